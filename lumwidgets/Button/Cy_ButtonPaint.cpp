@@ -55,6 +55,76 @@ int Saturated(int64_t value)
     return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
+// The rectangle moved by the pushed draw offset, 1 1 without one.
+Cy_Rect PushedBy(const Cy_Rect& rect, const Cy_Scalar2* offset)
+{
+    const int dx = offset ? NumberOf(offset->GetFirst()) : 1;
+    const int dy = offset ? NumberOf(offset->GetSecond()) : 1;
+    return Cy_Rect(Saturated(int64_t(rect.left) + dx), Saturated(int64_t(rect.top) + dy),
+                   Saturated(int64_t(rect.right) + dx), Saturated(int64_t(rect.bottom) + dy));
+}
+
+// The image's own look values.
+struct PictureLook {
+    Cy_Picture* picture;
+    Cy_ImageTextAlign* align;
+    Cy_Padding* padding;
+};
+
+// Draws the image in textRect. An alignment beside the text ("lefttext"
+// and the like) takes the image's room and the gap from textRect, so that
+// image and text stand as one group the text's alignment (h, v) places.
+// The text is measured unexpressed, as the group's width has always been.
+void DrawPicture(Cy_Painter& painter, const PictureLook& look, const Cy_XString& text, Cy_Font* textFont, int h,
+                 int v, Cy_Rect& textRect)
+{
+    Cy_Rect extent;
+    if (textFont && !cy_widget_draw::MeasureLine(painter, textFont->GetFontInfo(), text, extent))
+        extent = Cy_Rect();
+    const int64_t textWidth = textFont ? extent.Width() : 0;
+    const int64_t textHeight = textFont ? extent.Height() : 0;
+
+    void* pixels = DecodedImage(look.picture);
+    int w = 0, hImage = 0;
+    if (!pixels || Cy_Painter::GetImageSize(pixels, &w, &hImage, 0) < 0 || w <= 0 || hImage <= 0)
+        return;
+    Cy_Rect place = textRect;
+    int ih = look.align ? look.align->GetHAlign(-1) : -1;
+    int iv = look.align ? look.align->GetVAlign(-1) : -1;
+    if (ih == -1)
+        ih = 16;
+    if (iv == -1)
+        iv = 1;
+    const Cy_Padding* padding = look.padding;
+    const int padLeft = padding ? SideOf(padding->GetLeft()) : 0;
+    const int padTop = padding ? SideOf(padding->GetTop()) : 0;
+    const int padRight = padding ? SideOf(padding->GetRight()) : 0;
+    const int padBottom = padding ? SideOf(padding->GetBottom()) : 0;
+    const bool hasText = !text.IsEmpty();
+    if (ih & 0xF0) {
+        if (hasText && (ih & 0xC) == 0) {
+            place.right = Saturated(int64_t(place.right) - textWidth - padRight);
+            textRect.left = Saturated(int64_t(textRect.left) + w + 2 * int64_t(padRight));
+        } else if (hasText && (ih & 0xC) == 8) {
+            place.left = Saturated(int64_t(place.left) + textWidth + padLeft);
+            textRect.right = Saturated(int64_t(textRect.right) - w - 2 * int64_t(padLeft));
+        }
+        ih = h;
+    }
+    if (iv & 0xF0) {
+        if (hasText && (iv & 0x3) == 0) {
+            place.bottom = Saturated(int64_t(place.bottom) - textHeight - padBottom);
+            textRect.top = Saturated(int64_t(textRect.top) + hImage + 2 * int64_t(padBottom));
+        } else if (hasText && (iv & 0x3) == 2) {
+            place.top = Saturated(int64_t(place.top) + textHeight + padTop);
+            textRect.bottom = Saturated(int64_t(textRect.bottom) - hImage - 2 * int64_t(padTop));
+        }
+        iv = v;
+    }
+    (void)GetRectDeflatePadding(place, look.padding, 1);
+    painter.DrawImage(place, pixels, 0, uint32_t((ih & 0xC) | (iv & 0x3)), 0);
+}
+
 }  // namespace
 
 int Cy_Button::GetDrawState()
@@ -73,9 +143,9 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
         return -1;
     (void)RequestRefStyleChildCtrl();
     const auto [padding, colour, back, textAlign, textFont, gradient] = FaceLook();
-    Cy_Picture* picture = CyStyleValueOf<Cy_Picture>(*this, image, "image");
-    Cy_ImageTextAlign* pictureAlign = CyStyleValueOf<Cy_ImageTextAlign>(*this, imagealign, "imagealign");
-    Cy_Padding* picturePadding = CyStyleValueOf<Cy_Padding>(*this, imagepadding, "imagepadding");
+    const PictureLook pictureLook{CyStyleValueOf<Cy_Picture>(*this, image, "image"),
+                                  CyStyleValueOf<Cy_ImageTextAlign>(*this, imagealign, "imagealign"),
+                                  CyStyleValueOf<Cy_Padding>(*this, imagepadding, "imagepadding")};
     Cy_Scalar2* offset = CyStyleValueOf<Cy_Scalar2>(*this, pusheddrawoffset, "pusheddrawoffset");
     Cy_Enum* imageMode = CyStyleValueOf<Cy_Enum>(*this, backgroundimagemode, "backgroundimagemode");
 
@@ -85,17 +155,10 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
         return -1;
     Cy_Rect inner = client;
     (void)GetRectDeflatePadding(inner, padding, 1);
-    Cy_Rect textRect = inner;
-
+    const int state = GetDrawState();
+    Cy_Rect textRect = state == kDrawPressed ? PushedBy(inner, offset) : inner;
     const int h = textAlign ? textAlign->GetHAlign(4) : 4;
     const int v = textAlign ? textAlign->GetVAlign(1) : 1;
-    const int state = GetDrawState();
-    if (state == kDrawPressed) {
-        const int dx = offset ? NumberOf(offset->GetFirst()) : 1;
-        const int dy = offset ? NumberOf(offset->GetSecond()) : 1;
-        textRect = Cy_Rect(Saturated(int64_t(textRect.left) + dx), Saturated(int64_t(textRect.top) + dy),
-                           Saturated(int64_t(textRect.right) + dx), Saturated(int64_t(textRect.bottom) + dy));
-    }
 
     (void)DrawBackGround(painter, client, back, gradient);
     if (back && DecodedImage(back->GetImage())) {
@@ -109,51 +172,7 @@ int32_t Cy_Button::OnDrawClient(Cy_Object* object)
     Cy_XString shown = text;
     if (expr && !expr->GetValue().IsEmpty())
         shown = expr->GetValueExec();
-    Cy_Rect extent;
-    if (textFont && !cy_widget_draw::MeasureLine(*painter, textFont->GetFontInfo(), text, extent))
-        extent = Cy_Rect();
-    const int64_t textWidth = textFont ? extent.Width() : 0;
-    const int64_t textHeight = textFont ? extent.Height() : 0;
-
-    void* picturePixels = DecodedImage(picture);
-    int w = 0, hImage = 0;
-    if (picturePixels && Cy_Painter::GetImageSize(picturePixels, &w, &hImage, 0) >= 0 && w > 0 && hImage > 0) {
-        Cy_Rect place = textRect;
-        int ih = pictureAlign ? pictureAlign->GetHAlign(-1) : -1;
-        int iv = pictureAlign ? pictureAlign->GetVAlign(-1) : -1;
-        if (ih == -1)
-            ih = 16;
-        if (iv == -1)
-            iv = 1;
-        const int padLeft = picturePadding ? SideOf(picturePadding->GetLeft()) : 0;
-        const int padTop = picturePadding ? SideOf(picturePadding->GetTop()) : 0;
-        const int padRight = picturePadding ? SideOf(picturePadding->GetRight()) : 0;
-        const int padBottom = picturePadding ? SideOf(picturePadding->GetBottom()) : 0;
-        const bool hasText = !text.IsEmpty();
-        if (ih & 0xF0) {
-            if (hasText && (ih & 0xC) == 0) {
-                place.right = Saturated(int64_t(place.right) - textWidth - padRight);
-                textRect.left = Saturated(int64_t(textRect.left) + w + 2 * int64_t(padRight));
-            } else if (hasText && (ih & 0xC) == 8) {
-                place.left = Saturated(int64_t(place.left) + textWidth + padLeft);
-                textRect.right = Saturated(int64_t(textRect.right) - w - 2 * int64_t(padLeft));
-            }
-            ih = h;
-        }
-        if (iv & 0xF0) {
-            if (hasText && (iv & 0x3) == 0) {
-                place.bottom = Saturated(int64_t(place.bottom) - textHeight - padBottom);
-                textRect.top = Saturated(int64_t(textRect.top) + hImage + 2 * int64_t(padBottom));
-            } else if (hasText && (iv & 0x3) == 2) {
-                place.top = Saturated(int64_t(place.top) + textHeight + padTop);
-                textRect.bottom = Saturated(int64_t(textRect.bottom) - hImage - 2 * int64_t(padTop));
-            }
-            iv = v;
-        }
-        (void)GetRectDeflatePadding(place, picturePadding, 1);
-        painter->DrawImage(place, picturePixels, 0, uint32_t((ih & 0xC) | (iv & 0x3)), 0);
-    }
-
+    DrawPicture(*painter, pictureLook, text, textFont, h, v, textRect);
     if (textFont)
         painter->CyDrawText(textFont->GetFontInfo(), TextColourOf(colour), textRect, shown, unsigned(h | v),
                             unsigned(wordWrap), 0);

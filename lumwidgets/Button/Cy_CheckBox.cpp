@@ -5,6 +5,7 @@
 // Cy_CheckBoxPaint.cpp.
 #include "lumwidgets/Button/Cy_CheckBox.h"
 
+#include "lumwidgets/Common/Cy_ValueBinding.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
@@ -153,10 +154,7 @@ void Cy_CheckBox::OnDestroy()
     for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonbordertype,
                                      &buttonsize, &buttonbackground, &buttongradation, &buttonbackgroundimagemode})
         holder->Destroy();
-    if (onchanged) {
-        (void)onchanged->ClearScriptHandlers();
-        onchanged.Release();
-    }
+    cy_widget_events::ReleaseEvents({&onchanged});
     Cy_Component::OnDestroy();
 }
 
@@ -351,9 +349,7 @@ int Cy_CheckBox::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, i
     if (propertyName != "value")
         return -1;
     Cy_Variant pre(m_value);
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    Cy_Variant cell = cy_value_binding::BoundCell(dataset, row, column);
     m_value = cell;
     Cy_Variant post(cell);
     if (IsInit() || CyVariantCompare(m_value, pre) == 0)
@@ -383,10 +379,7 @@ int Cy_CheckBox::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, i
 
 void Cy_CheckBox::SetForceEnable(int force, const Cy_XString& propertyName)
 {
-    if (propertyName != "value")
-        return;
-    enableGate = force;
-    (void)SetEnable(IsParentEnabled(force) ? force : 0);
+    cy_value_binding::ForceEnable(*this, force, propertyName);
 }
 
 // --- select status and accessibility ---------------------------------------------------------------

@@ -141,6 +141,8 @@ public:
     Cy_ObjectPtrT<Cy_EventObject> onchanged;
 
 private:
+    // The cell of a four-cell square image for the box's state.
+    int SquareCell();
     // Whether value checks the box; falseValueCounts: consult falsevalue
     // (a candidate value is judged without it).
     int IsCheckedValue(const Cy_Variant& value, bool falseValueCounts) const;

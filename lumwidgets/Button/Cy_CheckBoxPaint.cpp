@@ -57,7 +57,85 @@ Cy_Pen TickPen(const Cy_Border& border)
     return pen;
 }
 
+// The square's size: "buttonsize", else the background image's size (a
+// quarter of its width in quad mode), else the default.
+void SquareSize(const Cy_Scalar* size, void* image, bool quad, int& w, int& h)
+{
+    w = h = kDefaultSquare;
+    if (size && !size->GetValue().IsEmptyOrNull()) {
+        w = h = NumberOf(size->GetValue());
+    } else if (image && Cy_Painter::GetImageSize(image, &w, &h, 0) >= 0) {
+        if (quad)
+            w /= 4;
+    }
+}
+
+// The square of w × h inside inner as "buttonalign" places it; the text
+// rectangle beside it keeps a gap of 2.
+Cy_Rect PlaceSquare(const Cy_Rect& inner, int w, int h, const Cy_Align* align, Cy_Rect& textRect)
+{
+    Cy_Rect square = inner;
+    textRect = inner;
+    const int side = align ? align->GetHAlign(4) : 4;
+    const int down = align ? align->GetVAlign(1) : 1;
+    if (side == 8) {
+        square.left = inner.right - w;
+        textRect.right = square.left - 2;
+    } else {
+        square.right = inner.left + w;
+        textRect.left = square.right + 2;
+    }
+    if (down == 0) {
+        square.bottom = square.top + h;
+    } else if (down == 2) {
+        square.top = square.bottom - h;
+    } else {
+        square.top = inner.top + inner.Height() / 2 - h / 2;
+        square.bottom = square.top + h;
+    }
+    return square;
+}
+
+// The check mark: the button image, else a tick in the border's pen.
+void DrawCheckMark(Cy_Painter& painter, const Cy_Rect& square, const Cy_Picture* mark, const Cy_Border* border)
+{
+    if (void* markImage = DecodedImage(mark)) {
+        painter.DrawImage(square, markImage, 0, 5, 0);
+    } else if (border) {
+        Cy_ObjectPtrT<Cy_PainterPath> tick(new Cy_PainterPath);
+        tick->AddPoint(square.left + 3, square.top + 6);
+        tick->AddPoint(square.left + 6, square.bottom - 2);
+        tick->AddPoint(square.right - 2, square.top + 2);
+        painter.DrawPath(TickPen(*border), *tick, 0);
+    }
+}
+
+// The focus frame: 2 around the text's one-line extent where the
+// alignment flags place it in textRect.
+Cy_Rect TextFocusFrame(Cy_Painter& painter, const Cy_Font* font, const Cy_XString& shown, const Cy_Rect& textRect,
+                       unsigned flags)
+{
+    Cy_Rect extent;
+    if (!font || !cy_widget_draw::MeasureLine(painter, font->GetFontInfo(), shown, extent))
+        extent = Cy_Rect();
+    const int spareX = textRect.Width() - extent.Width();
+    const int spareY = textRect.Height() - extent.Height();
+    const int dx = (flags & 8) ? spareX : (flags & 4) ? spareX / 2 : 0;
+    const int dy = (flags & 2) ? spareY : (flags & 1) ? spareY / 2 : 0;
+    return Cy_Rect(textRect.left + dx - 2, textRect.top + dy - 2, textRect.left + dx + extent.Width() + 2,
+                   textRect.top + dy + extent.Height() + 2);
+}
+
 }  // namespace
+
+int Cy_CheckBox::SquareCell()
+{
+    if (IsDisabled())
+        return kCellDisabled;
+    if (pushStatus == kPressed)
+        return hoverStatus == kHoverOutside ? kCellFocused : kCellPressed;
+    return IsFocused() ? kCellFocused : kCellNormal;
+}
 
 int32_t Cy_CheckBox::OnDrawClient(Cy_Object* object)
 {
@@ -85,62 +163,21 @@ int32_t Cy_CheckBox::OnDrawClient(Cy_Object* object)
     (void)DrawBackGround(painter, client, back, gradient);
     (void)DrawBackGroundImage(painter, client, back, 0);
 
-    // The square's size and place.
     const bool quad = imageMode && imageMode->GetCurValue() == 1;
     void* squareImage = squareBack ? DecodedImage(squareBack->GetImage()) : nullptr;
-    int w = kDefaultSquare, h = kDefaultSquare;
-    if (squareSize && !squareSize->GetValue().IsEmptyOrNull()) {
-        w = h = NumberOf(squareSize->GetValue());
-    } else if (squareImage && Cy_Painter::GetImageSize(squareImage, &w, &h, 0) >= 0) {
-        if (quad)
-            w /= 4;
-    }
-    Cy_Rect square = inner, textRect = inner;
-    const int side = squareAlign ? squareAlign->GetHAlign(4) : 4;
-    const int down = squareAlign ? squareAlign->GetVAlign(1) : 1;
-    if (side == 8) {
-        square.left = inner.right - w;
-        textRect.right = square.left - 2;
-    } else {
-        square.right = inner.left + w;
-        textRect.left = square.right + 2;
-    }
-    if (down == 0) {
-        square.bottom = square.top + h;
-    } else if (down == 2) {
-        square.top = square.bottom - h;
-    } else {
-        square.top = inner.top + inner.Height() / 2 - h / 2;
-        square.bottom = square.top + h;
-    }
-
+    int w, h;
+    SquareSize(squareSize, squareImage, quad, w, h);
+    Cy_Rect textRect;
+    const Cy_Rect square = PlaceSquare(inner, w, h, squareAlign, textRect);
     (void)DrawBackGround(painter, square, squareBack, squareGradient, squareBorder, squareBorderType);
-    if (squareImage) {
-        if (quad) {
-            const int cell = IsDisabled()                                                 ? kCellDisabled
-                             : pushStatus == kPressed && hoverStatus == kHoverOutside   ? kCellFocused
-                             : pushStatus == kPressed                                    ? kCellPressed
-                             : IsFocused()                                               ? kCellFocused
-                                                                                         : kCellNormal;
-            DrawBackgroundCell(*painter, square, *squareBack, cell);
-        } else {
-            (void)DrawBackGroundImage(painter, square, squareBack, 0);
-        }
-    } else if (squareBorder) {
+    if (squareImage && quad)
+        DrawBackgroundCell(*painter, square, *squareBack, SquareCell());
+    else if (squareImage)
+        (void)DrawBackGroundImage(painter, square, squareBack, 0);
+    else if (squareBorder)
         (void)DrawBorder(painter, square, squareBorder, squareBorderType);
-    }
-
-    if (IsChecked()) {
-        if (void* markImage = DecodedImage(mark)) {
-            painter->DrawImage(square, markImage, 0, 5, 0);
-        } else if (squareBorder) {
-            Cy_ObjectPtrT<Cy_PainterPath> tick(new Cy_PainterPath);
-            tick->AddPoint(square.left + 3, square.top + 6);
-            tick->AddPoint(square.left + 6, square.bottom - 2);
-            tick->AddPoint(square.right - 2, square.top + 2);
-            painter->DrawPath(TickPen(*squareBorder), *tick, 0);
-        }
-    }
+    if (IsChecked())
+        DrawCheckMark(*painter, square, mark, squareBorder);
 
     // The text, on one line, clipped a little outside its rectangle.
     const unsigned flags = textAlign ? unsigned(textAlign->GetValue(4, 1)) : 1u;
@@ -154,18 +191,7 @@ int32_t Cy_CheckBox::OnDrawClient(Cy_Object* object)
     if (textFont)
         painter->CyDrawText(textFont->GetFontInfo(), TextColourOf(colour), drawn, shown, flags, kNoWrap, 0);
     painter->EndClipping();
-
-    if (IsFocused()) {
-        Cy_Rect extent;
-        if (!textFont || !cy_widget_draw::MeasureLine(*painter, textFont->GetFontInfo(), shown, extent))
-            extent = Cy_Rect();
-        const int spareX = textRect.Width() - extent.Width();
-        const int spareY = textRect.Height() - extent.Height();
-        const int dx = (flags & 8) ? spareX : (flags & 4) ? spareX / 2 : 0;
-        const int dy = (flags & 2) ? spareY : (flags & 1) ? spareY / 2 : 0;
-        const Cy_Rect frame(textRect.left + dx - 2, textRect.top + dy - 2,
-                            textRect.left + dx + extent.Width() + 2, textRect.top + dy + extent.Height() + 2);
-        (void)DrawFocusRect(painter, frame, 0, 0);
-    }
+    if (IsFocused())
+        (void)DrawFocusRect(painter, TextFocusFrame(*painter, textFont, shown, textRect, flags), 0, 0);
     return 0;
 }

@@ -5,6 +5,7 @@
 // painting in Cy_RadioPaint.cpp.
 #include "lumwidgets/Button/Cy_Radio.h"
 
+#include "lumwidgets/Common/Cy_ValueBinding.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
@@ -206,7 +207,7 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_Radio, Cy_ScriptTable<Cy_Radio>::pseudo)
 // --- construction and lifecycle ------------------------------------------------------------
 
 Cy_Radio::Cy_Radio()
-    : Cy_ButtonBase(Cy_ButtonRules{
+    : Cy_ItemBindExpr(Cy_ButtonRules{
           .released = kReleased, .pressed = kPressed, .hoverNeedsMessage = 0, .styleRedrawsWhileInit = 0})
 {
     text = Cy_XString("");
@@ -255,9 +256,7 @@ int32_t Cy_Radio::OnCreated()
 void Cy_Radio::OnDestroy()
 {
     m_readonly.Clear();
-    (void)m_itemBindInfo.ClearBindInfo();
-    (void)m_itemExprInfo.ClearExprInfo();
-    m_exprDataset.Release();
+    ClearItemBinding();
     m_dataset.Release();
     cy_widget_events::ReleaseEvents({&onitemclick, &onitemchanged, &canitemchange});
 for (Cy_StyleProperty* holder : {&buttonimage, &buttonalign, &textpadding, &buttonborder, &buttonsize,
@@ -414,9 +413,7 @@ int Cy_Radio::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int 
 {
     if (propertyName != "value")
         return -1;
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell);
+    Cy_Variant cell = cy_value_binding::BoundCell(dataset, row, column);
     if (cell.ToString() != m_value.ToString()) {
         m_value = cell;
         SetIndexFromValue();
@@ -531,18 +528,8 @@ int Cy_Radio::BindInnerDataset()
 
 int Cy_Radio::ResetBindExprInfo()
 {
-    (void)m_itemBindInfo.ClearBindInfo();
-    (void)m_itemExprInfo.ClearExprInfo();
-    m_exprDataset.Release();
-    if (m_dataset) {
-        m_exprDataset = new Cy_ExprDataset(m_dataset.Get(), -1, -1, -1, this, 1);
-        if (m_exprDataset)
-            m_exprDataset->SetParentObject(GetBaseForm());
-        (void)m_itemBindInfo.SetBindInfo(this, Cy_BindInfo::kDataset, m_dataset.Get());
-        if (m_exprDataset)
-            (void)m_itemExprInfo.SetExprInfo(this, Cy_ExprInfo::kExprDataset, m_exprDataset.Get(), this);
+    if (RebindItems(m_dataset.Get()))
         (void)InitBindExpr();
-    }
     return 0;
 }
 
@@ -571,45 +558,9 @@ Cy_Object* Cy_Radio::GetBindDataset()
     return object && object->IsInstanceOf(Cy_Dataset::_TypeCode()) ? object : nullptr;
 }
 
-int Cy_Radio::SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& t)
-{
-    return m_itemBindInfo.SetBindPropInfo(holder, t);
-}
-int Cy_Radio::SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& v, int row, int column)
-{
-    return m_itemBindInfo.SetBindPropValue(holder, v, row, column);
-}
-Cy_BindItem* Cy_Radio::GetBindPropInfo(Cy_BindExprProperty* holder)
-{
-    return m_itemBindInfo.GetBindPropInfo(holder);
-}
-int Cy_Radio::GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column)
-{
-    return m_itemBindInfo.GetBindPropValue(holder, out, row, column);
-}
-int Cy_Radio::SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& t)
-{
-    return m_itemExprInfo.SetExprPropInfo(holder, t);
-}
-int Cy_Radio::SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& v, int row, int column)
-{
-    return m_itemExprInfo.SetExprPropValue(holder, v, row, column);
-}
-Cy_ExprItem* Cy_Radio::GetExprPropInfo(Cy_BindExprProperty* holder)
-{
-    return m_itemExprInfo.GetExprPropInfo(holder);
-}
-int Cy_Radio::GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column)
-{
-    return m_itemExprInfo.GetExprPropValue(holder, out, row, column);
-}
-
 void Cy_Radio::SetForceEnable(int force, const Cy_XString& propertyName)
 {
-    if (propertyName != "value")
-        return;
-    enableGate = force;
-    (void)SetEnable(IsParentEnabled(force));
+    cy_value_binding::ForceEnable(*this, force, propertyName);
 }
 
 int32_t Cy_Radio::OnChangeStyleValue(const Cy_XString&, const Cy_Variant&, int)

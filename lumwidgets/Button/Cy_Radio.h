@@ -24,14 +24,13 @@
 #pragma once
 
 #include "lumwidgets/Button/Cy_ButtonBase.h"
+#include "lumwidgets/Common/Cy_ItemBindExpr.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
@@ -42,7 +41,6 @@
 
 class Cy_Canvas;
 class Cy_Dataset;
-class Cy_ExprDataset;
 class Cy_Font;
 class Cy_ItemChangeEventInfo;
 class Cy_Painter;
@@ -52,7 +50,7 @@ struct CY_WINDOW_MESSAGE_ARGUMENT;
 // The keywords of `direction`: "horizontal" 0, "vertical" 1.
 extern Cy_EnumInfo g_Enum_RadioDirection;
 
-class Cy_Radio : public Cy_ButtonBase {
+class Cy_Radio : public Cy_ItemBindExpr<Cy_ButtonBase> {
     CY_DECLARE_WIDGET_CLASS(Cy_Radio, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -131,14 +129,6 @@ public:
     Cy_Variant GetBindableProperties() override;
     int GetBindDatasetType() override { return 32; }
     Cy_Object* GetBindDataset() override;
-    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
-    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
-    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
-    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
-    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
-    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
-    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
-    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
     // The bound column changed: `value` follows it and `index` its row;
     // -1 for any property but "value".
     int NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int row, int column, int flag) override;
@@ -314,9 +304,6 @@ private:
     int32_t m_codeColumn = -1;
     int32_t m_dataColumn = -1;
     Cy_ObjectPtrT<Cy_Dataset> m_dataset;
-    Cy_BindInfo m_itemBindInfo;
-    Cy_ObjectPtrT<Cy_ExprDataset> m_exprDataset;
-    Cy_ExprInfo m_itemExprInfo;
 
     std::vector<Cy_Rect> m_itemRects;
     // -1 when the rectangles could not be had.

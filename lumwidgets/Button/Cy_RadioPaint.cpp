@@ -440,19 +440,123 @@ int Cy_Radio::GetItemRect(Cy_Painter* painter, Cy_Font* font, const Cy_Rect& ite
 
 // --- one item ------------------------------------------------------------------------------------
 
+namespace {
+
+// The pseudo state one item is drawn in: the design state, then disabled,
+// then hover (only while nothing is pressed), pushed and selected.
+int ItemState(Cy_Radio& radio, int row, int selected)
+{
+    if (radio.IsDesign())
+        return radio.GetCurPseudo();
+    if (radio.IsDisabled())
+        return kStateDisabled;
+    if (radio.pressedItem == -1 && row == radio.hoverItem && row >= 0)
+        return kStateMouseOver;
+    if (row == radio.pressedItem && row >= 0)
+        return kStatePushed;
+    if (row == selected && row >= 0)
+        return kStateSelected;
+    return kStateNormal;
+}
+
+// The item's background and border, clipped to its (round) box.
+void DrawItemBox(Cy_Radio& radio, Cy_Painter* painter, const Cy_Rect& rect, const Cy_Rect& outer,
+                 const Cy_RadioItemStyle& style)
+{
+    painter->BeginClipping();
+    const Cy_Enum* boxType = style.borderType ? style.borderType->GetType() : nullptr;
+    if (boxType && boxType->GetCurValue() == 0)
+        painter->SetClippingRoundRect(rect, SideOf(style.borderType->GetRadiusX()),
+                                      SideOf(style.borderType->GetRadiusY()), 15);
+    else
+        painter->SetClippingRect(rect);
+    if (radio.DrawBackGround(painter, outer, style.background, style.gradation, style.border, style.borderType) == 0)
+        (void)radio.DrawBackGroundImage(painter, outer, style.background, 0);
+    (void)radio.DrawBorder(painter, rect, style.border, style.borderType);
+    painter->EndClipping();
+}
+
+// The mark's filled circle (solid or gradient) and its image, which in
+// cell mode is cut by state: normal, pushed, selected, disabled.
+void FillMark(Cy_Radio& radio, Cy_Painter* painter, const Cy_Rect& mark, const Cy_RadioItemStyle& style,
+              bool selected, int state)
+{
+    const int cx = mark.left + mark.Width() / 2 - 1;
+    const int cy = mark.top + mark.Height() / 2 - 1;
+    const Cy_Color* fill = style.markBackground->GetColor();
+    Cy_Brush brush(fill ? fill->GetColorref() : Cy_Colorref::FromValue(0));
+    const Cy_Enum* gradientStyle = style.markGradation ? style.markGradation->GetStyle() : nullptr;
+    if (fill && fill->GetKind() == Cy_Color::KindGradation && gradientStyle && gradientStyle->GetCurValue() > 0) {
+        style.markGradation->MakeGradient(mark);
+        (void)brush.SetStyle(CY_BS_GRADIENT);
+        brush.SetGradient(const_cast<Cy_Gradient*>(&style.markGradation->GetGradient()));
+    } else {
+        (void)brush.SetStyle(CY_BS_SOLID);
+    }
+    painter->FillCircle(brush, cx, cy, mark.Width());
+    if (!DecodedImage(style.markBackground->GetImage()))
+        return;
+    if (style.markImageMode && style.markImageMode->GetCurValue() == 1) {
+        const int cell = selected ? 2 : state == kStateDisabled ? 3 : state == kStatePushed ? 1 : 0;
+        DrawBackgroundCell(*painter, mark, *style.markBackground, cell);
+    } else {
+        (void)radio.DrawBackGroundImage(painter, mark, style.markBackground, 0);
+    }
+}
+
+// The mark's outline: one circle, or for a double line an outer circle
+// of half the width and an inner one in the second colour.
+void OutlineMark(Cy_Painter* painter, const Cy_Rect& mark, const Cy_LineType& line)
+{
+    const int lineStyle = line.GetStyle() ? line.GetStyle()->GetCurValue() : 1;
+    const int width = line.GetWidth() ? NumberOf(line.GetWidth()->GetValue()) : 1;
+    const Cy_Colorref first = line.GetColor() ? line.GetColor()->GetColorref() : Cy_Colorref::FromValue(0xff000000);
+    if (lineStyle != kLineDouble) {
+        Cy_Pen pen(first);
+        (void)pen.SetStyle(LineStyle2PenStyle(lineStyle));
+        (void)pen.SetWidth(width);
+        painter->DrawCircle(pen, mark.left + mark.Width() / 2 - 1, mark.top + mark.Height() / 2 - 1, mark.Width());
+        return;
+    }
+    const int a = width / 2, b = width - a;
+    Cy_Pen outerPen(first);
+    (void)outerPen.SetWidth(a);
+    Cy_Rect o(mark.left + a / 2 - 1, mark.top + a / 2 - 1, mark.right - a / 2 - 1, mark.bottom - a / 2 - 1);
+    painter->DrawCircle(outerPen, o.left + o.Width() / 2, o.top + o.Height() / 2, o.Width());
+    if (width <= 1)
+        return;
+    Cy_Pen innerPen(line.GetColor2() ? line.GetColor2()->GetColorref() : first);
+    (void)innerPen.SetWidth(b);
+    (void)innerPen.SetJoin(vg_line_join_e(0));
+    (void)innerPen.SetMiterJoinLimit(10);
+    const int inset = a + b / 2;
+    Cy_Rect i(mark.left + inset - 1, mark.top + inset - 1, mark.right - inset - 1, mark.bottom - inset - 1);
+    painter->DrawCircle(innerPen, i.left + i.Width() / 2, i.top + i.Height() / 2, i.Width());
+}
+
+// The selected item's dot: the "buttonimage" when it decodes, else a
+// circle in the mark colour.
+void DrawMarkDot(Cy_Radio& radio, Cy_Painter* painter, Cy_Rect mark, const Cy_RadioItemStyle& style)
+{
+    Cy_Variant keep;
+    Cy_Picture* picture = StateValue<Cy_Picture>(radio, radio.buttonimage, "buttonimage", radio.GetCurPseudo(), keep);
+    if (void* image = DecodedImage(picture)) {
+        if (mark.Width() % 2 == 1)
+            mark = Cy_Rect(mark.left - 1, mark.top - 1, mark.right - 1, mark.bottom - 1);
+        painter->DrawImage(mark, image, 0, 5, 0);
+    } else if (style.markColor) {
+        Cy_Brush dot(style.markColor->GetColorref());
+        (void)dot.SetStyle(CY_BS_SOLID);
+        painter->FillCircle(dot, mark.left + mark.Width() / 2 - 1, mark.top + mark.Height() / 2 - 1,
+                            mark.Width() - 6);
+    }
+}
+
+}  // namespace
+
 Cy_Radio::ItemAnswer Cy_Radio::DrawItem(Cy_Painter* painter, int row, const Cy_Rect& rect, int query)
 {
-    int state = kStateNormal;
-    if (IsDesign())
-        state = GetCurPseudo();
-    else if (IsDisabled())
-        state = kStateDisabled;
-    else if (pressedItem == -1 && row == hoverItem && row >= 0)
-        state = kStateMouseOver;
-    else if (row == pressedItem && row >= 0)
-        state = kStatePushed;
-    else if (row == m_index && row >= 0)
-        state = kStateSelected;
+    const int state = ItemState(*this, row, m_index);
     // Kept in the radio's image list and by the holders while drawn.
     Cy_RadioItemStyle style(*this, state, row);
     ItemAnswer answer;
@@ -479,85 +583,17 @@ Cy_Radio::ItemAnswer Cy_Radio::DrawItem(Cy_Painter* painter, int row, const Cy_R
     if (!painter)
         return answer;
 
-    // The item box.
-    painter->BeginClipping();
-    const Cy_Enum* boxType = style.borderType ? style.borderType->GetType() : nullptr;
-    if (boxType && boxType->GetCurValue() == 0)
-        painter->SetClippingRoundRect(rect, SideOf(style.borderType->GetRadiusX()),
-                                      SideOf(style.borderType->GetRadiusY()), 15);
-    else
-        painter->SetClippingRect(rect);
-    if (DrawBackGround(painter, outer, style.background, style.gradation, style.border, style.borderType) == 0)
-        (void)DrawBackGroundImage(painter, outer, style.background, 0);
-    (void)DrawBorder(painter, rect, style.border, style.borderType);
-    painter->EndClipping();
-
+    DrawItemBox(*this, painter, rect, outer, style);
     // The mark, one pixel to the right.
     mark.left += 1;
     mark.right += 1;
-    const bool hasMark = mark.Width() > 0 && mark.Height() > 0;
-    const int cx = mark.left + mark.Width() / 2 - 1;
-    const int cy = mark.top + mark.Height() / 2 - 1;
-    if (hasMark && style.markBackground) {
-        const Cy_Color* fill = style.markBackground->GetColor();
-        Cy_Brush brush(fill ? fill->GetColorref() : Cy_Colorref::FromValue(0));
-        const Cy_Enum* gradientStyle = style.markGradation ? style.markGradation->GetStyle() : nullptr;
-        if (fill && fill->GetKind() == Cy_Color::KindGradation && gradientStyle && gradientStyle->GetCurValue() > 0) {
-            style.markGradation->MakeGradient(mark);
-            (void)brush.SetStyle(CY_BS_GRADIENT);
-            brush.SetGradient(const_cast<Cy_Gradient*>(&style.markGradation->GetGradient()));
-        } else {
-            (void)brush.SetStyle(CY_BS_SOLID);
-        }
-        painter->FillCircle(brush, cx, cy, mark.Width());
-        if (DecodedImage(style.markBackground->GetImage())) {
-            if (style.markImageMode && style.markImageMode->GetCurValue() == 1) {
-                const int cell = row == m_index ? 2 : state == kStateDisabled ? 3 : state == kStatePushed ? 1 : 0;
-                DrawBackgroundCell(*painter, mark, *style.markBackground, cell);
-            } else {
-                (void)DrawBackGroundImage(painter, mark, style.markBackground, 0);
-            }
-        }
-    }
-    if (hasMark && style.markBorder) {
-        const Cy_LineType& line = *style.markBorder;
-        const int lineStyle = line.GetStyle() ? line.GetStyle()->GetCurValue() : 1;
-        const int width = line.GetWidth() ? NumberOf(line.GetWidth()->GetValue()) : 1;
-        const Cy_Colorref first = line.GetColor() ? line.GetColor()->GetColorref() : Cy_Colorref::FromValue(0xff000000);
-        if (lineStyle == kLineDouble) {
-            const int a = width / 2, b = width - a;
-            Cy_Pen outerPen(first);
-            (void)outerPen.SetWidth(a);
-            Cy_Rect o(mark.left + a / 2 - 1, mark.top + a / 2 - 1, mark.right - a / 2 - 1, mark.bottom - a / 2 - 1);
-            painter->DrawCircle(outerPen, o.left + o.Width() / 2, o.top + o.Height() / 2, o.Width());
-            if (width > 1) {
-                Cy_Pen innerPen(line.GetColor2() ? line.GetColor2()->GetColorref() : first);
-                (void)innerPen.SetWidth(b);
-                (void)innerPen.SetJoin(vg_line_join_e(0));
-                (void)innerPen.SetMiterJoinLimit(10);
-                const int inset = a + b / 2;
-                Cy_Rect i(mark.left + inset - 1, mark.top + inset - 1, mark.right - inset - 1, mark.bottom - inset - 1);
-                painter->DrawCircle(innerPen, i.left + i.Width() / 2, i.top + i.Height() / 2, i.Width());
-            }
-        } else {
-            Cy_Pen pen(first);
-            (void)pen.SetStyle(LineStyle2PenStyle(lineStyle));
-            (void)pen.SetWidth(width);
-            painter->DrawCircle(pen, cx, cy, mark.Width());
-        }
-    }
-    if (hasMark && row == m_index) {
-        Cy_Variant keep;
-        Cy_Picture* picture = StateValue<Cy_Picture>(*this, buttonimage, "buttonimage", GetCurPseudo(), keep);
-        if (void* image = DecodedImage(picture)) {
-            if (mark.Width() % 2 == 1)
-                mark = Cy_Rect(mark.left - 1, mark.top - 1, mark.right - 1, mark.bottom - 1);
-            painter->DrawImage(mark, image, 0, 5, 0);
-        } else if (style.markColor) {
-            Cy_Brush dot(style.markColor->GetColorref());
-            (void)dot.SetStyle(CY_BS_SOLID);
-            painter->FillCircle(dot, cx, cy, mark.Width() - 6);
-        }
+    if (mark.Width() > 0 && mark.Height() > 0) {
+        if (style.markBackground)
+            FillMark(*this, painter, mark, style, row == m_index, state);
+        if (style.markBorder)
+            OutlineMark(painter, mark, *style.markBorder);
+        if (row == m_index)
+            DrawMarkDot(*this, painter, mark, style);
     }
 
     // The text, drawn into K with the alignment; the focus frame around T.

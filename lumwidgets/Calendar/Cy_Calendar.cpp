@@ -14,6 +14,8 @@
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
@@ -288,13 +290,7 @@ Cy_Calendar::~Cy_Calendar()
 
 Cy_Canvas* Cy_Calendar::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Marked);
 }
 
 Cy_Button* Cy_Calendar::MakeButton(const char* name)
@@ -504,14 +500,8 @@ void Cy_Calendar::OnDestroy()
     if (popupcalendar)
         popupcalendar->BindDataset(nullptr, nullptr);
     m_resolvedDataset.Release();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event :
-         {&onchanged, &canchange, &cancharchange, &onchar, &oncloseup, &ondayclick, &onspin, &ontextchange,
-          &ontextchanged, &ondropdown, &oneditclick, &onmonthchange}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    cy_widget_events::ReleaseEvents({&onchanged, &canchange, &cancharchange, &onchar, &oncloseup, &ondayclick, &onspin,
+                                     &ontextchange, &ontextchanged, &ondropdown, &oneditclick, &onmonthchange});
     Cy_ContainerComponent::OnDestroy();
 }
 

@@ -64,9 +64,7 @@ int Cy_Calendar::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     // nothing here (characters come on their own road), but with Control
     // they select, copy, cut, paste and undo.
     const bool letter = (key >= 65 && key <= 90) || (key >= 97 && key <= 122);
-    CY_WINDOW_MESSAGE_ARGUMENT* message = RecordOf(info);
-    auto* record = message && message->size >= sizeof(CY_WINMSG_KEY_ARG) ? static_cast<CY_WINMSG_KEY_ARG*>(message)
-                                                                           : nullptr;
+    CY_WINMSG_KEY_ARG* record = ArgumentOf<CY_WINMSG_KEY_ARG>(info);
     const auto handToEdit = [&] {
         Cy_EditCompCtx* context = GetEditContext();
         if (context && record && m_type != kTypeMonthOnly && EditHasFocus() && !IsPopupOpen()) {

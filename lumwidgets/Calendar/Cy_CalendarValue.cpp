@@ -11,6 +11,7 @@
 
 #include "lumwidgets/Calendar/Cy_CalendarCloseUpEventInfo.h"
 #include "lumwidgets/Calendar/Cy_DatePicker.h"
+#include "lumwidgets/Common/Cy_ValueBinding.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 
@@ -177,10 +178,7 @@ void Cy_Calendar::ShowNullValue()
 
 void Cy_Calendar::SetForceEnable(int force, const Cy_XString& propertyName)
 {
-    if (propertyName != "value")
-        return;
-    enableGate = force;
-    (void)SetEnable(IsParentEnabled(force) ? force : 0);
+    cy_value_binding::ForceEnable(*this, force, propertyName);
 }
 
 Cy_Variant Cy_Calendar::GetBindableProperties()
@@ -192,9 +190,7 @@ int Cy_Calendar::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, i
 {
     if (propertyName != "value")
         return -1;
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    Cy_Variant cell = cy_value_binding::BoundCell(dataset, row, column);
     const Cy_Variant& v = cell.Deref();
     int result = 0;
     if (v.IsEmptyOrNull() || v.ToString().IsEmpty()) {

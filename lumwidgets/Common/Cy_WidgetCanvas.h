@@ -17,3 +17,9 @@ enum class Cy_InnerControlCanvas { Marked, Plain };
 // could not be made.
 Cy_Canvas* CyCreateFocusCanvas(Cy_Component& component, Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form,
                                Cy_InnerControlCanvas inner);
+// The component's container canvas at its rectangle inside the parent's
+// container, created with flags as they are (for a canvas that takes no
+// focus or keeps only some of the component's flags); null when none was
+// made.
+Cy_Canvas* CyCreateOwnCanvas(Cy_Component& component, Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form,
+                             int flags);

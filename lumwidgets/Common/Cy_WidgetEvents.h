@@ -35,6 +35,13 @@ inline int VirtualKeyOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
                : 0;
 }
 
+// The modifier keys held with a key message; 0 for any other record.
+inline int32_t HeldKeysOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return record && record->size >= sizeof(CY_WINMSG_KEY_ARG) ? static_cast<const CY_WINMSG_KEY_ARG*>(record)->keys
+                                                               : 0;
+}
+
 // The record as the message argument Arg, when it is at least that large;
 // null otherwise.
 template <class Arg>

@@ -5,6 +5,7 @@
 #include "lumwidgets/Dialog/Cy_Alert.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "Dialog/Cy_DialogRows_p.h"
@@ -274,10 +275,7 @@ void Cy_Alert::CloseFrame(const int32_t* answer)
 int Cy_Alert::KeyOf(Cy_Object* info)
 {
     auto* key = dynamic_cast<Cy_KeyEventInfo*>(info);
-    const CY_WINDOW_MESSAGE_ARGUMENT* record = key ? key->GetMessageArgument() : nullptr;
-    return record && record->size >= sizeof(CY_WINMSG_KEY_ARG)
-               ? static_cast<const CY_WINMSG_KEY_ARG*>(record)->virtualKey
-               : 0;
+    return cy_widget_events::VirtualKeyOf(key ? key->GetMessageArgument() : nullptr);
 }
 
 int32_t Cy_Alert::OnCloseButtonClick(const Cy_Object*, Cy_Object*)

@@ -3,6 +3,7 @@
 // Cy_GraphicPathInput.cpp, painting in Cy_GraphicPathPaint.cpp.
 #include "lumwidgets/Display/Cy_GraphicPath.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_DisplayRows.h"
 #include "lumcore/PlatformLib/Component/Cy_StateRows.h"
@@ -114,8 +115,8 @@ void Cy_GraphicPath::OnDestroy()
 
 Cy_Canvas* Cy_GraphicPath::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    return cy_shape_draw::CreateOwnCanvas(*this, owner, parentCanvas, form,
-                                          GetCanvasCreateFlag() & int(CY_CANVASFLAG_HIDDEN | CY_CANVASFLAG_DISABLED));
+    return CyCreateOwnCanvas(*this, owner, parentCanvas, form,
+                             GetCanvasCreateFlag() & int(CY_CANVASFLAG_HIDDEN | CY_CANVASFLAG_DISABLED));
 }
 
 int Cy_GraphicPath::GetAccessibleRole(int)

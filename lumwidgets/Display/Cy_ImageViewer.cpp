@@ -5,6 +5,7 @@
 #include "lumwidgets/Display/Cy_ImageViewer.h"
 
 #include "lumwidgets/Common/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
@@ -156,12 +157,7 @@ int32_t Cy_ImageViewer::OnDestroyCanvas(Cy_Object* gone)
 
 Cy_Canvas* Cy_ImageViewer::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Plain);
 }
 
 int Cy_ImageViewer::GetAccessibleRole(int)

@@ -4,6 +4,7 @@
 // Cy_ProgressBarInput.cpp, painting in Cy_ProgressBarPaint.cpp.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 
@@ -150,8 +151,7 @@ void Cy_ProgressBar::OnDestroy()
 
 Cy_Canvas* Cy_ProgressBar::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    return cy_shape_draw::CreateOwnCanvas(*this, owner, parentCanvas, form,
-                                          GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT);
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Plain);
 }
 
 int Cy_ProgressBar::GetAccessibleRole(int)

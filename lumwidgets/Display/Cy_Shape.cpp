@@ -3,6 +3,7 @@
 // in Cy_ShapeInput.cpp, painting in Cy_ShapePaint.cpp.
 #include "lumwidgets/Display/Cy_Shape.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_DisplayRows.h"
 #include "lumcore/PlatformLib/Component/Cy_StateRows.h"
@@ -132,8 +133,8 @@ void Cy_Shape::OnDestroy()
 Cy_Canvas* Cy_Shape::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
     // Never cached, never a tab stop.
-    return CreateOwnCanvas(*this, owner, parentCanvas, form,
-                           GetCanvasCreateFlag() & ~int(CY_CANVASFLAG_BITMAPCACHE | CY_CANVASFLAG_TABSTOP));
+    return CyCreateOwnCanvas(*this, owner, parentCanvas, form,
+                             GetCanvasCreateFlag() & ~int(CY_CANVASFLAG_BITMAPCACHE | CY_CANVASFLAG_TABSTOP));
 }
 
 int Cy_Shape::GetAccessibleRole(int)

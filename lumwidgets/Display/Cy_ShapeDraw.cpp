@@ -138,15 +138,4 @@ int32_t LoadIfChanged(Cy_Component& component, Cy_PropertyValue_Interface* value
     return 0;
 }
 
-Cy_Canvas* CreateOwnCanvas(Cy_Component& component, Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form,
-                           int flags)
-{
-    component.SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == &component ? nullptr : owner;
-    if (component.CreateCanvas(owner, container, madeFor, component.GetRect(), 0, flags) != 0)
-        return nullptr;
-    return component.canvas.Get();
-}
-
 }  // namespace cy_shape_draw

@@ -69,11 +69,6 @@ bool DrawClientBackground(Cy_Component& component, Cy_Painter& painter, Cy_Rect&
 // (or no value) changes nothing. 0.
 int32_t LoadIfChanged(Cy_Component& component, Cy_PropertyValue_Interface* value, const Cy_Variant& given);
 
-// Gives the component its container canvas at its rectangle inside the
-// parent's container, created with flags; null when none was made.
-Cy_Canvas* CreateOwnCanvas(Cy_Component& component, Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form,
-                           int flags);
-
 // A value that is there and was set (one at its default counts as none).
 template <class T>
 T* Given(T* value)

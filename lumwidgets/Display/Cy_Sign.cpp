@@ -4,6 +4,7 @@
 // painting in Cy_SignPaint.cpp.
 #include "lumwidgets/Display/Cy_Sign.h"
 
+#include "lumwidgets/Common/Cy_ValueBinding.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 #include "lumwidgets/Display/Cy_SignMouseMoveEventInfo.h"
@@ -429,9 +430,7 @@ int Cy_Sign::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int r
 {
     if (propertyName != "value")
         return -1;
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    Cy_Variant cell = cy_value_binding::BoundCell(dataset, row, column);
     if (!m_value)
         return -1;
     Cy_ObjectPtrT<Cy_ImageObject> image = Decoded(cell);

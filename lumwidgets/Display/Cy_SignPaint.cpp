@@ -5,6 +5,7 @@
 // captures exactly that canvas.
 #include "lumwidgets/Display/Cy_Sign.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Display/Cy_ShapeDraw.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -35,8 +36,7 @@ constexpr int kDrawingCanvasFlags = 0x2002;
 
 Cy_Canvas* Cy_Sign::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    return cy_shape_draw::CreateOwnCanvas(*this, owner, parentCanvas, form,
-                                          GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT);
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Plain);
 }
 
 int32_t Cy_Sign::OnCreateSubCanvas(Cy_Object*, Cy_Object*)

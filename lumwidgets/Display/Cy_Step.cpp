@@ -3,6 +3,7 @@
 // Input is in Cy_StepInput.cpp, layout and painting in Cy_StepPaint.cpp.
 #include "lumwidgets/Display/Cy_Step.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
@@ -168,15 +169,9 @@ int32_t Cy_Step::OnSetRegion(Cy_Object* painter)
 
 Cy_Canvas* Cy_Step::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
     // Made for another object (a form's own step control), the canvas is
     // that object's control canvas.
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Marked);
 }
 
 // --- the index ---------------------------------------------------------------------------------

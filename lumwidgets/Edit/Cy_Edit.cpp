@@ -4,6 +4,7 @@
 // Input is in Cy_EditInput.cpp, drawing in Cy_EditPaint.cpp.
 #include "lumwidgets/Edit/Cy_Edit.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Edit/Cy_EditScriptMethods.h"
@@ -166,10 +167,7 @@ int32_t Cy_Edit::OnCreated()
 void Cy_Edit::OnDestroy()
 {
     ReleaseTextInputParts();
-    if (oncharend) {
-        (void)oncharend->ClearScriptHandlers();
-        oncharend.Release();
-    }
+    cy_widget_events::ReleaseEvents({&oncharend});
     Cy_Component::OnDestroy();
 }
 

@@ -19,13 +19,6 @@ using namespace cy_widget_events;
 
 namespace {
 
-CY_WINMSG_MOUSE_ARG* MouseArgOf(Cy_WinMsgEventInfo* info)
-{
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG) ? static_cast<CY_WINMSG_MOUSE_ARG*>(record)
-                                                                  : nullptr;
-}
-
 // Whether a message aimed at target is for the component's own canvas
 // (not one of its parts').
 bool OnOwnCanvas(Cy_Component& owner, Cy_Canvas* target)
@@ -69,7 +62,7 @@ int32_t FireEditClick(Cy_Component& owner, Cy_ObjectPtrT<Cy_EventObject>& event,
 int RButtonDown(Cy_Component& owner, Cy_EditCompCtx* context, int useContextMenu, Cy_Canvas* target,
                 Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = MouseArgOf(info);
+    CY_WINMSG_MOUSE_ARG* mouse = ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (!mouse)
         return 0;
     const Cy_ObjectPtrT<Cy_Component> keep(&owner);
@@ -87,7 +80,7 @@ int RButtonDown(Cy_Component& owner, Cy_EditCompCtx* context, int useContextMenu
 int RButtonUp(Cy_Component& owner, Cy_EditCompCtx* context, int useContextMenu, int menuValue, Cy_Canvas* target,
               Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = MouseArgOf(info);
+    CY_WINMSG_MOUSE_ARG* mouse = ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (!mouse)
         return 0;
     const Cy_ObjectPtrT<Cy_Component> keep(&owner);
@@ -111,7 +104,7 @@ int RButtonUp(Cy_Component& owner, Cy_EditCompCtx* context, int useContextMenu, 
 
 int RButtonDblClk(Cy_Component& owner, Cy_EditCompCtx* context, int redraw, Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = MouseArgOf(info);
+    CY_WINMSG_MOUSE_ARG* mouse = ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (mouse && context) {
         const Cy_ObjectPtrT<Cy_EditCompCtx> hold(context);
         (void)hold->OnRButtonDblClk(mouse, ComponentPoint(owner, mouse));
@@ -123,7 +116,7 @@ int RButtonDblClk(Cy_Component& owner, Cy_EditCompCtx* context, int redraw, Cy_W
 void MouseMoved(Cy_Component& owner, Cy_EditCompCtx* context, int redraw, Cy_Canvas* target,
                 Cy_WinMsgEventInfo* info)
 {
-    CY_WINMSG_MOUSE_ARG* mouse = MouseArgOf(info);
+    CY_WINMSG_MOUSE_ARG* mouse = ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (!mouse || !context || !OnOwnCanvas(owner, target))
         return;
     const Cy_ObjectPtrT<Cy_EditCompCtx> hold(context);

@@ -5,6 +5,7 @@
 #include "lumwidgets/Edit/Cy_Spin.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Common/Cy_ValueBinding.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
@@ -379,19 +380,14 @@ int Cy_Spin::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, int r
 {
     if (propertyName != "value")
         return -1;
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    Cy_Variant cell = cy_value_binding::BoundCell(dataset, row, column);
     (void)SetValue(cell, 0);
     return 0;
 }
 
 void Cy_Spin::SetForceEnable(int force, const Cy_XString& propertyName)
 {
-    if (propertyName != "value")
-        return;
-    enableGate = force;
-    (void)SetEnable(IsParentEnabled(force) ? force : 0);
+    cy_value_binding::ForceEnable(*this, force, propertyName);
 }
 
 void Cy_Spin::GetLocaleString(Cy_XString& out)

@@ -16,6 +16,7 @@
 #include "lumwidgets/Edit/Cy_Spin.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Edit/Cy_MaskEdit.h"
 #include "lumwidgets/Edit/Cy_SpinEventInfo.h"
@@ -84,13 +85,7 @@ bool SameValue(const Cy_Variant& a, const Cy_Variant& b)
 
 Cy_Canvas* Cy_Spin::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    const int flags = GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT | (madeFor ? int(CY_CANVAS_SUBWINDOW) : 0);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Marked);
 }
 
 Cy_Button* Cy_Spin::MakeButton(const char* name)
@@ -251,13 +246,8 @@ void Cy_Spin::OnDestroy()
     buttonalign.Destroy();
     buttonsize.Destroy();
     editcaretcolor.Destroy();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event : {&oneditclick, &onchanged, &canchange, &onchar, &ontextchange,
-                                                 &ontextchanged, &cancharchange, &onspin, &onsetselect}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    cy_widget_events::ReleaseEvents({&oneditclick, &onchanged, &canchange, &onchar, &ontextchange, &ontextchanged,
+                                     &cancharchange, &onspin, &onsetselect});
     Cy_ContainerComponent::OnDestroy();
 }
 

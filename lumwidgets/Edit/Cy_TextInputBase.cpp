@@ -5,6 +5,7 @@
 // text components stand on.
 #include "lumwidgets/Edit/Cy_TextInputBase.h"
 
+#include "lumwidgets/Common/Cy_ValueBinding.h"
 #include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetReadonly.h"
@@ -439,9 +440,7 @@ int Cy_TextInputBase<Base>::NotifyBindColumn(Cy_XString propertyName, Cy_Object*
 {
     if (propertyName != "value")
         return -1;
-    Cy_Variant cell;
-    if (dataset && dataset->IsInstanceOf(Cy_Dataset::_TypeCode()))
-        (void)static_cast<Cy_Dataset*>(dataset)->GetColumn(row, column, cell, -1);
+    Cy_Variant cell = cy_value_binding::BoundCell(dataset, row, column);
     (void)SetValue(cell, 0);
     return 0;
 }
@@ -449,10 +448,7 @@ int Cy_TextInputBase<Base>::NotifyBindColumn(Cy_XString propertyName, Cy_Object*
 template <class Base>
 void Cy_TextInputBase<Base>::SetForceEnable(int force, const Cy_XString& propertyName)
 {
-    if (propertyName != "value")
-        return;
-    this->enableGate = force;
-    (void)this->SetEnable(this->IsParentEnabled(force) ? force : 0);
+    cy_value_binding::ForceEnable(*this, force, propertyName);
 }
 
 template <class Base>

@@ -26,6 +26,7 @@
 
 #include <type_traits>
 
+using cy_widget_events::ArgumentOf;
 using cy_widget_events::MouseOf;
 using cy_widget_events::RecordOf;
 using cy_widget_events::VirtualKeyOf;
@@ -470,9 +471,7 @@ int Cy_Form::OnNcHittest(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     Cy_Window* window = GetFormWindow();
     // The hit-test record carries the pointer's screen position.
-    const auto* mouse = record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG)
-                            ? static_cast<const CY_WINMSG_MOUSE_ARG*>(record)
-                            : nullptr;
+    const auto* mouse = ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (!window || !mouse)
         return 0;
     Cy_Point point(mouse->screenX, mouse->screenY);

@@ -307,10 +307,7 @@ int Cy_ChildFrame::OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
     Cy_FrameBase* parentFrame = GetOwnerFrameField();
-    const CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
-    auto* mouse = record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG)
-                      ? const_cast<CY_WINMSG_MOUSE_ARG*>(static_cast<const CY_WINMSG_MOUSE_ARG*>(record))
-                      : nullptr;
+    auto* mouse = cy_widget_events::ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (IsNestedFrame() && parentFrame) {
         SetActivateStatus(CY_ACTIVATE_ACTIVE);
         (void)parentFrame->SetActivate(this);

@@ -11,6 +11,8 @@
 // The change key is the main frame's "changekey"; without one, Ctrl.
 #include "lumwidgets/Frame/Cy_FrameSet.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
@@ -42,13 +44,6 @@ bool IsModifierKeyOf(int modifiers, int virtualKey)
 {
     return ((modifiers & 1) && virtualKey == kVkControl) || ((modifiers & 2) && virtualKey == kVkShift) ||
            ((modifiers & 4) && virtualKey == kVkMenu);
-}
-
-const CY_WINMSG_MOUSE_ARG* MouseRecord(Cy_WinMsgEventInfo* info)
-{
-    const CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
-    return record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG) ? static_cast<const CY_WINMSG_MOUSE_ARG*>(record)
-                                                                 : nullptr;
 }
 
 // The frame a child canvas belongs to (its attached object: GetComponent
@@ -344,7 +339,7 @@ int Cy_FrameSet::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         SetActivateStatus(CY_ACTIVATE_ACTIVE);
         (void)onchange_activatestatus(info);
     }
-    if (const CY_WINMSG_MOUSE_ARG* mouse = MouseRecord(info)) {
+    if (const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::ArgumentOf<CY_WINMSG_MOUSE_ARG>(info)) {
         m_lastMousePoint = Cy_Point(mouse->x, mouse->y);
         (void)CheckDragMoveAndResize(target, const_cast<CY_WINMSG_MOUSE_ARG*>(mouse));
     }
@@ -354,7 +349,7 @@ int Cy_FrameSet::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 int Cy_FrameSet::OnMouseMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const int result = Cy_FrameBase::OnMouseMove(target, info);
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseRecord(info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (!mouse || !IsDragMoving() || !(mouse->buttons & 1))
         return result;
     if (GetGrabBorder() != 0) {
@@ -379,7 +374,7 @@ int32_t Cy_FrameSet::onchange_dragstatus(void* arg)
     Cy_FrameBase* owner = GetOwnerFrameField();
     if (owner && !owner->IsFrameSet())
         return 0;
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseRecord(static_cast<Cy_WinMsgEventInfo*>(arg));
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::ArgumentOf<CY_WINMSG_MOUSE_ARG>(static_cast<Cy_WinMsgEventInfo*>(arg));
     if (!mouse) {
         Redraw(1);
         return 0;
@@ -400,7 +395,7 @@ int Cy_FrameSet::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!IsDragMoving())
         return Cy_FrameBase::OnLButtonUp(target, info);
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseRecord(info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (canvas)
         (void)canvas->ReleaseCapture();
     const Cy_Point& start = GetDragStartPoint();

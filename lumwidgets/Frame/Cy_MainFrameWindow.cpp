@@ -412,9 +412,7 @@ int32_t Cy_MainFrame::OnMovePosition(const Cy_Rect& rect)
 void Cy_MainFrame::OnSize(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    const auto* size = record && record->size >= sizeof(CY_WINMSG_SIZE_ARG)
-                           ? static_cast<const CY_WINMSG_SIZE_ARG*>(record)
-                           : nullptr;
+    const auto* size = cy_widget_events::ArgumentOf<CY_WINMSG_SIZE_ARG>(info);
     if (!size)
         return;
     const Cy_ObjectPtrT<Cy_MainFrame> keep(this);

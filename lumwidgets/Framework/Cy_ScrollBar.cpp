@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Framework/Cy_SubButtonClass.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
@@ -45,13 +46,6 @@ enum : int {
     kPseudoPushed = 15,
     kPseudoMouseOver = 17,
 };
-
-CY_WINMSG_MOUSE_ARG* MouseRecordOf(Cy_WinMsgEventInfo* info)
-{
-    CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr;
-    return record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG) ? static_cast<CY_WINMSG_MOUSE_ARG*>(record)
-                                                                   : nullptr;
-}
 
 Cy_Canvas* CanvasOf(const Cy_ObjectPtrT<Cy_Component>& control)
 {
@@ -667,7 +661,7 @@ int32_t Cy_ScrollBar::onchange_enable(void* argument)
 int Cy_ScrollBar::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const int result = Cy_ContainerComponent::OnLButtonDown(target, info);
-    const CY_WINMSG_MOUSE_ARG* mouse = MouseRecordOf(info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
     if (canvas && target == canvas.Get() && mouse && (mouse->buttons & CY_MOUSE_LBUTTON) && CheckKeyStatus(1, 0))
         ChangePush(CY_SCROLLBAR_PRESSED, info);
     return result;

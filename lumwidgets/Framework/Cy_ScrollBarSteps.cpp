@@ -7,6 +7,8 @@
 // "firstover" or "lastover".
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
+
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -27,10 +29,7 @@ int32_t Clamp32(int64_t value) { return int32_t(std::clamp<int64_t>(value, INT32
 
 const CY_WINMSG_MOUSE_ARG* MouseRecordOf(Cy_Object* info)
 {
-    auto* message = dynamic_cast<Cy_WinMsgEventInfo*>(info);
-    CY_WINDOW_MESSAGE_ARGUMENT* record = message ? message->GetMessageArgument() : nullptr;
-    return record && record->size >= sizeof(CY_WINMSG_MOUSE_ARG) ? static_cast<CY_WINMSG_MOUSE_ARG*>(record)
-                                                                   : nullptr;
+    return cy_widget_events::ArgumentOf<CY_WINMSG_MOUSE_ARG>(dynamic_cast<Cy_WinMsgEventInfo*>(info));
 }
 
 }  // namespace

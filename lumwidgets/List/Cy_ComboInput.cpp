@@ -75,12 +75,6 @@ void DestroyPart(Cy_Combo& combo, Cy_ObjectPtrT<Part>& part)
     held->SetParentObject(nullptr);
 }
 
-int KeysOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    return record && record->size >= sizeof(CY_WINMSG_KEY_ARG) ? static_cast<const CY_WINMSG_KEY_ARG*>(record)->keys
-                                                               : 0;
-}
-
 }  // namespace
 
 // --- the canvas and the parts ---------------------------------------------------------------
@@ -326,10 +320,7 @@ int32_t Cy_Combo::OnEditClick(const Cy_Object*, Cy_Object* info)
 
 int32_t Cy_Combo::OnEditDrag(const Cy_Object*, Cy_Object* info)
 {
-    auto* drag = dynamic_cast<Cy_WinMsgEventInfo*>(info);
-    auto* record = drag ? drag->GetMessageArgument() : nullptr;
-    auto* data = record && record->size >= sizeof(CY_WINMSG_DRAG_ARG) ? static_cast<CY_WINMSG_DRAG_ARG*>(record)
-                                                                       : nullptr;
+    auto* data = ArgumentOf<CY_WINMSG_DRAG_ARG>(dynamic_cast<Cy_WinMsgEventInfo*>(info));
     if (data)
         data->dragSource = canvas.Get();
     const int32_t result = FirePassed(ondrag, info, 0);
@@ -478,7 +469,7 @@ int Cy_Combo::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         (void)hold->OnKeyDown(key);
         m_edit->Redraw(1);
     }
-    const int keys = KeysOf(key);
+    const int keys = HeldKeysOf(key);
     const int ctrl = keys & CY_KEY_CTRL, alt = keys & CY_KEY_ALT, shift = keys & CY_KEY_SHIFT;
     const int countBefore = m_listSource ? GetItemCount() : GetFilterItemCount();
     if (key->virtualKey == kKeyDown && alt && !ctrl && !shift && !IsDropped() && DropDown(1))

@@ -6,7 +6,6 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdata/Cy_Dataset.h"
-#include "lumdata/Cy_ExprDataset.h"
 
 #include <algorithm>
 
@@ -128,26 +127,13 @@ int Cy_ItemStyleHolder<Base>::InitBindExpr()
 template <class Base>
 int Cy_ItemStyleHolder<Base>::ResetBindExprInfo()
 {
-    (void)m_bindInfo.ClearBindInfo();
-    (void)m_exprInfo.ClearExprInfo();
-    m_exprDataset.Release();
-    if (!m_innerDataset)
-        return 0;
-    m_exprDataset = new Cy_ExprDataset(m_innerDataset.Get(), -1, -1, -1, this, 1);
-    if (m_exprDataset)
-        m_exprDataset->SetParentObject(this->GetBaseForm());
-    (void)m_bindInfo.SetBindInfo(this, 1, m_innerDataset.Get());
-    if (m_exprDataset)
-        (void)m_exprInfo.SetExprInfo(this, 1, m_exprDataset.Get(), this);
-    return InitBindExpr();
+    return this->RebindItems(m_innerDataset.Get()) ? InitBindExpr() : 0;
 }
 
 template <class Base>
 void Cy_ItemStyleHolder<Base>::ReleaseItemBinding()
 {
-    (void)m_bindInfo.ClearBindInfo();
-    (void)m_exprInfo.ClearExprInfo();
-    m_exprDataset.Release();
+    this->ClearItemBinding();
     if (m_innerDataset) {
         (void)this->DelBindDataset(m_innerDataset.Get());
         m_innerDataset.Release();
@@ -160,56 +146,6 @@ void Cy_ItemStyleHolder<Base>::DestroyItemStyles()
     for (Cy_BindExprProperty* holder : {&m_itemcolor, &m_itemfont, &m_itembackground, &m_itemgradation,
                                         &m_itemborder, &m_itembordertype, &m_itempadding, &m_itemaccessibility})
         holder->Destroy();
-}
-
-template <class Base>
-int Cy_ItemStyleHolder<Base>::SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text)
-{
-    return m_bindInfo.SetBindPropInfo(holder, text);
-}
-
-template <class Base>
-int Cy_ItemStyleHolder<Base>::SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row,
-                                               int column)
-{
-    return m_bindInfo.SetBindPropValue(holder, value, row, column);
-}
-
-template <class Base>
-Cy_BindItem* Cy_ItemStyleHolder<Base>::GetBindPropInfo(Cy_BindExprProperty* holder)
-{
-    return m_bindInfo.GetBindPropInfo(holder);
-}
-
-template <class Base>
-int Cy_ItemStyleHolder<Base>::GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column)
-{
-    return m_bindInfo.GetBindPropValue(holder, out, row, column);
-}
-
-template <class Base>
-int Cy_ItemStyleHolder<Base>::SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text)
-{
-    return m_exprInfo.SetExprPropInfo(holder, text);
-}
-
-template <class Base>
-int Cy_ItemStyleHolder<Base>::SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row,
-                                               int column)
-{
-    return m_exprInfo.SetExprPropValue(holder, value, row, column);
-}
-
-template <class Base>
-Cy_ExprItem* Cy_ItemStyleHolder<Base>::GetExprPropInfo(Cy_BindExprProperty* holder)
-{
-    return m_exprInfo.GetExprPropInfo(holder);
-}
-
-template <class Base>
-int Cy_ItemStyleHolder<Base>::GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column)
-{
-    return m_exprInfo.GetExprPropValue(holder, out, row, column);
 }
 
 template class Cy_ItemStyleHolder<Cy_ContainerComponent>;

@@ -11,26 +11,25 @@
 // It sits between each class and its container base (Cy_ContainerComponent
 // for the combo, Cy_ContainerNcComponent for the list box), so it is a
 // template over that base, instantiated for the two in
-// Cy_ItemStyleHolder.cpp. The classes keep their names, tables and the
+// Cy_ItemStyleHolder.cpp; the bind and expression requests it answers
+// through Cy_ItemBindExpr, which the radio group shares. The classes keep their names, tables and the
 // rest of their behaviour.
 #pragma once
 
+#include "lumwidgets/Common/Cy_ItemBindExpr.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_ContainerNcComponent.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "lumcore/PlatformLib/Component/Cy_BindInfo.h"
-#include "lumcore/PlatformLib/Component/Cy_ExprInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 
 #include <cstdint>
 
 class Cy_Dataset;
 class Cy_EventObject;
-class Cy_ExprDataset;
 
 template <class Base>
-class Cy_ItemStyleHolder : public Base {
+class Cy_ItemStyleHolder : public Cy_ItemBindExpr<Base> {
 public:
     // --- binding of the item properties ---------------------------------------------------
     // Every item property takes its bind, then its expression, again.
@@ -38,14 +37,6 @@ public:
     // The bind and expression information made anew over the inner
     // dataset (none without one), then InitBindExpr.
     int ResetBindExprInfo();
-    int SetBindPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
-    int SetBindPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
-    Cy_BindItem* GetBindPropInfo(Cy_BindExprProperty* holder) override;
-    int GetBindPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
-    int SetExprPropInfo(Cy_BindExprProperty* holder, const Cy_XString& text) override;
-    int SetExprPropValue(Cy_BindExprProperty* holder, const Cy_Variant& value, int row, int column) override;
-    Cy_ExprItem* GetExprPropInfo(Cy_BindExprProperty* holder) override;
-    int GetExprPropValue(Cy_BindExprProperty* holder, Cy_Variant& out, int row, int column) override;
 
     Cy_Dataset* GetInnerDataset() const { return m_innerDataset.Get(); }
     // The inner dataset's row count; 0 without one.
@@ -90,9 +81,6 @@ protected:
     Cy_BindExprProperty m_itembordertype;
     Cy_BindExprProperty m_itempadding;
     Cy_BindExprProperty m_itemaccessibility;
-    Cy_BindInfo m_bindInfo;
-    Cy_ObjectPtrT<Cy_ExprDataset> m_exprDataset;
-    Cy_ExprInfo m_exprInfo;
 };
 
 extern template class Cy_ItemStyleHolder<Cy_ContainerComponent>;

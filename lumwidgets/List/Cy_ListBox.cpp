@@ -5,6 +5,7 @@
 // painting in Cy_ListBoxPaint.cpp.
 #include "lumwidgets/List/Cy_ListBox.h"
 
+#include "lumwidgets/Common/Cy_ValueBinding.h"
 #include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetReadonly.h"
@@ -655,10 +656,7 @@ int Cy_ListBox::NotifyBindColumn(Cy_XString propertyName, Cy_Object* dataset, in
 
 void Cy_ListBox::SetForceEnable(int force, const Cy_XString& propertyName)
 {
-    if (propertyName != "value")
-        return;
-    enableGate = force;
-    (void)SetEnable(IsParentEnabled(force));
+    cy_value_binding::ForceEnable(*this, force, propertyName);
 }
 
 // --- the per-row arrays ---------------------------------------------------------------------

@@ -5,6 +5,8 @@
 // with the component's.
 #include "lumwidgets/Menu/Cy_Menu.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -245,23 +247,18 @@ void Cy_Menu::OnDestroy()
 #define CY_DESTROY_MENU_HOLDER(name, arg) name.Destroy();
     CY_MENU_STYLES(CY_DESTROY_MENU_HOLDER)
 #undef CY_DESTROY_MENU_HOLDER
-    if (onmenuclick) {
-        (void)onmenuclick->ClearScriptHandlers();
-        onmenuclick.Release();
-    }
+    cy_widget_events::ReleaseEvents({&onmenuclick});
     Cy_ContainerComponent::OnDestroy();
 }
 
 Cy_Canvas* Cy_Menu::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
 {
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    if (!container)
+    // A menu makes no canvas outside a container.
+    if (!parentCanvas || !parentCanvas->ContainerCanvas()) {
+        SetBaseFormObject(form);
         return nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        return nullptr;
-    return canvas.Get();
+    }
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Plain);
 }
 
 Cy_Object* Cy_Menu::GetBindDataset()

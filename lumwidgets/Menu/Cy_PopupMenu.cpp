@@ -4,6 +4,7 @@
 // container's, its methods with the component's.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
+#include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/Menu/Cy_MenuItems.h"
 
@@ -120,12 +121,7 @@ Cy_Canvas* Cy_PopupMenu::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* pare
 {
     if (!form)
         return nullptr;
-    SetBaseFormObject(form);
-    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT) != 0)
-        return nullptr;
-    return canvas.Get();
+    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Plain);
 }
 
 void Cy_PopupMenu::OnDestroy()

@@ -6,6 +6,7 @@
 #include "lumwidgets/Splitter/Cy_Splitter.h"
 
 #include "lumwidgets/Common/Cy_ItemList.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/Splitter/Cy_SplitterFormatChangedEventInfo.h"
@@ -176,13 +177,8 @@ int32_t Cy_Splitter::OnCreated()
 void Cy_Splitter::OnDestroy()
 {
     DropTracker();
-    for (Cy_ObjectPtrT<Cy_EventObject>* event :
-         {&onsplitterbeginmove, &onsplitterendmove, &cansplittermove, &onsplittermoved, &onformatchanged}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    cy_widget_events::ReleaseEvents(
+        {&onsplitterbeginmove, &onsplitterendmove, &cansplittermove, &onsplittermoved, &onformatchanged});
     Cy_Component::OnDestroy();
     m_formatId = "";
     m_items.Release();

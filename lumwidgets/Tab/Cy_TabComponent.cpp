@@ -54,12 +54,6 @@ constexpr int kKeyRight = 39;
 constexpr uint8_t kPeekTag = 66;
 constexpr uint32_t kReadOnlyObjectRow = 0x4020;
 
-int32_t KeysOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    return record && record->size >= sizeof(CY_WINMSG_KEY_ARG) ? static_cast<const CY_WINMSG_KEY_ARG*>(record)->keys
-                                                               : 0;
-}
-
 }  // namespace
 
 template <>
@@ -945,7 +939,7 @@ int Cy_TabComponent::OnKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     const int result = Fire<Cy_KeyEventInfo>(*this, onkeydown, record);
     if (!record)
         return result;
-    const int32_t keys = KeysOf(record);
+    const int32_t keys = HeldKeysOf(record);
     const bool ctrl = (keys & CY_KEY_CTRL) != 0;
     const bool shift = (keys & CY_KEY_SHIFT) != 0;
     // The record's result marks the key as handled for the ones after.

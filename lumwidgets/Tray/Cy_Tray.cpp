@@ -4,6 +4,7 @@
 #include "lumwidgets/Tray/Cy_Tray.h"
 
 #include "lumwidgets/Common/Cy_LocalFileAccess.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
@@ -159,12 +160,7 @@ int32_t Cy_Tray::OnCreated()
 
 void Cy_Tray::OnDestroy()
 {
-    for (Cy_ObjectPtrT<Cy_EventObject>* event : {&onlbuttonup, &onrbuttonup, &ondblclick}) {
-        if (*event) {
-            (void)(*event)->ClearScriptHandlers();
-            event->Release();
-        }
-    }
+    cy_widget_events::ReleaseEvents({&onlbuttonup, &onrbuttonup, &ondblclick});
     RemoveIcon();
     Cy_Object::OnDestroy();
 }
