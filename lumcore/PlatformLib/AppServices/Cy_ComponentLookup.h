@@ -18,14 +18,19 @@ class Cy_Accessible;
 class Cy_Canvas;
 class Cy_CanvasOwner;
 class Cy_Component;
+class Cy_LayoutManager;
 class Cy_Object;
 class Cy_PlatformGlobal;
 class Cy_PositionOwner;
 struct Cy_Rect;
 class Cy_VisualObject;
+class Cy_Window;
 
 class Cy_ComponentLookup {
 public:
+    // The canvas effects a style value asks a component to apply again.
+    enum class CanvasEffect { Blur, Glow, Shadow };
+
     // Whether object is a component; false for null. AsComponent: the
     // object as one, or null.
     virtual bool IsComponent(const Cy_Object* object) const = 0;
@@ -39,6 +44,16 @@ public:
     // The component as the object it is; its owners and its application;
     // null for null.
     virtual Cy_Object* AsObject(Cy_Component* component) const = 0;
+    // A visual object (a style value's owner, which may be no component) as
+    // the object it is; null for null.
+    virtual Cy_Object* VisualAsObject(Cy_VisualObject* object) const = 0;
+    // Whether an object is a visual object (a component or a part of one
+    // that holds style values); false for null.
+    virtual bool IsVisualObject(const Cy_Object* object) const = 0;
+    // The component's layout manager and the component it sits in, for the
+    // swipe between the steps of a form; null for none.
+    virtual Cy_LayoutManager* LayoutManagerOf(Cy_Component* component) const = 0;
+    virtual Cy_Component* ParentComponentOf(const Cy_Component* component) const = 0;
     virtual Cy_CanvasOwner* OwnerOf(Cy_Object* object) const = 0;
     virtual Cy_PositionOwner* PositionOwnerOf(Cy_Component* component) const = 0;
     virtual Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component* component) const = 0;
@@ -50,6 +65,14 @@ public:
     // Repaints an object that is a component (kind as Cy_Component::Redraw
     // takes it), only once it is created when createdOnly is set.
     virtual void Redraw(Cy_Object* object, int kind, bool createdOnly) const = 0;
+    // Applies a canvas effect of an object that is a component again, after
+    // its style value changed.
+    virtual void ApplyCanvasEffect(Cy_Object* object, CanvasEffect effect) const = 0;
+    // For matching a request to a form: the form an object that is a
+    // component sits on and the window it shows in; null for any other
+    // object.
+    virtual Cy_Object* ParentFormOf(Cy_Object* object) const = 0;
+    virtual Cy_Window* WindowOf(const Cy_Object* object) const = 0;
     // For the animations that play on a component: the application object
     // of its form (which may switch animations off; null for none), the
     // mark that it moves or changes because of an animation (on 1 or 0) and
@@ -91,6 +114,10 @@ public:
     Cy_Component* ComponentOf(Cy_VisualObject*) const override { return nullptr; }
     Cy_Component* OwnComponent(Cy_Object*) const override { return nullptr; }
     Cy_Object* AsObject(Cy_Component*) const override { return nullptr; }
+    Cy_Object* VisualAsObject(Cy_VisualObject*) const override { return nullptr; }
+    bool IsVisualObject(const Cy_Object*) const override { return false; }
+    Cy_LayoutManager* LayoutManagerOf(Cy_Component*) const override { return nullptr; }
+    Cy_Component* ParentComponentOf(const Cy_Component*) const override { return nullptr; }
     Cy_CanvasOwner* OwnerOf(Cy_Object*) const override { return nullptr; }
     Cy_PositionOwner* PositionOwnerOf(Cy_Component*) const override { return nullptr; }
     Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component*) const override { return nullptr; }
@@ -98,6 +125,9 @@ public:
     Cy_Object* BaseFormOf(Cy_Object*) const override { return nullptr; }
     bool IsDesign(const Cy_Component*) const override { return false; }
     void Redraw(Cy_Object*, int, bool) const override {}
+    void ApplyCanvasEffect(Cy_Object*, CanvasEffect) const override {}
+    Cy_Object* ParentFormOf(Cy_Object*) const override { return nullptr; }
+    Cy_Window* WindowOf(const Cy_Object*) const override { return nullptr; }
     Cy_Object* GetApplicationObject(Cy_Object*) const override { return nullptr; }
     void SetInAnimation(Cy_Object*, int) const override {}
     void MoveTo(Cy_Object*, const Cy_Rect&) const override {}

@@ -30,6 +30,19 @@ public:
         return own && own->IsInstanceOf(Cy_Component::_TypeCode()) ? own : nullptr;
     }
     Cy_Object* AsObject(Cy_Component* component) const override { return component; }
+    Cy_Object* VisualAsObject(Cy_VisualObject* object) const override { return object; }
+    bool IsVisualObject(const Cy_Object* object) const override
+    {
+        return object && object->IsInstanceOf(Cy_VisualObject::_TypeCode());
+    }
+    Cy_LayoutManager* LayoutManagerOf(Cy_Component* component) const override
+    {
+        return component ? component->GetLayoutManager() : nullptr;
+    }
+    Cy_Component* ParentComponentOf(const Cy_Component* component) const override
+    {
+        return component ? component->GetParentComponent() : nullptr;
+    }
     Cy_CanvasOwner* OwnerOf(Cy_Object* object) const override
     {
         Cy_Component* component = AsComponent(object);
@@ -74,6 +87,30 @@ public:
         Cy_Component* component = AsComponent(object);
         if (component && (!createdOnly || component->IsInit() == 0))
             component->Redraw(kind);
+    }
+    void ApplyCanvasEffect(Cy_Object* object, CanvasEffect effect) const override
+    {
+        Cy_Component* component = AsComponent(object);
+        if (!component)
+            return;
+        if (effect == CanvasEffect::Blur)
+            component->ApplyCanvasStyleBlur();
+        else if (effect == CanvasEffect::Glow)
+            component->ApplyCanvasStyleGlow();
+        else
+            component->ApplyCanvasStyleShadow();
+    }
+    // A C++ cast, not the type code: the request matching has always
+    // asked the object's class itself.
+    Cy_Object* ParentFormOf(Cy_Object* object) const override
+    {
+        auto* component = dynamic_cast<Cy_Component*>(object);
+        return component ? component->GetParentForm() : nullptr;
+    }
+    Cy_Window* WindowOf(const Cy_Object* object) const override
+    {
+        auto* component = dynamic_cast<const Cy_Component*>(object);
+        return component ? component->GetWindow() : nullptr;
     }
     bool HoldsCreationObject(const Cy_Object* object) const override
     {
