@@ -13,8 +13,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 class Cy_Accessible;
+class Cy_BindExprProperty;
 class Cy_Canvas;
 class Cy_CanvasOwner;
 class Cy_Component;
@@ -23,13 +25,17 @@ class Cy_Object;
 class Cy_PlatformGlobal;
 class Cy_PositionOwner;
 struct Cy_Rect;
+class Cy_Variant;
 class Cy_VisualObject;
 class Cy_Window;
+class Cy_XString;
 
 class Cy_ComponentLookup {
 public:
     // The canvas effects a style value asks a component to apply again.
     enum class CanvasEffect { Blur, Glow, Shadow };
+    // The two links a style value may hold to a component's data.
+    enum class Link { Bind, Expr };
 
     // Whether object is a component; false for null. AsComponent: the
     // object as one, or null.
@@ -91,6 +97,22 @@ public:
     // component, or one that only wraps one nameless child), else true
     // with the component's accessible object, counted, or null.
     virtual bool GetClientAccessible(Cy_Object* object, Cy_Accessible*& accessible) const = 0;
+    // For the accessibility value: the value a component holds, as its
+    // script property reads it (left as it is for any other object), and a
+    // screen-reader event a component that is one sends (event, child and
+    // flag as Cy_Component::NotifyEvent takes them).
+    virtual void GetAccessibilityValue(Cy_Object* object, Cy_Variant& out) const = 0;
+    virtual void NotifyAccessibleEvent(Cy_Object* object, uint32_t event, int child, int flag) const = 0;
+    // For a style value linked to a component's data: its link info set
+    // from the text, the bound value written and a linked value read, as
+    // the component's Set...PropInfo, SetBindPropValue and Get...PropValue
+    // answer them.
+    virtual int SetLinkInfo(Cy_Component* component, Link link, Cy_BindExprProperty* holder,
+                            const Cy_XString& text) const = 0;
+    virtual int SetBoundValue(Cy_Component* component, Cy_BindExprProperty* holder, const Cy_Variant& value, int row,
+                              int column) const = 0;
+    virtual int GetLinkedValue(Cy_Component* component, Link link, Cy_BindExprProperty* holder, Cy_Variant& out,
+                               int row, int column) const = 0;
 
     static void Register(const Cy_ComponentLookup* answers) noexcept
     {
@@ -135,6 +157,11 @@ public:
     bool CanHaveContainerOnlyFocus(const Cy_Component*) const override { return false; }
     void ResetMouseCursor(Cy_Component*) const override {}
     bool GetClientAccessible(Cy_Object*, Cy_Accessible*&) const override { return false; }
+    void GetAccessibilityValue(Cy_Object*, Cy_Variant&) const override {}
+    void NotifyAccessibleEvent(Cy_Object*, uint32_t, int, int) const override {}
+    int SetLinkInfo(Cy_Component*, Link, Cy_BindExprProperty*, const Cy_XString&) const override { return 0; }
+    int SetBoundValue(Cy_Component*, Cy_BindExprProperty*, const Cy_Variant&, int, int) const override { return 1; }
+    int GetLinkedValue(Cy_Component*, Link, Cy_BindExprProperty*, Cy_Variant&, int, int) const override { return 0; }
 };
 
 inline const Cy_ComponentLookup& Cy_ComponentLookup::Get() noexcept

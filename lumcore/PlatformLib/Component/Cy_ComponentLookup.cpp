@@ -135,6 +135,32 @@ public:
         accessible = component->GetAccessible();
         return true;
     }
+    void GetAccessibilityValue(Cy_Object* object, Cy_Variant& out) const override
+    {
+        if (Cy_Component* component = AsComponent(object))
+            component->get_accessibility(out);
+    }
+    void NotifyAccessibleEvent(Cy_Object* object, uint32_t event, int child, int flag) const override
+    {
+        if (Cy_Component* component = AsComponent(object))
+            component->NotifyEvent(event, child, flag);
+    }
+    int SetLinkInfo(Cy_Component* component, Link link, Cy_BindExprProperty* holder,
+                    const Cy_XString& text) const override
+    {
+        return link == Link::Bind ? component->SetBindPropInfo(holder, text) : component->SetExprPropInfo(holder, text);
+    }
+    int SetBoundValue(Cy_Component* component, Cy_BindExprProperty* holder, const Cy_Variant& value, int row,
+                      int column) const override
+    {
+        return component->SetBindPropValue(holder, value, row, column);
+    }
+    int GetLinkedValue(Cy_Component* component, Link link, Cy_BindExprProperty* holder, Cy_Variant& out, int row,
+                       int column) const override
+    {
+        return link == Link::Bind ? component->GetBindPropValue(holder, out, row, column)
+                                  : component->GetExprPropValue(holder, out, row, column);
+    }
 };
 
 const ComponentLookupAnswers g_componentLookupAnswers;
