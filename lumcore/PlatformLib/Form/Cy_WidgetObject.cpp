@@ -4,6 +4,7 @@
 // surface.
 #include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
 
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
@@ -15,7 +16,6 @@
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
