@@ -13,6 +13,7 @@
 #include "lumwidgets/Frame/Cy_MainFrame.h"
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
@@ -22,7 +23,6 @@
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"

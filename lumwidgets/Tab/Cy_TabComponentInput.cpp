@@ -16,6 +16,7 @@
 #include "lumwidgets/Tab/Cy_TabMouseEventInfo.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"

@@ -16,8 +16,8 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/Registry/Cy_ContextObject.h"
-#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

@@ -460,7 +460,7 @@ public:
     // The raw template of a catalogue code and its level, for callers that
     // fill and frame messages themselves: 1 found, 0 the catalogue lacks the
     // code, -1 filtered or the global is closing.
-    int LookupErrorTemplate(int32_t code, Cy_XString& text, int& level) const
+    int LookupErrorTemplate(int32_t code, Cy_XString& text, int& level) const override
     {
         if (ReportsSuppressed())
             return -1;
@@ -542,9 +542,9 @@ public:
     virtual Cy_AppReportSettings GetAppReportSettings() const;
     // 1 when the application object's enableevent is true and its onerror
     // has a handler.
-    virtual int CanFireOnError();
+    int CanFireOnError() override;
     // Fires the application object's onerror with info.
-    virtual void FireOnError(Cy_ErrorEventInfo* info);
+    void FireOnError(Cy_ErrorEventInfo* info) override;
     // The engine window reports travel through to the UI thread: the
     // platform window, once Init has made it.
     Cy_Window* GetEngineWindow() const override;
@@ -623,7 +623,7 @@ public:
     // Tells the host's handler of an error reported for the application
     // (see Cy_PlatformEventHandler::ErrorReported); every report road ends
     // here once its message is known.
-    void NoteErrorForHost(int32_t code, const Cy_XString& message);
+    void NoteErrorForHost(int32_t code, const Cy_XString& message) override;
     void SetPlatformEventHandler(Cy_PlatformEventHandler* handler) { m_eventHandler = handler; }
     // --- host callbacks, modes and settings ------------------------------------
     // What the host registered, how the application was started and with
@@ -674,7 +674,7 @@ public:
     // object uses.
     int32_t UseWaitCursor() const override;
     int32_t AddCookieToVariable() const override;
-    int32_t GetAppErrorLevel() const;
+    int32_t GetAppErrorLevel() const override;
     int32_t GetHttpTimeout() const override;
     int32_t GetProxyTimeout() const override;
     int32_t GetHttpRetry() const override;

@@ -13,19 +13,30 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 class Cy_Accessible;
+class Cy_BindExprProperty;
 class Cy_Canvas;
 class Cy_CanvasOwner;
 class Cy_Component;
+class Cy_LayoutManager;
 class Cy_Object;
 class Cy_PlatformGlobal;
 class Cy_PositionOwner;
 struct Cy_Rect;
+class Cy_Variant;
 class Cy_VisualObject;
+class Cy_Window;
+class Cy_XString;
 
 class Cy_ComponentLookup {
 public:
+    // The canvas effects a style value asks a component to apply again.
+    enum class CanvasEffect { Blur, Glow, Shadow };
+    // The two links a style value may hold to a component's data.
+    enum class Link { Bind, Expr };
+
     // Whether object is a component; false for null. AsComponent: the
     // object as one, or null.
     virtual bool IsComponent(const Cy_Object* object) const = 0;
@@ -39,6 +50,16 @@ public:
     // The component as the object it is; its owners and its application;
     // null for null.
     virtual Cy_Object* AsObject(Cy_Component* component) const = 0;
+    // A visual object (a style value's owner, which may be no component) as
+    // the object it is; null for null.
+    virtual Cy_Object* VisualAsObject(Cy_VisualObject* object) const = 0;
+    // Whether an object is a visual object (a component or a part of one
+    // that holds style values); false for null.
+    virtual bool IsVisualObject(const Cy_Object* object) const = 0;
+    // The component's layout manager and the component it sits in, for the
+    // swipe between the steps of a form; null for none.
+    virtual Cy_LayoutManager* LayoutManagerOf(Cy_Component* component) const = 0;
+    virtual Cy_Component* ParentComponentOf(const Cy_Component* component) const = 0;
     virtual Cy_CanvasOwner* OwnerOf(Cy_Object* object) const = 0;
     virtual Cy_PositionOwner* PositionOwnerOf(Cy_Component* component) const = 0;
     virtual Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component* component) const = 0;
@@ -50,6 +71,14 @@ public:
     // Repaints an object that is a component (kind as Cy_Component::Redraw
     // takes it), only once it is created when createdOnly is set.
     virtual void Redraw(Cy_Object* object, int kind, bool createdOnly) const = 0;
+    // Applies a canvas effect of an object that is a component again, after
+    // its style value changed.
+    virtual void ApplyCanvasEffect(Cy_Object* object, CanvasEffect effect) const = 0;
+    // For matching a request to a form: the form an object that is a
+    // component sits on and the window it shows in; null for any other
+    // object.
+    virtual Cy_Object* ParentFormOf(Cy_Object* object) const = 0;
+    virtual Cy_Window* WindowOf(const Cy_Object* object) const = 0;
     // For the animations that play on a component: the application object
     // of its form (which may switch animations off; null for none), the
     // mark that it moves or changes because of an animation (on 1 or 0) and
@@ -68,6 +97,22 @@ public:
     // component, or one that only wraps one nameless child), else true
     // with the component's accessible object, counted, or null.
     virtual bool GetClientAccessible(Cy_Object* object, Cy_Accessible*& accessible) const = 0;
+    // For the accessibility value: the value a component holds, as its
+    // script property reads it (left as it is for any other object), and a
+    // screen-reader event a component that is one sends (event, child and
+    // flag as Cy_Component::NotifyEvent takes them).
+    virtual void GetAccessibilityValue(Cy_Object* object, Cy_Variant& out) const = 0;
+    virtual void NotifyAccessibleEvent(Cy_Object* object, uint32_t event, int child, int flag) const = 0;
+    // For a style value linked to a component's data: its link info set
+    // from the text, the bound value written and a linked value read, as
+    // the component's Set...PropInfo, SetBindPropValue and Get...PropValue
+    // answer them.
+    virtual int SetLinkInfo(Cy_Component* component, Link link, Cy_BindExprProperty* holder,
+                            const Cy_XString& text) const = 0;
+    virtual int SetBoundValue(Cy_Component* component, Cy_BindExprProperty* holder, const Cy_Variant& value, int row,
+                              int column) const = 0;
+    virtual int GetLinkedValue(Cy_Component* component, Link link, Cy_BindExprProperty* holder, Cy_Variant& out,
+                               int row, int column) const = 0;
 
     static void Register(const Cy_ComponentLookup* answers) noexcept
     {
@@ -91,6 +136,10 @@ public:
     Cy_Component* ComponentOf(Cy_VisualObject*) const override { return nullptr; }
     Cy_Component* OwnComponent(Cy_Object*) const override { return nullptr; }
     Cy_Object* AsObject(Cy_Component*) const override { return nullptr; }
+    Cy_Object* VisualAsObject(Cy_VisualObject*) const override { return nullptr; }
+    bool IsVisualObject(const Cy_Object*) const override { return false; }
+    Cy_LayoutManager* LayoutManagerOf(Cy_Component*) const override { return nullptr; }
+    Cy_Component* ParentComponentOf(const Cy_Component*) const override { return nullptr; }
     Cy_CanvasOwner* OwnerOf(Cy_Object*) const override { return nullptr; }
     Cy_PositionOwner* PositionOwnerOf(Cy_Component*) const override { return nullptr; }
     Cy_PlatformGlobal* PlatformGlobalOf(Cy_Component*) const override { return nullptr; }
@@ -98,6 +147,9 @@ public:
     Cy_Object* BaseFormOf(Cy_Object*) const override { return nullptr; }
     bool IsDesign(const Cy_Component*) const override { return false; }
     void Redraw(Cy_Object*, int, bool) const override {}
+    void ApplyCanvasEffect(Cy_Object*, CanvasEffect) const override {}
+    Cy_Object* ParentFormOf(Cy_Object*) const override { return nullptr; }
+    Cy_Window* WindowOf(const Cy_Object*) const override { return nullptr; }
     Cy_Object* GetApplicationObject(Cy_Object*) const override { return nullptr; }
     void SetInAnimation(Cy_Object*, int) const override {}
     void MoveTo(Cy_Object*, const Cy_Rect&) const override {}
@@ -105,6 +157,11 @@ public:
     bool CanHaveContainerOnlyFocus(const Cy_Component*) const override { return false; }
     void ResetMouseCursor(Cy_Component*) const override {}
     bool GetClientAccessible(Cy_Object*, Cy_Accessible*&) const override { return false; }
+    void GetAccessibilityValue(Cy_Object*, Cy_Variant&) const override {}
+    void NotifyAccessibleEvent(Cy_Object*, uint32_t, int, int) const override {}
+    int SetLinkInfo(Cy_Component*, Link, Cy_BindExprProperty*, const Cy_XString&) const override { return 0; }
+    int SetBoundValue(Cy_Component*, Cy_BindExprProperty*, const Cy_Variant&, int, int) const override { return 1; }
+    int GetLinkedValue(Cy_Component*, Link, Cy_BindExprProperty*, Cy_Variant&, int, int) const override { return 0; }
 };
 
 inline const Cy_ComponentLookup& Cy_ComponentLookup::Get() noexcept

@@ -1,7 +1,10 @@
 // Where the lower areas report to their application: a catalogue error
 // (the code, where it arose and the message arguments), the text such an
-// error would carry, ready error texts and trace messages. The platform global reports them;
-// the lower areas reach it through Cy_ErrorReporterOf.
+// error would carry, ready error texts and trace messages, and the pieces
+// a form's own error road puts together (the catalogue template, the
+// application's onerror, the host's note and the error level). The
+// platform global reports them; the lower areas reach it through
+// Cy_ErrorReporterOf.
 #pragma once
 
 #include "lumbase/error/Cy_ErrorAgent.h"
@@ -11,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+class Cy_ErrorEventInfo;
 class Cy_Object;
 
 class Cy_ErrorReporter {
@@ -34,6 +38,16 @@ public:
     // A ready error text of a kind and level, raised as a system message
     // that the host hears too. Ignored once closing.
     virtual void FireSystemError(int kind, int level, const Cy_XString& text) = 0;
+    // The raw template of a catalogue code and its level: 1 found, 0 the
+    // catalogue lacks the code, -1 filtered or closing.
+    virtual int LookupErrorTemplate(int32_t code, Cy_XString& text, int& level) const = 0;
+    // 1 when the application's onerror would run; fires it with info.
+    virtual int CanFireOnError() = 0;
+    virtual void FireOnError(Cy_ErrorEventInfo* info) = 0;
+    // Tells the host of an error reported for the application.
+    virtual void NoteErrorForHost(int32_t code, const Cy_XString& message) = 0;
+    // The application's "errorlevel" setting.
+    virtual int32_t GetAppErrorLevel() const = 0;
 
 protected:
     ~Cy_ErrorReporter() = default;

@@ -14,10 +14,10 @@
 #include "lumbase/io/Cy_Compress.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/AppServices/Cy_HttpSettings.h"
 #include "lumcore/PlatformLib/Comm/Cy_AuthInfoRequestDlg2.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 #include "lumcore/PlatformLib/Resource/Cy_CommonResourceItem.h"
 #include "lumbase/object/Cy_EventObject.h"
@@ -383,15 +383,14 @@ bool MatchesResponse(Cy_CommAnyRes* response, const Cy_PlatformGlobal* global, c
         for (Cy_Object* at = own; at && depth < 1024; ++depth) {
             if (at == form)
                 return true;
-            auto* component = dynamic_cast<Cy_Component*>(at);
-            at = component ? component->GetParentForm() : nullptr;
+            at = Cy_ComponentLookup::Get().ParentFormOf(at);
         }
         return false;
     }
     if (mode == 1) {
-        auto* mine = dynamic_cast<Cy_Component*>(own);
-        auto* given = dynamic_cast<const Cy_Component*>(form);
-        return mine && given && mine->GetWindow() && mine->GetWindow() == given->GetWindow();
+        const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+        Cy_Window* window = components.WindowOf(own);
+        return window && window == components.WindowOf(form);
     }
     return false;
 }

@@ -30,6 +30,19 @@ public:
         return own && own->IsInstanceOf(Cy_Component::_TypeCode()) ? own : nullptr;
     }
     Cy_Object* AsObject(Cy_Component* component) const override { return component; }
+    Cy_Object* VisualAsObject(Cy_VisualObject* object) const override { return object; }
+    bool IsVisualObject(const Cy_Object* object) const override
+    {
+        return object && object->IsInstanceOf(Cy_VisualObject::_TypeCode());
+    }
+    Cy_LayoutManager* LayoutManagerOf(Cy_Component* component) const override
+    {
+        return component ? component->GetLayoutManager() : nullptr;
+    }
+    Cy_Component* ParentComponentOf(const Cy_Component* component) const override
+    {
+        return component ? component->GetParentComponent() : nullptr;
+    }
     Cy_CanvasOwner* OwnerOf(Cy_Object* object) const override
     {
         Cy_Component* component = AsComponent(object);
@@ -75,6 +88,30 @@ public:
         if (component && (!createdOnly || component->IsInit() == 0))
             component->Redraw(kind);
     }
+    void ApplyCanvasEffect(Cy_Object* object, CanvasEffect effect) const override
+    {
+        Cy_Component* component = AsComponent(object);
+        if (!component)
+            return;
+        if (effect == CanvasEffect::Blur)
+            component->ApplyCanvasStyleBlur();
+        else if (effect == CanvasEffect::Glow)
+            component->ApplyCanvasStyleGlow();
+        else
+            component->ApplyCanvasStyleShadow();
+    }
+    // A C++ cast, not the type code: the request matching has always
+    // asked the object's class itself.
+    Cy_Object* ParentFormOf(Cy_Object* object) const override
+    {
+        auto* component = dynamic_cast<Cy_Component*>(object);
+        return component ? component->GetParentForm() : nullptr;
+    }
+    Cy_Window* WindowOf(const Cy_Object* object) const override
+    {
+        auto* component = dynamic_cast<const Cy_Component*>(object);
+        return component ? component->GetWindow() : nullptr;
+    }
     bool HoldsCreationObject(const Cy_Object* object) const override
     {
         return IsComponent(object) && static_cast<const Cy_Component*>(object)->GetCreateObject();
@@ -97,6 +134,32 @@ public:
             return false;
         accessible = component->GetAccessible();
         return true;
+    }
+    void GetAccessibilityValue(Cy_Object* object, Cy_Variant& out) const override
+    {
+        if (Cy_Component* component = AsComponent(object))
+            component->get_accessibility(out);
+    }
+    void NotifyAccessibleEvent(Cy_Object* object, uint32_t event, int child, int flag) const override
+    {
+        if (Cy_Component* component = AsComponent(object))
+            component->NotifyEvent(event, child, flag);
+    }
+    int SetLinkInfo(Cy_Component* component, Link link, Cy_BindExprProperty* holder,
+                    const Cy_XString& text) const override
+    {
+        return link == Link::Bind ? component->SetBindPropInfo(holder, text) : component->SetExprPropInfo(holder, text);
+    }
+    int SetBoundValue(Cy_Component* component, Cy_BindExprProperty* holder, const Cy_Variant& value, int row,
+                      int column) const override
+    {
+        return component->SetBindPropValue(holder, value, row, column);
+    }
+    int GetLinkedValue(Cy_Component* component, Link link, Cy_BindExprProperty* holder, Cy_Variant& out, int row,
+                       int column) const override
+    {
+        return link == Link::Bind ? component->GetBindPropValue(holder, out, row, column)
+                                  : component->GetExprPropValue(holder, out, row, column);
     }
 };
 

@@ -19,7 +19,8 @@
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 
 #include <cstring>
@@ -68,11 +69,11 @@ int Cy_FormBase::IsEngineSourceFile(const char* file)
 int Cy_FormBase::FormatErrorText(int32_t code, const char* file, int line, std::span<const Cy_FmtArg> args,
                                  Cy_XString& text, int& level) const
 {
-    Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    if (!global || code == 0)
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(m_platformGlobal.Get());
+    if (!errors || code == 0)
         return 0;
     Cy_XString pattern;
-    const int found = global->LookupErrorTemplate(code, pattern, level);
+    const int found = errors->LookupErrorTemplate(code, pattern, level);
     if (found < 0)
         return 0;
     if (found == 0) {
@@ -92,25 +93,25 @@ int Cy_FormBase::FormatErrorText(int32_t code, const char* file, int line, std::
 
 void Cy_FormBase::FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level)
 {
-    Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    if (!global)
+    Cy_ErrorReporter* errors = Cy_ErrorReporterOf(m_platformGlobal.Get());
+    if (!errors)
         return;
     // An onerror handler may close this form and let the global go.
-    Cy_ObjectPtrT<Cy_PlatformGlobal> hold(global);
+    const Cy_PlatformGlobalRef hold(m_platformGlobal);
     // A stack overflow is never handed to a script: the handler would
     // overflow the same stack.
-    if (code != kStackOverflow && fire && global->CanFireOnError()) {
+    if (code != kStackOverflow && fire && errors->CanFireOnError()) {
         Cy_ObjectPtrT<Cy_ErrorEventInfo> info(new Cy_ErrorEventInfo());
         if (info) {
             info->SetClassObjectBase(Cy_ErrorEventInfo::GetClassObject());
             info->SetErrorObject(const_cast<Cy_Object*>(source));
             info->SetErrorCode(code);
             info->SetErrorMsg(text);
-            global->FireOnError(info.Get());
+            errors->FireOnError(info.Get());
         }
     }
-    global->FireSystemError(1, level, text);
-    global->NoteErrorForHost(code, text);
+    errors->FireSystemError(1, level, text);
+    errors->NoteErrorForHost(code, text);
 }
 
 void Cy_FormBase::OnSystemError(int fire, int32_t code, const char* file, int line,
@@ -138,7 +139,8 @@ void Cy_FormBase::OnSystemErrorVA(const Cy_Object* source, int fire, int32_t cod
 void Cy_FormBase::OnSystemErrorMsg(const Cy_Object* source, int fire, int32_t code, const char*, int,
                                    Cy_XString text)
 {
-    if (!m_platformGlobal || m_platformGlobal.Get()->IsClosing())
+    const Cy_AppState* state = Cy_AppStateOf(m_platformGlobal.Get());
+    if (!state || state->IsClosing())
         return;
     FireErrorText(source, fire, code, text, code <= 0 ? 1 : 2);
 }
@@ -147,8 +149,8 @@ void Cy_FormBase::OnSystemErrorMsg(const Cy_Object* source, int fire, int32_t co
 
 int Cy_FormBase::ScriptErrorFire(int32_t code) const
 {
-    const Cy_PlatformGlobal* global = m_platformGlobal.Get();
-    return global && code < 0 && global->GetAppErrorLevel() < kRuntimeErrorLevel ? 1 : 0;
+    const Cy_ErrorReporter* errors = Cy_ErrorReporterOf(m_platformGlobal.Get());
+    return errors && code < 0 && errors->GetAppErrorLevel() < kRuntimeErrorLevel ? 1 : 0;
 }
 
 void Cy_FormBase::SetScriptLastError(int32_t code, const Cy_XString& errorType, const Cy_XString& text)

@@ -4,8 +4,15 @@
 // surface.
 #include "lumcore/PlatformLib/Form/Cy_WidgetObject.h"
 
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -15,7 +22,6 @@
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
@@ -114,7 +120,8 @@ namespace {
 
 int InDesign(Cy_PlatformGlobal* global)
 {
-    return Cy_DesignMode::IsOn() || (global && global->IsDesignMode()) ? 1 : 0;
+    const Cy_AppState* state = Cy_AppStateOf(global);
+    return Cy_DesignMode::IsOn() || (state && state->IsDesignMode()) ? 1 : 0;
 }
 
 // The platform global of a script's run base: the application's, or the
@@ -176,7 +183,7 @@ int32_t Cy_WidgetObject::SetInit(const Cy_Variant* args, int argc, Cy_Variant&)
     if (statusFlags == 0) {
         Cy_Variant list[1];
         if (Cy_PlatformGlobal* global = GlobalOfRunBase(GetRunBaseObject()))
-            list[0].SetObject(global, 0);
+            list[0].SetObject(Cy_PlatformGlobalCast::AsObject(global), 0);
         (void)OnCreate(nullptr, nullptr, list, 1);
         (void)LoadBackgroundImage();
         if (position) {
@@ -203,8 +210,8 @@ void Cy_WidgetObject::DropMainForm()
     form->SetParentObject(nullptr);
     if (canvas && form->GetComponentCanvas())
         canvas->DelChildCanvas(form->GetComponentCanvas());
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-        (void)global->DelBaseForm(form.Get());
+    if (Cy_FrameState* frames = Cy_FrameStateOf(GetPlatformGlobal()))
+        (void)frames->DelBaseForm(form.Get());
     mainForm = nullptr;
 }
 
@@ -237,7 +244,8 @@ int32_t Cy_WidgetObject::OnCreated()
             rect.bottom = rect.top + backgroundimageheight;
         }
         // Off the task bar the platform's hidden window owns it.
-        Cy_Window* owner = showontaskbar == 1 ? nullptr : global->GetEngineWindow();
+        const Cy_AppWindowHost* host = Cy_AppWindowHostOf(global);
+        Cy_Window* owner = showontaskbar == 1 || !host ? nullptr : host->GetEngineWindow();
         if (Cy_Window* window = CreateFormWindow(flags, rect.left, rect.top, rect.Width(), rect.Height(), owner)) {
             window->SetKeepFullWindowDrag(1);
             ApplyTitleText();
@@ -281,30 +289,32 @@ Cy_Window* Cy_WidgetObject::CreateFormWindow(uint32_t style, int x, int y, int c
 
 int Cy_WidgetObject::IsTrustedUrl(const Cy_XString& url)
 {
-    Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_AppUrls* urls = Cy_AppUrlsOf(GetPlatformGlobal());
+    if (!urls)
         return 0;
     Cy_XString full;
     Cy_Service* service = nullptr;
-    if (global->TransUrlIntoFullUrl(global->GetBaseUrl(), url, full, service) == 0 || full.IsEmpty())
+    if (urls->TransUrlIntoFullUrl(urls->GetBaseUrl(), url, full, service) == 0 || full.IsEmpty())
         full = url;
     // A local file only inside the application's folder or a folder the
     // user trusted; other addresses go through the loaders' own checks.
-    return global->CanLoadDefinitionUrl(full) ? 1 : 0;
+    return urls->CanLoadDefinitionUrl(full) ? 1 : 0;
 }
 
 int32_t Cy_WidgetObject::LoadBackgroundImage()
 {
     Cy_PlatformGlobal* global = GetPlatformGlobal();
-    if (!global)
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
+    Cy_AppImages* images = Cy_AppImagesOf(global);
+    if (!urls || !images)
         return -1;
-    Cy_XString base = global->GetBaseUrl();
+    Cy_XString base = urls->GetBaseUrl();
     if (base.IsEmpty() && InDesign(global) && ownerApplication)
-        base = global->GetADLUrl();
+        base = urls->GetADLUrl();
     if (backgroundimage.IsEmpty())
         return 0;
     if (backgroundImageObject) {
-        (void)global->DelImage(backgroundimage, base);
+        (void)images->DelImage(backgroundimage, base);
         backgroundImageObject = nullptr;
         backgroundBitmap = nullptr;
     }
@@ -314,7 +324,7 @@ int32_t Cy_WidgetObject::LoadBackgroundImage()
     if (!image)
         return -1;
     backgroundImageObject = image;
-    if (global->GetImage(backgroundimage, base, this, image.Get(), 0, 1) != 0 || !image->GetValue()) {
+    if (images->GetImage(backgroundimage, base, this, image.Get(), 0, 1) != 0 || !image->GetValue()) {
         backgroundImageObject = nullptr;
         return -1;
     }
@@ -404,8 +414,8 @@ int32_t Cy_WidgetObject::CloseForm(Cy_FormBase* form)
         return -1;
     if (Cy_FrameBase* owner = GetOwnerFrameField(); owner && owner != this)
         return CallDeleteFrame(owner, this);
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-        (void)global->DelBaseForm(form);
+    if (Cy_FrameState* frames = Cy_FrameStateOf(GetPlatformGlobal()))
+        (void)frames->DelBaseForm(form);
     OnDestroy();
     return -1;
 }
@@ -685,8 +695,8 @@ void Cy_WidgetObject::OnDestroy()
     }
     // Leaving the application also cuts the reference each holds on the
     // other.
-    if (Cy_PlatformGlobal* global = GetPlatformGlobal())
-        if (Cy_ApplicationObject* application = global->GetApplication())
+    if (Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal()))
+        if (auto* application = CyObjectAs<Cy_ApplicationObject>(settings->GetApplicationObject()))
             (void)application->RemoveObject(this);
     ownerApplication = nullptr;
 }

@@ -1,8 +1,9 @@
 // The accessibility value.
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
@@ -56,10 +57,10 @@ Cy_XString PropertyText(const Cy_Object& object, const char* name)
 }
 
 // The accessibility value a component holds, or null.
-const Cy_Accessibility* AccessibilityOf(Cy_Component& component)
+const Cy_Accessibility* AccessibilityOf(Cy_Object& component)
 {
     Cy_Variant value;
-    component.get_accessibility(value);
+    Cy_ComponentLookup::Get().GetAccessibilityValue(&component, value);
     Cy_Object* object = value.ToObject();
     return object && object->IsInstanceOf(Cy_Accessibility::_TypeCode()) ? static_cast<Cy_Accessibility*>(object)
                                                                          : nullptr;
@@ -101,7 +102,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Accessibility>::properties[6] = {
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Accessibility, Cy_PropertyValue_Interface, Cy_ScriptTable<Cy_Accessibility>::properties,
                          kAccessMethods)
 
-Cy_Accessibility::Cy_Accessibility(Cy_VisualObject* owner) : m_owner(owner) {}
+Cy_Accessibility::Cy_Accessibility(Cy_VisualObject* owner) : m_owner(Cy_ComponentLookup::Get().VisualAsObject(owner)) {}
 
 Cy_Accessibility::~Cy_Accessibility() = default;
 
@@ -160,16 +161,15 @@ int32_t Cy_Accessibility::SubPropertyRedraw(int kind)
 
 bool Cy_Accessibility::RunExpression(const Cy_XString& script, Cy_XString& result) const
 {
-    Cy_Component* component = m_owner && m_owner->IsInstanceOf(Cy_Component::_TypeCode())
-                                  ? static_cast<Cy_Component*>(m_owner)
-                                  : nullptr;
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    Cy_Object* component = components.IsComponent(m_owner) ? m_owner : nullptr;
     Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
     if (!module)
         return false;
     module->SetScriptInfo(Cy_XString(), script.GetString(), script.GetLength(), 0, 0);
     if (module->ParseScript(nullptr) != 0 || !component)
         return false;
-    Cy_Object* base = component->GetBaseForm();
+    Cy_Object* base = components.BaseFormOf(component);
     if (!base)
         return false;
     Cy_Variant value;
@@ -277,15 +277,16 @@ int32_t Cy_Accessibility::Save(Cy_XString& out, const Cy_XString&) const
 
 // --- references -----------------------------------------------------------------------
 
-Cy_Component* Cy_Accessibility::Referenced(const Cy_XString& reference) const
+Cy_Object* Cy_Accessibility::Referenced(const Cy_XString& reference) const
 {
-    if (!m_owner || !m_owner->IsInstanceOf(Cy_Component::_TypeCode()))
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    if (!components.IsComponent(m_owner))
         return nullptr;
-    Cy_Object* form = static_cast<Cy_Component*>(m_owner)->GetBaseForm();
+    Cy_Object* form = components.BaseFormOf(m_owner);
     if (!Cy_FormLookup::IsForm(form))
         return nullptr;
     Cy_Object* child = Cy_FormLookup::FindChild(form, reference.Mid(1));
-    return child && child->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(child) : nullptr;
+    return components.IsComponent(child) ? child : nullptr;
 }
 
 namespace {
@@ -328,7 +329,7 @@ Cy_XString Cy_Accessibility::LabelOn(Chain& chain) const
 {
     const ChainEntry entry(chain, this);
     if (m_referenceFlags & kLabelRef)
-        if (Cy_Component* component = Referenced(m_label)) {
+        if (Cy_Object* component = Referenced(m_label)) {
             Cy_XString text;
             const Cy_Accessibility* other = AccessibilityOf(*component);
             if (other && !OnChain(chain, other))
@@ -352,7 +353,7 @@ Cy_XString Cy_Accessibility::DescriptionOn(int useLabel, Chain& chain) const
         chain.push_back(this);
     Cy_XString text;
     if (m_referenceFlags & kDescriptionRef)
-        if (Cy_Component* component = Referenced(m_description)) {
+        if (Cy_Object* component = Referenced(m_description)) {
             const Cy_Accessibility* other = AccessibilityOf(*component);
             if (other && !OnChain(chain, other)) {
                 if (useLabel == 1)
@@ -434,11 +435,9 @@ int32_t Cy_Accessibility::set_desclevel(const Cy_Variant& value)
 
 int32_t Cy_Accessibility::method_apply(const Cy_Variant*, int, Cy_Variant&)
 {
-    if (m_owner && m_owner->IsInstanceOf(Cy_Component::_TypeCode())) {
-        auto* component = static_cast<Cy_Component*>(m_owner);
-        component->NotifyEvent(kEventNameChange, 0, 1);
-        component->NotifyEvent(kEventFocus, 0, 0);
-    }
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    components.NotifyAccessibleEvent(m_owner, kEventNameChange, 0, 1);
+    components.NotifyAccessibleEvent(m_owner, kEventFocus, 0, 0);
     return 0;
 }
 

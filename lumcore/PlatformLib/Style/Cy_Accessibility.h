@@ -88,7 +88,7 @@ private:
     void ResetParts();
 
     // The component "@name" names in the owner's form, or null.
-    Cy_Component* Referenced(const Cy_XString& reference) const;
+    Cy_Object* Referenced(const Cy_XString& reference) const;
     Cy_XString LabelOn(Chain& chain) const;
     Cy_XString DescriptionOn(int useLabel, Chain& chain) const;
     // Runs an expression's script; false when it does not compile or run.

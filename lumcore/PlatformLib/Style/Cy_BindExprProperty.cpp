@@ -2,7 +2,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 
 #include "lumbase/text/Cy_TextEscape.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleClassTable.h"
@@ -125,7 +125,8 @@ Cy_XString Cy_BindExprProperty::GetBindColID() const
 
 int Cy_BindExprProperty::InitBindValue(Cy_Component* component)
 {
-    if (component && isBindPrefix() > 0 && component->SetBindPropInfo(this, m_text) != 0)
+    if (component && isBindPrefix() > 0 &&
+        Cy_ComponentLookup::Get().SetLinkInfo(component, Cy_ComponentLookup::Link::Bind, this, m_text) != 0)
         return 1;
     m_bindIndex = kNone;
     return 0;
@@ -133,7 +134,8 @@ int Cy_BindExprProperty::InitBindValue(Cy_Component* component)
 
 int Cy_BindExprProperty::InitExprValue(Cy_Component* component)
 {
-    if (component && isExprPrefix() > 0 && component->SetExprPropInfo(this, m_text) != 0)
+    if (component && isExprPrefix() > 0 &&
+        Cy_ComponentLookup::Get().SetLinkInfo(component, Cy_ComponentLookup::Link::Expr, this, m_text) != 0)
         return 1;
     m_exprIndex = kNone;
     return 0;
@@ -153,7 +155,7 @@ void Cy_BindExprProperty::InitBindExpr(Cy_Component* component)
 int Cy_BindExprProperty::SetBindValue(Cy_Component* component, const Cy_Variant& value, int row, int flag)
 {
     if (isSetBind() && component)
-        return component->SetBindPropValue(this, value, row, flag);
+        return Cy_ComponentLookup::Get().SetBoundValue(component, this, value, row, flag);
     return 1;
 }
 
@@ -222,8 +224,9 @@ int Cy_BindExprProperty::GetLinkedValue(bool expression, Cy_Component* component
         return 1;
     }
     Cy_Variant result;
-    const int found = expression ? component->GetExprPropValue(this, result, row, flag)
-                                 : component->GetBindPropValue(this, result, row, flag);
+    const int found = Cy_ComponentLookup::Get().GetLinkedValue(
+        component, expression ? Cy_ComponentLookup::Link::Expr : Cy_ComponentLookup::Link::Bind, this, result, row,
+        flag);
     if ((mode & 1) && held) {
         held->SetDefault();
         if (found == 1 && !result.IsEmptyOrNull()) {

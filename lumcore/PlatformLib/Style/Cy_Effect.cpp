@@ -1,7 +1,7 @@
 // Blur, glow, shadow and stroke values.
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
 
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 
@@ -87,7 +87,7 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Stroke, Cy_PropertyValue_Interface, Cy_ScriptTable<C
 
 // --- Cy_EffectValue -------------------------------------------------------------------
 
-Cy_EffectValue::Cy_EffectValue(Cy_VisualObject* owner) : m_owner(owner) {}
+Cy_EffectValue::Cy_EffectValue(Cy_VisualObject* owner) : m_owner(Cy_ComponentLookup::Get().VisualAsObject(owner)) {}
 
 Cy_Object* Cy_EffectValue::GetPropertyParent() const
 {
@@ -117,15 +117,10 @@ int32_t Cy_EffectValue::SetPart(Cy_PropertyValue_Interface* part, const Cy_Varia
     if (apply == Apply::None)
         return 0;
     SubPropertyRedraw(1);
-    if (m_owner && m_owner->IsInstanceOf(Cy_Component::_TypeCode())) {
-        auto* component = static_cast<Cy_Component*>(m_owner);
-        if (apply == Apply::Blur)
-            component->ApplyCanvasStyleBlur();
-        else if (apply == Apply::Glow)
-            component->ApplyCanvasStyleGlow();
-        else
-            component->ApplyCanvasStyleShadow();
-    }
+    using Effect = Cy_ComponentLookup::CanvasEffect;
+    Cy_ComponentLookup::Get().ApplyCanvasEffect(m_owner, apply == Apply::Blur   ? Effect::Blur
+                                                         : apply == Apply::Glow ? Effect::Glow
+                                                                                : Effect::Shadow);
     SubPropertyRedraw(1);
     return 0;
 }

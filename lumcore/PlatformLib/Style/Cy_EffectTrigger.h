@@ -24,9 +24,9 @@
 
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 
-#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
-
 #include <cstdint>
+
+class Cy_Animation;
 
 class Cy_EffectTrigger : public Cy_PropertyValue_Interface {
     CY_DECLARE_STYLE_VALUE(Cy_EffectTrigger)
@@ -60,17 +60,19 @@ public:
     int ParseInlineAnimation(const Cy_XString& text);
 
     const Cy_XString& GetText() const { return m_text; }
-    Cy_Animation* GetAnimation() const { return m_animation.Get(); }
+    // The animation held, or null; the caller includes Cy_Animation.h to
+    // use it.
+    Cy_Animation* GetAnimation() const;
     Cy_Object* GetOwner() const { return m_owner; }
 
 private:
     // SetDefault without the change notice, for a member that writes on.
     void Reset();
-    // One definition's animation, made, named by kind and set up from its
-    // words and options; null when the definition is rejected.
-    Cy_ObjectPtrT<Cy_Animation> BuildDefinition(const Cy_XString& definition, int first);
 
     Cy_XString m_text;
-    Cy_ObjectPtrT<Cy_Animation> m_animation;
+    // Always an animation (or null): the animation area, which the style
+    // values may not include, answers which objects are
+    // (Cy_EffectAnimations).
+    Cy_ObjectPtr m_animation;
     Cy_Object* m_owner;
 };

@@ -3,8 +3,8 @@
 #include "lumcore/PlatformLib/Style/Cy_Image.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumcore/PlatformLib/Resource/Cy_ImageResourceItem.h"
 #include "lumbase/core/Cy_CString.h"
@@ -121,13 +121,14 @@ int32_t Cy_Image::LoadImageW()
     Cy_Object* target = GetOwner();
     if (!target)
         return -1;
-    if (target->IsInstanceOf(Cy_Component::_TypeCode())) {
-        Cy_Component* component = static_cast<Cy_Component*>(target)->GetComponent();
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    if (components.IsComponent(target)) {
+        Cy_Component* component = components.OwnComponent(target);
         if (!component)
             return -1;
-        return Request(component->GetPlatformGlobal(), url, m_baseLocation, component, 0);
+        return Request(components.PlatformGlobalOf(component), url, m_baseLocation, component, 0);
     }
-    if (target->IsInstanceOf(Cy_VisualObject::_TypeCode()))
+    if (components.IsVisualObject(target))
         return -1;
     // Any other target belongs to an application: the global itself, or
     // the first object above it that is one.

@@ -2,10 +2,10 @@
 // swipe between the steps of a multi-step form.
 #include "lumcore/PlatformLib/Touch/Cy_GestureRecognizer.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_ComponentLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FormLookup.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumbase/value/Cy_Variant.h"
 
@@ -19,22 +19,23 @@ namespace {
 // has no current layout.
 int32_t StepCount(Cy_LayoutManager* manager, Cy_Component* form)
 {
-    return Cy_FormLookup::StepCount(manager, form);
+    return Cy_FormLookup::StepCount(manager, Cy_ComponentLookup::Get().AsObject(form));
 }
 
 Cy_Component* AsForm(Cy_Component* component)
 {
-    return component->IsInstanceOf("FormBase") ? component : nullptr;
+    return Cy_ComponentLookup::Get().AsObject(component)->IsInstanceOf("FormBase") ? component : nullptr;
 }
 
 // Whether some form above the component (itself included) shows a layout
 // of more than one step. Without a layout manager there is no step to see.
 bool HasMultiStepForm(Cy_Component* component)
 {
-    Cy_LayoutManager* manager = component->GetLayoutManager();
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    Cy_LayoutManager* manager = components.LayoutManagerOf(component);
     if (!manager)
         return false;
-    for (Cy_Component* walk = component; walk; walk = walk->GetParentComponent())
+    for (Cy_Component* walk = component; walk; walk = components.ParentComponentOf(walk))
         if (Cy_Component* form = AsForm(walk))
             if (StepCount(manager, form) > 1)
                 return true;
@@ -118,7 +119,7 @@ void Cy_GestureRecognizer::BeginCapture(const CY_WINDOW_MESSAGE_ARGUMENT* messag
         Cy_Component* component = message->target->GetComponent();
         if (!component)
             return;
-        qualifies = !component->GetLayoutManager() || HasMultiStepForm(component);
+        qualifies = !Cy_ComponentLookup::Get().LayoutManagerOf(component) || HasMultiStepForm(component);
     }
     if (!qualifies)
         return;
@@ -150,7 +151,8 @@ void Cy_GestureRecognizer::EndCapture(const CY_WINDOW_MESSAGE_ARGUMENT* message)
     const Cy_XString text = BuildDirectionText(m_samples);
     // The swipe needs the component before a gesture handler may free the
     // canvas; a handler that frees the component itself ends the swipe.
-    Cy_ObjectPtrT<Cy_Component> component(target->GetComponent());
+    Cy_Component* component = target->GetComponent();
+    const Cy_ObjectPtr holdComponent(Cy_ComponentLookup::Get().AsObject(component));
     const int32_t id = FindGesture(text);
     if (id >= 0) {
         Cy_Variant argument;
@@ -158,22 +160,23 @@ void Cy_GestureRecognizer::EndCapture(const CY_WINDOW_MESSAGE_ARGUMENT* message)
         Cy_Canvas::SendWindowMessage(target.Get(), CYWM_GESTURE, 1, &argument, nullptr);
     }
     if (component && (text == "L" || text == "R"))
-        StepForm(component.Get(), text == "L");
+        StepForm(component, text == "L");
 }
 
 void Cy_GestureRecognizer::StepForm(Cy_Component* component, bool forward)
 {
-    Cy_LayoutManager* manager = component->GetLayoutManager();
+    const Cy_ComponentLookup& components = Cy_ComponentLookup::Get();
+    Cy_LayoutManager* manager = components.LayoutManagerOf(component);
     if (!manager)
         return;
-    for (Cy_Component* walk = component; walk; walk = walk->GetParentComponent()) {
+    for (Cy_Component* walk = component; walk; walk = components.ParentComponentOf(walk)) {
         Cy_Component* form = AsForm(walk);
         if (!form)
             continue;
         const int32_t steps = StepCount(manager, form);
         if (steps <= 1)
             continue;
-        int32_t index = Cy_FormLookup::CurrentStepIndex(manager, form) + (forward ? 1 : -1);
+        int32_t index = Cy_FormLookup::CurrentStepIndex(manager, components.AsObject(form)) + (forward ? 1 : -1);
         if (index < 0)
             index = 0;
         if (index >= steps - 1)
@@ -181,7 +184,7 @@ void Cy_GestureRecognizer::StepForm(Cy_Component* component, bool forward)
         Cy_Variant argument;
         argument.Set(index);
         Cy_Variant result;
-        form->CallMethod(Cy_XString("setStepIndex"), &argument, 1, result);
+        components.AsObject(form)->CallMethod(Cy_XString("setStepIndex"), &argument, 1, result);
         return;
     }
 }

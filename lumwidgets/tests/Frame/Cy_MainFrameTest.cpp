@@ -11,8 +11,8 @@
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "tests/doubles/Cy_TestApplicationFrames.h"
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
-#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"

@@ -10,7 +10,7 @@
 // The test fonts have no Hangul, so the stage's text is taken from a
 // catalogue of Latin-script texts, as an application's own catalogue
 // might give it; the built-in texts are checked in Cy_WaitWndTest.
-#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "platform/image/PngWrite.h"

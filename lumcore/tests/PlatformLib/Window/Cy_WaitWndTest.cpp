@@ -3,7 +3,7 @@
 // and the owner form's transactions, the input it keeps from the form
 // beneath, and the hide that waits for the parent to open. Waits are for
 // states, never for time.
-#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"

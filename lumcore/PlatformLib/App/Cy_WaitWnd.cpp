@@ -1,7 +1,7 @@
 // The wait window: loading its image, creating, showing and hiding the
 // system window, painting the image and the status line, and the messages
 // it takes for itself.
-#include "lumcore/PlatformLib/Window/Cy_WaitWnd.h"
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
