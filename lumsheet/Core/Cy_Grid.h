@@ -37,6 +37,7 @@
 #include "lumsheet/Core/Cy_GridFormatState.h"
 #include "lumsheet/Core/Cy_GridLayoutState.h"
 #include "lumsheet/Core/Cy_GridPointerState.h"
+#include "lumsheet/Blink/Cy_GridBlinks.h"
 #include "lumsheet/Core/Cy_GridTreeState.h"
 #include "lumsheet/Core/Cy_GridStatus.h"
 #include "lumsheet/Core/Cy_GridStyleState.h"
@@ -44,7 +45,6 @@
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
 #include "lumsheet/Format/Cy_CellBand.h"
-#include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Format/Cy_GridCodes.h"
@@ -125,7 +125,7 @@ class Cy_Grid : public Cy_ContainerNcComponent,
                 public Cy_GridBindState,
                 public Cy_GridLayoutState,
                 public Cy_GridFormatOwner,
-                public Cy_CellBlinkOwner,
+                public Cy_GridBlinks,
                 public Cy_GridSelection,
                 public Cy_GridPointerState,
                 public Cy_GridTreeState,
@@ -423,9 +423,6 @@ public:
     Cy_EnumPtr GetCellLineType(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
                                Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
     struct CellStyleQuery;
-    // The cells of data rows that blink now (the blink worker's table).
-    Cy_CellBlink* GetCellBlink() override { return &m_blinkCells; }
-    Cy_CellBlink m_blinkCells;
     int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
     Cy_Rect GetCellRectDraw(const Cy_Rect& cell, const Cy_Rect& part) const;
     Cy_Rect GetAreaRect(const Cy_Rect& rect) const { return rect; }
@@ -1048,6 +1045,10 @@ public:
     Cy_Cell* TextsDisplayCell() const override { return m_cellWork.Get(); }
     int32_t TextsRealRow(int32_t row) const override { return GetRealRow(row); }
     Cy_RawCell* TextsEditCell(Cy_Cell* cell, int32_t row, int32_t pivot) override;
+    // --- what the blinking cells ask (Blink/Cy_GridBlinks.h) -----------------------------------
+    Cy_Component* BlinkComponent() override { return this; }
+    Cy_CellBand* BlinkBand(int32_t row) const override { return GetBand(row); }
+    void BlinkRedraw() override { Redraw(4); }
     int32_t TextsDefaultType(Cy_Cell* cell) override { return GetDefDispType(cell); }
     Cy_Variant TextsEvalExpr(Cy_Cell* cell, int32_t raw, int32_t pivot) override;
     int32_t TextsRowLevel(int32_t raw) const override;
@@ -1974,13 +1975,9 @@ public:
     int32_t method_isTreeRootRow(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t TreeMethodRow(const Cy_Variant* args, int argc, int flagAt, bool path);
     bool HasTreeMethods() const;
-    // --- blinking cells (Blink/Cy_GridBlink.cpp) ------------------------------------------------
-    // The cell blinks (its style resolves in the "blinked" state) for
-    // period milliseconds from now; a cell blinking already starts its
-    // period again. The grid redraws now and when the blink ends. 0.
-    int32_t BlinkCell(int32_t row, int32_t cell, int32_t pivot, int32_t period);
+    // --- blinking cells (Blink/Cy_GridBlinks.h) ------------------------------------------------
     // blinkCell(row, cell or "id,id", [pivot,] period).
-    int32_t method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant&) { return BlinkNamedCells(args, argc); }
 
     // --- the body as comma-separated text (Text/Cy_GridCsv.cpp; Core/Cy_GridTextsOwner.cpp) ---
     int32_t method_getCsvData(const Cy_Variant* args, int argc, Cy_Variant& result);
