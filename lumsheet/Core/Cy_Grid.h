@@ -1028,22 +1028,13 @@ public:
     int AccessGridState(int child) override { return GetAccessibleState(child); }
     bool AccessEnabled() override { return IsEnabled(); }
     Cy_Rect AccessCellRect(Cy_Cell* cell, Cy_CellBand* band, int32_t row, int32_t pivot) override;
-    int32_t AccessDispType(Cy_Cell* cell, int32_t row, int32_t pivot) override
-    {
-        return GetCellDispType(cell, row, pivot, 0);
-    }
+    int32_t AccessDispType(Cy_Cell* cell, int32_t row, int32_t pivot) override;
     int32_t AccessEditType(Cy_Cell* cell, int32_t row) override { return GetCellEditType(cell, row, kNoPivot, 0); }
-    Cy_XString AccessCellText(Cy_Cell* cell, int32_t row, int32_t pivot) override
-    {
-        return GetCellText(cell, row, pivot, 0);
-    }
+    Cy_XString AccessCellText(Cy_Cell* cell, int32_t row, int32_t pivot) override;
     int32_t AccessTreeStatus(Cy_Cell* cell, int32_t row) override { return GetTreeStatus(cell, row); }
     bool AccessInSelectedRow(int32_t row) override { return IsInSeletedRow(row, 0) != 0; }
     bool AccessSelectedCell(Cy_Cell* cell, int32_t row) override { return CheckSelectedCell(cell, row, kNoPivot) != 0; }
-    bool AccessDispCell(Cy_Cell* cell, int32_t row, int32_t pivot, int flag) override
-    {
-        return GetDispCell(cell, row, pivot, flag) != nullptr;
-    }
+    bool AccessDispCell(Cy_Cell* cell, int32_t row, int32_t pivot, int flag) override;
     bool AccessRowHidden(int32_t row) override;
     void AccessSetTreeRow(int32_t row, bool open) override;
     bool AccessHitCell(const Cy_Point& point, Cy_RawCell*& cell, int32_t& row, int32_t& pivot, int32_t& index,

@@ -52,6 +52,21 @@ Cy_Rect Cy_Grid::AccessCellRect(Cy_Cell* cell, Cy_CellBand* band, int32_t row, i
     return GetCellRect(scratch, cell, nullptr, band, row, pivot, 0, 0);
 }
 
+int32_t Cy_Grid::AccessDispType(Cy_Cell* cell, int32_t row, int32_t pivot)
+{
+    return GetCellDispType(cell, row, pivot, 0);
+}
+
+Cy_XString Cy_Grid::AccessCellText(Cy_Cell* cell, int32_t row, int32_t pivot)
+{
+    return GetCellText(cell, row, pivot, 0);
+}
+
+bool Cy_Grid::AccessDispCell(Cy_Cell* cell, int32_t row, int32_t pivot, int flag)
+{
+    return GetDispCell(cell, row, pivot, flag) != nullptr;
+}
+
 bool Cy_Grid::AccessRowHidden(int32_t row) { return row >= 0 && m_pBodyRowSizes->GetSize(row, 0, true) < 0; }
 
 void Cy_Grid::AccessSetTreeRow(int32_t row, bool open)
