@@ -3,10 +3,14 @@
 // computed from the child id, the band's cells and the grid's state at
 // the time of the question. The numbering is arithmetic (a million rows
 // cost nothing to address) and a band without cells has no children.
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Access/Cy_GridAccess.h"
+#include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Format/Cy_GridCodes.h"
 
 #include "lumsheet/Keywords/Cy_GridKeywords.h"
 
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
@@ -26,7 +30,7 @@ constexpr int kStateSelectable = 0x200000;
 constexpr int kDispCheckBox = 7;
 constexpr int kDispTree = 13;
 
-Cy_Grid* GridOf(const Cy_CellBand& band) { return dynamic_cast<Cy_Grid*>(band.GetOwner()); }
+Cy_GridAccess* GridOf(const Cy_CellBand& band) { return dynamic_cast<Cy_GridAccess*>(band.GetOwner()); }
 
 bool IdIs(const Cy_CellBand& band, const char* id)
 {
@@ -45,16 +49,16 @@ bool Cy_CellBand::ChildCell(int child, int& cellIndex, int32_t& row) const
     if (child < 1 || n <= 0)
         return false;
     cellIndex = (child - 1) % n;
-    row = IsHeadBand() ? Cy_Grid::kRowHead : IsBodyBand() ? (child - 1) / n : Cy_Grid::kRowSumm;
+    row = IsHeadBand() ? Cy_GridCodes::kRowHead : IsBodyBand() ? (child - 1) / n : Cy_GridCodes::kRowSumm;
     return true;
 }
 
 int Cy_CellBand::ConvertCellToChildID(int cellIndex, int32_t row) const
 {
     const int n = Count();
-    if (row <= Cy_Grid::kNoRow || n <= 0)
+    if (row <= Cy_GridCodes::kNoRow || n <= 0)
         return 0;
-    if (row == Cy_Grid::kRowHead || row == Cy_Grid::kRowSumm)
+    if (row == Cy_GridCodes::kRowHead || row == Cy_GridCodes::kRowSumm)
         return cellIndex + 1;
     const int64_t id = int64_t(row) * n + cellIndex + 1;
     return id > INT_MAX ? 0 : static_cast<int>(id);
@@ -65,15 +69,15 @@ int Cy_CellBand::GetAccessibleChildCount()
     const int n = Count();
     if (!IsBodyBand())
         return n;
-    const Cy_Grid* grid = GridOf(*this);
-    const int64_t count = grid ? int64_t(n) * std::max(grid->m_nRowCount, 0) : 0;
+    const Cy_GridAccess* grid = GridOf(*this);
+    const int64_t count = grid ? int64_t(n) * std::max(grid->AccessRowCount(), 0) : 0;
     return static_cast<int>(std::min<int64_t>(count, INT_MAX));
 }
 
 int Cy_CellBand::GetAccessibleRole(int child)
 {
-    const Cy_Grid* grid = GridOf(*this);
-    if (grid && grid->m_bTreeGrid)
+    const Cy_GridAccess* grid = GridOf(*this);
+    if (grid && grid->AccessTreeGrid())
         return kRoleOutlineItem;
     if (child == 0)
         return kRoleRow;
@@ -91,30 +95,29 @@ Cy_XString Cy_CellBand::GetAccessibleDescription(int) { return Cy_XString(); }
 int Cy_CellBand::AccessibleLocation(int child, Cy_Rect& rect)
 {
     rect = Cy_Rect();
-    Cy_Grid* grid = GridOf(*this);
+    Cy_GridAccess* grid = GridOf(*this);
     if (!grid)
         return 0;
     Cy_Rect work;
     if (child == 0) {
-        work = IsHeadBand() ? grid->GetHeadDrawRect(0) : IsBodyBand() ? grid->GetBodyDrawRect(0)
-                                                                        : grid->GetSummDrawRect(0);
+        work = IsHeadBand() ? grid->AccessHeadRect() : IsBodyBand() ? grid->AccessBodyRect()
+                                                                        : grid->AccessSummRect();
     } else {
         int index = 0;
         int32_t row = 0;
         Cy_Cell* cell = ChildCell(child, index, row) ? Get(index) : nullptr;
         if (cell) {
-            const Cy_CellSizeList* cols = grid->GetColSizeList();
+            const Cy_CellSizeList* cols = grid->AccessCols();
             const int left = cols ? cols->CountLeft() : 0, right = cols ? cols->CountRight() : 0;
             // Every cell of the right fixed columns is placed with pivot
             // -2, as the cell rectangle expects.
-            const int32_t pivot = cell->GetCol() < left                  ? Cy_Grid::kPivotLeft
-                                  : right > 0 && cell->GetCol() >= Count() - right ? Cy_Grid::kPivotRight
+            const int32_t pivot = cell->GetCol() < left                  ? Cy_GridCodes::kPivotLeft
+                                  : right > 0 && cell->GetCol() >= Count() - right ? Cy_GridCodes::kPivotRight
                                                                                    : 0;
-            Cy_Rect scratch;
-            work = grid->GetCellRect(scratch, cell, nullptr, this, row, pivot, 0, 0);
+            work = grid->AccessCellRect(cell, this, row, pivot);
         }
     }
-    rect = grid->ComponentRectToScreen(work);
+    rect = grid->AccessToScreen(work);
     return 0;
 }
 
@@ -134,24 +137,24 @@ int Cy_CellBand::GetAccessibleDefaultAction(int child, Cy_XString& text)
 int Cy_CellBand::AccessibleDoDefaultAction(int child)
 {
     constexpr int32_t kEditNormal = 15, kEditTree = 8;
-    Cy_Grid* grid = GridOf(*this);
+    Cy_GridAccess* grid = GridOf(*this);
     int index = 0;
     int32_t row = 0;
-    if (!grid || !grid->GetBoundDataset() || !ChildCell(child, index, row))
+    if (!grid || !grid->AccessBound() || !ChildCell(child, index, row))
         return 0;
     const int state = GetAccessibleState(child);
     Cy_Cell* cell = Get(index);
     if (!cell)
         return 0;
     const Cy_Variant edit =
-        cell->GetHolder(kEdittype)->GetRealVariant(grid, grid->GetRealRow(row), Cy_Grid::kNoPivot).Deref();
+        cell->GetHolder(kEdittype)->GetRealVariant(grid->AccessComponent(), grid->AccessRealRow(row), Cy_GridCodes::kNoPivot).Deref();
     const Cy_XString name = edit.ToString();
     if (g_Enum_GridEditType.ConvToValue(name.GetString() ? name.GetString() : "", kEditNormal) != kEditTree)
         return 0;
     if (state & kStateCollapsed)
-        (void)grid->OpenTreeRow(row, Cy_Grid::kNoPivot, 1);
+        grid->AccessSetTreeRow(row, true);
     else if (state & kStateExpanded)
-        (void)grid->CloseTreeRow(row, Cy_Grid::kNoPivot, 1);
+        grid->AccessSetTreeRow(row, false);
     return 0;
 }
 
@@ -160,10 +163,10 @@ int Cy_CellBand::AccessibleDoDefaultAction(int child)
 // cell) and checked.
 int Cy_CellBand::GetAccessibleState(int child)
 {
-    Cy_Grid* grid = GridOf(*this);
+    Cy_GridAccess* grid = GridOf(*this);
     if (!grid)
         return 0;
-    int state = grid->GetAccessibleState(child);
+    int state = grid->AccessGridState(child);
     int index = 0;
     int32_t row = 0;
     Cy_Cell* cell = child > 0 && ChildCell(child, index, row) ? Get(index) : nullptr;
@@ -179,33 +182,33 @@ int Cy_CellBand::GetAccessibleState(int child)
     (void)AccessibleLocation(0, area);
     if (place.right <= area.left || place.left >= area.right || place.bottom <= area.top || place.top >= area.bottom)
         state |= kStateOffArea;
-    if (grid->IsEnabled() || grid->GetCellEditType(cell, row, Cy_Grid::kNoPivot, 0) == 0)
+    if (grid->AccessEnabled() || grid->AccessEditType(cell, row) == 0)
         state |= kStateSelectable;
-    const int32_t display = grid->GetCellDispType(cell, row, Cy_Grid::kNoPivot, 0);
-    if (grid->m_bTreeGrid && display == kDispTree) {
-        if (row >= 0 && grid->m_pBodyRowSizes->GetSize(row, 0, true) < 0)
+    const int32_t display = grid->AccessDispType(cell, row, Cy_GridCodes::kNoPivot);
+    if (grid->AccessTreeGrid() && display == kDispTree) {
+        if (grid->AccessRowHidden(row))
             state |= kStateInvisible;
-        const int32_t tree = grid->GetTreeStatus(cell, row);
+        const int32_t tree = grid->AccessTreeStatus(cell, row);
         state |= tree == 0 ? kStateCollapsed : tree == 1 ? kStateExpanded : 0;
     }
     // Selected by the select type: the row, the cell in an area, or the
     // current cell.
-    const bool selected = grid->m_nSelectType & 1   ? grid->IsInSeletedRow(row, 0) != 0
-                          : grid->m_nSelectType & 8 ? grid->CheckSelectedCell(cell, row, Cy_Grid::kNoPivot) != 0
-                                                    : grid->m_current.m_nRow == row && grid->m_current.m_nCell == index;
+    const bool selected = grid->AccessSelectType() & 1   ? grid->AccessInSelectedRow(row)
+                          : grid->AccessSelectType() & 8 ? grid->AccessSelectedCell(cell, row)
+                                                    : grid->AccessCurrentRow() == row && grid->AccessCurrentCell() == index;
     if (selected)
         state |= kStateSelected;
-    if (display == kDispCheckBox && Cy_Variant(grid->GetCellText(cell, row, Cy_Grid::kNoPivot, 0)).ToBoolean())
+    if (display == kDispCheckBox && Cy_Variant(grid->AccessCellText(cell, row, Cy_GridCodes::kNoPivot)).ToBoolean())
         state |= kStateChecked;
     return state;
 }
 
 Cy_XString Cy_CellBand::GetAccessibleValue(int child)
 {
-    Cy_Grid* grid = GridOf(*this);
+    Cy_GridAccess* grid = GridOf(*this);
     int index = 0;
     int32_t row = 0;
-    if (!grid || !grid->m_bTreeGrid || !IsBodyBand() || !ChildCell(child, index, row))
+    if (!grid || !grid->AccessTreeGrid() || !IsBodyBand() || !ChildCell(child, index, row))
         return Cy_XString();
     Cy_Cell* cell = Get(index);
     if (!cell)
@@ -216,22 +219,22 @@ Cy_XString Cy_CellBand::GetAccessibleValue(int child)
         (access->GetDescLevel() == 0 || access->GetDescLevel() == 2 || !access->GetEnable()))
         return Cy_XString();
     Cy_BindExprProperty* level = cell->GetHolder(kTreelevel);
-    if (grid->GetCellDispType(cell, row, Cy_Grid::kNoPivot, 0) != kDispTree || !level || !level->isSetted())
+    if (grid->AccessDispType(cell, row, Cy_GridCodes::kNoPivot) != kDispTree || !level || !level->isSetted())
         return Cy_XString();
-    return level->GetRealValue(grid, grid->GetRealRow(row), Cy_Grid::kNoPivot).ToString();
+    return level->GetRealValue(grid->AccessComponent(), grid->AccessRealRow(row), Cy_GridCodes::kNoPivot).ToString();
 }
 
 int Cy_CellBand::AccessibleHitTest(int x, int y)
 {
-    Cy_Grid* grid = GridOf(*this);
+    Cy_GridAccess* grid = GridOf(*this);
     if (!grid)
         return 0;
-    const Cy_Point point = grid->Window2Component(Cy_Point(x, y));
+    const Cy_Point point = grid->AccessToComponent(Cy_Point(x, y));
     Cy_RawCell* cell = nullptr;
-    int32_t row = Cy_Grid::kNoRow, pivot = Cy_Grid::kNoPivot, index = -1, band = Cy_Grid::kNoBand;
-    if (!grid->CheckBoundCell(&cell, nullptr, row, pivot, index, band, point, 0, 0) || !cell || index < 0)
+    int32_t row = Cy_GridCodes::kNoRow, pivot = Cy_GridCodes::kNoPivot, index = -1, band = Cy_GridCodes::kNoBand;
+    if (!grid->AccessHitCell(point, cell, row, pivot, index, band) || !cell || index < 0)
         return 0;
-    if (row == Cy_Grid::kRowHead || row == Cy_Grid::kRowSumm)
+    if (row == Cy_GridCodes::kRowHead || row == Cy_GridCodes::kRowSumm)
         return index + 1;
     const int64_t id = int64_t(row) * Count() + index + 1;
     return row < 0 || id > INT_MAX ? 0 : static_cast<int>(id);

@@ -21,9 +21,14 @@
 // The grid also gives the controls of its editor a context to read before
 // their own names: the current cell's row header and column header, each
 // ended by a blank, read as "sensereader" reads them.
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Access/Cy_GridAccess.h"
+#include "lumsheet/Format/Cy_Cell.h"
+#include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_CellSizeList.h"
+#include "lumsheet/Format/Cy_GridCodes.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
@@ -53,9 +58,9 @@ std::string Blank(const std::string& text)
 }
 
 // 1 for "sensereader", else 0 (standard and jaws read alike).
-bool SenseReader(Cy_Grid& grid)
+bool SenseReader(Cy_GridAccess& grid)
 {
-    Cy_AppSettings* settings = Cy_AppSettingsOf(grid.GetPlatformGlobal());
+    Cy_AppSettings* settings = grid.AccessSettings();
     Cy_Object* application = settings ? settings->GetApplicationObject() : nullptr;
     if (!application)
         return false;
@@ -69,7 +74,7 @@ bool SenseReader(Cy_Grid& grid)
 // What a cell's name is read from, for one display row and pivot.
 class Reader {
 public:
-    Reader(Cy_Grid& grid) : m_grid(grid) {}
+    Reader(Cy_GridAccess& grid) : m_grid(grid) {}
 
     // The accessibility value the last style pass left in the cell; none
     // while it holds its default.
@@ -81,9 +86,9 @@ public:
     // " " and the cell's display text; nothing for a check box.
     std::string Text(Cy_Cell& cell, int32_t row, int32_t pivot)
     {
-        if (m_grid.GetCellDispType(&cell, row, pivot, 0) == kDispCheckBox)
+        if (m_grid.AccessDispType(&cell, row, pivot) == kDispCheckBox)
             return {};
-        return Blank(Std(m_grid.GetCellText(&cell, row, pivot, 0)));
+        return Blank(Std(m_grid.AccessCellText(&cell, row, pivot)));
     }
     // The sub-cells' texts, trimmed; empty for a cell without sub-cells.
     std::string SubTexts(Cy_Cell& cell, int32_t row, int32_t pivot)
@@ -114,7 +119,7 @@ public:
                 ++j;
                 continue;
             }
-            out += Contribution(*y, access, sense, row, row, Cy_Grid::kPivotLeft);
+            out += Contribution(*y, access, sense, row, row, Cy_GridCodes::kPivotLeft);
             j += std::max(y->GetColSpan(), 1);
         }
         return out;
@@ -131,7 +136,7 @@ public:
             const Cy_Accessibility* access = AccessOf(*h);
             if (sense && access && Silent(access->GetDescLevel()))
                 continue;
-            out += Contribution(*h, access, sense, row, Cy_Grid::kRowHead, 0);
+            out += Contribution(*h, access, sense, row, Cy_GridCodes::kRowHead, 0);
         }
         return out;
     }
@@ -148,31 +153,16 @@ private:
         return SubOrText(cell, subRow, row, pivot);
     }
 
-    Cy_Grid& m_grid;
+    Cy_GridAccess& m_grid;
 };
 
-// The grid's last selection area as a name reads it: rows, columns and
-// band rows of its start and end.
-struct AreaBounds {
-    int32_t r0, c0, s0, r1, c1, s1;
-    bool Valid() const { return r0 >= 0 && c0 >= 0 && s0 >= 0 && r1 >= 0 && c1 >= 0 && s1 >= 0; }
-    bool Wide() const { return c0 != c1 || r0 != r1; }
-};
-
-bool LastArea(const Cy_Grid& grid, AreaBounds& out)
-{
-    if (grid.m_realAreas.empty())
-        return false;
-    const Cy_Grid::Area& a = grid.m_realAreas.back();
-    out = {a.startRow, a.startCol, a.startSubRow, a.endRow, a.endCol, a.endSubRow};
-    return true;
-}
+using AreaBounds = Cy_GridAccessArea;
 
 // A left-button drag over more than one position, begun on a cell that was
 // not selected.
-bool Dragging(const Cy_Grid& grid, const AreaBounds& area)
+bool Dragging(const Cy_GridAccess& grid, const AreaBounds& area)
 {
-    return grid.m_wMousePushStatus.current == Cy_Grid::kMousePushed && area.Wide() && !grid.m_bPressOnSelected;
+    return grid.AccessDragStarted() && area.Wide();
 }
 
 bool BandRowFits(const AreaBounds& a, int32_t d, int32_t bandRow)
@@ -222,7 +212,7 @@ Cy_Cell* CellOver(Cy_CellBand& band, int32_t col)
 // What a name is composed from: the band, the cell asked for at its display
 // row, the grid's left fixed column count and its last selection area.
 struct NameInput {
-    Cy_Grid& grid;
+    Cy_GridAccess& grid;
     Cy_CellBand& band;
     Cy_Cell& cell;
     int32_t row;
@@ -234,19 +224,19 @@ struct NameInput {
 // The row and column headers of the cell at the position.
 std::string Headers(Reader& read, const NameInput& in, int32_t row, int32_t col, bool sense)
 {
-    return read.RowHeader(in.band, row, in.left, sense) + read.ColHeader(in.grid.GetHeadBand(), col, row, sense);
+    return read.RowHeader(in.band, row, in.left, sense) + read.ColHeader(in.grid.AccessHead(), col, row, sense);
 }
 
 Cy_XString SenseReaderName(Reader& read, NameInput in)
 {
-    Cy_Grid& grid = in.grid;
-    const bool rowSelect = (grid.m_nSelectType & 1) != 0;
+    Cy_GridAccess& grid = in.grid;
+    const bool rowSelect = (grid.AccessSelectType() & 1) != 0;
     if (in.hasArea && rowSelect) {
         in.area.c0 = in.area.s0 = 0;
         in.area.c1 = in.band.GetColCount();
         in.area.s1 = in.band.GetRowCount();
     }
-    if (in.hasArea && in.area.Valid() && (Dragging(grid, in.area) || (&in.band == grid.GetBodyBand() && rowSelect)))
+    if (in.hasArea && in.area.Valid() && (Dragging(grid, in.area) || (&in.band == grid.AccessBody() && rowSelect)))
         return ReadArea(read, in.band, in.area);
 
     Cy_Cell& cell = in.cell;
@@ -265,7 +255,7 @@ Cy_XString SenseReaderName(Reader& read, NameInput in)
     if (cell.GetCol() < in.left || in.row < 0)
         return Cy_XString(part.c_str());
     const std::string rows = read.RowHeader(in.band, in.row, in.left, true);
-    const std::string cols = read.ColHeader(grid.GetHeadBand(), cell.GetCol(), in.row, true);
+    const std::string cols = read.ColHeader(grid.AccessHead(), cell.GetCol(), in.row, true);
     return Cy_XString((rows + Blank(cols) + Blank(part)).c_str());
 }
 
@@ -295,7 +285,7 @@ Cy_XString StandardName(Reader& read, const NameInput& in, int child)
         return Cy_XString(name.c_str());
     name += Headers(read, in, in.row, cell.GetCol(), false);
     const bool staticText = in.band.GetAccessibleRole(child) == kRoleStaticText;
-    const int32_t display = in.grid.GetCellDispType(&cell, in.row, 0, 0);
+    const int32_t display = in.grid.AccessDispType(&cell, in.row, 0);
     if (staticText && display == kDispDate)
         name += " Calendar";
     else if (staticText && display == kDispBar)
@@ -306,9 +296,9 @@ Cy_XString StandardName(Reader& read, const NameInput& in, int child)
 // One header cell's part of the editor's context: nothing for a silent
 // cell, else its label, else its sub-cells' texts, else its own text; the
 // cell evaluated for the row first, so its accessibility is the row's.
-std::string ContextPart(Cy_Grid& grid, Reader& read, Cy_Cell& cell, int32_t row, int32_t pivot)
+std::string ContextPart(Cy_GridAccess& grid, Reader& read, Cy_Cell& cell, int32_t row, int32_t pivot)
 {
-    (void)grid.GetDispCell(&cell, row, pivot, 1);
+    (void)grid.AccessDispCell(&cell, row, pivot, 1);
     const Cy_Accessibility* access = Reader::AccessOf(cell);
     if (access && Silent(access->GetDescLevel()))
         return {};
@@ -323,38 +313,40 @@ std::string ContextPart(Cy_Grid& grid, Reader& read, Cy_Cell& cell, int32_t row,
 
 }  // namespace
 
-Cy_XString Cy_Grid::OnRequestParentAccessibleName(Cy_VisualObject*)
+Cy_XString Cy_GridAccess::AccessParentName()
 {
-    const int32_t current = m_current.m_nRow;
-    Cy_CellBand* band = current >= 0            ? m_pBody
-                        : current == kRowHead ? m_pHead
-                        : current == kRowSumm ? m_pSumm
-                                              : nullptr;
+    const int32_t current = AccessCurrentRow(), currentCell = AccessCurrentCell();
+    Cy_CellBand* band = current >= 0                        ? AccessBody()
+                        : current == Cy_GridCodes::kRowHead ? AccessHead()
+                        : current == Cy_GridCodes::kRowSumm ? AccessSumm()
+                                                            : nullptr;
     // A cell index past the band's cells would come back from the child id
     // as another cell of a later row.
     int index = 0;
     int32_t row = 0;
-    if (!band || m_current.m_nCell < 0 || m_current.m_nCell >= band->Count() ||
-        !band->ChildCell(band->ConvertCellToChildID(m_current.m_nCell, current), index, row))
+    if (!band || currentCell < 0 || currentCell >= band->Count() ||
+        !band->ChildCell(band->ConvertCellToChildID(currentCell, current), index, row))
         return Cy_XString();
     Cy_Cell* cell = band->Get(index);
-    const int left = m_pCols ? m_pCols->CountLeft() : 0;
-    if (!cell || !GetDispCell(cell, row, m_current.m_nPivot, 0) || cell->GetCol() < left || row < 0)
+    const Cy_CellSizeList* columns = AccessCols();
+    const int left = columns ? columns->CountLeft() : 0;
+    if (!cell || !AccessDispCell(cell, row, AccessCurrentPivot(), 0) || cell->GetCol() < left || row < 0)
         return Cy_XString();
     Reader read(*this);
     std::string rows;
     for (int j = 0; j < left && j < band->Count();) {
         Cy_Cell* fixed = band->Get(j);
         if (fixed)
-            rows += ContextPart(*this, read, *fixed, row, kPivotLeft);
+            rows += ContextPart(*this, read, *fixed, row, Cy_GridCodes::kPivotLeft);
         j += fixed ? std::max(fixed->GetColSpan(), 1) : 1;
     }
     std::string cols;
     const int32_t col = cell->GetCol();
-    for (int i = 0; m_pHead && i < m_pHead->Count(); ++i) {
-        Cy_Cell* h = m_pHead->Get(i);
+    Cy_CellBand* head = AccessHead();
+    for (int i = 0; head && i < head->Count(); ++i) {
+        Cy_Cell* h = head->Get(i);
         if (h && h->GetCol() <= col && col <= h->GetCol() + std::max(h->GetColSpan(), 1) - 1)
-            cols += ContextPart(*this, read, *h, kRowHead, 0);
+            cols += ContextPart(*this, read, *h, Cy_GridCodes::kRowHead, 0);
     }
     return Cy_XString((rows + " " + cols + " ").c_str());
 }
@@ -365,15 +357,15 @@ Cy_XString Cy_CellBand::GetAccessibleName(int child)
         const Cy_XString own = Cy_VisualObject::GetAccessibleName(0);
         return own.IsEmpty() ? Cy_XString(GetName() ? GetName() : "") : own;
     }
-    auto* grid = dynamic_cast<Cy_Grid*>(GetOwner());
+    auto* grid = dynamic_cast<Cy_GridAccess*>(GetOwner());
     int index = 0;
     int32_t row = 0;
     Cy_Cell* cell = grid && ChildCell(child, index, row) ? Get(index) : nullptr;
     if (!cell)
         return Cy_XString();
-    const Cy_CellSizeList* cols = grid->GetColSizeList();
+    const Cy_CellSizeList* cols = grid->AccessCols();
     NameInput in{*grid, *this, *cell, row, cols ? cols->CountLeft() : 0, false, {}};
-    in.hasArea = LastArea(*grid, in.area);
+    in.hasArea = grid->AccessLastArea(in.area);
     Reader read(*grid);
     return SenseReader(*grid) ? SenseReaderName(read, in) : StandardName(read, in, child);
 }

@@ -6,10 +6,12 @@
 //
 // Child indexes count the bands that have cells; child ids do not:
 //   id 1 head   id 2 body   id 3 summary   (0 the grid itself)
-#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Access/Cy_GridAccess.h"
+
+#include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_GridCodes.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 namespace {
 
@@ -26,10 +28,10 @@ bool Inside(const Cy_Rect& rect, const Cy_Point& point)
 
 }  // namespace
 
-Cy_Accessible* Cy_Grid::GetAccessibleChild(int index)
+Cy_Accessible* Cy_GridAccess::AccessBandChild(int index)
 {
     int seen = 0;
-    for (Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm}) {
+    for (Cy_CellBand* band : {AccessHead(), AccessBody(), AccessSumm()}) {
         if (!HasCells(band))
             continue;
         if (seen++ == index)
@@ -38,66 +40,45 @@ Cy_Accessible* Cy_Grid::GetAccessibleChild(int index)
     return nullptr;
 }
 
-int Cy_Grid::AccessibleHitTest(int x, int y)
+int Cy_GridAccess::AccessBandHitTest(int x, int y)
 {
-    const Cy_Point point = Window2Component(Cy_Point(x, y));
+    const Cy_Point point = AccessToComponent(Cy_Point(x, y));
     // The head area takes a summary shown on top as well.
-    if (Inside(GetHeadDrawRect(0), point))
+    if (Inside(AccessHeadRect(), point))
         return kChildHead;
-    if (Inside(GetBodyDrawRect(0), point))
+    if (Inside(AccessBodyRect(), point))
         return kChildBody;
-    if (Inside(GetSummDrawRect(0), point))
+    if (Inside(AccessSummRect(), point))
         return kChildSumm;
     return 0;
 }
 
-int Cy_Grid::AccessibleLocation(int child, Cy_Rect& rect)
+Cy_Rect Cy_GridAccess::AccessBandPlace(int child)
 {
-    if (child == 0)
-        return Cy_ContainerNcComponent::AccessibleLocation(0, rect);
-    const Cy_Rect area = child == kChildHead   ? GetHeadDrawRect(0)
-                         : child == kChildBody ? GetBodyDrawRect(0)
-                         : child == kChildSumm ? GetSummDrawRect(0)
+    const Cy_Rect area = child == kChildHead   ? AccessHeadRect()
+                         : child == kChildBody ? AccessBodyRect()
+                         : child == kChildSumm ? AccessSummRect()
                                                : Cy_Rect();
-    rect = ComponentRectToScreen(area);
-    return 0;
+    return AccessToScreen(area);
 }
 
-Cy_Rect Cy_Grid::ComponentRectToScreen(const Cy_Rect& rect)
+void Cy_GridAccess::NotifyCurrentCellFocus()
 {
-    Cy_Point origin = Component2Window(Cy_Point(rect.left, rect.top));
-    if (Cy_Window* window = GetWindow())
-        (void)window->ClientToScreen(origin);
-    return Cy_Rect(origin.x, origin.y, origin.x + static_cast<int32_t>(rect.Width()),
-                   origin.y + static_cast<int32_t>(rect.Height()));
-}
-
-void Cy_Grid::NotifyCurrentCellFocus()
-{
-    const int32_t row = m_current.m_nRow;
-    Cy_CellBand* band = row >= 0 ? m_pBody : row == kRowHead ? m_pHead : row == kRowSumm ? m_pSumm : nullptr;
+    const int32_t row = AccessCurrentRow();
+    Cy_CellBand* band = row >= 0                        ? AccessBody()
+                        : row == Cy_GridCodes::kRowHead ? AccessHead()
+                        : row == Cy_GridCodes::kRowSumm ? AccessSumm()
+                                                        : nullptr;
     if (band)
-        band->NotifyEvent(kEventFocus, band->ConvertCellToChildID(m_current.m_nCell, row));
+        band->NotifyEvent(kEventFocus, band->ConvertCellToChildID(AccessCurrentCell(), row));
     else
-        NotifyEvent(kEventFocus, 0, 0);
+        AccessNotifyOwn(kEventFocus);
 }
 
-int Cy_Grid::GetAccessibleChildCount()
+int Cy_GridAccess::AccessBandCount()
 {
     int count = 0;
-    for (const Cy_CellBand* band : {m_pHead, m_pBody, m_pSumm})
+    for (const Cy_CellBand* band : {AccessHead(), AccessBody(), AccessSumm()})
         count += band && band->Count() > 0 ? 1 : 0;
     return count;
-}
-
-Cy_XString Cy_Grid::GetAccessibleValue(int) { return Cy_XString(); }
-
-Cy_XString Cy_Grid::GetAccessibleName(int child)
-{
-    return child == 0 ? Cy_ContainerNcComponent::GetAccessibleName(0) : Cy_XString();
-}
-
-Cy_XString Cy_Grid::GetAccessibleDescription(int child)
-{
-    return child == 0 ? Cy_ContainerNcComponent::GetAccessibleDescription(0) : Cy_XString();
 }

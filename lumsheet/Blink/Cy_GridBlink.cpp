@@ -1,12 +1,16 @@
-// Cy_Grid: blinking cells. A blink puts the cell into the grid's blink
-// table, which the cell style pass reads, and hands its end to the blink
-// worker (Cy_CellBlinkThread), which keeps the grid alive until then.
-#include "lumsheet/Core/Cy_Grid.h"
+// Cy_GridBlinks: blinking cells. A blink puts the cell into the grid's
+// blink table, which the cell style pass reads, and hands its end to the
+// blink worker (Cy_CellBlinkThread), which keeps the grid alive until then.
+#include "lumsheet/Blink/Cy_GridBlinks.h"
 
 #include "lumsheet/Blink/Cy_CellBlinkThread.h"
+#include "lumsheet/Format/Cy_CellBand.h"
+#include "lumsheet/Format/Cy_GridCodes.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
+#include "lumbase/value/Cy_Variant.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +42,7 @@ std::vector<std::string> ColumnIds(std::string_view text)
 
 }  // namespace
 
-int32_t Cy_Grid::BlinkCell(int32_t row, int32_t cell, int32_t pivot, int32_t period)
+int32_t Cy_GridBlinks::BlinkCell(int32_t row, int32_t cell, int32_t pivot, int32_t period)
 {
     const Cy_CellBlinkCell blink{row, cell, pivot, period, 1};
     Cy_CellBlinkThread& worker = Cy_CellBlinkThread::Get();
@@ -48,21 +52,21 @@ int32_t Cy_Grid::BlinkCell(int32_t row, int32_t cell, int32_t pivot, int32_t per
         // One step for the table and the worker's entry: the worker never
         // sees the cell in one without the other.
         plat::CriticalSectionLock lock(CyCellBlinkLock());
-        if (m_blinkCells.SetBlink(blink) >= 0 && !worker.AddInfo(this, blink))
+        if (m_blinkCells.SetBlink(blink) >= 0 && !worker.AddInfo(BlinkComponent(), blink))
             (void)m_blinkCells.RemoveBlink(row, cell, pivot);  // no memory for the entry: no blink
     }
-    Redraw(4);
+    BlinkRedraw();
     return 0;
 }
 
-int32_t Cy_Grid::method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant&)
+int32_t Cy_GridBlinks::BlinkNamedCells(const Cy_Variant* args, int argc)
 {
     if (argc < 3)
         return CY_E_MORE_ARGUMENTS;
     const int32_t row = args[0].ToInt32();
     const int32_t pivot = argc == 4 ? args[2].ToInt32() : 0;
     const int32_t period = args[argc == 4 ? 3 : 2].ToInt32();
-    Cy_CellBand* band = row >= 0 || row == kRowHead || row == kRowSumm ? GetBand(row) : nullptr;
+    Cy_CellBand* band = row >= 0 || row == Cy_GridCodes::kRowHead || row == Cy_GridCodes::kRowSumm ? BlinkBand(row) : nullptr;
     if (!band)
         return kOutOfRange;
     const Cy_Variant& named = args[1].Deref();

@@ -37,6 +37,8 @@
 #include "lumsheet/Core/Cy_GridFormatState.h"
 #include "lumsheet/Core/Cy_GridLayoutState.h"
 #include "lumsheet/Core/Cy_GridPointerState.h"
+#include "lumsheet/Access/Cy_GridAccess.h"
+#include "lumsheet/Blink/Cy_GridBlinks.h"
 #include "lumsheet/Core/Cy_GridTreeState.h"
 #include "lumsheet/Core/Cy_GridStatus.h"
 #include "lumsheet/Core/Cy_GridStyleState.h"
@@ -44,7 +46,6 @@
 #include "lumsheet/Format/Cy_Cell.h"
 #include "lumsheet/Format/Cy_CellAutoSizeSet.h"
 #include "lumsheet/Format/Cy_CellBand.h"
-#include "lumsheet/Format/Cy_CellBlink.h"
 #include "lumsheet/Format/Cy_CellLongArray.h"
 #include "lumsheet/Format/Cy_CellSizeList.h"
 #include "lumsheet/Format/Cy_GridCodes.h"
@@ -125,7 +126,8 @@ class Cy_Grid : public Cy_ContainerNcComponent,
                 public Cy_GridBindState,
                 public Cy_GridLayoutState,
                 public Cy_GridFormatOwner,
-                public Cy_CellBlinkOwner,
+                public Cy_GridBlinks,
+                public Cy_GridAccess,
                 public Cy_GridSelection,
                 public Cy_GridPointerState,
                 public Cy_GridTreeState,
@@ -210,7 +212,7 @@ public:
     int GetAccessibleRole(int child) override;
     int GetAccessibleSelection(Cy_VariantArray& selection) override;
     // The bands with cells are the grid's children; the grid names and
-    // describes only itself (Access/Cy_GridAccess.cpp).
+    // describes only itself (Core/Cy_GridAccessOwner.cpp).
     int GetAccessibleChildCount() override;
     Cy_XString GetAccessibleValue(int child) override;
     Cy_XString GetAccessibleName(int child) override;
@@ -423,9 +425,6 @@ public:
     Cy_EnumPtr GetCellLineType(Cy_Cell* cell, int32_t row, int32_t pivot, int considerSelection, int realForm,
                                Cy_GridStyleInfo* bandStyle, Cy_GridStyleInfo* bandSelStyle);
     struct CellStyleQuery;
-    // The cells of data rows that blink now (the blink worker's table).
-    Cy_CellBlink* GetCellBlink() override { return &m_blinkCells; }
-    Cy_CellBlink m_blinkCells;
     int32_t GetDefWordWrap(const Cy_RawCell*) const { return 17; }
     Cy_Rect GetCellRectDraw(const Cy_Rect& cell, const Cy_Rect& part) const;
     Cy_Rect GetAreaRect(const Cy_Rect& rect) const { return rect; }
@@ -993,21 +992,55 @@ public:
     // The canvas belongs to the grid's vertical or horizontal scroll bar.
     bool IsScrollBarCanvas(const Cy_Canvas* target);
 
-    // --- accessibility of the bands (Access/Cy_GridAccess.cpp) ------------------------------
+    // --- accessibility of the bands (Access/Cy_GridAccess.h; Core/Cy_GridAccessOwner.cpp) -------
     // The bands with cells are the children, in the order head, body,
     // summary; child ids are 1 head, 2 body, 3 summary whatever exists.
     Cy_Accessible* GetAccessibleChild(int index) override;
     int AccessibleHitTest(int x, int y) override;
     int AccessibleLocation(int child, Cy_Rect& rect) override;
     // The row and column headers of the current cell, for the editor's
-    // controls to prefix their own names with (Access/Cy_CellBandName.cpp).
+    // controls to prefix their own names with.
     Cy_XString OnRequestParentAccessibleName(Cy_VisualObject* child) override;
-    // Tells screen readers the focus is on the current cell (the grid
-    // itself when the current row is in no band).
-    void NotifyCurrentCellFocus();
     // A rectangle in component coordinates on the screen (in the window
     // without one).
     Cy_Rect ComponentRectToScreen(const Cy_Rect& rect);
+    // What the accessible part asks.
+    Cy_CellBand* AccessHead() const override { return m_pHead; }
+    Cy_CellBand* AccessBody() const override { return m_pBody; }
+    Cy_CellBand* AccessSumm() const override { return m_pSumm; }
+    Cy_Rect AccessHeadRect() override { return GetHeadDrawRect(0); }
+    Cy_Rect AccessBodyRect() override { return GetBodyDrawRect(0); }
+    Cy_Rect AccessSummRect() override { return GetSummDrawRect(0); }
+    Cy_Point AccessToComponent(const Cy_Point& window) override { return Window2Component(window); }
+    Cy_Rect AccessToScreen(const Cy_Rect& rect) override { return ComponentRectToScreen(rect); }
+    int32_t AccessCurrentRow() const override { return m_current.m_nRow; }
+    int32_t AccessCurrentCell() const override { return m_current.m_nCell; }
+    int32_t AccessCurrentPivot() const override { return m_current.m_nPivot; }
+    void AccessNotifyOwn(uint32_t event) override { NotifyEvent(event, 0, 0); }
+    const Cy_CellSizeList* AccessCols() const override { return m_pCols; }
+    int32_t AccessRowCount() const override { return m_nRowCount; }
+    bool AccessTreeGrid() const override { return m_bTreeGrid; }
+    int32_t AccessSelectType() const override { return m_nSelectType; }
+    bool AccessBound() const override { return GetBoundDataset() != nullptr; }
+    int32_t AccessRealRow(int32_t row) const override { return GetRealRow(row); }
+    Cy_Component* AccessComponent() override { return this; }
+    Cy_AppSettings* AccessSettings() override;
+    int AccessGridState(int child) override { return GetAccessibleState(child); }
+    bool AccessEnabled() override { return IsEnabled(); }
+    Cy_Rect AccessCellRect(Cy_Cell* cell, Cy_CellBand* band, int32_t row, int32_t pivot) override;
+    int32_t AccessDispType(Cy_Cell* cell, int32_t row, int32_t pivot) override;
+    int32_t AccessEditType(Cy_Cell* cell, int32_t row) override { return GetCellEditType(cell, row, kNoPivot, 0); }
+    Cy_XString AccessCellText(Cy_Cell* cell, int32_t row, int32_t pivot) override;
+    int32_t AccessTreeStatus(Cy_Cell* cell, int32_t row) override { return GetTreeStatus(cell, row); }
+    bool AccessInSelectedRow(int32_t row) override { return IsInSeletedRow(row, 0) != 0; }
+    bool AccessSelectedCell(Cy_Cell* cell, int32_t row) override { return CheckSelectedCell(cell, row, kNoPivot) != 0; }
+    bool AccessDispCell(Cy_Cell* cell, int32_t row, int32_t pivot, int flag) override;
+    bool AccessRowHidden(int32_t row) override;
+    void AccessSetTreeRow(int32_t row, bool open) override;
+    bool AccessHitCell(const Cy_Point& point, Cy_RawCell*& cell, int32_t& row, int32_t& pivot, int32_t& index,
+                       int32_t& band) override;
+    bool AccessLastArea(Cy_GridAccessArea& area) const override;
+    bool AccessDragStarted() const override;
 
     // --- suppressed runs (Core/Cy_GridSuppRect.cpp) ---------------------------------------------
     // The text area of a cell at (row, pivot): its rectangle inside its
@@ -1048,6 +1081,10 @@ public:
     Cy_Cell* TextsDisplayCell() const override { return m_cellWork.Get(); }
     int32_t TextsRealRow(int32_t row) const override { return GetRealRow(row); }
     Cy_RawCell* TextsEditCell(Cy_Cell* cell, int32_t row, int32_t pivot) override;
+    // --- what the blinking cells ask (Blink/Cy_GridBlinks.h) -----------------------------------
+    Cy_Component* BlinkComponent() override { return this; }
+    Cy_CellBand* BlinkBand(int32_t row) const override { return GetBand(row); }
+    void BlinkRedraw() override { Redraw(4); }
     int32_t TextsDefaultType(Cy_Cell* cell) override { return GetDefDispType(cell); }
     Cy_Variant TextsEvalExpr(Cy_Cell* cell, int32_t raw, int32_t pivot) override;
     int32_t TextsRowLevel(int32_t raw) const override;
@@ -1974,13 +2011,9 @@ public:
     int32_t method_isTreeRootRow(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t TreeMethodRow(const Cy_Variant* args, int argc, int flagAt, bool path);
     bool HasTreeMethods() const;
-    // --- blinking cells (Blink/Cy_GridBlink.cpp) ------------------------------------------------
-    // The cell blinks (its style resolves in the "blinked" state) for
-    // period milliseconds from now; a cell blinking already starts its
-    // period again. The grid redraws now and when the blink ends. 0.
-    int32_t BlinkCell(int32_t row, int32_t cell, int32_t pivot, int32_t period);
+    // --- blinking cells (Blink/Cy_GridBlinks.h) ------------------------------------------------
     // blinkCell(row, cell or "id,id", [pivot,] period).
-    int32_t method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_blinkCell(const Cy_Variant* args, int argc, Cy_Variant&) { return BlinkNamedCells(args, argc); }
 
     // --- the body as comma-separated text (Text/Cy_GridCsv.cpp; Core/Cy_GridTextsOwner.cpp) ---
     int32_t method_getCsvData(const Cy_Variant* args, int argc, Cy_Variant& result);
