@@ -1,6 +1,7 @@
-// The text form of GUIDs.
+// The text form of GUIDs and the task allocator.
 #include "platform/com/ComBase.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -96,4 +97,18 @@ HRESULT CLSIDFromString(LPCOLESTR text, CLSID* guid)
 HRESULT IIDFromString(LPCOLESTR text, IID* guid)
 {
     return CLSIDFromString(text, guid);
+}
+
+void* CoTaskMemAlloc(size_t bytes)
+{
+    constexpr size_t kMaxTaskBlock = 0x7FFFFFFF;
+    if (bytes > kMaxTaskBlock)
+        return nullptr;
+    // A zero-sized request still gives a block of its own, as the system's does.
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+
+void CoTaskMemFree(void* block)
+{
+    std::free(block);
 }

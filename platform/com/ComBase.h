@@ -12,6 +12,7 @@
 #include "platform/com/Guid.h"
 #include "platform/window/WinDef.h"
 
+#include <cstddef>
 #include <cstdint>
 
 using HRESULT = int32_t;
@@ -109,6 +110,12 @@ public:
 protected:
     ~IClassFactory() = default;
 };
+
+// The task allocator: memory one side allocates and the other frees
+// (names, page lists). Null for a request over 2 GiB - 1 or when memory
+// runs out; freeing null does nothing.
+void* CoTaskMemAlloc(size_t bytes);
+void CoTaskMemFree(void* block);
 
 // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" in upper-case hex into text of
 // at least 39 units: the units written with the terminator, 0 when the

@@ -1,7 +1,7 @@
 // The control-side interfaces the hosting core calls this far: the
 // persistence of a control from a property bag (IPersistPropertyBag,
-// IPersistPropertyBag2) and the bags themselves (IPropertyBag,
-// IPropertyBag2) with their error log.
+// IPersistPropertyBag2) and from a block of memory (IPersistMemory), and
+// the bags themselves (IPropertyBag, IPropertyBag2) with their error log.
 #pragma once
 
 #include "platform/com/OleAuto.h"
@@ -72,4 +72,21 @@ public:
 
 protected:
     ~IPersistPropertyBag2() = default;
+};
+
+inline constexpr IID IID_IPersistMemory = {
+    0xBD1AE5E0, 0xA6AE, 0x11CE, {0xBD, 0x37, 0x50, 0x42, 0x00, 0xC1, 0x00, 0x00}};
+
+// State saved to and loaded from a caller's block of `size` bytes, for a
+// control that offers no stream persistence.
+class IPersistMemory : public IPersist {
+public:
+    virtual HRESULT IsDirty() = 0;
+    virtual HRESULT Load(void* memory, ULONG size) = 0;
+    virtual HRESULT Save(void* memory, BOOL clearDirty, ULONG size) = 0;
+    virtual HRESULT GetSizeMax(ULONG* size) = 0;
+    virtual HRESULT InitNew() = 0;
+
+protected:
+    ~IPersistMemory() = default;
 };

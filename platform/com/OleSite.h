@@ -9,6 +9,7 @@
 // host are both code of this process, talking through these classes.
 #pragma once
 
+#include "platform/com/ComStream.h"
 #include "platform/com/OleControl.h"
 #include "platform/com/UrlMon.h"
 
@@ -28,7 +29,6 @@ inline constexpr IID IID_IViewObject2 = {0x00000127, 0x0000, 0x0000, {0xC0, 0, 0
 inline constexpr IID IID_IPersistStream = {0x00000109, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr IID IID_IPersistStreamInit = {
     0x7FD52380, 0x4E07, 0x101B, {0xAE, 0x2D, 0x08, 0x00, 0x2B, 0x2E, 0xC7, 0x13}};
-inline constexpr IID IID_IStream = {0x0000000C, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr IID IID_IOleControlSite = {0xB196B289, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
 inline constexpr IID IID_IOleInPlaceSiteEx = {
     0x9C2CAD80, 0x3424, 0x11CF, {0xB6, 0x70, 0x00, 0xAA, 0x00, 0x4C, 0xD6, 0xD8}};
@@ -105,15 +105,6 @@ using BORDERWIDTHS = RECT;
 using LPCBORDERWIDTHS = const RECT*;
 struct DVTARGETDEVICE;
 using HOLEMENU = HGLOBAL;
-
-class IStream : public IUnknown {
-public:
-    virtual HRESULT Read(void* bytes, ULONG count, ULONG* read) = 0;
-    virtual HRESULT Write(const void* bytes, ULONG count, ULONG* written) = 0;
-
-protected:
-    ~IStream() = default;
-};
 
 class IPersistStream : public IPersist {
 public:
