@@ -21,8 +21,9 @@ protected:
     void SetUp() override { ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream_), S_OK); }
     void TearDown() override
     {
-        if (stream_)
+        if (stream_) {
             EXPECT_EQ(stream_->Release(), 0u);
+        }
     }
 
     uint64_t Size()
@@ -129,8 +130,9 @@ TEST_F(StreamTest, SeekOriginsAndBounds)
         SCOPED_TRACE(testing::Message() << row.move << " from " << row.origin);
         uint64_t at = 0;
         EXPECT_EQ(SeekTo(row.move, row.origin, &at), row.result);
-        if (row.result == S_OK)
+        if (row.result == S_OK) {
             EXPECT_EQ(at, row.position);
+        }
         uint64_t now = 0;
         ASSERT_EQ(SeekTo(0, STREAM_SEEK_CUR, &now), S_OK);
         EXPECT_EQ(now, row.position);
