@@ -25,6 +25,7 @@
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.25)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/LumIncludeLines.cmake)
 
 set(_lum_folder_pair_limit 5)
 
@@ -87,10 +88,8 @@ function(lum_check_folders library)
       list(APPEND folders ${from})
       set(_lum_out_${from})
     endif()
-    file(STRINGS ${library}/${source} includes
-      REGEX "^[ \t]*#[ \t]*include[ \t]*\"${name}/[^/\"]+/[^\"]+\"")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"${name}/([^\"]+)\".*$" "\\1" header "${line}")
+    lum_included_headers(${library}/${source} "${name}/" "[^/\"]+/[^\"]+" headers)
+    foreach(header IN LISTS headers)
       string(REGEX REPLACE "/.*$" "" to "${header}")
       if(to STREQUAL from)
         continue()
