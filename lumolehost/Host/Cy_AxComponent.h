@@ -1,0 +1,58 @@
+// Cy_AxComponent: the script class "ActiveX", a component that places one
+// ActiveX control on a form. The form names the control by ProgID or by
+// class id in braces ("progid"); the component loads the class and its
+// type information, creates the control in an ActiveX canvas, sites it
+// and activates it in place, keeps its saved state in the form ("Contents"
+// with "_persistdata") and forwards script access to it. The control runs
+// windowless, drawn into the form, or windowed ("windowed"), in a window
+// of its own kept over the component's place.
+//
+// The work is the host core's (Cy_AxHost.h), which the twin class "Plugin"
+// runs too; this class holds the ActiveX component's statics, type
+// identity and script tables. The component libraries built on it derive
+// from this declaration and read its members directly.
+#pragma once
+
+#include "lumolehost/Host/Cy_AxHost.h"
+#include "lumolehost/Host/Cy_AxHostOverrides.h"
+
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include <cstdint>
+
+class Cy_AxComponent : public Cy_Component, public Cy_AxHost {
+    CY_DECLARE_WIDGET_CLASS(Cy_AxComponent, Cy_ClassObject)
+public:
+    Cy_AxComponent();
+    ~Cy_AxComponent() override;
+
+    // The class maps of the static rows, each built on first use.
+    static const Cy_ObjectMapPtr& GetPropertyMapList();
+    static const Cy_ObjectMapPtr& GetMethodMapList();
+
+    CY_AX_HOST_OVERRIDES()
+
+    // Accessors of the component's own rows.
+    int32_t get_id(Cy_Variant& out) { return Cy_Component::get_id(out); }
+    int32_t set_id(const Cy_Variant& value) { return Cy_Component::set_id(value); }
+    int32_t get_name(Cy_Variant& out) { return Cy_Component::get_name(out); }
+    int32_t set_name(const Cy_Variant& value) { return Cy_Component::set_name(value); }
+    int32_t set_enable(const Cy_Variant& value) { return HostSetEnable(value); }
+    int32_t set_visible(const Cy_Variant& value) { return HostSetVisible(value); }
+    int32_t get_adjustalpha(Cy_Variant& out);
+    int32_t set_adjustalpha(const Cy_Variant& value);
+    int32_t get_progid(Cy_Variant& out);
+    int32_t set_progid(const Cy_Variant& value) { return SetClassText(value); }
+    using Cy_AxHost::get_codebase;
+    using Cy_AxHost::set_codebase;
+    using Cy_AxHost::get_contents;
+    using Cy_AxHost::set_contents;
+
+    // The class's download list: the components that wait for a download.
+    static Cy_ObjectArray m_arDownload;
+
+protected:
+    Cy_ObjectArray& DownloadList() override { return m_arDownload; }
+};

@@ -1,0 +1,271 @@
+// Cy_AxHost: the host core that both ActiveX component classes run. The
+// "ActiveX" component (Cy_AxComponent) and its twin "Plugin"
+// (Cy_PluginComponent) each derive from Cy_Component and from this class:
+// the component keeps its own statics, type identity and script tables,
+// and forwards its overrides of Cy_Component to the operations here
+// (Cy_AxHostOverrides.h lists them once for both). What differs between
+// the two is asked of the component through the policy operations at the
+// end of this class.
+//
+// The members keep the names the wrapped components (lumolewidgets,
+// lumplotole) read and write directly; their meaning is given where they
+// are used:
+//   creation and teardown        Cy_AxHostCreate.cpp
+//   the script bridge and verbs  Cy_AxHostBridge.cpp
+//   placement and drawing        Cy_AxHostPlacement.cpp, Cy_AxHostDrawing.cpp
+//   persisted state              Cy_AxHostPersist.cpp
+//   download and versions        Cy_AxHostDownload.cpp
+// Everything runs on the thread of the form that holds the component.
+#pragma once
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumwidgets/ActiveX/Cy_AxClassWrap.h"
+#include "lumwidgets/ActiveX/Cy_AxEventObject.h"
+#include "platform/com/UrlMon.h"
+#include "platform/window/WinDef.h"
+
+#include <cstdint>
+#include <vector>
+
+class Cy_AXContainerImpl;
+class Cy_AxCanvas;
+class Cy_AxDownload;
+class Cy_WinMsgEventInfo;
+class Cy_Painter;
+struct MSG;
+
+class Cy_AxHost {
+public:
+    Cy_AxHost(const Cy_AxHost&) = delete;
+    Cy_AxHost& operator=(const Cy_AxHost&) = delete;
+
+    // --- members: class, control and window -------------------------------------
+    // Dynamic rows built from the control's type information (the classes
+    // that surface the control's members fill them; ClearClassInfo frees).
+    _MAP_OBJPROP_INFO* m_pPropRows = nullptr;
+    _MAP_OBJMETHOD_INFO* m_pMethodRows = nullptr;
+    // The instance maps: empty until the control's class is loaded; the map
+    // operations answer them when they have entries, else the class maps.
+    Cy_ObjectMapPtr m_mapInstProp;
+    Cy_ObjectMapPtr m_mapInstMethod;
+    // Script event name to the control event object it fires.
+    Cy_ObjectPtrT<Cy_AxEventObjectArrayObject> m_arAxEvent;
+    // The instance maps' entry counts when the class was loaded.
+    int32_t m_nPropRows = 0;
+    int32_t m_nMethodRows = 0;
+    // The control's dispatch interface, one reference while it exists.
+    IDispatch* m_pAxDispatch = nullptr;
+    int32_t m_bClassLoaded = 0;
+    int32_t m_bCreated = 0;
+    // The control's container site, made anew by every creation.
+    Cy_AXContainerImpl* m_pContainer = nullptr;
+    // The control's own window in windowed mode.
+    Cy_ObjectPtrT<Cy_Window> m_pAxWindow;
+    // Name to value text: the element's attributes and the properties set
+    // before initialisation, handed to the control as its property bag.
+    Cy_ObjectPtrT<Cy_NamedStrArrayObject> m_pArgList;
+    // The class wrapper: the control's class, type information and the
+    // dispatch calls on it. Held for the host's whole life.
+    Cy_ObjectPtrT<Cy_AxClassWrap> m_AxClass;
+    int32_t m_bUsePersistData = 0;
+    // "progid" of the ActiveX component, "classid" of the Plugin: a ProgID
+    // or a class id in braces.
+    Cy_XString m_strProgId;
+    Cy_XString m_strCodebase;
+    int32_t m_bPopupStyle = 0;
+    int32_t m_bAdjustAlpha = 0;
+    int32_t m_bWindowed = 0;
+    Cy_XString m_strPluginSrc, m_strPluginMimeType, m_strPluginPage;
+    int32_t m_bDwmComposition = 0;
+    int32_t m_bIE9 = 0;
+    int32_t m_bMediaPlayer = 0;
+
+    // --- members: bitmap drawing, placement and focus ---------------------------------
+    int32_t m_bBitmapDrawing = 0;
+    int32_t m_nBitmapDrawingDepth = 0;
+    int32_t m_bPaintedSinceBegin = 0;
+    int32_t m_nLastHScrollPos = 0;
+    int32_t m_nLastVScrollPos = 0;
+
+    // --- members: download --------------------------------------------------------------
+    Cy_AxDownload* m_pDownload = nullptr;
+    IBindCtx* m_pBindCtx = nullptr;
+    IBindStatusCallback* m_pBindStatusCallback = nullptr;
+
+    // --- members: persisted state ---------------------------------------------------------
+    // The control's saved state as raw (uncompressed) bytes.
+    Cy_Buffer m_bufPersistData;
+
+    // --- creation and teardown (Cy_AxHostCreate.cpp) -------------------------------
+    int32_t CreateAxObject();
+    int32_t CreateAxWindow();
+    int32_t DestroyAxWindow();
+    int32_t LoadAxClass();
+    int32_t ClearAxObject();
+    int32_t ClearClassInfo();
+    int32_t SetPropertyWindowed(int32_t windowed);
+    int32_t SetPropertyPopupstyle(int32_t popup);
+    // The designer's edit type for an automation type code.
+    static int32_t GetCyVarType(short type);
+    int32_t AddHandlerOnMove() { return 0; }
+    int32_t RemoveHandlerOnMove() { return 0; }
+    // The class-text property ("progid" or "classid").
+    int32_t SetClassText(const Cy_Variant& value);
+
+    // Overridden operations of the component, forwarded here.
+    int32_t HostLoadChildItem(const char* name, Cy_XmlNode& node);
+    int32_t HostLoadContents(Cy_XmlNode& node);
+    void* HostGetInnerObject() const { return m_pAxDispatch; }
+    int32_t HostSetInit(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t HostOnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc);
+    void HostOnDestroy();
+    int32_t HostOnCreated();
+    int32_t HostGetOleControl(void** out);
+    int32_t HostGetArgumentList(Cy_NamedStrArray& out);
+    int32_t HostLoadProperties(const Cy_XString& attribute, Cy_XmlNode* node);
+    Cy_Canvas* HostCreateComponentCanvas(Cy_Object* parent, Cy_Canvas* parentCanvas, Cy_Object* baseForm);
+    int32_t HostSetEnable(const Cy_Variant& value);
+    int32_t HostSetVisible(const Cy_Variant& value);
+    // What the destructor of either component runs before its members go.
+    void HostDestruct();
+    // The handler of the control's "NavigateComplete2"/"NavigateComplete".
+    int32_t HostOnNavigateComplete(const Cy_Object* sender, Cy_Object* info);
+
+    // --- the script bridge (Cy_AxHostBridge.cpp) ---------------------------------------
+    int HostGetObjectByName(const Cy_XString& name, Cy_Variant* holder, Cy_Object::_InvokeFuncInfo& info,
+                            CY_OBJECT_RELATION relation) const;
+    int32_t HostGetProperty(const Cy_XString& name, Cy_Variant& out) const;
+    int32_t HostSetProperty(const Cy_XString& name, const Cy_Variant& value);
+    int32_t HostCallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int HostGetObjPropMapCount() const;
+    const Cy_ObjectMapPtr& HostGetObjPropertyMap() const;
+    _MAP_OBJPROP_INFO* HostGetObjPropInfo(int index) const;
+    _MAP_OBJPROP_INFO* HostFindObjPropInfo(const char* name) const;
+    int HostGetObjMethodMapCount() const;
+    const Cy_ObjectMapPtr& HostGetObjMethodMap() const;
+    _MAP_OBJMETHOD_INFO* HostGetObjMethodInfo(int index) const;
+    _MAP_OBJMETHOD_INFO* HostFindObjMethodInfo(const char* name) const;
+    int HostGetCommandList(std::vector<Cy_CodeStr>& list);
+    int HostSetCommand(int32_t verb);
+    int32_t HostFireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result);
+    int HostIsHandledEvent(int32_t dispid, const Cy_XString& name);
+    int32_t HostAmbientPropertyChange(const Cy_XString& name, const Cy_Variant& value);
+    // Script methods shared by both classes (argument array, count, result).
+    int32_t method_createObject(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_show(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_callMethod(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setProperty(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_addHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_removeHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_fireeventfromsendmessage(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isLoaded(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // After creation: the dynamic rows' default texts, and the argument list
+    // applied by dispatch.
+    void TakeDefaultTexts();
+    void ApplyArgumentList();
+
+    // --- placement and drawing (Cy_AxHostPlacement.cpp, Cy_AxHostDrawing.cpp) ---------
+    int32_t ReSetWindowPos();
+    int32_t ReCalcPosition(Cy_Rect& windowRect, Cy_Rect& clientRect, HRGN clip);
+    int32_t GetRootWindowProperty(const char* name);
+    int32_t HostRecalcWindowedAx();
+    void HostBeginAxBitmapDrawing();
+    void HostEndAxBitmapDrawing();
+    int HostCanBitmapDrawing();
+    int HostIsBitmapDrawing() const { return m_bBitmapDrawing; }
+    int HostIsWindowed();
+    int32_t HostMoveCanvasPosition(const Cy_Rect& rect);
+    int32_t HostOnDrawClient(Cy_Object* painter);
+    int32_t HostOnDrawNC(Cy_Object* painter);
+    int32_t HostOnMovePosition(const Cy_Rect& rect);
+    int32_t HostOnRecalcLayout();
+    void HostOnNcMeasure(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    void HostOnSize(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    void HostOnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    void HostOnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    void HostOnVisible(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    void HostOnEnable(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    void HostOnHScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    void HostOnVScroll(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    int HostOnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    int HostOnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    int HostOnActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    int HostOnDeActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    int32_t HostOnActivatedForm();
+    int32_t HostOnDeActivatedForm();
+    int32_t HostProcessMessageMap(void* message, int& handled);
+    int HostTranslateAcceleratorW(MSG& msg);
+    void HostAddHandlerAxOnMove(Cy_Object* target);
+    void HostRemoveHandlerAxOnMove(Cy_Object* target);
+    int32_t HostOnMoveHandler(const Cy_Object* sender, Cy_Object* info);
+    int32_t HostOnSizeHandler(const Cy_Object* sender, Cy_Object* info);
+    int32_t method_refreshBitmap(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_stopdoublebuffering(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- persisted state (Cy_AxHostPersist.cpp) ------------------------------------------
+    int32_t HostEditContents(void* ownerWindow, Cy_XString& contents);
+    int32_t ShowPropertyPages(void* ownerWindow);
+    Cy_XString GetPersistDataText();
+    int32_t SavePersistDataToBuffer();
+    int32_t SetPersistData(const Cy_XString& text);
+    int32_t LoadPersistData();
+    int32_t get_contents(Cy_Variant& out) const;
+    int32_t set_contents(const Cy_Variant& value);
+
+    // --- download and versions (Cy_AxHostDownload.cpp) --------------------------------
+    int32_t get_codebase(Cy_Variant& out) const;
+    int32_t set_codebase(const Cy_Variant& value);
+    int32_t SplitCodebase(Cy_XString& address, Cy_XString& version) const;
+    static Cy_XString GetCabVersionFromReg(const Cy_WString& classIdText);
+    int CompareCabVersion(Cy_XString& address, Cy_XString& version);
+    long DownloadAxClass();
+    // Leaves the class's download list (the destructor's first step).
+    void LeaveDownloadList();
+    int32_t method_getclassobjfromurl(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_reload(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isInstalled(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_install(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // The component this host is part of.
+    virtual Cy_Component& Owner() = 0;
+    virtual const Cy_Component& Owner() const = 0;
+    // The component canvas when it is an ActiveX canvas, else null.
+    Cy_AxCanvas* AxCanvas() const;
+
+protected:
+    // The class wrapper is made here; the component names itself its
+    // parent once constructed.
+    Cy_AxHost();
+    ~Cy_AxHost();
+
+    // --- what differs between the two component classes ---------------------------------
+    // The class maps of the component's own static rows.
+    virtual const Cy_ObjectMapPtr& ClassPropertyMap() const = 0;
+    virtual const Cy_ObjectMapPtr& ClassMethodMap() const = 0;
+    // The class's download list (one a class, made on first insertion).
+    virtual Cy_ObjectArray& DownloadList() = 0;
+    // The class's type code: only instances of the same class share a
+    // download.
+    virtual uintptr_t HostTypeCode() const = 0;
+    // The Plugin builds rows for the control's members at every class load;
+    // the ActiveX component copies its static rows.
+    virtual void FillInstanceMaps();
+    // The answer of SetPersistData while "usepersistdata" is false.
+    virtual int32_t PersistDataRefusedCode() const { return -2; }
+    // The component's virtual handlers, so the core calls the component's
+    // (possibly derived) versions.
+    virtual int32_t CallOnMove(const Cy_Object* sender, Cy_Object* info) = 0;
+    virtual int32_t CallOnSize(const Cy_Object* sender, Cy_Object* info) = 0;
+    virtual int32_t CallOnNavigateComplete(const Cy_Object* sender, Cy_Object* info) = 0;
+};
