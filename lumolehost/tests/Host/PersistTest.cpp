@@ -268,10 +268,17 @@ TEST_F(PersistState, EditThatCannotSaveLeavesTheContents)
     EXPECT_EQ(Edit(), "given");
     PersistSetup failing;
     failing.saveResult = E_FAIL;
-    Create(failing);
-    EXPECT_EQ(Edit(), "given");
-    EXPECT_EQ(ReadContents(), before);
-    EXPECT_EQ(Held(), "kept");
+    PersistSetup oversized;
+    oversized.saveBytes.assign((16 << 20) + 1, 'x');
+    for (const PersistSetup& setup : {failing, oversized}) {
+        Create(setup);
+        EXPECT_EQ(Edit(), "given");
+        EXPECT_EQ(ReadContents(), before);
+        EXPECT_EQ(Held(), "kept");
+        TearDown();
+        SetUp();
+        ASSERT_EQ(WriteContents(before), 0);
+    }
 }
 
 TEST_F(PersistState, PropertyPagesAreShownInAFrame)
