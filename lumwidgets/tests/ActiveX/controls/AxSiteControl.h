@@ -117,7 +117,7 @@ public:
     std::u16string bagText;
     // What EnumVerbs lists (empty: OLEOBJ_E_NOVERBS), and every verb
     // DoVerb was given, in order.
-    std::vector<plat::OleVerbSpec> verbs {{0, u"Properties"}, {1, u"Edit"}};
+    std::vector<plat::OleVerbEntry> verbs {{0, u"Properties"}, {1, u"Edit"}};
     std::vector<LONG> verbsDone;
 
 private:
