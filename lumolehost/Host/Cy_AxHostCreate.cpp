@@ -24,6 +24,7 @@
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 #include "platform/com/ComBase.h"
 #include "platform/com/ClassRegistry.h"
+#include "platform/com/OleAuto.h"
 #include "platform/module/Module.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/WinUser.h"
@@ -110,6 +111,28 @@ void AskComposition(int32_t& composition)
             composition = enabled ? 1 : 0;
     }
     plat::FreeModule(module);
+}
+
+// A stock property of the control: through the class wrapper where the
+// control's type information describes it, else by dispatch id straight
+// to the control (stock properties are often left out of type libraries).
+void PutStockProperty(Cy_AxClassWrap& wrap, IDispatch* dispatch, DISPID id, const Cy_Variant& value,
+                      const VARIANT& raw)
+{
+    if (!wrap.HasTypeInfo() || wrap.GetTypeDescription().GetProperty(id)) {
+        (void)wrap.SetProperty(id, nullptr, 0, value);
+        return;
+    }
+    if (!dispatch)
+        return;
+    VARIANT argument = raw;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params {&argument, &named, 1, 1};
+    try {
+        (void)dispatch->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+    } catch (...) {
+        // A control's failure stays with the control.
+    }
 }
 
 // The container object a windowed control's window follows: the object
@@ -280,9 +303,17 @@ int32_t Cy_AxHost::CreateAxObject()
         canvas->SetClassWrap(m_AxClass.Get());
     }
     if (component.enable) {
-        (void)m_AxClass->SetProperty(kDispIdEnabled, nullptr, 0, Cy_Variant(true));
-        (void)m_AxClass->SetProperty(kDispIdBackColor, nullptr, 0,
-                                     Cy_Variant(int32_t(GetSysColor(kColorButtonFace))));
+        VARIANT enabled;
+        VariantInit(&enabled);
+        enabled.vt = VT_BOOL;
+        enabled.boolVal = VARIANT_TRUE;
+        PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdEnabled, Cy_Variant(true), enabled);
+        const int32_t face = int32_t(GetSysColor(kColorButtonFace));
+        VARIANT colour;
+        VariantInit(&colour);
+        colour.vt = VT_I4;
+        colour.lVal = face;
+        PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdBackColor, Cy_Variant(face), colour);
     }
 
     m_bCreated = 1;
