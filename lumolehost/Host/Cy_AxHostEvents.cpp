@@ -15,8 +15,10 @@
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
+#include "lumwidgets/ActiveX/Cy_AxText.h"
+#include "platform/com/OleSite.h"
+#include "platform/com/OleVerb.h"
 
-#include <cstring>
 #include <strings.h>
 
 namespace {
@@ -28,13 +30,107 @@ constexpr UINT kFireEventMessage = 0x0F01;
 
 // --- the control's verbs ---------------------------------------------------------------
 
+namespace {
+
+// The control's IOleObject and its verb enumerator, released together.
+struct VerbSource {
+    IOleObject* object = nullptr;
+    IEnumOLEVERB* verbs = nullptr;
+
+    explicit VerbSource(IDispatch* control)
+    {
+        if (!control || FAILED(control->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&object))))
+            object = nullptr;
+        if (object && FAILED(object->EnumVerbs(&verbs)))
+            verbs = nullptr;
+    }
+    VerbSource(const VerbSource&) = delete;
+    VerbSource& operator=(const VerbSource&) = delete;
+    ~VerbSource()
+    {
+        if (verbs)
+            verbs->Release();
+        if (object)
+            object->Release();
+    }
+    bool IsComplete() const { return object && verbs; }
+
+    // Hands each verb (number, name) to take until the list ends or take
+    // answers false; the names' memory is freed here.
+    template <class Take>
+    void Walk(Take take)
+    {
+        OLEVERB verb {};
+        while (verbs->Next(1, &verb, nullptr) == S_OK) {
+            const Cy_XString name = CyAxTextOf(verb.lpszVerbName);
+            CoTaskMemFree(verb.lpszVerbName);
+            if (!take(verb.lVerb, name))
+                return;
+        }
+    }
+};
+
+}  // namespace
+
 int Cy_AxHost::HostGetCommandList(std::vector<Cy_CodeStr>& list)
 {
     list.clear();
-    return -1;
+    if (!m_pAxDispatch)
+        return -1;
+    VerbSource source(m_pAxDispatch);
+    if (!source.IsComplete())
+        return -1;
+    source.Walk([&](LONG number, const Cy_XString& name) {
+        for (Cy_CodeStr& entry : list)
+            if (entry.code == number) {
+                entry.text = name;
+                return true;
+            }
+        list.push_back({number, name});
+        return true;
+    });
+    return 0;
 }
 
-int Cy_AxHost::HostSetCommand(int32_t) { return -1; }
+int Cy_AxHost::HostSetCommand(int32_t verb)
+{
+    Cy_Canvas* canvas = Owner().canvas.Get();
+    if (!canvas)
+        return -1;
+    VerbSource source(m_pAxDispatch);
+    if (!source.IsComplete())
+        return -1;
+    bool listed = false;
+    source.Walk([&](LONG number, const Cy_XString&) {
+        listed = number == verb;
+        return !listed;
+    });
+    if (!listed)
+        return -1;
+    Cy_Rect client;
+    Cy_Rect place;
+    (void)canvas->GetClientRect(client, CY_COORD_CLIENT);
+    (void)canvas->GetCanvasRect(place, CY_COORD_ABSOLUTE);
+    const RECT target {client.left + place.left, client.top + place.top, client.right + place.left,
+                       client.bottom + place.top};
+    Cy_Window* root = canvas->GetRootWindow();
+    const HWND parent = root ? root->GetWindowHandle() : nullptr;
+    IOleClientSite* site = nullptr;
+    if (FAILED(source.object->GetClientSite(&site)))
+        site = nullptr;
+    // In the designer the control runs the verb (a property page, say) and
+    // then hides again, so that it stays inactive there.
+    const bool design = Owner().IsDesign() != 0;
+    Cy_AxCanvas* axCanvas = AxCanvas();
+    if (design && axCanvas)
+        (void)axCanvas->SetRect(RECT {0, 0, 0, 0});
+    (void)source.object->DoVerb(verb, nullptr, site, -1, parent, &target);
+    if (design)
+        (void)source.object->DoVerb(OLEIVERB_HIDE, nullptr, site, -1, parent, &target);
+    if (site)
+        site->Release();
+    return -1;
+}
 
 // --- ambient properties ---------------------------------------------------------------------
 
