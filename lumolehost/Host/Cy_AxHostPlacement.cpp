@@ -37,8 +37,6 @@
 
 namespace {
 
-// The extended style that double-buffers a window's children.
-constexpr LONG kExComposited = 0x02000000;
 // The platform window's request to end double buffering; one argument,
 // the component.
 constexpr UINT kStopDoubleBuffering = 0x0B3F;
@@ -471,7 +469,7 @@ void Cy_AxHost::HostBeginAxBitmapDrawing()
     m_bPaintedSinceBegin = 0;
     if (m_pAxWindow) {
         // Double-buffered for when it is shown again.
-        SetExStyleBit(*m_pAxWindow, kExComposited, true);
+        SetExStyleBit(*m_pAxWindow, LONG(WS_EX_COMPOSITED), true);
         (void)m_pAxWindow->SetVisible(0);
     }
 }
@@ -490,7 +488,7 @@ void Cy_AxHost::HostEndAxBitmapDrawing()
             if (m_pAxWindow)
                 (void)m_pAxWindow->SetVisible(shown ? 1 : 0);
             if (m_pAxWindow && !(m_bPaintedSinceBegin == 0 && PostStopDoubleBuffering(self)))
-                SetExStyleBit(*m_pAxWindow, kExComposited, false);
+                SetExStyleBit(*m_pAxWindow, LONG(WS_EX_COMPOSITED), false);
         }
     }
     if (m_nBitmapDrawingDepth > 0)
@@ -520,7 +518,7 @@ int32_t Cy_AxHost::GetRootWindowProperty(const char* name)
 int32_t Cy_AxHost::method_stopdoublebuffering(const Cy_Variant*, int, Cy_Variant&)
 {
     if (m_pAxWindow)
-        SetExStyleBit(*m_pAxWindow, kExComposited, false);
+        SetExStyleBit(*m_pAxWindow, LONG(WS_EX_COMPOSITED), false);
     return 0;
 }
 

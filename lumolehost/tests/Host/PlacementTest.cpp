@@ -20,7 +20,7 @@ using namespace place_test;
 
 namespace {
 
-constexpr LONG kComposited = 0x02000000;
+constexpr LONG kComposited = LONG(WS_EX_COMPOSITED);
 
 LONG ExStyleOf(Cy_AxComponent* ax)
 {
