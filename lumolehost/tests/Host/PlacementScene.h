@@ -219,7 +219,10 @@ protected:
         EXPECT_EQ(canvas->CreateAxObject(ax, clsid, hosted.container.get()), S_OK);
         const RECT place = windowed ? RECT {0, 0, int32_t(at.Width()), int32_t(at.Height())}
                                     : RECT {at.left, at.top, at.right, at.bottom};
-        EXPECT_EQ(canvas->ActivateAx(place, 0, nullptr), 0);
+        // In design mode the control is loaded but not activated in place.
+        const int32_t activated = canvas->ActivateAx(place, 0, nullptr);
+        if (!ax->IsDesign())
+            EXPECT_EQ(activated, 0);
         m_hosted.push_back(std::move(hosted));
         return ax;
     }
