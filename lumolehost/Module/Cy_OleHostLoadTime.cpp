@@ -3,12 +3,14 @@
 #include "lumolehost/Module/Cy_OleHostLoadTime.h"
 
 #include "lumolehost/Host/Cy_AxComponent.h"
+#include "lumolehost/Plugin/Cy_PluginComponent.h"
 #include "lumwidgets/Framework/Cy_LoadSteps.h"
 
 namespace {
 
 constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CyClassObjectStep<Cy_AxComponent>(),
+    CyClassObjectStep<Cy_PluginComponent>(),
 };
 
 bool g_loaded = false;
