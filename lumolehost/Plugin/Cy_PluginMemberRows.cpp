@@ -4,9 +4,10 @@
 // Each block is sized before it is filled, as the design tools expect:
 // every control property and event, less the properties named like one of
 // the component's own rows; every control method, less those named like
-// one of its own methods. Members skipped for another reason (a name taken
-// by an earlier member, an unusable name) leave their row zero, outside
-// every map.
+// one of its own methods. Rows are filled from the front; members skipped
+// for another reason (a name taken by an earlier member, an unusable name)
+// leave rows at the end zero, outside every map. A block ends with a zero
+// row, and ClearClassInfo frees it with the keyword tables of its rows.
 #include "lumolehost/Plugin/Cy_PluginMemberRows.h"
 
 #include "lumolehost/Host/Cy_AxHost.h"
@@ -62,21 +63,19 @@ size_t TextRoomOf(const Cy_PluginRowBuild& build)
 
 // The keyword table of an enumeration property: the marker first, then
 // the members by position (the control's own constants are not shown).
-const Cy_EnumInfo* EnumTableOf(const Cy_AxPropInfo& prop, Cy_PluginRowTexts& texts)
+const Cy_EnumInfo* EnumTableOf(const Cy_AxPropInfo& prop)
 {
-    std::unique_ptr<Cy_EnumInfo> table(new (std::nothrow)
-                                           Cy_EnumInfo(1, cy_plugin_rows::kEnumExName, cy_plugin_rows::kEnumExValue, 1));
+    auto* table = new (std::nothrow) Cy_EnumInfo(1, cy_plugin_rows::kEnumExName, cy_plugin_rows::kEnumExValue, 1);
     if (!table)
         return nullptr;
     const Cy_AxEnumInfoArrayObject* members = prop.valueType.enumList.Get();
     for (int i = 0; members && i < members->GetCount(); ++i)
         if (const Cy_AxEnumInfo* member = members->GetEnumAt(i))
             (void)table->Add(member->name.GetString(), i, 0);
-    const Cy_EnumInfo* kept = table.get();
-    return texts.Keep(std::move(table)) ? kept : nullptr;
+    return table;
 }
 
-void FillPropertyRow(_MAP_OBJPROP_INFO& row, const char* name, const Cy_AxPropInfo& prop, Cy_PluginRowTexts& texts)
+void FillPropertyRow(_MAP_OBJPROP_INFO& row, const char* name, const Cy_AxPropInfo& prop)
 {
     const int parameters = prop.GetIndexCount();
     row.item = {CY_MAP_PROPERTY, name};
@@ -92,7 +91,7 @@ void FillPropertyRow(_MAP_OBJPROP_INFO& row, const char* name, const Cy_AxPropIn
         row.info.flags = 0;
         row.info.typeCode = Cy_AxHost::GetCyVarType(static_cast<short>(prop.valueType.valueType));
         if (row.info.typeCode == kEditEnum)
-            row.info.valueTable = EnumTableOf(prop, texts);
+            row.info.valueTable = EnumTableOf(prop);
     } else {
         row.info.flags = kFlagReadOnly;
         row.info.typeCode = kEditNone;
@@ -137,13 +136,23 @@ Cy_ObjectMapPtr CopyOfClassMap(const Cy_ObjectMapPtr& classMap)
     return map;
 }
 
-// Puts a filled row into the map; a row the map refuses is made zero again.
-template <class ROW>
-bool Enter(Cy_ObjectMapObject& map, ROW& row)
+// Puts a filled row into the map; a row the map refuses is made zero again
+// (with the keyword table it owned).
+bool Enter(Cy_ObjectMapObject& map, _MAP_OBJPROP_INFO& row)
 {
     if (map.AddRow(&row.item) >= 0)
         return true;
-    row = ROW {};
+    if (row.info.typeCode == kEditEnum)
+        delete static_cast<const Cy_EnumInfo*>(row.info.valueTable);
+    row = _MAP_OBJPROP_INFO {};
+    return false;
+}
+
+bool Enter(Cy_ObjectMapObject& map, _MAP_OBJMETHOD_INFO& row)
+{
+    if (map.AddRow(&row.item) >= 0)
+        return true;
+    row = _MAP_OBJMETHOD_INFO {};
     return false;
 }
 
@@ -173,7 +182,7 @@ void BuildPropertyRows(Cy_AxHost& host, const Cy_PluginRowBuild& build, Cy_Plugi
     host.m_nPropRows = classRows + rows;
     if (host.m_nPropRows <= 0)
         return;
-    host.m_pPropRows = new (std::nothrow) _MAP_OBJPROP_INFO[size_t(rows)]();
+    host.m_pPropRows = new (std::nothrow) _MAP_OBJPROP_INFO[size_t(rows) + 1]();
     if (!host.m_pPropRows)
         return;
     Cy_ObjectMapPtr map = CopyOfClassMap(build.classProperties);
@@ -188,7 +197,7 @@ void BuildPropertyRows(Cy_AxHost& host, const Cy_PluginRowBuild& build, Cy_Plugi
         const char* name = texts.Copy(prop->name);
         if (!name)
             continue;
-        FillPropertyRow(host.m_pPropRows[next], name, *prop, texts);
+        FillPropertyRow(host.m_pPropRows[next], name, *prop);
         if (Enter(*map, host.m_pPropRows[next]))
             ++next;
     }
@@ -222,7 +231,7 @@ void BuildMethodRows(Cy_AxHost& host, const Cy_PluginRowBuild& build, Cy_PluginR
     host.m_nMethodRows = classRows + rows;
     if (host.m_nMethodRows <= 0)
         return;
-    host.m_pMethodRows = new (std::nothrow) _MAP_OBJMETHOD_INFO[size_t(rows)]();
+    host.m_pMethodRows = new (std::nothrow) _MAP_OBJMETHOD_INFO[size_t(rows) + 1]();
     if (!host.m_pMethodRows)
         return;
     Cy_ObjectMapPtr map = CopyOfClassMap(build.classMethods);
@@ -289,23 +298,11 @@ const char* Cy_PluginRowTexts::Copy(const Cy_XString& text, const char* suffix)
     return copy;
 }
 
-bool Cy_PluginRowTexts::Keep(std::unique_ptr<Cy_EnumInfo> table)
-{
-    // Vectors throw when they cannot grow; no throw leaves this library.
-    try {
-        m_tables.push_back(std::move(table));
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
-
 void Cy_PluginRowTexts::Clear()
 {
     m_block.reset();
     m_size = 0;
     m_used = 0;
-    m_tables.clear();
 }
 
 // ---- the build -------------------------------------------------------------------

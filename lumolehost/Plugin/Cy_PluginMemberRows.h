@@ -30,7 +30,9 @@
 //
 // The texts the rows name are copies the caller keeps (Cy_PluginRowTexts),
 // so clearing the type description (an "install" does) leaves no row
-// naming freed text; the keyword tables are kept there too.
+// naming freed text. The blocks come from the host core (NewPropRows,
+// NewMethodRows) and go with ClearClassInfo, which frees each keyword
+// table with the row that holds it.
 #pragma once
 
 #include "lumbase/object/Cy_EnumTables.h"
@@ -41,7 +43,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class Cy_AxHost;
 
@@ -58,8 +59,8 @@ bool IsUsableName(const Cy_XString& name);
 
 }  // namespace cy_plugin_rows
 
-// What the rows of one class load name and own: their texts and their
-// keyword tables. Replaced by the next load; freed with the component.
+// The texts the rows of one class load name. Replaced by the next load;
+// freed with the component.
 class Cy_PluginRowTexts {
 public:
     Cy_PluginRowTexts() = default;
@@ -72,16 +73,12 @@ public:
     // A lasting copy of text followed by suffix; null when the room made
     // by Reset is used up.
     const char* Copy(const Cy_XString& text, const char* suffix = "");
-    // Keeps a keyword table for as long as the texts; false (table freed)
-    // when memory ran out.
-    bool Keep(std::unique_ptr<Cy_EnumInfo> table);
     void Clear();
 
 private:
     std::unique_ptr<char[]> m_block;
     size_t m_size = 0;
     size_t m_used = 0;
-    std::vector<std::unique_ptr<Cy_EnumInfo>> m_tables;
 };
 
 // The source and target of one build.
