@@ -12,6 +12,9 @@ Cy_ObjectArray Cy_PluginComponent::m_arDownload;
 Cy_PluginComponent::Cy_PluginComponent()
 {
     m_AxClass->SetParentComponent(this);
+    // The control's navigation end is hooked as on the ActiveX component,
+    // but a plug-in has no snapshot to refresh: its handler does nothing.
+    m_navigateHandler = CyEventHandler(&Cy_PluginComponent::OnNavigateCompleteIgnored);
 }
 
 Cy_PluginComponent::~Cy_PluginComponent()
@@ -52,6 +55,11 @@ int32_t Cy_PluginComponent::SetFlag(int32_t& flag, const Cy_Variant& value)
 int32_t Cy_PluginComponent::method_install(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     return Cy_AxHost::method_install(args, argc, result);
+}
+
+int32_t Cy_PluginComponent::OnNavigateCompleteIgnored(const Cy_Object*, Cy_Object*)
+{
+    return 0;
 }
 
 int32_t Cy_PluginComponent::method_setParam(const Cy_Variant*, int, Cy_Variant&)

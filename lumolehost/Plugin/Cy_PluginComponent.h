@@ -80,12 +80,17 @@ public:
     int32_t method_setParam(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getParam(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // What the control's "NavigateComplete2" (or "NavigateComplete") runs
+    // on a plug-in: nothing.
+    int32_t OnNavigateCompleteIgnored(const Cy_Object* sender, Cy_Object* info);
+
     // The getter of every control-event row (called with the row's name):
     // the event object of that name, a null object when there is none.
     int32_t GetAxEventObject(const char* name, Cy_Variant& out) const;
 
-    // The rows reach the host core's accessors and methods through these:
-    // a row's handler must be a member of the object class.
+    // The rows reach the host core's accessors through these (its methods
+    // through HostMethod): a row's handler must be a member of the object
+    // class.
     template <int32_t (Cy_AxHost::*Getter)(Cy_Variant&) const>
     int32_t HostGetter(Cy_Variant& out) const
     {
@@ -95,11 +100,6 @@ public:
     int32_t HostSetter(const Cy_Variant& value)
     {
         return (this->*Setter)(value);
-    }
-    template <int32_t (Cy_AxHost::*Method)(const Cy_Variant*, int, Cy_Variant&)>
-    int32_t HostMethod(const Cy_Variant* args, int argc, Cy_Variant& result)
-    {
-        return (this->*Method)(args, argc, result);
     }
 
     // The class's download list: the components whose "install" waits.

@@ -182,7 +182,7 @@ void BuildPropertyRows(Cy_AxHost& host, const Cy_PluginRowBuild& build, Cy_Plugi
     host.m_nPropRows = classRows + rows;
     if (host.m_nPropRows <= 0)
         return;
-    host.m_pPropRows = new (std::nothrow) _MAP_OBJPROP_INFO[size_t(rows) + 1]();
+    host.m_pPropRows = Cy_AxHost::NewPropRows(rows);
     if (!host.m_pPropRows)
         return;
     Cy_ObjectMapPtr map = CopyOfClassMap(build.classProperties);
@@ -231,7 +231,7 @@ void BuildMethodRows(Cy_AxHost& host, const Cy_PluginRowBuild& build, Cy_PluginR
     host.m_nMethodRows = classRows + rows;
     if (host.m_nMethodRows <= 0)
         return;
-    host.m_pMethodRows = new (std::nothrow) _MAP_OBJMETHOD_INFO[size_t(rows) + 1]();
+    host.m_pMethodRows = Cy_AxHost::NewMethodRows(rows);
     if (!host.m_pMethodRows)
         return;
     Cy_ObjectMapPtr map = CopyOfClassMap(build.classMethods);
