@@ -5,6 +5,7 @@
 // initialisation, the contents element and the designer's edit types.
 #include "tests/Support/OleHostScene.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
@@ -189,6 +190,54 @@ TEST_F(CreateRoad, TheCanvasFlagsFollowTheComponent)
         ASSERT_NE(ax->AxCanvas(), nullptr) << i;
         EXPECT_EQ(ax->AxCanvas()->GetStatus() & 0x100F, cases[i].flags) << cases[i].attributes;
     }
+}
+
+// In design mode the control lives in the form's window whatever
+// "windowed" says, and a new class text creates the control at once, as
+// it does on a component the form has created.
+TEST_F(CreateRoad, InDesignModeTheClassTextCreatesAtOnce)
+{
+    struct DesignMode {
+        DesignMode() { CySetDesignMode(1); }
+        ~DesignMode() { CySetDesignMode(0); }
+    } design;
+    Build(Element(R"(windowed="true" tabstop="false" progid="AxTest.Windowless")"));
+    Cy_AxComponent* ax = ActiveX("ax");
+    ASSERT_NE(ax, nullptr);
+    ASSERT_NE(ax->AxCanvas(), nullptr);
+    EXPECT_EQ(ax->AxCanvas()->GetStatus() & 0x100F, 0x4u);
+    EXPECT_FALSE(ax->m_pAxWindow);
+    EXPECT_EQ(ax->m_bCreated, 1);
+    AxSiteControl* first = ControlOf(ax);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ax->set_progid(Cy_Variant(Cy_XString("AxTest.Invisible"))), 0);
+    AxSiteControl* second = ControlOf(ax);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->kind, ax_test::SiteKind::Invisible);
+    EXPECT_EQ(ax->m_bCreated, 1);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), 1);
+}
+
+// Outside design mode a component not yet created waits for the end of
+// the form's creation; one created takes a new class at once.
+TEST_F(CreateRoad, ANewClassTextWaitsForTheFormsCreation)
+{
+    Cy_ObjectPtrT<Cy_AxComponent> waiting(new Cy_AxComponent);
+    EXPECT_EQ(waiting->set_progid(Cy_Variant(Cy_XString("AxTest.Windowless"))), 0);
+    EXPECT_EQ(waiting->m_bCreated, 0);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), 0);
+
+    Build(Element(R"(progid="AxTest.Windowless")"));
+    Cy_AxComponent* ax = ActiveX("ax");
+    ASSERT_NE(ax, nullptr);
+    EXPECT_EQ(ax->set_progid(Cy_Variant(Cy_XString("AxTest.Invisible"))), 0);
+    ASSERT_NE(ControlOf(ax), nullptr);
+    EXPECT_EQ(ControlOf(ax)->kind, ax_test::SiteKind::Invisible);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), 1);
+    // An empty class text lets the control go.
+    EXPECT_EQ(ax->set_progid(Cy_Variant(Cy_XString(""))), 0);
+    EXPECT_EQ(ax->m_bCreated, 0);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), 0);
 }
 
 // The control's "NavigateComplete2" runs the component's handler, which
