@@ -272,6 +272,24 @@ TEST_F(CreateRoad, TheNavigationHandlerIsRegisteredOnce)
     }
 }
 
+// The navigation handler asks the component's script method
+// "refreshBitmap", without arguments, and answers 0 whatever it said.
+TEST(CreateNavigation, TheHandlerRefreshesTheSnapshot)
+{
+    struct Recording : Cy_AxComponent {
+        int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override
+        {
+            calls += std::string(name.GetString()) + "/" + std::to_string(argc) + ";";
+            result = Cy_Variant(int32_t(-7));
+            return -7;
+        }
+        std::string calls;
+    };
+    Cy_ObjectPtrT<Recording> ax(new Recording);
+    EXPECT_EQ(ax->onnavigatecomplete(nullptr, nullptr), 0);
+    EXPECT_EQ(ax->calls, "refreshBitmap/0;");
+}
+
 // init: the first argument names the component, five set its place,
 // two to four leave it; a component not yet made is created.
 TEST_F(CreateRoad, InitNamesAndCreatesTheComponent)
