@@ -61,6 +61,7 @@ TEST_F(BridgeScene, ScriptReachesTheControlsMembersThroughTheComponent)
         function putItem(i, v) { ax.callMethod("put_Item", i, v); return ax.callMethod("get_Item", i); }
         function sum(a, b) { return ax.callMethod("Sum", a, b, 0); }
         function loaded() { return ax.isLoaded(); }
+        function show() { return ax.show(); }
     )");
     if (IsSkipped())
         return;
@@ -80,6 +81,13 @@ TEST_F(BridgeScene, ScriptReachesTheControlsMembersThroughTheComponent)
     EXPECT_EQ(Call("sum", {Cy_Variant(int32_t(2)), Cy_Variant(int32_t(3))}), "5");
     // "left" is the component's, whatever the control has.
     EXPECT_EQ(Call("write", {Text("left"), Cy_Variant(int32_t(20))}), "20");
+    // "show" on a created component keeps its control and marks it loaded.
+    const uint16_t before = ax->statusFlags;
+    (void)Call("show");
+    EXPECT_EQ(ax->previousStatusFlags, before);
+    EXPECT_TRUE(ax->statusFlags & CY_COMPONENT_LOADED);
+    EXPECT_EQ(ControlOf(ax), control);
+    EXPECT_EQ(Call("loaded"), "1");
 }
 
 TEST_F(BridgeScene, AControlEventRunsItsScriptHandlerBeforeTheSinkGoesOn)
