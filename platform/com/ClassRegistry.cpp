@@ -1,6 +1,8 @@
 // The in-process class registry and the registry keys it writes.
 #include "platform/com/ClassRegistry.h"
 
+#include "com/ClassRegistry_p.h"
+
 #include "platform/registry/Registry.h"
 
 #include <map>
@@ -10,9 +12,14 @@
 
 namespace {
 
+constexpr char16_t kInprocPrefix[] = u"inproc:";
+
 struct Registration {
     std::u16string progId;
     ComClassFactoryFunc factory;
+    std::u16string server;  // the InprocServer32 text
+    std::optional<ComFileVersion> version;
+    uint64_t serial = 0;    // later registrations count higher
 };
 
 std::mutex& RegistryMutex()
@@ -110,24 +117,51 @@ ComClassFactoryFunc FindFactory(REFCLSID clsid)
 
 }  // namespace
 
-HRESULT CoRegisterInprocClass(REFCLSID clsid, LPCOLESTR progId, ComClassFactoryFunc factory, LPCOLESTR typeLibName)
+HRESULT CoRegisterInprocClass(REFCLSID clsid, LPCOLESTR progId, ComClassFactoryFunc factory, LPCOLESTR typeLibName,
+                              std::optional<ComFileVersion> version)
 {
     if (!factory)
         return E_INVALIDARG;
     const std::u16string id = GuidToString(clsid);
     const std::u16string prog = progId ? progId : u"";
+    const std::u16string server = kInprocPrefix + std::u16string(typeLibName ? typeLibName : u"");
     {
+        static uint64_t serial = 0;
         std::lock_guard<std::mutex> lock(RegistryMutex());
-        Classes()[clsid] = Registration {prog, std::move(factory)};
+        Classes()[clsid] = Registration {prog, std::move(factory), server, version, ++serial};
     }
     const std::u16string classKey = u"CLSID\\" + id;
-    SetDefaultValue(plat::HKEY_CLASSES_ROOT, classKey + u"\\InprocServer32",
-                    u"inproc:" + std::u16string(typeLibName ? typeLibName : u""));
+    SetDefaultValue(plat::HKEY_CLASSES_ROOT, classKey + u"\\InprocServer32", server);
     if (!prog.empty()) {
         SetDefaultValue(plat::HKEY_CLASSES_ROOT, classKey + u"\\ProgID", prog);
         SetDefaultValue(plat::HKEY_CLASSES_ROOT, prog + u"\\CLSID", id);
     }
     return S_OK;
+}
+
+HRESULT CoGetInprocServerName(REFCLSID clsid, std::u16string* server)
+{
+    if (!server)
+        return E_POINTER;
+    server->clear();
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    auto found = Classes().find(clsid);
+    if (found == Classes().end())
+        return REGDB_E_CLASSNOTREG;
+    *server = found->second.server;
+    return S_OK;
+}
+
+std::optional<ComFileVersion> plat::com::InprocServerVersion(std::u16string_view server)
+{
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    const Registration* latest = nullptr;
+    for (const auto& [id, registration] : Classes()) {
+        if (registration.version && registration.server == server &&
+            (!latest || registration.serial > latest->serial))
+            latest = &registration;
+    }
+    return latest ? latest->version : std::nullopt;
 }
 
 HRESULT CoRevokeInprocClass(REFCLSID clsid)

@@ -8,14 +8,18 @@
 //   HKEY_CLASSES_ROOT\CLSID\{…}\ProgID            (default) the ProgID
 //   HKEY_CLASSES_ROOT\<ProgID>\CLSID              (default) "{…}"
 // The server value names a type library registered with
-// RegisterInprocTypeLib, never a file. Whatever a registry value says, a
+// RegisterInprocTypeLib, never a file; a registration may give it a file
+// version, which the version calls (Version.h) answer for that text. Whatever a registry value says, a
 // class not registered in this process is REGDB_E_CLASSNOTREG: nothing is
 // ever loaded from a path the registry names.
 #pragma once
 
 #include "platform/com/ComBase.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 // Makes a new object of the class and asks it for iid.
 using ComClassFactoryFunc = std::function<HRESULT(REFIID iid, void** object)>;
@@ -28,11 +32,27 @@ enum : DWORD {
     CLSCTX_ALL = 0x17,
 };
 
+// A file version as version resources hold it: four 16-bit parts, most
+// significant first (2,1,0,7 reads "2.1.0.7").
+struct ComFileVersion {
+    uint16_t major = 0;
+    uint16_t minor = 0;
+    uint16_t build = 0;
+    uint16_t revision = 0;
+    bool operator==(const ComFileVersion&) const = default;
+};
+
 // progId and typeLibName may be null or empty (then nothing of theirs is
 // written). A second registration of a class id replaces the first. The
 // registry writes are best effort: a store that cannot be written leaves
-// the class registered in the process.
-HRESULT CoRegisterInprocClass(REFCLSID clsid, LPCOLESTR progId, ComClassFactoryFunc factory, LPCOLESTR typeLibName);
+// the class registered in the process. With a version, the class's server
+// text answers it as its file version while the class stays registered.
+HRESULT CoRegisterInprocClass(REFCLSID clsid, LPCOLESTR progId, ComClassFactoryFunc factory, LPCOLESTR typeLibName,
+                              std::optional<ComFileVersion> version = std::nullopt);
+// The server text of a registered class, as its InprocServer32 key holds
+// it ("inproc:<type library>"); REGDB_E_CLASSNOTREG (text emptied) for a
+// class not registered in this process, E_POINTER for a null out pointer.
+HRESULT CoGetInprocServerName(REFCLSID clsid, std::u16string* server);
 // Forgets the class (the registry keys stay, as an uninstalled server's
 // do); REGDB_E_CLASSNOTREG when it was not registered.
 HRESULT CoRevokeInprocClass(REFCLSID clsid);

@@ -1,6 +1,7 @@
 // The in-memory stream behind CreateStreamOnHGlobal.
 #include "platform/com/ComStream.h"
 
+#include "platform/error/LastError.h"
 #include "platform/window/GlobalMemory.h"
 
 #include <algorithm>
@@ -13,7 +14,10 @@ namespace {
 
 class MemoryStream final : public IStream {
 public:
-    MemoryStream(std::string bytes, HGLOBAL owned) : m_bytes(std::move(bytes)), m_owned(owned) {}
+    MemoryStream(std::string bytes, HGLOBAL block, bool deleteOnRelease)
+        : m_bytes(std::move(bytes)), m_block(block), m_deleteOnRelease(deleteOnRelease)
+    {
+    }
 
     HRESULT QueryInterface(REFIID iid, void** object) override
     {
@@ -124,11 +128,34 @@ public:
 
     HRESULT Clone(IStream**) override { return E_NOTIMPL; }
 
+    // The stream's block holding the stream's bytes as they are now: the
+    // block it was made on, else one made on first asking (movable, freed
+    // with the stream when it was made to delete on release).
+    HRESULT SyncBlock(HGLOBAL* block)
+    {
+        const bool made = m_block == nullptr;
+        if (made) {
+            m_block = GlobalAlloc(GMEM_MOVEABLE, 0);
+            if (!m_block)
+                return E_OUTOFMEMORY;
+        }
+        if (!plat::StoreGlobalBlock(m_block, m_bytes.data(), m_bytes.size())) {
+            const bool gone = plat::GetLastError() == plat::ERROR_INVALID_HANDLE;
+            if (made) {
+                GlobalFree(m_block);
+                m_block = nullptr;
+            }
+            return gone ? E_INVALIDARG : E_OUTOFMEMORY;
+        }
+        *block = m_block;
+        return S_OK;
+    }
+
 private:
     ~MemoryStream()
     {
-        if (m_owned)
-            GlobalFree(m_owned);
+        if (m_block && m_deleteOnRelease)
+            GlobalFree(m_block);
     }
 
     bool Resize(uint64_t size)
@@ -143,7 +170,8 @@ private:
 
     std::string m_bytes;
     uint64_t m_position = 0;
-    HGLOBAL m_owned;
+    HGLOBAL m_block;
+    bool m_deleteOnRelease;
     std::atomic<ULONG> m_count {1};
 };
 
@@ -161,6 +189,17 @@ HRESULT CreateStreamOnHGlobal(HGLOBAL block, BOOL deleteOnRelease, IStream** str
         if (GlobalSize(block) > kMaxMemoryStream || !plat::CopyGlobalBlock(block, bytes))
             return E_OUTOFMEMORY;
     }
-    *stream = new (std::nothrow) MemoryStream(std::move(bytes), deleteOnRelease ? block : nullptr);
+    *stream = new (std::nothrow) MemoryStream(std::move(bytes), block, deleteOnRelease != FALSE);
     return *stream ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* block)
+{
+    if (!block)
+        return E_INVALIDARG;
+    *block = nullptr;
+    auto* memory = dynamic_cast<MemoryStream*>(stream);
+    if (!memory)
+        return E_INVALIDARG;
+    return memory->SyncBlock(block);
 }

@@ -1,6 +1,7 @@
 // The stream interface (IStream) and the one stream this layer makes: an
-// in-memory stream over a global memory block (CreateStreamOnHGlobal),
-// the medium controls save their state to and load it from.
+// in-memory stream over a global memory block (CreateStreamOnHGlobal,
+// GetHGlobalFromStream), the medium controls save their state to and load
+// it from.
 //
 // The stream keeps its bytes in memory of its own, limited to
 // kMaxMemoryStream bytes: a write, a size or a seek past that limit fails
@@ -95,3 +96,13 @@ protected:
 // for a handle naming no live block, E_OUTOFMEMORY for one over the
 // limit), and `deleteOnRelease` frees the block when the stream goes.
 HRESULT CreateStreamOnHGlobal(HGLOBAL block, BOOL deleteOnRelease, IStream** stream);
+
+// The global block behind a stream CreateStreamOnHGlobal made, holding the
+// stream's bytes as they are at this call (GlobalSize is the stream's
+// size; later writes reach the block at the next call). A stream made on a
+// null block gets a movable block at the first call; the block is freed
+// with the stream when the stream was made to delete on release, else it
+// is the caller's. E_INVALIDARG for a null pointer, another kind of stream
+// or a block freed meanwhile; E_OUTOFMEMORY when the block cannot hold the
+// bytes (a fixed or locked block cannot grow).
+HRESULT GetHGlobalFromStream(IStream* stream, HGLOBAL* block);

@@ -11,6 +11,7 @@
 
 #include "platform/com/ComStream.h"
 #include "platform/com/OleControl.h"
+#include "platform/com/OleVerb.h"
 #include "platform/com/UrlMon.h"
 
 // The identifiers, with the system's values.
@@ -46,6 +47,7 @@ inline constexpr GUID SID_SBindHost = IID_IBindHost;
 
 inline constexpr HRESULT E_ACCESSDENIED = MakeHResult(0x80070005u);
 inline constexpr HRESULT INPLACE_E_NOTOOLSPACE = MakeHResult(0x800401A1u);
+inline constexpr HRESULT OLEOBJ_E_NOVERBS = MakeHResult(0x80040180u);
 
 // OLEMISC flags of IOleObject::GetMiscStatus.
 enum : DWORD {
@@ -148,6 +150,9 @@ public:
     virtual HRESULT Close(DWORD saveOption) = 0;
     virtual HRESULT DoVerb(LONG verb, MSG* message, IOleClientSite* activeSite, LONG index, HWND parent,
                            LPCRECT position) = 0;
+    // The verbs the control offers (OleVerb.h); OLEOBJ_E_NOVERBS when it
+    // has none to list.
+    virtual HRESULT EnumVerbs(IEnumOLEVERB** verbs) = 0;
     virtual HRESULT SetExtent(DWORD aspect, SIZE* size) = 0;
     virtual HRESULT GetExtent(DWORD aspect, SIZE* size) = 0;
     virtual HRESULT GetMiscStatus(DWORD aspect, DWORD* status) = 0;

@@ -4,8 +4,10 @@
 
 #include "platform/com/ClassRegistry.h"
 
+#include <mutex>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,40 @@ void ReportFailedBinding(IBindCtx* context)
     callback->OnStartBinding(0, nullptr);
     callback->OnStopBinding(INET_E_DOWNLOAD_FAILURE, nullptr);
     callback->Release();
+}
+
+// The test bindings: the hook and the callbacks of the pending bindings,
+// each holding a reference.
+struct TestBindings {
+    std::mutex mutex;
+    plat::TestBindingHook hook;
+    std::vector<IBindStatusCallback*> pending;
+};
+
+TestBindings& Bindings()
+{
+    static TestBindings* bindings = new TestBindings;  // outlives callers' static destructors
+    return *bindings;
+}
+
+// Starts a test binding when a hook is set and there is a callback to end
+// it on; false otherwise.
+bool StartTestBinding(IBindCtx* context, REFCLSID clsid, LPCWSTR codeBase)
+{
+    IBindStatusCallback* callback = context != nullptr ? context->GetBindStatusCallback() : nullptr;
+    TestBindings& bindings = Bindings();
+    plat::TestBindingHook hook;
+    {
+        std::lock_guard<std::mutex> lock(bindings.mutex);
+        if (!bindings.hook || callback == nullptr)
+            return false;
+        hook = bindings.hook;
+        callback->AddRef();
+        bindings.pending.push_back(callback);
+    }
+    callback->OnStartBinding(0, nullptr);
+    hook(clsid, codeBase != nullptr ? std::u16string(codeBase) : std::u16string());
+    return true;
 }
 
 class UrlMoniker final : public IMoniker {
@@ -155,7 +191,7 @@ HRESULT RevokeBindStatusCallback(IBindCtx* context, IBindStatusCallback* callbac
     return S_OK;
 }
 
-HRESULT CoGetClassObjectFromURL(REFCLSID clsid, LPCWSTR /*codeBase*/, DWORD /*versionMajor*/, DWORD /*versionMinor*/,
+HRESULT CoGetClassObjectFromURL(REFCLSID clsid, LPCWSTR codeBase, DWORD /*versionMajor*/, DWORD /*versionMinor*/,
                                 LPCWSTR /*mimeType*/, IBindCtx* context, DWORD classContext, void* reserved,
                                 REFIID iid, void** object)
 {
@@ -167,6 +203,51 @@ HRESULT CoGetClassObjectFromURL(REFCLSID clsid, LPCWSTR /*codeBase*/, DWORD /*ve
         return installed;
     // The class is not here: a download would be the only way on, and code
     // is never fetched. The callback learns of it as of a failed binding.
+    if (StartTestBinding(context, clsid, codeBase))
+        return MK_S_ASYNCHRONOUS;
     ReportFailedBinding(context);
     return INET_E_DOWNLOAD_FAILURE;
+}
+
+namespace {
+
+std::vector<IBindStatusCallback*> TakePending()
+{
+    TestBindings& bindings = Bindings();
+    std::lock_guard<std::mutex> lock(bindings.mutex);
+    std::vector<IBindStatusCallback*> taken;
+    taken.swap(bindings.pending);
+    return taken;
+}
+
+}  // namespace
+
+void plat::SetTestBindingHook(TestBindingHook hook)
+{
+    const bool clearing = !hook;
+    {
+        TestBindings& bindings = Bindings();
+        std::lock_guard<std::mutex> lock(bindings.mutex);
+        bindings.hook = std::move(hook);
+    }
+    if (clearing) {
+        for (IBindStatusCallback* callback : TakePending())
+            callback->Release();
+    }
+}
+
+void plat::CompleteTestBindings(HRESULT result)
+{
+    // Called outside the lock: a callback may well start a binding again.
+    for (IBindStatusCallback* callback : TakePending()) {
+        callback->OnStopBinding(result, nullptr);
+        callback->Release();
+    }
+}
+
+std::size_t plat::PendingTestBindings()
+{
+    TestBindings& bindings = Bindings();
+    std::lock_guard<std::mutex> lock(bindings.mutex);
+    return bindings.pending.size();
 }

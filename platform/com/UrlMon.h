@@ -9,10 +9,15 @@
 // other class it tells the registered callback that a binding started and
 // stopped with INET_E_DOWNLOAD_FAILURE and answers that code, whatever
 // code base the caller names. A form that names a missing control thus
-// sees a download that failed, never one that ran.
+// sees a download that failed, never one that ran. Tests alone can make
+// such a binding asynchronous instead (plat::SetTestBindingHook).
 #pragma once
 
 #include "platform/com/OleAuto.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
 
 inline constexpr IID IID_IBinding = {0x79EAC9C0, 0xBAF9, 0x11CE, {0x8C, 0x82, 0x00, 0xAA, 0x00, 0x4B, 0xA9, 0x0B}};
 inline constexpr IID IID_IBindStatusCallback = {
@@ -117,7 +122,33 @@ HRESULT CreateURLMoniker(IMoniker* base, LPCWSTR url, IMoniker** moniker);
 // is one, gets OnStartBinding (no binding object) and
 // OnStopBinding(INET_E_DOWNLOAD_FAILURE), and the answer is
 // INET_E_DOWNLOAD_FAILURE with *object cleared. The code base, version and
-// type are never used to fetch anything.
+// type are never used to fetch anything. While a test binding hook is set,
+// the unregistered case differs (see below).
 HRESULT CoGetClassObjectFromURL(REFCLSID clsid, LPCWSTR codeBase, DWORD versionMajor, DWORD versionMinor,
                                 LPCWSTR mimeType, IBindCtx* context, DWORD classContext, void* reserved,
                                 REFIID iid, void** object);
+
+namespace plat {
+
+// For tests only: a stand-in for a download that takes a while, so host
+// code can be tested on both ends of an asynchronous binding. Nothing
+// outside a test program may call these; no form, script or registry
+// value reaches them, and no code is ever fetched either way.
+//
+// While a hook is set, CoGetClassObjectFromURL for a class not registered
+// in this process, on a context with a callback, calls OnStartBinding,
+// then the hook, and answers MK_S_ASYNCHRONOUS with *object cleared; the
+// binding stays pending, holding a reference to the callback, until
+// CompleteTestBindings. Without a callback there is nobody to tell the
+// end to: the call fails as without a hook. An empty hook restores the
+// ordinary behaviour and lets pending bindings go without a call.
+using TestBindingHook = std::function<void(REFCLSID clsid, const std::u16string& codeBase)>;
+void SetTestBindingHook(TestBindingHook hook);
+// Ends every pending binding in the order they began: each callback gets
+// OnStopBinding(result, nullptr). A test that registers the class first
+// and passes S_OK sees the host's retry succeed. Bindings begun by the
+// callbacks meanwhile stay pending.
+void CompleteTestBindings(HRESULT result);
+std::size_t PendingTestBindings();
+
+}  // namespace plat

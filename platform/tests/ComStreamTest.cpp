@@ -1,6 +1,6 @@
 // The task allocator, the in-memory stream (round trips, the three seek
-// origins, growth and the size limit) and the property frame's hand-off
-// to its hook.
+// origins, growth and the size limit, the block behind it) and the
+// property frame's hand-off to its hook.
 #include "platform/com/ComStream.h"
 #include "platform/com/OleControl.h"
 #include "platform/com/PropertyFrame.h"
@@ -185,6 +185,59 @@ TEST(StreamOnBlock, StartsWithTheBlocksBytesAndFreesItWhenAsked)
     EXPECT_EQ(CreateStreamOnHGlobal(block, FALSE, &stream), E_INVALIDARG);
     EXPECT_EQ(stream, nullptr);
     EXPECT_EQ(CreateStreamOnHGlobal(nullptr, FALSE, nullptr), E_INVALIDARG);
+}
+
+// The block behind a stream: the stream's bytes as they stand at the call,
+// in the block the stream was made on or in one made for it.
+TEST(StreamOnBlock, TheBlockHoldsTheStreamsBytesAtEachAsking)
+{
+    auto BlockText = [](HGLOBAL block) {
+        const std::string bytes(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
+        GlobalUnlock(block);
+        return bytes;
+    };
+    IStream* stream = nullptr;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+    HGLOBAL made = nullptr;
+    ASSERT_EQ(GetHGlobalFromStream(stream, &made), S_OK);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(GlobalSize(made), 0u);
+    ASSERT_EQ(stream->Write("state", 5, nullptr), S_OK);
+    HGLOBAL again = nullptr;
+    ASSERT_EQ(GetHGlobalFromStream(stream, &again), S_OK);
+    EXPECT_EQ(again, made);
+    EXPECT_EQ(BlockText(made), "state");
+    // A stream cut shorter gives a shorter block.
+    ASSERT_EQ(stream->SetSize(ULARGE_INTEGER {2}), S_OK);
+    ASSERT_EQ(GetHGlobalFromStream(stream, &again), S_OK);
+    EXPECT_EQ(BlockText(made), "st");
+    EXPECT_EQ(stream->Release(), 0u);
+    EXPECT_FALSE(plat::IsGlobalBlock(made));
+
+    // Made on a block and kept by the caller: the same handle, grown.
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 2);
+    std::memcpy(GlobalLock(block), "ab", 2);
+    GlobalUnlock(block);
+    ASSERT_EQ(CreateStreamOnHGlobal(block, FALSE, &stream), S_OK);
+    ASSERT_EQ(stream->Seek(LARGE_INTEGER {0}, STREAM_SEEK_END, nullptr), S_OK);
+    ASSERT_EQ(stream->Write("cdef", 4, nullptr), S_OK);
+    ASSERT_EQ(GetHGlobalFromStream(stream, &again), S_OK);
+    EXPECT_EQ(again, block);
+    EXPECT_EQ(BlockText(block), "abcdef");
+    // A locked block cannot move, so it cannot grow; it keeps its bytes.
+    void* address = GlobalLock(block);
+    ASSERT_EQ(stream->Write("ghijklmnop", 10, nullptr), S_OK);
+    EXPECT_EQ(GetHGlobalFromStream(stream, &again), E_OUTOFMEMORY);
+    EXPECT_EQ(again, nullptr);
+    EXPECT_EQ(GlobalLock(block), address);
+    GlobalUnlock(block);
+    GlobalUnlock(block);
+    EXPECT_EQ(BlockText(block), "abcdef");
+    EXPECT_EQ(GetHGlobalFromStream(stream, nullptr), E_INVALIDARG);
+    EXPECT_EQ(GetHGlobalFromStream(nullptr, &again), E_INVALIDARG);
+    EXPECT_EQ(stream->Release(), 0u);
+    ASSERT_TRUE(plat::IsGlobalBlock(block));
+    EXPECT_EQ(GlobalFree(block), nullptr);
 }
 
 TEST(PropertyPages, CauuidIsTaskMemoryTheReceiverFrees)

@@ -1,13 +1,15 @@
 // The COM stand-in: GUID texts, BSTRs, VARIANT copies and conversions,
-// SAFEARRAY bounds, automation dates, the in-process class registry and
-// the registry keys it writes, type libraries from tables, and the font
-// object.
+// SAFEARRAY bounds, automation dates, the in-process class registry, the
+// registry keys and the file versions it gives, type libraries from
+// tables, and the font object.
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/OleAuto.h"
 #include "platform/com/OleFont.h"
 #include "platform/com/OlePicture.h"
 #include "platform/com/TypeInfo.h"
+#include "platform/com/Version.h"
 #include "platform/registry/Registry.h"
+#include "platform/error/LastError.h"
 #include "platform/window/WinUser.h"
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -326,6 +329,110 @@ TEST_F(ComTest, RegisteredClassIsMadeAndWrittenToTheRegistry)
     EXPECT_EQ(factory->CreateInstance(object, IID_IUnknown, reinterpret_cast<void**>(&object)), CLASS_E_NOAGGREGATION);
     factory->Release();
     EXPECT_EQ(alive, 0);
+}
+
+// Every context that includes the in-process server reaches the
+// registration: the ones hosts pass (all servers, and all but the handler)
+// among them.
+TEST_F(ComTest, ContextsWithTheInprocServerReachTheRegistration)
+{
+    int alive = 0;
+    ASSERT_EQ(CoRegisterInprocClass(
+                  kClass, nullptr,
+                  [&alive](REFIID iid, void** object) {
+                      auto* made = new CountedObject(&alive);
+                      const HRESULT hr = made->QueryInterface(iid, object);
+                      made->Release();
+                      return hr;
+                  },
+                  u"ComTestLib"),
+              S_OK);
+    const struct {
+        DWORD context;
+        HRESULT expected;
+    } rows[] = {
+        {0x17, S_OK},
+        {0x15, S_OK},
+        {CLSCTX_INPROC_SERVER, S_OK},
+        {CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER, REGDB_E_CLASSNOTREG},
+        {0, REGDB_E_CLASSNOTREG},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "context 0x" << std::hex << row.context);
+        IUnknown* object = nullptr;
+        EXPECT_EQ(CoCreateInstance(kClass, nullptr, row.context, IID_IUnknown, reinterpret_cast<void**>(&object)),
+                  row.expected);
+        EXPECT_EQ(alive, row.expected == S_OK ? 1 : 0);
+        if (object)
+            object->Release();
+        IClassFactory* factory = nullptr;
+        EXPECT_EQ(CoGetClassObject(kClass, row.context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
+                  row.expected);
+        if (factory)
+            factory->Release();
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+// A registration with a version gives its server text a version block;
+// no other name has one, and none is looked for on disk.
+TEST_F(ComTest, AVersionedRegistrationAnswersItsVersionForItsServerText)
+{
+    auto factory = [](REFIID, void**) { return E_NOTIMPL; };
+    ASSERT_EQ(CoRegisterInprocClass(kClass, u"ComTest.Control", factory, u"ComTestLib", ComFileVersion {2, 1, 0, 7}),
+              S_OK);
+    ASSERT_EQ(CoRegisterInprocClass(kOtherClass, nullptr, factory, u"OtherLib"), S_OK);
+    const std::u16string key = u"CLSID\\" + GuidToString(kClass) + u"\\InprocServer32";
+    const std::u16string server = DefaultValue(plat::HKEY_CLASSES_ROOT, key);
+    std::u16string named;
+    ASSERT_EQ(CoGetInprocServerName(kClass, &named), S_OK);
+    EXPECT_EQ(named, server);
+
+    DWORD handle = 99;
+    const DWORD size = GetFileVersionInfoSizeW(server.c_str(), &handle);
+    ASSERT_GT(size, sizeof(VS_FIXEDFILEINFO));
+    EXPECT_EQ(handle, 0u);
+    std::vector<uint8_t> block(size);
+    ASSERT_TRUE(GetFileVersionInfoW(server.c_str(), 0, size, block.data()));
+    void* found = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), u"\\", &found, &length));
+    ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(found);
+    EXPECT_EQ(fixed->dwSignature, VS_FFI_SIGNATURE);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00020001u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000007u);
+    EXPECT_FALSE(VerQueryValueW(block.data(), u"\\StringFileInfo\\040904B0\\FileVersion", &found, &length));
+    EXPECT_EQ(length, 0u);
+    const std::vector<uint8_t> other(size, 0);
+    EXPECT_FALSE(VerQueryValueW(other.data(), u"\\", &found, &length));
+    std::vector<uint8_t> small(size - 1);
+    EXPECT_FALSE(GetFileVersionInfoW(server.c_str(), 0, size - 1, small.data()));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INSUFFICIENT_BUFFER);
+
+    // Names without a version: another class's, a real library, a near miss.
+    for (const char16_t* name : {u"inproc:OtherLib", u"/usr/lib/x86_64-linux-gnu/libc.so.6", u"inproc:ComTestLi",
+                                 u"ComTestLib", u""}) {
+        SCOPED_TRACE(fs::path(name).string());
+        handle = 99;
+        EXPECT_EQ(GetFileVersionInfoSizeW(name, &handle), 0u);
+        EXPECT_EQ(plat::GetLastError(), plat::ERROR_FILE_NOT_FOUND);
+        EXPECT_FALSE(GetFileVersionInfoW(name, 0, size, block.data()));
+    }
+    EXPECT_EQ(GetFileVersionInfoSizeW(nullptr, nullptr), 0u);
+
+    // A later registration with another version on the same text wins;
+    // once every versioned class is gone the text has none.
+    ASSERT_EQ(CoRegisterInprocClass(kOtherClass, nullptr, factory, u"ComTestLib", ComFileVersion {3, 0, 0, 1}), S_OK);
+    ASSERT_TRUE(GetFileVersionInfoW(server.c_str(), 0, size, block.data()));
+    ASSERT_TRUE(VerQueryValueW(block.data(), u"\\", &found, &length));
+    EXPECT_EQ(static_cast<const VS_FIXEDFILEINFO*>(found)->dwFileVersionMS, 0x00030000u);
+    CoRevokeInprocClass(kOtherClass);
+    EXPECT_GT(GetFileVersionInfoSizeW(server.c_str(), nullptr), 0u);
+    CoRevokeInprocClass(kClass);
+    EXPECT_EQ(GetFileVersionInfoSizeW(server.c_str(), nullptr), 0u);
+    EXPECT_EQ(CoGetInprocServerName(kClass, &named), REGDB_E_CLASSNOTREG);
+    EXPECT_TRUE(named.empty());
 }
 
 TEST_F(ComTest, ARegistryValueNamingAFileIsNeverLoaded)

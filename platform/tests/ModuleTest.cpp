@@ -71,6 +71,9 @@ TEST(Module, FailuresReportTheirNumbers)
     const Row rows[] = {
         {"LumPlatTestMod.dll", ERROR_MOD_NOT_FOUND},  // file names are case-sensitive
         {"lumplatnosuchmod.dll", ERROR_MOD_NOT_FOUND},
+        // The desktop compositor's library is not one of ours: callers that
+        // probe for it must find it missing and take their own road.
+        {"dwmapi.dll", ERROR_MOD_NOT_FOUND},
         {"../lib/lumplattestmod.dll", ERROR_INVALID_NAME},
         {"", ERROR_INVALID_NAME},
     };

@@ -1,10 +1,12 @@
 // The file-backed registry: paths that would leave the store, values kept
 // with their types and bytes, the size protocol of the queries, the
-// read-only roots from the system folders, enumeration, deletion, stale
-// handles and damaged key files.
+// read-only roots from the system folders (and the tests' store that
+// writes them), enumeration, deletion, stale handles and damaged key
+// files.
 #include "platform/registry/Registry.h"
 
 #include "platform/error/LastError.h"
+#include "TempRegistryStore.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -264,6 +266,50 @@ TEST_F(RegistryTest, SystemRootsAreReadOnlyAndTheFirstFolderGivesAKey)
     }
     EXPECT_EQ(RegDeleteKeyW(HKEY_LOCAL_MACHINE, u"Software\\Vendor"), ERROR_ACCESS_DENIED);
     EXPECT_TRUE(fs::exists(root_ + "/sys1/lumetra/registry/LocalMachine/software/vendor/.values"));
+}
+
+// The tests' store writes machine keys that the registry then reads as a
+// program does, without a second write losing the first.
+TEST(TempRegistryStore, MachineKeysReadBackThroughTheRegistry)
+{
+    std::string root;
+    {
+        plat_test::TempRegistryStore store;
+        ASSERT_TRUE(store.Ready());
+        root = store.Root();
+        EXPECT_EQ(std::getenv("XDG_CONFIG_DIRS"), root + "/system");
+        ASSERT_TRUE(store.SetSystemText(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Internet Explorer\\", u"Version",
+                                        u"9.0.8112"));
+        const uint32_t build = 8112;
+        ASSERT_TRUE(store.SetSystemValue(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Internet Explorer", u"Build",
+                                         REG_DWORD, &build, sizeof build));
+        ASSERT_TRUE(store.SetSystemText(HKEY_CURRENT_CONFIG, u"Software\\Fonts", u"LogPixels", u"96"));
+        EXPECT_FALSE(store.SetSystemText(HKEY_CURRENT_USER, u"Software", u"x", u"y"));
+
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Internet Explorer\\", 0, KEY_READ, &key),
+                  ERROR_SUCCESS);
+        char16_t text[32] = {};
+        uint32_t size = sizeof text;
+        uint32_t type = 0;
+        ASSERT_EQ(RegQueryValueExW(key, u"Version", nullptr, &type, reinterpret_cast<uint8_t*>(text), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(type, uint32_t(REG_SZ));
+        EXPECT_EQ(std::u16string(text, size / sizeof(char16_t)), std::u16string(u"9.0.8112", 9));
+        uint32_t read = 0;
+        size = sizeof read;
+        ASSERT_EQ(RegQueryValueExW(key, u"Build", nullptr, &type, reinterpret_cast<uint8_t*>(&read), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(read, build);
+        // Still the machine's: a program cannot write it.
+        EXPECT_EQ(RegSetValueExW(key, u"Version", 0, REG_SZ, reinterpret_cast<const uint8_t*>(u""), 2),
+                  ERROR_ACCESS_DENIED);
+        RegCloseKey(key);
+        EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\Microsoft", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_CONFIG, u"Software\\Fonts", 0, KEY_READ, &key), ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+    EXPECT_FALSE(fs::exists(root));
 }
 
 TEST_F(RegistryTest, EnumerationAndKeyInformation)

@@ -1,9 +1,12 @@
 // Bind contexts and the class-object-by-URL entry: the callback a context
 // holds is counted, and a class that is not here ends as a failed binding
-// with nothing fetched; a URL moniker keeps its URL and binds to nothing.
+// with nothing fetched (unless a test makes it a pending binding); a URL
+// moniker keeps its URL and binds to nothing.
 #include "platform/com/UrlMon.h"
 
 #include "platform/com/ClassRegistry.h"
+
+#include "TempRegistryStore.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +42,7 @@ public:
     HRESULT OnStopBinding(HRESULT result, LPCWSTR) override
     {
         log.push_back(result == INET_E_DOWNLOAD_FAILURE ? "stop failed" : "stop");
+        stops.push_back(result);
         return S_OK;
     }
     HRESULT GetBindInfo(DWORD*, BINDINFO*) override { return S_OK; }
@@ -54,6 +58,7 @@ public:
     }
     int count = 0;
     std::vector<std::string> log;
+    std::vector<HRESULT> stops;
 };
 
 TEST(UrlMon, BindContextHoldsOneCallbackCounted)
@@ -112,6 +117,81 @@ TEST(UrlMon, ClassNotHereEndsAsAFailedBinding)
     EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, nullptr, CLSCTX_ALL, nullptr,
                                       IID_IClassFactory, nullptr),
               E_INVALIDARG);
+}
+
+// A test's pending binding: started and answered MK_S_ASYNCHRONOUS, ended
+// when the test says, after which a retry finds the class the test
+// registered meanwhile. Clearing the hook brings the failed binding back.
+TEST(UrlMon, ATestBindingStaysPendingUntilTheTestEndsIt)
+{
+    plat_test::TempRegistryStore store;  // the registration writes its keys
+    ASSERT_TRUE(store.Ready());
+    std::vector<std::u16string> started;
+    plat::SetTestBindingHook([&started](REFCLSID clsid, const std::u16string& codeBase) {
+        EXPECT_EQ(clsid, kNowhere);
+        started.push_back(codeBase);
+    });
+    IBindCtx* context = nullptr;
+    ASSERT_EQ(CreateBindCtx(0, &context), S_OK);
+    LoggingCallback callback;
+    ASSERT_EQ(RegisterBindStatusCallback(context, &callback, nullptr, 0), S_OK);
+    void* object = &callback;
+    EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, u"http://host/ctl.cab#Version=1,0,0,1", 1, 0, nullptr, context,
+                                      CLSCTX_ALL, nullptr, IID_IClassFactory, &object),
+              MK_S_ASYNCHRONOUS);
+    EXPECT_EQ(MK_S_ASYNCHRONOUS, 0x000401E8);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(started, std::vector<std::u16string> {u"http://host/ctl.cab#Version=1,0,0,1"});
+    EXPECT_EQ(callback.log, std::vector<std::string> {"start"});
+    EXPECT_EQ(plat::PendingTestBindings(), 1u);
+    // The binding keeps the callback even when the context goes first.
+    context->Release();
+    EXPECT_EQ(callback.count, 1);
+    // Without a callback there is no one to end it for: an ordinary failure.
+    EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, nullptr, CLSCTX_ALL, nullptr,
+                                      IID_IClassFactory, &object),
+              INET_E_DOWNLOAD_FAILURE);
+    EXPECT_EQ(started.size(), 1u);
+
+    ASSERT_EQ(CoRegisterInprocClass(kNowhere, nullptr, [](REFIID, void**) { return E_NOTIMPL; }, u"Downloaded"), S_OK);
+    plat::CompleteTestBindings(S_OK);
+    EXPECT_EQ(callback.log, (std::vector<std::string> {"start", "stop"}));
+    EXPECT_EQ(callback.stops, std::vector<HRESULT> {S_OK});
+    EXPECT_EQ(callback.count, 0);
+    EXPECT_EQ(plat::PendingTestBindings(), 0u);
+    ASSERT_EQ(CreateBindCtx(0, &context), S_OK);
+    ASSERT_EQ(RegisterBindStatusCallback(context, &callback, nullptr, 0), S_OK);
+    EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, context, CLSCTX_ALL, nullptr,
+                                      IID_IClassFactory, &object),
+              S_OK);
+    ASSERT_NE(object, nullptr);
+    static_cast<IClassFactory*>(object)->Release();
+    CoRevokeInprocClass(kNowhere);
+
+    // A failure code reaches the callback as given.
+    callback.log.clear();
+    EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, context, CLSCTX_ALL, nullptr,
+                                      IID_IClassFactory, &object),
+              MK_S_ASYNCHRONOUS);
+    plat::CompleteTestBindings(INET_E_DOWNLOAD_FAILURE);
+    EXPECT_EQ(callback.log, (std::vector<std::string> {"start", "stop failed"}));
+
+    // A pending binding the hook's end lets go is never ended; the landed
+    // behaviour is back.
+    EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, context, CLSCTX_ALL, nullptr,
+                                      IID_IClassFactory, &object),
+              MK_S_ASYNCHRONOUS);
+    EXPECT_EQ(callback.count, 2);
+    plat::SetTestBindingHook(nullptr);
+    EXPECT_EQ(callback.count, 1);
+    EXPECT_EQ(plat::PendingTestBindings(), 0u);
+    callback.log.clear();
+    EXPECT_EQ(CoGetClassObjectFromURL(kNowhere, nullptr, 0, 0, nullptr, context, CLSCTX_ALL, nullptr,
+                                      IID_IClassFactory, &object),
+              INET_E_DOWNLOAD_FAILURE);
+    EXPECT_EQ(callback.log, (std::vector<std::string> {"start", "stop failed"}));
+    context->Release();
+    EXPECT_EQ(callback.count, 0);
 }
 
 TEST(UrlMon, UrlMonikerKeepsItsUrlAndFetchesNothing)

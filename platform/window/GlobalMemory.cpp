@@ -20,6 +20,7 @@ struct Block {
     void* data;
     SIZE_T size;
     unsigned locks;
+    SIZE_T capacity;  // bytes the memory at data can hold
 };
 
 class BlockTable {
@@ -70,7 +71,7 @@ HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
         handle = t.nextMovable;
         t.nextMovable += 8;
     }
-    t.blocks[handle] = Block{data, bytes, 0};
+    t.blocks[handle] = Block{data, bytes, 0, bytes};
     return reinterpret_cast<HGLOBAL>(handle);
 }
 
@@ -146,4 +147,39 @@ bool plat::IsGlobalBlock(HGLOBAL block)
     BlockTable& t = Table();
     std::lock_guard lock(t.mutex);
     return t.Find(block) != nullptr;
+}
+
+bool plat::StoreGlobalBlock(HGLOBAL block, const void* bytes, size_t size)
+{
+    BlockTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    auto it = t.blocks.find(reinterpret_cast<uintptr_t>(block));
+    if (it == t.blocks.end()) {
+        plat::SetLastError(plat::ERROR_INVALID_HANDLE);
+        return false;
+    }
+    Block& b = it->second;
+    if (size > b.capacity) {
+        const bool movable = it->first >= kMovableBase;
+        if (!movable || b.locks != 0) {
+            plat::SetLastError(plat::ERROR_INVALID_PARAMETER);
+            return false;
+        }
+        if (size > kMaxBlock) {
+            plat::SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
+            return false;
+        }
+        void* moved = std::malloc(size + 1);
+        if (!moved) {
+            plat::SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
+            return false;
+        }
+        std::free(b.data);
+        b.data = moved;
+        b.capacity = size;
+    }
+    if (size != 0)
+        std::memcpy(b.data, bytes, size);
+    b.size = size;
+    return true;
 }

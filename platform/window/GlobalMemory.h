@@ -46,5 +46,13 @@ inline constexpr uint32_t ERROR_NOT_LOCKED = 158;
 bool CopyGlobalBlock(HGLOBAL block, std::string& bytes);
 // Whether a handle names a live block (ERROR_INVALID_HANDLE when not).
 bool IsGlobalBlock(HGLOBAL block);
+// Makes the block hold exactly `size` bytes, copied from `bytes`, under
+// the table's lock. Bytes that fit the block's memory are written in
+// place; more need the memory to move, which only an unlocked movable
+// block may (a fixed block's handle is its address, a locked one's address
+// is in the caller's hands): otherwise ERROR_INVALID_PARAMETER. A bad
+// handle gives ERROR_INVALID_HANDLE, no memory ERROR_NOT_ENOUGH_MEMORY;
+// the block is unchanged on failure.
+bool StoreGlobalBlock(HGLOBAL block, const void* bytes, size_t size);
 
 }  // namespace plat

@@ -60,6 +60,8 @@ void Cy_PlatformGlobal::RegisterServices()
     Cy_ServiceSlot<Cy_AppTransfers>::Register(
         [](Cy_PlatformGlobal* global) -> Cy_AppTransfers* { return &global->m_fileTransfers; });
     Cy_ServiceSlot<Cy_AppWindowHost>::Register([](Cy_PlatformGlobal* global) -> Cy_AppWindowHost* { return global; });
+    Cy_ServiceSlot<Cy_AxDownloadEvents>::Register(
+        [](Cy_PlatformGlobal* global) -> Cy_AxDownloadEvents* { return global; });
     Cy_ServiceSlot<Cy_ClassLookup>::Register([](Cy_PlatformGlobal* global) -> Cy_ClassLookup* { return global; });
     Cy_ServiceSlot<Cy_ErrorReporter>::Register([](Cy_PlatformGlobal* global) -> Cy_ErrorReporter* { return global; });
     Cy_ServiceSlot<Cy_FocusState>::Register([](Cy_PlatformGlobal* global) -> Cy_FocusState* { return global; });
@@ -81,6 +83,7 @@ void Cy_PlatformGlobal::UnregisterServices()
     Cy_ServiceSlot<Cy_AppUrls>::Reset();
     Cy_ServiceSlot<Cy_AppTransfers>::Reset();
     Cy_ServiceSlot<Cy_AppWindowHost>::Reset();
+    Cy_ServiceSlot<Cy_AxDownloadEvents>::Reset();
     Cy_ServiceSlot<Cy_ClassLookup>::Reset();
     Cy_ServiceSlot<Cy_ErrorReporter>::Reset();
     Cy_ServiceSlot<Cy_FocusState>::Reset();

@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AxDownloadEvents.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
@@ -102,6 +103,7 @@ class Cy_PlatformGlobal : public Cy_Object,
                           public Cy_AppState,
                           public Cy_AppUrls,
                           public Cy_AppWindowHost,
+                          public Cy_AxDownloadEvents,
                           public Cy_ClassLookup,
                           public Cy_ErrorReporter,
                           public Cy_FocusState,
@@ -252,7 +254,7 @@ public:
     // "ondownloadactivex" with the component and its codebase address when
     // enableevent is on and the event has a handler, else alerts "Download
     // ActiveX. Please wait...". -1 without an application object, else 0.
-    int32_t FireEventDownLoadActiveX(Cy_Object* component, const Cy_XString& url);
+    int32_t FireEventDownLoadActiveX(Cy_Object* component, const Cy_XString& url) override;
 
     // Hands the text of an object-info file to the object-info manager: 1
     // when it registered an Object, else 0.

@@ -5,6 +5,7 @@
 // Dialogs run their modal loop inside the call: each answer is given by a
 // scripted step that runs when the loop waits for input.
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AxDownloadEvents.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
@@ -620,11 +621,16 @@ TEST_F(ApplicationDialogsTest, DownloadOfAControlAlertsOrFiresTheApplicationsEve
 {
     Cy_ObjectPtr component = new Cy_Object();
     const Cy_XString codebase("http://h/ctl.cab#version=1,0,0,1");
+    // A hosting library reaches the event through the application's
+    // service, as it sees no platform global.
+    Cy_AxDownloadEvents* events = Cy_AxDownloadEventsOf(global.Get());
+    ASSERT_EQ(events, static_cast<Cy_AxDownloadEvents*>(global.Get()));
+    EXPECT_EQ(Cy_AxDownloadEventsOf(nullptr), nullptr);
 
     // Without a handler the user is told to wait.
     plat::headless::ResetServices();
     plat::headless::AnswerMessageBox(1);
-    EXPECT_EQ(global->FireEventDownLoadActiveX(component.Get(), codebase), 0);
+    EXPECT_EQ(events->FireEventDownLoadActiveX(component.Get(), codebase), 0);
     auto shown = plat::headless::MessageBoxesShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(U8(shown[0].text), "Download ActiveX. Please wait...");
@@ -634,7 +640,7 @@ TEST_F(ApplicationDialogsTest, DownloadOfAControlAlertsOrFiresTheApplicationsEve
     App().GetEventObject(Cy_ApplicationObject::kOnDownloadActiveX, 1)
         ->AddHandler(watcher.Get(), CyEventHandler(&DownloadWatcher::OnDownload));
     plat::headless::ResetServices();
-    EXPECT_EQ(global->FireEventDownLoadActiveX(component.Get(), codebase), 0);
+    EXPECT_EQ(events->FireEventDownLoadActiveX(component.Get(), codebase), 0);
     EXPECT_TRUE(plat::headless::MessageBoxesShown().empty());
     EXPECT_EQ(watcher->calls, 1);
     EXPECT_EQ(watcher->fromSender, &App());

@@ -176,6 +176,7 @@ void AxSiteControl::MakeWindow(HWND parent, const RECT& at)
 HRESULT AxSiteControl::DoVerb(LONG verb, MSG*, IOleClientSite* activeSite, LONG, HWND parent, LPCRECT position)
 {
     Note("DoVerb " + std::to_string(verb));
+    verbsDone.push_back(verb);
     if (verb != OLEIVERB_INPLACEACTIVATE)
         return S_OK;
     IOleInPlaceSiteWindowless* inPlace = nullptr;
@@ -192,6 +193,16 @@ HRESULT AxSiteControl::DoVerb(LONG verb, MSG*, IOleClientSite* activeSite, LONG,
     }
     inPlace->Release();
     return hr;
+}
+
+HRESULT AxSiteControl::EnumVerbs(IEnumOLEVERB** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (verbs.empty())
+        return OLEOBJ_E_NOVERBS;
+    return plat::CreateVerbEnumerator(verbs, out);
 }
 
 HRESULT AxSiteControl::SetExtent(DWORD, SIZE* size)

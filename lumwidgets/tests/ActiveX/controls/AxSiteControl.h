@@ -8,8 +8,9 @@
 //   windowed     owns a child window of the container window, painted in
 //                its back colour;
 //   invisible    OLEMISC_INVISIBLEATRUNTIME.
-// It logs the OLE calls it gets, in order, and can keep its client site
-// past SetClientSite(null), as a careless control would.
+// It logs the OLE calls it gets, in order, offers a list of verbs the
+// tests may change, and can keep its client site past SetClientSite(null),
+// as a careless control would.
 #pragma once
 
 #include "tests/ActiveX/controls/AxTestControl.h"
@@ -54,6 +55,7 @@ public:
     HRESULT Close(DWORD saveOption) override;
     HRESULT DoVerb(LONG verb, MSG* message, IOleClientSite* activeSite, LONG index, HWND parent,
                    LPCRECT position) override;
+    HRESULT EnumVerbs(IEnumOLEVERB** verbs) override;
     HRESULT SetExtent(DWORD aspect, SIZE* size) override;
     HRESULT GetExtent(DWORD aspect, SIZE* size) override;
     HRESULT GetMiscStatus(DWORD aspect, DWORD* status) override;
@@ -113,6 +115,10 @@ public:
     SIZE extent {0, 0};
     std::vector<UINT> messages;
     std::u16string bagText;
+    // What EnumVerbs lists (empty: OLEOBJ_E_NOVERBS), and every verb
+    // DoVerb was given, in order.
+    std::vector<plat::OleVerbSpec> verbs {{0, u"Properties"}, {1, u"Edit"}};
+    std::vector<LONG> verbsDone;
 
 private:
     void Note(const std::string& call) { calls.push_back(call); }
