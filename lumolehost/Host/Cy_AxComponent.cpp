@@ -9,6 +9,7 @@ Cy_ObjectArray Cy_AxComponent::m_arDownload;
 Cy_AxComponent::Cy_AxComponent()
 {
     m_AxClass->SetParentComponent(this);
+    m_navigateHandler = CyEventHandler(&Cy_AxComponent::onnavigatecomplete);
 }
 
 Cy_AxComponent::~Cy_AxComponent()
@@ -28,7 +29,7 @@ int32_t Cy_AxComponent::set_adjustalpha(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_AxComponent::get_progid(Cy_Variant& out)
+int32_t Cy_AxComponent::get_progid(Cy_Variant& out) const
 {
     out.Set(m_strProgId);
     return 0;

@@ -43,8 +43,53 @@ public:
     int32_t set_visible(const Cy_Variant& value) { return HostSetVisible(value); }
     int32_t get_adjustalpha(Cy_Variant& out);
     int32_t set_adjustalpha(const Cy_Variant& value);
-    int32_t get_progid(Cy_Variant& out);
+    int32_t get_progid(Cy_Variant& out) const;
     int32_t set_progid(const Cy_Variant& value) { return SetClassText(value); }
+    // Row handlers over the host core's members: a row's handler must be
+    // a member of a Cy_Object class, and these reach the core's through
+    // this class (HostRead<&Cy_AxHost::get_codebase>, HostCall<&Cy_AxHost::
+    // method_show>, HostReadFlag<&Cy_AxHost::m_bWindowed>, ...).
+    template <int32_t (Cy_AxHost::*Getter)(Cy_Variant&) const>
+    int32_t HostRead(Cy_Variant& out) const
+    {
+        return (this->*Getter)(out);
+    }
+    template <int32_t (Cy_AxHost::*Setter)(const Cy_Variant&)>
+    int32_t HostWrite(const Cy_Variant& value)
+    {
+        return (this->*Setter)(value);
+    }
+    template <int32_t (Cy_AxHost::*Method)(const Cy_Variant*, int, Cy_Variant&)>
+    int32_t HostCall(const Cy_Variant* args, int argc, Cy_Variant& result)
+    {
+        return (this->*Method)(args, argc, result);
+    }
+    // A flag as a boolean; writing stores the value's truth.
+    template <int32_t Cy_AxHost::*Flag>
+    int32_t HostReadFlag(Cy_Variant& out) const
+    {
+        out.Set(this->*Flag != 0);
+        return 0;
+    }
+    template <int32_t Cy_AxHost::*Flag>
+    int32_t HostWriteFlag(const Cy_Variant& value)
+    {
+        this->*Flag = value.Deref().ToBoolean() ? 1 : 0;
+        return 0;
+    }
+    // A text; writing stores the value as text.
+    template <Cy_XString Cy_AxHost::*Text>
+    int32_t HostReadText(Cy_Variant& out) const
+    {
+        out.Set(this->*Text);
+        return 0;
+    }
+    template <Cy_XString Cy_AxHost::*Text>
+    int32_t HostWriteText(const Cy_Variant& value)
+    {
+        this->*Text = value.Deref().ToString();
+        return 0;
+    }
     using Cy_AxHost::get_codebase;
     using Cy_AxHost::set_codebase;
     using Cy_AxHost::get_contents;

@@ -123,6 +123,15 @@ public:
     int32_t RemoveHandlerOnMove() { return 0; }
     // The class-text property ("progid" or "classid").
     int32_t SetClassText(const Cy_Variant& value);
+    // Blocks for the dynamic rows: count zero-filled rows and the zero row
+    // that ends them (null when memory runs out). ClearClassInfo frees
+    // them, and with a property row of edit type 21 its keyword table
+    // (a Cy_EnumInfo made for that row).
+    static _MAP_OBJPROP_INFO* NewPropRows(int count);
+    static _MAP_OBJMETHOD_INFO* NewMethodRows(int count);
+    // The component's own onnavigatecomplete as an event handler; each
+    // component class names it in its constructor.
+    CY_EVENT_HANDLER m_navigateHandler = nullptr;
 
     // Overridden operations of the component, forwarded here.
     int32_t HostLoadChildItem(const char* name, Cy_XmlNode& node);
@@ -142,6 +151,12 @@ public:
     void HostDestruct();
     // The handler of the control's "NavigateComplete2"/"NavigateComplete".
     int32_t HostOnNavigateComplete(const Cy_Object* sender, Cy_Object* info);
+    // An attribute of the component's element into the argument list;
+    // "progid" in any case is set at once as well.
+    void RecordAttribute(const char* name, const char* text);
+    // The contents from a "Contents" element (emptied for any other).
+    int32_t LoadContentsElement(Cy_XmlNode element);
+    void HookNavigateComplete();
 
     // --- the script bridge (Cy_AxHostBridge.cpp) ---------------------------------------
     int HostGetObjectByName(const Cy_XString& name, Cy_Variant* holder, Cy_Object::_InvokeFuncInfo& info,
