@@ -1,16 +1,19 @@
 // The GTK back end on a real display (run under xvfb-run; skipped without
 // one): it is the back end chosen, a presented image is on screen pixel
 // for pixel (a layered one whole, with its alpha; a part of a buffer from
-// the GTK thread or another one) and the layer's read-back
+// the GTK thread or another one; a child window cut to its region) and the
+// layer's read-back
 // answers the screen, key events GDK reports for a window reach it as key and
 // character messages, GTK's input method composes as the IME does on
 // Windows, text goes both ways through the desktop's clipboard, and the
 // monitors are GDK's.
 #include "platform/error/LastError.h"
 #include "platform/window/Clipboard.h"
+#include "platform/image/PngWrite.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/Imm.h"
 #include "platform/window/Monitor.h"
+#include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -279,6 +283,48 @@ TEST_F(GtkBackendTest, ReadWindowPixelsAnswersTheScreen)
         EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
         DestroyWindow(hwnd);
     }
+}
+
+// A child window draws into its top-level window's image only inside its
+// window region: outside the shape the parent's pixels stay, on screen too.
+TEST_F(GtkBackendTest, AChildsRegionCutsItsPixelsInTheTopLevelImage)
+{
+    const int w = 60, h = 40;
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"region", WS_POPUP | WS_VISIBLE, 260, 140, w, h, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    HWND child = CreateWindowExW(0, u"GtkBackendTest", u"", WS_CHILD | WS_VISIBLE, 10, 5, 40, 30, top, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(SetWindowRgn(child, CreateEllipticRgn(0, 0, 40, 30), FALSE));
+    const uint32_t grey = 0xFF808080, red = 0xFFE02020;
+    const std::vector<uint32_t> back(size_t(w) * h, grey), front(40 * 30, red);
+    ASSERT_TRUE(plat::PresentWindow(top, RECT{0, 0, w, h}, back.data(), w * 4, w, h, false));
+    ASSERT_TRUE(plat::PresentWindow(child, RECT{0, 0, 40, 30}, front.data(), 40 * 4, 40, 30, false));
+
+    plat::WindowPixels kept, screen;
+    ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+    ASSERT_TRUE(plat::ReadWindowPixels(top, &screen));
+    if (const char* folder = std::getenv("LUM_SHOT_DIR")) {
+        const std::string png = plat::EncodePng(screen.bgra.data(), screen.width, screen.height, screen.width * 4,
+                                                plat::PixelOrder::BGRA, false);
+        std::ofstream(std::string(folder) + "/gtk_child_region.png", std::ios::binary) << png;
+    }
+    for (const plat::WindowPixels* pixels : {&kept, &screen}) {
+        SCOPED_TRACE(pixels == &kept ? "presented" : "screen");
+        ASSERT_EQ(pixels->width, w);
+        ASSERT_EQ(pixels->height, h);
+        auto at = [&](int x, int y) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, &pixels->bgra[(size_t(y) * size_t(w) + size_t(x)) * 4], 4);
+            return pixel;
+        };
+        EXPECT_EQ(at(10, 5), grey);   // the ellipse's corner
+        EXPECT_EQ(at(30, 20), red);   // its middle
+        EXPECT_EQ(at(49, 20), grey);  // its box's last column is not in it
+        EXPECT_EQ(at(5, 20), grey);   // beside the child
+    }
+    DestroyWindow(top);
 }
 
 // The presented read-back answers the back end's own copy, not the

@@ -2,12 +2,15 @@
 // the combination modes and their result kinds, canonical band form (equal
 // shapes compare equal however they were built), the corner shaping window
 // code does with squares, ellipses and triangles, bad handles and limits,
-// and a window's own region.
+// and a window's own region, which cuts a child window out of what its
+// top-level window shows; the composited style beside it.
 #include "platform/window/WinGdi.h"
 
 #include "platform/error/LastError.h"
 #include "WindowTestSupport.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -328,4 +331,106 @@ TEST_F(WindowRegionTest, TheWindowOwnsItsRegion)
     DestroyWindow(hwnd);
     EXPECT_FALSE(SetWindowRgn(hwnd, kept, FALSE));
     EXPECT_TRUE(DeleteObject(kept));  // still the caller's after a refusal
+}
+
+namespace {
+
+constexpr uint32_t kGrey = 0xFF808080, kRed = 0xFFE02020, kBlue = 0xFF2020E0, kGreen = 0xFF20C020;
+
+// Presents one colour over the whole client area.
+void Fill(HWND hwnd, uint32_t bgra)
+{
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(hwnd, &client));
+    const std::vector<uint32_t> pixels(size_t(client.right) * size_t(client.bottom), bgra);
+    ASSERT_TRUE(plat::PresentWindow(hwnd, client, pixels.data(), client.right * 4, client.right, client.bottom, false));
+}
+
+uint32_t At(const plat::headless::Image& image, int x, int y)
+{
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, &image.bgra[(size_t(y) * size_t(image.width) + size_t(x)) * 4], 4);
+    return pixel;
+}
+
+}  // namespace
+
+// A child's region cuts its pixels, and its own children's, out of what
+// the top-level window shows.
+TEST_F(WindowRegionTest, TheRegionCutsAChildOutOfTheComposedImage)
+{
+    HWND top = wintest::Top(0, 0, 80, 50);
+    HWND round = wintest::Child(top, 10, 5, 40, 30);
+    HWND inner = wintest::Child(round, 0, 0, 12, 12);
+    HWND over = wintest::Child(top, 30, 22, 30, 15);
+    HWND hidden = wintest::Child(top, 0, 40, 10, 10, 0);
+    ASSERT_TRUE(top && round && inner && over && hidden);
+    ASSERT_TRUE(SetWindowRgn(round, CreateEllipticRgn(0, 0, 40, 30), FALSE));
+    Fill(top, kGrey);
+    Fill(round, kRed);
+    Fill(inner, kGreen);
+    Fill(over, kBlue);
+    Fill(hidden, kRed);
+
+    plat::headless::Image shown;
+    ASSERT_TRUE(plat::headless::GetComposedImage(top, &shown));
+    if (const char* folder = std::getenv("LUM_SHOT_DIR"))
+        plat::headless::SaveImagePng(shown, std::string(folder) + "/window_region_composed.png");
+    ASSERT_EQ(shown.width, 80);
+    ASSERT_EQ(shown.height, 50);
+    const struct {
+        int x, y;
+        uint32_t expected;
+        const char* what;
+    } probes[] = {
+        {10, 5, kGrey, "the ellipse's corner"},
+        {30, 20, kRed, "the ellipse's middle"},
+        {49, 20, kGrey, "the ellipse's last column is left out"},
+        {11, 6, kGrey, "the grandchild's corner, outside its parent's shape"},
+        {20, 15, kGreen, "the grandchild inside the shape"},
+        {35, 25, kBlue, "the later child lies over the ellipse"},
+        {5, 45, kGrey, "a hidden child shows nothing"},
+    };
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        EXPECT_EQ(At(shown, probe.x, probe.y), probe.expected) << std::hex << At(shown, probe.x, probe.y);
+    }
+
+    // Without a region the whole child shows again; an empty one hides it.
+    ASSERT_TRUE(SetWindowRgn(round, nullptr, FALSE));
+    ASSERT_TRUE(plat::headless::GetComposedImage(top, &shown));
+    EXPECT_EQ(At(shown, 10, 5), kGreen);
+    EXPECT_EQ(At(shown, 30, 20), kRed);
+    ASSERT_TRUE(SetWindowRgn(round, CreateRectRgn(0, 0, 0, 0), FALSE));
+    ASSERT_TRUE(plat::headless::GetComposedImage(top, &shown));
+    EXPECT_EQ(At(shown, 30, 20), kGrey);
+    EXPECT_EQ(At(shown, 15, 10), kGrey);
+    // The child's own image is what it presented, whatever its shape.
+    plat::headless::Image own;
+    ASSERT_TRUE(plat::headless::GetWindowImage(round, &own));
+    EXPECT_EQ(At(own, 0, 0), kRed);
+    EXPECT_FALSE(plat::headless::GetComposedImage(reinterpret_cast<HWND>(uintptr_t(0x7777)), &shown));
+}
+
+// The composited style is stored and answered as any other; it changes
+// nothing of how the window is drawn.
+TEST_F(WindowRegionTest, TheCompositedStyleIsKeptAndAnswered)
+{
+    EXPECT_EQ(uint32_t(WS_EX_COMPOSITED), 0x02000000u);
+    HWND top = wintest::Top(0, 0, 20, 10);
+    HWND child = CreateWindowExW(WS_EX_COMPOSITED, wintest::kClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, top,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(GetWindowLongPtrW(child, GWL_EXSTYLE) & WS_EX_COMPOSITED, LONG_PTR(WS_EX_COMPOSITED));
+    const LONG_PTR without = GetWindowLongPtrW(child, GWL_EXSTYLE) & ~LONG_PTR(WS_EX_COMPOSITED);
+    SetWindowLongPtrW(child, GWL_EXSTYLE, without);
+    EXPECT_EQ(GetWindowLongPtrW(child, GWL_EXSTYLE), without);
+    SetWindowLongPtrW(top, GWL_EXSTYLE, GetWindowLongPtrW(top, GWL_EXSTYLE) | WS_EX_COMPOSITED);
+    EXPECT_NE(GetWindowLongPtrW(top, GWL_EXSTYLE) & WS_EX_COMPOSITED, 0);
+    Fill(top, kGrey);
+    Fill(child, kRed);
+    plat::headless::Image shown;
+    ASSERT_TRUE(plat::headless::GetComposedImage(top, &shown));
+    EXPECT_EQ(At(shown, 5, 5), kRed);
+    EXPECT_EQ(At(shown, 15, 5), kGrey);
 }

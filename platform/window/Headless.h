@@ -90,7 +90,16 @@ struct Image {
 };
 // False with ERROR_INVALID_WINDOW_HANDLE for a bad handle.
 bool GetWindowImage(HWND hwnd, Image* out);
+// The window as the screen would show it: its own image with every
+// visible child window's image laid over it at the child's place, lowest
+// in the z-order first, each cut to its parent's client area and to its
+// window region (SetWindowRgn). Part of a child that presented nothing
+// there leaves what lies below. The window's own size; empty before its
+// first present.
+bool GetComposedImage(HWND hwnd, Image* out);
 // Writes the window's image as a PNG file (RGBA, 8 bits a channel).
 bool SaveWindowPng(HWND hwnd, const std::string& path);
+// Writes an image as a PNG file, as SaveWindowPng does.
+bool SaveImagePng(const Image& image, const std::string& path);
 
 }  // namespace plat::headless

@@ -10,6 +10,7 @@
 #include "platform/error/LastError.h"
 #include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
+#include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 #include "window/PixelRows_p.h"
@@ -448,12 +449,92 @@ bool GetFlashState(HWND hwnd, FLASHWINFO* out)
     return true;
 }
 
+namespace {
+
+using Pieces = std::vector<RECT>;
+
+// The parts of `area` inside `clip`.
+Pieces Cut(const Pieces& clip, const RECT& area)
+{
+    Pieces out;
+    for (const RECT& c : clip) {
+        const RECT r = win::Intersect(c, area);
+        if (!win::IsEmptyRect(r)) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+// Lays the visible children of `parent` over `out` (the top-level window
+// `root`'s pixels), lowest first, each inside `clip` (the parts of the
+// root's client area the parent shows, in its coordinates), and their
+// children in turn inside what they show.
+void ComposeChildren(HWND root, HWND parent, const Pieces& clip, Image* out)
+{
+    std::vector<HWND> children;  // topmost first
+    for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        children.push_back(c);
+    }
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const HWND child = *it;
+        RECT client{};
+        POINT at{0, 0};
+        POINT rootAt{0, 0};
+        if (!IsWindowVisible(child) || !GetClientRect(child, &client) || !ClientToScreen(child, &at) ||
+            !ClientToScreen(root, &rootAt)) {
+            continue;
+        }
+        const POINT origin{at.x - rootAt.x, at.y - rootAt.y};
+        Pieces shown = Cut(clip, RECT{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+        Pieces shape;
+        if (GetWindowRegionClientRects(child, &shape)) {
+            Pieces cut;
+            for (const RECT& r : shape) {
+                const Pieces part =
+                    Cut(shown, RECT{r.left + origin.x, r.top + origin.y, r.right + origin.x, r.bottom + origin.y});
+                cut.insert(cut.end(), part.begin(), part.end());
+            }
+            shown = std::move(cut);
+        }
+        Image image;
+        Headless().Image(child, &image);
+        const RECT presented{origin.x, origin.y, origin.x + image.width, origin.y + image.height};
+        for (const RECT& r : Cut(shown, presented)) {
+            const size_t width = static_cast<size_t>(r.right - r.left) * 4;
+            for (LONG y = r.top; y < r.bottom; ++y) {
+                std::memcpy(out->bgra.data() + (static_cast<size_t>(y) * static_cast<size_t>(out->width) +
+                                                static_cast<size_t>(r.left)) * 4,
+                            image.bgra.data() + (static_cast<size_t>(y - origin.y) * static_cast<size_t>(image.width) +
+                                                 static_cast<size_t>(r.left - origin.x)) * 4,
+                            width);
+            }
+        }
+        ComposeChildren(root, child, shown, out);
+    }
+}
+
+}  // namespace
+
+bool GetComposedImage(HWND hwnd, Image* out)
+{
+    if (!GetWindowImage(hwnd, out)) {
+        return false;
+    }
+    if (out->width > 0 && out->height > 0) {
+        ComposeChildren(hwnd, hwnd, Pieces{RECT{0, 0, out->width, out->height}}, out);
+    }
+    return true;
+}
+
 bool SaveWindowPng(HWND hwnd, const std::string& path)
 {
     Image image;
-    if (!GetWindowImage(hwnd, &image)) {
-        return false;
-    }
+    return GetWindowImage(hwnd, &image) && SaveImagePng(image, path);
+}
+
+bool SaveImagePng(const Image& image, const std::string& path)
+{
     const std::string png =
         EncodePng(image.bgra.data(), image.width, image.height, image.width * 4, PixelOrder::BGRA, true);
     if (png.empty()) {

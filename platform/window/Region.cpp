@@ -679,3 +679,35 @@ int GetWindowRgn(HWND hwnd, HRGN region)
     *dest = *it->second;
     return RegionKind(*dest);
 }
+
+bool plat::GetWindowRegionRects(HWND hwnd, std::vector<RECT>* rects)
+{
+    rects->clear();
+    if (!IsWindow(hwnd))
+        return false;
+    RegionTable& t = Table();
+    std::lock_guard lock(t.mutex_);
+    auto it = t.windows_.find(hwnd);
+    if (it == t.windows_.end())
+        return false;
+    for (const Band& b : it->second->bands)
+        for (const Span& s : b.spans)
+            rects->push_back(RECT{s.left, b.top, s.right, b.bottom});
+    return true;
+}
+
+bool plat::GetWindowRegionClientRects(HWND hwnd, std::vector<RECT>* rects)
+{
+    if (!GetWindowRegionRects(hwnd, rects))
+        return false;
+    RECT window{};
+    POINT client{0, 0};
+    if (!GetWindowRect(hwnd, &window) || !ClientToScreen(hwnd, &client)) {
+        rects->clear();
+        return false;
+    }
+    const LONG dx = window.left - client.x, dy = window.top - client.y;
+    for (RECT& r : *rects)
+        r = RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    return true;
+}

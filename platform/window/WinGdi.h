@@ -12,6 +12,8 @@
 
 #include "platform/window/WinDef.h"
 
+#include <vector>
+
 using HGDIOBJ = void*;
 
 // Region kinds answered by CombineRgn, OffsetRgn, GetRgnBox, GetWindowRgn.
@@ -67,3 +69,16 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
 // Copies the window's region into `region`; RGN_ERROR when the window has
 // none.
 int GetWindowRgn(HWND hwnd, HRGN region);
+
+namespace plat {
+
+// The window's region as disjoint rectangles in window coordinates (its
+// bands' spans, top to bottom): what the back ends cut a shaped window's
+// pixels to. False, with `rects` emptied, when the window has no region;
+// true with no rectangles for an empty one, which shows nothing.
+bool GetWindowRegionRects(HWND hwnd, std::vector<RECT>* rects);
+// The same moved into the window's client coordinates, where its pixels
+// are presented.
+bool GetWindowRegionClientRects(HWND hwnd, std::vector<RECT>* rects);
+
+}  // namespace plat

@@ -328,6 +328,9 @@ enum : DWORD {
     WS_EX_CLIENTEDGE = 0x00000200,
     WS_EX_APPWINDOW = 0x00040000,
     WS_EX_LAYERED = 0x00080000,
+    // Kept and answered, with no effect on drawing: every window here is
+    // drawn whole into its own image before it is shown.
+    WS_EX_COMPOSITED = 0x02000000,
     WS_EX_NOACTIVATE = 0x08000000,
 };
 

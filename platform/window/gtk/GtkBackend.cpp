@@ -17,12 +17,13 @@
 //    copies the pixels) before they return; such a thread waits for its
 //    queue on a condition variable.
 // Child windows have no native window: they are drawn into their
-// top-level window's image at their place.
+// top-level window's image at their place, cut to their window region.
 #include "platform/window/WindowBackend.h"
 
 #include "platform/error/LastError.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/Imm.h"
+#include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/gtk/GtkAccessible.h"
 #include "platform/window/gtk/GtkFileChooser.h"
@@ -294,7 +295,7 @@ public:
                  bool layeredWithAlpha) override
     {
         // The pixels go into the top-level window's image, at the child's
-        // place in it.
+        // place in it, and only inside the child's window region.
         HWND root = GetAncestor(hwnd, GA_ROOT);
         POINT offset{0, 0};
         if (root != hwnd)
@@ -310,14 +311,32 @@ public:
         GetClientRect(root, &client);
         if (layeredWithAlpha)
             client = RECT{0, 0, width, height};
+        std::vector<RECT> pieces;
+        if (root == hwnd || !plat::GetWindowRegionClientRects(hwnd, &pieces))
+            pieces.assign(1, r);
+        for (const RECT& shape : pieces) {
+            const RECT piece{std::max(shape.left, r.left), std::max(shape.top, r.top), std::min(shape.right, r.right),
+                             std::min(shape.bottom, r.bottom)};
+            if (piece.left < piece.right && piece.top < piece.bottom)
+                PresentPiece(root, piece, offset, static_cast<const uint8_t*>(bgra), size_t(stride), client,
+                             layeredWithAlpha);
+        }
+        return true;
+    }
+
+    // One rectangle of a present (in the presenting window's coordinates)
+    // into the top-level window's image.
+    void PresentPiece(HWND root, const RECT& r, POINT offset, const uint8_t* bgra, size_t stride, const RECT& client,
+                      bool layeredWithAlpha)
+    {
         const RECT target{r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
-        const uint8_t* first = static_cast<const uint8_t*>(bgra) + size_t(r.top) * size_t(stride) + size_t(r.left) * 4;
+        const uint8_t* first = bgra + size_t(r.top) * stride + size_t(r.left) * 4;
         if (OnGtkThread()) {
             // Presented on the GTK thread itself: the rows go straight
             // into the window's image, in the order the presents come.
             if (Native* n = Find(root))
-                Blit(*n, first, size_t(stride), target, client, layeredWithAlpha);
-            return true;
+                Blit(*n, first, stride, target, client, layeredWithAlpha);
+            return;
         }
         // The rows are copied now: the caller's buffer is not ours after
         // this returns.
@@ -325,14 +344,13 @@ public:
         const int h = r.bottom - r.top;
         auto rows = std::make_shared<std::vector<uint8_t>>(rowBytes * size_t(h));
         for (int y = 0; y < h; ++y)
-            std::memcpy(rows->data() + size_t(y) * rowBytes, first + size_t(y) * size_t(stride), rowBytes);
+            std::memcpy(rows->data() + size_t(y) * rowBytes, first + size_t(y) * stride, rowBytes);
         OnGtk([this, root, rows, rowBytes, target, client, layeredWithAlpha] {
             Native* n = Find(root);
             if (!n)
                 return;
             Blit(*n, rows->data(), rowBytes, target, client, layeredWithAlpha);
         });
-        return true;
     }
 
     // The top-level window's native a read-back of hwnd reads, and where
