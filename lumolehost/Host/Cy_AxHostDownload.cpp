@@ -240,6 +240,21 @@ void AnnounceDownload(Cy_Component& component, Cy_FormBase& form, const Cy_XStri
         (void)events->FireEventDownLoadActiveX(&component, codebase);
 }
 
+// Lets go of a binding's context and of the callback registered on it.
+void ReleaseBinding(IBindCtx*& context, IBindStatusCallback*& callback)
+{
+    if (context) {
+        if (callback)
+            (void)RevokeBindStatusCallback(context, callback);
+        context->Release();
+        context = nullptr;
+    }
+    if (callback) {
+        callback->Release();
+        callback = nullptr;
+    }
+}
+
 bool IsUserInput(UINT message)
 {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= 0x020D);
@@ -265,6 +280,51 @@ private:
     bool m_wasCreated;
     bool m_hadParent;
 };
+
+// The modal wait for the end of the component's binding (see the opening
+// paragraph for what ends it). anyFrame: user input to the form's owner
+// frame is dropped whatever the frame, else only for a frame of type 2.
+// True when the wait ended because the component or its form was torn
+// down.
+bool WaitForBindingEnd(Cy_Component& component, const Cy_XString& progId, const Cy_XString& address,
+                       bool anyFrame)
+{
+    Cy_FormBase* form = BaseFormOf(component);
+    const TeardownWatch componentWatch(&component);
+    const TeardownWatch formWatch(form);
+    const WPARAM self = reinterpret_cast<WPARAM>(static_cast<Cy_Object*>(&component));
+    const auto inputDropped = [&] {
+        Cy_FrameBase* frame = form && !formWatch.TornDown() ? form->GetOwnerFrame(1) : nullptr;
+        return frame && (anyFrame || frame->GetNewFrameType() == 2);
+    };
+    const auto dispatch = [](MSG& msg) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    };
+    for (;;) {
+        MSG msg {};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                return false;
+            }
+            if (msg.message == kStopBindingMessage && msg.wParam == self) {
+                if (form && !formWatch.TornDown())
+                    form->AddDeniedAX(progId, address);
+                dispatch(msg);
+                return false;
+            }
+            if (!(IsUserInput(msg.message) && inputDropped()))
+                dispatch(msg);
+            if (componentWatch.TornDown() || formWatch.TornDown())
+                return true;
+        }
+        if (componentWatch.TornDown() || formWatch.TornDown())
+            return true;
+        if (!WaitMessage())
+            return false;
+    }
+}
 
 // "reload" after a download: the control created, and then every other
 // component waiting for it; a failed creation lets all of them go. A
@@ -412,16 +472,7 @@ int32_t Cy_AxHost::BindAndWait(const Cy_XString& address, const Cy_XString& vers
     const CLSID clsid = ClassIdOf(m_strProgId);
 
     // A new binding replaces the context and the callback registered on it.
-    if (m_pBindCtx) {
-        if (m_pBindStatusCallback)
-            (void)RevokeBindStatusCallback(m_pBindCtx, m_pBindStatusCallback);
-        m_pBindCtx->Release();
-        m_pBindCtx = nullptr;
-    }
-    if (m_pBindStatusCallback) {
-        m_pBindStatusCallback->Release();
-        m_pBindStatusCallback = nullptr;
-    }
+    ReleaseBinding(m_pBindCtx, m_pBindStatusCallback);
     if (const HRESULT made = CreateBindCtx(0, &m_pBindCtx); FAILED(made))
         return made;
     if (!m_pDownload)
@@ -460,38 +511,11 @@ int32_t Cy_AxHost::BindAndWait(const Cy_XString& address, const Cy_XString& vers
     if (!notify || component.IsDesign())
         return status;
 
-    Cy_FormBase* form = BaseFormOf(component);
-    const TeardownWatch componentWatch(&component);
-    const TeardownWatch formWatch(form);
-    const WPARAM self = reinterpret_cast<WPARAM>(static_cast<Cy_Object*>(&component));
-    const auto inputDropped = [&] {
-        Cy_FrameBase* frame = form && !formWatch.TornDown() ? form->GetOwnerFrame(1) : nullptr;
-        return frame && (anyFrame || frame->GetNewFrameType() == 2);
-    };
-    for (;;) {
-        MSG msg {};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(msg.wParam));
-                return status;
-            }
-            if (msg.message == kStopBindingMessage && msg.wParam == self) {
-                if (form && !formWatch.TornDown())
-                    form->AddDeniedAX(m_strProgId, address);
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-                return status;
-            }
-            if (!(IsUserInput(msg.message) && inputDropped())) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-            if (componentWatch.TornDown() || formWatch.TornDown())
-                return status;
-        }
-        if (componentWatch.TornDown() || formWatch.TornDown() || !WaitMessage())
-            return status;
-    }
+    // A component torn down meanwhile waits for nothing any more and must
+    // not capture later downloads of the control.
+    if (WaitForBindingEnd(component, m_strProgId, address, anyFrame))
+        (void)RemoveFromDownloadList();
+    return status;
 }
 
 // --- the download list ------------------------------------------------------------------------
@@ -571,16 +595,7 @@ void Cy_AxHost::ReloadAllDownloadList(Cy_XString codebase, Cy_XString progId)
 void Cy_AxHost::LeaveDownloadList()
 {
     (void)RemoveFromDownloadList();
-    if (m_pBindCtx) {
-        if (m_pBindStatusCallback)
-            (void)RevokeBindStatusCallback(m_pBindCtx, m_pBindStatusCallback);
-        m_pBindCtx->Release();
-        m_pBindCtx = nullptr;
-    }
-    if (m_pBindStatusCallback) {
-        m_pBindStatusCallback->Release();
-        m_pBindStatusCallback = nullptr;
-    }
+    ReleaseBinding(m_pBindCtx, m_pBindStatusCallback);
     if (m_pDownload) {
         // A binding still pending keeps its reference to the callback and
         // may end later: the object then stays, telling nobody.

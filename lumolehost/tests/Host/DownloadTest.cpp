@@ -11,6 +11,7 @@
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -109,10 +110,8 @@ protected:
     void TearDown() override
     {
         plat::SetTestBindingHook({});
-        for (auto& component : m_components) {
-            component->LeaveDownloadList();
+        for (auto& component : m_components)
             component->OnDestroy();
-        }
         ClearList();
         Drain();
         m_components.clear();
@@ -177,6 +176,13 @@ protected:
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
+    }
+
+    // A step for the next block: notes it and wakes the blocked thread.
+    static void NoteBlocked(bool& blocked)
+    {
+        blocked = true;
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
     }
 
     static int Listed() { return Cy_AxComponent::m_arDownload.GetSize(); }
@@ -490,23 +496,33 @@ TEST_F(DownloadTest, InputToAFrameOfTypeTwoIsDroppedWhileWaiting)
     DestroyWindow(window);
 }
 
-TEST_F(DownloadTest, TheWaitEndsWhenTheFormGoes)
+TEST_F(DownloadTest, TheWaitEndsWhenTheComponentOrItsFormGoes)
 {
     StartApplication();
     (void)m_form->RunOnCreated();
-    Probe* component = Make("AxTest.Missing", "http://h/viewer.cab#version=1,0,0,3");
-    bool waitedOn = false;
-    plat::headless::ScriptWhenBlocked([this] {
-        m_form->Destroy();
-        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
-    });
-    plat::headless::ScriptWhenBlocked([&waitedOn] { waitedOn = true; });
-    EXPECT_EQ(component->DownloadAxClass(), MK_S_ASYNCHRONOUS);
-    EXPECT_FALSE(waitedOn);
-    EXPECT_EQ(component->reloads, 0);
-    plat::CompleteTestBindings(INET_E_DOWNLOAD_FAILURE);
-    Drain();
-    EXPECT_EQ(component->reloads, 1);
+    for (const bool formGoes : {false, true}) {
+        Probe* component = Make("AxTest.Missing", "http://h/viewer.cab#version=1,0,0,3");
+        bool waitedOn = false;
+        plat::headless::ScriptWhenBlocked([this, component, formGoes] {
+            if (formGoes)
+                m_form->Destroy();
+            else
+                component->Destroy();
+            PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+        });
+        // Runs only if the wait blocked again after the teardown.
+        plat::headless::ScriptWhenBlocked([&waitedOn] { NoteBlocked(waitedOn); });
+        EXPECT_EQ(component->DownloadAxClass(), MK_S_ASYNCHRONOUS);
+        EXPECT_FALSE(waitedOn) << formGoes;
+        // The next block runs the step the wait left.
+        (void)WaitMessage();
+        EXPECT_TRUE(waitedOn);
+        EXPECT_EQ(component->reloads, 0);
+        EXPECT_EQ(Listed(), 0);
+        plat::CompleteTestBindings(INET_E_DOWNLOAD_FAILURE);
+        Drain();
+        EXPECT_EQ(component->reloads, 1);
+    }
 }
 
 TEST_F(DownloadTest, NoWaitWithoutAWindowToTellOrForAClassThatIsHere)
@@ -521,12 +537,28 @@ TEST_F(DownloadTest, NoWaitWithoutAWindowToTellOrForAClassThatIsHere)
     EXPECT_EQ(alone->reloads, 0);
     (void)alone->RemoveFromDownloadList();
 
-    // A registered class answers at once: no binding, no wait, no list.
+    // In design mode the platform window's "reload" comes later: no wait.
     StartApplication();
+    Probe* designed = Make("AxTest.Missing", "http://h/viewer.cab#version=1,0,0,3");
+    bool waitedOn = false;
+    plat::headless::ScriptWhenBlocked([&waitedOn] { NoteBlocked(waitedOn); });
+    CySetDesignMode(1);
+    EXPECT_EQ(designed->DownloadAxClass(), MK_S_ASYNCHRONOUS);
+    CySetDesignMode(0);
+    EXPECT_FALSE(waitedOn);
+    (void)WaitMessage();
+    EXPECT_TRUE(waitedOn);
+    EXPECT_EQ(Listed(), 1);
+    plat::CompleteTestBindings(INET_E_DOWNLOAD_FAILURE);
+    Drain();
+    EXPECT_EQ(designed->reloads, 1);
+    bound.clear();
+
+    // A registered class answers at once: no binding, no wait, no list.
     Probe* here = Make("AxTest.Windowless", "http://h/viewer.cab#version=1,0,0,3");
     const int32_t hereBefore = here->GetRefCount();
     EXPECT_EQ(here->DownloadAxClass(), S_OK);
-    EXPECT_EQ(bound.size(), 1u);
+    EXPECT_TRUE(bound.empty());
     EXPECT_EQ(Listed(), 0);
     EXPECT_EQ(here->GetRefCount(), hereBefore);
     // A relative codebase no application resolved is no address to bind.
@@ -537,7 +569,7 @@ TEST_F(DownloadTest, NoWaitWithoutAWindowToTellOrForAClassThatIsHere)
     loose->m_strProgId = Cy_XString();
     loose->m_strCodebase = Cy_XString("http://h/viewer.cab#version=1,0,0,3");
     EXPECT_EQ(loose->DownloadAxClass(), -1);
-    EXPECT_EQ(bound.size(), 1u);
+    EXPECT_TRUE(bound.empty());
 }
 
 TEST_F(DownloadTest, CodebaseWriteDownloadsOnlyANewerVersion)
