@@ -100,8 +100,9 @@ public:
     Cy_AxDownload* m_pDownload = nullptr;
     IBindCtx* m_pBindCtx = nullptr;
     IBindStatusCallback* m_pBindStatusCallback = nullptr;
-    // References the component holds on itself, one for each end-of-binding
-    // message posted with it and not yet handled by "reload".
+    // References the component holds on itself, one for each binding going
+    // on in the background whose end-of-binding message, posted with the
+    // component, "reload" (or the wait that saw it) has not yet handled.
     int32_t m_nStopBindingHolds = 0;
 
     // --- members: persisted state ---------------------------------------------------------

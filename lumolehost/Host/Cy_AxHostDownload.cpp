@@ -11,10 +11,12 @@
 //   1. DownloadAxClass checks the codebase (a full URL naming a ".cab"),
 //      joins a download of the same control already awaited, or skips a
 //      pair the form denied, then binds with the hosting core's callback.
-//   2. The callback posts the end-of-binding message to the platform window
-//      with the component as wParam. From the call until "reload" has run,
-//      the component holds a reference on itself for that post, so the
-//      message never names a component that is gone.
+//   2. A binding that goes on in the background posts the end-of-binding
+//      message to the platform window when it stops, with the component as
+//      wParam. From the call until "reload" has run (or, for a class without
+//      "reload", until the wait has seen the message), the component holds a
+//      reference on itself for that post, so the message never names a
+//      component that is gone. A binding that fails at once posts nothing.
 //   3. A binding that goes on in the background puts the component in the
 //      class's download list and, outside design mode and only when a window
 //      will be told of the end, waits in a modal loop. The loop ends on the
@@ -286,8 +288,8 @@ private:
 // frame is dropped whatever the frame, else only for a frame of type 2.
 // True when the wait ended because the component or its form was torn
 // down.
-bool WaitForBindingEnd(Cy_Component& component, const Cy_XString& progId, const Cy_XString& address,
-                       bool anyFrame)
+bool WaitForBindingEnd(Cy_Component& component, int32_t& postHolds, const Cy_XString& progId,
+                       const Cy_XString& address, bool anyFrame)
 {
     Cy_FormBase* form = BaseFormOf(component);
     const TeardownWatch componentWatch(&component);
@@ -311,7 +313,13 @@ bool WaitForBindingEnd(Cy_Component& component, const Cy_XString& progId, const 
             if (msg.message == kStopBindingMessage && msg.wParam == self) {
                 if (form && !formWatch.TornDown())
                     form->AddDeniedAX(progId, address);
+                const int32_t holdsBefore = postHolds;
                 dispatch(msg);
+                // A class without "reload" leaves the post's reference.
+                if (postHolds == holdsBefore && postHolds > 0) {
+                    --postHolds;
+                    component.Release();
+                }
                 return false;
             }
             if (!(IsUserInput(msg.message) && inputDropped()))
@@ -478,19 +486,18 @@ int32_t Cy_AxHost::BindAndWait(const Cy_XString& address, const Cy_XString& vers
     if (!m_pDownload)
         m_pDownload = new Cy_AxDownload;
     const HWND notify = NotifyWindowOf(component);
-    m_pDownload->notifyWindow = notify;
     m_pDownload->notifyParam = reinterpret_cast<WPARAM>(static_cast<Cy_Object*>(&component));
     void* callback = nullptr;
     if (SUCCEEDED(m_pDownload->QueryInterface(IID_IBindStatusCallback, &callback)))
         m_pBindStatusCallback = static_cast<IBindStatusCallback*>(callback);
     (void)RegisterBindStatusCallback(m_pBindCtx, m_pBindStatusCallback, nullptr, 0);
 
-    // The reference for the end-of-binding post, taken before the callback
-    // can post. A class that answered at once has no binding to end.
-    if (notify) {
-        component.AddRef();
-        ++m_nStopBindingHolds;
-    }
+    // Only a binding that goes on in the background tells the window of its
+    // end: one that failed at once has nothing to reload, and its callback
+    // runs inside the call, before the component could hold itself for the
+    // post. The reference for a later post is taken before anything can
+    // end the binding.
+    m_pDownload->notifyWindow = nullptr;
     const std::u16string url = Utf16(address);
     void* factory = nullptr;
     const HRESULT status =
@@ -498,9 +505,10 @@ int32_t Cy_AxHost::BindAndWait(const Cy_XString& address, const Cy_XString& vers
                                 CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER, nullptr, IID_IClassFactory, &factory);
     if (factory)
         static_cast<IUnknown*>(factory)->Release();
-    if (notify && status != MK_S_ASYNCHRONOUS && status != INET_E_DOWNLOAD_FAILURE) {
-        --m_nStopBindingHolds;
-        component.Release();
+    if (status == MK_S_ASYNCHRONOUS && notify) {
+        m_pDownload->notifyWindow = notify;
+        component.AddRef();
+        ++m_nStopBindingHolds;
     }
     if (status != MK_S_ASYNCHRONOUS)
         return status;
@@ -513,7 +521,7 @@ int32_t Cy_AxHost::BindAndWait(const Cy_XString& address, const Cy_XString& vers
 
     // A component torn down meanwhile waits for nothing any more and must
     // not capture later downloads of the control.
-    if (WaitForBindingEnd(component, m_strProgId, address, anyFrame))
+    if (WaitForBindingEnd(component, m_nStopBindingHolds, m_strProgId, address, anyFrame))
         (void)RemoveFromDownloadList();
     return status;
 }

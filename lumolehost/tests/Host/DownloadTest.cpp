@@ -52,13 +52,15 @@ public:
     {
         if (S(name) == "reload") {
             ++reloads;
-            return method_reload(args, argc, result);
+            return answersReload ? method_reload(args, argc, result) : 0;
         }
         if (S(name) == "getclassobjfromurl")
             return method_getclassobjfromurl(args, argc, result);
         return Cy_AxComponent::CallMethod(name, args, argc, result);
     }
     int reloads = 0;
+    // Off: a class without "reload", as the plug-in component is.
+    bool answersReload = true;
 };
 
 // A form whose owner frame the test chooses.
@@ -441,6 +443,20 @@ TEST_F(DownloadTest, AsynchronousDownloadWaitsForItsEndAndReloads)
     EXPECT_EQ(bound.size(), 1u);
 }
 
+TEST_F(DownloadTest, AClassWithoutReloadIsLetGoAfterItsWait)
+{
+    StartApplication();
+    Probe* component = Make("AxTest.Missing", "http://h/viewer.cab#version=1,0,0,3");
+    component->answersReload = false;
+    const int32_t countBefore = component->GetRefCount();
+    plat::headless::ScriptWhenBlocked([] { plat::CompleteTestBindings(INET_E_DOWNLOAD_FAILURE); });
+    EXPECT_EQ(component->DownloadAxClass(), MK_S_ASYNCHRONOUS);
+    EXPECT_EQ(component->reloads, 1);
+    // Listed still (nothing reloaded), but no longer held for the post.
+    EXPECT_EQ(Listed(), 1);
+    EXPECT_EQ(component->GetRefCount(), countBefore + 1);
+}
+
 TEST_F(DownloadTest, QuitEndsTheWaitAndStaysForTheApplicationsLoop)
 {
     StartApplication();
@@ -553,6 +569,17 @@ TEST_F(DownloadTest, NoWaitWithoutAWindowToTellOrForAClassThatIsHere)
     Drain();
     EXPECT_EQ(designed->reloads, 1);
     bound.clear();
+
+    // Without the test binding a missing class fails at once: nothing is
+    // posted, nothing held, nothing listed.
+    plat::SetTestBindingHook({});
+    Probe* failing = Make("AxTest.Missing", "http://h/viewer.cab#version=1,0,0,3");
+    const int32_t failingBefore = failing->GetRefCount();
+    EXPECT_EQ(failing->DownloadAxClass(), INET_E_DOWNLOAD_FAILURE);
+    Drain();
+    EXPECT_EQ(failing->reloads, 0);
+    EXPECT_EQ(failing->GetRefCount(), failingBefore);
+    EXPECT_EQ(Listed(), 0);
 
     // A registered class answers at once: no binding, no wait, no list.
     Probe* here = Make("AxTest.Windowless", "http://h/viewer.cab#version=1,0,0,3");
