@@ -155,8 +155,11 @@ std::u16string ReadDefaultText(plat::HKEY root, const std::u16string& path, size
     std::u16string text;
     if (plat::RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<uint8_t*>(buffer.data()), &size) ==
             0 &&
-        (type == plat::REG_SZ || type == plat::REG_EXPAND_SZ))
-        text.assign(buffer.data(), std::u16string_view(buffer.data(), size / sizeof(char16_t)).find(u'\0'));
+        (type == plat::REG_SZ || type == plat::REG_EXPAND_SZ)) {
+        // The stored bytes need not end in a terminator.
+        const std::u16string_view stored(buffer.data(), size / sizeof(char16_t));
+        text = stored.substr(0, stored.find(u'\0'));
+    }
     plat::RegCloseKey(key);
     return text;
 }

@@ -307,6 +307,23 @@ TEST_F(DownloadTest, InstalledVersionComesFromTheBrowsersCodeStore)
         version = Cy_XString(row.version);
         EXPECT_EQ(component->CompareCabVersion(address, version), row.newer) << row.version;
     }
+    // A value stored without its terminator reads the same; one longer than
+    // a version may be, or no text at all, records nothing.
+    const std::u16string path =
+        std::u16string(u"SOFTWARE\\Microsoft\\Code Store Database\\Distribution Units\\") + kWindowlessKey +
+        u"\\InstalledVersion";
+    const std::u16string bare = u"1,2,3,4";
+    ASSERT_TRUE(m_store.SetSystemValue(plat::HKEY_LOCAL_MACHINE, path.c_str(), nullptr, plat::REG_SZ, bare.data(),
+                                       uint32_t(bare.size() * sizeof(char16_t))));
+    EXPECT_EQ(S(Cy_AxHost::GetCabVersionFromReg(Cy_WString(kWindowlessKey, 38))), "1,2,3,4");
+    SetInstalledVersion(m_store, kWindowlessKey, std::u16string(300, u'9'));
+    EXPECT_EQ(S(Cy_AxHost::GetCabVersionFromReg(Cy_WString(kWindowlessKey, 38))), "");
+    const uint32_t number = 7;
+    ASSERT_TRUE(m_store.SetSystemValue(plat::HKEY_LOCAL_MACHINE, path.c_str(), nullptr, plat::REG_DWORD, &number,
+                                       sizeof number));
+    EXPECT_EQ(S(Cy_AxHost::GetCabVersionFromReg(Cy_WString(kWindowlessKey, 38))), "");
+    SetInstalledVersion(m_store, kWindowlessKey, u"2,1,0,9");
+
     // The ProgID finds the same record through its class id.
     component->m_strProgId = Cy_XString("AxTest.Windowless");
     version = Cy_XString("2,1,0,10");
