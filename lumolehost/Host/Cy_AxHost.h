@@ -11,7 +11,8 @@
 // lumplotole) read and write directly; their meaning is given where they
 // are used:
 //   creation and teardown        Cy_AxHostCreate.cpp
-//   the script bridge and verbs  Cy_AxHostBridge.cpp
+//   the script bridge and verbs  Cy_AxHostBridge.cpp, Cy_AxHostEvents.cpp,
+//                                Cy_AxHostScriptMethods.cpp
 //   placement and drawing        Cy_AxHostPlacement.cpp, Cy_AxHostDrawing.cpp
 //   persisted state              Cy_AxHostPersist.cpp
 //   download and versions        Cy_AxHostDownload.cpp

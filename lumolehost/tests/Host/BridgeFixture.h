@@ -9,6 +9,7 @@
 #include "tests/ActiveX/controls/AxSiteControl.h"
 #include "tests/ActiveX/controls/AxTestTypeLib.h"
 #include "tests/Host/BridgeControl.h"
+#include "tests/Host/BridgeRows.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "platform/com/ClassRegistry.h"
@@ -55,13 +56,17 @@ protected:
     }
 
 public:
-    // A new component with the bridge's control class loaded and a control
-    // of it attached.
-    void Reset(const char* progId = bridge_test::kBridgeProgId)
+    // A new component with a control of the class attached: with the
+    // class's type information loaded (downloads names its download
+    // properties), or without it (untyped calls).
+    void Reset(const char* progId = bridge_test::kBridgeProgId, bool typed = true, const char* downloads = nullptr)
     {
         Drop();
         component = new Cy_AxComponent;
-        ASSERT_GE(component->m_AxClass->GetClassInfoFromProgID(progId), 0);
+        if (typed)
+            ASSERT_GE(component->m_AxClass->GetClassInfoFromProgID(progId), 0);
+        if (downloads)
+            component->m_AxClass->SetDownloadProps(downloads);
         IDispatch* dispatch = nullptr;
         CLSID clsid {};
         ASSERT_EQ(CLSIDFromProgID(Utf16(progId).c_str(), &clsid), S_OK);
@@ -80,6 +85,9 @@ public:
     }
     // As OnCreated leaves the component.
     void Initialise() { component->statusFlags |= CY_COMPONENT_CREATED; }
+
+    void BuildControlRows() { bridge_test::BuildControlRows(*component); }
+    _MAP_OBJPROP_INFO* ControlRow(const char* name) { return bridge_test::ControlRow(*component, name); }
 
     static std::u16string Utf16(const char* text)
     {
