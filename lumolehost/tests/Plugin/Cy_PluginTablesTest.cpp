@@ -4,6 +4,8 @@
 // and class object before the engine registers the class.
 #include "lumolehost/Plugin/Cy_PluginComponent.h"
 
+#include "lumolehost/Host/Cy_AxComponent.h"
+
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
@@ -198,6 +200,19 @@ TEST(PluginTables, TextsAndFlagsReadBack)
     }
     EXPECT_EQ(plugin->m_bPopupStyle, 1);
     EXPECT_EQ(plugin->m_bWindowed, 1);
+}
+
+// While "usepersistdata" is false a plug-in accepts a state or a contents
+// write and keeps the state it had; the ActiveX component refuses both.
+TEST(PluginTables, PersistedStateRefusedQuietly)
+{
+    Cy_ObjectPtrT<Cy_PluginComponent> plugin(new Cy_PluginComponent);
+    Cy_ObjectPtrT<Cy_AxComponent> ax(new Cy_AxComponent);
+    const Cy_XString document("<Contents><_persistdata>QUJD</_persistdata></Contents>");
+    EXPECT_EQ(plugin->SetPersistData(Cy_XString("QUJD")), 0);
+    EXPECT_EQ(ax->SetPersistData(Cy_XString("QUJD")), -2);
+    EXPECT_EQ(plugin->SetProperty(Cy_XString("contents"), Cy_Variant(document)), 0);
+    EXPECT_EQ(plugin->m_bufPersistData.GetLength(), 0);
 }
 
 // setParam and getParam accept anything and leave the result as it was.
