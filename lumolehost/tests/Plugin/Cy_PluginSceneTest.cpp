@@ -162,4 +162,19 @@ TEST_F(PluginScene, AttributesOfTheExactNameReachTheControl)
         EXPECT_FALSE(record.id == ax_test::kTextId && (record.flags & DISPATCH_PROPERTYPUT));
 }
 
+// A "progid" attribute names nothing on a plug-in: it only joins the
+// argument list, and no class is loaded from it.
+TEST_F(PluginScene, AProgIdAttributeOnlyJoinsTheArguments)
+{
+    Build(std::string("<Plugin id=\"pl\" ") + kPlace + " progid=\"AxTest.Windowless\"/>");
+    Cy_PluginComponent* plugin = Plugin("pl");
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->m_bClassLoaded, 0);
+    EXPECT_EQ(plugin->m_bCreated, 0);
+    EXPECT_TRUE(plugin->m_strProgId.IsEmpty());
+    ASSERT_TRUE(plugin->m_pArgList);
+    EXPECT_STREQ(plugin->m_pArgList->GetValue("progid").GetString(), "AxTest.Windowless");
+    EXPECT_EQ(plugin->GetObjPropMapCount(), 32);
+}
+
 }  // namespace
