@@ -54,7 +54,14 @@ int32_t Cy_PluginComponent::SetFlag(int32_t& flag, const Cy_Variant& value)
 
 int32_t Cy_PluginComponent::method_install(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    return Cy_AxHost::method_install(args, argc, result);
+    bool started = false;
+    const int32_t code = InstallDownload(args, argc, result, started);
+    if (!started)
+        return code;
+    // However the wait ended (at once, by the end of the binding, by a quit
+    // message) the control is not made afresh here.
+    result.Set(int32_t(1));
+    return 0;
 }
 
 int32_t Cy_PluginComponent::OnNavigateCompleteIgnored(const Cy_Object*, Cy_Object*)

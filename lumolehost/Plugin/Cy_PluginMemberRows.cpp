@@ -11,6 +11,7 @@
 #include "lumolehost/Plugin/Cy_PluginMemberRows.h"
 
 #include "lumolehost/Host/Cy_AxHost.h"
+#include "lumbase/object/Cy_EnumTables.h"
 #include "lumwidgets/ActiveX/Cy_AxEventObject.h"
 
 #include <cstring>

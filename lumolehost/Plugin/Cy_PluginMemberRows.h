@@ -35,7 +35,6 @@
 // table with the row that holds it.
 #pragma once
 
-#include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumwidgets/ActiveX/Cy_AxTypeDesc.h"

@@ -18,6 +18,7 @@
 // Memory errors and leaks are the sanitizers' to report.
 #include "lumolehost/Plugin/Cy_PluginComponent.h"
 
+#include "lumbase/object/Cy_EnumTables.h"
 #include "lumwidgets/ActiveX/Cy_AxEventObject.h"
 #include "platform/com/TypeInfo.h"
 

@@ -7,6 +7,7 @@
 
 #include "tests/Plugin/PluginTestLibrary.h"
 
+#include "lumbase/object/Cy_EnumTables.h"
 #include "lumwidgets/ActiveX/Cy_AxEventObject.h"
 
 #include <string>

@@ -19,11 +19,20 @@ protected:
         m_module = plat::LoadModule("lumolehost");
         ASSERT_NE(m_module, nullptr);
         ASSERT_EQ(CyGetInnerClassExports(m_module, exports), 0);
+        RestoreSingletons();
     }
     void TearDown() override
     {
-        // Registration renamed the singletons and set their status: later
+        // Registration renames the singletons and sets their status: later
         // tests see the classes as the library built them.
+        RestoreSingletons();
+        if (m_module)
+            plat::FreeModule(m_module);
+    }
+    // The singletons as the library builds them (an application of an
+    // earlier test may have registered them).
+    static void RestoreSingletons()
+    {
         if (auto* ax = Cy_AxComponent::GetClassObject()) {
             ax->SetClassName("Cy_AxComponent");
             ax->SetStatus(1);
@@ -34,8 +43,6 @@ protected:
             plugin->SetStatus(1);
             plugin->SetClassFlags(0);
         }
-        if (m_module)
-            plat::FreeModule(m_module);
     }
 
     plat::ModuleHandle m_module = nullptr;

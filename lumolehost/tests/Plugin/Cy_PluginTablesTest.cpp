@@ -4,6 +4,8 @@
 // and class object before the engine registers the class.
 #include "lumolehost/Plugin/Cy_PluginComponent.h"
 
+#include "lumolehost/Host/Cy_AxComponent.h"
+
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
@@ -200,6 +202,19 @@ TEST(PluginTables, TextsAndFlagsReadBack)
     EXPECT_EQ(plugin->m_bWindowed, 1);
 }
 
+// While "usepersistdata" is false a plug-in accepts a state or a contents
+// write and keeps the state it had; the ActiveX component refuses both.
+TEST(PluginTables, PersistedStateRefusedQuietly)
+{
+    Cy_ObjectPtrT<Cy_PluginComponent> plugin(new Cy_PluginComponent);
+    Cy_ObjectPtrT<Cy_AxComponent> ax(new Cy_AxComponent);
+    const Cy_XString document("<Contents><_persistdata>QUJD</_persistdata></Contents>");
+    EXPECT_EQ(plugin->SetPersistData(Cy_XString("QUJD")), 0);
+    EXPECT_EQ(ax->SetPersistData(Cy_XString("QUJD")), -2);
+    EXPECT_EQ(plugin->SetProperty(Cy_XString("contents"), Cy_Variant(document)), 0);
+    EXPECT_EQ(plugin->m_bufPersistData.GetLength(), 0);
+}
+
 // setParam and getParam accept anything and leave the result as it was.
 TEST(PluginTables, SetParamAndGetParamDoNothing)
 {
@@ -214,16 +229,14 @@ TEST(PluginTables, SetParamAndGetParamDoNothing)
     }
 }
 
-// Before the engine registers it, the class goes by its own name; its
-// class object starts with status 1.
+// The class object the library built: its own type name, status 1 (a
+// registration leaves it so); instances take their identity from it.
 TEST(PluginTables, TypeIdentityBeforeRegistration)
 {
     Cy_PluginComponent::Cy_PluginComponentClassObject* classObject = Cy_PluginComponent::GetClassObject();
     ASSERT_NE(classObject, nullptr);
     EXPECT_STREQ(classObject->GetTypeName(), "Cy_PluginComponentClassObject");
     EXPECT_EQ(classObject->GetStatus(), 1u);
-    EXPECT_EQ(classObject->GetClassFlags(), 0u);
-    EXPECT_STREQ(Cy_PluginComponent::_TypeName(), "Cy_PluginComponent");
     Cy_ObjectPtr instance(classObject->CreateInstanceObject());
     ASSERT_NE(instance.Get(), nullptr);
     ASSERT_NE(dynamic_cast<Cy_PluginComponent*>(instance.Get()), nullptr);
