@@ -10,6 +10,8 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/UrlMon.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
 
 #include <string>
 #include <vector>
@@ -78,8 +80,14 @@ protected:
 
 TEST_F(DownloadScene, TheEndOfTheBindingCreatesEveryWaitingControl)
 {
+    // The user is shown the form again before waiting for its control.
+    Cy_Window* window = form->GetComponentCanvas()->GetRootWindow();
+    ASSERT_NE(window, nullptr);
+    ShowWindow(window->GetWindowHandle(), SW_MINIMIZE);
+    ASSERT_TRUE(window->IsIconic());
     WhileWaiting(true);
     EXPECT_EQ(Call("ask"), "0");
+    EXPECT_FALSE(window->IsIconic());
     EXPECT_EQ(bound, std::vector<std::string>{"http://host/app/later.cab"});
     EXPECT_EQ(listedWhileWaiting, 1);
     EXPECT_EQ(listedAfterJoin, 2);
