@@ -96,11 +96,19 @@ public:
     int32_t m_bPaintedSinceBegin = 0;
     int32_t m_nLastHScrollPos = 0;
     int32_t m_nLastVScrollPos = 0;
+    // What the containing components' "onmove" events call: made at the
+    // first registration, it takes itself off every event it is on when
+    // the host lets it go.
+    Cy_ObjectPtr m_pMoveRelay;
 
     // --- members: download --------------------------------------------------------------
     Cy_AxDownload* m_pDownload = nullptr;
     IBindCtx* m_pBindCtx = nullptr;
     IBindStatusCallback* m_pBindStatusCallback = nullptr;
+    // References the component holds on itself, one for each binding going
+    // on in the background whose end-of-binding message, posted with the
+    // component, "reload" (or the wait that saw it) has not yet handled.
+    int32_t m_nStopBindingHolds = 0;
 
     // --- members: persisted state ---------------------------------------------------------
     // The control's saved state as raw (uncompressed) bytes.
@@ -155,6 +163,10 @@ public:
     // The contents from a "Contents" element (emptied for any other).
     int32_t LoadContentsElement(Cy_XmlNode element);
     void HookNavigateComplete();
+    // The steps of CreateAxObject.
+    bool MakeSite(Cy_AxCanvas& canvas, bool ownWindow);
+    Cy_Rect InPlaceRect(Cy_AxCanvas& canvas, bool ownWindow) const;
+    void AttachCreatedControl(Cy_AxCanvas& canvas);
 
     // --- the script bridge (Cy_AxHostBridge.cpp) ---------------------------------------
     int HostGetObjectByName(const Cy_XString& name, Cy_Variant* holder, Cy_Object::_InvokeFuncInfo& info,
@@ -240,6 +252,16 @@ public:
     int32_t HostOnSizeHandler(const Cy_Object* sender, Cy_Object* info);
     int32_t method_refreshBitmap(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_stopdoublebuffering(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // 1 when a frame stacked above the component's frame covers the whole
+    // control (a windowless control is then not drawn).
+    int32_t IsCoveredByFrame();
+    // A new ActiveX canvas for a host component: its client paint goes to
+    // the component (OnDrawClient), which draws the placeholder in design
+    // mode and lets the canvas draw the control otherwise.
+    static Cy_AxCanvas* NewComponentCanvas();
+    // The window hidden for a scroll and placed anew.
+    void ReplaceAroundScroll();
+    friend class Cy_AxMoveRelay;
 
     // --- persisted state (Cy_AxHostPersist.cpp) ------------------------------------------
     int32_t HostEditContents(void* ownerWindow, Cy_XString& contents);
@@ -257,9 +279,33 @@ public:
     int32_t SplitCodebase(Cy_XString& address, Cy_XString& version) const;
     static Cy_XString GetCabVersionFromReg(const Cy_WString& classIdText);
     int CompareCabVersion(Cy_XString& address, Cy_XString& version);
-    long DownloadAxClass();
-    // Leaves the class's download list (the destructor's first step).
+    int32_t DownloadAxClass();
+    // Leaves the class's download list and lets go of the download objects
+    // (the destructor's first step).
     void LeaveDownloadList();
+    // The class's download list as this component sees it: its index after
+    // joining, its former index after leaving (-1: not there), the first
+    // entry waiting for the same control (-1: none), how many such entries
+    // left; "reload" on every entry waiting for the control named.
+    int AddToDownloadList();
+    int RemoveFromDownloadList();
+    int CheckDupInDownloadList();
+    int RemoveAllFromDownloadList();
+    void ReloadAllDownloadList(Cy_XString codebase, Cy_XString progId);
+    // Whether the entry waits for the same control as this component.
+    bool IsSameDownload(const Cy_Object* entry) const;
+    // The version of the control's in-process server as "a,b,c,d"; 0, or 3
+    // when the class has no server (version then empty).
+    int32_t GetInstalledFileVersion(Cy_XString& version) const;
+    // "install" up to the end of its download. Refusals and the installed
+    // check answer through result and return their code with started
+    // false; started is true once a download was asked for.
+    int32_t InstallDownload(const Cy_Variant* args, int argc, Cy_Variant& result, bool& started);
+    // Binds the class at the address and, when the binding goes on in the
+    // background, waits for its end (anyFrame: input to any owner frame is
+    // dropped meanwhile, else only to a frame of type 2). The binding's
+    // status.
+    int32_t BindAndWait(const Cy_XString& address, const Cy_XString& version, bool anyFrame);
     int32_t method_getclassobjfromurl(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_reload(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isInstalled(const Cy_Variant* args, int argc, Cy_Variant& result);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using VerbList = std::vector<plat::OleVerbSpec>;
+using VerbList = std::vector<plat::OleVerbEntry>;
 
 // The name in task memory, terminated; null when memory runs out.
 LPOLESTR TaskCopy(const std::u16string& name)
@@ -53,8 +53,8 @@ public:
             return E_INVALIDARG;
         ULONG given = 0;
         while (given < count && m_next < m_verbs->size()) {
-            const plat::OleVerbSpec& spec = (*m_verbs)[m_next];
-            LPOLESTR name = TaskCopy(spec.name);
+            const plat::OleVerbEntry& entry = (*m_verbs)[m_next];
+            LPOLESTR name = TaskCopy(entry.name);
             if (!name) {
                 // Nothing half-given: the names handed out so far go back.
                 for (ULONG i = 0; i < given; ++i)
@@ -62,7 +62,7 @@ public:
                 m_next -= given;
                 return E_OUTOFMEMORY;
             }
-            verbs[given++] = OLEVERB {spec.verb, name, spec.flags, spec.attributes};
+            verbs[given++] = OLEVERB {entry.verb, name, entry.flags, entry.attributes};
             ++m_next;
         }
         if (fetched)
@@ -105,7 +105,7 @@ private:
 
 }  // namespace
 
-HRESULT plat::CreateVerbEnumerator(std::vector<OleVerbSpec> verbs, IEnumOLEVERB** enumerator)
+HRESULT plat::CreateVerbEnumerator(std::vector<OleVerbEntry> verbs, IEnumOLEVERB** enumerator)
 {
     if (!enumerator)
         return E_POINTER;

@@ -45,7 +45,7 @@ protected:
 namespace plat {
 
 // One verb of a list CreateVerbEnumerator enumerates.
-struct OleVerbSpec {
+struct OleVerbEntry {
     LONG verb = 0;
     std::u16string name;
     DWORD flags = 0;
@@ -53,6 +53,6 @@ struct OleVerbSpec {
 };
 
 // A new enumerator (one reference) over a copy of `verbs`, in their order.
-HRESULT CreateVerbEnumerator(std::vector<OleVerbSpec> verbs, IEnumOLEVERB** enumerator);
+HRESULT CreateVerbEnumerator(std::vector<OleVerbEntry> verbs, IEnumOLEVERB** enumerator);
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 // initialisation, the contents element and the designer's edit types.
 #include "tests/Support/OleHostScene.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
 #include "lumcore/PlatformLib/Style/Cy_Contents.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
@@ -191,6 +192,54 @@ TEST_F(CreateRoad, TheCanvasFlagsFollowTheComponent)
     }
 }
 
+// In design mode the control lives in the form's window whatever
+// "windowed" says, and a new class text creates the control at once, as
+// it does on a component the form has created.
+TEST_F(CreateRoad, InDesignModeTheClassTextCreatesAtOnce)
+{
+    struct DesignMode {
+        DesignMode() { CySetDesignMode(1); }
+        ~DesignMode() { CySetDesignMode(0); }
+    } design;
+    Build(Element(R"(windowed="true" tabstop="false" progid="AxTest.Windowless")"));
+    Cy_AxComponent* ax = ActiveX("ax");
+    ASSERT_NE(ax, nullptr);
+    ASSERT_NE(ax->AxCanvas(), nullptr);
+    EXPECT_EQ(ax->AxCanvas()->GetStatus() & 0x100F, 0x4u);
+    EXPECT_FALSE(ax->m_pAxWindow);
+    EXPECT_EQ(ax->m_bCreated, 1);
+    AxSiteControl* first = ControlOf(ax);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ax->set_progid(Cy_Variant(Cy_XString("AxTest.Invisible"))), 0);
+    AxSiteControl* second = ControlOf(ax);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->kind, ax_test::SiteKind::Invisible);
+    EXPECT_EQ(ax->m_bCreated, 1);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), 1);
+}
+
+// Outside design mode a component not yet created waits for the end of
+// the form's creation; one created takes a new class at once.
+TEST_F(CreateRoad, ANewClassTextWaitsForTheFormsCreation)
+{
+    Cy_ObjectPtrT<Cy_AxComponent> waiting(new Cy_AxComponent);
+    EXPECT_EQ(waiting->set_progid(Cy_Variant(Cy_XString("AxTest.Windowless"))), 0);
+    EXPECT_EQ(waiting->m_bCreated, 0);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), 0);
+
+    Build(Element(R"(progid="AxTest.Windowless")"));
+    Cy_AxComponent* ax = ActiveX("ax");
+    ASSERT_NE(ax, nullptr);
+    EXPECT_EQ(ax->set_progid(Cy_Variant(Cy_XString("AxTest.Invisible"))), 0);
+    ASSERT_NE(ControlOf(ax), nullptr);
+    EXPECT_EQ(ControlOf(ax)->kind, ax_test::SiteKind::Invisible);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), 1);
+    // An empty class text lets the control go.
+    EXPECT_EQ(ax->set_progid(Cy_Variant(Cy_XString(""))), 0);
+    EXPECT_EQ(ax->m_bCreated, 0);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), 0);
+}
+
 // The control's "NavigateComplete2" runs the component's handler, which
 // is registered once however often the control is made.
 TEST_F(CreateRoad, TheNavigationHandlerIsRegisteredOnce)
@@ -221,6 +270,24 @@ TEST_F(CreateRoad, TheNavigationHandlerIsRegisteredOnce)
         EXPECT_EQ(hooked->GetHandler(0)->object, ax) << c.hooked;
         EXPECT_EQ(other->GetHandlerCount(), 0) << c.hooked;
     }
+}
+
+// The navigation handler asks the component's script method
+// "refreshBitmap", without arguments, and answers 0 whatever it said.
+TEST(CreateNavigation, TheHandlerRefreshesTheSnapshot)
+{
+    struct Recording : Cy_AxComponent {
+        int32_t CallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result) override
+        {
+            calls += std::string(name.GetString()) + "/" + std::to_string(argc) + ";";
+            result = Cy_Variant(int32_t(-7));
+            return -7;
+        }
+        std::string calls;
+    };
+    Cy_ObjectPtrT<Recording> ax(new Recording);
+    EXPECT_EQ(ax->onnavigatecomplete(nullptr, nullptr), 0);
+    EXPECT_EQ(ax->calls, "refreshBitmap/0;");
 }
 
 // init: the first argument names the component, five set its place,

@@ -122,7 +122,7 @@ public:
     std::map<std::u16string, std::u16string> bagValues;
     // What EnumVerbs lists (empty: OLEOBJ_E_NOVERBS), and every verb
     // DoVerb was given, in order.
-    std::vector<plat::OleVerbSpec> verbs {{0, u"Properties"}, {1, u"Edit"}};
+    std::vector<plat::OleVerbEntry> verbs {{0, u"Properties"}, {1, u"Edit"}};
     std::vector<LONG> verbsDone;
 
 private:
