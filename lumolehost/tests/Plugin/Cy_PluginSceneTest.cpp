@@ -77,6 +77,8 @@ TEST_F(PluginScene, AFormCreatesBothClasses)
     EXPECT_NE(plugin->FindObjPropInfo("Clicked"), nullptr);
     EXPECT_NE(plugin->FindObjMethodInfo("Append"), nullptr);
     EXPECT_EQ(ax->FindObjPropInfo("Clicked"), nullptr);
+    // After creation a shown, settable text row shows the control's value.
+    EXPECT_STREQ(plugin->FindObjPropInfo("Text")->info.defaultText, "start");
 }
 
 // The handler has run when the control's event returns, with the event's
