@@ -93,6 +93,9 @@ TEST_F(PluginScene, ControlEventsReachTheScriptHandlers)
     ASSERT_NE(plugin, nullptr);
     AxSiteControl* control = ControlOf(plugin);
     ASSERT_NE(control, nullptr);
+    // "Clicked" shares its dispatch id with the property "Text": a handler
+    // attribute is no property value.
+    EXPECT_EQ(control->text, u"start");
 
     EXPECT_EQ(control->FireClicked(7), S_OK);
     EXPECT_EQ(Call("readLog"), "clicked 7 by pl;");
