@@ -72,12 +72,18 @@ constexpr const char* kWindowlessClassId = "{A7000021-1111-2222-3333-44445555666
 // the end.
 constexpr int kScrolled = 30;
 
-std::string Layout()
+std::string StateContents(const std::string& state)
+{
+    return "<Contents><_persistdata>" + state + "</_persistdata></Contents>";
+}
+
+// The form's components; ax1's Contents element as given.
+std::string Layout(const std::string& contents = StateContents(kSavedState))
 {
     return std::string(R"(<ActiveX id="ax1" left="10" top="10" width="100" height="60" progid="E2E.Restorable" )"
-                       R"(adjustalpha="true" usepersistdata="true"><Contents><_persistdata>)") +
-           kSavedState +
-           R"(</_persistdata></Contents></ActiveX>)"
+                       R"(adjustalpha="true" usepersistdata="true">)") +
+           contents +
+           R"(</ActiveX>)"
            R"(<Div id="div" left="120" top="10" width="110" height="90" background="#dce4ee"><Layout>)"
            R"(<ActiveX id="ax2" left="10" top="10" width="80" height="60" windowed="true" progid="AxTest.Windowed"/>)"
            R"(<Div id="spacer" left="10" top="100" width="60" height="20" background="#b8c4d2"/>)"
@@ -139,7 +145,7 @@ protected:
             e2e_test::RestorableControl::Revoke();
     }
 
-    void BuildScene() { Build(Layout(), kScript, kWidth, kHeight); }
+    void BuildScene(const std::string& layout = Layout()) { Build(layout, kScript, kWidth, kHeight); }
 
     Cy_AxComponent* Windowed() const
     {
@@ -343,6 +349,38 @@ TEST_F(OleHostEndToEnd, ScriptDrivesTheControlsAndHandlesThePluginsEvents)
     // control fires reaches no script.
     (void)restorable->FireClicked(7);
     EXPECT_EQ(Call("heardSoFar"), "plug:Clicked:42;changed:before;");
+}
+
+// The state the designer takes from the control replaces the saved state
+// in ax1's contents, and a form made from the new contents restores it.
+TEST_F(OleHostEndToEnd, TheStateTakenFromTheControlIsWhatTheNextFormRestores)
+{
+    BuildScene();
+    Cy_AxComponent* ax1 = ActiveX("ax1");
+    ASSERT_NE(ax1, nullptr);
+    EXPECT_EQ(Call("setText", {Cy_Variant(Cy_XString("edited"))}), "edited");
+    Cy_XString contents;
+    ASSERT_EQ(ax1->EditContents(nullptr, contents), 0);
+    const std::string text = contents.GetString();
+    const std::string head = "<Contents><_persistdata>";
+    const std::string tail = "</_persistdata></Contents>";
+    ASSERT_GT(text.size(), head.size() + tail.size()) << text;
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    const std::string state = text.substr(head.size(), text.size() - head.size() - tail.size());
+    EXPECT_NE(state, kSavedState);
+    Cy_Variant read;
+    ASSERT_EQ(ax1->GetProperty(Cy_XString("contents"), read), 0);
+    EXPECT_STREQ(read.Deref().ToString().GetString(), contents.GetString());
+
+    TearDown();
+    SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    BuildScene(Layout(StateContents(state)));
+    AxSiteControl* restored = SiteControlOf(ActiveX("ax1"));
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->text, u"edited");
+    EXPECT_EQ(Call("restored"), "edited|#3c9d5aff");
 }
 
 TEST_F(OleHostEndToEnd, ScrollingHidesTheWindowDrawsTheSnapshotThenShowsItClipped)
