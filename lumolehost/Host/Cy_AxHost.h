@@ -95,6 +95,10 @@ public:
     int32_t m_bPaintedSinceBegin = 0;
     int32_t m_nLastHScrollPos = 0;
     int32_t m_nLastVScrollPos = 0;
+    // What the containing components' "onmove" events call: made at the
+    // first registration, it takes itself off every event it is on when
+    // the host lets it go.
+    Cy_ObjectPtr m_pMoveRelay;
 
     // --- members: download --------------------------------------------------------------
     Cy_AxDownload* m_pDownload = nullptr;
@@ -227,6 +231,16 @@ public:
     int32_t HostOnSizeHandler(const Cy_Object* sender, Cy_Object* info);
     int32_t method_refreshBitmap(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_stopdoublebuffering(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // 1 when a frame stacked above the component's frame covers the whole
+    // control (a windowless control is then not drawn).
+    int32_t IsCoveredByFrame();
+    // A new ActiveX canvas for a host component: its client paint goes to
+    // the component (OnDrawClient), which draws the placeholder in design
+    // mode and lets the canvas draw the control otherwise.
+    static Cy_AxCanvas* NewComponentCanvas();
+    // The window hidden for a scroll and placed anew.
+    void ReplaceAroundScroll();
+    friend class Cy_AxMoveRelay;
 
     // --- persisted state (Cy_AxHostPersist.cpp) ------------------------------------------
     int32_t HostEditContents(void* ownerWindow, Cy_XString& contents);

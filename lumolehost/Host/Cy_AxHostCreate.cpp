@@ -518,7 +518,7 @@ Cy_Canvas* Cy_AxHost::HostCreateComponentCanvas(Cy_Object* parent, Cy_Canvas* pa
 {
     Cy_Component& component = Owner();
     component.SetBaseFormObject(baseForm);
-    Cy_ObjectPtrT<Cy_AxCanvas> canvas(new Cy_AxCanvas);
+    Cy_ObjectPtrT<Cy_AxCanvas> canvas(NewComponentCanvas());
     if (!canvas)
         return nullptr;
     component.canvas = canvas.Get();
