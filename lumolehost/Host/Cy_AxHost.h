@@ -104,6 +104,10 @@ public:
     Cy_AxDownload* m_pDownload = nullptr;
     IBindCtx* m_pBindCtx = nullptr;
     IBindStatusCallback* m_pBindStatusCallback = nullptr;
+    // References the component holds on itself, one for each binding going
+    // on in the background whose end-of-binding message, posted with the
+    // component, "reload" (or the wait that saw it) has not yet handled.
+    int32_t m_nStopBindingHolds = 0;
 
     // --- members: persisted state ---------------------------------------------------------
     // The control's saved state as raw (uncompressed) bytes.
@@ -258,9 +262,33 @@ public:
     int32_t SplitCodebase(Cy_XString& address, Cy_XString& version) const;
     static Cy_XString GetCabVersionFromReg(const Cy_WString& classIdText);
     int CompareCabVersion(Cy_XString& address, Cy_XString& version);
-    long DownloadAxClass();
-    // Leaves the class's download list (the destructor's first step).
+    int32_t DownloadAxClass();
+    // Leaves the class's download list and lets go of the download objects
+    // (the destructor's first step).
     void LeaveDownloadList();
+    // The class's download list as this component sees it: its index after
+    // joining, its former index after leaving (-1: not there), the first
+    // entry waiting for the same control (-1: none), how many such entries
+    // left; "reload" on every entry waiting for the control named.
+    int AddToDownloadList();
+    int RemoveFromDownloadList();
+    int CheckDupInDownloadList();
+    int RemoveAllFromDownloadList();
+    void ReloadAllDownloadList(Cy_XString codebase, Cy_XString progId);
+    // Whether the entry waits for the same control as this component.
+    bool IsSameDownload(const Cy_Object* entry) const;
+    // The version of the control's in-process server as "a,b,c,d"; 0, or 3
+    // when the class has no server (version then empty).
+    int32_t GetInstalledFileVersion(Cy_XString& version) const;
+    // "install" up to the end of its download. Refusals and the installed
+    // check answer through result and return their code with started
+    // false; started is true once a download was asked for.
+    int32_t InstallDownload(const Cy_Variant* args, int argc, Cy_Variant& result, bool& started);
+    // Binds the class at the address and, when the binding goes on in the
+    // background, waits for its end (anyFrame: input to any owner frame is
+    // dropped meanwhile, else only to a frame of type 2). The binding's
+    // status.
+    int32_t BindAndWait(const Cy_XString& address, const Cy_XString& version, bool anyFrame);
     int32_t method_getclassobjfromurl(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_reload(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isInstalled(const Cy_Variant* args, int argc, Cy_Variant& result);

@@ -1,55 +1,248 @@
 // The host core's script bridge: name lookup over the instance and class
-// maps, property reads and writes and method calls that reach the control
-// through the class wrapper, the control's OLE verbs, ambient properties
-// and the road of a control event to script.
-#include "lumolehost/Host/Cy_AxHost.h"
+// maps, and the property reads, writes and method calls that reach the
+// control through the class wrapper. A control member is looked up by name
+// in the control's type information at each access; the component's own
+// members are the rows of its maps.
+//
+// Reading asks the control first and writing the component first, so a
+// name both know ("visible", "left") is read from the control and written
+// to the component. Before the component is initialised every name the
+// component does not know goes into the argument list, which the control
+// receives as its property bag when it is activated.
+//
+// The verbs, ambient properties and the road of a control event to script
+// are Cy_AxHostEvents.cpp; the script methods Cy_AxHostScriptMethods.cpp.
+#include "Host/Cy_AxHostBridge_p.h"
+
+#include "lumbase/core/Cy_ResultCodes.h"
+
+namespace {
+
+// The code a write answers for a name that is no row and no variable: the
+// object model's "no such variable", since this component keeps no
+// variables for names it does not know.
+constexpr int32_t kNoSuchName = CY_NO_VARIABLE;
+
+bool StartsWithNoCase(const char* text, const char* prefix)
+{
+    for (; *prefix; ++text, ++prefix)
+        if (*text == '\0' || (*text | 0x20) != (*prefix | 0x20))
+            return false;
+    return true;
+}
+
+// Accessors with index parameters are methods of the type information:
+// "get_X" reads and "set_X" writes. COM names the writer "put_X", and
+// scripts written from a control's documentation use that name: it finds
+// the same method.
+Cy_AxMethodInfo* FindControlMethod(const Cy_AxTypeInfo& description, const Cy_XString& name)
+{
+    if (Cy_AxMethodInfo* method = description.GetMethod(name.GetString()))
+        return method;
+    if (!StartsWithNoCase(name.GetString(), "put_"))
+        return nullptr;
+    const Cy_XString writer = Cy_XString("set_") + Cy_XString(name.GetString() + 4);
+    return description.GetMethod(writer.GetString());
+}
+
+}  // namespace
+
+// --- name lookup and the member maps ------------------------------------------------
 
 int Cy_AxHost::HostGetObjectByName(const Cy_XString& name, Cy_Variant* holder, Cy_Object::_InvokeFuncInfo& info,
                                    CY_OBJECT_RELATION relation) const
 {
-    return Owner().Cy_Component::GetObjectByName(name, holder, info, relation);
+    const int found = Owner().Cy_Component::GetObjectByName(name, holder, info, relation);
+    // Callers resolve every member of this component by name, through
+    // GetProperty, SetProperty and CallMethod, so no accessor goes back.
+    info.any = nullptr;
+    if (found != CY_NOT_FOUND)
+        return found;
+    if (cy_axhost::HasEntries(m_mapInstProp) && m_mapInstProp->FindRow(name.GetString()))
+        return CY_MAP_PROPERTY;
+    if (cy_axhost::HasEntries(m_mapInstMethod) && m_mapInstMethod->FindRow(name.GetString()))
+        return CY_MAP_METHOD;
+    return CY_NOT_FOUND;
 }
+
+const Cy_ObjectMapPtr& Cy_AxHost::HostGetObjPropertyMap() const
+{
+    return cy_axhost::HasEntries(m_mapInstProp) ? m_mapInstProp : ClassPropertyMap();
+}
+
+const Cy_ObjectMapPtr& Cy_AxHost::HostGetObjMethodMap() const
+{
+    return cy_axhost::HasEntries(m_mapInstMethod) ? m_mapInstMethod : ClassMethodMap();
+}
+
+int Cy_AxHost::HostGetObjPropMapCount() const { return CyObjMapCount(HostGetObjPropertyMap()); }
+int Cy_AxHost::HostGetObjMethodMapCount() const { return CyObjMapCount(HostGetObjMethodMap()); }
+
+// The property map also holds the control's event rows: they are read as
+// properties (the getter answers the event object).
+_MAP_OBJPROP_INFO* Cy_AxHost::HostGetObjPropInfo(int index) const
+{
+    const Cy_ObjectMapPtr& map = HostGetObjPropertyMap();
+    return map && index >= 0 && index < map->GetCount() ? cy_axhost::PropertyRow(map->GetRow(index)) : nullptr;
+}
+
+_MAP_OBJPROP_INFO* Cy_AxHost::HostFindObjPropInfo(const char* name) const
+{
+    const Cy_ObjectMapPtr& map = HostGetObjPropertyMap();
+    return map ? cy_axhost::PropertyRow(map->FindRow(name)) : nullptr;
+}
+
+_MAP_OBJMETHOD_INFO* Cy_AxHost::HostGetObjMethodInfo(int index) const
+{
+    return CyObjMapMethodAt(HostGetObjMethodMap(), index);
+}
+
+_MAP_OBJMETHOD_INFO* Cy_AxHost::HostFindObjMethodInfo(const char* name) const
+{
+    return CyObjMapFindMethod(HostGetObjMethodMap(), name);
+}
+
+// --- properties ------------------------------------------------------------------------
+
 int32_t Cy_AxHost::HostGetProperty(const Cy_XString& name, Cy_Variant& out) const
 {
-    return Owner().Cy_Component::GetProperty(name, out);
+    Cy_AxClassWrap& wrap = *m_AxClass;
+    Cy_AxPropInfo* prop = wrap.GetTypeDescription().GetProperty(name.GetString());
+    if (!prop)
+        return Owner().Cy_Component::GetProperty(name, out);
+    const int32_t code = wrap.GetProperty(prop, nullptr, 0, out);
+    if (code != 0 || prop->downloadMode == 0 || prop->storedText.IsEmpty())
+        return code;
+    // The control answers nothing of its own for a picture or a download
+    // it was given as text: the text stands for it.
+    if (out.IsEmpty()) {
+        out.Set(prop->storedText);
+    } else if (out.Deref().GetTag() == CY_VT_OBJECT) {
+        Cy_Object* object = out.Deref().ToObject();
+        if (object && object->IsInstanceOf("AxDispatchWrap"))
+            static_cast<Cy_AxDispatchWrap*>(object)->SetSourceText(prop->storedText);
+    }
+    return code;
 }
+
 int32_t Cy_AxHost::HostSetProperty(const Cy_XString& name, const Cy_Variant& value)
 {
-    return Owner().Cy_Component::SetProperty(name, value);
+    // The component's own property, or a variable script gave it.
+    Cy_Component& owner = Owner();
+    int32_t code = kNoSuchName;
+    Cy_Variant known;
+    if (owner.FindObjPropInfo(name.GetString()) || owner.GetVariable(name, known, 0) == CY_OK) {
+        code = owner.Cy_Component::SetProperty(name, value);
+        if (code == 0)
+            return 0;
+    }
+    if (owner.IsInit()) {
+        if (!m_pArgList)
+            m_pArgList = new Cy_NamedStrArrayObject;
+        if (!m_pArgList || m_pArgList->SetAt(name.GetString(), value.Deref().ToString().GetString()) < 0)
+            return CY_NOT_FOUND;
+        return 0;
+    }
+    code = cy_axhost::SetControlProperty(*this, name, value, code);
+    if (!owner.canvas) {
+        if (code == CY_NOT_FOUND)
+            return -3;
+        if (code == CY_NO_VARIABLE)
+            return -4;
+    }
+    return code;
 }
+
+int32_t cy_axhost::SetControlProperty(Cy_AxHost& host, const Cy_XString& name, const Cy_Variant& value,
+                                      int32_t ownCode)
+{
+    Cy_AxClassWrap& wrap = *host.m_AxClass;
+    Cy_AxPropInfo* prop = wrap.GetTypeDescription().GetProperty(name.GetString());
+    if (!prop)
+        return ownCode;
+    const bool plain = prop->GetIndexCount() == 0;
+    if (plain && prop->valueType.valueType == cy_ax::kPicture) {
+        if (value.Deref().GetTag() == CY_VT_OBJECT)
+            return wrap.SetProperty(prop, nullptr, 0, value);
+        prop->storedText = value.Deref().ToString();
+        if (prop->storedText.IsEmpty())
+            return CY_NOT_FOUND;
+        return wrap.SetProperty(prop, nullptr, 0, Cy_Variant(prop->storedText));
+    }
+    if (plain && prop->downloadMode != 0) {
+        // Kept for the download that uses it; nothing reaches the control.
+        prop->storedText = value.Deref().ToString();
+        return 0;
+    }
+    return wrap.SetProperty(prop, nullptr, 0, value);
+}
+
+// --- methods ------------------------------------------------------------------------------
+
 int32_t Cy_AxHost::HostCallMethod(const Cy_XString& name, const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    return Owner().Cy_Component::CallMethod(name, args, argc, result);
+    Cy_AxClassWrap& wrap = *m_AxClass;
+    const Cy_AxTypeInfo& description = wrap.GetTypeDescription();
+    if (Cy_AxMethodInfo* method = FindControlMethod(description, name)) {
+        const Cy_AxPropInfo* accessor = description.GetProperty(method->dispId);
+        if (!accessor)
+            return wrap.CallMethod(method, args, argc, result, nullptr);
+        if (StartsWithNoCase(name.GetString(), "get_"))
+            return wrap.GetProperty(accessor, args, argc, result);
+        // Every argument is offered as an index (the wrapper takes as many
+        // as the property declares); the last is the value.
+        if (!args || argc < 1)
+            return CY_NOT_FOUND;
+        return wrap.SetProperty(accessor, args, argc, args[argc - 1]);
+    }
+    const int32_t code = Owner().Cy_Component::CallMethod(name, args, argc, result);
+    // The platform window delivers control events by this name whether or
+    // not the class lists it among its script methods.
+    if (code == CY_NO_MEMBER && name == "fireeventfromsendmessage")
+        return method_fireeventfromsendmessage(args, argc, result);
+    return code;
 }
-int Cy_AxHost::HostGetObjPropMapCount() const { return CyObjMapCount(HostGetObjPropertyMap()); }
-const Cy_ObjectMapPtr& Cy_AxHost::HostGetObjPropertyMap() const { return ClassPropertyMap(); }
-_MAP_OBJPROP_INFO* Cy_AxHost::HostGetObjPropInfo(int index) const { return CyObjMapPropAt(HostGetObjPropertyMap(), index); }
-_MAP_OBJPROP_INFO* Cy_AxHost::HostFindObjPropInfo(const char* name) const { return CyObjMapFindProp(HostGetObjPropertyMap(), name); }
-int Cy_AxHost::HostGetObjMethodMapCount() const { return CyObjMapCount(HostGetObjMethodMap()); }
-const Cy_ObjectMapPtr& Cy_AxHost::HostGetObjMethodMap() const { return ClassMethodMap(); }
-_MAP_OBJMETHOD_INFO* Cy_AxHost::HostGetObjMethodInfo(int index) const { return CyObjMapMethodAt(HostGetObjMethodMap(), index); }
-_MAP_OBJMETHOD_INFO* Cy_AxHost::HostFindObjMethodInfo(const char* name) const { return CyObjMapFindMethod(HostGetObjMethodMap(), name); }
-int Cy_AxHost::HostGetCommandList(std::vector<Cy_CodeStr>& list)
+
+// --- after creation: the dynamic rows ------------------------------------------------------
+
+void Cy_AxHost::TakeDefaultTexts()
 {
-    list.clear();
-    return -1;
+    Cy_AxClassWrap& wrap = *m_AxClass;
+    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, Cy_AxPropInfo& prop) {
+        const DISPID id = row.info.propertyId;
+        Cy_Variant current;
+        if (!cy_axhost::IsPlainSettable(prop) || !prop.visible || wrap.GetProperty(id, nullptr, 0, current) != 0) {
+            row.info.flags = cy_axhost::kUnlistedFlags;
+            row.info.typeCode = cy_axhost::kUnlistedEditType;
+            return;
+        }
+        if (const Cy_XString* text = wrap.SetDefPropValue(id, current.Deref().ToString()))
+            row.info.defaultText = text->GetString();
+    });
+    // The texts again for every row, so that none points at a value replaced
+    // by a later row of the same property.
+    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, Cy_AxPropInfo& prop) {
+        if (!prop.visible) {
+            row.info.flags = cy_axhost::kUnlistedFlags;
+            return;
+        }
+        const Cy_XString* text = wrap.GetDefPropValue(row.info.propertyId);
+        row.info.defaultText = text ? text->GetString() : "";
+    });
 }
-int Cy_AxHost::HostSetCommand(int32_t) { return -1; }
-int32_t Cy_AxHost::HostFireEvent(const Cy_XString&, Cy_VariableArray*, Cy_Variant&) { return 0; }
-int Cy_AxHost::HostIsHandledEvent(int32_t, const Cy_XString&) { return 0; }
-int32_t Cy_AxHost::HostAmbientPropertyChange(const Cy_XString&, const Cy_Variant&) { return 0; }
-#define CY_AX_STUB(name) \
-    int32_t Cy_AxHost::name(const Cy_Variant*, int, Cy_Variant&) { return 0; }
-CY_AX_STUB(method_createObject)
-CY_AX_STUB(method_show)
-CY_AX_STUB(method_callMethod)
-CY_AX_STUB(method_getProperty)
-CY_AX_STUB(method_setProperty)
-CY_AX_STUB(method_setHandler)
-CY_AX_STUB(method_addHandler)
-CY_AX_STUB(method_removeHandler)
-CY_AX_STUB(method_fireeventfromsendmessage)
-CY_AX_STUB(method_isLoaded)
-#undef CY_AX_STUB
-void Cy_AxHost::TakeDefaultTexts() {}
-void Cy_AxHost::ApplyArgumentList() {}
+
+void Cy_AxHost::ApplyArgumentList()
+{
+    if (!m_pArgList)
+        return;
+    Cy_AxClassWrap& wrap = *m_AxClass;
+    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, Cy_AxPropInfo& prop) {
+        const Cy_NamedStr* pair = m_pArgList->Lookup(row.item.name);
+        if (!pair || !cy_axhost::IsPlainSettable(prop))
+            return;
+        if (prop.downloadMode != 0)
+            prop.storedText = pair->value;
+        else
+            (void)wrap.SetProperty(prop.dispId, nullptr, 0, Cy_Variant(pair->value));
+    });
+}

@@ -140,6 +140,14 @@ public:                                                                         
         return HostOnNavigateComplete(sender, info);                                                            \
     }                                                                                                           \
                                                                                                                 \
+    /* A host operation as the handler of a script row: rows hold members */                                   \
+    /* of a Cy_Object class, which the host core is not. */                                                     \
+    template <int32_t (Cy_AxHost::*Method)(const Cy_Variant*, int, Cy_Variant&)>                                \
+    int32_t HostMethod(const Cy_Variant* args, int argc, Cy_Variant& result)                                    \
+    {                                                                                                           \
+        return (this->*Method)(args, argc, result);                                                             \
+    }                                                                                                           \
+                                                                                                                \
     Cy_Component& Owner() override { return *this; }                                                            \
     const Cy_Component& Owner() const override { return *this; }                                               \
                                                                                                                 \

@@ -72,6 +72,10 @@ public:
     const Cy_AxTypeInfo& GetTypeDescription() const { return m_typeDesc; }
     bool HasTypeInfo() const { return m_typeDesc.GetITypeInfo() != nullptr; }
     Cy_Object* GetOwner() const { return m_owner; }
+    // The text the value was set from (a picture's or a download's
+    // source), which a font wrapper's string form then answers.
+    void SetSourceText(const Cy_XString& text) { m_text = text; }
+    const Cy_XString& GetSourceText() const { return m_text; }
     const Cy_AxEnumInfoArray* GetEnumList() const { return m_enums; }
 
     // An index of an indexed property from a member name: an integer text
@@ -93,7 +97,8 @@ protected:
     IDispatch* m_dispatch = nullptr;
     Cy_AxTypeInfo m_typeDesc;
     const Cy_AxEnumInfoArray* m_enums = nullptr;
-    // Not set by this library; when not empty, a font wrapper's string form.
+    // Set by the host (SetSourceText); when not empty, a font wrapper's
+    // string form.
     Cy_XString m_text;
     Cy_ObjectPtr m_object;
 };

@@ -127,6 +127,9 @@ public:
     Cy_AxParamInfoArrayPtr indexParams;
     Cy_XString defaultValue;
     int32_t downloadMode = 0;
+    // What the host last wrote to a property with a download mode: read
+    // back when the control answers nothing of its own.
+    Cy_XString storedText;
     int32_t visible = 1;
 };
 
