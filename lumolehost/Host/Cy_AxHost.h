@@ -162,6 +162,10 @@ public:
     // The contents from a "Contents" element (emptied for any other).
     int32_t LoadContentsElement(Cy_XmlNode element);
     void HookNavigateComplete();
+    // The steps of CreateAxObject.
+    bool MakeSite(Cy_AxCanvas& canvas, bool ownWindow);
+    Cy_Rect InPlaceRect(Cy_AxCanvas& canvas, bool ownWindow) const;
+    void AttachCreatedControl(Cy_AxCanvas& canvas);
 
     // --- the script bridge (Cy_AxHostBridge.cpp) ---------------------------------------
     int HostGetObjectByName(const Cy_XString& name, Cy_Variant* holder, Cy_Object::_InvokeFuncInfo& info,

@@ -14,7 +14,6 @@
 #include "lumolehost/Host/Cy_AxHost.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
-#include "lumbase/text/Cy_CodePage.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -24,6 +23,7 @@
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 #include "platform/com/ComBase.h"
 #include "platform/com/ClassRegistry.h"
+#include "platform/com/OleAuto.h"
 #include "platform/module/Module.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/WinUser.h"
@@ -110,6 +110,39 @@ void AskComposition(int32_t& composition)
             composition = enabled ? 1 : 0;
     }
     plat::FreeModule(module);
+}
+
+// The class id of a class text: a class id in braces, else a ProgID;
+// all zeros when it names no class.
+CLSID ClassIdOf(const Cy_XString& text)
+{
+    CLSID clsid {};
+    const std::u16string wide = Utf16(text);
+    const HRESULT converted = text.GetString()[0] == '{' ? CLSIDFromString(wide.c_str(), &clsid)
+                                                         : CLSIDFromProgID(wide.c_str(), &clsid);
+    return SUCCEEDED(converted) ? clsid : CLSID {};
+}
+
+// A stock property of the control: through the class wrapper where the
+// control's type information describes it, else by dispatch id straight
+// to the control (stock properties are often left out of type libraries).
+void PutStockProperty(Cy_AxClassWrap& wrap, IDispatch* dispatch, DISPID id, const Cy_Variant& value,
+                      const VARIANT& raw)
+{
+    if (!wrap.HasTypeInfo() || wrap.GetTypeDescription().GetProperty(id)) {
+        (void)wrap.SetProperty(id, nullptr, 0, value);
+        return;
+    }
+    if (!dispatch)
+        return;
+    VARIANT argument = raw;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params {&argument, &named, 1, 1};
+    try {
+        (void)dispatch->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+    } catch (...) {
+        // A control's failure stays with the control.
+    }
 }
 
 // The container object a windowed control's window follows: the object
@@ -229,28 +262,42 @@ int32_t Cy_AxHost::CreateAxObject()
         return 1;
     if (m_strProgId.IsEmpty())
         return 0;
-    Cy_Component& component = Owner();
-    const bool design = component.IsDesign() != 0;
-    const bool ownWindow = m_bWindowed && !design;
-
-    CLSID clsid {};
-    const std::u16string text = Utf16(m_strProgId);
-    const HRESULT converted = m_strProgId.GetString()[0] == '{' ? CLSIDFromString(text.c_str(), &clsid)
-                                                                : CLSIDFromProgID(text.c_str(), &clsid);
-    if (FAILED(converted))
-        clsid = CLSID {};
-
+    const bool ownWindow = m_bWindowed && !Owner().IsDesign();
+    // A name that is no class leaves the class id empty: creation fails.
+    const CLSID clsid = ClassIdOf(m_strProgId);
     if (ownWindow && CreateAxWindow() == -1)
         return -1;
+    if (!MakeSite(*canvas, ownWindow))
+        return -1;
+    const HRESULT created = canvas->CreateAxObject(&Owner(), clsid, m_pContainer);
+    if (FAILED(created))
+        return -1;
+    const Cy_Rect at = InPlaceRect(*canvas, ownWindow);
+    (void)canvas->ActivateAx(RECT {at.left, at.top, at.right, at.bottom}, 0, nullptr);
+    AttachCreatedControl(*canvas);
+    m_bCreated = 1;
+    TakeDefaultTexts();
+    if (created == S_OK)
+        ApplyArgumentList();
+    if (m_bUsePersistData)
+        (void)LoadPersistData();
+    HookNavigateComplete();
+    return 0;
+}
 
-    // A control still in the canvas goes before its site does.
+// A new container site for the control: in its own window's handle, else
+// (the usual case) the handle of the window that shows the component's
+// parent. A control still in the canvas goes before its old site does.
+bool Cy_AxHost::MakeSite(Cy_AxCanvas& canvas, bool ownWindow)
+{
     (void)ClearAxObject();
-    if (canvas->GetControlObject())
-        (void)canvas->DeleteAxObject();
+    if (canvas.GetControlObject())
+        (void)canvas.DeleteAxObject();
     delete m_pContainer;
     m_pContainer = new (std::nothrow) Cy_AXContainerImpl;
     if (!m_pContainer)
-        return -1;
+        return false;
+    Cy_Component& component = Owner();
     HWND site = ownWindow && m_pAxWindow ? m_pAxWindow->GetWindowHandle() : nullptr;
     if (auto* parent = dynamic_cast<Cy_Component*>(component.GetParentObject()); parent && parent->canvas) {
         Cy_Window* root = parent->canvas->GetRootWindow();
@@ -260,39 +307,43 @@ int32_t Cy_AxHost::CreateAxObject()
         m_pContainer->windowHandle = site;
         (void)m_pContainer->SetForm(dynamic_cast<Cy_FormBase*>(component.GetBaseForm()));
     }
+    return true;
+}
 
+// Where the control is activated: the canvas's client area in the
+// coordinates of the form's window, or all of its own window.
+Cy_Rect Cy_AxHost::InPlaceRect(Cy_AxCanvas& canvas, bool ownWindow) const
+{
     Cy_Rect client;
     Cy_Rect placed;
-    (void)canvas->GetClientRect(client, CY_COORD_CLIENT);
-    (void)canvas->GetCanvasRect(placed, CY_COORD_ABSOLUTE);
-    Cy_Rect at(client.left + placed.left, client.top + placed.top, client.right + placed.left,
-               client.bottom + placed.top);
-    if (ownWindow)
-        at = Cy_Rect(0, 0, at.right - at.left, at.bottom - at.top);
+    (void)canvas.GetClientRect(client, CY_COORD_CLIENT);
+    (void)canvas.GetCanvasRect(placed, CY_COORD_ABSOLUTE);
+    const Cy_Rect at(client.left + placed.left, client.top + placed.top, client.right + placed.left,
+                     client.bottom + placed.top);
+    return ownWindow ? Cy_Rect(0, 0, at.right - at.left, at.bottom - at.top) : at;
+}
 
-    const HRESULT created = canvas->CreateAxObject(&component, clsid, m_pContainer);
-    if (FAILED(created))
-        return -1;
-    (void)canvas->ActivateAx(RECT {at.left, at.top, at.right, at.bottom}, 0, nullptr);
-
-    if (SUCCEEDED(canvas->QueryObject(IID_IDispatch, reinterpret_cast<void**>(&m_pAxDispatch)))) {
-        (void)m_AxClass->AttachObject(&component, m_pAxDispatch, 1);
-        canvas->SetClassWrap(m_AxClass.Get());
+// The created control's dispatch interface for the class wrapper (which
+// connects its events), and the stock values an enabled component gives.
+void Cy_AxHost::AttachCreatedControl(Cy_AxCanvas& canvas)
+{
+    if (SUCCEEDED(canvas.QueryObject(IID_IDispatch, reinterpret_cast<void**>(&m_pAxDispatch)))) {
+        (void)m_AxClass->AttachObject(&Owner(), m_pAxDispatch, 1);
+        canvas.SetClassWrap(m_AxClass.Get());
     }
-    if (component.enable) {
-        (void)m_AxClass->SetProperty(kDispIdEnabled, nullptr, 0, Cy_Variant(true));
-        (void)m_AxClass->SetProperty(kDispIdBackColor, nullptr, 0,
-                                     Cy_Variant(int32_t(GetSysColor(kColorButtonFace))));
-    }
-
-    m_bCreated = 1;
-    TakeDefaultTexts();
-    if (created == S_OK)
-        ApplyArgumentList();
-    if (m_bUsePersistData)
-        (void)LoadPersistData();
-    HookNavigateComplete();
-    return 0;
+    if (!Owner().enable)
+        return;
+    VARIANT enabled;
+    VariantInit(&enabled);
+    enabled.vt = VT_BOOL;
+    enabled.boolVal = VARIANT_TRUE;
+    PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdEnabled, Cy_Variant(true), enabled);
+    const int32_t face = int32_t(GetSysColor(kColorButtonFace));
+    VARIANT colour;
+    VariantInit(&colour);
+    colour.vt = VT_I4;
+    colour.lVal = face;
+    PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdBackColor, Cy_Variant(face), colour);
 }
 
 // The control's navigation end redraws its snapshot: the handler goes on

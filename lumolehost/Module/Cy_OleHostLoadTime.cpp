@@ -7,7 +7,22 @@
 
 namespace {
 
+// A class's download list is empty at load; unload empties it after the
+// class object has gone, so no waiting component outlives the library.
+template <class Class>
+void EmptyDownloadList()
+{
+    Class::m_arDownload = Cy_ObjectArray();
+}
+
+template <class Class>
+constexpr Cy_WidgetLoadStep CyDownloadListStep()
+{
+    return {nullptr, &EmptyDownloadList<Class>};
+}
+
 constexpr Cy_WidgetLoadStep kLoadSteps[] = {
+    CyDownloadListStep<Cy_AxComponent>(),
     CyClassObjectStep<Cy_AxComponent>(),
 };
 

@@ -44,6 +44,7 @@ ComTypeLibTable BridgeTypeLibTable()
     AddProperty(control, kPictureId, u"Picture", {VT_USERDEFINED, 1, kPictureDisp});
     AddProperty(control, kVersionId, u"Version", {VT_BSTR}, false);
     AddProperty(control, kSecretId, u"Secret", {VT_I4}, true, FUNCFLAG_FHIDDEN);
+    AddProperty(control, kBrokenId, u"Broken", {VT_BSTR});
     control.funcs.push_back({kItemId, u"Item", INVOKE_PROPERTYGET, {VT_HRESULT},
                              {{u"index", {VT_I4}}, {u"value", {VT_VARIANT}, kRetval}}});
     control.funcs.push_back(
@@ -225,8 +226,8 @@ HRESULT BridgeControl::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* p
         Store(m_values, id, *put);
         return S_OK;
     }
-    if (!(flags & DISPATCH_PROPERTYGET))
-        return DISP_E_MEMBERNOTFOUND;
+    if (!(flags & DISPATCH_PROPERTYGET) || id == kBrokenId)
+        return id == kBrokenId ? E_FAIL : DISP_E_MEMBERNOTFOUND;
     if (result && m_values.count(id))
         VariantCopy(result, &m_values[id]);
     return S_OK;

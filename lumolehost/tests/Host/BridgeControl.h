@@ -1,8 +1,8 @@
 // The bridge tests' control: a plain dispatch object whose type library
 // ("AxBridgeLib") gives it members named like the component's own ("left",
 // "visible"), an indexed "Item", a picture, a text the tests name a
-// download, a read-only and a hidden property, a method and one event with
-// a by-reference argument. It keeps what it is given by dispatch id and
+// download, a read-only, a hidden and an unreadable property, a method and
+// one event with a by-reference argument. It keeps what it is given by dispatch id and
 // logs every Invoke.
 #pragma once
 
@@ -25,6 +25,8 @@ enum : DISPID {
     kPictureId = 6,
     kVersionId = 7,
     kSecretId = 8,
+    // Its reads always fail.
+    kBrokenId = 9,
     kPingId = 10,
     // The event, in the source interface.
     kChangedId = 1,

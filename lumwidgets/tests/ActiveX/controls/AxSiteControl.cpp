@@ -383,7 +383,24 @@ HRESULT AxSiteControl::Load(IPropertyBag2* bag, IErrorLog*)
         text = bagText;
     }
     VariantClear(&value);
+    for (const std::u16string& wanted : BagNames()) {
+        std::u16string copy = wanted;
+        property.pstrName = copy.data();
+        VARIANT read;
+        VariantInit(&read);
+        HRESULT answer = E_FAIL;
+        (void)bag->Read(1, &property, nullptr, &read, &answer);
+        if (SUCCEEDED(answer) && read.vt == VT_BSTR)
+            bagValues[wanted].assign(read.bstrVal, SysStringLen(read.bstrVal));
+        VariantClear(&read);
+    }
     return S_OK;
+}
+
+std::vector<std::u16string>& AxSiteControl::BagNames()
+{
+    static std::vector<std::u16string> names;
+    return names;
 }
 
 HRESULT AxSiteControl::Save(IPropertyBag2*, BOOL, BOOL)

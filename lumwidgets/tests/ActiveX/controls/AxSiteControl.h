@@ -18,6 +18,7 @@
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/OleSite.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ public:
     SIZE extent {0, 0};
     std::vector<UINT> messages;
     std::u16string bagText;
+    // Names every control made from now on also reads from its property
+    // bag, and what each read answered (a refused name is absent).
+    static std::vector<std::u16string>& BagNames();
+    std::map<std::u16string, std::u16string> bagValues;
     // What EnumVerbs lists (empty: OLEOBJ_E_NOVERBS), and every verb
     // DoVerb was given, in order.
     std::vector<plat::OleVerbEntry> verbs {{0, u"Properties"}, {1, u"Edit"}};
