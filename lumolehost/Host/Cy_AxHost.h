@@ -11,7 +11,8 @@
 // lumplotole) read and write directly; their meaning is given where they
 // are used:
 //   creation and teardown        Cy_AxHostCreate.cpp
-//   the script bridge and verbs  Cy_AxHostBridge.cpp
+//   the script bridge and verbs  Cy_AxHostBridge.cpp, Cy_AxHostEvents.cpp,
+//                                Cy_AxHostScriptMethods.cpp
 //   placement and drawing        Cy_AxHostPlacement.cpp, Cy_AxHostDrawing.cpp
 //   persisted state              Cy_AxHostPersist.cpp
 //   download and versions        Cy_AxHostDownload.cpp
@@ -201,6 +202,18 @@ public:
     // applied by dispatch.
     void TakeDefaultTexts();
     void ApplyArgumentList();
+    // The last names CallMethod looked up among the control's methods, so
+    // that a script calling the component's own methods again and again
+    // does not walk the control's list each time (Cy_AxHostBridge.cpp).
+    struct ControlMethodLookup {
+        Cy_XString name;
+        int index = -1;  // the method's position, -1 for none
+        const void* typeInfo = nullptr;
+        GUID interfaceId {};
+        int count = -1;
+    };
+    ControlMethodLookup m_methodLookups[4];
+    int m_nextMethodLookup = 0;
 
     // --- placement and drawing (Cy_AxHostPlacement.cpp, Cy_AxHostDrawing.cpp) ---------
     int32_t ReSetWindowPos();

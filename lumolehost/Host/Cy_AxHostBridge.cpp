@@ -16,6 +16,8 @@
 
 #include "lumbase/core/Cy_ResultCodes.h"
 
+#include <iterator>
+
 namespace {
 
 // The code a write answers for a name that is no row and no variable: the
@@ -23,26 +25,80 @@ namespace {
 // variables for names it does not know.
 constexpr int32_t kNoSuchName = CY_NO_VARIABLE;
 
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
 bool StartsWithNoCase(const char* text, const char* prefix)
 {
     for (; *prefix; ++text, ++prefix)
-        if (*text == '\0' || (*text | 0x20) != (*prefix | 0x20))
+        if (*text == '\0' || LowerAscii(*text) != LowerAscii(*prefix))
             return false;
     return true;
+}
+
+bool EqualNoCase(const char* a, const char* b)
+{
+    for (; *a && LowerAscii(*a) == LowerAscii(*b); ++a, ++b) {
+    }
+    return LowerAscii(*a) == LowerAscii(*b);
+}
+
+// The position of the control method of a name in any letter case, or -1.
+int MethodIndex(const Cy_AxTypeInfo& description, const char* name)
+{
+    for (int i = 0; i < description.GetMethodCount(); ++i) {
+        const Cy_AxMethodInfo* method = description.GetMethodAt(i);
+        if (method && EqualNoCase(method->name.GetString() ? method->name.GetString() : "", name))
+            return i;
+    }
+    return -1;
+}
+
+// MethodIndex through the host's last lookups. Every call by name asks the
+// control first, the component's own methods included, so a script
+// calling "getProperty" in a loop would walk the control's list each time.
+// An entry holds for the same description (the interface, its count of
+// methods); a found position is checked against the name again.
+int CachedMethodIndex(Cy_AxHost& host, const Cy_AxTypeInfo& description, const char* name)
+{
+    const int count = description.GetMethodCount();
+    if (count == 0)
+        return -1;
+    const void* info = description.GetITypeInfo();
+    const GUID& interfaceId = description.GetInterfaceId();
+    for (const Cy_AxHost::ControlMethodLookup& entry : host.m_methodLookups) {
+        if (entry.count != count || entry.typeInfo != info || !(entry.interfaceId == interfaceId) ||
+            !(entry.name == name))
+            continue;
+        if (entry.index < 0)
+            return -1;
+        const Cy_AxMethodInfo* method = description.GetMethodAt(entry.index);
+        if (method && EqualNoCase(method->name.GetString() ? method->name.GetString() : "", name))
+            return entry.index;
+        break;
+    }
+    const int index = MethodIndex(description, name);
+    Cy_AxHost::ControlMethodLookup& slot = host.m_methodLookups[host.m_nextMethodLookup];
+    host.m_nextMethodLookup = (host.m_nextMethodLookup + 1) % int(std::size(host.m_methodLookups));
+    slot = {Cy_XString(name), index, info, interfaceId, count};
+    return index;
 }
 
 // Accessors with index parameters are methods of the type information:
 // "get_X" reads and "set_X" writes. COM names the writer "put_X", and
 // scripts written from a control's documentation use that name: it finds
 // the same method.
-Cy_AxMethodInfo* FindControlMethod(const Cy_AxTypeInfo& description, const Cy_XString& name)
+Cy_AxMethodInfo* FindControlMethod(Cy_AxHost& host, const Cy_AxTypeInfo& description, const Cy_XString& name)
 {
-    if (Cy_AxMethodInfo* method = description.GetMethod(name.GetString()))
-        return method;
-    if (!StartsWithNoCase(name.GetString(), "put_"))
-        return nullptr;
-    const Cy_XString writer = Cy_XString("set_") + Cy_XString(name.GetString() + 4);
-    return description.GetMethod(writer.GetString());
+    const char* text = name.GetString() ? name.GetString() : "";
+    int index = CachedMethodIndex(host, description, text);
+    if (index < 0 && StartsWithNoCase(text, "put_")) {
+        const Cy_XString writer = Cy_XString("set_") + Cy_XString(text + 4);
+        index = CachedMethodIndex(host, description, writer.GetString());
+    }
+    return index < 0 ? nullptr : description.GetMethodAt(index);
 }
 
 }  // namespace
@@ -130,8 +186,8 @@ int32_t Cy_AxHost::HostSetProperty(const Cy_XString& name, const Cy_Variant& val
     // The component's own property, or a variable script gave it.
     Cy_Component& owner = Owner();
     int32_t code = kNoSuchName;
-    Cy_Variant known;
-    if (owner.FindObjPropInfo(name.GetString()) || owner.GetVariable(name, known, 0) == CY_OK) {
+    const bool variable = owner.variables && owner.variables->Lookup(name.GetString());
+    if (variable || owner.FindObjPropInfo(name.GetString())) {
         code = owner.Cy_Component::SetProperty(name, value);
         if (code == 0)
             return 0;
@@ -183,7 +239,7 @@ int32_t Cy_AxHost::HostCallMethod(const Cy_XString& name, const Cy_Variant* args
 {
     Cy_AxClassWrap& wrap = *m_AxClass;
     const Cy_AxTypeInfo& description = wrap.GetTypeDescription();
-    if (Cy_AxMethodInfo* method = FindControlMethod(description, name)) {
+    if (Cy_AxMethodInfo* method = FindControlMethod(*this, description, name)) {
         const Cy_AxPropInfo* accessor = description.GetProperty(method->dispId);
         if (!accessor)
             return wrap.CallMethod(method, args, argc, result, nullptr);

@@ -172,6 +172,10 @@ int32_t Cy_AxHost::HostFireEvent(const Cy_XString& name, Cy_VariableArray* args,
     // Events fired while the form is still being made reach nobody.
     if (!(owner.statusFlags & CY_COMPONENT_CREATED) || !cy_axhost::FindControlEvent(m_arAxEvent, name.GetString()))
         return 0;
+    // The message holds the component while it travels: one nobody counts
+    // would be let go at its end.
+    if (owner.GetRefCount() <= 0)
+        return 0;
     Cy_AppWindowHost* windows = Cy_AppWindowHostOf(owner.GetPlatformGlobal());
     Cy_Window* platformWindow = windows ? windows->GetEngineWindow() : nullptr;
     if (!platformWindow)
@@ -179,7 +183,6 @@ int32_t Cy_AxHost::HostFireEvent(const Cy_XString& name, Cy_VariableArray* args,
     Cy_ObjectPtrT<Cy_AxEventInfoObject> info(new Cy_AxEventInfoObject(name, args));
     if (!info)
         return 0;
-    Cy_ObjectPtr hold(&owner);
     Cy_Variant message[2];
     message[0].SetObjectValue(&owner, 0);
     message[1].SetObjectValue(info.Get(), 0);

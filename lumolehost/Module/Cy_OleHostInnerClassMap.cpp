@@ -6,6 +6,7 @@
 // group 0, as a row of no class would be.
 #include "lumbase/object/Cy_InnerClassTable.h"
 #include "lumolehost/Host/Cy_AxComponent.h"
+#include "lumolehost/Plugin/Cy_PluginComponent.h"
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::array kInnerClassRows = {
     CY_INNER_CLASS_ROW("ActiveX", Cy_AxComponent, 4, CY_CLASSGROUP_COMPONENT),
+    CY_INNER_CLASS_ROW("Plugin", Cy_PluginComponent, 0x11, CY_CLASSGROUP_COMPONENT),
 };
 
 using Table = Cy_InnerClassTableT<kInnerClassRows>;

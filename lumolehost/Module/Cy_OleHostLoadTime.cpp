@@ -3,6 +3,7 @@
 #include "lumolehost/Module/Cy_OleHostLoadTime.h"
 
 #include "lumolehost/Host/Cy_AxComponent.h"
+#include "lumolehost/Plugin/Cy_PluginComponent.h"
 #include "lumwidgets/Framework/Cy_LoadSteps.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr Cy_WidgetLoadStep CyDownloadListStep()
 constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CyDownloadListStep<Cy_AxComponent>(),
     CyClassObjectStep<Cy_AxComponent>(),
+    CyClassObjectStep<Cy_PluginComponent>(),
 };
 
 bool g_loaded = false;

@@ -72,6 +72,10 @@ Cy_AxClassWrap::~Cy_AxClassWrap()
 int32_t Cy_AxClassWrap::GetClassInfoFromCLSID(const char* classId)
 {
     m_classIdText = Cy_XString(classId ? classId : "");
+    // Each description starts afresh: the last class's events and
+    // constants must neither stay with the next nor pile up.
+    m_eventDesc.Clear();
+    m_enumList = Cy_AxEnumInfoArray();
     const std::u16string classText = Utf16Of(classId);
     const std::u16string server = InprocServerOf(classText);
     if (server.empty())

@@ -36,8 +36,9 @@ public:
     Cy_AxClassWrap& operator=(const Cy_AxClassWrap&) = delete;
     ~Cy_AxClassWrap() override;
 
-    // Adds the class's description (callers clear first): 0, 3 when the
-    // class has no in-process server value, else the failing COM code.
+    // Adds the class's description (callers clear the interface's first;
+    // the events and constants start afresh here): 0, 3 when the class has
+    // no in-process server value, else the failing COM code.
     int32_t GetClassInfoFromCLSID(const char* classId);
     int32_t GetClassInfoFromProgID(const char* progId);
     void ClearTypeInfo();

@@ -9,6 +9,7 @@
 #include "tests/ActiveX/controls/AxSiteControl.h"
 #include "tests/ActiveX/controls/AxTestTypeLib.h"
 #include "tests/Host/BridgeControl.h"
+#include "tests/Host/BridgeRows.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "platform/com/ClassRegistry.h"
@@ -17,7 +18,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,76 +86,8 @@ public:
     // As OnCreated leaves the component.
     void Initialise() { component->statusFlags |= CY_COMPONENT_CREATED; }
 
-    // Rows for the control's members in the instance maps, as the plug-in
-    // component builds them when it loads a class: the class's rows first,
-    // then a property row for each control property, an event row (and
-    // event object) for each event and a method row for each method whose
-    // name is not taken yet.
-    void BuildControlRows()
-    {
-        Cy_AxClassWrap& wrap = *component->m_AxClass;
-        const Cy_AxTypeInfo& description = wrap.GetTypeDescription();
-        const Cy_AxTypeInfo& events = wrap.GetEventDescription();
-        m_propRows.reserve(size_t(description.GetPropertyCount() + events.GetMethodCount()));
-        m_methodRows.reserve(size_t(description.GetMethodCount()));
-        Cy_ObjectMapPtr props(new Cy_ObjectMapObject);
-        ASSERT_TRUE(props->MergeMap(*Cy_AxComponent::GetPropertyMapList()));
-        for (int i = 0; i < description.GetPropertyCount(); ++i) {
-            const Cy_AxPropInfo* prop = description.GetPropertyAt(i);
-            if (props->FindRow(prop->name.GetString()))
-                continue;
-            _MAP_OBJPROP_INFO& row = m_propRows.emplace_back();
-            row.item = {CY_MAP_PROPERTY, prop->name.GetString()};
-            row.info.callKind = 1;
-            row.info.propertyId = prop->dispId;
-            row.info.reserved7 = prop->GetIndexCount();
-            ASSERT_GE(props->AddRow(&row.item), 0);
-        }
-        component->m_arAxEvent = new Cy_AxEventObjectArrayObject;
-        for (int i = 0; i < events.GetMethodCount(); ++i) {
-            const Cy_AxMethodInfo* event = events.GetMethodAt(i);
-            if (props->FindRow(event->name.GetString()))
-                continue;
-            _MAP_OBJPROP_INFO& row = m_propRows.emplace_back();
-            row.item = {0x13, event->name.GetString()};
-            row.info.callKind = 2;
-            row.info.propertyId = event->dispId;
-            row.info.flags = 0x1000;
-            row.info.typeCode = 37;
-            ASSERT_GE(props->AddRow(&row.item), 0);
-            Cy_ObjectPtrT<Cy_AxEventObject> object(new Cy_AxEventObject);
-            object->SetName(event->name.GetString());
-            ASSERT_GE(component->m_arAxEvent->Add(Cy_ObjectPtr(object.Get())), 0);
-        }
-        Cy_ObjectMapPtr methods(new Cy_ObjectMapObject);
-        ASSERT_TRUE(methods->MergeMap(*Cy_AxComponent::GetMethodMapList()));
-        for (int i = 0; i < description.GetMethodCount(); ++i) {
-            const Cy_AxMethodInfo* method = description.GetMethodAt(i);
-            if (methods->FindRow(method->name.GetString()))
-                continue;
-            _MAP_OBJMETHOD_INFO& row = m_methodRows.emplace_back();
-            row.item = {CY_MAP_METHOD, method->name.GetString()};
-            row.info.callKind = 1;
-            row.info.methodTag = method->dispId;
-            row.info.methodCount = method->GetParamCount();
-            row.info.methodFlag = 1;
-            ASSERT_GE(methods->AddRow(&row.item), 0);
-        }
-        component->m_pPropRows = m_propRows.data();
-        component->m_pMethodRows = m_methodRows.data();
-        component->m_nPropRows = props->GetCount();
-        component->m_nMethodRows = methods->GetCount();
-        component->m_mapInstProp = props;
-        component->m_mapInstMethod = methods;
-    }
-    // The row of that name in the instance property map.
-    _MAP_OBJPROP_INFO* ControlRow(const char* name)
-    {
-        for (_MAP_OBJPROP_INFO& row : m_propRows)
-            if (std::string(row.item.name) == name)
-                return &row;
-        return nullptr;
-    }
+    void BuildControlRows() { bridge_test::BuildControlRows(*component); }
+    _MAP_OBJPROP_INFO* ControlRow(const char* name) { return bridge_test::ControlRow(*component, name); }
 
     static std::u16string Utf16(const char* text)
     {
@@ -178,20 +110,11 @@ private:
             component->m_pAxDispatch = nullptr;
             component->m_bCreated = 0;
         }
-        // The rows are the test's: the component lets go of them first.
-        component->m_pPropRows = nullptr;
-        component->m_pMethodRows = nullptr;
-        component->m_mapInstProp.Release();
-        component->m_mapInstMethod.Release();
         component->canvas.Release();
         component.Release();
-        m_propRows.clear();
-        m_methodRows.clear();
         control = nullptr;
     }
 
     std::string m_root;
     std::optional<std::string> m_savedHome;
-    std::vector<_MAP_OBJPROP_INFO> m_propRows;
-    std::vector<_MAP_OBJMETHOD_INFO> m_methodRows;
 };

@@ -214,6 +214,12 @@ TEST_F(BridgeFixture, VerbsAreListedAndRunOnlyWhenTheControlListsThem)
     EXPECT_STREQ(list[0].text.GetString(), "Properties");
     EXPECT_EQ(list[1].code, 1);
     EXPECT_STREQ(list[1].text.GetString(), "Edit");
+    // A number listed twice keeps its place and takes the later name.
+    site->verbs = {{0, u"Properties"}, {1, u"Edit"}, {0, u"Settings"}};
+    ASSERT_EQ(component->GetCommandList(list), 0);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].code, 0);
+    EXPECT_STREQ(list[0].text.GetString(), "Settings");
 
     // Without a canvas nothing runs; an unlisted verb runs nowhere.
     EXPECT_EQ(component->SetCommand(1), -1);

@@ -152,3 +152,34 @@ TEST_F(BridgeFixture, EachNameReachesTheSideTheBridgeSends)
             c.check(*this, result);
     }
 }
+
+// What a call found among one class's methods does not stand for another
+// class loaded into the same component.
+TEST_F(BridgeFixture, MethodLookupsFollowANewClass)
+{
+    Initialise();
+    Cy_Variant args[4] = {Text("Sum"), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2)), Cy_Variant(int32_t(0))};
+    Cy_Variant ping[2] = {Text("Ping"), Text("x")};
+    Cy_Variant result;
+    // The bridge's control has no "Sum": the component has none either.
+    EXPECT_EQ(component->CallMethod(Cy_XString("callMethod"), args, 4, result), CY_NO_MEMBER);
+    ASSERT_EQ(component->CallMethod(Cy_XString("callMethod"), ping, 2, result), 0);
+    EXPECT_EQ(TextOf(result), "pong:x");
+
+    // Another class in the same component, as a new "progid" loads it.
+    component->m_AxClass->DetachObject();
+    component->m_pAxDispatch->Release();
+    component->m_pAxDispatch = nullptr;
+    component->m_AxClass->ClearTypeInfo();
+    ASSERT_GE(component->m_AxClass->GetClassInfoFromProgID("AxTest.Windowless"), 0);
+    IDispatch* dispatch = nullptr;
+    ASSERT_EQ(CoCreateInstance(ax_test::kWindowlessClsid, nullptr, 0x17, IID_IDispatch,
+                               reinterpret_cast<void**>(&dispatch)),
+              S_OK);
+    Attach(dispatch);
+    dispatch->Release();
+    result = Cy_Variant();
+    ASSERT_EQ(component->CallMethod(Cy_XString("callMethod"), args, 4, result), 0);
+    EXPECT_EQ(result.Deref().ToInt32(), 3);
+    EXPECT_EQ(component->CallMethod(Cy_XString("callMethod"), ping, 2, result), CY_NO_MEMBER);
+}
