@@ -25,6 +25,7 @@ constexpr Cy_WidgetLoadStep CyDownloadListStep()
 constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CyDownloadListStep<Cy_AxComponent>(),
     CyClassObjectStep<Cy_AxComponent>(),
+    CyDownloadListStep<Cy_PluginComponent>(),
     CyClassObjectStep<Cy_PluginComponent>(),
 };
 

@@ -2,6 +2,7 @@
 // beside the "ActiveX" one, the status each class object ends with, and
 // the type identity instances take from the registered names.
 #include "lumolehost/Host/Cy_AxComponent.h"
+#include "lumolehost/Module/Cy_OleHostLoadTime.h"
 #include "lumolehost/Plugin/Cy_PluginComponent.h"
 
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
@@ -92,6 +93,21 @@ TEST_F(PluginRegistration, RegisteredClassesTakeTheirScriptNames)
     EXPECT_FALSE(plugin->IsInstanceOf(Cy_AxComponent::_TypeCode()));
     Cy_ObjectPtr ax(manager.Find("ActiveX")->CreateInstanceObject());
     EXPECT_FALSE(ax->IsInstanceOf("Plugin"));
+}
+
+// Unload lets the Plugin's class object go and empties its download list
+// (the Plugin first); a new load makes the class object anew.
+TEST_F(PluginRegistration, UnloadEmptiesThePluginsDownloadList)
+{
+    Cy_ObjectPtrT<Cy_PluginComponent> waiting(new Cy_PluginComponent);
+    ASSERT_GE(Cy_PluginComponent::m_arDownload.Add(waiting.Get()), 0);
+    CyOleHostUnload();
+    EXPECT_EQ(Cy_PluginComponent::GetClassObject(), nullptr);
+    EXPECT_EQ(exports.create(1), nullptr);
+    EXPECT_EQ(Cy_PluginComponent::m_arDownload.GetSize(), 0);
+    CyOleHostLoad();
+    EXPECT_NE(Cy_PluginComponent::GetClassObject(), nullptr);
+    EXPECT_EQ(exports.create(1), Cy_PluginComponent::GetClassObject());
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST_F(PluginScene, AFormCreatesBothClasses)
     EXPECT_NE(plugin->FindObjPropInfo("Clicked"), nullptr);
     EXPECT_NE(plugin->FindObjMethodInfo("Append"), nullptr);
     EXPECT_EQ(ax->FindObjPropInfo("Clicked"), nullptr);
+    // After creation a shown, settable text row shows the control's value.
+    EXPECT_STREQ(plugin->FindObjPropInfo("Text")->info.defaultText, "start");
 }
 
 // The handler has run when the control's event returns, with the event's
@@ -91,6 +93,9 @@ TEST_F(PluginScene, ControlEventsReachTheScriptHandlers)
     ASSERT_NE(plugin, nullptr);
     AxSiteControl* control = ControlOf(plugin);
     ASSERT_NE(control, nullptr);
+    // "Clicked" shares its dispatch id with the property "Text": a handler
+    // attribute is no property value.
+    EXPECT_EQ(control->text, u"start");
 
     EXPECT_EQ(control->FireClicked(7), S_OK);
     EXPECT_EQ(Call("readLog"), "clicked 7 by pl;");
