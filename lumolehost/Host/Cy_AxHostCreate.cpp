@@ -669,6 +669,17 @@ int32_t Cy_AxHost::HostOnNavigateComplete(const Cy_Object*, Cy_Object*)
 
 void Cy_AxHost::HostOnDestroy()
 {
+    // A component destroyed while it waits in the download list leaves it,
+    // or the list would keep it, and hand it every later download of the
+    // same control. The list's may be the last reference: it is kept to the
+    // end of the teardown. (A component being deleted is in no list.)
+    Cy_ObjectPtr keep;
+    const Cy_ObjectArray& waiting = DownloadList();
+    for (int i = 0; i < waiting.GetSize() && !keep; ++i)
+        if (waiting.GetAt(i) == &Owner())
+            keep = &Owner();
+    if (keep)
+        (void)RemoveFromDownloadList();
     (void)ClearClassInfo();
     (void)ClearAxObject();
     if (Cy_AxCanvas* canvas = AxCanvas(); canvas && canvas->GetControlObject())
