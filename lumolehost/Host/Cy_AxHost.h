@@ -283,6 +283,9 @@ public:
     // Leaves the class's download list and lets go of the download objects
     // (the destructor's first step).
     void LeaveDownloadList();
+    // Lets go of one end-of-binding post's reference, if one is held: what
+    // a class without "reload" does when the platform window asks for it.
+    void ReleaseStopBindingHold();
     // The class's download list as this component sees it: its index after
     // joining, its former index after leaving (-1: not there), the first
     // entry waiting for the same control (-1: none), how many such entries
@@ -337,6 +340,12 @@ protected:
     virtual void FillInstanceMaps();
     // The answer of SetPersistData while "usepersistdata" is false.
     virtual int32_t PersistDataRefusedCode() const { return -2; }
+    // Where the warning of a second initialisation says it comes from.
+    virtual const char* InitWarningUnit() const { return ".\\Cy_AxComponent"; }
+    virtual int InitWarningLine() const { return 1112; }
+    // The Plugin is marked initialised before it creates its control, so
+    // properties set while it does go to the control.
+    virtual bool MarksInitialisedFirst() const { return false; }
     // The component's virtual handlers, so the core calls the component's
     // (possibly derived) versions.
     virtual int32_t CallOnMove(const Cy_Object* sender, Cy_Object* info) = 0;

@@ -256,6 +256,10 @@ int32_t Cy_AxHost::HostCallMethod(const Cy_XString& name, const Cy_Variant* args
     // not the class lists it among its script methods.
     if (code == CY_NO_MEMBER && name == "fireeventfromsendmessage")
         return method_fireeventfromsendmessage(args, argc, result);
+    // A class without "reload" still lets go of the reference an
+    // end-of-download post holds on it.
+    if (code == CY_NO_MEMBER && name == "reload")
+        ReleaseStopBindingHold();
     return code;
 }
 

@@ -37,11 +37,9 @@ namespace {
 constexpr const char* kWebBrowserClassId = "{8856F961-340A-11D0-A96B-00C04FD705A2}";
 constexpr const char* kMediaPlayerClassId = "{6BF52A52-394A-11D3-B153-00C04F79FAA6}";
 
-// The warning that a component is initialised already, and where the
-// component family reports it from.
+// The warning that a component is initialised already (each class says
+// where it reports it from).
 constexpr int32_t kAlreadyInitialised = 0x00010004;
-constexpr const char* kReportUnit = ".\\Cy_AxComponent";
-constexpr int kReportLine = 1112;
 
 // The status bit of a component being created.
 constexpr uint16_t kStatusCreating = 0x02;
@@ -595,6 +593,8 @@ Cy_Canvas* Cy_AxHost::HostCreateComponentCanvas(Cy_Object* parent, Cy_Canvas* pa
 int32_t Cy_AxHost::HostOnCreated()
 {
     Cy_Component& component = Owner();
+    if (MarksInitialisedFirst())
+        AddStatus(component, CY_COMPONENT_CREATED);
     if (!m_bCreated && !m_strProgId.IsEmpty())
         (void)CreateAxObject();
     // The base makes the component's place: root window, position, anchor
@@ -612,7 +612,7 @@ int32_t Cy_AxHost::HostSetInit(const Cy_Variant* args, int argc, Cy_Variant&)
     if (!component.IsInit()) {
         if (Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(component.GetPlatformGlobal())) {
             const Cy_FmtArg name[] = {Cy_FmtArg(component.GetName())};
-            reporter->OnSystemError(0, kAlreadyInitialised, &component, kReportUnit, kReportLine, name);
+            reporter->OnSystemError(0, kAlreadyInitialised, &component, InitWarningUnit(), InitWarningLine(), name);
         }
         return 0;
     }
@@ -669,6 +669,17 @@ int32_t Cy_AxHost::HostOnNavigateComplete(const Cy_Object*, Cy_Object*)
 
 void Cy_AxHost::HostOnDestroy()
 {
+    // A component destroyed while it waits in the download list leaves it,
+    // or the list would keep it, and hand it every later download of the
+    // same control. The list's may be the last reference: it is kept to the
+    // end of the teardown. (A component being deleted is in no list.)
+    Cy_ObjectPtr keep;
+    const Cy_ObjectArray& waiting = DownloadList();
+    for (int i = 0; i < waiting.GetSize() && !keep; ++i)
+        if (waiting.GetAt(i) == &Owner())
+            keep = &Owner();
+    if (keep)
+        (void)RemoveFromDownloadList();
     (void)ClearClassInfo();
     (void)ClearAxObject();
     if (Cy_AxCanvas* canvas = AxCanvas(); canvas && canvas->GetControlObject())

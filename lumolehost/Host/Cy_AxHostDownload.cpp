@@ -629,6 +629,8 @@ int32_t Cy_AxHost::method_reload(const Cy_Variant*, int, Cy_Variant&)
 {
     // The reference of the end-of-binding post that brought this call, if
     // any, goes once the work is done (the caller holds the component).
+    // The hold is taken off first, so a download the reload starts keeps
+    // its own.
     const bool postHeld = m_nStopBindingHolds > 0;
     if (postHeld)
         --m_nStopBindingHolds;
@@ -637,6 +639,14 @@ int32_t Cy_AxHost::method_reload(const Cy_Variant*, int, Cy_Variant&)
     if (postHeld)
         component.Release();
     return answer;
+}
+
+void Cy_AxHost::ReleaseStopBindingHold()
+{
+    if (m_nStopBindingHolds <= 0)
+        return;
+    --m_nStopBindingHolds;
+    Owner().Release();
 }
 
 int32_t Cy_AxHost::method_isInstalled(const Cy_Variant* args, int argc, Cy_Variant& result)

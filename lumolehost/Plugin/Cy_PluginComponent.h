@@ -115,6 +115,9 @@ protected:
     Cy_ObjectArray& DownloadList() override { return m_arDownload; }
     void FillInstanceMaps() override;
     int32_t PersistDataRefusedCode() const override { return 0; }
+    const char* InitWarningUnit() const override { return ".\\Cy_PluginComponent"; }
+    int InitWarningLine() const override { return 925; }
+    bool MarksInitialisedFirst() const override { return true; }
 
 private:
     static int32_t GetText(const Cy_XString& text, Cy_Variant& out);

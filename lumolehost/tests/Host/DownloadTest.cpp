@@ -411,6 +411,19 @@ TEST_F(DownloadTest, DownloadListJoinsComponentsWaitingForTheSameControl)
     EXPECT_EQ(Listed(), 1);
 }
 
+// One that joined another's wait and is destroyed leaves the list.
+TEST_F(DownloadTest, ADestroyedComponentLeavesTheDownloadList)
+{
+    Probe* first = Make("AxTest.Missing", "http://h/v.cab#version=1,0,0,1");
+    Probe* joined = Make("AxTest.Missing", "http://h/v.cab#version=1,0,0,1");
+    (void)first->AddToDownloadList();
+    (void)joined->AddToDownloadList();
+    ASSERT_EQ(Listed(), 2);
+    joined->OnDestroy();
+    ASSERT_EQ(Listed(), 1);
+    EXPECT_EQ(Cy_AxComponent::m_arDownload.GetAt(0), first);
+}
+
 TEST_F(DownloadTest, ReloadCreatesEveryComponentWaitingForTheControl)
 {
     Probe* first = Make("AxTest.Windowless", "http://h/v.cab#version=1,0,0,1");

@@ -55,12 +55,10 @@ protected:
             plat::CompleteTestBindings(INET_E_DOWNLOAD_FAILURE);
         Pump();
         // An end-of-binding post that arrives after the wait is over finds
-        // no "reload" on a plug-in, and the host core keeps the reference it
-        // took for that post: let it go here so the scene can end.
-        while (plugin && plugin->m_nStopBindingHolds > 0) {
-            --plugin->m_nStopBindingHolds;
-            plugin->Release();
-        }
+        // no "reload" on a plug-in; the component lets its reference go all
+        // the same.
+        if (plugin)
+            EXPECT_EQ(plugin->m_nStopBindingHolds, 0);
         plat::SetTestBindingHook({});
         OleHostScene::TearDown();
     }

@@ -183,3 +183,21 @@ TEST_F(PluginScene, AProgIdAttributeOnlyJoinsTheArguments)
 }
 
 }  // namespace
+
+// A plug-in the form has created already warns from its own unit.
+TEST_F(PluginScene, ASecondInitWarnsFromThePluginsUnit)
+{
+    Build(std::string("<Plugin id=\"pl\" ") + kPlace + " classid=\"AxTest.Windowless\"/>");
+    Cy_PluginComponent* plugin = Plugin("pl");
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->IsInit(), 0);
+    const Cy_Variant args[] = {Cy_Variant(Cy_XString("renamed"))};
+    Cy_Variant result;
+    Global().errors.clear();
+    EXPECT_EQ(plugin->SetInit(args, 1, result), 0);
+    EXPECT_STREQ(plugin->GetName(), "pl");
+    ASSERT_EQ(Global().errors.size(), 1u);
+    EXPECT_EQ(Global().errors[0].code, 0x00010004u);
+    EXPECT_EQ(Global().errors[0].unit, ".\\Cy_PluginComponent");
+    EXPECT_EQ(Global().errors[0].line, 925);
+}
