@@ -19,8 +19,8 @@
 // place, each placed where it was asked to be (the rectangle the control
 // was given after the move), every control released (the live test
 // controls counted before and after). Printed are the min and median
-// milliseconds of a round, the ratio of the medians and the growth of the
-// peak resident size after each side's first round.
+// milliseconds of a timed round, the ratio of the medians and the growth
+// of the peak resident size after each side's untimed first round.
 //
 //   lumolehost_lifecycle_bench [rounds]
 #include "lumolehost/Host/Cy_AxComponent.h"
@@ -330,14 +330,17 @@ int main(int argc, char** argv)
     long peakCore = 0, peakComponents = 0;
     {
         Scene scene;
+        // A first round of each side, untimed, brings the libraries' pages
+        // and the allocator's arenas in; the core goes first, so the peak
+        // it leaves is its own.
         const long before = PeakKilobytes();
+        scene.Core();
+        peakCore = PeakKilobytes() - before;
+        scene.Components();
+        peakComponents = PeakKilobytes() - before;
         for (int round = 0; round < rounds; ++round) {
             core.values.push_back(Millis([&] { scene.Core(); }));
-            if (round == 0)
-                peakCore = PeakKilobytes() - before;
             components.values.push_back(Millis([&] { scene.Components(); }));
-            if (round == 0)
-                peakComponents = PeakKilobytes() - before;
         }
     }
     std::printf("%d rounds of %d windowless controls created, placed, moved and torn down on each side, "
@@ -346,7 +349,7 @@ int main(int argc, char** argv)
     Print("component", components);
     Print("core", core);
     std::printf("  component / core %.2fx\n", components.Median() / core.Median());
-    std::printf("  peak resident growth after the first round: core %ld KiB, then component %ld KiB\n", peakCore,
-                peakComponents);
+    std::printf("  peak resident growth after the first round: core %ld KiB, then with the components %ld KiB\n",
+                peakCore, peakComponents);
     return 0;
 }
