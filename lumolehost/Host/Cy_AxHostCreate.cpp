@@ -94,20 +94,34 @@ Cy_XString InstalledBrowserVersion()
     return Cy_XString(buffer);
 }
 
+// The system's composition query, looked up once a process: every
+// component created asks, and each search of the library folders costs
+// more than the rest of the question. A library that has the query stays
+// loaded for it.
+using CompositionQuery = int32_t (*)(int32_t*);
+
+CompositionQuery FindCompositionQuery()
+{
+    static const CompositionQuery query = [] {
+        plat::ModuleHandle module = plat::LoadModule("dwmapi.dll");
+        if (!module)
+            return CompositionQuery(nullptr);
+        auto found = reinterpret_cast<CompositionQuery>(plat::GetProcAddress(module, "DwmIsCompositionEnabled"));
+        if (!found)
+            plat::FreeModule(module);
+        return found;
+    }();
+    return query;
+}
+
 // Whether desktop composition is on, asked of the system's composition
 // library when the module loader has it; nothing changes otherwise.
 void AskComposition(int32_t& composition)
 {
-    plat::ModuleHandle module = plat::LoadModule("dwmapi.dll");
-    if (!module)
-        return;
-    using Query = int32_t (*)(int32_t*);
-    if (auto query = reinterpret_cast<Query>(plat::GetProcAddress(module, "DwmIsCompositionEnabled"))) {
-        int32_t enabled = 0;
-        if (query(&enabled) >= 0)
-            composition = enabled ? 1 : 0;
-    }
-    plat::FreeModule(module);
+    const CompositionQuery query = FindCompositionQuery();
+    int32_t enabled = 0;
+    if (query && query(&enabled) >= 0)
+        composition = enabled ? 1 : 0;
 }
 
 // The class id of a class text: a class id in braces, else a ProgID;
