@@ -168,6 +168,7 @@ const std::map<std::string, Probe>& Probes()
         {"liblumwidgets.so", ProbeClassTable},
         {"liblumsheet.so", ProbeClassTable},
         {"liblumplot.so", ProbeClassTable},
+        {"liblumolehost.so", ProbeClassTable},
     };
     return probes;
 }
