@@ -327,6 +327,42 @@ TEST_F(GtkBackendTest, AChildsRegionCutsItsPixelsInTheTopLevelImage)
     DestroyWindow(top);
 }
 
+// A grandchild shows only inside its parent's client area and region.
+TEST_F(GtkBackendTest, AnAncestorsAreaAndRegionCutAGrandchild)
+{
+    const int w = 60, h = 40;
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"nested", WS_POPUP | WS_VISIBLE, 260, 190, w, h, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    HWND child = CreateWindowExW(0, u"GtkBackendTest", u"", WS_CHILD | WS_VISIBLE, 10, 5, 40, 30, top, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(SetWindowRgn(child, CreateRectRgn(0, 10, 40, 30), FALSE));
+    // Larger than the child on every side.
+    HWND grandchild = CreateWindowExW(0, u"GtkBackendTest", u"", WS_CHILD | WS_VISIBLE, -10, -5, 60, 40, child,
+                                      nullptr, nullptr, nullptr);
+    ASSERT_TRUE(grandchild);
+    const uint32_t grey = 0xFF808080, red = 0xFFE02020;
+    const std::vector<uint32_t> back(size_t(w) * h, grey), front(60 * 40, red);
+    ASSERT_TRUE(plat::PresentWindow(top, RECT{0, 0, w, h}, back.data(), w * 4, w, h, false));
+    ASSERT_TRUE(plat::PresentWindow(grandchild, RECT{0, 0, 60, 40}, front.data(), 60 * 4, 60, 40, false));
+
+    plat::WindowPixels kept;
+    ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+    ASSERT_EQ(kept.width, w);
+    auto at = [&](int x, int y) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, &kept.bgra[(size_t(y) * size_t(w) + size_t(x)) * 4], 4);
+        return pixel;
+    };
+    EXPECT_EQ(at(30, 25), red);   // inside the child's region
+    EXPECT_EQ(at(30, 10), grey);  // in the child, above its region
+    EXPECT_EQ(at(5, 25), grey);   // left of the child
+    EXPECT_EQ(at(55, 25), grey);  // right of the child
+    EXPECT_EQ(at(30, 37), grey);  // below the child
+    DestroyWindow(top);
+}
+
 // The presented read-back answers the back end's own copy, not the
 // screen: every byte as presented (a layered window's alpha too), also
 // for a window the screen does not show.

@@ -311,17 +311,50 @@ public:
         GetClientRect(root, &client);
         if (layeredWithAlpha)
             client = RECT{0, 0, width, height};
+        for (const RECT& piece : ShowingPieces(hwnd, root, r))
+            PresentPiece(root, piece, offset, static_cast<const uint8_t*>(bgra), size_t(stride), client,
+                         layeredWithAlpha);
+        return true;
+    }
+
+    // The parts of r (in hwnd's client coordinates) that hwnd's own region
+    // and every window between it and the top-level one leave showing: a
+    // child shows only inside each ancestor's client area and region, as
+    // it does on the headless screen.
+    static std::vector<RECT> ShowingPieces(HWND hwnd, HWND root, const RECT& r)
+    {
         std::vector<RECT> pieces;
         if (root == hwnd || !plat::GetWindowRegionClientRects(hwnd, &pieces))
             pieces.assign(1, r);
-        for (const RECT& shape : pieces) {
-            const RECT piece{std::max(shape.left, r.left), std::max(shape.top, r.top), std::min(shape.right, r.right),
-                             std::min(shape.bottom, r.bottom)};
-            if (piece.left < piece.right && piece.top < piece.bottom)
-                PresentPiece(root, piece, offset, static_cast<const uint8_t*>(bgra), size_t(stride), client,
-                             layeredWithAlpha);
+        pieces = Intersect(pieces, {r});
+        for (HWND above = GetAncestor(hwnd, GA_PARENT); above && above != root && !pieces.empty();
+             above = GetAncestor(above, GA_PARENT)) {
+            RECT area{};
+            GetClientRect(above, &area);
+            std::vector<RECT> cut;
+            if (!plat::GetWindowRegionClientRects(above, &cut))
+                cut.assign(1, area);
+            cut = Intersect(cut, {area});
+            for (RECT& piece : cut)
+                MapWindowPoints(above, hwnd, reinterpret_cast<POINT*>(&piece), 2);
+            pieces = Intersect(pieces, cut);
         }
-        return true;
+        return pieces;
+    }
+
+    // Each rectangle of a with each of b, the empty ones left out (neither
+    // list overlaps itself, so neither does the answer).
+    static std::vector<RECT> Intersect(const std::vector<RECT>& a, const std::vector<RECT>& b)
+    {
+        std::vector<RECT> out;
+        for (const RECT& x : a)
+            for (const RECT& y : b) {
+                const RECT both{std::max(x.left, y.left), std::max(x.top, y.top), std::min(x.right, y.right),
+                                std::min(x.bottom, y.bottom)};
+                if (both.left < both.right && both.top < both.bottom)
+                    out.push_back(both);
+            }
+        return out;
     }
 
     // One rectangle of a present (in the presenting window's coordinates)
