@@ -462,15 +462,6 @@ TEST_F(OleHostEndToEndPaint, TheFormShowsAsOnTheHeadlessScreen)
     form->EndAxBitmapDrawing();
     EXPECT_TRUE(IsWindowVisible(window));
     shown = Shown();
-    if (!Headless()) {
-        // ax2's window is cut by its region, but the test control draws in
-        // a window of its own inside it, and the GTK back end cuts a child
-        // window's pixels only to that window's own region and the top-level
-        // client area, not to its ancestors' regions and client areas: the
-        // control shows whole, over the form above the Div.
-        (void)Saved(shown, "scrolled");
-        GTEST_SKIP() << "the GTK back end does not cut a window to its parent's region";
-    }
     EXPECT_EQ(PixelIn(shown, 130, 10), kWindowedColour);
     EXPECT_EQ(PixelIn(shown, 209, 49), kWindowedColour);
     EXPECT_EQ(PixelIn(shown, 130, 9), kBackground);
