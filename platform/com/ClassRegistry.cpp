@@ -1,5 +1,6 @@
 // The in-process class registry and the registry keys it writes.
 #include "platform/com/ClassRegistry.h"
+#include "platform/com/ComObject.h"
 
 #include "com/ClassRegistry_p.h"
 
@@ -36,29 +37,14 @@ std::map<GUID, Registration>& Classes()
 
 // The class object handed out by CoGetClassObject: one per request, over
 // a copy of the factory, so revoking the class never leaves it dangling.
-class ClassObject final : public IClassFactory {
+class ClassObject final : public plat::ComObjectT<ClassObject, IClassFactory> {
+    // Deletes the object when its last reference goes.
+    friend class plat::ComObjectT<ClassObject, IClassFactory>;
+
 public:
+    static bool Answers(REFIID iid) { return iid == IID_IClassFactory; }
     explicit ClassObject(ComClassFactoryFunc factory) : m_factory(std::move(factory)) {}
 
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory)
-            return E_NOINTERFACE;
-        *object = static_cast<IClassFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++m_count; }
-    ULONG Release() override
-    {
-        const ULONG count = --m_count;
-        if (count == 0)
-            delete this;
-        return count;
-    }
     HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
         if (!object)
@@ -74,7 +60,6 @@ private:
     ~ClassObject() = default;
 
     ComClassFactoryFunc m_factory;
-    ULONG m_count = 1;
 };
 
 void SetDefaultValue(plat::HKEY root, const std::u16string& path, const std::u16string& value)

@@ -1,5 +1,6 @@
 // The in-memory stream behind CreateStreamOnHGlobal.
 #include "platform/com/ComStream.h"
+#include "platform/com/ComObject.h"
 
 #include "platform/error/LastError.h"
 #include "platform/window/GlobalMemory.h"
@@ -12,32 +13,17 @@
 
 namespace {
 
-class MemoryStream final : public IStream {
+class MemoryStream final : public plat::ComObjectT<MemoryStream, IStream> {
+    // Deletes the object when its last reference goes.
+    friend class plat::ComObjectT<MemoryStream, IStream>;
+
 public:
+    static bool Answers(REFIID iid) { return iid == IID_ISequentialStream || iid == IID_IStream; }
     MemoryStream(std::string bytes, HGLOBAL block, bool deleteOnRelease)
         : m_bytes(std::move(bytes)), m_block(block), m_deleteOnRelease(deleteOnRelease)
     {
     }
 
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_ISequentialStream && iid != IID_IStream)
-            return E_NOINTERFACE;
-        *object = static_cast<IStream*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++m_count; }
-    ULONG Release() override
-    {
-        const ULONG count = --m_count;
-        if (count == 0)
-            delete this;
-        return count;
-    }
 
     HRESULT Read(void* bytes, ULONG count, ULONG* read) override
     {
@@ -172,7 +158,6 @@ private:
     uint64_t m_position = 0;
     HGLOBAL m_block;
     bool m_deleteOnRelease;
-    std::atomic<ULONG> m_count {1};
 };
 
 }  // namespace

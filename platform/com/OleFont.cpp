@@ -1,5 +1,6 @@
 // OleTranslateColor and the standard font object.
 #include "platform/com/OleFont.h"
+#include "platform/com/ComObject.h"
 
 #include "platform/window/WinUser.h"
 
@@ -31,8 +32,12 @@ bool SameNameNoCase(const char16_t* a, const char16_t* b)
     return *a == *b;
 }
 
-class FontObject final : public IDispatch {
+class FontObject final : public plat::ComObjectT<FontObject, IDispatch> {
+    // Deletes the object when its last reference goes.
+    friend class plat::ComObjectT<FontObject, IDispatch>;
+
 public:
+    static bool Answers(REFIID iid) { return iid == IID_IDispatch || iid == IID_IFontDisp; }
     explicit FontObject(const FONTDESC& description)
         : m_size(description.cySize), m_weight(description.sWeight), m_charset(description.sCharset),
           m_italic(description.fItalic != 0), m_underline(description.fUnderline != 0),
@@ -42,25 +47,6 @@ public:
             m_name = description.lpstrName;
     }
 
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IFontDisp)
-            return E_NOINTERFACE;
-        *object = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ULONG(++m_count); }
-    ULONG Release() override
-    {
-        const int32_t count = --m_count;
-        if (count == 0)
-            delete this;
-        return ULONG(count < 0 ? 0 : count);
-    }
     HRESULT GetTypeInfoCount(UINT* count) override
     {
         if (!count)
@@ -165,7 +151,6 @@ private:
         return S_OK;
     }
 
-    std::atomic<int32_t> m_count {1};
     std::u16string m_name;
     CY m_size;
     SHORT m_weight;

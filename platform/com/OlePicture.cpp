@@ -1,5 +1,6 @@
 // The picture object and the loader that loads nothing.
 #include "platform/com/OlePicture.h"
+#include "platform/com/ComObject.h"
 
 #include <atomic>
 #include <new>
@@ -7,33 +8,18 @@
 
 namespace {
 
-class PictureObject final : public IDispatch {
+class PictureObject final : public plat::ComObjectT<PictureObject, IDispatch> {
+    // Deletes the object when its last reference goes.
+    friend class plat::ComObjectT<PictureObject, IDispatch>;
+
 public:
+    static bool Answers(REFIID iid) { return iid == IID_IDispatch || iid == IID_IPictureDisp; }
     explicit PictureObject(const PICTDESC& description)
         : m_handle(description.picType == PICTYPE_BITMAP ? description.bmp.hbitmap : nullptr),
           m_type(description.picType == PICTYPE_BITMAP ? PICTYPE_BITMAP : PICTYPE_NONE)
     {
     }
 
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IPictureDisp)
-            return E_NOINTERFACE;
-        *object = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ULONG(++m_count); }
-    ULONG Release() override
-    {
-        const int32_t count = --m_count;
-        if (count == 0)
-            delete this;
-        return ULONG(count < 0 ? 0 : count);
-    }
     HRESULT GetTypeInfoCount(UINT* count) override
     {
         if (!count)
@@ -74,7 +60,6 @@ public:
 private:
     ~PictureObject() = default;
 
-    std::atomic<int32_t> m_count {1};
     HBITMAP m_handle;
     UINT m_type;
 };

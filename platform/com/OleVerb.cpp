@@ -1,5 +1,6 @@
 // The verb enumerator over a fixed list.
 #include "platform/com/OleVerb.h"
+#include "platform/com/ComObject.h"
 
 #include <atomic>
 #include <cstring>
@@ -21,29 +22,14 @@ LPOLESTR TaskCopy(const std::u16string& name)
     return text;
 }
 
-class VerbEnumerator final : public IEnumOLEVERB {
+class VerbEnumerator final : public plat::ComObjectT<VerbEnumerator, IEnumOLEVERB> {
+    // Deletes the object when its last reference goes.
+    friend class plat::ComObjectT<VerbEnumerator, IEnumOLEVERB>;
+
 public:
+    static bool Answers(REFIID iid) { return iid == IID_IEnumOLEVERB; }
     VerbEnumerator(std::shared_ptr<const VerbList> verbs, size_t next) : m_verbs(std::move(verbs)), m_next(next) {}
 
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IEnumOLEVERB)
-            return E_NOINTERFACE;
-        *object = static_cast<IEnumOLEVERB*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++m_count; }
-    ULONG Release() override
-    {
-        const ULONG count = --m_count;
-        if (count == 0)
-            delete this;
-        return count;
-    }
 
     HRESULT Next(ULONG count, OLEVERB* verbs, ULONG* fetched) override
     {
@@ -100,7 +86,6 @@ private:
 
     std::shared_ptr<const VerbList> m_verbs;
     size_t m_next;
-    std::atomic<ULONG> m_count {1};
 };
 
 }  // namespace
