@@ -2,8 +2,7 @@
 // "ActiveX" (stat-ex 4) and "Plugin" (0x11), both controls (group 6).
 //
 // The index counts as unsigned, so a negative one lies outside the table;
-// outside it the name and the class object are null and the status and the
-// group 0, as a row of no class would be.
+// outside it the name and the class object are null (Cy_InnerClassTable.h).
 #include "lumbase/object/Cy_InnerClassTable.h"
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumolehost/Plugin/Cy_PluginComponent.h"
@@ -18,35 +17,6 @@ constexpr std::array kInnerClassRows = {
     CY_INNER_CLASS_ROW("Plugin", Cy_PluginComponent, 0x11, CY_CLASSGROUP_COMPONENT),
 };
 
-using Table = Cy_InnerClassTableT<kInnerClassRows>;
-
 }  // namespace
 
-extern "C" {
-
-__attribute__((visibility("default"))) int32_t GetInnerClassMapCount()
-{
-    return Table::GetCount();
-}
-
-__attribute__((visibility("default"))) const char* GetInnerClassName(int32_t index)
-{
-    return Table::GetName(index);
-}
-
-__attribute__((visibility("default"))) Cy_ClassObjectBase* CreateInnerClass(int32_t index)
-{
-    return Table::Create(index);
-}
-
-__attribute__((visibility("default"))) int32_t GetInnerClassStatEx(int32_t index)
-{
-    return Table::RowAt(index) ? Table::GetStatus(index) : 0;
-}
-
-__attribute__((visibility("default"))) int32_t GetInnerClassGroup(int32_t index)
-{
-    return Table::RowAt(index) ? Table::GetGroup(index) : 0;
-}
-
-}  // extern "C"
+CY_EXPORT_INNER_CLASSES(kInnerClassRows)
