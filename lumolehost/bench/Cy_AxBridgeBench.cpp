@@ -17,6 +17,7 @@
 // ratio of the medians; the goal is the bridge within 3x of direct.
 //
 //   lumolehost_bridge_bench [rounds]
+#include "bench/OleHostBenchKit.h"
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 #include "tests/ActiveX/controls/AxSiteControl.h"
@@ -37,30 +38,9 @@ namespace {
 
 constexpr int kTripsPerRound = 1000;
 
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::exit(1);
-}
-
-template <class F>
-double Millis(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-struct Samples {
-    std::vector<double> values;
-    double Min() const { return *std::min_element(values.begin(), values.end()); }
-    double Median() const
-    {
-        std::vector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-};
+using olehost_bench::Fail;
+using olehost_bench::Millis;
+using olehost_bench::Samples;
 
 // The texts written, one a trip, so that every read proves its write.
 std::vector<std::string> Texts()

@@ -23,6 +23,7 @@
 // of the peak resident size after each side's untimed first round.
 //
 //   lumolehost_lifecycle_bench [rounds]
+#include "bench/OleHostBenchKit.h"
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumwidgets/ActiveX/Cy_AXContainerImpl.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
@@ -66,33 +67,9 @@ constexpr int kHeight = 14;
 constexpr int kFormWidth = kColumns * kCellWidth + 2;
 constexpr int kFormHeight = (kControls / kColumns) * kCellHeight + 2;
 
-[[noreturn]] void Fail(const char* what, int index = -1)
-{
-    if (index >= 0)
-        std::fprintf(stderr, "check failed: %s (control %d)\n", what, index);
-    else
-        std::fprintf(stderr, "check failed: %s\n", what);
-    std::exit(1);
-}
-
-template <class F>
-double Millis(F&& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-struct Samples {
-    std::vector<double> values;
-    double Min() const { return *std::min_element(values.begin(), values.end()); }
-    double Median() const
-    {
-        std::vector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-};
+using olehost_bench::Fail;
+using olehost_bench::Millis;
+using olehost_bench::Samples;
 
 long PeakKilobytes()
 {
