@@ -32,12 +32,9 @@ protected:
         OleHostScene::SetUp();
         if (IsSkipped())
             return;
-        // The windowless control is not registered when the form is made;
-        // its registry keys stay, as an uninstalled server's do.
-        ASSERT_EQ(CoRevokeInprocClass(ax_test::kWindowlessClsid), S_OK);
-        plat::SetTestBindingHook([this](REFCLSID, const std::u16string& codeBase) {
-            bound.push_back(Cy_XString(codeBase.c_str()).GetString());
-        });
+        MissTheWindowlessControl();
+        if (HasFatalFailure())
+            return;
         Build(R"(<ActiveX id="first" left="10" top="10" width="100" height="40"
                    progid="{A7000021-1111-2222-3333-444455556666}"/>
                  <ActiveX id="second" left="120" top="10" width="100" height="40"
@@ -50,12 +47,6 @@ protected:
         ASSERT_EQ(ControlOf(first), nullptr);
         ASSERT_EQ(ControlOf(second), nullptr);
     }
-    void TearDown() override
-    {
-        plat::SetTestBindingHook({});
-        OleHostScene::TearDown();
-    }
-
     // While the first component waits: the second asks for the same
     // control (its codebase in other case), then the binding ends, the
     // class registered first when it has arrived.
@@ -73,7 +64,6 @@ protected:
 
     Cy_AxComponent* first = nullptr;
     Cy_AxComponent* second = nullptr;
-    std::vector<std::string> bound;
     int listedWhileWaiting = -1;
     int listedAfterJoin = -1;
 };

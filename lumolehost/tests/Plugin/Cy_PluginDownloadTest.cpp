@@ -32,12 +32,9 @@ protected:
         OleHostScene::SetUp();
         if (IsSkipped())
             return;
-        // The control is not here when the form is made; its registry keys
-        // stay, as an uninstalled server's do.
-        ASSERT_EQ(CoRevokeInprocClass(ax_test::kWindowlessClsid), S_OK);
-        plat::SetTestBindingHook([this](REFCLSID, const std::u16string& codeBase) {
-            bound.push_back(Cy_XString(codeBase.c_str()).GetString());
-        });
+        MissTheWindowlessControl();
+        if (HasFatalFailure())
+            return;
         Build(R"(<Plugin id="pl" left="10" top="10" width="100" height="40"
                    classid="{A7000021-1111-2222-3333-444455556666}"/>
                  <ActiveX id="ax" left="120" top="10" width="100" height="40"
@@ -75,7 +72,6 @@ protected:
 
     Cy_PluginComponent* plugin = nullptr;
     Cy_AxComponent* ax = nullptr;
-    std::vector<std::string> bound;
     int listedWhileWaiting = -1;
     int axListedWhileWaiting = -1;
 };

@@ -39,6 +39,9 @@
 #include "support/TempRegistryStore.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/UrlMon.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -111,8 +114,21 @@ protected:
         LoadTypeDefinition();
     }
 
+    // The windowless test control not here when the form is made (its
+    // registry keys stay, as an uninstalled server's do), and the codebase
+    // of every binding asked for recorded in bound until TearDown.
+    void MissTheWindowlessControl()
+    {
+        ASSERT_EQ(CoRevokeInprocClass(ax_test::kWindowlessClsid), S_OK);
+        plat::SetTestBindingHook([this](REFCLSID, const std::u16string& codeBase) {
+            bound.push_back(Cy_XString(codeBase.c_str()).GetString());
+        });
+    }
+    std::vector<std::string> bound;
+
     void TearDown() override
     {
+        plat::SetTestBindingHook({});
         if (form) {
             form->Destroy();
             form = nullptr;
