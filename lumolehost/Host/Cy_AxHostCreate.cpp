@@ -165,6 +165,26 @@ Cy_Object* FollowedContainer(Cy_Canvas* canvas)
     return parent ? parent->GetAttachedObject() : nullptr;
 }
 
+// A popup lies in screen coordinates: the canvas's place in its root
+// window's client area, moved by where that area lies on the screen and
+// by the origin offset of the canvas the popup's component belongs to
+// (a sub-control's canvas answers its owner's).
+Cy_Rect PopupScreenRect(Cy_Canvas& canvas, Cy_Window* root)
+{
+    Cy_Rect at;
+    (void)canvas.GetCanvasRect(at, CY_COORD_ROOTWINDOW);
+    Cy_Point origin(0, 0);
+    if (root)
+        (void)root->ClientToScreen(origin);
+    if (const Cy_Canvas* base = canvas.GetParentBaseCanvas()) {
+        const Cy_Point offset = base->GetRootCanvasOffset();
+        origin.x += offset.x;
+        origin.y += offset.y;
+    }
+    at.Offset(origin.x, origin.y);
+    return at;
+}
+
 }  // namespace
 
 Cy_AxHost::Cy_AxHost() : m_AxClass(new Cy_AxClassWrap) {}
@@ -429,15 +449,10 @@ int32_t Cy_AxHost::CreateAxWindow()
         style |= WS_VISIBLE;
 
     Cy_Rect at;
-    if (canvas && !m_bPopupStyle) {
+    if (canvas && !m_bPopupStyle)
         (void)canvas->GetCanvasRect(at, CY_COORD_ABSOLUTE);
-    } else if (canvas) {
-        (void)canvas->GetCanvasRect(at, CY_COORD_ROOTWINDOW);
-        Cy_Point origin(0, 0);
-        if (root)
-            (void)root->ClientToScreen(origin);
-        at = Cy_Rect(at.left + origin.x, at.top + origin.y, at.right + origin.x, at.bottom + origin.y);
-    }
+    else if (canvas)
+        at = PopupScreenRect(*canvas, root);
 
     m_pAxWindow = new Cy_Window();
     if (!m_pAxWindow)

@@ -1,5 +1,6 @@
 // What hosted controls look like in the window: the design-time
-// placeholder and a windowed control cut to its scrolled container. Each scene is compared
+// placeholder, a windowed control cut to its scrolled container and a
+// windowless control hidden by a frame stacked above. Each scene is compared
 // with its PNG under tests/Host/scenes (LUM_DISPLAY_SCENE_SAVE=<folder>
 // writes what was shown); on the GTK back end the same scenes run on the
 // screen.
@@ -27,6 +28,28 @@ bool IsDark(uint32_t pixel)
 
 class DrawingPaint : public PlacementScene {
 protected:
+    // The test controls draw with alpha 0: only a component that adjusts
+    // alpha shows them. The canvas's bitmaps are made anew so that the one
+    // the alpha is recovered with exists.
+    static void AdjustAlpha(Cy_AxComponent* ax)
+    {
+        ASSERT_EQ(ax->set_adjustalpha(Cy_Variant(true)), 0);
+        Cy_Rect client;
+        (void)ax->canvas->GetClientRect(client, CY_COORD_CLIENT);
+        static_cast<Cy_AxCanvas*>(ax->canvas.Get())
+            ->ReCreateBitmap(RECT {0, 0, int32_t(client.Width()), int32_t(client.Height())});
+    }
+
+    // How many pixels of the rectangle show the colour.
+    static int CountOf(const plat::WindowPixels& shown, const Cy_Rect& rect, uint32_t colour)
+    {
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += PixelIn(shown, x, y) == colour ? 1 : 0;
+        return count;
+    }
+
     void TearDown() override
     {
         Cy_DesignMode::Clear();
@@ -94,4 +117,36 @@ TEST_F(DrawingPaint, AWindowedControlShowsOnlyInsideItsScrolledContainer)
     EXPECT_EQ(PixelIn(shown, 60, 49), kWindowedColour);
     EXPECT_EQ(PixelIn(shown, 60, 55), 0xFFD0D8E0u);
     ExpectScene(shown, "windowed-scrolled");
+}
+
+TEST_F(DrawingPaint, AWindowlessControlUnderAFrameStackedAboveIsNotDrawn)
+{
+    root = MakeWindow(kWidth, kHeight, kBackground);
+    auto* set = MakeFrame<StackedFrameSet>(root, Cy_Rect(0, 0, kWidth, kHeight), nullptr);
+    Cy_FrameBase* below = MakeFrame(set->canvas.Get(), Cy_Rect(0, 0, 160, 120), set);
+    Cy_FrameBase* other = MakeFrame(set->canvas.Get(), Cy_Rect(10, 10, 150, 110), set);
+    MakeForm(below->canvas.Get(), Cy_Rect(0, 0, 160, 120));
+    form->SetOwnerFrame(below);
+    Cy_AxComponent* ax = Place(*form, "AxTest.Windowless", false, Cy_Rect(20, 20, 140, 100));
+    AdjustAlpha(ax);
+    const Cy_Rect control(20, 20, 140, 100);
+
+    // Uncovered: the other frame lies below the control's frame.
+    set->order = {other, below};
+    PaintAll();
+    plat::WindowPixels shown = Presented();
+    // The control fills its place but a two-pixel margin and a 16 x 16
+    // hole in the middle.
+    EXPECT_EQ(CountOf(shown, control, kWindowlessColour), 116 * 76 - 16 * 16);
+    EXPECT_EQ(PixelIn(shown, 22, 22), kWindowlessColour);
+    EXPECT_EQ(PixelIn(shown, 137, 97), kWindowlessColour);
+    ExpectScene(shown, "windowless-uncovered");
+
+    // The other frame on top covers it whole: none of its pixels show.
+    set->order = {below, other};
+    PaintAll();
+    shown = Presented();
+    EXPECT_EQ(CountOf(shown, Cy_Rect(0, 0, kWidth, kHeight), kWindowlessColour), 0);
+    EXPECT_EQ(PixelIn(shown, 22, 22), kBackground);
+    ExpectScene(shown, "windowless-covered");
 }
