@@ -263,14 +263,16 @@ int32_t Cy_AxHost::ReSetWindowPos()
     if (!canvas || !m_pAxWindow)
         return 0;
     HWND window = m_pAxWindow->GetWindowHandle();
-    // A popup lies in screen coordinates: offset by the root window's place.
+    // A popup lies in screen coordinates: offset by where the root
+    // window's client area lies on the screen, as at its creation (the
+    // window's outer place would put it off by a caption).
     int32_t offsetX = 0, offsetY = 0;
     if (m_bPopupStyle) {
-        Cy_Window* root = canvas->GetRootWindow();
-        Cy_Rect place;
-        if (root && root->GetWindowHandle() && Cy_Window::GetWindowPos(root->GetWindowHandle(), place) == 0) {
-            offsetX = place.left;
-            offsetY = place.top;
+        Cy_Point origin(0, 0);
+        if (Cy_Window* root = canvas->GetRootWindow(); root && root->GetWindowHandle()) {
+            (void)root->ClientToScreen(origin);
+            offsetX = origin.x;
+            offsetY = origin.y;
         }
     }
     const Cy_Rect client = ClientInWindow(*canvas);
