@@ -128,6 +128,7 @@ public:
     }
 
     uint64_t NowMs() override { return clock_.load(); }
+    void AdvanceClock(uint32_t ms) override { clock_ += ms; }
 
     RECT ScreenRect() override
     {
@@ -213,8 +214,6 @@ public:
     }
 
     void SetColorBits(int bits) { colorBits_ = bits; }
-
-    void Advance(uint32_t ms) { clock_ += ms; }
 
     void AddStep(std::function<void()> step)
     {
@@ -334,7 +333,7 @@ uint64_t Now()
 
 void AdvanceClock(uint32_t ms)
 {
-    Headless().Advance(ms);
+    CurrentWindowBackend().AdvanceClock(ms);
 }
 
 void SetMonitors(std::vector<MonitorDesc> monitors)

@@ -70,6 +70,9 @@ public:
 
     // Milliseconds of the layer's clock.
     virtual uint64_t NowMs() = 0;
+    // Moves that clock on by ms at once, as a test's script does to keep two
+    // clicks from making a double click or to let a timer fall due.
+    virtual void AdvanceClock(uint32_t ms) = 0;
     // The screen, in screen coordinates.
     virtual RECT ScreenRect() = 0;
     // The desktop's monitors for plat::DisplayMonitors, in the order they

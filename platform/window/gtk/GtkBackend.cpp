@@ -34,6 +34,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -518,7 +519,9 @@ public:
         return true;
     }
 
-    uint64_t NowMs() override { return uint64_t(g_get_monotonic_time() / 1000); }
+    // The monotonic clock, plus what tests moved it on by.
+    uint64_t NowMs() override { return uint64_t(g_get_monotonic_time() / 1000) + clockAdvance_.load(); }
+    void AdvanceClock(uint32_t ms) override { clockAdvance_ += ms; }
 
     RECT ScreenRect() override
     {
@@ -1016,6 +1019,8 @@ private:
     std::unique_ptr<plat::NativeFileChooser> fileChooser_;
     std::once_flag init_;
     bool ok_ = false;
+    // What tests moved the clock on by (AdvanceClock).
+    std::atomic<uint64_t> clockAdvance_{0};
     std::thread::id gtkThread_;
     DWORD gtkThreadId_ = 0;
     std::mutex mutex_;
