@@ -4,6 +4,8 @@
 
 #include "platform/com/OlePicture.h"
 
+#include "com/ClassRegistry_p.h"
+
 #include <atomic>
 #include <deque>
 #include <map>
@@ -466,6 +468,7 @@ HRESULT RegisterInprocTypeLib(const ComTypeLibTable& table)
     auto copy = std::make_shared<const ComTypeLibTable>(table);
     std::lock_guard<std::mutex> lock(LibraryMutex());
     Libraries()[table.name] = std::move(copy);
+    plat::com::BumpRegistrationGeneration();
     return S_OK;
 }
 
@@ -474,7 +477,10 @@ HRESULT RevokeInprocTypeLib(const char16_t* name)
     if (!name)
         return E_INVALIDARG;
     std::lock_guard<std::mutex> lock(LibraryMutex());
-    return Libraries().erase(name) ? S_OK : TYPE_E_CANTLOADLIBRARY;
+    if (!Libraries().erase(name))
+        return TYPE_E_CANTLOADLIBRARY;
+    plat::com::BumpRegistrationGeneration();
+    return S_OK;
 }
 
 HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** library)
