@@ -465,9 +465,13 @@ HRESULT RegisterInprocTypeLib(const ComTypeLibTable& table)
 {
     if (table.name.empty())
         return E_INVALIDARG;
-    auto copy = std::make_shared<const ComTypeLibTable>(table);
     std::lock_guard<std::mutex> lock(LibraryMutex());
-    Libraries()[table.name] = std::move(copy);
+    std::shared_ptr<const ComTypeLibTable>& registered = Libraries()[table.name];
+    // Controls register their library as they are made: the same table
+    // again must not look like new type information to those reading it.
+    if (registered && *registered == table)
+        return S_OK;
+    registered = std::make_shared<const ComTypeLibTable>(table);
     plat::com::BumpRegistrationGeneration();
     return S_OK;
 }

@@ -453,11 +453,17 @@ TEST_F(ComTest, EveryRegistrationChangeMovesTheGenerationOn)
         ASSERT_EQ(change(), S_OK);
         EXPECT_NE(CoInprocRegistrationGeneration(), before);
     }
-    // What changes nothing leaves it.
+    // What changes nothing leaves it: the very table registered again,
+    // revoking what is not registered.
+    ASSERT_EQ(RegisterInprocTypeLib(table), S_OK);
     const uint64_t before = CoInprocRegistrationGeneration();
+    EXPECT_EQ(RegisterInprocTypeLib(table), S_OK);
     EXPECT_EQ(CoRevokeInprocClass(kClass), REGDB_E_CLASSNOTREG);
-    EXPECT_EQ(RevokeInprocTypeLib(u"ComTestLib"), TYPE_E_CANTLOADLIBRARY);
+    EXPECT_EQ(RevokeInprocTypeLib(u"NoSuchLib"), TYPE_E_CANTLOADLIBRARY);
     EXPECT_EQ(CoInprocRegistrationGeneration(), before);
+    table.types.push_back({});
+    EXPECT_EQ(RegisterInprocTypeLib(table), S_OK);
+    EXPECT_NE(CoInprocRegistrationGeneration(), before);
 }
 
 TEST_F(ComTest, ARegistryValueNamingAFileIsNeverLoaded)
