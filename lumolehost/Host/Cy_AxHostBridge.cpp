@@ -167,8 +167,10 @@ int32_t Cy_AxHost::HostGetProperty(const Cy_XString& name, Cy_Variant& out) cons
     if (!prop)
         return Owner().Cy_Component::GetProperty(name, out);
     const int32_t code = wrap.GetProperty(prop, nullptr, 0, out);
+    if (code != 0 || wrap.GetDownloadMode(*prop) == 0)
+        return code;
     const Cy_XString& stored = wrap.GetStoredText(prop->dispId);
-    if (code != 0 || wrap.GetDownloadMode(*prop) == 0 || stored.IsEmpty())
+    if (stored.IsEmpty())
         return code;
     // The control answers nothing of its own for a picture or a download
     // it was given as text: the text stands for it.

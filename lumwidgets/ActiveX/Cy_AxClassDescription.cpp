@@ -87,6 +87,17 @@ Cy_ObjectPtrT<Cy_AxClassDescription> Cy_AxClassDescription::Describe(const CLSID
     return description;
 }
 
+Cy_ObjectPtrT<Cy_AxClassDescription> Cy_AxClassDescription::FindShared(const CLSID& clsid,
+                                                                        const std::u16string& server)
+{
+    DescriptionTable& table = Table();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    const uint64_t generation = CoInprocRegistrationGeneration();
+    table.DropOlderThan(generation);
+    const auto found = table.entries.find(DescriptionKey {clsid, generation, server});
+    return found != table.entries.end() ? found->second : Cy_ObjectPtrT<Cy_AxClassDescription>();
+}
+
 void Cy_AxClassDescription::ForgetAll()
 {
     DescriptionTable& table = Table();

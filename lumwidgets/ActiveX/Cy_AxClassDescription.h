@@ -34,6 +34,9 @@ public:
     // shared. Null only when memory ran out.
     static Cy_ObjectPtrT<Cy_AxClassDescription> Describe(const CLSID& clsid, const std::u16string& server,
                                                          int32_t& result);
+    // The shared description for that class and server text, null when
+    // none is shared under the current registrations.
+    static Cy_ObjectPtrT<Cy_AxClassDescription> FindShared(const CLSID& clsid, const std::u16string& server);
     // Lets go of every shared description (wrappers keep those they hold).
     static void ForgetAll();
     // How many descriptions are shared now (for tests).

@@ -77,11 +77,21 @@ int32_t Cy_AxClassWrap::GetClassInfoFromCLSID(const char* classId)
     // constants must neither stay with the next nor pile up.
     TakeDescription({});
     const std::u16string classText = Utf16Of(classId);
-    const std::u16string server = InprocServerOf(classText);
+    CLSID clsid {};
+    const bool parsed = SUCCEEDED(CLSIDFromString(classText.c_str(), &clsid));
+    // A class registered in this process that was described since the
+    // registrations last changed is taken as its registration names it,
+    // without reading again the registry value the registration wrote.
+    std::u16string server;
+    if (parsed && SUCCEEDED(CoGetInprocServerName(clsid, &server))) {
+        if (Cy_ObjectPtrT<Cy_AxClassDescription> shared = Cy_AxClassDescription::FindShared(clsid, server)) {
+            TakeDescription(std::move(shared));
+            return 0;
+        }
+    }
+    server = InprocServerOf(classText);
     if (server.empty())
         return kClassNotRegistered;
-    CLSID clsid {};
-    CLSIDFromString(classText.c_str(), &clsid);
     int32_t result = 0;
     TakeDescription(Cy_AxClassDescription::Describe(clsid, server, result));
     return result;
