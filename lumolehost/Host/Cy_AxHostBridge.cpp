@@ -163,20 +163,23 @@ _MAP_OBJMETHOD_INFO* Cy_AxHost::HostFindObjMethodInfo(const char* name) const
 int32_t Cy_AxHost::HostGetProperty(const Cy_XString& name, Cy_Variant& out) const
 {
     Cy_AxClassWrap& wrap = *m_AxClass;
-    Cy_AxPropInfo* prop = wrap.GetTypeDescription().GetProperty(name.GetString());
+    const Cy_AxPropInfo* prop = wrap.GetTypeDescription().GetProperty(name.GetString());
     if (!prop)
         return Owner().Cy_Component::GetProperty(name, out);
     const int32_t code = wrap.GetProperty(prop, nullptr, 0, out);
-    if (code != 0 || prop->downloadMode == 0 || prop->storedText.IsEmpty())
+    if (code != 0 || wrap.GetDownloadMode(*prop) == 0)
+        return code;
+    const Cy_XString& stored = wrap.GetStoredText(prop->dispId);
+    if (stored.IsEmpty())
         return code;
     // The control answers nothing of its own for a picture or a download
     // it was given as text: the text stands for it.
     if (out.IsEmpty()) {
-        out.Set(prop->storedText);
+        out.Set(stored);
     } else if (out.Deref().GetTag() == CY_VT_OBJECT) {
         Cy_Object* object = out.Deref().ToObject();
         if (object && object->IsInstanceOf("AxDispatchWrap"))
-            static_cast<Cy_AxDispatchWrap*>(object)->SetSourceText(prop->storedText);
+            static_cast<Cy_AxDispatchWrap*>(object)->SetSourceText(stored);
     }
     return code;
 }
@@ -213,21 +216,22 @@ int32_t cy_axhost::SetControlProperty(Cy_AxHost& host, const Cy_XString& name, c
                                       int32_t ownCode)
 {
     Cy_AxClassWrap& wrap = *host.m_AxClass;
-    Cy_AxPropInfo* prop = wrap.GetTypeDescription().GetProperty(name.GetString());
+    const Cy_AxPropInfo* prop = wrap.GetTypeDescription().GetProperty(name.GetString());
     if (!prop)
         return ownCode;
     const bool plain = prop->GetIndexCount() == 0;
     if (plain && prop->valueType.valueType == cy_ax::kPicture) {
         if (value.Deref().GetTag() == CY_VT_OBJECT)
             return wrap.SetProperty(prop, nullptr, 0, value);
-        prop->storedText = value.Deref().ToString();
-        if (prop->storedText.IsEmpty())
+        const Cy_XString text = value.Deref().ToString();
+        wrap.SetStoredText(prop->dispId, text);
+        if (text.IsEmpty())
             return CY_NOT_FOUND;
-        return wrap.SetProperty(prop, nullptr, 0, Cy_Variant(prop->storedText));
+        return wrap.SetProperty(prop, nullptr, 0, Cy_Variant(text));
     }
-    if (plain && prop->downloadMode != 0) {
+    if (plain && wrap.GetDownloadMode(*prop) != 0) {
         // Kept for the download that uses it; nothing reaches the control.
-        prop->storedText = value.Deref().ToString();
+        wrap.SetStoredText(prop->dispId, value.Deref().ToString());
         return 0;
     }
     return wrap.SetProperty(prop, nullptr, 0, value);
@@ -268,7 +272,7 @@ int32_t Cy_AxHost::HostCallMethod(const Cy_XString& name, const Cy_Variant* args
 void Cy_AxHost::TakeDefaultTexts()
 {
     Cy_AxClassWrap& wrap = *m_AxClass;
-    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, Cy_AxPropInfo& prop) {
+    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, const Cy_AxPropInfo& prop) {
         const DISPID id = row.info.propertyId;
         Cy_Variant current;
         if (!cy_axhost::IsPlainSettable(prop) || !prop.visible || wrap.GetProperty(id, nullptr, 0, current) != 0) {
@@ -281,7 +285,7 @@ void Cy_AxHost::TakeDefaultTexts()
     });
     // The texts again for every row, so that none points at a value replaced
     // by a later row of the same property.
-    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, Cy_AxPropInfo& prop) {
+    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, const Cy_AxPropInfo& prop) {
         if (!prop.visible) {
             row.info.flags = cy_axhost::kUnlistedFlags;
             return;
@@ -296,12 +300,12 @@ void Cy_AxHost::ApplyArgumentList()
     if (!m_pArgList)
         return;
     Cy_AxClassWrap& wrap = *m_AxClass;
-    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, Cy_AxPropInfo& prop) {
+    cy_axhost::ForEachDynamicPropertyRow(*this, ClassPropertyMap(), [&](_MAP_OBJPROP_INFO& row, const Cy_AxPropInfo& prop) {
         const Cy_NamedStr* pair = m_pArgList->Lookup(row.item.name);
         if (!pair || !cy_axhost::IsPlainSettable(prop))
             return;
-        if (prop.downloadMode != 0)
-            prop.storedText = pair->value;
+        if (wrap.GetDownloadMode(prop) != 0)
+            wrap.SetStoredText(prop.dispId, pair->value);
         else
             (void)wrap.SetProperty(prop.dispId, nullptr, 0, Cy_Variant(pair->value));
     });

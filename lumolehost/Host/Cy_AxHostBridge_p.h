@@ -60,7 +60,7 @@ void ForEachDynamicPropertyRow(Cy_AxHost& host, const Cy_ObjectMapPtr& own, Visi
         if (!item || item->kind != CY_MAP_PROPERTY || (own && own->FindRow(item->name) == item))
             continue;
         auto* row = reinterpret_cast<_MAP_OBJPROP_INFO*>(const_cast<_MAP_OBJITEM_INFO*>(item));
-        if (Cy_AxPropInfo* prop = host.m_AxClass->FindProp(row->info.propertyId))
+        if (const Cy_AxPropInfo* prop = host.m_AxClass->FindProp(row->info.propertyId))
             visit(*row, *prop);
     }
 }

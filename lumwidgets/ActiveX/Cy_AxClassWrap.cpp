@@ -64,6 +64,7 @@ Cy_AxClassWrap::Cy_AxClassWrap()
 Cy_AxClassWrap::~Cy_AxClassWrap()
 {
     ReleaseClassInfo();
+    m_sharedDesc = nullptr;
     // A control that kept a sink past its release finds no wrapper.
     m_eventSink.SetOwner(nullptr);
     m_propertySink.SetOwner(nullptr);
@@ -74,22 +75,25 @@ int32_t Cy_AxClassWrap::GetClassInfoFromCLSID(const char* classId)
     m_classIdText = Cy_XString(classId ? classId : "");
     // Each description starts afresh: the last class's events and
     // constants must neither stay with the next nor pile up.
-    m_eventDesc.Clear();
-    m_enumList = Cy_AxEnumInfoArray();
+    TakeDescription({});
     const std::u16string classText = Utf16Of(classId);
-    const std::u16string server = InprocServerOf(classText);
+    CLSID clsid {};
+    const bool parsed = SUCCEEDED(CLSIDFromString(classText.c_str(), &clsid));
+    // A class registered in this process that was described since the
+    // registrations last changed is taken as its registration names it,
+    // without reading again the registry value the registration wrote.
+    std::u16string server;
+    if (parsed && SUCCEEDED(CoGetInprocServerName(clsid, &server))) {
+        if (Cy_ObjectPtrT<Cy_AxClassDescription> shared = Cy_AxClassDescription::FindShared(clsid, server)) {
+            TakeDescription(std::move(shared));
+            return 0;
+        }
+    }
+    server = InprocServerOf(classText);
     if (server.empty())
         return kClassNotRegistered;
-    CLSID clsid {};
-    CLSIDFromString(classText.c_str(), &clsid);
-    // Only names registered in this process load; a file path, with or
-    // without "%SystemRoot%", is refused and nothing is retried.
-    ITypeLib* library = nullptr;
-    const HRESULT loaded = LoadTypeLib(server.c_str(), &library);
-    if (FAILED(loaded) || !library)
-        return FAILED(loaded) ? loaded : E_FAIL;
-    const int32_t result = DescribeLibrary(library, clsid);
-    library->Release();
+    int32_t result = 0;
+    TakeDescription(Cy_AxClassDescription::Describe(clsid, server, result));
     return result;
 }
 
@@ -104,102 +108,37 @@ int32_t Cy_AxClassWrap::GetClassInfoFromProgID(const char* progId)
     return GetClassInfoFromCLSID(CyAxTextOf(text).GetString());
 }
 
-int32_t Cy_AxClassWrap::DescribeLibrary(ITypeLib* library, const CLSID& clsid)
+void Cy_AxClassWrap::TakeDescription(Cy_ObjectPtrT<Cy_AxClassDescription> description)
 {
-    const UINT count = library->GetTypeInfoCount();
-    for (UINT i = 0; i < count; ++i) {
-        ITypeInfo* info = nullptr;
-        const HRESULT hr = library->GetTypeInfo(i, &info);
-        if (FAILED(hr) || !info)
-            return FAILED(hr) ? hr : E_FAIL;
-        TYPEATTR* attributes = nullptr;
-        int32_t result = 0;
-        if (SUCCEEDED(info->GetTypeAttr(&attributes)) && attributes) {
-            if (attributes->typekind == TKIND_COCLASS && attributes->guid == clsid)
-                DescribeCoclass(library, info, *attributes);
-            else if (attributes->typekind == TKIND_ENUM)
-                result = ReadEnumeration(info, *attributes);
-            info->ReleaseTypeAttr(attributes);
-        }
-        info->Release();
-        // A constant that cannot be read ends the description, as done.
-        if (result != 0)
-            return 0;
-    }
-    return 0;
+    m_class = std::move(description);
+    m_sharedDesc = m_class ? &m_class->GetMembers() : nullptr;
+    m_enumList = m_class ? m_class->GetEnums() : Cy_AxEnumInfoArray();
+    m_defaultTexts.clear();
+    m_downloadModes.clear();
+    m_storedTexts.clear();
 }
 
-void Cy_AxClassWrap::DescribeCoclass(ITypeLib* library, ITypeInfo* coclass, const TYPEATTR& attributes)
+const Cy_XString& Cy_AxClassWrap::GetClassName() const
 {
-    BSTR name = nullptr;
-    if (SUCCEEDED(coclass->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr)))
-        m_className = CyAxTextOfBstr(name);
-    SysFreeString(name);
-    if (m_typeLib != library) {
-        library->AddRef();
-        if (m_typeLib)
-            m_typeLib->Release();
-        m_typeLib = library;
-    }
-    if (m_coclass != coclass) {
-        coclass->AddRef();
-        if (m_coclass)
-            m_coclass->Release();
-        m_coclass = coclass;
-    }
-    for (UINT i = 0; i < attributes.cImplTypes; ++i) {
-        INT flags = 0;
-        HREFTYPE ref = 0;
-        ITypeInfo* implemented = nullptr;
-        if (FAILED(coclass->GetImplTypeFlags(i, &flags)) || FAILED(coclass->GetRefTypeOfImplType(i, &ref)) ||
-            FAILED(coclass->GetRefTypeInfo(ref, &implemented)) || !implemented)
-            continue;
-        Cy_AxTypeInfo& description = (flags & IMPLTYPEFLAG_FSOURCE) ? m_eventDesc : m_typeDesc;
-        if (flags & IMPLTYPEFLAG_FDEFAULT)
-            description.SetTypeInfo(implemented);
-        else
-            description.AddInterface(implemented);
-        implemented->Release();
-    }
+    static const Cy_XString none;
+    return m_class ? m_class->GetClassName() : none;
 }
 
-int32_t Cy_AxClassWrap::ReadEnumeration(ITypeInfo* info, const TYPEATTR& attributes)
+const Cy_AxTypeInfo& Cy_AxClassWrap::GetEventDescription() const
 {
-    for (UINT i = 0; i < attributes.cVars; ++i) {
-        VARDESC* variable = nullptr;
-        if (FAILED(info->GetVarDesc(i, &variable)) || !variable)
-            return -1;
-        BSTR name = nullptr;
-        UINT names = 0;
-        if (variable->varkind == VAR_CONST && variable->lpvarValue &&
-            SUCCEEDED(info->GetNames(variable->memid, &name, 1, &names)) && names == 1) {
-            const VARIANT& value = *variable->lpvarValue;
-            Cy_AxEnumInfoArrayObject* list = m_enumList.Create();
-            if (list && value.vt == VT_I4)
-                list->Append(CyAxTextOfBstr(name), value.lVal);
-            else if (list && value.vt == VT_I2)
-                list->Append(CyAxTextOfBstr(name), value.iVal);
-        }
-        SysFreeString(name);
-        info->ReleaseVarDesc(variable);
-    }
-    return 0;
+    static const Cy_AxTypeInfo none;
+    return m_class ? m_class->GetEvents() : none;
 }
 
 void Cy_AxClassWrap::ClearTypeInfo()
 {
     if (m_typeDesc.GetITypeInfo())
         m_typeDesc.Clear();
+    m_sharedDesc = nullptr;
 }
 
 void Cy_AxClassWrap::ReleaseClassInfo()
 {
-    if (m_coclass)
-        m_coclass->Release();
-    m_coclass = nullptr;
-    if (m_typeLib)
-        m_typeLib->Release();
-    m_typeLib = nullptr;
     DetachObject();
 }
 
@@ -211,7 +150,8 @@ int32_t Cy_AxClassWrap::AttachObject(Cy_Object* owner, IDispatch* dispatch, int 
         return 0;
     dispatch->AddRef();
     m_dispatch = dispatch;
-    m_typeDesc.ApplyDownloadProps(m_downloads);
+    for (const auto& [id, mode] : Desc().DownloadModesOf(m_downloads))
+        m_downloadModes[id] = mode;
     if (!connect || !owner || !owner->IsInstanceOf(Cy_Component::_TypeCode()))
         return 0;
     // The owner stays counted while the control is asked for its points.
@@ -229,7 +169,8 @@ HRESULT Cy_AxClassWrap::Connect(Cy_Component* owner)
     control->Release();
     if (FAILED(hr) || !container)
         return FAILED(hr) ? hr : E_NOINTERFACE;
-    const GUID& eventIid = m_eventDesc.GetInterfaceId() == IID_NULL ? IID_IDispatch : m_eventDesc.GetInterfaceId();
+    const GUID& declared = GetEventDescription().GetInterfaceId();
+    const GUID& eventIid = declared == IID_NULL ? IID_IDispatch : declared;
     hr = container->FindConnectionPoint(eventIid, &m_eventPoint);
     if (SUCCEEDED(hr) && m_eventPoint) {
         hr = m_eventPoint->Advise(static_cast<IDispatch*>(&m_eventSink), &m_eventCookie);
@@ -280,30 +221,51 @@ void Cy_AxClassWrap::SetDownloadProps(const char* names)
         (void)list->Parse(names, -1, ",", 0, 1, 1, 1, 1, 0);
 }
 
-Cy_AxPropInfo* Cy_AxClassWrap::FindProp(DISPID id) const
+const Cy_AxPropInfo* Cy_AxClassWrap::FindProp(DISPID id) const
 {
-    return m_typeDesc.GetProperty(id);
+    return Desc().GetProperty(id);
 }
 
 const Cy_XString* Cy_AxClassWrap::SetDefPropValue(DISPID id, const Cy_XString& text)
 {
-    Cy_AxPropInfo* prop = FindProp(id);
-    if (!prop)
+    if (!FindProp(id))
         return nullptr;
-    prop->defaultValue = text;
-    return &prop->defaultValue;
+    Cy_XString& kept = m_defaultTexts[id];
+    kept = text;
+    return &kept;
 }
 
 const Cy_XString* Cy_AxClassWrap::GetDefPropValue(DISPID id) const
 {
-    const Cy_AxPropInfo* prop = FindProp(id);
-    return prop ? &prop->defaultValue : nullptr;
+    static const Cy_XString none;
+    if (!FindProp(id))
+        return nullptr;
+    const auto found = m_defaultTexts.find(id);
+    return found != m_defaultTexts.end() ? &found->second : &none;
+}
+
+int32_t Cy_AxClassWrap::GetDownloadMode(const Cy_AxPropInfo& prop) const
+{
+    const auto found = m_downloadModes.find(prop.dispId);
+    return found != m_downloadModes.end() ? found->second : prop.downloadMode;
+}
+
+void Cy_AxClassWrap::SetStoredText(DISPID id, const Cy_XString& text)
+{
+    m_storedTexts[id] = text;
+}
+
+const Cy_XString& Cy_AxClassWrap::GetStoredText(DISPID id) const
+{
+    static const Cy_XString none;
+    const auto found = m_storedTexts.find(id);
+    return found != m_storedTexts.end() ? found->second : none;
 }
 
 HRESULT Cy_AxClassWrap::InvokeEvent(DISPID id, DISPPARAMS* params, VARIANT* result, EXCEPINFO* /*exception*/,
                                     UINT* /*argError*/)
 {
-    const Cy_AxMethodInfo* event = m_eventDesc.GetMethod(id);
+    const Cy_AxMethodInfo* event = GetEventDescription().GetMethod(id);
     if (!event)
         return E_NOTIMPL;
     if (!m_parent || m_parent->IsHandledEvent(id, event->name) == 0)

@@ -8,6 +8,11 @@
 // event into the parent component's FireEvent with named arguments,
 // writing by-reference arguments back to the control afterwards.
 //
+// The description itself is shared by every wrapper of the class
+// (Cy_AxClassDescription) and never changes; what a component sets on it
+// (default texts, download modes, stored texts) is kept here, by dispatch
+// id, so one component never sees another's.
+//
 // Only classes registered in this process are described: a server value
 // that is no in-process registration loads nothing (LoadTypeLib refuses
 // files), and "%SystemRoot%" in a path maps to no folder.
@@ -18,11 +23,13 @@
 #pragma once
 
 #include "lumbase/text/Cy_XStrArray.h"
+#include "lumwidgets/ActiveX/Cy_AxClassDescription.h"
 #include "lumwidgets/ActiveX/Cy_AxDispatchWrap.h"
 #include "lumwidgets/ActiveX/Cy_AxEventSinks.h"
 #include "platform/com/TypeInfo.h"
 
 #include <cstdint>
+#include <map>
 
 class Cy_Component;
 
@@ -36,9 +43,10 @@ public:
     Cy_AxClassWrap& operator=(const Cy_AxClassWrap&) = delete;
     ~Cy_AxClassWrap() override;
 
-    // Adds the class's description (callers clear the interface's first;
-    // the events and constants start afresh here): 0, 3 when the class has
-    // no in-process server value, else the failing COM code.
+    // Takes the class's description, the shared one when the class was
+    // described before (what this wrapper set for the last class is
+    // forgotten): 0, 3 when the class has no in-process server value, else
+    // the failing COM code.
     int32_t GetClassInfoFromCLSID(const char* classId);
     int32_t GetClassInfoFromProgID(const char* progId);
     void ClearTypeInfo();
@@ -52,35 +60,46 @@ public:
     // "name[:URL],…": applied at the next AttachObject.
     void SetDownloadProps(const char* names);
 
-    Cy_AxPropInfo* FindProp(DISPID id) const;
-    // The stored text, "" when none; null when no property has that id.
+    const Cy_AxPropInfo* FindProp(DISPID id) const;
+    // The default text, "" when none; null when no property has that id.
     const Cy_XString* SetDefPropValue(DISPID id, const Cy_XString& text);
     const Cy_XString* GetDefPropValue(DISPID id) const;
+    // The property's download mode: the one this wrapper's download list
+    // gave it at AttachObject, else the one its type gives.
+    int32_t GetDownloadMode(const Cy_AxPropInfo& prop) const;
+    // What the host last wrote to a picture or download property as text
+    // (read back when the control answers nothing of its own), "" when
+    // nothing.
+    void SetStoredText(DISPID id, const Cy_XString& text);
+    const Cy_XString& GetStoredText(DISPID id) const;
+    // The shared description in use, null before a class was described.
+    const Cy_AxClassDescription* GetClassDescription() const { return m_class.Get(); }
 
     // The sinks' road into script: 0, or E_NOTIMPL when no event has that id.
     HRESULT InvokeEvent(DISPID id, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception, UINT* argError);
 
     const Cy_XString& GetClassIdText() const { return m_classIdText; }
-    const Cy_XString& GetClassName() const { return m_className; }
-    const Cy_AxTypeInfo& GetEventDescription() const { return m_eventDesc; }
+    const Cy_XString& GetClassName() const;
+    const Cy_AxTypeInfo& GetEventDescription() const;
     const Cy_AxEnumInfoArray& GetEnumInfoList() const { return m_enumList; }
     Cy_AxEventSink& GetEventSink() { return m_eventSink; }
     Cy_AxPropertyNotifySink& GetPropertySink() { return m_propertySink; }
 
 private:
-    int32_t DescribeLibrary(ITypeLib* library, const CLSID& clsid);
-    void DescribeCoclass(ITypeLib* library, ITypeInfo* coclass, const TYPEATTR& attributes);
-    int32_t ReadEnumeration(ITypeInfo* info, const TYPEATTR& attributes);
+    // Uses the description (null for none) and forgets what was set for
+    // the one before.
+    void TakeDescription(Cy_ObjectPtrT<Cy_AxClassDescription> description);
     HRESULT Connect(Cy_Component* owner);
     int32_t FireWithArguments(const Cy_AxMethodInfo* event, DISPPARAMS* params, VARIANT* result);
 
     Cy_Component* m_parent = nullptr;
     Cy_XString m_classIdText;
-    Cy_XString m_className;
-    ITypeLib* m_typeLib = nullptr;
-    ITypeInfo* m_coclass = nullptr;
-    Cy_AxTypeInfo m_eventDesc;
+    Cy_ObjectPtrT<Cy_AxClassDescription> m_class;
+    // The description's constants (the same list, counted once more).
     Cy_AxEnumInfoArray m_enumList;
+    std::map<DISPID, Cy_XString> m_defaultTexts;
+    std::map<DISPID, int32_t> m_downloadModes;
+    std::map<DISPID, Cy_XString> m_storedTexts;
     IConnectionPoint* m_eventPoint = nullptr;
     Cy_AxEventSink m_eventSink;
     DWORD m_eventCookie = 0;

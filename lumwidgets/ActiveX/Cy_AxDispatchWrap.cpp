@@ -134,6 +134,8 @@ int Cy_AxDispatchWrap::AttachDispatch(IDispatch* dispatch)
         dispatch->AddRef();
     ReleaseDispatch();
     m_dispatch = dispatch;
+    // The interface's own type information replaces a shared description.
+    m_sharedDesc = nullptr;
     UINT count = 0;
     if (!dispatch || FAILED(dispatch->GetTypeInfoCount(&count)) || count == 0)
         return 0;
@@ -284,7 +286,7 @@ int32_t Cy_AxDispatchWrap::SetItemOf(const Cy_AxPropInfo* prop, const Cy_Variant
         return kNotPossible;
     auto* wrap = static_cast<Cy_AxDispatchWrap*>(object);
     if (args)
-        return wrap->SetProperty(wrap->m_typeDesc.GetProperty("Item"), args, argc, value);
+        return wrap->SetProperty(wrap->Desc().GetProperty("Item"), args, argc, value);
     return wrap->SetPropertyByName("Item", indexes, count, value);
 }
 
@@ -294,7 +296,7 @@ int32_t Cy_AxDispatchWrap::GetProperty(DISPID id, const Cy_Variant* args, int ar
         return kNotPossible;
     if (!HasTypeInfo())
         return ReadUntyped(id, result);
-    const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(id);
+    const Cy_AxPropInfo* prop = Desc().GetProperty(id);
     return prop ? GetProperty(prop, args, argc, result) : kNotPossible;
 }
 
@@ -304,7 +306,7 @@ int32_t Cy_AxDispatchWrap::SetProperty(DISPID id, const Cy_Variant* args, int ar
         return kNotPossible;
     if (!HasTypeInfo())
         return WriteUntyped(id, value);
-    const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(id);
+    const Cy_AxPropInfo* prop = Desc().GetProperty(id);
     return prop ? SetProperty(prop, args, argc, value) : kNotPossible;
 }
 

@@ -69,8 +69,8 @@ public:
     // information: 0, or -1 when it could not be read.
     int AttachDispatch(IDispatch* dispatch);
     IDispatch* GetDispatch() const { return m_dispatch; }
-    const Cy_AxTypeInfo& GetTypeDescription() const { return m_typeDesc; }
-    bool HasTypeInfo() const { return m_typeDesc.GetITypeInfo() != nullptr; }
+    const Cy_AxTypeInfo& GetTypeDescription() const { return Desc(); }
+    bool HasTypeInfo() const { return Desc().GetITypeInfo() != nullptr; }
     Cy_Object* GetOwner() const { return m_owner; }
     // The text the value was set from (a picture's or a download's
     // source), which a font wrapper's string form then answers.
@@ -92,10 +92,14 @@ protected:
     int32_t WriteUntyped(DISPID id, const Cy_Variant& value);
     HRESULT IdOfName(const char* name, DISPID& id) const;
     void ReleaseDispatch();
+    // The description every member lookup consults: the shared one when a
+    // derived wrapper set it (and holds it), else the wrapper's own.
+    const Cy_AxTypeInfo& Desc() const { return m_sharedDesc ? *m_sharedDesc : m_typeDesc; }
 
     Cy_Object* m_owner = nullptr;
     IDispatch* m_dispatch = nullptr;
     Cy_AxTypeInfo m_typeDesc;
+    const Cy_AxTypeInfo* m_sharedDesc = nullptr;
     const Cy_AxEnumInfoArray* m_enums = nullptr;
     // Set by the host (SetSourceText); when not empty, a font wrapper's
     // string form.

@@ -111,15 +111,15 @@ int Cy_AxDispatchWrap::GetObjectByName(const Cy_XString& name, Cy_Variant*, _Inv
     info.any = nullptr;
     if (!m_dispatch)
         return kNotPossible;
-    if (m_typeDesc.GetProperty(name.GetString()))
+    if (Desc().GetProperty(name.GetString()))
         return kPropertyMember;
     if (!HasTypeInfo()) {
         DISPID id = 0;
         return SUCCEEDED(IdOfName(name.GetString(), id)) ? kDispatchMember : kNotPossible;
     }
-    if (m_typeDesc.GetMethod(name.GetString()))
+    if (Desc().GetMethod(name.GetString()))
         return kMethodMember;
-    const Cy_AxPropInfo* item = m_typeDesc.GetProperty("Item");
+    const Cy_AxPropInfo* item = Desc().GetProperty("Item");
     Cy_Variant index;
     if (item && item->GetIndexCount() > 0 && IndexFromName(name.GetString(), item->GetIndexParam(0), index))
         return kPropertyMember;
@@ -137,9 +137,9 @@ int32_t Cy_AxDispatchWrap::GetProperty(const Cy_XString& name, Cy_Variant& out) 
         const HRESULT hr = IdOfName(name.GetString(), id);
         return FAILED(hr) ? hr : self->ReadUntyped(id, out);
     }
-    if (const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(name.GetString()))
+    if (const Cy_AxPropInfo* prop = Desc().GetProperty(name.GetString()))
         return self->GetProperty(prop, nullptr, 0, out);
-    const Cy_AxPropInfo* item = m_typeDesc.GetProperty("Item");
+    const Cy_AxPropInfo* item = Desc().GetProperty("Item");
     Cy_VariantArray indexes;
     if (!item || item->GetIndexCount() == 0 || indexes.SetSize(1) == 0 ||
         !IndexFromName(name.GetString(), item->GetIndexParam(0), *indexes.GetPtrAt(0)))
@@ -156,9 +156,9 @@ int32_t Cy_AxDispatchWrap::SetProperty(const Cy_XString& name, const Cy_Variant&
         const HRESULT hr = IdOfName(name.GetString(), id);
         return FAILED(hr) ? hr : WriteUntyped(id, value);
     }
-    if (const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(name.GetString()))
+    if (const Cy_AxPropInfo* prop = Desc().GetProperty(name.GetString()))
         return SetProperty(prop, nullptr, 0, value);
-    const Cy_AxPropInfo* item = m_typeDesc.GetProperty("Item");
+    const Cy_AxPropInfo* item = Desc().GetProperty("Item");
     Cy_VariantArray indexes;
     if (!item || item->GetIndexCount() == 0 || indexes.SetSize(1) == 0 ||
         !IndexFromName(name.GetString(), item->GetIndexParam(0), *indexes.GetPtrAt(0)))
@@ -204,19 +204,19 @@ int32_t Cy_AxDispatchWrap::CallMethod(const Cy_XString& name, const Cy_Variant* 
     }
     const char* text = name.GetString();
     if (HasPrefix(text, "get_")) {
-        const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(text + 4);
+        const Cy_AxPropInfo* prop = Desc().GetProperty(text + 4);
         return prop ? GetProperty(prop, args, argc, result) : kNotPossible;
     }
     if (HasPrefix(text, "set_")) {
         // As the declared "set_" methods do: the indexes, then the value.
-        const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(text + 4);
+        const Cy_AxPropInfo* prop = Desc().GetProperty(text + 4);
         if (!prop || given < 1)
             return kNotPossible;
         return SetProperty(prop, args, given - 1, args[given - 1]);
     }
-    if (const Cy_AxMethodInfo* method = m_typeDesc.GetMethod(text))
+    if (const Cy_AxMethodInfo* method = Desc().GetMethod(text))
         return CallMethod(method, args, argc, result, nullptr);
-    if (const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(text))
+    if (const Cy_AxPropInfo* prop = Desc().GetProperty(text))
         return GetProperty(prop, args, argc, result);
     return kNotPossible;
 }
@@ -227,7 +227,7 @@ int32_t Cy_AxDispatchWrap::GetPropertyByName(const char* name, const Cy_VariantA
     if (!m_dispatch)
         return kNotPossible;
     if (HasTypeInfo()) {
-        const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(name);
+        const Cy_AxPropInfo* prop = Desc().GetProperty(name);
         return prop ? GetProperty2(prop, indexes, count, result) : kNotPossible;
     }
     DISPID id = 0;
@@ -241,7 +241,7 @@ int32_t Cy_AxDispatchWrap::SetPropertyByName(const char* name, const Cy_VariantA
     if (!m_dispatch)
         return kNotPossible;
     if (HasTypeInfo()) {
-        const Cy_AxPropInfo* prop = m_typeDesc.GetProperty(name);
+        const Cy_AxPropInfo* prop = Desc().GetProperty(name);
         return prop ? SetProperty2(prop, indexes, count, value) : kNotPossible;
     }
     DISPID id = 0;

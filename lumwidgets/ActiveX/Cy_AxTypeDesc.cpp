@@ -244,8 +244,9 @@ bool Cy_AxTypeInfo::AppendMethod(Cy_AxMethodInfo* method)
     return m_methods && m_methods->Add(Cy_ObjectPtr(method)) >= 0;
 }
 
-void Cy_AxTypeInfo::ApplyDownloadProps(const Cy_XStrArray& downloads)
+std::map<DISPID, int32_t> Cy_AxTypeInfo::DownloadModesOf(const Cy_XStrArray& downloads) const
 {
+    std::map<DISPID, int32_t> modes;
     const int count = downloads.Get() ? downloads.Get()->GetCount() : 0;
     for (int i = 0; i < count; ++i) {
         const Cy_XString& entry = downloads.GetAt(i);
@@ -257,7 +258,15 @@ void Cy_AxTypeInfo::ApplyDownloadProps(const Cy_XStrArray& downloads)
             if (entry.Mid(colon).CompareNoCase(":URL") == 0)
                 mode = cy_ax::kDownloadByUrl;
         }
-        if (Cy_AxPropInfo* prop = GetProperty(name.GetString()))
-            prop->downloadMode = mode;
+        if (const Cy_AxPropInfo* prop = GetProperty(name.GetString()))
+            modes[prop->dispId] = mode;
     }
+    return modes;
+}
+
+void Cy_AxTypeInfo::ApplyDownloadProps(const Cy_XStrArray& downloads)
+{
+    for (const auto& [id, mode] : DownloadModesOf(downloads))
+        if (Cy_AxPropInfo* prop = GetProperty(id))
+            prop->downloadMode = mode;
 }

@@ -23,6 +23,7 @@
 #include "platform/com/TypeInfo.h"
 
 #include <cstdint>
+#include <map>
 
 namespace cy_ax {
 inline constexpr VARTYPE kEnum = 0x8000;
@@ -125,11 +126,9 @@ public:
     int32_t getKind = 0;  // DISPATCH_PROPERTYGET or 0
     Cy_AxParamInfo valueType;
     Cy_AxParamInfoArrayPtr indexParams;
-    Cy_XString defaultValue;
+    // The mode the property's type gives it (a picture downloads); a
+    // component's own list adds more (Cy_AxClassWrap::SetDownloadProps).
     int32_t downloadMode = 0;
-    // What the host last wrote to a property with a download mode: read
-    // back when the control answers nothing of its own.
-    Cy_XString storedText;
     int32_t visible = 1;
 };
 
@@ -197,8 +196,10 @@ public:
     // Adds the members of an interface; 0 or -1 as above.
     int AddInterface(ITypeInfo* info);
     void Clear();
-    // Marks the properties named by the download list: "name" gives
-    // download mode 1, "name:URL" (any case) 0x1000.
+    // The modes a download list gives properties of this interface, by
+    // dispatch id: "name" download mode 1, "name:URL" (any case) 0x1000.
+    std::map<DISPID, int32_t> DownloadModesOf(const Cy_XStrArray& downloads) const;
+    // Marks the properties named by the download list with those modes.
     void ApplyDownloadProps(const Cy_XStrArray& downloads);
 
 private:

@@ -6,6 +6,7 @@
 
 #include "platform/registry/Registry.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <new>
@@ -27,6 +28,12 @@ std::mutex& RegistryMutex()
 {
     static std::mutex mutex;
     return mutex;
+}
+
+std::atomic<uint64_t>& Generation()
+{
+    static std::atomic<uint64_t> generation {1};
+    return generation;
 }
 
 std::map<GUID, Registration>& Classes()
@@ -115,6 +122,7 @@ HRESULT CoRegisterInprocClass(REFCLSID clsid, LPCOLESTR progId, ComClassFactoryF
         std::lock_guard<std::mutex> lock(RegistryMutex());
         Classes()[clsid] = Registration {prog, std::move(factory), server, version, ++serial};
     }
+    plat::com::BumpRegistrationGeneration();
     const std::u16string classKey = u"CLSID\\" + id;
     SetDefaultValue(plat::HKEY_CLASSES_ROOT, classKey + u"\\InprocServer32", server);
     if (!prog.empty()) {
@@ -152,7 +160,20 @@ std::optional<ComFileVersion> plat::com::InprocServerVersion(std::u16string_view
 HRESULT CoRevokeInprocClass(REFCLSID clsid)
 {
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    return Classes().erase(clsid) ? S_OK : REGDB_E_CLASSNOTREG;
+    if (!Classes().erase(clsid))
+        return REGDB_E_CLASSNOTREG;
+    plat::com::BumpRegistrationGeneration();
+    return S_OK;
+}
+
+uint64_t CoInprocRegistrationGeneration()
+{
+    return Generation().load(std::memory_order_acquire);
+}
+
+void plat::com::BumpRegistrationGeneration()
+{
+    Generation().fetch_add(1, std::memory_order_acq_rel);
 }
 
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID iid, void** object)

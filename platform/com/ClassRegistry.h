@@ -56,6 +56,10 @@ HRESULT CoGetInprocServerName(REFCLSID clsid, std::u16string* server);
 // Forgets the class (the registry keys stay, as an uninstalled server's
 // do); REGDB_E_CLASSNOTREG when it was not registered.
 HRESULT CoRevokeInprocClass(REFCLSID clsid);
+// A number that moves on whenever a class or a type library is registered
+// or revoked: what was read from the registrations while it had one value
+// is still what they say as long as it keeps that value.
+uint64_t CoInprocRegistrationGeneration();
 
 // Aggregation is not offered (CLASS_E_NOAGGREGATION); a context without
 // CLSCTX_INPROC_SERVER is REGDB_E_CLASSNOTREG.

@@ -13,4 +13,8 @@ namespace plat::com {
 // `server` and that was given one; none otherwise.
 std::optional<ComFileVersion> InprocServerVersion(std::u16string_view server);
 
+// Moves CoInprocRegistrationGeneration on: the type library registry's
+// changes count as much as the classes'.
+void BumpRegistrationGeneration();
+
 }  // namespace plat::com

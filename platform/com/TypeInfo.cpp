@@ -4,6 +4,8 @@
 
 #include "platform/com/OlePicture.h"
 
+#include "com/ClassRegistry_p.h"
+
 #include <atomic>
 #include <deque>
 #include <map>
@@ -463,9 +465,14 @@ HRESULT RegisterInprocTypeLib(const ComTypeLibTable& table)
 {
     if (table.name.empty())
         return E_INVALIDARG;
-    auto copy = std::make_shared<const ComTypeLibTable>(table);
     std::lock_guard<std::mutex> lock(LibraryMutex());
-    Libraries()[table.name] = std::move(copy);
+    std::shared_ptr<const ComTypeLibTable>& registered = Libraries()[table.name];
+    // Controls register their library as they are made: the same table
+    // again must not look like new type information to those reading it.
+    if (registered && *registered == table)
+        return S_OK;
+    registered = std::make_shared<const ComTypeLibTable>(table);
+    plat::com::BumpRegistrationGeneration();
     return S_OK;
 }
 
@@ -474,7 +481,10 @@ HRESULT RevokeInprocTypeLib(const char16_t* name)
     if (!name)
         return E_INVALIDARG;
     std::lock_guard<std::mutex> lock(LibraryMutex());
-    return Libraries().erase(name) ? S_OK : TYPE_E_CANTLOADLIBRARY;
+    if (!Libraries().erase(name))
+        return TYPE_E_CANTLOADLIBRARY;
+    plat::com::BumpRegistrationGeneration();
+    return S_OK;
 }
 
 HRESULT LoadTypeLib(LPCOLESTR path, ITypeLib** library)

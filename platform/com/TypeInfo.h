@@ -189,12 +189,14 @@ struct ComTypeShape {
     VARTYPE vt = VT_EMPTY;
     int pointers = 0;
     HREFTYPE ref = 0;
+    bool operator==(const ComTypeShape&) const = default;
 };
 
 struct ComParamRow {
     std::u16string name;
     ComTypeShape type;
     USHORT flags = PARAMFLAG_FIN;
+    bool operator==(const ComParamRow&) const = default;
 };
 
 struct ComFuncRow {
@@ -204,6 +206,7 @@ struct ComFuncRow {
     ComTypeShape result {VT_VOID};
     std::vector<ComParamRow> params;
     WORD flags = 0;
+    bool operator==(const ComFuncRow&) const = default;
 };
 
 // A variable of a dispatch interface or a constant of an enumeration
@@ -216,11 +219,13 @@ struct ComVarRow {
     int32_t value = 0;
     VARTYPE constantType = VT_I4;
     WORD flags = 0;
+    bool operator==(const ComVarRow&) const = default;
 };
 
 struct ComImplRow {
     HREFTYPE ref = 0;
     INT flags = 0;
+    bool operator==(const ComImplRow&) const = default;
 };
 
 struct ComTypeRow {
@@ -232,12 +237,14 @@ struct ComTypeRow {
     std::vector<ComVarRow> vars;
     std::vector<ComImplRow> impls;
     ComTypeShape alias;  // TKIND_ALIAS only
+    bool operator==(const ComTypeRow&) const = default;
 };
 
 struct ComTypeLibTable {
     std::u16string name;
     GUID libid {};
     std::vector<ComTypeRow> types;
+    bool operator==(const ComTypeLibTable&) const = default;
 };
 
 // The three standard types controls name ("OLE_COLOR", an alias of VT_UI4;
@@ -247,6 +254,8 @@ std::vector<ComTypeRow> ComStandardTypeRows();
 
 // Registers a library under table.name (a later one of that name replaces
 // it; libraries already loaded keep theirs); an empty name E_INVALIDARG.
+// Registering a table equal to the registered one changes nothing (and
+// leaves CoInprocRegistrationGeneration as it was).
 HRESULT RegisterInprocTypeLib(const ComTypeLibTable& table);
 HRESULT RevokeInprocTypeLib(const char16_t* name);
 // "inproc:<name>" of a registered library; anything else, a file path

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -433,6 +434,36 @@ TEST_F(ComTest, AVersionedRegistrationAnswersItsVersionForItsServerText)
     EXPECT_EQ(GetFileVersionInfoSizeW(server.c_str(), nullptr), 0u);
     EXPECT_EQ(CoGetInprocServerName(kClass, &named), REGDB_E_CLASSNOTREG);
     EXPECT_TRUE(named.empty());
+}
+
+TEST_F(ComTest, EveryRegistrationChangeMovesTheGenerationOn)
+{
+    const auto factory = [](REFIID, void**) { return E_NOINTERFACE; };
+    ComTypeLibTable table;
+    table.name = u"ComTestLib";
+    const std::function<HRESULT()> changes[] = {
+        [&] { return CoRegisterInprocClass(kClass, u"ComTest.Control", factory, u"ComTestLib"); },
+        [&] { return CoRegisterInprocClass(kClass, u"ComTest.Control", factory, u"ComTestLib"); },
+        [&] { return CoRevokeInprocClass(kClass); },
+        [&] { return RegisterInprocTypeLib(table); },
+        [&] { return RevokeInprocTypeLib(u"ComTestLib"); },
+    };
+    for (const auto& change : changes) {
+        const uint64_t before = CoInprocRegistrationGeneration();
+        ASSERT_EQ(change(), S_OK);
+        EXPECT_NE(CoInprocRegistrationGeneration(), before);
+    }
+    // What changes nothing leaves it: the very table registered again,
+    // revoking what is not registered.
+    ASSERT_EQ(RegisterInprocTypeLib(table), S_OK);
+    const uint64_t before = CoInprocRegistrationGeneration();
+    EXPECT_EQ(RegisterInprocTypeLib(table), S_OK);
+    EXPECT_EQ(CoRevokeInprocClass(kClass), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(RevokeInprocTypeLib(u"NoSuchLib"), TYPE_E_CANTLOADLIBRARY);
+    EXPECT_EQ(CoInprocRegistrationGeneration(), before);
+    table.types.push_back({});
+    EXPECT_EQ(RegisterInprocTypeLib(table), S_OK);
+    EXPECT_NE(CoInprocRegistrationGeneration(), before);
 }
 
 TEST_F(ComTest, ARegistryValueNamingAFileIsNeverLoaded)

@@ -95,7 +95,7 @@ TEST_F(BridgeFixture, APictureOrADownloadGivenAsTextKeepsTheText)
     // A picture's text is kept as well and then offered to the control.
     (void)component->SetProperty(Cy_XString("Picture"), Text("logo.png"));
     ASSERT_NE(component->m_AxClass->FindProp(kPictureId), nullptr);
-    EXPECT_STREQ(component->m_AxClass->FindProp(kPictureId)->storedText.GetString(), "logo.png");
+    EXPECT_STREQ(component->m_AxClass->GetStoredText(kPictureId).GetString(), "logo.png");
     result = Cy_Variant();
     ASSERT_EQ(component->GetProperty(Cy_XString("Picture"), result), 0);
     EXPECT_EQ(TextOf(result), "logo.png");
@@ -107,7 +107,7 @@ TEST_F(BridgeFixture, APictureOrADownloadGivenAsTextKeepsTheText)
     // An ordinary text property keeps nothing: the control has the value.
     EXPECT_EQ(component->SetProperty(Cy_XString("Caption"), Text("plain")), 0);
     EXPECT_EQ(ControlText(control, kCaptionId), "plain");
-    EXPECT_TRUE(component->m_AxClass->FindProp(kCaptionId)->storedText.IsEmpty());
+    EXPECT_TRUE(component->m_AxClass->GetStoredText(kCaptionId).IsEmpty());
 }
 
 TEST_F(BridgeFixture, AfterCreationRowsTakeTheControlsValuesAsDefaults)
@@ -163,7 +163,7 @@ TEST_F(BridgeFixture, TheArgumentListReachesTheControlsPropertiesByExactName)
     EXPECT_EQ(ControlText(control, kVersionId), "");
     // A download keeps the text and sends nothing.
     EXPECT_EQ(ControlText(control, kMovieId), "");
-    EXPECT_STREQ(component->m_AxClass->FindProp(kMovieId)->storedText.GetString(), "clip.swf");
+    EXPECT_STREQ(component->m_AxClass->GetStoredText(kMovieId).GetString(), "clip.swf");
     EXPECT_EQ(control->ItemText(0), u"");
     // "left" is the component's row, not one built from the control.
     EXPECT_EQ(ControlText(control, kLeftId), "");

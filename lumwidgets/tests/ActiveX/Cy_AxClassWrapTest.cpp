@@ -227,6 +227,81 @@ TEST_F(AxClassWrapTest, OnlyInprocRegistrationsAreDescribed)
     EXPECT_EQ(wrap.GetClassInfoFromCLSID(ClassText(kUserOnly).c_str()), 3);
 }
 
+TEST_F(AxClassWrapTest, WrappersOfOneClassShareOneDescriptionButNotTheirSettings)
+{
+    Cy_AxClassWrap first;
+    Cy_AxClassWrap second;
+    ASSERT_EQ(first.GetClassInfoFromProgID("AxTest.Control"), 0);
+    ASSERT_EQ(second.GetClassInfoFromCLSID(ClassText(kControlClsid).c_str()), 0);
+    ASSERT_NE(first.GetClassDescription(), nullptr);
+    EXPECT_EQ(first.GetClassDescription(), second.GetClassDescription());
+    EXPECT_EQ(&first.GetTypeDescription(), &second.GetTypeDescription());
+    EXPECT_EQ(first.FindProp(kTextId), second.FindProp(kTextId));
+
+    // Default texts, stored texts and download modes stay with the wrapper
+    // that was given them.
+    ASSERT_NE(first.SetDefPropValue(kTextId, Cy_XString("mine")), nullptr);
+    first.SetStoredText(kTextId, Cy_XString("logo.png"));
+    auto* control = new AxTestControl;
+    first.SetDownloadProps("Text:URL");
+    ASSERT_EQ(first.AttachObject(nullptr, control, 0), 0);
+    control->Release();
+    const Cy_AxPropInfo* text = first.FindProp(kTextId);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(first.GetDefPropValue(kTextId)->GetString(), "mine");
+    EXPECT_STREQ(first.GetStoredText(kTextId).GetString(), "logo.png");
+    EXPECT_EQ(first.GetDownloadMode(*text), cy_ax::kDownloadByUrl);
+    EXPECT_STREQ(second.GetDefPropValue(kTextId)->GetString(), "");
+    EXPECT_STREQ(second.GetStoredText(kTextId).GetString(), "");
+    EXPECT_EQ(second.GetDownloadMode(*text), 0);
+    EXPECT_EQ(text->downloadMode, 0);
+
+    // Describing a class again forgets what was set for the last one.
+    ASSERT_EQ(first.GetClassInfoFromProgID("AxTest.Control"), 0);
+    EXPECT_STREQ(first.GetDefPropValue(kTextId)->GetString(), "");
+    EXPECT_STREQ(first.GetStoredText(kTextId).GetString(), "");
+    EXPECT_EQ(first.GetDownloadMode(*text), 0);
+}
+
+TEST_F(AxClassWrapTest, AChangedRegistrationGivesAFreshDescription)
+{
+    Cy_AxClassWrap before;
+    ASSERT_EQ(before.GetClassInfoFromProgID("AxTest.Control"), 0);
+    ASSERT_NE(before.FindProp(kTextId), nullptr);
+    const Cy_AxClassDescription* old = before.GetClassDescription();
+
+    // The same library name, now without the Text property.
+    ComTypeLibTable table = AxTestTypeLibTable();
+    for (ComTypeRow& row : table.types) {
+        if (row.guid == kControlIid)
+            std::erase_if(row.funcs, [](const ComFuncRow& func) { return func.id == kTextId; });
+    }
+    ASSERT_EQ(RegisterInprocTypeLib(table), S_OK);
+    Cy_AxClassWrap after;
+    ASSERT_EQ(after.GetClassInfoFromProgID("AxTest.Control"), 0);
+    EXPECT_NE(after.GetClassDescription(), old);
+    EXPECT_EQ(after.FindProp(kTextId), nullptr);
+    // The wrapper made before keeps the description it was given whole.
+    EXPECT_EQ(before.GetClassDescription(), old);
+    EXPECT_NE(before.FindProp(kTextId), nullptr);
+
+    // Registering the class again reads it again too; the stale
+    // descriptions are no longer shared.
+    const Cy_AxClassDescription* second = after.GetClassDescription();
+    ASSERT_EQ(CoRegisterInprocClass(
+                  kControlClsid, u"AxTest.Control", [](REFIID, void**) { return E_NOINTERFACE; }, u"AxTestLib"),
+              S_OK);
+    Cy_AxClassWrap again;
+    ASSERT_EQ(again.GetClassInfoFromProgID("AxTest.Control"), 0);
+    EXPECT_NE(again.GetClassDescription(), second);
+    EXPECT_EQ(Cy_AxClassDescription::SharedCount(), 1);
+    CoRevokeInprocClass(kControlClsid);
+    RevokeInprocTypeLib(u"AxTestLib");
+    Cy_AxClassWrap none;
+    EXPECT_NE(none.GetClassInfoFromProgID("AxTest.Control"), 0);
+    EXPECT_EQ(Cy_AxClassDescription::SharedCount(), 0);
+}
+
 TEST_F(AxClassWrapTest, EventsReachTheComponentAndWriteBack)
 {
     Cy_ObjectPtrT<HostComponent> host(new HostComponent);
