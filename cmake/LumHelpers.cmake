@@ -301,4 +301,6 @@ function(lum_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
   lum_private_includes(${name})
+  # The benches' common kit (Cy_BenchKit.h).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/lumbase/bench)
 endfunction()

@@ -17,7 +17,7 @@
 // ratio of the medians; the goal is the bridge within 3x of direct.
 //
 //   lumolehost_bridge_bench [rounds]
-#include "bench/OleHostBenchKit.h"
+#include "Cy_BenchKit.h"
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 #include "tests/ActiveX/controls/AxSiteControl.h"
@@ -38,9 +38,9 @@ namespace {
 
 constexpr int kTripsPerRound = 1000;
 
-using olehost_bench::Fail;
-using olehost_bench::Millis;
-using olehost_bench::Samples;
+using cy_bench::Fail;
+using cy_bench::Millis;
+using cy_bench::Samples;
 
 // The texts written, one a trip, so that every read proves its write.
 std::vector<std::string> Texts()

@@ -23,7 +23,7 @@
 // of the peak resident size after each side's untimed first round.
 //
 //   lumolehost_lifecycle_bench [rounds]
-#include "bench/OleHostBenchKit.h"
+#include "Cy_BenchKit.h"
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumwidgets/ActiveX/Cy_AXContainerImpl.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
@@ -67,9 +67,9 @@ constexpr int kHeight = 14;
 constexpr int kFormWidth = kColumns * kCellWidth + 2;
 constexpr int kFormHeight = (kControls / kColumns) * kCellHeight + 2;
 
-using olehost_bench::Fail;
-using olehost_bench::Millis;
-using olehost_bench::Samples;
+using cy_bench::Fail;
+using cy_bench::Millis;
+using cy_bench::Samples;
 
 long PeakKilobytes()
 {

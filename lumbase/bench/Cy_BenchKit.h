@@ -1,7 +1,7 @@
-// What the ActiveX host library's benches share: a failed check that ends
-// the run (naming the control it was about, when there is one), the
+// What the component libraries' benches share: a failed check that ends
+// the run (naming the item it was about, when there is one), the
 // milliseconds a step takes, and the samples of one side with their min
-// and median.
+// and median. Every bench sees this folder (lum_bench).
 #pragma once
 
 #include <algorithm>
@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <vector>
 
-namespace olehost_bench {
+namespace cy_bench {
 
 [[noreturn]] inline void Fail(const char* what, int index = -1)
 {
     if (index >= 0)
-        std::fprintf(stderr, "check failed: %s (control %d)\n", what, index);
+        std::fprintf(stderr, "check failed: %s (item %d)\n", what, index);
     else
         std::fprintf(stderr, "check failed: %s\n", what);
     std::exit(1);
@@ -40,4 +40,4 @@ struct Samples {
     }
 };
 
-}  // namespace olehost_bench
+}  // namespace cy_bench
