@@ -820,7 +820,7 @@ public:
     // (context name empty); else the URL of the global variables' image
     // item of that name, with the context's name. 1, or 0 with both outputs
     // empty (also for the empty name and the text of two double quotes).
-    int32_t GetImageURL(const Cy_XString& name, Cy_XString& url, Cy_XString& contextName);
+    int32_t GetImageURL(const Cy_XString& name, Cy_XString& url, Cy_XString& contextName) override;
     // The full address of the application's theme package for the kind
     // "theme" (any case); the empty text for any other kind or when none
     // can be made. The package is the application's themeid, or

@@ -23,6 +23,11 @@ public:
     // Gives back what GetImage of the same name and base took: the release
     // result, or -1.
     virtual int32_t DelImage(const Cy_XString& key, const Cy_XString& baseUrl) = 0;
+    // The address of an image name: a text holding "://" or "::" is an
+    // address already (1, no context); else the image item of that name in
+    // the global variables (1, url and the context's name); 0 for none
+    // (an empty name, "\"\"" or no such item), both texts emptied.
+    virtual int32_t GetImageURL(const Cy_XString& name, Cy_XString& url, Cy_XString& contextName) = 0;
 
 protected:
     ~Cy_AppImages() = default;

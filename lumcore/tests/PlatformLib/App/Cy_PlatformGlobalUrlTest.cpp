@@ -3,6 +3,7 @@
 // service addresses (only the unknown prefix reaches onerror), the
 // type-definition look-up, image names and the theme package's address.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppImages.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -210,9 +211,12 @@ TEST_F(GlobalAddresses, TypeDefinitionsServicesAndImageNames)
         {"\"\"", 0, "", ""},
         {"", 0, "", ""},
     };
+    // The component libraries ask through the application's images.
+    Cy_AppImages* images = Cy_AppImagesOf(global.Get());
+    ASSERT_NE(images, nullptr);
     for (const Row& row : rows) {
         Cy_XString imageUrl("stale"), contextName("stale");
-        EXPECT_EQ(global->GetImageURL(Cy_XString(row.name), imageUrl, contextName), row.answer) << row.name;
+        EXPECT_EQ(images->GetImageURL(Cy_XString(row.name), imageUrl, contextName), row.answer) << row.name;
         EXPECT_EQ(S(imageUrl), row.url) << row.name;
         EXPECT_EQ(S(contextName), row.contextName) << row.name;
     }
