@@ -19,7 +19,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 
 # Sets <out> to every header of the library that may be public, relative to
-# its folder.
+# its folder. A servers/ folder holds libraries of their own (the platform's
+# in-process servers), which stage their headers themselves.
 function(lum_library_headers folder out)
   if(CMAKE_SCRIPT_MODE_FILE)
     file(GLOB_RECURSE headers RELATIVE ${folder} ${folder}/*.h)
@@ -27,7 +28,7 @@ function(lum_library_headers folder out)
     # Globbed again at each build, so a new header is staged.
     file(GLOB_RECURSE headers RELATIVE ${folder} CONFIGURE_DEPENDS ${folder}/*.h)
   endif()
-  list(FILTER headers EXCLUDE REGEX "(_p\\.h$|^(tests|fuzz|bench|tools)/)")
+  list(FILTER headers EXCLUDE REGEX "(_p\\.h$|^(tests|fuzz|bench|tools|servers)/)")
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 

@@ -133,6 +133,12 @@ const std::map<std::string, Probe>& Probes()
              // Making the back end opens the display: resolving it is all.
              library.Export<plat::WindowBackend*()>("LumCreateWindowBackend");
          }},
+        {"liblumsheetserver.so",
+         [](const Loaded& library) {
+             // The spreadsheet server's entry registers its class: S_OK.
+             if (auto* registerServer = library.Export<int32_t()>("LumSheetServerRegister"))
+                 EXPECT_EQ(registerServer(), 0);
+         }},
         {"liblumbase.so", ProbeClassTable},
         {"liblumdata.so", ProbeClassTable},
         {"liblumnet.so",

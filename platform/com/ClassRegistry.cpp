@@ -4,9 +4,11 @@
 
 #include "com/ClassRegistry_p.h"
 
+#include "platform/module/Module.h"
 #include "platform/registry/Registry.h"
 
 #include <atomic>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <new>
@@ -99,6 +101,63 @@ bool ReadDefaultValue(plat::HKEY root, const std::u16string& path, std::u16strin
     return true;
 }
 
+// Servers that ship as plug-ins beside this library. Asked for by class id
+// or ProgID before anything registered them, the plug-in is loaded from
+// the module folder (never from a path a registry value names) and its
+// entry registers the class; the plug-in then stays loaded.
+struct BundledServer {
+    CLSID clsid;
+    const char16_t* progId;
+    const char* module;
+    const char* entry;
+};
+constexpr BundledServer kBundledServers[] = {
+    // The spreadsheet application's automation server (servers/sheet).
+    {{0x6C1D2E50, 0x5EE7, 0x4B1A, {0x9E, 0x37, 0x0D, 0x8A, 0x5C, 0x3F, 0x1A, 0x01}}, u"Excel.Application",
+     "lumsheetserver", "LumSheetServerRegister"},
+};
+
+bool SameProgId(const std::u16string& a, const char16_t* b)
+{
+    const std::u16string other(b);
+    if (a.size() != other.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
+        if (fold(a[i]) != fold(other[i]))
+            return false;
+    }
+    return true;
+}
+
+// Runs the entry of the bundled server of the class, loading its plug-in
+// the first time; false when the class is none of them or the plug-in or
+// its entry is missing.
+bool RegisterBundledServer(REFCLSID clsid)
+{
+    using Entry = HRESULT (*)();
+    static std::mutex mutex;
+    static Entry entries[std::size(kBundledServers)] = {};
+    for (size_t i = 0; i < std::size(kBundledServers); ++i) {
+        if (kBundledServers[i].clsid != clsid)
+            continue;
+        Entry entry = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!entries[i]) {
+                plat::ModuleHandle module = plat::LoadModule(kBundledServers[i].module);
+                if (module)
+                    entries[i] = reinterpret_cast<Entry>(plat::GetProcAddress(module, kBundledServers[i].entry));
+                if (module && !entries[i])
+                    plat::FreeModule(module);
+            }
+            entry = entries[i];
+        }
+        return entry && SUCCEEDED(entry());
+    }
+    return false;
+}
+
 // The factory of a registered class, or null.
 ComClassFactoryFunc FindFactory(REFCLSID clsid)
 {
@@ -184,6 +243,8 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID iid, void*
     if (!(context & CLSCTX_INPROC_SERVER))
         return REGDB_E_CLASSNOTREG;
     ComClassFactoryFunc factory = FindFactory(clsid);
+    if (!factory && RegisterBundledServer(clsid))
+        factory = FindFactory(clsid);
     if (!factory)
         return REGDB_E_CLASSNOTREG;
     auto* classObject = new (std::nothrow) ClassObject(std::move(factory));
@@ -204,6 +265,8 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
     if (!(context & CLSCTX_INPROC_SERVER))
         return REGDB_E_CLASSNOTREG;
     ComClassFactoryFunc factory = FindFactory(clsid);
+    if (!factory && RegisterBundledServer(clsid))
+        factory = FindFactory(clsid);
     if (!factory)
         return REGDB_E_CLASSNOTREG;
     const HRESULT hr = factory(iid, object);
@@ -227,6 +290,12 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid)
                 *clsid = id;
                 return S_OK;
             }
+        }
+    }
+    for (const BundledServer& server : kBundledServers) {
+        if (SameProgId(prog, server.progId)) {
+            *clsid = server.clsid;
+            return S_OK;
         }
     }
     // The path must stay a key name: a ProgID with a separator names no key.

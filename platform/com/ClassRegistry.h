@@ -11,7 +11,10 @@
 // RegisterInprocTypeLib, never a file; a registration may give it a file
 // version, which the version calls (Version.h) answer for that text. Whatever a registry value says, a
 // class not registered in this process is REGDB_E_CLASSNOTREG: nothing is
-// ever loaded from a path the registry names.
+// ever loaded from a path the registry names. The servers that ship beside
+// this library (servers/: "Excel.Application") are known by their class
+// ids and ProgIDs; the first request for one loads its plug-in from the
+// module folder, whose entry registers it.
 #pragma once
 
 #include "platform/com/ComBase.h"

@@ -1,0 +1,18 @@
+// Reading and writing workbook files.
+#include "Objects_p.h"
+
+namespace plat::sheet {
+
+bool ReadWorkbookFile(const std::u16string&, Workbook&, std::u16string& reason)
+{
+    reason = u"This server cannot read workbook files yet";
+    return false;
+}
+
+bool WriteWorkbookFile(const Workbook&, const std::u16string&, std::u16string& reason)
+{
+    reason = u"This server cannot write workbook files yet";
+    return false;
+}
+
+}  // namespace plat::sheet

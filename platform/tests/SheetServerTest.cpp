@@ -1,0 +1,389 @@
+// The spreadsheet automation server: made through the class registry by
+// its ProgID, driven through IDispatch only as a late-bound driver drives
+// it, and read back from its workbook model.
+#include "lumsheetserver/CellAddress.h"
+#include "lumsheetserver/SheetServer.h"
+
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/OleAuto.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace plat::sheet;
+
+VARIANT Int(int32_t value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+}
+
+VARIANT Double(double value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_R8;
+    v.dblVal = value;
+    return v;
+}
+
+// Owns its text until the call is made.
+struct Text {
+    explicit Text(const char16_t* text) { value.vt = VT_BSTR, value.bstrVal = SysAllocString(text); }
+    ~Text() { VariantClear(&value); }
+    VARIANT value {};
+};
+
+VARIANT Missing()
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_ERROR;
+    v.scode = DISP_E_PARAMNOTFOUND;
+    return v;
+}
+
+// A call as the driver makes it: the name looked up, the arguments given
+// first-first and passed last-first, a put's value named DISPID_PROPERTYPUT.
+HRESULT Call(IDispatch* object, const char16_t* name, WORD kind, std::vector<VARIANT> args, VARIANT* result = nullptr,
+             std::u16string* reason = nullptr)
+{
+    DISPID id = 0;
+    auto* names = const_cast<LPOLESTR>(name);
+    HRESULT hr = object->GetIDsOfNames(IID_NULL, &names, 1, LOCALE_USER_DEFAULT, &id);
+    if (FAILED(hr))
+        return hr;
+    std::vector<VARIANT> reversed(args.rbegin(), args.rend());
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS params {reversed.data(), kind == DISPATCH_PROPERTYPUT ? &put : nullptr, UINT(reversed.size()),
+                       kind == DISPATCH_PROPERTYPUT ? 1u : 0u};
+    EXCEPINFO exception {};
+    VARIANT ignored;
+    VariantInit(&ignored);
+    hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, kind, &params, result ? result : &ignored, &exception,
+                        nullptr);
+    VariantClear(&ignored);
+    if (reason && exception.bstrDescription)
+        *reason = exception.bstrDescription;
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    return hr;
+}
+
+// An object a GET hands back, or null.
+IDispatch* Get(IDispatch* object, const char16_t* name, std::vector<VARIANT> args = {})
+{
+    VARIANT result;
+    VariantInit(&result);
+    if (FAILED(Call(object, name, DISPATCH_PROPERTYGET, std::move(args), &result)) || result.vt != VT_DISPATCH) {
+        VariantClear(&result);
+        return nullptr;
+    }
+    return result.pdispVal;
+}
+
+class SheetServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CLSID clsid {};
+        ASSERT_EQ(CLSIDFromProgID(u"Excel.Application", &clsid), S_OK);
+        ASSERT_EQ(clsid, kApplicationClass);
+        ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER | CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                   reinterpret_cast<void**>(&app)),
+                  S_OK);
+        model = ModelOf(app);
+        ASSERT_NE(model, nullptr);
+        books = Get(app, u"WorkBooks");
+        ASSERT_NE(books, nullptr);
+        book = Get(books, u"Add", {Int(-4167)});
+        ASSERT_NE(book, nullptr);
+        sheet = Get(book, u"WorkSheets", {Int(1)});
+        ASSERT_NE(sheet, nullptr);
+    }
+    void TearDown() override
+    {
+        for (IDispatch* object : {sheet, book, books, app}) {
+            if (object)
+                object->Release();
+        }
+        SetReportedVersion(u"");
+    }
+    Worksheet& FirstSheet() { return *model->active->Sheets().front(); }
+    // The range of the first sheet that spans both cells.
+    IDispatch* Range(const char16_t* first, const char16_t* second)
+    {
+        Text a(first), b(second);
+        return Get(sheet, u"Range", {a.value, b.value});
+    }
+
+    IDispatch* app = nullptr;
+    IDispatch* books = nullptr;
+    IDispatch* book = nullptr;
+    IDispatch* sheet = nullptr;
+    ApplicationState* model = nullptr;
+};
+
+TEST_F(SheetServerTest, TheApplicationReportsItsVersionReadinessAndNoWindow)
+{
+    VARIANT result;
+    VariantInit(&result);
+    ASSERT_EQ(Call(app, u"Version", DISPATCH_PROPERTYGET, {}, &result), S_OK);
+    ASSERT_EQ(result.vt, VT_BSTR);
+    EXPECT_EQ(std::u16string(result.bstrVal), u"16.0");
+    VariantClear(&result);
+    for (const char16_t* version : {u"9.0", u"11.0", u"12.0", u"14.0"}) {
+        SetReportedVersion(version);
+        ASSERT_EQ(Call(app, u"Version", DISPATCH_PROPERTYGET, {}, &result), S_OK);
+        EXPECT_EQ(std::u16string(result.bstrVal), version);
+        VariantClear(&result);
+    }
+    ASSERT_EQ(Call(app, u"Ready", DISPATCH_PROPERTYGET, {}, &result), S_OK);
+    EXPECT_EQ(result.vt, VT_BOOL);
+    EXPECT_EQ(result.boolVal, VARIANT_TRUE);
+    ASSERT_EQ(Call(app, u"Hwnd", DISPATCH_PROPERTYGET, {}, &result), S_OK);
+    EXPECT_EQ(result.vt, VT_I4);
+    EXPECT_EQ(result.lVal, 0);
+
+    // Every name asked costs one lookup, on any object of the server.
+    const uint64_t before = IdLookupCount();
+    Call(app, u"Ready", DISPATCH_PROPERTYGET, {}, &result);
+    Call(sheet, u"Name", DISPATCH_PROPERTYGET, {}, &result);
+    VariantClear(&result);
+    EXPECT_EQ(IdLookupCount(), before + 2);
+    DISPID id = 0;
+    auto* unknown = const_cast<LPOLESTR>(u"NoSuchMember");
+    EXPECT_EQ(app->GetIDsOfNames(IID_NULL, &unknown, 1, LOCALE_USER_DEFAULT, &id), DISP_E_UNKNOWNNAME);
+}
+
+TEST_F(SheetServerTest, ApplicationPutsReachTheModel)
+{
+    VARIANT visible;
+    VariantInit(&visible);
+    visible.vt = VT_I2;
+    visible.iVal = -1;
+    EXPECT_EQ(Call(app, u"WindowState", DISPATCH_PROPERTYPUT, {Int(1)}), S_OK);
+    EXPECT_EQ(Call(app, u"Visible", DISPATCH_PROPERTYPUT, {visible}), S_OK);
+    EXPECT_EQ(Call(app, u"DisplayAlerts", DISPATCH_PROPERTYPUT, {Int(0)}), S_OK);
+    EXPECT_EQ(Call(app, u"DisplayClipboardWindow", DISPATCH_PROPERTYPUT, {Int(0)}), S_OK);
+    EXPECT_EQ(model->windowState, 1);
+    EXPECT_TRUE(model->visible);
+    EXPECT_FALSE(model->displayAlerts);
+    EXPECT_FALSE(model->displayClipboardWindow);
+    EXPECT_EQ(Call(app, u"WindowState", DISPATCH_PROPERTYPUT, {Int(7)}), DISP_E_EXCEPTION);
+}
+
+// One row: a range, the member asked of it (or of its part), the value put
+// and what the first sheet holds afterwards.
+struct RangeRow {
+    const char16_t* first;
+    const char16_t* second;
+    const char16_t* part;
+    const char16_t* member;
+    std::function<VARIANT()> value;
+    std::function<void(const Worksheet&)> check;
+};
+
+TEST_F(SheetServerTest, RangeMembersWriteTheCellsOfTheModel)
+{
+    static Text name(u"Gulim"), general(u"#,##0.00"), number(u"1234.5"), text(u"007 agents");
+    const RangeRow rows[] = {
+        {u"B3", u"B3", nullptr, u"Value", [] { return number.value; },
+         [](const Worksheet& s) {
+             ASSERT_TRUE(s.Find(2, 1));
+             EXPECT_EQ(s.Find(2, 1)->kind, Cell::Kind::Number);
+             EXPECT_EQ(s.Find(2, 1)->number, 1234.5);
+         }},
+        {u"C3", u"C3", nullptr, u"Value", [] { return text.value; },
+         [](const Worksheet& s) { EXPECT_EQ(s.Find(2, 2)->text, u"007 agents"); }},
+        {u"B3", u"B3", nullptr, u"NumberFormat", [] { return general.value; },
+         [](const Worksheet& s) { EXPECT_EQ(s.Find(2, 1)->format.numberFormat, u"#,##0.00"); }},
+        {u"A1", u"B2", u"Interior", u"Color", [] { return Int(0x332211); },
+         [](const Worksheet& s) {
+             EXPECT_EQ(s.Find(0, 0)->format.fill, 0x332211);
+             EXPECT_EQ(s.Find(1, 1)->format.fill, 0x332211);
+             EXPECT_EQ(s.Find(2, 1)->format.fill, std::nullopt);
+         }},
+        {u"A1", u"A1", u"Borders", u"LineStyle", [] { return Int(1); },
+         [](const Worksheet& s) { EXPECT_EQ(s.Find(0, 0)->format.borders, (CellBorders {1, 1, 1, 1})); }},
+        {u"A1", u"A1", u"Font", u"Name", [] { return name.value; },
+         [](const Worksheet& s) { EXPECT_EQ(s.Find(0, 0)->format.font.name, u"Gulim"); }},
+        {u"A1", u"A1", u"Font", u"Size", [] { return Int(11); },
+         [](const Worksheet& s) { EXPECT_EQ(s.Find(0, 0)->format.font.size, 11); }},
+        {u"A1", u"A1", u"Font", u"Color", [] { return Int(0xFF); },
+         [](const Worksheet& s) { EXPECT_EQ(s.Find(0, 0)->format.font.color, 0xFF); }},
+        {u"A1", u"A1", u"Font", u"Bold", [] { return Int(1); },
+         [](const Worksheet& s) { EXPECT_TRUE(s.Find(0, 0)->format.font.bold); }},
+        {u"A1", u"A1", u"Font", u"Italic", [] { return Int(1); },
+         [](const Worksheet& s) { EXPECT_TRUE(s.Find(0, 0)->format.font.italic); }},
+        {u"A1", u"A1", u"Font", u"Strikethrough", [] { return Int(0); },
+         [](const Worksheet& s) { EXPECT_FALSE(s.Find(0, 0)->format.font.strikethrough); }},
+        {u"A1", u"A1", nullptr, u"HorizontalAlignment", [] { return Int(kAlignCenter); },
+         [](const Worksheet& s) { EXPECT_EQ(s.Find(0, 0)->format.horizontal, kAlignCenter); }},
+        {u"A1", u"A1", nullptr, u"VerticalAlignment", [] { return Int(kAlignTop); },
+         [](const Worksheet& s) { EXPECT_EQ(s.Find(0, 0)->format.vertical, kAlignTop); }},
+        {u"C1", u"E1", nullptr, u"ColumnWidth", [] { return Double(10.8); },
+         [](const Worksheet& s) {
+             EXPECT_EQ(s.ColumnWidths(), (std::map<int32_t, double> {{2, 10.8}, {3, 10.8}, {4, 10.8}}));
+         }},
+        {u"A4", u"A4", nullptr, u"RowHeight", [] { return Double(21); },
+         [](const Worksheet& s) { EXPECT_EQ(s.RowHeights(), (std::map<int32_t, double> {{3, 21}})); }},
+    };
+    for (const RangeRow& row : rows) {
+        SCOPED_TRACE(std::string(row.member, row.member + std::char_traits<char16_t>::length(row.member)));
+        IDispatch* range = Range(row.first, row.second);
+        ASSERT_NE(range, nullptr);
+        IDispatch* target = row.part ? Get(range, row.part) : range;
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(Call(target, row.member, DISPATCH_PROPERTYPUT, {row.value()}), S_OK);
+        row.check(FirstSheet());
+        if (target != range)
+            target->Release();
+        range->Release();
+    }
+}
+
+TEST_F(SheetServerTest, MergeCopyAndPasteOfValues)
+{
+    IDispatch* area = Range(u"A3", u"A5");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(Call(area, u"Merge", DISPATCH_METHOD, {}), S_OK);
+    EXPECT_EQ(FirstSheet().Merges(), (std::vector<Area> {{2, 0, 4, 0}}));
+
+    Text value(u"42");
+    IDispatch* source = Range(u"A1", u"A1");
+    Call(source, u"Value", DISPATCH_PROPERTYPUT, {value.value});
+    IDispatch* font = Get(source, u"Font");
+    ASSERT_NE(font, nullptr);
+    Call(font, u"Bold", DISPATCH_PROPERTYPUT, {Int(1)});
+    font->Release();
+    EXPECT_EQ(Call(source, u"Copy", DISPATCH_METHOD, {}), S_OK);
+    IDispatch* target = Range(u"D7", u"D7");
+    EXPECT_EQ(Call(target, u"PasteSpecial", DISPATCH_METHOD, {Int(-4163)}), S_OK);
+    const Cell* pasted = FirstSheet().Find(6, 3);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->number, 42);
+    EXPECT_FALSE(pasted->format.font.bold);
+    // Clearing the copy mode ends what a paste of values can read.
+    Call(app, u"CutCopyMode", DISPATCH_PROPERTYPUT, {Int(0)});
+    EXPECT_EQ(Call(target, u"PasteSpecial", DISPATCH_METHOD, {Int(-4163)}), DISP_E_EXCEPTION);
+    EXPECT_EQ(Call(area, u"Clear", DISPATCH_METHOD, {}), S_OK);
+    EXPECT_TRUE(FirstSheet().Merges().empty());
+    for (IDispatch* object : {area, source, target})
+        object->Release();
+}
+
+TEST_F(SheetServerTest, SheetsAreNamedAddedAfterFoundAndDeleted)
+{
+    Text data(u"Data");
+    EXPECT_EQ(Call(sheet, u"Name", DISPATCH_PROPERTYPUT, {data.value}), S_OK);
+    IDispatch* sheets = Get(book, u"Sheets");
+    ASSERT_NE(sheets, nullptr);
+
+    // Add with the last sheet as the named argument "After".
+    LPOLESTR names[] = {const_cast<LPOLESTR>(u"Add"), const_cast<LPOLESTR>(u"After")};
+    DISPID ids[2] = {};
+    ASSERT_EQ(sheets->GetIDsOfNames(IID_NULL, names, 2, LOCALE_USER_DEFAULT, ids), S_OK);
+    VARIANT after;
+    VariantInit(&after);
+    after.vt = VT_DISPATCH;
+    after.pdispVal = sheet;
+    DISPPARAMS params {&after, &ids[1], 1, 1};
+    VARIANT added;
+    VariantInit(&added);
+    ASSERT_EQ(sheets->Invoke(ids[0], IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &added, nullptr, nullptr),
+              S_OK);
+    ASSERT_EQ(added.vt, VT_DISPATCH);
+    Text second(u"Sheet2");
+    EXPECT_EQ(Call(added.pdispVal, u"Name", DISPATCH_PROPERTYPUT, {second.value}), S_OK);
+    VariantClear(&added);
+    ASSERT_EQ(model->active->Sheets().size(), 2u);
+    EXPECT_EQ(model->active->Sheets()[1]->Name(), u"Sheet2");
+
+    // Names: found without case, refused when taken or malformed.
+    Text lower(u"sheet2"), bad(u"a/b"), missing(u"Nope");
+    IDispatch* found = Get(app, u"Sheets", {lower.value});
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(Call(found, u"Name", DISPATCH_PROPERTYPUT, {data.value}), DISP_E_EXCEPTION);
+    EXPECT_EQ(Call(found, u"Name", DISPATCH_PROPERTYPUT, {bad.value}), DISP_E_EXCEPTION);
+    EXPECT_EQ(Get(app, u"Sheets", {missing.value}), nullptr);
+    VARIANT count;
+    VariantInit(&count);
+    ASSERT_EQ(Call(sheets, u"Count", DISPATCH_PROPERTYGET, {}, &count), S_OK);
+    EXPECT_EQ(count.lVal, 2);
+
+    EXPECT_EQ(Call(found, u"Delete", DISPATCH_METHOD, {}), S_OK);
+    ASSERT_EQ(model->active->Sheets().size(), 1u);
+    EXPECT_EQ(Call(sheet, u"Delete", DISPATCH_METHOD, {}), DISP_E_EXCEPTION) << "the last sheet stays";
+    found->Release();
+    sheets->Release();
+}
+
+TEST_F(SheetServerTest, OpenSaveAndCloseAnswerWithoutAFile)
+{
+    // Open takes the path and ten more arguments, IgnoreReadOnlyRecommended
+    // the sixth; a file that cannot be read is a clear failure.
+    Text path(u"/nonexistent/book.xlsx");
+    VARIANT ignore;
+    VariantInit(&ignore);
+    ignore.vt = VT_BOOL;
+    ignore.boolVal = VARIANT_TRUE;
+    std::u16string reason;
+    VARIANT result;
+    VariantInit(&result);
+    EXPECT_EQ(Call(books, u"Open", DISPATCH_METHOD,
+                   {path.value, Missing(), Missing(), Missing(), Missing(), ignore, Missing(), Missing(), Missing(),
+                    Missing(), Missing()},
+                   &result, &reason),
+              DISP_E_EXCEPTION);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(result.vt, VT_EMPTY);
+
+    Text out(u"/tmp/out.xls"), password(u"secret");
+    reason.clear();
+    EXPECT_EQ(Call(book, u"SaveAs", DISPATCH_METHOD, {out.value, Int(-4143)}, nullptr, &reason), DISP_E_EXCEPTION);
+    EXPECT_EQ(reason, u"This server cannot write the binary .xls format");
+    EXPECT_EQ(Call(book, u"SaveAs", DISPATCH_METHOD, {out.value, Int(51), password.value}, nullptr, &reason),
+              DISP_E_EXCEPTION);
+    EXPECT_EQ(reason, u"This server cannot protect a workbook with a password");
+
+    Text empty(u"");
+    EXPECT_EQ(Call(book, u"Close", DISPATCH_METHOD, {Int(0), empty.value, Int(0)}), S_OK);
+    EXPECT_TRUE(model->workbooks.empty());
+    EXPECT_EQ(model->active, nullptr);
+}
+
+TEST(SheetAddressTest, CellTextsReadAsTheirRowAndColumn)
+{
+    struct Row {
+        const char16_t* text;
+        std::optional<Area> area;
+    } rows[] = {
+        {u"A1", Area {0, 0, 0, 0}},
+        {u"ab12", Area {11, 27, 11, 27}},
+        {u"$B$3", Area {2, 1, 2, 1}},
+        {u"C4:A1", Area {0, 0, 3, 2}},
+        {u"XFD1048576", Area {1048575, 16383, 1048575, 16383}},
+        {u"XFE1", std::nullopt},
+        {u"A0", std::nullopt},
+        {u"A1048577", std::nullopt},
+        {u"1A", std::nullopt},
+        {u"", std::nullopt},
+        {u"A1:", std::nullopt},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ParseArea(row.text), row.area) << std::string(row.text, row.text + std::char_traits<char16_t>::length(row.text));
+    EXPECT_EQ(ColumnLetters(0), u"A");
+    EXPECT_EQ(ColumnLetters(701), u"ZZ");
+    EXPECT_EQ(ColumnLetters(702), u"AAA");
+}
+
+}  // namespace
