@@ -6,6 +6,10 @@
 
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/OleAuto.h"
+#include "platform/window/Clipboard.h"
+#include "platform/window/GlobalMemory.h"
+
+#include <cstring>
 
 #include <functional>
 #include <string>
@@ -359,6 +363,124 @@ TEST_F(SheetServerTest, OpenSaveAndCloseAnswerWithoutAFile)
     EXPECT_EQ(Call(book, u"Close", DISPATCH_METHOD, {Int(0), empty.value, Int(0)}), S_OK);
     EXPECT_TRUE(model->workbooks.empty());
     EXPECT_EQ(model->active, nullptr);
+}
+
+// The clipboard text a paste reads: FF FE, then the HTML as UTF-16LE.
+void PutHtmlOnClipboard(const std::u16string& html)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : html) {
+        bytes += char(unit & 0xFF);
+        bytes += char(unit >> 8);
+    }
+    HGLOBAL block = GlobalAlloc(GHND, bytes.size() + 2);
+    ASSERT_NE(block, nullptr);
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    ASSERT_NE(SetClipboardData(CF_UNICODETEXT, block), nullptr);
+    CloseClipboard();
+}
+
+// A paste of everything, the kind given as the named argument
+// DISPID_PROPERTYPUT, as the driver passes it.
+HRESULT PasteAll(IDispatch* range)
+{
+    DISPID id = 0;
+    auto* name = const_cast<LPOLESTR>(u"PasteSpecial");
+    if (HRESULT hr = range->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id); FAILED(hr))
+        return hr;
+    VARIANT kind = Int(-4104);
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params {&kind, &named, 1, 1};
+    return range->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+}
+
+constexpr char16_t kPastedHead[] =
+    u"\uFEFF<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\r\n"
+    u"<head>\r\n<meta http-equiv=Content-Type content=\"text/html; charset=utf-16\">\r\n<style>\r\n"
+    u"br {mso-data-placement:same-cell;}\r\n<!--\r\n"
+    u".btb {mso-style-parent:style0;white-space:normal;border-right:.5pt solid black;border-left:.5pt solid black;"
+    u"border-top:.5pt solid black;border-bottom:.5pt solid black;word-wrap:keep-all;}\r\n"
+    u".bnn {mso-style-parent:style0;white-space:normal;border-right:.5pt solid black;border-left:.5pt solid black;"
+    u"border-top:none;border-bottom:none;word-wrap:keep-all;}\r\n"
+    u".td {mso-font-charset:129;}\r\n-->\r\n</style>\r\n</head>\r\n<body>\r\n"
+    u"<table border=0 cellspacing=0 bordercolor=black>\r\n";
+
+TEST_F(SheetServerTest, PasteAllWritesTheClipboardTableAtTheRange)
+{
+    const std::u16string html = std::u16string(kPastedHead) +
+        u"<tr>\n<td rowspan=2  bgcolor=#112233 class=btb style=\"font-family:Gulim;font-size:9pt;font-weight:bold;"
+        u"color:#ff0000\" align=center valign=middle style=\"mso-number-format:'\\@';\" x:str>007</td>"
+        u"<td class=bnn style=\"font-family:Arial;font-size:12px;font-style:oblique;\" align=right "
+        u"style=\"mso-number-format:'\\#\\,\\#\\#0\\.00_ '\"; x:num>1,234.50</td>"
+        u"<td colspan=2 >a&amp;b<br>line 2</td><td><s>gone</s></td>\r\n</tr>\r\n"
+        u"<tr>\n<td x:num>12</td><td></td><td> \u4e00 </td>\r\n</tr>\r\n</table>\r\n</body>\r\n</html>";
+    PutHtmlOnClipboard(html);
+    IDispatch* target = Range(u"C2", u"C2");
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(PasteAll(target), S_OK);
+    const Worksheet& s = FirstSheet();
+
+    const Cell* text = s.Find(1, 2);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->kind, Cell::Kind::Text);
+    EXPECT_EQ(text->text, u"007");
+    EXPECT_EQ(text->format.fill, 0x332211);
+    EXPECT_EQ(text->format.borders, (CellBorders {1, 1, 1, 1}));
+    EXPECT_EQ(text->format.font, (CellFont {u"Gulim", 9, 0x0000FF, true, false, false, false}));
+    EXPECT_EQ(text->format.horizontal, kAlignCenter);
+    EXPECT_EQ(text->format.vertical, kAlignCenter);
+
+    const Cell* number = s.Find(1, 3);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->kind, Cell::Kind::Number);
+    EXPECT_EQ(number->number, 1234.5);
+    EXPECT_EQ(number->format.numberFormat, u"#,##0.00_ ");
+    EXPECT_EQ(number->format.borders, (CellBorders {kLineNone, kLineNone, 1, 1}));
+    EXPECT_EQ(number->format.font.size, 9);
+    EXPECT_TRUE(number->format.font.italic);
+    EXPECT_EQ(number->format.horizontal, kAlignRight);
+
+    ASSERT_NE(s.Find(1, 4), nullptr);
+    EXPECT_EQ(s.Find(1, 4)->text, u"a&b\nline 2");
+    ASSERT_NE(s.Find(1, 6), nullptr);
+    EXPECT_TRUE(s.Find(1, 6)->format.font.strikethrough);
+    // The second row starts right of the first row's row span.
+    ASSERT_NE(s.Find(2, 3), nullptr);
+    EXPECT_EQ(s.Find(2, 3)->number, 12);
+    ASSERT_NE(s.Find(2, 5), nullptr);
+    EXPECT_EQ(s.Find(2, 5)->text, u"\u4e00");
+    EXPECT_EQ(s.Merges(), (std::vector<Area> {{1, 2, 2, 2}, {1, 4, 1, 5}}));
+    target->Release();
+}
+
+TEST_F(SheetServerTest, PastesBeyondTheCapsOrWithoutATableAreRefusedWhole)
+{
+    IDispatch* target = Range(u"A1", u"A1");
+    ASSERT_NE(target, nullptr);
+    Text kept(u"kept");
+    Call(target, u"Value", DISPATCH_PROPERTYPUT, {kept.value});
+    const std::u16string cases[] = {
+        std::u16string(kPastedHead) + u"<tr><td>1</td><td rowspan=2000 colspan=2000>x</td></tr></table>",
+        std::u16string(kPastedHead) + u"<tr><td colspan=16384>x</td><td>y</td></tr></table>",
+        u"no markup at all",
+        std::u16string(kPastedHead) + u"<tr><td>" + std::u16string(9u << 20, u'x') + u"</td></tr></table>",
+    };
+    for (const std::u16string& html : cases) {
+        PutHtmlOnClipboard(html);
+        EXPECT_EQ(PasteAll(target), DISP_E_EXCEPTION);
+        const Cell* cell = FirstSheet().Find(0, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->text == u"kept");
+        EXPECT_TRUE(FirstSheet().Merges().empty());
+    }
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_EQ(PasteAll(target), DISP_E_EXCEPTION) << "an empty clipboard";
+    target->Release();
 }
 
 TEST(SheetAddressTest, CellTextsReadAsTheirRowAndColumn)

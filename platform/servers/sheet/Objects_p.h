@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace plat::sheet {
 
@@ -43,5 +44,7 @@ bool WriteWorkbookFile(const Workbook& book, const std::u16string& path, std::u1
 // column) of `sheet`; false with a reason (and the sheet unchanged)
 // otherwise.
 bool PasteClipboardHtml(Worksheet& sheet, int32_t row, int32_t column, std::u16string& reason);
+// The same over HTML given as UTF-8.
+bool PasteHtml(Worksheet& sheet, int32_t row, int32_t column, std::string_view html, std::u16string& reason);
 
 }  // namespace plat::sheet
