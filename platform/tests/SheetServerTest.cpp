@@ -9,7 +9,9 @@
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include <functional>
 #include <string>
@@ -481,6 +483,72 @@ TEST_F(SheetServerTest, PastesBeyondTheCapsOrWithoutATableAreRefusedWhole)
     CloseClipboard();
     EXPECT_EQ(PasteAll(target), DISP_E_EXCEPTION) << "an empty clipboard";
     target->Release();
+}
+
+// What the oracle (openpyxl on the system Python) reads from a file.
+std::string ReadBack(const std::string& path)
+{
+    const std::string command = std::string("/usr/bin/python3 ") + LUM_SHEET_ORACLE + " '" + path + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (size_t got; pipe && (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, got);
+    if (pipe)
+        pclose(pipe);
+    return out;
+}
+
+TEST_F(SheetServerTest, SaveAsWritesAnOpenXmlWorkbookOthersRead)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sheetserver-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "out.xlsx").string();
+
+    Text data(u"Data"), label(u"bold label"), format(u"#,##0.00");
+    Call(sheet, u"Name", DISPATCH_PROPERTYPUT, {data.value});
+    IDispatch* a1 = Range(u"A1", u"A1");
+    Call(a1, u"Value", DISPATCH_PROPERTYPUT, {Double(1234.5)});
+    Call(a1, u"NumberFormat", DISPATCH_PROPERTYPUT, {format.value});
+    IDispatch* b2 = Range(u"B2", u"B2");
+    Call(b2, u"Value", DISPATCH_PROPERTYPUT, {label.value});
+    IDispatch* fill = Get(b2, u"Interior");
+    Call(fill, u"Color", DISPATCH_PROPERTYPUT, {Int(0x332211)});
+    IDispatch* font = Get(b2, u"Font");
+    Call(font, u"Bold", DISPATCH_PROPERTYPUT, {Int(1)});
+    IDispatch* merge = Range(u"A3", u"A5");
+    Call(merge, u"Merge", DISPATCH_METHOD, {});
+    Call(b2, u"ColumnWidth", DISPATCH_PROPERTYPUT, {Double(10.8)});
+    Call(b2, u"RowHeight", DISPATCH_PROPERTYPUT, {Double(21)});
+    for (IDispatch* object : {a1, b2, fill, font, merge})
+        object->Release();
+
+    std::u16string path(file.begin(), file.end());
+    Text target(path.c_str());
+    ASSERT_EQ(Call(book, u"SaveAs", DISPATCH_METHOD, {target.value, Int(51)}), S_OK);
+    // The width is kept as the application stores it: 10.8 characters
+    // with the padding of the default font (11.5703125).
+    EXPECT_EQ(ReadBack(file),
+              "Data height 2 21.0\n"
+              "Data merge A3:A5\n"
+              "Data width B 11.5703125\n"
+              "Data!A1 format #,##0.00\n"
+              "Data!A1 value 1234.5\n"
+              "Data!B2 bold Calibri 11.0\n"
+              "Data!B2 fill FF112233\n"
+              "Data!B2 value 'bold label'\n"
+              "sheets Data\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no scratch file left";
+
+    // A save that fails leaves the file as it was.
+    const auto before = std::filesystem::file_size(file);
+    Text missingFolder(u"/nonexistent-folder/out.xlsx");
+    EXPECT_EQ(Call(book, u"SaveAs", DISPATCH_METHOD, {missingFolder.value, Int(51)}), DISP_E_EXCEPTION);
+    Text xls((path.substr(0, path.size() - 1)).c_str());
+    EXPECT_EQ(Call(book, u"SaveAs", DISPATCH_METHOD, {xls.value}), DISP_E_EXCEPTION);
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SheetAddressTest, CellTextsReadAsTheirRowAndColumn)

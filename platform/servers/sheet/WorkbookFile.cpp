@@ -9,10 +9,4 @@ bool ReadWorkbookFile(const std::u16string&, Workbook&, std::u16string& reason)
     return false;
 }
 
-bool WriteWorkbookFile(const Workbook&, const std::u16string&, std::u16string& reason)
-{
-    reason = u"This server cannot write workbook files yet";
-    return false;
-}
-
 }  // namespace plat::sheet
