@@ -548,6 +548,64 @@ TEST_F(SheetServerTest, SaveAsWritesAnOpenXmlWorkbookOthersRead)
     Text xls((path.substr(0, path.size() - 1)).c_str());
     EXPECT_EQ(Call(book, u"SaveAs", DISPATCH_METHOD, {xls.value}), DISP_E_EXCEPTION);
     EXPECT_EQ(std::filesystem::file_size(file), before);
+
+    // Opened again: sheets, strings, numbers, merges, widths and heights.
+    VARIANT opened;
+    VariantInit(&opened);
+    ASSERT_EQ(Call(book, u"Close", DISPATCH_METHOD, {Int(0)}), S_OK);
+    ASSERT_EQ(Call(books, u"Open", DISPATCH_METHOD, {target.value}, &opened), S_OK);
+    ASSERT_EQ(opened.vt, VT_DISPATCH);
+    VariantClear(&opened);
+    const Worksheet& read = FirstSheet();
+    EXPECT_EQ(read.Name(), u"Data");
+    ASSERT_NE(read.Find(0, 0), nullptr);
+    EXPECT_EQ(read.Find(0, 0)->number, 1234.5);
+    ASSERT_NE(read.Find(1, 1), nullptr);
+    EXPECT_EQ(read.Find(1, 1)->text, u"bold label");
+    EXPECT_EQ(read.Merges(), (std::vector<Area> {{2, 0, 4, 0}}));
+    EXPECT_EQ(read.ColumnWidths(), (std::map<int32_t, double> {{1, 10.86}}));
+    EXPECT_EQ(read.RowHeights(), (std::map<int32_t, double> {{1, 21}}));
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SheetServerTest, FilesThatAreNoWorkbookFailToOpenAndStayAsTheyWere)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sheetserver-open-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // Made by the system Python's zipfile: a zip of malformed XML and one
+    // whose sheet inflates to 300 MB of zeros.
+    const std::string script =
+        "import sys, zipfile\n"
+        "d = sys.argv[1]\n"
+        "open(d + '/plain.xlsx', 'w').write('not a zip')\n"
+        "with zipfile.ZipFile(d + '/broken.xlsx', 'w') as z:\n"
+        "    z.writestr('xl/workbook.xml', '<workbook><sheets><sheet')\n"
+        "with zipfile.ZipFile(d + '/bomb.xlsx', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+        "    z.writestr('xl/workbook.xml', '<workbook xmlns:r=\"r\"><sheets><sheet name=\"A\" r:id=\"x\"/></sheets></workbook>')\n"
+        "    z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id=\"x\" Target=\"s.xml\"/></Relationships>')\n"
+        "    with z.open('xl/s.xml', 'w', force_zip64=True) as f:\n"
+        "        for i in range(300):\n"
+        "            f.write(bytes(1 << 20))\n";
+    std::filesystem::path maker = folder / "make.py";
+    FILE* out = std::fopen(maker.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(script.c_str(), out);
+    std::fclose(out);
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" + maker.string() + "' '" + folder.string() + "'").c_str()), 0);
+    for (const char* name : {"plain.xlsx", "broken.xlsx", "bomb.xlsx", "missing.xlsx", "old.xls"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = folder / name;
+        const auto size = std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
+        const std::string text = file.string();
+        const std::u16string path(text.begin(), text.end());
+        Text argument(path.c_str());
+        std::u16string reason;
+        EXPECT_EQ(Call(books, u"Open", DISPATCH_METHOD, {argument.value}, nullptr, &reason), DISP_E_EXCEPTION);
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0, size);
+        EXPECT_EQ(model->workbooks.size(), 1u);
+    }
     std::filesystem::remove_all(folder);
 }
 
