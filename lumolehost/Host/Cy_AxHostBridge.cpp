@@ -13,6 +13,7 @@
 // The verbs, ambient properties and the road of a control event to script
 // are Cy_AxHostEvents.cpp; the script methods Cy_AxHostScriptMethods.cpp.
 #include "Host/Cy_AxHostBridge_p.h"
+#include "Host/Cy_AxHostText_p.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 
@@ -25,32 +26,15 @@ namespace {
 // variables for names it does not know.
 constexpr int32_t kNoSuchName = CY_NO_VARIABLE;
 
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
-
-bool StartsWithNoCase(const char* text, const char* prefix)
-{
-    for (; *prefix; ++text, ++prefix)
-        if (*text == '\0' || LowerAscii(*text) != LowerAscii(*prefix))
-            return false;
-    return true;
-}
-
-bool EqualNoCase(const char* a, const char* b)
-{
-    for (; *a && LowerAscii(*a) == LowerAscii(*b); ++a, ++b) {
-    }
-    return LowerAscii(*a) == LowerAscii(*b);
-}
+using cy_axhost::EqualNoCase;
+using cy_axhost::StartsWithNoCase;
 
 // The position of the control method of a name in any letter case, or -1.
 int MethodIndex(const Cy_AxTypeInfo& description, const char* name)
 {
     for (int i = 0; i < description.GetMethodCount(); ++i) {
         const Cy_AxMethodInfo* method = description.GetMethodAt(i);
-        if (method && EqualNoCase(method->name.GetString() ? method->name.GetString() : "", name))
+        if (method && EqualNoCase(cy_axhost::View(method->name), name))
             return i;
     }
     return -1;
@@ -75,7 +59,7 @@ int CachedMethodIndex(Cy_AxHost& host, const Cy_AxTypeInfo& description, const c
         if (entry.index < 0)
             return -1;
         const Cy_AxMethodInfo* method = description.GetMethodAt(entry.index);
-        if (method && EqualNoCase(method->name.GetString() ? method->name.GetString() : "", name))
+        if (method && EqualNoCase(cy_axhost::View(method->name), name))
             return entry.index;
         break;
     }
@@ -247,7 +231,7 @@ int32_t Cy_AxHost::HostCallMethod(const Cy_XString& name, const Cy_Variant* args
         const Cy_AxPropInfo* accessor = description.GetProperty(method->dispId);
         if (!accessor)
             return wrap.CallMethod(method, args, argc, result, nullptr);
-        if (StartsWithNoCase(name.GetString(), "get_"))
+        if (StartsWithNoCase(cy_axhost::View(name), "get_"))
             return wrap.GetProperty(accessor, args, argc, result);
         // Every argument is offered as an index (the wrapper takes as many
         // as the property declares); the last is the value.

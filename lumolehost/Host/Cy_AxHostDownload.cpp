@@ -26,6 +26,7 @@
 //   4. "reload" creates the control and then every other component waiting
 //      for the same control; when creation fails, all of them leave the list.
 #include "lumolehost/Host/Cy_AxHost.h"
+#include "Host/Cy_AxHostText_p.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/text/Cy_CodePage.h"
@@ -62,30 +63,10 @@ constexpr std::u16string_view kCodeStoreKey = u"SOFTWARE\\Microsoft\\Code Store 
 // larger is no block of ours.
 constexpr DWORD kMaxVersionBlock = 0x10000;
 
-std::string_view View(const Cy_XString& text)
-{
-    return {text.GetString(), static_cast<size_t>(text.GetLength())};
-}
-
-char LowerAscii(char ch)
-{
-    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    return true;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
-}
+using cy_axhost::EqualNoCase;
+using cy_axhost::LowerAscii;
+using cy_axhost::StartsWithNoCase;
+using cy_axhost::View;
 
 // A full address a binding may be given: http, https or file, with "://".
 bool IsFullUrl(std::string_view address)
