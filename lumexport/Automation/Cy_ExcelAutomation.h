@@ -1,0 +1,130 @@
+// Cy_ExcelAutomation: the late-bound driver of the spreadsheet application
+// ("Excel.Application"). It starts the application, makes or opens a
+// workbook, picks and names worksheets, selects ranges, copies and pastes,
+// sets a few range properties and saves; the export object owns one and
+// calls it in the order its export needs, the driver itself holds no
+// export logic.
+//
+// Every member is found by name (IDispatch only, no type library) and its
+// dispatch id kept in a process-wide cache (Cy_DispIdCache.h), so a member
+// name costs one GetIDsOfNames per process. Every operation answers 0 on
+// success, the negative HRESULT of the failing call, or -1 when a
+// reference it needs is missing or a call returned no object.
+//
+// The driver has no lock of its own: one thread at a time. COM is the
+// caller's to initialise.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+
+#include <cstdint>
+
+class IDispatch;
+class Cy_Object;
+struct VARIANT;
+
+// The argument of SetFont.
+struct Cy_ExcelFont {
+    int32_t color = 0;
+    Cy_XString name;
+    int32_t size = 0;
+    // bit 0 bold, bit 1 italic, bit 2 strikethrough
+    int32_t style = 0;
+};
+
+class Cy_ExcelAutomation {
+public:
+    // The automation server's constants, as passed.
+    static constexpr int32_t xlWorksheet = -4167;
+    static constexpr int32_t xlWorkbookNormal = -4143;
+    static constexpr int32_t xlOpenXMLWorkbook = 51;
+    static constexpr int32_t xlPasteValues = -4163;
+    static constexpr int32_t xlPasteAll = -4104;
+
+    // sink: the owner whose failures the "Invalid ..." texts report (the
+    // export object); null reports only the lookup and invoke texts.
+    explicit Cy_ExcelAutomation(Cy_Object* sink = nullptr);
+    ~Cy_ExcelAutomation();
+    Cy_ExcelAutomation(const Cy_ExcelAutomation&) = delete;
+    Cy_ExcelAutomation& operator=(const Cy_ExcelAutomation&) = delete;
+
+    // Application and workbook.
+    int32_t Start(int32_t newWorkbook);
+    int32_t OpenWorkbook(const Cy_XString& path, int32_t onlyIfNone);
+    int32_t OpenWorkbookFile(const Cy_XString& path);
+    int32_t NewWorkbook();
+    int32_t CloseWorkbook();
+    int32_t CloseWorkbookOnly();
+    int32_t Quit();
+    int32_t Save();
+    int32_t SaveAs(const Cy_XString& path);
+    int32_t SaveAsWithFormat(const Cy_XString& path, const Cy_XString& password);
+    int32_t AttachActiveWorkbook();
+    int32_t ShowApplication(int32_t show);
+    int32_t SetDisplayAlerts(int32_t value);
+    int32_t SetCutCopyMode(int32_t value);
+    int32_t SetDisplayClipboardWindow(int32_t value);
+    int32_t GetVersion(int32_t& version);
+    int32_t IsReady(int32_t& ready);
+    int32_t BringToFront();
+
+    // Worksheets.
+    int32_t GetSheetCount(int32_t& count);
+    int32_t SelectSheetByIndex(int32_t index);
+    int32_t SelectSheetByName(const Cy_XString& name);
+    int32_t RenameSheet(const Cy_XString& name);
+    int32_t AddSheet(const Cy_XString& name);
+    int32_t UseSheet(const Cy_XString& name, int32_t activate);
+    int32_t ActivateSheetByIndex(int32_t index, int32_t activate);
+    int32_t DeleteSheetByIndex(int32_t index);
+    int32_t DeleteSheet(const Cy_XString& name);
+
+    // Ranges.
+    int32_t SelectRange(const Cy_XString& cell1, const Cy_XString& cell2, int32_t merge);
+    int32_t SelectCell(int32_t row, int32_t column);
+    int32_t SelectArea(int32_t row1, int32_t row2, int32_t column1, int32_t column2, int32_t merge);
+    int32_t RangeSelect();
+    int32_t RangeActivate();
+    int32_t SetHorizontalAlignment(int32_t value);
+    int32_t SetVerticalAlignment(int32_t value);
+    int32_t SetInteriorColor(int32_t color);
+    int32_t SetBorderLineStyle(int32_t style);
+    int32_t SetFont(const Cy_ExcelFont& font);
+    int32_t SetNumberFormat(const Cy_XString& text);
+    int32_t SetValue(const Cy_XString& text);
+    int32_t SetColumnWidth(double width);
+    int32_t SetRowHeight(double height);
+    int32_t RangeCopy();
+    int32_t RangeClear();
+    int32_t PasteValues();
+    int32_t PasteAll();
+
+    // Cell references: the A1 text of a 0-based row and column, and the
+    // 0-based row and column of an A1 text (1 when the whole text was
+    // read, else 0).
+    static Cy_XString CellReference(int32_t row, int32_t column);
+    static int32_t ParseCellReference(const char* text, int32_t& row, int32_t& column);
+
+    bool IsStarted() const { return m_started != 0; }
+
+private:
+    // Stores a counted reference: adds one to the new one, releases the
+    // old one.
+    static void Store(IDispatch*& slot, IDispatch* value);
+    // The late-bound call of member on object (Cy_DispIdCache.h); the
+    // first argument given is the member's last positional parameter.
+    int32_t InvokeByName(IDispatch* object, const char* interfaceName, const char* memberName, uint16_t kind,
+                         const int32_t* namedId, VARIANT* result, const VARIANT* args, int argc);
+    // A failure text to the export manager's hook.
+    void Report(const Cy_XString& text, bool needsSink) const;
+
+    IDispatch* m_application = nullptr;
+    IDispatch* m_workbooks = nullptr;
+    IDispatch* m_workbook = nullptr;
+    IDispatch* m_sheets = nullptr;
+    IDispatch* m_worksheet = nullptr;
+    IDispatch* m_range = nullptr;
+    int32_t m_started = 0;
+    int32_t m_rangeSelected = 0;
+    Cy_Object* m_diagnosticSink = nullptr;
+};

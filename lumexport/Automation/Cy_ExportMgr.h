@@ -1,0 +1,26 @@
+// Cy_ExportMgr: the export library's one manager, g_ExportMgr. It holds an
+// export object nothing sets today and is the hook the automation driver
+// hands its failure texts to, under the title "Export Error".
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+
+#include <cstdint>
+
+class Cy_Object;
+
+class Cy_ExportMgr {
+public:
+    // Stores the object (not counted); 0.
+    int32_t SetExportObject(Cy_Object* object);
+    Cy_Object* GetExportObject() const { return m_exportObject; }
+    // The driver's diagnostic hook: keeps nothing, shows nothing; 0.
+    int32_t ReportError(const Cy_XString& text, const Cy_XString& title);
+
+private:
+    Cy_Object* m_exportObject = nullptr;
+};
+
+extern Cy_ExportMgr g_ExportMgr;
+// The title of the driver's failure texts, "Export Error".
+extern const char* const g_ExportErrorTitle;

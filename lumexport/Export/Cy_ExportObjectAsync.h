@@ -1,0 +1,313 @@
+// Cy_ExportObjectAsync: the script class "ExcelExportObject". A script adds
+// export items (grids, datasets or dataset XML, Cy_ExportItem) and calls
+// exportData() or exportItems(type); the object turns the grid items into
+// spreadsheet content one of two ways, by exporttype:
+//   EXCEL (0x100): through the spreadsheet application's automation
+//     (Cy_ExcelAutomation): each grid is written as an HTML table in
+//     pieces, put on the clipboard and pasted into a worksheet; the
+//     workbook is then saved, shown or closed.
+//   HANCEL (0x400): the first grid item is written as one HTML file, which
+//     the program registered for ".cell" or ".nxl" documents then opens.
+// The other types run the same frame of steps and write nothing; dataset
+// and XML items are counted and reported in the progress, never written.
+//
+// The export runs inside the script call on the calling (UI) thread: no
+// thread, timer or posted message. Progress goes to the main frame's
+// status bar or to a small progress frame built from the library's form
+// EXPORTPROGRESS_FDL (Cy_ExportProgress).
+//
+// One class, one declaration; its sections are implemented apart, each in
+// its own files:
+//   script surface and flow     Export/ (Cy_ExportObjectAsync*.cpp)
+//   progress and its window     Export/Cy_ExportObjectProgress*.cpp
+//   the HTML writer             Writer/
+//   the paste road              Paste/
+// A section adds its declarations and members inside its own block only.
+#pragma once
+
+#include "lumbase/io/Cy_File.h"
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
+#include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumexport/Progress/Cy_ExportMessages.h"
+#include "lumsheet/Format/Cy_GridStyleInfo.h"
+#include "lumwidgets/Common/Cy_UserVariables.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include <cstdint>
+#include <memory>
+
+class Cy_CellBand;
+class Cy_Cell;
+class Cy_Dataset;
+class Cy_ExcelAutomation;
+class Cy_ExcelExportErrorEventInfo;
+class Cy_ExcelExportEventInfo;
+class Cy_ExportItem;
+class Cy_ExportProgress;
+class Cy_FrameBase;
+class Cy_Grid;
+class Cy_PlatformGlobal;
+class Cy_ProgressBar;
+class Cy_Window;
+struct Cy_ExportGridWork;
+
+class Cy_ExportObjectAsync : public Cy_Object {
+    CY_DECLARE_WIDGET_CLASS(Cy_ExportObjectAsync, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_ExportObjectAsync();
+    ~Cy_ExportObjectAsync() override;
+
+    // ---- Script surface (Export/) -------------------------------------
+    // Properties, in map order.
+    int32_t get_name(Cy_Variant& result);
+    int32_t set_name(const Cy_Variant& value);
+    int32_t get_exporttype(Cy_Variant& result);
+    int32_t set_exporttype(const Cy_Variant& value);
+    int32_t get_exportfilename(Cy_Variant& result);
+    int32_t set_exportfilename(const Cy_Variant& value);
+    int32_t get_activepagename(Cy_Variant& result);
+    int32_t set_activepagename(const Cy_Variant& value);
+    int32_t get_exportpassword(Cy_Variant& result);
+    int32_t set_exportpassword(const Cy_Variant& value);
+    int32_t get_exportopenmode(Cy_Variant& result);
+    int32_t set_exportopenmode(const Cy_Variant& value);
+    int32_t get_exportsavemode(Cy_Variant& result);
+    int32_t set_exportsavemode(const Cy_Variant& value);
+    int32_t get_exportactivemode(Cy_Variant& result);
+    int32_t set_exportactivemode(const Cy_Variant& value);
+    int32_t get_exportasyncmode(Cy_Variant& result);
+    int32_t set_exportasyncmode(const Cy_Variant& value);
+    int32_t get_exporteventtype(Cy_Variant& result);
+    int32_t set_exporteventtype(const Cy_Variant& value);
+    int32_t get_exportuitype(Cy_Variant& result);
+    int32_t set_exportuitype(const Cy_Variant& value);
+    int32_t get_exportmessagealert(Cy_Variant& result);
+    int32_t set_exportmessagealert(const Cy_Variant& value);
+    int32_t get_exportmessageready(Cy_Variant& result);
+    int32_t set_exportmessageready(const Cy_Variant& value);
+    int32_t get_exportmessageprocess(Cy_Variant& result);
+    int32_t set_exportmessageprocess(const Cy_Variant& value);
+    int32_t get_exportmessagecomplete(Cy_Variant& result);
+    int32_t set_exportmessagecomplete(const Cy_Variant& value);
+    int32_t get_exportsize(Cy_Variant& result);
+    int32_t set_exportsize(const Cy_Variant& value);
+    int32_t get_commcompress(Cy_Variant& result);
+    int32_t set_commcompress(const Cy_Variant& value);
+    int32_t get_commdataformat(Cy_Variant& result);
+    int32_t set_commdataformat(const Cy_Variant& value);
+    int32_t get_exporturl(Cy_Variant& result);
+    int32_t set_exporturl(const Cy_Variant& value);
+    int32_t get_onsuccess(Cy_Variant& result);
+    int32_t get_onprogress(Cy_Variant& result);
+    int32_t get_onerror(Cy_Variant& result);
+    int32_t get_parent(Cy_Variant& result);
+
+    // Methods, in map order (the event-sink rows are the object model's).
+    int32_t method_addExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_delExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clearExportItems(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countExportItems(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clear(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_count(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_exportItems(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_exportData(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_destroy(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // Object operations.
+    int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
+    void OnDestroy() override;
+    int32_t OnCreated() override { return 0; }
+    const char* GetName() const override { return m_name.GetString(); }
+    void SetName(const char* name) override { m_name = name ? name : ""; }
+    Cy_Object* GetParentObject() const override { return m_parentObject; }
+    void SetParentObject(const Cy_Object* parent) override { m_parentObject = const_cast<Cy_Object*>(parent); }
+    Cy_Object* GetRunBaseObject() const override { return m_runBaseObject; }
+    void SetRunBaseObject(Cy_Object* base) override { m_runBaseObject = base; }
+    Cy_ClassObjectBase* GetClassObjectBase() const override;
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
+    int GetObjectByName(const Cy_XString& name, Cy_Variant* holder, _InvokeFuncInfo& info,
+                        CY_OBJECT_RELATION relation) const override;
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override;
+    int32_t SetVariable(const Cy_XString& name, const Cy_Variant& value) override;
+    using Cy_Object::AddVariable;
+    int32_t AddVariable(const Cy_XString& name, const Cy_Variant& value, int flags) override;
+    int32_t DelVariable(const Cy_XString& name) override;
+    int GetNextEnumerable(int index, Cy_XString& name, int visibleOnly) const override;
+
+    // What the writers, the paste road and the progress read.
+    int32_t GetExportType() const { return m_exportType; }
+    const Cy_ExportMessages& Messages() const { return m_messages; }
+    Cy_ExcelAutomation* Driver() const { return m_driver.get(); }
+
+    // ---- Flow (Export/) -----------------------------------------------
+    int32_t Initialise();
+    int32_t CreateDriver();
+    int32_t ReleaseDriver();
+    Cy_PlatformGlobal* FindPlatformGlobal();
+    // 0 when the path may be written, -1 when the user refused it.
+    int32_t CheckTargetPath(const Cy_XString& path);
+    int32_t ExportAll();
+    int32_t ExportItemsOfType(int32_t itemType);
+    int32_t BeginExport();
+    int32_t PrepareExport();
+    int32_t OpenOutput();
+    int32_t WaitUntilReady(int32_t milliseconds);
+    int32_t ExportGridItems();
+    int32_t ExportDatasetItems();
+    int32_t ExportXmlItems();
+    int32_t EndExport();
+    int32_t SaveWorkbook();
+    int32_t ShowResult();
+    int32_t CloseOutput();
+
+    // ---- Progress (Export/Cy_ExportObjectProgress*.cpp) ----------------
+    Cy_FrameBase* FindMainFrame();
+    int32_t FindStatusProgressBar();
+    void ShowAlert(const Cy_XString& text);
+    void SetStatusText(const Cy_XString& text);
+    void StartProgress();
+    void EndProgress();
+    // After each item.
+    void ItemProgress();
+    // After each body record a grid item writes.
+    void RecordProgress();
+    void ProgressTick();
+    void UpdateProgressBar();
+    void ShowProcessMessage();
+    int32_t ShowReadyMessage();
+    void ShowCompleteMessage();
+    int32_t OpenProgressWindow();
+    void ShowProgressWindow(int32_t visible);
+    int32_t CloseProgressWindow();
+
+    // ---- The HTML writer (Writer/) ---------------------------------------
+    void WriteHtmlHead(Cy_Buffer& buffer, const Cy_XString& sheetName);
+    void WriteHtmlTail(Cy_Buffer& buffer);
+    // The grid's bound dataset's row count, 0 for an item that is not a
+    // prepared grid item.
+    int32_t ExportGridToFile(Cy_ExportItem* item);
+    // The opening both roads share: 0 when the item is not a grid item with
+    // a resolved grid, else 1 with work filled.
+    int32_t PrepareGridItem(Cy_ExportItem* item, Cy_ExportGridWork& work);
+    // The head, summary-on-top, body and summary rows of both roads; the
+    // file road (fileMode) writes the start-row and start-column padding.
+    void WriteGridRows(Cy_Buffer& buffer, Cy_ExportGridWork& work);
+    int32_t WriteBandRow(Cy_Buffer& buffer, Cy_ExcelAutomation* driver, Cy_ExportGridWork& work, Cy_CellBand& band,
+                         int32_t firstRecord, int32_t lastRecord, int32_t areaMode, int32_t recordRow,
+                         Cy_GridStyleInfo& bandStyle, Cy_GridStyleInfo& cellStyle, int32_t bandKind);
+    void WriteCell(Cy_Buffer& buffer, Cy_ExcelAutomation* driver, Cy_ExportGridWork& work, Cy_Cell& cell,
+                   Cy_Cell* parentCell, int32_t firstRecord, int32_t lastRecord, int32_t recordRow, int32_t pivot,
+                   Cy_GridStyleInfo& bandStyle, Cy_GridStyleInfo& cellStyle, int32_t isSubCell);
+    // 1, or -1 when the file or the clipboard cannot be written; bandKind
+    // -1 head, -2 summary, 0 body, -99 the end.
+    int32_t FlushChunk(Cy_Buffer& buffer, Cy_ExcelAutomation* driver, Cy_ExportGridWork& work, int32_t bandKind);
+    int32_t AppendToFile(const Cy_XString& path, const Cy_Buffer& buffer, int32_t opened);
+    static Cy_XString MaskToNumberFormat(const Cy_XString& mask, int32_t kind, int32_t escape);
+    static Cy_XString EncodeXmlText(const Cy_XString& text);
+    static Cy_XString FixEncodedText(const Cy_XString& encoded);
+    Cy_XString ResolveImageUrl(const Cy_XString& value);
+
+    // ---- The paste road (Paste/) -----------------------------------------
+    // The grid's bound dataset's row count; 0 for an item that is not a
+    // prepared grid item; the failing driver call's negative code.
+    int32_t ExportGridByAutomation(Cy_ExportItem* item);
+    // FlushChunk's clipboard part: 1, or -1 when the clipboard cannot be
+    // filled.
+    int32_t FlushChunkToClipboard(Cy_Buffer& buffer, Cy_ExcelAutomation* driver, Cy_ExportGridWork& work,
+                                  int32_t bandKind);
+    int32_t PutOnClipboard(const Cy_Buffer& buffer);
+
+private:
+    // ---- Script surface and flow members (Export/) ---------------------
+    Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> m_gridItems;
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> m_datasetItems;
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> m_xmlItems;
+    std::unique_ptr<Cy_ExcelAutomation> m_driver;
+    Cy_File m_spareFile;
+    int32_t m_initState = 0;
+    Cy_XString m_name;
+    Cy_XString m_exportFileName;
+    Cy_XString m_activePageName;
+    Cy_XString m_exportPassword;
+    Cy_Enum m_activeMode;
+    Cy_Enum m_asyncMode;
+    Cy_Enum m_saveMode;
+    Cy_Enum m_openMode;
+    Cy_Enum m_eventType;
+    Cy_Enum m_uiType;
+    Cy_Enum m_exportSize;
+    Cy_ExportMessages m_messages;
+    Cy_Object* m_parentObject = nullptr;
+    Cy_Object* m_runBaseObject = nullptr;
+    Cy_PlatformGlobalRef m_platformGlobal;
+    // Cy_ExcelExportEventInfo and Cy_ExcelExportErrorEventInfo.
+    Cy_ObjectPtrT<Cy_Object> m_successInfo;
+    Cy_ObjectPtrT<Cy_Object> m_errorInfo;
+    int32_t m_commCompress = 0;
+    Cy_XString m_exportUrl;
+    int32_t m_commDataFormat = 0;
+    Cy_ObjectPtrT<Cy_EventObject> m_onsuccessEvent;
+    Cy_ObjectPtrT<Cy_EventObject> m_onprogressEvent;
+    Cy_ObjectPtrT<Cy_EventObject> m_onerrorEvent;
+    Cy_UserVariables m_variables;
+
+    // ---- State the flow, the writers and the paste road share ---------
+    int32_t m_appVersion = 10;
+    Cy_File m_outputFile;
+    int32_t m_opened = 0;
+    int32_t m_fileMode = 0;
+    int32_t m_saveAsMode = 0;
+    int32_t m_useAutomation = 0;
+    int32_t m_itemTotal = 0;
+    int32_t m_recordTotal = 0;
+    int32_t m_recordsDone = 0;
+    int32_t m_itemIndex = 0;
+    int32_t m_itemRecordIndex = 0;
+    int32_t m_itemRecordTotal = 0;
+    int32_t m_startRow = 0;
+    int32_t m_pasteRow = 0;
+    int32_t m_startColumn = 0;
+    int32_t m_headerPart = 0;
+    int32_t m_gridReady = 0;
+    int32_t m_mergeMode = 0;
+    int32_t m_imageMode = 0;
+    int32_t m_valueMode = 0;
+    int32_t m_exceptStyle = 0;
+    int32_t m_exportSizeValue = 0;
+    Cy_XString m_pageName = "Export";
+    Cy_XString m_sheetName = "Export";
+    int32_t m_exportType = 0;
+    Cy_XString m_outputPath;
+    int32_t m_uiTypeValue = 0;
+    int32_t m_eventTypeValue = 3;
+    // The grid's own record and, per band, the band's and its cells'.
+    Cy_GridStyleInfo m_gridStyle;
+    Cy_GridStyleInfo m_headStyles[2];
+    Cy_GridStyleInfo m_bodyStyles[2];
+    Cy_GridStyleInfo m_summStyles[2];
+
+    // ---- Progress members (Export/Cy_ExportObjectProgress*.cpp) --------
+    Cy_ObjectPtrT<Cy_ProgressBar> m_statusProgressBar;
+    int32_t m_statusBarSearched = 0;
+    int32_t m_savedMin = 0;
+    int32_t m_savedMax = 100;
+    int32_t m_savedPos = 0;
+    Cy_FrameBase* m_mainFrame = nullptr;
+    Cy_ObjectPtrT<Cy_FrameBase> m_progressFrame;
+    // The Cy_ExportProgress of the progress frame.
+    Cy_ObjectPtrT<Cy_Object> m_progressComponent;
+    Cy_Window* m_progressWindow = nullptr;
+    int32_t m_tickCounter = 0;
+
+    // ---- Writer members (Writer/) ---------------------------------------
+
+    // ---- Paste members (Paste/) -------------------------------------------
+};
