@@ -33,6 +33,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumexport/Progress/Cy_ExportMessages.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 #include "lumwidgets/Common/Cy_UserVariables.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -302,8 +303,7 @@ private:
     int32_t m_savedPos = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
     Cy_ObjectPtrT<Cy_FrameBase> m_progressFrame;
-    // The Cy_ExportProgress of the progress frame.
-    Cy_ObjectPtrT<Cy_Object> m_progressComponent;
+    Cy_ObjectPtrT<Cy_ExportProgress> m_progressComponent;
     Cy_Window* m_progressWindow = nullptr;
     int32_t m_tickCounter = 0;
 
