@@ -54,6 +54,7 @@ class Cy_Grid;
 class Cy_PlatformGlobal;
 class Cy_ProgressBar;
 class Cy_Window;
+class Cy_XmlDoc;
 struct Cy_ExportGridWork;
 
 class Cy_ExportObjectAsync : public Cy_Object {
@@ -187,6 +188,18 @@ public:
     int32_t OpenProgressWindow();
     void ShowProgressWindow(int32_t visible);
     int32_t CloseProgressWindow();
+    // The status bar's text or the progress component's, by exportuitype.
+    void ShowProgressText(const Cy_XString& text);
+    // OpenProgressWindow's halves: the frame with its form and component,
+    // then its size, place and window.
+    bool BuildProgressFrame(Cy_XmlDoc* document, Cy_FrameBase* ownerFrame);
+    bool PlaceProgressFrame(const Cy_Rect& ownerRect, Cy_Window* ownerWindow);
+    // What the progress window is made of while it exists.
+    Cy_FrameBase* ProgressFrame() const { return m_progressFrame.Get(); }
+    Cy_ExportProgress* ProgressComponent() const { return m_progressComponent.Get(); }
+    Cy_Window* ProgressWindow() const { return m_progressWindow; }
+    // The progress tests set the counters and modes the flow keeps.
+    friend struct Cy_ExportProgressPeer;
 
     // ---- The HTML writer (Writer/) ---------------------------------------
     void WriteHtmlHead(Cy_Buffer& buffer, const Cy_XString& sheetName);
