@@ -19,8 +19,8 @@
 //   TEST_F(MyTest, Something) {
 //       Cy_Grid* grid = Build({.records = 10, .bodyRows = 2});
 //       SelectRows({2, 3, 7});            // multirow selection, ctrl-clicks
-//       SetRecordCount(3);                // reloads ds
-//       ...Form(), Rows(), DatasetXml(5)...
+//       SetRecordCount(3);                // ds cleared, three records
+//       ...Form(), Rows(), DatasetXml(5), Call("f", {...})...
 //   }
 //
 // The grid is laid out and painted once; datasets and grids made by a
@@ -60,6 +60,11 @@ struct GridSceneOptions {
     std::string selectType = "multirow";
     // More attributes for the Grid element (e.g. "autofit=\"true\"").
     std::string gridAttributes;
+    // The form's script (vexlang), called through Call; empty for none.
+    std::string script;
+    // Libraries loaded by name and registered after lumwidgets and
+    // lumsheet ("lumexport" once its class table is there).
+    std::vector<std::string> moreLibraries;
     int width = 460, height = 240;  // the window and the form
 };
 
@@ -160,8 +165,10 @@ protected:
     {
         m_options = options;
         EXPECT_EQ(m_global->InitClassRegistry(), 0);
-        for (const char* name : {"lumwidgets", "lumsheet"}) {
-            m_libraries.push_back(plat::LoadModule(name));
+        std::vector<std::string> libraries = {"lumwidgets", "lumsheet"};
+        libraries.insert(libraries.end(), options.moreLibraries.begin(), options.moreLibraries.end());
+        for (const std::string& name : libraries) {
+            m_libraries.push_back(plat::LoadModule(name.c_str()));
             EXPECT_NE(m_libraries.back(), nullptr) << name;
             if (!m_libraries.back() || m_global->RegisterModuleClasses(m_libraries.back()) != 0) {
                 ADD_FAILURE() << "cannot register " << name;
@@ -237,6 +244,21 @@ protected:
         }
     }
 
+    // Calls a function of the form's script; its result code, the answer
+    // in result.
+    int32_t Call(const char* function, std::initializer_list<Cy_Variant> arguments, Cy_Variant& result)
+    {
+        std::vector<Cy_Variant> args(arguments);
+        return form ? form->CallMethod(Cy_XString(function), args.data(), int(args.size()), result) : -1;
+    }
+    // The same, the answer as text.
+    std::string Call(const char* function, std::initializer_list<Cy_Variant> arguments = {})
+    {
+        Cy_Variant result;
+        EXPECT_EQ(Call(function, arguments, result), 0) << function;
+        return result.Deref().ToString().GetString();
+    }
+
     const GridSceneOptions& Options() const { return m_options; }
 
     Cy_ObjectPtrT<Cy_FormBase> form;
@@ -250,7 +272,9 @@ private:
         return "<FDL version=\"2.0\"><Form id=\"report\"><Objects>" + DatasetXml(options.records) + "</Objects><Layout>"
                "<Grid id=\"grid\" left=\"10\" top=\"10\" width=\"" + std::to_string(options.width - 20) +
                "\" height=\"" + std::to_string(options.height - 20) + "\" binddataset=\"ds\"" + select + " " +
-               options.gridAttributes + ">" + GridFormats(options) + "</Grid></Layout></Form></FDL>";
+               options.gridAttributes + ">" + GridFormats(options) + "</Grid></Layout>" +
+               (options.script.empty() ? "" : "<Script type=\"vexlang4.0\"><![CDATA[" + options.script + "]]></Script>") +
+               "</Form></FDL>";
     }
 
     GridSceneOptions m_options;

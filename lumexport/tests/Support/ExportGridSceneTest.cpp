@@ -51,6 +51,13 @@ TEST_F(ExportGridSceneTest, HeadBodySummaryMaskSuppressAndColours)
     EXPECT_EQ(Rows()->GetRowCount(), 7);
 }
 
+TEST_F(ExportGridSceneTest, TheFormsScriptSeesTheGridAndTheDataset)
+{
+    ASSERT_NE(Build({.records = 4, .script = "function rows(extra) { return grid.rowcount + ds.rowcount + extra; }"}),
+              nullptr);
+    EXPECT_EQ(Call("rows", {Cy_Variant(2)}), "10");
+}
+
 TEST_F(ExportGridSceneTest, KnobsChangeRecordsSelectionBodyRowsAndAlignment)
 {
     Cy_Grid* grid = Build({.records = 10, .bodyRows = 2, .suppressAlign = "middle"});
