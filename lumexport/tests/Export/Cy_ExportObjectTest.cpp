@@ -433,13 +433,20 @@ TEST_F(ExportObjectTest, ExportsOfEveryRoad)
     const std::vector<Case> cases = {
         {"no items", V::kTypeExcel, {}, 0, 0,
          [this] { EXPECT_FALSE(exporter->Driver()->IsStarted()); }},
-        {"HANCEL nosave", V::kTypeHancel, {{"exportfilename", "report.cell"}}, 1, 0,
+        // The HTML file road answers the grid's record count.
+        {"HANCEL nosave", V::kTypeHancel, {{"exportfilename", "report.cell"}}, 1, 4,
          [&, this] {
-             EXPECT_TRUE(std::regex_match(Text(Get("exportfilename")), generated)) << Text(Get("exportfilename"));
+             const std::string name = Text(Get("exportfilename"));
+             EXPECT_TRUE(std::regex_match(name, generated)) << name;
+             EXPECT_TRUE(fs::is_regular_file(Docs() + "/" + name)) << name;
+             EXPECT_FALSE(fs::exists(Docs() + "/report.cell"));
          }},
         {"HANCEL save keeps the name", V::kTypeHancel,
-         {{"exportfilename", "report.cell"}, {"exportsavemode", "save"}}, 1, 0,
-         [this] { EXPECT_EQ(Text(Get("exportfilename")), "report.cell"); }},
+         {{"exportfilename", "report.cell"}, {"exportsavemode", "save"}}, 1, 4,
+         [this] {
+             EXPECT_EQ(Text(Get("exportfilename")), "report.cell");
+             EXPECT_TRUE(fs::is_regular_file(Docs() + "/report.cell"));
+         }},
         {"OPENOFFICE", V::kTypeOpenOffice, {{"exportfilename", "out.xlsx"}}, 1, 0, nullptr},
         {"PDF", V::kTypePdf, {{"exportfilename", "out.xlsx"}}, 1, 0, nullptr},
         {"EXCEL2007", V::kTypeExcel2007, {{"exportfilename", "out.xlsx"}}, 1, 0, nullptr},
@@ -500,7 +507,7 @@ TEST_F(ExportObjectTest, HancelOpensTheFileWithTheRegisteredProgramOnly)
     Set("exporttype", Cy_Variant(int32_t(V::kTypeHancel)));
     Set("exportfilename", Str("it's \"mine\".cell"));
     (void)AddGrid("A1");
-    EXPECT_EQ(Run("exportData").ToInt32(), 0);
+    EXPECT_EQ(Run("exportData").ToInt32(), 3);
     EXPECT_TRUE(NotedArguments(std::chrono::milliseconds(300)).empty());
 
     // Registered: started with exactly {program, the output path}, the
@@ -511,9 +518,10 @@ TEST_F(ExportObjectTest, HancelOpensTheFileWithTheRegisteredProgramOnly)
     Set("exportfilename", Str("it's \"mine\".cell"));
     Set("exportsavemode", Str("save"));
     (void)AddGrid("A1");
-    EXPECT_EQ(Run("exportData").ToInt32(), 0);
+    EXPECT_EQ(Run("exportData").ToInt32(), 3);
     EXPECT_EQ(NotedArguments(std::chrono::seconds(30)),
               (std::vector<std::string>{program, Docs() + "/it's \"mine\".cell"}));
+    EXPECT_TRUE(fs::is_regular_file(Docs() + "/it's \"mine\".cell"));
 }
 
 TEST_F(ExportObjectTest, RegisteredCommandsThatNameNoProgramStartNothing)
@@ -532,7 +540,7 @@ TEST_F(ExportObjectTest, RegisteredCommandsThatNameNoProgramStartNothing)
         Set("exporttype", Cy_Variant(int32_t(V::kTypeHancel)));
         Set("exportfilename", Str("r.cell"));
         (void)AddGrid("A1");
-        EXPECT_EQ(Run("exportData").ToInt32(), 0);
+        EXPECT_EQ(Run("exportData").ToInt32(), 3);
         EXPECT_TRUE(NotedArguments(std::chrono::milliseconds(200)).empty());
         EXPECT_FALSE(fs::exists(Docs() + "/pwned"));
     }
