@@ -33,6 +33,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumexport/Progress/Cy_ExportMessages.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 #include "lumwidgets/Common/Cy_UserVariables.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -53,6 +54,7 @@ class Cy_Grid;
 class Cy_PlatformGlobal;
 class Cy_ProgressBar;
 class Cy_Window;
+class Cy_XmlDoc;
 struct Cy_ExportGridWork;
 
 class Cy_ExportObjectAsync : public Cy_Object {
@@ -65,23 +67,23 @@ public:
     // ---- Script surface (Export/) -------------------------------------
     // The accessors with work of their own; the plain texts, numbers and
     // events are read and written by their rows (Cy_ExportObjectRows.cpp).
-    int32_t get_activepagename(Cy_Variant& result);
+    int32_t get_activepagename(Cy_Variant& result) const;
     int32_t set_activepagename(const Cy_Variant& value);
-    int32_t get_exportopenmode(Cy_Variant& result);
+    int32_t get_exportopenmode(Cy_Variant& result) const;
     int32_t set_exportopenmode(const Cy_Variant& value);
-    int32_t get_exportsavemode(Cy_Variant& result);
+    int32_t get_exportsavemode(Cy_Variant& result) const;
     int32_t set_exportsavemode(const Cy_Variant& value);
-    int32_t get_exportactivemode(Cy_Variant& result);
+    int32_t get_exportactivemode(Cy_Variant& result) const;
     int32_t set_exportactivemode(const Cy_Variant& value);
-    int32_t get_exportasyncmode(Cy_Variant& result);
+    int32_t get_exportasyncmode(Cy_Variant& result) const;
     int32_t set_exportasyncmode(const Cy_Variant& value);
-    int32_t get_exporteventtype(Cy_Variant& result);
+    int32_t get_exporteventtype(Cy_Variant& result) const;
     int32_t set_exporteventtype(const Cy_Variant& value);
-    int32_t get_exportuitype(Cy_Variant& result);
+    int32_t get_exportuitype(Cy_Variant& result) const;
     int32_t set_exportuitype(const Cy_Variant& value);
-    int32_t get_exportsize(Cy_Variant& result);
+    int32_t get_exportsize(Cy_Variant& result) const;
     int32_t set_exportsize(const Cy_Variant& value);
-    int32_t get_commdataformat(Cy_Variant& result);
+    int32_t get_commdataformat(Cy_Variant& result) const;
     int32_t set_commdataformat(const Cy_Variant& value);
 
     // Methods, in map order.
@@ -173,6 +175,18 @@ public:
     int32_t OpenProgressWindow();
     void ShowProgressWindow(int32_t visible);
     int32_t CloseProgressWindow();
+    // The status bar's text or the progress component's, by exportuitype.
+    void ShowProgressText(const Cy_XString& text);
+    // OpenProgressWindow's halves: the frame with its form and component,
+    // then its size, place and window.
+    bool BuildProgressFrame(Cy_XmlDoc* document, Cy_FrameBase* ownerFrame);
+    bool PlaceProgressFrame(const Cy_Rect& ownerRect, Cy_Window* ownerWindow);
+    // What the progress window is made of while it exists.
+    Cy_FrameBase* ProgressFrame() const { return m_progressFrame.Get(); }
+    Cy_ExportProgress* ProgressComponent() const { return m_progressComponent.Get(); }
+    Cy_Window* ProgressWindow() const { return m_progressWindow; }
+    // The progress tests set the counters and modes the flow keeps.
+    friend struct Cy_ExportProgressPeer;
 
     // ---- The HTML writer (Writer/) ---------------------------------------
     void WriteHtmlHead(Cy_Buffer& buffer, const Cy_XString& sheetName);
@@ -183,6 +197,9 @@ public:
     // The opening both roads share: 0 when the item is not a grid item with
     // a resolved grid, else 1 with work filled.
     int32_t PrepareGridItem(Cy_ExportItem* item, Cy_ExportGridWork& work);
+    // PrepareGridItem past the item: work's grid and option values are set;
+    // 0 without a grid, else 1.
+    int32_t PrepareGridWork(Cy_ExportGridWork& work);
     // The head, summary-on-top, body and summary rows of both roads; the
     // file road (fileMode) writes the start-row and start-column padding.
     void WriteGridRows(Cy_Buffer& buffer, Cy_ExportGridWork& work);
@@ -200,6 +217,19 @@ public:
     static Cy_XString EncodeXmlText(const Cy_XString& text);
     static Cy_XString FixEncodedText(const Cy_XString& encoded);
     Cy_XString ResolveImageUrl(const Cy_XString& value);
+    // A picture of width x height at (x, y) inside its cell: the VML shape
+    // and the image element (the file), or the one the application reads
+    // (the clipboard), then a line break per 16.25 px of its height.
+    static Cy_XString PictureMarkup(const Cy_XString& url, int32_t x, int32_t y, int32_t width, int32_t height,
+                                    int32_t fileMode, int32_t appVersion);
+    // A cell's background when its own is transparent: its band's, else
+    // the grid's (the summary falls back on the head's); record row -1
+    // head, -2 summary, else body.
+    Cy_Colorref BandBackground(int32_t recordRow) const;
+    // An image cell's content by the item's image mode: its address, an
+    // embedded link or the picture.
+    Cy_XString ImageContent(Cy_ExportGridWork& work, Cy_Cell& cell, Cy_Cell* parentCell, const Cy_XString& text,
+                            int32_t recordRow, int32_t pivot);
 
     // ---- The paste road (Paste/) -----------------------------------------
     // The grid's bound dataset's row count; 0 for an item that is not a
@@ -252,9 +282,9 @@ private:
     Cy_Object* m_parentObject = nullptr;
     Cy_Object* m_runBaseObject = nullptr;
     Cy_PlatformGlobalRef m_platformGlobal;
-    // Cy_ExcelExportEventInfo and Cy_ExcelExportErrorEventInfo.
-    Cy_ObjectPtrT<Cy_Object> m_successInfo;
-    Cy_ObjectPtrT<Cy_Object> m_errorInfo;
+    // Made with the object, never filled: no step fires the events.
+    Cy_ObjectPtrT<Cy_ExcelExportEventInfo> m_successInfo;
+    Cy_ObjectPtrT<Cy_ExcelExportErrorEventInfo> m_errorInfo;
     bool m_commCompress = false;
     Cy_XString m_exportUrl;
     int32_t m_commDataFormat = 0;
@@ -306,12 +336,13 @@ private:
     int32_t m_savedPos = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
     Cy_ObjectPtrT<Cy_FrameBase> m_progressFrame;
-    // The Cy_ExportProgress of the progress frame.
-    Cy_ObjectPtrT<Cy_Object> m_progressComponent;
+    Cy_ObjectPtrT<Cy_ExportProgress> m_progressComponent;
     Cy_Window* m_progressWindow = nullptr;
     int32_t m_tickCounter = 0;
 
     // ---- Writer members (Writer/) ---------------------------------------
+    // The writer's tests set the road's flags through it.
+    friend struct Cy_ExportWriterProbe;
 
     // ---- Paste members (Paste/) -------------------------------------------
     // The worksheet sizes of the grid's columns and rows (by sizeMode:
