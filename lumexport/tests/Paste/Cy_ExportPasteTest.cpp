@@ -233,7 +233,7 @@ TEST_F(ExportPaste, ALargeGridLandsInSeveralPiecesEachBelowTheOneBefore)
 TEST_F(ExportPaste, OnlyValueCopiesTheValuesAloneAndDropsTheScratchSheet)
 {
     ASSERT_NE(Build({.records = 4}), nullptr);
-    AddGrid("Data!C2", "onlyvalue");
+    AddGrid("Data!C2", "onlyvalue", "both");
     EXPECT_EQ(ExportData(), 4);
 
     ASSERT_NE(model, nullptr);
@@ -253,6 +253,11 @@ TEST_F(ExportPaste, OnlyValueCopiesTheValuesAloneAndDropsTheScratchSheet)
     EXPECT_TRUE(sheet->Merges().empty());
     for (const auto& [position, cell] : sheet->Cells())
         EXPECT_EQ(cell.format, CellFormat {}) << position.first << "," << position.second;
+    // The sizes are the sheet's, not the cells' formats: they stay.
+    EXPECT_EQ(sheet->ColumnWidths().size(), 3u);
+    EXPECT_DOUBLE_EQ(sheet->ColumnWidths().at(2), 80 * 0.135);
+    EXPECT_EQ(sheet->RowHeights().size(), 6u);
+    EXPECT_DOUBLE_EQ(sheet->RowHeights().at(1), 24 * 0.7);
     EXPECT_TRUE(ClipboardIsEmpty());
 }
 
