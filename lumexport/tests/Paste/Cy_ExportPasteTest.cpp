@@ -373,6 +373,46 @@ TEST_F(ExportPaste, TheSavedFileKeepsTheWidthsThroughTheFilesPadding)
     EXPECT_EQ(ReadWithOpenpyxl(script, path), expected);
 }
 
+TEST_F(ExportPaste, ASecondExportIntoTheSavedWorkbookKeepsWhatTheFirstWrote)
+{
+    ASSERT_NE(Build({.records = 4}), nullptr);
+    const std::string path = SaveFolder() + "/twice.xlsx";
+    auto exportInto = [&](const char* range) {
+        NewExporter();
+        Set("exportfilename", Cy_Variant(Cy_XString(path.c_str())));
+        Set("exportopenmode", Cy_Variant(Cy_XString("existopen")));
+        Set("exportsavemode", Cy_Variant(Cy_XString("save")));
+        AddGrid(range);
+        EXPECT_EQ(ExportData(), 4) << range;
+    };
+    exportInto("Data!A1");
+    const Worksheet* first = Sheet("Data");
+    ASSERT_NE(first, nullptr);
+    const auto written = first->Cells();
+    const auto merges = first->Merges();
+    // Fills, fonts, borders and number formats were pasted.
+    ASSERT_NE(first->Find(1, 0), nullptr);
+    EXPECT_TRUE(first->Find(1, 0)->format.fill.has_value());
+    EXPECT_FALSE(first->Find(1, 1)->format.numberFormat.empty());
+
+    exportInto("Sheet2!B2");
+    ASSERT_NE(model, nullptr);
+    const Worksheet* kept = Sheet("Data");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(Sheet("Sheet2"), nullptr);
+    EXPECT_EQ(TextAt(*Sheet("Sheet2"), 1, 1), u"Dept");
+    EXPECT_EQ(kept->Merges(), merges);
+    ASSERT_EQ(kept->Cells().size(), written.size());
+    for (const auto& [position, cell] : written) {
+        const Cell* read = kept->Find(position.first, position.second);
+        ASSERT_NE(read, nullptr) << position.first << "," << position.second;
+        EXPECT_EQ(read->kind, cell.kind) << position.first << "," << position.second;
+        EXPECT_EQ(read->text, cell.text) << position.first << "," << position.second;
+        EXPECT_EQ(read->number, cell.number) << position.first << "," << position.second;
+        EXPECT_EQ(read->format, cell.format) << position.first << "," << position.second;
+    }
+}
+
 TEST_F(ExportPaste, ARefusedPieceOrSizeGivesUpTheWorkbookAndAnswersTheDriversCode)
 {
     struct Case {
