@@ -354,7 +354,8 @@ private:
     // "onlyvalue": the scratch sheet's values from firstRow on into the
     // item's sheet, then the scratch sheet goes.
     void CopyValuesToTarget(Cy_ExcelAutomation& driver, Cy_ExportGridWork& work, int32_t firstRow);
-    // The first refused paste of the item being written, 0 while none:
+    // The first failed paste of the item being written (-1 when the
+    // clipboard could not be filled, else the driver's code), 0 while none:
     // later pieces are dropped and the item answers it.
     int32_t m_pasteFailure = 0;
 };

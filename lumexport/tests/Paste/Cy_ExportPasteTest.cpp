@@ -17,11 +17,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -413,35 +415,63 @@ TEST_F(ExportPaste, ASecondExportIntoTheSavedWorkbookKeepsWhatTheFirstWrote)
     }
 }
 
-TEST_F(ExportPaste, ARefusedPieceOrSizeGivesUpTheWorkbookAndAnswersTheDriversCode)
+TEST_F(ExportPaste, AFailedPieceOrSizeGivesUpTheWorkbookAndAnswersItsCode)
 {
+    enum class Fault { HugePiece, WideColumn, ClipboardHeld };
     struct Case {
         const char* what;
-        bool hugeText;
-        bool wideColumn;
+        Fault fault;
+        int32_t code;
     };
     ASSERT_NE(Build({.records = 2}), nullptr);
     // A text of 9 MB makes a piece larger than a paste may be; a column of
-    // 2,000 px is wider than the application's 255 characters.
-    for (const Case& c : {Case {"a huge piece", true, false}, Case {"a wide column", false, true}}) {
+    // 2,000 px is wider than the application's 255 characters; a clipboard
+    // another thread holds open takes no piece.
+    const Case cases[] = {{"a huge piece", Fault::HugePiece, int32_t(DISP_E_EXCEPTION)},
+                          {"a wide column", Fault::WideColumn, int32_t(DISP_E_EXCEPTION)},
+                          {"the clipboard held", Fault::ClipboardHeld, -1}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = c.hugeText ? std::string(9u << 20, 'x') : std::string("item 1");
-        ASSERT_EQ(Rows()->SetColumn(1, 2, Cy_Variant(Cy_XString(text.c_str()))), 0);
-        if (c.wideColumn) {
-            std::string formats = kFiveColumns;
+        const std::string text = c.fault == Fault::HugePiece ? std::string(9u << 20, 'x') : std::string("item 1");
+        (void)Rows()->SetColumn(1, 2, Cy_Variant(Cy_XString(text.c_str())));
+        Cy_Variant stored;
+        (void)Rows()->GetColumn(1, 2, stored);
+        ASSERT_EQ(stored.ToString().GetLength(), int(text.size()));
+        std::string formats = kFiveColumns;
+        if (c.fault == Fault::WideColumn)
             formats.replace(formats.find("80"), 2, "2000");
-            ASSERT_EQ(Grid()->set_formats(Cy_Variant(Cy_XString(formats.c_str()))), 0);
-            PaintAll();
-        }
+        ASSERT_EQ(Grid()->set_formats(Cy_Variant(Cy_XString(formats.c_str()))), 0);
+        PaintAll();
         const std::string path = SaveFolder() + "/refused.xlsx";
         NewExporter();
         Set("exportfilename", Cy_Variant(Cy_XString(path.c_str())));
         Set("exportopenmode", Cy_Variant(Cy_XString("existopen")));
         Set("exportsavemode", Cy_Variant(Cy_XString("save")));
         AddGrid("Data!A1", "allstyle", "both");
-        EXPECT_EQ(ExportData(), int32_t(DISP_E_EXCEPTION));
+
+        std::atomic<int> holding {0};
+        std::thread holder;
+        if (c.fault == Fault::ClipboardHeld) {
+            holder = std::thread([&] {
+                const bool opened = OpenClipboard(nullptr);
+                holding = opened ? 1 : -1;
+                while (opened && holding.load() != 2)
+                    std::this_thread::yield();
+                if (opened)
+                    CloseClipboard();
+            });
+            while (holding.load() == 0)
+                std::this_thread::yield();
+            ASSERT_EQ(holding.load(), 1);
+        }
+        EXPECT_EQ(ExportData(), c.code);
+        if (holder.joinable()) {
+            holding = 2;
+            holder.join();
+        }
         ASSERT_NE(model, nullptr);
         EXPECT_TRUE(model->workbooks.empty());
+        EXPECT_EQ(model->htmlPastes, 0);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_TRUE(ClipboardIsEmpty());
     }
