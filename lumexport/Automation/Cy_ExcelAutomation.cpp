@@ -7,6 +7,7 @@
 #include "lumexport/Automation/Cy_ExcelAutomation.h"
 
 #include "Automation/Cy_DispArgs_p.h"
+#include "lumexport/Automation/Cy_DispIdCache.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -14,9 +15,7 @@
 #include "platform/com/OleAuto.h"
 #include "platform/window/WinUser.h"
 
-#include <chrono>
 #include <cstdint>
-#include <thread>
 
 using namespace cy_excel;
 
@@ -27,25 +26,6 @@ constexpr char16_t kProgId[] = u"Excel.Application";
 constexpr int32_t kFirstOpenXmlVersion = 12;
 constexpr char kOpenXmlExtension[] = ".xlsx";
 constexpr char kBinaryExtension[] = ".xls";
-
-// The application answers some calls before it has settled: the driver
-// gives it this long after opening and saving.
-void Settle()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
-
-// A value as a 32-bit integer; 0 when it is none.
-int32_t IntOf(const VARIANT& value)
-{
-    VARIANT converted;
-    VariantInit(&converted);
-    int32_t out = 0;
-    if (SUCCEEDED(VariantChangeType(&converted, &value, 0, VT_I4)))
-        out = converted.lVal;
-    VariantClear(&converted);
-    return out;
-}
 
 }  // namespace
 
@@ -161,7 +141,7 @@ int32_t Cy_ExcelAutomation::OpenWorkbookFile(const Cy_XString& path)
     }
     result.Value().pdispVal->AddRef();
     Adopt(m_workbook, result.Value().pdispVal);
-    Settle();
+    SettlePause();
     IDispatch* sheets = nullptr;
     if (const int32_t sheetsHr = GetObject(m_workbook, kWorkBook, "Sheets", nullptr, 0, sheets); sheetsHr != 0)
         return sheetsHr;
@@ -248,7 +228,7 @@ int32_t Cy_ExcelAutomation::Save()
         return -1;
     if (const int32_t hr = Call(m_workbook, kWorkBook, "Save"); hr != 0)
         return hr;
-    Settle();
+    SettlePause();
     return 0;
 }
 
@@ -271,6 +251,12 @@ int32_t Cy_ExcelAutomation::SaveAsWithFormat(const Cy_XString& path, const Cy_XS
 {
     if (!m_workbook)
         return -1;
+    int32_t saveAsId = 0;
+    const char* names[] = {"SaveAs"};
+    if (const int32_t hr = Cy_DispIdCache::FetchIds(m_workbook, names, 1, &saveAsId); FAILED(hr)) {
+        Report(LookupFailureText(kWorkBook, "SaveAs", hr), false);
+        return hr;
+    }
     int32_t version = -1;
     GetVersion(version);
     Cy_XString target = path;
@@ -290,8 +276,8 @@ int32_t Cy_ExcelAutomation::SaveAsWithFormat(const Cy_XString& path, const Cy_XS
     args.Int(count++, format);
     if (!args.Text(count++, target))
         return E_OUTOFMEMORY;
-    const int32_t hr = InvokeFresh(m_workbook, kWorkBook, "SaveAs", DISPATCH_METHOD, nullptr, nullptr, args.Values(),
-                                   count);
+    const int32_t hr = InvokeById(m_workbook, saveAsId, kWorkBook, "SaveAs", DISPATCH_METHOD, nullptr, nullptr,
+                                  args.Values(), count);
     return FAILED(hr) ? hr : 0;
 }
 

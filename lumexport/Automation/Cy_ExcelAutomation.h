@@ -11,8 +11,14 @@
 // success, the negative HRESULT of the failing call, or -1 when a
 // reference it needs is missing or a call returned no object.
 //
-// The driver has no lock of its own: one thread at a time. COM is the
-// caller's to initialise.
+// Texts reach the application as UTF-16 converted from engine text, cell
+// references, number formats and values included (the process code page
+// is UTF-8, so no other conversion would keep them). Failure texts go to
+// the export manager's hook (Cy_ExportMgr.h).
+//
+// The driver has no lock of its own: one thread at a time. The cache it
+// shares with every other driver is guarded. COM is the caller's to
+// initialise.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -69,7 +75,10 @@ public:
     int32_t IsReady(int32_t& ready);
     int32_t BringToFront();
 
-    // Worksheets.
+    // Worksheets. A pick by index or name that fails keeps the worksheet
+    // held before; the deletes act only on a pick that succeeded and let
+    // go of the sheet they deleted. A name the application refuses takes
+    // away the sheet AddSheet made for it (UseSheet then answers -1).
     int32_t GetSheetCount(int32_t& count);
     int32_t SelectSheetByIndex(int32_t index);
     int32_t SelectSheetByName(const Cy_XString& name);
@@ -80,7 +89,9 @@ public:
     int32_t DeleteSheetByIndex(int32_t index);
     int32_t DeleteSheet(const Cy_XString& name);
 
-    // Ranges.
+    // Ranges. RangeSelect selects once for the driver's life: later calls
+    // send nothing. SelectArea limits the end corner to 65536 rows and
+    // 256 columns before version 12.
     int32_t SelectRange(const Cy_XString& cell1, const Cy_XString& cell2, int32_t merge);
     int32_t SelectCell(int32_t row, int32_t column);
     int32_t SelectArea(int32_t row1, int32_t row2, int32_t column1, int32_t column2, int32_t merge);

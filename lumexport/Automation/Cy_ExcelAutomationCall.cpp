@@ -11,9 +11,10 @@
 //   3. Invoke (locale 1024, the null interface id, no exception record);
 //      a negative result reports "Dispatch Put|Get|Invoke ( I<label>.
 //      <member> ) failed with 0x<hr>" by the kind of call.
+#include "lumexport/Automation/Cy_ExcelAutomation.h"
+
 #include "Automation/Cy_DispArgs_p.h"
 #include "lumexport/Automation/Cy_DispIdCache.h"
-#include "lumexport/Automation/Cy_ExcelAutomation.h"
 #include "lumexport/Automation/Cy_ExportMgr.h"
 
 #include "lumbase/text/Cy_CodePage.h"
@@ -28,6 +29,13 @@ BSTR MakeBstr(const Cy_XString& text)
 {
     const std::u16string wide = CyToU16String(text.GetString(), text.GetLength());
     return SysAllocStringLen(wide.data(), UINT(wide.size()));
+}
+
+Cy_XString LookupFailureText(const char* interfaceName, const char* memberName, int32_t hr)
+{
+    Cy_XString text;
+    text.Format("Get Dispatch ID 'I%s.%s' failed with 0x%08X", interfaceName, memberName, uint32_t(hr));
+    return text;
 }
 
 }  // namespace cy_excel
@@ -81,16 +89,6 @@ int32_t Cy_ExcelAutomation::InvokeById(IDispatch* object, int32_t id, const char
     return hr;
 }
 
-namespace {
-
-Cy_XString LookupFailure(const char* interfaceName, const char* memberName, int32_t hr)
-{
-    Cy_XString text;
-    text.Format("Get Dispatch ID 'I%s.%s' failed with 0x%08X", interfaceName, memberName, uint32_t(hr));
-    return text;
-}
-
-}  // namespace
 
 int32_t Cy_ExcelAutomation::InvokeByName(IDispatch* object, const char* interfaceName, const char* memberName,
                                          uint16_t kind, const int32_t* namedId, VARIANT* result,
@@ -102,7 +100,7 @@ int32_t Cy_ExcelAutomation::InvokeByName(IDispatch* object, const char* interfac
     int32_t id = 0;
     const int32_t hr = cache.Resolve(object, cache.FindEntry(interfaceName, memberName), memberName, id);
     if (FAILED(hr)) {
-        Report(LookupFailure(interfaceName, memberName, hr), false);
+        Report(cy_excel::LookupFailureText(interfaceName, memberName, hr), false);
         return hr;
     }
     return InvokeById(object, id, interfaceName, memberName, kind, namedId, result, args, argc);
@@ -117,7 +115,7 @@ int32_t Cy_ExcelAutomation::InvokeBySlot(Cy_DispIdSlot& slot, IDispatch* object,
     int32_t id = 0;
     const int32_t hr = Cy_DispIdCache::Shared().ResolveSlot(object, slot, interfaceName, memberName, id);
     if (FAILED(hr)) {
-        Report(LookupFailure(interfaceName, memberName, hr), false);
+        Report(cy_excel::LookupFailureText(interfaceName, memberName, hr), false);
         return hr;
     }
     return InvokeById(object, id, interfaceName, memberName, kind, namedId, result, args, argc);
@@ -133,7 +131,7 @@ int32_t Cy_ExcelAutomation::InvokeFresh(IDispatch* object, const char* interface
     const char* names[] = {memberName};
     const int32_t hr = Cy_DispIdCache::FetchIds(object, names, 1, &id);
     if (FAILED(hr)) {
-        Report(LookupFailure(interfaceName, memberName, hr), false);
+        Report(cy_excel::LookupFailureText(interfaceName, memberName, hr), false);
         return hr;
     }
     return InvokeById(object, id, interfaceName, memberName, kind, namedId, result, args, argc);
