@@ -383,11 +383,18 @@ TEST_F(ExportObjectTest, TooFewArgumentsAreRefused)
         {"clearExportItems", {}},
         {"countExportItems", {}},
         {"exportItems", {}},
+        {"addEventHandler", {Str("onprogress")}},
+        {"findEventHandlerLookup", {Str("onprogress")}},
+        {"clearEventHandler", {}},
     };
     for (Row& row : rows) {
         Cy_Variant result;
         EXPECT_EQ(Call(row.method, row.args, result), static_cast<int32_t>(0x8500012b)) << row.method;
     }
+    // A handler that is no script function is not added.
+    EXPECT_EQ(Run("addEventHandler", {Str("onprogress"), Str("f")}).ToInt32(), -1);
+    EXPECT_EQ(Run("removeEventHandler", {Str("onprogress"), Str("f")}).ToInt32(), 0);
+    EXPECT_EQ(Run("clearEventHandler", {Str("onprogress")}).ToInt32(), 0);
     // destroy() answers no value and keeps the object working.
     Cy_Variant result;
     EXPECT_EQ(Call("destroy", {}, result), 0);
@@ -566,6 +573,24 @@ TEST_F(ExportObjectTest, UnreadableFilesStayAndClosedDriversComeBack)
         // The workbook closed with the driver: no application is left.
         EXPECT_EQ(exporter->Driver(), nullptr);
         EXPECT_EQ(plat::sheet::LastApplicationState(), nullptr);
+    }
+}
+
+// exportItems runs the steps of one list between a full begin and end.
+TEST_F(ExportObjectTest, ExportItemsWritesOneList)
+{
+    ASSERT_NE(Build({.records = 4}), nullptr);
+    NewExporter();
+    Set("exporttype", Cy_Variant(int32_t(V::kTypeExcel)));
+    (void)AddGrid("Data!A1");
+    ASSERT_EQ(Run("addExportItem", {Cy_Variant(int32_t(V::kItemDataset)), Object(Rows()), Str("A1")}).ToInt32(), 0);
+    EXPECT_EQ(Run("exportItems", {Cy_Variant(int32_t(V::kItemGrid))}).ToInt32(), 4);
+    for (int32_t type : {V::kItemDataset, V::kItemXml, 0x400}) {
+        EXPECT_EQ(Run("exportItems", {Cy_Variant(type)}).ToInt32(), 0) << type;
+        const std::shared_ptr<plat::sheet::ApplicationState> model = plat::sheet::LastApplicationState();
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(model->active, nullptr);
+        EXPECT_TRUE(model->visible);
     }
 }
 
