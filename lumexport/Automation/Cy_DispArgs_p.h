@@ -1,13 +1,16 @@
 // What the driver's operation files share: the labels of the objects it
 // asks members of (they key the dispatch-id cache and name the object in
-// the failure texts), and a small owner of call arguments.
+// the failure texts), a small owner of call arguments and results, and
+// the pause it makes where the application needs a moment.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
 
 #include "platform/com/OleAuto.h"
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace cy_excel {
 
@@ -25,6 +28,26 @@ inline constexpr char kFont[] = "Font";
 
 // Engine text as a BSTR; null when it cannot be allocated.
 BSTR MakeBstr(const Cy_XString& text);
+
+// The application takes a moment to settle after an open or a save and
+// the clipboard's owner to place its data before a paste: the driver
+// waits this long there.
+inline void SettlePause()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+// A value as a 32-bit integer; 0 when it reads as none.
+inline int32_t IntOf(const VARIANT& value)
+{
+    VARIANT converted;
+    VariantInit(&converted);
+    int32_t out = 0;
+    if (SUCCEEDED(VariantChangeType(&converted, &value, 0, VT_I4)))
+        out = converted.lVal;
+    VariantClear(&converted);
+    return out;
+}
 
 // Up to N arguments that free what they own when they go. Filled in the
 // order the call takes them: the first is the last positional parameter.

@@ -14,9 +14,7 @@
 #include "platform/com/OleAuto.h"
 #include "platform/window/WinUser.h"
 
-#include <chrono>
 #include <cstdint>
-#include <thread>
 
 using namespace cy_excel;
 
@@ -27,25 +25,6 @@ constexpr char16_t kProgId[] = u"Excel.Application";
 constexpr int32_t kFirstOpenXmlVersion = 12;
 constexpr char kOpenXmlExtension[] = ".xlsx";
 constexpr char kBinaryExtension[] = ".xls";
-
-// The application answers some calls before it has settled: the driver
-// gives it this long after opening and saving.
-void Settle()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
-
-// A value as a 32-bit integer; 0 when it is none.
-int32_t IntOf(const VARIANT& value)
-{
-    VARIANT converted;
-    VariantInit(&converted);
-    int32_t out = 0;
-    if (SUCCEEDED(VariantChangeType(&converted, &value, 0, VT_I4)))
-        out = converted.lVal;
-    VariantClear(&converted);
-    return out;
-}
 
 }  // namespace
 
@@ -161,7 +140,7 @@ int32_t Cy_ExcelAutomation::OpenWorkbookFile(const Cy_XString& path)
     }
     result.Value().pdispVal->AddRef();
     Adopt(m_workbook, result.Value().pdispVal);
-    Settle();
+    SettlePause();
     IDispatch* sheets = nullptr;
     if (const int32_t sheetsHr = GetObject(m_workbook, kWorkBook, "Sheets", nullptr, 0, sheets); sheetsHr != 0)
         return sheetsHr;
@@ -248,7 +227,7 @@ int32_t Cy_ExcelAutomation::Save()
         return -1;
     if (const int32_t hr = Call(m_workbook, kWorkBook, "Save"); hr != 0)
         return hr;
-    Settle();
+    SettlePause();
     return 0;
 }
 

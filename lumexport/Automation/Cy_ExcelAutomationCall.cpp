@@ -11,9 +11,10 @@
 //   3. Invoke (locale 1024, the null interface id, no exception record);
 //      a negative result reports "Dispatch Put|Get|Invoke ( I<label>.
 //      <member> ) failed with 0x<hr>" by the kind of call.
+#include "lumexport/Automation/Cy_ExcelAutomation.h"
+
 #include "Automation/Cy_DispArgs_p.h"
 #include "lumexport/Automation/Cy_DispIdCache.h"
-#include "lumexport/Automation/Cy_ExcelAutomation.h"
 #include "lumexport/Automation/Cy_ExportMgr.h"
 
 #include "lumbase/text/Cy_CodePage.h"

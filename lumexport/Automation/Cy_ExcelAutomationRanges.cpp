@@ -13,8 +13,6 @@
 #include "platform/com/OleAuto.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 using namespace cy_excel;
 
@@ -264,7 +262,7 @@ int32_t Cy_ExcelAutomation::PasteAll()
 {
     if (!m_range)
         return -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    SettlePause();
     Cy_DispArgs<1> kind;
     kind.Int(0, xlPasteAll);
     static constexpr int32_t kNamedFirst = DISPID_PROPERTYPUT;

@@ -24,11 +24,7 @@ int32_t Cy_ExcelAutomation::GetSheetCount(int32_t& count)
         InvokeByName(m_sheets, kWorkSheets, "Count", DISPATCH_PROPERTYGET, nullptr, result.Out(), nullptr, 0);
     if (FAILED(hr))
         return hr;
-    VARIANT converted;
-    VariantInit(&converted);
-    if (SUCCEEDED(VariantChangeType(&converted, &result.Value(), 0, VT_I4)))
-        count = converted.lVal;
-    VariantClear(&converted);
+    count = IntOf(result.Value());
     return 0;
 }
 

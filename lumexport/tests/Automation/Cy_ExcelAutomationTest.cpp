@@ -329,6 +329,23 @@ TEST_F(ExcelAutomationTest, ANonObjectAnswerIsMinusOneWithItsTextOnlyWithAnOwner
     }
 }
 
+TEST_F(ExcelAutomationTest, AFailedLookupIsReportedAndReturned)
+{
+    Cy_RecordingServer server;
+    auto driver = Started(nullptr);
+    server.Journal().Clear();
+    // SaveAs is looked up afresh on every save.
+    server.Journal().FailLookups(1);
+    EXPECT_EQ(driver->SaveAsWithFormat(PathOf("x.xlsx").c_str(), ""), DISP_E_UNKNOWNNAME);
+    EXPECT_TRUE(Reported("Get Dispatch ID 'IWorkBook.SaveAs' failed with 0x80020006"));
+    EXPECT_TRUE(server.Journal().Named(u"SaveAs").empty());
+    // Add and its parameter After are looked up together.
+    server.Journal().FailLookups(1);
+    EXPECT_EQ(driver->AddSheet("Second"), DISP_E_UNKNOWNNAME);
+    EXPECT_TRUE(Reported("Get Dispatch ID failed "));
+    EXPECT_EQ(Model(*driver).active->Sheets().size(), 1u);
+}
+
 TEST_F(ExcelAutomationTest, ASecondRangeSelectSendsNothing)
 {
     Cy_RecordingServer server;

@@ -35,6 +35,8 @@ public:
     }
     HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override
     {
+        if (m_journal->TakeLookupFailure())
+            return DISP_E_UNKNOWNNAME;
         const HRESULT hr = m_real->GetIDsOfNames(iid, names, count, locale, ids);
         if (SUCCEEDED(hr) && names && ids && count > 0) {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -140,6 +142,21 @@ bool CallJournal::TakeNothingAnswer()
     return true;
 }
 
+void CallJournal::FailLookups(int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lookupFailures = count;
+}
+
+bool CallJournal::TakeLookupFailure()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_lookupFailures <= 0)
+        return false;
+    --m_lookupFailures;
+    return true;
+}
+
 Cy_RecordingServer::Cy_RecordingServer() : m_journal(std::make_shared<CallJournal>())
 {
     // The real class first, so that the bundled server's own registration
@@ -168,6 +185,8 @@ Cy_RecordingServer::Cy_RecordingServer() : m_journal(std::make_shared<CallJourna
 
 Cy_RecordingServer::~Cy_RecordingServer()
 {
+    // Recorded objects hold the journal: clearing it breaks the ring.
+    m_journal->Clear();
     LumSheetServerRegister();
 }
 

@@ -41,11 +41,16 @@ public:
     // application that has no such object would.
     void AnswerNothingToGets(int count);
     bool TakeNothingAnswer();
+    // The next `count` name lookups fail with DISP_E_UNKNOWNNAME, as an
+    // application without the member would answer.
+    void FailLookups(int count);
+    bool TakeLookupFailure();
 
 private:
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<RecordedCall>> m_calls;
     int m_nothingAnswers = 0;
+    int m_lookupFailures = 0;
 };
 
 class Cy_RecordingServer {
