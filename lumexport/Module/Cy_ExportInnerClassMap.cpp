@@ -5,11 +5,11 @@
 //
 // The index counts as unsigned, so a negative one lies outside the table;
 // outside it the name and the class object are null (Cy_InnerClassTable.h).
-// A row whose class has not joined the library yet keeps its place with
-// no class object, so registration skips it while the indexes stay put.
 #include "lumbase/object/Cy_InnerClassTable.h"
 #include "lumexport/Export/Cy_ExportObjectAsync.h"
 #include "lumexport/Import/Cy_ExcelImportObject.h"
+#include "lumexport/Item/Cy_ExportItem.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 #include "lumexport/Vocabulary/Cy_ExcelExportErrorEventInfo.h"
 #include "lumexport/Vocabulary/Cy_ExcelExportEventInfo.h"
 #include "lumexport/Vocabulary/Cy_ExcelExportProgressEventInfo.h"
@@ -25,21 +25,16 @@ namespace {
 
 constexpr int32_t kStatus = 0x11;
 
-constexpr Cy_InnerClassRow ReservedRow(const char* name, int32_t group)
-{
-    return {name, &CyNoClassObject, kStatus, group};
-}
-
 constexpr std::array kInnerClassRows = {
     CY_INNER_CLASS_ROW("ExcelExportObject", Cy_ExportObjectAsync, kStatus, CY_CLASSGROUP_OBJECT),
-    ReservedRow("ExportItem", CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("ExportItem", Cy_ExportItem, kStatus, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("ExportTypes", Cy_ExportTypes, kStatus, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("ExportItemTypes", Cy_ExportItemTypes, kStatus, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("ExcelExportEventInfo", Cy_ExcelExportEventInfo, kStatus, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("ExcelExportProgressEventInfo", Cy_ExcelExportProgressEventInfo, kStatus,
                        CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("ExcelExportErrorEventInfo", Cy_ExcelExportErrorEventInfo, kStatus, CY_CLASSGROUP_EVENTINFO),
-    ReservedRow("ExportProgress", CY_CLASSGROUP_TEMPLATE),
+    CY_INNER_CLASS_ROW("ExportProgress", Cy_ExportProgress, kStatus, CY_CLASSGROUP_TEMPLATE),
     CY_INNER_CLASS_ROW("ExcelImportObject", Cy_ExcelImportObject, kStatus, CY_CLASSGROUP_OBJECT),
     CY_INNER_CLASS_ROW("ExcelImportEventInfo", Cy_ExcelImportEventInfo, kStatus, CY_CLASSGROUP_EVENTINFO),
     CY_INNER_CLASS_ROW("ExcelImportErrorEventInfo", Cy_ExcelImportErrorEventInfo, kStatus, CY_CLASSGROUP_EVENTINFO),

@@ -4,6 +4,8 @@
 
 #include "lumexport/Export/Cy_ExportObjectAsync.h"
 #include "lumexport/Import/Cy_ExcelImportObject.h"
+#include "lumexport/Item/Cy_ExportItem.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 #include "lumexport/Vocabulary/Cy_ExcelExportErrorEventInfo.h"
 #include "lumexport/Vocabulary/Cy_ExcelExportEventInfo.h"
 #include "lumexport/Vocabulary/Cy_ExcelExportProgressEventInfo.h"
@@ -17,11 +19,13 @@ namespace {
 
 constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CyClassObjectStep<Cy_ExportObjectAsync>(),
+    CyClassObjectStep<Cy_ExportItem>(),
     CyClassObjectStep<Cy_ExportTypes>(),
     CyClassObjectStep<Cy_ExportItemTypes>(),
     CyClassObjectStep<Cy_ExcelExportEventInfo>(),
     CyClassObjectStep<Cy_ExcelExportProgressEventInfo>(),
     CyClassObjectStep<Cy_ExcelExportErrorEventInfo>(),
+    CyClassObjectStep<Cy_ExportProgress>(),
     CyClassObjectStep<Cy_ExcelImportObject>(),
     CyClassObjectStep<Cy_ExcelImportEventInfo>(),
     CyClassObjectStep<Cy_ExcelImportErrorEventInfo>(),
