@@ -168,3 +168,32 @@ TEST_F(ExportTypeDefinition, ImportDataDoesNothing)
         return;
     EXPECT_EQ(Call("run"), "true|0|true|256|2|b|0");
 }
+
+// The event-handler methods as a script calls them: by function and by
+// name, found, removed and cleared; an event of another name, or a
+// property that is no event, takes nothing.
+TEST_F(ExportTypeDefinition, HandlerMethodsOfTheImportObject)
+{
+    Build("<ExcelImportObject id=\"imp\"/>",
+          "function onok(obj, e) {}\n"
+          "function other(obj, e) {}\n"
+          "function run() {\n"
+          "  var log = [];\n"
+          "  log.push(imp.addEventHandler('onsuccess', onok, this));\n"
+          "  log.push(imp.addEventHandlerLookup('onsuccess', 'other', this));\n"
+          "  log.push(imp.findEventHandler('onsuccess', other, this));\n"
+          "  log.push(imp.findEventHandlerLookup('onsuccess', 'onok', this));\n"
+          "  log.push(imp.removeEventHandler('onsuccess', onok, this));\n"
+          "  log.push(imp.findEventHandler('onsuccess', onok, this));\n"
+          "  log.push(imp.addEventHandler('onerror', onok, this));\n"
+          "  log.push(imp.addEventHandler('importtype', onok, this));\n"
+          "  log.push(imp.addEventHandlerLookup('onsuccess', 'nosuchfunction', this));\n"
+          "  log.push(imp.setEventHandler('onerror', other, this));\n"
+          "  log.push(imp.clearEventHandler('onsuccess'));\n"
+          "  log.push(imp.findEventHandler('onsuccess', other, this));\n"
+          "  return log.join(',');\n"
+          "}");
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Call("run"), "0,1,1,0,1,-1,0,-1,-1,0,1,-1");
+}
