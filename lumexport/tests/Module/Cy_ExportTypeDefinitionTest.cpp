@@ -13,7 +13,9 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumexport/Item/Cy_ExportItem.h"
 #include "lumexport/Module/Cy_ExportLoadTime.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 #include "lumsheet/Registration/Cy_SheetLoadTime.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
@@ -133,6 +135,14 @@ TEST_F(ExportTypeDefinition, TheAgentRegistersEveryRow)
                              "ExcelExportEventInfo", "ExportProgress", "ExcelImportObject", "ImportTypes",
                              "ExcelImportProgressEventInfo"})
         EXPECT_NE(Registry().Find(name), nullptr) << name;
+    // A base class object is registered itself; the progress component's,
+    // a platform class object, as a clone of its kind.
+    EXPECT_EQ(Registry().Find("ExportItem"), Cy_ExportItem::GetClassObject());
+    Cy_ClassObjectBase* progress = Registry().Find("ExportProgress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_NE(progress, Cy_ExportProgress::GetClassObject());
+    EXPECT_NE(dynamic_cast<Cy_ExportProgress::Cy_ExportProgressClassObject*>(progress), nullptr);
+    EXPECT_EQ(progress->GetStatus(), 1u);
 }
 
 TEST_F(ExportTypeDefinition, AFormMakesTheObjectsByName)
