@@ -51,10 +51,11 @@ Cy_XString FormatProcessMessage(const Cy_XString& format, int32_t item, int32_t 
 
 }  // namespace
 
+// Asked of the application each time: the frame is not counted here, and
+// one remembered from an earlier export may have gone with its window.
 Cy_FrameBase* Cy_ExportObjectAsync::FindMainFrame()
 {
-    if (m_mainFrame)
-        return m_mainFrame;
+    m_mainFrame = nullptr;
     Cy_Object* application = ApplicationOf(m_platformGlobal.Get());
     if (!application)
         return nullptr;

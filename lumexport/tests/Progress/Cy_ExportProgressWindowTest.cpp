@@ -8,6 +8,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 
 #include <vector>
 
@@ -89,6 +90,24 @@ TEST_F(ExportProgressWindow, OpensCentredOverTheMainFrame)
     EXPECT_EQ(placed.top, (client.top + client.bottom) / 2 - 24);
     const Cy_Rect content = component->GetRect();
     EXPECT_EQ(content, Cy_Rect(0, 0, 200, 48));
+}
+
+// Without a main frame the window is centred on the screen's work area;
+// opening again keeps the window there is.
+TEST_F(ExportProgressWindow, WithoutAMainFrameTheScreenIsTheOwner)
+{
+    Cy_ExportProgressPeer::Modes(*exporter, 2, 2);
+    ASSERT_EQ(exporter->OpenProgressWindow(), 1);
+    Cy_Window* window = exporter->ProgressWindow();
+    ASSERT_NE(window, nullptr);
+    Cy_Rect screen;
+    Cy_WindowUtil::GetScreenSize(nullptr, screen);
+    const Cy_Rect placed = ScreenRectOf(window);
+    EXPECT_EQ(placed.Width(), 200);
+    EXPECT_EQ(placed.left, (screen.left + screen.right) / 2 - 100);
+    EXPECT_EQ(placed.top, (screen.top + screen.bottom) / 2 - 20);
+    EXPECT_EQ(exporter->OpenProgressWindow(), 1);
+    EXPECT_EQ(exporter->ProgressWindow(), window);
 }
 
 // Without an application nothing opens and nothing is left behind.
