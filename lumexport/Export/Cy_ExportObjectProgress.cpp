@@ -115,9 +115,8 @@ void Cy_ExportObjectAsync::StartProgress()
 void Cy_ExportObjectAsync::EndProgress()
 {
     if (m_uiTypeValue == kUiStatusBar && m_platformGlobal && FindStatusProgressBar()) {
-        // Max first: the bar keeps min <= pos <= max as each value lands.
-        (void)m_statusProgressBar->set_max(Cy_Variant(m_savedMax));
         (void)m_statusProgressBar->set_min(Cy_Variant(m_savedMin));
+        (void)m_statusProgressBar->set_max(Cy_Variant(m_savedMax));
         (void)m_statusProgressBar->set_pos(Cy_Variant(m_savedPos));
     } else if (m_uiTypeValue == kUiProgressWindow) {
         ShowProgressWindow(0);

@@ -220,6 +220,7 @@ TEST_F(ExportProgressWindow, TheStatusBarRoadRestoresTheBar)
     Cy_ProgressBar* bar = dynamic_cast<Cy_ProgressBar*>(mainFrame->GetStatusbar()->FindControl("progressbar"));
     ASSERT_NE(bar, nullptr);
     (void)bar->set_max(Cy_Variant(int32_t(50)));
+    (void)bar->set_min(Cy_Variant(int32_t(5)));
     (void)bar->set_pos(Cy_Variant(int32_t(7)));
     Cy_ExportMessages& messages = Cy_ExportProgressPeer::Messages(*exporter);
     messages.ready = "Export starts";
@@ -237,8 +238,9 @@ TEST_F(ExportProgressWindow, TheStatusBarRoadRestoresTheBar)
     EXPECT_EQ(bar->GetPos(), 1);
     (void)mainFrame->get_statustext(status);
     EXPECT_EQ(Text(status), "1: 2/4");
-    exporter->EndProgress();
     EXPECT_EQ(bar->GetMin(), 0);
+    exporter->EndProgress();
+    EXPECT_EQ(bar->GetMin(), 5);
     EXPECT_EQ(bar->GetMax(), 50);
     EXPECT_EQ(bar->GetPos(), 7);
 }
