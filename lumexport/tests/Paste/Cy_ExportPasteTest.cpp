@@ -477,4 +477,25 @@ TEST_F(ExportPaste, AFailedPieceOrSizeGivesUpTheWorkbookAndAnswersItsCode)
     }
 }
 
+TEST_F(ExportPaste, ASheetNameNoSheetMayHaveFailsTheItemAndWritesNothing)
+{
+    ASSERT_NE(Build({.records = 2}), nullptr);
+    const std::string path = SaveFolder() + "/badname.xlsx";
+    Set("exportfilename", Cy_Variant(Cy_XString(path.c_str())));
+    Set("exportopenmode", Cy_Variant(Cy_XString("overwrite")));
+    Set("exportsavemode", Cy_Variant(Cy_XString("save")));
+    AddGrid("Data!A1");
+    AddGrid("Bad/Name!A1");
+    EXPECT_EQ(ExportData(), -1);
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->workbooks.empty());
+    // The file "overwrite" saved at the start still holds an empty sheet:
+    // the first item's rows were never saved.
+    EXPECT_EQ(ReadWithOpenpyxl("import sys, openpyxl\n"
+                               "book = openpyxl.load_workbook(sys.argv[1])\n"
+                               "print(book.sheetnames, book.active['A1'].value)\n",
+                               path),
+              "['Data'] None\n");
+}
+
 }  // namespace
