@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -341,6 +342,61 @@ TEST_F(ExportPaste, ATwoRowBodySetsBothRowEntriesForEveryRecord)
     EXPECT_EQ(TextAt(*sheet, 1, 2), u"item 0");
     EXPECT_EQ(TextAt(*sheet, 2, 2), u"note 0");
     EXPECT_EQ(TextAt(*sheet, 3, 2), u"item 1");
+}
+
+TEST_F(ExportPaste, HeightsFollowTheRowsTheWalkWrites)
+{
+    // A head of two rows (30 and 18 px), one body row (22 px) and a
+    // summary row (26 px).
+    const char kTallHead[] =
+        "<Formats><Format id=\"default\"><Columns><Column size=\"80\"/><Column size=\"80\"/></Columns>"
+        "<Rows><Row size=\"30\" band=\"head\"/><Row size=\"18\" band=\"head\"/><Row size=\"22\"/>"
+        "<Row size=\"26\" band=\"summ\"/></Rows>"
+        "<Band id=\"head\"><Cell text=\"Dept\"/><Cell col=\"1\" text=\"Name\"/>"
+        "<Cell row=\"1\" colspan=\"2\" text=\"second\"/></Band>"
+        "<Band id=\"body\"><Cell text=\"bind:dept\"/><Cell col=\"1\" text=\"bind:name\"/></Band>"
+        "<Band id=\"summary\"><Cell text=\"Total\"/><Cell col=\"1\" text=\"x\"/></Band>"
+        "</Format></Formats>";
+    struct Case {
+        const char* what;
+        const char* head;
+        const char* summaryType;
+        std::vector<int> pixels;  // per sheet row from the start cell
+        int summaryRow;
+    };
+    const Case cases[] = {
+        {"head and summary", "default", "default", {30, 18, 22, 22, 22, 26}, 5},
+        {"no head", "nohead", "default", {22, 22, 22, 26}, 3},
+        {"summary on top", "default", "top", {30, 18, 26, 22, 22, 22}, 2},
+        {"no head, no summary", "nohead,nosumm", "default", {22, 22, 22}, -1},
+    };
+    ASSERT_NE(Build({.records = 3}), nullptr);
+    ASSERT_EQ(Grid()->set_formats(Cy_Variant(Cy_XString(kTallHead))), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Grid()->SetProperty(Cy_XString("summarytype"), Cy_Variant(Cy_XString(c.summaryType))), 0);
+        PaintAll();
+        NewExporter();
+        Cy_Variant grid;
+        grid.SetObject(Grid(), 0);
+        const Cy_Variant args[] = {Cy_Variant(kItemGrid), grid, Cy_Variant(Cy_XString("Data!A1")),
+                                   Cy_Variant(Cy_XString(c.head)), Cy_Variant(Cy_XString("allrecord")),
+                                   Cy_Variant(Cy_XString("suppress")), Cy_Variant(Cy_XString("allstyle")),
+                                   Cy_Variant(Cy_XString("none")), Cy_Variant(), Cy_Variant(Cy_XString("height"))};
+        Cy_Variant added;
+        ASSERT_EQ(Exporter().method_addExportItem(args, 10, added), 0);
+        EXPECT_EQ(ExportData(), 3);
+        const Worksheet* sheet = Sheet("Data");
+        ASSERT_NE(sheet, nullptr);
+        std::map<int32_t, double> expected;
+        for (size_t row = 0; row < c.pixels.size(); ++row)
+            expected[int32_t(row)] = c.pixels[row] * 0.7;
+        ASSERT_EQ(sheet->RowHeights().size(), expected.size());
+        for (const auto& [row, points] : expected)
+            EXPECT_DOUBLE_EQ(sheet->RowHeights().at(row), points) << row;
+        if (c.summaryRow >= 0)
+            EXPECT_EQ(TextAt(*sheet, c.summaryRow, 0), u"Total");
+    }
 }
 
 TEST_F(ExportPaste, TheSavedFileKeepsTheWidthsThroughTheFilesPadding)
