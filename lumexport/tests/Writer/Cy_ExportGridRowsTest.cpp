@@ -173,4 +173,19 @@ TEST_F(ExportGridRows, SelectedRecordsAloneWithoutHeadAndRuns)
     EXPECT_EQ(Cy_ExportWriterProbe::RecordsDone(*walk.exporter), 4);
 }
 
+TEST_F(ExportGridRows, ASummaryOnTopFollowsTheHead)
+{
+    Cy_Grid* grid = Build({.records = 2});
+    ASSERT_NE(grid, nullptr);
+    grid->m_nSummaryType = 1;
+    Walk walk;
+    const auto rows = CellsByRow(walk.Rows(grid, {.merge = kNoSuppress}));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_NE(rows[0][0].find(">Dept</td>"), std::string::npos) << rows[0][0];
+    EXPECT_NE(rows[1][0].find(">Total</td>"), std::string::npos) << rows[1][0];
+    EXPECT_NE(rows[1][0].find(" bgcolor=#f4e9c9"), std::string::npos) << rows[1][0];
+    EXPECT_NE(rows[3][2].find(">item&#32;1</td>"), std::string::npos) << rows[3][2];
+    EXPECT_EQ(ClassesByRow(walk.Rows(grid, {.merge = kNoSuppress}))[2][0], "btb");
+}
+
 }  // namespace
