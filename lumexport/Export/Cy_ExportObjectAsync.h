@@ -18,7 +18,8 @@
 //
 // One class, one declaration; its sections are implemented apart, each in
 // its own files:
-//   script surface and flow     Export/ (Cy_ExportObjectAsync*.cpp)
+//   script surface and flow     Export/ (Cy_ExportObjectAsync.cpp,
+//                               Cy_ExportObjectRows.cpp, Cy_ExportObjectFlow*.cpp)
 //   progress and its window     Export/Cy_ExportObjectProgress*.cpp
 //   the HTML writer             Writer/
 //   the paste road              Paste/
@@ -33,6 +34,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumexport/Progress/Cy_ExportMessages.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 #include "lumwidgets/Common/Cy_UserVariables.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -53,6 +55,7 @@ class Cy_Grid;
 class Cy_PlatformGlobal;
 class Cy_ProgressBar;
 class Cy_Window;
+class Cy_XmlDoc;
 struct Cy_ExportGridWork;
 
 class Cy_ExportObjectAsync : public Cy_Object {
@@ -63,51 +66,28 @@ public:
     ~Cy_ExportObjectAsync() override;
 
     // ---- Script surface (Export/) -------------------------------------
-    // Properties, in map order.
-    int32_t get_name(Cy_Variant& result);
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_exporttype(Cy_Variant& result);
-    int32_t set_exporttype(const Cy_Variant& value);
-    int32_t get_exportfilename(Cy_Variant& result);
-    int32_t set_exportfilename(const Cy_Variant& value);
-    int32_t get_activepagename(Cy_Variant& result);
+    // The accessors with work of their own; the plain texts, numbers and
+    // events are read and written by their rows (Cy_ExportObjectRows.cpp).
+    int32_t get_activepagename(Cy_Variant& result) const;
     int32_t set_activepagename(const Cy_Variant& value);
-    int32_t get_exportpassword(Cy_Variant& result);
-    int32_t set_exportpassword(const Cy_Variant& value);
-    int32_t get_exportopenmode(Cy_Variant& result);
+    int32_t get_exportopenmode(Cy_Variant& result) const;
     int32_t set_exportopenmode(const Cy_Variant& value);
-    int32_t get_exportsavemode(Cy_Variant& result);
+    int32_t get_exportsavemode(Cy_Variant& result) const;
     int32_t set_exportsavemode(const Cy_Variant& value);
-    int32_t get_exportactivemode(Cy_Variant& result);
+    int32_t get_exportactivemode(Cy_Variant& result) const;
     int32_t set_exportactivemode(const Cy_Variant& value);
-    int32_t get_exportasyncmode(Cy_Variant& result);
+    int32_t get_exportasyncmode(Cy_Variant& result) const;
     int32_t set_exportasyncmode(const Cy_Variant& value);
-    int32_t get_exporteventtype(Cy_Variant& result);
+    int32_t get_exporteventtype(Cy_Variant& result) const;
     int32_t set_exporteventtype(const Cy_Variant& value);
-    int32_t get_exportuitype(Cy_Variant& result);
+    int32_t get_exportuitype(Cy_Variant& result) const;
     int32_t set_exportuitype(const Cy_Variant& value);
-    int32_t get_exportmessagealert(Cy_Variant& result);
-    int32_t set_exportmessagealert(const Cy_Variant& value);
-    int32_t get_exportmessageready(Cy_Variant& result);
-    int32_t set_exportmessageready(const Cy_Variant& value);
-    int32_t get_exportmessageprocess(Cy_Variant& result);
-    int32_t set_exportmessageprocess(const Cy_Variant& value);
-    int32_t get_exportmessagecomplete(Cy_Variant& result);
-    int32_t set_exportmessagecomplete(const Cy_Variant& value);
-    int32_t get_exportsize(Cy_Variant& result);
+    int32_t get_exportsize(Cy_Variant& result) const;
     int32_t set_exportsize(const Cy_Variant& value);
-    int32_t get_commcompress(Cy_Variant& result);
-    int32_t set_commcompress(const Cy_Variant& value);
-    int32_t get_commdataformat(Cy_Variant& result);
+    int32_t get_commdataformat(Cy_Variant& result) const;
     int32_t set_commdataformat(const Cy_Variant& value);
-    int32_t get_exporturl(Cy_Variant& result);
-    int32_t set_exporturl(const Cy_Variant& value);
-    int32_t get_onsuccess(Cy_Variant& result);
-    int32_t get_onprogress(Cy_Variant& result);
-    int32_t get_onerror(Cy_Variant& result);
-    int32_t get_parent(Cy_Variant& result);
 
-    // Methods, in map order (the event-sink rows are the object model's).
+    // Methods, in map order.
     int32_t method_addExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -119,6 +99,16 @@ public:
     int32_t method_exportItems(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_exportData(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_destroy(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The event-sink methods, over the object's own events.
+    int32_t method_addEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_removeEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_findEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clearEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_addEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_removeEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_findEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // Object operations.
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
@@ -186,6 +176,18 @@ public:
     int32_t OpenProgressWindow();
     void ShowProgressWindow(int32_t visible);
     int32_t CloseProgressWindow();
+    // The status bar's text or the progress component's, by exportuitype.
+    void ShowProgressText(const Cy_XString& text);
+    // OpenProgressWindow's halves: the frame with its form and component,
+    // then its size, place and window.
+    bool BuildProgressFrame(Cy_XmlDoc* document, Cy_FrameBase* ownerFrame);
+    bool PlaceProgressFrame(const Cy_Rect& ownerRect, Cy_Window* ownerWindow);
+    // What the progress window is made of while it exists.
+    Cy_FrameBase* ProgressFrame() const { return m_progressFrame.Get(); }
+    Cy_ExportProgress* ProgressComponent() const { return m_progressComponent.Get(); }
+    Cy_Window* ProgressWindow() const { return m_progressWindow; }
+    // The progress tests set the counters and modes the flow keeps.
+    friend struct Cy_ExportProgressPeer;
 
     // ---- The HTML writer (Writer/) ---------------------------------------
     void WriteHtmlHead(Cy_Buffer& buffer, const Cy_XString& sheetName);
@@ -242,6 +244,23 @@ public:
 
 private:
     // ---- Script surface and flow members (Export/) ---------------------
+    enum { kAddHandler, kSetHandler, kRemoveHandler, kFindHandler };
+    int32_t HandlerMethod(int verb, bool byName, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The list of an item type, or null for a type that has none.
+    Cy_ObjectPtrT<Cy_ObjectArrayObject>* ListOf(int32_t itemType);
+    // The item's index in the list of the type (made on first use), or -1.
+    int32_t AppendItem(int32_t itemType, Cy_ExportItem* item);
+    int32_t CountItems() const;
+    // The export path's program for a ".cell" or ".nxl" document started
+    // on outputPath (Cy_ExportObjectFlowResult.cpp).
+    void OpenWithRegisteredProgram();
+    // OnDestroy's release of the driver and the progress frame.
+    void TearDown();
+    // OpenOutput's workbook: new ("noopen") or the export file's, opened
+    // or made; 1, or 0 with the workbook closed.
+    int32_t OpenWorkbookOutput(int32_t openMode);
+    // The dataset and XML lists: counted in the progress, never written.
+    int32_t ExportListItems(const Cy_ObjectPtrT<Cy_ObjectArrayObject>& list);
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_gridItems;
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_datasetItems;
@@ -264,10 +283,10 @@ private:
     Cy_Object* m_parentObject = nullptr;
     Cy_Object* m_runBaseObject = nullptr;
     Cy_PlatformGlobalRef m_platformGlobal;
-    // Cy_ExcelExportEventInfo and Cy_ExcelExportErrorEventInfo.
-    Cy_ObjectPtrT<Cy_Object> m_successInfo;
-    Cy_ObjectPtrT<Cy_Object> m_errorInfo;
-    int32_t m_commCompress = 0;
+    // Made with the object, never filled: no step fires the events.
+    Cy_ObjectPtrT<Cy_ExcelExportEventInfo> m_successInfo;
+    Cy_ObjectPtrT<Cy_ExcelExportErrorEventInfo> m_errorInfo;
+    bool m_commCompress = false;
     Cy_XString m_exportUrl;
     int32_t m_commDataFormat = 0;
     Cy_ObjectPtrT<Cy_EventObject> m_onsuccessEvent;
@@ -318,8 +337,7 @@ private:
     int32_t m_savedPos = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
     Cy_ObjectPtrT<Cy_FrameBase> m_progressFrame;
-    // The Cy_ExportProgress of the progress frame.
-    Cy_ObjectPtrT<Cy_Object> m_progressComponent;
+    Cy_ObjectPtrT<Cy_ExportProgress> m_progressComponent;
     Cy_Window* m_progressWindow = nullptr;
     int32_t m_tickCounter = 0;
 
@@ -328,4 +346,16 @@ private:
     friend struct Cy_ExportWriterProbe;
 
     // ---- Paste members (Paste/) -------------------------------------------
+    // The worksheet sizes of the grid's columns and rows (by sizeMode:
+    // width 0, height 1, both 2); 0 or the failing driver call's code.
+    int32_t CopyGridSizes(Cy_ExcelAutomation& driver, Cy_ExportGridWork& work, int32_t sizeMode);
+    // The band records' background and gradation entries the bands' own
+    // values fill when the records leave them open.
+    void FillBandBackgrounds(Cy_Grid& grid);
+    // "onlyvalue": the scratch sheet's values from firstRow on into the
+    // item's sheet, then the scratch sheet goes.
+    void CopyValuesToTarget(Cy_ExcelAutomation& driver, Cy_ExportGridWork& work, int32_t firstRow);
+    // The first refused paste of the item being written, 0 while none:
+    // later pieces are dropped and the item answers it.
+    int32_t m_pasteFailure = 0;
 };

@@ -168,6 +168,10 @@ TEST_F(SheetServerTest, TheApplicationReportsItsVersionReadinessAndNoWindow)
     DISPID id = 0;
     auto* unknown = const_cast<LPOLESTR>(u"NoSuchMember");
     EXPECT_EQ(app->GetIDsOfNames(IID_NULL, &unknown, 1, LOCALE_USER_DEFAULT, &id), DISP_E_UNKNOWNNAME);
+
+    // A test that holds only a driver finds the model of the application
+    // made last.
+    EXPECT_EQ(LastApplicationState().get(), model);
 }
 
 TEST_F(SheetServerTest, ApplicationPutsReachTheModel)
@@ -423,6 +427,7 @@ TEST_F(SheetServerTest, PasteAllWritesTheClipboardTableAtTheRange)
     IDispatch* target = Range(u"C2", u"C2");
     ASSERT_NE(target, nullptr);
     ASSERT_EQ(PasteAll(target), S_OK);
+    EXPECT_EQ(model->htmlPastes, 1);
     const Worksheet& s = FirstSheet();
 
     const Cell* text = s.Find(1, 2);
@@ -482,6 +487,7 @@ TEST_F(SheetServerTest, PastesBeyondTheCapsOrWithoutATableAreRefusedWhole)
     EmptyClipboard();
     CloseClipboard();
     EXPECT_EQ(PasteAll(target), DISP_E_EXCEPTION) << "an empty clipboard";
+    EXPECT_EQ(model->htmlPastes, 0);
     target->Release();
 }
 

@@ -44,11 +44,18 @@ struct ApplicationState {
     // of values reads them until the copy mode is cleared.
     std::vector<std::pair<std::pair<int32_t, int32_t>, Cell>> copied;
     bool copying = false;
+    // Clipboard tables pasted (PasteSpecial(xlPasteAll) that wrote cells).
+    int32_t htmlPastes = 0;
 };
 
 // The state behind an application object of this server; null for any
 // other object.
 ApplicationState* ModelOf(IDispatch* application);
+
+// For tests that reach an application only through a driver: the state
+// of the application object made last (held alive while the caller keeps
+// it), or null before the first.
+std::shared_ptr<ApplicationState> LastApplicationState();
 
 // For tests: the version text the application reports ("16.0" unless set;
 // an empty text restores it), and the number of GetIDsOfNames calls any
