@@ -4,7 +4,7 @@
 // resource can be handed on as a C string as well.
 #include "lumexport/Progress/Cy_ExportResource.h"
 
-#include <strings.h>
+#include "lumcore/PlatformLib/Embedded/Cy_ResourceTable.h"
 
 namespace {
 
@@ -12,39 +12,13 @@ const uint8_t kProgressForm[] = {
 #include "EXPORTPROGRESS_FDL.jfdl.inc"
 };
 
-struct Entry {
-    const char* type;
-    int32_t id;
-    int32_t language;
-    std::span<const uint8_t> bytes;
+const Cy_ResourceEntry kEntries[] = {
+    {kCyExportProgressFormType, kCyExportProgressFormId, 0, CyResourceBytes(kProgressForm)},
 };
-
-template <size_t N>
-constexpr std::span<const uint8_t> Bytes(const uint8_t (&array)[N])
-{
-    return std::span<const uint8_t>(array, N - 1);
-}
-
-const Entry kEntries[] = {
-    {kCyExportProgressFormType, kCyExportProgressFormId, 0, Bytes(kProgressForm)},
-};
-
-const Entry* Find(const char* type, int32_t id, int32_t language)
-{
-    for (const Entry& entry : kEntries)
-        if (entry.id == id && entry.language == language && strcasecmp(entry.type, type) == 0)
-            return &entry;
-    return nullptr;
-}
 
 }  // namespace
 
 std::span<const uint8_t> CyFindExportResource(const char* type, int32_t id, int32_t language)
 {
-    if (!type)
-        return {};
-    const Entry* entry = Find(type, id, language);
-    if (!entry && language != 0)
-        entry = Find(type, id, 0);
-    return entry ? entry->bytes : std::span<const uint8_t>();
+    return CyFindResourceIn(kEntries, type, id, language);
 }

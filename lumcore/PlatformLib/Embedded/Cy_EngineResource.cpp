@@ -4,7 +4,7 @@
 // be handed on as a C string as well.
 #include "lumcore/PlatformLib/Embedded/Cy_EngineResource.h"
 
-#include <strings.h>
+#include "lumcore/PlatformLib/Embedded/Cy_ResourceTable.h"
 
 namespace {
 
@@ -36,48 +36,21 @@ const uint8_t kWaitImage[] = {
 #include "DEFAULT_WAITIMAGE.gif.inc"
 };
 
-struct Entry {
-    const char* type;
-    int32_t id;
-    int32_t language;
-    std::span<const uint8_t> bytes;
+const Cy_ResourceEntry kEntries[] = {
+    {"DEFAULT_ERR", 21000, kCyResourceLanguageNeutral, CyResourceBytes(kErrNeutral)},
+    {"DEFAULT_ERR", 21000, kCyResourceLanguageKorean, CyResourceBytes(kErrKorean)},
+    {"DEFAULT_ERR", 21000, kCyResourceLanguageJapanese, CyResourceBytes(kErrJapanese)},
+    {"DEFAULT_THEMECSS", 21008, kCyResourceLanguageNeutral, CyResourceBytes(kThemeCss)},
+    {"DEFAULT_ALERT", 21001, kCyResourceLanguageNeutral, CyResourceBytes(kAlertForm)},
+    {"DEFAULT_CONFIRM", 21002, kCyResourceLanguageNeutral, CyResourceBytes(kConfirmForm)},
+    {"DEFAULT_USERCONFIRM", 21022, kCyResourceLanguageNeutral, CyResourceBytes(kUserConfirmForm)},
+    {"DEFAULT_SPLASH", 21013, kCyResourceLanguageNeutral, CyResourceBytes(kSplashImage)},
+    {"DEFAULT_WAITIMAGE", 21014, kCyResourceLanguageNeutral, CyResourceBytes(kWaitImage)},
 };
-
-template <size_t N>
-constexpr std::span<const uint8_t> Bytes(const uint8_t (&array)[N])
-{
-    return std::span<const uint8_t>(array, N - 1);
-}
-
-const Entry kEntries[] = {
-    {"DEFAULT_ERR", 21000, kCyResourceLanguageNeutral, Bytes(kErrNeutral)},
-    {"DEFAULT_ERR", 21000, kCyResourceLanguageKorean, Bytes(kErrKorean)},
-    {"DEFAULT_ERR", 21000, kCyResourceLanguageJapanese, Bytes(kErrJapanese)},
-    {"DEFAULT_THEMECSS", 21008, kCyResourceLanguageNeutral, Bytes(kThemeCss)},
-    {"DEFAULT_ALERT", 21001, kCyResourceLanguageNeutral, Bytes(kAlertForm)},
-    {"DEFAULT_CONFIRM", 21002, kCyResourceLanguageNeutral, Bytes(kConfirmForm)},
-    {"DEFAULT_USERCONFIRM", 21022, kCyResourceLanguageNeutral, Bytes(kUserConfirmForm)},
-    {"DEFAULT_SPLASH", 21013, kCyResourceLanguageNeutral, Bytes(kSplashImage)},
-    {"DEFAULT_WAITIMAGE", 21014, kCyResourceLanguageNeutral, Bytes(kWaitImage)},
-};
-
-const Entry* Find(const char* type, int32_t id, int32_t language)
-{
-    for (const Entry& entry : kEntries)
-        if (entry.id == id && entry.language == language && strcasecmp(entry.type, type) == 0)
-            return &entry;
-    return nullptr;
-}
 
 } // namespace
 
 std::span<const uint8_t> CyFindEngineResource(const char* type, int32_t id, int32_t language)
 {
-    if (!type)
-        return {};
-    // Type names compare without regard to case.
-    const Entry* entry = Find(type, id, language);
-    if (!entry && language != kCyResourceLanguageNeutral)
-        entry = Find(type, id, kCyResourceLanguageNeutral);
-    return entry ? entry->bytes : std::span<const uint8_t>();
+    return CyFindResourceIn(kEntries, type, id, language);
 }
