@@ -35,6 +35,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumexport/Progress/Cy_ExportMessages.h"
 #include "lumexport/Progress/Cy_ExportProgress.h"
+#include "lumexport/Vocabulary/Cy_ExportEventSink.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 #include "lumwidgets/Common/Cy_UserVariables.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -58,7 +59,7 @@ class Cy_Window;
 class Cy_XmlDoc;
 struct Cy_ExportGridWork;
 
-class Cy_ExportObjectAsync : public Cy_Object {
+class Cy_ExportObjectAsync : public Cy_ExportEventSink {
     CY_DECLARE_WIDGET_CLASS(Cy_ExportObjectAsync, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -99,16 +100,8 @@ public:
     int32_t method_exportItems(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_exportData(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_destroy(const Cy_Variant* args, int argc, Cy_Variant& result);
-    // The event-sink methods, over the object's own events.
-    int32_t method_addEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_setEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_removeEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_findEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_clearEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_addEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_setEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_removeEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_findEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The event-sink methods are Cy_ExportEventSink's, over the object's
+    // own three events.
 
     // Object operations.
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
@@ -247,8 +240,6 @@ public:
 
 private:
     // ---- Script surface and flow members (Export/) ---------------------
-    enum { kAddHandler, kSetHandler, kRemoveHandler, kFindHandler };
-    int32_t HandlerMethod(int verb, bool byName, const Cy_Variant* args, int argc, Cy_Variant& result);
     // The list of an item type, or null for a type that has none.
     Cy_ObjectPtrT<Cy_ObjectArrayObject>* ListOf(int32_t itemType);
     // The item's index in the list of the type (made on first use), or -1.

@@ -21,6 +21,8 @@
 #include "lumexport/Vocabulary/Cy_ExportKeywords.h"
 #include "lumsheet/Core/Cy_Grid.h"
 
+#include <array>
+
 namespace {
 
 using E = Cy_ExportObjectAsync;
@@ -82,17 +84,6 @@ int32_t ItemCount(const Cy_ObjectPtrT<Cy_ObjectArrayObject>& list)
     return list ? list->GetCount() : 0;
 }
 
-// The event of an event-sink method: the event property named by the
-// first argument.
-Cy_EventObject* EventOf(Cy_Object& owner, const Cy_Variant& name)
-{
-    Cy_Variant value;
-    if (owner.GetProperty(name.Deref().ToString(), value) != 0)
-        return nullptr;
-    Cy_Object* object = value.Deref().ToObject();
-    return object && object->IsInstanceOf(Cy_EventObject::_TypeCode()) ? static_cast<Cy_EventObject*>(object)
-                                                                         : nullptr;
-}
 
 }  // namespace
 
@@ -368,79 +359,6 @@ int32_t Cy_ExportObjectAsync::method_destroy(const Cy_Variant*, int, Cy_Variant&
     return 0;
 }
 
-// The event-sink methods over the object's own three events; a handler is
-// a script function (or, for the Lookup forms, the name of one the target
-// or the parent holds) and runs on the target, by default the object the
-// function was defined on.
-int32_t Cy_ExportObjectAsync::HandlerMethod(int verb, bool byName, const Cy_Variant* args, int argc,
-                                            Cy_Variant& result)
-{
-    if (argc < 2 || !args)
-        return CY_E_MORE_ARGUMENTS;
-    int32_t answer = verb == kRemoveHandler ? 0 : -1;
-    Cy_EventObject* event = EventOf(*this, args[0]);
-    Cy_Object* target = argc > 2 ? args[2].Deref().ToObject() : nullptr;
-    Cy_Object* function = nullptr;
-    if (byName) {
-        const Cy_XString name = args[1].Deref().ToString();
-        for (Cy_Object* owner : {target, m_parentObject}) {
-            Cy_Variant value;
-            if (owner && owner->GetVariable(name, value, 0) == 0 && (function = value.Deref().ToObject()))
-                break;
-        }
-    } else {
-        function = args[1].Deref().ToObject();
-    }
-    Cy_JFunctionObject* script = function && function->IsInstanceOf(Cy_JFunctionObject::_TypeCode())
-                                     ? static_cast<Cy_JFunctionObject*>(function)
-                                     : nullptr;
-    if (event && script) {
-        if (!target)
-            target = script->GetParentObject();
-        if (!target)
-            target = this;
-        switch (verb) {
-        case kAddHandler:
-            answer = event->AddHandler(target, script);
-            break;
-        case kSetHandler:
-            answer = event->SetHandler(target, script);
-            break;
-        case kRemoveHandler:
-            answer = event->RemoveHandler(target, script);
-            break;
-        default:
-            answer = event->GetHandlers().FindHandler(target, script);
-            break;
-        }
-    }
-    result.Set(answer);
-    return 0;
-}
-
-int32_t Cy_ExportObjectAsync::method_clearEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result)
-{
-    if (argc < 1 || !args)
-        return CY_E_MORE_ARGUMENTS;
-    Cy_EventObject* event = EventOf(*this, args[0]);
-    result.Set(int32_t(event ? event->ClearScriptHandlers() : 0));
-    return 0;
-}
-
-#define CY_EXPORT_HANDLER_METHOD(name, verb, byName)                                              \
-    int32_t Cy_ExportObjectAsync::method_##name(const Cy_Variant* args, int argc, Cy_Variant& result) \
-    {                                                                                             \
-        return HandlerMethod(verb, byName, args, argc, result);                                   \
-    }
-CY_EXPORT_HANDLER_METHOD(addEventHandler, kAddHandler, false)
-CY_EXPORT_HANDLER_METHOD(setEventHandler, kSetHandler, false)
-CY_EXPORT_HANDLER_METHOD(removeEventHandler, kRemoveHandler, false)
-CY_EXPORT_HANDLER_METHOD(findEventHandler, kFindHandler, false)
-CY_EXPORT_HANDLER_METHOD(addEventHandlerLookup, kAddHandler, true)
-CY_EXPORT_HANDLER_METHOD(setEventHandlerLookup, kSetHandler, true)
-CY_EXPORT_HANDLER_METHOD(removeEventHandlerLookup, kRemoveHandler, true)
-CY_EXPORT_HANDLER_METHOD(findEventHandlerLookup, kFindHandler, true)
-#undef CY_EXPORT_HANDLER_METHOD
 
 // --- rows ---------------------------------------------------------------------------
 
@@ -466,7 +384,7 @@ constexpr int32_t kTextKind = 1, kPathKind = 10, kNumberKind = 0, kKeywordKind =
 template <>
 struct Cy_ScriptTable<Cy_ExportObjectAsync> {
     static const _MAP_OBJPROP_INFO properties[23];
-    static const _MAP_OBJMETHOD_INFO methods[20];
+    static const std::array<_MAP_OBJMETHOD_INFO, 20> methods;
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ExportObjectAsync>::properties[23] = {
@@ -523,44 +441,43 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ExportObjectAsync>::properties[23]
     ExportRow<CyRead<&E::GetParentObject>>("parent", kObjectKind, 1, 0x20, "", "Parent Property"),
 };
 
-constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ExportObjectAsync>::methods[20] = {
-    CyMethodRow<&E::method_addExportItem>(
-        "addExportItem",
-        "addExportItem(constExportItemType,objExportItem);addExportItem(constExportItemType,varExportSource,"
-        "strRange[,enumExportHead[,enumExportSelect[,enumExportMerge[,enumExportValue[,enumExportImage[,"
-        "enumExportSize]]]]]]))",
-        1, 0, 1, 0),
-    CyMethodRow<&E::method_getExportItem>("getExportItem", "getExportItem(constExportItemType,nItemIndex)", 1, 0, 1,
-                                          0),
-    CyMethodRow<&E::method_setExportItem>("setExportItem",
-                                          "setExportItem(constExportItemType,nItemIndex,objExportItem)", 1, 0, 1, 0),
-    CyMethodRow<&E::method_delExportItem>("delExportItem", "delExportItem(constExportItemType,nItemIndex)", 1, 0, 1,
-                                          0),
-    CyMethodRow<&E::method_clearExportItems>("clearExportItems", "clearExportItems(constExportItemType)", 1, 0, 1,
-                                             0),
-    CyMethodRow<&E::method_countExportItems>("countExportItems", "countExportItems(constExportItemType)", 1, 0, 1,
-                                             0),
-    CyMethodRow<&E::method_clear>("clear", "clear()", 1, 0, 1, 0),
-    CyMethodRow<&E::method_count>("count", "count()", 1, 0, 1, 0),
-    CyMethodRow<&E::method_exportItems>("exportItems", "exportItems()", 1, 0, 1, 0),
-    CyMethodRow<&E::method_exportData>("exportData", "exportData()", 1, 0, 1, 0),
-    CyMethodRow<&E::method_destroy>("destroy", "destroy()", 1, 0, 1, 0),
-    CyMethodRow<&E::method_addEventHandler>("addEventHandler", "addEventHandler(evt_id, func, target)", 1, 2, 1, 0),
-    CyMethodRow<&E::method_setEventHandler>("setEventHandler", "setEventHandler(evt_id, func, target)", 1, 2, 1, 0),
-    CyMethodRow<&E::method_removeEventHandler>("removeEventHandler", "removeEventHandler(evt_id, func, target)", 1,
-                                               2, 1, 0),
-    CyMethodRow<&E::method_findEventHandler>("findEventHandler", "findEventHandler(evt_id, func, target)", 1, 2, 1,
-                                             0),
-    CyMethodRow<&E::method_clearEventHandler>("clearEventHandler", "clearEventHandler(evt_id)", 1, 2, 1, 0),
-    CyMethodRow<&E::method_addEventHandlerLookup>("addEventHandlerLookup",
-                                                  "addEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0),
-    CyMethodRow<&E::method_setEventHandlerLookup>("setEventHandlerLookup",
-                                                  "setEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0),
-    CyMethodRow<&E::method_removeEventHandlerLookup>(
-        "removeEventHandlerLookup", "removeEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0),
-    CyMethodRow<&E::method_findEventHandlerLookup>("findEventHandlerLookup",
-                                                   "findEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0),
-};
+namespace {
+
+// The eleven own rows, then the event-sink rows.
+constexpr std::array<_MAP_OBJMETHOD_INFO, 20> MethodRows()
+{
+    constexpr auto sink = Cy_ExportEventSink::SinkMethodRows();
+    std::array<_MAP_OBJMETHOD_INFO, 20> rows{
+        CyMethodRow<&E::method_addExportItem>(
+            "addExportItem",
+            "addExportItem(constExportItemType,objExportItem);addExportItem(constExportItemType,varExportSource,"
+            "strRange[,enumExportHead[,enumExportSelect[,enumExportMerge[,enumExportValue[,enumExportImage[,"
+            "enumExportSize]]]]]]))",
+            1, 0, 1, 0),
+        CyMethodRow<&E::method_getExportItem>("getExportItem", "getExportItem(constExportItemType,nItemIndex)", 1,
+                                              0, 1, 0),
+        CyMethodRow<&E::method_setExportItem>(
+            "setExportItem", "setExportItem(constExportItemType,nItemIndex,objExportItem)", 1, 0, 1, 0),
+        CyMethodRow<&E::method_delExportItem>("delExportItem", "delExportItem(constExportItemType,nItemIndex)", 1,
+                                              0, 1, 0),
+        CyMethodRow<&E::method_clearExportItems>("clearExportItems", "clearExportItems(constExportItemType)", 1, 0,
+                                                 1, 0),
+        CyMethodRow<&E::method_countExportItems>("countExportItems", "countExportItems(constExportItemType)", 1, 0,
+                                                 1, 0),
+        CyMethodRow<&E::method_clear>("clear", "clear()", 1, 0, 1, 0),
+        CyMethodRow<&E::method_count>("count", "count()", 1, 0, 1, 0),
+        CyMethodRow<&E::method_exportItems>("exportItems", "exportItems()", 1, 0, 1, 0),
+        CyMethodRow<&E::method_exportData>("exportData", "exportData()", 1, 0, 1, 0),
+        CyMethodRow<&E::method_destroy>("destroy", "destroy()", 1, 0, 1, 0),
+    };
+    for (size_t i = 0; i < sink.size(); ++i)
+        rows[11 + i] = sink[i];
+    return rows;
+}
+
+}  // namespace
+
+constexpr std::array<_MAP_OBJMETHOD_INFO, 20> Cy_ScriptTable<Cy_ExportObjectAsync>::methods = MethodRows();
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ExportObjectAsync, Cy_Object, Cy_ScriptTable<Cy_ExportObjectAsync>::properties,
                          Cy_ScriptTable<Cy_ExportObjectAsync>::methods)

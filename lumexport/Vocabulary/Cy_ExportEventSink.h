@@ -1,5 +1,5 @@
 // Cy_ExportEventSink: the base of the library's non-visual script objects
-// (the import object, and the export object when it takes it), giving
+// (the import and the export object), giving
 // them the nine event-handler methods scripts use on a component:
 // addEventHandler(evt_id, func, target) and its set, remove, find and
 // clear siblings, and the Lookup forms that name the function.
