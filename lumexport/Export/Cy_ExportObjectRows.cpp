@@ -11,7 +11,6 @@
 // argument is an error (CY_E_MORE_ARGUMENTS).
 #include "lumexport/Export/Cy_ExportObjectAsync.h"
 
-#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_UserInstanceObject.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_ScriptRows.h"

@@ -1,6 +1,6 @@
 // Cy_ExportEventSink: the base of the library's non-visual script objects
-// (the import and the export object), giving
-// them the nine event-handler methods scripts use on a component:
+// (the import and the export object), giving them the nine event-handler
+// methods scripts use on a component:
 // addEventHandler(evt_id, func, target) and its set, remove, find and
 // clear siblings, and the Lookup forms that name the function.
 //
