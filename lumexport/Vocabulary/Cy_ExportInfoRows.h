@@ -12,6 +12,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <array>
 #include <cstdint>
 
 namespace cy_export_info {
@@ -28,6 +29,13 @@ constexpr _MAP_OBJPROP_INFO NoValueRow(const char* name, int32_t kind, const cha
     return CyDescribed(CyPropRow<&Cy_EventInfo::get_reserved>(name, 0, 0, help, "", 19),
                        {.level = 1, .typeCode = kind});
 }
+
+// The own rows of both error infos (export and import).
+inline constexpr std::array<_MAP_OBJPROP_INFO, 3> kErrorInfoRows = {
+    NoValueRow("errortype", kTextKind, "errortype Property"),
+    NoValueRow("statuscode", kNumberKind, "statuscode Property"),
+    NoValueRow("errormsg", kTextKind, "ErrorMsg Property"),
+};
 
 }  // namespace cy_export_info
 
