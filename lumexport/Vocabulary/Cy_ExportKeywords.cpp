@@ -44,7 +44,8 @@ const Cy_StyleEnumInfo g_Enum_ExportOpenMode{{__existopen, 1, 0}, {__overwirte, 
 const Cy_StyleEnumInfo g_Enum_ExportSaveMode{{__nosave, 0, 0}, {__save, 2, 0}};
 const Cy_StyleEnumInfo g_Enum_ExportActiveMode{{__active, 1, 0}, {__noactive, 2, 0}};
 const Cy_StyleEnumInfo g_Enum_ExportAsyncMode{{__sync, 1, 0}, {__async, 2, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportEventType{{__none, 0, 0}, {__item, 1, 0}, {__itemrecord, 3, 0}, {__totalrecord, 2, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportEventType{
+    {__none, 0, 0}, {__item, 1, 0}, {__itemrecord, 3, 0}, {__totalrecord, 2, 0}};
 const Cy_StyleEnumInfo g_Enum_ExportUIType{{__none, 0, 0}, {__statusbar, 1, 0}, {__exportprogress, 2, 0}};
 const Cy_StyleEnumInfo g_Enum_ExceptStyleType{{"color", 1, 0}, {"background", 2, 0}, {"font", 4, 0}, {"align", 8, 0}};
 const Cy_StyleEnumInfo g_Enum_ExportSize{{"width", 0, 0}, {"height", 1, 0}, {"both", 2, 0}};
