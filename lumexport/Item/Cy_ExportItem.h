@@ -10,6 +10,10 @@
 // the source or the type resolves again at once; changing exportselect
 // counts again only at the next Resolve (the export resolves every item
 // before it writes).
+//
+// The seven keyword values live inside the item: they are never handed
+// to a holder, and OnDestroy empties them (an item read after it was torn
+// down answers as one without keywords).
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
@@ -19,6 +23,8 @@
 
 #include <cstdint>
 
+class Cy_Dataset;
+class Cy_Grid;
 class Cy_NormalDataset;
 
 class Cy_ExportItem : public Cy_Object {
@@ -54,6 +60,10 @@ public:
     // an XML item loads its text again. 0, or -1 when an XML item's own
     // dataset cannot be made.
     int32_t Resolve(int reload);
+    // The records the item writes of a grid or a dataset, with its current
+    // exportselect; 0 for null.
+    int32_t CountGridRecords(const Cy_Grid* grid) const;
+    int32_t CountDatasetRecords(const Cy_Dataset* dataset) const;
     // Type, range and source (not resolved) and the keyword values from
     // numbers; exceptstyle as a bit set. 0.
     int32_t SetAll(int32_t type, const Cy_XString& range, const Cy_Variant& source, int32_t head, int32_t select,
@@ -91,6 +101,11 @@ public:
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
 
 private:
+    // The keyword value's current keyword as a text variant.
+    static int32_t ReadKeyword(const Cy_PropertyValue_Interface& value, Cy_Variant& result);
+    static int32_t WriteKeyword(Cy_PropertyValue_Interface& value, const Cy_Variant& text);
+    int32_t ResolveXml(int reload);
+
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_Enum m_exporthead;
     Cy_Enum m_exportselect;
