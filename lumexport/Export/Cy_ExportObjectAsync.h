@@ -63,17 +63,10 @@ public:
     ~Cy_ExportObjectAsync() override;
 
     // ---- Script surface (Export/) -------------------------------------
-    // Properties, in map order.
-    int32_t get_name(Cy_Variant& result);
-    int32_t set_name(const Cy_Variant& value);
-    int32_t get_exporttype(Cy_Variant& result);
-    int32_t set_exporttype(const Cy_Variant& value);
-    int32_t get_exportfilename(Cy_Variant& result);
-    int32_t set_exportfilename(const Cy_Variant& value);
+    // The accessors with work of their own; the plain texts, numbers and
+    // events are read and written by their rows (Cy_ExportObjectRows.cpp).
     int32_t get_activepagename(Cy_Variant& result);
     int32_t set_activepagename(const Cy_Variant& value);
-    int32_t get_exportpassword(Cy_Variant& result);
-    int32_t set_exportpassword(const Cy_Variant& value);
     int32_t get_exportopenmode(Cy_Variant& result);
     int32_t set_exportopenmode(const Cy_Variant& value);
     int32_t get_exportsavemode(Cy_Variant& result);
@@ -86,28 +79,12 @@ public:
     int32_t set_exporteventtype(const Cy_Variant& value);
     int32_t get_exportuitype(Cy_Variant& result);
     int32_t set_exportuitype(const Cy_Variant& value);
-    int32_t get_exportmessagealert(Cy_Variant& result);
-    int32_t set_exportmessagealert(const Cy_Variant& value);
-    int32_t get_exportmessageready(Cy_Variant& result);
-    int32_t set_exportmessageready(const Cy_Variant& value);
-    int32_t get_exportmessageprocess(Cy_Variant& result);
-    int32_t set_exportmessageprocess(const Cy_Variant& value);
-    int32_t get_exportmessagecomplete(Cy_Variant& result);
-    int32_t set_exportmessagecomplete(const Cy_Variant& value);
     int32_t get_exportsize(Cy_Variant& result);
     int32_t set_exportsize(const Cy_Variant& value);
-    int32_t get_commcompress(Cy_Variant& result);
-    int32_t set_commcompress(const Cy_Variant& value);
     int32_t get_commdataformat(Cy_Variant& result);
     int32_t set_commdataformat(const Cy_Variant& value);
-    int32_t get_exporturl(Cy_Variant& result);
-    int32_t set_exporturl(const Cy_Variant& value);
-    int32_t get_onsuccess(Cy_Variant& result);
-    int32_t get_onprogress(Cy_Variant& result);
-    int32_t get_onerror(Cy_Variant& result);
-    int32_t get_parent(Cy_Variant& result);
 
-    // Methods, in map order (the event-sink rows are the object model's).
+    // Methods, in map order.
     int32_t method_addExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_setExportItem(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -119,6 +96,16 @@ public:
     int32_t method_exportItems(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_exportData(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_destroy(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The event-sink methods, over the object's own events.
+    int32_t method_addEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_removeEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_findEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_clearEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_addEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_removeEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_findEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     // Object operations.
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
@@ -226,6 +213,23 @@ public:
 
 private:
     // ---- Script surface and flow members (Export/) ---------------------
+    enum { kAddHandler, kSetHandler, kRemoveHandler, kFindHandler };
+    int32_t HandlerMethod(int verb, bool byName, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The list of an item type, or null for a type that has none.
+    Cy_ObjectPtrT<Cy_ObjectArrayObject>* ListOf(int32_t itemType);
+    // The item's index in the list of the type (made on first use), or -1.
+    int32_t AppendItem(int32_t itemType, Cy_ExportItem* item);
+    int32_t CountItems() const;
+    // The export path's program for a ".cell" or ".nxl" document started
+    // on outputPath (Cy_ExportObjectFlowResult.cpp).
+    void OpenWithRegisteredProgram();
+    // OnDestroy's release of the driver and the progress frame.
+    void TearDown();
+    // OpenOutput's workbook: new ("noopen") or the export file's, opened
+    // or made; 1, or 0 with the workbook closed.
+    int32_t OpenWorkbookOutput(int32_t openMode);
+    // The dataset and XML lists: counted in the progress, never written.
+    int32_t ExportListItems(const Cy_ObjectPtrT<Cy_ObjectArrayObject>& list);
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_gridItems;
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_datasetItems;
@@ -251,7 +255,7 @@ private:
     // Cy_ExcelExportEventInfo and Cy_ExcelExportErrorEventInfo.
     Cy_ObjectPtrT<Cy_Object> m_successInfo;
     Cy_ObjectPtrT<Cy_Object> m_errorInfo;
-    int32_t m_commCompress = 0;
+    bool m_commCompress = false;
     Cy_XString m_exportUrl;
     int32_t m_commDataFormat = 0;
     Cy_ObjectPtrT<Cy_EventObject> m_onsuccessEvent;

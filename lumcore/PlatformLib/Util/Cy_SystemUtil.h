@@ -11,6 +11,7 @@
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
+#include <vector>
 
 class Cy_Buffer;
 class Cy_XStrArray;
@@ -202,6 +203,10 @@ public:
     // until the program ends and answers its exit code (negative ones too),
     // or -1 when it did not start or the wait failed.
     static int32_t ExecProc(const Cy_XString& program, const Cy_XString& args, int wait);
+    // The same with the arguments as they are, one text each, none cut or
+    // joined: for arguments that come from outside (a file name holding
+    // quotes or blanks stays one argument).
+    static int32_t ExecProc(const Cy_XString& program, const std::vector<Cy_XString>& args, int wait);
     // Opens an http or https address with the desktop's browser, the
     // address as one argument. 0 when the opener started, -1 otherwise
     // (any other address, a blank or control character in it).

@@ -160,11 +160,26 @@ int32_t Open(const std::string& target)
     return plat::ShellOpen(target, nullptr) ? 0 : -1;
 }
 
+// Starts the program (looked up in the engine's PATH) with exactly argv.
+int32_t StartProgram(const Cy_XString& program, const std::vector<std::string>& argv, int wait)
+{
+    const std::string file = Text(Cy_File::ToSystemPath(program.GetString()));
+    const std::string path = EnvironmentPath();
+    plat::ProcessId id = 0;
+    if (file.empty() || !plat::StartProcess(file, argv, &path, id))
+        return -1;
+    if (!wait) {
+        plat::ReleaseProcess(id);
+        return 0;
+    }
+    int32_t exitCode = 0;
+    return plat::WaitProcess(id, exitCode) ? exitCode : -1;
+}
+
 }  // namespace
 
 int32_t Cy_SystemUtil::ExecProc(const Cy_XString& program, const Cy_XString& args, int wait)
 {
-    const std::string file = Text(Cy_File::ToSystemPath(program.GetString()));
     const std::string text = Text(args);
     // Arguments without quotes go over whole, as the one quoted argument
     // the system's command line would carry; with quotes they are cut as
@@ -176,16 +191,16 @@ int32_t Cy_SystemUtil::ExecProc(const Cy_XString& program, const Cy_XString& arg
         else
             argv = plat::SplitCommandLine(text);
     }
-    const std::string path = EnvironmentPath();
-    plat::ProcessId id = 0;
-    if (file.empty() || !plat::StartProcess(file, argv, &path, id))
-        return -1;
-    if (!wait) {
-        plat::ReleaseProcess(id);
-        return 0;
-    }
-    int32_t exitCode = 0;
-    return plat::WaitProcess(id, exitCode) ? exitCode : -1;
+    return StartProgram(program, argv, wait);
+}
+
+int32_t Cy_SystemUtil::ExecProc(const Cy_XString& program, const std::vector<Cy_XString>& args, int wait)
+{
+    std::vector<std::string> argv;
+    argv.reserve(args.size());
+    for (const Cy_XString& arg : args)
+        argv.push_back(Text(arg));
+    return StartProgram(program, argv, wait);
 }
 
 int32_t Cy_SystemUtil::ExecBrowser(const Cy_XString& url)

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,25 @@ TEST_F(Cy_SystemUtilShellTest, ArgumentTextBecomesTheProgramsArguments)
         EXPECT_EQ(Noted("p"), row.noted) << row.args;
     }
     EXPECT_FALSE(fs::exists("x"));
+}
+
+TEST_F(Cy_SystemUtilShellTest, ArgumentVectorGoesOverAsGiven)
+{
+    struct Row {
+        std::vector<Cy_XString> args;
+        const char* noted;
+    } rows[] = {
+        {{}, "0\n"},
+        {{Cy_XString("/tmp/a \"b\" c.cell")}, "1\n[/tmp/a \"b\" c.cell]\n"},
+        {{Cy_XString("x 'y'"), Cy_XString("")}, "2\n[x 'y']\n[]\n"},
+        {{Cy_XString("$(touch x); `id`")}, "1\n[$(touch x); `id`]\n"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Cy_SystemUtil::ExecProc(Cy_XString((m_root + "/p").c_str()), row.args, 1), 0);
+        EXPECT_EQ(Noted("p"), row.noted);
+    }
+    EXPECT_FALSE(fs::exists("x"));
+    EXPECT_EQ(Cy_SystemUtil::ExecProc(Cy_XString((m_root + "/missing").c_str()), std::vector<Cy_XString>{}, 1), -1);
 }
 
 TEST_F(Cy_SystemUtilShellTest, ExitCodesAndFailures)
