@@ -314,4 +314,16 @@ private:
     // ---- Writer members (Writer/) ---------------------------------------
 
     // ---- Paste members (Paste/) -------------------------------------------
+    // The worksheet sizes of the grid's columns and rows (by sizeMode:
+    // width 0, height 1, both 2); 0 or the failing driver call's code.
+    int32_t CopyGridSizes(Cy_ExcelAutomation& driver, Cy_ExportGridWork& work, int32_t sizeMode);
+    // The band records' background and gradation entries the bands' own
+    // values fill when the records leave them open.
+    void FillBandBackgrounds(Cy_Grid& grid);
+    // "onlyvalue": the scratch sheet's values from firstRow on into the
+    // item's sheet, then the scratch sheet goes.
+    void CopyValuesToTarget(Cy_ExcelAutomation& driver, Cy_ExportGridWork& work, int32_t firstRow);
+    // The first refused paste of the item being written, 0 while none:
+    // later pieces are dropped and the item answers it.
+    int32_t m_pasteFailure = 0;
 };

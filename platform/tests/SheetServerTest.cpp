@@ -168,6 +168,10 @@ TEST_F(SheetServerTest, TheApplicationReportsItsVersionReadinessAndNoWindow)
     DISPID id = 0;
     auto* unknown = const_cast<LPOLESTR>(u"NoSuchMember");
     EXPECT_EQ(app->GetIDsOfNames(IID_NULL, &unknown, 1, LOCALE_USER_DEFAULT, &id), DISP_E_UNKNOWNNAME);
+
+    // A test that holds only a driver finds the model of the application
+    // made last.
+    EXPECT_EQ(LastApplicationState().get(), model);
 }
 
 TEST_F(SheetServerTest, ApplicationPutsReachTheModel)

@@ -4,6 +4,7 @@
 #include "SheetObject_p.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 
 namespace plat::sheet {
@@ -345,12 +346,29 @@ IDispatch* NewSheets(State state, BookRef book)
     return new (std::nothrow) Sheets(std::move(state), std::move(book));
 }
 
+namespace {
+
+std::mutex g_lastStateMutex;
+std::weak_ptr<ApplicationState> g_lastState;
+
+}  // namespace
+
+std::shared_ptr<ApplicationState> LastApplicationState()
+{
+    std::lock_guard<std::mutex> lock(g_lastStateMutex);
+    return g_lastState.lock();
+}
+
 HRESULT CreateApplication(REFIID iid, void** object)
 {
     if (!object)
         return E_POINTER;
     *object = nullptr;
     auto state = std::make_shared<ApplicationState>();
+    {
+        std::lock_guard<std::mutex> lock(g_lastStateMutex);
+        g_lastState = state;
+    }
     auto* application = new (std::nothrow) Application(std::move(state));
     if (!application)
         return E_OUTOFMEMORY;

@@ -50,6 +50,11 @@ struct ApplicationState {
 // other object.
 ApplicationState* ModelOf(IDispatch* application);
 
+// For tests that reach an application only through a driver: the state
+// of the application object made last (held alive while the caller keeps
+// it), or null before the first.
+std::shared_ptr<ApplicationState> LastApplicationState();
+
 // For tests: the version text the application reports ("16.0" unless set;
 // an empty text restores it), and the number of GetIDsOfNames calls any
 // object of the server has answered since the library loaded.
