@@ -33,6 +33,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumexport/Progress/Cy_ExportMessages.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 #include "lumsheet/Format/Cy_GridStyleInfo.h"
 #include "lumwidgets/Common/Cy_UserVariables.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -53,6 +54,7 @@ class Cy_Grid;
 class Cy_PlatformGlobal;
 class Cy_ProgressBar;
 class Cy_Window;
+class Cy_XmlDoc;
 struct Cy_ExportGridWork;
 
 class Cy_ExportObjectAsync : public Cy_Object {
@@ -173,6 +175,18 @@ public:
     int32_t OpenProgressWindow();
     void ShowProgressWindow(int32_t visible);
     int32_t CloseProgressWindow();
+    // The status bar's text or the progress component's, by exportuitype.
+    void ShowProgressText(const Cy_XString& text);
+    // OpenProgressWindow's halves: the frame with its form and component,
+    // then its size, place and window.
+    bool BuildProgressFrame(Cy_XmlDoc* document, Cy_FrameBase* ownerFrame);
+    bool PlaceProgressFrame(const Cy_Rect& ownerRect, Cy_Window* ownerWindow);
+    // What the progress window is made of while it exists.
+    Cy_FrameBase* ProgressFrame() const { return m_progressFrame.Get(); }
+    Cy_ExportProgress* ProgressComponent() const { return m_progressComponent.Get(); }
+    Cy_Window* ProgressWindow() const { return m_progressWindow; }
+    // The progress tests set the counters and modes the flow keeps.
+    friend struct Cy_ExportProgressPeer;
 
     // ---- The HTML writer (Writer/) ---------------------------------------
     void WriteHtmlHead(Cy_Buffer& buffer, const Cy_XString& sheetName);
@@ -306,8 +320,7 @@ private:
     int32_t m_savedPos = 0;
     Cy_FrameBase* m_mainFrame = nullptr;
     Cy_ObjectPtrT<Cy_FrameBase> m_progressFrame;
-    // The Cy_ExportProgress of the progress frame.
-    Cy_ObjectPtrT<Cy_Object> m_progressComponent;
+    Cy_ObjectPtrT<Cy_ExportProgress> m_progressComponent;
     Cy_Window* m_progressWindow = nullptr;
     int32_t m_tickCounter = 0;
 
