@@ -93,6 +93,9 @@ TEST(CyExportItem, AFreshItemReadsItsStartingValues)
     EXPECT_EQ(item->GetRecordCount(), 0);
     EXPECT_EQ(std::string(item->GetTypeName()), "Cy_ExportItem");
     EXPECT_EQ(std::string(item.classObject->GetTypeName()), "Cy_ExportItemClassObject");
+    EXPECT_EQ(item->IsInstanceOf("Cy_ExportItem"), 1);
+    EXPECT_EQ(item->IsInstanceOf(Cy_Object::_TypeCode()), 1);
+    EXPECT_EQ(item->IsInstanceOf(Cy_Dataset::_TypeCode()), 0);
 }
 
 TEST(CyExportItem, TenRowsInOrderWithTheirLook)
