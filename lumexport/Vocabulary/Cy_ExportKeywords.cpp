@@ -32,19 +32,20 @@ const char* const __exportprogress = "exportprogress";
 const char* const __url = "url";
 const char* const __imageem = "imageem";
 
-const Cy_StyleEnumInfo g_Enum_ExportHeadType{{"default", 61440, 1}, {"allband", 0, 0},
-                                             {"nohead", 1, 0},      {"nosumm", 2, 0},
-                                             {"nohead,nosumm", 3, 0}, {"nohead,singlepivot", 17, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportMergeType{{"suppress", 1, 0}, {"nosuppress", 2, 0}, {"merge", 16, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportImageType{{"none", 0, 0}, {"url", 1, 0}, {"image", 2, 0}, {"imageem", 3, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportSelectType{{"allrecord", 1, 0}, {"selectrecord", 2, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportValueType{{"allstyle", 1, 0}, {"selectstyle", 2, 0}, {"onlyvalue", 16, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportOpenMode{{"existopen", 1, 0}, {"overwrite", 2, 0}, {"noopen", 16, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportSaveMode{{"nosave", 0, 0}, {"save", 2, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportActiveMode{{"active", 1, 0}, {"noactive", 2, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportAsyncMode{{"sync", 1, 0}, {"async", 2, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportEventType{{"none", 0, 0}, {"item", 1, 0}, {"itemrecord", 3, 0}, {"totalrecord", 2, 0}};
-const Cy_StyleEnumInfo g_Enum_ExportUIType{{"none", 0, 0}, {"statusbar", 1, 0}, {"exportprogress", 2, 0}};
+// The tables name the texts above and the grid library's own, so a
+// keyword compared by address elsewhere is the same text here.
+const Cy_StyleEnumInfo g_Enum_ExportHeadType{{__default, 61440, 1}, {__allband, 0, 0},    {__nohead, 1, 0},
+                                             {__nosumm, 2, 0},      {__noheadsumm, 3, 0}, {__noheadpivot, 17, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportMergeType{{__suppress, 1, 0}, {__nosuppress, 2, 0}, {__merge, 16, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportImageType{{__none, 0, 0}, {__url, 1, 0}, {__image, 2, 0}, {__imageem, 3, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportSelectType{{__allrecord, 1, 0}, {__selectrecord, 2, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportValueType{{__allstyle, 1, 0}, {__selectstyle, 2, 0}, {__onlyvalue, 16, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportOpenMode{{__existopen, 1, 0}, {__overwirte, 2, 0}, {__noopen, 16, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportSaveMode{{__nosave, 0, 0}, {__save, 2, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportActiveMode{{__active, 1, 0}, {__noactive, 2, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportAsyncMode{{__sync, 1, 0}, {__async, 2, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportEventType{{__none, 0, 0}, {__item, 1, 0}, {__itemrecord, 3, 0}, {__totalrecord, 2, 0}};
+const Cy_StyleEnumInfo g_Enum_ExportUIType{{__none, 0, 0}, {__statusbar, 1, 0}, {__exportprogress, 2, 0}};
 const Cy_StyleEnumInfo g_Enum_ExceptStyleType{{"color", 1, 0}, {"background", 2, 0}, {"font", 4, 0}, {"align", 8, 0}};
 const Cy_StyleEnumInfo g_Enum_ExportSize{{"width", 0, 0}, {"height", 1, 0}, {"both", 2, 0}};
 const Cy_StyleEnumInfo g_Enum_CommDataFormat{{"ssv", 0, 0}, {"xml", 1, 0}};

@@ -75,4 +75,6 @@ inline constexpr int kSizeWidth = 0, kSizeHeight = 1, kSizeBoth = 2;
 inline constexpr int kTypeNull = 0, kTypeExcel = 0x100, kTypeOpenOffice = 0x200, kTypePdf = 0x300,
                      kTypeHancel = 0x400, kTypeExcel2007 = 0x500, kTypeExcel97 = 0x600;
 inline constexpr int kItemGrid = 0x100, kItemDataset = 0x200, kItemXml = 0x300;
+// The one import type.
+inline constexpr int kImportExcel = 0x100;
 }  // namespace Cy_ExportValues
