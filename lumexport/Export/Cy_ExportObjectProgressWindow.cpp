@@ -218,6 +218,9 @@ bool Cy_ExportObjectAsync::PlaceProgressFrame(const Cy_Rect& ownerRect, Cy_Windo
     m_progressWindow = frame->CreateFormWindow(kProgressWindowStyle, x, y, width, height, ownerWindow);
     if (!m_progressWindow)
         return false;
+    // The new window lays the form out again from its definition, which
+    // would put the component back at the form's own size.
+    (void)component->MovePosition(content);
     m_progressWindow->MoveWindow(x, y);
     (void)m_progressWindow->DrawLayeredWindow(1);
     return true;
