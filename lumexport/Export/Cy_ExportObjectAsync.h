@@ -197,6 +197,9 @@ public:
     // The opening both roads share: 0 when the item is not a grid item with
     // a resolved grid, else 1 with work filled.
     int32_t PrepareGridItem(Cy_ExportItem* item, Cy_ExportGridWork& work);
+    // PrepareGridItem past the item: work's grid and option values are set;
+    // 0 without a grid, else 1.
+    int32_t PrepareGridWork(Cy_ExportGridWork& work);
     // The head, summary-on-top, body and summary rows of both roads; the
     // file road (fileMode) writes the start-row and start-column padding.
     void WriteGridRows(Cy_Buffer& buffer, Cy_ExportGridWork& work);
@@ -214,6 +217,19 @@ public:
     static Cy_XString EncodeXmlText(const Cy_XString& text);
     static Cy_XString FixEncodedText(const Cy_XString& encoded);
     Cy_XString ResolveImageUrl(const Cy_XString& value);
+    // A picture of width x height at (x, y) inside its cell: the VML shape
+    // and the image element (the file), or the one the application reads
+    // (the clipboard), then a line break per 16.25 px of its height.
+    static Cy_XString PictureMarkup(const Cy_XString& url, int32_t x, int32_t y, int32_t width, int32_t height,
+                                    int32_t fileMode, int32_t appVersion);
+    // A cell's background when its own is transparent: its band's, else
+    // the grid's (the summary falls back on the head's); record row -1
+    // head, -2 summary, else body.
+    Cy_Colorref BandBackground(int32_t recordRow) const;
+    // An image cell's content by the item's image mode: its address, an
+    // embedded link or the picture.
+    Cy_XString ImageContent(Cy_ExportGridWork& work, Cy_Cell& cell, Cy_Cell* parentCell, const Cy_XString& text,
+                            int32_t recordRow, int32_t pivot);
 
     // ---- The paste road (Paste/) -----------------------------------------
     // The grid's bound dataset's row count; 0 for an item that is not a
@@ -325,6 +341,8 @@ private:
     int32_t m_tickCounter = 0;
 
     // ---- Writer members (Writer/) ---------------------------------------
+    // The writer's tests set the road's flags through it.
+    friend struct Cy_ExportWriterProbe;
 
     // ---- Paste members (Paste/) -------------------------------------------
     // The worksheet sizes of the grid's columns and rows (by sizeMode:
