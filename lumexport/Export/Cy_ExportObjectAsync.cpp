@@ -12,13 +12,20 @@
 
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumexport/Automation/Cy_ExcelAutomation.h"
+#include "lumexport/Vocabulary/Cy_ExcelExportErrorEventInfo.h"
+#include "lumexport/Vocabulary/Cy_ExcelExportEventInfo.h"
 #include "lumexport/Vocabulary/Cy_ExportKeywords.h"
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ExportObjectAsync, Cy_Object, 1, 0)
 
 Cy_ExportObjectAsync::Cy_ExportObjectAsync()
+    : m_successInfo(new Cy_ExcelExportEventInfo), m_errorInfo(new Cy_ExcelExportErrorEventInfo)
 {
+    if (m_successInfo)
+        m_successInfo->SetClassObjectBase(Cy_ExcelExportEventInfo::GetClassObject());
+    if (m_errorInfo)
+        m_errorInfo->SetClassObjectBase(Cy_ExcelExportErrorEventInfo::GetClassObject());
     m_activeMode.Init(&g_Enum_ExportActiveMode, Cy_XString(__active));
     m_asyncMode.Init(&g_Enum_ExportAsyncMode, Cy_XString(__sync));
     m_saveMode.Init(&g_Enum_ExportSaveMode, Cy_XString(__nosave));

@@ -67,23 +67,23 @@ public:
     // ---- Script surface (Export/) -------------------------------------
     // The accessors with work of their own; the plain texts, numbers and
     // events are read and written by their rows (Cy_ExportObjectRows.cpp).
-    int32_t get_activepagename(Cy_Variant& result);
+    int32_t get_activepagename(Cy_Variant& result) const;
     int32_t set_activepagename(const Cy_Variant& value);
-    int32_t get_exportopenmode(Cy_Variant& result);
+    int32_t get_exportopenmode(Cy_Variant& result) const;
     int32_t set_exportopenmode(const Cy_Variant& value);
-    int32_t get_exportsavemode(Cy_Variant& result);
+    int32_t get_exportsavemode(Cy_Variant& result) const;
     int32_t set_exportsavemode(const Cy_Variant& value);
-    int32_t get_exportactivemode(Cy_Variant& result);
+    int32_t get_exportactivemode(Cy_Variant& result) const;
     int32_t set_exportactivemode(const Cy_Variant& value);
-    int32_t get_exportasyncmode(Cy_Variant& result);
+    int32_t get_exportasyncmode(Cy_Variant& result) const;
     int32_t set_exportasyncmode(const Cy_Variant& value);
-    int32_t get_exporteventtype(Cy_Variant& result);
+    int32_t get_exporteventtype(Cy_Variant& result) const;
     int32_t set_exporteventtype(const Cy_Variant& value);
-    int32_t get_exportuitype(Cy_Variant& result);
+    int32_t get_exportuitype(Cy_Variant& result) const;
     int32_t set_exportuitype(const Cy_Variant& value);
-    int32_t get_exportsize(Cy_Variant& result);
+    int32_t get_exportsize(Cy_Variant& result) const;
     int32_t set_exportsize(const Cy_Variant& value);
-    int32_t get_commdataformat(Cy_Variant& result);
+    int32_t get_commdataformat(Cy_Variant& result) const;
     int32_t set_commdataformat(const Cy_Variant& value);
 
     // Methods, in map order.
@@ -282,9 +282,9 @@ private:
     Cy_Object* m_parentObject = nullptr;
     Cy_Object* m_runBaseObject = nullptr;
     Cy_PlatformGlobalRef m_platformGlobal;
-    // Cy_ExcelExportEventInfo and Cy_ExcelExportErrorEventInfo.
-    Cy_ObjectPtrT<Cy_Object> m_successInfo;
-    Cy_ObjectPtrT<Cy_Object> m_errorInfo;
+    // Made with the object, never filled: no step fires the events.
+    Cy_ObjectPtrT<Cy_ExcelExportEventInfo> m_successInfo;
+    Cy_ObjectPtrT<Cy_ExcelExportErrorEventInfo> m_errorInfo;
     bool m_commCompress = false;
     Cy_XString m_exportUrl;
     int32_t m_commDataFormat = 0;

@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <thread>
 
 namespace {
@@ -48,21 +49,22 @@ int ItemCountOf(const Cy_ObjectPtrT<Cy_ObjectArrayObject>& list)
     return list ? list->GetCount() : 0;
 }
 
-// The HTML file's name when it is not to be kept under its own: "QJ", the
-// current local time's milliseconds since 1970 and the old name's
-// extension part (from the first "." of its file name; the whole name
-// when it has none).
+// The HTML file's name when it is not to be kept under its own: in the
+// old name's folder, "QJ", the current local time's milliseconds since
+// 1970 and the old file name's extension part (from its first "."; the
+// whole file name when it has none).
 Cy_XString GeneratedFileName(const Cy_XString& oldName)
 {
     char digits[64];
     std::snprintf(digits, sizeof digits, "%lf", Cy_DateTime::GetCurrentLocalTime().ToDoubleByType());
-    Cy_XString name("QJ");
-    for (const char* c = digits; *c && *c != '.'; ++c)
-        name += *c;
-    const int slash = std::max(oldName.ReverseFind('/'), oldName.ReverseFind('\\'));
-    const int dot = oldName.Find('.', slash + 1);
-    name += dot < 0 ? oldName : oldName.Mid(dot, -1);
-    return name;
+    const std::string whole(digits);
+    const std::string old(oldName.GetString() ? oldName.GetString() : "");
+    const size_t slash = old.find_last_of("/\\");
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = old.find('.', nameStart);
+    const std::string name = old.substr(0, nameStart) + "QJ" + whole.substr(0, whole.find('.')) +
+                             old.substr(dot == std::string::npos ? nameStart : dot);
+    return Cy_XString(name.c_str());
 }
 
 bool FileExists(const Cy_XString& path)

@@ -129,7 +129,7 @@ int32_t Cy_ExportObjectAsync::CountItems() const
 
 // --- keyword accessors --------------------------------------------------------------
 
-int32_t Cy_ExportObjectAsync::get_activepagename(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_activepagename(Cy_Variant& result) const
 {
     result.Set(m_activePageName);
     return 0;
@@ -142,7 +142,7 @@ int32_t Cy_ExportObjectAsync::set_activepagename(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ExportObjectAsync::get_exportopenmode(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_exportopenmode(Cy_Variant& result) const
 {
     return ReadKeyword(m_openMode, result);
 }
@@ -153,7 +153,7 @@ int32_t Cy_ExportObjectAsync::set_exportopenmode(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ExportObjectAsync::get_exportsavemode(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_exportsavemode(Cy_Variant& result) const
 {
     return ReadKeyword(m_saveMode, result);
 }
@@ -164,7 +164,7 @@ int32_t Cy_ExportObjectAsync::set_exportsavemode(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ExportObjectAsync::get_exportactivemode(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_exportactivemode(Cy_Variant& result) const
 {
     return ReadKeyword(m_activeMode, result);
 }
@@ -175,7 +175,7 @@ int32_t Cy_ExportObjectAsync::set_exportactivemode(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ExportObjectAsync::get_exportasyncmode(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_exportasyncmode(Cy_Variant& result) const
 {
     return ReadKeyword(m_asyncMode, result);
 }
@@ -186,7 +186,7 @@ int32_t Cy_ExportObjectAsync::set_exportasyncmode(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ExportObjectAsync::get_exporteventtype(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_exporteventtype(Cy_Variant& result) const
 {
     return ReadKeyword(m_eventType, result);
 }
@@ -198,7 +198,7 @@ int32_t Cy_ExportObjectAsync::set_exporteventtype(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ExportObjectAsync::get_exportuitype(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_exportuitype(Cy_Variant& result) const
 {
     return ReadKeyword(m_uiType, result);
 }
@@ -210,7 +210,7 @@ int32_t Cy_ExportObjectAsync::set_exportuitype(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ExportObjectAsync::get_exportsize(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_exportsize(Cy_Variant& result) const
 {
     return ReadKeyword(m_exportSize, result);
 }
@@ -222,7 +222,7 @@ int32_t Cy_ExportObjectAsync::set_exportsize(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_ExportObjectAsync::get_commdataformat(Cy_Variant& result)
+int32_t Cy_ExportObjectAsync::get_commdataformat(Cy_Variant& result) const
 {
     Cy_Enum keyword(nullptr, &g_Enum_CommDataFormat);
     keyword.SetEnum(m_commDataFormat);
@@ -266,10 +266,10 @@ int32_t Cy_ExportObjectAsync::method_addExportItem(const Cy_Variant* args, int a
     item->ExportImage().SetEnum(image);
     if (argc > 8 && !args[8].IsEmpty())
         item->ExceptStyle().SetEnum(args[8].Deref().ToString());
-    // A size left out stays unset (-1), so that the export's exportsize
-    // decides; an unknown keyword means width.
-    if (argc > 9 && !args[9].IsEmpty())
-        item->ExportSize().SetEnum(KeywordArgument(args, argc, 9, g_Enum_ExportSize, V::kSizeWidth));
+    // A size left out is unset (-1, no keyword), so that the export's
+    // exportsize decides; an unknown keyword means width.
+    const bool sized = argc > 9 && !args[9].IsEmpty();
+    item->ExportSize().SetEnum(sized ? KeywordArgument(args, argc, 9, g_Enum_ExportSize, V::kSizeWidth) : -1);
     item->Resolve(1);
     result.Set(AppendItem(itemType, item.Get()));
     return 0;
@@ -410,7 +410,7 @@ int32_t Cy_ExportObjectAsync::HandlerMethod(int verb, bool byName, const Cy_Vari
             answer = event->RemoveHandler(target, script);
             break;
         default:
-            answer = event->FindHandler(target, script);
+            answer = event->GetHandlers().FindHandler(target, script);
             break;
         }
     }
@@ -457,7 +457,9 @@ constexpr _MAP_OBJPROP_INFO ExportRow(const char* name, int32_t typeCode, int32_
                        {.level = flagA, .typeCode = typeCode, .values = keywords});
 }
 
-constexpr int32_t kText = 1, kPath = 10, kNumber = 0, kKeyword = 21, kBoolean = 2, kEvent = 37, kObject = 100;
+// The rows' value kinds.
+constexpr int32_t kTextKind = 1, kPathKind = 10, kNumberKind = 0, kKeywordKind = 21, kBooleanKind = 2,
+                  kEventKind = 37, kObjectKind = 100;
 
 }  // namespace
 
@@ -468,57 +470,57 @@ struct Cy_ScriptTable<Cy_ExportObjectAsync> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ExportObjectAsync>::properties[23] = {
-    ExportRow<CyReadMember<&E::m_name>, CyWriteMember<&E::m_name>>("name", kText, 1, 0x20, "", "name Property"),
-    ExportRow<CyReadMember<&E::m_exportType>, CyWriteMember<&E::m_exportType>>("exporttype", kNumber, 1, 0, "",
+    ExportRow<CyReadMember<&E::m_name>, CyWriteMember<&E::m_name>>("name", kTextKind, 1, 0x20, "", "name Property"),
+    ExportRow<CyReadMember<&E::m_exportType>, CyWriteMember<&E::m_exportType>>("exporttype", kNumberKind, 1, 0, "",
                                                                                "exporttype Property"),
     ExportRow<CyReadMember<&E::m_exportFileName>, CyWriteMember<&E::m_exportFileName>>(
-        "exportfilename", kPath, 1, 0, "", "exportfilename Property"),
-    ExportRow<&E::get_activepagename, &E::set_activepagename>("activepagename", kPath, 0, 0, "",
+        "exportfilename", kPathKind, 1, 0, "", "exportfilename Property"),
+    ExportRow<&E::get_activepagename, &E::set_activepagename>("activepagename", kPathKind, 0, 0, "",
                                                               "activepagename Property"),
     ExportRow<CyReadMember<&E::m_exportPassword>, CyWriteMember<&E::m_exportPassword>>(
-        "exportpassword", kText, 1, 0, "", "exportpassword Property"),
-    ExportRow<&E::get_exportopenmode, &E::set_exportopenmode>("exportopenmode", kKeyword, 1, 1, "noopen",
+        "exportpassword", kTextKind, 1, 0, "", "exportpassword Property"),
+    ExportRow<&E::get_exportopenmode, &E::set_exportopenmode>("exportopenmode", kKeywordKind, 1, 1, "noopen",
                                                               "exportopenmode Property", &g_Enum_ExportOpenMode),
-    ExportRow<&E::get_exportsavemode, &E::set_exportsavemode>("exportsavemode", kKeyword, 1, 1, "nosave",
+    ExportRow<&E::get_exportsavemode, &E::set_exportsavemode>("exportsavemode", kKeywordKind, 1, 1, "nosave",
                                                               "exportsavemode Property", &g_Enum_ExportSaveMode),
     ExportRow<&E::get_exportactivemode, &E::set_exportactivemode>(
-        "exportactivemode", kKeyword, 0, 1, "active", "exportactivemode Property", &g_Enum_ExportActiveMode),
-    ExportRow<&E::get_exportasyncmode, &E::set_exportasyncmode>("exportasyncmode", kKeyword, 0, 1, "sync",
+        "exportactivemode", kKeywordKind, 0, 1, "active", "exportactivemode Property", &g_Enum_ExportActiveMode),
+    ExportRow<&E::get_exportasyncmode, &E::set_exportasyncmode>("exportasyncmode", kKeywordKind, 0, 1, "sync",
                                                                 "exportasyncmode Property", &g_Enum_ExportAsyncMode),
-    ExportRow<&E::get_exporteventtype, &E::set_exporteventtype>("exporteventtype", kKeyword, 1, 1, "none",
+    ExportRow<&E::get_exporteventtype, &E::set_exporteventtype>("exporteventtype", kKeywordKind, 1, 1, "none",
                                                                 "exporteventtype Property", &g_Enum_ExportEventType),
-    ExportRow<&E::get_exportuitype, &E::set_exportuitype>("exportuitype", kKeyword, 1, 1, "none",
+    ExportRow<&E::get_exportuitype, &E::set_exportuitype>("exportuitype", kKeywordKind, 1, 1, "none",
                                                           "exportuitype Property", &g_Enum_ExportUIType),
     ExportRow<CyReadMember<CyField<&E::m_messages, &Cy_ExportMessages::alert>>,
               CyWriteMember<CyField<&E::m_messages, &Cy_ExportMessages::alert>>>(
-        "exportmessagealert", kText, 1, 0, "", "exportmessagealert Property"),
+        "exportmessagealert", kTextKind, 1, 0, "", "exportmessagealert Property"),
     ExportRow<CyReadMember<CyField<&E::m_messages, &Cy_ExportMessages::ready>>,
               CyWriteMember<CyField<&E::m_messages, &Cy_ExportMessages::ready>>>(
-        "exportmessageready", kText, 1, 0, "", "exportmessageready Property"),
+        "exportmessageready", kTextKind, 1, 0, "", "exportmessageready Property"),
     ExportRow<CyReadMember<CyField<&E::m_messages, &Cy_ExportMessages::process>>,
               CyWriteMember<CyField<&E::m_messages, &Cy_ExportMessages::process>>>(
-        "exportmessageprocess", kText, 1, 0, "", "exportmessageprocess Property"),
+        "exportmessageprocess", kTextKind, 1, 0, "", "exportmessageprocess Property"),
     ExportRow<CyReadMember<CyField<&E::m_messages, &Cy_ExportMessages::complete>>,
               CyWriteMember<CyField<&E::m_messages, &Cy_ExportMessages::complete>>>(
-        "exportmessagecomplete", kText, 1, 0, "", "exportmessagecomplete Property"),
-    ExportRow<&E::get_exportsize, &E::set_exportsize>("exportsize", kKeyword, 0, 1, "width", "exportsize Property",
+        "exportmessagecomplete", kTextKind, 1, 0, "", "exportmessagecomplete Property"),
+    ExportRow<&E::get_exportsize, &E::set_exportsize>("exportsize", kKeywordKind, 0, 1, "width", "exportsize Property",
                                                       &g_Enum_ExportSize),
-    ExportRow<CyReadMember<&E::m_commCompress>, CyWriteMember<&E::m_commCompress>>("commcompress", kBoolean, 1, 0,
+    ExportRow<CyReadMember<&E::m_commCompress>, CyWriteMember<&E::m_commCompress>>("commcompress", kBooleanKind, 1, 0,
                                                                                    "", "commcompress Property"),
-    ExportRow<&E::get_commdataformat, &E::set_commdataformat>("commdataformat", kKeyword, 0, 0, "",
+    ExportRow<&E::get_commdataformat, &E::set_commdataformat>("commdataformat", kKeywordKind, 0, 0, "",
                                                               "commdataformat Property", &g_Enum_CommDataFormat),
-    ExportRow<CyReadMember<&E::m_exportUrl>, CyWriteMember<&E::m_exportUrl>>("exporturl", kPath, 1, 0, "",
+    ExportRow<CyReadMember<&E::m_exportUrl>, CyWriteMember<&E::m_exportUrl>>("exporturl", kPathKind, 1, 0, "",
                                                                              "exporturl Property"),
     ExportRow<CyReadEvent<&E::m_onsuccessEvent, "onsuccess">>(
-        "onsuccess", kEvent, 1, CY_PROPFLAG_EVENT, "", "onsuccess(obj:Object,e:lumetra.ExcelExportEventInfo)",
+        "onsuccess", kEventKind, 1, CY_PROPFLAG_EVENT, "", "onsuccess(obj:Object,e:lumetra.ExcelExportEventInfo)",
         nullptr, 6),
     ExportRow<CyReadEvent<&E::m_onprogressEvent, "onprogress">>(
-        "onprogress", kEvent, 1, CY_PROPFLAG_EVENT, "",
+        "onprogress", kEventKind, 1, CY_PROPFLAG_EVENT, "",
         "onprogress(obj:Object,e:lumetra.ExcelExportProgressEventInfo)", nullptr, 6),
     ExportRow<CyReadEvent<&E::m_onerrorEvent, "onerror">>(
-        "onerror", kEvent, 1, CY_PROPFLAG_EVENT, "", "onerror(obj:Object,e:lumetra.ExcelExportErrorEventInfo)",
+        "onerror", kEventKind, 1, CY_PROPFLAG_EVENT, "", "onerror(obj:Object,e:lumetra.ExcelExportErrorEventInfo)",
         nullptr, 6),
-    ExportRow<CyRead<&E::GetParentObject>>("parent", kObject, 1, 0x20, "", "Parent Property"),
+    ExportRow<CyRead<&E::GetParentObject>>("parent", kObjectKind, 1, 0x20, "", "Parent Property"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ExportObjectAsync>::methods[20] = {
