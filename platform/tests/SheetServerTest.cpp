@@ -427,6 +427,7 @@ TEST_F(SheetServerTest, PasteAllWritesTheClipboardTableAtTheRange)
     IDispatch* target = Range(u"C2", u"C2");
     ASSERT_NE(target, nullptr);
     ASSERT_EQ(PasteAll(target), S_OK);
+    EXPECT_EQ(model->htmlPastes, 1);
     const Worksheet& s = FirstSheet();
 
     const Cell* text = s.Find(1, 2);
@@ -486,6 +487,7 @@ TEST_F(SheetServerTest, PastesBeyondTheCapsOrWithoutATableAreRefusedWhole)
     EmptyClipboard();
     CloseClipboard();
     EXPECT_EQ(PasteAll(target), DISP_E_EXCEPTION) << "an empty clipboard";
+    EXPECT_EQ(model->htmlPastes, 0);
     target->Release();
 }
 

@@ -425,6 +425,7 @@ private:
         std::u16string reason;
         if (!PasteClipboardHtml(*m_sheet, m_area.firstRow, m_area.firstColumn, reason))
             return call.Refuse(reason);
+        ++m_state->htmlPastes;
         return S_OK;
     }
     IDispatch* Part(RangePart::Kind kind) { return new (std::nothrow) RangePart(kind, m_sheet, m_area); }

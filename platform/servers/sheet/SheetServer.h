@@ -44,6 +44,8 @@ struct ApplicationState {
     // of values reads them until the copy mode is cleared.
     std::vector<std::pair<std::pair<int32_t, int32_t>, Cell>> copied;
     bool copying = false;
+    // Clipboard tables pasted (PasteSpecial(xlPasteAll) that wrote cells).
+    int32_t htmlPastes = 0;
 };
 
 // The state behind an application object of this server; null for any
