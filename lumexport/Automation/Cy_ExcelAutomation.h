@@ -11,8 +11,14 @@
 // success, the negative HRESULT of the failing call, or -1 when a
 // reference it needs is missing or a call returned no object.
 //
-// The driver has no lock of its own: one thread at a time. COM is the
-// caller's to initialise.
+// Texts reach the application as UTF-16 converted from engine text, cell
+// references, number formats and values included (the process code page
+// is UTF-8, so no other conversion would keep them). Failure texts go to
+// the export manager's hook (Cy_ExportMgr.h).
+//
+// The driver has no lock of its own: one thread at a time. The cache it
+// shares with every other driver is guarded. COM is the caller's to
+// initialise.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -21,6 +27,7 @@
 
 class IDispatch;
 class Cy_Object;
+struct Cy_DispIdSlot;
 struct VARIANT;
 
 // The argument of SetFont.
@@ -68,7 +75,10 @@ public:
     int32_t IsReady(int32_t& ready);
     int32_t BringToFront();
 
-    // Worksheets.
+    // Worksheets. A pick by index or name that fails keeps the worksheet
+    // held before; the deletes act only on a pick that succeeded and let
+    // go of the sheet they deleted. A name the application refuses takes
+    // away the sheet AddSheet made for it (UseSheet then answers -1).
     int32_t GetSheetCount(int32_t& count);
     int32_t SelectSheetByIndex(int32_t index);
     int32_t SelectSheetByName(const Cy_XString& name);
@@ -79,7 +89,9 @@ public:
     int32_t DeleteSheetByIndex(int32_t index);
     int32_t DeleteSheet(const Cy_XString& name);
 
-    // Ranges.
+    // Ranges. RangeSelect selects once for the driver's life: later calls
+    // send nothing. SelectArea limits the end corner to 65536 rows and
+    // 256 columns before version 12.
     int32_t SelectRange(const Cy_XString& cell1, const Cy_XString& cell2, int32_t merge);
     int32_t SelectCell(int32_t row, int32_t column);
     int32_t SelectArea(int32_t row1, int32_t row2, int32_t column1, int32_t column2, int32_t merge);
@@ -99,23 +111,50 @@ public:
     int32_t PasteValues();
     int32_t PasteAll();
 
-    // Cell references: the A1 text of a 0-based row and column, and the
-    // 0-based row and column of an A1 text (1 when the whole text was
-    // read, else 0).
+    // Cell references: the A1 text of a 0-based row and column (empty for
+    // a negative one or a column past ZZZ), and the 0-based row and column
+    // of an A1 text (1 when the whole text was read, else 0).
     static Cy_XString CellReference(int32_t row, int32_t column);
     static int32_t ParseCellReference(const char* text, int32_t& row, int32_t& column);
 
     bool IsStarted() const { return m_started != 0; }
+    // The application object while the driver holds it, for reading its
+    // state (no reference added).
+    IDispatch* GetApplication() const { return m_application; }
 
 private:
-    // Stores a counted reference: adds one to the new one, releases the
-    // old one.
-    static void Store(IDispatch*& slot, IDispatch* value);
-    // The late-bound call of member on object (Cy_DispIdCache.h); the
-    // first argument given is the member's last positional parameter.
+    // Takes over a reference a call handed back: the previous one is
+    // released. Null keeps what the slot held (a result is stored only
+    // when it is an object).
+    static void Adopt(IDispatch*& slot, IDispatch* value);
+    static void ReleaseRef(IDispatch*& slot);
+    int32_t CreateApplication();
+
+    // The late-bound calls (Cy_ExcelAutomationCall.cpp). The first
+    // argument given is the member's last positional parameter, as
+    // DISPPARAMS has it; namedId names the first argument given.
+    // InvokeByName finds the id through the shared cache, InvokeBySlot
+    // through a call site's slot, InvokeFresh asks the object each time;
+    // InvokeById is the call itself. A failure is reported and returned.
     int32_t InvokeByName(IDispatch* object, const char* interfaceName, const char* memberName, uint16_t kind,
                          const int32_t* namedId, VARIANT* result, const VARIANT* args, int argc);
-    // A failure text to the export manager's hook.
+    int32_t InvokeBySlot(Cy_DispIdSlot& slot, IDispatch* object, const char* interfaceName, const char* memberName,
+                         uint16_t kind, const int32_t* namedId, VARIANT* result, const VARIANT* args, int argc);
+    int32_t InvokeFresh(IDispatch* object, const char* interfaceName, const char* memberName, uint16_t kind,
+                        const int32_t* namedId, VARIANT* result, const VARIANT* args, int argc);
+    int32_t InvokeById(IDispatch* object, int32_t id, const char* interfaceName, const char* memberName,
+                       uint16_t kind, const int32_t* namedId, VARIANT* result, const VARIANT* args, int argc);
+    // A GET whose answer is an object: out takes its reference, or null
+    // when the answer was no object. slot: a call site's, or null.
+    int32_t GetObject(IDispatch* object, const char* interfaceName, const char* memberName, const VARIANT* args,
+                      int argc, IDispatch*& out, Cy_DispIdSlot* slot = nullptr);
+    // A PUT of one value, and a CALL; -1 on a null object.
+    int32_t Put(IDispatch* object, const char* interfaceName, const char* memberName, const VARIANT& value,
+                Cy_DispIdSlot* slot = nullptr);
+    int32_t Call(IDispatch* object, const char* interfaceName, const char* memberName, const VARIANT* args = nullptr,
+                 int argc = 0, Cy_DispIdSlot* slot = nullptr);
+    // A failure text to the export manager's hook; the "Invalid ..." texts
+    // (needsSink) only when the driver has an owner to report for.
     void Report(const Cy_XString& text, bool needsSink) const;
 
     IDispatch* m_application = nullptr;

@@ -10,7 +10,14 @@ int32_t Cy_ExportMgr::SetExportObject(Cy_Object* object)
     return 0;
 }
 
-int32_t Cy_ExportMgr::ReportError(const Cy_XString& /*text*/, const Cy_XString& /*title*/)
+int32_t Cy_ExportMgr::ReportError(const Cy_XString& text, const Cy_XString& title)
 {
+    if (ReportObserver observer = m_observer.load(std::memory_order_acquire))
+        observer(text, title);
     return 0;
+}
+
+Cy_ExportMgr::ReportObserver Cy_ExportMgr::SetReportObserver(ReportObserver observer)
+{
+    return m_observer.exchange(observer, std::memory_order_acq_rel);
 }
