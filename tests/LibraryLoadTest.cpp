@@ -175,6 +175,7 @@ const std::map<std::string, Probe>& Probes()
         {"liblumsheet.so", ProbeClassTable},
         {"liblumplot.so", ProbeClassTable},
         {"liblumolehost.so", ProbeClassTable},
+        {"liblumexport.so", ProbeClassTable},
     };
     return probes;
 }

@@ -7,6 +7,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 
 #include <array>
+#include <cstddef>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ExcelImportObject, Cy_Object, 1, 0)
 
@@ -25,6 +26,19 @@ enum : int32_t {
 constexpr int32_t kPropertyGroup = 19;
 constexpr int32_t kEventGroup = 6;
 constexpr uint32_t kNameFlags = 0x20;
+
+// commcompress is a 32-bit flag read and written as a boolean.
+int32_t ReadFlag(int32_t flag, Cy_Variant& out)
+{
+    out.SetBoolean(flag);
+    return 0;
+}
+
+int32_t WriteFlag(int32_t& flag, const Cy_Variant& value)
+{
+    flag = value.ToBoolean();
+    return 0;
+}
 
 constexpr _MAP_OBJPROP_INFO Shown(_MAP_OBJPROP_INFO row, int32_t kind)
 {
@@ -45,8 +59,8 @@ struct Cy_ScriptTable<Cy_ExcelImportObject> {
         Shown(CyPropRow<CyReadMember<&I::m_importUrl>, CyWriteMember<&I::m_importUrl>>(
                   "importurl", -1, 0, "importurl Property", "", kPropertyGroup),
               kAddressKind),
-        Shown(CyPropRow<&I::get_commcompress, &I::set_commcompress>("commcompress", -1, 0, "commcompress Property", "",
-                                                                    kPropertyGroup),
+        Shown(CyPropRow<CyRead<&ReadFlag, &I::m_commCompress>, CyWrite<&WriteFlag, &I::m_commCompress>>(
+                  "commcompress", -1, 0, "commcompress Property", "", kPropertyGroup),
               kBooleanKind),
         Shown(CyPropRow<CyReadEvent<&I::m_onsuccessEvent, "onsuccess">>(
                   "onsuccess", -1, CY_PROPFLAG_EVENT, "onsuccess(obj:Object,e:lumetra.ExcelImportEventInfo)", "",
@@ -102,18 +116,6 @@ const char* Cy_ExcelImportObject::GetName() const
 void Cy_ExcelImportObject::SetName(const char* name)
 {
     m_name = name ? name : "";
-}
-
-int32_t Cy_ExcelImportObject::get_commcompress(Cy_Variant& out) const
-{
-    out.SetBoolean(m_commCompress);
-    return 0;
-}
-
-int32_t Cy_ExcelImportObject::set_commcompress(const Cy_Variant& value)
-{
-    m_commCompress = value.ToBoolean();
-    return 0;
 }
 
 int32_t Cy_ExcelImportObject::method_importData(const Cy_Variant*, int, Cy_Variant&)

@@ -44,8 +44,6 @@ public:
     void SetName(const char* name) override;
 
     // --- script members --------------------------------------------------------
-    int32_t get_commcompress(Cy_Variant& out) const;
-    int32_t set_commcompress(const Cy_Variant& value);
     // Both do nothing and leave the result as it was: 0.
     int32_t method_importData(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_destroy(const Cy_Variant* args, int argc, Cy_Variant& result);

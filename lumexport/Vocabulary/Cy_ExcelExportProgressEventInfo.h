@@ -7,18 +7,15 @@
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumexport/Vocabulary/Cy_ExportInfoRows.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
 
-class Cy_ExcelExportProgressEventInfo : public Cy_EventInfo {
+class Cy_ExcelExportProgressEventInfo : public Cy_SilentSenderInfo<Cy_EventInfo> {
     CY_DECLARE_WIDGET_CLASS(Cy_ExcelExportProgressEventInfo, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    // Nothing is read: 0, out as the caller passed it.
-    int32_t get_fromobject(Cy_Variant& out) const override;
-    int32_t get_fromreferenceobject(Cy_Variant& out) const override;
-
     // Kept for the progress of an export; zero until something fills them.
     int32_t m_reservedValues[2] = {0, 0};
 };

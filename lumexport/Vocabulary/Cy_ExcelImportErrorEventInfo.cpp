@@ -21,13 +21,3 @@ constexpr auto kRows = std::to_array<_MAP_OBJPROP_INFO>({
 }  // namespace
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_ExcelImportErrorEventInfo, Cy_ErrorEventInfo, kRows, std::span<const _MAP_OBJMETHOD_INFO>())
-
-int32_t Cy_ExcelImportErrorEventInfo::get_fromobject(Cy_Variant&) const
-{
-    return 0;
-}
-
-int32_t Cy_ExcelImportErrorEventInfo::get_fromreferenceobject(Cy_Variant&) const
-{
-    return 0;
-}

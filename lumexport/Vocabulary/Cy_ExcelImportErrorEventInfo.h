@@ -8,18 +8,15 @@
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumexport/Vocabulary/Cy_ExportInfoRows.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
 
-class Cy_ExcelImportErrorEventInfo : public Cy_ErrorEventInfo {
+class Cy_ExcelImportErrorEventInfo : public Cy_SilentSenderInfo<Cy_ErrorEventInfo> {
     CY_DECLARE_WIDGET_CLASS(Cy_ExcelImportErrorEventInfo, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    // Nothing is read: 0, out as the caller passed it.
-    int32_t get_fromobject(Cy_Variant& out) const override;
-    int32_t get_fromreferenceobject(Cy_Variant& out) const override;
-
     // Kept for a failed import; zero until something fills it.
     int32_t m_reservedValue = 0;
 };

@@ -7,18 +7,15 @@
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumexport/Vocabulary/Cy_ExportInfoRows.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
 
-class Cy_ExcelImportEventInfo : public Cy_EventInfo {
+class Cy_ExcelImportEventInfo : public Cy_SilentSenderInfo<Cy_EventInfo> {
     CY_DECLARE_WIDGET_CLASS(Cy_ExcelImportEventInfo, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    // Nothing is read: 0, out as the caller passed it.
-    int32_t get_fromobject(Cy_Variant& out) const override;
-    int32_t get_fromreferenceobject(Cy_Variant& out) const override;
-
     // Kept for a finished import; zero until something fills it.
     int32_t m_reservedValue = 0;
 };

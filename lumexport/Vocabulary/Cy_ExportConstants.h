@@ -9,8 +9,8 @@
 //    property of its own.
 // 2. Each row reads its value and answers 0, has no setter and carries the
 //    constant marker 101 where ordinary rows carry -1; its description is
-//    the constant's name, except that the designer has always shown the
-//    item type DATASET as "DATASSET".
+//    the constant's name, except DATASET's, which reads "DATASSET" as the
+//    design tools know it.
 // 3. The class objects are made by the library's load-time list and live
 //    until it unloads, as every class object of the library does.
 #pragma once

@@ -1,14 +1,16 @@
-// The row the export and import event infos publish for each of their own
-// properties: a read-only row whose getter answers 0 and leaves the
-// caller's value as it was, so a script reads no value from it. The
+// What the export and import event infos share: the row each publishes
+// for its own properties, a read-only row whose getter answers 0 and
+// leaves the caller's value as it was, so a script reads no value from
+// it, and the base that makes the sender getters read nothing alike. The
 // export library fills none of these infos yet (its events are declared
 // and never fired), and a value that was never set must not read as a
-// zero or an empty text a handler could take for a real one.
+// zero, an empty text or a sender a handler could take for a real one.
 #pragma once
 
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/object/Cy_ScriptRows.h"
+#include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
 
@@ -28,3 +30,13 @@ constexpr _MAP_OBJPROP_INFO NoValueRow(const char* name, int32_t kind, const cha
 }
 
 }  // namespace cy_export_info
+
+// Base is Cy_EventInfo or Cy_ErrorEventInfo; the event info's own
+// fromobject and fromreferenceobject rows reach these overrides.
+template <class Base>
+class Cy_SilentSenderInfo : public Base {
+public:
+    // Nothing is read: 0, out as the caller passed it.
+    int32_t get_fromobject(Cy_Variant&) const override { return 0; }
+    int32_t get_fromreferenceobject(Cy_Variant&) const override { return 0; }
+};

@@ -13,7 +13,9 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumexport/Item/Cy_ExportItem.h"
 #include "lumexport/Module/Cy_ExportLoadTime.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 #include "lumsheet/Registration/Cy_SheetLoadTime.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
@@ -133,6 +135,14 @@ TEST_F(ExportTypeDefinition, TheAgentRegistersEveryRow)
                              "ExcelExportEventInfo", "ExportProgress", "ExcelImportObject", "ImportTypes",
                              "ExcelImportProgressEventInfo"})
         EXPECT_NE(Registry().Find(name), nullptr) << name;
+    // A base class object is registered itself; the progress component's,
+    // a platform class object, as a clone of its kind.
+    EXPECT_EQ(Registry().Find("ExportItem"), Cy_ExportItem::GetClassObject());
+    Cy_ClassObjectBase* progress = Registry().Find("ExportProgress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_NE(progress, Cy_ExportProgress::GetClassObject());
+    EXPECT_NE(dynamic_cast<Cy_ExportProgress::Cy_ExportProgressClassObject*>(progress), nullptr);
+    EXPECT_EQ(progress->GetStatus(), 1u);
 }
 
 TEST_F(ExportTypeDefinition, AFormMakesTheObjectsByName)
@@ -167,4 +177,33 @@ TEST_F(ExportTypeDefinition, ImportDataDoesNothing)
     if (HasFatalFailure())
         return;
     EXPECT_EQ(Call("run"), "true|0|true|256|2|b|0");
+}
+
+// The event-handler methods as a script calls them: by function and by
+// name, found, removed and cleared; an event of another name, or a
+// property that is no event, takes nothing.
+TEST_F(ExportTypeDefinition, HandlerMethodsOfTheImportObject)
+{
+    Build("<ExcelImportObject id=\"imp\"/>",
+          "function onok(obj, e) {}\n"
+          "function other(obj, e) {}\n"
+          "function run() {\n"
+          "  var log = [];\n"
+          "  log.push(imp.addEventHandler('onsuccess', onok, this));\n"
+          "  log.push(imp.addEventHandlerLookup('onsuccess', 'other', this));\n"
+          "  log.push(imp.findEventHandler('onsuccess', other, this));\n"
+          "  log.push(imp.findEventHandlerLookup('onsuccess', 'onok', this));\n"
+          "  log.push(imp.removeEventHandler('onsuccess', onok, this));\n"
+          "  log.push(imp.findEventHandler('onsuccess', onok, this));\n"
+          "  log.push(imp.addEventHandler('onerror', onok, this));\n"
+          "  log.push(imp.addEventHandler('importtype', onok, this));\n"
+          "  log.push(imp.addEventHandlerLookup('onsuccess', 'nosuchfunction', this));\n"
+          "  log.push(imp.setEventHandler('onerror', other, this));\n"
+          "  log.push(imp.clearEventHandler('onsuccess'));\n"
+          "  log.push(imp.findEventHandler('onsuccess', other, this));\n"
+          "  return log.join(',');\n"
+          "}");
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Call("run"), "0,1,1,0,1,-1,0,-1,-1,0,1,-1");
 }

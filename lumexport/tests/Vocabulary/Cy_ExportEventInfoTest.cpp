@@ -142,3 +142,36 @@ TEST(ExportEventInfo, RowsAreReadOnlyLevelOneGroup19)
     ASSERT_NE(url, nullptr);
     EXPECT_STREQ(url->info.helpText, "Url Property");
 }
+
+// Made by its class object, an info belongs to it, starts empty and counts
+// as its class and as each of its bases.
+TEST(ExportEventInfo, ClassObjectsMakeInfosOfTheirKind)
+{
+    struct KindCase {
+        Cy_ClassObjectBase* classObject;
+        const char* name;
+        bool error;
+    };
+    const KindCase kinds[] = {
+        {Cy_ExcelExportEventInfo::GetClassObject(), "Cy_ExcelExportEventInfo", false},
+        {Cy_ExcelExportProgressEventInfo::GetClassObject(), "Cy_ExcelExportProgressEventInfo", false},
+        {Cy_ExcelExportErrorEventInfo::GetClassObject(), "Cy_ExcelExportErrorEventInfo", true},
+        {Cy_ExcelImportEventInfo::GetClassObject(), "Cy_ExcelImportEventInfo", false},
+        {Cy_ExcelImportErrorEventInfo::GetClassObject(), "Cy_ExcelImportErrorEventInfo", true},
+        {Cy_ExcelImportProgressEventInfo::GetClassObject(), "Cy_ExcelImportProgressEventInfo", false},
+    };
+    for (const KindCase& k : kinds) {
+        SCOPED_TRACE(k.name);
+        ASSERT_NE(k.classObject, nullptr);
+        Cy_ObjectPtr info(k.classObject->CreateInstanceObject());
+        ASSERT_NE(info.Get(), nullptr);
+        EXPECT_EQ(info->GetClassObjectBase(), k.classObject);
+        // The class's own name, or the table's once an application has
+        // registered the library.
+        EXPECT_STREQ(info->GetTypeName(), k.classObject->GetClassName());
+        EXPECT_TRUE(info->IsInstanceOf(k.classObject->GetClassName()));
+        EXPECT_TRUE(info->IsInstanceOf(Cy_EventInfo::_TypeCode()));
+        EXPECT_EQ(static_cast<bool>(info->IsInstanceOf(Cy_ErrorEventInfo::_TypeCode())), k.error);
+        EXPECT_EQ(static_cast<Cy_EventInfo*>(info.Get())->GetFromObject(), nullptr);
+    }
+}
