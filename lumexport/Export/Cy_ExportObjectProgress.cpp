@@ -51,10 +51,11 @@ Cy_XString FormatProcessMessage(const Cy_XString& format, int32_t item, int32_t 
 
 }  // namespace
 
+// Asked of the application each time: the frame is not counted here, and
+// one remembered from an earlier export may have gone with its window.
 Cy_FrameBase* Cy_ExportObjectAsync::FindMainFrame()
 {
-    if (m_mainFrame)
-        return m_mainFrame;
+    m_mainFrame = nullptr;
     Cy_Object* application = ApplicationOf(m_platformGlobal.Get());
     if (!application)
         return nullptr;
@@ -114,9 +115,8 @@ void Cy_ExportObjectAsync::StartProgress()
 void Cy_ExportObjectAsync::EndProgress()
 {
     if (m_uiTypeValue == kUiStatusBar && m_platformGlobal && FindStatusProgressBar()) {
-        // Max first: the bar keeps min <= pos <= max as each value lands.
-        (void)m_statusProgressBar->set_max(Cy_Variant(m_savedMax));
         (void)m_statusProgressBar->set_min(Cy_Variant(m_savedMin));
+        (void)m_statusProgressBar->set_max(Cy_Variant(m_savedMax));
         (void)m_statusProgressBar->set_pos(Cy_Variant(m_savedPos));
     } else if (m_uiTypeValue == kUiProgressWindow) {
         ShowProgressWindow(0);

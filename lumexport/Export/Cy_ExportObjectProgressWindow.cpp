@@ -12,7 +12,8 @@
 //      window over the screen's work area; a minimised owner also gives the
 //      work area;
 //   4. a "ChildFrame" from the application's classes, created with the
-//      platform global at 100,100 200 x 40, its canvas, no autosize;
+//      platform global at 100,100 200 x 40 (without an owner it stays
+//      without a parent), its canvas, no autosize;
 //   5. the form loaded into it and its "__exportprogress__" component,
 //      with its canvas, completed and told the export's messages;
 //   6. the content 200 x 40, or the component's fitted size where larger;
@@ -133,6 +134,9 @@ void Discard(Cy_Component* component)
 
 int32_t Cy_ExportObjectAsync::OpenProgressWindow()
 {
+    // One window per object: it stays, hidden between exports.
+    if (m_progressComponent)
+        return 1;
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
     Cy_AppSettings* settings = global ? Cy_AppSettingsOf(global) : nullptr;
     Cy_Object* application = settings ? settings->GetApplicationObject() : nullptr;
@@ -168,10 +172,11 @@ bool Cy_ExportObjectAsync::BuildProgressFrame(Cy_XmlDoc* document, Cy_FrameBase*
     args[6] = Cy_Variant(int32_t(0));
     if (frame->RunOnCreate(ownerFrame, nullptr, args, 7) != 0)
         return false;
-    if (!frame->GetParentObject()) {
-        frame->SetParentObject(frame);
+    // A frame without an owner takes its style from the sheets alone. It
+    // is not made its own parent: every walk up the parents (the style
+    // lookup first) would never end.
+    if (!frame->GetParentObject())
         (void)frame->ApplyCSSObject(nullptr);
-    }
     if (!frame->CreateComponentCanvas(frame, nullptr, nullptr))
         return false;
     (void)frame->SetProperty(Cy_XString("autosize"), Cy_Variant(int32_t(0)));

@@ -254,24 +254,37 @@ int32_t Cy_ExportProgress::GetCalcComponentFitSize(Cy_Painter* painter, Cy_Rect&
 
 // --- forwarded properties --------------------------------------------------------------------
 
+namespace {
+
+// A property of a child: done on the child when there is one; 0 either way.
+template <class Child, class Access>
+int32_t OnChild(Child* child, Access access)
+{
+    if (child)
+        (void)access(*child);
+    return 0;
+}
+
+}  // namespace
+
 int32_t Cy_ExportProgress::get_text(Cy_Variant& out)
 {
-    return m_statusText ? (void)m_statusText->get_text(out), 0 : 0;
+    return OnChild(m_statusText.Get(), [&](Cy_Static& text) { return text.get_text(out); });
 }
 
 int32_t Cy_ExportProgress::set_text(const Cy_Variant& value)
 {
-    return m_statusText ? (void)m_statusText->set_text(value), 0 : 0;
+    return OnChild(m_statusText.Get(), [&](Cy_Static& text) { return text.set_text(value); });
 }
 
-#define CY_FORWARD_TO_BAR(name)                                                  \
-    int32_t Cy_ExportProgress::get_##name(Cy_Variant& out)                       \
-    {                                                                            \
-        return m_progressBar ? (void)m_progressBar->get_##name(out), 0 : 0;      \
-    }                                                                            \
-    int32_t Cy_ExportProgress::set_##name(const Cy_Variant& value)               \
-    {                                                                            \
-        return m_progressBar ? (void)m_progressBar->set_##name(value), 0 : 0;    \
+#define CY_FORWARD_TO_BAR(name)                                                                     \
+    int32_t Cy_ExportProgress::get_##name(Cy_Variant& out)                                          \
+    {                                                                                               \
+        return OnChild(m_progressBar.Get(), [&](Cy_ProgressBar& bar) { return bar.get_##name(out); }); \
+    }                                                                                               \
+    int32_t Cy_ExportProgress::set_##name(const Cy_Variant& value)                                  \
+    {                                                                                               \
+        return OnChild(m_progressBar.Get(), [&](Cy_ProgressBar& bar) { return bar.set_##name(value); }); \
     }
 CY_FORWARD_TO_BAR(max)
 CY_FORWARD_TO_BAR(min)

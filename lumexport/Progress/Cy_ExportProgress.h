@@ -13,8 +13,7 @@
 //      0,0-150,20, the bar at 0,30-150,60, both sub-window canvases) and
 //      are laid out by OnRecalcLayout;
 //   3. when the component's canvas goes, each child is destroyed and let
-//      go: a component without canvas has no children, and the forwarding
-//      properties then do nothing.
+//      go with it; the forwarding properties then do nothing.
 #pragma once
 
 #include "lumbase/object/Cy_ObjectMap.h"

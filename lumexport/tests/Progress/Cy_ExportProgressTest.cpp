@@ -3,6 +3,7 @@
 // its fitted size.
 #include "tests/Progress/ProgressScene.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,41 @@ protected:
 
 TEST_F(ExportProgressComponent, RowsAndChildren)
 {
-    const char* const names[] = {"text", "max", "min", "pos", "step", "statustext", "progressbar"};
-    for (const char* name : names) {
-        Cy_Variant value;
-        EXPECT_EQ(component->GetProperty(Cy_XString(name), value), 0) << name;
+    struct RowCase {
+        const char* name;
+        uint32_t flags;
+        const char* typeName;
+        const char* defaultText;
+        int32_t category;
+        const char* help;
+    };
+    const RowCase rows[] = {
+        {"text", 0, "Text", "Export", 2, "Text Property"},
+        {"max", 0, "", "", 2, "Max Property"},
+        {"min", 0, "", "", 2, "Min Property"},
+        {"pos", 0, "", "", 2, "Pos Property"},
+        {"step", 0, "", "", 2, "Step Property"},
+        {"statustext", 0x4020, "", "", 20, "StatusText Property"},
+        {"progressbar", 0x4020, "", "", 20, "ProgressBar Property"},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const RowCase& want = rows[i];
+        const _MAP_OBJPROP_INFO* row = component->GetObjPropInfo(int(i));
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_STREQ(row->item.name, want.name) << i;
+        EXPECT_EQ(row->info.flags, want.flags) << want.name;
+        EXPECT_STREQ(row->info.typeName, want.typeName) << want.name;
+        EXPECT_STREQ(row->info.defaultText, want.defaultText) << want.name;
+        EXPECT_EQ(row->info.category, want.category) << want.name;
+        EXPECT_STREQ(row->info.helpText, want.help) << want.name;
     }
+    // The container's rows follow; the status and pseudo maps are empty.
+    EXPECT_NE(component->FindObjPropInfo("padding"), nullptr);
+    EXPECT_EQ(component->GetObjStatusMapCount(), 1);
+    EXPECT_EQ(component->FindObjStatusInfo("mouseover"), nullptr);
+    EXPECT_EQ(component->GetObjPseudoMapCount(), 1);
+    EXPECT_EQ(component->FindObjPseudoInfo("disabled"), nullptr);
+    EXPECT_STREQ(Cy_ExportProgress::GetClassObject()->GetTypeName(), "Cy_ExportProgressClassObject");
     EXPECT_STREQ(component->GetStatusText()->GetName(), "statustext");
     EXPECT_STREQ(component->GetProgressBar()->GetName(), "progressbar");
     EXPECT_EQ(component->FindControl(Cy_XString("statustext")), component->GetStatusText());

@@ -8,6 +8,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 
 #include <vector>
 
@@ -89,6 +90,24 @@ TEST_F(ExportProgressWindow, OpensCentredOverTheMainFrame)
     EXPECT_EQ(placed.top, (client.top + client.bottom) / 2 - 24);
     const Cy_Rect content = component->GetRect();
     EXPECT_EQ(content, Cy_Rect(0, 0, 200, 48));
+}
+
+// Without a main frame the window is centred on the screen's work area;
+// opening again keeps the window there is.
+TEST_F(ExportProgressWindow, WithoutAMainFrameTheScreenIsTheOwner)
+{
+    Cy_ExportProgressPeer::Modes(*exporter, 2, 2);
+    ASSERT_EQ(exporter->OpenProgressWindow(), 1);
+    Cy_Window* window = exporter->ProgressWindow();
+    ASSERT_NE(window, nullptr);
+    Cy_Rect screen;
+    Cy_WindowUtil::GetScreenSize(nullptr, screen);
+    const Cy_Rect placed = ScreenRectOf(window);
+    EXPECT_EQ(placed.Width(), 200);
+    EXPECT_EQ(placed.left, (screen.left + screen.right) / 2 - 100);
+    EXPECT_EQ(placed.top, (screen.top + screen.bottom) / 2 - 20);
+    EXPECT_EQ(exporter->OpenProgressWindow(), 1);
+    EXPECT_EQ(exporter->ProgressWindow(), window);
 }
 
 // Without an application nothing opens and nothing is left behind.
@@ -201,6 +220,7 @@ TEST_F(ExportProgressWindow, TheStatusBarRoadRestoresTheBar)
     Cy_ProgressBar* bar = dynamic_cast<Cy_ProgressBar*>(mainFrame->GetStatusbar()->FindControl("progressbar"));
     ASSERT_NE(bar, nullptr);
     (void)bar->set_max(Cy_Variant(int32_t(50)));
+    (void)bar->set_min(Cy_Variant(int32_t(5)));
     (void)bar->set_pos(Cy_Variant(int32_t(7)));
     Cy_ExportMessages& messages = Cy_ExportProgressPeer::Messages(*exporter);
     messages.ready = "Export starts";
@@ -218,8 +238,9 @@ TEST_F(ExportProgressWindow, TheStatusBarRoadRestoresTheBar)
     EXPECT_EQ(bar->GetPos(), 1);
     (void)mainFrame->get_statustext(status);
     EXPECT_EQ(Text(status), "1: 2/4");
-    exporter->EndProgress();
     EXPECT_EQ(bar->GetMin(), 0);
+    exporter->EndProgress();
+    EXPECT_EQ(bar->GetMin(), 5);
     EXPECT_EQ(bar->GetMax(), 50);
     EXPECT_EQ(bar->GetPos(), 7);
 }

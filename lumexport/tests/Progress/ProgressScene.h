@@ -140,14 +140,20 @@ protected:
     }
 
     // The application's main frame, built from its layout and shown in a
-    // window of its own.
-    Cy_MainFrame* ShowMainFrame()
+    // window of its own; sheet, when given, is the application's own style
+    // sheet after the built-in one.
+    Cy_MainFrame* ShowMainFrame(const char* sheet = nullptr)
     {
         document = ParseXml(R"(<Application><Layout><MainFrame id="main" left="100" top="60" width="600" height="400" titletext="Orders"
             showtitlebar="false" showstatusbar="true"
             background="#f4f1ea"><ChildFrame id="work" showtitlebar="false"/></MainFrame></Layout></Application>)");
         Cy_XmlNode node(document->GetRootNode());
-        EXPECT_EQ(App().BuildApplication(&node, global.Get(), nullptr), 0);
+        // The built-in theme sheet: the theme package itself is not there.
+        (void)global->BuildThemeStyle();
+        EXPECT_TRUE(global->GetStyleSheets().IsParsed());
+        if (sheet)
+            EXPECT_EQ(global->GetStyleSheets().AddStyleSheet(sheet), 0);
+        EXPECT_EQ(App().BuildApplication(&node, global.Get(), &global->GetStyleSheets()), 0);
         mainFrame = dynamic_cast<Cy_MainFrame*>(App().GetMainFrame());
         if (!mainFrame)
             return nullptr;
