@@ -131,7 +131,9 @@ Cy_XString Cy_Grid::GetCellMask(Cy_Cell* cell, int32_t row, int32_t pivot, int r
     const int32_t raw = GetRealRow(row);
     Cy_BindExprProperty* mask = cell->GetHolder(kMask);
     const Cy_Variant value = real ? mask->GetRealVariant(this, raw, pivot) : mask->GetDispVariant(this, raw, pivot);
-    return Plain(value).ToString();
+    // An unset mask is no mask, not the text of a null value.
+    const Cy_Variant plain = Plain(value);
+    return plain.IsEmptyOrNull() ? Cy_XString() : plain.ToString();
 }
 
 int32_t Cy_Grid::GetCellCheck(Cy_Cell* cell, int32_t row, int32_t pivot, int real, int datasetRow)

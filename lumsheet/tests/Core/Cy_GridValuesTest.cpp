@@ -18,7 +18,8 @@ TEST(CyGridValues, ValuesTypesChecksAndAlignmentAtARow)
     Cy_ObjectPtrT<Cy_Grid> grid = GridFrom(R"(<Grid><Formats><Format id="default">
         <Band id="head"><Cell text="bind:n"/></Band>
         <Band id="body"><Cell expr="1+2"/><Cell col="1" displaytype="bind:t"/><Cell col="2" displaytype="bind:u"/>
-        <Cell col="3" text="bind:n"/><Cell col="4" text="0"/><Cell col="5" text=""/><Cell col="6" text="1"/></Band>
+        <Cell col="3" text="bind:n"/><Cell col="4" text="0"/><Cell col="5" text=""/><Cell col="6" text="1"/>
+        <Cell col="7" text="bind:n" mask="#,##0"/></Band>
         </Format></Formats></Grid>)");
     Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
     dataset->SetName("ds");
@@ -55,6 +56,9 @@ TEST(CyGridValues, ValuesTypesChecksAndAlignmentAtARow)
         {"check of \"\"", [&] { return std::to_string(g.GetCellCheck(body(5), 0, 0, 0, 0)); }, "0"},
         {"check of \"1\"", [&] { return std::to_string(g.GetCellCheck(body(6), 0, 0, 0, 0)); }, "1"},
         {"no cell", [&] { return std::to_string(g.GetCellCheck(nullptr, 0, 0, 0, 0)); }, "-1"},
+        {"mask of a cell without one", [&] { return Str(g.GetCellMask(body(3), 0, 0, 0)); }, ""},
+        {"its real mask", [&] { return Str(g.GetCellMask(body(3), 0, 0, 1)); }, ""},
+        {"mask of a masked cell", [&] { return Str(g.GetCellMask(body(7), 0, 0, 0)); }, "#,##0"},
         {"band type of no cell", [&] { return std::to_string(g.GetCellBandType(nullptr, 0, 0, 0)); }, "-99"},
     };
     for (const Case& c : cases)
