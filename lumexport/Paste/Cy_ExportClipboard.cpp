@@ -106,9 +106,12 @@ int32_t Cy_ExportObjectAsync::FlushChunkToClipboard(Cy_Buffer& buffer, Cy_ExcelA
     // holds more than one piece.
     WriteHtmlHead(buffer, Cy_XString());
     Cy_CellBand* band = nullptr;
-    if (work.grid && (bandKind == -2 || bandKind == -1 || bandKind == 0))
-        band = work.grid->GetBand(bandKind);
+    if (work.grid)
+        band = bandKind == -1 ? work.grid->GetHeadBand()
+             : bandKind == -2 ? work.grid->GetSummBand()
+             : bandKind == 0  ? work.grid->GetBodyBand()
+                              : nullptr;
     if (band)
-        m_pasteRow = m_startRow + band->GetRowCount();
+        m_pasteRow = m_startRow + band->GetMaxRow();
     return result;
 }
