@@ -18,7 +18,8 @@
 //
 // One class, one declaration; its sections are implemented apart, each in
 // its own files:
-//   script surface and flow     Export/ (Cy_ExportObjectAsync*.cpp)
+//   script surface and flow     Export/ (Cy_ExportObjectAsync.cpp,
+//                               Cy_ExportObjectRows.cpp, Cy_ExportObjectFlow*.cpp)
 //   progress and its window     Export/Cy_ExportObjectProgress*.cpp
 //   the HTML writer             Writer/
 //   the paste road              Paste/

@@ -12,6 +12,8 @@
 #include "lumexport/Export/Cy_ExportObjectAsync.h"
 #include "lumexport/Item/Cy_ExportItem.h"
 #include "lumexport/Vocabulary/Cy_ExportKeywords.h"
+#include "lumsheetserver/SheetServer.h"
+#include "lumsheetserver/Workbook.h"
 
 #include <gtest/gtest.h>
 
@@ -381,11 +383,18 @@ TEST_F(ExportObjectTest, TooFewArgumentsAreRefused)
         {"clearExportItems", {}},
         {"countExportItems", {}},
         {"exportItems", {}},
+        {"addEventHandler", {Str("onprogress")}},
+        {"findEventHandlerLookup", {Str("onprogress")}},
+        {"clearEventHandler", {}},
     };
     for (Row& row : rows) {
         Cy_Variant result;
         EXPECT_EQ(Call(row.method, row.args, result), static_cast<int32_t>(0x8500012b)) << row.method;
     }
+    // A handler that is no script function is not added.
+    EXPECT_EQ(Run("addEventHandler", {Str("onprogress"), Str("f")}).ToInt32(), -1);
+    EXPECT_EQ(Run("removeEventHandler", {Str("onprogress"), Str("f")}).ToInt32(), 0);
+    EXPECT_EQ(Run("clearEventHandler", {Str("onprogress")}).ToInt32(), 0);
     // destroy() answers no value and keeps the object working.
     Cy_Variant result;
     EXPECT_EQ(Call("destroy", {}, result), 0);
@@ -465,6 +474,123 @@ TEST_F(ExportObjectTest, ExportsOfEveryRoad)
         EXPECT_EQ(Run("exportData").ToInt32(), c.expected);
         if (c.check)
             c.check();
+    }
+}
+
+// The spreadsheet road, read back from the application's model: the
+// workbook made or opened, its sheet names, and what was saved.
+TEST_F(ExportObjectTest, WorkbookExports)
+{
+    using plat::sheet::ApplicationState;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, std::string>> properties;
+        std::vector<const char*> ranges;  // one grid item each
+        bool fails;                       // a negative answer
+        std::function<void(const ApplicationState&)> check;
+    };
+    auto sheetNames = [](const ApplicationState& model) {
+        std::vector<std::string> names;
+        if (model.active)
+            for (const auto& sheet : model.active->Sheets())
+                names.emplace_back(sheet->Name().begin(), sheet->Name().end());
+        return names;
+    };
+    const std::string saved = Docs() + "/out.xlsx";
+    const std::vector<Case> cases = {
+        {"noopen without a file name", {}, {"A1"}, false,
+         [&](const ApplicationState& model) {
+             ASSERT_EQ(model.workbooks.size(), 1u);
+             EXPECT_EQ(sheetNames(model).at(0), "Export");
+             EXPECT_TRUE(model.active->path.empty());
+             EXPECT_FALSE(fs::exists(saved));
+             EXPECT_TRUE(model.visible);
+         }},
+        {"the first range names the sheet", {}, {"Data!B3", "Other!A1"}, false,
+         [&](const ApplicationState& model) { EXPECT_EQ(sheetNames(model).at(0), "Data"); }},
+        {"activepagename without a named range", {{"activepagename", "Report"}}, {"B2"}, false,
+         [&](const ApplicationState& model) { EXPECT_EQ(sheetNames(model).at(0), "Report"); }},
+        {"save", {{"exportfilename", saved}, {"exportsavemode", "save"}}, {"A1"}, false,
+         [&](const ApplicationState&) { EXPECT_TRUE(fs::is_regular_file(saved)); }},
+        // No protected file can be written here: the save fails and
+        // nothing unprotected takes its place.
+        {"save with a password", {{"exportfilename", saved}, {"exportsavemode", "save"}, {"exportpassword", "pw"}},
+         {"A1"}, true, [&](const ApplicationState&) { EXPECT_FALSE(fs::exists(saved)); }},
+        {"save onto a folder", {{"exportfilename", Docs() + "/folder.xlsx"}, {"exportsavemode", "save"}}, {"A1"}, true,
+         [&](const ApplicationState&) { EXPECT_TRUE(fs::is_directory(Docs() + "/folder.xlsx")); }},
+    };
+    ASSERT_NE(Build({.records = 4}), nullptr);
+    fs::create_directory(Docs() + "/folder.xlsx");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewExporter();
+        Set("exporttype", Cy_Variant(int32_t(V::kTypeExcel)));
+        for (const auto& [name, value] : c.properties)
+            Set(name, Str(value));
+        for (const char* range : c.ranges)
+            (void)AddGrid(range);
+        // Each grid item answers its four records; a failing save the
+        // driver's negative code.
+        const int32_t result = Run("exportData").ToInt32();
+        if (c.fails)
+            EXPECT_LT(result, 0);
+        else
+            EXPECT_EQ(result, 4 * int32_t(c.ranges.size()));
+        const std::shared_ptr<ApplicationState> model = plat::sheet::LastApplicationState();
+        ASSERT_NE(model, nullptr);
+        if (c.check)
+            c.check(*model);
+        std::error_code ignored;
+        fs::remove(saved, ignored);
+    }
+}
+
+// "existopen" keeps a file the application cannot read; "noactive"
+// closes the workbook and frees the driver, and the next export makes a
+// new one.
+TEST_F(ExportObjectTest, UnreadableFilesStayAndClosedDriversComeBack)
+{
+    ASSERT_NE(Build({.records = 4}), nullptr);
+    const std::string file = Docs() + "/notes.xlsx";
+    std::ofstream(file) << "not a workbook";
+    NewExporter();
+    Set("exporttype", Cy_Variant(int32_t(V::kTypeExcel)));
+    Set("exportfilename", Str(file));
+    Set("exportopenmode", Str("existopen"));
+    Set("exportsavemode", Str("save"));
+    (void)AddGrid("A1");
+    EXPECT_EQ(Run("exportData").ToInt32(), 0);
+    std::stringstream kept;
+    kept << std::ifstream(file).rdbuf();
+    EXPECT_EQ(kept.str(), "not a workbook");
+
+    NewExporter();
+    Set("exporttype", Cy_Variant(int32_t(V::kTypeExcel)));
+    Set("exportactivemode", Str("noactive"));
+    (void)AddGrid("A1");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Run("exportData").ToInt32(), 4) << round;
+        // The workbook closed with the driver: no application is left.
+        EXPECT_EQ(exporter->Driver(), nullptr);
+        EXPECT_EQ(plat::sheet::LastApplicationState(), nullptr);
+    }
+}
+
+// exportItems runs the steps of one list between a full begin and end.
+TEST_F(ExportObjectTest, ExportItemsWritesOneList)
+{
+    ASSERT_NE(Build({.records = 4}), nullptr);
+    NewExporter();
+    Set("exporttype", Cy_Variant(int32_t(V::kTypeExcel)));
+    (void)AddGrid("Data!A1");
+    ASSERT_EQ(Run("addExportItem", {Cy_Variant(int32_t(V::kItemDataset)), Object(Rows()), Str("A1")}).ToInt32(), 0);
+    EXPECT_EQ(Run("exportItems", {Cy_Variant(int32_t(V::kItemGrid))}).ToInt32(), 4);
+    for (int32_t type : {V::kItemDataset, V::kItemXml, 0x400}) {
+        EXPECT_EQ(Run("exportItems", {Cy_Variant(type)}).ToInt32(), 0) << type;
+        const std::shared_ptr<plat::sheet::ApplicationState> model = plat::sheet::LastApplicationState();
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(model->active, nullptr);
+        EXPECT_TRUE(model->visible);
     }
 }
 
