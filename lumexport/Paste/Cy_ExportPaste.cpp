@@ -53,18 +53,12 @@ std::vector<int32_t> EntrySizes(const Cy_CellSizeList* list, BandTest isOfBand)
     return sizes;
 }
 
-// The height of a one-row head or summary: the display rectangle of its
-// first cell.
-int64_t BandCellHeight(Cy_Grid& grid, Cy_CellBand* band, int32_t rowCode)
+// The height of a one-row head or summary: its row's rectangle, which is
+// the rectangle of each of its cells.
+int64_t BandRowHeight(Cy_Grid& grid, int32_t rowCode)
 {
-    if (!band || band->Count() == 0)
-        return 0;
-    Cy_RawCell* cell = grid.GetDispCell(band->Get(0), rowCode, -9, 1);
-    if (!cell)
-        return 0;
     Cy_Rect rect;
-    grid.GetCellRect(rect, cell, nullptr, band, rowCode, -9, 0, 0);
-    return rect.Height();
+    return grid.GetRowRect(rect, rowCode, 0).Height();
 }
 
 void EmptyTheClipboard()
@@ -148,10 +142,8 @@ int32_t Cy_ExportObjectAsync::CopyGridSizes(Cy_ExcelAutomation& driver, Cy_Expor
     // Bands of several format rows take their own entries of the row-size
     // list, wherever the list keeps them.
     const Cy_CellSizeList* rows = grid.GetRowSizeList();
-    Cy_CellBand* head = grid.GetHeadBand();
-    Cy_CellBand* summary = grid.GetSummBand();
-    const int32_t headRows = work.writeHead ? FormatRows(head) : 0;
-    const int32_t summaryRows = work.writeSumm ? FormatRows(summary) : 0;
+    const int32_t headRows = work.writeHead ? FormatRows(grid.GetHeadBand()) : 0;
+    const int32_t summaryRows = work.writeSumm ? FormatRows(grid.GetSummBand()) : 0;
     const int32_t bodyRows = work.dataset && work.body && work.body->Count() > 0 ? FormatRows(grid.GetBodyBand()) : 0;
     const std::vector<int32_t> headSizes = EntrySizes(rows, [](const Cy_CellSize& e) { return e.IsHeadBand(); });
     const std::vector<int32_t> bodySizes = EntrySizes(rows, [](const Cy_CellSize& e) { return e.IsBodyBand(); });
@@ -163,18 +155,17 @@ int32_t Cy_ExportObjectAsync::CopyGridSizes(Cy_ExcelAutomation& driver, Cy_Expor
         const int32_t code = driver.SelectCell(sheetRow++, m_startColumn);
         return code == 0 ? driver.SetRowHeight(double(pixels) * kRowHeightPerPixel) : code;
     };
-    auto fixedBand = [&](Cy_CellBand* band, int32_t count, int32_t rowCode, const std::vector<int32_t>& sizes) {
+    auto fixedBand = [&](int32_t count, int32_t rowCode, const std::vector<int32_t>& sizes) {
         for (int32_t k = 0; k < count; ++k) {
-            if (const int32_t code = setHeight(count == 1 ? BandCellHeight(grid, band, rowCode) : entry(sizes, k));
-                code < 0)
+            if (const int32_t code = setHeight(count == 1 ? BandRowHeight(grid, rowCode) : entry(sizes, k)); code < 0)
                 return code;
         }
         return 0;
     };
 
-    int32_t code = fixedBand(head, headRows, Cy_Grid::kRowHead, headSizes);
+    int32_t code = fixedBand(headRows, Cy_Grid::kRowHead, headSizes);
     if (code == 0 && work.summOnTop)
-        code = fixedBand(summary, summaryRows, Cy_Grid::kRowSumm, summSizes);
+        code = fixedBand(summaryRows, Cy_Grid::kRowSumm, summSizes);
     for (int32_t record = work.firstRow; code == 0 && bodyRows > 0 && record <= work.lastRow; ++record) {
         if (!work.areaSelect && work.rowSelect && !work.dataset->GetSelect(record))
             continue;
@@ -184,7 +175,7 @@ int32_t Cy_ExportObjectAsync::CopyGridSizes(Cy_ExcelAutomation& driver, Cy_Expor
         }
     }
     if (code == 0 && !work.summOnTop)
-        code = fixedBand(summary, summaryRows, Cy_Grid::kRowSumm, summSizes);
+        code = fixedBand(summaryRows, Cy_Grid::kRowSumm, summSizes);
     return code;
 }
 
