@@ -67,6 +67,7 @@ struct ExportRun {
     std::string range = "Report!A1";
     std::string merge = "merge";
     std::string size = "both";
+    std::string password;
 };
 
 class ExportEndToEndScene : public export_test::ExportGridScene {
@@ -187,7 +188,8 @@ protected:
     int32_t Export(const ExportRun& run)
     {
         const Cy_Variant args[] = {Cy_Variant(run.type), Text(run.file), Text(run.saveMode), Text(run.openMode),
-                                   Text(run.activeMode), Text(run.range), Text(run.merge), Text(run.size)};
+                                   Text(run.activeMode), Text(run.range), Text(run.merge), Text(run.size),
+                                   Text(run.password)};
         Cy_Variant result;
         EXPECT_EQ(form->CallMethod(Cy_XString("exportGrid"), args, int(std::size(args)), result), 0);
         return result.Deref().ToInt32();
@@ -236,8 +238,9 @@ private:
     }
 
     static constexpr const char* kScript = R"(
-        function exportGrid(type, file, save, open, active, range, merge, size) {
+        function exportGrid(type, file, save, open, active, range, merge, size, password) {
             exporter.exporttype = type;
+            exporter.exportpassword = password;
             exporter.exportfilename = file;
             exporter.exportsavemode = save;
             exporter.exportopenmode = open;

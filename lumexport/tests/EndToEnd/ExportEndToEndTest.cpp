@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ using export_e2e::kHancel;
 using export_oracles::HasLine;
 using export_oracles::LinesStartingWith;
 using export_oracles::Result;
+namespace fs = std::filesystem;
 
 constexpr int kRecords = 6;
 
@@ -212,6 +214,23 @@ TEST_F(ExportEndToEnd, ExcelWorkbookReadByOpenpyxlAndLibreOffice)
     }
     expected += "Total,\"22,407.00\"," + std::to_string(kRecords) + "\n";
     EXPECT_EQ(csv.output, expected);
+}
+
+// What the spreadsheet server cannot write, a binary .xls file or a
+// password-protected workbook, fails the save: the export answers the
+// driver's negative code and no file is left, never an unprotected one.
+TEST_F(ExportEndToEnd, SavesTheServerCannotWriteFailAndWriteNothing)
+{
+    struct Case {
+        const char* file;
+        const char* password;
+    } const cases[] = {{"old.xls", ""}, {"locked.xlsx", "secret"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = Path(c.file);
+        EXPECT_LT(Export({.type = kExcel, .file = file, .openMode = "noopen", .password = c.password}), 0);
+        EXPECT_FALSE(fs::exists(file));
+    }
 }
 
 // Files "existopen" cannot read as a workbook, made by the system Python's
