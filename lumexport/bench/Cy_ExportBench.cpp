@@ -14,17 +14,22 @@
 //              same cells to .xlsx, in a child /usr/bin/python3
 //              (bench/openpyxl_side.py), timed from inside it
 //
+// The xlsx side's count of pieces comes from the server's model in an
+// untimed run first (the bench links the server; the class registry's load
+// finds this same copy), and with it the share of the road's fixed pauses.
+//
 // The three sides alternate, round by round. After the first round every
 // file is read back and checked cell by cell (the HTML with lxml, both
 // workbooks with openpyxl) before anything is printed. Printed are the min
 // and median milliseconds per side and its peak memory: the largest rise
 // of the resident size (VmHWM, started afresh before each run) over the
-// size before the run, in KiB.
+// size before the run (after handing freed memory back), in KiB.
 //
 //   lumexport_export_bench [rounds]      (5 by default)
 #include "Cy_BenchKit.h"
 #include "lumexport/Export/Cy_ExportObjectAsync.h"
 #include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheetserver/SheetServer.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -38,6 +43,7 @@
 #include "platform/window/WinUser.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,20 +147,32 @@ std::string Definition()
            "</Format></Formats></Grid></Layout></Form></FDL>";
 }
 
+// "c<column>", "r<row>c<column>": the titles and texts openpyxl_side.py
+// writes and checks.
+Cy_XString Title(int column)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "c%d", column);
+    return Cy_XString(text);
+}
+Cy_XString CellText(int row, int column)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "r%dc%d", row, column);
+    return Cy_XString(text);
+}
+
 Cy_ObjectPtrT<Cy_NormalDataset> Records()
 {
     Cy_ObjectPtrT<Cy_NormalDataset> rows(new Cy_NormalDataset);
     rows->SetName("rows");
     for (int c = 0; c < kColumns; ++c)
-        if (rows->AddColumn(Cy_XString(("c" + std::to_string(c)).c_str()), c % 2 ? CY_COLTYPE_INT : CY_COLTYPE_STRING,
-                            16, 0) < 0)
+        if (rows->AddColumn(Title(c), c % 2 ? CY_COLTYPE_INT : CY_COLTYPE_STRING, 16, 0) < 0)
             Fail("the dataset's columns");
     for (int r = 0; r < kRows; ++r) {
         const int row = rows->AppendRow(0);
         for (int c = 0; c < kColumns; ++c) {
-            const Cy_Variant value = c % 2 ? Cy_Variant(int32_t(r * 100 + c))
-                                           : Cy_Variant(Cy_XString(("r" + std::to_string(r) + "c" +
-                                                                    std::to_string(c)).c_str()));
+            const Cy_Variant value = c % 2 ? Cy_Variant(int32_t(r * 100 + c)) : Cy_Variant(CellText(r, c));
             if (rows->SetColumn(row, c, value) != 0)
                 Fail("a record", r);
         }
@@ -246,30 +264,30 @@ public:
     }
 
     // Sets the export up for one road and names its file; the grid is its
-    // one item.
-    void Prepare(int32_t type, const std::string& path)
+    // one item. The script surface's rows, as a script reaches them.
+    void Prepare(int32_t type, const std::string& path, const char* activeMode = "noactive")
     {
-        Set(&Cy_ExportObjectAsync::set_exporttype, Cy_Variant(type));
-        Set(&Cy_ExportObjectAsync::set_exportfilename, Text(path));
-        Set(&Cy_ExportObjectAsync::set_exportsavemode, Text("save"));
-        Set(&Cy_ExportObjectAsync::set_exportopenmode, Text(type == kHancel ? "overwrite" : "noopen"));
-        Set(&Cy_ExportObjectAsync::set_exportactivemode, Text("noactive"));
+        Set("exporttype", Cy_Variant(type));
+        Set("exportfilename", Text(path));
+        Set("exportsavemode", Text("save"));
+        Set("exportopenmode", Text(type == kHancel ? "overwrite" : "noopen"));
+        Set("exportactivemode", Text(activeMode));
         Cy_Variant result;
-        const Cy_Variant gridType(kGridItem);
-        (void)exporter->method_clearExportItems(&gridType, 1, result);
+        if (exporter->CallMethod(Cy_XString("clear"), nullptr, 0, result) != 0)
+            Fail("clear()");
         Cy_Variant source;
         source.SetObject(grid, 0);
         const Cy_Variant args[] = {Cy_Variant(kGridItem), source, Text("Export!A1")};
-        if (exporter->method_addExportItem(args, 3, result) != 0 || result.ToInt32() != 0)
+        if (exporter->CallMethod(Cy_XString("addExportItem"), args, 3, result) != 0 || result.Deref().ToInt32() != 0)
             Fail("the grid as the export item");
     }
     // exportData(): the records exported.
     int32_t Export()
     {
         Cy_Variant result;
-        if (exporter->method_exportData(nullptr, 0, result) != 0)
+        if (exporter->CallMethod(Cy_XString("exportData"), nullptr, 0, result) != 0)
             Fail("exportData");
-        return result.ToInt32();
+        return result.Deref().ToInt32();
     }
 
     Cy_Grid* grid = nullptr;
@@ -277,10 +295,10 @@ public:
 
 private:
     static Cy_Variant Text(const std::string& text) { return Cy_Variant(Cy_XString(text.c_str())); }
-    void Set(int32_t (Cy_ExportObjectAsync::*setter)(const Cy_Variant&), const Cy_Variant& value)
+    void Set(const char* name, const Cy_Variant& value)
     {
-        if ((exporter->*setter)(value) != 0)
-            Fail("a property of the export object");
+        if (exporter->SetProperty(Cy_XString(name), value) != 0)
+            Fail(name);
     }
 
     std::vector<plat::ModuleHandle> m_libraries;
@@ -296,10 +314,12 @@ private:
 // --- one side ---------------------------------------------------------------
 
 struct Side {
+    explicit Side(const char* label) : name(label) {}
     const char* name;
     Samples millis;
     long peakKib = 0;
     std::string file;
+    int32_t pieces = 0;  // pasted pieces of the last run (xlsx)
     void Add(double ms, long kib)
     {
         millis.values.push_back(ms);
@@ -311,6 +331,9 @@ struct Side {
 void RunExport(Scene& scene, Side& side, int32_t type)
 {
     scene.Prepare(type, side.file);
+    // What earlier runs freed goes back to the system first, so that the
+    // rise counts what this run needs, not pages the allocator kept.
+    (void)malloc_trim(0);
     ClearPeak();
     const long before = StatusKib("VmRSS");
     int32_t exported = 0;
@@ -321,6 +344,19 @@ void RunExport(Scene& scene, Side& side, int32_t type)
     if (!fs::exists(side.file))
         Fail("the exported file");
     side.Add(ms, std::max(0L, peak));
+}
+
+// The pieces one export pastes, counted in an untimed run that leaves the
+// application open ("active") so that its model can be read.
+int32_t CountPieces(Scene& scene, const std::string& file)
+{
+    scene.Prepare(kExcel, file, "active");
+    if (scene.Export() != kRows)
+        Fail("the counting run");
+    const std::shared_ptr<plat::sheet::ApplicationState> application = plat::sheet::LastApplicationState();
+    if (!application)
+        Fail("the application's model");
+    return application->htmlPastes;
 }
 
 void RunOpenpyxl(Side& side)
@@ -354,12 +390,13 @@ int main(int argc, char** argv)
     // The export writes only where the user's own files are.
     setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
 
-    Side html{"html"}, xlsx{"xlsx"}, python{"openpyxl"};
+    Side html("html"), xlsx("xlsx"), python("openpyxl");
     html.file = (folder / "bench.cell").string();
     xlsx.file = (folder / "bench.xlsx").string();
     python.file = (folder / "openpyxl.xlsx").string();
     {
         Scene scene;
+        xlsx.pieces = CountPieces(scene, xlsx.file);
         for (int round = 0; round < rounds; ++round) {
             RunExport(scene, html, kHancel);
             RunExport(scene, xlsx, kExcel);
@@ -377,7 +414,13 @@ int main(int argc, char** argv)
     for (const Side* side : {&html, &xlsx, &python})
         std::printf("  %-9s %10.1f %10.1f %10ld %12ld\n", side->name, side->millis.Min(), side->millis.Median(),
                     side->peakKib, long(fs::file_size(side->file) / 1024));
-    std::printf("  xlsx / openpyxl median: %.2f\n", xlsx.millis.Median() / python.millis.Median());
+    std::printf("  html / openpyxl median: %.2f, xlsx / openpyxl median: %.2f\n",
+                html.millis.Median() / python.millis.Median(), xlsx.millis.Median() / python.millis.Median());
+    // The road's fixed pauses: 100 ms before the workbook is used and at the
+    // end, 100 ms after emptying the clipboard and 100 ms before each paste.
+    const double pauses = 200.0 + 200.0 * xlsx.pieces;
+    std::printf("  xlsx: %d pieces pasted, %.0f ms of them fixed pauses; without them %.1f ms (median)\n",
+                xlsx.pieces, pauses, xlsx.millis.Median() - pauses);
     fs::remove_all(folder);
     return 0;
 }
