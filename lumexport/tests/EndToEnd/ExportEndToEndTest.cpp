@@ -216,6 +216,21 @@ TEST_F(ExportEndToEnd, ExcelWorkbookReadByOpenpyxlAndLibreOffice)
     EXPECT_EQ(csv.output, expected);
 }
 
+// A name that does not end in .xlsx gets the same Open XML workbook under
+// that name, which LibreOffice opens by its content.
+TEST_F(ExportEndToEnd, AnotherNameGetsAnOpenXmlWorkbookLibreOfficeOpens)
+{
+    const std::string file = Path("report.dat");
+    ASSERT_EQ(Export({.type = kExcel, .file = file, .openMode = "noopen"}), kRecords);
+    EXPECT_EQ(ReadBytes(file).compare(0, 4, "PK\x03\x04"), 0);
+    Result csv = export_oracles::SofficeCsv(file, Folder("csv"), false);
+    if (csv.Missing())
+        GTEST_SKIP() << csv.error;
+    ASSERT_EQ(csv.status, 0) << csv.error;
+    EXPECT_EQ(csv.output.substr(0, csv.output.find('\n')), "Dept,Amount,Name");
+    EXPECT_NE(csv.output.find("\nTotal,\"22,407.00\",6\n"), std::string::npos) << csv.output;
+}
+
 // What the spreadsheet server cannot write, a binary .xls file or a
 // password-protected workbook, fails the save: the export answers the
 // driver's negative code and no file is left, never an unprotected one.
