@@ -28,6 +28,8 @@ inline constexpr char kFont[] = "Font";
 
 // Engine text as a BSTR; null when it cannot be allocated.
 BSTR MakeBstr(const Cy_XString& text);
+// "Get Dispatch ID 'I<label>.<member>' failed with 0x<hr>".
+Cy_XString LookupFailureText(const char* interfaceName, const char* memberName, int32_t hr);
 
 // The application takes a moment to settle after an open or a save and
 // the clipboard's owner to place its data before a paste: the driver

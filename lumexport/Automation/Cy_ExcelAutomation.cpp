@@ -7,6 +7,7 @@
 #include "lumexport/Automation/Cy_ExcelAutomation.h"
 
 #include "Automation/Cy_DispArgs_p.h"
+#include "lumexport/Automation/Cy_DispIdCache.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -250,6 +251,12 @@ int32_t Cy_ExcelAutomation::SaveAsWithFormat(const Cy_XString& path, const Cy_XS
 {
     if (!m_workbook)
         return -1;
+    int32_t saveAsId = 0;
+    const char* names[] = {"SaveAs"};
+    if (const int32_t hr = Cy_DispIdCache::FetchIds(m_workbook, names, 1, &saveAsId); FAILED(hr)) {
+        Report(LookupFailureText(kWorkBook, "SaveAs", hr), false);
+        return hr;
+    }
     int32_t version = -1;
     GetVersion(version);
     Cy_XString target = path;
@@ -269,8 +276,8 @@ int32_t Cy_ExcelAutomation::SaveAsWithFormat(const Cy_XString& path, const Cy_XS
     args.Int(count++, format);
     if (!args.Text(count++, target))
         return E_OUTOFMEMORY;
-    const int32_t hr = InvokeFresh(m_workbook, kWorkBook, "SaveAs", DISPATCH_METHOD, nullptr, nullptr, args.Values(),
-                                   count);
+    const int32_t hr = InvokeById(m_workbook, saveAsId, kWorkBook, "SaveAs", DISPATCH_METHOD, nullptr, nullptr,
+                                  args.Values(), count);
     return FAILED(hr) ? hr : 0;
 }
 

@@ -31,6 +31,13 @@ BSTR MakeBstr(const Cy_XString& text)
     return SysAllocStringLen(wide.data(), UINT(wide.size()));
 }
 
+Cy_XString LookupFailureText(const char* interfaceName, const char* memberName, int32_t hr)
+{
+    Cy_XString text;
+    text.Format("Get Dispatch ID 'I%s.%s' failed with 0x%08X", interfaceName, memberName, uint32_t(hr));
+    return text;
+}
+
 }  // namespace cy_excel
 
 namespace {
@@ -82,16 +89,6 @@ int32_t Cy_ExcelAutomation::InvokeById(IDispatch* object, int32_t id, const char
     return hr;
 }
 
-namespace {
-
-Cy_XString LookupFailure(const char* interfaceName, const char* memberName, int32_t hr)
-{
-    Cy_XString text;
-    text.Format("Get Dispatch ID 'I%s.%s' failed with 0x%08X", interfaceName, memberName, uint32_t(hr));
-    return text;
-}
-
-}  // namespace
 
 int32_t Cy_ExcelAutomation::InvokeByName(IDispatch* object, const char* interfaceName, const char* memberName,
                                          uint16_t kind, const int32_t* namedId, VARIANT* result,
@@ -103,7 +100,7 @@ int32_t Cy_ExcelAutomation::InvokeByName(IDispatch* object, const char* interfac
     int32_t id = 0;
     const int32_t hr = cache.Resolve(object, cache.FindEntry(interfaceName, memberName), memberName, id);
     if (FAILED(hr)) {
-        Report(LookupFailure(interfaceName, memberName, hr), false);
+        Report(cy_excel::LookupFailureText(interfaceName, memberName, hr), false);
         return hr;
     }
     return InvokeById(object, id, interfaceName, memberName, kind, namedId, result, args, argc);
@@ -118,7 +115,7 @@ int32_t Cy_ExcelAutomation::InvokeBySlot(Cy_DispIdSlot& slot, IDispatch* object,
     int32_t id = 0;
     const int32_t hr = Cy_DispIdCache::Shared().ResolveSlot(object, slot, interfaceName, memberName, id);
     if (FAILED(hr)) {
-        Report(LookupFailure(interfaceName, memberName, hr), false);
+        Report(cy_excel::LookupFailureText(interfaceName, memberName, hr), false);
         return hr;
     }
     return InvokeById(object, id, interfaceName, memberName, kind, namedId, result, args, argc);
@@ -134,7 +131,7 @@ int32_t Cy_ExcelAutomation::InvokeFresh(IDispatch* object, const char* interface
     const char* names[] = {memberName};
     const int32_t hr = Cy_DispIdCache::FetchIds(object, names, 1, &id);
     if (FAILED(hr)) {
-        Report(LookupFailure(interfaceName, memberName, hr), false);
+        Report(cy_excel::LookupFailureText(interfaceName, memberName, hr), false);
         return hr;
     }
     return InvokeById(object, id, interfaceName, memberName, kind, namedId, result, args, argc);
