@@ -32,8 +32,7 @@ int32_t FormatRows(Cy_CellBand* band)
     return band ? band->GetMaxRow() : 0;
 }
 
-// The classes and colour of a cell that holds sub-cells, as the nested
-// table's own cell.
+// The background attribute of a cell that holds sub-cells.
 Cy_XString HexColour(Cy_Colorref colour)
 {
     Cy_XString text;

@@ -15,10 +15,8 @@
 #include "lumexport/Writer/Cy_ExportGridWork.h"
 
 #include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
-#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumsheet/Core/Cy_Grid.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace ev = Cy_ExportValues;
@@ -26,7 +24,7 @@ namespace ev = Cy_ExportValues;
 namespace {
 
 // Display types the content step tells apart.
-enum : int32_t { kDispNormal = 1, kDispNumber = 3, kDispDate = 5, kDispCombo = 9, kDispImage = 10 };
+enum : int32_t { kDispNormal = 1, kDispNumber = 3, kDispCombo = 9, kDispImage = 10 };
 // The bits of a suppress alignment.
 enum : int32_t { kSuppFirst = 0x1, kSuppMiddle = 0x2, kSuppLast = 0x4 };
 // Cell alignment bits.

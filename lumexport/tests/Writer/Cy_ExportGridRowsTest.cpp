@@ -5,7 +5,6 @@
 #include "WriterFixture_p.h"
 
 #include "../Support/ExportGridScene.h"
-#include "lumexport/Automation/Cy_ExcelAutomation.h"
 
 #include <gtest/gtest.h>
 
@@ -136,15 +135,13 @@ TEST_F(ExportGridRows, ExceptedStylesDropTheirAttributes)
 
 TEST_F(ExportGridRows, TheStartCellPadsRowsAndColumnsInTheFile)
 {
-    int32_t row = 0, column = 0;
-    if (Cy_ExcelAutomation::ParseCellReference("C5", row, column) != 1)
-        GTEST_SKIP() << "the driver does not read cell references yet";
     Cy_Grid* grid = Build({.records = 2});
     ASSERT_NE(grid, nullptr);
     Walk file(1);
     const std::string html = file.Rows(grid, {.range = "Data!C5"});
     EXPECT_EQ(std::string(file.work.sheetName.GetString()), "Data");
-    const std::string padding = "<tr></tr>\r\n<tr></tr>\r\n<tr></tr>\r\n<tr></tr>\r\n<tr></tr>\r\n";
+    // C5 is the fifth row: four empty rows put the head on it.
+    const std::string padding = "<tr></tr>\r\n<tr></tr>\r\n<tr></tr>\r\n<tr></tr>\r\n";
     EXPECT_EQ(html.substr(0, padding.size() + 5), padding + "<tr>\n");
     const int tableRows = Count(html, "<tr>\n");
     EXPECT_EQ(tableRows, 4);  // head, two records, summary
@@ -152,7 +149,7 @@ TEST_F(ExportGridRows, TheStartCellPadsRowsAndColumnsInTheFile)
     // The paste road starts at the cell itself: no padding.
     Walk paste(0);
     const std::string pasted = paste.Rows(grid, {.range = "C5"});
-    EXPECT_EQ(pasted.rfind("<tr>\n<td class=", 0), 0u) << pasted.substr(0, 40);
+    EXPECT_EQ(pasted.rfind("<tr>\n<td bgcolor=", 0), 0u) << pasted.substr(0, 40);
     EXPECT_EQ(Count(pasted, "<td></td>"), 0);
     EXPECT_EQ(Cy_ExportWriterProbe::StartColumn(*paste.exporter), 2);
     // Four format rows later (head, two records, summary) than row 4.
@@ -174,6 +171,21 @@ TEST_F(ExportGridRows, SelectedRecordsAloneWithoutHeadAndRuns)
     EXPECT_NE(rows[0][0].find(">Sales</td>"), std::string::npos) << rows[0][0];
     EXPECT_EQ(ClassesByRow(walk.Rows(grid, {.select = 2}))[0][0], "btb");
     EXPECT_EQ(Cy_ExportWriterProbe::RecordsDone(*walk.exporter), 4);
+}
+
+TEST_F(ExportGridRows, ASummaryOnTopFollowsTheHead)
+{
+    Cy_Grid* grid = Build({.records = 2});
+    ASSERT_NE(grid, nullptr);
+    grid->m_nSummaryType = 1;
+    Walk walk;
+    const auto rows = CellsByRow(walk.Rows(grid, {.merge = kNoSuppress}));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_NE(rows[0][0].find(">Dept</td>"), std::string::npos) << rows[0][0];
+    EXPECT_NE(rows[1][0].find(">Total</td>"), std::string::npos) << rows[1][0];
+    EXPECT_NE(rows[1][0].find(" bgcolor=#f4e9c9"), std::string::npos) << rows[1][0];
+    EXPECT_NE(rows[3][2].find(">item&#32;1</td>"), std::string::npos) << rows[3][2];
+    EXPECT_EQ(ClassesByRow(walk.Rows(grid, {.merge = kNoSuppress}))[2][0], "btb");
 }
 
 }  // namespace

@@ -79,3 +79,19 @@ TEST(ExportHtmlCell, ACrossGridWritesOneEmptyRowPerRecord)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportHtmlCell, ACellWithSubCellsHoldsATableOfThem)
+{
+    LooseGrid loose({"a", "b"}, {{"x", "y"}},
+                    "<Cell text=\"bind:a\"><Cell text=\"bind:a\"/><Cell col=\"1\" text=\"bind:b\"/>"
+                    "<Cell row=\"1\" text=\"z\"/></Cell>");
+    Walk walk;
+    const std::string html = walk.Rows(loose.grid.Get(), {.head = kNoHeadNoSumm, .exceptStyle = 0xF});
+    const std::string plain = " style=\"\" style=\"mso-number-format:'\\@';\" x:str>";
+    EXPECT_EQ(html, "<tr>\n<td class=btb><table><tr><td class=bsnn" + plain + "x</td><td class=bsnn" + plain +
+                        "y</td></tr><tr><td class=bsnn" + plain + "z</td></tr></table></td>\r\n</tr>\r\n");
+}
+
+}  // namespace
