@@ -234,12 +234,15 @@ public:
 
     // ---- The paste road (Paste/) -----------------------------------------
     // The grid's bound dataset's row count; 0 for an item that is not a
-    // prepared grid item; the failing driver call's negative code.
+    // prepared grid item; the failing driver call's negative code, or -1
+    // when a piece could not reach the clipboard (the workbook is then
+    // closed).
     int32_t ExportGridByAutomation(Cy_ExportItem* item);
     // FlushChunk's clipboard part: 1, or -1 when the clipboard cannot be
     // filled.
     int32_t FlushChunkToClipboard(Cy_Buffer& buffer, Cy_ExcelAutomation* driver, Cy_ExportGridWork& work,
                                   int32_t bandKind);
+    // 1 when the piece was handed to the clipboard as Unicode text, else 0.
     int32_t PutOnClipboard(const Cy_Buffer& buffer);
 
 private:
@@ -355,7 +358,8 @@ private:
     // "onlyvalue": the scratch sheet's values from firstRow on into the
     // item's sheet, then the scratch sheet goes.
     void CopyValuesToTarget(Cy_ExcelAutomation& driver, Cy_ExportGridWork& work, int32_t firstRow);
-    // The first refused paste of the item being written, 0 while none:
+    // The first failed paste of the item being written (-1 when the
+    // clipboard could not be filled, else the driver's code), 0 while none:
     // later pieces are dropped and the item answers it.
     int32_t m_pasteFailure = 0;
 };

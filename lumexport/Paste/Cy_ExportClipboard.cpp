@@ -85,11 +85,12 @@ int32_t Cy_ExportObjectAsync::FlushChunkToClipboard(Cy_Buffer& buffer, Cy_ExcelA
         return 1;
     WriteHtmlTail(buffer);
     int32_t result = 1;
-    // After a refused paste the item has failed: later pieces are dropped,
-    // not pasted below a gap.
+    // A piece that cannot reach the clipboard or is refused by the
+    // application fails the item: later pieces are dropped, not pasted
+    // below a gap.
     if (m_pasteFailure == 0) {
         if (!PutOnClipboard(buffer)) {
-            result = -1;
+            result = m_pasteFailure = -1;
         } else if (driver) {
             int32_t code = driver->SelectCell(m_pasteRow, m_startColumn);
             if (code == 0)
@@ -102,8 +103,8 @@ int32_t Cy_ExportObjectAsync::FlushChunkToClipboard(Cy_Buffer& buffer, Cy_ExcelA
         return result;
 
     // The next piece is a document of its own; a piece that could not be
-    // put on the clipboard is dropped all the same, so the buffer never
-    // holds more than one piece.
+    // pasted is dropped all the same, so the buffer never holds more than
+    // one piece.
     WriteHtmlHead(buffer, Cy_XString());
     Cy_CellBand* band = nullptr;
     if (work.grid)

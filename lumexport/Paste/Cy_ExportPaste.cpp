@@ -4,10 +4,10 @@
 //
 // An item runs in these steps:
 //   1. the shared opening (PrepareGridItem): sheet name, start cell, bands;
-//   2. the target sheet ("onlyvalue" writes a scratch sheet first);
-//   3. column widths and row heights, pixels to the application's units;
-//   4. the band walk the file road shares, flushed into pastes;
-//   5. the clipboard emptied; "onlyvalue" copies the values over and drops
+//   2. the target sheet, and its column widths and row heights, pixels to
+//      the application's units ("onlyvalue" then writes a scratch sheet);
+//   3. the band walk the file road shares, flushed into pastes;
+//   4. the clipboard emptied; "onlyvalue" copies the values over and drops
 //      the scratch sheet.
 // A failing sheet, size or paste closes the workbook, so a refused piece
 // never leaves half a grid to be saved, and the item answers the driver's
@@ -86,9 +86,13 @@ int32_t Cy_ExportObjectAsync::ExportGridByAutomation(Cy_ExportItem* item)
     const bool onlyValue = m_valueMode == Cy_ExportValues::kOnlyValue;
     const int32_t sizeMode = item->GetSizeValue() < 0 ? m_exportSizeValue : item->GetSizeValue();
 
-    int32_t code = driver->UseSheet(onlyValue ? Cy_XString(kScratchSheet) : work.sheetName, 1);
+    // The sizes go to the item's own sheet, also when the values reach it
+    // through the scratch sheet (which is dropped with its sizes).
+    int32_t code = driver->UseSheet(work.sheetName, 1);
     if (code == 0 && m_useAutomation)
         code = CopyGridSizes(*driver, work, sizeMode);
+    if (code == 0 && onlyValue)
+        code = driver->UseSheet(Cy_XString(kScratchSheet), 1);
     if (code < 0) {
         driver->CloseWorkbook();
         work.ClearBands();
@@ -210,8 +214,13 @@ void Cy_ExportObjectAsync::CopyValuesToTarget(Cy_ExcelAutomation& driver, Cy_Exp
     Cy_Grid& grid = *work.grid;
     Cy_CellBand* head = grid.GetHeadBand();
     Cy_CellBand* widest = work.writeHead && FormatRows(head) > 0 ? head : grid.GetBodyBand();
-    const int32_t lastRow = firstRow + work.rowsWritten - 1;
-    const int32_t lastColumn = m_startColumn + (widest ? widest->GetMaxCol() : 0) - 1;
+    const int32_t rows = work.rowsWritten, columns = widest ? widest->GetMaxCol() : 0;
+    const int32_t lastRow = firstRow + rows - 1, lastColumn = m_startColumn + columns - 1;
+    if (rows <= 0 || columns <= 0) {
+        (void)driver.DeleteSheet(Cy_XString(kScratchSheet));
+        (void)driver.UseSheet(work.sheetName, 1);
+        return;
+    }
     (void)driver.SetCutCopyMode(1);
     (void)driver.SelectArea(firstRow, lastRow, m_startColumn, lastColumn, 0);
     (void)driver.RangeSelect();

@@ -555,7 +555,8 @@ TEST_F(SheetServerTest, SaveAsWritesAnOpenXmlWorkbookOthersRead)
     EXPECT_EQ(Call(book, u"SaveAs", DISPATCH_METHOD, {xls.value}), DISP_E_EXCEPTION);
     EXPECT_EQ(std::filesystem::file_size(file), before);
 
-    // Opened again: sheets, strings, numbers, merges, widths and heights.
+    // Opened again: sheets, strings, numbers, merges, widths, heights and
+    // the cells' formats, so that a second save keeps them.
     VARIANT opened;
     VariantInit(&opened);
     ASSERT_EQ(Call(book, u"Close", DISPATCH_METHOD, {Int(0)}), S_OK);
@@ -571,6 +572,13 @@ TEST_F(SheetServerTest, SaveAsWritesAnOpenXmlWorkbookOthersRead)
     EXPECT_EQ(read.Merges(), (std::vector<Area> {{2, 0, 4, 0}}));
     EXPECT_EQ(read.ColumnWidths(), (std::map<int32_t, double> {{1, 10.86}}));
     EXPECT_EQ(read.RowHeights(), (std::map<int32_t, double> {{1, 21}}));
+    CellFormat numberFormat;
+    numberFormat.numberFormat = u"#,##0.00";
+    EXPECT_EQ(read.Find(0, 0)->format, numberFormat);
+    CellFormat labelFormat;
+    labelFormat.fill = 0x332211;
+    labelFormat.font.bold = true;
+    EXPECT_EQ(read.Find(1, 1)->format, labelFormat);
     std::filesystem::remove_all(folder);
 }
 

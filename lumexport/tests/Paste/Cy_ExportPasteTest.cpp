@@ -17,11 +17,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -233,7 +236,7 @@ TEST_F(ExportPaste, ALargeGridLandsInSeveralPiecesEachBelowTheOneBefore)
 TEST_F(ExportPaste, OnlyValueCopiesTheValuesAloneAndDropsTheScratchSheet)
 {
     ASSERT_NE(Build({.records = 4}), nullptr);
-    AddGrid("Data!C2", "onlyvalue");
+    AddGrid("Data!C2", "onlyvalue", "both");
     EXPECT_EQ(ExportData(), 4);
 
     ASSERT_NE(model, nullptr);
@@ -253,6 +256,11 @@ TEST_F(ExportPaste, OnlyValueCopiesTheValuesAloneAndDropsTheScratchSheet)
     EXPECT_TRUE(sheet->Merges().empty());
     for (const auto& [position, cell] : sheet->Cells())
         EXPECT_EQ(cell.format, CellFormat {}) << position.first << "," << position.second;
+    // The sizes are the sheet's, not the cells' formats: they stay.
+    EXPECT_EQ(sheet->ColumnWidths().size(), 3u);
+    EXPECT_DOUBLE_EQ(sheet->ColumnWidths().at(2), 80 * 0.135);
+    EXPECT_EQ(sheet->RowHeights().size(), 6u);
+    EXPECT_DOUBLE_EQ(sheet->RowHeights().at(1), 24 * 0.7);
     EXPECT_TRUE(ClipboardIsEmpty());
 }
 
@@ -336,6 +344,61 @@ TEST_F(ExportPaste, ATwoRowBodySetsBothRowEntriesForEveryRecord)
     EXPECT_EQ(TextAt(*sheet, 3, 2), u"item 1");
 }
 
+TEST_F(ExportPaste, HeightsFollowTheRowsTheWalkWrites)
+{
+    // A head of two rows (30 and 18 px), one body row (22 px) and a
+    // summary row (26 px).
+    const char kTallHead[] =
+        "<Formats><Format id=\"default\"><Columns><Column size=\"80\"/><Column size=\"80\"/></Columns>"
+        "<Rows><Row size=\"30\" band=\"head\"/><Row size=\"18\" band=\"head\"/><Row size=\"22\"/>"
+        "<Row size=\"26\" band=\"summ\"/></Rows>"
+        "<Band id=\"head\"><Cell text=\"Dept\"/><Cell col=\"1\" text=\"Name\"/>"
+        "<Cell row=\"1\" colspan=\"2\" text=\"second\"/></Band>"
+        "<Band id=\"body\"><Cell text=\"bind:dept\"/><Cell col=\"1\" text=\"bind:name\"/></Band>"
+        "<Band id=\"summary\"><Cell text=\"Total\"/><Cell col=\"1\" text=\"x\"/></Band>"
+        "</Format></Formats>";
+    struct Case {
+        const char* what;
+        const char* head;
+        const char* summaryType;
+        std::vector<int> pixels;  // per sheet row from the start cell
+        int summaryRow;
+    };
+    const Case cases[] = {
+        {"head and summary", "default", "default", {30, 18, 22, 22, 22, 26}, 5},
+        {"no head", "nohead", "default", {22, 22, 22, 26}, 3},
+        {"summary on top", "default", "top", {30, 18, 26, 22, 22, 22}, 2},
+        {"no head, no summary", "nohead,nosumm", "default", {22, 22, 22}, -1},
+    };
+    ASSERT_NE(Build({.records = 3}), nullptr);
+    ASSERT_EQ(Grid()->set_formats(Cy_Variant(Cy_XString(kTallHead))), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Grid()->SetProperty(Cy_XString("summarytype"), Cy_Variant(Cy_XString(c.summaryType))), 0);
+        PaintAll();
+        NewExporter();
+        Cy_Variant grid;
+        grid.SetObject(Grid(), 0);
+        const Cy_Variant args[] = {Cy_Variant(kItemGrid), grid, Cy_Variant(Cy_XString("Data!A1")),
+                                   Cy_Variant(Cy_XString(c.head)), Cy_Variant(Cy_XString("allrecord")),
+                                   Cy_Variant(Cy_XString("suppress")), Cy_Variant(Cy_XString("allstyle")),
+                                   Cy_Variant(Cy_XString("none")), Cy_Variant(), Cy_Variant(Cy_XString("height"))};
+        Cy_Variant added;
+        ASSERT_EQ(Exporter().method_addExportItem(args, 10, added), 0);
+        EXPECT_EQ(ExportData(), 3);
+        const Worksheet* sheet = Sheet("Data");
+        ASSERT_NE(sheet, nullptr);
+        std::map<int32_t, double> expected;
+        for (size_t row = 0; row < c.pixels.size(); ++row)
+            expected[int32_t(row)] = c.pixels[row] * 0.7;
+        ASSERT_EQ(sheet->RowHeights().size(), expected.size());
+        for (const auto& [row, points] : expected)
+            EXPECT_DOUBLE_EQ(sheet->RowHeights().at(row), points) << row;
+        if (c.summaryRow >= 0)
+            EXPECT_EQ(TextAt(*sheet, c.summaryRow, 0), u"Total");
+    }
+}
+
 TEST_F(ExportPaste, TheSavedFileKeepsTheWidthsThroughTheFilesPadding)
 {
     ASSERT_NE(Build({.records = 3}), nullptr);
@@ -368,38 +431,127 @@ TEST_F(ExportPaste, TheSavedFileKeepsTheWidthsThroughTheFilesPadding)
     EXPECT_EQ(ReadWithOpenpyxl(script, path), expected);
 }
 
-TEST_F(ExportPaste, ARefusedPieceOrSizeGivesUpTheWorkbookAndAnswersTheDriversCode)
+TEST_F(ExportPaste, ASecondExportIntoTheSavedWorkbookKeepsWhatTheFirstWrote)
 {
+    ASSERT_NE(Build({.records = 4}), nullptr);
+    const std::string path = SaveFolder() + "/twice.xlsx";
+    auto exportInto = [&](const char* range) {
+        NewExporter();
+        Set("exportfilename", Cy_Variant(Cy_XString(path.c_str())));
+        Set("exportopenmode", Cy_Variant(Cy_XString("existopen")));
+        Set("exportsavemode", Cy_Variant(Cy_XString("save")));
+        AddGrid(range);
+        EXPECT_EQ(ExportData(), 4) << range;
+    };
+    exportInto("Data!A1");
+    const Worksheet* first = Sheet("Data");
+    ASSERT_NE(first, nullptr);
+    const auto written = first->Cells();
+    const auto merges = first->Merges();
+    // Fills, fonts, borders and number formats were pasted.
+    ASSERT_NE(first->Find(1, 0), nullptr);
+    EXPECT_TRUE(first->Find(1, 0)->format.fill.has_value());
+    EXPECT_FALSE(first->Find(1, 1)->format.numberFormat.empty());
+
+    exportInto("Sheet2!B2");
+    ASSERT_NE(model, nullptr);
+    const Worksheet* kept = Sheet("Data");
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(Sheet("Sheet2"), nullptr);
+    EXPECT_EQ(TextAt(*Sheet("Sheet2"), 1, 1), u"Dept");
+    EXPECT_EQ(kept->Merges(), merges);
+    ASSERT_EQ(kept->Cells().size(), written.size());
+    for (const auto& [position, cell] : written) {
+        const Cell* read = kept->Find(position.first, position.second);
+        ASSERT_NE(read, nullptr) << position.first << "," << position.second;
+        EXPECT_EQ(read->kind, cell.kind) << position.first << "," << position.second;
+        EXPECT_EQ(read->text, cell.text) << position.first << "," << position.second;
+        EXPECT_EQ(read->number, cell.number) << position.first << "," << position.second;
+        EXPECT_EQ(read->format, cell.format) << position.first << "," << position.second;
+    }
+}
+
+TEST_F(ExportPaste, AFailedPieceOrSizeGivesUpTheWorkbookAndAnswersItsCode)
+{
+    enum class Fault { HugePiece, WideColumn, ClipboardHeld };
     struct Case {
         const char* what;
-        bool hugeText;
-        bool wideColumn;
+        Fault fault;
+        int32_t code;
     };
     ASSERT_NE(Build({.records = 2}), nullptr);
     // A text of 9 MB makes a piece larger than a paste may be; a column of
-    // 2,000 px is wider than the application's 255 characters.
-    for (const Case& c : {Case {"a huge piece", true, false}, Case {"a wide column", false, true}}) {
+    // 2,000 px is wider than the application's 255 characters; a clipboard
+    // another thread holds open takes no piece.
+    const Case cases[] = {{"a huge piece", Fault::HugePiece, int32_t(DISP_E_EXCEPTION)},
+                          {"a wide column", Fault::WideColumn, int32_t(DISP_E_EXCEPTION)},
+                          {"the clipboard held", Fault::ClipboardHeld, -1}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string text = c.hugeText ? std::string(9u << 20, 'x') : std::string("item 1");
-        ASSERT_EQ(Rows()->SetColumn(1, 2, Cy_Variant(Cy_XString(text.c_str()))), 0);
-        if (c.wideColumn) {
-            std::string formats = kFiveColumns;
+        const std::string text = c.fault == Fault::HugePiece ? std::string(9u << 20, 'x') : std::string("item 1");
+        (void)Rows()->SetColumn(1, 2, Cy_Variant(Cy_XString(text.c_str())));
+        Cy_Variant stored;
+        (void)Rows()->GetColumn(1, 2, stored);
+        ASSERT_EQ(stored.ToString().GetLength(), int(text.size()));
+        std::string formats = kFiveColumns;
+        if (c.fault == Fault::WideColumn)
             formats.replace(formats.find("80"), 2, "2000");
-            ASSERT_EQ(Grid()->set_formats(Cy_Variant(Cy_XString(formats.c_str()))), 0);
-            PaintAll();
-        }
+        ASSERT_EQ(Grid()->set_formats(Cy_Variant(Cy_XString(formats.c_str()))), 0);
+        PaintAll();
         const std::string path = SaveFolder() + "/refused.xlsx";
         NewExporter();
         Set("exportfilename", Cy_Variant(Cy_XString(path.c_str())));
         Set("exportopenmode", Cy_Variant(Cy_XString("existopen")));
         Set("exportsavemode", Cy_Variant(Cy_XString("save")));
         AddGrid("Data!A1", "allstyle", "both");
-        EXPECT_EQ(ExportData(), int32_t(DISP_E_EXCEPTION));
+
+        std::atomic<int> holding {0};
+        std::thread holder;
+        if (c.fault == Fault::ClipboardHeld) {
+            holder = std::thread([&] {
+                const bool opened = OpenClipboard(nullptr);
+                holding = opened ? 1 : -1;
+                while (opened && holding.load() != 2)
+                    std::this_thread::yield();
+                if (opened)
+                    CloseClipboard();
+            });
+            while (holding.load() == 0)
+                std::this_thread::yield();
+            ASSERT_EQ(holding.load(), 1);
+        }
+        EXPECT_EQ(ExportData(), c.code);
+        if (holder.joinable()) {
+            holding = 2;
+            holder.join();
+        }
         ASSERT_NE(model, nullptr);
         EXPECT_TRUE(model->workbooks.empty());
+        EXPECT_EQ(model->htmlPastes, 0);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_TRUE(ClipboardIsEmpty());
     }
+}
+
+TEST_F(ExportPaste, ASheetNameNoSheetMayHaveFailsTheItemAndWritesNothing)
+{
+    ASSERT_NE(Build({.records = 2}), nullptr);
+    const std::string path = SaveFolder() + "/badname.xlsx";
+    Set("exportfilename", Cy_Variant(Cy_XString(path.c_str())));
+    Set("exportopenmode", Cy_Variant(Cy_XString("overwrite")));
+    Set("exportsavemode", Cy_Variant(Cy_XString("save")));
+    AddGrid("Data!A1");
+    AddGrid("Bad/Name!A1");
+    EXPECT_EQ(ExportData(), -1);
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->workbooks.empty());
+    // The file "overwrite" saved at the start still holds an empty sheet:
+    // the first item's rows were never saved.
+    EXPECT_EQ(ReadWithOpenpyxl("import sys, openpyxl\n"
+                               "book = openpyxl.load_workbook(sys.argv[1])\n"
+                               "print(book.sheetnames, book.active['A1'].value)\n",
+                               path),
+              "['Data'] None\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Reading an Open XML (.xlsx) workbook with minizip and libxml2: sheet
-// names, shared and inline strings, numbers, merges, column widths and row
-// heights (formats are not read back).
+// names, shared and inline strings, numbers, merges, column widths, row
+// heights and the cells' formats (number format, font, solid fill, borders
+// and alignment), so that a workbook opened and saved again keeps them.
 //
 // The decoder limits: an entry inflates to at most kMaxEntryBytes and the
 // whole file to kMaxFileBytes, counted as they are read (sizes the archive
@@ -19,7 +20,9 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace plat::sheet {
 
@@ -28,6 +31,9 @@ namespace {
 constexpr size_t kMaxEntryBytes = 64u << 20;
 constexpr size_t kMaxFileBytes = 256u << 20;
 constexpr int64_t kMaxReadCells = 4000000;
+// Formats, fonts, fills and borders a styles part may list (the
+// application's own limit is 64,000 formats).
+constexpr size_t kMaxStyleEntries = 65536;
 
 std::u16string Utf16(std::string_view utf8)
 {
@@ -184,7 +190,143 @@ std::string StringItem(xmlNode* item)
     return text;
 }
 
-bool ReadSheet(xmlNode* root, const std::vector<std::u16string>& strings, Worksheet& sheet, std::u16string& reason)
+// A colour as the file gives it (AARRGGBB or RRGGBB) as the model keeps
+// it (0x00BBGGRR); none for anything else (theme and indexed colours).
+std::optional<int32_t> ReadColour(xmlNode* node)
+{
+    std::string rgb = node ? Attr(node, "rgb") : std::string();
+    if (rgb.size() == 8)
+        rgb.erase(0, 2);
+    if (rgb.size() != 6 || rgb.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return std::nullopt;
+    const auto value = int32_t(std::strtol(rgb.c_str(), nullptr, 16));
+    return ((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF);
+}
+
+xmlNode* Child(xmlNode* node, const char* name)
+{
+    for (xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+        if (Named(child, name))
+            return child;
+    }
+    return nullptr;
+}
+
+// The children of a styles list, at most kMaxStyleEntries of them.
+template <class Entry, class ReadEntry>
+bool ReadList(xmlNode* list, const char* itemName, std::vector<Entry>& out, ReadEntry read)
+{
+    for (xmlNode* item = list ? list->children : nullptr; item; item = item->next) {
+        if (!Named(item, itemName))
+            continue;
+        if (out.size() >= kMaxStyleEntries)
+            return false;
+        out.push_back(read(item));
+    }
+    return true;
+}
+
+CellFont ReadFont(xmlNode* font)
+{
+    CellFont read;
+    if (xmlNode* name = Child(font, "name"))
+        read.name = Utf16(Attr(name, "val"));
+    if (xmlNode* size = Child(font, "sz"))
+        read.size = std::strtod(Attr(size, "val").c_str(), nullptr);
+    read.color = ReadColour(Child(font, "color")).value_or(0);
+    auto flag = [font](const char* name) {
+        xmlNode* node = Child(font, name);
+        return node && Attr(node, "val") != "0" && Attr(node, "val") != "false";
+    };
+    read.bold = flag("b");
+    read.italic = flag("i");
+    read.strikethrough = flag("strike");
+    read.underline = Child(font, "u") && Attr(Child(font, "u"), "val") != "none";
+    return read;
+}
+
+int32_t ReadLine(xmlNode* border, const char* side)
+{
+    xmlNode* node = Child(border, side);
+    const std::string style = node ? Attr(node, "style") : std::string();
+    return style.empty() || style == "none" ? kLineNone : kLineContinuous;
+}
+
+// The cell formats of the styles part, in the order cells name them (s);
+// false past the list limits.
+bool ReadFormats(xmlNode* root, std::vector<CellFormat>& formats)
+{
+    static const std::map<long, std::u16string> builtIn = {
+        {1, u"0"}, {2, u"0.00"}, {3, u"#,##0"}, {4, u"#,##0.00"}, {9, u"0%"}, {10, u"0.00%"},
+        {11, u"0.00E+00"}, {14, u"mm-dd-yy"}, {49, u"@"}};
+    std::map<long, std::u16string> numberFormats = builtIn;
+    std::vector<CellFont> fonts;
+    std::vector<std::optional<int32_t>> fills;
+    std::vector<CellBorders> borders;
+    bool fits = true;
+    for (xmlNode* part = root->children; part; part = part->next) {
+        if (Named(part, "numFmts")) {
+            for (xmlNode* item = part->children; item; item = item->next) {
+                if (Named(item, "numFmt") && numberFormats.size() < kMaxStyleEntries)
+                    numberFormats[std::strtol(Attr(item, "numFmtId").c_str(), nullptr, 10)] =
+                        Utf16(Attr(item, "formatCode"));
+            }
+        } else if (Named(part, "fonts")) {
+            fits = fits && ReadList(part, "font", fonts, ReadFont);
+        } else if (Named(part, "fills")) {
+            fits = fits && ReadList(part, "fill", fills, [](xmlNode* fill) -> std::optional<int32_t> {
+                xmlNode* pattern = Child(fill, "patternFill");
+                if (!pattern || Attr(pattern, "patternType") != "solid")
+                    return std::nullopt;
+                return ReadColour(Child(pattern, "fgColor"));
+            });
+        } else if (Named(part, "borders")) {
+            fits = fits && ReadList(part, "border", borders, [](xmlNode* border) {
+                return CellBorders {ReadLine(border, "top"), ReadLine(border, "bottom"), ReadLine(border, "left"),
+                                    ReadLine(border, "right")};
+            });
+        }
+    }
+    // What the first font says is the workbook's default, which the model
+    // leaves unset.
+    const CellFont standard = fonts.empty() ? CellFont {} : fonts.front();
+    auto pick = [](const auto& list, const std::string& index) -> const auto* {
+        const unsigned long at = std::strtoul(index.c_str(), nullptr, 10);
+        return at < list.size() ? &list[at] : nullptr;
+    };
+    for (xmlNode* part = root->children; fits && part; part = part->next) {
+        if (!Named(part, "cellXfs"))
+            continue;
+        fits = ReadList(part, "xf", formats, [&](xmlNode* xf) {
+            CellFormat format;
+            const auto number = numberFormats.find(std::strtol(Attr(xf, "numFmtId").c_str(), nullptr, 10));
+            if (number != numberFormats.end())
+                format.numberFormat = number->second;
+            if (const CellFont* font = pick(fonts, Attr(xf, "fontId"))) {
+                format.font = *font;
+                if (font->name == standard.name)
+                    format.font.name.clear();
+                if (font->size == standard.size)
+                    format.font.size = 0;
+            }
+            if (const auto* fill = pick(fills, Attr(xf, "fillId")))
+                format.fill = *fill;
+            if (const CellBorders* lines = pick(borders, Attr(xf, "borderId")))
+                format.borders = *lines;
+            if (xmlNode* alignment = Child(xf, "alignment")) {
+                const std::string horizontal = Attr(alignment, "horizontal"), vertical = Attr(alignment, "vertical");
+                format.horizontal = horizontal == "left" ? kAlignLeft : horizontal == "center" ? kAlignCenter
+                                  : horizontal == "right" ? kAlignRight : kAlignGeneral;
+                format.vertical = vertical == "top" ? kAlignTop : vertical == "center" ? kAlignCenter : kAlignBottom;
+            }
+            return format;
+        });
+    }
+    return fits;
+}
+
+bool ReadSheet(xmlNode* root, const std::vector<std::u16string>& strings, const std::vector<CellFormat>& formats,
+               Worksheet& sheet, std::u16string& reason)
 {
     int64_t cells = 0;
     for (xmlNode* part = root->children; part; part = part->next) {
@@ -228,6 +370,9 @@ bool ReadSheet(xmlNode* root, const std::vector<std::u16string>& strings, Worksh
                             value = StringItem(child);
                     }
                     Cell& cell = sheet.At(position->first, position->second);
+                    const std::string style = Attr(c, "s");
+                    if (const unsigned long index = std::strtoul(style.c_str(), nullptr, 10); index < formats.size())
+                        cell.format = formats[index];
                     if (type == "s") {
                         const unsigned long index = std::strtoul(value.c_str(), nullptr, 10);
                         if (index < strings.size()) {
@@ -307,6 +452,16 @@ bool ReadWorkbookFile(const std::u16string& path, Workbook& book, std::u16string
     } else if (!reason.empty()) {
         return false;
     }
+    std::vector<CellFormat> formats;
+    if (archive.Read("xl/styles.xml", bytes, reason)) {
+        const Document styles = Parse(bytes);
+        if (!styles)
+            return Fail(reason, u"The workbook's styles do not parse");
+        if (!ReadFormats(xmlDocGetRootElement(styles.get()), formats))
+            return Fail(reason, u"The workbook has more formats than the reader takes");
+    } else if (!reason.empty()) {
+        return false;
+    }
     Workbook read;
     for (xmlNode* part = xmlDocGetRootElement(workbook.get())->children; part; part = part->next) {
         if (!Named(part, "sheets"))
@@ -327,7 +482,7 @@ bool ReadWorkbookFile(const std::u16string& path, Workbook& book, std::u16string
             auto sheet = std::make_shared<Worksheet>(Utf16(Attr(entry, "name")));
             if (!read.CheckSheetName(sheet->Name(), nullptr).empty())
                 return Fail(reason, u"A sheet of the workbook has a name no sheet may have");
-            if (!ReadSheet(xmlDocGetRootElement(sheetXml.get()), strings, *sheet, reason))
+            if (!ReadSheet(xmlDocGetRootElement(sheetXml.get()), strings, formats, *sheet, reason))
                 return false;
             read.Sheets().push_back(std::move(sheet));
         }
