@@ -11,6 +11,10 @@
 //                    reads values, formats, merges, fills, fonts, column
 //                    widths, row heights and sheet names; LibreOffice's
 //                    csv of it is the second reader.
+//   another name     report.dat gets the same Open XML workbook, which
+//                    LibreOffice opens by its content.
+//   what the server cannot write (.xls, a password): the save fails, the
+//                    export answers the driver's negative code, no file.
 //   "existopen"      on a file that is no workbook (no zip, a zip bomb,
 //                    malformed XML): the export fails and the file stays
 //                    byte for byte.
@@ -21,10 +25,11 @@
 #include "tests/EndToEnd/ExportEndToEndScene.h"
 #include "tests/EndToEnd/ExportOracles.h"
 
-#include "lumwidgets/Display/Cy_ProgressBar.h"
+#include "lumexport/Progress/Cy_ExportProgress.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
