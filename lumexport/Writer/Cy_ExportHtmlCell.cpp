@@ -66,6 +66,149 @@ Cy_XString PlainNumberFormat(const Cy_XString& text)
     return format;
 }
 
+// One cell at one record as the grid answers for it: the queries of
+// every step, asked with the same row, pivot and style records.
+struct CellAt {
+    Cy_Grid& grid;
+    Cy_Cell& cell;
+    int32_t row;
+    int32_t pivot;
+    int selectStyle;
+    Cy_GridStyleInfo* bandStyle;
+    Cy_GridStyleInfo* cellStyle;
+
+    int32_t Align() const
+    {
+        return grid.GetCellAlign(&cell, row, pivot, selectStyle, 0, bandStyle, cellStyle);
+    }
+    Cy_Colorref Background() const
+    {
+        return grid.GetCellBkColor(&cell, row, pivot, selectStyle, 0, bandStyle, cellStyle);
+    }
+    Cy_Colorref Foreground() const
+    {
+        return grid.GetCellFgColor(&cell, row, pivot, selectStyle, 0, bandStyle, cellStyle);
+    }
+    Cy_VGFontInfo Font() const
+    {
+        return grid.GetCellFontInfo(&cell, row, pivot, selectStyle, 0, bandStyle, cellStyle);
+    }
+    // Non-zero when the cell's run of suppressed values goes on below the
+    // record; when the record repeats the one above.
+    int32_t RunGoesOn() const { return grid.GetVSuppLine(&cell, Cy_XString(), row, pivot, 0, kFullView); }
+    int32_t Repeats() const { return grid.GetVSuppText(&cell, Cy_XString(), row, pivot, 0, kFullView); }
+    // The rows of the run of equal values above and below the record.
+    int32_t RunAbove(const Cy_XString& text) const { return grid.GetVSuppIdx(&cell, text, row, pivot, 1, kFullView); }
+    int32_t RunBelow(const Cy_XString& text) const { return grid.GetVSuppIdx(&cell, text, row, pivot, 0, kFullView); }
+};
+
+Cy_XString AlignAttributes(int32_t align)
+{
+    const int32_t bits = align < 0 ? 0 : align;
+    Cy_XString text = bits & kAlignCenter ? " align=center" : bits & kAlignRight ? " align=right" : " align=left";
+    text += bits & kAlignMiddle ? " valign=middle" : bits & kAlignBottom ? " valign=bottom" : " valign=top";
+    return text;
+}
+
+// The inline style of the cell's font (and text colour unless excepted).
+Cy_XString FontStyle(const CellAt& at, bool withColour, bool& strikeout)
+{
+    const Cy_VGFontInfo font = at.Font();
+    Cy_XString declarations;
+    declarations.Format(font.size < 0 ? "font-family:%s;font-size:%dpx;" : "font-family:%s;font-size:%dpt;",
+                        font.faceName.GetString(), std::abs(font.size));
+    Cy_XString style = Cy_ExportObjectAsync::EncodeXmlText(declarations);
+    if (font.style & Cy_VGFontInfo::kBold)
+        style += "font-weight:bold;";
+    if (font.style & Cy_VGFontInfo::kItalic)
+        style += "font-style:oblique;";
+    if (font.style & Cy_VGFontInfo::kUnderline)
+        style += "text-decoration:underline;text-underline-style:single;";
+    strikeout = (font.style & Cy_VGFontInfo::kStrikeout) != 0;
+    if (withColour) {
+        const Cy_Colorref colour = at.Foreground();
+        if (colour.GetValue() != 0)
+            style += Colour("color:#%02x%02x%02x", colour);
+    }
+    return style;
+}
+
+// What decides the border class besides the cell: whether the record
+// tops its band, whether it is the last record, how runs are written.
+struct ClassContext {
+    bool top;
+    int32_t lastRecord;
+    int32_t merged;
+    bool suppressRuns;  // runs of suppressed values are written as runs
+};
+
+// The border class, and in line whether the cell's run goes on below.
+const char* BorderClass(const CellAt& at, int32_t suppress, int32_t pivot, const ClassContext& context,
+                        int32_t& line)
+{
+    int bottom = 1;
+    const int top = context.top ? 1 : 0;
+    if (pivot < 0) {
+        if (at.grid.IsSuppress() && suppress > 0 && context.suppressRuns) {
+            line = at.RunGoesOn();
+            if (line && context.lastRecord != 1)
+                bottom = 0;
+        }
+    } else if (suppress > 0 && context.suppressRuns) {
+        line = at.RunGoesOn();
+        if (line && !context.merged && context.lastRecord != 1)
+            bottom = 0;
+    } else if (suppress < 0 && context.suppressRuns) {
+        line = at.RunGoesOn();
+        return kClassByPivotRun[(line ? 0 : 1) + 2 * (at.Repeats() ? 0 : 1)];
+    }
+    return kClassByEdges[bottom + 2 * top];
+}
+
+// Whether a suppressed cell shows its value at this record: once per run,
+// on its first, middle or last row as its suppress alignment says.
+bool ShowsValue(const CellAt& at, int32_t suppress, int32_t line, const Cy_XString& text)
+{
+    if (suppress <= 0)
+        return true;
+    const int32_t align = at.cell.GetEnumValue(kSuppressalign);
+    if (align & kSuppFirst)
+        return at.Repeats() == 0;
+    if (align & kSuppLast)
+        return line == 0;
+    if (align & kSuppMiddle) {
+        at.grid.GetVSuppCache(&at.cell, text, at.row, at.pivot, Cy_Rect(), kFullView);
+        const int32_t first = at.row - at.grid.m_suppInfo.vIndex;
+        return at.row == first + (at.grid.m_suppInfo.vLength - 1) / 2;
+    }
+    return true;
+}
+
+// The value attributes of a number, combo or text cell, written only for
+// a shown, non-empty value.
+Cy_XString ValueAttributes(const CellAt& at, int32_t type, const Cy_XString& text)
+{
+    switch (type) {
+    case kDispNumber: {
+        const Cy_XString mask = at.grid.GetCellMask(&at.cell, at.row, at.pivot, 0);
+        if (mask.IsEmpty())
+            return PlainNumberFormat(text);
+        Cy_XString out;
+        const Cy_XString format = Cy_ExportObjectAsync::MaskToNumberFormat(mask, kDispNumber, 1);
+        if (!format.IsEmpty()) {
+            out += " style=\"mso-number-format:'";
+            out += format;
+            out += "'\"";
+        }
+        out += " x:num";
+        return out;
+    }
+    case kDispCombo: return Cy_XString(" style=\"mso-number-format:'\\@';\" x:str");
+    default:
+        return text.GetLength() > kLongText ? Cy_XString(" ") : Cy_XString(" style=\"mso-number-format:'\\@';\" x:str");
+    }
+}
+
 }  // namespace
 
 void Cy_ExportObjectAsync::WriteCell(Cy_Buffer& buffer, Cy_ExcelAutomation* /*driver*/, Cy_ExportGridWork& work,
@@ -77,181 +220,79 @@ void Cy_ExportObjectAsync::WriteCell(Cy_Buffer& buffer, Cy_ExcelAutomation* /*dr
     // The grid's queries know the body, left and right pivots; a column
     // outside them is asked as the body's.
     const int32_t queryPivot = pivot < -2 ? 0 : pivot;
-    const int selectStyle = m_valueMode == ev::kSelectStyle ? 1 : 0;
-    const bool noSuppress = m_mergeMode == ev::kMergeNoSuppress;
+    const CellAt at{*grid,      cell,        recordRow, queryPivot, m_valueMode == ev::kSelectStyle ? 1 : 0,
+                    &bandStyle, &cellStyle};
+    const bool suppressRuns = m_mergeMode != ev::kMergeNoSuppress;
     const Cy_XString text = grid->GetCellDispText(&cell, recordRow, queryPivot, 0, 0);
     Cy_XString out("<td");
 
     // 1. Spans.
     int32_t merged = 0;
-    bool formatSpans = true;
     if (m_mergeMode & ev::kMerge) {
         grid->PetchSuppress(1);
-        const int32_t above = grid->GetVSuppIdx(&cell, text, recordRow, queryPivot, 1, kFullView);
-        const int32_t below = grid->GetVSuppIdx(&cell, text, recordRow, queryPivot, 0, kFullView);
+        const int32_t above = at.RunAbove(text);
+        const int32_t span = above + at.RunBelow(text) + 1;
         grid->PetchSuppress(0);
-        const int32_t span = above + below + 1;
+        if (span > 1 && above > 0)
+            return;  // covered by the run's first cell
         if (span > 1) {
-            if (above > 0)
-                return;  // covered by the run's first cell
             merged = 1;
-            formatSpans = false;
             out += Printf(" rowspan=%d ", span);
         }
     }
-    if (formatSpans) {
+    if (!merged) {
         if (cell.GetRowSpan() > 1)
             out += Printf(" rowspan=%d ", cell.GetRowSpan());
         if (cell.GetColSpan() > 1)
             out += Printf(" colspan=%d ", cell.GetColSpan());
     }
 
-    // 2. Alignment, written after the class.
-    Cy_XString alignment;
-    if (!(m_exceptStyle & ev::kExceptAlign)) {
-        const int32_t align =
-            grid->GetCellAlign(&cell, recordRow, queryPivot, selectStyle, 0, &bandStyle, &cellStyle);
-        const int32_t bits = align < 0 ? 0 : align;
-        alignment = bits & kAlignCenter ? " align=center" : bits & kAlignRight ? " align=right" : " align=left";
-        alignment += bits & kAlignMiddle ? " valign=middle" : bits & kAlignBottom ? " valign=bottom" : " valign=top";
-    }
-
-    // 3. Background.
+    // 2, 3. Background (alignment is written after the class).
     if (!(m_exceptStyle & ev::kExceptBackground) && !isSubCell) {
-        Cy_Colorref colour =
-            grid->GetCellBkColor(&cell, recordRow, queryPivot, selectStyle, 0, &bandStyle, &cellStyle);
+        Cy_Colorref colour = at.Background();
         if (colour.a == 0)
             colour = BandBackground(recordRow);
         if (colour.GetValue() != 0)
             out += Colour(" bgcolor=#%02x%02x%02x", colour);
     }
 
-    // 4, 5. Text colour and font.
-    Cy_XString style;
+    // 4, 5, 6. Class, font and text colour.
     bool strikeout = false;
-    if (!(m_exceptStyle & ev::kExceptFont)) {
-        const Cy_VGFontInfo font =
-            grid->GetCellFontInfo(&cell, recordRow, queryPivot, selectStyle, 0, &bandStyle, &cellStyle);
-        Cy_XString declarations;
-        declarations.Format(font.size < 0 ? "font-family:%s;font-size:%dpx;" : "font-family:%s;font-size:%dpt;",
-                            font.faceName.GetString(), std::abs(font.size));
-        style = EncodeXmlText(declarations);
-        if (font.style & Cy_VGFontInfo::kBold)
-            style += "font-weight:bold;";
-        if (font.style & Cy_VGFontInfo::kItalic)
-            style += "font-style:oblique;";
-        if (font.style & Cy_VGFontInfo::kUnderline)
-            style += "text-decoration:underline;text-underline-style:single;";
-        strikeout = (font.style & Cy_VGFontInfo::kStrikeout) != 0;
-        if (!(m_exceptStyle & ev::kExceptColor)) {
-            const Cy_Colorref colour =
-                grid->GetCellFgColor(&cell, recordRow, queryPivot, selectStyle, 0, &bandStyle, &cellStyle);
-            if (colour.GetValue() != 0)
-                style += Colour("color:#%02x%02x%02x", colour);
-        }
-    }
-
-    // 6. Border class.
+    const Cy_XString style = m_exceptStyle & ev::kExceptFont
+                                 ? Cy_XString()
+                                 : FontStyle(at, !(m_exceptStyle & ev::kExceptColor), strikeout);
     const int32_t suppress = cell.GetScalarValue(kSuppress);
     int32_t line = 0;
-    const char* className = "bsnn";
-    if (!isSubCell) {
-        const int top = (m_headerPart || firstRecord) && cell.GetRow() == 0 ? 1 : 0;
-        int bottom = 1;
-        auto lineBelow = [&] {
-            return grid->GetVSuppLine(&cell, Cy_XString(), recordRow, queryPivot, 0, kFullView);
-        };
-        className = kClassByEdges[bottom + 2 * top];
-        if (pivot < 0) {
-            if (grid->IsSuppress() && suppress > 0 && !noSuppress) {
-                line = lineBelow();
-                if (line && lastRecord != 1)
-                    bottom = 0;
-            }
-            className = kClassByEdges[bottom + 2 * top];
-        } else if (suppress > 0 && !noSuppress) {
-            line = lineBelow();
-            if (line && !merged && lastRecord != 1)
-                bottom = 0;
-            className = kClassByEdges[bottom + 2 * top];
-        } else if (suppress < 0 && !noSuppress) {
-            line = lineBelow();
-            const int32_t repeats = grid->GetVSuppText(&cell, Cy_XString(), recordRow, queryPivot, 0, kFullView);
-            className = kClassByPivotRun[(line ? 0 : 1) + 2 * (repeats ? 0 : 1)];
-        }
-    }
+    const ClassContext context{(m_headerPart || firstRecord) && cell.GetRow() == 0, lastRecord, merged,
+                               suppressRuns};
     out += " class=";
-    out += className;
+    out += isSubCell ? "bsnn" : BorderClass(at, suppress, pivot, context, line);
     out += " style=\"";
     out += style;
     out += "\"";
 
     // 7. Alignment.
-    out += alignment;
+    if (!(m_exceptStyle & ev::kExceptAlign))
+        out += AlignAttributes(at.Align());
 
-    // 8. Whether the value shows: a suppressed run shows it once.
-    bool show = true;
-    if (suppress > 0) {
-        const int32_t align = cell.GetEnumValue(kSuppressalign);
-        if (align & kSuppFirst) {
-            show = grid->GetVSuppText(&cell, Cy_XString(), recordRow, queryPivot, 0, kFullView) == 0;
-        } else if (align & kSuppLast) {
-            show = line == 0;
-        } else if (align & kSuppMiddle) {
-            grid->GetVSuppCache(&cell, text, recordRow, queryPivot, Cy_Rect(), kFullView);
-            const int32_t first = recordRow - grid->m_suppInfo.vIndex;
-            const int32_t count = grid->m_suppInfo.vLength;
-            show = recordRow == first + (count - 1) / 2;
-        }
-    }
-    const bool written = show || noSuppress || merged;
-
-    // 9, 10. Content by display type.
+    // 8, 9, 10. The value by display type.
+    const bool written = ShowsValue(at, suppress, line, text) || !suppressRuns || merged;
     Cy_RawCell* display = grid->GetDispCell(&cell, recordRow, queryPivot, 0);
     int32_t type = display ? display->GetEnumValue(kDisplaytype) : kDispNormal;
     if (type < 0 || type == kDispNormal)
         type = grid->GetDefDispType(&cell);
     const bool hasValue = written && !text.IsEmpty();
-    const Cy_XString shown = hasValue ? FixEncodedText(EncodeXmlText(text)) : Cy_XString();
     const bool struck = strikeout && hasValue && type != kDispImage;
-    const char* open = struck ? "><s>" : ">";
-    switch (type) {
-    case kDispNumber: {
-        if (hasValue) {
-            const Cy_XString mask = grid->GetCellMask(&cell, recordRow, queryPivot, 0);
-            if (!mask.IsEmpty()) {
-                const Cy_XString format = MaskToNumberFormat(mask, kDispNumber, 1);
-                if (!format.IsEmpty()) {
-                    out += " style=\"mso-number-format:'";
-                    out += format;
-                    out += "'\"";
-                }
-                out += " x:num";
-            } else {
-                out += PlainNumberFormat(text);
-            }
-        }
-        out += open;
-        out += shown;
-        break;
-    }
-    case kDispCombo:
-        if (hasValue)
-            out += " style=\"mso-number-format:'\\@';\" x:str";
-        out += open;
-        out += shown;
-        break;
-    case kDispImage:
+    if (type == kDispImage) {
         out += ">";
         if (hasValue)
             out += ImageContent(work, cell, parentCell, text, recordRow, queryPivot);
-        break;
-    default:
+    } else {
         if (hasValue)
-            out += text.GetLength() > kLongText ? " " : " style=\"mso-number-format:'\\@';\" x:str";
-        out += open;
-        out += shown;
-        break;
+            out += ValueAttributes(at, type, text);
+        out += struck ? "><s>" : ">";
+        if (hasValue)
+            out += FixEncodedText(EncodeXmlText(text));
     }
 
     // 11. Close.

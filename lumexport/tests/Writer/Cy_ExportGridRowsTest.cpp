@@ -188,4 +188,24 @@ TEST_F(ExportGridRows, ASummaryOnTopFollowsTheHead)
     EXPECT_EQ(ClassesByRow(walk.Rows(grid, {.merge = kNoSuppress}))[2][0], "btb");
 }
 
+TEST_F(ExportGridRows, AnAreaSelectionWritesItsCellsAlone)
+{
+    Cy_Grid* grid = Build({.records = 5, .selectType = "area"});
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->ChangeSelect(1, 1, 0, 0, 0, Cy_Grid::kNoRow), 1);
+    ASSERT_EQ(grid->ChangeSelect(2, 3, 0, 1, 0, Cy_Grid::kNoRow), 1);
+    Walk walk;
+    const auto rows = CellsByRow(walk.Rows(grid, {.select = 2}));
+    EXPECT_EQ(walk.work.areaSelect, 1);
+    EXPECT_EQ((std::vector<int32_t>{walk.work.firstRow, walk.work.lastRow}), (std::vector<int32_t>{1, 3}));
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 2u) << i;
+        EXPECT_NE(rows[i][1].find(">item&#32;" + std::to_string(i + 1) + "</td>"), std::string::npos) << rows[i][1];
+        // Every record of an area tops its cells.
+        EXPECT_NE(rows[i][0].find(" class=btb"), std::string::npos) << rows[i][0];
+    }
+    EXPECT_EQ(Cy_ExportWriterProbe::RecordsDone(*walk.exporter), 3);
+}
+
 }  // namespace
