@@ -15,6 +15,7 @@
 //                    LibreOffice opens by its content.
 //   what the server cannot write (.xls, a password): the save fails, the
 //                    export answers the driver's negative code, no file.
+//   a piece past the server's paste limit: refused whole, no file.
 //   "existopen"      on a file that is no workbook (no zip, a zip bomb,
 //                    malformed XML): the export fails and the file stays
 //                    byte for byte.
@@ -251,6 +252,17 @@ TEST_F(ExportEndToEnd, SavesTheServerCannotWriteFailAndWriteNothing)
         EXPECT_LT(Export({.type = kExcel, .file = file, .openMode = "noopen", .password = c.password}), 0);
         EXPECT_FALSE(fs::exists(file));
     }
+}
+
+// A record whose text makes its piece larger than the server takes in one
+// paste (8 MiB): the paste is refused whole, the export answers the
+// driver's negative code and saves no half sheet.
+TEST_F(ExportEndToEnd, APiecePastTheServersLimitFailsTheExportWhole)
+{
+    SetName(1, std::string(size_t(9) << 20, 'x').c_str());
+    const std::string file = Path("big.xlsx");
+    EXPECT_LT(Export({.type = kExcel, .file = file, .openMode = "noopen"}), 0);
+    EXPECT_FALSE(fs::exists(file));
 }
 
 // Files "existopen" cannot read as a workbook, made by the system Python's
