@@ -146,30 +146,26 @@ struct Cy_Grid::CellStyleQuery {
         return Either(Own<V>(prop, true), Sheet(prop, entry));
     }
 
-    // The normal branch: the own property of the row's parity, then the
-    // record's plain entry, or on odd rows its alternate one when set.
+    // The normal branch, as the painter chooses a row's look: on odd rows
+    // the alternate value where the cell, its record or the band sets one;
+    // otherwise (every even row, and odd rows without any alternate) the
+    // own property, the record's plain entry, then the band's (set or
+    // default; none without record).
     template <class V>
     Cy_ObjectPtrT<V> Normal(int prop, int prop2, Cy_GridStyleEntry<V> Cy_GridStyleInfo::*entry,
-                            Cy_GridStyleEntry<V> Cy_GridStyleInfo::*entry2) const
+                            Cy_GridStyleEntry<V> Cy_GridStyleInfo::*entry2, const Cy_GridStyleInfo* band) const
     {
-        if (Cy_ObjectPtrT<V> own = Own<V>(odd ? prop2 : prop, false))
-            return own;
-        if (odd)
+        if (odd) {
+            if (Cy_ObjectPtrT<V> own = Own<V>(prop2, false))
+                return own;
             if (Cy_ObjectPtrT<V> alternate = Sheet(prop2, entry2))
                 return alternate;
-        return Sheet(prop, entry);
-    }
-
-    // The band's entry for the row's parity: on odd rows the alternate one
-    // when set, else the plain one (set or default); none without record.
-    template <class V>
-    Cy_ObjectPtrT<V> Band(const Cy_GridStyleInfo* band, Cy_GridStyleEntry<V> Cy_GridStyleInfo::*entry,
-                          Cy_GridStyleEntry<V> Cy_GridStyleInfo::*entry2) const
-    {
-        if (odd)
             if (Cy_ObjectPtrT<V> alternate = SetSlot(band, entry2))
                 return alternate;
-        return SlotOf(band, entry);
+        }
+        if (Cy_ObjectPtrT<V> own = Own<V>(prop, false))
+            return own;
+        return Either(Sheet(prop, entry), SlotOf(band, entry));
     }
 };
 
@@ -184,9 +180,8 @@ Cy_Colorref Cy_Grid::GetCellBkColor(Cy_Cell* cell, int32_t row, int32_t pivot, i
         found = Either(query.Selected(kSelectbackground, &Cy_CellSelStyleInfo::background),
                        SlotOf(bandSelStyle, &Cy_GridStyleInfo::background));
     else
-        found = Either(
-            query.Normal(kBackground, kBackground2, &Cy_GridStyleInfo::background, &Cy_GridStyleInfo::background2),
-            query.Band(bandStyle, &Cy_GridStyleInfo::background, &Cy_GridStyleInfo::background2));
+        found = query.Normal(kBackground, kBackground2, &Cy_GridStyleInfo::background, &Cy_GridStyleInfo::background2,
+                             bandStyle);
     const Cy_Color* colour = found ? found->GetColor() : nullptr;
     if (!colour)
         return Cy_Colorref::FromValue(0);
@@ -206,9 +201,8 @@ Cy_Colorref Cy_Grid::GetCellGradationColor(Cy_Cell* cell, int32_t row, int32_t p
         found = Either(query.Selected(kSelectgradation, &Cy_CellSelStyleInfo::gradation),
                        SlotOf(bandSelStyle, &Cy_GridStyleInfo::gradation));
     else
-        found =
-            Either(query.Normal(kGradation, kGradation2, &Cy_GridStyleInfo::gradation, &Cy_GridStyleInfo::gradation2),
-                   query.Band(bandStyle, &Cy_GridStyleInfo::gradation, &Cy_GridStyleInfo::gradation2));
+        found = query.Normal(kGradation, kGradation2, &Cy_GridStyleInfo::gradation, &Cy_GridStyleInfo::gradation2,
+                             bandStyle);
     return found ? found->GetValueMiddleColor() : Cy_Colorref::FromValue(0);
 }
 
@@ -223,8 +217,7 @@ Cy_Colorref Cy_Grid::GetCellFgColor(Cy_Cell* cell, int32_t row, int32_t pivot, i
         found = Either(query.Selected(kSelectcolor, &Cy_CellSelStyleInfo::color),
                        SlotOf(bandSelStyle, &Cy_GridStyleInfo::color));
     else
-        found = Either(query.Normal(kColor, kColor2, &Cy_GridStyleInfo::color, &Cy_GridStyleInfo::color2),
-                       query.Band(bandStyle, &Cy_GridStyleInfo::color, &Cy_GridStyleInfo::color2));
+        found = query.Normal(kColor, kColor2, &Cy_GridStyleInfo::color, &Cy_GridStyleInfo::color2, bandStyle);
     return found ? found->GetColorref() : Cy_Colorref::FromValue(0);
 }
 

@@ -142,6 +142,19 @@ TEST(CyGridCellStyleValues, BackgroundByParitySourceAndSelection)
     }
     EXPECT_EQ(f.grid->GetCellBkColor(nullptr, 0, 0, 0, 1, &f.band, &f.selection).GetValue(), 0u);
 
+    // Where neither the cell nor the band sets background2, an odd row
+    // looks as the even ones, as the grid paints it: the cell's own, else
+    // the band's; color2 likewise.
+    Cy_GridStyleInfo plain;
+    plain.background.value = f.band.background.value;
+    plain.color.value = f.band.color.value;
+    for (int32_t row : {0, 1, 3}) {
+        EXPECT_EQ(f.grid->GetCellBkColor(f.Cell(1), row, 0, 0, 1, &plain, nullptr).GetValue(), kRed) << row;
+        EXPECT_EQ(f.grid->GetCellBkColor(f.Cell(0), row, 0, 0, 1, &plain, nullptr).GetValue(), kBlue) << row;
+        EXPECT_EQ(f.grid->GetCellFgColor(f.Cell(0), row, 0, 0, 1, &plain, nullptr).GetValue(), kBlue) << row;
+    }
+    EXPECT_EQ(f.grid->GetCellBkColor(f.Cell(1), 1, 0, 0, 1, nullptr, nullptr).GetValue(), kRed);
+
     // "@gradation": the gradation's middle colour.
     const Cy_Colorref middle = Value<Cy_Gradations>("linear 0,0 #ff0000 100,0 #0000ff")->GetValueMiddleColor();
     EXPECT_NE(middle.GetValue(), kRed);

@@ -106,6 +106,12 @@ std::optional<T> Invocation::Convert(const VARIANT& value, VARTYPE type)
     return out;
 }
 
+// Other files of the server convert through the template too: where the
+// optimiser inlines every use here, only these keep its code in the library.
+template std::optional<int32_t> Invocation::Convert<int32_t>(const VARIANT&, VARTYPE);
+template std::optional<double> Invocation::Convert<double>(const VARIANT&, VARTYPE);
+template std::optional<std::u16string> Invocation::Convert<std::u16string>(const VARIANT&, VARTYPE);
+
 std::optional<int32_t> Invocation::Int(size_t index) const
 {
     return Has(index) ? Convert<int32_t>(m_args[index], VT_I4) : std::nullopt;
