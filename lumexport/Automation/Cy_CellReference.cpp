@@ -74,3 +74,15 @@ int32_t Cy_ExcelAutomation::ParseCellReference(const char* text, int32_t& row, i
     row = int32_t(number > 0 ? number - 1 : 0);
     return *p == '\0' ? 1 : 0;
 }
+
+int32_t Cy_ExcelAutomation::ParseStartCell(const Cy_XString& text, int32_t& row, int32_t& column)
+{
+    row = column = 0;
+    if (text.IsEmpty())
+        return 1;
+    if (!ParseCellReference(text.GetString(), row, column) || row >= kSheetRows || column >= kSheetColumns) {
+        row = column = 0;
+        return 0;
+    }
+    return 1;
+}

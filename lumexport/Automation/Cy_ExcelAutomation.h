@@ -116,6 +116,13 @@ public:
     // of an A1 text (1 when the whole text was read, else 0).
     static Cy_XString CellReference(int32_t row, int32_t column);
     static int32_t ParseCellReference(const char* text, int32_t& row, int32_t& column);
+    // The start cell of an export range (the text after its "!"): 1 with
+    // the 0-based row and column, A1 for an empty text; 0 when the text is
+    // not one whole cell reference inside a worksheet (A1 to XFD1048576),
+    // which an export refuses rather than write elsewhere or without end.
+    static int32_t ParseStartCell(const Cy_XString& text, int32_t& row, int32_t& column);
+    static constexpr int32_t kSheetRows = 1048576;
+    static constexpr int32_t kSheetColumns = 16384;
 
     bool IsStarted() const { return m_started != 0; }
     // The application object while the driver holds it, for reading its

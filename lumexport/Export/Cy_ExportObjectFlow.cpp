@@ -205,6 +205,12 @@ int32_t Cy_ExportObjectAsync::PrepareExport()
                 m_sheetName = item->GetRange().Left(bang);
                 sheetNamed = true;
             }
+            // An item whose start cell is no cell of a worksheet fails the
+            // export before anything is opened or written.
+            int32_t row = 0, column = 0;
+            const Cy_XString cell = bang >= 0 ? item->GetRange().Mid(bang + 1) : item->GetRange();
+            if (!Cy_ExcelAutomation::ParseStartCell(cell, row, column))
+                return 0;
             (void)item->Resolve(0);
             m_recordTotal += item->GetRecordCount();
         }

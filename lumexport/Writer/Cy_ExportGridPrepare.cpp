@@ -155,12 +155,10 @@ int32_t Cy_ExportObjectAsync::PrepareGridWork(Cy_ExportGridWork& work)
         work.sheetName = m_pageName;
         work.cellText = work.range;
     }
-    work.startRow = work.startColumn = 0;
+    // A start cell that is no cell of a worksheet writes nothing.
+    if (!Cy_ExcelAutomation::ParseStartCell(work.cellText, work.startRow, work.startColumn))
+        return 0;
     if (!work.cellText.IsEmpty()) {
-        int32_t row = 0, column = 0;
-        (void)Cy_ExcelAutomation::ParseCellReference(work.cellText.GetString(), row, column);
-        work.startRow = std::max(row, 0);
-        work.startColumn = std::max(column, 0);
         if (Cy_ExcelAutomation* driver = m_driver.get(); driver && m_useAutomation)
             (void)driver->SelectCell(work.startRow, work.startColumn);
     }

@@ -545,6 +545,35 @@ TEST_F(ExportObjectTest, WorkbookExports)
     }
 }
 
+// A start cell that is no cell of a worksheet (unreadable, past the last
+// row or column, a sheet name without its "!") fails the export on either
+// road before anything is opened: no file, no workbook.
+TEST_F(ExportObjectTest, RangesThatNameNoCellWriteNothing)
+{
+    ASSERT_NE(Build({.records = 4}), nullptr);
+    for (const char* range : {"Report!A0B", "Report!ZZZZ99999999", "Report!A1048577", "Report!XFE1", "Sheet1"}) {
+        SCOPED_TRACE(range);
+        NewExporter();
+        Set("exporttype", Cy_Variant(int32_t(V::kTypeHancel)));
+        Set("exportfilename", Str("report.cell"));
+        Set("exportsavemode", Str("save"));
+        ASSERT_EQ(AddGrid(range), 0);
+        EXPECT_EQ(Run("exportData").ToInt32(), 0);
+        EXPECT_FALSE(fs::exists(Docs() + "/report.cell"));
+
+        NewExporter();
+        Set("exporttype", Cy_Variant(int32_t(V::kTypeExcel)));
+        ASSERT_EQ(AddGrid(range), 0);
+        EXPECT_EQ(Run("exportData").ToInt32(), 0);
+        EXPECT_FALSE(exporter->Driver()->IsStarted());
+    }
+    // Cells near the last of a worksheet are still cells.
+    NewExporter();
+    Set("exporttype", Cy_Variant(int32_t(V::kTypeExcel)));
+    ASSERT_EQ(AddGrid("Report!XFA1048000"), 0);
+    EXPECT_EQ(Run("exportData").ToInt32(), 4);
+}
+
 // "existopen" keeps a file the application cannot read; "noactive"
 // closes the workbook and frees the driver, and the next export makes a
 // new one.

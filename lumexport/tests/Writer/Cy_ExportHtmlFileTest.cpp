@@ -90,7 +90,7 @@ TEST_F(ExportHtmlFile, AGridLargerThanAPieceHoldsOneHeadAndOneTail)
     BindRecords(grid, kRecords);
     const fs::path file = folder / "report.html";
     auto exporter = FileExporter(file);
-    auto item = GridItem(grid, "Q3 <draft>");
+    auto item = GridItem(grid, "Q3");
     EXPECT_EQ(exporter->ExportGridToFile(item.Get()), kRecords);
     EXPECT_EQ(grid->m_wPaintStatus.current, Cy_Grid::kPainted);
     EXPECT_EQ(grid->m_wPaintStatus.previous, Cy_Grid::kPainting);
