@@ -130,8 +130,10 @@ struct _OBJECTPROPINFO {
     uint32_t flags;
     const char* typeName;
     int32_t typeCode;
-    // The enumeration (Cy_EnumInfo) or unit (Cy_UnitInfo) table of the
-    // property's values, or null; only rows built at run time carry one.
+    // The keyword or unit table of the property's values, or null. A row
+    // whose typeName is "Enum" carries a keyword table of the style system
+    // (style sheets parse the property's values through it), no other; the
+    // row builders of the libraries above see to that.
     const void* valueTable;
     const char* defaultText;
     int32_t reserved14;

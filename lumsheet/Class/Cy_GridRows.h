@@ -10,7 +10,7 @@
 // (Setter may be nullptr); marker is -1 on the rows that carry it.
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO CyGridPropRow(const char* name, uint32_t flags, int32_t editType, const char* styleType,
-                                          const void* table, const char* defaultText, const char* help,
+                                          CyRowValueTable table, const char* defaultText, const char* help,
                                           int32_t group, int32_t level, int32_t marker = 0)
 {
     _MAP_OBJPROP_INFO row = CyImportedPropRow<Getter, Setter>(name, table,

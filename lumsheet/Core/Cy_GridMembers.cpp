@@ -22,7 +22,7 @@ using G = Cy_Grid;
 
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO GridRow(const char* name, uint32_t flags, int32_t editType, const char* styleType,
-                                    const void* table, const char* defaultText, const char* help, int32_t group,
+                                    CyRowValueTable table, const char* defaultText, const char* help, int32_t group,
                                     int32_t level)
 {
     return CyGridPropRow<Getter, Setter>(name, flags, editType, styleType, table, defaultText, help, group, level, -1);

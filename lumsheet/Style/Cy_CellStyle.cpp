@@ -47,8 +47,6 @@ namespace {
 // without having one made.
 constexpr uint8_t kProbeTag = 0x42;
 
-const Cy_StyleEnumInfo kView_ProgressBarDirection(g_Enum_ProgressBarDirection);
-
 // Where GetCellStyle puts an attribute.
 enum class Place : uint8_t { kNone, kNormal, kSelection, kControl };
 
@@ -140,7 +138,7 @@ const StyleAttr kStyleAttrs[] = {
     CY_ATTR(kControlimage, Cy_Picture, "Picture", nullptr, "ctrlimage", kControl, 6),
     CY_ATTR(kCheckboxsize, Cy_Scalar, "Scalar", nullptr, "checkboxsize", kControl, 7),
     CY_ATTR(kButtonimagealign, Cy_ImageTextAlign, "ImageTextAlign", nullptr, "buttonimagealign", kControl, 8),
-    CY_ATTR(kBardirection, Cy_Enum, "Enum", &kView_ProgressBarDirection, "bardirection", kControl, 9),
+    CY_ATTR(kBardirection, Cy_Enum, "Enum", &g_Enum_ProgressBarDirection.style, "bardirection", kControl, 9),
     CY_ATTR(kBarcolor, Cy_Color, "Color", nullptr, "barcolor", kControl, 10),
     CY_ATTR(kBargradation, Cy_Gradations, "Gradations", nullptr, "bargradation", kControl, 11),
     CY_ATTR(kControlbuttonsize, Cy_Scalar, "Scalar", nullptr, "ctrlbuttonsize", kControl, 12),

@@ -22,6 +22,7 @@
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_VariantOps.h"
@@ -53,19 +54,19 @@
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Calendar, Cy_ContainerComponent, 0, 1)
 
 // The calendar's "type" (default "normal").
-Cy_EnumInfo g_Enum_CalendarType(3, "normal", 0, 0, "monthonly", 1, 0, "spin", 2, 0);
+Cy_StyledEnumInfo g_Enum_CalendarType(3, "normal", 0, 0, "monthonly", 1, 0, "spin", 2, 0);
 
 namespace {
 
 using namespace cy_widget_style_rows;
 
 // Where the calendar's popup opens ("popuptype", default "normal").
-Cy_EnumInfo g_Enum_PopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
+Cy_StyledEnumInfo g_Enum_PopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
 const Cy_StyleEnumInfo g_popupTypeStyle{{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}};
 // The two keyword sets that only the design tools read.
-Cy_EnumInfo g_calendarImeMode(9, "none", 0, 0, "alpha", 1, 0, "alpha,full", 2, 0, "hangul", 3, 0, "hangul,full", 4,
-                              0, "katakana", 5, 0, "katakana,full", 6, 0, "hiragana", 7, 0, "direct", 8, 0);
-Cy_EnumInfo g_calendarUseIme(4, "none", 0, 0, "global", 1, 0, "local", 2, 0, "local,keep", 3, 0);
+Cy_StyledEnumInfo g_calendarImeMode(9, "none", 0, 0, "alpha", 1, 0, "alpha,full", 2, 0, "hangul", 3, 0, "hangul,full",
+                                    4, 0, "katakana", 5, 0, "katakana,full", 6, 0, "hiragana", 7, 0, "direct", 8, 0);
+Cy_StyledEnumInfo g_calendarUseIme(4, "none", 0, 0, "global", 1, 0, "local", 2, 0, "local,keep", 3, 0);
 
 constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeValue = 5, kCodeColor = 9,
                   kCodeKeyword = 21, kCodeKeywordSet = 35, kCodeColumn = 38, kCodeScalar2 = 41,
@@ -159,7 +160,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Calendar>::properties[70] = {
     CY_ACCESSOR_ROW(Row, Cy_Calendar, editformat, 0, kCodeText, "", "yyyy-MM-dd", kCategoryBehaviour,
                     "Edit Format Property", 1, nullptr),
     CY_ACCESSOR_ROW(Row, Cy_Calendar, locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property",
-                    1, &g_Enum_LocaleCode),
+                    1, &g_Enum_LocaleCodeStyle),
     CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, daysize, kCodeScalar2, "Scalar2", "26.0 26.0", "Day Size Property",
                     1, &g_Unit_Size),
     CY_ACCESSOR_ROW(StylePropertyRow, Cy_Calendar, daycolor, kCodeColor, "Color", "", "Day Color Property", 1,

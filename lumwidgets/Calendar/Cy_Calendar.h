@@ -21,6 +21,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -42,7 +43,7 @@ class Cy_PopupComponent;
 class Cy_TextChangeEventInfo;
 
 // The calendar's "type" (default "normal").
-extern Cy_EnumInfo g_Enum_CalendarType;
+extern Cy_StyledEnumInfo g_Enum_CalendarType;
 
 class Cy_Calendar : public Cy_ContainerComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_Calendar, Cy_ClassObject)

@@ -7,6 +7,7 @@
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/object/Cy_ScriptRows.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -26,7 +27,7 @@ constexpr int32_t kEventType = 37;
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
                                 const char* defaultText, int32_t category, const char* help, int32_t support,
-                                const void* values = nullptr)
+                                CyRowValueTable values = nullptr)
 {
     _MAP_OBJPROP_INFO row{};
     if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
@@ -36,7 +37,7 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCo
     row.info.designFlag = support;
     row.info.typeCode = typeCode;
     row.info.typeName = typeName;
-    row.info.valueTable = values;
+    row.info.valueTable = values.For(typeName);
     return row;
 }
 
@@ -48,7 +49,7 @@ struct OwnerRows {
     template <auto Getter, auto Setter = nullptr>
     static constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
                                            const char* defaultText, int32_t category, const char* help,
-                                           int32_t support, const void* values = nullptr, int32_t propertyId = -1)
+                                           int32_t support, CyRowValueTable values = nullptr, int32_t propertyId = -1)
     {
         _MAP_OBJPROP_INFO row{};
         if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)
@@ -59,7 +60,7 @@ struct OwnerRows {
         row.info.designFlag = support;
         row.info.typeCode = typeCode;
         row.info.typeName = typeName;
-        row.info.valueTable = values;
+        row.info.valueTable = values.For(typeName);
         return row;
     }
 };
@@ -68,7 +69,7 @@ struct OwnerRows {
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO StylePropertyRow(const char* name, int32_t typeCode, const char* typeName,
                                              const char* defaultText, const char* help, int32_t support,
-                                             const void* values = nullptr)
+                                             CyRowValueTable values = nullptr)
 {
     return Row<Getter, Setter>(name, kStyleRow, typeCode, typeName, defaultText, kCategoryStyle, help, support,
                                values);

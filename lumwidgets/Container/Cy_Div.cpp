@@ -5,6 +5,7 @@
 #include "lumwidgets/Container/Cy_Div.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
@@ -39,7 +40,7 @@ namespace {
 
 // How the div hands its style to its children ("applystyletype", default
 // "cascade,keep"); "cascade,keep" is one keyword. Its row comes with the property.
-Cy_EnumInfo g_Enum_ApplyStyleType(4, "keep", 1, 0, "apply", 4, 0, "cascade", 5, 0, "cascade,keep", 3, 0);
+Cy_StyledEnumInfo g_Enum_ApplyStyleType(4, "keep", 1, 0, "apply", 4, 0, "cascade", 5, 0, "cascade,keep", 3, 0);
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyMethodRow<&Cy_Div::method_reload>("reload", "reload()", 0, 0, 1, 0x0),

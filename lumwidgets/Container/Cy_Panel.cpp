@@ -10,6 +10,7 @@
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -32,7 +33,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Panel, Cy_Component, 0, 1)
 
 namespace {
 
-Cy_EnumInfo g_Enum_PanelLayout(3, "absolute", 0, 0, "vertical", 1, 0, "horizontal", 2, 0);
+Cy_StyledEnumInfo g_Enum_PanelLayout(3, "absolute", 0, 0, "vertical", 1, 0, "horizontal", 2, 0);
 
 using cy_widget_style_rows::Row;
 constexpr int32_t kGroupState = 1;

@@ -6,11 +6,12 @@
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/value/Cy_Variant.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_PanelItem, Cy_ContentsItem_Interface, 1, 0)
 
-Cy_EnumInfo g_Enum_PanelAnchor(5, "none", 0, 0, "left", 1, 0, "top", 2, 0, "right", 3, 0, "bottom", 4, 0);
+Cy_StyledEnumInfo g_Enum_PanelAnchor(5, "none", 0, 0, "left", 1, 0, "top", 2, 0, "right", 3, 0, "bottom", 4, 0);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/Component/Cy_ContentsItem_Interface.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -15,7 +16,7 @@
 class Cy_EnumInfo;
 
 // The edges an item's component may follow ("anchor").
-extern Cy_EnumInfo g_Enum_PanelAnchor;
+extern Cy_StyledEnumInfo g_Enum_PanelAnchor;
 
 class Cy_PanelItem : public Cy_ContentsItem_Interface {
     CY_DECLARE_WIDGET_CLASS(Cy_PanelItem, Cy_ClassObjectBase)

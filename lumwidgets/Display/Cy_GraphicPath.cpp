@@ -34,7 +34,7 @@ constexpr int kBevel = 2, kFlat = 0;
 
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO OwnRow(const char* name, int32_t typeCode, const char* typeName, const char* defaultText,
-                                   const char* help, const void* values = nullptr)
+                                   const char* help, CyRowValueTable values = nullptr)
 {
     return Row<Getter, Setter>(name, kOwnRow, typeCode, typeName, defaultText, kCategoryStyle, help, 0, values);
 }

@@ -6,6 +6,7 @@
 // OnPushStateChange still applies the transitions the other display
 // controls apply, for a caller that drives it.
 #include "lumwidgets/Display/Cy_GroupBox.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
@@ -30,10 +31,10 @@
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_GroupBox, Cy_Component, 0, 1)
 
-Cy_EnumInfo g_Enum_TitleView(3, "horizontal", 0, 0, "vertical", 1, 0, "line", 2, 0);
-Cy_EnumInfo g_Enum_TitleAlign(12, "topleft", 0, 0, "topcenter", 16, 0, "topright", 32, 0, "bottomleft", 1, 0,
-                              "bottomcenter", 17, 0, "bottomright", 33, 0, "lefttop", 2, 0, "leftcenter", 18, 0,
-                              "leftbottom", 34, 0, "righttop", 4, 0, "rightcenter", 20, 0, "rightbottom", 36, 0);
+Cy_StyledEnumInfo g_Enum_TitleView(3, "horizontal", 0, 0, "vertical", 1, 0, "line", 2, 0);
+Cy_StyledEnumInfo g_Enum_TitleAlign(12, "topleft", 0, 0, "topcenter", 16, 0, "topright", 32, 0, "bottomleft", 1, 0,
+                                    "bottomcenter", 17, 0, "bottomright", 33, 0, "lefttop", 2, 0, "leftcenter", 18, 0,
+                                    "leftbottom", 34, 0, "righttop", 4, 0, "rightcenter", 20, 0, "rightbottom", 36, 0);
 
 namespace {
 

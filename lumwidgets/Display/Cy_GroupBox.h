@@ -19,6 +19,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
@@ -45,10 +46,10 @@ class Cy_WinMsgEventInfo;
 
 // How the title is written on the left and right sides: "horizontal",
 // "vertical" (rotated) or "line" (one character per line).
-extern Cy_EnumInfo g_Enum_TitleView;
+extern Cy_StyledEnumInfo g_Enum_TitleView;
 // Where the title sits: a side code (0 top, 1 bottom, 2 left, 4 right) plus
 // a place along that side (0 start, 16 centre, 32 end).
-extern Cy_EnumInfo g_Enum_TitleAlign;
+extern Cy_StyledEnumInfo g_Enum_TitleAlign;
 
 class Cy_GroupBox : public Cy_Component {
     CY_DECLARE_WIDGET_CLASS(Cy_GroupBox, Cy_ClassObject)

@@ -3,6 +3,7 @@
 // loading an image from a local file. Input and the state machines are in
 // Cy_ImageViewerInput.cpp, painting in Cy_ImageViewerPaint.cpp.
 #include "lumwidgets/Display/Cy_ImageViewer.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 
 #include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/Common/Cy_WidgetCanvas.h"
@@ -26,7 +27,7 @@
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ImageViewer, Cy_Component, 0, 1)
 
-Cy_EnumInfo g_Enum_ImageStretch(3, "none", 0, 0, "fit", 1, 0, "fixaspectratio", 2, 0);
+Cy_StyledEnumInfo g_Enum_ImageStretch(3, "none", 0, 0, "fit", 1, 0, "fixaspectratio", 2, 0);
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr uint32_t kReadOnlyRow = 0x60;
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
                                      const char* defaultText, const char* help, int32_t support = 1,
-                                     const void* values = nullptr)
+                                     CyRowValueTable values = nullptr)
 {
     return Row<Getter, Setter>(name, flags, typeCode, typeName, defaultText, kCategoryText, help, support, values);
 }

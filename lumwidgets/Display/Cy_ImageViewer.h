@@ -19,6 +19,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Animation/Cy_AnimationGIF.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -37,7 +38,7 @@ class Cy_Variant;
 class Cy_WinMsgEventInfo;
 
 // How the image meets the area: "none" 0, "fit" 1, "fixaspectratio" 2.
-extern Cy_EnumInfo g_Enum_ImageStretch;
+extern Cy_StyledEnumInfo g_Enum_ImageStretch;
 
 class Cy_ImageViewer : public Cy_Component, public Cy_PushHoverStates {
     CY_DECLARE_WIDGET_CLASS(Cy_ImageViewer, Cy_ClassObject)

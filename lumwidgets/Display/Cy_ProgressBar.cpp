@@ -28,14 +28,15 @@
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ProgressBar, Cy_Component, 0, 1)
 
-Cy_EnumInfo g_Enum_ProgressBarType(2, "normal", 0, 0, "image", 1, 0);
-Cy_EnumInfo g_Enum_ProgressBarDirection(2, "forward", 0, 0, "backward", 1, 0);
+Cy_StyledEnumInfo g_Enum_ProgressBarType(2, "normal", 0, 0, "image", 1, 0);
+Cy_StyledEnumInfo g_Enum_ProgressBarDirection(2, "forward", 0, 0, "backward", 1, 0);
 
 namespace {
 
 using cy_widget_style_rows::EventRow;
 
-// The exported tables' keywords as the style values read them.
+// The exported tables' keywords as the bar's own style values read them:
+// exactly as written.
 const Cy_StyleEnumInfo kBarTypeKeywords{{"normal", 0, 0}, {"image", 1, 0}};
 const Cy_StyleEnumInfo kDirectionKeywords{{"forward", 0, 0}, {"backward", 1, 0}};
 

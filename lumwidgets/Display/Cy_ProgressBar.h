@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumwidgets/Display/Cy_PushHoverStates.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
@@ -36,9 +37,10 @@ class Cy_Variant;
 class Cy_WinMsgEventInfo;
 
 // How the bar is drawn: filled ("normal") or with its image ("image").
-extern Cy_EnumInfo g_Enum_ProgressBarType;
+// Style sheets set both through the tables' style views.
+extern Cy_StyledEnumInfo g_Enum_ProgressBarType;
 // Which way the bar grows: "forward" or "backward".
-extern Cy_EnumInfo g_Enum_ProgressBarDirection;
+extern Cy_StyledEnumInfo g_Enum_ProgressBarDirection;
 
 class Cy_ProgressBar : public Cy_Component, public Cy_PushHoverStates {
     CY_DECLARE_WIDGET_CLASS(Cy_ProgressBar, Cy_ClassObject)

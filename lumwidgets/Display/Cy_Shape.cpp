@@ -2,6 +2,7 @@
 // construction and the accessors of its values and style holders. Input is
 // in Cy_ShapeInput.cpp, painting in Cy_ShapePaint.cpp.
 #include "lumwidgets/Display/Cy_Shape.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 
 #include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
@@ -25,7 +26,7 @@ Cy_EnumInfo g_Enum_ShapeType(7, "line", 16, 0, "triangle", 257, 0, "rectangle", 
                              "ellipse", 260, 0, "pie", 261, 0, "custom", 4096, 1);
 Cy_EnumInfo g_Enum_ShapeLineType(4, "horizontal", 16, 0, "vertical", 17, 0, "descent", 18, 0, "ascent", 19, 0);
 Cy_EnumInfo g_Enum_ShapeTriangleType(4, "top", 0, 0, "left", 1, 0, "right", 2, 0, "bottom", 3, 0);
-Cy_EnumInfo g_Enum_ShapeBound(3, "clip", 0, 0, "noclip", 1, 0, "inside", 2, 1);
+Cy_StyledEnumInfo g_Enum_ShapeBound(3, "clip", 0, 0, "noclip", 1, 0, "inside", 2, 1);
 
 namespace {
 
@@ -38,7 +39,7 @@ const Cy_StyleEnumInfo kBoundKeywords{{"clip", 0, 0}, {"noclip", 1, 0}, {"inside
 
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, int32_t typeCode, const char* defaultText, const char* help,
-                                     const void* values = nullptr)
+                                     CyRowValueTable values = nullptr)
 {
     return Row<Getter, Setter>(name, kValueRow, typeCode, "", defaultText, kCategoryText, help, 0, values);
 }

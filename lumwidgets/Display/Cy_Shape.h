@@ -11,6 +11,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
@@ -35,7 +36,7 @@ class Cy_WinMsgEventInfo;
 extern Cy_EnumInfo g_Enum_ShapeType;
 extern Cy_EnumInfo g_Enum_ShapeLineType;
 extern Cy_EnumInfo g_Enum_ShapeTriangleType;
-extern Cy_EnumInfo g_Enum_ShapeBound;
+extern Cy_StyledEnumInfo g_Enum_ShapeBound;
 
 class Cy_Shape : public Cy_Component, public Cy_PushHoverStates {
     CY_DECLARE_WIDGET_CLASS(Cy_Shape, Cy_ClassObject)

@@ -39,14 +39,14 @@ constexpr int32_t kMissingArgument = static_cast<int32_t>(0x8500012b);
 
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO StyleRow(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
-                                     const char* defaultText, const char* help, const void* values = nullptr)
+                                     const char* defaultText, const char* help, CyRowValueTable values = nullptr)
 {
     return Row<Getter, Setter>(name, flags, typeCode, typeName, defaultText, kCategoryStyle, help, 0, values);
 }
 
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO ValueRow(const char* name, int32_t typeCode, const char* defaultText, int32_t category,
-                                     const char* help, const void* values = nullptr)
+                                     const char* help, CyRowValueTable values = nullptr)
 {
     return Row<Getter, Setter>(name, 0, typeCode, "", defaultText, category, help, 0, values);
 }

@@ -13,6 +13,7 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 
@@ -90,7 +91,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_MaskEdit>::properties[41] = {
     CY_ACCESSOR_ROW(Row, Cy_Edit, acceptsenter, kToolFlag2000 | kToolFlag80, kCodeBoolean, "", "false", kCategoryState,
                     "AcceptsEnter Property", 1, nullptr),
     CY_ACCESSOR_ROW(Row, Cy_MaskEdit, locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property",
-                    1, &g_Enum_LocaleCode),
+                    1, &g_Enum_LocaleCodeStyle),
     CY_ACCESSOR_ROW(Row, Cy_Edit, useinputpanel, 0, kCodeBoolean, "", "true", kCategoryBehaviour,
                     "Software-based Input Panel Property", 1, nullptr),
     CY_ACCESSOR_ROW(StylePropertyRow, Cy_Edit, caretcolor, kCodeColor, "Color", "#00000080", "CaretColor Property", 1,

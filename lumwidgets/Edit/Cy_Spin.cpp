@@ -12,6 +12,7 @@
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
@@ -34,11 +35,11 @@ namespace {
 using namespace cy_widget_style_rows;
 
 // The keywords of "buttonalign".
-Cy_EnumInfo g_spinButtonAlign(2, "left", 0, 0, "right", 1, 0);
+Cy_StyledEnumInfo g_spinButtonAlign(2, "left", 0, 0, "right", 1, 0);
 // The same as the style value's table.
 const Cy_StyleEnumInfo g_spinButtonAlignStyle{{"left", 0, 0}, {"right", 1, 0}};
 // The keywords of "type".
-Cy_EnumInfo g_spinType(3, "normal", 0, 0, "spinonly", 1, 0, "noneditable", 2, 0);
+Cy_StyledEnumInfo g_spinType(3, "normal", 0, 0, "spinonly", 1, 0, "noneditable", 2, 0);
 
 constexpr int32_t kCodeInteger = 0, kCodeText = 1, kCodeBoolean = 2, kCodeNumber = 3, kCodeColor = 9,
                   kCodeKeyword = 21, kCodeKeywordSet = 35, kCodeObject = 100;
@@ -92,7 +93,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_Spin>::properties[41] = {
     CY_ACCESSOR_ROW(StylePropertyRow, Cy_Spin, buttonsize, kCodeInteger, "Scalar", "-1", "buttonsize Property", 1,
                     nullptr),
     CY_ACCESSOR_ROW(Row, Cy_Spin, locale, 0x100, kCodeKeyword, "Enum", "", kCategoryBehaviour, "Locale Property", 1,
-                    &g_Enum_LocaleCode),
+                    &g_Enum_LocaleCodeStyle),
     CY_ACCESSOR_ROW(StylePropertyRow, Cy_Spin, editcaretcolor, kCodeColor, "Color", "#00000080",
                     "Edit Caret Color Property", 1, nullptr),
     EventRow<&Cy_Spin::oneditclick, "oneditclick">("oneditclick(obj:Object,e:lumetra.EditClickEventInfo)"),

@@ -35,7 +35,7 @@ constexpr int32_t kFileEventType = 0x25;
 
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO Prop(const char* name, int32_t typeCode, const char* typeName, const char* defaultText,
-                                 uint32_t flags, int32_t category, int32_t support, const void* values = nullptr)
+                                 uint32_t flags, int32_t category, int32_t support, CyRowValueTable values = nullptr)
 {
     _MAP_OBJPROP_INFO row = Row<Getter, Setter>(name, flags, typeCode, typeName, defaultText, category, "", support,
                                                 values);
@@ -44,7 +44,7 @@ constexpr _MAP_OBJPROP_INFO Prop(const char* name, int32_t typeCode, const char*
 
 // A row that carries design data only.
 constexpr _MAP_OBJPROP_INFO Design(const char* name, int32_t typeCode, const char* typeName, const char* defaultText,
-                                   uint32_t flags, int32_t category, int32_t support, const void* values = nullptr)
+                                   uint32_t flags, int32_t category, int32_t support, CyRowValueTable values = nullptr)
 {
     _MAP_OBJPROP_INFO row = CyImportedPropRow(name, values,
                                               {.defaultText = defaultText, .flags = flags, .category = category,

@@ -20,6 +20,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_TouchScrollManager.h"
@@ -610,10 +611,10 @@ constexpr int32_t kEventCategory = 6;
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO NcRow(const char* name, int32_t typeCode, uint32_t flags, int32_t level, int32_t category,
                         const char* help, const char* defaultText = "", const char* editor = "",
-                        const void* table = nullptr)
+                        CyRowValueTable table = nullptr)
 {
     return CyDescribed(CyPropRow<Getter, Setter>(name, -1, flags, help, defaultText, category),
-                       {.level = level, .typeCode = typeCode, .editor = editor, .values = table});
+                       {.level = level, .typeCode = typeCode, .editor = editor, .values = table.For(editor)});
 }
 
 }  // namespace

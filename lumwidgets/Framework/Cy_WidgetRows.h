@@ -94,7 +94,7 @@ constexpr CY_PROP_SETTER SetterOf()
 // its getter and setter (either may be nullptr, the row's own that comes
 // later) and its keyword or unit table (or null).
 template <auto Getter = nullptr, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO CyImportedPropRow(const char* name, const void* values = nullptr,
+constexpr _MAP_OBJPROP_INFO CyImportedPropRow(const char* name, CyRowValueTable values = nullptr,
                                               const CyRowLook& look = {})
 {
     _MAP_OBJPROP_INFO row{};
@@ -107,7 +107,7 @@ constexpr _MAP_OBJPROP_INFO CyImportedPropRow(const char* name, const void* valu
     row.info.flags = look.flags;
     row.info.typeName = look.editor;
     row.info.typeCode = look.typeCode;
-    row.info.valueTable = values;
+    row.info.valueTable = values.For(look.editor);
     row.info.defaultText = look.defaultText;
     row.info.helpText = look.help;
     row.info.category = look.category;
@@ -116,7 +116,7 @@ constexpr _MAP_OBJPROP_INFO CyImportedPropRow(const char* name, const void* valu
 
 // A property of the class's own over a keyword or unit table; its
 // accessors come with the class's behaviour.
-constexpr _MAP_OBJPROP_INFO CyOwnPropRow(const char* name, const void* values, const CyRowLook& look = {})
+constexpr _MAP_OBJPROP_INFO CyOwnPropRow(const char* name, CyRowValueTable values, const CyRowLook& look = {})
 {
     return CyImportedPropRow(name, values, look);
 }
@@ -168,7 +168,7 @@ constexpr _MAP_OBJPROP_INFO CyConstantRow(const char* name)
 namespace cy_widget_rows {
 
 template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO ComponentRow(const char* name, CyRowLook look, const void* values = nullptr)
+constexpr _MAP_OBJPROP_INFO ComponentRow(const char* name, CyRowLook look, CyRowValueTable values = nullptr)
 {
     if constexpr (std::is_null_pointer_v<decltype(Setter)>)
         look.flags |= CY_PROPFLAG_READONLY;

@@ -78,7 +78,7 @@ constexpr uint32_t kBindableStyleRow = 0xe;
 
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int32_t typeCode, const char* defaultText,
-                                int32_t category, const char* help, const void* values = nullptr,
+                                int32_t category, const char* help, CyRowValueTable values = nullptr,
                                 const char* typeName = "", int32_t support = 1)
 {
     if constexpr (std::is_same_v<std::remove_cv_t<decltype(Getter)>, CY_PROP_GETTER>)

@@ -4,6 +4,7 @@
 // accessibility. Its properties merge with the container's, its methods
 // with the component's.
 #include "lumwidgets/Menu/Cy_Menu.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 
 #include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
@@ -35,7 +36,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Menu, Cy_ContainerComponent, 0, 1)
 
 namespace {
 
-Cy_EnumInfo g_Enum_MenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
+Cy_StyledEnumInfo g_Enum_MenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
 // The same keywords as the value the popuptype style holds reads them.
 const Cy_StyleEnumInfo g_Style_MenuPopupType{{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}};
 
@@ -49,7 +50,7 @@ constexpr int32_t kCategoryPopupMenu = 20;
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO MenuRow(const char* name, uint32_t flags, int32_t typeCode, const char* typeName,
                                     const char* defaultText, int32_t category, const char* help, int32_t support,
-                                    const void* values = nullptr)
+                                    CyRowValueTable values = nullptr)
 {
     if constexpr (std::is_null_pointer_v<decltype(Setter)>)
         return Row<Getter>(name, flags, typeCode, typeName, defaultText, category, help, support, values);

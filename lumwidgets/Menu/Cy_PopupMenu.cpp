@@ -3,6 +3,7 @@
 // the painting and the input share. Its properties merge with the
 // container's, its methods with the component's.
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 
 #include "lumwidgets/Common/Cy_WidgetCanvas.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
@@ -26,7 +27,7 @@ namespace {
 
 using cy_widget_style_rows::EventRow;
 
-Cy_EnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
+Cy_StyledEnumInfo g_Enum_PopupMenuPopupType(3, "none", 0, 0, "normal", 1, 0, "center", 2, 0);
 
 enum : int32_t { kCategoryBind = 4, kCategoryStyle = 5 };
 constexpr uint32_t kStyleRow = 0x8;

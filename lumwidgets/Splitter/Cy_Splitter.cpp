@@ -14,6 +14,7 @@
 #include "lumwidgets/Splitter/Cy_SplitterItems.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -31,7 +32,7 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_Splitter, Cy_Component, 0, 1)
 namespace {
 
 // The keywords of "type".
-Cy_EnumInfo g_splitterType(2, "horizontal", 0, 0, "vertical", 1, 0);
+Cy_StyledEnumInfo g_splitterType(2, "horizontal", 0, 0, "vertical", 1, 0);
 
 using cy_widget_style_rows::EventRow;
 using cy_widget_style_rows::Row;

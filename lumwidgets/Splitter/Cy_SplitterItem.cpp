@@ -6,6 +6,7 @@
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/value/Cy_Variant.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_SplitterItem, Cy_ContentsItem_Interface, 1, 0)
@@ -13,9 +14,9 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_SplitterItem, Cy_ContentsItem_Interface, 1, 0)
 namespace {
 
 // The keywords of "bindtype".
-Cy_EnumInfo g_splitterItemBindType(2, "move", 0, 0, "resize", 1, 0);
+Cy_StyledEnumInfo g_splitterItemBindType(2, "move", 0, 0, "resize", 1, 0);
 // The keywords of "position".
-Cy_EnumInfo g_splitterItemPosition(2, "leftortop", 0, 0, "rightorbottom", 1, 0);
+Cy_StyledEnumInfo g_splitterItemPosition(2, "leftortop", 0, 0, "rightorbottom", 1, 0);
 
 using cy_widget_style_rows::Row;
 constexpr int32_t kGroup = 8;

@@ -13,6 +13,7 @@
 #include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
@@ -37,7 +38,7 @@
 CY_IMPLEMENT_TYPE(Cy_TabComponent, Cy_FormBase, "TabComponent")
 
 Cy_EnumInfo g_Enum_TabPosition(4, "top", 0, 0, "left", 1, 0, "right", 2, 0, "bottom", 3, 0);
-Cy_EnumInfo g_Enum_ButtonBackgroundImageMode(2, "single", 0, 0, "quad", 1, 0);
+Cy_StyledEnumInfo g_Enum_ButtonBackgroundImageMode(2, "single", 0, 0, "quad", 1, 0);
 Cy_EnumInfo g_Enum_SelectChangeType(2, "down", 0, 0, "up", 1, 0);
 
 namespace {

@@ -26,6 +26,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
@@ -51,7 +52,7 @@ struct CY_WINDOW_MESSAGE_ARGUMENT;
 // Where the tabs stand: top 0, left 1, right 2, bottom 3.
 extern Cy_EnumInfo g_Enum_TabPosition;
 // How a tab button's background image is cut: single 0, quad 1.
-extern Cy_EnumInfo g_Enum_ButtonBackgroundImageMode;
+extern Cy_StyledEnumInfo g_Enum_ButtonBackgroundImageMode;
 // Which press changes the selected tab: down 0, up 1.
 extern Cy_EnumInfo g_Enum_SelectChangeType;
 

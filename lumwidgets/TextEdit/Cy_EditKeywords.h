@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 
 // Word-wrap kinds of a TextArea; the text components name the same codes.
 enum : uint32_t {
@@ -24,17 +25,17 @@ enum : uint32_t { CY_MASKEDIT_NUMBER = 0, CY_MASKEDIT_STRING = 1 };
 extern Cy_EnumInfo g_Enum_EditType;
 extern Cy_EnumInfo g_Enum_CaretType;
 extern Cy_EnumInfo g_Enum_TextAreaWordWrapType;
-extern Cy_EnumInfo g_Enum_ImeModeType;
-extern Cy_EnumInfo g_Enum_UseImeType;
-extern Cy_EnumInfo g_Enum_InputModeType;
+extern Cy_StyledEnumInfo g_Enum_ImeModeType;
+extern Cy_StyledEnumInfo g_Enum_UseImeType;
+extern Cy_StyledEnumInfo g_Enum_InputModeType;
 extern Cy_EnumInfo g_Enum_InputFilterType;
 extern Cy_EnumInfo g_Enum_InputType;
-extern Cy_EnumInfo g_Enum_LengthUnit;
-extern Cy_EnumInfo g_Enum_MaskEditType;
-extern Cy_EnumInfo g_Enum_TrimType;
-extern Cy_EnumInfo g_Enum_ClipModeType;
-extern Cy_EnumInfo g_Enum_UpdateBindingValue;
-extern Cy_EnumInfo g_Enum_LimitByMask;
-extern Cy_EnumInfo g_Enum_UndoType;
+extern Cy_StyledEnumInfo g_Enum_LengthUnit;
+extern Cy_StyledEnumInfo g_Enum_MaskEditType;
+extern Cy_StyledEnumInfo g_Enum_TrimType;
+extern Cy_StyledEnumInfo g_Enum_ClipModeType;
+extern Cy_StyledEnumInfo g_Enum_UpdateBindingValue;
+extern Cy_StyledEnumInfo g_Enum_LimitByMask;
+extern Cy_StyledEnumInfo g_Enum_UndoType;
 // One unit, the blank: tabindentsize counts characters.
 extern Cy_UnitInfo g_Unit_CharSize;

@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
@@ -337,14 +338,14 @@ namespace {
 // type name and the word after the setter.
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO Row(const char* name, int32_t typeCode, int32_t flag, uint32_t flags, int32_t group,
-                                const char* defaultText, const char* help, const void* table = nullptr,
+                                const char* defaultText, const char* help, CyRowValueTable table = nullptr,
                                 const char* typeName = "", int32_t word = -1)
 {
     _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, word, flags, help, defaultText, group);
     row.info.designFlag = flag;
     row.info.typeCode = typeCode;
     row.info.typeName = typeName;
-    row.info.valueTable = table;
+    row.info.valueTable = table.For(typeName);
     return row;
 }
 

@@ -18,6 +18,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Expr.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Touch/Cy_Gesture.h"
@@ -53,7 +54,7 @@ constexpr int32_t kEventTypeCode = 37;
 template <auto Getter, auto Setter = nullptr>
 constexpr _MAP_OBJPROP_INFO Row(const char* name, int32_t typeCode, uint32_t flags, int32_t level, int32_t group,
                                 const char* help, const char* defaultText = "", const char* editor = "",
-                                const void* valueTable = nullptr)
+                                CyRowValueTable valueTable = nullptr)
 {
     // Rows that name their work (Cy_ScriptRows.h) are called as they are.
     _MAP_OBJPROP_INFO row{};
@@ -64,7 +65,7 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, int32_t typeCode, uint32_t fla
     row.info.designFlag = level;
     row.info.typeCode = typeCode;
     row.info.typeName = editor;
-    row.info.valueTable = valueTable;
+    row.info.valueTable = valueTable.For(editor);
     return row;
 }
 

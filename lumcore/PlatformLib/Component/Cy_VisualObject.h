@@ -38,6 +38,7 @@ class Cy_Variant;
 class Cy_VariantArray;
 class Cy_LinkStyleObject;
 class Cy_CurrentStyleObject;
+class Cy_StyleEnumInfo;
 struct Cy_Rect;
 struct _MAP_OBJSTATUS_INFO;
 struct _MAP_OBJPSEUDO_INFO;
@@ -331,12 +332,13 @@ public:
     // own, keys that name no property of it (a grid cell's "ctrl..." keys):
     // data is the key (a C string), out a StyleKeyType that the object
     // fills with the key's style value class (and the keyword table of a
-    // keyword class), and the answer 1 when it did. The rules matched to an
-    // object that answers nothing leave such keys out.
+    // keyword class, always the style system's), and the answer 1 when it
+    // did. The rules matched to an object that answers nothing leave such
+    // keys out.
     static constexpr int kReservedStyleKeyType = 0x100;
     struct StyleKeyType {
         const char* typeName = nullptr;
-        const void* valueTable = nullptr;
+        const Cy_StyleEnumInfo* valueTable = nullptr;
     };
 
     void SetCurPseudo(int code) { m_curPseudo = static_cast<int16_t>(code); }

@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNameText.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
@@ -266,6 +267,16 @@ bool IsBindText(const Cy_XString& text)
     return bytes && (std::strncmp(bytes, "BIND", 4) == 0 || std::strncmp(bytes, "EXPR", 4) == 0);
 }
 
+// The style keyword table of a property row, or null. The row builders
+// give a row whose editor is "Enum" no other kind of table
+// (Cy_RowValueTable.h), so its table is one.
+const Cy_StyleEnumInfo* StyleKeywordsOf(const _MAP_OBJPROP_INFO& row)
+{
+    if (!CyIsStyleKeywordEditor(row.info.typeName))
+        return nullptr;
+    return static_cast<const Cy_StyleEnumInfo*>(row.info.valueTable);
+}
+
 // Loads text into a value of the style type. Keyword values read their
 // text against the type's keyword table when it has one. An image (a
 // picture, or a background's) is asked for on behalf of the component of
@@ -277,9 +288,9 @@ void LoadTypedValue(Cy_Object& value, const Cy_VisualObject::StyleKeyType& type,
                     Cy_Component* target)
 {
     Cy_Object* application = target ? Cy_PlatformGlobalCast::AsObject(target->GetPlatformGlobal()) : nullptr;
-    if (cy_stricmp(type.typeName, "Enum") == 0 && type.valueTable) {
+    if (CyIsStyleKeywordEditor(type.typeName) && type.valueTable) {
         if (auto* keyword = dynamic_cast<Cy_Enum*>(&value)) {
-            keyword->Init(static_cast<const Cy_StyleEnumInfo*>(type.valueTable), text);
+            keyword->Init(type.valueTable, text);
             return;
         }
     }
@@ -321,7 +332,7 @@ void Cy_VisualObject::ConfirmStyleVariables(Cy_StyleSheetItem* rule, const char*
         const _MAP_OBJPROP_INFO* row = FindObjPropInfo(pair.name.GetString());
         StyleKeyType type;
         if (row)
-            type = {row->info.typeName, row->info.valueTable};
+            type = {row->info.typeName, StyleKeywordsOf(*row)};
         else if (ReservedMethod(kReservedStyleKeyType, const_cast<char*>(pair.name.GetString()), 0, &type) != 1 ||
                  !type.typeName)
             continue;

@@ -6,6 +6,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -30,7 +31,7 @@ enum : int32_t {
 constexpr int32_t kEventTypeCode = 37;
 
 template <auto Getter, auto Setter = nullptr>
-constexpr _MAP_OBJPROP_INFO Row(const char* name, const char* editor, int32_t typeCode, const void* table,
+constexpr _MAP_OBJPROP_INFO Row(const char* name, const char* editor, int32_t typeCode, CyRowValueTable table,
                                 const char* defaultText, uint32_t flags, int32_t level, int32_t group,
                                 const char* help)
 {
@@ -43,7 +44,7 @@ constexpr _MAP_OBJPROP_INFO Row(const char* name, const char* editor, int32_t ty
     row.info.designFlag = level;
     row.info.typeCode = typeCode;
     row.info.typeName = editor;
-    row.info.valueTable = table;
+    row.info.valueTable = table.For(editor);
     return row;
 }
 

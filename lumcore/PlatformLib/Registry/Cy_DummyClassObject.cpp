@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_DummyInstance.h"
 #include "lumcore/PlatformLib/Registry/Cy_ObjectInfoManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -537,7 +538,7 @@ void Cy_DummyClassObject::BuildProperty(const Cy_XmlNode& element, const Cy_Clas
         table = classes.FindEnumInfo(AttrOf(element, "enuminfo"));
     if (table) {
         m_rows->Keep(table);
-        info.valueTable = table->GetTable();
+        info.valueTable = CyIsStyleKeywordEditor(info.typeName) ? table->GetStyleKeywords() : table->GetTable();
     }
 
     info.defaultText = AttrOf(element, "defaultvalue");

@@ -11,10 +11,12 @@
 #include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -164,6 +166,14 @@ const char* Cy_ValueTableHolder::GetTypeName() const
 const void* Cy_ValueTableHolder::GetTable() const
 {
     return m_enumInfo ? static_cast<const void*>(m_enumInfo) : static_cast<const void*>(m_unitInfo);
+}
+
+const Cy_StyleEnumInfo* Cy_ValueTableHolder::GetStyleKeywords() const
+{
+    if (!m_enumInfo)
+        return nullptr;
+    std::call_once(m_viewMade, [this] { m_view.reset(new (std::nothrow) Cy_StyleEnumInfo(*m_enumInfo)); });
+    return m_view.get();
 }
 
 // --- the manager ------------------------------------------------------------------------

@@ -20,9 +20,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <span>
 
 class Cy_EnumInfo;
+class Cy_StyleEnumInfo;
 class Cy_ClassLookup;
 class Cy_PlatformGlobal;
 class Cy_UnitInfo;
@@ -63,7 +66,8 @@ private:
 
 // A counted holder of one enumeration or unit table, so that a class whose
 // rows point at a table keeps it alive after the global replaced or dropped
-// it. Exactly one of the two is set.
+// it. Exactly one of the two is set. A keyword row that a style sheet reads
+// takes the holder's view of its enumeration table instead.
 class Cy_ValueTableHolder : public Cy_Object {
     CY_DECLARE_TYPE()
 public:
@@ -75,10 +79,16 @@ public:
     Cy_EnumInfo* GetEnumInfo() const { return m_enumInfo; }
     Cy_UnitInfo* GetUnitInfo() const { return m_unitInfo; }
     const void* GetTable() const;
+    // The style system's view of the enumeration table (null for a unit
+    // table), made on first use: the table is complete by then, its
+    // entries all added while its metadata loaded.
+    const Cy_StyleEnumInfo* GetStyleKeywords() const;
 
 private:
     Cy_EnumInfo* m_enumInfo = nullptr;  // owned
     Cy_UnitInfo* m_unitInfo = nullptr;  // owned
+    mutable std::once_flag m_viewMade;
+    mutable std::unique_ptr<const Cy_StyleEnumInfo> m_view;
 };
 
 class Cy_ObjectInfoManager {

@@ -28,6 +28,10 @@ extern const Cy_StyleEnumInfo g_Enum_BackgroundImageMode;
 extern const Cy_StyleEnumInfo g_Enum_StrokeJoin;
 extern const Cy_StyleEnumInfo g_Enum_StrokeCap;
 
+// The locale names of g_Enum_LocaleCode as a locale row that a style sheet
+// can set reads them: a view of that table, so they fold case as it does.
+extern const Cy_StyleEnumInfo g_Enum_LocaleCodeStyle;
+
 // Points and offsets (a pushed button's drawing offset, item heights):
 // "px" from -65536 to 65536.
 extern const Cy_UnitInfo g_Unit_Point;

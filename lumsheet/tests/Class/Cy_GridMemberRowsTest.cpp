@@ -8,6 +8,7 @@
 #include "lumsheet/Format/Cy_CellSizeList.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumcore/PlatformLib/Style/Cy_StyledEnumInfo.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -78,6 +79,18 @@ const std::map<std::string, std::function<Cy_Object*()>>& Makers()
 
 std::string Text(const char* text) { return text ? text : ""; }
 
+// The table the data names by its exported symbol; "<symbol>.style" is the
+// style view of an object model table.
+const void* TableNamed(const std::string& name)
+{
+    const std::string view = ".style";
+    if (name.size() <= view.size() || name.compare(name.size() - view.size(), view.size(), view) != 0)
+        return name.empty() ? nullptr : dlsym(RTLD_DEFAULT, name.c_str());
+    const std::string symbol = name.substr(0, name.size() - view.size());
+    const auto* table = static_cast<const Cy_StyledEnumInfo*>(dlsym(RTLD_DEFAULT, symbol.c_str()));
+    return table ? &table->style : nullptr;
+}
+
 }  // namespace
 
 TEST(CyGridMemberRows, OwnRowsAsListed)
@@ -105,7 +118,7 @@ TEST(CyGridMemberRows, OwnRowsAsListed)
             EXPECT_EQ(info.flags, std::stoul(want[4], nullptr, 0));
             EXPECT_EQ(info.typeCode, std::stoi(want[5]));
             EXPECT_EQ(Text(info.typeName), want[6]);
-            EXPECT_EQ(info.valueTable, want[7].empty() ? nullptr : dlsym(RTLD_DEFAULT, want[7].c_str()));
+            EXPECT_EQ(info.valueTable, TableNamed(want[7]));
             EXPECT_EQ(Text(info.defaultText), want[8]);
             EXPECT_EQ(Text(info.helpText), want[9]);
             EXPECT_EQ(info.category, std::stoi(want[10]));

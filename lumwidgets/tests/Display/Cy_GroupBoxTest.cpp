@@ -56,8 +56,8 @@ TEST(GroupBoxRows, RowsStandInTheirOrderWithTheirLooks)
     EXPECT_EQ(box->FindObjPropInfo("titleimgoutsize")->info.flags, 0xa0u);
     EXPECT_STREQ(box->FindObjPropInfo("ondrop")->info.helpText, "ondrop( obj:Object, e:lumetra.DragEventInfo )");
     EXPECT_STREQ(box->FindObjPropInfo("showeffect")->info.typeName, "EffectTrigger");
-    EXPECT_EQ(box->FindObjPropInfo("titlealign")->info.valueTable, &g_Enum_TitleAlign);
-    EXPECT_EQ(box->FindObjPropInfo("titleview")->info.valueTable, &g_Enum_TitleView);
+    EXPECT_EQ(box->FindObjPropInfo("titlealign")->info.valueTable, &g_Enum_TitleAlign.style);
+    EXPECT_EQ(box->FindObjPropInfo("titleview")->info.valueTable, &g_Enum_TitleView.style);
     EXPECT_EQ(box->FindObjPropInfo("dropformat")->info.valueTable, &g_Enum_DropFormatType);
     EXPECT_EQ(box->GetObjStatusMapCount(), 3);
     ASSERT_NE(box->FindObjStatusInfo("mouseover"), nullptr);

@@ -72,7 +72,7 @@ TEST(ImageViewerRows, RowsStandInTheirOrderWithTheirLooks)
     EXPECT_EQ(viewer->FindObjPropInfo("image")->info.flags, 0x2000u);
     EXPECT_STREQ(viewer->FindObjPropInfo("imagealign")->info.defaultText, "center middle");
     EXPECT_STREQ(viewer->FindObjPropInfo("resampling")->info.defaultText, "FALSE");
-    EXPECT_EQ(viewer->FindObjPropInfo("stretch")->info.valueTable, &g_Enum_ImageStretch);
+    EXPECT_EQ(viewer->FindObjPropInfo("stretch")->info.valueTable, &g_Enum_ImageStretch.style);
     EXPECT_EQ(viewer->FindObjPropInfo("wordwrap")->info.valueTable, &g_Enum_WordWrapType);
     EXPECT_STREQ(viewer->FindObjPropInfo("onkeyup")->info.helpText, "onkeyup(obj:Object,e:lumetra.KeyEventInfo)");
     EXPECT_EQ(g_Enum_ImageStretch.GetCount(), 3);

@@ -1,13 +1,14 @@
 // The progress bar on the headless window layer: its rows, the range rules
 // (bounds pushed along, clamped positions and steps), the push and hover
-// states with onclick, and the bar as painted in each mode and direction,
-// read back pixel by pixel and compared as a whole with
-// scenes/progressbars.png.
+// states with onclick, and the bar as painted in each mode and direction
+// (given as attributes or by a style sheet), read back pixel by pixel and
+// compared as a whole with scenes/progressbars.png.
 #include "lumwidgets/Display/Cy_ProgressBar.h"
 
 #include "tests/Button/ButtonScene.h"
 #include "tests/Display/PushHoverScene.h"
 
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/Headless.h"
@@ -54,8 +55,9 @@ TEST(ProgressBarRows, OwnRowsStandAboveTheComponentsInTheirOrder)
     EXPECT_EQ(bar->FindObjPropInfo("displaytext")->info.flags, 0x60u);
     EXPECT_STREQ(bar->FindObjPropInfo("progressimage")->info.helpText, "Progressimage Property");
     EXPECT_STREQ(bar->FindObjPropInfo("onclick")->info.helpText, "onclick( obj:Object, e:lumetra.ClickEventInfo )");
-    EXPECT_EQ(bar->FindObjPropInfo("bartype")->info.valueTable, &g_Enum_ProgressBarType);
-    EXPECT_EQ(bar->FindObjPropInfo("direction")->info.valueTable, &g_Enum_ProgressBarDirection);
+    // A style sheet reads the keyword rows through the tables' style views.
+    EXPECT_EQ(bar->FindObjPropInfo("bartype")->info.valueTable, &g_Enum_ProgressBarType.style);
+    EXPECT_EQ(bar->FindObjPropInfo("direction")->info.valueTable, &g_Enum_ProgressBarDirection.style);
     EXPECT_EQ(g_Enum_ProgressBarType.ConvToValue("image", -1), 1);
     EXPECT_EQ(g_Enum_ProgressBarDirection.ConvToValue("backward", -1), 1);
     EXPECT_STREQ(bar->GetObjMethodInfo(0)->item.name, "setFocus");
@@ -345,6 +347,43 @@ TEST_F(ProgressBarPaint, RoundSmoothBarsFocusAndTheScene)
         std::ofstream("progressbars-actual.png", std::ios::binary | std::ios::trunc) << png;
         ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in progressbars-actual.png";
     }
+}
+
+// A style sheet's keywords for the bar's own style properties: the rule is
+// typed through the rows' keyword tables, the values read back by their
+// names, and the bars paint by them. A bar's own attribute stays above the
+// sheet.
+TEST_F(ProgressBarPaint, StyleSheetKeywordsTypeAndPaint)
+{
+    Cy_ProgressBar* back = Get<Cy_ProgressBar>("back");
+    GiveImage(back, &Cy_ProgressBar::get_startimage, MakeImage(10, 12, [](int, int) { return kRed; }));
+    GiveImage(back, &Cy_ProgressBar::get_progressimage, MakeImage(15, 12, [](int, int) { return kGreen; }));
+    GiveImage(back, &Cy_ProgressBar::get_endimage, MakeImage(10, 12, [](int, int) { return kBlue; }));
+    Cy_ObjectPtrT<Cy_CSSObjectList> sheets = new Cy_CSSObjectList();
+    ASSERT_EQ(sheets->AddStyle("app", "#back { bartype: image; direction: forward; } #block { direction: forward; }"
+                                      " #imageback { bartype: normal; }"),
+              0);
+    form->SetCSSObjectList(sheets.Get());
+    for (const char* id : {"back", "block", "imageback"})
+        (void)Get<Cy_ProgressBar>(id)->ApplyCSSObject(nullptr);
+    auto styled = [this](const char* id, const char* name) {
+        Cy_Object* value = Get<Cy_ProgressBar>(id)->GetStyleRealValue(Cy_XString(name), 0).ToObject();
+        Cy_XString text;
+        if (value)
+            (void)value->Save(text);
+        return std::string(text.GetString() ? text.GetString() : "(none)");
+    };
+    EXPECT_EQ(styled("back", "bartype"), "image");
+    EXPECT_EQ(styled("back", "direction"), "forward");
+    EXPECT_EQ(styled("block", "direction"), "forward");
+    EXPECT_EQ(styled("imageback", "bartype"), "image");
+
+    PaintAll();
+    // L = 50 from the left: the start cap, two tiles, the end cap.
+    EXPECT_EQ(Runs("back", 10, 210), (ColourRuns{{kRed, 10}, {kGreen, 30}, {kBlue, 10}, {kWhite, 150}}));
+    EXPECT_EQ(Runs("block", 10, 210), (ColourRuns{{kBlue, 15}, {kWhite, 185}}));
+    EXPECT_EQ(Runs("imageback", 10, 210), (ColourRuns{{kWhite, 90}, {kRed, 10}, {kGreen, 90}, {kBlue, 10}}));
+    form->SetCSSObjectList(nullptr);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(ShapeRows, RowsKeywordsAndFallbacks)
         }
     }
     EXPECT_EQ(shape->FindObjPropInfo("type")->info.valueTable, &g_Enum_ShapeType);
-    EXPECT_EQ(shape->FindObjPropInfo("bound")->info.valueTable, &g_Enum_ShapeBound);
+    EXPECT_EQ(shape->FindObjPropInfo("bound")->info.valueTable, &g_Enum_ShapeBound.style);
 
     // Keywords, with the fallbacks of unknown ones.
     struct Case {

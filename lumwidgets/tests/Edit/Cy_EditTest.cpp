@@ -61,11 +61,11 @@ TEST(EditRows, OwnRowsInTheirOrderAndTheirLook)
     };
     const Look looks[] = {
         {"text", 0x40, 1, "", 2, nullptr},
-        {"useime", 0x2000, 21, "global", 8, &g_Enum_UseImeType},
+        {"useime", 0x2000, 21, "global", 8, &g_Enum_UseImeType.style},
         {"inputfilter", 0x1, 35, "none", 8, &g_Enum_InputFilterType},
         {"inputtype", 0x1, 35, "normal", 8, &g_Enum_InputType},
-        {"lengthunit", 0x2000, 21, "utf16", 8, &g_Enum_LengthUnit},
-        {"updatebindingvalue", 0x2000, 21, "default", 8, &g_Enum_UpdateBindingValue},
+        {"lengthunit", 0x2000, 21, "utf16", 8, &g_Enum_LengthUnit.style},
+        {"updatebindingvalue", 0x2000, 21, "default", 8, &g_Enum_UpdateBindingValue.style},
         {"acceptstab", 0x2080, 2, "false", 1, nullptr},
         {"focusborder", 0x88, 100, "", 5, nullptr},
         {"caretcolor", 0x8, 9, "#00000080", 5, nullptr},

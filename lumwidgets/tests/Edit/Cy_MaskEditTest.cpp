@@ -13,6 +13,7 @@
 #include "lumwidgets/TextEdit/Cy_MaskEditLogic.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumdata/Cy_Dataset.h"
 #include "platform/window/WinUser.h"
@@ -144,10 +145,10 @@ TEST(MaskEditRows, RowsInTheirOrderAndItsOwnIdentity)
         const void* table;
     };
     const Look looks[] = {
-        {"type", 0x2000, "number", 1, "Type Property", &g_Enum_MaskEditType},
+        {"type", 0x2000, "number", 1, "Type Property", &g_Enum_MaskEditType.style},
         {"maskchar", 0x0, "_", 1, "MaskChar Property", nullptr},
-        {"limitbymask", 0x2000, "decimal", 8, "Limit By Mask Property", &g_Enum_LimitByMask},
-        {"locale", 0x100, "", 8, "Locale Property", &g_Enum_LocaleCode},
+        {"limitbymask", 0x2000, "decimal", 8, "Limit By Mask Property", &g_Enum_LimitByMask.style},
+        {"locale", 0x100, "", 8, "Locale Property", &g_Enum_LocaleCodeStyle},
         {"acceptsenter", 0x2080, "false", 1, "AcceptsEnter Property", nullptr},
         {"caretcolor", 0x8, "#00000080", 5, "CaretColor Property", nullptr},
         {"selectbackground", 0x8, "#00000080", 5, "SelectBackground Property", nullptr},

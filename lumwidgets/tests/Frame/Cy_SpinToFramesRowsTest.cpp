@@ -30,6 +30,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumwidgets/Dialog/Cy_Confirm.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
@@ -256,7 +257,7 @@ const std::vector<ClassCase>& Cases()
              {"height", false, nullptr, &g_Unit_Position2Type},
              {"layout", true, Setter(&Cy_FormBase::set_layout), nullptr},
              {"tabposition", true, kOwnSetter, &g_Enum_TabPosition},
-             {"buttonbackgroundimagemode", true, kOwnSetter, &g_Enum_ButtonBackgroundImageMode},
+             {"buttonbackgroundimagemode", true, kOwnSetter, &g_Enum_ButtonBackgroundImageMode.style},
              {"selectchangetype", true, kOwnSetter, &g_Enum_SelectChangeType},
          },
          false},
@@ -381,10 +382,21 @@ TEST(SpinToFramesRows, EachClassHasItsOwnRowsOverItsBase)
     ExpectClassMaps(Cases());
 }
 
+// The object model table of a keyword row; a row that a style sheet reads
+// holds the table's style view, whose entries name the table's own texts.
 const Cy_EnumInfo* KeywordsOf(CyMapListFunc properties, const char* name)
 {
     const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(properties(), name);
-    return row ? static_cast<const Cy_EnumInfo*>(row->info.valueTable) : nullptr;
+    return row && !CyIsStyleKeywordEditor(row->info.typeName) ? static_cast<const Cy_EnumInfo*>(row->info.valueTable)
+                                                                : nullptr;
+}
+
+const Cy_StyleEnumInfo* StyleKeywordsOf(CyMapListFunc properties, const char* name)
+{
+    const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(properties(), name);
+    return row && CyIsStyleKeywordEditor(row->info.typeName)
+               ? static_cast<const Cy_StyleEnumInfo*>(row->info.valueTable)
+               : nullptr;
 }
 
 TEST(SpinToFramesRows, OwnKeywordTablesHoldTheirEntries)
@@ -425,6 +437,14 @@ TEST(SpinToFramesRows, OwnKeywordTablesHoldTheirEntries)
         {&Cy_TileFrameSet::GetPropertyMapList, "separatetype", {{"horizontal", 0}, {"vertical", 1}}},
     };
     for (const KeywordCase& c : cases) {
+        if (const Cy_StyleEnumInfo* view = StyleKeywordsOf(c.properties, c.property)) {
+            EXPECT_EQ(view->GetCount(), int(c.entries.size())) << c.property;
+            for (const auto& [name, value] : c.entries) {
+                EXPECT_EQ(view->ConvToValue(name, -99), value) << c.property << " " << name;
+                EXPECT_STREQ(view->ConvToName(value), name) << c.property << " " << value;
+            }
+            continue;
+        }
         const Cy_EnumInfo* table = KeywordsOf(c.properties, c.property);
         ASSERT_NE(table, nullptr) << c.property;
         EXPECT_EQ(table->GetCount(), int(c.entries.size())) << c.property;

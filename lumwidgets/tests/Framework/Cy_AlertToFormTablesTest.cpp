@@ -134,10 +134,10 @@ const std::vector<ClassCase>& Cases()
              {"tabstop", true, Setter(&Cy_Component::set_tabstop), nullptr},
              {"displaytext", true, nullptr, nullptr},
              {"dropformat", true, Setter(&Cy_Calendar::set_dropformat), &g_Enum_DropFormatType},
-             {"locale", true, kOwnSetter, &g_Enum_LocaleCode},
+             {"locale", true, kOwnSetter, &g_Enum_LocaleCodeStyle},
              {"daysize", true, kOwnSetter, &g_Unit_Size},
              {"popupsize", true, kOwnSetter, &g_Unit_Size},
-             {"type", true, kOwnSetter, &g_Enum_CalendarType},
+             {"type", true, kOwnSetter, &g_Enum_CalendarType.style},
              {"popupcalendar", true, nullptr, nullptr},
          },
          // The calendar's table is complete: these are a few of its rows.

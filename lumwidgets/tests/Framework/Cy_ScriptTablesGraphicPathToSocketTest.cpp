@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Component/Cy_ContentsItem_Interface.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_ComponentKeywords.h"
+#include "lumcore/PlatformLib/Style/Cy_RowValueTable.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumwidgets/Button/Cy_Radio.h"
@@ -345,10 +346,36 @@ struct Keyword {
     int32_t flag;
 };
 
-const Cy_EnumInfo* TableOf(MapBuilder map, const char* property)
+const void* TableOf(MapBuilder map, const char* property)
 {
     const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(map(), property);
-    return row ? static_cast<const Cy_EnumInfo*>(row->info.valueTable) : nullptr;
+    return row ? row->info.valueTable : nullptr;
+}
+
+std::vector<Keyword> EntriesOf(const Cy_EnumInfo& table)
+{
+    std::vector<Keyword> entries;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const Cy_NoCaseNamedRefItem& item = table.GetItems()->GetAt(i);
+        entries.push_back({item.name.GetString(), item.value, item.extra});
+    }
+    return entries;
+}
+
+// A row that a style sheet reads holds its table's style view, whose
+// entries are the table's own.
+std::vector<Keyword> EntriesOf(MapBuilder map, const char* property)
+{
+    const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(map(), property);
+    if (!row || !row->info.valueTable)
+        return {};
+    if (!CyIsStyleKeywordEditor(row->info.typeName))
+        return EntriesOf(*static_cast<const Cy_EnumInfo*>(row->info.valueTable));
+    const auto* view = static_cast<const Cy_StyleEnumInfo*>(row->info.valueTable);
+    std::vector<Keyword> entries;
+    for (int i = 0; i < view->GetCount(); ++i)
+        entries.push_back({view->GetAt(i)->name, view->GetAt(i)->value, view->GetAt(i)->flag});
+    return entries;
 }
 
 // Each keyword table these units build, entry by entry in its order; the
@@ -357,36 +384,34 @@ TEST(ScriptTablesGraphicPathToSocket, KeywordTablesHoldTheirEntriesInOrder)
 {
     struct Case {
         const char* label;
-        const Cy_EnumInfo* table;
+        std::vector<Keyword> table;
         std::vector<Keyword> entries;
     };
     const Case cases[] = {
         {"menu popuptype",
-         TableOf(&Cy_Menu::GetPropertyMapList, "popuptype"),
+         EntriesOf(&Cy_Menu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
         {"layout",
-         TableOf(&Cy_Panel::GetPropertyMapList, "layout"),
+         EntriesOf(&Cy_Panel::GetPropertyMapList, "layout"),
          {{"absolute", 0, 0}, {"vertical", 1, 0}, {"horizontal", 2, 0}}},
         {"anchor",
-         TableOf(&Cy_PanelItem::GetPropertyMapList, "anchor"),
+         EntriesOf(&Cy_PanelItem::GetPropertyMapList, "anchor"),
          {{"none", 0, 0}, {"left", 1, 0}, {"top", 2, 0}, {"right", 3, 0}, {"bottom", 4, 0}}},
         {"popupmenu popuptype",
-         TableOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"),
+         EntriesOf(&Cy_PopupMenu::GetPropertyMapList, "popuptype"),
          {{"none", 0, 0}, {"normal", 1, 0}, {"center", 2, 0}}},
         {"imageformat",
-         &g_Enum_ImageFormat,
+         EntriesOf(g_Enum_ImageFormat),
          {{"BMP", 0, 0}, {"PNG", 1, 0}, {"JPG", 2, 0}, {"GIF", 3, 0}, {"TIF", 4, 0}, {"BMP,Mono", 5, 0}}},
-        {"displaysigneddata", &g_Enum_DisplaySignedType, {{"image", 0, 0}, {"text", 1, 0}}},
-        {"updatebindingvalue", &g_Enum_BindUpdateType, {{"valuechange", 0, 0}, {"afterkillfocus", 1, 0}}},
+        {"displaysigneddata", EntriesOf(g_Enum_DisplaySignedType), {{"image", 0, 0}, {"text", 1, 0}}},
+        {"updatebindingvalue", EntriesOf(g_Enum_BindUpdateType), {{"valuechange", 0, 0}, {"afterkillfocus", 1, 0}}},
     };
     for (const Case& c : cases) {
-        ASSERT_NE(c.table, nullptr) << c.label;
-        ASSERT_EQ(c.table->GetCount(), int(c.entries.size())) << c.label;
+        ASSERT_EQ(c.table.size(), c.entries.size()) << c.label;
         for (size_t i = 0; i < c.entries.size(); ++i) {
-            const Cy_NoCaseNamedRefItem& item = c.table->GetItems()->GetAt(int(i));
-            EXPECT_STREQ(item.name.GetString(), c.entries[i].name) << c.label << " " << i;
-            EXPECT_EQ(item.value, c.entries[i].value) << c.label << " " << c.entries[i].name;
-            EXPECT_EQ(item.extra, c.entries[i].flag) << c.label << " " << c.entries[i].name;
+            EXPECT_STREQ(c.table[i].name, c.entries[i].name) << c.label << " " << i;
+            EXPECT_EQ(c.table[i].value, c.entries[i].value) << c.label << " " << c.entries[i].name;
+            EXPECT_EQ(c.table[i].flag, c.entries[i].flag) << c.label << " " << c.entries[i].name;
         }
     }
     // "BMP,Mono" is one keyword, not two.

@@ -7,6 +7,7 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 #include "tests/PlatformLib/Registry/ObjectInfoTestSupport_p.h"
 #include "tests/PlatformLib/Registry/RegistryTestSupport_p.h"
@@ -168,6 +169,8 @@ TEST_F(DummyClassObjectTest, RowsPointAtRegisteredTablesAndTheUnitTableWins)
           <Property name="enum" enuminfo="E" unitinfo="Missing"/>
           <Property name="unit" unitinfo="U"/>
           <Property name="none" enuminfo="Missing"/>
+          <Property name="styled" objectinfo="Enum" enuminfo="E"/>
+          <Property name="styledunit" objectinfo="Enum" unitinfo="U"/>
         </PropertyInfo></Object>)",
                                                                   "P");
     const Cy_ObjectMapPtr& map = placeholder->GetInstanceObjPropertyMap();
@@ -177,12 +180,21 @@ TEST_F(DummyClassObjectTest, RowsPointAtRegisteredTablesAndTheUnitTableWins)
     EXPECT_EQ(CyObjMapFindProp(map, "enum")->info.valueTable, enums);
     EXPECT_EQ(CyObjMapFindProp(map, "unit")->info.valueTable, units);
     EXPECT_EQ(CyObjMapFindProp(map, "none")->info.valueTable, nullptr);
+    // A keyword row that a style sheet reads gets the style system's view
+    // of the table (folding case as the table does), and no unit table.
+    const void* view = global->FindEnumInfo("E")->GetStyleKeywords();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(CyObjMapFindProp(map, "styled")->info.valueTable, view);
+    EXPECT_EQ(CyObjMapFindProp(map, "styledunit")->info.valueTable, nullptr);
 
     // The class keeps its tables when the global replaces or drops them.
     ASSERT_EQ(global->LoadMeta(R"(<MetaInfo><EnumInfo id="E"><Enum name="other"/></EnumInfo></MetaInfo>)"), 0);
     global->Close();
     const auto* kept = static_cast<const Cy_EnumInfo*>(CyObjMapFindProp(map, "enum")->info.valueTable);
     EXPECT_EQ(kept->ConvToValue("left", -1), 0);
+    const auto* keptView = static_cast<const Cy_StyleEnumInfo*>(CyObjMapFindProp(map, "styled")->info.valueTable);
+    EXPECT_EQ(keptView->ConvToValue("LEFT", -1), 0);
+    EXPECT_STREQ(keptView->ConvToName(0), "left");
 }
 
 TEST_F(DummyClassObjectTest, NamesKindsAndStyleNames)
