@@ -20,10 +20,10 @@ constexpr int32_t kTypeInteger = 0, kTypeText = 1, kTypeKeyword = 21, kTypeKeywo
 
 template <auto Getter, auto Setter>
 constexpr _MAP_OBJPROP_INFO ItemRow(const char* name, int32_t typeCode, const char* defaultText, const char* help,
-                                    const void* values = nullptr, int32_t support = 1)
+                                    CyRowValueTable values = nullptr, int32_t support = 1)
 {
     // A row over keywords is marked for the tools as one (flag 1).
-    const uint32_t flags = values ? 1u : 0u;
+    const uint32_t flags = typeCode == kTypeKeyword || typeCode == kTypeKeywordSet ? 1u : 0u;
     return CyImportedPropRow<Getter, Setter>(name, values,
                                              {.help = help, .defaultText = defaultText, .flags = flags,
                                               .category = kItemCategory, .support = support,
