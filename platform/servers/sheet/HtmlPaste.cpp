@@ -72,7 +72,7 @@ bool ReadClipboardText(std::string& bytes, std::u16string& reason)
 
 bool PasteHtml(Worksheet& sheet, int32_t row, int32_t column, std::string_view html, std::u16string& reason)
 {
-    const auto table = ParsePastedHtml(html, reason);
+    auto table = ParsePastedHtml(html, reason);
     if (!table)
         return false;
     if (int64_t(row) + table->rows > kMaxRows || int64_t(column) + table->columns > kMaxColumns) {
@@ -81,8 +81,8 @@ bool PasteHtml(Worksheet& sheet, int32_t row, int32_t column, std::string_view h
     }
     if (table->rows > 0 && table->columns > 0)
         sheet.Clear(Area {row, column, row + table->rows - 1, column + table->columns - 1});
-    for (const PastedCell& pasted : table->cells)
-        sheet.At(row + pasted.row, column + pasted.column) = pasted.cell;
+    for (PastedCell& pasted : table->cells)
+        sheet.At(row + pasted.row, column + pasted.column) = std::move(pasted.cell);
     for (const Area& merge : table->merges)
         sheet.Merge(Area {row + merge.firstRow, column + merge.firstColumn, row + merge.lastRow,
                           column + merge.lastColumn});
