@@ -45,10 +45,17 @@ Cy_XString Printf(const char* format, int32_t value)
     return text;
 }
 
-Cy_XString Colour(const char* format, Cy_Colorref colour)
+// `name` and the colour as "#rrggbb" in lower-case hex. Written by hand:
+// every cell takes one or two, and a formatted print costs far more.
+Cy_XString Colour(const char* name, Cy_Colorref colour)
 {
-    Cy_XString text;
-    text.Format(format, colour.r, colour.g, colour.b);
+    static constexpr char kHex[] = "0123456789abcdef";
+    const char digits[7] = {'#',
+                            kHex[colour.r >> 4], kHex[colour.r & 0xF],
+                            kHex[colour.g >> 4], kHex[colour.g & 0xF],
+                            kHex[colour.b >> 4], kHex[colour.b & 0xF]};
+    Cy_XString text(name);
+    text.Append(digits, int(sizeof digits));
     return text;
 }
 
@@ -128,7 +135,7 @@ Cy_XString FontStyle(const CellAt& at, bool withColour, bool& strikeout)
     if (withColour) {
         const Cy_Colorref colour = at.Foreground();
         if (colour.GetValue() != 0)
-            style += Colour("color:#%02x%02x%02x", colour);
+            style += Colour("color:", colour);
     }
     return style;
 }
@@ -253,7 +260,7 @@ void Cy_ExportObjectAsync::WriteCell(Cy_Buffer& buffer, Cy_ExcelAutomation* /*dr
         if (colour.a == 0)
             colour = BandBackground(recordRow);
         if (colour.GetValue() != 0)
-            out += Colour(" bgcolor=#%02x%02x%02x", colour);
+            out += Colour(" bgcolor=", colour);
     }
 
     // 4, 5, 6. Class, font and text colour.

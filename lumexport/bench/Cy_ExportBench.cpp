@@ -25,6 +25,10 @@
 // of the resident size (VmHWM, started afresh before each run) over the
 // size before the run (after handing freed memory back), in KiB.
 //
+// Beside the wall time, the median CPU time of the process over each
+// in-process run: on a busy machine it moves less, and on the xlsx side
+// it leaves out the fixed pauses, in which the process sleeps.
+//
 //   lumexport_export_bench [rounds]      (5 by default)
 #include "Cy_BenchKit.h"
 #include "lumexport/Export/Cy_ExportObjectAsync.h"
@@ -49,6 +53,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -317,6 +322,7 @@ struct Side {
     explicit Side(const char* label) : name(label) {}
     const char* name;
     Samples millis;
+    Samples cpuMillis;  // in-process sides only
     long peakKib = 0;
     std::string file;
     int32_t pieces = 0;  // pasted pieces of the last run (xlsx)
@@ -327,7 +333,15 @@ struct Side {
     }
 };
 
-// One export through the scene: its milliseconds and peak rise in KiB.
+double ProcessCpuMillis()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+// One export through the scene: its milliseconds, CPU milliseconds and
+// peak rise in KiB.
 void RunExport(Scene& scene, Side& side, int32_t type)
 {
     scene.Prepare(type, side.file);
@@ -337,7 +351,9 @@ void RunExport(Scene& scene, Side& side, int32_t type)
     ClearPeak();
     const long before = StatusKib("VmRSS");
     int32_t exported = 0;
+    const double cpuBefore = ProcessCpuMillis();
     const double ms = Millis([&] { exported = scene.Export(); });
+    side.cpuMillis.values.push_back(ProcessCpuMillis() - cpuBefore);
     const long peak = StatusKib("VmHWM") - before;
     if (exported != kRows)
         Fail(side.name, exported);
@@ -414,6 +430,7 @@ int main(int argc, char** argv)
     for (const Side* side : {&html, &xlsx, &python})
         std::printf("  %-9s %10.1f %10.1f %10ld %12ld\n", side->name, side->millis.Min(), side->millis.Median(),
                     side->peakKib, long(fs::file_size(side->file) / 1024));
+    std::printf("  CPU ms (median): html %.1f, xlsx %.1f\n", html.cpuMillis.Median(), xlsx.cpuMillis.Median());
     std::printf("  html / openpyxl median: %.2f, xlsx / openpyxl median: %.2f\n",
                 html.millis.Median() / python.millis.Median(), xlsx.millis.Median() / python.millis.Median());
     // The road's fixed pauses: 100 ms before the workbook is used and at the

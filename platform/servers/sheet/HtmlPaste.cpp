@@ -13,39 +13,47 @@ namespace plat::sheet {
 
 namespace {
 
-// UTF-16LE bytes as UTF-8; a lone surrogate becomes U+FFFD.
-std::string Utf8FromUtf16Le(const std::string& bytes)
+// UTF-16LE bytes from `first` on as UTF-8, up to the first zero unit; a
+// lone surrogate becomes U+FFFD. The output is sized for the worst case
+// (three bytes a unit) and cut to length at the end, so no character
+// pays for a growth check.
+std::string Utf8FromUtf16Le(const std::string& bytes, size_t first)
 {
-    std::string out;
-    out.reserve(bytes.size());
-    const size_t units = bytes.size() / 2;
-    auto unit = [&](size_t i) { return char16_t(uint8_t(bytes[2 * i]) | (uint8_t(bytes[2 * i + 1]) << 8)); };
+    const size_t units = first < bytes.size() ? (bytes.size() - first) / 2 : 0;
+    std::string out(units * 3, '\0');
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data() + first);
+    auto unit = [in](size_t i) { return char16_t(in[2 * i] | (in[2 * i + 1] << 8)); };
+    char* to = out.data();
     for (size_t i = 0; i < units; ++i) {
         uint32_t code = unit(i);
         if (code == 0)
             break;
+        if (code < 0x80) {
+            *to++ = char(code);
+            continue;
+        }
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
             ++i;
         } else if (code >= 0xD800 && code <= 0xDFFF) {
             code = 0xFFFD;
         }
-        if (code < 0x80) {
-            out += char(code);
-        } else if (code < 0x800) {
-            out += char(0xC0 | (code >> 6));
-            out += char(0x80 | (code & 0x3F));
+        if (code < 0x800) {
+            *to++ = char(0xC0 | (code >> 6));
+            *to++ = char(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out += char(0xE0 | (code >> 12));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
+            *to++ = char(0xE0 | (code >> 12));
+            *to++ = char(0x80 | ((code >> 6) & 0x3F));
+            *to++ = char(0x80 | (code & 0x3F));
         } else {
-            out += char(0xF0 | (code >> 18));
-            out += char(0x80 | ((code >> 12) & 0x3F));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
+            // Two units became four bytes: within the room of six.
+            *to++ = char(0xF0 | (code >> 18));
+            *to++ = char(0x80 | ((code >> 12) & 0x3F));
+            *to++ = char(0x80 | ((code >> 6) & 0x3F));
+            *to++ = char(0x80 | (code & 0x3F));
         }
     }
+    out.resize(size_t(to - out.data()));
     return out;
 }
 
@@ -72,7 +80,7 @@ bool ReadClipboardText(std::string& bytes, std::u16string& reason)
 
 bool PasteHtml(Worksheet& sheet, int32_t row, int32_t column, std::string_view html, std::u16string& reason)
 {
-    const auto table = ParsePastedHtml(html, reason);
+    auto table = ParsePastedHtml(html, reason);
     if (!table)
         return false;
     if (int64_t(row) + table->rows > kMaxRows || int64_t(column) + table->columns > kMaxColumns) {
@@ -81,8 +89,8 @@ bool PasteHtml(Worksheet& sheet, int32_t row, int32_t column, std::string_view h
     }
     if (table->rows > 0 && table->columns > 0)
         sheet.Clear(Area {row, column, row + table->rows - 1, column + table->columns - 1});
-    for (const PastedCell& pasted : table->cells)
-        sheet.At(row + pasted.row, column + pasted.column) = pasted.cell;
+    for (PastedCell& pasted : table->cells)
+        sheet.At(row + pasted.row, column + pasted.column) = std::move(pasted.cell);
     for (const Area& merge : table->merges)
         sheet.Merge(Area {row + merge.firstRow, column + merge.firstColumn, row + merge.lastRow,
                           column + merge.lastColumn});
@@ -94,9 +102,8 @@ bool PasteClipboardHtml(Worksheet& sheet, int32_t row, int32_t column, std::u16s
     std::string bytes;
     if (!ReadClipboardText(bytes, reason))
         return false;
-    if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE)
-        bytes.erase(0, 2);
-    std::string html = Utf8FromUtf16Le(bytes);
+    const bool marked = bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE;
+    std::string html = Utf8FromUtf16Le(bytes, marked ? 2 : 0);
     // The writer's own mark may follow the clipboard's.
     if (html.starts_with("\xEF\xBB\xBF"))
         html.erase(0, 3);

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 namespace plat::sheet {
 
@@ -38,6 +39,7 @@ std::string_view Trim(std::string_view text)
 std::u16string Utf16(std::string_view utf8)
 {
     std::u16string out;
+    out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         const auto byte = uint8_t(utf8[i]);
         uint32_t code = 0xFFFD;
@@ -67,28 +69,36 @@ std::u16string Utf16(std::string_view utf8)
     return out;
 }
 
-std::optional<std::string> Attribute(xmlNode* node, const char* name)
+// An ASCII name against a lower-case one, without case; no copy is made,
+// as this runs for every element and attribute of the document.
+bool NameIs(const xmlChar* name, const char* lower)
 {
-    for (xmlAttr* attr = node->properties; attr; attr = attr->next) {
-        if (Lower(reinterpret_cast<const char*>(attr->name)) != name)
-            continue;
-        xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(attr));
-        std::string text = value ? reinterpret_cast<const char*>(value) : "";
-        xmlFree(value);
-        return text;
+    if (!name)
+        return false;
+    for (; *lower; ++name, ++lower) {
+        const char c = char(*name >= 'A' && *name <= 'Z' ? *name - 'A' + 'a' : *name);
+        if (c != *lower)
+            return false;
     }
-    return std::nullopt;
+    return *name == 0;
 }
 
-// HTML names an attribute with a namespace prefix ("x:num") as is.
-bool HasAttribute(xmlNode* node, const char* name)
+// An attribute's value; the parser leaves most as one text node, read in
+// place, and anything else is joined by libxml2.
+std::string AttributeValue(xmlAttr* attr)
 {
-    return Attribute(node, name).has_value();
+    const xmlNode* only = attr->children;
+    if (only && !only->next && only->type == XML_TEXT_NODE)
+        return only->content ? reinterpret_cast<const char*>(only->content) : "";
+    xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNode*>(attr));
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
 }
 
 bool IsElement(xmlNode* node, const char* name)
 {
-    return node->type == XML_ELEMENT_NODE && Lower(reinterpret_cast<const char*>(node->name)) == name;
+    return node->type == XML_ELEMENT_NODE && NameIs(node->name, name);
 }
 
 std::optional<int32_t> HexColor(std::string_view text)
@@ -228,44 +238,106 @@ bool ReadNumber(std::string text, double& number)
     return end == digits.c_str() + digits.size() && std::isfinite(number);
 }
 
-void ApplyStyle(std::string_view style, CellFormat& format)
+// What a style attribute sets. No declaration reads what another set, so
+// a style read once can be laid over any number of cells: the last
+// declaration of each field wins, as it would read in order.
+struct StylePatch {
+    std::optional<std::u16string> fontName;
+    std::optional<double> fontSize;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<bool> strikethrough;
+    std::optional<int32_t> color;
+    std::optional<std::u16string> numberFormat;
+    std::optional<int32_t> horizontal;
+    std::optional<int32_t> vertical;
+};
+
+StylePatch ReadStyle(std::string_view style)
 {
+    StylePatch patch;
     for (const auto& [property, raw] : Declarations(style)) {
         const std::string value = CssValue(raw);
         const std::string lower = Lower(value);
         if (property == "font-family") {
-            format.font.name = Utf16(value);
+            patch.fontName = Utf16(value);
         } else if (property == "font-size") {
             const double size = std::strtod(value.c_str(), nullptr);
             if (size > 0 && size <= 409)
-                format.font.size = lower.find("px") != std::string::npos ? size * 0.75 : size;
+                patch.fontSize = lower.find("px") != std::string::npos ? size * 0.75 : size;
         } else if (property == "font-weight") {
-            format.font.bold = lower == "bold" || std::atoi(lower.c_str()) >= 600;
+            patch.bold = lower == "bold" || std::atoi(lower.c_str()) >= 600;
         } else if (property == "font-style") {
-            format.font.italic = lower == "italic" || lower == "oblique";
+            patch.italic = lower == "italic" || lower == "oblique";
         } else if (property == "text-decoration") {
-            format.font.underline = lower.find("underline") != std::string::npos;
-            format.font.strikethrough = lower.find("line-through") != std::string::npos;
+            patch.underline = lower.find("underline") != std::string::npos;
+            patch.strikethrough = lower.find("line-through") != std::string::npos;
         } else if (property == "color") {
             if (const auto color = HexColor(value))
-                format.font.color = *color;
+                patch.color = *color;
         } else if (property == "mso-number-format") {
-            format.numberFormat = value.size() <= 255 ? Utf16(value) : std::u16string();
+            patch.numberFormat = value.size() <= 255 ? Utf16(value) : std::u16string();
         } else if (property == "text-align" || property == "vertical-align") {
             const bool horizontal = property == "text-align";
             if (lower == "left")
-                format.horizontal = kAlignLeft;
+                patch.horizontal = kAlignLeft;
             else if (lower == "center" || lower == "middle")
-                (horizontal ? format.horizontal : format.vertical) = kAlignCenter;
+                (horizontal ? patch.horizontal : patch.vertical) = kAlignCenter;
             else if (lower == "right")
-                format.horizontal = kAlignRight;
+                patch.horizontal = kAlignRight;
             else if (lower == "top")
-                format.vertical = kAlignTop;
+                patch.vertical = kAlignTop;
             else if (lower == "bottom")
-                format.vertical = kAlignBottom;
+                patch.vertical = kAlignBottom;
         }
     }
+    return patch;
 }
+
+void ApplyPatch(const StylePatch& patch, CellFormat& format)
+{
+    auto set = [](auto& field, const auto& value) {
+        if (value)
+            field = *value;
+    };
+    set(format.font.name, patch.fontName);
+    set(format.font.size, patch.fontSize);
+    set(format.font.bold, patch.bold);
+    set(format.font.italic, patch.italic);
+    set(format.font.underline, patch.underline);
+    set(format.font.strikethrough, patch.strikethrough);
+    set(format.font.color, patch.color);
+    set(format.numberFormat, patch.numberFormat);
+    set(format.horizontal, patch.horizontal);
+    set(format.vertical, patch.vertical);
+}
+
+// The attributes a cell's start tag gives, the first of each name, read in
+// one walk over them.
+struct CellAttributes {
+    std::optional<std::string> bgcolor, className, style, align, valign, rowspan, colspan;
+    bool isText = false;    // x:str
+    bool isNumber = false;  // x:num
+
+    explicit CellAttributes(xmlNode* td)
+    {
+        for (xmlAttr* attr = td->properties; attr; attr = attr->next) {
+            std::optional<std::string>* slot = NameIs(attr->name, "bgcolor") ? &bgcolor
+                                             : NameIs(attr->name, "class")   ? &className
+                                             : NameIs(attr->name, "style")   ? &style
+                                             : NameIs(attr->name, "align")   ? &align
+                                             : NameIs(attr->name, "valign")  ? &valign
+                                             : NameIs(attr->name, "rowspan") ? &rowspan
+                                             : NameIs(attr->name, "colspan") ? &colspan
+                                                                             : nullptr;
+            if (slot && !*slot)
+                *slot = AttributeValue(attr);
+            isText = isText || NameIs(attr->name, "x:str");
+            isNumber = isNumber || NameIs(attr->name, "x:num");
+        }
+    }
+};
 
 class TableReader {
 public:
@@ -308,15 +380,16 @@ private:
                 continue;
             while (m_covered.count({row, column}))
                 ++column;
-            const int32_t rowSpan = Span(td, "rowspan");
-            const int32_t columnSpan = Span(td, "colspan");
+            const CellAttributes attributes(td);
+            const int32_t rowSpan = Span(attributes.rowspan);
+            const int32_t columnSpan = Span(attributes.colspan);
             if (int64_t(row) + rowSpan > kMaxRows || int64_t(column) + columnSpan > kMaxColumns)
                 return Refuse(u"The pasted table reaches past the sheet's last row or column");
             if (++m_cellCount > kMaxPasteCells)
                 return Refuse(u"The pasted table has too many cells");
             if (int64_t(m_covered.size()) + int64_t(rowSpan) * columnSpan - 1 > kMaxMergedCells)
                 return Refuse(u"The pasted table's merged cells cover too many cells");
-            Cell cell = ReadCell(td);
+            Cell cell = ReadCell(td, attributes);
             if (rowSpan > 1 || columnSpan > 1) {
                 m_table.merges.push_back(Area {row, column, row + rowSpan - 1, column + columnSpan - 1});
                 for (int32_t r = row; r < row + rowSpan; ++r) {
@@ -334,29 +407,28 @@ private:
         }
         return true;
     }
-    static int32_t Span(xmlNode* td, const char* name)
+    static int32_t Span(const std::optional<std::string>& text)
     {
-        const auto text = Attribute(td, name);
         const long span = text ? std::strtol(text->c_str(), nullptr, 10) : 1;
         return int32_t(std::clamp<long>(span, 1, kMaxSpan));
     }
-    Cell ReadCell(xmlNode* td)
+    Cell ReadCell(xmlNode* td, const CellAttributes& attributes)
     {
         Cell cell;
         CellFormat& format = cell.format;
-        if (const auto color = Attribute(td, "bgcolor"))
-            format.fill = HexColor(*color);
-        if (const auto name = Attribute(td, "class")) {
-            auto found = m_classes.find(Lower(Trim(*name)));
+        if (attributes.bgcolor)
+            format.fill = HexColor(*attributes.bgcolor);
+        if (attributes.className) {
+            auto found = m_classes.find(Lower(Trim(*attributes.className)));
             if (found != m_classes.end())
                 format.borders = found->second;
         }
-        if (const auto style = Attribute(td, "style"))
-            ApplyStyle(*style, format);
-        if (const auto align = Attribute(td, "align"))
-            ApplyStyle("text-align:" + *align, format);
-        if (const auto valign = Attribute(td, "valign"))
-            ApplyStyle("vertical-align:" + *valign, format);
+        if (attributes.style)
+            ApplyStyle(*attributes.style, format);
+        if (attributes.align)
+            ApplyStyle("text-align:" + *attributes.align, format);
+        if (attributes.valign)
+            ApplyStyle("vertical-align:" + *attributes.valign, format);
         std::string text;
         bool struck = false;
         CollectText(td, text, struck, 0);
@@ -366,9 +438,7 @@ private:
         if (text.empty())
             return cell;
         double number = 0;
-        const bool isText = HasAttribute(td, "x:str");
-        const bool isNumber = HasAttribute(td, "x:num");
-        if (!isText && (isNumber || format.numberFormat != u"@") && ReadNumber(text, number)) {
+        if (!attributes.isText && (attributes.isNumber || format.numberFormat != u"@") && ReadNumber(text, number)) {
             cell.kind = Cell::Kind::Number;
             cell.number = number;
         } else {
@@ -376,6 +446,18 @@ private:
             cell.text = Utf16(text);
         }
         return cell;
+    }
+    // The cells of a table share few styles: each is read once. The memo
+    // starts over past a bound, so odd input cannot grow it without end.
+    void ApplyStyle(const std::string& style, CellFormat& format)
+    {
+        auto found = m_styles.find(style);
+        if (found == m_styles.end()) {
+            if (m_styles.size() >= kMaxRememberedStyles)
+                m_styles.clear();
+            found = m_styles.emplace(style, ReadStyle(style)).first;
+        }
+        ApplyPatch(found->second, format);
     }
     bool Refuse(std::u16string reason)
     {
@@ -388,6 +470,8 @@ private:
     PastedTable m_table;
     std::set<std::pair<int32_t, int32_t>> m_covered;
     int64_t m_cellCount = 0;
+    static constexpr size_t kMaxRememberedStyles = 4096;
+    std::unordered_map<std::string, StylePatch> m_styles;
 };
 
 // The first element of that name, depth first; the walk is bounded.
@@ -400,6 +484,18 @@ xmlNode* FindElement(xmlNode* node, const char* name, int depth)
             return found;
     }
     return nullptr;
+}
+
+bool StartsWithLower(std::string_view text, std::string_view lower)
+{
+    if (text.size() < lower.size())
+        return false;
+    for (size_t i = 0; i < lower.size(); ++i) {
+        const char c = text[i];
+        if (char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != lower[i])
+            return false;
+    }
+    return true;
 }
 
 // The HTML parser keeps the first of two attributes of one name: the
@@ -428,7 +524,7 @@ std::string JoinCellStyles(std::string_view html)
         std::string styles;
         size_t end = tag + 3;
         while (end < html.size() && html[end] != '>') {
-            if (Lower(html.substr(end, 6)) == "style=" && end > 0 && (html[end - 1] == ' ' || html[end - 1] == '\t')) {
+            if (StartsWithLower(html.substr(end), "style=") && end > 0 && (html[end - 1] == ' ' || html[end - 1] == '\t')) {
                 size_t value = end + 6;
                 size_t stop = value;
                 if (value < html.size() && (html[value] == '"' || html[value] == '\'')) {

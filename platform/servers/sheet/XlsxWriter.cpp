@@ -7,19 +7,24 @@
 
 #include <xlsxwriter.h>
 
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unistd.h>
 
 namespace plat::sheet {
 
 namespace {
 
-std::string Utf8(const std::u16string& text)
+// UTF-16 as UTF-8 into `out`, which is emptied first (a buffer reused for
+// every cell keeps its room); a lone surrogate becomes U+FFFD.
+void Utf8Into(const std::u16string& text, std::string& out)
 {
-    std::string out;
+    out.clear();
+    out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         uint32_t code = text[i];
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
@@ -42,6 +47,12 @@ std::string Utf8(const std::u16string& text)
             out += char(0x80 | (code & 0x3F));
         }
     }
+}
+
+std::string Utf8(const std::u16string& text)
+{
+    std::string out;
+    Utf8Into(text, out);
     return out;
 }
 
@@ -51,7 +62,44 @@ lxw_color_t Rgb(int32_t bgr)
     return lxw_color_t(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
 }
 
-// One libxlsxwriter format per distinct cell format.
+// A cell format and whether its text wraps, compared exactly: the font
+// size by its bits, so that -0 and 0 (or two NaNs) stay what their keys
+// make of them.
+struct ExactFormat {
+    ExactFormat(const CellFormat& cellFormat, bool textWraps)
+        : format(cellFormat), sizeBits(std::bit_cast<uint64_t>(cellFormat.font.size)), wraps(textWraps)
+    {
+        format.font.size = 0;
+    }
+    CellFormat format;  // its font size kept as sizeBits
+    uint64_t sizeBits;
+    bool wraps;
+    bool operator==(const ExactFormat&) const = default;
+};
+
+struct ExactFormatHash {
+    size_t operator()(const ExactFormat& exact) const
+    {
+        const CellFormat& f = exact.format;
+        size_t hash = std::hash<std::u16string> {}(f.numberFormat);
+        auto mix = [&hash](size_t value) { hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2); };
+        mix(std::hash<std::u16string> {}(f.font.name));
+        mix(std::hash<uint64_t> {}(exact.sizeBits));
+        mix(size_t(uint32_t(f.font.color)) | size_t(f.font.bold) << 32 | size_t(f.font.italic) << 33 |
+            size_t(f.font.strikethrough) << 34 | size_t(f.font.underline) << 35 | size_t(exact.wraps) << 36 |
+            size_t(f.fill.has_value()) << 37);
+        mix(size_t(uint32_t(f.fill.value_or(0))) | size_t(uint32_t(f.horizontal)) << 32);
+        mix(size_t(uint32_t(f.borders.top)) | size_t(uint32_t(f.borders.bottom)) << 32);
+        mix(size_t(uint32_t(f.borders.left)) | size_t(uint32_t(f.borders.right)) << 32);
+        mix(size_t(uint32_t(f.vertical)));
+        return hash;
+    }
+};
+
+// One libxlsxwriter format per distinct cell format, as its text key tells
+// them apart. A format met before is found by exact comparison first (equal
+// formats have equal keys), so the key is built once per distinct format,
+// not once per cell.
 class Formats {
 public:
     explicit Formats(lxw_workbook* book) : m_book(book) {}
@@ -60,6 +108,19 @@ public:
     {
         if (format == CellFormat {} && !wraps)
             return nullptr;
+        ExactFormat exact(format, wraps);
+        auto seen = m_seen.find(exact);
+        if (seen != m_seen.end())
+            return seen->second;
+        lxw_format* made = Make(format, wraps);
+        if (made)
+            m_seen.emplace(std::move(exact), made);
+        return made;
+    }
+
+private:
+    lxw_format* Make(const CellFormat& format, bool wraps)
+    {
         const std::string key = Key(format, wraps);
         auto found = m_formats.find(key);
         if (found != m_formats.end())
@@ -109,7 +170,6 @@ public:
         return made;
     }
 
-private:
     static std::string Key(const CellFormat& f, bool wraps)
     {
         std::string key = Utf8(f.numberFormat) + '\x1F' + Utf8(f.font.name) + '\x1F';
@@ -124,6 +184,7 @@ private:
 
     lxw_workbook* m_book;
     std::map<std::string, lxw_format*> m_formats;
+    std::unordered_map<ExactFormat, lxw_format*, ExactFormatHash> m_seen;
 };
 
 bool WriteSheet(lxw_workbook* book, Formats& formats, const Worksheet& sheet)
@@ -147,18 +208,21 @@ bool WriteSheet(lxw_workbook* book, Formats& formats, const Worksheet& sheet)
             return false;
     }
     // Cells written after the merges: a merge's first cell keeps its value.
+    std::string text;
     for (const auto& [position, cell] : sheet.Cells()) {
         const auto row = lxw_row_t(position.first);
         const auto column = lxw_col_t(position.second);
         const bool wraps = cell.kind == Cell::Kind::Text && cell.text.find(u'\n') != std::u16string::npos;
         lxw_format* format = formats.For(cell.format, wraps);
         lxw_error error = LXW_NO_ERROR;
-        if (cell.kind == Cell::Kind::Number)
+        if (cell.kind == Cell::Kind::Number) {
             error = worksheet_write_number(target, row, column, cell.number, format);
-        else if (cell.kind == Cell::Kind::Text)
-            error = worksheet_write_string(target, row, column, Utf8(cell.text).c_str(), format);
-        else if (format)
+        } else if (cell.kind == Cell::Kind::Text) {
+            Utf8Into(cell.text, text);
+            error = worksheet_write_string(target, row, column, text.c_str(), format);
+        } else if (format) {
             error = worksheet_write_blank(target, row, column, format);
+        }
         if (error != LXW_NO_ERROR)
             return false;
     }
