@@ -10,8 +10,6 @@
 #include "tests/EndToEnd/ExportEndToEndScene.h"
 
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/image/PngWrite.h"
-#include "platform/window/WindowBackend.h"
 #include "tests/Display/WindowShot.h"
 
 #include <gtest/gtest.h>
@@ -26,31 +24,11 @@ namespace {
 
 using export_e2e::kHancel;
 
-bool Headless()
-{
-    return std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0;
-}
-
 class ExportEndToEndPaint : public export_e2e::ExportEndToEndScene {
 protected:
-    // Compares what was shown with scenes/<scene>.png (-gtk.png on the GTK
-    // back end); writes it to LUM_DISPLAY_SCENE_SAVE's folder when set.
     static void CompareWith(const plat::WindowPixels& shown, const std::string& scene)
     {
-        const std::string name = scene + (Headless() ? "" : "-gtk");
-        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
-                                                plat::PixelOrder::BGRA, true);
-        if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
-            std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-        const std::string reference =
-            std::string(LUM_ENGINE_SOURCE_DIR) + "lumexport/tests/EndToEnd/scenes/" + name + ".png";
-        std::ifstream file(reference, std::ios::binary);
-        const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (png != expected) {
-            std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
-                          << "-actual.png";
-        }
+        lum_display_test::ExpectSceneMatches(shown, "lumexport/tests/EndToEnd/scenes", scene);
     }
 };
 

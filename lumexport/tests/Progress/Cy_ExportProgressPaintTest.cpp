@@ -7,7 +7,6 @@
 // end. LUM_DISPLAY_SCENE_SAVE=<folder> writes what was shown there.
 #include "tests/Progress/ProgressScene.h"
 
-#include "platform/image/PngWrite.h"
 #include "tests/Display/WindowShot.h"
 
 #include <fstream>
@@ -21,20 +20,7 @@ class ExportProgressPaint : public ProgressScene {
 protected:
     static void CompareWith(const plat::WindowPixels& shown, const std::string& scene)
     {
-        const std::string name = scene + (Headless() ? "" : "-gtk");
-        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
-                                                plat::PixelOrder::BGRA, true);
-        if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
-            std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-        const std::string reference =
-            std::string(LUM_ENGINE_SOURCE_DIR) + "lumexport/tests/Progress/scenes/" + name + ".png";
-        std::ifstream file(reference, std::ios::binary);
-        const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (png != expected) {
-            std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
-                          << "-actual.png";
-        }
+        lum_display_test::ExpectSceneMatches(shown, "lumexport/tests/Progress/scenes", scene);
     }
 };
 

@@ -6,12 +6,18 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/image/PngWrite.h"
+#include "platform/window/WindowBackend.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace lum_display_test {
 
@@ -56,6 +62,33 @@ inline plat::WindowPixels Over(const Shot& bottom, const Shot& top)
                         &top.pixels.bgra[(size_t(y) * top.pixels.width + x) * 4], 4);
         }
     return out;
+}
+
+// Whether the scenes run on the headless back end (else GTK's).
+inline bool HeadlessBackend()
+{
+    return std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0;
+}
+
+// Compares what was shown with <folder>/<scene>.png (<scene>-gtk.png on
+// the GTK back end); folder is relative to the source tree. With
+// LUM_DISPLAY_SCENE_SAVE=<dir> what was shown is also written there; a
+// difference leaves it as <scene>-actual.png in the working folder.
+inline void ExpectSceneMatches(const plat::WindowPixels& shown, const std::string& folder, const std::string& scene)
+{
+    const std::string name = scene + (HeadlessBackend() ? "" : "-gtk");
+    const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
+                                            plat::PixelOrder::BGRA, true);
+    if (const char* save = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
+        std::ofstream(std::string(save) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
+    const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + folder + "/" + name + ".png";
+    std::ifstream file(reference, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (png != expected) {
+        std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
+        ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
+                      << "-actual.png";
+    }
 }
 
 }  // namespace lum_display_test
