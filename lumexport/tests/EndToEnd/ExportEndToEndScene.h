@@ -144,30 +144,8 @@ protected:
         }
         if (!ShowMainFrame())
             return false;
-        Cy_ContainerCanvas* root = MakeWindow(options.width, options.height, 0xFFFFFFFF);
-        root->SetFocusAcceptable(1);
-        m_formClass->SetOwningManager(&m_global->GetClassObjectManager());
-        form = new Cy_FormBase();
-        form->SetPlatformGlobal(m_global);
-        form->SetClassObjectBase(m_formClass.Get());
-        form->SetUrl(Cy_XString("http://host/app/report.xfdl"));
-        const std::string definition = Definition(options, exportAttributes);
-        m_doc = new Cy_XmlDoc();
-        if (!m_doc->LoadXML(definition.c_str(), int(definition.size())) || form->LoadUrl(m_doc.Get(), nullptr, 0) != 0) {
-            ADD_FAILURE() << "the form does not load:\n" << definition;
+        if (!ShowForm(options, Definition(options, exportAttributes)))
             return false;
-        }
-        const Cy_Rect all(0, 0, options.width, options.height);
-        EXPECT_EQ(form->CreateCanvas(nullptr, root, nullptr, all, 0, form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
-                  0);
-        (void)form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#ffffff")));
-        for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
-            auto* component = static_cast<Cy_Component*>(form->GetComponentObject(i));
-            EXPECT_NE(component->CreateComponentCanvas(component, form->GetComponentCanvas(), form.Get()), nullptr);
-        }
-        (void)form->RunOnCreated();
-        form->Cy_Component::MovePosition(all);
-        PaintAll();
         if (!Grid() || !Exporter()) {
             ADD_FAILURE() << "the form made no grid or no ExcelExportObject";
             return false;

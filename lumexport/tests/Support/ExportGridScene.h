@@ -175,6 +175,14 @@ protected:
                 return nullptr;
             }
         }
+        return ShowForm(options, FormDefinition(options)) ? Grid() : nullptr;
+    }
+
+    // The form of that definition in a window of the options' size, its
+    // components on their canvases, created, laid out and painted; false
+    // (with a failure noted) when the definition does not load.
+    bool ShowForm(const GridSceneOptions& options, const std::string& definition)
+    {
         Cy_ContainerCanvas* root = MakeWindow(options.width, options.height, 0xFFFFFFFF);
         root->SetFocusAcceptable(1);
         m_formClass->SetOwningManager(&m_global->GetClassObjectManager());
@@ -182,11 +190,10 @@ protected:
         form->SetPlatformGlobal(m_global);
         form->SetClassObjectBase(m_formClass.Get());
         form->SetUrl(Cy_XString("http://host/app/report.xfdl"));
-        const std::string definition = FormDefinition(options);
         m_doc = new Cy_XmlDoc();
         if (!m_doc->LoadXML(definition.c_str(), int(definition.size())) || form->LoadUrl(m_doc.Get(), nullptr, 0) != 0) {
             ADD_FAILURE() << "the form does not load:\n" << definition;
-            return nullptr;
+            return false;
         }
         const Cy_Rect all(0, 0, options.width, options.height);
         EXPECT_EQ(form->CreateCanvas(nullptr, root, nullptr, all, 0, form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
@@ -199,7 +206,7 @@ protected:
         (void)form->RunOnCreated();
         form->Cy_Component::MovePosition(all);
         PaintAll();
-        return Grid();
+        return true;
     }
 
     Cy_FormBase* Form() const { return form.Get(); }
