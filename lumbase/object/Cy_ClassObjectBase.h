@@ -190,6 +190,19 @@ public:                                                                 \
     static Class##ClassObject* GetClassObject();                        \
     CY_DECLARE_TYPE()
 
+// In one source file: Class::GetClassObject(), the one class object,
+// made on first use and, through a constant of the file, while the
+// library loads, so it exists before any instance is asked for.
+#define CY_IMPLEMENT_CLASS_OBJECT_SINGLETON(Class)                                                       \
+    Class::Class##ClassObject* Class::GetClassObject()                                                   \
+    {                                                                                                    \
+        static Cy_ClassObjectHolder holder(new Class##ClassObject);                                      \
+        return static_cast<Class##ClassObject*>(holder.Get());                                           \
+    }                                                                                                    \
+    namespace {                                                                                          \
+    [[maybe_unused]] const Cy_ClassObjectBase* const g_loadClassObject_##Class = Class::GetClassObject(); \
+    }
+
 // In one source file: the class object, its singleton and the instance
 // class's type identity; Base is the instance class's direct named base.
 // CreateInstanceObject is left to the class.
@@ -215,15 +228,7 @@ public:                                                                 \
     {                                                                                                  \
         return Class::GetMethodMapList();                                                              \
     }                                                                                                  \
-    Class::Class##ClassObject* Class::GetClassObject()                                                 \
-    {                                                                                                  \
-        static Cy_ClassObjectHolder holder(new Class##ClassObject);                                    \
-        return static_cast<Class##ClassObject*>(holder.Get());                                         \
-    }                                                                                                  \
-    namespace {                                                                                        \
-    /* Creates the singleton while the library loads. */                                             \
-    [[maybe_unused]] const Cy_ClassObjectBase* const g_loadClassObject_##Class = Class::GetClassObject(); \
-    }                                                                                                  \
+    CY_IMPLEMENT_CLASS_OBJECT_SINGLETON(Class)                                                         \
     CY_IMPLEMENT_TYPE_WITH(Class, Base, Cy_ClassObjectBase::NameOf(Class::GetClassObject(), #Class))
 
 // The same with the default CreateInstanceObject: new Class (count 0), handed

@@ -135,13 +135,6 @@ public:
     CY_IMPLEMENT_TYPE_WITH(Class, Cy_Object, Cy_ClassObjectBase::NameOf(Class::GetClassObject(), #Class))      \
     Class::Class##ClassObject::Class##ClassObject() : Cy_ConstantClassObject(#Class) {}                        \
     const char* Class::Class##ClassObject::GetTypeName() const { return _TypeName(); }                        \
-    Class::Class##ClassObject* Class::GetClassObject()                                                         \
-    {                                                                                                          \
-        static Cy_ClassObjectHolder holder(new Class##ClassObject);                                            \
-        return static_cast<Class##ClassObject*>(holder.Get());                                                 \
-    }                                                                                                          \
-    namespace {                                                                                                \
-    [[maybe_unused]] const Cy_ClassObjectBase* const g_loadConstantClass_##Class = Class::GetClassObject();    \
-    }                                                                                                          \
+    CY_IMPLEMENT_CLASS_OBJECT_SINGLETON(Class)                                                                 \
     Class::~Class() = default;                                                                                 \
     const char* Class::GetTypeName() const { return _TypeName(); }
