@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumexport/Automation/Cy_ExcelAutomation.h"
+#include "Export/Cy_ExportItemList_p.h"
 #include "lumexport/Item/Cy_ExportItem.h"
 #include "lumexport/Vocabulary/Cy_ExportKeywords.h"
 #include "lumwidgets/Common/Cy_LocalFileAccess.h"
@@ -36,18 +37,6 @@
 namespace {
 
 namespace V = Cy_ExportValues;
-
-Cy_ExportItem* ItemAt(const Cy_ObjectPtrT<Cy_ObjectArrayObject>& list, int index)
-{
-    Cy_Object* object = list ? list->GetObjectAt(index) : nullptr;
-    return object && object->IsInstanceOf(Cy_ExportItem::_TypeCode()) ? static_cast<Cy_ExportItem*>(object)
-                                                                         : nullptr;
-}
-
-int ItemCountOf(const Cy_ObjectPtrT<Cy_ObjectArrayObject>& list)
-{
-    return list ? list->GetCount() : 0;
-}
 
 // The HTML file's name when it is not to be kept under its own: in the
 // old name's folder, "QJ", the current local time's milliseconds since
@@ -196,8 +185,8 @@ int32_t Cy_ExportObjectAsync::PrepareExport()
 
     bool sheetNamed = false;
     for (const Cy_ObjectPtrT<Cy_ObjectArrayObject>* list : {&m_gridItems, &m_datasetItems, &m_xmlItems}) {
-        for (int i = 0; i < ItemCountOf(*list); ++i) {
-            Cy_ExportItem* item = ItemAt(*list, i);
+        for (int i = 0; i < cy_export_list::Count(*list); ++i) {
+            Cy_ExportItem* item = cy_export_list::At(*list, i);
             if (!item)
                 continue;
             const int bang = item->GetRange().Find('!', 0);
@@ -309,8 +298,8 @@ int32_t Cy_ExportObjectAsync::ExportGridItems()
     case V::kTypeExcel: {
         int32_t written = 0;
         int32_t failure = 0;
-        for (int i = 0; i < ItemCountOf(m_gridItems); ++i) {
-            const int32_t result = ExportGridByAutomation(ItemAt(m_gridItems, i));
+        for (int i = 0; i < cy_export_list::Count(m_gridItems); ++i) {
+            const int32_t result = ExportGridByAutomation(cy_export_list::At(m_gridItems, i));
             if (result < 0 && failure == 0)
                 failure = result;
             else if (result > 0)
@@ -323,12 +312,12 @@ int32_t Cy_ExportObjectAsync::ExportGridItems()
     case V::kTypeHancel: {
         m_fileMode = 1;
         m_useAutomation = 0;
-        const int32_t result = ExportGridToFile(ItemAt(m_gridItems, 0));
+        const int32_t result = ExportGridToFile(cy_export_list::At(m_gridItems, 0));
         ItemProgress();
         return result;
     }
     case V::kTypeNull:
-        for (int i = 0; i < ItemCountOf(m_gridItems); ++i) {
+        for (int i = 0; i < cy_export_list::Count(m_gridItems); ++i) {
             ItemProgress();
             ++m_itemIndex;
         }
@@ -341,7 +330,7 @@ int32_t Cy_ExportObjectAsync::ExportGridItems()
 int32_t Cy_ExportObjectAsync::ExportListItems(const Cy_ObjectPtrT<Cy_ObjectArrayObject>& list)
 {
     if (m_exportType == V::kTypeNull || m_exportType == V::kTypeExcel) {
-        for (int i = 0; i < ItemCountOf(list); ++i) {
+        for (int i = 0; i < cy_export_list::Count(list); ++i) {
             ItemProgress();
             ++m_itemIndex;
         }

@@ -45,12 +45,6 @@ constexpr uint32_t kProgressWindowStyle = 0x80001000u;
 constexpr int kContentWidth = 200;
 constexpr int kContentHeight = 40;
 
-template <class T>
-T* As(Cy_Object* object)
-{
-    return object && object->IsInstanceOf(T::_TypeCode()) ? static_cast<T*>(object) : nullptr;
-}
-
 // The progress form from the library's resources, parsed; null when it
 // is missing or does not parse.
 Cy_ObjectPtrT<Cy_XmlDoc> LoadProgressForm()
@@ -81,9 +75,9 @@ Owner FindOwner(Cy_Object* application)
     Cy_Variant held;
     (void)application->GetProperty(Cy_XString("mainframe"), held);
     Cy_Object* main = held.Deref().ToObject();
-    owner.frame = As<Cy_FrameBase>(main);
+    owner.frame = CyObjectAs<Cy_FrameBase>(main);
     if (!owner.frame)
-        if (Cy_FormBase* form = As<Cy_FormBase>(main))
+        if (Cy_FormBase* form = CyObjectAs<Cy_FormBase>(main))
             owner.frame = form->GetOwnerFrame(1);
     owner.window = owner.frame ? owner.frame->GetWindow() : nullptr;
     if (owner.window && owner.window->GetWindowHandle()) {
@@ -158,7 +152,7 @@ bool Cy_ExportObjectAsync::BuildProgressFrame(Cy_XmlDoc* document, Cy_FrameBase*
 {
     Cy_PlatformGlobal* global = m_platformGlobal.Get();
     Cy_ObjectPtr made(Cy_AppObjectsOf(global)->CreateClassInstance("ChildFrame"));
-    m_progressFrame = As<Cy_FrameBase>(made.Get());
+    m_progressFrame = CyObjectAs<Cy_FrameBase>(made.Get());
     Cy_FrameBase* frame = m_progressFrame.Get();
     if (!frame)
         return false;
@@ -181,7 +175,7 @@ bool Cy_ExportObjectAsync::BuildProgressFrame(Cy_XmlDoc* document, Cy_FrameBase*
         return false;
     (void)frame->SetProperty(Cy_XString("autosize"), Cy_Variant(int32_t(0)));
     const Cy_ObjectPtrT<Cy_FormBase> form = frame->LoadMainFormFrmNode(document, Cy_XString(kProgressFormName), 0);
-    m_progressComponent = form ? As<Cy_ExportProgress>(form->GetChildObject(kProgressComponentId)) : nullptr;
+    m_progressComponent = form ? CyObjectAs<Cy_ExportProgress>(form->GetChildObject(kProgressComponentId)) : nullptr;
     Cy_ExportProgress* component = m_progressComponent.Get();
     if (!component)
         return false;

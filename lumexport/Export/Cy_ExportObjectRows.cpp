@@ -16,6 +16,7 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumdata/Cy_Dataset.h"
+#include "Export/Cy_ExportItemList_p.h"
 #include "lumexport/Item/Cy_ExportItem.h"
 #include "lumexport/Vocabulary/Cy_ExportKeywords.h"
 #include "lumsheet/Core/Cy_Grid.h"
@@ -74,15 +75,8 @@ bool SourceFits(int32_t itemType, const Cy_Variant& source)
 
 Cy_ExportItem* AsExportItem(const Cy_Variant& value)
 {
-    Cy_Object* object = value.Deref().ToObject();
-    return object && object->IsInstanceOf(Cy_ExportItem::_TypeCode()) ? static_cast<Cy_ExportItem*>(object) : nullptr;
+    return CyObjectAs<Cy_ExportItem>(value.Deref().ToObject());
 }
-
-int32_t ItemCount(const Cy_ObjectPtrT<Cy_ObjectArrayObject>& list)
-{
-    return list ? list->GetCount() : 0;
-}
-
 
 }  // namespace
 
@@ -114,7 +108,8 @@ int32_t Cy_ExportObjectAsync::AppendItem(int32_t itemType, Cy_ExportItem* item)
 
 int32_t Cy_ExportObjectAsync::CountItems() const
 {
-    return ItemCount(m_gridItems) + ItemCount(m_datasetItems) + ItemCount(m_xmlItems);
+    using cy_export_list::Count;
+    return Count(m_gridItems) + Count(m_datasetItems) + Count(m_xmlItems);
 }
 
 // --- keyword accessors --------------------------------------------------------------
@@ -306,7 +301,7 @@ int32_t Cy_ExportObjectAsync::method_clearExportItems(const Cy_Variant* args, in
     if (argc < 1 || !args)
         return CY_E_MORE_ARGUMENTS;
     Cy_ObjectPtrT<Cy_ObjectArrayObject>* list = ListOf(args[0].Deref().ToInt32());
-    const int32_t count = list ? ItemCount(*list) : 0;
+    const int32_t count = list ? cy_export_list::Count(*list) : 0;
     if (list)
         list->Release();
     result.Set(count);
@@ -318,7 +313,7 @@ int32_t Cy_ExportObjectAsync::method_countExportItems(const Cy_Variant* args, in
     if (argc < 1 || !args)
         return CY_E_MORE_ARGUMENTS;
     Cy_ObjectPtrT<Cy_ObjectArrayObject>* list = ListOf(args[0].Deref().ToInt32());
-    result.Set(list ? ItemCount(*list) : 0);
+    result.Set(list ? cy_export_list::Count(*list) : 0);
     return 0;
 }
 

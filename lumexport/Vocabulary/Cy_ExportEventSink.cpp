@@ -48,9 +48,7 @@ Cy_EventObject* Cy_ExportEventSink::FindEvent(const Cy_Variant& id)
     Cy_Variant value;
     if (GetProperty(name, value) != CY_OK)
         return nullptr;
-    Cy_Object* object = value.Deref().ToObject();
-    return object && object->IsInstanceOf(Cy_EventObject::_TypeCode()) ? static_cast<Cy_EventObject*>(object)
-                                                                       : nullptr;
+    return CyObjectAs<Cy_EventObject>(value.Deref().ToObject());
 }
 
 int32_t Cy_ExportEventSink::HandlerMethod(Verb verb, bool byName, const Cy_Variant* args, int argc,
