@@ -28,13 +28,6 @@ namespace {
 using E = Cy_ExportObjectAsync;
 namespace V = Cy_ExportValues;
 
-// The keyword of an Cy_Enum as its property reads it.
-int32_t ReadKeyword(const Cy_Enum& keyword, Cy_Variant& result)
-{
-    result.Set(keyword.GetCurName());
-    return 0;
-}
-
 // The value of an optional keyword argument through its table: fallback
 // when the argument is missing or names no keyword.
 int32_t KeywordArgument(const Cy_Variant* args, int argc, int index, const Cy_StyleEnumInfo& table,
@@ -129,7 +122,7 @@ int32_t Cy_ExportObjectAsync::set_activepagename(const Cy_Variant& value)
 
 int32_t Cy_ExportObjectAsync::get_exportopenmode(Cy_Variant& result) const
 {
-    return ReadKeyword(m_openMode, result);
+    return Cy_ExportItem::ReadKeyword(m_openMode, result);
 }
 
 int32_t Cy_ExportObjectAsync::set_exportopenmode(const Cy_Variant& value)
@@ -140,7 +133,7 @@ int32_t Cy_ExportObjectAsync::set_exportopenmode(const Cy_Variant& value)
 
 int32_t Cy_ExportObjectAsync::get_exportsavemode(Cy_Variant& result) const
 {
-    return ReadKeyword(m_saveMode, result);
+    return Cy_ExportItem::ReadKeyword(m_saveMode, result);
 }
 
 int32_t Cy_ExportObjectAsync::set_exportsavemode(const Cy_Variant& value)
@@ -151,7 +144,7 @@ int32_t Cy_ExportObjectAsync::set_exportsavemode(const Cy_Variant& value)
 
 int32_t Cy_ExportObjectAsync::get_exportactivemode(Cy_Variant& result) const
 {
-    return ReadKeyword(m_activeMode, result);
+    return Cy_ExportItem::ReadKeyword(m_activeMode, result);
 }
 
 int32_t Cy_ExportObjectAsync::set_exportactivemode(const Cy_Variant& value)
@@ -162,7 +155,7 @@ int32_t Cy_ExportObjectAsync::set_exportactivemode(const Cy_Variant& value)
 
 int32_t Cy_ExportObjectAsync::get_exportasyncmode(Cy_Variant& result) const
 {
-    return ReadKeyword(m_asyncMode, result);
+    return Cy_ExportItem::ReadKeyword(m_asyncMode, result);
 }
 
 int32_t Cy_ExportObjectAsync::set_exportasyncmode(const Cy_Variant& value)
@@ -173,7 +166,7 @@ int32_t Cy_ExportObjectAsync::set_exportasyncmode(const Cy_Variant& value)
 
 int32_t Cy_ExportObjectAsync::get_exporteventtype(Cy_Variant& result) const
 {
-    return ReadKeyword(m_eventType, result);
+    return Cy_ExportItem::ReadKeyword(m_eventType, result);
 }
 
 int32_t Cy_ExportObjectAsync::set_exporteventtype(const Cy_Variant& value)
@@ -185,7 +178,7 @@ int32_t Cy_ExportObjectAsync::set_exporteventtype(const Cy_Variant& value)
 
 int32_t Cy_ExportObjectAsync::get_exportuitype(Cy_Variant& result) const
 {
-    return ReadKeyword(m_uiType, result);
+    return Cy_ExportItem::ReadKeyword(m_uiType, result);
 }
 
 int32_t Cy_ExportObjectAsync::set_exportuitype(const Cy_Variant& value)
@@ -197,7 +190,7 @@ int32_t Cy_ExportObjectAsync::set_exportuitype(const Cy_Variant& value)
 
 int32_t Cy_ExportObjectAsync::get_exportsize(Cy_Variant& result) const
 {
-    return ReadKeyword(m_exportSize, result);
+    return Cy_ExportItem::ReadKeyword(m_exportSize, result);
 }
 
 int32_t Cy_ExportObjectAsync::set_exportsize(const Cy_Variant& value)

@@ -100,10 +100,13 @@ public:
     Cy_ClassObjectBase* GetClassObjectBase() const override;
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override;
 
-private:
-    // The keyword value's current keyword as a text variant.
+    // The keyword value's current keyword as a text variant, and a text
+    // loaded into it: the reading of every keyword property of the library
+    // (the export object's too). Both answer 0.
     static int32_t ReadKeyword(const Cy_PropertyValue_Interface& value, Cy_Variant& result);
     static int32_t WriteKeyword(Cy_PropertyValue_Interface& value, const Cy_Variant& text);
+
+private:
     int32_t ResolveXml(int reload);
 
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
