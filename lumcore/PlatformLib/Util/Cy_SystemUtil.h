@@ -341,3 +341,20 @@ public:
 // folder, which a host may move), ending with "/"; empty when the system
 // cannot tell.
 Cy_XString GetModuleFolder();
+
+// A component library's version export: the note its file carries among its
+// constant data, and GetModuleVersion reading that note back from the
+// library's own file (Cy_SystemUtil::LoadModuleVersion), so the answer is
+// what the file on disk says. GetModuleVersion gives the version as four
+// comma-separated numbers ("2015,3,5,1") and 0; on a failure (0x80070002
+// for a file without its note) the text stays as it was. Once, at file
+// scope, in the library's module entry:
+//   CY_MODULE_VERSION_EXPORT("2015,3,5,1")
+#define CY_MODULE_VERSION_EXPORT(version)                                                                      \
+    namespace {                                                                                                \
+    [[gnu::used]] constexpr char kModuleVersionNote[] = "lumetra-file-version:" version;                      \
+    }                                                                                                          \
+    extern "C" __attribute__((visibility("default"))) int32_t GetModuleVersion(Cy_XString& versionText)      \
+    {                                                                                                          \
+        return Cy_SystemUtil::LoadModuleVersion(reinterpret_cast<const void*>(&GetModuleVersion), versionText); \
+    }
