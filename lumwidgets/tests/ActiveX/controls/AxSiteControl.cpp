@@ -62,6 +62,13 @@ AxSiteControl::AxSiteControl(SiteKind siteKind) : kind(siteKind)
     backColor = kind == SiteKind::Windowed ? 0x00B07020 : 0x002050E0;
 }
 
+AxSiteControl::AxSiteControl(SiteKind siteKind, ITypeInfo* info, const IID& events)
+    : AxTestControl(info, false), kind(siteKind), eventsIid(events)
+{
+    g_last = this;
+    backColor = kind == SiteKind::Windowed ? 0x00B07020 : 0x002050E0;
+}
+
 AxSiteControl::~AxSiteControl()
 {
     if (window)
@@ -411,7 +418,7 @@ HRESULT AxSiteControl::Save(IPropertyBag2*, BOOL, BOOL)
 HRESULT AxSiteControl::FindConnectionPoint(REFIID iid, IConnectionPoint** point)
 {
     *point = nullptr;
-    if (iid != kEventsIid)
+    if (iid != eventsIid)
         return CONNECT_E_NOCONNECTION;
     *point = this;
     AddRef();
@@ -420,7 +427,7 @@ HRESULT AxSiteControl::FindConnectionPoint(REFIID iid, IConnectionPoint** point)
 
 HRESULT AxSiteControl::GetConnectionInterface(IID* iid)
 {
-    *iid = kEventsIid;
+    *iid = eventsIid;
     return S_OK;
 }
 

@@ -26,7 +26,7 @@ namespace ax_test {
 
 enum class SiteKind { Windowless, Windowed, Invisible };
 
-class AxSiteControl final : public AxTestControl,
+class AxSiteControl : public AxTestControl,
                             public IOleObject,
                             public IOleInPlaceObjectWindowless,
                             public IOleInPlaceActiveObject,
@@ -37,6 +37,9 @@ class AxSiteControl final : public AxTestControl,
                             public IConnectionPoint {
 public:
     explicit AxSiteControl(SiteKind kind);
+    // A hosted control of another library: its interface's type
+    // information (taken over, one reference) and its event interface.
+    AxSiteControl(SiteKind kind, ITypeInfo* info, const IID& eventsIid);
     ~AxSiteControl() override;
 
     // The last control made, for the tests to reach (not counted).
@@ -124,9 +127,13 @@ public:
     // DoVerb was given, in order.
     std::vector<plat::OleVerbEntry> verbs {{0, u"Properties"}, {1, u"Edit"}};
     std::vector<LONG> verbsDone;
+    // The event interface the connection point offers.
+    IID eventsIid = kEventsIid;
+
+protected:
+    void Note(const std::string& call) { calls.push_back(call); }
 
 private:
-    void Note(const std::string& call) { calls.push_back(call); }
     void MakeWindow(HWND parent, const RECT& at);
 };
 

@@ -73,6 +73,11 @@ AxTestControl::AxTestControl(HREFTYPE interfaceIndex, bool typeInfo)
     ++g_alive;
 }
 
+AxTestControl::AxTestControl(ITypeInfo* info, bool grid) : m_info(info), m_typeInfo(true), m_grid(grid)
+{
+    ++g_alive;
+}
+
 AxTestControl::~AxTestControl()
 {
     if (font)

@@ -26,6 +26,9 @@ class AxTestControl : public IDispatch {
 public:
     // typeInfo false: GetTypeInfoCount answers 0.
     explicit AxTestControl(HREFTYPE interfaceIndex = kControlInterface, bool typeInfo = true);
+    // A control of another library's interface: info is taken over (one
+    // reference); grid says whether "Item" takes two indexes.
+    AxTestControl(ITypeInfo* info, bool grid);
     virtual ~AxTestControl();
 
     HRESULT QueryInterface(REFIID iid, void** object) override;
@@ -52,7 +55,9 @@ public:
     static constexpr DISPID kThrowId = 99;
 
 protected:
-    HRESULT Call(DISPID id, WORD flags, DISPPARAMS& params, VARIANT* result);
+    // The members by dispatch id; a derived control answers its own ids
+    // and hands the rest on.
+    virtual HRESULT Call(DISPID id, WORD flags, DISPPARAMS& params, VARIANT* result);
 
     ULONG m_count = 1;
     ITypeInfo* m_info = nullptr;
