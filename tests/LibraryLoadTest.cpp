@@ -175,6 +175,8 @@ const std::map<std::string, Probe>& Probes()
         {"liblumsheet.so", ProbeClassTable},
         {"liblumplot.so", ProbeClassTable},
         {"liblumolehost.so", ProbeClassTable},
+        {"liblumolewidgets.so", ProbeClassTable},
+        {"liblumplotole.so", ProbeClassTable},
         {"liblumexport.so", ProbeClassTable},
     };
     return probes;

@@ -1,0 +1,42 @@
+// Cy_AxWrappedEventInfo: the base of the wrapped components' event infos.
+// An info is made by its component's FireEvent from the control event's
+// name (its id text) and arguments (its argument list), fills its own
+// values from those arguments, travels to the platform window and back to
+// the component's "fireeventfromsendmessage", and goes with its last
+// reference. Every info class publishes "id" and its own values as rows of
+// access word 1, identifier 0, flags 0x20 and group 8, followed by those of
+// Cy_EventInfo whose names it does not have.
+//
+//   class Cy_FlashProgressEventInfo : public Cy_AxWrappedEventInfo {
+//       CY_DECLARE_WIDGET_CLASS(Cy_FlashProgressEventInfo, Cy_ClassObjectBase)
+//       CY_DECLARE_MEMBER_MAPS()
+//   public:
+//       using Cy_AxWrappedEventInfo::Cy_AxWrappedEventInfo;
+//       int32_t m_percentDone = 0;
+//   };
+#pragma once
+
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/value/Cy_VariantArray.h"
+
+#include <cstdint>
+
+class Cy_AxWrappedEventInfo : public Cy_EventInfo {
+public:
+    // The default form (CreateInstanceObject's) leaves both empty.
+    Cy_AxWrappedEventInfo() = default;
+    // Keeps id as the event id text and shares args (null: none) as the
+    // info's argument list (its variables, as Cy_AxEventInfoObject's).
+    Cy_AxWrappedEventInfo(const Cy_XString& id, const Cy_VariableArray* args);
+
+    const Cy_XString& GetEventIdText() const { return m_eventIdText; }
+
+    // The "id" row: the event id text.
+    int32_t get_id(Cy_Variant& out) const;
+    int32_t set_id(const Cy_Variant& value);
+
+protected:
+    Cy_XString m_eventIdText;
+};

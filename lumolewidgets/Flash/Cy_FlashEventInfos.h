@@ -1,0 +1,47 @@
+// The Flash player's three event infos: "FlashProgressEventInfo"
+// (percentdone), "FlashReadyStateChangeEventInfo" (newstate) and
+// "FlashFSCommandEventInfo" (command, args), each filled by the player's
+// FireEvent from the control event's arguments.
+#pragma once
+
+#include "lumolewidgets/Base/Cy_AxWrappedEventInfo.h"
+
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
+#include <cstdint>
+
+class Cy_FlashProgressEventInfo : public Cy_AxWrappedEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_FlashProgressEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    using Cy_AxWrappedEventInfo::Cy_AxWrappedEventInfo;
+    int32_t get_percentdone(Cy_Variant& out) const;
+    int32_t set_percentdone(const Cy_Variant& value);
+    int32_t m_nPercentDone = 0;
+};
+
+class Cy_FlashReadyStateChangeEventInfo : public Cy_AxWrappedEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_FlashReadyStateChangeEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    using Cy_AxWrappedEventInfo::Cy_AxWrappedEventInfo;
+    int32_t get_newstate(Cy_Variant& out) const;
+    int32_t set_newstate(const Cy_Variant& value);
+    int32_t m_nNewState = 0;
+};
+
+class Cy_FlashFSCommandEventInfo : public Cy_AxWrappedEventInfo {
+    CY_DECLARE_WIDGET_CLASS(Cy_FlashFSCommandEventInfo, Cy_ClassObjectBase)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    using Cy_AxWrappedEventInfo::Cy_AxWrappedEventInfo;
+    int32_t get_command(Cy_Variant& out) const;
+    int32_t set_command(const Cy_Variant& value);
+    int32_t get_args(Cy_Variant& out) const;
+    int32_t set_args(const Cy_Variant& value);
+    Cy_XString m_strCommand;
+    Cy_XString m_strArgs;
+};

@@ -1,0 +1,2 @@
+// Placeholder until the bench lands.
+#include <benchmark/benchmark.h>
