@@ -356,3 +356,33 @@ TEST_F(ChartFxComponent, CreateObjectReportsItsFailureThroughTheBaseFormOnly)
     EXPECT_TRUE(runBase->reports.empty());
     chart->SetParentObject(nullptr);
 }
+
+// A second chart asking for the same control while the first one's
+// download is on joins the chart's download list instead of binding again;
+// the end of the binding reloads both, and without the control both leave.
+// The ActiveX class's list never sees them.
+TEST_F(ChartFxComponent, ChartsWaitingForTheSameControlShareOneDownload)
+{
+    Cy_DesignMode::Set(1);
+    WithoutChartControl();
+    RecordBindings();
+    Build(R"(<ChartFX id="first" left="10" top="10" width="60" height="40" codebase="./chart.cab#version=6,2,0,0"/>)"
+          R"(<ChartFX id="second" left="80" top="10" width="60" height="40" codebase="./CHART.cab#version=6,2,0,0"/>)");
+    Cy_ChartFX* first = Chart("first");
+    Cy_ChartFX* second = Chart("second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Cy_Variant ignored;
+    EXPECT_EQ(Method(first, "getclassobjfromurl", {}, ignored), 0);
+    EXPECT_EQ(Method(second, "getclassobjfromurl", {}, ignored), 0);
+    EXPECT_EQ(bound, (std::vector<std::string> {"./chart.cab"}));
+    EXPECT_EQ(Cy_ChartFX::m_arDownload.GetSize(), 2);
+    EXPECT_EQ(Cy_AxComponent::m_arDownload.GetSize(), 0);
+
+    plat::CompleteTestBindings(INET_E_DOWNLOAD_FAILURE);
+    Pump();
+    EXPECT_EQ(Cy_ChartFX::m_arDownload.GetSize(), 0);
+    EXPECT_EQ(first->m_nStopBindingHolds, 0);
+    EXPECT_EQ(first->m_bCreated, 0);
+    EXPECT_EQ(second->m_bCreated, 0);
+}
