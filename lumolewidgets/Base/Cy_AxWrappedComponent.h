@@ -105,6 +105,13 @@ public:
     // Builds the event's info and sends it to the platform window (0x0F01).
     int32_t FireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result) override;
 
+    // The control's events arrive under the names of its type information
+    // ("OnProgress"); IsHandledEvent and FireEvent take them in any letter
+    // case and use them lowercased, as the script events and their rows are
+    // named (the class's description is shared by every component hosting
+    // the class, so its names are never changed in place).
+    static Cy_XString ScriptEventName(const Cy_XString& controlEventName);
+
     // The script method "fireeventfromsendmessage": one argument, an event
     // info of one of the class's event-info classes; fires the event object
     // of its id. 0x8500012b for another count, 0 (nothing fired) for a
@@ -124,7 +131,19 @@ protected:
     int32_t CreateWrappedControl();
     // The per-class tail of the creation road (the web browser's); 0.
     virtual int32_t AfterControlCreated() { return 0; }
-    // The shared OnCreate and OnCreated steps (per-class OnCreate runs the
-    // attribute loop of its own).
+    // The shared OnCreate: the class id text from the description (and the
+    // control made at once in design mode or after initialisation), the
+    // class information read anew (ClearClassInfo, ClearAxObject,
+    // BuildAxClassMaps), then with a node BeforeAttributes and every
+    // attribute into the argument list and, but "id", through SetProperty as
+    // text; Cy_Component::OnCreate, whose result it answers; LoadContents.
+    int32_t WrappedOnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc);
+    // What a class sets before the attributes are applied (the Flash
+    // player's "WMode"); nothing here.
+    virtual void BeforeAttributes() {}
+    // The shared OnCreated after any per-class first step: the control made
+    // by the creation road when there is none yet (nothing more when the
+    // class id text is empty), the anchor's reference rectangle and the tab
+    // order, then the created bit, which ends the initialising state; 0.
     int32_t WrappedOnCreated();
 };
