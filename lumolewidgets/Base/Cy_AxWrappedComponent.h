@@ -90,6 +90,14 @@ public:
     // The host's ClearClassInfo: row blocks, instance maps, event objects.
     virtual int32_t ClearClassInfo();
 
+    // --- type identity ------------------------------------------------------------
+    // The host's chain, and the own names of the host classes whatever the
+    // registry named them ("Cy_AxComponent" after lumolehost registered
+    // "ActiveX"). A wrapped class names this class as its base in
+    // CY_IMPLEMENT_WIDGET_CLASS so that its chain runs through here.
+    int IsInstanceOf(uintptr_t code) const override;
+    int IsInstanceOf(const char* name) const override;
+
     // --- members every wrapped class answers alike ------------------------------
     int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
     int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;
@@ -104,6 +112,13 @@ public:
     int IsHandledEvent(int32_t dispid, const Cy_XString& name) override;
     // Builds the event's info and sends it to the platform window (0x0F01).
     int32_t FireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result) override;
+
+    // The control's events arrive under the names of its type information
+    // ("OnProgress"); IsHandledEvent and FireEvent take them in any letter
+    // case and use them lowercased, as the script events and their rows are
+    // named (the class's description is shared by every component hosting
+    // the class, so its names are never changed in place).
+    static Cy_XString ScriptEventName(const Cy_XString& controlEventName);
 
     // The script method "fireeventfromsendmessage": one argument, an event
     // info of one of the class's event-info classes; fires the event object
@@ -124,7 +139,19 @@ protected:
     int32_t CreateWrappedControl();
     // The per-class tail of the creation road (the web browser's); 0.
     virtual int32_t AfterControlCreated() { return 0; }
-    // The shared OnCreate and OnCreated steps (per-class OnCreate runs the
-    // attribute loop of its own).
+    // The shared OnCreate: the class id text from the description (and the
+    // control made at once in design mode or after initialisation), the
+    // class information read anew (ClearClassInfo, ClearAxObject,
+    // BuildAxClassMaps), then with a node BeforeAttributes and every
+    // attribute into the argument list and, but "id", through SetProperty as
+    // text; Cy_Component::OnCreate, whose result it answers; LoadContents.
+    int32_t WrappedOnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc);
+    // What a class sets before the attributes are applied (the Flash
+    // player's "WMode"); nothing here.
+    virtual void BeforeAttributes() {}
+    // The shared OnCreated after any per-class first step: the control made
+    // by the creation road when there is none yet (nothing more when the
+    // class id text is empty), the anchor's reference rectangle and the tab
+    // order, then the created bit, which ends the initialising state; 0.
     int32_t WrappedOnCreated();
 };

@@ -14,9 +14,19 @@
 //       using Cy_AxWrappedEventInfo::Cy_AxWrappedEventInfo;
 //       int32_t m_percentDone = 0;
 //   };
+//
+//   // its .cpp: its own rows, then Cy_EventInfo's of other names
+//   CY_IMPLEMENT_WIDGET_CLASS(Cy_FlashProgressEventInfo, Cy_EventInfo, 1, 0)
+//   constexpr auto kRows = std::to_array<_MAP_OBJPROP_INFO>({
+//       CyWrappedInfoIdRow(),
+//       CyWrappedInfoRow<&Cy_FlashProgressEventInfo::get_percentdone,
+//                        &Cy_FlashProgressEventInfo::set_percentdone>("percentdone", 0, "0"),
+//   });
+//   CY_IMPLEMENT_MEMBER_MAPS(Cy_FlashProgressEventInfo, Cy_EventInfo, kRows, ...)
 #pragma once
 
 #include "lumbase/object/Cy_EventInfo.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
@@ -40,3 +50,20 @@ public:
 protected:
     Cy_XString m_eventIdText;
 };
+
+// A row of an info's own values: access word 1, identifier 0, third word 1,
+// flags 0x20, group 8, no help text; valueKind is the designer's edit type.
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO CyWrappedInfoRow(const char* name, int32_t valueKind, const char* defaultText)
+{
+    _MAP_OBJPROP_INFO row = CyPropRow<Getter, Setter>(name, 0, 0x20, "", defaultText, 8);
+    row.info.designFlag = 1;
+    row.info.typeCode = valueKind;
+    return row;
+}
+
+// The "id" row every info class lists first: a text, default "1".
+constexpr _MAP_OBJPROP_INFO CyWrappedInfoIdRow()
+{
+    return CyWrappedInfoRow<&Cy_AxWrappedEventInfo::get_id, &Cy_AxWrappedEventInfo::set_id>("id", 1, "1");
+}

@@ -1,0 +1,130 @@
+// The road of a control event to script in the wrapped components. The
+// hosting core's event sink asks IsHandledEvent and calls FireEvent with
+// the event's arguments by parameter name; FireEvent makes the event info
+// of the class the event maps to and sends it with the component to the
+// application's platform window (engine message 0x0F01, synchronously), whose
+// handler calls "fireeventfromsendmessage" with the info; that fires the
+// event object of the info's id. Script handlers thus run inside the
+// window's handling of the message, and FireEvent returns after them.
+#include "lumolewidgets/Base/Cy_AxWrappedComponent.h"
+#include "lumolewidgets/Base/Cy_AxWrappedEventInfo.h"
+
+#include "lumbase/object/Cy_EventInfo.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The platform window's message that runs a control event's handlers.
+constexpr UINT kFireEventMessage = 0x0F01;
+// The answer to a script call with the wrong number of arguments.
+constexpr int32_t kBadArgumentCount = int32_t(0x8500012B);
+
+constexpr uint32_t kEventRowKind = 0x13;
+
+// The event object of that name (exact bytes) in the array, or null.
+Cy_EventObject* EventObjectOf(const Cy_ObjectPtrT<Cy_AxEventObjectArrayObject>& events, const char* name)
+{
+    if (!events)
+        return nullptr;
+    const int index = events->IndexOfName(name);
+    Cy_Object* object = index < 0 ? nullptr : events->GetObjectAt(index);
+    return object && object->IsInstanceOf(Cy_EventObject::_TypeCode()) ? static_cast<Cy_EventObject*>(object)
+                                                                         : nullptr;
+}
+
+}  // namespace
+
+Cy_XString Cy_AxWrappedComponent::ScriptEventName(const Cy_XString& controlEventName)
+{
+    // ASCII letters only: the names of type libraries are plain ASCII, and
+    // other bytes (a UTF-8 name's) stay as they are.
+    std::string lowered(controlEventName.GetString() ? controlEventName.GetString() : "",
+                        size_t(controlEventName.GetLength()));
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    return Cy_XString(lowered.c_str(), int(lowered.size()));
+}
+
+int Cy_AxWrappedComponent::IsHandledEvent(int32_t dispid, const Cy_XString& name)
+{
+    if (CyObjMapCount(m_mapInstProp) == 0)
+        return 0;
+    bool hasRow = false;
+    for (int i = 0; i < m_mapInstProp->GetCount() && !hasRow; ++i) {
+        const _MAP_OBJITEM_INFO* item = m_mapInstProp->GetRow(i);
+        hasRow = item && item->kind == kEventRowKind &&
+                 reinterpret_cast<const _MAP_OBJPROP_INFO*>(item)->info.propertyId == dispid;
+    }
+    return hasRow ? IsAxEventRegistered(ScriptEventName(name)) : 0;
+}
+
+int32_t Cy_AxWrappedComponent::FireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result)
+{
+    const Cy_XString scriptName = ScriptEventName(name);
+    if (!EventObjectOf(m_arAxEvent, scriptName.GetString()))
+        return 0;
+    const Cy_AxWrappedEvent* surfaced = nullptr;
+    for (const Cy_AxWrappedEvent& event : WrappedClass().events)
+        if (scriptName == event.name)
+            surfaced = &event;
+    if (!surfaced || !surfaced->makeInfo)
+        return 0;
+    // The message holds the component while it travels: one nobody counts
+    // would be let go at its end.
+    if (GetRefCount() <= 0)
+        return 0;
+    Cy_ObjectPtrT<Cy_EventInfo> info(surfaced->makeInfo(scriptName, args));
+    if (!info)
+        return 0;
+    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(GetPlatformGlobal());
+    Cy_Window* platformWindow = windows ? windows->GetEngineWindow() : nullptr;
+    // Without a platform window the info is made and dropped: no script runs.
+    if (!platformWindow)
+        return 0;
+    Cy_Variant message[2];
+    message[0].SetObjectValue(this, 0);
+    message[1].SetObjectValue(info.Get(), 0);
+    (void)platformWindow->SendWindowMessage(kFireEventMessage, 2, message, &result);
+    return 0;
+}
+
+int32_t Cy_AxWrappedComponent::method_fireeventfromsendmessage(const Cy_Variant* args, int argc, Cy_Variant&)
+{
+    if (argc != 1 || !args)
+        return kBadArgumentCount;
+    const Cy_XString text = args[0].Deref().ToString();
+    const char* shown = text.GetString() ? text.GetString() : "";
+    for (const Cy_AxWrappedEvent& event : WrappedClass().events) {
+        if (!event.infoClassName || !std::strstr(shown, event.infoClassName))
+            continue;
+        // The first info class the text names decides: the argument must be
+        // an instance of it, else nothing fires.
+        Cy_Object* object = args[0].Deref().ToObject();
+        if (!object || !event.infoTypeCode || !object->IsInstanceOf(event.infoTypeCode()))
+            return 0;
+        const auto* info = dynamic_cast<const Cy_AxWrappedEventInfo*>(object);
+        if (!info)
+            return 0;
+        Cy_ObjectPtr keep(object);
+        if (Cy_EventObject* fired = EventObjectOf(m_arAxEvent, info->GetEventIdText().GetString())) {
+            Cy_ObjectPtr hold(fired);
+            (void)fired->FireEvent(this, object, 0);
+        }
+        return 0;
+    }
+    return 0;
+}
+
+int32_t Cy_AxWrappedComponent::GetControlEvent(const char* name, Cy_Variant& out) const
+{
+    if (!m_arAxEvent)
+        return 0;
+    if (Cy_EventObject* event = EventObjectOf(m_arAxEvent, name))
+        out.SetObjectValue(event, 0);
+    return 0;
+}
