@@ -28,10 +28,11 @@ class FlashScene : public olehost_test::OleHostScene {
 protected:
     void SetUp() override
     {
-        FlashTestControl::RegisterClass();
         OleHostScene::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // Into the scene's registry, which exists from here on.
+        FlashTestControl::RegisterClass(fsCommandParams);
         RegisterPlayerClass();
     }
     void TearDown() override
@@ -56,6 +57,10 @@ protected:
         ASSERT_EQ(CyRegisterInnerClasses(m_global->GetClassObjectManager(), exports), 0);
         ASSERT_NE(m_global->GetClassObjectManager().Find("FlashPlayer"), nullptr);
     }
+
+    // How many parameters the registered class's FSCommand declares (a
+    // derived fixture's constructor may change it).
+    int fsCommandParams = 2;
 
     // The form's Flash player of that id, or null.
     Cy_FlashPlayer* Player(const char* id) const { return dynamic_cast<Cy_FlashPlayer*>(ComponentOf(id)); }
