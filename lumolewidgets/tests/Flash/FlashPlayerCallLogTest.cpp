@@ -109,6 +109,10 @@ const std::vector<FlashCase>& Cases()
         {"BackgroundColorByName",
          {Set("backgroundcolor", "red"), Get("backgroundcolor", "red")},
          {"BackgroundColor=0x0000FF", "BackgroundColor?"}},
+        // A text of no colour sends white and reads back nothing.
+        {"BackgroundColorOfNoColour",
+         {Set("backgroundcolor", "nocolour"), Get("backgroundcolor", kUnset)},
+         {"BackgroundColor=0xFFFFFF", "BackgroundColor?"}},
         {"BackgroundColorReadsNothingOnceTheControlChangedIt",
          {Set("backgroundcolor", "red"), Poke([](FlashTestControl& c) { c.backgroundColor = 0x00FF00; }),
           Get("backgroundcolor", kUnset)},
