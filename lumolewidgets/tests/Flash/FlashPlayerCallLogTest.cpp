@@ -234,4 +234,22 @@ TEST_F(FlashReadState, NamesTheControlsState)
     EXPECT_TRUE(FlashOf(flash)->flashLog.empty());
 }
 
+// The control is told the component's own window mode, whatever text a
+// script gave; the text is kept and read back.
+class FlashWindowMode : public FlashScene {};
+
+TEST_F(FlashWindowMode, FollowsTheComponent)
+{
+    Cy_FlashPlayer* flash = BuildPlayer();
+    ASSERT_NE(flash, nullptr);
+    flash->m_bWindowed = 1;
+    EXPECT_EQ(flash->SetProperty(Cy_XString("WMode"), Cy_Variant(Cy_XString("Opaque"))), 0);
+    flash->m_bWindowed = 0;
+    EXPECT_EQ(flash->SetProperty(Cy_XString("WMode"), Cy_Variant(Cy_XString("Window"))), 0);
+    EXPECT_EQ(FlashOf(flash)->flashLog, (std::vector<std::string> {"WMode=Window", "WMode=Transparent"}));
+    Cy_Variant out;
+    EXPECT_EQ(flash->GetProperty(Cy_XString("WMode"), out), 0);
+    EXPECT_STREQ(out.ToString().GetString(), "Window");
+}
+
 }  // namespace
