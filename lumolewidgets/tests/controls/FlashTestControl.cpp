@@ -107,25 +107,19 @@ FlashOptions& FlashTestControl::Options()
     return options;
 }
 
-void FlashTestControl::RegisterClass()
+void FlashTestControl::RegisterClass(int fsCommandParams)
 {
     (void)RegisterInprocTypeLib(FlashTestTypeLibTable());
-    CoRegisterInprocClass(CLSID_ShockwaveFlash, u"ShockwaveFlash.ShockwaveFlash", &Make, u"FlashTestLib");
-    CoRegisterInprocClass(kOddFlashClsid, u"FlashTest.Odd",
-                          [](REFIID iid, void** object) {
-                              auto* control = new FlashTestControl();
-                              control->eventsIid = kOddEventsIid;
-                              const HRESULT hr = control->QueryInterface(iid, object);
-                              control->Release();
-                              return hr;
-                          },
-                          u"FlashTestLib");
+    const ComTypeLibTable described = FlashTestTypeLibTable(fsCommandParams);
+    (void)RegisterInprocTypeLib(described);
+    CoRegisterInprocClass(CLSID_ShockwaveFlash, u"ShockwaveFlash.ShockwaveFlash", &Make, described.name.c_str());
 }
 
 void FlashTestControl::RevokeClass()
 {
     CoRevokeInprocClass(CLSID_ShockwaveFlash);
-    CoRevokeInprocClass(kOddFlashClsid);
+    for (const char16_t* library : {u"FlashTestLib1", u"FlashTestLib3"})
+        (void)RevokeInprocTypeLib(library);
     Options() = FlashOptions {};
 }
 
