@@ -9,7 +9,7 @@
 
 #include <array>
 
-CY_IMPLEMENT_WIDGET_CLASS(Cy_FlashPlayer, Cy_AxComponent, 0, 1)
+CY_IMPLEMENT_WIDGET_CLASS(Cy_FlashPlayer, Cy_AxWrappedComponent, 0, 1)
 
 namespace {
 

@@ -112,6 +112,9 @@ TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
     EXPECT_NE(dynamic_cast<Cy_FlashPlayer*>(instance.Get()), nullptr);
     EXPECT_STREQ(instance->GetTypeName(), "FlashPlayer");
     EXPECT_TRUE(instance->IsInstanceOf("FlashPlayer"));
+    // The host's class by its own name, also once a registration has
+    // renamed it, and by code.
+    EXPECT_TRUE(instance->IsInstanceOf("Cy_AxComponent"));
     EXPECT_TRUE(instance->IsInstanceOf(Cy_AxComponent::_TypeCode()));
     EXPECT_TRUE(instance->IsInstanceOf(Cy_Component::_TypeCode()));
     ASSERT_NE(app.Registry().Find("FlashProgressEventInfo"), nullptr);
