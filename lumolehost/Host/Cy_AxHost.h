@@ -351,4 +351,11 @@ protected:
     virtual int32_t CallOnMove(const Cy_Object* sender, Cy_Object* info) = 0;
     virtual int32_t CallOnSize(const Cy_Object* sender, Cy_Object* info) = 0;
     virtual int32_t CallOnNavigateComplete(const Cy_Object* sender, Cy_Object* info) = 0;
+    // The code a "createObject" whose class cannot be made reports, and who
+    // hears it: the component's base form, else its run base form, each
+    // with its own line (a class reporting otherwise overrides this). The
+    // texts are the component's name, the call as script wrote it and the
+    // failure's code.
+    static constexpr int32_t kCreateObjectFailed = int32_t(0x87000037u);
+    virtual void ReportCreateObjectFailure(const Cy_XString& name, const Cy_XString& call, const Cy_XString& code);
 };

@@ -19,9 +19,8 @@ namespace {
 
 // No room for the arguments of a call.
 constexpr int32_t kNoArgumentRoom = int32_t(0x81000002u);
-// A class script asked for could not be made.
-constexpr int32_t kCreateObjectFailed = int32_t(0x87000037u);
-// Where that failure is reported from, by the form that reports it.
+// Where a failed "createObject" is reported from, by the form that reports
+// it.
 constexpr const char* kErrorSource = ".\\Cy_AxComponent";
 constexpr int kBaseFormLine = 5648;
 constexpr int kRunBaseFormLine = 5656;
@@ -40,19 +39,6 @@ CLSID ClassIdOf(const Cy_XString& text)
         clsid = CLSID {};
     SysFreeString(wide);
     return clsid;
-}
-
-void ReportCreateObjectFailure(Cy_Component& owner, const Cy_XString& classText, HRESULT hr)
-{
-    Cy_XString call;
-    call.Format("CreateObject(\"%s\")", classText.GetString());
-    Cy_XString code;
-    code.Format("0x%x", static_cast<unsigned>(hr));
-    const Cy_XString name(owner.GetName());
-    if (auto* form = dynamic_cast<Cy_FormBase*>(owner.GetBaseForm()))
-        form->OnSystemError(1, kCreateObjectFailed, kErrorSource, kBaseFormLine, {name, call, code});
-    else if (auto* runBase = dynamic_cast<Cy_FormBase*>(owner.GetRunBaseObject()))
-        runBase->OnSystemError(1, kCreateObjectFailed, kErrorSource, kRunBaseFormLine, {name, call, code});
 }
 
 Cy_JFunctionObject* ScriptFunction(const Cy_Variant& value)
@@ -79,7 +65,11 @@ int32_t Cy_AxHost::method_createObject(const Cy_Variant* args, int argc, Cy_Vari
             break;
     }
     if (FAILED(hr) || !object) {
-        ReportCreateObjectFailure(Owner(), classText, FAILED(hr) ? hr : E_FAIL);
+        Cy_XString call;
+        call.Format("CreateObject(\"%s\")", classText.GetString());
+        Cy_XString code;
+        code.Format("0x%x", static_cast<unsigned>(FAILED(hr) ? hr : E_FAIL));
+        ReportCreateObjectFailure(Cy_XString(Owner().GetName()), call, code);
         return -1;
     }
     IDispatch* dispatch = nullptr;
@@ -93,6 +83,15 @@ int32_t Cy_AxHost::method_createObject(const Cy_Variant* args, int argc, Cy_Vari
     }
     object->Release();
     return 0;
+}
+
+void Cy_AxHost::ReportCreateObjectFailure(const Cy_XString& name, const Cy_XString& call, const Cy_XString& code)
+{
+    Cy_Component& owner = Owner();
+    if (auto* form = dynamic_cast<Cy_FormBase*>(owner.GetBaseForm()))
+        form->OnSystemError(1, kCreateObjectFailed, kErrorSource, kBaseFormLine, {name, call, code});
+    else if (auto* runBase = dynamic_cast<Cy_FormBase*>(owner.GetRunBaseObject()))
+        runBase->OnSystemError(1, kCreateObjectFailed, kErrorSource, kRunBaseFormLine, {name, call, code});
 }
 
 int32_t Cy_AxHost::method_show(const Cy_Variant*, int, Cy_Variant&)

@@ -90,7 +90,6 @@ public:
     int32_t ReloadChart();
 
     // --- script methods of the class's own ----------------------------------------------
-    int32_t method_createObject(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_getclassobjfromurl(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isInstalled(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_install(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -116,4 +115,7 @@ protected:
     const Cy_ObjectMapPtr& ClassMethodMap() const override { return GetChartMethodMap(); }
     uintptr_t HostTypeCode() const override { return _TypeCode(); }
     Cy_ObjectArray& DownloadList() override { return m_arDownload; }
+    // A failed "createObject" is reported by the base form only, as the
+    // chart's own (Cy_ChartFXDownload.cpp).
+    void ReportCreateObjectFailure(const Cy_XString& name, const Cy_XString& call, const Cy_XString& code) override;
 };

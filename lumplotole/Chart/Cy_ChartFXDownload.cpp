@@ -1,6 +1,7 @@
 // The ChartFX component's codebase split and the script methods over its
-// download list: "getclassobjfromurl", "isInstalled", "install", "reload",
-// and "createObject", which reports its failure as the chart's own.
+// download list: "getclassobjfromurl", "isInstalled", "install" and
+// "reload", and the chart's own report of a failed "createObject" (the
+// method itself is the host core's).
 //
 // As for the ActiveX component, nothing is ever fetched: a download is a
 // binding (Cy_AxHost::BindAndWait) that answers classes registered in this
@@ -16,9 +17,6 @@
 #include "lumcore/PlatformLib/AppServices/Cy_AxDownloadEvents.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumwidgets/ActiveX/Cy_AxDispatchWrap.h"
-#include "lumwidgets/ActiveX/Cy_AxText.h"
-#include "platform/com/ClassRegistry.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -31,13 +29,9 @@ namespace {
 constexpr int32_t kErrorNoCodebase = static_cast<int32_t>(0x87000049u);
 constexpr int32_t kErrorNoClassId = static_cast<int32_t>(0x8700004Au);
 constexpr int32_t kErrorInstalled = static_cast<int32_t>(0x8700004Bu);
-constexpr int32_t kCreateObjectFailed = static_cast<int32_t>(0x87000037u);
 // Where a failed "createObject" is reported from.
 constexpr const char* kErrorSource = ".\\Cy_ChartFX";
 constexpr int kCreateObjectLine = 4166;
-// The class contexts tried, widest first; both hold the in-process server,
-// the only kind this process makes.
-constexpr DWORD kContexts[] = {0x17, 0x15};
 
 Cy_FormBase* BaseFormOf(Cy_Component& component)
 {
@@ -51,19 +45,6 @@ int32_t ReadClassInfo(const Cy_XString& classText)
     Cy_ObjectPtrT<Cy_AxClassWrap> wrap(new Cy_AxClassWrap);
     return classText.GetString()[0] == '{' ? wrap->GetClassInfoFromCLSID(classText.GetString())
                                            : wrap->GetClassInfoFromProgID(classText.GetString());
-}
-
-CLSID ClassIdOf(const Cy_XString& text)
-{
-    CLSID clsid {};
-    BSTR wide = CyAxAllocBstr(text);
-    if (!wide)
-        return clsid;
-    const HRESULT hr = text.GetString()[0] == '{' ? CLSIDFromString(wide, &clsid) : CLSIDFromProgID(wide, &clsid);
-    if (FAILED(hr))
-        clsid = CLSID {};
-    SysFreeString(wide);
-    return clsid;
 }
 
 // Before the user waits for a control: the form's window shown again when
@@ -187,36 +168,10 @@ int32_t Cy_ChartFX::method_reload(const Cy_Variant*, int, Cy_Variant&)
     return answer;
 }
 
-int32_t Cy_ChartFX::method_createObject(const Cy_Variant* args, int argc, Cy_Variant& result)
+// The chart's own report of a class "createObject" could not make: its
+// base form hears it, nobody else.
+void Cy_ChartFX::ReportCreateObjectFailure(const Cy_XString& name, const Cy_XString& call, const Cy_XString& code)
 {
-    if (!args || argc != 1)
-        return -1;
-    const Cy_XString classText = args[0].Deref().ToString();
-    if (classText.IsEmpty())
-        return 0;
-    const CLSID clsid = ClassIdOf(classText);
-    IDispatch* object = nullptr;
-    HRESULT hr = E_FAIL;
-    for (const DWORD context : kContexts) {
-        hr = CoCreateInstance(clsid, nullptr, context, IID_IDispatch, reinterpret_cast<void**>(&object));
-        if (SUCCEEDED(hr))
-            break;
-    }
-    if (FAILED(hr) || !object) {
-        Cy_XString call;
-        call.Format("CreateObject(\"%s\")", classText.GetString());
-        Cy_XString code;
-        code.Format("0x%x", static_cast<unsigned>(FAILED(hr) ? hr : E_FAIL));
-        if (Cy_FormBase* form = BaseFormOf(*this))
-            form->OnSystemError(1, kCreateObjectFailed, kErrorSource, kCreateObjectLine,
-                                {Cy_XString(GetName()), call, code});
-        return -1;
-    }
-    // A plain automation object, not hosted: script drives it through the
-    // wrapper, which holds its own reference.
-    Cy_ObjectPtrT<Cy_AxDispatchWrap> wrap(new Cy_AxDispatchWrap(nullptr, object, nullptr));
-    if (wrap)
-        result.SetObjectValue(wrap.Get(), 0);
-    object->Release();
-    return 0;
+    if (Cy_FormBase* form = BaseFormOf(*this))
+        form->OnSystemError(1, kCreateObjectFailed, kErrorSource, kCreateObjectLine, {name, call, code});
 }

@@ -1,8 +1,8 @@
 // The ChartFX component's 62 script methods, in table order, and the
 // instance method map built from them on first use: the ActiveX
-// component's first 22 methods (the chart's own "createObject",
-// "getclassobjfromurl", "isInstalled", "install" and "reload", the host
-// core's and the component's for the others), then the collection pairs,
+// component's first 22 methods (the chart's own "getclassobjfromurl",
+// "isInstalled", "install" and "reload", the host core's and the
+// component's for the others), then the collection pairs,
 // setter first. There are no event-handler methods: the chart's events
 // reach no script.
 #include "lumplotole/Chart/Cy_ChartFX.h"
@@ -31,7 +31,7 @@ constexpr _MAP_OBJMETHOD_INFO HostRow(const char* name, const char* help, int32_
                                                      kChartFXCollections[i].indexes, 0, 0, 0)
 
 constexpr auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
-    CyMethodRow<&Chart::method_createObject>("createObject", "createObject(strProgID)", 0, 3, 0, 0),
+    HostRow<&Cy_AxHost::method_createObject>("createObject", "createObject(strProgID)", 0, 3, 0, 0),
     CyMethodRow<&Cy_Component::method_constructor>("constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm])",
                                                    0, 5, 0, 0),
     CyMethodRow<&Cy_Component::method_init>("init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 0, 0),
