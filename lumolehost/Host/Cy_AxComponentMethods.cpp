@@ -3,10 +3,11 @@
 // what script calls beyond them goes to the control by name (CallMethod).
 //
 // The host core's operations reach a row through the component's
-// HostMethod adapter; the rows of the component's own behaviour and of its
-// event-handler lists take Cy_Component's handlers, as a component is no
-// event-sink object.
+// HostMethod adapter (HostRow, Cy_AxComponentRows.h); the rows of the
+// component's own behaviour and of its event-handler lists take
+// Cy_Component's handlers, as a component is no event-sink object.
 #include "lumolehost/Host/Cy_AxComponent.h"
+#include "lumolehost/Host/Cy_AxComponentRows.h"
 
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
@@ -15,11 +16,7 @@
 
 namespace {
 
-template <int32_t (Cy_AxHost::*Method)(const Cy_Variant*, int, Cy_Variant&)>
-constexpr _MAP_OBJMETHOD_INFO HostRow(const char* name, const char* help, int32_t a, int32_t b, int32_t c, uint32_t d)
-{
-    return CyMethodRow<&Cy_AxComponent::HostMethod<Method>>(name, help, a, b, c, d);
-}
+using cy_ax_rows::HostRow;
 
 constexpr auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     HostRow<&Cy_AxHost::method_createObject>("createObject", "createObject(strProgID)", 0, 3, 0, 0),

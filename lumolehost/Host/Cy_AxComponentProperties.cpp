@@ -13,6 +13,7 @@
 // class's adapters (HostRead, HostWrite, HostReadFlag and the others in
 // Cy_AxComponent.h), so every handler is a member of a Cy_Object class.
 #include "lumolehost/Host/Cy_AxComponent.h"
+#include "lumolehost/Host/Cy_AxComponentRows.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
@@ -30,22 +31,7 @@ using cy_widget_style_rows::Row;
 using Ax = Cy_AxComponent;
 using Base = Cy_Component;
 
-// Design-tool categories of the rows.
-enum : int32_t {
-    kState = 1,
-    kText = 2,
-    kPlace = 3,
-    kStyle = 5,
-    kScript = 8,
-    kIdentity = 19,
-};
-
-constexpr uint32_t kStyle8 = 0x8;
-constexpr uint32_t kStyleHidden = 0x10000008;
-
-// The rows of a style value: the instance's virtual get_<name>/set_<name>.
-#define CY_AX_STYLE_ROW(name, flags, typeName, editType, x32, help) \
-    Row<&Base::get_##name, &Base::set_##name>(#name, flags, editType, typeName, "", kStyle, help, x32)
+using namespace cy_ax_rows;
 
 }  // namespace
 
@@ -100,26 +86,26 @@ const std::array<_MAP_OBJPROP_INFO, 51> Cy_ScriptTable<Cy_AxComponent>::properti
     Row<&Base::get_positionstep, &Base::set_positionstep>("positionstep", 0, 0, "", "0", kPlace,
                                                           "PositionStep Property", 1, &g_Unit_PositionStep),
     Row<&Base::get_style, &Base::set_style>("style", 0, 100, "", "", kIdentity, "Style Property", 0),
-    CY_AX_STYLE_ROW(align, kStyle8, "Align", 100, 0, "Align Property"),
-    CY_AX_STYLE_ROW(background, kStyle8, "Background", 100, 0, "Background Property"),
-    CY_AX_STYLE_ROW(blur, kStyle8, "Blur", 100, 0, "Blur Property"),
-    CY_AX_STYLE_ROW(border, kStyle8, "Border", 100, 1, "Border Property"),
-    CY_AX_STYLE_ROW(bordertype, kStyle8, "BorderType", 100, 1, "BorderType Property"),
-    CY_AX_STYLE_ROW(color, kStyle8, "Color", 9, 0, "Color Property"),
+    CY_AX_STYLE_ROW(align, kStylePlain, "Align", 100, 0, "Align Property"),
+    CY_AX_STYLE_ROW(background, kStylePlain, "Background", 100, 0, "Background Property"),
+    CY_AX_STYLE_ROW(blur, kStylePlain, "Blur", 100, 0, "Blur Property"),
+    CY_AX_STYLE_ROW(border, kStylePlain, "Border", 100, 1, "Border Property"),
+    CY_AX_STYLE_ROW(bordertype, kStylePlain, "BorderType", 100, 1, "BorderType Property"),
+    CY_AX_STYLE_ROW(color, kStylePlain, "Color", 9, 0, "Color Property"),
     Row<&Base::get_cursor, &Base::set_cursor>("cursor", kStyleHidden, 21, "Enum", "auto", kStyle, "Cursor Property", 2,
                                               &g_Enum_CursorType),
-    CY_AX_STYLE_ROW(glow, kStyle8, "Glow", 100, 0, "Glow Property"),
-    CY_AX_STYLE_ROW(gradation, kStyle8, "Gradations", 100, 0, "Gradation Property"),
-    CY_AX_STYLE_ROW(font, kStyle8, "Font", 8, 0, "Font Property"),
+    CY_AX_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
+    CY_AX_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
+    CY_AX_STYLE_ROW(font, kStylePlain, "Font", 8, 0, "Font Property"),
     CY_AX_STYLE_ROW(hideeffect, kStyleHidden, "EffectTrigger", 111, 0, "hideEffect Property"),
-    CY_AX_STYLE_ROW(margin, kStyle8, "Margin", 100, 0, "Margin Property"),
+    CY_AX_STYLE_ROW(margin, kStylePlain, "Margin", 100, 0, "Margin Property"),
     CY_AX_STYLE_ROW(moveeffect, kStyleHidden, "EffectTrigger", 111, 0, "moveEffect Property"),
     CY_AX_STYLE_ROW(mouseentereffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
     CY_AX_STYLE_ROW(mouseleaveeffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
-    Row<&Base::get_opacity, &Base::set_opacity>("opacity", kStyle8, 0, "Scalar", "100", kStyle, "Opacity Property", 2,
-                                                &g_Unit_Opacity),
-    CY_AX_STYLE_ROW(padding, kStyle8, "Padding", 100, 0, "Padding Property"),
-    CY_AX_STYLE_ROW(shadow, kStyle8, "Shadow", 100, 2, "Shadow Property"),
+    Row<&Base::get_opacity, &Base::set_opacity>("opacity", kStylePlain, 0, "Scalar", "100", kStyle,
+                                                "Opacity Property", 2, &g_Unit_Opacity),
+    CY_AX_STYLE_ROW(padding, kStylePlain, "Padding", 100, 0, "Padding Property"),
+    CY_AX_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, 2, "Shadow Property"),
     CY_AX_STYLE_ROW(showeffect, kStyleHidden, "EffectTrigger", 111, 0, "showEffect Property"),
     CY_AX_STYLE_ROW(transformation, kStyleHidden, "Transformation", 100, 0, "Transformation Property"),
     Row<&Base::get_taborder, &Base::set_taborder>("taborder", 0, 0, "", "-9999", kState, "TabOrder Property", 1),

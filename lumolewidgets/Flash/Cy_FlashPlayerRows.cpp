@@ -11,6 +11,8 @@
 
 #include "lumolewidgets/Flash/Cy_FlashKeywords.h"
 
+#include "lumolehost/Host/Cy_AxComponentRows.h"
+
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
@@ -28,21 +30,8 @@ using Flash = Cy_FlashPlayer;
 using Ax = Cy_AxComponent;
 using Base = Cy_Component;
 
-// Design-tool groups of the rows.
-enum : int32_t {
-    kState = 1,
-    kPlace = 3,
-    kStyle = 5,
-    kScript = 8,
-    kIdentity = 19,
-};
+using namespace cy_ax_rows;
 
-constexpr uint32_t kStyle8 = 0x8;
-constexpr uint32_t kStyleHidden = 0x10000008;
-
-// A row of a style value: the instance's virtual get_<name>/set_<name>.
-#define CY_FLASH_STYLE_ROW(name, support, flags, typeName, kind, help) \
-    Row<&Base::get_##name, &Base::set_##name>(#name, flags, kind, typeName, "", kStyle, help, support)
 // A row of the player's own over IShockwaveFlash.
 #define CY_FLASH_OWN_ROW(name, support, flags, kind, defaultText, help, ...) \
     Row<&Flash::get_##name, &Flash::set_##name>(#name, flags, kind, "", defaultText, kScript, help, support __VA_OPT__(, ) __VA_ARGS__)
@@ -104,28 +93,28 @@ const std::array<_MAP_OBJPROP_INFO, 60> Cy_ScriptTable<Cy_FlashPlayer>::properti
                                                     "alphaadjust Property", 0, ""),
     Row<&Base::get_enable, &Ax::set_enable>("enable", 0x0, 2, "", "true", kState, "Enable Property", 0),
     Row<&Base::get_visible, &Ax::set_visible>("visible", 0x0, 2, "", "true", kState, "Visible Property", 1),
-    CY_FLASH_STYLE_ROW(align, 0, kStyle8, "Align", 100, "Align Property"),
-    CY_FLASH_STYLE_ROW(background, 0, kStyle8, "Background", 100, "Background Property"),
-    CY_FLASH_STYLE_ROW(blur, 0, kStyleHidden, "Blur", 100, "Blur Property"),
-    CY_FLASH_STYLE_ROW(border, 1, kStyle8, "Border", 100, "Border Property"),
-    CY_FLASH_STYLE_ROW(bordertype, 1, kStyle8, "BorderType", 100, "BorderType Property"),
-    CY_FLASH_STYLE_ROW(color, 0, kStyle8, "Color", 9, "Color Property"),
+    CY_AX_STYLE_ROW(align, kStylePlain, "Align", 100, 0, "Align Property"),
+    CY_AX_STYLE_ROW(background, kStylePlain, "Background", 100, 0, "Background Property"),
+    CY_AX_STYLE_ROW(blur, kStyleHidden, "Blur", 100, 0, "Blur Property"),
+    CY_AX_STYLE_ROW(border, kStylePlain, "Border", 100, 1, "Border Property"),
+    CY_AX_STYLE_ROW(bordertype, kStylePlain, "BorderType", 100, 1, "BorderType Property"),
+    CY_AX_STYLE_ROW(color, kStylePlain, "Color", 9, 0, "Color Property"),
     Row<&Base::get_cursor, &Base::set_cursor>("cursor", kStyleHidden, 21, "Enum", "auto", kStyle, "Cursor Property", 2,
                                               &g_Enum_CursorType),
-    CY_FLASH_STYLE_ROW(font, 0, kStyle8, "Font", 8, "Font Property"),
-    CY_FLASH_STYLE_ROW(hideeffect, 0, kStyleHidden, "EffectTrigger", 111, "hideEffect Property"),
-    CY_FLASH_STYLE_ROW(glow, 0, kStyle8, "Glow", 100, "Glow Property"),
-    CY_FLASH_STYLE_ROW(gradation, 0, kStyle8, "Gradations", 100, "Gradation Property"),
-    CY_FLASH_STYLE_ROW(margin, 0, kStyle8, "Margin", 100, "Margin Property"),
-    CY_FLASH_STYLE_ROW(moveeffect, 0, kStyleHidden, "EffectTrigger", 111, "moveEffect Property"),
-    CY_FLASH_STYLE_ROW(mouseentereffect, 0, kStyleHidden, "EffectTrigger", 111, "mouseEnterEffect Property"),
-    CY_FLASH_STYLE_ROW(mouseleaveeffect, 0, kStyleHidden, "EffectTrigger", 111, "mouseLeaveEffect Property"),
-    Row<&Base::get_opacity, &Base::set_opacity>("opacity", kStyle8, 0, "Scalar", "100", kStyle, "Opacity Property", 2,
-                                                &g_Unit_Opacity),
-    CY_FLASH_STYLE_ROW(padding, 0, kStyle8, "Padding", 100, "Padding Property"),
-    CY_FLASH_STYLE_ROW(shadow, 2, kStyle8, "Shadow", 100, "Shadow Property"),
-    CY_FLASH_STYLE_ROW(showeffect, 0, kStyleHidden, "EffectTrigger", 111, "showEffect Property"),
-    CY_FLASH_STYLE_ROW(transformation, 0, kStyleHidden, "Transformation", 100, "Transformation Property"),
+    CY_AX_STYLE_ROW(font, kStylePlain, "Font", 8, 0, "Font Property"),
+    CY_AX_STYLE_ROW(hideeffect, kStyleHidden, "EffectTrigger", 111, 0, "hideEffect Property"),
+    CY_AX_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
+    CY_AX_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
+    CY_AX_STYLE_ROW(margin, kStylePlain, "Margin", 100, 0, "Margin Property"),
+    CY_AX_STYLE_ROW(moveeffect, kStyleHidden, "EffectTrigger", 111, 0, "moveEffect Property"),
+    CY_AX_STYLE_ROW(mouseentereffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
+    CY_AX_STYLE_ROW(mouseleaveeffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
+    Row<&Base::get_opacity, &Base::set_opacity>("opacity", kStylePlain, 0, "Scalar", "100", kStyle,
+                                                "Opacity Property", 2, &g_Unit_Opacity),
+    CY_AX_STYLE_ROW(padding, kStylePlain, "Padding", 100, 0, "Padding Property"),
+    CY_AX_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, 2, "Shadow Property"),
+    CY_AX_STYLE_ROW(showeffect, kStyleHidden, "EffectTrigger", 111, 0, "showEffect Property"),
+    CY_AX_STYLE_ROW(transformation, kStyleHidden, "Transformation", 100, 0, "Transformation Property"),
     EventRow<&Base::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1),
     EventRow<&Base::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1),
     EventRow<&Flash::fscommand, "fscommand">("fscommand(obj:Object,e:lumetra.FlashFSCommandEventInfo)", 1),

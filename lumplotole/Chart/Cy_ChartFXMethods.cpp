@@ -8,6 +8,8 @@
 #include "lumplotole/Chart/Cy_ChartFX.h"
 #include "lumplotole/Chart/Cy_ChartFXCollections.h"
 
+#include "lumolehost/Host/Cy_AxComponentRows.h"
+
 #include <array>
 #include <span>
 #include <tuple>
@@ -16,11 +18,7 @@ namespace {
 
 using Chart = Cy_ChartFX;
 
-template <int32_t (Cy_AxHost::*Method)(const Cy_Variant*, int, Cy_Variant&)>
-constexpr _MAP_OBJMETHOD_INFO HostRow(const char* name, const char* help, int32_t a, int32_t b, int32_t c, uint32_t d)
-{
-    return CyMethodRow<&Chart::HostMethod<Method>>(name, help, a, b, c, d);
-}
+using cy_ax_rows::HostRow;
 
 // Collection i's two rows; a counts the arguments the help text shows.
 #define CY_CHART_PAIR(i)                                                                                     \

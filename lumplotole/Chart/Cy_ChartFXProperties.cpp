@@ -8,6 +8,8 @@
 // goes to the control through the script bridge.
 #include "lumplotole/Chart/Cy_ChartFX.h"
 
+#include "lumolehost/Host/Cy_AxComponentRows.h"
+
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
@@ -24,24 +26,11 @@ using Ax = Cy_AxComponent;
 using Base = Cy_Component;
 using Chart = Cy_ChartFX;
 
-// Design-tool categories of the rows.
-enum : int32_t {
-    kState = 1,
-    kText = 2,
-    kPlace = 3,
-    kStyle = 5,
-    kScript = 8,
-    kIdentity = 19,
-};
+using namespace cy_ax_rows;
 
 // The flags of the style rows the chart lists in the designer's style
-// group, and of those it keeps with the plain style rows.
+// group; those it keeps with the plain style rows take kStylePlain.
 constexpr uint32_t kStyleListed = 0x18;
-constexpr uint32_t kStylePlain = 0x8;
-
-// A style value row: the instance's virtual get_<name>/set_<name>.
-#define CY_CHART_STYLE_ROW(name, flags, typeName, editType, x32, help) \
-    Row<&Base::get_##name, &Base::set_##name>(#name, flags, editType, typeName, "", kStyle, help, x32)
 
 // The three plug-in texts of the chart's own.
 #define CY_CHART_TEXT_ROW(name, member, help)                                                                 \
@@ -89,28 +78,28 @@ const auto kPropertyRows = std::to_array<_MAP_OBJPROP_INFO>({
     Row<&Base::get_anchor, &Base::set_anchor>("anchor", 0x80, 34, "Anchor", "left top", kPlace, "anchor Property", 1,
                                               &g_Enum_AnchorSubChild),
     Row<&Base::get_style, &Base::set_style>("style", 0, 100, "", "", kIdentity, "Style Property", 0),
-    CY_CHART_STYLE_ROW(background, kStyleListed, "Background", 100, 0, "Background Property"),
-    CY_CHART_STYLE_ROW(border, kStyleListed, "Border", 100, 0, "Border Property"),
-    CY_CHART_STYLE_ROW(color, kStyleListed, "Color", 9, 0, "Color Property"),
-    CY_CHART_STYLE_ROW(margin, kStyleListed, "Margin", 100, 0, "Margin Property"),
-    CY_CHART_STYLE_ROW(padding, kStyleListed, "Padding", 100, 0, "Padding Property"),
-    CY_CHART_STYLE_ROW(bordertype, kStyleListed, "BorderType", 100, 0, "BorderType Property"),
-    CY_CHART_STYLE_ROW(align, kStyleListed, "Align", 100, 0, "Align Property"),
-    CY_CHART_STYLE_ROW(font, kStyleListed, "Font", 8, 0, "Font Property"),
+    CY_AX_STYLE_ROW(background, kStyleListed, "Background", 100, 0, "Background Property"),
+    CY_AX_STYLE_ROW(border, kStyleListed, "Border", 100, 0, "Border Property"),
+    CY_AX_STYLE_ROW(color, kStyleListed, "Color", 9, 0, "Color Property"),
+    CY_AX_STYLE_ROW(margin, kStyleListed, "Margin", 100, 0, "Margin Property"),
+    CY_AX_STYLE_ROW(padding, kStyleListed, "Padding", 100, 0, "Padding Property"),
+    CY_AX_STYLE_ROW(bordertype, kStyleListed, "BorderType", 100, 0, "BorderType Property"),
+    CY_AX_STYLE_ROW(align, kStyleListed, "Align", 100, 0, "Align Property"),
+    CY_AX_STYLE_ROW(font, kStyleListed, "Font", 8, 0, "Font Property"),
     Row<&Base::get_cursor, &Base::set_cursor>("cursor", kStyleListed, 21, "Enum", "auto", kStyle, "Cursor Property", 1,
                                               &g_Enum_CursorType),
     Row<&Base::get_opacity, &Base::set_opacity>("opacity", kStylePlain, 0, "Scalar", "100", kStyle,
                                                 "Opacity Property", 2, &g_Unit_Opacity),
-    CY_CHART_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, 2, "Shadow Property"),
-    CY_CHART_STYLE_ROW(blur, kStylePlain, "Blur", 100, 0, "Blur Property"),
-    CY_CHART_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
-    CY_CHART_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
-    CY_CHART_STYLE_ROW(transformation, kStylePlain, "Transformation", 100, 0, "Transformation Property"),
-    CY_CHART_STYLE_ROW(showeffect, kStylePlain, "EffectTrigger", 111, 0, "showEffect Property"),
-    CY_CHART_STYLE_ROW(hideeffect, kStylePlain, "EffectTrigger", 111, 0, "hideEffect Property"),
-    CY_CHART_STYLE_ROW(moveeffect, kStylePlain, "EffectTrigger", 111, 0, "moveEffect Property"),
-    CY_CHART_STYLE_ROW(mouseentereffect, kStylePlain, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
-    CY_CHART_STYLE_ROW(mouseleaveeffect, kStylePlain, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
+    CY_AX_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, 2, "Shadow Property"),
+    CY_AX_STYLE_ROW(blur, kStylePlain, "Blur", 100, 0, "Blur Property"),
+    CY_AX_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
+    CY_AX_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
+    CY_AX_STYLE_ROW(transformation, kStylePlain, "Transformation", 100, 0, "Transformation Property"),
+    CY_AX_STYLE_ROW(showeffect, kStylePlain, "EffectTrigger", 111, 0, "showEffect Property"),
+    CY_AX_STYLE_ROW(hideeffect, kStylePlain, "EffectTrigger", 111, 0, "hideEffect Property"),
+    CY_AX_STYLE_ROW(moveeffect, kStylePlain, "EffectTrigger", 111, 0, "moveEffect Property"),
+    CY_AX_STYLE_ROW(mouseentereffect, kStylePlain, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
+    CY_AX_STYLE_ROW(mouseleaveeffect, kStylePlain, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
 });
 static_assert(std::tuple_size_v<decltype(kPropertyRows)> == 45);
 
