@@ -12,27 +12,15 @@
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumolehost/Module/Cy_OleHostLoadTime.h"
 #include "platform/module/Module.h"
+#include "tests/Support/ModuleExports.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class OleHostModule : public ::testing::Test {
+class OleHostModule : public ole_module_test::LoadedModule {
 protected:
-    void SetUp() override
-    {
-        m_module = plat::LoadModule("lumolehost");
-        ASSERT_NE(m_module, nullptr);
-        ASSERT_EQ(CyGetInnerClassExports(m_module, exports), 0);
-    }
-    void TearDown() override
-    {
-        if (m_module)
-            plat::FreeModule(m_module);
-    }
-
-    plat::ModuleHandle m_module = nullptr;
-    Cy_InnerClassExports exports{};
+    OleHostModule() : LoadedModule("lumolehost") {}
 };
 
 }  // namespace
@@ -52,12 +40,7 @@ TEST_F(OleHostModule, TheActiveXRowMakesAComponent)
 
 TEST_F(OleHostModule, GetModuleVersionReadsTheFileVersion)
 {
-    using VersionExport = int32_t (*)(Cy_XString&);
-    auto version = reinterpret_cast<VersionExport>(plat::GetProcAddress(m_module, "GetModuleVersion"));
-    ASSERT_NE(version, nullptr);
-    Cy_XString text;
-    EXPECT_EQ(version(text), 0);
-    EXPECT_STREQ(text.GetString(), "2015,3,5,1");
+    ole_module_test::ExpectModuleVersion(m_module, "2015,3,5,1");
 }
 
 TEST_F(OleHostModule, OutsideTheTableNoNameAndNoClassObject)
@@ -70,13 +53,7 @@ TEST_F(OleHostModule, OutsideTheTableNoNameAndNoClassObject)
 
 namespace {
 
-// An application's registry with the library's table registered, as the
-// module agent registers a component module.
-struct Registered {
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
-    ~Registered() { global->Close(); }
-    Cy_ClassObjectManager& Registry() { return global->GetClassObjectManager(); }
-};
+using ole_module_test::Registered;
 
 Cy_ClassObjectBase* g_firstActiveX = nullptr;
 int32_t OneRow() { return 1; }

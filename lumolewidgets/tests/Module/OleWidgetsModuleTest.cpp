@@ -15,6 +15,7 @@
 #include "lumolewidgets/Flash/Cy_FlashPlayer.h"
 #include "lumolewidgets/Module/Cy_OleWidgetsLoadTime.h"
 #include "platform/module/Module.h"
+#include "tests/Support/ModuleExports.h"
 
 #include <string>
 
@@ -22,30 +23,12 @@
 
 namespace {
 
-class OleWidgetsModule : public ::testing::Test {
+class OleWidgetsModule : public ole_module_test::LoadedModule {
 protected:
-    void SetUp() override
-    {
-        m_module = plat::LoadModule("lumolewidgets");
-        ASSERT_NE(m_module, nullptr);
-        ASSERT_EQ(CyGetInnerClassExports(m_module, exports), 0);
-    }
-    void TearDown() override
-    {
-        if (m_module)
-            plat::FreeModule(m_module);
-    }
-
-    plat::ModuleHandle m_module = nullptr;
-    Cy_InnerClassExports exports {};
+    OleWidgetsModule() : LoadedModule("lumolewidgets") {}
 };
 
-// An application's registry, as the module agent registers a module.
-struct Registered {
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
-    ~Registered() { global->Close(); }
-    Cy_ClassObjectManager& Registry() { return global->GetClassObjectManager(); }
-};
+using ole_module_test::Registered;
 
 }  // namespace
 
@@ -139,12 +122,7 @@ TEST(OleComponentModules, GetModuleVersionOfBothLibraries)
         SCOPED_TRACE(library);
         plat::ModuleHandle module = plat::LoadModule(library);
         ASSERT_NE(module, nullptr);
-        using VersionExport = int32_t (*)(Cy_XString&);
-        auto version = reinterpret_cast<VersionExport>(plat::GetProcAddress(module, "GetModuleVersion"));
-        ASSERT_NE(version, nullptr);
-        Cy_XString text;
-        EXPECT_EQ(version(text), 0);
-        EXPECT_STREQ(text.GetString(), "2015,3,5,1");
+        ole_module_test::ExpectModuleVersion(module, "2015,3,5,1");
         plat::FreeModule(module);
     }
 }

@@ -11,36 +11,18 @@
 #include "lumplotole/Chart/Cy_ChartFX.h"
 #include "lumplotole/Module/Cy_PlotOleLoadTime.h"
 #include "platform/module/Module.h"
+#include "tests/Support/ModuleExports.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PlotOleModule : public ::testing::Test {
+class PlotOleModule : public ole_module_test::LoadedModule {
 protected:
-    void SetUp() override
-    {
-        m_module = plat::LoadModule("lumplotole");
-        ASSERT_NE(m_module, nullptr);
-        ASSERT_EQ(CyGetInnerClassExports(m_module, exports), 0);
-    }
-    void TearDown() override
-    {
-        if (m_module)
-            plat::FreeModule(m_module);
-    }
-
-    plat::ModuleHandle m_module = nullptr;
-    Cy_InnerClassExports exports{};
+    PlotOleModule() : LoadedModule("lumplotole") {}
 };
 
-// An application's registry with the library's table registered, as the
-// module agent registers a component module.
-struct Registered {
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
-    ~Registered() { global->Close(); }
-    Cy_ClassObjectManager& Registry() { return global->GetClassObjectManager(); }
-};
+using ole_module_test::Registered;
 
 }  // namespace
 
@@ -59,12 +41,7 @@ TEST_F(PlotOleModule, OneRowNamesTheChart)
 
 TEST_F(PlotOleModule, GetModuleVersionReadsTheFileVersion)
 {
-    using VersionExport = int32_t (*)(Cy_XString&);
-    auto version = reinterpret_cast<VersionExport>(plat::GetProcAddress(m_module, "GetModuleVersion"));
-    ASSERT_NE(version, nullptr);
-    Cy_XString text;
-    EXPECT_EQ(version(text), 0);
-    EXPECT_STREQ(text.GetString(), "2015,3,5,1");
+    ole_module_test::ExpectModuleVersion(m_module, "2015,3,5,1");
 }
 
 // The class's name until an application registers it, the table's name
