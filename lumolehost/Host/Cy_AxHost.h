@@ -129,6 +129,9 @@ public:
     int32_t RemoveHandlerOnMove() { return 0; }
     // The class-text property ("progid" or "classid").
     int32_t SetClassText(const Cy_Variant& value);
+    // The class id of a class text: a class id in braces, else a ProgID;
+    // all zeros when it names no class (creating one then fails).
+    static CLSID ClassIdOf(const Cy_XString& classText);
     // Blocks for the dynamic rows: count zero-filled rows and the zero row
     // that ends them (null when memory runs out). ClearClassInfo frees
     // them, and with a property row of edit type 21 its keyword table

@@ -124,17 +124,6 @@ void AskComposition(int32_t& composition)
         composition = enabled ? 1 : 0;
 }
 
-// The class id of a class text: a class id in braces, else a ProgID;
-// all zeros when it names no class.
-CLSID ClassIdOf(const Cy_XString& text)
-{
-    CLSID clsid {};
-    const std::u16string wide = Utf16(text);
-    const HRESULT converted = text.GetString()[0] == '{' ? CLSIDFromString(wide.c_str(), &clsid)
-                                                         : CLSIDFromProgID(wide.c_str(), &clsid);
-    return SUCCEEDED(converted) ? clsid : CLSID {};
-}
-
 // A stock property of the control: through the class wrapper where the
 // control's type information describes it, else by dispatch id straight
 // to the control (stock properties are often left out of type libraries).
@@ -286,6 +275,15 @@ int32_t Cy_AxHost::ClearClassInfo()
 }
 
 // --- the control ---------------------------------------------------------------------------
+
+CLSID Cy_AxHost::ClassIdOf(const Cy_XString& classText)
+{
+    CLSID clsid {};
+    const std::u16string wide = Utf16(classText);
+    const HRESULT converted = classText.GetString()[0] == '{' ? CLSIDFromString(wide.c_str(), &clsid)
+                                                              : CLSIDFromProgID(wide.c_str(), &clsid);
+    return SUCCEEDED(converted) ? clsid : CLSID {};
+}
 
 int32_t Cy_AxHost::CreateAxObject()
 {

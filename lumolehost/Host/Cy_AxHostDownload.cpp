@@ -94,19 +94,6 @@ std::u16string Utf16(const Cy_XString& text)
     return CyToU16String(text.GetString(), text.GetLength());
 }
 
-// The class id of a class text (a class id in braces, else a ProgID); all
-// zeros when it names none.
-CLSID ClassIdOf(const Cy_XString& classText)
-{
-    CLSID clsid {};
-    const std::u16string wide = Utf16(classText);
-    const HRESULT hr = classText.GetString()[0] == '{' ? CLSIDFromString(wide.c_str(), &clsid)
-                                                       : CLSIDFromProgID(wide.c_str(), &clsid);
-    if (FAILED(hr))
-        clsid = CLSID {};
-    return clsid;
-}
-
 Cy_WString ClassIdText(const CLSID& clsid)
 {
     std::array<char16_t, 64> text {};

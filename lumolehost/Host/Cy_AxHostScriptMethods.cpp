@@ -11,7 +11,6 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumwidgets/ActiveX/Cy_AxDispatchWrap.h"
-#include "lumwidgets/ActiveX/Cy_AxText.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComBase.h"
 
@@ -27,19 +26,6 @@ constexpr int kRunBaseFormLine = 5656;
 // The class contexts tried, widest first; both hold the in-process server,
 // the only kind this process makes.
 constexpr DWORD kContexts[] = {0x17, 0x15};
-
-CLSID ClassIdOf(const Cy_XString& text)
-{
-    CLSID clsid {};
-    BSTR wide = CyAxAllocBstr(text);
-    if (!wide)
-        return clsid;
-    const HRESULT hr = text.GetString()[0] == '{' ? CLSIDFromString(wide, &clsid) : CLSIDFromProgID(wide, &clsid);
-    if (FAILED(hr))
-        clsid = CLSID {};
-    SysFreeString(wide);
-    return clsid;
-}
 
 Cy_JFunctionObject* ScriptFunction(const Cy_Variant& value)
 {

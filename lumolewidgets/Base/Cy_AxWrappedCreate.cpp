@@ -31,18 +31,6 @@ constexpr DISPID kDispIdEnabled = -514;
 constexpr DISPID kDispIdBackColor = -501;
 constexpr int kColorButtonFace = 15;
 
-// The class id of a class text: a class id in braces, else a ProgID; all
-// zeros when it names no class (the creation then fails).
-CLSID ClassIdOf(const Cy_XString& text)
-{
-    const Cy_WString wide(text.GetString(), text.GetLength());
-    const std::u16string utf16(wide.GetString(), size_t(wide.GetLength()));
-    CLSID clsid {};
-    const HRESULT converted = text.GetString()[0] == '{' ? CLSIDFromString(utf16.c_str(), &clsid)
-                                                         : CLSIDFromProgID(utf16.c_str(), &clsid);
-    return SUCCEEDED(converted) ? clsid : CLSID {};
-}
-
 // A stock property of the control: through the class wrapper where the
 // control's type information describes it, else by dispatch id straight to
 // the control, as the ActiveX component gives it (type libraries often
