@@ -169,7 +169,9 @@ public:
     // The steps of CreateAxObject.
     bool MakeSite(Cy_AxCanvas& canvas, bool ownWindow);
     Cy_Rect InPlaceRect(Cy_AxCanvas& canvas, bool ownWindow) const;
-    void AttachCreatedControl(Cy_AxCanvas& canvas);
+    // AttachObject's answer, or -1 when the control has no dispatch
+    // interface.
+    int32_t AttachCreatedControl(Cy_AxCanvas& canvas);
 
     // --- the script bridge (Cy_AxHostBridge.cpp) ---------------------------------------
     int HostGetObjectByName(const Cy_XString& name, Cy_Variant* holder, Cy_Object::_InvokeFuncInfo& info,

@@ -304,7 +304,7 @@ int32_t Cy_AxHost::CreateAxObject()
         return -1;
     const Cy_Rect at = InPlaceRect(*canvas, ownWindow);
     (void)canvas->ActivateAx(RECT {at.left, at.top, at.right, at.bottom}, 0, nullptr);
-    AttachCreatedControl(*canvas);
+    (void)AttachCreatedControl(*canvas);
     m_bCreated = 1;
     TakeDefaultTexts();
     if (created == S_OK)
@@ -355,14 +355,15 @@ Cy_Rect Cy_AxHost::InPlaceRect(Cy_AxCanvas& canvas, bool ownWindow) const
 
 // The created control's dispatch interface for the class wrapper (which
 // connects its events), and the stock values an enabled component gives.
-void Cy_AxHost::AttachCreatedControl(Cy_AxCanvas& canvas)
+int32_t Cy_AxHost::AttachCreatedControl(Cy_AxCanvas& canvas)
 {
+    int32_t attached = -1;
     if (SUCCEEDED(canvas.QueryObject(IID_IDispatch, reinterpret_cast<void**>(&m_pAxDispatch)))) {
-        (void)m_AxClass->AttachObject(&Owner(), m_pAxDispatch, 1);
+        attached = m_AxClass->AttachObject(&Owner(), m_pAxDispatch, 1);
         canvas.SetClassWrap(m_AxClass.Get());
     }
     if (!Owner().enable)
-        return;
+        return attached;
     VARIANT enabled;
     VariantInit(&enabled);
     enabled.vt = VT_BOOL;
@@ -374,6 +375,7 @@ void Cy_AxHost::AttachCreatedControl(Cy_AxCanvas& canvas)
     colour.vt = VT_I4;
     colour.lVal = face;
     PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdBackColor, Cy_Variant(face), colour);
+    return attached;
 }
 
 // The control's navigation end redraws its snapshot: the handler goes on

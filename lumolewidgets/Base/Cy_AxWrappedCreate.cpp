@@ -6,8 +6,11 @@
 // only when the class's deciding step answered exactly 0: a control that
 // answers 1 ("created, but") gets nothing beyond its property bag.
 //
-// Unlike the ActiveX component's road it reads the class information
-// itself, loads no saved state and hooks no navigation handler.
+// It takes the host core's steps for the in-place rectangle and for
+// attaching the control (with the stock values an enabled component
+// gives); unlike the ActiveX component's road it reads the class
+// information itself, loads no saved state and hooks no navigation
+// handler.
 #include "lumolewidgets/Base/Cy_AxWrappedComponent.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -16,42 +19,9 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumwidgets/ActiveX/Cy_AXContainerImpl.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
-#include "platform/com/ClassRegistry.h"
 #include "platform/com/ComBase.h"
-#include "platform/com/OleAuto.h"
-#include "platform/window/WinUser.h"
 
 #include <new>
-#include <string>
-
-namespace {
-
-// The stock properties an enabled control is given.
-constexpr DISPID kDispIdEnabled = -514;
-constexpr DISPID kDispIdBackColor = -501;
-constexpr int kColorButtonFace = 15;
-
-// A stock property of the control: through the class wrapper where the
-// control's type information describes it, else by dispatch id straight to
-// the control, as the ActiveX component gives it (type libraries often
-// leave stock properties out). A control that throws keeps its failure.
-void PutStockProperty(Cy_AxClassWrap& wrap, IDispatch* dispatch, DISPID id, const Cy_Variant& value, VARIANT raw)
-{
-    if (!wrap.HasTypeInfo() || wrap.GetTypeDescription().GetProperty(id)) {
-        (void)wrap.SetProperty(id, nullptr, 0, value);
-        return;
-    }
-    if (!dispatch)
-        return;
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params {&raw, &named, 1, 1};
-    try {
-        (void)dispatch->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
-    } catch (...) {
-    }
-}
-
-}  // namespace
 
 int32_t Cy_AxWrappedComponent::CreateWrappedControl()
 {
@@ -81,13 +51,7 @@ int32_t Cy_AxWrappedComponent::CreateWrappedControl()
         (void)m_pContainer->SetForm(dynamic_cast<Cy_FormBase*>(GetBaseForm()));
     }
 
-    Cy_Rect client;
-    Cy_Rect placed;
-    (void)axCanvas->GetClientRect(client, CY_COORD_CLIENT);
-    (void)axCanvas->GetCanvasRect(placed, CY_COORD_ABSOLUTE);
-    RECT at {client.left + placed.left, client.top + placed.top, client.right + placed.left, client.bottom + placed.top};
-    if (ownWindow)
-        at = RECT {0, 0, at.right - at.left, at.bottom - at.top};
+    const Cy_Rect at = InPlaceRect(*axCanvas, ownWindow);
 
     const char* text = m_strProgId.GetString();
     const int32_t described =
@@ -97,26 +61,8 @@ int32_t Cy_AxWrappedComponent::CreateWrappedControl()
     const HRESULT created = axCanvas->CreateAxObject(this, clsid, m_pContainer);
     if (FAILED(created))
         return -1;
-    (void)axCanvas->ActivateAx(at, 0, nullptr);
-
-    int32_t attached = -1;
-    if (SUCCEEDED(axCanvas->QueryObject(IID_IDispatch, reinterpret_cast<void**>(&m_pAxDispatch)))) {
-        attached = m_AxClass->AttachObject(this, m_pAxDispatch, 1);
-        axCanvas->SetClassWrap(m_AxClass.Get());
-    }
-    if (enable) {
-        VARIANT on;
-        VariantInit(&on);
-        on.vt = VT_BOOL;
-        on.boolVal = VARIANT_TRUE;
-        PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdEnabled, Cy_Variant(true), on);
-        const int32_t face = int32_t(GetSysColor(kColorButtonFace));
-        VARIANT colour;
-        VariantInit(&colour);
-        colour.vt = VT_I4;
-        colour.lVal = face;
-        PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdBackColor, Cy_Variant(face), colour);
-    }
+    (void)axCanvas->ActivateAx(RECT {at.left, at.top, at.right, at.bottom}, 0, nullptr);
+    const int32_t attached = AttachCreatedControl(*axCanvas);
 
     m_bCreated = 1;
     (void)RefreshAxPropDefaults();
