@@ -3,6 +3,7 @@
 // on control events the generic class does not have, the control's verbs
 // and the ambient properties a style change passes on.
 #include "tests/Host/BridgeFixture.h"
+#include "tests/Support/RecordingForm.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
@@ -27,29 +28,7 @@ Cy_Variant Text(const char* text)
     return Cy_Variant(Cy_XString(text));
 }
 
-// A base form that keeps the errors reported to it.
-class RecordingForm : public Cy_FormBase {
-public:
-    struct Report {
-        int fire;
-        int32_t code;
-        std::string file;
-        int line;
-        std::vector<std::string> args;
-    };
-    using Cy_FormBase::OnSystemError;
-    int IsValidBase() const override { return valid; }
-    void OnSystemError(int fire, int32_t code, const char* file, int line,
-                       std::initializer_list<Cy_FmtArg> args) override
-    {
-        Report report {fire, code, file ? file : "", line, {}};
-        for (const Cy_FmtArg& arg : args)
-            report.args.push_back(arg.s);
-        reports.push_back(report);
-    }
-    int valid = 1;
-    std::vector<Report> reports;
-};
+using ole_test::RecordingForm;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // relative, "isInstalled", "install" and "reload", "setHandler", and the
 // debug text of its deactivation.
 #include "tests/Support/ChartScene.h"
+#include "tests/Support/RecordingForm.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
@@ -49,29 +50,7 @@ size_t HideCount(const ax_test::AxSiteControl* control)
     return count;
 }
 
-// A form that keeps the errors it is told to report.
-class RecordingForm : public Cy_FormBase {
-public:
-    struct Report {
-        int fire;
-        int32_t code;
-        std::string file;
-        int line;
-        std::vector<std::string> args;
-    };
-    using Cy_FormBase::OnSystemError;
-    int IsValidBase() const override { return valid; }
-    void OnSystemError(int fire, int32_t code, const char* file, int line,
-                       std::initializer_list<Cy_FmtArg> args) override
-    {
-        Report report {fire, code, file ? file : "", line, {}};
-        for (const Cy_FmtArg& arg : args)
-            report.args.push_back(arg.s);
-        reports.push_back(report);
-    }
-    int valid = 1;
-    std::vector<Report> reports;
-};
+using ole_test::RecordingForm;
 
 class ChartFxComponent : public ChartScene {
 protected:
