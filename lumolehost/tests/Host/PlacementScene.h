@@ -11,6 +11,7 @@
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "tests/ActiveX/controls/AxSiteControl.h"
 #include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "tests/Display/WindowShot.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
@@ -20,14 +21,12 @@
 #include "lumwidgets/ActiveX/Cy_AXContainerImpl.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 #include "platform/com/ClassRegistry.h"
-#include "platform/image/PngWrite.h"
 #include "platform/window/WinGdi.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -285,18 +284,7 @@ protected:
     // LUM_DISPLAY_SCENE_SAVE=<folder> writes every scene there.
     static void ExpectScene(const plat::WindowPixels& shown, const std::string& name)
     {
-        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
-                                                plat::PixelOrder::BGRA, true);
-        if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
-            std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-        const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumolehost/tests/Host/scenes/" + name + ".png";
-        std::ifstream file(reference, std::ios::binary);
-        const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (png != expected) {
-            std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
-                          << "-actual.png";
-        }
+        lum_display_test::ExpectPngMatches(shown, "lumolehost/tests/Host/scenes", name);
     }
 
     Cy_ContainerCanvas* root = nullptr;

@@ -14,13 +14,9 @@
 
 #include "lumplotole/Chart/Cy_ChartFX.h"
 #include "tests/Support/OleHostScene.h"
+#include "tests/Display/WindowShot.h"
 #include "tests/controls/ChartFxTestControl.h"
 
-#include "platform/image/PngWrite.h"
-
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace chart_test {
@@ -87,19 +83,7 @@ protected:
     // LUM_DISPLAY_SCENE_SAVE=<folder> writes every scene there.
     static void ExpectScene(const plat::WindowPixels& shown, const std::string& name)
     {
-        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
-                                                plat::PixelOrder::BGRA, true);
-        if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
-            std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
-        const std::string reference =
-            std::string(LUM_ENGINE_SOURCE_DIR) + "lumplotole/tests/Chart/scenes/" + name + ".png";
-        std::ifstream file(reference, std::ios::binary);
-        const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (png != expected) {
-            std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
-            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
-                          << "-actual.png";
-        }
+        lum_display_test::ExpectPngMatches(shown, "lumplotole/tests/Chart/scenes", name);
     }
 
 private:

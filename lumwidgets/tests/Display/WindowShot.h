@@ -70,13 +70,12 @@ inline bool HeadlessBackend()
     return std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0;
 }
 
-// Compares what was shown with <folder>/<scene>.png (<scene>-gtk.png on
-// the GTK back end); folder is relative to the source tree. With
+// Compares what was shown with <folder>/<name>.png, one reference on
+// every back end; folder is relative to the source tree. With
 // LUM_DISPLAY_SCENE_SAVE=<dir> what was shown is also written there; a
-// difference leaves it as <scene>-actual.png in the working folder.
-inline void ExpectSceneMatches(const plat::WindowPixels& shown, const std::string& folder, const std::string& scene)
+// difference leaves it as <name>-actual.png in the working folder.
+inline void ExpectPngMatches(const plat::WindowPixels& shown, const std::string& folder, const std::string& name)
 {
-    const std::string name = scene + (HeadlessBackend() ? "" : "-gtk");
     const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
                                             plat::PixelOrder::BGRA, true);
     if (const char* save = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
@@ -89,6 +88,13 @@ inline void ExpectSceneMatches(const plat::WindowPixels& shown, const std::strin
         ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
                       << "-actual.png";
     }
+}
+
+// The same against <folder>/<scene>.png, <scene>-gtk.png on the GTK back
+// end.
+inline void ExpectSceneMatches(const plat::WindowPixels& shown, const std::string& folder, const std::string& scene)
+{
+    ExpectPngMatches(shown, folder, scene + (HeadlessBackend() ? "" : "-gtk"));
 }
 
 }  // namespace lum_display_test
