@@ -40,6 +40,7 @@
 class Cy_AXContainerImpl;
 class Cy_AxCanvas;
 class Cy_AxDownload;
+class Cy_FormBase;
 class Cy_WinMsgEventInfo;
 class Cy_Painter;
 struct MSG;
@@ -314,6 +315,14 @@ public:
     // dropped meanwhile, else only to a frame of type 2). The binding's
     // status.
     int32_t BindAndWait(const Cy_XString& address, const Cy_XString& version, bool anyFrame);
+    // Before the user waits for a control: the base form's window shown
+    // again when minimised, and the application told of the codebase (its
+    // "ondownloadactivex").
+    void AnnounceDownload(Cy_FormBase& form);
+    // The download of the control at a split codebase: joining a download
+    // of the same control under way (0), else nothing when the form denies
+    // the pair (0), else the announced binding's status.
+    int32_t DownloadClassFrom(const Cy_XString& address, const Cy_XString& version);
     int32_t method_getclassobjfromurl(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_reload(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isInstalled(const Cy_Variant* args, int argc, Cy_Variant& result);

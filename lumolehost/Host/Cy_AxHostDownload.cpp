@@ -200,19 +200,6 @@ HWND NotifyWindowOf(Cy_Component& component)
     return window ? window->GetWindowHandle() : nullptr;
 }
 
-// Before the user waits for a control: the form's window shown again when
-// minimised, and the application told (its "ondownloadactivex").
-void AnnounceDownload(Cy_Component& component, Cy_FormBase& form, const Cy_XString& codebase)
-{
-    Cy_Canvas* canvas = form.GetComponentCanvas();
-    if (Cy_Window* root = canvas ? canvas->GetRootWindow() : nullptr; root && root->IsIconic()) {
-        root->SendSysCommand(SC_RESTORE);
-        ShowWindow(root->GetWindowHandle(), SW_RESTORE);
-    }
-    if (Cy_AxDownloadEvents* events = Cy_AxDownloadEventsOf(form.GetPlatformGlobal()))
-        (void)events->FireEventDownLoadActiveX(&component, codebase);
-}
-
 // Lets go of a binding's context and of the callback registered on it.
 void ReleaseBinding(IBindCtx*& context, IBindStatusCallback*& callback)
 {
@@ -429,17 +416,32 @@ int32_t Cy_AxHost::DownloadAxClass()
     // A relative codebase no application resolved names nothing to bind.
     if (!IsFullUrl(View(address)))
         return -1;
+    return DownloadClassFrom(address, version);
+}
+
+int32_t Cy_AxHost::DownloadClassFrom(const Cy_XString& address, const Cy_XString& version)
+{
     if (CheckDupInDownloadList() >= 0) {
         (void)AddToDownloadList();
         return 0;
     }
-    Cy_Component& component = Owner();
-    if (Cy_FormBase* form = BaseFormOf(component)) {
+    if (Cy_FormBase* form = BaseFormOf(Owner())) {
         if (form->IsDeniedAX(m_strProgId, address))
             return 0;
-        AnnounceDownload(component, *form, m_strCodebase);
+        AnnounceDownload(*form);
     }
     return BindAndWait(address, version, false);
+}
+
+void Cy_AxHost::AnnounceDownload(Cy_FormBase& form)
+{
+    Cy_Canvas* canvas = form.GetComponentCanvas();
+    if (Cy_Window* root = canvas ? canvas->GetRootWindow() : nullptr; root && root->IsIconic()) {
+        root->SendSysCommand(SC_RESTORE);
+        ShowWindow(root->GetWindowHandle(), SW_RESTORE);
+    }
+    if (Cy_AxDownloadEvents* events = Cy_AxDownloadEventsOf(form.GetPlatformGlobal()))
+        (void)events->FireEventDownLoadActiveX(&Owner(), m_strCodebase);
 }
 
 int32_t Cy_AxHost::BindAndWait(const Cy_XString& address, const Cy_XString& version, bool anyFrame)
@@ -660,9 +662,8 @@ int32_t Cy_AxHost::InstallDownload(const Cy_Variant* args, int argc, Cy_Variant&
     Cy_XString address, version;
     if (SplitCodebase(address, version) < 0 || !IsFullUrl(View(address)))
         return 0;
-    Cy_Component& component = Owner();
-    if (Cy_FormBase* form = BaseFormOf(component))
-        AnnounceDownload(component, *form, m_strCodebase);
+    if (Cy_FormBase* form = BaseFormOf(Owner()))
+        AnnounceDownload(*form);
     started = true;
     (void)BindAndWait(address, version, true);
     return 0;

@@ -14,11 +14,7 @@
 #include "lumplotole/Chart/Cy_ChartFX.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
-#include "lumcore/PlatformLib/AppServices/Cy_AxDownloadEvents.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/window/WinMessages.h"
-#include "platform/window/WinUser.h"
 
 #include <cctype>
 #include <string>
@@ -45,19 +41,6 @@ int32_t ReadClassInfo(const Cy_XString& classText)
     Cy_ObjectPtrT<Cy_AxClassWrap> wrap(new Cy_AxClassWrap);
     return classText.GetString()[0] == '{' ? wrap->GetClassInfoFromCLSID(classText.GetString())
                                            : wrap->GetClassInfoFromProgID(classText.GetString());
-}
-
-// Before the user waits for a control: the form's window shown again when
-// minimised, and the application told (its "ondownloadactivex").
-void AnnounceDownload(Cy_Component& component, Cy_FormBase& form, const Cy_XString& codebase)
-{
-    Cy_Canvas* canvas = form.GetComponentCanvas();
-    if (Cy_Window* root = canvas ? canvas->GetRootWindow() : nullptr; root && root->IsIconic()) {
-        root->SendSysCommand(SC_RESTORE);
-        ShowWindow(root->GetWindowHandle(), SW_RESTORE);
-    }
-    if (Cy_AxDownloadEvents* events = Cy_AxDownloadEventsOf(form.GetPlatformGlobal()))
-        (void)events->FireEventDownLoadActiveX(&component, codebase);
 }
 
 }  // namespace
@@ -87,16 +70,7 @@ int32_t Cy_ChartFX::DownloadChartClass()
     Cy_XString address, version;
     if (SplitChartCodebase(m_strCodebase, address, version) < 0 || m_strProgId.IsEmpty())
         return -1;
-    if (CheckDupInDownloadList() >= 0) {
-        (void)AddToDownloadList();
-        return 0;
-    }
-    if (Cy_FormBase* form = BaseFormOf(*this)) {
-        if (form->IsDeniedAX(m_strProgId, address))
-            return 0;
-        AnnounceDownload(*this, *form, m_strCodebase);
-    }
-    return BindAndWait(address, version, false);
+    return DownloadClassFrom(address, version);
 }
 
 int32_t Cy_ChartFX::method_getclassobjfromurl(const Cy_Variant*, int, Cy_Variant&)
@@ -131,7 +105,7 @@ int32_t Cy_ChartFX::method_install(const Cy_Variant*, int, Cy_Variant& result)
     if (SplitChartCodebase(m_strCodebase, address, version) < 0)
         return 0;
     if (Cy_FormBase* form = BaseFormOf(*this))
-        AnnounceDownload(*this, *form, m_strCodebase);
+        AnnounceDownload(*form);
     (void)BindAndWait(address, version, true);
     // Not through "reload": a post still queued keeps its reference.
     result.Set(int32_t(ReloadChart() == 0 ? 1 : 0));
