@@ -193,6 +193,8 @@ public:
     int32_t HostFireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result);
     int HostIsHandledEvent(int32_t dispid, const Cy_XString& name);
     int32_t HostAmbientPropertyChange(const Cy_XString& name, const Cy_Variant& value);
+    // The control event object of that name (exact bytes), or null.
+    Cy_EventObject* FindControlEvent(const char* name) const;
     // Script methods shared by both classes (argument array, count, result).
     int32_t method_createObject(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_show(const Cy_Variant* args, int argc, Cy_Variant& result);

@@ -65,17 +65,6 @@ void ForEachDynamicPropertyRow(Cy_AxHost& host, const Cy_ObjectMapPtr& own, Visi
     }
 }
 
-// The control event of that name (exact bytes), or null.
-inline Cy_EventObject* FindControlEvent(const Cy_ObjectPtrT<Cy_AxEventObjectArrayObject>& events, const char* name)
-{
-    if (!events)
-        return nullptr;
-    const int index = events->IndexOfName(name);
-    Cy_Object* object = index < 0 ? nullptr : events->GetObjectAt(index);
-    return object && object->IsInstanceOf(Cy_EventObject::_TypeCode()) ? static_cast<Cy_EventObject*>(object)
-                                                                         : nullptr;
-}
-
 // Writes a control property the component does not have: a picture given
 // as text and a download keep the text; ownCode is what the component
 // answered, kept when the control has no property of that name.

@@ -152,9 +152,19 @@ int32_t Cy_AxHost::HostAmbientPropertyChange(const Cy_XString& name, const Cy_Va
 
 // --- control events ---------------------------------------------------------------------------
 
+Cy_EventObject* Cy_AxHost::FindControlEvent(const char* name) const
+{
+    if (!m_arAxEvent)
+        return nullptr;
+    const int index = m_arAxEvent->IndexOfName(name);
+    Cy_Object* object = index < 0 ? nullptr : m_arAxEvent->GetObjectAt(index);
+    return object && object->IsInstanceOf(Cy_EventObject::_TypeCode()) ? static_cast<Cy_EventObject*>(object)
+                                                                         : nullptr;
+}
+
 int Cy_AxHost::HostIsHandledEvent(int32_t dispid, const Cy_XString& name)
 {
-    if (!cy_axhost::HasEntries(m_mapInstProp) || !cy_axhost::FindControlEvent(m_arAxEvent, name.GetString()))
+    if (!cy_axhost::HasEntries(m_mapInstProp) || !FindControlEvent(name.GetString()))
         return 0;
     const int count = m_mapInstProp->GetCount();
     for (int i = 0; i < count; ++i) {
@@ -170,7 +180,7 @@ int32_t Cy_AxHost::HostFireEvent(const Cy_XString& name, Cy_VariableArray* args,
 {
     Cy_Component& owner = Owner();
     // Events fired while the form is still being made reach nobody.
-    if (!(owner.statusFlags & CY_COMPONENT_CREATED) || !cy_axhost::FindControlEvent(m_arAxEvent, name.GetString()))
+    if (!(owner.statusFlags & CY_COMPONENT_CREATED) || !FindControlEvent(name.GetString()))
         return 0;
     // The message holds the component while it travels: one nobody counts
     // would be let go at its end.

@@ -139,7 +139,7 @@ int32_t ChangeHandler(Cy_AxHost& host, HandlerChange change, const Cy_Variant* a
     if (change != HandlerChange::Remove)
         result.Set(int32_t(-1));
     const Cy_XString name = args[0].Deref().ToString();
-    Cy_EventObject* event = cy_axhost::FindControlEvent(host.m_arAxEvent, name.GetString());
+    Cy_EventObject* event = host.FindControlEvent(name.GetString());
     Cy_JFunctionObject* function = ScriptFunction(args[1]);
     Cy_Object* form = host.Owner().GetBaseForm();
     if (!event || !function || !form)
@@ -184,7 +184,7 @@ int32_t Cy_AxHost::method_fireeventfromsendmessage(const Cy_Variant* args, int a
     if (!object || !object->IsInstanceOf(Cy_AxEventInfoObject::_TypeCode()))
         return 0;
     auto* info = static_cast<Cy_AxEventInfoObject*>(object);
-    if (Cy_EventObject* event = cy_axhost::FindControlEvent(m_arAxEvent, info->GetEventName().GetString())) {
+    if (Cy_EventObject* event = FindControlEvent(info->GetEventName().GetString())) {
         Cy_ObjectPtr hold(event);
         // The handlers' answer goes back to the control as the event's.
         result.Set(event->FireEvent(&Owner(), info, 0));

@@ -25,17 +25,6 @@ constexpr int32_t kBadArgumentCount = int32_t(0x8500012B);
 
 constexpr uint32_t kEventRowKind = 0x13;
 
-// The event object of that name (exact bytes) in the array, or null.
-Cy_EventObject* EventObjectOf(const Cy_ObjectPtrT<Cy_AxEventObjectArrayObject>& events, const char* name)
-{
-    if (!events)
-        return nullptr;
-    const int index = events->IndexOfName(name);
-    Cy_Object* object = index < 0 ? nullptr : events->GetObjectAt(index);
-    return object && object->IsInstanceOf(Cy_EventObject::_TypeCode()) ? static_cast<Cy_EventObject*>(object)
-                                                                         : nullptr;
-}
-
 }  // namespace
 
 Cy_XString Cy_AxWrappedComponent::ScriptEventName(const Cy_XString& controlEventName)
@@ -66,7 +55,7 @@ int Cy_AxWrappedComponent::IsHandledEvent(int32_t dispid, const Cy_XString& name
 int32_t Cy_AxWrappedComponent::FireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result)
 {
     const Cy_XString scriptName = ScriptEventName(name);
-    if (!EventObjectOf(m_arAxEvent, scriptName.GetString()))
+    if (!FindControlEvent(scriptName.GetString()))
         return 0;
     const Cy_AxWrappedEvent* surfaced = nullptr;
     for (const Cy_AxWrappedEvent& event : WrappedClass().events)
@@ -111,7 +100,7 @@ int32_t Cy_AxWrappedComponent::method_fireeventfromsendmessage(const Cy_Variant*
         if (!info)
             return 0;
         Cy_ObjectPtr keep(object);
-        if (Cy_EventObject* fired = EventObjectOf(m_arAxEvent, info->GetEventIdText().GetString())) {
+        if (Cy_EventObject* fired = FindControlEvent(info->GetEventIdText().GetString())) {
             Cy_ObjectPtr hold(fired);
             (void)fired->FireEvent(this, object, 0);
         }
@@ -124,7 +113,7 @@ int32_t Cy_AxWrappedComponent::GetControlEvent(const char* name, Cy_Variant& out
 {
     if (!m_arAxEvent)
         return 0;
-    if (Cy_EventObject* event = EventObjectOf(m_arAxEvent, name))
+    if (Cy_EventObject* event = FindControlEvent(name))
         out.SetObjectValue(event, 0);
     return 0;
 }
