@@ -195,6 +195,12 @@ public:
     int32_t HostAmbientPropertyChange(const Cy_XString& name, const Cy_Variant& value);
     // The control event object of that name (exact bytes), or null.
     Cy_EventObject* FindControlEvent(const char* name) const;
+    // The application's platform window, which runs the handlers of
+    // control events (null without one), and the message (0x0F01) that
+    // hands it the component and an event's info; the handlers' answer
+    // lands in result.
+    Cy_Window* EventWindow();
+    void SendEventMessage(Cy_Window& window, Cy_Object& info, Cy_Variant& result);
     // Script methods shared by both classes (argument array, count, result).
     int32_t method_createObject(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_show(const Cy_Variant* args, int argc, Cy_Variant& result);

@@ -186,16 +186,26 @@ int32_t Cy_AxHost::HostFireEvent(const Cy_XString& name, Cy_VariableArray* args,
     // would be let go at its end.
     if (owner.GetRefCount() <= 0)
         return 0;
-    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(owner.GetPlatformGlobal());
-    Cy_Window* platformWindow = windows ? windows->GetEngineWindow() : nullptr;
+    Cy_Window* platformWindow = EventWindow();
     if (!platformWindow)
         return 0;
     Cy_ObjectPtrT<Cy_AxEventInfoObject> info(new Cy_AxEventInfoObject(name, args));
     if (!info)
         return 0;
-    Cy_Variant message[2];
-    message[0].SetObjectValue(&owner, 0);
-    message[1].SetObjectValue(info.Get(), 0);
-    (void)platformWindow->SendWindowMessage(kFireEventMessage, 2, message, &result);
+    SendEventMessage(*platformWindow, *info, result);
     return 0;
+}
+
+Cy_Window* Cy_AxHost::EventWindow()
+{
+    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(Owner().GetPlatformGlobal());
+    return windows ? windows->GetEngineWindow() : nullptr;
+}
+
+void Cy_AxHost::SendEventMessage(Cy_Window& window, Cy_Object& info, Cy_Variant& result)
+{
+    Cy_Variant message[2];
+    message[0].SetObjectValue(&Owner(), 0);
+    message[1].SetObjectValue(&info, 0);
+    (void)window.SendWindowMessage(kFireEventMessage, 2, message, &result);
 }

@@ -10,18 +10,12 @@
 #include "lumolewidgets/Base/Cy_AxWrappedEventInfo.h"
 
 #include "lumbase/object/Cy_EventInfo.h"
-#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
-
-// The platform window's message that runs a control event's handlers.
-constexpr UINT kFireEventMessage = 0x0F01;
-// The answer to a script call with the wrong number of arguments.
-constexpr int32_t kBadArgumentCount = int32_t(0x8500012B);
 
 constexpr uint32_t kEventRowKind = 0x13;
 
@@ -70,22 +64,18 @@ int32_t Cy_AxWrappedComponent::FireEvent(const Cy_XString& name, Cy_VariableArra
     Cy_ObjectPtrT<Cy_EventInfo> info(surfaced->makeInfo(scriptName, args));
     if (!info)
         return 0;
-    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(GetPlatformGlobal());
-    Cy_Window* platformWindow = windows ? windows->GetEngineWindow() : nullptr;
+    Cy_Window* platformWindow = EventWindow();
     // Without a platform window the info is made and dropped: no script runs.
     if (!platformWindow)
         return 0;
-    Cy_Variant message[2];
-    message[0].SetObjectValue(this, 0);
-    message[1].SetObjectValue(info.Get(), 0);
-    (void)platformWindow->SendWindowMessage(kFireEventMessage, 2, message, &result);
+    SendEventMessage(*platformWindow, *info, result);
     return 0;
 }
 
 int32_t Cy_AxWrappedComponent::method_fireeventfromsendmessage(const Cy_Variant* args, int argc, Cy_Variant&)
 {
     if (argc != 1 || !args)
-        return kBadArgumentCount;
+        return CY_COMPONENT_E_ARGCOUNT;
     const Cy_XString text = args[0].Deref().ToString();
     const char* shown = text.GetString() ? text.GetString() : "";
     for (const Cy_AxWrappedEvent& event : WrappedClass().events) {
