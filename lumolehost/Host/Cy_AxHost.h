@@ -195,6 +195,9 @@ public:
     int32_t HostAmbientPropertyChange(const Cy_XString& name, const Cy_Variant& value);
     // The control event object of that name (exact bytes), or null.
     Cy_EventObject* FindControlEvent(const char* name) const;
+    // Whether the instance property map holds a control-event row (kind
+    // 0x13) of that dispatch id.
+    bool HasControlEventRow(int32_t dispid) const;
     // The application's platform window, which runs the handlers of
     // control events (null without one), and the message (0x0F01) that
     // hands it the component and an event's info; the handlers' answer

@@ -166,14 +166,19 @@ int Cy_AxHost::HostIsHandledEvent(int32_t dispid, const Cy_XString& name)
 {
     if (!cy_axhost::HasEntries(m_mapInstProp) || !FindControlEvent(name.GetString()))
         return 0;
-    const int count = m_mapInstProp->GetCount();
+    return HasControlEventRow(dispid) ? 1 : 0;
+}
+
+bool Cy_AxHost::HasControlEventRow(int32_t dispid) const
+{
+    const int count = CyObjMapCount(m_mapInstProp);
     for (int i = 0; i < count; ++i) {
         const _MAP_OBJITEM_INFO* item = m_mapInstProp->GetRow(i);
         if (item && item->kind == cy_axhost::kEventRowKind &&
             reinterpret_cast<const _MAP_OBJPROP_INFO*>(item)->info.propertyId == dispid)
-            return 1;
+            return true;
     }
-    return 0;
+    return false;
 }
 
 int32_t Cy_AxHost::HostFireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result)

@@ -15,12 +15,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-constexpr uint32_t kEventRowKind = 0x13;
-
-}  // namespace
-
 Cy_XString Cy_AxWrappedComponent::ScriptEventName(const Cy_XString& controlEventName)
 {
     // ASCII letters only: the names of type libraries are plain ASCII, and
@@ -35,15 +29,7 @@ Cy_XString Cy_AxWrappedComponent::ScriptEventName(const Cy_XString& controlEvent
 
 int Cy_AxWrappedComponent::IsHandledEvent(int32_t dispid, const Cy_XString& name)
 {
-    if (CyObjMapCount(m_mapInstProp) == 0)
-        return 0;
-    bool hasRow = false;
-    for (int i = 0; i < m_mapInstProp->GetCount() && !hasRow; ++i) {
-        const _MAP_OBJITEM_INFO* item = m_mapInstProp->GetRow(i);
-        hasRow = item && item->kind == kEventRowKind &&
-                 reinterpret_cast<const _MAP_OBJPROP_INFO*>(item)->info.propertyId == dispid;
-    }
-    return hasRow ? IsAxEventRegistered(ScriptEventName(name)) : 0;
+    return HasControlEventRow(dispid) ? IsAxEventRegistered(ScriptEventName(name)) : 0;
 }
 
 int32_t Cy_AxWrappedComponent::FireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result)
