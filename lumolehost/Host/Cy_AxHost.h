@@ -133,6 +133,12 @@ public:
     // The class id of a class text: a class id in braces, else a ProgID;
     // all zeros when it names no class (creating one then fails).
     static CLSID ClassIdOf(const Cy_XString& classText);
+    // The class and its type information of a class text read into the
+    // wrapper: the wrapper's answer, negative when they cannot be read.
+    static int32_t ReadClassInfo(Cy_AxClassWrap& wrap, const Cy_XString& classText);
+    // The same into a wrapper of its own, which then goes: 0 or positive
+    // when the class can be described, as an installed control's can.
+    static int32_t ProbeClassInfo(const Cy_XString& classText);
     // Blocks for the dynamic rows: count zero-filled rows and the zero row
     // that ends them (null when memory runs out). ClearClassInfo frees
     // them, and with a property row of edit type 21 its keyword table

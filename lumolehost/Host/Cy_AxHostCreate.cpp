@@ -215,9 +215,7 @@ int32_t Cy_AxHost::LoadAxClass()
         return 0;
     m_AxClass->DetachObject();
     m_AxClass->ClearTypeInfo();
-    const char* text = m_strProgId.GetString();
-    const int32_t found = text[0] == '{' ? m_AxClass->GetClassInfoFromCLSID(text) : m_AxClass->GetClassInfoFromProgID(text);
-    if (found < 0)
+    if (ReadClassInfo(*m_AxClass, m_strProgId) < 0)
         return 0;
     FillInstanceMaps();
     m_bClassLoaded = 1;
@@ -283,6 +281,18 @@ CLSID Cy_AxHost::ClassIdOf(const Cy_XString& classText)
     const HRESULT converted = classText.GetString()[0] == '{' ? CLSIDFromString(wide.c_str(), &clsid)
                                                               : CLSIDFromProgID(wide.c_str(), &clsid);
     return SUCCEEDED(converted) ? clsid : CLSID {};
+}
+
+int32_t Cy_AxHost::ReadClassInfo(Cy_AxClassWrap& wrap, const Cy_XString& classText)
+{
+    const char* text = classText.GetString();
+    return text[0] == '{' ? wrap.GetClassInfoFromCLSID(text) : wrap.GetClassInfoFromProgID(text);
+}
+
+int32_t Cy_AxHost::ProbeClassInfo(const Cy_XString& classText)
+{
+    Cy_ObjectPtrT<Cy_AxClassWrap> wrap(new Cy_AxClassWrap);
+    return ReadClassInfo(*wrap, classText);
 }
 
 int32_t Cy_AxHost::CreateAxObject()

@@ -101,15 +101,6 @@ Cy_WString ClassIdText(const CLSID& clsid)
     return Cy_WString(text.data(), written > 0 ? written - 1 : 0);
 }
 
-// 0 or positive when the class and its type information can be read, as a
-// control that is installed has them.
-int32_t ReadClassInfo(const Cy_XString& classText)
-{
-    Cy_ObjectPtrT<Cy_AxClassWrap> wrap(new Cy_AxClassWrap);
-    return classText.GetString()[0] == '{' ? wrap->GetClassInfoFromCLSID(classText.GetString())
-                                           : wrap->GetClassInfoFromProgID(classText.GetString());
-}
-
 // The default text of a key, at most capacity units; empty when the key or
 // the value is missing or is no text.
 std::u16string ReadDefaultText(plat::HKEY root, const std::u16string& path, size_t capacity)
@@ -326,7 +317,7 @@ int32_t Cy_AxHost::set_codebase(const Cy_Variant& value)
     Cy_XString address, version;
     if (SplitCodebase(address, version) < 0 || version.IsEmpty())
         return -1;
-    if (CompareCabVersion(address, version) == 0 && ReadClassInfo(m_strProgId) >= 0)
+    if (CompareCabVersion(address, version) == 0 && ProbeClassInfo(m_strProgId) >= 0)
         return 0;
     Cy_Component& component = Owner();
     if (component.IsDesign() || m_strCodebase.IsEmpty())
@@ -626,7 +617,7 @@ int32_t Cy_AxHost::method_isInstalled(const Cy_Variant* args, int argc, Cy_Varia
         return CyReturnErrorInfoArgs(result, kErrorNoCodebase, nullptr, 0);
     if (m_strProgId.IsEmpty())
         return CyReturnErrorInfoArgs(result, kErrorNoClassId, nullptr, 0);
-    if (ReadClassInfo(m_strProgId) < 0)
+    if (ProbeClassInfo(m_strProgId) < 0)
         return 0;
     if (argc != 1 || !args || !args[0].Deref().ToBoolean()) {
         result.Set(int32_t(1));

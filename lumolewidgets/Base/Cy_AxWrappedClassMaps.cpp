@@ -68,8 +68,7 @@ int32_t Cy_AxWrappedComponent::BuildAxClassMaps()
     Cy_AxClassWrap& wrap = *m_AxClass;
     wrap.DetachObject();
     wrap.ClearTypeInfo();
-    const char* text = m_strProgId.GetString();
-    const int32_t found = text[0] == '{' ? wrap.GetClassInfoFromCLSID(text) : wrap.GetClassInfoFromProgID(text);
+    const int32_t found = ReadClassInfo(wrap, m_strProgId);
     if (found < 0)
         return found;
     // What a load before left goes (the callers cleared it already; a

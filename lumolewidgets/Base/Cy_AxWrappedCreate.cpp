@@ -53,10 +53,7 @@ int32_t Cy_AxWrappedComponent::CreateWrappedControl()
 
     const Cy_Rect at = InPlaceRect(*axCanvas, ownWindow);
 
-    const char* text = m_strProgId.GetString();
-    const int32_t described =
-        text[0] == '{' ? m_AxClass->GetClassInfoFromCLSID(text) : m_AxClass->GetClassInfoFromProgID(text);
-    if (described < 0)
+    if (ReadClassInfo(*m_AxClass, m_strProgId) < 0)
         return -1;
     const HRESULT created = axCanvas->CreateAxObject(this, clsid, m_pContainer);
     if (FAILED(created))

@@ -34,15 +34,6 @@ Cy_FormBase* BaseFormOf(Cy_Component& component)
     return CyObjectAs<Cy_FormBase>(component.GetBaseForm());
 }
 
-// 0 when the class and its type information can be read, as an installed
-// control's can.
-int32_t ReadClassInfo(const Cy_XString& classText)
-{
-    Cy_ObjectPtrT<Cy_AxClassWrap> wrap(new Cy_AxClassWrap);
-    return classText.GetString()[0] == '{' ? wrap->GetClassInfoFromCLSID(classText.GetString())
-                                           : wrap->GetClassInfoFromProgID(classText.GetString());
-}
-
 }  // namespace
 
 int32_t Cy_ChartFX::SplitChartCodebase(const Cy_XString& codebase, Cy_XString& address, Cy_XString& version)
@@ -86,7 +77,7 @@ int32_t Cy_ChartFX::method_isInstalled(const Cy_Variant*, int, Cy_Variant& resul
         return CyReturnErrorInfoArgs(result, kErrorNoCodebase, nullptr, 0);
     if (m_strProgId.IsEmpty())
         return CyReturnErrorInfoArgs(result, kErrorNoClassId, nullptr, 0);
-    result.Set(int32_t(ReadClassInfo(m_strProgId) == 0 ? 1 : 0));
+    result.Set(int32_t(ProbeClassInfo(m_strProgId) == 0 ? 1 : 0));
     return 0;
 }
 
