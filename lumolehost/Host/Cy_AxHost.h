@@ -387,6 +387,12 @@ protected:
     // with its own line (a class reporting otherwise overrides this). The
     // texts are the component's name, the call as script wrote it and the
     // failure's code.
+    // What "reload" does once the end-of-binding post's reference is
+    // seen to: the control created (the ActiveX component waits until it
+    // is initialised), and then every other component waiting for it; a
+    // failed creation lets all of them go. 0, or -1 when the class or the
+    // control could not be made.
+    virtual int32_t ReloadAfterDownload();
     static constexpr int32_t kCreateObjectFailed = int32_t(0x87000037u);
     virtual void ReportCreateObjectFailure(const Cy_XString& name, const Cy_XString& call, const Cy_XString& code);
 };

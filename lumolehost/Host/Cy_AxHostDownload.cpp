@@ -283,24 +283,6 @@ bool WaitForBindingEnd(Cy_Component& component, int32_t& postHolds, const Cy_XSt
     }
 }
 
-// "reload" after a download: the control created, and then every other
-// component waiting for it; a failed creation lets all of them go. A
-// component not yet initialised creates its control when it is.
-int32_t ReloadControl(Cy_AxHost& host)
-{
-    if (host.Owner().IsInit())
-        return 0;
-    if (host.LoadAxClass() < 0)
-        return -1;
-    if (host.CreateAxObject() < 0) {
-        (void)host.RemoveAllFromDownloadList();
-        return -1;
-    }
-    (void)host.RemoveFromDownloadList();
-    host.ReloadAllDownloadList(host.m_strCodebase, host.m_strProgId);
-    return 0;
-}
-
 }  // namespace
 
 // --- codebase and versions ----------------------------------------------------------------
@@ -596,10 +578,25 @@ int32_t Cy_AxHost::method_reload(const Cy_Variant*, int, Cy_Variant&)
     if (postHeld)
         --m_nStopBindingHolds;
     Cy_Component& component = Owner();
-    const int32_t answer = ReloadControl(*this);
+    const int32_t answer = ReloadAfterDownload();
     if (postHeld)
         component.Release();
     return answer;
+}
+
+int32_t Cy_AxHost::ReloadAfterDownload()
+{
+    if (Owner().IsInit())
+        return 0;
+    if (LoadAxClass() < 0)
+        return -1;
+    if (CreateAxObject() < 0) {
+        (void)RemoveAllFromDownloadList();
+        return -1;
+    }
+    (void)RemoveFromDownloadList();
+    ReloadAllDownloadList(m_strCodebase, m_strProgId);
+    return 0;
 }
 
 void Cy_AxHost::ReleaseStopBindingHold()
@@ -667,6 +664,6 @@ int32_t Cy_AxHost::method_install(const Cy_Variant* args, int argc, Cy_Variant& 
     if (!started)
         return code;
     // Not through "reload": a post still queued keeps its reference.
-    result.Set(int32_t(ReloadControl(*this) == 0 ? 1 : 0));
+    result.Set(int32_t(ReloadAfterDownload() == 0 ? 1 : 0));
     return 0;
 }

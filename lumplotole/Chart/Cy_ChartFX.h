@@ -93,7 +93,6 @@ public:
     int32_t method_getclassobjfromurl(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_isInstalled(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_install(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_reload(const Cy_Variant* args, int argc, Cy_Variant& result);
     // The collection pairs: Pair indexes the collections in table order
     // (Cy_ChartFXCollections.cpp).
     template <int Pair>
@@ -118,4 +117,7 @@ protected:
     // A failed "createObject" is reported by the base form only, as the
     // chart's own (Cy_ChartFXDownload.cpp).
     void ReportCreateObjectFailure(const Cy_XString& name, const Cy_XString& call, const Cy_XString& code) override;
+    // "reload" creates the control whether or not the chart is
+    // initialised.
+    int32_t ReloadAfterDownload() override { return ReloadChart(); }
 };

@@ -1,7 +1,7 @@
 // The ChartFX component's codebase split and the script methods over its
-// download list: "getclassobjfromurl", "isInstalled", "install" and
-// "reload", and the chart's own report of a failed "createObject" (the
-// method itself is the host core's).
+// download list: "getclassobjfromurl", "isInstalled" and "install", what
+// the host core's "reload" does for the chart, and the chart's own report
+// of a failed "createObject" (the method itself is the host core's).
 //
 // As for the ActiveX component, nothing is ever fetched: a download is a
 // binding (Cy_AxHost::BindAndWait) that answers classes registered in this
@@ -117,20 +117,6 @@ int32_t Cy_ChartFX::ReloadChart()
     (void)RemoveFromDownloadList();
     ReloadAllDownloadList(m_strCodebase, m_strProgId);
     return 0;
-}
-
-// The reference an end-of-binding post holds on the component goes once
-// the work is done (the caller holds the component); it is taken off
-// first, so a download this reload starts keeps its own.
-int32_t Cy_ChartFX::method_reload(const Cy_Variant*, int, Cy_Variant&)
-{
-    const bool postHeld = m_nStopBindingHolds > 0;
-    if (postHeld)
-        --m_nStopBindingHolds;
-    const int32_t answer = ReloadChart();
-    if (postHeld)
-        Release();
-    return answer;
 }
 
 // The chart's own report of a class "createObject" could not make: its

@@ -1,8 +1,8 @@
 // The ChartFX component's 62 script methods, in table order, and the
 // instance method map built from them on first use: the ActiveX
 // component's first 22 methods (the chart's own "getclassobjfromurl",
-// "isInstalled", "install" and "reload", the host core's and the
-// component's for the others), then the collection pairs,
+// "isInstalled" and "install", the host core's and the component's for
+// the others), then the collection pairs,
 // setter first. There are no event-handler methods: the chart's events
 // reach no script.
 #include "lumplotole/Chart/Cy_ChartFX.h"
@@ -42,7 +42,7 @@ constexpr auto kMethodRows = std::to_array<_MAP_OBJMETHOD_INFO>({
     HostRow<&Cy_AxHost::method_addHandler>("addHandler", "addHandler()", 1, 0, 0, 0),
     HostRow<&Cy_AxHost::method_removeHandler>("removeHandler", "removeHandler()", 1, 0, 0, 0),
     CyMethodRow<&Chart::method_getclassobjfromurl>("getclassobjfromurl", "getclassobjfromurl()", 0, 0, 0, 128),
-    CyMethodRow<&Chart::method_reload>("reload", "reload()", 0, 0, 0, 128),
+    HostRow<&Cy_AxHost::method_reload>("reload", "reload()", 0, 0, 0, 128),
     HostRow<&Cy_AxHost::method_fireeventfromsendmessage>("fireeventfromsendmessage", "fireeventfromsendmessage()",
                                                          0, 0, 0, 128),
     HostRow<&Cy_AxHost::method_refreshBitmap>("refreshBitmap", "refreshBitmap()", 0, 0, 0, 0),
