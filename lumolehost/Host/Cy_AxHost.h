@@ -205,10 +205,10 @@ public:
     // 0x13) of that dispatch id.
     bool HasControlEventRow(int32_t dispid) const;
     // The application's platform window, which runs the handlers of
-    // control events (null without one), and the message (0x0F01) that
-    // hands it the component and an event's info; the handlers' answer
-    // lands in result.
-    Cy_Window* EventWindow();
+    // control events and the downloads' requests (null without one), and
+    // the message (0x0F01) that hands it the component and an event's
+    // info; the handlers' answer lands in result.
+    Cy_Window* PlatformWindow();
     void SendEventMessage(Cy_Window& window, Cy_Object& info, Cy_Variant& result);
     // Script methods shared by both classes (argument array, count, result).
     int32_t method_createObject(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -332,6 +332,9 @@ public:
     // dropped meanwhile, else only to a frame of type 2). The binding's
     // status.
     int32_t BindAndWait(const Cy_XString& address, const Cy_XString& version, bool anyFrame);
+    // Asks the platform window for the control's download; it hands the
+    // request back as "getclassobjfromurl" before the send returns.
+    void RequestClassDownload();
     // Before the user waits for a control: the base form's window shown
     // again when minimised, and the application told of the codebase (its
     // "ondownloadactivex").

@@ -31,7 +31,6 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
-#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AxDownloadEvents.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
@@ -177,20 +176,6 @@ Cy_FormBase* BaseFormOf(Cy_Component& component)
     return CyObjectAs<Cy_FormBase>(component.GetBaseForm());
 }
 
-// The platform window, which runs "reload" when told of a binding's end;
-// null when the component's application has none.
-Cy_Window* PlatformWindowOf(Cy_Component& component)
-{
-    Cy_AppWindowHost* host = Cy_AppWindowHostOf(component.GetPlatformGlobal());
-    return host ? host->GetEngineWindow() : nullptr;
-}
-
-HWND NotifyWindowOf(Cy_Component& component)
-{
-    Cy_Window* window = PlatformWindowOf(component);
-    return window ? window->GetWindowHandle() : nullptr;
-}
-
 // Lets go of a binding's context and of the callback registered on it.
 void ReleaseBinding(IBindCtx*& context, IBindStatusCallback*& callback)
 {
@@ -301,17 +286,20 @@ int32_t Cy_AxHost::set_codebase(const Cy_Variant& value)
         return -1;
     if (CompareCabVersion(address, version) == 0 && ProbeClassInfo(m_strProgId) >= 0)
         return 0;
-    Cy_Component& component = Owner();
-    if (component.IsDesign() || m_strCodebase.IsEmpty())
+    if (Owner().IsDesign() || m_strCodebase.IsEmpty())
         return 0;
-    // The download runs inside this write: the platform window hands the
-    // request back as "getclassobjfromurl" before the send returns.
-    if (Cy_Window* window = PlatformWindowOf(component)) {
+    // The download runs inside this write.
+    RequestClassDownload();
+    return 0;
+}
+
+void Cy_AxHost::RequestClassDownload()
+{
+    if (Cy_Window* window = PlatformWindow()) {
         Cy_Variant argument;
-        argument.SetObject(&component, 0);
+        argument.SetObject(&Owner(), 0);
         (void)window->SendWindowMessage(kGetClassObjFromUrlMessage, 1, &argument, nullptr);
     }
-    return 0;
 }
 
 int32_t Cy_AxHost::SplitCodebase(Cy_XString& address, Cy_XString& version) const
@@ -431,7 +419,9 @@ int32_t Cy_AxHost::BindAndWait(const Cy_XString& address, const Cy_XString& vers
         return made;
     if (!m_pDownload)
         m_pDownload = new Cy_AxDownload;
-    const HWND notify = NotifyWindowOf(component);
+    // The platform window runs "reload" when told of the binding's end.
+    Cy_Window* platformWindow = PlatformWindow();
+    const HWND notify = platformWindow ? platformWindow->GetWindowHandle() : nullptr;
     m_pDownload->notifyParam = reinterpret_cast<WPARAM>(static_cast<Cy_Object*>(&component));
     void* callback = nullptr;
     if (SUCCEEDED(m_pDownload->QueryInterface(IID_IBindStatusCallback, &callback)))

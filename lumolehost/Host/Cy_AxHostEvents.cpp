@@ -191,7 +191,7 @@ int32_t Cy_AxHost::HostFireEvent(const Cy_XString& name, Cy_VariableArray* args,
     // would be let go at its end.
     if (owner.GetRefCount() <= 0)
         return 0;
-    Cy_Window* platformWindow = EventWindow();
+    Cy_Window* platformWindow = PlatformWindow();
     if (!platformWindow)
         return 0;
     Cy_ObjectPtrT<Cy_AxEventInfoObject> info(new Cy_AxEventInfoObject(name, args));
@@ -201,7 +201,7 @@ int32_t Cy_AxHost::HostFireEvent(const Cy_XString& name, Cy_VariableArray* args,
     return 0;
 }
 
-Cy_Window* Cy_AxHost::EventWindow()
+Cy_Window* Cy_AxHost::PlatformWindow()
 {
     Cy_AppWindowHost* windows = Cy_AppWindowHostOf(Owner().GetPlatformGlobal());
     return windows ? windows->GetEngineWindow() : nullptr;

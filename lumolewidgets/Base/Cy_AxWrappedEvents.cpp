@@ -50,7 +50,7 @@ int32_t Cy_AxWrappedComponent::FireEvent(const Cy_XString& name, Cy_VariableArra
     Cy_ObjectPtrT<Cy_EventInfo> info(surfaced->makeInfo(scriptName, args));
     if (!info)
         return 0;
-    Cy_Window* platformWindow = EventWindow();
+    Cy_Window* platformWindow = PlatformWindow();
     // Without a platform window the info is made and dropped: no script runs.
     if (!platformWindow)
         return 0;

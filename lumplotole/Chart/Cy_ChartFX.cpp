@@ -6,7 +6,6 @@
 
 #include "lumbase/error/Cy_DebugMsg.h"
 #include "lumbase/error/Cy_LastError.h"
-#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
@@ -20,10 +19,6 @@ CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartFX, Cy_AxComponent, 0, 1)
 Cy_ObjectArray Cy_ChartFX::m_arDownload;
 
 namespace {
-
-// The platform window's request to fetch the control's class from its
-// codebase: it answers by calling the component's "getclassobjfromurl".
-constexpr UINT kGetClassObjFromUrlMessage = 2872;
 
 // The design-time frame: the ActiveX component's placeholder, the name
 // centred both ways in the multi-line layout inside a black outline whose
@@ -113,12 +108,7 @@ int32_t Cy_ChartFX::set_codebase(const Cy_Variant& value)
         return -1;
     if (CompareCabVersion(address, version) == 0 || IsDesign() || m_strCodebase.IsEmpty())
         return 0;
-    Cy_AppWindowHost* host = Cy_AppWindowHostOf(GetPlatformGlobal());
-    if (Cy_Window* window = host ? host->GetEngineWindow() : nullptr) {
-        Cy_Variant argument;
-        argument.SetObject(this, 0);
-        (void)window->SendWindowMessage(kGetClassObjFromUrlMessage, 1, &argument, nullptr);
-    }
+    RequestClassDownload();
     return 0;
 }
 
