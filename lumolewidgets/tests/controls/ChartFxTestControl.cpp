@@ -30,25 +30,6 @@ std::vector<int32_t> IndexesOf(const DISPPARAMS& params)
     return indexes;
 }
 
-std::u16string TextOf(const VARIANT& value)
-{
-    VARIANT text;
-    VariantInit(&text);
-    if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
-        return u"";
-    std::u16string out(text.bstrVal ? text.bstrVal : u"", SysStringLen(text.bstrVal));
-    VariantClear(&text);
-    return out;
-}
-
-void ReturnText(VARIANT* result, const std::u16string& text)
-{
-    if (!result)
-        return;
-    result->vt = VT_BSTR;
-    result->bstrVal = SysAllocStringLen(text.data(), UINT(text.size()));
-}
-
 std::string Joined(const std::vector<int32_t>& indexes)
 {
     std::string out;
@@ -82,7 +63,7 @@ HRESULT ChartFxCollection::Call(DISPID id, WORD flags, DISPPARAMS& params, VARIA
     if (itemThrows)
         throw std::runtime_error("the collection failed");
     if (IsPut(params)) {
-        const std::u16string value = TextOf(params.rgvarg[0]);
+        const std::u16string value = ax_test::VariantText(&params.rgvarg[0]);
         calls.push_back("put(" + Joined(indexes) + ")=" + Narrow(value));
         if (itemFailure != S_OK)
             return itemFailure;
@@ -94,7 +75,7 @@ HRESULT ChartFxCollection::Call(DISPID id, WORD flags, DISPPARAMS& params, VARIA
         return itemFailure;
     if (flags & DISPATCH_PROPERTYGET) {
         const auto found = values.find(indexes);
-        ReturnText(result, found == values.end() ? u"" : found->second);
+        ax_test::ReturnBstr(result, found == values.end() ? u"" : found->second);
     }
     return S_OK;
 }
@@ -159,9 +140,9 @@ HRESULT ChartFxTestControl::Call(DISPID id, WORD flags, DISPPARAMS& params, VARI
     }
     if (id == kTitleId) {
         if (IsPut(params))
-            title = TextOf(params.rgvarg[0]);
+            title = ax_test::VariantText(&params.rgvarg[0]);
         else
-            ReturnText(result, title);
+            ax_test::ReturnBstr(result, title);
         return S_OK;
     }
     return DISP_E_MEMBERNOTFOUND;

@@ -30,25 +30,6 @@ int32_t IntOf(const VARIANT* value)
     return number.lVal;
 }
 
-std::u16string TextOf(const VARIANT* value)
-{
-    VARIANT text;
-    VariantInit(&text);
-    if (!value || FAILED(VariantChangeType(&text, value, 0, VT_BSTR)))
-        return u"";
-    std::u16string out(text.bstrVal ? text.bstrVal : u"", SysStringLen(text.bstrVal));
-    VariantClear(&text);
-    return out;
-}
-
-void ReturnText(VARIANT* result, const std::u16string& text)
-{
-    if (!result)
-        return;
-    result->vt = VT_BSTR;
-    result->bstrVal = SysAllocStringLen(text.data(), UINT(text.size()));
-}
-
 void ReturnNumber(VARIANT* result, VARTYPE type, int32_t value)
 {
     if (!result)
@@ -66,6 +47,25 @@ const VARIANT* PutValue(const DISPPARAMS& params)
 }
 
 }  // namespace
+
+std::u16string VariantText(const VARIANT* value)
+{
+    VARIANT text;
+    VariantInit(&text);
+    if (!value || FAILED(VariantChangeType(&text, value, 0, VT_BSTR)))
+        return u"";
+    std::u16string out(text.bstrVal ? text.bstrVal : u"", SysStringLen(text.bstrVal));
+    VariantClear(&text);
+    return out;
+}
+
+void ReturnBstr(VARIANT* result, const std::u16string& text)
+{
+    if (!result)
+        return;
+    result->vt = VT_BSTR;
+    result->bstrVal = SysAllocStringLen(text.data(), UINT(text.size()));
+}
 
 AxTestControl::AxTestControl(HREFTYPE interfaceIndex, bool typeInfo)
     : m_info(LoadAxTestTypeInfo(interfaceIndex)), m_typeInfo(typeInfo), m_grid(interfaceIndex == kGridInterface)
@@ -160,24 +160,24 @@ HRESULT AxTestControl::Call(DISPID id, WORD flags, DISPPARAMS& params, VARIANT* 
     switch (id) {
     case kTextId:
         if (get)
-            ReturnText(result, text);
+            ReturnBstr(result, text);
         else if (put)
-            text = TextOf(put);
+            text = VariantText(put);
         return S_OK;
     case kItemId: {
         if (m_grid) {
             const std::pair<int32_t, int32_t> cell {IntOf(ArgAt(params, 0)), IntOf(ArgAt(params, 1))};
             if (get)
-                ReturnText(result, cells.count(cell) ? cells[cell] : u"");
+                ReturnBstr(result, cells.count(cell) ? cells[cell] : u"");
             else if (put)
-                cells[cell] = TextOf(put);
+                cells[cell] = VariantText(put);
             return S_OK;
         }
         const int32_t index = IntOf(ArgAt(params, 0));
         if (get)
-            ReturnText(result, items.count(index) ? items[index] : u"");
+            ReturnBstr(result, items.count(index) ? items[index] : u"");
         else if (put)
-            items[index] = TextOf(put);
+            items[index] = VariantText(put);
         return S_OK;
     }
     case kBackColorId:
@@ -210,7 +210,7 @@ HRESULT AxTestControl::Call(DISPID id, WORD flags, DISPPARAMS& params, VARIANT* 
         ReturnNumber(result, VT_I4, 0x7F);
         return S_OK;
     case kAppendId:
-        text += TextOf(ArgAt(params, 0));
+        text += VariantText(ArgAt(params, 0));
         return S_OK;
     case kSwapId: {
         VARIANT* number = &params.rgvarg[1];

@@ -65,4 +65,10 @@ protected:
     bool m_grid;
 };
 
+// The test controls' text conversions: a VARIANT's text (empty for null or
+// one that has no text), and a text as a call's BSTR result (nothing
+// without a result).
+std::u16string VariantText(const VARIANT* value);
+void ReturnBstr(VARIANT* result, const std::u16string& text);
+
 }  // namespace ax_test
