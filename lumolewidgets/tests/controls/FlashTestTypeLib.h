@@ -1,0 +1,68 @@
+// The type library of the tests' Flash control, "FlashTestLib", as the
+// tables the COM layer builds type information from: the IShockwaveFlash
+// members the Flash player drives, the three events it surfaces and the
+// class registered under the Shockwave Flash class id. The indexes of its
+// types are their HREFTYPEs; the member ids are this library's own.
+#pragma once
+
+#include "platform/com/ShockwaveFlash.h"
+#include "platform/com/TypeInfo.h"
+
+namespace flash_test {
+
+enum TypeIndex : HREFTYPE {
+    // 0-2 are the standard types (OLE_COLOR, IFontDisp, IPictureDisp).
+    kFlashInterface = 3,
+    kFlashEvents = 4,
+    kFlashClass = 5,
+    // The same class whose event interface names the progress event
+    // without its "On" (so no row of the player matches it).
+    kOddEvents = 6,
+    kOddClass = 7,
+};
+
+// Member ids of IShockwaveFlash in this library.
+enum : DISPID {
+    kMovieId = 1,
+    kReadyStateId = 2,
+    kTotalFramesId = 3,
+    kFrameNumId = 4,
+    kPlayingId = 5,
+    kQualityId = 6,
+    kScaleModeId = 7,
+    kScaleId = 8,
+    kLoopId = 9,
+    kAlignModeId = 10,
+    kSAlignId = 11,
+    kBackgroundColorId = 12,
+    kWModeId = 13,
+    kPlayId = 20,
+    kStopId = 21,
+    kBackId = 22,
+    kForwardId = 23,
+    kRewindId = 24,
+    kStopPlayId = 25,
+    kSetZoomRectId = 26,
+    kZoomId = 27,
+    kPanId = 28,
+};
+
+// Member ids of the event interface.
+enum : DISPID {
+    kOnReadyStateChangeId = 1,
+    kOnProgressId = 2,
+    kFSCommandId = 3,
+};
+
+inline constexpr IID kFlashEventsIid = {0xD27CDB6D, 0xAE6D, 0x11CF, {0x96, 0xB8, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+inline constexpr IID kOddEventsIid = {0xA7000031, 0x1111, 0x2222, {0x33, 0x33, 0x44, 0x44, 0x55, 0x55, 0x66, 0x66}};
+// A second class on the same tables, for tests that want an event
+// interface the player does not know.
+inline constexpr CLSID kOddFlashClsid = {0xA7000032, 0x1111, 0x2222, {0x33, 0x33, 0x44, 0x44, 0x55, 0x55, 0x66, 0x66}};
+
+// The tables of "FlashTestLib".
+ComTypeLibTable FlashTestTypeLibTable();
+// Registers the library (again) and answers one type of it, counted.
+ITypeInfo* LoadFlashTestTypeInfo(HREFTYPE index);
+
+}  // namespace flash_test
