@@ -1,7 +1,10 @@
 // The Flash player's three event infos: "FlashProgressEventInfo"
 // (percentdone), "FlashReadyStateChangeEventInfo" (newstate) and
 // "FlashFSCommandEventInfo" (command, args), each filled by the player's
-// FireEvent from the control event's arguments.
+// FireEvent from the control event's arguments (Make): the first argument
+// as a number or a text, the FSCommand's second as its argument text
+// (empty when the control sent none). Arguments past those are kept in the
+// info's list and read by nothing of its own.
 #pragma once
 
 #include "lumolewidgets/Base/Cy_AxWrappedEventInfo.h"
@@ -18,6 +21,9 @@ class Cy_FlashProgressEventInfo : public Cy_AxWrappedEventInfo {
     CY_DECLARE_MEMBER_MAPS()
 public:
     using Cy_AxWrappedEventInfo::Cy_AxWrappedEventInfo;
+    // A new info (count 0) of the control event id with its arguments,
+    // its percent done filled from them; null when memory ran out.
+    static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
     int32_t get_percentdone(Cy_Variant& out) const;
     int32_t set_percentdone(const Cy_Variant& value);
     int32_t m_nPercentDone = 0;
@@ -28,6 +34,9 @@ class Cy_FlashReadyStateChangeEventInfo : public Cy_AxWrappedEventInfo {
     CY_DECLARE_MEMBER_MAPS()
 public:
     using Cy_AxWrappedEventInfo::Cy_AxWrappedEventInfo;
+    // A new info (count 0) of the control event id with its arguments,
+    // its new state filled from them; null when memory ran out.
+    static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
     int32_t get_newstate(Cy_Variant& out) const;
     int32_t set_newstate(const Cy_Variant& value);
     int32_t m_nNewState = 0;
@@ -38,6 +47,9 @@ class Cy_FlashFSCommandEventInfo : public Cy_AxWrappedEventInfo {
     CY_DECLARE_MEMBER_MAPS()
 public:
     using Cy_AxWrappedEventInfo::Cy_AxWrappedEventInfo;
+    // A new info (count 0) of the control event id with its arguments,
+    // its command and argument texts filled from them; null when memory ran out.
+    static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
     int32_t get_command(Cy_Variant& out) const;
     int32_t set_command(const Cy_Variant& value);
     int32_t get_args(Cy_Variant& out) const;

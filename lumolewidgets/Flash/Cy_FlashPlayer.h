@@ -24,6 +24,7 @@
 #include <cstdint>
 
 class Cy_Color;
+class IShockwaveFlash;
 
 class Cy_FlashPlayer : public Cy_AxWrappedComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_FlashPlayer, Cy_ClassObject)
@@ -85,12 +86,18 @@ public:
     // The last colour given to "backgroundcolor" (none at first).
     Cy_ObjectPtrT<Cy_Color> m_pBackgroundColor;
     // The event objects of the static rows, made on their first read.
-    Cy_ObjectPtr onprogress;
-    Cy_ObjectPtr onreadystatechange;
-    Cy_ObjectPtr fscommand;
+    Cy_ObjectPtrT<Cy_EventObject> onprogress;
+    Cy_ObjectPtrT<Cy_EventObject> onreadystatechange;
+    Cy_ObjectPtrT<Cy_EventObject> fscommand;
 
 protected:
+    // The control's IShockwaveFlash for one call (released by the caller):
+    // -1 before the control exists, 0x8500012b when the query fails, else
+    // 0 with flash null when the canvas gives no interface.
+    int32_t QueryFlash(IShockwaveFlash*& flash) const;
+
     const Cy_AxWrappedClass& WrappedClass() const override;
+    void BeforeAttributes() override;
     const Cy_ObjectMapPtr& ClassPropertyMap() const override { return GetPropertyMapList(); }
     const Cy_ObjectMapPtr& ClassMethodMap() const override { return GetMethodMapList(); }
     uintptr_t HostTypeCode() const override { return _TypeCode(); }

@@ -9,6 +9,13 @@
 // component does; the chart control's own properties and methods are
 // reached through the component's name lookup in its type information, and
 // its events reach no script.
+//
+// Where the work is:
+//   construction, the setters that differ, drawing   Cy_ChartFX.cpp
+//   the 45 property rows                              Cy_ChartFXProperties.cpp
+//   the 62 method rows                                Cy_ChartFXMethods.cpp
+//   the collection pairs                              Cy_ChartFXCollections.cpp
+//   codebase split, download, install and reload      Cy_ChartFXDownload.cpp
 #pragma once
 
 #include "lumolehost/Host/Cy_AxComponent.h"
@@ -24,6 +31,9 @@
 class Cy_ChartFX : public Cy_AxComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_ChartFX, Cy_ClassObject)
 public:
+    // The ProgID every chart component starts with.
+    static constexpr const char* kChartProgId = "ChartFX.ClientServer";
+
     Cy_ChartFX();
     ~Cy_ChartFX() override;
 
@@ -40,6 +50,63 @@ public:
     Cy_XString m_strChartPluginSrc;
     Cy_XString m_strChartPluginMimeType;
     Cy_XString m_strChartPluginPage;
+    // Set by every run-time paint; nothing reads it, so bitmap drawing ends
+    // as it does when nothing was painted (m_bPaintedSinceBegin stays 0).
+    int32_t m_bChartPainted = 0;
+
+    // --- overridden operations ---------------------------------------------------------
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    int OnDeActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+
+    // --- the accessors that differ from the ActiveX component's ------------------------
+    int32_t set_visible(const Cy_Variant& value);
+    int32_t set_codebase(const Cy_Variant& value);
+    int32_t set_progid(const Cy_Variant& value);
+    using Cy_AxComponent::get_codebase;
+    // The chart's own plug-in texts; writing stores the value as text.
+    template <Cy_XString Cy_ChartFX::*Text>
+    int32_t ChartReadText(Cy_Variant& out) const
+    {
+        out.Set(this->*Text);
+        return 0;
+    }
+    template <Cy_XString Cy_ChartFX::*Text>
+    int32_t ChartWriteText(const Cy_Variant& value)
+    {
+        this->*Text = value.Deref().ToString();
+        return 0;
+    }
+
+    // --- the codebase: address and version ---------------------------------------------
+    // The cabinet address up to and including the first ".cab" (any case),
+    // as written ("./" stays relative), and the lower-cased rest after its
+    // first "=" (all of it without one): 0, or -1 for an empty codebase or
+    // one without ".cab".
+    static int32_t SplitChartCodebase(const Cy_XString& codebase, Cy_XString& address, Cy_XString& version);
+    // The download on this class's list; -1 when nothing could be asked for.
+    int32_t DownloadChartClass();
+
+    // --- script methods of the class's own ----------------------------------------------
+    int32_t method_createObject(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getclassobjfromurl(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_isInstalled(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_install(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_reload(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The collection pairs: Pair indexes the collections in table order
+    // (Cy_ChartFXCollections.cpp).
+    template <int Pair>
+    int32_t method_setCollection(const Cy_Variant* args, int argc, Cy_Variant& result)
+    {
+        return CollectionItem(Pair, true, args, argc, result);
+    }
+    template <int Pair>
+    int32_t method_getCollection(const Cy_Variant* args, int argc, Cy_Variant& result)
+    {
+        return CollectionItem(Pair, false, args, argc, result);
+    }
+    // The one body of every pair: the argument count checked, the
+    // collection read from the control, its "Item" read or written.
+    int32_t CollectionItem(int pair, bool set, const Cy_Variant* args, int argc, Cy_Variant& result);
 
 protected:
     const Cy_ObjectMapPtr& ClassPropertyMap() const override { return GetChartPropertyMap(); }

@@ -1,5 +1,6 @@
 // The ActiveX chart library's version export: the file carries its version as a note
 // that GetModuleVersion reads back from the file on disk.
+// The class object is the load-time work's (Cy_PlotOleLoadTime.cpp).
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 

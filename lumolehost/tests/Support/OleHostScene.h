@@ -220,6 +220,10 @@ protected:
     // The application's platform window (control events, download ends).
     Cy_PlatformWnd* PlatformWindow() const { return m_platformWnd.Get(); }
 
+    // Component rows a derived scene adds to the type definition, such as
+    // a class of another library listed by its module name.
+    virtual std::string ExtraComponentRows() const { return ""; }
+
     Cy_ContainerCanvas* root = nullptr;
     Cy_ObjectPtrT<Cy_FormBase> form;
 
@@ -230,12 +234,12 @@ private:
     void LoadTypeDefinition()
     {
         const std::string types =
-            "<TypeDefinition><Services><Service prefixid=\"Base\" type=\"form\" url=\"http://host/app/\"/></Services>"
-            "<Components>"
+            std::string("<TypeDefinition><Services><Service prefixid=\"Base\" type=\"form\" "
+                        "url=\"http://host/app/\"/></Services><Components>"
             "<Component id=\"ActiveX\" type=\"BIN\" classname=\"ActiveX\" module=\"lumolehost\"/>"
             "<Component id=\"Plugin\" type=\"BIN\" classname=\"Plugin\" module=\"lumolehost\"/>"
-            "<Component id=\"Div\" type=\"BIN\" classname=\"Div\" module=\"lumwidgets\"/>"
-            "</Components></TypeDefinition>";
+            "<Component id=\"Div\" type=\"BIN\" classname=\"Div\" module=\"lumwidgets\"/>") +
+            ExtraComponentRows() + "</Components></TypeDefinition>";
         m_global->SetTypeDefinitionName(Cy_XString(kTypeDefinition));
         Cy_ObjectPtrT<Cy_TypeDefinitionContext> context = new Cy_TypeDefinitionContext();
         context->SetName(kTypeDefinition);

@@ -1,0 +1,78 @@
+// The form scene of the chart library's tests: the ActiveX host's scene
+// (OleHostScene.h) with "ChartFX" in the type definition, loaded from
+// "lumplotole" by the module agent, and the tests' chart control
+// registered under "ChartFX.ClientServer" unless a test says it is not
+// installed (WithoutChartControl before Build).
+//
+//   class MyTest : public chart_test::ChartScene {};
+//   TEST_F(MyTest, Something) {
+//       Build(R"(<ChartFX id="chart" left="10" top="10" width="120" height="80"/>)");
+//       Cy_ChartFX* chart = Chart("chart");
+//       ChartFxTestControl* control = ChartControlOf(chart);
+//   }
+#pragma once
+
+#include "lumplotole/Chart/Cy_ChartFX.h"
+#include "tests/Support/OleHostScene.h"
+#include "tests/controls/ChartFxTestControl.h"
+
+#include <string>
+
+namespace chart_test {
+
+using chartfx_test::ChartFxTestControl;
+
+class ChartScene : public olehost_test::OleHostScene {
+protected:
+    void SetUp() override
+    {
+        olehost_test::OleHostScene::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ChartFxTestControl::Register();
+        m_chartRegistered = true;
+        ASSERT_NE(Global().GetClassObjectManager().Find("ChartFX"), nullptr);
+    }
+
+    void TearDown() override
+    {
+        olehost_test::OleHostScene::TearDown();
+        if (m_chartRegistered) {
+            ChartFxTestControl::Revoke();
+            RevokeInprocTypeLib(u"ChartFxTestLib");
+        }
+    }
+
+    // The chart control not installed: nothing registered under its ProgID.
+    void WithoutChartControl() { ChartFxTestControl::Revoke(); }
+
+    std::string ExtraComponentRows() const override
+    {
+        return "<Component id=\"ChartFX\" type=\"BIN\" classname=\"ChartFX\" module=\"lumplotole\"/>";
+    }
+
+    Cy_ChartFX* Chart(const char* id) const
+    {
+        return form ? dynamic_cast<Cy_ChartFX*>(form->GetComponentObject(Cy_XString(id))) : nullptr;
+    }
+
+    // The chart test control a component hosts, or null.
+    static ChartFxTestControl* ChartControlOf(const Cy_Component* component)
+    {
+        return static_cast<ChartFxTestControl*>(ControlOf(component));
+    }
+
+    // Calls a script method of the component: its answer, the result in
+    // result.
+    static int32_t Method(Cy_Object* component, const char* name, std::initializer_list<Cy_Variant> arguments,
+                          Cy_Variant& result)
+    {
+        std::vector<Cy_Variant> args(arguments);
+        return component->CallMethod(Cy_XString(name), args.data(), int(args.size()), result);
+    }
+
+private:
+    bool m_chartRegistered = false;
+};
+
+}  // namespace chart_test
