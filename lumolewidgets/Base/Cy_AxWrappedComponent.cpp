@@ -10,6 +10,7 @@
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumolewidgets/Base/Cy_AxWrappedComponent.h"
 
+#include "lumbase/core/Cy_CString.h"
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -22,6 +23,23 @@ Cy_AxWrappedComponent::~Cy_AxWrappedComponent()
 {
     // The event rows name the class's event objects: they go first.
     (void)ClearClassInfo();
+}
+
+// --- type identity ------------------------------------------------------------------------
+
+int Cy_AxWrappedComponent::IsInstanceOf(uintptr_t code) const
+{
+    return Cy_AxComponent::IsInstanceOf(code);
+}
+
+int Cy_AxWrappedComponent::IsInstanceOf(const char* name) const
+{
+    if (Cy_AxComponent::IsInstanceOf(name))
+        return 1;
+    for (const char* own : {"Cy_AxComponent", "Cy_Component", "Cy_VisualObject"})
+        if (cy_strcmp(name, own) == 0)
+            return 1;
+    return 0;
 }
 
 // --- member lookups --------------------------------------------------------------------

@@ -90,6 +90,14 @@ public:
     // The host's ClearClassInfo: row blocks, instance maps, event objects.
     virtual int32_t ClearClassInfo();
 
+    // --- type identity ------------------------------------------------------------
+    // The host's chain, and the own names of the host classes whatever the
+    // registry named them ("Cy_AxComponent" after lumolehost registered
+    // "ActiveX"). A wrapped class names this class as its base in
+    // CY_IMPLEMENT_WIDGET_CLASS so that its chain runs through here.
+    int IsInstanceOf(uintptr_t code) const override;
+    int IsInstanceOf(const char* name) const override;
+
     // --- members every wrapped class answers alike ------------------------------
     int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override;
     int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override;

@@ -18,6 +18,7 @@
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComBase.h"
+#include "platform/com/OleAuto.h"
 #include "platform/window/WinUser.h"
 
 #include <new>
@@ -40,6 +41,26 @@ CLSID ClassIdOf(const Cy_XString& text)
     const HRESULT converted = text.GetString()[0] == '{' ? CLSIDFromString(utf16.c_str(), &clsid)
                                                          : CLSIDFromProgID(utf16.c_str(), &clsid);
     return SUCCEEDED(converted) ? clsid : CLSID {};
+}
+
+// A stock property of the control: through the class wrapper where the
+// control's type information describes it, else by dispatch id straight to
+// the control, as the ActiveX component gives it (type libraries often
+// leave stock properties out). A control that throws keeps its failure.
+void PutStockProperty(Cy_AxClassWrap& wrap, IDispatch* dispatch, DISPID id, const Cy_Variant& value, VARIANT raw)
+{
+    if (!wrap.HasTypeInfo() || wrap.GetTypeDescription().GetProperty(id)) {
+        (void)wrap.SetProperty(id, nullptr, 0, value);
+        return;
+    }
+    if (!dispatch)
+        return;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params {&raw, &named, 1, 1};
+    try {
+        (void)dispatch->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+    } catch (...) {
+    }
 }
 
 }  // namespace
@@ -96,8 +117,17 @@ int32_t Cy_AxWrappedComponent::CreateWrappedControl()
         axCanvas->SetClassWrap(m_AxClass.Get());
     }
     if (enable) {
-        (void)m_AxClass->SetProperty(kDispIdEnabled, nullptr, 0, Cy_Variant(true));
-        (void)m_AxClass->SetProperty(kDispIdBackColor, nullptr, 0, Cy_Variant(int32_t(GetSysColor(kColorButtonFace))));
+        VARIANT on;
+        VariantInit(&on);
+        on.vt = VT_BOOL;
+        on.boolVal = VARIANT_TRUE;
+        PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdEnabled, Cy_Variant(true), on);
+        const int32_t face = int32_t(GetSysColor(kColorButtonFace));
+        VARIANT colour;
+        VariantInit(&colour);
+        colour.vt = VT_I4;
+        colour.lVal = face;
+        PutStockProperty(*m_AxClass, m_pAxDispatch, kDispIdBackColor, Cy_Variant(face), colour);
     }
 
     m_bCreated = 1;

@@ -85,6 +85,9 @@ public:
     static int32_t SplitChartCodebase(const Cy_XString& codebase, Cy_XString& address, Cy_XString& version);
     // The download on this class's list; -1 when nothing could be asked for.
     int32_t DownloadChartClass();
+    // "reload" without the end-of-binding post's reference: 0 when the
+    // control was created, else -1.
+    int32_t ReloadChart();
 
     // --- script methods of the class's own ----------------------------------------------
     int32_t method_createObject(const Cy_Variant* args, int argc, Cy_Variant& result);

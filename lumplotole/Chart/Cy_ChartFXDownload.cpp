@@ -152,32 +152,36 @@ int32_t Cy_ChartFX::method_install(const Cy_Variant*, int, Cy_Variant& result)
     if (Cy_FormBase* form = BaseFormOf(*this))
         AnnounceDownload(*this, *form, m_strCodebase);
     (void)BindAndWait(address, version, true);
-    Cy_Variant ignored;
-    result.Set(int32_t(method_reload(nullptr, 0, ignored) == 0 ? 1 : 0));
+    // Not through "reload": a post still queued keeps its reference.
+    result.Set(int32_t(ReloadChart() == 0 ? 1 : 0));
     return 0;
 }
 
 // The control created, and then every other chart waiting for it; when
-// creation fails, all of them leave the list. The reference an
-// end-of-binding post holds on the component goes once the work is done
-// (the caller holds the component); it is taken off first, so a download
-// this reload starts keeps its own.
+// creation fails, all of them leave the list.
+int32_t Cy_ChartFX::ReloadChart()
+{
+    if (LoadAxClass() < 0)
+        return -1;
+    (void)CreateAxObject();
+    if (!m_bCreated) {
+        (void)RemoveAllFromDownloadList();
+        return -1;
+    }
+    (void)RemoveFromDownloadList();
+    ReloadAllDownloadList(m_strCodebase, m_strProgId);
+    return 0;
+}
+
+// The reference an end-of-binding post holds on the component goes once
+// the work is done (the caller holds the component); it is taken off
+// first, so a download this reload starts keeps its own.
 int32_t Cy_ChartFX::method_reload(const Cy_Variant*, int, Cy_Variant&)
 {
     const bool postHeld = m_nStopBindingHolds > 0;
     if (postHeld)
         --m_nStopBindingHolds;
-    int32_t answer = -1;
-    if (LoadAxClass() >= 0) {
-        (void)CreateAxObject();
-        if (m_bCreated) {
-            (void)RemoveFromDownloadList();
-            ReloadAllDownloadList(m_strCodebase, m_strProgId);
-            answer = 0;
-        } else {
-            (void)RemoveAllFromDownloadList();
-        }
-    }
+    const int32_t answer = ReloadChart();
     if (postHeld)
         Release();
     return answer;

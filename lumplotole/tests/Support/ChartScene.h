@@ -43,8 +43,14 @@ protected:
         }
     }
 
-    // The chart control not installed: nothing registered under its ProgID.
-    void WithoutChartControl() { ChartFxTestControl::Revoke(); }
+    // The chart control not installed: neither its class nor its type
+    // library is there (the registry keys stay, as an uninstalled
+    // control's do).
+    void WithoutChartControl()
+    {
+        ChartFxTestControl::Revoke();
+        RevokeInprocTypeLib(u"ChartFxTestLib");
+    }
 
     std::string ExtraComponentRows() const override
     {
