@@ -16,6 +16,11 @@
 #include "tests/Support/OleHostScene.h"
 #include "tests/controls/ChartFxTestControl.h"
 
+#include "platform/image/PngWrite.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace chart_test {
@@ -75,6 +80,26 @@ protected:
     {
         std::vector<Cy_Variant> args(arguments);
         return component->CallMethod(Cy_XString(name), args.data(), int(args.size()), result);
+    }
+
+    // Compares what the window shows with tests/Chart/scenes/<name>.png and
+    // writes what it showed beside the working folder when it differs;
+    // LUM_DISPLAY_SCENE_SAVE=<folder> writes every scene there.
+    static void ExpectScene(const plat::WindowPixels& shown, const std::string& name)
+    {
+        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
+                                                plat::PixelOrder::BGRA, true);
+        if (const char* folder = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
+            std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
+        const std::string reference =
+            std::string(LUM_ENGINE_SOURCE_DIR) + "lumplotole/tests/Chart/scenes/" + name + ".png";
+        std::ifstream file(reference, std::ios::binary);
+        const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (png != expected) {
+            std::ofstream(name + "-actual.png", std::ios::binary | std::ios::trunc) << png;
+            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << name
+                          << "-actual.png";
+        }
     }
 
 private:
