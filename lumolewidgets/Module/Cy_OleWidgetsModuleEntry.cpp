@@ -1,5 +1,6 @@
 // The wrapped-component library's version export: the file carries its version as a note
 // that GetModuleVersion reads back from the file on disk.
+// The class objects are the load-time work's (Cy_OleWidgetsLoadTime.cpp).
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 

@@ -139,3 +139,22 @@ TEST_F(WrappedCreate, WithoutTheControlTheComponentIsInert)
     EXPECT_EQ(probe->SetProperty(Cy_XString("caption"), Cy_Variant(Cy_XString("y"))), -1);
     EXPECT_TRUE(Global().errors.empty());
 }
+
+// OnDestroy takes the class information, the control, the argument list,
+// the site and the control's window down before the component's own.
+TEST_F(WrappedCreate, OnDestroyTakesTheControlAndTheClassDown)
+{
+    Build(kCaptioned);
+    Cy_WrappedProbe* probe = Probe("p");
+    ASSERT_NE(probe, nullptr);
+    ASSERT_EQ(probe->m_bCreated, 1);
+    ASSERT_TRUE(probe->m_arAxEvent);
+    Cy_ObjectPtr keep(probe);
+    probe->OnDestroy();
+    EXPECT_EQ(probe->m_bCreated, 0);
+    EXPECT_EQ(probe->m_pAxDispatch, nullptr);
+    EXPECT_EQ(probe->m_pContainer, nullptr);
+    EXPECT_FALSE(probe->m_pArgList || probe->m_arAxEvent || probe->m_mapInstProp || probe->m_pPropRows);
+    EXPECT_EQ(ControlOf(probe), nullptr);
+    EXPECT_EQ(probe->IsHandledEvent(ax_test::kClickedId, Cy_XString("Clicked")), 0);
+}

@@ -16,8 +16,6 @@
 #include "tests/Support/OleHostScene.h"
 #include "tests/controls/FlashTestControl.h"
 
-#include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
-
 #include <string>
 
 namespace flash_scene {
@@ -28,11 +26,11 @@ class FlashScene : public olehost_test::OleHostScene {
 protected:
     void SetUp() override
     {
-        FlashTestControl::RegisterClass();
         OleHostScene::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        RegisterPlayerClass();
+        // Into the scene's registry, which exists from here on.
+        FlashTestControl::RegisterClass(fsCommandParams);
     }
     void TearDown() override
     {
@@ -40,22 +38,14 @@ protected:
         FlashTestControl::RevokeClass();
         (void)RevokeInprocTypeLib(u"FlashTestLib");
     }
-    // The player's class into the application's registry, as the
-    // library's class table registers it (row 8: "FlashPlayer", 0x11, 6).
-    void RegisterPlayerClass()
+    std::string ExtraComponentRows() const override
     {
-        static Cy_ObjectPtrT<Cy_ClassObjectBase> classObject(new Cy_FlashPlayer::Cy_FlashPlayerClassObject());
-        static Cy_ClassObjectBase* held = classObject.Get();
-        const Cy_InnerClassExports exports {
-            [] { return int32_t(1); },
-            [](int32_t index) -> const char* { return index == 0 ? "FlashPlayer" : nullptr; },
-            [](int32_t index) -> Cy_ClassObjectBase* { return index == 0 ? held : nullptr; },
-            [](int32_t) { return int32_t(0x11); },
-            [](int32_t) { return int32_t(6); },
-        };
-        ASSERT_EQ(CyRegisterInnerClasses(m_global->GetClassObjectManager(), exports), 0);
-        ASSERT_NE(m_global->GetClassObjectManager().Find("FlashPlayer"), nullptr);
+        return R"(<Component id="FlashPlayer" type="BIN" classname="FlashPlayer" module="lumolewidgets"/>)";
     }
+
+    // How many parameters the registered class's FSCommand declares (a
+    // derived fixture's constructor may change it).
+    int fsCommandParams = 2;
 
     // The form's Flash player of that id, or null.
     Cy_FlashPlayer* Player(const char* id) const { return dynamic_cast<Cy_FlashPlayer*>(ComponentOf(id)); }

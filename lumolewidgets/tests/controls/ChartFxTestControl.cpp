@@ -3,6 +3,8 @@
 
 #include "platform/com/ClassRegistry.h"
 
+#include <stdexcept>
+
 namespace chartfx_test {
 
 namespace {
@@ -77,6 +79,8 @@ HRESULT ChartFxCollection::Call(DISPID id, WORD flags, DISPPARAMS& params, VARIA
     if (id != kItemId)
         return DISP_E_MEMBERNOTFOUND;
     const std::vector<int32_t> indexes = IndexesOf(params);
+    if (itemThrows)
+        throw std::runtime_error("the collection failed");
     if (IsPut(params)) {
         const std::u16string value = TextOf(params.rgvarg[0]);
         calls.push_back("put(" + Joined(indexes) + ")=" + Narrow(value));

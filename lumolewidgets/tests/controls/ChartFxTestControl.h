@@ -5,7 +5,7 @@
 // (series, point) for "IniValue", "Value", "XValue" and "Point". Each
 // collection keeps its items as texts by the indexes given and logs what
 // it was asked; the tests can make a collection answer a plain number in
-// place of its object, or make its "Item" fail with a code.
+// place of its object, or make its "Item" fail with a code or throw.
 #pragma once
 
 #include "tests/ActiveX/controls/AxSiteControl.h"
@@ -29,6 +29,8 @@ public:
     std::vector<std::string> calls;
     // When not S_OK, what every call of "Item" answers.
     HRESULT itemFailure = S_OK;
+    // Every call of "Item" throws, as a careless control's Invoke might.
+    bool itemThrows = false;
     const std::u16string name;
 
 protected:

@@ -107,10 +107,13 @@ FlashOptions& FlashTestControl::Options()
     return options;
 }
 
-void FlashTestControl::RegisterClass()
+void FlashTestControl::RegisterClass(int fsCommandParams)
 {
     (void)RegisterInprocTypeLib(FlashTestTypeLibTable());
-    CoRegisterInprocClass(CLSID_ShockwaveFlash, u"ShockwaveFlash.ShockwaveFlash", &Make, u"FlashTestLib");
+    const ComTypeLibTable described = FlashTestTypeLibTable(fsCommandParams);
+    (void)RegisterInprocTypeLib(described);
+    const std::u16string library = described.name;
+    CoRegisterInprocClass(CLSID_ShockwaveFlash, u"ShockwaveFlash.ShockwaveFlash", &Make, library.c_str());
     CoRegisterInprocClass(kOddFlashClsid, u"FlashTest.Odd",
                           [](REFIID iid, void** object) {
                               auto* control = new FlashTestControl();
@@ -119,13 +122,15 @@ void FlashTestControl::RegisterClass()
                               control->Release();
                               return hr;
                           },
-                          u"FlashTestLib");
+                          library.c_str());
 }
 
 void FlashTestControl::RevokeClass()
 {
     CoRevokeInprocClass(CLSID_ShockwaveFlash);
     CoRevokeInprocClass(kOddFlashClsid);
+    for (const char16_t* library : {u"FlashTestLib1", u"FlashTestLib3"})
+        (void)RevokeInprocTypeLib(library);
     Options() = FlashOptions {};
 }
 

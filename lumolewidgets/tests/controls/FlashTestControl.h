@@ -54,7 +54,9 @@ public:
     // Registers "FlashTestLib" and the class under the Shockwave Flash class
     // id (ProgID "ShockwaveFlash.ShockwaveFlash") and the odd class of the
     // type library (ProgID "FlashTest.Odd"); the revocation forgets both.
-    static void RegisterClass();
+    // With fsCommandParams other than 2 the classes are described by the
+    // library whose FSCommand takes that many (FlashTestTypeLib.h).
+    static void RegisterClass(int fsCommandParams = 2);
     static void RevokeClass();
 
     // The two IDispatch faces (the control's own and IShockwaveFlash's) are

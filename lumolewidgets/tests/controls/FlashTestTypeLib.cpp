@@ -4,7 +4,9 @@
 // and the coclass "ShockwaveFlash" under the Shockwave Flash class id.
 #include "tests/controls/FlashTestTypeLib.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace flash_test {
 
@@ -52,15 +54,19 @@ ComTypeRow FlashInterface()
     return row;
 }
 
-ComTypeRow Events(const char16_t* name, const IID& iid, const char16_t* progressName)
+ComTypeRow Events(const char16_t* name, const IID& iid, const char16_t* progressName, int fsCommandParams)
 {
     ComTypeRow row;
     row.name = name;
     row.guid = iid;
+    std::vector<ComParamRow> fsParams;
+    const char16_t* names[] = {u"command", u"args"};
+    for (int i = 0; i < fsCommandParams; ++i)
+        fsParams.push_back({i < 2 ? names[i] : u"extra" + std::u16string(1, char16_t(u'0' + i)), {VT_BSTR}});
     row.funcs = {
         {kOnReadyStateChangeId, u"OnReadyStateChange", INVOKE_FUNC, {VT_VOID}, {{u"newState", {VT_I4}}}},
         {kOnProgressId, progressName, INVOKE_FUNC, {VT_VOID}, {{u"percentDone", {VT_I4}}}},
-        {kFSCommandId, u"FSCommand", INVOKE_FUNC, {VT_VOID}, {{u"command", {VT_BSTR}}, {u"args", {VT_BSTR}}}},
+        {kFSCommandId, u"FSCommand", INVOKE_FUNC, {VT_VOID}, std::move(fsParams)},
     };
     return row;
 }
@@ -78,15 +84,17 @@ ComTypeRow CoClass(const char16_t* name, const CLSID& clsid, HREFTYPE events)
 
 }  // namespace
 
-ComTypeLibTable FlashTestTypeLibTable()
+ComTypeLibTable FlashTestTypeLibTable(int fsCommandParams)
 {
     ComTypeLibTable table;
     table.name = u"FlashTestLib";
+    if (fsCommandParams != 2)
+        table.name += std::u16string(1, char16_t(u'0' + fsCommandParams));
     table.types = ComStandardTypeRows();
     table.types.push_back(FlashInterface());
-    table.types.push_back(Events(u"_IShockwaveFlashEvents", kFlashEventsIid, u"OnProgress"));
+    table.types.push_back(Events(u"_IShockwaveFlashEvents", kFlashEventsIid, u"OnProgress", fsCommandParams));
     table.types.push_back(CoClass(u"ShockwaveFlash", CLSID_ShockwaveFlash, kFlashEvents));
-    table.types.push_back(Events(u"_IOddFlashEvents", kOddEventsIid, u"Progress"));
+    table.types.push_back(Events(u"_IOddFlashEvents", kOddEventsIid, u"Progress", fsCommandParams));
     table.types.push_back(CoClass(u"OddFlash", kOddFlashClsid, kOddEvents));
     return table;
 }

@@ -60,8 +60,11 @@ inline constexpr IID kOddEventsIid = {0xA7000031, 0x1111, 0x2222, {0x33, 0x33, 0
 // interface the player does not know.
 inline constexpr CLSID kOddFlashClsid = {0xA7000032, 0x1111, 0x2222, {0x33, 0x33, 0x44, 0x44, 0x55, 0x55, 0x66, 0x66}};
 
-// The tables of "FlashTestLib".
-ComTypeLibTable FlashTestTypeLibTable();
+// The tables of "FlashTestLib". A library of another FSCommand, for tests
+// of a control whose event brings fewer or more arguments than the
+// player's info holds: its FSCommand takes fsCommandParams parameters
+// (command, args, then extras), and it is named "FlashTestLib<n>".
+ComTypeLibTable FlashTestTypeLibTable(int fsCommandParams = 2);
 // Registers the library (again) and answers one type of it, counted.
 ITypeInfo* LoadFlashTestTypeInfo(HREFTYPE index);
 

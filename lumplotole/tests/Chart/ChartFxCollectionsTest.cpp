@@ -129,6 +129,8 @@ TEST_F(ChartFxCollections, WithoutTheControlEveryPairAnswersMinusOne)
     EXPECT_EQ(Method(chart, "set_Axis", {Cy_Variant(0), Text("left")}, result), -1);
     // The count is checked first.
     EXPECT_EQ(Method(chart, "get_Axis", {}, result), kWrongCount);
+    // An inert chart is no error of the form's.
+    EXPECT_TRUE(Global().errors.empty());
 }
 
 // A control whose type information has no such collection, a collection
@@ -152,6 +154,13 @@ TEST_F(ChartFxCollections, ACollectionThatIsNoObjectOrFailsAnswersWithoutAResult
     EXPECT_EQ(TextOf(result), "kept");
     EXPECT_EQ(Method(chart, "set_Titles", {Cy_Variant(0), Text("t")}, result), int32_t(0x80040205u));
     EXPECT_EQ(control->Collection(u"Titles").calls, (std::vector<std::string> {"get(0)", "put(0)=t"}));
+
+    // A collection that throws inside its call: the exception stays with
+    // the control, the pair answers -1.
+    control->Collection(u"Legend").itemThrows = true;
+    EXPECT_EQ(Method(chart, "get_Legend", {Cy_Variant(0)}, result), -1);
+    EXPECT_EQ(Method(chart, "set_Legend", {Cy_Variant(0), Text("l")}, result), -1);
+    EXPECT_EQ(TextOf(result), "kept");
 
 }
 

@@ -49,6 +49,30 @@ size_t HideCount(const ax_test::AxSiteControl* control)
     return count;
 }
 
+// A form that keeps the errors it is told to report.
+class RecordingForm : public Cy_FormBase {
+public:
+    struct Report {
+        int fire;
+        int32_t code;
+        std::string file;
+        int line;
+        std::vector<std::string> args;
+    };
+    using Cy_FormBase::OnSystemError;
+    int IsValidBase() const override { return valid; }
+    void OnSystemError(int fire, int32_t code, const char* file, int line,
+                       std::initializer_list<Cy_FmtArg> args) override
+    {
+        Report report {fire, code, file ? file : "", line, {}};
+        for (const Cy_FmtArg& arg : args)
+            report.args.push_back(arg.s);
+        reports.push_back(report);
+    }
+    int valid = 1;
+    std::vector<Report> reports;
+};
+
 class ChartFxComponent : public ChartScene {
 protected:
     void TearDown() override
@@ -295,4 +319,70 @@ TEST_F(ChartFxComponent, DeactivationWritesItsDebugText)
     EXPECT_EQ(chart->OnDeActivate(chart->canvas.Get(), nullptr), 0);
     plat::SetDebugSink(previous);
     EXPECT_EQ(written, "Cy_ChartFX::OnDeActivate()\n");
+}
+
+// "createObject" makes a plain automation object; a class that cannot be
+// made is reported as the chart's own failure, by its base form only.
+TEST_F(ChartFxComponent, CreateObjectReportsItsFailureThroughTheBaseFormOnly)
+{
+    Cy_ObjectPtrT<Cy_ChartFX> chart(new Cy_ChartFX);
+    Cy_ObjectPtrT<RecordingForm> base(new RecordingForm);
+    chart->SetName("chart1");
+    chart->SetParentObject(base.Get());
+    Cy_Variant result;
+    EXPECT_EQ(Method(chart.Get(), "createObject", {Text("ChartFX.ClientServer")}, result), 0);
+    Cy_Object* made = result.Deref().GetObjectRaw();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsInstanceOf("AxDispatchWrap"));
+    EXPECT_TRUE(base->reports.empty());
+
+    result = Cy_Variant(int32_t(42));
+    EXPECT_EQ(Method(chart.Get(), "createObject", {Text("No.Such.Class")}, result), -1);
+    EXPECT_EQ(result.Deref().ToInt32(), 42);
+    ASSERT_EQ(base->reports.size(), 1u);
+    const RecordingForm::Report& report = base->reports[0];
+    EXPECT_EQ(report.fire, 1);
+    EXPECT_EQ(uint32_t(report.code), 0x87000037u);
+    EXPECT_EQ(report.file, ".\\Cy_ChartFX");
+    EXPECT_EQ(report.line, 4166);
+    EXPECT_EQ(report.args, (std::vector<std::string> {"chart1", "CreateObject(\"No.Such.Class\")", "0x80040154"}));
+
+    // Without a base form nobody hears, the run base's form neither.
+    base->valid = 0;
+    Cy_ObjectPtrT<RecordingForm> runBase(new RecordingForm);
+    chart->SetRunBaseObject(runBase.Get());
+    EXPECT_EQ(Method(chart.Get(), "createObject", {Text("No.Such.Class")}, result), -1);
+    EXPECT_EQ(base->reports.size(), 1u);
+    EXPECT_TRUE(runBase->reports.empty());
+    chart->SetParentObject(nullptr);
+}
+
+// A second chart asking for the same control while the first one's
+// download is on joins the chart's download list instead of binding again;
+// the end of the binding reloads both, and without the control both leave.
+// The ActiveX class's list never sees them.
+TEST_F(ChartFxComponent, ChartsWaitingForTheSameControlShareOneDownload)
+{
+    Cy_DesignMode::Set(1);
+    WithoutChartControl();
+    RecordBindings();
+    Build(R"(<ChartFX id="first" left="10" top="10" width="60" height="40" codebase="./chart.cab#version=6,2,0,0"/>)"
+          R"(<ChartFX id="second" left="80" top="10" width="60" height="40" codebase="./CHART.cab#version=6,2,0,0"/>)");
+    Cy_ChartFX* first = Chart("first");
+    Cy_ChartFX* second = Chart("second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Cy_Variant ignored;
+    EXPECT_EQ(Method(first, "getclassobjfromurl", {}, ignored), 0);
+    EXPECT_EQ(Method(second, "getclassobjfromurl", {}, ignored), 0);
+    EXPECT_EQ(bound, (std::vector<std::string> {"./chart.cab"}));
+    EXPECT_EQ(Cy_ChartFX::m_arDownload.GetSize(), 2);
+    EXPECT_EQ(Cy_AxComponent::m_arDownload.GetSize(), 0);
+
+    plat::CompleteTestBindings(INET_E_DOWNLOAD_FAILURE);
+    Pump();
+    EXPECT_EQ(Cy_ChartFX::m_arDownload.GetSize(), 0);
+    EXPECT_EQ(first->m_nStopBindingHolds, 0);
+    EXPECT_EQ(first->m_bCreated, 0);
+    EXPECT_EQ(second->m_bCreated, 0);
 }

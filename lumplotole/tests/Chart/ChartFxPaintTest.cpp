@@ -98,4 +98,6 @@ TEST_F(ChartFxPaint, AtRunTimeTheControlDraws)
     EXPECT_EQ(PixelIn(shown, 120, 70), kControlColour);
     EXPECT_NE(PixelIn(shown, 10, 20), kBlack);
     ExpectScene(shown, "chart-runtime");
+    // Without a painter nothing is drawn.
+    EXPECT_EQ(chart->OnDrawClient(nullptr), -1);
 }
