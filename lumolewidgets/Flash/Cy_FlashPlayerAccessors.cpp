@@ -95,10 +95,12 @@ void SetKeyword(Cy_Variant& out, const Cy_StyleEnumInfo& table, int32_t value)
 }
 
 // The colour's text as the player sends and compares it: its colour name
-// when it has one, else its own text form.
+// when it has one, else its own text form; empty for no colour.
 Cy_XString NamedForm(const Cy_Color& color)
 {
     Cy_XString named;
+    if (color.ChkDefault())
+        return named;
     if (!color.GetNamedColor(named) || named.IsEmpty())
         (void)color.Save(named, Cy_XString());
     return named;

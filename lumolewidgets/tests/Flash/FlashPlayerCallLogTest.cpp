@@ -109,6 +109,10 @@ const std::vector<FlashCase>& Cases()
         {"BackgroundColorByName",
          {Set("backgroundcolor", "red"), Get("backgroundcolor", "red")},
          {"BackgroundColor=0x0000FF", "BackgroundColor?"}},
+        // A text of no colour sends white and reads back nothing.
+        {"BackgroundColorOfNoColour",
+         {Set("backgroundcolor", "nocolour"), Get("backgroundcolor", kUnset)},
+         {"BackgroundColor=0xFFFFFF", "BackgroundColor?"}},
         {"BackgroundColorReadsNothingOnceTheControlChangedIt",
          {Set("backgroundcolor", "red"), Poke([](FlashTestControl& c) { c.backgroundColor = 0x00FF00; }),
           Get("backgroundcolor", kUnset)},
@@ -228,6 +232,24 @@ TEST_F(FlashReadState, NamesTheControlsState)
     FlashOf(flash)->flashLog.clear();
     EXPECT_EQ(flash->SetProperty(Cy_XString("readstate"), Cy_Variant(Cy_XString("complete"))), 0);
     EXPECT_TRUE(FlashOf(flash)->flashLog.empty());
+}
+
+// The control is told the component's own window mode, whatever text a
+// script gave; the text is kept and read back.
+class FlashWindowMode : public FlashScene {};
+
+TEST_F(FlashWindowMode, FollowsTheComponent)
+{
+    Cy_FlashPlayer* flash = BuildPlayer();
+    ASSERT_NE(flash, nullptr);
+    flash->m_bWindowed = 1;
+    EXPECT_EQ(flash->SetProperty(Cy_XString("WMode"), Cy_Variant(Cy_XString("Opaque"))), 0);
+    flash->m_bWindowed = 0;
+    EXPECT_EQ(flash->SetProperty(Cy_XString("WMode"), Cy_Variant(Cy_XString("Window"))), 0);
+    EXPECT_EQ(FlashOf(flash)->flashLog, (std::vector<std::string> {"WMode=Window", "WMode=Transparent"}));
+    Cy_Variant out;
+    EXPECT_EQ(flash->GetProperty(Cy_XString("WMode"), out), 0);
+    EXPECT_STREQ(out.ToString().GetString(), "Window");
 }
 
 }  // namespace

@@ -112,23 +112,12 @@ void FlashTestControl::RegisterClass(int fsCommandParams)
     (void)RegisterInprocTypeLib(FlashTestTypeLibTable());
     const ComTypeLibTable described = FlashTestTypeLibTable(fsCommandParams);
     (void)RegisterInprocTypeLib(described);
-    const std::u16string library = described.name;
-    CoRegisterInprocClass(CLSID_ShockwaveFlash, u"ShockwaveFlash.ShockwaveFlash", &Make, library.c_str());
-    CoRegisterInprocClass(kOddFlashClsid, u"FlashTest.Odd",
-                          [](REFIID iid, void** object) {
-                              auto* control = new FlashTestControl();
-                              control->eventsIid = kOddEventsIid;
-                              const HRESULT hr = control->QueryInterface(iid, object);
-                              control->Release();
-                              return hr;
-                          },
-                          library.c_str());
+    CoRegisterInprocClass(CLSID_ShockwaveFlash, u"ShockwaveFlash.ShockwaveFlash", &Make, described.name.c_str());
 }
 
 void FlashTestControl::RevokeClass()
 {
     CoRevokeInprocClass(CLSID_ShockwaveFlash);
-    CoRevokeInprocClass(kOddFlashClsid);
     for (const char16_t* library : {u"FlashTestLib1", u"FlashTestLib3"})
         (void)RevokeInprocTypeLib(library);
     Options() = FlashOptions {};

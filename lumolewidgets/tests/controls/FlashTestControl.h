@@ -52,10 +52,10 @@ public:
     // What the controls made from now on take; RevokeClass resets it.
     static FlashOptions& Options();
     // Registers "FlashTestLib" and the class under the Shockwave Flash class
-    // id (ProgID "ShockwaveFlash.ShockwaveFlash") and the odd class of the
-    // type library (ProgID "FlashTest.Odd"); the revocation forgets both.
-    // With fsCommandParams other than 2 the classes are described by the
-    // library whose FSCommand takes that many (FlashTestTypeLib.h).
+    // id (ProgID "ShockwaveFlash.ShockwaveFlash"). With fsCommandParams
+    // other than 2 the class is described by the library whose FSCommand
+    // takes that many (FlashTestTypeLib.h). The revocation forgets the class
+    // and those libraries and resets Options().
     static void RegisterClass(int fsCommandParams = 2);
     static void RevokeClass();
 

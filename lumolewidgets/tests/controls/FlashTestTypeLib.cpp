@@ -54,31 +54,31 @@ ComTypeRow FlashInterface()
     return row;
 }
 
-ComTypeRow Events(const char16_t* name, const IID& iid, const char16_t* progressName, int fsCommandParams)
+ComTypeRow Events(int fsCommandParams)
 {
     ComTypeRow row;
-    row.name = name;
-    row.guid = iid;
+    row.name = u"_IShockwaveFlashEvents";
+    row.guid = kFlashEventsIid;
     std::vector<ComParamRow> fsParams;
     const char16_t* names[] = {u"command", u"args"};
     for (int i = 0; i < fsCommandParams; ++i)
         fsParams.push_back({i < 2 ? names[i] : u"extra" + std::u16string(1, char16_t(u'0' + i)), {VT_BSTR}});
     row.funcs = {
         {kOnReadyStateChangeId, u"OnReadyStateChange", INVOKE_FUNC, {VT_VOID}, {{u"newState", {VT_I4}}}},
-        {kOnProgressId, progressName, INVOKE_FUNC, {VT_VOID}, {{u"percentDone", {VT_I4}}}},
+        {kOnProgressId, u"OnProgress", INVOKE_FUNC, {VT_VOID}, {{u"percentDone", {VT_I4}}}},
         {kFSCommandId, u"FSCommand", INVOKE_FUNC, {VT_VOID}, std::move(fsParams)},
     };
     return row;
 }
 
-ComTypeRow CoClass(const char16_t* name, const CLSID& clsid, HREFTYPE events)
+ComTypeRow CoClass()
 {
     ComTypeRow row;
     row.kind = TKIND_COCLASS;
-    row.name = name;
-    row.guid = clsid;
+    row.name = u"ShockwaveFlash";
+    row.guid = CLSID_ShockwaveFlash;
     row.flags = TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL;
-    row.impls = {{kFlashInterface, IMPLTYPEFLAG_FDEFAULT}, {events, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}};
+    row.impls = {{kFlashInterface, IMPLTYPEFLAG_FDEFAULT}, {kFlashEvents, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}};
     return row;
 }
 
@@ -92,10 +92,8 @@ ComTypeLibTable FlashTestTypeLibTable(int fsCommandParams)
         table.name += std::u16string(1, char16_t(u'0' + fsCommandParams));
     table.types = ComStandardTypeRows();
     table.types.push_back(FlashInterface());
-    table.types.push_back(Events(u"_IShockwaveFlashEvents", kFlashEventsIid, u"OnProgress", fsCommandParams));
-    table.types.push_back(CoClass(u"ShockwaveFlash", CLSID_ShockwaveFlash, kFlashEvents));
-    table.types.push_back(Events(u"_IOddFlashEvents", kOddEventsIid, u"Progress", fsCommandParams));
-    table.types.push_back(CoClass(u"OddFlash", kOddFlashClsid, kOddEvents));
+    table.types.push_back(Events(fsCommandParams));
+    table.types.push_back(CoClass());
     return table;
 }
 

@@ -15,10 +15,6 @@ enum TypeIndex : HREFTYPE {
     kFlashInterface = 3,
     kFlashEvents = 4,
     kFlashClass = 5,
-    // The same class whose event interface names the progress event
-    // without its "On" (so no row of the player matches it).
-    kOddEvents = 6,
-    kOddClass = 7,
 };
 
 // Member ids of IShockwaveFlash in this library.
@@ -55,10 +51,6 @@ enum : DISPID {
 };
 
 inline constexpr IID kFlashEventsIid = {0xD27CDB6D, 0xAE6D, 0x11CF, {0x96, 0xB8, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-inline constexpr IID kOddEventsIid = {0xA7000031, 0x1111, 0x2222, {0x33, 0x33, 0x44, 0x44, 0x55, 0x55, 0x66, 0x66}};
-// A second class on the same tables, for tests that want an event
-// interface the player does not know.
-inline constexpr CLSID kOddFlashClsid = {0xA7000032, 0x1111, 0x2222, {0x33, 0x33, 0x44, 0x44, 0x55, 0x55, 0x66, 0x66}};
 
 // The tables of "FlashTestLib". A library of another FSCommand, for tests
 // of a control whose event brings fewer or more arguments than the
