@@ -31,6 +31,7 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumwidgets/ActiveX/Cy_AxClassWrap.h"
 #include "lumwidgets/ActiveX/Cy_AxEventObject.h"
+#include "lumwidgets/ActiveX/Cy_AxTypeDesc.h"
 #include "platform/com/UrlMon.h"
 #include "platform/window/WinDef.h"
 
@@ -145,6 +146,16 @@ public:
     // (a Cy_EnumInfo made for that row).
     static _MAP_OBJPROP_INFO* NewPropRows(int count);
     static _MAP_OBJMETHOD_INFO* NewMethodRows(int count);
+    // A control event as a dynamic row of the instance property map: kind
+    // 0x13 under name, read by name through getter (which answers the event
+    // object of that name), index word the event's dispatch id, the word
+    // after it its parameter count, third word 1, flags 0x1000, edit type
+    // 37, group 6, described by helpText.
+    static void FillControlEventRow(_MAP_OBJPROP_INFO& row, const char* name, const char* helpText,
+                                    const Cy_AxMethodInfo& event, CY_PROP_NAMED_GETTER getter);
+    // A copy of a class map for the dynamic rows to join; null when memory
+    // ran out.
+    static Cy_ObjectMapPtr CopyOfClassMap(const Cy_ObjectMapPtr& classMap);
     // The component's own onnavigatecomplete as an event handler; each
     // component class names it in its constructor.
     CY_EVENT_HANDLER m_navigateHandler = nullptr;

@@ -248,6 +248,35 @@ _MAP_OBJMETHOD_INFO* Cy_AxHost::NewMethodRows(int count)
     return count >= 0 ? new (std::nothrow) _MAP_OBJMETHOD_INFO[size_t(count) + 1]() : nullptr;
 }
 
+void Cy_AxHost::FillControlEventRow(_MAP_OBJPROP_INFO& row, const char* name, const char* helpText,
+                                    const Cy_AxMethodInfo& event, CY_PROP_NAMED_GETTER getter)
+{
+    constexpr uint32_t kEventRowKind = 0x13;
+    constexpr int32_t kCallByName = 2;
+    constexpr int32_t kShownInDesign = 1;
+    constexpr uint32_t kFlagEvent = 0x1000;
+    constexpr int32_t kEditNone = 37;
+    constexpr int32_t kGroupEvent = 6;
+    row.item = {kEventRowKind, name};
+    row.info.callKind = kCallByName;
+    row.info.getter.byName = getter;
+    row.info.propertyId = event.dispId;
+    row.info.reserved7 = event.GetParamCount();
+    row.info.designFlag = kShownInDesign;
+    row.info.flags = kFlagEvent;
+    row.info.typeCode = kEditNone;
+    row.info.helpText = helpText;
+    row.info.category = kGroupEvent;
+}
+
+Cy_ObjectMapPtr Cy_AxHost::CopyOfClassMap(const Cy_ObjectMapPtr& classMap)
+{
+    Cy_ObjectMapPtr map(new Cy_ObjectMapObject);
+    if (map && classMap && !map->MergeMap(*classMap))
+        map = Cy_ObjectMapPtr();
+    return map;
+}
+
 int32_t Cy_AxHost::ClearClassInfo()
 {
     if (m_pPropRows) {

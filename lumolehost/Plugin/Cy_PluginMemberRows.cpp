@@ -21,16 +21,13 @@ namespace {
 
 // Row words of the formats.
 constexpr int32_t kCallByValue = 1;
-constexpr int32_t kCallByName = 2;
 constexpr uint32_t kHiddenMember = 0x40;
 constexpr uint32_t kFlagHidden = 0x20;
 constexpr uint32_t kFlagReadOnly = 0x40;
-constexpr uint32_t kFlagEvent = 0x1000;
 constexpr int32_t kEditNone = 37;
 constexpr int32_t kEditEnum = 21;
 constexpr int32_t kEditObject = 100;
 constexpr int32_t kGroupScript = 8;
-constexpr int32_t kGroupEvent = 6;
 constexpr int32_t kShownInDesign = 1;
 
 bool Taken(const Cy_ObjectMapPtr& map, const Cy_XString& name)
@@ -101,20 +98,6 @@ void FillPropertyRow(_MAP_OBJPROP_INFO& row, const char* name, const Cy_AxPropIn
         row.info.reserved7 = -1;
 }
 
-void FillEventRow(_MAP_OBJPROP_INFO& row, const char* name, const char* callText, const Cy_AxMethodInfo& event,
-                  CY_PROP_NAMED_GETTER getter)
-{
-    row.item = {cy_plugin_rows::kEventRowKind, name};
-    row.info.callKind = kCallByName;
-    row.info.getter.byName = getter;
-    row.info.propertyId = event.dispId;
-    row.info.reserved7 = event.GetParamCount();
-    row.info.designFlag = kShownInDesign;
-    row.info.flags = kFlagEvent;
-    row.info.typeCode = kEditNone;
-    row.info.helpText = callText;
-    row.info.category = kGroupEvent;
-}
 
 void FillMethodRow(_MAP_OBJMETHOD_INFO& row, const char* name, const char* callText, const Cy_AxMethodInfo& method)
 {
@@ -127,15 +110,6 @@ void FillMethodRow(_MAP_OBJMETHOD_INFO& row, const char* name, const char* callT
     row.info.helpText = callText;
 }
 
-// The instance map: a copy of the class map the dynamic rows join; null
-// when memory ran out.
-Cy_ObjectMapPtr CopyOfClassMap(const Cy_ObjectMapPtr& classMap)
-{
-    Cy_ObjectMapPtr map(new Cy_ObjectMapObject);
-    if (map && classMap && !map->MergeMap(*classMap))
-        map = Cy_ObjectMapPtr();
-    return map;
-}
 
 // Puts a filled row into the map; a row the map refuses is made zero again
 // (with the keyword table it owned).
@@ -186,7 +160,7 @@ void BuildPropertyRows(Cy_AxHost& host, const Cy_PluginRowBuild& build, Cy_Plugi
     host.m_pPropRows = Cy_AxHost::NewPropRows(rows);
     if (!host.m_pPropRows)
         return;
-    Cy_ObjectMapPtr map = CopyOfClassMap(build.classProperties);
+    Cy_ObjectMapPtr map = Cy_AxHost::CopyOfClassMap(build.classProperties);
     if (!map)
         return;
 
@@ -210,7 +184,7 @@ void BuildPropertyRows(Cy_AxHost& host, const Cy_PluginRowBuild& build, Cy_Plugi
         const char* callText = texts.Copy(event->name, "()");
         if (!name || !callText)
             continue;
-        FillEventRow(host.m_pPropRows[next], name, callText, *event, build.eventGetter);
+        Cy_AxHost::FillControlEventRow(host.m_pPropRows[next], name, callText, *event, build.eventGetter);
         if (!Enter(*map, host.m_pPropRows[next]))
             continue;
         ++next;
@@ -235,7 +209,7 @@ void BuildMethodRows(Cy_AxHost& host, const Cy_PluginRowBuild& build, Cy_PluginR
     host.m_pMethodRows = Cy_AxHost::NewMethodRows(rows);
     if (!host.m_pMethodRows)
         return;
-    Cy_ObjectMapPtr map = CopyOfClassMap(build.classMethods);
+    Cy_ObjectMapPtr map = Cy_AxHost::CopyOfClassMap(build.classMethods);
     if (!map)
         return;
 

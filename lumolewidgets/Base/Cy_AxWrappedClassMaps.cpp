@@ -28,13 +28,8 @@
 
 namespace {
 
-constexpr uint32_t kEventRowKind = 0x13;
-constexpr int32_t kCallByName = 2;
-constexpr int32_t kShownInDesign = 1;
-constexpr uint32_t kFlagEvent = 0x1000;
 constexpr uint32_t kFlagUnlisted = 0x20;
 constexpr int32_t kEditNone = 37;
-constexpr int32_t kGroupEvent = 6;
 
 bool Taken(const Cy_ObjectMapPtr& map, const Cy_XString& name)
 {
@@ -50,13 +45,64 @@ const Cy_AxWrappedEvent* MappedEvent(const Cy_AxWrappedClass& wrapped, const Cy_
     return nullptr;
 }
 
-// A copy of a class map the instance rows join; null when memory ran out.
-Cy_ObjectMapPtr CopyOf(const Cy_ObjectMapPtr& classMap)
+
+// A fresh event object for the surfaced event name in the control-event
+// array (made on first use), in the place of an earlier one of that name,
+// which goes as ClearClassInfo lets them go.
+void PutEventObject(Cy_ObjectPtrT<Cy_AxEventObjectArrayObject>& array, const char* name)
 {
-    Cy_ObjectMapPtr map(new Cy_ObjectMapObject);
-    if (map && classMap && !map->MergeMap(*classMap))
-        map = Cy_ObjectMapPtr();
-    return map;
+    Cy_ObjectPtrT<Cy_AxEventObject> object(new Cy_AxEventObject);
+    if (!object)
+        return;
+    object->SetName(name);
+    if (!array)
+        array.Reset(new Cy_AxEventObjectArrayObject);
+    if (!array)
+        return;
+    const int earlier = array->IndexOfName(name);
+    if (earlier < 0) {
+        (void)array->Add(Cy_ObjectPtr(object.Get()));
+        return;
+    }
+    Cy_ObjectPtr replaced = array->GetAt(earlier);
+    (void)array->SetAt(earlier, Cy_ObjectPtr(object.Get()));
+    if (replaced) {
+        replaced->Destroy();
+        replaced->SetParentObject(nullptr);
+    }
+}
+
+// The sizes of a class load: control properties and events that are no
+// static row, the events the class surfaces, control methods that are no
+// static method.
+struct LoadSizes {
+    int propertyRows = 0;
+    int mapped = 0;
+    int methodRows = 0;
+};
+
+LoadSizes CountRows(const Cy_AxClassWrap& wrap, const Cy_AxWrappedClass& wrapped, const Cy_ObjectMapPtr& classProps,
+                    const Cy_ObjectMapPtr& classMethods)
+{
+    const Cy_AxTypeInfo& members = wrap.GetTypeDescription();
+    const Cy_AxTypeInfo& events = wrap.GetEventDescription();
+    LoadSizes sizes;
+    for (int i = 0; i < members.GetPropertyCount(); ++i)
+        if (const Cy_AxPropInfo* prop = members.GetPropertyAt(i); prop && !Taken(classProps, prop->name))
+            ++sizes.propertyRows;
+    for (int i = 0; i < events.GetMethodCount(); ++i) {
+        const Cy_AxMethodInfo* event = events.GetMethodAt(i);
+        if (!event)
+            continue;
+        if (!Taken(classProps, event->name))
+            ++sizes.propertyRows;
+        if (MappedEvent(wrapped, Cy_AxWrappedComponent::ScriptEventName(event->name)))
+            ++sizes.mapped;
+    }
+    for (int i = 0; i < members.GetMethodCount(); ++i)
+        if (const Cy_AxMethodInfo* method = members.GetMethodAt(i); method && !Taken(classMethods, method->name))
+            ++sizes.methodRows;
+    return sizes;
 }
 
 }  // namespace
@@ -77,35 +123,17 @@ int32_t Cy_AxWrappedComponent::BuildAxClassMaps()
 
     const Cy_ObjectMapPtr& classProps = ClassPropertyMap();
     const Cy_ObjectMapPtr& classMethods = ClassMethodMap();
-    const Cy_AxTypeInfo& members = wrap.GetTypeDescription();
     const Cy_AxTypeInfo& events = wrap.GetEventDescription();
     const Cy_AxWrappedClass& wrapped = WrappedClass();
+    const LoadSizes sizes = CountRows(wrap, wrapped, classProps, classMethods);
+    const int mapped = sizes.mapped;
 
-    int propertyRows = 0;
-    for (int i = 0; i < members.GetPropertyCount(); ++i)
-        if (const Cy_AxPropInfo* prop = members.GetPropertyAt(i); prop && !Taken(classProps, prop->name))
-            ++propertyRows;
-    int mapped = 0;
-    for (int i = 0; i < events.GetMethodCount(); ++i) {
-        const Cy_AxMethodInfo* event = events.GetMethodAt(i);
-        if (!event)
-            continue;
-        if (!Taken(classProps, event->name))
-            ++propertyRows;
-        if (MappedEvent(wrapped, ScriptEventName(event->name)))
-            ++mapped;
-    }
-    int methodRows = 0;
-    for (int i = 0; i < members.GetMethodCount(); ++i)
-        if (const Cy_AxMethodInfo* method = members.GetMethodAt(i); method && !Taken(classMethods, method->name))
-            ++methodRows;
-
-    m_nPropRows = propertyRows + CyObjMapCount(classProps);
-    m_nMethodRows = methodRows + CyObjMapCount(classMethods);
-    m_pPropRows = NewPropRows(std::max(propertyRows, mapped));
-    m_pMethodRows = NewMethodRows(methodRows);
-    m_mapInstProp = CopyOf(classProps);
-    m_mapInstMethod = CopyOf(classMethods);
+    m_nPropRows = sizes.propertyRows + CyObjMapCount(classProps);
+    m_nMethodRows = sizes.methodRows + CyObjMapCount(classMethods);
+    m_pPropRows = NewPropRows(std::max(sizes.propertyRows, mapped));
+    m_pMethodRows = NewMethodRows(sizes.methodRows);
+    m_mapInstProp = CopyOfClassMap(classProps);
+    m_mapInstMethod = CopyOfClassMap(classMethods);
     if (!m_pPropRows || !m_mapInstProp) {
         // Out of memory: the static maps answer, and no event is surfaced.
         m_mapInstProp.Release();
@@ -120,18 +148,8 @@ int32_t Cy_AxWrappedComponent::BuildAxClassMaps()
         if (!surfaced)
             continue;
         _MAP_OBJPROP_INFO& row = m_pPropRows[next];
-        row.item = {kEventRowKind, surfaced->name};
-        row.info.callKind = kCallByName;
-        row.info.getter.byName = static_cast<CY_PROP_NAMED_GETTER>(&Cy_AxWrappedComponent::GetControlEvent);
-        row.info.propertyId = event->dispId;
-        row.info.reserved7 = event->GetParamCount();
-        row.info.designFlag = kShownInDesign;
-        row.info.flags = kFlagEvent;
-        row.info.typeName = "";
-        row.info.typeCode = kEditNone;
-        row.info.defaultText = "";
-        row.info.helpText = surfaced->helpText;
-        row.info.category = kGroupEvent;
+        FillControlEventRow(row, surfaced->name, surfaced->helpText, *event,
+                            static_cast<CY_PROP_NAMED_GETTER>(&Cy_AxWrappedComponent::GetControlEvent));
         // In the place of a row of that name, the static one or an earlier
         // event's; appended otherwise.
         if (const _MAP_OBJITEM_INFO** held = m_mapInstProp->Lookup(surfaced->name)) {
@@ -142,26 +160,7 @@ int32_t Cy_AxWrappedComponent::BuildAxClassMaps()
         }
         ++next;
 
-        Cy_ObjectPtrT<Cy_AxEventObject> object(new Cy_AxEventObject);
-        if (!object)
-            continue;
-        object->SetName(surfaced->name);
-        if (!m_arAxEvent)
-            m_arAxEvent.Reset(new Cy_AxEventObjectArrayObject);
-        if (!m_arAxEvent)
-            continue;
-        const int earlier = m_arAxEvent->IndexOfName(surfaced->name);
-        if (earlier < 0) {
-            (void)m_arAxEvent->Add(Cy_ObjectPtr(object.Get()));
-            continue;
-        }
-        // The earlier object goes as ClearClassInfo lets them go.
-        Cy_ObjectPtr replaced = m_arAxEvent->GetAt(earlier);
-        (void)m_arAxEvent->SetAt(earlier, Cy_ObjectPtr(object.Get()));
-        if (replaced) {
-            replaced->Destroy();
-            replaced->SetParentObject(nullptr);
-        }
+        PutEventObject(m_arAxEvent, surfaced->name);
     }
     m_bClassLoaded = 1;
     return 0;
