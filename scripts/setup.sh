@@ -15,6 +15,8 @@ packages=(
   libfreetype-dev libfontconfig-dev libharfbuzz-dev fonts-dejavu-core
   libgtk-3-dev xvfb xauth xclip x11-xserver-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
   xserver-xorg-core xserver-xorg-video-dummy
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-base-apps gstreamer1.0-tools libwebkit2gtk-4.1-dev
   locales
 )
 

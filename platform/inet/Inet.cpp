@@ -1,0 +1,2 @@
+// Placeholder until the WinINet stand-in lands.
+#include "platform/inet/Inet.h"
