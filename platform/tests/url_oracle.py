@@ -1,17 +1,19 @@
 """The URL canonicalisation tests' oracle: urllib.parse's view of browser
 mode canonicalisation for URLs with a scheme and a host, where it and the
 rules agree (no "//" inside the path, which urljoin collapses; no lone
-"%", which quote keeps; no blank at either end).
+"%", which quote keeps; no blank at either end; no letters beyond ASCII
+in the host, which lower() would change).
 
     /usr/bin/python3 url_oracle.py IN OUT
 
 IN holds one URL a line as the hex of its UTF-8 bytes; OUT gets the
-canonical form of each, the same way. The scheme and host are
-lower-cased, the path's dot segments resolved by urljoin, the unsafe
-characters of path and authority escaped by quote (everything outside
-ASCII's printable range and space, '"', '<', '>', '\\', '^', '`', '{',
-'|', '}'); the query and the fragment stay as given. For the schemes with
-a host and a path, an empty path becomes "/" and a backslash is "/".
+canonical form of each, the same way (the URL bench imports canonical()
+to check its results). The scheme and host are lower-cased, the path's
+dot segments resolved by urljoin, the unsafe characters of path and
+authority escaped by quote (everything outside ASCII's printable range
+and space, '"', '<', '>', '\\', '^', '`', '{', '|', '}'); the query and
+the fragment stay as given. For the schemes with a host and a path, an
+empty path becomes "/" and a backslash is "/".
 """
 import sys
 from urllib.parse import quote, urljoin, urlsplit
@@ -46,4 +48,5 @@ def main():
             out.write(canonical(url).encode("utf-8").hex() + "\n")
 
 
-main()
+if __name__ == "__main__":
+    main()
