@@ -1,6 +1,6 @@
-// URL canonicalisation in browser mode (InternetCanonicalizeUrlW) and the
-// text helpers the cookie jar shares with it. The rules are stated once,
-// in Inet.h; here the URL goes through three steps:
+// URL canonicalisation in browser mode (InternetCanonicalizeUrlW), and the
+// reader of the local path a file URL names, which builds on it. The rules
+// are stated once, in Inet.h; here the URL goes through three steps:
 //   1. trim, and cut at the first "?" or "#": the tail is copied as given;
 //   2. read a scheme and an authority off the head (a path of this machine
 //      turns into a file URL first);
@@ -196,8 +196,9 @@ void AppendCanonicalHead(std::u16string& out, std::u32string_view head)
         // would read as an authority the next time.
         const std::u32string path = WithoutDotSegments(rest);
         AppendEscaped(out, path.compare(0, 2, U"//") == 0 ? U"/." + path : path);
-    } else
+    } else {
         AppendEscaped(out, rest);
+    }
 }
 
 bool IsBlank(char16_t c)
