@@ -12,6 +12,7 @@
 //   - a local path read from it holds no zero and no "." or ".." segment.
 #include "platform/inet/Inet.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -7,7 +7,8 @@
 #include "platform/error/LastError.h"
 #include "platform/inet/InetText.h"
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
