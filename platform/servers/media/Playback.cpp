@@ -14,9 +14,10 @@ namespace plat::media {
 
 namespace {
 
-// playbin's flags: video and audio only (no subtitles, no visualisation,
-// no deinterlacing, so what is decoded is what is shown).
-constexpr guint kPlayFlags = (1u << 0) | (1u << 1);
+// playbin's flags: video, audio and native video (no subtitles, no
+// visualisation, and none of playbin's own conversion and scaling before
+// the video sink, which converts and scales once itself).
+constexpr guint kPlayFlags = (1u << 0) | (1u << 1) | (1u << 6);
 constexpr GstSeekFlags kSeekFlags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT);
 
 bool HasElement(const char* name)
@@ -34,7 +35,7 @@ GstElement* MakeVideoSink(bool synchronised, GstElement** sink, GstElement** siz
 {
     GError* error = nullptr;
     GstElement* bin = gst_parse_bin_from_description(
-        "videoconvert ! videoscale ! capsfilter name=size caps=video/x-raw,format=BGRA ! appsink name=frames", TRUE,
+        "videoconvert ! videoscale add-borders=false ! capsfilter name=size caps=video/x-raw,format=BGRA ! appsink name=frames", TRUE,
         &error);
     if (!bin) {
         g_clear_error(&error);

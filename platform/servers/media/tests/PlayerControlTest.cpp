@@ -384,6 +384,35 @@ TEST_F(PlayerControlTest, PlaysToTheEndAndStopsWithItsStatesInOrder)
     EXPECT_NEAR(position, 0, 0.05);
 }
 
+// As a host opens a clip: the URL, then stretching. Frames then come at
+// the window's size, and follow it when the window is resized.
+TEST_F(PlayerControlTest, StretchToFitScalesFramesToTheWindow)
+{
+    Activate();
+    ASSERT_EQ(settings->put_autoStart(VARIANT_FALSE), S_OK);
+    ASSERT_EQ(Open(U16(redClip)), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return control->Counters().framesPresented >= 1; }));
+    EXPECT_EQ(control->Counters().frameWidth, 320);
+    ASSERT_EQ(player->put_stretchToFit(VARIANT_TRUE), S_OK);
+    IOleInPlaceObject* inPlace = nullptr;
+    ASSERT_EQ(player->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace)), S_OK);
+    const RECT smaller {0, 0, 200, 100};
+    ASSERT_EQ(inPlace->SetObjectRects(&smaller, &smaller), S_OK);
+    inPlace->Release();
+    ASSERT_EQ(controls->play(), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return control->Counters().frameWidth == 200; }));
+    EXPECT_EQ(control->Counters().frameHeight, 100);
+    plat::WindowPixels pixels;
+    ASSERT_TRUE(plat::ReadPresentedPixels(control->VideoWindow(), &pixels));
+    ASSERT_EQ(pixels.width, 200);
+    // Filled to the corners: stretched, not boxed.
+    for (auto [x, y] : {std::pair {0, 0}, std::pair {199, 99}}) {
+        const uint8_t* bgra = &pixels.bgra[(size_t(y) * 200 + x) * 4];
+        EXPECT_NEAR(bgra[2], 253, 6) << x << "," << y;
+        EXPECT_NEAR(bgra[1], 0, 6) << x << "," << y;
+    }
+}
+
 TEST_F(PlayerControlTest, PauseStopSeekAndSettings)
 {
     ASSERT_EQ(settings->put_autoStart(VARIANT_FALSE), S_OK);
