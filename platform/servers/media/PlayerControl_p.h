@@ -178,6 +178,8 @@ public:
     // The message window's procedure's work, on the UI thread.
     void HandleBus();
     void HandleFrame();
+    // Takes the sample over.
+    void ShowFrame(GstSample* sample);
     void PaintVideo();
 
     // For MediaItem: the open clip's duration and picture size, waiting up

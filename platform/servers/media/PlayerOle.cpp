@@ -148,11 +148,17 @@ PlayerControl::~PlayerControl()
 
 void PlayerControl::HandleFrame()
 {
-    if (!m_playback)
-        return;
-    GstSample* sample = m_playback->TakeFrame();
-    if (!sample)
-        return;
+    // Every frame the sink holds, in order: each is copied once.
+    while (m_playback) {
+        GstSample* sample = m_playback->TakeFrame();
+        if (!sample)
+            return;
+        ShowFrame(sample);
+    }
+}
+
+void PlayerControl::ShowFrame(GstSample* sample)
+{
     // A paused clip's first frame comes once as the preroll and again as
     // the first played sample: the same buffer is shown once.
     if (m_shown && gst_sample_get_buffer(m_shown) == gst_sample_get_buffer(sample)) {
