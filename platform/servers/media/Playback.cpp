@@ -109,6 +109,8 @@ bool Playback::Build(const std::string& uri, bool synchronised)
     gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline), GST_STREAM_VOLUME_FORMAT_CUBIC, m_volume / 100.0);
     gst_stream_volume_set_mute(GST_STREAM_VOLUME(pipeline), m_mute);
 
+    g_signal_connect(pipeline, "source-setup", G_CALLBACK(&Playback::OnSourceSetup), nullptr);
+
     GstAppSinkCallbacks callbacks {};
     callbacks.new_sample = [](GstAppSink* sink, gpointer self) { return OnNewSample(GST_ELEMENT(sink), self); };
     callbacks.new_preroll = [](GstAppSink* sink, gpointer self) { return OnPreroll(GST_ELEMENT(sink), self); };
@@ -284,6 +286,14 @@ GstBusSyncReply Playback::OnBusMessage(GstBus*, GstMessage*, gpointer self)
     if (!playback->m_busPending.exchange(true) && !PostMessageW(playback->m_notify, kBusNotify, 0, 0))
         playback->m_busPending.store(false);
     return GST_BUS_PASS;
+}
+
+// An HTTP source answers a redirect with an error instead of following it
+// to an address the host's policy was never asked about.
+void Playback::OnSourceSetup(GstElement*, GstElement* source, gpointer)
+{
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "automatic-redirect"))
+        g_object_set(source, "automatic-redirect", FALSE, nullptr);
 }
 
 // The sink keeps a preroll frame only for the streaming thread's own

@@ -84,6 +84,7 @@ private:
     static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, gpointer self);
     static GstFlowReturn OnNewSample(GstElement* sink, gpointer self);
     static GstFlowReturn OnPreroll(GstElement* sink, gpointer self);
+    static void OnSourceSetup(GstElement* pipeline, GstElement* source, gpointer unused);
 
     HWND m_notify;
     GstElement* m_pipeline = nullptr;
