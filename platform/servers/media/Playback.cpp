@@ -132,7 +132,17 @@ bool Playback::Open(const std::string& uri, bool play, bool synchronised)
 
 bool Playback::Play()
 {
-    return m_pipeline && gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    if (!m_pipeline)
+        return false;
+    if (m_reversed) {
+        // Forwards again from where the scan got to.
+        gint64 now = 0;
+        if (WaitPrerolled(1000) && gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &now))
+            gst_element_seek(m_pipeline, 1.0, GST_FORMAT_TIME, kSeekFlags, GST_SEEK_TYPE_SET, now, GST_SEEK_TYPE_NONE,
+                             0);
+        m_reversed = false;
+    }
+    return gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
 }
 
 bool Playback::Pause()
@@ -146,6 +156,7 @@ bool Playback::Stop()
         return false;
     // A clip that cannot seek stays where it is, paused.
     gst_element_seek_simple(m_pipeline, GST_FORMAT_TIME, kSeekFlags, 0);
+    m_reversed = false;
     return true;
 }
 
@@ -163,14 +174,16 @@ bool Playback::Seekable()
 
 bool Playback::FastReverse()
 {
-    if (!Seekable())
+    // A seek still settling answers no position: let it finish first.
+    if (!Seekable() || !WaitPrerolled(1000))
         return false;
     gint64 now = 0;
     if (!gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &now))
         return false;
-    return gst_element_seek(m_pipeline, -2.0, GST_FORMAT_TIME, kSeekFlags, GST_SEEK_TYPE_SET, 0, GST_SEEK_TYPE_SET,
-                            now) &&
-           gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    if (!gst_element_seek(m_pipeline, -2.0, GST_FORMAT_TIME, kSeekFlags, GST_SEEK_TYPE_SET, 0, GST_SEEK_TYPE_SET, now))
+        return false;
+    m_reversed = true;
+    return gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
 }
 
 bool Playback::Seek(double seconds)

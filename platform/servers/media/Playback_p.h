@@ -92,6 +92,7 @@ private:
     GstElement* m_size = nullptr;
     int32_t m_volume = 100;
     bool m_mute = false;
+    bool m_reversed = false;  // scanning backwards at rate -2
     int m_outWidth = 0;
     int m_outHeight = 0;
     std::atomic<bool> m_busPending {false};

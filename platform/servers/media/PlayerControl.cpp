@@ -368,7 +368,13 @@ HRESULT PlayerControl::play()
         return hr;
     }
     m_wantPlaying = true;
-    return m_playback->Play() ? S_OK : E_FAIL;
+    if (!m_playback->Play())
+        return E_FAIL;
+    // Out of a reverse scan the pipeline was playing already: no change of
+    // its state tells the end of the scan.
+    if (m_playState == 5)
+        SetPlayState(3);
+    return S_OK;
 }
 
 HRESULT PlayerControl::stop()

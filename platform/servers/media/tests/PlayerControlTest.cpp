@@ -604,6 +604,39 @@ TEST_F(PlayerControlTest, PlaysOverHttpAndRefusesRedirects)
     EXPECT_EQ(server.requests, before + 1) << "the redirect was followed";
 }
 
+// A seekable clip scans backwards at rate -2 to its start, where it ends;
+// play after that runs forwards again.
+TEST_F(PlayerControlTest, FastReverseScansBackToTheStart)
+{
+    ASSERT_EQ(settings->put_autoStart(VARIANT_FALSE), S_OK);
+    ASSERT_EQ(Open(U16(redClip)), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return PlayState() == 10; }));
+    ASSERT_EQ(controls->put_currentPosition(1.0), S_OK);
+    ASSERT_EQ(controls->fastReverse(), S_OK);
+    EXPECT_EQ(PlayState(), 5);
+    ASSERT_TRUE(WaitFor([&] { return PlayState() == 1; }));
+    EXPECT_EQ(sink.States(), (std::vector<int32_t> {9, 10, 5, 8, 1}));
+    ASSERT_EQ(controls->play(), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return PlayState() == 3; }));
+    double position = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        controls->get_currentPosition(&position);
+        return position > 0.2;
+    }));
+
+    // Play in the middle of a scan turns it forwards from there.
+    ASSERT_EQ(controls->fastReverse(), S_OK);
+    EXPECT_EQ(PlayState(), 5);
+    ASSERT_EQ(controls->play(), S_OK);
+    EXPECT_EQ(PlayState(), 3);
+    double from = 0;
+    controls->get_currentPosition(&from);
+    ASSERT_TRUE(WaitFor([&] {
+        controls->get_currentPosition(&position);
+        return position > from + 0.2;
+    }));
+}
+
 TEST_F(PlayerControlTest, PauseStopSeekAndSettings)
 {
     ASSERT_EQ(settings->put_autoStart(VARIANT_FALSE), S_OK);
