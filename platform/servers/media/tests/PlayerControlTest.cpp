@@ -796,6 +796,45 @@ TEST_F(PlayerControlTest, WithoutClipControlsDoNothingAndFastReverseIsNotImpleme
     EXPECT_EQ(PlayState(), 0);
 }
 
+// Late-bound callers find the faces' members by name and reach them.
+TEST_F(PlayerControlTest, DispatchFindsMembersOfAllFacesByName)
+{
+    struct Case {
+        const char16_t* name;
+        DISPID id;
+    };
+    const Case cases[] = {{u"URL", kUrlId}, {u"play", kPlayId}, {u"currentPosition", kPositionId},
+                          {u"volume", kVolumeId}};
+    for (const Case& c : cases) {
+        LPOLESTR names[] = {const_cast<LPOLESTR>(c.name)};
+        DISPID id = 0;
+        EXPECT_EQ(player->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+        EXPECT_EQ(id, c.id);
+    }
+    LPOLESTR unknown[] = {const_cast<LPOLESTR>(u"rewindTo")};
+    DISPID id = 0;
+    EXPECT_EQ(player->GetIDsOfNames(IID_NULL, unknown, 1, 0, &id), DISP_E_UNKNOWNNAME);
+
+    VARIANT url;
+    VariantInit(&url);
+    url.vt = VT_BSTR;
+    url.bstrVal = Text(U16(redClip));
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS putParams {&url, &put, 1, 1};
+    ASSERT_EQ(player->Invoke(kUrlId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &putParams, nullptr, nullptr, nullptr), S_OK);
+    VariantClear(&url);
+    VARIANT read;
+    VariantInit(&read);
+    DISPPARAMS none {nullptr, nullptr, 0, 0};
+    ASSERT_EQ(player->Invoke(kUrlId, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &read, nullptr, nullptr), S_OK);
+    ASSERT_EQ(read.vt, VT_BSTR);
+    EXPECT_EQ(std::u16string(read.bstrVal, SysStringLen(read.bstrVal)), U16(redClip));
+    VariantClear(&read);
+    ASSERT_EQ(player->Invoke(kPlayStateId, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &read, nullptr, nullptr), S_OK);
+    EXPECT_EQ(read.vt, VT_I4);
+    EXPECT_EQ(read.lVal, 9);
+}
+
 // A host reads the class and its events from the type library.
 TEST(PlayerTypeLibTest, TheClassNamesThePlayerAndItsEvents)
 {
