@@ -601,6 +601,9 @@ void PlayerControl::HandleMessage(GstMessage* message)
         return;
     case GST_MESSAGE_EOS:
         SetPlayState(8);
+        // The event's handler may have closed the clip or opened another.
+        if (!m_playback || m_playState != 8)
+            return;
         if (m_loop && m_playback->Stop() && m_playback->Play()) {
             m_wantPlaying = true;
             SetPlayState(3);

@@ -478,6 +478,16 @@ TEST_F(PlayerControlTest, OpensClipReportsDurationSizeAndDrawsItsRedFrame)
     EXPECT_NEAR(sameDuration, 3.0, 1e-6);
     EXPECT_EQ(otherDuration, 0);
 
+    // Once the clip is closed, its items read nothing.
+    ASSERT_EQ(player->newMedia(url = Text(U16(redClip)), &same), S_OK);
+    SysFreeString(url);
+    ASSERT_EQ(player->close(), S_OK);
+    sameDuration = -1;
+    same->get_duration(&sameDuration);
+    same->Release();
+    EXPECT_EQ(sameDuration, 0);
+    EXPECT_EQ(PlayState(), 0);
+
     // The first frame, red as videotestsrc draws it (YUV rounding aside),
     // fills the video window's image.
     plat::WindowPixels pixels;
