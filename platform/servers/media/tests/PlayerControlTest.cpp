@@ -843,6 +843,26 @@ TEST_F(PlayerControlTest, DispatchFindsMembersOfAllFacesByName)
     ASSERT_EQ(player->Invoke(kPlayStateId, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &read, nullptr, nullptr), S_OK);
     EXPECT_EQ(read.vt, VT_I4);
     EXPECT_EQ(read.lVal, 9);
+
+    // A number given as text is converted; one out of range is refused.
+    VARIANT volume;
+    VariantInit(&volume);
+    volume.vt = VT_BSTR;
+    volume.bstrVal = Text(u"40");
+    DISPPARAMS volumeParams {&volume, &put, 1, 1};
+    EXPECT_EQ(player->Invoke(kVolumeId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &volumeParams, nullptr, nullptr, nullptr),
+              S_OK);
+    VariantClear(&volume);
+    int32_t level = 0;
+    settings->get_volume(&level);
+    EXPECT_EQ(level, 40);
+    volume.vt = VT_I4;
+    volume.lVal = 400;
+    EXPECT_EQ(player->Invoke(kVolumeId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &volumeParams, nullptr, nullptr, nullptr),
+              E_INVALIDARG);
+    EXPECT_EQ(player->Invoke(kPlayStateId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &volumeParams, nullptr, nullptr,
+                             nullptr),
+              DISP_E_MEMBERNOTFOUND);
 }
 
 // A host reads the class and its events from the type library.
