@@ -19,6 +19,9 @@
 #include "platform/window/WinUser.h"
 
 #include <curl/curl.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -122,7 +125,7 @@ private:
     int m_port = 0;
 };
 
-// The host's rule: the loopback server's addresses only.
+// The host's rule: addresses of 127.0.0.1 (any port) only.
 class LoopbackPolicy final : public plat::ComObjectT<LoopbackPolicy, IHostUrlPolicy> {
 public:
     static bool Answers(REFIID iid) { return iid == IID_IHostUrlPolicy; }
@@ -130,7 +133,7 @@ public:
     {
         const std::string text = Narrow(url);
         asked.push_back(text);
-        return text.rfind(PageServer::Get().Url("/"), 0) == 0 ? S_OK : S_FALSE;
+        return text.rfind("http://127.0.0.1:", 0) == 0 ? S_OK : S_FALSE;
     }
     std::vector<std::string> asked;
 };
@@ -263,9 +266,60 @@ protected:
         return hr;
     }
 
-    bool Loaded(const std::string& url)
+    bool Loaded(const std::string& url, size_t times = 1)
     {
-        return WaitFor([&] { return sink->Find(DISPID_DOCUMENTCOMPLETE, url) != nullptr; });
+        return WaitFor([&] { return Count(DISPID_DOCUMENTCOMPLETE, url) >= times; });
+    }
+
+    size_t Count(DISPID id, const std::string& url) const
+    {
+        return size_t(std::count_if(sink->events.begin(), sink->events.end(), [&](const Event& e) {
+            return e.id == id && !e.texts.empty() && e.texts[0] == url;
+        }));
+    }
+
+    // Navigate2 with a body and headers.
+    HRESULT Post(const std::string& url, const std::string& body, const std::string& headers)
+    {
+        VARIANT address, data, fields;
+        VariantInit(&address);
+        address.vt = VT_BSTR;
+        address.bstrVal = SysAllocString(Wide(url).c_str());
+        VariantInit(&data);
+        data.vt = VT_ARRAY | VT_UI1;
+        data.parray = SafeArrayCreateVector(VT_UI1, 0, ULONG(body.size()));
+        void* bytes = nullptr;
+        SafeArrayAccessData(data.parray, &bytes);
+        std::copy(body.begin(), body.end(), static_cast<char*>(bytes));
+        SafeArrayUnaccessData(data.parray);
+        VariantInit(&fields);
+        fields.vt = VT_BSTR;
+        fields.bstrVal = SysAllocString(Wide(headers).c_str());
+        const HRESULT hr = browser->Navigate2(&address, nullptr, nullptr, &data, &fields);
+        VariantClear(&address);
+        VariantClear(&data);
+        VariantClear(&fields);
+        return hr;
+    }
+
+    // Whether the server's log holds a record with all these fields.
+    static bool Logged(const std::vector<std::string>& fields)
+    {
+        const std::string log = PageServer::Get().Log();
+        for (size_t at = log.find('{'); at != std::string::npos; at = log.find('{', at + 1)) {
+            const std::string record = log.substr(at, log.find('}', at) - at);
+            if (std::all_of(fields.begin(), fields.end(),
+                            [&](const std::string& field) { return record.find(field) != std::string::npos; }))
+                return true;
+        }
+        return false;
+    }
+
+    IDispatch* Document()
+    {
+        IDispatch* document = nullptr;
+        EXPECT_EQ(browser->get_Document(&document), S_OK);
+        return document;
     }
 
     std::string Location()
@@ -350,6 +404,176 @@ TEST_F(WebBrowserTest, NavigatesDrawsThePageAndReportsItsEvents)
         std::fwrite(png.data(), 1, png.size(), file);
         std::fclose(file);
     }
+}
+
+TEST_F(WebBrowserTest, RefusesAddressesItsRuleRefuses)
+{
+    const std::string other = "http://127.0.0.2:" + std::to_string(PageServer::Get().Port()) + "/page";
+    for (const std::string& url : {std::string("ftp://127.0.0.1/x"), std::string("data:text/html,hi"),
+                                   std::string("javascript:alert(1)"), std::string("file:///etc/passwd"), other,
+                                   std::string("about:config")})
+        EXPECT_EQ(Go(url), E_ACCESSDENIED) << url;
+    // Another window is refused too.
+    BSTR url = SysAllocString(Wide(PageServer::Get().Url("/page")).c_str());
+    VARIANT target;
+    VariantInit(&target);
+    target.vt = VT_BSTR;
+    target.bstrVal = SysAllocString(u"_blank");
+    EXPECT_EQ(browser->Navigate(url, nullptr, &target, nullptr, nullptr), E_ACCESSDENIED);
+    SysFreeString(url);
+    VariantClear(&target);
+    ASSERT_EQ(Go("about:blank"), S_OK);
+    ASSERT_TRUE(Loaded("about:blank"));
+
+    // What a page starts: a script's move to another scheme, a redirect to
+    // a refused host, a download, a new window.
+    struct Case {
+        std::string page;
+        std::string refused;
+    };
+    const Case cases[] = {
+        {"/script?to=data:text/html,x", "data:text/html,x"},
+        {"/redirect?to=" + other, other},
+        {"/download", PageServer::Get().Url("/download")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Go(PageServer::Get().Url(c.page)), S_OK);
+        EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_NAVIGATEERROR, c.refused) != nullptr; })) << c.page;
+        if (const Event* error = sink->Find(DISPID_NAVIGATEERROR, c.refused))
+            EXPECT_EQ(uint32_t(error->status), 0x80070005u);
+    }
+    const std::string opener = PageServer::Get().Url("/opener");
+    ASSERT_EQ(Go(opener), S_OK);
+    ASSERT_TRUE(Loaded(opener));
+    const std::string after = PageServer::Get().Url("/page?title=Next");
+    ASSERT_EQ(Go(after), S_OK);
+    ASSERT_TRUE(Loaded(after));
+    EXPECT_FALSE(Logged({"title=W"}));
+    EXPECT_EQ(Location(), after);
+}
+
+TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
+{
+    plat::ClearInetCookies();
+    const std::string echo = PageServer::Get().Url("/echo");
+    ASSERT_TRUE(InternetSetCookieW(Wide(echo).c_str(), nullptr, u"a=1"));
+    ASSERT_TRUE(InternetSetCookieW(Wide(echo).c_str(), nullptr, u"b=x"));
+    ASSERT_EQ(Post(echo, "k=v&n=%3B", "X-Test: yes\r\n"), S_OK);
+    ASSERT_TRUE(Loaded(echo));
+    EXPECT_TRUE(Logged({"\"method\": \"POST\"", "\"path\": \"/echo\"", "\"xtest\": \"yes\"",
+                        "\"body\": \"k=v&n=%3B\"", "\"cookie\": \"a=1; b=x\"",
+                        "\"type\": \"application/x-www-form-urlencoded\""}));
+    EXPECT_EQ(Location(), echo);
+    IDispatch* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(ReadText(document, u"title"), "posted");
+    VARIANT body;
+    ASSERT_EQ(Read(document, u"body", &body), S_OK);
+    EXPECT_EQ(ReadText(body.pdispVal, u"innerText"), "k=v&n=%3B");
+    VariantClear(&body);
+    document->Release();
+
+    // An answer that sends the form on is followed with GET.
+    ASSERT_EQ(Post(PageServer::Get().Url("/moved"), "x=1", ""), S_OK);
+    const std::string after = PageServer::Get().Url("/page?title=After");
+    ASSERT_TRUE(Loaded(after));
+    // A body over the limit is refused before anything is sent.
+    EXPECT_EQ(Post(echo, std::string(plat::web::kMaxPostBytes + 1, 'x'), ""), E_INVALIDARG);
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, PagesCarryTheJarsCookies)
+{
+    plat::ClearInetCookies();
+    const std::string url = PageServer::Get().Url("/page?title=C");
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"a=1"));
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"b=x"));
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    EXPECT_TRUE(Logged({"\"path\": \"/page?title=C\"", "\"cookie\": \"a=1; b=x\""}));
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, DocumentReadsThePageWithinTheDeadline)
+{
+    IDispatch* none = Document();
+    EXPECT_EQ(none, nullptr);
+    const std::string url = PageServer::Get().Url("/page?title=Doc&text=Some%20words");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    IDispatch* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(ReadText(document, u"title"), "Doc");
+    EXPECT_EQ(ReadText(document, u"URL"), url);
+    EXPECT_EQ(ReadText(document, u"readyState"), "complete");
+    VARIANT body;
+    ASSERT_EQ(Read(document, u"body", &body), S_OK);
+    ASSERT_EQ(body.vt, VT_DISPATCH);
+    EXPECT_EQ(ReadText(body.pdispVal, u"innerText"), "Some words");
+    // Nothing can be written.
+    DISPID id = 0;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(u"title")};
+    ASSERT_EQ(document->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BSTR;
+    value.bstrVal = SysAllocString(u"x");
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS params {&value, &put, 1, 1};
+    EXPECT_EQ(document->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
+    VariantClear(&value);
+    document->Release();
+
+    // A page that never finishes: no document once the deadline passed.
+    plat::web::SetScriptDeadline(300);
+    ASSERT_EQ(Go(PageServer::Get().Url("/slow")), S_OK);
+    const auto started = std::chrono::steady_clock::now();
+    IDispatch* pending = Document();
+    EXPECT_EQ(pending, nullptr);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    if (pending)
+        pending->Release();
+    EXPECT_EQ(browser->Stop(), S_OK);
+    VariantClear(&body);
+}
+
+TEST_F(WebBrowserTest, ErrorsAndHistory)
+{
+    EXPECT_EQ(browser->GoBack(), E_FAIL);
+    EXPECT_EQ(browser->GoForward(), E_FAIL);
+    // A port nothing listens on (WebKit keeps some low ports for itself).
+    int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    close(probe);
+    const std::string unreachable = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/page";
+    ASSERT_EQ(Go(unreachable), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return sink->Find(DISPID_NAVIGATEERROR, unreachable) != nullptr; }));
+    EXPECT_EQ(uint32_t(sink->Find(DISPID_NAVIGATEERROR, unreachable)->status), 0x800C0005u);
+    const std::string missing = PageServer::Get().Url("/missing");
+    ASSERT_EQ(Go(missing), S_OK);
+    ASSERT_TRUE(Loaded(missing));
+    ASSERT_NE(sink->Find(DISPID_NAVIGATEERROR, missing), nullptr);
+    EXPECT_EQ(sink->Find(DISPID_NAVIGATEERROR, missing)->status, 404);
+    EXPECT_EQ(Count(DISPID_DOCUMENTCOMPLETE, unreachable), 0u);
+
+    const std::string first = PageServer::Get().Url("/page?title=A"), second = PageServer::Get().Url("/page?title=B");
+    ASSERT_EQ(Go(first), S_OK);
+    ASSERT_TRUE(Loaded(first));
+    ASSERT_EQ(Go(second), S_OK);
+    ASSERT_TRUE(Loaded(second));
+    ASSERT_EQ(browser->GoBack(), S_OK);
+    ASSERT_TRUE(Loaded(first, 2));
+    EXPECT_EQ(Location(), first);
+    ASSERT_EQ(browser->GoForward(), S_OK);
+    ASSERT_TRUE(Loaded(second, 2));
+    ASSERT_EQ(browser->Refresh(), S_OK);
+    ASSERT_TRUE(Loaded(second, 3));
 }
 
 }  // namespace
