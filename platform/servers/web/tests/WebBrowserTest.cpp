@@ -15,6 +15,9 @@
 #include "platform/com/WebBrowser.h"
 #include "platform/image/PngWrite.h"
 #include "platform/inet/Inet.h"
+#include "platform/com/TypeInfo.h"
+#include "platform/window/WinDib.h"
+#include "platform/window/WinGdi.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -574,6 +577,91 @@ TEST_F(WebBrowserTest, ErrorsAndHistory)
     ASSERT_TRUE(Loaded(second, 2));
     ASSERT_EQ(browser->Refresh(), S_OK);
     ASSERT_TRUE(Loaded(second, 3));
+}
+
+TEST_F(WebBrowserTest, CookiesSetLaterReachLoadsThePageStarts)
+{
+    plat::ClearInetCookies();
+    const std::string url = PageServer::Get().Url("/page?title=R");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    // Set while the page shows; the reload is WebKit's own request.
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"late=3"));
+    ASSERT_EQ(browser->Refresh(), S_OK);
+    ASSERT_TRUE(Loaded(url, 2));
+    EXPECT_TRUE(Logged({"\"path\": \"/page?title=R\"", "\"cookie\": \"late=3\""}));
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, ClicksOfTheWindowReachThePageAndTheViewDraws)
+{
+    const std::string url = PageServer::Get().Url("/link");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    // The page's red, drawn into a DIB as a host draws a control's image.
+    ASSERT_TRUE(WaitFor([&] {
+        plat::WindowPixels pixels;
+        return plat::ReadPresentedPixels(window, &pixels) && pixels.width == kWidth && pixels.bgra.size() > 4 * 100 &&
+               pixels.bgra[(size_t(50) * kWidth + 50) * 4 + 2] == 255 && pixels.bgra[(size_t(50) * kWidth + 50) * 4] == 0;
+    }));
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_TRUE(bitmap);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    IViewObject* view = nullptr;
+    ASSERT_EQ(browser->QueryInterface(IID_IViewObject2, reinterpret_cast<void**>(&view)), S_OK);
+    const RECT bounds {0, 0, kWidth, kHeight};
+    EXPECT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, &bounds, nullptr, 0), S_OK);
+    view->Release();
+    EXPECT_EQ(static_cast<const uint32_t*>(bits)[50 * kWidth + 50], 0xFFFF0000u);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+
+    const LPARAM at = MAKELPARAM(50, 50);
+    PostMessageW(window, WM_MOUSEMOVE, 0, at);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window, WM_LBUTTONUP, 0, at);
+    EXPECT_TRUE(Loaded(PageServer::Get().Url("/page?title=Clicked")));
+}
+
+TEST_F(WebBrowserTest, TypeLibraryDescribesTheClassAndItsEvents)
+{
+    ITypeLib* library = nullptr;
+    ASSERT_EQ(LoadTypeLib(u"inproc:LumWebBrowserLib", &library), S_OK);
+    ITypeInfo* events = nullptr;
+    ASSERT_EQ(library->GetTypeInfoOfGuid(DIID_DWebBrowserEvents2, &events), S_OK);
+    std::vector<std::pair<DISPID, std::string>> found;
+    TYPEATTR* attributes = nullptr;
+    ASSERT_EQ(events->GetTypeAttr(&attributes), S_OK);
+    for (UINT i = 0; i < attributes->cFuncs; ++i) {
+        FUNCDESC* func = nullptr;
+        ASSERT_EQ(events->GetFuncDesc(i, &func), S_OK);
+        BSTR name = nullptr;
+        UINT count = 0;
+        events->GetNames(func->memid, &name, 1, &count);
+        found.emplace_back(func->memid, Narrow(std::u16string(name, SysStringLen(name))));
+        SysFreeString(name);
+        events->ReleaseFuncDesc(func);
+    }
+    events->ReleaseTypeAttr(attributes);
+    events->Release();
+    library->Release();
+    EXPECT_EQ(found, (std::vector<std::pair<DISPID, std::string>> {{DISPID_TITLECHANGE, "TitleChange"},
+                                                                  {DISPID_NAVIGATECOMPLETE2, "NavigateComplete2"},
+                                                                  {DISPID_DOCUMENTCOMPLETE, "DocumentComplete"},
+                                                                  {DISPID_NAVIGATEERROR, "NavigateError"}}));
+    std::u16string server;
+    ASSERT_EQ(CoGetInprocServerName(CLSID_WebBrowser, &server), S_OK);
+    EXPECT_EQ(server, u"inproc:LumWebBrowserLib");
 }
 
 }  // namespace
