@@ -128,7 +128,8 @@ private:
     int m_port = 0;
 };
 
-// The host's rule: addresses of 127.0.0.1 (any port) only.
+// The host's rule: addresses of 127.0.0.1 (any port), and files under a
+// trusted folder when one is set.
 class LoopbackPolicy final : public plat::ComObjectT<LoopbackPolicy, IHostUrlPolicy> {
 public:
     static bool Answers(REFIID iid) { return iid == IID_IHostUrlPolicy; }
@@ -136,9 +137,11 @@ public:
     {
         const std::string text = Narrow(url);
         asked.push_back(text);
-        return text.rfind("http://127.0.0.1:", 0) == 0 ? S_OK : S_FALSE;
+        const bool trusted = !trustedFolder.empty() && text.rfind(trustedFolder, 0) == 0;
+        return trusted || text.rfind("http://127.0.0.1:", 0) == 0 ? S_OK : S_FALSE;
     }
     std::vector<std::string> asked;
+    std::string trustedFolder;  // "file:///..." with a closing slash
 };
 
 struct Event {
@@ -662,6 +665,35 @@ TEST_F(WebBrowserTest, TypeLibraryDescribesTheClassAndItsEvents)
     std::u16string server;
     ASSERT_EQ(CoGetInprocServerName(CLSID_WebBrowser, &server), S_OK);
     EXPECT_EQ(server, u"inproc:LumWebBrowserLib");
+}
+
+TEST_F(WebBrowserTest, TypedCharactersReachThePage)
+{
+    const std::string url = PageServer::Get().Url("/form");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    SetFocus(window);
+    for (char16_t c : std::u16string(u"ab"))
+        PostMessageW(window, WM_CHAR, WPARAM(c), 1);
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "ab") != nullptr; }));
+}
+
+TEST_F(WebBrowserTest, LoadsFilesOnlyUnderTrustedFolders)
+{
+    char folder[] = "/tmp/webbrowsertestXXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string page = std::string(folder) + "/local.html";
+    if (FILE* file = std::fopen(page.c_str(), "w")) {
+        std::fputs("<html><head><title>Local</title></head><body>here</body></html>", file);
+        std::fclose(file);
+    }
+    const std::string url = "file://" + page;
+    EXPECT_EQ(Go(url), E_ACCESSDENIED);
+    policy->trustedFolder = "file://" + std::string(folder) + "/";
+    ASSERT_EQ(Go(url), S_OK);
+    EXPECT_TRUE(Loaded(url));
+    std::remove(page.c_str());
+    rmdir(folder);
 }
 
 }  // namespace
