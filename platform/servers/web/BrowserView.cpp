@@ -128,7 +128,7 @@ void LoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data)
 gboolean LoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data)
 {
     BrowserView* view = Self(data);
-    view->m_failed = true;
+    view->NoteFailed();
     // A load stopped, replaced or refused here was not an error of the
     // page's server; the refusal was told when it was made.
     const bool ours =

@@ -285,14 +285,15 @@ protected:
     }
 
     // Navigate2 with a body and headers.
-    HRESULT Post(const std::string& url, const std::string& body, const std::string& headers)
+    HRESULT Post(const std::string& url, const std::string& body, const std::string& headers,
+                 VARTYPE tag = VT_ARRAY | VT_UI1)
     {
         VARIANT address, data, fields;
         VariantInit(&address);
         address.vt = VT_BSTR;
         address.bstrVal = SysAllocString(Wide(url).c_str());
         VariantInit(&data);
-        data.vt = VT_ARRAY | VT_UI1;
+        data.vt = tag;
         data.parray = SafeArrayCreateVector(VT_UI1, 0, ULONG(body.size()));
         void* bytes = nullptr;
         SafeArrayAccessData(data.parray, &bytes);
@@ -303,6 +304,7 @@ protected:
         fields.bstrVal = SysAllocString(Wide(headers).c_str());
         const HRESULT hr = browser->Navigate2(&address, nullptr, nullptr, &data, &fields);
         VariantClear(&address);
+        data.vt = VT_ARRAY | VT_UI1;
         VariantClear(&data);
         VariantClear(&fields);
         return hr;
@@ -483,6 +485,11 @@ TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
     ASSERT_EQ(Post(PageServer::Get().Url("/moved"), "x=1", ""), S_OK);
     const std::string after = PageServer::Get().Url("/page?title=After");
     ASSERT_TRUE(Loaded(after));
+    // Bytes tagged with the array flag alone are bytes all the same; a
+    // header line whose name is no name is not sent.
+    ASSERT_EQ(Post(echo, "only=flag", "X-Test: tagged\r\nBad Name: z\r\n", VT_ARRAY), S_OK);
+    ASSERT_TRUE(Loaded(echo, 2));
+    EXPECT_TRUE(Logged({"\"body\": \"only=flag\"", "\"xtest\": \"tagged\""}));
     // A body over the limit is refused before anything is sent.
     EXPECT_EQ(Post(echo, std::string(plat::web::kMaxPostBytes + 1, 'x'), ""), E_INVALIDARG);
     plat::ClearInetCookies();
