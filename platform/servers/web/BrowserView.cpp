@@ -453,6 +453,11 @@ std::optional<std::string> BrowserView::EvaluateText(const std::string& expressi
 
 void BrowserView::Note(PageEvent event)
 {
+    // A page that changes its title without end while nobody takes the
+    // notes costs a bounded amount of memory: the oldest go.
+    constexpr size_t kMaxNotes = 1000;
+    if (m_events.size() == kMaxNotes)
+        m_events.pop_front();
     m_events.push_back(std::move(event));
     Post();
 }

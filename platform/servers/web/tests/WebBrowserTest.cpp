@@ -408,6 +408,20 @@ TEST_F(WebBrowserTest, NavigatesDrawsThePageAndReportsItsEvents)
     EXPECT_TRUE(WaitFor(green));
     const std::string png =
         plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4, plat::PixelOrder::BGRA, false);
+
+    // A smaller place: the window and the page's frame follow.
+    IOleInPlaceObject* inPlace = nullptr;
+    ASSERT_EQ(browser->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace)), S_OK);
+    const RECT smaller {20, 20, 220, 120};
+    EXPECT_EQ(inPlace->SetObjectRects(&smaller, &smaller), S_OK);
+    inPlace->Release();
+    EXPECT_TRUE(WaitFor([&] {
+        plat::WindowPixels resized;
+        RECT client {};
+        GetClientRect(window, &client);
+        return client.right == 200 && client.bottom == 100 && plat::ReadPresentedPixels(window, &resized) &&
+               resized.width == 200 && resized.height == 100 && resized.bgra[(50 * 200 + 199) * 4 + 1] != 0;
+    }));
     if (FILE* file = std::fopen("web_browser_page.png", "wb")) {
         std::fwrite(png.data(), 1, png.size(), file);
         std::fclose(file);
