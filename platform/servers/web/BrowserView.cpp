@@ -506,6 +506,53 @@ void BrowserView::Post()
     m_posted = PostMessageW(m_target, kPageNoteMessage, 0, 0) != FALSE;
 }
 
+namespace {
+
+void CookiesRead(GObject* source, GAsyncResult* result, gpointer data)
+{
+    auto* self = static_cast<std::weak_ptr<BrowserView*>*>(data);
+    GList* cookies = webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
+    std::string header;
+    for (GList* item = cookies; item; item = item->next) {
+        auto* cookie = static_cast<SoupCookie*>(item->data);
+        if (!header.empty())
+            header += "; ";
+        header += std::string(soup_cookie_get_name(cookie)) + "=" + soup_cookie_get_value(cookie);
+    }
+    g_list_free_full(cookies, reinterpret_cast<GDestroyNotify>(&soup_cookie_free));
+    if (auto view = self->lock())
+        (*view)->NoteCookies(std::move(header));
+    delete self;
+}
+
+}  // namespace
+
+void BrowserView::RequestCookies(const std::string& uri)
+{
+    for (const plat::InetCookie& cookie : plat::InetCookiesFor(HostOf(uri)))
+        AddCookie(cookie);
+    m_cookieHeader.reset();
+    std::weak_ptr<BrowserView*> self = m_self;
+    WhenCookiesReady([self, uri] {
+        webkit_cookie_manager_get_cookies(Shared().cookies, uri.c_str(), nullptr, &CookiesRead,
+                                          new std::weak_ptr<BrowserView*>(self));
+    });
+}
+
+std::optional<std::string> BrowserView::TakeCookieHeader()
+{
+    std::optional<std::string> header;
+    header.swap(m_cookieHeader);
+    return header;
+}
+
+void BrowserView::NoteCookies(std::string header)
+{
+    m_cookieHeader = std::move(header);
+    if (m_target)
+        (void)PostMessageW(m_target, kCookiesReadMessage, 0, 0);
+}
+
 std::deque<PageEvent> BrowserView::TakeEvents()
 {
     m_posted = false;

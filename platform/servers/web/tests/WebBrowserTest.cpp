@@ -495,6 +495,15 @@ TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
     VariantClear(&body);
     document->Release();
 
+    // A cookie the server set goes with the next post, beside the jar's.
+    const std::string setter = PageServer::Get().Url("/setcookie");
+    ASSERT_EQ(Go(setter), S_OK);
+    ASSERT_TRUE(Loaded(setter));
+    ASSERT_EQ(Post(echo, "again=1", ""), S_OK);
+    ASSERT_TRUE(Loaded(echo, 2));
+    const std::string log = PageServer::Get().Log();
+    EXPECT_TRUE(Logged({"\"body\": \"again=1\"", "s=9", "a=1", "b=x"})) << log;
+
     // An answer that sends the form on is followed with GET.
     ASSERT_EQ(Post(PageServer::Get().Url("/moved"), "x=1", ""), S_OK);
     const std::string after = PageServer::Get().Url("/page?title=After");
@@ -502,7 +511,7 @@ TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
     // Bytes tagged with the array flag alone are bytes all the same; a
     // header line whose name is no name is not sent.
     ASSERT_EQ(Post(echo, "only=flag", "X-Test: tagged\r\nBad Name: z\r\n", VT_ARRAY), S_OK);
-    ASSERT_TRUE(Loaded(echo, 2));
+    ASSERT_TRUE(Loaded(echo, 3));
     EXPECT_TRUE(Logged({"\"body\": \"only=flag\"", "\"xtest\": \"tagged\""}));
     // A body over the limit is refused before anything is sent.
     EXPECT_EQ(Post(echo, std::string(plat::web::kMaxPostBytes + 1, 'x'), ""), E_INVALIDARG);
