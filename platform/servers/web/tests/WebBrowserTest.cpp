@@ -706,6 +706,22 @@ TEST_F(WebBrowserTest, TypedCharactersReachThePage)
     for (char16_t c : std::u16string(u"ab"))
         PostMessageW(window, WM_CHAR, WPARAM(c), 1);
     EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "ab") != nullptr; }));
+    // An editing key comes as its key.
+    PostMessageW(window, WM_KEYDOWN, VK_BACK, 1);
+    PostMessageW(window, WM_KEYUP, VK_BACK, 1);
+    EXPECT_TRUE(WaitFor([&] { return sink->events.back().id == DISPID_TITLECHANGE && sink->events.back().texts[0] == "a"; }));
+}
+
+TEST_F(WebBrowserTest, WithoutAPolicyOnlyTheBlankPageLoads)
+{
+    IUrlPolicyClient* client = nullptr;
+    ASSERT_EQ(browser->QueryInterface(IID_IUrlPolicyClient, reinterpret_cast<void**>(&client)), S_OK);
+    EXPECT_EQ(client->SetUrlPolicy(nullptr), S_OK);
+    client->Release();
+    EXPECT_EQ(Go(PageServer::Get().Url("/page")), E_ACCESSDENIED);
+    EXPECT_EQ(Go("about:blank"), S_OK);
+    EXPECT_TRUE(Loaded("about:blank"));
+    EXPECT_FALSE(Logged({"\"path\": \"/page\""}));
 }
 
 TEST_F(WebBrowserTest, LoadsFilesOnlyUnderTrustedFolders)
