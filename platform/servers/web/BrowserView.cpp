@@ -637,7 +637,21 @@ void BrowserView::ForwardInput(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR: {
-        const guint keyval = message == WM_CHAR ? (wParam >= 0x20 ? gdk_unicode_to_keyval(guint32(wParam)) : 0)
+        guint32 character = guint32(wParam);
+        if (message == WM_CHAR) {
+            // A character beyond the first plane comes as two units.
+            if (character >= 0xD800 && character < 0xDC00) {
+                m_highSurrogate = char16_t(character);
+                return;
+            }
+            if (character >= 0xDC00 && character < 0xE000) {
+                if (!m_highSurrogate)
+                    return;
+                character = 0x10000 + ((guint32(m_highSurrogate) - 0xD800) << 10) + (character - 0xDC00);
+            }
+            m_highSurrogate = 0;
+        }
+        const guint keyval = message == WM_CHAR ? (character >= 0x20 ? gdk_unicode_to_keyval(character) : 0)
                                                 : KeyvalOfVirtualKey(UINT(wParam));
         if (!keyval)
             return;

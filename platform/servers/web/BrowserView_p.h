@@ -134,6 +134,7 @@ private:
     int m_height = 1;
     PageFrame m_frame;
     std::optional<std::string> m_cookieHeader;
+    char16_t m_highSurrogate = 0;  // the first unit of a character typed
     // Loads waiting for cookies hold it weakly: a view gone loads nothing.
     std::shared_ptr<BrowserView*> m_self;
 };

@@ -61,6 +61,33 @@ std::string Narrow(const std::u16string& text)
     return out;
 }
 
+// UTF-16 to UTF-8, for texts that leave the first plane.
+std::string Utf8(const std::u16string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::u16string Wide(const std::string& text)
 {
     return std::u16string(text.begin(), text.end());
@@ -163,7 +190,7 @@ public:
         for (UINT i = params->cArgs; i-- > 0;) {
             const VARIANT& arg = params->rgvarg[i];
             if (arg.vt == VT_BSTR)
-                event.texts.push_back(Narrow(std::u16string(arg.bstrVal, SysStringLen(arg.bstrVal))));
+                event.texts.push_back(Utf8(std::u16string(arg.bstrVal, SysStringLen(arg.bstrVal))));
             if (arg.vt == VT_I4)
                 event.status = arg.lVal;
         }
@@ -703,13 +730,16 @@ TEST_F(WebBrowserTest, TypedCharactersReachThePage)
     ASSERT_EQ(Go(url), S_OK);
     ASSERT_TRUE(Loaded(url));
     SetFocus(window);
-    for (char16_t c : std::u16string(u"ab"))
+    // A character beyond the first plane comes as two units.
+    for (char16_t c : std::u16string(u"a\U0001F600b"))
         PostMessageW(window, WM_CHAR, WPARAM(c), 1);
-    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "ab") != nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "a\xF0\x9F\x98\x80" "b") != nullptr; }));
     // An editing key comes as its key.
     PostMessageW(window, WM_KEYDOWN, VK_BACK, 1);
     PostMessageW(window, WM_KEYUP, VK_BACK, 1);
-    EXPECT_TRUE(WaitFor([&] { return sink->events.back().id == DISPID_TITLECHANGE && sink->events.back().texts[0] == "a"; }));
+    EXPECT_TRUE(WaitFor([&] {
+        return sink->events.back().id == DISPID_TITLECHANGE && sink->events.back().texts[0] == "a\xF0\x9F\x98\x80";
+    }));
 }
 
 TEST_F(WebBrowserTest, WithoutAPolicyOnlyTheBlankPageLoads)
