@@ -16,6 +16,7 @@
 #include "platform/image/PngWrite.h"
 #include "platform/inet/Inet.h"
 #include "platform/com/TypeInfo.h"
+#include "platform/window/Imm.h"
 #include "platform/window/WinDib.h"
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinMessages.h"
@@ -740,6 +741,24 @@ TEST_F(WebBrowserTest, TypedCharactersReachThePage)
     EXPECT_TRUE(WaitFor([&] {
         return sink->events.back().id == DISPID_TITLECHANGE && sink->events.back().texts[0] == "a\xF0\x9F\x98\x80";
     }));
+}
+
+TEST_F(WebBrowserTest, TheImesCompositionShowsInThePageAndItsResultIsTyped)
+{
+    const std::string url = PageServer::Get().Url("/form");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    SetFocus(window);
+    HIMC context = ImmGetContext(window);
+    ASSERT_TRUE(context);
+    ImmSetOpenStatus(context, TRUE);
+    ImmReleaseContext(window, context);
+    ASSERT_TRUE(plat::ime_input::Compose(window, u"\u304B", {ATTR_INPUT}, 1));
+    // The composition is in the field (its input event names it) before
+    // anything is committed.
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "\xE3\x81\x8B") != nullptr; }));
+    ASSERT_TRUE(plat::ime_input::Commit(window, u"\u6F22"));
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "\xE6\xBC\xA2") != nullptr; }));
 }
 
 TEST_F(WebBrowserTest, WithoutAPolicyOnlyTheBlankPageLoads)
