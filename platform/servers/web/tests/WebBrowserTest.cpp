@@ -541,6 +541,12 @@ TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
     ASSERT_EQ(Post(echo, "only=flag", "X-Test: tagged\r\nBad Name: z\r\n", VT_ARRAY), S_OK);
     ASSERT_TRUE(Loaded(echo, 3));
     EXPECT_TRUE(Logged({"\"body\": \"only=flag\"", "\"xtest\": \"tagged\""}));
+    // A post that gets no answer stops at once when the page is stopped.
+    ASSERT_EQ(Post(PageServer::Get().Url("/hang"), "wait=1", ""), S_OK);
+    ASSERT_TRUE(WaitFor([] { return Logged({"\"path\": \"/hang\""}); }));
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_EQ(browser->Stop(), S_OK);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(3));
     // A body over the limit is refused before anything is sent.
     EXPECT_EQ(Post(echo, std::string(plat::web::kMaxPostBytes + 1, 'x'), ""), E_INVALIDARG);
     plat::ClearInetCookies();
