@@ -5,6 +5,8 @@
 // rule refuses, posts bodies with their headers, sends the jar's cookies
 // and answers its document. Without a display the class is not
 // registered.
+#include "BrowserView_p.h"
+#include "PostRequest_p.h"
 #include "WebServer.h"
 
 #include "platform/com/ClassRegistry.h"
@@ -398,6 +400,30 @@ protected:
     Sink* sink = nullptr;
     LoopbackPolicy* policy = nullptr;
 };
+
+TEST(WebBrowserText, HeaderLinesKeepOnlyNamedLines)
+{
+    EXPECT_EQ(plat::web::HeaderLines("X-A: 1\r\nBad Name: 2\r\n: empty\r\nY_b:3\nno colon\r\n\r\nZ: a: b"),
+              (std::vector<std::string> {"X-A: 1", "Y_b:3", "Z: a: b"}));
+    EXPECT_TRUE(plat::web::HeaderLines("").empty());
+    // A lone CR or LF ends a line as CRLF does: nothing that reaches the
+    // request holds a line break.
+    EXPECT_EQ(plat::web::HeaderLines("A: x\rInjected: y"), (std::vector<std::string> {"A: x", "Injected: y"}));
+}
+
+TEST(WebBrowserText, HostOfAnAddress)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"http://127.0.0.1:8080/page?q=1", "127.0.0.1"},
+        {"https://User:pw@Example.COM/x", "example.com"},
+        {"http://[::1]:80/", "[::1]"},
+        {"http://host#frag", "host"},
+        {"about:blank", ""},
+        {"file:///tmp/a.html", ""},
+    };
+    for (const auto& [uri, host] : rows)
+        EXPECT_EQ(plat::web::HostOf(uri), host) << uri;
+}
 
 TEST(WebBrowserHeadless, ClassIsNotRegistered)
 {
