@@ -549,6 +549,11 @@ HRESULT BrowserControl::Draw(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, HDC drawD
     DibView view;
     if (!bounds || !GetDibView(GetSelectedBitmap(drawDc), &view))
         return S_OK;
+    // The page as it is now: a host draws the control right after a load
+    // completed, before the view's next damage note is taken.
+    PageFrame current;
+    if (m_view->CopyFrame(current, true))
+        ShowFrame();
     const PageFrame& frame = m_view->LastFrame();
     const int right = std::min<int>({bounds->right, view.width, int(bounds->left) + frame.width});
     const int bottom = std::min<int>({bounds->bottom, view.height, int(bounds->top) + frame.height});

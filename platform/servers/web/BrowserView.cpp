@@ -659,9 +659,9 @@ std::deque<PageEvent> BrowserView::TakeEvents()
     return events;
 }
 
-bool BrowserView::CopyFrame(PageFrame& frame)
+bool BrowserView::CopyFrame(PageFrame& frame, bool always)
 {
-    if (!m_damaged)
+    if (!m_damaged && !always)
         return false;
     m_damaged = false;
     cairo_surface_t* surface = gtk_offscreen_window_get_surface(GTK_OFFSCREEN_WINDOW(m_window));

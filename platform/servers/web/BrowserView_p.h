@@ -101,8 +101,9 @@ public:
     void NoteCookies(std::string header);
 
     std::deque<PageEvent> TakeEvents();
-    // The frame when it changed since the last copy (else false).
-    bool CopyFrame(PageFrame& frame);
+    // The frame when it changed since the last copy (else false); with
+    // always, the view's current pixels whatever changed.
+    bool CopyFrame(PageFrame& frame, bool always = false);
     // The last frame copied.
     const PageFrame& LastFrame() const { return m_frame; }
 
