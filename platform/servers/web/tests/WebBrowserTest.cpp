@@ -672,6 +672,28 @@ TEST_F(WebBrowserTest, ErrorsAndHistory)
     ASSERT_TRUE(Loaded(second, 3));
 }
 
+TEST_F(WebBrowserTest, RedirectsEndAtTheirAddressAndHeadersRideOnRequests)
+{
+    // A redirect the rule allows: the completed document and the location
+    // are the address it ended at.
+    const std::string final = PageServer::Get().Url("/page?title=Z");
+    ASSERT_EQ(Go(PageServer::Get().Url("/redirect?to=/page%3Ftitle%3DZ")), S_OK);
+    ASSERT_TRUE(Loaded(final));
+    EXPECT_EQ(Location(), final);
+
+    const std::string url = PageServer::Get().Url("/page?title=H");
+    BSTR address = SysAllocString(Wide(url).c_str());
+    VARIANT headers;
+    VariantInit(&headers);
+    headers.vt = VT_BSTR;
+    headers.bstrVal = SysAllocString(u"X-Test: get\r\n");
+    ASSERT_EQ(browser->Navigate(address, nullptr, nullptr, nullptr, &headers), S_OK);
+    SysFreeString(address);
+    VariantClear(&headers);
+    ASSERT_TRUE(Loaded(url));
+    EXPECT_TRUE(Logged({"\"method\": \"GET\"", "\"path\": \"/page?title=H\"", "\"xtest\": \"get\""}));
+}
+
 TEST_F(WebBrowserTest, CookiesSetLaterReachLoadsThePageStarts)
 {
     plat::ClearInetCookies();
