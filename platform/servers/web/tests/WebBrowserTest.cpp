@@ -406,6 +406,8 @@ TEST(WebBrowserText, HeaderLinesKeepOnlyNamedLines)
     EXPECT_EQ(plat::web::HeaderLines("X-A: 1\r\nBad Name: 2\r\n: empty\r\nY_b:3\nno colon\r\n\r\nZ: a: b"),
               (std::vector<std::string> {"X-A: 1", "Y_b:3", "Z: a: b"}));
     EXPECT_TRUE(plat::web::HeaderLines("").empty());
+    EXPECT_EQ(plat::web::HeaderLines("content-length: 3\r\nTransfer-Encoding: chunked\r\nConnection: close\r\nA: 1"),
+              (std::vector<std::string> {"A: 1"}));
     // A lone CR or LF ends a line as CRLF does: nothing that reaches the
     // request holds a line break.
     EXPECT_EQ(plat::web::HeaderLines("A: x\rInjected: y"), (std::vector<std::string> {"A: x", "Injected: y"}));
