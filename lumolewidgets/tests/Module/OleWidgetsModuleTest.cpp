@@ -14,6 +14,8 @@
 #include "lumolewidgets/Flash/Cy_FlashEventInfos.h"
 #include "lumolewidgets/Flash/Cy_FlashPlayer.h"
 #include "lumolewidgets/Module/Cy_OleWidgetsLoadTime.h"
+#include "lumolewidgets/Web/Cy_WebBrowser.h"
+#include "lumolewidgets/Web/Cy_WebEventInfos.h"
 #include "platform/module/Module.h"
 #include "tests/Support/ModuleExports.h"
 
@@ -44,10 +46,10 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
         {"MediaPlayStateChangedEventInfo", 0, 2, false},
         {"MediaCurrentTimeChangedEventInfo", 0, 2, false},
         {"MediaErrorEventInfo", 0, 2, false},
-        {"WebBrowser", 0x11, 6, false},
-        {"WebLoadCompEventInfo", 0x11, 2, false},
-        {"WebErrorEventInfo", 0x11, 2, false},
-        {"WebTitleChangeEventInfo", 0x11, 2, false},
+        {"WebBrowser", 0x11, 6, true},
+        {"WebLoadCompEventInfo", 0x11, 2, true},
+        {"WebErrorEventInfo", 0x11, 2, true},
+        {"WebTitleChangeEventInfo", 0x11, 2, true},
         {"FlashPlayer", 0x11, 6, true},
         {"FlashProgressEventInfo", 0, 2, true},
         {"FlashReadyStateChangeEventInfo", 0, 2, true},
@@ -70,6 +72,10 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
     EXPECT_EQ(exports.create(9), Cy_FlashProgressEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(10), Cy_FlashReadyStateChangeEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(11), Cy_FlashFSCommandEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(4), Cy_WebBrowser::GetClassObject());
+    EXPECT_EQ(exports.create(5), Cy_WebLoadCompEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(6), Cy_WebErrorEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(7), Cy_WebTitleChangeEventInfo::GetClassObject());
 }
 
 // Registration skips the rows without a class object and names the
@@ -86,8 +92,10 @@ TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
     ASSERT_EQ(CyRegisterInnerClasses(app.Registry(), exports), 0);
     EXPECT_STREQ(Cy_FlashPlayer::_TypeName(), "FlashPlayer");
     EXPECT_STREQ(Cy_FlashFSCommandEventInfo::_TypeName(), "FlashFSCommandEventInfo");
-    for (const char* absent : {"MediaPlayer", "WebBrowser", "MediaErrorEventInfo"})
+    for (const char* absent : {"MediaPlayer", "MediaErrorEventInfo"})
         EXPECT_EQ(app.Registry().Find(absent), nullptr) << absent;
+    EXPECT_STREQ(Cy_WebBrowser::_TypeName(), "WebBrowser");
+    EXPECT_STREQ(Cy_WebTitleChangeEventInfo::_TypeName(), "WebTitleChangeEventInfo");
     Cy_ClassObjectBase* registered = app.Registry().Find("FlashPlayer");
     ASSERT_NE(registered, nullptr);
     Cy_ObjectPtr instance(registered->CreateInstanceObject());
