@@ -1,9 +1,8 @@
 // The wrapped-component library as the platform library finds it: its
-// twelve-row class table read through the exports of the loaded module
-// (the rows of classes it does not hold yet answer no class object and are
-// skipped by registration), the Flash and media players' type identity before and
-// after an application registers it, the load-time list, and the version
-// export of both ActiveX component libraries.
+// twelve-row class table read through the exports of the loaded module,
+// the wrapped classes' type identity before and after an application
+// registers them, the load-time list, and the version export of both
+// ActiveX component libraries.
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -16,6 +15,8 @@
 #include "lumolewidgets/Media/Cy_MediaEventInfos.h"
 #include "lumolewidgets/Media/Cy_MediaPlayer.h"
 #include "lumolewidgets/Module/Cy_OleWidgetsLoadTime.h"
+#include "lumolewidgets/Web/Cy_WebBrowser.h"
+#include "lumolewidgets/Web/Cy_WebEventInfos.h"
 #include "platform/module/Module.h"
 #include "tests/Support/ModuleExports.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 class OleWidgetsModule : public ole_module_test::LoadedModule {
 protected:
-    OleWidgetsModule() : LoadedModule("lumolewidgets") {}
+    OleWidgetsModule() : LoadedModule("lumolewidgets") { }
 };
 
 using ole_module_test::Registered;
@@ -46,10 +47,10 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
         {"MediaPlayStateChangedEventInfo", 0, 2, true},
         {"MediaCurrentTimeChangedEventInfo", 0, 2, true},
         {"MediaErrorEventInfo", 0, 2, true},
-        {"WebBrowser", 0x11, 6, false},
-        {"WebLoadCompEventInfo", 0x11, 2, false},
-        {"WebErrorEventInfo", 0x11, 2, false},
-        {"WebTitleChangeEventInfo", 0x11, 2, false},
+        {"WebBrowser", 0x11, 6, true},
+        {"WebLoadCompEventInfo", 0x11, 2, true},
+        {"WebErrorEventInfo", 0x11, 2, true},
+        {"WebTitleChangeEventInfo", 0x11, 2, true},
         {"FlashPlayer", 0x11, 6, true},
         {"FlashProgressEventInfo", 0, 2, true},
         {"FlashReadyStateChangeEventInfo", 0, 2, true},
@@ -76,10 +77,13 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
     EXPECT_EQ(exports.create(1), Cy_MediaPlayStateChangedEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(2), Cy_MediaCurrentTimeChangedEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(3), Cy_MediaErrorEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(4), Cy_WebBrowser::GetClassObject());
+    EXPECT_EQ(exports.create(5), Cy_WebLoadCompEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(6), Cy_WebErrorEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(7), Cy_WebTitleChangeEventInfo::GetClassObject());
 }
 
-// Registration skips the rows without a class object and names the
-// others after their rows; the player's instances then read
+// Registration names the classes after their rows; the player's instances then read
 // "FlashPlayer" and still answer for the ActiveX component.
 TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
 {
@@ -92,7 +96,8 @@ TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
     ASSERT_EQ(CyRegisterInnerClasses(app.Registry(), exports), 0);
     EXPECT_STREQ(Cy_FlashPlayer::_TypeName(), "FlashPlayer");
     EXPECT_STREQ(Cy_FlashFSCommandEventInfo::_TypeName(), "FlashFSCommandEventInfo");
-    EXPECT_EQ(app.Registry().Find("WebBrowser"), nullptr);
+    EXPECT_STREQ(Cy_WebBrowser::_TypeName(), "WebBrowser");
+    EXPECT_STREQ(Cy_WebTitleChangeEventInfo::_TypeName(), "WebTitleChangeEventInfo");
     Cy_ClassObjectBase* registered = app.Registry().Find("FlashPlayer");
     ASSERT_NE(registered, nullptr);
     Cy_ObjectPtr instance(registered->CreateInstanceObject());
@@ -123,11 +128,11 @@ TEST_F(OleWidgetsModule, AfterUnloadTheTableHandsOutNothing)
     ASSERT_TRUE(CyOleWidgetsLoaded());
     CyOleWidgetsUnload();
     EXPECT_FALSE(CyOleWidgetsLoaded());
-    for (int32_t i : {0, 1, 2, 3, 8, 9, 10, 11})
+    for (int32_t i = 0; i < 12; ++i)
         EXPECT_EQ(exports.create(i), nullptr) << i;
     EXPECT_STREQ(exports.getName(8), "FlashPlayer");
     CyOleWidgetsLoad();
-    for (int32_t i : {0, 1, 2, 3, 8, 9, 10, 11})
+    for (int32_t i = 0; i < 12; ++i)
         EXPECT_NE(exports.create(i), nullptr) << i;
 }
 
