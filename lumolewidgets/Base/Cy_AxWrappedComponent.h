@@ -39,7 +39,8 @@ class Cy_EventInfo;
 
 // One control event a wrapped class turns into a script event.
 struct Cy_AxWrappedEvent {
-    // The script event's name: the control event's name, lowercased.
+    // The script event's name: the control event's name, lowercased,
+    // unless controlName gives the control's.
     const char* name;
     // The help text of its control-event row ("onprogress(obj:Object,e:...)").
     const char* helpText;
@@ -51,6 +52,9 @@ struct Cy_AxWrappedEvent {
     // A new event info for the event: id text and the control's arguments;
     // null when memory ran out.
     Cy_EventInfo* (*makeInfo)(const Cy_XString& id, const Cy_VariableArray* args);
+    // The control event's name, lowercased, when the script event is named
+    // otherwise ("navigateerror" surfacing as "onerror"); null: as name.
+    const char* controlName = nullptr;
 };
 
 // Which creation step's result decides whether the recorded attributes are
@@ -119,6 +123,11 @@ public:
     // named (the class's description is shared by every component hosting
     // the class, so its names are never changed in place).
     static Cy_XString ScriptEventName(const Cy_XString& controlEventName);
+    // The event of the class's description a control event (any letter
+    // case) surfaces as, or null.
+    const Cy_AxWrappedEvent* SurfacedEvent(const Cy_XString& controlEventName) const;
+    static const Cy_AxWrappedEvent* SurfacedEvent(const Cy_AxWrappedClass& wrapped,
+                                                  const Cy_XString& controlEventName);
 
     // The script method "fireeventfromsendmessage": one argument, an event
     // info of one of the class's event-info classes; fires the event object
@@ -137,6 +146,10 @@ protected:
     // The creation road: creates, activates and attaches the control; 0, 1
     // without an ActiveX canvas, -1 when a step fails.
     int32_t CreateWrappedControl();
+    // The per-class step right after the control exists, before its
+    // defaults are read and the recorded attributes reach it (the media
+    // player's UI mode and URL policy); nothing here.
+    virtual void ControlCreated() {}
     // The per-class tail of the creation road (the web browser's); 0.
     virtual int32_t AfterControlCreated() { return 0; }
     // The shared OnCreate: the class id text from the description (and the

@@ -4,6 +4,10 @@
 
 #include "lumolewidgets/Flash/Cy_FlashEventInfos.h"
 #include "lumolewidgets/Flash/Cy_FlashPlayer.h"
+#include "lumolewidgets/Media/Cy_MediaEventInfos.h"
+#include "lumolewidgets/Media/Cy_MediaPlayer.h"
+#include "lumolewidgets/Web/Cy_WebBrowser.h"
+#include "lumolewidgets/Web/Cy_WebEventInfos.h"
 #include "lumwidgets/Framework/Cy_LoadSteps.h"
 
 namespace {
@@ -13,6 +17,15 @@ constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CyClassObjectStep<Cy_FlashReadyStateChangeEventInfo>(),
     CyClassObjectStep<Cy_FlashFSCommandEventInfo>(),
     CyClassObjectStep<Cy_FlashPlayer>(),
+    CyClassObjectStep<Cy_MediaPlayStateChangedEventInfo>(),
+    CyClassObjectStep<Cy_MediaCurrentTimeChangedEventInfo>(),
+    CyClassObjectStep<Cy_MediaErrorEventInfo>(),
+    CyClassObjectStep<Cy_MediaPlayer>(),
+    // The web browser's class object, then its event infos'.
+    CyClassObjectStep<Cy_WebBrowser>(),
+    CyClassObjectStep<Cy_WebLoadCompEventInfo>(),
+    CyClassObjectStep<Cy_WebErrorEventInfo>(),
+    CyClassObjectStep<Cy_WebTitleChangeEventInfo>(),
 };
 
 bool g_loaded = false;

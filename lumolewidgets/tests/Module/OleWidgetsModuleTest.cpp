@@ -1,9 +1,8 @@
 // The wrapped-component library as the platform library finds it: its
-// twelve-row class table read through the exports of the loaded module
-// (the rows of classes it does not hold yet answer no class object and are
-// skipped by registration), the Flash player's type identity before and
-// after an application registers it, the load-time list, and the version
-// export of both ActiveX component libraries.
+// twelve-row class table read through the exports of the loaded module,
+// the wrapped classes' type identity before and after an application
+// registers them, the load-time list, and the version export of both
+// ActiveX component libraries.
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -13,7 +12,11 @@
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumolewidgets/Flash/Cy_FlashEventInfos.h"
 #include "lumolewidgets/Flash/Cy_FlashPlayer.h"
+#include "lumolewidgets/Media/Cy_MediaEventInfos.h"
+#include "lumolewidgets/Media/Cy_MediaPlayer.h"
 #include "lumolewidgets/Module/Cy_OleWidgetsLoadTime.h"
+#include "lumolewidgets/Web/Cy_WebBrowser.h"
+#include "lumolewidgets/Web/Cy_WebEventInfos.h"
 #include "platform/module/Module.h"
 #include "tests/Support/ModuleExports.h"
 
@@ -25,7 +28,7 @@ namespace {
 
 class OleWidgetsModule : public ole_module_test::LoadedModule {
 protected:
-    OleWidgetsModule() : LoadedModule("lumolewidgets") {}
+    OleWidgetsModule() : LoadedModule("lumolewidgets") { }
 };
 
 using ole_module_test::Registered;
@@ -40,14 +43,14 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
         int32_t group;
         bool present;
     } rows[] = {
-        {"MediaPlayer", 0, 6, false},
-        {"MediaPlayStateChangedEventInfo", 0, 2, false},
-        {"MediaCurrentTimeChangedEventInfo", 0, 2, false},
-        {"MediaErrorEventInfo", 0, 2, false},
-        {"WebBrowser", 0x11, 6, false},
-        {"WebLoadCompEventInfo", 0x11, 2, false},
-        {"WebErrorEventInfo", 0x11, 2, false},
-        {"WebTitleChangeEventInfo", 0x11, 2, false},
+        {"MediaPlayer", 0, 6, true},
+        {"MediaPlayStateChangedEventInfo", 0, 2, true},
+        {"MediaCurrentTimeChangedEventInfo", 0, 2, true},
+        {"MediaErrorEventInfo", 0, 2, true},
+        {"WebBrowser", 0x11, 6, true},
+        {"WebLoadCompEventInfo", 0x11, 2, true},
+        {"WebErrorEventInfo", 0x11, 2, true},
+        {"WebTitleChangeEventInfo", 0x11, 2, true},
         {"FlashPlayer", 0x11, 6, true},
         {"FlashProgressEventInfo", 0, 2, true},
         {"FlashReadyStateChangeEventInfo", 0, 2, true},
@@ -70,10 +73,17 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
     EXPECT_EQ(exports.create(9), Cy_FlashProgressEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(10), Cy_FlashReadyStateChangeEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(11), Cy_FlashFSCommandEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(0), Cy_MediaPlayer::GetClassObject());
+    EXPECT_EQ(exports.create(1), Cy_MediaPlayStateChangedEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(2), Cy_MediaCurrentTimeChangedEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(3), Cy_MediaErrorEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(4), Cy_WebBrowser::GetClassObject());
+    EXPECT_EQ(exports.create(5), Cy_WebLoadCompEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(6), Cy_WebErrorEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(7), Cy_WebTitleChangeEventInfo::GetClassObject());
 }
 
-// Registration skips the rows without a class object and names the
-// others after their rows; the player's instances then read
+// Registration names the classes after their rows; the player's instances then read
 // "FlashPlayer" and still answer for the ActiveX component.
 TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
 {
@@ -86,8 +96,8 @@ TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
     ASSERT_EQ(CyRegisterInnerClasses(app.Registry(), exports), 0);
     EXPECT_STREQ(Cy_FlashPlayer::_TypeName(), "FlashPlayer");
     EXPECT_STREQ(Cy_FlashFSCommandEventInfo::_TypeName(), "FlashFSCommandEventInfo");
-    for (const char* absent : {"MediaPlayer", "WebBrowser", "MediaErrorEventInfo"})
-        EXPECT_EQ(app.Registry().Find(absent), nullptr) << absent;
+    EXPECT_STREQ(Cy_WebBrowser::_TypeName(), "WebBrowser");
+    EXPECT_STREQ(Cy_WebTitleChangeEventInfo::_TypeName(), "WebTitleChangeEventInfo");
     Cy_ClassObjectBase* registered = app.Registry().Find("FlashPlayer");
     ASSERT_NE(registered, nullptr);
     Cy_ObjectPtr instance(registered->CreateInstanceObject());
@@ -101,6 +111,16 @@ TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
     EXPECT_TRUE(instance->IsInstanceOf(Cy_AxComponent::_TypeCode()));
     EXPECT_TRUE(instance->IsInstanceOf(Cy_Component::_TypeCode()));
     ASSERT_NE(app.Registry().Find("FlashProgressEventInfo"), nullptr);
+
+    // The media player the same way, under its own names.
+    Cy_ClassObjectBase* media = app.Registry().Find("MediaPlayer");
+    ASSERT_NE(media, nullptr);
+    Cy_ObjectPtr player(media->CreateInstanceObject());
+    ASSERT_NE(dynamic_cast<Cy_MediaPlayer*>(player.Get()), nullptr);
+    EXPECT_TRUE(player->IsInstanceOf("MediaPlayer"));
+    EXPECT_TRUE(player->IsInstanceOf(Cy_AxComponent::_TypeCode()));
+    for (const char* info : {"MediaPlayStateChangedEventInfo", "MediaCurrentTimeChangedEventInfo", "MediaErrorEventInfo"})
+        EXPECT_NE(app.Registry().Find(info), nullptr) << info;
 }
 
 TEST_F(OleWidgetsModule, AfterUnloadTheTableHandsOutNothing)
@@ -108,11 +128,11 @@ TEST_F(OleWidgetsModule, AfterUnloadTheTableHandsOutNothing)
     ASSERT_TRUE(CyOleWidgetsLoaded());
     CyOleWidgetsUnload();
     EXPECT_FALSE(CyOleWidgetsLoaded());
-    for (int32_t i = 8; i < 12; ++i)
+    for (int32_t i = 0; i < 12; ++i)
         EXPECT_EQ(exports.create(i), nullptr) << i;
     EXPECT_STREQ(exports.getName(8), "FlashPlayer");
     CyOleWidgetsLoad();
-    for (int32_t i = 8; i < 12; ++i)
+    for (int32_t i = 0; i < 12; ++i)
         EXPECT_NE(exports.create(i), nullptr) << i;
 }
 
