@@ -139,6 +139,18 @@ const std::map<std::string, Probe>& Probes()
              if (auto* registerServer = library.Export<int32_t()>("LumSheetServerRegister"))
                  EXPECT_EQ(registerServer(), 0);
          }},
+        {"liblumplayerserver.so",
+         [](const Loaded& library) {
+             // The media player server's entry registers its class: S_OK.
+             if (auto* registerServer = library.Export<int32_t()>("LumPlayerServerRegister"))
+                 EXPECT_EQ(registerServer(), 0);
+         }},
+        {"liblumwebserver.so",
+         [](const Loaded& library) {
+             // The browser server registers only on a display; resolving
+             // its entry is all a process without one can ask.
+             library.Export<int32_t()>("LumWebServerRegister");
+         }},
         {"liblumbase.so", ProbeClassTable},
         {"liblumdata.so", ProbeClassTable},
         {"liblumnet.so",
