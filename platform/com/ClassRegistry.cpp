@@ -115,6 +115,10 @@ constexpr BundledServer kBundledServers[] = {
     // The spreadsheet application's automation server (servers/sheet).
     {{0x6C1D2E50, 0x5EE7, 0x4B1A, {0x9E, 0x37, 0x0D, 0x8A, 0x5C, 0x3F, 0x1A, 0x01}}, u"Excel.Application",
      "lumsheetserver", "LumSheetServerRegister"},
+    // The web browser control (servers/web): registers itself only under
+    // the GTK back end on a display.
+    {{0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x00, 0xC0, 0x4F, 0xD7, 0x05, 0xA2}}, u"Shell.Explorer.2",
+     "lumwebserver", "LumWebServerRegister"},
 };
 
 bool SameProgId(const std::u16string& a, const char16_t* b)
@@ -196,6 +200,10 @@ HRESULT CoGetInprocServerName(REFCLSID clsid, std::u16string* server)
     if (!server)
         return E_POINTER;
     server->clear();
+    // A host reads a bundled server's class before it makes the control:
+    // asking for its server loads it as a request to make it would.
+    if (!FindFactory(clsid))
+        (void)RegisterBundledServer(clsid);
     std::lock_guard<std::mutex> lock(RegistryMutex());
     auto found = Classes().find(clsid);
     if (found == Classes().end())

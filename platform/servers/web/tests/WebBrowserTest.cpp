@@ -1,0 +1,667 @@
+// The web browser control on the GTK back end under Xvfb (each test skips
+// without a display), against the loopback Python server of
+// page_server.py: it is made through the class registry, navigates,
+// draws the page into its window, reports its events, refuses what its
+// rule refuses, posts bodies with their headers, sends the jar's cookies
+// and answers its document. Without a display the class is not
+// registered.
+#include "WebServer.h"
+
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComObject.h"
+#include "platform/com/ConnectionPoint.h"
+#include "platform/com/OleSite.h"
+#include "platform/com/UrlPolicy.h"
+#include "platform/com/WebBrowser.h"
+#include "platform/image/PngWrite.h"
+#include "platform/inet/Inet.h"
+#include "platform/com/TypeInfo.h"
+#include "platform/window/WinDib.h"
+#include "platform/window/WinGdi.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
+
+#include <curl/curl.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace {
+
+bool HasDisplay()
+{
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+// The back end is chosen on the layer's first use: GTK where there is a
+// display, headless otherwise.
+const bool kChosen = !HasDisplay() || setenv("LUM_WINDOW_BACKEND", "gtk", 1) == 0;
+
+std::string Narrow(const std::u16string& text)
+{
+    std::string out;
+    for (char16_t unit : text)
+        out += unit < 0x80 ? char(unit) : '?';
+    return out;
+}
+
+std::u16string Wide(const std::string& text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+
+// The loopback server, started once for the program.
+class PageServer {
+public:
+    static PageServer& Get()
+    {
+        static PageServer server;
+        return server;
+    }
+    ~PageServer()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    int Port() const { return m_port; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    // The server's record of requests, as JSON.
+    std::string Log() const
+    {
+        std::string body;
+        CURL* curl = curl_easy_init();
+        const std::string url = Url("/log");
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+            static_cast<std::string*>(out)->append(data, size * count);
+            return size * count;
+        });
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+        curl_easy_perform(curl);
+        curl_easy_cleanup(curl);
+        return body;
+    }
+
+private:
+    PageServer()
+    {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        std::string script = LUM_PAGE_SERVER;
+        char python[] = "/usr/bin/python3";
+        char* argv[] = {python, script.data(), nullptr};
+        if (posix_spawn(&m_pid, python, &actions, nullptr, argv, environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        char line[32] = {};
+        FILE* out = fdopen(pipeEnds[0], "r");
+        if (out && std::fgets(line, sizeof line, out))
+            m_port = std::atoi(line);
+        if (out)
+            std::fclose(out);
+    }
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
+
+// The host's rule: addresses of 127.0.0.1 (any port) only.
+class LoopbackPolicy final : public plat::ComObjectT<LoopbackPolicy, IHostUrlPolicy> {
+public:
+    static bool Answers(REFIID iid) { return iid == IID_IHostUrlPolicy; }
+    HRESULT AllowUrl(const char16_t* url) override
+    {
+        const std::string text = Narrow(url);
+        asked.push_back(text);
+        return text.rfind("http://127.0.0.1:", 0) == 0 ? S_OK : S_FALSE;
+    }
+    std::vector<std::string> asked;
+};
+
+struct Event {
+    DISPID id;
+    std::vector<std::string> texts;  // the BSTR arguments, in order
+    int32_t status = 0;
+};
+
+// The event sink: every event with its text arguments.
+class Sink final : public plat::ComObjectT<Sink, IDispatch> {
+public:
+    static bool Answers(REFIID iid) { return iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2; }
+    HRESULT GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        Event event {id, {}};
+        for (UINT i = params->cArgs; i-- > 0;) {
+            const VARIANT& arg = params->rgvarg[i];
+            if (arg.vt == VT_BSTR)
+                event.texts.push_back(Narrow(std::u16string(arg.bstrVal, SysStringLen(arg.bstrVal))));
+            if (arg.vt == VT_I4)
+                event.status = arg.lVal;
+        }
+        events.push_back(event);
+        return S_OK;
+    }
+    // The first event of the id whose first text is text (any with "").
+    const Event* Find(DISPID id, const std::string& text = "") const
+    {
+        for (const Event& event : events)
+            if (event.id == id && (text.empty() || (!event.texts.empty() && event.texts[0] == text)))
+                return &event;
+        return nullptr;
+    }
+    std::vector<Event> events;
+};
+
+LRESULT HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+class WebBrowserTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 320, kHeight = 200;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(kChosen);
+        if (!HasDisplay())
+            GTEST_SKIP() << "no display";
+        ASSERT_GT(PageServer::Get().Port(), 0);
+        static const bool registered = [] {
+            WNDCLASSEXW wc {};
+            wc.cbSize = sizeof wc;
+            wc.lpfnWndProc = &HostProc;
+            wc.lpszClassName = u"WebBrowserTestHost";
+            return RegisterClassExW(&wc) != 0;
+        }();
+        ASSERT_TRUE(registered);
+        host = CreateWindowExW(0, u"WebBrowserTestHost", u"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                               kWidth + 40, kHeight + 40, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(host);
+        ASSERT_EQ(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IWebBrowser2,
+                                   reinterpret_cast<void**>(&browser)),
+                  S_OK);
+        IUrlPolicyClient* client = nullptr;
+        ASSERT_EQ(browser->QueryInterface(IID_IUrlPolicyClient, reinterpret_cast<void**>(&client)), S_OK);
+        policy = new LoopbackPolicy;
+        client->SetUrlPolicy(policy);
+        client->Release();
+        ASSERT_EQ(browser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&ole)), S_OK);
+        const RECT at {10, 10, 10 + kWidth, 10 + kHeight};
+        ASSERT_EQ(ole->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, host, &at), S_OK);
+        IOleInPlaceObject* inPlace = nullptr;
+        ASSERT_EQ(browser->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace)), S_OK);
+        inPlace->SetObjectRects(&at, &at);
+        ASSERT_EQ(inPlace->GetWindow(&window), S_OK);
+        inPlace->Release();
+        IConnectionPointContainer* container = nullptr;
+        ASSERT_EQ(browser->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)), S_OK);
+        ASSERT_EQ(container->FindConnectionPoint(DIID_DWebBrowserEvents2, &point), S_OK);
+        container->Release();
+        sink = new Sink;
+        ASSERT_EQ(point->Advise(static_cast<IDispatch*>(sink), &cookie), S_OK);
+    }
+
+    void TearDown() override
+    {
+        if (point) {
+            point->Unadvise(cookie);
+            point->Release();
+        }
+        if (ole) {
+            ole->Close(OLECLOSE_NOSAVE);
+            ole->Release();
+        }
+        if (browser)
+            browser->Release();
+        if (sink)
+            sink->Release();
+        if (policy)
+            policy->Release();
+        if (host)
+            DestroyWindow(host);
+        plat::web::SetScriptDeadline(0);
+    }
+
+    // Serves the window layer (and GTK with it) until done() or 20 s.
+    static bool WaitFor(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 10, nullptr);
+        MSG msg {};
+        while (!done() && std::chrono::steady_clock::now() < deadline && GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
+        KillTimer(nullptr, timer);
+        return done();
+    }
+
+    HRESULT Go(const std::string& url)
+    {
+        BSTR text = SysAllocString(Wide(url).c_str());
+        const HRESULT hr = browser->Navigate(text, nullptr, nullptr, nullptr, nullptr);
+        SysFreeString(text);
+        return hr;
+    }
+
+    bool Loaded(const std::string& url, size_t times = 1)
+    {
+        return WaitFor([&] { return Count(DISPID_DOCUMENTCOMPLETE, url) >= times; });
+    }
+
+    size_t Count(DISPID id, const std::string& url) const
+    {
+        return size_t(std::count_if(sink->events.begin(), sink->events.end(), [&](const Event& e) {
+            return e.id == id && !e.texts.empty() && e.texts[0] == url;
+        }));
+    }
+
+    // Navigate2 with a body and headers.
+    HRESULT Post(const std::string& url, const std::string& body, const std::string& headers)
+    {
+        VARIANT address, data, fields;
+        VariantInit(&address);
+        address.vt = VT_BSTR;
+        address.bstrVal = SysAllocString(Wide(url).c_str());
+        VariantInit(&data);
+        data.vt = VT_ARRAY | VT_UI1;
+        data.parray = SafeArrayCreateVector(VT_UI1, 0, ULONG(body.size()));
+        void* bytes = nullptr;
+        SafeArrayAccessData(data.parray, &bytes);
+        std::copy(body.begin(), body.end(), static_cast<char*>(bytes));
+        SafeArrayUnaccessData(data.parray);
+        VariantInit(&fields);
+        fields.vt = VT_BSTR;
+        fields.bstrVal = SysAllocString(Wide(headers).c_str());
+        const HRESULT hr = browser->Navigate2(&address, nullptr, nullptr, &data, &fields);
+        VariantClear(&address);
+        VariantClear(&data);
+        VariantClear(&fields);
+        return hr;
+    }
+
+    // Whether the server's log holds a record with all these fields.
+    static bool Logged(const std::vector<std::string>& fields)
+    {
+        const std::string log = PageServer::Get().Log();
+        for (size_t at = log.find('{'); at != std::string::npos; at = log.find('{', at + 1)) {
+            const std::string record = log.substr(at, log.find('}', at) - at);
+            if (std::all_of(fields.begin(), fields.end(),
+                            [&](const std::string& field) { return record.find(field) != std::string::npos; }))
+                return true;
+        }
+        return false;
+    }
+
+    IDispatch* Document()
+    {
+        IDispatch* document = nullptr;
+        EXPECT_EQ(browser->get_Document(&document), S_OK);
+        return document;
+    }
+
+    std::string Location()
+    {
+        BSTR url = nullptr;
+        browser->get_LocationURL(&url);
+        const std::string text = Narrow(std::u16string(url ? url : u"", SysStringLen(url)));
+        SysFreeString(url);
+        return text;
+    }
+
+    // A property of a dispatch object, as text.
+    static HRESULT Read(IDispatch* object, const char16_t* name, VARIANT* value)
+    {
+        DISPID id = 0;
+        LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+        HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+        if (FAILED(hr))
+            return hr;
+        DISPPARAMS none {nullptr, nullptr, 0, 0};
+        VariantInit(value);
+        return object->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, value, nullptr, nullptr);
+    }
+    static std::string ReadText(IDispatch* object, const char16_t* name)
+    {
+        VARIANT value;
+        if (FAILED(Read(object, name, &value)) || value.vt != VT_BSTR)
+            return "<none>";
+        const std::string text = Narrow(std::u16string(value.bstrVal, SysStringLen(value.bstrVal)));
+        VariantClear(&value);
+        return text;
+    }
+
+    HWND host = nullptr;
+    HWND window = nullptr;
+    IWebBrowser2* browser = nullptr;
+    IOleObject* ole = nullptr;
+    IConnectionPoint* point = nullptr;
+    DWORD cookie = 0;
+    Sink* sink = nullptr;
+    LoopbackPolicy* policy = nullptr;
+};
+
+TEST(WebBrowserHeadless, ClassIsNotRegistered)
+{
+    if (HasDisplay())
+        GTEST_SKIP() << "a display";
+    IUnknown* object = nullptr;
+    EXPECT_EQ(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                               reinterpret_cast<void**>(&object)),
+              REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(WebBrowserTest, NavigatesDrawsThePageAndReportsItsEvents)
+{
+    const std::string url = PageServer::Get().Url("/page?title=T1&color=00ff00");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    EXPECT_EQ(Location(), url);
+    ASSERT_NE(sink->Find(DISPID_NAVIGATECOMPLETE2, url), nullptr);
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "T1") != nullptr; }));
+    EXPECT_EQ(sink->Find(DISPID_NAVIGATEERROR), nullptr);
+    // NavigateComplete2 comes before DocumentComplete.
+    const auto at = [&](DISPID id) {
+        return std::find_if(sink->events.begin(), sink->events.end(), [id](const Event& e) { return e.id == id; });
+    };
+    EXPECT_LT(at(DISPID_NAVIGATECOMPLETE2), at(DISPID_DOCUMENTCOMPLETE));
+
+    // The page's green reaches the control's window image.
+    plat::WindowPixels pixels;
+    const auto green = [&] {
+        if (!plat::ReadPresentedPixels(window, &pixels) || pixels.width != kWidth || pixels.height != kHeight)
+            return false;
+        const uint8_t* middle = &pixels.bgra[(size_t(kHeight / 2) * kWidth + kWidth / 2) * 4];
+        return middle[0] == 0 && middle[1] == 255 && middle[2] == 0;
+    };
+    EXPECT_TRUE(WaitFor(green));
+    const std::string png =
+        plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4, plat::PixelOrder::BGRA, false);
+    if (FILE* file = std::fopen("web_browser_page.png", "wb")) {
+        std::fwrite(png.data(), 1, png.size(), file);
+        std::fclose(file);
+    }
+}
+
+TEST_F(WebBrowserTest, RefusesAddressesItsRuleRefuses)
+{
+    const std::string other = "http://127.0.0.2:" + std::to_string(PageServer::Get().Port()) + "/page";
+    for (const std::string& url : {std::string("ftp://127.0.0.1/x"), std::string("data:text/html,hi"),
+                                   std::string("javascript:alert(1)"), std::string("file:///etc/passwd"), other,
+                                   std::string("about:config")})
+        EXPECT_EQ(Go(url), E_ACCESSDENIED) << url;
+    // Another window is refused too.
+    BSTR url = SysAllocString(Wide(PageServer::Get().Url("/page")).c_str());
+    VARIANT target;
+    VariantInit(&target);
+    target.vt = VT_BSTR;
+    target.bstrVal = SysAllocString(u"_blank");
+    EXPECT_EQ(browser->Navigate(url, nullptr, &target, nullptr, nullptr), E_ACCESSDENIED);
+    SysFreeString(url);
+    VariantClear(&target);
+    ASSERT_EQ(Go("about:blank"), S_OK);
+    ASSERT_TRUE(Loaded("about:blank"));
+
+    // What a page starts: a script's move to another scheme, a redirect to
+    // a refused host, a download, a new window.
+    struct Case {
+        std::string page;
+        std::string refused;
+    };
+    const Case cases[] = {
+        {"/script?to=data:text/html,x", "data:text/html,x"},
+        {"/redirect?to=" + other, other},
+        {"/download", PageServer::Get().Url("/download")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Go(PageServer::Get().Url(c.page)), S_OK);
+        EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_NAVIGATEERROR, c.refused) != nullptr; })) << c.page;
+        if (const Event* error = sink->Find(DISPID_NAVIGATEERROR, c.refused))
+            EXPECT_EQ(uint32_t(error->status), 0x80070005u);
+    }
+    const std::string opener = PageServer::Get().Url("/opener");
+    ASSERT_EQ(Go(opener), S_OK);
+    ASSERT_TRUE(Loaded(opener));
+    const std::string after = PageServer::Get().Url("/page?title=Next");
+    ASSERT_EQ(Go(after), S_OK);
+    ASSERT_TRUE(Loaded(after));
+    EXPECT_FALSE(Logged({"title=W"}));
+    EXPECT_EQ(Location(), after);
+}
+
+TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
+{
+    plat::ClearInetCookies();
+    const std::string echo = PageServer::Get().Url("/echo");
+    ASSERT_TRUE(InternetSetCookieW(Wide(echo).c_str(), nullptr, u"a=1"));
+    ASSERT_TRUE(InternetSetCookieW(Wide(echo).c_str(), nullptr, u"b=x"));
+    ASSERT_EQ(Post(echo, "k=v&n=%3B", "X-Test: yes\r\n"), S_OK);
+    ASSERT_TRUE(Loaded(echo));
+    EXPECT_TRUE(Logged({"\"method\": \"POST\"", "\"path\": \"/echo\"", "\"xtest\": \"yes\"",
+                        "\"body\": \"k=v&n=%3B\"", "\"cookie\": \"a=1; b=x\"",
+                        "\"type\": \"application/x-www-form-urlencoded\""}));
+    EXPECT_EQ(Location(), echo);
+    IDispatch* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(ReadText(document, u"title"), "posted");
+    VARIANT body;
+    ASSERT_EQ(Read(document, u"body", &body), S_OK);
+    EXPECT_EQ(ReadText(body.pdispVal, u"innerText"), "k=v&n=%3B");
+    VariantClear(&body);
+    document->Release();
+
+    // An answer that sends the form on is followed with GET.
+    ASSERT_EQ(Post(PageServer::Get().Url("/moved"), "x=1", ""), S_OK);
+    const std::string after = PageServer::Get().Url("/page?title=After");
+    ASSERT_TRUE(Loaded(after));
+    // A body over the limit is refused before anything is sent.
+    EXPECT_EQ(Post(echo, std::string(plat::web::kMaxPostBytes + 1, 'x'), ""), E_INVALIDARG);
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, PagesCarryTheJarsCookies)
+{
+    plat::ClearInetCookies();
+    const std::string url = PageServer::Get().Url("/page?title=C");
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"a=1"));
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"b=x"));
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    EXPECT_TRUE(Logged({"\"path\": \"/page?title=C\"", "\"cookie\": \"a=1; b=x\""}));
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, DocumentReadsThePageWithinTheDeadline)
+{
+    IDispatch* none = Document();
+    EXPECT_EQ(none, nullptr);
+    const std::string url = PageServer::Get().Url("/page?title=Doc&text=Some%20words");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    IDispatch* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(ReadText(document, u"title"), "Doc");
+    EXPECT_EQ(ReadText(document, u"URL"), url);
+    EXPECT_EQ(ReadText(document, u"readyState"), "complete");
+    VARIANT body;
+    ASSERT_EQ(Read(document, u"body", &body), S_OK);
+    ASSERT_EQ(body.vt, VT_DISPATCH);
+    EXPECT_EQ(ReadText(body.pdispVal, u"innerText"), "Some words");
+    // Nothing can be written.
+    DISPID id = 0;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(u"title")};
+    ASSERT_EQ(document->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BSTR;
+    value.bstrVal = SysAllocString(u"x");
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS params {&value, &put, 1, 1};
+    EXPECT_EQ(document->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
+    VariantClear(&value);
+    document->Release();
+
+    // A page that never finishes: no document once the deadline passed.
+    plat::web::SetScriptDeadline(300);
+    ASSERT_EQ(Go(PageServer::Get().Url("/slow")), S_OK);
+    const auto started = std::chrono::steady_clock::now();
+    IDispatch* pending = Document();
+    EXPECT_EQ(pending, nullptr);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    if (pending)
+        pending->Release();
+    EXPECT_EQ(browser->Stop(), S_OK);
+    VariantClear(&body);
+}
+
+TEST_F(WebBrowserTest, ErrorsAndHistory)
+{
+    EXPECT_EQ(browser->GoBack(), E_FAIL);
+    EXPECT_EQ(browser->GoForward(), E_FAIL);
+    // A port nothing listens on (WebKit keeps some low ports for itself).
+    int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    close(probe);
+    const std::string unreachable = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/page";
+    ASSERT_EQ(Go(unreachable), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return sink->Find(DISPID_NAVIGATEERROR, unreachable) != nullptr; }));
+    EXPECT_EQ(uint32_t(sink->Find(DISPID_NAVIGATEERROR, unreachable)->status), 0x800C0005u);
+    const std::string missing = PageServer::Get().Url("/missing");
+    ASSERT_EQ(Go(missing), S_OK);
+    ASSERT_TRUE(Loaded(missing));
+    ASSERT_NE(sink->Find(DISPID_NAVIGATEERROR, missing), nullptr);
+    EXPECT_EQ(sink->Find(DISPID_NAVIGATEERROR, missing)->status, 404);
+    EXPECT_EQ(Count(DISPID_DOCUMENTCOMPLETE, unreachable), 0u);
+
+    const std::string first = PageServer::Get().Url("/page?title=A"), second = PageServer::Get().Url("/page?title=B");
+    ASSERT_EQ(Go(first), S_OK);
+    ASSERT_TRUE(Loaded(first));
+    ASSERT_EQ(Go(second), S_OK);
+    ASSERT_TRUE(Loaded(second));
+    ASSERT_EQ(browser->GoBack(), S_OK);
+    ASSERT_TRUE(Loaded(first, 2));
+    EXPECT_EQ(Location(), first);
+    ASSERT_EQ(browser->GoForward(), S_OK);
+    ASSERT_TRUE(Loaded(second, 2));
+    ASSERT_EQ(browser->Refresh(), S_OK);
+    ASSERT_TRUE(Loaded(second, 3));
+}
+
+TEST_F(WebBrowserTest, CookiesSetLaterReachLoadsThePageStarts)
+{
+    plat::ClearInetCookies();
+    const std::string url = PageServer::Get().Url("/page?title=R");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    // Set while the page shows; the reload is WebKit's own request.
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"late=3"));
+    ASSERT_EQ(browser->Refresh(), S_OK);
+    ASSERT_TRUE(Loaded(url, 2));
+    EXPECT_TRUE(Logged({"\"path\": \"/page?title=R\"", "\"cookie\": \"late=3\""}));
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, ClicksOfTheWindowReachThePageAndTheViewDraws)
+{
+    const std::string url = PageServer::Get().Url("/link");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    // The page's red, drawn into a DIB as a host draws a control's image.
+    ASSERT_TRUE(WaitFor([&] {
+        plat::WindowPixels pixels;
+        return plat::ReadPresentedPixels(window, &pixels) && pixels.width == kWidth && pixels.bgra.size() > 4 * 100 &&
+               pixels.bgra[(size_t(50) * kWidth + 50) * 4 + 2] == 255 && pixels.bgra[(size_t(50) * kWidth + 50) * 4] == 0;
+    }));
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_TRUE(bitmap);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    IViewObject* view = nullptr;
+    ASSERT_EQ(browser->QueryInterface(IID_IViewObject2, reinterpret_cast<void**>(&view)), S_OK);
+    const RECT bounds {0, 0, kWidth, kHeight};
+    EXPECT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, &bounds, nullptr, 0), S_OK);
+    view->Release();
+    EXPECT_EQ(static_cast<const uint32_t*>(bits)[50 * kWidth + 50], 0xFFFF0000u);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+
+    const LPARAM at = MAKELPARAM(50, 50);
+    PostMessageW(window, WM_MOUSEMOVE, 0, at);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window, WM_LBUTTONUP, 0, at);
+    EXPECT_TRUE(Loaded(PageServer::Get().Url("/page?title=Clicked")));
+}
+
+TEST_F(WebBrowserTest, TypeLibraryDescribesTheClassAndItsEvents)
+{
+    ITypeLib* library = nullptr;
+    ASSERT_EQ(LoadTypeLib(u"inproc:LumWebBrowserLib", &library), S_OK);
+    ITypeInfo* events = nullptr;
+    ASSERT_EQ(library->GetTypeInfoOfGuid(DIID_DWebBrowserEvents2, &events), S_OK);
+    std::vector<std::pair<DISPID, std::string>> found;
+    TYPEATTR* attributes = nullptr;
+    ASSERT_EQ(events->GetTypeAttr(&attributes), S_OK);
+    for (UINT i = 0; i < attributes->cFuncs; ++i) {
+        FUNCDESC* func = nullptr;
+        ASSERT_EQ(events->GetFuncDesc(i, &func), S_OK);
+        BSTR name = nullptr;
+        UINT count = 0;
+        events->GetNames(func->memid, &name, 1, &count);
+        found.emplace_back(func->memid, Narrow(std::u16string(name, SysStringLen(name))));
+        SysFreeString(name);
+        events->ReleaseFuncDesc(func);
+    }
+    events->ReleaseTypeAttr(attributes);
+    events->Release();
+    library->Release();
+    EXPECT_EQ(found, (std::vector<std::pair<DISPID, std::string>> {{DISPID_TITLECHANGE, "TitleChange"},
+                                                                  {DISPID_NAVIGATECOMPLETE2, "NavigateComplete2"},
+                                                                  {DISPID_DOCUMENTCOMPLETE, "DocumentComplete"},
+                                                                  {DISPID_NAVIGATEERROR, "NavigateError"}}));
+    std::u16string server;
+    ASSERT_EQ(CoGetInprocServerName(CLSID_WebBrowser, &server), S_OK);
+    EXPECT_EQ(server, u"inproc:LumWebBrowserLib");
+}
+
+}  // namespace
