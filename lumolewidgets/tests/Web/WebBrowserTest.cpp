@@ -296,6 +296,40 @@ TEST(WebUrlPolicyTest, FilePathOfAFileUrl)
         EXPECT_STREQ(Cy_WebUrlPolicy::FilePathOf(Cy_XString(c.url)).GetString() ?: "", c.path) << c.url;
 }
 
+// A control that refuses its browser interface, or answers it empty.
+TEST_F(WebBrowserTest, WithoutTheBrowserInterfaceTheMembersAnswerTheirCodes)
+{
+    const struct {
+        web_test::Answer answer;
+        int32_t code;
+        int32_t document;
+    } cases[] = {{web_test::Answer::Refuse, kNoInterface, kNoInterface}, {web_test::Answer::Empty, 0, -1}};
+    Make();
+    ASSERT_EQ(Call("hook"), "hooked");
+    for (const auto& c : cases) {
+        control->options.browser2 = c.answer;
+        Cy_Variant out;
+        EXPECT_EQ(web->SetProperty(Cy_XString("url"), Text("http://host/x")), c.code);
+        EXPECT_EQ(web->GetProperty(Cy_XString("url"), out), c.code);
+        EXPECT_EQ(web->GetProperty(Cy_XString("document"), out), c.document);
+        for (const char* name : {"goback", "goforward", "reload", "stoploading"})
+            EXPECT_EQ(Method(name), c.code) << name;
+        EXPECT_EQ(Method("go", {Text("http://host/x"), Text(""), Text("")}), c.code);
+        // Without the interface no completion can be told from a frame's.
+        EXPECT_EQ(control->FireDocumentComplete(u"http://host/x"), S_OK);
+    }
+    EXPECT_TRUE(control->webLog.empty());
+    EXPECT_EQ(Call("heardSoFar"), "");
+}
+
+TEST_F(WebBrowserTest, FireEventFromSendMessageTakesOneInfoOfItsOwnClasses)
+{
+    Make();
+    Cy_Variant result;
+    EXPECT_EQ(Method("fireeventfromsendmessage", {}, result), kNoInterface);
+    EXPECT_EQ(Method("fireeventfromsendmessage", {Text("WebLoadCompEventInfo")}, result), 0);
+}
+
 // Before the control exists.
 TEST(WebBrowserWithoutControl, OwnMembersAnswerMinusOneAndCookieSyncTypeWorks)
 {
