@@ -32,6 +32,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             log.write(json.dumps(entry, separators=(",", ":")) + "\n")
 
     def do_GET(self):
+        self.ranged = False
         self.note()
         wanted = RANGE.match(self.headers.get("Range", ""))
         path = self.translate_path(self.path)
@@ -49,6 +50,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return None
+        self.ranged = True
         self.send_response(206)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Accept-Ranges", "bytes")
@@ -61,13 +63,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return None
 
     def do_HEAD(self):
+        self.ranged = False
         self.note()
         return super().do_HEAD()
 
     def end_headers(self):
         # Every answer fresh: the test changes nothing, but a cached page
-        # would hide a request the test waits for.
+        # would hide a request the test waits for. A whole answer says that
+        # ranges may be asked for: without that a streaming player takes
+        # the clip for unseekable and fails on its headers.
         self.send_header("Cache-Control", "no-store")
+        if self.command in ("GET", "HEAD") and not getattr(self, "ranged", False):
+            self.send_header("Accept-Ranges", "bytes")
         super().end_headers()
 
     def log_message(self, *args):
