@@ -115,6 +115,9 @@ constexpr BundledServer kBundledServers[] = {
     // The spreadsheet application's automation server (servers/sheet).
     {{0x6C1D2E50, 0x5EE7, 0x4B1A, {0x9E, 0x37, 0x0D, 0x8A, 0x5C, 0x3F, 0x1A, 0x01}}, u"Excel.Application",
      "lumsheetserver", "LumSheetServerRegister"},
+    // The media player control over GStreamer (servers/media).
+    {{0x6BF52A52, 0x394A, 0x11D3, {0xB1, 0x53, 0x00, 0xC0, 0x4F, 0x79, 0xFA, 0xA6}}, u"WMPlayer.OCX",
+     "lumplayerserver", "LumPlayerServerRegister"},
 };
 
 bool SameProgId(const std::u16string& a, const char16_t* b)

@@ -1,0 +1,15 @@
+// Which addresses the player control opens, before its host's policy is
+// asked: http and https addresses, file URLs and absolute file paths. Any
+// other scheme (rtsp, data, smb, a GStreamer element URI such as
+// "appsrc://"), a relative path or a text with control characters is
+// refused.
+#pragma once
+
+#include <string>
+
+namespace plat::media {
+
+// The GStreamer URI that plays url, or "" when the control refuses it.
+std::string PlayableUri(const std::u16string& url);
+
+}  // namespace plat::media
