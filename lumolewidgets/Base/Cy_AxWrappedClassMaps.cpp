@@ -36,11 +36,11 @@ bool Taken(const Cy_ObjectMapPtr& map, const Cy_XString& name)
     return map && map->FindRow(name.GetString()) != nullptr;
 }
 
-// The class's event a control event becomes, or null.
-const Cy_AxWrappedEvent* MappedEvent(const Cy_AxWrappedClass& wrapped, const Cy_XString& scriptName)
+// The class's event a control event (its name lowercased) becomes, or null.
+const Cy_AxWrappedEvent* MappedEvent(const Cy_AxWrappedClass& wrapped, const Cy_XString& lowered)
 {
     for (const Cy_AxWrappedEvent& event : wrapped.events)
-        if (scriptName == event.name)
+        if (lowered == (event.controlName ? event.controlName : event.name))
             return &event;
     return nullptr;
 }

@@ -51,6 +51,9 @@ struct Cy_AxWrappedEvent {
     // A new event info for the event: id text and the control's arguments;
     // null when memory ran out.
     Cy_EventInfo* (*makeInfo)(const Cy_XString& id, const Cy_VariableArray* args);
+    // The control event's name, lowercased, when the script event is named
+    // otherwise ("playstatechange" for "onplaystatuschanged"); null: name.
+    const char* controlName = nullptr;
 };
 
 // Which creation step's result decides whether the recorded attributes are
@@ -137,6 +140,10 @@ protected:
     // The creation road: creates, activates and attaches the control; 0, 1
     // without an ActiveX canvas, -1 when a step fails.
     int32_t CreateWrappedControl();
+    // The per-class step right after the control exists, before its
+    // defaults are read and the recorded attributes reach it (the media
+    // player's UI mode and URL policy); nothing here.
+    virtual void ControlCreated() {}
     // The per-class tail of the creation road (the web browser's); 0.
     virtual int32_t AfterControlCreated() { return 0; }
     // The shared OnCreate: the class id text from the description (and the

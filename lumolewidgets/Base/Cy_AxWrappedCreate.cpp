@@ -62,6 +62,7 @@ int32_t Cy_AxWrappedComponent::CreateWrappedControl()
     const int32_t attached = AttachCreatedControl(*axCanvas);
 
     m_bCreated = 1;
+    ControlCreated();
     (void)RefreshAxPropDefaults();
     const int32_t deciding = WrappedClass().decidingStep == Cy_AxDecidingStep::CreateAxObject ? int32_t(created)
                                                                                               : attached;

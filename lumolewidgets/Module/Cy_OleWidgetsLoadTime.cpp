@@ -4,6 +4,8 @@
 
 #include "lumolewidgets/Flash/Cy_FlashEventInfos.h"
 #include "lumolewidgets/Flash/Cy_FlashPlayer.h"
+#include "lumolewidgets/Media/Cy_MediaEventInfos.h"
+#include "lumolewidgets/Media/Cy_MediaPlayer.h"
 #include "lumwidgets/Framework/Cy_LoadSteps.h"
 
 namespace {
@@ -13,6 +15,10 @@ constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CyClassObjectStep<Cy_FlashReadyStateChangeEventInfo>(),
     CyClassObjectStep<Cy_FlashFSCommandEventInfo>(),
     CyClassObjectStep<Cy_FlashPlayer>(),
+    CyClassObjectStep<Cy_MediaPlayStateChangedEventInfo>(),
+    CyClassObjectStep<Cy_MediaCurrentTimeChangedEventInfo>(),
+    CyClassObjectStep<Cy_MediaErrorEventInfo>(),
+    CyClassObjectStep<Cy_MediaPlayer>(),
 };
 
 bool g_loaded = false;

@@ -1,6 +1,7 @@
 // The wrapped-component library's load-time work
 // (Cy_OleWidgetsLoadTime.cpp): load builds the class objects of the Flash
-// player's three event infos, then the player's, each with one reference
+// player's three event infos, then the player's, then the same for the
+// media player, each with one reference
 // its slot holds (one that cannot be allocated leaves its slot empty and
 // its row unregistered). The keyword tables are constant data and the
 // class maps are built on first use, not at load. Unload runs the list

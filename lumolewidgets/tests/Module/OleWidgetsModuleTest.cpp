@@ -1,7 +1,7 @@
 // The wrapped-component library as the platform library finds it: its
 // twelve-row class table read through the exports of the loaded module
 // (the rows of classes it does not hold yet answer no class object and are
-// skipped by registration), the Flash player's type identity before and
+// skipped by registration), the Flash and media players' type identity before and
 // after an application registers it, the load-time list, and the version
 // export of both ActiveX component libraries.
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -13,6 +13,8 @@
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumolewidgets/Flash/Cy_FlashEventInfos.h"
 #include "lumolewidgets/Flash/Cy_FlashPlayer.h"
+#include "lumolewidgets/Media/Cy_MediaEventInfos.h"
+#include "lumolewidgets/Media/Cy_MediaPlayer.h"
 #include "lumolewidgets/Module/Cy_OleWidgetsLoadTime.h"
 #include "platform/module/Module.h"
 #include "tests/Support/ModuleExports.h"
@@ -40,10 +42,10 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
         int32_t group;
         bool present;
     } rows[] = {
-        {"MediaPlayer", 0, 6, false},
-        {"MediaPlayStateChangedEventInfo", 0, 2, false},
-        {"MediaCurrentTimeChangedEventInfo", 0, 2, false},
-        {"MediaErrorEventInfo", 0, 2, false},
+        {"MediaPlayer", 0, 6, true},
+        {"MediaPlayStateChangedEventInfo", 0, 2, true},
+        {"MediaCurrentTimeChangedEventInfo", 0, 2, true},
+        {"MediaErrorEventInfo", 0, 2, true},
         {"WebBrowser", 0x11, 6, false},
         {"WebLoadCompEventInfo", 0x11, 2, false},
         {"WebErrorEventInfo", 0x11, 2, false},
@@ -70,6 +72,10 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
     EXPECT_EQ(exports.create(9), Cy_FlashProgressEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(10), Cy_FlashReadyStateChangeEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(11), Cy_FlashFSCommandEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(0), Cy_MediaPlayer::GetClassObject());
+    EXPECT_EQ(exports.create(1), Cy_MediaPlayStateChangedEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(2), Cy_MediaCurrentTimeChangedEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(3), Cy_MediaErrorEventInfo::GetClassObject());
 }
 
 // Registration skips the rows without a class object and names the
@@ -86,8 +92,7 @@ TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
     ASSERT_EQ(CyRegisterInnerClasses(app.Registry(), exports), 0);
     EXPECT_STREQ(Cy_FlashPlayer::_TypeName(), "FlashPlayer");
     EXPECT_STREQ(Cy_FlashFSCommandEventInfo::_TypeName(), "FlashFSCommandEventInfo");
-    for (const char* absent : {"MediaPlayer", "WebBrowser", "MediaErrorEventInfo"})
-        EXPECT_EQ(app.Registry().Find(absent), nullptr) << absent;
+    EXPECT_EQ(app.Registry().Find("WebBrowser"), nullptr);
     Cy_ClassObjectBase* registered = app.Registry().Find("FlashPlayer");
     ASSERT_NE(registered, nullptr);
     Cy_ObjectPtr instance(registered->CreateInstanceObject());
@@ -101,6 +106,16 @@ TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
     EXPECT_TRUE(instance->IsInstanceOf(Cy_AxComponent::_TypeCode()));
     EXPECT_TRUE(instance->IsInstanceOf(Cy_Component::_TypeCode()));
     ASSERT_NE(app.Registry().Find("FlashProgressEventInfo"), nullptr);
+
+    // The media player the same way, under its own names.
+    Cy_ClassObjectBase* media = app.Registry().Find("MediaPlayer");
+    ASSERT_NE(media, nullptr);
+    Cy_ObjectPtr player(media->CreateInstanceObject());
+    ASSERT_NE(dynamic_cast<Cy_MediaPlayer*>(player.Get()), nullptr);
+    EXPECT_TRUE(player->IsInstanceOf("MediaPlayer"));
+    EXPECT_TRUE(player->IsInstanceOf(Cy_AxComponent::_TypeCode()));
+    for (const char* info : {"MediaPlayStateChangedEventInfo", "MediaCurrentTimeChangedEventInfo", "MediaErrorEventInfo"})
+        EXPECT_NE(app.Registry().Find(info), nullptr) << info;
 }
 
 TEST_F(OleWidgetsModule, AfterUnloadTheTableHandsOutNothing)
@@ -108,11 +123,11 @@ TEST_F(OleWidgetsModule, AfterUnloadTheTableHandsOutNothing)
     ASSERT_TRUE(CyOleWidgetsLoaded());
     CyOleWidgetsUnload();
     EXPECT_FALSE(CyOleWidgetsLoaded());
-    for (int32_t i = 8; i < 12; ++i)
+    for (int32_t i : {0, 1, 2, 3, 8, 9, 10, 11})
         EXPECT_EQ(exports.create(i), nullptr) << i;
     EXPECT_STREQ(exports.getName(8), "FlashPlayer");
     CyOleWidgetsLoad();
-    for (int32_t i = 8; i < 12; ++i)
+    for (int32_t i : {0, 1, 2, 3, 8, 9, 10, 11})
         EXPECT_NE(exports.create(i), nullptr) << i;
 }
 
