@@ -118,6 +118,10 @@ constexpr BundledServer kBundledServers[] = {
     // The media player control over GStreamer (servers/media).
     {{0x6BF52A52, 0x394A, 0x11D3, {0xB1, 0x53, 0x00, 0xC0, 0x4F, 0x79, 0xFA, 0xA6}}, u"WMPlayer.OCX",
      "lumplayerserver", "LumPlayerServerRegister"},
+    // The web browser control (servers/web): registers itself only under
+    // the GTK back end on a display.
+    {{0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x00, 0xC0, 0x4F, 0xD7, 0x05, 0xA2}}, u"Shell.Explorer.2",
+     "lumwebserver", "LumWebServerRegister"},
 };
 
 bool SameProgId(const std::u16string& a, const char16_t* b)
@@ -199,6 +203,10 @@ HRESULT CoGetInprocServerName(REFCLSID clsid, std::u16string* server)
     if (!server)
         return E_POINTER;
     server->clear();
+    // A host reads a bundled server's class before it makes the control:
+    // asking for its server loads it as a request to make it would.
+    if (!FindFactory(clsid))
+        (void)RegisterBundledServer(clsid);
     std::lock_guard<std::mutex> lock(RegistryMutex());
     auto found = Classes().find(clsid);
     if (found == Classes().end())
