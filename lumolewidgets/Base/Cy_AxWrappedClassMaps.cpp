@@ -36,15 +36,11 @@ bool Taken(const Cy_ObjectMapPtr& map, const Cy_XString& name)
     return map && map->FindRow(name.GetString()) != nullptr;
 }
 
-// The class's event a control event (its name lowercased) becomes, or null.
-const Cy_AxWrappedEvent* MappedEvent(const Cy_AxWrappedClass& wrapped, const Cy_XString& lowered)
+// The class's event a control event becomes, or null.
+const Cy_AxWrappedEvent* MappedEvent(const Cy_AxWrappedClass& wrapped, const Cy_XString& controlName)
 {
-    for (const Cy_AxWrappedEvent& event : wrapped.events)
-        if (lowered == (event.controlName ? event.controlName : event.name))
-            return &event;
-    return nullptr;
+    return Cy_AxWrappedComponent::SurfacedEvent(wrapped, controlName);
 }
-
 
 // A fresh event object for the surfaced event name in the control-event
 // array (made on first use), in the place of an earlier one of that name,
@@ -96,7 +92,7 @@ LoadSizes CountRows(const Cy_AxClassWrap& wrap, const Cy_AxWrappedClass& wrapped
             continue;
         if (!Taken(classProps, event->name))
             ++sizes.propertyRows;
-        if (MappedEvent(wrapped, Cy_AxWrappedComponent::ScriptEventName(event->name)))
+        if (MappedEvent(wrapped, event->name))
             ++sizes.mapped;
     }
     for (int i = 0; i < members.GetMethodCount(); ++i)
@@ -144,7 +140,7 @@ int32_t Cy_AxWrappedComponent::BuildAxClassMaps()
     int next = 0;
     for (int i = 0; i < events.GetMethodCount() && next < mapped; ++i) {
         const Cy_AxMethodInfo* event = events.GetMethodAt(i);
-        const Cy_AxWrappedEvent* surfaced = event ? MappedEvent(wrapped, ScriptEventName(event->name)) : nullptr;
+        const Cy_AxWrappedEvent* surfaced = event ? MappedEvent(wrapped, event->name) : nullptr;
         if (!surfaced)
             continue;
         _MAP_OBJPROP_INFO& row = m_pPropRows[next];

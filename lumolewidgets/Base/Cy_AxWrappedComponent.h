@@ -39,7 +39,8 @@ class Cy_EventInfo;
 
 // One control event a wrapped class turns into a script event.
 struct Cy_AxWrappedEvent {
-    // The script event's name: the control event's name, lowercased.
+    // The script event's name: the control event's name, lowercased,
+    // unless controlName gives the control's.
     const char* name;
     // The help text of its control-event row ("onprogress(obj:Object,e:...)").
     const char* helpText;
@@ -52,7 +53,8 @@ struct Cy_AxWrappedEvent {
     // null when memory ran out.
     Cy_EventInfo* (*makeInfo)(const Cy_XString& id, const Cy_VariableArray* args);
     // The control event's name, lowercased, when the script event is named
-    // otherwise ("playstatechange" for "onplaystatuschanged"); null: name.
+    // otherwise ("playstatechange" for "onplaystatuschanged",
+    // "navigateerror" surfacing as "onerror"); null: as name.
     const char* controlName = nullptr;
 };
 
@@ -122,6 +124,11 @@ public:
     // named (the class's description is shared by every component hosting
     // the class, so its names are never changed in place).
     static Cy_XString ScriptEventName(const Cy_XString& controlEventName);
+    // The event of the class's description a control event (any letter
+    // case) surfaces as, or null.
+    const Cy_AxWrappedEvent* SurfacedEvent(const Cy_XString& controlEventName) const;
+    static const Cy_AxWrappedEvent* SurfacedEvent(const Cy_AxWrappedClass& wrapped,
+                                                  const Cy_XString& controlEventName);
 
     // The script method "fireeventfromsendmessage": one argument, an event
     // info of one of the class's event-info classes; fires the event object

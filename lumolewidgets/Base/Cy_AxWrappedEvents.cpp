@@ -27,6 +27,21 @@ Cy_XString Cy_AxWrappedComponent::ScriptEventName(const Cy_XString& controlEvent
     return Cy_XString(lowered.c_str(), int(lowered.size()));
 }
 
+const Cy_AxWrappedEvent* Cy_AxWrappedComponent::SurfacedEvent(const Cy_AxWrappedClass& wrapped,
+                                                               const Cy_XString& controlEventName)
+{
+    const Cy_XString lowered = ScriptEventName(controlEventName);
+    for (const Cy_AxWrappedEvent& event : wrapped.events)
+        if (lowered == (event.controlName ? event.controlName : event.name))
+            return &event;
+    return nullptr;
+}
+
+const Cy_AxWrappedEvent* Cy_AxWrappedComponent::SurfacedEvent(const Cy_XString& controlEventName) const
+{
+    return SurfacedEvent(WrappedClass(), controlEventName);
+}
+
 int Cy_AxWrappedComponent::IsHandledEvent(int32_t dispid, const Cy_XString& name)
 {
     return HasControlEventRow(dispid) ? IsAxEventRegistered(ScriptEventName(name)) : 0;
@@ -34,15 +49,10 @@ int Cy_AxWrappedComponent::IsHandledEvent(int32_t dispid, const Cy_XString& name
 
 int32_t Cy_AxWrappedComponent::FireEvent(const Cy_XString& name, Cy_VariableArray* args, Cy_Variant& result)
 {
-    const Cy_XString scriptName = ScriptEventName(name);
-    if (!FindControlEvent(scriptName.GetString()))
+    const Cy_AxWrappedEvent* surfaced = SurfacedEvent(name);
+    if (!surfaced || !surfaced->makeInfo || !FindControlEvent(surfaced->name))
         return 0;
-    const Cy_AxWrappedEvent* surfaced = nullptr;
-    for (const Cy_AxWrappedEvent& event : WrappedClass().events)
-        if (scriptName == event.name)
-            surfaced = &event;
-    if (!surfaced || !surfaced->makeInfo)
-        return 0;
+    const Cy_XString scriptName(surfaced->name);
     // The message holds the component while it travels: one nobody counts
     // would be let go at its end.
     if (GetRefCount() <= 0)

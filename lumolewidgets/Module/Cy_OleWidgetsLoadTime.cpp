@@ -6,6 +6,8 @@
 #include "lumolewidgets/Flash/Cy_FlashPlayer.h"
 #include "lumolewidgets/Media/Cy_MediaEventInfos.h"
 #include "lumolewidgets/Media/Cy_MediaPlayer.h"
+#include "lumolewidgets/Web/Cy_WebBrowser.h"
+#include "lumolewidgets/Web/Cy_WebEventInfos.h"
 #include "lumwidgets/Framework/Cy_LoadSteps.h"
 
 namespace {
@@ -19,6 +21,11 @@ constexpr Cy_WidgetLoadStep kLoadSteps[] = {
     CyClassObjectStep<Cy_MediaCurrentTimeChangedEventInfo>(),
     CyClassObjectStep<Cy_MediaErrorEventInfo>(),
     CyClassObjectStep<Cy_MediaPlayer>(),
+    // The web browser's class object, then its event infos'.
+    CyClassObjectStep<Cy_WebBrowser>(),
+    CyClassObjectStep<Cy_WebLoadCompEventInfo>(),
+    CyClassObjectStep<Cy_WebErrorEventInfo>(),
+    CyClassObjectStep<Cy_WebTitleChangeEventInfo>(),
 };
 
 bool g_loaded = false;

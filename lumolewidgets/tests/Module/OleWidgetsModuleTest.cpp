@@ -16,6 +16,8 @@
 #include "lumolewidgets/Media/Cy_MediaEventInfos.h"
 #include "lumolewidgets/Media/Cy_MediaPlayer.h"
 #include "lumolewidgets/Module/Cy_OleWidgetsLoadTime.h"
+#include "lumolewidgets/Web/Cy_WebBrowser.h"
+#include "lumolewidgets/Web/Cy_WebEventInfos.h"
 #include "platform/module/Module.h"
 #include "tests/Support/ModuleExports.h"
 
@@ -46,10 +48,10 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
         {"MediaPlayStateChangedEventInfo", 0, 2, true},
         {"MediaCurrentTimeChangedEventInfo", 0, 2, true},
         {"MediaErrorEventInfo", 0, 2, true},
-        {"WebBrowser", 0x11, 6, false},
-        {"WebLoadCompEventInfo", 0x11, 2, false},
-        {"WebErrorEventInfo", 0x11, 2, false},
-        {"WebTitleChangeEventInfo", 0x11, 2, false},
+        {"WebBrowser", 0x11, 6, true},
+        {"WebLoadCompEventInfo", 0x11, 2, true},
+        {"WebErrorEventInfo", 0x11, 2, true},
+        {"WebTitleChangeEventInfo", 0x11, 2, true},
         {"FlashPlayer", 0x11, 6, true},
         {"FlashProgressEventInfo", 0, 2, true},
         {"FlashReadyStateChangeEventInfo", 0, 2, true},
@@ -76,6 +78,10 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
     EXPECT_EQ(exports.create(1), Cy_MediaPlayStateChangedEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(2), Cy_MediaCurrentTimeChangedEventInfo::GetClassObject());
     EXPECT_EQ(exports.create(3), Cy_MediaErrorEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(4), Cy_WebBrowser::GetClassObject());
+    EXPECT_EQ(exports.create(5), Cy_WebLoadCompEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(6), Cy_WebErrorEventInfo::GetClassObject());
+    EXPECT_EQ(exports.create(7), Cy_WebTitleChangeEventInfo::GetClassObject());
 }
 
 // Registration skips the rows without a class object and names the
@@ -92,7 +98,8 @@ TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
     ASSERT_EQ(CyRegisterInnerClasses(app.Registry(), exports), 0);
     EXPECT_STREQ(Cy_FlashPlayer::_TypeName(), "FlashPlayer");
     EXPECT_STREQ(Cy_FlashFSCommandEventInfo::_TypeName(), "FlashFSCommandEventInfo");
-    EXPECT_EQ(app.Registry().Find("WebBrowser"), nullptr);
+    EXPECT_STREQ(Cy_WebBrowser::_TypeName(), "WebBrowser");
+    EXPECT_STREQ(Cy_WebTitleChangeEventInfo::_TypeName(), "WebTitleChangeEventInfo");
     Cy_ClassObjectBase* registered = app.Registry().Find("FlashPlayer");
     ASSERT_NE(registered, nullptr);
     Cy_ObjectPtr instance(registered->CreateInstanceObject());
