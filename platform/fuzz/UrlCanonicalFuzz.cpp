@@ -8,13 +8,16 @@
 //   - it is at most nine units per input unit longer, plus the "file://"
 //     and "/" a path may gain;
 //   - InternetCanonicalizeUrlW with a buffer one unit short answers the
-//     size needed, and with that size the same text.
+//     size needed, and with that size the same text;
+//   - a local path read from it holds no zero and no "." or ".." segment.
 #include "platform/inet/Inet.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,5 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (InternetCanonicalizeUrlW(url.c_str(), buffer.data(), &length, ICU_BROWSER_MODE) != 1 ||
         buffer.compare(0, length, canonical) != 0 || buffer[length] != 0)
         std::abort();
+
+    if (const std::optional<std::u16string> path = plat::LocalPathOfFileUrl(url)) {
+        if (path->find(u'\0') != std::u16string::npos)
+            std::abort();
+        for (size_t start = 0; start <= path->size();) {
+            const size_t end = std::min(path->find_first_of(u"/\\", start), path->size());
+            const std::u16string_view segment = std::u16string_view(*path).substr(start, end - start);
+            if (segment == u"." || segment == u"..")
+                std::abort();
+            start = end + 1;
+        }
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
-// URL canonicalisation in browser mode (InternetCanonicalizeUrlW) and the
-// text helpers the cookie jar shares with it. The rules are stated once,
-// in Inet.h; here the URL goes through three steps:
+// URL canonicalisation in browser mode (InternetCanonicalizeUrlW), and the
+// reader of the local path a file URL names, which builds on it. The rules
+// are stated once, in Inet.h; here the URL goes through three steps:
 //   1. trim, and cut at the first "?" or "#": the tail is copied as given;
 //   2. read a scheme and an authority off the head (a path of this machine
 //      turns into a file URL first);
@@ -196,8 +196,9 @@ void AppendCanonicalHead(std::u16string& out, std::u32string_view head)
         // would read as an authority the next time.
         const std::u32string path = WithoutDotSegments(rest);
         AppendEscaped(out, path.compare(0, 2, U"//") == 0 ? U"/." + path : path);
-    } else
+    } else {
         AppendEscaped(out, rest);
+    }
 }
 
 bool IsBlank(char16_t c)
@@ -226,6 +227,46 @@ std::u16string CanonicalUrl(std::u16string_view url)
     AppendCanonicalHead(out, DecodeUtf16(url.substr(0, split)));
     out.append(url.substr(split));
     return out;
+}
+
+std::optional<std::u16string> LocalPathOfFileUrl(std::u16string_view url)
+{
+    const std::u16string canonical = CanonicalUrl(url);
+    std::u16string_view rest(canonical);
+    for (const std::u16string_view prefix : {u"file:///", u"file://localhost/"})
+        if (rest.substr(0, prefix.size()) == prefix) {
+            rest.remove_prefix(prefix.size() - 1);
+            break;
+        }
+    if (rest.size() == canonical.size())
+        return std::nullopt;
+    rest = rest.substr(0, std::min(rest.find_first_of(u"?#"), rest.size()));
+    // The canonical head is ASCII: unescape it to UTF-8 bytes.
+    std::string bytes;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '%') {
+            const auto digit = [](char16_t c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+            bytes += static_cast<char>(digit(rest[i + 1]) * 16 + digit(rest[i + 2]));
+            i += 2;
+        } else {
+            bytes += static_cast<char>(rest[i]);
+        }
+    }
+    if (bytes.find('\0') != std::string::npos)
+        return std::nullopt;
+    for (size_t start = 0; start <= bytes.size();) {
+        const size_t end = std::min(bytes.find_first_of("/\\", start), bytes.size());
+        const std::string_view segment = std::string_view(bytes).substr(start, end - start);
+        if (segment == "." || segment == "..")
+            return std::nullopt;
+        start = end + 1;
+    }
+    std::u16string path;
+    if (!DecodeUtf8(bytes, path))
+        return std::nullopt;
+    if (path.size() >= 3 && path[0] == '/' && IsAsciiAlpha(path[1]) && path[2] == ':')
+        path.erase(0, 1);
+    return path;
 }
 
 }  // namespace plat

@@ -34,6 +34,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,16 @@ namespace plat {
 // The browser-mode canonical form of a URL (as above, with no length
 // limit).
 std::u16string CanonicalUrl(std::u16string_view url);
+
+// The path of this machine a file URL names, for checking it against
+// trusted folders and opening it: the URL is canonicalised, its host must
+// be empty or "localhost", and its path is unescaped (UTF-8) up to the
+// first "?" or "#"; "/C:/a" gives "C:/a". Nothing for another scheme or
+// host, an escape that unescapes to a zero byte or to text that is not
+// UTF-8, or a "." or ".." segment that unescaping brings back (between
+// slashes or backslashes), so a path read here never climbs out of the
+// folder it names.
+std::optional<std::u16string> LocalPathOfFileUrl(std::u16string_view url);
 
 // One cookie of the jar.
 struct InetCookie {

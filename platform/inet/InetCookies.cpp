@@ -115,7 +115,7 @@ std::optional<ParsedCookie> ParseCookie(const char16_t* name, const char16_t* da
         HasControl(cookie.value))
         return std::nullopt;
 
-    parsed.cookie.path = "/";
+    parsed.cookie.path.assign(1, '/');  // GCC 12 -O2 misreads = "/" here (-Wrestrict)
     std::string_view attributes = std::string_view(text).substr(std::min(semicolon + 1, text.size()));
     while (!attributes.empty()) {
         const size_t next = std::min(attributes.find(';'), attributes.size());

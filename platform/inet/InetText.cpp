@@ -56,4 +56,41 @@ std::string Utf8FromUtf16(std::u16string_view text)
     return out;
 }
 
+bool DecodeUtf8(std::string_view bytes, std::u16string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        size_t extra = 4;  // not a lead byte
+        if (lead < 0x80)
+            extra = 0;
+        else if (lead >= 0xC2 && lead < 0xE0)
+            extra = 1;
+        else if (lead >= 0xE0 && lead < 0xF0)
+            extra = 2;
+        else if (lead >= 0xF0 && lead < 0xF5)
+            extra = 3;
+        if (extra == 4 || i + extra >= bytes.size())
+            return false;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        if (c >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+        i += 1 + extra;
+    }
+    return true;
+}
+
 }  // namespace plat

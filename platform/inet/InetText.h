@@ -18,4 +18,8 @@ size_t EncodeUtf8(char32_t c, char* bytes);
 // UTF-16 text as UTF-8.
 std::string Utf8FromUtf16(std::u16string_view text);
 
+// Well-formed UTF-8 as UTF-16 into out; false (out undefined) for bytes
+// that are not (overlong forms, surrogates, cut sequences).
+bool DecodeUtf8(std::string_view bytes, std::u16string& out);
+
 }  // namespace plat

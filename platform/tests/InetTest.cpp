@@ -7,10 +7,12 @@
 #include "platform/error/LastError.h"
 #include "platform/inet/InetText.h"
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -230,6 +232,38 @@ TEST(InetCanonical, RefusesWhatItCannotRead)
         EXPECT_EQ(InternetCanonicalizeUrlW(row.url, buffer, row.length, row.flags), 0);
         EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
         EXPECT_EQ(length, 64u);
+    }
+}
+
+TEST(InetCanonical, LocalPathOfFileUrl)
+{
+    struct Row {
+        const char16_t* url;
+        const char16_t* path;  // nullptr: none
+    };
+    const Row rows[] = {
+        {u"file:///tmp/a%20b.ogg", u"/tmp/a b.ogg"},
+        {u"C:\\Clips\\my clip.ogg", u"C:/Clips/my clip.ogg"},
+        {u"/tmp/caf\u00e9/\U0001F600", u"/tmp/caf\u00e9/\U0001F600"},
+        {u"FILE://LocalHost/x", u"/x"},
+        {u"file:///tmp/x?y#z", u"/tmp/x"},
+        {u"/tmp/../etc/hosts", u"/etc/hosts"},  // resolved as written, before anything is unescaped
+        {u"file:///tmp/%2e%2e/etc", nullptr},
+        {u"file:///tmp/a%5C..%5Cb", nullptr},
+        {u"file:///tmp/%2E", nullptr},
+        {u"file:///tmp/%00x", nullptr},
+        {u"file:///tmp/%C3", nullptr},
+        {u"file:///tmp/%ED%A0%80", nullptr},  // a surrogate
+        {u"file:///tmp/%C0%AF", nullptr},     // an overlong "/"
+        {u"file://server/share", nullptr},
+        {u"http://h/x", nullptr},
+        {u"tmp/x", nullptr},
+    };
+    for (const Row& row : rows) {
+        const std::optional<std::u16string> path = plat::LocalPathOfFileUrl(row.url);
+        ASSERT_EQ(path.has_value(), row.path != nullptr) << Utf8(row.url);
+        if (path)
+            EXPECT_EQ(Utf8(*path), Utf8(row.path));
     }
 }
 
