@@ -14,9 +14,10 @@ namespace plat::media {
 
 namespace {
 
-// playbin's flags: video and audio only (no subtitles, no visualisation,
-// no deinterlacing, so what is decoded is what is shown).
-constexpr guint kPlayFlags = (1u << 0) | (1u << 1);
+// playbin's flags: video, audio and native video (no subtitles, no
+// visualisation, and none of playbin's own conversion and scaling before
+// the video sink, which converts and scales once itself).
+constexpr guint kPlayFlags = (1u << 0) | (1u << 1) | (1u << 6);
 constexpr GstSeekFlags kSeekFlags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT);
 
 bool HasElement(const char* name)
@@ -28,13 +29,15 @@ bool HasElement(const char* name)
     return true;
 }
 
-// The video sink: conversion to BGRA, scaling to the output size when one
-// is set, and the appsink holding one frame.
+// The video sink: a short queue, so that decoding and the conversion to
+// BGRA run on threads of their own, the conversion, scaling to the output
+// size when one is set, and the appsink.
 GstElement* MakeVideoSink(bool synchronised, GstElement** sink, GstElement** size)
 {
     GError* error = nullptr;
     GstElement* bin = gst_parse_bin_from_description(
-        "videoconvert ! videoscale ! capsfilter name=size caps=video/x-raw,format=BGRA ! appsink name=frames", TRUE,
+        "queue max-size-buffers=4 max-size-bytes=0 max-size-time=0 ! videoconvert n-threads=4 ! "
+        "videoscale add-borders=false ! capsfilter name=size caps=video/x-raw,format=BGRA ! appsink name=frames", TRUE,
         &error);
     if (!bin) {
         g_clear_error(&error);
@@ -42,7 +45,10 @@ GstElement* MakeVideoSink(bool synchronised, GstElement** sink, GstElement** siz
     }
     *sink = gst_bin_get_by_name(GST_BIN(bin), "frames");
     *size = gst_bin_get_by_name(GST_BIN(bin), "size");
-    g_object_set(*sink, "max-buffers", 1u, "drop", FALSE, "sync", synchronised ? TRUE : FALSE, "enable-last-sample",
+    // Paced frames wait in the sink for their time, so one is enough; an
+    // unpaced run keeps a few so that decoding goes on while the UI thread
+    // copies.
+    g_object_set(*sink, "max-buffers", synchronised ? 1u : 8u, "drop", FALSE, "sync", synchronised ? TRUE : FALSE, "enable-last-sample",
                  FALSE, nullptr);
     return bin;
 }
@@ -54,7 +60,7 @@ bool PlaybackAvailable()
     static bool available = [] {
         if (!gst_init_check(nullptr, nullptr, nullptr))
             return false;
-        for (const char* name : {"playbin", "appsink", "videoconvert", "videoscale", "capsfilter", "fakesink"})
+        for (const char* name : {"playbin", "queue", "appsink", "videoconvert", "videoscale", "capsfilter", "fakesink"})
             if (!HasElement(name))
                 return false;
         return true;

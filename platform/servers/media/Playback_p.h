@@ -9,7 +9,7 @@
 // window's thread, the UI thread, then drains the bus (TakeBusMessage) and
 // takes the frame (TakeFrame). Every other call belongs to the UI thread.
 //
-// Frames come out of an appsink holding at most one sample, in BGRA, the
+// Frames come out of an appsink holding a few samples, in BGRA, the
 // window layer's pixel order, so a frame is converted once by GStreamer
 // and copied once, into the window's image. A full appsink holds the
 // decoder back rather than dropping, so no frame is decoded in vain when

@@ -47,6 +47,9 @@ struct PlayerCounters {
     uint64_t framesPresented = 0;
     // Decoded frames taken while there was no window to show them.
     uint64_t framesUnshown = 0;
+    // The size of the last frame taken.
+    int frameWidth = 0;
+    int frameHeight = 0;
 };
 
 class PlayerControl final : public IWMPPlayer4,
@@ -175,6 +178,8 @@ public:
     // The message window's procedure's work, on the UI thread.
     void HandleBus();
     void HandleFrame();
+    // Takes the sample over.
+    void ShowFrame(GstSample* sample);
     void PaintVideo();
 
     // For MediaItem: the open clip's duration and picture size, waiting up

@@ -96,6 +96,16 @@ private:
     bool m_ok = false;
 };
 
+void SizeOf(GstSample* sample, int* width, int* height)
+{
+    GstVideoInfo info;
+    GstCaps* caps = gst_sample_get_caps(sample);
+    if (caps && gst_video_info_from_caps(&info, caps)) {
+        *width = GST_VIDEO_INFO_WIDTH(&info);
+        *height = GST_VIDEO_INFO_HEIGHT(&info);
+    }
+}
+
 bool Present(HWND window, GstSample* sample)
 {
     MappedFrame frame(sample);
@@ -138,11 +148,17 @@ PlayerControl::~PlayerControl()
 
 void PlayerControl::HandleFrame()
 {
-    if (!m_playback)
-        return;
-    GstSample* sample = m_playback->TakeFrame();
-    if (!sample)
-        return;
+    // Every frame the sink holds, in order: each is copied once.
+    while (m_playback) {
+        GstSample* sample = m_playback->TakeFrame();
+        if (!sample)
+            return;
+        ShowFrame(sample);
+    }
+}
+
+void PlayerControl::ShowFrame(GstSample* sample)
+{
     // A paused clip's first frame comes once as the preroll and again as
     // the first played sample: the same buffer is shown once.
     if (m_shown && gst_sample_get_buffer(m_shown) == gst_sample_get_buffer(sample)) {
@@ -152,6 +168,7 @@ void PlayerControl::HandleFrame()
     if (m_shown)
         gst_sample_unref(m_shown);
     m_shown = sample;
+    SizeOf(sample, &m_counters.frameWidth, &m_counters.frameHeight);
     if (m_video && IsWindowVisible(m_video) && Present(m_video, sample))
         ++m_counters.framesPresented;
     else

@@ -13,6 +13,11 @@
 
 #include <gst/gst.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +28,21 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+// GStreamer's HTTP source loads libsoup at run time: its libraries'
+// constructors keep GLib blocks for the life of the process, and the last
+// reference to its shared session, dropped with the bus message that
+// carried it, hands the session to a thread that is gone by the exit. Both
+// stay in the libraries; full stacks let the suppressions see where a
+// block came from.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:_dl_init\nleak:gst_structure_free\n";
+}
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
 
 namespace {
 
@@ -191,7 +211,8 @@ protected:
         folder = fs::temp_directory_path() / ("lumplayer-" + std::to_string(getpid()));
         fs::create_directories(folder);
         redClip = (folder / "red.ogg").string();
-        clipsMade = MakeClip(redClip, "red", 320, 240, 75);
+        shortClip = (folder / "short.ogg").string();
+        clipsMade = MakeClip(redClip, "red", 320, 240, 75) && MakeClip(shortClip, "green", 64, 48, 5);
     }
     static void TearDownTestSuite()
     {
@@ -293,6 +314,7 @@ protected:
 
     static inline fs::path folder;
     static inline std::string redClip;
+    static inline std::string shortClip;
     static inline bool clipsMade = false;
 
     HWND parent = nullptr;
@@ -382,6 +404,73 @@ TEST_F(PlayerControlTest, PlaysToTheEndAndStopsWithItsStatesInOrder)
     double position = -1;
     EXPECT_EQ(controls->get_currentPosition(&position), S_OK);
     EXPECT_NEAR(position, 0, 0.05);
+}
+
+// As a host opens a clip: the URL, then stretching. Frames then come at
+// the window's size, and follow it when the window is resized.
+TEST_F(PlayerControlTest, StretchToFitScalesFramesToTheWindow)
+{
+    Activate();
+    ASSERT_EQ(settings->put_autoStart(VARIANT_FALSE), S_OK);
+    ASSERT_EQ(Open(U16(redClip)), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return control->Counters().framesPresented >= 1; }));
+    EXPECT_EQ(control->Counters().frameWidth, 320);
+    ASSERT_EQ(player->put_stretchToFit(VARIANT_TRUE), S_OK);
+    IOleInPlaceObject* inPlace = nullptr;
+    ASSERT_EQ(player->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace)), S_OK);
+    const RECT smaller {0, 0, 200, 100};
+    ASSERT_EQ(inPlace->SetObjectRects(&smaller, &smaller), S_OK);
+    inPlace->Release();
+    ASSERT_EQ(controls->play(), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return control->Counters().frameWidth == 200; }));
+    EXPECT_EQ(control->Counters().frameHeight, 100);
+    plat::WindowPixels pixels;
+    ASSERT_TRUE(plat::ReadPresentedPixels(control->VideoWindow(), &pixels));
+    ASSERT_EQ(pixels.width, 200);
+    // Filled to the corners: stretched, not boxed.
+    for (auto [x, y] : {std::pair {0, 0}, std::pair {199, 99}}) {
+        const uint8_t* bgra = &pixels.bgra[(size_t(y) * 200 + x) * 4];
+        EXPECT_NEAR(bgra[2], 253, 6) << x << "," << y;
+        EXPECT_NEAR(bgra[1], 0, 6) << x << "," << y;
+    }
+}
+
+// In "loop" mode the end starts the clip again; out of it, the clip stops.
+TEST_F(PlayerControlTest, LoopModeStartsTheClipAgainAtItsEnd)
+{
+    BSTR loop = Text(u"loop");
+    ASSERT_EQ(settings->setMode(loop, VARIANT_TRUE), S_OK);
+    ASSERT_EQ(Open(U16(shortClip)), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return sink.States().size() >= 6; }));
+    EXPECT_EQ(sink.States(), (std::vector<int32_t> {9, 3, 8, 3, 8, 3}));
+    ASSERT_EQ(settings->setMode(loop, VARIANT_FALSE), S_OK);
+    SysFreeString(loop);
+    ASSERT_TRUE(WaitFor([&] { return PlayState() == 1; }));
+    EXPECT_EQ(sink.States().back(), 1);
+}
+
+TEST_F(PlayerControlTest, AnUnreachableHostEndsInMediaError)
+{
+    policy.prefixes = {u"http://127.0.0.1:"};
+    // A port nothing listens on: bound, then closed.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(probe, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int port = ntohs(address.sin_port);
+    ::close(probe);
+
+    const std::u16string url = U16("http://127.0.0.1:" + std::to_string(port) + "/clip.ogg");
+    EXPECT_EQ(Open(url), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return sink.Count(DISPID_WMPCOREEVENT_MEDIAERROR) == 1; }));
+    for (const Fired& fired : sink.events)
+        if (fired.id == DISPID_WMPCOREEVENT_MEDIAERROR)
+            EXPECT_EQ(fired.mediaUrl, url);
+    EXPECT_EQ(PlayState(), 1);
 }
 
 TEST_F(PlayerControlTest, PauseStopSeekAndSettings)
