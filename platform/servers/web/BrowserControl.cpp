@@ -76,14 +76,19 @@ bool PostBytes(const VARIANT* value, std::vector<uint8_t>& bytes, bool& present)
     if (Missing(value))
         return true;
     SAFEARRAY* array = nullptr;
-    if (value->vt == (VT_ARRAY | VT_UI1) || value->vt == (VT_ARRAY | VT_I1))
+    if ((value->vt & ~VT_TYPEMASK) == VT_ARRAY)
         array = value->parray;
-    else if (value->vt == (VT_BYREF | VT_ARRAY | VT_UI1) && value->pparray)
+    else if ((value->vt & ~VT_TYPEMASK) == (VT_BYREF | VT_ARRAY) && value->pparray)
         array = *value->pparray;
     else
         return value->vt == VT_BSTR && SysStringLen(value->bstrVal) == 0;
     if (!array)
         return true;
+    // The array's own element type decides: a value tagged with the array
+    // flag alone still carries bytes.
+    VARTYPE element = VT_EMPTY;
+    if (FAILED(SafeArrayGetVartype(array, &element)) || (element != VT_UI1 && element != VT_I1))
+        return false;
     if (SafeArrayGetDim(array) != 1)
         return false;
     LONG low = 0, high = -1;

@@ -76,7 +76,15 @@ public:
         VariantInit(out);
         std::string text;
         switch (m_body ? (id == kInnerText ? id : DISPID_UNKNOWN) : (id == kInnerText ? DISPID_UNKNOWN : id)) {
-        case kTitle: text = m_view->Title(); break;
+        case kTitle: {
+            // The page's own title: the view's copy of it can come after
+            // the load is reported complete.
+            const std::optional<std::string> title = m_view->EvaluateText("document.title", ScriptDeadline());
+            if (m_alive.expired())
+                return kGone;
+            text = title ? *title : m_view->Title();
+            break;
+        }
         case kUrl: text = m_view->Uri(); break;
         case kReadyState: text = m_view->ReadyState(); break;
         case kBody:

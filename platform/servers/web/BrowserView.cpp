@@ -128,12 +128,13 @@ void LoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data)
 gboolean LoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data)
 {
     BrowserView* view = Self(data);
-    view->m_failed = true;
+    view->NoteFailed();
     // A load stopped, replaced or refused here was not an error of the
     // page's server; the refusal was told when it was made.
-    const bool ours = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-                      g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE) ||
-                      g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_SHOW_MIME_TYPE);
+    const bool ours =
+        g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+        g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE) ||
+        g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_CANNOT_SHOW_MIME_TYPE);
     if (!ours)
         view->Note(PageEvent {PageEvent::NavigateError, Utf16(uri), kUnreachableStatus});
     // No error page of WebKit's: the last page stays.

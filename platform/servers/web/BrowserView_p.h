@@ -105,12 +105,13 @@ public:
     void Note(PageEvent event);
     void NoteDamage();
     void NoteLoad(int loadEvent);
+    void NoteFailed() { m_failed = true; }
     bool Allows(const std::string& uri) const { return m_allow(uri); }
-    bool m_failed = false;  // the current load failed
 
 private:
     void Post();
 
+    bool m_failed = false;  // the current load failed
     std::function<bool(const std::string&)> m_allow;
     GtkWidget* m_window = nullptr;  // the offscreen window
     WebKitWebView* m_view = nullptr;

@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace plat::web {
 
@@ -48,7 +49,11 @@ std::vector<std::string> HeaderLines(const std::string& text)
             end = text.size();
         std::string line = text.substr(start, end - start);
         const size_t colon = line.find(':');
-        if (colon != std::string::npos && colon > 0 && line.find_first_of(" \t") >= colon)
+        const bool named = colon != std::string::npos && colon > 0 &&
+                           std::all_of(line.begin(), line.begin() + std::ptrdiff_t(colon), [](unsigned char c) {
+                               return std::isalnum(c) || c == '-' || c == '_';
+                           });
+        if (named)
             lines.push_back(std::move(line));
         start = end + 1;
     }

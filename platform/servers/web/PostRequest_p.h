@@ -56,8 +56,9 @@ private:
     std::thread m_thread;
 };
 
-// Splits a headers text into its "Name: value" lines; lines without a name
-// are dropped.
+// Splits a headers text into its "Name: value" lines; a line whose name is
+// empty or holds other than letters, digits, "-" and "_" is dropped, so a
+// caller's text never makes more than the lines it shows.
 std::vector<std::string> HeaderLines(const std::string& text);
 
 }  // namespace plat::web

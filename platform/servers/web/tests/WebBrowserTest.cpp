@@ -15,10 +15,16 @@
 #include "platform/com/WebBrowser.h"
 #include "platform/image/PngWrite.h"
 #include "platform/inet/Inet.h"
+#include "platform/com/TypeInfo.h"
+#include "platform/window/WinDib.h"
+#include "platform/window/WinGdi.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
 #include <curl/curl.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -122,7 +128,8 @@ private:
     int m_port = 0;
 };
 
-// The host's rule: the loopback server's addresses only.
+// The host's rule: addresses of 127.0.0.1 (any port), and files under a
+// trusted folder when one is set.
 class LoopbackPolicy final : public plat::ComObjectT<LoopbackPolicy, IHostUrlPolicy> {
 public:
     static bool Answers(REFIID iid) { return iid == IID_IHostUrlPolicy; }
@@ -130,9 +137,11 @@ public:
     {
         const std::string text = Narrow(url);
         asked.push_back(text);
-        return text.rfind(PageServer::Get().Url("/"), 0) == 0 ? S_OK : S_FALSE;
+        const bool trusted = !trustedFolder.empty() && text.rfind(trustedFolder, 0) == 0;
+        return trusted || text.rfind("http://127.0.0.1:", 0) == 0 ? S_OK : S_FALSE;
     }
     std::vector<std::string> asked;
+    std::string trustedFolder;  // "file:///..." with a closing slash
 };
 
 struct Event {
@@ -263,9 +272,62 @@ protected:
         return hr;
     }
 
-    bool Loaded(const std::string& url)
+    bool Loaded(const std::string& url, size_t times = 1)
     {
-        return WaitFor([&] { return sink->Find(DISPID_DOCUMENTCOMPLETE, url) != nullptr; });
+        return WaitFor([&] { return Count(DISPID_DOCUMENTCOMPLETE, url) >= times; });
+    }
+
+    size_t Count(DISPID id, const std::string& url) const
+    {
+        return size_t(std::count_if(sink->events.begin(), sink->events.end(), [&](const Event& e) {
+            return e.id == id && !e.texts.empty() && e.texts[0] == url;
+        }));
+    }
+
+    // Navigate2 with a body and headers.
+    HRESULT Post(const std::string& url, const std::string& body, const std::string& headers,
+                 VARTYPE tag = VT_ARRAY | VT_UI1)
+    {
+        VARIANT address, data, fields;
+        VariantInit(&address);
+        address.vt = VT_BSTR;
+        address.bstrVal = SysAllocString(Wide(url).c_str());
+        VariantInit(&data);
+        data.vt = tag;
+        data.parray = SafeArrayCreateVector(VT_UI1, 0, ULONG(body.size()));
+        void* bytes = nullptr;
+        SafeArrayAccessData(data.parray, &bytes);
+        std::copy(body.begin(), body.end(), static_cast<char*>(bytes));
+        SafeArrayUnaccessData(data.parray);
+        VariantInit(&fields);
+        fields.vt = VT_BSTR;
+        fields.bstrVal = SysAllocString(Wide(headers).c_str());
+        const HRESULT hr = browser->Navigate2(&address, nullptr, nullptr, &data, &fields);
+        VariantClear(&address);
+        data.vt = VT_ARRAY | VT_UI1;
+        VariantClear(&data);
+        VariantClear(&fields);
+        return hr;
+    }
+
+    // Whether the server's log holds a record with all these fields.
+    static bool Logged(const std::vector<std::string>& fields)
+    {
+        const std::string log = PageServer::Get().Log();
+        for (size_t at = log.find('{'); at != std::string::npos; at = log.find('{', at + 1)) {
+            const std::string record = log.substr(at, log.find('}', at) - at);
+            if (std::all_of(fields.begin(), fields.end(),
+                            [&](const std::string& field) { return record.find(field) != std::string::npos; }))
+                return true;
+        }
+        return false;
+    }
+
+    IDispatch* Document()
+    {
+        IDispatch* document = nullptr;
+        EXPECT_EQ(browser->get_Document(&document), S_OK);
+        return document;
     }
 
     std::string Location()
@@ -350,6 +412,295 @@ TEST_F(WebBrowserTest, NavigatesDrawsThePageAndReportsItsEvents)
         std::fwrite(png.data(), 1, png.size(), file);
         std::fclose(file);
     }
+}
+
+TEST_F(WebBrowserTest, RefusesAddressesItsRuleRefuses)
+{
+    const std::string other = "http://127.0.0.2:" + std::to_string(PageServer::Get().Port()) + "/page";
+    for (const std::string& url : {std::string("ftp://127.0.0.1/x"), std::string("data:text/html,hi"),
+                                   std::string("javascript:alert(1)"), std::string("file:///etc/passwd"), other,
+                                   std::string("about:config")})
+        EXPECT_EQ(Go(url), E_ACCESSDENIED) << url;
+    // Another window is refused too.
+    BSTR url = SysAllocString(Wide(PageServer::Get().Url("/page")).c_str());
+    VARIANT target;
+    VariantInit(&target);
+    target.vt = VT_BSTR;
+    target.bstrVal = SysAllocString(u"_blank");
+    EXPECT_EQ(browser->Navigate(url, nullptr, &target, nullptr, nullptr), E_ACCESSDENIED);
+    SysFreeString(url);
+    VariantClear(&target);
+    ASSERT_EQ(Go("about:blank"), S_OK);
+    ASSERT_TRUE(Loaded("about:blank"));
+
+    // What a page starts: a script's move to another scheme, a redirect to
+    // a refused host, a download, a new window.
+    struct Case {
+        std::string page;
+        std::string refused;
+    };
+    const Case cases[] = {
+        {"/script?to=data:text/html,x", "data:text/html,x"},
+        {"/redirect?to=" + other, other},
+        {"/download", PageServer::Get().Url("/download")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Go(PageServer::Get().Url(c.page)), S_OK);
+        EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_NAVIGATEERROR, c.refused) != nullptr; })) << c.page;
+        if (const Event* error = sink->Find(DISPID_NAVIGATEERROR, c.refused))
+            EXPECT_EQ(uint32_t(error->status), 0x80070005u);
+    }
+    const std::string opener = PageServer::Get().Url("/opener");
+    ASSERT_EQ(Go(opener), S_OK);
+    ASSERT_TRUE(Loaded(opener));
+    const std::string after = PageServer::Get().Url("/page?title=Next");
+    ASSERT_EQ(Go(after), S_OK);
+    ASSERT_TRUE(Loaded(after));
+    EXPECT_FALSE(Logged({"title=W"}));
+    EXPECT_EQ(Location(), after);
+}
+
+TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
+{
+    plat::ClearInetCookies();
+    const std::string echo = PageServer::Get().Url("/echo");
+    ASSERT_TRUE(InternetSetCookieW(Wide(echo).c_str(), nullptr, u"a=1"));
+    ASSERT_TRUE(InternetSetCookieW(Wide(echo).c_str(), nullptr, u"b=x"));
+    ASSERT_EQ(Post(echo, "k=v&n=%3B", "X-Test: yes\r\n"), S_OK);
+    ASSERT_TRUE(Loaded(echo));
+    EXPECT_TRUE(Logged({"\"method\": \"POST\"", "\"path\": \"/echo\"", "\"xtest\": \"yes\"",
+                        "\"body\": \"k=v&n=%3B\"", "\"cookie\": \"a=1; b=x\"",
+                        "\"type\": \"application/x-www-form-urlencoded\""}));
+    EXPECT_EQ(Location(), echo);
+    IDispatch* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(ReadText(document, u"title"), "posted");
+    VARIANT body;
+    ASSERT_EQ(Read(document, u"body", &body), S_OK);
+    EXPECT_EQ(ReadText(body.pdispVal, u"innerText"), "k=v&n=%3B");
+    VariantClear(&body);
+    document->Release();
+
+    // An answer that sends the form on is followed with GET.
+    ASSERT_EQ(Post(PageServer::Get().Url("/moved"), "x=1", ""), S_OK);
+    const std::string after = PageServer::Get().Url("/page?title=After");
+    ASSERT_TRUE(Loaded(after));
+    // Bytes tagged with the array flag alone are bytes all the same; a
+    // header line whose name is no name is not sent.
+    ASSERT_EQ(Post(echo, "only=flag", "X-Test: tagged\r\nBad Name: z\r\n", VT_ARRAY), S_OK);
+    ASSERT_TRUE(Loaded(echo, 2));
+    EXPECT_TRUE(Logged({"\"body\": \"only=flag\"", "\"xtest\": \"tagged\""}));
+    // A body over the limit is refused before anything is sent.
+    EXPECT_EQ(Post(echo, std::string(plat::web::kMaxPostBytes + 1, 'x'), ""), E_INVALIDARG);
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, PagesCarryTheJarsCookies)
+{
+    plat::ClearInetCookies();
+    const std::string url = PageServer::Get().Url("/page?title=C");
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"a=1"));
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"b=x"));
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    EXPECT_TRUE(Logged({"\"path\": \"/page?title=C\"", "\"cookie\": \"a=1; b=x\""}));
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, DocumentReadsThePageWithinTheDeadline)
+{
+    IDispatch* none = Document();
+    EXPECT_EQ(none, nullptr);
+    const std::string url = PageServer::Get().Url("/page?title=Doc&text=Some%20words");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    IDispatch* document = Document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(ReadText(document, u"title"), "Doc");
+    EXPECT_EQ(ReadText(document, u"URL"), url);
+    EXPECT_EQ(ReadText(document, u"readyState"), "complete");
+    VARIANT body;
+    ASSERT_EQ(Read(document, u"body", &body), S_OK);
+    ASSERT_EQ(body.vt, VT_DISPATCH);
+    EXPECT_EQ(ReadText(body.pdispVal, u"innerText"), "Some words");
+    // Nothing can be written.
+    DISPID id = 0;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(u"title")};
+    ASSERT_EQ(document->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BSTR;
+    value.bstrVal = SysAllocString(u"x");
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS params {&value, &put, 1, 1};
+    EXPECT_EQ(document->Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
+    VariantClear(&value);
+    document->Release();
+
+    // A page that never finishes: no document once the deadline passed.
+    plat::web::SetScriptDeadline(300);
+    ASSERT_EQ(Go(PageServer::Get().Url("/slow")), S_OK);
+    const auto started = std::chrono::steady_clock::now();
+    IDispatch* pending = Document();
+    EXPECT_EQ(pending, nullptr);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    if (pending)
+        pending->Release();
+    EXPECT_EQ(browser->Stop(), S_OK);
+    VariantClear(&body);
+}
+
+TEST_F(WebBrowserTest, ErrorsAndHistory)
+{
+    EXPECT_EQ(browser->GoBack(), E_FAIL);
+    EXPECT_EQ(browser->GoForward(), E_FAIL);
+    // A port nothing listens on (WebKit keeps some low ports for itself).
+    int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    close(probe);
+    const std::string unreachable = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/page";
+    ASSERT_EQ(Go(unreachable), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return sink->Find(DISPID_NAVIGATEERROR, unreachable) != nullptr; }));
+    EXPECT_EQ(uint32_t(sink->Find(DISPID_NAVIGATEERROR, unreachable)->status), 0x800C0005u);
+    const std::string missing = PageServer::Get().Url("/missing");
+    ASSERT_EQ(Go(missing), S_OK);
+    ASSERT_TRUE(Loaded(missing));
+    ASSERT_NE(sink->Find(DISPID_NAVIGATEERROR, missing), nullptr);
+    EXPECT_EQ(sink->Find(DISPID_NAVIGATEERROR, missing)->status, 404);
+    EXPECT_EQ(Count(DISPID_DOCUMENTCOMPLETE, unreachable), 0u);
+
+    const std::string first = PageServer::Get().Url("/page?title=A"), second = PageServer::Get().Url("/page?title=B");
+    ASSERT_EQ(Go(first), S_OK);
+    ASSERT_TRUE(Loaded(first));
+    ASSERT_EQ(Go(second), S_OK);
+    ASSERT_TRUE(Loaded(second));
+    ASSERT_EQ(browser->GoBack(), S_OK);
+    ASSERT_TRUE(Loaded(first, 2));
+    EXPECT_EQ(Location(), first);
+    ASSERT_EQ(browser->GoForward(), S_OK);
+    ASSERT_TRUE(Loaded(second, 2));
+    ASSERT_EQ(browser->Refresh(), S_OK);
+    ASSERT_TRUE(Loaded(second, 3));
+}
+
+TEST_F(WebBrowserTest, CookiesSetLaterReachLoadsThePageStarts)
+{
+    plat::ClearInetCookies();
+    const std::string url = PageServer::Get().Url("/page?title=R");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    // Set while the page shows; the reload is WebKit's own request.
+    ASSERT_TRUE(InternetSetCookieW(Wide(url).c_str(), nullptr, u"late=3"));
+    ASSERT_EQ(browser->Refresh(), S_OK);
+    ASSERT_TRUE(Loaded(url, 2));
+    EXPECT_TRUE(Logged({"\"path\": \"/page?title=R\"", "\"cookie\": \"late=3\""}));
+    plat::ClearInetCookies();
+}
+
+TEST_F(WebBrowserTest, ClicksOfTheWindowReachThePageAndTheViewDraws)
+{
+    const std::string url = PageServer::Get().Url("/link");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    // The page's red, drawn into a DIB as a host draws a control's image.
+    ASSERT_TRUE(WaitFor([&] {
+        plat::WindowPixels pixels;
+        return plat::ReadPresentedPixels(window, &pixels) && pixels.width == kWidth && pixels.bgra.size() > 4 * 100 &&
+               pixels.bgra[(size_t(50) * kWidth + 50) * 4 + 2] == 255 && pixels.bgra[(size_t(50) * kWidth + 50) * 4] == 0;
+    }));
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_TRUE(bitmap);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    IViewObject* view = nullptr;
+    ASSERT_EQ(browser->QueryInterface(IID_IViewObject2, reinterpret_cast<void**>(&view)), S_OK);
+    const RECT bounds {0, 0, kWidth, kHeight};
+    EXPECT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, &bounds, nullptr, 0), S_OK);
+    view->Release();
+    EXPECT_EQ(static_cast<const uint32_t*>(bits)[50 * kWidth + 50], 0xFFFF0000u);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+
+    const LPARAM at = MAKELPARAM(50, 50);
+    PostMessageW(window, WM_MOUSEMOVE, 0, at);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window, WM_LBUTTONUP, 0, at);
+    EXPECT_TRUE(Loaded(PageServer::Get().Url("/page?title=Clicked")));
+}
+
+TEST_F(WebBrowserTest, TypeLibraryDescribesTheClassAndItsEvents)
+{
+    ITypeLib* library = nullptr;
+    ASSERT_EQ(LoadTypeLib(u"inproc:LumWebBrowserLib", &library), S_OK);
+    ITypeInfo* events = nullptr;
+    ASSERT_EQ(library->GetTypeInfoOfGuid(DIID_DWebBrowserEvents2, &events), S_OK);
+    std::vector<std::pair<DISPID, std::string>> found;
+    TYPEATTR* attributes = nullptr;
+    ASSERT_EQ(events->GetTypeAttr(&attributes), S_OK);
+    for (UINT i = 0; i < attributes->cFuncs; ++i) {
+        FUNCDESC* func = nullptr;
+        ASSERT_EQ(events->GetFuncDesc(i, &func), S_OK);
+        BSTR name = nullptr;
+        UINT count = 0;
+        events->GetNames(func->memid, &name, 1, &count);
+        found.emplace_back(func->memid, Narrow(std::u16string(name, SysStringLen(name))));
+        SysFreeString(name);
+        events->ReleaseFuncDesc(func);
+    }
+    events->ReleaseTypeAttr(attributes);
+    events->Release();
+    library->Release();
+    EXPECT_EQ(found, (std::vector<std::pair<DISPID, std::string>> {{DISPID_TITLECHANGE, "TitleChange"},
+                                                                  {DISPID_NAVIGATECOMPLETE2, "NavigateComplete2"},
+                                                                  {DISPID_DOCUMENTCOMPLETE, "DocumentComplete"},
+                                                                  {DISPID_NAVIGATEERROR, "NavigateError"}}));
+    std::u16string server;
+    ASSERT_EQ(CoGetInprocServerName(CLSID_WebBrowser, &server), S_OK);
+    EXPECT_EQ(server, u"inproc:LumWebBrowserLib");
+}
+
+TEST_F(WebBrowserTest, TypedCharactersReachThePage)
+{
+    const std::string url = PageServer::Get().Url("/form");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    SetFocus(window);
+    for (char16_t c : std::u16string(u"ab"))
+        PostMessageW(window, WM_CHAR, WPARAM(c), 1);
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "ab") != nullptr; }));
+}
+
+TEST_F(WebBrowserTest, LoadsFilesOnlyUnderTrustedFolders)
+{
+    char folder[] = "/tmp/webbrowsertestXXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string page = std::string(folder) + "/local.html";
+    if (FILE* file = std::fopen(page.c_str(), "w")) {
+        std::fputs("<html><head><title>Local</title></head><body>here</body></html>", file);
+        std::fclose(file);
+    }
+    const std::string url = "file://" + page;
+    EXPECT_EQ(Go(url), E_ACCESSDENIED);
+    policy->trustedFolder = "file://" + std::string(folder) + "/";
+    ASSERT_EQ(Go(url), S_OK);
+    EXPECT_TRUE(Loaded(url));
+    std::remove(page.c_str());
+    rmdir(folder);
 }
 
 }  // namespace

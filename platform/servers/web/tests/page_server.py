@@ -63,6 +63,18 @@ class Handler(BaseHTTPRequestHandler):
             target = json.dumps(query.get("to", "about:blank"))
             return self.answer(200, page("S", "ffffff", "moving",
                                          f"<script>location.href={target};</script>"))
+        if url.path == "/link":
+            # One link over the whole page.
+            return self.answer(200, (
+                "<html><head><title>L</title></head><body style='margin:0'>"
+                "<a href='/page?title=Clicked' style='display:block;width:100%;height:600px;"
+                "background:#ff0000'>go</a></body></html>").encode())
+        if url.path == "/form":
+            # What is typed becomes the title.
+            return self.answer(200, (
+                "<html><head><title>F</title></head><body>"
+                "<input id='field' autofocus oninput='document.title = this.value'>"
+                "</body></html>").encode())
         if url.path == "/opener":
             return self.answer(200, page("O", "ffffff", "opener",
                                          "<script>window.open('/page?title=W');</script>"))
