@@ -251,7 +251,7 @@ int32_t Cy_WebBrowser::method_stoploading(const Cy_Variant*, int, Cy_Variant&)
 int32_t Cy_WebBrowser::method_go(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
     if (!m_bCreated) {
-        result.Clear();
+        result.SetObjectValue(nullptr, 0);
         return kNoControl;
     }
     if (argc != 3 || !args)
@@ -280,7 +280,7 @@ int32_t Cy_WebBrowser::method_go(const Cy_Variant* args, int argc, Cy_Variant& r
     const HRESULT hr = browser->Navigate2(&target.value, &flags.value, &frame.value, &postData.value, &headers.value);
     if (FAILED(hr))
         return hr;
-    result.Clear();
+    result.SetObjectValue(nullptr, 0);
     return 0;
 }
 

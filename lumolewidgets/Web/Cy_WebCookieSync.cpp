@@ -17,7 +17,10 @@ void AppendEncoded(std::u16string& out, const Cy_XString& text, bool name)
     const char16_t* units = wide.GetString();
     for (int i = 0; i < wide.GetLength(); ++i) {
         const char16_t unit = units[i];
-        const bool escape = unit < 0x20 || unit == 0x7F || unit == u';' || unit == u'%' || (name && unit == u'=');
+        // A blank at either end would be trimmed off by a cookie reader.
+        const bool edge = unit == u' ' && (i == 0 || i + 1 == wide.GetLength());
+        const bool escape =
+            edge || unit < 0x20 || unit == 0x7F || unit == u';' || unit == u'%' || (name && unit == u'=');
         if (!escape) {
             out += unit;
             continue;

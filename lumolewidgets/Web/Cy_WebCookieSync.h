@@ -7,8 +7,9 @@
 // counts as its own (Cy_AppUrls::CheckValidDomain) or one the user
 // trusted (IsTrustDomain), never asking. A name or value cannot add
 // cookies or attributes of its own: ";", a control character and "%" are
-// percent-encoded (so the text decodes back to the variable's), and so is
-// "=" in a name; one variable gives exactly one cookie text.
+// percent-encoded (so the text decodes back to the variable's), and so are
+// "=" in a name and a blank at either end (which a cookie reader trims);
+// one variable gives exactly one cookie text.
 #pragma once
 
 #include "lumcore/PlatformLib/AppServices/Cy_SharedVariables.h"

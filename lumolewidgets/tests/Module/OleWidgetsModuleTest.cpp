@@ -29,7 +29,7 @@ namespace {
 
 class OleWidgetsModule : public ole_module_test::LoadedModule {
 protected:
-    OleWidgetsModule() : LoadedModule("lumolewidgets") {}
+    OleWidgetsModule() : LoadedModule("lumolewidgets") { }
 };
 
 using ole_module_test::Registered;
