@@ -1,9 +1,8 @@
 // The wrapped-component library as the platform library finds it: its
-// twelve-row class table read through the exports of the loaded module
-// (the rows of classes it does not hold yet answer no class object and are
-// skipped by registration), the Flash and media players' type identity before and
-// after an application registers it, the load-time list, and the version
-// export of both ActiveX component libraries.
+// twelve-row class table read through the exports of the loaded module,
+// the wrapped classes' type identity before and after an application
+// registers them, the load-time list, and the version export of both
+// ActiveX component libraries.
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -84,8 +83,7 @@ TEST_F(OleWidgetsModule, TwelveRowsInTheirOrder)
     EXPECT_EQ(exports.create(7), Cy_WebTitleChangeEventInfo::GetClassObject());
 }
 
-// Registration skips the rows without a class object and names the
-// others after their rows; the player's instances then read
+// Registration names the classes after their rows; the player's instances then read
 // "FlashPlayer" and still answer for the ActiveX component.
 TEST_F(OleWidgetsModule, RegistrationNamesTheFlashClasses)
 {
@@ -130,11 +128,11 @@ TEST_F(OleWidgetsModule, AfterUnloadTheTableHandsOutNothing)
     ASSERT_TRUE(CyOleWidgetsLoaded());
     CyOleWidgetsUnload();
     EXPECT_FALSE(CyOleWidgetsLoaded());
-    for (int32_t i : {0, 1, 2, 3, 8, 9, 10, 11})
+    for (int32_t i = 0; i < 12; ++i)
         EXPECT_EQ(exports.create(i), nullptr) << i;
     EXPECT_STREQ(exports.getName(8), "FlashPlayer");
     CyOleWidgetsLoad();
-    for (int32_t i : {0, 1, 2, 3, 8, 9, 10, 11})
+    for (int32_t i = 0; i < 12; ++i)
         EXPECT_NE(exports.create(i), nullptr) << i;
 }
 
