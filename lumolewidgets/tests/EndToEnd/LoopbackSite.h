@@ -169,7 +169,8 @@ private:
             why = "/usr/bin/python3 is not installed";
             return false;
         }
-        const std::string script = std::string(LUM_ENGINE_SOURCE_DIR) + "/lumolewidgets/tests/EndToEnd/loopback_server.py";
+        const std::string script =
+            std::string(LUM_ENGINE_SOURCE_DIR) + "lumolewidgets/tests/EndToEnd/loopback_server.py";
         const std::string portFile = m_folder + "/port";
         const std::vector<std::string> args = {script, "--root", Root(), "--port-file", portFile, "--log",
                                                m_folder + "/requests.log"};

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -276,7 +277,14 @@ TEST_F(MediaWebEndToEndPaint, TheFormShowsTheHelpPageAndTheClip)
     EXPECT_EQ(PixelIn(shown, blockX + olewidgets_test::kBlockWidth - 1, blockY + olewidgets_test::kBlockHeight - 1),
               olewidgets_test::kBlockShown);
     EXPECT_EQ(PixelIn(shown, blockX + olewidgets_test::kBlockWidth + 4, blockY + 2), 0xFFFFFFFFu);
-    EXPECT_TRUE(Near(PixelIn(shown, kClipLeft + kClipWidth / 2 + 20, kClipTop + kClipHeight / 2 + 20), 0xFFFD0000u, 12));
+    // The url setter puts stretchToFit: the frame fills the component's
+    // rectangle to its corners, and nothing beyond it.
+    const int clipRight = kClipLeft + kClipWidth - 2, clipBottom = kClipTop + kClipHeight - 2;
+    for (const auto& [x, y] : {std::pair {kClipLeft + 1, kClipTop + 1}, std::pair {clipRight, kClipTop + 1},
+                               std::pair {kClipLeft + 1, clipBottom}, std::pair {clipRight, clipBottom}})
+        EXPECT_TRUE(Near(PixelIn(shown, x, y), 0xFFFD0000u, 12))
+            << x << "," << y << " " << std::hex << PixelIn(shown, x, y);
+    EXPECT_EQ(PixelIn(shown, kClipLeft + kClipWidth, kClipTop + kClipHeight / 2), kBackground);
     EXPECT_EQ(PixelIn(shown, kHelpLeft - 1, kHelpTop), kBackground);
     if (const char* save = std::getenv("LUM_DISPLAY_SCENE_SAVE"))
         std::ofstream(std::string(save) + "/mediaweb-help-gtk.png", std::ios::binary | std::ios::trunc)
