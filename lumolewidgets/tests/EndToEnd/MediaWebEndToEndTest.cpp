@@ -35,6 +35,21 @@
 #include <utility>
 #include <vector>
 
+// The real player's HTTP source loads libsoup at run time: those
+// libraries' constructors keep GLib blocks for the life of the process,
+// and the last reference to the shared session, dropped with the bus
+// message that carried it, goes to a thread that has ended by the exit.
+// Both stay inside the libraries; full stacks let the leak checker see
+// where a block came from. (The only such hooks of this test program.)
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:_dl_init\nleak:gst_structure_free\n";
+}
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace {
 
 using media_test::MediaTestControl;
@@ -68,6 +83,12 @@ constexpr char kScript[] = R"(
         clip.url = movie;
         return help.url + "|" + clip.url + "|" + clip.startmode + "|" + clip.rewindmode;
     }
+    function playClip(movie) {
+        clip.startmode = "true";
+        clip.rewindmode = "true";
+        clip.url = movie;
+        return clip.url;
+    }
     function pageTitle() { return help.document.title; }
     function openPage(page) { help.url = page; }
 )";
@@ -95,6 +116,29 @@ protected:
         WebTestControl::Options().pages[Wide(kOwnPage)] = {Wide(olewidgets_test::kHelpTitle), u"Step two", {}, {}};
         WebTestControl::Options().unreachable[Wide(kOwnNext)] = int32_t(0x800C0005);
         MediaTestControl::Options().item = {olewidgets_test::kClipWidth, olewidgets_test::kClipHeight, 3.0};
+    }
+
+    // What the headless back end composes of the window, repainted whole.
+    plat::WindowPixels Composed()
+    {
+        PaintAll();
+        plat::WindowPixels shown;
+        plat::headless::Image composed;
+        EXPECT_TRUE(plat::headless::GetComposedImage(Window()->GetWindowHandle(), &composed));
+        shown.width = composed.width;
+        shown.height = composed.height;
+        shown.bgra = composed.bgra;
+        return shown;
+    }
+
+    // Whether a pixel is near the colour (0xAARRGGBB), channel by channel:
+    // video frames pass through YUV and back.
+    static bool Near(uint32_t shown, uint32_t colour, int tolerance)
+    {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((shown >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > tolerance)
+                return false;
+        return true;
     }
 };
 
@@ -179,6 +223,59 @@ TEST_F(MediaWebEndToEnd, TheControlsRefuseWhatThePolicyRefuses)
     EXPECT_EQ(Call("heardSoFar"), "help:onerror:" + page + "|;");
 }
 
+// Headless with no stand-ins, as the program runs there: the browser class
+// is not registered (WebKitGTK draws only on the GTK back end), so the
+// WebBrowser stays without a control, answers -1 and reports nothing; the
+// player is the GStreamer one, which draws its frames into its window on
+// any back end.
+class MediaWebEndToEndHeadlessControls : public MediaWebEndToEnd {
+protected:
+    MediaWebEndToEndHeadlessControls() { RealControls(); }
+};
+
+TEST_F(MediaWebEndToEndHeadlessControls, TheBrowserStaysInertWhileThePlayerShowsTheClip)
+{
+    if (!lum_display_test::HeadlessBackend())
+        GTEST_SKIP() << "the headless back end's controls";
+    LoopbackSite site;
+    std::string why;
+    if (!site.Start(why))
+        GTEST_SKIP() << why;
+    OwnTheSite(site);
+    BuildScene();
+    ASSERT_NE(ActiveX("help"), nullptr);
+    ASSERT_NE(ActiveX("clip"), nullptr);
+    EXPECT_EQ(ActiveX("help")->m_bCreated, 0);
+    ASSERT_EQ(ActiveX("clip")->m_bCreated, 1) << "the player control was not made";
+    EXPECT_TRUE(Global().errors.empty());
+
+    // The browser's own members answer -1; the script's statement that
+    // opens the page stops with that answer.
+    Cy_Variant url(Cy_XString("kept"));
+    EXPECT_EQ(ActiveX("help")->GetProperty(Cy_XString("url"), url), -1);
+    EXPECT_STREQ(url.Deref().ToString().GetString(), "kept");
+    const std::string page = site.Url("/help/index.html");
+    Cy_Variant arguments[] = {Cy_Variant(Cy_XString(page.c_str())), Cy_Variant(Cy_XString(""))};
+    Cy_Variant ignored;
+    EXPECT_EQ(form->CallMethod(Cy_XString("showHelp"), arguments, 2, ignored), -1);
+
+    const std::string movie = site.Url("/media/training.ogv");
+    EXPECT_EQ(Call("playClip", {Cy_Variant(Cy_XString(movie.c_str()))}), movie);
+    ASSERT_TRUE(PumpUntil([&] { return Call("heardSoFar").find("clip:onplaystatuschanged:3;") != std::string::npos; }))
+        << Call("heardSoFar");
+    const int x = kClipLeft + kClipWidth / 2, y = kClipTop + kClipHeight / 2;
+    plat::WindowPixels shown;
+    ASSERT_TRUE(PumpUntil([&] {
+        shown = Composed();
+        return Near(PixelIn(shown, x, y), 0xFFFD0000u, 12);
+    })) << std::hex << PixelIn(shown, x, y);
+    EXPECT_TRUE(Near(PixelIn(shown, kClipLeft + 1, kClipTop + 1), 0xFFFD0000u, 12));
+    EXPECT_EQ(Call("heardSoFar").find("help:"), std::string::npos);
+    EXPECT_TRUE(site.WaitForRequest("/media/training.ogv"));
+    for (const std::string& request : site.Requests())
+        EXPECT_EQ(request.find("/help/"), std::string::npos) << request;
+}
+
 class MediaWebEndToEndPaint : public MediaWebEndToEnd {
 protected:
     MediaWebEndToEndPaint()
@@ -187,30 +284,7 @@ protected:
             RealControls();
     }
 
-    // What the headless back end composes of the window, repainted whole.
-    plat::WindowPixels Composed()
-    {
-        PaintAll();
-        plat::WindowPixels shown;
-        plat::headless::Image composed;
-        EXPECT_TRUE(plat::headless::GetComposedImage(Window()->GetWindowHandle(), &composed));
-        shown.width = composed.width;
-        shown.height = composed.height;
-        shown.bgra = composed.bgra;
-        return shown;
-    }
-
     static constexpr const char* kScenes = "lumolewidgets/tests/EndToEnd/scenes";
-
-    // Whether a pixel is near the colour (0xAARRGGBB), channel by channel:
-    // video frames pass through YUV and back.
-    static bool Near(uint32_t shown, uint32_t colour, int tolerance)
-    {
-        for (int shift : {0, 8, 16})
-            if (std::abs(int((shown >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > tolerance)
-                return false;
-        return true;
-    }
 };
 
 TEST_F(MediaWebEndToEndPaint, TheFormShowsTheHelpPageAndTheClip)
