@@ -214,6 +214,7 @@ private:
     std::u16string m_uiMode = u"full";
     int32_t m_playState = 0;
     bool m_wantPlaying = false;
+    bool m_hiddenByHost = false;
     bool m_contextMenu = true;
     bool m_stretch = false;
     bool m_windowless = false;

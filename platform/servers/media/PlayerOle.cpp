@@ -204,7 +204,7 @@ void PlayerControl::FitOutput()
 void PlayerControl::ShowVideoWindow()
 {
     if (m_video)
-        ShowWindow(m_video, m_uiMode == u"invisible" ? SW_HIDE : SW_SHOW);
+        ShowWindow(m_video, m_hiddenByHost || m_uiMode == u"invisible" ? SW_HIDE : SW_SHOW);
 }
 
 // --- IOleObject -----------------------------------------------------------------
@@ -235,19 +235,18 @@ HRESULT PlayerControl::Close(DWORD)
     return InPlaceDeactivate();
 }
 
-// Every showing verb activates the control in place: its video window
-// becomes a child of the host's window at the given place.
+// Every showing verb activates the control in place (its video window
+// becomes a child of the host's window at the given place) and shows the
+// video; OLEIVERB_HIDE hides it until the next showing verb.
 HRESULT PlayerControl::DoVerb(LONG verb, MSG*, IOleClientSite* activeSite, LONG, HWND parent, LPCRECT position)
 {
-    if (verb == OLEIVERB_HIDE) {
-        if (m_video)
-            ShowWindow(m_video, SW_HIDE);
-        return S_OK;
-    }
     if (verb > 0)
         return OLEOBJ_E_NOVERBS;
-    if (m_video)
+    m_hiddenByHost = verb == OLEIVERB_HIDE;
+    if (m_video || m_hiddenByHost) {
+        ShowVideoWindow();
         return S_OK;
+    }
     if (!parent || !position)
         return E_INVALIDARG;
     if (IOleClientSite* site = activeSite ? activeSite : m_site) {

@@ -529,6 +529,20 @@ TEST_F(PlayerControlTest, UiModeTakesTheFourWordsAndInvisibleHidesTheVideo)
         SysFreeString(read);
     }
     EXPECT_FALSE(IsWindowVisible(control->VideoWindow()));
+    BSTR none = Text(u"none");
+    player->put_uiMode(none);
+    SysFreeString(none);
+    EXPECT_TRUE(IsWindowVisible(control->VideoWindow()));
+
+    // The host's verbs hide and show the video too.
+    IOleObject* ole = nullptr;
+    ASSERT_EQ(player->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&ole)), S_OK);
+    const RECT at {10, 20, 330, 260};
+    EXPECT_EQ(ole->DoVerb(OLEIVERB_HIDE, nullptr, nullptr, 0, parent, &at), S_OK);
+    EXPECT_FALSE(IsWindowVisible(control->VideoWindow()));
+    EXPECT_EQ(ole->DoVerb(OLEIVERB_SHOW, nullptr, nullptr, 0, parent, &at), S_OK);
+    EXPECT_TRUE(IsWindowVisible(control->VideoWindow()));
+    ole->Release();
     BSTR large = Text(u"large");
     EXPECT_EQ(player->put_uiMode(large), E_INVALIDARG);
     SysFreeString(large);
