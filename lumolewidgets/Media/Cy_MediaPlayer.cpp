@@ -12,6 +12,7 @@
 
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
+#include "platform/com/ClassRegistry.h"
 #include "platform/com/MediaPlayer.h"
 
 #include <array>
@@ -81,6 +82,14 @@ const Cy_AxWrappedClass& Cy_MediaPlayer::WrappedClass() const
 
 int32_t Cy_MediaPlayer::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
+    // The bundled player's server describes its class once it is loaded:
+    // asking for its class object loads it, so that the class load below
+    // finds the control's events on the first player of a process too.
+    IClassFactory* factory = nullptr;
+    if (SUCCEEDED(CoGetClassObject(CLSID_WindowsMediaPlayer, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                   reinterpret_cast<void**>(&factory))) &&
+        factory)
+        factory->Release();
     return WrappedOnCreate(parent, node, args, argc);
 }
 

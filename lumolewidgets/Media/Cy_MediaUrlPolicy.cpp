@@ -58,17 +58,21 @@ std::string Unescaped(const std::string& text)
 
 std::string Cy_MediaUrlPolicy::FilePathOf(const std::string& url)
 {
-    if (!HasScheme(url, "file://"))
-        return {};
-    std::string rest = url.substr(7);
-    if (HasScheme(rest, "localhost/"))
-        rest = rest.substr(9);
-    // A query or fragment is no part of a file's name.
-    rest = rest.substr(0, rest.find_first_of("?#"));
-    if (rest.empty() || rest[0] != '/')
-        return {};
-    std::string path = Unescaped(rest);
-    if (path.empty())
+    std::string path;
+    if (HasScheme(url, "file://")) {
+        std::string rest = url.substr(7);
+        if (HasScheme(rest, "localhost/"))
+            rest = rest.substr(9);
+        // A query or fragment is no part of a file's name.
+        rest = rest.substr(0, rest.find_first_of("?#"));
+        if (rest.empty() || rest[0] != '/')
+            return {};
+        path = Unescaped(rest);
+    } else if (url.size() > 1 && url[0] == '/' && url[1] != '/') {
+        // An absolute path as a form names a clip on this machine.
+        path = url;
+    }
+    if (path.empty() || path.find('\0') != std::string::npos)
         return {};
     // The trust check compares folders by their text: a path that walks
     // out of one must not pass as inside it.

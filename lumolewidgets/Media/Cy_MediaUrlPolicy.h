@@ -2,9 +2,10 @@
 // handed to the control right after the component creates it
 // (IUrlPolicyClient::SetUrlPolicy). The rules are the application's
 // (Cy_AppUrls): a file only inside a folder the user trusted
-// (IsTrustPath), an http or https address only where the application may
-// reach (CanReachUrl); every other scheme, an address without a scheme,
-// and a file path that climbs out of its folder ("..") are refused. Once
+// (IsTrustPath), named by a file address or an absolute path; an http or
+// https address only where the application may reach (CanReachUrl);
+// every other scheme, a relative address, another machine's share and a
+// file path that climbs out of its folder ("..") are refused. Once
 // the component is gone (Detach) the policy refuses everything, so a
 // control that keeps it longer loads nothing more.
 #pragma once
@@ -29,8 +30,8 @@ public:
     static HRESULT Decide(Cy_AppUrls* rules, const char16_t* url);
 
     // The local path of a file address ("file:///a/b%20c" -> "/a/b c"; an
-    // empty host or "localhost" only), or empty when it names none or a
-    // segment of it is "." or "..".
+    // empty host or "localhost" only) or of an absolute path (as it is),
+    // or empty when it names none or a segment of it is "." or "..".
     static std::string FilePathOf(const std::string& url);
 
 private:

@@ -6,6 +6,8 @@
 // media object.
 #include "tests/Media/MediaScene.h"
 
+#include "platform/com/ClassRegistry.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -18,12 +20,19 @@ using media_test::MediaTestItem;
 
 class MediaLife : public MediaScene {};
 
-// A form placing a media player where no player control is registered:
-// the component loads without a control, every own member answers -1 and
-// changes nothing, and nobody is told of an error.
+// A form placing a media player whose control cannot be made (a class
+// under the player's id that makes nothing, in the place of the bundled
+// one): the component loads without a control, every own member answers
+// -1 and changes nothing, and nobody is told of an error.
 TEST_F(MediaLife, WithoutAControlEveryOwnMemberAnswersMinusOne)
 {
     MediaTestControl::RevokeClass();
+    CoRegisterInprocClass(CLSID_WindowsMediaPlayer, u"WMPlayer.OCX",
+                          [](REFIID, void** object) {
+                              *object = nullptr;
+                              return HRESULT(E_FAIL);
+                          },
+                          nullptr);
     Build(R"(<MediaPlayer id="media" left="10" top="10" width="160" height="120" url="http://host/app/a.ogv"/>)");
     Cy_MediaPlayer* player = Player("media");
     ASSERT_NE(player, nullptr);

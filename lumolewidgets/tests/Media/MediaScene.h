@@ -29,7 +29,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // Into the scene's registry, which exists from here on.
-        MediaTestControl::RegisterClass();
+        if (registerTestControl)
+            MediaTestControl::RegisterClass();
     }
     void TearDown() override
     {
@@ -40,6 +41,10 @@ protected:
     {
         return R"(<Component id="MediaPlayer" type="BIN" classname="MediaPlayer" module="lumolewidgets"/>)";
     }
+
+    // Whether the tests' control stands in for the player (a derived
+    // fixture's constructor may choose the bundled one).
+    bool registerTestControl = true;
 
     // The form's media player of that id, or null.
     Cy_MediaPlayer* Player(const char* id) const { return dynamic_cast<Cy_MediaPlayer*>(ComponentOf(id)); }
@@ -56,7 +61,7 @@ protected:
         Build(R"(<MediaPlayer id="media" left="10" top="10" width="160" height="120" )" + attributes + "/>",
               script);
         Cy_MediaPlayer* player = Player("media");
-        if (MediaTestControl* control = PlayerOf(player)) {
+        if (MediaTestControl* control = registerTestControl ? PlayerOf(player) : nullptr) {
             creationLog = control->mediaLog;
             control->mediaLog.clear();
         }

@@ -1,7 +1,7 @@
 // What the media player's URL policy lets its control load, over an
 // application's rules that trust one folder and one host: trusted files
 // and reachable http or https addresses, nothing of another scheme, no
-// address without a scheme, no file path that climbs out of its folder.
+// relative address, no file path that climbs out of its folder.
 #include "lumolewidgets/Media/Cy_MediaUrlPolicy.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
@@ -83,7 +83,10 @@ TEST(MediaUrlPolicy, AllowsTrustedFilesAndReachableHostsOnly)
         {u"ftp://good.example/clip.ogv", S_FALSE, ""},
         {u"rtsp://good.example/clip", S_FALSE, ""},
         {u"javascript:alert(1)", S_FALSE, ""},
-        {u"/srv/clips/intro.ogv", S_FALSE, ""},
+        {u"/srv/clips/intro.ogv", S_OK, "path /srv/clips/intro.ogv"},
+        {u"/srv/clips/../../etc/passwd", S_FALSE, ""},
+        {u"//server/srv/clips/intro.ogv", S_FALSE, ""},
+        {u"srv/clips/intro.ogv", S_FALSE, ""},
         {u"", S_FALSE, ""},
         {u"http://", S_FALSE, ""},
     };
