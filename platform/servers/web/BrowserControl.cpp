@@ -116,26 +116,6 @@ std::u16string TextValue(const VARIANT* value)
     return {};
 }
 
-// The jar's cookies for an address, as a Cookie header's value.
-std::string JarCookieHeader(const std::string& uri)
-{
-    std::string path = "/";
-    if (const size_t scheme = uri.find("://"); scheme != std::string::npos) {
-        const size_t slash = uri.find('/', scheme + 3);
-        if (slash != std::string::npos)
-            path = uri.substr(slash, uri.find_first_of("?#", slash) - slash);
-    }
-    std::string header;
-    for (const plat::InetCookie& cookie : plat::InetCookiesFor(HostOf(uri))) {
-        if (path.compare(0, cookie.path.size(), cookie.path) != 0)
-            continue;
-        if (!header.empty())
-            header += "; ";
-        header += cookie.name + "=" + cookie.value;
-    }
-    return header;
-}
-
 }  // namespace
 
 std::u16string Utf16Of(const std::string& utf8)
@@ -320,6 +300,7 @@ HRESULT BrowserControl::Refresh()
 HRESULT BrowserControl::Stop()
 {
     m_post.reset();
+    m_pendingPost.reset();
     m_view->Stop();
     return S_OK;
 }
@@ -364,11 +345,13 @@ HRESULT BrowserControl::StartLoad(const std::u16string& url, const VARIANT* post
             return E_UNEXPECTED;  // the answer comes through the window
         m_post.reset();
         m_view->Stop();
-        PostSpec spec {uri, std::move(body), lines, JarCookieHeader(uri), m_view->UserAgent()};
-        m_post = std::make_unique<PostRequest>(std::move(spec), m_window);
+        // Sent once WebKit's store says which cookies go with it.
+        m_pendingPost = PostSpec {uri, std::move(body), lines, {}, m_view->UserAgent()};
+        m_view->RequestCookies(uri);
         return S_OK;
     }
     m_post.reset();
+    m_pendingPost.reset();
     m_view->Load(uri, web ? lines : std::vector<std::string>());
     return S_OK;
 }
@@ -417,6 +400,7 @@ HRESULT BrowserControl::GetClientSite(IOleClientSite** site)
 HRESULT BrowserControl::Close(DWORD)
 {
     m_post.reset();
+    m_pendingPost.reset();
     m_view->Stop();
     DestroyOwnWindow();
     return S_OK;
@@ -769,6 +753,16 @@ void BrowserControl::FireNotes()
         Fire(event);
 }
 
+void BrowserControl::StartPost()
+{
+    std::optional<std::string> cookies = m_view->TakeCookieHeader();
+    if (!m_pendingPost || !cookies || !m_window)
+        return;
+    m_pendingPost->cookie = std::move(*cookies);
+    m_post = std::make_unique<PostRequest>(std::move(*m_pendingPost), m_window);
+    m_pendingPost.reset();
+}
+
 void BrowserControl::PostAnswered()
 {
     if (!m_post)
@@ -810,6 +804,9 @@ LRESULT BrowserControl::HandleMessage(HWND window, UINT message, WPARAM wParam, 
         Release();
         return 0;
     }
+    case kCookiesReadMessage:
+        StartPost();
+        return 0;
     case kPostAnsweredMessage: {
         AddRef();
         PostAnswered();

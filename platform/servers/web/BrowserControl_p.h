@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,7 @@ private:
     void Fire(const PageEvent& event);
     void ShowFrame();
     void PostAnswered();
+    void StartPost();
     HRESULT StartLoad(const std::u16string& url, const VARIANT* postData, const VARIANT* headers);
 
     std::atomic<ULONG> m_count {1};
@@ -134,6 +136,8 @@ private:
     std::vector<std::pair<DWORD, IDispatch*>> m_sinks;
     DWORD m_nextCookie = 1;
     std::unique_ptr<PostRequest> m_post;
+    // A post waiting for the cookies it carries.
+    std::optional<PostSpec> m_pendingPost;
     // Document objects reach the view while this lives.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

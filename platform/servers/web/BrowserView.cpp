@@ -453,6 +453,11 @@ std::optional<std::string> BrowserView::EvaluateText(const std::string& expressi
 
 void BrowserView::Note(PageEvent event)
 {
+    // A page that changes its title without end while nobody takes the
+    // notes costs a bounded amount of memory: the oldest go.
+    constexpr size_t kMaxNotes = 1000;
+    if (m_events.size() == kMaxNotes)
+        m_events.pop_front();
     m_events.push_back(std::move(event));
     Post();
 }
@@ -499,6 +504,53 @@ void BrowserView::Post()
     if (m_posted || !m_target)
         return;
     m_posted = PostMessageW(m_target, kPageNoteMessage, 0, 0) != FALSE;
+}
+
+namespace {
+
+void CookiesRead(GObject* source, GAsyncResult* result, gpointer data)
+{
+    auto* self = static_cast<std::weak_ptr<BrowserView*>*>(data);
+    GList* cookies = webkit_cookie_manager_get_cookies_finish(WEBKIT_COOKIE_MANAGER(source), result, nullptr);
+    std::string header;
+    for (GList* item = cookies; item; item = item->next) {
+        auto* cookie = static_cast<SoupCookie*>(item->data);
+        if (!header.empty())
+            header += "; ";
+        header += std::string(soup_cookie_get_name(cookie)) + "=" + soup_cookie_get_value(cookie);
+    }
+    g_list_free_full(cookies, reinterpret_cast<GDestroyNotify>(&soup_cookie_free));
+    if (auto view = self->lock())
+        (*view)->NoteCookies(std::move(header));
+    delete self;
+}
+
+}  // namespace
+
+void BrowserView::RequestCookies(const std::string& uri)
+{
+    for (const plat::InetCookie& cookie : plat::InetCookiesFor(HostOf(uri)))
+        AddCookie(cookie);
+    m_cookieHeader.reset();
+    std::weak_ptr<BrowserView*> self = m_self;
+    WhenCookiesReady([self, uri] {
+        webkit_cookie_manager_get_cookies(Shared().cookies, uri.c_str(), nullptr, &CookiesRead,
+                                          new std::weak_ptr<BrowserView*>(self));
+    });
+}
+
+std::optional<std::string> BrowserView::TakeCookieHeader()
+{
+    std::optional<std::string> header;
+    header.swap(m_cookieHeader);
+    return header;
+}
+
+void BrowserView::NoteCookies(std::string header)
+{
+    m_cookieHeader = std::move(header);
+    if (m_target)
+        (void)PostMessageW(m_target, kCookiesReadMessage, 0, 0);
 }
 
 std::deque<PageEvent> BrowserView::TakeEvents()
@@ -585,7 +637,21 @@ void BrowserView::ForwardInput(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR: {
-        const guint keyval = message == WM_CHAR ? (wParam >= 0x20 ? gdk_unicode_to_keyval(guint32(wParam)) : 0)
+        guint32 character = guint32(wParam);
+        if (message == WM_CHAR) {
+            // A character beyond the first plane comes as two units.
+            if (character >= 0xD800 && character < 0xDC00) {
+                m_highSurrogate = char16_t(character);
+                return;
+            }
+            if (character >= 0xDC00 && character < 0xE000) {
+                if (!m_highSurrogate)
+                    return;
+                character = 0x10000 + ((guint32(m_highSurrogate) - 0xD800) << 10) + (character - 0xDC00);
+            }
+            m_highSurrogate = 0;
+        }
+        const guint keyval = message == WM_CHAR ? (character >= 0x20 ? gdk_unicode_to_keyval(character) : 0)
                                                 : KeyvalOfVirtualKey(UINT(wParam));
         if (!keyval)
             return;

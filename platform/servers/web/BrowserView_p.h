@@ -33,6 +33,8 @@ namespace plat::web {
 
 // Posted to the control's window when the view has notes to take.
 inline constexpr UINT kPageNoteMessage = 0x0400 + 0x31;
+// Posted when the cookies RequestCookies asked for are known.
+inline constexpr UINT kCookiesReadMessage = 0x0400 + 0x33;
 
 struct PageEvent {
     enum Kind { NavigateComplete, DocumentComplete, TitleChange, NavigateError };
@@ -90,6 +92,12 @@ public:
     // fails or the deadline passes first.
     std::optional<std::string> EvaluateText(const std::string& expression, uint32_t deadlineMs);
     std::string UserAgent() const;
+    // Asks WebKit's store (the jar's cookies put in first) for the cookies
+    // a request to uri carries; kCookiesReadMessage is posted when they
+    // are known, and TakeCookieHeader answers them as a Cookie value.
+    void RequestCookies(const std::string& uri);
+    std::optional<std::string> TakeCookieHeader();
+    void NoteCookies(std::string header);
 
     std::deque<PageEvent> TakeEvents();
     // The frame when it changed since the last copy (else false).
@@ -125,6 +133,8 @@ private:
     int m_width = 1;
     int m_height = 1;
     PageFrame m_frame;
+    std::optional<std::string> m_cookieHeader;
+    char16_t m_highSurrogate = 0;  // the first unit of a character typed
     // Loads waiting for cookies hold it weakly: a view gone loads nothing.
     std::shared_ptr<BrowserView*> m_self;
 };

@@ -61,6 +61,33 @@ std::string Narrow(const std::u16string& text)
     return out;
 }
 
+// UTF-16 to UTF-8, for texts that leave the first plane.
+std::string Utf8(const std::u16string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::u16string Wide(const std::string& text)
 {
     return std::u16string(text.begin(), text.end());
@@ -163,7 +190,7 @@ public:
         for (UINT i = params->cArgs; i-- > 0;) {
             const VARIANT& arg = params->rgvarg[i];
             if (arg.vt == VT_BSTR)
-                event.texts.push_back(Narrow(std::u16string(arg.bstrVal, SysStringLen(arg.bstrVal))));
+                event.texts.push_back(Utf8(std::u16string(arg.bstrVal, SysStringLen(arg.bstrVal))));
             if (arg.vt == VT_I4)
                 event.status = arg.lVal;
         }
@@ -408,6 +435,20 @@ TEST_F(WebBrowserTest, NavigatesDrawsThePageAndReportsItsEvents)
     EXPECT_TRUE(WaitFor(green));
     const std::string png =
         plat::EncodePng(pixels.bgra.data(), pixels.width, pixels.height, pixels.width * 4, plat::PixelOrder::BGRA, false);
+
+    // A smaller place: the window and the page's frame follow.
+    IOleInPlaceObject* inPlace = nullptr;
+    ASSERT_EQ(browser->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace)), S_OK);
+    const RECT smaller {20, 20, 220, 120};
+    EXPECT_EQ(inPlace->SetObjectRects(&smaller, &smaller), S_OK);
+    inPlace->Release();
+    EXPECT_TRUE(WaitFor([&] {
+        plat::WindowPixels resized;
+        RECT client {};
+        GetClientRect(window, &client);
+        return client.right == 200 && client.bottom == 100 && plat::ReadPresentedPixels(window, &resized) &&
+               resized.width == 200 && resized.height == 100 && resized.bgra[(50 * 200 + 199) * 4 + 1] != 0;
+    }));
     if (FILE* file = std::fopen("web_browser_page.png", "wb")) {
         std::fwrite(png.data(), 1, png.size(), file);
         std::fclose(file);
@@ -481,6 +522,15 @@ TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
     VariantClear(&body);
     document->Release();
 
+    // A cookie the server set goes with the next post, beside the jar's.
+    const std::string setter = PageServer::Get().Url("/setcookie");
+    ASSERT_EQ(Go(setter), S_OK);
+    ASSERT_TRUE(Loaded(setter));
+    ASSERT_EQ(Post(echo, "again=1", ""), S_OK);
+    ASSERT_TRUE(Loaded(echo, 2));
+    const std::string log = PageServer::Get().Log();
+    EXPECT_TRUE(Logged({"\"body\": \"again=1\"", "s=9", "a=1", "b=x"})) << log;
+
     // An answer that sends the form on is followed with GET.
     ASSERT_EQ(Post(PageServer::Get().Url("/moved"), "x=1", ""), S_OK);
     const std::string after = PageServer::Get().Url("/page?title=After");
@@ -488,7 +538,7 @@ TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
     // Bytes tagged with the array flag alone are bytes all the same; a
     // header line whose name is no name is not sent.
     ASSERT_EQ(Post(echo, "only=flag", "X-Test: tagged\r\nBad Name: z\r\n", VT_ARRAY), S_OK);
-    ASSERT_TRUE(Loaded(echo, 2));
+    ASSERT_TRUE(Loaded(echo, 3));
     EXPECT_TRUE(Logged({"\"body\": \"only=flag\"", "\"xtest\": \"tagged\""}));
     // A body over the limit is refused before anything is sent.
     EXPECT_EQ(Post(echo, std::string(plat::web::kMaxPostBytes + 1, 'x'), ""), E_INVALIDARG);
@@ -680,9 +730,28 @@ TEST_F(WebBrowserTest, TypedCharactersReachThePage)
     ASSERT_EQ(Go(url), S_OK);
     ASSERT_TRUE(Loaded(url));
     SetFocus(window);
-    for (char16_t c : std::u16string(u"ab"))
+    // A character beyond the first plane comes as two units.
+    for (char16_t c : std::u16string(u"a\U0001F600b"))
         PostMessageW(window, WM_CHAR, WPARAM(c), 1);
-    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "ab") != nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "a\xF0\x9F\x98\x80" "b") != nullptr; }));
+    // An editing key comes as its key.
+    PostMessageW(window, WM_KEYDOWN, VK_BACK, 1);
+    PostMessageW(window, WM_KEYUP, VK_BACK, 1);
+    EXPECT_TRUE(WaitFor([&] {
+        return sink->events.back().id == DISPID_TITLECHANGE && sink->events.back().texts[0] == "a\xF0\x9F\x98\x80";
+    }));
+}
+
+TEST_F(WebBrowserTest, WithoutAPolicyOnlyTheBlankPageLoads)
+{
+    IUrlPolicyClient* client = nullptr;
+    ASSERT_EQ(browser->QueryInterface(IID_IUrlPolicyClient, reinterpret_cast<void**>(&client)), S_OK);
+    EXPECT_EQ(client->SetUrlPolicy(nullptr), S_OK);
+    client->Release();
+    EXPECT_EQ(Go(PageServer::Get().Url("/page")), E_ACCESSDENIED);
+    EXPECT_EQ(Go("about:blank"), S_OK);
+    EXPECT_TRUE(Loaded("about:blank"));
+    EXPECT_FALSE(Logged({"\"path\": \"/page\""}));
 }
 
 TEST_F(WebBrowserTest, LoadsFilesOnlyUnderTrustedFolders)

@@ -69,6 +69,9 @@ class Handler(BaseHTTPRequestHandler):
                 "<html><head><title>L</title></head><body style='margin:0'>"
                 "<a href='/page?title=Clicked' style='display:block;width:100%;height:600px;"
                 "background:#ff0000'>go</a></body></html>").encode())
+        if url.path == "/setcookie":
+            return self.answer(200, page("Set", "ffffff", "cookie set"),
+                               extra=[("Set-Cookie", "s=9; Path=/")])
         if url.path == "/form":
             # What is typed becomes the title.
             return self.answer(200, (
