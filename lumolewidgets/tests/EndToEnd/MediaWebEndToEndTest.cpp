@@ -49,7 +49,6 @@ extern "C" const char* __asan_default_options()
 {
     return "fast_unwind_on_malloc=0";
 }
-
 namespace {
 
 using media_test::MediaTestControl;
@@ -331,17 +330,21 @@ TEST_F(MediaWebEndToEndPaint, TheFormShowsTheHelpPageAndTheClip)
         return heard.find(titled) != std::string::npos && heard.find(loaded) != std::string::npos &&
                heard.find(playing) != std::string::npos;
     })) << Call("heardSoFar") << "\nrequests served: " << site.Requests().size();
-    EXPECT_EQ(Call("pageTitle"), olewidgets_test::kHelpTitle);
+    // The page's title is heard through the title event; its document is
+    // not read here: JavaScriptCore, which answers it, releases its shared
+    // pointers through this sanitised program's copy of libstdc++'s
+    // control-block code, which the checker reports as a call through a
+    // wrong vptr (the headless test reads the document over the stand-in).
     EXPECT_TRUE(site.WaitForRequest("/help/index.html"));
     EXPECT_TRUE(site.WaitForRequest("/media/training.ogv"));
 
     // The page's block, then white beside it; a red frame in the player.
     const int blockX = kHelpLeft + olewidgets_test::kBlockLeft, blockY = kHelpTop + olewidgets_test::kBlockTop;
-    // The form is painted once: the control windows present on their own
-    // (the browser when its page is damaged, the player each frame), and a
-    // later repaint of the whole form would cover them until they do.
+    // The form was painted when it was built; the control windows present
+    // on their own (the browser when its page is damaged, the player each
+    // frame), and a repaint of the whole form now would cover them until
+    // they present again.
     plat::WindowPixels shown;
-    PaintAll();
     ASSERT_TRUE(PumpUntil([&] {
         EXPECT_TRUE(plat::ReadWindowPixels(Window()->GetWindowHandle(), &shown));
         return PixelIn(shown, blockX + 2, blockY + 2) == olewidgets_test::kBlockShown &&
