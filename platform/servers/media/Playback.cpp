@@ -109,6 +109,8 @@ bool Playback::Build(const std::string& uri, bool synchronised)
     gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline), GST_STREAM_VOLUME_FORMAT_CUBIC, m_volume / 100.0);
     gst_stream_volume_set_mute(GST_STREAM_VOLUME(pipeline), m_mute);
 
+    g_signal_connect(pipeline, "source-setup", G_CALLBACK(&Playback::OnSourceSetup), nullptr);
+
     GstAppSinkCallbacks callbacks {};
     callbacks.new_sample = [](GstAppSink* sink, gpointer self) { return OnNewSample(GST_ELEMENT(sink), self); };
     callbacks.new_preroll = [](GstAppSink* sink, gpointer self) { return OnPreroll(GST_ELEMENT(sink), self); };
@@ -130,7 +132,17 @@ bool Playback::Open(const std::string& uri, bool play, bool synchronised)
 
 bool Playback::Play()
 {
-    return m_pipeline && gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    if (!m_pipeline)
+        return false;
+    if (m_reversed) {
+        // Forwards again from where the scan got to.
+        gint64 now = 0;
+        if (WaitPrerolled(1000) && gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &now))
+            gst_element_seek(m_pipeline, 1.0, GST_FORMAT_TIME, kSeekFlags, GST_SEEK_TYPE_SET, now, GST_SEEK_TYPE_NONE,
+                             0);
+        m_reversed = false;
+    }
+    return gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
 }
 
 bool Playback::Pause()
@@ -144,6 +156,7 @@ bool Playback::Stop()
         return false;
     // A clip that cannot seek stays where it is, paused.
     gst_element_seek_simple(m_pipeline, GST_FORMAT_TIME, kSeekFlags, 0);
+    m_reversed = false;
     return true;
 }
 
@@ -161,14 +174,16 @@ bool Playback::Seekable()
 
 bool Playback::FastReverse()
 {
-    if (!Seekable())
+    // A seek still settling answers no position: let it finish first.
+    if (!Seekable() || !WaitPrerolled(1000))
         return false;
     gint64 now = 0;
     if (!gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &now))
         return false;
-    return gst_element_seek(m_pipeline, -2.0, GST_FORMAT_TIME, kSeekFlags, GST_SEEK_TYPE_SET, 0, GST_SEEK_TYPE_SET,
-                            now) &&
-           gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    if (!gst_element_seek(m_pipeline, -2.0, GST_FORMAT_TIME, kSeekFlags, GST_SEEK_TYPE_SET, 0, GST_SEEK_TYPE_SET, now))
+        return false;
+    m_reversed = true;
+    return gst_element_set_state(m_pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
 }
 
 bool Playback::Seek(double seconds)
@@ -284,6 +299,14 @@ GstBusSyncReply Playback::OnBusMessage(GstBus*, GstMessage*, gpointer self)
     if (!playback->m_busPending.exchange(true) && !PostMessageW(playback->m_notify, kBusNotify, 0, 0))
         playback->m_busPending.store(false);
     return GST_BUS_PASS;
+}
+
+// An HTTP source answers a redirect with an error instead of following it
+// to an address the host's policy was never asked about.
+void Playback::OnSourceSetup(GstElement*, GstElement* source, gpointer)
+{
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "automatic-redirect"))
+        g_object_set(source, "automatic-redirect", FALSE, nullptr);
 }
 
 // The sink keeps a preroll frame only for the streaming thread's own

@@ -84,6 +84,7 @@ private:
     static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, gpointer self);
     static GstFlowReturn OnNewSample(GstElement* sink, gpointer self);
     static GstFlowReturn OnPreroll(GstElement* sink, gpointer self);
+    static void OnSourceSetup(GstElement* pipeline, GstElement* source, gpointer unused);
 
     HWND m_notify;
     GstElement* m_pipeline = nullptr;
@@ -91,6 +92,7 @@ private:
     GstElement* m_size = nullptr;
     int32_t m_volume = 100;
     bool m_mute = false;
+    bool m_reversed = false;  // scanning backwards at rate -2
     int m_outWidth = 0;
     int m_outHeight = 0;
     std::atomic<bool> m_busPending {false};

@@ -6,6 +6,7 @@
 #include "UrlRules_p.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace plat::media {
 
@@ -40,6 +41,46 @@ bool SameNoCase(const std::u16string& a, const char16_t* b)
             return false;
     }
     return true;
+}
+
+// A late-bound get or put of a property of type T (BSTR, VARIANT_BOOL,
+// int32_t or double) through the member pair.
+template <class T>
+HRESULT InvokeProperty(PlayerControl* control, HRESULT (PlayerControl::*get)(T*), HRESULT (PlayerControl::*put)(T),
+                       VARTYPE vt, WORD flags, DISPPARAMS* params, VARIANT* result)
+{
+    if (flags & DISPATCH_PROPERTYPUT) {
+        VARIANT value;
+        VariantInit(&value);
+        if (!params || params->cArgs != 1 || FAILED(VariantChangeType(&value, &params->rgvarg[0], 0, vt)))
+            return DISP_E_TYPEMISMATCH;
+        HRESULT hr = E_FAIL;
+        if constexpr (std::is_same_v<T, BSTR>)
+            hr = (control->*put)(value.bstrVal);
+        else if constexpr (std::is_same_v<T, VARIANT_BOOL>)
+            hr = (control->*put)(value.boolVal);
+        else if constexpr (std::is_same_v<T, int32_t>)
+            hr = (control->*put)(value.lVal);
+        else
+            hr = (control->*put)(value.dblVal);
+        VariantClear(&value);
+        return hr;
+    }
+    T out {};
+    const HRESULT hr = (control->*get)(&out);
+    if (FAILED(hr) || !result)
+        return hr;
+    VariantInit(result);
+    result->vt = vt;
+    if constexpr (std::is_same_v<T, BSTR>)
+        result->bstrVal = out;
+    else if constexpr (std::is_same_v<T, VARIANT_BOOL>)
+        result->boolVal = out;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        result->lVal = out;
+    else
+        result->dblVal = out;
+    return hr;
 }
 
 }  // namespace
@@ -140,51 +181,40 @@ HRESULT PlayerControl::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, 
     return DISP_E_UNKNOWNNAME;
 }
 
-// Late-bound callers reach the members a script would: the properties that
-// are texts or numbers and the plain methods.
+// Late-bound callers reach the properties and the plain methods; the
+// members that take or give objects only through the interfaces.
 HRESULT PlayerControl::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                               UINT*)
 {
-    const bool get = (flags & DISPATCH_PROPERTYGET) != 0;
-    const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
-    const VARIANT* value = put && params && params->cArgs == 1 ? &params->rgvarg[0] : nullptr;
-    auto answer = [&](HRESULT hr, VARIANT& out) {
-        if (SUCCEEDED(hr) && result)
-            *result = out;
-        else
-            VariantClear(&out);
-        return hr;
-    };
-    VARIANT out;
-    VariantInit(&out);
+    using P = PlayerControl;
     switch (id) {
     case kUrlId:
-        if (put) {
-            VARIANT text;
-            VariantInit(&text);
-            if (!value || FAILED(VariantChangeType(&text, value, 0, VT_BSTR)))
-                return DISP_E_TYPEMISMATCH;
-            const HRESULT hr = put_URL(text.bstrVal);
-            VariantClear(&text);
-            return hr;
-        }
-        out.vt = VT_BSTR;
-        return answer(get_URL(&out.bstrVal), out);
-    case kPlayStateId:
-        if (!get)
-            return DISP_E_MEMBERNOTFOUND;
-        out.vt = VT_I4;
-        return answer(get_playState(reinterpret_cast<int32_t*>(&out.lVal)), out);
+        return InvokeProperty<BSTR>(this, &P::get_URL, &P::put_URL, VT_BSTR, flags, params, result);
+    case kUiModeId:
+        return InvokeProperty<BSTR>(this, &P::get_uiMode, &P::put_uiMode, VT_BSTR, flags, params, result);
+    case kContextMenuId:
+        return InvokeProperty<VARIANT_BOOL>(this, &P::get_enableContextMenu, &P::put_enableContextMenu, VT_BOOL,
+                                            flags, params, result);
+    case kStretchId:
+        return InvokeProperty<VARIANT_BOOL>(this, &P::get_stretchToFit, &P::put_stretchToFit, VT_BOOL, flags, params,
+                                            result);
+    case kWindowlessId:
+        return InvokeProperty<VARIANT_BOOL>(this, &P::get_windowlessVideo, &P::put_windowlessVideo, VT_BOOL, flags,
+                                            params, result);
+    case kAutoStartId:
+        return InvokeProperty<VARIANT_BOOL>(this, &P::get_autoStart, &P::put_autoStart, VT_BOOL, flags, params,
+                                            result);
+    case kMuteId:
+        return InvokeProperty<VARIANT_BOOL>(this, &P::get_mute, &P::put_mute, VT_BOOL, flags, params, result);
+    case kVolumeId:
+        return InvokeProperty<int32_t>(this, &P::get_volume, &P::put_volume, VT_I4, flags, params, result);
     case kPositionId:
-        if (put) {
-            VARIANT number;
-            VariantInit(&number);
-            if (!value || FAILED(VariantChangeType(&number, value, 0, VT_R8)))
-                return DISP_E_TYPEMISMATCH;
-            return put_currentPosition(number.dblVal);
-        }
-        out.vt = VT_R8;
-        return answer(get_currentPosition(&out.dblVal), out);
+        return InvokeProperty<double>(this, &P::get_currentPosition, &P::put_currentPosition, VT_R8, flags, params,
+                                      result);
+    case kPlayStateId:
+        if (flags & DISPATCH_PROPERTYPUT)
+            return DISP_E_MEMBERNOTFOUND;
+        return InvokeProperty<int32_t>(this, &P::get_playState, nullptr, VT_I4, flags, params, result);
     case kPlayId:
         return play();
     case kStopId:
@@ -368,7 +398,13 @@ HRESULT PlayerControl::play()
         return hr;
     }
     m_wantPlaying = true;
-    return m_playback->Play() ? S_OK : E_FAIL;
+    if (!m_playback->Play())
+        return E_FAIL;
+    // Out of a reverse scan the pipeline was playing already: no change of
+    // its state tells the end of the scan.
+    if (m_playState == 5)
+        SetPlayState(3);
+    return S_OK;
 }
 
 HRESULT PlayerControl::stop()
@@ -595,6 +631,9 @@ void PlayerControl::HandleMessage(GstMessage* message)
         return;
     case GST_MESSAGE_EOS:
         SetPlayState(8);
+        // The event's handler may have closed the clip or opened another.
+        if (!m_playback || m_playState != 8)
+            return;
         if (m_loop && m_playback->Stop() && m_playback->Play()) {
             m_wantPlaying = true;
             SetPlayState(3);

@@ -173,7 +173,7 @@ public:
     // and the window takes them (the frames bench); for the next URL.
     void SetSynchronised(bool synchronised) { m_synchronised = synchronised; }
     // The URL of the clip open now ("" for none).
-    const std::u16string& OpenUrl() const { return m_url; }
+    std::u16string OpenUrl() const { return m_playback ? m_url : std::u16string(); }
 
     // The message window's procedure's work, on the UI thread.
     void HandleBus();

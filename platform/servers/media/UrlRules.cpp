@@ -49,9 +49,14 @@ std::string PlayableUri(const std::u16string& url)
     if (StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://"))
         return gst_uri_is_valid(text.c_str()) ? text : std::string();
     if (StartsWithNoCase(text, "file:")) {
-        gchar* path = g_filename_from_uri(text.c_str(), nullptr, nullptr);
-        const std::string uri = path ? FileUri(path) : std::string();
+        // Only this machine's files: a file URL naming another host is
+        // refused, not read from the local disk.
+        gchar* host = nullptr;
+        gchar* path = g_filename_from_uri(text.c_str(), &host, nullptr);
+        const bool local = !host || g_ascii_strcasecmp(host, "localhost") == 0;
+        const std::string uri = path && local ? FileUri(path) : std::string();
         g_free(path);
+        g_free(host);
         return uri;
     }
     return FileUri(text);

@@ -15,15 +15,21 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <atomic>
 #include <functional>
+#include <iterator>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -203,6 +209,105 @@ double DiscoveredDuration(const std::string& path)
     return hours * 3600 + minutes * 60 + seconds;
 }
 
+// A loopback HTTP server on a thread of its own: "/clip.ogg" answers the
+// file, "/moved" a redirect to "/clip.ogg", anything else 404.
+class ClipServer {
+public:
+    explicit ClipServer(const std::string& clip)
+    {
+        std::ifstream in(clip, std::ios::binary);
+        body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener, 8) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~ClipServer()
+    {
+        stopping = true;
+        if (thread.joinable())
+            thread.join();
+        if (listener >= 0)
+            ::close(listener);
+    }
+    std::u16string Url(const std::string& path) const
+    {
+        return U16("http://127.0.0.1:" + std::to_string(port) + path);
+    }
+
+    int port = 0;
+    std::atomic<int> requests {0};
+
+private:
+    void Serve()
+    {
+        while (!stopping) {
+            pollfd ready {listener, POLLIN, 0};
+            if (poll(&ready, 1, 50) <= 0)
+                continue;
+            const int peer = accept(listener, nullptr, nullptr);
+            if (peer < 0)
+                continue;
+            Answer(peer);
+            ::close(peer);
+        }
+    }
+    void Answer(int peer)
+    {
+        std::string request;
+        char chunk[1024];
+        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384) {
+            pollfd ready {peer, POLLIN, 0};
+            if (poll(&ready, 1, 2000) <= 0)
+                return;
+            const ssize_t got = recv(peer, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                return;
+            request.append(chunk, size_t(got));
+        }
+        ++requests;
+        std::string head;
+        std::string payload;
+        if (request.rfind("GET /clip.ogg ", 0) == 0) {
+            // "Range: bytes=N-", as a demuxer asks when it looks for the end.
+            size_t from = 0;
+            const size_t range = request.find("Range: bytes=");
+            if (range != std::string::npos)
+                from = std::min(body.size(), size_t(std::strtoull(request.c_str() + range + 13, nullptr, 10)));
+            payload = body.substr(from);
+            head = range == std::string::npos ? "HTTP/1.1 200 OK" : "HTTP/1.1 206 Partial Content";
+            head += "\r\nAccept-Ranges: bytes\r\nContent-Type: video/ogg\r\nContent-Length: " +
+                    std::to_string(payload.size());
+            if (range != std::string::npos && !body.empty())
+                head += "\r\nContent-Range: bytes " + std::to_string(from) + "-" + std::to_string(body.size() - 1) +
+                        "/" + std::to_string(body.size());
+        } else if (request.rfind("GET /moved ", 0) == 0) {
+            head = "HTTP/1.1 302 Found\r\nLocation: /clip.ogg\r\nContent-Length: 0";
+        } else {
+            head = "HTTP/1.1 404 Not Found\r\nContent-Length: 0";
+        }
+        const std::string answer = head + "\r\nConnection: close\r\n\r\n" + payload;
+        size_t sent = 0;
+        while (sent < answer.size()) {
+            const ssize_t n = send(peer, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                return;
+            sent += size_t(n);
+        }
+    }
+
+    std::string body;
+    int listener = -1;
+    std::atomic<bool> stopping {false};
+    std::thread thread;
+};
+
 class PlayerControlTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -373,6 +478,16 @@ TEST_F(PlayerControlTest, OpensClipReportsDurationSizeAndDrawsItsRedFrame)
     EXPECT_NEAR(sameDuration, 3.0, 1e-6);
     EXPECT_EQ(otherDuration, 0);
 
+    // Once the clip is closed, its items read nothing.
+    ASSERT_EQ(player->newMedia(url = Text(U16(redClip)), &same), S_OK);
+    SysFreeString(url);
+    ASSERT_EQ(player->close(), S_OK);
+    sameDuration = -1;
+    same->get_duration(&sameDuration);
+    same->Release();
+    EXPECT_EQ(sameDuration, 0);
+    EXPECT_EQ(PlayState(), 0);
+
     // The first frame, red as videotestsrc draws it (YUV rounding aside),
     // fills the video window's image.
     plat::WindowPixels pixels;
@@ -473,6 +588,65 @@ TEST_F(PlayerControlTest, AnUnreachableHostEndsInMediaError)
     EXPECT_EQ(PlayState(), 1);
 }
 
+// Over HTTP the clip plays as from a file; a redirect is not followed, as
+// the policy never saw where it leads.
+TEST_F(PlayerControlTest, PlaysOverHttpAndRefusesRedirects)
+{
+    ClipServer server(redClip);
+    ASSERT_NE(server.port, 0);
+    policy.prefixes = {u"http://127.0.0.1:"};
+    ASSERT_EQ(settings->put_autoStart(VARIANT_FALSE), S_OK);
+    ASSERT_EQ(Open(server.Url("/clip.ogg")), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return PlayState() == 10; }));
+    double duration = 0;
+    IWMPMedia* item = nullptr;
+    ASSERT_EQ(controls->get_currentItem(&item), S_OK);
+    ASSERT_NE(item, nullptr);
+    item->get_duration(&duration);
+    item->Release();
+    EXPECT_NEAR(duration, 3.0, 1e-6);
+
+    sink.events.clear();
+    const int before = server.requests;
+    EXPECT_EQ(Open(server.Url("/moved")), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return sink.Count(DISPID_WMPCOREEVENT_MEDIAERROR) == 1; }));
+    EXPECT_EQ(PlayState(), 1);
+    EXPECT_EQ(server.requests, before + 1) << "the redirect was followed";
+}
+
+// A seekable clip scans backwards at rate -2 to its start, where it ends;
+// play after that runs forwards again.
+TEST_F(PlayerControlTest, FastReverseScansBackToTheStart)
+{
+    ASSERT_EQ(settings->put_autoStart(VARIANT_FALSE), S_OK);
+    ASSERT_EQ(Open(U16(redClip)), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return PlayState() == 10; }));
+    ASSERT_EQ(controls->put_currentPosition(1.0), S_OK);
+    ASSERT_EQ(controls->fastReverse(), S_OK);
+    EXPECT_EQ(PlayState(), 5);
+    ASSERT_TRUE(WaitFor([&] { return PlayState() == 1; }));
+    EXPECT_EQ(sink.States(), (std::vector<int32_t> {9, 10, 5, 8, 1}));
+    ASSERT_EQ(controls->play(), S_OK);
+    ASSERT_TRUE(WaitFor([&] { return PlayState() == 3; }));
+    double position = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        controls->get_currentPosition(&position);
+        return position > 0.2;
+    }));
+
+    // Play in the middle of a scan turns it forwards from there.
+    ASSERT_EQ(controls->fastReverse(), S_OK);
+    EXPECT_EQ(PlayState(), 5);
+    ASSERT_EQ(controls->play(), S_OK);
+    EXPECT_EQ(PlayState(), 3);
+    double from = 0;
+    controls->get_currentPosition(&from);
+    ASSERT_TRUE(WaitFor([&] {
+        controls->get_currentPosition(&position);
+        return position > from + 0.2;
+    }));
+}
+
 TEST_F(PlayerControlTest, PauseStopSeekAndSettings)
 {
     ASSERT_EQ(settings->put_autoStart(VARIANT_FALSE), S_OK);
@@ -562,6 +736,7 @@ TEST_F(PlayerControlTest, RefusedAddressesEndInMediaError)
         {u"appsrc://", false},
         {u"clips/red.ogg", false},
         {u"file:///tmp/a\nb.ogg", false},
+        {u"file://fileserver/clips/red.ogg", false},
         {u"http://127.0.0.1:9/clip.ogg", true},   // the policy refuses http here
         {u"https://example.com/clip.ogg", true},
     };
@@ -629,6 +804,65 @@ TEST_F(PlayerControlTest, WithoutClipControlsDoNothingAndFastReverseIsNotImpleme
     EXPECT_EQ(position, 0);
     EXPECT_TRUE(sink.events.empty());
     EXPECT_EQ(PlayState(), 0);
+}
+
+// Late-bound callers find the faces' members by name and reach them.
+TEST_F(PlayerControlTest, DispatchFindsMembersOfAllFacesByName)
+{
+    struct Case {
+        const char16_t* name;
+        DISPID id;
+    };
+    const Case cases[] = {{u"URL", kUrlId}, {u"play", kPlayId}, {u"currentPosition", kPositionId},
+                          {u"volume", kVolumeId}};
+    for (const Case& c : cases) {
+        LPOLESTR names[] = {const_cast<LPOLESTR>(c.name)};
+        DISPID id = 0;
+        EXPECT_EQ(player->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+        EXPECT_EQ(id, c.id);
+    }
+    LPOLESTR unknown[] = {const_cast<LPOLESTR>(u"rewindTo")};
+    DISPID id = 0;
+    EXPECT_EQ(player->GetIDsOfNames(IID_NULL, unknown, 1, 0, &id), DISP_E_UNKNOWNNAME);
+
+    VARIANT url;
+    VariantInit(&url);
+    url.vt = VT_BSTR;
+    url.bstrVal = Text(U16(redClip));
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS putParams {&url, &put, 1, 1};
+    ASSERT_EQ(player->Invoke(kUrlId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &putParams, nullptr, nullptr, nullptr), S_OK);
+    VariantClear(&url);
+    VARIANT read;
+    VariantInit(&read);
+    DISPPARAMS none {nullptr, nullptr, 0, 0};
+    ASSERT_EQ(player->Invoke(kUrlId, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &read, nullptr, nullptr), S_OK);
+    ASSERT_EQ(read.vt, VT_BSTR);
+    EXPECT_EQ(std::u16string(read.bstrVal, SysStringLen(read.bstrVal)), U16(redClip));
+    VariantClear(&read);
+    ASSERT_EQ(player->Invoke(kPlayStateId, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &read, nullptr, nullptr), S_OK);
+    EXPECT_EQ(read.vt, VT_I4);
+    EXPECT_EQ(read.lVal, 9);
+
+    // A number given as text is converted; one out of range is refused.
+    VARIANT volume;
+    VariantInit(&volume);
+    volume.vt = VT_BSTR;
+    volume.bstrVal = Text(u"40");
+    DISPPARAMS volumeParams {&volume, &put, 1, 1};
+    EXPECT_EQ(player->Invoke(kVolumeId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &volumeParams, nullptr, nullptr, nullptr),
+              S_OK);
+    VariantClear(&volume);
+    int32_t level = 0;
+    settings->get_volume(&level);
+    EXPECT_EQ(level, 40);
+    volume.vt = VT_I4;
+    volume.lVal = 400;
+    EXPECT_EQ(player->Invoke(kVolumeId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &volumeParams, nullptr, nullptr, nullptr),
+              E_INVALIDARG);
+    EXPECT_EQ(player->Invoke(kPlayStateId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &volumeParams, nullptr, nullptr,
+                             nullptr),
+              DISP_E_MEMBERNOTFOUND);
 }
 
 // A host reads the class and its events from the type library.
