@@ -150,9 +150,35 @@ protected:
         return {red, image.width * image.height};
     }
 
+    // The user trusts the test's folder. The trusted folders live in the
+    // application's cache database, here one in the test's own folder,
+    // closed when the test ends.
+    void TrustTheFolder()
+    {
+        Cy_CacheManager& cache = Global().GetCacheManager();
+        ASSERT_EQ(cache.SetCacheLocation(Cy_XString((folder / "cache").string().c_str()), Cy_XString("media")), 0);
+        ASSERT_EQ(cache.OpenCacheDatabase(&Global(), 0), 0);
+        m_cacheOpen = true;
+        ASSERT_GE(cache.AddSBTrustPath(Cy_PlatformGlobal::GetTrustUserId(), Cy_XString(folder.string().c_str())), 0);
+    }
+    void TearDown() override
+    {
+        if (m_cacheOpen)
+            (void)Global().GetCacheManager().CloseCacheDatabase();
+        MediaScene::TearDown();
+    }
+
+    static constexpr char kErrorScript[] = R"(
+        var errors = "";
+        function on_error(obj, e) { errors += e.error + ";"; }
+        function hook() { media.addEventHandler("onerror", on_error, this); return "hooked"; }
+        function heard() { return errors; }
+    )";
+
     static inline fs::path folder;
     static inline std::string clip;
     static inline bool clipMade = false;
+    bool m_cacheOpen = false;
 };
 
 TEST_F(MediaGStreamer, PlaysATrustedClipAndShowsItsRedFrame)
@@ -162,16 +188,9 @@ TEST_F(MediaGStreamer, PlaysATrustedClipAndShowsItsRedFrame)
     const double oracle = DiscoveredDuration(clip);
     if (oracle <= 0)
         GTEST_SKIP() << "gst-discoverer-1.0 told no duration";
-    // The user's trusted folders live in the application's cache
-    // database, here one of the test's own folder.
-    Cy_CacheManager& cache = Global().GetCacheManager();
-    ASSERT_EQ(cache.SetCacheLocation(Cy_XString((folder / "cache").string().c_str()), Cy_XString("media")), 0);
-    ASSERT_EQ(cache.OpenCacheDatabase(&Global(), 0), 0);
-    struct CloseCache {
-        Cy_CacheManager& cache;
-        ~CloseCache() { cache.CloseCacheDatabase(); }
-    } closeCache {cache};
-    ASSERT_GE(cache.AddSBTrustPath(Cy_PlatformGlobal::GetTrustUserId(), Cy_XString(folder.string().c_str())), 0);
+    TrustTheFolder();
+    if (HasFatalFailure())
+        return;
 
     Cy_MediaPlayer* player = BuildPlayer(R"(startmode="true")", R"(
         var states = "";
@@ -213,17 +232,37 @@ TEST_F(MediaGStreamer, AnUntrustedFileEndsInAMediaError)
 {
     if (!clipMade)
         GTEST_SKIP() << "gst-launch-1.0 could not make the clip";
-    Cy_MediaPlayer* player = BuildPlayer("", R"(
-        var errors = "";
-        function on_error(obj, e) { errors += e.error + ";"; }
-        function hook() { media.addEventHandler("onerror", on_error, this); return "hooked"; }
-        function heard() { return errors; }
-    )");
+    Cy_MediaPlayer* player = BuildPlayer("", kErrorScript);
     ASSERT_NE(player, nullptr);
     ASSERT_EQ(player->m_bCreated, 1) << "the bundled player control was not created";
     ASSERT_EQ(Call("hook"), "hooked");
     ASSERT_EQ(player->SetProperty(Cy_XString("url"), Cy_Variant(Cy_XString(("file://" + clip).c_str()))), 0);
     ASSERT_TRUE(WaitFor([&] { return !Call("heard").empty(); }));
+    EXPECT_EQ(Call("heard"), "Media error;");
+}
+
+// A trusted file GStreamer cannot decode ends in a media error too, and
+// nothing else is started for it.
+TEST_F(MediaGStreamer, AnUndecodableFileEndsInAMediaError)
+{
+    const fs::path junk = folder / "junk.ogv";
+    {
+        std::FILE* file = std::fopen(junk.string().c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const char bytes[] = "OggS-but-not-really: no stream in here at all.";
+        for (int i = 0; i < 64; ++i)
+            std::fwrite(bytes, 1, sizeof bytes - 1, file);
+        std::fclose(file);
+    }
+    TrustTheFolder();
+    if (HasFatalFailure())
+        return;
+    Cy_MediaPlayer* player = BuildPlayer(R"(startmode="true")", kErrorScript);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->m_bCreated, 1) << "the bundled player control was not created";
+    ASSERT_EQ(Call("hook"), "hooked");
+    ASSERT_EQ(player->SetProperty(Cy_XString("url"), Cy_Variant(Cy_XString(("file://" + junk.string()).c_str()))), 0);
+    ASSERT_TRUE(WaitFor([&] { return !Call("heard").empty(); })) << "status " << Text(*player, "status");
     EXPECT_EQ(Call("heard"), "Media error;");
 }
 
