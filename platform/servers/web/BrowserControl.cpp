@@ -5,6 +5,7 @@
 
 #include "platform/com/TypeInfo.h"
 #include "platform/inet/Inet.h"
+#include "platform/window/Imm.h"
 #include "platform/window/WinDib.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -548,6 +549,11 @@ HRESULT BrowserControl::Draw(DWORD, LONG, void*, DVTARGETDEVICE*, HDC, HDC drawD
     DibView view;
     if (!bounds || !GetDibView(GetSelectedBitmap(drawDc), &view))
         return S_OK;
+    // The page as it is now: a host draws the control right after a load
+    // completed, before the view's next damage note is taken.
+    PageFrame current;
+    if (m_view->CopyFrame(current, true))
+        ShowFrame();
     const PageFrame& frame = m_view->LastFrame();
     const int right = std::min<int>({bounds->right, view.width, int(bounds->left) + frame.width});
     const int bottom = std::min<int>({bounds->bottom, view.height, int(bounds->top) + frame.height});
@@ -795,6 +801,36 @@ void BrowserControl::PostAnswered()
     m_view->LoadAnswer(std::move(answer.body), mime, charset, answer.url);
 }
 
+namespace {
+
+// A string of the window's IME as UTF-8 (empty when there is none).
+std::string CompositionText(HIMC context, DWORD index)
+{
+    const LONG bytes = ImmGetCompositionStringW(context, index, nullptr, 0);
+    if (bytes <= 0)
+        return {};
+    std::u16string units(size_t(bytes) / sizeof(char16_t), u'\0');
+    (void)ImmGetCompositionStringW(context, index, units.data(), DWORD(units.size() * sizeof(char16_t)));
+    return Utf8Of(units);
+}
+
+}  // namespace
+
+void BrowserControl::ShowComposition(HWND window, LPARAM parts)
+{
+    HIMC context = ImmGetContext(window);
+    if (!context)
+        return;
+    if (parts & GCS_RESULTSTR)
+        m_view->CommitText(CompositionText(context, GCS_RESULTSTR));
+    if (parts & GCS_COMPSTR) {
+        const std::string text = CompositionText(context, GCS_COMPSTR);
+        const LONG cursor = ImmGetCompositionStringW(context, GCS_CURSORPOS, nullptr, 0);
+        m_view->Compose(text, cursor > 0 ? unsigned(cursor) : unsigned(g_utf8_strlen(text.c_str(), -1)));
+    }
+    ImmReleaseContext(window, context);
+}
+
 LRESULT BrowserControl::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -820,6 +856,14 @@ LRESULT BrowserControl::HandleMessage(HWND window, UINT message, WPARAM wParam, 
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_IME_STARTCOMPOSITION:
+        return 0;  // the page shows the composition itself
+    case WM_IME_COMPOSITION:
+        ShowComposition(window, lParam);
+        return 0;  // the result is committed here, not typed again
+    case WM_IME_ENDCOMPOSITION:
+        m_view->Compose("", 0);
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         SetFocus(window);

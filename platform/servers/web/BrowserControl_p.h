@@ -124,6 +124,7 @@ private:
     void ShowFrame();
     void PostAnswered();
     void StartPost();
+    void ShowComposition(HWND window, LPARAM parts);
     HRESULT StartLoad(const std::u16string& url, const VARIANT* postData, const VARIANT* headers);
 
     std::atomic<ULONG> m_count {1};

@@ -14,6 +14,78 @@
 #include <cstring>
 #include <thread>
 
+// The view's input method: no engine of its own, it shows what the
+// window layer's IME composes (Compose) and hands on what it commits.
+struct PageImContext {
+    WebKitInputMethodContext parent;
+    gchar* preedit;
+    guint cursor;
+};
+struct PageImContextClass {
+    WebKitInputMethodContextClass parent;
+};
+
+G_DEFINE_TYPE(PageImContext, page_im_context, WEBKIT_TYPE_INPUT_METHOD_CONTEXT)
+
+static void PageImGetPreedit(WebKitInputMethodContext* context, gchar** text, GList** underlines, guint* cursor)
+{
+    auto* self = reinterpret_cast<PageImContext*>(context);
+    const char* preedit = self->preedit ? self->preedit : "";
+    if (text)
+        *text = g_strdup(preedit);
+    if (underlines)
+        *underlines = *preedit ? g_list_append(nullptr, webkit_input_method_underline_new(0, guint(g_utf8_strlen(preedit, -1))))
+                               : nullptr;
+    if (cursor)
+        *cursor = self->cursor;
+}
+
+// A composition begun before the page's field had the focus shows once it
+// has it: WebKit heeds a preedit only while an editable element is focused.
+static void PageImFocusIn(WebKitInputMethodContext* context)
+{
+    auto* self = reinterpret_cast<PageImContext*>(context);
+    if (!self->preedit || !*self->preedit)
+        return;
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+            auto* pending = static_cast<PageImContext*>(data);
+            if (pending->preedit && *pending->preedit) {
+                g_signal_emit_by_name(pending, "preedit-started");
+                g_signal_emit_by_name(pending, "preedit-changed");
+            }
+            return G_SOURCE_REMOVE;
+        },
+        g_object_ref(context), g_object_unref);
+}
+
+static gboolean PageImFilterKey(WebKitInputMethodContext*, GdkEventKey*)
+{
+    // The window layer's IME has seen the keys already.
+    return FALSE;
+}
+
+static void PageImFinalize(GObject* object)
+{
+    g_free(reinterpret_cast<PageImContext*>(object)->preedit);
+    G_OBJECT_CLASS(page_im_context_parent_class)->finalize(object);
+}
+
+static void page_im_context_class_init(PageImContextClass* type)
+{
+    G_OBJECT_CLASS(type)->finalize = &PageImFinalize;
+    type->parent.get_preedit = &PageImGetPreedit;
+    type->parent.filter_key_event = &PageImFilterKey;
+    type->parent.notify_focus_in = &PageImFocusIn;
+}
+
+static void page_im_context_init(PageImContext* self)
+{
+    self->preedit = nullptr;
+    self->cursor = 0;
+}
+
 namespace plat::web {
 
 namespace {
@@ -284,6 +356,8 @@ BrowserView::BrowserView(std::function<bool(const std::string&)> allow)
     g_signal_connect(m_view, "notify::title", G_CALLBACK(&TitleChanged), this);
     g_signal_connect(m_view, "decide-policy", G_CALLBACK(&DecidePolicy), this);
     g_signal_connect(m_view, "permission-request", G_CALLBACK(&PermissionRequested), this);
+    m_im = WEBKIT_INPUT_METHOD_CONTEXT(g_object_new(page_im_context_get_type(), nullptr));
+    webkit_web_view_set_input_method_context(m_view, m_im);
     m_window = gtk_offscreen_window_new();
     gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
     g_signal_connect(m_window, "damage-event", G_CALLBACK(&Damaged), this);
@@ -298,6 +372,30 @@ BrowserView::~BrowserView()
     g_signal_handlers_disconnect_by_data(m_window, this);
     webkit_web_view_stop_loading(m_view);
     gtk_widget_destroy(m_window);
+    g_object_unref(m_im);
+}
+
+void BrowserView::Compose(const std::string& text, unsigned cursor)
+{
+    auto* context = reinterpret_cast<PageImContext*>(m_im);
+    const bool was = context->preedit && *context->preedit;
+    if (!was && text.empty())
+        return;
+    g_free(context->preedit);
+    context->preedit = g_strdup(text.c_str());
+    context->cursor = cursor;
+    if (!was)
+        g_signal_emit_by_name(m_im, "preedit-started");
+    g_signal_emit_by_name(m_im, "preedit-changed");
+    if (text.empty())
+        g_signal_emit_by_name(m_im, "preedit-finished");
+}
+
+void BrowserView::CommitText(const std::string& text)
+{
+    Compose("", 0);
+    if (!text.empty())
+        g_signal_emit_by_name(m_im, "committed", text.c_str());
 }
 
 void BrowserView::SetWindow(HWND window)
@@ -561,9 +659,9 @@ std::deque<PageEvent> BrowserView::TakeEvents()
     return events;
 }
 
-bool BrowserView::CopyFrame(PageFrame& frame)
+bool BrowserView::CopyFrame(PageFrame& frame, bool always)
 {
-    if (!m_damaged)
+    if (!m_damaged && !always)
         return false;
     m_damaged = false;
     cairo_surface_t* surface = gtk_offscreen_window_get_surface(GTK_OFFSCREEN_WINDOW(m_window));

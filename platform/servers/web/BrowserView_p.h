@@ -28,6 +28,7 @@
 
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _GtkWidget GtkWidget;
+typedef struct _WebKitInputMethodContext WebKitInputMethodContext;
 
 namespace plat::web {
 
@@ -100,14 +101,21 @@ public:
     void NoteCookies(std::string header);
 
     std::deque<PageEvent> TakeEvents();
-    // The frame when it changed since the last copy (else false).
-    bool CopyFrame(PageFrame& frame);
+    // The frame when it changed since the last copy (else false); with
+    // always, the view's current pixels whatever changed.
+    bool CopyFrame(PageFrame& frame, bool always = false);
     // The last frame copied.
     const PageFrame& LastFrame() const { return m_frame; }
 
     // A mouse, key or focus message of the control's window, as GTK input
     // of the view.
     void ForwardInput(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // What the window's IME composes (empty ends the composition; the
+    // cursor in characters) and what it commits, as the view's input
+    // method's preedit and commit.
+    void Compose(const std::string& text, unsigned cursor);
+    void CommitText(const std::string& text);
 
     // Called by the signal handlers.
     void Note(PageEvent event);
@@ -123,6 +131,7 @@ private:
     std::function<bool(const std::string&)> m_allow;
     GtkWidget* m_window = nullptr;  // the offscreen window
     WebKitWebView* m_view = nullptr;
+    WebKitInputMethodContext* m_im = nullptr;
     HWND m_target = nullptr;
     std::deque<PageEvent> m_events;
     bool m_posted = false;

@@ -53,7 +53,11 @@ std::vector<std::string> HeaderLines(const std::string& text)
                            std::all_of(line.begin(), line.begin() + std::ptrdiff_t(colon), [](unsigned char c) {
                                return std::isalnum(c) || c == '-' || c == '_';
                            });
-        if (named)
+        // The body's framing is the transfer's own business, never the
+        // caller's: a length that is not the body's would split requests.
+        std::string name = named ? line.substr(0, colon) : std::string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (named && name != "content-length" && name != "transfer-encoding" && name != "connection")
             lines.push_back(std::move(line));
         start = end + 1;
     }

@@ -58,7 +58,8 @@ private:
 
 // Splits a headers text into its "Name: value" lines; a line whose name is
 // empty or holds other than letters, digits, "-" and "_" is dropped, so a
-// caller's text never makes more than the lines it shows.
+// caller's text never makes more than the lines it shows, and so are the
+// framing headers (Content-Length, Transfer-Encoding, Connection).
 std::vector<std::string> HeaderLines(const std::string& text);
 
 }  // namespace plat::web

@@ -5,6 +5,8 @@
 // rule refuses, posts bodies with their headers, sends the jar's cookies
 // and answers its document. Without a display the class is not
 // registered.
+#include "BrowserView_p.h"
+#include "PostRequest_p.h"
 #include "WebServer.h"
 
 #include "platform/com/ClassRegistry.h"
@@ -16,6 +18,7 @@
 #include "platform/image/PngWrite.h"
 #include "platform/inet/Inet.h"
 #include "platform/com/TypeInfo.h"
+#include "platform/window/Imm.h"
 #include "platform/window/WinDib.h"
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinMessages.h"
@@ -398,6 +401,32 @@ protected:
     LoopbackPolicy* policy = nullptr;
 };
 
+TEST(WebBrowserText, HeaderLinesKeepOnlyNamedLines)
+{
+    EXPECT_EQ(plat::web::HeaderLines("X-A: 1\r\nBad Name: 2\r\n: empty\r\nY_b:3\nno colon\r\n\r\nZ: a: b"),
+              (std::vector<std::string> {"X-A: 1", "Y_b:3", "Z: a: b"}));
+    EXPECT_TRUE(plat::web::HeaderLines("").empty());
+    EXPECT_EQ(plat::web::HeaderLines("content-length: 3\r\nTransfer-Encoding: chunked\r\nConnection: close\r\nA: 1"),
+              (std::vector<std::string> {"A: 1"}));
+    // A lone CR or LF ends a line as CRLF does: nothing that reaches the
+    // request holds a line break.
+    EXPECT_EQ(plat::web::HeaderLines("A: x\rInjected: y"), (std::vector<std::string> {"A: x", "Injected: y"}));
+}
+
+TEST(WebBrowserText, HostOfAnAddress)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"http://127.0.0.1:8080/page?q=1", "127.0.0.1"},
+        {"https://User:pw@Example.COM/x", "example.com"},
+        {"http://[::1]:80/", "[::1]"},
+        {"http://host#frag", "host"},
+        {"about:blank", ""},
+        {"file:///tmp/a.html", ""},
+    };
+    for (const auto& [uri, host] : rows)
+        EXPECT_EQ(plat::web::HostOf(uri), host) << uri;
+}
+
 TEST(WebBrowserHeadless, ClassIsNotRegistered)
 {
     if (HasDisplay())
@@ -540,6 +569,12 @@ TEST_F(WebBrowserTest, PostsTheBodyWithItsHeadersAndShowsTheAnswer)
     ASSERT_EQ(Post(echo, "only=flag", "X-Test: tagged\r\nBad Name: z\r\n", VT_ARRAY), S_OK);
     ASSERT_TRUE(Loaded(echo, 3));
     EXPECT_TRUE(Logged({"\"body\": \"only=flag\"", "\"xtest\": \"tagged\""}));
+    // A post that gets no answer stops at once when the page is stopped.
+    ASSERT_EQ(Post(PageServer::Get().Url("/hang"), "wait=1", ""), S_OK);
+    ASSERT_TRUE(WaitFor([] { return Logged({"\"path\": \"/hang\""}); }));
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_EQ(browser->Stop(), S_OK);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(3));
     // A body over the limit is refused before anything is sent.
     EXPECT_EQ(Post(echo, std::string(plat::web::kMaxPostBytes + 1, 'x'), ""), E_INVALIDARG);
     plat::ClearInetCookies();
@@ -637,6 +672,28 @@ TEST_F(WebBrowserTest, ErrorsAndHistory)
     ASSERT_TRUE(Loaded(second, 2));
     ASSERT_EQ(browser->Refresh(), S_OK);
     ASSERT_TRUE(Loaded(second, 3));
+}
+
+TEST_F(WebBrowserTest, RedirectsEndAtTheirAddressAndHeadersRideOnRequests)
+{
+    // A redirect the rule allows: the completed document and the location
+    // are the address it ended at.
+    const std::string final = PageServer::Get().Url("/page?title=Z");
+    ASSERT_EQ(Go(PageServer::Get().Url("/redirect?to=/page%3Ftitle%3DZ")), S_OK);
+    ASSERT_TRUE(Loaded(final));
+    EXPECT_EQ(Location(), final);
+
+    const std::string url = PageServer::Get().Url("/page?title=H");
+    BSTR address = SysAllocString(Wide(url).c_str());
+    VARIANT headers;
+    VariantInit(&headers);
+    headers.vt = VT_BSTR;
+    headers.bstrVal = SysAllocString(u"X-Test: get\r\n");
+    ASSERT_EQ(browser->Navigate(address, nullptr, nullptr, nullptr, &headers), S_OK);
+    SysFreeString(address);
+    VariantClear(&headers);
+    ASSERT_TRUE(Loaded(url));
+    EXPECT_TRUE(Logged({"\"method\": \"GET\"", "\"path\": \"/page?title=H\"", "\"xtest\": \"get\""}));
 }
 
 TEST_F(WebBrowserTest, CookiesSetLaterReachLoadsThePageStarts)
@@ -740,6 +797,24 @@ TEST_F(WebBrowserTest, TypedCharactersReachThePage)
     EXPECT_TRUE(WaitFor([&] {
         return sink->events.back().id == DISPID_TITLECHANGE && sink->events.back().texts[0] == "a\xF0\x9F\x98\x80";
     }));
+}
+
+TEST_F(WebBrowserTest, TheImesCompositionShowsInThePageAndItsResultIsTyped)
+{
+    const std::string url = PageServer::Get().Url("/form");
+    ASSERT_EQ(Go(url), S_OK);
+    ASSERT_TRUE(Loaded(url));
+    SetFocus(window);
+    HIMC context = ImmGetContext(window);
+    ASSERT_TRUE(context);
+    ImmSetOpenStatus(context, TRUE);
+    ImmReleaseContext(window, context);
+    ASSERT_TRUE(plat::ime_input::Compose(window, u"\u304B", {ATTR_INPUT}, 1));
+    // The composition is in the field (its input event names it) before
+    // anything is committed.
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "\xE3\x81\x8B") != nullptr; }));
+    ASSERT_TRUE(plat::ime_input::Commit(window, u"\u6F22"));
+    EXPECT_TRUE(WaitFor([&] { return sink->Find(DISPID_TITLECHANGE, "\xE6\xBC\xA2") != nullptr; }));
 }
 
 TEST_F(WebBrowserTest, WithoutAPolicyOnlyTheBlankPageLoads)

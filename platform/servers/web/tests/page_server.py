@@ -106,6 +106,9 @@ class Handler(BaseHTTPRequestHandler):
         self.record(body)
         if self.path == "/echo":
             return self.answer(200, page("posted", "0000ff", body.decode("latin-1")))
+        if self.path == "/hang":
+            time.sleep(30)
+            return
         if self.path == "/moved":
             return self.answer(303, b"", extra=[("Location", "/page?title=After")])
         self.answer(404, b"")
