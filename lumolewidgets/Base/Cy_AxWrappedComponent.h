@@ -53,7 +53,8 @@ struct Cy_AxWrappedEvent {
     // null when memory ran out.
     Cy_EventInfo* (*makeInfo)(const Cy_XString& id, const Cy_VariableArray* args);
     // The control event's name, lowercased, when the script event is named
-    // otherwise ("navigateerror" surfacing as "onerror"); null: as name.
+    // otherwise ("playstatechange" for "onplaystatuschanged",
+    // "navigateerror" surfacing as "onerror"); null: as name.
     const char* controlName = nullptr;
 };
 
