@@ -5,13 +5,15 @@
 // server as cookies, "go" posts its body with its header, the page's
 // title and completion become script events, the document reads the
 // page's title, and an address the application may not reach is refused.
-// Each test runs in a process of its own (one display test each): a
-// second browser control in one process does not come up cleanly yet.
+// All of them run in one process, each on a form and a control of its own.
 #include "tests/Support/OleHostScene.h"
 
 #include "lumolewidgets/Web/Cy_WebBrowser.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/WebBrowser.h"
 #include "platform/inet/Inet.h"
+#include "platform/registry/Registry.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
@@ -134,6 +136,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_GT(PageServer::Get().Port(), 0);
+        RestoreClassKeys();
         // The server is the application's own host.
         Global().SetADLUrl(Cy_XString(PageServer::Get().Url("/app/app.xadl").c_str()));
         plat::ClearInetCookies();
@@ -146,6 +149,32 @@ protected:
     {
         OleHostScene::TearDown();
         plat::ClearInetCookies();
+    }
+    // The control's server registers its class once a process, writing its
+    // keys into the registry of that moment; every scene has a registry of
+    // its own, so a scene after the first puts the keys back as the
+    // registration wrote them.
+    static void RestoreClassKeys()
+    {
+        std::u16string server;
+        ASSERT_EQ(CoGetInprocServerName(CLSID_WebBrowser, &server), S_OK);
+        OLECHAR id[64] = {};
+        ASSERT_GT(StringFromGUID2(CLSID_WebBrowser, id, 64), 0);
+        const std::u16string classKey = u"CLSID\\" + std::u16string(id);
+        const std::pair<std::u16string, std::u16string> keys[] = {
+            {classKey + u"\\InprocServer32", server},
+            {classKey + u"\\ProgID", u"Shell.Explorer.2"},
+            {u"Shell.Explorer.2\\CLSID", id},
+        };
+        for (const auto& [path, value] : keys) {
+            plat::HKEY key = nullptr;
+            ASSERT_EQ(plat::RegCreateKeyExW(plat::HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, plat::KEY_WRITE,
+                                            nullptr, &key, nullptr),
+                      0);
+            plat::RegSetValueExW(key, nullptr, 0, plat::REG_SZ, reinterpret_cast<const uint8_t*>(value.c_str()),
+                                 uint32_t((value.size() + 1) * sizeof(char16_t)));
+            plat::RegCloseKey(key);
+        }
     }
     std::string ExtraComponentRows() const override
     {

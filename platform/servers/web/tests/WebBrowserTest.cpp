@@ -636,6 +636,97 @@ TEST_F(WebBrowserTest, DocumentReadsThePageWithinTheDeadline)
     VariantClear(&body);
 }
 
+// One more control in the test's host window beside the fixture's: made,
+// activated, its events heard, and closed when it goes.
+struct OtherControl {
+    OtherControl(HWND host, IHostUrlPolicy* policy, const RECT& at)
+    {
+        if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IWebBrowser2,
+                                    reinterpret_cast<void**>(&browser))))
+            return;
+        IUrlPolicyClient* client = nullptr;
+        if (SUCCEEDED(browser->QueryInterface(IID_IUrlPolicyClient, reinterpret_cast<void**>(&client)))) {
+            client->SetUrlPolicy(policy);
+            client->Release();
+        }
+        if (SUCCEEDED(browser->QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&ole))))
+            ole->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, host, &at);
+        IConnectionPointContainer* container = nullptr;
+        if (SUCCEEDED(browser->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)))) {
+            if (SUCCEEDED(container->FindConnectionPoint(DIID_DWebBrowserEvents2, &point)))
+                advised = SUCCEEDED(point->Advise(static_cast<IDispatch*>(sink), &cookie));
+            container->Release();
+        }
+    }
+    ~OtherControl()
+    {
+        if (point) {
+            point->Unadvise(cookie);
+            point->Release();
+        }
+        if (ole) {
+            ole->Close(OLECLOSE_NOSAVE);
+            ole->Release();
+        }
+        if (browser)
+            browser->Release();
+        sink->Release();
+    }
+    bool Ready() const { return browser && ole && advised; }
+    HRESULT Go(const std::string& url) const
+    {
+        BSTR text = SysAllocString(Wide(url).c_str());
+        const HRESULT hr = browser->Navigate(text, nullptr, nullptr, nullptr, nullptr);
+        SysFreeString(text);
+        return hr;
+    }
+
+    IWebBrowser2* browser = nullptr;
+    IOleObject* ole = nullptr;
+    IConnectionPoint* point = nullptr;
+    DWORD cookie = 0;
+    bool advised = false;
+    Sink* sink = new Sink;
+};
+
+// Controls share the process's web context: a control made after another
+// one went, and two at once, each load their own pages, hear their own
+// events and read their own documents.
+TEST_F(WebBrowserTest, ControlsOneAfterAnotherAndTwoAtOnce)
+{
+    const RECT at {10, 10, 10 + kWidth / 2, 10 + kHeight / 2};
+    const auto loadsAndReads = [&](OtherControl& other, const std::string& title) {
+        const std::string url = PageServer::Get().Url("/page?title=" + title + "&text=" + title);
+        ASSERT_EQ(other.Go(url), S_OK);
+        ASSERT_TRUE(WaitFor([&] { return other.sink->Find(DISPID_DOCUMENTCOMPLETE, url) != nullptr; })) << title;
+        EXPECT_TRUE(WaitFor([&] { return other.sink->Find(DISPID_TITLECHANGE, title) != nullptr; })) << title;
+        IDispatch* document = nullptr;
+        ASSERT_EQ(other.browser->get_Document(&document), S_OK);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(ReadText(document, u"title"), title);
+        document->Release();
+    };
+    for (const char* title : {"First", "Second"}) {
+        OtherControl other(host, policy, at);
+        ASSERT_TRUE(other.Ready()) << title;
+        loadsAndReads(other, title);
+    }
+
+    // Two at once: the fixture's control and another one, loading together.
+    OtherControl other(host, policy, at);
+    ASSERT_TRUE(other.Ready());
+    const std::string mine = PageServer::Get().Url("/page?title=Mine");
+    const std::string theirs = PageServer::Get().Url("/page?title=Theirs");
+    ASSERT_EQ(Go(mine), S_OK);
+    ASSERT_EQ(other.Go(theirs), S_OK);
+    ASSERT_TRUE(Loaded(mine));
+    ASSERT_TRUE(WaitFor([&] { return other.sink->Find(DISPID_DOCUMENTCOMPLETE, theirs) != nullptr; }));
+    EXPECT_EQ(sink->Find(DISPID_DOCUMENTCOMPLETE, theirs), nullptr);
+    EXPECT_EQ(other.sink->Find(DISPID_DOCUMENTCOMPLETE, mine), nullptr);
+    EXPECT_EQ(Location(), mine);
+    loadsAndReads(other, "Again");
+}
+
 TEST_F(WebBrowserTest, ErrorsAndHistory)
 {
     EXPECT_EQ(browser->GoBack(), E_FAIL);
