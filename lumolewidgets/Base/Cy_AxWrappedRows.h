@@ -1,0 +1,142 @@
+// The rows every wrapped component's tables share, built over the ActiveX
+// component's kit (lumolehost/Host/Cy_AxComponentRows.h): the place rows,
+// the focus events, the z-order, event-handler and pixel/offset method
+// families. A table joins its own rows and these blocks (Join) in the
+// order the design tools list them, so it names only what is its own and
+// the cells that differ between the controls (the small word of a family).
+#pragma once
+
+#include "lumolehost/Host/Cy_AxComponentRows.h"
+
+#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumwidgets/Common/Cy_WidgetStyleRows.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace cy_ax_wrapped_rows {
+
+// The rows of the parts, one after another, as one table.
+template <class T, size_t A, size_t B>
+constexpr std::array<T, A + B> Join(const std::array<T, A>& first, const std::array<T, B>& second)
+{
+    return [&]<size_t... I, size_t... J>(std::index_sequence<I...>, std::index_sequence<J...>) {
+        return std::array<T, A + B> {first[I]..., second[J]...};
+    }(std::make_index_sequence<A>(), std::make_index_sequence<B>());
+}
+
+template <class T, size_t A, size_t B, size_t... Rest>
+constexpr auto Join(const std::array<T, A>& first, const std::array<T, B>& second,
+                    const std::array<T, Rest>&... rest)
+{
+    return Join(Join(first, second), rest...);
+}
+
+// "left" to "positionstep": where the component stands, the same in each.
+constexpr std::array<_MAP_OBJPROP_INFO, 9> PlaceRows()
+{
+    using cy_widget_style_rows::Row;
+    using Base = Cy_Component;
+    using cy_ax_rows::kPlace;
+    return {
+        Row<&Base::get_left, &Base::set_left>("left", 0x0, 0, "", "", kPlace, "Left Property", 1, &g_Unit_Position2Type),
+        Row<&Base::get_top, &Base::set_top>("top", 0x0, 0, "", "", kPlace, "Top Property", 1, &g_Unit_Position2Type),
+        Row<&Base::get_right, &Base::set_right>("right", 0x0, 0, "", "", kPlace, "Right Property", 1,
+                                                &g_Unit_Position2Type),
+        Row<&Base::get_bottom, &Base::set_bottom>("bottom", 0x0, 0, "", "", kPlace, "Bottom Property", 1,
+                                                  &g_Unit_Position2Type),
+        Row<&Base::get_width, &Base::set_width>("width", 0x0, 0, "", "", kPlace, "Width Property", 1,
+                                                &g_Unit_Position2Type),
+        Row<&Base::get_height, &Base::set_height>("height", 0x0, 0, "", "", kPlace, "Height Property", 1,
+                                                  &g_Unit_Position2Type),
+        Row<&Base::get_position2, &Base::set_position2>("position2", 0x480, 100, "", "-1", kPlace,
+                                                        "Position2 Property", 1),
+        Row<&Base::get_positiontype, &Base::set_positiontype>("positiontype", 0x481, 21, "Enum", "position", kPlace,
+                                                              "PositionType Property", 1, &g_Enum_PositionUsingType),
+        Row<&Base::get_positionstep, &Base::set_positionstep>("positionstep", 0x0, 0, "", "0", kPlace,
+                                                              "PositionStep Property", 1, &g_Unit_PositionStep),
+    };
+}
+
+// The focus events, after the style rows.
+constexpr std::array<_MAP_OBJPROP_INFO, 2> FocusEventRows()
+{
+    using cy_widget_style_rows::EventRow;
+    using Base = Cy_Component;
+    return {
+        EventRow<&Base::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1),
+        EventRow<&Base::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1),
+    };
+}
+
+// "sendToNext" to "moveToPrev"; the small word c is the control's.
+constexpr std::array<_MAP_OBJMETHOD_INFO, 6> ZOrderRows(int32_t c)
+{
+    using Base = Cy_Component;
+    return {
+        CyMethodRow<&Base::method_sendToNext>("sendToNext", "sendToNext()", 0, 1, c, 0x0),
+        CyMethodRow<&Base::method_sendToBack>("sendToBack", "sendToBack()", 0, 1, c, 0x0),
+        CyMethodRow<&Base::method_bringToPrev>("bringToPrev", "bringToPrev()", 0, 1, c, 0x0),
+        // The help text is the one the design tools have always shown.
+        CyMethodRow<&Base::method_bringToFront>("bringToFront", "bringToFornt()", 0, 1, c, 0x0),
+        CyMethodRow<&Base::method_moveToNext>("moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, c,
+                                              0x0),
+        CyMethodRow<&Base::method_moveToPrev>("moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, c,
+                                              0x0),
+    };
+}
+
+// "addEventHandler" to "findEventHandlerLookup", the same in each.
+constexpr std::array<_MAP_OBJMETHOD_INFO, 9> EventHandlerRows()
+{
+    using Base = Cy_Component;
+    return {
+        CyMethodRow<&Base::method_addEventHandler>("addEventHandler", "addEventHandler(evt_id, func, target)", 1, 2,
+                                                   1, 0x0),
+        CyMethodRow<&Base::method_setEventHandler>("setEventHandler", "setEventHandler(evt_id, func, target)", 1, 2,
+                                                   1, 0x0),
+        CyMethodRow<&Base::method_removeEventHandler>("removeEventHandler",
+                                                      "removeEventHandler(evt_id, func, target)", 1, 2, 1, 0x0),
+        CyMethodRow<&Base::method_findEventHandler>("findEventHandler", "findEventHandler(evt_id, func, target)", 1,
+                                                    2, 1, 0x0),
+        CyMethodRow<&Base::method_clearEventHandler>("clearEventHandler", "clearEventHandler(evt_id)", 1, 2, 1, 0x0),
+        CyMethodRow<&Base::method_addEventHandlerLookup>(
+            "addEventHandlerLookup", "addEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
+        CyMethodRow<&Base::method_setEventHandlerLookup>(
+            "setEventHandlerLookup", "setEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
+        CyMethodRow<&Base::method_removeEventHandlerLookup>(
+            "removeEventHandlerLookup", "removeEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
+        CyMethodRow<&Base::method_findEventHandlerLookup>(
+            "findEventHandlerLookup", "findEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
+    };
+}
+
+// The getPixel, getOffset and setOffset families; "setOffsetLeft" alone
+// has always counted one argument.
+constexpr std::array<_MAP_OBJMETHOD_INFO, 18> PixelOffsetRows()
+{
+    using Base = Cy_Component;
+    return {
+        CyMethodRow<&Base::method_getPixelLeft>("getPixelLeft", "getPixelLeft()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getPixelTop>("getPixelTop", "getPixelTop()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getPixelRight>("getPixelRight", "getPixelRight()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getPixelBottom>("getPixelBottom", "getPixelBottom()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getPixelWidth>("getPixelWidth", "getPixelWidth()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getPixelHeight>("getPixelHeight", "getPixelHeight()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getOffsetLeft>("getOffsetLeft", "getOffsetLeft()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getOffsetTop>("getOffsetTop", "getOffsetTop()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getOffsetRight>("getOffsetRight", "getOffsetRight()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getOffsetBottom>("getOffsetBottom", "getOffsetBottom()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getOffsetWidth>("getOffsetWidth", "getOffsetWidth()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_getOffsetHeight>("getOffsetHeight", "getOffsetHeight()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_setOffsetLeft>("setOffsetLeft", "setOffsetLeft(val)", 1, 1, 1, 0x0),
+        CyMethodRow<&Base::method_setOffsetTop>("setOffsetTop", "setOffsetTop(val)", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_setOffsetRight>("setOffsetRight", "setOffsetRight(val)", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_setOffsetBottom>("setOffsetBottom", "setOffsetBottom(val)", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_setOffsetWidth>("setOffsetWidth", "setOffsetWidth(val)", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_setOffsetHeight>("setOffsetHeight", "setOffsetHeight(val)", 1, 0, 1, 0x0),
+    };
+}
+
+}  // namespace cy_ax_wrapped_rows
