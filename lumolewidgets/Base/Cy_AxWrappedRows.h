@@ -1,6 +1,6 @@
 // The rows every wrapped component's tables share, built over the ActiveX
 // component's kit (lumolehost/Host/Cy_AxComponentRows.h): the place rows,
-// the focus events, the z-order, event-handler and pixel/offset method
+// the style rows, the focus events, the z-order, event-handler and pixel/offset method
 // families. A table joins its own rows and these blocks (Join) in the
 // order the design tools list them, so it names only what is its own and
 // the cells that differ between the controls (the small word of a family).
@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -57,6 +58,57 @@ constexpr std::array<_MAP_OBJPROP_INFO, 9> PlaceRows()
         Row<&Base::get_positionstep, &Base::set_positionstep>("positionstep", 0x0, 0, "", "0", kPlace,
                                                               "PositionStep Property", 1, &g_Unit_PositionStep),
     };
+}
+
+// The small words of the style rows that are not 0 in every control, and
+// where "hideeffect" stands (the Flash player lists it after "font", the
+// others after "gradation").
+struct StyleWords {
+    int32_t border = 0;
+    int32_t borderType = 0;
+    int32_t cursor = 0;
+    int32_t opacity = 0;
+    int32_t padding = 0;
+    int32_t shadow = 0;
+    bool hideEffectAfterFont = false;
+};
+
+// "align" to "transformation", the style values in the style category.
+constexpr std::array<_MAP_OBJPROP_INFO, 20> StyleRows(StyleWords words)
+{
+    using cy_widget_style_rows::Row;
+    using cy_ax_rows::kStyle;
+    using cy_ax_rows::kStyleHidden;
+    using cy_ax_rows::kStylePlain;
+    using Base = Cy_Component;
+    std::array<_MAP_OBJPROP_INFO, 20> rows = {
+        CY_AX_STYLE_ROW(align, kStylePlain, "Align", 100, 0, "Align Property"),
+        CY_AX_STYLE_ROW(background, kStylePlain, "Background", 100, 0, "Background Property"),
+        CY_AX_STYLE_ROW(blur, kStyleHidden, "Blur", 100, 0, "Blur Property"),
+        CY_AX_STYLE_ROW(border, kStylePlain, "Border", 100, words.border, "Border Property"),
+        CY_AX_STYLE_ROW(bordertype, kStylePlain, "BorderType", 100, words.borderType, "BorderType Property"),
+        CY_AX_STYLE_ROW(color, kStylePlain, "Color", 9, 0, "Color Property"),
+        Row<&Base::get_cursor, &Base::set_cursor>("cursor", kStyleHidden, 21, "Enum", "auto", kStyle,
+                                                  "Cursor Property", words.cursor, &g_Enum_CursorType),
+        CY_AX_STYLE_ROW(font, kStylePlain, "Font", 8, 0, "Font Property"),
+        CY_AX_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
+        CY_AX_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
+        CY_AX_STYLE_ROW(hideeffect, kStyleHidden, "EffectTrigger", 111, 0, "hideEffect Property"),
+        CY_AX_STYLE_ROW(margin, kStylePlain, "Margin", 100, 0, "Margin Property"),
+        CY_AX_STYLE_ROW(moveeffect, kStyleHidden, "EffectTrigger", 111, 0, "moveEffect Property"),
+        CY_AX_STYLE_ROW(mouseentereffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
+        CY_AX_STYLE_ROW(mouseleaveeffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
+        Row<&Base::get_opacity, &Base::set_opacity>("opacity", kStylePlain, 0, "Scalar", "100", kStyle,
+                                                    "Opacity Property", words.opacity, &g_Unit_Opacity),
+        CY_AX_STYLE_ROW(padding, kStylePlain, "Padding", 100, words.padding, "Padding Property"),
+        CY_AX_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, words.shadow, "Shadow Property"),
+        CY_AX_STYLE_ROW(showeffect, kStyleHidden, "EffectTrigger", 111, 0, "showEffect Property"),
+        CY_AX_STYLE_ROW(transformation, kStyleHidden, "Transformation", 100, 0, "Transformation Property"),
+    };
+    // "font" is row 7, "hideeffect" row 10.
+    if (words.hideEffectAfterFont)
+        std::rotate(rows.begin() + 8, rows.begin() + 10, rows.begin() + 11);
+    return rows;
 }
 
 // The focus events, after the style rows.

@@ -51,7 +51,7 @@ const std::array<_MAP_OBJPROP_INFO, 53> Cy_ScriptTable<Cy_WebBrowser>::propertie
             "position", 0x0, 21, "", "absolute", kPlace, "Position Property", 1, &g_Enum_PositionType),
     },
     PlaceRows(),
-    std::array<_MAP_OBJPROP_INFO, 35> {
+    std::array<_MAP_OBJPROP_INFO, 15> {
         Row<&Base::get_parent>("parent", 0x20, 100, "", "", kIdentity, "Parent Property", 1),
         Row<&Base::get_anchor, &Base::set_anchor>(
             "anchor", 0x80, 34, "Anchor", "left top", kPlace, "anchor Property", 1, &g_Enum_AnchorSubChild),
@@ -72,29 +72,8 @@ const std::array<_MAP_OBJPROP_INFO, 53> Cy_ScriptTable<Cy_WebBrowser>::propertie
         Row<&Web::get_document>("document", 0x40, 100, "", "", kScript, "Document Property", 1),
         Row<&Web::get_cookiesynctype, &Web::set_cookiesynctype>(
             "cookiesynctype", 0x0, 21, "Enum", "none", kScript, "CookieSyncType Property", 1, &g_Enum_CookieSyncType),
-        CY_AX_STYLE_ROW(align, kStylePlain, "Align", 100, 0, "Align Property"),
-        CY_AX_STYLE_ROW(background, kStylePlain, "Background", 100, 0, "Background Property"),
-        CY_AX_STYLE_ROW(blur, kStyleHidden, "Blur", 100, 0, "Blur Property"),
-        CY_AX_STYLE_ROW(border, kStylePlain, "Border", 100, 1, "Border Property"),
-        CY_AX_STYLE_ROW(bordertype, kStylePlain, "BorderType", 100, 0, "BorderType Property"),
-        CY_AX_STYLE_ROW(color, kStylePlain, "Color", 9, 0, "Color Property"),
-        Row<&Base::get_cursor, &Base::set_cursor>(
-            "cursor", kStyleHidden, 21, "Enum", "auto", kStyle, "Cursor Property", 2, &g_Enum_CursorType),
-        CY_AX_STYLE_ROW(font, kStylePlain, "Font", 8, 0, "Font Property"),
-        CY_AX_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
-        CY_AX_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
-        CY_AX_STYLE_ROW(hideeffect, kStyleHidden, "EffectTrigger", 111, 0, "hideEffect Property"),
-        CY_AX_STYLE_ROW(margin, kStylePlain, "Margin", 100, 0, "Margin Property"),
-        CY_AX_STYLE_ROW(moveeffect, kStyleHidden, "EffectTrigger", 111, 0, "moveEffect Property"),
-        CY_AX_STYLE_ROW(mouseentereffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
-        CY_AX_STYLE_ROW(mouseleaveeffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
-        Row<&Base::get_opacity, &Base::set_opacity>(
-            "opacity", kStylePlain, 0, "Scalar", "100", kStyle, "Opacity Property", 2, &g_Unit_Opacity),
-        CY_AX_STYLE_ROW(padding, kStylePlain, "Padding", 100, 1, "Padding Property"),
-        CY_AX_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, 2, "Shadow Property"),
-        CY_AX_STYLE_ROW(showeffect, kStyleHidden, "EffectTrigger", 111, 0, "showEffect Property"),
-        CY_AX_STYLE_ROW(transformation, kStyleHidden, "Transformation", 100, 0, "Transformation Property"),
     },
+    StyleRows({.border = 1, .cursor = 2, .opacity = 2, .padding = 1, .shadow = 2}),
     FocusEventRows(),
     std::array<_MAP_OBJPROP_INFO, 4> {
         EventRow<&Web::onloadcompleted, "onloadcompleted">("onloadcompleted(obj:Object,e:lumetra.WebLoadCompEventInfo)", 1),
