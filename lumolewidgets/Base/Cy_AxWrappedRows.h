@@ -1,14 +1,14 @@
 // The rows every wrapped component's tables share, built over the ActiveX
-// component's kit (lumolehost/Host/Cy_AxComponentRows.h): the place rows,
-// the style rows, the focus events, the z-order, event-handler and pixel/offset method
-// families. A table joins its own rows and these blocks (Join) in the
+// component's kit (lumolehost/Host/Cy_AxComponentRows.h, whose Join and
+// edge rows they use): the place rows, the style rows, the focus events,
+// the z-order, event-handler and pixel/offset method families. A table
+// joins its own rows and these blocks (Join) in the
 // order the design tools list them, so it names only what is its own and
 // the cells that differ between the controls (the small word of a family).
 #pragma once
 
 #include "lumolehost/Host/Cy_AxComponentRows.h"
 
-#include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 
 #include <algorithm>
@@ -18,46 +18,20 @@
 
 namespace cy_ax_wrapped_rows {
 
-// The rows of the parts, one after another, as one table.
-template <class T, size_t A, size_t B>
-constexpr std::array<T, A + B> Join(const std::array<T, A>& first, const std::array<T, B>& second)
-{
-    return [&]<size_t... I, size_t... J>(std::index_sequence<I...>, std::index_sequence<J...>) {
-        return std::array<T, A + B> {first[I]..., second[J]...};
-    }(std::make_index_sequence<A>(), std::make_index_sequence<B>());
-}
-
-template <class T, size_t A, size_t B, size_t... Rest>
-constexpr auto Join(const std::array<T, A>& first, const std::array<T, B>& second,
-                    const std::array<T, Rest>&... rest)
-{
-    return Join(Join(first, second), rest...);
-}
-
 // "left" to "positionstep": where the component stands, the same in each.
 constexpr std::array<_MAP_OBJPROP_INFO, 9> PlaceRows()
 {
     using cy_widget_style_rows::Row;
     using Base = Cy_Component;
     using cy_ax_rows::kPlace;
-    return {
-        Row<&Base::get_left, &Base::set_left>("left", 0x0, 0, "", "", kPlace, "Left Property", 1, &g_Unit_Position2Type),
-        Row<&Base::get_top, &Base::set_top>("top", 0x0, 0, "", "", kPlace, "Top Property", 1, &g_Unit_Position2Type),
-        Row<&Base::get_right, &Base::set_right>("right", 0x0, 0, "", "", kPlace, "Right Property", 1,
-                                                &g_Unit_Position2Type),
-        Row<&Base::get_bottom, &Base::set_bottom>("bottom", 0x0, 0, "", "", kPlace, "Bottom Property", 1,
-                                                  &g_Unit_Position2Type),
-        Row<&Base::get_width, &Base::set_width>("width", 0x0, 0, "", "", kPlace, "Width Property", 1,
-                                                &g_Unit_Position2Type),
-        Row<&Base::get_height, &Base::set_height>("height", 0x0, 0, "", "", kPlace, "Height Property", 1,
-                                                  &g_Unit_Position2Type),
+    return cy_ax_rows::Join(cy_ax_rows::EdgeRows(), std::array<_MAP_OBJPROP_INFO, 3> {
         Row<&Base::get_position2, &Base::set_position2>("position2", 0x480, 100, "", "-1", kPlace,
                                                         "Position2 Property", 1),
         Row<&Base::get_positiontype, &Base::set_positiontype>("positiontype", 0x481, 21, "Enum", "position", kPlace,
                                                               "PositionType Property", 1, &g_Enum_PositionUsingType),
         Row<&Base::get_positionstep, &Base::set_positionstep>("positionstep", 0x0, 0, "", "0", kPlace,
                                                               "PositionStep Property", 1, &g_Unit_PositionStep),
-    };
+    });
 }
 
 // The small words of the style rows that are not 0 in every control, and
