@@ -40,79 +40,73 @@ struct Cy_ScriptTable<Cy_AxComponent> {
     static const std::array<_MAP_OBJPROP_INFO, 51> properties;
 };
 
-const std::array<_MAP_OBJPROP_INFO, 51> Cy_ScriptTable<Cy_AxComponent>::properties = {
-    Row<&Base::get_name, &Base::set_name>("name", 0x20, 1, "", "", kScript, "Name Property", 1),
-    Row<&Base::get_enable, &Ax::set_enable>("enable", 0, 2, "", "true", kState, "Enable Property", 0),
-    Row<&Base::get_visible, &Ax::set_visible>("visible", 0, 2, "", "true", kState, "Visible Property", 1),
-    Row<&Base::get_position, &Base::set_position>("position", 0, 21, "", "absolute", kPlace, "Position Property", 1,
-                                                  &g_Enum_PositionType),
-    Row<&Base::get_left, &Base::set_left>("left", 0, 0, "", "", kPlace, "Left Property", 1, &g_Unit_Position2Type),
-    Row<&Base::get_top, &Base::set_top>("top", 0, 0, "", "", kPlace, "Top Property", 1, &g_Unit_Position2Type),
-    Row<&Base::get_right, &Base::set_right>("right", 0, 0, "", "", kPlace, "Right Property", 1,
-                                            &g_Unit_Position2Type),
-    Row<&Base::get_bottom, &Base::set_bottom>("bottom", 0, 0, "", "", kPlace, "Bottom Property", 1,
-                                              &g_Unit_Position2Type),
-    Row<&Base::get_width, &Base::set_width>("width", 0, 0, "", "", kPlace, "Width Property", 1,
-                                            &g_Unit_Position2Type),
-    Row<&Base::get_height, &Base::set_height>("height", 0, 0, "", "", kPlace, "Height Property", 1,
-                                              &g_Unit_Position2Type),
-    Row<&Base::get_position1>("position1", 0x4c0, 100, "", "-1", kPlace, "Position Property", 1),
-    Row<&Ax::HostRead<&Cy_AxHost::get_codebase>, &Ax::HostWrite<&Cy_AxHost::set_codebase>>(
-        "codebase", 0x100, 1, "", "", kState, "codebase Property", 1),
-    Row<&Ax::HostRead<&Cy_AxHost::get_contents>, &Ax::HostWrite<&Cy_AxHost::set_contents>>(
-        "contents", 0, 121, "", "", kText, "contents Property", 1),
-    Row<&Ax::HostReadFlag<&Cy_AxHost::m_bUsePersistData>, &Ax::HostWriteFlag<&Cy_AxHost::m_bUsePersistData>>(
-        "usepersistdata", 0x100, 2, "", "false", kState, "usepersistdata Property", 0, ""),
-    Row<&Ax::get_progid, &Ax::set_progid>("progid", 0x100, 29, "", "", kState, "progid Property", 1, ""),
-    Row<&Ax::HostReadFlag<&Cy_AxHost::m_bPopupStyle>, &Ax::HostWriteFlag<&Cy_AxHost::m_bPopupStyle>>(
-        "popupstyle", 0x100, 2, "", "false", kState, "popupstyle Property", 0, ""),
-    Row<&Ax::get_adjustalpha, &Ax::set_adjustalpha>("adjustalpha", 0, 2, "", "false", kState, "alphaadjust Property",
-                                                    0, ""),
-    Row<&Ax::HostReadFlag<&Cy_AxHost::m_bWindowed>, &Ax::HostWriteFlag<&Cy_AxHost::m_bWindowed>>(
-        "windowed", 0, 2, "", "false", kState, "windowed Property", 1, ""),
-    Row<&Ax::HostReadText<&Cy_AxHost::m_strPluginSrc>, &Ax::HostWriteText<&Cy_AxHost::m_strPluginSrc>>(
-        "pluginsrc", 0, 1, "", "", kState, "pluginsrc Property", 1, ""),
-    Row<&Ax::HostReadText<&Cy_AxHost::m_strPluginMimeType>, &Ax::HostWriteText<&Cy_AxHost::m_strPluginMimeType>>(
-        "pluginmimetype", 0, 1, "", "", kState, "pluginmimetype Property", 1, ""),
-    Row<&Ax::HostReadText<&Cy_AxHost::m_strPluginPage>, &Ax::HostWriteText<&Cy_AxHost::m_strPluginPage>>(
-        "pluginpage", 0, 1, "", "", kState, "pluginpage Property", 1, ""),
-    Row<&Base::get_position2, &Base::set_position2>("position2", 0x480, 100, "", "-1", kPlace, "Position2 Property",
-                                                    1),
-    Row<&Base::get_positiontype, &Base::set_positiontype>("positiontype", 0x481, 21, "Enum", "position", kPlace,
-                                                          "PositionType Property", 1, &g_Enum_PositionUsingType),
-    Row<&Base::get_parent>("parent", 0x20, 100, "", "", kIdentity, "Parent Property", 1),
-    Row<&Base::get_anchor, &Base::set_anchor>("anchor", 0x2080, 34, "Anchor", "left top", kPlace, "anchor Property",
-                                              1, &g_Enum_AnchorSubChild),
-    Row<&Base::get_positionstep, &Base::set_positionstep>("positionstep", 0, 0, "", "0", kPlace,
-                                                          "PositionStep Property", 1, &g_Unit_PositionStep),
-    Row<&Base::get_style, &Base::set_style>("style", 0, 100, "", "", kIdentity, "Style Property", 0),
-    CY_AX_STYLE_ROW(align, kStylePlain, "Align", 100, 0, "Align Property"),
-    CY_AX_STYLE_ROW(background, kStylePlain, "Background", 100, 0, "Background Property"),
-    CY_AX_STYLE_ROW(blur, kStylePlain, "Blur", 100, 0, "Blur Property"),
-    CY_AX_STYLE_ROW(border, kStylePlain, "Border", 100, 1, "Border Property"),
-    CY_AX_STYLE_ROW(bordertype, kStylePlain, "BorderType", 100, 1, "BorderType Property"),
-    CY_AX_STYLE_ROW(color, kStylePlain, "Color", 9, 0, "Color Property"),
-    Row<&Base::get_cursor, &Base::set_cursor>("cursor", kStyleHidden, 21, "Enum", "auto", kStyle, "Cursor Property", 2,
-                                              &g_Enum_CursorType),
-    CY_AX_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
-    CY_AX_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
-    CY_AX_STYLE_ROW(font, kStylePlain, "Font", 8, 0, "Font Property"),
-    CY_AX_STYLE_ROW(hideeffect, kStyleHidden, "EffectTrigger", 111, 0, "hideEffect Property"),
-    CY_AX_STYLE_ROW(margin, kStylePlain, "Margin", 100, 0, "Margin Property"),
-    CY_AX_STYLE_ROW(moveeffect, kStyleHidden, "EffectTrigger", 111, 0, "moveEffect Property"),
-    CY_AX_STYLE_ROW(mouseentereffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
-    CY_AX_STYLE_ROW(mouseleaveeffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
-    Row<&Base::get_opacity, &Base::set_opacity>("opacity", kStylePlain, 0, "Scalar", "100", kStyle,
-                                                "Opacity Property", 2, &g_Unit_Opacity),
-    CY_AX_STYLE_ROW(padding, kStylePlain, "Padding", 100, 0, "Padding Property"),
-    CY_AX_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, 2, "Shadow Property"),
-    CY_AX_STYLE_ROW(showeffect, kStyleHidden, "EffectTrigger", 111, 0, "showEffect Property"),
-    CY_AX_STYLE_ROW(transformation, kStyleHidden, "Transformation", 100, 0, "Transformation Property"),
-    Row<&Base::get_taborder, &Base::set_taborder>("taborder", 0, 0, "", "-9999", kState, "TabOrder Property", 1),
-    Row<&Base::get_tabstop, &Base::set_tabstop>("tabstop", 0, 2, "", "true", kState, "TabStop Property", 1),
-    EventRow<&Base::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1),
-    EventRow<&Base::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1),
-};
+const std::array<_MAP_OBJPROP_INFO, 51> Cy_ScriptTable<Cy_AxComponent>::properties = Join(
+    std::array<_MAP_OBJPROP_INFO, 4> {
+        Row<&Base::get_name, &Base::set_name>("name", 0x20, 1, "", "", kScript, "Name Property", 1),
+        Row<&Base::get_enable, &Ax::set_enable>("enable", 0, 2, "", "true", kState, "Enable Property", 0),
+        Row<&Base::get_visible, &Ax::set_visible>("visible", 0, 2, "", "true", kState, "Visible Property", 1),
+        Row<&Base::get_position, &Base::set_position>("position", 0, 21, "", "absolute", kPlace, "Position Property", 1,
+                                                      &g_Enum_PositionType),
+    },
+    EdgeRows(),
+    std::array<_MAP_OBJPROP_INFO, 41> {
+        Row<&Base::get_position1>("position1", 0x4c0, 100, "", "-1", kPlace, "Position Property", 1),
+        Row<&Ax::HostRead<&Cy_AxHost::get_codebase>, &Ax::HostWrite<&Cy_AxHost::set_codebase>>(
+            "codebase", 0x100, 1, "", "", kState, "codebase Property", 1),
+        Row<&Ax::HostRead<&Cy_AxHost::get_contents>, &Ax::HostWrite<&Cy_AxHost::set_contents>>(
+            "contents", 0, 121, "", "", kText, "contents Property", 1),
+        Row<&Ax::HostReadFlag<&Cy_AxHost::m_bUsePersistData>, &Ax::HostWriteFlag<&Cy_AxHost::m_bUsePersistData>>(
+            "usepersistdata", 0x100, 2, "", "false", kState, "usepersistdata Property", 0, ""),
+        Row<&Ax::get_progid, &Ax::set_progid>("progid", 0x100, 29, "", "", kState, "progid Property", 1, ""),
+        Row<&Ax::HostReadFlag<&Cy_AxHost::m_bPopupStyle>, &Ax::HostWriteFlag<&Cy_AxHost::m_bPopupStyle>>(
+            "popupstyle", 0x100, 2, "", "false", kState, "popupstyle Property", 0, ""),
+        Row<&Ax::get_adjustalpha, &Ax::set_adjustalpha>("adjustalpha", 0, 2, "", "false", kState, "alphaadjust Property",
+                                                        0, ""),
+        Row<&Ax::HostReadFlag<&Cy_AxHost::m_bWindowed>, &Ax::HostWriteFlag<&Cy_AxHost::m_bWindowed>>(
+            "windowed", 0, 2, "", "false", kState, "windowed Property", 1, ""),
+        Row<&Ax::HostReadText<&Cy_AxHost::m_strPluginSrc>, &Ax::HostWriteText<&Cy_AxHost::m_strPluginSrc>>(
+            "pluginsrc", 0, 1, "", "", kState, "pluginsrc Property", 1, ""),
+        Row<&Ax::HostReadText<&Cy_AxHost::m_strPluginMimeType>, &Ax::HostWriteText<&Cy_AxHost::m_strPluginMimeType>>(
+            "pluginmimetype", 0, 1, "", "", kState, "pluginmimetype Property", 1, ""),
+        Row<&Ax::HostReadText<&Cy_AxHost::m_strPluginPage>, &Ax::HostWriteText<&Cy_AxHost::m_strPluginPage>>(
+            "pluginpage", 0, 1, "", "", kState, "pluginpage Property", 1, ""),
+        Row<&Base::get_position2, &Base::set_position2>("position2", 0x480, 100, "", "-1", kPlace, "Position2 Property",
+                                                        1),
+        Row<&Base::get_positiontype, &Base::set_positiontype>("positiontype", 0x481, 21, "Enum", "position", kPlace,
+                                                              "PositionType Property", 1, &g_Enum_PositionUsingType),
+        Row<&Base::get_parent>("parent", 0x20, 100, "", "", kIdentity, "Parent Property", 1),
+        Row<&Base::get_anchor, &Base::set_anchor>("anchor", 0x2080, 34, "Anchor", "left top", kPlace, "anchor Property",
+                                                  1, &g_Enum_AnchorSubChild),
+        Row<&Base::get_positionstep, &Base::set_positionstep>("positionstep", 0, 0, "", "0", kPlace,
+                                                              "PositionStep Property", 1, &g_Unit_PositionStep),
+        Row<&Base::get_style, &Base::set_style>("style", 0, 100, "", "", kIdentity, "Style Property", 0),
+        CY_AX_STYLE_ROW(align, kStylePlain, "Align", 100, 0, "Align Property"),
+        CY_AX_STYLE_ROW(background, kStylePlain, "Background", 100, 0, "Background Property"),
+        CY_AX_STYLE_ROW(blur, kStylePlain, "Blur", 100, 0, "Blur Property"),
+        CY_AX_STYLE_ROW(border, kStylePlain, "Border", 100, 1, "Border Property"),
+        CY_AX_STYLE_ROW(bordertype, kStylePlain, "BorderType", 100, 1, "BorderType Property"),
+        CY_AX_STYLE_ROW(color, kStylePlain, "Color", 9, 0, "Color Property"),
+        Row<&Base::get_cursor, &Base::set_cursor>("cursor", kStyleHidden, 21, "Enum", "auto", kStyle, "Cursor Property", 2,
+                                                  &g_Enum_CursorType),
+        CY_AX_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
+        CY_AX_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
+        CY_AX_STYLE_ROW(font, kStylePlain, "Font", 8, 0, "Font Property"),
+        CY_AX_STYLE_ROW(hideeffect, kStyleHidden, "EffectTrigger", 111, 0, "hideEffect Property"),
+        CY_AX_STYLE_ROW(margin, kStylePlain, "Margin", 100, 0, "Margin Property"),
+        CY_AX_STYLE_ROW(moveeffect, kStyleHidden, "EffectTrigger", 111, 0, "moveEffect Property"),
+        CY_AX_STYLE_ROW(mouseentereffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
+        CY_AX_STYLE_ROW(mouseleaveeffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
+        Row<&Base::get_opacity, &Base::set_opacity>("opacity", kStylePlain, 0, "Scalar", "100", kStyle,
+                                                    "Opacity Property", 2, &g_Unit_Opacity),
+        CY_AX_STYLE_ROW(padding, kStylePlain, "Padding", 100, 0, "Padding Property"),
+        CY_AX_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, 2, "Shadow Property"),
+        CY_AX_STYLE_ROW(showeffect, kStyleHidden, "EffectTrigger", 111, 0, "showEffect Property"),
+        CY_AX_STYLE_ROW(transformation, kStyleHidden, "Transformation", 100, 0, "Transformation Property"),
+        Row<&Base::get_taborder, &Base::set_taborder>("taborder", 0, 0, "", "-9999", kState, "TabOrder Property", 1),
+        Row<&Base::get_tabstop, &Base::set_tabstop>("tabstop", 0, 2, "", "true", kState, "TabStop Property", 1),
+        EventRow<&Base::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1),
+        EventRow<&Base::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1),
+    });
 
 // The class map: the rows above under their names, in table order, a
 // later row of a name replacing an earlier one's. Built once, under its

@@ -24,8 +24,6 @@ public:
     // A new info (count 0) of the control event id with its arguments,
     // its percent done filled from them; null when memory ran out.
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
-    int32_t get_percentdone(Cy_Variant& out) const;
-    int32_t set_percentdone(const Cy_Variant& value);
     int32_t m_nPercentDone = 0;
 };
 
@@ -37,8 +35,6 @@ public:
     // A new info (count 0) of the control event id with its arguments,
     // its new state filled from them; null when memory ran out.
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
-    int32_t get_newstate(Cy_Variant& out) const;
-    int32_t set_newstate(const Cy_Variant& value);
     int32_t m_nNewState = 0;
 };
 
@@ -50,10 +46,6 @@ public:
     // A new info (count 0) of the control event id with its arguments,
     // its command and argument texts filled from them; null when memory ran out.
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
-    int32_t get_command(Cy_Variant& out) const;
-    int32_t set_command(const Cy_Variant& value);
-    int32_t get_args(Cy_Variant& out) const;
-    int32_t set_args(const Cy_Variant& value);
     Cy_XString m_strCommand;
     Cy_XString m_strArgs;
 };

@@ -23,8 +23,6 @@ public:
     // A new info (count 0) of the event id with the control's arguments,
     // newstate their first as a number; null when memory ran out.
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
-    int32_t get_newstate(Cy_Variant& out) const;
-    int32_t set_newstate(const Cy_Variant& value);
     int32_t m_nNewState = 0;
 };
 
@@ -36,8 +34,6 @@ public:
     // A new info of the event id with the control's arguments (old and new
     // position), currenttime the new one cut to whole seconds.
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
-    int32_t get_currenttime(Cy_Variant& out) const;
-    int32_t set_currenttime(const Cy_Variant& value);
     int32_t m_nCurrentTime = 0;
 };
 
@@ -51,7 +47,5 @@ public:
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
     // The same with a fixed error text (the media error's "Media error").
     static Cy_EventInfo* MakeWithText(const Cy_XString& id, const Cy_VariableArray* args, const Cy_XString& text);
-    int32_t get_error(Cy_Variant& out) const;
-    int32_t set_error(const Cy_Variant& value);
     Cy_XString m_strError;
 };

@@ -8,7 +8,7 @@
 
 #include "lumolewidgets/Media/Cy_MediaEventInfos.h"
 #include "lumolewidgets/Media/Cy_MediaKeywords.h"
-#include "lumolewidgets/Media/Cy_MediaUrlPolicy.h"
+#include "lumolewidgets/Base/Cy_AxUrlPolicy.h"
 
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
@@ -49,7 +49,7 @@ constexpr char kMediaErrorEvent[] = "mediaerror";
 
 Cy_MediaPlayer::Cy_MediaPlayer()
     : m_strScreenMode("none"), m_strMute("false"), m_strStartMode("false"), m_strRewindMode("true"),
-      m_pUrlPolicy(new Cy_MediaUrlPolicy(this))
+      m_pUrlPolicy(new Cy_AxUrlPolicy(this, Cy_AxUrlPolicy::kPlayer))
 {
     m_bCreated = 0;
     m_bWindowed = 1;

@@ -13,7 +13,7 @@
 // exist and 0x8500012b when the player's interface (or its controls or
 // settings, where the operation needs them) cannot be had; a player call
 // that fails stops the operation and answers its code. The player loads
-// only what the component's URL policy allows (Cy_MediaUrlPolicy.h).
+// only what the component's URL policy allows (Base/Cy_AxUrlPolicy.h).
 #pragma once
 
 #include "lumolewidgets/Base/Cy_AxWrappedComponent.h"
@@ -30,7 +30,7 @@ class IWMPControls;
 class IWMPMedia;
 class IWMPPlayer4;
 class IWMPSettings;
-class Cy_MediaUrlPolicy;
+class Cy_AxUrlPolicy;
 
 class Cy_MediaPlayer : public Cy_AxWrappedComponent {
     CY_DECLARE_WIDGET_CLASS(Cy_MediaPlayer, Cy_ClassObject)
@@ -125,5 +125,5 @@ private:
     void ReleaseCreatedMedia();
     // The policy handed to every control this component creates (one
     // reference; cut off from the component when it goes).
-    Cy_MediaUrlPolicy* m_pUrlPolicy = nullptr;
+    Cy_AxUrlPolicy* m_pUrlPolicy = nullptr;
 };

@@ -7,7 +7,7 @@
 
 #include "lumolewidgets/Web/Cy_WebEventInfos.h"
 #include "lumolewidgets/Web/Cy_WebKeywords.h"
-#include "lumolewidgets/Web/Cy_WebUrlPolicy.h"
+#include "lumolewidgets/Base/Cy_AxUrlPolicy.h"
 
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -125,7 +125,7 @@ int32_t Cy_WebBrowser::AfterControlCreated()
         IUrlPolicyClient* client = nullptr;
         if (SUCCEEDED(canvas->QueryObject(IID_IUrlPolicyClient, reinterpret_cast<void**>(&client))) && client) {
             if (!m_pUrlPolicy)
-                m_pUrlPolicy = new Cy_WebUrlPolicy(this);
+                m_pUrlPolicy = new Cy_AxUrlPolicy(this, Cy_AxUrlPolicy::kBrowser);
             (void)client->SetUrlPolicy(m_pUrlPolicy);
             client->Release();
         }

@@ -11,7 +11,7 @@
 // shared global variables are written as cookies for the target, but only
 // for a target that counts as the application's own or that the user
 // trusted (Cy_WebCookieSync.h). After creation the component hands the
-// control the address rules it must load by (Cy_WebUrlPolicy.h).
+// control the address rules it must load by (Base/Cy_AxUrlPolicy.h).
 //
 // Every own accessor and method answers -1 while the control does not
 // exist and 0x8500012b when the control's interface cannot be had.
@@ -27,7 +27,7 @@
 
 #include <cstdint>
 
-class Cy_WebUrlPolicy;
+class Cy_AxUrlPolicy;
 class IWebBrowser2;
 
 class Cy_WebBrowser : public Cy_AxWrappedComponent {
@@ -99,5 +99,5 @@ protected:
 private:
     // The address rules handed to the control (one reference), detached
     // when the component goes.
-    Cy_WebUrlPolicy* m_pUrlPolicy = nullptr;
+    Cy_AxUrlPolicy* m_pUrlPolicy = nullptr;
 };

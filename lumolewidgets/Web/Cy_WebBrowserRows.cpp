@@ -11,6 +11,8 @@
 
 #include "lumolewidgets/Web/Cy_WebKeywords.h"
 
+#include "lumolewidgets/Base/Cy_AxWrappedRows.h"
+
 #include "lumolehost/Host/Cy_AxComponentRows.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
@@ -31,6 +33,7 @@ using Ax = Cy_AxComponent;
 using Base = Cy_Component;
 
 using namespace cy_ax_rows;
+using namespace cy_ax_wrapped_rows;
 
 }  // namespace
 
@@ -39,147 +42,81 @@ template <> struct Cy_ScriptTable<Cy_WebBrowser> {
     static const std::array<_MAP_OBJMETHOD_INFO, 56> methods;
 };
 
-const std::array<_MAP_OBJPROP_INFO, 53> Cy_ScriptTable<Cy_WebBrowser>::properties = {
-    Row<&Base::get_text, &Base::set_text>("text", 0x0, 28, "", "", kIdentity, "Text Property", 0),
-    Row<&Base::get_position1>(
-        "position1", 0x4c0, 21, "", "absolute", kPlace, "Position Property", 1, &g_Enum_PositionType),
-    Row<&Base::get_position, &Base::set_position>(
-        "position", 0x0, 21, "", "absolute", kPlace, "Position Property", 1, &g_Enum_PositionType),
-    Row<&Base::get_left, &Base::set_left>("left", 0x0, 0, "", "", kPlace, "Left Property", 1, &g_Unit_Position2Type),
-    Row<&Base::get_top, &Base::set_top>("top", 0x0, 0, "", "", kPlace, "Top Property", 1, &g_Unit_Position2Type),
-    Row<&Base::get_right, &Base::set_right>(
-        "right", 0x0, 0, "", "", kPlace, "Right Property", 1, &g_Unit_Position2Type),
-    Row<&Base::get_bottom, &Base::set_bottom>(
-        "bottom", 0x0, 0, "", "", kPlace, "Bottom Property", 1, &g_Unit_Position2Type),
-    Row<&Base::get_width, &Base::set_width>(
-        "width", 0x0, 0, "", "", kPlace, "Width Property", 1, &g_Unit_Position2Type),
-    Row<&Base::get_height, &Base::set_height>(
-        "height", 0x0, 0, "", "", kPlace, "Height Property", 1, &g_Unit_Position2Type),
-    Row<&Base::get_position2, &Base::set_position2>("position2", 0x480, 100, "", "-1", kPlace, "Position2 Property", 1),
-    Row<&Base::get_positiontype, &Base::set_positiontype>(
-        "positiontype", 0x481, 21, "Enum", "position", kPlace, "PositionType Property", 1, &g_Enum_PositionUsingType),
-    Row<&Base::get_positionstep, &Base::set_positionstep>(
-        "positionstep", 0x0, 0, "", "0", kPlace, "PositionStep Property", 1, &g_Unit_PositionStep),
-    Row<&Base::get_parent>("parent", 0x20, 100, "", "", kIdentity, "Parent Property", 1),
-    Row<&Base::get_anchor, &Base::set_anchor>(
-        "anchor", 0x80, 34, "Anchor", "left top", kPlace, "anchor Property", 1, &g_Enum_AnchorSubChild),
-    Row<&Base::get_taborder, &Base::set_taborder>("taborder", 0x0, 0, "", "-9999", kState, "Taborder Property", 1),
-    Row<&Base::get_tabstop, &Base::set_tabstop>("tabstop", 0x0, 2, "", "TRUE", kState, "TabStop Property", 1),
-    Row<&Base::get_enableevent, &Base::set_enableevent>(
-        "enableevent", 0x0, 2, "", "true", kState, "(m_pControl) Property", 0),
-    Row<&Base::get_cssclass, &Base::set_cssclass>("cssclass", 0x0, 26, "", "", kIdentity, "Class Property", 1),
-    Row<&Base::get_style, &Base::set_style>("style", 0x0, 100, "", "", kIdentity, "Style Property", 1),
-    Row<&Web::get_url, &Web::set_url>("url", 0x0, 1, "", "http://", kScript, "URL Property", 1),
-    Row<&Ax::get_name, &Ax::set_name>("name", 0x20, 1, "", "", kScript, "Name Property", 0),
-    Row<&Ax::HostRead<&Cy_AxHost::get_codebase>, &Ax::HostWrite<&Cy_AxHost::set_codebase>>(
-        "codebase", 0x100, 1, "", "", kState, "codebase Property", 0),
-    Row<&Ax::get_adjustalpha, &Ax::set_adjustalpha>(
-        "adjustalpha", 0x0, 2, "", "false", kState, "alphaadjust Property", 0, ""),
-    Row<&Base::get_enable, &Ax::set_enable>("enable", 0x0, 2, "", "true", kState, "Enable Property", 1),
-    Row<&Base::get_visible, &Ax::set_visible>("visible", 0x0, 2, "", "true", kState, "Visible Property", 1),
-    Row<&Web::get_document>("document", 0x40, 100, "", "", kScript, "Document Property", 1),
-    Row<&Web::get_cookiesynctype, &Web::set_cookiesynctype>(
-        "cookiesynctype", 0x0, 21, "Enum", "none", kScript, "CookieSyncType Property", 1, &g_Enum_CookieSyncType),
-    CY_AX_STYLE_ROW(align, kStylePlain, "Align", 100, 0, "Align Property"),
-    CY_AX_STYLE_ROW(background, kStylePlain, "Background", 100, 0, "Background Property"),
-    CY_AX_STYLE_ROW(blur, kStyleHidden, "Blur", 100, 0, "Blur Property"),
-    CY_AX_STYLE_ROW(border, kStylePlain, "Border", 100, 1, "Border Property"),
-    CY_AX_STYLE_ROW(bordertype, kStylePlain, "BorderType", 100, 0, "BorderType Property"),
-    CY_AX_STYLE_ROW(color, kStylePlain, "Color", 9, 0, "Color Property"),
-    Row<&Base::get_cursor, &Base::set_cursor>(
-        "cursor", kStyleHidden, 21, "Enum", "auto", kStyle, "Cursor Property", 2, &g_Enum_CursorType),
-    CY_AX_STYLE_ROW(font, kStylePlain, "Font", 8, 0, "Font Property"),
-    CY_AX_STYLE_ROW(glow, kStylePlain, "Glow", 100, 0, "Glow Property"),
-    CY_AX_STYLE_ROW(gradation, kStylePlain, "Gradations", 100, 0, "Gradation Property"),
-    CY_AX_STYLE_ROW(hideeffect, kStyleHidden, "EffectTrigger", 111, 0, "hideEffect Property"),
-    CY_AX_STYLE_ROW(margin, kStylePlain, "Margin", 100, 0, "Margin Property"),
-    CY_AX_STYLE_ROW(moveeffect, kStyleHidden, "EffectTrigger", 111, 0, "moveEffect Property"),
-    CY_AX_STYLE_ROW(mouseentereffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseEnterEffect Property"),
-    CY_AX_STYLE_ROW(mouseleaveeffect, kStyleHidden, "EffectTrigger", 111, 0, "mouseLeaveEffect Property"),
-    Row<&Base::get_opacity, &Base::set_opacity>(
-        "opacity", kStylePlain, 0, "Scalar", "100", kStyle, "Opacity Property", 2, &g_Unit_Opacity),
-    CY_AX_STYLE_ROW(padding, kStylePlain, "Padding", 100, 1, "Padding Property"),
-    CY_AX_STYLE_ROW(shadow, kStylePlain, "Shadow", 100, 2, "Shadow Property"),
-    CY_AX_STYLE_ROW(showeffect, kStyleHidden, "EffectTrigger", 111, 0, "showEffect Property"),
-    CY_AX_STYLE_ROW(transformation, kStyleHidden, "Transformation", 100, 0, "Transformation Property"),
-    EventRow<&Base::onsetfocus, "onsetfocus">("onsetfocus(obj:Object,e:lumetra.SetFocusEventInfo)", 1),
-    EventRow<&Base::onkillfocus, "onkillfocus">("onkillfocus(obj:Object,e:lumetra.KillFocusEventInfo)", 1),
-    EventRow<&Web::onloadcompleted, "onloadcompleted">("onloadcompleted(obj:Object,e:lumetra.WebLoadCompEventInfo)", 1),
-    EventRow<&Web::onerror, "onerror">("onerror(obj:Object,e:lumetra.WebErrorEventInfo)", 1),
-    EventRow<&Web::onusernotify, "onusernotify">("onusernotify(obj:Object,e:lumetra.WebTitleChangeEventInfo)", 1),
-    Row<&Web::get_accessibilityrow, &Web::set_accessibilityrow>(
-        "accessibility", 0x8, 100, "Accessibility", "", kStyle, "Accesibility Property", 1),
-};
+const std::array<_MAP_OBJPROP_INFO, 53> Cy_ScriptTable<Cy_WebBrowser>::properties = Join(
+    std::array<_MAP_OBJPROP_INFO, 3> {
+        Row<&Base::get_text, &Base::set_text>("text", 0x0, 28, "", "", kIdentity, "Text Property", 0),
+        Row<&Base::get_position1>(
+            "position1", 0x4c0, 21, "", "absolute", kPlace, "Position Property", 1, &g_Enum_PositionType),
+        Row<&Base::get_position, &Base::set_position>(
+            "position", 0x0, 21, "", "absolute", kPlace, "Position Property", 1, &g_Enum_PositionType),
+    },
+    PlaceRows(),
+    std::array<_MAP_OBJPROP_INFO, 15> {
+        Row<&Base::get_parent>("parent", 0x20, 100, "", "", kIdentity, "Parent Property", 1),
+        Row<&Base::get_anchor, &Base::set_anchor>(
+            "anchor", 0x80, 34, "Anchor", "left top", kPlace, "anchor Property", 1, &g_Enum_AnchorSubChild),
+        Row<&Base::get_taborder, &Base::set_taborder>("taborder", 0x0, 0, "", "-9999", kState, "Taborder Property", 1),
+        Row<&Base::get_tabstop, &Base::set_tabstop>("tabstop", 0x0, 2, "", "TRUE", kState, "TabStop Property", 1),
+        Row<&Base::get_enableevent, &Base::set_enableevent>(
+            "enableevent", 0x0, 2, "", "true", kState, "(m_pControl) Property", 0),
+        Row<&Base::get_cssclass, &Base::set_cssclass>("cssclass", 0x0, 26, "", "", kIdentity, "Class Property", 1),
+        Row<&Base::get_style, &Base::set_style>("style", 0x0, 100, "", "", kIdentity, "Style Property", 1),
+        Row<&Web::get_url, &Web::set_url>("url", 0x0, 1, "", "http://", kScript, "URL Property", 1),
+        Row<&Ax::get_name, &Ax::set_name>("name", 0x20, 1, "", "", kScript, "Name Property", 0),
+        Row<&Ax::HostRead<&Cy_AxHost::get_codebase>, &Ax::HostWrite<&Cy_AxHost::set_codebase>>(
+            "codebase", 0x100, 1, "", "", kState, "codebase Property", 0),
+        Row<&Ax::get_adjustalpha, &Ax::set_adjustalpha>(
+            "adjustalpha", 0x0, 2, "", "false", kState, "alphaadjust Property", 0, ""),
+        Row<&Base::get_enable, &Ax::set_enable>("enable", 0x0, 2, "", "true", kState, "Enable Property", 1),
+        Row<&Base::get_visible, &Ax::set_visible>("visible", 0x0, 2, "", "true", kState, "Visible Property", 1),
+        Row<&Web::get_document>("document", 0x40, 100, "", "", kScript, "Document Property", 1),
+        Row<&Web::get_cookiesynctype, &Web::set_cookiesynctype>(
+            "cookiesynctype", 0x0, 21, "Enum", "none", kScript, "CookieSyncType Property", 1, &g_Enum_CookieSyncType),
+    },
+    StyleRows({.border = 1, .cursor = 2, .opacity = 2, .padding = 1, .shadow = 2}),
+    FocusEventRows(),
+    std::array<_MAP_OBJPROP_INFO, 4> {
+        EventRow<&Web::onloadcompleted, "onloadcompleted">("onloadcompleted(obj:Object,e:lumetra.WebLoadCompEventInfo)", 1),
+        EventRow<&Web::onerror, "onerror">("onerror(obj:Object,e:lumetra.WebErrorEventInfo)", 1),
+        EventRow<&Web::onusernotify, "onusernotify">("onusernotify(obj:Object,e:lumetra.WebTitleChangeEventInfo)", 1),
+        Row<&Web::get_accessibilityrow, &Web::set_accessibilityrow>(
+            "accessibility", 0x8, 100, "Accessibility", "", kStyle, "Accesibility Property", 1),
+    });
 
-const std::array<_MAP_OBJMETHOD_INFO, 56> Cy_ScriptTable<Cy_WebBrowser>::methods = {
-    CyMethodRow<&Web::method_goback>("goback", "goback()", 0, 0, 0, 0x0),
-    CyMethodRow<&Web::method_goforward>("goforward", "goforward()", 0, 0, 0, 0x0),
-    CyMethodRow<&Web::method_cangoback>("cangoback", "cangoback()", 1, 0, 0, 0x0),
-    CyMethodRow<&Web::method_cangoforward>("cangoforward", "cangoforward()", 1, 0, 0, 0x0),
-    CyMethodRow<&Web::method_reload>("reload", "reload()", 0, 0, 1, 0x0),
-    CyMethodRow<&Web::method_stoploading>("stoploading", "stoploading()", 0, 0, 0, 0x0),
-    CyMethodRow<&Web::method_go>("go", "go(url, postdata, header)", 0, 3, 0, 0x0),
-    CyMethodRow<&Base::method_sendToNext>("sendToNext", "sendToNext()", 0, 1, 1, 0x0),
-    CyMethodRow<&Base::method_sendToBack>("sendToBack", "sendToBack()", 0, 1, 1, 0x0),
-    CyMethodRow<&Base::method_bringToPrev>("bringToPrev", "bringToPrev()", 0, 1, 1, 0x0),
-    CyMethodRow<&Base::method_bringToFront>("bringToFront", "bringToFornt()", 0, 1, 1, 0x0),
-    CyMethodRow<&Base::method_moveToNext>("moveToNext", "moveToNext(objTarget)\nmoveToNext(strTargetid)", 0, 1, 1, 0x0),
-    CyMethodRow<&Base::method_moveToPrev>("moveToPrev", "moveToPrev(objTarget)\nmoveToPrev(strTargetid)", 0, 1, 1, 0x0),
-    CyMethodRow<&Base::method_print>("print", "print([bPrintDefault[,strVAlign[,strHAlign]]])", 0, 3, 0, 0x0),
-    CyMethodRow<&Base::method_redraw>("redraw", "redraw()", 0, 0, 0, 0x0),
-    CyMethodRow<&Base::method_move>("move", "move(nLeft,nTop[,nRight,nBottm])", 1, 4, 1, 0x0),
-    CyMethodRow<&Base::method_resize>("resize", "resize(nSx,nSy)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_init>("init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0),
-    CyMethodRow<&Base::method_destroy>("destroy", "destroy()", 0, 0, 1, 0x0),
-    CyMethodRow<&Web::method_show>("show", "show()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_constructor>(
-        "constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0),
-    CyMethodRow<&Base::method_saveToImage>(
-        "saveToImage", "saveToImage(strFilePath, strImageType[,nQuality])", 0, 3, 0, 0x0),
-    CyMethodRow<&Base::method_saveToImageObject>("saveToImageObject", "saveToImageObject()", 0, 0, 0, 0x0),
-    HostRow<&Cy_AxHost::method_refreshBitmap>("refreshBitmap", "refreshBitmap()", 0, 0, 0, 0x0),
-    CyMethodRow<&Web::method_fireeventfromsendmessage>(
-        "fireeventfromsendmessage", "fireeventfromsendmessage()", 0, 0, 0, 0x80),
-    CyMethodRow<&Base::method_setFocus>("setFocus", "setFocus()", 0, 1, 0, 0x0),
-    CyMethodRow<&Web::method_nothing>("callMethod", "callMethod()", 1, 0, 1, 0x0),
-    CyMethodRow<&Web::method_nothing>("getProperty", "getProperty()", 1, 0, 1, 0x0),
-    CyMethodRow<&Web::method_nothing>("setProperty", "setProperty()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_addEventHandler>(
-        "addEventHandler", "addEventHandler(evt_id, func, target)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_setEventHandler>(
-        "setEventHandler", "setEventHandler(evt_id, func, target)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_removeEventHandler>(
-        "removeEventHandler", "removeEventHandler(evt_id, func, target)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_findEventHandler>(
-        "findEventHandler", "findEventHandler(evt_id, func, target)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_clearEventHandler>("clearEventHandler", "clearEventHandler(evt_id)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_addEventHandlerLookup>(
-        "addEventHandlerLookup", "addEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_setEventHandlerLookup>(
-        "setEventHandlerLookup", "setEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_removeEventHandlerLookup>(
-        "removeEventHandlerLookup", "removeEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_findEventHandlerLookup>(
-        "findEventHandlerLookup", "findEventHandlerLookup(evt_id, funcstr, target)", 1, 2, 1, 0x0),
-    CyMethodRow<&Base::method_getPixelLeft>("getPixelLeft", "getPixelLeft()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getPixelTop>("getPixelTop", "getPixelTop()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getPixelRight>("getPixelRight", "getPixelRight()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getPixelBottom>("getPixelBottom", "getPixelBottom()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getPixelWidth>("getPixelWidth", "getPixelWidth()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getPixelHeight>("getPixelHeight", "getPixelHeight()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getOffsetLeft>("getOffsetLeft", "getOffsetLeft()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getOffsetTop>("getOffsetTop", "getOffsetTop()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getOffsetRight>("getOffsetRight", "getOffsetRight()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getOffsetBottom>("getOffsetBottom", "getOffsetBottom()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getOffsetWidth>("getOffsetWidth", "getOffsetWidth()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_getOffsetHeight>("getOffsetHeight", "getOffsetHeight()", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_setOffsetLeft>("setOffsetLeft", "setOffsetLeft(val)", 1, 1, 1, 0x0),
-    CyMethodRow<&Base::method_setOffsetTop>("setOffsetTop", "setOffsetTop(val)", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_setOffsetRight>("setOffsetRight", "setOffsetRight(val)", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_setOffsetBottom>("setOffsetBottom", "setOffsetBottom(val)", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_setOffsetWidth>("setOffsetWidth", "setOffsetWidth(val)", 1, 0, 1, 0x0),
-    CyMethodRow<&Base::method_setOffsetHeight>("setOffsetHeight", "setOffsetHeight(val)", 1, 0, 1, 0x0),
-};
+const std::array<_MAP_OBJMETHOD_INFO, 56> Cy_ScriptTable<Cy_WebBrowser>::methods = Join(
+    std::array<_MAP_OBJMETHOD_INFO, 7> {
+        CyMethodRow<&Web::method_goback>("goback", "goback()", 0, 0, 0, 0x0),
+        CyMethodRow<&Web::method_goforward>("goforward", "goforward()", 0, 0, 0, 0x0),
+        CyMethodRow<&Web::method_cangoback>("cangoback", "cangoback()", 1, 0, 0, 0x0),
+        CyMethodRow<&Web::method_cangoforward>("cangoforward", "cangoforward()", 1, 0, 0, 0x0),
+        CyMethodRow<&Web::method_reload>("reload", "reload()", 0, 0, 1, 0x0),
+        CyMethodRow<&Web::method_stoploading>("stoploading", "stoploading()", 0, 0, 0, 0x0),
+        CyMethodRow<&Web::method_go>("go", "go(url, postdata, header)", 0, 3, 0, 0x0),
+    },
+    ZOrderRows(1),
+    std::array<_MAP_OBJMETHOD_INFO, 16> {
+        CyMethodRow<&Base::method_print>("print", "print([bPrintDefault[,strVAlign[,strHAlign]]])", 0, 3, 0, 0x0),
+        CyMethodRow<&Base::method_redraw>("redraw", "redraw()", 0, 0, 0, 0x0),
+        CyMethodRow<&Base::method_move>("move", "move(nLeft,nTop[,nRight,nBottm])", 1, 4, 1, 0x0),
+        CyMethodRow<&Base::method_resize>("resize", "resize(nSx,nSy)", 1, 2, 1, 0x0),
+        CyMethodRow<&Base::method_init>("init", "init(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0),
+        CyMethodRow<&Base::method_destroy>("destroy", "destroy()", 0, 0, 1, 0x0),
+        CyMethodRow<&Web::method_show>("show", "show()", 1, 0, 1, 0x0),
+        CyMethodRow<&Base::method_constructor>(
+            "constructor", "constructor(strid[,nLeft,nTop,nRight,nBottm])", 0, 5, 1, 0x0),
+        CyMethodRow<&Base::method_saveToImage>(
+            "saveToImage", "saveToImage(strFilePath, strImageType[,nQuality])", 0, 3, 0, 0x0),
+        CyMethodRow<&Base::method_saveToImageObject>("saveToImageObject", "saveToImageObject()", 0, 0, 0, 0x0),
+        HostRow<&Cy_AxHost::method_refreshBitmap>("refreshBitmap", "refreshBitmap()", 0, 0, 0, 0x0),
+        CyMethodRow<&Web::method_fireeventfromsendmessage>(
+            "fireeventfromsendmessage", "fireeventfromsendmessage()", 0, 0, 0, 0x80),
+        CyMethodRow<&Base::method_setFocus>("setFocus", "setFocus()", 0, 1, 0, 0x0),
+        CyMethodRow<&Web::method_nothing>("callMethod", "callMethod()", 1, 0, 1, 0x0),
+        CyMethodRow<&Web::method_nothing>("getProperty", "getProperty()", 1, 0, 1, 0x0),
+        CyMethodRow<&Web::method_nothing>("setProperty", "setProperty()", 1, 0, 1, 0x0),
+    },
+    EventHandlerRows(),
+    PixelOffsetRows());
 
 const Cy_ObjectMapPtr& Cy_WebBrowser::GetPropertyMapList()
 {

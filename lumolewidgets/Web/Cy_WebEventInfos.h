@@ -23,8 +23,6 @@ public:
     // A new info (count 0) with its url from the arguments; null when
     // memory ran out.
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
-    int32_t get_url(Cy_Variant& out) const;
-    int32_t set_url(const Cy_Variant& value);
     Cy_XString m_strUrl;
 };
 
@@ -36,10 +34,6 @@ public:
     // A new info (count 0) with its url and frame from the arguments; null
     // when memory ran out.
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
-    int32_t get_url(Cy_Variant& out) const;
-    int32_t set_url(const Cy_Variant& value);
-    int32_t get_frame(Cy_Variant& out) const;
-    int32_t set_frame(const Cy_Variant& value);
     Cy_XString m_strUrl;
     Cy_XString m_strFrame;
 };
@@ -52,7 +46,5 @@ public:
     // A new info (count 0) with its title from the arguments; null when
     // memory ran out.
     static Cy_EventInfo* Make(const Cy_XString& id, const Cy_VariableArray* args);
-    int32_t get_title(Cy_Variant& out) const;
-    int32_t set_title(const Cy_Variant& value);
     Cy_XString m_strTitle;
 };

@@ -6,12 +6,13 @@
 #include "tests/Web/WebScene.h"
 
 #include "lumolewidgets/Web/Cy_WebEventInfos.h"
-#include "lumolewidgets/Web/Cy_WebUrlPolicy.h"
+#include "lumolewidgets/Base/Cy_AxUrlPolicy.h"
 
 #include "lumcore/PlatformLib/Registry/Cy_GlobalVariableContext.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -293,7 +294,11 @@ TEST(WebUrlPolicyTest, FilePathOfAFileUrl)
         {"http://host/a", ""},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(Cy_WebUrlPolicy::FilePathOf(Cy_XString(c.url)).GetString() ?: "", c.path) << c.url;
+        EXPECT_STREQ(Cy_AxUrlPolicy::FilePathOf(std::u16string(c.url, c.url + std::strlen(c.url)), Cy_AxUrlPolicy::kBrowser)
+                         .GetString()
+                         ?: "",
+                     c.path)
+            << c.url;
 }
 
 // A control that refuses its browser interface, or answers it empty.
