@@ -233,6 +233,8 @@ public:
         stopping = true;
         if (thread.joinable())
             thread.join();
+        for (std::thread& worker : workers)
+            worker.join();
         if (listener >= 0)
             ::close(listener);
     }
@@ -245,6 +247,9 @@ public:
     std::atomic<int> requests {0};
 
 private:
+    std::vector<std::thread> workers;
+
+private:
     void Serve()
     {
         while (!stopping) {
@@ -254,8 +259,12 @@ private:
             const int peer = accept(listener, nullptr, nullptr);
             if (peer < 0)
                 continue;
-            Answer(peer);
-            ::close(peer);
+            // Each connection on its own: a demuxer asks for the clip's end
+            // on a second connection while the first still streams.
+            workers.emplace_back([this, peer] {
+                Answer(peer);
+                ::close(peer);
+            });
         }
     }
     void Answer(int peer)
