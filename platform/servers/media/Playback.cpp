@@ -314,12 +314,7 @@ void Playback::OnSourceSetup(GstElement*, GstElement* source, gpointer)
 GstFlowReturn Playback::OnPreroll(GstElement* sink, gpointer self)
 {
     auto* playback = static_cast<Playback*>(self);
-    // A copy holds the frame's buffer and caps: the sink reuses the sample
-    // it hands out, which it can only while nobody else holds it.
-    GstSample* pulled = gst_app_sink_pull_preroll(GST_APP_SINK(sink));
-    GstSample* sample = pulled ? gst_sample_copy(pulled) : nullptr;
-    if (pulled)
-        gst_sample_unref(pulled);
+    GstSample* sample = gst_app_sink_pull_preroll(GST_APP_SINK(sink));
     {
         std::lock_guard<std::mutex> lock(playback->m_prerollLock);
         if (playback->m_preroll)

@@ -167,14 +167,7 @@ void PlayerControl::ShowFrame(GstSample* sample)
     }
     if (m_shown)
         gst_sample_unref(m_shown);
-    // Kept for repaints as a copy (the same buffer and caps): the sink
-    // reuses the sample it handed out, which it can only while nobody else
-    // holds it.
-    m_shown = gst_sample_copy(sample);
-    gst_sample_unref(sample);
-    if (!m_shown)
-        return;
-    sample = m_shown;
+    m_shown = sample;
     SizeOf(sample, &m_counters.frameWidth, &m_counters.frameHeight);
     if (m_video && IsWindowVisible(m_video) && Present(m_video, sample))
         ++m_counters.framesPresented;
