@@ -347,7 +347,7 @@ HRESULT BrowserControl::StartLoad(const std::u16string& url, const VARIANT* post
         m_post.reset();
         m_view->Stop();
         // Sent once WebKit's store says which cookies go with it.
-        m_pendingPost = PostSpec {uri, std::move(body), lines, {}, m_view->UserAgent()};
+        m_pendingPost = PostOrder {uri, std::move(body), lines, {}, m_view->UserAgent()};
         m_view->RequestCookies(uri);
         return S_OK;
     }

@@ -138,7 +138,7 @@ private:
     DWORD m_nextCookie = 1;
     std::unique_ptr<PostRequest> m_post;
     // A post waiting for the cookies it carries.
-    std::optional<PostSpec> m_pendingPost;
+    std::optional<PostOrder> m_pendingPost;
     // Document objects reach the view while this lives.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

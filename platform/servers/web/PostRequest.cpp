@@ -64,8 +64,8 @@ std::vector<std::string> HeaderLines(const std::string& text)
     return lines;
 }
 
-PostRequest::PostRequest(PostSpec spec, HWND notify)
-    : m_thread([this, spec = std::move(spec), notify]() mutable { Run(std::move(spec), notify); })
+PostRequest::PostRequest(PostOrder order, HWND notify)
+    : m_thread([this, order = std::move(order), notify]() mutable { Run(std::move(order), notify); })
 {
 }
 
@@ -82,7 +82,7 @@ PostAnswer PostRequest::Take()
     return std::move(m_answer);
 }
 
-void PostRequest::Run(PostSpec spec, HWND notify)
+void PostRequest::Run(PostOrder order, HWND notify)
 {
     PostAnswer answer;
     CURL* curl = curl_easy_init();
@@ -92,7 +92,7 @@ void PostRequest::Run(PostSpec spec, HWND notify)
         Transfer transfer {&answer, &m_cancel};
         curl_slist* headers = nullptr;
         bool typed = false;
-        for (const std::string& line : spec.headers) {
+        for (const std::string& line : order.headers) {
             std::string name = line.substr(0, line.find(':'));
             std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
             typed = typed || name == "content-type";
@@ -100,16 +100,16 @@ void PostRequest::Run(PostSpec spec, HWND notify)
         }
         if (!typed)
             headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
-        curl_easy_setopt(curl, CURLOPT_URL, spec.url.c_str());
+        curl_easy_setopt(curl, CURLOPT_URL, order.url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(spec.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, spec.body.empty() ? "" : reinterpret_cast<const char*>(spec.body.data()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(order.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, order.body.empty() ? "" : reinterpret_cast<const char*>(order.body.data()));
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-        if (!spec.cookie.empty())
-            curl_easy_setopt(curl, CURLOPT_COOKIE, spec.cookie.c_str());
-        if (!spec.userAgent.empty())
-            curl_easy_setopt(curl, CURLOPT_USERAGENT, spec.userAgent.c_str());
+        if (!order.cookie.empty())
+            curl_easy_setopt(curl, CURLOPT_COOKIE, order.cookie.c_str());
+        if (!order.userAgent.empty())
+            curl_easy_setopt(curl, CURLOPT_USERAGENT, order.userAgent.c_str());
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -28,7 +28,7 @@ struct PostAnswer {
     std::vector<uint8_t> body;
 };
 
-struct PostSpec {
+struct PostOrder {
     std::string url;
     std::vector<uint8_t> body;
     std::vector<std::string> headers;  // "Name: value" lines
@@ -38,7 +38,7 @@ struct PostSpec {
 
 class PostRequest {
 public:
-    PostRequest(PostSpec spec, HWND notify);
+    PostRequest(PostOrder order, HWND notify);
     // Stops a post under way and waits for its thread.
     ~PostRequest();
     PostRequest(const PostRequest&) = delete;
@@ -48,7 +48,7 @@ public:
     PostAnswer Take();
 
 private:
-    void Run(PostSpec spec, HWND notify);
+    void Run(PostOrder order, HWND notify);
 
     std::atomic<bool> m_cancel {false};
     std::mutex m_mutex;
