@@ -284,9 +284,16 @@ GstSample* Playback::TakeFrame()
     m_framePending.store(false);
     if (!m_sink)
         return nullptr;
-    if (GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(m_sink), 0))
-        return sample;
     std::lock_guard<std::mutex> lock(m_prerollLock);
+    if (GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(m_sink), 0)) {
+        // A played frame is newer than any preroll frame still waiting (the
+        // preroll is the first played frame again): that one goes unshown.
+        if (m_preroll) {
+            gst_sample_unref(m_preroll);
+            m_preroll = nullptr;
+        }
+        return sample;
+    }
     GstSample* preroll = m_preroll;
     m_preroll = nullptr;
     return preroll;
