@@ -279,7 +279,7 @@ GstMessage* Playback::TakeBusMessage()
     return message;
 }
 
-GstSample* Playback::TakeFrame()
+GstSample* Playback::TakeFrame(bool withPreroll)
 {
     m_framePending.store(false);
     if (!m_sink)
@@ -296,6 +296,10 @@ GstSample* Playback::TakeFrame()
     }
     GstSample* preroll = m_preroll;
     m_preroll = nullptr;
+    if (preroll && !withPreroll) {
+        gst_sample_unref(preroll);
+        return nullptr;
+    }
     return preroll;
 }
 

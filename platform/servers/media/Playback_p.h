@@ -76,7 +76,9 @@ public:
     // sink holds (unref it) or null. The pending flags let the streaming
     // threads post again.
     GstMessage* TakeBusMessage();
-    GstSample* TakeFrame();
+    // The next frame to show; the preroll frame only when withPreroll (a
+    // clip about to play shows its first played frame instead).
+    GstSample* TakeFrame(bool withPreroll = true);
 
 private:
     bool Build(const std::string& uri, bool synchronised);

@@ -150,7 +150,7 @@ void PlayerControl::HandleFrame()
 {
     // Every frame the sink holds, in order: each is copied once.
     while (m_playback) {
-        GstSample* sample = m_playback->TakeFrame();
+        GstSample* sample = m_playback->TakeFrame(!m_wantPlaying);
         if (!sample)
             return;
         ShowFrame(sample);
