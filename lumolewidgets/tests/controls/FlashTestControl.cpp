@@ -14,24 +14,6 @@ namespace {
 
 FlashTestControl* g_last = nullptr;
 
-std::string Narrow(const std::u16string& text)
-{
-    std::string out;
-    for (char16_t unit : text)
-        out += unit < 0x80 ? char(unit) : '?';
-    return out;
-}
-
-std::u16string TextOf(BSTR text)
-{
-    return std::u16string(text ? text : u"", SysStringLen(text));
-}
-
-BSTR NewText(const std::u16string& text)
-{
-    return SysAllocStringLen(text.data(), UINT(text.size()));
-}
-
 const char* BoolText(VARIANT_BOOL value)
 {
     return value ? "true" : "false";
@@ -270,7 +252,7 @@ HRESULT FlashTestControl::get_Movie(BSTR* value)
 {
     const HRESULT hr = Log("Movie", "Movie?");
     if (SUCCEEDED(hr))
-        *value = NewText(movie);
+        *value = ax_test::NewBstr(movie);
     return hr;
 }
 
@@ -278,8 +260,8 @@ HRESULT FlashTestControl::get_Movie(BSTR* value)
 // frame 0, playing; no movie is ready state 0 without frames.
 HRESULT FlashTestControl::put_Movie(BSTR value)
 {
-    const std::u16string given = TextOf(value);
-    const HRESULT hr = Log("Movie", "Movie=" + Narrow(given));
+    const std::u16string given = ax_test::BstrText(value);
+    const HRESULT hr = Log("Movie", "Movie=" + ax_test::AsciiOf(given));
     if (FAILED(hr))
         return hr;
     movie = given;
@@ -374,14 +356,14 @@ HRESULT FlashTestControl::get_WMode(BSTR* mode)
 {
     const HRESULT hr = Log("WMode", "WMode?");
     if (SUCCEEDED(hr))
-        *mode = NewText(wmode);
+        *mode = ax_test::NewBstr(wmode);
     return hr;
 }
 
 HRESULT FlashTestControl::put_WMode(BSTR mode)
 {
-    const std::u16string given = TextOf(mode);
-    const HRESULT hr = Log("WMode", "WMode=" + Narrow(given));
+    const std::u16string given = ax_test::BstrText(mode);
+    const HRESULT hr = Log("WMode", "WMode=" + ax_test::AsciiOf(given));
     if (SUCCEEDED(hr))
         wmode = given;
     return hr;
@@ -391,14 +373,14 @@ HRESULT FlashTestControl::get_SAlign(BSTR* align)
 {
     const HRESULT hr = Log("SAlign", "SAlign?");
     if (SUCCEEDED(hr))
-        *align = NewText(salign);
+        *align = ax_test::NewBstr(salign);
     return hr;
 }
 
 HRESULT FlashTestControl::put_SAlign(BSTR align)
 {
-    const std::u16string given = TextOf(align);
-    const HRESULT hr = Log("SAlign", "SAlign=" + Narrow(given));
+    const std::u16string given = ax_test::BstrText(align);
+    const HRESULT hr = Log("SAlign", "SAlign=" + ax_test::AsciiOf(given));
     if (SUCCEEDED(hr))
         salign = given;
     return hr;
@@ -408,14 +390,14 @@ HRESULT FlashTestControl::get_Scale(BSTR* value)
 {
     const HRESULT hr = Log("Scale", "Scale?");
     if (SUCCEEDED(hr))
-        *value = NewText(scale);
+        *value = ax_test::NewBstr(scale);
     return hr;
 }
 
 HRESULT FlashTestControl::put_Scale(BSTR value)
 {
-    const std::u16string given = TextOf(value);
-    const HRESULT hr = Log("Scale", "Scale=" + Narrow(given));
+    const std::u16string given = ax_test::BstrText(value);
+    const HRESULT hr = Log("Scale", "Scale=" + ax_test::AsciiOf(given));
     if (SUCCEEDED(hr))
         scale = given;
     return hr;
@@ -596,9 +578,9 @@ HRESULT FlashTestControl::FireFSCommand(const std::u16string& command, const std
     for (VARIANT& value : values)
         VariantInit(&value);
     values[0].vt = VT_BSTR;
-    values[0].bstrVal = NewText(command);
+    values[0].bstrVal = ax_test::NewBstr(command);
     values[1].vt = VT_BSTR;
-    values[1].bstrVal = NewText(args);
+    values[1].bstrVal = ax_test::NewBstr(args);
     const HRESULT hr = FireEvent(kFSCommandId, {values[0], values[1]});
     for (VARIANT& value : values)
         VariantClear(&value);

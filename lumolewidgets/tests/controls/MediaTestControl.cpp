@@ -16,24 +16,6 @@ namespace {
 MediaTestControl* g_last = nullptr;
 int g_itemsAlive = 0;
 
-std::string Narrow(const std::u16string& text)
-{
-    std::string out;
-    for (char16_t unit : text)
-        out += unit < 0x80 ? char(unit) : '?';
-    return out;
-}
-
-std::u16string TextOf(BSTR text)
-{
-    return std::u16string(text ? text : u"", SysStringLen(text));
-}
-
-BSTR NewText(const std::u16string& text)
-{
-    return SysAllocStringLen(text.data(), UINT(text.size()));
-}
-
 const char* BoolText(bool value)
 {
     return value ? "true" : "false";
@@ -164,17 +146,17 @@ public:
     // One mode is known: "loop".
     HRESULT getMode(BSTR mode, VARIANT_BOOL* on) override
     {
-        const std::u16string name = TextOf(mode);
-        const HRESULT hr = m_player->Log("getMode", "getMode(" + Narrow(name) + ")");
+        const std::u16string name = ax_test::BstrText(mode);
+        const HRESULT hr = m_player->Log("getMode", "getMode(" + ax_test::AsciiOf(name) + ")");
         if (SUCCEEDED(hr))
             *on = name == u"loop" && m_player->loop ? VARIANT_TRUE : VARIANT_FALSE;
         return hr;
     }
     HRESULT setMode(BSTR mode, VARIANT_BOOL on) override
     {
-        const std::u16string name = TextOf(mode);
+        const std::u16string name = ax_test::BstrText(mode);
         const HRESULT hr =
-            m_player->Log("setMode", "setMode(" + Narrow(name) + "," + BoolText(on != VARIANT_FALSE) + ")");
+            m_player->Log("setMode", "setMode(" + ax_test::AsciiOf(name) + "," + BoolText(on != VARIANT_FALSE) + ")");
         if (SUCCEEDED(hr) && name == u"loop")
             m_player->loop = on != VARIANT_FALSE;
         return hr;
@@ -252,7 +234,7 @@ HRESULT MediaTestItem::get_sourceURL(BSTR* address)
 {
     const HRESULT hr = m_owner ? m_owner->Log("item.sourceURL", "item.sourceURL?") : S_OK;
     if (SUCCEEDED(hr))
-        *address = NewText(url);
+        *address = ax_test::NewBstr(url);
     return hr;
 }
 
@@ -378,7 +360,7 @@ HRESULT MediaTestControl::get_URL(BSTR* address)
 {
     const HRESULT hr = Log("URL", "URL?");
     if (SUCCEEDED(hr))
-        *address = NewText(url);
+        *address = ax_test::NewBstr(url);
     return hr;
 }
 
@@ -387,8 +369,8 @@ HRESULT MediaTestControl::get_URL(BSTR* address)
 // as a media error.
 HRESULT MediaTestControl::put_URL(BSTR address)
 {
-    const std::u16string given = TextOf(address);
-    const HRESULT hr = Log("URL", "URL=" + Narrow(given));
+    const std::u16string given = ax_test::BstrText(address);
+    const HRESULT hr = Log("URL", "URL=" + ax_test::AsciiOf(given));
     if (FAILED(hr))
         return hr;
     url = given;
@@ -410,14 +392,14 @@ HRESULT MediaTestControl::get_uiMode(BSTR* mode)
 {
     const HRESULT hr = Log("uiMode", "uiMode?");
     if (SUCCEEDED(hr))
-        *mode = NewText(uiMode);
+        *mode = ax_test::NewBstr(uiMode);
     return hr;
 }
 
 HRESULT MediaTestControl::put_uiMode(BSTR mode)
 {
-    const std::u16string given = TextOf(mode);
-    const HRESULT hr = Log("uiMode", "uiMode=" + Narrow(given));
+    const std::u16string given = ax_test::BstrText(mode);
+    const HRESULT hr = Log("uiMode", "uiMode=" + ax_test::AsciiOf(given));
     if (SUCCEEDED(hr))
         uiMode = given;
     return hr;
@@ -501,8 +483,8 @@ HRESULT MediaTestControl::get_settings(IWMPSettings** settings)
 HRESULT MediaTestControl::newMedia(BSTR address, IWMPMedia** media)
 {
     *media = nullptr;
-    const std::u16string given = TextOf(address);
-    const HRESULT hr = Log("newMedia", "newMedia(" + Narrow(given) + ")");
+    const std::u16string given = ax_test::BstrText(address);
+    const HRESULT hr = Log("newMedia", "newMedia(" + ax_test::AsciiOf(given) + ")");
     if (SUCCEEDED(hr))
         *media = new MediaTestItem(this, given, itemShape);
     return hr;

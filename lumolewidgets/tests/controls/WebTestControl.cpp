@@ -24,24 +24,6 @@ enum TypeIndex : HREFTYPE {
     kBrowserClass = 5,
 };
 
-std::string Narrow(const std::u16string& text)
-{
-    std::string out;
-    for (char16_t unit : text)
-        out += unit < 0x80 ? char(unit) : '?';
-    return out;
-}
-
-std::u16string TextOf(BSTR text)
-{
-    return std::u16string(text ? text : u"", SysStringLen(text));
-}
-
-BSTR NewText(const std::u16string& text)
-{
-    return SysAllocStringLen(text.data(), UINT(text.size()));
-}
-
 bool Missing(const VARIANT* value)
 {
     return !value || value->vt == VT_EMPTY || (value->vt == VT_ERROR && value->scode == DISP_E_PARAMNOTFOUND);
@@ -186,7 +168,7 @@ VARIANT TextVariant(const std::u16string& text)
     VARIANT value;
     VariantInit(&value);
     value.vt = VT_BSTR;
-    value.bstrVal = NewText(text);
+    value.bstrVal = ax_test::NewBstr(text);
     return value;
 }
 
@@ -346,7 +328,7 @@ void WebTestControl::Open(const std::u16string& url, bool record)
 {
     const bool allowed = policy ? policy->AllowUrl(url.c_str()) == S_OK : url == u"about:blank";
     if (!allowed) {
-        webLog.push_back("Refused(" + Narrow(url) + ")");
+        webLog.push_back("Refused(" + ax_test::AsciiOf(url) + ")");
         (void)FireNavigateError(url, u"", kRefusedStatus);
         return;
     }
@@ -437,8 +419,8 @@ HRESULT WebTestControl::Stop()
 
 HRESULT WebTestControl::Navigate(BSTR url, VARIANT*, VARIANT*, VARIANT*, VARIANT*)
 {
-    const std::u16string address = TextOf(url);
-    const HRESULT hr = Log("Navigate", "Navigate(" + Narrow(address) + ")");
+    const std::u16string address = ax_test::BstrText(url);
+    const HRESULT hr = Log("Navigate", "Navigate(" + ax_test::AsciiOf(address) + ")");
     if (SUCCEEDED(hr))
         Open(address, true);
     return hr;
@@ -448,7 +430,7 @@ HRESULT WebTestControl::Navigate2(
     VARIANT* url, VARIANT* flags, VARIANT* targetFrame, VARIANT* postData, VARIANT* headersGiven)
 {
     const std::u16string address = ax_test::VariantText(url);
-    const HRESULT hr = Log("Navigate2", "Navigate2(" + Narrow(address) + ")");
+    const HRESULT hr = Log("Navigate2", "Navigate2(" + ax_test::AsciiOf(address) + ")");
     if (FAILED(hr))
         return hr;
     flagsMissing = Missing(flags);
@@ -488,7 +470,7 @@ HRESULT WebTestControl::get_LocationURL(BSTR* url)
 {
     const HRESULT hr = Log("LocationURL", "LocationURL?");
     if (SUCCEEDED(hr))
-        *url = NewText(location);
+        *url = ax_test::NewBstr(location);
     return hr;
 }
 
@@ -508,7 +490,7 @@ HRESULT WebTestControl::Call(DISPID id, WORD flags, DISPPARAMS& params, VARIANT*
     case kStopId:
         return Stop();
     case kNavigateId: {
-        BSTR url = NewText(ax_test::VariantText(ArgAt(params, 0)));
+        BSTR url = ax_test::NewBstr(ax_test::VariantText(ArgAt(params, 0)));
         const HRESULT hr = Navigate(url, ArgAt(params, 1), ArgAt(params, 2), ArgAt(params, 3), ArgAt(params, 4));
         SysFreeString(url);
         return hr;

@@ -242,4 +242,22 @@ HRESULT AxTestControl::Call(DISPID id, WORD flags, DISPPARAMS& params, VARIANT* 
     }
 }
 
+std::u16string BstrText(BSTR text)
+{
+    return std::u16string(text ? text : u"", SysStringLen(text));
+}
+
+BSTR NewBstr(const std::u16string& text)
+{
+    return SysAllocStringLen(text.data(), UINT(text.size()));
+}
+
+std::string AsciiOf(const std::u16string& text)
+{
+    std::string out;
+    for (char16_t unit : text)
+        out += unit < 0x80 ? char(unit) : '?';
+    return out;
+}
+
 }  // namespace ax_test

@@ -70,5 +70,10 @@ protected:
 // without a result).
 std::u16string VariantText(const VARIANT* value);
 void ReturnBstr(VARIANT* result, const std::u16string& text);
+// A BSTR's text (empty for null), a text as a new BSTR, and a text's ASCII
+// for call logs ('?' for anything else).
+std::u16string BstrText(BSTR text);
+BSTR NewBstr(const std::u16string& text);
+std::string AsciiOf(const std::u16string& text);
 
 }  // namespace ax_test
