@@ -80,6 +80,8 @@ public:
     static constexpr int32_t kCancelPollMs = 50;
 
     int32_t GetLastError() const { return m_lastError; }
+    // The system handle, -1 while closed.
+    int32_t GetHandle() const { return m_socket; }
     // 0 none, 1 connected as client, 2 listening or accepted.
     int32_t GetRole() const { return m_role; }
 

@@ -1,0 +1,55 @@
+// The single transport's one connection, which does everything: the receive
+// thread reads every frame from it, and the replies among them ("AUTH",
+// "ADDF", "DELF", "HEAD") go to the control request that waits for one.
+//
+// Locks: the request lock serialises connecting, requests and the
+// good-bye; the read lock serialises reads; the waiter lock guards the
+// waiter list. Request before waiter, read before waiter; the waiter lock
+// is never held while taking another. Each waiting request has an event of
+// its own and leaves the list before it returns, so a late reply reaches
+// nobody.
+#pragma once
+
+#include "Tyrse/Channel/Cy_PushChannel.h"
+#include "platform/sync/CriticalSection.h"
+#include "platform/sync/ThreadSafety.h"
+
+#include <list>
+
+struct PushReplyWaiter;
+
+class Cy_PushSingleChannel : public Cy_PushChannel, public Cy_PushRequester, public Cy_PushReceiver {
+public:
+    Cy_PushSingleChannel();
+    ~Cy_PushSingleChannel() override;
+
+    // Connects and, unless skip is set, authenticates (under the request
+    // lock): 0 or the authentication's result; -4 when the connection failed.
+    int32_t ConnectAuthenticate(const char* host, int32_t port, int32_t attempts, int32_t timeout, int32_t skip);
+    int32_t Authenticate(int32_t timeout);
+    // "SESS" with the session value: 11, -11, -1, -5, -6.
+    int32_t ResumeSession(int32_t timeout);
+    // "REQD" with the payload: 12, -12, -1, -5.
+    int32_t RequestData(const Cy_XString& payload, int32_t timeout);
+    int32_t SendBye(int32_t final);
+
+    Cy_Socket& GetSocket() override { return m_socket; }
+    Cy_PushChannel& GetChannel() override { return *this; }
+    int32_t Request(const Cy_Buffer& frame, PushFrameRecord& reply, int32_t kind, int32_t timeout) override;
+    int32_t Read(PushFrameRecord& record, int32_t timeout) override;
+
+    const Cy_XString& GetSessionValue() const { return m_sessionValue; }
+    void SetSessionValue(const Cy_XString& value) { m_sessionValue = value; }
+    int32_t GetKeepAliveTimeout() const { return m_keepAliveTimeout; }
+    void SetKeepAliveTimeout(int32_t seconds) { m_keepAliveTimeout = seconds; }
+    // Requests waiting for their reply (for tests of the waiter list).
+    size_t GetWaiterCount();
+
+private:
+    plat::CriticalSection m_readLock;
+    plat::CriticalSection m_requestLock;
+    plat::CriticalSection m_waiterLock;
+    std::list<PushReplyWaiter*> m_waiters LUM_GUARDED_BY(m_waiterLock);
+    Cy_XString m_sessionValue;
+    int32_t m_keepAliveTimeout = 60;
+};
