@@ -8,7 +8,10 @@
 #include "Tyrse/Transport/Cy_PushDualObject.h"
 #include "Tyrse/Transport/Cy_PushSingleObject.h"
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tyrse_test {
@@ -291,6 +294,31 @@ TEST_F(PushObjectTest, CallingAVariableCallsItsScriptFunctionWithTheObjectAsThis
 
     EXPECT_NE(object->CallMethod(Cy_XString("five"), &argument, 1, result), 0);
     EXPECT_EQ(g_calls, 1);
+}
+
+// A receive thread that reads until its transport closes (bounded).
+uint32_t ReadUntilClosed(void* arg)
+{
+    auto* transport = static_cast<Cy_PushTransport*>(arg);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!transport->IsClosing() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 0;
+}
+
+TEST_F(PushObjectTest, DestroyingClosesFirstThenWaitsForTheReceiveThreadAndReleasesTheLists)
+{
+    ASSERT_EQ(CreatePushObject(*object, nullptr, nullptr), 0);
+    ASSERT_EQ(object->SetProperty(Cy_XString("iplist"), Cy_Variant(Cy_XString("a:1"))), 0);
+    (void)object->GetServerKeys();
+    ASSERT_EQ(object->GetRecvThread().CreateThread(&ReadUntilClosed, object->GetTransport(), 0, 0, 0), 0);
+    const auto started = std::chrono::steady_clock::now();
+    object->OnDestroy();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_FALSE(object->GetRecvThread().IsRunning());
+    EXPECT_EQ(object->GetAddressList(), nullptr);
+    EXPECT_EQ(object->PickNextAddress(), nullptr);
+    EXPECT_EQ(object->GetRecvQueue().GetLiveThreadCount(), 0);
 }
 
 }  // namespace
