@@ -4,11 +4,17 @@
 //
 // Destroying the object stops what runs on other threads in this order,
 // each step with a time limit (a thread is never killed):
-//   1. the transport is marked closing and reset, which closes its
+//   1. no further receive item is sent to the UI thread, and one that
+//      arrives there is freed unprocessed;
+//   2. the transport is marked closing and reset, which closes its
 //      connections, so the receive thread's read returns;
-//   2. the receive thread is waited for;
-//   3. the lists are released;
-//   4. the receive queue's worker is stopped.
+//   3. the receive thread is waited for;
+//   4. the receive queue's worker is stopped;
+//   5. the lists are released.
+// A worker caught inside a send in step 4 waits for the UI thread, which
+// is the one waiting here: the stop gives up after its time limit, the UI
+// thread's next message frees that item, and the worker ends. The message
+// holds the object, so it outlives the send.
 #include "Tyrse/Object/Cy_PushObject.h"
 
 #include "lumbase/error/Cy_DebugMsg.h"
@@ -57,8 +63,23 @@ Cy_PushObject::Cy_PushObject()
 
 Cy_PushObject::~Cy_PushObject()
 {
-    // The transport's channels may still call back into this object.
+    // Released without OnDestroy: the threads still stop before the fields
+    // they use go, and the transport, whose channels call back into this
+    // object, goes first.
+    StopThreads();
     m_transport.reset();
+}
+
+void Cy_PushObject::StopThreads()
+{
+    m_destroying.store(true);
+    if (m_transport) {
+        m_transport->SetClosing(true);
+        m_transport->Reset();
+    }
+    if (m_recvThread.HasThread())
+        (void)m_recvThread.StopThread(kRecvThreadStopMs);
+    (void)m_recvQueue->StopQueueHandler(kRecvQueueStopMs);
 }
 
 std::unique_ptr<Cy_PushTransport> Cy_PushObject::MakeTransport(const Cy_XString& channelType)
@@ -114,12 +135,7 @@ int32_t Cy_PushObject::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Va
 
 void Cy_PushObject::OnDestroy()
 {
-    if (m_transport) {
-        m_transport->SetClosing(true);
-        m_transport->Reset();
-    }
-    if (m_recvThread.HasThread())
-        (void)m_recvThread.StopThread(kRecvThreadStopMs);
+    StopThreads();
     m_addresses = nullptr;
     m_serverKeys = nullptr;
     if (m_transport) {
@@ -130,7 +146,6 @@ void Cy_PushObject::OnDestroy()
     m_layouts = nullptr;
     m_platformGlobal.Release();
     m_cachedGlobal.store(nullptr);
-    (void)m_recvQueue->StopQueueHandler(kRecvQueueStopMs);
 }
 
 // --- receive items on the UI thread --------------------------------------------------
@@ -142,7 +157,9 @@ int32_t Cy_PushObject::MessageProc(int32_t code, const Cy_Variant* args, int arg
     Cy_Object* object = args[0].Deref().ToObject();
     if (!object || !object->IsInstanceOf(Cy_RecvReqObject::_TypeCode()))
         return 0;
-    ProcessRecvItem(static_cast<Cy_RecvReqObject*>(object)->TakeItem());
+    PushRecvItemPtr item = static_cast<Cy_RecvReqObject*>(object)->TakeItem();
+    if (!m_destroying.load())
+        ProcessRecvItem(std::move(item));
     return 0;
 }
 

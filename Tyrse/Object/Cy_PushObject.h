@@ -156,6 +156,9 @@ private:
     // A new transport for a channel-type text: single for "single" in any
     // letter case, dual for anything else.
     std::unique_ptr<Cy_PushTransport> MakeTransport(const Cy_XString& channelType);
+    // Stops the receive thread and the receive queue's worker, closing the
+    // connections first; nothing reaches the UI thread afterwards.
+    void StopThreads();
     // The receive item the UI thread was handed, by kind.
     void ProcessRecvItem(PushRecvItemPtr item);
     // The connection is lost: reset the transport, then onerror.
@@ -194,6 +197,8 @@ private:
     Cy_XString m_fallbackHost;
     int32_t m_fallbackPort = 0;
     Cy_Thread m_recvThread;
+    // Set once the object is being destroyed.
+    std::atomic<bool> m_destroying{false};
     std::unique_ptr<Cy_RecvQueueManager> m_recvQueue;
     Cy_LayOutArrayObjectPtr m_layouts;
     Cy_IPArrayObjectPtr m_addresses;

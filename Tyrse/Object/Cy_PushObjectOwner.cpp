@@ -112,7 +112,7 @@ int32_t Cy_PushObject::QueueTimerStart()
 
 int32_t Cy_PushObject::PostRecvItem(Cy_RecvReqObject* request)
 {
-    if (!request)
+    if (!request || m_destroying.load())
         return 0;
     Cy_AppWindowHost* windows = Cy_AppWindowHostOf(GetPlatformGlobal());
     Cy_Window* window = windows ? windows->GetEngineWindow() : nullptr;

@@ -383,6 +383,24 @@ TEST_F(PushOwnerWindowTest, ALostConnectionWithoutAHandlerFiresNothing)
     EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, nullptr, 0, result), 0);
 }
 
+TEST_F(PushOwnerWindowTest, ADestroyedObjectFreesTheItemsThatStillReachIt)
+{
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    object->OnDestroy();
+    auto item = std::make_unique<PushRecvItem>();
+    item->kind = PUSH_ITEM_LOST;
+    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
+    request->SetItem(std::move(item));
+    EXPECT_EQ(object->PostRecvItem(request.Get()), 0);
+    ASSERT_NE(request->GetItem(), nullptr);
+    Cy_Variant argument;
+    argument.SetObject(request.Get(), 0);
+    Cy_Variant result;
+    EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
+    EXPECT_EQ(request->GetItem(), nullptr);
+    EXPECT_EQ(Debug(), "");
+}
+
 TEST_F(PushOwnerWindowTest, TheSystemLogGoesToTheApplicationsErrorReport)
 {
     object->WriteSystemLog(Cy_XString("no global"));
