@@ -71,8 +71,3 @@ int32_t Cy_PushObject::MessageProc(int32_t code, const Cy_Variant* args, int arg
 }
 
 void Cy_PushObject::FireLostConnection() {}
-
-int32_t Cy_PushObject::LoadLayoutXml(const char* text, size_t length)
-{
-    return ::LoadLayoutXml(text, length, m_layouts);
-}

@@ -61,16 +61,6 @@ int32_t Cy_PushObject::set_iplist(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_PushObject::get_layouturl(Cy_Variant& out) const
-{
-    return 0;
-}
-
-int32_t Cy_PushObject::set_layouturl(const Cy_Variant& value)
-{
-    return 0;
-}
-
 int32_t Cy_PushObject::get_controlretry(Cy_Variant& out) const
 {
     return 0;
