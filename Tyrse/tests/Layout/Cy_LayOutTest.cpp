@@ -61,6 +61,8 @@ const std::vector<Document>& Documents()
         {"field element names do not matter, a field may lack its id",
          R"(<Root><message id="N"><Field id="a"/><x/><column id="c"><nested id="n"/></column></message></Root>)",
          "0 N/0/0/0/-1/a,,c/"},
+        {"a key field without an id", R"(<Root><message id="K"><f key="1"/><f id="b" key="1"/></message></Root>)",
+         "0 K/0/0/0/-1/,b/=0,b=1"},
         {"a repeated key id keeps its first place and takes the later position",
          R"(<Root><message id="R"><f id="k" key="1"/><f id="j" key="1"/><f id="k" key="1"/></message></Root>)",
          "0 R/0/0/0/-1/k,j,k/k=2,j=1"},
