@@ -211,8 +211,3 @@ void Cy_PushObject::FireKeepAlive()
     info->type = kKeepAliveType;
     (void)onkeepalive->FireEvent(this, info.Get(), 0);
 }
-
-int32_t Cy_PushObject::LoadLayoutXml(const char* text, size_t length)
-{
-    return ::LoadLayoutXml(text, length, m_layouts);
-}

@@ -155,15 +155,3 @@ int32_t Cy_PushObject::get_commandlist(Cy_Variant& out) const
     out.SetObject(m_transport ? m_transport->GetCommandList() : nullptr, 0);
     return 0;
 }
-
-int32_t Cy_PushObject::get_layouturl(Cy_Variant& out) const
-{
-    out.Set(m_layoutUrl);
-    return 0;
-}
-
-int32_t Cy_PushObject::set_layouturl(const Cy_Variant& value)
-{
-    m_layoutUrl = value.Deref().ToString();
-    return 0;
-}
