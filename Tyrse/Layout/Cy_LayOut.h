@@ -63,7 +63,9 @@ public:
 };
 using Cy_LayOutArrayObjectPtr = Cy_ObjectPtrT<Cy_LayOutArrayObject>;
 
-// The ceilings of one document.
+// The ceilings of one document: message definitions in it, and fields
+// (element children) of one definition. A document past either is refused
+// whole.
 inline constexpr int32_t kMaxLayoutMessages = 4096;
 inline constexpr int32_t kMaxLayoutFields = 4096;
 
