@@ -26,7 +26,7 @@ int32_t Cy_PushObject::get_layouturl(Cy_Variant& out) const
 
 int32_t Cy_PushObject::set_layouturl(const Cy_Variant& value)
 {
-    m_layoutUrl = value.ToString();
+    m_layoutUrl = value.Deref().ToString();
     m_layouts.Release();
     const Cy_XString url = Cy_SystemUtil::ConvertRealPath(m_layoutUrl, Cy_XString());
     Cy_AppUrls* urls = Cy_AppUrlsOf(GetPlatformGlobal());
