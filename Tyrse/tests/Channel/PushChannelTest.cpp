@@ -7,11 +7,14 @@
 #include "Tyrse/Channel/Cy_PushSingleChannel.h"
 #include "tests/Support/PushServer.h"
 
+#include "platform/debug/DebugOutput.h"
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -331,6 +334,64 @@ TEST(PushControlChannel, SendsTheGoodBye)
     channel.Close();
     EXPECT_FALSE(channel.IsOpen());
     EXPECT_EQ(channel.SendBye(1), PUSH_LOST);
+}
+
+// --- the debug trace ----------------------------------------------------------
+
+// Keeps what the channels write to the debugger output.
+class PushChannelTrace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = plat::SetDebugSink([this](std::string_view text) {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_text += text;
+        });
+    }
+    void TearDown() override { plat::SetDebugSink(m_previous); }
+    std::string TakeText()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return std::exchange(m_text, std::string());
+    }
+
+    PushServer m_server;
+
+private:
+    std::mutex m_lock;
+    std::string m_text;
+    plat::DebugSink m_previous;
+};
+
+TEST_F(PushChannelTrace, RequestsAndReceivedFramesAreTraced)
+{
+    std::string why;
+    if (!m_server.Start({.script = R"({"on_auth": [{"data": "d1"}, {"malformed": "no_terminator"}]})"}, why))
+        GTEST_SKIP() << why;
+    Cy_PushControlChannel control;
+    control.SetUserId("u");
+    control.SetCredential("s");
+    ASSERT_EQ(control.Connect(kHost, m_server.Port(), 1, 5), PUSH_OK);
+    EXPECT_EQ(TakeText(), "") << "authentication is not traced";
+    PushFrameRecord reply;
+    ASSERT_EQ(control.Request(Frame("000013ADDFMKDT\x11K1\x11\xFF"s), reply, PUSH_KIND_ADD, 5), PUSH_OK);
+    const std::string sent = TakeText();
+    EXPECT_EQ(sent.rfind("\n" + std::string(49, '*') + "\nPUSH Control SendData:000013ADDFMKDT\x11K1\x11", 0), 0u)
+        << sent;
+    EXPECT_TRUE(sent.ends_with("\n" + std::string(55, '=') + "\n")) << sent;
+
+    Cy_PushDataChannel data;
+    data.SetUserId(control.GetUserId());
+    data.SetCredential(control.GetAuthReplyText());
+    ASSERT_EQ(data.Connect(kHost, m_server.Port(), 1, 5), PUSH_OK);
+    TakeText();
+    ASSERT_EQ(data.Read(reply, 5), PUSH_OK);
+    const std::string received = TakeText();
+    EXPECT_EQ(received.rfind("\n" + std::string(55, '=') + "\n Time : ", 0), 0u) << received;
+    EXPECT_TRUE(received.ends_with("\nPUSH RecvData:000007DATAd1\n")) << received;
+    ASSERT_EQ(data.Read(reply, 5), PUSH_NO_TERMINATOR);
+    const std::string stars(55, '*');
+    EXPECT_EQ(TakeText(), "\n" + stars + "\n\n     Last Byte Fail \n\n" + stars + "\n");
 }
 
 // --- the single channel -----------------------------------------------------
