@@ -7,7 +7,10 @@
 // waiter list. Request before waiter, read before waiter; the waiter lock
 // is never held while taking another. Each waiting request has an event of
 // its own and leaves the list before it returns, so a late reply reaches
-// nobody.
+// nobody. A reply is copied and its waiter woken under the waiter lock, so
+// a request that finds its waiter gone from the list knows its reply is
+// complete. A reader that loses the connection wakes every waiter without
+// a reply: nothing else would.
 #pragma once
 
 #include "Tyrse/Channel/Cy_PushChannel.h"
@@ -46,6 +49,16 @@ public:
     size_t GetWaiterCount();
 
 private:
+    // One request sent and, when awaited, its reply waited for: 0, -2, -5.
+    int32_t RequestOnce(const Cy_Buffer& frame, PushFrameRecord& reply, bool awaits, int32_t timeout);
+    void AddWaiter(PushReplyWaiter& waiter);
+    // Takes the waiter off the list; false when a reader took it first.
+    bool RemoveWaiter(PushReplyWaiter& waiter);
+    // Hands a reply to the oldest waiter; dropped when nobody waits.
+    void DeliverReply(const PushFrameRecord& reply);
+    // Wakes every waiter without a reply (the connection is gone).
+    void ReleaseWaiters();
+
     plat::CriticalSection m_readLock;
     plat::CriticalSection m_requestLock;
     plat::CriticalSection m_waiterLock;
