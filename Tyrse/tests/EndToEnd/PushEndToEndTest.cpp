@@ -321,3 +321,127 @@ TEST_F(PushEndToEnd, DualChannelsConnectAuthenticateRequestAndReceive)
     EXPECT_FALSE(data.IsOpen());
     EXPECT_EQ(m_server.Received("BYEC"), std::vector<std::string>{"000010BYECFINAL\xFF"s});
 }
+
+// One connection carries everything: the session and data requests are
+// read in line before the receive thread starts; then the receive thread
+// reads the pushes a "DATA" request set off and hands them to the object
+// while control replies reach the requests waiting for them.
+TEST_F(PushEndToEnd, SingleChannelCarriesRequestsRepliesAndPushes)
+{
+    OPEN_OR_SKIP((PushServer::Options{.mode = "single", .script = R"({
+        "auth": ["ok:S1"],
+        "sess": "ok:S2",
+        "reqd": "ok",
+        "pieces": "random",
+        "replies": {"ADDF": "ok:added"},
+        "on_data": {"go": [
+            {"data": "A001\u001150"},
+            {"keyed": {"key": "K1", "type": "MKDT", "records": "A001\u001152"}},
+            {"malformed": "missing_ff"},
+            {"frame": {"command": "ADDF", "body": "OK\u0011stray"}},
+            {"data": "last", "pieces": "bytes"}]}})"}),
+                 "channeltype=\"SINGLE\"");
+    ExpectLayouts();
+    auto* transport = dynamic_cast<Cy_PushSingleObject*>(m_push->GetTransport());
+    ASSERT_NE(transport, nullptr);
+    const Cy_PushSettings settings = m_push->GetSettings();
+    Cy_PushSingleChannel& channel = transport->GetChannel();
+    channel.SetUserId(settings.userId);
+    channel.SetCredential(settings.sessionId);
+    channel.SetAuthAttempts(settings.controlRetry);
+    channel.SetKeepAliveTimeout(settings.keepTimeout);
+    ExpectConnected(ConnectOverList([&](const char* host, int32_t port) {
+        return channel.ConnectAuthenticate(host, port, settings.retry, settings.timeout, 0);
+    }));
+    ASSERT_TRUE(channel.IsOpen());
+    EXPECT_EQ(m_server.Received("AUTH"), std::vector<std::string>{"000011AUTHkim\x11s1\xFF"s});
+
+    // Resumption and a data request, each answered in line.
+    EXPECT_EQ(channel.ResumeSession(settings.timeout), PUSH_SESSION_OK);
+    EXPECT_EQ(Text(channel.GetSessionValue()), "S2");
+    EXPECT_EQ(channel.RequestData(Cy_XString("T\x11U1"), settings.timeout), PUSH_DATA_OK);
+    EXPECT_EQ(m_server.Received("SESS"), std::vector<std::string>{"000007SESSS1\xFF"s});
+    EXPECT_EQ(m_server.Received("REQD"), std::vector<std::string>{"000009REQDT\x11U1\xFF"s});
+
+    // The receive thread: every push to the object until its good-bye.
+    std::mutex lock;
+    std::vector<Read> reads;
+    std::thread receiver([&] {
+        PushFrameRecord record;
+        for (;;) {
+            const int32_t result = channel.Read(record, settings.timeout);
+            const int32_t handed = result == PUSH_OK ? Hand(record) : 0;
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                reads.push_back({result, Text(record.command), Bytes(record.body)});
+            }
+            if (result != PUSH_OK || handed != 0)
+                return;
+        }
+    });
+    // A test that stops early ends the thread by ending the server.
+    struct JoinOnExit {
+        std::thread& thread;
+        PushServer& server;
+        ~JoinOnExit()
+        {
+            if (thread.joinable()) {
+                server.Stop();
+                thread.join();
+            }
+        }
+    } joinOnExit{receiver, m_server};
+    const auto readCount = [&] {
+        const std::lock_guard<std::mutex> hold(lock);
+        return reads.size();
+    };
+
+    // "DATA" and the keep-alive return once sent; the subscription waits
+    // for its reply while the pushes go by (the stray reply among them
+    // reaches nobody).
+    Cy_Buffer go, keepAlive, addf;
+    ASSERT_EQ(BuildFilterFrame(go, Cy_XString(), Cy_XString("go"), PUSH_KIND_DATA), 0);
+    ASSERT_EQ(BuildFilterFrame(keepAlive, Cy_XString(), Cy_XString(), PUSH_KIND_KEEPALIVE), 0);
+    ASSERT_EQ(BuildFilterFrame(addf, Cy_XString("MKDT"), Cy_XString("K1"), PUSH_KIND_ADD), 0);
+    PushFrameRecord reply;
+    EXPECT_EQ(channel.Request(go, reply, PUSH_KIND_DATA, settings.timeout), PUSH_OK);
+    EXPECT_TRUE(m_server.WaitFor([&](const std::vector<PushLogEntry>&) { return readCount() >= 4; }));
+    EXPECT_EQ(channel.Request(keepAlive, reply, PUSH_KIND_KEEPALIVE, settings.timeout), PUSH_OK);
+    EXPECT_EQ(channel.Request(addf, reply, PUSH_KIND_ADD, settings.timeout), PUSH_OK);
+    EXPECT_EQ(Text(reply.command) + Bytes(reply.body), "ADDFOK\x11" "added"s);
+    EXPECT_EQ(channel.GetWaiterCount(), 0u);
+    EXPECT_EQ(m_server.Received("DATA"), std::vector<std::string>{"000007DATAgo\xFF"s});
+    EXPECT_EQ(m_server.Received(""), std::vector<std::string>{"000001\xFF"s});
+    EXPECT_EQ(m_server.Received("ADDF"), std::vector<std::string>{"000013ADDFMKDT\x11K1\x11\xFF"s});
+
+    // Two data frames and the keyed frame whose check held went to the
+    // queue (the empty keep-alive answer and the broken frame did not);
+    // the fence is the fourth item.
+    EXPECT_EQ(FenceThroughTheQueue(), "3");
+    EXPECT_TRUE(HeardOneKeepAlive(m_app.Call("keepAlives"))) << m_app.Call("keepAlives");
+
+    // The good-bye's answer ends the receive thread and resets the
+    // transport.
+    EXPECT_EQ(channel.SendBye(0), PUSH_OK);
+    receiver.join();
+    const std::string mkdt = Sent("MKDT");
+    const std::vector<Read> expected = {
+        {PUSH_OK, "DATA", "A001\x11" "50"},
+        {PUSH_OK, "MKDT", mkdt.substr(10, mkdt.size() - 11)},
+        {PUSH_OK, "MKDT", ""},
+        {PUSH_OK, "DATA", "last"},
+        // The keep-alive's empty answer: no reply a request waits for.
+        {PUSH_OK, "", ""},
+        {PUSH_OK, "BYEC", "TRY"},
+    };
+    ASSERT_EQ(reads.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reads[i].result, expected[i].result);
+        EXPECT_EQ(reads[i].command, expected[i].command);
+        if (!expected[i].body.empty())
+            EXPECT_EQ(reads[i].body, expected[i].body);
+    }
+    EXPECT_FALSE(channel.IsOpen());
+    EXPECT_EQ(m_server.Received("BYEC"), std::vector<std::string>{"000008BYECTRY\xFF"s});
+}
