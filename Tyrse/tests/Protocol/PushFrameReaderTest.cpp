@@ -159,27 +159,32 @@ TEST_F(PushReaderTest, DigitsInPiecesComplete)
     }
 }
 
-// A peer that keeps sending one byte now and then never lets a single wait
-// run out; the frame's own deadline ends the read.
-TEST_F(PushReaderTest, ATricklingBodyEndsWithinTheTimeOut)
+// A body that stops arriving ends the read within the time-out. A peer
+// that keeps sending one byte now and then never lets a single wait run
+// out: the frame's own deadline ends that read too.
+TEST_F(PushReaderTest, ABodyThatStopsOrTricklesEndsWithinTheTimeOut)
 {
-    for (Via via : {Via::Auth, Via::Data}) {
+    std::vector<std::string> trickle = {"000100"};
+    for (int i = 0; i < 40; ++i)
+        trickle.push_back("x");
+    const std::vector<std::string> stops = {"000100", "abc"};
+    for (const auto& [via, pieces] : std::vector<std::pair<Via, std::vector<std::string>>>{
+             {Via::Auth, trickle}, {Via::Data, trickle}, {Via::Control, stops}, {Via::Single, stops}}) {
         SCOPED_TRACE(NameOf(via));
         PushSocketPair pair;
-        std::vector<std::string> pieces = {"000100"};
-        for (int i = 0; i < 40; ++i)
-            pieces.push_back("x");
         pair.SendPieces(pieces, 150);
         std::atomic<int32_t> cancel{0};
         pair.reader.SetBounds(&cancel, 0);
         PushFrameRecord record;
         Cy_XString error;
         const uint64_t start = plat::GetTickCount64();
-        EXPECT_EQ(ReadFrame(pair.reader, VariantOf(via, 1), record, &error), via == Via::Auth ? -5 : -1);
+        const bool requester = via == Via::Auth || via == Via::Control;
+        EXPECT_EQ(ReadFrame(pair.reader, VariantOf(via, 1), record, &error), requester ? -5 : -1);
         const uint64_t took = plat::GetTickCount64() - start;
         EXPECT_GE(took, 800u);
         EXPECT_LT(took, 1500u);
-        EXPECT_NE(Text(error).find("(10060)"), std::string::npos) << Text(error);
+        if (via != Via::Control)
+            EXPECT_NE(Text(error).find("(10060)"), std::string::npos) << Text(error);
         // The bounds that were in force are back.
         EXPECT_EQ(pair.reader.GetCancelBound(), &cancel);
         EXPECT_EQ(pair.reader.GetDeadlineBound(), 0u);
