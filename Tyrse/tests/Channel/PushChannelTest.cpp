@@ -9,6 +9,7 @@
 
 #include "platform/debug/DebugOutput.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -466,6 +467,69 @@ TEST_F(PushSingleChannelTest, ReplyGoesToTheWaiterAndAStrayOneIsDropped)
     EXPECT_EQ(reader.Reads().back().result, PUSH_LOST);
     // Replies never come out of Read.
     EXPECT_EQ(reader.Reads().size(), 2u);
+}
+
+TEST_F(PushSingleChannelTest, TimeOutZeroWaitsForTheReply)
+{
+    OPEN_OR_SKIP(R"({"replies": {"ADDF": {"answer": "ok:slow", "delay_ms": 1200}}})");
+    ReaderThread reader(m_channel, m_server, 5);
+    PushFrameRecord reply;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_channel.Request(Frame("000013ADDFMKDT\x11K1\x11\xFF"s), reply, PUSH_KIND_RESTORE, 0), PUSH_OK);
+    EXPECT_GE(MillisecondsSince(start), 1100);
+    EXPECT_EQ(Bytes(reply.body), "OK\x11slow");
+}
+
+// Requests from several threads take turns; each gets a reply of its own.
+TEST_F(PushSingleChannelTest, ConcurrentRequestsEachGetOneReply)
+{
+    OPEN_OR_SKIP(R"({"pieces": "random", "replies": {"ADDF": ["ok:1", "ok:2", "ok:3", "ok:4"]}})");
+    ReaderThread reader(m_channel, m_server, 5);
+    std::vector<std::string> bodies(4);
+    std::vector<int32_t> results(4, -99);
+    std::vector<std::thread> requesters;
+    for (size_t i = 0; i < bodies.size(); ++i)
+        requesters.emplace_back([&, i] {
+            PushFrameRecord reply;
+            results[i] = m_channel.Request(Frame("000013ADDFMKDT\x11K1\x11\xFF"s), reply, PUSH_KIND_ADD, 5);
+            bodies[i] = Bytes(reply.body);
+        });
+    for (std::thread& requester : requesters)
+        requester.join();
+    EXPECT_EQ(results, std::vector<int32_t>(4, PUSH_OK));
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{"OK\x11" "1", "OK\x11" "2", "OK\x11" "3", "OK\x11" "4"}));
+    EXPECT_EQ(m_channel.GetWaiterCount(), 0u);
+}
+
+// Two channels waiting at once: the reply of one never wakes the other.
+TEST(PushSingleChannel, ChannelsDoNotWakeEachOther)
+{
+    PushServer slow, quick;
+    std::string why;
+    if (!slow.Start({.mode = "single", .script = R"({"replies": {"ADDF": {"answer": "ok:A", "delay_ms": 600}}})"},
+                    why) ||
+        !quick.Start({.mode = "single", .script = R"({"replies": {"ADDF": {"answer": "ok:B", "delay_ms": 50}}})"},
+                     why))
+        GTEST_SKIP() << why;
+    Cy_PushSingleChannel first, second;
+    for (auto [channel, server] : {std::pair{&first, &slow}, std::pair{&second, &quick}}) {
+        channel->SetUserId("u");
+        channel->SetCredential("s");
+        ASSERT_EQ(channel->ConnectAuthenticate(kHost, server->Port(), 1, 5, 0), PUSH_OK);
+    }
+    ReaderThread firstReader(first, slow, 5), secondReader(second, quick, 5);
+    PushFrameRecord firstReply, secondReply;
+    int32_t firstResult = -99, secondResult = -99;
+    std::thread waiting([&] {
+        firstResult = first.Request(Frame("000013ADDFMKDT\x11K1\x11\xFF"s), firstReply, PUSH_KIND_ADD, 5);
+    });
+    secondResult = second.Request(Frame("000013ADDFMKDT\x11K2\x11\xFF"s), secondReply, PUSH_KIND_ADD, 5);
+    waiting.join();
+    EXPECT_EQ(firstResult, PUSH_OK);
+    EXPECT_EQ(secondResult, PUSH_OK);
+    EXPECT_EQ(Bytes(firstReply.body), "OK\x11" "A");
+    EXPECT_EQ(Bytes(secondReply.body), "OK\x11" "B");
 }
 
 TEST_F(PushSingleChannelTest, LateReplyReachesNobody)
