@@ -94,8 +94,9 @@ int32_t BuildByeFrame(Cy_Buffer& out, int32_t final);
 int32_t SplitPushKeys(const Cy_XString& text, Cy_XStrArrayBase& keys);
 
 // --- cutting ----------------------------------------------------------------
-// L of a six-digit field: the digits read as a decimal number, 0 when they
-// are not one.
+// L of a six-digit field: the text up to its first zero byte read as the
+// engine reads a decimal integer (so "+00012" and "  0012" are 12), 0 when
+// it is not one.
 int32_t ParsePushLength(const uint8_t* digits);
 // The body length of a frame of L length whose rest bytes follow the
 // digits (terminator removed): -1 when the frame has no command (L below 5,
