@@ -7,6 +7,8 @@
 #include "Tyrse/Channel/Cy_PushSingleChannel.h"
 #include "tests/Support/PushServer.h"
 
+#include "lumbase/io/Cy_Compress.h"
+
 #include "platform/debug/DebugOutput.h"
 
 #include <algorithm>
@@ -230,17 +232,16 @@ TEST(PushDataChannel, ProvesItselfWithTheControlReplyAndReadsPushes)
     EXPECT_EQ(auths[1].role, "data");
     EXPECT_EQ(auths[1].bytes, "000014AUTHu\x11TOKEN-7\xFF"s);
 
-    // The keyed frame as the server built it (its check sum included).
-    std::string keyed;
-    ASSERT_TRUE(server.WaitFor([&](const std::vector<PushLogEntry>& log) {
-        for (const PushLogEntry& entry : log)
-            if (entry.dir == "out" && entry.Command() == "MKDT")
-                keyed = entry.bytes;
-        return !keyed.empty();
-    }));
+    // The keyed body: key, 0x12, type, records, 0xFF, then the CRC-32 of
+    // all that, most significant byte first.
+    std::string keyed = "K1\x12MKDTa\x11" "b\xFF"s;
+    const uint32_t crc =
+        Cy_Compress::get_crc32(0, reinterpret_cast<const unsigned char*>(keyed.data()), uint32_t(keyed.size()));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        keyed.push_back(char((crc >> shift) & 0xFF));
     const std::vector<Received> expected = {
         {PUSH_OK, "DATA", "r1\x11" "f1\x12r2\x11" "f2"},
-        {PUSH_OK, "MKDT", keyed.substr(10, keyed.size() - 11)},
+        {PUSH_OK, "MKDT", keyed},
         {PUSH_NO_TERMINATOR, "", ""},
         {PUSH_OK, "DATA", "after"},
         {PUSH_OK, "", ""},
