@@ -648,6 +648,26 @@ TEST_F(PushSingleChannelTest, RequestDataReadsThirteenBytes)
     EXPECT_EQ(sent[0], "000012REQDT\x11U1\x11U2\xFF"s);
 }
 
+// While the receive thread reads, it hands "SESS" and "REQD" replies to
+// the request, which would otherwise race it for the same bytes.
+TEST_F(PushSingleChannelTest, RunningReaderHandsOverSessionAndDataReplies)
+{
+    OPEN_OR_SKIP(R"({"auth": ["ok:S1"], "sess": ["ok:S2"], "reqd": ["ng"], "pieces": "random",
+        "on_auth": [{"data": "ready"}]})");
+    ReaderThread reader(m_channel, m_server, 5);
+    ASSERT_TRUE(reader.WaitForReads(1));
+    EXPECT_EQ(m_channel.ResumeSession(5), PUSH_SESSION_OK);
+    EXPECT_EQ(Text(m_channel.GetSessionValue()), "S2");
+    EXPECT_EQ(m_channel.RequestData("T", 5), PUSH_DATA_REFUSED);
+    EXPECT_EQ(m_channel.GetWaiterCount(), 0u);
+    EXPECT_EQ(m_server.Received("SESS").at(0), "000007SESSS1\xFF"s);
+    m_server.Stop();
+    ASSERT_TRUE(reader.WaitForReads(2));
+    // Neither reply came out of Read.
+    EXPECT_EQ(reader.Reads().size(), 2u);
+    EXPECT_EQ(reader.Reads()[1].result, PUSH_LOST);
+}
+
 TEST_F(PushSingleChannelTest, GoodByeIsAnsweredOnTheSameConnection)
 {
     OPEN_OR_SKIP("{}");
