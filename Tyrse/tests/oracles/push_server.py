@@ -183,6 +183,7 @@ class PushServer:
         self.reqd = Answers(script.get("reqd"), "ok")
         self.tokens = {}
         self.issued = 0
+        self.pending = set()
 
     # --- sending -------------------------------------------------------------
     def cut(self, data, pieces):
@@ -228,7 +229,10 @@ class PushServer:
         """Sends one scripted answer, after its delay, without holding up the reader."""
         delay = plan.get("delay_ms", 0)
         if delay:
-            asyncio.get_running_loop().create_task(self.answer_later(conn, command, plan, delay, reqd))
+            # Held until done: the loop keeps only a weak reference.
+            task = asyncio.get_running_loop().create_task(self.answer_later(conn, command, plan, delay, reqd))
+            self.pending.add(task)
+            task.add_done_callback(self.pending.discard)
             return
         await self.answer_now(conn, command, plan, reqd)
 
