@@ -10,6 +10,8 @@
 #include "platform/sync/Event.h"
 #include "platform/sync/Wait.h"
 
+#include <functional>
+
 #include <strings.h>
 
 // A request waiting for its reply. It lives in the requesting call, which
@@ -23,12 +25,13 @@ struct PushReplyWaiter {
 
 namespace {
 
-// The commands that answer a request rather than carry a message.
+// The commands that answer a request rather than carry a message. "SESS"
+// and "REQD" only reach a reader when their request found one running.
 bool IsReplyCommand(const Cy_XString& command)
 {
     if (command.GetLength() != 4)
         return false;
-    for (const char* reply : {"AUTH", "ADDF", "DELF", "HEAD"})
+    for (const char* reply : {"AUTH", "ADDF", "DELF", "HEAD", "SESS", "REQD"})
         if (strncasecmp(command.GetString(), reply, 4) == 0)
             return true;
     return false;
@@ -70,12 +73,12 @@ int32_t Cy_PushSingleChannel::ResumeSession(int32_t timeout)
         m_errorText = "SESS frame too long";
         return PUSH_IO_FAILED;
     }
-    if (SendFrame(frame) != 0)
-        return PUSH_IO_FAILED;
     PushFrameRecord reply;
-    const int32_t read = ReadFrame(m_socket, PushAuthReplyRead(timeout), reply, &m_errorText);
-    if (read != 0)
-        return read;
+    const int32_t exchanged = ExchangeOwnReply(frame, timeout, reply, [&](PushFrameRecord& into) {
+        return ReadFrame(m_socket, PushAuthReplyRead(timeout), into, &m_errorText);
+    });
+    if (exchanged != 0)
+        return exchanged;
     Cy_XString text;
     const int32_t result = CheckPushReply(Cy_PushReplyFor::Session, reply, text);
     if (result == PUSH_SESSION_OK)
@@ -94,16 +97,46 @@ int32_t Cy_PushSingleChannel::RequestData(const Cy_XString& payload, int32_t tim
         m_errorText = "REQD frame too long";
         return PUSH_IO_FAILED;
     }
-    if (SendFrame(frame) != 0)
-        return PUSH_IO_FAILED;
-    Cy_Buffer raw;
-    if (ReadDataRequestReply(m_socket, timeout, raw, &m_errorText) != 0)
-        return PUSH_IO_FAILED;
+    PushFrameRecord reply;
+    const int32_t exchanged = ExchangeOwnReply(frame, timeout, reply, [&](PushFrameRecord& into) {
+        Cy_Buffer raw;
+        if (ReadDataRequestReply(m_socket, timeout, raw, &m_errorText) != 0)
+            return int32_t(PUSH_IO_FAILED);
+        ParseFrame(raw.GetData(), size_t(raw.GetLength()), into);
+        return int32_t(PUSH_OK);
+    });
+    if (exchanged != 0)
+        return exchanged;
     Cy_XString text;
-    const int32_t result = CheckPushReply(Cy_PushReplyFor::Data, raw.GetData(), size_t(raw.GetLength()), text);
+    const int32_t result = CheckPushReply(Cy_PushReplyFor::Data, reply, text);
     if (result == PUSH_DATA_REFUSED)
         m_errorText = text;
     return result;
+}
+
+// With no reader in Read the reply is read straight from the socket, the
+// read lock held so that none starts meanwhile. A running reader would
+// race for the same bytes, so then the reply waits its turn like a control
+// reply and the reader hands it over. The request lock keeps a control
+// request from going out in between either way.
+int32_t Cy_PushSingleChannel::ExchangeOwnReply(const Cy_Buffer& frame, int32_t timeout, PushFrameRecord& reply,
+                                               const std::function<int32_t(PushFrameRecord&)>& readDirect)
+{
+    plat::CriticalSectionLock hold(m_requestLock);
+    if (m_readLock.TryEnter()) {
+        int32_t result = SendFrame(frame);
+        if (result == 0)
+            result = readDirect(reply);
+        m_readLock.Leave();
+        return result;
+    }
+    PushReplyWaiter waiter(reply);
+    AddWaiter(waiter);
+    if (SendFrame(frame) != 0) {
+        RemoveWaiter(waiter);
+        return PUSH_IO_FAILED;
+    }
+    return AwaitReply(waiter, timeout);
 }
 
 int32_t Cy_PushSingleChannel::SendBye(int32_t final)
@@ -141,21 +174,22 @@ int32_t Cy_PushSingleChannel::RequestOnce(const Cy_Buffer& frame, PushFrameRecor
     TracePushSend(frame);
     if (!awaits)
         return PUSH_OK;
+    if (AwaitReply(waiter, timeout) != 0)
+        return PUSH_IO_FAILED;
+    Cy_XString unused;
+    return CheckPushReply(Cy_PushReplyFor::Control, reply, unused);
+}
+
+int32_t Cy_PushSingleChannel::AwaitReply(PushReplyWaiter& waiter, int32_t timeout)
+{
     const uint32_t waitMs = timeout > 0 ? uint32_t(timeout) * 1000u : plat::INFINITE;
     const bool woken = waiter.event.Wait(waitMs) == plat::WAIT_OBJECT_0;
     // Still listed: nobody answered in time. Gone: a reader took it, and
     // has finished with it, since it copies and wakes under the waiter lock.
     if (!woken && RemoveWaiter(waiter))
         return PUSH_IO_FAILED;
-    bool delivered = false;
-    {
-        plat::CriticalSectionLock list(m_waiterLock);
-        delivered = waiter.delivered;
-    }
-    if (!delivered)
-        return PUSH_IO_FAILED;
-    Cy_XString unused;
-    return CheckPushReply(Cy_PushReplyFor::Control, reply, unused);
+    plat::CriticalSectionLock list(m_waiterLock);
+    return waiter.delivered ? PUSH_OK : PUSH_IO_FAILED;
 }
 
 int32_t Cy_PushSingleChannel::Read(PushFrameRecord& record, int32_t timeout)

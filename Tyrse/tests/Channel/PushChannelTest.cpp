@@ -7,8 +7,11 @@
 #include "Tyrse/Channel/Cy_PushSingleChannel.h"
 #include "tests/Support/PushServer.h"
 
+#include "lumbase/io/Cy_Compress.h"
+
 #include "platform/debug/DebugOutput.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -229,17 +232,16 @@ TEST(PushDataChannel, ProvesItselfWithTheControlReplyAndReadsPushes)
     EXPECT_EQ(auths[1].role, "data");
     EXPECT_EQ(auths[1].bytes, "000014AUTHu\x11TOKEN-7\xFF"s);
 
-    // The keyed frame as the server built it (its check sum included).
-    std::string keyed;
-    ASSERT_TRUE(server.WaitFor([&](const std::vector<PushLogEntry>& log) {
-        for (const PushLogEntry& entry : log)
-            if (entry.dir == "out" && entry.Command() == "MKDT")
-                keyed = entry.bytes;
-        return !keyed.empty();
-    }));
+    // The keyed body: key, 0x12, type, records, 0xFF, then the CRC-32 of
+    // all that, most significant byte first.
+    std::string keyed = "K1\x12MKDTa\x11" "b\xFF"s;
+    const uint32_t crc =
+        Cy_Compress::get_crc32(0, reinterpret_cast<const unsigned char*>(keyed.data()), uint32_t(keyed.size()));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        keyed.push_back(char((crc >> shift) & 0xFF));
     const std::vector<Received> expected = {
         {PUSH_OK, "DATA", "r1\x11" "f1\x12r2\x11" "f2"},
-        {PUSH_OK, "MKDT", keyed.substr(10, keyed.size() - 11)},
+        {PUSH_OK, "MKDT", keyed},
         {PUSH_NO_TERMINATOR, "", ""},
         {PUSH_OK, "DATA", "after"},
         {PUSH_OK, "", ""},
@@ -468,6 +470,69 @@ TEST_F(PushSingleChannelTest, ReplyGoesToTheWaiterAndAStrayOneIsDropped)
     EXPECT_EQ(reader.Reads().size(), 2u);
 }
 
+TEST_F(PushSingleChannelTest, TimeOutZeroWaitsForTheReply)
+{
+    OPEN_OR_SKIP(R"({"replies": {"ADDF": {"answer": "ok:slow", "delay_ms": 1200}}})");
+    ReaderThread reader(m_channel, m_server, 5);
+    PushFrameRecord reply;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_channel.Request(Frame("000013ADDFMKDT\x11K1\x11\xFF"s), reply, PUSH_KIND_RESTORE, 0), PUSH_OK);
+    EXPECT_GE(MillisecondsSince(start), 1100);
+    EXPECT_EQ(Bytes(reply.body), "OK\x11slow");
+}
+
+// Requests from several threads take turns; each gets a reply of its own.
+TEST_F(PushSingleChannelTest, ConcurrentRequestsEachGetOneReply)
+{
+    OPEN_OR_SKIP(R"({"pieces": "random", "replies": {"ADDF": ["ok:1", "ok:2", "ok:3", "ok:4"]}})");
+    ReaderThread reader(m_channel, m_server, 5);
+    std::vector<std::string> bodies(4);
+    std::vector<int32_t> results(4, -99);
+    std::vector<std::thread> requesters;
+    for (size_t i = 0; i < bodies.size(); ++i)
+        requesters.emplace_back([&, i] {
+            PushFrameRecord reply;
+            results[i] = m_channel.Request(Frame("000013ADDFMKDT\x11K1\x11\xFF"s), reply, PUSH_KIND_ADD, 5);
+            bodies[i] = Bytes(reply.body);
+        });
+    for (std::thread& requester : requesters)
+        requester.join();
+    EXPECT_EQ(results, std::vector<int32_t>(4, PUSH_OK));
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{"OK\x11" "1", "OK\x11" "2", "OK\x11" "3", "OK\x11" "4"}));
+    EXPECT_EQ(m_channel.GetWaiterCount(), 0u);
+}
+
+// Two channels waiting at once: the reply of one never wakes the other.
+TEST(PushSingleChannel, ChannelsDoNotWakeEachOther)
+{
+    PushServer slow, quick;
+    std::string why;
+    if (!slow.Start({.mode = "single", .script = R"({"replies": {"ADDF": {"answer": "ok:A", "delay_ms": 600}}})"},
+                    why) ||
+        !quick.Start({.mode = "single", .script = R"({"replies": {"ADDF": {"answer": "ok:B", "delay_ms": 50}}})"},
+                     why))
+        GTEST_SKIP() << why;
+    Cy_PushSingleChannel first, second;
+    for (auto [channel, server] : {std::pair{&first, &slow}, std::pair{&second, &quick}}) {
+        channel->SetUserId("u");
+        channel->SetCredential("s");
+        ASSERT_EQ(channel->ConnectAuthenticate(kHost, server->Port(), 1, 5, 0), PUSH_OK);
+    }
+    ReaderThread firstReader(first, slow, 5), secondReader(second, quick, 5);
+    PushFrameRecord firstReply, secondReply;
+    int32_t firstResult = -99, secondResult = -99;
+    std::thread waiting([&] {
+        firstResult = first.Request(Frame("000013ADDFMKDT\x11K1\x11\xFF"s), firstReply, PUSH_KIND_ADD, 5);
+    });
+    secondResult = second.Request(Frame("000013ADDFMKDT\x11K2\x11\xFF"s), secondReply, PUSH_KIND_ADD, 5);
+    waiting.join();
+    EXPECT_EQ(firstResult, PUSH_OK);
+    EXPECT_EQ(secondResult, PUSH_OK);
+    EXPECT_EQ(Bytes(firstReply.body), "OK\x11" "A");
+    EXPECT_EQ(Bytes(secondReply.body), "OK\x11" "B");
+}
+
 TEST_F(PushSingleChannelTest, LateReplyReachesNobody)
 {
     OPEN_OR_SKIP(R"({"replies": {"ADDF": {"answer": "ok:late", "delay_ms": 1500}},
@@ -581,6 +646,26 @@ TEST_F(PushSingleChannelTest, RequestDataReadsThirteenBytes)
     const std::vector<std::string> sent = m_server.Received("REQD");
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0], "000012REQDT\x11U1\x11U2\xFF"s);
+}
+
+// While the receive thread reads, it hands "SESS" and "REQD" replies to
+// the request, which would otherwise race it for the same bytes.
+TEST_F(PushSingleChannelTest, RunningReaderHandsOverSessionAndDataReplies)
+{
+    OPEN_OR_SKIP(R"({"auth": ["ok:S1"], "sess": ["ok:S2"], "reqd": ["ng"], "pieces": "random",
+        "on_auth": [{"data": "ready"}]})");
+    ReaderThread reader(m_channel, m_server, 5);
+    ASSERT_TRUE(reader.WaitForReads(1));
+    EXPECT_EQ(m_channel.ResumeSession(5), PUSH_SESSION_OK);
+    EXPECT_EQ(Text(m_channel.GetSessionValue()), "S2");
+    EXPECT_EQ(m_channel.RequestData("T", 5), PUSH_DATA_REFUSED);
+    EXPECT_EQ(m_channel.GetWaiterCount(), 0u);
+    EXPECT_EQ(m_server.Received("SESS").at(0), "000007SESSS1\xFF"s);
+    m_server.Stop();
+    ASSERT_TRUE(reader.WaitForReads(2));
+    // Neither reply came out of Read.
+    EXPECT_EQ(reader.Reads().size(), 2u);
+    EXPECT_EQ(reader.Reads()[1].result, PUSH_LOST);
 }
 
 TEST_F(PushSingleChannelTest, GoodByeIsAnsweredOnTheSameConnection)

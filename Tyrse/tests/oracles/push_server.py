@@ -84,13 +84,13 @@ def text_bytes(text):
     return text.encode("utf-8") if isinstance(text, str) else bytes(text)
 
 
-def keyed_body(spec):
+def keyed_body(plan):
     """key 0x12 type records 0xFF, then the CRC-32 of all that, big-endian."""
-    head = text_bytes(spec.get("key", "")) + MARKER + text_bytes(spec.get("type", "MKDT"))[:4]
-    head += text_bytes(spec.get("records", ""))
-    head += b"" if spec.get("no_ff") else TERMINATOR
+    head = text_bytes(plan.get("key", "")) + MARKER + text_bytes(plan.get("type", "MKDT"))[:4]
+    head += text_bytes(plan.get("records", ""))
+    head += b"" if plan.get("no_ff") else TERMINATOR
     crc = zlib.crc32(head) & 0xFFFFFFFF
-    if spec.get("bad_crc"):
+    if plan.get("bad_crc"):
         crc ^= 0x00000001
     return head + crc.to_bytes(4, "big")
 
@@ -183,6 +183,7 @@ class PushServer:
         self.reqd = Answers(script.get("reqd"), "ok")
         self.tokens = {}
         self.issued = 0
+        self.pending = set()
 
     # --- sending -------------------------------------------------------------
     def cut(self, data, pieces):
@@ -224,20 +225,23 @@ class PushServer:
         except (ConnectionError, OSError):
             pass
 
-    async def answer(self, conn, command, spec, reqd=False):
+    async def answer(self, conn, command, plan, reqd=False):
         """Sends one scripted answer, after its delay, without holding up the reader."""
-        delay = spec.get("delay_ms", 0)
+        delay = plan.get("delay_ms", 0)
         if delay:
-            asyncio.get_running_loop().create_task(self.answer_later(conn, command, spec, delay, reqd))
+            # Held until done: the loop keeps only a weak reference.
+            task = asyncio.get_running_loop().create_task(self.answer_later(conn, command, plan, delay, reqd))
+            self.pending.add(task)
+            task.add_done_callback(self.pending.discard)
             return
-        await self.answer_now(conn, command, spec, reqd)
+        await self.answer_now(conn, command, plan, reqd)
 
-    async def answer_later(self, conn, command, spec, delay, reqd):
+    async def answer_later(self, conn, command, plan, delay, reqd):
         await asyncio.sleep(delay / 1000.0)
-        await self.answer_now(conn, command, spec, reqd)
+        await self.answer_now(conn, command, plan, reqd)
 
-    async def answer_now(self, conn, command, spec, reqd):
-        text = spec.get("answer", "none")
+    async def answer_now(self, conn, command, plan, reqd):
+        text = plan.get("answer", "none")
         if text == "none":
             return
         if text == "close":
@@ -255,7 +259,7 @@ class PushServer:
             data = frame(command, text[:2].upper().encode() + SEPARATOR + text_bytes(text[3:]))
         else:
             raise ValueError("unknown answer: %s" % text)
-        await self.send(conn, data, spec.get("pieces"), spec.get("gap_ms"))
+        await self.send(conn, data, plan.get("pieces"), plan.get("gap_ms"))
 
     async def push(self, conn, actions):
         for action in actions or []:
@@ -268,11 +272,11 @@ class PushServer:
                 body = bytes.fromhex(action["data_hex"]) if "data_hex" in action else text_bytes(action["data"])
                 await self.send(conn, frame("DATA", body), pieces, gap)
             elif "keyed" in action:
-                spec = action["keyed"]
-                await self.send(conn, frame(spec.get("command", spec.get("type", "MKDT")), keyed_body(spec)), pieces, gap)
+                plan = action["keyed"]
+                await self.send(conn, frame(plan.get("command", plan.get("type", "MKDT")), keyed_body(plan)), pieces, gap)
             elif "frame" in action:
-                spec = action["frame"]
-                await self.send(conn, frame(spec["command"], text_bytes(spec.get("body", ""))), pieces, gap)
+                plan = action["frame"]
+                await self.send(conn, frame(plan["command"], text_bytes(plan.get("body", ""))), pieces, gap)
             elif "raw_hex" in action:
                 await self.send(conn, bytes.fromhex(action["raw_hex"]), pieces, gap)
             elif "malformed" in action:
@@ -362,20 +366,20 @@ class PushServer:
             conn.partner, control.partner = control, conn
 
     async def on_auth(self, conn, body):
-        spec = self.data_auth.next() if conn.role == "data" else self.auth.next()
-        if conn.role == "control" and spec.get("answer", "").lower() == "ok:":
+        plan = self.data_auth.next() if conn.role == "data" else self.auth.next()
+        if conn.role == "control" and plan.get("answer", "").lower() == "ok:":
             # An accepted control connection always hands out a text the
             # data connection can prove itself with.
             self.issued += 1
-            spec = dict(spec, answer="ok:TOKEN-%d" % self.issued)
-        text = spec.get("answer", "")
+            plan = dict(plan, answer="ok:TOKEN-%d" % self.issued)
+        text = plan.get("answer", "")
         accepted = text.lower().startswith("ok:")
         if accepted and conn.role == "control":
             # Known before the reply leaves, so that a data connection that
             # answers at once finds it.
             conn.token = text_bytes(text[3:])
             self.tokens[conn.token] = conn
-        await self.answer(conn, "AUTH", spec)
+        await self.answer(conn, "AUTH", plan)
         if accepted and conn.role != "control":
             await self.push(conn, self.script.get("on_auth"))
 
