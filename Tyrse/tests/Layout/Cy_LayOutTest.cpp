@@ -163,6 +163,11 @@ TEST(LayoutReader, KeyAndCheckMarksOnTheFields)
         EXPECT_EQ(layout->fields->GetFieldAt(i)->check, marks[i][1]) << i;
     }
     EXPECT_EQ(FirstKeyField(layout->fields.Get()), 1);
+
+    // Keys at 0, 2 and 3: the first is 0.
+    Cy_LayOutArrayObjectPtr keyed;
+    ASSERT_EQ(Read(R"(<Root><message id="K"><f key="1"/><f/><f key="1"/><f key="1"/></message></Root>)", keyed), 0);
+    EXPECT_EQ(FirstKeyField(keyed->GetLayoutAt(0)->fields.Get()), 0);
 }
 
 TEST(LayoutReader, ReadingAppendsAndARefusedDocumentAddsNothing)
