@@ -68,6 +68,15 @@ struct Read {
     std::string body;
 };
 
+// The receive item a record makes, as kind, message type, key and records;
+// kind 0 for a record that makes none.
+struct Cut {
+    int32_t kind;
+    std::string type;
+    std::string key;
+    std::string records;
+};
+
 // One connection attempt over the address list: the port and what
 // connecting gave.
 struct Attempt {
@@ -172,15 +181,17 @@ protected:
         return bytes;
     }
 
-    // Hands a read record to the object as the receive thread does.
-    int32_t Hand(const PushFrameRecord& record)
+    static PushFrameRecordPtr Copy(const PushFrameRecord& record)
     {
         auto copy = std::make_unique<PushFrameRecord>();
         copy->command = record.command;
         copy->length = record.length;
         copy->body = record.body;
-        return m_push->OnRecvFrame(std::move(copy));
+        return copy;
     }
+
+    // Hands a read record to the object as the receive thread does.
+    int32_t Hand(const PushFrameRecord& record) { return m_push->OnRecvFrame(Copy(record)); }
 
     // Files a keep-alive item behind everything posted so far and pumps the
     // UI thread until onkeepalive heard it: the items before it were all
@@ -230,10 +241,10 @@ TEST_F(PushEndToEnd, DualChannelsConnectAuthenticateRequestAndReceive)
         "replies": {"ADDF": "ok:added"},
         "on_auth": [
             {"data": "A001\u001150\u0012A002\u001151"},
-            {"keyed": {"key": "K1", "type": "MKDT", "records": "A001\u001152"}},
+            {"keyed": {"key": "K1\u0011", "type": "MKDT", "records": "\u0011A001\u001152"}},
             {"malformed": "bad_crc"},
             {"malformed": "missing_ff"},
-            {"keyed": {"command": "PUSH", "key": "K2", "type": "QTDT", "records": "A001\u00117"}},
+            {"keyed": {"command": "PUSH", "key": "K2\u0011", "type": "QTDT", "records": "\u0011A001\u00117"}},
             {"malformed": "no_terminator"},
             {"data": "aligned", "pieces": "bytes"}]})"}),
                  "");
@@ -283,6 +294,15 @@ TEST_F(PushEndToEnd, DualChannelsConnectAuthenticateRequestAndReceive)
     // are read whole and dropped by the object; the unterminated one
     // leaves the stream aligned.
     const std::string mkdt = Sent("MKDT"), push = Sent("PUSH");
+    const std::vector<Cut> items = {
+        {PUSH_ITEM_DATA, "DATA", "", "A001\x11" "50\x12" "A002\x11" "51"},
+        {PUSH_ITEM_KEYED, "MKDT", "K1", "A001\x11" "52"},
+        {0, "", "", ""},
+        {0, "", "", ""},
+        {PUSH_ITEM_KEYED, "QTDT", "K2", "A001\x11" "7"},
+        {0, "", "", ""},
+        {PUSH_ITEM_DATA, "DATA", "", "aligned"},
+    };
     const std::vector<Read> expected = {
         {PUSH_OK, "DATA", "A001\x11" "50\x12" "A002\x11" "51"},
         {PUSH_OK, "MKDT", mkdt.substr(10, mkdt.size() - 11)},
@@ -301,6 +321,15 @@ TEST_F(PushEndToEnd, DualChannelsConnectAuthenticateRequestAndReceive)
         EXPECT_EQ(Text(record.command), expected[i].command);
         if (!expected[i].body.empty())
             EXPECT_EQ(Bytes(record.body), expected[i].body);
+        // What the object makes of it: the keyed body cut into type, key
+        // and records, a failed check into nothing.
+        const PushRecvItemPtr item = MakeFrameItem(Copy(record));
+        EXPECT_EQ(item ? item->kind : 0, items[i].kind);
+        if (item && item->frame) {
+            EXPECT_EQ(Text(item->frame->command), items[i].type);
+            EXPECT_EQ(Text(item->text), items[i].key);
+            EXPECT_EQ(Bytes(item->frame->body), items[i].records);
+        }
         EXPECT_EQ(Hand(record), 0);
     }
     EXPECT_NE(Bytes(record.body).find("aligned"), std::string::npos);
