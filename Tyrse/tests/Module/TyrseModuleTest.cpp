@@ -8,6 +8,7 @@
 #include "Tyrse/Object/Cy_PushObject.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -100,6 +101,19 @@ TEST_F(TyrseModule, GetModuleVersionReadsTheFilesNote)
     Cy_XString text;
     EXPECT_EQ(version(text), 0);
     EXPECT_STREQ(text.GetString(), "2015,3,5,1");
+}
+
+// The channel types' keyword table is exported by name: the object's
+// "channeltype" reads through it.
+TEST_F(TyrseModule, ChannelTypeTableIsExported)
+{
+    const auto* table = Export<const Cy_EnumInfo*>("g_Enum_ChannelType");
+    ASSERT_EQ(table, &g_Enum_ChannelType);
+    EXPECT_EQ(table->GetCount(), 2);
+    EXPECT_EQ(table->ConvToValue("dual", -1), 2);
+    EXPECT_EQ(table->ConvToValue("single", -1), 1);
+    EXPECT_STREQ(table->ConvToName(2).GetString(), "dual");
+    EXPECT_STREQ(table->ConvToName(1).GetString(), "single");
 }
 
 // Each class object answers for its own kind and as a class object; what it
