@@ -68,12 +68,14 @@ enum : int32_t {
 
 // --- writers --------------------------------------------------------------
 // Each appends one whole frame to out and answers 0, or -1 without writing
-// anything when the frame would not fit the six digits.
+// anything when L would need a seventh digit (or memory runs out).
 
-// The frame of a record whose length holds the body length (not L).
+// The frame of a record whose length holds the body length (not L); -1 as
+// well when length is negative or passes the body's bytes.
 int32_t MakeFrame(Cy_Buffer& out, const PushFrameRecord& record);
 // The control writer: kinds 0 "ADDF" and 1 "DELF" (type, 0x11, then each
-// key and 0x11), 3 the empty frame, 4 "DATA" with keys as the body.
+// key and 0x11), 3 the empty frame, 4 "DATA" with keys as the body; -1
+// for any other kind.
 int32_t BuildFilterFrame(Cy_Buffer& out, const Cy_XString& type, const Cy_XString& keys, int32_t kind);
 // "ADDF" for a type and keys already split (a registered server key).
 int32_t BuildServerKeyFrame(Cy_Buffer& out, const Cy_XString& type, const Cy_XStrArrayBase* keys);
@@ -92,9 +94,15 @@ int32_t BuildByeFrame(Cy_Buffer& out, int32_t final);
 int32_t SplitPushKeys(const Cy_XString& text, Cy_XStrArrayBase& keys);
 
 // --- cutting ----------------------------------------------------------------
-// L of a six-digit field: the digits read as a decimal number, 0 when they
-// are not one.
+// L of a six-digit field: the text up to its first zero byte read as the
+// engine reads a decimal integer (so "+00012" and "  0012" are 12), 0 when
+// it is not one.
 int32_t ParsePushLength(const uint8_t* digits);
+// The body length of a frame of L length whose rest bytes follow the
+// digits (terminator removed): -1 when the frame has no command (L below 5,
+// or fewer than four bytes), else at most L - 4.
+int32_t PushBodyLength(int32_t length, size_t rest);
 // Cuts the bytes of one frame without its terminator (length field
-// included) into record. 0.
+// included) into record: 0; -1 with record empty for fewer than six bytes.
+// A frame of L 2 to 4 cuts into an empty record holding only L.
 int32_t ParseFrame(const uint8_t* bytes, size_t count, PushFrameRecord& record);

@@ -17,7 +17,9 @@ enum class Cy_PushReplyFor {
 // The reply text of a reply body; empty for a body shorter than four bytes.
 Cy_XString PushReplyText(const Cy_Buffer& body);
 // The result of a reply as the table above gives it; text receives the
-// reply text of "OK" and of a refusal ("AUTH", "SESS", "REQD").
+// reply text when the reply's command is the request's own ("AUTH",
+// "SESS", "REQD", accepted or refused) and is left alone otherwise.
 int32_t CheckPushReply(Cy_PushReplyFor what, const PushFrameRecord& reply, Cy_XString& text);
-// The same over the raw reply (length field, command, body; no terminator).
+// The same over the raw reply (length field, command, body; no terminator);
+// bytes that do not parse read as a reply without a command.
 int32_t CheckPushReply(Cy_PushReplyFor what, const uint8_t* bytes, size_t count, Cy_XString& text);

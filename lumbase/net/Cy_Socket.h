@@ -77,6 +77,10 @@ public:
     // (plat::GetTickCount64; 0: none): past it a receive or a send fails
     // with 10060 whatever its own time limit, however steadily bytes go.
     void SetBounds(const std::atomic<int32_t>* cancel, uint64_t deadlineMs);
+    // The bounds in force, so that a caller who tightens them for one
+    // exchange can put them back.
+    const std::atomic<int32_t>* GetCancelBound() const { return m_cancel; }
+    uint64_t GetDeadlineBound() const { return m_deadlineMs; }
     static constexpr int32_t kCancelPollMs = 50;
 
     int32_t GetLastError() const { return m_lastError; }
