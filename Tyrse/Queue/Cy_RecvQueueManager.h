@@ -1,9 +1,11 @@
 // The receive queue: receive items from any thread to the UI thread, one at
 // a time and in posting order. One worker takes each request off the queue
 // and blocks in the owner's PostRecvItem until the UI thread handled it.
-// Requests are named "0", "1", ... in posting order; the name and the
-// sequence advance under the queue's lock, so names stay unique however
-// many threads post.
+// Requests are named "0", "1", ... in posting order; the name, the
+// sequence and the filing advance under one hold of the queue's lock, so
+// names stay unique and in list order however many threads post. The
+// owner allows the queue its worker (StartQueueHandler(1)); items posted
+// to a queue without one wait, and go with the queue.
 #pragma once
 
 #include "lumbase/thread/Cy_QueueManager.h"
@@ -50,5 +52,6 @@ public:
 
 private:
     Cy_PushOwner* m_owner;
-    int32_t m_nameCounter = 0;
+    // Wide enough never to come round while the queue lives.
+    int64_t m_nameCounter = 0;
 };

@@ -41,9 +41,12 @@ public:
 };
 using Cy_ServerKeyArrayObjectPtr = Cy_ObjectPtrT<Cy_ServerKeyArrayObject>;
 
-// Adds the keys of key to the entry of its type (the entry itself when the
-// type is new); added: the keys that were new, comma-joined. 0.
+// Adds the keys of key (split already: ParseKeys) to the entry of its type
+// (the entry itself when the type is new); added: the keys that were new,
+// comma-joined, a key that holds a comma or a quote quoted so that the
+// frame writer splits it back into the one key. 0.
 int32_t AddServerKey(Cy_ServerKeyArrayObject& registry, Cy_ServerKey* key, Cy_XString& added);
 // Takes the keys of key out of its type's entry (the entry goes when it
-// empties); removed: the keys taken, last first. 0.
+// empties; the keys left are written back as added writes them); removed:
+// the keys taken, last first, as key names them. 0.
 int32_t RemoveServerKey(Cy_ServerKeyArrayObject& registry, const Cy_ServerKey* key, Cy_XString& removed);
