@@ -63,12 +63,15 @@ public:
 };
 using Cy_LayOutArrayObjectPtr = Cy_ObjectPtrT<Cy_LayOutArrayObject>;
 
-// The ceilings of one document.
+// The ceilings of one document: message definitions in it, and fields
+// (element children) of one definition. A document past either is refused
+// whole.
 inline constexpr int32_t kMaxLayoutMessages = 4096;
 inline constexpr int32_t kMaxLayoutFields = 4096;
 
-// Reads a layout document and appends its layouts to list (made when
-// null): 0, or -1 for a document that is not one (nothing added).
+// Reads a layout document and appends its layouts to list (made when the
+// first layout comes): 0, also for a document without layouts, or -1 for a
+// document that is refused (nothing added).
 int32_t LoadLayoutXml(const char* text, size_t length, Cy_LayOutArrayObjectPtr& list);
 // The first layout whose name equals name without regard to case, or -1.
 int32_t FindLayout(const Cy_LayOutArrayObject* list, const Cy_XString& name);

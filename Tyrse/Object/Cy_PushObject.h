@@ -7,10 +7,12 @@
 // "onkeepalive". Its nine script methods are the transport's.
 //
 // The class is split by area: Cy_PushObject.cpp (life cycle, type identity,
-// class object), Cy_PushObjectProperties.cpp (the property rows and their
-// accessors), Cy_PushObjectVariables.cpp (variables, method calls by name,
-// enumeration), Cy_PushObjectOwner.cpp (the operations the transports and
-// queues call back into), Cy_PushObjectLayouts.cpp ("layouturl").
+// class object, the transport, receive items on the UI thread),
+// Cy_PushObjectProperties.cpp (the property and method rows and the
+// accessors with work of their own), Cy_PushObjectVariables.cpp (variables,
+// method calls by name, enumeration), Cy_PushObjectOwner.cpp (the
+// operations the transports and queues call back into),
+// Cy_PushObjectLayouts.cpp ("layouturl").
 #pragma once
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
@@ -19,6 +21,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/thread/Cy_Thread.h"
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "Tyrse/Layout/Cy_LayOut.h"
 #include "Tyrse/Owner/Cy_IP.h"
 #include "Tyrse/Owner/Cy_PushOwner.h"
@@ -27,9 +30,12 @@
 #include "Tyrse/Transport/Cy_PushTransport.h"
 #include "platform/sync/CriticalSection.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 class Cy_Enum;
 class Cy_EnumInfo;
@@ -44,6 +50,13 @@ class Cy_PushObject : public Cy_EventSinkObject, public Cy_PushOwner {
 public:
     // The engine message that carries a receive request to the UI thread.
     static constexpr int32_t kMsgRecvItem = 3861;
+    // How long destroying the object waits for the receive thread, whose
+    // reads end once the connections are closed.
+    static constexpr int32_t kRecvThreadStopMs = 5000;
+    // How long it waits for the receive queue's worker.
+    static constexpr int32_t kRecvQueueStopMs = 5000;
+    // Variable attributes (the low byte of AddVariable's flags).
+    enum : int { kVariableHidden = 1, kVariableFixed = 2 };
 
     Cy_PushObject();
     ~Cy_PushObject() override;
@@ -65,6 +78,8 @@ public:
     {
         m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
     }
+    Cy_Object* GetRunBaseObject() const override { return m_runBase; }
+    void SetRunBaseObject(Cy_Object* base) override { m_runBase = base; }
     const char* GetName() const override { return m_name.GetString(); }
     void SetName(const char* name) override { m_name = name ? name : ""; }
     int32_t SetInit(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
@@ -102,60 +117,60 @@ public:
     Cy_IPArrayObject* GetAddressList() const { return m_addresses.Get(); }
     Cy_RecvQueueManager& GetRecvQueue() { return *m_recvQueue; }
     Cy_Thread& GetRecvThread() { return m_recvThread; }
+    // The event objects, null until a script first reads them.
+    Cy_EventObject* GetErrorEvent() const { return onerror.Get(); }
+    Cy_EventObject* GetKeepAliveEvent() const { return onkeepalive.Get(); }
     // Reads the layout document text into the layout list: 0 or -1.
     int32_t LoadLayoutXml(const char* text, size_t length);
 
-    // --- script accessors ------------------------------------------------------------
-    int32_t get_name(Cy_Variant& out) const;
+    // The attribute byte a variable was added with, and whether any of
+    // bits 8-15 was set then; 0 and false for none.
+    int GetVariableAttributes(const Cy_XString& name) const;
+    bool HasVariableHighAttributes(const Cy_XString& name) const;
+
+    // --- script accessors with work of their own (the rest are rows over
+    // the fields, Cy_PushObjectProperties.cpp) --------------------------------------
     int32_t set_name(const Cy_Variant& value);
-    int32_t get_timeout(Cy_Variant& out) const;
-    int32_t set_timeout(const Cy_Variant& value);
-    int32_t get_retry(Cy_Variant& out) const;
-    int32_t set_retry(const Cy_Variant& value);
-    int32_t get_userid(Cy_Variant& out) const;
-    int32_t set_userid(const Cy_Variant& value);
-    int32_t get_sessionid(Cy_Variant& out) const;
-    int32_t set_sessionid(const Cy_Variant& value);
-    int32_t get_iplist(Cy_Variant& out) const;
     int32_t set_iplist(const Cy_Variant& value);
     int32_t get_layouturl(Cy_Variant& out) const;
     int32_t set_layouturl(const Cy_Variant& value);
-    int32_t get_controlretry(Cy_Variant& out) const;
-    int32_t set_controlretry(const Cy_Variant& value);
-    int32_t get_keepalivetime(Cy_Variant& out) const;
-    int32_t set_keepalivetime(const Cy_Variant& value);
-    int32_t get_keeptimeout(Cy_Variant& out) const;
-    int32_t set_keeptimeout(const Cy_Variant& value);
-    int32_t get_debug(Cy_Variant& out) const;
-    int32_t set_debug(const Cy_Variant& value);
-    int32_t get_sess(Cy_Variant& out) const;
-    int32_t set_sess(const Cy_Variant& value);
     int32_t get_channeltype(Cy_Variant& out) const;
     int32_t set_channeltype(const Cy_Variant& value);
     int32_t get_errorcode(Cy_Variant& out) const;
     int32_t get_errormsg(Cy_Variant& out) const;
     int32_t get_parent(Cy_Variant& out) const;
     int32_t get_commandlist(Cy_Variant& out) const;
-    int32_t get_onerror(Cy_Variant& out);
-    int32_t get_onkeepalive(Cy_Variant& out);
 
-    int32_t method_connect(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_disConnect(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_command(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_suspend(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_resume(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_getCurrentIP(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_getCurrentPort(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_mappingdatasetgrid(const Cy_Variant* args, int argc, Cy_Variant& result);
-    int32_t method_requestMessage(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // A script method carried out by the transport: the call passes on
+    // unchanged (0 and nothing done while there is none).
+    template <int32_t (Cy_PushTransport::*Operation)(const Cy_Variant*, int, Cy_Variant&)>
+    int32_t ForwardToTransport(const Cy_Variant* args, int argc, Cy_Variant& result)
+    {
+        return m_transport ? (m_transport.get()->*Operation)(args, argc, result) : 0;
+    }
 
 private:
-    // Fires onerror with the last error (the receive item of a lost
-    // connection), when it has a handler.
+    // The platform global of an owner: a form's, the application's, or a
+    // platform global itself; null for anything else.
+    static Cy_PlatformGlobal* PlatformGlobalOf(const Cy_Object* owner);
+    // A new transport for a channel-type text: single for "single" in any
+    // letter case, dual for anything else.
+    std::unique_ptr<Cy_PushTransport> MakeTransport(const Cy_XString& channelType);
+    // Stops the receive thread and the receive queue's worker, closing the
+    // connections first; nothing reaches the UI thread afterwards.
+    void StopThreads();
+    // The receive item the UI thread was handed, by kind.
+    void ProcessRecvItem(PushRecvItemPtr item);
+    // The connection is lost: reset the transport, then onerror.
+    void HandleLostConnection();
+    // Fires onerror with the last error, when it has a handler.
     void FireLostConnection();
+    void FireKeepAlive();
+    // The variable of a name, or null.
+    Cy_Variable* FindVariable(const Cy_XString& name) const;
 
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
-    Cy_ObjectPtr m_platformGlobal;  // counted, from OnCreate
+    Cy_PlatformGlobalRef m_platformGlobal;  // counted, from OnCreate
     Cy_XString m_name;
     int32_t m_timeout = 30;
     int32_t m_retry = 1;
@@ -171,8 +186,10 @@ private:
     std::unique_ptr<Cy_Enum> m_channelType;
     Cy_ObjectPtrT<Cy_EventObject> onerror;
     Cy_ObjectPtrT<Cy_EventObject> onkeepalive;
-    Cy_PlatformGlobal* m_cachedGlobal = nullptr;
+    // Read by the queue workers, filled on the UI thread.
+    std::atomic<Cy_PlatformGlobal*> m_cachedGlobal{nullptr};
     Cy_Object* m_parent = nullptr;
+    Cy_Object* m_runBase = nullptr;
     // The last error: written from the worker threads, read on the UI thread.
     mutable std::mutex m_lastErrorLock;
     int32_t m_lastErrorCode = 0;
@@ -180,6 +197,8 @@ private:
     Cy_XString m_fallbackHost;
     int32_t m_fallbackPort = 0;
     Cy_Thread m_recvThread;
+    // Set once the object is being destroyed.
+    std::atomic<bool> m_destroying{false};
     std::unique_ptr<Cy_RecvQueueManager> m_recvQueue;
     Cy_LayOutArrayObjectPtr m_layouts;
     Cy_IPArrayObjectPtr m_addresses;
@@ -188,5 +207,11 @@ private:
     Cy_ServerKeyArrayObjectPtr m_serverKeys;
     plat::CriticalSection m_datasetLock;
     Cy_ObjectPtrT<Cy_VariableArrayObject> m_variables;
+    // The attributes of the variables added with any; keyed by name.
+    struct VariableMark {
+        uint8_t attributes = 0;
+        bool high = false;
+    };
+    std::unordered_map<std::string, VariableMark> m_variableMarks;
     Cy_XString m_lastMessageKey;
 };

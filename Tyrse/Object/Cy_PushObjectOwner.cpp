@@ -1,10 +1,42 @@
 // The operations through which the transports and the queues reach the
-// push client object.
+// push client object: its settings and last error, the address list, the
+// hand-off of every received frame to the receive queue and of every
+// receive request to the UI thread, and its system-log reports.
+//
+// The road of a received frame:
+//   receive thread   OnRecvFrame: "BYEC" ends the thread; any other frame
+//                    becomes a receive item and is posted to the queue
+//   queue worker     PostRecvItem: sends engine message 3861 to the
+//                    platform window and blocks until the UI thread
+//                    handled it
+//   UI thread        MessageProc (Cy_PushObject.cpp) processes the item
 #include "Tyrse/Object/Cy_PushObject.h"
+
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+
+#include <array>
+
+namespace {
+
+// The catalogue entry that reports its one argument as it stands ("%s").
+constexpr int32_t kSystemLogCode = static_cast<int32_t>(0x87000038u);
+constexpr int kSystemLogLevel = 1;
+
+}  // namespace
 
 Cy_PlatformGlobal* Cy_PushObject::GetPlatformGlobal()
 {
-    return nullptr;
+    if (Cy_PlatformGlobal* cached = m_cachedGlobal.load())
+        return cached;
+    const Cy_Object* owner = m_parent ? m_parent : m_runBase;
+    Cy_PlatformGlobal* global = PlatformGlobalOf(owner);
+    if (global)
+        m_cachedGlobal.store(global);
+    return global;
 }
 
 int32_t Cy_PushObject::GetTimeout() const
@@ -14,12 +46,24 @@ int32_t Cy_PushObject::GetTimeout() const
 
 Cy_PushSettings Cy_PushObject::GetSettings() const
 {
-    return Cy_PushSettings{};
+    Cy_PushSettings settings;
+    settings.timeout = m_timeout;
+    settings.retry = m_retry;
+    settings.controlRetry = m_controlRetry;
+    settings.keepAliveTime = m_keepAliveTime;
+    settings.keepTimeout = m_keepTimeout;
+    settings.debug = m_debug;
+    settings.sess = m_sess;
+    settings.userId = m_userId;
+    settings.sessionId = m_sessionId;
+    return settings;
 }
 
 Cy_XString Cy_PushObject::GetSysErrorText(int32_t error) const
 {
-    return Cy_XString();
+    // The socket layer keeps Windows Sockets numbers, which only this
+    // table names (the C library would say "Unknown error 10054").
+    return CySysErrorStr(error);
 }
 
 int32_t Cy_PushObject::Reconnect(int32_t fromThread)
@@ -29,6 +73,25 @@ int32_t Cy_PushObject::Reconnect(int32_t fromThread)
 
 int32_t Cy_PushObject::OnRecvFrame(PushFrameRecordPtr record)
 {
+    if (!record)
+        return 0;
+    if (record->command.CompareNoCase("BYEC") == 0) {
+        // The server's good-bye: the receive thread ends. When the transport
+        // itself was closing the connection, that is all; otherwise the
+        // thread reports the connection lost.
+        if (m_transport) {
+            m_transport->Reset();
+            if (m_transport->IsClosing())
+                m_transport->SetClosing(false);
+        }
+        return -1;
+    }
+    // A keyed frame that fails its check yields no item: dropped silently.
+    PushRecvItemPtr item = MakeFrameItem(std::move(record));
+    if (!item)
+        return 0;
+    Cy_RecvReqObjectPtr request;
+    (void)m_recvQueue->PostRequest(std::move(item), request);
     return 0;
 }
 
@@ -40,24 +103,59 @@ void Cy_PushObject::NotifyStatus(int32_t code, const Cy_XString& text)
 
 int32_t Cy_PushObject::QueueTimerStart()
 {
+    auto item = std::make_unique<PushRecvItem>();
+    item->kind = PUSH_ITEM_TIMER_START;
+    Cy_RecvReqObjectPtr request;
+    (void)m_recvQueue->PostRequest(std::move(item), request);
     return 0;
 }
 
 int32_t Cy_PushObject::PostRecvItem(Cy_RecvReqObject* request)
 {
+    if (!request || m_destroying.load())
+        return 0;
+    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(GetPlatformGlobal());
+    Cy_Window* window = windows ? windows->GetEngineWindow() : nullptr;
+    // Without a window to send to, the request goes with the queue
+    // unhandled, and its item with it.
+    if (!window)
+        return 0;
+    std::array<Cy_Variant, 2> arguments;
+    arguments[0].SetObject(this, 0);
+    arguments[1].SetObject(request, 0);
+    (void)window->SendWindowMessage(UINT(kMsgRecvItem), int(arguments.size()), arguments.data(), nullptr);
     return 0;
 }
 
-int32_t Cy_PushObject::AddControlRequest(const Cy_XString& type, const Cy_XString& keys, int32_t kind)
+int32_t Cy_PushObject::AddControlRequest(const Cy_XString&, const Cy_XString&, int32_t)
 {
+    // Control requests travel through the control queue of a connected
+    // session; without one there is nothing to send them on.
     return 0;
 }
 
-void Cy_PushObject::WriteSystemLog(const Cy_XString& text) {}
+void Cy_PushObject::WriteSystemLog(const Cy_XString& text)
+{
+    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(GetPlatformGlobal());
+    if (!reporter || !reporter->IsSystemLogMode())
+        return;
+    const std::array<Cy_FmtArg, 1> arguments{Cy_FmtArg(text)};
+    reporter->OnSystemError(kSystemLogLevel, kSystemLogCode, this, "Cy_PushObject", __LINE__, arguments);
+}
 
-void Cy_PushObject::SetLastError(int32_t code, const Cy_XString& text) {}
+void Cy_PushObject::SetLastError(int32_t code, const Cy_XString& text)
+{
+    const std::lock_guard<std::mutex> hold(m_lastErrorLock);
+    m_lastErrorCode = code;
+    m_lastErrorText = text;
+}
 
-void Cy_PushObject::GetLastError(int32_t& code, Cy_XString& text) const {}
+void Cy_PushObject::GetLastError(int32_t& code, Cy_XString& text) const
+{
+    const std::lock_guard<std::mutex> hold(m_lastErrorLock);
+    code = m_lastErrorCode;
+    text = m_lastErrorText;
+}
 
 Cy_IP* Cy_PushObject::PickNextAddress()
 {
@@ -72,16 +170,23 @@ void Cy_PushObject::ClearTriedMarks()
 
 Cy_XString Cy_PushObject::GetConnectedHost() const
 {
-    return m_fallbackHost;
+    const Cy_IP* address = m_transport ? m_transport->GetAddressInUse() : nullptr;
+    return address ? address->host : m_fallbackHost;
 }
 
 int32_t Cy_PushObject::GetConnectedPort() const
 {
-    return m_fallbackPort;
+    const Cy_IP* address = m_transport ? m_transport->GetAddressInUse() : nullptr;
+    return address ? address->port : m_fallbackPort;
 }
 
 int32_t Cy_PushObject::QueueKeyRestored(Cy_Object* value)
 {
+    auto item = std::make_unique<PushRecvItem>();
+    item->kind = PUSH_ITEM_KEY_RESTORED;
+    item->value = value;
+    Cy_RecvReqObjectPtr request;
+    (void)m_recvQueue->PostRequest(std::move(item), request);
     return 0;
 }
 

@@ -30,7 +30,7 @@ public:
     // A new list from an "iplist" text: pieces at commas (quotes kept
     // together and dropped), each trimmed; "host:port" when a colon follows
     // the first character, else the whole piece with port 0. A port outside
-    // 0-65535 counts as none.
+    // 0-65535, or one that is not a number, counts as none.
     static Cy_ObjectPtrT<Cy_IPArrayObject> Parse(const Cy_XString& text);
     // An untried entry drawn at random (cy_random) and marked tried, or null
     // when every entry was tried.

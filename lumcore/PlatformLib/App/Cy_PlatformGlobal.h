@@ -295,7 +295,8 @@ public:
     // that fails at once is reported (0x80010008) and answers -1. The data
     // comes without a byte-order mark. -1 when url does not resolve.
     [[nodiscard]] int32_t LoadBufferData(const Cy_XString& baseUrl, const Cy_XString& url, Cy_FormBase* form,
-                                         Cy_BufferedObjectPtr& buffered, int32_t noWait, int32_t cacheLevel);
+                                         Cy_BufferedObjectPtr& buffered, int32_t noWait,
+                                         int32_t cacheLevel) override;
     // Lets go of a shared (static or session) item of url at run time; 0,
     // or -1 when url does not resolve.
     int32_t UnloadBufferData(const Cy_XString& url, const Cy_XString& baseUrl);
@@ -661,7 +662,7 @@ public:
     int32_t GetCommThreadWaitTime() const;
     int32_t WriteSettingXML(const Cy_XString& path) const;
     int32_t WriteSettingXMLToBuffer(Cy_XString& out) const;
-    int32_t IsSystemLogMode() const { return 1; }
+    int32_t IsSystemLogMode() const override { return 1; }
     int32_t BuildScreenConfig(Cy_XmlNode* node);
     // Copies of the parsed command's texts; empty without one.
     Cy_XString GetKey() const override;

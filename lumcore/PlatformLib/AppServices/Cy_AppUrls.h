@@ -1,17 +1,20 @@
 // How one application resolves and vets addresses: the application
 // definition's URL and the base relative document URLs are taken against,
 // making an address full (through the type definition's services), which
-// full addresses it may load or reach, and where documents named by a URL
-// are fetched. The platform global answers
-// them; the lower areas reach them through Cy_AppUrlsOf.
+// full addresses it may load or reach, where documents named by a URL
+// are fetched, and the synchronous load of a data file. The platform
+// global answers them; the lower areas reach them through Cy_AppUrlsOf.
 #pragma once
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
 
 #include <cstdint>
 
+class Cy_BufferedObject;
 class Cy_CacheManager;
+class Cy_FormBase;
 class Cy_Service;
 class Cy_XMLDomResourceManager;
 
@@ -64,6 +67,14 @@ public:
     virtual int GetLoadWaitTimeout() const = 0;
     // The cache database loads are checked against and stored in.
     virtual Cy_CacheManager& GetCacheManager() = 0;
+    // Loads url (relative to baseUrl when that is given) into buffered,
+    // made when it is null, for form (or none) at cacheLevel. With noWait 0
+    // the load has ended on return and the result is 0 even when it failed:
+    // an empty buffered then means nothing came. -1 when url does not
+    // resolve or may not be reached.
+    [[nodiscard]] virtual int32_t LoadBufferData(const Cy_XString& baseUrl, const Cy_XString& url, Cy_FormBase* form,
+                                                 Cy_ObjectPtrT<Cy_BufferedObject>& buffered, int32_t noWait,
+                                                 int32_t cacheLevel) = 0;
 
 protected:
     ~Cy_AppUrls() = default;

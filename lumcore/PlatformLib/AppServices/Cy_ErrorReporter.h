@@ -48,6 +48,9 @@ public:
     virtual void NoteErrorForHost(int32_t code, const Cy_XString& message) = 0;
     // The application's "errorlevel" setting.
     virtual int32_t GetAppErrorLevel() const = 0;
+    // 1 when the application runs with its diagnostic reports on (the
+    // system log); the lower areas write their own log lines only then.
+    virtual int32_t IsSystemLogMode() const = 0;
 
 protected:
     ~Cy_ErrorReporter() = default;

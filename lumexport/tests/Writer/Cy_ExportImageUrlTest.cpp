@@ -72,6 +72,11 @@ public:
     Cy_XMLDomResourceManager& GetXmlDocManager() override { std::abort(); }
     int GetLoadWaitTimeout() const override { return 0; }
     Cy_CacheManager& GetCacheManager() override { std::abort(); }
+    int32_t LoadBufferData(const Cy_XString&, const Cy_XString&, Cy_FormBase*, Cy_ObjectPtrT<Cy_BufferedObject>&,
+                           int32_t, int32_t) override
+    {
+        std::abort();
+    }
 
 private:
     Cy_XString m_adl;

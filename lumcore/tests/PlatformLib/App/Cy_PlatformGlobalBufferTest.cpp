@@ -3,10 +3,13 @@
 // load lets go of its item before it returns (and a private one takes no
 // count from another requester's item); byte-order marks are removed; design
 // mode loads at "dynamic"; a host other than the application's own is
-// refused. Loads read file:// URLs, which arrive on the caller's thread.
+// refused; a library that sees only the public services loads the same way
+// through them. Loads read file:// URLs, which arrive on the caller's thread.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/io/Cy_Compress.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "lumcore/PlatformLib/Resource/Cy_BufferResourceManager.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 
@@ -179,6 +182,35 @@ TEST_F(Cy_PlatformGlobalBufferTest, ADeliveredBufferHasNoByteOrderMark)
             }
         }
     }
+}
+
+// A component library reaches the load and the log mode through the
+// application's services only: the same answers as the global's own, a
+// missing file an empty holder, an address that does not resolve -1.
+TEST_F(Cy_PlatformGlobalBufferTest, TheServicesLoadAndAnswerTheLogMode)
+{
+    m_folder.Write("data.txt", "content");
+    Cy_AppUrls* urls = Cy_AppUrlsOf(m_global.Get());
+    ASSERT_NE(urls, nullptr);
+    const struct {
+        const char* url;
+        int32_t result;
+        const char* text;
+    } rows[] = {
+        {"data.txt", 0, "content"},
+        {"missing.txt", 0, ""},
+        {"Nope::x.txt", -1, "<none>"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.url);
+        Cy_BufferedObjectPtr buffered;
+        EXPECT_EQ(urls->LoadBufferData(m_base, Cy_XString(row.url), nullptr, buffered, 0, 3), row.result);
+        EXPECT_EQ(buffered ? Text(buffered->GetBuffer()) : "<none>", row.text);
+    }
+
+    Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(m_global.Get());
+    ASSERT_NE(reporter, nullptr);
+    EXPECT_EQ(reporter->IsSystemLogMode(), 1);
 }
 
 TEST_F(Cy_PlatformGlobalBufferTest, AnAddressThatDoesNotResolveFails)

@@ -1,0 +1,418 @@
+// The push client object's owner operations: the server's good-bye, the
+// receive hand-off of keyed and "DATA" frames to the receive queue, the
+// road of a receive item through the platform window to the UI thread (a
+// lost connection resets the transport and fires onerror), the system log,
+// the last error and the system's error texts.
+#include "tests/Object/PushObjectFixture.h"
+
+#include "lumbase/error/Cy_LastError.h"
+#include "lumbase/io/Cy_Compress.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "platform/debug/DebugOutput.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+#include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tyrse_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the receive queue's worker handed on, seen before it goes on to the
+// UI thread.
+struct Posted {
+    int32_t kind;
+    std::string command;
+    std::string text;
+    std::string body;
+};
+
+class RecordingPushObject : public Cy_PushObject {
+public:
+    int32_t PostRecvItem(Cy_RecvReqObject* request) override
+    {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            const PushRecvItem* item = request ? request->GetItem() : nullptr;
+            Posted seen{item ? item->kind : -1, "", "", ""};
+            if (item && item->frame) {
+                seen.command = item->frame->command.GetString();
+                seen.body.assign(reinterpret_cast<const char*>(item->frame->body.GetData()),
+                                 size_t(item->frame->body.GetLength()));
+            }
+            if (item)
+                seen.text = item->text.GetString();
+            posted.push_back(seen);
+        }
+        changed.notify_all();
+        return Cy_PushObject::PostRecvItem(request);
+    }
+    // Waits (bounded) until count items were posted.
+    bool WaitPosted(size_t count)
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        return changed.wait_for(hold, 10s, [&] { return posted.size() >= count; });
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<Posted> posted;
+};
+
+PushFrameRecordPtr Frame(const char* command, const std::string& body)
+{
+    auto record = std::make_unique<PushFrameRecord>();
+    record->command = command;
+    record->body.Set(reinterpret_cast<const unsigned char*>(body.data()), int(body.size()));
+    record->length = int32_t(body.size()) + 5;
+    return record;
+}
+
+// A keyed body: the bytes, the terminator (0xFF), then their CRC-32, most
+// significant first (a wrong sum when spoil is set).
+std::string Keyed(const std::string& bytes, bool spoil = false, char terminator = '\xFF')
+{
+    std::string body = bytes + terminator;
+    uint32_t crc = Cy_Compress::get_crc32(0, reinterpret_cast<const unsigned char*>(body.data()), uint32_t(body.size()));
+    if (spoil)
+        crc ^= 1;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        body += char((crc >> shift) & 0xFF);
+    return body;
+}
+
+class PushOwnerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        object = new RecordingPushObject;
+        ASSERT_TRUE(object);
+        object->SetClassObjectBase(Cy_PushObject::GetClassObject());
+    }
+    void TearDown() override
+    {
+        object->OnDestroy();
+        object->SetParentObject(nullptr);
+        object.Release();
+    }
+
+    Cy_ObjectPtrT<RecordingPushObject> object;
+};
+
+TEST_F(PushOwnerTest, TheServersGoodbyeEndsTheReceiveThreadAndClearsTheClosingFlag)
+{
+    ASSERT_EQ(CreatePushObject(*object, nullptr, nullptr), 0);
+    for (const bool closing : {false, true}) {
+        for (const char* command : {"BYEC", "byec", "ByEc"}) {
+            SCOPED_TRACE(std::string(command) + (closing ? " closing" : ""));
+            object->GetTransport()->SetClosing(closing);
+            EXPECT_EQ(object->OnRecvFrame(Frame(command, "")), -1);
+            EXPECT_FALSE(object->GetTransport()->IsClosing());
+        }
+    }
+    // Nothing was queued for a good-bye: the next item posted is the first.
+    EXPECT_EQ(object->OnRecvFrame(Frame("DATA", "x")), 0);
+    ASSERT_TRUE(object->WaitPosted(1));
+    EXPECT_EQ(object->posted.size(), 1u);
+    EXPECT_EQ(object->posted[0].kind, PUSH_ITEM_DATA);
+}
+
+struct HandOffCase {
+    const char* label;
+    const char* command;
+    std::string body;
+    bool posted;
+    int32_t kind;
+    const char* itemCommand;
+    const char* text;
+    std::string itemBody;
+};
+
+TEST_F(PushOwnerTest, FramesBecomeReceiveItemsAndKeyedFramesThatFailTheirCheckAreDropped)
+{
+    ASSERT_EQ(CreatePushObject(*object, nullptr, nullptr), 0);
+    const std::string keyed = std::string("KEY1") + '\x11' + '\x12' + "QTDT" + '\x11' + "r1" + '\x11' + "r2";
+    const std::string unmarked = std::string("MKDT") + '\x11' + "rows";
+    const HandOffCase cases[] = {
+        {"data", "DATA", "abc", true, PUSH_ITEM_DATA, "DATA", "", "abc"},
+        {"data lower case", "data", "abc", true, PUSH_ITEM_DATA, "data", "", "abc"},
+        {"keyed", "PUSH", Keyed(keyed), true, PUSH_ITEM_KEYED, "QTDT", "KEY1", std::string("r1") + '\x11' + "r2"},
+        {"wrong sum", "PUSH", Keyed(keyed, true), false, 0, "", "", ""},
+        {"no 0xFF", "PUSH", Keyed(keyed, false, '\xFE'), false, 0, "", "", ""},
+        {"no marker", "PUSH", Keyed(unmarked), true, PUSH_ITEM_KEYED, "MKDT", "", "rows"},
+    };
+    size_t expected = 0;
+    for (const HandOffCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(object->OnRecvFrame(Frame(c.command, c.body)), 0);
+        // A marker frame after each case: the queue keeps order, so when it
+        // arrives the case's item (if any) arrived before it.
+        EXPECT_EQ(object->OnRecvFrame(Frame("DATA", "mark")), 0);
+        expected += c.posted ? 2 : 1;
+        ASSERT_TRUE(object->WaitPosted(expected));
+        const std::lock_guard<std::mutex> hold(object->lock);
+        ASSERT_EQ(object->posted.size(), expected);
+        EXPECT_EQ(object->posted.back().body, "mark");
+        if (!c.posted)
+            continue;
+        const Posted& item = object->posted[expected - 2];
+        EXPECT_EQ(item.kind, c.kind);
+        EXPECT_EQ(item.command, c.itemCommand);
+        EXPECT_EQ(item.text, c.text);
+        EXPECT_EQ(item.body, c.itemBody);
+    }
+}
+
+TEST_F(PushOwnerTest, TheQueuesOtherItemsCarryTheirKinds)
+{
+    ASSERT_EQ(CreatePushObject(*object, nullptr, nullptr), 0);
+    EXPECT_EQ(object->QueueTimerStart(), 0);
+    EXPECT_EQ(object->QueueKeyRestored(nullptr), 0);
+    ASSERT_TRUE(object->WaitPosted(2));
+    EXPECT_EQ(object->posted[0].kind, PUSH_ITEM_TIMER_START);
+    EXPECT_EQ(object->posted[1].kind, PUSH_ITEM_KEY_RESTORED);
+}
+
+TEST_F(PushOwnerTest, TheLastErrorAndTheSystemsTextsOfSocketErrors)
+{
+    int32_t code = 1;
+    Cy_XString text("x");
+    object->GetLastError(code, text);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(text.IsEmpty());
+    object->SetLastError(-100, Cy_XString("lost"));
+    object->GetLastError(code, text);
+    EXPECT_EQ(code, -100);
+    EXPECT_STREQ(text.GetString(), "lost");
+
+    for (const int32_t error : {10054, 10060, 10049}) {
+        const std::string shown = object->GetSysErrorText(error).GetString();
+        EXPECT_EQ(shown, CySysErrorStr(error).GetString());
+        EXPECT_EQ(shown.find("Unknown error"), std::string::npos) << error;
+    }
+}
+
+TEST_F(PushOwnerTest, TheAddressInUseIsReportedElseTheFallback)
+{
+    ASSERT_EQ(CreatePushObject(*object, nullptr, nullptr), 0);
+    EXPECT_TRUE(object->GetConnectedHost().IsEmpty());
+    EXPECT_EQ(object->GetConnectedPort(), 0);
+    ASSERT_EQ(object->SetProperty(Cy_XString("iplist"), Cy_Variant(Cy_XString("server:9100"))), 0);
+    object->GetTransport()->SetAddressInUse(object->PickNextAddress());
+    EXPECT_STREQ(object->GetConnectedHost().GetString(), "server");
+    EXPECT_EQ(object->GetConnectedPort(), 9100);
+    object->GetTransport()->SetAddressInUse(nullptr);
+}
+
+// --- through the platform window -------------------------------------------------------
+
+// The engine window's part of the platform window: a message of 0x0C00 or
+// above goes to its first argument's object with the others.
+class EngineWindow : public Cy_Window {
+public:
+    int32_t ProcessMessageMap(void* message, int& handled) override
+    {
+        auto* record = static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message);
+        if (!IsControlMessage(record->message) || record->code < 0x0C00)
+            return Cy_Window::ProcessMessageMap(message, handled);
+        auto* control = static_cast<CY_WINMSG_CONTROL_ARG*>(record);
+        Cy_Object* target = control->parameter > 0 ? control->arguments[0].ToObject() : nullptr;
+        if (target) {
+            Cy_Variant result;
+            target->TranslateObjectMessage(int32_t(record->code), control->arguments + 1, control->parameter - 1,
+                                           result);
+            handled = 1;
+        }
+        return 0;
+    }
+};
+
+struct Reported {
+    int fire;
+    int32_t code;
+    const Cy_Object* source;
+    std::string unit;
+    std::string text;
+};
+
+class WindowGlobal : public Cy_PlatformGlobal {
+public:
+    Cy_Window* GetEngineWindow() const override { return window; }
+    void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int,
+                       std::span<const Cy_FmtArg> args) override
+    {
+        reported.push_back({fire, code, source, unit ? unit : "", args.empty() ? "" : args[0].s});
+    }
+
+    Cy_Window* window = nullptr;
+    std::vector<Reported> reported;
+};
+
+// Hears onerror.
+class ErrorListener : public Cy_Object {
+public:
+    int32_t OnError(const Cy_Object* sender, Cy_Object* info)
+    {
+        auto* error = dynamic_cast<Cy_ErrEventInfo*>(info);
+        heard.push_back({sender, error ? error->errorcode : 1, error ? error->errormsg.GetString() : "",
+                         error ? error->url.GetString() : "?"});
+        return 0;
+    }
+    struct Heard {
+        const Cy_Object* sender;
+        int32_t code;
+        std::string message;
+        std::string url;
+    };
+    std::vector<Heard> heard;
+};
+
+class PushOwnerWindowTest : public PushOwnerTest {
+protected:
+    void SetUp() override
+    {
+        plat::headless::Reset();
+        PushOwnerTest::SetUp();
+        global = new WindowGlobal;
+        window = new EngineWindow;
+        ASSERT_EQ(window->Create(0x80000000, 0, 0, 100, 100, nullptr), 1);
+        global->window = window.Get();
+        m_previousSink = plat::SetDebugSink([this](std::string_view text) {
+            const std::lock_guard<std::mutex> hold(m_debugLock);
+            m_debug += text;
+        });
+    }
+    void TearDown() override
+    {
+        plat::SetDebugSink(m_previousSink);
+        PushOwnerTest::TearDown();
+        window->Destroy();
+        global->window = nullptr;
+        global->Close();
+        global.Release();
+        window.Release();
+        plat::headless::Reset();
+    }
+    // Dispatches the UI thread's messages until done holds (bounded).
+    template <class Done>
+    bool PumpUntil(Done done)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        MSG msg{};
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    std::string Debug()
+    {
+        const std::lock_guard<std::mutex> hold(m_debugLock);
+        return m_debug;
+    }
+
+    Cy_ObjectPtrT<WindowGlobal> global;
+    Cy_ObjectPtrT<EngineWindow> window;
+
+private:
+    std::mutex m_debugLock;
+    std::string m_debug;
+    plat::DebugSink m_previousSink;
+};
+
+TEST_F(PushOwnerWindowTest, TheParentsPlatformGlobalIsFoundAndKept)
+{
+    EXPECT_EQ(object->GetPlatformGlobal(), nullptr);
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    EXPECT_EQ(object->GetPlatformGlobal(), global.Get());
+    EXPECT_EQ(Read(*object, "parent").ToObject(), static_cast<Cy_Object*>(global.Get()));
+}
+
+TEST_F(PushOwnerWindowTest, ALostConnectionResetsTheTransportThenFiresOnerrorWithTheLastError)
+{
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    Cy_ObjectPtrT<ErrorListener> listener(new ErrorListener);
+    auto* onerror = static_cast<Cy_EventObject*>(Read(*object, "onerror").ToObject());
+    ASSERT_GE(onerror->AddHandler(listener.Get(), CyEventHandler(&ErrorListener::OnError)), 0);
+    object->SetLastError(-100, Cy_XString("connection reset"));
+
+    auto item = std::make_unique<PushRecvItem>();
+    item->kind = PUSH_ITEM_LOST;
+    Cy_RecvReqObjectPtr request;
+    ASSERT_EQ(object->GetRecvQueue().PostRequest(std::move(item), request), 0);
+    request.Release();
+    ASSERT_TRUE(PumpUntil([&] { return !listener->heard.empty(); }));
+
+    ASSERT_EQ(listener->heard.size(), 1u);
+    EXPECT_EQ(listener->heard[0].sender, object.Get());
+    EXPECT_EQ(listener->heard[0].code, -100);
+    EXPECT_EQ(listener->heard[0].message, "connection reset");
+    EXPECT_EQ(listener->heard[0].url, "");
+    EXPECT_NE(Debug().find("------> Clear List Object \n"), std::string::npos);
+}
+
+TEST_F(PushOwnerWindowTest, ALostConnectionWithoutAHandlerFiresNothing)
+{
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    // The UI thread's handling of the item: no event object is made.
+    auto item = std::make_unique<PushRecvItem>();
+    item->kind = PUSH_ITEM_LOST;
+    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
+    request->SetItem(std::move(item));
+    Cy_Variant argument;
+    argument.SetObject(request.Get(), 0);
+    Cy_Variant result;
+    EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
+    EXPECT_EQ(object->GetErrorEvent(), nullptr);
+    EXPECT_EQ(request->GetItem(), nullptr);
+    EXPECT_EQ(Debug(), "------> Clear List Object \n");
+    // Another message, or another object, is not a receive item.
+    EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem + 1, &argument, 1, result), 0);
+    EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, nullptr, 0, result), 0);
+}
+
+TEST_F(PushOwnerWindowTest, ADestroyedObjectFreesTheItemsThatStillReachIt)
+{
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    object->OnDestroy();
+    auto item = std::make_unique<PushRecvItem>();
+    item->kind = PUSH_ITEM_LOST;
+    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
+    request->SetItem(std::move(item));
+    EXPECT_EQ(object->PostRecvItem(request.Get()), 0);
+    ASSERT_NE(request->GetItem(), nullptr);
+    Cy_Variant argument;
+    argument.SetObject(request.Get(), 0);
+    Cy_Variant result;
+    EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
+    EXPECT_EQ(request->GetItem(), nullptr);
+    EXPECT_EQ(Debug(), "");
+}
+
+TEST_F(PushOwnerWindowTest, TheSystemLogGoesToTheApplicationsErrorReport)
+{
+    object->WriteSystemLog(Cy_XString("no global"));
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    object->WriteSystemLog(Cy_XString("Connect Fail"));
+    ASSERT_EQ(global->reported.size(), 1u);
+    EXPECT_EQ(global->reported[0].fire, 1);
+    EXPECT_EQ(uint32_t(global->reported[0].code), 0x87000038u);
+    EXPECT_EQ(global->reported[0].source, object.Get());
+    EXPECT_EQ(global->reported[0].unit, "Cy_PushObject");
+    EXPECT_EQ(global->reported[0].text, "Connect Fail");
+}
+
+}  // namespace
+}  // namespace tyrse_test
