@@ -155,4 +155,3 @@ int32_t Cy_PushObject::get_commandlist(Cy_Variant& out) const
     out.SetObject(m_transport ? m_transport->GetCommandList() : nullptr, 0);
     return 0;
 }
-

@@ -14,6 +14,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
+#include "Tyrse/EventInfo/Cy_KeepAliveEventInfo.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -276,6 +277,32 @@ public:
     std::vector<Heard> heard;
 };
 
+// Hears onkeepalive: the type of each info.
+class KeepAliveListener : public Cy_Object {
+public:
+    int32_t OnKeepAlive(const Cy_Object*, Cy_Object* info)
+    {
+        auto* keepAlive = dynamic_cast<Cy_KeepAliveEventInfo*>(info);
+        types.push_back(keepAlive ? keepAlive->type : -1);
+        return 0;
+    }
+    std::vector<int32_t> types;
+};
+
+// Hands an item of a kind to the object as the platform window would.
+void Deliver(Cy_PushObject& object, int32_t kind)
+{
+    auto item = std::make_unique<PushRecvItem>();
+    item->kind = kind;
+    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
+    request->SetItem(std::move(item));
+    Cy_Variant argument;
+    argument.SetObject(request.Get(), 0);
+    Cy_Variant result;
+    EXPECT_EQ(object.MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
+    EXPECT_EQ(request->GetItem(), nullptr);
+}
+
 class PushOwnerWindowTest : public PushOwnerTest {
 protected:
     void SetUp() override
@@ -381,6 +408,22 @@ TEST_F(PushOwnerWindowTest, ALostConnectionWithoutAHandlerFiresNothing)
     // Another message, or another object, is not a receive item.
     EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem + 1, &argument, 1, result), 0);
     EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, nullptr, 0, result), 0);
+}
+
+TEST_F(PushOwnerWindowTest, AKeepAliveItemFiresOnkeepaliveOfTypeThreeAndOtherKindsFireNothing)
+{
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    Deliver(*object, PUSH_ITEM_KEEPALIVE);  // no handler: nothing made
+    EXPECT_EQ(object->GetKeepAliveEvent(), nullptr);
+    Cy_ObjectPtrT<KeepAliveListener> listener(new KeepAliveListener);
+    auto* onkeepalive = static_cast<Cy_EventObject*>(Read(*object, "onkeepalive").ToObject());
+    ASSERT_GE(onkeepalive->AddHandler(listener.Get(), CyEventHandler(&KeepAliveListener::OnKeepAlive)), 0);
+    for (const int32_t kind : {int32_t(PUSH_ITEM_KEEPALIVE), int32_t(PUSH_ITEM_DATA),
+                               int32_t(PUSH_ITEM_KEY_RESTORED), int32_t(PUSH_ITEM_TIMER_START),
+                               int32_t(PUSH_ITEM_KEYED), int32_t(99)})
+        Deliver(*object, kind);
+    EXPECT_EQ(listener->types, std::vector<int32_t>{3});
+    EXPECT_EQ(Debug(), "");
 }
 
 TEST_F(PushOwnerWindowTest, ADestroyedObjectFreesTheItemsThatStillReachIt)
