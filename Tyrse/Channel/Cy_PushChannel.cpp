@@ -1,5 +1,9 @@
-// The channel base: connecting and the "AUTH" exchange.
+// The channel base: opening the connection, sending a frame and the "AUTH"
+// exchange that every channel kind authenticates with.
 #include "Tyrse/Channel/Cy_PushChannel.h"
+
+#include "Tyrse/Protocol/Cy_PushFrameReader.h"
+#include "Tyrse/Protocol/Cy_PushReply.h"
 
 int32_t Cy_PushChannel::MakeFrame(Cy_Buffer& out, const PushFrameRecord& record)
 {
@@ -8,18 +12,54 @@ int32_t Cy_PushChannel::MakeFrame(Cy_Buffer& out, const PushFrameRecord& record)
 
 int32_t Cy_PushChannel::Connect(const char* host, int32_t port, int32_t attempts, int32_t timeout)
 {
-    return -1;
+    if (m_socket.Connect(host, port, attempts, timeout) == 0)
+        return PUSH_OK;
+    KeepSocketError();
+    // A failed connect may have closed the socket already; closing it again
+    // would only overwrite the error that says why.
+    if (IsOpen())
+        m_socket.Close();
+    return PUSH_LOST;
 }
 
 int32_t Cy_PushChannel::Close()
 {
     m_socket.Close();
-    return 0;
+    return PUSH_OK;
 }
 
-void Cy_PushChannel::KeepSocketError() {}
+void Cy_PushChannel::KeepSocketError()
+{
+    m_errorText = PushSocketErrorText(m_socket.GetLastError());
+}
+
+int32_t Cy_PushChannel::SendFrame(const Cy_Buffer& frame)
+{
+    if (m_socket.SendPacket(frame) == 0)
+        return PUSH_OK;
+    KeepSocketError();
+    return PUSH_IO_FAILED;
+}
 
 int32_t Cy_PushChannel::SendAuthenticate(int32_t timeout, Cy_XString& replyText)
 {
-    return PUSH_IO_FAILED;
+    Cy_Buffer frame;
+    if (BuildAuthFrame(frame, m_userId, m_credential) != 0) {
+        // Credentials too long for the six digits: nothing was sent.
+        m_errorText = "AUTH frame too long";
+        return PUSH_IO_FAILED;
+    }
+    if (SendFrame(frame) != 0)
+        return PUSH_IO_FAILED;
+    PushFrameRecord reply;
+    const int32_t read = ReadFrame(m_socket, PushAuthReplyRead(timeout), reply, &m_errorText);
+    if (read != 0)
+        return read;
+    Cy_XString text;
+    const int32_t result = CheckPushReply(Cy_PushReplyFor::Auth, reply, text);
+    if (result == PUSH_OK)
+        replyText = text;
+    else if (result == PUSH_AUTH_REFUSED)
+        m_errorText = text;
+    return result;
 }

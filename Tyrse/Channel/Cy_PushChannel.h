@@ -44,8 +44,24 @@ public:
 protected:
     // Stores "%s (%d)" of the socket's last error as the error text.
     void KeepSocketError();
-    // The "AUTH" exchange on an open connection: 0, -1, -2, -3, -5, -6.
+    // Sends a whole frame: 0, or -5 with the error text set.
+    int32_t SendFrame(const Cy_Buffer& frame);
+    // The "AUTH" exchange on an open connection: 0 with the accepted reply
+    // text in replyText, or -1, -2, -3 (the refusal's text as error text),
+    // -5, -6.
     int32_t SendAuthenticate(int32_t timeout, Cy_XString& replyText);
+    // The authentication attempts, read as at least one.
+    int32_t AttemptsAtLeastOne() const { return m_authAttempts < 1 ? 1 : m_authAttempts; }
+    // Runs attempt again while it answers -2 (a refusal the server wants
+    // retried), at most attempts times; the last attempt's result.
+    template <class ATTEMPT>
+    static int32_t RetryWhileRefused(int32_t attempts, ATTEMPT attempt)
+    {
+        int32_t result = attempt();
+        for (int32_t made = 1; result == PUSH_REFUSED && made < attempts; ++made)
+            result = attempt();
+        return result;
+    }
 
     Cy_Socket m_socket;
     Cy_XString m_userId;

@@ -4,16 +4,21 @@
 //
 // Locks: the request lock serialises connecting, requests and the
 // good-bye; the read lock serialises reads; the waiter lock guards the
-// waiter list. Request before waiter, read before waiter; the waiter lock
+// waiter list. Request before waiter, read before waiter, request before
+// read (a session or data request reading its own reply); the waiter lock
 // is never held while taking another. Each waiting request has an event of
 // its own and leaves the list before it returns, so a late reply reaches
-// nobody.
+// nobody. A reply is copied and its waiter woken under the waiter lock, so
+// a request that finds its waiter gone from the list knows its reply is
+// complete. A reader that loses the connection wakes every waiter without
+// a reply: nothing else would.
 #pragma once
 
 #include "Tyrse/Channel/Cy_PushChannel.h"
 #include "platform/sync/CriticalSection.h"
 #include "platform/sync/ThreadSafety.h"
 
+#include <functional>
 #include <list>
 
 struct PushReplyWaiter;
@@ -27,7 +32,8 @@ public:
     // lock): 0 or the authentication's result; -4 when the connection failed.
     int32_t ConnectAuthenticate(const char* host, int32_t port, int32_t attempts, int32_t timeout, int32_t skip);
     int32_t Authenticate(int32_t timeout);
-    // "SESS" with the session value: 11, -11, -1, -5, -6.
+    // "SESS" with the session value: 11, -11, -1, -5, -6. Like "REQD" it
+    // reads its own reply, or has a running reader hand it over.
     int32_t ResumeSession(int32_t timeout);
     // "REQD" with the payload: 12, -12, -1, -5.
     int32_t RequestData(const Cy_XString& payload, int32_t timeout);
@@ -46,6 +52,24 @@ public:
     size_t GetWaiterCount();
 
 private:
+    // One request sent and, when awaited, its reply waited for: 0, -2, -5.
+    int32_t RequestOnce(const Cy_Buffer& frame, PushFrameRecord& reply, bool awaits, int32_t timeout);
+    void AddWaiter(PushReplyWaiter& waiter);
+    // Takes the waiter off the list; false when a reader took it first.
+    bool RemoveWaiter(PushReplyWaiter& waiter);
+    // Hands a reply to the oldest waiter; dropped when nobody waits.
+    void DeliverReply(const PushFrameRecord& reply);
+    // Wakes every waiter without a reply (the connection is gone).
+    void ReleaseWaiters();
+    // Waits for a listed waiter's reply: 0, or -5 (time-out, lost
+    // connection), the waiter off the list either way.
+    int32_t AwaitReply(PushReplyWaiter& waiter, int32_t timeout);
+    // "SESS" and "REQD": sends frame and gets its reply into reply, read by
+    // readDirect when no reader runs, else handed over by the reader: 0, or
+    // the failed send's or read's result.
+    int32_t ExchangeOwnReply(const Cy_Buffer& frame, int32_t timeout, PushFrameRecord& reply,
+                             const std::function<int32_t(PushFrameRecord&)>& readDirect);
+
     plat::CriticalSection m_readLock;
     plat::CriticalSection m_requestLock;
     plat::CriticalSection m_waiterLock;
