@@ -190,6 +190,7 @@ const std::map<std::string, Probe>& Probes()
         {"liblumolewidgets.so", ProbeClassTable},
         {"liblumplotole.so", ProbeClassTable},
         {"liblumexport.so", ProbeClassTable},
+        {"libTyrse.so", ProbeClassTable},
     };
     return probes;
 }
