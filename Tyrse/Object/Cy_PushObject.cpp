@@ -54,7 +54,8 @@ CY_IMPLEMENT_CLASS_OBJECT(Cy_PushObject, Cy_EventSinkObject, 0)
 
 Cy_PushObject::Cy_PushObject()
     : m_channelType(std::make_unique<Cy_Enum>(nullptr, &ChannelTypeKeywords())),
-      m_recvQueue(std::make_unique<Cy_RecvQueueManager>(this))
+      m_recvQueue(std::make_unique<Cy_RecvQueueManager>(this)),
+      m_controlQueue(std::make_unique<Cy_ControlQueueManager>(this))
 {
     m_channelType->Init(&ChannelTypeKeywords(), Cy_XString(kDefaultChannelType));
     // One worker: items reach the UI thread one at a time, in order.

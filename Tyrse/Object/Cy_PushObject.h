@@ -22,7 +22,11 @@
 #include "lumbase/thread/Cy_Thread.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
+#include "Tyrse/Binding/Cy_BindDatasetGrid.h"
+#include "Tyrse/Binding/Cy_PushDecoder.h"
 #include "Tyrse/Layout/Cy_LayOut.h"
+#include "Tyrse/Object/Cy_ControlQueueManager.h"
+#include "Tyrse/Object/Cy_TimerControl.h"
 #include "Tyrse/Owner/Cy_IP.h"
 #include "Tyrse/Owner/Cy_PushOwner.h"
 #include "Tyrse/Queue/Cy_RecvQueueManager.h"
@@ -44,7 +48,7 @@ class Cy_PlatformGlobal;
 // The channel types: "dual" 2, "single" 1.
 extern Cy_EnumInfo g_Enum_ChannelType;
 
-class Cy_PushObject : public Cy_EventSinkObject, public Cy_PushOwner {
+class Cy_PushObject : public Cy_EventSinkObject, public Cy_PushOwner, public Cy_PushDecodeHost {
     CY_DECLARE_CLASS_OBJECT(Cy_PushObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -111,12 +115,29 @@ public:
     int32_t QueueKeyRestored(Cy_Object* value) override;
     Cy_ServerKeyArrayObject& GetServerKeys() override;
     void DropServerKeys() override;
+    Cy_Object& GetOwnerObject() override { return *this; }
+    Cy_Thread& GetRecvThread() override { return m_recvThread; }
+    int32_t PostItem(PushRecvItemPtr item) override;
+    void ReplaceTimerWindow(Cy_PushTransport* transport) override;
+    void StopTimers() override;
+    void AddDatasetGridBinding(Cy_Object* dataset, Cy_Component* grid) override;
+
+    // --- what the decoding needs (Cy_PushDecodeHost) ----------------------------
+    Cy_Object& GetHostObject() override { return *this; }
+    bool IsDebugTrace() const override { return m_debug; }
+    plat::CriticalSection& GetDatasetLock() override { return m_datasetLock; }
+    void FireServerError(int32_t code) override;
+    Cy_BindDatasetGridArrayObject* GetBindings() const override { return m_bindings.Get(); }
+    Cy_CommandControlArrayObject* GetCommandControls() const override;
+    void SendData(const Cy_XString& payload) override;
+    Cy_XString& LastMessageKey() override { return m_lastMessageKey; }
 
     // --- for the parts of the library and its tests -----------------------------
     Cy_PushTransport* GetTransport() const { return m_transport.get(); }
     Cy_IPArrayObject* GetAddressList() const { return m_addresses.Get(); }
     Cy_RecvQueueManager& GetRecvQueue() { return *m_recvQueue; }
-    Cy_Thread& GetRecvThread() { return m_recvThread; }
+    Cy_ControlQueueManager& GetControlQueue() { return *m_controlQueue; }
+    Cy_TimerControl* GetTimerWindow() const { return m_timerWindow.Get(); }
     // The event objects, null until a script first reads them.
     Cy_EventObject* GetErrorEvent() const { return onerror.Get(); }
     Cy_EventObject* GetKeepAliveEvent() const { return onkeepalive.Get(); }
@@ -214,4 +235,7 @@ private:
     };
     std::unordered_map<std::string, VariableMark> m_variableMarks;
     Cy_XString m_lastMessageKey;
+    std::unique_ptr<Cy_ControlQueueManager> m_controlQueue;
+    Cy_ObjectPtrT<Cy_TimerControl> m_timerWindow;
+    Cy_BindDatasetGridArrayObjectPtr m_bindings;
 };

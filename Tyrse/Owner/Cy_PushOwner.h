@@ -8,13 +8,19 @@
 #include "Tyrse/Protocol/Cy_PushFrame.h"
 
 #include <cstdint>
+#include <memory>
 
+class Cy_Component;
 class Cy_IP;
 class Cy_LayOutArrayObject;
 class Cy_Object;
 class Cy_PlatformGlobal;
+class Cy_PushTransport;
 class Cy_RecvReqObject;
 class Cy_ServerKeyArrayObject;
+class Cy_Thread;
+struct PushRecvItem;
+using PushRecvItemPtr = std::unique_ptr<PushRecvItem>;
 
 // The connection settings as the script last set them.
 struct Cy_PushSettings {
@@ -59,6 +65,20 @@ public:
     // The server-key registry, made empty when there is none yet.
     virtual Cy_ServerKeyArrayObject& GetServerKeys() = 0;
     virtual void DropServerKeys() = 0;
+
+    // --- for the transports' connection life ---------------------------------
+    // The object itself: the source of reports, its name and platform.
+    virtual Cy_Object& GetOwnerObject() = 0;
+    // The receive thread the transports start and stop.
+    virtual Cy_Thread& GetRecvThread() = 0;
+    // Posts a receive item (the lost-connection notice) to the UI thread.
+    virtual int32_t PostItem(PushRecvItemPtr item) = 0;
+    // Destroys the timer window of an earlier connection and makes a new
+    // one for transport; stops both keep-alive timers.
+    virtual void ReplaceTimerWindow(Cy_PushTransport* transport) = 0;
+    virtual void StopTimers() = 0;
+    // A dataset shown by a grid ("mappingdatasetgrid").
+    virtual void AddDatasetGridBinding(Cy_Object* dataset, Cy_Component* grid) = 0;
 
 protected:
     ~Cy_PushOwner() = default;

@@ -21,16 +21,12 @@ public:
     int32_t Reconnect(int32_t) override { return -1; }
     int32_t Connect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t DisConnect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t Command(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t Suspend(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t Resume(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t GetCurrentIP(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t GetCurrentPort(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t MappingDatasetGrid(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t SetKeepTimeout(const Cy_Variant&) override { return 0; }
     int32_t GetKeepTimeout(Cy_Variant&) override { return 0; }
-    int32_t AddCommand(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t RemoveCommand(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     void Reset() override
     {
         m_data.Close();
@@ -38,6 +34,9 @@ public:
     }
     int32_t SendData(Cy_XString) override { return 0; }
     int32_t RequestMessage(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
+    bool IsControlOpen() override { return m_control.IsOpen(); }
+    bool IsConnected() override { return m_control.IsOpen() && m_data.IsOpen(); }
+    const char* GetSourceName() const override { return "Cy_PushDualObject"; }
 
     Cy_PushControlChannel& GetControlChannel() { return m_control; }
     Cy_PushDataChannel& GetDataChannel() { return m_data; }

@@ -20,19 +20,18 @@ public:
     int32_t Reconnect(int32_t) override { return -1; }
     int32_t Connect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t DisConnect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t Command(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t Suspend(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t Resume(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t GetCurrentIP(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t GetCurrentPort(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t MappingDatasetGrid(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t SetKeepTimeout(const Cy_Variant&) override { return 0; }
     int32_t GetKeepTimeout(Cy_Variant&) override { return 0; }
-    int32_t AddCommand(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t RemoveCommand(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     void Reset() override { m_channel.Close(); }
     int32_t SendData(Cy_XString) override { return 0; }
     int32_t RequestMessage(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
+    bool IsControlOpen() override { return m_channel.IsOpen(); }
+    bool IsConnected() override { return m_channel.IsOpen(); }
+    const char* GetSourceName() const override { return "Cy_PushSingleObject"; }
 
     Cy_PushSingleChannel& GetChannel() { return m_channel; }
 

@@ -35,21 +35,31 @@ public:
     // Script calls: arguments, count, result; 0 or an engine error code.
     virtual int32_t Connect(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
     virtual int32_t DisConnect(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
-    virtual int32_t Command(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
+    // The registrations (Cy_PushCommands.cpp), the same on both transports.
+    virtual int32_t Command(const Cy_Variant* args, int argc, Cy_Variant& result);
     virtual int32_t Suspend(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
     virtual int32_t Resume(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
     virtual int32_t GetCurrentIP(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
     virtual int32_t GetCurrentPort(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
-    virtual int32_t MappingDatasetGrid(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
+    virtual int32_t MappingDatasetGrid(const Cy_Variant* args, int argc, Cy_Variant& result);
     virtual int32_t SetKeepTimeout(const Cy_Variant& value) = 0;
     virtual int32_t GetKeepTimeout(Cy_Variant& out) = 0;
-    virtual int32_t AddCommand(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
-    virtual int32_t RemoveCommand(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
+    // 0, or -1 for a form or dataset argument that is none; never touch
+    // the result.
+    virtual int32_t AddCommand(const Cy_Variant* args, int argc, Cy_Variant& result);
+    virtual int32_t RemoveCommand(const Cy_Variant* args, int argc, Cy_Variant& result);
     // Stops the timers, closes the connections, drops the command controls
     // and the owner's server keys, clears the tried marks.
     virtual void Reset() = 0;
     virtual int32_t SendData(Cy_XString payload) = 0;
     virtual int32_t RequestMessage(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
+
+    // The channel control requests go out on is open (the registrations
+    // send only then); every channel of the transport is open.
+    virtual bool IsControlOpen() = 0;
+    virtual bool IsConnected() = 0;
+    // The source name of the transport's reports.
+    virtual const char* GetSourceName() const = 0;
 
     Cy_PushOwner* GetOwner() const { return m_owner; }
     // Set while the transport itself ends the connection.

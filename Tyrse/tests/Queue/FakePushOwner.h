@@ -7,6 +7,7 @@
 #include "Tyrse/Owner/Cy_PushOwner.h"
 #include "Tyrse/Queue/Cy_RecvQueueManager.h"
 #include "Tyrse/Queue/Cy_ServerKey.h"
+#include "lumbase/thread/Cy_Thread.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -87,6 +88,12 @@ public:
         return *m_keys;
     }
     void DropServerKeys() override { m_keys.Release(); }
+    Cy_Object& GetOwnerObject() override { return m_object; }
+    Cy_Thread& GetRecvThread() override { return m_thread; }
+    int32_t PostItem(PushRecvItemPtr) override { return 0; }
+    void ReplaceTimerWindow(Cy_PushTransport*) override {}
+    void StopTimers() override {}
+    void AddDatasetGridBinding(Cy_Object*, Cy_Component*) override {}
 
 private:
     std::mutex m_mutex;
@@ -95,4 +102,6 @@ private:
     int m_inside = 0;
     std::vector<Delivered> m_delivered;
     Cy_ServerKeyArrayObjectPtr m_keys;
+    Cy_Object m_object;
+    Cy_Thread m_thread;
 };
