@@ -21,28 +21,28 @@ namespace {
 
 constexpr int32_t kDataRequestReplySize = 13;
 
-// Tightens the socket's deadline to seconds from now for as long as it
-// lives, then puts back the bounds that were in force; an earlier deadline
-// already set stays. seconds 0: no deadline of its own.
+// Bounds the socket's receives to seconds from now for as long as it
+// lives, then puts back the receive deadline that was in force; an earlier
+// one already set stays. Only the receives see it: a request another
+// thread sends on the same connection meanwhile is not cut short by this
+// frame's deadline. seconds 0: no deadline of its own.
 class FrameDeadline {
 public:
-    FrameDeadline(Cy_Socket& socket, int32_t seconds)
-        : m_socket(socket), m_cancel(socket.GetCancelBound()), m_deadline(socket.GetDeadlineBound())
+    FrameDeadline(Cy_Socket& socket, int32_t seconds) : m_socket(socket), m_deadline(socket.GetRecvDeadline())
     {
         if (seconds <= 0)
             return;
         uint64_t deadline = plat::GetTickCount64() + uint64_t(seconds) * 1000;
         if (m_deadline != 0)
             deadline = std::min(deadline, m_deadline);
-        m_socket.SetBounds(m_cancel, deadline);
+        m_socket.SetRecvDeadline(deadline);
     }
-    ~FrameDeadline() { m_socket.SetBounds(m_cancel, m_deadline); }
+    ~FrameDeadline() { m_socket.SetRecvDeadline(m_deadline); }
     FrameDeadline(const FrameDeadline&) = delete;
     FrameDeadline& operator=(const FrameDeadline&) = delete;
 
 private:
     Cy_Socket& m_socket;
-    const std::atomic<int32_t>* m_cancel;
     uint64_t m_deadline;
 };
 

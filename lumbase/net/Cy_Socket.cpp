@@ -93,13 +93,21 @@ void Cy_Socket::SetBounds(const std::atomic<int32_t>* cancel, uint64_t deadlineM
     m_deadlineMs = deadlineMs;
 }
 
-int32_t Cy_Socket::CheckBounds()
+uint64_t Cy_Socket::DeadlineFor(bool forWrite) const
+{
+    const uint64_t recv = forWrite ? 0 : GetRecvDeadline();
+    if (recv == 0 || (m_deadlineMs != 0 && m_deadlineMs < recv))
+        return m_deadlineMs;
+    return recv;
+}
+
+int32_t Cy_Socket::CheckBounds(uint64_t deadlineMs)
 {
     if (m_cancel && m_cancel->load() != 0) {
         m_lastError = plat::WSAEINTR;
         return -1;
     }
-    if (m_deadlineMs != 0 && plat::GetTickCount64() >= m_deadlineMs) {
+    if (deadlineMs != 0 && plat::GetTickCount64() >= deadlineMs) {
         m_lastError = plat::WSAETIMEDOUT;
         return -1;
     }
@@ -109,8 +117,9 @@ int32_t Cy_Socket::CheckBounds()
 int32_t Cy_Socket::WaitBounded(bool forWrite, int32_t limitMs)
 {
     const uint64_t start = plat::GetTickCount64();
+    const uint64_t deadlineMs = DeadlineFor(forWrite);
     for (;;) {
-        if (CheckBounds() != 0)
+        if (CheckBounds(deadlineMs) != 0)
             return -1;
         // One wait is cut into slices short enough that a cancel is seen
         // soon and the deadline is not overrun; only the whole wait counts
@@ -122,8 +131,8 @@ int32_t Cy_Socket::WaitBounded(bool forWrite, int32_t limitMs)
             if (slice <= 0)
                 return 0;
         }
-        if (m_deadlineMs != 0) {
-            const int64_t left = std::max<int64_t>(1, int64_t(m_deadlineMs) - int64_t(now));
+        if (deadlineMs != 0) {
+            const int64_t left = std::max<int64_t>(1, int64_t(deadlineMs) - int64_t(now));
             slice = slice < 0 ? left : std::min(slice, left);
         }
         if (m_cancel)
@@ -139,7 +148,7 @@ int32_t Cy_Socket::WaitBounded(bool forWrite, int32_t limitMs)
 
 int32_t Cy_Socket::ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit)
 {
-    if (CheckBounds() != 0)
+    if (CheckBounds(m_deadlineMs) != 0)
         return -1;
     int32_t limitMs = Cy_SocketLimitMs(timeLimit);
     if (m_deadlineMs != 0) {
@@ -196,7 +205,7 @@ int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int
             return 0;
         }
         // Cancelled or past the deadline: no further attempt.
-        if (CheckBounds() != 0) {
+        if (CheckBounds(m_deadlineMs) != 0) {
             const int32_t why = m_lastError;
             plat::CloseSocket(m_socket);
             m_socket = plat::INVALID_SOCKET;

@@ -81,6 +81,12 @@ public:
     // exchange can put them back.
     const std::atomic<int32_t>* GetCancelBound() const { return m_cancel; }
     uint64_t GetDeadlineBound() const { return m_deadlineMs; }
+    // A deadline of the receives alone (a time of the monotonic clock; 0:
+    // none), for a reader that bounds one message while another thread
+    // sends on the same connection: sends and connects never see it. Set
+    // and read by the receiving thread.
+    void SetRecvDeadline(uint64_t deadlineMs) { m_recvDeadlineMs.store(deadlineMs, std::memory_order_relaxed); }
+    uint64_t GetRecvDeadline() const { return m_recvDeadlineMs.load(std::memory_order_relaxed); }
     static constexpr int32_t kCancelPollMs = 50;
 
     int32_t GetLastError() const { return m_lastError; }
@@ -96,6 +102,7 @@ protected:
     int32_t m_role;
     const std::atomic<int32_t>* m_cancel = nullptr;
     uint64_t m_deadlineMs = 0;
+    std::atomic<uint64_t> m_recvDeadlineMs{0};
 
 private:
     enum class RecvKind { Line, Exact, Once };
@@ -105,7 +112,10 @@ private:
     // cancelled, 10060 past the deadline, or the system's).
     int32_t WaitBounded(bool forWrite, int32_t limitMs);
     // 0 within the bounds, else -1 with the error kept as above.
-    int32_t CheckBounds();
+    int32_t CheckBounds(uint64_t deadlineMs);
+    // The deadline a wait keeps: the exchange's, and for a read also the
+    // receives' own, whichever comes first (0: none).
+    uint64_t DeadlineFor(bool forWrite) const;
     int32_t ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit);
     int32_t KeepError();
 };

@@ -185,9 +185,11 @@ TEST_F(PushReaderTest, ABodyThatStopsOrTricklesEndsWithinTheTimeOut)
         EXPECT_LT(took, 1500u);
         if (via != Via::Control)
             EXPECT_NE(Text(error).find("(10060)"), std::string::npos) << Text(error);
-        // The bounds that were in force are back.
+        // The bounds that were in force are as they were, and the frame's
+        // own deadline is gone.
         EXPECT_EQ(pair.reader.GetCancelBound(), &cancel);
         EXPECT_EQ(pair.reader.GetDeadlineBound(), 0u);
+        EXPECT_EQ(pair.reader.GetRecvDeadline(), 0u);
         pair.StopWriter();
     }
 }
@@ -203,6 +205,19 @@ TEST_F(PushReaderTest, AnEarlierDeadlineStaysInForce)
     EXPECT_EQ(ReadFrame(pair.reader, PushControlReplyRead(5), record, nullptr), -5);
     EXPECT_LT(plat::GetTickCount64() - start, 1500u);
     EXPECT_EQ(pair.reader.GetDeadlineBound(), deadline);
+}
+
+// The frame's deadline bounds the receives alone: a request another thread
+// sends on the connection while a frame is read is not cut short by it.
+TEST_F(PushReaderTest, TheFrameDeadlineLeavesSendsAlone)
+{
+    PushSocketPair pair;
+    pair.reader.SetRecvDeadline(plat::GetTickCount64() - 1);
+    EXPECT_EQ(pair.reader.SendPacket(reinterpret_cast<const unsigned char*>("000001\xFF"), 7), 0);
+    Cy_Buffer got;
+    EXPECT_EQ(pair.reader.RecvPacket(got, 1, 1), -1);
+    EXPECT_EQ(pair.reader.GetLastError(), 10060);
+    pair.reader.SetRecvDeadline(0);
 }
 
 TEST_F(PushReaderTest, AWarmRecordKeepsItsBuffers)
