@@ -5,6 +5,11 @@
 
 #include "Tyrse/Transport/Cy_PushDualObject.h"
 
+#include <cstdlib>
+#include <thread>
+
+#include <unistd.h>
+
 namespace tyrse_test {
 namespace {
 
@@ -178,6 +183,76 @@ TEST_F(DualConnectTest, ADataAuthenticationRefusedIsReportedAndNoOtherAddressIsT
     EXPECT_EQ(reports[0].text.find("TOKEN"), std::string::npos);
 }
 
+
+// A server that accepts one control connection, reads its "AUTH" and stops
+// listening before it answers, so that the data connection that follows
+// is refused.
+class OneConnectionServer {
+public:
+    ~OneConnectionServer()
+    {
+        m_listener.Close();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool Start()
+    {
+        const int32_t first = 41000 + int32_t(getpid() % 2000);
+        for (int32_t port = first; port < 65000 && m_port == 0; port += 7)
+            if (m_listener.Listen(port, "127.0.0.1", 0, 4) == 0)
+                m_port = port;
+        if (m_port == 0)
+            return false;
+        m_thread = std::thread([this] { Serve(); });
+        return true;
+    }
+    int32_t Port() const { return m_port; }
+
+private:
+    void Serve()
+    {
+        Cy_XString from;
+        const int32_t handle = m_listener.Accept(from);
+        if (handle < 0)
+            return;
+        m_peer.AttachSocket(handle);
+        Cy_Buffer request;
+        if (m_peer.RecvPacket(request, 6, 5) != 6)
+            return;
+        const int32_t length = std::atoi(std::string(reinterpret_cast<const char*>(request.GetData()), 6).c_str());
+        (void)m_peer.RecvPacket(request, length, 5);
+        m_listener.Close();
+        const std::string reply = FrameBytes("AUTH", "OK\x11T1");
+        (void)m_peer.SendPacket(reinterpret_cast<const unsigned char*>(reply.data()), int32_t(reply.size()));
+    }
+
+    Cy_Socket m_listener;
+    Cy_Socket m_peer;
+    std::thread m_thread;
+    int32_t m_port = 0;
+};
+
+TEST_F(DualConnectTest, ADataConnectionThatCannotConnectFailsToConnect)
+{
+    OneConnectionServer fake;
+    ASSERT_TRUE(fake.Start());
+    Set("channeltype", "dual");
+    Set("iplist", ("127.0.0.1:" + std::to_string(fake.Port())).c_str());
+    Set("userid", "u");
+    Set("sessionid", "s");
+    Set("timeout", int32_t(2));
+    ASSERT_EQ(Call("connect"), 0);
+    EXPECT_EQ(lastResult.ToInt32(), 0);
+    EXPECT_EQ(ErrorCode(), -300);
+    EXPECT_EQ(ErrorMsg(), "Fail to connect");
+    EXPECT_FALSE(Dual().GetControlChannel().IsOpen());
+    EXPECT_FALSE(Dual().GetDataChannel().IsOpen());
+    const std::vector<SystemReport> reports = global->Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    // The data channel's socket error, in its bracket.
+    EXPECT_EQ(reports[0].text.rfind("Connect Fail[", 0), 0u);
+    EXPECT_NE(reports[0].text.find(Dual().GetDataChannel().GetErrorText().GetString()), std::string::npos);
+}
 
 }  // namespace
 }  // namespace tyrse_test
