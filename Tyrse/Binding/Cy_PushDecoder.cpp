@@ -396,8 +396,8 @@ void ApplyRecord(Cy_PushDecodeHost& host, const Cy_XString& command, int32_t rec
     if (datasetHeld->IsInstanceOf(Cy_NormalDataset::_TypeCode()))
         work.dataset = static_cast<Cy_NormalDataset*>(datasetHeld.Get());
     Cy_ObjectPtrT<Cy_Component> grid;
-    if (work.dataset && host.GetBindings())
-        grid = host.GetBindings()->FindGrid(work.dataset);
+    if (work.dataset)
+        grid = host.FindGrid(work.dataset);
     work.grid = grid.Get();
     Cy_Variant redraw;
     if (work.grid) {

@@ -12,12 +12,12 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
 #include "platform/sync/CriticalSection.h"
+#include "Tyrse/Binding/Cy_BindDatasetGrid.h"
 #include "Tyrse/Binding/Cy_PushKeyIndex.h"
 
 #include <cstdint>
 #include <vector>
 
-class Cy_BindDatasetGridArrayObject;
 class Cy_CallBackArgObj;
 class Cy_CallBackArgObjArrayObject;
 class Cy_CommandControlArrayObject;
@@ -65,6 +65,13 @@ public:
     }
     virtual Cy_LayOutArrayObject* GetLayoutList() const = 0;
     virtual Cy_BindDatasetGridArrayObject* GetBindings() const = 0;
+    // The grid bound to a dataset (the first binding's), or null; never one
+    // that has been destroyed.
+    virtual Cy_Component* FindGrid(const Cy_Object* dataset) const
+    {
+        const Cy_BindDatasetGridArrayObject* bindings = GetBindings();
+        return bindings ? bindings->FindGrid(dataset) : nullptr;
+    }
     virtual Cy_CommandControlArrayObject* GetCommandControls() const = 0;
     // Acknowledges a keyed message (the transport's SendData).
     virtual void SendData(const Cy_XString& payload) = 0;

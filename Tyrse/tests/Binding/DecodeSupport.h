@@ -131,6 +131,7 @@ public:
     void SendData(const Cy_XString& payload) override { log.push_back("sent " + Str(payload)); }
     Cy_XString& LastMessageKey() override { return lastKey; }
     Cy_PushDecodeState* GetDecodeState() override { return &state; }
+    Cy_Component* FindGrid(const Cy_Object* of) const override { return of == dataset.Get() ? grid : nullptr; }
 
     plat::CriticalSection lock;
     bool handler = true;
@@ -145,6 +146,7 @@ public:
     Cy_CommandControlArrayObjectPtr controls{new Cy_CommandControlArrayObject};
     Cy_XString lastKey;
     Cy_PushDecodeState state;
+    Cy_Component* grid = nullptr;  // bound to the dataset when set
 };
 
 inline std::string Show(const Cy_Variant& value)

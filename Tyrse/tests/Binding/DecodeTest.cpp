@@ -287,3 +287,164 @@ TEST(PushDecode, CasesAgreeWithTheIndependentDecoder)
 }
 
 }  // namespace
+
+namespace {
+
+// A dataset that notes, at every cell write, whether its grid was drawing
+// and whether its events were on (every write asks first whether it may
+// store the cell quietly).
+class ProbeDataset : public Cy_NormalDataset {
+public:
+    int StoreQuietCell(int raw, int col, const Cy_Variant& value) override
+    {
+        Cy_Variant redraw;
+        if (grid)
+            (void)grid->get_enableredraw(redraw);
+        writes.push_back(std::string(redraw.ToBoolean() ? "draw" : "quiet") + (IsEnableEvent() ? "+events" : ""));
+        return Cy_NormalDataset::StoreQuietCell(raw, col, value);
+    }
+    Cy_Component* grid = nullptr;
+    std::vector<std::string> writes;
+};
+
+class PlainComponent : public Cy_Component {};
+
+DecodeCase AppendCase(const char* type)
+{
+    DecodeCase c{.name = type, .layoutName = type};
+    c.fields = Fields({"f1", "f2"});
+    c.columns = Columns({"f1", "f2"});
+    c.controls = {Control(PUSH_UPDATE_APPEND, type)};
+    return c;
+}
+
+void Decode(DecodeHost& host, const ItemSpec& spec)
+{
+    PushRecvItem item = MakeItem(spec);
+    DecodeMessage(host, item);
+}
+
+TEST(PushDecode, GridQuietAndMarketEventsOffOnlyWhileARecordIsWritten)
+{
+    for (const char* type : {"MKDT", "DATA"}) {
+        SCOPED_TRACE(type);
+        const bool market = std::string(type) == "MKDT";
+        Cy_ObjectPtrT<PlainComponent> grid(new PlainComponent);
+        Cy_ObjectPtrT<ProbeDataset> probe(new ProbeDataset);
+        probe->grid = grid.Get();
+        DecodeHost host;
+        host.dataset = probe.Get();
+        host.grid = grid.Get();
+        BuildHost(host, AppendCase(type));
+        std::vector<std::string> atCallback;
+        host.form->during = [&] {
+            Cy_Variant redraw;
+            (void)grid->get_enableredraw(redraw);
+            atCallback.push_back(std::string(redraw.ToBoolean() ? "draw" : "quiet") +
+                                 (probe->IsEnableEvent() ? "+events" : ""));
+        };
+        Decode(host, {.command = type, .body = Body({Rec({"a", "b"}), Rec({"c", "d"})})});
+        const std::string during = market ? "quiet" : "quiet+events";
+        EXPECT_EQ(probe->writes, std::vector<std::string>(4, during));
+        EXPECT_EQ(atCallback, std::vector<std::string>(2, "draw+events"));
+        EXPECT_EQ(probe->GetRowCount(), 2);
+    }
+}
+
+TEST(PushDecode, ACallbackThatChangesTheControlsWhileTheyAreWalked)
+{
+    DecodeCase c = AppendCase("DATA");
+    c.controls = {Control(PUSH_UPDATE_APPEND), Control(PUSH_UPDATE_USED)};
+    DecodeHost host;
+    BuildHost(host, c);
+    // The first callback withdraws every registration (dropping the last
+    // count of the control being applied) and registers a new one, as a
+    // script's "command" would.
+    int calls = 0;
+    host.form->during = [&] {
+        if (++calls != 1)
+            return;
+        host.controls->RemoveAll();
+        Cy_CommandControlPtr fresh(new Cy_CommandControl);
+        fresh->messageType = "data";
+        fresh->updateType = PUSH_UPDATE_INSERT;
+        fresh->row = 0;
+        fresh->callback = "cb";
+        fresh->form = host.form.Get();
+        fresh->dataset = host.dataset.Get();
+        fresh->columnMap = new Cy_IntArrayObject;
+        EXPECT_GE(fresh->columnMap->Add(0), 0);
+        EXPECT_GE(fresh->columnMap->Add(1), 0);
+        EXPECT_GE(host.controls->Add(Cy_ObjectPtr(fresh.Get())), 0);
+    };
+    Decode(host, {.body = Body({Rec({"a", "b"}), Rec({"c", "d"})})});
+    // Record 0: the first control only (the second was withdrawn); record 1:
+    // the new control, which inserts at row 0.
+    const std::vector<std::string> expected = {
+        "call i:0 ; s:\"f1,f2\" ; s:\"f1,f2\" ; s:\"DATA\" ; s:\"\"",
+        "call i:0 ; s:\"f1,f2\" ; s:\"f1,f2\" ; s:\"DATA\" ; s:\"\"",
+        "columns f1:STRING,f2:STRING",
+        "row 0: c|d",
+        "row 1: a|b",
+        "key ",
+    };
+    EXPECT_EQ(Describe(host, c), expected);
+}
+
+// A keyed dataset of rows K0 .. K{n-1}, value columns v1, v2.
+void FillKeyed(Cy_NormalDataset& dataset, int rows)
+{
+    for (const char* id : {"code", "v1", "v2"})
+        ASSERT_GE(dataset.AddColumn(Cy_XString(id), 1, 10, 0), 0);
+    for (int r = 0; r < rows; ++r) {
+        const int row = dataset.AppendRow(1);
+        Cy_Variant key;
+        key.Set(Cy_XString(("K" + std::to_string(r)).c_str()));
+        (void)dataset.SetColumn(row, 0, key);
+    }
+}
+
+std::vector<int32_t> Find(Cy_NormalDataset& dataset, const Cy_VariableArrayObject& keys, const char* value,
+                          Cy_PushKeyIndex* index, bool firstOnly = true)
+{
+    Cy_XStrArray values;
+    EXPECT_GE(values.Add(value), 0);
+    std::vector<int32_t> rows;
+    EXPECT_EQ(FindRowsByKey(dataset, &keys, values, rows, firstOnly, index), 0);
+    return rows;
+}
+
+TEST(PushDecode, KeyLookupsByTheTableAnswerAsAScanDoes)
+{
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    FillKeyed(*dataset, 50);
+    Cy_ObjectPtrT<Cy_VariableArrayObject> keys(new Cy_VariableArrayObject);
+    Cy_Variant zero;
+    zero.Set(int32_t(0));
+    ASSERT_GE(keys->SetValue("code", zero), 0);
+    Cy_PushKeyIndex index;
+    const auto both = [&](const char* value, bool firstOnly = true) {
+        const std::vector<int32_t> scanned = Find(*dataset, *keys, value, nullptr, firstOnly);
+        EXPECT_EQ(Find(*dataset, *keys, value, &index, firstOnly), scanned) << value;
+        return scanned;
+    };
+    EXPECT_EQ(both("k7"), std::vector<int32_t>{7});
+    EXPECT_EQ(both("nope"), std::vector<int32_t>{});
+    // A key cell rewritten behind the table's back: the old key is gone, the
+    // new one is found.
+    Cy_Variant renamed;
+    renamed.Set(Cy_XString("ZZ"));
+    ASSERT_EQ(dataset->SetColumn(7, 0, renamed), 0);
+    EXPECT_EQ(both("K7"), std::vector<int32_t>{});
+    EXPECT_EQ(both("zz"), std::vector<int32_t>{7});
+    // Rows that move (a row inserted before) rebuild the table.
+    ASSERT_EQ(dataset->InsertRow(0, 1), 0);
+    EXPECT_EQ(both("K3"), std::vector<int32_t>{4});
+    EXPECT_EQ(both("K3", false), std::vector<int32_t>{4});
+    // No rows, or a key column the dataset lacks: nothing.
+    Cy_ObjectPtrT<Cy_VariableArrayObject> missing(new Cy_VariableArrayObject);
+    ASSERT_GE(missing->SetValue("absent", zero), 0);
+    EXPECT_EQ(Find(*dataset, *missing, "K3", &index), std::vector<int32_t>{});
+}
+
+}  // namespace
