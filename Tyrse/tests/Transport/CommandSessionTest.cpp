@@ -151,5 +151,32 @@ TEST_P(CommandSession, ARegistrationWhileDisconnectedReconnectsAndSendsTheRegist
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, CommandSession, ::testing::Values("single", "dual"));
 
+// From a form's script: a form argument that is no form is reported with
+// the object's name, and the call itself succeeds.
+TEST(CommandFromScript, AFormArgumentThatIsNoFormIsReported)
+{
+    TyrseApplication app;
+    std::string why;
+    if (!app.Start(why)) {
+        if (!::testing::Test::HasFailure())
+            GTEST_SKIP() << why;
+        return;
+    }
+    Cy_FormBase* form = app.Build("<Tyrse id=\"T1\"/>",
+                                  "function bad() { T1.command('ADDF', 'MKDT', 'A', 5, null, 'Append', 'cb');"
+                                  " return 'went on'; }");
+    ASSERT_NE(form, nullptr);
+    app.global->errors.clear();
+    EXPECT_EQ(app.Call("bad"), "went on");
+    EXPECT_TRUE(app.global->scriptErrors.empty());
+    std::vector<RecordedError> invalid;
+    for (const RecordedError& error : app.global->errors)
+        if (error.code == 0x8700003bu)
+            invalid.push_back(error);
+    ASSERT_EQ(invalid.size(), 1u);
+    EXPECT_EQ(invalid[0].unit, "Cy_PushDualObject");
+    EXPECT_EQ(invalid[0].text, "T1|command|objform");
+}
+
 }  // namespace
 }  // namespace tyrse_test
