@@ -7,6 +7,7 @@
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/io/Cy_Compress.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
@@ -289,15 +290,29 @@ public:
     std::vector<int32_t> types;
 };
 
-// Hands an item of a kind to the object as the platform window would.
-void Deliver(Cy_PushObject& object, int32_t kind)
+// A receive request holding a new item of a kind, as the queue makes it.
+Cy_RecvReqObjectPtr RequestFor(int32_t kind)
 {
     auto item = std::make_unique<PushRecvItem>();
     item->kind = kind;
     Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
     request->SetItem(std::move(item));
+    return request;
+}
+
+// The argument of the receive message: the request as an object.
+Cy_Variant ArgumentFor(Cy_RecvReqObject* request)
+{
     Cy_Variant argument;
-    argument.SetObject(request.Get(), 0);
+    argument.SetObject(request, 0);
+    return argument;
+}
+
+// Hands an item of a kind to the object as the platform window would.
+void Deliver(Cy_PushObject& object, int32_t kind)
+{
+    const Cy_RecvReqObjectPtr request = RequestFor(kind);
+    const Cy_Variant argument = ArgumentFor(request.Get());
     Cy_Variant result;
     EXPECT_EQ(object.MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
     EXPECT_EQ(request->GetItem(), nullptr);
@@ -390,16 +405,36 @@ TEST_F(PushOwnerWindowTest, ALostConnectionResetsTheTransportThenFiresOnerrorWit
     EXPECT_NE(Debug().find("------> Clear List Object \n"), std::string::npos);
 }
 
+TEST_F(PushOwnerWindowTest, AScriptFunctionAddedByAddEventHandlerHearsOnerror)
+{
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    object->SetLastError(-7, Cy_XString("refused"));
+    std::vector<std::string> heard;
+    std::vector<Cy_Object*> selves;
+    Cy_ObjectPtrT<Cy_JFunctionObject> function(new Cy_JFunctionObject(
+        global.Get(), [&](Cy_Object*, Cy_Object* self, const Cy_Variant* args, int argc, Cy_Variant&) {
+            auto* error = argc > 1 ? dynamic_cast<Cy_ErrEventInfo*>(args[1].ToObject()) : nullptr;
+            heard.push_back(error ? error->errormsg.GetString() : "?");
+            selves.push_back(self);
+            return 0;
+        }));
+    Cy_Variant args[2] = {Cy_Variant(Cy_XString("onerror")), Cy_Variant()};
+    args[1].SetObjectValue(function.Get(), 0);
+    Cy_Variant result;
+    ASSERT_EQ(object->CallMethod(Cy_XString("addEventHandler"), args, 2, result), 0);
+    EXPECT_EQ(result.ToInt32(), 0);
+
+    Deliver(*object, PUSH_ITEM_LOST);
+    EXPECT_EQ(heard, std::vector<std::string>{"refused"});
+    EXPECT_EQ(selves, std::vector<Cy_Object*>{global.Get()});
+}
+
 TEST_F(PushOwnerWindowTest, ALostConnectionWithoutAHandlerFiresNothing)
 {
     ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
     // The UI thread's handling of the item: no event object is made.
-    auto item = std::make_unique<PushRecvItem>();
-    item->kind = PUSH_ITEM_LOST;
-    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
-    request->SetItem(std::move(item));
-    Cy_Variant argument;
-    argument.SetObject(request.Get(), 0);
+    const Cy_RecvReqObjectPtr request = RequestFor(PUSH_ITEM_LOST);
+    const Cy_Variant argument = ArgumentFor(request.Get());
     Cy_Variant result;
     EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
     EXPECT_EQ(object->GetErrorEvent(), nullptr);
@@ -430,14 +465,10 @@ TEST_F(PushOwnerWindowTest, ADestroyedObjectFreesTheItemsThatStillReachIt)
 {
     ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
     object->OnDestroy();
-    auto item = std::make_unique<PushRecvItem>();
-    item->kind = PUSH_ITEM_LOST;
-    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
-    request->SetItem(std::move(item));
+    const Cy_RecvReqObjectPtr request = RequestFor(PUSH_ITEM_LOST);
     EXPECT_EQ(object->PostRecvItem(request.Get()), 0);
     ASSERT_NE(request->GetItem(), nullptr);
-    Cy_Variant argument;
-    argument.SetObject(request.Get(), 0);
+    const Cy_Variant argument = ArgumentFor(request.Get());
     Cy_Variant result;
     EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
     EXPECT_EQ(request->GetItem(), nullptr);
