@@ -134,6 +134,7 @@ public:
     Cy_CommandControlArrayObject* GetCommandControls() const override;
     void SendData(const Cy_XString& payload) override;
     Cy_XString& LastMessageKey() override { return m_lastMessageKey; }
+    Cy_PushDecodeState* GetDecodeState() override { return &m_decodeState; }
 
     // --- for the parts of the library and its tests -----------------------------
     Cy_PushTransport* GetTransport() const { return m_transport.get(); }
@@ -186,17 +187,22 @@ private:
     // A new transport for a channel-type text: single for "single" in any
     // letter case, dual for anything else.
     std::unique_ptr<Cy_PushTransport> MakeTransport(const Cy_XString& channelType);
-    // Stops the receive thread and the receive queue's worker, closing the
-    // connections first; nothing reaches the UI thread afterwards.
-    void StopThreads();
+    // Stops the receive thread and the queues' workers, closing the
+    // connections first and, when asked, giving back the hand-offs waiting
+    // on the UI thread; nothing reaches the UI thread afterwards.
+    void StopThreads(bool giveBackHandOffs);
     // The receive item the UI thread was handed, by kind.
     void ProcessRecvItem(PushRecvItemPtr item);
     // Gives back the receive hand-offs the queue's worker is waiting on
     // (they answer "not handled"): UI thread only, as its window's queue is.
     void CancelPendingHandOffs();
-    // Stops the receive queue's worker, giving back the hand-offs it posts
-    // meanwhile; bounded by kRecvQueueStopMs.
-    void StopRecvQueue();
+    // Stops the receive queue's worker, giving back (when asked) the
+    // hand-offs it posts meanwhile; bounded by kRecvQueueStopMs.
+    void StopRecvQueue(bool giveBackHandOffs);
+    // On the receive queue's worker, after a send during which the object
+    // was destroyed: hands the worker's hold of it to the UI thread, so that
+    // the object never ends on the worker (which would wait for itself).
+    void HandHoldToUiThread(Cy_Window& window);
     // The timers of the keep-alive cycle (Cy_PushObjectSession.cpp).
     void StartTimers();
     void RestartQuietTimer();
@@ -257,6 +263,7 @@ private:
     };
     std::unordered_map<std::string, VariableMark> m_variableMarks;
     Cy_XString m_lastMessageKey;
+    Cy_PushDecodeState m_decodeState;
     std::unique_ptr<Cy_ControlQueueManager> m_controlQueue;
     // Guards which timer window there is; see Cy_PushObjectSession.cpp.
     mutable std::recursive_mutex m_timerWindowLock;

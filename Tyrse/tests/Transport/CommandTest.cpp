@@ -111,18 +111,14 @@ public:
     }
     int32_t Connect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t DisConnect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t Suspend(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t Resume(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t GetCurrentIP(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t GetCurrentPort(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t SetKeepTimeout(const Cy_Variant&) override { return 0; }
-    int32_t GetKeepTimeout(Cy_Variant&) override { return 0; }
     void Reset() override {}
     int32_t SendData(Cy_XString) override { return 0; }
     int32_t RequestMessage(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     bool IsControlOpen() override { return open; }
     bool IsConnected() override { return open; }
     const char* GetSourceName() const override { return "Cy_PushSingleObject"; }
+    void CloseForReconnect() override {}
+    void ApplyKeepTimeout(int32_t) override {}
 
     bool open = true;
     int32_t reconnectAnswer = -1;
