@@ -59,6 +59,9 @@ public:
     static constexpr int32_t kRecvThreadStopMs = 5000;
     // How long it waits for the receive queue's worker.
     static constexpr int32_t kRecvQueueStopMs = 5000;
+    // How long it waits for the control queue's worker, whose exchange ends
+    // once the connections are closed.
+    static constexpr int32_t kControlQueueStopMs = 5000;
     // Variable attributes (the low byte of AddVariable's flags).
     enum : int { kVariableHidden = 1, kVariableFixed = 2 };
 
@@ -131,6 +134,7 @@ public:
     Cy_CommandControlArrayObject* GetCommandControls() const override;
     void SendData(const Cy_XString& payload) override;
     Cy_XString& LastMessageKey() override { return m_lastMessageKey; }
+    Cy_PushDecodeState* GetDecodeState() override { return &m_decodeState; }
 
     // --- for the parts of the library and its tests -----------------------------
     Cy_PushTransport* GetTransport() const { return m_transport.get(); }
@@ -138,6 +142,12 @@ public:
     Cy_RecvQueueManager& GetRecvQueue() { return *m_recvQueue; }
     Cy_ControlQueueManager& GetControlQueue() { return *m_controlQueue; }
     Cy_TimerControl* GetTimerWindow() const { return m_timerWindow.Get(); }
+    // Replaces the transport as a new channel type does: refused (-1,
+    // nothing changed) while a connection is open, the receive thread runs
+    // or the control worker cannot be brought to rest; otherwise the
+    // waiting control requests are dropped, the timers and their window go
+    // and transport takes the old one's place. 0.
+    int32_t ReplaceTransport(std::unique_ptr<Cy_PushTransport> transport);
     // The event objects, null until a script first reads them.
     Cy_EventObject* GetErrorEvent() const { return onerror.Get(); }
     Cy_EventObject* GetKeepAliveEvent() const { return onkeepalive.Get(); }
@@ -177,11 +187,29 @@ private:
     // A new transport for a channel-type text: single for "single" in any
     // letter case, dual for anything else.
     std::unique_ptr<Cy_PushTransport> MakeTransport(const Cy_XString& channelType);
-    // Stops the receive thread and the receive queue's worker, closing the
-    // connections first; nothing reaches the UI thread afterwards.
-    void StopThreads();
+    // Stops the receive thread and the queues' workers, closing the
+    // connections first and, when asked, giving back the hand-offs waiting
+    // on the UI thread; nothing reaches the UI thread afterwards.
+    void StopThreads(bool giveBackHandOffs);
     // The receive item the UI thread was handed, by kind.
     void ProcessRecvItem(PushRecvItemPtr item);
+    // Gives back the receive hand-offs the queue's worker is waiting on
+    // (they answer "not handled"): UI thread only, as its window's queue is.
+    void CancelPendingHandOffs();
+    // Stops the receive queue's worker, giving back (when asked) the
+    // hand-offs it posts meanwhile; bounded by kRecvQueueStopMs.
+    void StopRecvQueue(bool giveBackHandOffs);
+    // On the receive queue's worker, after a send during which the object
+    // was destroyed: hands the worker's hold of it to the UI thread, so that
+    // the object never ends on the worker (which would wait for itself).
+    void HandHoldToUiThread(Cy_Window& window);
+    // The timers of the keep-alive cycle (Cy_PushObjectSession.cpp).
+    void StartTimers();
+    void RestartQuietTimer();
+    void DestroyTimerWindow();
+    void DestroyTimerWindowLocked();
+    // Fires onerror with a code and text, when it has a handler.
+    void FireError(int32_t code, const Cy_XString& text);
     // The connection is lost: reset the transport, then onerror.
     void HandleLostConnection();
     // Fires onerror with the last error, when it has a handler.
@@ -235,7 +263,13 @@ private:
     };
     std::unordered_map<std::string, VariableMark> m_variableMarks;
     Cy_XString m_lastMessageKey;
+    Cy_PushDecodeState m_decodeState;
     std::unique_ptr<Cy_ControlQueueManager> m_controlQueue;
+    // Guards which timer window there is; see Cy_PushObjectSession.cpp.
+    mutable std::recursive_mutex m_timerWindowLock;
     Cy_ObjectPtrT<Cy_TimerControl> m_timerWindow;
+    // Set while the UI thread processes a receive item: the queue's worker
+    // then waits on this very thread and cannot end before it returns.
+    int32_t m_itemDepth = 0;
     Cy_BindDatasetGridArrayObjectPtr m_bindings;
 };
