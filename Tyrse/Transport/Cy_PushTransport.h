@@ -125,10 +125,10 @@ protected:
     // socket's last error.
     void ReportLost(Cy_Socket& socket);
     // The connections the receive thread reads from are closed (for a
-    // reconnect from another thread).
-    virtual void CloseForReconnect() = 0;
+    // reconnect from another thread). Nothing for a transport without any.
+    virtual void CloseForReconnect() {}
     // A new "keeptimeout" for the open channel that waits for keep-alives.
-    virtual void ApplyKeepTimeout(int32_t seconds) = 0;
+    virtual void ApplyKeepTimeout(int32_t) {}
     // The receive thread's loop.
     void RunReceiveLoop();
 
