@@ -35,7 +35,7 @@ TEST_P(ConnectTest, WithoutArgumentsTheSettingsAreTheCredentialsAndSuccessStarts
     EXPECT_EQ(FirstAuth(), FrameBytes("AUTH", "u\x11s"));
     EXPECT_EQ(ErrorCode(), 0);
     EXPECT_NE(object->GetTimerWindow(), nullptr);
-    EXPECT_TRUE(object->GetRecvThread().IsRunning());
+    EXPECT_TRUE(object->GetTransport()->IsReaderRunning());
     // The keep-alive is the seven bytes of the empty frame.
     EXPECT_EQ(server.Received("").at(0), std::string("000001\xFF"));
     EXPECT_EQ(object->GetTransport()->GetAddressInUse()->port, server.Port());
@@ -94,7 +94,7 @@ TEST_P(ConnectTest, AddressesThatRefuseAreEachTriedOnceThenFailToConnect)
     ASSERT_EQ(object->GetAddressList()->GetCount(), 3);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(object->GetAddressList()->GetAddressAt(i)->tried, 1);
-    EXPECT_FALSE(object->GetRecvThread().IsRunning());
+    EXPECT_FALSE(object->GetTransport()->IsReaderRunning());
 }
 
 TEST_P(ConnectTest, AuthenticationRefusedOnEveryAddress)
