@@ -3,6 +3,10 @@
 // by the library and by the oracle, both results must be the same lines,
 // and the lines the case names must be among them.
 #include "tests/Binding/DecodeSupport.h"
+#include "tests/Support/TyrseApplication.h"
+
+#include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
+#include "Tyrse/Transport/Cy_PushTransport.h"
 
 #include <initializer_list>
 
@@ -460,6 +464,135 @@ TEST(PushDecode, KeyLookupsByTheTableAnswerAsAScanDoes)
     Cy_ObjectPtrT<Cy_VariableArrayObject> missing(new Cy_VariableArrayObject);
     ASSERT_GE(missing->SetValue("absent", zero), 0);
     EXPECT_EQ(Find(*dataset, *missing, "K3", &index), std::vector<int32_t>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The decoding through a Tyrse object on a form of a running application:
+// callbacks are the form's script functions, a callback that calls
+// "command" changes the list under the decoder, and a name the form does
+// not hold as a function reaches onerror once.
+constexpr const char* kScript =
+    "var heard = '';\n"
+    "var ds = null;\n"
+    "var notAFunction = 3;\n"
+    "function useDataset(d) { ds = d; }\n"
+    "function onData(row, changed, all, kind, key) {\n"
+    "  heard += row + '|' + changed + '|' + all + '|' + kind + '|' + key + ';';\n"
+    "}\n"
+    "function onSwap(row, changed, all, kind, key) {\n"
+    "  heard += 'swap;';\n"
+    "  push.command('DELF', 'DATA', 'A', this, ds, 'Append', 'onSwap');\n"
+    "  push.command('ADDF', 'DATA', 'A', this, ds, 'Append', 'onData');\n"
+    "}\n"
+    "function log() { return heard; }\n";
+
+class ErrorsHeard : public Cy_Object {
+public:
+    int32_t OnError(const Cy_Object*, Cy_Object* info)
+    {
+        auto* error = dynamic_cast<Cy_ErrEventInfo*>(info);
+        heard.push_back(error ? std::to_string(error->errorcode) + " " + Str(error->errormsg) : "?");
+        return 0;
+    }
+    std::vector<std::string> heard;
+};
+
+class DecodeOnAForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!m_app.Start(why)) {
+            if (!HasFailure())
+                GTEST_SKIP() << why;
+            return;
+        }
+        m_form = m_app.Build("<Tyrse id=\"push\"/>", kScript);
+        ASSERT_NE(m_form, nullptr);
+        m_push = dynamic_cast<Cy_PushObject*>(m_form->GetInvisibleObject(Cy_XString("push"), 0));
+        ASSERT_NE(m_push, nullptr);
+        Cy_Variant held;
+        held.SetObject(m_dataset.Get(), 0);
+        Cy_Variant result;
+        ASSERT_EQ(m_form->CallMethod(Cy_XString("useDataset"), &held, 1, result), 0);
+        for (const char* id : {"f1", "f2"})
+            ASSERT_GE(m_dataset->AddColumn(Cy_XString(id), 1, 10, 0), 0);
+        const char layout[] = "<Root><message id=\"DATA\" noreg=\"1\"><f id=\"f1\"/><f id=\"f2\"/></message></Root>";
+        ASSERT_EQ(m_push->LoadLayoutXml(layout, sizeof layout - 1), 0);
+        Cy_Variant onerror;
+        ASSERT_EQ(m_push->GetProperty(Cy_XString("onerror"), onerror), 0);
+        auto* event = static_cast<Cy_EventObject*>(onerror.ToObject());
+        ASSERT_NE(event, nullptr);
+        ASSERT_GE(event->AddHandler(m_errors.Get(), CyEventHandler(&ErrorsHeard::OnError)), 0);
+    }
+
+    void Register(const char* callback)
+    {
+        Cy_CommandValues values;
+        values.messageType = Cy_XString("DATA");
+        values.form = m_form;
+        values.keys = Cy_XString("A");
+        values.dataset = m_dataset.Get();
+        values.updateType = PUSH_UPDATE_APPEND;
+        values.callback = Cy_XString(callback);
+        Cy_CommandControlArrayObject* list = m_push->GetTransport()->GetCommandList();
+        if (!list) {
+            m_push->GetTransport()->SetCommandList(new Cy_CommandControlArrayObject);
+            list = m_push->GetTransport()->GetCommandList();
+        }
+        list->AddCommandControl(values, m_push->GetLayoutList());
+    }
+
+    void Push(const std::string& body)
+    {
+        PushRecvItem item = MakeItem({.body = body});
+        DecodeMessage(*m_push, item);
+    }
+
+    std::string Heard() { return m_app.Call("log"); }
+
+    tyrse_test::TyrseApplication m_app;
+    Cy_FormBase* m_form = nullptr;
+    Cy_PushObject* m_push = nullptr;
+    Cy_ObjectPtrT<Cy_NormalDataset> m_dataset{new Cy_NormalDataset};
+    Cy_ObjectPtrT<ErrorsHeard> m_errors{new ErrorsHeard};
+};
+
+TEST_F(DecodeOnAForm, TheFormsFunctionHearsEachRecord)
+{
+    Register("onData");
+    Push(Body({Rec({"a", "b"}), Rec({"c"})}));
+    EXPECT_EQ(Heard(), "0|f1,f2|f1,f2|DATA|;1|f1,f2|f1,f2|DATA|;");
+    EXPECT_EQ(m_dataset->GetRowCount(), 2);
+    EXPECT_TRUE(m_errors->heard.empty());
+}
+
+TEST_F(DecodeOnAForm, ACallbackThatCallsCommandWhileTheListIsWalked)
+{
+    Register("onSwap");
+    Push(Body({Rec({"a", "b"}), Rec({"c", "d"})}));
+    // Record 0: onSwap withdraws itself and registers onData, which the
+    // same record does not reach; record 1 goes to onData.
+    EXPECT_EQ(Heard(), "swap;1|f1,f2|f1,f2|DATA|;");
+    EXPECT_EQ(m_dataset->GetRowCount(), 2);
+}
+
+TEST_F(DecodeOnAForm, ANameThatIsNoFunctionIsReportedOnceAndSkipped)
+{
+    Register("notAFunction");
+    Register("noSuchName");
+    Push(Body({Rec({"a", "b"}), Rec({"c", "d"})}));
+    Push(Rec({"e", "f"}));
+    const std::vector<std::string> expected = {
+        std::to_string(kPushCallbackMissing) + " callback notAFunction is not a function of the form",
+        std::to_string(kPushCallbackMissing) + " callback noSuchName is not a function of the form",
+    };
+    EXPECT_EQ(m_errors->heard, expected);
+    EXPECT_EQ(m_dataset->GetRowCount(), 6);  // both controls still write
+    EXPECT_EQ(Heard(), "");
 }
 
 }  // namespace
