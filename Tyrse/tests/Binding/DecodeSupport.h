@@ -112,8 +112,8 @@ public:
 class DecodeHost : public Cy_PushDecodeHost {
 public:
     Cy_Object& GetHostObject() override { return *variables; }
-    Cy_PlatformGlobal* GetPlatformGlobal() override { return nullptr; }
-    bool IsDebugTrace() const override { return false; }
+    Cy_PlatformGlobal* GetPlatformGlobal() override { return global; }
+    bool IsDebugTrace() const override { return debug; }
     plat::CriticalSection& GetDatasetLock() override { return lock; }
     void FireServerError(int32_t code) override
     {
@@ -151,6 +151,8 @@ public:
     Cy_XString lastKey;
     Cy_PushDecodeState state;
     Cy_Component* grid = nullptr;  // bound to the dataset when set
+    Cy_PlatformGlobal* global = nullptr;
+    bool debug = false;
 };
 
 inline std::string Show(const Cy_Variant& value)

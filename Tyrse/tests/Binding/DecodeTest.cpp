@@ -5,6 +5,7 @@
 #include "tests/Binding/DecodeSupport.h"
 #include "tests/Support/TyrseApplication.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
 #include "Tyrse/Transport/Cy_PushTransport.h"
 
@@ -593,6 +594,35 @@ TEST_F(DecodeOnAForm, ANameThatIsNoFunctionIsReportedOnceAndSkipped)
     EXPECT_EQ(m_errors->heard, expected);
     EXPECT_EQ(m_dataset->GetRowCount(), 6);  // both controls still write
     EXPECT_EQ(Heard(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Hears the system traces.
+class TraceGlobal : public Cy_PlatformGlobal {
+public:
+    void FireSystemTrace(int type, int level, const Cy_XString& text) override
+    {
+        traces.push_back(std::to_string(type) + " " + std::to_string(level) + " " + Str(text));
+    }
+    std::vector<std::string> traces;
+};
+
+TEST(PushDecode, TheDebugTraceNamesSizeCommandAndBody)
+{
+    Cy_ObjectPtrT<TraceGlobal> global(new TraceGlobal);
+    ASSERT_EQ(Cy_ErrorReporterOf(global.Get())->IsSystemLogMode(), 1);
+    DecodeHost host;
+    BuildHost(host, AppendCase("DATA"));
+    host.global = global.Get();
+    Decode(host, {.body = Rec({"a", "b"}), .length = 13});
+    EXPECT_TRUE(global->traces.empty());  // debug off
+    host.debug = true;
+    Decode(host, {.body = Rec({"a", "b"}), .length = 13});
+    EXPECT_EQ(global->traces, std::vector<std::string>{"1 4 SIZE:13 CMD:DATA RECV Data:a\x11" "b"});
+    global->Close();
 }
 
 }  // namespace
