@@ -36,6 +36,15 @@ const Cy_XString& ValueAt(const Cy_XStrArray& values, int32_t position)
     return values.GetAt(position);
 }
 
+// The working texts and lists of a record, kept for the whole message so
+// that a record does not allocate them anew.
+struct RecordScratch {
+    Cy_XStrArray keyValues;
+    std::vector<int32_t> rowsFound;
+    std::string changed;
+    std::string all;
+};
+
 // What one record does for one control: the working values the field loop
 // fills and the callback reads.
 struct RecordWork {
@@ -44,19 +53,19 @@ struct RecordWork {
     const Cy_LayOut& layout;
     const Cy_XStrArray& values;
     int32_t record;
+    Cy_XStrArray& keyValues;
+    std::vector<int32_t>& rowsFound;
+    std::string& changed;
+    std::string& all;
     bool market = false;
     Cy_NormalDataset* dataset = nullptr;
     Cy_Component* grid = nullptr;
     int32_t keyField = -1;
     bool keyColumnPresent = false;
-    Cy_XStrArray keyValues{};
     int32_t row = -1;
     Cy_Variant rowValue{};
-    std::string changed{};
-    std::string all{};
     Cy_VariantArray used{};
     Cy_ObjectPtrT<Cy_CallBackArgObjArrayObject> arguments{};
-    std::vector<int32_t> rowsFound{};
 };
 
 Cy_PushKeyIndex* KeyIndexOf(Cy_PushDecodeHost& host)
@@ -224,6 +233,9 @@ bool StartRecord(RecordWork& work)
         return true;
     }
     case PUSH_UPDATE_MAKEROW:
+        // The quote groups may write any column, the key column too.
+        if (Cy_PushKeyIndex* index = KeyIndexOf(host))
+            index->Invalidate();
         if (work.control.messageType.CompareNoCase("QTDT") == 0)
             (void)ApplyQuoteGroups(host.GetDatasetLock(), *work.dataset, work.values, work.arguments);
         return false;
@@ -378,7 +390,7 @@ void CallBack(RecordWork& work, Cy_FormBase* form)
 }
 
 void ApplyRecord(Cy_PushDecodeHost& host, const Cy_XString& command, int32_t record, const Cy_XStrArray& values,
-                 const Cy_CommandControl& control)
+                 const Cy_CommandControl& control, RecordScratch& scratch)
 {
     if (control.messageType.CompareNoCase(command.GetString() ? command.GetString() : "") != 0)
         return;
@@ -397,7 +409,12 @@ void ApplyRecord(Cy_PushDecodeHost& host, const Cy_XString& command, int32_t rec
                             ? static_cast<Cy_FormBase*>(formHeld.Get())
                             : nullptr;
 
-    RecordWork work{host, control, *layout, values, record};
+    scratch.keyValues.RemoveAll();
+    scratch.rowsFound.clear();
+    scratch.changed.clear();
+    scratch.all.clear();
+    RecordWork work{host,           control,           *layout,         values,     record,
+                    scratch.keyValues, scratch.rowsFound, scratch.changed, scratch.all};
     work.market = IsMarketMessage(command);
     if (datasetHeld->IsInstanceOf(Cy_NormalDataset::_TypeCode()))
         work.dataset = static_cast<Cy_NormalDataset*>(datasetHeld.Get());
@@ -529,6 +546,7 @@ void DecodeMessage(Cy_PushDecodeHost& host, PushRecvItem& item)
     Cy_XStrArray values;
     std::vector<std::string_view> pieces;
     std::vector<Cy_CommandControlPtr> controls;
+    RecordScratch scratch;
     for (int32_t i = 0; i < int32_t(records.size()); ++i) {
         if (quoted) {
             SplitPushText(records[size_t(i)].data(), int(records[size_t(i)].size()), "\x11", values);
@@ -551,7 +569,7 @@ void DecodeMessage(Cy_PushDecodeHost& host, PushRecvItem& item)
             Cy_CommandControlArrayObject* live = host.GetCommandControls();
             if (!control || !live || live->IndexOfObject(control.Get()) < 0)
                 continue;
-            ApplyRecord(host, frame.command, i, values, *control);
+            ApplyRecord(host, frame.command, i, values, *control, scratch);
         }
     }
 }
