@@ -38,7 +38,8 @@ inline bool SameText(std::string_view a, std::string_view b, bool ignoreCase)
 {
     if (a.size() != b.size())
         return ignoreCase && Cy_XString(a.data(), int(a.size())).CompareNoCase(Cy_XString(b.data(), int(b.size()))) == 0;
-    if (std::memcmp(a.data(), b.data(), a.size()) == 0)
+    // An empty view may have no bytes at all, which memcmp must not see.
+    if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0)
         return true;
     return ignoreCase && Cy_XString(a.data(), int(a.size())).CompareNoCase(Cy_XString(b.data(), int(b.size()))) == 0;
 }
