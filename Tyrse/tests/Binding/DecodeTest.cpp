@@ -32,9 +32,9 @@ std::string Body(std::initializer_list<std::string> records)
     return body;
 }
 
-std::vector<FieldSpec> Fields(std::initializer_list<const char*> ids)
+std::vector<FieldDef> Fields(std::initializer_list<const char*> ids)
 {
-    std::vector<FieldSpec> fields;
+    std::vector<FieldDef> fields;
     for (const char* id : ids)
         fields.push_back({id});
     return fields;
@@ -48,16 +48,16 @@ std::vector<std::pair<std::string, std::string>> Columns(std::initializer_list<c
     return columns;
 }
 
-FieldSpec Key(const char* id)
+FieldDef Key(const char* id)
 {
-    FieldSpec field{id};
+    FieldDef field{id};
     field.key = true;
     return field;
 }
 
-ControlSpec Control(int update, const char* type = "DATA")
+ControlDef Control(int update, const char* type = "DATA")
 {
-    ControlSpec control;
+    ControlDef control;
     control.update = update;
     control.type = type;
     return control;
@@ -104,7 +104,7 @@ std::vector<DecodeCase> Cases()
         DecodeCase c{.name = "two key fields make AAA:0001"};
         c.fields = {Key("k1"), Key("k2"), {"v"}};
         c.columns = Columns({"k1", "k2", "v"});
-        ControlSpec control = Control(PUSH_UPDATE_APPEND);
+        ControlDef control = Control(PUSH_UPDATE_APPEND);
         control.keys = "aaa:0001,CCC";
         c.controls = {control, Control(PUSH_UPDATE_USED)};
         c.items = {{.body = Body({Rec({"AAA", "0001", "x"}), Rec({"BBB", "0001", "y"})})}};
@@ -193,8 +193,8 @@ std::vector<DecodeCase> Cases()
         c.fields = Fields({"f1"});
         c.columns = Columns({"f1"});
         c.rows = {{"a"}, {"b"}};
-        ControlSpec nowhere = Control(PUSH_UPDATE_INSERT);
-        ControlSpec beyond = Control(PUSH_UPDATE_INSERT);
+        ControlDef nowhere = Control(PUSH_UPDATE_INSERT);
+        ControlDef beyond = Control(PUSH_UPDATE_INSERT);
         beyond.row = 7;
         c.controls = {nowhere, beyond};
         c.items = {{.body = Rec({"x"})}};
@@ -233,7 +233,7 @@ std::vector<DecodeCase> Cases()
         c.fields = {{"f1"}, {"kind"}};
         c.fields[1].check = true;
         c.columns = Columns({"f1", "kind"});
-        ControlSpec control = Control(PUSH_UPDATE_APPEND);
+        ControlDef control = Control(PUSH_UPDATE_APPEND);
         control.check = 5;
         c.controls = {control};
         c.items = {{.body = Body({Rec({"a", "4"}), Rec({"b", "5"})})}};
@@ -253,9 +253,9 @@ std::vector<DecodeCase> Cases()
         DecodeCase c{.name = "a callback the form lacks is reported once"};
         c.fields = Fields({"f1"});
         c.columns = Columns({"f1"});
-        ControlSpec control = Control(PUSH_UPDATE_APPEND);
+        ControlDef control = Control(PUSH_UPDATE_APPEND);
         control.defined = false;
-        ControlSpec noForm = Control(PUSH_UPDATE_APPEND);
+        ControlDef noForm = Control(PUSH_UPDATE_APPEND);
         noForm.form = false;
         c.controls = {control, noForm};
         c.items = {{.body = Body({Rec({"a"}), Rec({"b"})})}};
@@ -277,8 +277,8 @@ TEST(PushDecode, CasesAgreeWithTheIndependentDecoder)
         SCOPED_TRACE(c.name);
         DecodeHost host;
         BuildHost(host, c);
-        for (const ItemSpec& spec : c.items) {
-            PushRecvItem item = MakeItem(spec);
+        for (const ItemDef& def : c.items) {
+            PushRecvItem item = MakeItem(def);
             DecodeMessage(host, item);
         }
         const std::vector<std::string> got = Describe(host, c);
@@ -323,9 +323,9 @@ DecodeCase AppendCase(const char* type)
     return c;
 }
 
-void Decode(DecodeHost& host, const ItemSpec& spec)
+void Decode(DecodeHost& host, const ItemDef& def)
 {
-    PushRecvItem item = MakeItem(spec);
+    PushRecvItem item = MakeItem(def);
     DecodeMessage(host, item);
 }
 
