@@ -93,7 +93,9 @@ void Cy_PushTransport::StartSession(Cy_Variant& result)
 void Cy_PushTransport::EnsureReader()
 {
     const std::lock_guard<std::mutex> hold(m_threadLock);
-    if (m_gate.HasReader())
+    // Nothing new starts while the transport itself ends the connection
+    // (or its owner is being destroyed).
+    if (m_gate.HasReader() || IsClosing())
         return;
     Cy_Thread& thread = m_owner->GetRecvThread();
     // An earlier reader has said it ends: only its return is left.

@@ -88,6 +88,9 @@ public:
     Cy_IP* GetAddressInUse() const { return m_address.load(); }
     void SetAddressInUse(Cy_IP* address) { m_address.store(address); }
     Cy_PushReaderGate& GetReaderGate() { return m_gate; }
+    // True while a receive thread reads for this transport (safe from any
+    // thread, unlike asking the thread object).
+    bool IsReaderRunning() { return m_gate.HasReader(); }
     // True on the transport's receive thread.
     bool IsReaderThread() const { return m_readerId.load() == std::this_thread::get_id(); }
 

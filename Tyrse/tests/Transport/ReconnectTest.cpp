@@ -62,7 +62,7 @@ TEST_F(ReconnectTest, AFrameWithoutTerminatorMakesTheReaderReconnectToAnotherSer
     object->SendData(Cy_XString("after"));
     ASSERT_TRUE(PumpUntil([&] { return HasFrame("DATA:X"); }));
     EXPECT_EQ(ErrorCode(), 0);
-    EXPECT_TRUE(object->GetRecvThread().IsRunning());
+    EXPECT_TRUE(object->GetTransport()->IsReaderRunning());
 }
 
 TEST_F(ReconnectTest, WithSessTheSameServerResumesTheSession)
@@ -118,14 +118,14 @@ TEST_F(ReconnectTest, AReaderThatEndedIsStartedAgainByTheReconnect)
     ConnectAndSettle();
     object->SendData(Cy_XString("drop"));
     // The server hangs up: the reader's read fails and it ends, silently.
-    ASSERT_TRUE(PumpUntil([&] { return !object->GetRecvThread().IsRunning(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !object->GetTransport()->IsReaderRunning(); }));
     EXPECT_EQ(ErrorCode(), 0);
     RegisterKey("MKDT", "K1");
     // Its reply never comes (nobody reads): after the bounded wait the
     // worker reconnects, which starts a reader again.
     ASSERT_EQ(object->AddControlRequest(Cy_XString("MKDT"), Cy_XString("K1"), PUSH_KIND_ADD), 0);
     ASSERT_TRUE(PumpForFrames("AUTH", 2));
-    ASSERT_TRUE(PumpUntil([&] { return object->GetRecvThread().IsRunning(); }));
+    ASSERT_TRUE(PumpUntil([&] { return object->GetTransport()->IsReaderRunning(); }));
     object->SendData(Cy_XString("after"));
     ASSERT_TRUE(PumpUntil([&] { return HasFrame("DATA:X"); }));
 }
@@ -146,7 +146,7 @@ TEST_P(LostTest, WithNoAddressLeftTheConnectionIsLost)
     // Reset on the UI thread: registrations dropped, channels closed.
     EXPECT_EQ(object->GetServerKeys().GetCount(), 0);
     EXPECT_FALSE(object->GetTransport()->IsControlOpen());
-    EXPECT_TRUE(PumpUntil([&] { return !object->GetRecvThread().IsRunning(); }));
+    EXPECT_TRUE(PumpUntil([&] { return !object->GetTransport()->IsReaderRunning(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, LostTest, ::testing::Values("single", "dual"));

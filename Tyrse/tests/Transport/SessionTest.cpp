@@ -39,7 +39,7 @@ TEST_P(SessionTest, DisconnectSendsTheFinalGoodbyeAndTheAnswerEndsTheReaderQuiet
     EXPECT_EQ(lastResult.ToInt32(), 1);
     ASSERT_TRUE(PumpForFrames("BYEC", 1));
     EXPECT_EQ(server.Received("BYEC")[0], std::string("000010BYECFINAL\xFF"));
-    ASSERT_TRUE(PumpUntil([&] { return !object->GetRecvThread().IsRunning(); }));
+    ASSERT_TRUE(PumpUntil([&] { return !object->GetTransport()->IsReaderRunning(); }));
     EXPECT_FALSE(object->GetTransport()->IsClosing());
     EXPECT_FALSE(object->GetTransport()->IsControlOpen());
     EXPECT_EQ(object->GetServerKeys().GetCount(), 0);
