@@ -4,6 +4,7 @@
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_EventHandlerMethods.h"
 #include "lumbase/object/Cy_EventInfo.h"
 #include "object/Cy_EventRows_p.h"
 #include "object/Cy_ScriptFunctions_p.h"
@@ -804,12 +805,50 @@ const char* Cy_EventSinkObject::GetTypeName() const
     return _TypeName();
 }
 
-int32_t Cy_EventSinkObject::method_addEventHandler(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
-int32_t Cy_EventSinkObject::method_setEventHandler(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
-int32_t Cy_EventSinkObject::method_removeEventHandler(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
-int32_t Cy_EventSinkObject::method_findEventHandler(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
-int32_t Cy_EventSinkObject::method_clearEventHandler(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
-int32_t Cy_EventSinkObject::method_addEventHandlerLookup(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
-int32_t Cy_EventSinkObject::method_setEventHandlerLookup(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
-int32_t Cy_EventSinkObject::method_removeEventHandlerLookup(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
-int32_t Cy_EventSinkObject::method_findEventHandlerLookup(const Cy_Variant*, int, Cy_Variant&) { return CY_OK; }
+// A non-visual object has no form: the Lookup forms look in the object it
+// belongs to.
+
+int32_t Cy_EventSinkObject::method_addEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyEventHandlerMethod(*this, nullptr, Cy_EventHandlerVerb::Add, false, args, argc, result);
+}
+
+int32_t Cy_EventSinkObject::method_setEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyEventHandlerMethod(*this, nullptr, Cy_EventHandlerVerb::Set, false, args, argc, result);
+}
+
+int32_t Cy_EventSinkObject::method_removeEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyEventHandlerMethod(*this, nullptr, Cy_EventHandlerVerb::Remove, false, args, argc, result);
+}
+
+int32_t Cy_EventSinkObject::method_findEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyEventHandlerMethod(*this, nullptr, Cy_EventHandlerVerb::Find, false, args, argc, result);
+}
+
+int32_t Cy_EventSinkObject::method_addEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyEventHandlerMethod(*this, GetParentObject(), Cy_EventHandlerVerb::Add, true, args, argc, result);
+}
+
+int32_t Cy_EventSinkObject::method_setEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyEventHandlerMethod(*this, GetParentObject(), Cy_EventHandlerVerb::Set, true, args, argc, result);
+}
+
+int32_t Cy_EventSinkObject::method_removeEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyEventHandlerMethod(*this, GetParentObject(), Cy_EventHandlerVerb::Remove, true, args, argc, result);
+}
+
+int32_t Cy_EventSinkObject::method_findEventHandlerLookup(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyEventHandlerMethod(*this, GetParentObject(), Cy_EventHandlerVerb::Find, true, args, argc, result);
+}
+
+int32_t Cy_EventSinkObject::method_clearEventHandler(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    return CyClearEventHandlerMethod(*this, args, argc, result);
+}

@@ -240,9 +240,11 @@ private:
     Cy_ObjectPtrT<Cy_IntArrayObject> m_scriptHandlers;
 };
 
-// A script base class whose event-sink methods are placeholders: each does
-// nothing and returns 0. Component classes of other libraries list the
-// handlers in their own method maps.
+// The script base class of non-visual objects that have events: its methods
+// register script functions on the events its subclasses' property rows
+// name (see Cy_EventHandlerMethods.h). The Lookup forms look for a named
+// function in the target, else in the object's parent. Component classes
+// of other libraries list the same methods in their own method maps.
 class Cy_EventSinkObject : public Cy_Object {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()

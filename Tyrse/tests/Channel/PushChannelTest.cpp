@@ -232,9 +232,9 @@ TEST(PushDataChannel, ProvesItselfWithTheControlReplyAndReadsPushes)
     EXPECT_EQ(auths[1].role, "data");
     EXPECT_EQ(auths[1].bytes, "000014AUTHu\x11TOKEN-7\xFF"s);
 
-    // The keyed body: key, 0x12, type, records, 0xFF, then the CRC-32 of
-    // all that, most significant byte first.
-    std::string keyed = "K1\x12MKDTa\x11" "b\xFF"s;
+    // The keyed body: key, 0x11, 0x12, type, 0x11, records, 0xFF, then the
+    // CRC-32 of all that, most significant byte first.
+    std::string keyed = "K1\x11\x12MKDT\x11" "a\x11" "b\xFF"s;
     const uint32_t crc =
         Cy_Compress::get_crc32(0, reinterpret_cast<const unsigned char*>(keyed.data()), uint32_t(keyed.size()));
     for (int shift = 24; shift >= 0; shift -= 8)

@@ -241,10 +241,10 @@ TEST_F(PushEndToEnd, DualChannelsConnectAuthenticateRequestAndReceive)
         "replies": {"ADDF": "ok:added"},
         "on_auth": [
             {"data": "A001\u001150\u0012A002\u001151"},
-            {"keyed": {"key": "K1\u0011", "type": "MKDT", "records": "\u0011A001\u001152"}},
+            {"keyed": {"key": "K1", "type": "MKDT", "records": "A001\u001152"}},
             {"malformed": "bad_crc"},
             {"malformed": "missing_ff"},
-            {"keyed": {"command": "PUSH", "key": "K2\u0011", "type": "QTDT", "records": "\u0011A001\u00117"}},
+            {"keyed": {"command": "PUSH", "key": "K2", "type": "QTDT", "records": "A001\u00117"}},
             {"malformed": "no_terminator"},
             {"data": "aligned", "pieces": "bytes"}]})"}),
                  "");

@@ -7,6 +7,7 @@
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/io/Cy_Compress.h"
+#include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
@@ -388,6 +389,30 @@ TEST_F(PushOwnerWindowTest, ALostConnectionResetsTheTransportThenFiresOnerrorWit
     EXPECT_EQ(listener->heard[0].message, "connection reset");
     EXPECT_EQ(listener->heard[0].url, "");
     EXPECT_NE(Debug().find("------> Clear List Object \n"), std::string::npos);
+}
+
+TEST_F(PushOwnerWindowTest, AScriptFunctionAddedByAddEventHandlerHearsOnerror)
+{
+    ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+    object->SetLastError(-7, Cy_XString("refused"));
+    std::vector<std::string> heard;
+    std::vector<Cy_Object*> selves;
+    Cy_ObjectPtrT<Cy_JFunctionObject> function(new Cy_JFunctionObject(
+        global.Get(), [&](Cy_Object*, Cy_Object* self, const Cy_Variant* args, int argc, Cy_Variant&) {
+            auto* error = argc > 1 ? dynamic_cast<Cy_ErrEventInfo*>(args[1].ToObject()) : nullptr;
+            heard.push_back(error ? error->errormsg.GetString() : "?");
+            selves.push_back(self);
+            return 0;
+        }));
+    Cy_Variant args[2] = {Cy_Variant(Cy_XString("onerror")), Cy_Variant()};
+    args[1].SetObjectValue(function.Get(), 0);
+    Cy_Variant result;
+    ASSERT_EQ(object->CallMethod(Cy_XString("addEventHandler"), args, 2, result), 0);
+    EXPECT_EQ(result.ToInt32(), 0);
+
+    Deliver(*object, PUSH_ITEM_LOST);
+    EXPECT_EQ(heard, std::vector<std::string>{"refused"});
+    EXPECT_EQ(selves, std::vector<Cy_Object*>{global.Get()});
 }
 
 TEST_F(PushOwnerWindowTest, ALostConnectionWithoutAHandlerFiresNothing)

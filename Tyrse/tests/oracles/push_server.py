@@ -36,8 +36,9 @@ An answer is a text or {"answer": text, "delay_ms": n, "pieces": p}:
 A push action is an object, one of:
   {"data": text} or {"data_hex": hex}       a "DATA" frame with that body
   {"keyed": {"command", "key", "type", "records", "bad_crc", "no_ff"}}
-      a keyed message frame: key, 0x12, type, records, 0xFF and the
-      zlib CRC-32 of everything before it, most significant byte first
+      a keyed message frame: key, 0x11, 0x12, type (four bytes), 0x11,
+      records, 0xFF and the zlib CRC-32 of everything before it, most
+      significant byte first
   {"frame": {"command": c, "body": text}}   any well-formed frame
   {"raw_hex": hex}                          bytes as they are
   {"malformed": "no_terminator" | "short_length" | "bad_crc" |
@@ -85,9 +86,11 @@ def text_bytes(text):
 
 
 def keyed_body(plan):
-    """key 0x12 type records 0xFF, then the CRC-32 of all that, big-endian."""
-    head = text_bytes(plan.get("key", "")) + MARKER + text_bytes(plan.get("type", "MKDT"))[:4]
-    head += text_bytes(plan.get("records", ""))
+    """key 0x11 0x12 type 0x11 records 0xFF, then the CRC-32 of all that,
+    big-endian: the client skips the byte ahead of the marker and the one
+    behind the type."""
+    head = text_bytes(plan.get("key", "")) + SEPARATOR + MARKER + text_bytes(plan.get("type", "MKDT"))[:4]
+    head += SEPARATOR + text_bytes(plan.get("records", ""))
     head += b"" if plan.get("no_ff") else TERMINATOR
     crc = zlib.crc32(head) & 0xFFFFFFFF
     if plan.get("bad_crc"):

@@ -670,8 +670,9 @@ TEST(Cy_EventObject, MemberRows)
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(row->info.methodTag, 1);
         EXPECT_EQ(row->info.methodCount, 2);
+        // Without an event and a function there is nothing to register.
         Cy_Variant untouched(int32_t(8));
-        EXPECT_EQ((sink.*row->info.handler.byValue)(nullptr, 0, untouched), 0);
+        EXPECT_EQ((sink.*row->info.handler.byValue)(nullptr, 0, untouched), CY_E_MORE_ARGUMENTS);
         EXPECT_EQ(untouched.ToInt32(), 8);
     }
     EXPECT_STREQ(sink.FindObjMethodInfo("clearEventHandler")->info.helpText, "clearEventHandler(evt_id)");

@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -140,7 +141,7 @@ TEST(Cy_ModuleAPITest, WithoutADeviceObjectItAnswersItself)
     EXPECT_STREQ(api->GetName(), "scanner2");
 
     Cy_Variant result;
-    EXPECT_EQ(api->CallMethod(Cy_XString("addEventHandler"), nullptr, 0, result), 0);
+    EXPECT_EQ(api->CallMethod(Cy_XString("addEventHandler"), nullptr, 0, result), CY_E_MORE_ARGUMENTS);
     // Unknown members answer as on any plain object.
     Cy_ObjectPtr plain(new Cy_Object());
     Cy_Variant ignored;
