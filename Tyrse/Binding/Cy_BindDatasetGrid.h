@@ -1,6 +1,9 @@
 // The dataset-grid bindings: which grid shows which dataset, so that the
 // decoding keeps the grid from repainting while it writes a record. A
-// binding keeps neither alive and never reaches one that has gone.
+// binding never reaches one that has gone: the grid is held through a
+// component reference, which reads null once the component is deleted;
+// the dataset's storage is held counted (a dataset has no such reference),
+// and a dataset its form destroyed reads as none and is let go at once.
 // Cy_DSFilter (a dataset with a filter text) exists as a class; nothing
 // creates one.
 #pragma once
@@ -8,6 +11,7 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 
 class Cy_Component;
 
@@ -21,6 +25,10 @@ public:
     // Null once the object has gone.
     Cy_Object* GetDataset() const;
     Cy_Component* GetGrid() const;
+
+private:
+    mutable Cy_ObjectPtr m_dataset;
+    Cy_ComponentRef m_grid;
 };
 
 class Cy_BindDatasetGridArrayObject : public Cy_ObjectArrayObject {

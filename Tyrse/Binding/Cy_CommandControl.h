@@ -29,6 +29,10 @@ enum : int32_t {
     PUSH_UPDATE_MAKEROW = 7,
 };
 
+// The code of an update type name ("Append", "Insert", ... without regard
+// to case); any other text, and the empty one, is update.
+int32_t PushUpdateTypeCode(const Cy_XString& text);
+
 // The values of one registration, as "command" passes them.
 struct Cy_CommandValues {
     Cy_XString messageType;
@@ -54,6 +58,8 @@ public:
     void SplitMessageKeys();
     // Fills the column map from the layout of the message type.
     void BuildColumnMap(const Cy_LayOutArrayObject* layouts);
+    // The dataset column of a layout field, or -1 (also without a map).
+    int32_t GetColumnOf(int32_t field) const;
 
     int32_t get_messagetype(Cy_Variant& out) const;
     int32_t get_messagekey(Cy_Variant& out) const;

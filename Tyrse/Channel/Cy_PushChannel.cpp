@@ -5,6 +5,8 @@
 #include "Tyrse/Protocol/Cy_PushFrameReader.h"
 #include "Tyrse/Protocol/Cy_PushReply.h"
 
+#include <string>
+
 int32_t Cy_PushChannel::MakeFrame(Cy_Buffer& out, const PushFrameRecord& record)
 {
     return ::MakeFrame(out, record);
@@ -44,22 +46,31 @@ int32_t Cy_PushChannel::SendFrame(const Cy_Buffer& frame)
 int32_t Cy_PushChannel::SendAuthenticate(int32_t timeout, Cy_XString& replyText)
 {
     Cy_Buffer frame;
-    if (BuildAuthFrame(frame, m_userId, m_credential) != 0) {
-        // Credentials too long for the six digits: nothing was sent.
-        m_errorText = "AUTH frame too long";
-        return PUSH_IO_FAILED;
-    }
+    if (BuildAuthFrame(frame, m_userId, m_credential) != 0)
+        return FrameTooLong("AUTH");  // credentials too long
     if (SendFrame(frame) != 0)
         return PUSH_IO_FAILED;
     PushFrameRecord reply;
     const int32_t read = ReadFrame(m_socket, PushAuthReplyRead(timeout), reply, &m_errorText);
     if (read != 0)
         return read;
+    return KeepReplyText(Cy_PushReplyFor::Auth, reply, PUSH_OK, &replyText, PUSH_AUTH_REFUSED);
+}
+
+int32_t Cy_PushChannel::FrameTooLong(const char* command)
+{
+    m_errorText = (std::string(command) + " frame too long").c_str();
+    return PUSH_IO_FAILED;
+}
+
+int32_t Cy_PushChannel::KeepReplyText(Cy_PushReplyFor kind, const PushFrameRecord& reply, int32_t acceptedResult,
+                                      Cy_XString* accepted, int32_t refusedResult)
+{
     Cy_XString text;
-    const int32_t result = CheckPushReply(Cy_PushReplyFor::Auth, reply, text);
-    if (result == PUSH_OK)
-        replyText = text;
-    else if (result == PUSH_AUTH_REFUSED)
+    const int32_t result = CheckPushReply(kind, reply, text);
+    if (result == acceptedResult && accepted)
+        *accepted = text;
+    else if (result == refusedResult)
         m_errorText = text;
     return result;
 }

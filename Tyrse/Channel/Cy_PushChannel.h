@@ -12,6 +12,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"
 #include "Tyrse/Protocol/Cy_PushFrame.h"
+#include "Tyrse/Protocol/Cy_PushReply.h"
 
 #include <cstdint>
 
@@ -50,6 +51,14 @@ protected:
     // text in replyText, or -1, -2, -3 (the refusal's text as error text),
     // -5, -6.
     int32_t SendAuthenticate(int32_t timeout, Cy_XString& replyText);
+    // A frame too long for the six digits, so nothing was sent: sets the
+    // error text "<command> frame too long" and answers -5.
+    int32_t FrameTooLong(const char* command);
+    // The result of a reply as kind reads it; the reply text goes to
+    // accepted (if given) on acceptedResult and becomes the error text on
+    // refusedResult.
+    int32_t KeepReplyText(Cy_PushReplyFor kind, const PushFrameRecord& reply, int32_t acceptedResult,
+                          Cy_XString* accepted, int32_t refusedResult);
     // The authentication attempts, read as at least one.
     int32_t AttemptsAtLeastOne() const { return m_authAttempts < 1 ? 1 : m_authAttempts; }
     // Runs attempt again while it answers -2 (a refusal the server wants

@@ -69,23 +69,15 @@ int32_t Cy_PushSingleChannel::Authenticate(int32_t timeout)
 int32_t Cy_PushSingleChannel::ResumeSession(int32_t timeout)
 {
     Cy_Buffer frame;
-    if (BuildSessionFrame(frame, m_sessionValue) != 0) {
-        m_errorText = "SESS frame too long";
-        return PUSH_IO_FAILED;
-    }
+    if (BuildSessionFrame(frame, m_sessionValue) != 0)
+        return FrameTooLong("SESS");
     PushFrameRecord reply;
     const int32_t exchanged = ExchangeOwnReply(frame, timeout, reply, [&](PushFrameRecord& into) {
         return ReadFrame(m_socket, PushAuthReplyRead(timeout), into, &m_errorText);
     });
     if (exchanged != 0)
         return exchanged;
-    Cy_XString text;
-    const int32_t result = CheckPushReply(Cy_PushReplyFor::Session, reply, text);
-    if (result == PUSH_SESSION_OK)
-        m_sessionValue = text;
-    else if (result == PUSH_SESSION_REFUSED)
-        m_errorText = text;
-    return result;
+    return KeepReplyText(Cy_PushReplyFor::Session, reply, PUSH_SESSION_OK, &m_sessionValue, PUSH_SESSION_REFUSED);
 }
 
 // An accepted "REQD" leaves the session value alone: its 13-byte reply
@@ -93,10 +85,8 @@ int32_t Cy_PushSingleChannel::ResumeSession(int32_t timeout)
 int32_t Cy_PushSingleChannel::RequestData(const Cy_XString& payload, int32_t timeout)
 {
     Cy_Buffer frame;
-    if (BuildDataRequestFrame(frame, payload) != 0) {
-        m_errorText = "REQD frame too long";
-        return PUSH_IO_FAILED;
-    }
+    if (BuildDataRequestFrame(frame, payload) != 0)
+        return FrameTooLong("REQD");
     PushFrameRecord reply;
     const int32_t exchanged = ExchangeOwnReply(frame, timeout, reply, [&](PushFrameRecord& into) {
         Cy_Buffer raw;
@@ -107,11 +97,7 @@ int32_t Cy_PushSingleChannel::RequestData(const Cy_XString& payload, int32_t tim
     });
     if (exchanged != 0)
         return exchanged;
-    Cy_XString text;
-    const int32_t result = CheckPushReply(Cy_PushReplyFor::Data, reply, text);
-    if (result == PUSH_DATA_REFUSED)
-        m_errorText = text;
-    return result;
+    return KeepReplyText(Cy_PushReplyFor::Data, reply, PUSH_DATA_OK, nullptr, PUSH_DATA_REFUSED);
 }
 
 // With no reader in Read the reply is read straight from the socket, the

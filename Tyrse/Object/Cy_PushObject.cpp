@@ -6,15 +6,20 @@
 // each step with a time limit (a thread is never killed):
 //   1. no further receive item is sent to the UI thread, and one that
 //      arrives there is freed unprocessed;
-//   2. the transport is marked closing and reset, which closes its
-//      connections, so the receive thread's read returns;
-//   3. the receive thread is waited for;
-//   4. the receive queue's worker is stopped;
-//   5. the lists are released.
-// A worker caught inside a send in step 4 waits for the UI thread, which
-// is the one waiting here: the stop gives up after its time limit, the UI
-// thread's next message frees that item, and the worker ends. The message
-// holds the object, so it outlives the send.
+//   2. the hand-offs the receive queue's worker already waits on are given
+//      back from the UI thread's queue, answering "not handled" (the worker
+//      would otherwise wait on the very thread that waits for it);
+//   3. the transport is marked closing and reset, which closes its
+//      connections, so the receive thread's read and the control worker's
+//      exchange return;
+//   4. the control queue's worker and the receive thread are waited for;
+//   5. the receive queue's worker is stopped, handing back once more what
+//      it posted in the meantime;
+//   6. the timer window and the lists are released.
+// When the object goes while the UI thread is processing one of its items
+// (a callback closing the form), the worker waits for that item to
+// return: step 5 then only tells it to stop, and it ends afterwards. The
+// message holds the object, so it outlives the send.
 #include "Tyrse/Object/Cy_PushObject.h"
 
 #include "lumbase/error/Cy_DebugMsg.h"
@@ -26,6 +31,11 @@
 #include "Tyrse/EventInfo/Cy_KeepAliveEventInfo.h"
 #include "Tyrse/Transport/Cy_PushDualObject.h"
 #include "Tyrse/Transport/Cy_PushSingleObject.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/window/WinUser.h"
+
+#include <chrono>
 
 Cy_EnumInfo g_Enum_ChannelType(2, "dual", 2, 0, "single", 1, 0);
 
@@ -55,11 +65,13 @@ CY_IMPLEMENT_CLASS_OBJECT(Cy_PushObject, Cy_EventSinkObject, 0)
 Cy_PushObject::Cy_PushObject()
     : m_channelType(std::make_unique<Cy_Enum>(nullptr, &ChannelTypeKeywords())),
       m_recvQueue(std::make_unique<Cy_RecvQueueManager>(this)),
-      m_controlQueue(std::make_unique<Cy_ControlQueueManager>(this))
+      m_controlQueue(std::make_unique<Cy_ControlQueueManager>())
 {
     m_channelType->Init(&ChannelTypeKeywords(), Cy_XString(kDefaultChannelType));
-    // One worker: items reach the UI thread one at a time, in order.
+    // One worker each: items reach the UI thread one at a time, in order,
+    // and control requests go out one at a time, in filing order.
     (void)m_recvQueue->StartQueueHandler(1);
+    (void)m_controlQueue->StartQueueHandler(1);
 }
 
 Cy_PushObject::~Cy_PushObject()
@@ -74,13 +86,43 @@ Cy_PushObject::~Cy_PushObject()
 void Cy_PushObject::StopThreads()
 {
     m_destroying.store(true);
+    CancelPendingHandOffs();
     if (m_transport) {
         m_transport->SetClosing(true);
         m_transport->Reset();
     }
+    (void)m_controlQueue->StopQueueHandler(kControlQueueStopMs);
     if (m_recvThread.HasThread())
         (void)m_recvThread.StopThread(kRecvThreadStopMs);
-    (void)m_recvQueue->StopQueueHandler(kRecvQueueStopMs);
+    StopRecvQueue();
+}
+
+void Cy_PushObject::CancelPendingHandOffs()
+{
+    Cy_AppWindowHost* windows = Cy_AppWindowHostOf(GetPlatformGlobal());
+    Cy_Window* window = windows ? windows->GetEngineWindow() : nullptr;
+    // Only the window's own thread may take records out of its queue; from
+    // any other, the worker's send is answered by that thread as usual.
+    if (window && window->GetWindowHandle() &&
+        GetWindowThreadProcessId(window->GetWindowHandle(), nullptr) == GetCurrentThreadId())
+        (void)window->CancelSentRecords(this);
+}
+
+void Cy_PushObject::StopRecvQueue()
+{
+    if (m_itemDepth > 0) {
+        // The worker waits on this thread's item: it can only end later.
+        (void)m_recvQueue->StopQueueHandler(0);
+        return;
+    }
+    // A worker that had begun its send as the first hand-offs were given
+    // back posts once more: each slice gives back what it finds.
+    constexpr int32_t kSliceMs = 20;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRecvQueueStopMs);
+    do {
+        CancelPendingHandOffs();
+        (void)m_recvQueue->StopQueueHandler(kSliceMs);
+    } while (m_recvQueue->GetLiveThreadCount() > 0 && std::chrono::steady_clock::now() < deadline);
 }
 
 std::unique_ptr<Cy_PushTransport> Cy_PushObject::MakeTransport(const Cy_XString& channelType)
@@ -93,13 +135,33 @@ std::unique_ptr<Cy_PushTransport> Cy_PushObject::MakeTransport(const Cy_XString&
 int32_t Cy_PushObject::set_channeltype(const Cy_Variant& value)
 {
     const Cy_XString text = value.Deref().ToString();
+    // The transport follows the text as written, not the entry it selected;
+    // the new one starts with nothing of the old (no command-control list).
+    // While connected the old one is still in use: refused, the property
+    // as it was.
+    if (ReplaceTransport(MakeTransport(text)) != 0)
+        return -1;
     (void)m_channelType->Load(text);
     if (m_channelType->GetCurValue() == -1)
         m_channelType->Init(&ChannelTypeKeywords(), Cy_XString(kDefaultChannelType));
-    // The transport follows the text as written, not the entry it selected;
-    // the new one starts with nothing of the old (no command-control list).
-    m_transport.reset();
-    m_transport = MakeTransport(text);
+    return 0;
+}
+
+int32_t Cy_PushObject::ReplaceTransport(std::unique_ptr<Cy_PushTransport> transport)
+{
+    if (m_transport) {
+        // The receive thread, a queued control request and the timer
+        // window each hold the old transport: none may outlive it.
+        if (m_transport->IsConnected() || m_transport->IsControlOpen() || m_recvThread.IsRunning())
+            return -1;
+        if (!m_controlQueue->Drain())
+            return -1;
+        if (m_transport->IsConnected() || m_recvThread.IsRunning())
+            return -1;
+        StopTimers();
+        DestroyTimerWindow();
+    }
+    m_transport = std::move(transport);
     return 0;
 }
 
@@ -137,6 +199,7 @@ int32_t Cy_PushObject::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Va
 void Cy_PushObject::OnDestroy()
 {
     StopThreads();
+    DestroyTimerWindow();
     m_addresses = nullptr;
     m_serverKeys = nullptr;
     if (m_transport) {
@@ -159,8 +222,12 @@ int32_t Cy_PushObject::MessageProc(int32_t code, const Cy_Variant* args, int arg
     if (!object || !object->IsInstanceOf(Cy_RecvReqObject::_TypeCode()))
         return 0;
     PushRecvItemPtr item = static_cast<Cy_RecvReqObject*>(object)->TakeItem();
-    if (!m_destroying.load())
+    if (!m_destroying.load()) {
+        // Counted, not flagged: a callback may run another item's loop.
+        ++m_itemDepth;
         ProcessRecvItem(std::move(item));
+        --m_itemDepth;
+    }
     return 0;
 }
 
@@ -175,10 +242,21 @@ void Cy_PushObject::ProcessRecvItem(PushRecvItemPtr item)
     case PUSH_ITEM_KEEPALIVE:
         FireKeepAlive();
         break;
+    case PUSH_ITEM_TIMER_START:
+        StartTimers();
+        break;
+    case PUSH_ITEM_KEY_RESTORED:
+        if (item->value && item->value->IsInstanceOf(Cy_ServerKey::_TypeCode()))
+            NotifyRecovery(GetCommandControls(), *static_cast<const Cy_ServerKey*>(item->value.Get()));
+        break;
+    case PUSH_ITEM_DATA:
+    case PUSH_ITEM_KEYED:
+        // A frame from the server: the quiet timer starts over, so it only
+        // fires when the server says nothing for its whole period.
+        RestartQuietTimer();
+        DecodeMessage(*this, *item);
+        break;
     default:
-        // Timer starts (4), message data (1, 7) and restored keys (2) belong
-        // to a running session's timers and decoding, which this object
-        // does not drive yet: the item is freed unprocessed.
         break;
     }
 }
@@ -193,13 +271,10 @@ void Cy_PushObject::HandleLostConnection()
 
 void Cy_PushObject::FireLostConnection()
 {
-    if (!HasHandlers(onerror.Get()))
-        return;
-    Cy_ObjectPtrT<Cy_ErrEventInfo> info(new Cy_ErrEventInfo);
-    if (!info)
-        return;
-    GetLastError(info->errorcode, info->errormsg);
-    (void)onerror->FireEvent(this, info.Get(), 0);
+    int32_t code = 0;
+    Cy_XString text;
+    GetLastError(code, text);
+    FireError(code, text);
 }
 
 void Cy_PushObject::FireKeepAlive()

@@ -59,6 +59,9 @@ public:
     static constexpr int32_t kRecvThreadStopMs = 5000;
     // How long it waits for the receive queue's worker.
     static constexpr int32_t kRecvQueueStopMs = 5000;
+    // How long it waits for the control queue's worker, whose exchange ends
+    // once the connections are closed.
+    static constexpr int32_t kControlQueueStopMs = 5000;
     // Variable attributes (the low byte of AddVariable's flags).
     enum : int { kVariableHidden = 1, kVariableFixed = 2 };
 
@@ -138,6 +141,12 @@ public:
     Cy_RecvQueueManager& GetRecvQueue() { return *m_recvQueue; }
     Cy_ControlQueueManager& GetControlQueue() { return *m_controlQueue; }
     Cy_TimerControl* GetTimerWindow() const { return m_timerWindow.Get(); }
+    // Replaces the transport as a new channel type does: refused (-1,
+    // nothing changed) while a connection is open, the receive thread runs
+    // or the control worker cannot be brought to rest; otherwise the
+    // waiting control requests are dropped, the timers and their window go
+    // and transport takes the old one's place. 0.
+    int32_t ReplaceTransport(std::unique_ptr<Cy_PushTransport> transport);
     // The event objects, null until a script first reads them.
     Cy_EventObject* GetErrorEvent() const { return onerror.Get(); }
     Cy_EventObject* GetKeepAliveEvent() const { return onkeepalive.Get(); }
@@ -182,6 +191,19 @@ private:
     void StopThreads();
     // The receive item the UI thread was handed, by kind.
     void ProcessRecvItem(PushRecvItemPtr item);
+    // Gives back the receive hand-offs the queue's worker is waiting on
+    // (they answer "not handled"): UI thread only, as its window's queue is.
+    void CancelPendingHandOffs();
+    // Stops the receive queue's worker, giving back the hand-offs it posts
+    // meanwhile; bounded by kRecvQueueStopMs.
+    void StopRecvQueue();
+    // The timers of the keep-alive cycle (Cy_PushObjectSession.cpp).
+    void StartTimers();
+    void RestartQuietTimer();
+    void DestroyTimerWindow();
+    void DestroyTimerWindowLocked();
+    // Fires onerror with a code and text, when it has a handler.
+    void FireError(int32_t code, const Cy_XString& text);
     // The connection is lost: reset the transport, then onerror.
     void HandleLostConnection();
     // Fires onerror with the last error, when it has a handler.
@@ -236,6 +258,11 @@ private:
     std::unordered_map<std::string, VariableMark> m_variableMarks;
     Cy_XString m_lastMessageKey;
     std::unique_ptr<Cy_ControlQueueManager> m_controlQueue;
+    // Guards which timer window there is; see Cy_PushObjectSession.cpp.
+    mutable std::recursive_mutex m_timerWindowLock;
     Cy_ObjectPtrT<Cy_TimerControl> m_timerWindow;
+    // Set while the UI thread processes a receive item: the queue's worker
+    // then waits on this very thread and cannot end before it returns.
+    int32_t m_itemDepth = 0;
     Cy_BindDatasetGridArrayObjectPtr m_bindings;
 };

@@ -127,13 +127,6 @@ int32_t Cy_PushObject::PostRecvItem(Cy_RecvReqObject* request)
     return 0;
 }
 
-int32_t Cy_PushObject::AddControlRequest(const Cy_XString&, const Cy_XString&, int32_t)
-{
-    // Control requests travel through the control queue of a connected
-    // session; without one there is nothing to send them on.
-    return 0;
-}
-
 void Cy_PushObject::WriteSystemLog(const Cy_XString& text)
 {
     Cy_ErrorReporter* reporter = Cy_ErrorReporterOf(GetPlatformGlobal());

@@ -126,22 +126,32 @@ int32_t Cy_PushObject::set_iplist(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_PushObject::get_errorcode(Cy_Variant& out) const
+namespace {
+
+// One half of the object's last error, code or text, as its row reads it.
+template <bool Text>
+int32_t ReadLastError(const Cy_PushObject& object, Cy_Variant& out)
 {
     int32_t code = 0;
     Cy_XString text;
-    GetLastError(code, text);
-    out.Set(code);
+    object.GetLastError(code, text);
+    if constexpr (Text)
+        out.Set(text);
+    else
+        out.Set(code);
     return 0;
+}
+
+}  // namespace
+
+int32_t Cy_PushObject::get_errorcode(Cy_Variant& out) const
+{
+    return ReadLastError<false>(*this, out);
 }
 
 int32_t Cy_PushObject::get_errormsg(Cy_Variant& out) const
 {
-    int32_t code = 0;
-    Cy_XString text;
-    GetLastError(code, text);
-    out.Set(text);
-    return 0;
+    return ReadLastError<true>(*this, out);
 }
 
 int32_t Cy_PushObject::get_parent(Cy_Variant& out) const

@@ -1,10 +1,8 @@
 // Cy_PushSingleObject: the transport over one connection, a
 // Cy_PushSingleChannel whose receive thread reads every frame and routes
-// the replies to the control request waiting for them.
-//
-// Today it holds its channel and answers the script calls with 0 and
-// nothing done; connecting, the receive thread and the registrations are
-// the sessions' part, still to come.
+// the replies to the control request waiting for them. With "sess" set a
+// reconnect goes back to the same server and resumes the session ("SESS")
+// instead of authenticating again.
 #pragma once
 
 #include "Tyrse/Channel/Cy_PushSingleChannel.h"
@@ -16,25 +14,27 @@ public:
 
     Cy_PushRequester* GetRequester() override { return &m_channel; }
     Cy_PushReceiver* GetReceiver() override { return &m_channel; }
-    void OnStatus(int32_t, Cy_XString) override {}
-    int32_t Reconnect(int32_t) override { return -1; }
-    int32_t Connect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t DisConnect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t Suspend(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t Resume(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t GetCurrentIP(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t GetCurrentPort(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t SetKeepTimeout(const Cy_Variant&) override { return 0; }
-    int32_t GetKeepTimeout(Cy_Variant&) override { return 0; }
-    void Reset() override { m_channel.Close(); }
-    int32_t SendData(Cy_XString) override { return 0; }
-    int32_t RequestMessage(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
+    void OnStatus(int32_t code, Cy_XString text) override;
+    int32_t Reconnect(int32_t fromThread) override;
+    int32_t Connect(const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    int32_t DisConnect(const Cy_Variant* args, int argc, Cy_Variant& result) override;
+    void Reset() override;
+    int32_t SendData(Cy_XString payload) override;
+    int32_t RequestMessage(const Cy_Variant* args, int argc, Cy_Variant& result) override;
     bool IsControlOpen() override { return m_channel.IsOpen(); }
     bool IsConnected() override { return m_channel.IsOpen(); }
     const char* GetSourceName() const override { return "Cy_PushSingleObject"; }
 
     Cy_PushSingleChannel& GetChannel() { return m_channel; }
 
+protected:
+    void CloseForReconnect() override { CloseChannel(); }
+    void ApplyKeepTimeout(int32_t seconds) override;
+
 private:
+    void CloseChannel();
+    // One reconnect attempt on the address in use: true when it succeeded.
+    bool ReconnectAttempt(bool sess, int32_t& result);
+
     Cy_PushSingleChannel m_channel;
 };

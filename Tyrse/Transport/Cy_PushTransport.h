@@ -5,16 +5,30 @@
 // and Cy_PushDualObject over a control and a data connection. The push
 // client object owns exactly one and forwards nine script methods to it
 // unchanged.
+//
+// Threads that enter a transport: the UI thread (script calls, Reset from
+// the lost-connection item), the receive thread (reads, its own reconnect
+// on a frame without terminator, status) and the control-queue worker
+// (requests, reconnect, status). Reconnects are serialised; a reconnect
+// from any thread but the reader's holds the reader at its gate while the
+// connection is replaced (Cy_PushReaderGate.h). Every wait for a reply is
+// bounded by "keeptimeout".
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/thread/Cy_Thread.h"
 #include "Tyrse/Binding/Cy_CommandControl.h"
+#include "Tyrse/Transport/Cy_PushReaderGate.h"
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 
 class Cy_IP;
+class Cy_PushChannel;
+class Cy_Socket;
 class Cy_PushOwner;
 class Cy_PushReceiver;
 class Cy_PushRequester;
@@ -22,7 +36,9 @@ class Cy_PushRequester;
 class Cy_PushTransport {
 public:
     explicit Cy_PushTransport(Cy_PushOwner* owner) : m_owner(owner) {}
-    virtual ~Cy_PushTransport() = default;
+    // The transport's own helper thread is waited for (bounded); the
+    // owner stops the receive thread before it destroys the transport.
+    virtual ~Cy_PushTransport();
     Cy_PushTransport(const Cy_PushTransport&) = delete;
     Cy_PushTransport& operator=(const Cy_PushTransport&) = delete;
 
@@ -37,13 +53,15 @@ public:
     virtual int32_t DisConnect(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
     // The registrations (Cy_PushCommands.cpp), the same on both transports.
     virtual int32_t Command(const Cy_Variant* args, int argc, Cy_Variant& result);
-    virtual int32_t Suspend(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
-    virtual int32_t Resume(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
-    virtual int32_t GetCurrentIP(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
-    virtual int32_t GetCurrentPort(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
+    // Pause and go on reading between two frames (Cy_PushReaderGate):
+    // result 1.
+    virtual int32_t Suspend(const Cy_Variant* args, int argc, Cy_Variant& result);
+    virtual int32_t Resume(const Cy_Variant* args, int argc, Cy_Variant& result);
+    virtual int32_t GetCurrentIP(const Cy_Variant* args, int argc, Cy_Variant& result);
+    virtual int32_t GetCurrentPort(const Cy_Variant* args, int argc, Cy_Variant& result);
     virtual int32_t MappingDatasetGrid(const Cy_Variant* args, int argc, Cy_Variant& result);
-    virtual int32_t SetKeepTimeout(const Cy_Variant& value) = 0;
-    virtual int32_t GetKeepTimeout(Cy_Variant& out) = 0;
+    virtual int32_t SetKeepTimeout(const Cy_Variant& value);
+    virtual int32_t GetKeepTimeout(Cy_Variant& out);
     // 0, or -1 for a form or dataset argument that is none; never touch
     // the result.
     virtual int32_t AddCommand(const Cy_Variant* args, int argc, Cy_Variant& result);
@@ -69,10 +87,79 @@ public:
     void SetCommandList(Cy_CommandControlArrayObject* list) { m_commands = list; }
     Cy_IP* GetAddressInUse() const { return m_address.load(); }
     void SetAddressInUse(Cy_IP* address) { m_address.store(address); }
+    Cy_PushReaderGate& GetReaderGate() { return m_gate; }
+    // True on the transport's receive thread.
+    bool IsReaderThread() const { return m_readerId.load() == std::this_thread::get_id(); }
+
+    // The receive thread's routine; the parameter is the transport.
+    static uint32_t ReceiveThreadProc(void* transport);
 
 protected:
+    // --- the pieces both transports share (Cy_PushTransport.cpp) ------------
+    // Connect's opening: the last error cleared, the tried marks cleared,
+    // no address in use, the user id and second credential from the
+    // arguments or the settings into channel. 0, or 0x8500012b when one is
+    // empty.
+    int32_t BeginConnect(const Cy_Variant* args, int argc, Cy_PushChannel& channel);
+    // The address of the next attempt: the one in use, else a new one (null
+    // when none is left).
+    Cy_IP* AddressForAttempt();
+    // The last error of a connect whose last attempt gave result.
+    void SetConnectFailure(int32_t result);
+    // A connected session: the timer window replaced, the receive thread
+    // running, the keep-alive queued; result 1.
+    void StartSession(Cy_Variant& result);
+    // Starts the receive thread unless one runs.
+    void EnsureReader();
+    // What Reset does besides closing the channels.
+    void ResetSession();
+    // Registers every server key of the owner's registry again on
+    // requester; a lost connection is reported with socket's error.
+    void RestoreServerKeys(Cy_PushRequester& requester, Cy_Socket& socket);
+    // The same on a thread of its own: for the reader, which must go on
+    // reading the replies.
+    void RestoreServerKeysLater();
+    // Seconds a reply may take: "keeptimeout", at least 1.
+    int32_t ReplyBound() const;
+    // The connection is lost: status -100 with the system's text for
+    // socket's last error.
+    void ReportLost(Cy_Socket& socket);
+    // The connections the receive thread reads from are closed (for a
+    // reconnect from another thread).
+    virtual void CloseForReconnect() = 0;
+    // A new "keeptimeout" for the open channel that waits for keep-alives.
+    virtual void ApplyKeepTimeout(int32_t seconds) = 0;
+    // The receive thread's loop.
+    void RunReceiveLoop();
+
+    // Held around the replacement of the reader's connection by a thread
+    // other than the reader.
+    class ReplaceHold {
+    public:
+        ReplaceHold(Cy_PushTransport& transport, bool active);
+        ~ReplaceHold();
+        ReplaceHold(const ReplaceHold&) = delete;
+        ReplaceHold& operator=(const ReplaceHold&) = delete;
+
+    private:
+        Cy_PushTransport& m_transport;
+        bool m_active;
+    };
+
     Cy_PushOwner* const m_owner;
     std::atomic<bool> m_closing{false};
     Cy_CommandControlArrayObjectPtr m_commands;
     std::atomic<Cy_IP*> m_address{nullptr};
+    Cy_PushReaderGate m_gate;
+    std::atomic<std::thread::id> m_readerId{};
+    // One reconnect at a time; the count of those that succeeded, so that a
+    // caller who waited for another's knows it need not make its own.
+    std::mutex m_reconnectLock;
+    std::atomic<uint64_t> m_reconnects{0};
+    // The owner's receive thread is started and restarted from several
+    // threads.
+    std::mutex m_threadLock;
+    // The re-registration after the reader's own reconnect.
+    std::mutex m_restoreLock;
+    Cy_Thread m_restoreThread;
 };

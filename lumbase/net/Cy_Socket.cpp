@@ -277,22 +277,23 @@ void Cy_Socket::AttachSocket(int32_t handle)
 
 int32_t Cy_Socket::Detach()
 {
-    int32_t handle = m_socket;
-    m_socket = plat::INVALID_SOCKET;
+    const int32_t handle = m_socket.exchange(plat::INVALID_SOCKET);
     m_lastError = 0;
     return handle;
 }
 
 int32_t Cy_Socket::Close()
 {
-    if (m_socket == plat::INVALID_SOCKET) {
+    const int32_t handle = m_socket.exchange(plat::INVALID_SOCKET);
+    if (handle == plat::INVALID_SOCKET) {
         m_lastError = plat::WSAEBADF;
         return -1;
     }
-    if (m_role == 2)
-        plat::ShutdownSocket(m_socket, 1);
-    int32_t rc = plat::CloseSocket(m_socket);
-    m_socket = plat::INVALID_SOCKET;
+    // Closing alone would leave a poll or recv of another thread waiting on
+    // the old handle; the shutdown wakes it. A listening or accepted socket
+    // only stops sending, so that what it sent still reaches the peer.
+    plat::ShutdownSocket(handle, m_role == 2 ? 1 : 2);
+    int32_t rc = plat::CloseSocket(handle);
     if (rc != 0)
         return KeepError();
     m_role = 0;

@@ -52,6 +52,10 @@ public:
     int32_t Accept(Cy_XString& address);
     void AttachSocket(int32_t handle);
     int32_t Detach();
+    // Another thread may close the socket while a receive or a send waits
+    // on it: the connection is shut down first (both ways for a client,
+    // sending for a listening or accepted socket), so that the wait ends at
+    // once, and the handle is given up exactly once.
     virtual int32_t Close();
 
     // 0 once every byte is sent (in chunks of at most 64 KiB). A reset
@@ -90,7 +94,8 @@ public:
     int32_t GetRole() const { return m_role; }
 
 protected:
-    int32_t m_socket;
+    // Atomic: another thread's Close gives it up while a receive reads it.
+    std::atomic<int32_t> m_socket;
     // Atomic: an asynchronous socket's connect and event threads set it too.
     std::atomic<int32_t> m_lastError;
     int32_t m_role;

@@ -290,15 +290,29 @@ public:
     std::vector<int32_t> types;
 };
 
-// Hands an item of a kind to the object as the platform window would.
-void Deliver(Cy_PushObject& object, int32_t kind)
+// A receive request holding a new item of a kind, as the queue makes it.
+Cy_RecvReqObjectPtr RequestFor(int32_t kind)
 {
     auto item = std::make_unique<PushRecvItem>();
     item->kind = kind;
     Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
     request->SetItem(std::move(item));
+    return request;
+}
+
+// The argument of the receive message: the request as an object.
+Cy_Variant ArgumentFor(Cy_RecvReqObject* request)
+{
     Cy_Variant argument;
-    argument.SetObject(request.Get(), 0);
+    argument.SetObject(request, 0);
+    return argument;
+}
+
+// Hands an item of a kind to the object as the platform window would.
+void Deliver(Cy_PushObject& object, int32_t kind)
+{
+    const Cy_RecvReqObjectPtr request = RequestFor(kind);
+    const Cy_Variant argument = ArgumentFor(request.Get());
     Cy_Variant result;
     EXPECT_EQ(object.MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
     EXPECT_EQ(request->GetItem(), nullptr);
@@ -419,12 +433,8 @@ TEST_F(PushOwnerWindowTest, ALostConnectionWithoutAHandlerFiresNothing)
 {
     ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
     // The UI thread's handling of the item: no event object is made.
-    auto item = std::make_unique<PushRecvItem>();
-    item->kind = PUSH_ITEM_LOST;
-    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
-    request->SetItem(std::move(item));
-    Cy_Variant argument;
-    argument.SetObject(request.Get(), 0);
+    const Cy_RecvReqObjectPtr request = RequestFor(PUSH_ITEM_LOST);
+    const Cy_Variant argument = ArgumentFor(request.Get());
     Cy_Variant result;
     EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
     EXPECT_EQ(object->GetErrorEvent(), nullptr);
@@ -455,14 +465,10 @@ TEST_F(PushOwnerWindowTest, ADestroyedObjectFreesTheItemsThatStillReachIt)
 {
     ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
     object->OnDestroy();
-    auto item = std::make_unique<PushRecvItem>();
-    item->kind = PUSH_ITEM_LOST;
-    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
-    request->SetItem(std::move(item));
+    const Cy_RecvReqObjectPtr request = RequestFor(PUSH_ITEM_LOST);
     EXPECT_EQ(object->PostRecvItem(request.Get()), 0);
     ASSERT_NE(request->GetItem(), nullptr);
-    Cy_Variant argument;
-    argument.SetObject(request.Get(), 0);
+    const Cy_Variant argument = ArgumentFor(request.Get());
     Cy_Variant result;
     EXPECT_EQ(object->MessageProc(Cy_PushObject::kMsgRecvItem, &argument, 1, result), 0);
     EXPECT_EQ(request->GetItem(), nullptr);

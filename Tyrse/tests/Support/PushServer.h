@@ -2,10 +2,10 @@
 // loopback ports of its own choosing, reads the ports it wrote, reads its
 // log of frames and stops it.
 //
-// The server runs under the system's Python (/usr/bin/python3), started
-// through an argument vector, never a shell. Every wait is a bounded loop
-// over a state (the port file written, a frame noted in the log), never a
-// fixed sleep. A missing Python is reported so that a test can skip.
+// The server runs under the system's Python (LoopbackPythonServer.h).
+// Every wait is a bounded loop over a state (the port file written, a
+// frame noted in the log), never a fixed sleep. A missing Python is
+// reported so that a test can skip.
 //
 //   PushServer server;
 //   std::string why;
@@ -15,11 +15,9 @@
 //   server.Received("AUTH");   // the bytes of each "AUTH" the server got
 #pragma once
 
-#include "platform/process/Process.h"
+#include "LoopbackPythonServer.h"
 
 #include <chrono>
-#include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +26,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <strings.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace tyrse_test {
 
@@ -69,19 +63,7 @@ public:
         int seed = 1;
     };
 
-    PushServer()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tyrse-push-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_folder = pattern;
-    }
-    ~PushServer()
-    {
-        Stop();
-        std::error_code ignored;
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder, ignored);
-    }
+    PushServer() = default;
     PushServer(const PushServer&) = delete;
     PushServer& operator=(const PushServer&) = delete;
 
@@ -89,56 +71,25 @@ public:
     // the server never listened.
     bool Start(const Options& options, std::string& why)
     {
-        if (m_folder.empty()) {
-            why = "no temporary folder";
-            return false;
-        }
-        const std::string python = "/usr/bin/python3";
-        if (access(python.c_str(), X_OK) != 0) {
-            why = "/usr/bin/python3 is not installed";
-            return false;
-        }
-        std::ofstream(m_folder + "/script.json") << options.script;
-        const std::string portFile = m_folder + "/ports.json";
+        const std::string& folder = m_process.Folder();
+        if (!folder.empty())
+            std::ofstream(folder + "/script.json") << options.script;
+        const std::string portFile = folder + "/ports.json";
         const std::vector<std::string> args = {
-            (std::filesystem::path(TYRSE_ORACLES) / "push_server.py").string(),
             "--port-file", portFile, "--log", LogPath(), "--ports", std::to_string(options.ports),
             "--closed", std::to_string(options.closed), "--mode", options.mode,
-            "--script", m_folder + "/script.json", "--seed", std::to_string(options.seed)};
-        if (!plat::StartProcess(python, args, nullptr, m_server)) {
-            why = "the push server did not start";
+            "--script", folder + "/script.json", "--seed", std::to_string(options.seed)};
+        std::string text;
+        if (!m_process.Start((std::filesystem::path(TYRSE_ORACLES) / "push_server.py").string(), args, portFile,
+                             "the push server", text, why))
             return false;
-        }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            std::ifstream file(portFile);
-            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            if (!text.empty()) {
-                m_ports = Numbers(text, "\"ports\"");
-                m_closed = Numbers(text, "\"closed\"");
-                return !m_ports.empty();
-            }
-            // The server ended before it listened (a bad script, say).
-            if (waitpid(m_server, nullptr, WNOHANG) == m_server) {
-                m_server = 0;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        why = "the push server never listened";
-        return false;
+        m_ports = Numbers(text, "\"ports\"");
+        m_closed = Numbers(text, "\"closed\"");
+        return !m_ports.empty();
     }
 
     // Ends the server; its connections close with it.
-    void Stop()
-    {
-        if (m_server <= 0)
-            return;
-        (void)kill(m_server, SIGTERM);
-        int32_t code = 0;
-        (void)plat::WaitProcess(m_server, code);
-        m_server = 0;
-    }
+    void Stop() { m_process.Stop(); }
 
     int Port(size_t index = 0) const { return index < m_ports.size() ? m_ports[index] : 0; }
     const std::vector<int>& Ports() const { return m_ports; }
@@ -195,7 +146,7 @@ public:
     }
 
 private:
-    std::string LogPath() const { return m_folder + "/frames.log"; }
+    std::string LogPath() const { return m_process.Folder() + "/frames.log"; }
 
     // The integers of the array that follows key in a line of JSON.
     static std::vector<int> Numbers(const std::string& text, const std::string& key)
@@ -255,8 +206,7 @@ private:
         return entry;
     }
 
-    std::string m_folder;
-    plat::ProcessId m_server = 0;
+    plat_test::LoopbackPythonServer m_process{"tyrse-push"};
     std::vector<int> m_ports;
     std::vector<int> m_closed;
 };

@@ -181,6 +181,36 @@ TEST(Cy_Socket, PeerClosingEndsAReceiveWithWhatCame)
     EXPECT_EQ(pair.client.RecvData(got, 10, 2), 0);
 }
 
+// Another thread's Close ends a receive that waits without a limit, on the
+// connecting side as on the accepted one, and the peer sees the end.
+TEST(Cy_Socket, CloseFromAnotherThreadEndsAWaitingReceive)
+{
+    for (const bool clientSide : {true, false}) {
+        SCOPED_TRACE(clientSide ? "client" : "accepted");
+        TcpPair pair;
+        ASSERT_TRUE(pair.Connect());
+        Cy_Socket& waiting = clientSide ? pair.client : pair.peer;
+        Cy_Socket& other = clientSide ? pair.peer : pair.client;
+        std::atomic<int32_t> received{-2};
+        std::thread reader([&] {
+            Cy_Buffer got;
+            received = waiting.RecvPacket(got, 10, 0);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const uint64_t start = plat::GetTickCount64();
+        EXPECT_EQ(waiting.Close(), 0);
+        EXPECT_TRUE(WaitUntil([&] { return received.load() != -2; }, 2000));
+        reader.join();
+        EXPECT_LT(plat::GetTickCount64() - start, 2000u);
+        EXPECT_LE(received.load(), 0);
+        EXPECT_EQ(waiting.GetHandle(), -1);
+        // Closed once: a second close says so and touches no other handle.
+        EXPECT_EQ(waiting.Close(), -1);
+        Cy_Buffer tail;
+        EXPECT_EQ(other.RecvData(tail, 10, 2), 0);
+    }
+}
+
 TEST(Cy_Socket, ReceiveRunsOutOfTime)
 {
     TcpPair pair;

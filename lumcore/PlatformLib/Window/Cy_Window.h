@@ -302,6 +302,12 @@ public:
     // completes without dispatching it (its queue cleared, the window
     // destroyed) answers -1 to its sender instead of 0.
     void SetFailUndispatchedSends(bool fail) { m_failUndispatchedSends = fail; }
+    // On the window's thread: every control record still queued that
+    // another thread sent and whose first argument holds object is
+    // completed undispatched, its sender's call answering -1; the other
+    // records stay queued in their order. For an object going away while a
+    // worker waits on a send to it. The number of records given back.
+    int CancelSentRecords(const Cy_Object* object);
     // Called while a converted control record is dispatched: its sender,
     // when it waits on another thread, gets -1. Other records are left
     // alone.

@@ -463,6 +463,52 @@ void Cy_Window::ClearWindowQueueMessageEx(const Cy_Object*)
     }
 }
 
+int Cy_Window::CancelSentRecords(const Cy_Object* object)
+{
+    if (!m_hwnd || !object)
+        return 0;
+    auto sentFor = [object](const CY_WINDOW_CONTROL_RECORD* control) {
+        return control && control->completion && !control->sentInPlace && control->parameter > 0 &&
+               control->arguments && control->arguments[0].GetObjectRaw() == object;
+    };
+    int cancelled = 0;
+    std::vector<MSG> keep;
+    for (const UINT message : {GetControlMessage(), GetControlMessageEx()}) {
+        MSG msg{};
+        while (PeekMessageW(&msg, m_hwnd, message, message, PM_REMOVE)) {
+            if (TookQuit(msg))
+                break;
+            auto* control = reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(msg.lParam);
+            if (!sentFor(control)) {
+                keep.push_back(msg);
+                continue;
+            }
+            {
+                std::lock_guard<std::mutex> lock(CompletionMutex());
+                control->completion->refused = true;
+            }
+            MarkTaken(control);
+            CompleteControlRecord(control, false);
+            ++cancelled;
+        }
+    }
+    // The others go back; each is noted once more as it is posted again.
+    for (const MSG& kept : keep) {
+        auto* control = reinterpret_cast<CY_WINDOW_CONTROL_RECORD*>(kept.lParam);
+        if (!control) {
+            PostMessageW(m_hwnd, kept.message, kept.wParam, 0);
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(QueuedMutex());
+            ForgetQueued(control);
+        }
+        if (!PostNoted(m_hwnd, kept.message, control))
+            CompleteControlRecord(control, false);
+    }
+    return cancelled;
+}
+
 void Cy_Window::CompletePendingControlMessages()
 {
     if (!m_hwnd || !IsWindow(m_hwnd))

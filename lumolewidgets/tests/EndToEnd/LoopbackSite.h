@@ -4,8 +4,9 @@
 // clip made at test time, served on 127.0.0.1 by loopback_server.py under
 // the system's Python (/usr/bin/python3).
 //
-// Programs start through argument vectors (plat::StartProcess), never a
-// shell. Waits are bounded loops over a state (the port file written, a
+// Programs start through argument vectors (plat::StartProcess, and
+// LoopbackPythonServer.h for the server), never a shell. Waits are bounded
+// loops over a state (the port file written, a
 // request noted in the server's log), never fixed sleeps. A missing
 // program is reported by name so that the test can skip with it.
 //
@@ -15,20 +16,18 @@
 //   site.Url("/help/index.html");   // http://127.0.0.1:<port>/help/index.html
 #pragma once
 
+#include "LoopbackPythonServer.h"
 #include "platform/process/Process.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace olewidgets_test {
@@ -45,19 +44,7 @@ inline constexpr int kClipWidth = 320, kClipHeight = 240, kClipFrames = 75;
 
 class LoopbackSite {
 public:
-    LoopbackSite()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lum-site-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_folder = pattern;
-    }
-    ~LoopbackSite()
-    {
-        Stop();
-        std::error_code ignored;
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder, ignored);
-    }
+    LoopbackSite() = default;
     LoopbackSite(const LoopbackSite&) = delete;
     LoopbackSite& operator=(const LoopbackSite&) = delete;
 
@@ -65,7 +52,7 @@ public:
     // why filled when a program is missing or the server never listened.
     bool Start(std::string& why)
     {
-        if (m_folder.empty()) {
+        if (m_process.Folder().empty()) {
             why = "no temporary folder";
             return false;
         }
@@ -78,19 +65,11 @@ public:
         return StartServer(why);
     }
 
-    void Stop()
-    {
-        if (m_server <= 0)
-            return;
-        (void)kill(m_server, SIGTERM);
-        int32_t code = 0;
-        (void)plat::WaitProcess(m_server, code);
-        m_server = 0;
-    }
+    void Stop() { m_process.Stop(); }
 
     int Port() const { return m_port; }
     // The folder served as "/".
-    std::string Root() const { return m_folder + "/root"; }
+    std::string Root() const { return m_process.Folder() + "/root"; }
     std::string ClipPath() const { return Root() + "/media/training.ogv"; }
     std::string Url(const std::string& path) const
     {
@@ -101,7 +80,7 @@ public:
     std::vector<std::string> Requests() const
     {
         std::vector<std::string> lines;
-        std::ifstream log(m_folder + "/requests.log");
+        std::ifstream log(m_process.Folder() + "/requests.log");
         for (std::string line; std::getline(log, line);)
             if (!line.empty())
                 lines.push_back(line);
@@ -164,41 +143,19 @@ private:
 
     bool StartServer(std::string& why)
     {
-        const std::string python = "/usr/bin/python3";
-        if (access(python.c_str(), X_OK) != 0) {
-            why = "/usr/bin/python3 is not installed";
-            return false;
-        }
         const std::string script =
             std::string(LUM_ENGINE_SOURCE_DIR) + "lumolewidgets/tests/EndToEnd/loopback_server.py";
-        const std::string portFile = m_folder + "/port";
-        const std::vector<std::string> args = {script, "--root", Root(), "--port-file", portFile, "--log",
-                                               m_folder + "/requests.log"};
-        if (!plat::StartProcess(python, args, nullptr, m_server)) {
-            why = "the loopback server did not start";
+        const std::string portFile = m_process.Folder() + "/port";
+        const std::vector<std::string> args = {"--root", Root(), "--port-file", portFile, "--log",
+                                               m_process.Folder() + "/requests.log"};
+        std::string port;
+        if (!m_process.Start(script, args, portFile, "the loopback server", port, why))
             return false;
-        }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            std::ifstream file(portFile);
-            const std::string port((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            if (!port.empty()) {
-                m_port = std::atoi(port.c_str());
-                return m_port > 0;
-            }
-            // The server ended before it listened.
-            if (waitpid(m_server, nullptr, WNOHANG) == m_server) {
-                m_server = 0;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        why = "the loopback server never listened";
-        return false;
+        m_port = std::atoi(port.c_str());
+        return m_port > 0;
     }
 
-    std::string m_folder;
-    plat::ProcessId m_server = 0;
+    plat_test::LoopbackPythonServer m_process{"lum-site"};
     int m_port = 0;
 };
 

@@ -171,6 +171,31 @@ TEST_F(Cy_WindowControlTest, ClearingTheQueueCompletesTransactionCallbacks)
     EXPECT_EQ(m_events, (std::vector<std::string>{"callback", "dispatch 2861", "dispatch 2860"}));
 }
 
+// An object going away takes back the sends other threads made to it: the
+// sender's call answers -1 and nothing is dispatched, while a send naming
+// another object and a posted record stay queued and are delivered.
+TEST_F(Cy_WindowControlTest, CancellingSentRecordsOfAnObjectReleasesItsSenders)
+{
+    Cy_ObjectPtr mine(new Cy_Object);
+    Cy_ObjectPtr other(new Cy_Object);
+    Cy_Variant argument;
+    argument.SetObject(mine.Get(), 0);
+    int answer = -2;
+    std::thread worker([&] { answer = m_window->SendWindowMessage(2861, 1, &argument, nullptr); });
+    HWND hwnd = m_window->GetWindowHandle();
+    const UINT control = Cy_Window::GetControlMessage();
+    MSG msg{};
+    while (!PeekMessageW(&msg, hwnd, control, control, PM_NOREMOVE))
+        std::this_thread::yield();
+    EXPECT_EQ(m_window->CancelSentRecords(other.Get()), 0);
+    ASSERT_EQ(m_window->PostWindowMessage(2860, 0, nullptr, &RecordCallback), 0);
+    EXPECT_EQ(m_window->CancelSentRecords(mine.Get()), 1);
+    worker.join();
+    EXPECT_EQ(answer, -1);
+    Pump();
+    EXPECT_EQ(m_events, (std::vector<std::string>{"dispatch 2860", "callback"}));
+}
+
 // A window that dies with records queued completes them: the worker's send
 // returns, the posted callback runs, nothing is dispatched.
 TEST_F(Cy_WindowControlTest, DyingWindowCompletesQueuedRecords)

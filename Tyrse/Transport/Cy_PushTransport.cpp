@@ -1,0 +1,299 @@
+// What both transports share: the opening of connect and the last error of
+// a failed one, the start of a session (timer window, receive thread,
+// keep-alive), the receive thread's loop, the re-registration of the
+// server keys after a reconnect, Reset's common part, and the script calls
+// that do not depend on the channels.
+#include "Tyrse/Transport/Cy_PushTransport.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "Tyrse/Channel/Cy_PushChannel.h"
+#include "Tyrse/Owner/Cy_IP.h"
+#include "Tyrse/Owner/Cy_PushOwner.h"
+#include "Tyrse/Queue/Cy_ServerKey.h"
+
+#include <memory>
+
+#include <strings.h>
+
+namespace {
+
+constexpr int32_t kMissingArgument = static_cast<int32_t>(0x8500012bu);
+// How long a restart waits for a receive thread that is ending anyway, and
+// how long a replacement waits for the reader to leave the old connection
+// (closing it ends the read at once).
+constexpr int32_t kEndingThreadMs = 2000;
+constexpr int32_t kLeaveReadMs = 5000;
+
+// A script argument as text, or empty when not given.
+Cy_XString ArgumentText(const Cy_Variant* args, int argc, int index)
+{
+    if (!args || argc <= index)
+        return Cy_XString();
+    return args[index].Deref().ToString();
+}
+
+uint32_t RestoreThreadProc(void* arg);
+
+}  // namespace
+
+Cy_PushTransport::~Cy_PushTransport()
+{
+    m_gate.Release();
+    const std::lock_guard<std::mutex> hold(m_restoreLock);
+    // Its waits are bounded by "keeptimeout"; one that is still running
+    // then is let go.
+    (void)m_restoreThread.StopThread((ReplyBound() + 1) * 1000);
+}
+
+int32_t Cy_PushTransport::BeginConnect(const Cy_Variant* args, int argc, Cy_PushChannel& channel)
+{
+    m_owner->SetLastError(0, Cy_XString());
+    m_owner->ClearTriedMarks();
+    SetAddressInUse(nullptr);
+    // A good-bye that never got its answer is over with a new connect.
+    SetClosing(false);
+    const Cy_PushSettings settings = m_owner->GetSettings();
+    const Cy_XString user = ArgumentText(args, argc, 0);
+    const Cy_XString credential = ArgumentText(args, argc, 1);
+    channel.SetUserId(user.IsEmpty() ? settings.userId : user);
+    channel.SetCredential(credential.IsEmpty() ? settings.sessionId : credential);
+    if (channel.GetUserId().IsEmpty() || channel.GetCredential().IsEmpty())
+        return kMissingArgument;
+    return 0;
+}
+
+Cy_IP* Cy_PushTransport::AddressForAttempt()
+{
+    Cy_IP* address = GetAddressInUse();
+    if (!address) {
+        address = m_owner->PickNextAddress();
+        SetAddressInUse(address);
+    }
+    return address;
+}
+
+void Cy_PushTransport::SetConnectFailure(int32_t result)
+{
+    if (result == PUSH_CONNECT_FAILED)
+        m_owner->SetLastError(-300, Cy_XString("Fail to connect"));
+    else if (result == PUSH_IO_FAILED)
+        m_owner->SetLastError(-301, Cy_XString("Fail to send/receive data"));
+    else
+        m_owner->SetLastError(-201, Cy_XString("Fail to all commandsocket authentication"));
+}
+
+void Cy_PushTransport::StartSession(Cy_Variant& result)
+{
+    m_owner->ReplaceTimerWindow(this);
+    EnsureReader();
+    (void)m_owner->AddControlRequest(Cy_XString(), Cy_XString(), PUSH_KIND_KEEPALIVE);
+    result.Set(int32_t(1));
+}
+
+void Cy_PushTransport::EnsureReader()
+{
+    const std::lock_guard<std::mutex> hold(m_threadLock);
+    if (m_gate.HasReader())
+        return;
+    Cy_Thread& thread = m_owner->GetRecvThread();
+    // An earlier reader has said it ends: only its return is left.
+    if (thread.HasThread())
+        (void)thread.StopThread(kEndingThreadMs);
+    m_gate.MarkReaderStarted();
+    if (thread.CreateThread(&Cy_PushTransport::ReceiveThreadProc, this, 0, 0, 0) != 0)
+        m_gate.MarkReaderEnded();
+}
+
+uint32_t Cy_PushTransport::ReceiveThreadProc(void* transport)
+{
+    if (transport)
+        static_cast<Cy_PushTransport*>(transport)->RunReceiveLoop();
+    return 0;
+}
+
+// Each pass: wait at the gate, read one frame, wait at the gate again (a
+// frame read while the script paused waits there), then act on the read.
+// A read that failed because another thread replaced the connection is no
+// reason to end: the loop goes on with the new one.
+void Cy_PushTransport::RunReceiveLoop()
+{
+    m_readerId.store(std::this_thread::get_id());
+    auto record = std::make_unique<PushFrameRecord>();
+    for (;;) {
+        const uint64_t before = m_gate.Pass();
+        Cy_PushReceiver* receiver = GetReceiver();
+        if (!receiver->GetChannel().IsOpen()) {
+            if (m_gate.MayEnd(before))
+                break;
+            continue;
+        }
+        if (!m_gate.EnterRead(before))
+            continue;
+        // The flag as it was when the frame was asked for: the owner's
+        // good-bye handling clears it.
+        const bool closing = IsClosing();
+        const int32_t read = receiver->Read(*record, m_owner->GetTimeout());
+        m_gate.LeaveRead();
+        const uint64_t after = m_gate.Pass();
+        if (read == PUSH_OK) {
+            if (m_owner->OnRecvFrame(std::move(record)) == -1) {
+                if (closing || IsClosing()) {
+                    SetClosing(false);
+                } else {
+                    ReportLost(receiver->GetSocket());
+                }
+                m_gate.MarkReaderEnded();
+                break;
+            }
+            record = std::make_unique<PushFrameRecord>();
+            continue;
+        }
+        if (after != before)
+            continue;
+        if (read == PUSH_NO_TERMINATOR) {
+            if (Reconnect(1) != 0) {
+                ReportLost(receiver->GetSocket());
+                m_gate.MarkReaderEnded();
+                break;
+            }
+            OnStatus(100, Cy_XString("Connect Try OK"));
+            continue;
+        }
+        if (read == PUSH_LOST && m_gate.MayEnd(after))
+            break;
+    }
+    m_readerId.store(std::thread::id());
+}
+
+void Cy_PushTransport::ReportLost(Cy_Socket& socket)
+{
+    OnStatus(-100, m_owner->GetSysErrorText(socket.GetLastError()));
+}
+
+int32_t Cy_PushTransport::ReplyBound() const
+{
+    const int32_t seconds = m_owner->GetSettings().keepTimeout;
+    return seconds < 1 ? 1 : seconds;
+}
+
+void Cy_PushTransport::RestoreServerKeys(Cy_PushRequester& requester, Cy_Socket& socket)
+{
+    Cy_ServerKeyArrayObject& registry = m_owner->GetServerKeys();
+    const int32_t count = registry.GetCount();
+    const int32_t bound = ReplyBound();
+    for (int32_t index = 0; index < count; ++index) {
+        Cy_ServerKey* key = registry.GetKeyAt(index);
+        Cy_Buffer frame;
+        if (!key || key->BuildFrame(frame) != 0)
+            continue;
+        PushFrameRecord reply;
+        const int32_t result = requester.Request(frame, reply, PUSH_KIND_RESTORE, bound);
+        if (result == PUSH_OK) {
+            if (reply.body.GetLength() >= 2 && strncasecmp(reinterpret_cast<const char*>(reply.body.GetData()), "OK", 2) == 0)
+                (void)m_owner->QueueKeyRestored(key);
+        } else if (result == PUSH_LOST) {
+            ReportLost(socket);
+            return;
+        }
+        // A refused or failed re-registration leaves the key for the next
+        // reconnect; the others are sent all the same.
+    }
+}
+
+namespace {
+
+struct RestoreCall {
+    Cy_PushTransport* transport;
+};
+
+uint32_t RestoreThreadProc(void* arg)
+{
+    std::unique_ptr<RestoreCall> call(static_cast<RestoreCall*>(arg));
+    call->transport->OnStatus(100, Cy_XString("Connect Try OK"));
+    return 0;
+}
+
+}  // namespace
+
+void Cy_PushTransport::RestoreServerKeysLater()
+{
+    const std::lock_guard<std::mutex> hold(m_restoreLock);
+    // One at a time: an earlier one ends within its bounded waits.
+    (void)m_restoreThread.StopThread((ReplyBound() + 1) * 1000);
+    auto call = std::make_unique<RestoreCall>(RestoreCall{this});
+    if (m_restoreThread.CreateThread(&RestoreThreadProc, call.get(), 0, 0, 0) == 0)
+        (void)call.release();
+}
+
+void Cy_PushTransport::ResetSession()
+{
+    m_owner->StopTimers();
+    m_gate.Release();
+    SetCommandList(nullptr);
+    m_owner->DropServerKeys();
+    m_owner->ClearTriedMarks();
+}
+
+Cy_PushTransport::ReplaceHold::ReplaceHold(Cy_PushTransport& transport, bool active)
+    : m_transport(transport), m_active(active)
+{
+    if (!m_active)
+        return;
+    m_transport.m_gate.BeginReplace();
+    m_transport.CloseForReconnect();
+    (void)m_transport.m_gate.WaitNoRead(kLeaveReadMs);
+}
+
+Cy_PushTransport::ReplaceHold::~ReplaceHold()
+{
+    if (m_active)
+        m_transport.m_gate.EndReplace();
+}
+
+// --- the script calls that do not depend on the channels -------------------------
+
+int32_t Cy_PushTransport::Suspend(const Cy_Variant*, int, Cy_Variant& result)
+{
+    m_owner->SetLastError(0, Cy_XString());
+    m_gate.Suspend();
+    result.Set(int32_t(1));
+    return 0;
+}
+
+int32_t Cy_PushTransport::Resume(const Cy_Variant*, int, Cy_Variant& result)
+{
+    m_owner->SetLastError(0, Cy_XString());
+    m_gate.Resume();
+    result.Set(int32_t(1));
+    return 0;
+}
+
+int32_t Cy_PushTransport::GetCurrentIP(const Cy_Variant*, int, Cy_Variant& result)
+{
+    m_owner->SetLastError(0, Cy_XString());
+    result.Set(m_owner->GetConnectedHost());
+    return 0;
+}
+
+int32_t Cy_PushTransport::GetCurrentPort(const Cy_Variant*, int, Cy_Variant& result)
+{
+    m_owner->SetLastError(0, Cy_XString());
+    result.Set(int32_t(m_owner->GetConnectedPort()));
+    return 0;
+}
+
+int32_t Cy_PushTransport::SetKeepTimeout(const Cy_Variant& value)
+{
+    const int32_t seconds = value.Deref().ToInt32();
+    Cy_Variant stored;
+    stored.Set(seconds);
+    (void)m_owner->GetOwnerObject().SetProperty(Cy_XString("keeptimeout"), stored);
+    ApplyKeepTimeout(seconds);
+    return 0;
+}
+
+int32_t Cy_PushTransport::GetKeepTimeout(Cy_Variant& out)
+{
+    out.Set(int32_t(m_owner->GetSettings().keepTimeout));
+    return 0;
+}
