@@ -123,6 +123,8 @@ public:
     bool IsControlOpen() override { return open; }
     bool IsConnected() override { return open; }
     const char* GetSourceName() const override { return "Cy_PushSingleObject"; }
+    void CloseForReconnect() override {}
+    void ApplyKeepTimeout(int32_t) override {}
 
     bool open = true;
     int32_t reconnectAnswer = -1;
