@@ -134,6 +134,7 @@ public:
     Cy_CommandControlArrayObject* GetCommandControls() const override;
     void SendData(const Cy_XString& payload) override;
     Cy_XString& LastMessageKey() override { return m_lastMessageKey; }
+    Cy_PushDecodeState* GetDecodeState() override { return &m_decodeState; }
 
     // --- for the parts of the library and its tests -----------------------------
     Cy_PushTransport* GetTransport() const { return m_transport.get(); }
@@ -257,6 +258,7 @@ private:
     };
     std::unordered_map<std::string, VariableMark> m_variableMarks;
     Cy_XString m_lastMessageKey;
+    Cy_PushDecodeState m_decodeState;
     std::unique_ptr<Cy_ControlQueueManager> m_controlQueue;
     // Guards which timer window there is; see Cy_PushObjectSession.cpp.
     mutable std::recursive_mutex m_timerWindowLock;

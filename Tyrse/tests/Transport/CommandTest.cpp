@@ -111,12 +111,6 @@ public:
     }
     int32_t Connect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     int32_t DisConnect(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t Suspend(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t Resume(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t GetCurrentIP(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t GetCurrentPort(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
-    int32_t SetKeepTimeout(const Cy_Variant&) override { return 0; }
-    int32_t GetKeepTimeout(Cy_Variant&) override { return 0; }
     void Reset() override {}
     int32_t SendData(Cy_XString) override { return 0; }
     int32_t RequestMessage(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
