@@ -55,7 +55,13 @@ A push action is an object, one of:
       record's number), k = i % keys and n = i // keys (keys default 1)
   {"malformed": "no_terminator" | "short_length" | "bad_crc" |
                 "missing_ff" | "cut_mid_body" | "bad_digits"}
+      ("no_terminator" may name its "command"; "DATA" when it does not)
   {"bye": true}, {"close": true}, {"sleep_ms": n}
+  {"await_frames": n, "timeout_ms": t}      waits (at most t ms, 30 000 by
+      default) until the session's connections (the pushing one and its
+      partner) have received n frames in all
+  {"await_file": path, "timeout_ms": t}     waits the same way until the
+      file exists: the test's word that the client has done its part
 and may carry "pieces" and "gap_ms" of its own. Texts are sent as UTF-8.
 
 A client's "BYEC" is answered with "BYEC" and the same body on the
@@ -144,10 +150,10 @@ class Sequence:
         return self.plan[self.taken - 1] if self.taken <= len(self.plan) else []
 
 
-def malformed(kind):
+def malformed(kind, command="DATA"):
     """The bytes of a broken frame, and whether the connection then stalls."""
     if kind == "no_terminator":
-        return frame("DATA", b"abc")[:-1] + b"x", False
+        return frame(command, b"abc")[:-1] + b"x", False
     if kind == "short_length":
         return b"000003AB" + TERMINATOR, False
     if kind == "bad_crc":
@@ -203,6 +209,7 @@ class Connection:
         self.token = None     # the reply text that names this control connection
         self.send_lock = asyncio.Lock()
         self.closed = False
+        self.received = 0     # frames received on this connection
 
     @property
     def pushing(self):
@@ -322,6 +329,10 @@ class PushServer:
             pieces, gap = action.get("pieces"), action.get("gap_ms")
             if "sleep_ms" in action:
                 await asyncio.sleep(action["sleep_ms"] / 1000.0)
+            elif "await_file" in action:
+                await self.await_file(conn, action["await_file"], action.get("timeout_ms", 30000))
+            elif "await_frames" in action:
+                await self.await_frames(conn, action["await_frames"], action.get("timeout_ms", 30000))
             elif "data" in action or "data_hex" in action:
                 body = bytes.fromhex(action["data_hex"]) if "data_hex" in action else text_bytes(action["data"])
                 await self.send(conn, frame("DATA", body), pieces, gap)
@@ -339,7 +350,7 @@ class PushServer:
             elif "raw_hex" in action:
                 await self.send(conn, bytes.fromhex(action["raw_hex"]), pieces, gap)
             elif "malformed" in action:
-                data, stalls = malformed(action["malformed"])
+                data, stalls = malformed(action["malformed"], action.get("command", "DATA"))
                 await self.send(conn, data, pieces, gap)
                 if stalls:
                     return
@@ -349,6 +360,20 @@ class PushServer:
                 await self.close(conn)
             else:
                 raise ValueError("unknown push action: %r" % (action,))
+
+    async def await_frames(self, conn, count, timeout_ms):
+        loop = asyncio.get_running_loop()
+        end = loop.time() + timeout_ms / 1000.0
+        while loop.time() < end and not conn.closed:
+            if conn.received + (conn.partner.received if conn.partner else 0) >= count:
+                return
+            await asyncio.sleep(0.005)
+
+    async def await_file(self, conn, path, timeout_ms):
+        loop = asyncio.get_running_loop()
+        end = loop.time() + timeout_ms / 1000.0
+        while loop.time() < end and not conn.closed and not os.path.exists(path):
+            await asyncio.sleep(0.005)
 
     # --- receiving -------------------------------------------------------------
     async def read_frame(self, conn):
@@ -381,6 +406,7 @@ class PushServer:
                 if data is None:
                     break
                 self.classify(conn, data)
+                conn.received += 1
                 entry = dict(dir="in", port=port, conn=conn.id, role=conn.role, hex=data.hex())
                 if data[-1:] != TERMINATOR:
                     entry["bad"] = "terminator"
