@@ -245,20 +245,32 @@ protected:
     // The reference decoder's lines for the prices or the trades.
     std::vector<std::string> Reference(bool prices)
     {
-        decode_test::DecodeCase c{.name = prices ? "prices" : "trades"};
+        // Filled member by member: the case's parts have defaults of their own.
+        decode_test::DecodeCase c{};
+        c.name = prices ? "prices" : "trades";
         c.layoutName = prices ? "MKDT" : "QTDT";
-        c.fields = {{.id = "Code", .size = 8, .key = true}, {.id = prices ? "Price" : "Qty", .type = "INT", .size = 8}};
+        const auto field = [](const char* id, const char* type, bool key) {
+            decode_test::FieldSpec spec;
+            spec.id = id;
+            spec.type = type;
+            spec.size = 8;
+            spec.key = key;
+            return spec;
+        };
+        c.fields = {field("Code", "STRING", true), field(prices ? "Price" : "Qty", "INT", false)};
         c.columns = {{"Code", "STRING"}, {prices ? "Price" : "Qty", "INT"}};
         if (prices) {
-            c.fields.push_back({.id = "Volume", .type = "INT", .size = 8});
+            c.fields.push_back(field("Volume", "INT", false));
             c.columns.push_back({"Volume", "INT"});
             for (int i = 0; i < kPrices; ++i)
                 c.rows.push_back({Codes("A", i + 1, false).substr(6 * i), "0", "0"});
         }
-        c.controls = {{.type = c.layoutName,
-                       .update = prices ? PUSH_UPDATE_UPDATE : PUSH_UPDATE_APPEND,
-                       .keys = prices ? Codes("A", kPrices, false) : Codes("T", kTrades, false),
-                       .callback = prices ? "onPrices" : "onTrades"}};
+        decode_test::ControlSpec control;
+        control.type = c.layoutName;
+        control.update = prices ? PUSH_UPDATE_UPDATE : PUSH_UPDATE_APPEND;
+        control.keys = prices ? Codes("A", kPrices, false) : Codes("T", kTrades, false);
+        control.callback = prices ? "onPrices" : "onTrades";
+        c.controls = {control};
         for (const decode_test::ItemSpec& item : SentMessages(""))
             if (item.command == c.layoutName || (prices && item.command == "PINF"))
                 c.items.push_back(item);
