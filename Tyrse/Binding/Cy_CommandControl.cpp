@@ -87,8 +87,9 @@ Cy_XStrArrayBase SplitKeys(const Cy_XString& text)
     return keys;
 }
 
-// Takes the first occurrence of key out of text together with the comma
-// before it (or, for the first key, the comma after it).
+// Takes the first occurrence of key out of text up to the comma after it,
+// and the character before it (the separating comma when the key stood
+// whole; inside a longer key, that key's part before it goes too).
 void TakeKeyOut(Cy_XString& text, const Cy_XString& key)
 {
     const int at = text.Find(key.GetString());

@@ -101,9 +101,14 @@ int32_t Cy_ControlQueueManager::QueueControlRequest(Cy_ControlReqObject* request
         if (++m_idCounter > kLastRequestId)
             m_idCounter = 0;
         request->SetName(name);
-        // An id still pending (only with more than 10 001 waiting) is not
-        // filed again.
-        filed = AddQueuedRequestUnique(name, request) >= 0;
+        // An id still pending is not filed again. Ids are given in filing
+        // order and requests leave from the front, so the waiting ones hold
+        // the last ids given in a row: the new one can meet one of them only
+        // once all 10 001 are waiting, and only then is the list searched.
+        if (GetQueuedCount() > kLastRequestId)
+            filed = AddQueuedRequestUnique(name, request) >= 0;
+        else
+            filed = AddPendingLocked(name, request);
     }
     if (filed)
         WakeHandler();

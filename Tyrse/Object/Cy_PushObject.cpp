@@ -78,15 +78,17 @@ Cy_PushObject::~Cy_PushObject()
 {
     // Released without OnDestroy: the threads still stop before the fields
     // they use go, and the transport, whose channels call back into this
-    // object, goes first.
-    StopThreads();
+    // object, goes first. No hand-off can be pending (each holds the
+    // object), and the parent may be gone: nothing is given back.
+    StopThreads(false);
     m_transport.reset();
 }
 
-void Cy_PushObject::StopThreads()
+void Cy_PushObject::StopThreads(bool giveBackHandOffs)
 {
     m_destroying.store(true);
-    CancelPendingHandOffs();
+    if (giveBackHandOffs)
+        CancelPendingHandOffs();
     if (m_transport) {
         m_transport->SetClosing(true);
         m_transport->Reset();
@@ -94,7 +96,7 @@ void Cy_PushObject::StopThreads()
     (void)m_controlQueue->StopQueueHandler(kControlQueueStopMs);
     if (m_recvThread.HasThread())
         (void)m_recvThread.StopThread(kRecvThreadStopMs);
-    StopRecvQueue();
+    StopRecvQueue(giveBackHandOffs);
 }
 
 void Cy_PushObject::CancelPendingHandOffs()
@@ -108,7 +110,7 @@ void Cy_PushObject::CancelPendingHandOffs()
         (void)window->CancelSentRecords(this);
 }
 
-void Cy_PushObject::StopRecvQueue()
+void Cy_PushObject::StopRecvQueue(bool giveBackHandOffs)
 {
     if (m_itemDepth > 0) {
         // The worker waits on this thread's item: it can only end later.
@@ -120,7 +122,8 @@ void Cy_PushObject::StopRecvQueue()
     constexpr int32_t kSliceMs = 20;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRecvQueueStopMs);
     do {
-        CancelPendingHandOffs();
+        if (giveBackHandOffs)
+            CancelPendingHandOffs();
         (void)m_recvQueue->StopQueueHandler(kSliceMs);
     } while (m_recvQueue->GetLiveThreadCount() > 0 && std::chrono::steady_clock::now() < deadline);
 }
@@ -198,7 +201,7 @@ int32_t Cy_PushObject::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Va
 
 void Cy_PushObject::OnDestroy()
 {
-    StopThreads();
+    StopThreads(true);
     DestroyTimerWindow();
     m_addresses = nullptr;
     m_serverKeys = nullptr;

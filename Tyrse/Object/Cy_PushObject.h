@@ -187,17 +187,22 @@ private:
     // A new transport for a channel-type text: single for "single" in any
     // letter case, dual for anything else.
     std::unique_ptr<Cy_PushTransport> MakeTransport(const Cy_XString& channelType);
-    // Stops the receive thread and the receive queue's worker, closing the
-    // connections first; nothing reaches the UI thread afterwards.
-    void StopThreads();
+    // Stops the receive thread and the queues' workers, closing the
+    // connections first and, when asked, giving back the hand-offs waiting
+    // on the UI thread; nothing reaches the UI thread afterwards.
+    void StopThreads(bool giveBackHandOffs);
     // The receive item the UI thread was handed, by kind.
     void ProcessRecvItem(PushRecvItemPtr item);
     // Gives back the receive hand-offs the queue's worker is waiting on
     // (they answer "not handled"): UI thread only, as its window's queue is.
     void CancelPendingHandOffs();
-    // Stops the receive queue's worker, giving back the hand-offs it posts
-    // meanwhile; bounded by kRecvQueueStopMs.
-    void StopRecvQueue();
+    // Stops the receive queue's worker, giving back (when asked) the
+    // hand-offs it posts meanwhile; bounded by kRecvQueueStopMs.
+    void StopRecvQueue(bool giveBackHandOffs);
+    // On the receive queue's worker, after a send during which the object
+    // was destroyed: hands the worker's hold of it to the UI thread, so that
+    // the object never ends on the worker (which would wait for itself).
+    void HandHoldToUiThread(Cy_Window& window);
     // The timers of the keep-alive cycle (Cy_PushObjectSession.cpp).
     void StartTimers();
     void RestartQuietTimer();

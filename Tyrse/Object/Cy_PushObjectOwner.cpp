@@ -16,6 +16,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <array>
@@ -124,7 +125,23 @@ int32_t Cy_PushObject::PostRecvItem(Cy_RecvReqObject* request)
     arguments[0].SetObject(this, 0);
     arguments[1].SetObject(request, 0);
     (void)window->SendWindowMessage(UINT(kMsgRecvItem), int(arguments.size()), arguments.data(), nullptr);
+    if (m_destroying.load())
+        HandHoldToUiThread(*window);
     return 0;
+}
+
+void Cy_PushObject::HandHoldToUiThread(Cy_Window& window)
+{
+    // Destroyed while the UI thread handled the item (a callback closed the
+    // form): the arguments may hold the last count. A posted message takes
+    // one over and lets it go on the UI thread; the object answers it as a
+    // message with nothing to hand over.
+    Cy_Variant* hold = Cy_Canvas::CreatePostMessageArgs(1);
+    if (!hold)
+        return;
+    hold->SetObject(this, 0);
+    if (window.PostWindowMessage(UINT(kMsgRecvItem), 1, hold, &Cy_Canvas::ClearPostMessageArgs) != 0)
+        Cy_Canvas::ClearPostMessageArgs(1, hold);
 }
 
 void Cy_PushObject::WriteSystemLog(const Cy_XString& text)

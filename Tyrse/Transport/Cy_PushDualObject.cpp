@@ -205,6 +205,15 @@ void Cy_PushDualObject::Reset()
 
 void Cy_PushDualObject::ApplyKeepTimeout(int32_t seconds)
 {
-    if (m_control.IsOpen())
+    if (!m_control.IsOpen())
+        return;
+    // Without waiting for a keep-alive in progress: the next request
+    // takes the value up.
+    if (m_requestLock.try_lock()) {
+        m_keepTimeout.store(0);
         m_control.SetKeepAliveTimeout(seconds);
+        m_requestLock.unlock();
+        return;
+    }
+    m_keepTimeout.store(seconds);
 }

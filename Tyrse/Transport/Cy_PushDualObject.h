@@ -14,6 +14,7 @@
 #include "Tyrse/Channel/Cy_PushDataChannel.h"
 #include "Tyrse/Transport/Cy_PushTransport.h"
 
+#include <atomic>
 #include <mutex>
 
 class Cy_PushDualObject final : public Cy_PushTransport {
@@ -58,6 +59,9 @@ private:
         int32_t Request(const Cy_Buffer& frame, PushFrameRecord& reply, int32_t kind, int32_t timeout) override
         {
             const std::lock_guard<std::mutex> hold(m_transport.m_requestLock);
+            const int32_t keepTimeout = m_transport.m_keepTimeout.exchange(0);
+            if (keepTimeout > 0)
+                m_transport.m_control.SetKeepAliveTimeout(keepTimeout);
             return m_transport.m_control.Request(frame, reply, kind, timeout);
         }
 
@@ -74,5 +78,8 @@ private:
     Cy_PushControlChannel m_control;
     Cy_PushDataChannel m_data;
     std::mutex m_requestLock;
+    // A new keep-alive time-out for the control channel, taken up by the
+    // next request (the channel reads it while a request runs); 0 none.
+    std::atomic<int32_t> m_keepTimeout{0};
     SerialRequester m_requester;
 };

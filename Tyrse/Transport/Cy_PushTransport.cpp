@@ -93,7 +93,9 @@ void Cy_PushTransport::StartSession(Cy_Variant& result)
 void Cy_PushTransport::EnsureReader()
 {
     const std::lock_guard<std::mutex> hold(m_threadLock);
-    if (m_gate.HasReader())
+    // Nothing new starts while the transport itself ends the connection
+    // (or its owner is being destroyed).
+    if (m_gate.HasReader() || IsClosing())
         return;
     Cy_Thread& thread = m_owner->GetRecvThread();
     // An earlier reader has said it ends: only its return is left.
@@ -129,15 +131,15 @@ void Cy_PushTransport::RunReceiveLoop()
         }
         if (!m_gate.EnterRead(before))
             continue;
-        // The flag as it was when the frame was asked for: the owner's
-        // good-bye handling clears it.
-        const bool closing = IsClosing();
         const int32_t read = receiver->Read(*record, m_owner->GetTimeout());
         m_gate.LeaveRead();
         const uint64_t after = m_gate.Pass();
         if (read == PUSH_OK) {
+            // The flag as it is before the owner's good-bye handling clears
+            // it: set before our "BYEC" went out, so before its answer came.
+            const bool closing = IsClosing();
             if (m_owner->OnRecvFrame(std::move(record)) == -1) {
-                if (closing || IsClosing()) {
+                if (closing) {
                     SetClosing(false);
                 } else {
                     ReportLost(receiver->GetSocket());

@@ -88,6 +88,9 @@ public:
     Cy_IP* GetAddressInUse() const { return m_address.load(); }
     void SetAddressInUse(Cy_IP* address) { m_address.store(address); }
     Cy_PushReaderGate& GetReaderGate() { return m_gate; }
+    // True while a receive thread reads for this transport (safe from any
+    // thread, unlike asking the thread object).
+    bool IsReaderRunning() { return m_gate.HasReader(); }
     // True on the transport's receive thread.
     bool IsReaderThread() const { return m_readerId.load() == std::this_thread::get_id(); }
 
@@ -125,10 +128,10 @@ protected:
     // socket's last error.
     void ReportLost(Cy_Socket& socket);
     // The connections the receive thread reads from are closed (for a
-    // reconnect from another thread).
-    virtual void CloseForReconnect() = 0;
+    // reconnect from another thread). Nothing for a transport without any.
+    virtual void CloseForReconnect() {}
     // A new "keeptimeout" for the open channel that waits for keep-alives.
-    virtual void ApplyKeepTimeout(int32_t seconds) = 0;
+    virtual void ApplyKeepTimeout(int32_t) {}
     // The receive thread's loop.
     void RunReceiveLoop();
 

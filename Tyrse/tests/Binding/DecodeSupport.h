@@ -131,7 +131,11 @@ public:
     void SendData(const Cy_XString& payload) override { log.push_back("sent " + Str(payload)); }
     Cy_XString& LastMessageKey() override { return lastKey; }
     Cy_PushDecodeState* GetDecodeState() override { return &state; }
-    Cy_Component* FindGrid(const Cy_Object* of) const override { return of == dataset.Get() ? grid : nullptr; }
+    // The grid set here, else the bindings'.
+    Cy_Component* FindGrid(const Cy_Object* of) const override
+    {
+        return grid ? (of == dataset.Get() ? grid : nullptr) : Cy_PushDecodeHost::FindGrid(of);
+    }
 
     plat::CriticalSection lock;
     bool handler = true;

@@ -351,6 +351,21 @@ TEST(PushDecode, GridQuietAndMarketEventsOffOnlyWhileARecordIsWritten)
     }
 }
 
+TEST(PushDecode, AGridBoundThenDeletedIsNeverReached)
+{
+    DecodeHost host;
+    BuildHost(host, AppendCase("MKDT"));
+    Cy_ObjectPtrT<PlainComponent> grid(new PlainComponent);
+    ASSERT_GE(host.bindings->Add(Cy_ObjectPtr(new Cy_BindDatasetGrid(host.dataset.Get(), grid.Get()))), 0);
+    Decode(host, {.command = "MKDT", .body = Rec({"a", "b"})});
+    Cy_Variant redraw;
+    ASSERT_EQ(grid->get_enableredraw(redraw), 0);
+    EXPECT_TRUE(redraw.ToBoolean());
+    grid = nullptr;  // the only count: the component is deleted
+    Decode(host, {.command = "MKDT", .body = Rec({"c", "d"})});
+    EXPECT_EQ(host.dataset->GetRowCount(), 2);
+}
+
 TEST(PushDecode, ACallbackThatChangesTheControlsWhileTheyAreWalked)
 {
     DecodeCase c = AppendCase("DATA");

@@ -6,6 +6,7 @@
 #include "tests/Support/PushServer.h"
 #include "tests/Support/TyrseApplication.h"
 
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdata/Cy_Dataset.h"
 #include "Tyrse/Transport/Cy_PushTransport.h"
 
@@ -176,6 +177,36 @@ TEST(CommandFromScript, AFormArgumentThatIsNoFormIsReported)
     ASSERT_EQ(invalid.size(), 1u);
     EXPECT_EQ(invalid[0].unit, "Cy_PushDualObject");
     EXPECT_EQ(invalid[0].text, "T1|command|objform");
+}
+
+// "mappingdatasetgrid" on the object itself: the binding the decoding
+// looks up, found by the dataset.
+TEST(CommandFromScript, MappingDatasetGridRecordsTheBinding)
+{
+    TyrseApplication app;
+    std::string why;
+    if (!app.Start(why)) {
+        if (!::testing::Test::HasFailure())
+            GTEST_SKIP() << why;
+        return;
+    }
+    Cy_FormBase* form = app.Build("<Tyrse id=\"push\"/>");
+    ASSERT_NE(form, nullptr);
+    auto* push = dynamic_cast<Cy_PushObject*>(form->GetInvisibleObject(Cy_XString("push"), 0));
+    ASSERT_NE(push, nullptr);
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    Cy_ObjectPtrT<Cy_Component> grid(new Cy_Component);
+    Cy_Variant args[2];
+    args[0].SetObject(dataset.Get(), 0);
+    args[1].SetObject(grid.Get(), 0);
+    Cy_Variant result;
+    EXPECT_EQ(push->CallMethod(Cy_XString("mappingdatasetgrid"), args, 2, result), 0);
+    ASSERT_NE(push->GetBindings(), nullptr);
+    EXPECT_EQ(push->GetBindings()->FindGrid(dataset.Get()), grid.Get());
+    // The binding does not keep the grid: deleted, it is no longer found.
+    args[1].Set(int32_t(0));
+    grid.Release();
+    EXPECT_EQ(push->GetBindings()->FindGrid(dataset.Get()), nullptr);
 }
 
 }  // namespace

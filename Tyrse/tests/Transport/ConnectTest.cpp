@@ -5,6 +5,8 @@
 #include "tests/Transport/TransportFixture.h"
 
 #include "Tyrse/Owner/Cy_IP.h"
+#include "Tyrse/Transport/Cy_PushDualObject.h"
+#include "Tyrse/Transport/Cy_PushSingleObject.h"
 
 namespace tyrse_test {
 namespace {
@@ -35,10 +37,13 @@ TEST_P(ConnectTest, WithoutArgumentsTheSettingsAreTheCredentialsAndSuccessStarts
     EXPECT_EQ(FirstAuth(), FrameBytes("AUTH", "u\x11s"));
     EXPECT_EQ(ErrorCode(), 0);
     EXPECT_NE(object->GetTimerWindow(), nullptr);
-    EXPECT_TRUE(object->GetRecvThread().IsRunning());
+    EXPECT_TRUE(object->GetTransport()->IsReaderRunning());
     // The keep-alive is the seven bytes of the empty frame.
     EXPECT_EQ(server.Received("").at(0), std::string("000001\xFF"));
     EXPECT_EQ(object->GetTransport()->GetAddressInUse()->port, server.Port());
+    // The trace shows the frames sent, never the credentials.
+    EXPECT_NE(Debug().find("SendData"), std::string::npos);
+    EXPECT_EQ(Debug().find("u\x11s"), std::string::npos);
 }
 
 TEST_P(ConnectTest, OneArgumentReplacesOnlyTheUserId)
@@ -91,7 +96,7 @@ TEST_P(ConnectTest, AddressesThatRefuseAreEachTriedOnceThenFailToConnect)
     ASSERT_EQ(object->GetAddressList()->GetCount(), 3);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(object->GetAddressList()->GetAddressAt(i)->tried, 1);
-    EXPECT_FALSE(object->GetRecvThread().IsRunning());
+    EXPECT_FALSE(object->GetTransport()->IsReaderRunning());
 }
 
 TEST_P(ConnectTest, AuthenticationRefusedOnEveryAddress)
@@ -127,6 +132,28 @@ TEST_P(ConnectTest, SuspendBeforeConnectAndTheCurrentAddress)
     EXPECT_STREQ(lastResult.ToString().GetString(), "127.0.0.1");
     ASSERT_EQ(Call("getCurrentPort"), 0);
     EXPECT_EQ(lastResult.ToInt32(), server.Port());
+}
+
+TEST_P(ConnectTest, TheKeepAliveTimeoutGoesToTheSettingAndTheOpenChannel)
+{
+    ASSERT_TRUE(Start(Options(), Mode()));
+    Cy_PushTransport& transport = *object->GetTransport();
+    EXPECT_EQ(transport.SetKeepTimeout(Cy_Variant(Cy_XString("9"))), 0);
+    EXPECT_EQ(Read(*object, "keeptimeout").ToInt32(), 9);
+    ConnectAndSettle();
+    EXPECT_EQ(transport.SetKeepTimeout(Cy_Variant(int32_t(12))), 0);
+    Cy_Variant out;
+    EXPECT_EQ(transport.GetKeepTimeout(out), 0);
+    EXPECT_EQ(out.ToInt32(), 12);
+    if (std::string(Mode()) == "single") {
+        EXPECT_EQ(static_cast<Cy_PushSingleObject&>(transport).GetChannel().GetKeepAliveTimeout(), 12);
+        return;
+    }
+    // The control channel takes it up at once, or with its next request
+    // when one was still waiting for its reply.
+    ASSERT_EQ(object->AddControlRequest(Cy_XString(), Cy_XString(), PUSH_KIND_KEEPALIVE), 0);
+    ASSERT_TRUE(PumpForFrames("", 2));
+    EXPECT_EQ(static_cast<Cy_PushDualObject&>(transport).GetControlChannel().GetKeepAliveTimeout(), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, ConnectTest, ::testing::Values("single", "dual"));

@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "platform/debug/DebugOutput.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/Object/PushObjectFixture.h"
@@ -126,9 +127,14 @@ protected:
         object = new NotingPushObject;
         object->SetClassObjectBase(Cy_PushObject::GetClassObject());
         ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+        m_previousSink = plat::SetDebugSink([this](std::string_view text) {
+            const std::lock_guard<std::mutex> hold(m_debugLock);
+            m_debug += text;
+        });
     }
     void TearDown() override
     {
+        plat::SetDebugSink(m_previousSink);
         object->OnDestroy();
         object->SetParentObject(nullptr);
         object.Release();
@@ -236,12 +242,24 @@ protected:
         return count;
     }
 
+    // Everything the library wrote to the debug output.
+    std::string Debug()
+    {
+        const std::lock_guard<std::mutex> hold(m_debugLock);
+        return m_debug;
+    }
+
     PushServer server;
     Cy_ObjectPtrT<TransportGlobal> global;
     Cy_ObjectPtrT<TransportEngineWindow> window;
     Cy_ObjectPtrT<NotingPushObject> object;
     Cy_ObjectPtrT<TransportErrorListener> errors{new TransportErrorListener};
     Cy_Variant lastResult;
+
+private:
+    std::mutex m_debugLock;
+    std::string m_debug;
+    plat::DebugSink m_previousSink;
 };
 
 inline std::string FrameBytes(const std::string& command, const std::string& body)
