@@ -6,6 +6,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumdata/Cy_Dataset.h"
 #include "Tyrse/Binding/Cy_CallBackArgObj.h"
+#include "Tyrse/Binding/Cy_PushCells.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ bool FurtherKeysMatch(const Cy_Dataset& dataset, const Cy_VariableArrayObject& k
         const int32_t col = ColumnOf(dataset, keyFields.GetAt(k).name);
         if (col < 0)
             continue;
-        Cy_XString text;
-        if (!ReadCell(dataset, row, col, text))
-            return false;
-        if (text.CompareNoCase(TextOf(values.GetAt(k))) != 0)
+        if (!CellHolds(dataset, row, col, values.GetAt(k), true))
             return false;
     }
     return true;
@@ -55,10 +53,7 @@ bool RowMatches(const Cy_Dataset& dataset, const Cy_VariableArrayObject& keyFiel
 {
     if (dataset.GetRowType(row) == kSkippedRowType)
         return false;
-    Cy_XString text;
-    if (!ReadCell(dataset, row, firstCol, text) || text.CompareNoCase(TextOf(values.GetAt(0))) != 0)
-        return false;
-    return FurtherKeysMatch(dataset, keyFields, values, row);
+    return CellHolds(dataset, row, firstCol, values.GetAt(0), true) && FurtherKeysMatch(dataset, keyFields, values, row);
 }
 
 // The first matching row by the key table: true when the table answered
@@ -75,8 +70,7 @@ bool FindFirstByIndex(Cy_Dataset& dataset, const Cy_VariableArrayObject& keyFiel
             rows.push_back(row);
             return true;
         }
-        Cy_XString text;
-        if (!ReadCell(dataset, row, firstCol, text) || text.CompareNoCase(TextOf(values.GetAt(0))) != 0) {
+        if (!CellHolds(dataset, row, firstCol, values.GetAt(0), true)) {
             index.Invalidate();
             return false;
         }

@@ -13,10 +13,13 @@
 #include "Tyrse/Binding/Cy_BindDatasetGrid.h"
 #include "Tyrse/Binding/Cy_CallBackArgObj.h"
 #include "Tyrse/Binding/Cy_CommandControl.h"
+#include "Tyrse/Binding/Cy_PushCells.h"
 #include "Tyrse/Layout/Cy_LayOut.h"
 #include "Tyrse/Queue/Cy_PushRecvItem.h"
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +36,15 @@ const Cy_XString& ValueAt(const Cy_XStrArray& values, int32_t position)
     return values.GetAt(position);
 }
 
+// The working texts and lists of a record, kept for the whole message so
+// that a record does not allocate them anew.
+struct RecordScratch {
+    Cy_XStrArray keyValues;
+    std::vector<int32_t> rowsFound;
+    std::string changed;
+    std::string all;
+};
+
 // What one record does for one control: the working values the field loop
 // fills and the callback reads.
 struct RecordWork {
@@ -41,19 +53,19 @@ struct RecordWork {
     const Cy_LayOut& layout;
     const Cy_XStrArray& values;
     int32_t record;
+    Cy_XStrArray& keyValues;
+    std::vector<int32_t>& rowsFound;
+    std::string& changed;
+    std::string& all;
     bool market = false;
     Cy_NormalDataset* dataset = nullptr;
     Cy_Component* grid = nullptr;
     int32_t keyField = -1;
     bool keyColumnPresent = false;
-    Cy_XStrArray keyValues{};
     int32_t row = -1;
     Cy_Variant rowValue{};
-    Cy_XString changed{};
-    Cy_XString all{};
     Cy_VariantArray used{};
     Cy_ObjectPtrT<Cy_CallBackArgObjArrayObject> arguments{};
-    std::vector<int32_t> rowsFound{};
 };
 
 Cy_PushKeyIndex* KeyIndexOf(Cy_PushDecodeHost& host)
@@ -72,24 +84,28 @@ void WriteCell(RecordWork& work, int32_t row, int32_t col, const Cy_Variant& val
     (void)work.dataset->SetColumn(row, col, value);
 }
 
-Cy_XString CellText(const Cy_Dataset& dataset, int32_t row, int32_t col)
+// Whether the cell's text differs from text (exactly); a cell that cannot
+// be read reads as the empty text.
+bool CellDiffers(const Cy_Dataset& dataset, int32_t row, int32_t col, const Cy_XString& text)
 {
     Cy_Variant cell;
-    if (!dataset.GetColumn(row, col, cell) || cell.IsEmptyOrNull())
-        return Cy_XString();
-    return cell.Deref().ToString();
+    Cy_XString spare;
+    std::string_view held;
+    if (!ReadCellText(dataset, row, col, cell, spare, held))
+        held = {};
+    return !SameText(held, View(text), false);
 }
 
-void AddId(Cy_XString& list, const Cy_XString& id)
+void AddId(std::string& list, const Cy_XString& id)
 {
-    list.Append(id.GetString(), id.GetLength());
-    list.Append(",", 1);
+    list.append(id.GetString(), size_t(id.GetLength()));
+    list += ',';
 }
 
-void CutLastCharacter(Cy_XString& text)
+void CutLastCharacter(std::string& text)
 {
-    if (!text.IsEmpty())
-        text = text.Left(text.GetLength() - 1);
+    if (!text.empty())
+        text.pop_back();
 }
 
 // Step 5 of a record: its key text and values, and whether the control
@@ -217,6 +233,9 @@ bool StartRecord(RecordWork& work)
         return true;
     }
     case PUSH_UPDATE_MAKEROW:
+        // The quote groups may write any column, the key column too.
+        if (Cy_PushKeyIndex* index = KeyIndexOf(host))
+            index->Invalidate();
         if (work.control.messageType.CompareNoCase("QTDT") == 0)
             (void)ApplyQuoteGroups(host.GetDatasetLock(), *work.dataset, work.values, work.arguments);
         return false;
@@ -241,7 +260,7 @@ void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, const Cy_X
         AddId(work.all, field.id);
         if (field.key || work.row < 0 || col < 0)
             return;
-        if (CellText(*work.dataset, work.row, col).Compare(text.GetString() ? text.GetString() : "") != 0) {
+        if (CellDiffers(*work.dataset, work.row, col, text)) {
             AddId(work.changed, field.id);
             WriteCell(work, work.row, col, value);
         }
@@ -266,7 +285,7 @@ void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, const Cy_X
     case PUSH_UPDATE_REPLACE:
         if (col < 0)
             return;
-        if (CellText(*work.dataset, work.record, col).Compare(text.GetString() ? text.GetString() : "") != 0) {
+        if (CellDiffers(*work.dataset, work.record, col, text)) {
             AddId(work.changed, field.id);
             WriteCell(work, work.record, col, value);
         }
@@ -289,8 +308,7 @@ void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, const Cy_X
         if (field.key || work.rowsFound.empty() || col < 0)
             return;
         if (work.rowsFound.size() == 1 &&
-            CellText(*work.dataset, work.rowsFound.front(), col).Compare(text.GetString() ? text.GetString() : "") !=
-                0)
+            CellDiffers(*work.dataset, work.rowsFound.front(), col, text))
             AddId(work.changed, field.id);
         if (KeyIndexOf(work.host) && KeyIndexOf(work.host)->Covers(work.dataset, col))
             KeyIndexOf(work.host)->Invalidate();
@@ -362,8 +380,8 @@ void CallBack(RecordWork& work, Cy_FormBase* form)
         args[2].SetObject(work.arguments.Get(), 0);
     } else {
         args[0].SetValue(work.rowValue);
-        args[1].Set(work.changed);
-        args[2].Set(work.all);
+        args[1].Set(Cy_XString(work.changed.data(), int(work.changed.size())));
+        args[2].Set(Cy_XString(work.all.data(), int(work.all.size())));
     }
     args[3].Set(Cy_XString(kCallbackKind));
     args[4].Set(work.host.LastMessageKey());
@@ -372,7 +390,7 @@ void CallBack(RecordWork& work, Cy_FormBase* form)
 }
 
 void ApplyRecord(Cy_PushDecodeHost& host, const Cy_XString& command, int32_t record, const Cy_XStrArray& values,
-                 const Cy_CommandControl& control)
+                 const Cy_CommandControl& control, RecordScratch& scratch)
 {
     if (control.messageType.CompareNoCase(command.GetString() ? command.GetString() : "") != 0)
         return;
@@ -391,7 +409,12 @@ void ApplyRecord(Cy_PushDecodeHost& host, const Cy_XString& command, int32_t rec
                             ? static_cast<Cy_FormBase*>(formHeld.Get())
                             : nullptr;
 
-    RecordWork work{host, control, *layout, values, record};
+    scratch.keyValues.RemoveAll();
+    scratch.rowsFound.clear();
+    scratch.changed.clear();
+    scratch.all.clear();
+    RecordWork work{host,           control,           *layout,         values,     record,
+                    scratch.keyValues, scratch.rowsFound, scratch.changed, scratch.all};
     work.market = IsMarketMessage(command);
     if (datasetHeld->IsInstanceOf(Cy_NormalDataset::_TypeCode()))
         work.dataset = static_cast<Cy_NormalDataset*>(datasetHeld.Get());
@@ -451,13 +474,29 @@ void Trace(Cy_PushDecodeHost& host, const PushFrameRecord& frame)
     reporter->FireSystemTrace(1, 4, text);
 }
 
-void RaiseServerInfo(Cy_PushDecodeHost& host, const Cy_XStrArray& records)
+void RaiseServerInfo(Cy_PushDecodeHost& host, const std::vector<std::string_view>& records)
 {
-    for (int i = 0; i < records.GetCount(); ++i) {
+    for (const std::string_view record : records) {
         Cy_XStrArray values;
-        const Cy_XString& record = records.GetAt(i);
-        SplitPushText(record.GetString(), record.GetLength(), "\x11", values);
+        SplitPushText(record.data(), int(record.size()), "\x11", values);
         host.FireServerError(values.GetAt(0).ToInt32());
+    }
+}
+
+// The cut of text without quotes: a piece per separator, the empty ones
+// kept, none after a final separator.
+void CutPlain(std::string_view text, char separator, std::vector<std::string_view>& pieces)
+{
+    pieces.clear();
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find(separator, at);
+        if (end == std::string_view::npos) {
+            pieces.push_back(text.substr(at));
+            return;
+        }
+        pieces.push_back(text.substr(at, end - at));
+        at = end + 1;
     }
 }
 
@@ -484,33 +523,53 @@ void DecodeMessage(Cy_PushDecodeHost& host, PushRecvItem& item)
     if (item.kind == PUSH_ITEM_KEYED)
         host.SendData(item.text);
 
-    Cy_XStrArray records;
-    SplitPushText(reinterpret_cast<const char*>(frame.body.GetData()), frame.body.GetLength(), "\x12", records);
-    if (records.GetCount() == 0)
+    const char* body = reinterpret_cast<const char*>(frame.body.GetData());
+    const int length = frame.body.GetLength();
+    // Without a quote in the body both levels cut at their separators
+    // alone, so the records are cut in place; with one, record by record.
+    const bool quoted = body && (std::memchr(body, '"', size_t(length)) || std::memchr(body, '\'', size_t(length)));
+    Cy_XStrArray quotedRecords;
+    std::vector<std::string_view> records;
+    if (quoted) {
+        SplitPushText(body, length, "\x12", quotedRecords);
+        for (int i = 0; i < quotedRecords.GetCount(); ++i)
+            records.emplace_back(quotedRecords.GetAt(i).GetString(), size_t(quotedRecords.GetAt(i).GetLength()));
+    } else {
+        CutPlain(std::string_view(body ? body : "", size_t(body ? length : 0)), '\x12', records);
+    }
+    if (records.empty())
         return;
     if (frame.command.Compare("PINF") == 0) {
         RaiseServerInfo(host, records);
         return;
     }
-    for (int32_t i = 0; i < records.GetCount(); ++i) {
-        Cy_XStrArray values;
-        const Cy_XString& record = records.GetAt(i);
-        SplitPushText(record.GetString(), record.GetLength(), "\x11", values);
+    Cy_XStrArray values;
+    std::vector<std::string_view> pieces;
+    std::vector<Cy_CommandControlPtr> controls;
+    RecordScratch scratch;
+    for (int32_t i = 0; i < int32_t(records.size()); ++i) {
+        if (quoted) {
+            SplitPushText(records[size_t(i)].data(), int(records[size_t(i)].size()), "\x11", values);
+        } else {
+            values.RemoveAll();
+            CutPlain(records[size_t(i)], '\x11', pieces);
+            for (const std::string_view piece : pieces)
+                (void)values.Add(piece.data(), int(piece.size()));
+        }
         // A callback may register or withdraw controls while the list is
         // walked: the controls of this record are counted once, and one
         // withdrawn meanwhile is passed over.
         Cy_CommandControlArrayObject* list = host.GetCommandControls();
         if (!list)
             return;
-        std::vector<Cy_CommandControlPtr> controls;
-        controls.reserve(size_t(list->GetCount()));
+        controls.clear();
         for (int c = 0; c < list->GetCount(); ++c)
             controls.emplace_back(static_cast<Cy_CommandControl*>(list->GetObjectAt(c)));
         for (const Cy_CommandControlPtr& control : controls) {
             Cy_CommandControlArrayObject* live = host.GetCommandControls();
             if (!control || !live || live->IndexOfObject(control.Get()) < 0)
                 continue;
-            ApplyRecord(host, frame.command, i, values, *control);
+            ApplyRecord(host, frame.command, i, values, *control, scratch);
         }
     }
 }

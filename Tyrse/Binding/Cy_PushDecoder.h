@@ -94,7 +94,10 @@ void SplitPushText(const char* text, int length, const char* separator, Cy_XStrA
 // The rows whose key cells equal values (ignoring case), each key field an
 // entry id -> position of keyFields and values in the same order; only the
 // first with firstOnly. Rows of type 16 are passed over. index, when
-// given, answers from its table (same rows as a scan). 0.
+// given, answers a first-only search from its table: the row it names is
+// read again, and a miss scans, so the one answer that can differ from a
+// scan's is for a key that a write from outside the decoding gave to an
+// earlier row since the rows last moved. 0.
 int32_t FindRowsByKey(Cy_Dataset& dataset, const Cy_VariableArrayObject* keyFields, const Cy_XStrArray& values,
                       std::vector<int32_t>& rows, bool firstOnly, Cy_PushKeyIndex* index = nullptr);
 // Writes the quote groups of a record (values from position 2, five to a

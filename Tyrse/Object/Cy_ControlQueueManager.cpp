@@ -32,12 +32,11 @@ bool IsAccepted(const PushFrameRecord& reply)
     return (bytes[0] == 'O' || bytes[0] == 'o') && (bytes[1] == 'K' || bytes[1] == 'k');
 }
 
-// The seconds a reply may take: the keep-alive time-out, or the default
-// for one that would mean "no limit".
-int32_t ReplySeconds(const Cy_PushOwner* owner)
+// The seconds a reply may take: the request's, or the default for one that
+// would mean "no limit".
+int32_t ReplySeconds(const Cy_ControlReqObject& request)
 {
-    const int32_t seconds = owner ? owner->GetSettings().keepTimeout : 0;
-    return seconds > 0 ? seconds : Cy_ControlQueueManager::kDefaultReplySeconds;
+    return request.replySeconds > 0 ? request.replySeconds : Cy_ControlQueueManager::kDefaultReplySeconds;
 }
 
 }  // namespace
@@ -127,7 +126,7 @@ void Cy_ControlQueueManager::ExecuteControlRequest(Cy_ControlReqObject& request)
     if (BuildFilterFrame(frame, request.messageType, request.keys, request.kind) != 0)
         return;
     PushFrameRecord reply;
-    const int32_t result = requester->Request(frame, reply, request.kind, ReplySeconds(transport->GetOwner()));
+    const int32_t result = requester->Request(frame, reply, request.kind, ReplySeconds(request));
     if (result == 0) {
         HandleReply(*transport, reply);
         return;

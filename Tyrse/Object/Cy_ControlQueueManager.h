@@ -13,9 +13,10 @@
 //   3. refused, failed or unterminated while the transport is not itself
 //      closing: one reconnect, told as status 100 "Connect Try OK" or, when
 //      it fails, as the lost connection (-100) with the socket's error text.
-// A reply is never waited for without a bound: the owner's keep-alive
-// time-out bounds it, so a server that stops answering makes the request
-// fail and reconnect rather than hold the queue for ever.
+// A reply is never waited for without a bound: the keep-alive time-out, as
+// it was when the request was queued, bounds it, so a server that stops
+// answering makes the request fail and reconnect rather than hold the
+// queue for ever.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -40,6 +41,9 @@ public:
     Cy_XString messageType;
     Cy_XString keys;
     int32_t kind = 0;
+    // Seconds the reply may take (the keep-alive time-out when queued);
+    // not positive: the queue's default.
+    int32_t replySeconds = 0;
 
 private:
     Cy_XString m_name;
@@ -50,7 +54,7 @@ class Cy_ControlQueueManager : public Cy_QueueManager {
 public:
     // The last counter value an id takes before it starts at 0 again.
     static constexpr int32_t kLastRequestId = 10000;
-    // The reply bound when the owner's keep-alive time-out is not positive.
+    // The reply bound of a request that names none.
     static constexpr int32_t kDefaultReplySeconds = 60;
     // How long draining waits for the request the worker is running.
     static constexpr int32_t kDrainMs = 5000;

@@ -135,6 +135,7 @@ public:
     void SendData(const Cy_XString& payload) override;
     Cy_XString& LastMessageKey() override { return m_lastMessageKey; }
     Cy_PushDecodeState* GetDecodeState() override { return &m_decodeState; }
+    void FireDecodeError(int32_t code, const Cy_XString& text) override { FireError(code, text); }
 
     // --- for the parts of the library and its tests -----------------------------
     Cy_PushTransport* GetTransport() const { return m_transport.get(); }

@@ -128,17 +128,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)form->AddVariable(Cy_XString("cb"), held, 0);
     bool loads = false;
     for (int c = 0; c < 2; ++c) {
-        const uint8_t spec = in.Next();
+        const uint8_t bits = in.Next();
         Cy_CommandControlPtr control(new Cy_CommandControl);
         control->messageType = command;
-        control->updateType = spec % 8;
+        control->updateType = bits % 8;
         loads = loads || control->updateType == PUSH_UPDATE_LOAD;
-        control->row = int32_t((spec >> 3) % 4) - 1;
-        control->check = (spec >> 5) & 1;
-        control->callback = (spec >> 6) & 1 ? "cb" : "missing";
+        control->row = int32_t((bits >> 3) % 4) - 1;
+        control->check = (bits >> 5) & 1;
+        control->callback = (bits >> 6) & 1 ? "cb" : "missing";
         control->form = form.Get();
-        control->dataset = (spec >> 7) & 1 ? static_cast<Cy_Object*>(dataset.Get()) : host.object.Get();
-        if ((spec >> 2) & 1) {
+        control->dataset = (bits >> 7) & 1 ? static_cast<Cy_Object*>(dataset.Get()) : host.object.Get();
+        if ((bits >> 2) & 1) {
             control->messageKeys = "k,K:k";
             Cy_XStrArray keys;
             SplitPushText("k,K:k", 5, ",", keys);

@@ -35,7 +35,7 @@ inline std::string Str(const Cy_XString& text)
     return std::string(text.GetString(), size_t(text.GetLength()));
 }
 
-struct FieldSpec {
+struct FieldDef {
     std::string id;
     std::string type = "STRING";
     int size = 10;
@@ -43,7 +43,7 @@ struct FieldSpec {
     bool check = false;
 };
 
-struct ControlSpec {
+struct ControlDef {
     std::string type = "DATA";
     int update = PUSH_UPDATE_APPEND;
     std::string keys;
@@ -54,7 +54,7 @@ struct ControlSpec {
     bool defined = true;  // the form holds the callback function
 };
 
-struct ItemSpec {
+struct ItemDef {
     int kind = PUSH_ITEM_DATA;
     std::string command = "DATA";
     std::string body;
@@ -65,12 +65,12 @@ struct ItemSpec {
 struct DecodeCase {
     const char* name;
     std::string layoutName = "DATA";
-    std::vector<FieldSpec> fields;
+    std::vector<FieldDef> fields;
     bool hasDataset = true;
     std::vector<std::pair<std::string, std::string>> columns;  // id, type
     std::vector<std::vector<std::string>> rows;
-    std::vector<ControlSpec> controls;
-    std::vector<ItemSpec> items;
+    std::vector<ControlDef> controls;
+    std::vector<ItemDef> items;
     bool handler = true;
     std::vector<std::string> expect;  // lines the result must hold, as given
 };
@@ -112,8 +112,8 @@ public:
 class DecodeHost : public Cy_PushDecodeHost {
 public:
     Cy_Object& GetHostObject() override { return *variables; }
-    Cy_PlatformGlobal* GetPlatformGlobal() override { return nullptr; }
-    bool IsDebugTrace() const override { return false; }
+    Cy_PlatformGlobal* GetPlatformGlobal() override { return global; }
+    bool IsDebugTrace() const override { return debug; }
     plat::CriticalSection& GetDatasetLock() override { return lock; }
     void FireServerError(int32_t code) override
     {
@@ -151,6 +151,8 @@ public:
     Cy_XString lastKey;
     Cy_PushDecodeState state;
     Cy_Component* grid = nullptr;  // bound to the dataset when set
+    Cy_PlatformGlobal* global = nullptr;
+    bool debug = false;
 };
 
 inline std::string Show(const Cy_Variant& value)
@@ -221,21 +223,21 @@ inline Cy_ObjectPtrT<Cy_LayOut> MakeLayout(const DecodeCase& c)
     layout->name = c.layoutName.c_str();
     layout->fields = new Cy_FieldArrayObject;
     for (size_t i = 0; i < c.fields.size(); ++i) {
-        const FieldSpec& spec = c.fields[i];
+        const FieldDef& def = c.fields[i];
         Cy_ObjectPtrT<Cy_Field> field(new Cy_Field);
-        field->id = spec.id.c_str();
-        field->type = spec.type.c_str();
-        field->size = spec.size;
-        field->key = spec.key;
-        field->check = spec.check;
-        if (spec.key) {
+        field->id = def.id.c_str();
+        field->type = def.type.c_str();
+        field->size = def.size;
+        field->key = def.key;
+        field->check = def.check;
+        if (def.key) {
             if (!layout->keyFields)
                 layout->keyFields = new Cy_VariableArrayObject;
             Cy_Variant at;
             at.Set(int32_t(i));
-            EXPECT_GE(layout->keyFields->SetValue(spec.id.c_str(), at), 0);
+            EXPECT_GE(layout->keyFields->SetValue(def.id.c_str(), at), 0);
         }
-        if (spec.check)
+        if (def.check)
             layout->checkField = int32_t(i);
         EXPECT_GE(layout->fields->Add(Cy_ObjectPtr(field.Get())), 0);
     }
@@ -264,25 +266,25 @@ inline void BuildHost(DecodeHost& host, const DecodeCase& c)
         }
     }
     host.bareForm->host = &host;
-    for (const ControlSpec& spec : c.controls) {
+    for (const ControlDef& def : c.controls) {
         Cy_CommandControlPtr control(new Cy_CommandControl);
-        control->messageType = spec.type.c_str();
-        control->updateType = spec.update;
-        control->messageKeys = spec.keys.c_str();
-        if (!spec.keys.empty()) {
+        control->messageType = def.type.c_str();
+        control->updateType = def.update;
+        control->messageKeys = def.keys.c_str();
+        if (!def.keys.empty()) {
             Cy_XStrArray keys;
-            SplitPushText(spec.keys.c_str(), int(spec.keys.size()), ",", keys);
+            SplitPushText(def.keys.c_str(), int(def.keys.size()), ",", keys);
             control->keyList = keys.Get();
         }
-        control->row = spec.row;
-        control->check = spec.check;
-        control->callback = spec.callback.c_str();
-        control->form = spec.form ? (spec.defined ? static_cast<Cy_Object*>(host.form.Get()) : host.bareForm.Get())
+        control->row = def.row;
+        control->check = def.check;
+        control->callback = def.callback.c_str();
+        control->form = def.form ? (def.defined ? static_cast<Cy_Object*>(host.form.Get()) : host.bareForm.Get())
                                   : host.plainObject.Get();
         control->dataset = c.hasDataset ? static_cast<Cy_Object*>(host.dataset.Get()) : host.plainObject.Get();
         // The column map a registration takes: each field's column now.
         control->columnMap = new Cy_IntArrayObject;
-        for (const FieldSpec& field : c.fields)
+        for (const FieldDef& field : c.fields)
             if (c.hasDataset)
                 EXPECT_GE(control->columnMap->Add(host.dataset->GetColIndex(field.id.c_str())), 0);
         EXPECT_GE(host.controls->Add(Cy_ObjectPtr(control.Get())), 0);
@@ -318,7 +320,7 @@ inline std::string Json(const std::string& text)
     return out + "\"";
 }
 
-inline int ItemLength(const ItemSpec& item)
+inline int ItemLength(const ItemDef& item)
 {
     return item.length >= 0 ? item.length : int(item.body.size() + item.command.size());
 }
@@ -328,7 +330,7 @@ inline std::string CaseJson(const DecodeCase& c)
 {
     std::string j = "{\"layout\": {\"name\": " + Json(c.layoutName) + ", \"fields\": [";
     for (size_t i = 0; i < c.fields.size(); ++i) {
-        const FieldSpec& f = c.fields[i];
+        const FieldDef& f = c.fields[i];
         j += std::string(i ? ", " : "") + "{\"id\": " + Json(f.id) + ", \"type\": " + Json(f.type) +
              ", \"size\": " + std::to_string(f.size) + ", \"key\": " + (f.key ? "true" : "false") +
              ", \"check\": " + (f.check ? "true" : "false") + "}";
@@ -352,7 +354,7 @@ inline std::string CaseJson(const DecodeCase& c)
     }
     j += ", \"controls\": [";
     for (size_t i = 0; i < c.controls.size(); ++i) {
-        const ControlSpec& k = c.controls[i];
+        const ControlDef& k = c.controls[i];
         j += std::string(i ? ", " : "") + "{\"type\": " + Json(k.type) + ", \"update\": " + std::to_string(k.update) +
              ", \"keys\": " + Json(k.keys) + ", \"row\": " + std::to_string(k.row) +
              ", \"check\": " + std::to_string(k.check) + ", \"callback\": " + Json(k.callback) +
@@ -360,7 +362,7 @@ inline std::string CaseJson(const DecodeCase& c)
     }
     j += "], \"items\": [";
     for (size_t i = 0; i < c.items.size(); ++i) {
-        const ItemSpec& item = c.items[i];
+        const ItemDef& item = c.items[i];
         j += std::string(i ? ", " : "") + "{\"kind\": " + std::to_string(item.kind) +
              ", \"command\": " + Json(item.command) + ", \"length\": " + std::to_string(ItemLength(item)) +
              ", \"body\": " + Json(Hex(item.body)) + ", \"text\": " + Json(item.text) + "}";
@@ -368,15 +370,15 @@ inline std::string CaseJson(const DecodeCase& c)
     return j + "], \"handler\": " + (c.handler ? "true" : "false") + "}";
 }
 
-inline PushRecvItem MakeItem(const ItemSpec& spec)
+inline PushRecvItem MakeItem(const ItemDef& def)
 {
     PushRecvItem item;
-    item.kind = spec.kind;
-    item.text = spec.text.c_str();
+    item.kind = def.kind;
+    item.text = def.text.c_str();
     item.frame = std::make_unique<PushFrameRecord>();
-    item.frame->command = spec.command.c_str();
-    item.frame->length = ItemLength(spec);
-    item.frame->body.Set(reinterpret_cast<const unsigned char*>(spec.body.data()), int(spec.body.size()));
+    item.frame->command = def.command.c_str();
+    item.frame->length = ItemLength(def);
+    item.frame->body.Set(reinterpret_cast<const unsigned char*>(def.body.data()), int(def.body.size()));
     return item;
 }
 
@@ -403,7 +405,7 @@ inline std::vector<std::string> Describe(DecodeHost& host, const DecodeCase& c)
         }
     } else {
         std::vector<std::string> variables;
-        for (const FieldSpec& f : c.fields) {
+        for (const FieldDef& f : c.fields) {
             Cy_Variant value;
             if (!f.id.empty() && host.variables->GetVariable(Cy_XString(f.id.c_str()), value, 0) == 0)
                 variables.push_back("variable " + f.id + "=" + Str(value.Deref().ToString()));

@@ -3,6 +3,11 @@
 // by the library and by the oracle, both results must be the same lines,
 // and the lines the case names must be among them.
 #include "tests/Binding/DecodeSupport.h"
+#include "tests/Support/TyrseApplication.h"
+
+#include "lumcore/PlatformLib/AppServices/Cy_ErrorReporter.h"
+#include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
+#include "Tyrse/Transport/Cy_PushTransport.h"
 
 #include <initializer_list>
 
@@ -27,9 +32,9 @@ std::string Body(std::initializer_list<std::string> records)
     return body;
 }
 
-std::vector<FieldSpec> Fields(std::initializer_list<const char*> ids)
+std::vector<FieldDef> Fields(std::initializer_list<const char*> ids)
 {
-    std::vector<FieldSpec> fields;
+    std::vector<FieldDef> fields;
     for (const char* id : ids)
         fields.push_back({id});
     return fields;
@@ -43,16 +48,16 @@ std::vector<std::pair<std::string, std::string>> Columns(std::initializer_list<c
     return columns;
 }
 
-FieldSpec Key(const char* id)
+FieldDef Key(const char* id)
 {
-    FieldSpec field{id};
+    FieldDef field{id};
     field.key = true;
     return field;
 }
 
-ControlSpec Control(int update, const char* type = "DATA")
+ControlDef Control(int update, const char* type = "DATA")
 {
-    ControlSpec control;
+    ControlDef control;
     control.update = update;
     control.type = type;
     return control;
@@ -99,7 +104,7 @@ std::vector<DecodeCase> Cases()
         DecodeCase c{.name = "two key fields make AAA:0001"};
         c.fields = {Key("k1"), Key("k2"), {"v"}};
         c.columns = Columns({"k1", "k2", "v"});
-        ControlSpec control = Control(PUSH_UPDATE_APPEND);
+        ControlDef control = Control(PUSH_UPDATE_APPEND);
         control.keys = "aaa:0001,CCC";
         c.controls = {control, Control(PUSH_UPDATE_USED)};
         c.items = {{.body = Body({Rec({"AAA", "0001", "x"}), Rec({"BBB", "0001", "y"})})}};
@@ -188,8 +193,8 @@ std::vector<DecodeCase> Cases()
         c.fields = Fields({"f1"});
         c.columns = Columns({"f1"});
         c.rows = {{"a"}, {"b"}};
-        ControlSpec nowhere = Control(PUSH_UPDATE_INSERT);
-        ControlSpec beyond = Control(PUSH_UPDATE_INSERT);
+        ControlDef nowhere = Control(PUSH_UPDATE_INSERT);
+        ControlDef beyond = Control(PUSH_UPDATE_INSERT);
         beyond.row = 7;
         c.controls = {nowhere, beyond};
         c.items = {{.body = Rec({"x"})}};
@@ -228,7 +233,7 @@ std::vector<DecodeCase> Cases()
         c.fields = {{"f1"}, {"kind"}};
         c.fields[1].check = true;
         c.columns = Columns({"f1", "kind"});
-        ControlSpec control = Control(PUSH_UPDATE_APPEND);
+        ControlDef control = Control(PUSH_UPDATE_APPEND);
         control.check = 5;
         c.controls = {control};
         c.items = {{.body = Body({Rec({"a", "4"}), Rec({"b", "5"})})}};
@@ -248,9 +253,9 @@ std::vector<DecodeCase> Cases()
         DecodeCase c{.name = "a callback the form lacks is reported once"};
         c.fields = Fields({"f1"});
         c.columns = Columns({"f1"});
-        ControlSpec control = Control(PUSH_UPDATE_APPEND);
+        ControlDef control = Control(PUSH_UPDATE_APPEND);
         control.defined = false;
-        ControlSpec noForm = Control(PUSH_UPDATE_APPEND);
+        ControlDef noForm = Control(PUSH_UPDATE_APPEND);
         noForm.form = false;
         c.controls = {control, noForm};
         c.items = {{.body = Body({Rec({"a"}), Rec({"b"})})}};
@@ -272,8 +277,8 @@ TEST(PushDecode, CasesAgreeWithTheIndependentDecoder)
         SCOPED_TRACE(c.name);
         DecodeHost host;
         BuildHost(host, c);
-        for (const ItemSpec& spec : c.items) {
-            PushRecvItem item = MakeItem(spec);
+        for (const ItemDef& def : c.items) {
+            PushRecvItem item = MakeItem(def);
             DecodeMessage(host, item);
         }
         const std::vector<std::string> got = Describe(host, c);
@@ -318,9 +323,9 @@ DecodeCase AppendCase(const char* type)
     return c;
 }
 
-void Decode(DecodeHost& host, const ItemSpec& spec)
+void Decode(DecodeHost& host, const ItemDef& def)
 {
-    PushRecvItem item = MakeItem(spec);
+    PushRecvItem item = MakeItem(def);
     DecodeMessage(host, item);
 }
 
@@ -460,6 +465,164 @@ TEST(PushDecode, KeyLookupsByTheTableAnswerAsAScanDoes)
     Cy_ObjectPtrT<Cy_VariableArrayObject> missing(new Cy_VariableArrayObject);
     ASSERT_GE(missing->SetValue("absent", zero), 0);
     EXPECT_EQ(Find(*dataset, *missing, "K3", &index), std::vector<int32_t>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The decoding through a Tyrse object on a form of a running application:
+// callbacks are the form's script functions, a callback that calls
+// "command" changes the list under the decoder, and a name the form does
+// not hold as a function reaches onerror once.
+constexpr const char* kScript =
+    "var heard = '';\n"
+    "var ds = null;\n"
+    "var notAFunction = 3;\n"
+    "function useDataset(d) { ds = d; }\n"
+    "function onData(row, changed, all, kind, key) {\n"
+    "  heard += row + '|' + changed + '|' + all + '|' + kind + '|' + key + ';';\n"
+    "}\n"
+    "function onSwap(row, changed, all, kind, key) {\n"
+    "  heard += 'swap;';\n"
+    "  push.command('DELF', 'DATA', 'A', this, ds, 'Append', 'onSwap');\n"
+    "  push.command('ADDF', 'DATA', 'A', this, ds, 'Append', 'onData');\n"
+    "}\n"
+    "function log() { return heard; }\n";
+
+class ErrorsHeard : public Cy_Object {
+public:
+    int32_t OnError(const Cy_Object*, Cy_Object* info)
+    {
+        auto* error = dynamic_cast<Cy_ErrEventInfo*>(info);
+        heard.push_back(error ? std::to_string(error->errorcode) + " " + Str(error->errormsg) : "?");
+        return 0;
+    }
+    std::vector<std::string> heard;
+};
+
+class DecodeOnAForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!m_app.Start(why)) {
+            if (!HasFailure())
+                GTEST_SKIP() << why;
+            return;
+        }
+        m_form = m_app.Build("<Tyrse id=\"push\"/>", kScript);
+        ASSERT_NE(m_form, nullptr);
+        m_push = dynamic_cast<Cy_PushObject*>(m_form->GetInvisibleObject(Cy_XString("push"), 0));
+        ASSERT_NE(m_push, nullptr);
+        Cy_Variant held;
+        held.SetObject(m_dataset.Get(), 0);
+        Cy_Variant result;
+        ASSERT_EQ(m_form->CallMethod(Cy_XString("useDataset"), &held, 1, result), 0);
+        for (const char* id : {"f1", "f2"})
+            ASSERT_GE(m_dataset->AddColumn(Cy_XString(id), 1, 10, 0), 0);
+        const char layout[] = "<Root><message id=\"DATA\" noreg=\"1\"><f id=\"f1\"/><f id=\"f2\"/></message></Root>";
+        ASSERT_EQ(m_push->LoadLayoutXml(layout, sizeof layout - 1), 0);
+        Cy_Variant onerror;
+        ASSERT_EQ(m_push->GetProperty(Cy_XString("onerror"), onerror), 0);
+        auto* event = static_cast<Cy_EventObject*>(onerror.ToObject());
+        ASSERT_NE(event, nullptr);
+        ASSERT_GE(event->AddHandler(m_errors.Get(), CyEventHandler(&ErrorsHeard::OnError)), 0);
+    }
+
+    void Register(const char* callback)
+    {
+        Cy_CommandValues values;
+        values.messageType = Cy_XString("DATA");
+        values.form = m_form;
+        values.keys = Cy_XString("A");
+        values.dataset = m_dataset.Get();
+        values.updateType = PUSH_UPDATE_APPEND;
+        values.callback = Cy_XString(callback);
+        Cy_CommandControlArrayObject* list = m_push->GetTransport()->GetCommandList();
+        if (!list) {
+            m_push->GetTransport()->SetCommandList(new Cy_CommandControlArrayObject);
+            list = m_push->GetTransport()->GetCommandList();
+        }
+        list->AddCommandControl(values, m_push->GetLayoutList());
+    }
+
+    void Push(const std::string& body)
+    {
+        PushRecvItem item = MakeItem({.body = body});
+        DecodeMessage(*m_push, item);
+    }
+
+    std::string Heard() { return m_app.Call("log"); }
+
+    tyrse_test::TyrseApplication m_app;
+    Cy_FormBase* m_form = nullptr;
+    Cy_PushObject* m_push = nullptr;
+    Cy_ObjectPtrT<Cy_NormalDataset> m_dataset{new Cy_NormalDataset};
+    Cy_ObjectPtrT<ErrorsHeard> m_errors{new ErrorsHeard};
+};
+
+TEST_F(DecodeOnAForm, TheFormsFunctionHearsEachRecord)
+{
+    Register("onData");
+    Push(Body({Rec({"a", "b"}), Rec({"c"})}));
+    EXPECT_EQ(Heard(), "0|f1,f2|f1,f2|DATA|;1|f1,f2|f1,f2|DATA|;");
+    EXPECT_EQ(m_dataset->GetRowCount(), 2);
+    EXPECT_TRUE(m_errors->heard.empty());
+}
+
+TEST_F(DecodeOnAForm, ACallbackThatCallsCommandWhileTheListIsWalked)
+{
+    Register("onSwap");
+    Push(Body({Rec({"a", "b"}), Rec({"c", "d"})}));
+    // Record 0: onSwap withdraws itself and registers onData, which the
+    // same record does not reach; record 1 goes to onData.
+    EXPECT_EQ(Heard(), "swap;1|f1,f2|f1,f2|DATA|;");
+    EXPECT_EQ(m_dataset->GetRowCount(), 2);
+}
+
+TEST_F(DecodeOnAForm, ANameThatIsNoFunctionIsReportedOnceAndSkipped)
+{
+    Register("notAFunction");
+    Register("noSuchName");
+    Push(Body({Rec({"a", "b"}), Rec({"c", "d"})}));
+    Push(Rec({"e", "f"}));
+    const std::vector<std::string> expected = {
+        std::to_string(kPushCallbackMissing) + " callback notAFunction is not a function of the form",
+        std::to_string(kPushCallbackMissing) + " callback noSuchName is not a function of the form",
+    };
+    EXPECT_EQ(m_errors->heard, expected);
+    EXPECT_EQ(m_dataset->GetRowCount(), 6);  // both controls still write
+    EXPECT_EQ(Heard(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Hears the system traces.
+class TraceGlobal : public Cy_PlatformGlobal {
+public:
+    void FireSystemTrace(int type, int level, const Cy_XString& text) override
+    {
+        traces.push_back(std::to_string(type) + " " + std::to_string(level) + " " + Str(text));
+    }
+    std::vector<std::string> traces;
+};
+
+TEST(PushDecode, TheDebugTraceNamesSizeCommandAndBody)
+{
+    Cy_ObjectPtrT<TraceGlobal> global(new TraceGlobal);
+    ASSERT_EQ(Cy_ErrorReporterOf(global.Get())->IsSystemLogMode(), 1);
+    DecodeHost host;
+    BuildHost(host, AppendCase("DATA"));
+    host.global = global.Get();
+    Decode(host, {.body = Rec({"a", "b"}), .length = 13});
+    EXPECT_TRUE(global->traces.empty());  // debug off
+    host.debug = true;
+    Decode(host, {.body = Rec({"a", "b"}), .length = 13});
+    EXPECT_EQ(global->traces, std::vector<std::string>{"1 4 SIZE:13 CMD:DATA RECV Data:a\x11" "b"});
+    global->Close();
 }
 
 }  // namespace

@@ -26,15 +26,8 @@ public:
     {
         return Cy_XString(("error " + std::to_string(error)).c_str());
     }
-    Cy_PushSettings GetSettings() const override
-    {
-        Cy_PushSettings settings;
-        settings.keepTimeout = keepTimeout;
-        return settings;
-    }
 
     std::atomic<int> timerStarts{0};
-    int32_t keepTimeout = 60;
 };
 
 Cy_ControlReqObjectPtr MakeRequest(Cy_ControlQueueManager& queue, Cy_PushTransport* transport, const char* type,
@@ -117,20 +110,20 @@ TEST(ControlQueueTest, EachExchangesOutcomeIsHandledOnce)
     for (const ExchangeCase& c : cases) {
         SCOPED_TRACE(c.label);
         CountingOwner owner;
-        owner.keepTimeout = 7;
         FakeTransport transport(&owner);
         transport.SetClosing(c.closing);
         transport.reconnectResult = c.reconnectResult;
         transport.requester.SetAnswer(c.answer);
         Cy_ControlQueueManager queue;
         Cy_ControlReqObjectPtr request = MakeRequest(queue, &transport, c.type, c.keys, c.kind);
+        request->replySeconds = 7;
         queue.ExecuteControlRequest(*request);
 
         const std::vector<SentRequest> sent = transport.requester.Sent();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].frame, c.frame);
         EXPECT_EQ(sent[0].kind, c.kind);
-        // The reply is waited for with the keep-alive bound, never without.
+        // The reply is waited for with the request's bound, never without.
         EXPECT_EQ(sent[0].timeout, 7);
         EXPECT_EQ(owner.timerStarts.load(), c.timerStarts);
         EXPECT_EQ(transport.Reconnects(), c.reconnects);
@@ -151,8 +144,7 @@ TEST(ControlQueueTest, ARequestWithoutTransportOrWithAnUnknownKindSendsNothing)
     EXPECT_EQ(transport.requester.SentCount(), 0u);
     EXPECT_TRUE(transport.Status().empty());
 
-    // Without a positive keep-alive time-out the bound is the default one.
-    owner.keepTimeout = 0;
+    // A request without a positive bound waits the default one.
     queue.ExecuteControlRequest(*MakeRequest(queue, &transport, "", "", PUSH_KIND_KEEPALIVE));
     ASSERT_EQ(transport.requester.SentCount(), 1u);
     EXPECT_EQ(transport.requester.Sent()[0].timeout, Cy_ControlQueueManager::kDefaultReplySeconds);

@@ -169,6 +169,8 @@ TEST_F(PushSessionTest, TheKeepAliveTimersFollowRepliesAndFramesOnTheClock)
     Advance(1);
     ASSERT_EQ(requester.SentCount(), 2u);
     EXPECT_EQ(requester.Sent()[1].frame, std::string("000001") + '\xFF');
+    // Its reply may take the keep-alive time-out the script set.
+    EXPECT_EQ(requester.Sent()[1].timeout, 5);
     // t = 50 s: a data frame and a keyed frame push timer 2 to 110 s.
     Advance(20000);
     Deliver("DATA", "x");

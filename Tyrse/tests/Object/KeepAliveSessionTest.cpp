@@ -2,7 +2,8 @@
 // the headless clock: on both transports a keep-alive every keepalivetime
 // seconds; on two connections, where the client reads the reply itself, a
 // keep-alive answered "OK" starts nothing and timer 2 restarts the cycle
-// 60 s after the last empty reply, whatever keeptimeout says. The client's own count of control
+// 60 s after the last empty reply, whatever keeptimeout says. A new
+// channel type waits for the session to end. The client's own count of control
 // requests tells what it sent; the server's log, what arrived.
 #include "tests/Transport/TransportFixture.h"
 
@@ -56,6 +57,26 @@ TEST_P(KeepAliveSessionTest, KeepAlivesGoOutEveryKeepalivetimeSeconds)
         ASSERT_TRUE(PumpForFrames("", size_t(next)));
     }
     EXPECT_EQ(server.Received("").size(), 4u);
+}
+
+// The transport is in use while connected (its reader, the control worker
+// and the timer window reach it): a new channel type is refused and the
+// property keeps its value; once the session has ended it is taken.
+TEST_P(KeepAliveSessionTest, AChannelTypeWaitsForTheSessionToEnd)
+{
+    ASSERT_TRUE(StartWith("{}"));
+    ConnectAndSettle();
+    const char* other = std::string(Mode()) == "single" ? "dual" : "single";
+    Cy_PushTransport* const inUse = object->GetTransport();
+    EXPECT_EQ(object->SetProperty(Cy_XString("channeltype"), Cy_Variant(Cy_XString(other))), -1);
+    EXPECT_STREQ(Read(*object, "channeltype").ToString().GetString(), Mode());
+    EXPECT_EQ(object->GetTransport(), inUse);
+    ASSERT_EQ(Call("disConnect"), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !object->GetRecvThread().IsRunning(); }));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(object->SetProperty(Cy_XString("channeltype"), Cy_Variant(Cy_XString(other))), 0);
+    EXPECT_STREQ(Read(*object, "channeltype").ToString().GetString(), other);
+    EXPECT_EQ(object->GetTimerWindow(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, KeepAliveSessionTest, ::testing::Values("single", "dual"));

@@ -103,10 +103,10 @@ def to_int32(text):
 
 
 class Dataset:
-    def __init__(self, spec):
+    def __init__(self, desc):
         self.columns = [(c["id"], TYPE_NUMBERS.get(c.get("type", "STRING").upper(), 1))
-                        for c in spec["columns"]]
-        self.rows = [list(r) + [""] * (len(self.columns) - len(r)) for r in spec.get("rows", [])]
+                        for c in desc["columns"]]
+        self.rows = [list(r) + [""] * (len(self.columns) - len(r)) for r in desc.get("rows", [])]
 
     def col(self, name):
         for i, (cid, _) in enumerate(self.columns):
