@@ -4,12 +4,12 @@
 // lost connection resets the transport and fires onerror), the system log,
 // the last error and the system's error texts.
 #include "tests/Object/PushObjectFixture.h"
+#include "tests/Support/DebugCapture.h"
 #include "tests/Support/EngineWindow.h"
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/io/Cy_Compress.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
-#include "platform/debug/DebugOutput.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
@@ -280,45 +280,21 @@ protected:
     {
         PushOwnerTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(OpenEngineWindow(global, window));
-        m_previousSink = plat::SetDebugSink([this](std::string_view text) {
-            const std::lock_guard<std::mutex> hold(m_debugLock);
-            m_debug += text;
-        });
+        m_debug.Start();
     }
     void TearDown() override
     {
-        plat::SetDebugSink(m_previousSink);
+        m_debug.Stop();
         PushOwnerTest::TearDown();
         CloseEngineWindow(global, window);
     }
-    // Dispatches the UI thread's messages until done holds (bounded).
-    template <class Done>
-    bool PumpUntil(Done done)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        MSG msg{};
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-    std::string Debug()
-    {
-        const std::lock_guard<std::mutex> hold(m_debugLock);
-        return m_debug;
-    }
+    std::string Debug() { return m_debug.Text(); }
 
     Cy_ObjectPtrT<ReportingGlobal> global;
     Cy_ObjectPtrT<EngineWindow> window;
 
 private:
-    std::mutex m_debugLock;
-    std::string m_debug;
-    plat::DebugSink m_previousSink;
+    DebugCapture m_debug;
 };
 
 TEST_F(PushOwnerWindowTest, TheParentsPlatformGlobalIsFoundAndKept)

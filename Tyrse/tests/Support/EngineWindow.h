@@ -3,7 +3,8 @@
 // matters here (a message of 0x0C00 or above goes to the object in its
 // first argument, with the others), a platform global that hands it out
 // (and one that also keeps the system-log reports), and the opening and
-// closing of the pair on a fresh headless window layer.
+// closing of the pair on a fresh headless window layer, and the pumping
+// of the UI thread's messages.
 //
 //   Cy_ObjectPtrT<EngineWindowGlobal> global;
 //   Cy_ObjectPtrT<EngineWindow> window;
@@ -15,11 +16,14 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,6 +105,23 @@ void CloseEngineWindow(Cy_ObjectPtrT<Global>& global, Cy_ObjectPtrT<EngineWindow
     global.Release();
     window.Release();
     plat::headless::Reset();
+}
+
+// Dispatches the UI thread's messages until done holds; false when limitMs
+// passed first.
+template <class Done>
+bool PumpUntil(Done done, int limitMs = 10000)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    MSG msg{};
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace tyrse_test

@@ -7,9 +7,9 @@
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_EventObject.h"
-#include "platform/debug/DebugOutput.h"
 #include "platform/window/WinUser.h"
 #include "tests/Object/PushObjectFixture.h"
+#include "tests/Support/DebugCapture.h"
 #include "tests/Support/EngineWindow.h"
 #include "tests/Support/PushServer.h"
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
@@ -71,14 +71,11 @@ protected:
         object = new NotingPushObject;
         object->SetClassObjectBase(Cy_PushObject::GetClassObject());
         ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
-        m_previousSink = plat::SetDebugSink([this](std::string_view text) {
-            const std::lock_guard<std::mutex> hold(m_debugLock);
-            m_debug += text;
-        });
+        m_debug.Start();
     }
     void TearDown() override
     {
-        plat::SetDebugSink(m_previousSink);
+        m_debug.Stop();
         object->OnDestroy();
         object->SetParentObject(nullptr);
         object.Release();
@@ -129,21 +126,6 @@ protected:
     int32_t ErrorCode() { return Read(*object, "errorcode").ToInt32(); }
     std::string ErrorMsg() { return Read(*object, "errormsg").ToString().GetString(); }
 
-    // Dispatches the UI thread's messages until done holds (bounded).
-    template <class Done>
-    bool PumpUntil(Done done, int limitMs = 10000)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        MSG msg{};
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // Waits, pumping, until the server logged count frames of a command.
     bool PumpForFrames(const std::string& command, size_t count, int limitMs = 10000)
     {
@@ -182,11 +164,7 @@ protected:
     }
 
     // Everything the library wrote to the debug output.
-    std::string Debug()
-    {
-        const std::lock_guard<std::mutex> hold(m_debugLock);
-        return m_debug;
-    }
+    std::string Debug() { return m_debug.Text(); }
 
     PushServer server;
     Cy_ObjectPtrT<ReportingGlobal> global;
@@ -196,9 +174,7 @@ protected:
     Cy_Variant lastResult;
 
 private:
-    std::mutex m_debugLock;
-    std::string m_debug;
-    plat::DebugSink m_previousSink;
+    DebugCapture m_debug;
 };
 
 inline std::string FrameBytes(const std::string& command, const std::string& body)
