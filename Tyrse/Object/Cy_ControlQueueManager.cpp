@@ -48,32 +48,11 @@ Cy_ControlQueueManager::~Cy_ControlQueueManager()
     StopQueueHandler(-1);
 }
 
-Cy_QueueContext* Cy_ControlQueueManager::CreateQueueContext()
-{
-    return new Cy_QueueContext;
-}
-
-int32_t Cy_ControlQueueManager::CreateRequestObject(Cy_RequestObjectPtr& holder)
-{
-    Cy_ControlReqObjectPtr request(new Cy_ControlReqObject);
-    holder = request.Get();
-    if (!request)
-        return 0;
-    Cy_CriticalSectionLock lock(&m_lock);
-    request->m_id.store(m_requestCounter++);
-    return 0;
-}
-
 int32_t Cy_ControlQueueManager::ProcessRequestHandler(Cy_QueueContext* context)
 {
-    Cy_RequestObjectPtr current;
-    {
-        Cy_CriticalSectionLock lock(&m_lock);
-        current = GetCurrentRequest(context);
-    }
-    if (!current || !current->IsInstanceOf(Cy_ControlReqObject::_TypeCode()))
-        return 0;
-    ExecuteControlRequest(*static_cast<Cy_ControlReqObject*>(current.Get()));
+    const Cy_ControlReqObjectPtr request = CurrentRequestOf(context);
+    if (request)
+        ExecuteControlRequest(*request);
     return 0;
 }
 

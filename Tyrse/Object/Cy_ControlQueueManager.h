@@ -22,6 +22,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/thread/Cy_QueueManager.h"
 #include "Tyrse/Protocol/Cy_PushFrame.h"
+#include "Tyrse/Queue/Cy_TypedQueueManager.h"
 
 #include <cstdint>
 
@@ -50,7 +51,7 @@ private:
 };
 using Cy_ControlReqObjectPtr = Cy_ObjectPtrT<Cy_ControlReqObject>;
 
-class Cy_ControlQueueManager : public Cy_QueueManager {
+class Cy_ControlQueueManager : public Cy_TypedQueueManager<Cy_ControlReqObject> {
 public:
     // The last counter value an id takes before it starts at 0 again.
     static constexpr int32_t kLastRequestId = 10000;
@@ -65,8 +66,6 @@ public:
     // derived part goes.
     ~Cy_ControlQueueManager() override;
 
-    Cy_QueueContext* CreateQueueContext() override;
-    int32_t CreateRequestObject(Cy_RequestObjectPtr& holder) override;
     int32_t ProcessRequestHandler(Cy_QueueContext* context) override;
 
     // Names and files a request; 0.

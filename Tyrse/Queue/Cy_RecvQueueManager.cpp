@@ -21,35 +21,12 @@ Cy_RecvQueueManager::~Cy_RecvQueueManager()
     StopQueueHandler(-1);
 }
 
-Cy_QueueContext* Cy_RecvQueueManager::CreateQueueContext()
-{
-    return new Cy_QueueContext;
-}
-
-int32_t Cy_RecvQueueManager::CreateRequestObject(Cy_RequestObjectPtr& holder)
-{
-    Cy_RecvReqObjectPtr request(new Cy_RecvReqObject);
-    holder = request.Get();
-    if (!request)
-        return 0;
-    Cy_CriticalSectionLock lock(&m_lock);
-    request->m_id.store(m_requestCounter++);
-    return 0;
-}
-
 int32_t Cy_RecvQueueManager::ProcessRequestHandler(Cy_QueueContext* context)
 {
-    Cy_RequestObjectPtr current;
-    {
-        Cy_CriticalSectionLock lock(&m_lock);
-        current = GetCurrentRequest(context);
-    }
-    if (!current || !current->IsInstanceOf(Cy_RecvReqObject::_TypeCode()))
-        return 0;
     // Held across the call: the UI thread may let go of its own reference
     // before PostRecvItem returns.
-    Cy_RecvReqObjectPtr request(static_cast<Cy_RecvReqObject*>(current.Get()));
-    if (m_owner)
+    const Cy_RecvReqObjectPtr request = CurrentRequestOf(context);
+    if (request && m_owner)
         m_owner->PostRecvItem(request.Get());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "lumbase/thread/Cy_QueueManager.h"
 #include "lumbase/text/Cy_XString.h"
 #include "Tyrse/Queue/Cy_PushRecvItem.h"
+#include "Tyrse/Queue/Cy_TypedQueueManager.h"
 
 #include <cstdint>
 
@@ -38,13 +39,11 @@ private:
 };
 using Cy_RecvReqObjectPtr = Cy_ObjectPtrT<Cy_RecvReqObject>;
 
-class Cy_RecvQueueManager : public Cy_QueueManager {
+class Cy_RecvQueueManager : public Cy_TypedQueueManager<Cy_RecvReqObject> {
 public:
     explicit Cy_RecvQueueManager(Cy_PushOwner* owner);
     ~Cy_RecvQueueManager() override;
 
-    Cy_QueueContext* CreateQueueContext() override;
-    int32_t CreateRequestObject(Cy_RequestObjectPtr& holder) override;
     int32_t ProcessRequestHandler(Cy_QueueContext* context) override;
 
     // Files an item; out receives the request (the caller lets go of it).

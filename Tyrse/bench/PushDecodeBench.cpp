@@ -19,6 +19,7 @@
 #include "Tyrse/Binding/Cy_PushDecoder.h"
 #include "Tyrse/Layout/Cy_LayOut.h"
 #include "Tyrse/Queue/Cy_PushRecvItem.h"
+#include "tests/Support/QuietDecodeHost.h"
 
 #include "lumdata/Cy_Dataset.h"
 
@@ -38,27 +39,7 @@ constexpr int kColumns = 10;
 constexpr int kRecords = 20000;
 constexpr int kPerMessage = 100;
 
-class BenchHost : public Cy_PushDecodeHost {
-public:
-    Cy_Object& GetHostObject() override { return *object; }
-    Cy_PlatformGlobal* GetPlatformGlobal() override { return nullptr; }
-    bool IsDebugTrace() const override { return false; }
-    plat::CriticalSection& GetDatasetLock() override { return lock; }
-    void FireServerError(int32_t) override {}
-    Cy_LayOutArrayObject* GetLayoutList() const override { return layouts.Get(); }
-    Cy_BindDatasetGridArrayObject* GetBindings() const override { return nullptr; }
-    Cy_CommandControlArrayObject* GetCommandControls() const override { return controls.Get(); }
-    void SendData(const Cy_XString&) override {}
-    Cy_XString& LastMessageKey() override { return lastKey; }
-    Cy_PushDecodeState* GetDecodeState() override { return &state; }
-
-    plat::CriticalSection lock;
-    Cy_ObjectPtr object{new Cy_Object};
-    Cy_LayOutArrayObjectPtr layouts{new Cy_LayOutArrayObject};
-    Cy_CommandControlArrayObjectPtr controls{new Cy_CommandControlArrayObject};
-    Cy_XString lastKey;
-    Cy_PushDecodeState state;
-};
+using tyrse_test::QuietDecodeHost;
 
 std::string ColumnId(int col)
 {
@@ -124,7 +105,7 @@ Workload MakeWorkload(int round)
     return work;
 }
 
-void Bind(BenchHost& host, Cy_NormalDataset* dataset)
+void Bind(QuietDecodeHost& host, Cy_NormalDataset* dataset)
 {
     Cy_ObjectPtrT<Cy_LayOut> layout(new Cy_LayOut);
     layout->name = "DATA";
@@ -177,7 +158,7 @@ int main(int argc, char** argv)
         Workload work = MakeWorkload(round);
         Cy_ObjectPtrT<Cy_NormalDataset> decoded = MakeDataset();
         Cy_ObjectPtrT<Cy_NormalDataset> written = MakeDataset();
-        BenchHost host;
+        QuietDecodeHost host;
         Bind(host, decoded.Get());
         for (int side = 0; side < 2; ++side) {
             const bool isDecode = (side == 0) == (round % 2 == 0);

@@ -12,6 +12,7 @@
 #include "Tyrse/Binding/Cy_PushDecoder.h"
 #include "Tyrse/Layout/Cy_LayOut.h"
 #include "Tyrse/Queue/Cy_PushRecvItem.h"
+#include "tests/Support/QuietDecodeHost.h"
 
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -40,27 +41,7 @@ public:
     int calls = 0;
 };
 
-class FuzzHost : public Cy_PushDecodeHost {
-public:
-    Cy_Object& GetHostObject() override { return *object; }
-    Cy_PlatformGlobal* GetPlatformGlobal() override { return nullptr; }
-    bool IsDebugTrace() const override { return false; }
-    plat::CriticalSection& GetDatasetLock() override { return lock; }
-    void FireServerError(int32_t) override {}
-    Cy_LayOutArrayObject* GetLayoutList() const override { return layouts.Get(); }
-    Cy_BindDatasetGridArrayObject* GetBindings() const override { return nullptr; }
-    Cy_CommandControlArrayObject* GetCommandControls() const override { return controls.Get(); }
-    void SendData(const Cy_XString&) override {}
-    Cy_XString& LastMessageKey() override { return lastKey; }
-    Cy_PushDecodeState* GetDecodeState() override { return &state; }
-
-    plat::CriticalSection lock;
-    Cy_ObjectPtr object{new Cy_Object};
-    Cy_LayOutArrayObjectPtr layouts{new Cy_LayOutArrayObject};
-    Cy_CommandControlArrayObjectPtr controls{new Cy_CommandControlArrayObject};
-    Cy_XString lastKey;
-    Cy_PushDecodeState state;
-};
+using tyrse_test::QuietDecodeHost;
 
 // The input read a byte at a time, 0 past its end.
 struct Reader {
@@ -79,7 +60,7 @@ const char* const kIds[] = {"code", "Volume", "Type", "Price", "sCount", "TotalV
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Reader in{data, size};
-    FuzzHost host;
+    QuietDecodeHost host;
     const char* command = kCommands[in.Next() % 4];
     const int kind = in.Next() % 2 ? PUSH_ITEM_KEYED : PUSH_ITEM_DATA;
 

@@ -505,20 +505,13 @@ class DecodeOnAForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!m_app.Start(why)) {
-            if (!HasFailure())
-                GTEST_SKIP() << why;
+        if (!tyrse_test::StartOrSkip(m_app))
             return;
-        }
         m_form = m_app.Build("<Tyrse id=\"push\"/>", kScript);
         ASSERT_NE(m_form, nullptr);
-        m_push = dynamic_cast<Cy_PushObject*>(m_form->GetInvisibleObject(Cy_XString("push"), 0));
+        m_push = tyrse_test::PushObjectOf(*m_form);
         ASSERT_NE(m_push, nullptr);
-        Cy_Variant held;
-        held.SetObject(m_dataset.Get(), 0);
-        Cy_Variant result;
-        ASSERT_EQ(m_form->CallMethod(Cy_XString("useDataset"), &held, 1, result), 0);
+        ASSERT_EQ(tyrse_test::CallWithObject(*m_form, "useDataset", m_dataset.Get()), 0);
         for (const char* id : {"f1", "f2"})
             ASSERT_GE(m_dataset->AddColumn(Cy_XString(id), 1, 10, 0), 0);
         const char layout[] = "<Root><message id=\"DATA\" noreg=\"1\"><f id=\"f1\"/><f id=\"f2\"/></message></Root>";

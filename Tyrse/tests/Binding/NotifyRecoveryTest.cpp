@@ -38,23 +38,16 @@ class NotifyRecoveryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!m_app.Start(why)) {
-            if (!HasFailure())
-                GTEST_SKIP() << why;
+        if (!StartOrSkip(m_app))
             return;
-        }
         m_second = m_app.Build("", kSecondScript);
         ASSERT_TRUE(m_second);
         Cy_FormBase* first = m_app.Build("<Tyrse id=\"push\"/>", kFirstScript);
         ASSERT_NE(first, nullptr);
-        m_push = dynamic_cast<Cy_PushObject*>(first->GetInvisibleObject(Cy_XString("push"), 0));
+        m_push = PushObjectOf(*first);
         ASSERT_NE(m_push, nullptr);
         // The script reaches the dataset as a variable of its form.
-        Cy_Variant held;
-        held.SetObject(m_dataset.Get(), 0);
-        Cy_Variant result;
-        ASSERT_EQ(first->CallMethod(Cy_XString("useDataset"), &held, 1, result), 0);
+        ASSERT_EQ(CallWithObject(*first, "useDataset", m_dataset.Get()), 0);
         m_list = m_push->GetTransport()->GetCommandList();
         ASSERT_NE(m_list, nullptr);
     }

@@ -4,14 +4,12 @@
 // lost connection resets the transport and fires onerror), the system log,
 // the last error and the system's error texts.
 #include "tests/Object/PushObjectFixture.h"
+#include "tests/Support/DebugCapture.h"
+#include "tests/Support/EngineWindow.h"
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/io/Cy_Compress.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
-#include "platform/debug/DebugOutput.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
@@ -217,48 +215,6 @@ TEST_F(PushOwnerTest, TheAddressInUseIsReportedElseTheFallback)
 
 // --- through the platform window -------------------------------------------------------
 
-// The engine window's part of the platform window: a message of 0x0C00 or
-// above goes to its first argument's object with the others.
-class EngineWindow : public Cy_Window {
-public:
-    int32_t ProcessMessageMap(void* message, int& handled) override
-    {
-        auto* record = static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message);
-        if (!IsControlMessage(record->message) || record->code < 0x0C00)
-            return Cy_Window::ProcessMessageMap(message, handled);
-        auto* control = static_cast<CY_WINMSG_CONTROL_ARG*>(record);
-        Cy_Object* target = control->parameter > 0 ? control->arguments[0].ToObject() : nullptr;
-        if (target) {
-            Cy_Variant result;
-            target->TranslateObjectMessage(int32_t(record->code), control->arguments + 1, control->parameter - 1,
-                                           result);
-            handled = 1;
-        }
-        return 0;
-    }
-};
-
-struct Reported {
-    int fire;
-    int32_t code;
-    const Cy_Object* source;
-    std::string unit;
-    std::string text;
-};
-
-class WindowGlobal : public Cy_PlatformGlobal {
-public:
-    Cy_Window* GetEngineWindow() const override { return window; }
-    void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int,
-                       std::span<const Cy_FmtArg> args) override
-    {
-        reported.push_back({fire, code, source, unit ? unit : "", args.empty() ? "" : args[0].s});
-    }
-
-    Cy_Window* window = nullptr;
-    std::vector<Reported> reported;
-};
-
 // Hears onerror.
 class ErrorListener : public Cy_Object {
 public:
@@ -322,56 +278,23 @@ class PushOwnerWindowTest : public PushOwnerTest {
 protected:
     void SetUp() override
     {
-        plat::headless::Reset();
         PushOwnerTest::SetUp();
-        global = new WindowGlobal;
-        window = new EngineWindow;
-        ASSERT_EQ(window->Create(0x80000000, 0, 0, 100, 100, nullptr), 1);
-        global->window = window.Get();
-        m_previousSink = plat::SetDebugSink([this](std::string_view text) {
-            const std::lock_guard<std::mutex> hold(m_debugLock);
-            m_debug += text;
-        });
+        ASSERT_NO_FATAL_FAILURE(OpenEngineWindow(global, window));
+        m_debug.Start();
     }
     void TearDown() override
     {
-        plat::SetDebugSink(m_previousSink);
+        m_debug.Stop();
         PushOwnerTest::TearDown();
-        window->Destroy();
-        global->window = nullptr;
-        global->Close();
-        global.Release();
-        window.Release();
-        plat::headless::Reset();
+        CloseEngineWindow(global, window);
     }
-    // Dispatches the UI thread's messages until done holds (bounded).
-    template <class Done>
-    bool PumpUntil(Done done)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        MSG msg{};
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-    std::string Debug()
-    {
-        const std::lock_guard<std::mutex> hold(m_debugLock);
-        return m_debug;
-    }
+    std::string Debug() { return m_debug.Text(); }
 
-    Cy_ObjectPtrT<WindowGlobal> global;
+    Cy_ObjectPtrT<ReportingGlobal> global;
     Cy_ObjectPtrT<EngineWindow> window;
 
 private:
-    std::mutex m_debugLock;
-    std::string m_debug;
-    plat::DebugSink m_previousSink;
+    DebugCapture m_debug;
 };
 
 TEST_F(PushOwnerWindowTest, TheParentsPlatformGlobalIsFoundAndKept)

@@ -5,10 +5,8 @@
 // small services the decoding asks of it.
 #include "tests/Object/FakeTransport.h"
 #include "tests/Object/PushObjectFixture.h"
+#include "tests/Support/EngineWindow.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
@@ -25,33 +23,6 @@ namespace tyrse_test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The platform window's part that matters here: a message of 0x0C00 or
-// above goes to its first argument's object with the others.
-class EngineWindow : public Cy_Window {
-public:
-    int32_t ProcessMessageMap(void* message, int& handled) override
-    {
-        auto* record = static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message);
-        if (!IsControlMessage(record->message) || record->code < 0x0C00)
-            return Cy_Window::ProcessMessageMap(message, handled);
-        auto* control = static_cast<CY_WINMSG_CONTROL_ARG*>(record);
-        Cy_Object* target = control->parameter > 0 ? control->arguments[0].ToObject() : nullptr;
-        if (target) {
-            Cy_Variant result;
-            target->TranslateObjectMessage(int32_t(record->code), control->arguments + 1, control->parameter - 1,
-                                           result);
-            handled = 1;
-        }
-        return 0;
-    }
-};
-
-class WindowGlobal : public Cy_PlatformGlobal {
-public:
-    Cy_Window* GetEngineWindow() const override { return window; }
-    Cy_Window* window = nullptr;
-};
 
 // Hears an event: each info, and runs an optional action from inside.
 class Listener : public Cy_Object {
@@ -74,11 +45,7 @@ class PushSessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        plat::headless::Reset();
-        global = new WindowGlobal;
-        window = new EngineWindow;
-        ASSERT_EQ(window->Create(0x80000000, 0, 0, 100, 100, nullptr), 1);
-        global->window = window.Get();
+        ASSERT_NO_FATAL_FAILURE(OpenEngineWindow(global, window));
         object = MakePushObject();
         ASSERT_TRUE(object);
         ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
@@ -93,12 +60,7 @@ protected:
             object->SetParentObject(nullptr);
         }
         object.Release();
-        window->Destroy();
-        global->window = nullptr;
-        global->Close();
-        global.Release();
-        window.Release();
-        plat::headless::Reset();
+        CloseEngineWindow(global, window);
     }
 
     static void PumpOnce()
@@ -140,7 +102,7 @@ protected:
         return static_cast<Cy_EventObject*>(Read(*object, name).ToObject());
     }
 
-    Cy_ObjectPtrT<WindowGlobal> global;
+    Cy_ObjectPtrT<EngineWindowGlobal> global;
     Cy_ObjectPtrT<EngineWindow> window;
     Cy_ObjectPtrT<Cy_PushObject> object;
     FakeTransport* transport = nullptr;

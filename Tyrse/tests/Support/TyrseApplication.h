@@ -6,9 +6,9 @@
 // thread is the test's: PumpUntil dispatches its messages.
 //
 //   tyrse_test::TyrseApplication app;
-//   std::string why;
-//   if (!app.Start(why)) GTEST_SKIP() << why;   // failures are noted too
+//   if (!tyrse_test::StartOrSkip(app)) return;   // skipped, or failed
 //   Cy_FormBase* form = app.Build("<Tyrse id=\"push\"/>");
+//   Cy_PushObject* push = tyrse_test::PushObjectOf(*form);
 #pragma once
 
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
@@ -210,5 +210,33 @@ private:
     Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
 };
+
+// Starts the application for the running test: true when it came up;
+// otherwise the test is skipped (a program is missing) or has its failure
+// noted, and goes no further.
+inline bool StartOrSkip(TyrseApplication& app)
+{
+    std::string why;
+    if (app.Start(why))
+        return true;
+    if (!::testing::Test::HasFailure())
+        [&why] { GTEST_SKIP() << why; }();
+    return false;
+}
+
+// The push client object a form holds under an id (null when none).
+inline Cy_PushObject* PushObjectOf(Cy_FormBase& form, const char* id = "push")
+{
+    return dynamic_cast<Cy_PushObject*>(form.GetInvisibleObject(Cy_XString(id), 0));
+}
+
+// Calls a function of the form's script with one object: its code.
+inline int32_t CallWithObject(Cy_FormBase& form, const char* function, Cy_Object* argument)
+{
+    Cy_Variant held;
+    held.SetObject(argument, 0);
+    Cy_Variant result;
+    return form.CallMethod(Cy_XString(function), &held, 1, result);
+}
 
 }  // namespace tyrse_test

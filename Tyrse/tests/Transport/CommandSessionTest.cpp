@@ -51,7 +51,7 @@ protected:
                                     "\" userid=\"kim\" sessionid=\"s1\" timeout=\"5\" keeptimeout=\"5\"/>";
         Cy_FormBase* form = m_app.Build(objects);
         ASSERT_NE(form, nullptr);
-        push = dynamic_cast<Cy_PushObject*>(form->GetInvisibleObject(Cy_XString("push"), 0));
+        push = PushObjectOf(*form);
         ASSERT_NE(push, nullptr);
     }
     void TearDown() override
@@ -157,12 +157,8 @@ INSTANTIATE_TEST_SUITE_P(BothTransports, CommandSession, ::testing::Values("sing
 TEST(CommandFromScript, AFormArgumentThatIsNoFormIsReported)
 {
     TyrseApplication app;
-    std::string why;
-    if (!app.Start(why)) {
-        if (!::testing::Test::HasFailure())
-            GTEST_SKIP() << why;
+    if (!StartOrSkip(app))
         return;
-    }
     Cy_FormBase* form = app.Build("<Tyrse id=\"T1\"/>",
                                   "function bad() { T1.command('ADDF', 'MKDT', 'A', 5, null, 'Append', 'cb');"
                                   " return 'went on'; }");
@@ -184,15 +180,11 @@ TEST(CommandFromScript, AFormArgumentThatIsNoFormIsReported)
 TEST(CommandFromScript, MappingDatasetGridRecordsTheBinding)
 {
     TyrseApplication app;
-    std::string why;
-    if (!app.Start(why)) {
-        if (!::testing::Test::HasFailure())
-            GTEST_SKIP() << why;
+    if (!StartOrSkip(app))
         return;
-    }
     Cy_FormBase* form = app.Build("<Tyrse id=\"push\"/>");
     ASSERT_NE(form, nullptr);
-    auto* push = dynamic_cast<Cy_PushObject*>(form->GetInvisibleObject(Cy_XString("push"), 0));
+    auto* push = PushObjectOf(*form);
     ASSERT_NE(push, nullptr);
     Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
     Cy_ObjectPtrT<Cy_Component> grid(new Cy_Component);

@@ -3,20 +3,19 @@
 // (the control requests queued), what is recorded (controls, server keys),
 // what is reported, and the script's result codes.
 #include "tests/Queue/FakePushOwner.h"
+#include "tests/Support/DebugCapture.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdata/Cy_Dataset.h"
-#include "platform/debug/DebugOutput.h"
 #include "Tyrse/Layout/Cy_LayOut.h"
 #include "Tyrse/Transport/Cy_PushTransport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -131,14 +130,11 @@ protected:
     void SetUp() override
     {
         dataset->AddColumn(Cy_XString("code"), 1, 10, 0);
-        m_previousSink = plat::SetDebugSink([this](std::string_view text) {
-            const std::lock_guard<std::mutex> hold(m_debugLock);
-            m_debug += text;
-        });
+        m_debug.Start();
     }
     void TearDown() override
     {
-        plat::SetDebugSink(m_previousSink);
+        m_debug.Stop();
         owner.global->Close();
     }
 
@@ -165,11 +161,7 @@ protected:
         return transport.GetCommandList() ? transport.GetCommandList()->GetCount() : 0;
     }
     Cy_CommandControl* Control(int index) const { return transport.GetCommandList()->GetControlAt(index); }
-    std::string Debug()
-    {
-        const std::lock_guard<std::mutex> hold(m_debugLock);
-        return m_debug;
-    }
+    std::string Debug() { return m_debug.Text(); }
     void LoadLayouts(const char* document)
     {
         ASSERT_EQ(LoadLayoutXml(document, std::strlen(document), owner.layouts), 0);
@@ -181,9 +173,7 @@ protected:
     Cy_ObjectPtrT<Cy_NormalDataset> dataset{new Cy_NormalDataset};
 
 private:
-    std::mutex m_debugLock;
-    std::string m_debug;
-    plat::DebugSink m_previousSink;
+    DebugCapture m_debug;
 };
 
 TEST_F(CommandTest, TooFewArgumentsAndOtherWordsDoNothing)

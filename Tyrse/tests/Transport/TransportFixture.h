@@ -7,13 +7,10 @@
 
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/object/Cy_EventObject.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
-#include "platform/debug/DebugOutput.h"
-#include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/Object/PushObjectFixture.h"
+#include "tests/Support/DebugCapture.h"
+#include "tests/Support/EngineWindow.h"
 #include "tests/Support/PushServer.h"
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
 #include "Tyrse/Queue/Cy_ServerKey.h"
@@ -27,55 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace tyrse_test {
-
-// Hands every engine message from 0x0C00 up to the object in its first
-// argument, as the platform window does.
-class TransportEngineWindow : public Cy_Window {
-public:
-    int32_t ProcessMessageMap(void* message, int& handled) override
-    {
-        auto* record = static_cast<CY_WINDOW_MESSAGE_ARGUMENT*>(message);
-        if (!IsControlMessage(record->message) || record->code < 0x0C00)
-            return Cy_Window::ProcessMessageMap(message, handled);
-        auto* control = static_cast<CY_WINMSG_CONTROL_ARG*>(record);
-        Cy_Object* target = control->parameter > 0 ? control->arguments[0].ToObject() : nullptr;
-        if (target) {
-            Cy_Variant result;
-            target->TranslateObjectMessage(int32_t(record->code), control->arguments + 1, control->parameter - 1,
-                                           result);
-            handled = 1;
-        }
-        return 0;
-    }
-};
-
-struct SystemReport {
-    int fire;
-    int32_t code;
-    const Cy_Object* source;
-    std::string unit;
-    std::string text;
-};
-
-class TransportGlobal : public Cy_PlatformGlobal {
-public:
-    Cy_Window* GetEngineWindow() const override { return window; }
-    void OnSystemError(int fire, int32_t code, const Cy_Object* source, const char* unit, int,
-                       std::span<const Cy_FmtArg> args) override
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        reported.push_back({fire, code, source, unit ? unit : "", args.empty() ? "" : args[0].s});
-    }
-    std::vector<SystemReport> Reports()
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        return reported;
-    }
-
-    Cy_Window* window = nullptr;
-    std::mutex lock;
-    std::vector<SystemReport> reported;
-};
 
 // Notes the frames the receive thread hands over.
 class NotingPushObject : public Cy_PushObject {
@@ -119,32 +67,20 @@ class TransportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        plat::headless::Reset();
-        global = new TransportGlobal;
-        window = new TransportEngineWindow;
-        ASSERT_EQ(window->Create(0x80000000, 0, 0, 100, 100, nullptr), 1);
-        global->window = window.Get();
+        ASSERT_NO_FATAL_FAILURE(OpenEngineWindow(global, window));
         object = new NotingPushObject;
         object->SetClassObjectBase(Cy_PushObject::GetClassObject());
         ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
-        m_previousSink = plat::SetDebugSink([this](std::string_view text) {
-            const std::lock_guard<std::mutex> hold(m_debugLock);
-            m_debug += text;
-        });
+        m_debug.Start();
     }
     void TearDown() override
     {
-        plat::SetDebugSink(m_previousSink);
+        m_debug.Stop();
         object->OnDestroy();
         object->SetParentObject(nullptr);
         object.Release();
         server.Stop();
-        window->Destroy();
-        global->window = nullptr;
-        global->Close();
-        global.Release();
-        window.Release();
-        plat::headless::Reset();
+        CloseEngineWindow(global, window);
     }
 
     // Starts the server and points the object at its ports (the closed
@@ -190,21 +126,6 @@ protected:
     int32_t ErrorCode() { return Read(*object, "errorcode").ToInt32(); }
     std::string ErrorMsg() { return Read(*object, "errormsg").ToString().GetString(); }
 
-    // Dispatches the UI thread's messages until done holds (bounded).
-    template <class Done>
-    bool PumpUntil(Done done, int limitMs = 10000)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        MSG msg{};
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // Waits, pumping, until the server logged count frames of a command.
     bool PumpForFrames(const std::string& command, size_t count, int limitMs = 10000)
     {
@@ -243,23 +164,17 @@ protected:
     }
 
     // Everything the library wrote to the debug output.
-    std::string Debug()
-    {
-        const std::lock_guard<std::mutex> hold(m_debugLock);
-        return m_debug;
-    }
+    std::string Debug() { return m_debug.Text(); }
 
     PushServer server;
-    Cy_ObjectPtrT<TransportGlobal> global;
-    Cy_ObjectPtrT<TransportEngineWindow> window;
+    Cy_ObjectPtrT<ReportingGlobal> global;
+    Cy_ObjectPtrT<EngineWindow> window;
     Cy_ObjectPtrT<NotingPushObject> object;
     Cy_ObjectPtrT<TransportErrorListener> errors{new TransportErrorListener};
     Cy_Variant lastResult;
 
 private:
-    std::mutex m_debugLock;
-    std::string m_debug;
-    plat::DebugSink m_previousSink;
+    DebugCapture m_debug;
 };
 
 inline std::string FrameBytes(const std::string& command, const std::string& body)
