@@ -31,9 +31,26 @@ bool IsMarketMessage(const Cy_XString& command)
     return command.Compare("QTDT") == 0 || command.Compare("MKDT") == 0;
 }
 
-const Cy_XString& ValueAt(const Cy_XStrArray& values, int32_t position)
+// A record's values as views over the body (or over the texts of a quoted
+// record's cut): a value becomes a text only where it is written or kept.
+using RecordValues = std::vector<std::string_view>;
+
+// The value at position, the empty view past the last.
+std::string_view ValueAt(const RecordValues& values, int32_t position)
 {
-    return values.GetAt(position);
+    return position >= 0 && size_t(position) < values.size() ? values[size_t(position)] : std::string_view();
+}
+
+Cy_XString TextOf(std::string_view value)
+{
+    return Cy_XString(value.data(), int(value.size()));
+}
+
+Cy_Variant VariantOf(std::string_view value)
+{
+    Cy_Variant variant;
+    variant.Set(TextOf(value));
+    return variant;
 }
 
 // The working texts and lists of a record, kept for the whole message so
@@ -51,7 +68,7 @@ struct RecordWork {
     Cy_PushDecodeHost& host;
     const Cy_CommandControl& control;
     const Cy_LayOut& layout;
-    const Cy_XStrArray& values;
+    const RecordValues& values;
     int32_t record;
     Cy_XStrArray& keyValues;
     std::vector<int32_t>& rowsFound;
@@ -86,14 +103,14 @@ void WriteCell(RecordWork& work, int32_t row, int32_t col, const Cy_Variant& val
 
 // Whether the cell's text differs from text (exactly); a cell that cannot
 // be read reads as the empty text.
-bool CellDiffers(const Cy_Dataset& dataset, int32_t row, int32_t col, const Cy_XString& text)
+bool CellDiffers(const Cy_Dataset& dataset, int32_t row, int32_t col, std::string_view text)
 {
     Cy_Variant cell;
     Cy_XString spare;
     std::string_view held;
     if (!ReadCellText(dataset, row, col, cell, spare, held))
         held = {};
-    return !SameText(held, View(text), false);
+    return !SameText(held, text, false);
 }
 
 void AddId(std::string& list, const Cy_XString& id)
@@ -123,14 +140,14 @@ bool TakeKey(RecordWork& work)
     const Cy_VariableArrayObject* entries = work.layout.keyFields.Get();
     if (entries && entries->GetCount() >= 2) {
         for (int i = 0; i < entries->GetCount(); ++i) {
-            const Cy_XString& value = ValueAt(work.values, entries->GetAt(i).value.ToInt32());
+            const std::string_view value = ValueAt(work.values, entries->GetAt(i).value.ToInt32());
             if (i > 0)
                 keyText.Append(":", 1);
-            keyText.Append(value.GetString(), value.GetLength());
-            (void)work.keyValues.Add(value);
+            keyText.Append(value.data(), int(value.size()));
+            (void)work.keyValues.Add(TextOf(value));
         }
     } else {
-        keyText = ValueAt(work.values, work.keyField);
+        keyText = TextOf(ValueAt(work.values, work.keyField));
         (void)work.keyValues.Add(keyText);
     }
     const Cy_XStrArrayObject* keys = work.control.keyList.Get();
@@ -170,7 +187,7 @@ bool PassesCheck(const RecordWork& work)
 {
     if (work.control.check == 0 || work.layout.checkField < 0)
         return true;
-    return ValueAt(work.values, work.layout.checkField).ToInt32() == work.control.check;
+    return TextOf(ValueAt(work.values, work.layout.checkField)).ToInt32() == work.control.check;
 }
 
 int32_t MappedColumn(const Cy_CommandControl& control, int32_t position)
@@ -236,25 +253,27 @@ bool StartRecord(RecordWork& work)
         // The quote groups may write any column, the key column too.
         if (Cy_PushKeyIndex* index = KeyIndexOf(host))
             index->Invalidate();
-        if (work.control.messageType.CompareNoCase("QTDT") == 0)
-            (void)ApplyQuoteGroups(host.GetDatasetLock(), *work.dataset, work.values, work.arguments);
+        if (work.control.messageType.CompareNoCase("QTDT") == 0) {
+            Cy_XStrArray texts;
+            for (const std::string_view value : work.values)
+                (void)texts.Add(TextOf(value));
+            (void)ApplyQuoteGroups(host.GetDatasetLock(), *work.dataset, texts, work.arguments);
+        }
         return false;
     default:
         return true;
     }
 }
 
-void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, const Cy_XString& text)
+void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, std::string_view text)
 {
-    Cy_Variant value;
-    value.Set(text);
     switch (work.control.updateType) {
     case PUSH_UPDATE_APPEND:
         if (col < 0)
             return;
         AddId(work.changed, field.id);
         AddId(work.all, field.id);
-        WriteCell(work, work.row, col, value);
+        WriteCell(work, work.row, col, VariantOf(text));
         return;
     case PUSH_UPDATE_UPDATE:
         AddId(work.all, field.id);
@@ -262,7 +281,7 @@ void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, const Cy_X
             return;
         if (CellDiffers(*work.dataset, work.row, col, text)) {
             AddId(work.changed, field.id);
-            WriteCell(work, work.row, col, value);
+            WriteCell(work, work.row, col, VariantOf(text));
         }
         return;
     case PUSH_UPDATE_INSERT:
@@ -280,14 +299,14 @@ void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, const Cy_X
             return;
         AddId(work.changed, field.id);
         AddId(work.all, field.id);
-        WriteCell(work, work.row, col, value);
+        WriteCell(work, work.row, col, VariantOf(text));
         return;
     case PUSH_UPDATE_REPLACE:
         if (col < 0)
             return;
         if (CellDiffers(*work.dataset, work.record, col, text)) {
             AddId(work.changed, field.id);
-            WriteCell(work, work.record, col, value);
+            WriteCell(work, work.record, col, VariantOf(text));
         }
         AddId(work.all, field.id);
         return;
@@ -297,11 +316,11 @@ void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, const Cy_X
             return;
         AddId(work.changed, field.id);
         AddId(work.all, field.id);
-        WriteCell(work, work.row, named, value);
+        WriteCell(work, work.row, named, VariantOf(text));
         return;
     }
     case PUSH_UPDATE_USED:
-        (void)work.used.Add(value);
+        (void)work.used.Add(VariantOf(text));
         return;
     case PUSH_UPDATE_ALLUPDATE:
         AddId(work.all, field.id);
@@ -312,7 +331,8 @@ void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, const Cy_X
             AddId(work.changed, field.id);
         if (KeyIndexOf(work.host) && KeyIndexOf(work.host)->Covers(work.dataset, col))
             KeyIndexOf(work.host)->Invalidate();
-        SetColumnInRows(work.host.GetDatasetLock(), *work.dataset, work.rowsFound, field.id, text, work.arguments);
+        SetColumnInRows(work.host.GetDatasetLock(), *work.dataset, work.rowsFound, field.id, TextOf(text),
+                        work.arguments);
         return;
     default:
         return;
@@ -324,18 +344,16 @@ void ApplyFields(RecordWork& work)
 {
     const Cy_FieldArrayObject* fields = work.layout.fields.Get();
     const int32_t count = fields ? fields->GetCount() : 0;
-    const int32_t n = work.values.GetCount();
+    const int32_t n = int32_t(work.values.size());
     if (work.dataset && count > 0 && !StartRecord(work))
         return;
     for (int32_t c = 0; c <= n && c < count; ++c) {
         const Cy_Field* field = fields->GetFieldAt(c);
         if (!field)
             continue;
-        const Cy_XString& text = ValueAt(work.values, c);
+        const std::string_view text = ValueAt(work.values, c);
         if (!work.dataset) {
-            Cy_Variant value;
-            value.Set(text);
-            if (work.host.GetHostObject().SetVariable(field->id, value) != 0) {
+            if (work.host.GetHostObject().SetVariable(field->id, VariantOf(text)) != 0) {
                 Cy_Variant code;
                 code.Set(kPushNoColumn);
                 (void)work.used.Add(code);
@@ -389,7 +407,7 @@ void CallBack(RecordWork& work, Cy_FormBase* form)
     (void)form->CallMethod(name, args, 5, result);
 }
 
-void ApplyRecord(Cy_PushDecodeHost& host, const Cy_XString& command, int32_t record, const Cy_XStrArray& values,
+void ApplyRecord(Cy_PushDecodeHost& host, const Cy_XString& command, int32_t record, const RecordValues& values,
                  const Cy_CommandControl& control, RecordScratch& scratch)
 {
     if (control.messageType.CompareNoCase(command.GetString() ? command.GetString() : "") != 0)
@@ -543,18 +561,18 @@ void DecodeMessage(Cy_PushDecodeHost& host, PushRecvItem& item)
         RaiseServerInfo(host, records);
         return;
     }
-    Cy_XStrArray values;
-    std::vector<std::string_view> pieces;
+    Cy_XStrArray quotedValues;
+    RecordValues values;
     std::vector<Cy_CommandControlPtr> controls;
     RecordScratch scratch;
     for (int32_t i = 0; i < int32_t(records.size()); ++i) {
         if (quoted) {
-            SplitPushText(records[size_t(i)].data(), int(records[size_t(i)].size()), "\x11", values);
+            SplitPushText(records[size_t(i)].data(), int(records[size_t(i)].size()), "\x11", quotedValues);
+            values.clear();
+            for (int v = 0; v < quotedValues.GetCount(); ++v)
+                values.emplace_back(quotedValues.GetAt(v).GetString(), size_t(quotedValues.GetAt(v).GetLength()));
         } else {
-            values.RemoveAll();
-            CutPlain(records[size_t(i)], '\x11', pieces);
-            for (const std::string_view piece : pieces)
-                (void)values.Add(piece.data(), int(piece.size()));
+            CutPlain(records[size_t(i)], '\x11', values);
         }
         // A callback may register or withdraw controls while the list is
         // walked: the controls of this record are counted once, and one
