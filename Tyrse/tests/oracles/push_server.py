@@ -22,8 +22,14 @@ every key is optional:
   "data_auth": the same for data connections
   "replies":   {"ADDF"|"DELF"|"DATA"|"KEEP": answer or list of answers}
   "sess":      answers to "SESS";  "reqd": answers to "REQD"
-  "on_auth":   push actions once the pushing connection is authenticated
+  "on_auth":   push actions once the pushing connection is authenticated;
+               a list of action lists is a sequence: the n-th pushing
+               connection authenticated (or resumed by an accepted "SESS")
+               runs the n-th list, and nothing once they are used up
   "on_data":   {text: push actions} run when a "DATA" request carries text
+  "on_addf":   {message type: push actions or a sequence of them} run on
+               the pushing connection after an "ADDF" for that type was
+               answered (the n-th such "ADDF" takes the n-th list)
   "pieces":    "whole" (default), "random" (random cuts down to one byte)
                or "bytes" (one byte at a time); "gap_ms": pause between
                pieces
@@ -41,9 +47,21 @@ A push action is an object, one of:
       significant byte first
   {"frame": {"command": c, "body": text}}   any well-formed frame
   {"raw_hex": hex}                          bytes as they are
+  {"bulk": {"command", "type", "key", "count", "per_frame", "first",
+            "keys", "values": [pattern, ...]}}
+      count generated records (numbered first, first + 1, ...) as keyed
+      frames of per_frame records each (records joined by 0x12, values
+      by 0x11); each value is a Python format pattern over i (the
+      record's number), k = i % keys and n = i // keys (keys default 1)
   {"malformed": "no_terminator" | "short_length" | "bad_crc" |
                 "missing_ff" | "cut_mid_body" | "bad_digits"}
+      ("no_terminator" may name its "command"; "DATA" when it does not)
   {"bye": true}, {"close": true}, {"sleep_ms": n}
+  {"await_frames": n, "timeout_ms": t}      waits (at most t ms, 30 000 by
+      default) until the session's connections (the pushing one and its
+      partner) have received n frames in all
+  {"await_file": path, "timeout_ms": t}     waits the same way until the
+      file exists: the test's word that the client has done its part
 and may carry "pieces" and "gap_ms" of its own. Texts are sent as UTF-8.
 
 A client's "BYEC" is answered with "BYEC" and the same body on the
@@ -98,10 +116,44 @@ def keyed_body(plan):
     return head + crc.to_bytes(4, "big")
 
 
-def malformed(kind):
+def bulk_frames(plan):
+    """The keyed frames of a generated run of records."""
+    count, per_frame = int(plan.get("count", 1)), max(1, int(plan.get("per_frame", 1)))
+    first, keys = int(plan.get("first", 0)), max(1, int(plan.get("keys", 1)))
+    patterns = plan.get("values", ["{i}"])
+    frames = []
+    for start in range(first, first + count, per_frame):
+        records = []
+        for i in range(start, min(start + per_frame, first + count)):
+            values = [pattern.format(i=i, k=i % keys, n=i // keys) for pattern in patterns]
+            records.append(SEPARATOR.join(text_bytes(value) for value in values))
+        body = keyed_body(dict(plan, records=MARKER.join(records)))
+        frames.append(frame(plan.get("command", plan.get("type", "MKDT")), body))
+    return frames
+
+
+class Sequence:
+    """Push plans: a plain list of actions runs every time; a list of
+    action lists is taken one list a time, then nothing."""
+
+    def __init__(self, plan):
+        self.plan = plan or []
+        self.taken = 0
+
+    def is_sequence(self):
+        return bool(self.plan) and isinstance(self.plan[0], list)
+
+    def next(self):
+        if not self.is_sequence():
+            return self.plan
+        self.taken += 1
+        return self.plan[self.taken - 1] if self.taken <= len(self.plan) else []
+
+
+def malformed(kind, command="DATA"):
     """The bytes of a broken frame, and whether the connection then stalls."""
     if kind == "no_terminator":
-        return frame("DATA", b"abc")[:-1] + b"x", False
+        return frame(command, b"abc")[:-1] + b"x", False
     if kind == "short_length":
         return b"000003AB" + TERMINATOR, False
     if kind == "bad_crc":
@@ -157,6 +209,7 @@ class Connection:
         self.token = None     # the reply text that names this control connection
         self.send_lock = asyncio.Lock()
         self.closed = False
+        self.received = 0     # frames received on this connection
 
     @property
     def pushing(self):
@@ -184,6 +237,8 @@ class PushServer:
         }
         self.sess = Answers(script.get("sess"), "ok:")
         self.reqd = Answers(script.get("reqd"), "ok")
+        self.auth_pushes = Sequence(script.get("on_auth"))
+        self.addf_pushes = {kind.upper(): Sequence(plan) for kind, plan in script.get("on_addf", {}).items()}
         self.tokens = {}
         self.issued = 0
         self.pending = set()
@@ -232,12 +287,15 @@ class PushServer:
         """Sends one scripted answer, after its delay, without holding up the reader."""
         delay = plan.get("delay_ms", 0)
         if delay:
-            # Held until done: the loop keeps only a weak reference.
-            task = asyncio.get_running_loop().create_task(self.answer_later(conn, command, plan, delay, reqd))
-            self.pending.add(task)
-            task.add_done_callback(self.pending.discard)
+            self.spawn(self.answer_later(conn, command, plan, delay, reqd))
             return
         await self.answer_now(conn, command, plan, reqd)
+
+    def spawn(self, work):
+        # Held until done: the loop keeps only a weak reference.
+        task = asyncio.get_running_loop().create_task(work)
+        self.pending.add(task)
+        task.add_done_callback(self.pending.discard)
 
     async def answer_later(self, conn, command, plan, delay, reqd):
         await asyncio.sleep(delay / 1000.0)
@@ -271,6 +329,10 @@ class PushServer:
             pieces, gap = action.get("pieces"), action.get("gap_ms")
             if "sleep_ms" in action:
                 await asyncio.sleep(action["sleep_ms"] / 1000.0)
+            elif "await_file" in action:
+                await self.await_file(conn, action["await_file"], action.get("timeout_ms", 30000))
+            elif "await_frames" in action:
+                await self.await_frames(conn, action["await_frames"], action.get("timeout_ms", 30000))
             elif "data" in action or "data_hex" in action:
                 body = bytes.fromhex(action["data_hex"]) if "data_hex" in action else text_bytes(action["data"])
                 await self.send(conn, frame("DATA", body), pieces, gap)
@@ -280,10 +342,15 @@ class PushServer:
             elif "frame" in action:
                 plan = action["frame"]
                 await self.send(conn, frame(plan["command"], text_bytes(plan.get("body", ""))), pieces, gap)
+            elif "bulk" in action:
+                for data in bulk_frames(action["bulk"]):
+                    if conn.closed:
+                        return
+                    await self.send(conn, data, pieces, gap)
             elif "raw_hex" in action:
                 await self.send(conn, bytes.fromhex(action["raw_hex"]), pieces, gap)
             elif "malformed" in action:
-                data, stalls = malformed(action["malformed"])
+                data, stalls = malformed(action["malformed"], action.get("command", "DATA"))
                 await self.send(conn, data, pieces, gap)
                 if stalls:
                     return
@@ -293,6 +360,20 @@ class PushServer:
                 await self.close(conn)
             else:
                 raise ValueError("unknown push action: %r" % (action,))
+
+    async def await_frames(self, conn, count, timeout_ms):
+        loop = asyncio.get_running_loop()
+        end = loop.time() + timeout_ms / 1000.0
+        while loop.time() < end and not conn.closed:
+            if conn.received + (conn.partner.received if conn.partner else 0) >= count:
+                return
+            await asyncio.sleep(0.005)
+
+    async def await_file(self, conn, path, timeout_ms):
+        loop = asyncio.get_running_loop()
+        end = loop.time() + timeout_ms / 1000.0
+        while loop.time() < end and not conn.closed and not os.path.exists(path):
+            await asyncio.sleep(0.005)
 
     # --- receiving -------------------------------------------------------------
     async def read_frame(self, conn):
@@ -325,6 +406,7 @@ class PushServer:
                 if data is None:
                     break
                 self.classify(conn, data)
+                conn.received += 1
                 entry = dict(dir="in", port=port, conn=conn.id, role=conn.role, hex=data.hex())
                 if data[-1:] != TERMINATOR:
                     entry["bad"] = "terminator"
@@ -343,13 +425,22 @@ class PushServer:
             await self.on_auth(conn, body)
         elif command in ("ADDF", "DELF"):
             await self.answer(conn, command, self.replies[command].next())
+            kind = body.split(SEPARATOR)[0].decode("latin-1").upper()
+            if command == "ADDF" and kind in self.addf_pushes:
+                # Pushed beside the reading, so that the client's later
+                # requests are answered while the records flow.
+                self.spawn(self.push(conn.pushing, self.addf_pushes[kind].next()))
         elif command == "DATA":
             await self.answer(conn, command, self.replies["DATA"].next())
             actions = self.script.get("on_data", {}).get(body.decode("utf-8", "replace"))
             if actions:
                 await self.push(conn.pushing, actions)
         elif command == "SESS":
-            await self.answer(conn, command, self.sess.next())
+            plan = self.sess.next()
+            await self.answer(conn, command, plan)
+            resumed = plan.get("answer", "").lower().startswith("ok:") and conn.pushing is conn
+            if resumed and self.auth_pushes.is_sequence():
+                await self.push(conn, self.auth_pushes.next())
         elif command == "REQD":
             await self.answer(conn, command, self.reqd.next(), reqd=True)
         elif command == "BYEC":
@@ -384,7 +475,7 @@ class PushServer:
             self.tokens[conn.token] = conn
         await self.answer(conn, "AUTH", plan)
         if accepted and conn.role != "control":
-            await self.push(conn, self.script.get("on_auth"))
+            await self.push(conn, self.auth_pushes.next())
 
 
 def closed_port():
