@@ -87,7 +87,7 @@ std::string Script(int firstFrames, const std::string& go)
 
 // A keyed message the server sent, cut as the client cuts it; false for
 // another frame or one whose check sum fails.
-bool CutKeyed(const std::string& frame, decode_test::ItemSpec& item)
+bool CutKeyed(const std::string& frame, decode_test::ItemDef& item)
 {
     if (frame.size() < 10 + 4 + 4 + 5 || frame.back() != '\xFF')
         return false;
@@ -231,11 +231,11 @@ protected:
 
     // The keyed messages the server sent that pass their check, by type,
     // in order; each also in the order of all.
-    std::vector<decode_test::ItemSpec> SentMessages(const std::string& type) const
+    std::vector<decode_test::ItemDef> SentMessages(const std::string& type) const
     {
-        std::vector<decode_test::ItemSpec> items;
+        std::vector<decode_test::ItemDef> items;
         for (const PushLogEntry& entry : m_server.Log()) {
-            decode_test::ItemSpec item;
+            decode_test::ItemDef item;
             if (entry.dir == "out" && CutKeyed(entry.bytes, item) && (type.empty() || item.command == type))
                 items.push_back(item);
         }
@@ -250,12 +250,12 @@ protected:
         c.name = prices ? "prices" : "trades";
         c.layoutName = prices ? "MKDT" : "QTDT";
         const auto field = [](const char* id, const char* type, bool key) {
-            decode_test::FieldSpec spec;
-            spec.id = id;
-            spec.type = type;
-            spec.size = 8;
-            spec.key = key;
-            return spec;
+            decode_test::FieldDef def;
+            def.id = id;
+            def.type = type;
+            def.size = 8;
+            def.key = key;
+            return def;
         };
         c.fields = {field("Code", "STRING", true), field(prices ? "Price" : "Qty", "INT", false)};
         c.columns = {{"Code", "STRING"}, {prices ? "Price" : "Qty", "INT"}};
@@ -265,13 +265,13 @@ protected:
             for (int i = 0; i < kPrices; ++i)
                 c.rows.push_back({Codes("A", i + 1, false).substr(6 * i), "0", "0"});
         }
-        decode_test::ControlSpec control;
+        decode_test::ControlDef control;
         control.type = c.layoutName;
         control.update = prices ? PUSH_UPDATE_UPDATE : PUSH_UPDATE_APPEND;
         control.keys = prices ? Codes("A", kPrices, false) : Codes("T", kTrades, false);
         control.callback = prices ? "onPrices" : "onTrades";
         c.controls = {control};
-        for (const decode_test::ItemSpec& item : SentMessages(""))
+        for (const decode_test::ItemDef& item : SentMessages(""))
             if (item.command == c.layoutName || (prices && item.command == "PINF"))
                 c.items.push_back(item);
         std::string why;
@@ -309,7 +309,7 @@ protected:
                 for (const std::string& request : requests)
                     frames[entry.conn].push_back("control:" + request);
             }
-            decode_test::ItemSpec item;
+            decode_test::ItemDef item;
             if (m_single && entry.dir == "out" && CutKeyed(entry.bytes, item))
                 frames[entry.conn].push_back("single:" + Printable(Frame("DATA", item.text)));
         }
