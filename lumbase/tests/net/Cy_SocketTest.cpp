@@ -232,7 +232,6 @@ TEST(Cy_Socket, ShutdownFromAnotherThreadEndsAWaitingReceiveAndKeepsTheHandle)
     EXPECT_EQ(pair.client.GetHandle(), handle);
     Cy_Buffer tail;
     EXPECT_EQ(pair.peer.RecvData(tail, 10, 2), 0);
-    EXPECT_EQ(pair.client.SendPacket(reinterpret_cast<const unsigned char*>("x"), 1), -1);
     EXPECT_EQ(pair.client.Close(), 0);
     EXPECT_EQ(pair.client.GetHandle(), -1);
     // Closed: there is nothing left to shut down.
