@@ -6,7 +6,8 @@
 // behaviour in the reply checks, the authentication loops and the reader
 // that a successful connect starts. It aborts when a law breaks:
 //   - connect answers 0 or 1 as its result and returns 0;
-//   - the last error is one of the connect's own codes, and 0 with 1;
+//   - the last error is one of the connect's own codes or -100 (the
+//     reader it started lost the connection), and 0 or -100 with 1;
 //   - disConnect returns 0.
 #include "Tyrse/Object/Cy_PushObject.h"
 
@@ -136,8 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(connected == 0 || connected == 1);
             Check(object->GetProperty(Cy_XString("errorcode"), code) == 0);
             const int32_t error = code.Deref().ToInt32();
-            Check(error == 0 || error == -201 || error == -202 || error == -300 || error == -301);
-            Check(connected == 0 || error == 0);
+            // -100: the reader, started by a connect, lost the connection
+            // already (the stream ends right after the replies).
+            Check(error == 0 || error == -100 || error == -201 || error == -202 || error == -300 || error == -301);
+            Check(connected == 0 || error == 0 || error == -100);
             Check(Call(*object, "disConnect", result) == 0);
             object->OnDestroy();
         }
