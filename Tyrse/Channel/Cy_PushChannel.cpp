@@ -30,6 +30,12 @@ int32_t Cy_PushChannel::Close()
     return PUSH_OK;
 }
 
+void Cy_PushChannel::Shutdown()
+{
+    if (IsOpen())
+        (void)m_socket.Shutdown();
+}
+
 void Cy_PushChannel::KeepSocketError()
 {
     m_errorText = PushSocketErrorText(m_socket.GetLastError());

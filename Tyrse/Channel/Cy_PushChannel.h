@@ -31,6 +31,10 @@ public:
 
     bool IsOpen() const { return m_socket.GetHandle() != -1; }
     int32_t Close();
+    // Ends the connection but keeps the handle (Cy_Socket::Shutdown): what
+    // another thread has in progress on it returns, and the thread that
+    // may close it does so once that call is over.
+    void Shutdown();
 
     Cy_Socket& GetSocket() { return m_socket; }
     const Cy_XString& GetUserId() const { return m_userId; }

@@ -225,6 +225,18 @@ void Cy_PushSingleChannel::DeliverReply(const PushFrameRecord& reply)
     waiter->event.Set();
 }
 
+void Cy_PushSingleChannel::CloseShared()
+{
+    if (!IsOpen())
+        return;
+    Shutdown();
+    ReleaseWaiters();
+    plat::CriticalSectionLock requests(m_requestLock);
+    plat::CriticalSectionLock reads(m_readLock);
+    if (IsOpen())
+        (void)Close();
+}
+
 void Cy_PushSingleChannel::ReleaseWaiters()
 {
     plat::CriticalSectionLock hold(m_waiterLock);

@@ -38,6 +38,10 @@ public:
     // "REQD" with the payload: 12, -12, -1, -5.
     int32_t RequestData(const Cy_XString& payload, int32_t timeout);
     int32_t SendBye(int32_t final);
+    // Closes the connection from any thread: shut down first, which ends a
+    // read or a send in progress, every waiter woken, and the handle given
+    // up only once no request and no read runs on it (under both locks).
+    void CloseShared();
 
     Cy_Socket& GetSocket() override { return m_socket; }
     Cy_PushChannel& GetChannel() override { return *this; }

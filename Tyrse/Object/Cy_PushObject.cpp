@@ -203,7 +203,10 @@ void Cy_PushObject::OnDestroy()
 {
     StopThreads(true);
     DestroyTimerWindow();
-    m_addresses = nullptr;
+    {
+        const std::lock_guard<std::mutex> hold(m_addressLock);
+        m_addresses = nullptr;
+    }
     m_serverKeys = nullptr;
     if (m_transport) {
         Cy_CommandControlArrayObject* commands = m_transport->GetCommandList();
@@ -241,6 +244,10 @@ void Cy_PushObject::ProcessRecvItem(PushRecvItemPtr item)
     switch (item->kind) {
     case PUSH_ITEM_LOST:
         HandleLostConnection();
+        break;
+    case PUSH_ITEM_GOODBYE:
+        if (m_transport)
+            m_transport->Reset();
         break;
     case PUSH_ITEM_KEEPALIVE:
         FireKeepAlive();

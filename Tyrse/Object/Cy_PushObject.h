@@ -118,6 +118,8 @@ public:
     int32_t QueueKeyRestored(Cy_Object* value) override;
     Cy_ServerKeyArrayObject& GetServerKeys() override;
     void DropServerKeys() override;
+    std::unique_lock<std::mutex> LockServerKeys() override;
+    Cy_ServerKeyArrayObjectPtr CopyServerKeys() override;
     Cy_Object& GetOwnerObject() override { return *this; }
     Cy_Thread& GetRecvThread() override { return m_recvThread; }
     int32_t PostItem(PushRecvItemPtr item) override;
@@ -164,6 +166,10 @@ public:
     // the fields, Cy_PushObjectProperties.cpp) --------------------------------------
     int32_t set_name(const Cy_Variant& value);
     int32_t set_iplist(const Cy_Variant& value);
+    // A setting's row writes it under the settings lock: the worker
+    // threads read the settings as one value (GetSettings).
+    template <auto Member>
+    int32_t set_setting(const Cy_Variant& value);
     int32_t get_layouturl(Cy_Variant& out) const;
     int32_t set_layouturl(const Cy_Variant& value);
     int32_t get_channeltype(Cy_Variant& out) const;
@@ -222,6 +228,9 @@ private:
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;
     Cy_PlatformGlobalRef m_platformGlobal;  // counted, from OnCreate
     Cy_XString m_name;
+    // Guards the settings below that GetSettings hands the worker threads;
+    // only the UI thread writes them.
+    mutable std::mutex m_settingsLock;
     int32_t m_timeout = 30;
     int32_t m_retry = 1;
     Cy_XString m_ipListText;
@@ -251,9 +260,14 @@ private:
     std::atomic<bool> m_destroying{false};
     std::unique_ptr<Cy_RecvQueueManager> m_recvQueue;
     Cy_LayOutArrayObjectPtr m_layouts;
+    // The address list and its tried marks: replaced and cleared on the UI
+    // thread, drawn from by a reconnecting worker.
+    std::mutex m_addressLock;
     Cy_IPArrayObjectPtr m_addresses;
     std::unique_ptr<Cy_PushTransport> m_transport;
     int32_t m_timer2Period = 60;
+    // Written on the UI thread; copied by the workers under the lock.
+    std::mutex m_serverKeyLock;
     Cy_ServerKeyArrayObjectPtr m_serverKeys;
     plat::CriticalSection m_datasetLock;
     Cy_ObjectPtrT<Cy_VariableArrayObject> m_variables;

@@ -42,11 +42,13 @@ Cy_PlatformGlobal* Cy_PushObject::GetPlatformGlobal()
 
 int32_t Cy_PushObject::GetTimeout() const
 {
+    const std::lock_guard<std::mutex> hold(m_settingsLock);
     return m_timeout;
 }
 
 Cy_PushSettings Cy_PushObject::GetSettings() const
 {
+    const std::lock_guard<std::mutex> hold(m_settingsLock);
     Cy_PushSettings settings;
     settings.timeout = m_timeout;
     settings.retry = m_retry;
@@ -77,13 +79,21 @@ int32_t Cy_PushObject::OnRecvFrame(PushFrameRecordPtr record)
     if (!record)
         return 0;
     if (record->command.CompareNoCase("BYEC") == 0) {
-        // The server's good-bye: the receive thread ends. When the transport
-        // itself was closing the connection, that is all; otherwise the
-        // thread reports the connection lost.
-        if (m_transport) {
-            m_transport->Reset();
-            if (m_transport->IsClosing())
-                m_transport->SetClosing(false);
+        // The server's good-bye: the receive thread ends. The reset touches
+        // what the scripts read and write, so it runs on the UI thread:
+        // when the transport itself was closing the connection, a quiet
+        // reset item closes it there (seen closed only once reset);
+        // otherwise the connection is closed now and the lost-connection
+        // item that the thread's report brings resets the rest.
+        if (!m_transport)
+            return -1;
+        if (m_transport->IsClosing()) {
+            m_transport->SetClosing(false);
+            auto item = std::make_unique<PushRecvItem>();
+            item->kind = PUSH_ITEM_GOODBYE;
+            (void)PostItem(std::move(item));
+        } else {
+            m_transport->CloseConnections();
         }
         return -1;
     }
@@ -169,11 +179,13 @@ void Cy_PushObject::GetLastError(int32_t& code, Cy_XString& text) const
 
 Cy_IP* Cy_PushObject::PickNextAddress()
 {
+    const std::lock_guard<std::mutex> hold(m_addressLock);
     return m_addresses ? m_addresses->PickNextAddress() : nullptr;
 }
 
 void Cy_PushObject::ClearTriedMarks()
 {
+    const std::lock_guard<std::mutex> hold(m_addressLock);
     if (m_addresses)
         m_addresses->ClearTriedMarks();
 }
@@ -202,6 +214,8 @@ int32_t Cy_PushObject::QueueKeyRestored(Cy_Object* value)
 
 Cy_ServerKeyArrayObject& Cy_PushObject::GetServerKeys()
 {
+    // Made on the UI thread, under the lock its callers hold for a change
+    // (or alone on that thread, where no worker copies yet).
     if (!m_serverKeys)
         m_serverKeys = new Cy_ServerKeyArrayObject;
     return *m_serverKeys;
@@ -209,5 +223,21 @@ Cy_ServerKeyArrayObject& Cy_PushObject::GetServerKeys()
 
 void Cy_PushObject::DropServerKeys()
 {
-    m_serverKeys = nullptr;
+    Cy_ServerKeyArrayObjectPtr dropped;
+    {
+        const std::lock_guard<std::mutex> hold(m_serverKeyLock);
+        dropped = m_serverKeys;
+        m_serverKeys = nullptr;
+    }
+}
+
+std::unique_lock<std::mutex> Cy_PushObject::LockServerKeys()
+{
+    return std::unique_lock<std::mutex>(m_serverKeyLock);
+}
+
+Cy_ServerKeyArrayObjectPtr Cy_PushObject::CopyServerKeys()
+{
+    const std::lock_guard<std::mutex> hold(m_serverKeyLock);
+    return m_serverKeys ? ::CopyServerKeys(*m_serverKeys) : Cy_ServerKeyArrayObjectPtr(new Cy_ServerKeyArrayObject);
 }

@@ -40,12 +40,13 @@ constexpr _MAP_OBJPROP_INFO PushProp(const char* name, int32_t typeCode, uint32_
     return row;
 }
 
-// A setting: a field read and written as its type converts.
+// A setting: a field read and written as its type converts, written under
+// the settings lock (Cy_PushObject::set_setting).
 template <auto Member>
 constexpr _MAP_OBJPROP_INFO SettingProp(const char* name, int32_t typeCode, const char* defaultText)
 {
-    return PushProp<CyReadMember<Member>, CyWriteMember<Member>>(name, typeCode, 0, kGroupSetting, defaultText,
-                                                                 name);
+    return PushProp<CyReadMember<Member>, &Cy_PushObject::set_setting<Member>>(name, typeCode, 0, kGroupSetting,
+                                                                              defaultText, name);
 }
 
 // A method row: callKind 1, the argument count, no tag or flags.
@@ -56,6 +57,14 @@ constexpr _MAP_OBJMETHOD_INFO PushMethod(const char* name, int32_t argumentCount
 }
 
 }  // namespace
+
+template <auto Member>
+int32_t Cy_PushObject::set_setting(const Cy_Variant& value)
+{
+    constexpr CY_PROP_SETTER write = CyWriteMember<Member>;
+    const std::lock_guard<std::mutex> hold(m_settingsLock);
+    return (this->*write)(value);
+}
 
 using Po = Cy_PushObject;
 using Pt = Cy_PushTransport;
@@ -121,8 +130,10 @@ int32_t Cy_PushObject::set_name(const Cy_Variant& value)
 int32_t Cy_PushObject::set_iplist(const Cy_Variant& value)
 {
     m_ipListText = value.Deref().ToString();
+    Cy_IPArrayObjectPtr parsed = Cy_IPArrayObject::Parse(m_ipListText);
+    const std::lock_guard<std::mutex> hold(m_addressLock);
     m_addresses = nullptr;
-    m_addresses = Cy_IPArrayObject::Parse(m_ipListText);
+    m_addresses = parsed;
     return 0;
 }
 

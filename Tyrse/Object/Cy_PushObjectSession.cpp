@@ -45,7 +45,7 @@ int32_t Cy_PushObject::AddControlRequest(const Cy_XString& type, const Cy_XStrin
     request->kind = kind;
     // Read here, on the thread that queues (mostly the script's), rather
     // than on the worker while a script may be setting it.
-    request->replySeconds = m_keepTimeout;
+    request->replySeconds = GetSettings().keepTimeout;
     return m_controlQueue->QueueControlRequest(request);
 }
 

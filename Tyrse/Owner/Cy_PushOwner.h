@@ -4,11 +4,13 @@
 // status changes and control requests. Cy_PushObject answers it.
 #pragma once
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "Tyrse/Protocol/Cy_PushFrame.h"
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 class Cy_Component;
 class Cy_IP;
@@ -62,9 +64,14 @@ public:
     virtual Cy_XString GetConnectedHost() const = 0;
     virtual int32_t GetConnectedPort() const = 0;
     virtual int32_t QueueKeyRestored(Cy_Object* value) = 0;
-    // The server-key registry, made empty when there is none yet.
+    // The server-key registry, made empty when there is none yet. Changed
+    // on the UI thread only, while holding LockServerKeys.
     virtual Cy_ServerKeyArrayObject& GetServerKeys() = 0;
     virtual void DropServerKeys() = 0;
+    virtual std::unique_lock<std::mutex> LockServerKeys() = 0;
+    // A copy of the registry's entries (Cy_ServerKey.h CopyServerKeys),
+    // taken under the lock: what a worker thread walks.
+    virtual Cy_ObjectPtrT<Cy_ServerKeyArrayObject> CopyServerKeys() = 0;
 
     // --- for the transports' connection life ---------------------------------
     // The object itself: the source of reports, its name and platform.

@@ -18,6 +18,7 @@ enum : int32_t {
     PUSH_ITEM_LOST = 5,        // the connection is lost: reset, then onerror
     PUSH_ITEM_KEEPALIVE = 6,   // fire onkeepalive
     PUSH_ITEM_KEYED = 7,       // a keyed message frame whose check sum held
+    PUSH_ITEM_GOODBYE = 8,     // our good-bye was answered: reset, quietly
 };
 
 struct PushRecvItem {

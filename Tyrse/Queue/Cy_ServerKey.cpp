@@ -164,3 +164,21 @@ int32_t RemoveServerKey(Cy_ServerKeyArrayObject& registry, const Cy_ServerKey* k
     removed = list;
     return 0;
 }
+
+Cy_ServerKeyArrayObjectPtr CopyServerKeys(const Cy_ServerKeyArrayObject& registry)
+{
+    Cy_ServerKeyArrayObjectPtr copy(new Cy_ServerKeyArrayObject);
+    if (!copy)
+        return copy;
+    for (int32_t index = 0; index < registry.GetCount(); ++index) {
+        const Cy_ServerKey* entry = registry.GetKeyAt(index);
+        Cy_ServerKeyPtr key(entry ? new Cy_ServerKey : nullptr);
+        if (!key)
+            continue;
+        key->type = entry->type;
+        key->keyText = entry->keyText;
+        key->ParseKeys();
+        (void)copy->Add(Cy_ObjectPtr(key.Get()));
+    }
+    return copy;
+}

@@ -41,6 +41,11 @@ public:
 };
 using Cy_ServerKeyArrayObjectPtr = Cy_ObjectPtrT<Cy_ServerKeyArrayObject>;
 
+// A copy of every entry of registry, each a new object: for a thread that
+// walks the keys while the UI thread changes the registry's entries in
+// place.
+Cy_ServerKeyArrayObjectPtr CopyServerKeys(const Cy_ServerKeyArrayObject& registry);
+
 // Adds the keys of key (split already: ParseKeys) to the entry of its type
 // (the entry itself when the type is new); added: the keys that were new,
 // comma-joined, a key that holds a comma or a quote quoted so that the

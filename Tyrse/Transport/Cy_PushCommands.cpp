@@ -139,8 +139,10 @@ int32_t Cy_PushTransport::AddCommand(const Cy_Variant* args, int argc, Cy_Varian
     const char* type = TextOf(values.messageType);
     CyDebugMsg("From Script Call ADDF KEY: %s , Dataset:%s -Start--------\n", type, "");
     Cy_XString added;
-    if (Cy_ServerKeyPtr key = MakeServerKey(values.messageType, values.keys))
+    if (Cy_ServerKeyPtr key = MakeServerKey(values.messageType, values.keys)) {
+        const std::unique_lock<std::mutex> hold = m_owner->LockServerKeys();
         (void)AddServerKey(m_owner->GetServerKeys(), key.Get(), added);
+    }
     if (added.IsEmpty())
         return 0;
     CyDebugMsg("From Script Call ADDF KEY: %s , Dataset:%s -End  ---------\n", type, "");
@@ -174,8 +176,10 @@ int32_t Cy_PushTransport::RemoveCommand(const Cy_Variant* args, int argc, Cy_Var
     if (unused.IsEmpty())
         return 0;
     Cy_XString removed;
-    if (Cy_ServerKeyPtr key = MakeServerKey(values.messageType, unused))
+    if (Cy_ServerKeyPtr key = MakeServerKey(values.messageType, unused)) {
+        const std::unique_lock<std::mutex> hold = m_owner->LockServerKeys();
         (void)RemoveServerKey(m_owner->GetServerKeys(), key.Get(), removed);
+    }
     if (!removed.IsEmpty() && !IsNotRegistered(m_owner->GetLayoutList(), values.messageType) && IsControlOpen())
         (void)m_owner->AddControlRequest(values.messageType, removed, PUSH_KIND_DELETE);
     return 0;

@@ -29,7 +29,11 @@ void Close(Cy_PushChannel& channel)
 
 void Cy_PushDualObject::CloseBoth()
 {
-    Close(m_data);
+    CloseReadChannel(m_data);
+    if (!m_control.IsOpen())
+        return;
+    m_control.Shutdown();
+    const std::lock_guard<std::mutex> requests(m_requestLock);
     Close(m_control);
 }
 
@@ -186,8 +190,7 @@ void Cy_PushDualObject::OnStatus(int32_t code, Cy_XString text)
         auto item = std::make_unique<PushRecvItem>();
         item->kind = PUSH_ITEM_LOST;
         m_owner->SetLastError(-100, text);
-        Close(m_control);
-        Close(m_data);
+        CloseBoth();
         (void)m_owner->PostItem(std::move(item));
         return;
     }

@@ -28,6 +28,7 @@ public:
     int32_t Connect(const Cy_Variant* args, int argc, Cy_Variant& result) override;
     int32_t DisConnect(const Cy_Variant* args, int argc, Cy_Variant& result) override;
     void Reset() override;
+    void CloseConnections() override { CloseBoth(); }
     int32_t SendData(Cy_XString) override { return 0; }
     int32_t RequestMessage(const Cy_Variant*, int, Cy_Variant&) override { return 0; }
     bool IsControlOpen() override { return m_control.IsOpen(); }
@@ -46,6 +47,11 @@ public:
     Cy_PushDataChannel& GetDataChannel() { return m_data; }
 
 protected:
+    void ShutdownForReconnect() override
+    {
+        m_data.Shutdown();
+        m_control.Shutdown();
+    }
     void CloseForReconnect() override { CloseBoth(); }
     void ApplyKeepTimeout(int32_t seconds) override;
 
@@ -69,6 +75,10 @@ private:
         Cy_PushDualObject& m_transport;
     };
 
+    // Closes both channels from any thread: the data channel as the
+    // receive thread's (CloseReadChannel), the control channel once no
+    // request runs on it (a shutdown ends the one in progress). Not while
+    // holding the request lock.
     void CloseBoth();
     // The data channel after an accepted control channel: its result.
     int32_t ConnectData(int32_t attempts, int32_t retry, int32_t timeout);

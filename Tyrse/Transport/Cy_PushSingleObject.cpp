@@ -19,8 +19,9 @@ constexpr int32_t kNoAddressLeft = -201;
 
 void Cy_PushSingleObject::CloseChannel()
 {
-    if (m_channel.IsOpen())
-        (void)m_channel.Close();
+    // Under the channel's locks: the receive thread or a requester may be
+    // inside a call on it.
+    m_channel.CloseShared();
 }
 
 int32_t Cy_PushSingleObject::Connect(const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -19,6 +19,7 @@ public:
     int32_t Connect(const Cy_Variant* args, int argc, Cy_Variant& result) override;
     int32_t DisConnect(const Cy_Variant* args, int argc, Cy_Variant& result) override;
     void Reset() override;
+    void CloseConnections() override { CloseChannel(); }
     int32_t SendData(Cy_XString payload) override;
     int32_t RequestMessage(const Cy_Variant* args, int argc, Cy_Variant& result) override;
     bool IsControlOpen() override { return m_channel.IsOpen(); }
@@ -28,6 +29,7 @@ public:
     Cy_PushSingleChannel& GetChannel() { return m_channel; }
 
 protected:
+    void ShutdownForReconnect() override { m_channel.Shutdown(); }
     void CloseForReconnect() override { CloseChannel(); }
     void ApplyKeepTimeout(int32_t seconds) override;
 

@@ -180,7 +180,11 @@ int32_t Cy_PushTransport::ReplyBound() const
 
 void Cy_PushTransport::RestoreServerKeys(Cy_PushRequester& requester, Cy_Socket& socket)
 {
-    Cy_ServerKeyArrayObject& registry = m_owner->GetServerKeys();
+    // A copy: the UI thread may change the registry meanwhile.
+    const Cy_ServerKeyArrayObjectPtr keys = m_owner->CopyServerKeys();
+    if (!keys)
+        return;
+    const Cy_ServerKeyArrayObject& registry = *keys;
     const int32_t count = registry.GetCount();
     const int32_t bound = ReplyBound();
     for (int32_t index = 0; index < count; ++index) {
@@ -236,14 +240,31 @@ void Cy_PushTransport::ResetSession()
     m_owner->ClearTriedMarks();
 }
 
+void Cy_PushTransport::CloseReadChannel(Cy_PushChannel& channel)
+{
+    if (!channel.IsOpen())
+        return;
+    if (IsReaderThread()) {
+        (void)channel.Close();
+        return;
+    }
+    m_gate.BeginReplace();
+    channel.Shutdown();
+    (void)m_gate.WaitNoRead(kLeaveReadMs);
+    if (channel.IsOpen())
+        (void)channel.Close();
+    m_gate.EndReplace();
+}
+
 Cy_PushTransport::ReplaceHold::ReplaceHold(Cy_PushTransport& transport, bool active)
     : m_transport(transport), m_active(active)
 {
     if (!m_active)
         return;
     m_transport.m_gate.BeginReplace();
-    m_transport.CloseForReconnect();
+    m_transport.ShutdownForReconnect();
     (void)m_transport.m_gate.WaitNoRead(kLeaveReadMs);
+    m_transport.CloseForReconnect();
 }
 
 Cy_PushTransport::ReplaceHold::~ReplaceHold()

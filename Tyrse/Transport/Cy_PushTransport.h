@@ -67,8 +67,12 @@ public:
     virtual int32_t AddCommand(const Cy_Variant* args, int argc, Cy_Variant& result);
     virtual int32_t RemoveCommand(const Cy_Variant* args, int argc, Cy_Variant& result);
     // Stops the timers, closes the connections, drops the command controls
-    // and the owner's server keys, clears the tried marks.
+    // and the owner's server keys, clears the tried marks. On the UI thread
+    // only: the scripts read and write what it drops.
     virtual void Reset() = 0;
+    // What Reset does to the connections alone, from any thread: each
+    // handle is given up only where no other thread is inside a call on it.
+    virtual void CloseConnections() {}
     virtual int32_t SendData(Cy_XString payload) = 0;
     virtual int32_t RequestMessage(const Cy_Variant* args, int argc, Cy_Variant& result) = 0;
 
@@ -127,9 +131,17 @@ protected:
     // The connection is lost: status -100 with the system's text for
     // socket's last error.
     void ReportLost(Cy_Socket& socket);
-    // The connections the receive thread reads from are closed (for a
-    // reconnect from another thread). Nothing for a transport without any.
+    // For a reconnect from another thread: the connections the receive
+    // thread reads from are shut down, which ends a read in progress, and
+    // once the reader has left its read (held at its gate), closed.
+    // Nothing for a transport without any.
+    virtual void ShutdownForReconnect() {}
     virtual void CloseForReconnect() {}
+    // Closes a channel that the receive thread reads, from any thread: on
+    // the reader itself at once; from another the read is ended by a
+    // shutdown and the handle given up once the reader has left it (so no
+    // thread is ever inside a call on a handle that is being closed).
+    void CloseReadChannel(Cy_PushChannel& channel);
     // A new "keeptimeout" for the open channel that waits for keep-alives.
     virtual void ApplyKeepTimeout(int32_t) {}
     // The receive thread's loop.

@@ -291,6 +291,18 @@ int32_t Cy_Socket::Detach()
     return handle;
 }
 
+int32_t Cy_Socket::Shutdown()
+{
+    const int32_t handle = m_socket.load();
+    if (handle == plat::INVALID_SOCKET) {
+        m_lastError = plat::WSAEBADF;
+        return -1;
+    }
+    // The error a waiting call then reports is its own; none is kept here.
+    (void)plat::ShutdownSocket(handle, 2);
+    return 0;
+}
+
 int32_t Cy_Socket::Close()
 {
     const int32_t handle = m_socket.exchange(plat::INVALID_SOCKET);

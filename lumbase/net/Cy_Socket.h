@@ -57,6 +57,13 @@ public:
     // sending for a listening or accepted socket), so that the wait ends at
     // once, and the handle is given up exactly once.
     virtual int32_t Close();
+    // Ends the connection both ways but keeps the handle: a receive or a
+    // send that another thread has in progress returns at once, and the
+    // handle's number cannot be given to another socket meanwhile. For a
+    // caller that must not give the handle up under another thread's call;
+    // Close gives it up later, where no call on the socket runs. -1 (10009)
+    // when closed.
+    int32_t Shutdown();
 
     // 0 once every byte is sent (in chunks of at most 64 KiB). A reset
     // connection closes the socket.

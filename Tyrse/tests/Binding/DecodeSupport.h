@@ -35,8 +35,10 @@ inline std::string Str(const Cy_XString& text)
     return std::string(text.GetString(), size_t(text.GetLength()));
 }
 
+// Every member has an initialiser, so that a table names only the members
+// it needs (GCC checks designated initialisers for the rest).
 struct FieldDef {
-    std::string id;
+    std::string id{};
     std::string type = "STRING";
     int size = 10;
     bool key = false;
@@ -46,7 +48,7 @@ struct FieldDef {
 struct ControlDef {
     std::string type = "DATA";
     int update = PUSH_UPDATE_APPEND;
-    std::string keys;
+    std::string keys{};
     int row = -1;
     int check = 0;
     std::string callback = "cb";
@@ -57,22 +59,22 @@ struct ControlDef {
 struct ItemDef {
     int kind = PUSH_ITEM_DATA;
     std::string command = "DATA";
-    std::string body;
-    std::string text;
+    std::string body{};
+    std::string text{};
     int length = -1;  // -1: the body's length plus the command's
 };
 
 struct DecodeCase {
-    const char* name;
+    const char* name{};
     std::string layoutName = "DATA";
-    std::vector<FieldDef> fields;
+    std::vector<FieldDef> fields{};
     bool hasDataset = true;
-    std::vector<std::pair<std::string, std::string>> columns;  // id, type
-    std::vector<std::vector<std::string>> rows;
-    std::vector<ControlDef> controls;
-    std::vector<ItemDef> items;
+    std::vector<std::pair<std::string, std::string>> columns{};  // id, type
+    std::vector<std::vector<std::string>> rows{};
+    std::vector<ControlDef> controls{};
+    std::vector<ItemDef> items{};
     bool handler = true;
-    std::vector<std::string> expect;  // lines the result must hold, as given
+    std::vector<std::string> expect{};  // lines the result must hold, as given
 };
 
 class DecodeHost;

@@ -119,11 +119,16 @@ TEST_F(PushOwnerTest, TheServersGoodbyeEndsTheReceiveThreadAndClearsTheClosingFl
             EXPECT_FALSE(object->GetTransport()->IsClosing());
         }
     }
-    // Nothing was queued for a good-bye: the next item posted is the first.
+    // The server's own good-bye queues nothing here (the receive thread's
+    // report brings the lost-connection item); an answer to ours queues
+    // the quiet reset for the UI thread, which owns what it drops.
     EXPECT_EQ(object->OnRecvFrame(Frame("DATA", "x")), 0);
-    ASSERT_TRUE(object->WaitPosted(1));
-    EXPECT_EQ(object->posted.size(), 1u);
-    EXPECT_EQ(object->posted[0].kind, PUSH_ITEM_DATA);
+    ASSERT_TRUE(object->WaitPosted(4));
+    const std::lock_guard<std::mutex> hold(object->lock);
+    ASSERT_EQ(object->posted.size(), 4u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(object->posted[i].kind, PUSH_ITEM_GOODBYE);
+    EXPECT_EQ(object->posted[3].kind, PUSH_ITEM_DATA);
 }
 
 struct HandOffCase {

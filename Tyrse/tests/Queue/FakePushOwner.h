@@ -88,6 +88,12 @@ public:
         return *m_keys;
     }
     void DropServerKeys() override { m_keys.Release(); }
+    std::unique_lock<std::mutex> LockServerKeys() override { return std::unique_lock<std::mutex>(m_keyLock); }
+    Cy_ServerKeyArrayObjectPtr CopyServerKeys() override
+    {
+        const std::lock_guard<std::mutex> hold(m_keyLock);
+        return ::CopyServerKeys(GetServerKeys());
+    }
     Cy_Object& GetOwnerObject() override { return m_object; }
     Cy_Thread& GetRecvThread() override { return m_thread; }
     int32_t PostItem(PushRecvItemPtr) override { return 0; }
@@ -102,6 +108,7 @@ private:
     int m_inside = 0;
     std::vector<Delivered> m_delivered;
     Cy_ServerKeyArrayObjectPtr m_keys;
+    std::mutex m_keyLock;
     Cy_Object m_object;
     Cy_Thread m_thread;
 };

@@ -39,7 +39,10 @@ TEST_P(SessionTest, DisconnectSendsTheFinalGoodbyeAndTheAnswerEndsTheReaderQuiet
     EXPECT_EQ(lastResult.ToInt32(), 1);
     ASSERT_TRUE(PumpForFrames("BYEC", 1));
     EXPECT_EQ(server.Received("BYEC")[0], std::string("000010BYECFINAL\xFF"));
-    ASSERT_TRUE(PumpUntil([&] { return !object->GetTransport()->IsReaderRunning(); }));
+    // The reader ends; the UI thread then resets the session.
+    ASSERT_TRUE(PumpUntil([&] {
+        return !object->GetTransport()->IsReaderRunning() && !object->GetTransport()->IsControlOpen();
+    }));
     EXPECT_FALSE(object->GetTransport()->IsClosing());
     EXPECT_FALSE(object->GetTransport()->IsControlOpen());
     EXPECT_EQ(object->GetServerKeys().GetCount(), 0);

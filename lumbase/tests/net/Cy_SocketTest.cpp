@@ -211,6 +211,34 @@ TEST(Cy_Socket, CloseFromAnotherThreadEndsAWaitingReceive)
     }
 }
 
+// Shutdown from another thread ends a waiting receive as Close does but
+// keeps the handle, so that the reading thread closes it after its call
+// returned; the peer sees the end at once.
+TEST(Cy_Socket, ShutdownFromAnotherThreadEndsAWaitingReceiveAndKeepsTheHandle)
+{
+    TcpPair pair;
+    ASSERT_TRUE(pair.Connect());
+    const int32_t handle = pair.client.GetHandle();
+    std::atomic<int32_t> received{-2};
+    std::thread reader([&] {
+        Cy_Buffer got;
+        received = pair.client.RecvPacket(got, 10, 0);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pair.client.Shutdown(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return received.load() != -2; }, 2000));
+    reader.join();
+    EXPECT_LE(received.load(), 0);
+    EXPECT_EQ(pair.client.GetHandle(), handle);
+    Cy_Buffer tail;
+    EXPECT_EQ(pair.peer.RecvData(tail, 10, 2), 0);
+    EXPECT_EQ(pair.client.Close(), 0);
+    EXPECT_EQ(pair.client.GetHandle(), -1);
+    // Closed: there is nothing left to shut down.
+    EXPECT_EQ(pair.client.Shutdown(), -1);
+    EXPECT_EQ(pair.client.GetLastError(), 10009);
+}
+
 TEST(Cy_Socket, ReceiveRunsOutOfTime)
 {
     TcpPair pair;

@@ -8,7 +8,11 @@
 // The script starts through an argument vector, never a shell. A missing
 // Python is reported so that a test can skip. Stop, and the destructor,
 // end the server with SIGTERM and reap it; the destructor then removes the
-// folder.
+// folder. A test program that dies without either (a crash, an abort)
+// takes its servers with it: each is started with the parent-death signal
+// SIGKILL, so none is left holding the test runner's output pipe. The
+// signal follows the thread that started the server: start servers from
+// the test's own thread, which lives until the program ends.
 //
 //   plat_test::LoopbackPythonServer server("lum-site");
 //   std::string portText, why;
@@ -18,6 +22,9 @@
 #pragma once
 
 #include "platform/process/Process.h"
+
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
 #include <chrono>
 #include <csignal>
@@ -72,9 +79,9 @@ public:
             why = "/usr/bin/python3 is not installed";
             return false;
         }
-        std::vector<std::string> argv = {script};
+        std::vector<std::string> argv = {python, script};
         argv.insert(argv.end(), args.begin(), args.end());
-        if (!plat::StartProcess(python, argv, nullptr, m_server)) {
+        if (!Spawn(python, argv)) {
             why = name + " did not start";
             return false;
         }
@@ -107,6 +114,40 @@ public:
     }
 
 private:
+    // fork and exec with the parent-death signal set in the child, which
+    // starts as plat::StartProcess's children do: no descriptor beyond the
+    // standard three, no signal blocked, every signal's default action.
+    // Between fork and exec only calls that are safe in the child of a
+    // threaded program (everything the child needs is made before).
+    bool Spawn(const std::string& program, const std::vector<std::string>& args)
+    {
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        const pid_t parent = getpid();
+        const pid_t child = fork();
+        if (child < 0)
+            return false;
+        if (child == 0) {
+            // The parent may have died before the signal was set.
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+                _exit(127);
+            sigset_t none;
+            sigemptyset(&none);
+            (void)sigprocmask(SIG_SETMASK, &none, nullptr);
+            struct sigaction byDefault {};
+            byDefault.sa_handler = SIG_DFL;
+            for (int signal = 1; signal < NSIG; ++signal)
+                (void)sigaction(signal, &byDefault, nullptr);
+            (void)syscall(SYS_close_range, 3u, ~0u, 0u);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        m_server = plat::ProcessId(child);
+        return true;
+    }
+
     std::string m_folder;
     plat::ProcessId m_server = 0;
 };
