@@ -111,7 +111,7 @@ public:
     Cy_LayOutArrayObject* GetLayoutList() const override { return m_layouts.Get(); }
     void SetLastError(int32_t code, const Cy_XString& text) override;
     void GetLastError(int32_t& code, Cy_XString& text) const override;
-    Cy_IP* PickNextAddress() override;
+    Cy_IPPtr PickNextAddress() override;
     void ClearTriedMarks() override;
     Cy_XString GetConnectedHost() const override;
     int32_t GetConnectedPort() const override;

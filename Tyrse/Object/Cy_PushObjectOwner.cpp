@@ -177,10 +177,10 @@ void Cy_PushObject::GetLastError(int32_t& code, Cy_XString& text) const
     text = m_lastErrorText;
 }
 
-Cy_IP* Cy_PushObject::PickNextAddress()
+Cy_IPPtr Cy_PushObject::PickNextAddress()
 {
     const std::lock_guard<std::mutex> hold(m_addressLock);
-    return m_addresses ? m_addresses->PickNextAddress() : nullptr;
+    return Cy_IPPtr(m_addresses ? m_addresses->PickNextAddress() : nullptr);
 }
 
 void Cy_PushObject::ClearTriedMarks()
@@ -192,13 +192,13 @@ void Cy_PushObject::ClearTriedMarks()
 
 Cy_XString Cy_PushObject::GetConnectedHost() const
 {
-    const Cy_IP* address = m_transport ? m_transport->GetAddressInUse() : nullptr;
+    const Cy_IPPtr address = m_transport ? m_transport->GetAddressInUse() : Cy_IPPtr();
     return address ? address->host : m_fallbackHost;
 }
 
 int32_t Cy_PushObject::GetConnectedPort() const
 {
-    const Cy_IP* address = m_transport ? m_transport->GetAddressInUse() : nullptr;
+    const Cy_IPPtr address = m_transport ? m_transport->GetAddressInUse() : Cy_IPPtr();
     return address ? address->port : m_fallbackPort;
 }
 

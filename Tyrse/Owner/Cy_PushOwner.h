@@ -6,6 +6,7 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
+#include "Tyrse/Owner/Cy_IP.h"
 #include "Tyrse/Protocol/Cy_PushFrame.h"
 
 #include <cstdint>
@@ -59,7 +60,8 @@ public:
     // The last error: code and text as one value.
     virtual void SetLastError(int32_t code, const Cy_XString& text) = 0;
     virtual void GetLastError(int32_t& code, Cy_XString& text) const = 0;
-    virtual Cy_IP* PickNextAddress() = 0;
+    // A counted hold: the entry outlives an "iplist" set meanwhile.
+    virtual Cy_IPPtr PickNextAddress() = 0;
     virtual void ClearTriedMarks() = 0;
     virtual Cy_XString GetConnectedHost() const = 0;
     virtual int32_t GetConnectedPort() const = 0;

@@ -39,7 +39,7 @@ void Cy_PushDualObject::CloseBoth()
 
 int32_t Cy_PushDualObject::ConnectData(int32_t attempts, int32_t retry, int32_t timeout)
 {
-    Cy_IP* address = GetAddressInUse();
+    Cy_IPPtr address = GetAddressInUse();
     m_data.SetUserId(m_control.GetUserId());
     m_data.SetCredential(m_control.GetAuthReplyText());
     if (attempts > 0)
@@ -59,7 +59,7 @@ int32_t Cy_PushDualObject::Connect(const Cy_Variant* args, int argc, Cy_Variant&
     const Cy_PushSettings settings = m_owner->GetSettings();
     CloseBoth();
     for (;;) {
-        Cy_IP* address = AddressForAttempt();
+        Cy_IPPtr address = AddressForAttempt();
         if (!address) {
             result.Set(int32_t(0));
             SetConnectFailure(kNoAddressLeft);
@@ -150,7 +150,7 @@ int32_t Cy_PushDualObject::Reconnect(int32_t)
         // starts until the new one is in place.
         const std::lock_guard<std::mutex> requests(m_requestLock);
         for (;;) {
-            Cy_IP* address = GetAddressInUse();
+            Cy_IPPtr address = GetAddressInUse();
             m_control.SetAuthAttempts(settings.controlRetry);
             const int32_t connected = m_control.Connect(address->host.GetString(), address->port, settings.retry,
                                                         settings.timeout);

@@ -35,7 +35,7 @@ int32_t Cy_PushSingleObject::Connect(const Cy_Variant* args, int argc, Cy_Varian
         return missing;
     const Cy_PushSettings settings = m_owner->GetSettings();
     for (;;) {
-        Cy_IP* address = AddressForAttempt();
+        Cy_IPPtr address = AddressForAttempt();
         if (!address) {
             result.Set(int32_t(0));
             SetConnectFailure(kNoAddressLeft);
@@ -74,7 +74,7 @@ int32_t Cy_PushSingleObject::DisConnect(const Cy_Variant*, int, Cy_Variant& resu
 bool Cy_PushSingleObject::ReconnectAttempt(bool sess, int32_t& result)
 {
     const Cy_PushSettings settings = m_owner->GetSettings();
-    Cy_IP* address = GetAddressInUse();
+    Cy_IPPtr address = GetAddressInUse();
     m_channel.SetAuthAttempts(settings.controlRetry);
     result = m_channel.ConnectAuthenticate(address->host.GetString(), address->port, settings.retry,
                                            settings.timeout, sess ? 1 : 0);

@@ -62,9 +62,9 @@ int32_t Cy_PushTransport::BeginConnect(const Cy_Variant* args, int argc, Cy_Push
     return 0;
 }
 
-Cy_IP* Cy_PushTransport::AddressForAttempt()
+Cy_IPPtr Cy_PushTransport::AddressForAttempt()
 {
-    Cy_IP* address = GetAddressInUse();
+    Cy_IPPtr address = GetAddressInUse();
     if (!address) {
         address = m_owner->PickNextAddress();
         SetAddressInUse(address);

@@ -19,6 +19,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/thread/Cy_Thread.h"
 #include "Tyrse/Binding/Cy_CommandControl.h"
+#include "Tyrse/Owner/Cy_IP.h"
 #include "Tyrse/Transport/Cy_PushReaderGate.h"
 
 #include <atomic>
@@ -26,7 +27,6 @@
 #include <mutex>
 #include <thread>
 
-class Cy_IP;
 class Cy_PushChannel;
 class Cy_Socket;
 class Cy_PushOwner;
@@ -89,8 +89,18 @@ public:
     void SetClosing(bool closing) { m_closing.store(closing); }
     Cy_CommandControlArrayObject* GetCommandList() const { return m_commands.Get(); }
     void SetCommandList(Cy_CommandControlArrayObject* list) { m_commands = list; }
-    Cy_IP* GetAddressInUse() const { return m_address.load(); }
-    void SetAddressInUse(Cy_IP* address) { m_address.store(address); }
+    // The address of the connection, held counted: a script may replace
+    // "iplist" while a connection lives.
+    Cy_IPPtr GetAddressInUse() const
+    {
+        const std::lock_guard<std::mutex> hold(m_addressLock);
+        return m_address;
+    }
+    void SetAddressInUse(Cy_IPPtr address)
+    {
+        const std::lock_guard<std::mutex> hold(m_addressLock);
+        m_address = std::move(address);
+    }
     Cy_PushReaderGate& GetReaderGate() { return m_gate; }
     // True while a receive thread reads for this transport (safe from any
     // thread, unlike asking the thread object).
@@ -110,7 +120,7 @@ protected:
     int32_t BeginConnect(const Cy_Variant* args, int argc, Cy_PushChannel& channel);
     // The address of the next attempt: the one in use, else a new one (null
     // when none is left).
-    Cy_IP* AddressForAttempt();
+    Cy_IPPtr AddressForAttempt();
     // The last error of a connect whose last attempt gave result.
     void SetConnectFailure(int32_t result);
     // A connected session: the timer window replaced, the receive thread
@@ -164,7 +174,8 @@ protected:
     Cy_PushOwner* const m_owner;
     std::atomic<bool> m_closing{false};
     Cy_CommandControlArrayObjectPtr m_commands;
-    std::atomic<Cy_IP*> m_address{nullptr};
+    mutable std::mutex m_addressLock;
+    Cy_IPPtr m_address;
     Cy_PushReaderGate m_gate;
     std::atomic<std::thread::id> m_readerId{};
     // One reconnect at a time; the count of those that succeeded, so that a

@@ -128,7 +128,7 @@ protected:
     std::vector<Attempt> ConnectOverList(const std::function<int32_t(const char*, int32_t)>& connect)
     {
         std::vector<Attempt> attempts;
-        while (Cy_IP* address = m_push->PickNextAddress()) {
+        while (Cy_IPPtr address = m_push->PickNextAddress()) {
             attempts.push_back({address->port, connect(Text(address->host).c_str(), address->port)});
             if (attempts.back().result == PUSH_OK)
                 break;

@@ -66,7 +66,7 @@ TEST_F(PushObjectTest, OneAddressIsGivenOnceUntilTheMarksAreCleared)
 {
     EXPECT_EQ(object->PickNextAddress(), nullptr);
     ASSERT_EQ(object->SetProperty(Cy_XString("iplist"), Cy_Variant(Cy_XString("only:7"))), 0);
-    Cy_IP* first = object->PickNextAddress();
+    Cy_IPPtr first = object->PickNextAddress();
     ASSERT_NE(first, nullptr);
     EXPECT_STREQ(first->host.GetString(), "only");
     EXPECT_EQ(first->tried, 1);
@@ -83,7 +83,7 @@ TEST_F(PushObjectTest, ThreeAddressesAreEachGivenOnceInADrawnOrder)
         std::string order;
         std::set<Cy_IP*> seen;
         for (int k = 0; k < 3; ++k) {
-            Cy_IP* entry = object->PickNextAddress();
+            Cy_IPPtr entry = object->PickNextAddress();
             ASSERT_NE(entry, nullptr);
             EXPECT_TRUE(seen.insert(entry).second);
             order += entry->host.GetString();

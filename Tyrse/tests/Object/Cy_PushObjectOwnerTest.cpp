@@ -215,6 +215,11 @@ TEST_F(PushOwnerTest, TheAddressInUseIsReportedElseTheFallback)
     object->GetTransport()->SetAddressInUse(object->PickNextAddress());
     EXPECT_STREQ(object->GetConnectedHost().GetString(), "server");
     EXPECT_EQ(object->GetConnectedPort(), 9100);
+    // A script replacing the list while the connection lives leaves the
+    // address in use as it was (the old list's entry stays held).
+    ASSERT_EQ(object->SetProperty(Cy_XString("iplist"), Cy_Variant(Cy_XString("other:9200"))), 0);
+    EXPECT_STREQ(object->GetConnectedHost().GetString(), "server");
+    EXPECT_EQ(object->GetConnectedPort(), 9100);
     object->GetTransport()->SetAddressInUse(nullptr);
 }
 

@@ -76,7 +76,7 @@ public:
         code = 0;
         text = Cy_XString();
     }
-    Cy_IP* PickNextAddress() override { return nullptr; }
+    Cy_IPPtr PickNextAddress() override { return Cy_IPPtr(); }
     void ClearTriedMarks() override {}
     Cy_XString GetConnectedHost() const override { return {}; }
     int32_t GetConnectedPort() const override { return 0; }

@@ -70,7 +70,7 @@ TEST_P(ConnectTest, ConnectWhileConnectedSendsNothing)
 {
     ASSERT_TRUE(Start(Options(), Mode()));
     ConnectAndSettle();
-    Cy_IP* inUse = object->GetTransport()->GetAddressInUse();
+    Cy_IPPtr inUse = object->GetTransport()->GetAddressInUse();
     const size_t frames = server.Log().size();
     ASSERT_EQ(Call("connect"), 0);
     EXPECT_EQ(lastResult.ToInt32(), 0);
