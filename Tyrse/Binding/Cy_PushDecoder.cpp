@@ -125,8 +125,8 @@ void CutLastCharacter(std::string& text)
         text.pop_back();
 }
 
-// Step 5 of a record: its key text and values, and whether the control
-// takes the record.
+// A record's key text and key values, and whether the control takes the
+// record.
 bool TakeKey(RecordWork& work)
 {
     const Cy_FieldArrayObject* fields = work.layout.fields.Get();
@@ -339,7 +339,7 @@ void ApplyField(RecordWork& work, const Cy_Field& field, int32_t col, std::strin
     }
 }
 
-// Step 10: the field loop; position n stands for an empty value.
+// The field loop; position n stands for an empty value.
 void ApplyFields(RecordWork& work)
 {
     const Cy_FieldArrayObject* fields = work.layout.fields.Get();

@@ -61,7 +61,7 @@ void EmptyRecord(PushFrameRecord& record, int32_t length)
     record.body.SetDataLength(0);
 }
 
-// Step 1: the six digits. A read that brings nothing (the peer closed) is
+// The six digits. A read that brings nothing (the peer closed) is
 // tried again up to the variant's count; a read that brings part of the
 // field is completed by one more read within the frame's deadline. scratch
 // is the record's body, whose block the body read reuses.
@@ -101,8 +101,8 @@ bool IsDataCommand(const uint8_t* bytes, int32_t count)
     return count >= 4 && std::memcmp(bytes, "DATA", 4) == 0;
 }
 
-// Steps 4 and 5 over the L bytes in the record's body: the terminator
-// check, then the cut in place.
+// Over the L bytes in the record's body: the terminator check, then the
+// cut in place.
 int32_t CutInPlace(const Cy_PushReadVariant& variant, int32_t length, PushFrameRecord& record)
 {
     const uint8_t* bytes = record.body.GetData();

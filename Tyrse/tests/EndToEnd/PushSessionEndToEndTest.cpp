@@ -250,12 +250,12 @@ protected:
         c.name = prices ? "prices" : "trades";
         c.layoutName = prices ? "MKDT" : "QTDT";
         const auto field = [](const char* id, const char* type, bool key) {
-            decode_test::FieldDef spec;
-            spec.id = id;
-            spec.type = type;
-            spec.size = 8;
-            spec.key = key;
-            return spec;
+            decode_test::FieldDef field;
+            field.id = id;
+            field.type = type;
+            field.size = 8;
+            field.key = key;
+            return field;
         };
         c.fields = {field("Code", "STRING", true), field(prices ? "Price" : "Qty", "INT", false)};
         c.columns = {{"Code", "STRING"}, {prices ? "Price" : "Qty", "INT"}};
