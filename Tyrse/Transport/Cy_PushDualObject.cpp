@@ -187,11 +187,7 @@ int32_t Cy_PushDualObject::Reconnect(int32_t)
 void Cy_PushDualObject::OnStatus(int32_t code, Cy_XString text)
 {
     if (code == -100) {
-        auto item = std::make_unique<PushRecvItem>();
-        item->kind = PUSH_ITEM_LOST;
-        m_owner->SetLastError(-100, text);
-        CloseBoth();
-        (void)m_owner->PostItem(std::move(item));
+        ReportLostConnection(text);
         return;
     }
     // The control channel reads its replies itself, so the

@@ -126,11 +126,7 @@ int32_t Cy_PushSingleObject::Reconnect(int32_t fromThread)
 void Cy_PushSingleObject::OnStatus(int32_t code, Cy_XString text)
 {
     if (code == -100) {
-        auto item = std::make_unique<PushRecvItem>();
-        item->kind = PUSH_ITEM_LOST;
-        m_owner->SetLastError(-100, text);
-        CloseChannel();
-        (void)m_owner->PostItem(std::move(item));
+        ReportLostConnection(text);
         return;
     }
     if (code != 100 || !m_channel.IsOpen())

@@ -9,6 +9,7 @@
 #include "Tyrse/Channel/Cy_PushChannel.h"
 #include "Tyrse/Owner/Cy_IP.h"
 #include "Tyrse/Owner/Cy_PushOwner.h"
+#include "Tyrse/Queue/Cy_PushRecvItem.h"
 #include "Tyrse/Queue/Cy_ServerKey.h"
 
 #include <memory>
@@ -319,4 +320,13 @@ int32_t Cy_PushTransport::GetKeepTimeout(Cy_Variant& out)
 {
     out.Set(int32_t(m_owner->GetSettings().keepTimeout));
     return 0;
+}
+
+void Cy_PushTransport::ReportLostConnection(const Cy_XString& text)
+{
+    auto item = std::make_unique<PushRecvItem>();
+    item->kind = PUSH_ITEM_LOST;
+    m_owner->SetLastError(-100, text);
+    CloseConnections();
+    (void)m_owner->PostItem(std::move(item));
 }

@@ -133,6 +133,9 @@ protected:
     // Registers every server key of the owner's registry again on
     // requester; a lost connection is reported with socket's error.
     void RestoreServerKeys(Cy_PushRequester& requester, Cy_Socket& socket);
+    // The connection is lost (status -100): the last error takes the text,
+    // the connections close, and the UI thread resets and raises onerror.
+    void ReportLostConnection(const Cy_XString& text);
     // The same on a thread of its own: for the reader, which must go on
     // reading the replies.
     void RestoreServerKeysLater();
