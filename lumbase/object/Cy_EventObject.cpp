@@ -668,6 +668,12 @@ int32_t Cy_EventObject::method_fireEvent(const Cy_Variant* args, int argc, Cy_Va
     return CY_OK;
 }
 
+void Cy_EventObject::RemoveAllHandlers()
+{
+    m_handlers.RemoveAll();
+    m_scriptHandlers.Release();
+}
+
 int32_t Cy_EventObject::method_clear(const Cy_Variant*, int, Cy_Variant& result)
 {
     result.Set(int32_t(ClearScriptHandlers()));

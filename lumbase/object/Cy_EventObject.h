@@ -171,6 +171,9 @@ public:
     void RemoveHandler(Cy_Object* object);
     // Removes every dispatch record; the number of script handlers there were.
     int ClearScriptHandlers();
+    // Removes every record, of every kind, and lets the script-handler list
+    // go: what an owner does to its events when it is destroyed.
+    void RemoveAllHandlers();
     // Replaces this event's script handlers by copies of source's; the
     // record count after, -1 when memory runs out (nothing changed when the
     // copies cannot be made, the copies made so far when one cannot be

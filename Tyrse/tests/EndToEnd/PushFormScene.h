@@ -1,6 +1,6 @@
 // The scene of the push sessions' end-to-end tests: an application whose
-// documents come from a loopback folder server (tests/oracles/
-// serve_folder.py), shown in an engine window. Its type definition sends
+// documents come from a loopback folder server (the shared test
+// support's serve_folder.py), shown in an engine window. Its type definition sends
 // "Tyrse" to the module of that name, "Dataset" to lumwidgets and "Grid"
 // to lumsheet: the module agent loads them by name, so the test program
 // needs no link to the grid's library (it is only built beside it). The
@@ -17,7 +17,7 @@
 
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
-#include "tests/Support/ServedFolder.h"
+#include "ServedFolder.h"
 #include "tests/Support/TyrseApplication.h"
 #include "tests/doubles/Cy_TestTabForm.h"
 
@@ -193,7 +193,7 @@ protected:
     }
 
     tyrse_test::KeptClassNames names;
-    tyrse_test::ServedFolder site;
+    plat_test::ServedFolder site;
     Cy_ObjectPtrT<RecordingGlobal> global;
     Cy_ObjectPtrT<Cy_FormBase> form;
 

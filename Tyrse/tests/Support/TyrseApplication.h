@@ -15,7 +15,7 @@
 #include "Tyrse/EventInfo/Cy_KeepAliveEventInfo.h"
 #include "Tyrse/Object/Cy_PushObject.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
-#include "tests/Support/ServedFolder.h"
+#include "ServedFolder.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -199,7 +199,7 @@ public:
     }
 
     KeptClassNames names;
-    ServedFolder site;
+    plat_test::ServedFolder site;
     Cy_ObjectPtrT<RecordingGlobal> global;
     Cy_ObjectPtrT<Cy_FormBase> form;
 

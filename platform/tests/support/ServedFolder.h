@@ -1,5 +1,5 @@
 // A folder of documents served over HTTP on 127.0.0.1 by
-// tests/oracles/serve_folder.py under the system's Python
+// serve_folder.py (beside this header) under the system's Python
 // (/usr/bin/python3), for tests that load an application's documents the
 // way an application does: by URL from its server.
 //
@@ -7,7 +7,7 @@
 // which it writes to a file once it listens; the wait for it is bounded.
 // The destructor stops the server and removes the folder.
 //
-//   tyrse_test::ServedFolder site;
+//   plat_test::ServedFolder site;
 //   std::string why;
 //   if (!site.Start(why)) GTEST_SKIP() << why;
 //   site.Write("td.xml", "<TypeDefinition>...");
@@ -22,12 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace tyrse_test {
-
-inline std::string OraclePath(const char* name)
-{
-    return (std::filesystem::absolute(TYRSE_ORACLES) / name).string();
-}
+namespace plat_test {
 
 class ServedFolder {
 public:
@@ -48,7 +43,7 @@ public:
         const std::string portFile = m_process.Folder() + "/port";
         const std::vector<std::string> args = {"--root", Root(), "--port-file", portFile, "--log", LogPath()};
         std::string port;
-        if (!m_process.Start(OraclePath("serve_folder.py"), args, portFile, "the folder server", port, why))
+        if (!m_process.Start(std::filesystem::absolute(LUM_SERVE_FOLDER).string(), args, portFile, "the folder server", port, why))
             return false;
         m_port = std::atoi(port.c_str());
         return m_port > 0;
@@ -88,8 +83,8 @@ public:
 private:
     std::string LogPath() const { return m_process.Folder() + "/requests.log"; }
 
-    plat_test::LoopbackPythonServer m_process{"tyrse-site"};
+    plat_test::LoopbackPythonServer m_process{"served-site"};
     int m_port = 0;
 };
 
-}  // namespace tyrse_test
+}  // namespace plat_test

@@ -1,0 +1,23 @@
+// Cy_ContactIM: the script class "ContactIM", which an instant-messaging address of a contact.
+#pragma once
+
+#include "lumbase/object/Cy_Object.h"
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+
+class Cy_ContactIM : public Cy_Object {
+    CY_DECLARE_CLASS_OBJECT(Cy_ContactIM)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_ContactIM() = default;
+    const char* GetTypeName() const override { return _TypeName(); }
+    Cy_ClassObjectBase* GetClassObjectBase() const override { return m_classObject.Get(); }
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override
+    {
+        m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
+    }
+
+private:
+    Cy_ClassObjectBasePtr m_classObject;
+};

@@ -1,0 +1,98 @@
+// Cy_DeviceObject: event slots, request checks and posting.
+#include "lumdevice/Core/Cy_DeviceObject.h"
+
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+
+Cy_DeviceObject::~Cy_DeviceObject() = default;
+
+void Cy_DeviceObject::OnDestroy()
+{
+    for (Cy_ObjectPtrT<Cy_EventObject>& event : m_events) {
+        if (event)
+            event->RemoveAllHandlers();
+        event = nullptr;
+    }
+    Cy_ModuleAPI::OnDestroy();
+}
+
+Cy_EventObject* Cy_DeviceObject::EventAt(int index, const char* name)
+{
+    if (index < 0 || index >= kMaxEvents)
+        return nullptr;
+    Cy_ObjectPtrT<Cy_EventObject>& event = m_events[index];
+    if (!event) {
+        event = new Cy_EventObject;
+        if (event)
+            event->SetName(name);
+    }
+    return event.Get();
+}
+
+Cy_EventObject* Cy_DeviceObject::PeekEvent(int index) const
+{
+    return index >= 0 && index < kMaxEvents ? m_events[index].Get() : nullptr;
+}
+
+bool Cy_DeviceObject::HasHandler(int index) const
+{
+    const Cy_EventObject* event = PeekEvent(index);
+    return event && event->GetHandlerCount() > 0;
+}
+
+bool Cy_DeviceObject::IsMobile()
+{
+    return Cy_SystemUtil::IsMobileDevice() != 0;
+}
+
+Cy_Window* Cy_DeviceObject::GetPlatformWindow() const
+{
+    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    Cy_AppWindowHost* host = global ? Cy_AppWindowHostOf(global) : nullptr;
+    return host ? host->GetEngineWindow() : nullptr;
+}
+
+int32_t Cy_DeviceObject::CheckArgCount(int argc, int minArgs, int maxArgs)
+{
+    if (maxArgs >= 0 && argc > maxArgs)
+        return CY_DEVICE_TOO_MANY_ARGS;
+    if (argc < minArgs)
+        return CY_DEVICE_TOO_FEW_ARGS;
+    return 0;
+}
+
+bool Cy_DeviceObject::CanPost(int index) const
+{
+    return !IsMobile() && m_active && HasHandler(index) && GetPlatformWindow() != nullptr;
+}
+
+int32_t Cy_DeviceObject::Post(int32_t number, std::initializer_list<Cy_Variant> values)
+{
+    Cy_Window* window = GetPlatformWindow();
+    if (!window)
+        return -1;
+    const int count = 1 + int(values.size());
+    Cy_Variant* block = Cy_Canvas::CreatePostMessageArgs(count);
+    if (!block)
+        return -1;
+    block[0].SetObject(this, 0);
+    int at = 1;
+    for (const Cy_Variant& value : values)
+        block[at++].SetValue(value);
+    if (window->PostWindowMessage(UINT(number), count, block, &Cy_Canvas::ClearPostMessageArgs) != 0) {
+        Cy_Canvas::ClearPostMessageArgs(count, block);
+        return -1;
+    }
+    return 0;
+}
+
+void Cy_DeviceObject::Fire(int index, Cy_Object* info)
+{
+    // The event object may lose its last other holder while its handlers
+    // run (a handler destroying this object): hold it for the firing.
+    Cy_ObjectPtrT<Cy_EventObject> event = PeekEvent(index);
+    if (event)
+        (void)event->FireEvent(this, info, 0);
+}

@@ -1,0 +1,7 @@
+// Cy_PhoneUtil's class object and member maps.
+#include "lumdevice/Messaging/Cy_PhoneUtil.h"
+
+#include <span>
+
+CY_IMPLEMENT_CLASS_OBJECT(Cy_PhoneUtil, Cy_DeviceObject, 0)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_PhoneUtil, Cy_DeviceObject, std::span<const _MAP_OBJPROP_INFO>(), std::span<const _MAP_OBJMETHOD_INFO>())

@@ -1,0 +1,23 @@
+// Cy_AsyncTyrseCommandControl: the script class "TyrseCommandControl", which a command control of the push shell.
+#pragma once
+
+#include "lumbase/object/Cy_Object.h"
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+
+class Cy_AsyncTyrseCommandControl : public Cy_Object {
+    CY_DECLARE_CLASS_OBJECT(Cy_AsyncTyrseCommandControl)
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_AsyncTyrseCommandControl() = default;
+    const char* GetTypeName() const override { return _TypeName(); }
+    Cy_ClassObjectBase* GetClassObjectBase() const override { return m_classObject.Get(); }
+    void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override
+    {
+        m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
+    }
+
+private:
+    Cy_ClassObjectBasePtr m_classObject;
+};
