@@ -17,3 +17,21 @@ TEST(DeviceApplication, AFormMakesAVibratorByName)
     ASSERT_NE(vibrator, nullptr);
     EXPECT_STREQ(vibrator->GetTypeName(), "Vibrator");
 }
+
+// The poster reaches an object's message map; a number no row holds goes
+// to MessageProc and changes nothing.
+TEST(DeviceApplication, ThePosterDeliversToTheTarget)
+{
+    device_test::DeviceApplication app;
+    if (!device_test::StartOrSkip(app))
+        return;
+    Cy_FormBase* form = app.Build("<Vibrator id=\"v\"/>");
+    ASSERT_NE(form, nullptr);
+    Cy_Vibration* vibrator = device_test::ObjectOf<Cy_Vibration>(*form, "v");
+    ASSERT_NE(vibrator, nullptr);
+    const int32_t before = vibrator->GetRefCount();
+    ASSERT_EQ(device_test::PostToObject(app, vibrator, 3999, {Cy_Variant(int32_t(1))}), 0);
+    EXPECT_GT(vibrator->GetRefCount(), before);
+    EXPECT_GE(app.PumpPending(), 1);
+    EXPECT_EQ(vibrator->GetRefCount(), before);
+}

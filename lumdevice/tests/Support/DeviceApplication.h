@@ -16,6 +16,10 @@
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
 
 #include "lumbase/object/Cy_InnerClassTable.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
@@ -32,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <filesystem>
 #include <fstream>
 #include <cstdint>
@@ -242,6 +247,44 @@ inline bool StartOrSkip(DeviceApplication& app)
     if (!::testing::Test::HasFailure())
         [&why] { GTEST_SKIP() << why; }();
     return false;
+}
+
+// Mobile mode (the "-MM" switch) for the life of the guard.
+class MobileMode {
+public:
+    MobileMode() { Cy_SystemUtil::SetMobileDevice(1); }
+    ~MobileMode() { Cy_SystemUtil::SetMobileDevice(m_was); }
+    MobileMode(const MobileMode&) = delete;
+    MobileMode& operator=(const MobileMode&) = delete;
+
+private:
+    int32_t m_was = Cy_SystemUtil::IsMobileDevice();
+};
+
+// The test poster: what a mobile host does to complete a request. Posts
+// message number to the application's platform window with target and
+// values, as a device object's own request does; 0, or -1 when nothing
+// could be posted. The values arrive in the handler after PumpPending.
+inline int PostToObject(DeviceApplication& app, Cy_Object* target, int32_t number,
+                        std::initializer_list<Cy_Variant> values = {})
+{
+    Cy_AppWindowHost* host = Cy_AppWindowHostOf(app.global.Get());
+    Cy_Window* window = host ? host->GetEngineWindow() : nullptr;
+    if (!window)
+        return -1;
+    const int count = 1 + int(values.size());
+    Cy_Variant* block = Cy_Canvas::CreatePostMessageArgs(count);
+    if (!block)
+        return -1;
+    block[0].SetObject(target, 0);
+    int at = 1;
+    for (const Cy_Variant& value : values)
+        block[at++].SetValue(value);
+    if (window->PostWindowMessage(UINT(number), count, block, &Cy_Canvas::ClearPostMessageArgs) != 0) {
+        Cy_Canvas::ClearPostMessageArgs(count, block);
+        return -1;
+    }
+    return 0;
 }
 
 // The object of class T a form holds under an id (null when none or of
