@@ -6,6 +6,7 @@
 #include "tests/Core/TestDevice.h"
 #include "tests/Support/DeviceApplication.h"
 
+#include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <gtest/gtest.h>
