@@ -175,6 +175,18 @@ TEST_F(GeolocationTest, WatchStopTakesNoArgument)
     EXPECT_EQ(Invoke(*geo, "watchStop", {Cy_Variant(int32_t(1))}), kTooMany);
 }
 
+TEST_F(GeolocationTest, AnAbsentArgumentListIsABadRequest)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(probe.Listen(*geo, "onrecvsuccess"));
+    Cy_Variant result;
+    EXPECT_EQ(geo->method_getCurrentPosition(nullptr, 2, result), 0);
+    EXPECT_EQ(Answer(result), "false");
+    app.PumpPending();
+    EXPECT_EQ(probe.Names(), "");
+}
+
 TEST_F(GeolocationTest, ErrorCodesReadThroughTheirTable)
 {
     if (!Start())
