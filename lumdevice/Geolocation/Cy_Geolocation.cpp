@@ -2,6 +2,7 @@
 // coordinates object the object shares with its success infos.
 #include "lumdevice/Geolocation/Cy_Geolocation.h"
 
+#include "lumdevice/Core/Cy_DeviceArgs.h"
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_GeolocationEventInfos.h"
 
@@ -40,13 +41,6 @@ constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
     CyDeviceMessage<&C::msg_success>(C::kSuccessMessage, "onrecvsuccess"),
     CyDeviceMessage<&C::msg_error>(C::kErrorMessage, "onrecverror"),
 };
-
-// Whether argument is a script integer within [low, high].
-bool IsIntegerIn(const Cy_Variant& argument, int32_t low, int32_t high)
-{
-    const Cy_Variant& value = argument.Deref();
-    return value.GetTag() == CY_VT_INT32 && value.GetInt32Raw() >= low && value.GetInt32Raw() <= high;
-}
 
 // The texts of the position error codes; any other code reads as 4000.
 struct PositionError {
@@ -138,7 +132,9 @@ int32_t Cy_Geolocation::RequestPosition(const Cy_Variant* args, int argc, Cy_Var
     result.SetBoolean(false);
     if (const int32_t code = CheckArgCount(argc, 2, 2))
         return code;
-    if (!args || !IsIntegerIn(args[0], 0, 4) || !IsIntegerIn(args[1], 200, 86400000))
+    int32_t accuracy = 0;
+    int32_t timeout = 0;
+    if (!cy_device_args::IntIn(args, argc, 0, 0, 4, accuracy) || !cy_device_args::Interval(args, argc, 1, timeout))
         return 0;
     // A good request answers true whether or not anything listens.
     result.SetBoolean(true);
