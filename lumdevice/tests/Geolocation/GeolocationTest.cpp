@@ -230,8 +230,16 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
     (void)geo->GetCoords()->Save(text, Cy_XString(" "));
     EXPECT_EQ(device_test::Text(text), "37.5 127.25 30 90 1.5 10 5");
 
-    // Lists of another shape fire with an empty info and move nothing.
+    // Lists of another shape, or coordinates that do not read, fire with
+    // an empty info and move nothing.
+    Cy_Variant array;
+    {
+        Cy_ObjectPtrT<Cy_VariantArrayObject> held = new Cy_VariantArrayObject;
+        array.SetObject(held.Get(), 0);
+    }
     const std::vector<std::vector<Cy_Variant>> bad = {
+        {TextOf("1 2"), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
+        {array, Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
         {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1))},
         {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1)), TextOf("GPS")},
         {Cy_Variant(int32_t(5)), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
