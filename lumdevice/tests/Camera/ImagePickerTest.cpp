@@ -36,6 +36,21 @@ Cy_Buffer MakeImageBytes()
     return bytes;
 }
 
+TEST(ImagePickerRows, EventsMethodAndMessages)
+{
+    Cy_ObjectPtrT<Cy_ImagePicker> picker = new Cy_ImagePicker;
+    const device_test::PropRow rows[] = {
+        device_test::EventRow("onsuccess", "onsuccess(obj:Object, e:lumetra.ImagePickerEventInfo)"),
+        device_test::EventRow("onerror", "onerror(obj:Object, e:lumetra.ImagePickerErrorEventInfo)"),
+    };
+    device_test::ExpectPropRows(*picker, rows);
+    const device_test::MethodRow methods[] = {{"open", 1, "open(strGetType[, strGetImageType])"}};
+    device_test::ExpectMethodRows(*picker, methods);
+    EXPECT_EQ(device_test::MessageEvent(*picker, 3881), "onsuccess");
+    EXPECT_EQ(device_test::MessageEvent(*picker, 3882), "onerror");
+    EXPECT_EQ(device_test::MessageEvent(*picker, 3891), "");
+}
+
 class ImagePickerTest : public ::testing::Test {
 protected:
     bool Start()
@@ -192,6 +207,18 @@ TEST_F(ImagePickerTest, MobileModeAnswersNothingAndPostsNothing)
     Cy_Variant result;
     EXPECT_EQ(Invoke(*picker, "open", {Cy_Variant(int32_t(0))}, &result), 0);
     EXPECT_EQ(Answer(result), "unset");
+    app.PumpPending();
+    EXPECT_EQ(probe.Names(), "");
+}
+
+TEST_F(ImagePickerTest, AnAbsentArgumentListIsTooMany)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(probe.Listen(*picker, "onsuccess"));
+    Cy_Variant result;
+    EXPECT_EQ(picker->method_open(nullptr, 1, result), kTooMany);
+    EXPECT_EQ(Answer(result), "false");
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
 }

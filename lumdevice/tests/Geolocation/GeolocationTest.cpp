@@ -2,14 +2,16 @@
 // takes (checked against the system Python's clock), the coordinates it
 // shares with its infos, and the lists a mobile host posts.
 #include "tests/Camera/DeviceProbe.h"
+#include "tests/Support/ChildProgram.h"
 
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_GeolocationEventInfos.h"
 #include "lumdevice/Geolocation/Cy_Geolocation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,16 +35,13 @@ function latitude() { return "" + d.coords.latitude; }
 // it cannot be asked.
 std::optional<double> PythonNow()
 {
-    FILE* pipe = popen("/usr/bin/python3 -c 'from datetime import datetime, timezone; "
-                       "print(repr(datetime.now(timezone.utc).timestamp()))'",
-                       "r");
-    if (!pipe)
+    const device_test::ChildResult run = device_test::RunChild(
+        {"/usr/bin/python3", "-c",
+         "from datetime import datetime, timezone; print(repr(datetime.now(timezone.utc).timestamp()))"},
+        "", device_test::OracleEnvironment(), 10000);
+    if (run.status != 0 || run.output.empty())
         return std::nullopt;
-    char line[64] = {};
-    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
-    if (pclose(pipe) != 0 || !read)
-        return std::nullopt;
-    return std::strtod(line, nullptr);
+    return std::strtod(run.output.c_str(), nullptr);
 }
 
 class GeolocationTest : public ::testing::Test {
@@ -149,6 +148,18 @@ TEST_F(GeolocationTest, WatchStopTakesNoArgument)
     EXPECT_EQ(Invoke(*geo, "watchStop", {Cy_Variant(int32_t(1))}), kTooMany);
 }
 
+TEST_F(GeolocationTest, AnAbsentArgumentListIsABadRequest)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(probe.Listen(*geo, "onrecvsuccess"));
+    Cy_Variant result;
+    EXPECT_EQ(geo->method_getCurrentPosition(nullptr, 2, result), 0);
+    EXPECT_EQ(Answer(result), "false");
+    app.PumpPending();
+    EXPECT_EQ(probe.Names(), "");
+}
+
 TEST_F(GeolocationTest, ErrorCodesReadThroughTheirTable)
 {
     if (!Start())
@@ -219,8 +230,16 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
     (void)geo->GetCoords()->Save(text, Cy_XString(" "));
     EXPECT_EQ(device_test::Text(text), "37.5 127.25 30 90 1.5 10 5");
 
-    // Lists of another shape fire with an empty info and move nothing.
+    // Lists of another shape, or coordinates that do not read, fire with
+    // an empty info and move nothing.
+    Cy_Variant array;
+    {
+        Cy_ObjectPtrT<Cy_VariantArrayObject> held = new Cy_VariantArrayObject;
+        array.SetObject(held.Get(), 0);
+    }
     const std::vector<std::vector<Cy_Variant>> bad = {
+        {TextOf("1 2"), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
+        {array, Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
         {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1))},
         {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1)), TextOf("GPS")},
         {Cy_Variant(int32_t(5)), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
