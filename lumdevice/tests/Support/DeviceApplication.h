@@ -37,6 +37,7 @@
 
 #include <chrono>
 #include <initializer_list>
+#include <span>
 #include <filesystem>
 #include <fstream>
 #include <cstdint>
@@ -265,8 +266,9 @@ private:
 // message number to the application's platform window with target and
 // values, as a device object's own request does; 0, or -1 when nothing
 // could be posted. The values arrive in the handler after PumpPending.
-inline int PostToObject(DeviceApplication& app, Cy_Object* target, int32_t number,
-                        std::initializer_list<Cy_Variant> values = {})
+// PostListToObject takes the values from a list made at run time.
+inline int PostListToObject(DeviceApplication& app, Cy_Object* target, int32_t number,
+                            std::span<const Cy_Variant> values)
 {
     Cy_AppWindowHost* host = Cy_AppWindowHostOf(app.global.Get());
     Cy_Window* window = host ? host->GetEngineWindow() : nullptr;
@@ -285,6 +287,12 @@ inline int PostToObject(DeviceApplication& app, Cy_Object* target, int32_t numbe
         return -1;
     }
     return 0;
+}
+
+inline int PostToObject(DeviceApplication& app, Cy_Object* target, int32_t number,
+                        std::initializer_list<Cy_Variant> values = {})
+{
+    return PostListToObject(app, target, number, std::span<const Cy_Variant>(values.begin(), values.size()));
 }
 
 // The object of class T a form holds under an id (null when none or of
