@@ -281,6 +281,22 @@ TEST_F(AudioPlayerTest, OnloadResetsThePositions)
     EXPECT_EQ(device->GetStopPos(), -1);
 }
 
+// Whether onload fires is decided when it arrives: a load asked for while
+// a handler was there, delivered after the last one went, fires nothing
+// and keeps the positions.
+TEST_F(AudioPlayerTest, ALoadWhoseHandlerWentFiresNothing)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(log.Listen(*device, "onload"));
+    ASSERT_EQ(Write(*device, "startpos", Cy_Variant(int32_t(100))), 0);
+    ASSERT_EQ(Request("load", {TextValue("a.mp3")}).result, "true");
+    device->PeekEvent(Cy_AudioPlayer::kOnLoad)->RemoveAllHandlers();
+    app.PumpPending();
+    EXPECT_EQ(log.Names(), "");
+    EXPECT_EQ(device->GetStartPos(), 100);
+}
+
 // Desktop completions carry the infos' defaults, whatever the request
 // posted with them.
 TEST_F(AudioPlayerTest, DesktopInfosHoldTheirDefaults)
