@@ -2,6 +2,8 @@
 // their completions.
 #include "lumdevice/Audio/Cy_AudioPlayer.h"
 
+#include "lumdevice/Core/Cy_DeviceArgs.h"
+
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/object/Cy_TypedInvoke.h"
 
@@ -71,30 +73,6 @@ double ClampLevel(double level)
     return level > 1.0 ? 1.0 : level;
 }
 
-// A script integer: the value itself, without conversion from text or a
-// fraction.
-bool IsInteger(const Cy_Variant& value)
-{
-    return value.Deref().GetTag() == CY_VT_INT32;
-}
-
-// A source that load accepts: text whose trimmed form is not empty and
-// holds no blank, tab or line break.
-bool IsSourceText(const Cy_Variant& value)
-{
-    const Cy_Variant& given = value.Deref();
-    if (given.GetTag() != CY_VT_STRING)
-        return false;
-    Cy_XString text = given.GetStringRaw();
-    text.Trim();
-    if (text.IsEmpty())
-        return false;
-    for (const char* at = text.GetString(); *at; ++at)
-        if (*at == ' ' || *at == '\t' || *at == '\r' || *at == '\n')
-            return false;
-    return true;
-}
-
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_AudioPlayer, Cy_AudioDevice, 0)
@@ -130,7 +108,8 @@ int32_t Cy_AudioPlayer::method_load(const Cy_Variant* args, int argc, Cy_Variant
     }
     if (!args || !CanPost(kOnLoad))
         return 0;
-    if (!IsSourceText(args[0])) {
+    Cy_XString source;
+    if (!cy_device_args::Word(args, argc, 0, source)) {
         result.SetBoolean(false);
         return 0;
     }
@@ -151,9 +130,9 @@ int32_t Cy_AudioPlayer::method_play(const Cy_Variant* args, int argc, Cy_Variant
         (void)Post(kMsgPlay, {Cy_Variant(int32_t(0))});
         return 0;
     }
-    const bool good = args && IsInteger(args[0]) && args[0].Deref().GetInt32Raw() >= kMinInterval &&
-                      args[0].Deref().GetInt32Raw() <= kMaxInterval;
-    result.SetBoolean(good && Post(kMsgPlay, {Cy_Variant(args[0].Deref().GetInt32Raw())}) == 0);
+    int32_t interval = 0;
+    const bool good = cy_device_args::Interval(args, argc, 0, interval);
+    result.SetBoolean(good && Post(kMsgPlay, {Cy_Variant(interval)}) == 0);
     return 0;
 }
 
@@ -197,9 +176,10 @@ int32_t Cy_AudioPlayer::method_movePos(const Cy_Variant* args, int argc, Cy_Vari
     }
     if (!args || !CanPost(kOnMovePos))
         return 0;
-    const int32_t position = IsInteger(args[0]) ? args[0].Deref().GetInt32Raw() : -1;
     // The position is checked, not passed: there is no stream to move in.
-    result.SetBoolean(position >= 0 && position <= m_duration && Post(kMsgMovePos) == 0);
+    int32_t position = 0;
+    const bool good = cy_device_args::IntIn(args, argc, 0, 0, m_duration, position);
+    result.SetBoolean(good && Post(kMsgMovePos) == 0);
     return 0;
 }
 

@@ -36,10 +36,6 @@ public:
         kMsgMovePos = 3936,
     };
 
-    // The interval play accepts, in milliseconds.
-    static constexpr int32_t kMinInterval = 200;
-    static constexpr int32_t kMaxInterval = 86400000;
-
     Cy_AudioPlayer() = default;
     const char* GetTypeName() const override { return _TypeName(); }
 
