@@ -70,7 +70,11 @@ bool Cy_DeviceObject::CanPost(int index) const
 
 int32_t Cy_DeviceObject::Post(int32_t number, std::initializer_list<Cy_Variant> values)
 {
-    Cy_Window* window = GetPlatformWindow();
+    return Post(GetPlatformWindow(), number, values);
+}
+
+int32_t Cy_DeviceObject::Post(Cy_Window* window, int32_t number, std::initializer_list<Cy_Variant> values)
+{
     if (!window)
         return -1;
     const int count = 1 + int(values.size());

@@ -89,6 +89,9 @@ protected:
     // or -1 when nothing could be posted (the block is released again, so
     // this object's count comes back).
     int32_t Post(int32_t number, std::initializer_list<Cy_Variant> values = {});
+    // The same through window (null: nothing posted), for the callers that
+    // have the window at hand already.
+    int32_t Post(Cy_Window* window, int32_t number, std::initializer_list<Cy_Variant> values);
 
     // The common message handler: nothing while inactive or without a
     // handler on slot index; otherwise a new Info, filled by fill(info,
