@@ -69,7 +69,8 @@ bool IsAbsentValue(const Cy_Variant& value)
     case CY_VT_INT32:
         return value.GetInt32Raw() == 0;
     case CY_VT_OBJECT:
-        return value.GetObjectRaw() == nullptr;
+    case CY_VT_ARRAY:
+        return value.ToObject() == nullptr;
     default:
         return false;
     }
@@ -84,7 +85,9 @@ bool TakeArray(const Cy_PostedValues& values, int index, const A*& out)
     const Cy_Variant& value = values.At(index);
     if (IsAbsentValue(value))
         return true;
-    out = values.Is(index, Kind::Object) ? dynamic_cast<const A*>(values.Object(index)) : nullptr;
+    // Script arrays travel as ARRAY values, other objects as OBJECT ones.
+    const bool holdsObject = value.GetTag() == CY_VT_OBJECT || value.GetTag() == CY_VT_ARRAY;
+    out = holdsObject ? dynamic_cast<const A*>(value.ToObject()) : nullptr;
     return out != nullptr;
 }
 
