@@ -36,6 +36,9 @@
 // hold exactly as many elements as the counts say, no count negative, no
 // byte count beyond its block. A list that fails any check is not used at
 // all. No value is ever taken as an address.
+//
+// The reader keeps pointers to the posted arrays, which the message holds
+// while its handler runs: it lives no longer than the handler.
 #pragma once
 
 #include "lumdevice/Core/Cy_PostedValues.h"
@@ -50,8 +53,9 @@ class Cy_PlatformGlobal;
 
 class Cy_ReceivedContacts {
 public:
-    // The most contacts one message may carry.
-    static constexpr int32_t kMaxContacts = 100000;
+    // The most contacts one message may carry: a list needs no array to
+    // make contacts, so the count alone must not make memory run out.
+    static constexpr int32_t kMaxContacts = 20000;
 
     // Reads and checks values.
     explicit Cy_ReceivedContacts(const Cy_PostedValues& values);

@@ -198,6 +198,13 @@ TEST_F(ContactScript, MessageWithoutAHandlerFiresNothing)
     (void)app.Call("listen");
     app.PumpPending();
     EXPECT_EQ(app.Call("read"), "");
+
+    // With handlers but the active flag off: nothing either.
+    set->SetActive(0);
+    ASSERT_EQ(device_test::PostToObject(app, set, Cy_ContactSet::kMsgSuccess, {Cy_Variant(int32_t(0))}), 0);
+    ASSERT_EQ(device_test::PostToObject(app, set, Cy_ContactSet::kMsgError, {Cy_Variant(int32_t(1))}), 0);
+    EXPECT_GE(app.PumpPending(), 2);
+    EXPECT_EQ(app.Call("read"), "");
 }
 
 }  // namespace

@@ -232,6 +232,12 @@ TEST_F(ReceivedContacts, EveryPartLandsInItsPlace)
     ASSERT_EQ(Cy_ImageLoader::GetImageSize(image->GetLoadedImage(), &width, &height, 0), 0);
     EXPECT_EQ(width, 3);
     EXPECT_EQ(height, 2);
+    // The pixels are the posted ones: encoded again they give the same bytes.
+    Cy_Buffer again;
+    Cy_ImageLoader::Startup();
+    EXPECT_EQ(Cy_ImageLoader::ConvertImageToBuffer(&again, image->GetLoadedImage(), CY_IMAGETYPE_PNG, 0, 96, 96, 100), 0);
+    Cy_ImageLoader::Shutdown();
+    EXPECT_EQ(device_test::Bytes(again), device_test::Bytes(png));
     ASSERT_EQ(second->photos->GetCount(), 2);
     for (int i = 0; i < 2; ++i) {
         const auto* without = dynamic_cast<const Cy_ContactPhoto*>(second->photos->GetObjectAt(i));
@@ -295,8 +301,6 @@ TEST_F(ReceivedContacts, ListsThatFailACheckLeaveTheDefaults)
     };
     const Row rows[] = {
         {"the count as text", 0, Text("2")},
-        {"a negative count", 0, Cy_Variant(int32_t(-1))},
-        {"more contacts than allowed", 0, Cy_Variant(int32_t(Cy_ReceivedContacts::kMaxContacts + 1))},
         {"an array passed as an address", 1, Cy_Variant(int32_t(0x7f001000))},
         {"texts where integers belong", 1, Texts({"101", "102"})},
         {"too few uniqueids", 1, Ints({101})},
@@ -305,7 +309,7 @@ TEST_F(ReceivedContacts, ListsThatFailACheckLeaveTheDefaults)
         {"a record object for the names", 2, ObjectValue(field.Get())},
         {"a nested array for a birthday", 4, Values({Values({DateValue(1990, 1, 1)}), Cy_Variant()})},
         {"a byte block for a birthday", 4, Values({Blob(png), Cy_Variant()})},
-        {"a negative record count", 6, Ints({-1, 2})},
+        {"a negative record count", 6, Ints({-1, 4})},
         {"one phone record short", 7, Texts({"mobile", "010-1", "own", "work", "02-2", "desk", "fax", "02-3"})},
         {"one phone record over", 7, Texts({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"})},
         {"address records of six texts", 17, Texts({"home", "KR", "04524", "Seoul", "Jung", "office"})},
@@ -333,6 +337,31 @@ TEST_F(ReceivedContacts, ListsThatFailACheckLeaveTheDefaults)
     ASSERT_NE(received, nullptr);
     EXPECT_EQ(received->contacts->GetCount(), 0);
     EXPECT_EQ(received->reason, 0);
+}
+
+// The count alone makes that many contacts, up to the most one message
+// may carry.
+TEST_F(ReceivedContacts, TheCountIsBounded)
+{
+    if (!set)
+        return;
+    const struct {
+        Cy_Variant count;
+        int contacts;
+    } rows[] = {
+        {Cy_Variant(int32_t(-1)), 0},
+        {Cy_Variant(int32_t(Cy_ReceivedContacts::kMaxContacts + 1)), 0},
+        {Cy_Variant(int32_t(INT32_MAX)), 0},
+        {Cy_Variant(2.0), 2},
+        {Cy_Variant(2.5), 0},
+        {Cy_Variant(int32_t(Cy_ReceivedContacts::kMaxContacts)), Cy_ReceivedContacts::kMaxContacts},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.contacts);
+        const Cy_ContactSetEventInfo* received = Receive(std::span<const Cy_Variant>(&row.count, 1));
+        ASSERT_NE(received, nullptr);
+        EXPECT_EQ(received->contacts->GetCount(), row.contacts);
+    }
 }
 
 // The error message: a status and a text; what is left out keeps its
