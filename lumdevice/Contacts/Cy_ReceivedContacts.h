@@ -49,6 +49,7 @@
 
 #include <cstdint>
 
+class Cy_Contact;
 class Cy_PlatformGlobal;
 
 class Cy_ReceivedContacts {
@@ -79,12 +80,31 @@ private:
         int width = 0;
     };
 
+    // Where the flat arrays are while contacts are built: the next record
+    // of each kind, and what decoded photos may still take.
+    struct Cursor {
+        int phonenumbers = 0;
+        int emails = 0;
+        int ims = 0;
+        int categories = 0;
+        int urls = 0;
+        int addresses = 0;
+        int organizations = 0;
+        int photos = 0;
+        int64_t pixelBudget = 0;
+    };
+
     bool Read(const Cy_PostedValues& values);
     bool ReadRecords(const Cy_PostedValues& values, int countsAt, int width, Records& out) const;
     bool ReadPhotos(const Cy_PostedValues& values);
     // The records' total by counts (0 without counts); -1 when counts is
     // of the wrong length or holds a negative count.
     int64_t TotalOf(const Cy_IntArrayObject* counts) const;
+
+    // Contact k's own fields, its sub-records and its photos.
+    void FillFields(Cy_Contact& contact, int k, Cy_PlatformGlobal* global) const;
+    void AppendRecords(Cy_Contact& contact, int k, Cursor& cursor) const;
+    void AppendPhotos(Cy_Contact& contact, int k, Cursor& cursor) const;
 
     bool m_wellFormed = false;
     int32_t m_count = 0;
