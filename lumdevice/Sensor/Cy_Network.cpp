@@ -2,17 +2,12 @@
 #include "lumdevice/Sensor/Cy_Network.h"
 
 #include "lumdevice/Core/Cy_DeviceArgs.h"
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_NetworkEventInfos.h"
 
-#include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <span>
-
-// The availability keywords, defined and exported with the library's other
-// keyword tables (a folder above the device families, so not included from
-// here); declared with the same visibility so that the export stays.
-extern __attribute__((visibility("default"))) Cy_EnumInfo g_Enum_Availabletype;
 
 namespace {
 
