@@ -83,6 +83,38 @@ TEST_F(SoundTest, NothingFiresWhileSwitchedOffOrWithoutHandlers)
     EXPECT_EQ(log.Names(), "");
 }
 
+// An onplay listener that switches the sound off.
+class SwitchOff : public Cy_Object {
+public:
+    explicit SwitchOff(Cy_Sound& sound) : m_sound(sound) {}
+    int32_t OnEvent(const Cy_Object*, Cy_Object*)
+    {
+        m_sound.SetActive(0);
+        return 1;
+    }
+
+private:
+    Cy_Sound& m_sound;
+};
+
+// onstop asks the flag again: switched off by onplay, it does not fire.
+TEST_F(SoundTest, OnStopAsksTheFlagAgain)
+{
+    if (!Start())
+        return;
+    Cy_Variant value;
+    ASSERT_EQ(sound->GetProperty(Cy_XString("onplay"), value), 0);
+    auto* onplay = dynamic_cast<Cy_EventObject*>(value.Deref().GetObjectRaw());
+    ASSERT_NE(onplay, nullptr);
+    Cy_ObjectPtrT<SwitchOff> switchOff = new SwitchOff(*sound);
+    ASSERT_GE(onplay->AddHandler(switchOff.Get(), static_cast<CY_EVENT_HANDLER>(&SwitchOff::OnEvent)), 0);
+    ASSERT_TRUE(log.Listen(*sound, "onplay"));
+    ASSERT_TRUE(log.Listen(*sound, "onstop"));
+    EXPECT_EQ(Invoke(*sound, "play"), 0);
+    EXPECT_EQ(log.Names(), "onplay");
+    EXPECT_EQ(sound->GetActive(), 0);
+}
+
 // load takes the first argument's text (more are ignored) and fires
 // nothing; url writes reach the device record too.
 TEST_F(SoundTest, LoadAndUrl)

@@ -190,6 +190,46 @@ TEST_F(VibratorTest, RequestsThatPostNothing)
     EXPECT_EQ(log.Names(), "");
 }
 
+// A vibrator that shows what reaches it: its messages go to MessageProc,
+// which keeps them, instead of to the message rows.
+class PostWatchingVibrator : public Cy_Vibration {
+public:
+    _MAP_OBJMESSAGE_INFO* FindObjMessageInfo(int32_t) const override { return nullptr; }
+    int32_t MessageProc(int32_t number, const Cy_Variant* values, int count, Cy_Variant&) override
+    {
+        std::string seen = std::to_string(number) + ":";
+        for (int i = 0; i < count; ++i)
+            seen += (i ? "," : "") + device_test::Text(values[i].Deref().ToString());
+        posts.push_back(seen);
+        return 0;
+    }
+
+    std::vector<std::string> posts;
+};
+
+// Each request carries the repeat count, the start position and the
+// patterns as they are when it is made; the duration stays behind.
+TEST_F(VibratorTest, RequestsCarryTheSettings)
+{
+    if (!Start())
+        return;
+    Cy_ObjectPtrT<PostWatchingVibrator> watched = new PostWatchingVibrator;
+    watched->SetParentObject(app.form.Get());
+    ASSERT_TRUE(log.Listen(*watched, "onplay"));
+    ASSERT_TRUE(log.Listen(*watched, "onstop"));
+    EXPECT_EQ(Invoke(*watched, "play"), 0);
+    ASSERT_EQ(Write(*watched, "duration", Cy_Variant(int32_t(3000))), 0);
+    ASSERT_EQ(Write(*watched, "repeatcount", Cy_Variant(int32_t(4))), 0);
+    ASSERT_EQ(Write(*watched, "patterns", TextValue("50,60,70")), 0);
+    ASSERT_EQ(Write(*watched, "startpos", Cy_Variant(int32_t(1))), 0);
+    EXPECT_EQ(Invoke(*watched, "stop"), 0);
+    const int32_t held = watched->GetRefCount();
+    app.PumpPending();
+    EXPECT_EQ(watched->posts, (std::vector<std::string>{"3911:1,0,100,100", "3912:4,1,50,60,70"}));
+    EXPECT_LT(watched->GetRefCount(), held) << "the messages let the vibrator go";
+    watched->OnDestroy();
+}
+
 // The host's error completion: two values of the right kinds fill the
 // info, anything else leaves its defaults; it fires once either way.
 TEST_F(VibratorTest, MobileErrorCompletion)
