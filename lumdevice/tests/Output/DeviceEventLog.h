@@ -1,0 +1,145 @@
+// What the sensor, messaging and output tests watch a device object with:
+// native listeners on its events that log each firing (event name, sender
+// and the info, held), and a direct caller of its script members that
+// answers their result codes exactly.
+//
+//   device_test::EventLog log;
+//   log.Listen(*vibrator, "onplay");
+//   EXPECT_EQ(device_test::Invoke(*vibrator, "play"), 0);
+//   app.PumpPending();
+//   EXPECT_EQ(log.Names(), "onplay");
+#pragma once
+
+#include "tests/Support/DeviceApplication.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace device_test {
+
+struct LoggedEvent {
+    std::string name;
+    const Cy_Object* sender = nullptr;
+    Cy_ObjectPtrT<Cy_Object> info;
+};
+
+class EventLog {
+public:
+    // Adds a listener to object's event; it answers answer (0 vetoes a
+    // firing that stops on false). False when the object has no such event.
+    bool Listen(Cy_Object& object, const char* event, int32_t answer = 1)
+    {
+        Cy_Variant value;
+        if (object.GetProperty(Cy_XString(event), value) != 0)
+            return false;
+        auto* events = dynamic_cast<Cy_EventObject*>(value.Deref().GetObjectRaw());
+        if (!events)
+            return false;
+        Cy_ObjectPtrT<Listener> listener = new Listener(*this, event, answer);
+        m_listeners.push_back(listener);
+        return events->AddHandler(listener.Get(), static_cast<CY_EVENT_HANDLER>(&Listener::OnEvent)) >= 0;
+    }
+
+    // The names of the events fired so far, comma-separated, in order.
+    std::string Names() const
+    {
+        std::string names;
+        for (const LoggedEvent& event : events)
+            names += (names.empty() ? "" : ",") + event.name;
+        return names;
+    }
+
+    // The info of event index, as T (null when missing or of another class).
+    template <class T>
+    T* Info(size_t index) const
+    {
+        return index < events.size() ? dynamic_cast<T*>(events[index].info.Get()) : nullptr;
+    }
+
+    std::vector<LoggedEvent> events;
+
+private:
+    class Listener : public Cy_Object {
+    public:
+        Listener(EventLog& log, const char* name, int32_t answer) : m_log(log), m_name(name), m_answer(answer) {}
+        int32_t OnEvent(const Cy_Object* sender, Cy_Object* info)
+        {
+            m_log.events.push_back({m_name, sender, info});
+            return m_answer;
+        }
+
+    private:
+        EventLog& m_log;
+        std::string m_name;
+        int32_t m_answer;
+    };
+
+    std::vector<Cy_ObjectPtrT<Listener>> m_listeners;
+};
+
+// Calls a script method of object directly: its result code; the result
+// value in *result when given.
+inline int32_t Invoke(Cy_Object& object, const char* method, std::initializer_list<Cy_Variant> args = {},
+                      Cy_Variant* result = nullptr)
+{
+    std::vector<Cy_Variant> values(args);
+    Cy_Variant answer;
+    const int32_t code =
+        object.CallMethod(Cy_XString(method), values.empty() ? nullptr : values.data(), int(values.size()), answer);
+    if (result)
+        result->SetValue(answer.Deref());
+    return code;
+}
+
+// A property of object as text ("" for no value).
+inline std::string Read(const Cy_Object& object, const char* name)
+{
+    Cy_Variant value;
+    (void)object.GetProperty(Cy_XString(name), value);
+    const Cy_XString text = value.Deref().ToString();
+    return std::string(text.GetString() ? text.GetString() : "", size_t(text.GetLength()));
+}
+
+// Writes a property of object: its result code.
+inline int32_t Write(Cy_Object& object, const char* name, const Cy_Variant& value)
+{
+    return object.SetProperty(Cy_XString(name), value);
+}
+
+// The test poster over a list made at run time (a table row's values):
+// posts number to target as a mobile host would; 0, or -1 when nothing
+// could be posted.
+inline int PostList(DeviceApplication& app, Cy_Object* target, int32_t number, std::span<const Cy_Variant> values)
+{
+    Cy_AppWindowHost* host = Cy_AppWindowHostOf(app.global.Get());
+    Cy_Window* window = host ? host->GetEngineWindow() : nullptr;
+    if (!window)
+        return -1;
+    const int count = 1 + int(values.size());
+    Cy_Variant* block = Cy_Canvas::CreatePostMessageArgs(count);
+    if (!block)
+        return -1;
+    block[0].SetObject(target, 0);
+    for (size_t at = 0; at < values.size(); ++at)
+        block[at + 1].SetValue(values[at]);
+    if (window->PostWindowMessage(UINT(number), count, block, &Cy_Canvas::ClearPostMessageArgs) != 0) {
+        Cy_Canvas::ClearPostMessageArgs(count, block);
+        return -1;
+    }
+    return 0;
+}
+
+inline Cy_Variant TextValue(const char* text)
+{
+    return Cy_Variant(Cy_XString(text));
+}
+
+}  // namespace device_test

@@ -1,0 +1,244 @@
+// The vibrator: its settings' write rules, its two requests and their
+// completions, and the error completion a mobile host posts.
+#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceApplication.h"
+
+#include "lumdevice/EventInfo/Cy_VibrationEventInfos.h"
+#include "lumdevice/Output/Cy_Vibration.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using device_test::Invoke;
+using device_test::Read;
+using device_test::TextValue;
+using device_test::Write;
+
+constexpr int32_t kTooMany = int32_t(0x85000030);
+constexpr int32_t kTooFew = int32_t(0x8500012b);
+
+class VibratorTest : public ::testing::Test {
+protected:
+    // A form with one vibrator; false (the test skipped or failed) when
+    // there is none.
+    bool Start(const std::string& script = "")
+    {
+        if (!device_test::StartOrSkip(app))
+            return false;
+        Cy_FormBase* form = app.Build("<Vibrator id=\"v\"/>", script);
+        vibrator = form ? device_test::ObjectOf<Cy_Vibration>(*form, "v") : nullptr;
+        if (!vibrator)
+            ADD_FAILURE() << "the form holds no Cy_Vibration";
+        return vibrator != nullptr;
+    }
+
+    device_test::DeviceApplication app;
+    device_test::EventLog log;
+    Cy_Vibration* vibrator = nullptr;
+};
+
+TEST_F(VibratorTest, StartsWithTheTableDefaults)
+{
+    if (!Start())
+        return;
+    EXPECT_EQ(Read(*vibrator, "duration"), "100");
+    EXPECT_EQ(Read(*vibrator, "repeatcount"), "1");
+    EXPECT_EQ(Read(*vibrator, "patterns"), "100,100");
+    EXPECT_EQ(vibrator->GetPatternCount(), 2);
+    EXPECT_EQ(Read(*vibrator, "startpos"), "0");
+}
+
+// Numbers out of range are clamped, never refused.
+TEST_F(VibratorTest, ClampsDurationAndRepeatCount)
+{
+    if (!Start())
+        return;
+    struct Row {
+        const char* property;
+        int32_t written;
+        const char* read;
+    } const rows[] = {
+        {"duration", 50, "100"},       {"duration", 99, "100"},      {"duration", 100, "100"},
+        {"duration", 60000, "60000"},  {"duration", 70000, "60000"}, {"duration", INT_MIN, "100"},
+        {"repeatcount", -3, "0"},      {"repeatcount", 0, "0"},      {"repeatcount", 7, "7"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Write(*vibrator, row.property, Cy_Variant(row.written)), 0);
+        EXPECT_EQ(Read(*vibrator, row.property), row.read) << row.property << " = " << row.written;
+    }
+}
+
+// The largest repeat count is kept, and a count written over it is stored
+// as given (it does not fall to 0).
+TEST_F(VibratorTest, TheLargestRepeatCountIsACountLikeAnyOther)
+{
+    if (!Start())
+        return;
+    ASSERT_EQ(Write(*vibrator, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
+    EXPECT_EQ(vibrator->GetRepeatCount(), INT_MAX);
+    ASSERT_EQ(Write(*vibrator, "repeatcount", Cy_Variant(int32_t(5))), 0);
+    EXPECT_EQ(vibrator->GetRepeatCount(), 5);
+    ASSERT_EQ(Write(*vibrator, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
+    ASSERT_EQ(Write(*vibrator, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
+    EXPECT_EQ(vibrator->GetRepeatCount(), INT_MAX);
+}
+
+// One object, written in this order: each write sees what the rows before
+// it left.
+TEST_F(VibratorTest, PatternsAndStartPositionFollowTheirRules)
+{
+    if (!Start())
+        return;
+    struct Row {
+        const char* property;
+        Cy_Variant written;
+        const char* patterns;
+        int32_t count;
+        int32_t startpos;
+    };
+    const Row rows[] = {
+        {"patterns", TextValue("100,100"), "100,100", 2, 0},
+        {"patterns", TextValue("300"), "100,100", 0, 0},  // one entry: the old text stays
+        {"startpos", Cy_Variant(int32_t(4)), "100,100", 0, 0},
+        {"patterns", TextValue(" 10,20,30 "), "10,20,30", 3, 0},
+        {"startpos", Cy_Variant(int32_t(5)), "10,20,30", 3, 2},
+        {"startpos", Cy_Variant(int32_t(1)), "10,20,30", 3, 1},
+        {"startpos", Cy_Variant(int32_t(3)), "10,20,30", 3, 2},
+        {"startpos", Cy_Variant(int32_t(-3)), "10,20,30", 3, 0},
+        {"patterns", TextValue("a,,b"), "a,,b", 3, 0},  // entries are not checked
+        {"patterns", TextValue("  "), "", 1, 0},
+        {"startpos", Cy_Variant(int32_t(9)), "", 1, 9},  // no patterns: nothing to bound by
+        {"patterns", TextValue("300"), "", 0, 9},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.property) + " = " + device_test::Text(row.written.ToString()));
+        EXPECT_EQ(Write(*vibrator, row.property, row.written), 0);
+        EXPECT_EQ(Read(*vibrator, "patterns"), row.patterns);
+        EXPECT_EQ(vibrator->GetPatternCount(), row.count);
+        EXPECT_EQ(vibrator->GetStartPos(), row.startpos);
+    }
+}
+
+// The requests take no argument (the signature's optional ones included);
+// hasVibrator answers false, and any argument gets the too-few code.
+TEST_F(VibratorTest, ArgumentCodes)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(log.Listen(*vibrator, "onplay"));
+    ASSERT_TRUE(log.Listen(*vibrator, "onstop"));
+    const int32_t held = vibrator->GetRefCount();
+    Cy_Variant result;
+    EXPECT_EQ(Invoke(*vibrator, "play", {Cy_Variant(int32_t(1))}, &result), kTooMany);
+    EXPECT_TRUE(result.IsEmpty());
+    EXPECT_EQ(Invoke(*vibrator, "play", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2)), TextValue("1,2")}), kTooMany);
+    EXPECT_EQ(Invoke(*vibrator, "stop", {TextValue("x")}), kTooMany);
+    EXPECT_EQ(vibrator->GetRefCount(), held) << "nothing posted";
+    EXPECT_EQ(Invoke(*vibrator, "hasVibrator", {}, &result), 0);
+    EXPECT_EQ(result.GetTag(), CY_VT_BOOLEAN);
+    EXPECT_FALSE(result.ToBoolean());
+    EXPECT_EQ(Invoke(*vibrator, "hasVibrator", {Cy_Variant(int32_t(1))}), kTooFew);
+    app.PumpPending();
+    EXPECT_EQ(log.Names(), "");
+}
+
+// play and stop come back after the call, in the order asked, each once.
+TEST_F(VibratorTest, RequestsCompleteAfterTheCallInOrder)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(log.Listen(*vibrator, "onplay"));
+    ASSERT_TRUE(log.Listen(*vibrator, "onstop"));
+    Cy_Variant result;
+    EXPECT_EQ(Invoke(*vibrator, "play", {}, &result), 0);
+    EXPECT_TRUE(result.IsEmpty());
+    EXPECT_EQ(Invoke(*vibrator, "stop"), 0);
+    EXPECT_EQ(Invoke(*vibrator, "play"), 0);
+    EXPECT_EQ(log.Names(), "");
+    app.PumpPending();
+    EXPECT_EQ(log.Names(), "onplay,onstop,onplay");
+    ASSERT_NE(log.Info<Cy_VibrationEventInfo>(0), nullptr);
+    EXPECT_EQ(log.events[0].sender, vibrator);
+}
+
+// Without a handler on the completing event, switched off, or in mobile
+// mode, a request posts nothing.
+TEST_F(VibratorTest, RequestsThatPostNothing)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(log.Listen(*vibrator, "onstop"));
+    const int32_t held = vibrator->GetRefCount();
+    EXPECT_EQ(Invoke(*vibrator, "play"), 0);  // onplay has no handler
+    EXPECT_EQ(vibrator->GetRefCount(), held);
+    vibrator->SetActive(0);
+    EXPECT_EQ(Invoke(*vibrator, "stop"), 0);
+    EXPECT_EQ(vibrator->GetRefCount(), held);
+    vibrator->SetActive(1);
+    {
+        device_test::MobileMode mobile;
+        EXPECT_EQ(Invoke(*vibrator, "stop"), 0);
+        EXPECT_EQ(vibrator->GetRefCount(), held);
+    }
+    ASSERT_TRUE(log.Listen(*vibrator, "onplay"));
+    app.PumpPending();
+    EXPECT_EQ(log.Names(), "");
+}
+
+// The host's error completion: two values of the right kinds fill the
+// info, anything else leaves its defaults; it fires once either way.
+TEST_F(VibratorTest, MobileErrorCompletion)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(log.Listen(*vibrator, "onerror"));
+    device_test::MobileMode mobile;
+    struct Row {
+        std::vector<Cy_Variant> values;
+        int32_t statuscode;
+        const char* errormsg;
+    };
+    const Row rows[] = {
+        {{Cy_Variant(int32_t(1101)), TextValue("text")}, 1101, "text"},
+        {{Cy_Variant(int32_t(1101))}, 0, ""},
+        {{TextValue("1101"), TextValue("text")}, 0, ""},
+        {{Cy_Variant(int32_t(1101)), TextValue("text"), TextValue("more")}, 0, ""},
+    };
+    for (const Row& row : rows) {
+        log.events.clear();
+        ASSERT_EQ(device_test::PostList(app, vibrator, Cy_Vibration::kMsgError, row.values), 0);
+        app.PumpPending();
+        ASSERT_EQ(log.Names(), "onerror");
+        const auto* info = log.Info<Cy_VibrationErrorEventInfo>(0);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->statuscode, row.statuscode);
+        EXPECT_EQ(device_test::Text(info->errormsg), row.errormsg);
+    }
+}
+
+// The rows reach a script: handlers added from the form's script fire, and
+// the settings read back as the script wrote them.
+TEST_F(VibratorTest, AScriptDrivesTheVibrator)
+{
+    ASSERT_TRUE(Start("var seen = '';"
+                      "function on_play(obj, e) { seen += 'play:' + (obj == v) + ';'; }"
+                      "function on_stop(obj, e) { seen += 'stop;'; }"
+                      "function run() {"
+                      "  v.addEventHandler('onplay', on_play, this);"
+                      "  v.addEventHandler('onstop', on_stop, this);"
+                      "  v.duration = 50; v.patterns = '1,2,3'; v.startpos = 7;"
+                      "  v.play(); v.stop();"
+                      "  return seen + v.duration + ',' + v.startpos + ',' + v.hasVibrator();"
+                      "}"
+                      "function after() { return seen; }"));
+    EXPECT_EQ(app.Call("run"), "100,2,false");
+    app.PumpPending();
+    EXPECT_EQ(app.Call("after"), "play:true;stop;");
+}
+
+}  // namespace
