@@ -1,5 +1,5 @@
 // The device classes' keyword and unit tables.
-#include "lumdevice/Module/Cy_DeviceKeywordTables.h"
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 
 Cy_EnumInfo g_Enum_AudioConfig(2, "Mono", 1, 0, "Stereo", 2, 0);
 Cy_EnumInfo g_Enum_AudioFormat(5, "OGG", 1, 0, "NB", 2, 0, "WB", 3, 0, "MP3", 4, 0, "WAV", 5, 0);

@@ -1,7 +1,9 @@
 // The keyword and unit tables of the device classes' properties, built
 // while the library loads. The seven keyword tables and four unit tables
 // below are exported under their names for the design tools; the local
-// database's open flags are this library's own.
+// database's open flags are this library's own. They are declared here,
+// below the device families whose member rows name them, and defined with
+// the class table in Module/.
 #pragma once
 
 #include "lumbase/object/Cy_EnumTables.h"
