@@ -191,6 +191,19 @@ const std::map<std::string, Probe>& Probes()
         {"liblumplotole.so", ProbeClassTable},
         {"liblumexport.so", ProbeClassTable},
         {"libTyrse.so", ProbeClassTable},
+        {"liblumdevice.so",
+         [](const Loaded& library) {
+             // The device classes' table: 74 rows, the camera's first, and
+             // nothing past the end.
+             auto* count = library.Export<int32_t()>("GetInnerClassMapCount");
+             auto* name = library.Export<const char*(int32_t)>("GetInnerClassName");
+             if (!count || !name)
+                 return;
+             EXPECT_EQ(count(), 74);
+             EXPECT_STREQ(name(0), "CameraUtil");
+             EXPECT_STREQ(name(5), "Vibrator");
+             EXPECT_EQ(name(74), nullptr);
+         }},
     };
     return probes;
 }

@@ -9,6 +9,8 @@
 #include "lumbase/object/Cy_EnumTables.h"
 
 #define CY_DEVICE_EXPORT __attribute__((visibility("default")))
+// The library exports every symbol by default; this keeps one inside it.
+#define CY_DEVICE_LOCAL __attribute__((visibility("hidden")))
 
 // AudioRecorder channelconfig: "Mono" 1, "Stereo" 2.
 extern CY_DEVICE_EXPORT Cy_EnumInfo g_Enum_AudioConfig;
@@ -32,5 +34,6 @@ extern CY_DEVICE_EXPORT Cy_UnitInfo g_Unit_Quality;
 extern CY_DEVICE_EXPORT Cy_UnitInfo g_Unit_Viemode;
 extern CY_DEVICE_EXPORT Cy_UnitInfo g_Unit_Zoomlevel;
 
-// LiteDBConnection openflag: "openReadWriteCreate" 6, "openReadWrite" 2.
-extern Cy_EnumInfo g_DeviceLiteDBOpenFlags;
+// LiteDBConnection openflag: "openReadWriteCreate" 6, "openReadWrite" 2;
+// not exported (the library's own classes use it).
+extern CY_DEVICE_LOCAL Cy_EnumInfo g_DeviceLiteDBOpenFlags;

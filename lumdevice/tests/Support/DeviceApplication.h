@@ -33,6 +33,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -56,25 +57,49 @@ inline std::string Text(const Cy_XString& text)
     return std::string(text.GetString() ? text.GetString() : "", size_t(text.GetLength()));
 }
 
+// The device library as loaded into the test program, and one of its own
+// exports: the program links other libraries with class tables of their
+// own, so the inner-class functions are looked up in this library.
+inline void* DeviceLibrary()
+{
+    static void* const handle = dlopen("liblumdevice.so", RTLD_NOW | RTLD_NOLOAD);
+    return handle;
+}
+
+template <class Function>
+Function* DeviceExport(const char* name)
+{
+    void* handle = DeviceLibrary();
+    return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
+}
+
+inline Cy_ClassObjectBase* DeviceClassObject(int32_t index)
+{
+    static auto* const create = DeviceExport<Cy_ClassObjectBase*(int32_t)>("CreateInnerClass");
+    return create ? create(index) : nullptr;
+}
+
 // The class objects as the library made them: registration renames them
-// after the table and sets their status; the test program goes on using
-// the same objects after the scene.
+// after the table and sets their status and flags; the test program goes
+// on using the same objects after the scene.
 class KeptClassNames {
 public:
     KeptClassNames()
     {
         for (int i = 0; i < kRows; ++i)
-            if (Cy_ClassObjectBase* object = CreateInnerClass(i)) {
+            if (Cy_ClassObjectBase* object = DeviceClassObject(i)) {
                 m_names[i] = object->GetClassName();
                 m_status[i] = object->GetStatus();
+                m_flags[i] = object->GetClassFlags();
             }
     }
     ~KeptClassNames()
     {
         for (int i = 0; i < kRows; ++i)
-            if (Cy_ClassObjectBase* object = CreateInnerClass(i)) {
+            if (Cy_ClassObjectBase* object = DeviceClassObject(i)) {
                 object->SetClassName(m_names[i]);
                 object->SetStatus(m_status[i]);
+                object->SetClassFlags(m_flags[i]);
             }
     }
     KeptClassNames(const KeptClassNames&) = delete;
@@ -86,6 +111,7 @@ private:
     // gave it.
     const char* m_names[kRows] = {};
     uint32_t m_status[kRows] = {};
+    uint32_t m_flags[kRows] = {};
 };
 
 // An application on the engine's set-up (platform window, core classes,
