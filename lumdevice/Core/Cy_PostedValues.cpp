@@ -62,6 +62,17 @@ bool Cy_PostedValues::Matches(std::initializer_list<Kind> kinds) const
     return true;
 }
 
+bool Cy_PostedValues::MatchesPrefix(std::initializer_list<Kind> kinds) const
+{
+    if (m_count > int(kinds.size()))
+        return false;
+    int index = 0;
+    for (Kind kind : kinds)
+        if (index < m_count && !Is(index++, kind))
+            return false;
+    return true;
+}
+
 int32_t Cy_PostedValues::Int(int index) const
 {
     if (!Is(index, Kind::Int))

@@ -43,6 +43,10 @@ public:
     bool Is(int index, Kind kind) const;
     // Whether the list holds exactly the kinds given, in order.
     bool Matches(std::initializer_list<Kind> kinds) const;
+    // Whether the list holds the first of the kinds given, in order, and no
+    // more: for handlers whose values that are not posted keep their
+    // defaults.
+    bool MatchesPrefix(std::initializer_list<Kind> kinds) const;
 
     // Readers for values whose kind was checked; outside the list or of
     // another kind they answer 0, the empty text or null.

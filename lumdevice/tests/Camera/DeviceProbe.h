@@ -1,0 +1,151 @@
+// What the camera, picker, geolocation and external-API tests watch a
+// device object with: native listeners that log every firing of its events
+// with the info they were given (held), direct calls of its script members
+// that answer their result codes, and a poster over a list built at run
+// time (a table row's values), as a mobile host would post them.
+//
+//   device_test::Probe probe;
+//   probe.Listen(*camera, "oncapture");
+//   EXPECT_EQ(device_test::Invoke(*camera, "takePicture", {}, &result), 0);
+//   app.PumpPending();
+//   EXPECT_EQ(probe.Names(), "oncapture");
+#pragma once
+
+#include "tests/Support/DeviceApplication.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace device_test {
+
+class Probe {
+public:
+    struct Firing {
+        std::string event;
+        Cy_ObjectPtr info;
+    };
+
+    // Listens to object's event; false when the object has no such event.
+    bool Listen(Cy_Object& object, const char* event)
+    {
+        Cy_Variant value;
+        if (object.GetProperty(Cy_XString(event), value) != 0)
+            return false;
+        auto* events = dynamic_cast<Cy_EventObject*>(value.Deref().GetObjectRaw());
+        if (!events)
+            return false;
+        Cy_ObjectPtrT<Listener> listener = new Listener(*this, event);
+        m_listeners.push_back(listener);
+        return events->AddHandler(listener.Get(), static_cast<CY_EVENT_HANDLER>(&Listener::OnEvent)) >= 0;
+    }
+
+    // The events fired so far, in order, joined by commas.
+    std::string Names() const
+    {
+        std::string names;
+        for (const Firing& firing : firings)
+            names += (names.empty() ? "" : ",") + firing.event;
+        return names;
+    }
+
+    // The info of the last firing as T; null when none or of another class.
+    template <class T>
+    T* Last() const
+    {
+        return firings.empty() ? nullptr : dynamic_cast<T*>(firings.back().info.Get());
+    }
+
+    std::vector<Firing> firings;
+
+private:
+    class Listener : public Cy_Object {
+    public:
+        Listener(Probe& probe, const char* event) : m_probe(probe), m_event(event) {}
+        int32_t OnEvent(const Cy_Object*, Cy_Object* info)
+        {
+            m_probe.firings.push_back({m_event, info});
+            return 1;
+        }
+
+    private:
+        Probe& m_probe;
+        std::string m_event;
+    };
+
+    std::vector<Cy_ObjectPtrT<Listener>> m_listeners;
+};
+
+// A script method of object called directly: its result code; what it
+// left in its result goes to *result when given.
+inline int32_t Invoke(Cy_Object& object, const char* method, const std::vector<Cy_Variant>& args,
+                      Cy_Variant* result = nullptr)
+{
+    Cy_Variant answer;
+    const int32_t code = object.CallMethod(Cy_XString(method), args.empty() ? nullptr : args.data(),
+                                           int(args.size()), answer);
+    if (result)
+        result->SetValue(answer.Deref());
+    return code;
+}
+
+// What a call left in its result: "unset", or the value as text.
+inline std::string Answer(const Cy_Variant& result)
+{
+    const Cy_Variant& value = result.Deref();
+    return value.IsEmpty() ? "unset" : Text(value.ToString());
+}
+
+// A property of object as text.
+inline std::string Read(const Cy_Object& object, const char* name)
+{
+    Cy_Variant value;
+    (void)object.GetProperty(Cy_XString(name), value);
+    return Text(value.Deref().ToString());
+}
+
+inline Cy_Variant TextOf(const char* text)
+{
+    return Cy_Variant(Cy_XString(text));
+}
+
+// The test poster over a list made at run time.
+inline int PostValues(DeviceApplication& app, Cy_Object* target, int32_t number, const std::vector<Cy_Variant>& values)
+{
+    Cy_AppWindowHost* host = Cy_AppWindowHostOf(app.global.Get());
+    Cy_Window* window = host ? host->GetEngineWindow() : nullptr;
+    if (!window)
+        return -1;
+    const int count = 1 + int(values.size());
+    Cy_Variant* block = Cy_Canvas::CreatePostMessageArgs(count);
+    if (!block)
+        return -1;
+    block[0].SetObject(target, 0);
+    for (size_t at = 0; at < values.size(); ++at)
+        block[at + 1].SetValue(values[at]);
+    if (window->PostWindowMessage(UINT(number), count, block, &Cy_Canvas::ClearPostMessageArgs) != 0) {
+        Cy_Canvas::ClearPostMessageArgs(count, block);
+        return -1;
+    }
+    return 0;
+}
+
+// A form holding one device object, declared <className id="d"/>, with
+// script.
+template <class T>
+T* BuildOne(DeviceApplication& app, const char* className, const std::string& script = "")
+{
+    Cy_FormBase* form = app.Build(std::string("<") + className + " id=\"d\"/>", script);
+    T* device = form ? ObjectOf<T>(*form, "d") : nullptr;
+    if (!device)
+        ADD_FAILURE() << "the form holds no " << className;
+    return device;
+}
+
+}  // namespace device_test
