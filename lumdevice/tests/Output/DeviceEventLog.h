@@ -17,6 +17,8 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -87,16 +89,22 @@ private:
 
 // Calls a script method of object directly: its result code; the result
 // value in *result when given.
-inline int32_t Invoke(Cy_Object& object, const char* method, std::initializer_list<Cy_Variant> args = {},
+inline int32_t Invoke(Cy_Object& object, const char* method, std::span<const Cy_Variant> args,
                       Cy_Variant* result = nullptr)
 {
-    std::vector<Cy_Variant> values(args);
+    std::vector<Cy_Variant> values(args.begin(), args.end());
     Cy_Variant answer;
     const int32_t code =
         object.CallMethod(Cy_XString(method), values.empty() ? nullptr : values.data(), int(values.size()), answer);
     if (result)
         result->SetValue(answer.Deref());
     return code;
+}
+
+inline int32_t Invoke(Cy_Object& object, const char* method, std::initializer_list<Cy_Variant> args = {},
+                      Cy_Variant* result = nullptr)
+{
+    return Invoke(object, method, std::span<const Cy_Variant>(args.begin(), args.size()), result);
 }
 
 // A property of object as text ("" for no value).
@@ -135,6 +143,39 @@ inline int PostList(DeviceApplication& app, Cy_Object* target, int32_t number, s
         return -1;
     }
     return 0;
+}
+
+// A fixture over a form holding one device object of class T, declared as
+// <className id="d"/>.
+template <class T>
+class OneDeviceTest : public ::testing::Test {
+protected:
+    // False (the test skipped, or failed) when there is no such object.
+    bool Start(const char* className, const std::string& script = "")
+    {
+        if (!StartOrSkip(app))
+            return false;
+        Cy_FormBase* form = app.Build(std::string("<") + className + " id=\"d\"/>", script);
+        device = form ? ObjectOf<T>(*form, "d") : nullptr;
+        if (!device)
+            ADD_FAILURE() << "the form holds no " << className;
+        return device != nullptr;
+    }
+
+    DeviceApplication app;
+    EventLog log;
+    T* device = nullptr;
+};
+
+// What a call left in its result: "true", "false", "unset" or the value's
+// text.
+inline std::string ResultOf(const Cy_Variant& result)
+{
+    const Cy_Variant& value = result.Deref();
+    if (value.IsEmpty())
+        return "unset";
+    const Cy_XString text = value.ToString();
+    return std::string(text.GetString() ? text.GetString() : "", size_t(text.GetLength()));
 }
 
 inline Cy_Variant TextValue(const char* text)
