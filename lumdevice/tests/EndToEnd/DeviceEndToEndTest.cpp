@@ -8,8 +8,13 @@
 #include "tests/EndToEnd/DeviceFormScene.h"
 #include "tests/Support/DeviceApplication.h"
 
+#include "lumbase/value/Cy_DateTime.h"
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,52 @@ Cy_Variant Text(const char* text)
     return Cy_Variant(Cy_XString(text));
 }
 
+Cy_Variant Int(int32_t value)
+{
+    return Cy_Variant(value);
+}
+
+Cy_Variant Bytes(const char* bytes)
+{
+    Cy_Buffer buffer;
+    EXPECT_TRUE(buffer.Append(reinterpret_cast<const unsigned char*>(bytes), int(std::strlen(bytes))));
+    return Cy_Variant(buffer);
+}
+
+// A date-time value as a host posts a reading's time.
+Cy_Variant When()
+{
+    Cy_Variant value;
+    const Cy_DateTimePtr when = new Cy_DateTime(2026, 11, 31, 23, 59, 58, 7);
+    value.SetDateTime(when.Get());
+    return value;
+}
+
+// An empty variant array where a host should have put a scalar.
+Cy_Variant NestedArray()
+{
+    Cy_Variant value;
+    Cy_ObjectPtrT<Cy_VariantArrayObject> array = new Cy_VariantArrayObject;
+    value.SetObject(array.Get(), 0);
+    return value;
+}
+
+// A 2 x 2 PNG, as a camera or a picker would hand over.
+Cy_Buffer SmallPng()
+{
+    std::vector<unsigned char> pixels(2 * 2 * 4, 0xFF);
+    Cy_Buffer png;
+    Cy_ImageLoader::Startup();
+    void* image = Cy_ImageLoader::LoadRawBitmapData(pixels.data(), 2, 2, 0);
+    EXPECT_EQ(Cy_ImageLoader::ConvertImageToBuffer(&png, image, CY_IMAGETYPE_PNG, 0, 96, 96, 100), 0);
+    (void)Cy_ImageLoader::UnLoadImage(image);
+    Cy_ImageLoader::Shutdown();
+    return png;
+}
+
+// What the log records of an image property: whether it holds one.
+#define IMAGE_OF(info) "image:" info " ? \"image\" : \"none\""
+
 // The handlers the onload attaches, and what each log line records.
 const std::vector<SceneListener> kListeners = {
     {"sound", "onplay", {}},
@@ -30,35 +81,52 @@ const std::vector<SceneListener> kListeners = {
     {"vibrator", "onplay", {}},
     {"vibrator", "onstop", {}},
     {"vibrator", "onerror", {"e.statuscode", "e.errormsg"}},
+    {"camera", "oncapture", {"e.reason", "e.url", IMAGE_OF("e.imagedata"), "e.imagewidth", "e.imageheight"}},
+    {"camera", "onerror", {"e.statuscode", "e.errormsg"}},
+    {"picker", "onsuccess", {"e.imageurl", IMAGE_OF("e.imagedata")}},
+    {"picker", "onerror", {"e.statuscode", "e.errormsg"}},
+    {"accel", "onrecvsuccess", {"e.xpos", "e.ypos", "e.zpos", "e.accuracy"}},
+    {"accel", "onrecverror", {"e.statuscode", "e.errormsg"}},
+    {"network", "onrecvsuccess", {}},
+    {"network", "onrecverror", {"e.statuscode", "e.errormsg"}},
 };
 
-// The requests the onload makes, in order.
+// The requests the onload makes, in order, with their answers on a
+// desktop and under "-MM".
 const std::vector<SceneRequest> kRequests = {
-    {"sound.load(\"ding.wav\")"},
-    {"sound.play()"},
-    {"sound.url"},
-    {"vibrator.play()"},
-    {"vibrator.stop()"},
-    {"vibrator.hasVibrator()"},
-};
-
-// Their answers: the same in both modes.
-const std::vector<const char*> kAnswers = {
-    "sound.load(\"ding.wav\")=undefined",
-    "sound.play()=undefined",
-    "sound.url=ding.wav",
-    "vibrator.play()=undefined",
-    "vibrator.stop()=undefined",
-    "vibrator.hasVibrator()=false",
+    {"sound.load(\"ding.wav\")", "undefined", "undefined"},
+    {"sound.play()", "undefined", "undefined"},
+    {"sound.url", "ding.wav", "ding.wav"},
+    {"vibrator.play()", "undefined", "undefined"},
+    {"vibrator.stop()", "undefined", "undefined"},
+    {"vibrator.hasVibrator()", "false", "false"},
+    {"camera.takePicture()", "undefined", "undefined"},
+    {"picker.open(0)", "true", "undefined"},
+    {"picker.open(1, 0)", "true", "undefined"},
+    {"accel.getCurrentAcceleration(0)", "true", "undefined"},
+    {"accel.watchStart(3, 200)", "true", "undefined"},
+    {"accel.watchStop()", "undefined", "undefined"},
+    {"network.isReachable(\"example.org\")", "true", "true"},
+    {"network.watchStart(86400000)", "true", "true"},
+    {"network.watchStop()", "undefined", "undefined"},
+    {"network.availabletype", "NONE", "NONE"},
 };
 
 // The desktop log: the sound fires inside its call, the posted requests
-// complete after the script returned, in the order they were made.
+// complete after the script returned, in the order they were made, with
+// the infos' defaults.
 const std::vector<const char*> kDesktopLog = {
     "sound.onplay",
     "sound.onstop",
     "vibrator.onplay",
     "vibrator.onstop",
+    "camera.oncapture e.reason=0 e.url= image=none e.imagewidth=0 e.imageheight=0",
+    "picker.onsuccess e.imageurl= image=none",
+    "picker.onsuccess e.imageurl= image=none",
+    "accel.onrecvsuccess e.xpos=0 e.ypos=0 e.zpos=0 e.accuracy=0",
+    "accel.onrecvsuccess e.xpos=0 e.ypos=0 e.zpos=0 e.accuracy=0",
+    "network.onrecvsuccess",
+    "network.onrecvsuccess",
 };
 
 // What the test poster sends in mobile mode: the target's id, the
@@ -69,20 +137,56 @@ struct Posting {
     std::vector<Cy_Variant> values;
 };
 
-const std::vector<Posting> kPostings = {
-    {"vibrator", 3911, {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(0)), Text("100,100")}},
-    {"vibrator", 3912, {}},
-    {"vibrator", 3913, {Cy_Variant(int32_t(1101)), Text("text")}},
-};
+std::vector<Posting> Postings()
+{
+    const Cy_Buffer png = SmallPng();
+    const Cy_Variant pngBytes(png);
+    const Cy_Variant pngLength = Int(png.GetLength());
+    return {
+        {"vibrator", 3911, {Int(1), Int(0), Text("100,100")}},
+        {"vibrator", 3912, {}},
+        {"vibrator", 3913, {Int(1101), Text("text")}},
+        // Four values and six: both shapes a host may send.
+        {"camera", 3891, {Int(0), Text("file:///a.png"), pngLength, pngBytes}},
+        {"camera", 3891, {Int(0), Text("file:///b.png"), pngLength, pngBytes, Int(640), Int(480)}},
+        {"camera", 3891, {Int(0), Text("file:///c.png"), Int(9), Bytes("not a png")}},
+        {"camera", 3891, {Int(0), Text("file:///d.png"), pngLength, Int(0x10000)}},
+        {"camera", 3892, {Int(1101), Text("text")}},
+        {"picker", 3881, {Text("file:///e.png"), pngLength, pngBytes}},
+        {"picker", 3881, {Text("file:///f.png"), Int(4), Bytes("junk")}},
+        {"picker", 3882, {Int(1101), Text("text")}},
+        {"accel", 3940, {Int(1), Int(2), Int(3), When(), Int(2)}},
+        {"accel", 3940, {NestedArray(), Int(2), Int(3), When(), Int(2)}},
+        {"accel", 3941, {Int(1101), Text("text")}},
+        {"network", 3901, {Int(2), When()}},
+        {"network", 3902, {Int(1101), Text("text")}},
+        {"network", 3902, {Int(1101)}},
+    };
+}
 
 // The mobile log: the sound does not look at the mode; every other event
-// comes from the poster, in posting order.
+// comes from the poster, in posting order. A list of the wrong shape
+// leaves the defaults and still fires once.
 const std::vector<const char*> kMobileLog = {
     "sound.onplay",
     "sound.onstop",
     "vibrator.onplay",
     "vibrator.onstop",
     "vibrator.onerror e.statuscode=1101 e.errormsg=text",
+    "camera.oncapture e.reason=0 e.url=file:///a.png image=image e.imagewidth=0 e.imageheight=0",
+    "camera.oncapture e.reason=0 e.url=file:///b.png image=image e.imagewidth=640 e.imageheight=480",
+    "camera.oncapture e.reason=0 e.url=file:///c.png image=none e.imagewidth=0 e.imageheight=0",
+    "camera.oncapture e.reason=0 e.url= image=none e.imagewidth=0 e.imageheight=0",
+    "camera.onerror e.statuscode=1101 e.errormsg=text",
+    "picker.onsuccess e.imageurl=file:///e.png image=image",
+    "picker.onsuccess e.imageurl=file:///f.png image=none",
+    "picker.onerror e.statuscode=1101 e.errormsg=text",
+    "accel.onrecvsuccess e.xpos=1 e.ypos=2 e.zpos=3 e.accuracy=2",
+    "accel.onrecvsuccess e.xpos=0 e.ypos=0 e.zpos=0 e.accuracy=0",
+    "accel.onrecverror e.statuscode=1101 e.errormsg=text",
+    "network.onrecvsuccess",
+    "network.onrecverror e.statuscode=1101 e.errormsg=text",
+    "network.onrecverror e.statuscode=0 e.errormsg=",
 };
 
 class DeviceEndToEnd : public ::testing::Test {
@@ -114,7 +218,7 @@ TEST_F(DeviceEndToEnd, OnADesktopEveryRequestCompletesAfterTheScript)
 {
     if (!BuildScene())
         return;
-    EXPECT_EQ(app.Call("requestAnswers"), device_test::Lines(kAnswers));
+    EXPECT_EQ(app.Call("requestAnswers"), device_test::ExpectedAnswers(kRequests, false));
     // Only what fired inside the calls is there before the window runs.
     EXPECT_EQ(app.Call("events"), "sound.onplay\nsound.onstop\n");
     EXPECT_EQ(EventsAfter(kDesktopLog.size()), device_test::Lines(kDesktopLog));
@@ -125,10 +229,10 @@ TEST_F(DeviceEndToEnd, UnderMobileModeThePosterCompletesTheRequests)
     device_test::MobileMode mobile;
     if (!BuildScene())
         return;
-    EXPECT_EQ(app.Call("requestAnswers"), device_test::Lines(kAnswers));
+    EXPECT_EQ(app.Call("requestAnswers"), device_test::ExpectedAnswers(kRequests, true));
     app.PumpPending();
     EXPECT_EQ(app.Call("events"), "sound.onplay\nsound.onstop\n") << "the requests posted nothing";
-    for (const Posting& posting : kPostings) {
+    for (const Posting& posting : Postings()) {
         Cy_Object* target = form->GetInvisibleObject(Cy_XString(posting.id), 0);
         ASSERT_NE(target, nullptr) << posting.id;
         ASSERT_EQ(device_test::PostListToObject(app, target, posting.number, posting.values), 0)

@@ -11,8 +11,10 @@
 
 #include "tests/Support/DeviceApplication.h"
 
+#include <cctype>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace device_test {
@@ -37,7 +39,8 @@ inline constexpr const char* kSceneObjects =
 
 // A handler the onload script attaches: the object's id, the event, and
 // the script expressions over the info e (and the sender obj) that the
-// log line records, each as " <expression>=<value>".
+// log line records, each as " <expression>=<value>"; a field written
+// "label:expression" records " <label>=<value>".
 struct SceneListener {
     const char* id;
     const char* event;
@@ -45,10 +48,24 @@ struct SceneListener {
 };
 
 // A request the onload script makes, as a script expression; its answer
-// is noted as "<expression>=<answer>".
+// is noted as "<expression>=<answer>". The answers the test expects on a
+// desktop and under "-MM" go with it.
 struct SceneRequest {
     const char* expression;
+    const char* desktop;
+    const char* mobile;
 };
+
+// The label and the expression of a field.
+inline std::pair<std::string, std::string> FieldParts(const std::string& field)
+{
+    size_t at = 0;
+    while (at < field.size() && (std::isalnum(static_cast<unsigned char>(field[at])) || field[at] == '_'))
+        ++at;
+    if (at > 0 && at < field.size() && field[at] == ':')
+        return {field.substr(0, at), field.substr(at + 1)};
+    return {field, field};
+}
 
 // Escapes text for a script string in double quotes.
 inline std::string ScriptString(const std::string& text)
@@ -76,8 +93,10 @@ inline std::string SceneScript(std::span<const SceneListener> listeners, std::sp
         script += "function " + handler + "(obj, e) {\n  var line = " + ScriptString(label) + ";\n";
         // A firing from another object than the one listened to shows.
         script += "  if (obj !== " + std::string(listener.id) + ") line += \" (sender \" + obj + \")\";\n";
-        for (const char* field : listener.fields)
-            script += "  line += " + ScriptString(std::string(" ") + field + "=") + " + (" + field + ");\n";
+        for (const char* field : listener.fields) {
+            const auto [label, expression] = FieldParts(field);
+            script += "  line += " + ScriptString(" " + label + "=") + " + (" + expression + ");\n";
+        }
         script += "  log += line + \"\\n\";\n}\n";
         attach += "  " + std::string(listener.id) + ".addEventHandler(" + ScriptString(listener.event) + ", " +
                   handler + ", this);\n";
@@ -88,6 +107,15 @@ inline std::string SceneScript(std::span<const SceneListener> listeners, std::sp
                   request.expression + ") + \"\\n\";\n";
     script += "}\nfunction events() { return log; }\nfunction requestAnswers() { return answers; }\n";
     return script;
+}
+
+// The answers the requests should note, on a desktop or under "-MM".
+inline std::string ExpectedAnswers(std::span<const SceneRequest> requests, bool mobile)
+{
+    std::string text;
+    for (const SceneRequest& request : requests)
+        text += std::string(request.expression) + "=" + (mobile ? request.mobile : request.desktop) + "\n";
+    return text;
 }
 
 // Lines joined, each ended by a line feed (how the logs read).
