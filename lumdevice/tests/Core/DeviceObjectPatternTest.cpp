@@ -4,6 +4,7 @@
 // order, a destroyed object hears nothing and is let go, mobile mode posts
 // nothing and copies what a host posts, wrong counts answer their codes.
 #include "tests/Core/TestDevice.h"
+#include "tests/Support/DeviceApplication.h"
 
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
@@ -13,6 +14,16 @@
 #include <vector>
 
 namespace {
+
+// Registers "TestDevice" with the application, so its forms declare one.
+bool RegisterTestDevice(device_test::DeviceApplication& app)
+{
+    Cy_ClassObjectBase* classObject = Cy_TestDevice::GetClassObject();
+    if (!classObject)
+        return false;
+    classObject->SetClassName("TestDevice");
+    return app.Registry().Find("TestDevice") || app.Registry().AddClassObject("TestDevice", classObject) != 0;
+}
 
 constexpr const char* kScript = R"(
 var log = "";
@@ -35,7 +46,7 @@ protected:
     {
         if (!device_test::StartOrSkip(app))
             return;
-        ASSERT_TRUE(device_test::RegisterTestDevice(app));
+        ASSERT_TRUE(RegisterTestDevice(app));
         form = app.Build("<TestDevice id=\"d\"/>", kScript);
         ASSERT_NE(form, nullptr);
         device = device_test::ObjectOf<Cy_TestDevice>(*form, "d");
@@ -83,7 +94,7 @@ TEST_F(DevicePattern, NoHandlerPostsNothingAndALaterHandlerBringsNothing)
     const int32_t held = device->GetRefCount();
     EXPECT_FALSE(Start(1));
     EXPECT_EQ(device->GetRefCount(), held);
-    recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone");
+    ASSERT_TRUE(recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone"));
     app.PumpPending();
     EXPECT_EQ(device->delivered, 0);
     EXPECT_TRUE(recorder.lines.empty());
@@ -97,7 +108,7 @@ TEST_F(DevicePattern, AnInactiveObjectNeitherPostsNorFires)
 {
     if (!device)
         return;
-    recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone");
+    ASSERT_TRUE(recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone"));
     device->SetActive(0);
     EXPECT_FALSE(Start(1));
     // A message already on its way finds the object inactive.
@@ -112,7 +123,7 @@ TEST_F(DevicePattern, AnObjectDestroyedBeforeDeliveryFiresNothingAndIsLetGo)
         return;
     Cy_ObjectPtrT<Cy_TestDevice> keep(device);
     const int32_t held = device->GetRefCount();
-    recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone");
+    ASSERT_TRUE(recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone"));
     ASSERT_TRUE(Start(1));
     EXPECT_EQ(device->GetRefCount(), held + 1);
     device->OnDestroy();
@@ -139,8 +150,8 @@ TEST_F(DevicePattern, WrongCountsAnswerTheirCodesAndPostNothing)
 {
     if (!device)
         return;
-    recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone");
-    recorder.Watch(*device, Cy_TestDevice::kOnError, "onerror");
+    ASSERT_TRUE(recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone"));
+    ASSERT_TRUE(recorder.Watch(*device, Cy_TestDevice::kOnError, "onerror"));
     const int32_t held = device->GetRefCount();
     struct Case {
         const char* method;
@@ -170,8 +181,8 @@ TEST_F(DevicePattern, MobileModePostsNothingAndCopiesWhatAHostPosts)
 {
     if (!device)
         return;
-    recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone");
-    recorder.Watch(*device, Cy_TestDevice::kOnError, "onerror");
+    ASSERT_TRUE(recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone"));
+    ASSERT_TRUE(recorder.Watch(*device, Cy_TestDevice::kOnError, "onerror"));
     device_test::MobileMode mobile;
     const int32_t held = device->GetRefCount();
     EXPECT_FALSE(Start(1));
@@ -217,7 +228,7 @@ TEST_F(DevicePattern, ARepeatedMessageNumberKeepsTheLaterRow)
     EXPECT_EQ(row->info.handler.byValue, static_cast<CY_METHOD_HANDLER>(&Cy_TestDevice::msg_done));
     EXPECT_EQ(Cy_TestDevice::GetMessageMap().Table(Cy_TestDevice::GetMessageRows()).GetCount(), 2u);
     EXPECT_EQ(device->FindObjMessageInfo(4103), nullptr);
-    recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone");
+    ASSERT_TRUE(recorder.Watch(*device, Cy_TestDevice::kOnDone, "ondone"));
     ASSERT_EQ(device_test::PostToObject(app, device, Cy_TestDevice::kDoneNumber), 0);
     ASSERT_TRUE(DeliveredBy(1));
     EXPECT_EQ(device->replacedCalls, 0);

@@ -13,10 +13,9 @@
 // rows: the later one is the handler that runs.
 //
 // Include this header in one source file of a program: it defines the
-// classes' class objects and maps.
+// classes' class objects and maps. It needs no test framework, so the
+// benchmark uses it too.
 #pragma once
-
-#include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/Core/Cy_DeviceObject.h"
 #include "lumdevice/Core/Cy_DeviceRows.h"
@@ -25,6 +24,7 @@
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/object/Cy_ScriptRows.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <cstdint>
 #include <string>
@@ -127,18 +127,20 @@ public:
         if (auto* done = dynamic_cast<Cy_TestDeviceEventInfo*>(info))
             lines.push_back("ondone " + std::to_string(done->tag));
         else if (auto* error = dynamic_cast<Cy_TestDeviceErrorEventInfo*>(info))
-            lines.push_back("onerror " + std::to_string(error->statuscode) + " " + device_test::Text(error->errormsg));
+            lines.push_back("onerror " + std::to_string(error->statuscode) + " " +
+                            std::string(error->errormsg.GetString() ? error->errormsg.GetString() : "",
+                                        size_t(error->errormsg.GetLength())));
         else
             lines.push_back(info ? info->GetTypeName() : "no info");
         return 0;
     }
 
-    // Adds a recording handler to the event of slot index of device.
-    void Watch(Cy_DeviceObject& device, int index, const char* name)
+    // Adds a recording handler to the event of slot index of device;
+    // false when the event could not be made.
+    bool Watch(Cy_DeviceObject& device, int index, const char* name)
     {
         Cy_EventObject* event = device.EventAt(index, name);
-        ASSERT_NE(event, nullptr);
-        event->AddHandler(this, CyEventHandler(&Cy_EventRecorder::OnEvent));
+        return event && event->AddHandler(this, CyEventHandler(&Cy_EventRecorder::OnEvent)) >= 0;
     }
 
     std::vector<std::string> lines;
@@ -184,17 +186,3 @@ CY_IMPLEMENT_CLASS_OBJECT(Cy_TestDevice, Cy_DeviceObject, 0)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_TestDevice, Cy_DeviceObject, test_device_rows::kDeviceRows,
                          test_device_rows::kDeviceMethods)
 CY_IMPLEMENT_DEVICE_MESSAGE_MAP(Cy_TestDevice, test_device_rows::kDeviceMessages)
-
-namespace device_test {
-
-// Registers "TestDevice" with the application, so its forms declare one.
-inline bool RegisterTestDevice(DeviceApplication& app)
-{
-    Cy_ClassObjectBase* classObject = Cy_TestDevice::GetClassObject();
-    if (!classObject)
-        return false;
-    classObject->SetClassName("TestDevice");
-    return app.Registry().Find("TestDevice") || app.Registry().AddClassObject("TestDevice", classObject) != 0;
-}
-
-}  // namespace device_test
