@@ -123,10 +123,13 @@ int32_t ReadKeyword(const Cy_Object& self, Cy_Variant& out)
     return 0;
 }
 
+// A date-time value holds its date-time object by count, so it gets a copy:
+// the field lives inside the info and must never be counted or freed.
 template <auto Field>
 int32_t ReadDateTime(const Cy_Object& self, Cy_Variant& out)
 {
-    out.SetDateTime(&(InfoOf<Field>(self).*Field));
+    if (Cy_DateTime* copy = new Cy_DateTime(InfoOf<Field>(self).*Field))
+        out.SetDateTime(copy);
     return 0;
 }
 

@@ -1,0 +1,159 @@
+// Infos as a handler fires them, through the application's platform
+// window: a small device class stands in for the firing classes and
+// makes its infos the way their handlers do (Deliver, DeliverError), so
+// what is checked is the info as the event's listener reads it.
+#include "tests/Support/DeviceApplication.h"
+
+#include "lumdevice/Core/Cy_DeviceRows.h"
+#include "lumdevice/EventInfo/Cy_AccelerationEventInfos.h"
+#include "lumdevice/EventInfo/Cy_SmsEventInfos.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Three events: a message info with no values, the error form, and a
+// reading whose three integers a mobile host posts.
+class InfoFirer : public Cy_DeviceObject {
+    CY_DECLARE_DEVICE_MESSAGE_MAP()
+public:
+    enum : int { kOnMessage, kOnError, kOnReading };
+
+    int32_t msg_message(const Cy_Variant*, int, Cy_Variant&) { return Deliver<Cy_SmsEventInfo>(kOnMessage); }
+    int32_t msg_error(const Cy_Variant* values, int count, Cy_Variant&)
+    {
+        return DeliverError<Cy_SmsErrorEventInfo>(kOnError, values, count);
+    }
+    int32_t msg_reading(const Cy_Variant* values, int count, Cy_Variant&)
+    {
+        using Kind = Cy_PostedValues::Kind;
+        return Deliver<Cy_AccelerationEventInfo>(kOnReading, values, count,
+                                                 [](Cy_AccelerationEventInfo& info, const Cy_PostedValues& posted) {
+                                                     if (!posted.Matches({Kind::Int, Kind::Int, Kind::Int}))
+                                                         return;
+                                                     info.xpos = posted.Int(0);
+                                                     info.ypos = posted.Int(1);
+                                                     info.zpos = posted.Int(2);
+                                                 });
+    }
+};
+
+constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
+    CyDeviceMessage<&InfoFirer::msg_message>(3921, "onmessage"),
+    CyDeviceMessage<&InfoFirer::msg_error>(3925, "onerror"),
+    CyDeviceMessage<&InfoFirer::msg_reading>(3940, "onreading"),
+};
+CY_IMPLEMENT_DEVICE_MESSAGE_MAP(InfoFirer, kMessages)
+
+// Keeps every info it hears.
+class Listener : public Cy_Object {
+public:
+    int32_t Hear(const Cy_Object*, Cy_Object* info)
+    {
+        heard.emplace_back(info);
+        return 0;
+    }
+    std::vector<Cy_ObjectPtr> heard;
+};
+
+std::string Read(Cy_Object& info, const char* property)
+{
+    Cy_Variant out;
+    EXPECT_EQ(info.GetProperty(Cy_XString(property), out), 0) << property;
+    return out.Deref().IsEmpty() ? "(empty)" : device_test::Text(out.Deref().ToString());
+}
+
+class EventInfoFiring : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!device_test::StartOrSkip(app))
+            return;
+        firer = new InfoFirer;
+        listener = new Listener;
+        for (auto [slot, name] : {std::pair{InfoFirer::kOnMessage, "onmessage"},
+                                  std::pair{InfoFirer::kOnError, "onerror"},
+                                  std::pair{InfoFirer::kOnReading, "onreading"}})
+            firer->EventAt(slot, name)->AddHandler(listener.Get(), CyEventHandler(&Listener::Hear));
+        ready = true;
+    }
+    void TearDown() override
+    {
+        if (firer)
+            firer->OnDestroy();
+    }
+
+    // Posts number with values as a host would and lets the window hand
+    // it over; the one info heard.
+    Cy_Object* Fire(int32_t number, std::initializer_list<Cy_Variant> values = {})
+    {
+        const size_t before = listener->heard.size();
+        EXPECT_EQ(device_test::PostToObject(app, firer.Get(), number, values), 0);
+        EXPECT_TRUE(app.PumpUntil([&] { return listener->heard.size() > before; }));
+        app.PumpPending();
+        EXPECT_EQ(listener->heard.size(), before + 1) << "one event per message";
+        return listener->heard.size() > before ? listener->heard.back().Get() : nullptr;
+    }
+
+    device_test::DeviceApplication app;
+    Cy_ObjectPtrT<InfoFirer> firer;
+    Cy_ObjectPtrT<Listener> listener;
+    bool ready = false;
+};
+
+// On a desktop a fired message info reads its start values: smsid -1 and
+// empty texts; the info was made by the handler (no class-object
+// reference) yet answers its registered name.
+TEST_F(EventInfoFiring, AMessageInfoReadsItsStartValues)
+{
+    if (!ready)
+        return;
+    Cy_Object* info = Fire(3921);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(Read(*info, "smsid"), "-1");
+    EXPECT_EQ(Read(*info, "phonenumber"), "");
+    EXPECT_EQ(Read(*info, "message"), "");
+    EXPECT_EQ(Read(*info, "eventid"), "onmessage");
+    EXPECT_STREQ(info->GetTypeName(), "SmsEventInfo");
+    EXPECT_EQ(info->GetClassObjectBase(), nullptr);
+}
+
+// A fired error info: its desktop defaults whatever is posted, the posted
+// pair in mobile mode; errortype reads empty either way.
+TEST_F(EventInfoFiring, ErrorInfosCarryDefaultsOnTheDesktop)
+{
+    if (!ready)
+        return;
+    for (const bool mobile : {false, true}) {
+        SCOPED_TRACE(mobile ? "mobile" : "desktop");
+        std::optional<device_test::MobileMode> mode;
+        if (mobile)
+            mode.emplace();
+        Cy_Object* info = Fire(3925, {Cy_Variant(int32_t(1101)), Cy_Variant(Cy_XString("text"))});
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(Read(*info, "statuscode"), mobile ? "1101" : "0");
+        EXPECT_EQ(Read(*info, "errormsg"), mobile ? "text" : "");
+        EXPECT_EQ(Read(*info, "errortype"), "(empty)");
+        EXPECT_EQ(Read(*info, "smsid"), "0");
+    }
+}
+
+// A reading a mobile host posts as 1, 2, 3 reads back axis by axis.
+TEST_F(EventInfoFiring, AReadingFromTheHostReadsItsAxes)
+{
+    if (!ready)
+        return;
+    device_test::MobileMode mobile;
+    Cy_Object* info = Fire(3940, {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2)), Cy_Variant(int32_t(3))});
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(Read(*info, "xpos"), "1");
+    EXPECT_EQ(Read(*info, "ypos"), "2");
+    EXPECT_EQ(Read(*info, "zpos"), "3");
+    EXPECT_EQ(Read(*info, "accuracy"), "0");
+}
+
+}  // namespace
