@@ -89,6 +89,11 @@ const std::vector<SceneListener> kListeners = {
     {"accel", "onrecverror", {"e.statuscode", "e.errormsg"}},
     {"network", "onrecvsuccess", {}},
     {"network", "onrecverror", {"e.statuscode", "e.errormsg"}},
+    {"geo", "onrecvsuccess",
+     {"latitude:e.coords ? e.coords.latitude : \"none\"", "dated:e.timestamp ? \"yes\" : \"no\"", "e.sourcetype"}},
+    {"geo", "onrecverror", {"e.statuscode", "e.errormsg"}},
+    {"extapi", "onsuccess", {"e.reason", "e.recvid", "e.recvdata"}},
+    {"extapi", "onerror", {"e.statuscode", "e.errormsg"}},
 };
 
 // The requests the onload makes, in order, with their answers on a
@@ -110,11 +115,20 @@ const std::vector<SceneRequest> kRequests = {
     {"network.watchStart(86400000)", "true", "true"},
     {"network.watchStop()", "undefined", "undefined"},
     {"network.availabletype", "NONE", "NONE"},
+    {"geo.getCurrentPosition(0, 200)", "true", "true"},
+    {"geo.watchStart(4, 86400000)", "true", "true"},
+    {"geo.getCurrentPosition(5, 1000)", "false", "false"},
+    {"geo.watchStop()", "undefined", "undefined"},
+    {"extapi.isAccessable(\"app\")", "true", "undefined"},
+    {"extapi.execExtAPI(\"recv\", \"app\", \"api\")", "true", "undefined"},
+    {"extapi.execExtAPI(\"recv\", \"app\", \"api\", 7)", "false", "undefined"},
 };
 
 // The desktop log: the sound fires inside its call, the posted requests
 // complete after the script returned, in the order they were made, with
-// the infos' defaults.
+// the infos' defaults. The position request carries the object's own
+// coords (nothing has set them: no position source here) and the time of
+// the call; source type 0 has no name.
 const std::vector<const char*> kDesktopLog = {
     "sound.onplay",
     "sound.onstop",
@@ -127,6 +141,11 @@ const std::vector<const char*> kDesktopLog = {
     "accel.onrecvsuccess e.xpos=0 e.ypos=0 e.zpos=0 e.accuracy=0",
     "network.onrecvsuccess",
     "network.onrecvsuccess",
+    "geo.onrecvsuccess latitude=NaN dated=yes e.sourcetype=",
+    "geo.onrecvsuccess latitude=NaN dated=yes e.sourcetype=",
+    "extapi.onsuccess e.reason=0 e.recvid= e.recvdata=",
+    "extapi.onsuccess e.reason=0 e.recvid= e.recvdata=",
+    "extapi.onsuccess e.reason=0 e.recvid= e.recvdata=",
 };
 
 // What the test poster sends in mobile mode: the target's id, the
@@ -161,6 +180,13 @@ std::vector<Posting> Postings()
         {"network", 3901, {Int(2), When()}},
         {"network", 3902, {Int(1101), Text("text")}},
         {"network", 3902, {Int(1101)}},
+        {"geo", 3871, {Text("37.5 127.25 30 90 1.5 10 5"), When(), Int(2)}},
+        {"geo", 3871, {Text("1 2 3 4 5 6 7"), When()}},
+        {"geo", 3872, {Int(4002), Text("ignored")}},
+        {"geo", 3872, {Int(4005), Text("ignored")}},
+        {"extapi", 3990, {Int(3), Text("recv"), Text("data")}},
+        {"extapi", 3991, {Int(1101), Text("text")}},
+        {"extapi", 3992, {Int(1102), Text("other")}},
     };
 }
 
@@ -187,6 +213,13 @@ const std::vector<const char*> kMobileLog = {
     "network.onrecvsuccess",
     "network.onrecverror e.statuscode=1101 e.errormsg=text",
     "network.onrecverror e.statuscode=0 e.errormsg=",
+    "geo.onrecvsuccess latitude=37.5 dated=yes e.sourcetype=WPS",
+    "geo.onrecvsuccess latitude=none dated=no e.sourcetype=",
+    "geo.onrecverror e.statuscode=4002 e.errormsg=Time out",
+    "geo.onrecverror e.statuscode=4000 e.errormsg=Unknown error",
+    "extapi.onsuccess e.reason=3 e.recvid=recv e.recvdata=data",
+    "extapi.onerror e.statuscode=1101 e.errormsg=text",
+    "extapi.onerror e.statuscode=1102 e.errormsg=other",
 };
 
 class DeviceEndToEnd : public ::testing::Test {
