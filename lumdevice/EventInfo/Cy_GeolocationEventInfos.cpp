@@ -3,14 +3,10 @@
 // error form.
 #include "lumdevice/EventInfo/Cy_GeolocationEventInfos.h"
 
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_InfoRows.h"
 
 #include <span>
-
-// The source keywords ("GPS" 1, "WPS" 2), one of the keyword tables the
-// library exports; it is defined with the others in the module folder,
-// which lies above this one, so only the table itself is named here.
-extern Cy_EnumInfo g_Enum_GeoSourceType;
 
 namespace {
 

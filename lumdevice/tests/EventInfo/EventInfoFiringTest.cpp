@@ -157,3 +157,47 @@ TEST_F(EventInfoFiring, AReadingFromTheHostReadsItsAxes)
 }
 
 }  // namespace
+
+namespace {
+
+// The firing classes themselves, as a form's script handlers read their
+// infos: a reading a mobile host posts as 1, 2, 3 and a position whose
+// source it gives as 2.
+TEST(EventInfoScript, HandlersReadTheHostsValues)
+{
+    device_test::DeviceApplication app;
+    if (!device_test::StartOrSkip(app))
+        return;
+    const char* script =
+        "var log = '';\n"
+        "function on_reading(o, e) { log += e.eventid + ':' + e.xpos + ',' + e.ypos + ',' + e.zpos + ',' + "
+        "e.accuracy + ';'; }\n"
+        "function on_position(o, e) { log += e.eventid + ':' + e.sourcetype + ',' + e.timestamp + ',' + "
+        "(e.coords == g.coords) + ';'; }\n"
+        "function attach() { a.addEventHandler('onrecvsuccess', on_reading, this);"
+        " g.addEventHandler('onrecvsuccess', on_position, this); return ''; }\n"
+        "function heard() { return log; }\n";
+    Cy_FormBase* form = app.Build("<Acceleration id=\"a\"/><Geolocation id=\"g\"/>", script);
+    ASSERT_NE(form, nullptr);
+    Cy_Object* acceleration = form->GetInvisibleObject(Cy_XString("a"), 0);
+    Cy_Object* geolocation = form->GetInvisibleObject(Cy_XString("g"), 0);
+    ASSERT_NE(acceleration, nullptr);
+    ASSERT_NE(geolocation, nullptr);
+    app.Call("attach");
+
+    device_test::MobileMode mobile;
+    Cy_Variant when;
+    when.SetDateTime(new Cy_DateTime(2027, 1, 1, 9, 30, 0, 0));
+    ASSERT_EQ(device_test::PostToObject(app, acceleration, 3940,
+                                        {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2)), Cy_Variant(int32_t(3)), when,
+                                         Cy_Variant(int32_t(4))}),
+              0);
+    ASSERT_EQ(device_test::PostToObject(app, geolocation, 3871,
+                                        {Cy_Variant(Cy_XString("37.5 127.25 30 90 1.5 10 5")),
+                                         Cy_Variant(int32_t(1234)), Cy_Variant(int32_t(2))}),
+              0);
+    app.PumpPending();
+    EXPECT_EQ(app.Call("heard"), "onrecvsuccess:1,2,3,4;onrecvsuccess:WPS,1234,true;");
+}
+
+}  // namespace
