@@ -4,6 +4,7 @@
 #include "tests/Camera/DeviceProbe.h"
 
 #include "lumdevice/Camera/Cy_CameraUtil.h"
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_CameraEventInfos.h"
 
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
@@ -85,6 +86,26 @@ TEST(CameraSettings, StartAsTheirDefaults)
     EXPECT_EQ(Read(*camera, "imageheight"), "0");
     EXPECT_EQ(Read(*camera, "encodingtype"), "JPEG");
     EXPECT_EQ(Read(*camera, "gettype"), "url");
+}
+
+TEST(CameraSettings, RowsDescribeTheSettingsEventsAndMessages)
+{
+    Cy_ObjectPtrT<Cy_CameraUtil> camera = new Cy_CameraUtil;
+    const device_test::PropRow rows[] = {
+        {"imagequality", 0, "Camera ImageQuality Property", "100", &g_Unit_Quality, 0, 2, true},
+        {"imagewidth", 0, "Camera ImageWidth Property", "0", nullptr, 0, 2, true},
+        {"imageheight", 0, "Camera ImageHeight Property", "0", nullptr, 0, 2, true},
+        {"encodingtype", 1, "Camera EncodingType Property", "JPEG", &g_Enum_EncodingType, 0x1, 8, true},
+        {"gettype", 1, "Camera GetType Property", "url", &g_Enum_GetType, 0x1, 8, true},
+        device_test::EventRow("oncapture", "oncapture(obj:Object, e:lumetra.CameraEventInfo)"),
+        device_test::EventRow("onerror", "onerror(obj:Object, e:lumetra.CameraErrorEventInfo)"),
+    };
+    device_test::ExpectPropRows(*camera, rows);
+    const device_test::MethodRow methods[] = {{"takePicture", 0, "takePicture()"}};
+    device_test::ExpectMethodRows(*camera, methods);
+    EXPECT_EQ(device_test::MessageEvent(*camera, 3891), "oncapture");
+    EXPECT_EQ(device_test::MessageEvent(*camera, 3892), "onerror");
+    EXPECT_EQ(device_test::MessageEvent(*camera, 3881), "");
 }
 
 class CameraRequest : public ::testing::Test {

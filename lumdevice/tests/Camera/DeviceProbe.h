@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,67 @@ inline int PostValues(DeviceApplication& app, Cy_Object* target, int32_t number,
         return -1;
     }
     return 0;
+}
+
+// A property row as the design tools read it (event rows included).
+struct PropRow {
+    const char* name;
+    int32_t typeCode;
+    const char* description;
+    const char* defaultText;
+    const void* table;
+    uint32_t flags;
+    int32_t category;
+    bool writable;
+};
+
+// An event row: the event's signature as its description.
+inline PropRow EventRow(const char* name, const char* signature)
+{
+    return {name, 37, signature, "", nullptr, 0x1000, 6, false};
+}
+
+inline void ExpectPropRows(const Cy_Object& object, std::span<const PropRow> rows)
+{
+    for (const PropRow& row : rows) {
+        const _MAP_OBJPROP_INFO* found = object.FindObjPropInfo(row.name);
+        ASSERT_NE(found, nullptr) << row.name;
+        const _OBJECTPROPINFO& info = found->info;
+        EXPECT_EQ(info.typeCode, row.typeCode) << row.name;
+        EXPECT_STREQ(info.helpText, row.description) << row.name;
+        EXPECT_STREQ(info.defaultText, row.defaultText) << row.name;
+        EXPECT_EQ(info.valueTable, row.table) << row.name;
+        EXPECT_EQ(info.flags, row.flags) << row.name;
+        EXPECT_EQ(info.category, row.category) << row.name;
+        EXPECT_EQ(info.designFlag, 16) << row.name;
+        EXPECT_EQ(info.setter.byValue != nullptr, row.writable) << row.name;
+    }
+}
+
+// A method row: the arguments it declares and its signature.
+struct MethodRow {
+    const char* name;
+    int32_t declared;
+    const char* signature;
+};
+
+inline void ExpectMethodRows(const Cy_Object& object, std::span<const MethodRow> rows)
+{
+    for (const MethodRow& row : rows) {
+        const _MAP_OBJMETHOD_INFO* found = object.FindObjMethodInfo(row.name);
+        ASSERT_NE(found, nullptr) << row.name;
+        EXPECT_EQ(found->info.methodCount, row.declared) << row.name;
+        EXPECT_EQ(found->info.methodFlag, 16) << row.name;
+        EXPECT_STREQ(found->info.helpText, row.signature) << row.name;
+    }
+}
+
+// The event a message number fires by the object's message map; "" when
+// the map has no such number.
+inline std::string MessageEvent(const Cy_Object& object, int32_t number)
+{
+    const _MAP_OBJMESSAGE_INFO* row = object.FindObjMessageInfo(number);
+    return row && row->item.name ? row->item.name : "";
 }
 
 // A form holding one device object, declared <className id="d"/>, with

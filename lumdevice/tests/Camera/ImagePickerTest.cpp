@@ -36,6 +36,21 @@ Cy_Buffer MakeImageBytes()
     return bytes;
 }
 
+TEST(ImagePickerRows, EventsMethodAndMessages)
+{
+    Cy_ObjectPtrT<Cy_ImagePicker> picker = new Cy_ImagePicker;
+    const device_test::PropRow rows[] = {
+        device_test::EventRow("onsuccess", "onsuccess(obj:Object, e:lumetra.ImagePickerEventInfo)"),
+        device_test::EventRow("onerror", "onerror(obj:Object, e:lumetra.ImagePickerErrorEventInfo)"),
+    };
+    device_test::ExpectPropRows(*picker, rows);
+    const device_test::MethodRow methods[] = {{"open", 1, "open(strGetType[, strGetImageType])"}};
+    device_test::ExpectMethodRows(*picker, methods);
+    EXPECT_EQ(device_test::MessageEvent(*picker, 3881), "onsuccess");
+    EXPECT_EQ(device_test::MessageEvent(*picker, 3882), "onerror");
+    EXPECT_EQ(device_test::MessageEvent(*picker, 3891), "");
+}
+
 class ImagePickerTest : public ::testing::Test {
 protected:
     bool Start()

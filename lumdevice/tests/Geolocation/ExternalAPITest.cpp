@@ -21,6 +21,26 @@ using device_test::TextOf;
 constexpr int32_t kTooMany = int32_t(0x85000030);
 constexpr int32_t kTooFew = int32_t(0x8500012b);
 
+TEST(ExternalAPIRows, EventsMethodsAndMessages)
+{
+    Cy_ObjectPtrT<Cy_ExternalAPI> api = new Cy_ExternalAPI;
+    const device_test::PropRow rows[] = {
+        device_test::EventRow("onsuccess", "onsuccess(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
+        device_test::EventRow("onerror", "onerror(obj:Object, e:lumetra.ExternalAPIErrorEventInfo)"),
+        device_test::EventRow("onrecvdata", "onrecvdata(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
+    };
+    device_test::ExpectPropRows(*api, rows);
+    const device_test::MethodRow methods[] = {
+        {"isAccessable", 1, "isAccessable(strApplicationID)"},
+        {"execExtAPI", 3, "execExtAPI(strRecvID, strApplicationID, strAPI[, strParams])"},
+    };
+    device_test::ExpectMethodRows(*api, methods);
+    EXPECT_EQ(device_test::MessageEvent(*api, 3990), "onsuccess");
+    EXPECT_EQ(device_test::MessageEvent(*api, 3991), "onerror");
+    EXPECT_EQ(device_test::MessageEvent(*api, 3992), "onerror");
+    EXPECT_EQ(api->FindObjMessageInfo(3991)->info.handler.byValue, api->FindObjMessageInfo(3992)->info.handler.byValue);
+}
+
 class ExternalAPITest : public ::testing::Test {
 protected:
     bool Start()

@@ -3,6 +3,7 @@
 // shares with its infos, and the lists a mobile host posts.
 #include "tests/Camera/DeviceProbe.h"
 
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_GeolocationEventInfos.h"
 #include "lumdevice/Geolocation/Cy_Geolocation.h"
 
@@ -43,6 +44,31 @@ std::optional<double> PythonNow()
     if (pclose(pipe) != 0 || !read)
         return std::nullopt;
     return std::strtod(line, nullptr);
+}
+
+TEST(GeolocationRows, ReadOnlyReadingsEventsMethodsAndMessages)
+{
+    Cy_ObjectPtrT<Cy_Geolocation> geo = new Cy_Geolocation;
+    const device_test::PropRow rows[] = {
+        {"coords", 100, "Geolocation Coords Property", "", nullptr, 0x20, 2, false},
+        {"timestamp", 1, "Geolocation TimeStamp Property", "", nullptr, 0x20, 2, false},
+        {"sourcetype", 1, "Geolocation SourceType Property", "", &g_Enum_GeoSourceType, 0x21, 2, false},
+        device_test::EventRow("onrecvsuccess", "onrecvsuccess(obj:Object, e:lumetra.GeolocationEventInfo)"),
+        device_test::EventRow("onrecverror", "onrecverror(obj:Object, e:lumetra.GeolocationErrorEventInfo)"),
+    };
+    device_test::ExpectPropRows(*geo, rows);
+    const device_test::MethodRow methods[] = {
+        {"getCurrentPosition", 2, "getCurrentPosition(nAccuracy, nTimeout)"},
+        {"watchStart", 2, "watchStart(nAccuracy, nIntervalTime)"},
+        {"watchStop", 0, "watchStop()"},
+    };
+    device_test::ExpectMethodRows(*geo, methods);
+    EXPECT_EQ(device_test::MessageEvent(*geo, 3871), "onrecvsuccess");
+    EXPECT_EQ(device_test::MessageEvent(*geo, 3872), "onrecverror");
+    EXPECT_EQ(device_test::MessageEvent(*geo, 3873), "");
+    // No setter: a script cannot move the readings.
+    EXPECT_NE(geo->SetProperty(Cy_XString("sourcetype"), TextOf("GPS")), 0);
+    EXPECT_EQ(Read(*geo, "sourcetype"), "");
 }
 
 class GeolocationTest : public ::testing::Test {
