@@ -1,12 +1,13 @@
 // Infos as a handler fires them, through the application's platform
-// window: a small device class stands in for the firing classes and
-// makes its infos the way their handlers do (Deliver, DeliverError), so
-// what is checked is the info as the event's listener reads it.
+// window: first a small device class that makes its infos the way the
+// firing classes' handlers do (Deliver, DeliverError), read by a native
+// listener; then the firing classes themselves, read by script handlers.
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/Core/Cy_DeviceRows.h"
-#include "lumdevice/EventInfo/Cy_AccelerationEventInfos.h"
 #include "lumdevice/EventInfo/Cy_SmsEventInfos.h"
+
+#include "lumbase/value/Cy_DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -16,36 +17,22 @@
 
 namespace {
 
-// Three events: a message info with no values, the error form, and a
-// reading whose three integers a mobile host posts.
+// Two events: a message info with no values and the error form.
 class InfoFirer : public Cy_DeviceObject {
     CY_DECLARE_DEVICE_MESSAGE_MAP()
 public:
-    enum : int { kOnMessage, kOnError, kOnReading };
+    enum : int { kOnMessage, kOnError };
 
     int32_t msg_message(const Cy_Variant*, int, Cy_Variant&) { return Deliver<Cy_SmsEventInfo>(kOnMessage); }
     int32_t msg_error(const Cy_Variant* values, int count, Cy_Variant&)
     {
         return DeliverError<Cy_SmsErrorEventInfo>(kOnError, values, count);
     }
-    int32_t msg_reading(const Cy_Variant* values, int count, Cy_Variant&)
-    {
-        using Kind = Cy_PostedValues::Kind;
-        return Deliver<Cy_AccelerationEventInfo>(kOnReading, values, count,
-                                                 [](Cy_AccelerationEventInfo& info, const Cy_PostedValues& posted) {
-                                                     if (!posted.Matches({Kind::Int, Kind::Int, Kind::Int}))
-                                                         return;
-                                                     info.xpos = posted.Int(0);
-                                                     info.ypos = posted.Int(1);
-                                                     info.zpos = posted.Int(2);
-                                                 });
-    }
 };
 
 constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
     CyDeviceMessage<&InfoFirer::msg_message>(3921, "onmessage"),
     CyDeviceMessage<&InfoFirer::msg_error>(3925, "onerror"),
-    CyDeviceMessage<&InfoFirer::msg_reading>(3940, "onreading"),
 };
 CY_IMPLEMENT_DEVICE_MESSAGE_MAP(InfoFirer, kMessages)
 
@@ -76,8 +63,7 @@ protected:
         firer = new InfoFirer;
         listener = new Listener;
         for (auto [slot, name] : {std::pair{InfoFirer::kOnMessage, "onmessage"},
-                                  std::pair{InfoFirer::kOnError, "onerror"},
-                                  std::pair{InfoFirer::kOnReading, "onreading"}})
+                                  std::pair{InfoFirer::kOnError, "onerror"}})
             firer->EventAt(slot, name)->AddHandler(listener.Get(), CyEventHandler(&Listener::Hear));
         ready = true;
     }
@@ -142,49 +128,42 @@ TEST_F(EventInfoFiring, ErrorInfosCarryDefaultsOnTheDesktop)
     }
 }
 
-// A reading a mobile host posts as 1, 2, 3 reads back axis by axis.
-TEST_F(EventInfoFiring, AReadingFromTheHostReadsItsAxes)
-{
-    if (!ready)
-        return;
-    device_test::MobileMode mobile;
-    Cy_Object* info = Fire(3940, {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2)), Cy_Variant(int32_t(3))});
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(Read(*info, "xpos"), "1");
-    EXPECT_EQ(Read(*info, "ypos"), "2");
-    EXPECT_EQ(Read(*info, "zpos"), "3");
-    EXPECT_EQ(Read(*info, "accuracy"), "0");
-}
-
 }  // namespace
 
 namespace {
 
 // The firing classes themselves, as a form's script handlers read their
-// infos: a reading a mobile host posts as 1, 2, 3 and a position whose
-// source it gives as 2.
-TEST(EventInfoScript, HandlersReadTheHostsValues)
+// infos: a desktop message send (its info keeps smsid -1), then a reading
+// a mobile host posts as 1, 2, 3 and a position whose source it gives as
+// 2.
+TEST(EventInfoScript, HandlersReadTheFiringClassesInfos)
 {
     device_test::DeviceApplication app;
     if (!device_test::StartOrSkip(app))
         return;
     const char* script =
         "var log = '';\n"
+        "function on_send(o, e) { log += e.eventid + ':' + e.smsid + ';'; }\n"
         "function on_reading(o, e) { log += e.eventid + ':' + e.xpos + ',' + e.ypos + ',' + e.zpos + ',' + "
         "e.accuracy + ';'; }\n"
         "function on_position(o, e) { log += e.eventid + ':' + e.sourcetype + ',' + e.timestamp + ',' + "
         "(e.coords == g.coords) + ';'; }\n"
+        "function send() { s.addEventHandler('onsendmessage', on_send, this); return s.sendMessage(); }\n"
         "function attach() { a.addEventHandler('onrecvsuccess', on_reading, this);"
         " g.addEventHandler('onrecvsuccess', on_position, this); return ''; }\n"
-        "function heard() { return log; }\n";
-    Cy_FormBase* form = app.Build("<Acceleration id=\"a\"/><Geolocation id=\"g\"/>", script);
+        "function heard() { var was = log; log = ''; return was; }\n";
+    Cy_FormBase* form = app.Build("<Sms id=\"s\"/><Acceleration id=\"a\"/><Geolocation id=\"g\"/>", script);
     ASSERT_NE(form, nullptr);
     Cy_Object* acceleration = form->GetInvisibleObject(Cy_XString("a"), 0);
     Cy_Object* geolocation = form->GetInvisibleObject(Cy_XString("g"), 0);
     ASSERT_NE(acceleration, nullptr);
     ASSERT_NE(geolocation, nullptr);
-    app.Call("attach");
 
+    EXPECT_EQ(app.Call("send"), "true");
+    app.PumpPending();
+    EXPECT_EQ(app.Call("heard"), "onsendmessage:-1;");
+
+    app.Call("attach");
     device_test::MobileMode mobile;
     Cy_Variant when;
     when.SetDateTime(new Cy_DateTime(2027, 1, 1, 9, 30, 0, 0));
