@@ -1,10 +1,12 @@
-// Cy_ContactAddress: the script class "ContactAddress", which a postal address of a contact.
+// Cy_ContactAddress: the script class "ContactAddress", a postal address of
+// a contact. A plain record that scripts fill; a contact holds its addresses
+// in an array.
 #pragma once
 
-#include "lumbase/object/Cy_Object.h"
-
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
 
 class Cy_ContactAddress : public Cy_Object {
     CY_DECLARE_CLASS_OBJECT(Cy_ContactAddress)
@@ -17,6 +19,14 @@ public:
     {
         m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
     }
+
+    Cy_XString type;
+    Cy_XString country;
+    Cy_XString postcode;
+    Cy_XString city;
+    Cy_XString region;
+    Cy_XString street;
+    Cy_XString label;
 
 private:
     Cy_ClassObjectBasePtr m_classObject;

@@ -1,10 +1,12 @@
-// Cy_ContactField: the script class "ContactField", which a typed value of a contact (phone number, e-mail, category, URL).
+// Cy_ContactField: the script class "ContactField", a typed value of a
+// contact: one phone number, e-mail address, category or URL. A plain
+// record that scripts fill; a contact holds its fields in arrays.
 #pragma once
 
-#include "lumbase/object/Cy_Object.h"
-
 #include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
 
 class Cy_ContactField : public Cy_Object {
     CY_DECLARE_CLASS_OBJECT(Cy_ContactField)
@@ -17,6 +19,10 @@ public:
     {
         m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
     }
+
+    Cy_XString type;
+    Cy_XString value;
+    Cy_XString label;
 
 private:
     Cy_ClassObjectBasePtr m_classObject;
