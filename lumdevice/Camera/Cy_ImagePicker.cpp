@@ -2,6 +2,7 @@
 #include "lumdevice/Camera/Cy_ImagePicker.h"
 
 #include "lumdevice/Camera/Cy_PostedImage.h"
+#include "lumdevice/Core/Cy_DeviceArgs.h"
 #include "lumdevice/EventInfo/Cy_ImagePickerEventInfos.h"
 
 namespace {
@@ -22,13 +23,6 @@ constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
     CyDeviceMessage<&C::msg_success>(C::kSuccessMessage, "onsuccess"),
     CyDeviceMessage<&C::msg_error>(C::kErrorMessage, "onerror"),
 };
-
-// open's arguments each choose one of two sources: the integer 0 or 1.
-bool IsSourceChoice(const Cy_Variant& argument)
-{
-    const Cy_Variant& value = argument.Deref();
-    return value.GetTag() == CY_VT_INT32 && (value.GetInt32Raw() == 0 || value.GetInt32Raw() == 1);
-}
 
 void FillSuccess(Cy_ImagePickerEventInfo& info, const Cy_PostedValues& posted)
 {
@@ -66,11 +60,14 @@ int32_t Cy_ImagePicker::method_open(const Cy_Variant* args, int argc, Cy_Variant
     }
     if (!CanPost(kOnSuccess))
         return 0;
-    for (int i = 0; i < argc; ++i)
-        if (!IsSourceChoice(args[i])) {
+    // Each argument chooses one of two sources: the integer 0 or 1.
+    for (int i = 0; i < argc; ++i) {
+        int32_t choice = 0;
+        if (!cy_device_args::IntIn(args, argc, i, 0, 1, choice)) {
             result.SetBoolean(false);
             return 0;
         }
+    }
     result.SetBoolean(true);
     (void)Post(kSuccessMessage);
     return 0;

@@ -2,6 +2,7 @@
 // coordinates object the object shares with its success infos.
 #include "lumdevice/Geolocation/Cy_Geolocation.h"
 
+#include "lumdevice/Core/Cy_DeviceArgs.h"
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_GeolocationEventInfos.h"
 
@@ -40,13 +41,6 @@ constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
     CyDeviceMessage<&C::msg_success>(C::kSuccessMessage, "onrecvsuccess"),
     CyDeviceMessage<&C::msg_error>(C::kErrorMessage, "onrecverror"),
 };
-
-// Whether argument is a script integer within [low, high].
-bool IsIntegerIn(const Cy_Variant& argument, int32_t low, int32_t high)
-{
-    const Cy_Variant& value = argument.Deref();
-    return value.GetTag() == CY_VT_INT32 && value.GetInt32Raw() >= low && value.GetInt32Raw() <= high;
-}
 
 // The texts of the position error codes; any other code reads as 4000.
 struct PositionError {
@@ -138,7 +132,9 @@ int32_t Cy_Geolocation::RequestPosition(const Cy_Variant* args, int argc, Cy_Var
     result.SetBoolean(false);
     if (const int32_t code = CheckArgCount(argc, 2, 2))
         return code;
-    if (!args || !IsIntegerIn(args[0], 0, 4) || !IsIntegerIn(args[1], 200, 86400000))
+    int32_t accuracy = 0;
+    int32_t timeout = 0;
+    if (!cy_device_args::IntIn(args, argc, 0, 0, 4, accuracy) || !cy_device_args::Interval(args, argc, 1, timeout))
         return 0;
     // A good request answers true whether or not anything listens.
     result.SetBoolean(true);
@@ -166,15 +162,20 @@ Cy_Variant Cy_Geolocation::ScriptNow() const
     return now;
 }
 
-void Cy_Geolocation::TakeReading(const Cy_Variant& coords, const Cy_Variant& timestamp, int32_t sourceType)
+bool Cy_Geolocation::TakeReading(const Cy_Variant& coords, const Cy_Variant& timestamp, int32_t sourceType)
 {
     // The text is taken before the load: on a desktop the posted value is
-    // the coordinates object itself.
+    // the coordinates object itself. A text the coordinates refuse would
+    // still clear them, so it is tried on a scratch value first.
     const Cy_XString text = coords.Deref().ToString();
-    if (m_coords)
-        (void)m_coords->Load(text, Cy_XString(" "));
+    const Cy_XString separator(" ");
+    Cy_ObjectPtrT<Cy_Coords> trial = new Cy_Coords(nullptr);
+    if (!m_coords || !trial || trial->Load(text, separator) != 0)
+        return false;
+    (void)m_coords->Load(text, separator);
     m_timestamp.SetValue(timestamp.Deref());
     m_sourceType = sourceType;
+    return true;
 }
 
 int32_t Cy_Geolocation::msg_success(const Cy_Variant* values, int count, Cy_Variant&)
@@ -187,9 +188,11 @@ int32_t Cy_Geolocation::msg_success(const Cy_Variant* values, int count, Cy_Vari
     if (!info)
         return 0;
     const Cy_PostedValues posted(values, count);
-    const bool coordsGiven = posted.Is(0, Kind::Text) || posted.Is(0, Kind::Object);
-    if (coordsGiven && posted.Matches({Kind::Any, Kind::Any, Kind::Int})) {
-        TakeReading(posted.At(0), posted.At(1), posted.Int(2));
+    // The coordinates come as their text or as a coordinates object (the
+    // desktop request's own).
+    const bool coordsGiven = posted.Is(0, Kind::Text) || dynamic_cast<Cy_Coords*>(posted.Object(0));
+    if (coordsGiven && posted.Matches({Kind::Any, Kind::Any, Kind::Int}) &&
+        TakeReading(posted.At(0), posted.At(1), posted.Int(2))) {
         info->coords = m_coords.Get();
         info->timestamp.SetValue(m_timestamp);
         info->sourcetype = m_sourceType;

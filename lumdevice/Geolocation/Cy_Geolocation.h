@@ -63,8 +63,9 @@ private:
     int32_t RequestPosition(const Cy_Variant* args, int argc, Cy_Variant& result);
     // The current time as the platform global's script Date makes it.
     Cy_Variant ScriptNow() const;
-    // Takes a posted reading: the coordinates from their text form.
-    void TakeReading(const Cy_Variant& coords, const Cy_Variant& timestamp, int32_t sourceType);
+    // Takes a posted reading, the coordinates from their text form; false,
+    // changing nothing, when the coordinates refuse the text.
+    bool TakeReading(const Cy_Variant& coords, const Cy_Variant& timestamp, int32_t sourceType);
 
     Cy_ObjectPtrT<Cy_Coords> m_coords;
     Cy_Variant m_timestamp;

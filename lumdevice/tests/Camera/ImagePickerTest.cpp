@@ -211,4 +211,16 @@ TEST_F(ImagePickerTest, MobileModeAnswersNothingAndPostsNothing)
     EXPECT_EQ(probe.Names(), "");
 }
 
+TEST_F(ImagePickerTest, AnAbsentArgumentListIsTooMany)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(probe.Listen(*picker, "onsuccess"));
+    Cy_Variant result;
+    EXPECT_EQ(picker->method_open(nullptr, 1, result), kTooMany);
+    EXPECT_EQ(Answer(result), "false");
+    app.PumpPending();
+    EXPECT_EQ(probe.Names(), "");
+}
+
 }  // namespace

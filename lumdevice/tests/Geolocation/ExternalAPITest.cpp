@@ -183,4 +183,19 @@ function read() { return log; }
     EXPECT_EQ(app.Call("read"), "onsuccess;");
 }
 
+TEST_F(ExternalAPITest, AnAbsentArgumentListAnswersNothing)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(probe.Listen(*api, "onsuccess"));
+    Cy_Variant accessible;
+    EXPECT_EQ(api->method_isAccessable(nullptr, 1, accessible), 0);
+    EXPECT_EQ(Answer(accessible), "unset");
+    Cy_Variant executed;
+    EXPECT_EQ(api->method_execExtAPI(nullptr, 3, executed), 0);
+    EXPECT_EQ(Answer(executed), "unset");
+    app.PumpPending();
+    EXPECT_EQ(probe.Names(), "");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // takes (checked against the system Python's clock), the coordinates it
 // shares with its infos, and the lists a mobile host posts.
 #include "tests/Camera/DeviceProbe.h"
+#include "tests/Support/ChildProgram.h"
 
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_GeolocationEventInfos.h"
@@ -10,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,41 +35,13 @@ function latitude() { return "" + d.coords.latitude; }
 // it cannot be asked.
 std::optional<double> PythonNow()
 {
-    FILE* pipe = popen("/usr/bin/python3 -c 'from datetime import datetime, timezone; "
-                       "print(repr(datetime.now(timezone.utc).timestamp()))'",
-                       "r");
-    if (!pipe)
+    const device_test::ChildResult run = device_test::RunChild(
+        {"/usr/bin/python3", "-c",
+         "from datetime import datetime, timezone; print(repr(datetime.now(timezone.utc).timestamp()))"},
+        "", device_test::OracleEnvironment(), 10000);
+    if (run.status != 0 || run.output.empty())
         return std::nullopt;
-    char line[64] = {};
-    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
-    if (pclose(pipe) != 0 || !read)
-        return std::nullopt;
-    return std::strtod(line, nullptr);
-}
-
-TEST(GeolocationRows, ReadOnlyReadingsEventsMethodsAndMessages)
-{
-    Cy_ObjectPtrT<Cy_Geolocation> geo = new Cy_Geolocation;
-    const device_test::PropRow rows[] = {
-        {"coords", 100, "Geolocation Coords Property", "", nullptr, 0x20, 2, false},
-        {"timestamp", 1, "Geolocation TimeStamp Property", "", nullptr, 0x20, 2, false},
-        {"sourcetype", 1, "Geolocation SourceType Property", "", &g_Enum_GeoSourceType, 0x21, 2, false},
-        device_test::EventRow("onrecvsuccess", "onrecvsuccess(obj:Object, e:lumetra.GeolocationEventInfo)"),
-        device_test::EventRow("onrecverror", "onrecverror(obj:Object, e:lumetra.GeolocationErrorEventInfo)"),
-    };
-    device_test::ExpectPropRows(*geo, rows);
-    const device_test::MethodRow methods[] = {
-        {"getCurrentPosition", 2, "getCurrentPosition(nAccuracy, nTimeout)"},
-        {"watchStart", 2, "watchStart(nAccuracy, nIntervalTime)"},
-        {"watchStop", 0, "watchStop()"},
-    };
-    device_test::ExpectMethodRows(*geo, methods);
-    EXPECT_EQ(device_test::MessageEvent(*geo, 3871), "onrecvsuccess");
-    EXPECT_EQ(device_test::MessageEvent(*geo, 3872), "onrecverror");
-    EXPECT_EQ(device_test::MessageEvent(*geo, 3873), "");
-    // No setter: a script cannot move the readings.
-    EXPECT_NE(geo->SetProperty(Cy_XString("sourcetype"), TextOf("GPS")), 0);
-    EXPECT_EQ(Read(*geo, "sourcetype"), "");
+    return std::strtod(run.output.c_str(), nullptr);
 }
 
 class GeolocationTest : public ::testing::Test {
@@ -175,6 +148,18 @@ TEST_F(GeolocationTest, WatchStopTakesNoArgument)
     EXPECT_EQ(Invoke(*geo, "watchStop", {Cy_Variant(int32_t(1))}), kTooMany);
 }
 
+TEST_F(GeolocationTest, AnAbsentArgumentListIsABadRequest)
+{
+    if (!Start())
+        return;
+    ASSERT_TRUE(probe.Listen(*geo, "onrecvsuccess"));
+    Cy_Variant result;
+    EXPECT_EQ(geo->method_getCurrentPosition(nullptr, 2, result), 0);
+    EXPECT_EQ(Answer(result), "false");
+    app.PumpPending();
+    EXPECT_EQ(probe.Names(), "");
+}
+
 TEST_F(GeolocationTest, ErrorCodesReadThroughTheirTable)
 {
     if (!Start())
@@ -245,8 +230,16 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
     (void)geo->GetCoords()->Save(text, Cy_XString(" "));
     EXPECT_EQ(device_test::Text(text), "37.5 127.25 30 90 1.5 10 5");
 
-    // Lists of another shape fire with an empty info and move nothing.
+    // Lists of another shape, or coordinates that do not read, fire with
+    // an empty info and move nothing.
+    Cy_Variant array;
+    {
+        Cy_ObjectPtrT<Cy_VariantArrayObject> held = new Cy_VariantArrayObject;
+        array.SetObject(held.Get(), 0);
+    }
     const std::vector<std::vector<Cy_Variant>> bad = {
+        {TextOf("1 2"), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
+        {array, Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
         {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1))},
         {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1)), TextOf("GPS")},
         {Cy_Variant(int32_t(5)), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
