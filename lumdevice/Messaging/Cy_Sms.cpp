@@ -1,6 +1,7 @@
 // Cy_Sms: the current message's rules, the requests and their completions.
 #include "lumdevice/Messaging/Cy_Sms.h"
 
+#include "lumdevice/Core/Cy_DeviceArgs.h"
 #include "lumdevice/EventInfo/Cy_SmsEventInfos.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
@@ -9,6 +10,7 @@
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <span>
 
@@ -246,8 +248,8 @@ int32_t Cy_Sms::method_deleteMessage(const Cy_Variant* args, int argc, Cy_Varian
     result.SetBoolean(0);
     if (const int32_t code = CheckArgCount(argc, 1, 1))
         return code;
-    const Cy_Variant& id = args[0].Deref();
-    if (id.GetTag() != CY_VT_INT32 || id.GetInt32Raw() <= 0)
+    int32_t id = 0;
+    if (!cy_device_args::IntIn(args, argc, 0, 1, INT32_MAX, id))
         return 0;
     result.SetBoolean(1);
     // The id stays here: a desktop has no messages to delete.

@@ -1,16 +1,10 @@
 // Cy_SmsMessage: the message record and its read-only rows.
 #include "lumdevice/Messaging/Cy_SmsMessage.h"
 
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/Core/Cy_DeviceRows.h"
 
-#include "lumbase/object/Cy_EnumTables.h"
-
 #include <span>
-
-// The message-type keywords, defined and exported with the library's other
-// keyword tables (a folder above the device families, so not included from
-// here); declared with the same visibility so that the export stays.
-extern __attribute__((visibility("default"))) Cy_EnumInfo g_Enum_SmsType;
 
 namespace {
 

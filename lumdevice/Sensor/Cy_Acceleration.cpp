@@ -1,6 +1,7 @@
 // Cy_Acceleration: the reading requests and their completions.
 #include "lumdevice/Sensor/Cy_Acceleration.h"
 
+#include "lumdevice/Core/Cy_DeviceArgs.h"
 #include "lumdevice/EventInfo/Cy_AccelerationEventInfos.h"
 
 #include <span>
@@ -37,14 +38,6 @@ constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
     CyDeviceMessage<&C::msg_success>(C::kMsgSuccess, "onrecvsuccess"),
     CyDeviceMessage<&C::msg_error>(C::kMsgError, "onrecverror"),
 };
-
-// Whether a script argument is a 32-bit integer (itself, or through a
-// reference) within [low, high]: doubles and numeric texts are not.
-bool IsInt32In(const Cy_Variant& value, int32_t low, int32_t high)
-{
-    const Cy_Variant& v = value.Deref();
-    return v.GetTag() == CY_VT_INT32 && v.GetInt32Raw() >= low && v.GetInt32Raw() <= high;
-}
 
 // A posted reading's time: a date value, or a number of milliseconds.
 bool IsTime(const Cy_PostedValues& posted, int index)
@@ -95,8 +88,10 @@ int32_t Cy_Acceleration::Request(const Cy_Variant* args, int argc, Cy_Variant& r
     // tells the script nothing was asked.
     if (!CanPost(kOnRecvSuccess))
         return 0;
-    const bool good = IsInt32In(args[0], 0, kMaxAccuracy) &&
-                      (argc < 2 || IsInt32In(args[1], kMinInterval, kMaxInterval));
+    int32_t accuracy = 0;
+    int32_t interval = 0;
+    const bool good = cy_device_args::IntIn(args, argc, 0, 0, kMaxAccuracy, accuracy) &&
+                      (argc < 2 || cy_device_args::Interval(args, argc, 1, interval));
     result.SetBoolean(good ? 1 : 0);
     if (good)
         (void)Post(kMsgSuccess);

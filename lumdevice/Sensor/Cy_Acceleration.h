@@ -28,10 +28,8 @@ public:
     // Message numbers of the completions.
     enum : int32_t { kMsgSuccess = 3940, kMsgError = 3941 };
 
-    // The accepted accuracies and watch intervals (milliseconds).
+    // The accepted accuracies, from 0.
     static constexpr int32_t kMaxAccuracy = 3;
-    static constexpr int32_t kMinInterval = 200;
-    static constexpr int32_t kMaxInterval = 86400000;
 
     Cy_Acceleration() = default;
     const char* GetTypeName() const override { return _TypeName(); }

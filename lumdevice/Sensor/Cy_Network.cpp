@@ -1,17 +1,13 @@
 // Cy_Network: the reachability requests, the time stamp and the reports.
 #include "lumdevice/Sensor/Cy_Network.h"
 
+#include "lumdevice/Core/Cy_DeviceArgs.h"
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_NetworkEventInfos.h"
 
-#include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/text/Cy_XString.h"
 
 #include <span>
-
-// The availability keywords, defined and exported with the library's other
-// keyword tables (a folder above the device families, so not included from
-// here); declared with the same visibility so that the export stays.
-extern __attribute__((visibility("default"))) Cy_EnumInfo g_Enum_Availabletype;
 
 namespace {
 
@@ -36,31 +32,6 @@ constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
     CyDeviceMessage<&C::msg_success>(C::kMsgSuccess, "onrecvsuccess"),
     CyDeviceMessage<&C::msg_error>(C::kMsgError, "onrecverror"),
 };
-
-// A host name or address as isReachable takes it: a text (itself or through
-// a reference) that, trimmed, is not empty and holds no blank or line break.
-bool IsAddress(const Cy_Variant& value)
-{
-    const Cy_Variant& v = value.Deref();
-    if (v.GetTag() != CY_VT_STRING)
-        return false;
-    Cy_XString text = v.GetStringRaw();
-    text.Trim();
-    if (text.IsEmpty())
-        return false;
-    for (int at = 0; at < text.GetLength(); ++at) {
-        const char c = text.GetAt(at);
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            return false;
-    }
-    return true;
-}
-
-bool IsInterval(const Cy_Variant& value)
-{
-    const Cy_Variant& v = value.Deref();
-    return v.GetTag() == CY_VT_INT32 && v.GetInt32Raw() >= C::kMinInterval && v.GetInt32Raw() <= C::kMaxInterval;
-}
 
 }  // namespace
 
@@ -99,7 +70,9 @@ int32_t Cy_Network::method_isReachable(const Cy_Variant* args, int argc, Cy_Vari
     result.SetBoolean(0);
     if (const int32_t code = CheckArgCount(argc, 1, 1))
         return code;
-    if (!IsAddress(args[0]))
+    // A host name or address: one word once trimmed. No connection is tried.
+    Cy_XString host;
+    if (!cy_device_args::Word(args, argc, 0, host))
         return 0;
     result.SetBoolean(1);
     Report();
@@ -111,7 +84,8 @@ int32_t Cy_Network::method_watchStart(const Cy_Variant* args, int argc, Cy_Varia
     result.SetBoolean(0);
     if (const int32_t code = CheckArgCount(argc, 1, 1))
         return code;
-    if (!IsInterval(args[0]))
+    int32_t interval = 0;
+    if (!cy_device_args::Interval(args, argc, 0, interval))
         return 0;
     result.SetBoolean(1);
     Report();

@@ -27,10 +27,6 @@ public:
     // Message numbers of the completions.
     enum : int32_t { kMsgSuccess = 3901, kMsgError = 3902 };
 
-    // The accepted watch intervals (milliseconds).
-    static constexpr int32_t kMinInterval = 200;
-    static constexpr int32_t kMaxInterval = 86400000;
-
     Cy_Network() = default;
     const char* GetTypeName() const override { return _TypeName(); }
 

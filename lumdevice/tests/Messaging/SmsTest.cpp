@@ -294,7 +294,7 @@ TEST_F(SmsTest, MobileMessageCompletions)
     for (const Row& row : rows) {
         SCOPED_TRACE("row " + std::to_string(&row - rows));
         log.events.clear();
-        ASSERT_EQ(device_test::PostList(app, device, row.number, row.values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, device, row.number, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(log.Names(), row.event);
         const auto* info = log.Info<Cy_SmsEventInfo>(0);
@@ -313,8 +313,8 @@ TEST_F(SmsTest, MobileErrorCompletion)
     device_test::MobileMode mobile;
     const std::vector<Cy_Variant> full = {Int(9), TextValue("010"), TextValue("hi"), Int(1101), TextValue("text")};
     const std::vector<Cy_Variant> two = {Int(1101), TextValue("text")};
-    ASSERT_EQ(device_test::PostList(app, device, Cy_Sms::kMsgError, full), 0);
-    ASSERT_EQ(device_test::PostList(app, device, Cy_Sms::kMsgError, two), 0);
+    ASSERT_EQ(device_test::PostListToObject(app, device, Cy_Sms::kMsgError, full), 0);
+    ASSERT_EQ(device_test::PostListToObject(app, device, Cy_Sms::kMsgError, two), 0);
     app.PumpPending();
     ASSERT_EQ(log.Names(), "onerror,onerror");
     const auto* filled = log.Info<Cy_SmsErrorEventInfo>(0);
@@ -374,7 +374,7 @@ TEST_F(SmsTest, MobileMessageList)
     nested.SetObject(posted.ids.Get(), 0);
     ASSERT_GE(posted.dates->Add(nested), 0);  // not a date: unset
 
-    ASSERT_EQ(device_test::PostList(app, device, Cy_Sms::kMsgList, posted.Values(2)), 0);
+    ASSERT_EQ(device_test::PostListToObject(app, device, Cy_Sms::kMsgList, posted.Values(2)), 0);
     app.PumpPending();
     ASSERT_EQ(log.Names(), "onreadmessagelist");
     const auto* info = log.Info<Cy_SmsMessageListEventInfo>(0);
@@ -402,7 +402,7 @@ TEST_F(SmsTest, MobileMessageList)
     for (size_t i = 0; i < std::size(lists); ++i) {
         SCOPED_TRACE("list " + std::to_string(i));
         log.events.clear();
-        ASSERT_EQ(device_test::PostList(app, device, Cy_Sms::kMsgList, lists[i]), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, device, Cy_Sms::kMsgList, lists[i]), 0);
         app.PumpPending();
         ASSERT_EQ(log.Names(), "onreadmessagelist");
         const auto* list = log.Info<Cy_SmsMessageListEventInfo>(0);

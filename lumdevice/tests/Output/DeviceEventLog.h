@@ -122,29 +122,6 @@ inline int32_t Write(Cy_Object& object, const char* name, const Cy_Variant& valu
     return object.SetProperty(Cy_XString(name), value);
 }
 
-// The test poster over a list made at run time (a table row's values):
-// posts number to target as a mobile host would; 0, or -1 when nothing
-// could be posted.
-inline int PostList(DeviceApplication& app, Cy_Object* target, int32_t number, std::span<const Cy_Variant> values)
-{
-    Cy_AppWindowHost* host = Cy_AppWindowHostOf(app.global.Get());
-    Cy_Window* window = host ? host->GetEngineWindow() : nullptr;
-    if (!window)
-        return -1;
-    const int count = 1 + int(values.size());
-    Cy_Variant* block = Cy_Canvas::CreatePostMessageArgs(count);
-    if (!block)
-        return -1;
-    block[0].SetObject(target, 0);
-    for (size_t at = 0; at < values.size(); ++at)
-        block[at + 1].SetValue(values[at]);
-    if (window->PostWindowMessage(UINT(number), count, block, &Cy_Canvas::ClearPostMessageArgs) != 0) {
-        Cy_Canvas::ClearPostMessageArgs(count, block);
-        return -1;
-    }
-    return 0;
-}
-
 // A fixture over a form holding one device object of class T, declared as
 // <className id="d"/>.
 template <class T>

@@ -211,7 +211,7 @@ TEST_F(VibratorTest, MobileErrorCompletion)
     };
     for (const Row& row : rows) {
         log.events.clear();
-        ASSERT_EQ(device_test::PostList(app, vibrator, Cy_Vibration::kMsgError, row.values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, vibrator, Cy_Vibration::kMsgError, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(log.Names(), "onerror");
         const auto* info = log.Info<Cy_VibrationErrorEventInfo>(0);

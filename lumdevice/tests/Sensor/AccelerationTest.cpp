@@ -151,7 +151,7 @@ TEST_F(AccelerationTest, MobileReadings)
     for (const Row& row : rows) {
         SCOPED_TRACE("row " + std::to_string(&row - rows));
         log.events.clear();
-        ASSERT_EQ(device_test::PostList(app, device, Cy_Acceleration::kMsgSuccess, row.values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, device, Cy_Acceleration::kMsgSuccess, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(log.Names(), "onrecvsuccess");
         const auto* info = log.Info<Cy_AccelerationEventInfo>(0);
