@@ -8,6 +8,8 @@
 #include "tests/EndToEnd/DeviceFormScene.h"
 #include "tests/Support/DeviceApplication.h"
 
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_DateTime.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,36 @@ Cy_Variant NestedArray()
     return value;
 }
 
+Cy_Variant IntArray(std::initializer_list<int32_t> values)
+{
+    Cy_ObjectPtrT<Cy_IntArrayObject> array = new Cy_IntArrayObject;
+    for (const int32_t value : values)
+        EXPECT_GE(array->Add(value), 0);
+    Cy_Variant held;
+    held.SetObject(array.Get(), 0);
+    return held;
+}
+
+Cy_Variant TextArray(std::initializer_list<const char*> texts)
+{
+    Cy_ObjectPtrT<Cy_XStrArrayObject> array = new Cy_XStrArrayObject;
+    for (const char* text : texts)
+        EXPECT_GE(array->Add(Cy_XString(text)), 0);
+    Cy_Variant held;
+    held.SetObject(array.Get(), 0);
+    return held;
+}
+
+Cy_Variant VariantArray(std::initializer_list<Cy_Variant> values)
+{
+    Cy_ObjectPtrT<Cy_VariantArrayObject> array = new Cy_VariantArrayObject;
+    for (const Cy_Variant& value : values)
+        EXPECT_GE(array->Add(value), 0);
+    Cy_Variant held;
+    held.SetObject(array.Get(), 0);
+    return held;
+}
+
 // A 2 x 2 PNG, as a camera or a picker would hand over.
 Cy_Buffer SmallPng()
 {
@@ -73,6 +106,14 @@ Cy_Buffer SmallPng()
 
 // What the log records of an image property: whether it holds one.
 #define IMAGE_OF(info) "image:" info " ? \"image\" : \"none\""
+
+// What the test poster sends: the target's id, the message number and
+// the values after the target.
+struct Posting {
+    const char* id;
+    int32_t number;
+    std::vector<Cy_Variant> values;
+};
 
 // The handlers the onload attaches, and what each log line records.
 const std::vector<SceneListener> kListeners = {
@@ -94,6 +135,26 @@ const std::vector<SceneListener> kListeners = {
     {"geo", "onrecverror", {"e.statuscode", "e.errormsg"}},
     {"extapi", "onsuccess", {"e.reason", "e.recvid", "e.recvdata"}},
     {"extapi", "onerror", {"e.statuscode", "e.errormsg"}},
+    {"sms", "cansendmessage", {"e.smsid", "e.phonenumber", "e.message"}, "true"},
+    {"sms", "onsendmessage", {"e.smsid", "e.phonenumber", "e.message"}},
+    {"sms", "onrecvmessage", {"e.smsid", "e.phonenumber", "e.message"}},
+    {"sms", "ondeletemessage", {"e.smsid", "e.phonenumber", "e.message"}},
+    {"sms", "onerror", {"e.smsid", "e.phonenumber", "e.message", "e.statuscode", "e.errormsg"}},
+    {"sms", "onreadmessagelist",
+     {"count:e.smsmessages.length", "first:e.smsmessages.length ? e.smsmessages[0].phonenumber : \"none\""}},
+    {"player", "onload", {"e.reason", "e.url", "e.currentpos"}},
+    {"player", "onplay", {"e.reason", "e.url", "e.currentpos"}},
+    {"player", "onplaying", {"e.reason", "e.url", "e.currentpos"}},
+    {"player", "onstop", {"e.reason", "e.url", "e.currentpos"}},
+    {"player", "onmovepos", {"e.reason", "e.url", "e.currentpos"}},
+    {"player", "onerror", {"e.url", "e.currentpos", "e.statuscode", "e.errormsg"}},
+    {"recorder", "onrecording", {"e.reason", "e.url", "e.currentpos"}},
+    {"recorder", "onstop", {"e.reason", "e.url", "e.currentpos"}},
+    {"recorder", "onerror", {"e.url", "e.currentpos", "e.statuscode", "e.errormsg"}},
+    {"contacts", "onsuccess",
+     {"count:e.contacts.length", "e.reason",
+      "first:e.contacts.length ? e.contacts[0].uniqueid + \" \" + e.contacts[0].nickname : \"none\""}},
+    {"contacts", "onerror", {"e.statuscode", "e.errormsg"}},
 };
 
 // The requests the onload makes, in order, with their answers on a
@@ -122,6 +183,29 @@ const std::vector<SceneRequest> kRequests = {
     {"extapi.isAccessable(\"app\")", "true", "undefined"},
     {"extapi.execExtAPI(\"recv\", \"app\", \"api\")", "true", "undefined"},
     {"extapi.execExtAPI(\"recv\", \"app\", \"api\", 7)", "false", "undefined"},
+    {"vibrator.play(1)", "thrown", "thrown"},
+    {"sms.phonenumber = \"+82-10-1234\"", "+82-10-1234", "+82-10-1234"},
+    {"sms.sendMessage(\" 0101234 \", \"hi\")", "true", "true"},
+    {"sms.phonenumber", " 0101234 ", " 0101234 "},
+    {"sms.recvStart()", "undefined", "undefined"},
+    {"sms.readMessageList()", "undefined", "undefined"},
+    {"sms.deleteMessage(7)", "true", "true"},
+    {"sms.deleteMessage(0)", "false", "false"},
+    {"player.load(\" a.mp3 \")", "true", "undefined"},
+    {"player.play(200)", "true", "undefined"},
+    {"player.play()", "undefined", "undefined"},
+    {"player.movePos(0)", "true", "undefined"},
+    {"player.stop()", "undefined", "undefined"},
+    {"player.reason", "5", "undefined"},
+    {"recorder.audioformat = \"WB\"", "WB", "WB"},
+    {"recorder.samplerate", "16000", "16000"},
+    {"recorder.recordingStart()", "undefined", "undefined"},
+    {"recorder.pause()", "undefined", "undefined"},
+    {"contacts.query(\"name\", -1)", "true", "true"},
+    {"contacts.append(1)", "false", "false"},
+    // Its code -1 is raised as a script error that no try catches: the
+    // script ends here and notes no answer.
+    {"phone.makeCall(\"0101234\")", nullptr, nullptr},
 };
 
 // The desktop log: the sound fires inside its call, the posted requests
@@ -146,14 +230,39 @@ const std::vector<const char*> kDesktopLog = {
     "extapi.onsuccess e.reason=0 e.recvid= e.recvdata=",
     "extapi.onsuccess e.reason=0 e.recvid= e.recvdata=",
     "extapi.onsuccess e.reason=0 e.recvid= e.recvdata=",
+    // A desktop send carries the number and text it was given, untrimmed;
+    // the check event goes first.
+    "sms.cansendmessage e.smsid=-1 e.phonenumber= 0101234  e.message=hi",
+    "sms.onsendmessage e.smsid=-1 e.phonenumber= 0101234  e.message=hi",
+    "sms.onrecvmessage e.smsid=-1 e.phonenumber= 0101234  e.message=hi",
+    "sms.onreadmessagelist count=0 first=none",
+    "sms.ondeletemessage e.smsid=-1 e.phonenumber= e.message=",
+    "player.onload e.reason=0 e.url= e.currentpos=0",
+    "player.onplay e.reason=0 e.url= e.currentpos=0",
+    "player.onplay e.reason=0 e.url= e.currentpos=0",
+    "player.onmovepos e.reason=0 e.url= e.currentpos=0",
+    "player.onstop e.reason=0 e.url= e.currentpos=0",
+    "recorder.onstop e.reason=0 e.url= e.currentpos=0",
 };
 
-// What the test poster sends in mobile mode: the target's id, the
-// message number and the values after the target.
-struct Posting {
-    const char* id;
-    int32_t number;
-    std::vector<Cy_Variant> values;
+// What the test poster sends on a desktop, once the requests' own
+// completions are in: the values are not read (the infos keep their
+// defaults: the SMS error info's smsid is 0, the message info's -1),
+// except the texts of a received message, which a desktop takes too.
+const std::vector<Posting> kDesktopPostings = {
+    {"contacts", 3960, {Int(2), Text("ignored")}},
+    {"contacts", 3961, {Int(1101), Text("text")}},
+    {"sms", 3922, {Text("0109876"), Text("hello")}},
+    {"sms", 3925, {Int(11), Text("010"), Text("bad"), Int(1101), Text("text")}},
+    {"player", 3933, {Int(5), Text("a.mp3"), Int(1000)}},
+};
+
+const std::vector<const char*> kDesktopPostedLog = {
+    "contacts.onsuccess count=0 e.reason=0 first=none",
+    "contacts.onerror e.statuscode=0 e.errormsg=",
+    "sms.onrecvmessage e.smsid=-1 e.phonenumber=0109876 e.message=hello",
+    "sms.onerror e.smsid=0 e.phonenumber= e.message= e.statuscode=0 e.errormsg=",
+    "player.onplaying e.reason=0 e.url= e.currentpos=0",
 };
 
 std::vector<Posting> Postings()
@@ -187,6 +296,28 @@ std::vector<Posting> Postings()
         {"extapi", 3990, {Int(3), Text("recv"), Text("data")}},
         {"extapi", 3991, {Int(1101), Text("text")}},
         {"extapi", 3992, {Int(1102), Text("other")}},
+        {"sms", 3921, {Int(7), Text("0101234"), Text("hello")}},
+        {"sms", 3922, {Int(8), Text("+82-10"), Text("hi")}},
+        {"sms", 3923, {Int(9), Text("010"), Text("check")}},
+        {"sms", 3924, {Int(10), Text("010"), Text("gone")}},
+        {"sms", 3924, {Int(10), Text("010")}},
+        {"sms", 3925, {Int(11), Text("010"), Text("bad"), Int(1101), Text("text")}},
+        {"sms", 3926, {Int(2), IntArray({1, 2}), TextArray({"010", "011"}), TextArray({"a", "b"}), IntArray({1, 2}),
+                       VariantArray({When(), When()})}},
+        {"sms", 3926, {Int(2), Int(0x10000), Int(0x20000), Int(0), Int(0), Int(0)}},
+        {"player", 3931, {Int(0), Text("a.mp3"), Int(0)}},
+        {"player", 3933, {Int(5), Text("a.mp3"), Int(1000)}},
+        {"player", 3935, {Text("a.mp3"), Int(7), Int(1101), Text("text")}},
+        {"recorder", 3950, {Int(1), Text("r.wav"), Int(20)}},
+        {"recorder", 3952, {Text("r.wav"), Int(20), Int(1101), Text("text")}},
+        {"contacts", 3960,
+         {Int(2), IntArray({11, 12}), TextArray({"Ann Lee", "Lee", "Ann", "", "", "", "Bo Kim", "Kim", "Bo", "", "", ""}),
+          TextArray({"annie", "bo"}), Cy_Variant(), TextArray({"n1", "n2"}), Cy_Variant(), Cy_Variant(), Cy_Variant(),
+          Cy_Variant(), Cy_Variant(), Cy_Variant(), Cy_Variant(), Cy_Variant(), Cy_Variant(), Cy_Variant(),
+          Cy_Variant(), Cy_Variant(), Cy_Variant(), Cy_Variant(), Cy_Variant(), Cy_Variant(), Cy_Variant(), Int(7)}},
+        // Addresses where arrays belong: nothing is built, the event fires.
+        {"contacts", 3960, {Int(2), Int(0x10000), Int(0x20000)}},
+        {"contacts", 3961, {Int(1101), Text("text")}},
     };
 }
 
@@ -220,6 +351,23 @@ const std::vector<const char*> kMobileLog = {
     "extapi.onsuccess e.reason=3 e.recvid=recv e.recvdata=data",
     "extapi.onerror e.statuscode=1101 e.errormsg=text",
     "extapi.onerror e.statuscode=1102 e.errormsg=other",
+    "sms.onsendmessage e.smsid=7 e.phonenumber=0101234 e.message=hello",
+    "sms.onrecvmessage e.smsid=8 e.phonenumber=+82-10 e.message=hi",
+    "sms.cansendmessage e.smsid=9 e.phonenumber=010 e.message=check",
+    "sms.onsendmessage e.smsid=9 e.phonenumber=010 e.message=check",
+    "sms.ondeletemessage e.smsid=10 e.phonenumber=010 e.message=gone",
+    "sms.ondeletemessage e.smsid=-1 e.phonenumber= e.message=",
+    "sms.onerror e.smsid=11 e.phonenumber=010 e.message=bad e.statuscode=1101 e.errormsg=text",
+    "sms.onreadmessagelist count=2 first=010",
+    "sms.onreadmessagelist count=0 first=none",
+    "player.onload e.reason=0 e.url=a.mp3 e.currentpos=0",
+    "player.onplaying e.reason=5 e.url=a.mp3 e.currentpos=1000",
+    "player.onerror e.url=a.mp3 e.currentpos=7 e.statuscode=1101 e.errormsg=text",
+    "recorder.onrecording e.reason=1 e.url=r.wav e.currentpos=20",
+    "recorder.onerror e.url=r.wav e.currentpos=20 e.statuscode=1101 e.errormsg=text",
+    "contacts.onsuccess count=2 e.reason=7 first=11 annie",
+    "contacts.onsuccess count=0 e.reason=0 first=none",
+    "contacts.onerror e.statuscode=1101 e.errormsg=text",
 };
 
 class DeviceEndToEnd : public ::testing::Test {
@@ -243,6 +391,19 @@ protected:
         return app.Call("events");
     }
 
+    // Posts every row through the test poster.
+    bool PostAll(const std::vector<Posting>& postings)
+    {
+        for (const Posting& posting : postings) {
+            Cy_Object* target = form->GetInvisibleObject(Cy_XString(posting.id), 0);
+            if (!target || device_test::PostListToObject(app, target, posting.number, posting.values) != 0) {
+                ADD_FAILURE() << "could not post " << posting.number << " to " << posting.id;
+                return false;
+            }
+        }
+        return true;
+    }
+
     device_test::DeviceApplication app;
     Cy_FormBase* form = nullptr;
 };
@@ -255,6 +416,11 @@ TEST_F(DeviceEndToEnd, OnADesktopEveryRequestCompletesAfterTheScript)
     // Only what fired inside the calls is there before the window runs.
     EXPECT_EQ(app.Call("events"), "sound.onplay\nsound.onstop\n");
     EXPECT_EQ(EventsAfter(kDesktopLog.size()), device_test::Lines(kDesktopLog));
+
+    ASSERT_TRUE(PostAll(kDesktopPostings));
+    std::vector<const char*> all = kDesktopLog;
+    all.insert(all.end(), kDesktopPostedLog.begin(), kDesktopPostedLog.end());
+    EXPECT_EQ(EventsAfter(all.size()), device_test::Lines(all));
 }
 
 TEST_F(DeviceEndToEnd, UnderMobileModeThePosterCompletesTheRequests)
@@ -265,12 +431,7 @@ TEST_F(DeviceEndToEnd, UnderMobileModeThePosterCompletesTheRequests)
     EXPECT_EQ(app.Call("requestAnswers"), device_test::ExpectedAnswers(kRequests, true));
     app.PumpPending();
     EXPECT_EQ(app.Call("events"), "sound.onplay\nsound.onstop\n") << "the requests posted nothing";
-    for (const Posting& posting : Postings()) {
-        Cy_Object* target = form->GetInvisibleObject(Cy_XString(posting.id), 0);
-        ASSERT_NE(target, nullptr) << posting.id;
-        ASSERT_EQ(device_test::PostListToObject(app, target, posting.number, posting.values), 0)
-            << posting.id << " " << posting.number;
-    }
+    ASSERT_TRUE(PostAll(Postings()));
     EXPECT_EQ(EventsAfter(kMobileLog.size()), device_test::Lines(kMobileLog));
 }
 

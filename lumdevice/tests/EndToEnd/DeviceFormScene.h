@@ -40,16 +40,20 @@ inline constexpr const char* kSceneObjects =
 // A handler the onload script attaches: the object's id, the event, and
 // the script expressions over the info e (and the sender obj) that the
 // log line records, each as " <expression>=<value>"; a field written
-// "label:expression" records " <label>=<value>".
+// "label:expression" records " <label>=<value>". answer, when given, is
+// what the handler returns (a check event stops on false).
 struct SceneListener {
     const char* id;
     const char* event;
     std::vector<const char*> fields;
+    const char* answer = nullptr;
 };
 
 // A request the onload script makes, as a script expression; its answer
-// is noted as "<expression>=<answer>". The answers the test expects on a
-// desktop and under "-MM" go with it.
+// is noted as "<expression>=<answer>", or "<expression>=thrown" when the
+// call raised a script error (a wrong argument count, a non-zero code).
+// The answers the test expects on a desktop and under "-MM" go with it;
+// null for a call that ends the script.
 struct SceneRequest {
     const char* expression;
     const char* desktop;
@@ -97,14 +101,18 @@ inline std::string SceneScript(std::span<const SceneListener> listeners, std::sp
             const auto [label, expression] = FieldParts(field);
             script += "  line += " + ScriptString(" " + label + "=") + " + (" + expression + ");\n";
         }
-        script += "  log += line + \"\\n\";\n}\n";
+        script += "  log += line + \"\\n\";\n";
+        if (listener.answer)
+            script += "  return " + std::string(listener.answer) + ";\n";
+        script += "}\n";
         attach += "  " + std::string(listener.id) + ".addEventHandler(" + ScriptString(listener.event) + ", " +
                   handler + ", this);\n";
     }
     script += "function main_onload(obj, e) {\n" + attach;
     for (const SceneRequest& request : requests)
-        script += "  answers += " + ScriptString(std::string(request.expression) + "=") + " + (" +
-                  request.expression + ") + \"\\n\";\n";
+        script += "  answers += " + ScriptString(std::string(request.expression) + "=") +
+                  " + (function() { try { return \"\" + (" + request.expression +
+                  "); } catch (x) { return \"thrown\"; } })() + \"\\n\";\n";
     script += "}\nfunction events() { return log; }\nfunction requestAnswers() { return answers; }\n";
     return script;
 }
@@ -114,7 +122,8 @@ inline std::string ExpectedAnswers(std::span<const SceneRequest> requests, bool 
 {
     std::string text;
     for (const SceneRequest& request : requests)
-        text += std::string(request.expression) + "=" + (mobile ? request.mobile : request.desktop) + "\n";
+        if (const char* answer = mobile ? request.mobile : request.desktop)
+            text += std::string(request.expression) + "=" + answer + "\n";
     return text;
 }
 
