@@ -42,7 +42,8 @@ bool Cy_PostedValues::Is(int index, Kind kind) const
     case Kind::Bool:
         return tag == CY_VT_BOOLEAN || tag == CY_VT_INT32;
     case Kind::Object:
-        return tag == CY_VT_OBJECT && value.GetObjectRaw() != nullptr;
+        // Arrays, dates and decimals are objects with tags of their own.
+        return value.GetObjectRaw() != nullptr;
     case Kind::Bytes:
         return tag == CY_VT_BLOB;
     case Kind::Any:

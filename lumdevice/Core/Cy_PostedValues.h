@@ -26,7 +26,8 @@ public:
         Number,  // an integer or a double
         Text,    // a text
         Bool,    // a boolean, or an integer
-        Object,  // an object (any class: the reader checks the class)
+        Object,  // a value holding an object, a variant array among them (any
+                 // class: the reader checks the class)
         Bytes,   // a byte block (BLOB value)
         Any,     // anything, empty included
     };

@@ -6,6 +6,7 @@
 #include "tests/Core/TestDevice.h"
 #include "tests/Support/DeviceApplication.h"
 
+#include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,10 @@ TEST_F(DevicePattern, MobileModePostsNothingAndCopiesWhatAHostPosts)
         const char* fired;
     };
     const Cy_XString text("text");
+    // An array where an integer belongs: a nested list is never read.
+    Cy_ObjectPtrT<Cy_VariantArrayObject> nested(new Cy_VariantArrayObject());
+    Cy_Variant array;
+    array.SetObject(nested.Get(), 0);
     const Case cases[] = {
         {Cy_TestDevice::kErrorNumber, {Cy_Variant(int32_t(1101)), Cy_Variant(text)}, "onerror 1101 text"},
         // One value, three, or the two swapped: the defaults.
@@ -208,6 +213,8 @@ TEST_F(DevicePattern, MobileModePostsNothingAndCopiesWhatAHostPosts)
         {Cy_TestDevice::kDoneNumber, {Cy_Variant(int32_t(7))}, "ondone 7"},
         {Cy_TestDevice::kDoneNumber, {Cy_Variant(7.5)}, "ondone -1"},
         {Cy_TestDevice::kDoneNumber, {}, "ondone -1"},
+        {Cy_TestDevice::kDoneNumber, {array}, "ondone -1"},
+        {Cy_TestDevice::kErrorNumber, {array, Cy_Variant(text)}, "onerror 0 "},
     };
     for (const Case& c : cases) {
         recorder.lines.clear();
