@@ -3,6 +3,7 @@
 #include "tests/Output/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_SmsEventInfos.h"
 #include "lumdevice/Messaging/Cy_Sms.h"
 #include "lumdevice/Messaging/Cy_SmsMessage.h"
@@ -416,6 +417,50 @@ TEST_F(SmsTest, MobileMessageList)
             EXPECT_EQ(device_test::Text(message->GetMessageW()), "first");
         }
     }
+}
+
+TEST(SmsRows, DescribeTheMessageEventsAndNumbers)
+{
+    Cy_ObjectPtrT<Cy_Sms> sms = new Cy_Sms;
+    const device_test::PropRowSpec rows[] = {
+        {"phonenumber", 1, "Sms Phonenumber Property", "", nullptr, 0, 2, true},
+        {"message", 1, "Sms Message Property", "", nullptr, 0, 2, true},
+        device_test::EventRowSpec("onsendmessage", "onsendmessage(obj:Object, e:lumetra.SmsEventInfo)"),
+        device_test::EventRowSpec("onrecvmessage", "onrecvmessage(obj:Object, e:lumetra.SmsEventInfo)"),
+        device_test::EventRowSpec("cansendmessage", "cansendmessage(obj:Object, e:lumetra.SmsEventInfo)"),
+        device_test::EventRowSpec("ondeletemessage", "ondeletemessage(obj:Object, e:lumetra.SmsEventInfo)"),
+        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.SmsErrorEventInfo)"),
+        device_test::EventRowSpec("onreadmessagelist",
+                                  "onreadmessagelist(obj:Object, e:lumetra.SmsMessageListEventInfo)"),
+    };
+    device_test::ExpectPropRows(*sms, rows);
+    const device_test::MethodRowSpec methods[] = {
+        {"sendMessage", 2, "sendMessage([strphonenumber[, strmessage]])"},
+        {"recvStart", 0, "recvStart()"},
+        {"recvStop", 0, "recvStop()"},
+        {"readMessageList", 0, "readMessageList()"},
+        {"deleteMessage", 1, "deleteMessage(nSmsID)"},
+    };
+    device_test::ExpectMethodRows(*sms, methods);
+    const std::pair<int32_t, const char*> messages[] = {
+        {3921, "onsendmessage"}, {3922, "onrecvmessage"}, {3923, "cansendmessage"},
+        {3924, "ondeletemessage"}, {3925, "onerror"}, {3926, "onreadmessagelist"}, {3927, ""},
+    };
+    for (const auto& [number, event] : messages)
+        EXPECT_EQ(device_test::MessageEvent(*sms, number), event) << number;
+
+    Cy_ObjectPtrT<Cy_SmsMessage> message = Cy_SmsMessage::Create();
+    ASSERT_NE(message.Get(), nullptr);
+    const device_test::PropRowSpec messageRows[] = {
+        {"smsid", 0, "SmsMessage Smsid Property", "", nullptr, 0x40, 8, false},
+        {"phonenumber", 1, "SmsMessage Phonenumber Property", "", nullptr, 0x40, 8, false},
+        {"message", 1, "SmsMessage Message Property", "", nullptr, 0x40, 8, false},
+        {"type", 1, "SmsMessage Type Property", "0", &g_Enum_SmsType, 0x40, 8, false},
+        {"date", 5, "SmsMessage Date Property", "", nullptr, 0x40, 8, false},
+    };
+    device_test::ExpectPropRows(*message, messageRows);
+    EXPECT_EQ(Read(*message, "type"), "unknown");
+    EXPECT_EQ(message->GetClassObjectBase(), Cy_SmsMessage::GetClassObject());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -120,6 +121,74 @@ inline std::string Read(const Cy_Object& object, const char* name)
 inline int32_t Write(Cy_Object& object, const char* name, const Cy_Variant& value)
 {
     return object.SetProperty(Cy_XString(name), value);
+}
+
+// A property row as the design tools read it (event rows included).
+struct PropRowSpec {
+    const char* name;
+    int32_t typeCode;
+    const char* description;
+    const char* defaultText;
+    const void* table;
+    uint32_t flags;
+    int32_t category;
+    bool writable;
+};
+
+// An event row: the event's signature as its description; extraFlags for a
+// hidden row.
+inline PropRowSpec EventRowSpec(const char* name, const char* signature, uint32_t extraFlags = 0)
+{
+    return {name, 37, signature, "", nullptr, 0x1000 | extraFlags, 6, false};
+}
+
+inline void ExpectPropRows(const Cy_Object& object, std::span<const PropRowSpec> rows)
+{
+    for (const PropRowSpec& row : rows) {
+        SCOPED_TRACE(row.name);
+        const _MAP_OBJPROP_INFO* found = object.FindObjPropInfo(row.name);
+        ASSERT_NE(found, nullptr);
+        const _OBJECTPROPINFO& info = found->info;
+        EXPECT_EQ(info.typeCode, row.typeCode);
+        EXPECT_STREQ(info.helpText, row.description);
+        EXPECT_STREQ(info.defaultText, row.defaultText);
+        EXPECT_EQ(info.valueTable, row.table);
+        EXPECT_EQ(info.flags, row.flags);
+        EXPECT_EQ(info.category, row.category);
+        EXPECT_EQ(info.designFlag, 16);
+        EXPECT_EQ(info.setter.byValue != nullptr, row.writable);
+    }
+}
+
+// A method row: the arguments it declares, its signature and its last
+// design integer.
+struct MethodRowSpec {
+    const char* name;
+    int32_t declared;
+    const char* signature;
+    uint32_t last = 0;
+};
+
+inline void ExpectMethodRows(const Cy_Object& object, std::span<const MethodRowSpec> rows)
+{
+    for (const MethodRowSpec& row : rows) {
+        SCOPED_TRACE(row.name);
+        const _MAP_OBJMETHOD_INFO* found = object.FindObjMethodInfo(row.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->info.methodTag, 0);
+        EXPECT_EQ(found->info.methodCount, row.declared);
+        EXPECT_EQ(found->info.methodFlag, 16);
+        EXPECT_EQ(found->info.accessFlags, row.last);
+        EXPECT_STREQ(found->info.helpText, row.signature);
+    }
+}
+
+// The event a message number fires by the object's message map; "" when
+// the map has no such number.
+inline std::string MessageEvent(const Cy_Object& object, int32_t number)
+{
+    const _MAP_OBJMESSAGE_INFO* row = object.FindObjMessageInfo(number);
+    return row && row->item.name ? row->item.name : "";
 }
 
 // A fixture over a form holding one device object of class T, declared as

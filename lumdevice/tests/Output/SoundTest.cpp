@@ -83,6 +83,38 @@ TEST_F(SoundTest, NothingFiresWhileSwitchedOffOrWithoutHandlers)
     EXPECT_EQ(log.Names(), "");
 }
 
+// An onplay listener that switches the sound off.
+class SwitchOff : public Cy_Object {
+public:
+    explicit SwitchOff(Cy_Sound& sound) : m_sound(sound) {}
+    int32_t OnEvent(const Cy_Object*, Cy_Object*)
+    {
+        m_sound.SetActive(0);
+        return 1;
+    }
+
+private:
+    Cy_Sound& m_sound;
+};
+
+// onstop asks the flag again: switched off by onplay, it does not fire.
+TEST_F(SoundTest, OnStopAsksTheFlagAgain)
+{
+    if (!Start())
+        return;
+    Cy_Variant value;
+    ASSERT_EQ(sound->GetProperty(Cy_XString("onplay"), value), 0);
+    auto* onplay = dynamic_cast<Cy_EventObject*>(value.Deref().GetObjectRaw());
+    ASSERT_NE(onplay, nullptr);
+    Cy_ObjectPtrT<SwitchOff> switchOff = new SwitchOff(*sound);
+    ASSERT_GE(onplay->AddHandler(switchOff.Get(), static_cast<CY_EVENT_HANDLER>(&SwitchOff::OnEvent)), 0);
+    ASSERT_TRUE(log.Listen(*sound, "onplay"));
+    ASSERT_TRUE(log.Listen(*sound, "onstop"));
+    EXPECT_EQ(Invoke(*sound, "play"), 0);
+    EXPECT_EQ(log.Names(), "onplay");
+    EXPECT_EQ(sound->GetActive(), 0);
+}
+
 // load takes the first argument's text (more are ignored) and fires
 // nothing; url writes reach the device record too.
 TEST_F(SoundTest, LoadAndUrl)
@@ -133,6 +165,32 @@ TEST_F(SoundTest, AScriptSeesBothEventsBeforePlayReturns)
                       "  return seen + s.url;"
                       "}"));
     EXPECT_EQ(app.Call("run"), "play;stop;ding.wav");
+}
+
+// Sound's rows: category 19, the three hidden value rows and the two
+// hidden events, playAsync's last design integer; no message map.
+TEST(SoundRows, DescribeTheUrlEventsAndMethods)
+{
+    Cy_ObjectPtrT<Cy_Sound> sound = new Cy_Sound;
+    const device_test::PropRowSpec rows[] = {
+        {"url", 1, "Sound Url Property", "", nullptr, 0, 19, true},
+        {"source", 1, "Sound Source Property", "", nullptr, 0x80, 19, true},
+        {"level", 0, "Sound Level Property", "", nullptr, 0x80, 19, true},
+        {"size", 0, "Sound Size Property", "", nullptr, 0x80, 19, true},
+        device_test::EventRowSpec("onplay", "onplay(obj:Object, e:lumetra.SoundEventInfo)"),
+        device_test::EventRowSpec("onstop", "onstop(obj:Object, e:lumetra.SoundEventInfo)"),
+        device_test::EventRowSpec("onload", "onload(obj:Object, e:lumetra.SoundEventInfo)", 0x80),
+        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.SoundErrorEventInfo)", 0x80),
+    };
+    device_test::ExpectPropRows(*sound, rows);
+    const device_test::MethodRowSpec methods[] = {
+        {"play", 0, "play()"},
+        {"load", 1, "load(strUrl)"},
+        {"playAsync", 0, "playAsync()", 128},
+    };
+    device_test::ExpectMethodRows(*sound, methods);
+    for (int32_t number : {3911, 3931, 3932})
+        EXPECT_EQ(device_test::MessageEvent(*sound, number), "") << number;
 }
 
 }  // namespace

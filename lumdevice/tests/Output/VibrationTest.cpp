@@ -190,6 +190,46 @@ TEST_F(VibratorTest, RequestsThatPostNothing)
     EXPECT_EQ(log.Names(), "");
 }
 
+// A vibrator that shows what reaches it: its messages go to MessageProc,
+// which keeps them, instead of to the message rows.
+class PostWatchingVibrator : public Cy_Vibration {
+public:
+    _MAP_OBJMESSAGE_INFO* FindObjMessageInfo(int32_t) const override { return nullptr; }
+    int32_t MessageProc(int32_t number, const Cy_Variant* values, int count, Cy_Variant&) override
+    {
+        std::string seen = std::to_string(number) + ":";
+        for (int i = 0; i < count; ++i)
+            seen += (i ? "," : "") + device_test::Text(values[i].Deref().ToString());
+        posts.push_back(seen);
+        return 0;
+    }
+
+    std::vector<std::string> posts;
+};
+
+// Each request carries the repeat count, the start position and the
+// patterns as they are when it is made; the duration stays behind.
+TEST_F(VibratorTest, RequestsCarryTheSettings)
+{
+    if (!Start())
+        return;
+    Cy_ObjectPtrT<PostWatchingVibrator> watched = new PostWatchingVibrator;
+    watched->SetParentObject(app.form.Get());
+    ASSERT_TRUE(log.Listen(*watched, "onplay"));
+    ASSERT_TRUE(log.Listen(*watched, "onstop"));
+    EXPECT_EQ(Invoke(*watched, "play"), 0);
+    ASSERT_EQ(Write(*watched, "duration", Cy_Variant(int32_t(3000))), 0);
+    ASSERT_EQ(Write(*watched, "repeatcount", Cy_Variant(int32_t(4))), 0);
+    ASSERT_EQ(Write(*watched, "patterns", TextValue("50,60,70")), 0);
+    ASSERT_EQ(Write(*watched, "startpos", Cy_Variant(int32_t(1))), 0);
+    EXPECT_EQ(Invoke(*watched, "stop"), 0);
+    const int32_t held = watched->GetRefCount();
+    app.PumpPending();
+    EXPECT_EQ(watched->posts, (std::vector<std::string>{"3911:1,0,100,100", "3912:4,1,50,60,70"}));
+    EXPECT_LT(watched->GetRefCount(), held) << "the messages let the vibrator go";
+    watched->OnDestroy();
+}
+
 // The host's error completion: two values of the right kinds fill the
 // info, anything else leaves its defaults; it fires once either way.
 TEST_F(VibratorTest, MobileErrorCompletion)
@@ -239,6 +279,34 @@ TEST_F(VibratorTest, AScriptDrivesTheVibrator)
     EXPECT_EQ(app.Call("run"), "100,2,false");
     app.PumpPending();
     EXPECT_EQ(app.Call("after"), "play:true;stop;");
+}
+
+// What the design tools read: descriptions, defaults, flags (duration is
+// hidden), declared arguments, signatures and which number fires which
+// event.
+TEST(VibratorRows, DescribeSettingsEventsAndMessages)
+{
+    Cy_ObjectPtrT<Cy_Vibration> vibrator = new Cy_Vibration;
+    const device_test::PropRowSpec rows[] = {
+        {"duration", 0, "Vibrator Duration Property", "100", nullptr, 0x80, 2, true},
+        {"repeatcount", 0, "Vibrator RepeatCount Property", "1", nullptr, 0, 2, true},
+        {"patterns", 1, "Vibrator Patterns Property", "100,100", nullptr, 0, 2, true},
+        {"startpos", 0, "Vibrator StartPos Property", "0", nullptr, 0, 2, true},
+        device_test::EventRowSpec("onplay", "onplay(obj:Object, e:lumetra.VibratorEventInfo)"),
+        device_test::EventRowSpec("onstop", "onstop(obj:Object, e:lumetra.VibratorEventInfo)"),
+        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.VibratorErrorEventInfo)"),
+    };
+    device_test::ExpectPropRows(*vibrator, rows);
+    const device_test::MethodRowSpec methods[] = {
+        {"play", 3, "play([nDuration[, nRepeatCount[, strPatterns]]])"},
+        {"stop", 0, "stop()"},
+        {"hasVibrator", 0, "hasVibrator()"},
+    };
+    device_test::ExpectMethodRows(*vibrator, methods);
+    EXPECT_EQ(device_test::MessageEvent(*vibrator, 3911), "onplay");
+    EXPECT_EQ(device_test::MessageEvent(*vibrator, 3912), "onstop");
+    EXPECT_EQ(device_test::MessageEvent(*vibrator, 3913), "onerror");
+    EXPECT_EQ(device_test::MessageEvent(*vibrator, 3914), "");
 }
 
 }  // namespace

@@ -185,4 +185,31 @@ TEST_F(AccelerationTest, MobileErrors)
     EXPECT_EQ(device_test::Text(second->errormsg), "");
 }
 
+TEST(AccelerationRows, DescribeReadingsEventsAndMessages)
+{
+    Cy_ObjectPtrT<Cy_Acceleration> acceleration = new Cy_Acceleration;
+    const device_test::PropRowSpec rows[] = {
+        {"xpos", 5, "Acceleration Xpos Property", "0", nullptr, 0x40, 2, false},
+        {"ypos", 5, "Acceleration Ypos Property", "0", nullptr, 0x40, 2, false},
+        {"zpos", 5, "Acceleration Zpos Property", "0", nullptr, 0x40, 2, false},
+        {"timestamp", 5, "Acceleration Timestamp Property", "", nullptr, 0x40, 2, false},
+        {"accuracy", 0, "Acceleration Accuracy Property", "", nullptr, 0x40, 2, false},
+        device_test::EventRowSpec("onrecvsuccess", "onrecvsuccess(obj:Object, e:lumetra.AccelerationEventInfo)"),
+        device_test::EventRowSpec("onrecverror", "onrecverror(obj:Object, e:lumetra.AccelerationErrorEventInfo)"),
+    };
+    device_test::ExpectPropRows(*acceleration, rows);
+    const device_test::MethodRowSpec methods[] = {
+        {"getCurrentAcceleration", 1, "getCurrentAcceleration(nAccuracy)"},
+        {"watchStart", 2, "watchStart(nAccuracy, nIntervalTime)"},
+        {"watchStop", 0, "watchStop()"},
+    };
+    device_test::ExpectMethodRows(*acceleration, methods);
+    EXPECT_EQ(device_test::MessageEvent(*acceleration, 3940), "onrecvsuccess");
+    EXPECT_EQ(device_test::MessageEvent(*acceleration, 3941), "onrecverror");
+    EXPECT_EQ(device_test::MessageEvent(*acceleration, 3901), "");
+    // A row of a read-only property refuses a write.
+    EXPECT_NE(device_test::Write(*acceleration, "xpos", Cy_Variant(int32_t(5))), 0);
+    EXPECT_EQ(device_test::Read(*acceleration, "xpos"), "0");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tests/Output/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_NetworkEventInfos.h"
 #include "lumdevice/Sensor/Cy_Network.h"
 
@@ -165,6 +166,27 @@ TEST_F(NetworkTest, AScriptHearsTheReportAfterItReturns)
     EXPECT_EQ(app.Call("run"), "true,NONE");
     app.PumpPending();
     EXPECT_EQ(app.Call("after"), "report;");
+}
+
+TEST(NetworkRows, DescribeStateEventsAndMessages)
+{
+    Cy_ObjectPtrT<Cy_Network> network = new Cy_Network;
+    const device_test::PropRowSpec rows[] = {
+        {"availabletype", 1, "Network Availabletype Property", "NONE", &g_Enum_Availabletype, 0x40, 2, false},
+        {"timestamp", 5, "Network Timestamp Property", "", nullptr, 0x40, 2, false},
+        device_test::EventRowSpec("onrecvsuccess", "onrecvsuccess(obj:Object, e:lumetra.NetworkEventInfo)"),
+        device_test::EventRowSpec("onrecverror", "onrecverror(obj:Object, e:lumetra.NetworkErrorEventInfo)"),
+    };
+    device_test::ExpectPropRows(*network, rows);
+    const device_test::MethodRowSpec methods[] = {
+        {"isReachable", 1, "isReachable(strURL)"},
+        {"watchStart", 1, "watchStart(nIntervalTime)"},
+        {"watchStop", 0, "watchStop()"},
+    };
+    device_test::ExpectMethodRows(*network, methods);
+    EXPECT_EQ(device_test::MessageEvent(*network, 3901), "onrecvsuccess");
+    EXPECT_EQ(device_test::MessageEvent(*network, 3902), "onrecverror");
+    EXPECT_EQ(device_test::MessageEvent(*network, 3940), "");
 }
 
 }  // namespace
