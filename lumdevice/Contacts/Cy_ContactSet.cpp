@@ -6,6 +6,7 @@
 #include "lumdevice/Contacts/Cy_ReceivedContacts.h"
 #include "lumdevice/EventInfo/Cy_ContactSetEventInfos.h"
 
+#include <cstdint>
 #include <span>
 
 namespace {
@@ -58,6 +59,8 @@ int32_t Cy_ContactSet::method_query(const Cy_Variant* args, int argc, Cy_Variant
         return code;
     if (!args)
         return 0;
+    // -1 asks for every contact. A script's negative literal arrives as a
+    // double: a whole number counts as an integer here.
     const Cy_PostedValues given(args, argc);
     result.SetBoolean(given.Is(0, Kind::Text) && given.Is(1, Kind::Int) && given.Int(1) >= -1);
     return 0;

@@ -69,7 +69,8 @@ bool IsAbsentValue(const Cy_Variant& value)
     case CY_VT_INT32:
         return value.GetInt32Raw() == 0;
     case CY_VT_OBJECT:
-        return value.GetObjectRaw() == nullptr;
+    case CY_VT_ARRAY:
+        return value.ToObject() == nullptr;
     default:
         return false;
     }
@@ -84,7 +85,9 @@ bool TakeArray(const Cy_PostedValues& values, int index, const A*& out)
     const Cy_Variant& value = values.At(index);
     if (IsAbsentValue(value))
         return true;
-    out = values.Is(index, Kind::Object) ? dynamic_cast<const A*>(values.Object(index)) : nullptr;
+    // Script arrays travel as ARRAY values, other objects as OBJECT ones.
+    const bool holdsObject = value.GetTag() == CY_VT_OBJECT || value.GetTag() == CY_VT_ARRAY;
+    out = holdsObject ? dynamic_cast<const A*>(value.ToObject()) : nullptr;
     return out != nullptr;
 }
 
@@ -117,9 +120,9 @@ Cy_ObjectPtrT<Record> MakeRecord()
     return Cy_ObjectPtrT<Record>(classObject ? static_cast<Record*>(classObject->CreateInstanceObject()) : nullptr);
 }
 
-// Appends contact's count records of list, from record next on, to into.
+// Appends count records of texts, from record next on, to into.
 template <class Record, size_t Width>
-void AppendRecords(const Cy_XStrArrayObject* texts, int next, int count, Cy_ContactRecordArrayT<Record>* into,
+void AppendTextRecords(const Cy_XStrArrayObject* texts, int next, int count, Cy_ContactRecordArrayT<Record>* into,
                    Cy_XString Record::* const (&fields)[Width])
 {
     if (!texts || !into)
@@ -288,55 +291,67 @@ void Cy_ReceivedContacts::Build(Cy_ObjectArrayObject& contacts, Cy_PlatformGloba
 {
     if (!m_wellFormed)
         return;
-    int nextPhone = 0, nextEmail = 0, nextIm = 0, nextCategory = 0, nextUrl = 0, nextAddress = 0, nextOrganization = 0;
-    int nextPhoto = 0;
-    int64_t pixelBudget = Cy_ImageLoader::MaxImageBytes();
+    Cursor cursor;
+    cursor.pixelBudget = Cy_ImageLoader::MaxImageBytes();
     for (int k = 0; k < m_count; ++k) {
         Cy_ObjectPtrT<Cy_Contact> contact = Cy_Contact::Create();
         if (!contact)
             return;
-        if (m_uniqueIds)
-            contact->uniqueid = m_uniqueIds->GetAt(k);
-        if (m_names && contact->contactname)
-            for (int p = 0; p < kNameWidth; ++p)
-                if (Cy_Text* part = contact->contactname->GetPart(kNameParts[p]))
-                    (void)part->Load(m_names->GetAt(k * kNameWidth + p));
-        if (m_nicknames)
-            contact->nickname = m_nicknames->GetAt(k);
-        if (m_birthdays) {
-            const Cy_Variant& birthday = m_birthdays->GetAt(k).Deref();
-            if (!birthday.IsEmptyOrNull())
-                (void)Cy_Contact::MakeScriptDate(global, birthday, contact->birthday);
-        }
-        if (m_notes)
-            contact->note = m_notes->GetAt(k);
-
-        const auto take = [k](const Records& list, int& next, auto* into, const auto& fields) {
-            const int count = list.counts ? list.counts->GetAt(k) : 0;
-            AppendRecords(list.texts, next, count, into, fields);
-            next += count;
-        };
-        take(m_phonenumbers, nextPhone, contact->phonenumbers.Get(), kFieldTexts);
-        take(m_emails, nextEmail, contact->emails.Get(), kFieldTexts);
-        take(m_ims, nextIm, contact->ims.Get(), kIMTexts);
-        take(m_categories, nextCategory, contact->categories.Get(), kFieldTexts);
-        take(m_urls, nextUrl, contact->urls.Get(), kFieldTexts);
-        take(m_addresses, nextAddress, contact->addresses.Get(), kAddressTexts);
-        take(m_organizations, nextOrganization, contact->organizations.Get(), kOrganizationTexts);
-
-        const int photoCount = m_photoCounts ? m_photoCounts->GetAt(k) : 0;
-        for (int j = nextPhoto; j < nextPhoto + photoCount; ++j) {
-            Cy_ObjectPtrT<Cy_ContactPhoto> photo = MakeRecord<Cy_ContactPhoto>();
-            if (!photo || !contact->photos)
-                break;
-            const int32_t length = m_photoLengths ? m_photoLengths->GetAt(j) : 0;
-            const Cy_Variant& bytes = m_photoBytes ? m_photoBytes->GetAt(j).Deref() : Cy_Variant::_CyNullVariant;
-            if (length > 0 && bytes.GetTag() == CY_VT_BLOB)
-                photo->SetImageData(DecodePhoto(bytes.GetBlobRaw(), length, pixelBudget).Get());
-            (void)contact->photos->Add(Cy_ObjectPtr(photo.Get()));
-        }
-        nextPhoto += photoCount;
-
+        FillFields(*contact, k, global);
+        AppendRecords(*contact, k, cursor);
+        AppendPhotos(*contact, k, cursor);
         (void)contacts.Add(Cy_ObjectPtr(contact.Get()));
+    }
+}
+
+void Cy_ReceivedContacts::FillFields(Cy_Contact& contact, int k, Cy_PlatformGlobal* global) const
+{
+    if (m_uniqueIds)
+        contact.uniqueid = m_uniqueIds->GetAt(k);
+    if (m_names && contact.contactname)
+        for (int p = 0; p < kNameWidth; ++p)
+            if (Cy_Text* part = contact.contactname->GetPart(kNameParts[p]))
+                (void)part->Load(m_names->GetAt(k * kNameWidth + p));
+    if (m_nicknames)
+        contact.nickname = m_nicknames->GetAt(k);
+    if (m_birthdays) {
+        const Cy_Variant& birthday = m_birthdays->GetAt(k).Deref();
+        if (!birthday.IsEmptyOrNull())
+            (void)Cy_Contact::MakeScriptDate(global, birthday, contact.birthday);
+    }
+    if (m_notes)
+        contact.note = m_notes->GetAt(k);
+}
+
+void Cy_ReceivedContacts::AppendRecords(Cy_Contact& contact, int k, Cursor& cursor) const
+{
+    const auto take = [k](const Records& list, int& next, auto* into, const auto& fields) {
+        const int count = list.counts ? list.counts->GetAt(k) : 0;
+        AppendTextRecords(list.texts, next, count, into, fields);
+        next += count;
+    };
+    take(m_phonenumbers, cursor.phonenumbers, contact.phonenumbers.Get(), kFieldTexts);
+    take(m_emails, cursor.emails, contact.emails.Get(), kFieldTexts);
+    take(m_ims, cursor.ims, contact.ims.Get(), kIMTexts);
+    take(m_categories, cursor.categories, contact.categories.Get(), kFieldTexts);
+    take(m_urls, cursor.urls, contact.urls.Get(), kFieldTexts);
+    take(m_addresses, cursor.addresses, contact.addresses.Get(), kAddressTexts);
+    take(m_organizations, cursor.organizations, contact.organizations.Get(), kOrganizationTexts);
+}
+
+void Cy_ReceivedContacts::AppendPhotos(Cy_Contact& contact, int k, Cursor& cursor) const
+{
+    const int count = m_photoCounts ? m_photoCounts->GetAt(k) : 0;
+    const int first = cursor.photos;
+    cursor.photos += count;
+    for (int j = first; j < first + count; ++j) {
+        Cy_ObjectPtrT<Cy_ContactPhoto> photo = MakeRecord<Cy_ContactPhoto>();
+        if (!photo || !contact.photos)
+            return;
+        const int32_t length = m_photoLengths ? m_photoLengths->GetAt(j) : 0;
+        const Cy_Variant& bytes = m_photoBytes ? m_photoBytes->GetAt(j).Deref() : Cy_Variant::_CyNullVariant;
+        if (length > 0 && bytes.GetTag() == CY_VT_BLOB)
+            photo->SetImageData(DecodePhoto(bytes.GetBlobRaw(), length, cursor.pixelBudget).Get());
+        (void)contact.photos->Add(Cy_ObjectPtr(photo.Get()));
     }
 }

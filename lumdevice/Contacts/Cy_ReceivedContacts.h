@@ -36,6 +36,9 @@
 // hold exactly as many elements as the counts say, no count negative, no
 // byte count beyond its block. A list that fails any check is not used at
 // all. No value is ever taken as an address.
+//
+// The reader keeps pointers to the posted arrays, which the message holds
+// while its handler runs: it lives no longer than the handler.
 #pragma once
 
 #include "lumdevice/Core/Cy_PostedValues.h"
@@ -46,12 +49,14 @@
 
 #include <cstdint>
 
+class Cy_Contact;
 class Cy_PlatformGlobal;
 
 class Cy_ReceivedContacts {
 public:
-    // The most contacts one message may carry.
-    static constexpr int32_t kMaxContacts = 100000;
+    // The most contacts one message may carry: a list needs no array to
+    // make contacts, so the count alone must not make memory run out.
+    static constexpr int32_t kMaxContacts = 20000;
 
     // Reads and checks values.
     explicit Cy_ReceivedContacts(const Cy_PostedValues& values);
@@ -75,12 +80,31 @@ private:
         int width = 0;
     };
 
+    // Where the flat arrays are while contacts are built: the next record
+    // of each kind, and what decoded photos may still take.
+    struct Cursor {
+        int phonenumbers = 0;
+        int emails = 0;
+        int ims = 0;
+        int categories = 0;
+        int urls = 0;
+        int addresses = 0;
+        int organizations = 0;
+        int photos = 0;
+        int64_t pixelBudget = 0;
+    };
+
     bool Read(const Cy_PostedValues& values);
     bool ReadRecords(const Cy_PostedValues& values, int countsAt, int width, Records& out) const;
     bool ReadPhotos(const Cy_PostedValues& values);
     // The records' total by counts (0 without counts); -1 when counts is
     // of the wrong length or holds a negative count.
     int64_t TotalOf(const Cy_IntArrayObject* counts) const;
+
+    // Contact k's own fields, its sub-records and its photos.
+    void FillFields(Cy_Contact& contact, int k, Cy_PlatformGlobal* global) const;
+    void AppendRecords(Cy_Contact& contact, int k, Cursor& cursor) const;
+    void AppendPhotos(Cy_Contact& contact, int k, Cursor& cursor) const;
 
     bool m_wellFormed = false;
     int32_t m_count = 0;
