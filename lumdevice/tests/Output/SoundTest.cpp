@@ -19,22 +19,9 @@ using device_test::Write;
 
 constexpr int32_t kMissingArgument = 0x05000001;
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public device_test::OneDeviceTest<Cy_Sound> {
 protected:
-    bool Start(const std::string& script = "")
-    {
-        if (!device_test::StartOrSkip(app))
-            return false;
-        Cy_FormBase* form = app.Build("<Sound id=\"s\"/>", script);
-        sound = form ? device_test::ObjectOf<Cy_Sound>(*form, "s") : nullptr;
-        if (!sound)
-            ADD_FAILURE() << "the form holds no Cy_Sound";
-        return sound != nullptr;
-    }
-
-    device_test::DeviceApplication app;
-    device_test::EventLog log;
-    Cy_Sound* sound = nullptr;
+    bool Start(const std::string& script = "") { return OneDeviceTest::Start("Sound", script); }
 };
 
 // play fires onplay, then onstop, before it returns; playAsync onplay
@@ -43,25 +30,25 @@ TEST_F(SoundTest, PlayFiresItsEventsInsideTheCall)
 {
     if (!Start())
         return;
-    ASSERT_TRUE(log.Listen(*sound, "onplay"));
-    ASSERT_TRUE(log.Listen(*sound, "onstop"));
+    ASSERT_TRUE(log.Listen(*device, "onplay"));
+    ASSERT_TRUE(log.Listen(*device, "onstop"));
     Cy_Variant result;
-    EXPECT_EQ(Invoke(*sound, "play", {TextValue("ignored"), Cy_Variant(int32_t(3))}, &result), 0);
+    EXPECT_EQ(Invoke(*device, "play", {TextValue("ignored"), Cy_Variant(int32_t(3))}, &result), 0);
     EXPECT_TRUE(result.IsEmpty());
     EXPECT_EQ(log.Names(), "onplay,onstop");
-    EXPECT_EQ(log.events[0].sender, sound);
+    EXPECT_EQ(log.events[0].sender, device);
     EXPECT_NE(log.Info<Cy_SoundEventInfo>(0), nullptr);
     EXPECT_NE(log.Info<Cy_SoundEventInfo>(1), nullptr);
     EXPECT_NE(log.events[0].info.Get(), log.events[1].info.Get()) << "each event has its own info";
 
     log.events.clear();
-    EXPECT_EQ(Invoke(*sound, "playAsync"), 0);
+    EXPECT_EQ(Invoke(*device, "playAsync"), 0);
     EXPECT_EQ(log.Names(), "onplay");
 
     log.events.clear();
     {
         device_test::MobileMode mobile;
-        EXPECT_EQ(Invoke(*sound, "play"), 0);
+        EXPECT_EQ(Invoke(*device, "play"), 0);
     }
     EXPECT_EQ(log.Names(), "onplay,onstop");
     EXPECT_EQ(app.PumpPending(), 0) << "nothing was posted";
@@ -71,15 +58,15 @@ TEST_F(SoundTest, NothingFiresWhileSwitchedOffOrWithoutHandlers)
 {
     if (!Start())
         return;
-    EXPECT_EQ(Invoke(*sound, "play"), 0);  // no handlers: nothing to do
-    ASSERT_TRUE(log.Listen(*sound, "onstop"));
-    EXPECT_EQ(Invoke(*sound, "play"), 0);
+    EXPECT_EQ(Invoke(*device, "play"), 0);  // no handlers: nothing to do
+    ASSERT_TRUE(log.Listen(*device, "onstop"));
+    EXPECT_EQ(Invoke(*device, "play"), 0);
     EXPECT_EQ(log.Names(), "onstop") << "onstop does not need onplay";
     log.events.clear();
-    ASSERT_TRUE(log.Listen(*sound, "onplay"));
-    sound->SetActive(0);
-    EXPECT_EQ(Invoke(*sound, "play"), 0);
-    EXPECT_EQ(Invoke(*sound, "playAsync"), 0);
+    ASSERT_TRUE(log.Listen(*device, "onplay"));
+    device->SetActive(0);
+    EXPECT_EQ(Invoke(*device, "play"), 0);
+    EXPECT_EQ(Invoke(*device, "playAsync"), 0);
     EXPECT_EQ(log.Names(), "");
 }
 
@@ -103,16 +90,16 @@ TEST_F(SoundTest, OnStopAsksTheFlagAgain)
     if (!Start())
         return;
     Cy_Variant value;
-    ASSERT_EQ(sound->GetProperty(Cy_XString("onplay"), value), 0);
+    ASSERT_EQ(device->GetProperty(Cy_XString("onplay"), value), 0);
     auto* onplay = dynamic_cast<Cy_EventObject*>(value.Deref().GetObjectRaw());
     ASSERT_NE(onplay, nullptr);
-    Cy_ObjectPtrT<SwitchOff> switchOff = new SwitchOff(*sound);
+    Cy_ObjectPtrT<SwitchOff> switchOff = new SwitchOff(*device);
     ASSERT_GE(onplay->AddHandler(switchOff.Get(), static_cast<CY_EVENT_HANDLER>(&SwitchOff::OnEvent)), 0);
-    ASSERT_TRUE(log.Listen(*sound, "onplay"));
-    ASSERT_TRUE(log.Listen(*sound, "onstop"));
-    EXPECT_EQ(Invoke(*sound, "play"), 0);
+    ASSERT_TRUE(log.Listen(*device, "onplay"));
+    ASSERT_TRUE(log.Listen(*device, "onstop"));
+    EXPECT_EQ(Invoke(*device, "play"), 0);
     EXPECT_EQ(log.Names(), "onplay");
-    EXPECT_EQ(sound->GetActive(), 0);
+    EXPECT_EQ(device->GetActive(), 0);
 }
 
 // load takes the first argument's text (more are ignored) and fires
@@ -121,17 +108,17 @@ TEST_F(SoundTest, LoadAndUrl)
 {
     if (!Start())
         return;
-    ASSERT_TRUE(log.Listen(*sound, "onload"));
-    EXPECT_EQ(Invoke(*sound, "load", {TextValue("a.wav"), TextValue("b.wav")}), 0);
-    EXPECT_EQ(Read(*sound, "url"), "a.wav");
-    ASSERT_NE(sound->GetDevice(), nullptr);
-    EXPECT_EQ(device_test::Text(sound->GetDevice()->url), "a.wav");
-    EXPECT_EQ(Invoke(*sound, "load", {Cy_Variant(int32_t(12))}), 0);
-    EXPECT_EQ(Read(*sound, "url"), "12");
-    EXPECT_EQ(Invoke(*sound, "load"), kMissingArgument);
-    EXPECT_EQ(Read(*sound, "url"), "12");
-    EXPECT_EQ(Write(*sound, "url", TextValue("http://host/ding.mp3")), 0);
-    EXPECT_EQ(device_test::Text(sound->GetDevice()->url), "http://host/ding.mp3");
+    ASSERT_TRUE(log.Listen(*device, "onload"));
+    EXPECT_EQ(Invoke(*device, "load", {TextValue("a.wav"), TextValue("b.wav")}), 0);
+    EXPECT_EQ(Read(*device, "url"), "a.wav");
+    ASSERT_NE(device->GetDevice(), nullptr);
+    EXPECT_EQ(device_test::Text(device->GetDevice()->url), "a.wav");
+    EXPECT_EQ(Invoke(*device, "load", {Cy_Variant(int32_t(12))}), 0);
+    EXPECT_EQ(Read(*device, "url"), "12");
+    EXPECT_EQ(Invoke(*device, "load"), kMissingArgument);
+    EXPECT_EQ(Read(*device, "url"), "12");
+    EXPECT_EQ(Write(*device, "url", TextValue("http://host/ding.mp3")), 0);
+    EXPECT_EQ(device_test::Text(device->GetDevice()->url), "http://host/ding.mp3");
     app.PumpPending();
     EXPECT_EQ(log.Names(), "");
 }
@@ -141,11 +128,11 @@ TEST_F(SoundTest, HiddenRowsHoldNothing)
     if (!Start())
         return;
     for (const char* name : {"source", "level", "size"}) {
-        EXPECT_EQ(Write(*sound, name, TextValue("x")), 0) << name;
+        EXPECT_EQ(Write(*device, name, TextValue("x")), 0) << name;
         Cy_Variant value;
-        EXPECT_EQ(sound->GetProperty(Cy_XString(name), value), 0) << name;
+        EXPECT_EQ(device->GetProperty(Cy_XString(name), value), 0) << name;
         EXPECT_TRUE(value.Deref().IsEmpty()) << name;
-        const _MAP_OBJPROP_INFO* row = sound->FindObjPropInfo(name);
+        const _MAP_OBJPROP_INFO* row = device->FindObjPropInfo(name);
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(row->info.flags & 0x80u, 0x80u) << name;
     }
@@ -154,16 +141,17 @@ TEST_F(SoundTest, HiddenRowsHoldNothing)
 // From a script: the handlers run before play returns to it.
 TEST_F(SoundTest, AScriptSeesBothEventsBeforePlayReturns)
 {
-    ASSERT_TRUE(Start("var seen = '';"
-                      "function on_play(obj, e) { seen += 'play;'; }"
-                      "function on_stop(obj, e) { seen += 'stop;'; }"
-                      "function run() {"
-                      "  s.addEventHandler('onplay', on_play, this);"
-                      "  s.addEventHandler('onstop', on_stop, this);"
-                      "  s.load('ding.wav');"
-                      "  s.play();"
-                      "  return seen + s.url;"
-                      "}"));
+    if (!Start("var seen = '';"
+               "function on_play(obj, e) { seen += 'play;'; }"
+               "function on_stop(obj, e) { seen += 'stop;'; }"
+               "function run() {"
+               "  d.addEventHandler('onplay', on_play, this);"
+               "  d.addEventHandler('onstop', on_stop, this);"
+               "  d.load('ding.wav');"
+               "  d.play();"
+               "  return seen + d.url;"
+               "}"))
+        return;
     EXPECT_EQ(app.Call("run"), "play;stop;ding.wav");
 }
 

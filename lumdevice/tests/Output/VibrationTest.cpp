@@ -22,35 +22,20 @@ using device_test::Write;
 constexpr int32_t kTooMany = int32_t(0x85000030);
 constexpr int32_t kTooFew = int32_t(0x8500012b);
 
-class VibratorTest : public ::testing::Test {
+class VibratorTest : public device_test::OneDeviceTest<Cy_Vibration> {
 protected:
-    // A form with one vibrator; false (the test skipped or failed) when
-    // there is none.
-    bool Start(const std::string& script = "")
-    {
-        if (!device_test::StartOrSkip(app))
-            return false;
-        Cy_FormBase* form = app.Build("<Vibrator id=\"v\"/>", script);
-        vibrator = form ? device_test::ObjectOf<Cy_Vibration>(*form, "v") : nullptr;
-        if (!vibrator)
-            ADD_FAILURE() << "the form holds no Cy_Vibration";
-        return vibrator != nullptr;
-    }
-
-    device_test::DeviceApplication app;
-    device_test::EventLog log;
-    Cy_Vibration* vibrator = nullptr;
+    bool Start(const std::string& script = "") { return OneDeviceTest::Start("Vibrator", script); }
 };
 
 TEST_F(VibratorTest, StartsWithTheTableDefaults)
 {
     if (!Start())
         return;
-    EXPECT_EQ(Read(*vibrator, "duration"), "100");
-    EXPECT_EQ(Read(*vibrator, "repeatcount"), "1");
-    EXPECT_EQ(Read(*vibrator, "patterns"), "100,100");
-    EXPECT_EQ(vibrator->GetPatternCount(), 2);
-    EXPECT_EQ(Read(*vibrator, "startpos"), "0");
+    EXPECT_EQ(Read(*device, "duration"), "100");
+    EXPECT_EQ(Read(*device, "repeatcount"), "1");
+    EXPECT_EQ(Read(*device, "patterns"), "100,100");
+    EXPECT_EQ(device->GetPatternCount(), 2);
+    EXPECT_EQ(Read(*device, "startpos"), "0");
 }
 
 // Numbers out of range are clamped, never refused.
@@ -68,8 +53,8 @@ TEST_F(VibratorTest, ClampsDurationAndRepeatCount)
         {"repeatcount", -3, "0"},      {"repeatcount", 0, "0"},      {"repeatcount", 7, "7"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(Write(*vibrator, row.property, Cy_Variant(row.written)), 0);
-        EXPECT_EQ(Read(*vibrator, row.property), row.read) << row.property << " = " << row.written;
+        EXPECT_EQ(Write(*device, row.property, Cy_Variant(row.written)), 0);
+        EXPECT_EQ(Read(*device, row.property), row.read) << row.property << " = " << row.written;
     }
 }
 
@@ -79,13 +64,13 @@ TEST_F(VibratorTest, TheLargestRepeatCountIsACountLikeAnyOther)
 {
     if (!Start())
         return;
-    ASSERT_EQ(Write(*vibrator, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
-    EXPECT_EQ(vibrator->GetRepeatCount(), INT_MAX);
-    ASSERT_EQ(Write(*vibrator, "repeatcount", Cy_Variant(int32_t(5))), 0);
-    EXPECT_EQ(vibrator->GetRepeatCount(), 5);
-    ASSERT_EQ(Write(*vibrator, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
-    ASSERT_EQ(Write(*vibrator, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
-    EXPECT_EQ(vibrator->GetRepeatCount(), INT_MAX);
+    ASSERT_EQ(Write(*device, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
+    EXPECT_EQ(device->GetRepeatCount(), INT_MAX);
+    ASSERT_EQ(Write(*device, "repeatcount", Cy_Variant(int32_t(5))), 0);
+    EXPECT_EQ(device->GetRepeatCount(), 5);
+    ASSERT_EQ(Write(*device, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
+    ASSERT_EQ(Write(*device, "repeatcount", Cy_Variant(int32_t(INT_MAX))), 0);
+    EXPECT_EQ(device->GetRepeatCount(), INT_MAX);
 }
 
 // One object, written in this order: each write sees what the rows before
@@ -117,10 +102,10 @@ TEST_F(VibratorTest, PatternsAndStartPositionFollowTheirRules)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.property) + " = " + device_test::Text(row.written.ToString()));
-        EXPECT_EQ(Write(*vibrator, row.property, row.written), 0);
-        EXPECT_EQ(Read(*vibrator, "patterns"), row.patterns);
-        EXPECT_EQ(vibrator->GetPatternCount(), row.count);
-        EXPECT_EQ(vibrator->GetStartPos(), row.startpos);
+        EXPECT_EQ(Write(*device, row.property, row.written), 0);
+        EXPECT_EQ(Read(*device, "patterns"), row.patterns);
+        EXPECT_EQ(device->GetPatternCount(), row.count);
+        EXPECT_EQ(device->GetStartPos(), row.startpos);
     }
 }
 
@@ -130,19 +115,19 @@ TEST_F(VibratorTest, ArgumentCodes)
 {
     if (!Start())
         return;
-    ASSERT_TRUE(log.Listen(*vibrator, "onplay"));
-    ASSERT_TRUE(log.Listen(*vibrator, "onstop"));
-    const int32_t held = vibrator->GetRefCount();
+    ASSERT_TRUE(log.Listen(*device, "onplay"));
+    ASSERT_TRUE(log.Listen(*device, "onstop"));
+    const int32_t held = device->GetRefCount();
     Cy_Variant result;
-    EXPECT_EQ(Invoke(*vibrator, "play", {Cy_Variant(int32_t(1))}, &result), kTooMany);
+    EXPECT_EQ(Invoke(*device, "play", {Cy_Variant(int32_t(1))}, &result), kTooMany);
     EXPECT_TRUE(result.IsEmpty());
-    EXPECT_EQ(Invoke(*vibrator, "play", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2)), TextValue("1,2")}), kTooMany);
-    EXPECT_EQ(Invoke(*vibrator, "stop", {TextValue("x")}), kTooMany);
-    EXPECT_EQ(vibrator->GetRefCount(), held) << "nothing posted";
-    EXPECT_EQ(Invoke(*vibrator, "hasVibrator", {}, &result), 0);
+    EXPECT_EQ(Invoke(*device, "play", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(2)), TextValue("1,2")}), kTooMany);
+    EXPECT_EQ(Invoke(*device, "stop", {TextValue("x")}), kTooMany);
+    EXPECT_EQ(device->GetRefCount(), held) << "nothing posted";
+    EXPECT_EQ(Invoke(*device, "hasVibrator", {}, &result), 0);
     EXPECT_EQ(result.GetTag(), CY_VT_BOOLEAN);
     EXPECT_FALSE(result.ToBoolean());
-    EXPECT_EQ(Invoke(*vibrator, "hasVibrator", {Cy_Variant(int32_t(1))}), kTooFew);
+    EXPECT_EQ(Invoke(*device, "hasVibrator", {Cy_Variant(int32_t(1))}), kTooFew);
     app.PumpPending();
     EXPECT_EQ(log.Names(), "");
 }
@@ -152,18 +137,18 @@ TEST_F(VibratorTest, RequestsCompleteAfterTheCallInOrder)
 {
     if (!Start())
         return;
-    ASSERT_TRUE(log.Listen(*vibrator, "onplay"));
-    ASSERT_TRUE(log.Listen(*vibrator, "onstop"));
+    ASSERT_TRUE(log.Listen(*device, "onplay"));
+    ASSERT_TRUE(log.Listen(*device, "onstop"));
     Cy_Variant result;
-    EXPECT_EQ(Invoke(*vibrator, "play", {}, &result), 0);
+    EXPECT_EQ(Invoke(*device, "play", {}, &result), 0);
     EXPECT_TRUE(result.IsEmpty());
-    EXPECT_EQ(Invoke(*vibrator, "stop"), 0);
-    EXPECT_EQ(Invoke(*vibrator, "play"), 0);
+    EXPECT_EQ(Invoke(*device, "stop"), 0);
+    EXPECT_EQ(Invoke(*device, "play"), 0);
     EXPECT_EQ(log.Names(), "");
     app.PumpPending();
     EXPECT_EQ(log.Names(), "onplay,onstop,onplay");
     ASSERT_NE(log.Info<Cy_VibrationEventInfo>(0), nullptr);
-    EXPECT_EQ(log.events[0].sender, vibrator);
+    EXPECT_EQ(log.events[0].sender, device);
 }
 
 // Without a handler on the completing event, switched off, or in mobile
@@ -172,20 +157,20 @@ TEST_F(VibratorTest, RequestsThatPostNothing)
 {
     if (!Start())
         return;
-    ASSERT_TRUE(log.Listen(*vibrator, "onstop"));
-    const int32_t held = vibrator->GetRefCount();
-    EXPECT_EQ(Invoke(*vibrator, "play"), 0);  // onplay has no handler
-    EXPECT_EQ(vibrator->GetRefCount(), held);
-    vibrator->SetActive(0);
-    EXPECT_EQ(Invoke(*vibrator, "stop"), 0);
-    EXPECT_EQ(vibrator->GetRefCount(), held);
-    vibrator->SetActive(1);
+    ASSERT_TRUE(log.Listen(*device, "onstop"));
+    const int32_t held = device->GetRefCount();
+    EXPECT_EQ(Invoke(*device, "play"), 0);  // onplay has no handler
+    EXPECT_EQ(device->GetRefCount(), held);
+    device->SetActive(0);
+    EXPECT_EQ(Invoke(*device, "stop"), 0);
+    EXPECT_EQ(device->GetRefCount(), held);
+    device->SetActive(1);
     {
         device_test::MobileMode mobile;
-        EXPECT_EQ(Invoke(*vibrator, "stop"), 0);
-        EXPECT_EQ(vibrator->GetRefCount(), held);
+        EXPECT_EQ(Invoke(*device, "stop"), 0);
+        EXPECT_EQ(device->GetRefCount(), held);
     }
-    ASSERT_TRUE(log.Listen(*vibrator, "onplay"));
+    ASSERT_TRUE(log.Listen(*device, "onplay"));
     app.PumpPending();
     EXPECT_EQ(log.Names(), "");
 }
@@ -226,7 +211,7 @@ TEST_F(VibratorTest, RequestsCarryTheSettings)
     const int32_t held = watched->GetRefCount();
     app.PumpPending();
     EXPECT_EQ(watched->posts, (std::vector<std::string>{"3911:1,0,100,100", "3912:4,1,50,60,70"}));
-    EXPECT_LT(watched->GetRefCount(), held) << "the messages let the vibrator go";
+    EXPECT_LT(watched->GetRefCount(), held) << "the messages let the device go";
     watched->OnDestroy();
 }
 
@@ -236,7 +221,7 @@ TEST_F(VibratorTest, MobileErrorCompletion)
 {
     if (!Start())
         return;
-    ASSERT_TRUE(log.Listen(*vibrator, "onerror"));
+    ASSERT_TRUE(log.Listen(*device, "onerror"));
     device_test::MobileMode mobile;
     struct Row {
         std::vector<Cy_Variant> values;
@@ -251,7 +236,7 @@ TEST_F(VibratorTest, MobileErrorCompletion)
     };
     for (const Row& row : rows) {
         log.events.clear();
-        ASSERT_EQ(device_test::PostListToObject(app, vibrator, Cy_Vibration::kMsgError, row.values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, device, Cy_Vibration::kMsgError, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(log.Names(), "onerror");
         const auto* info = log.Info<Cy_VibrationErrorEventInfo>(0);
@@ -265,17 +250,18 @@ TEST_F(VibratorTest, MobileErrorCompletion)
 // the settings read back as the script wrote them.
 TEST_F(VibratorTest, AScriptDrivesTheVibrator)
 {
-    ASSERT_TRUE(Start("var seen = '';"
-                      "function on_play(obj, e) { seen += 'play:' + (obj == v) + ';'; }"
-                      "function on_stop(obj, e) { seen += 'stop;'; }"
-                      "function run() {"
-                      "  v.addEventHandler('onplay', on_play, this);"
-                      "  v.addEventHandler('onstop', on_stop, this);"
-                      "  v.duration = 50; v.patterns = '1,2,3'; v.startpos = 7;"
-                      "  v.play(); v.stop();"
-                      "  return seen + v.duration + ',' + v.startpos + ',' + v.hasVibrator();"
-                      "}"
-                      "function after() { return seen; }"));
+    if (!Start("var seen = '';"
+               "function on_play(obj, e) { seen += 'play:' + (obj == d) + ';'; }"
+               "function on_stop(obj, e) { seen += 'stop;'; }"
+               "function run() {"
+               "  d.addEventHandler('onplay', on_play, this);"
+               "  d.addEventHandler('onstop', on_stop, this);"
+               "  d.duration = 50; d.patterns = '1,2,3'; d.startpos = 7;"
+               "  d.play(); d.stop();"
+               "  return seen + d.duration + ',' + d.startpos + ',' + d.hasVibrator();"
+               "}"
+               "function after() { return seen; }"))
+        return;
     EXPECT_EQ(app.Call("run"), "100,2,false");
     app.PumpPending();
     EXPECT_EQ(app.Call("after"), "play:true;stop;");
