@@ -190,10 +190,12 @@ public:
     Cy_ClassObjectManager& Registry() { return global->GetClassObjectManager(); }
 
     // A form whose Objects section is objects and whose script is script;
-    // null (with a failure) when the definition does not load.
-    Cy_FormBase* Build(const std::string& objects, const std::string& script = "")
+    // null (with a failure) when the definition does not load. attributes
+    // go on the Form element (e.g. onload="main_onload").
+    Cy_FormBase* Build(const std::string& objects, const std::string& script = "",
+                       const std::string& attributes = "")
     {
-        const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\"><Objects>" + objects +
+        const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\" " + attributes + "><Objects>" + objects +
                                        "</Objects><Script type=\"vexlang4.0\"><![CDATA[" + script +
                                        "]]></Script></Form></FDL>";
         m_formClass->SetOwningManager(&Registry());
