@@ -8,12 +8,35 @@
 
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 
+#include "lumbase/ScriptLib/Cy_JDateObject.h"
 #include "lumbase/value/Cy_DateTime.h"
 
 namespace {
 
 using C = Cy_Geolocation;
 using Kind = Cy_PostedValues::Kind;
+
+// Whether a posted value can stand for the time of a reading: nothing, a
+// number, a text, a date-time or a script Date. Any other object is
+// refused: kept as the stamp it would be held by this object, and the
+// object itself would then never be freed.
+bool IsPostedTime(const Cy_Variant& value)
+{
+    switch (value.GetTag()) {
+    case CY_VT_EMPTY:
+    case CY_VT_NULL:
+    case CY_VT_INT32:
+    case CY_VT_DOUBLE:
+    case CY_VT_DECIMAL:
+    case CY_VT_STRING:
+    case CY_VT_DATE:
+        return true;
+    case CY_VT_OBJECT:
+        return value.GetObjectRaw() && value.GetObjectRaw()->IsInstanceOf(Cy_JDateObject::_TypeCode());
+    default:
+        return false;
+    }
+}
 
 // The design tools' marks of the rows: 0x20 a reading the device gives,
 // 0x1 a keyword-valued row.
@@ -191,7 +214,7 @@ int32_t Cy_Geolocation::msg_success(const Cy_Variant* values, int count, Cy_Vari
     // The coordinates come as their text or as a coordinates object (the
     // desktop request's own).
     const bool coordsGiven = posted.Is(0, Kind::Text) || dynamic_cast<Cy_Coords*>(posted.Object(0));
-    if (coordsGiven && posted.Matches({Kind::Any, Kind::Any, Kind::Int}) &&
+    if (coordsGiven && posted.Matches({Kind::Any, Kind::Any, Kind::Int}) && IsPostedTime(posted.At(1)) &&
         TakeReading(posted.At(0), posted.At(1), posted.Int(2))) {
         info->coords = m_coords.Get();
         info->timestamp.SetValue(m_timestamp);

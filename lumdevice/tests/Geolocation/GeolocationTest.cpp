@@ -258,6 +258,21 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
         EXPECT_EQ(Read(*geo, "sourcetype"), "WPS");
         EXPECT_EQ(app.Call("latitude"), "37.5");
     }
+
+    // A stamp must be a time: the object itself posted as its stamp is
+    // refused, so nothing inside it holds it once the message is handled.
+    probe.firings.clear();
+    const int32_t held = geo->GetRefCount();
+    {
+        Cy_Variant self;
+        self.SetObject(geo, 0);
+        ASSERT_EQ(device_test::PostValues(app, geo, 3871, {TextOf("1 2 3 4 5 6 7"), self, Cy_Variant(int32_t(1))}), 0);
+    }
+    app.PumpPending();
+    ASSERT_EQ(probe.Names(), "onrecvsuccess");
+    EXPECT_TRUE(probe.Last<Cy_GeolocationEventInfo>()->timestamp.IsEmpty());
+    EXPECT_EQ(geo->GetRefCount(), held);
+    EXPECT_EQ(app.Call("latitude"), "37.5");
 }
 
 TEST_F(GeolocationTest, DestroyingLetsTheCoordsGoButAnInfoKeepsThem)
