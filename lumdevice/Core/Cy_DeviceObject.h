@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 class Cy_Window;
@@ -75,6 +76,14 @@ public:
 
     // The platform window of this object's application, or null.
     Cy_Window* GetPlatformWindow() const;
+
+    // Posts number to window with a counted reference to target and then
+    // values, the block a completion handler reads; 0, or -1 when nothing
+    // could be posted (null window, no memory or a refused post: the block
+    // is released again, so target's count comes back). A request posts
+    // through it, and so does a host completing one.
+    static int32_t PostToWindow(Cy_Window* window, Cy_Object* target, int32_t number,
+                                std::span<const Cy_Variant> values);
 
 protected:
     // 0 for a count within [minArgs, maxArgs]; the too-many or too-few code

@@ -317,7 +317,7 @@ TEST_F(CameraRequest, MobileCaptureListsFillTheInfoOnlyInTheirTwoShapes)
     };
     for (const Row& row : rows) {
         probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, camera, 3891, row.values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, camera, 3891, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), "oncapture") << row.name;
         const auto* info = probe.Last<Cy_CameraEventInfo>();
@@ -360,7 +360,7 @@ TEST_F(CameraRequest, ErrorListsNeedBothValues)
             std::optional<device_test::MobileMode> mobile;
             if (row.mobile)
                 mobile.emplace();
-            ASSERT_EQ(device_test::PostValues(app, camera, 3892, row.values), 0);
+            ASSERT_EQ(device_test::PostListToObject(app, camera, 3892, row.values), 0);
             app.PumpPending();
         }
         ASSERT_EQ(probe.Names(), "onerror");

@@ -1,8 +1,7 @@
 // What the camera, picker, geolocation and external-API tests watch a
 // device object with: native listeners that log every firing of its events
 // with the info they were given (held), direct calls of its script members
-// that answer their result codes, and a poster over a list built at run
-// time (a table row's values), as a mobile host would post them.
+// that answer their result codes.
 //
 //   device_test::Probe probe;
 //   probe.Listen(*camera, "oncapture");
@@ -114,27 +113,6 @@ inline std::string Read(const Cy_Object& object, const char* name)
 inline Cy_Variant TextOf(const char* text)
 {
     return Cy_Variant(Cy_XString(text));
-}
-
-// The test poster over a list made at run time.
-inline int PostValues(DeviceApplication& app, Cy_Object* target, int32_t number, const std::vector<Cy_Variant>& values)
-{
-    Cy_AppWindowHost* host = Cy_AppWindowHostOf(app.global.Get());
-    Cy_Window* window = host ? host->GetEngineWindow() : nullptr;
-    if (!window)
-        return -1;
-    const int count = 1 + int(values.size());
-    Cy_Variant* block = Cy_Canvas::CreatePostMessageArgs(count);
-    if (!block)
-        return -1;
-    block[0].SetObject(target, 0);
-    for (size_t at = 0; at < values.size(); ++at)
-        block[at + 1].SetValue(values[at]);
-    if (window->PostWindowMessage(UINT(number), count, block, &Cy_Canvas::ClearPostMessageArgs) != 0) {
-        Cy_Canvas::ClearPostMessageArgs(count, block);
-        return -1;
-    }
-    return 0;
 }
 
 // A property row as the design tools read it (event rows included).

@@ -153,7 +153,7 @@ TEST_F(ImagePickerTest, MobileSuccessListsFillWhatTheyCarry)
     };
     for (const Row& row : rows) {
         probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, picker, 3881, row.values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, picker, 3881, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), "onsuccess") << row.name;
         const auto* info = probe.Last<Cy_ImagePickerEventInfo>();
@@ -188,7 +188,7 @@ TEST_F(ImagePickerTest, MobileErrorListsKeepWhatIsLeftOut)
     };
     for (const Row& row : rows) {
         probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, picker, 3882, row.values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, picker, 3882, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), "onerror");
         const auto* info = probe.Last<Cy_ImagePickerErrorEventInfo>();

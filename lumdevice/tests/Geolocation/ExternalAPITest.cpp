@@ -149,7 +149,7 @@ TEST_F(ExternalAPITest, HostListsFillWhatTheyCarry)
     };
     for (const Row& row : rows) {
         probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, api, row.number, row.values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, api, row.number, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), row.event) << row.number;
         std::string fields;

@@ -188,7 +188,7 @@ TEST_F(GeolocationTest, ErrorCodesReadThroughTheirTable)
             std::optional<device_test::MobileMode> mobile;
             if (row.mobile)
                 mobile.emplace();
-            ASSERT_EQ(device_test::PostValues(app, geo, 3872, row.values), 0);
+            ASSERT_EQ(device_test::PostListToObject(app, geo, 3872, row.values), 0);
             app.PumpPending();
         }
         ASSERT_EQ(probe.Names(), "onrecverror");
@@ -212,9 +212,9 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
 
-    ASSERT_EQ(device_test::PostValues(app, geo, 3871,
-                                      {TextOf("37.5 127.25 30 90 1.5 10 5"), Cy_Variant(int32_t(1234)),
-                                       Cy_Variant(int32_t(2))}),
+    ASSERT_EQ(device_test::PostToObject(app, geo, 3871,
+                                        {TextOf("37.5 127.25 30 90 1.5 10 5"), Cy_Variant(int32_t(1234)),
+                                         Cy_Variant(int32_t(2))}),
               0);
     app.PumpPending();
     ASSERT_EQ(probe.Names(), "onrecvsuccess");
@@ -247,7 +247,7 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
     };
     for (const std::vector<Cy_Variant>& values : bad) {
         probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, geo, 3871, values), 0);
+        ASSERT_EQ(device_test::PostListToObject(app, geo, 3871, values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), "onrecvsuccess") << values.size();
         const auto* empty = probe.Last<Cy_GeolocationEventInfo>();

@@ -15,13 +15,13 @@
 
 #include "tests/PlatformLib/Registry/ServedApplication_p.h"
 
+#include "lumdevice/Core/Cy_DeviceObject.h"
+
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_InnerClassTable.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
-#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
-#include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <dlfcn.h>
 
@@ -141,22 +141,7 @@ inline int PostListToObject(DeviceApplication& app, Cy_Object* target, int32_t n
                             std::span<const Cy_Variant> values)
 {
     Cy_AppWindowHost* host = Cy_AppWindowHostOf(app.global.Get());
-    Cy_Window* window = host ? host->GetEngineWindow() : nullptr;
-    if (!window)
-        return -1;
-    const int count = 1 + int(values.size());
-    Cy_Variant* block = Cy_Canvas::CreatePostMessageArgs(count);
-    if (!block)
-        return -1;
-    block[0].SetObject(target, 0);
-    int at = 1;
-    for (const Cy_Variant& value : values)
-        block[at++].SetValue(value);
-    if (window->PostWindowMessage(UINT(number), count, block, &Cy_Canvas::ClearPostMessageArgs) != 0) {
-        Cy_Canvas::ClearPostMessageArgs(count, block);
-        return -1;
-    }
-    return 0;
+    return Cy_DeviceObject::PostToWindow(host ? host->GetEngineWindow() : nullptr, target, number, values);
 }
 
 inline int PostToObject(DeviceApplication& app, Cy_Object* target, int32_t number,
