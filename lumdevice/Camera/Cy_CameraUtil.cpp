@@ -2,8 +2,8 @@
 // completions.
 #include "lumdevice/Camera/Cy_CameraUtil.h"
 
-#include "lumdevice/Camera/Cy_PostedImage.h"
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
+#include "lumdevice/Core/Cy_PostedImage.h"
 #include "lumdevice/EventInfo/Cy_CameraEventInfos.h"
 
 #include <algorithm>

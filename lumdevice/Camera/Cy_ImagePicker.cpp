@@ -1,7 +1,7 @@
 // Cy_ImagePicker: the open request and its two completions.
 #include "lumdevice/Camera/Cy_ImagePicker.h"
 
-#include "lumdevice/Camera/Cy_PostedImage.h"
+#include "lumdevice/Core/Cy_PostedImage.h"
 #include "lumdevice/Core/Cy_DeviceArgs.h"
 #include "lumdevice/EventInfo/Cy_ImagePickerEventInfos.h"
 
