@@ -1,6 +1,6 @@
 // The Sms object: the phone-number rule, sendMessage's steps, the send
 // veto, the other requests and what a mobile host's completions carry.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"

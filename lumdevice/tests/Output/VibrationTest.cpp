@@ -1,6 +1,6 @@
 // The vibrator: its settings' write rules, its two requests and their
 // completions, and the error completion a mobile host posts.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/EventInfo/Cy_VibrationEventInfos.h"

@@ -1,6 +1,6 @@
 // The acceleration watcher: which requests are taken, what they post, and
 // the readings its completions carry on a desktop and from a mobile host.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/EventInfo/Cy_AccelerationEventInfos.h"

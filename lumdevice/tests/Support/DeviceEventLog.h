@@ -1,7 +1,7 @@
-// What the sensor, messaging and output tests watch a device object with:
-// native listeners on its events that log each firing (event name, sender
-// and the info, held), and a direct caller of its script members that
-// answers their result codes exactly.
+// What the device tests watch a device object with: native listeners on
+// its events that log each firing (event name, sender and the info, held),
+// a direct caller of its script members that answers their result codes
+// exactly, and checks of its member rows as the design tools read them.
 //
 //   device_test::EventLog log;
 //   log.Listen(*vibrator, "onplay");
@@ -65,6 +65,13 @@ public:
     T* Info(size_t index) const
     {
         return index < events.size() ? dynamic_cast<T*>(events[index].info.Get()) : nullptr;
+    }
+
+    // The info of the last firing as T; null when none or of another class.
+    template <class T>
+    T* Last() const
+    {
+        return events.empty() ? nullptr : Info<T>(events.size() - 1);
     }
 
     std::vector<LoggedEvent> events;
@@ -191,6 +198,18 @@ inline std::string MessageEvent(const Cy_Object& object, int32_t number)
     return row && row->item.name ? row->item.name : "";
 }
 
+// A form holding one device object, declared <className id="d"/>, with
+// script.
+template <class T>
+T* BuildOne(DeviceApplication& app, const char* className, const std::string& script = "")
+{
+    Cy_FormBase* form = app.Build(std::string("<") + className + " id=\"d\"/>", script);
+    T* device = form ? ObjectOf<T>(*form, "d") : nullptr;
+    if (!device)
+        ADD_FAILURE() << "the form holds no " << className;
+    return device;
+}
+
 // A fixture over a form holding one device object of class T, declared as
 // <className id="d"/>.
 template <class T>
@@ -201,10 +220,7 @@ protected:
     {
         if (!StartOrSkip(app))
             return false;
-        Cy_FormBase* form = app.Build(std::string("<") + className + " id=\"d\"/>", script);
-        device = form ? ObjectOf<T>(*form, "d") : nullptr;
-        if (!device)
-            ADD_FAILURE() << "the form holds no " << className;
+        device = BuildOne<T>(app, className, script);
         return device != nullptr;
     }
 
