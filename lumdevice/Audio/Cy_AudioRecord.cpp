@@ -13,18 +13,16 @@
 template <>
 struct Cy_ScriptTable<Cy_AudioRecord> {
     using C = Cy_AudioRecord;
-    static constexpr uint32_t kKeyword = 0x1;
-
     static constexpr _MAP_OBJPROP_INFO properties[] = {
         CyDeviceProp<CyReadMember<&C::m_audioFile>, CyWriteMember<&C::m_audioFile>>(
             "audiofile", CY_DEVICE_TYPE_TEXT, "AudioRecord AudioFile Property", ""),
         CyDeviceProp<CyReadMember<&C::m_sampleRate>, &C::set_samplerate>(
             "samplerate", CY_DEVICE_TYPE_INT, "AudioRecord SampleRate Property", "8000", &g_Unit_samplerate),
         CyDeviceKeywordProp<&C::m_channelConfig, &g_Enum_AudioConfig>(
-            "channelconfig", "AudioRecord ChannelConfig Property", "Mono", kKeyword),
+            "channelconfig", "AudioRecord ChannelConfig Property", "Mono", CY_DEVICE_ROW_KEYWORD),
         CyDeviceProp<CyReadKeyword<&C::m_audioFormat, &g_Enum_AudioFormat>, &C::set_audioformat>(
             "audioformat", CY_DEVICE_TYPE_TEXT, "AudioRecord AudioFormat Property", "MP3", &g_Enum_AudioFormat,
-            kKeyword),
+            CY_DEVICE_ROW_KEYWORD),
         CyDeviceEvent<C::kOnRecording, "onrecording">("onrecording(obj:Object, e:lumetra.AudioEventInfo)"),
         CyDeviceEvent<C::kOnStop, "onstop">("onstop(obj:Object, e:lumetra.AudioEventInfo)"),
         CyDeviceEvent<C::kOnError, "onerror">("onerror(obj:Object, e:lumetra.AudioErrorEventInfo)"),

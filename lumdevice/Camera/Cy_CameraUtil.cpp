@@ -13,9 +13,6 @@ namespace {
 using C = Cy_CameraUtil;
 using Kind = Cy_PostedValues::Kind;
 
-// The design tools' mark of a keyword-valued row.
-constexpr uint32_t kKeywordRow = 0x1;
-
 }  // namespace
 
 template <>
@@ -29,9 +26,9 @@ struct Cy_ScriptTable<Cy_CameraUtil> {
         CyDeviceProp<&C::get_imageheight, &C::set_imageheight>("imageheight", CY_DEVICE_TYPE_INT,
                                                                "Camera ImageHeight Property", "0"),
         CyDeviceKeywordProp<&C::m_encodingType, &g_Enum_EncodingType>(
-            "encodingtype", "Camera EncodingType Property", "JPEG", kKeywordRow, CY_DEVICE_CATEGORY_INFO),
+            "encodingtype", "Camera EncodingType Property", "JPEG", CY_DEVICE_ROW_KEYWORD, CY_DEVICE_CATEGORY_INFO),
         CyDeviceKeywordProp<&C::m_getType, &g_Enum_GetType>("gettype", "Camera GetType Property", "url",
-                                                             kKeywordRow, CY_DEVICE_CATEGORY_INFO),
+                                                             CY_DEVICE_ROW_KEYWORD, CY_DEVICE_CATEGORY_INFO),
         CyDeviceEvent<C::kOnCapture, "oncapture">("oncapture(obj:Object, e:lumetra.CameraEventInfo)"),
         CyDeviceEvent<C::kOnError, "onerror">("onerror(obj:Object, e:lumetra.CameraErrorEventInfo)"),
     };

@@ -46,6 +46,13 @@ enum : int32_t {
     CY_DEVICE_TYPE_OBJECT = 100,
 };
 
+// The design tools' marks of property rows, beside the object model's own
+// (CY_PROPFLAG_READONLY, CY_PROPFLAG_EVENT).
+// Plain constants, so they combine with either.
+inline constexpr uint32_t CY_DEVICE_ROW_KEYWORD = 0x1;   // the value is a keyword of the row's table
+inline constexpr uint32_t CY_DEVICE_ROW_READING = 0x20;  // a value the device reports
+inline constexpr uint32_t CY_DEVICE_ROW_HIDDEN = 0x80;   // kept for the tools, not shown
+
 // Categories of property rows.
 enum : int32_t {
     CY_DEVICE_CATEGORY_PROPERTY = 2,
