@@ -187,11 +187,8 @@ TEST_F(ImagePickerTest, MobileErrorListsKeepWhatIsLeftOut)
         {{Cy_Variant(int32_t(1101)), TextValue("text"), TextValue("more")}, 0, ""},
     };
     for (const Row& row : rows) {
-        probe.events.clear();
-        ASSERT_EQ(device_test::PostListToObject(app, picker, 3882, row.values), 0);
-        app.PumpPending();
-        ASSERT_EQ(probe.Names(), "onerror");
-        const auto* info = probe.Last<Cy_ImagePickerErrorEventInfo>();
+        const auto* info = device_test::PostForInfo<Cy_ImagePickerErrorEventInfo>(
+            app, probe, picker, 3882, row.values, "onerror");
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->statuscode, row.statuscode);
         EXPECT_EQ(device_test::Text(info->errormsg), row.errormsg);

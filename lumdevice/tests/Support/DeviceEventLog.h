@@ -198,6 +198,31 @@ inline std::string MessageEvent(const Cy_Object& object, int32_t number)
     return row && row->item.name ? row->item.name : "";
 }
 
+// What a host completing a request does, and what the test sees: posts
+// values to target as message number, dispatches it, and answers the info
+// of the one event that fired, as T. Null, with the failure noted, when
+// nothing was posted, the events fired are not exactly event, or the info
+// is of another class.
+template <class T>
+const T* PostForInfo(DeviceApplication& app, EventLog& log, Cy_Object* target, int32_t number,
+                     std::span<const Cy_Variant> values, const std::string& event)
+{
+    log.events.clear();
+    if (PostListToObject(app, target, number, values) != 0) {
+        ADD_FAILURE() << "message " << number << " was not posted";
+        return nullptr;
+    }
+    app.PumpPending();
+    if (log.Names() != event) {
+        ADD_FAILURE() << "fired \"" << log.Names() << "\", not \"" << event << "\"";
+        return nullptr;
+    }
+    const T* info = log.Info<T>(0);
+    if (!info)
+        ADD_FAILURE() << "the info of " << event << " is of another class";
+    return info;
+}
+
 // A form holding one device object, declared <className id="d"/>, with
 // script.
 template <class T>
