@@ -34,14 +34,6 @@ void FillSuccess(Cy_ImagePickerEventInfo& info, const Cy_PostedValues& posted)
             info.imagedata.SetObject(image.Get(), 0);
 }
 
-void FillError(Cy_ImagePickerErrorEventInfo& info, const Cy_PostedValues& posted)
-{
-    if (!posted.MatchesPrefix({Kind::Int, Kind::Text}))
-        return;
-    info.statuscode = posted.Int(0);
-    info.errormsg = posted.Text(1);
-}
-
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_ImagePicker, Cy_DeviceObject, 0)
@@ -80,5 +72,5 @@ int32_t Cy_ImagePicker::msg_success(const Cy_Variant* values, int count, Cy_Vari
 
 int32_t Cy_ImagePicker::msg_error(const Cy_Variant* values, int count, Cy_Variant&)
 {
-    return Deliver<Cy_ImagePickerErrorEventInfo>(kOnError, values, count, FillError);
+    return DeliverError<Cy_ImagePickerErrorEventInfo>(kOnError, values, count, ErrorValues::Leading);
 }

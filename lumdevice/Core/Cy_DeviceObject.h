@@ -115,9 +115,12 @@ protected:
         return Deliver<Info>(index, nullptr, 0, [](Info&, const Cy_PostedValues&) {});
     }
     // The error form: in mobile mode exactly two values, an integer into
-    // statuscode and a text into errormsg; anything else leaves both.
+    // statuscode and a text into errormsg; anything else leaves both. With
+    // ErrorValues::Leading the two may be followed by more (hosts that send
+    // details after them).
+    enum class ErrorValues { Exact, Leading };
     template <class Info>
-    int32_t DeliverError(int index, const Cy_Variant* values, int count);
+    int32_t DeliverError(int index, const Cy_Variant* values, int count, ErrorValues shape = ErrorValues::Exact);
 
     // Fires the event of slot index with info (held by the caller).
     void Fire(int index, Cy_Object* info);
@@ -142,11 +145,13 @@ int32_t Cy_DeviceObject::Deliver(int index, const Cy_Variant* values, int count,
 }
 
 template <class Info>
-int32_t Cy_DeviceObject::DeliverError(int index, const Cy_Variant* values, int count)
+int32_t Cy_DeviceObject::DeliverError(int index, const Cy_Variant* values, int count, ErrorValues shape)
 {
     using Kind = Cy_PostedValues::Kind;
-    return Deliver<Info>(index, values, count, [](Info& info, const Cy_PostedValues& posted) {
-        if (!posted.Matches({Kind::Int, Kind::Text}))
+    return Deliver<Info>(index, values, count, [shape](Info& info, const Cy_PostedValues& posted) {
+        const bool matches = shape == ErrorValues::Exact ? posted.Matches({Kind::Int, Kind::Text})
+                                                         : posted.MatchesPrefix({Kind::Int, Kind::Text});
+        if (!matches)
             return;
         info.statuscode = posted.Int(0);
         info.errormsg = posted.Text(1);
