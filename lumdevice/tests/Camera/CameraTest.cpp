@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -342,33 +341,13 @@ TEST_F(CameraRequest, ErrorListsNeedBothValues)
     if (!Start())
         return;
     ASSERT_TRUE(probe.Listen(*camera, "onerror"));
-    struct Row {
-        bool mobile;
-        std::vector<Cy_Variant> values;
-        int32_t statuscode;
-        const char* errormsg;
-    };
-    const Row rows[] = {
+    const device_test::ErrorRow rows[] = {
         {true, {Cy_Variant(int32_t(1101)), TextValue("text")}, 1101, "text"},
         {true, {Cy_Variant(int32_t(1101))}, 0, ""},
         {true, {Cy_Variant(int32_t(1101)), TextValue("text"), TextValue("more")}, 0, ""},
         {false, {Cy_Variant(int32_t(1101)), TextValue("text")}, 0, ""},  // a desktop copies nothing
     };
-    for (const Row& row : rows) {
-        probe.events.clear();
-        {
-            std::optional<device_test::MobileMode> mobile;
-            if (row.mobile)
-                mobile.emplace();
-            ASSERT_EQ(device_test::PostListToObject(app, camera, 3892, row.values), 0);
-            app.PumpPending();
-        }
-        ASSERT_EQ(probe.Names(), "onerror");
-        const auto* info = probe.Last<Cy_CameraErrorEventInfo>();
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->statuscode, row.statuscode);
-        EXPECT_EQ(device_test::Text(info->errormsg), row.errormsg);
-    }
+    device_test::ExpectErrorRows<Cy_CameraErrorEventInfo>(app, probe, camera, 3892, "onerror", rows);
 }
 
 }  // namespace

@@ -165,13 +165,7 @@ TEST_F(GeolocationTest, ErrorCodesReadThroughTheirTable)
     if (!Start())
         return;
     ASSERT_TRUE(probe.Listen(*geo, "onrecverror"));
-    struct Row {
-        bool mobile;
-        std::vector<Cy_Variant> values;
-        int32_t statuscode;
-        const char* errormsg;
-    };
-    const Row rows[] = {
+    const device_test::ErrorRow rows[] = {
         {true, {Cy_Variant(int32_t(4000)), TextValue("ignored")}, 4000, "Unknown error"},
         {true, {Cy_Variant(int32_t(4001)), TextValue("ignored")}, 4001, "Position unavailable"},
         {true, {Cy_Variant(int32_t(4002)), Cy_Variant(int32_t(9))}, 4002, "Time out"},
@@ -182,21 +176,7 @@ TEST_F(GeolocationTest, ErrorCodesReadThroughTheirTable)
         {true, {TextValue("4001"), TextValue("ignored")}, 0, ""},
         {false, {Cy_Variant(int32_t(4001)), TextValue("ignored")}, 0, ""},
     };
-    for (const Row& row : rows) {
-        probe.events.clear();
-        {
-            std::optional<device_test::MobileMode> mobile;
-            if (row.mobile)
-                mobile.emplace();
-            ASSERT_EQ(device_test::PostListToObject(app, geo, 3872, row.values), 0);
-            app.PumpPending();
-        }
-        ASSERT_EQ(probe.Names(), "onrecverror");
-        const auto* info = probe.Last<Cy_GeolocationErrorEventInfo>();
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->statuscode, row.statuscode);
-        EXPECT_EQ(device_test::Text(info->errormsg), row.errormsg);
-    }
+    device_test::ExpectErrorRows<Cy_GeolocationErrorEventInfo>(app, probe, geo, 3872, "onrecverror", rows);
 }
 
 TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)

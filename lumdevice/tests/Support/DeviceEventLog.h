@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -221,6 +222,37 @@ const T* PostForInfo(DeviceApplication& app, EventLog& log, Cy_Object* target, i
     if (!info)
         ADD_FAILURE() << "the info of " << event << " is of another class";
     return info;
+}
+
+// A host's error list and what the error info then shows; a row that is
+// not mobile posts the same list on a desktop.
+struct ErrorRow {
+    bool mobile;
+    std::vector<Cy_Variant> values;
+    int32_t statuscode;
+    const char* errormsg;
+};
+
+// Posts each row's values to target as message number, in mobile mode when
+// the row says so, and checks that event fired once with the row's
+// statuscode and errormsg in its info.
+template <class Info>
+void ExpectErrorRows(DeviceApplication& app, EventLog& log, Cy_Object* target, int32_t number,
+                     const std::string& event, std::span<const ErrorRow> rows)
+{
+    for (const ErrorRow& row : rows) {
+        SCOPED_TRACE(std::to_string(row.values.size()) + " value(s)" + (row.mobile ? ", mobile" : ", desktop"));
+        const Info* info = nullptr;
+        {
+            std::optional<MobileMode> mobile;
+            if (row.mobile)
+                mobile.emplace();
+            info = PostForInfo<Info>(app, log, target, number, row.values, event);
+        }
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->statuscode, row.statuscode);
+        EXPECT_EQ(Text(info->errormsg), row.errormsg);
+    }
 }
 
 // A form holding one device object, declared <className id="d"/>, with
