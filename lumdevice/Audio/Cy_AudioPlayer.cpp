@@ -13,7 +13,7 @@
 template <>
 struct Cy_ScriptTable<Cy_AudioPlayer> {
     using C = Cy_AudioPlayer;
-    static constexpr uint32_t kReadOnly = 0x60;
+    static constexpr uint32_t kReadOnly = CY_PROPFLAG_READONLY | CY_DEVICE_ROW_READING;
 
     static constexpr _MAP_OBJPROP_INFO properties[] = {
         CyDeviceProp<CyReadMember<&C::m_url>>("url", CY_DEVICE_TYPE_TEXT, "Audio Url Property", "", nullptr, kReadOnly),

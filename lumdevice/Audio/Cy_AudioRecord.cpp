@@ -13,19 +13,16 @@
 template <>
 struct Cy_ScriptTable<Cy_AudioRecord> {
     using C = Cy_AudioRecord;
-    static constexpr uint32_t kKeyword = 0x1;
-
     static constexpr _MAP_OBJPROP_INFO properties[] = {
         CyDeviceProp<CyReadMember<&C::m_audioFile>, CyWriteMember<&C::m_audioFile>>(
             "audiofile", CY_DEVICE_TYPE_TEXT, "AudioRecord AudioFile Property", ""),
         CyDeviceProp<CyReadMember<&C::m_sampleRate>, &C::set_samplerate>(
             "samplerate", CY_DEVICE_TYPE_INT, "AudioRecord SampleRate Property", "8000", &g_Unit_samplerate),
-        CyDeviceProp<&C::get_channelconfig, &C::set_channelconfig>("channelconfig", CY_DEVICE_TYPE_TEXT,
-                                                                   "AudioRecord ChannelConfig Property", "Mono",
-                                                                   &g_Enum_AudioConfig, kKeyword),
-        CyDeviceProp<&C::get_audioformat, &C::set_audioformat>("audioformat", CY_DEVICE_TYPE_TEXT,
-                                                               "AudioRecord AudioFormat Property", "MP3",
-                                                               &g_Enum_AudioFormat, kKeyword),
+        CyDeviceKeywordProp<&C::m_channelConfig, &g_Enum_AudioConfig>(
+            "channelconfig", "AudioRecord ChannelConfig Property", "Mono", CY_DEVICE_ROW_KEYWORD),
+        CyDeviceProp<CyReadKeyword<&C::m_audioFormat, &g_Enum_AudioFormat>, &C::set_audioformat>(
+            "audioformat", CY_DEVICE_TYPE_TEXT, "AudioRecord AudioFormat Property", "MP3", &g_Enum_AudioFormat,
+            CY_DEVICE_ROW_KEYWORD),
         CyDeviceEvent<C::kOnRecording, "onrecording">("onrecording(obj:Object, e:lumetra.AudioEventInfo)"),
         CyDeviceEvent<C::kOnStop, "onstop">("onstop(obj:Object, e:lumetra.AudioEventInfo)"),
         CyDeviceEvent<C::kOnError, "onerror">("onerror(obj:Object, e:lumetra.AudioErrorEventInfo)"),
@@ -71,14 +68,6 @@ RateBounds BoundsOf(int32_t format)
     }
 }
 
-// The value of the keyword a value names in table, or fallback when the
-// table holds no such keyword.
-int32_t KeywordValue(const Cy_EnumInfo& table, const Cy_Variant& value, int32_t fallback)
-{
-    const Cy_XString name = value.Deref().ToString();
-    return name.IsEmpty() ? fallback : table.ConvToValue(name.GetString(), fallback);
-}
-
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_AudioRecord, Cy_AudioDevice, 0)
@@ -92,29 +81,11 @@ int32_t Cy_AudioRecord::set_samplerate(const Cy_Variant& value)
     return 0;
 }
 
-int32_t Cy_AudioRecord::get_channelconfig(Cy_Variant& out) const
-{
-    out.Set(g_Enum_AudioConfig.ConvToName(m_channelConfig));
-    return 0;
-}
-
-int32_t Cy_AudioRecord::set_channelconfig(const Cy_Variant& value)
-{
-    m_channelConfig = KeywordValue(g_Enum_AudioConfig, value, m_channelConfig);
-    return 0;
-}
-
-int32_t Cy_AudioRecord::get_audioformat(Cy_Variant& out) const
-{
-    out.Set(g_Enum_AudioFormat.ConvToName(m_audioFormat));
-    return 0;
-}
-
 // The rate follows the format even when the name was unknown and the format
 // stayed: a write of audioformat always starts the rate afresh.
 int32_t Cy_AudioRecord::set_audioformat(const Cy_Variant& value)
 {
-    m_audioFormat = KeywordValue(g_Enum_AudioFormat, value, m_audioFormat);
+    m_audioFormat = CyKeywordValue(g_Enum_AudioFormat, value, m_audioFormat);
     return set_samplerate(Cy_Variant(int32_t(m_audioFormat == kWideBand ? 16000 : 8000)));
 }
 

@@ -42,9 +42,6 @@ public:
 
     // Script natives.
     int32_t set_samplerate(const Cy_Variant& value);
-    int32_t get_channelconfig(Cy_Variant& out) const;
-    int32_t set_channelconfig(const Cy_Variant& value);
-    int32_t get_audioformat(Cy_Variant& out) const;
     int32_t set_audioformat(const Cy_Variant& value);
 
     int32_t method_recordingStart(const Cy_Variant* args, int argc, Cy_Variant& result);

@@ -2,8 +2,8 @@
 // completions.
 #include "lumdevice/Camera/Cy_CameraUtil.h"
 
-#include "lumdevice/Camera/Cy_PostedImage.h"
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
+#include "lumdevice/Core/Cy_PostedImage.h"
 #include "lumdevice/EventInfo/Cy_CameraEventInfos.h"
 
 #include <algorithm>
@@ -13,25 +13,28 @@ namespace {
 using C = Cy_CameraUtil;
 using Kind = Cy_PostedValues::Kind;
 
-// The design tools' mark of a keyword-valued row.
-constexpr uint32_t kKeywordRow = 0x1;
+}  // namespace
 
-constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyDeviceProp<&C::get_imagequality, &C::set_imagequality>("imagequality", CY_DEVICE_TYPE_INT,
-                                                             "Camera ImageQuality Property", "100", &g_Unit_Quality),
-    CyDeviceProp<&C::get_imagewidth, &C::set_imagewidth>("imagewidth", CY_DEVICE_TYPE_INT,
-                                                         "Camera ImageWidth Property", "0"),
-    CyDeviceProp<&C::get_imageheight, &C::set_imageheight>("imageheight", CY_DEVICE_TYPE_INT,
-                                                           "Camera ImageHeight Property", "0"),
-    CyDeviceProp<&C::get_encodingtype, &C::set_encodingtype>("encodingtype", CY_DEVICE_TYPE_TEXT,
-                                                             "Camera EncodingType Property", "JPEG",
-                                                             &g_Enum_EncodingType, kKeywordRow, 16,
-                                                             CY_DEVICE_CATEGORY_INFO),
-    CyDeviceProp<&C::get_gettype, &C::set_gettype>("gettype", CY_DEVICE_TYPE_TEXT, "Camera GetType Property", "url",
-                                                   &g_Enum_GetType, kKeywordRow, 16, CY_DEVICE_CATEGORY_INFO),
-    CyDeviceEvent<C::kOnCapture, "oncapture">("oncapture(obj:Object, e:lumetra.CameraEventInfo)"),
-    CyDeviceEvent<C::kOnError, "onerror">("onerror(obj:Object, e:lumetra.CameraErrorEventInfo)"),
+template <>
+struct Cy_ScriptTable<Cy_CameraUtil> {
+    static constexpr _MAP_OBJPROP_INFO properties[] = {
+        CyDeviceProp<&C::get_imagequality, &C::set_imagequality>("imagequality", CY_DEVICE_TYPE_INT,
+                                                                 "Camera ImageQuality Property", "100",
+                                                                 &g_Unit_Quality),
+        CyDeviceProp<&C::get_imagewidth, &C::set_imagewidth>("imagewidth", CY_DEVICE_TYPE_INT,
+                                                             "Camera ImageWidth Property", "0"),
+        CyDeviceProp<&C::get_imageheight, &C::set_imageheight>("imageheight", CY_DEVICE_TYPE_INT,
+                                                               "Camera ImageHeight Property", "0"),
+        CyDeviceKeywordProp<&C::m_encodingType, &g_Enum_EncodingType>(
+            "encodingtype", "Camera EncodingType Property", "JPEG", CY_DEVICE_ROW_KEYWORD, CY_DEVICE_CATEGORY_INFO),
+        CyDeviceKeywordProp<&C::m_getType, &g_Enum_GetType>("gettype", "Camera GetType Property", "url",
+                                                             CY_DEVICE_ROW_KEYWORD, CY_DEVICE_CATEGORY_INFO),
+        CyDeviceEvent<C::kOnCapture, "oncapture">("oncapture(obj:Object, e:lumetra.CameraEventInfo)"),
+        CyDeviceEvent<C::kOnError, "onerror">("onerror(obj:Object, e:lumetra.CameraErrorEventInfo)"),
+    };
 };
+
+namespace {
 
 constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
     CyDeviceMethod<&C::method_takePicture>("takePicture", 0, "takePicture()"),
@@ -41,14 +44,6 @@ constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
     CyDeviceMessage<&C::msg_capture>(C::kCaptureMessage, "oncapture"),
     CyDeviceMessage<&C::msg_error>(C::kErrorMessage, "onerror"),
 };
-
-// A keyword property's new value: the keyword's number, or current when
-// the table does not know the name.
-int32_t KeywordValue(const Cy_EnumInfo& table, const Cy_Variant& value, int32_t current)
-{
-    const Cy_XString name = value.ToString();
-    return table.ConvToValue(name.GetString() ? name.GetString() : "", current);
-}
 
 // A size as the camera keeps it: a negative one asks for the default 100.
 int32_t ImageSize(const Cy_Variant& value)
@@ -78,7 +73,7 @@ void FillCapture(Cy_CameraEventInfo& info, const Cy_PostedValues& posted)
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_CameraUtil, Cy_DeviceObject, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_CameraUtil, Cy_DeviceObject, kProperties, kMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_CameraUtil, Cy_DeviceObject, Cy_ScriptTable<Cy_CameraUtil>::properties, kMethods)
 CY_IMPLEMENT_DEVICE_MESSAGE_MAP(Cy_CameraUtil, kMessages)
 
 int32_t Cy_CameraUtil::get_imagequality(Cy_Variant& out) const
@@ -114,30 +109,6 @@ int32_t Cy_CameraUtil::get_imageheight(Cy_Variant& out) const
 int32_t Cy_CameraUtil::set_imageheight(const Cy_Variant& value)
 {
     m_imageHeight = ImageSize(value);
-    return 0;
-}
-
-int32_t Cy_CameraUtil::get_encodingtype(Cy_Variant& out) const
-{
-    out.Set(g_Enum_EncodingType.ConvToName(m_encodingType));
-    return 0;
-}
-
-int32_t Cy_CameraUtil::set_encodingtype(const Cy_Variant& value)
-{
-    m_encodingType = KeywordValue(g_Enum_EncodingType, value, m_encodingType);
-    return 0;
-}
-
-int32_t Cy_CameraUtil::get_gettype(Cy_Variant& out) const
-{
-    out.Set(g_Enum_GetType.ConvToName(m_getType));
-    return 0;
-}
-
-int32_t Cy_CameraUtil::set_gettype(const Cy_Variant& value)
-{
-    m_getType = KeywordValue(g_Enum_GetType, value, m_getType);
     return 0;
 }
 

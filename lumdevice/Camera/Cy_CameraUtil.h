@@ -47,10 +47,6 @@ public:
     int32_t set_imagewidth(const Cy_Variant& value);
     int32_t get_imageheight(Cy_Variant& out) const;
     int32_t set_imageheight(const Cy_Variant& value);
-    int32_t get_encodingtype(Cy_Variant& out) const;
-    int32_t set_encodingtype(const Cy_Variant& value);
-    int32_t get_gettype(Cy_Variant& out) const;
-    int32_t set_gettype(const Cy_Variant& value);
 
     int32_t method_takePicture(const Cy_Variant* args, int argc, Cy_Variant& result);
 

@@ -1,7 +1,7 @@
 // Cy_ImagePicker: the open request and its two completions.
 #include "lumdevice/Camera/Cy_ImagePicker.h"
 
-#include "lumdevice/Camera/Cy_PostedImage.h"
+#include "lumdevice/Core/Cy_PostedImage.h"
 #include "lumdevice/Core/Cy_DeviceArgs.h"
 #include "lumdevice/EventInfo/Cy_ImagePickerEventInfos.h"
 
@@ -32,14 +32,6 @@ void FillSuccess(Cy_ImagePickerEventInfo& info, const Cy_PostedValues& posted)
     if (posted.Count() == 3)
         if (Cy_ImagePtr image = CyDecodePostedImage(posted.At(2), posted.Int(1)))
             info.imagedata.SetObject(image.Get(), 0);
-}
-
-void FillError(Cy_ImagePickerErrorEventInfo& info, const Cy_PostedValues& posted)
-{
-    if (!posted.MatchesPrefix({Kind::Int, Kind::Text}))
-        return;
-    info.statuscode = posted.Int(0);
-    info.errormsg = posted.Text(1);
 }
 
 }  // namespace
@@ -80,5 +72,5 @@ int32_t Cy_ImagePicker::msg_success(const Cy_Variant* values, int count, Cy_Vari
 
 int32_t Cy_ImagePicker::msg_error(const Cy_Variant* values, int count, Cy_Variant&)
 {
-    return Deliver<Cy_ImagePickerErrorEventInfo>(kOnError, values, count, FillError);
+    return DeliverError<Cy_ImagePickerErrorEventInfo>(kOnError, values, count, ErrorValues::Leading);
 }

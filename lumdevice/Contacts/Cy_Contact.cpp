@@ -18,7 +18,7 @@ using C = Cy_Contact;
 // The birthday holds a script Date, a number to the design tools.
 constexpr int32_t kTypeNumber = 3;
 // uniqueid is read-only.
-constexpr uint32_t kReadOnly = 0x60;
+constexpr uint32_t kReadOnly = CY_PROPFLAG_READONLY | CY_DEVICE_ROW_READING;
 
 // The getter and setter of an array property: the live array; a write
 // appends a record of the element class (making the array first when it is

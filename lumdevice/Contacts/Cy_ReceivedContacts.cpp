@@ -3,6 +3,7 @@
 #include "lumdevice/Contacts/Cy_ReceivedContacts.h"
 
 #include "lumdevice/Contacts/Cy_Contact.h"
+#include "lumdevice/Core/Cy_PostedImage.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Image/Cy_ImageLoader.h"
@@ -136,44 +137,6 @@ void AppendTextRecords(const Cy_XStrArrayObject* texts, int next, int count, Cy_
             record.Get()->*fields[f] = texts->GetAt(first + int(f));
         (void)into->Add(Cy_ObjectPtr(record.Get()));
     }
-}
-
-// The pixel bytes of every frame of a decoded image.
-int64_t PixelBytes(void* picture)
-{
-    int64_t total = 0;
-    int width = 0;
-    int height = 0;
-    for (unsigned frame = 0; Cy_ImageLoader::GetImageSize(picture, &width, &height, frame) >= 0; ++frame)
-        total += int64_t(width) * height * 4;
-    return total;
-}
-
-// The image of the first length bytes of bytes (checked to hold them), or
-// null when they do not decode or the message's decoded pictures would
-// pass budget, which the picture's pixels are taken from.
-Cy_ImagePtr DecodePhoto(const Cy_Buffer& bytes, int32_t length, int64_t& budget)
-{
-    const Cy_Buffer encoded(bytes.GetData(), length);
-    int decoded = 0;
-    Cy_ImageLoader::Startup();
-    void* picture = Cy_ImageLoader::LoadImageW(encoded, decoded, 0);
-    Cy_ImageLoader::Shutdown();
-    const int64_t pixels = decoded ? PixelBytes(picture) : 0;
-    if (!decoded || pixels > budget) {
-        (void)Cy_ImageLoader::UnLoadImage(picture);
-        return nullptr;
-    }
-    Cy_ImagePtr image = new Cy_Image;
-    if (!image) {
-        (void)Cy_ImageLoader::UnLoadImage(picture);
-        return nullptr;
-    }
-    budget -= pixels;
-    // The picture held (SetImageIdx) and marked as decoded, so drawing
-    // uses it as it is.
-    image->SetLoadedImage(picture);
-    return image;
 }
 
 }  // namespace
@@ -351,7 +314,7 @@ void Cy_ReceivedContacts::AppendPhotos(Cy_Contact& contact, int k, Cursor& curso
         const int32_t length = m_photoLengths ? m_photoLengths->GetAt(j) : 0;
         const Cy_Variant& bytes = m_photoBytes ? m_photoBytes->GetAt(j).Deref() : Cy_Variant::_CyNullVariant;
         if (length > 0 && bytes.GetTag() == CY_VT_BLOB)
-            photo->SetImageData(DecodePhoto(bytes.GetBlobRaw(), length, cursor.pixelBudget).Get());
+            photo->SetImageData(CyDecodePostedImage(bytes, length, &cursor.pixelBudget).Get());
         (void)contact.photos->Add(Cy_ObjectPtr(photo.Get()));
     }
 }

@@ -75,13 +75,19 @@ int32_t Cy_DeviceObject::Post(int32_t number, std::initializer_list<Cy_Variant> 
 
 int32_t Cy_DeviceObject::Post(Cy_Window* window, int32_t number, std::initializer_list<Cy_Variant> values)
 {
+    return PostToWindow(window, this, number, std::span<const Cy_Variant>(values.begin(), values.size()));
+}
+
+int32_t Cy_DeviceObject::PostToWindow(Cy_Window* window, Cy_Object* target, int32_t number,
+                                      std::span<const Cy_Variant> values)
+{
     if (!window)
         return -1;
     const int count = 1 + int(values.size());
     Cy_Variant* block = Cy_Canvas::CreatePostMessageArgs(count);
     if (!block)
         return -1;
-    block[0].SetObject(this, 0);
+    block[0].SetObject(target, 0);
     int at = 1;
     for (const Cy_Variant& value : values)
         block[at++].SetValue(value);

@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 class Cy_Window;
@@ -76,6 +77,14 @@ public:
     // The platform window of this object's application, or null.
     Cy_Window* GetPlatformWindow() const;
 
+    // Posts number to window with a counted reference to target and then
+    // values, the block a completion handler reads; 0, or -1 when nothing
+    // could be posted (null window, no memory or a refused post: the block
+    // is released again, so target's count comes back). A request posts
+    // through it, and so does a host completing one.
+    static int32_t PostToWindow(Cy_Window* window, Cy_Object* target, int32_t number,
+                                std::span<const Cy_Variant> values);
+
 protected:
     // 0 for a count within [minArgs, maxArgs]; the too-many or too-few code
     // otherwise (maxArgs < 0: no upper bound).
@@ -106,9 +115,12 @@ protected:
         return Deliver<Info>(index, nullptr, 0, [](Info&, const Cy_PostedValues&) {});
     }
     // The error form: in mobile mode exactly two values, an integer into
-    // statuscode and a text into errormsg; anything else leaves both.
+    // statuscode and a text into errormsg; anything else leaves both. With
+    // ErrorValues::Leading the two may be followed by more (hosts that send
+    // details after them).
+    enum class ErrorValues { Exact, Leading };
     template <class Info>
-    int32_t DeliverError(int index, const Cy_Variant* values, int count);
+    int32_t DeliverError(int index, const Cy_Variant* values, int count, ErrorValues shape = ErrorValues::Exact);
 
     // Fires the event of slot index with info (held by the caller).
     void Fire(int index, Cy_Object* info);
@@ -133,11 +145,13 @@ int32_t Cy_DeviceObject::Deliver(int index, const Cy_Variant* values, int count,
 }
 
 template <class Info>
-int32_t Cy_DeviceObject::DeliverError(int index, const Cy_Variant* values, int count)
+int32_t Cy_DeviceObject::DeliverError(int index, const Cy_Variant* values, int count, ErrorValues shape)
 {
     using Kind = Cy_PostedValues::Kind;
-    return Deliver<Info>(index, values, count, [](Info& info, const Cy_PostedValues& posted) {
-        if (!posted.Matches({Kind::Int, Kind::Text}))
+    return Deliver<Info>(index, values, count, [shape](Info& info, const Cy_PostedValues& posted) {
+        const bool matches = shape == ErrorValues::Exact ? posted.Matches({Kind::Int, Kind::Text})
+                                                         : posted.MatchesPrefix({Kind::Int, Kind::Text});
+        if (!matches)
             return;
         info.statuscode = posted.Int(0);
         info.errormsg = posted.Text(1);

@@ -24,12 +24,14 @@
 #include "lumdevice/Core/Cy_DeviceObject.h"
 #include "lumdevice/Core/Cy_IntHashTable.h"
 
+#include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 
 #include <cstdint>
 #include <mutex>
 #include <span>
+#include <type_traits>
 
 // Row kinds beyond the object model's own.
 enum : uint32_t { CY_MAP_MESSAGE = 0x18 };
@@ -43,6 +45,13 @@ enum : int32_t {
     CY_DEVICE_TYPE_EVENT = 37,
     CY_DEVICE_TYPE_OBJECT = 100,
 };
+
+// The design tools' marks of property rows, beside the object model's own
+// (CY_PROPFLAG_READONLY, CY_PROPFLAG_EVENT).
+// Plain constants, so they combine with either.
+inline constexpr uint32_t CY_DEVICE_ROW_KEYWORD = 0x1;   // the value is a keyword of the row's table
+inline constexpr uint32_t CY_DEVICE_ROW_READING = 0x20;  // a value the device reports
+inline constexpr uint32_t CY_DEVICE_ROW_HIDDEN = 0x80;   // kept for the tools, not shown
 
 // Categories of property rows.
 enum : int32_t {
@@ -66,6 +75,44 @@ constexpr _MAP_OBJPROP_INFO CyDeviceProp(const char* name, int32_t typeCode, con
     return row;
 }
 
+// A keyword-valued property keeps the keyword's number: it reads as the
+// keyword's name in its table ("" for a number the table lacks), and a
+// write of a name the table does not know (case aside) keeps the number
+// it had.
+inline int32_t CyKeywordValue(const Cy_EnumInfo& table, const Cy_Variant& value, int32_t current)
+{
+    const Cy_XString name = value.Deref().ToString();
+    return name.IsEmpty() ? current : table.ConvToValue(name.GetString(), current);
+}
+
+namespace cy_device {
+
+template <class T>
+struct MemberOwner;
+template <class C, class T>
+struct MemberOwner<T C::*> {
+    using type = C;
+};
+template <auto Member>
+using MemberOwnerT = typename MemberOwner<std::remove_cv_t<decltype(Member)>>::type;
+
+template <auto Member, const Cy_EnumInfo* Table>
+int32_t ReadKeyword(const Cy_Object& self, Cy_Variant& out)
+{
+    out.Set(Table->ConvToName(static_cast<const MemberOwnerT<Member>&>(self).*Member));
+    return 0;
+}
+
+template <auto Member, const Cy_EnumInfo* Table>
+int32_t WriteKeyword(Cy_Object& self, const Cy_Variant& value)
+{
+    int32_t& member = static_cast<MemberOwnerT<Member>&>(self).*Member;
+    member = CyKeywordValue(*Table, value, member);
+    return 0;
+}
+
+}  // namespace cy_device
+
 namespace cy_device {
 
 template <int Index, CyName Name>
@@ -78,6 +125,11 @@ int32_t ReadEvent(const Cy_Object& self, Cy_Variant& out)
 
 }  // namespace cy_device
 
+// The reader of a keyword-valued int32_t data member, for a row whose
+// writer has work of its own (CyDeviceKeywordProp builds the whole row).
+template <auto Member, const Cy_EnumInfo* Table>
+inline constexpr CY_PROP_GETTER CyReadKeyword = &Cy_Object::GetThrough<&cy_device::ReadKeyword<Member, Table>>;
+
 // An event row: the event object of slot Index, made and named on first
 // read; the description is the event's signature.
 template <int Index, CyName Name>
@@ -86,6 +138,21 @@ constexpr _MAP_OBJPROP_INFO CyDeviceEvent(const char* signature)
     static_assert(Index >= 0 && Index < Cy_DeviceObject::kMaxEvents, "an event slot of the device object");
     return CyDeviceProp<&Cy_Object::GetThrough<&cy_device::ReadEvent<Index, Name>>>(
         Name.text, CY_DEVICE_TYPE_EVENT, signature, "", nullptr, CY_PROPFLAG_EVENT, 16, CY_DEVICE_CATEGORY_EVENT);
+}
+
+// A keyword-valued property row over the int32_t data member Member (named
+// where the class's Cy_ScriptTable may name it), with Table as its keyword
+// table; read-only unless Writable.
+template <auto Member, const Cy_EnumInfo* Table, bool Writable = true>
+constexpr _MAP_OBJPROP_INFO CyDeviceKeywordProp(const char* name, const char* description, const char* defaultText,
+                                                uint32_t flags, int32_t category = CY_DEVICE_CATEGORY_PROPERTY)
+{
+    constexpr CY_PROP_GETTER getter = CyReadKeyword<Member, Table>;
+    if constexpr (Writable)
+        return CyDeviceProp<getter, &Cy_Object::SetThrough<&cy_device::WriteKeyword<Member, Table>>>(
+            name, CY_DEVICE_TYPE_TEXT, description, defaultText, Table, flags, 16, category);
+    else
+        return CyDeviceProp<getter>(name, CY_DEVICE_TYPE_TEXT, description, defaultText, Table, flags, 16, category);
 }
 
 // A method row: the handler, the number of arguments it declares for the

@@ -40,19 +40,11 @@
 
 namespace cy_info {
 
-template <class F>
-struct FieldOf;
-template <class C, class T>
-struct FieldOf<T C::*> {
-    using Owner = C;
-};
-
 // The info that owns Field, as the object a row is read from.
 template <auto Field>
 const auto& InfoOf(const Cy_Object& self)
 {
-    using C = typename FieldOf<decltype(Field)>::Owner;
-    return static_cast<const C&>(self);
+    return static_cast<const cy_device::MemberOwnerT<Field>&>(self);
 }
 
 template <auto Field>
@@ -114,14 +106,6 @@ int32_t ReadBool(const Cy_Object& self, Cy_Variant& out)
     return 0;
 }
 
-// A value the table does not hold reads as the table's answer for it (the
-// empty text).
-template <auto Field, const Cy_EnumInfo* Table>
-int32_t ReadKeyword(const Cy_Object& self, Cy_Variant& out)
-{
-    out.Set(Table->ConvToName(InfoOf<Field>(self).*Field));
-    return 0;
-}
 
 // A date-time value holds its date-time object by count, so it gets a copy:
 // the field lives inside the info and must never be counted or freed.
@@ -154,8 +138,10 @@ template <auto Field>
 inline constexpr CY_PROP_GETTER CyInfoBytesText = &Cy_Object::GetThrough<&cy_info::ReadBytesText<Field>>;
 template <auto Field>
 inline constexpr CY_PROP_GETTER CyInfoBool = &Cy_Object::GetThrough<&cy_info::ReadBool<Field>>;
+// A value the table does not hold reads as the table's answer for it (the
+// empty text), as a device's keyword property does.
 template <auto Field, const Cy_EnumInfo* Table>
-inline constexpr CY_PROP_GETTER CyInfoKeyword = &Cy_Object::GetThrough<&cy_info::ReadKeyword<Field, Table>>;
+inline constexpr CY_PROP_GETTER CyInfoKeyword = CyReadKeyword<Field, Table>;
 template <auto Field>
 inline constexpr CY_PROP_GETTER CyInfoDateTime = &Cy_Object::GetThrough<&cy_info::ReadDateTime<Field>>;
 inline constexpr CY_PROP_GETTER CyInfoNothing = &Cy_Object::GetThrough<&cy_info::ReadNothing>;

@@ -42,14 +42,6 @@ void FillSuccess(Cy_ExternalAPIEventInfo& info, const Cy_PostedValues& posted)
     info.recvdata = posted.Text(2);
 }
 
-void FillError(Cy_ExternalAPIErrorEventInfo& info, const Cy_PostedValues& posted)
-{
-    if (!posted.MatchesPrefix({Kind::Int, Kind::Text}))
-        return;
-    info.statuscode = posted.Int(0);
-    info.errormsg = posted.Text(1);
-}
-
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_ExternalAPI, Cy_DeviceObject, 0)
@@ -106,5 +98,5 @@ int32_t Cy_ExternalAPI::msg_success(const Cy_Variant* values, int count, Cy_Vari
 
 int32_t Cy_ExternalAPI::msg_error(const Cy_Variant* values, int count, Cy_Variant&)
 {
-    return Deliver<Cy_ExternalAPIErrorEventInfo>(kOnError, values, count, FillError);
+    return DeliverError<Cy_ExternalAPIErrorEventInfo>(kOnError, values, count, ErrorValues::Leading);
 }

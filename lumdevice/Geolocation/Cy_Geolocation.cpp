@@ -38,16 +38,13 @@ bool IsPostedTime(const Cy_Variant& value)
     }
 }
 
-// The design tools' marks of the rows: 0x20 a reading the device gives,
-// 0x1 a keyword-valued row.
-constexpr uint32_t kReadingRow = 0x20;
-constexpr uint32_t kKeywordReadingRow = 0x21;
+constexpr uint32_t kKeywordReadingRow = CY_DEVICE_ROW_KEYWORD | CY_DEVICE_ROW_READING;
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
     CyDeviceProp<&C::get_coords>("coords", CY_DEVICE_TYPE_OBJECT, "Geolocation Coords Property", "", nullptr,
-                                 kReadingRow),
+                                 CY_DEVICE_ROW_READING),
     CyDeviceProp<&C::get_timestamp>("timestamp", CY_DEVICE_TYPE_TEXT, "Geolocation TimeStamp Property", "", nullptr,
-                                    kReadingRow),
+                                    CY_DEVICE_ROW_READING),
     CyDeviceProp<&C::get_sourcetype>("sourcetype", CY_DEVICE_TYPE_TEXT, "Geolocation SourceType Property", "",
                                      &g_Enum_GeoSourceType, kKeywordReadingRow),
     CyDeviceEvent<C::kOnRecvSuccess, "onrecvsuccess">("onrecvsuccess(obj:Object, e:lumetra.GeolocationEventInfo)"),

@@ -11,7 +11,6 @@ namespace {
 
 using C = Cy_Sound;
 
-constexpr uint32_t kHidden = 0x80;
 constexpr int32_t kSoundCategory = 19;
 
 template <auto Getter, auto Setter = nullptr>
@@ -24,15 +23,18 @@ constexpr _MAP_OBJPROP_INFO SoundProp(const char* name, int32_t typeCode, const 
 // onload and onerror keep their rows for the design tools; nothing fires them.
 constexpr _MAP_OBJPROP_INFO Hidden(_MAP_OBJPROP_INFO row)
 {
-    row.info.flags |= kHidden;
+    row.info.flags |= CY_DEVICE_ROW_HIDDEN;
     return row;
 }
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
     SoundProp<&C::get_url, &C::set_url>("url", CY_DEVICE_TYPE_TEXT, "Sound Url Property"),
-    SoundProp<&C::get_nothing, &C::set_nothing>("source", CY_DEVICE_TYPE_TEXT, "Sound Source Property", kHidden),
-    SoundProp<&C::get_nothing, &C::set_nothing>("level", CY_DEVICE_TYPE_INT, "Sound Level Property", kHidden),
-    SoundProp<&C::get_nothing, &C::set_nothing>("size", CY_DEVICE_TYPE_INT, "Sound Size Property", kHidden),
+    SoundProp<&C::get_nothing, &C::set_nothing>("source", CY_DEVICE_TYPE_TEXT, "Sound Source Property",
+                                                CY_DEVICE_ROW_HIDDEN),
+    SoundProp<&C::get_nothing, &C::set_nothing>("level", CY_DEVICE_TYPE_INT, "Sound Level Property",
+                                                CY_DEVICE_ROW_HIDDEN),
+    SoundProp<&C::get_nothing, &C::set_nothing>("size", CY_DEVICE_TYPE_INT, "Sound Size Property",
+                                                CY_DEVICE_ROW_HIDDEN),
     CyDeviceEvent<C::kOnPlay, "onplay">("onplay(obj:Object, e:lumetra.SoundEventInfo)"),
     CyDeviceEvent<C::kOnStop, "onstop">("onstop(obj:Object, e:lumetra.SoundEventInfo)"),
     Hidden(CyDeviceEvent<C::kOnLoad, "onload">("onload(obj:Object, e:lumetra.SoundEventInfo)")),

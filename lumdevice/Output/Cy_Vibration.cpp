@@ -11,11 +11,9 @@ namespace {
 
 using C = Cy_Vibration;
 
-constexpr uint32_t kHidden = 0x80;
-
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
     CyDeviceProp<&C::get_duration, &C::set_duration>("duration", CY_DEVICE_TYPE_INT, "Vibrator Duration Property",
-                                                     "100", nullptr, kHidden),
+                                                     "100", nullptr, CY_DEVICE_ROW_HIDDEN),
     CyDeviceProp<&C::get_repeatcount, &C::set_repeatcount>("repeatcount", CY_DEVICE_TYPE_INT,
                                                            "Vibrator RepeatCount Property", "1"),
     CyDeviceProp<&C::get_patterns, &C::set_patterns>("patterns", CY_DEVICE_TYPE_TEXT, "Vibrator Patterns Property",

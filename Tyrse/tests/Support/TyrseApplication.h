@@ -3,7 +3,8 @@
 // a type definition fetched from a loopback folder server that sends
 // "Tyrse" to the module of that name (the module agent loads libTyrse.so),
 // and forms built from a definition's Objects section and script. The UI
-// thread is the test's: PumpUntil dispatches its messages.
+// thread is the test's: PumpUntil dispatches its messages (the fixture is
+// lumcore's served application).
 //
 //   tyrse_test::TyrseApplication app;
 //   if (!tyrse_test::StartOrSkip(app)) return;   // skipped, or failed
@@ -14,39 +15,19 @@
 #include "Tyrse/EventInfo/Cy_ErrEventInfo.h"
 #include "Tyrse/EventInfo/Cy_KeepAliveEventInfo.h"
 #include "Tyrse/Object/Cy_PushObject.h"
-#include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
-#include "ServedFolder.h"
+#include "tests/PlatformLib/Registry/ServedApplication_p.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
-#include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
-#include "platform/window/Headless.h"
-#include "platform/window/WinUser.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <cstdint>
-#include <string>
-#include <thread>
 
 namespace tyrse_test {
 
-inline std::string Bytes(const Cy_Buffer& buffer)
-{
-    return std::string(reinterpret_cast<const char*>(buffer.GetData()), size_t(buffer.GetLength()));
-}
-
-inline std::string Text(const Cy_XString& text)
-{
-    return std::string(text.GetString() ? text.GetString() : "", size_t(text.GetLength()));
-}
+using core_test::Bytes;
+using core_test::CallWithObject;
+using core_test::StartOrSkip;
+using core_test::Text;
 
 // The three class objects as the library made them: registration renames
 // them after the table and sets their status; the test program goes on
@@ -85,7 +66,7 @@ private:
 // An application on the engine's set-up (platform window, core classes,
 // communication workers) whose type definition, fetched from a served
 // folder, sends "Tyrse" to the module of that name.
-class TyrseApplication {
+class TyrseApplication : public core_test::ServedApplication<KeptClassNames> {
 public:
     static constexpr const char* kTypeDefinition =
         "<TypeDefinition><Services><Service prefixid=\"Base\" type=\"form\" url=\"./\"/></Services>"
@@ -93,150 +74,13 @@ public:
         "<Component id=\"Tyrse\" type=\"BIN\" classname=\"Tyrse\" module=\"Tyrse\"/>"
         "</Components></TypeDefinition>";
 
-    // Starts the folder server and builds the application; false with why
-    // when a program is missing (the test skips), false with a failure
-    // noted when the application does not come up.
-    bool Start(std::string& why)
-    {
-        if (!site.Start(why))
-            return false;
-        plat::headless::Reset();
-        if (StartCommQueue(0, -1) != 1) {
-            ADD_FAILURE() << "the communication workers do not start";
-            return false;
-        }
-        m_commStarted = true;
-        site.Write("td.xml", kTypeDefinition);
-        m_url = site.Url("/td.xml");
-        global = new RecordingGlobal();
-        // The application's own server: its documents may be fetched.
-        global->SetADLUrl(Cy_XString(site.Url("/app.jadl").c_str()));
-        global->SetBaseUrl(Cy_XString(site.Url("/").c_str()));
-        if (global->Init(Cy_XString(site.Private().c_str()), Cy_XString(), Cy_XString()) != 0) {
-            ADD_FAILURE() << "the platform global does not initialise";
-            return false;
-        }
-        global->SetTypeDefinitionName(Cy_XString(m_url.c_str()));
-        m_loaded = true;
-        if (global->BuildTypeDefinitionContext(Cy_XString(m_url.c_str()), nullptr) != 0) {
-            ADD_FAILURE() << "the type definition does not load";
-            return false;
-        }
-        return true;
-    }
-
-    ~TyrseApplication()
-    {
-        if (form) {
-            form->Destroy();
-            form = nullptr;
-        }
-        if (m_loaded) {
-            // Class objects the module made go with the registry, before
-            // the agent lets the module go; the platform window and the
-            // global's hold on itself go with it.
-            global->OnDestroy();
-            CyGetApp()->GetContextList().Remove(m_url.c_str());
-            (void)CyGetApp()->RemoveModuleAgent(m_url.c_str());
-        }
-        global = nullptr;
-        if (m_commStarted) {
-            Cy_CommManager2::GetManager().ClearQueueObjects();
-            StopCommQueue(-1);
-        }
-        plat::headless::Reset();
-    }
-
-    const std::string& TypeDefinitionUrl() const { return m_url; }
-    Cy_ClassObjectManager& Registry() { return global->GetClassObjectManager(); }
-
-    // A form whose Objects section is objects and whose script is script;
-    // null (with a failure) when the definition does not load.
-    Cy_FormBase* Build(const std::string& objects, const std::string& script = "")
-    {
-        const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\"><Objects>" + objects +
-                                       "</Objects><Script type=\"vexlang4.0\"><![CDATA[" + script +
-                                       "]]></Script></Form></FDL>";
-        m_formClass->SetOwningManager(&Registry());
-        form = new Cy_FormBase();
-        form->SetPlatformGlobal(global);
-        form->SetClassObjectBase(m_formClass.Get());
-        form->SetUrl(Cy_XString(site.Url("/main.xfdl").c_str()));
-        m_doc = new Cy_XmlDoc();
-        if (!m_doc->LoadXML(definition.c_str(), int(definition.size())) || form->LoadUrl(m_doc.Get(), nullptr, 0) != 0) {
-            ADD_FAILURE() << "the form does not load";
-            return nullptr;
-        }
-        (void)form->RunOnCreated();
-        return form.Get();
-    }
-
-    // Calls a function of the form's script: its answer as text.
-    std::string Call(const char* function)
-    {
-        Cy_Variant result;
-        EXPECT_EQ(form->CallMethod(Cy_XString(function), nullptr, 0, result), 0) << function;
-        const Cy_XString text = result.Deref().ToString();
-        return Text(text);
-    }
-
-    // Dispatches the UI thread's messages until done holds (bounded).
-    template <class Done>
-    static bool PumpUntil(Done done, int limitMs = 10000)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        MSG msg{};
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > giveUp)
-                return false;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    KeptClassNames names;
-    plat_test::ServedFolder site;
-    Cy_ObjectPtrT<RecordingGlobal> global;
-    Cy_ObjectPtrT<Cy_FormBase> form;
-
-private:
-    std::string m_url;
-    bool m_loaded = false;
-    bool m_commStarted = false;
-    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
-    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
+    TyrseApplication() : ServedApplication(kTypeDefinition) {}
 };
-
-// Starts the application for the running test: true when it came up;
-// otherwise the test is skipped (a program is missing) or has its failure
-// noted, and goes no further.
-inline bool StartOrSkip(TyrseApplication& app)
-{
-    std::string why;
-    if (app.Start(why))
-        return true;
-    if (!::testing::Test::HasFailure())
-        [&why] { GTEST_SKIP() << why; }();
-    return false;
-}
 
 // The push client object a form holds under an id (null when none).
 inline Cy_PushObject* PushObjectOf(Cy_FormBase& form, const char* id = "push")
 {
     return dynamic_cast<Cy_PushObject*>(form.GetInvisibleObject(Cy_XString(id), 0));
-}
-
-// Calls a function of the form's script with one object: its code.
-inline int32_t CallWithObject(Cy_FormBase& form, const char* function, Cy_Object* argument)
-{
-    Cy_Variant held;
-    held.SetObject(argument, 0);
-    Cy_Variant result;
-    return form.CallMethod(Cy_XString(function), &held, 1, result);
 }
 
 }  // namespace tyrse_test

@@ -4,7 +4,7 @@
 // count on its target until it is handled).
 #pragma once
 
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include <gtest/gtest.h>

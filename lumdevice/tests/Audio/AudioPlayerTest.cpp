@@ -354,11 +354,8 @@ TEST_F(AudioPlayerTest, MobileCompletionsCopyTheirValues)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.number) + " with " + std::to_string(row.values.size()) + " value(s)");
-        log.events.clear();
-        ASSERT_EQ(device_test::PostListToObject(app, device, row.number, row.values), 0);
-        app.PumpPending();
-        ASSERT_EQ(log.Names(), row.event);
-        const auto* info = log.Info<Cy_AudioEventInfo>(0);
+        const auto* info = device_test::PostForInfo<Cy_AudioEventInfo>(
+            app, log, device, row.number, row.values, row.event);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->reason, row.reason);
         EXPECT_EQ(device_test::Text(info->url), row.url);
@@ -388,11 +385,8 @@ TEST_F(AudioPlayerTest, MobileErrorsCopyTheirValues)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.values.size()) + " value(s)");
-        log.events.clear();
-        ASSERT_EQ(device_test::PostListToObject(app, device, Cy_AudioPlayer::kMsgError, row.values), 0);
-        app.PumpPending();
-        ASSERT_EQ(log.Names(), "onerror");
-        const auto* info = log.Info<Cy_AudioErrorEventInfo>(0);
+        const auto* info = device_test::PostForInfo<Cy_AudioErrorEventInfo>(
+            app, log, device, Cy_AudioPlayer::kMsgError, row.values, "onerror");
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(device_test::Text(info->url), row.url);
         EXPECT_EQ(info->currentpos, row.currentpos);

@@ -192,11 +192,8 @@ TEST_F(AudioRecorderTest, MobileCompletionsCopyTheirValues)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.number) + " with " + std::to_string(row.values.size()) + " value(s)");
-        log.events.clear();
-        ASSERT_EQ(device_test::PostListToObject(app, device, row.number, row.values), 0);
-        app.PumpPending();
-        ASSERT_EQ(log.Names(), row.event);
-        const auto* info = log.Info<Cy_AudioEventInfo>(0);
+        const auto* info = device_test::PostForInfo<Cy_AudioEventInfo>(
+            app, log, device, row.number, row.values, row.event);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->reason, row.reason);
         EXPECT_EQ(device_test::Text(info->url), row.url);

@@ -1,7 +1,7 @@
 // The camera: its settings and their limits, the capture request and what
 // it posts, and the capture lists a mobile host posts (the image bytes as
 // a byte block, four or six values), bad ones included.
-#include "tests/Camera/DeviceProbe.h"
+#include "tests/Support/DeviceEventLog.h"
 
 #include "lumdevice/Camera/Cy_CameraUtil.h"
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -20,10 +19,10 @@
 
 namespace {
 
-using device_test::Answer;
+using device_test::ResultOf;
 using device_test::Invoke;
 using device_test::Read;
-using device_test::TextOf;
+using device_test::TextValue;
 
 constexpr int32_t kTooMany = int32_t(0x85000030);
 
@@ -65,16 +64,16 @@ TEST(CameraSettings, SettersKeepTheirLimits)
         {"imagewidth", Cy_Variant(int32_t(640)), "640"},
         {"imageheight", Cy_Variant(int32_t(-480)), "100"},
         {"imageheight", Cy_Variant(int32_t(480)), "480"},
-        {"encodingtype", TextOf("PNG"), "PNG"},
-        {"encodingtype", TextOf("GIF"), "JPEG"},
+        {"encodingtype", TextValue("PNG"), "PNG"},
+        {"encodingtype", TextValue("GIF"), "JPEG"},
         {"encodingtype", Cy_Variant(int32_t(1)), "JPEG"},  // a number is no keyword
-        {"gettype", TextOf("imagedata"), "imagedata"},
-        {"gettype", TextOf("file"), "url"},
+        {"gettype", TextValue("imagedata"), "imagedata"},
+        {"gettype", TextValue("file"), "url"},
     };
     for (const Row& row : rows) {
         Cy_ObjectPtrT<Cy_CameraUtil> camera = new Cy_CameraUtil;
         EXPECT_EQ(camera->SetProperty(Cy_XString(row.property), row.value), 0) << row.property;
-        EXPECT_EQ(Read(*camera, row.property), row.expected) << row.property << " " << Answer(row.value);
+        EXPECT_EQ(Read(*camera, row.property), row.expected) << row.property << " " << ResultOf(row.value);
     }
 }
 
@@ -91,17 +90,17 @@ TEST(CameraSettings, StartAsTheirDefaults)
 TEST(CameraSettings, RowsDescribeTheSettingsEventsAndMessages)
 {
     Cy_ObjectPtrT<Cy_CameraUtil> camera = new Cy_CameraUtil;
-    const device_test::PropRow rows[] = {
+    const device_test::PropRowSpec rows[] = {
         {"imagequality", 0, "Camera ImageQuality Property", "100", &g_Unit_Quality, 0, 2, true},
         {"imagewidth", 0, "Camera ImageWidth Property", "0", nullptr, 0, 2, true},
         {"imageheight", 0, "Camera ImageHeight Property", "0", nullptr, 0, 2, true},
         {"encodingtype", 1, "Camera EncodingType Property", "JPEG", &g_Enum_EncodingType, 0x1, 8, true},
         {"gettype", 1, "Camera GetType Property", "url", &g_Enum_GetType, 0x1, 8, true},
-        device_test::EventRow("oncapture", "oncapture(obj:Object, e:lumetra.CameraEventInfo)"),
-        device_test::EventRow("onerror", "onerror(obj:Object, e:lumetra.CameraErrorEventInfo)"),
+        device_test::EventRowSpec("oncapture", "oncapture(obj:Object, e:lumetra.CameraEventInfo)"),
+        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.CameraErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*camera, rows);
-    const device_test::MethodRow methods[] = {{"takePicture", 0, "takePicture()"}};
+    const device_test::MethodRowSpec methods[] = {{"takePicture", 0, "takePicture()"}};
     device_test::ExpectMethodRows(*camera, methods);
     EXPECT_EQ(device_test::MessageEvent(*camera, 3891), "oncapture");
     EXPECT_EQ(device_test::MessageEvent(*camera, 3892), "onerror");
@@ -119,7 +118,7 @@ protected:
     }
 
     device_test::DeviceApplication app;
-    device_test::Probe probe;
+    device_test::EventLog probe;
     Cy_CameraUtil* camera = nullptr;
 };
 
@@ -130,7 +129,7 @@ TEST_F(CameraRequest, TakePictureFiresOnceAfterTheCallWithAnEmptyUrl)
     ASSERT_TRUE(probe.Listen(*camera, "oncapture"));
     Cy_Variant result;
     EXPECT_EQ(Invoke(*camera, "takePicture", {}, &result), 0);
-    EXPECT_EQ(Answer(result), "unset");
+    EXPECT_EQ(ResultOf(result), "unset");
     EXPECT_EQ(probe.Names(), "");  // posted: nothing before the call returns
     app.PumpPending();
     ASSERT_EQ(probe.Names(), "oncapture");
@@ -140,7 +139,7 @@ TEST_F(CameraRequest, TakePictureFiresOnceAfterTheCallWithAnEmptyUrl)
     EXPECT_EQ(info->reason, 0);
     EXPECT_TRUE(info->imagedata.IsEmpty());
     app.PumpPending();
-    EXPECT_EQ(probe.firings.size(), 1u);
+    EXPECT_EQ(probe.events.size(), 1u);
 }
 
 TEST_F(CameraRequest, AnArgumentIsTooManyAndPostsNothing)
@@ -211,8 +210,8 @@ TEST_F(CameraRequest, ThePostCarriesTheSettings)
         {{{"imagequality", Cy_Variant(int32_t(80))},
           {"imagewidth", Cy_Variant(int32_t(640))},
           {"imageheight", Cy_Variant(int32_t(480))},
-          {"encodingtype", TextOf("PNG")},
-          {"gettype", TextOf("imagedata")}},
+          {"encodingtype", TextValue("PNG")},
+          {"gettype", TextValue("imagedata")}},
          {80, 640, 480, 1, 1}},
     };
     for (const Row& row : rows) {
@@ -271,7 +270,7 @@ TEST_F(CameraRequest, MobileCaptureListsFillTheInfoOnlyInTheirTwoShapes)
     const Cy_Buffer png = MakePng(3, 2);
     ASSERT_GT(png.GetLength(), 8);
     const int32_t size = png.GetLength();
-    const Cy_Variant url = TextOf("file:///photo.png");
+    const Cy_Variant url = TextValue("file:///photo.png");
     Cy_Variant nested;
     {
         Cy_ObjectPtrT<Cy_VariantArrayObject> array = new Cy_VariantArrayObject;
@@ -312,12 +311,12 @@ TEST_F(CameraRequest, MobileCaptureListsFillTheInfoOnlyInTheirTwoShapes)
         {"five values", {Cy_Variant(int32_t(0)), url, Cy_Variant(size), Cy_Variant(png), Cy_Variant(int32_t(1))}, none},
         {"three values", {Cy_Variant(int32_t(0)), url, Cy_Variant(size)}, none},
         {"an array in place of the url", {Cy_Variant(int32_t(0)), nested, Cy_Variant(size), Cy_Variant(png)}, none},
-        {"a text in place of the reason", {TextOf("0"), url, Cy_Variant(size), Cy_Variant(png)}, none},
+        {"a text in place of the reason", {TextValue("0"), url, Cy_Variant(size), Cy_Variant(png)}, none},
         {"nothing", {}, none},
     };
     for (const Row& row : rows) {
-        probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, camera, 3891, row.values), 0);
+        probe.events.clear();
+        ASSERT_EQ(device_test::PostListToObject(app, camera, 3891, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), "oncapture") << row.name;
         const auto* info = probe.Last<Cy_CameraEventInfo>();
@@ -342,33 +341,13 @@ TEST_F(CameraRequest, ErrorListsNeedBothValues)
     if (!Start())
         return;
     ASSERT_TRUE(probe.Listen(*camera, "onerror"));
-    struct Row {
-        bool mobile;
-        std::vector<Cy_Variant> values;
-        int32_t statuscode;
-        const char* errormsg;
-    };
-    const Row rows[] = {
-        {true, {Cy_Variant(int32_t(1101)), TextOf("text")}, 1101, "text"},
+    const device_test::ErrorRow rows[] = {
+        {true, {Cy_Variant(int32_t(1101)), TextValue("text")}, 1101, "text"},
         {true, {Cy_Variant(int32_t(1101))}, 0, ""},
-        {true, {Cy_Variant(int32_t(1101)), TextOf("text"), TextOf("more")}, 0, ""},
-        {false, {Cy_Variant(int32_t(1101)), TextOf("text")}, 0, ""},  // a desktop copies nothing
+        {true, {Cy_Variant(int32_t(1101)), TextValue("text"), TextValue("more")}, 0, ""},
+        {false, {Cy_Variant(int32_t(1101)), TextValue("text")}, 0, ""},  // a desktop copies nothing
     };
-    for (const Row& row : rows) {
-        probe.firings.clear();
-        {
-            std::optional<device_test::MobileMode> mobile;
-            if (row.mobile)
-                mobile.emplace();
-            ASSERT_EQ(device_test::PostValues(app, camera, 3892, row.values), 0);
-            app.PumpPending();
-        }
-        ASSERT_EQ(probe.Names(), "onerror");
-        const auto* info = probe.Last<Cy_CameraErrorEventInfo>();
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->statuscode, row.statuscode);
-        EXPECT_EQ(device_test::Text(info->errormsg), row.errormsg);
-    }
+    device_test::ExpectErrorRows<Cy_CameraErrorEventInfo>(app, probe, camera, 3892, "onerror", rows);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The image picker: open's argument rules, and what a mobile host's
 // success and error lists give the infos (values left out keep their
 // defaults; the image bytes only as a byte block).
-#include "tests/Camera/DeviceProbe.h"
+#include "tests/Support/DeviceEventLog.h"
 
 #include "lumdevice/Camera/Cy_ImagePicker.h"
 #include "lumdevice/EventInfo/Cy_ImagePickerEventInfos.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-using device_test::Answer;
+using device_test::ResultOf;
 using device_test::Invoke;
-using device_test::TextOf;
+using device_test::TextValue;
 
 constexpr int32_t kTooMany = int32_t(0x85000030);
 constexpr int32_t kTooFew = int32_t(0x8500012b);
@@ -39,12 +39,12 @@ Cy_Buffer MakeImageBytes()
 TEST(ImagePickerRows, EventsMethodAndMessages)
 {
     Cy_ObjectPtrT<Cy_ImagePicker> picker = new Cy_ImagePicker;
-    const device_test::PropRow rows[] = {
-        device_test::EventRow("onsuccess", "onsuccess(obj:Object, e:lumetra.ImagePickerEventInfo)"),
-        device_test::EventRow("onerror", "onerror(obj:Object, e:lumetra.ImagePickerErrorEventInfo)"),
+    const device_test::PropRowSpec rows[] = {
+        device_test::EventRowSpec("onsuccess", "onsuccess(obj:Object, e:lumetra.ImagePickerEventInfo)"),
+        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.ImagePickerErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*picker, rows);
-    const device_test::MethodRow methods[] = {{"open", 1, "open(strGetType[, strGetImageType])"}};
+    const device_test::MethodRowSpec methods[] = {{"open", 1, "open(strGetType[, strGetImageType])"}};
     device_test::ExpectMethodRows(*picker, methods);
     EXPECT_EQ(device_test::MessageEvent(*picker, 3881), "onsuccess");
     EXPECT_EQ(device_test::MessageEvent(*picker, 3882), "onerror");
@@ -62,7 +62,7 @@ protected:
     }
 
     device_test::DeviceApplication app;
-    device_test::Probe probe;
+    device_test::EventLog probe;
     Cy_ImagePicker* picker = nullptr;
 };
 
@@ -82,7 +82,7 @@ TEST_F(ImagePickerTest, OpenTakesOneOrTwoChoicesOfZeroOrOne)
         {"0", {Cy_Variant(int32_t(0))}, 0, "true", "onsuccess"},
         {"1, 0", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(0))}, 0, "true", "onsuccess"},
         {"2", {Cy_Variant(int32_t(2))}, 0, "false", ""},
-        {"a text", {TextOf("0")}, 0, "false", ""},
+        {"a text", {TextValue("0")}, 0, "false", ""},
         {"0, 5", {Cy_Variant(int32_t(0)), Cy_Variant(int32_t(5))}, 0, "false", ""},
         {"-1", {Cy_Variant(int32_t(-1))}, 0, "false", ""},
         {"0.5", {Cy_Variant(0.5)}, 0, "false", ""},
@@ -90,10 +90,10 @@ TEST_F(ImagePickerTest, OpenTakesOneOrTwoChoicesOfZeroOrOne)
         {"three", {Cy_Variant(int32_t(0)), Cy_Variant(int32_t(0)), Cy_Variant(int32_t(0))}, kTooMany, "false", ""},
     };
     for (const Row& row : rows) {
-        probe.firings.clear();
+        probe.events.clear();
         Cy_Variant result;
         EXPECT_EQ(Invoke(*picker, "open", row.args, &result), row.code) << row.name;
-        EXPECT_EQ(Answer(result), row.result) << row.name;
+        EXPECT_EQ(ResultOf(result), row.result) << row.name;
         app.PumpPending();
         EXPECT_EQ(probe.Names(), row.fired) << row.name;
     }
@@ -106,7 +106,7 @@ TEST_F(ImagePickerTest, WithoutASuccessHandlerOpenPostsNothing)
     ASSERT_TRUE(probe.Listen(*picker, "onerror"));
     Cy_Variant result;
     EXPECT_EQ(Invoke(*picker, "open", {Cy_Variant(int32_t(0))}, &result), 0);
-    EXPECT_EQ(Answer(result), "unset");
+    EXPECT_EQ(ResultOf(result), "unset");
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
 }
@@ -134,7 +134,7 @@ TEST_F(ImagePickerTest, MobileSuccessListsFillWhatTheyCarry)
     const Cy_Buffer bytes = MakeImageBytes();
     const int32_t size = bytes.GetLength();
     const Cy_Buffer junk(reinterpret_cast<const unsigned char*>("\x89PNG...."), 8);
-    const Cy_Variant url = TextOf("content://picked/7");
+    const Cy_Variant url = TextValue("content://picked/7");
     struct Row {
         const char* name;
         std::vector<Cy_Variant> values;
@@ -152,8 +152,8 @@ TEST_F(ImagePickerTest, MobileSuccessListsFillWhatTheyCarry)
         {"nothing", {}, "", false},
     };
     for (const Row& row : rows) {
-        probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, picker, 3881, row.values), 0);
+        probe.events.clear();
+        ASSERT_EQ(device_test::PostListToObject(app, picker, 3881, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), "onsuccess") << row.name;
         const auto* info = probe.Last<Cy_ImagePickerEventInfo>();
@@ -181,17 +181,14 @@ TEST_F(ImagePickerTest, MobileErrorListsKeepWhatIsLeftOut)
         const char* errormsg;
     };
     const Row rows[] = {
-        {{Cy_Variant(int32_t(1101)), TextOf("text")}, 1101, "text"},
+        {{Cy_Variant(int32_t(1101)), TextValue("text")}, 1101, "text"},
         {{Cy_Variant(int32_t(7))}, 7, ""},
-        {{TextOf("7")}, 0, ""},
-        {{Cy_Variant(int32_t(1101)), TextOf("text"), TextOf("more")}, 0, ""},
+        {{TextValue("7")}, 0, ""},
+        {{Cy_Variant(int32_t(1101)), TextValue("text"), TextValue("more")}, 0, ""},
     };
     for (const Row& row : rows) {
-        probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, picker, 3882, row.values), 0);
-        app.PumpPending();
-        ASSERT_EQ(probe.Names(), "onerror");
-        const auto* info = probe.Last<Cy_ImagePickerErrorEventInfo>();
+        const auto* info = device_test::PostForInfo<Cy_ImagePickerErrorEventInfo>(
+            app, probe, picker, 3882, row.values, "onerror");
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->statuscode, row.statuscode);
         EXPECT_EQ(device_test::Text(info->errormsg), row.errormsg);
@@ -206,7 +203,7 @@ TEST_F(ImagePickerTest, MobileModeAnswersNothingAndPostsNothing)
     ASSERT_TRUE(probe.Listen(*picker, "onsuccess"));
     Cy_Variant result;
     EXPECT_EQ(Invoke(*picker, "open", {Cy_Variant(int32_t(0))}, &result), 0);
-    EXPECT_EQ(Answer(result), "unset");
+    EXPECT_EQ(ResultOf(result), "unset");
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
 }
@@ -218,7 +215,7 @@ TEST_F(ImagePickerTest, AnAbsentArgumentListIsTooMany)
     ASSERT_TRUE(probe.Listen(*picker, "onsuccess"));
     Cy_Variant result;
     EXPECT_EQ(picker->method_open(nullptr, 1, result), kTooMany);
-    EXPECT_EQ(Answer(result), "false");
+    EXPECT_EQ(ResultOf(result), "false");
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
 }

@@ -1,7 +1,7 @@
 // The external API: isAccessable and execExtAPI check their arguments and
 // post one request at most (nothing is started or opened); the host's
 // success and error lists reach the infos.
-#include "tests/Camera/DeviceProbe.h"
+#include "tests/Support/DeviceEventLog.h"
 
 #include "lumdevice/EventInfo/Cy_ExternalAPIEventInfos.h"
 #include "lumdevice/Geolocation/Cy_ExternalAPI.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-using device_test::Answer;
+using device_test::ResultOf;
 using device_test::Invoke;
-using device_test::TextOf;
+using device_test::TextValue;
 
 constexpr int32_t kTooMany = int32_t(0x85000030);
 constexpr int32_t kTooFew = int32_t(0x8500012b);
@@ -24,13 +24,13 @@ constexpr int32_t kTooFew = int32_t(0x8500012b);
 TEST(ExternalAPIRows, EventsMethodsAndMessages)
 {
     Cy_ObjectPtrT<Cy_ExternalAPI> api = new Cy_ExternalAPI;
-    const device_test::PropRow rows[] = {
-        device_test::EventRow("onsuccess", "onsuccess(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
-        device_test::EventRow("onerror", "onerror(obj:Object, e:lumetra.ExternalAPIErrorEventInfo)"),
-        device_test::EventRow("onrecvdata", "onrecvdata(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
+    const device_test::PropRowSpec rows[] = {
+        device_test::EventRowSpec("onsuccess", "onsuccess(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
+        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.ExternalAPIErrorEventInfo)"),
+        device_test::EventRowSpec("onrecvdata", "onrecvdata(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
     };
     device_test::ExpectPropRows(*api, rows);
-    const device_test::MethodRow methods[] = {
+    const device_test::MethodRowSpec methods[] = {
         {"isAccessable", 1, "isAccessable(strApplicationID)"},
         {"execExtAPI", 3, "execExtAPI(strRecvID, strApplicationID, strAPI[, strParams])"},
     };
@@ -52,7 +52,7 @@ protected:
     }
 
     device_test::DeviceApplication app;
-    device_test::Probe probe;
+    device_test::EventLog probe;
     Cy_ExternalAPI* api = nullptr;
 };
 
@@ -70,7 +70,7 @@ TEST_F(ExternalAPITest, EachCheckDecidesAndTheRequestGoesOnce)
         return;
     ASSERT_TRUE(probe.Listen(*api, "onsuccess"));
     ASSERT_TRUE(probe.Listen(*api, "onrecvdata"));
-    const Cy_Variant t = TextOf("x");
+    const Cy_Variant t = TextValue("x");
     const Cy_Variant n(int32_t(1));
     const CallRow rows[] = {
         {"execExtAPI", {t, t, t}, 0, "true", 1},
@@ -81,20 +81,20 @@ TEST_F(ExternalAPITest, EachCheckDecidesAndTheRequestGoesOnce)
         {"execExtAPI", {n, n, n, n}, 0, "false", 0},
         {"execExtAPI", {t, t}, kTooFew, "false", 0},
         {"execExtAPI", {t, t, t, t, t}, kTooMany, "unset", 0},
-        {"isAccessable", {TextOf("com.example.app")}, 0, "true", 1},
+        {"isAccessable", {TextValue("com.example.app")}, 0, "true", 1},
         {"isAccessable", {n}, 0, "true", 1},  // the name is taken as given
         {"isAccessable", {}, kTooFew, "false", 0},
         {"isAccessable", {t, t}, kTooMany, "unset", 0},
     };
     for (const CallRow& row : rows) {
-        probe.firings.clear();
+        probe.events.clear();
         Cy_Variant result;
         EXPECT_EQ(Invoke(*api, row.method, row.args, &result), row.code) << row.method << " " << row.args.size();
-        EXPECT_EQ(Answer(result), row.result) << row.method << " " << row.args.size();
+        EXPECT_EQ(ResultOf(result), row.result) << row.method << " " << row.args.size();
         app.PumpPending();
-        EXPECT_EQ(probe.firings.size(), row.fired) << row.method << " " << row.args.size();
-        for (const device_test::Probe::Firing& firing : probe.firings)
-            EXPECT_EQ(firing.event, "onsuccess");  // onrecvdata never fires
+        EXPECT_EQ(probe.events.size(), row.fired) << row.method << " " << row.args.size();
+        for (const device_test::LoggedEvent& firing : probe.events)
+            EXPECT_EQ(firing.name, "onsuccess");  // onrecvdata never fires
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(ExternalAPITest, WithoutASuccessHandlerOrInMobileModeNothingIsAnswered)
     if (!Start())
         return;
     ASSERT_TRUE(probe.Listen(*api, "onerror"));
-    const Cy_Variant t = TextOf("x");
+    const Cy_Variant t = TextValue("x");
     for (bool withHandler : {false, true}) {
         if (withHandler)
             ASSERT_TRUE(probe.Listen(*api, "onsuccess"));
@@ -117,7 +117,7 @@ TEST_F(ExternalAPITest, WithoutASuccessHandlerOrInMobileModeNothingIsAnswered)
                                                      : std::vector<Cy_Variant>{t, t, t};
             Cy_Variant result;
             EXPECT_EQ(Invoke(*api, method, args, &result), 0) << method;
-            EXPECT_EQ(Answer(result), "unset") << method;
+            EXPECT_EQ(ResultOf(result), "unset") << method;
         }
         app.PumpPending();
         EXPECT_EQ(probe.Names(), "");
@@ -138,18 +138,18 @@ TEST_F(ExternalAPITest, HostListsFillWhatTheyCarry)
         std::string fields;  // success: reason/recvid/recvdata; error: statuscode/errormsg
     };
     const Row rows[] = {
-        {3990, {Cy_Variant(int32_t(1)), TextOf("r7"), TextOf("answer")}, "onsuccess", "1/r7/answer"},
-        {3990, {Cy_Variant(int32_t(1)), TextOf("r7")}, "onsuccess", "1/r7/"},
-        {3990, {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(7)), TextOf("answer")}, "onsuccess", "0//"},
-        {3990, {Cy_Variant(int32_t(1)), TextOf("r7"), TextOf("answer"), TextOf("more")}, "onsuccess", "0//"},
-        {3991, {Cy_Variant(int32_t(1101)), TextOf("text")}, "onerror", "1101/text"},
-        {3992, {Cy_Variant(int32_t(1102)), TextOf("other")}, "onerror", "1102/other"},
+        {3990, {Cy_Variant(int32_t(1)), TextValue("r7"), TextValue("answer")}, "onsuccess", "1/r7/answer"},
+        {3990, {Cy_Variant(int32_t(1)), TextValue("r7")}, "onsuccess", "1/r7/"},
+        {3990, {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(7)), TextValue("answer")}, "onsuccess", "0//"},
+        {3990, {Cy_Variant(int32_t(1)), TextValue("r7"), TextValue("answer"), TextValue("more")}, "onsuccess", "0//"},
+        {3991, {Cy_Variant(int32_t(1101)), TextValue("text")}, "onerror", "1101/text"},
+        {3992, {Cy_Variant(int32_t(1102)), TextValue("other")}, "onerror", "1102/other"},
         {3992, {Cy_Variant(int32_t(1103))}, "onerror", "1103/"},
-        {3991, {TextOf("text")}, "onerror", "0/"},
+        {3991, {TextValue("text")}, "onerror", "0/"},
     };
     for (const Row& row : rows) {
-        probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, api, row.number, row.values), 0);
+        probe.events.clear();
+        ASSERT_EQ(device_test::PostListToObject(app, api, row.number, row.values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), row.event) << row.number;
         std::string fields;
@@ -190,10 +190,10 @@ TEST_F(ExternalAPITest, AnAbsentArgumentListAnswersNothing)
     ASSERT_TRUE(probe.Listen(*api, "onsuccess"));
     Cy_Variant accessible;
     EXPECT_EQ(api->method_isAccessable(nullptr, 1, accessible), 0);
-    EXPECT_EQ(Answer(accessible), "unset");
+    EXPECT_EQ(ResultOf(accessible), "unset");
     Cy_Variant executed;
     EXPECT_EQ(api->method_execExtAPI(nullptr, 3, executed), 0);
-    EXPECT_EQ(Answer(executed), "unset");
+    EXPECT_EQ(ResultOf(executed), "unset");
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
 }

@@ -1,7 +1,7 @@
 // Geolocation: the position request's argument rules, the time stamp it
 // takes (checked against the system Python's clock), the coordinates it
 // shares with its infos, and the lists a mobile host posts.
-#include "tests/Camera/DeviceProbe.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/ChildProgram.h"
 
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
@@ -18,10 +18,10 @@
 
 namespace {
 
-using device_test::Answer;
+using device_test::ResultOf;
 using device_test::Invoke;
 using device_test::Read;
-using device_test::TextOf;
+using device_test::TextValue;
 
 constexpr int32_t kTooMany = int32_t(0x85000030);
 constexpr int32_t kTooFew = int32_t(0x8500012b);
@@ -55,7 +55,7 @@ protected:
     }
 
     device_test::DeviceApplication app;
-    device_test::Probe probe;
+    device_test::EventLog probe;
     Cy_Geolocation* geo = nullptr;
 };
 
@@ -78,8 +78,8 @@ TEST_F(GeolocationTest, BothRequestsCheckAccuracyAndTime)
         {{I(-1), I(1000)}, 0, "false", false},
         {{I(1), I(199)}, 0, "false", false},
         {{I(1), I(86400001)}, 0, "false", false},
-        {{TextOf("1"), I(1000)}, 0, "false", false},
-        {{I(1), TextOf("1000")}, 0, "false", false},
+        {{TextValue("1"), I(1000)}, 0, "false", false},
+        {{I(1), TextValue("1000")}, 0, "false", false},
         {{Cy_Variant(2.0), I(1000)}, 0, "false", false},
         {{I(1)}, kTooFew, "false", false},
         {{}, kTooFew, "false", false},
@@ -87,10 +87,10 @@ TEST_F(GeolocationTest, BothRequestsCheckAccuracyAndTime)
     };
     for (const char* method : {"getCurrentPosition", "watchStart"})
         for (const Row& row : rows) {
-            probe.firings.clear();
+            probe.events.clear();
             Cy_Variant result;
             EXPECT_EQ(Invoke(*geo, method, row.args, &result), row.code) << method << " " << row.args.size();
-            EXPECT_EQ(Answer(result), row.result) << method;
+            EXPECT_EQ(ResultOf(result), row.result) << method;
             app.PumpPending();
             EXPECT_EQ(probe.Names(), row.fires ? "onrecvsuccess" : "") << method;
         }
@@ -105,7 +105,7 @@ TEST_F(GeolocationTest, TheEventCarriesTheTimeOfTheCallAndTheObjectsOwnCoords)
     Cy_Variant result;
     ASSERT_EQ(Invoke(*geo, "getCurrentPosition", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1000))}, &result), 0);
     const std::optional<double> now = PythonNow();
-    EXPECT_EQ(Answer(result), "true");
+    EXPECT_EQ(ResultOf(result), "true");
     app.PumpPending();
     ASSERT_EQ(probe.Names(), "onrecvsuccess");
     const auto* info = probe.Last<Cy_GeolocationEventInfo>();
@@ -131,7 +131,7 @@ TEST_F(GeolocationTest, WithoutAHandlerTheAnswerIsTrueAndTheStampStays)
     ASSERT_TRUE(probe.Listen(*geo, "onrecverror"));
     Cy_Variant result;
     ASSERT_EQ(Invoke(*geo, "getCurrentPosition", {Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1000))}, &result), 0);
-    EXPECT_EQ(Answer(result), "true");
+    EXPECT_EQ(ResultOf(result), "true");
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
     EXPECT_TRUE(geo->GetTimestamp().IsEmpty());
@@ -155,7 +155,7 @@ TEST_F(GeolocationTest, AnAbsentArgumentListIsABadRequest)
     ASSERT_TRUE(probe.Listen(*geo, "onrecvsuccess"));
     Cy_Variant result;
     EXPECT_EQ(geo->method_getCurrentPosition(nullptr, 2, result), 0);
-    EXPECT_EQ(Answer(result), "false");
+    EXPECT_EQ(ResultOf(result), "false");
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
 }
@@ -165,38 +165,18 @@ TEST_F(GeolocationTest, ErrorCodesReadThroughTheirTable)
     if (!Start())
         return;
     ASSERT_TRUE(probe.Listen(*geo, "onrecverror"));
-    struct Row {
-        bool mobile;
-        std::vector<Cy_Variant> values;
-        int32_t statuscode;
-        const char* errormsg;
-    };
-    const Row rows[] = {
-        {true, {Cy_Variant(int32_t(4000)), TextOf("ignored")}, 4000, "Unknown error"},
-        {true, {Cy_Variant(int32_t(4001)), TextOf("ignored")}, 4001, "Position unavailable"},
+    const device_test::ErrorRow rows[] = {
+        {true, {Cy_Variant(int32_t(4000)), TextValue("ignored")}, 4000, "Unknown error"},
+        {true, {Cy_Variant(int32_t(4001)), TextValue("ignored")}, 4001, "Position unavailable"},
         {true, {Cy_Variant(int32_t(4002)), Cy_Variant(int32_t(9))}, 4002, "Time out"},
-        {true, {Cy_Variant(int32_t(4003)), TextOf("")}, 4003, "Device provider disable"},
-        {true, {Cy_Variant(int32_t(4005)), TextOf("ignored")}, 4000, "Unknown error"},
-        {true, {Cy_Variant(int32_t(-1)), TextOf("ignored")}, 4000, "Unknown error"},
+        {true, {Cy_Variant(int32_t(4003)), TextValue("")}, 4003, "Device provider disable"},
+        {true, {Cy_Variant(int32_t(4005)), TextValue("ignored")}, 4000, "Unknown error"},
+        {true, {Cy_Variant(int32_t(-1)), TextValue("ignored")}, 4000, "Unknown error"},
         {true, {Cy_Variant(int32_t(4001))}, 0, ""},
-        {true, {TextOf("4001"), TextOf("ignored")}, 0, ""},
-        {false, {Cy_Variant(int32_t(4001)), TextOf("ignored")}, 0, ""},
+        {true, {TextValue("4001"), TextValue("ignored")}, 0, ""},
+        {false, {Cy_Variant(int32_t(4001)), TextValue("ignored")}, 0, ""},
     };
-    for (const Row& row : rows) {
-        probe.firings.clear();
-        {
-            std::optional<device_test::MobileMode> mobile;
-            if (row.mobile)
-                mobile.emplace();
-            ASSERT_EQ(device_test::PostValues(app, geo, 3872, row.values), 0);
-            app.PumpPending();
-        }
-        ASSERT_EQ(probe.Names(), "onrecverror");
-        const auto* info = probe.Last<Cy_GeolocationErrorEventInfo>();
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->statuscode, row.statuscode);
-        EXPECT_EQ(device_test::Text(info->errormsg), row.errormsg);
-    }
+    device_test::ExpectErrorRows<Cy_GeolocationErrorEventInfo>(app, probe, geo, 3872, "onrecverror", rows);
 }
 
 TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
@@ -208,13 +188,13 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
     // A request in mobile mode still answers, but the host completes it.
     Cy_Variant result;
     ASSERT_EQ(Invoke(*geo, "watchStart", {Cy_Variant(int32_t(0)), Cy_Variant(int32_t(500))}, &result), 0);
-    EXPECT_EQ(Answer(result), "true");
+    EXPECT_EQ(ResultOf(result), "true");
     app.PumpPending();
     EXPECT_EQ(probe.Names(), "");
 
-    ASSERT_EQ(device_test::PostValues(app, geo, 3871,
-                                      {TextOf("37.5 127.25 30 90 1.5 10 5"), Cy_Variant(int32_t(1234)),
-                                       Cy_Variant(int32_t(2))}),
+    ASSERT_EQ(device_test::PostToObject(app, geo, 3871,
+                                        {TextValue("37.5 127.25 30 90 1.5 10 5"), Cy_Variant(int32_t(1234)),
+                                         Cy_Variant(int32_t(2))}),
               0);
     app.PumpPending();
     ASSERT_EQ(probe.Names(), "onrecvsuccess");
@@ -238,16 +218,16 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
         array.SetObject(held.Get(), 0);
     }
     const std::vector<std::vector<Cy_Variant>> bad = {
-        {TextOf("1 2"), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
+        {TextValue("1 2"), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
         {array, Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
-        {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1))},
-        {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1)), TextOf("GPS")},
+        {TextValue("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1))},
+        {TextValue("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1)), TextValue("GPS")},
         {Cy_Variant(int32_t(5)), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
-        {TextOf("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
+        {TextValue("1 2 3 4 5 6 7"), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1)), Cy_Variant(int32_t(1))},
     };
     for (const std::vector<Cy_Variant>& values : bad) {
-        probe.firings.clear();
-        ASSERT_EQ(device_test::PostValues(app, geo, 3871, values), 0);
+        probe.events.clear();
+        ASSERT_EQ(device_test::PostListToObject(app, geo, 3871, values), 0);
         app.PumpPending();
         ASSERT_EQ(probe.Names(), "onrecvsuccess") << values.size();
         const auto* empty = probe.Last<Cy_GeolocationEventInfo>();
@@ -261,12 +241,12 @@ TEST_F(GeolocationTest, AHostsReadingMovesTheObjectAndReachesTheInfo)
 
     // A stamp must be a time: the object itself posted as its stamp is
     // refused, so nothing inside it holds it once the message is handled.
-    probe.firings.clear();
+    probe.events.clear();
     const int32_t held = geo->GetRefCount();
     {
         Cy_Variant self;
         self.SetObject(geo, 0);
-        ASSERT_EQ(device_test::PostValues(app, geo, 3871, {TextOf("1 2 3 4 5 6 7"), self, Cy_Variant(int32_t(1))}), 0);
+        ASSERT_EQ(device_test::PostToObject(app, geo, 3871, {TextValue("1 2 3 4 5 6 7"), self, Cy_Variant(int32_t(1))}), 0);
     }
     app.PumpPending();
     ASSERT_EQ(probe.Names(), "onrecvsuccess");

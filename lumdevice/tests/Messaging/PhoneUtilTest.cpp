@@ -1,6 +1,6 @@
 // The phone object places no call: makeCall answers -1 for any number and
 // needs one.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/Messaging/Cy_PhoneUtil.h"

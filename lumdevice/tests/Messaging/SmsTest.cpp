@@ -1,6 +1,6 @@
 // The Sms object: the phone-number rule, sendMessage's steps, the send
 // veto, the other requests and what a mobile host's completions carry.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"
@@ -294,11 +294,8 @@ TEST_F(SmsTest, MobileMessageCompletions)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("row " + std::to_string(&row - rows));
-        log.events.clear();
-        ASSERT_EQ(device_test::PostListToObject(app, device, row.number, row.values), 0);
-        app.PumpPending();
-        ASSERT_EQ(log.Names(), row.event);
-        const auto* info = log.Info<Cy_SmsEventInfo>(0);
+        const auto* info = device_test::PostForInfo<Cy_SmsEventInfo>(
+            app, log, device, row.number, row.values, row.event);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->smsid, row.smsid);
         EXPECT_EQ(device_test::Text(info->phonenumber), row.phonenumber);

@@ -1,6 +1,6 @@
 // The sound object: its play events fire inside the call, its url reaches
 // the device record, and its hidden rows hold nothing.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/EventInfo/Cy_SoundEventInfos.h"

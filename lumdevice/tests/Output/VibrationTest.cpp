@@ -1,6 +1,6 @@
 // The vibrator: its settings' write rules, its two requests and their
 // completions, and the error completion a mobile host posts.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/EventInfo/Cy_VibrationEventInfos.h"
@@ -235,11 +235,8 @@ TEST_F(VibratorTest, MobileErrorCompletion)
         {{Cy_Variant(int32_t(1101)), TextValue("text"), TextValue("more")}, 0, ""},
     };
     for (const Row& row : rows) {
-        log.events.clear();
-        ASSERT_EQ(device_test::PostListToObject(app, device, Cy_Vibration::kMsgError, row.values), 0);
-        app.PumpPending();
-        ASSERT_EQ(log.Names(), "onerror");
-        const auto* info = log.Info<Cy_VibrationErrorEventInfo>(0);
+        const auto* info = device_test::PostForInfo<Cy_VibrationErrorEventInfo>(
+            app, log, device, Cy_Vibration::kMsgError, row.values, "onerror");
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->statuscode, row.statuscode);
         EXPECT_EQ(device_test::Text(info->errormsg), row.errormsg);

@@ -1,6 +1,6 @@
 // The acceleration watcher: which requests are taken, what they post, and
 // the readings its completions carry on a desktop and from a mobile host.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/EventInfo/Cy_AccelerationEventInfos.h"
@@ -150,11 +150,8 @@ TEST_F(AccelerationTest, MobileReadings)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("row " + std::to_string(&row - rows));
-        log.events.clear();
-        ASSERT_EQ(device_test::PostListToObject(app, device, Cy_Acceleration::kMsgSuccess, row.values), 0);
-        app.PumpPending();
-        ASSERT_EQ(log.Names(), "onrecvsuccess");
-        const auto* info = log.Info<Cy_AccelerationEventInfo>(0);
+        const auto* info = device_test::PostForInfo<Cy_AccelerationEventInfo>(
+            app, log, device, Cy_Acceleration::kMsgSuccess, row.values, "onrecvsuccess");
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->xpos, row.x);
         EXPECT_EQ(info->ypos, row.y);

@@ -1,6 +1,6 @@
 // The network watcher: which requests are taken, the time stamp they leave
 // and the reports that follow on a desktop.
-#include "tests/Output/DeviceEventLog.h"
+#include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/Core/Cy_DeviceKeywordTables.h"

@@ -1,7 +1,7 @@
-// What the sensor, messaging and output tests watch a device object with:
-// native listeners on its events that log each firing (event name, sender
-// and the info, held), and a direct caller of its script members that
-// answers their result codes exactly.
+// What the device tests watch a device object with: native listeners on
+// its events that log each firing (event name, sender and the info, held),
+// a direct caller of its script members that answers their result codes
+// exactly, and checks of its member rows as the design tools read them.
 //
 //   device_test::EventLog log;
 //   log.Listen(*vibrator, "onplay");
@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,6 +66,13 @@ public:
     T* Info(size_t index) const
     {
         return index < events.size() ? dynamic_cast<T*>(events[index].info.Get()) : nullptr;
+    }
+
+    // The info of the last firing as T; null when none or of another class.
+    template <class T>
+    T* Last() const
+    {
+        return events.empty() ? nullptr : Info<T>(events.size() - 1);
     }
 
     std::vector<LoggedEvent> events;
@@ -191,6 +199,74 @@ inline std::string MessageEvent(const Cy_Object& object, int32_t number)
     return row && row->item.name ? row->item.name : "";
 }
 
+// What a host completing a request does, and what the test sees: posts
+// values to target as message number, dispatches it, and answers the info
+// of the one event that fired, as T. Null, with the failure noted, when
+// nothing was posted, the events fired are not exactly event, or the info
+// is of another class.
+template <class T>
+const T* PostForInfo(DeviceApplication& app, EventLog& log, Cy_Object* target, int32_t number,
+                     std::span<const Cy_Variant> values, const std::string& event)
+{
+    log.events.clear();
+    if (PostListToObject(app, target, number, values) != 0) {
+        ADD_FAILURE() << "message " << number << " was not posted";
+        return nullptr;
+    }
+    app.PumpPending();
+    if (log.Names() != event) {
+        ADD_FAILURE() << "fired \"" << log.Names() << "\", not \"" << event << "\"";
+        return nullptr;
+    }
+    const T* info = log.Info<T>(0);
+    if (!info)
+        ADD_FAILURE() << "the info of " << event << " is of another class";
+    return info;
+}
+
+// A host's error list and what the error info then shows; a row that is
+// not mobile posts the same list on a desktop.
+struct ErrorRow {
+    bool mobile;
+    std::vector<Cy_Variant> values;
+    int32_t statuscode;
+    const char* errormsg;
+};
+
+// Posts each row's values to target as message number, in mobile mode when
+// the row says so, and checks that event fired once with the row's
+// statuscode and errormsg in its info.
+template <class Info>
+void ExpectErrorRows(DeviceApplication& app, EventLog& log, Cy_Object* target, int32_t number,
+                     const std::string& event, std::span<const ErrorRow> rows)
+{
+    for (const ErrorRow& row : rows) {
+        SCOPED_TRACE(std::to_string(row.values.size()) + " value(s)" + (row.mobile ? ", mobile" : ", desktop"));
+        const Info* info = nullptr;
+        {
+            std::optional<MobileMode> mobile;
+            if (row.mobile)
+                mobile.emplace();
+            info = PostForInfo<Info>(app, log, target, number, row.values, event);
+        }
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->statuscode, row.statuscode);
+        EXPECT_EQ(Text(info->errormsg), row.errormsg);
+    }
+}
+
+// A form holding one device object, declared <className id="d"/>, with
+// script.
+template <class T>
+T* BuildOne(DeviceApplication& app, const char* className, const std::string& script = "")
+{
+    Cy_FormBase* form = app.Build(std::string("<") + className + " id=\"d\"/>", script);
+    T* device = form ? ObjectOf<T>(*form, "d") : nullptr;
+    if (!device)
+        ADD_FAILURE() << "the form holds no " << className;
+    return device;
+}
+
 // A fixture over a form holding one device object of class T, declared as
 // <className id="d"/>.
 template <class T>
@@ -201,10 +277,7 @@ protected:
     {
         if (!StartOrSkip(app))
             return false;
-        Cy_FormBase* form = app.Build(std::string("<") + className + " id=\"d\"/>", script);
-        device = form ? ObjectOf<T>(*form, "d") : nullptr;
-        if (!device)
-            ADD_FAILURE() << "the form holds no " << className;
+        device = BuildOne<T>(app, className, script);
         return device != nullptr;
     }
 
