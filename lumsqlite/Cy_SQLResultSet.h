@@ -1,0 +1,52 @@
+// Cy_SQLResultSet: the cursor over the rows of a running query. Next()
+// steps it; ApplyToDataset copies the rows into a dataset, making the
+// columns they need. It owns the prepared statement and finalises it when
+// it ends or is destroyed.
+#pragma once
+
+#include "lumsqlite/Cy_SQLConnection.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <cstdint>
+#include <vector>
+
+struct sqlite3_stmt;
+class Cy_NormalDataset;
+
+class Cy_SQLResultSet : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    Cy_SQLResultSet() = default;
+    ~Cy_SQLResultSet() override;
+    const char* GetTypeName() const override;
+
+    // Takes over statement; connection receives its errors.
+    void Attach(sqlite3_stmt* statement, Cy_SQLConnection* connection);
+    // Steps to the next row: true on a row; false at the end or on an
+    // error (errorcode then holds SQLite's result, else 0).
+    bool Next();
+    int GetColumnCount() const;
+    const Cy_XString& GetColumnName(int column) const { return m_columnNames[column]; }
+    // The current row's value: INTEGER a number (32 bits when it fits, else
+    // a double), FLOAT a double, TEXT a text, BLOB bytes, NULL a null.
+    Cy_Variant GetValue(int column) const;
+    int32_t GetErrorCode() const { return m_errorCode; }
+
+    // Copies rows start.. (1 the first, count -1 all that are left) into
+    // dataset, adding the columns it lacks: INTEGER as INT, FLOAT as FLOAT,
+    // TEXT and NULL as STRING, BLOB as BLOB, after the first row where the
+    // column is not NULL. The rows are read in full first, so a failing
+    // step leaves the dataset untouched. The rows added, or a negative code.
+    int32_t ApplyToDataset(Cy_NormalDataset& dataset, int start, int count);
+
+private:
+    void Finish();
+
+    sqlite3_stmt* m_statement = nullptr;
+    Cy_ObjectPtrT<Cy_SQLConnection> m_connection;
+    std::vector<Cy_XString> m_columnNames;
+    int32_t m_errorCode = 0;
+};

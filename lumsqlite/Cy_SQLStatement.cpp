@@ -1,0 +1,225 @@
+// Cy_SQLStatement and Cy_SQLParameter: preparing a statement, binding its
+// named parameters and running it as a query or an update.
+#include "lumsqlite/Cy_SQLStatement.h"
+
+#include "lumbase/object/Cy_ScriptRows.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+CY_IMPLEMENT_TYPE(Cy_SQLParameter, Cy_Object, "SQLParameter")
+CY_IMPLEMENT_TYPE(Cy_SQLStatement, Cy_Object, "SQLStatement")
+
+const char* Cy_SQLParameter::GetTypeName() const
+{
+    return _TypeName();
+}
+
+Cy_SQLStatement::~Cy_SQLStatement()
+{
+    Close();
+}
+
+const char* Cy_SQLStatement::GetTypeName() const
+{
+    return _TypeName();
+}
+
+void Cy_SQLStatement::SetParameter(const Cy_XString& name, const Cy_XString& type, const Cy_Variant& value)
+{
+    for (Cy_ObjectPtrT<Cy_SQLParameter>& parameter : m_parameters)
+        if (std::strcmp(parameter->name.GetString(), name.GetString()) == 0) {
+            parameter->type = type;
+            parameter->value = value;
+            return;
+        }
+    Cy_ObjectPtrT<Cy_SQLParameter> parameter(new Cy_SQLParameter);
+    parameter->name = name;
+    parameter->type = type;
+    parameter->value = value;
+    m_parameters.push_back(parameter);
+}
+
+void Cy_SQLStatement::Close()
+{
+    m_resultSet = nullptr;
+}
+
+int32_t Cy_SQLStatement::Fail(const char* text)
+{
+    if (m_connection)
+        m_connection->SetError(SQLITE_MISUSE, Cy_XString(text));
+    return -1;
+}
+
+namespace {
+
+bool BindOne(sqlite3_stmt* statement, int position, const Cy_SQLParameter& parameter)
+{
+    const char* type = parameter.type.GetString();
+    const Cy_Variant& value = parameter.value;
+    if (value.IsEmptyOrNull())
+        return sqlite3_bind_null(statement, position) == SQLITE_OK;
+    if (std::strcmp(type, "int") == 0)
+        return sqlite3_bind_int64(statement, position, value.ToInt32()) == SQLITE_OK;
+    if (std::strcmp(type, "float") == 0 || std::strcmp(type, "double") == 0)
+        return sqlite3_bind_double(statement, position, value.ToDouble()) == SQLITE_OK;
+    const Cy_XString text = value.ToString();
+    return sqlite3_bind_text(statement, position, text.GetString(), text.GetLength(), SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+// The parameter's name as the SQL writes it without its ':'.
+const char* SqlNameOf(sqlite3_stmt* statement, int position)
+{
+    const char* name = sqlite3_bind_parameter_name(statement, position);
+    if (name && name[0] == ':')
+        ++name;
+    return name;
+}
+
+}  // namespace
+
+bool Cy_SQLStatement::Bind(sqlite3_stmt* statement)
+{
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (const Cy_ObjectPtrT<Cy_SQLParameter>& parameter : m_parameters) {
+        bool named = false;
+        for (int p = 1; p <= count && !named; ++p) {
+            const char* name = SqlNameOf(statement, p);
+            named = name && std::strcmp(name, parameter->name.GetString()) == 0;
+        }
+        if (!named) {
+            Fail((Cy_XString("no such parameter: ") + parameter->name).GetString());
+            return false;
+        }
+    }
+    for (int p = 1; p <= count; ++p) {
+        const char* name = SqlNameOf(statement, p);
+        const Cy_SQLParameter* match = nullptr;
+        for (const Cy_ObjectPtrT<Cy_SQLParameter>& parameter : m_parameters)
+            if (name && std::strcmp(name, parameter->name.GetString()) == 0) {
+                match = parameter.Get();
+                break;
+            }
+        const bool bound = match ? BindOne(statement, p, *match) : sqlite3_bind_null(statement, p) == SQLITE_OK;
+        if (!bound) {
+            m_connection->CheckResult(sqlite3_errcode(m_connection->GetHandle()));
+            return false;
+        }
+    }
+    return true;
+}
+
+sqlite3_stmt* Cy_SQLStatement::Prepare()
+{
+    if (!m_connection || !m_connection->IsConnected()) {
+        Fail("not connected");
+        return nullptr;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v2(m_connection->GetHandle(), m_query.GetString(), m_query.GetLength(),
+                                          &statement, nullptr);
+    if (result != SQLITE_OK) {
+        m_connection->CheckResult(result);
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    if (!statement) {
+        Fail("empty statement");
+        return nullptr;
+    }
+    if (!Bind(statement)) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+int32_t Cy_SQLStatement::ExecuteQuery()
+{
+    Close();
+    sqlite3_stmt* statement = Prepare();
+    if (!statement)
+        return -2;
+    m_resultSet = new Cy_SQLResultSet;
+    m_resultSet->Attach(statement, m_connection.Get());
+    return 0;
+}
+
+int32_t Cy_SQLStatement::ExecuteUpdate()
+{
+    Close();
+    sqlite3_stmt* statement = Prepare();
+    if (!statement)
+        return -2;
+    int result;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE) {
+        m_connection->CheckResult(result);
+        return -2;
+    }
+    return sqlite3_changes(m_connection->GetHandle());
+}
+
+// --- script surface ---------------------------------------------------------------
+
+int32_t Cy_SQLStatement::get_query(Cy_Variant& out) const
+{
+    out.Set(m_query);
+    return 0;
+}
+
+int32_t Cy_SQLStatement::set_query(const Cy_Variant& value)
+{
+    m_query = value.ToString();
+    return 0;
+}
+
+int32_t Cy_SQLStatement::method_close(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc != 0)
+        return -1;
+    Close();
+    result.SetBoolean(1);
+    return 0;
+}
+
+int32_t Cy_SQLStatement::method_executeQuery(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc != 0)
+        return -1;
+    const int32_t code = ExecuteQuery();
+    result.SetBoolean(code == 0 ? 1 : 0);
+    return code;
+}
+
+int32_t Cy_SQLStatement::method_executeUpdate(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc != 0)
+        return -1;
+    const int32_t code = ExecuteUpdate();
+    result.Set(code);
+    return code < 0 ? code : 0;
+}
+
+template <>
+struct Cy_ScriptTable<Cy_SQLStatement> {
+    static const _MAP_OBJPROP_INFO properties[1];
+    static const _MAP_OBJMETHOD_INFO methods[3];
+};
+
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLStatement>::properties[1] = {
+    CyPropRow<&Cy_SQLStatement::get_query, &Cy_SQLStatement::set_query>("query", -1),
+};
+
+constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLStatement>::methods[3] = {
+    CyMethodRow<&Cy_SQLStatement::method_close>("close", "close()"),
+    CyMethodRow<&Cy_SQLStatement::method_executeQuery>("executeQuery", "executeQuery()"),
+    CyMethodRow<&Cy_SQLStatement::method_executeUpdate>("executeUpdate", "executeUpdate()"),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_SQLStatement, Cy_Object, Cy_ScriptTable<Cy_SQLStatement>::properties,
+                         Cy_ScriptTable<Cy_SQLStatement>::methods)

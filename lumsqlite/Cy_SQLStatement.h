@@ -1,0 +1,79 @@
+// Cy_SQLStatement: one SQL text with named, typed parameters, run against a
+// Cy_SQLConnection as a query (rows left in a Cy_SQLResultSet) or as an
+// update (the changed rows counted); Cy_SQLParameter, one parameter.
+//
+// Parameter values are only ever bound with sqlite3_bind_*: no value
+// becomes SQL text. The SQL's ":name" matches the parameter "name"; a name
+// the SQL uses without a parameter binds NULL, and a parameter the SQL
+// does not name is an error, reported before anything runs.
+#pragma once
+
+#include "lumsqlite/Cy_SQLConnection.h"
+#include "lumsqlite/Cy_SQLResultSet.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <cstdint>
+#include <vector>
+
+struct sqlite3_stmt;
+
+class Cy_SQLParameter : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    Cy_SQLParameter() = default;
+    const char* GetTypeName() const override;
+
+    Cy_XString name;
+    // "int", "float"/"double", "blob"; every other type binds as text.
+    Cy_XString type;
+    Cy_Variant value;
+};
+
+class Cy_SQLStatement : public Cy_Object {
+    CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    Cy_SQLStatement() = default;
+    ~Cy_SQLStatement() override;
+    const char* GetTypeName() const override;
+
+    void SetConnection(Cy_SQLConnection* connection) { m_connection = connection; }
+    Cy_SQLConnection* GetConnection() const { return m_connection.Get(); }
+    void SetQuery(const Cy_XString& sql) { m_query = sql; }
+    const Cy_XString& GetQuery() const { return m_query; }
+    // Sets (or replaces) the parameter of that name.
+    void SetParameter(const Cy_XString& name, const Cy_XString& type, const Cy_Variant& value);
+    void ClearParameters() { m_parameters.clear(); }
+
+    // Runs the query; 0 with the rows waiting in GetResultSet(), or a
+    // negative code with the connection's error set and no result set.
+    int32_t ExecuteQuery();
+    // Runs the statement to its end: the changed rows, or a negative code.
+    int32_t ExecuteUpdate();
+    // Drops the result set and its prepared statement.
+    void Close();
+    Cy_SQLResultSet* GetResultSet() const { return m_resultSet.Get(); }
+
+    // Script surface.
+    int32_t get_query(Cy_Variant& out) const;
+    int32_t set_query(const Cy_Variant& value);
+    int32_t method_close(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_executeQuery(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_executeUpdate(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+private:
+    // Prepares m_query and binds the parameters: the statement, or null
+    // with the error stored.
+    sqlite3_stmt* Prepare();
+    bool Bind(sqlite3_stmt* statement);
+    int32_t Fail(const char* text);
+
+    Cy_ObjectPtrT<Cy_SQLConnection> m_connection;
+    Cy_XString m_query;
+    std::vector<Cy_ObjectPtrT<Cy_SQLParameter>> m_parameters;
+    Cy_ObjectPtrT<Cy_SQLResultSet> m_resultSet;
+};

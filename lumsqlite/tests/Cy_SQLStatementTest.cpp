@@ -1,0 +1,186 @@
+// Cy_SQLStatement and Cy_SQLResultSet: queries into a dataset compared with
+// the rows Python's sqlite3 wrote, updates with named parameters checked
+// with the sqlite3 shell, and the refusals (a missing table, a parameter
+// the SQL lacks) with SQLite's codes and texts.
+#include "lumsqlite/Cy_SQLStatement.h"
+
+#include "SqliteTestDir.h"
+
+#include "lumdata/Cy_ColInfo.h"
+#include "lumdata/Cy_Dataset.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+class StatementTest : public SqliteTestDir {
+protected:
+    void SetUp() override
+    {
+        SqliteTestDir::SetUp();
+        m_path = PathOf("app.db");
+        Python("import sqlite3\n"
+               "db = sqlite3.connect('" + m_path + "')\n"
+               "db.execute('CREATE TABLE t(id INTEGER, name TEXT, price REAL, data BLOB, note)')\n"
+               "db.execute(\"INSERT INTO t VALUES(1, 'pen', 1.5, x'00ff', NULL)\")\n"
+               "db.execute(\"INSERT INTO t VALUES(2, 'ink', 0.25, NULL, 'n')\")\n"
+               "db.execute(\"INSERT INTO t VALUES(3, NULL, 2e9, x'', 7)\")\n"
+               "db.commit()\n");
+        m_connection = new Cy_SQLConnection;
+        m_connection->SetDataSource(Cy_XString(m_path.c_str()));
+        ASSERT_TRUE(m_connection->Open());
+        m_statement = new Cy_SQLStatement;
+        m_statement->SetConnection(m_connection.Get());
+    }
+
+    Cy_ObjectPtrT<Cy_NormalDataset> Query(const char* sql, int start = 1, int count = -1)
+    {
+        m_statement->SetQuery(Cy_XString(sql));
+        Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+        EXPECT_EQ(m_statement->ExecuteQuery(), 0) << sql;
+        if (m_statement->GetResultSet())
+            m_statement->GetResultSet()->ApplyToDataset(*dataset, start, count);
+        return dataset;
+    }
+    static std::string Cell(const Cy_NormalDataset& dataset, int row, int col)
+    {
+        Cy_Variant value;
+        dataset.GetColumn(row, col, value);
+        return value.IsEmptyOrNull() ? "NULL" : value.ToString().GetString();
+    }
+
+    std::string m_path;
+    Cy_ObjectPtrT<Cy_SQLConnection> m_connection;
+    Cy_ObjectPtrT<Cy_SQLStatement> m_statement;
+};
+
+TEST_F(StatementTest, QueryGivesPythonsColumnsAndValues)
+{
+    auto dataset = Query("SELECT id, name, price, note, data FROM t ORDER BY id");
+    ASSERT_EQ(dataset->GetRawColCount(), 5);
+    ASSERT_EQ(dataset->GetRowCount(), 3);
+    // Each column takes its type from the first row where it is not NULL.
+    const int16_t types[] = {CY_COLTYPE_INT, CY_COLTYPE_STRING, CY_COLTYPE_FLOAT, CY_COLTYPE_STRING, CY_COLTYPE_BLOB};
+    const char* names[] = {"id", "name", "price", "note", "data"};
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(dataset->GetRawColInfo(c)->GetColType(), types[c]) << names[c];
+        EXPECT_EQ(dataset->GetColIndex(names[c]), c);
+    }
+    // Python prints the same cells the way the dataset's text form does.
+    const std::string python = Python(
+        "import sqlite3\n"
+        "for r in sqlite3.connect('" + m_path + "').execute('SELECT id, name, price, note FROM t ORDER BY id'):\n"
+        "  print('|'.join('NULL' if v is None else ('%g' % v if isinstance(v, float) else str(v)) for v in r))\n");
+    std::string ours;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            Cy_Variant value;
+            dataset->GetColumn(r, c, value);
+            std::string text = value.IsEmptyOrNull() ? "NULL" : value.ToString().GetString();
+            if (c == 2) {
+                char buffer[32];
+                std::snprintf(buffer, sizeof buffer, "%g", value.ToIntDouble());
+                text = buffer;
+            }
+            ours += (c ? "|" : "") + text;
+        }
+        ours += "\n";
+    }
+    EXPECT_EQ(ours, python);
+}
+
+TEST_F(StatementTest, StartAndCountPickTheRows)
+{
+    struct Row {
+        int start, count;
+        std::string ids;
+    };
+    const Row rows[] = {{1, -1, "123"}, {2, -1, "23"}, {1, 2, "12"}, {3, 5, "3"}, {4, -1, ""}, {1, 0, ""}};
+    for (const Row& row : rows) {
+        auto dataset = Query("SELECT id FROM t ORDER BY id", row.start, row.count);
+        std::string ids;
+        for (int r = 0; r < dataset->GetRowCount(); ++r)
+            ids += Cell(*dataset, r, 0);
+        EXPECT_EQ(ids, row.ids) << row.start << "," << row.count;
+    }
+}
+
+TEST_F(StatementTest, AQueryWithoutRowsLeavesAnEmptyDataset)
+{
+    auto dataset = Query("SELECT id FROM t WHERE id > 99");
+    EXPECT_EQ(dataset->GetRowCount(), 0);
+}
+
+TEST_F(StatementTest, UpdateBindsNamedParametersAsDataOnly)
+{
+    m_statement->SetQuery(Cy_XString("INSERT INTO t(id, name, price) VALUES(:id, :name, :price)"));
+    m_statement->SetParameter(Cy_XString("id"), Cy_XString("int"), Cy_Variant(int32_t(9)));
+    m_statement->SetParameter(Cy_XString("name"), Cy_XString("string"), Cy_Variant(Cy_XString("o'hara\"); DROP TABLE t;--")));
+    m_statement->SetParameter(Cy_XString("price"), Cy_XString("float"), Cy_Variant(Cy_XString("2.5")));
+    EXPECT_EQ(m_statement->ExecuteUpdate(), 1);
+    // A second write of a name replaces that parameter, adding none.
+    m_statement->SetParameter(Cy_XString("id"), Cy_XString("int"), Cy_Variant(int32_t(10)));
+    EXPECT_EQ(m_statement->ExecuteUpdate(), 1);
+
+    m_statement->SetQuery(Cy_XString("UPDATE t SET note = 'x' WHERE id < 3"));
+    m_statement->ClearParameters();
+    EXPECT_EQ(m_statement->ExecuteUpdate(), 2);
+    m_connection->Close();
+    EXPECT_EQ(Shell(m_path, "SELECT id, name, price FROM t WHERE id >= 9 ORDER BY id"),
+              "9|o'hara\"); DROP TABLE t;--|2.5\n10|o'hara\"); DROP TABLE t;--|2.5\n");
+    EXPECT_EQ(Shell(m_path, "SELECT count(*) FROM t WHERE note = 'x'"), "2\n");
+}
+
+TEST_F(StatementTest, AnUnboundNameIsNullAndAParameterTheSqlLacksIsRefused)
+{
+    m_statement->SetQuery(Cy_XString("INSERT INTO t(id, name) VALUES(:id, :name)"));
+    m_statement->SetParameter(Cy_XString("id"), Cy_XString("int"), Cy_Variant(int32_t(5)));
+    EXPECT_EQ(m_statement->ExecuteUpdate(), 1);
+    EXPECT_EQ(Shell(m_path, "SELECT quote(name) FROM t WHERE id = 5"), "NULL\n");
+
+    m_statement->SetParameter(Cy_XString("nope"), Cy_XString("string"), Cy_Variant(Cy_XString("v")));
+    EXPECT_LT(m_statement->ExecuteUpdate(), 0);
+    EXPECT_STREQ(m_connection->GetErrorMsg().GetString(), "no such parameter: nope");
+    EXPECT_EQ(Shell(m_path, "SELECT count(*) FROM t WHERE id = 5"), "1\n");
+}
+
+TEST_F(StatementTest, RefusedStatementsAnswerNegativeWithSqlitesText)
+{
+    struct Row {
+        const char* sql;
+        bool query;
+        int32_t code;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"select * from nope", true, SQLITE_ERROR, "no such table: nope"},
+        {"delete from nope", false, SQLITE_ERROR, "no such table: nope"},
+        {"select from", true, SQLITE_ERROR, "near \"from\": syntax error"},
+        {"insert into t(id) values(1", false, SQLITE_ERROR, "incomplete input"},
+    };
+    for (const Row& row : rows) {
+        m_statement->SetQuery(Cy_XString(row.sql));
+        EXPECT_LT(row.query ? m_statement->ExecuteQuery() : m_statement->ExecuteUpdate(), 0) << row.sql;
+        EXPECT_EQ(m_statement->GetResultSet(), nullptr);
+        EXPECT_EQ(m_connection->GetErrorCode(), row.code) << row.sql;
+        EXPECT_STREQ(m_connection->GetErrorMsg().GetString(), row.text) << row.sql;
+    }
+}
+
+TEST_F(StatementTest, NoConnectionOrAnEmptyQueryIsABadCall)
+{
+    Cy_SQLStatement lone;
+    lone.SetQuery(Cy_XString("SELECT 1"));
+    EXPECT_EQ(lone.ExecuteQuery(), -2);
+    m_statement->SetQuery(Cy_XString(""));
+    EXPECT_EQ(m_statement->ExecuteQuery(), -2);
+    EXPECT_EQ(m_statement->ExecuteUpdate(), -2);
+    Cy_Variant result;
+    const Cy_Variant arg(int32_t(1));
+    EXPECT_EQ(m_statement->method_executeQuery(&arg, 1, result), -1);
+    for (const char* name : {"close", "executeQuery", "executeUpdate"})
+        EXPECT_NE(m_statement->FindObjMethodInfo(name), nullptr) << name;
+    EXPECT_NE(m_statement->FindObjPropInfo("query"), nullptr);
+}
+
+}  // namespace
