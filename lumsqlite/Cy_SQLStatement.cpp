@@ -3,6 +3,7 @@
 #include "lumsqlite/Cy_SQLStatement.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
+#include "lumbase/text/Cy_Buffer.h"
 
 #include <sqlite3.h>
 
@@ -65,6 +66,14 @@ bool BindOne(sqlite3_stmt* statement, int position, const Cy_SQLParameter& param
         return sqlite3_bind_int64(statement, position, value.ToInt32()) == SQLITE_OK;
     if (std::strcmp(type, "float") == 0 || std::strcmp(type, "double") == 0)
         return sqlite3_bind_double(statement, position, value.ToDouble()) == SQLITE_OK;
+    if (std::strcmp(type, "blob") == 0) {
+        const Cy_Buffer bytes = value.GetTag() == CY_VT_BLOB ? value.GetBlobRaw() : Cy_Buffer();
+        // An empty blob stays a blob: a null pointer would bind NULL.
+        if (bytes.IsEmpty())
+            return sqlite3_bind_zeroblob(statement, position, 0) == SQLITE_OK;
+        return sqlite3_bind_blob(statement, position, bytes.GetData(), bytes.GetLength(), SQLITE_TRANSIENT) ==
+               SQLITE_OK;
+    }
     const Cy_XString text = value.ToString();
     return sqlite3_bind_text(statement, position, text.GetString(), text.GetLength(), SQLITE_TRANSIENT) == SQLITE_OK;
 }

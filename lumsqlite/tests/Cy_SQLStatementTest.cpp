@@ -131,6 +131,72 @@ TEST_F(StatementTest, UpdateBindsNamedParametersAsDataOnly)
     EXPECT_EQ(Shell(m_path, "SELECT count(*) FROM t WHERE note = 'x'"), "2\n");
 }
 
+TEST_F(StatementTest, ParameterTypesBindAsTheirSqliteTypes)
+{
+    struct Row {
+        const char* type;
+        Cy_Variant value;
+        const char* stored;  // typeof() and quote() as the sqlite3 shell prints them
+    };
+    const unsigned char bytes[] = {0x00, 0xff, 0x27};
+    Cy_Variant blob;
+    blob.SetBinary(bytes, 3);
+    Cy_Variant empty;
+    empty.SetBinary(bytes, 0);
+    const Row rows[] = {
+        {"int", Cy_Variant(Cy_XString("-42")), "integer|-42"},
+        {"double", Cy_Variant(Cy_XString("0.5")), "real|0.5"},
+        {"string", Cy_Variant(int32_t(7)), "text|'7'"},
+        {"date", Cy_Variant(Cy_XString("20270101")), "text|'20270101'"},
+        {"", Cy_Variant(Cy_XString("a'b")), "text|'a''b'"},
+        {"blob", blob, "blob|X'00FF27'"},
+        {"blob", empty, "blob|X''"},
+        {"int", Cy_Variant(), "null|NULL"},
+    };
+    int id = 100;
+    for (const Row& row : rows) {
+        m_statement->ClearParameters();
+        m_statement->SetQuery(Cy_XString("INSERT INTO t(id, note) VALUES(:id, :v)"));
+        m_statement->SetParameter(Cy_XString("id"), Cy_XString("int"), Cy_Variant(int32_t(id)));
+        m_statement->SetParameter(Cy_XString("v"), Cy_XString(row.type), row.value);
+        ASSERT_EQ(m_statement->ExecuteUpdate(), 1) << row.type;
+        EXPECT_EQ(Shell(m_path, "SELECT typeof(note), quote(note) FROM t WHERE id = " + std::to_string(id)),
+                  std::string(row.stored) + "\n")
+            << row.type;
+        ++id;
+    }
+}
+
+TEST_F(StatementTest, CorruptionMidUseClosesTheConnectionOnce)
+{
+    Python("import sqlite3\n"
+           "db = sqlite3.connect('" + m_path + "')\n"
+           "db.executemany('INSERT INTO t(id, name) VALUES(?, ?)', [(i, 'x' * 200) for i in range(200)])\n"
+           "db.commit()\n");
+    m_connection->Close();
+    // Page 2 onwards is garbage now; the schema on page 1 still reads.
+    {
+        std::fstream file(m_path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        const std::string junk(4096 * 4, '\xff');
+        file.write(junk.data(), std::streamsize(junk.size()));
+    }
+    std::ifstream before(m_path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(m_connection->Open());
+    m_statement->SetQuery(Cy_XString("SELECT * FROM t"));
+    ASSERT_EQ(m_statement->ExecuteQuery(), 0);
+    Cy_NormalDataset dataset;
+    EXPECT_LT(m_statement->GetResultSet()->ApplyToDataset(dataset, 1, -1), 0);
+    EXPECT_EQ(dataset.GetRowCount(), 0);
+    EXPECT_EQ(dataset.GetRawColCount(), 0);
+    EXPECT_FALSE(m_connection->IsConnected());
+    EXPECT_EQ(m_connection->GetErrorCode(), SQLITE_CORRUPT);
+    EXPECT_STREQ(m_connection->GetErrorMsg().GetString(), "database disk image is malformed");
+    std::ifstream after(m_path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), bytes);
+}
+
 TEST_F(StatementTest, AnUnboundNameIsNullAndAParameterTheSqlLacksIsRefused)
 {
     m_statement->SetQuery(Cy_XString("INSERT INTO t(id, name) VALUES(:id, :name)"));
