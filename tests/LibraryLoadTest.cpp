@@ -153,6 +153,12 @@ const std::map<std::string, Probe>& Probes()
          }},
         {"liblumbase.so", ProbeClassTable},
         {"liblumdata.so", ProbeClassTable},
+        {"liblumsqlite.so",
+         [](const Loaded& library) {
+             // Cy_SQLConnection::_TypeName(), the class's type name.
+             if (auto* name = library.Export<const char*()>("_ZN16Cy_SQLConnection9_TypeNameEv"))
+                 EXPECT_STREQ(name(), "SQLConnection");
+         }},
         {"liblumnet.so",
          [](const Loaded& library) {
              // Cy_HttpAuth::_TypeName(), the class's type name.
