@@ -4,6 +4,7 @@
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_Buffer.h"
+#include "lumbase/text/Cy_TextEscape.h"
 
 #include <sqlite3.h>
 
@@ -214,20 +215,34 @@ int32_t Cy_SQLStatement::method_executeUpdate(const Cy_Variant* args, int argc, 
     return code < 0 ? code : 0;
 }
 
+int32_t Cy_SQLStatement::method_setParameter(const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    if (argc != 3)
+        return -1;
+    const Cy_XString type = args[1].ToString();
+    Cy_Variant value = args[2];
+    if (std::strcmp(type.GetString(), "blob") == 0 && value.GetTag() == CY_VT_STRING)
+        value = CyDecodeBase64(value.ToString());
+    SetParameter(args[0].ToString(), type, value);
+    result.SetBoolean(1);
+    return 0;
+}
+
 template <>
 struct Cy_ScriptTable<Cy_SQLStatement> {
     static const _MAP_OBJPROP_INFO properties[1];
-    static const _MAP_OBJMETHOD_INFO methods[3];
+    static const _MAP_OBJMETHOD_INFO methods[4];
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLStatement>::properties[1] = {
     CyPropRow<&Cy_SQLStatement::get_query, &Cy_SQLStatement::set_query>("query", -1),
 };
 
-constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLStatement>::methods[3] = {
+constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLStatement>::methods[4] = {
     CyMethodRow<&Cy_SQLStatement::method_close>("close", "close()"),
     CyMethodRow<&Cy_SQLStatement::method_executeQuery>("executeQuery", "executeQuery()"),
     CyMethodRow<&Cy_SQLStatement::method_executeUpdate>("executeUpdate", "executeUpdate()"),
+    CyMethodRow<&Cy_SQLStatement::method_setParameter>("setParameter", "setParameter(name, type, value)"),
 };
 
 CY_IMPLEMENT_MEMBER_MAPS(Cy_SQLStatement, Cy_Object, Cy_ScriptTable<Cy_SQLStatement>::properties,

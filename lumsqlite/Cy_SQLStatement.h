@@ -64,6 +64,9 @@ public:
     int32_t method_close(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_executeQuery(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_executeUpdate(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // setParameter(name, type, value): a "blob" value given as text is
+    // Base64, as scripts carry bytes.
+    int32_t method_setParameter(const Cy_Variant* args, int argc, Cy_Variant& result);
 
 private:
     // Prepares m_query and binds the parameters: the statement, or null

@@ -167,6 +167,21 @@ TEST_F(StatementTest, ParameterTypesBindAsTheirSqliteTypes)
     }
 }
 
+TEST_F(StatementTest, ScriptSetParameterTakesBlobsAsBase64)
+{
+    m_statement->SetQuery(Cy_XString("INSERT INTO t(id, data) VALUES(:id, :data)"));
+    Cy_Variant result;
+    const Cy_Variant id[3] = {Cy_Variant(Cy_XString("id")), Cy_Variant(Cy_XString("int")), Cy_Variant(int32_t(50))};
+    const Cy_Variant data[3] = {Cy_Variant(Cy_XString("data")), Cy_Variant(Cy_XString("blob")),
+                                Cy_Variant(Cy_XString("AP8n"))};
+    ASSERT_EQ(m_statement->method_setParameter(id, 3, result), 0);
+    ASSERT_EQ(m_statement->method_setParameter(data, 3, result), 0);
+    EXPECT_EQ(m_statement->method_setParameter(data, 2, result), -1);
+    ASSERT_EQ(m_statement->method_executeUpdate(nullptr, 0, result), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+    EXPECT_EQ(Shell(m_path, "SELECT quote(data) FROM t WHERE id = 50"), "X'00FF27'\n");
+}
+
 TEST_F(StatementTest, CorruptionMidUseClosesTheConnectionOnce)
 {
     Python("import sqlite3\n"
@@ -244,7 +259,7 @@ TEST_F(StatementTest, NoConnectionOrAnEmptyQueryIsABadCall)
     Cy_Variant result;
     const Cy_Variant arg(int32_t(1));
     EXPECT_EQ(m_statement->method_executeQuery(&arg, 1, result), -1);
-    for (const char* name : {"close", "executeQuery", "executeUpdate"})
+    for (const char* name : {"close", "executeQuery", "executeUpdate", "setParameter"})
         EXPECT_NE(m_statement->FindObjMethodInfo(name), nullptr) << name;
     EXPECT_NE(m_statement->FindObjPropInfo("query"), nullptr);
 }
