@@ -1,6 +1,7 @@
 // Cy_SQLConnection: opening, closing, transactions and the error record
 // over one sqlite3 handle, and the connection's script rows.
 #include "lumsqlite/Cy_SQLConnection.h"
+#include "Cy_SQLText_p.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -24,7 +25,7 @@ void Cy_SQLConnection::StoreHandleError()
     if (!m_db)
         return;
     m_errorCode = sqlite3_errcode(m_db);
-    m_errorMsg = Cy_XString(sqlite3_errmsg(m_db));
+    m_errorMsg = CyEngineText(sqlite3_errmsg(m_db));
 }
 
 int Cy_SQLConnection::CheckResult(int result)
@@ -44,10 +45,10 @@ bool Cy_SQLConnection::Open()
 {
     Close();
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(m_dataSource.GetString(), &db, m_openFlag, nullptr);
+    const int result = sqlite3_open_v2(CySqliteText(m_dataSource).c_str(), &db, m_openFlag, nullptr);
     if (result != SQLITE_OK) {
         m_errorCode = db ? sqlite3_errcode(db) : result;
-        m_errorMsg = Cy_XString(db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
+        m_errorMsg = CyEngineText(db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
         sqlite3_close(db);
         return false;
     }

@@ -1,6 +1,7 @@
 // Cy_SQLResultSet: stepping a prepared query and copying its rows into a
 // dataset.
 #include "lumsqlite/Cy_SQLResultSet.h"
+#include "Cy_SQLText_p.h"
 
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
@@ -36,7 +37,7 @@ void Cy_SQLResultSet::Attach(sqlite3_stmt* statement, Cy_SQLConnection* connecti
     m_columnNames.clear();
     const int count = sqlite3_column_count(statement);
     for (int i = 0; i < count; ++i)
-        m_columnNames.emplace_back(sqlite3_column_name(statement, i));
+        m_columnNames.push_back(CyEngineText(sqlite3_column_name(statement, i)));
 }
 
 bool Cy_SQLResultSet::Next()
@@ -84,7 +85,7 @@ Cy_Variant Cy_SQLResultSet::GetValue(int column) const
         break;
     case SQLITE_TEXT: {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        value.Set(Cy_XString(text, sqlite3_column_bytes(m_statement, column)));
+        value.Set(CyEngineText(text, sqlite3_column_bytes(m_statement, column)));
         break;
     }
     case SQLITE_BLOB: {

@@ -1,6 +1,7 @@
 // Cy_SQLStatement and Cy_SQLParameter: preparing a statement, binding its
 // named parameters and running it as a query or an update.
 #include "lumsqlite/Cy_SQLStatement.h"
+#include "Cy_SQLText_p.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_Buffer.h"
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <string>
 
 CY_IMPLEMENT_TYPE(Cy_SQLParameter, Cy_Object, "SQLParameter")
 CY_IMPLEMENT_TYPE(Cy_SQLStatement, Cy_Object, "SQLStatement")
@@ -75,8 +77,8 @@ bool BindOne(sqlite3_stmt* statement, int position, const Cy_SQLParameter& param
         return sqlite3_bind_blob(statement, position, bytes.GetData(), bytes.GetLength(), SQLITE_TRANSIENT) ==
                SQLITE_OK;
     }
-    const Cy_XString text = value.ToString();
-    return sqlite3_bind_text(statement, position, text.GetString(), text.GetLength(), SQLITE_TRANSIENT) == SQLITE_OK;
+    const std::string text = CySqliteText(value.ToString());
+    return sqlite3_bind_text(statement, position, text.data(), int(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 // The parameter's name as the SQL writes it without its ':'.
@@ -128,8 +130,8 @@ sqlite3_stmt* Cy_SQLStatement::Prepare()
         return nullptr;
     }
     sqlite3_stmt* statement = nullptr;
-    const int result = sqlite3_prepare_v2(m_connection->GetHandle(), m_query.GetString(), m_query.GetLength(),
-                                          &statement, nullptr);
+    const std::string sql = CySqliteText(m_query);
+    const int result = sqlite3_prepare_v2(m_connection->GetHandle(), sql.data(), int(sql.size()), &statement, nullptr);
     if (result != SQLITE_OK) {
         m_connection->CheckResult(result);
         sqlite3_finalize(statement);

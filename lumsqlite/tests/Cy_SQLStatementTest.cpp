@@ -182,6 +182,21 @@ TEST_F(StatementTest, ScriptSetParameterTakesBlobsAsBase64)
     EXPECT_EQ(Shell(m_path, "SELECT quote(data) FROM t WHERE id = 50"), "X'00FF27'\n");
 }
 
+TEST_F(StatementTest, CharactersBeyondTheBasicPlaneCrossAsStandardUtf8)
+{
+    // U+1F600 as the engine writes it (two 3-byte surrogates) and as SQLite keeps it.
+    const char engine[] = "\xed\xa0\xbd\xed\xb8\x80";
+    m_statement->SetQuery(Cy_XString("INSERT INTO t(id, name) VALUES(:id, :name)"));
+    m_statement->SetParameter(Cy_XString("id"), Cy_XString("int"), Cy_Variant(int32_t(60)));
+    m_statement->SetParameter(Cy_XString("name"), Cy_XString("string"), Cy_Variant(Cy_XString(engine)));
+    ASSERT_EQ(m_statement->ExecuteUpdate(), 1);
+    EXPECT_EQ(Shell(m_path, "SELECT hex(name) FROM t WHERE id = 60"), "F09F9880\n");
+    m_statement->ClearParameters();
+    auto dataset = Query("SELECT name FROM t WHERE id = 60");
+    ASSERT_EQ(dataset->GetRowCount(), 1);
+    EXPECT_EQ(Cell(*dataset, 0, 0), engine);
+}
+
 TEST_F(StatementTest, CorruptionMidUseClosesTheConnectionOnce)
 {
     Python("import sqlite3\n"
