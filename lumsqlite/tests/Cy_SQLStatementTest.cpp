@@ -115,7 +115,8 @@ TEST_F(StatementTest, UpdateBindsNamedParametersAsDataOnly)
 {
     m_statement->SetQuery(Cy_XString("INSERT INTO t(id, name, price) VALUES(:id, :name, :price)"));
     m_statement->SetParameter(Cy_XString("id"), Cy_XString("int"), Cy_Variant(int32_t(9)));
-    m_statement->SetParameter(Cy_XString("name"), Cy_XString("string"), Cy_Variant(Cy_XString("o'hara\"); DROP TABLE t;--")));
+    m_statement->SetParameter(Cy_XString("name"), Cy_XString("string"),
+                              Cy_Variant(Cy_XString("o'hara\"); DROP TABLE t;--")));
     m_statement->SetParameter(Cy_XString("price"), Cy_XString("float"), Cy_Variant(Cy_XString("2.5")));
     EXPECT_EQ(m_statement->ExecuteUpdate(), 1);
     // A second write of a name replaces that parameter, adding none.
