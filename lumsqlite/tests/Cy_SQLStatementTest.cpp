@@ -264,6 +264,22 @@ TEST_F(StatementTest, RefusedStatementsAnswerNegativeWithSqlitesText)
     }
 }
 
+TEST_F(StatementTest, ALockedDatabaseAnswersBusyAfterTheTimeout)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(m_connection->SetBusyTimeout(20));
+    m_statement->SetQuery(Cy_XString("DELETE FROM t"));
+    EXPECT_EQ(m_statement->ExecuteUpdate(), -2);
+    EXPECT_EQ(m_connection->GetErrorCode(), SQLITE_BUSY);
+    EXPECT_STREQ(m_connection->GetErrorMsg().GetString(), "database is locked");
+    EXPECT_TRUE(m_connection->IsConnected());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(m_statement->ExecuteUpdate(), 3);
+}
+
 TEST_F(StatementTest, NoConnectionOrAnEmptyQueryIsABadCall)
 {
     Cy_SQLStatement lone;
