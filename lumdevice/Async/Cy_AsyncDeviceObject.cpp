@@ -17,6 +17,9 @@ int Cy_AsyncDeviceObject::PendingRequests() const
 
 int32_t Cy_AsyncDeviceObject::StartRequest(int32_t kind, const Cy_Variant* args, int argc, const Cy_Variant& result)
 {
+    // In mobile mode the host completes requests: nothing runs here.
+    if (IsMobile())
+        return 0;
     Cy_AsyncRequest request;
     request.kind = kind;
     request.args.reserve(size_t(argc > 0 ? argc : 0));

@@ -70,7 +70,8 @@ public:
 protected:
     // Copies the call into a request of kind, queues it and starts the
     // worker when none runs. 0, or -1 when the worker could not start (the
-    // request is dropped and nothing fires).
+    // request is dropped and nothing fires). In mobile mode it stores and
+    // starts nothing and answers 0: the host posts the completion.
     int32_t StartRequest(int32_t kind, const Cy_Variant* args, int argc, const Cy_Variant& result);
 
     // On the worker: perform request (one at a time per object).
@@ -82,7 +83,8 @@ protected:
     int32_t Complete(const Cy_AsyncRequest& request, int32_t number, Cy_Object* info);
 
     // On the script thread, from MessageProc or a message row: fires the
-    // info handed as args[0] (a fresh Info when none came) on the event of
+    // Info handed as args[0] (a fresh Info when none came, as from a
+    // mobile host's plain values) on the event of
     // slot index, when active and handled. Always 0.
     template <class Info>
     int32_t FireCompletion(int index, const Cy_Variant* args, int argc);
@@ -101,7 +103,7 @@ int32_t Cy_AsyncDeviceObject::FireCompletion(int index, const Cy_Variant* args, 
 {
     if (!GetActive() || !HasHandler(index))
         return 0;
-    Cy_ObjectPtrT<Cy_Object> info = argc > 0 && args ? args[0].ToObject() : nullptr;
+    Cy_ObjectPtrT<Info> info = argc > 0 && args ? dynamic_cast<Info*>(args[0].ToObject()) : nullptr;
     if (!info)
         info = new Info;
     if (info)

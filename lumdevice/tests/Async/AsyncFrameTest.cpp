@@ -183,4 +183,17 @@ TEST_F(AsyncFrame, ManyObjectsRunAtOnceEachOnItsOwnWorker)
         EXPECT_TRUE(app.PumpUntil([&] { return devices[size_t(i)]->PendingRequests() == 0; }));
 }
 
+TEST_F(AsyncFrame, MobileModeStartsNothingAndAPostedCompletionGetsAFreshInfo)
+{
+    device_test::MobileMode mobile;
+    Cy_AsyncTestDevice& device = *devices[0];
+    ASSERT_EQ(device.Request(4), 0);
+    EXPECT_EQ(device.PendingRequests(), 0);
+    // A host's completion carries plain values, no info: a fresh one fires.
+    ASSERT_EQ(device_test::PostToObject(app, &device, Cy_AsyncTestDevice::kSuccessNumber, {Cy_Variant(int32_t(9))}), 0);
+    ASSERT_TRUE(Fired(0, 1));
+    EXPECT_EQ(recorders[0]->lines[0].kind, -1);
+    EXPECT_EQ(device.completed.load(), 0);
+}
+
 }  // namespace
