@@ -3,6 +3,7 @@
 #include "lumdevice/Async/Cy_AsyncDeviceObject.h"
 
 #include "lumbase/thread/Cy_Thread.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
 #include <new>
@@ -46,25 +47,49 @@ int32_t Cy_AsyncDeviceObject::StartRequest(int32_t kind, const Cy_Variant* args,
     return 0;
 }
 
+namespace {
+
+// The message that carries a worker's reference back to the script thread;
+// no device class takes it, so the window only lets the reference go.
+constexpr UINT kHandBackNumber = 4095;
+
+// Lets the worker's count on object go on window's thread, so the object's
+// last release (and its destruction) never runs on the worker. Without a
+// window, or when the post is refused, it goes here.
+void HandBack(Cy_Object* object, Cy_Window* window)
+{
+    Cy_Variant* block = window ? Cy_Canvas::CreatePostMessageArgs(1) : nullptr;
+    if (!block) {
+        object->Release();
+        return;
+    }
+    block[0].SetObjectValueHanded(object, CY_VT_OBJECT);
+    if (window->PostWindowMessage(kHandBackNumber, 1, block, &Cy_Canvas::ClearPostMessageArgs) != 0)
+        Cy_Canvas::ClearPostMessageArgs(1, block);
+}
+
+}  // namespace
+
 uint32_t Cy_AsyncDeviceObject::WorkerMain(void* arg)
 {
     auto* self = static_cast<Cy_AsyncDeviceObject*>(arg);
-    self->DrainQueue();
-    self->Release();
+    HandBack(self, self->DrainQueue());
     return 0;
 }
 
-void Cy_AsyncDeviceObject::DrainQueue()
+Cy_Window* Cy_AsyncDeviceObject::DrainQueue()
 {
+    Cy_Window* window = nullptr;
     for (;;) {
         Cy_AsyncRequest* request = nullptr;
         {
             std::lock_guard<std::mutex> hold(m_lock);
             if (m_queue.empty()) {
                 m_workerRunning = false;
-                return;
+                return window;
             }
             request = &m_queue.front();
+            window = request->window;
         }
         // Only this worker pops, and a deque keeps its front in place while
         // the script thread appends, so the request is read unlocked.

@@ -14,8 +14,10 @@
 // the worker runs them one after the other through RunRequest (override
 // it): a second call never touches the request a worker is reading. The
 // worker keeps a counted reference on the object until the queue is
-// empty, so the object outlives its requests; it starts on a Cy_Thread
-// with a 64 KiB stack and is not joined.
+// empty, so the object outlives its requests, and hands that reference
+// back to the script thread through the window (the object is never
+// destroyed on a worker); it starts on a Cy_Thread with a 64 KiB stack
+// and is not joined.
 //
 // RunRequest reports through Complete(number, info): the worker hands the
 // object and the info to the platform window recorded when the request was
@@ -91,7 +93,8 @@ protected:
 
 private:
     static uint32_t WorkerMain(void* arg);
-    void DrainQueue();
+    // Runs the queue empty; the window of the last request run.
+    Cy_Window* DrainQueue();
 
     mutable std::mutex m_lock;
     std::deque<Cy_AsyncRequest> m_queue;
