@@ -17,8 +17,10 @@
 #include "lumcore/PlatformLib/Registry/Cy_UserClassCreator.h"
 #include "lumcore/PlatformLib/Util/Cy_CacheLevel.h"
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -145,10 +147,29 @@ int32_t Cy_PlatformGlobal::BuildTypeDefinitionContext(const Cy_XString& url, con
 
 void Cy_PlatformGlobal::RegisterDefinitionClasses(const Cy_XString& url)
 {
-    if (Cy_ModuleAgent* agent = CyGetApp()->FindModuleAgent(url.GetString()))
+    Cy_ModuleAgent* agent = CyGetApp()->FindModuleAgent(url.GetString());
+    Cy_TypeDefinitionContext* context = CyGetApp()->FindTypeDefinitionContext(url.GetString());
+    // A library the definition names for a component of its own comes
+    // first: where two libraries publish a name, the one the application
+    // asked for by that component wins over one a module description
+    // brought in.
+    std::vector<Cy_Module*> first;
+    if (agent && context)
+        for (int i = 0; i < context->GetXmlComponentCount(); ++i) {
+            const Cy_XmlComponent* component = context->GetXmlComponentAt(i);
+            if (!component || component->GetType() != CY_COMPTYPE_BIN || !agent->AddModule(component, this))
+                continue;
+            Cy_Module* module = agent->GetModule(component);
+            if (module && std::find(first.begin(), first.end(), module) == first.end()) {
+                first.push_back(module);
+                (void)RegisterModuleClasses(module->GetHandle());
+            }
+        }
+    if (agent)
         for (int i = 0; i < agent->GetModuleCount(); ++i)
             if (Cy_Module* module = agent->GetModuleAt(i))
-                (void)RegisterModuleClasses(module->GetHandle());
+                if (std::find(first.begin(), first.end(), module) == first.end())
+                    (void)RegisterModuleClasses(module->GetHandle());
     (void)BuildDummyClassObjects();
     if (Cy_TypeDefinitionContext* context = CyGetApp()->FindTypeDefinitionContext(url.GetString()))
         for (int i = 0; i < context->GetXmlComponentCount(); ++i)

@@ -330,3 +330,9 @@ Cy_ClassObjectBase* Cy_ClassObjectManager::DeriveClassObject(const char* baseNam
     }
     return nullptr;
 }
+
+bool Cy_ClassObjectManager::NoteSkippedClass(const char* name)
+{
+    plat::CriticalSectionLock lock(m_lock);
+    return name && m_skippedClasses.insert(name).second;
+}

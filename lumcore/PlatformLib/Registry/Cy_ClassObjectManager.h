@@ -65,6 +65,9 @@ public:
     // object afterwards, 0 for a null object or when memory runs out. A name
     // already registered keeps its object and gains one use.
     [[nodiscard]] int32_t AddClassObject(const char* name, Cy_ClassObjectBase* classObject);
+    // Whether a later library's class skipped under name is news for this
+    // registry: true the first time for each name, so the skip is told once.
+    bool NoteSkippedClass(const char* name);
 
     // The class object for a name, counted. typeDefinition names the type
     // definition that may list the name as a component (empty: the owner's
@@ -118,6 +121,7 @@ protected:
     Cy_ResourceItem* CreateItem() override;
 
 private:
+    std::set<std::string> m_skippedClasses;
     static Cy_ClassObjectBase* AsClassObject(const Cy_ResourceItem* item);
     Cy_ClassObjectBase* AcquireLocked(const char* name, int onlyExisting) LUM_REQUIRES(m_lock);
     Cy_ClassObjectBase* RequestFromModuleLocked(const char* key, const char* typeDefinition,

@@ -4,6 +4,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
 
 #include "lumbase/core/Cy_CString.h"
+#include "lumbase/error/Cy_DebugMsg.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_ClassLookup.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
@@ -93,14 +94,31 @@ int32_t CyGetInnerClassExports(plat::ModuleHandle module, Cy_InnerClassExports& 
     return exports.getCount && exports.getName && exports.create && exports.getGroup ? 0 : -1;
 }
 
+namespace {
+
+// A later library's class under a name another library holds is skipped
+// (the first registration wins); each registry tells it once per name.
+void ReportSkippedOnce(Cy_ClassObjectManager& manager, const char* name)
+{
+    if (manager.NoteSkippedClass(name))
+        CyDebugMsg("[registry] class %s is registered already; a later library's class of that name is skipped\n",
+                   name);
+}
+
+}  // namespace
+
 int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerClassExports& exports)
 {
     if (!exports.getCount || !exports.getName || !exports.create || !exports.getGroup)
         return -1;
     for (int32_t index = 0; index < exports.getCount(); ++index) {
         const char* name = exports.getName(index);
-        if (!name || manager.Find(name))
+        if (!name)
             continue;
+        if (manager.Find(name)) {
+            ReportSkippedOnce(manager, name);
+            continue;
+        }
         Cy_ClassObjectBase* classObject = exports.create(index);
         if (!classObject)
             continue;

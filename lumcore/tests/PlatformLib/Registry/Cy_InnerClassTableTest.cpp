@@ -13,10 +13,13 @@
 #include "lumdata/Cy_FilteredDataset.h"
 #include "tests/PlatformLib/Registry/RegistryTestSupport_p.h"
 
+#include "platform/debug/DebugOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -166,6 +169,31 @@ TEST(Cy_InnerClassTable, TheFirstLibraryToPublishANameWinsAndTheLaterClassIsNotT
     EXPECT_EQ(later->GetStatus(), 0u);
     EXPECT_EQ(later->GetClassFlags(), 0u);
     EXPECT_TRUE(registry.nameSpace.published.empty());
+}
+
+// The skip is told once per registry and name, however often the later
+// table is registered; a second registry tells it again.
+TEST(Cy_InnerClassTable, ASkippedNameIsReportedOncePerRegistry)
+{
+    std::string seen;
+    const plat::DebugSink previous = plat::SetDebugSink([&](std::string_view text) { seen += text; });
+    const std::string expected =
+        "[registry] class Pane is registered already; a later library's class of that name is skipped\n";
+    Cy_ClassObjectBasePtr first(new Cy_UserClassObject("First"));
+    Cy_ClassObjectBasePtr later(new Cy_UserClassObject("Later"));
+    {
+        Registry registry;
+        ASSERT_EQ(registry.manager.AddClassObject("Pane", first.Get()), 1);
+        g_row = {"Pane", later.Get(), 0, CY_CLASSGROUP_COMPONENT};
+        EXPECT_EQ(CyRegisterInnerClasses(registry.manager, kOneRow), 0);
+        EXPECT_EQ(CyRegisterInnerClasses(registry.manager, kOneRow), 0);
+        EXPECT_EQ(seen, expected);
+    }
+    Registry other;
+    ASSERT_EQ(other.manager.AddClassObject("Pane", first.Get()), 1);
+    EXPECT_EQ(CyRegisterInnerClasses(other.manager, kOneRow), 0);
+    plat::SetDebugSink(previous);
+    EXPECT_EQ(seen, expected + expected);
 }
 
 TEST(Cy_InnerClassTable, APlatformClassObjectIsTakenInAsAModuleClassOfTheRegistry)
