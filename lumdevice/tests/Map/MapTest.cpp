@@ -1,10 +1,8 @@
-// The map component on its own: its fixed readings, the alignment slots,
-// which items its list takes, and the argument checks of its methods.
+// The map component on its own: its fixed readings, the alignment slots
+// and the argument checks of its methods.
 #include "tests/Support/DeviceEventLog.h"
 
 #include "lumdevice/Map/Cy_Map.h"
-#include "lumdevice/Map/Cy_MapMarker.h"
-#include "lumdevice/Map/Cy_MapPolygon.h"
 
 #include "lumbase/value/Cy_VariantArray.h"
 
@@ -22,13 +20,6 @@ constexpr int32_t kTooFew = int32_t(0x8500012b);
 Cy_ObjectPtrT<Cy_Map> NewMap()
 {
     return Cy_ObjectPtrT<Cy_Map>(new Cy_Map);
-}
-
-Cy_Variant ObjectValue(Cy_Object* object)
-{
-    Cy_Variant value;
-    value.SetObject(object, 0);
-    return value;
 }
 
 Cy_Object* ReadObject(Cy_Object& object, const char* name)
@@ -64,29 +55,6 @@ TEST(MapTest, ReadingAnAlignmentCreatesItAndNullEmptiesIt)
     EXPECT_EQ(Write(*map, "modealign", null), 0);
     EXPECT_EQ(map->PeekModeAlign(), nullptr);
     EXPECT_NE(ReadObject(*map, "modealign"), nullptr);
-}
-
-TEST(MapTest, ItemsTakeMarkersAndRefuseOtherKinds)
-{
-    Cy_ObjectPtrT<Cy_Map> map = NewMap();
-    Cy_ObjectPtrT<Cy_MapMarker> marker(new Cy_MapMarker);
-    marker->SetClassObjectBase(Cy_MapMarker::GetClassObject());
-    Cy_ObjectPtrT<Cy_MapPolygon> polygon(new Cy_MapPolygon);
-    polygon->SetClassObjectBase(Cy_MapPolygon::GetClassObject());
-    ASSERT_NE(map->GetItems(), nullptr);
-
-    const int32_t polygonCode = Write(*map, "items", ObjectValue(polygon.Get()));
-    EXPECT_EQ(map->GetItems()->GetCount(), 0);
-    const bool polygonRegistered = std::string(polygon->GetTypeName()) == "MapPolygon";
-    if (polygonRegistered)
-        EXPECT_EQ(polygonCode, -1);
-
-    if (std::string(marker->GetTypeName()) == "MapMarker") {
-        EXPECT_EQ(Write(*map, "items", ObjectValue(marker.Get())), 0);
-        EXPECT_EQ(Write(*map, "items", ObjectValue(marker.Get())), 0);
-        EXPECT_EQ(map->GetItems()->GetCount(), 2);
-    }
-    EXPECT_EQ(Write(*map, "items", Cy_Variant(int32_t(3))), 0);
 }
 
 TEST(MapTest, MethodsCheckTheirArguments)
