@@ -6,6 +6,8 @@
 
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
@@ -325,7 +327,20 @@ int32_t Cy_Map::msg_ignored(const Cy_Variant*, int, Cy_Variant&)
     return 0;
 }
 
-// --- drawing -------------------------------------------------------------------------------
+// --- canvas and drawing -------------------------------------------------------------------------------
+
+// The map's own canvas under the parent's container; it takes the focus
+// a click gives it, as a map that is dragged would.
+Cy_Canvas* Cy_Map::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
+{
+    SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    Cy_Object* madeFor = owner == this ? nullptr : owner;
+    const int flags = GetCanvasCreateFlag() | int(CY_CANVAS_FOCUSACCEPT);
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
+        return nullptr;
+    return canvas.Get();
+}
 
 // A placeholder: the outline of the client area and the map's name in its
 // middle, the same in design mode and at run time.

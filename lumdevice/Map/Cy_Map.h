@@ -62,6 +62,7 @@ public:
     const char* GetTypeName() const override { return _TypeName(); }
     void OnDestroy() override;
     int32_t OnDrawClient(Cy_Object* painter) override;
+    Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // The event object of slot index, made and named on first read.
     Cy_EventObject* EventAt(int index, const char* name);
