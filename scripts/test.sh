@@ -112,7 +112,7 @@ fi
 # The tests that want a display: the window scenes, the clipboard, the
 # monitors and the tooltip at a monitor's edge on the GTK back end, and that back end's own tests. Without one they skip; CI gives them Xvfb, and
 # they read the screen, so they run there one at a time.
-display='^lumcore_gtk_(scenes|system|tooltip|accessibility)$|^lumwidgets_gtk_scenes$|^lumplot_gtk_scenes$|^lumsheet_gtk_scenes$|^lumolehost_gtk_scenes$|^lumexport_gtk_scenes$|^lumolewidgets_gtk_(scenes|web)$|^lumplotole_gtk_scenes$|^platform_gtk_(atk_|web_)?tests\.|^Tyrse_gtk_scenes$|^samples_orders_gtk$'
+display='^lumcore_gtk_(scenes|system|tooltip|accessibility)$|^lumwidgets_gtk_scenes$|^lumplot_gtk_scenes$|^lumsheet_gtk_scenes$|^lumolehost_gtk_scenes$|^lumexport_gtk_scenes$|^lumolewidgets_gtk_(scenes|web)$|^lumplotole_gtk_scenes$|^platform_gtk_(atk_|web_)?tests\.|^Tyrse_gtk_scenes$|^lumdevice_gtk_scenes$|^samples_orders_gtk$'
 if [ $quick -eq 1 ]; then
   selection=(-LE fuzz ${chosen:+-R "$chosen"})
 elif command -v xvfb-run >/dev/null; then

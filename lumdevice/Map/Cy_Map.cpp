@@ -1,6 +1,21 @@
 // Cy_Map's class object (status 1, flags 0, named after the class until
-// registration names it) and member maps.
+// registration names it), its rows, its state and its placeholder drawing.
 #include "lumdevice/Map/Cy_Map.h"
+
+#include "lumdevice/EventInfo/Cy_MapEventInfos.h"
+
+#include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Colorref.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
+#include "lumbase/object/Cy_EventObject.h"
 
 #include <span>
 
@@ -46,4 +61,305 @@ const Cy_ObjectMapPtr& Cy_Map::Cy_MapClassObject::GetInstanceObjMethodMap() cons
 
 CY_IMPLEMENT_CLASS_OBJECT_SINGLETON(Cy_Map)
 CY_IMPLEMENT_TYPE_WITH(Cy_Map, Cy_Component, Cy_ClassObjectBase::NameOf(Cy_Map::GetClassObject(), "Cy_Map"))
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Map, Cy_Component, std::span<const _MAP_OBJPROP_INFO>(), std::span<const _MAP_OBJMETHOD_INFO>())
+
+namespace {
+
+using C = Cy_Map;
+
+template <int Index, CyName Name>
+int32_t ReadMapEvent(const Cy_Object& self, Cy_Variant& out)
+{
+    Cy_Map& map = const_cast<Cy_Map&>(static_cast<const Cy_Map&>(self));
+    out.SetObject(map.EventAt(Index, Name.text), 0);
+    return 0;
+}
+
+template <int Index, CyName Name>
+constexpr _MAP_OBJPROP_INFO MapEvent(const char* signature)
+{
+    return CyDeviceProp<&Cy_Object::GetThrough<&ReadMapEvent<Index, Name>>>(
+        Name.text, CY_DEVICE_TYPE_EVENT, signature, "", nullptr, CY_PROPFLAG_EVENT, 16, CY_DEVICE_CATEGORY_EVENT);
+}
+
+constexpr uint32_t kReadOnlyList = 0x60;
+constexpr int32_t kStyleCategory = 5;
+
+constexpr _MAP_OBJPROP_INFO kProperties[] = {
+    CyDeviceProp<&C::get_modealign, &C::set_modealign>("modealign", CY_DEVICE_TYPE_OBJECT, "Modealign", "", nullptr,
+                                                      0, 16, kStyleCategory),
+    CyDeviceProp<&C::get_zoomalign, &C::set_zoomalign>("zoomalign", CY_DEVICE_TYPE_OBJECT, "Zoomalign", "", nullptr,
+                                                      0, 16, kStyleCategory),
+    CyDeviceProp<&C::get_navigatoralign, &C::set_navigatoralign>("navigatoralign", CY_DEVICE_TYPE_OBJECT,
+                                                                "Navigatoralign", "", nullptr, 0, 16, kStyleCategory),
+    CyDeviceProp<&C::get_mapscalealign, &C::set_mapscalealign>("mapscalealign", CY_DEVICE_TYPE_OBJECT, "Mapscalealign",
+                                                              "", nullptr, 0, 16, kStyleCategory),
+    CyDeviceProp<&C::get_centerlocation>("centerlocation", CY_DEVICE_TYPE_OBJECT, "Center Location Property", "0 0",
+                                         nullptr, CY_PROPFLAG_READONLY),
+    CyDeviceProp<&C::get_viewmode>("viewmode", CY_DEVICE_TYPE_INT, "View Mode Property", "0", nullptr,
+                                   CY_PROPFLAG_READONLY),
+    CyDeviceProp<&C::get_zoomlevel>("zoomlevel", CY_DEVICE_TYPE_INT, "Zoom Level Property", "17", nullptr,
+                                    CY_PROPFLAG_READONLY),
+    CyDeviceProp<&C::get_showmode, &C::set_showmode>("showmode", CY_DEVICE_TYPE_BOOL, "Show Mode Property", "false"),
+    CyDeviceProp<&C::get_showzoom, &C::set_showzoom>("showzoom", CY_DEVICE_TYPE_BOOL, "Show Zoom Property", "false"),
+    CyDeviceProp<&C::get_shownavigator, &C::set_shownavigator>("shownavigator", CY_DEVICE_TYPE_BOOL,
+                                                              "Show Navigator Property", "false"),
+    CyDeviceProp<&C::get_showmapscale, &C::set_showmapscale>("showmapscale", CY_DEVICE_TYPE_BOOL,
+                                                            "Show Map Scale Property", "false"),
+    // Flagged read-only for the checked write; a write by name appends.
+    CyDeviceProp<&C::get_items, &C::set_items>("items", CY_DEVICE_TYPE_OBJECT, "Items Property", "", nullptr,
+                                               kReadOnlyList),
+    MapEvent<C::kOnRecvSuccess, "onrecvsuccess">("onrecvsuccess(obj:Object, e:lumetra.MapEventInfo)"),
+    MapEvent<C::kOnMapDragStart, "onmapdragstart">("onmapdragstart(obj:Object, e:lumetra.MapDragEventInfo)"),
+    MapEvent<C::kOnMapDrag, "onmapdrag">("onmapdrag(obj:Object, e:lumetra.MapDragEventInfo)"),
+    MapEvent<C::kOnMapDragEnd, "onmapdragend">("onmapdragend(obj:Object, e:lumetra.MapDragEventInfo)"),
+    MapEvent<C::kOnLoad, "onload">("onload(obj:Object, e:lumetra.MapEventInfo)"),
+    MapEvent<C::kOnOverlayClick, "onoverlayclick">("onoverlayclick(obj:Object, e:lumetra.MapClickEventInfo)"),
+    MapEvent<C::kOnCenterChanged, "oncenterchanged">("oncenterchanged(obj:Object, e:lumetra.MapEventInfo)"),
+    MapEvent<C::kOnViewModeChanged, "onviewmodechanged">("onviewmodechanged(obj:Object, e:lumetra.MapEventInfo)"),
+    MapEvent<C::kOnZoomChanged, "onzoomchanged">("onzoomchanged(obj:Object, e:lumetra.MapEventInfo)"),
+    MapEvent<C::kOnError, "onerror">("onerror(obj:Object, e:lumetra.MapErrorEventInfo)"),
+};
+
+constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
+    CyDeviceMethod<&C::method_load>("load", 1, "load([bUseSensor])"),
+    CyDeviceMethod<&C::method_addItem>("addItem", 2, "addItem(strItemID, objComponent)"),
+    CyDeviceMethod<&C::method_removeItem>("removeItem", 1, "removeItem(strItemID)"),
+};
+
+constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
+    CyDeviceMessage<&C::msg_load>(C::kMsgLoad, "onload"),
+    CyDeviceMessage<&C::msg_ignored>(4001, ""),
+    CyDeviceMessage<&C::msg_ignored>(4002, ""),
+    CyDeviceMessage<&C::msg_ignored>(4003, ""),
+};
+
+int32_t CheckArgs(int argc, int minArgs, int maxArgs)
+{
+    if (argc > maxArgs)
+        return CY_DEVICE_TOO_MANY_ARGS;
+    if (argc < minArgs)
+        return CY_DEVICE_TOO_FEW_ARGS;
+    return 0;
+}
+
+}  // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Map, Cy_Component, kProperties, kMethods)
+CY_IMPLEMENT_DEVICE_MESSAGE_MAP(Cy_Map, kMessages)
+
+// --- construction and lifecycle ------------------------------------------------------------
+
+Cy_Map::Cy_Map() : m_centerLocation(new Cy_Location1), m_items(new Cy_VariantArrayObject)
+{
+    if (m_centerLocation)
+        m_centerLocation->Init(nullptr);
+}
+
+Cy_Map::~Cy_Map() = default;
+
+void Cy_Map::OnDestroy()
+{
+    for (Cy_ObjectPtrT<Cy_EventObject>& event : m_events) {
+        if (event)
+            event->RemoveAllHandlers();
+        event = nullptr;
+    }
+    m_centerLocation = nullptr;
+    m_items = nullptr;
+    m_modeAlign.SetNull();
+    m_zoomAlign.SetNull();
+    m_navigatorAlign.SetNull();
+    m_mapScaleAlign.SetNull();
+    Cy_Component::OnDestroy();
+}
+
+Cy_EventObject* Cy_Map::EventAt(int index, const char* name)
+{
+    if (index < 0 || index >= kEventCount)
+        return nullptr;
+    Cy_ObjectPtrT<Cy_EventObject>& event = m_events[index];
+    if (!event) {
+        event = new Cy_EventObject;
+        if (event)
+            event->SetName(name);
+    }
+    return event.Get();
+}
+
+// --- alignments ----------------------------------------------------------------------------
+
+int32_t Cy_Map::ReadAlign(Cy_StyleProperty& slot, const Cy_Variant& in, Cy_Variant& out) const
+{
+    (void)in;
+    if (slot.IsNull())
+        (void)slot.InitNewObject(const_cast<Cy_Map*>(this), new Cy_Align(const_cast<Cy_Map*>(this)));
+    out.SetObject(slot.GetObject(), 0);
+    return 0;
+}
+
+int32_t Cy_Map::WriteAlign(Cy_StyleProperty& slot, const Cy_Variant& value)
+{
+    if (value.IsNull()) {
+        slot.SetNull();
+    } else {
+        if (slot.IsNull())
+            (void)slot.InitNewObject(this, new Cy_Align(this));
+        (void)slot.SetValue(value);
+    }
+    Redraw(4);
+    return 0;
+}
+
+int32_t Cy_Map::get_modealign(Cy_Variant& out) const { return ReadAlign(m_modeAlign, out, out); }
+int32_t Cy_Map::set_modealign(const Cy_Variant& value) { return WriteAlign(m_modeAlign, value); }
+int32_t Cy_Map::get_zoomalign(Cy_Variant& out) const { return ReadAlign(m_zoomAlign, out, out); }
+int32_t Cy_Map::set_zoomalign(const Cy_Variant& value) { return WriteAlign(m_zoomAlign, value); }
+int32_t Cy_Map::get_navigatoralign(Cy_Variant& out) const { return ReadAlign(m_navigatorAlign, out, out); }
+int32_t Cy_Map::set_navigatoralign(const Cy_Variant& value) { return WriteAlign(m_navigatorAlign, value); }
+int32_t Cy_Map::get_mapscalealign(Cy_Variant& out) const { return ReadAlign(m_mapScaleAlign, out, out); }
+int32_t Cy_Map::set_mapscalealign(const Cy_Variant& value) { return WriteAlign(m_mapScaleAlign, value); }
+
+// --- plain values --------------------------------------------------------------------------
+
+int32_t Cy_Map::get_centerlocation(Cy_Variant& out) const
+{
+    out.SetObject(m_centerLocation.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_Map::get_viewmode(Cy_Variant& out) const
+{
+    out.Set(m_viewMode);
+    return 0;
+}
+
+int32_t Cy_Map::get_zoomlevel(Cy_Variant& out) const
+{
+    out.Set(m_zoomLevel);
+    return 0;
+}
+
+#define CY_MAP_SHOW_FLAG(name, member)                          \
+    int32_t Cy_Map::get_##name(Cy_Variant& out) const           \
+    {                                                           \
+        out.SetBoolean(member);                                 \
+        return 0;                                               \
+    }                                                           \
+    int32_t Cy_Map::set_##name(const Cy_Variant& value)         \
+    {                                                           \
+        member = value.Deref().ToBoolean() ? 1 : 0;             \
+        return 0;                                               \
+    }
+
+CY_MAP_SHOW_FLAG(showmode, m_showMode)
+CY_MAP_SHOW_FLAG(showzoom, m_showZoom)
+CY_MAP_SHOW_FLAG(shownavigator, m_showNavigator)
+CY_MAP_SHOW_FLAG(showmapscale, m_showMapScale)
+#undef CY_MAP_SHOW_FLAG
+
+// --- items ---------------------------------------------------------------------------------
+
+int32_t Cy_Map::get_items(Cy_Variant& out) const
+{
+    out.SetObject(m_items.Get(), 0);
+    return 0;
+}
+
+// Only markers and polylines join the list; the list has no way out.
+int32_t Cy_Map::set_items(const Cy_Variant& value)
+{
+    if (!m_items)
+        m_items = new Cy_VariantArrayObject;
+    Cy_Object* item = value.Deref().ToObject();
+    if (!item || !m_items)
+        return 0;
+    const Cy_XString typeName(item->GetTypeName());
+    if (typeName != Cy_XString("MapMarker") && typeName != Cy_XString("MapPolyline"))
+        return kForeignItem;
+    if (item->IsInstanceOf(typeName.GetString())) {
+        Cy_Variant entry;
+        entry.SetObject(item, 0);
+        (void)m_items->Add(entry);
+    }
+    return 0;
+}
+
+// --- methods and the load completion --------------------------------------------------------
+
+int32_t Cy_Map::method_load(const Cy_Variant*, int argc, Cy_Variant&)
+{
+    if (argc > 1)
+        return CY_DEVICE_TOO_MANY_ARGS;
+    if (Cy_SystemUtil::IsMobileDevice())
+        return 0;
+    Cy_PlatformGlobal* global = GetPlatformGlobal();
+    Cy_AppWindowHost* host = global ? Cy_AppWindowHostOf(global) : nullptr;
+    Cy_Window* window = host ? host->GetEngineWindow() : nullptr;
+    (void)Cy_DeviceObject::PostToWindow(window, this, kMsgLoad, {});
+    return 0;
+}
+
+int32_t Cy_Map::method_addItem(const Cy_Variant*, int argc, Cy_Variant&)
+{
+    return CheckArgs(argc, 2, 2);
+}
+
+int32_t Cy_Map::method_removeItem(const Cy_Variant*, int, Cy_Variant&)
+{
+    return 0;
+}
+
+int32_t Cy_Map::msg_load(const Cy_Variant*, int, Cy_Variant&)
+{
+    if (Cy_SystemUtil::IsMobileDevice() || !enableEvent)
+        return 0;
+    Cy_ObjectPtrT<Cy_EventObject> event = m_events[kOnLoad];
+    if (!event || event->GetHandlerCount() <= 0)
+        return 0;
+    Cy_ObjectPtrT<Cy_MapEventInfo> info = new Cy_MapEventInfo;
+    if (info)
+        (void)event->FireEvent(this, info.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_Map::msg_ignored(const Cy_Variant*, int, Cy_Variant&)
+{
+    return 0;
+}
+
+// --- canvas and drawing -------------------------------------------------------------------------------
+
+// The map's own canvas under the parent's container; it takes the focus
+// a click gives it, as a map that is dragged would.
+Cy_Canvas* Cy_Map::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form)
+{
+    SetBaseFormObject(form);
+    Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
+    Cy_Object* madeFor = owner == this ? nullptr : owner;
+    const int flags = GetCanvasCreateFlag() | int(CY_CANVAS_FOCUSACCEPT);
+    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
+        return nullptr;
+    return canvas.Get();
+}
+
+// A placeholder: the outline of the client area and the map's name in its
+// middle, the same in design mode and at run time.
+int32_t Cy_Map::OnDrawClient(Cy_Object* painterObject)
+{
+    Cy_Painter* painter = dynamic_cast<Cy_Painter*>(painterObject);
+    if (!painter)
+        return -1;
+    Cy_Rect client;
+    (void)GetClientRect(client, _CYCANVASCOORDINATE(0));
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return -1;
+    const Cy_XString text(GetName());
+    const Cy_VGFontInfo font("arial", 9, 0);
+    const Cy_Colorref black(0, 0, 0, 255);
+    const Cy_Pen pen(black);
+    Cy_Rect scratch;
+    (void)painter->GetTextExtent(font, &scratch, text);
+    painter->DrawRectangle(pen, client);
+    painter->CyDrawText(font, black, client, text, 5, 16, 0);
+    return 0;
+}

@@ -1,16 +1,18 @@
-// Cy_MapMarker: the script class "MapMarker", which a marker on a map.
+// Cy_MapMarker: the script class "MapMarker", a marker on a map.
 #pragma once
 
-#include "lumbase/object/Cy_Object.h"
+#include "lumdevice/Map/Cy_MapItem.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Location.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 
-class Cy_MapMarker : public Cy_Object {
+class Cy_MapMarker : public Cy_MapItem {
     CY_DECLARE_CLASS_OBJECT(Cy_MapMarker)
     CY_DECLARE_MEMBER_MAPS()
 public:
-    Cy_MapMarker() = default;
+    Cy_MapMarker();
     const char* GetTypeName() const override { return _TypeName(); }
     Cy_ClassObjectBase* GetClassObjectBase() const override { return m_classObject.Get(); }
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override
@@ -18,6 +20,13 @@ public:
         m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
     }
 
+    int32_t get_location(Cy_Variant& out) const;
+    int32_t set_location(const Cy_Variant& value);
+    int32_t get_text(Cy_Variant& out) const;
+    int32_t set_text(const Cy_Variant& value);
+
 private:
     Cy_ClassObjectBasePtr m_classObject;
+    Cy_ObjectPtrT<Cy_Location> m_location;
+    Cy_XString m_text;
 };

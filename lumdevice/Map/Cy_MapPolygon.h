@@ -1,12 +1,12 @@
-// Cy_MapPolygon: the script class "MapPolygon", which a polygon on a map.
+// Cy_MapPolygon: the script class "MapPolygon", a polygon on a map.
 #pragma once
 
-#include "lumbase/object/Cy_Object.h"
+#include "lumdevice/Map/Cy_MapItem.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 
-class Cy_MapPolygon : public Cy_Object {
+class Cy_MapPolygon : public Cy_MapItem {
     CY_DECLARE_CLASS_OBJECT(Cy_MapPolygon)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -18,6 +18,10 @@ public:
         m_classObject = const_cast<Cy_ClassObjectBase*>(classObject);
     }
 
+    virtual int32_t get_fillbrush(Cy_Variant& out) const;
+    virtual int32_t set_fillbrush(const Cy_Variant& value);
+
 private:
     Cy_ClassObjectBasePtr m_classObject;
+    mutable Cy_StyleProperty m_fillBrush;
 };

@@ -3,5 +3,5 @@
 
 #include <span>
 
-CY_IMPLEMENT_CLASS_OBJECT(Cy_MapPolyline, Cy_Object, 1)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_MapPolyline, Cy_Object, std::span<const _MAP_OBJPROP_INFO>(), std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_CLASS_OBJECT(Cy_MapPolyline, Cy_MapItem, 1)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_MapPolyline, Cy_MapItem, std::span<const _MAP_OBJPROP_INFO>(), std::span<const _MAP_OBJMETHOD_INFO>())

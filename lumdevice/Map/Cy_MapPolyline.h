@@ -1,12 +1,12 @@
-// Cy_MapPolyline: the script class "MapPolyline", which a polyline on a map.
+// Cy_MapPolyline: the script class "MapPolyline", a polyline on a map.
 #pragma once
 
-#include "lumbase/object/Cy_Object.h"
+#include "lumdevice/Map/Cy_MapItem.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 
-class Cy_MapPolyline : public Cy_Object {
+class Cy_MapPolyline : public Cy_MapItem {
     CY_DECLARE_CLASS_OBJECT(Cy_MapPolyline)
     CY_DECLARE_MEMBER_MAPS()
 public:
