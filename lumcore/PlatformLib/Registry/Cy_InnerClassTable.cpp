@@ -115,8 +115,11 @@ int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerCla
         const char* name = exports.getName(index);
         if (!name)
             continue;
-        if (manager.Find(name)) {
-            ReportSkippedOnce(manager, name);
+        if (const Cy_ClassObjectBase* held = manager.Find(name)) {
+            // A table that offers the very class object registered already
+            // (a lower library's class published again) is no conflict.
+            if (exports.create(index) != held)
+                ReportSkippedOnce(manager, name);
             continue;
         }
         Cy_ClassObjectBase* classObject = exports.create(index);

@@ -196,6 +196,20 @@ TEST(Cy_InnerClassTable, ASkippedNameIsReportedOncePerRegistry)
     EXPECT_EQ(seen, expected + expected);
 }
 
+TEST(Cy_InnerClassTable, TheSameClassObjectOfferedAgainIsNotReported)
+{
+    std::string seen;
+    const plat::DebugSink previous = plat::SetDebugSink([&](std::string_view text) { seen += text; });
+    Cy_ClassObjectBasePtr first(new Cy_UserClassObject("First"));
+    Registry registry;
+    g_row = {"Pane", first.Get(), 0, CY_CLASSGROUP_COMPONENT};
+    EXPECT_EQ(CyRegisterInnerClasses(registry.manager, kOneRow), 0);
+    EXPECT_EQ(CyRegisterInnerClasses(registry.manager, kOneRow), 0);
+    plat::SetDebugSink(previous);
+    EXPECT_EQ(seen, "");
+    EXPECT_EQ(registry.manager.Find("Pane"), first.Get());
+}
+
 TEST(Cy_InnerClassTable, APlatformClassObjectIsTakenInAsAModuleClassOfTheRegistry)
 {
     Registry registry;
