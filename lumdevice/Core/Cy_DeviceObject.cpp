@@ -10,36 +10,23 @@ Cy_DeviceObject::~Cy_DeviceObject() = default;
 
 void Cy_DeviceObject::OnDestroy()
 {
-    for (Cy_ObjectPtrT<Cy_EventObject>& event : m_events) {
-        if (event)
-            event->RemoveAllHandlers();
-        event = nullptr;
-    }
+    m_events.ReleaseAll();
     Cy_ModuleAPI::OnDestroy();
 }
 
 Cy_EventObject* Cy_DeviceObject::EventAt(int index, const char* name)
 {
-    if (index < 0 || index >= kMaxEvents)
-        return nullptr;
-    Cy_ObjectPtrT<Cy_EventObject>& event = m_events[index];
-    if (!event) {
-        event = new Cy_EventObject;
-        if (event)
-            event->SetName(name);
-    }
-    return event.Get();
+    return m_events.At(index, name);
 }
 
 Cy_EventObject* Cy_DeviceObject::PeekEvent(int index) const
 {
-    return index >= 0 && index < kMaxEvents ? m_events[index].Get() : nullptr;
+    return m_events.Peek(index);
 }
 
 bool Cy_DeviceObject::HasHandler(int index) const
 {
-    const Cy_EventObject* event = PeekEvent(index);
-    return event && event->GetHandlerCount() > 0;
+    return m_events.HasHandler(index);
 }
 
 bool Cy_DeviceObject::IsMobile()

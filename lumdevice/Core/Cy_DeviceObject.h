@@ -27,6 +27,7 @@
 // is kept alive by the message and fires nothing: its events are gone.
 #pragma once
 
+#include "lumdevice/Core/Cy_DeviceEventSlots.h"
 #include "lumdevice/Core/Cy_PostedValues.h"
 
 #include "lumbase/object/Cy_EventObject.h"
@@ -127,7 +128,7 @@ protected:
 
 private:
     int32_t m_active = 1;
-    Cy_ObjectPtrT<Cy_EventObject> m_events[kMaxEvents];
+    Cy_DeviceEventSlots<kMaxEvents> m_events;
 };
 
 template <class Info, class Fill>

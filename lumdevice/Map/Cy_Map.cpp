@@ -159,11 +159,7 @@ Cy_Map::~Cy_Map() = default;
 
 void Cy_Map::OnDestroy()
 {
-    for (Cy_ObjectPtrT<Cy_EventObject>& event : m_events) {
-        if (event)
-            event->RemoveAllHandlers();
-        event = nullptr;
-    }
+    m_events.ReleaseAll();
     m_centerLocation = nullptr;
     m_items = nullptr;
     m_modeAlign.SetNull();
@@ -175,15 +171,7 @@ void Cy_Map::OnDestroy()
 
 Cy_EventObject* Cy_Map::EventAt(int index, const char* name)
 {
-    if (index < 0 || index >= kEventCount)
-        return nullptr;
-    Cy_ObjectPtrT<Cy_EventObject>& event = m_events[index];
-    if (!event) {
-        event = new Cy_EventObject;
-        if (event)
-            event->SetName(name);
-    }
-    return event.Get();
+    return m_events.At(index, name);
 }
 
 // --- alignments ----------------------------------------------------------------------------
@@ -313,7 +301,7 @@ int32_t Cy_Map::msg_load(const Cy_Variant*, int, Cy_Variant&)
 {
     if (Cy_SystemUtil::IsMobileDevice() || !enableEvent)
         return 0;
-    Cy_ObjectPtrT<Cy_EventObject> event = m_events[kOnLoad];
+    Cy_ObjectPtrT<Cy_EventObject> event = m_events.Peek(kOnLoad);
     if (!event || event->GetHandlerCount() <= 0)
         return 0;
     Cy_ObjectPtrT<Cy_MapEventInfo> info = new Cy_MapEventInfo;

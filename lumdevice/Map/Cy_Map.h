@@ -118,5 +118,5 @@ private:
     int32_t m_showNavigator = 0;
     int32_t m_showMapScale = 0;
     Cy_ObjectPtrT<Cy_VariantArrayObject> m_items;
-    Cy_ObjectPtrT<Cy_EventObject> m_events[kEventCount];
+    Cy_DeviceEventSlots<kEventCount> m_events;
 };
