@@ -116,9 +116,11 @@ int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerCla
         if (!name)
             continue;
         if (const Cy_ClassObjectBase* held = manager.Find(name)) {
-            // A table that offers the very class object registered already
-            // (a lower library's class published again) is no conflict.
-            if (exports.create(index) != held)
+            // The same table offered again (a library without a table of
+            // its own answers with a lower library's) is no conflict: its
+            // row's name is the very text the held class object took from
+            // it. The row's class object is not asked for.
+            if (held->GetClassName() != name)
                 ReportSkippedOnce(manager, name);
             continue;
         }

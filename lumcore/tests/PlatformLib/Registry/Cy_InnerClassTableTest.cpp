@@ -196,7 +196,7 @@ TEST(Cy_InnerClassTable, ASkippedNameIsReportedOncePerRegistry)
     EXPECT_EQ(seen, expected + expected);
 }
 
-TEST(Cy_InnerClassTable, TheSameClassObjectOfferedAgainIsNotReported)
+TEST(Cy_InnerClassTable, TheSameTableOfferedAgainIsNotReported)
 {
     std::string seen;
     const plat::DebugSink previous = plat::SetDebugSink([&](std::string_view text) { seen += text; });
