@@ -16,6 +16,7 @@
 // The build lists the libraries (LUM_LOAD_LIBRARIES, file names joined by
 // ':'); a library added to it without a probe below fails the test.
 #include "lumjson/TiJsonObject.h"
+#include "lumscripttool/Debug/Cy_ScriptDebugControlImpl.h"
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -178,6 +179,20 @@ const std::map<std::string, Probe>& Probes()
              alignas(CTiJsonObject) unsigned char storage[sizeof(CTiJsonObject)];
              make(storage, "/nonexistent/lumload-test.json");
              EXPECT_FALSE(loaded(storage));
+             destroy(storage);
+         }},
+        {"liblumscripttool.so",
+         [](const Loaded& library) {
+             // The debug channel's IDE end made in place and destroyed; a
+             // channel never opened has nothing to finalize (0).
+             auto* make = library.Export<void(void*)>("_ZN25Cy_ScriptDebugControlImplC1Ev");
+             auto* finalize = library.Export<int32_t(void*)>("_ZN25Cy_ScriptDebugControlImpl8FinalizeEv");
+             auto* destroy = library.Export<void(void*)>("_ZN25Cy_ScriptDebugControlImplD1Ev");
+             if (!make || !finalize || !destroy)
+                 return;
+             alignas(Cy_ScriptDebugControlImpl) unsigned char storage[sizeof(Cy_ScriptDebugControlImpl)];
+             make(storage);
+             EXPECT_EQ(finalize(storage), 0);
              destroy(storage);
          }},
         {"liblumcore.so",
