@@ -13,11 +13,18 @@
 
 namespace {
 
+// The block is shared with another process, which may write it at any time:
+// every byte goes through an atomic access, and the events order the
+// halves.
+uint8_t LoadByte(const unsigned char* at) { return __atomic_load_n(at, __ATOMIC_RELAXED); }
+
+void StoreByte(unsigned char* at, uint8_t value) { __atomic_store_n(at, value, __ATOMIC_RELAXED); }
+
 int32_t GetInt(const unsigned char* block, int offset)
 {
     uint32_t bits = 0;
     for (int k = 0; k < 4; ++k)
-        bits |= uint32_t(block[offset + k]) << (8 * k);
+        bits |= uint32_t(LoadByte(block + offset + k)) << (8 * k);
     return int32_t(bits);
 }
 
@@ -25,15 +32,18 @@ void PutInt(unsigned char* block, int offset, int32_t value)
 {
     const uint32_t bits = uint32_t(value);
     for (int k = 0; k < 4; ++k)
-        block[offset + k] = uint8_t(bits >> (8 * k));
+        StoreByte(block + offset + k, uint8_t(bits >> (8 * k)));
 }
 
 // A text the engine wrote, taken only up to its room less the last byte:
 // whatever the peer left in that byte, the copy ends there.
 Cy_XString GetText(const unsigned char* block, int offset, int room)
 {
-    const char* text = reinterpret_cast<const char*>(block + offset);
-    return Cy_XString(text, int(strnlen(text, size_t(room - 1))));
+    char text[CY_DEBUG_TEXT_ROOM];
+    int length = 0;
+    while (length < room - 1 && (text[length] = char(LoadByte(block + offset + length))) != 0)
+        ++length;
+    return Cy_XString(text, length);
 }
 
 // The text, cut to room - 1 bytes at a character's start, then zeros to the
@@ -47,8 +57,8 @@ void PutText(unsigned char* block, int offset, int room, const Cy_XString& value
         while (length > 0 && (uint8_t(text[length]) & 0xC0) == 0x80)
             --length;
     }
-    std::memcpy(block + offset, text, length);
-    std::memset(block + offset + length, 0, size_t(room) - length);
+    for (size_t k = 0; k < size_t(room); ++k)
+        StoreByte(block + offset + k, k < length ? uint8_t(text[k]) : 0);
 }
 
 // The engine writes the line as decimal text; anything else reads as 0.

@@ -27,8 +27,11 @@ public:
 
     int32_t ResponseDebugStart() override
     {
+        // Recorded once the echo went out, so that a test that took the
+        // record finds it in the block.
+        const int32_t echoed = Cy_ScriptDebugControlImpl::ResponseDebugStart();
         Record("start");
-        return Cy_ScriptDebugControlImpl::ResponseDebugStart();
+        return echoed;
     }
     int32_t ResponseDebugEnd() override
     {
