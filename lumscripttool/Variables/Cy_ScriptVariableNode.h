@@ -66,8 +66,9 @@ public:
     // Back to a fresh node: kind and position 0, no parent, no texts, no
     // children (children nobody else holds are destroyed).
     void Clear();
-    // The node without a parent above node; null for null.
+    // The node without a parent above node (or this); null for null.
     static Cy_ScriptVariableNode* GetRootNode(const Cy_ScriptVariableNode* node);
+    Cy_ScriptVariableNode* GetRootNode() const { return GetRootNode(this); }
     // Removes the first direct child whose name is name (case-sensitive).
     void DeleteByName(const Cy_XString& name);
     // Removes every direct child whose file name is fileName.

@@ -86,6 +86,8 @@ TEST(ScriptVariableTree, EachDeclarationHangsWhereTheTextPutsIt)
         {"var a; } var b;", "-1, 1 a"},
         {"var s = \"open", "-1, 1 s"},
         {"var ok; s = 'open\nvar lost;", "-1, 1 ok"},
+        // A number the tokenizer reads as empty ends the scan like an error.
+        {"var ok; x = 0x; var lost;", "-1, 1 ok"},
     };
     for (const TreeCase& c : cases) {
         const Cy_ScriptVariableNodePtr root = Scan(c.text);
@@ -145,6 +147,7 @@ TEST(ScriptVariableTree, TwoTextsShareARootAndLeaveItSeparately)
     root->DeleteByURL(Cy_XString("B.jjs"));
     EXPECT_EQ(root->GetChildNodeCount(), 0);
     EXPECT_EQ(kept->m_parent, nullptr);
+    EXPECT_EQ(kept->GetRootNode(), kept.Get());
     EXPECT_EQ(kept->GetRefCount(), 1);
 
     Scan("function f(p) {}", "C.jjs", root);
@@ -152,7 +155,7 @@ TEST(ScriptVariableTree, TwoTextsShareARootAndLeaveItSeparately)
     root->Clear();
     EXPECT_EQ(root->GetChildNodeCount(), 0);
     EXPECT_TRUE(root->m_fileName.IsEmpty());
-    EXPECT_EQ(parameter->m_parent, nullptr);  // its function is gone
+    EXPECT_EQ(parameter->GetRootNode(), parameter.Get());  // its function is gone
 }
 
 TEST(ScriptVariableTree, ANullNodeIsRefused)
