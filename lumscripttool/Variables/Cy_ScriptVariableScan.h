@@ -1,0 +1,28 @@
+// The variable scan: a quick pass over a script's tokens (no syntax check)
+// that hangs the declarations it meets into a variable tree. Broken or
+// unbalanced text yields a partial tree, never an error.
+#pragma once
+
+#include <cstdint>
+
+class Cy_ParseUtil;
+class Cy_ScriptModule;
+class Cy_ScriptVariableNode;
+
+// The deepest nesting of brackets, blocks and bodies the scan follows: the
+// script compiler's own bound, so an editor text of endless "(" or "{"
+// cannot exhaust the stack. Past it the scan stops where it is and keeps the
+// tree it has built.
+inline constexpr int CY_SCRIPT_VARIABLE_NESTING_LIMIT = 100;
+
+// Scans module's text (set with SetScriptInfo) into node, whose file name
+// becomes the module's. The module's operation list serves as the
+// tokenizer's scratch list and is emptied. -1 for a null node, else 0.
+int32_t CyScriptParseVariables(Cy_ScriptModule& module, Cy_ScriptVariableNode* node);
+
+// The scan of one level into node, from the tokenizer's position: a scope
+// start child first, then what the level declares, up to a ")" or "}" that
+// ends it (taken) or the end of the text. Nodes carry the module's file
+// name. Always 0.
+int32_t CyScriptParseVariableLevel(const Cy_ScriptModule& module, Cy_ParseUtil& tokenizer,
+                                   Cy_ScriptVariableNode* node);
