@@ -10,8 +10,7 @@ namespace {
 using C = Cy_MapPolygon;
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyDeviceProp<&C::get_fillbrush, &C::set_fillbrush>("fillbrush", CY_DEVICE_TYPE_OBJECT, "FillBrush", "", nullptr,
-                                                       0, 16, 5),
+    cy_map::StyleRow<&C::get_fillbrush, &C::set_fillbrush>("fillbrush", "FillBrush"),
 };
 
 }  // namespace

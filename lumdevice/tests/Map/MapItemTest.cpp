@@ -122,9 +122,31 @@ TEST(MapItemTest, MarkerHidesTheItemRows)
         EXPECT_EQ(marker->FindObjPropInfo(name)->info.flags & 0x80u, 0x80u);
         EXPECT_EQ(line->FindObjPropInfo(name)->info.flags & 0x80u, 0u);
     }
-    for (const char* name : {"image", "align"})
-        EXPECT_STREQ(marker->FindObjPropInfo(name)->info.helpText, name[0] == 'i' ? "Picture" : "Align");
     EXPECT_EQ(line->FindObjPropInfo("image"), nullptr);
+}
+
+// The style rows name the style type they are edited with.
+TEST(MapItemTest, StyleRowsNameTheirEditor)
+{
+    Cy_ObjectPtrT<Cy_MapMarker> marker(new Cy_MapMarker);
+    Cy_ObjectPtrT<Cy_MapPolygon> polygon(new Cy_MapPolygon);
+    struct Row {
+        Cy_Object* item;
+        const char* name;
+        const char* editor;
+    } const rows[] = {
+        {marker.Get(), "image", "Picture"},     {marker.Get(), "align", "Align"},
+        {marker.Get(), "strokepen", "Stroke"},  {polygon.Get(), "strokepen", "Stroke"},
+        {polygon.Get(), "fillbrush", "FillBrush"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const _MAP_OBJPROP_INFO* found = row.item->FindObjPropInfo(row.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_STREQ(found->info.typeName, row.editor);
+        EXPECT_EQ(found->info.category, 5);
+        EXPECT_EQ(found->info.typeCode, 100);
+    }
 }
 
 // Made from an element: the parent is set, the element's id names the
