@@ -18,6 +18,12 @@ constexpr _MAP_OBJPROP_INFO kProperties[] = {
 CY_IMPLEMENT_CLASS_OBJECT(Cy_MapPolygon, Cy_MapItem, 1)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_MapPolygon, Cy_MapItem, kProperties, std::span<const _MAP_OBJMETHOD_INFO>())
 
+void Cy_MapPolygon::OnDestroy()
+{
+    m_fillBrush.SetNull();
+    Cy_MapItem::OnDestroy();
+}
+
 int32_t Cy_MapPolygon::get_fillbrush(Cy_Variant& out) const
 {
     return ReadStyle(m_fillBrush, out, [this] { return new Cy_FillBrush(const_cast<Cy_MapPolygon*>(this)); });

@@ -174,8 +174,8 @@ TEST(MapItemTest, MadeFromALayoutElement)
     EXPECT_EQ(Read(*bare, "visible"), "true");
 }
 
-// The list of locations goes with the item; a list a script still holds
-// stays usable.
+// The list of locations and the style values go with the item; a list a
+// script still holds stays usable.
 TEST(MapItemTest, DestroyLetsTheValuesGo)
 {
     Cy_ObjectPtrT<Cy_MapMarker> marker(new Cy_MapMarker);
@@ -188,6 +188,16 @@ TEST(MapItemTest, DestroyLetsTheValuesGo)
     EXPECT_EQ(ReadObject(*marker, "locationdata"), nullptr);
     EXPECT_EQ(ReadObject(*marker, "location"), nullptr);
     EXPECT_EQ(Read(*list, "length"), "0");
+
+    // The polygon's fill brush goes too: a probing read finds the slot empty.
+    Cy_ObjectPtrT<Cy_MapPolygon> polygon(new Cy_MapPolygon);
+    Cy_ObjectPtr brush(ReadObject(*polygon, "fillbrush"));
+    ASSERT_TRUE(brush);
+    polygon->OnDestroy();
+    Cy_Variant probe;
+    reinterpret_cast<unsigned char*>(&probe)[0] = 66;  // the probe tag leads the value
+    EXPECT_EQ(polygon->get_fillbrush(probe), 0);
+    EXPECT_EQ(probe.Deref().ToObject(), nullptr);
 }
 
 }  // namespace
