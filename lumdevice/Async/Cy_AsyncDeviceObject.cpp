@@ -12,8 +12,7 @@ Cy_AsyncDeviceObject::~Cy_AsyncDeviceObject() = default;
 
 int Cy_AsyncDeviceObject::PendingRequests() const
 {
-    std::lock_guard<std::mutex> hold(m_lock);
-    return int(m_queue.size());
+    return m_pending.load();
 }
 
 int32_t Cy_AsyncDeviceObject::StartRequest(int32_t kind, const Cy_Variant* args, int argc, const Cy_Variant& result)
@@ -28,7 +27,27 @@ int32_t Cy_AsyncDeviceObject::StartRequest(int32_t kind, const Cy_Variant* args,
         request.args.emplace_back(args[i]);
     request.result = result;
     request.window = GetPlatformWindow();
+    request.target = this;
 
+    Cy_AsyncDeviceObject* queue = RequestQueue();
+    if (!queue)
+        queue = this;
+    // A request waiting in another object's queue keeps its target alive;
+    // the worker hands that count back to the script thread.
+    if (queue != this)
+        AddRef();
+    ++m_pending;
+    const int32_t started = queue->Enqueue(std::move(request));
+    if (started != 0) {
+        --m_pending;
+        if (queue != this)
+            Release();
+    }
+    return started;
+}
+
+int32_t Cy_AsyncDeviceObject::Enqueue(Cy_AsyncRequest&& request)
+{
     std::lock_guard<std::mutex> hold(m_lock);
     m_queue.push_back(std::move(request));
     if (m_workerRunning)
@@ -93,9 +112,15 @@ Cy_Window* Cy_AsyncDeviceObject::DrainQueue()
         }
         // Only this worker pops, and a deque keeps its front in place while
         // the script thread appends, so the request is read unlocked.
-        RunRequest(*request);
-        std::lock_guard<std::mutex> hold(m_lock);
-        m_queue.pop_front();
+        Cy_AsyncDeviceObject* target = request->target ? request->target : this;
+        target->RunRequest(*request);
+        --target->m_pending;
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_queue.pop_front();
+        }
+        if (target != this)
+            HandBack(target, window);
     }
 }
 

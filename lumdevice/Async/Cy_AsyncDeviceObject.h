@@ -12,7 +12,10 @@
 //
 // Each object owns one worker at a time. Requests queue in call order and
 // the worker runs them one after the other through RunRequest (override
-// it): a second call never touches the request a worker is reading. The
+// it): a second call never touches the request a worker is reading. An
+// object whose work belongs to another's may queue on that object instead
+// (RequestQueue): a database statement queues on its connection, so a
+// script's begin, updates and commit run in the order it called them. The
 // worker keeps a counted reference on the object until the queue is
 // empty, so the object outlives its requests, and hands that reference
 // back to the script thread through the window (the object is never
@@ -37,11 +40,13 @@
 
 #include "lumbase/value/Cy_Variant.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <vector>
 
+class Cy_AsyncDeviceObject;
 class Cy_Window;
 
 // One stored request: what the script call gave, copied.
@@ -52,6 +57,9 @@ struct Cy_AsyncRequest {
     Cy_Variant result;
     // The window completions go to (null: they are dropped).
     Cy_Window* window = nullptr;
+    // The object whose RunRequest performs it; it holds a count while the
+    // request waits in another object's queue.
+    Cy_AsyncDeviceObject* target = nullptr;
 
     // The arguments as the inner CallMethod takes them (null when none).
     Cy_Variant* Args() { return args.empty() ? nullptr : args.data(); }
@@ -76,8 +84,12 @@ protected:
     // starts nothing and answers 0: the host posts the completion.
     int32_t StartRequest(int32_t kind, const Cy_Variant* args, int argc, const Cy_Variant& result);
 
-    // On the worker: perform request (one at a time per object).
+    // On the worker: perform request (one at a time per queue).
     virtual void RunRequest(Cy_AsyncRequest& request) = 0;
+
+    // The object whose queue this object's requests join: itself, unless
+    // an override names the object its work depends on.
+    virtual Cy_AsyncDeviceObject* RequestQueue() { return this; }
 
     // On the worker: hands number with this object and info to the
     // request's window and waits for the script thread to handle it. 0, or
@@ -93,12 +105,17 @@ protected:
 
 private:
     static uint32_t WorkerMain(void* arg);
+    // Appends request to this object's queue and starts the worker when
+    // none runs; as StartRequest answers.
+    int32_t Enqueue(Cy_AsyncRequest&& request);
     // Runs the queue empty; the window of the last request run.
     Cy_Window* DrainQueue();
 
     mutable std::mutex m_lock;
     std::deque<Cy_AsyncRequest> m_queue;
     bool m_workerRunning = false;
+    // This object's requests not yet finished, in whichever queue.
+    std::atomic<int> m_pending{0};
 };
 
 template <class Info>

@@ -251,6 +251,13 @@ int32_t Cy_AsyncLiteDBStatement::method_close(const Cy_Variant* args, int argc, 
 
 // --- the worker ----------------------------------------------------------------------
 
+Cy_AsyncDeviceObject* Cy_AsyncLiteDBStatement::RequestQueue()
+{
+    if (m_connection)
+        return m_connection.Get();
+    return this;
+}
+
 void Cy_AsyncLiteDBStatement::RunRequest(Cy_AsyncRequest& request)
 {
     if (!m_inner || request.Count() < kCarried)

@@ -65,6 +65,9 @@ public:
 
 protected:
     void RunRequest(Cy_AsyncRequest& request) override;
+    // A statement's requests join its connection's queue, so they run in
+    // call order with the connection's own (begin, updates, commit).
+    Cy_AsyncDeviceObject* RequestQueue() override;
 
 private:
     // Finds the connection by name in the parents' variables: the given

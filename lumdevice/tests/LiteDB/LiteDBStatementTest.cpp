@@ -31,6 +31,18 @@ function named() {
     p.id = 9;
     return "" + first + " " + p.p1 + " " + p.length;
 }
+function transaction() {
+    var count = 20;
+    conn.begin();
+    stmt.query = "INSERT INTO t(v, note) VALUES(:v, 'tx')";
+    var p = new AsyncLiteDBParameters();
+    stmt.parameters = p;
+    for (var i = 0; i < count; i++) {
+        p.v = 100 + i;
+        stmt.executeUpdate();
+    }
+    conn.commit();
+}
 function bindFromScript() {
     var p = new AsyncLiteDBParameters();
     p.who = "o'hara\"); DROP TABLE t;--";
@@ -243,6 +255,25 @@ TEST_F(LiteDBStatementTest, RequestsRunInCallOrderWithTheirOwnValues)
     Shut();
     EXPECT_EQ(Shell(Doc("s.db"), "SELECT group_concat(v || note, ' ') FROM (SELECT * FROM t WHERE v >= 10 ORDER BY rowid)"),
               "10even 11odd 12even 13odd 14even 15odd 16even 17odd 18even 19odd\n");
+}
+
+// A statement's requests join its connection's queue: a script that calls
+// begin, its updates and commit at once gets them run in that order, so
+// the commit holds every row.
+TEST_F(LiteDBStatementTest, UpdatesRunBetweenTheirConnectionsBeginAndCommit)
+{
+    if (!StartOpen())
+        return;
+    Listen(*conn);
+    app.Call("transaction");
+    Settle({stmt, conn});
+    std::string expected = "s1:true";
+    for (int i = 0; i < 20; ++i)
+        expected += ",s8:1";
+    expected += ",s3:true";
+    EXPECT_EQ(Lines(log), expected);
+    Shut();
+    EXPECT_EQ(Shell(Doc("s.db"), "SELECT count(*), min(v), max(v) FROM t WHERE note = 'tx'"), "20|100|119\n");
 }
 
 TEST_F(LiteDBStatementTest, TheConnectionIsFoundByNameAndCloseIsReasonNine)
