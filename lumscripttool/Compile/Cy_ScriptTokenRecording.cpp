@@ -33,6 +33,7 @@ public:
         record.line = line;
         record.length = length;
         record.text = Cy_XString(m_text + start, length);
+        m_lastTokenLine = line;
         Append(std::move(record));
     }
 
@@ -47,7 +48,8 @@ public:
                 return;
             break;
         case CYEXPR_RV_LINEMARK:
-            if (!(m_flags & CY_SCRIPT_CONVERT_LINE_MARKS) || (last && last->line == line))
+            // Before a statement that starts on a line of its own.
+            if (!(m_flags & CY_SCRIPT_CONVERT_LINE_MARKS) || (last && m_lastTokenLine == line))
                 return;
             break;
         case CYEXPR_OP_BRACE:
@@ -95,6 +97,7 @@ private:
     Cy_ScriptTokenList& m_list;
     const char* m_text;
     int m_flags;
+    int m_lastTokenLine = -1;
     bool m_failed = false;
 };
 
