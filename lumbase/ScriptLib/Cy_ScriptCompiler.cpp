@@ -292,8 +292,11 @@ void Cy_ScriptCompiler::Record(int code, int length)
 
 void Cy_ScriptCompiler::Mark(int code, int at, int line)
 {
-    if (m_tk.m_recorder)
-        m_tk.m_recorder->OnMark(code, at, line);
+    if (!m_tk.m_recorder)
+        return;
+    m_tk.m_recorder->OnMark(code, at, line);
+    // Marks keep to source order: one made later stands no earlier.
+    m_lastEnd = std::max(m_lastEnd, at);
 }
 
 int Cy_ScriptCompiler::RecordMark() const

@@ -297,11 +297,12 @@ int Walker::Expression(int i)
                 after = Brace(i);
             } else {
                 const int j = Block(i + 1);
-                after = j < 0 || j >= m_count ? j : j + 1;
-                if (after > 0 && after <= m_count) {
+                after = j;
+                if (j >= 0 && j < m_count) {
                     CopyTo(m_list[j].start);
                     Write(m_list[j]);
                     MoveTo(m_list[j].End());
+                    after = j + 1;
                 }
             }
             if (after < 0 || after >= m_count)

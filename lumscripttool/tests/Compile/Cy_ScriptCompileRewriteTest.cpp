@@ -54,6 +54,8 @@ TEST(ScriptCompileRewrite, Table)
         {"an object literal's braces are a block: <> stays there", "f({a: x <> y, b: [1, 2]}, c <> d);", 1,
          "f({a: x <> y, b: [1, 2]}, c != d);"},
         {"regular expression literal", "if (/a(b/.test(s)) x = 1;", 1, "if (/a(b/.test(s)) x = 1;"},
+        {"a class word after a parenthesis: the stretch is given up, its ( kept", "if (x <> y) class A {}\r\nz = 1;",
+         1, "if (x <> y) " + removed + "\r\nz = 1;"},
         {"the statement after a typed function keeps its checks", "function f() : int { return 1; }\r\nvar z : int;", 1,
          "function f() { return 1; }\r\nvar z;"},
     };
