@@ -91,6 +91,17 @@ TEST(ScriptCompileEnvelope, InitFormMethodListsTheTableInOrderForFormsOnly)
               FormEnvelope("var v = 1;\r\nfunction f() {}\r\nvar w;\r\n", "lib_a"));
 }
 
+TEST(ScriptCompileEnvelope, ApplicationsAndScriptFilesAlwaysStripAnnotations)
+{
+    const char text[] = "function f(a : int) : int { return a; }";
+    FormOwner form;
+    EXPECT_EQ(Convert(form, text, 0).out, FormEnvelope(text));
+    ApplicationOwner application;
+    EXPECT_EQ(Convert(application, text, 0).out, FormEnvelope("function f(a) { return a; }"));
+    ScriptFileOwner scriptFile;
+    EXPECT_EQ(Convert(scriptFile, text, 0, "lib_a").out, FormEnvelope("function f(a) { return a; }", "lib_a"));
+}
+
 TEST(ScriptCompileEnvelope, EveryTableEntryReachesTheOwnerWithFlags3)
 {
     FormOwner form;

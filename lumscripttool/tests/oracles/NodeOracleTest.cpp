@@ -52,6 +52,7 @@ TEST(ScriptCompileNodeOracle, EngineScriptsPrintTheSameOnceConverted)
     ASSERT_FALSE(convertedRuns.empty()) << log;
 
     int compared = 0;
+    int refused = 0;
     for (const auto& [name, text] : scripts) {
         bool expectsFailure = false;
         const std::vector<std::string> expected = node_oracle::ExpectedLines(text, expectsFailure);
@@ -63,8 +64,10 @@ TEST(ScriptCompileNodeOracle, EngineScriptsPrintTheSameOnceConverted)
             continue;
         SCOPED_TRACE(name);
         // A `let` at block level is refused by design.
-        if (results[name] == -1 && text.find("let ") != std::string::npos)
+        if (results[name] == -1 && text.find("let ") != std::string::npos) {
+            ++refused;
             continue;
+        }
         ASSERT_EQ(results[name], 0);
         const auto convertedRun = convertedRuns.find(name + ".js");
         ASSERT_NE(convertedRun, convertedRuns.end());
@@ -73,8 +76,8 @@ TEST(ScriptCompileNodeOracle, EngineScriptsPrintTheSameOnceConverted)
         ++compared;
     }
     EXPECT_GT(compared, 0);
-    std::printf("node ran %d of the engine's %d scripts as they stand, converted alike\n", compared,
-                int(scripts.size()));
+    std::printf("node ran %d of the engine's %d scripts as they stand, converted alike; %d more refused for a let\n",
+                compared, int(scripts.size()), refused);
 }
 
 TEST(ScriptCompileNodeOracle, FormFixturesPrintTheirLines)
