@@ -196,6 +196,28 @@ TEST(ScriptCompileError, EachFailureReportsItsOwnLine)
     EXPECT_EQ(form.reports[1].line, 4);
 }
 
+TEST(ScriptCompileError, NestingWithinTheLimitConverts)
+{
+    std::string text = "x = ";
+    std::string body = "x = ";
+    for (int i = 0; i < 40; ++i) {
+        text += "(";
+        body += "(";
+    }
+    text += "a <> b";
+    body += "a != b";
+    for (int i = 0; i < 40; ++i) {
+        text += ")";
+        body += ")";
+    }
+    text += ";";
+    body += ";";
+    FormOwner form;
+    const Converted got = Convert(form, text, 1);
+    EXPECT_EQ(got.result, 0);
+    EXPECT_EQ(got.out, FormEnvelope(body));
+}
+
 TEST(ScriptCompileError, DeepNestingFailsWithTheSyntaxCode)
 {
     for (const char* opener : {"(", "[", "{", "x = function() {", "if (x) "}) {
