@@ -25,9 +25,9 @@ namespace {
 
 constexpr int kLines = 5000;
 
-// The constructs, each a few lines; %d is replaced by the piece's number so
+// The constructs, each a few lines; %d is replaced by the construct's number so
 // that every name is its own.
-const char* const kPieces[] = {
+const char* const kConstructs[] = {
     "var count%d : int = %d;\n",
     "var label%d = \"item \" + %d; // a comment\n",
     "function handler%d(obj : Object, e : lumetra.EventInfo) : Boolean {\n"
@@ -50,7 +50,7 @@ const char* const kPieces[] = {
     "total%d = compute(a%d <> b%d, [c%d <> d%d], {k: %d});\n",
 };
 
-std::string Piece(const char* pattern, int number)
+std::string Construct(const char* pattern, int number)
 {
     std::string out;
     for (const char* p = pattern; *p; ++p) {
@@ -69,10 +69,10 @@ std::string FormScript()
     std::string text;
     int lines = 0;
     for (int n = 0; lines < kLines; ++n) {
-        const std::string piece = Piece(kPieces[n % (sizeof kPieces / sizeof kPieces[0])], n);
-        for (char c : piece)
+        const std::string construct = Construct(kConstructs[n % (sizeof kConstructs / sizeof kConstructs[0])], n);
+        for (char c : construct)
             lines += c == '\n';
-        text += piece;
+        text += construct;
     }
     return text;
 }
