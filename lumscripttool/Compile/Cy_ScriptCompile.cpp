@@ -1,13 +1,13 @@
 // The converter: Cy_ScriptCompileModule::PrecompileScript. It parses the
 // module's text with the recording parse, declares the top-level names on
 // the owner, writes the envelope around the body the walks rebuild, and
-// reports a failure to the owner (see Cy_ScriptCompileModule.h).
+// reports a failure to the owner (see Cy_ScriptCompile.h).
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/ScriptLib/Cy_ExprOp.h"
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_ParseUtil.h"
 #include "lumbase/ScriptLib/Cy_ScriptModuleContext.h"
-#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
+#include "lumscripttool/Compile/Cy_ScriptCompile.h"
 #include "lumscripttool/Compile/Cy_ScriptCompileWalk.h"
 
 #include <new>

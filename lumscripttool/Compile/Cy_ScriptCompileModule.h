@@ -75,14 +75,3 @@ class Cy_ScriptCompileModuleArrayObject
     : public Cy_ArrayObjectT<Cy_ObjectPtrT<Cy_ScriptCompileModule>, Cy_ObjectPtrArrayT<Cy_ScriptCompileModule>> {
     CY_DECLARE_ARRAY_TYPE()
 };
-
-// Reports a failed conversion's code to owner (nothing without one). With
-// parseError (the ParseError of the text, the thread's last managed error
-// value): OnScriptErrorVV with "TypeError", the error's token and line for
-// the codes that name a token (0x85000024, 0x85000026, 0x85000106,
-// 0x85000108, 0x85000124), OnScriptErrorV with the line otherwise; without
-// one OnScriptErrorV under the converter's own source name, line 0.
-void CyScriptCompileReport(Cy_Object* owner, int32_t code, const Cy_Object* parseError);
-
-// The source name a report without a ParseError carries.
-inline constexpr char kCyScriptCompileSource[] = "Cy_ScriptCompile";

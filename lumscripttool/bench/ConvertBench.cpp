@@ -14,7 +14,7 @@
 #include "Cy_BenchKit.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
-#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
+#include "lumscripttool/Compile/Cy_ScriptCompile.h"
 #include "lumscripttool/Compile/Cy_ScriptCompileWalk.h"
 
 #include <cstdio>

@@ -8,7 +8,7 @@
 #include "lumbase/error/Cy_LastError.h"
 #include "lumbase/ScriptLib/Cy_ParseUtil.h"
 #include "lumbase/ScriptLib/Cy_ScriptCompiling.h"
-#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
+#include "lumscripttool/Compile/Cy_ScriptCompile.h"
 #include "lumscripttool/Compile/Cy_ScriptCompileWalk.h"
 
 #include <cstddef>

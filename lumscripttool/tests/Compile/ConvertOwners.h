@@ -3,7 +3,7 @@
 #pragma once
 
 #include "lumbase/ScriptLib/Cy_ScriptModuleContext.h"
-#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
+#include "lumscripttool/Compile/Cy_ScriptCompile.h"
 
 #include <cstring>
 #include <string>
