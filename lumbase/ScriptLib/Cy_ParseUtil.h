@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class Cy_ScriptTokenRecorder;
+
 // One open compound statement of the statement compiler, innermost last.
 struct Cy_BlockRecord {
     int statement = 0;        // token code that opened it
@@ -76,6 +78,9 @@ public:
     // Nesting depth of the compiler's recursion (blocks, bodies, brackets);
     // bounded so hostile text cannot exhaust the stack.
     int m_depth = 0;
+    // Told of every token the compiler takes, when set (a recording
+    // compile, Cy_ScriptTokenRecorder.h); not owned.
+    Cy_ScriptTokenRecorder* m_recorder = nullptr;
 
 private:
     int ScanNumber(int& length);

@@ -11,6 +11,7 @@
 #include "lumbase/ScriptLib/Cy_JFunctionObject.h"
 #include "lumbase/ScriptLib/Cy_ScriptCompiling.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
+#include "lumbase/ScriptLib/Cy_ScriptTokenRecorder.h"
 #include "lumbase/text/Cy_TextEscape.h"
 
 #include "platform/thread/Thread.h"
@@ -43,6 +44,10 @@ constexpr uintptr_t kStackReserve = 16 * 1024;
 #else
 constexpr uintptr_t kStackReserve = 16 * 1024;
 #endif
+
+// Recording compiles running on this thread (CyScriptRecordTokens), the
+// compiles of their function bodies included.
+thread_local int t_converting = 0;
 
 thread_local uintptr_t t_stackLow = 0;  // lowest address of this thread's stack; 1 when unknown
 
@@ -249,8 +254,80 @@ Cy_XString StringLiteralValue(const char* text, int length)
 }  // namespace
 
 Cy_ScriptCompiler::Cy_ScriptCompiler(Cy_ScriptModule* module, Cy_ScriptModule* blockMarkModule, Cy_ParseUtil& tokenizer)
-    : m_module(module), m_markModule(blockMarkModule), m_tk(tokenizer)
+    : m_module(module), m_markModule(blockMarkModule), m_tk(tokenizer), m_converting(t_converting > 0)
 {
+}
+
+// --- the recorder's side -------------------------------------------------------------
+
+namespace {
+
+// The reserved word a converted script may not start a statement with.
+constexpr int32_t kReservedWordCode = CyEngineCode(0x8500002Cu);
+
+// Stretches the recorder is not told of (a look-ahead, a class, a body
+// found by matching brackets): the tokenizer holds no recorder meanwhile.
+struct QuietRecording {
+    explicit QuietRecording(Cy_ParseUtil& tokenizer) : tk(tokenizer), saved(tokenizer.m_recorder)
+    {
+        tk.m_recorder = nullptr;
+    }
+    ~QuietRecording() { tk.m_recorder = saved; }
+    QuietRecording(const QuietRecording&) = delete;
+    QuietRecording& operator=(const QuietRecording&) = delete;
+    Cy_ParseUtil& tk;
+    Cy_ScriptTokenRecorder* const saved;
+};
+
+}  // namespace
+
+void Cy_ScriptCompiler::Record(int code, int length)
+{
+    if (length <= 0)
+        return;
+    m_tk.m_recorder->OnToken(code, m_tk.m_offset, m_tk.m_line, length);
+    m_lastEnd = m_tk.m_offset + length;
+    m_lastLine = m_tk.m_line;
+}
+
+void Cy_ScriptCompiler::Mark(int code, int at, int line)
+{
+    if (!m_tk.m_recorder)
+        return;
+    m_tk.m_recorder->OnMark(code, at, line);
+    // Marks keep to source order: one made later stands no earlier.
+    m_lastEnd = std::max(m_lastEnd, at);
+}
+
+int Cy_ScriptCompiler::RecordMark() const
+{
+    return m_tk.m_recorder ? m_tk.m_recorder->RecordCount() : 0;
+}
+
+void Cy_ScriptCompiler::DropRecordsTo(int mark)
+{
+    if (m_tk.m_recorder)
+        m_tk.m_recorder->DropRecords(mark);
+}
+
+int32_t CyScriptRecordTokens(Cy_ScriptModule& module, Cy_ParseUtil& tokenizer, Cy_ScriptTokenRecorder& recorder)
+{
+    ++t_converting;
+    Cy_ScriptTokenRecorder* const before = tokenizer.m_recorder;
+    tokenizer.m_recorder = &recorder;
+    // Function bodies take their line base from the module's: at 0, the
+    // lines their errors report count from the start of this text.
+    const int lineBase = module.GetLineBase();
+    module.SetLineBase(0);
+    int32_t result = 0;
+    {
+        Cy_ScriptCompiler compiler(&module, &module, tokenizer);
+        result = compiler.CompileStatements(nullptr);
+    }
+    module.SetLineBase(lineBase);
+    tokenizer.m_recorder = before;
+    --t_converting;
+    return result;
 }
 
 // --- small helpers -------------------------------------------------------------------
@@ -506,6 +583,10 @@ int Cy_ScriptCompiler::CompileStatements(Cy_Object* owner)
             return 0;
         }
         const int startOffset = m_tk.m_offset;
+        if (m_converting && token.code == CYEXPR_OP_VAR && token.length == 5 &&
+            std::memcmp(m_tk.m_text + m_tk.m_offset, "yield", 5) == 0)
+            return kReservedWordCode;
+        Mark(CYEXPR_RV_LINEMARK, startOffset, m_tk.m_line);
         const bool compound = IsCompound(token.code);
         int record = -1;
         if (compound) {
@@ -524,6 +605,7 @@ int Cy_ScriptCompiler::CompileStatements(Cy_Object* owner)
             return result;
         if (m_outOfMemory)
             return CY_E_INTERNAL;
+        Mark(CYEXPR_RV_SEMICOL, m_lastEnd, m_lastLine);
         if (compound) {
             CloseRecord(record);
             if (token.code == CYEXPR_OP_BRACE && !blocks.empty() && blocks.back().statement != CYEXPR_OP_BRACE &&
@@ -668,12 +750,20 @@ int Cy_ScriptCompiler::CompileStatement(const Token& token, Cy_Object* owner, bo
         Consume(token);
         return CompileClass(false);
     case CYEXPR_RV_FINAL: {
-        Consume(token);
+        // A recorder takes `final class` as one class keyword.
+        const int finalStart = m_tk.m_offset;
+        const int finalLine = m_tk.m_line;
+        m_tk.m_offset += token.length;
         const Token next = Peek();
         if (next.code != CYEXPR_RV_CLASS)
             return next.code < 0 ? next.code : CY_E_SCRIPT_SYNTAX;
         m_tk.m_lastLineMark = m_tk.m_line;
-        Consume(next);
+        if (m_tk.m_recorder) {
+            m_tk.m_recorder->OnToken(CYEXPR_RV_CLASS, finalStart, finalLine, m_tk.m_offset + next.length - finalStart);
+            m_lastEnd = m_tk.m_offset + next.length;
+            m_lastLine = m_tk.m_line;
+        }
+        m_tk.m_offset += next.length;
         return CompileClass(true);
     }
     case CYEXPR_RV_INCLUDE:
@@ -744,6 +834,8 @@ int Cy_ScriptCompiler::CompileBody()
     if (first.code < 0)
         return first.code;
     const bool braced = first.code == CYEXPR_OP_BRACE;
+    if (!braced)
+        Mark(CYEXPR_OP_BRACE, m_tk.m_offset, m_tk.m_line);
     const int result = CompileStatements(nullptr);
     if (result)
         return result;
@@ -752,6 +844,7 @@ int Cy_ScriptCompiler::CompileBody()
             return CY_E_SCRIPT_EXPECT_RBRACE;
     } else {
         Emit(CYEXPR_OP_POPBRACE, int(m_tk.m_blockNames.size()));
+        Mark(CYEXPR_OP_POPBRACE, m_lastEnd, m_lastLine);
     }
     return 0;
 }
@@ -887,6 +980,7 @@ int Cy_ScriptCompiler::CompileFor()
     const int saveOffset = m_tk.m_offset;
     const int saveLine = m_tk.m_line;
     bool forIn = false;
+    QuietRecording lookAhead(m_tk);
     Token head = Peek();
     if (head.code == CYEXPR_RV_VAR || head.code == CYEXPR_RV_LET) {
         Consume(head);
@@ -915,6 +1009,7 @@ int Cy_ScriptCompiler::CompileFor()
     }
     m_tk.m_offset = saveOffset;
     m_tk.m_line = saveLine;
+    m_tk.m_recorder = lookAhead.saved;
     if (each || forIn)
         return CompileForIn(each);
 
@@ -1349,7 +1444,7 @@ int Cy_ScriptCompiler::CompileDeclarations(int keyword, int& ended)
             }
             token = Peek();
             if (token.code == CYEXPR_OP_COLON) {
-                Consume(token);
+                ConsumeAs(token, isVar ? CYEXPR_RV_STRICT_TYPE_V : CYEXPR_RV_STRICT_TYPE_L);
                 bool empty = false;
                 if ((result = CompileType(CYEXPR_OP_SET, empty)))
                     return result;
@@ -1424,7 +1519,7 @@ int Cy_ScriptCompiler::CompileConst()
         int result = 0;
         token = Peek();
         if (token.code == CYEXPR_OP_COLON) {
-            Consume(token);
+            ConsumeAs(token, CYEXPR_RV_STRICT_TYPE_V);
             bool empty = false;
             if ((result = CompileType(CYEXPR_OP_SET, empty)))
                 return result;
@@ -1563,6 +1658,7 @@ int Cy_ScriptCompiler::CompileFunctionStatement()
         if (name == "get" || name == "set") {
             const int saveOffset = m_tk.m_offset;
             const int saveLine = m_tk.m_line;
+            const int mark = RecordMark();
             Consume(token);
             const Token next = Peek();
             if (next.code == CYEXPR_OP_VAR) {
@@ -1570,6 +1666,7 @@ int Cy_ScriptCompiler::CompileFunctionStatement()
             } else if (next.code == CYEXPR_OP_PAREN) {
                 m_tk.m_offset = saveOffset;
                 m_tk.m_line = saveLine;
+                DropRecordsTo(mark);
             } else {
                 return next.code < 0 ? next.code : CY_E_SCRIPT_EXPECT_IDENTIFIER;
             }
@@ -1632,7 +1729,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
                 return CY_E_INTERNAL;
             token = Peek();
             if (token.code == CYEXPR_OP_COLON) {
-                Consume(token);
+                ConsumeAs(token, CYEXPR_RV_STRICT_TYPE_V);
                 bool empty = false;
                 result = compileTypeIntoBody(CYEXPR_OP_SET, empty);
                 if (!result)
@@ -1660,7 +1757,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
     }
     token = Peek();
     if (token.code == CYEXPR_OP_COLON) {
-        Consume(token);
+        ConsumeAs(token, CYEXPR_RV_STRICT_TYPE_V);
         m_tk.m_ops = &body->m_ops;
         const int typedReturn = Emit(CYEXPR_RV_TYPED_RETURN);
         bool empty = false;
@@ -1691,6 +1788,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
     std::vector<int> open{CYEXPR_OP_BRACE};
     int previous = 0;
     bool reached = false;
+    QuietRecording scan(m_tk);
     for (;;) {
         token = Peek();
         if (token.code < 0)
@@ -1729,6 +1827,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
         previous = code;
         Consume(token);
     }
+    m_tk.m_recorder = scan.saved;
     const int bodyEnd = m_tk.m_offset;
     body->m_text = Cy_XString(m_tk.m_text + bodyStart, bodyEnd - bodyStart);
     body->m_lineBase = m_module->m_lineBase + braceLine;
@@ -1746,6 +1845,10 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
         if (m_module->AddLocalVariable(function.Get(), 0, 0) < 0)
             return CY_E_INTERNAL;
     }
+    if (m_tk.m_recorder) {
+        const bool declared = kind != 1 && !name.IsEmpty();
+        m_tk.m_recorder->OnFunctionBody(function.Get(), bodyStart, braceLine, declared);
+    }
     Consume(Peek());
     m_tk.m_terminator = CYEXPR_OP_POPBRACE;
     return 0;
@@ -1755,6 +1858,8 @@ int Cy_ScriptCompiler::CompileClass(bool isFinal)
 {
     if (m_tk.m_evalMode)
         return CY_E_SCRIPT_CREATE_OBJECT;
+    // A recorder hears of the class keyword and of the class's end only.
+    QuietRecording quiet(m_tk);
     Token token = Peek();
     if (token.code != CYEXPR_OP_VAR)
         return token.code < 0 ? token.code : CY_E_SCRIPT_EXPECT_IDENTIFIER;
@@ -1876,7 +1981,14 @@ int Cy_ScriptCompiler::CompileClass(bool isFinal)
             Consume(token);
             At(classOp).op_pos = Count();
             Emit(CYEXPR_RV_CLASS_CREATE);
-            if (m_module->AddLocalVariable(SharedNameText(className), 8, 1) < 0)
+            m_tk.m_recorder = quiet.saved;
+            if (m_tk.m_recorder) {
+                m_tk.m_recorder->OnMark(CYEXPR_RV_CLASS_CREATE, m_tk.m_offset, m_tk.m_line);
+                m_lastEnd = m_tk.m_offset;
+                m_lastLine = m_tk.m_line;
+            }
+            // A converter removes the class: its name is not declared.
+            if (!m_converting && m_module->AddLocalVariable(SharedNameText(className), 8, 1) < 0)
                 return CY_E_INTERNAL;
             m_tk.m_terminator = CYEXPR_OP_POPBRACE;
             return 0;
@@ -1891,6 +2003,13 @@ int Cy_ScriptCompiler::CompileInclude(Cy_Object* owner)
     Token token = Peek();
     if (token.code != CYEXPR_OP_STRING)
         return token.code < 0 ? token.code : CY_E_SCRIPT_STRING_EXPECTED;
+    if (m_converting) {
+        // The converter writes the include out as a call: it is not read.
+        if (LiteralValue(token).ToString().IsEmpty())
+            return CY_E_SCRIPT_CANNOT_INCLUDE;
+        Consume(token);
+        return EndInclude();
+    }
     if (Count() != 0)
         return CY_E_SCRIPT_BAD_INCLUDE;
     if (!owner)
@@ -1936,8 +2055,13 @@ int Cy_ScriptCompiler::CompileInclude(Cy_Object* owner)
             self->m_included.push_back(included);
         }
     }
+    return EndInclude();
+}
+
+int Cy_ScriptCompiler::EndInclude()
+{
     const int line = m_tk.m_line;
-    token = Peek();
+    const Token token = Peek();
     if (token.code == CYEXPR_RV_SEMICOL)
         Consume(token);
     else if (token.code < 0)
@@ -1993,22 +2117,25 @@ int Cy_ScriptCompiler::CompileExpressionList()
 int Cy_ScriptCompiler::CompileName(const Token& token, int mode)
 {
     const Cy_XString name = TokenText(token);
-    Consume(token);
     for (int slot = int(m_tk.m_blockNames.size()) - 1; slot >= 0; --slot)
         if (m_tk.m_blockNames[size_t(slot)] == name) {
+            ConsumeAs(token, CYEXPR_OP_BLOCKVAR);
             Emit(CYEXPR_OP_BLOCKVAR, 0, slot, name);
             return 0;
         }
     const int local = m_module->GetLocalVariables().IndexOf(name);
     if (local >= 0) {
+        ConsumeAs(token, CYEXPR_OP_LOCALVAR);
         Emit(CYEXPR_OP_LOCALVAR, 0, local, name);
         return 0;
     }
     if (name == "arguments") {
+        ConsumeAs(token, CYEXPR_OP_ARGUMENTS);
         m_tk.m_usesArguments = 1;
         Emit(CYEXPR_OP_ARGUMENTS, 0, 0, name);
         return 0;
     }
+    Consume(token);
     if (mode > 0 && (mode & 3) == 1) {
         const int index = DeclareVariable(name, !m_tk.m_evalMode);
         if (index < 0)
@@ -2178,6 +2305,7 @@ int Cy_ScriptCompiler::CompileArrayLiteral(int mode, bool& complete)
 
 int Cy_ScriptCompiler::CompileObjectLiteral()
 {
+    Mark(CYEXPR_OP_OBJ_NEW, m_tk.m_offset, m_tk.m_line);
     Consume(Peek());
     int entries = 0;
     for (;;) {
@@ -2197,6 +2325,7 @@ int Cy_ScriptCompiler::CompileObjectLiteral()
             if (name == "get" || name == "set") {
                 const int saveOffset = m_tk.m_offset;
                 const int saveLine = m_tk.m_line;
+                const int mark = RecordMark();
                 Consume(key);
                 const Token next = Peek();
                 if (next.code == CYEXPR_OP_VAR) {
@@ -2208,6 +2337,7 @@ int Cy_ScriptCompiler::CompileObjectLiteral()
                 } else if (next.code == CYEXPR_OP_PAREN) {
                     m_tk.m_offset = saveOffset;
                     m_tk.m_line = saveLine;
+                    DropRecordsTo(mark);
                     if ((result = CompileFunction(1)))
                         return result;
                     Emit(CYEXPR_OP_PROP_VAR, entries, 0, name);
@@ -2215,6 +2345,7 @@ int Cy_ScriptCompiler::CompileObjectLiteral()
                 } else {
                     m_tk.m_offset = saveOffset;
                     m_tk.m_line = saveLine;
+                    DropRecordsTo(mark);
                 }
             }
             entryCode = CYEXPR_OP_PROP_VAR;
@@ -2497,6 +2628,8 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
                     if (length < 0)
                         return CY_E_SCRIPT_REGEXP_SYNTAX;
                     Emit(CYEXPR_OP_REGEXP, 0, 0, EngineText(m_tk.m_text + m_tk.m_offset, length));
+                    if (m_tk.m_recorder)
+                        Record(CYEXPR_OP_REGEXP, length);
                     m_tk.m_offset += length;
                     prev = CYEXPR_OP_REGEXP;
                     continue;
@@ -2538,7 +2671,7 @@ int Cy_ScriptCompiler::CompileExpression(int mode)
                 const Cy_XString name = TokenText(member);
                 if (name == "eval")
                     return CY_E_SCRIPT_EVAL_ALIAS;
-                Consume(member);
+                ConsumeAs(member, CYEXPR_OP_PROPERTY);
                 Emit(CYEXPR_OP_PROPERTY, 0, 0, name);
                 prev = CYEXPR_OP_VAR;
                 continue;

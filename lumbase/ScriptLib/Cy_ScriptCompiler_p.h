@@ -61,7 +61,26 @@ private:
     // store into the name's place.
     void ReadCalleeFirst(int calleeAt, int argsStart);
     Token Peek();
-    void Consume(const Token& token) { m_tk.m_offset += token.length; }
+    void Consume(const Token& token)
+    {
+        if (m_tk.m_recorder)
+            Record(token.code, token.length);
+        m_tk.m_offset += token.length;
+    }
+    // Takes token as code for the recorder (what the compiler read it as).
+    void ConsumeAs(const Token& token, int code)
+    {
+        if (m_tk.m_recorder)
+            Record(code, token.length);
+        m_tk.m_offset += token.length;
+    }
+    // The recorder's side (only while one is set): a token of length at the
+    // tokenizer's offset, a mark without a token, and the count to go back
+    // to when a look-ahead is taken back.
+    void Record(int code, int length);
+    void Mark(int code, int at, int line);
+    int RecordMark() const;
+    void DropRecordsTo(int mark);
     Cy_XString TokenText(const Token& token) const;
     Cy_Variant LiteralValue(const Token& token) const;
     void AddLineMark();
@@ -90,6 +109,8 @@ private:
     int CompileFunction(int kind);
     int CompileClass(bool isFinal);
     int CompileInclude(Cy_Object* owner);
+    // The end of an include statement: an optional ";", else a line break.
+    int EndInclude();
     int CompileType(int stopCode, bool& empty);
     int CompileExpressionStatement();
     void CloseRecord(int index);
@@ -106,4 +127,11 @@ private:
     Cy_ParseUtil& m_tk;
     Cy_ExprOp m_scratch;
     bool m_outOfMemory = false;
+    // A recording compile runs on this thread (Cy_ScriptTokenRecorder.h):
+    // includes are not resolved, classes declare nothing, `yield` starts no
+    // statement.
+    bool m_converting = false;
+    // End and line of the last token recorded.
+    int m_lastEnd = 0;
+    int m_lastLine = 0;
 };

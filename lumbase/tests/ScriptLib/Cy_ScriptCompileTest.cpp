@@ -8,10 +8,13 @@
 #include "lumbase/ScriptLib/Cy_ParseUtil.h"
 #include "lumbase/ScriptLib/Cy_ScriptModule.h"
 #include "lumbase/ScriptLib/Cy_ScriptModuleContext.h"
+#include "lumbase/ScriptLib/Cy_ScriptTokenRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -868,3 +871,90 @@ TEST(Cy_ScriptModule, RegistersDeclarationsOnEachOwner)
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps what a recording compile tells of, as "code@start/length" items.
+class TokenLog : public Cy_ScriptTokenRecorder {
+public:
+    void OnToken(int code, int start, int, int length) override { Add(code, start, length); }
+    void OnMark(int code, int at, int) override
+    {
+        if (code != CYEXPR_RV_LINEMARK)
+            Add(code, at, 0);
+    }
+    void OnFunctionBody(Cy_JFunctionObject* function, int start, int, bool declared) override
+    {
+        Add(declared ? 0x5000 : 0x5001, start, 0);
+        bodies.push_back(function);
+    }
+    int RecordCount() const override { return int(items.size()); }
+    void DropRecords(int count) override { items.resize(size_t(count)); }
+
+    std::string Text() const
+    {
+        std::string text;
+        for (const std::string& item : items)
+            text += (text.empty() ? "" : " ") + item;
+        return text;
+    }
+    std::vector<std::string> items;
+    std::vector<Cy_JFunctionObject*> bodies;
+
+private:
+    void Add(int code, int start, int length)
+    {
+        char item[40];
+        std::snprintf(item, sizeof item, "%X@%d/%d", unsigned(code), start, length);
+        items.push_back(item);
+    }
+};
+
+int32_t RecordTokens(Cy_ScriptModule& module, const char* text, TokenLog& log)
+{
+    Cy_ParseUtil tokenizer;
+    tokenizer.Set(text, int(std::strlen(text)), &module.GetOpList(), 0);
+    const int32_t result = CyScriptRecordTokens(module, tokenizer, log);
+    EXPECT_EQ(tokenizer.m_recorder, nullptr);
+    return result;
+}
+
+}  // namespace
+
+TEST(Cy_ScriptCompiler, RecordsTheTokensItTakes)
+{
+    // Names after "." and declared names as the compiler took them, the
+    // ":" of a type, a function body and the statement ends; the look-ahead
+    // of "get" taken back.
+    Cy_ScriptModule module;
+    TokenLog log;
+    ASSERT_EQ(RecordTokens(module, "var o : T; o.p = function get() {}\nx = {get: 1}", log), 0);
+    EXPECT_EQ(log.Text(), "52A0@0/3 1210@4/1 5F41@6/1 1210@8/1 5110@9/1 5110@10/0 1211@11/1 390E@12/1 1222@13/1 "
+                          "3601@15/1 5030@17/8 1210@26/3 201E@29/1 211E@30/1 203E@32/1 5001@33/0 213E@33/1 5110@34/0 "
+                          "1210@35/1 3601@37/1 1350@39/0 203E@39/1 1210@40/3 3810@43/1 1140@45/1 213E@46/1 "
+                          "5110@47/0");
+    ASSERT_EQ(log.bodies.size(), 1u);
+    EXPECT_NE(log.bodies[0], nullptr);
+    EXPECT_EQ(module.GetLocalVariables().IndexOf("o"), 0);
+}
+
+TEST(Cy_ScriptCompiler, RecordingCompileWritesOutWhatItDoesNotRun)
+{
+    // The include is not resolved (no owner is asked), the class declares
+    // nothing, `yield` starts no statement; a plain compile does otherwise.
+    Cy_ScriptModule module;
+    TokenLog log;
+    EXPECT_EQ(RecordTokens(module, "x = 1;\ninclude \"lib.jjs\";\nclass C { var v; }", log), 0);
+    EXPECT_EQ(module.GetLocalVariables().IndexOf("C"), -1);
+    EXPECT_EQ(log.Text(), "1210@0/1 3601@2/1 1140@4/1 5110@5/1 5110@6/0 58C0@7/7 1110@15/9 5110@24/1 5110@25/0 "
+                          "5820@26/5 58A0@44/0 5110@44/0");
+    Cy_ScriptModule recorded;
+    TokenLog refused;
+    EXPECT_EQ(RecordTokens(recorded, "yield;", refused), int32_t(0x8500002Cu));
+    EXPECT_EQ(CyLastManagedError(), 0);
+
+    Cy_ScriptModule plain;
+    plain.SetScriptInfo(Cy_XString("p.vex"), Cy_XString("yield;\nclass C { var v; }"), 0);
+    EXPECT_EQ(plain.ParseScript(nullptr), 0);
+    EXPECT_GE(plain.GetLocalVariables().IndexOf("C"), 0);
+}
