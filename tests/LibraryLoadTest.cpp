@@ -113,6 +113,21 @@ const std::map<std::string, Probe>& Probes()
              std::memset(block, 0x5a, 64);
              free(block);
          }},
+        {"liblummem.so",
+         [](const Loaded& library) {
+             // A text node from the shared pool, let go by the runtime's call.
+             auto* release = library.Export<void(void*)>("_ZN5lumrt17CyMemFreeHeapNodeEPv");
+             // The pool itself is loaded already, ahead of this library.
+             void* pool = dlopen((LibraryFolder() + "/liblummempool.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+             ASSERT_NE(pool, nullptr);
+             auto* alloc = reinterpret_cast<void* (*)(size_t)>(dlsym(pool, "CyMemAlloc"));
+             dlclose(pool);
+             if (!release || !alloc)
+                 return;
+             void* node = alloc(32);
+             ASSERT_NE(node, nullptr);
+             release(node);
+         }},
         {"libplatform.so",
          [](const Loaded& library) {
              // plat::CurrentThreadId(): a thread-local cache of the kernel's

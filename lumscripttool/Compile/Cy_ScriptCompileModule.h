@@ -25,6 +25,9 @@
 #include <cstdint>
 #include <string>
 
+class Cy_ParseUtil;
+class Cy_ScriptVariableNode;
+
 class Cy_ScriptCompileModule : public Cy_ScriptModule {
     CY_DECLARE_TYPE()
 public:
@@ -56,6 +59,13 @@ public:
     // The same; on failure error receives the thread's last managed error
     // value (the ParseError of a syntax error), on success it is untouched.
     int32_t PrecompileScript(Cy_Object* owner, Cy_XString& out, Cy_Variant& error, int flags);
+
+    // The variable tree of the module's text: the whole text into node (the
+    // module's operation list is emptied; -1 for a null node, else 0), or
+    // one level from the tokenizer's position (always 0). Defined with the
+    // scan, in Variables/.
+    int32_t ParseScriptVariables(Cy_ScriptVariableNode* node);
+    int32_t ParseScriptVariables(Cy_ParseUtil& tokenizer, Cy_ScriptVariableNode* node);
 
     // The records of the last conversion.
     const Cy_ScriptTokenList& GetTokenList() const { return m_tokens; }

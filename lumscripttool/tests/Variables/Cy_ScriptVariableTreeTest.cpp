@@ -1,6 +1,7 @@
 // The variable tree of editor texts: what the scan hangs into a root for
 // each kind of declaration, where it stops, how two texts share one root,
 // and the nesting bound that keeps hostile text off the stack.
+#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
 #include "lumscripttool/Variables/Cy_ScriptVariableNode.h"
 #include "lumscripttool/Variables/Cy_ScriptVariableScan.h"
 
@@ -13,15 +14,16 @@
 
 namespace {
 
-// Scans text as file into root (a new one when null).
+// Scans text as file into root (a new one when null), through the
+// converter module as the IDE's views do.
 Cy_ScriptVariableNodePtr Scan(const std::string& text, const char* file = "Form1.jfdl",
                               Cy_ScriptVariableNodePtr root = nullptr)
 {
     if (!root)
         root = new Cy_ScriptVariableNode;
-    Cy_ObjectPtrT<Cy_ScriptModule> module(new Cy_ScriptModule);
+    Cy_ObjectPtrT<Cy_ScriptCompileModule> module(new Cy_ScriptCompileModule);
     module->SetScriptInfo(Cy_XString(file), text.c_str(), int(text.size()), 0, 0);
-    EXPECT_EQ(CyScriptParseVariables(*module, root), 0);
+    EXPECT_EQ(module->ParseScriptVariables(root), 0);
     return root;
 }
 
