@@ -4,6 +4,8 @@
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
 #include "lumbase/text/Cy_Regex.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumwidgets/Common/Cy_LocalFileAccess.h"
 
 #include <algorithm>
 #include <cstring>
@@ -84,6 +86,20 @@ Cy_XString ListedFolder(const Cy_XString& text, const Cy_XString& base)
     if (length > 0 && IsSeparator(folder.GetString()[length - 1]))
         folder = folder.Left(length - 1);
     return folder;
+}
+
+std::string PermittedListingFolder(Cy_PlatformGlobal* global, const Cy_XString& text)
+{
+    // The check is made on the place itself, so the listing reads what
+    // was allowed, not where a link on the way leads later.
+    if (text.GetLength() > 0 && !cy_local_file::IsPlainPath(text))
+        return std::string();
+    const Cy_XString folder = ListedFolder(text, Cy_SystemUtil::GetMyDocumentPath());
+    const std::string real = cy_local_file::ResolvedSystemPath(folder);
+    if (real.empty() ||
+        !cy_local_file::CheckAccess(global, Cy_Path::NormalizePath(real.c_str()), cy_local_file::Use::kListing))
+        return std::string();
+    return real;
 }
 
 int32_t ListingOption(int32_t option)

@@ -13,6 +13,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+class Cy_PlatformGlobal;
 
 namespace cy_async_file {
 
@@ -27,6 +30,12 @@ enum : int32_t { kListFolders = 1, kListFiles = 2, kListCaseless = 0x10 };
 // text opening with a backslash counts from base too, and a rooted one
 // stands for itself.
 Cy_XString ListedFolder(const Cy_XString& text, const Cy_XString& base);
+
+// Where the listing of text may read: the folder ListedFolder names in
+// the documents folder, as a system path with its links resolved, when
+// the access check lets global's application list that place (the user
+// may be asked: call it on the script thread). Empty when refused.
+std::string PermittedListingFolder(Cy_PlatformGlobal* global, const Cy_XString& text);
 
 // The option a listing works with: both kinds when neither is asked for.
 int32_t ListingOption(int32_t option);

@@ -5,7 +5,6 @@
 #include "lumdevice/EventInfo/Cy_AsyncVFileEventInfos.h"
 #include "lumdevice/File/Cy_AsyncFileList.h"
 
-#include "lumbase/io/Cy_Path.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumwidgets/Common/Cy_LocalFileAccess.h"
 #include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
@@ -266,14 +265,8 @@ int32_t Cy_AsyncVFile::method_getFileList(const Cy_Variant* args, int argc, Cy_V
         return code;
     if (IsMobile())
         return 0;
-    // The folder is listed where it really is: its links resolved, and
-    // checked as that place, so the listing reads what was allowed.
-    const Cy_XString text = args[0].Deref().ToString();
-    const Cy_XString folder = cy_async_file::ListedFolder(text, Cy_SystemUtil::GetMyDocumentPath());
-    const std::string real = cy_local_file::IsPlainPath(text) || text.IsEmpty()
-                                 ? cy_local_file::ResolvedSystemPath(folder)
-                                 : std::string();
-    if (real.empty() || !Permitted(Cy_Path::NormalizePath(real.c_str()), int(Use::kListing))) {
+    const std::string real = cy_async_file::PermittedListingFolder(GetPlatformGlobal(), args[0].Deref().ToString());
+    if (real.empty()) {
         result.SetBoolean(0);
         (void)QueueError(kPermissionDenied, result);
         return 0;

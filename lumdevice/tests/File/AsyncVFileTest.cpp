@@ -263,9 +263,11 @@ TEST_F(AsyncVFileTest, WithoutAnApplicationAPathOutsideTheDocumentsFolderIsRefus
     std::filesystem::create_directory_symlink(outside(), docs() + "/door");
     ASSERT_EQ(Invoke(*file, "getFileList", {TextValue("door"), TextValue("*")}), 0);
     ASSERT_EQ(Invoke(*file, "open", {TextValue("door/x.txt"), Cy_Variant(int32_t(kOpenRead))}), 0);
+    // A text with a zero byte is no path, even where it reads as empty.
+    ASSERT_EQ(Invoke(*file, "getFileList", {Cy_Variant(Cy_XString("\0/etc", 5)), TextValue("*")}), 0);
     ASSERT_TRUE(Settle(*file));
-    ASSERT_EQ(log.Names(), "onerror,onerror,onerror");
-    for (size_t i = 0; i < 3; ++i)
+    ASSERT_EQ(log.Names(), "onerror,onerror,onerror,onerror");
+    for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(ErrorAt(log, i)->statuscode, 1102);
     EXPECT_EQ(OpenDescriptorsOn(outside() + "/x.txt"), 0);
 }
