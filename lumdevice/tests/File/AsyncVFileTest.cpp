@@ -147,12 +147,15 @@ TEST_F(AsyncVFileTest, ReadBeforeAnyOpenFiresNothing)
     WriteFile(docs() + "/a.txt", "text");
     ASSERT_EQ(Invoke(*file, "read"), 0);
     ASSERT_EQ(Invoke(*file, "write", {TextValue("x")}), 0);
+    ASSERT_EQ(Invoke(*file, "seek", {Cy_Variant(int32_t(0))}), 0);
     ASSERT_TRUE(Settle(*file));
     // The read found no open file and no state to report in; the write
-    // failed on the closed file.
-    EXPECT_EQ(log.Names(), "onerror");
-    EXPECT_EQ(ErrorAt(log, 0)->statuscode, 1101);
-    EXPECT_EQ(device_test::Text(ErrorAt(log, 0)->errormsg), "I/O Error");
+    // and the seek failed on the closed file, and say so.
+    EXPECT_EQ(log.Names(), "onerror,onerror");
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(ErrorAt(log, i)->statuscode, 1101);
+        EXPECT_EQ(device_test::Text(ErrorAt(log, i)->errormsg), "I/O Error");
+    }
 }
 
 TEST_F(AsyncVFileTest, RemovingTheObjectItselfReportsTheRemovedTarget)
