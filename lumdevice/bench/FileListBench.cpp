@@ -145,8 +145,13 @@ public:
         Cy_Variant result;
         if (file->method_getFileList(args, 3, result) != 0)
             Fail("getFileList starts");
-        while (listener.fired == before)
-            Pump();
+        // The script thread waits as an application's does, in its
+        // message loop, and wakes when the completion comes.
+        MSG msg{};
+        while (listener.fired == before && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
         if (listener.names.size() != size_t(kEntries))
             Fail("the object lists every entry");
     }
