@@ -83,6 +83,9 @@ public:
         return reinterpret_cast<Function*>(address);
     }
 
+    // The library's file.
+    std::string Path() const { return LibraryFolder() + m_file; }
+
 private:
     void* m_handle;
     std::string m_file;
@@ -99,6 +102,8 @@ void ProbeClassTable(const Loaded& library)
 
 // The probe of each library by file name: what it exports and what a call
 // answers.
+std::vector<std::string> DefinedDynamicSymbols(const std::string& path);
+
 const std::map<std::string, Probe>& Probes()
 {
     static const std::map<std::string, Probe> probes = {
@@ -227,6 +232,27 @@ const std::map<std::string, Probe>& Probes()
         {"liblumplotole.so", ProbeClassTable},
         {"liblumexport.so", ProbeClassTable},
         {"libTyrse.so", ProbeClassTable},
+        {"liblumengine.so",
+         [](const Loaded& library) {
+             // The runtime's engine exports only names of its own namespace:
+             // a process holding both engines binds each call inside its
+             // library. Unmangled names are the linker's and the sanitizers'
+             // plumbing, except those that would be ours; the standard
+             // library's templates keep their default visibility, and a
+             // sanitizer build adds the type names of function types.
+             std::string foreign;
+             for (const std::string& name : DefinedDynamicSymbols(library.Path())) {
+                 const bool mangled = name.starts_with("_Z");
+                 const bool ours = name.find("N5lumrt") != std::string::npos;
+                 const bool standard = name.starts_with("_ZSt") || name.starts_with("_ZNSt") ||
+                                       name.starts_with("_ZNKSt") || name.starts_with("_ZTIF") ||
+                                       name.starts_with("_ZTSF") || name.starts_with("_ZTISt") ||
+                                       name.starts_with("_ZTSSt");
+                 if ((mangled && !ours && !standard) || name.starts_with("Cy"))
+                     foreign += " " + name;
+             }
+             EXPECT_EQ(foreign, "");
+         }},
         {"liblumdevice.so",
          [](const Loaded& library) {
              // The device classes' table: 74 rows, the camera's first, and
@@ -255,6 +281,32 @@ std::vector<T> ReadAt(std::ifstream& file, uint64_t offset, uint64_t count)
     if (!file.read(reinterpret_cast<char*>(items.data()), static_cast<std::streamsize>(count * sizeof(T))))
         items.clear();
     return items;
+}
+
+// The names the library's dynamic symbol table defines (what nm -D lists
+// as defined); a note when the file cannot be read.
+std::vector<std::string> DefinedDynamicSymbols(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<Elf64_Ehdr> header = ReadAt<Elf64_Ehdr>(file, 0, 1);
+    if (header.empty() || std::memcmp(header[0].e_ident, ELFMAG, SELFMAG) != 0)
+        return {"not an ELF file"};
+    const std::vector<Elf64_Shdr> sections = ReadAt<Elf64_Shdr>(file, header[0].e_shoff, header[0].e_shnum);
+    std::vector<std::string> found;
+    for (const Elf64_Shdr& dynsym : sections) {
+        if (dynsym.sh_type != SHT_DYNSYM || dynsym.sh_link >= sections.size())
+            continue;
+        const Elf64_Shdr& strtab = sections[dynsym.sh_link];
+        const auto symbols = ReadAt<Elf64_Sym>(file, dynsym.sh_offset, dynsym.sh_size / sizeof(Elf64_Sym));
+        auto names = ReadAt<char>(file, strtab.sh_offset, strtab.sh_size);
+        names.push_back('\0');
+        for (const Elf64_Sym& symbol : symbols) {
+            if (symbol.st_shndx == SHN_UNDEF || symbol.st_name >= names.size())
+                continue;
+            found.emplace_back(names.data() + symbol.st_name);
+        }
+    }
+    return found;
 }
 
 // The thread-locals of the library's own that its relocations put at a
