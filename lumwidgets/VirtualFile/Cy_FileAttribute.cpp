@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <string>
+
 CY_IMPLEMENT_TYPE(Cy_FileAttribute, Cy_Object, "FileAttribute")
 CY_IMPLEMENT_TYPE(Cy_FileAttributeArrayObject, Cy_ObjectArrayObject, "FileAttributeArray")
 
@@ -36,20 +38,22 @@ double Cy_FileAttribute::KilobytesOf(uint64_t bytes)
 int Cy_FileAttribute::GetStat(const Cy_XString& folder, const Cy_XString& name)
 {
     m_fileName = name;
-    Cy_XString path = folder;
-    const int length = path.GetLength();
-    const char last = length > 0 ? path.GetString()[length - 1] : '\0';
-    if (last != '\\' && last != '/')
-        path = path + "\\";
-    path = path + name;
+    // The folder is an engine path; the name is an entry as the directory
+    // holds it, so it is joined as it stands: a backslash in a file name is
+    // part of the name, not a separator.
+    const Cy_XString systemFolder = Cy_File::ToSystemPath(folder.GetString() ? folder.GetString() : "");
+    if (!systemFolder.GetString() || !name.GetString())
+        return 0;
+    std::string path(systemFolder.GetString(), size_t(systemFolder.GetLength()));
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path.append(name.GetString(), size_t(name.GetLength()));
 
     // The size is the 64-bit count, so entries of 2 GB and more are sized
     // as the others are. Linux keeps a birth time only on some file
     // systems; where there is none the status-change time stands in.
     struct statx status {};
-    const Cy_XString system = Cy_File::ToSystemPath(path.GetString());
-    if (!system.GetString() ||
-        ::statx(AT_FDCWD, system.GetString(), 0, STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
         return 0;
     if (S_ISDIR(status.stx_mode))
         m_flags = kDirectory;

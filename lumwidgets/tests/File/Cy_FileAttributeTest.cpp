@@ -83,6 +83,30 @@ TEST_F(FileAttribute, KindsAndFlags)
     EXPECT_STREQ(shown.GetString(), "ro");
 }
 
+// An entry's name is used as the directory holds it: a backslash in it is
+// no folder separator, while the folder itself may be written either way.
+TEST_F(FileAttribute, AnEntryNameIsJoinedAsItStands)
+{
+    std::ofstream(root + "/a\\b.txt") << "xy";
+    std::filesystem::create_directories(root + "/sub");
+    std::ofstream(root + "/sub/c.txt") << "z";
+    const struct {
+        std::string folder;
+        const char* name;
+        int found;
+    } rows[] = {
+        {root, "a\\b.txt", 1},
+        {root + "\\sub", "c.txt", 1},
+        {root + "/sub/", "c.txt", 1},
+        {root, "sub\\c.txt", 0},
+    };
+    for (const auto& row : rows) {
+        Cy_ObjectPtrT<Cy_FileAttribute> record = new Cy_FileAttribute;
+        EXPECT_EQ(record->GetStat(Cy_XString(row.folder.c_str()), Cy_XString(row.name)), row.found)
+            << row.folder << " + " << row.name;
+    }
+}
+
 TEST_F(FileAttribute, TimesAreDateTimesAndAMissingEntryChangesOnlyTheName)
 {
     Cy_ObjectPtrT<Cy_FileAttribute> record = new Cy_FileAttribute;
