@@ -125,16 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // adds at most its two caps and one join per path point it covers.
     const double step = 2 * std::acos(halfWidth / (halfWidth + 0.125));
     const double perJoin = 2 * M_PI / step + 8;
-    double pieces = double(points) + 4;
+    double groups = double(points) + 4;
     if (dashed && !anySpecial) {
         int32_t shortest = 1 << 30;
         for (int32_t i = 0; i < dashCount; ++i)
             shortest = pattern.lengths[i] > 0 ? std::min(shortest, pattern.lengths[i]) : shortest;
-        pieces += 3 * (length / shortest + points + 2);
-        pieces += length;  // a closed path's closing edge
+        groups += 3 * (length / shortest + points + 2);
+        groups += length;  // a closed path's closing edge
     }
     if (!anySpecial)
-        Check(double(sink.vertices) <= 4 * pieces * perJoin);
+        Check(double(sink.vertices) <= 4 * groups * perJoin);
 
     // The frame shortcut over a rectangle taken from the first point.
     if (points > 0 && !anySpecial) {

@@ -24,7 +24,7 @@ public:
     bool initialized = false;
 
     // Pushes the points from start to end (the end point always), the first
-    // as a move-to when moveFirst is set. No end-poly: an arc is a piece of
+    // as a move-to when moveFirst is set. No end-poly: an arc belongs to
     // its caller's contour.
     void Generate(Cy_VGVertexContainer& sink, bool moveFirst) override;
 
