@@ -11,10 +11,12 @@
 //      to 15 of a sum reach the pixel, as in the portable set's low byte;
 //   3. the alpha union a + w - ((a * w + 255) >> 8) is computed per pixel
 //      in 32-bit lanes instead of read from the table, which it equals.
-// So the set gives the portable set's bytes in both formats. Whole groups of
-// four opaque source pixels (or full covers of an opaque colour) are stored
-// without reading the destination, as long opaque stretches of images and
-// shapes are common.
+// So the set gives the portable set's bytes in both formats. Groups of four
+// opaque source pixels of the plain spans, and stretches of sixteen full
+// covers of an opaque colour or over opaque sources, are stored without
+// reading the destination, as long opaque stretches of images and shapes
+// are common; inside mixed stretches the groups blend without branching on
+// their weights, which would mispredict at every edge.
 #include "graphics/span/Cy_VGSpanSets_p.h"
 
 #if defined(__SSE2__)

@@ -94,6 +94,8 @@ TEST_F(VGSpanTest, ExactBytesInEverySet)
         {"opacity 254, no alpha", kSpanOpacity, false, {black0}, {Px(255, 255, 255, 255)}, {}, {}, 254,
          {Px(253, 253, 253, 0)}},
         {"opacity 0", kSpanOpacity, true, {Px(9, 8, 7, 6)}, {Px(255, 255, 255, 255)}, {}, {}, 0, {Px(9, 8, 7, 6)}},
+        {"opacity 0, no alpha", kSpanOpacity, false, {Px(9, 8, 7, 6)}, {Px(255, 255, 255, 255)}, {}, {}, 0,
+         {Px(9, 8, 7, 6)}},
         // BlendSolidCovers: cover 255 stores an opaque colour, a colour of
         // alpha 128 weighs 128 at full cover, cover 0 changes nothing and
         // cover 1 of an opaque colour weighs 1.
