@@ -52,7 +52,7 @@ bool Cy_VGRasterizer_CMap::SetFrameCorners(const Cy_Rect& rect, int32_t lineWidt
 {
     SetShape(rect.left, rect.top, rect.right, rect.bottom, lineWidth);
     if (!map || radius < 1 || radius > map->rowCount) {
-        m_x2 = m_x1;  // nothing to draw
+        m_x2 = m_x1, m_y2 = m_y1;  // nothing to draw
         return false;
     }
     m_map = map->rows;
