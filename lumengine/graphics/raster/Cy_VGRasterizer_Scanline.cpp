@@ -64,6 +64,10 @@ void Cy_VGRasterizer_Scanline::Reset()
     m_clipX2 = x2 * 256;
     m_clipY2 = y2 * 256;
     m_clipRight = x2;
+    // The last point stays (a line may follow without a move), but its
+    // flags must be those of the new box: stale ones would let a piece
+    // outside the box through unclipped.
+    m_lastFlags = ClipFlags(m_lastX, m_lastY);
 }
 
 bool Cy_VGRasterizer_Scanline::MapVertex(double& x, double& y)
