@@ -2,7 +2,6 @@
 // masks, and the one-row sweep.
 #include "lumengine/graphics/raster/Cy_VGRasterizer_AlphaMask.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace lumrt {
@@ -47,11 +46,10 @@ void Cy_VGRasterizer_AlphaMask::SetMaskSnapped(int32_t x, int32_t y, int32_t dx,
 
 bool Cy_VGRasterizer_AlphaMask::PrepareScan()
 {
-    m_regionCursor = 0;
+    // Without room for its block points a perspective mask draws nothing.
     if (!m_sampler.PrepareSweep())
         m_sampler.Clear();
-    m_currentRow = std::max(ClipBox().top, m_sampler.Device().top);
-    return m_currentRow < ClipBox().bottom;
+    return StartSweep(m_sampler.Device().top);
 }
 
 bool Cy_VGRasterizer_AlphaMask::NextBand(Cy_VGScanlineBand& band)

@@ -54,11 +54,10 @@ void Cy_VGRasterizer_NeareastAlphaMask::PlaceExclusion(const Cy_Rect& exclusion)
 
 bool Cy_VGRasterizer_NeareastAlphaMask::PrepareScan()
 {
-    m_regionCursor = 0;
+    // Without room for its block points a perspective mask draws nothing.
     if (!m_sampler.PrepareSweep())
         m_sampler.Clear();
-    m_currentRow = std::max(ClipBox().top, m_sampler.Device().top);
-    return m_currentRow < ClipBox().bottom;
+    return StartSweep(m_sampler.Device().top);
 }
 
 bool Cy_VGRasterizer_NeareastAlphaMask::NextBand(Cy_VGScanlineBand& band)
