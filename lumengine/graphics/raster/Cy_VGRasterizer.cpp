@@ -9,6 +9,13 @@ const Cy_VGRegion* Cy_VGRasterizer::ClipRegion() const
     return region && !region->plainRect ? region : nullptr;
 }
 
+bool Cy_VGRasterizer::StartSweep(int32_t firstRow)
+{
+    m_currentRow = firstRow > ClipBox().top ? firstRow : ClipBox().top;
+    m_regionCursor = 0;
+    return m_currentRow < ClipBox().bottom;
+}
+
 void Cy_VGRasterizer::EmptyBand(Cy_VGScanlineBand& band)
 {
     for (int32_t i = 0; i < band.count; ++i)

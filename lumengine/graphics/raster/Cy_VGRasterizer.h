@@ -62,6 +62,12 @@ protected:
     // flagged as a plain rectangle (the clip box alone clips then).
     const Cy_VGRegion* ClipRegion() const;
 
+    // The start of every shape class's PrepareScan: the current row goes to
+    // the lower of firstRow and the clip box's top, the region cursor to 0.
+    // True when that row is above the clip box's bottom, so a shape wholly
+    // above the box starts (and gives no band) and one below does not.
+    bool StartSweep(int32_t firstRow);
+
     // Gives every span of band back to the span pool and empties it,
     // keeping its pointer array for the next fill.
     static void EmptyBand(Cy_VGScanlineBand& band);

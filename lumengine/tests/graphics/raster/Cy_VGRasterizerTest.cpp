@@ -33,9 +33,7 @@ public:
     }
     bool PrepareScan() override
     {
-        m_currentRow = std::max(ClipBox().top, m_t);
-        m_regionCursor = 0;
-        return m_currentRow < ClipBox().bottom;
+        return StartSweep(m_t);
     }
     bool NextBand(Cy_VGScanlineBand& band) override
     {
@@ -74,6 +72,20 @@ struct RasterizerBase : ::testing::Test {
 };
 
 }  // namespace
+
+TEST_F(RasterizerBase, AShapeAboveTheClipBoxStartsButGivesNoBandOneBelowDoesNotStart)
+{
+    painter.box = {0, 20, 50, 40};
+    box.SetBox(0, 5, 10, 15);
+    ASSERT_TRUE(box.PrepareScan());
+    EXPECT_EQ(box.CurrentRow(), 20);
+    Cy_VGScanlineBand band{};
+    EXPECT_FALSE(box.NextBand(band));
+    box.SetBox(0, 40, 10, 45);
+    EXPECT_FALSE(box.PrepareScan());
+    box.SetBox(0, 39, 10, 45);
+    EXPECT_EQ(Sweep(box), "39-40: [0,10)=200");
+}
 
 TEST_F(RasterizerBase, ARegionWithGapsGivesNoBandInAGapAndNoBandAcrossARegionBand)
 {
