@@ -2,15 +2,19 @@
 // to 16 bytes, the ragged head and tail going through the same kernels on a
 // copy. Pixels are widened to 16-bit lanes, where every intermediate of the
 // portable formulas fits:
-//   1. straight blends, s * w + d * (256 - w), stay within 65,280; a copy
-//      (weight 255 where the portable set stores the source) is the same
-//      formula at weight 256, and weight 0 gives d, so neither needs a
-//      branch;
+//   1. straight blends, (s * w + d * (256 - w)) >> 8, are formed as
+//      d + floor((s - d) * w / 256) from a signed 16-bit high product; a
+//      copy (weight 255 where the portable set stores the source) is the
+//      same formula at weight 256, and weight 0 gives d, so neither needs
+//      a branch;
 //   2. premultiplied sums are added with wrapping 16-bit adds: only bits 8
 //      to 15 of a sum reach the pixel, as in the portable set's low byte;
 //   3. the alpha union a + w - ((a * w + 255) >> 8) is computed per pixel
 //      in 32-bit lanes instead of read from the table, which it equals.
-// So the set gives the portable set's bytes in both formats.
+// So the set gives the portable set's bytes in both formats. Whole groups of
+// four opaque source pixels (or full covers of an opaque colour) are stored
+// without reading the destination, as long opaque stretches of images and
+// shapes are common.
 #include "graphics/span/Cy_VGSpanSets_p.h"
 
 #if defined(__SSE2__)
@@ -40,17 +44,17 @@ inline void Spread(__m128i w, __m128i& lo, __m128i& hi)
     hi = _mm_unpackhi_epi32(p, p);
 }
 
-// (s * w + d * (256 - w)) >> 8 in every byte, w per pixel (0..256).
+// (s * w + d * (256 - w)) >> 8 in every byte, w per pixel (0..256), as
+// d + floor((s - d) * w / 256): the signed high product of (s - d) * 128
+// and 2w, both within 16 bits.
 inline __m128i Mix(__m128i d, __m128i s, __m128i w)
 {
     __m128i wl, wh;
-    Spread(w, wl, wh);
-    const __m128i k256 = _mm_set1_epi16(256);
-    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, Zero()), wl),
-                                     _mm_mullo_epi16(_mm_unpacklo_epi8(d, Zero()), _mm_sub_epi16(k256, wl)));
-    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, Zero()), wh),
-                                     _mm_mullo_epi16(_mm_unpackhi_epi8(d, Zero()), _mm_sub_epi16(k256, wh)));
-    return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+    Spread(_mm_slli_epi32(w, 1), wl, wh);
+    const __m128i dl = _mm_unpacklo_epi8(d, Zero()), dh = _mm_unpackhi_epi8(d, Zero());
+    const __m128i lo = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(_mm_unpacklo_epi8(s, Zero()), dl), 7), wl);
+    const __m128i hi = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(_mm_unpackhi_epi8(s, Zero()), dh), 7), wh);
+    return _mm_packus_epi16(_mm_add_epi16(dl, lo), _mm_add_epi16(dh, hi));
 }
 
 // ((s * k + d * (255 - w)) >> 8) & 255 in every byte, k (1..256) and w per pixel.
@@ -100,6 +104,11 @@ inline __m128i KeepUnweighted(__m128i r, __m128i d, __m128i w)
 // Weight 255 (a copy) becomes 256, which the mix turns into the source.
 inline __m128i CopyWeight(__m128i w) { return _mm_sub_epi32(w, _mm_cmpeq_epi32(w, Set32(255))); }
 
+inline __m128i Load(const uint32_t* four) { return _mm_load_si128(reinterpret_cast<const __m128i*>(four)); }
+
+// Whether all four 32-bit lanes hold v.
+inline bool All(__m128i lanes, uint32_t v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(lanes, Set32(v))) == 0xFFFF; }
+
 inline __m128i LoadCovers(const uint8_t* covers)
 {
     int32_t four;
@@ -110,9 +119,15 @@ inline __m128i LoadCovers(const uint8_t* covers)
 
 // Runs kernel(d, s, covers) over count pixels, four at a time on an
 // aligned destination; the head before the alignment and the tail run on a
-// zero-padded copy of which only the real pixels go back.
-template <bool Src, bool Covers, class Kernel>
-inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers, Kernel kernel)
+// zero-padded copy of which only the real pixels go back. The kernel loads
+// the four destination pixels from d itself, so that four copies (whole
+// opaque pixels) never read them. With covers, sixteen at a time are
+// looked at first: cover 0 leaves a pixel in every function, so the empty
+// stretches of a shape's rows cost no load and no store, and where a full
+// cover stores one colour (Fill) the full stretches are plain stores.
+template <bool Src, bool Covers, bool Fill = false, class Kernel>
+inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers, Kernel kernel,
+                __m128i fill = Zero())
 {
     auto partial = [&](int32_t n) {
         alignas(16) uint32_t d4[4] = {}, s4[4] = {};
@@ -122,8 +137,7 @@ inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t
             std::memcpy(s4, src, size_t(n) * 4);
         if (Covers)
             std::memcpy(c4, covers, size_t(n));
-        const __m128i r = kernel(_mm_load_si128(reinterpret_cast<const __m128i*>(d4)),
-                                 _mm_load_si128(reinterpret_cast<const __m128i*>(s4)), LoadCovers(c4));
+        const __m128i r = kernel(d4, _mm_load_si128(reinterpret_cast<const __m128i*>(s4)), LoadCovers(c4));
         _mm_store_si128(reinterpret_cast<__m128i*>(d4), r);
         std::memcpy(dst, d4, size_t(n) * 4);
     };
@@ -135,6 +149,15 @@ inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t
         if (Covers)
             covers += n;
     };
+    // Four pixels, of which `empty` (a bit set) are all cover 0.
+    auto four = [&](bool empty) {
+        if (!empty) {
+            const __m128i s = Src ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src)) : Zero();
+            const __m128i v = Covers ? LoadCovers(covers) : Zero();
+            _mm_store_si128(reinterpret_cast<__m128i*>(dst), kernel(dst, s, v));
+        }
+        advance(4);
+    };
     if (count <= 0)
         return;
     int32_t head = int32_t(((16 - (reinterpret_cast<uintptr_t>(dst) & 15)) & 15) >> 2);
@@ -144,16 +167,32 @@ inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t
         partial(head);
         advance(head);
     }
-    for (; count >= 4; count -= 4) {
-        const __m128i d = _mm_load_si128(reinterpret_cast<const __m128i*>(dst));
-        const __m128i s = Src ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src)) : Zero();
-        const __m128i v = Covers ? LoadCovers(covers) : Zero();
-        _mm_store_si128(reinterpret_cast<__m128i*>(dst), kernel(d, s, v));
-        dst += 4;
-        if (Src)
-            src += 4;
+    if (Covers) {
+        while (count >= 16) {
+            const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(covers));
+            const int empty = _mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, Zero()));
+            if (empty == 0xFFFF) {
+                advance(16);
+                continue;
+            }
+            if (Fill && _mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(-1))) == 0xFFFF) {
+                __m128i* out = reinterpret_cast<__m128i*>(dst);
+                _mm_store_si128(out, fill);
+                _mm_store_si128(out + 1, fill);
+                _mm_store_si128(out + 2, fill);
+                _mm_store_si128(out + 3, fill);
+                advance(16);
+                continue;
+            }
+            for (int group = 0; group < 4; ++group)
+                four(((empty >> (4 * group)) & 15) == 15);
+        }
+    }
+    while (count >= 4) {
+        uint32_t covered = 1;
         if (Covers)
-            covers += 4;
+            std::memcpy(&covered, covers, 4);
+        four(covered == 0);
     }
     if (count > 0)
         partial(count);
@@ -173,7 +212,8 @@ struct Wide {
         const __m128i c = _mm_setr_epi16(int16_t(colour->blue * a), int16_t(colour->green * a),
                                          int16_t(colour->red * a), alphaAdd, int16_t(colour->blue * a),
                                          int16_t(colour->green * a), int16_t(colour->red * a), alphaAdd);
-        auto kernel = [m, c](__m128i d, __m128i, __m128i) {
+        auto kernel = [m, c](const uint32_t* dp, __m128i, __m128i) {
+            const __m128i d = Load(dp);
             const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, Zero()), m), c);
             const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, Zero()), m), c);
             return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
@@ -184,8 +224,13 @@ struct Wide {
 
     static void BlendSpan(uint32_t* dst, int32_t count, const uint32_t* src)
     {
-        Run<true, false>(dst, count, src, nullptr, [](__m128i d, __m128i s, __m128i) {
+        Run<true, false>(dst, count, src, nullptr, [](const uint32_t* dp, __m128i s, __m128i) {
             const __m128i w = Alphas(s);
+            if (All(w, 255))
+                return s;
+            const __m128i d = Load(dp);
+            if (All(w, 0))
+                return d;
             return SetAlpha<Alpha, true>(Mix(d, s, CopyWeight(w)), d, w);
         });
     }
@@ -193,7 +238,8 @@ struct Wide {
     static void BlendSpanOpacity(uint32_t* dst, int32_t count, const uint32_t* src, uint32_t opacity)
     {
         const __m128i k = Set32(opacity + 1);
-        Run<true, false>(dst, count, src, nullptr, [k](__m128i d, __m128i s, __m128i) {
+        Run<true, false>(dst, count, src, nullptr, [k](const uint32_t* dp, __m128i s, __m128i) {
+            const __m128i d = Load(dp);
             const __m128i w = _mm_srli_epi32(Mul32(Alphas(s), k), 8);
             return SetAlpha<Alpha, false>(Mix(d, s, w), d, w);
         });
@@ -201,8 +247,13 @@ struct Wide {
 
     static void BlendPremulSpan(uint32_t* dst, int32_t count, const uint32_t* src)
     {
-        Run<true, false>(dst, count, src, nullptr, [](__m128i d, __m128i s, __m128i) {
+        Run<true, false>(dst, count, src, nullptr, [](const uint32_t* dp, __m128i s, __m128i) {
             const __m128i a = Alphas(s);
+            if (All(a, 255))
+                return s;
+            const __m128i d = Load(dp);
+            if (All(a, 0))
+                return d;
             __m128i kl, kh;
             Spread(_mm_sub_epi32(Set32(255), a), kl, kh);
             const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, Zero()), kl), 8);
@@ -215,7 +266,8 @@ struct Wide {
     static void BlendPremulSpanOpacity(uint32_t* dst, int32_t count, const uint32_t* src, uint32_t opacity)
     {
         const __m128i k = Set32(opacity + 1);
-        Run<true, false>(dst, count, src, nullptr, [k](__m128i d, __m128i s, __m128i) {
+        Run<true, false>(dst, count, src, nullptr, [k](const uint32_t* dp, __m128i s, __m128i) {
+            const __m128i d = Load(dp);
             const __m128i w = _mm_srli_epi32(Mul32(Alphas(s), k), 8);
             return KeepUnweighted(SetAlpha<Alpha, false>(Premul(d, s, k, w), d, w), d, w);
         });
@@ -225,13 +277,18 @@ struct Wide {
     {
         const __m128i c = Set32(colour->Pixel());
         if (colour->alpha == 255) {
-            Run<false, true>(dst, count, nullptr, covers, [c](__m128i d, __m128i, __m128i v) {
+            auto kernel = [c](const uint32_t* dp, __m128i, __m128i v) {
+                if (All(v, 255))
+                    return c;
+                const __m128i d = Load(dp);
                 return SetAlpha<Alpha, true>(Mix(d, c, CopyWeight(v)), d, v);
-            });
+            };
+            Run<false, true, true>(dst, count, nullptr, covers, kernel, c);
             return;
         }
         const __m128i ca = Set32(colour->alpha);
-        Run<false, true>(dst, count, nullptr, covers, [c, ca](__m128i d, __m128i, __m128i v) {
+        Run<false, true>(dst, count, nullptr, covers, [c, ca](const uint32_t* dp, __m128i, __m128i v) {
+            const __m128i d = Load(dp);
             const __m128i w = _mm_srli_epi32(Mul32(ca, _mm_add_epi32(v, Set32(1))), 8);
             return SetAlpha<Alpha, false>(Mix(d, c, w), d, w);
         });
@@ -239,17 +296,23 @@ struct Wide {
 
     static void BlendSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
     {
-        Run<true, true>(dst, count, src, covers, [](__m128i d, __m128i s, __m128i v) {
+        Run<true, true>(dst, count, src, covers, [](const uint32_t* dp, __m128i s, __m128i v) {
             const __m128i w = _mm_srli_epi32(Mul32(Alphas(s), _mm_add_epi32(v, Set32(1))), 8);
+            if (All(w, 255))
+                return s;
+            const __m128i d = Load(dp);
             return SetAlpha<Alpha, true>(Mix(d, s, CopyWeight(w)), d, w);
         });
     }
 
     static void BlendPremulSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
     {
-        Run<true, true>(dst, count, src, covers, [](__m128i d, __m128i s, __m128i v) {
+        Run<true, true>(dst, count, src, covers, [](const uint32_t* dp, __m128i s, __m128i v) {
             const __m128i k = _mm_add_epi32(v, Set32(1));
             const __m128i w = _mm_srli_epi32(Mul32(Alphas(s), k), 8);
+            if (All(w, 255))
+                return s;
+            const __m128i d = Load(dp);
             return KeepUnweighted(SetAlpha<Alpha, true>(Premul(d, s, k, w), d, w), d, w);
         });
     }

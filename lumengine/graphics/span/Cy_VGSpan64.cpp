@@ -135,15 +135,18 @@ struct Narrow64 {
     {
         const uint32_t c = colour->Pixel();
         const uint32_t ca = colour->alpha;
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t v = covers[x];
-            if (ca == 255) {
+        if (ca == 255) {
+            for (int32_t x = 0; x < count; ++x) {
+                const uint32_t v = covers[x];
                 if (v == 255)
                     dst[x] = c;
                 else if (v != 0)
                     dst[x] = Straight(dst[x], c, v);
-            } else if (const uint32_t w = (ca * (v + 1)) >> 8; w != 0) {
-                dst[x] = Straight(dst[x], c, w);
+            }
+        } else {
+            for (int32_t x = 0; x < count; ++x) {
+                if (const uint32_t w = (ca * (uint32_t(covers[x]) + 1)) >> 8; w != 0)
+                    dst[x] = Straight(dst[x], c, w);
             }
         }
         _mm_empty();

@@ -21,7 +21,7 @@ using namespace spantest;
 class VGSpanTest : public SpanFixture {};
 
 constexpr uint32_t kGuard = 0xDEADBEEFu;
-constexpr int kRoom = 72;  // pixels of a test row: 4 guards, up to 64 of run, guards
+constexpr int kRoom = 112;  // pixels of a test row: 4 guards, up to 100 of run, guards
 
 struct Row {
     const char* what;
@@ -222,19 +222,28 @@ TEST_F(VGSpanTest, RandomRunsGiveThePortableBytes)
     for (const bool alpha : {false, true}) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             for (int trial = 0; trial < 300; ++trial) {
-                const int count = 1 + int(random() % 64);
+                const int count = 1 + int(random() % 100);
                 const bool premulValid = trial % 2 == 0;
+                // Every other trial the alphas and covers come in stretches
+                // (1 to 24 pixels of one value), as in images and shapes.
+                const bool stretches = trial % 4 >= 2;
                 const size_t n = size_t(count);
                 std::vector<uint32_t> dst(n), src(n);
                 std::vector<uint8_t> covers(n);
-                for (int i = 0; i < count; ++i) {
+                uint32_t stretchAlpha = 0, stretchCover = 0;
+                for (int i = 0, left = 0; i < count; ++i, --left) {
+                    if (left <= 0) {
+                        left = 1 + int(random() % 24);
+                        stretchAlpha = Pick(random);
+                        stretchCover = Pick(random);
+                    }
                     dst[size_t(i)] = Px(Pick(random), Pick(random), Pick(random), Pick(random));
-                    const uint32_t a = Pick(random);
+                    const uint32_t a = stretches ? stretchAlpha : Pick(random);
                     // Premultiplied sources keep their channels at or below
                     // their alpha on every other trial.
                     auto channel = [&] { return premulValid && slot >= kPremulSpan ? Pick(random) % (a + 1) : Pick(random); };
                     src[size_t(i)] = Px(channel(), channel(), channel(), a);
-                    covers[size_t(i)] = uint8_t(Pick(random));
+                    covers[size_t(i)] = uint8_t(stretches ? stretchCover : Pick(random));
                 }
                 const Cy_Colorref colour =
                     Colour(uint8_t(Pick(random)), uint8_t(Pick(random)), uint8_t(Pick(random)),
