@@ -280,6 +280,20 @@ TEST(Cy_Gradient, PegsKeepTheirOrderAndEqualPositionsAddNoEntries)
     EXPECT_EQ(Cy_Colorref::FromPixel(s->Ramp()[30]), kRed);
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(Cy_Colorref::FromPixel(s->Ramp()[i]).green, 0) << i;
+
+    // Backwards, the ramp meets the pair the other way round and still
+    // keeps the first.
+    Cy_Gradient back;
+    Place(back, Cy_Gradient::kLinear, 100, 0, 0, 0);
+    back.startColour = kBlack;
+    back.endColour = kBlue;
+    back.AddPeg(0.3, kRed);
+    back.AddPeg(0.3, kGreen);
+    Source* b = back.GetGradientColorSource(Cy_VGTransform{});
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Cy_Colorref::FromPixel(b->Ramp()[70]), kRed);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(Cy_Colorref::FromPixel(b->Ramp()[i]).green, 0) << i;
 }
 
 TEST(Cy_Gradient, StopsKeepTheirPlaceWhenTheGradientRunsBackwards)
