@@ -229,6 +229,42 @@ TEST(Cy_Gradient, RadialRingsRunOutAtTheRadius)
     EXPECT_EQ(At(*s, INT32_MAX - 1, INT32_MIN), kBlue);
 }
 
+TEST(Cy_Gradient, ProjectiveSpansMeetTheSameSamplesWhereverTheyStart)
+{
+    // Under a perspective the exact mapping is taken every 16 pixels from
+    // the mapped box's left edge: a row cut into pieces anywhere, also
+    // left of the box, gives the colours of the whole row.
+    Cy_VGTransform perspective;
+    perspective.sx = 1.2, perspective.shx = 0.1, perspective.tx = 30;
+    perspective.w0 = 0.0015, perspective.w1 = 0.0007;
+    perspective.Normalize();
+    ASSERT_EQ(perspective.kind, 7);
+    for (int32_t type : {Cy_Gradient::kLinear, Cy_Gradient::kRadial}) {
+        Cy_Gradient g;
+        Place(g, type, 20, 10, 180, 90);
+        g.startColour = kBlack;
+        g.endColour = kWhite;
+        g.AddPeg(0.4, kRed);
+        Source* s = g.GetGradientColorSource(perspective);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->Inverse().kind, 7);
+        for (int y : {-5, 0, 37, 120}) {
+            Cy_VGSourceSpan whole;
+            ASSERT_TRUE(s->GenerateSpan(y, y + 4, -40, 260, whole));
+            EXPECT_EQ(whole.yEnd, y + 1);
+            const std::vector<uint32_t> row(whole.colours, whole.colours + 300);
+            for (int x0 = -40; x0 < 260;) {
+                const int x1 = std::min(260, x0 + 1 + (x0 + 40) * 7 % 23);
+                Cy_VGSourceSpan piece;
+                ASSERT_TRUE(s->GenerateSpan(y, y + 1, x0, x1, piece));
+                for (int x = x0; x < x1; ++x)
+                    ASSERT_EQ(piece.colours[x - x0], row[size_t(x + 40)]) << type << " " << x << "," << y;
+                x0 = x1;
+            }
+        }
+    }
+}
+
 TEST(Cy_Gradient, TheRampSteps16Dot16TowardsTheEndWithoutStoringIt)
 {
     Cy_Gradient g;
