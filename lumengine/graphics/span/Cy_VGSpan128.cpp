@@ -11,10 +11,12 @@
 //      to 15 of a sum reach the pixel, as in the portable set's low byte;
 //   3. the alpha union a + w - ((a * w + 255) >> 8) is computed per pixel
 //      in 32-bit lanes instead of read from the table, which it equals.
-// So the set gives the portable set's bytes in both formats. Whole groups of
-// four opaque source pixels (or full covers of an opaque colour) are stored
-// without reading the destination, as long opaque stretches of images and
-// shapes are common.
+// So the set gives the portable set's bytes in both formats. Groups of four
+// opaque source pixels of the plain spans, and stretches of sixteen full
+// covers of an opaque colour or over opaque sources, are stored without
+// reading the destination, as long opaque stretches of images and shapes
+// are common; inside mixed stretches the groups blend without branching on
+// their weights, which would mispredict at every edge.
 #include "graphics/span/Cy_VGSpanSets_p.h"
 
 #if defined(__SSE2__)
@@ -44,13 +46,11 @@ inline void Spread(__m128i w, __m128i& lo, __m128i& hi)
     hi = _mm_unpackhi_epi32(p, p);
 }
 
-// (s * w + d * (256 - w)) >> 8 in every byte, w per pixel (0..256), as
-// d + floor((s - d) * w / 256): the signed high product of (s - d) * 128
-// and 2w, both within 16 bits.
-inline __m128i Mix(__m128i d, __m128i s, __m128i w)
+// (s * w + d * (256 - w)) >> 8 in every byte, w2 = 2w per 16-bit lane
+// (w 0..256), as d + floor((s - d) * w / 256): the signed high product of
+// (s - d) * 128 and 2w, both within 16 bits.
+inline __m128i Mix(__m128i d, __m128i s, __m128i wl, __m128i wh)
 {
-    __m128i wl, wh;
-    Spread(_mm_slli_epi32(w, 1), wl, wh);
     const __m128i dl = _mm_unpacklo_epi8(d, Zero()), dh = _mm_unpackhi_epi8(d, Zero());
     const __m128i lo = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(_mm_unpacklo_epi8(s, Zero()), dl), 7), wl);
     const __m128i hi = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(_mm_unpackhi_epi8(s, Zero()), dh), 7), wh);
@@ -104,6 +104,27 @@ inline __m128i KeepUnweighted(__m128i r, __m128i d, __m128i w)
 // Weight 255 (a copy) becomes 256, which the mix turns into the source.
 inline __m128i CopyWeight(__m128i w) { return _mm_sub_epi32(w, _mm_cmpeq_epi32(w, Set32(255))); }
 
+// A straight blend of s over d at weights w (0..255), whole pixels. In the
+// alpha format the fourth byte becomes the union; otherwise its lane gets
+// weight 0 (d's byte stays) or, where Copy functions store a whole opaque
+// source, weight 256 (bit 9 of 2w, the source's 255).
+template <bool Alpha, bool Copy>
+inline __m128i Blend(__m128i d, __m128i s, __m128i w)
+{
+    __m128i wl, wh;
+    Spread(_mm_slli_epi32(Copy ? CopyWeight(w) : w, 1), wl, wh);
+    if (!Alpha) {
+        const int16_t a = Copy ? int16_t(0x200) : int16_t(0);
+        const __m128i lanes = _mm_setr_epi16(-1, -1, -1, a, -1, -1, -1, a);
+        wl = _mm_and_si128(wl, lanes);
+        wh = _mm_and_si128(wh, lanes);
+    }
+    const __m128i r = Mix(d, s, wl, wh);
+    if (!Alpha)
+        return r;
+    return _mm_or_si128(_mm_and_si128(r, Set32(0x00FFFFFFu)), _mm_slli_epi32(Union(d, w), 24));
+}
+
 inline __m128i Load(const uint32_t* four) { return _mm_load_si128(reinterpret_cast<const __m128i*>(four)); }
 
 // Whether all four 32-bit lanes hold v.
@@ -124,8 +145,9 @@ inline __m128i LoadCovers(const uint8_t* covers)
 // opaque pixels) never read them. With covers, sixteen at a time are
 // looked at first: cover 0 leaves a pixel in every function, so the empty
 // stretches of a shape's rows cost no load and no store, and where a full
-// cover stores one colour (Fill) the full stretches are plain stores.
-template <bool Src, bool Covers, bool Fill = false, class Kernel>
+// cover stores one colour (Fill) or copies an opaque source (CopyOpaque)
+// the full stretches are plain stores.
+template <bool Src, bool Covers, bool Fill = false, bool CopyOpaque = false, class Kernel>
 inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers, Kernel kernel,
                 __m128i fill = Zero())
 {
@@ -184,6 +206,20 @@ inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t
                 advance(16);
                 continue;
             }
+            if (CopyOpaque && _mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(-1))) == 0xFFFF) {
+                const __m128i* in = reinterpret_cast<const __m128i*>(src);
+                const __m128i s0 = _mm_loadu_si128(in), s1 = _mm_loadu_si128(in + 1);
+                const __m128i s2 = _mm_loadu_si128(in + 2), s3 = _mm_loadu_si128(in + 3);
+                if (All(Alphas(_mm_and_si128(_mm_and_si128(s0, s1), _mm_and_si128(s2, s3))), 255)) {
+                    __m128i* out = reinterpret_cast<__m128i*>(dst);
+                    _mm_store_si128(out, s0);
+                    _mm_store_si128(out + 1, s1);
+                    _mm_store_si128(out + 2, s2);
+                    _mm_store_si128(out + 3, s3);
+                    advance(16);
+                    continue;
+                }
+            }
             for (int group = 0; group < 4; ++group)
                 four(((empty >> (4 * group)) & 15) == 15);
         }
@@ -231,7 +267,7 @@ struct Wide {
             const __m128i d = Load(dp);
             if (All(w, 0))
                 return d;
-            return SetAlpha<Alpha, true>(Mix(d, s, CopyWeight(w)), d, w);
+            return Blend<Alpha, true>(d, s, w);
         });
     }
 
@@ -241,7 +277,7 @@ struct Wide {
         Run<true, false>(dst, count, src, nullptr, [k](const uint32_t* dp, __m128i s, __m128i) {
             const __m128i d = Load(dp);
             const __m128i w = _mm_srli_epi32(Mul32(Alphas(s), k), 8);
-            return SetAlpha<Alpha, false>(Mix(d, s, w), d, w);
+            return Blend<Alpha, false>(d, s, w);
         });
     }
 
@@ -278,10 +314,8 @@ struct Wide {
         const __m128i c = Set32(colour->Pixel());
         if (colour->alpha == 255) {
             auto kernel = [c](const uint32_t* dp, __m128i, __m128i v) {
-                if (All(v, 255))
-                    return c;
                 const __m128i d = Load(dp);
-                return SetAlpha<Alpha, true>(Mix(d, c, CopyWeight(v)), d, v);
+                return Blend<Alpha, true>(d, c, v);
             };
             Run<false, true, true>(dst, count, nullptr, covers, kernel, c);
             return;
@@ -290,28 +324,24 @@ struct Wide {
         Run<false, true>(dst, count, nullptr, covers, [c, ca](const uint32_t* dp, __m128i, __m128i v) {
             const __m128i d = Load(dp);
             const __m128i w = _mm_srli_epi32(Mul32(ca, _mm_add_epi32(v, Set32(1))), 8);
-            return SetAlpha<Alpha, false>(Mix(d, c, w), d, w);
+            return Blend<Alpha, false>(d, c, w);
         });
     }
 
     static void BlendSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
     {
-        Run<true, true>(dst, count, src, covers, [](const uint32_t* dp, __m128i s, __m128i v) {
+        Run<true, true, false, true>(dst, count, src, covers, [](const uint32_t* dp, __m128i s, __m128i v) {
             const __m128i w = _mm_srli_epi32(Mul32(Alphas(s), _mm_add_epi32(v, Set32(1))), 8);
-            if (All(w, 255))
-                return s;
             const __m128i d = Load(dp);
-            return SetAlpha<Alpha, true>(Mix(d, s, CopyWeight(w)), d, w);
+            return Blend<Alpha, true>(d, s, w);
         });
     }
 
     static void BlendPremulSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
     {
-        Run<true, true>(dst, count, src, covers, [](const uint32_t* dp, __m128i s, __m128i v) {
+        Run<true, true, false, true>(dst, count, src, covers, [](const uint32_t* dp, __m128i s, __m128i v) {
             const __m128i k = _mm_add_epi32(v, Set32(1));
             const __m128i w = _mm_srli_epi32(Mul32(Alphas(s), k), 8);
-            if (All(w, 255))
-                return s;
             const __m128i d = Load(dp);
             return KeepUnweighted(SetAlpha<Alpha, true>(Premul(d, s, k, w), d, w), d, w);
         });

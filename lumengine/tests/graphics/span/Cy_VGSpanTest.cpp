@@ -94,6 +94,8 @@ TEST_F(VGSpanTest, ExactBytesInEverySet)
         {"opacity 254, no alpha", kSpanOpacity, false, {black0}, {Px(255, 255, 255, 255)}, {}, {}, 254,
          {Px(253, 253, 253, 0)}},
         {"opacity 0", kSpanOpacity, true, {Px(9, 8, 7, 6)}, {Px(255, 255, 255, 255)}, {}, {}, 0, {Px(9, 8, 7, 6)}},
+        {"opacity 0, no alpha", kSpanOpacity, false, {Px(9, 8, 7, 6)}, {Px(255, 255, 255, 255)}, {}, {}, 0,
+         {Px(9, 8, 7, 6)}},
         // BlendSolidCovers: cover 255 stores an opaque colour, a colour of
         // alpha 128 weighs 128 at full cover, cover 0 changes nothing and
         // cover 1 of an opaque colour weighs 1.
@@ -225,17 +227,22 @@ TEST_F(VGSpanTest, RandomRunsGiveThePortableBytes)
                 const int count = 1 + int(random() % 100);
                 const bool premulValid = trial % 2 == 0;
                 // Every other trial the alphas and covers come in stretches
-                // (1 to 24 pixels of one value), as in images and shapes.
+                // of one value (1 to 40 pixels, half of them 255), as in
+                // images and shapes.
                 const bool stretches = trial % 4 >= 2;
                 const size_t n = size_t(count);
                 std::vector<uint32_t> dst(n), src(n);
                 std::vector<uint8_t> covers(n);
                 uint32_t stretchAlpha = 0, stretchCover = 0;
-                for (int i = 0, left = 0; i < count; ++i, --left) {
-                    if (left <= 0) {
-                        left = 1 + int(random() % 24);
-                        stretchAlpha = Pick(random);
-                        stretchCover = Pick(random);
+                auto stretchValue = [&] { return random() % 2 ? 255u : Pick(random); };
+                for (int i = 0, alphaLeft = 0, coverLeft = 0; i < count; ++i, --alphaLeft, --coverLeft) {
+                    if (alphaLeft <= 0) {
+                        alphaLeft = 1 + int(random() % 40);
+                        stretchAlpha = stretchValue();
+                    }
+                    if (coverLeft <= 0) {
+                        coverLeft = 1 + int(random() % 40);
+                        stretchCover = stretchValue();
                     }
                     dst[size_t(i)] = Px(Pick(random), Pick(random), Pick(random), Pick(random));
                     const uint32_t a = stretches ? stretchAlpha : Pick(random);
