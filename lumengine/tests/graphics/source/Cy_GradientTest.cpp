@@ -233,7 +233,7 @@ TEST(Cy_Gradient, RadialRingsRunOutAtTheRadius)
 TEST(Cy_Gradient, ProjectiveSpansMeetTheSameSamplesWhereverTheyStart)
 {
     // Under a perspective the exact mapping is taken every 16 pixels from
-    // the mapped box's left edge: a row cut into pieces anywhere, also
+    // the mapped box's left edge: a row cut into spans anywhere, also
     // left of the box, gives the colours of the whole row.
     Cy_VGTransform perspective;
     perspective.sx = 1.2, perspective.shx = 0.1, perspective.tx = 30;
@@ -256,10 +256,10 @@ TEST(Cy_Gradient, ProjectiveSpansMeetTheSameSamplesWhereverTheyStart)
             const std::vector<uint32_t> row(whole.colours, whole.colours + 300);
             for (int x0 = -40; x0 < 260;) {
                 const int x1 = std::min(260, x0 + 1 + (x0 + 40) * 7 % 23);
-                Cy_VGSourceSpan piece;
-                ASSERT_TRUE(s->GenerateSpan(y, y + 1, x0, x1, piece));
+                Cy_VGSourceSpan cut;
+                ASSERT_TRUE(s->GenerateSpan(y, y + 1, x0, x1, cut));
                 for (int x = x0; x < x1; ++x)
-                    ASSERT_EQ(piece.colours[x - x0], row[size_t(x + 40)]) << type << " " << x << "," << y;
+                    ASSERT_EQ(cut.colours[x - x0], row[size_t(x + 40)]) << type << " " << x << "," << y;
                 x0 = x1;
             }
         }
