@@ -37,19 +37,19 @@ inline int64_t RoundedCapacity(int64_t n, int32_t spare, int32_t step)
     return (n + spare + step - 1) / step * step;
 }
 
-void SortRowByX(Cy_VGCell** cells, int32_t n)
+void SortRowByX(Cy_VGCell* cells, int32_t n)
 {
     if (n < 10) {
         for (int32_t i = 1; i < n; ++i) {
-            Cy_VGCell* cell = cells[i];
+            const Cy_VGCell cell = cells[i];
             int32_t j = i;
-            for (; j > 0 && cells[j - 1]->x > cell->x; --j)
+            for (; j > 0 && cells[j - 1].x > cell.x; --j)
                 cells[j] = cells[j - 1];
             cells[j] = cell;
         }
         return;
     }
-    std::sort(cells, cells + n, [](const Cy_VGCell* a, const Cy_VGCell* b) { return a->x < b->x; });
+    std::sort(cells, cells + n, [](const Cy_VGCell& a, const Cy_VGCell& b) { return a.x < b.x; });
 }
 
 }  // namespace
@@ -279,11 +279,11 @@ bool Cy_VGOutlineCells::ReserveIndex()
 {
     const int64_t cells = RoundedCapacity(m_count, 4, kCellGrowth);
     if (cells > m_sortedCapacity) {
-        void* grown = CyMemAlloc(size_t(cells) * sizeof(Cy_VGCell*));
+        void* grown = CyMemAlloc(size_t(cells) * sizeof(Cy_VGCell));
         if (!grown)
             return false;
         CyMemFree(m_sortedCells);
-        m_sortedCells = static_cast<Cy_VGCell**>(grown);
+        m_sortedCells = static_cast<Cy_VGCell*>(grown);
         m_sortedCapacity = int32_t(cells);
     }
     const int64_t rows = RoundedCapacity(int64_t(m_maxY) - m_minY + 1, 5, kCellGrowth);
@@ -312,8 +312,8 @@ void Cy_VGOutlineCells::Sort()
         return;
     }
 
-    // A counting sort by row places the pointers; each row is then ordered
-    // by column on its own.
+    // A counting sort by row places the cells; each row is then ordered by
+    // column on its own.
     const int32_t rows = m_maxY - m_minY + 1;
     std::memset(m_rows, 0, size_t(rows) * sizeof(Row));
     for (int32_t i = 0; i < m_count; ++i)
@@ -326,7 +326,7 @@ void Cy_VGOutlineCells::Sort()
     }
     for (int32_t i = 0; i < m_count; ++i) {
         Row& row = m_rows[m_cells[i].y - m_minY];
-        m_sortedCells[row.first + row.count++] = &m_cells[i];
+        m_sortedCells[row.first + row.count++] = m_cells[i];
     }
     for (int32_t r = 0; r < rows; ++r)
         if (m_rows[r].count > 1)

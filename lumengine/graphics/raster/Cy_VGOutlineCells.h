@@ -64,7 +64,9 @@ public:
     int32_t MaxY() const { return m_maxY; }
     // After Sort: the cells of row y, min y <= y <= max y.
     const Row& RowAt(int32_t y) const { return m_rows[y - m_minY]; }
-    Cy_VGCell* const* SortedCells() const { return m_sortedCells; }
+    // The cells copied in row, then column order (the sweep reads them
+    // front to back, so it never leaves the array).
+    const Cy_VGCell* SortedCells() const { return m_sortedCells; }
 
 private:
     static constexpr int32_t kEmpty = INT32_MAX;
@@ -83,7 +85,7 @@ private:
     Cy_VGCell* m_cells = nullptr;
     int32_t m_capacity = 0;
     int32_t m_count = 0;
-    Cy_VGCell** m_sortedCells = nullptr;
+    Cy_VGCell* m_sortedCells = nullptr;
     int32_t m_sortedCapacity = 0;
     Row* m_rows = nullptr;
     int32_t m_rowCapacity = 0;
