@@ -14,7 +14,7 @@ constexpr int32_t kShift = 8;
 constexpr int32_t kScale = 1 << kShift;
 constexpr int32_t kMask = kScale - 1;
 
-// A cell that keeps receiving pieces (an outline circling inside one
+// A cell that keeps receiving segments (an outline circling inside one
 // pixel) is stored and started afresh before its sums can leave 32 bits;
 // the sweep adds up cells of one position, so nothing changes.
 constexpr int32_t kCellSumLimit = 1 << 30;
@@ -112,10 +112,10 @@ void Cy_VGOutlineCells::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         Line(cx, cy, x2, y2);
         return;
     }
-    Piece(x1, y1, x2, y2);
+    Segment(x1, y1, x2, y2);
 }
 
-void Cy_VGOutlineCells::Piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void Cy_VGOutlineCells::Segment(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const int32_t ex1 = x1 >> kShift, ex2 = x2 >> kShift;
     int32_t ey1 = y1 >> kShift;
@@ -143,7 +143,7 @@ void Cy_VGOutlineCells::Piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         return;
     }
 
-    // The piece crosses rows: find where it leaves each row and walk the
+    // The segment crosses rows: find where it leaves each row and walk the
     // row from there, the x advance per full row being lift plus a carry.
     const int64_t dx = int64_t(x2) - x1;
     int64_t dy = int64_t(y2) - y1;
@@ -233,7 +233,7 @@ void Cy_VGOutlineCells::RowWalk(int32_t ey, int32_t x1, int32_t fy1, int32_t x2,
         return;
     }
 
-    // Across cells: the height is shared out as the piece's x advances,
+    // Across cells: the height is shared out as the segment's x advances,
     // the same walk as over rows with x and y exchanged.
     int64_t p = int64_t(kScale - fx1) * (fy2 - fy1);
     int32_t first = kScale, incr = 1;

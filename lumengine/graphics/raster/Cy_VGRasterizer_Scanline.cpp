@@ -66,7 +66,7 @@ void Cy_VGRasterizer_Scanline::Reset()
     m_clipY2 = y2 * 256;
     m_clipRight = x2;
     // The last point stays (a line may follow without a move), but its
-    // flags must be those of the new box: stale ones would let a piece
+    // flags must be those of the new box: stale ones would let a segment
     // outside the box through unclipped.
     m_lastFlags = ClipFlags(m_lastX, m_lastY);
 }

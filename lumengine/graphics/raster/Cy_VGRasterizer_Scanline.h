@@ -61,7 +61,7 @@ private:
     enum Status : int32_t { kNothing = 0, kMoved = 1, kLined = 2, kClosed = 3 };
 
     int32_t ClipFlags(int32_t x, int32_t y) const;
-    // The clipper: pieces outside the box horizontally become pieces on its
+    // The clipper: segments outside the box horizontally become segments on its
     // edge (they keep their winding, add no area); above or below it they go.
     void ClipLine(int32_t x2, int32_t y2);
     void ClipInY(int64_t xa, int64_t ya, int64_t xb, int64_t yb, int32_t fa, int32_t fb);
