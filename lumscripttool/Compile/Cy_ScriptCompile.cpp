@@ -10,6 +10,7 @@
 #include "lumscripttool/Compile/Cy_ScriptCompile.h"
 #include "lumscripttool/Compile/Cy_ScriptCompileWalk.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -164,7 +165,9 @@ int32_t Cy_ScriptCompileModule::WriteEnvelope(Cy_Object* owner, std::string& out
 
     const OwnerKind kind = KindOf(owner);
     const Cy_XString& fileName = GetFileName();
-    const int slash = fileName.ReverseFind(u'\\');
+    // The envelope names the file without its folder, which a generator on
+    // this platform writes with slashes and an engine path with backslashes.
+    const int slash = std::max(fileName.ReverseFind(u'\\'), fileName.ReverseFind(u'/'));
     const Cy_XString name = slash >= 0 ? fileName.Mid(slash + 1) : fileName;
     std::string reference;
     if (kind == OwnerKind::ScriptFile) {

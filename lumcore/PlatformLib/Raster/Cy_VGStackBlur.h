@@ -14,30 +14,13 @@
 // in 32 bits.
 #pragma once
 
+#include "platform/raster/RasterTables.h"
+
 #include <cstdint>
 
-struct Cy_VGStackBlurTables {
-    uint16_t mul[255];
-    uint8_t shr[255];
-};
-
-// For each radius the largest shift whose multiplier, rounded up from
-// 2^shift / (radius + 1)², stays at most 512; sums times that multiplier
-// then fit in 32 bits.
-constexpr Cy_VGStackBlurTables Cy_VGInitStackBlurTables()
-{
-    Cy_VGStackBlurTables t{};
-    for (int r = 0; r < 255; ++r) {
-        const uint64_t d = uint64_t(r + 1) * uint64_t(r + 1);
-        int shift = 0;
-        while (((uint64_t(1) << (shift + 1)) + d - 1) / d <= 512)
-            ++shift;
-        t.mul[r] = uint16_t(((uint64_t(1) << shift) + d - 1) / d);
-        t.shr[r] = uint8_t(shift);
-    }
-    return t;
-}
-inline constexpr Cy_VGStackBlurTables g_VGStackBlurTables = Cy_VGInitStackBlurTables();
+// The published multipliers and shifts, shared with the runtime engine.
+using Cy_VGStackBlurTables = plat::raster::StackBlurTables;
+inline constexpr const Cy_VGStackBlurTables& g_VGStackBlurTables = plat::raster::kStackBlurTables;
 
 // The four-channel blur of a block of width × height pixels, rows width
 // pixels apart: the portable build and the 128-bit build (the same bytes;

@@ -31,7 +31,7 @@ std::atomic<int> g_simdOverride{-1};
 
 }  // namespace
 
-alignas(64) constinit const Cy_VGAlphaTable g_VGAlphaTable = Cy_VGInitAlphaTable();
+constinit const Cy_VGAlphaTable g_VGAlphaTable = plat::raster::MakeAlphaUnionTable();
 
 int CyGetSimdLevel()
 {

@@ -6,6 +6,8 @@
 // that finds both as they were at the last choice keeps the routines.
 #pragma once
 
+#include "platform/raster/RasterTables.h"
+
 #include <cstdint>
 
 // Span routines. dst is the first pixel to change, count (at least 1) the
@@ -67,27 +69,9 @@ struct Cy_VGSurface {
 };
 
 // Alpha of a pixel of alpha d after a colour was blended in at weight w:
-// entry[d][w] = d + w - ((d * w + 255) >> 8). Built at compile time, so no
-// thread ever sees it half filled.
-struct Cy_VGAlphaTable {
-    uint8_t entry[256][256];
-};
+// entry[d][w] = d + w - ((d * w + 255) >> 8), the runtime engine's table too.
+using Cy_VGAlphaTable = plat::raster::AlphaUnionTable;
 extern const Cy_VGAlphaTable g_VGAlphaTable;
-
-// Fills a table by walking each row d with a running value that starts at
-// 255 and grows by d per step, so no entry needs a multiplication.
-constexpr Cy_VGAlphaTable Cy_VGInitAlphaTable()
-{
-    Cy_VGAlphaTable table{};
-    for (int d = 0; d < 256; ++d) {
-        int running = 255;
-        for (int w = 0; w < 256; ++w) {
-            table.entry[d][w] = uint8_t(d + w - (running >> 8));
-            running += d;
-        }
-    }
-    return table;
-}
 
 // SIMD level: 0 plain integers, 1 64-bit packed integers, 2 128-bit packed
 // integers. The first call probes the processor once.

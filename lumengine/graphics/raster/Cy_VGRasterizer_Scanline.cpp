@@ -3,7 +3,7 @@
 #include "lumengine/graphics/raster/Cy_VGRasterizer_Scanline.h"
 
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
-#include "lumengine/graphics/raster/Cy_VGBandWriter.h"
+#include "lumengine/graphics/raster/Cy_VGBandRefill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -347,7 +347,7 @@ bool Cy_VGRasterizer_Scanline::NextBand(Cy_VGScanlineBand& band)
         return false;
     }
     // Without a region the band's own span records are written again.
-    Cy_VGBandWriter out(band);
+    Cy_VGBandRefill out(band);
     while (m_currentRow <= m_cells.MaxY())
         if (SweepRow(band, out))
             return true;

@@ -35,11 +35,13 @@ TEST(ScriptCompileEnvelope, IncludeLinesAndOpeningLineForEachOwner)
     }
 }
 
-TEST(ScriptCompileEnvelope, NameIsTakenAfterTheLastBackslashOrWhole)
+TEST(ScriptCompileEnvelope, NameIsTakenAfterTheLastSeparatorOrWhole)
 {
     FormOwner form;
     EXPECT_EQ(Convert(form, "x = 1;", 1, "Form2.jfdl").out, FormEnvelope("x = 1;", "\"Form2.jfdl\""));
     EXPECT_EQ(Convert(form, "x = 1;", 1, "a\\b\\c.jfdl").out, FormEnvelope("x = 1;", "\"c.jfdl\""));
+    EXPECT_EQ(Convert(form, "x = 1;", 1, "/home/p/forms/d.jfdl").out, FormEnvelope("x = 1;", "\"d.jfdl\""));
+    EXPECT_EQ(Convert(form, "x = 1;", 1, "C:\\p/q\\e.jfdl").out, FormEnvelope("x = 1;", "\"e.jfdl\""));
 }
 
 TEST(ScriptCompileEnvelope, BodyShapes)

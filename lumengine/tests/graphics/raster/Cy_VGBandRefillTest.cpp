@@ -1,6 +1,6 @@
-// The band writer: whatever spans the band held before, it writes the
+// The band refill: whatever spans the band held before, it writes the
 // records AddCell and AddSpan would add, reusing the held records first.
-#include "lumengine/graphics/raster/Cy_VGBandWriter.h"
+#include "lumengine/graphics/raster/Cy_VGBandRefill.h"
 
 #include "RasterSweep.h"
 
@@ -8,10 +8,10 @@
 
 #include <random>
 
-using lumrt::Cy_VGBandWriter;
+using lumrt::Cy_VGBandRefill;
 using lumrt::Cy_VGScanlineBand;
 
-TEST(Cy_VGBandWriter, WritesWhatTheBandsOwnAddsWouldOverAnyHeldSpans)
+TEST(Cy_VGBandRefill, WritesWhatTheBandsOwnAddsWouldOverAnyHeldSpans)
 {
     std::mt19937 rng(7);
     for (int held : {0, 1, 3, 40, 300}) {
@@ -22,7 +22,7 @@ TEST(Cy_VGBandWriter, WritesWhatTheBandsOwnAddsWouldOverAnyHeldSpans)
                 band.AddSpan(i * 2, i * 2 + 1, 9);
             lumrt::Cy_VGSpan* const first = held ? band.spans[0] : nullptr;
             {
-                Cy_VGBandWriter out(band);
+                Cy_VGBandRefill out(band);
                 // Cells and runs left to right, cells often adjacent (and
                 // sometimes of one cover) so that every merge is taken.
                 int x = int(rng() % 5);
