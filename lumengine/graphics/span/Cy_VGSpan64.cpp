@@ -7,6 +7,7 @@
 // the table as there. Every function leaves the MMX state empty for the
 // floating-point code after it.
 #include "lumengine/graphics/span/Cy_VGAlphaTable.h"
+#include "graphics/span/Cy_VGSpanLoops_p.h"
 #include "graphics/span/Cy_VGSpanSets_p.h"
 
 #if defined(__SSE__) && (defined(__x86_64__) || defined(__i386__))
@@ -30,7 +31,7 @@ inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t w)
 }
 
 // ((s * k + d * (255 - w)) >> 8) & 255 in every lane.
-inline uint32_t Premul(uint32_t d, uint32_t s, uint32_t k, uint32_t w)
+inline uint32_t PremulLanes(uint32_t d, uint32_t s, uint32_t k, uint32_t w)
 {
     const __m64 sum = _mm_add_pi16(_mm_mullo_pi16(Widen(s), Lanes(k)), _mm_mullo_pi16(Widen(d), Lanes(255 - w)));
     return Narrow(_mm_srli_pi16(sum, 8));
@@ -43,9 +44,16 @@ inline uint32_t WithAlpha(uint32_t r, uint32_t d, uint32_t w)
     return (r & 0x00FFFFFFu) | a;
 }
 
+// The pixel arithmetic of the 64-bit set, with its two-pixel solid
+// rectangle and premultiplied span; the other loops are the shared ones.
 template <bool Alpha>
 struct Narrow64 {
     static uint32_t Straight(uint32_t d, uint32_t s, uint32_t w) { return WithAlpha<Alpha>(Mix(d, s, w), d, w); }
+    static uint32_t Premul(uint32_t d, uint32_t s, uint32_t k, uint32_t w)
+    {
+        return WithAlpha<Alpha>(PremulLanes(d, s, k, w), d, w);
+    }
+    static void Done() { _mm_empty(); }
 
     static void BlendSolidRect(uint32_t* dst, const Cy_Colorref* colour, uint32_t a, int32_t rows, int32_t cols,
                                int32_t skip)
@@ -78,30 +86,6 @@ struct Narrow64 {
         _mm_empty();
     }
 
-    static void BlendSpan(uint32_t* dst, int32_t count, const uint32_t* src)
-    {
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t s = src[x];
-            const uint32_t a = CyPixelAlpha(s);
-            if (a == 255)
-                dst[x] = s;
-            else if (a != 0)
-                dst[x] = Straight(dst[x], s, a);
-        }
-        _mm_empty();
-    }
-
-    static void BlendSpanOpacity(uint32_t* dst, int32_t count, const uint32_t* src, uint32_t opacity)
-    {
-        const uint32_t k = opacity + 1;
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t w = (CyPixelAlpha(src[x]) * k) >> 8;
-            if (w != 0)
-                dst[x] = Straight(dst[x], src[x], w);
-        }
-        _mm_empty();
-    }
-
     static void BlendPremulSpan(uint32_t* dst, int32_t count, const uint32_t* src)
     {
         for (int32_t x = 0; x < count; ++x) {
@@ -119,76 +103,13 @@ struct Narrow64 {
         }
         _mm_empty();
     }
-
-    static void BlendPremulSpanOpacity(uint32_t* dst, int32_t count, const uint32_t* src, uint32_t opacity)
-    {
-        const uint32_t k = opacity + 1;
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t w = (CyPixelAlpha(src[x]) * k) >> 8;
-            if (w != 0)
-                dst[x] = WithAlpha<Alpha>(Premul(dst[x], src[x], k, w), dst[x], w);
-        }
-        _mm_empty();
-    }
-
-    static void BlendSolidCovers(uint32_t* dst, int32_t count, const Cy_Colorref* colour, const uint8_t* covers)
-    {
-        const uint32_t c = colour->Pixel();
-        const uint32_t ca = colour->alpha;
-        if (ca == 255) {
-            for (int32_t x = 0; x < count; ++x) {
-                const uint32_t v = covers[x];
-                if (v == 255)
-                    dst[x] = c;
-                else if (v != 0)
-                    dst[x] = Straight(dst[x], c, v);
-            }
-        } else {
-            for (int32_t x = 0; x < count; ++x) {
-                if (const uint32_t w = (ca * (uint32_t(covers[x]) + 1)) >> 8; w != 0)
-                    dst[x] = Straight(dst[x], c, w);
-            }
-        }
-        _mm_empty();
-    }
-
-    static void BlendSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
-    {
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t s = src[x];
-            const uint32_t w = (CyPixelAlpha(s) * (uint32_t(covers[x]) + 1)) >> 8;
-            if (w == 255)
-                dst[x] = s;
-            else if (w != 0)
-                dst[x] = Straight(dst[x], s, w);
-        }
-        _mm_empty();
-    }
-
-    static void BlendPremulSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
-    {
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t s = src[x];
-            const uint32_t k = uint32_t(covers[x]) + 1;
-            const uint32_t w = (CyPixelAlpha(s) * k) >> 8;
-            if (w == 255)
-                dst[x] = s;
-            else if (w != 0)
-                dst[x] = WithAlpha<Alpha>(Premul(dst[x], s, k, w), dst[x], w);
-        }
-        _mm_empty();
-    }
-
-    static constexpr Cy_VGSpanFunctions kSet = {BlendSolidRect,  BlendSpan,       BlendSpanOpacity,
-                                                BlendPremulSpan, BlendPremulSpanOpacity, BlendSolidCovers,
-                                                BlendSpanCovers, BlendPremulSpanCovers};
 };
 
 }  // namespace
 
 const Cy_VGSpanFunctions* CyVGSpanSet64(bool hasAlpha)
 {
-    return hasAlpha ? &Narrow64<true>::kSet : &Narrow64<false>::kSet;
+    return hasAlpha ? &Cy_VGSpanLoops<Narrow64<true>>::kSet : &Cy_VGSpanLoops<Narrow64<false>>::kSet;
 }
 
 }  // namespace lumrt

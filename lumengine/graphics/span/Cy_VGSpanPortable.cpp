@@ -5,6 +5,7 @@
 // leaves the pixel and (where a function copies) weight 255 stores the
 // whole source pixel, alpha byte included.
 #include "lumengine/graphics/span/Cy_VGAlphaTable.h"
+#include "graphics/span/Cy_VGSpanLoops_p.h"
 #include "graphics/span/Cy_VGSpanSets_p.h"
 
 namespace lumrt {
@@ -14,6 +15,8 @@ inline uint32_t Mix(uint32_t d, uint32_t s, uint32_t w) { return (s * w + d * (2
 
 inline uint32_t Union(uint32_t a, uint32_t w) { return Cy_VGAlphaTable.entry[a][w]; }
 
+// The pixel arithmetic of the portable set, with its solid rectangle and
+// premultiplied span; the other loops are the shared ones.
 template <bool Alpha>
 struct Portable {
     // The three colour channels mixed at w; the alpha byte by format.
@@ -52,28 +55,6 @@ struct Portable {
         }
     }
 
-    static void BlendSpan(uint32_t* dst, int32_t count, const uint32_t* src)
-    {
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t s = src[x];
-            const uint32_t a = CyPixelAlpha(s);
-            if (a == 255)
-                dst[x] = s;
-            else if (a != 0)
-                dst[x] = Straight(dst[x], s, a);
-        }
-    }
-
-    static void BlendSpanOpacity(uint32_t* dst, int32_t count, const uint32_t* src, uint32_t opacity)
-    {
-        const uint32_t k = opacity + 1;
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t w = (CyPixelAlpha(src[x]) * k) >> 8;
-            if (w != 0)
-                dst[x] = Straight(dst[x], src[x], w);
-        }
-    }
-
     static void BlendPremulSpan(uint32_t* dst, int32_t count, const uint32_t* src)
     {
         for (int32_t x = 0; x < count; ++x) {
@@ -91,73 +72,14 @@ struct Portable {
         }
     }
 
-    static void BlendPremulSpanOpacity(uint32_t* dst, int32_t count, const uint32_t* src, uint32_t opacity)
-    {
-        const uint32_t k = opacity + 1;
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t w = (CyPixelAlpha(src[x]) * k) >> 8;
-            if (w != 0)
-                dst[x] = Premul(dst[x], src[x], k, w);
-        }
-    }
-
-    static void BlendSolidCovers(uint32_t* dst, int32_t count, const Cy_Colorref* colour, const uint8_t* covers)
-    {
-        const uint32_t c = colour->Pixel();
-        const uint32_t ca = CyPixelAlpha(c);
-        if (ca == 255) {
-            // An opaque colour weighs its cover as it is.
-            for (int32_t x = 0; x < count; ++x) {
-                const uint32_t v = covers[x];
-                if (v == 255)
-                    dst[x] = c;
-                else if (v != 0)
-                    dst[x] = Straight(dst[x], c, v);
-            }
-            return;
-        }
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t w = (ca * (uint32_t(covers[x]) + 1)) >> 8;
-            if (w != 0)
-                dst[x] = Straight(dst[x], c, w);
-        }
-    }
-
-    static void BlendSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
-    {
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t s = src[x];
-            const uint32_t w = (CyPixelAlpha(s) * (uint32_t(covers[x]) + 1)) >> 8;
-            if (w == 255)
-                dst[x] = s;
-            else if (w != 0)
-                dst[x] = Straight(dst[x], s, w);
-        }
-    }
-
-    static void BlendPremulSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
-    {
-        for (int32_t x = 0; x < count; ++x) {
-            const uint32_t s = src[x];
-            const uint32_t k = uint32_t(covers[x]) + 1;
-            const uint32_t w = (CyPixelAlpha(s) * k) >> 8;
-            if (w == 255)
-                dst[x] = s;
-            else if (w != 0)
-                dst[x] = Premul(dst[x], s, k, w);
-        }
-    }
-
-    static constexpr Cy_VGSpanFunctions kSet = {BlendSolidRect,   BlendSpan,       BlendSpanOpacity,
-                                                BlendPremulSpan,  BlendPremulSpanOpacity, BlendSolidCovers,
-                                                BlendSpanCovers,  BlendPremulSpanCovers};
+    static void Done() {}
 };
 
 }  // namespace
 
 const Cy_VGSpanFunctions& CyVGSpanSetPortable(bool hasAlpha)
 {
-    return hasAlpha ? Portable<true>::kSet : Portable<false>::kSet;
+    return hasAlpha ? Cy_VGSpanLoops<Portable<true>>::kSet : Cy_VGSpanLoops<Portable<false>>::kSet;
 }
 
 }  // namespace lumrt

@@ -202,6 +202,20 @@ TEST_F(OutlineRasterizer, AMoveAfterASweepStartsANewShapeUnderTheNewClipBox)
     EXPECT_EQ(Sweep(ras), Rows(2, 5, "[2,5)=255"));
 }
 
+TEST_F(OutlineRasterizer, ALineWithoutAMoveIsClippedAgainstTheNewClipBox)
+{
+    Square(0, 0, 10, 10);  // leaves the last point and the start at (0, 0)
+    painter.box = {5, 5, 50, 50};
+    ras.Reset();
+    ras.PushVertex(20, 20, lumrt::VGCmdLineTo);
+    ras.PushVertex(0, 20, lumrt::VGCmdLineTo);
+    ras.PushVertex(0, 0, lumrt::VGCmdClosePolyCCW);
+    const std::string unmoved = Sweep(ras);
+    ras.Reset();
+    Polygon({{0, 0}, {20, 20}, {0, 20}});
+    EXPECT_EQ(unmoved, Sweep(ras));
+}
+
 TEST_F(OutlineRasterizer, VerticesGoThroughThePaintersTransform)
 {
     transform.sx = 2;
