@@ -243,7 +243,9 @@ const std::map<std::string, Probe>& Probes()
              std::string foreign;
              for (const std::string& name : DefinedDynamicSymbols(library.Path())) {
                  const bool mangled = name.starts_with("_Z");
-                 const bool ours = name.find("N5lumrt") != std::string::npos;
+                 // A const member function names the namespace as NK5lumrt.
+                 const bool ours = name.find("N5lumrt") != std::string::npos ||
+                                   name.find("NK5lumrt") != std::string::npos;
                  const bool standard = name.starts_with("_ZSt") || name.starts_with("_ZNSt") ||
                                        name.starts_with("_ZNKSt") || name.starts_with("_ZTIF") ||
                                        name.starts_with("_ZTSF") || name.starts_with("_ZTISt") ||

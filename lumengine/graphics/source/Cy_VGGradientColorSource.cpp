@@ -251,11 +251,16 @@ bool Cy_VGGradientColorSource::FillRamp(const Cy_GradientPeg* stops, int32_t sto
     }
     // e: entries before it are filled. A stop that adds no entry (same
     // place as the one before, or behind it) is passed over, its colour
-    // unused; one past the end reaches its colour at the last entry.
+    // unused; one past the end reaches its colour at the last entry. Of
+    // stops at one position the first given is kept, also when the ramp
+    // walks them backwards.
     int64_t e = 0;
     Cy_Colorref previous = rampStart;
     for (int32_t k = 0; k < stopCount; ++k) {
-        const Cy_GradientPeg& stop = stops[mirrored ? stopCount - 1 - k : k];
+        const int32_t index = mirrored ? stopCount - 1 - k : k;
+        const Cy_GradientPeg& stop = stops[index];
+        if (mirrored && index > 0 && stops[index - 1].position == stop.position)
+            continue;
         const long double position = mirrored ? 1.0L - stop.position : (long double)stop.position;
         const long double at = (long double)rampLength * position + 0.5L;
         if (!(at >= (long double)(e + 1)))

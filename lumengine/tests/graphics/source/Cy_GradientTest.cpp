@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace lumrt {
@@ -229,6 +230,42 @@ TEST(Cy_Gradient, RadialRingsRunOutAtTheRadius)
     EXPECT_EQ(At(*s, INT32_MAX - 1, INT32_MIN), kBlue);
 }
 
+TEST(Cy_Gradient, ProjectiveSpansMeetTheSameSamplesWhereverTheyStart)
+{
+    // Under a perspective the exact mapping is taken every 16 pixels from
+    // the mapped box's left edge: a row cut into spans anywhere, also
+    // left of the box, gives the colours of the whole row.
+    Cy_VGTransform perspective;
+    perspective.sx = 1.2, perspective.shx = 0.1, perspective.tx = 30;
+    perspective.w0 = 0.0015, perspective.w1 = 0.0007;
+    perspective.Normalize();
+    ASSERT_EQ(perspective.kind, 7);
+    for (int32_t type : {Cy_Gradient::kLinear, Cy_Gradient::kRadial}) {
+        Cy_Gradient g;
+        Place(g, type, 20, 10, 180, 90);
+        g.startColour = kBlack;
+        g.endColour = kWhite;
+        g.AddPeg(0.4, kRed);
+        Source* s = g.GetGradientColorSource(perspective);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->Inverse().kind, 7);
+        for (int y : {-5, 0, 37, 120}) {
+            Cy_VGSourceSpan whole;
+            ASSERT_TRUE(s->GenerateSpan(y, y + 4, -40, 260, whole));
+            EXPECT_EQ(whole.yEnd, y + 1);
+            const std::vector<uint32_t> row(whole.colours, whole.colours + 300);
+            for (int x0 = -40; x0 < 260;) {
+                const int x1 = std::min(260, x0 + 1 + (x0 + 40) * 7 % 23);
+                Cy_VGSourceSpan cut;
+                ASSERT_TRUE(s->GenerateSpan(y, y + 1, x0, x1, cut));
+                for (int x = x0; x < x1; ++x)
+                    ASSERT_EQ(cut.colours[x - x0], row[size_t(x + 40)]) << type << " " << x << "," << y;
+                x0 = x1;
+            }
+        }
+    }
+}
+
 TEST(Cy_Gradient, TheRampSteps16Dot16TowardsTheEndWithoutStoringIt)
 {
     Cy_Gradient g;
@@ -280,6 +317,20 @@ TEST(Cy_Gradient, PegsKeepTheirOrderAndEqualPositionsAddNoEntries)
     EXPECT_EQ(Cy_Colorref::FromPixel(s->Ramp()[30]), kRed);
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(Cy_Colorref::FromPixel(s->Ramp()[i]).green, 0) << i;
+
+    // Backwards, the ramp meets the pair the other way round and still
+    // keeps the first.
+    Cy_Gradient back;
+    Place(back, Cy_Gradient::kLinear, 100, 0, 0, 0);
+    back.startColour = kBlack;
+    back.endColour = kBlue;
+    back.AddPeg(0.3, kRed);
+    back.AddPeg(0.3, kGreen);
+    Source* b = back.GetGradientColorSource(Cy_VGTransform{});
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Cy_Colorref::FromPixel(b->Ramp()[70]), kRed);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(Cy_Colorref::FromPixel(b->Ramp()[i]).green, 0) << i;
 }
 
 TEST(Cy_Gradient, StopsKeepTheirPlaceWhenTheGradientRunsBackwards)
@@ -406,6 +457,63 @@ TEST(Cy_Gradient, DegenerateAndOversizedGradientsNeverDivideByZero)
     g.endYPercent = 0;
     g.CalcGradientPosition(Cy_Rect{0, 0, 1000, 100});
     EXPECT_NE(g.GetGradientColorSource(Cy_VGTransform{}), nullptr);
+}
+
+TEST(Cy_Gradient, WildPointsTransformsAndSpansStayInRange)
+{
+    // Script values and transforms from anywhere: every conversion from
+    // double and every index must stay in range (the sanitizers stop the
+    // run otherwise), and every answer must be a span of the request.
+    std::mt19937 random(106);
+    const double wild[] = {0, 1, -1, 0.5, 1e-300, 1e300, -1e300, 3e9, -3e9, 1e6,
+                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    auto pick = [&] { return wild[random() % std::size(wild)] * (random() % 2 ? 1 : double(random() % 1000)); };
+    for (int round = 0; round < 400; ++round) {
+        Cy_Gradient g;
+        g.type = 1 + int32_t(random() % 2);
+        g.startColour = kRed;
+        g.endColour = kBlue;
+        auto percent = [&] { return random() % 4 ? double(random() % 150) : pick(); };
+        g.startXPercent = percent(), g.startYPercent = percent(), g.endXPercent = percent();
+        g.endYPercent = percent();
+        for (int k = int(random() % 4); k > 0; --k)
+            g.AddPeg(pick(), kGreen);
+        const int32_t edge = int32_t(random() % 2 ? 9000000 : 300);
+        g.CalcGradientPosition(Cy_Rect{-edge, -int32_t(random() % 500), edge, int32_t(random() % 500)});
+        Cy_VGTransform t;
+        const bool moveOnly = random() % 2;
+        t.sx = moveOnly || random() % 3 ? 1 + double(random() % 5) / 3 : pick();
+        if (moveOnly)
+            t.sx = 1;
+        t.sy = moveOnly || random() % 3 ? 1 : pick();
+        t.shx = moveOnly || random() % 3 ? 0 : pick();
+        t.tx = random() % 3 ? double(random() % 200) : pick();
+        t.w0 = moveOnly || random() % 4 ? 0 : pick() * 1e-6;
+        t.Normalize();
+        Source* s = g.GetGradientColorSource(t);
+        if (!s)
+            continue;
+        for (int k = 0; k < 8; ++k) {
+            const auto y = int32_t(random() % 2 ? random() % 400 : random());
+            const auto x0 = int32_t(random() % 2 ? int32_t(random() % 800) - 400 : int32_t(random()));
+            const int32_t x1 = x0 + 1 + int32_t(random() % 300);
+            if (x1 <= x0)
+                continue;
+            Cy_VGSourceSpan span;
+            const bool many = s->GenerateSpan(y, y + 3, x0, x1, span);
+            ASSERT_EQ(span.y, y);
+            ASSERT_GT(span.yEnd, y);
+            ASSERT_LE(span.yEnd, y + 3);
+            ASSERT_EQ(span.x0, x0);
+            ASSERT_EQ(span.x1, x1);
+            if (many) {
+                uint32_t sum = 0;
+                for (int32_t i = 0; i < x1 - x0; ++i)
+                    sum += span.colours[i];
+                (void)sum;
+            }
+        }
+    }
 }
 
 }  // namespace
