@@ -131,9 +131,8 @@ struct RenderCore : ::testing::Test {
         core.renderBuffer.hasAlpha = 1;
         core.renderBuffer.SelectSpanFunctions();
         const Cy_VGRenderBuffer& b = core.renderBuffer;
-        g_real = {b.BlendSolidRect,        b.BlendSpan,        b.BlendSpanOpacity,
-                  b.BlendPremulSpan,       b.BlendPremulSpanOpacity, b.BlendSolidCovers,
-                  b.BlendSpanCovers,       b.BlendPremulSpanCovers};
+        g_real = {b.BlendSolidRect, b.BlendSpan, b.BlendSpanOpacity, b.BlendPremulSpan, b.BlendPremulSpanOpacity,
+                  b.BlendSolidCovers, b.BlendSpanCovers, b.BlendPremulSpanCovers};
         g_origin = pixels.data();
         core.renderBuffer.BlendSolidRect = LogSolidRect;
         core.renderBuffer.BlendSolidCovers = LogSolidCovers;
