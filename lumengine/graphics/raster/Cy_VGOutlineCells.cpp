@@ -14,7 +14,7 @@ constexpr int32_t kShift = 8;
 constexpr int32_t kScale = 1 << kShift;
 constexpr int32_t kMask = kScale - 1;
 
-// A cell that keeps receiving pieces (an outline circling inside one
+// A cell that keeps receiving segments (an outline circling inside one
 // pixel) is stored and started afresh before its sums can leave 32 bits;
 // the sweep adds up cells of one position, so nothing changes.
 constexpr int32_t kCellSumLimit = 1 << 30;
@@ -37,19 +37,19 @@ inline int64_t RoundedCapacity(int64_t n, int32_t spare, int32_t step)
     return (n + spare + step - 1) / step * step;
 }
 
-void SortRowByX(Cy_VGCell** cells, int32_t n)
+void SortRowByX(Cy_VGCell* cells, int32_t n)
 {
     if (n < 10) {
         for (int32_t i = 1; i < n; ++i) {
-            Cy_VGCell* cell = cells[i];
+            const Cy_VGCell cell = cells[i];
             int32_t j = i;
-            for (; j > 0 && cells[j - 1]->x > cell->x; --j)
+            for (; j > 0 && cells[j - 1].x > cell.x; --j)
                 cells[j] = cells[j - 1];
             cells[j] = cell;
         }
         return;
     }
-    std::sort(cells, cells + n, [](const Cy_VGCell* a, const Cy_VGCell* b) { return a->x < b->x; });
+    std::sort(cells, cells + n, [](const Cy_VGCell& a, const Cy_VGCell& b) { return a.x < b.x; });
 }
 
 }  // namespace
@@ -112,10 +112,10 @@ void Cy_VGOutlineCells::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         Line(cx, cy, x2, y2);
         return;
     }
-    Piece(x1, y1, x2, y2);
+    Segment(x1, y1, x2, y2);
 }
 
-void Cy_VGOutlineCells::Piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void Cy_VGOutlineCells::Segment(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const int32_t ex1 = x1 >> kShift, ex2 = x2 >> kShift;
     int32_t ey1 = y1 >> kShift;
@@ -143,7 +143,7 @@ void Cy_VGOutlineCells::Piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         return;
     }
 
-    // The piece crosses rows: find where it leaves each row and walk the
+    // The segment crosses rows: find where it leaves each row and walk the
     // row from there, the x advance per full row being lift plus a carry.
     const int64_t dx = int64_t(x2) - x1;
     int64_t dy = int64_t(y2) - y1;
@@ -233,7 +233,7 @@ void Cy_VGOutlineCells::RowWalk(int32_t ey, int32_t x1, int32_t fy1, int32_t x2,
         return;
     }
 
-    // Across cells: the height is shared out as the piece's x advances,
+    // Across cells: the height is shared out as the segment's x advances,
     // the same walk as over rows with x and y exchanged.
     int64_t p = int64_t(kScale - fx1) * (fy2 - fy1);
     int32_t first = kScale, incr = 1;
@@ -279,11 +279,11 @@ bool Cy_VGOutlineCells::ReserveIndex()
 {
     const int64_t cells = RoundedCapacity(m_count, 4, kCellGrowth);
     if (cells > m_sortedCapacity) {
-        void* grown = CyMemAlloc(size_t(cells) * sizeof(Cy_VGCell*));
+        void* grown = CyMemAlloc(size_t(cells) * sizeof(Cy_VGCell));
         if (!grown)
             return false;
         CyMemFree(m_sortedCells);
-        m_sortedCells = static_cast<Cy_VGCell**>(grown);
+        m_sortedCells = static_cast<Cy_VGCell*>(grown);
         m_sortedCapacity = int32_t(cells);
     }
     const int64_t rows = RoundedCapacity(int64_t(m_maxY) - m_minY + 1, 5, kCellGrowth);
@@ -312,8 +312,8 @@ void Cy_VGOutlineCells::Sort()
         return;
     }
 
-    // A counting sort by row places the pointers; each row is then ordered
-    // by column on its own.
+    // A counting sort by row places the cells; each row is then ordered by
+    // column on its own.
     const int32_t rows = m_maxY - m_minY + 1;
     std::memset(m_rows, 0, size_t(rows) * sizeof(Row));
     for (int32_t i = 0; i < m_count; ++i)
@@ -326,7 +326,7 @@ void Cy_VGOutlineCells::Sort()
     }
     for (int32_t i = 0; i < m_count; ++i) {
         Row& row = m_rows[m_cells[i].y - m_minY];
-        m_sortedCells[row.first + row.count++] = &m_cells[i];
+        m_sortedCells[row.first + row.count++] = m_cells[i];
     }
     for (int32_t r = 0; r < rows; ++r)
         if (m_rows[r].count > 1)

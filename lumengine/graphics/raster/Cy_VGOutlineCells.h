@@ -1,14 +1,14 @@
 // The cell store of the outline rasteriser: exact area coverage of an
-// outline, accumulated in cells of one pixel from line pieces given in
+// outline, accumulated in cells of one pixel from line segments given in
 // 24.8 fixed point (1/256 pixel), then sorted by row and column for the
 // sweep.
 //
-// A cell holds two signed sums over the pieces inside its pixel: cover,
+// A cell holds two signed sums over the segments inside its pixel: cover,
 // their vertical extent, and area, the sum of (fx_start + fx_end) * dy
 // with fx the position inside the cell. Together they give the cell's own
 // coverage and the winding it carries to the pixels on its right.
 //
-// Pieces must already be clipped: every coordinate within +-2^29 (the
+// Segments must already be clipped: every coordinate within +-2^29 (the
 // rasteriser's clip box keeps them there), so no difference of two of
 // them leaves 32 bits. The arrays grow in steps and are kept until the
 // owner is destroyed.
@@ -37,7 +37,7 @@ public:
     };
 
     static constexpr int32_t kCellGrowth = 1024;
-    // A piece wider than this (16384 pixels) is halved first, which keeps
+    // A segment wider than this (16384 pixels) is halved first, which keeps
     // the products of the row walk within 32 bits.
     static constexpr int32_t kSplitWidth = 16384 << 8;
 
@@ -48,7 +48,7 @@ public:
 
     // Forgets every cell, keeping the arrays.
     void Reset();
-    // Accumulates the piece (x1, y1)-(x2, y2), in subpixels.
+    // Accumulates the segment (x1, y1)-(x2, y2), in subpixels.
     void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // Stores the cell being accumulated and orders all cells by row, then
     // column. Nothing is done when already sorted.
@@ -64,7 +64,9 @@ public:
     int32_t MaxY() const { return m_maxY; }
     // After Sort: the cells of row y, min y <= y <= max y.
     const Row& RowAt(int32_t y) const { return m_rows[y - m_minY]; }
-    Cy_VGCell* const* SortedCells() const { return m_sortedCells; }
+    // The cells copied in row, then column order (the sweep reads them
+    // front to back, so it never leaves the array).
+    const Cy_VGCell* SortedCells() const { return m_sortedCells; }
 
 private:
     static constexpr int32_t kEmpty = INT32_MAX;
@@ -73,9 +75,9 @@ private:
     // when it holds anything.
     void SetCell(int32_t x, int32_t y);
     void StoreCell();
-    void Piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void Segment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void Vertical(int32_t x, int32_t y1, int32_t y2);
-    // The part of a piece inside row ey, from (x1, fy1) to (x2, fy2).
+    // The part of a segment inside row ey, from (x1, fy1) to (x2, fy2).
     void RowWalk(int32_t ey, int32_t x1, int32_t fy1, int32_t x2, int32_t fy2);
     bool Grow();
     bool ReserveIndex();
@@ -83,7 +85,7 @@ private:
     Cy_VGCell* m_cells = nullptr;
     int32_t m_capacity = 0;
     int32_t m_count = 0;
-    Cy_VGCell** m_sortedCells = nullptr;
+    Cy_VGCell* m_sortedCells = nullptr;
     int32_t m_sortedCapacity = 0;
     Row* m_rows = nullptr;
     int32_t m_rowCapacity = 0;

@@ -3,6 +3,7 @@
 #include "lumengine/graphics/raster/Cy_VGRasterizer_Scanline.h"
 
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
+#include "lumengine/graphics/raster/Cy_VGBandRefill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ void Cy_VGRasterizer_Scanline::Reset()
     m_clipY2 = y2 * 256;
     m_clipRight = x2;
     // The last point stays (a line may follow without a move), but its
-    // flags must be those of the new box: stale ones would let a piece
+    // flags must be those of the new box: stale ones would let a segment
     // outside the box through unclipped.
     m_lastFlags = ClipFlags(m_lastX, m_lastY);
 }
@@ -298,81 +299,95 @@ uint8_t Cy_VGRasterizer_Scanline::Coverage(int64_t area) const
     return uint8_t(area > 255 ? 255 : area);
 }
 
+namespace {
+
+// The sweep's output under a coverage region: each pixel at the smaller of
+// its cover and the region's there.
+class MaskedOut
+{
+public:
+    MaskedOut(Cy_VGScanlineBand& band, const Cy_VGScanlineBand& mask) : m_band(band), m_mask(mask) {}
+
+    void Cell(int32_t x, uint8_t cover)
+    {
+        while (m_cursor < m_mask.count && m_mask.spans[m_cursor]->right <= x)
+            ++m_cursor;
+        if (m_cursor == m_mask.count || m_mask.spans[m_cursor]->left > x)
+            return;
+        const Cy_VGSpan& span = *m_mask.spans[m_cursor];
+        const uint8_t limit = span.cover ? span.cover : span.covers[x - span.left];
+        m_band.AddCell(x, std::min(limit, cover));
+    }
+    void Run(int32_t left, int32_t right, uint8_t cover) { m_band.AddSpanMasked(m_mask, m_cursor, left, right, cover); }
+
+private:
+    Cy_VGScanlineBand& m_band;
+    const Cy_VGScanlineBand& m_mask;
+    int32_t m_cursor = 0;
+};
+
+}  // namespace
+
 bool Cy_VGRasterizer_Scanline::NextBand(Cy_VGScanlineBand& band)
 {
-    EmptyBand(band);
-    if (!m_cells.Sorted() || m_cells.Count() == 0 || m_refused)
+    if (!m_cells.Sorted() || m_cells.Count() == 0 || m_refused) {
+        EmptyBand(band);
         return false;
-    const bool masked = ClipRegion() != nullptr;
-    while (m_currentRow <= m_cells.MaxY()) {
-        const Cy_VGScanlineBand* mask = nullptr;
-        if (masked) {
-            mask = WalkRegion(m_cells.MaxY() + 1);
+    }
+    if (ClipRegion()) {
+        EmptyBand(band);
+        while (m_currentRow <= m_cells.MaxY()) {
+            const Cy_VGScanlineBand* mask = WalkRegion(m_cells.MaxY() + 1);
             if (!mask)
                 return false;
+            MaskedOut out(band, *mask);
+            if (SweepRow(band, out))
+                return true;
         }
-        band.top = m_currentRow;
-        band.bottom = m_currentRow + 1;
-        SweepRow(band, mask);
-        ++m_currentRow;
-        if (band.count > 0)
-            return true;
+        return false;
     }
+    // Without a region the band's own span records are written again.
+    Cy_VGBandRefill out(band);
+    while (m_currentRow <= m_cells.MaxY())
+        if (SweepRow(band, out))
+            return true;
     return false;
 }
 
-void Cy_VGRasterizer_Scanline::SweepRow(Cy_VGScanlineBand& band, const Cy_VGScanlineBand* mask)
+template <class Out>
+bool Cy_VGRasterizer_Scanline::SweepRow(Cy_VGScanlineBand& band, Out& out)
 {
     const Cy_VGOutlineCells::Row& row = m_cells.RowAt(m_currentRow);
-    Cy_VGCell* const* cells = m_cells.SortedCells() + row.first;
+    const Cy_VGCell* cells = m_cells.SortedCells() + row.first;
     int32_t n = row.count;
     int64_t winding = 0;
-    int32_t cursor = 0;
+    band.top = m_currentRow;
+    band.bottom = ++m_currentRow;
     while (n > 0) {
-        const Cy_VGCell* cell = *cells;
+        const Cy_VGCell* cell = cells;
         int32_t x = cell->x;
         int64_t area = cell->area;
         winding += cell->cover;
         while (--n > 0) {
-            cell = *++cells;
+            cell = ++cells;
             if (cell->x != x)
                 break;
             area += cell->area;
             winding += cell->cover;
         }
         if (x >= m_clipRight)
-            return;
+            break;
         if (area != 0) {
-            if (const uint8_t cover = Coverage((winding * 512 - area) >> 9)) {
-                if (mask)
-                    AddCellMasked(band, *mask, cursor, x, cover);
-                else
-                    band.AddCell(x, cover);
-            }
+            if (const uint8_t cover = Coverage((winding * 512 - area) >> 9))
+                out.Cell(x, cover);
             ++x;
         }
         if (n > 0 && cell->x > x) {
-            if (const uint8_t cover = Coverage(winding)) {
-                const int32_t end = std::min(cell->x, m_clipRight);
-                if (mask)
-                    band.AddSpanMasked(*mask, cursor, x, end, cover);
-                else
-                    band.AddSpan(x, end, cover);
-            }
+            if (const uint8_t cover = Coverage(winding))
+                out.Run(x, std::min(cell->x, m_clipRight), cover);
         }
     }
-}
-
-void Cy_VGRasterizer_Scanline::AddCellMasked(Cy_VGScanlineBand& band, const Cy_VGScanlineBand& mask,
-                                             int32_t& cursor, int32_t x, uint8_t cover)
-{
-    while (cursor < mask.count && mask.spans[cursor]->right <= x)
-        ++cursor;
-    if (cursor == mask.count || mask.spans[cursor]->left > x)
-        return;
-    const Cy_VGSpan& span = *mask.spans[cursor];
-    const uint8_t limit = span.cover ? span.cover : span.covers[x - span.left];
-    band.AddCell(x, std::min(limit, cover));
+    return band.count > 0;
 }
 
 }  // namespace lumrt

@@ -61,7 +61,7 @@ private:
     enum Status : int32_t { kNothing = 0, kMoved = 1, kLined = 2, kClosed = 3 };
 
     int32_t ClipFlags(int32_t x, int32_t y) const;
-    // The clipper: pieces outside the box horizontally become pieces on its
+    // The clipper: segments outside the box horizontally become segments on its
     // edge (they keep their winding, add no area); above or below it they go.
     void ClipLine(int32_t x2, int32_t y2);
     void ClipInY(int64_t xa, int64_t ya, int64_t xb, int64_t yb, int32_t fa, int32_t fb);
@@ -71,10 +71,10 @@ private:
     void LineBeyondLimit(double x, double y);
     bool MapVertex(double& x, double& y);
     uint8_t Coverage(int64_t area) const;
-    void SweepRow(Cy_VGScanlineBand& band, const Cy_VGScanlineBand* mask);
-    // One pixel at the smaller of cover and the region band's cover there.
-    static void AddCellMasked(Cy_VGScanlineBand& band, const Cy_VGScanlineBand& mask, int32_t& cursor, int32_t x,
-                              uint8_t cover);
+    // Sweeps the current row into band through out (its Cell and Run) and
+    // moves to the next row; true when the row gave spans.
+    template <class Out>
+    bool SweepRow(Cy_VGScanlineBand& band, Out& out);
 
     Cy_VGOutlineCells m_cells;
     int32_t m_clipX1 = 0, m_clipY1 = 0, m_clipX2 = 0, m_clipY2 = 0;  // subpixels

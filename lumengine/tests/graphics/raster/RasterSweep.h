@@ -15,24 +15,24 @@
 
 namespace rastertest {
 
-struct SpanSpec {
+struct SpanDef {
     int left, right, cover;  // cover 0: per-pixel, each column's cover is column + 1
 };
 
-struct BandSpec {
+struct BandDef {
     int top, bottom;
-    std::vector<SpanSpec> spans;
+    std::vector<SpanDef> spans;
 };
 
 // A region of the given bands, added as a region builder adds them.
 struct Region {
-    explicit Region(std::initializer_list<BandSpec> bands) : region(lumrt::Cy_VGRegion::Create())
+    explicit Region(std::initializer_list<BandDef> bands) : region(lumrt::Cy_VGRegion::Create())
     {
-        for (const BandSpec& spec : bands) {
+        for (const BandDef& def : bands) {
             lumrt::Cy_VGScanlineBand* band = lumrt::Cy_VGScanlineBand::Allocate();
-            band->top = spec.top;
-            band->bottom = spec.bottom;
-            for (const SpanSpec& span : spec.spans) {
+            band->top = def.top;
+            band->bottom = def.bottom;
+            for (const SpanDef& span : def.spans) {
                 if (span.cover) {
                     band->AddSpan(span.left, span.right, uint8_t(span.cover));
                 } else {
