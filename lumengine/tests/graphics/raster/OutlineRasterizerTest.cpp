@@ -272,6 +272,21 @@ TEST_F(OutlineRasterizer, CoordinatesBeyondTheFixedPointRangeAreCutNotOverflowed
     band.Release();
 }
 
+TEST_F(OutlineRasterizer, AnEdgeOf16384PixelsAcrossIsHalvedOnce)
+{
+    // The long edge is split at its midpoint before its cells are walked;
+    // drawn as two edges through that point, the coverage is the same.
+    painter.box = {0, 0, 16400, 16};
+    ras.Reset();
+    Polygon({{0, 0}, {16384, 10}, {0, 10}});
+    const std::vector<uint8_t> whole = Coverage(ras, 16400, 16);
+    ras.Reset();
+    Polygon({{0, 0}, {8192, 5}, {16384, 10}, {0, 10}});
+    EXPECT_EQ(whole, Coverage(ras, 16400, 16));
+    EXPECT_EQ(whole[9 * 16400 + 100], 255);
+    EXPECT_EQ(whole[2 * 16400 + 16000], 0);
+}
+
 TEST_F(OutlineRasterizer, AVertexThatIsNotANumberSpoilsTheShape)
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
