@@ -8,6 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+#include <strings.h>
+
 CY_IMPLEMENT_TYPE(Cy_SQLConnection, Cy_Object, "SQLConnection")
 
 Cy_SQLConnection::~Cy_SQLConnection()
@@ -30,6 +33,7 @@ void Cy_SQLConnection::StoreHandleError()
 
 int Cy_SQLConnection::CheckResult(int result)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
     StoreHandleError();
@@ -43,9 +47,12 @@ int Cy_SQLConnection::CheckResult(int result)
 
 bool Cy_SQLConnection::Open()
 {
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
     Close();
+    const Cy_XString path = m_openPath.IsEmpty() ? m_dataSource : m_openPath;
+    m_openPath = Cy_XString();
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(CySqliteText(m_dataSource).c_str(), &db, m_openFlag, nullptr);
+    const int result = sqlite3_open_v2(CySqliteText(path).c_str(), &db, m_openFlag, nullptr);
     if (result != SQLITE_OK) {
         m_errorCode = db ? sqlite3_errcode(db) : result;
         m_errorMsg = CyEngineText(db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
@@ -75,6 +82,7 @@ bool Cy_SQLConnection::Open()
 
 bool Cy_SQLConnection::Close()
 {
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
     if (!m_db)
         return false;
     // Without a transaction the rollback fails harmlessly.
@@ -86,6 +94,7 @@ bool Cy_SQLConnection::Close()
 
 bool Cy_SQLConnection::Exec(const char* sql)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
     if (!m_db) {
         m_errorCode = SQLITE_MISUSE;
         m_errorMsg = Cy_XString("not connected");
@@ -96,6 +105,7 @@ bool Cy_SQLConnection::Exec(const char* sql)
 
 bool Cy_SQLConnection::SetBusyTimeout(int32_t milliseconds)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
     m_busyTimeout = milliseconds;
     if (m_db && sqlite3_busy_timeout(m_db, milliseconds) != SQLITE_OK) {
         StoreHandleError();
@@ -106,21 +116,103 @@ bool Cy_SQLConnection::SetBusyTimeout(int32_t milliseconds)
 
 void Cy_SQLConnection::GetError(int32_t& code, Cy_XString& text) const
 {
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
     code = m_errorCode;
     text = m_errorMsg;
 }
 
 void Cy_SQLConnection::SetError(int32_t code, const Cy_XString& text)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
     m_errorCode = code;
     m_errorMsg = text;
+}
+
+bool Cy_SQLConnection::IsConnected() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    return m_db != nullptr;
+}
+
+void Cy_SQLConnection::SetDataSource(const Cy_XString& path)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    m_dataSource = path;
+}
+
+Cy_XString Cy_SQLConnection::GetDataSource() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    return m_dataSource;
+}
+
+void Cy_SQLConnection::SetOpenPath(const Cy_XString& path)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    m_openPath = path;
+}
+
+void Cy_SQLConnection::SetOpenFlag(int32_t flag)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    m_openFlag = flag == kOpenReadWrite ? kOpenReadWrite : kOpenReadWriteCreate;
+}
+
+int32_t Cy_SQLConnection::GetOpenFlag() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    return m_openFlag;
+}
+
+int32_t Cy_SQLConnection::OpenFlagOf(const Cy_Variant& given)
+{
+    const Cy_Variant& value = given.Deref();
+    if (value.GetTag() != CY_VT_STRING)
+        return value.ToInt32() == kOpenReadWrite ? kOpenReadWrite : kOpenReadWriteCreate;
+    const Cy_XString text = value.ToString();
+    const char* bytes = text.GetString() ? text.GetString() : "";
+    char* end = nullptr;
+    const long number = std::strtol(bytes, &end, 10);
+    if (end != bytes && number != 0)
+        return number == kOpenReadWrite ? kOpenReadWrite : kOpenReadWriteCreate;
+    return strcasecmp(bytes, "openReadWrite") == 0 ? kOpenReadWrite : kOpenReadWriteCreate;
+}
+
+int32_t Cy_SQLConnection::GetBusyTimeout() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    return m_busyTimeout;
+}
+
+void Cy_SQLConnection::SetPreconnect(bool on)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    m_preconnect = on;
+}
+
+bool Cy_SQLConnection::GetPreconnect() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    return m_preconnect;
+}
+
+int32_t Cy_SQLConnection::GetErrorCode() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    return m_errorCode;
+}
+
+Cy_XString Cy_SQLConnection::GetErrorMsg() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
+    return m_errorMsg;
 }
 
 // --- script surface ---------------------------------------------------------------
 
 int32_t Cy_SQLConnection::get_busytimeout(Cy_Variant& out) const
 {
-    out.Set(m_busyTimeout);
+    out.Set(GetBusyTimeout());
     return 0;
 }
 
@@ -131,49 +223,49 @@ int32_t Cy_SQLConnection::set_busytimeout(const Cy_Variant& value)
 
 int32_t Cy_SQLConnection::get_datasource(Cy_Variant& out) const
 {
-    out.Set(m_dataSource);
+    out.Set(GetDataSource());
     return 0;
 }
 
 int32_t Cy_SQLConnection::set_datasource(const Cy_Variant& value)
 {
-    m_dataSource = value.ToString();
+    SetDataSource(value.Deref().ToString());
     return 0;
 }
 
 int32_t Cy_SQLConnection::get_openflag(Cy_Variant& out) const
 {
-    out.Set(m_openFlag);
+    out.Set(GetOpenFlag());
     return 0;
 }
 
 int32_t Cy_SQLConnection::set_openflag(const Cy_Variant& value)
 {
-    SetOpenFlag(value.ToInt32());
+    SetOpenFlag(OpenFlagOf(value));
     return 0;
 }
 
 int32_t Cy_SQLConnection::get_preconnect(Cy_Variant& out) const
 {
-    out.SetBoolean(m_preconnect ? 1 : 0);
+    out.SetBoolean(GetPreconnect() ? 1 : 0);
     return 0;
 }
 
 int32_t Cy_SQLConnection::set_preconnect(const Cy_Variant& value)
 {
-    m_preconnect = value.ToInt32() != 0;
+    SetPreconnect(value.Deref().ToBoolean() != 0);
     return 0;
 }
 
 int32_t Cy_SQLConnection::get_errorcode(Cy_Variant& out) const
 {
-    out.Set(m_errorCode);
+    out.Set(GetErrorCode());
     return 0;
 }
 
 int32_t Cy_SQLConnection::get_errormsg(Cy_Variant& out) const
 {
-    out.Set(m_errorMsg);
+    out.Set(GetErrorMsg());
     return 0;
 }
 
@@ -188,10 +280,11 @@ int32_t Cy_SQLConnection::method_open(const Cy_Variant* args, int argc, Cy_Varia
 {
     if (argc > 2)
         return -1;
+    std::lock_guard<std::recursive_mutex> hold(m_mutex);
     if (argc >= 1)
-        m_dataSource = args[0].ToString();
+        m_dataSource = args[0].Deref().ToString();
     if (argc == 2)
-        SetOpenFlag(args[1].ToInt32());
+        SetOpenFlag(OpenFlagOf(args[1]));
     result.SetBoolean(Open() ? 1 : 0);
     return 0;
 }

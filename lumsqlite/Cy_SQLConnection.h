@@ -15,6 +15,7 @@
 #include "lumbase/text/Cy_XString.h"
 
 #include <cstdint>
+#include <mutex>
 
 struct sqlite3;
 
@@ -37,31 +38,42 @@ public:
     bool Open();
     // Rolls back an open transaction and closes; true when something was open.
     bool Close();
-    bool IsConnected() const { return m_db != nullptr; }
+    bool IsConnected() const;
     // The transaction statements; false with SQLite's error when refused.
     bool Begin() { return Exec("BEGIN TRANSACTION"); }
     bool Commit() { return Exec("END TRANSACTION"); }
     bool Rollback() { return Exec("ROLLBACK TRANSACTION"); }
 
-    void SetDataSource(const Cy_XString& path) { m_dataSource = path; }
-    const Cy_XString& GetDataSource() const { return m_dataSource; }
+    void SetDataSource(const Cy_XString& path);
+    Cy_XString GetDataSource() const;
+    // The file the next open reads instead of the data source, used once:
+    // the device classes resolve and check a script's path and hand the
+    // result here, so that datasource keeps the script's own text.
+    void SetOpenPath(const Cy_XString& path);
     // 2 stays 2; every other value (0, a text that is no number) is 6.
-    void SetOpenFlag(int32_t flag) { m_openFlag = flag == kOpenReadWrite ? kOpenReadWrite : kOpenReadWriteCreate; }
-    int32_t GetOpenFlag() const { return m_openFlag; }
+    void SetOpenFlag(int32_t flag);
+    int32_t GetOpenFlag() const;
+    // A script's value: a number as SetOpenFlag takes it; a text that reads
+    // as a non-zero number the same, else the flag's name
+    // ("openReadWrite" 2, "openReadWriteCreate" 6, case aside), else 6.
+    static int32_t OpenFlagOf(const Cy_Variant& value);
     // Also applied to an open database; false when SQLite refused it.
     bool SetBusyTimeout(int32_t milliseconds);
-    int32_t GetBusyTimeout() const { return m_busyTimeout; }
-    void SetPreconnect(bool on) { m_preconnect = on; }
-    bool GetPreconnect() const { return m_preconnect; }
+    int32_t GetBusyTimeout() const;
+    void SetPreconnect(bool on);
+    bool GetPreconnect() const;
 
     // The last error: SQLite's code and text, or a code set by a caller.
     void GetError(int32_t& code, Cy_XString& text) const;
     void SetError(int32_t code, const Cy_XString& text);
-    int32_t GetErrorCode() const { return m_errorCode; }
-    const Cy_XString& GetErrorMsg() const { return m_errorMsg; }
+    int32_t GetErrorCode() const;
+    Cy_XString GetErrorMsg() const;
 
-    // For the statement: the handle, and the check after each SQLite call
-    // (stores the handle's error; closes on corruption). Answers result.
+    std::recursive_mutex& Mutex() const { return m_mutex; }
+
+    // For the statement: the handle (use it holding the lock), and the
+    // check after each SQLite call (stores the handle's error; closes on
+    // corruption). Answers result.
     sqlite3* GetHandle() const { return m_db; }
     int CheckResult(int result);
 
@@ -88,8 +100,10 @@ private:
     void StoreHandleError();
     int32_t NoArgs(int argc, bool ok, Cy_Variant& result);
 
+    mutable std::recursive_mutex m_mutex;
     sqlite3* m_db = nullptr;
     Cy_XString m_dataSource;
+    Cy_XString m_openPath;
     int32_t m_openFlag = kOpenReadWriteCreate;
     int32_t m_busyTimeout = 0;
     bool m_preconnect = false;

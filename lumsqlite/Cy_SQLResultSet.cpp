@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <mutex>
 
 CY_IMPLEMENT_TYPE(Cy_SQLResultSet, Cy_Object, "SQLResultSet")
 
@@ -34,6 +35,7 @@ void Cy_SQLResultSet::Attach(sqlite3_stmt* statement, Cy_SQLConnection* connecti
     Finish();
     m_statement = statement;
     m_connection = connection;
+    m_ended = false;
     m_columnNames.clear();
     const int count = sqlite3_column_count(statement);
     for (int i = 0; i < count; ++i)
@@ -43,13 +45,20 @@ void Cy_SQLResultSet::Attach(sqlite3_stmt* statement, Cy_SQLConnection* connecti
 bool Cy_SQLResultSet::Next()
 {
     m_errorCode = 0;
+    m_onRow = false;
     if (!m_statement) {
-        m_errorCode = -1;
+        // After the last row the cursor stays at its end; never attached,
+        // it is a bad call.
+        m_errorCode = m_ended ? 0 : -1;
         return false;
     }
+    std::unique_lock<std::recursive_mutex> hold;
+    if (m_connection)
+        hold = std::unique_lock<std::recursive_mutex>(m_connection->Mutex());
     const int result = sqlite3_step(m_statement);
     if (result == SQLITE_ROW)
-        return true;
+        return m_onRow = true;
+    m_ended = true;
     if (result != SQLITE_DONE) {
         m_errorCode = result;
         if (m_connection)
@@ -119,39 +128,47 @@ int16_t ColumnTypeOf(int sqliteType)
 
 int32_t Cy_SQLResultSet::ApplyToDataset(Cy_NormalDataset& dataset, int start, int count)
 {
+    std::unique_lock<std::recursive_mutex> hold;
+    if (m_connection)
+        hold = std::unique_lock<std::recursive_mutex>(m_connection->Mutex());
     const int columns = GetColumnCount();
-    std::vector<std::vector<Cy_Variant>> rows;
-    std::vector<int> types(columns, SQLITE_NULL);
-    for (int index = 1; count < 0 || int(rows.size()) < count;) {
-        if (!Next()) {
+    // The rows, one after the other in one block: a query of many rows
+    // costs one growing block rather than one per row.
+    std::vector<Cy_Variant> cells;
+    int taken = 0;
+    std::vector<int> types(size_t(columns), SQLITE_NULL);
+    for (int index = 1; count < 0 || taken < count; ++index) {
+        if (!m_onRow && !Next()) {
             if (m_errorCode != 0)
                 return -2;
             break;
         }
-        if (index++ < start)
+        m_onRow = false;
+        if (index < start)
             continue;
-        std::vector<Cy_Variant>& row = rows.emplace_back();
         for (int c = 0; c < columns; ++c) {
-            if (types[c] == SQLITE_NULL)
-                types[c] = sqlite3_column_type(m_statement, c);
-            row.push_back(GetValue(c));
+            if (types[size_t(c)] == SQLITE_NULL)
+                types[size_t(c)] = sqlite3_column_type(m_statement, c);
+            cells.push_back(GetValue(c));
         }
+        ++taken;
     }
-    std::vector<int> targets(columns);
+    std::vector<int> targets(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) {
-        targets[c] = dataset.GetColIndex(m_columnNames[c].GetString());
-        if (targets[c] < 0) {
-            dataset.AddColumn(m_columnNames[c], ColumnTypeOf(types[c]), 256, 0);
-            targets[c] = dataset.GetColIndex(m_columnNames[c].GetString());
+        targets[size_t(c)] = dataset.GetColIndex(m_columnNames[size_t(c)].GetString());
+        if (targets[size_t(c)] < 0) {
+            dataset.AddColumn(m_columnNames[size_t(c)], ColumnTypeOf(types[size_t(c)]), 256, 0);
+            targets[size_t(c)] = dataset.GetColIndex(m_columnNames[size_t(c)].GetString());
         }
     }
-    for (const std::vector<Cy_Variant>& row : rows) {
+    const Cy_Variant* cell = cells.data();
+    for (int row = 0; row < taken; ++row) {
         const int at = dataset.AppendRow(CY_ROWTYPE_NORMAL);
         if (at < 0)
             return -3;
-        for (int c = 0; c < columns; ++c)
-            if (targets[c] >= 0 && !row[c].IsNull())
-                dataset.SetColumn(at, targets[c], row[c]);
+        for (int c = 0; c < columns; ++c, ++cell)
+            if (targets[size_t(c)] >= 0 && !cell->IsNull())
+                dataset.SetColumn(at, targets[size_t(c)], *cell);
     }
-    return int32_t(rows.size());
+    return int32_t(taken);
 }

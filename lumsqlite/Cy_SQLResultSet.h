@@ -26,7 +26,8 @@ public:
     // Takes over statement; connection receives its errors.
     void Attach(sqlite3_stmt* statement, Cy_SQLConnection* connection);
     // Steps to the next row: true on a row; false at the end or on an
-    // error (errorcode then holds SQLite's result, else 0).
+    // error (errorcode then holds SQLite's result, else 0; -1 for a set
+    // that was never attached).
     bool Next();
     int GetColumnCount() const;
     const Cy_XString& GetColumnName(int column) const { return m_columnNames[column]; }
@@ -35,11 +36,14 @@ public:
     Cy_Variant GetValue(int column) const;
     int32_t GetErrorCode() const { return m_errorCode; }
 
-    // Copies rows start.. (1 the first, count -1 all that are left) into
-    // dataset, adding the columns it lacks: INTEGER as INT, FLOAT as FLOAT,
-    // TEXT and NULL as STRING, BLOB as BLOB, after the first row where the
-    // column is not NULL. The rows are read in full first, so a failing
-    // step leaves the dataset untouched. The rows added, or a negative code.
+    // Copies rows into dataset, counted from the cursor: row 1 is the row
+    // Next() stands on, else the next one. From row start, count rows (-1
+    // all that are left), so that "while (Next()) ApplyToDataset(d, 1, -1)"
+    // copies every row. Columns the dataset lacks are added with the type
+    // of the first non-NULL value: INTEGER as INT, FLOAT as FLOAT, TEXT and
+    // NULL as STRING, BLOB as BLOB. The rows are read in full first, so a
+    // failing step leaves the dataset untouched. The rows added, or a
+    // negative code. Holds the connection's lock while it reads.
     int32_t ApplyToDataset(Cy_NormalDataset& dataset, int start, int count);
 
 private:
@@ -49,4 +53,8 @@ private:
     Cy_ObjectPtrT<Cy_SQLConnection> m_connection;
     std::vector<Cy_XString> m_columnNames;
     int32_t m_errorCode = 0;
+    // Whether Next() stands on a row not copied yet.
+    bool m_onRow = false;
+    // Whether Next() has come to the end (or to an error).
+    bool m_ended = false;
 };

@@ -6,10 +6,12 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_TextEscape.h"
+#include "lumbase/object/Cy_ArrayObjectBase.h"
 
 #include <sqlite3.h>
 
 #include <cstring>
+#include <mutex>
 #include <string>
 
 CY_IMPLEMENT_TYPE(Cy_SQLParameter, Cy_Object, "SQLParameter")
@@ -52,9 +54,45 @@ void Cy_SQLStatement::Close()
 
 int32_t Cy_SQLStatement::Fail(const char* text)
 {
+    m_errorCode = SQLITE_MISUSE;
+    m_errorMsg = Cy_XString(text);
     if (m_connection)
-        m_connection->SetError(SQLITE_MISUSE, Cy_XString(text));
+        m_connection->SetError(SQLITE_MISUSE, m_errorMsg);
     return -1;
+}
+
+int32_t Cy_SQLStatement::Refused(int32_t code)
+{
+    if (m_connection)
+        m_connection->GetError(m_errorCode, m_errorMsg);
+    return code;
+}
+
+void Cy_SQLStatement::GetError(int32_t& code, Cy_XString& text) const
+{
+    code = m_errorCode;
+    text = m_errorMsg;
+}
+
+void Cy_SQLStatement::SetParameters(const Cy_Variant& list)
+{
+    m_parameterList.SetValue(list.Deref());
+    m_parameters.clear();
+    auto* array = dynamic_cast<Cy_ArrayObject*>(m_parameterList.ToObject());
+    const int count = array ? array->GetCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        Cy_Variant index{int32_t(i)};
+        Cy_Variant item;
+        if (array->method_get_item(&index, 1, item) != 0)
+            continue;
+        const Cy_Object* object = item.Deref().ToObject();
+        Cy_Variant name;
+        Cy_Variant value;
+        if (!object || object->GetProperty(Cy_XString("name"), name) != 0)
+            continue;
+        (void)object->GetProperty(Cy_XString("value"), value);
+        SetParameter(name.Deref().ToString(), Cy_XString(), value.Deref());
+    }
 }
 
 namespace {
@@ -65,7 +103,24 @@ bool BindOne(sqlite3_stmt* statement, int position, const Cy_SQLParameter& param
     const Cy_Variant& value = parameter.value;
     if (value.IsEmptyOrNull())
         return sqlite3_bind_null(statement, position) == SQLITE_OK;
-    if (std::strcmp(type, "int") == 0)
+    if (!type || !*type) {
+        switch (value.GetTag()) {
+        case CY_VT_INT32:
+        case CY_VT_BOOLEAN:
+            return sqlite3_bind_int64(statement, position, value.ToInt32()) == SQLITE_OK;
+        case CY_VT_DOUBLE:
+            return sqlite3_bind_double(statement, position, value.ToDouble()) == SQLITE_OK;
+        case CY_VT_BLOB: {
+            const Cy_Buffer bytes = value.GetBlobRaw();
+            if (bytes.IsEmpty())
+                return sqlite3_bind_zeroblob(statement, position, 0) == SQLITE_OK;
+            return sqlite3_bind_blob(statement, position, bytes.GetData(), bytes.GetLength(), SQLITE_TRANSIENT) ==
+                   SQLITE_OK;
+        }
+        default:
+            break;
+        }
+    } else if (std::strcmp(type, "int") == 0)
         return sqlite3_bind_int64(statement, position, value.ToInt32()) == SQLITE_OK;
     if (std::strcmp(type, "float") == 0 || std::strcmp(type, "double") == 0)
         return sqlite3_bind_double(statement, position, value.ToDouble()) == SQLITE_OK;
@@ -151,9 +206,14 @@ sqlite3_stmt* Cy_SQLStatement::Prepare()
 int32_t Cy_SQLStatement::ExecuteQuery()
 {
     Close();
+    std::unique_lock<std::recursive_mutex> hold;
+    if (m_connection)
+        hold = std::unique_lock<std::recursive_mutex>(m_connection->Mutex());
+    m_errorCode = 0;
+    m_errorMsg = Cy_XString();
     sqlite3_stmt* statement = Prepare();
     if (!statement)
-        return -2;
+        return Refused(-2);
     m_resultSet = new Cy_SQLResultSet;
     m_resultSet->Attach(statement, m_connection.Get());
     return 0;
@@ -162,17 +222,24 @@ int32_t Cy_SQLStatement::ExecuteQuery()
 int32_t Cy_SQLStatement::ExecuteUpdate()
 {
     Close();
+    std::unique_lock<std::recursive_mutex> hold;
+    if (m_connection)
+        hold = std::unique_lock<std::recursive_mutex>(m_connection->Mutex());
+    m_errorCode = 0;
+    m_errorMsg = Cy_XString();
     sqlite3_stmt* statement = Prepare();
     if (!statement)
-        return -2;
+        return Refused(-2);
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     }
     sqlite3_finalize(statement);
     if (result != SQLITE_DONE) {
         m_connection->CheckResult(result);
-        return -2;
+        return Refused(-2);
     }
+    if (!m_connection->IsConnected())
+        return Refused(-2);
     return sqlite3_changes(m_connection->GetHandle());
 }
 
@@ -186,8 +253,29 @@ int32_t Cy_SQLStatement::get_query(Cy_Variant& out) const
 
 int32_t Cy_SQLStatement::set_query(const Cy_Variant& value)
 {
-    m_query = value.ToString();
+    m_query = value.Deref().ToString();
     return 0;
+}
+
+int32_t Cy_SQLStatement::get_parameters(Cy_Variant& out) const
+{
+    out.SetValue(m_parameterList);
+    return 0;
+}
+
+int32_t Cy_SQLStatement::set_parameters(const Cy_Variant& value)
+{
+    SetParameters(value);
+    return 0;
+}
+
+bool Cy_SQLStatement::TakeQueryArgument(const Cy_Variant* args, int argc)
+{
+    if (argc > 1)
+        return false;
+    if (argc == 1)
+        m_query = args[0].Deref().ToString();
+    return true;
 }
 
 int32_t Cy_SQLStatement::method_close(const Cy_Variant* args, int argc, Cy_Variant& result)
@@ -201,16 +289,19 @@ int32_t Cy_SQLStatement::method_close(const Cy_Variant* args, int argc, Cy_Varia
 
 int32_t Cy_SQLStatement::method_executeQuery(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc != 0)
+    if (!TakeQueryArgument(args, argc))
         return -1;
     const int32_t code = ExecuteQuery();
-    result.SetBoolean(code == 0 ? 1 : 0);
+    if (code == 0)
+        result.SetObject(m_resultSet.Get(), 0);
+    else
+        result.SetBoolean(0);
     return code;
 }
 
 int32_t Cy_SQLStatement::method_executeUpdate(const Cy_Variant* args, int argc, Cy_Variant& result)
 {
-    if (argc != 0)
+    if (!TakeQueryArgument(args, argc))
         return -1;
     const int32_t code = ExecuteUpdate();
     result.Set(code);
@@ -232,12 +323,13 @@ int32_t Cy_SQLStatement::method_setParameter(const Cy_Variant* args, int argc, C
 
 template <>
 struct Cy_ScriptTable<Cy_SQLStatement> {
-    static const _MAP_OBJPROP_INFO properties[1];
+    static const _MAP_OBJPROP_INFO properties[2];
     static const _MAP_OBJMETHOD_INFO methods[4];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLStatement>::properties[1] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_SQLStatement>::properties[2] = {
     CyPropRow<&Cy_SQLStatement::get_query, &Cy_SQLStatement::set_query>("query", -1),
+    CyPropRow<&Cy_SQLStatement::get_parameters, &Cy_SQLStatement::set_parameters>("parameters", -1),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_SQLStatement>::methods[4] = {

@@ -6,6 +6,14 @@
 // becomes SQL text. The SQL's ":name" matches the parameter "name"; a name
 // the SQL uses without a parameter binds NULL, and a parameter the SQL
 // does not name is an error, reported before anything runs.
+//
+// "parameters" takes a list object whose items have "name" and "value"
+// (the device library's parameter lists, or any object array of such
+// items): the items are copied when the list is assigned, each bound by
+// its value's own type.
+//
+// The statement holds its connection's lock while it prepares and runs;
+// a caller reading the rows of a result set holds it around that too.
 #pragma once
 
 #include "lumsqlite/Cy_SQLConnection.h"
@@ -28,7 +36,9 @@ public:
     const char* GetTypeName() const override;
 
     Cy_XString name;
-    // "int", "float"/"double", "blob"; every other type binds as text.
+    // "int", "float"/"double", "blob"; empty: by the value's own type
+    // (integers and booleans as INTEGER, doubles as REAL, bytes as BLOB);
+    // every other type binds as text.
     Cy_XString type;
     Cy_Variant value;
 };
@@ -48,6 +58,13 @@ public:
     // Sets (or replaces) the parameter of that name.
     void SetParameter(const Cy_XString& name, const Cy_XString& type, const Cy_Variant& value);
     void ClearParameters() { m_parameters.clear(); }
+    // Replaces the parameters with the items of list (see above); a value
+    // that holds no object clears them. The list is kept for reading back.
+    void SetParameters(const Cy_Variant& list);
+
+    // The last error of this statement: SQLite's code and text, or the
+    // refusal of a bad call.
+    void GetError(int32_t& code, Cy_XString& text) const;
 
     // Runs the query; 0 with the rows waiting in GetResultSet(), or a
     // negative code with the connection's error set and no result set.
@@ -61,7 +78,12 @@ public:
     // Script surface.
     int32_t get_query(Cy_Variant& out) const;
     int32_t set_query(const Cy_Variant& value);
+    int32_t get_parameters(Cy_Variant& out) const;
+    int32_t set_parameters(const Cy_Variant& value);
     int32_t method_close(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // executeQuery([sql]) and executeUpdate([sql]): a text given replaces
+    // the query first. The query leaves its result set in the result (false
+    // on failure), the update the changed rows.
     int32_t method_executeQuery(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_executeUpdate(const Cy_Variant* args, int argc, Cy_Variant& result);
     // setParameter(name, type, value): a "blob" value given as text is
@@ -74,9 +96,16 @@ private:
     sqlite3_stmt* Prepare();
     bool Bind(sqlite3_stmt* statement);
     int32_t Fail(const char* text);
+    // Keeps the connection's error as this statement's; answers code.
+    int32_t Refused(int32_t code);
+    // The optional query argument of the two execute methods.
+    bool TakeQueryArgument(const Cy_Variant* args, int argc);
 
     Cy_ObjectPtrT<Cy_SQLConnection> m_connection;
     Cy_XString m_query;
     std::vector<Cy_ObjectPtrT<Cy_SQLParameter>> m_parameters;
     Cy_ObjectPtrT<Cy_SQLResultSet> m_resultSet;
+    Cy_Variant m_parameterList;
+    int32_t m_errorCode = 0;
+    Cy_XString m_errorMsg;
 };

@@ -1,5 +1,9 @@
-// The event infos of the Tyrse family.
+// The event infos of the Tyrse family. Each carries a command control of
+// its own, made with the info, for the command a completion would answer;
+// the shell fires neither, so the control keeps its defaults.
 #pragma once
+
+#include "lumdevice/EventInfo/Cy_AsyncTyrseCommandControl.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_EventInfo.h"
@@ -20,7 +24,8 @@ public:
     int32_t reason = 0;
     Cy_XString serverip;
     int32_t serverport = 0;
-    Cy_ObjectPtr commandcontrol;
+    // Part of the info and never handed out counted: it ends with the info.
+    Cy_AsyncTyrseCommandControl commandcontrol;
 };
 
 // "TyrseErrorEventInfo".
@@ -35,5 +40,6 @@ public:
     Cy_XString errormsg;
     Cy_XString serverip;
     int32_t serverport = 0;
-    Cy_ObjectPtr commandcontrol;
+    // Part of the info and never handed out counted: it ends with the info.
+    Cy_AsyncTyrseCommandControl commandcontrol;
 };

@@ -2,7 +2,9 @@
 // registration names it), its rows, its state and its placeholder drawing.
 #include "lumdevice/Map/Cy_Map.h"
 
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/EventInfo/Cy_MapEventInfos.h"
+#include "lumdevice/Map/Cy_MapStyleSlot.h"
 
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
@@ -17,7 +19,9 @@
 #include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumbase/object/Cy_EventObject.h"
 
+#include <iterator>
 #include <span>
+#include <vector>
 
 Cy_Map::Cy_MapClassObject::Cy_MapClassObject()
 {
@@ -84,7 +88,7 @@ constexpr _MAP_OBJPROP_INFO MapEvent(const char* signature)
 constexpr uint32_t kReadOnlyList = 0x60;
 constexpr int32_t kStyleCategory = 5;
 
-constexpr _MAP_OBJPROP_INFO kProperties[] = {
+constexpr _MAP_OBJPROP_INFO kOwnProperties[] = {
     CyDeviceProp<&C::get_modealign, &C::set_modealign>("modealign", CY_DEVICE_TYPE_OBJECT, "Modealign", "", nullptr,
                                                       0, 16, kStyleCategory),
     CyDeviceProp<&C::get_zoomalign, &C::set_zoomalign>("zoomalign", CY_DEVICE_TYPE_OBJECT, "Zoomalign", "", nullptr,
@@ -95,9 +99,9 @@ constexpr _MAP_OBJPROP_INFO kProperties[] = {
                                                               "", nullptr, 0, 16, kStyleCategory),
     CyDeviceProp<&C::get_centerlocation>("centerlocation", CY_DEVICE_TYPE_OBJECT, "Center Location Property", "0 0",
                                          nullptr, CY_PROPFLAG_READONLY),
-    CyDeviceProp<&C::get_viewmode>("viewmode", CY_DEVICE_TYPE_INT, "View Mode Property", "0", nullptr,
+    CyDeviceProp<&C::get_viewmode>("viewmode", CY_DEVICE_TYPE_INT, "View Mode Property", "0", &g_Unit_Viemode,
                                    CY_PROPFLAG_READONLY),
-    CyDeviceProp<&C::get_zoomlevel>("zoomlevel", CY_DEVICE_TYPE_INT, "Zoom Level Property", "17", nullptr,
+    CyDeviceProp<&C::get_zoomlevel>("zoomlevel", CY_DEVICE_TYPE_INT, "Zoom Level Property", "17", &g_Unit_Zoomlevel,
                                     CY_PROPFLAG_READONLY),
     CyDeviceProp<&C::get_showmode, &C::set_showmode>("showmode", CY_DEVICE_TYPE_BOOL, "Show Mode Property", "false"),
     CyDeviceProp<&C::get_showzoom, &C::set_showzoom>("showzoom", CY_DEVICE_TYPE_BOOL, "Show Zoom Property", "false"),
@@ -108,6 +112,9 @@ constexpr _MAP_OBJPROP_INFO kProperties[] = {
     // Flagged read-only for the checked write; a write by name appends.
     CyDeviceProp<&C::get_items, &C::set_items>("items", CY_DEVICE_TYPE_OBJECT, "Items Property", "", nullptr,
                                                kReadOnlyList),
+};
+
+constexpr _MAP_OBJPROP_INFO kOwnEvents[] = {
     MapEvent<C::kOnRecvSuccess, "onrecvsuccess">("onrecvsuccess(obj:Object, e:lumetra.MapEventInfo)"),
     MapEvent<C::kOnMapDragStart, "onmapdragstart">("onmapdragstart(obj:Object, e:lumetra.MapDragEventInfo)"),
     MapEvent<C::kOnMapDrag, "onmapdrag">("onmapdrag(obj:Object, e:lumetra.MapDragEventInfo)"),
@@ -118,13 +125,103 @@ constexpr _MAP_OBJPROP_INFO kProperties[] = {
     MapEvent<C::kOnViewModeChanged, "onviewmodechanged">("onviewmodechanged(obj:Object, e:lumetra.MapEventInfo)"),
     MapEvent<C::kOnZoomChanged, "onzoomchanged">("onzoomchanged(obj:Object, e:lumetra.MapEventInfo)"),
     MapEvent<C::kOnError, "onerror">("onerror(obj:Object, e:lumetra.MapErrorEventInfo)"),
+    // The component fires it; its own table leaves the row to the classes
+    // that take clicks.
+    CyDeviceProp<CyReadEvent<&Cy_Component::onclick, "onclick">>(
+        "onclick", CY_DEVICE_TYPE_EVENT, "onclick(obj:Object, e:lumetra.ClickEventInfo)", "", nullptr,
+        CY_PROPFLAG_EVENT, 16, CY_DEVICE_CATEGORY_EVENT),
 };
 
-constexpr _MAP_OBJMETHOD_INFO kMethods[] = {
+// The component's rows the map lists again. The style values, the hidden
+// events and the methods keep the component's own handlers, hidden from
+// the design tools; the declared rows keep their description but neither
+// read nor write on a map, so a layout's value for them is not taken.
+constexpr const char* kHiddenComponentProperties[] = {
+    "align",     "background", "blur",           "color",           "cursor",           "font",
+    "glow",      "gradation",  "margin",         "hideeffect",      "mouseentereffect", "mouseleaveeffect",
+    "moveeffect", "opacity",   "padding",        "shadow",          "showeffect",       "transformation",
+    "accessibility",
+};
+constexpr const char* kDeclaredComponentProperties[] = {
+    "bindgestureset", "dropformat", "tooltiptype", "tooltiptext", "transparenthittest", "usebitmapcache", "hotkey",
+};
+constexpr const char* kComponentEvents[] = {
+    "ondrag", "ondragenter", "ondragmove", "ondragleave", "ondrop",
+};
+constexpr const char* kHiddenComponentEvents[] = {
+    "onmove", "onlbuttondown", "onlbuttonup", "onmouseenter", "onmousemove", "onmouseleave", "onsize",
+};
+constexpr const char* kHiddenComponentMethods[] = {
+    "saveToImage", "constructor",     "saveToImageObject", "print",           "redraw",
+    "DefaultDraw", "DefaultDrawNC", "DefaultSetRegion",  "DefaultSetNCRegion",
+};
+
+enum class Taken { kAsItIs, kHidden, kDeclared };
+
+void TakeComponentRows(std::vector<_MAP_OBJPROP_INFO>& rows, std::span<const char* const> names, Taken how)
+{
+    const Cy_ObjectMapPtr& component = Cy_Component::GetPropertyMapList();
+    for (const char* name : names) {
+        const _MAP_OBJPROP_INFO* found = CyObjMapFindProp(component, name);
+        if (!found)
+            continue;
+        _MAP_OBJPROP_INFO row = *found;
+        if (how != Taken::kAsItIs)
+            row.info.flags |= CY_DEVICE_ROW_HIDDEN;
+        if (how == Taken::kDeclared) {
+            row.info.callKind = CY_CALLKIND_VALUE;
+            row.info.getter.byValue = nullptr;
+            row.info.setter.byValue = nullptr;
+        }
+        rows.push_back(row);
+    }
+}
+
+// The component's rows are read when the library loads (or on the first
+// request, whichever comes first): they live in the platform library.
+std::vector<_MAP_OBJPROP_INFO> BuildPropertyRows()
+{
+    std::vector<_MAP_OBJPROP_INFO> rows(std::begin(kOwnProperties), std::end(kOwnProperties));
+    TakeComponentRows(rows, kHiddenComponentProperties, Taken::kHidden);
+    TakeComponentRows(rows, kDeclaredComponentProperties, Taken::kDeclared);
+    rows.insert(rows.end(), std::begin(kOwnEvents), std::end(kOwnEvents));
+    TakeComponentRows(rows, kComponentEvents, Taken::kAsItIs);
+    TakeComponentRows(rows, kHiddenComponentEvents, Taken::kHidden);
+    return rows;
+}
+
+std::span<const _MAP_OBJPROP_INFO> PropertyRows()
+{
+    static const std::vector<_MAP_OBJPROP_INFO> rows = BuildPropertyRows();
+    return rows;
+}
+
+constexpr _MAP_OBJMETHOD_INFO kOwnMethods[] = {
     CyDeviceMethod<&C::method_load>("load", 1, "load([bUseSensor])"),
     CyDeviceMethod<&C::method_addItem>("addItem", 2, "addItem(strItemID, objComponent)"),
     CyDeviceMethod<&C::method_removeItem>("removeItem", 1, "removeItem(strItemID)"),
 };
+
+std::vector<_MAP_OBJMETHOD_INFO> BuildMethodRows()
+{
+    std::vector<_MAP_OBJMETHOD_INFO> rows(std::begin(kOwnMethods), std::end(kOwnMethods));
+    const Cy_ObjectMapPtr& component = Cy_Component::GetMethodMapList();
+    for (const char* name : kHiddenComponentMethods) {
+        if (const _MAP_OBJMETHOD_INFO* found = CyObjMapFindMethod(component, name)) {
+            rows.push_back(*found);
+            rows.back().info.accessFlags |= CY_DEVICE_ROW_HIDDEN;
+        }
+    }
+    return rows;
+}
+
+std::span<const _MAP_OBJMETHOD_INFO> MethodRows()
+{
+    static const std::vector<_MAP_OBJMETHOD_INFO> rows = BuildMethodRows();
+    return rows;
+}
+
+[[maybe_unused]] const bool g_rowsTaken = !PropertyRows().empty() && !MethodRows().empty();
 
 constexpr _MAP_OBJMESSAGE_INFO kMessages[] = {
     CyDeviceMessage<&C::msg_load>(C::kMsgLoad, "onload"),
@@ -144,7 +241,7 @@ int32_t CheckArgs(int argc, int minArgs, int maxArgs)
 
 }  // namespace
 
-CY_IMPLEMENT_MEMBER_MAPS(Cy_Map, Cy_Component, kProperties, kMethods)
+CY_IMPLEMENT_MEMBER_MAPS(Cy_Map, Cy_Component, PropertyRows(), MethodRows())
 CY_IMPLEMENT_DEVICE_MESSAGE_MAP(Cy_Map, kMessages)
 
 // --- construction and lifecycle ------------------------------------------------------------
@@ -160,8 +257,14 @@ Cy_Map::~Cy_Map() = default;
 void Cy_Map::OnDestroy()
 {
     m_events.ReleaseAll();
-    m_centerLocation = nullptr;
-    m_items = nullptr;
+    if (Cy_ObjectPtrT<Cy_Location1> center = std::move(m_centerLocation)) {
+        center->Destroy();
+        center->SetParentObject(nullptr);
+    }
+    if (Cy_ObjectPtrT<Cy_VariantArrayObject> items = std::move(m_items)) {
+        items->Destroy();
+        items->SetParentObject(nullptr);
+    }
     m_modeAlign.SetNull();
     m_zoomAlign.SetNull();
     m_navigatorAlign.SetNull();
@@ -176,35 +279,24 @@ Cy_EventObject* Cy_Map::EventAt(int index, const char* name)
 
 // --- alignments ----------------------------------------------------------------------------
 
-int32_t Cy_Map::ReadAlign(Cy_StyleProperty& slot, const Cy_Variant& in, Cy_Variant& out) const
+int32_t Cy_Map::ReadAlign(Cy_StyleProperty& slot, Cy_Variant& out) const
 {
-    (void)in;
-    if (slot.IsNull())
-        (void)slot.InitNewObject(const_cast<Cy_Map*>(this), new Cy_Align(const_cast<Cy_Map*>(this)));
-    out.SetObject(slot.GetObject(), 0);
-    return 0;
+    Cy_Map& self = const_cast<Cy_Map&>(*this);
+    return cy_map::ReadStyleSlot(self, slot, out, [&self] { return new Cy_Align(&self); });
 }
 
 int32_t Cy_Map::WriteAlign(Cy_StyleProperty& slot, const Cy_Variant& value)
 {
-    if (value.IsNull()) {
-        slot.SetNull();
-    } else {
-        if (slot.IsNull())
-            (void)slot.InitNewObject(this, new Cy_Align(this));
-        (void)slot.SetValue(value);
-    }
-    Redraw(4);
-    return 0;
+    return cy_map::WriteStyleSlot(*this, slot, value, [this] { return new Cy_Align(this); });
 }
 
-int32_t Cy_Map::get_modealign(Cy_Variant& out) const { return ReadAlign(m_modeAlign, out, out); }
+int32_t Cy_Map::get_modealign(Cy_Variant& out) const { return ReadAlign(m_modeAlign, out); }
 int32_t Cy_Map::set_modealign(const Cy_Variant& value) { return WriteAlign(m_modeAlign, value); }
-int32_t Cy_Map::get_zoomalign(Cy_Variant& out) const { return ReadAlign(m_zoomAlign, out, out); }
+int32_t Cy_Map::get_zoomalign(Cy_Variant& out) const { return ReadAlign(m_zoomAlign, out); }
 int32_t Cy_Map::set_zoomalign(const Cy_Variant& value) { return WriteAlign(m_zoomAlign, value); }
-int32_t Cy_Map::get_navigatoralign(Cy_Variant& out) const { return ReadAlign(m_navigatorAlign, out, out); }
+int32_t Cy_Map::get_navigatoralign(Cy_Variant& out) const { return ReadAlign(m_navigatorAlign, out); }
 int32_t Cy_Map::set_navigatoralign(const Cy_Variant& value) { return WriteAlign(m_navigatorAlign, value); }
-int32_t Cy_Map::get_mapscalealign(Cy_Variant& out) const { return ReadAlign(m_mapScaleAlign, out, out); }
+int32_t Cy_Map::get_mapscalealign(Cy_Variant& out) const { return ReadAlign(m_mapScaleAlign, out); }
 int32_t Cy_Map::set_mapscalealign(const Cy_Variant& value) { return WriteAlign(m_mapScaleAlign, value); }
 
 // --- plain values --------------------------------------------------------------------------
@@ -323,11 +415,53 @@ Cy_Canvas* Cy_Map::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanv
 {
     SetBaseFormObject(form);
     Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
-    Cy_Object* madeFor = owner == this ? nullptr : owner;
     const int flags = GetCanvasCreateFlag() | int(CY_CANVAS_FOCUSACCEPT);
-    if (CreateCanvas(owner, container, madeFor, GetRect(), 0, flags) != 0)
+    if (CreateCanvas(owner, container, nullptr, GetRect(), 0, flags) != 0)
         return nullptr;
     return canvas.Get();
+}
+
+// Told while the map's canvas is made: the sub-canvas goes on it, empty
+// until the client area is known, disabled, and attached to the map.
+int32_t Cy_Map::OnCreateSubCanvas(Cy_Object*, Cy_Object* creator)
+{
+    Cy_Canvas* container = canvas ? canvas->ContainerCanvas() : nullptr;
+    Cy_ObjectPtrT<Cy_Canvas> sub(new Cy_Canvas);
+    if (!sub)
+        return 0;
+    constexpr int kSubCanvasFlags = CY_CANVAS_SUBWINDOW | CY_CANVAS_DISABLED;
+    (void)sub->Create(nullptr, container, creator, Cy_Rect(), 0, kSubCanvasFlags);
+    sub->AttachObject(this);
+    m_subCanvas = std::move(sub);
+    return 0;
+}
+
+int32_t Cy_Map::OnDestroySubCanvas(Cy_Object*)
+{
+    if (Cy_ObjectPtrT<Cy_Canvas> sub = std::move(m_subCanvas)) {
+        sub->OnDestroy();
+        sub->SetParentObject(nullptr);
+    }
+    return 0;
+}
+
+int32_t Cy_Map::OnRecalcClient()
+{
+    if (m_subCanvas) {
+        Cy_Rect client;
+        (void)GetClientRect(client, _CYCANVASCOORDINATE(0));
+        (void)m_subCanvas->MovePosition(client);
+    }
+    return 0;
+}
+
+// The placeholder is drawn once, on the map's own canvas: the sub-canvas
+// over its client area stands for a map view, which this platform lacks.
+int32_t Cy_Map::_OnDraw(Cy_Canvas* target, Cy_Painter* painter)
+{
+    if (target && target == m_subCanvas.Get())
+        return 0;
+    return Cy_Component::_OnDraw(target, painter);
 }
 
 // A placeholder: the outline of the client area and the map's name in its

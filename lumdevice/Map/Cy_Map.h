@@ -5,6 +5,12 @@
 // message map as the onload event, after the calling script returned.
 // Its class object is of the registry's component kind, so the registry
 // keeps a copy of it and forms place maps from their layouts.
+//
+// A map lives on two canvases: its own container canvas, on which it
+// draws, and a plain sub-canvas on that container, kept on the client
+// area, where a map view would go. Its member table lists again, hidden
+// from the design tools, the component's style values, events and methods
+// it keeps, and declares a few component rows that a map does not take.
 #pragma once
 
 #include "lumdevice/Core/Cy_DeviceRows.h"
@@ -61,12 +67,18 @@ public:
     ~Cy_Map() override;
     const char* GetTypeName() const override { return _TypeName(); }
     void OnDestroy() override;
+    int32_t OnCreateSubCanvas(Cy_Object* canvas, Cy_Object* creator) override;
+    int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
     int32_t OnDrawClient(Cy_Object* painter) override;
+    int32_t OnRecalcClient() override;
+    int32_t _OnDraw(Cy_Canvas* target, Cy_Painter* painter) override;
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
 
     // The event object of slot index, made and named on first read.
     Cy_EventObject* EventAt(int index, const char* name);
     Cy_VariantArrayObject* GetItems() const { return m_items.Get(); }
+    // The sub-canvas, null until the map's canvas is made and after it went.
+    Cy_Canvas* GetSubCanvas() const { return m_subCanvas.Get(); }
     // The mode alignment as stored, without the read's creation.
     const Cy_Object* PeekModeAlign() const { return m_modeAlign.GetConstObject(); }
 
@@ -103,9 +115,10 @@ public:
 private:
     // A read creates the value on first use: the slots are caches of the
     // reading, so they stay mutable under const reads.
-    int32_t ReadAlign(Cy_StyleProperty& slot, const Cy_Variant& in, Cy_Variant& out) const;
+    int32_t ReadAlign(Cy_StyleProperty& slot, Cy_Variant& out) const;
     int32_t WriteAlign(Cy_StyleProperty& slot, const Cy_Variant& value);
 
+    Cy_ObjectPtrT<Cy_Canvas> m_subCanvas;
     mutable Cy_StyleProperty m_modeAlign;
     mutable Cy_StyleProperty m_zoomAlign;
     mutable Cy_StyleProperty m_navigatorAlign;

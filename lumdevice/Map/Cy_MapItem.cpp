@@ -1,5 +1,9 @@
-// Cy_MapItem's rows and the values every item keeps.
+// Cy_MapItem's rows, the values every item keeps, its making from a
+// layout element and the platform global it answers.
 #include "lumdevice/Map/Cy_MapItem.h"
+
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumcore/PlatformLib/Style/Cy_Effect.h"
@@ -30,8 +34,24 @@ Cy_MapItem::~Cy_MapItem() = default;
 void Cy_MapItem::OnDestroy()
 {
     m_strokePen.SetNull();
-    m_locationData = nullptr;
+    if (Cy_ObjectPtrT<Cy_VariantArrayObject> list = std::move(m_locationData)) {
+        list->Destroy();
+        list->SetParentObject(nullptr);
+    }
     Cy_VisualObject::OnDestroy();
+}
+
+Cy_PlatformGlobal* Cy_MapItem::GetPlatformGlobal() const
+{
+    Cy_Object* owner = m_parent ? m_parent : m_runBase;
+    if (!owner)
+        return nullptr;
+    if (owner->IsInstanceOf("FormBase") && owner->IsInstanceOf(Cy_Component::_TypeCode()))
+        return static_cast<Cy_Component*>(owner)->GetPlatformGlobal();
+    // The application object serves its platform global as its run base.
+    if (owner->IsInstanceOf("Application"))
+        return Cy_PlatformGlobalCast::FromObject(owner->GetRunBaseObject());
+    return Cy_PlatformGlobalCast::FromObject(owner);
 }
 
 int32_t Cy_MapItem::get_visible(Cy_Variant& out) const

@@ -1,10 +1,13 @@
 // Cy_MapItem: what the map's items share (type name "MapItem", not
 // registered): the visible flag, the list of locations the item runs
 // through, the stroke pen, a name and the objects it hangs from. Markers,
-// polylines and polygons are its script classes.
+// polylines and polygons are its script classes. An item in a form's
+// layout is made from its element: it hangs from the object the element
+// sits in and takes the element's attributes as its properties.
 #pragma once
 
 #include "lumdevice/Core/Cy_DeviceRows.h"
+#include "lumdevice/Map/Cy_MapStyleSlot.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
@@ -13,6 +16,7 @@
 
 #include <cstdint>
 
+class Cy_PlatformGlobal;
 class Cy_VariantArrayObject;
 
 class Cy_MapItem : public Cy_VisualObject {
@@ -29,7 +33,17 @@ public:
     void SetRunBaseObject(Cy_Object* base) override { m_runBase = base; }
     const char* GetName() const override { return m_name.GetString() ? m_name.GetString() : ""; }
     void SetName(const char* name) override { m_name = Cy_XString(name ? name : ""); }
+    // The visual object's making is what an item needs: the parent first,
+    // then the element's attributes, then the style sheets, each once.
+    using Cy_VisualObject::OnCreate;
+    using Cy_VisualObject::OnCreated;
     void OnDestroy() override;
+
+    // The platform global of the parent, or of the run base when there is
+    // no parent: a form's, an application object's, or the object itself
+    // when it is a platform global; null for anything else (a map among
+    // them).
+    Cy_PlatformGlobal* GetPlatformGlobal() const;
 
     Cy_VariantArrayObject* GetLocationData() const { return m_locationData.Get(); }
 
@@ -41,27 +55,17 @@ public:
     virtual int32_t set_strokepen(const Cy_Variant& value);
 
 protected:
-    // The reads and writes of a style-valued property: a read creates the
-    // value (made by make) on first use, a NULL write empties the slot.
+    // The reads and writes of a style-valued property (Cy_MapStyleSlot.h);
+    // make gives a new value bound to this item.
     template <class Make>
     int32_t ReadStyle(Cy_StyleProperty& slot, Cy_Variant& out, Make make) const
     {
-        if (slot.IsNull())
-            (void)slot.InitNewObject(const_cast<Cy_MapItem*>(this), make());
-        out.SetObject(slot.GetObject(), 0);
-        return 0;
+        return cy_map::ReadStyleSlot(const_cast<Cy_MapItem&>(*this), slot, out, make);
     }
     template <class Make>
     int32_t WriteStyle(Cy_StyleProperty& slot, const Cy_Variant& value, Make make)
     {
-        if (value.IsNull()) {
-            slot.SetNull();
-            return 0;
-        }
-        if (slot.IsNull())
-            (void)slot.InitNewObject(this, make());
-        (void)slot.SetValue(value);
-        return 0;
+        return cy_map::WriteStyleSlot(*this, slot, value, make);
     }
 
 private:

@@ -1,15 +1,31 @@
-// Cy_MapMarker's class object, member maps, location and text.
+// Cy_MapMarker's class object, member maps, location, text, image and
+// alignment.
 #include "lumdevice/Map/Cy_MapMarker.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 
 #include <span>
 
 namespace {
 
 using C = Cy_MapMarker;
+using Item = Cy_MapItem;
+
+constexpr int32_t kStyleCategory = 5;
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
     CyDeviceProp<&C::get_location, &C::set_location>("location", CY_DEVICE_TYPE_OBJECT, "Location Property"),
     CyDeviceProp<&C::get_text, &C::set_text>("text", CY_DEVICE_TYPE_TEXT, "Text Property"),
+    CyDeviceProp<&C::get_image, &C::set_image>("image", CY_DEVICE_TYPE_OBJECT, "Picture", "", nullptr, 0, 16,
+                                               kStyleCategory),
+    CyDeviceProp<CyRead<&C::get_align>, &C::set_align>("align", CY_DEVICE_TYPE_OBJECT, "Align", "", nullptr, 0, 16,
+                                               kStyleCategory),
+    // The item's rows again, kept from the design tools on a marker.
+    CyDeviceProp<&Item::get_locationdata, &Item::set_locationdata>(
+        "locationdata", CY_DEVICE_TYPE_OBJECT, "Location Data Property", "", nullptr, CY_DEVICE_ROW_HIDDEN),
+    CyDeviceProp<&Item::get_strokepen, &Item::set_strokepen>("strokepen", CY_DEVICE_TYPE_OBJECT, "Stroke", "",
+                                                             nullptr, CY_DEVICE_ROW_HIDDEN, 16, kStyleCategory),
 };
 
 }  // namespace
@@ -21,6 +37,17 @@ Cy_MapMarker::Cy_MapMarker() : m_location(new Cy_Location)
 {
     if (m_location)
         m_location->Init(nullptr);
+}
+
+void Cy_MapMarker::OnDestroy()
+{
+    m_image.SetNull();
+    m_align.SetNull();
+    if (Cy_ObjectPtrT<Cy_Location> location = std::move(m_location)) {
+        location->Destroy();
+        location->SetParentObject(nullptr);
+    }
+    Cy_MapItem::OnDestroy();
 }
 
 int32_t Cy_MapMarker::get_location(Cy_Variant& out) const
@@ -49,4 +76,25 @@ int32_t Cy_MapMarker::set_text(const Cy_Variant& value)
     if (text != m_text)
         m_text = text;
     return 0;
+}
+
+int32_t Cy_MapMarker::get_align(Cy_Variant& out)
+{
+    return ReadStyle(m_align, out, [this] { return new Cy_Align(this); });
+}
+
+int32_t Cy_MapMarker::set_align(const Cy_Variant& value)
+{
+    return WriteStyle(m_align, value, [this] { return new Cy_Align(this); });
+}
+
+int32_t Cy_MapMarker::get_image(Cy_Variant& out) const
+{
+    C& self = const_cast<C&>(*this);
+    return ReadStyle(m_image, out, [&self] { return new Cy_Picture(&self); });
+}
+
+int32_t Cy_MapMarker::set_image(const Cy_Variant& value)
+{
+    return WriteStyle(m_image, value, [this] { return new Cy_Picture(this); });
 }

@@ -49,7 +49,7 @@
 #include "lumdevice/Output/Cy_Sound.h"
 #include "lumdevice/Output/Cy_Vibration.h"
 #include "lumdevice/Push/Cy_AsyncTyrse.h"
-#include "lumdevice/Push/Cy_AsyncTyrseCommandControl.h"
+#include "lumdevice/EventInfo/Cy_AsyncTyrseCommandControl.h"
 #include "lumdevice/Push/Cy_AsyncTyrseCommandControls.h"
 #include "lumdevice/Sensor/Cy_Acceleration.h"
 #include "lumdevice/Sensor/Cy_Network.h"

@@ -7,7 +7,7 @@
 // succeeds and stores nothing (the shell has no commands to keep).
 #pragma once
 
-#include "lumdevice/Push/Cy_AsyncTyrseCommandControl.h"
+#include "lumdevice/EventInfo/Cy_AsyncTyrseCommandControl.h"
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"

@@ -40,6 +40,8 @@ TEST(ConnectionFlags, ScriptValuesMapToTheTwoOpenFlags)
     const Row rows[] = {
         {Cy_Variant(int32_t(2)), 2}, {Cy_Variant(Cy_XString("2")), 2},  {Cy_Variant(int32_t(6)), 6},
         {Cy_Variant(int32_t(0)), 6}, {Cy_Variant(Cy_XString("abc")), 6}, {Cy_Variant(int32_t(1)), 6},
+        {Cy_Variant(Cy_XString("openReadWrite")), 2}, {Cy_Variant(Cy_XString("openreadwritecreate")), 6},
+        {Cy_Variant(Cy_XString("0")), 6},
     };
     for (const Row& row : rows) {
         Cy_SQLConnection connection;
@@ -136,6 +138,32 @@ TEST_F(ConnectionTest, ScriptRowsByName)
     ASSERT_EQ(connection->method_close(nullptr, 0, result), 0);
     ASSERT_EQ(connection->method_isConnected(nullptr, 0, result), 0);
     EXPECT_EQ(result.ToInt32(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The device classes hand the checked file apart from the script's text:
+// datasource keeps the text, the open reads the file, once.
+TEST_F(ConnectionTest, AnOpenPathIsUsedOnceAndLeavesTheDataSource)
+{
+    const std::string real = PathOf("real.db");
+    Cy_SQLConnection connection;
+    connection.SetOpenPath(Cy_XString(real.c_str()));
+    const Cy_Variant args[2] = {Cy_Variant(Cy_XString("lite/app.db")), Cy_Variant(Cy_XString("openReadWriteCreate"))};
+    Cy_Variant result;
+    ASSERT_EQ(connection.method_open(args, 2, result), 0);
+    EXPECT_TRUE(result.ToBoolean());
+    EXPECT_STREQ(connection.GetDataSource().GetString(), "lite/app.db");
+    EXPECT_TRUE(std::filesystem::exists(real));
+    connection.Close();
+    // The next open reads the data source again: a missing one, read-write.
+    connection.SetDataSource(Cy_XString(PathOf("missing.db").c_str()));
+    const Cy_Variant flag(Cy_XString("openReadWrite"));
+    ASSERT_EQ(connection.set_openflag(flag), 0);
+    EXPECT_FALSE(connection.Open());
+    EXPECT_EQ(connection.GetErrorCode(), 14);
 }
 
 }  // namespace

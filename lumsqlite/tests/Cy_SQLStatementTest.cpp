@@ -8,8 +8,12 @@
 
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 
 #include <sqlite3.h>
+
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -289,11 +293,96 @@ TEST_F(StatementTest, NoConnectionOrAnEmptyQueryIsABadCall)
     EXPECT_EQ(m_statement->ExecuteQuery(), -2);
     EXPECT_EQ(m_statement->ExecuteUpdate(), -2);
     Cy_Variant result;
-    const Cy_Variant arg(int32_t(1));
-    EXPECT_EQ(m_statement->method_executeQuery(&arg, 1, result), -1);
+    const Cy_Variant args[2] = {Cy_Variant(Cy_XString("SELECT 1")), Cy_Variant(int32_t(1))};
+    EXPECT_EQ(m_statement->method_executeQuery(args, 2, result), -1);
+    EXPECT_EQ(m_statement->method_executeUpdate(args, 2, result), -1);
     for (const char* name : {"close", "executeQuery", "executeUpdate", "setParameter"})
         EXPECT_NE(m_statement->FindObjMethodInfo(name), nullptr) << name;
     EXPECT_NE(m_statement->FindObjPropInfo("query"), nullptr);
+    EXPECT_NE(m_statement->FindObjPropInfo("parameters"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// An item of a parameter list as the device library's lists hold them:
+// "name" and "value" read by name.
+class ListItem : public Cy_Object {
+public:
+    ListItem(const char* name, const Cy_Variant& value) : m_name(name), m_value(value) {}
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override
+    {
+        if (std::strcmp(name.GetString(), "name") == 0)
+            out.Set(m_name);
+        else if (std::strcmp(name.GetString(), "value") == 0)
+            out.SetValue(m_value);
+        else
+            return -1;
+        return 0;
+    }
+
+private:
+    Cy_XString m_name;
+    Cy_Variant m_value;
+};
+
+TEST_F(StatementTest, AListOfParametersBindsEachValueByItsOwnType)
+{
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> list(new Cy_ObjectArrayObject);
+    const unsigned char bytes[] = {0x01, 0x27};
+    Cy_Variant blob;
+    blob.SetBinary(bytes, 2);
+    const std::pair<const char*, Cy_Variant> items[] = {
+        {"id", Cy_Variant(int32_t(40))},
+        {"name", Cy_Variant(Cy_XString("it's'); DROP TABLE t;--"))},
+        {"price", Cy_Variant(0.5)},
+        {"data", blob},
+    };
+    for (const auto& [name, value] : items)
+        ASSERT_GE(list->Add(Cy_ObjectPtr(new ListItem(name, value))), 0);
+    Cy_Variant listValue;
+    listValue.SetObject(list.Get(), 0);
+    ASSERT_EQ(m_statement->SetProperty(Cy_XString("parameters"), listValue), 0);
+    Cy_Variant readBack;
+    ASSERT_EQ(m_statement->GetProperty(Cy_XString("parameters"), readBack), 0);
+    EXPECT_EQ(readBack.ToObject(), list.Get());
+    m_statement->SetQuery(Cy_XString("INSERT INTO t(id, name, price, data) VALUES(:id, :name, :price, :data)"));
+    EXPECT_EQ(m_statement->ExecuteUpdate(), 1);
+    m_connection->Close();
+    EXPECT_EQ(Shell(m_path, "SELECT typeof(id), id, name, typeof(price), price, quote(data) FROM t WHERE id = 40"),
+              "integer|40|it's'); DROP TABLE t;--|real|0.5|X'0127'\n");
+    EXPECT_EQ(Shell(m_path, "SELECT count(*) FROM t"), "4\n");
+}
+
+// The device classes' road: the query given to the script method, its
+// result set in the result, and the rows copied from the cursor on.
+TEST_F(StatementTest, AScriptQueryLeavesItsResultSetAndTheCursorLoopCopiesEveryRow)
+{
+    const Cy_Variant sql(Cy_XString("SELECT id FROM t ORDER BY id"));
+    Cy_Variant result;
+    ASSERT_EQ(m_statement->method_executeQuery(&sql, 1, result), 0);
+    auto* rows = dynamic_cast<Cy_SQLResultSet*>(result.ToObject());
+    ASSERT_NE(rows, nullptr);
+    Cy_NormalDataset dataset;
+    int calls = 0;
+    while (rows->Next()) {
+        EXPECT_EQ(rows->ApplyToDataset(dataset, 1, -1), 3);
+        ++calls;
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rows->GetErrorCode(), 0);
+    ASSERT_EQ(dataset.GetRowCount(), 3);
+    EXPECT_EQ(Cell(dataset, 0, 0), "1");
+    EXPECT_EQ(Cell(dataset, 2, 0), "3");
+
+    const Cy_Variant bad(Cy_XString("SELECT * FROM nope"));
+    EXPECT_EQ(m_statement->method_executeQuery(&bad, 1, result), -2);
+    int32_t code = 0;
+    Cy_XString text;
+    m_statement->GetError(code, text);
+    EXPECT_EQ(code, SQLITE_ERROR);
+    EXPECT_STREQ(text.GetString(), "no such table: nope");
 }
 
 }  // namespace

@@ -106,6 +106,31 @@ TEST_F(MapPaint, OutlineAndNameInTheMiddle)
     ExpectScene(shown, "branches");
 }
 
+// The sub-canvas: a plain, disabled canvas on the map's own, attached to
+// the map and kept on its client area; it goes with the map's canvas. The
+// outline and name above are drawn once all the same: the scene holds
+// them with it in place.
+TEST_F(MapPaint, SubCanvasCoversTheClientArea)
+{
+    if (IsSkipped())
+        return;
+    Show(Cy_Rect(20, 10, 220, 110));
+    Cy_Canvas* sub = map->GetSubCanvas();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->ContainerCanvas(), nullptr) << "a plain canvas, no container";
+    EXPECT_EQ(sub->GetParent(), map->GetComponentCanvas());
+    EXPECT_EQ(sub->GetStatus() & 0xFFFFu, uint32_t(CY_CANVAS_SUBWINDOW | CY_CANVAS_DISABLED));
+    EXPECT_EQ(sub->GetComponent(), map.Get());
+    EXPECT_EQ(sub->GetCanvasRect(), Cy_Rect(0, 0, 200, 100));
+    (void)map->MovePosition(Cy_Rect(20, 10, 140, 70));
+    EXPECT_EQ(sub->GetCanvasRect(), Cy_Rect(0, 0, 120, 60));
+
+    Cy_ObjectPtrT<Cy_Canvas> held(sub);
+    (void)map->DestroyComponentCanvas(map.Get());
+    EXPECT_EQ(map->GetSubCanvas(), nullptr);
+    EXPECT_EQ(held->GetParent(), nullptr);
+}
+
 TEST_F(MapPaint, AMapWithoutAreaDrawsNothing)
 {
     if (IsSkipped())

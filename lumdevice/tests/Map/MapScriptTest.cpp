@@ -1,10 +1,14 @@
 // The map on a served form, through the real module agent: which items
-// its list takes, the checked write's refusal, and load's
-// completion, which fires onload once after the calling script returned.
+// its list takes, the checked write's refusal, load's completion, which
+// fires onload once after the calling script returned, what a layout
+// sets on a map and on the items it holds, and which platform global an
+// item answers.
 #include "tests/Support/DeviceEventLog.h"
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/Map/Cy_Map.h"
+
+#include "lumdevice/Map/Cy_MapMarker.h"
 
 #include "lumbase/value/Cy_VariantArray.h"
 
@@ -31,13 +35,27 @@ function eventLog() { return log; }
 function disable() { branches.enableevent = false; return 0; }
 )";
 
+// A map whose layout sets a hidden component value, a value the map only
+// declares, and holds a marker.
+constexpr const char* kLayoutObjects =
+    "<Map id=\"branches\" left=\"0\" top=\"0\" width=\"200\" height=\"100\" opacity=\"50\""
+    " tooltiptext=\"hint\">"
+    "<MapMarker id=\"hq\" text=\"Head office\" visible=\"false\"/>"
+    "</Map>";
+
+constexpr const char* kLayoutScript = R"(
+function clicked(obj, e) { return 0; }
+function attachClick() { return branches.addEventHandler("onclick", clicked, this); }
+function markerText() { return branches.hq.text; }
+)";
+
 class MapScriptTest : public ::testing::Test {
 protected:
-    bool Start()
+    bool Start(const char* objects = kObjects, const char* script = kScript)
     {
         if (!device_test::StartOrSkip(app))
             return false;
-        form = app.Build(kObjects, kScript);
+        form = app.Build(objects, script);
         if (!form)
             return false;
         map = dynamic_cast<Cy_Map*>(form->GetChildObject("branches"));
@@ -109,6 +127,56 @@ TEST_F(MapScriptTest, LoadFiresNothingWithEventsOff)
     app.PumpPending();
     app.PumpPending();
     EXPECT_EQ(app.Call("firings"), "0");
+}
+
+// The hidden row takes the layout's opacity into the component's value;
+// the declared tooltip text is not taken. The marker is made from its
+// element, hangs from the map and is reached by its id; the map's click
+// event takes a handler by name.
+TEST_F(MapScriptTest, LayoutSetsTheMapAndItsMarker)
+{
+    if (!Start(kLayoutObjects, kLayoutScript))
+        return;
+    EXPECT_EQ(device_test::Read(*map, "opacity"), "50");
+    Cy_Variant tip;
+    ASSERT_EQ(map->Cy_Component::get_tooltiptext(tip), 0);
+    Cy_XString tipText;
+    if (const Cy_Object* text = tip.Deref().ToObject())
+        (void)text->Save(tipText);
+    EXPECT_STREQ(tipText.GetString() ? tipText.GetString() : "", "");
+
+    EXPECT_EQ(app.Call("markerText"), "Head office");
+    Cy_Variant held;
+    ASSERT_EQ(map->GetVariable(Cy_XString("hq"), held, 0), 0);
+    auto* marker = dynamic_cast<Cy_MapMarker*>(held.Deref().ToObject());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetParentObject(), map);
+    EXPECT_EQ(device_test::Read(*marker, "visible"), "false");
+    EXPECT_EQ(map->GetItems()->GetCount(), 0) << "a layout's marker is no entry of items";
+    EXPECT_NE(app.Call("attachClick"), "");
+}
+
+// An item's platform global is its form's, or that of the platform global
+// it runs under; a map above it gives none.
+TEST_F(MapScriptTest, ItemsFindTheirPlatformGlobal)
+{
+    if (!Start())
+        return;
+    Cy_ClassObjectBase* markerClass = app.Registry().Find("MapMarker");
+    ASSERT_NE(markerClass, nullptr);
+    Cy_ObjectPtr made = markerClass->CreateInstanceObject();
+    auto* marker = dynamic_cast<Cy_MapMarker*>(made.Get());
+    ASSERT_NE(marker, nullptr);
+    Cy_PlatformGlobal* global = form->GetPlatformGlobal();
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(marker->GetPlatformGlobal(), nullptr);
+    marker->SetParentObject(map);
+    EXPECT_EQ(marker->GetPlatformGlobal(), nullptr);
+    marker->SetParentObject(form);
+    EXPECT_EQ(marker->GetPlatformGlobal(), global);
+    marker->SetParentObject(nullptr);
+    marker->SetRunBaseObject(Cy_PlatformGlobalCast::AsObject(global));
+    EXPECT_EQ(marker->GetPlatformGlobal(), global);
 }
 
 }  // namespace

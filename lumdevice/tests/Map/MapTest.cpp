@@ -1,10 +1,13 @@
-// The map component on its own: its fixed readings, the alignment slots
-// and the argument checks of its methods.
+// The map component on its own: its fixed readings, the alignment slots,
+// the argument checks of its methods and the component rows it lists
+// again.
 #include "tests/Support/DeviceEventLog.h"
 
+#include "lumdevice/Core/Cy_DeviceKeywordTables.h"
 #include "lumdevice/Map/Cy_Map.h"
 
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,13 @@ constexpr int32_t kTooFew = int32_t(0x8500012b);
 Cy_ObjectPtrT<Cy_Map> NewMap()
 {
     return Cy_ObjectPtrT<Cy_Map>(new Cy_Map);
+}
+
+// What the engine hands a read that only probes: an empty value whose tag
+// byte is the probe tag (the tag leads the value).
+void MakeProbe(Cy_Variant& value)
+{
+    reinterpret_cast<unsigned char*>(&value)[0] = 66;
 }
 
 Cy_Object* ReadObject(Cy_Object& object, const char* name)
@@ -55,6 +65,84 @@ TEST(MapTest, ReadingAnAlignmentCreatesItAndNullEmptiesIt)
     EXPECT_EQ(Write(*map, "modealign", null), 0);
     EXPECT_EQ(map->PeekModeAlign(), nullptr);
     EXPECT_NE(ReadObject(*map, "modealign"), nullptr);
+}
+
+// A read that only probes (the probe tag) answers what the slot holds and
+// makes nothing.
+TEST(MapTest, AProbingReadMakesNoAlignment)
+{
+    Cy_ObjectPtrT<Cy_Map> map = NewMap();
+    Cy_Variant probe;
+    MakeProbe(probe);
+    ASSERT_EQ(probe.GetTag(), 66);
+    EXPECT_EQ(map->get_zoomalign(probe), 0);
+    EXPECT_EQ(probe.Deref().ToObject(), nullptr);
+    Cy_Object* made = ReadObject(*map, "zoomalign");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsInstanceOf(Cy_Align::_TypeCode()));
+    Cy_Variant again;
+    MakeProbe(again);
+    EXPECT_EQ(map->get_zoomalign(again), 0);
+    EXPECT_EQ(again.Deref().ToObject(), made);
+}
+
+// The two readings carry their unit tables; the component's rows come back
+// hidden, reaching the component's accessors, or only declared, taking
+// nothing; its methods come back hidden too.
+TEST(MapTest, ComponentRowsListedAgain)
+{
+    Cy_ObjectPtrT<Cy_Map> map = NewMap();
+    EXPECT_EQ(map->FindObjPropInfo("viewmode")->info.valueTable, &g_Unit_Viemode);
+    EXPECT_EQ(map->FindObjPropInfo("zoomlevel")->info.valueTable, &g_Unit_Zoomlevel);
+
+    const Cy_ObjectMapPtr& component = Cy_Component::GetPropertyMapList();
+    for (const char* name : {"align", "background", "blur", "color", "cursor", "font", "glow", "gradation", "margin",
+                             "hideeffect", "mouseentereffect", "mouseleaveeffect", "moveeffect", "opacity", "padding",
+                             "shadow", "showeffect", "transformation", "accessibility", "onmove", "onlbuttondown",
+                             "onlbuttonup", "onmouseenter", "onmousemove", "onmouseleave", "onsize"}) {
+        SCOPED_TRACE(name);
+        const _MAP_OBJPROP_INFO* row = map->FindObjPropInfo(name);
+        const _MAP_OBJPROP_INFO* base = CyObjMapFindProp(component, name);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(base, nullptr);
+        EXPECT_NE(row, base);
+        EXPECT_EQ(row->info.flags, base->info.flags | 0x80u);
+        EXPECT_STREQ(row->info.typeName, base->info.typeName);
+        EXPECT_EQ(row->info.valueTable, base->info.valueTable);
+        EXPECT_TRUE(CyHasGetter(&row->info));
+    }
+    EXPECT_STREQ(map->FindObjPropInfo("cursor")->info.defaultText, "auto");
+    EXPECT_STREQ(map->FindObjPropInfo("opacity")->info.typeName, "Scalar");
+    // Through the hidden row the component's own value is made and kept.
+    Cy_Object* font = ReadObject(*map, "font");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(ReadObject(*map, "font"), font);
+
+    for (const char* name : {"bindgestureset", "dropformat", "tooltiptype", "tooltiptext", "transparenthittest",
+                             "usebitmapcache", "hotkey"}) {
+        SCOPED_TRACE(name);
+        const _MAP_OBJPROP_INFO* row = map->FindObjPropInfo(name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->info.flags & 0x80u);
+        EXPECT_FALSE(CyHasGetter(&row->info));
+        EXPECT_FALSE(CyHasSetter(&row->info));
+        EXPECT_NE(Write(*map, name, Cy_Variant(Cy_XString("1"))), 0);
+    }
+    EXPECT_STREQ(map->FindObjPropInfo("tooltiptype")->info.defaultText, "default");
+    EXPECT_STREQ(map->FindObjPropInfo("hotkey")->info.typeName, "HotKey");
+    // The click and drag events stay as the component has them.
+    EXPECT_EQ(map->FindObjPropInfo("onclick")->info.flags & 0x80u, 0u);
+    EXPECT_EQ(map->FindObjPropInfo("ondrop")->info.flags & 0x80u, 0u);
+
+    for (const char* name : {"saveToImage", "constructor", "saveToImageObject", "print", "redraw", "DefaultDraw",
+                             "DefaultDrawNC", "DefaultSetRegion", "DefaultSetNCRegion"}) {
+        SCOPED_TRACE(name);
+        const _MAP_OBJMETHOD_INFO* row = map->FindObjMethodInfo(name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->info.accessFlags & 0x80u);
+        EXPECT_TRUE(CyHasHandler(&row->info));
+    }
+    EXPECT_EQ(map->FindObjMethodInfo("load")->info.accessFlags & 0x80u, 0u);
 }
 
 TEST(MapTest, MethodsCheckTheirArguments)

@@ -5,8 +5,9 @@
 #include "tests/Support/DeviceApplication.h"
 
 #include "lumdevice/EventInfo/Cy_AsyncHttpObjectEventInfos.h"
+#include "lumdevice/EventInfo/Cy_AsyncTyrseCommandControl.h"
 #include "lumdevice/Push/Cy_AsyncTyrse.h"
-#include "lumdevice/Push/Cy_AsyncTyrseCommandControl.h"
+#include "lumdevice/EventInfo/Cy_TyrseEventInfos.h"
 #include "lumdevice/Push/Cy_AsyncTyrseCommandControls.h"
 
 #include "lumwidgets/Dataset/Cy_NormalDatasetObject.h"
@@ -206,6 +207,35 @@ TEST_F(AsyncTyrseTest, CommandListAndControl)
         EXPECT_EQ(Read(*control, row.property), row.read);
         EXPECT_NE(Write(*control, row.property, TextValue("1")), 0);
         EXPECT_EQ(Read(*control, row.property), row.read);
+    }
+}
+
+// Both infos, made by script through their class objects, carry a command
+// control of their own that scripts know by its registered name and that
+// reads its defaults.
+TEST_F(AsyncTyrseTest, InfosCarryACommandControlEach)
+{
+    if (!Start())
+        return;
+    std::vector<Cy_ObjectPtr> made;
+    for (const char* name : {"TyrseEventInfo", "TyrseErrorEventInfo", "TyrseEventInfo"}) {
+        Cy_ClassObjectBase* infoClass = app.Registry().Find(name);
+        ASSERT_NE(infoClass, nullptr) << name;
+        made.emplace_back(infoClass->CreateInstanceObject());
+        ASSERT_TRUE(made.back()) << name;
+    }
+    const Cy_AsyncTyrseCommandControl* controls[] = {
+        &dynamic_cast<Cy_AsyncTyrseEventInfo&>(*made[0]).commandcontrol,
+        &dynamic_cast<Cy_AsyncTyrseErrorEventInfo&>(*made[1]).commandcontrol,
+        &dynamic_cast<Cy_AsyncTyrseEventInfo&>(*made[2]).commandcontrol,
+    };
+    EXPECT_NE(controls[0], controls[2]) << "each info has its own";
+    for (const Cy_AsyncTyrseCommandControl* control : controls) {
+        EXPECT_STREQ(control->GetTypeName(), "TyrseCommandControl");
+        EXPECT_TRUE(control->IsInstanceOf(Cy_ContentsItem_Interface::_TypeCode()));
+        EXPECT_EQ(Read(*control, "messagetype"), "");
+        EXPECT_EQ(Read(*control, "row"), "0");
+        EXPECT_EQ(Read(*control, "check"), "false");
     }
 }
 

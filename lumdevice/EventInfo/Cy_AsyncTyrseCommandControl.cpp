@@ -1,6 +1,6 @@
 // Cy_AsyncTyrseCommandControl: the class object and the eight read-only
 // rows over the control's values.
-#include "lumdevice/Push/Cy_AsyncTyrseCommandControl.h"
+#include "lumdevice/EventInfo/Cy_AsyncTyrseCommandControl.h"
 
 #include "lumdevice/Core/Cy_DeviceRows.h"
 
