@@ -111,6 +111,9 @@ function conn_onsuccess(obj, e) {
     stmt.query = "INSERT INTO branches (no, city, staff, revenue) VALUES (:no, :city, :staff, :revenue)";
     insertNext();
   } else if (e.reason == 3) {
+    // A statement refuses parameters its SQL does not name: the query
+    // gets an empty list.
+    stmt.parameters = new AsyncLiteDBParameters();
     stmt.query = "SELECT no, city, staff, revenue FROM branches ORDER BY no";
     stmt.executeQuery();
   } else if (e.reason == 2) {
