@@ -6,6 +6,7 @@
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumbase/text/Cy_XString.h"
 
+#include <cstring>
 #include <string>
 
 inline std::string CySqliteText(const Cy_XString& text)
@@ -19,10 +20,11 @@ inline Cy_XString CyEngineText(const char* text, int length = -1)
 {
     if (!text)
         return Cy_XString();
-    const std::string source = length < 0 ? std::string(text) : std::string(text, size_t(length));
-    if (!CyHasFourByteChars(source.data(), int(source.size())))
-        return Cy_XString(source.data(), int(source.size()));
-    std::string out(source.size() * 3 / 2 + 1, '\0');
-    out.resize(size_t(CyUtf8ToXChars(out.data(), source.data(), int(source.size()))));
+    const int size = length < 0 ? int(std::strlen(text)) : length;
+    // Most texts need no change: no copy on their way.
+    if (!CyHasFourByteChars(text, size))
+        return Cy_XString(text, size);
+    std::string out(size_t(size) * 3 / 2 + 1, '\0');
+    out.resize(size_t(CyUtf8ToXChars(out.data(), text, size)));
     return Cy_XString(out.data(), int(out.size()));
 }

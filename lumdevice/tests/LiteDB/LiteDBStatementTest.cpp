@@ -276,3 +276,22 @@ TEST_F(LiteDBStatementTest, TheParameterListFromScript)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LiteDBStatementTest, MobileHostsPostPlainValues)
+{
+    if (!StartOpen())
+        return;
+    device_test::MobileMode mobile;
+    EXPECT_EQ(Invoke(*stmt, "executeUpdate", {TextValue("DELETE FROM t")}), 0);
+    EXPECT_EQ(stmt->PendingRequests(), 0);
+    ASSERT_EQ(device_test::PostToObject(app, stmt, 3982, {Cy_Variant(int32_t(8)), Cy_Variant(int32_t(3))}), 0);
+    ASSERT_EQ(device_test::PostToObject(app, stmt, 3983,
+                                        {Cy_Variant(int32_t(1211)), TextValue("x"), Cy_Variant(int32_t(1)), TextValue("y")}),
+              0);
+    app.PumpPending();
+    EXPECT_EQ(Lines(log), "s8:3,e1211:x:1:y");
+}
+
+}  // namespace
