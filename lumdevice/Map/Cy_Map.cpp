@@ -86,17 +86,12 @@ constexpr _MAP_OBJPROP_INFO MapEvent(const char* signature)
 }
 
 constexpr uint32_t kReadOnlyList = 0x60;
-constexpr int32_t kStyleCategory = 5;
 
 constexpr _MAP_OBJPROP_INFO kOwnProperties[] = {
-    CyDeviceProp<&C::get_modealign, &C::set_modealign>("modealign", CY_DEVICE_TYPE_OBJECT, "Modealign", "", nullptr,
-                                                      0, 16, kStyleCategory),
-    CyDeviceProp<&C::get_zoomalign, &C::set_zoomalign>("zoomalign", CY_DEVICE_TYPE_OBJECT, "Zoomalign", "", nullptr,
-                                                      0, 16, kStyleCategory),
-    CyDeviceProp<&C::get_navigatoralign, &C::set_navigatoralign>("navigatoralign", CY_DEVICE_TYPE_OBJECT,
-                                                                "Navigatoralign", "", nullptr, 0, 16, kStyleCategory),
-    CyDeviceProp<&C::get_mapscalealign, &C::set_mapscalealign>("mapscalealign", CY_DEVICE_TYPE_OBJECT, "Mapscalealign",
-                                                              "", nullptr, 0, 16, kStyleCategory),
+    cy_map::StyleRow<&C::get_modealign, &C::set_modealign>("modealign", "Modealign"),
+    cy_map::StyleRow<&C::get_zoomalign, &C::set_zoomalign>("zoomalign", "Zoomalign"),
+    cy_map::StyleRow<&C::get_navigatoralign, &C::set_navigatoralign>("navigatoralign", "Navigatoralign"),
+    cy_map::StyleRow<&C::get_mapscalealign, &C::set_mapscalealign>("mapscalealign", "Mapscalealign"),
     CyDeviceProp<&C::get_centerlocation>("centerlocation", CY_DEVICE_TYPE_OBJECT, "Center Location Property", "0 0",
                                          nullptr, CY_PROPFLAG_READONLY),
     CyDeviceProp<&C::get_viewmode>("viewmode", CY_DEVICE_TYPE_INT, "View Mode Property", "0", &g_Unit_Viemode,

@@ -18,8 +18,7 @@ constexpr _MAP_OBJPROP_INFO kProperties[] = {
                                                    0, 16, 1),
     CyDeviceProp<&C::get_locationdata, &C::set_locationdata>("locationdata", CY_DEVICE_TYPE_OBJECT,
                                                              "Location Data Property"),
-    CyDeviceProp<&C::get_strokepen, &C::set_strokepen>("strokepen", CY_DEVICE_TYPE_OBJECT, "Stroke", "", nullptr, 0,
-                                                       16, 5),
+    cy_map::StyleRow<&C::get_strokepen, &C::set_strokepen>("strokepen", "Stroke"),
 };
 
 }  // namespace

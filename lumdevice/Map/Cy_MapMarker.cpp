@@ -12,20 +12,15 @@ namespace {
 using C = Cy_MapMarker;
 using Item = Cy_MapItem;
 
-constexpr int32_t kStyleCategory = 5;
-
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
     CyDeviceProp<&C::get_location, &C::set_location>("location", CY_DEVICE_TYPE_OBJECT, "Location Property"),
     CyDeviceProp<&C::get_text, &C::set_text>("text", CY_DEVICE_TYPE_TEXT, "Text Property"),
-    CyDeviceProp<&C::get_image, &C::set_image>("image", CY_DEVICE_TYPE_OBJECT, "Picture", "", nullptr, 0, 16,
-                                               kStyleCategory),
-    CyDeviceProp<CyRead<&C::get_align>, &C::set_align>("align", CY_DEVICE_TYPE_OBJECT, "Align", "", nullptr, 0, 16,
-                                               kStyleCategory),
+    cy_map::StyleRow<&C::get_image, &C::set_image>("image", "Picture"),
+    cy_map::StyleRow<CyRead<&C::get_align>, &C::set_align>("align", "Align"),
     // The item's rows again, kept from the design tools on a marker.
     CyDeviceProp<&Item::get_locationdata, &Item::set_locationdata>(
         "locationdata", CY_DEVICE_TYPE_OBJECT, "Location Data Property", "", nullptr, CY_DEVICE_ROW_HIDDEN),
-    CyDeviceProp<&Item::get_strokepen, &Item::set_strokepen>("strokepen", CY_DEVICE_TYPE_OBJECT, "Stroke", "",
-                                                             nullptr, CY_DEVICE_ROW_HIDDEN, 16, kStyleCategory),
+    cy_map::StyleRow<&Item::get_strokepen, &Item::set_strokepen>("strokepen", "Stroke", CY_DEVICE_ROW_HIDDEN),
 };
 
 }  // namespace

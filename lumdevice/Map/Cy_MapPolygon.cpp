@@ -10,14 +10,19 @@ namespace {
 using C = Cy_MapPolygon;
 
 constexpr _MAP_OBJPROP_INFO kProperties[] = {
-    CyDeviceProp<&C::get_fillbrush, &C::set_fillbrush>("fillbrush", CY_DEVICE_TYPE_OBJECT, "FillBrush", "", nullptr,
-                                                       0, 16, 5),
+    cy_map::StyleRow<&C::get_fillbrush, &C::set_fillbrush>("fillbrush", "FillBrush"),
 };
 
 }  // namespace
 
 CY_IMPLEMENT_CLASS_OBJECT(Cy_MapPolygon, Cy_MapItem, 1)
 CY_IMPLEMENT_MEMBER_MAPS(Cy_MapPolygon, Cy_MapItem, kProperties, std::span<const _MAP_OBJMETHOD_INFO>())
+
+void Cy_MapPolygon::OnDestroy()
+{
+    m_fillBrush.SetNull();
+    Cy_MapItem::OnDestroy();
+}
 
 int32_t Cy_MapPolygon::get_fillbrush(Cy_Variant& out) const
 {

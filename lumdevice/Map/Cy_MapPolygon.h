@@ -12,6 +12,7 @@ class Cy_MapPolygon : public Cy_MapItem {
 public:
     Cy_MapPolygon() = default;
     const char* GetTypeName() const override { return _TypeName(); }
+    void OnDestroy() override;
     Cy_ClassObjectBase* GetClassObjectBase() const override { return m_classObject.Get(); }
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override
     {

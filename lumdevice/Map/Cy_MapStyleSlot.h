@@ -7,8 +7,11 @@
 // tag): then the slot is left as it is and what it holds, possibly nothing,
 // is the answer. A write of NULL empties the slot; anything else makes the
 // value when the slot is empty and loads the variant into it. Every write
-// asks the owner to repaint. All answer 0.
+// asks the owner to repaint. All answer 0. Their rows name the style type
+// the design tools edit the value with.
 #pragma once
+
+#include "lumdevice/Core/Cy_DeviceRows.h"
 
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
@@ -23,6 +26,18 @@ namespace cy_map {
 inline constexpr uint8_t kProbeTag = 66;
 // The repaint a style write asks of the owner.
 inline constexpr int kStyleRedraw = 4;
+inline constexpr int32_t kStyleCategory = 5;
+
+// The row of a style-valued property edited as editor (also its
+// description).
+template <auto Getter, auto Setter>
+constexpr _MAP_OBJPROP_INFO StyleRow(const char* name, const char* editor, uint32_t flags = 0)
+{
+    _MAP_OBJPROP_INFO row =
+        CyDeviceProp<Getter, Setter>(name, CY_DEVICE_TYPE_OBJECT, editor, "", nullptr, flags, 16, kStyleCategory);
+    row.info.typeName = editor;
+    return row;
+}
 
 // make() gives a new value bound to owner.
 template <class Make>

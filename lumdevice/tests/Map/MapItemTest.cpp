@@ -122,9 +122,31 @@ TEST(MapItemTest, MarkerHidesTheItemRows)
         EXPECT_EQ(marker->FindObjPropInfo(name)->info.flags & 0x80u, 0x80u);
         EXPECT_EQ(line->FindObjPropInfo(name)->info.flags & 0x80u, 0u);
     }
-    for (const char* name : {"image", "align"})
-        EXPECT_STREQ(marker->FindObjPropInfo(name)->info.helpText, name[0] == 'i' ? "Picture" : "Align");
     EXPECT_EQ(line->FindObjPropInfo("image"), nullptr);
+}
+
+// The style rows name the style type they are edited with.
+TEST(MapItemTest, StyleRowsNameTheirEditor)
+{
+    Cy_ObjectPtrT<Cy_MapMarker> marker(new Cy_MapMarker);
+    Cy_ObjectPtrT<Cy_MapPolygon> polygon(new Cy_MapPolygon);
+    struct Row {
+        Cy_Object* item;
+        const char* name;
+        const char* editor;
+    } const rows[] = {
+        {marker.Get(), "image", "Picture"},     {marker.Get(), "align", "Align"},
+        {marker.Get(), "strokepen", "Stroke"},  {polygon.Get(), "strokepen", "Stroke"},
+        {polygon.Get(), "fillbrush", "FillBrush"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const _MAP_OBJPROP_INFO* found = row.item->FindObjPropInfo(row.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_STREQ(found->info.typeName, row.editor);
+        EXPECT_EQ(found->info.category, 5);
+        EXPECT_EQ(found->info.typeCode, 100);
+    }
 }
 
 // Made from an element: the parent is set, the element's id names the
@@ -152,8 +174,8 @@ TEST(MapItemTest, MadeFromALayoutElement)
     EXPECT_EQ(Read(*bare, "visible"), "true");
 }
 
-// The list of locations goes with the item; a list a script still holds
-// stays usable.
+// The list of locations and the style values go with the item; a list a
+// script still holds stays usable.
 TEST(MapItemTest, DestroyLetsTheValuesGo)
 {
     Cy_ObjectPtrT<Cy_MapMarker> marker(new Cy_MapMarker);
@@ -166,6 +188,16 @@ TEST(MapItemTest, DestroyLetsTheValuesGo)
     EXPECT_EQ(ReadObject(*marker, "locationdata"), nullptr);
     EXPECT_EQ(ReadObject(*marker, "location"), nullptr);
     EXPECT_EQ(Read(*list, "length"), "0");
+
+    // The polygon's fill brush goes too: a probing read finds the slot empty.
+    Cy_ObjectPtrT<Cy_MapPolygon> polygon(new Cy_MapPolygon);
+    Cy_ObjectPtr brush(ReadObject(*polygon, "fillbrush"));
+    ASSERT_TRUE(brush);
+    polygon->OnDestroy();
+    Cy_Variant probe;
+    reinterpret_cast<unsigned char*>(&probe)[0] = 66;  // the probe tag leads the value
+    EXPECT_EQ(polygon->get_fillbrush(probe), 0);
+    EXPECT_EQ(probe.Deref().ToObject(), nullptr);
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ TEST_F(MapScriptTest, LayoutSetsTheMapAndItsMarker)
     EXPECT_EQ(marker->GetParentObject(), map);
     EXPECT_EQ(device_test::Read(*marker, "visible"), "false");
     EXPECT_EQ(map->GetItems()->GetCount(), 0) << "a layout's marker is no entry of items";
-    EXPECT_NE(app.Call("attachClick"), "");
+    (void)app.Call("attachClick");
+    ASSERT_TRUE(map->onclick);
+    EXPECT_EQ(map->onclick->GetHandlerCount(), 1);
 }
 
 // An item's platform global is its form's, or that of the platform global

@@ -86,12 +86,19 @@ TEST(MapTest, AProbingReadMakesNoAlignment)
     EXPECT_EQ(again.Deref().ToObject(), made);
 }
 
-// The two readings carry their unit tables; the component's rows come back
+// The alignments name their editors and the two readings carry their unit
+// tables; the component's rows come back
 // hidden, reaching the component's accessors, or only declared, taking
 // nothing; its methods come back hidden too.
 TEST(MapTest, ComponentRowsListedAgain)
 {
     Cy_ObjectPtrT<Cy_Map> map = NewMap();
+    for (const char* name : {"modealign", "zoomalign", "navigatoralign", "mapscalealign"}) {
+        const _MAP_OBJPROP_INFO* row = map->FindObjPropInfo(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_STRCASEEQ(row->info.typeName, name) << "the editor is named as the row";
+        EXPECT_EQ(row->info.category, 5) << name;
+    }
     EXPECT_EQ(map->FindObjPropInfo("viewmode")->info.valueTable, &g_Unit_Viemode);
     EXPECT_EQ(map->FindObjPropInfo("zoomlevel")->info.valueTable, &g_Unit_Zoomlevel);
 
