@@ -16,7 +16,14 @@ class Cy_AsyncVFileEventInfo : public Cy_EventInfo {
     CY_DECLARE_MEMBER_MAPS()
 public:
     Cy_AsyncVFileEventInfo() = default;
+    // An info for the outcome of request kind, named after its operation.
+    Cy_AsyncVFileEventInfo(int32_t kind, const char* operation) : requestkind(kind), requesttext(operation) {}
     const char* GetTypeName() const override { return _TypeName(); }
+
+    // eventid: the operation's name when the info has one, else the name
+    // of the event the firing gave it.
+    int32_t get_eventid(Cy_Variant& out) const;
+    int32_t set_eventid(const Cy_Variant& value);
 
     int32_t reason = 0;
     Cy_XString textdata;
