@@ -314,6 +314,15 @@ protected:
         return image;
     }
 
+    // A pixel of what the window showed, as 0xAARRGGBB.
+    static uint32_t Pixel(const plat::WindowPixels& image, int x, int y)
+    {
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+            return 0xDEADBEEF;
+        const uint8_t* p = &image.bgra[(size_t(y) * image.width + x) * 4];
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    }
+
     // The window against scenes/services.png beside this file, on either
     // back end.
     static void ExpectScene(const plat::WindowPixels& shown)
@@ -393,7 +402,13 @@ TEST_F(ServicesEndToEnd, OnloadFillsQueriesWritesListsAndLoads)
     EXPECT_EQ(oracle.status, 0) << oracle.output;
     EXPECT_EQ(oracle.output, "files=README.txt,branches.csv,branches.db\ncsv=ok\n");
 
-    ExpectScene(Painted());
+    // The map sits where the layout put it: its outline on its edges,
+    // white outside.
+    const plat::WindowPixels shown = Painted();
+    EXPECT_EQ(Pixel(shown, 20, 70), 0xFF000000u);
+    EXPECT_EQ(Pixel(shown, 120, 119), 0xFF000000u);
+    EXPECT_EQ(Pixel(shown, 10, 70), 0xFFFFFFFFu);
+    ExpectScene(shown);
 }
 
 }  // namespace
