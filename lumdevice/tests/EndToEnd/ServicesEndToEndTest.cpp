@@ -334,7 +334,8 @@ protected:
             std::ofstream(std::string(folder) + (headless ? "/services.png" : "/services-gtk.png"),
                           std::ios::binary | std::ios::trunc)
                 << png;
-        const std::string reference = std::string(LUM_ENGINE_SOURCE_DIR) + "lumdevice/tests/EndToEnd/scenes/services.png";
+        const std::string reference =
+            std::string(LUM_ENGINE_SOURCE_DIR) + "lumdevice/tests/EndToEnd/scenes/services.png";
         std::ifstream file(reference, std::ios::binary);
         const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (png != expected) {
@@ -390,7 +391,9 @@ TEST_F(ServicesEndToEnd, OnloadFillsQueriesWritesListsAndLoads)
     EXPECT_EQ(Sqlite("SELECT count(*), sum(no), sum(staff), sum(revenue) FROM branches;"),
               "1000|500500|" + std::to_string(staff) + "|625625.0\n");
     EXPECT_EQ(Sqlite("SELECT no, city, typeof(staff), typeof(revenue) FROM branches WHERE no IN (1, 250, 1000);"),
-              "1|Branch 1|integer|real\n250|O'Hare, \"North\" 250|integer|real\n1000|O'Hare, \"North\" 1000|integer|real\n");
+              "1|Branch 1|integer|real\n"
+              "250|O'Hare, \"North\" 250|integer|real\n"
+              "1000|O'Hare, \"North\" 1000|integer|real\n");
     EXPECT_EQ(Sqlite("PRAGMA integrity_check;"), "ok\n");
 
     // The CSV and the folder as Python reads them: the listing the script
