@@ -7,11 +7,13 @@
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumwidgets/Common/Cy_LocalFileAccess.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -120,30 +122,42 @@ Cy_ObjectPtrT<Cy_FileAttributeArrayObject> BuildFileList(const Cy_XString& folde
 
     using Entry = std::pair<std::string, Cy_ObjectPtrT<Cy_FileAttribute>>;
     std::vector<Entry> taken;
-    std::error_code error;
-    std::filesystem::directory_iterator it(TextOf(folder), std::filesystem::directory_options::none, error);
+    DIR* directory = ::opendir(TextOf(folder).c_str());
+    if (!directory)
+        return list;
+    const int descriptor = ::dirfd(directory);
     size_t read = 0;
-    for (; !error && it != std::filesystem::directory_iterator() && read < cap; it.increment(error), ++read) {
-        // The entry's own kind, as the listing reported it: a link is
-        // taken for what it is, never for what it leads to.
-        const std::filesystem::file_type type = it->symlink_status(error).type();
-        if (error)
+    // readdir tells each entry's own kind; only where the file system does
+    // not is the entry examined, and then without following a link.
+    while (read < cap) {
+        const dirent* entry = ::readdir(directory);
+        if (!entry)
             break;
-        const bool isFolder = type == std::filesystem::file_type::directory;
-        if (!(option & (isFolder ? kListFolders : kListFiles)))
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        std::string name = it->path().filename().string();
-        if (!pattern.Matches(name.c_str()))
+        ++read;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat status {};
+            if (::fstatat(descriptor, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISLNK(status.st_mode) ? DT_LNK : DT_REG;
+        }
+        const bool isFolder = type == DT_DIR;
+        if (!(option & (isFolder ? kListFolders : kListFiles)) || !pattern.Matches(name))
             continue;
+        const size_t length = std::strlen(name);
         Cy_ObjectPtrT<Cy_FileAttribute> record = new Cy_FileAttribute;
-        if (!record || !record->GetStat(folder, Cy_XString(name.c_str(), int(name.size()))))
+        if (!record || !record->GetStat(folder, Cy_XString(name, int(length))))
             continue;
-        if (type == std::filesystem::file_type::symlink)
+        if (type == DT_LNK)
             record->SetFlags((record->GetFlags() & Cy_FileAttribute::kReadOnly) | Cy_FileAttribute::kNormal);
         if (taken.empty())
-            taken.reserve(64);
-        taken.emplace_back(std::move(name), std::move(record));
+            taken.reserve(256);
+        taken.emplace_back(std::string(name, length), std::move(record));
     }
+    ::closedir(directory);
     std::sort(taken.begin(), taken.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
     for (const Entry& entry : taken)
         if (!list->Append(entry.second.Get()))

@@ -22,6 +22,7 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class Cy_AsyncVFile : public Cy_AsyncDeviceObject {
     CY_DECLARE_CLASS_OBJECT(Cy_AsyncVFile)
