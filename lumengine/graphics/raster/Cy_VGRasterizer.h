@@ -81,6 +81,16 @@ protected:
     // band's bottom at the latest. Call only when ClipRegion() is not null.
     const Cy_VGScanlineBand* WalkRegion(int32_t limit);
 
+    // The mask for the run from the current row, as the shape classes'
+    // NextBand loops take it: true with mask null when no region clips,
+    // true with the region band (WalkRegion) when one does, false when the
+    // region has nothing left before limit and the sweep is over.
+    bool RegionForRun(int32_t limit, const Cy_VGScanlineBand*& mask)
+    {
+        mask = ClipRegion() ? WalkRegion(limit) : nullptr;
+        return mask || !ClipRegion();
+    }
+
     const Cy_VGPainterClip* m_painter;  // not owned
     const Cy_VGTransform* m_transform;  // the painter's, not owned
     int32_t m_regionCursor = 0;

@@ -148,8 +148,8 @@ bool Cy_VGRasterizer_DashedRectangle::NextBand(Cy_VGScanlineBand& band)
     const int32_t limit = std::min(ClipBox().bottom, m_y2);
     const int32_t w = m_lineWidth;
     while (m_currentRow < limit) {
-        const Cy_VGScanlineBand* mask = ClipRegion() ? WalkRegion(limit) : nullptr;
-        if (ClipRegion() && !mask)
+        const Cy_VGScanlineBand* mask = nullptr;
+        if (!RegionForRun(limit, mask))
             return false;
         Cy_VGBandWriter out(band, ClipBox().left, ClipBox().right, mask);
         const int32_t y = m_currentRow;

@@ -29,8 +29,8 @@ bool Cy_VGRasterizer_FillRect::NextBand(Cy_VGScanlineBand& band)
     EmptyBand(band);
     const int32_t limit = std::min(ClipBox().bottom, m_y2);
     while (m_currentRow < limit) {
-        const Cy_VGScanlineBand* mask = ClipRegion() ? WalkRegion(limit) : nullptr;
-        if (ClipRegion() && !mask)
+        const Cy_VGScanlineBand* mask = nullptr;
+        if (!RegionForRun(limit, mask))
             return false;
         const int32_t end = mask ? std::min(limit, mask->bottom) : limit;
         Cy_VGBandWriter out(band, ClipBox().left, ClipBox().right, mask);
@@ -50,8 +50,8 @@ bool Cy_VGRasterizer_SimpleRect::NextBand(Cy_VGScanlineBand& band)
     const int32_t limit = std::min(ClipBox().bottom, m_y2);
     const int32_t w = m_lineWidth;
     while (m_currentRow < limit) {
-        const Cy_VGScanlineBand* mask = ClipRegion() ? WalkRegion(limit) : nullptr;
-        if (ClipRegion() && !mask)
+        const Cy_VGScanlineBand* mask = nullptr;
+        if (!RegionForRun(limit, mask))
             return false;
         Cy_VGBandWriter out(band, ClipBox().left, ClipBox().right, mask);
         const int32_t y = m_currentRow;
@@ -111,8 +111,8 @@ bool Cy_VGRasterizer_FillRect_Float::NextBand(Cy_VGScanlineBand& band)
     EmptyBand(band);
     const int32_t limit = std::min(ClipBox().bottom, m_y2);
     while (m_currentRow < limit) {
-        const Cy_VGScanlineBand* mask = ClipRegion() ? WalkRegion(limit) : nullptr;
-        if (ClipRegion() && !mask)
+        const Cy_VGScanlineBand* mask = nullptr;
+        if (!RegionForRun(limit, mask))
             return false;
         Cy_VGBandWriter out(band, ClipBox().left, ClipBox().right, mask);
         const int32_t y = m_currentRow;
