@@ -160,7 +160,10 @@ void Cy_VGRasterizer_Scanline::LineBeyondLimit(double x, double y)
     cut(x0, x, qx, -kVGCoordLimit);
     cut(y0, y, qy, kVGCoordLimit);
     cut(y0, y, qy, -kVGCoordLimit);
-    std::sort(cuts, cuts + n);
+    // At most four cuts: an insertion sort in place.
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j)
+            std::swap(cuts[j], cuts[j - 1]);
     for (int i = 0; i < n; ++i) {
         const double px = 4 * (x0 / 4 + cuts[i] * qx), py = 4 * (y0 / 4 + cuts[i] * qy);
         ClipLine(Fixed(ToLimit(px)), Fixed(ToLimit(py)));
