@@ -30,6 +30,9 @@ struct Cy_VGScanlineBand {
     static Cy_VGScanlineBand* Allocate();
 
     void Clear();
+    // Gives every span back to s_SpanPool and keeps the pointer array, so a
+    // band refilled row after row allocates nothing once grown.
+    void GiveSpansBack();
     // Gives every span back and frees the pointer array.
     void Release();
     // Release, and with bit 0 of flags set, the band itself goes back to
@@ -81,7 +84,6 @@ private:
     // A fresh span appended to the list, or null (nothing appended) when
     // memory ran out.
     Cy_VGSpan* Append(int32_t left, int32_t right, uint8_t cover);
-    void GiveSpansBack();
     // AddCovers and AddCoversReversed: step is +1 or -1.
     void AddCoversStep(int32_t left, int32_t right, const uint8_t* covers, int step);
     void AddCoversMaskedStep(const Cy_VGScanlineBand& mask, int32_t& cursor, int32_t left, int32_t right,

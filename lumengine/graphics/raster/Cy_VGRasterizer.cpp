@@ -16,13 +16,6 @@ bool Cy_VGRasterizer::StartSweep(int32_t firstRow)
     return m_currentRow < ClipBox().bottom;
 }
 
-void Cy_VGRasterizer::EmptyBand(Cy_VGScanlineBand& band)
-{
-    for (int32_t i = 0; i < band.count; ++i)
-        Cy_VGScanlineBand::s_SpanPool.Free(band.spans[i]);
-    band.count = 0;
-}
-
 const Cy_VGScanlineBand* Cy_VGRasterizer::WalkRegion(int32_t limit)
 {
     const Cy_VGRegion& region = *ClipRegion();

@@ -70,7 +70,7 @@ protected:
 
     // Gives every span of band back to the span pool and empties it,
     // keeping its pointer array for the next fill.
-    static void EmptyBand(Cy_VGScanlineBand& band);
+    static void EmptyBand(Cy_VGScanlineBand& band) { band.GiveSpansBack(); }
 
     // Walks the clip region in step with the rows: skips the region bands
     // that end at or above the current row, moves the current row down to

@@ -28,15 +28,6 @@ private:
     Cy_VGScanlineBand* band_;
 };
 
-// Gives the band's spans back to the span pool and keeps its pointer
-// array, so a band refilled row after row allocates nothing once grown.
-void EmptySpans(Cy_VGScanlineBand& band)
-{
-    for (int32_t i = 0; i < band.count; ++i)
-        Cy_VGScanlineBand::s_SpanPool.Free(band.spans[i]);
-    band.count = 0;
-}
-
 }  // namespace
 
 void Cy_VGRenderCore::FoldOpacity(Cy_VGScanlineBand& band) const
@@ -200,7 +191,7 @@ void Cy_VGRenderCore::RenderScanlinesHatch(Cy_VGRasterizer& rasterizer, const Cy
     // show through the lines.
     while (NextBand(rasterizer, band)) {
         for (int32_t y = band.top; y < band.bottom; ++y) {
-            EmptySpans(rowBand);
+            rowBand.GiveSpansBack();
             pattern->AddPatternRowMasked(rowBand, band, y);
             rowBand.top = y;
             rowBand.bottom = y + 1;
