@@ -8,11 +8,11 @@
 // and that a second sweep gives the same bands.
 //
 // Input: a header of four bytes (fill rule and region flag, clip box
-// selector, transform selector, seed of the special values), then records
+// selector, transform selector, seed of the extreme values), then records
 // of five bytes: a command byte and two signed 16-bit values in eighths of
 // a pixel. Command byte bits 0-2: 0 move, 1-3 line, 4 close, 5 end without
 // closing, 6 line in subpixels (values times 65,536), 7 move in subpixels;
-// bits 3-5 pick a special value for x or y (NaN, infinity, 1e300, 3e9,
+// bits 3-5 pick an extreme value for x or y (NaN, infinity, 1e300, 3e9,
 // the coordinate limit and just past it).
 #include "lumengine/graphics/bands/Cy_VGRegion.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
@@ -37,7 +37,7 @@ void Check(bool ok)
         std::abort();
 }
 
-double Special(int selector, double plain, bool& finite)
+double Extreme(int selector, double plain, bool& finite)
 {
     switch (selector) {
     case 1:
@@ -196,9 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         double x = vx / 8.0, y = vy / 8.0;
         if (cmd & 0x38) {
             if (seed & 1)
-                x = Special((cmd >> 3) & 7, x, finite);
+                x = Extreme((cmd >> 3) & 7, x, finite);
             else
-                y = Special((cmd >> 3) & 7, y, finite);
+                y = Extreme((cmd >> 3) & 7, y, finite);
         }
         switch (cmd & 7) {
         case 0:

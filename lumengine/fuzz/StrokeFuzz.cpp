@@ -6,7 +6,7 @@
 // the coordinate range, are mixed into solid strokes.
 //
 // Input: a header of ten bytes (half width, cap, join, miter limit, flags,
-// dash count, offset, period, frame width, special-value selector), the
+// dash count, offset, period, frame width, extreme-value selector), the
 // dash lengths as signed bytes, then points as pairs of signed 16-bit
 // values in eighths of a pixel.
 #include "lumengine/graphics/vertex/Cy_VGDashes.h"
@@ -44,7 +44,7 @@ void Check(bool ok)
         std::abort();
 }
 
-double Special(uint8_t selector, double plain)
+double Extreme(uint8_t selector, double plain)
 {
     switch (selector & 7) {
     case 1:
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t offset = int8_t(data[6]) * 7;
     const int32_t period = int8_t(data[7]);
     const int32_t frameWidth = data[8] % 16;
-    const uint8_t special = data[9];
+    const uint8_t extreme = data[9];
     size_t pos = 10;
 
     Cy_VGDashPattern pattern;
@@ -99,15 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Cy_VGVertexContainer& target = dashed ? static_cast<Cy_VGVertexContainer&>(dasher) : stroke;
     size_t points = 0;
     double length = 0, lastX = 0, lastY = 0;
-    bool anySpecial = false;
+    bool anyExtreme = false;
     for (; pos + 4 <= size && points < 512; pos += 4, ++points) {
         double x = int16_t(data[pos] | data[pos + 1] << 8) / 8.0;
         double y = int16_t(data[pos + 2] | data[pos + 3] << 8) / 8.0;
         // Out-of-range values only in solid strokes: a dashed line of a
         // million dashes is a fair drawing, not a finding.
-        if (!dashed && special && points % 5 == size_t(special >> 5) % 5) {
-            x = Special(special, x);
-            anySpecial = anySpecial || x != x || std::isinf(x) || std::fabs(x) > 4096;
+        if (!dashed && extreme && points % 5 == size_t(extreme >> 5) % 5) {
+            x = Extreme(extreme, x);
+            anyExtreme = anyExtreme || x != x || std::isinf(x) || std::fabs(x) > 4096;
         }
         if (points > 0)
             length += std::hypot(x - lastX, y - lastY);
@@ -126,18 +126,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double step = 2 * std::acos(halfWidth / (halfWidth + 0.125));
     const double perJoin = 2 * M_PI / step + 8;
     double groups = double(points) + 4;
-    if (dashed && !anySpecial) {
+    if (dashed && !anyExtreme) {
         int32_t shortest = 1 << 30;
         for (int32_t i = 0; i < dashCount; ++i)
             shortest = pattern.lengths[i] > 0 ? std::min(shortest, pattern.lengths[i]) : shortest;
         groups += 3 * (length / shortest + points + 2);
         groups += length;  // a closed path's closing edge
     }
-    if (!anySpecial)
+    if (!anyExtreme)
         Check(double(sink.vertices) <= 4 * groups * perJoin);
 
     // The frame shortcut over a rectangle taken from the first point.
-    if (points > 0 && !anySpecial) {
+    if (points > 0 && !anyExtreme) {
         Cy_VGVertexGen_DashedRectStroke frame;
         const int32_t a = int32_t(lastX), b = int32_t(lastY);
         frame.SetUp(Cy_Rect{a, b, -b / 2, a / 3}, frameWidth, &pattern);

@@ -90,17 +90,17 @@ TEST(CameraSettings, StartAsTheirDefaults)
 TEST(CameraSettings, RowsDescribeTheSettingsEventsAndMessages)
 {
     Cy_ObjectPtrT<Cy_CameraUtil> camera = new Cy_CameraUtil;
-    const device_test::PropRowSpec rows[] = {
+    const device_test::PropRowExpected rows[] = {
         {"imagequality", 0, "Camera ImageQuality Property", "100", &g_Unit_Quality, 0, 2, true},
         {"imagewidth", 0, "Camera ImageWidth Property", "0", nullptr, 0, 2, true},
         {"imageheight", 0, "Camera ImageHeight Property", "0", nullptr, 0, 2, true},
         {"encodingtype", 1, "Camera EncodingType Property", "JPEG", &g_Enum_EncodingType, 0x1, 8, true},
         {"gettype", 1, "Camera GetType Property", "url", &g_Enum_GetType, 0x1, 8, true},
-        device_test::EventRowSpec("oncapture", "oncapture(obj:Object, e:lumetra.CameraEventInfo)"),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.CameraErrorEventInfo)"),
+        device_test::EventRowExpected("oncapture", "oncapture(obj:Object, e:lumetra.CameraEventInfo)"),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:lumetra.CameraErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*camera, rows);
-    const device_test::MethodRowSpec methods[] = {{"takePicture", 0, "takePicture()"}};
+    const device_test::MethodRowExpected methods[] = {{"takePicture", 0, "takePicture()"}};
     device_test::ExpectMethodRows(*camera, methods);
     EXPECT_EQ(device_test::MessageEvent(*camera, 3891), "oncapture");
     EXPECT_EQ(device_test::MessageEvent(*camera, 3892), "onerror");

@@ -39,12 +39,12 @@ Cy_Buffer MakeImageBytes()
 TEST(ImagePickerRows, EventsMethodAndMessages)
 {
     Cy_ObjectPtrT<Cy_ImagePicker> picker = new Cy_ImagePicker;
-    const device_test::PropRowSpec rows[] = {
-        device_test::EventRowSpec("onsuccess", "onsuccess(obj:Object, e:lumetra.ImagePickerEventInfo)"),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.ImagePickerErrorEventInfo)"),
+    const device_test::PropRowExpected rows[] = {
+        device_test::EventRowExpected("onsuccess", "onsuccess(obj:Object, e:lumetra.ImagePickerEventInfo)"),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:lumetra.ImagePickerErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*picker, rows);
-    const device_test::MethodRowSpec methods[] = {{"open", 1, "open(strGetType[, strGetImageType])"}};
+    const device_test::MethodRowExpected methods[] = {{"open", 1, "open(strGetType[, strGetImageType])"}};
     device_test::ExpectMethodRows(*picker, methods);
     EXPECT_EQ(device_test::MessageEvent(*picker, 3881), "onsuccess");
     EXPECT_EQ(device_test::MessageEvent(*picker, 3882), "onerror");

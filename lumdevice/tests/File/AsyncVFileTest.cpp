@@ -359,15 +359,15 @@ TEST_F(AsyncVFileTest, TheRowsShowWhatTheDesignToolsRead)
 {
     if (!Start())
         return;
-    const device_test::PropRowSpec props[] = {
+    const device_test::PropRowExpected props[] = {
         {"filename", 1, "AsyncVFile FileName Property", "", nullptr, 0, 2, false},
         {"fullpath", 1, "AsyncVFile FullPath Property", "", nullptr, 0, 2, false},
         {"path", 1, "AsyncVFile Path Property", "", nullptr, 0, 2, false},
-        device_test::EventRowSpec("onsuccess", "onsuccess(obj:Object, e:lumetra.VFileEventInfo)"),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.VFileErrorEventInfo)"),
+        device_test::EventRowExpected("onsuccess", "onsuccess(obj:Object, e:lumetra.VFileEventInfo)"),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:lumetra.VFileErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*file, props);
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"open", 2, "open([strFileName, ]constOptions)"},
         {"close", 0, "close()"},
         {"read", 1, "read([nLength])"},

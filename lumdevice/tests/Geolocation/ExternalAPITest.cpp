@@ -24,13 +24,13 @@ constexpr int32_t kTooFew = int32_t(0x8500012b);
 TEST(ExternalAPIRows, EventsMethodsAndMessages)
 {
     Cy_ObjectPtrT<Cy_ExternalAPI> api = new Cy_ExternalAPI;
-    const device_test::PropRowSpec rows[] = {
-        device_test::EventRowSpec("onsuccess", "onsuccess(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.ExternalAPIErrorEventInfo)"),
-        device_test::EventRowSpec("onrecvdata", "onrecvdata(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
+    const device_test::PropRowExpected rows[] = {
+        device_test::EventRowExpected("onsuccess", "onsuccess(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:lumetra.ExternalAPIErrorEventInfo)"),
+        device_test::EventRowExpected("onrecvdata", "onrecvdata(obj:Object, e:lumetra.ExternalAPIEventInfo)"),
     };
     device_test::ExpectPropRows(*api, rows);
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"isAccessable", 1, "isAccessable(strApplicationID)"},
         {"execExtAPI", 3, "execExtAPI(strRecvID, strApplicationID, strAPI[, strParams])"},
     };

@@ -29,14 +29,14 @@ TEST_F(AsyncHttpObjectTest, RowsAndDefaults)
         return;
     EXPECT_EQ(Read(*device, "retry"), "3");
     EXPECT_EQ(Read(*device, "timeout"), "30");
-    const device_test::PropRowSpec rows[] = {
+    const device_test::PropRowExpected rows[] = {
         {"retry", 0, "Retry Property", "3", nullptr, 0, 2, true},
         {"timeout", 0, "Timeout Property", "30", nullptr, 0, 2, true},
-        device_test::EventRowSpec("onsuccess", "onsuccess(obj:Object, e:lumetra.HttpObjectEventInfo)"),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.HttpObjectErrorEventInfo)"),
+        device_test::EventRowExpected("onsuccess", "onsuccess(obj:Object, e:lumetra.HttpObjectEventInfo)"),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:lumetra.HttpObjectErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*device, rows);
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"download", 2, "download(strUrl, objAsyncVFile)"},
         {"upload", 2, "upload(strUrl, objAsyncVFiles)"},
     };

@@ -45,7 +45,7 @@ TEST_F(PhoneUtilTest, MakeCallDialsNothing)
 TEST(PhoneUtilRows, OnlyMakeCall)
 {
     Cy_ObjectPtrT<Cy_PhoneUtil> phone = new Cy_PhoneUtil;
-    const device_test::MethodRowSpec methods[] = {{"makeCall", 1, "makeCall(strPhoneNumber)"}};
+    const device_test::MethodRowExpected methods[] = {{"makeCall", 1, "makeCall(strPhoneNumber)"}};
     device_test::ExpectMethodRows(*phone, methods);
     EXPECT_NE(phone->FindObjPropInfo("name"), nullptr) << "the base's one property";
     EXPECT_EQ(device_test::MessageEvent(*phone, 3921), "");

@@ -419,19 +419,19 @@ TEST_F(SmsTest, MobileMessageList)
 TEST(SmsRows, DescribeTheMessageEventsAndNumbers)
 {
     Cy_ObjectPtrT<Cy_Sms> sms = new Cy_Sms;
-    const device_test::PropRowSpec rows[] = {
+    const device_test::PropRowExpected rows[] = {
         {"phonenumber", 1, "Sms Phonenumber Property", "", nullptr, 0, 2, true},
         {"message", 1, "Sms Message Property", "", nullptr, 0, 2, true},
-        device_test::EventRowSpec("onsendmessage", "onsendmessage(obj:Object, e:lumetra.SmsEventInfo)"),
-        device_test::EventRowSpec("onrecvmessage", "onrecvmessage(obj:Object, e:lumetra.SmsEventInfo)"),
-        device_test::EventRowSpec("cansendmessage", "cansendmessage(obj:Object, e:lumetra.SmsEventInfo)"),
-        device_test::EventRowSpec("ondeletemessage", "ondeletemessage(obj:Object, e:lumetra.SmsEventInfo)"),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.SmsErrorEventInfo)"),
-        device_test::EventRowSpec("onreadmessagelist",
+        device_test::EventRowExpected("onsendmessage", "onsendmessage(obj:Object, e:lumetra.SmsEventInfo)"),
+        device_test::EventRowExpected("onrecvmessage", "onrecvmessage(obj:Object, e:lumetra.SmsEventInfo)"),
+        device_test::EventRowExpected("cansendmessage", "cansendmessage(obj:Object, e:lumetra.SmsEventInfo)"),
+        device_test::EventRowExpected("ondeletemessage", "ondeletemessage(obj:Object, e:lumetra.SmsEventInfo)"),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:lumetra.SmsErrorEventInfo)"),
+        device_test::EventRowExpected("onreadmessagelist",
                                   "onreadmessagelist(obj:Object, e:lumetra.SmsMessageListEventInfo)"),
     };
     device_test::ExpectPropRows(*sms, rows);
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"sendMessage", 2, "sendMessage([strphonenumber[, strmessage]])"},
         {"recvStart", 0, "recvStart()"},
         {"recvStop", 0, "recvStop()"},
@@ -448,7 +448,7 @@ TEST(SmsRows, DescribeTheMessageEventsAndNumbers)
 
     Cy_ObjectPtrT<Cy_SmsMessage> message = Cy_SmsMessage::Create();
     ASSERT_NE(message.Get(), nullptr);
-    const device_test::PropRowSpec messageRows[] = {
+    const device_test::PropRowExpected messageRows[] = {
         {"smsid", 0, "SmsMessage Smsid Property", "", nullptr, 0x40, 8, false},
         {"phonenumber", 1, "SmsMessage Phonenumber Property", "", nullptr, 0x40, 8, false},
         {"message", 1, "SmsMessage Message Property", "", nullptr, 0x40, 8, false},

@@ -160,18 +160,18 @@ TEST_F(SoundTest, AScriptSeesBothEventsBeforePlayReturns)
 TEST(SoundRows, DescribeTheUrlEventsAndMethods)
 {
     Cy_ObjectPtrT<Cy_Sound> sound = new Cy_Sound;
-    const device_test::PropRowSpec rows[] = {
+    const device_test::PropRowExpected rows[] = {
         {"url", 1, "Sound Url Property", "", nullptr, 0, 19, true},
         {"source", 1, "Sound Source Property", "", nullptr, 0x80, 19, true},
         {"level", 0, "Sound Level Property", "", nullptr, 0x80, 19, true},
         {"size", 0, "Sound Size Property", "", nullptr, 0x80, 19, true},
-        device_test::EventRowSpec("onplay", "onplay(obj:Object, e:lumetra.SoundEventInfo)"),
-        device_test::EventRowSpec("onstop", "onstop(obj:Object, e:lumetra.SoundEventInfo)"),
-        device_test::EventRowSpec("onload", "onload(obj:Object, e:lumetra.SoundEventInfo)", 0x80),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.SoundErrorEventInfo)", 0x80),
+        device_test::EventRowExpected("onplay", "onplay(obj:Object, e:lumetra.SoundEventInfo)"),
+        device_test::EventRowExpected("onstop", "onstop(obj:Object, e:lumetra.SoundEventInfo)"),
+        device_test::EventRowExpected("onload", "onload(obj:Object, e:lumetra.SoundEventInfo)", 0x80),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:lumetra.SoundErrorEventInfo)", 0x80),
     };
     device_test::ExpectPropRows(*sound, rows);
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"play", 0, "play()"},
         {"load", 1, "load(strUrl)"},
         {"playAsync", 0, "playAsync()", 128},

@@ -270,17 +270,17 @@ TEST_F(VibratorTest, AScriptDrivesTheVibrator)
 TEST(VibratorRows, DescribeSettingsEventsAndMessages)
 {
     Cy_ObjectPtrT<Cy_Vibration> vibrator = new Cy_Vibration;
-    const device_test::PropRowSpec rows[] = {
+    const device_test::PropRowExpected rows[] = {
         {"duration", 0, "Vibrator Duration Property", "100", nullptr, 0x80, 2, true},
         {"repeatcount", 0, "Vibrator RepeatCount Property", "1", nullptr, 0, 2, true},
         {"patterns", 1, "Vibrator Patterns Property", "100,100", nullptr, 0, 2, true},
         {"startpos", 0, "Vibrator StartPos Property", "0", nullptr, 0, 2, true},
-        device_test::EventRowSpec("onplay", "onplay(obj:Object, e:lumetra.VibratorEventInfo)"),
-        device_test::EventRowSpec("onstop", "onstop(obj:Object, e:lumetra.VibratorEventInfo)"),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:lumetra.VibratorErrorEventInfo)"),
+        device_test::EventRowExpected("onplay", "onplay(obj:Object, e:lumetra.VibratorEventInfo)"),
+        device_test::EventRowExpected("onstop", "onstop(obj:Object, e:lumetra.VibratorEventInfo)"),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:lumetra.VibratorErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*vibrator, rows);
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"play", 3, "play([nDuration[, nRepeatCount[, strPatterns]]])"},
         {"stop", 0, "stop()"},
         {"hasVibrator", 0, "hasVibrator()"},

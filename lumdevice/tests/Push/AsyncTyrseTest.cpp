@@ -54,7 +54,7 @@ TEST_F(AsyncTyrseTest, Rows)
     if (!Start())
         return;
     constexpr uint32_t kReadOnly = CY_PROPFLAG_READONLY;
-    const device_test::PropRowSpec rows[] = {
+    const device_test::PropRowExpected rows[] = {
         {"controlretry", 0, "controlretry", "5", nullptr, 0, 2, true},
         {"debug", 2, "debug", "false", nullptr, 0, 2, true},
         {"iplist", 1, "iplist", "", nullptr, 0, 2, true},
@@ -71,13 +71,13 @@ TEST_F(AsyncTyrseTest, Rows)
         {"async", 2, "Async Property", "true", nullptr, 0, 2, true},
         // The help texts name infos of other libraries; the events fire
         // this library's infos.
-        device_test::EventRowSpec("onkeepalive", "onkeepalive(obj:Object,e:lumetra.TyrseKeepAliveEventInfo)"),
-        device_test::EventRowSpec("onsuccess", "onsuccess(obj:Object, e:TyrseEventInfo)"),
-        device_test::EventRowSpec("onerror", "onerror(obj:Object, e:TyrseErrorEventInfo)"),
+        device_test::EventRowExpected("onkeepalive", "onkeepalive(obj:Object,e:lumetra.TyrseKeepAliveEventInfo)"),
+        device_test::EventRowExpected("onsuccess", "onsuccess(obj:Object, e:TyrseEventInfo)"),
+        device_test::EventRowExpected("onerror", "onerror(obj:Object, e:TyrseErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*device, rows);
     EXPECT_STREQ(device->FindObjPropInfo("commandlist")->info.typeName, "AsyncTyrseCommandControls");
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"command", 10,
          "command(strCommand, strMessageType, strMessgageKey, objForm, objDataset, strType, strCallBack[, nRow[, "
          "strCheck[, bUseActiveFormCallBack]]])))"},

@@ -185,17 +185,17 @@ TEST_F(AccelerationTest, MobileErrors)
 TEST(AccelerationRows, DescribeReadingsEventsAndMessages)
 {
     Cy_ObjectPtrT<Cy_Acceleration> acceleration = new Cy_Acceleration;
-    const device_test::PropRowSpec rows[] = {
+    const device_test::PropRowExpected rows[] = {
         {"xpos", 5, "Acceleration Xpos Property", "0", nullptr, 0x40, 2, false},
         {"ypos", 5, "Acceleration Ypos Property", "0", nullptr, 0x40, 2, false},
         {"zpos", 5, "Acceleration Zpos Property", "0", nullptr, 0x40, 2, false},
         {"timestamp", 5, "Acceleration Timestamp Property", "", nullptr, 0x40, 2, false},
         {"accuracy", 0, "Acceleration Accuracy Property", "", nullptr, 0x40, 2, false},
-        device_test::EventRowSpec("onrecvsuccess", "onrecvsuccess(obj:Object, e:lumetra.AccelerationEventInfo)"),
-        device_test::EventRowSpec("onrecverror", "onrecverror(obj:Object, e:lumetra.AccelerationErrorEventInfo)"),
+        device_test::EventRowExpected("onrecvsuccess", "onrecvsuccess(obj:Object, e:lumetra.AccelerationEventInfo)"),
+        device_test::EventRowExpected("onrecverror", "onrecverror(obj:Object, e:lumetra.AccelerationErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*acceleration, rows);
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"getCurrentAcceleration", 1, "getCurrentAcceleration(nAccuracy)"},
         {"watchStart", 2, "watchStart(nAccuracy, nIntervalTime)"},
         {"watchStop", 0, "watchStop()"},

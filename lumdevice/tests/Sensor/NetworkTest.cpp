@@ -171,14 +171,14 @@ TEST_F(NetworkTest, AScriptHearsTheReportAfterItReturns)
 TEST(NetworkRows, DescribeStateEventsAndMessages)
 {
     Cy_ObjectPtrT<Cy_Network> network = new Cy_Network;
-    const device_test::PropRowSpec rows[] = {
+    const device_test::PropRowExpected rows[] = {
         {"availabletype", 1, "Network Availabletype Property", "NONE", &g_Enum_Availabletype, 0x40, 2, false},
         {"timestamp", 5, "Network Timestamp Property", "", nullptr, 0x40, 2, false},
-        device_test::EventRowSpec("onrecvsuccess", "onrecvsuccess(obj:Object, e:lumetra.NetworkEventInfo)"),
-        device_test::EventRowSpec("onrecverror", "onrecverror(obj:Object, e:lumetra.NetworkErrorEventInfo)"),
+        device_test::EventRowExpected("onrecvsuccess", "onrecvsuccess(obj:Object, e:lumetra.NetworkEventInfo)"),
+        device_test::EventRowExpected("onrecverror", "onrecverror(obj:Object, e:lumetra.NetworkErrorEventInfo)"),
     };
     device_test::ExpectPropRows(*network, rows);
-    const device_test::MethodRowSpec methods[] = {
+    const device_test::MethodRowExpected methods[] = {
         {"isReachable", 1, "isReachable(strURL)"},
         {"watchStart", 1, "watchStart(nIntervalTime)"},
         {"watchStop", 0, "watchStop()"},

@@ -132,7 +132,7 @@ inline int32_t Write(Cy_Object& object, const char* name, const Cy_Variant& valu
 }
 
 // A property row as the design tools read it (event rows included).
-struct PropRowSpec {
+struct PropRowExpected {
     const char* name;
     int32_t typeCode;
     const char* description;
@@ -145,14 +145,14 @@ struct PropRowSpec {
 
 // An event row: the event's signature as its description; extraFlags for a
 // hidden row.
-inline PropRowSpec EventRowSpec(const char* name, const char* signature, uint32_t extraFlags = 0)
+inline PropRowExpected EventRowExpected(const char* name, const char* signature, uint32_t extraFlags = 0)
 {
     return {name, 37, signature, "", nullptr, 0x1000 | extraFlags, 6, false};
 }
 
-inline void ExpectPropRows(const Cy_Object& object, std::span<const PropRowSpec> rows)
+inline void ExpectPropRows(const Cy_Object& object, std::span<const PropRowExpected> rows)
 {
-    for (const PropRowSpec& row : rows) {
+    for (const PropRowExpected& row : rows) {
         SCOPED_TRACE(row.name);
         const _MAP_OBJPROP_INFO* found = object.FindObjPropInfo(row.name);
         ASSERT_NE(found, nullptr);
@@ -170,16 +170,16 @@ inline void ExpectPropRows(const Cy_Object& object, std::span<const PropRowSpec>
 
 // A method row: the arguments it declares, its signature and its last
 // design integer.
-struct MethodRowSpec {
+struct MethodRowExpected {
     const char* name;
     int32_t declared;
     const char* signature;
     uint32_t last = 0;
 };
 
-inline void ExpectMethodRows(const Cy_Object& object, std::span<const MethodRowSpec> rows)
+inline void ExpectMethodRows(const Cy_Object& object, std::span<const MethodRowExpected> rows)
 {
-    for (const MethodRowSpec& row : rows) {
+    for (const MethodRowExpected& row : rows) {
         SCOPED_TRACE(row.name);
         const _MAP_OBJMETHOD_INFO* found = object.FindObjMethodInfo(row.name);
         ASSERT_NE(found, nullptr);

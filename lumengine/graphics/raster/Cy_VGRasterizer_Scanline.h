@@ -1,7 +1,7 @@
 // The general anti-aliased rasteriser: it takes the outline of any shape
 // as a vertex stream, clips it to the painter's clip box, accumulates the
 // exact area coverage in one-pixel cells at 1/256-pixel precision and
-// sweeps the sorted cells into one-row bands. Every shape the specialised
+// sweeps the sorted cells into one-row bands. Every shape the dedicated
 // rasterisers cannot draw comes through here, and so do the outlines the
 // painter turns into coverage regions.
 //

@@ -18,24 +18,24 @@ using lumrt::Cy_VGScanlineBand;
 
 namespace {
 
-struct SpanSpec {
+struct SpanInput {
     int left, right, cover;  // cover 0: per-pixel, covers left+1, left+2, ...
 };
 
-struct BandSpec {
+struct BandInput {
     int top, bottom;
-    std::vector<SpanSpec> spans;
+    std::vector<SpanInput> spans;
 };
 
 // A region made of the given bands, each added as a region builder adds it.
 struct Region {
-    explicit Region(std::initializer_list<BandSpec> bands) : region(Cy_VGRegion::Create())
+    explicit Region(std::initializer_list<BandInput> bands) : region(Cy_VGRegion::Create())
     {
-        for (const BandSpec& spec : bands) {
+        for (const BandInput& input : bands) {
             Cy_VGScanlineBand* band = Cy_VGScanlineBand::Allocate();
-            band->top = spec.top;
-            band->bottom = spec.bottom;
-            for (const SpanSpec& span : spec.spans) {
+            band->top = input.top;
+            band->bottom = input.bottom;
+            for (const SpanInput& span : input.spans) {
                 if (span.cover) {
                     band->AddSpan(span.left, span.right, uint8_t(span.cover));
                 } else {

@@ -21,22 +21,22 @@ constexpr int32_t kHeight = 12;
 constexpr int32_t kStride = 72;  // wider than the rows, so a wrong skip shows
 constexpr uint32_t kBackground = 0xFF102030u;
 
-struct SpanSpec {
+struct SpanInput {
     int32_t left, right;
     int cover;                   // 1..255 uniform; 0 per-pixel, from covers
     std::vector<uint8_t> covers;
 };
 
-struct BandSpec {
+struct BandInput {
     int32_t top, bottom;
-    std::vector<SpanSpec> spans;
+    std::vector<SpanInput> spans;
 };
 
 // Serves the listed bands in order, one a NextBand.
 class ListRasterizer : public Cy_VGRasterizer
 {
 public:
-    explicit ListRasterizer(std::vector<BandSpec> bands) : Cy_VGRasterizer(&painter, &transform), bands_(bands) {}
+    explicit ListRasterizer(std::vector<BandInput> bands) : Cy_VGRasterizer(&painter, &transform), bands_(bands) {}
 
     bool PrepareScan() override
     {
@@ -49,10 +49,10 @@ public:
         EmptyBand(band);
         if (next_ >= bands_.size())
             return false;
-        const BandSpec& spec = bands_[next_++];
-        band.top = spec.top;
-        band.bottom = spec.bottom;
-        for (const SpanSpec& span : spec.spans) {
+        const BandInput& input = bands_[next_++];
+        band.top = input.top;
+        band.bottom = input.bottom;
+        for (const SpanInput& span : input.spans) {
             if (span.cover)
                 band.AddSpan(span.left, span.right, uint8_t(span.cover));
             else
@@ -66,7 +66,7 @@ public:
 private:
     Cy_VGPainterClip painter;
     Cy_VGTransform transform;
-    std::vector<BandSpec> bands_;
+    std::vector<BandInput> bands_;
     size_t next_ = 0;
 };
 
@@ -187,7 +187,7 @@ public:
     std::vector<std::string> requests;
 };
 
-const std::vector<BandSpec> kOneBand = {{2, 4, {{10, 14, 255, {}}}}};
+const std::vector<BandInput> kOneBand = {{2, 4, {{10, 14, 255, {}}}}};
 
 TEST_F(RenderCore, OpacityZeroAndMissingPatternsDrawNothingAndNeverSweep)
 {
@@ -225,11 +225,11 @@ TEST_F(RenderCore, OpacityZeroAndMissingPatternsDrawNothingAndNeverSweep)
 
 TEST_F(RenderCore, SolidColourWeightsFoldedOpacityAndPlainStores)
 {
-    const SpanSpec perPixel{10, 13, 0, {255, 128, 1}};
+    const SpanInput perPixel{10, 13, 0, {255, 128, 1}};
     struct Row {
         const char* what;
         uint8_t alpha, opacity;
-        SpanSpec span;
+        SpanInput span;
         std::vector<std::string> calls;
     } rows[] = {
         {"alpha 255 over cover 254", 255, 255, {10, 15, 254, {}}, {"SolidRect 10,2 5x2 w254 skip67"}},
@@ -276,12 +276,12 @@ TEST_F(RenderCore, BandsWithoutSpansArePassedOver)
 
 TEST_F(RenderCore, ColourSourceRequestsAndBlends)
 {
-    const std::vector<BandSpec> uniform = {{2, 5, {{10, 14, 255, {}}}}};
-    const std::vector<BandSpec> partial = {{2, 4, {{10, 14, 100, {}}}}};
-    const std::vector<BandSpec> perPixel = {{2, 4, {{10, 14, 0, {10, 20, 30, 40}}}}};
+    const std::vector<BandInput> uniform = {{2, 5, {{10, 14, 255, {}}}}};
+    const std::vector<BandInput> partial = {{2, 4, {{10, 14, 100, {}}}}};
+    const std::vector<BandInput> perPixel = {{2, 4, {{10, 14, 0, {10, 20, 30, 40}}}}};
     struct Row {
         const char* what;
-        std::vector<BandSpec> bands;
+        std::vector<BandInput> bands;
         int rowsPerAnswer;
         bool premultiplied;
         int32_t skipLeft;
@@ -324,7 +324,7 @@ TEST_F(RenderCore, ColourSourceFallbackColour)
         const char* what;
         bool setFallback;
         Cy_Colorref fallback;
-        SpanSpec span;
+        SpanInput span;
         std::vector<std::string> calls;
         uint32_t pixel;  // at (10, 2) afterwards
     } rows[] = {
