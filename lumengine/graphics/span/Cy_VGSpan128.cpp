@@ -12,11 +12,11 @@
 //   3. the alpha union a + w - ((a * w + 255) >> 8) is computed per pixel
 //      in 32-bit lanes instead of read from the table, which it equals.
 // So the set gives the portable set's bytes in both formats. Groups of four
-// opaque source pixels of the plain spans, and stretches of sixteen full
-// covers of an opaque colour or over opaque sources, are stored without
-// reading the destination, as long opaque stretches of images and shapes
-// are common; inside mixed stretches the groups blend without branching on
-// their weights, which would mispredict at every edge.
+// opaque source pixels of the plain spans and of stretches of sixteen full
+// covers, and stretches of sixteen full covers of an opaque colour, are
+// stored without reading the destination, as long opaque stretches of
+// images and shapes are common; inside mixed stretches the groups blend
+// without branching on their weights, which would mispredict at every edge.
 #include "graphics/span/Cy_VGSpanSets_p.h"
 
 #if defined(__SSE2__)
@@ -145,8 +145,9 @@ inline __m128i LoadCovers(const uint8_t* covers)
 // opaque pixels) never read them. With covers, sixteen at a time are
 // looked at first: cover 0 leaves a pixel in every function, so the empty
 // stretches of a shape's rows cost no load and no store, and where a full
-// cover stores one colour (Fill) or copies an opaque source (CopyOpaque)
-// the full stretches are plain stores.
+// cover stores one colour (Fill) the full stretches are plain stores; where
+// it copies an opaque source (CopyOpaque) their opaque groups are, and
+// their clear groups are skipped.
 template <bool Src, bool Covers, bool Fill = false, bool CopyOpaque = false, class Kernel>
 inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers, Kernel kernel,
                 __m128i fill = Zero())
@@ -210,15 +211,22 @@ inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t
                 const __m128i* in = reinterpret_cast<const __m128i*>(src);
                 const __m128i s0 = _mm_loadu_si128(in), s1 = _mm_loadu_si128(in + 1);
                 const __m128i s2 = _mm_loadu_si128(in + 2), s3 = _mm_loadu_si128(in + 3);
-                if (All(Alphas(_mm_and_si128(_mm_and_si128(s0, s1), _mm_and_si128(s2, s3))), 255)) {
+                // Under full covers a group of four opaque source pixels
+                // is a copy and one of four clear ones leaves the pixels;
+                // a source's opaque, clear and translucent stretches are
+                // long, so these branches go the same way many groups in
+                // a row.
+                const __m128i groups[4] = {s0, s1, s2, s3};
+                for (int group = 0; group < 4; ++group) {
+                    const __m128i alphas = Alphas(groups[group]);
                     __m128i* out = reinterpret_cast<__m128i*>(dst);
-                    _mm_store_si128(out, s0);
-                    _mm_store_si128(out + 1, s1);
-                    _mm_store_si128(out + 2, s2);
-                    _mm_store_si128(out + 3, s3);
-                    advance(16);
-                    continue;
+                    if (All(alphas, 255))
+                        _mm_store_si128(out, groups[group]);
+                    else if (!All(alphas, 0))
+                        _mm_store_si128(out, kernel(dst, groups[group], LoadCovers(covers)));
+                    advance(4);
                 }
+                continue;
             }
             for (int group = 0; group < 4; ++group)
                 four(((empty >> (4 * group)) & 15) == 15);
