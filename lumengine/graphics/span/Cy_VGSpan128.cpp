@@ -152,17 +152,28 @@ template <bool Src, bool Covers, bool Fill = false, bool CopyOpaque = false, cla
 inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers, Kernel kernel,
                 __m128i fill = Zero())
 {
+    // One to three pixels, copied one by one: a copy of a variable length
+    // would become a library call, which costs more than the kernel for
+    // the short runs of a shape's edges.
     auto partial = [&](int32_t n) {
         alignas(16) uint32_t d4[4] = {}, s4[4] = {};
         uint8_t c4[4] = {};
-        std::memcpy(d4, dst, size_t(n) * 4);
-        if (Src)
-            std::memcpy(s4, src, size_t(n) * 4);
-        if (Covers)
-            std::memcpy(c4, covers, size_t(n));
+        for (int32_t i = 0; i < 3; ++i) {
+            if (i == n)
+                break;
+            d4[i] = dst[i];
+            if (Src)
+                s4[i] = src[i];
+            if (Covers)
+                c4[i] = covers[i];
+        }
         const __m128i r = kernel(d4, _mm_load_si128(reinterpret_cast<const __m128i*>(s4)), LoadCovers(c4));
         _mm_store_si128(reinterpret_cast<__m128i*>(d4), r);
-        std::memcpy(dst, d4, size_t(n) * 4);
+        dst[0] = d4[0];
+        if (n > 1)
+            dst[1] = d4[1];
+        if (n > 2)
+            dst[2] = d4[2];
     };
     auto advance = [&](int32_t n) {
         dst += n;
