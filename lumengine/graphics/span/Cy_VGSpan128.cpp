@@ -57,17 +57,16 @@ inline __m128i Mix(__m128i d, __m128i s, __m128i wl, __m128i wh)
     return _mm_packus_epi16(_mm_add_epi16(dl, lo), _mm_add_epi16(dh, hi));
 }
 
-// ((s * k + d * (255 - w)) >> 8) & 255 in every byte, k (1..256) and w per pixel.
+// ((s * k + d * (255 - w)) >> 8) & 255 in every byte, k (1..256) and w per
+// pixel; k and 255 - w are spread together, one pack for both.
 inline __m128i Premul(__m128i d, __m128i s, __m128i k, __m128i w)
 {
-    __m128i kl, kh, wl, wh;
-    Spread(k, kl, kh);
-    Spread(w, wl, wh);
-    const __m128i k255 = _mm_set1_epi16(255);
-    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, Zero()), kl),
-                                     _mm_mullo_epi16(_mm_unpacklo_epi8(d, Zero()), _mm_sub_epi16(k255, wl)));
-    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, Zero()), kh),
-                                     _mm_mullo_epi16(_mm_unpackhi_epi8(d, Zero()), _mm_sub_epi16(k255, wh)));
+    const __m128i both = _mm_packs_epi32(k, _mm_sub_epi32(Set32(255), w));
+    const __m128i kk = _mm_unpacklo_epi16(both, both), mm = _mm_unpackhi_epi16(both, both);
+    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, Zero()), _mm_unpacklo_epi32(kk, kk)),
+                                     _mm_mullo_epi16(_mm_unpacklo_epi8(d, Zero()), _mm_unpacklo_epi32(mm, mm)));
+    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, Zero()), _mm_unpackhi_epi32(kk, kk)),
+                                     _mm_mullo_epi16(_mm_unpackhi_epi8(d, Zero()), _mm_unpackhi_epi32(mm, mm)));
     return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
 }
 
