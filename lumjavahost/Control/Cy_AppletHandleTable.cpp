@@ -1,5 +1,5 @@
 // The id table between Java's handles and the host's objects.
-#include "lumjavahost/LiveConnect/Cy_AppletHandleTable.h"
+#include "lumjavahost/Control/Cy_AppletHandleTable.h"
 
 #include <new>
 
