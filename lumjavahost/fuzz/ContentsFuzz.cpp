@@ -11,7 +11,7 @@
 //   4. the default contents made of the parameter names do not read back
 //      as those names with empty values.
 // Crashes, leaks and sanitizer faults count as well.
-#include "lumjavahost/Control/Cy_AppletCtrlParams.h"
+#include "lumjavahost/Control/Cy_AppletContents.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 
@@ -29,7 +29,7 @@ void Check(bool law)
         std::abort();
 }
 
-std::vector<std::string> Flat(const Cy_AppletCtrlParams& params)
+std::vector<std::string> Flat(const Cy_AppletContents& params)
 {
     std::vector<std::string> flat;
     for (int i = 0; i < params.GetParamCount(); ++i) {
@@ -40,7 +40,7 @@ std::vector<std::string> Flat(const Cy_AppletCtrlParams& params)
     return flat;
 }
 
-void CheckRoundTrip(const Cy_AppletCtrlParams& params)
+void CheckRoundTrip(const Cy_AppletContents& params)
 {
     const std::vector<std::string> before = Flat(params);
     std::vector<std::string> array;
@@ -50,7 +50,8 @@ void CheckRoundTrip(const Cy_AppletCtrlParams& params)
 
     Cy_XString written;
     if (params.GetContents(written) == 0 && !written.IsEmpty()) {
-        Cy_AppletCtrlParams again;
+        Cy_AppletContentsHolder againStore;
+    Cy_AppletContents again = againStore.View();
         Check(again.SetContents(written) == 0);
         Check(Flat(again) == before);
     }
@@ -58,8 +59,9 @@ void CheckRoundTrip(const Cy_AppletCtrlParams& params)
     std::vector<Cy_XString> names;
     for (size_t i = 0; i < before.size(); i += 2)
         names.emplace_back(before[i].c_str());
-    Cy_AppletCtrlParams defaults;
-    Check(defaults.SetContents(Cy_AppletCtrlParams::MakeDefaultContents(names)) == 0);
+    Cy_AppletContentsHolder defaultsStore;
+    Cy_AppletContents defaults = defaultsStore.View();
+    Check(defaults.SetContents(Cy_AppletContents::MakeDefaultContents(names)) == 0);
     const std::vector<std::string> made = Flat(defaults);
     Check(made.size() == before.size());
     for (size_t i = 0; i < made.size(); i += 2)
@@ -73,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    Cy_AppletCtrlParams params;
+    Cy_AppletContentsHolder paramsStore;
+    Cy_AppletContents params = paramsStore.View();
     if (data[0] & 1) {
         Check(params.SetContents(Cy_XString(rest.c_str(), int(rest.size()))) == 0);
     } else {

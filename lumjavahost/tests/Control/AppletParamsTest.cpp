@@ -3,7 +3,7 @@
 // elements and attributes in any case, parameter names as written), the
 // default contents text byte for byte and the String[] order the stub
 // receives.
-#include "lumjavahost/Control/Cy_AppletCtrlParams.h"
+#include "lumjavahost/Control/Cy_AppletContents.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-Pairs ParamsOf(const Cy_AppletCtrlParams& params)
+Pairs ParamsOf(const Cy_AppletContents& params)
 {
     Pairs pairs;
     for (int i = 0; i < params.GetParamCount(); ++i) {
@@ -50,7 +50,8 @@ TEST(AppletParams, ContentsTextGivesParameters)
         {"not xml at all", {}},
     };
     for (const ContentsCase& row : cases) {
-        Cy_AppletCtrlParams params;
+        Cy_AppletContentsHolder paramsStore;
+    Cy_AppletContents params = paramsStore.View();
         EXPECT_EQ(params.SetContents(Cy_XString(row.text)), 0) << row.text;
         EXPECT_EQ(ParamsOf(params), row.params) << row.text;
         EXPECT_STREQ(params.GetContentsText().GetString(), row.text);
@@ -67,7 +68,8 @@ TEST(AppletParams, DefinitionNodeIsCopiedAndRead)
     Cy_XmlNode contents(Cy_XmlNode(Cy_XmlNode(form.GetRootNode()).GetFirstChild()).GetFirstChild());
     ASSERT_STREQ(contents.GetName(), "Contents");
 
-    Cy_AppletCtrlParams params;
+    Cy_AppletContentsHolder paramsStore;
+    Cy_AppletContents params = paramsStore.View();
     ASSERT_EQ(params.LoadContents(&contents), 0);
     EXPECT_EQ(ParamsOf(params), (Pairs{{"speed", "20"}, {"color", "red"}}));
     EXPECT_STREQ(params.GetContentsText().GetString(),
@@ -87,7 +89,8 @@ TEST(AppletParams, DefinitionNodeIsCopiedAndRead)
     Cy_XmlDoc other;
     ASSERT_TRUE(other.LoadXML("<Extra><Param Name=\"x\" Value=\"1\"/></Extra>", -1));
     Cy_XmlNode root(other.GetRootNode());
-    Cy_AppletCtrlParams second;
+    Cy_AppletContentsHolder secondStore;
+    Cy_AppletContents second = secondStore.View();
     EXPECT_EQ(second.LoadContents(&root), 0);
     EXPECT_EQ(second.GetParamCount(), 0);
     EXPECT_EQ(second.LoadContents(nullptr), -1);
@@ -95,18 +98,32 @@ TEST(AppletParams, DefinitionNodeIsCopiedAndRead)
 
 TEST(AppletParams, DefaultContentsTextAndItsRestoration)
 {
-    EXPECT_STREQ(Cy_AppletCtrlParams::MakeDefaultContents({}).GetString(), "");
-    const Cy_XString made = Cy_AppletCtrlParams::MakeDefaultContents({Cy_XString("speed"), Cy_XString("color")});
+    EXPECT_STREQ(Cy_AppletContents::MakeDefaultContents({}).GetString(), "");
+    const Cy_XString made = Cy_AppletContents::MakeDefaultContents({Cy_XString("speed"), Cy_XString("color")});
     EXPECT_STREQ(made.GetString(),
                  "<Contents>\n<Param name=\"speed\"></Param>\n<Param name=\"color\"></Param>\n</Contents>");
     // A name that would break the attribute is written as its entities and
     // reads back as itself.
-    Cy_AppletCtrlParams quoted;
-    (void)quoted.SetContents(Cy_AppletCtrlParams::MakeDefaultContents({Cy_XString("a\"b&c")}));
+    Cy_AppletContentsHolder quotedStore;
+    Cy_AppletContents quoted = quotedStore.View();
+    (void)quoted.SetContents(Cy_AppletContents::MakeDefaultContents({Cy_XString("a\"b&c")}));
     EXPECT_EQ(ParamsOf(quoted), (Pairs{{"a\"b&c", ""}}));
 
+    // The empty text and an empty Contents element in any case stand for
+    // the default contents.
+    for (const char* standIn : {"", "<Contents></Contents>", "<CONTENTS></CONTENTS>"}) {
+        Cy_AppletContentsHolder store;
+        store.defaultText = made;
+        Cy_AppletContents contents = store.View();
+        (void)contents.SetContents(Cy_XString("<Contents><Param Name=\"x\" Value=\"1\"/></Contents>"));
+        EXPECT_EQ(contents.SetContents(Cy_XString(standIn)), 0);
+        EXPECT_EQ(contents.GetContentsText(), made) << standIn;
+        EXPECT_EQ(ParamsOf(contents), (Pairs{{"speed", ""}, {"color", ""}})) << standIn;
+    }
+
     // Without default contents an empty text parses to nothing.
-    Cy_AppletCtrlParams params;
+    Cy_AppletContentsHolder paramsStore;
+    Cy_AppletContents params = paramsStore.View();
     EXPECT_EQ(params.SetContents(Cy_XString("")), 0);
     EXPECT_EQ(params.GetParamCount(), 0);
     Cy_XString out("unchanged");
@@ -116,7 +133,8 @@ TEST(AppletParams, DefaultContentsTextAndItsRestoration)
 
 TEST(AppletParams, StubArrayHoldsPropertiesThenParameters)
 {
-    Cy_AppletCtrlParams params;
+    Cy_AppletContentsHolder paramsStore;
+    Cy_AppletContents params = paramsStore.View();
     const std::vector<Cy_AppletParamPair> properties = {{Cy_XString("width"), Cy_XString("200")},
                                                         {Cy_XString("label"), Cy_XString()}};
     EXPECT_TRUE(params.ParameterArray(properties).empty());

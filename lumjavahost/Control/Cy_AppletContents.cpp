@@ -1,10 +1,11 @@
 // The parameter stage of an applet control: contents document and text,
 // the parameter list read from "Param" elements, the default contents of
 // design mode and the String[] handed to the stub's setParameter.
-#include "lumjavahost/Control/Cy_AppletCtrlParams.h"
+#include "lumjavahost/Control/Cy_AppletContents.h"
 
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+
 
 namespace {
 
@@ -51,18 +52,23 @@ jstring JavaText(JNIEnv* env, const Cy_XString& text)
 
 }  // namespace
 
-Cy_AppletCtrlParams::Cy_AppletCtrlParams() : m_pContentsDoc(new Cy_XmlDoc)
+Cy_XmlDoc* Cy_AppletContents::Document()
 {
-    (void)m_pContentsDoc->CreateLibXml2();
+    if (!m_pContentsDoc)
+        m_pContentsDoc = Cy_ObjectPtrT<Cy_XmlDoc>::Fresh(new Cy_XmlDoc);
+    return m_pContentsDoc.Get();
 }
 
-bool Cy_AppletCtrlParams::RenewDocument()
+bool Cy_AppletContents::RenewDocument()
 {
-    m_pContentsDoc->FreeDoc();
-    return m_pContentsDoc->CreateLibXml2() != 0;
+    Cy_XmlDoc* document = Document();
+    if (!document)
+        return false;
+    document->FreeDoc();
+    return document->CreateLibXml2() != 0;
 }
 
-int Cy_AppletCtrlParams::LoadContents(Cy_XmlNode* node)
+int Cy_AppletContents::LoadContents(Cy_XmlNode* node)
 {
     if (!node || node->IsNull() || !RenewDocument())
         return -1;
@@ -78,15 +84,18 @@ int Cy_AppletCtrlParams::LoadContents(Cy_XmlNode* node)
     return 0;
 }
 
-int Cy_AppletCtrlParams::SetContents(const Cy_XString& text)
+int Cy_AppletContents::SetContents(const Cy_XString& text)
 {
     if (text.IsEmpty() || text.CompareNoCase("<Contents></Contents>") == 0)
         m_contentsText = m_defaultContents;
     else
         m_contentsText = text;
-    m_pContentsDoc->FreeDoc();
     ReleaseParams();
-    if (!m_pContentsDoc->LoadXML(m_contentsText.GetString(), m_contentsText.GetLength()))
+    Cy_XmlDoc* document = Document();
+    if (!document)
+        return 0;
+    document->FreeDoc();
+    if (!document->LoadXML(m_contentsText.GetString(), m_contentsText.GetLength()))
         return 0;
     const Cy_XmlNode root(m_pContentsDoc->GetRootNode());
     if (IsNamed(root.GetName(), "Contents"))
@@ -94,15 +103,17 @@ int Cy_AppletCtrlParams::SetContents(const Cy_XString& text)
     return 0;
 }
 
-int Cy_AppletCtrlParams::GetContents(Cy_XString& out) const
+int Cy_AppletContents::GetContents(Cy_XString& out) const
 {
+    if (!m_pContentsDoc)
+        return 0;
     const Cy_XmlNode root(m_pContentsDoc->GetRootNode());
     if (root.IsNull())
         return 0;
     return root.SaveXML_NODECL(out, Cy_XString(kUtf8), 0) ? 0 : -3;
 }
 
-int Cy_AppletCtrlParams::ReadParams(_xmlNode* node)
+int Cy_AppletContents::ReadParams(_xmlNode* node)
 {
     for (Cy_XmlNode element(node); !element.IsNull();) {
         if (IsNamed(element.GetName(), "Param")) {
@@ -127,7 +138,7 @@ int Cy_AppletCtrlParams::ReadParams(_xmlNode* node)
     return 1;
 }
 
-Cy_XString Cy_AppletCtrlParams::MakeDefaultContents(const std::vector<Cy_XString>& names)
+Cy_XString Cy_AppletContents::MakeDefaultContents(const std::vector<Cy_XString>& names)
 {
     if (names.empty())
         return Cy_XString();
@@ -143,7 +154,7 @@ Cy_XString Cy_AppletCtrlParams::MakeDefaultContents(const std::vector<Cy_XString
     return text;
 }
 
-int Cy_AppletCtrlParams::BuildDefaultContents(JNIEnv* env, jobject applet)
+int Cy_AppletContents::BuildDefaultContents(JNIEnv* env, jobject applet)
 {
     if (!env || !applet)
         return 0;
@@ -178,7 +189,7 @@ int Cy_AppletCtrlParams::BuildDefaultContents(JNIEnv* env, jobject applet)
     return 1;
 }
 
-std::vector<Cy_XString> Cy_AppletCtrlParams::ParameterArray(const std::vector<Cy_AppletParamPair>& properties) const
+std::vector<Cy_XString> Cy_AppletContents::ParameterArray(const std::vector<Cy_AppletParamPair>& properties) const
 {
     std::vector<Cy_XString> texts;
     const int count = GetParamCount();
@@ -197,7 +208,7 @@ std::vector<Cy_XString> Cy_AppletCtrlParams::ParameterArray(const std::vector<Cy
     return texts;
 }
 
-int Cy_AppletCtrlParams::CallSetParameter(JNIEnv* env, jobject stub, const std::vector<Cy_XString>& texts)
+int Cy_AppletContents::CallSetParameter(JNIEnv* env, jobject stub, const std::vector<Cy_XString>& texts)
 {
     if (!env || !stub)
         return 1;
@@ -235,7 +246,7 @@ int Cy_AppletCtrlParams::CallSetParameter(JNIEnv* env, jobject stub, const std::
     return 1;
 }
 
-int Cy_AppletCtrlParams::PushParameters(JNIEnv* env, jobject stub,
+int Cy_AppletContents::PushParameters(JNIEnv* env, jobject stub,
                                         const std::vector<Cy_AppletParamPair>& properties) const
 {
     const std::vector<Cy_XString> texts = ParameterArray(properties);
@@ -244,7 +255,7 @@ int Cy_AppletCtrlParams::PushParameters(JNIEnv* env, jobject stub,
     return CallSetParameter(env, stub, texts);
 }
 
-int Cy_AppletCtrlParams::PushPropValues(JNIEnv* env, jobject stub, const std::vector<Cy_AppletParamPair>& properties)
+int Cy_AppletContents::PushPropValues(JNIEnv* env, jobject stub, const std::vector<Cy_AppletParamPair>& properties)
 {
     std::vector<Cy_XString> texts;
     texts.reserve(2 * properties.size());

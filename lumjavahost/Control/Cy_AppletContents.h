@@ -1,11 +1,12 @@
-// Cy_AppletCtrlParams: the parameter stage of an applet control. It holds
-// the component's contents (the "Contents" element of its definition with
+// Cy_AppletContents: the parameter stage of an applet control, as a view
+// over the control's four fields of it: the component's contents (the "Contents" element of its definition with
 // its "Param" children, as a document and as text), the default contents
 // made from the applet's own parameter names in design mode, and the
 // parameter list read from the contents; and it hands parameters to the
 // applet's stub as one String[] of names and values through setParameter.
 //
-// The XML half needs no Java runtime; the two members that talk to Java
+// Cy_AppletContentsHolder keeps the four fields for a use without a
+// control. The XML half needs no Java runtime; the two members that talk to Java
 // take the caller's JNI environment and references, so the control that
 // owns this stage decides which thread and which objects they use.
 #pragma once
@@ -22,11 +23,13 @@
 // A name and its value text, in the order they reach the stub.
 using Cy_AppletParamPair = std::pair<Cy_XString, Cy_XString>;
 
-class Cy_AppletCtrlParams {
+class Cy_AppletContents {
 public:
-    Cy_AppletCtrlParams();
-    Cy_AppletCtrlParams(const Cy_AppletCtrlParams&) = delete;
-    Cy_AppletCtrlParams& operator=(const Cy_AppletCtrlParams&) = delete;
+    Cy_AppletContents(Cy_ObjectPtrT<Cy_XmlDoc>& document, Cy_XString& text, Cy_XString& defaultText,
+                      Cy_ObjectPtrT<Cy_VariableArrayObject>& params)
+        : m_pContentsDoc(document), m_contentsText(text), m_defaultContents(defaultText), m_pParams(params)
+    {
+    }
 
     // The definition's "Contents" node: 0 done, -1 when it cannot be copied
     // or written (the document is then left empty).
@@ -70,15 +73,25 @@ public:
     int GetParamCount() const { return m_pParams ? m_pParams->GetCount() : 0; }
     const Cy_XString& GetContentsText() const { return m_contentsText; }
     const Cy_XString& GetDefaultContents() const { return m_defaultContents; }
-    const Cy_XmlDoc& GetContentsDoc() const { return *m_pContentsDoc; }
 
 private:
     // A fresh empty document in place of the held one; false when libxml2
     // cannot make one (the held one is then freed).
     bool RenewDocument();
+    // The document, made when there is none; null when memory runs out.
+    Cy_XmlDoc* Document();
 
-    Cy_ObjectPtrT<Cy_XmlDoc> m_pContentsDoc;
-    Cy_XString m_contentsText;
-    Cy_XString m_defaultContents;
-    Cy_ObjectPtrT<Cy_VariableArrayObject> m_pParams;
+    Cy_ObjectPtrT<Cy_XmlDoc>& m_pContentsDoc;
+    Cy_XString& m_contentsText;
+    Cy_XString& m_defaultContents;
+    Cy_ObjectPtrT<Cy_VariableArrayObject>& m_pParams;
+};
+
+// The four fields for a use without a control.
+struct Cy_AppletContentsHolder {
+    Cy_ObjectPtrT<Cy_XmlDoc> document;
+    Cy_XString text;
+    Cy_XString defaultText;
+    Cy_ObjectPtrT<Cy_VariableArrayObject> params;
+    Cy_AppletContents View() { return Cy_AppletContents(document, text, defaultText, params); }
 };
