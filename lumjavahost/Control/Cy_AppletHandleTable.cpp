@@ -76,6 +76,18 @@ void* Cy_AppletHandleTable::Target(uint32_t id, Cy_AppletHandleKind kind) const
     return found != m_entries.end() && found->second.kind == kind ? found->second.target : nullptr;
 }
 
+uint32_t Cy_AppletHandleTable::FindTarget(Cy_AppletHandleKind kind, const void* target) const
+{
+    if (!target)
+        return 0;
+    const std::lock_guard<std::mutex> hold(m_lock);
+    uint32_t found = 0;
+    for (const auto& [id, entry] : m_entries)
+        if (entry.kind == kind && entry.target == target && (found == 0 || id < found))
+            found = id;
+    return found;
+}
+
 bool Cy_AppletHandleTable::Value(uint32_t id, Cy_Variant& value) const
 {
     value = Cy_Variant();

@@ -45,6 +45,8 @@ public:
 
     // The target of a live id of that kind, else null.
     void* Target(uint32_t id, Cy_AppletHandleKind kind) const;
+    // The first live id of that kind and target; 0 when there is none.
+    uint32_t FindTarget(Cy_AppletHandleKind kind, const void* target) const;
     // A copy of a live value id's value; false (value EMPTY) otherwise.
     bool Value(uint32_t id, Cy_Variant& value) const;
     // The kind of a live id; 0 when stale.

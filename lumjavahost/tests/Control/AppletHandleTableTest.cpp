@@ -59,8 +59,11 @@ TEST(AppletHandleTable, CountsAndRevocation)
     const uint32_t later = table.AddValue(Cy_Variant());
     EXPECT_GT(later, value);
 
+    EXPECT_EQ(table.FindTarget(Cy_AppletHandleKind::Window, &component), first);
+    EXPECT_EQ(table.FindTarget(Cy_AppletHandleKind::Control, &component), 0u);
     EXPECT_TRUE(table.Retain(first));
     table.Revoke(&component);
+    EXPECT_EQ(table.FindTarget(Cy_AppletHandleKind::Window, &component), 0u);
     EXPECT_EQ(table.Target(first, Cy_AppletHandleKind::Window), nullptr);
     EXPECT_EQ(table.Target(second, Cy_AppletHandleKind::Window), nullptr);
     EXPECT_FALSE(table.Release(first));
