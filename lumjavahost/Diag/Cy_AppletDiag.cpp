@@ -1,6 +1,8 @@
 // The diagnostic texts and the load trace (Cy_AppletDiag.h).
 #include "lumjavahost/Diag/Cy_AppletDiag.h"
 
+#include "lumjavahost/Diag/Cy_JavaLocator.h"
+
 #include <jni.h>
 
 #include <climits>
@@ -75,7 +77,7 @@ void DumpJavaInfo()
 {
     Cy_XString& text = Texts().jdk;
     text = "";
-    Cy_XString version;
+    Cy_XString version = Cy_JavaLocator::CurrentVersion();
     AppendLine(text, "APPLET...JDK_VER=[Software\\JavaSoft\\Java Runtime Environment\\CurrentVersion\\%s] \n",
                version.GetString());
     AppendLine(text, "APPLET...lumetra_PATH=[%s] \n", ExecutablePath().GetString());
