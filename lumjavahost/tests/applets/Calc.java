@@ -21,12 +21,27 @@ public class Calc extends JApplet {
         return String.valueOf(result);
     }
 
-    // The same from a thread of the applet's own, waited for.
-    public String callFormFromThread(final String fn) throws InterruptedException {
-        final String[] result = new String[1];
-        Thread caller = new Thread(() -> result[0] = callForm(fn));
-        caller.start();
-        caller.join();
-        return result[0];
+    // The same from a thread of the applet's own; the result lands in
+    // lastResult while the caller goes on serving its window thread.
+    public static volatile String lastResult;
+
+    public void callFormLater(final String fn) {
+        lastResult = null;
+        new Thread(() -> lastResult = callForm(fn)).start();
+    }
+
+    // Members of the form through getMember, setMember and removeMember.
+    public String touchMembers(String name) {
+        JSObject window = JSObject.getWindow(this);
+        Object form = window.call("self", null);
+        if (!(form instanceof JSObject))
+            return "no form";
+        JSObject value = (JSObject) form;
+        value.setMember(name, "OK");
+        Object read = value.getMember(name);
+        value.removeMember("x");
+        Object none = value.getMember("");
+        Object evaluated = value.eval("1 + 1");
+        return read + "|" + none + "|" + evaluated;
     }
 }
