@@ -1,7 +1,11 @@
 // The hand-over of LiveConnect work from Java threads to the window thread.
 #include "lumjavahost/LiveConnect/Cy_AppletWindowThread.h"
 
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+
 #include <condition_variable>
+#include <cstdint>
+#include <unordered_map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -29,7 +33,64 @@ struct Handing {
     enum { Waiting, Running, Finished, Abandoned } phase = Waiting;
 };
 
+// The engine code of a hand-over: a window takes it as a code it does not
+// handle; only the record's callback matters.
+constexpr UINT kHandOverCode = 0x0C36;
+
+// Work posted through a window, by ticket: the message carries the ticket,
+// not the work, since its parameter is an int.
+struct Tickets {
+    std::mutex lock;
+    std::unordered_map<int, Cy_AppletWindowThread::Work> work;
+    int next = 0;
+};
+
+Tickets& PendingTickets()
+{
+    static auto* tickets = new Tickets;
+    return *tickets;
+}
+
+void RunTicket(int ticket, Cy_Variant*)
+{
+    Cy_AppletWindowThread::Work work;
+    {
+        Tickets& tickets = PendingTickets();
+        const std::lock_guard<std::mutex> hold(tickets.lock);
+        const auto found = tickets.work.find(ticket);
+        if (found == tickets.work.end())
+            return;
+        work = std::move(found->second);
+        tickets.work.erase(found);
+    }
+    work();
+}
+
+bool PostTicket(HWND window, Cy_AppletWindowThread::Work work)
+{
+    Tickets& tickets = PendingTickets();
+    int ticket = 0;
+    {
+        const std::lock_guard<std::mutex> hold(tickets.lock);
+        do {
+            tickets.next = tickets.next == INT32_MAX ? 1 : tickets.next + 1;
+        } while (tickets.work.count(tickets.next) != 0);
+        ticket = tickets.next;
+        tickets.work.emplace(ticket, std::move(work));
+    }
+    if (Cy_Window::PostHandleMessage(window, kHandOverCode, ticket, nullptr, &RunTicket) == 0)
+        return true;
+    const std::lock_guard<std::mutex> hold(tickets.lock);
+    tickets.work.erase(ticket);
+    return false;
+}
+
 }  // namespace
+
+void Cy_AppletWindowThread::InstallWindow(HWND window)
+{
+    Install([window](Work work) { return PostTicket(window, std::move(work)); });
+}
 
 void Cy_AppletWindowThread::Install(Poster poster)
 {

@@ -18,6 +18,8 @@
 // its own environment before the hand-over and its results after it.
 #pragma once
 
+#include "platform/window/WinDef.h"
+
 #include <chrono>
 #include <functional>
 
@@ -33,6 +35,12 @@ public:
     // The calling thread becomes the window thread, with the poster that
     // reaches it; an empty poster leaves only rule 1.
     static void Install(Poster poster);
+    // The calling thread becomes the window thread, reached through control
+    // messages posted to window (one of the thread's engine windows): each
+    // piece of work is a ticket, run by the message's callback on the
+    // window's thread after dispatch (also when the window dies with it
+    // still queued).
+    static void InstallWindow(HWND window);
     // Forgets thread and poster (the last applet component went).
     static void Uninstall();
     static bool OnWindowThread();
