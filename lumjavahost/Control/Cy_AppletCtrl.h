@@ -76,6 +76,8 @@ public:
     // (a local reference to it, or null).
     jobject ObtainClassLoader(JNIEnv* env, jobject url);
     static jobject& ClassLoader();
+    // Deletes the loader's global reference; the next load makes a new one.
+    static void ReleaseClassLoader();
     // The folder of liblumjavahost.so, without its last "/".
     static Cy_XString LibraryFolder();
 

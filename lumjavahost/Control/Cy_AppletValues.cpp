@@ -203,7 +203,20 @@ Cy_XString CyAppletStringText(JNIEnv* env, jstring text)
     const jsize length = env->GetStringLength(text);
     std::vector<jchar> units(static_cast<size_t>(length) + 1, 0);
     env->GetStringRegion(text, 0, length, units.data());
-    return Cy_XString(reinterpret_cast<const char16_t*>(units.data()), length);
+    // Pairs of surrogates are one character; a lone one is U+FFFD.
+    std::string out;
+    for (jsize i = 0; i < length; ++i) {
+        uint32_t code = units[size_t(i)];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < length && units[size_t(i) + 1] >= 0xDC00 &&
+            units[size_t(i) + 1] < 0xE000) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[size_t(i) + 1] - 0xDC00);
+            ++i;
+        } else if (code >= 0xD800 && code < 0xE000) {
+            code = 0xFFFD;
+        }
+        AppendUtf8(out, code);
+    }
+    return Cy_XString(out.c_str(), static_cast<int>(out.size()));
 }
 
 std::string CyAppletModifiedUtf8(const char* text, int length)

@@ -83,6 +83,11 @@ void DumpJavaInfo()
     AppendLine(text, "APPLET...lumetra_PATH=[%s] \n", ExecutablePath().GetString());
 }
 
+void CyAppletResetDiagnostics()
+{
+    Texts() = Cy_AppletDiagTexts();
+}
+
 const Cy_XString& CyAppletJdkText() { return Texts().jdk; }
 const Cy_XString& CyAppletVMArgsText() { return Texts().vmArgs; }
 const Cy_XString& CyAppletLoadTrace() { return Texts().loadTrace; }

@@ -30,6 +30,10 @@ void DumpVMArgs(const JavaVMInitArgs& arguments);
 // running program's path.
 void DumpJavaInfo();
 
+// For the tests: the texts and the step counter as a fresh process has
+// them.
+void CyAppletResetDiagnostics();
+
 const Cy_XString& CyAppletJdkText();
 const Cy_XString& CyAppletVMArgsText();
 const Cy_XString& CyAppletLoadTrace();
