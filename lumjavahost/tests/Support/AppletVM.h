@@ -18,9 +18,9 @@
 
 namespace applet_test {
 
-class TestOwner : public Cy_AppletOwner {
+class ComponentOwner : public Cy_AppletOwner {
 public:
-    TestOwner() : component(new Cy_Component), dispatch(new Cy_AppletDispatch(this)) {}
+    ComponentOwner() : component(new Cy_Component), dispatch(new Cy_AppletDispatch(this)) {}
     Cy_Component* GetAppletComponent() override { return component.Get(); }
     Cy_XString GetAppletComponentPath() override { return Cy_XString(); }
     Cy_AppletCallTarget* GetAppletCallTarget() override { return control; }
@@ -33,7 +33,7 @@ public:
 
 // A control ready to load a test applet (code "applets.<name>.class").
 struct AppletVM {
-    TestOwner owner;
+    ComponentOwner owner;
     std::unique_ptr<Cy_AppletCtrl> control;
 
     // Empty when the control is ready, else why the test cannot run.
