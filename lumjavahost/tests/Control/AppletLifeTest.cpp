@@ -11,6 +11,9 @@
 #include "lumjavahost/Control/Cy_AppletLife.h"
 #include "lumjavahost/Control/Cy_AppletRegistry.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +61,22 @@ std::string Parameter(JNIEnv* env, jobject applet, const char* name)
     return text;
 }
 
+// What the screen shows of the frame, as a PNG file (applets.Shot).
+bool SaveShot(JNIEnv* env, jobject frame, const std::string& path)
+{
+    jclass shot = env->FindClass("applets/Shot");
+    if (!shot) {
+        env->ExceptionClear();
+        return false;
+    }
+    jmethodID save = env->GetStaticMethodID(shot, "save", "(Ljava/awt/Window;Ljava/lang/String;)Z");
+    jstring file = env->NewStringUTF(path.c_str());
+    const bool saved = save && env->CallStaticBooleanMethod(shot, save, frame, file) == JNI_TRUE;
+    env->DeleteLocalRef(file);
+    env->DeleteLocalRef(shot);
+    return saved;
+}
+
 // Loads a test applet through the control's loader and embeds its frame
 // at 120 x 80 without a parent window.
 bool Load(applet_test::AppletVM& vm, const char* className, Cy_AppletRefs& refs)
@@ -103,6 +122,8 @@ TEST(AppletLife, LoadEmbedStartStopUnload)
     EXPECT_EQ(Counter(env, refs.applet, "inits"), inits + 1);
     EXPECT_EQ(Counter(env, refs.applet, "starts"), inits + 1);
     EXPECT_TRUE(BoolCall(env, refs.frame, "isVisible"));
+    if (const char* folder = std::getenv("LUM_SHOT_DIR"))
+        EXPECT_TRUE(SaveShot(env, refs.frame, std::string(folder) + "/applet_clock_frame.png"));
     EXPECT_EQ(Cy_AppletLife::StopApplet(env, refs), 1);
     EXPECT_EQ(Counter(env, refs.applet, "stops"), inits + 1);
     EXPECT_EQ(Counter(env, refs.applet, "destroys"), inits + 1);

@@ -41,7 +41,7 @@ struct AppletVM {
     {
         if (!std::getenv("DISPLAY"))
             return "no display";
-        const std::filesystem::path classes(LUMJAVAHOST_TEST_CLASSES);
+        const std::filesystem::path classes(Classes());
         if (!std::filesystem::exists(classes / "applets"))
             return "no compiled test applets";
         control = std::make_unique<Cy_AppletCtrl>(&owner);
@@ -54,6 +54,14 @@ struct AppletVM {
         return "";
     }
     JNIEnv* Env() const { return Cy_AppletJni::Env(); }
+    // The compiled test applets: LUMJAVAHOST_TEST_CLASSES in the
+    // environment (a benchmark build compiles none of its own), else the
+    // build's.
+    static std::string Classes()
+    {
+        const char* given = std::getenv("LUMJAVAHOST_TEST_CLASSES");
+        return given && *given ? given : LUMJAVAHOST_TEST_CLASSES;
+    }
 };
 
 }  // namespace applet_test
