@@ -199,7 +199,7 @@ int Cy_AppletCtrl::ReflectMethods(jobject classObject, Cy_AppletTypeInfo& typeIn
 {
     JNIEnv* env = Cy_AppletJni::Env();
     ReflectionIds ids;
-    if (!env || !classObject || !LookUpReflection(env, ids))
+    if (!env || !classObject || Cy_AppletJni::EnvOfThisThread() != env || !LookUpReflection(env, ids))
         return -1;
     auto methods = static_cast<jobjectArray>(env->CallObjectMethod(classObject, ids.getDeclaredMethods));
     if (JavaExceptionOccurred(env) || !methods)
