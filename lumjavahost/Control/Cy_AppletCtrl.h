@@ -80,6 +80,10 @@ public:
     static void ReleaseClassLoader();
     // The folder of liblumjavahost.so, without its last "/".
     static Cy_XString LibraryFolder();
+    // Where the archives of a library in that folder are written: the
+    // folder when it is writable, else $XDG_CACHE_HOME/lumetra/java (made
+    // 0700; ~/.cache when the variable is unset); empty when neither is.
+    static Cy_XString ArchiveFolderOf(const Cy_XString& libraryFolder);
 
     // --- life cycle ---------------------------------------------------------
     int OpenApplet();

@@ -58,10 +58,10 @@ int MakeFolders(const std::string& path, mode_t mode)
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? 1 : 0;
 }
 
-// Beside the library when it may be written there, else the user's cache.
-Cy_XString ArchiveFolder()
+}  // namespace
+
+Cy_XString Cy_AppletCtrl::ArchiveFolderOf(const Cy_XString& library)
 {
-    const Cy_XString library = Cy_AppletCtrl::LibraryFolder();
     if (!library.IsEmpty() && access(library.GetString(), W_OK) == 0)
         return library;
     std::string cache;
@@ -78,6 +78,13 @@ Cy_XString ArchiveFolder()
     if (!MakeFolders(cache, 0700))
         return Cy_XString("");
     return Cy_XString(cache.c_str(), static_cast<int>(cache.size()));
+}
+
+namespace {
+
+Cy_XString ArchiveFolder()
+{
+    return Cy_AppletCtrl::ArchiveFolderOf(Cy_AppletCtrl::LibraryFolder());
 }
 
 // Whether the file holds exactly the bytes.

@@ -214,6 +214,23 @@ TEST(AppletStub, ArchivesAreWrittenKeptAndReplacedByTheirBytes)
     EXPECT_TRUE(FilesStartingWith("netscape.jar_").empty());
 }
 
+TEST(AppletStub, ArchivesGoToTheUsersCacheWhenTheLibrarysFolderIsNotWritable)
+{
+    char pattern[] = "/tmp/lumcache.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string cache = pattern;
+    {
+        applet_test::ScopedEnv variable("XDG_CACHE_HOME", cache.c_str());
+        EXPECT_STREQ(Cy_AppletCtrl::ArchiveFolderOf(Cy_AppletCtrl::LibraryFolder()), Cy_AppletCtrl::LibraryFolder());
+        EXPECT_STREQ(Cy_AppletCtrl::ArchiveFolderOf(Cy_XString("/nonexistent/lib")),
+                     (cache + "/lumetra/java").c_str());
+        struct stat status {};
+        ASSERT_EQ(stat((cache + "/lumetra/java").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+    }
+    std::system(("rm -rf " + cache).c_str());
+}
+
 TEST(AppletStub, UnsupportedVersionWritesNothing)
 {
     plat_test::TempRegistryStore store;
