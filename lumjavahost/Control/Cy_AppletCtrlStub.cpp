@@ -339,18 +339,3 @@ void Cy_AppletCtrl::ReleaseClassLoader()
         env->DeleteGlobalRef(ClassLoader());
     ClassLoader() = nullptr;
 }
-
-// The life cycle stage's UnloadApplet takes the place of this one (a weak
-// definition) and also drops the applet's registry record; this lets go of
-// the applet's references and the loader where that stage is not built in.
-__attribute__((weak)) int Cy_AppletCtrl::UnloadApplet()
-{
-    JNIEnv* env = Cy_AppletJni::Env();
-    for (jobject* reference : {&m_jFrame, &m_jApplet, &m_jStub}) {
-        if (*reference && env)
-            env->DeleteGlobalRef(*reference);
-        *reference = nullptr;
-    }
-    ReleaseClassLoader();
-    return 1;
-}
