@@ -18,7 +18,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-base-apps gstreamer1.0-tools libwebkit2gtk-4.1-dev
-  locales
+  locales default-jdk
 )
 
 missing=()

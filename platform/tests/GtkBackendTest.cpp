@@ -18,6 +18,9 @@
 #include "platform/window/WindowBackend.h"
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -534,4 +537,35 @@ TEST_F(GtkBackendTest, MonitorsAreGdks)
     EXPECT_EQ(plat::DisplayColorResolution(),
               gdk_visual_get_depth(gdk_screen_get_system_visual(gdk_screen_get_default())));
     DestroyWindow(hwnd);
+}
+
+// The X window a top-level window is shown in, which another toolkit's
+// window can be made a child of; a child window answers its top-level
+// window's with its own client origin in it.
+TEST_F(GtkBackendTest, WindowsAnswerTheirXWindow)
+{
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"xid", WS_POPUP | WS_VISIBLE, 300, 160, 80, 60, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    HWND child = CreateWindowExW(0, u"GtkBackendTest", u"", WS_CHILD | WS_VISIBLE, 12, 7, 40, 30, top, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(child);
+    Serve(top, 20);
+    GdkWindow* native = NativeAt(300, 160);
+    ASSERT_TRUE(native);
+    POINT origin{-1, -1};
+    const uint64_t id = plat::GetNativeWindowId(top, &origin);
+#ifdef GDK_WINDOWING_X11
+    if (GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+        EXPECT_EQ(id, uint64_t(gdk_x11_window_get_xid(native)));
+        EXPECT_EQ(origin.x, 0);
+        EXPECT_EQ(origin.y, 0);
+        EXPECT_EQ(plat::GetNativeWindowId(child, &origin), id);
+        EXPECT_EQ(origin.x, 12);
+        EXPECT_EQ(origin.y, 7);
+    }
+#endif
+    DestroyWindow(top);
+    EXPECT_EQ(plat::GetNativeWindowId(top, &origin), 0u);
+    EXPECT_EQ(origin.x, 0);
 }

@@ -276,6 +276,12 @@ DWORD SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 // asks for the modifier keys).
 void GetKeyStates(const int* keys, SHORT* states, int count);
 
+// The X11 window id behind a window, for code that embeds another
+// toolkit's window in it: that of the top-level window that shows hwnd,
+// with hwnd's client origin in it in *origin (when given). 0 under the
+// headless back end, on a display that is not X11, for a handle that
+// names no live window and off the back end's own thread.
+uint64_t GetNativeWindowId(HWND hwnd, POINT* origin);
 // What a window shows, read back from where its back end put it: the
 // headless back end's image of the window, or the screen itself under a
 // native back end. width x height pixels, top-down, 4 bytes a pixel in B,

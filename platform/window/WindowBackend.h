@@ -97,6 +97,14 @@ public:
     {
         (void)event, (void)hwnd, (void)idObject, (void)idChild;
     }
+    // The X11 window id of the native window that shows hwnd (its
+    // top-level window's) and hwnd's client origin inside it; 0 where no X
+    // window stands behind it (headless, Wayland, not made yet).
+    virtual uint64_t NativeWindowId(HWND hwnd, POINT* origin)
+    {
+        (void)hwnd, (void)origin;
+        return 0;
+    }
 };
 
 inline constexpr uint32_t INFINITE_WAIT = 0xFFFFFFFF;

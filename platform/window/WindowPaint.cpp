@@ -499,6 +499,13 @@ bool plat::ReadWindowPixels(HWND hwnd, WindowPixels* out)
     return CanReadInto(hwnd, out) && CurrentWindowBackend().ReadPixels(hwnd, out);
 }
 
+uint64_t plat::GetNativeWindowId(HWND hwnd, POINT* origin)
+{
+    if (origin)
+        *origin = POINT{0, 0};
+    return IsWindow(hwnd) ? CurrentWindowBackend().NativeWindowId(hwnd, origin) : 0;
+}
+
 bool plat::ReadPresentedPixels(HWND hwnd, WindowPixels* out)
 {
     return CanReadInto(hwnd, out) && CurrentWindowBackend().ReadPresented(hwnd, out);

@@ -145,6 +145,10 @@ constexpr size_t kMaxAskedMoves = 64;
 
 class GtkBackend;
 
+// The X window behind a GDK window, 0 when it is not an X11 one (at the
+// end of the file: the X11 headers define names this file uses).
+uint64_t X11WindowId(GdkWindow* window);
+
 // The desktop's clipboard (CLIPBOARD selection) for the layer's text.
 class DesktopClipboard final : public plat::NativeClipboard {
 public:
@@ -404,6 +408,18 @@ public:
         if (!n)
             plat::SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
         return n;
+    }
+
+    uint64_t NativeWindowId(HWND hwnd, POINT* origin) override
+    {
+        POINT offset{};
+        Native* n = ReadSource(hwnd, offset);
+        if (!n || !n->gdk)
+            return 0;
+        const uint64_t id = X11WindowId(n->gdk);
+        if (id && origin)
+            *origin = offset;
+        return id;
     }
 
     // The window's own image, as the layer last presented it: a child
@@ -1056,3 +1072,23 @@ extern "C" plat::WindowBackend* LumCreateWindowBackend()
 {
     return new (std::nothrow) GtkBackend;
 }
+
+// Last, because Xlib's headers define macros (Expose, None, KeyPress...)
+// that would rename this file's own members.
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
+namespace {
+
+uint64_t X11WindowId(GdkWindow* window)
+{
+#ifdef GDK_WINDOWING_X11
+    if (window && GDK_IS_X11_WINDOW(window))
+        return uint64_t(gdk_x11_window_get_xid(window));
+#endif
+    (void)window;
+    return 0;
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+# Writes the C++ file that carries the library's archives as byte arrays:
+# -Darchives="<id>=<file>|<id>=<file>..." (empty: none) and -Dout=<file>.
+# CyAppletArchive(id) answers the bytes of a resource id, empty for one
+# that the library does not carry.
+set(body "// Written by java/EmbedArchives.cmake from the built archives.\n")
+string(APPEND body "#include \"lumjavahost/Control/Cy_AppletArchives.h\"\n\nnamespace {\n")
+set(cases "")
+if(archives)
+  string(REPLACE "|" ";" archives "${archives}")
+  foreach(entry IN LISTS archives)
+    string(REGEX MATCH "^([0-9]+)=(.*)$" matched "${entry}")
+    set(id ${CMAKE_MATCH_1})
+    file(READ ${CMAKE_MATCH_2} hex HEX)
+    string(LENGTH "${hex}" digits)
+    math(EXPR size "${digits} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(REGEX REPLACE "((0x..,){24})" "\\1\n" bytes "${bytes}")
+    string(APPEND body "const unsigned char kArchive${id}[${size}] = {\n${bytes}\n};\n")
+    string(APPEND cases "    case ${id}: return {kArchive${id}, sizeof kArchive${id}};\n")
+  endforeach()
+endif()
+string(APPEND body "}  // namespace\n\n")
+string(APPEND body "std::span<const unsigned char> CyAppletArchive(int id)\n{\n    switch (id) {\n${cases}    default: return {};\n    }\n}\n")
+file(WRITE ${out}.tmp "${body}")
+file(COPY_FILE ${out}.tmp ${out} ONLY_IF_DIFFERENT)
+file(REMOVE ${out}.tmp)
