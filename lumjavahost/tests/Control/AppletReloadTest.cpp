@@ -22,7 +22,7 @@ int Counter(JNIEnv* env, const char* className, const char* name)
     return value;
 }
 
-TEST(AppletReload, TheOldAppletGoesBeforeTheNewOneIsPrepared)
+TEST(AppletReloadDisplay, TheOldAppletGoesBeforeTheNewOneIsPrepared)
 {
     applet_test::AppletVM vm;
     if (const std::string why = vm.Start("applets.Clock.class"); !why.empty())

@@ -83,7 +83,7 @@ std::string CallText(JNIEnv* env, jobject applet, const char* method, const char
     return Text(env, answer);
 }
 
-class AppletLiveConnectJni : public ::testing::Test {
+class AppletLiveConnectDisplay : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -141,12 +141,12 @@ protected:
     std::deque<Cy_AppletWindowThread::Work> posted;
 };
 
-TEST_F(AppletLiveConnectJni, AnUnshownAppletHasNoWindow)
+TEST_F(AppletLiveConnectDisplay, AnUnshownAppletHasNoWindow)
 {
     EXPECT_EQ(CallText(env, refs.applet, "callForm", "join"), "no window");
 }
 
-TEST_F(AppletLiveConnectJni, CallsReachTheFormAndComeBackWrapped)
+TEST_F(AppletLiveConnectDisplay, CallsReachTheFormAndComeBackWrapped)
 {
     ASSERT_EQ(Cy_AppletLife::RegisterApplet(env, vm.owner.component.Get(), refs), 1);
     EXPECT_EQ(CallText(env, refs.applet, "callForm", "join"), "a+b");
@@ -159,7 +159,7 @@ TEST_F(AppletLiveConnectJni, CallsReachTheFormAndComeBackWrapped)
     EXPECT_EQ(form->members["x"].GetTag(), 0);
 }
 
-TEST_F(AppletLiveConnectJni, AJavaThreadsCallIsHandedToTheWindowThread)
+TEST_F(AppletLiveConnectDisplay, AJavaThreadsCallIsHandedToTheWindowThread)
 {
     ASSERT_EQ(Cy_AppletLife::RegisterApplet(env, vm.owner.component.Get(), refs), 1);
     jclass type = env->GetObjectClass(refs.applet);
