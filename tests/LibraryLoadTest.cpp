@@ -255,6 +255,14 @@ const std::map<std::string, Probe>& Probes()
              }
              EXPECT_EQ(foreign, "");
          }},
+        {"liblumjavahost.so",
+         [](const Loaded& library) {
+             // The applet host's dispatch class publishes its type name.
+             if (auto* name = library.Export<const char*()>("_ZN17Cy_AppletDispatch9_TypeNameEv"))
+                 EXPECT_STREQ(name(), "AppletDispatch");
+             else
+                 ADD_FAILURE() << "no Cy_AppletDispatch::_TypeName";
+         }},
         {"liblumdevice.so",
          [](const Loaded& library) {
              // The device classes' table: 74 rows, the camera's first, and
