@@ -140,8 +140,10 @@ void PrepareSignature(Cy_AppletMethodInfo& record)
     if (!record.m_strSignature.IsEmpty())
         return;
     Cy_XString signature("(");
+    record.m_argKinds.clear();
     for (int i = 0; i < record.GetParamCount(); ++i) {
         Cy_XString type = record.GetParam(i)->m_strTypeName;
+        record.m_argKinds.push_back(static_cast<char>(CyAppletParamKind(type)));
         CyAppletToJniType(type);
         signature += type;
     }
@@ -150,6 +152,7 @@ void PrepareSignature(Cy_AppletMethodInfo& record)
     CyAppletToJniType(returned);
     signature += returned;
     record.m_strReturnDescriptor = returned;
+    record.m_returnKind = static_cast<char>(CyAppletReturnKind(returned));
     record.m_strSignature = signature;
 }
 
@@ -199,7 +202,7 @@ int Cy_AppletCtrl::ReflectMethods(jobject classObject, Cy_AppletTypeInfo& typeIn
 {
     JNIEnv* env = Cy_AppletJni::Env();
     ReflectionIds ids;
-    if (!env || !classObject || !LookUpReflection(env, ids))
+    if (!env || !classObject || Cy_AppletJni::EnvOfThisThread() != env || !LookUpReflection(env, ids))
         return -1;
     auto methods = static_cast<jobjectArray>(env->CallObjectMethod(classObject, ids.getDeclaredMethods));
     if (JavaExceptionOccurred(env) || !methods)
@@ -253,7 +256,7 @@ int32_t Cy_AppletCtrl::InvokeMethod(const char* name, const Cy_Variant* args, in
 
     Arguments java(count);
     for (int i = 0; i < count; ++i) {
-        const Cy_AppletJavaKind kind = CyAppletParamKind(record->GetParam(i)->m_strTypeName);
+        const auto kind = static_cast<Cy_AppletJavaKind>(record->m_argKinds[size_t(i)]);
         if (kind == Cy_AppletJavaKind::String) {
             Cy_XString text = args[i].ToString();
             const std::string modified = CyAppletModifiedUtf8(text.GetString(), text.GetLength());
@@ -266,12 +269,13 @@ int32_t Cy_AppletCtrl::InvokeMethod(const char* name, const Cy_Variant* args, in
             java.values[i] = CyAppletPrimitiveArgument(kind, args[i]);
         }
     }
-    JavaExceptionOccurred(env);
+    if (record->m_argKinds.find(char(Cy_AppletJavaKind::String)) != std::string::npos)
+        JavaExceptionOccurred(env);
 
     jmethodID method = MethodFor(env, *record, object);
     if (method) {
         const jvalue* values = java.values;
-        switch (CyAppletReturnKind(record->m_strReturnDescriptor)) {
+        switch (static_cast<Cy_AppletJavaKind>(record->m_returnKind)) {
         case Cy_AppletJavaKind::Boolean: result = bool(env->CallBooleanMethodA(object, method, values)); break;
         case Cy_AppletJavaKind::Byte: CyAppletByteResult(env->CallByteMethodA(object, method, values), result); break;
         case Cy_AppletJavaKind::Char: CyAppletCharResult(env->CallCharMethodA(object, method, values), result); break;

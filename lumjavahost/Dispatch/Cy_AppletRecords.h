@@ -109,6 +109,10 @@ public:
     // every later object of that class or a class derived from it.
     Cy_XString m_strSignature;
     Cy_XString m_strReturnDescriptor;
+    // How each parameter is passed and the result is called, one letter
+    // each (the control's value kinds).
+    std::string m_argKinds;
+    char m_returnKind = 0;
     jclass m_jClass = nullptr;
     jmethodID m_jMethod = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,23 @@ TEST_F(ProbeFixture, CallsThatCannotBeMade)
     ASSERT_EQ(Call("ADD", {Cy_Variant(int32_t(2)), Cy_Variant(int32_t(3))}, result), 0);
     EXPECT_EQ(result.GetInt32Raw(), 5);
     EXPECT_EQ(owner.m_ctrl.InvokeMethod("add", nullptr, 0, result, nullptr), -1);  // no object
+}
+
+TEST_F(ProbeFixture, OtherThreadsNeverUseTheWindowThreadsEnvironment)
+{
+    int32_t answer = 0;
+    std::thread other([&] {
+        Cy_Variant args[2] = {Cy_Variant(int32_t(2)), Cy_Variant(int32_t(3))};
+        Cy_Variant result;
+        answer = owner.m_dispatch.CallMethod(Cy_XString("add"), args, 2, result);
+    });
+    other.join();
+    EXPECT_EQ(answer, -1);
+    Cy_AppletTypeInfo elsewhere;
+    std::thread reflecting([&] { answer = owner.m_ctrl.ReflectObject(probe, elsewhere); });
+    reflecting.join();
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(elsewhere.GetMethodCount(), 0);
 }
 
 TEST(AppletJniType, DescriptorsOfTypeNames)

@@ -104,6 +104,10 @@ TEST(AppletRuntime, MissingJavaHomeStillLoadsTheRuntime)
     EXPECT_EQ(owner.m_ctrl.m_pfnGetAwt, nullptr);
     EXPECT_EQ(owner.m_ctrl.UnloadDLL(), 1);
     EXPECT_EQ(owner.m_ctrl.m_bLoaded, 0);
+    // The machine runs on in the library that stays mapped.
+    jclass string = env->FindClass("java/lang/String");
+    EXPECT_NE(string, nullptr);
+    env->DeleteLocalRef(string);
 }
 
 TEST(AppletRuntime, SecondControlAttachesAndPassesTheOptions)
@@ -111,6 +115,8 @@ TEST(AppletRuntime, SecondControlAttachesAndPassesTheOptions)
     APPLET_TEST_NEEDS_VM(env);
     JavaVM* vm = Cy_AppletJni::VM();
     TestOwner owner {Cy_XString(applet_test::TestClasses())};
+    // Making a control does not cut the running machine off.
+    EXPECT_EQ(Cy_AppletJni::Env(), env);
     owner.m_ctrl.m_strCodeBase = applet_test::TestClasses();
     ASSERT_EQ(owner.m_ctrl.PrepareVM(), 1);
     EXPECT_EQ(Cy_AppletJni::VM(), vm);
