@@ -58,21 +58,21 @@ int Cy_AppletLife::ExceptionCleared(JNIEnv* env)
 
 jobject Cy_AppletLife::NewUrl(JNIEnv* env, const Cy_XString& text)
 {
-    jstring spec = env->NewStringUTF(text.GetString());
-    if (!spec) {
+    jstring location = env->NewStringUTF(text.GetString());
+    if (!location) {
         (void)ExceptionCleared(env);
         return nullptr;
     }
     jclass urlType = env->FindClass("java/net/URL");
     jmethodID make = urlType ? env->GetMethodID(urlType, "<init>", "(Ljava/lang/String;)V") : nullptr;
-    jobject url = make ? env->NewObject(urlType, make, spec) : nullptr;
+    jobject url = make ? env->NewObject(urlType, make, location) : nullptr;
     if (ExceptionCleared(env) && url) {
         env->DeleteLocalRef(url);
         url = nullptr;
     }
     if (urlType)
         env->DeleteLocalRef(urlType);
-    env->DeleteLocalRef(spec);
+    env->DeleteLocalRef(location);
     return url;
 }
 

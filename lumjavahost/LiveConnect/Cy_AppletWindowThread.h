@@ -37,7 +37,7 @@ public:
     static void Install(Poster poster);
     // The calling thread becomes the window thread, reached through control
     // messages posted to window (one of the thread's engine windows): each
-    // piece of work is a ticket, run by the message's callback on the
+    // unit of work is a ticket, run by the message's callback on the
     // window's thread after dispatch (also when the window dies with it
     // still queued).
     static void InstallWindow(HWND window);

@@ -8,7 +8,8 @@
 //           test classes with its stub and frame, embeds and starts it;
 //           the process ends once the frame is showing
 //   java    the JDK's java with the same options the host gives its
-//           machine where they matter (-Xrs, the module limit) running
+//           machine where they matter (-Xrs, the module limit, the JNI
+//           and class logging) running
 //           applets.ShowMain: the Clock applet in an undecorated frame of
 //           the same size, started and shown, then the process ends
 //
@@ -98,8 +99,16 @@ int main(int argc, char** argv)
     if (length <= 0)
         cy_bench::Fail("own path");
     const std::vector<std::string> host = {self, "--child"};
-    const std::vector<std::string> java = {"/usr/lib/jvm/default-java/bin/java", "-Xrs", "--limit-modules=java.se",
-                                           "-cp", applet_test::AppletVM::Classes(), "applets.ShowMain"};
+    // The host's machine logs JNI and class loading (-verbose); the
+    // launcher gets the same, or the difference would be the logging's.
+    const std::vector<std::string> java = {"/usr/lib/jvm/default-java/bin/java",
+                                           "-Xrs",
+                                           "--limit-modules=java.se",
+                                           "-verbose:jni",
+                                           "-verbose:class",
+                                           "-cp",
+                                           applet_test::AppletVM::Classes(),
+                                           "applets.ShowMain"};
     (void)Spawn(host);
     (void)Spawn(java);
     cy_bench::Samples ours, theirs;

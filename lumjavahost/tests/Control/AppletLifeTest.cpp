@@ -96,7 +96,7 @@ bool Load(applet_test::AppletVM& vm, const char* className, Cy_AppletRefs& refs)
            Cy_AppletLife::AttachAppletFrame(env, vm.control->m_strCodeBaseUrl, nullptr, 1, placement, refs) == 1;
 }
 
-TEST(AppletLife, LoadEmbedStartStopUnload)
+TEST(AppletLifeDisplay, LoadEmbedStartStopUnload)
 {
     applet_test::AppletVM vm;
     if (const std::string why = vm.Start("applets.Clock.class"); !why.empty())
@@ -142,7 +142,7 @@ TEST(AppletLife, LoadEmbedStartStopUnload)
     EXPECT_EQ(Cy_AppletLife::StopApplet(env, refs), 0);
 }
 
-TEST(AppletLife, AnAppletWithoutInitOrStartStillShows)
+TEST(AppletLifeDisplay, AnAppletWithoutInitOrStartStillShows)
 {
     applet_test::AppletVM vm;
     if (const std::string why = vm.Start("applets.Bare.class"); !why.empty())
@@ -162,7 +162,7 @@ TEST(AppletLife, AnAppletWithoutInitOrStartStillShows)
     (void)Cy_AppletLife::UnloadApplet(env, refs);
 }
 
-TEST(AppletLife, ParametersReachTheAppletThroughItsStub)
+TEST(AppletLifeDisplay, ParametersReachTheAppletThroughItsStub)
 {
     applet_test::AppletVM vm;
     if (const std::string why = vm.Start("applets.Clock.class"); !why.empty())

@@ -55,17 +55,25 @@ public:
         members[name.GetString()] = value;
         return 0;
     }
+    Cy_Object* GetChildObject(const char* id) const override
+    {
+        const auto found = children.find(id ? id : "");
+        return found != children.end() ? found->second : nullptr;
+    }
     std::thread::id ranOn;
     std::map<std::string, Cy_Variant> members;
+    std::map<std::string, Cy_Object*> children;
 };
 
+// A Java string's text as engine text, through UTF-16.
 std::string Text(JNIEnv* env, jstring text)
 {
     if (!text)
         return "(null)";
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    std::string out(chars);
-    env->ReleaseStringUTFChars(text, chars);
+    const jsize length = env->GetStringLength(text);
+    const jchar* chars = env->GetStringChars(text, nullptr);
+    const std::string out(Cy_XString(reinterpret_cast<const char16_t*>(chars), int(length)).GetString());
+    env->ReleaseStringChars(text, chars);
     env->DeleteLocalRef(text);
     return out;
 }
@@ -83,7 +91,7 @@ std::string CallText(JNIEnv* env, jobject applet, const char* method, const char
     return Text(env, answer);
 }
 
-class AppletLiveConnectJni : public ::testing::Test {
+class AppletLiveConnectDisplay : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -96,6 +104,10 @@ protected:
         ASSERT_TRUE(loader);
         ASSERT_EQ(Cy_AppletLife::LoadAppletClass(env, loader, Cy_XString("applets.Calc"), 1, 0, refs), 1);
         env->DeleteLocalRef(loader);
+        Cy_AppletPlacement placement;
+        placement.width = 40;
+        placement.height = 30;
+        ASSERT_EQ(Cy_AppletLife::AttachAppletFrame(env, vm.control->m_strCodeBaseUrl, nullptr, 1, placement, refs), 1);
         form = new LiveForm;
         vm.owner.component->SetParentObject(form.Get());
         Cy_AppletWindowThread::Install([this](Cy_AppletWindowThread::Work work) {
@@ -141,12 +153,12 @@ protected:
     std::deque<Cy_AppletWindowThread::Work> posted;
 };
 
-TEST_F(AppletLiveConnectJni, AnUnshownAppletHasNoWindow)
+TEST_F(AppletLiveConnectDisplay, AnUnshownAppletHasNoWindow)
 {
     EXPECT_EQ(CallText(env, refs.applet, "callForm", "join"), "no window");
 }
 
-TEST_F(AppletLiveConnectJni, CallsReachTheFormAndComeBackWrapped)
+TEST_F(AppletLiveConnectDisplay, CallsReachTheFormAndComeBackWrapped)
 {
     ASSERT_EQ(Cy_AppletLife::RegisterApplet(env, vm.owner.component.Get(), refs), 1);
     EXPECT_EQ(CallText(env, refs.applet, "callForm", "join"), "a+b");
@@ -159,7 +171,56 @@ TEST_F(AppletLiveConnectJni, CallsReachTheFormAndComeBackWrapped)
     EXPECT_EQ(form->members["x"].GetTag(), 0);
 }
 
-TEST_F(AppletLiveConnectJni, AJavaThreadsCallIsHandedToTheWindowThread)
+// Arguments of any class: texts as they are (also outside the basic
+// plane, which JNI's modified UTF-8 would garble), others through
+// String.valueOf, null as EMPTY; an array of 512 passes nothing.
+TEST_F(AppletLiveConnectDisplay, ArgumentsOfEveryClassArriveAsText)
+{
+    ASSERT_EQ(Cy_AppletLife::RegisterApplet(env, vm.owner.component.Get(), refs), 1);
+    jclass objectType = env->FindClass("java/lang/Object");
+    jclass integerType = env->FindClass("java/lang/Integer");
+    jobject five = env->CallStaticObjectMethod(integerType, env->GetStaticMethodID(integerType, "valueOf",
+                                                                                  "(I)Ljava/lang/Integer;"), 5);
+    const jchar wide[] = {0xAC00, 0xD83D, 0xDE00};
+    jobjectArray values = env->NewObjectArray(4, objectType, nullptr);
+    env->SetObjectArrayElement(values, 0, env->NewStringUTF("a"));
+    env->SetObjectArrayElement(values, 1, five);
+    env->SetObjectArrayElement(values, 3, env->NewString(wide, 3));
+    jobjectArray many = env->NewObjectArray(512, objectType, env->NewStringUTF("x"));
+
+    jclass calc = env->GetObjectClass(refs.applet);
+    jmethodID callWith = env->GetMethodID(calc, "callWith", "(Ljava/lang/String;[Ljava/lang/Object;)Ljava/lang/String;");
+    auto call = [&](jobjectArray array) {
+        return Text(env, static_cast<jstring>(env->CallObjectMethod(refs.applet, callWith, env->NewStringUTF("join"),
+                                                                     array)));
+    };
+    // Engine text holds each UTF-16 unit as its own sequence.
+    const std::string wideText(Cy_XString(reinterpret_cast<const char16_t*>(wide), 3).GetString());
+    EXPECT_EQ(wideText, "\xEA\xB0\x80\xED\xA0\xBD\xED\xB8\x80");
+    EXPECT_EQ(call(values), "a+5+undefined+" + wideText);
+    EXPECT_EQ(call(many), "");
+    EXPECT_EQ(call(nullptr), "");
+
+    jmethodID setOn = env->GetMethodID(calc, "setOn", "(Ljava/lang/String;Ljava/lang/Object;)V");
+    env->CallVoidMethod(refs.applet, setOn, env->NewStringUTF("count"), five);
+    EXPECT_EQ(form->members["count"].GetTag(), 21);
+    EXPECT_STREQ(form->members["count"].ToString().GetString(), "5");
+    env->CallVoidMethod(refs.applet, setOn, env->NewStringUTF("count"), nullptr);
+    EXPECT_EQ(form->members["count"].GetTag(), 0);
+    EXPECT_FALSE(Cy_AppletLife::ExceptionCleared(env));
+}
+
+// The stub finds applets of the forms of shown applets by name.
+TEST_F(AppletLiveConnectDisplay, TheStubFindsAppletsByName)
+{
+    ASSERT_EQ(Cy_AppletLife::RegisterApplet(env, vm.owner.component.Get(), refs), 1);
+    form->children["calc"] = vm.owner.component.Get();
+    EXPECT_EQ(CallText(env, refs.applet, "findApplet", "calc"), "applets.Calc");
+    EXPECT_EQ(CallText(env, refs.applet, "findApplet", "nothing"), "none");
+    form->children.clear();
+}
+
+TEST_F(AppletLiveConnectDisplay, AJavaThreadsCallIsHandedToTheWindowThread)
 {
     ASSERT_EQ(Cy_AppletLife::RegisterApplet(env, vm.owner.component.Get(), refs), 1);
     jclass type = env->GetObjectClass(refs.applet);

@@ -30,6 +30,22 @@ public class Calc extends JApplet {
         new Thread(() -> lastResult = callForm(fn)).start();
     }
 
+    // Calls fn of the form with the given values, whatever their classes.
+    public String callWith(String fn, Object[] values) {
+        return String.valueOf(JSObject.getWindow(this).call(fn, values));
+    }
+
+    // Sets a member of the form to any value.
+    public void setOn(String name, Object value) {
+        ((JSObject) JSObject.getWindow(this).call("self", null)).setMember(name, value);
+    }
+
+    // Another applet of the form by name, through the stub.
+    public String findApplet(String name) {
+        java.applet.Applet found = getAppletContext().getApplet(name);
+        return found == null ? "none" : found.getClass().getName();
+    }
+
     // Members of the form through getMember, setMember and removeMember.
     public String touchMembers(String name) {
         JSObject window = JSObject.getWindow(this);
