@@ -123,6 +123,10 @@ public:
     // Empties the outline rasteriser and takes the clip box as it is now;
     // the start of every outline drawing.
     void ResetOutline() { rasScanline.Reset(); }
+    // A device coordinate in 1/256 pixel for the outline rasteriser: v x
+    // 256 rounded half away from zero (-1.5 gives -384), held inside the
+    // fixed-point range; false for a value that is not a finite number.
+    static bool ToSubpixel(double v, int32_t& out);
 
     // Strokes, frames and regions (Cy_PainterStrokes.cpp, Cy_PainterRegions.cpp)
     // The region builders the clip installs; each answers a new region the
