@@ -77,6 +77,9 @@ public:
     void SetClippingRoundRect(Cy_Rect r, int rx, int ry, int corners);
     void PushClip();
     void PopClip();
+    // The radii a rounded clip uses: each cut to half the side when two
+    // rounded corners share that side, else to the whole side.
+    static void LimitClipRadii(const Cy_Rect& r, int& rx, int& ry, int corners);
 
     // Opacity and transform.
     void PushOpacity(int percent);
