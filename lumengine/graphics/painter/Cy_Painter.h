@@ -258,6 +258,28 @@ public:
     static int GetMidPointLine(int x1, int y1, int x2, int y2, Cy_PointF& out);
 
     // Images (Cy_PainterImages.cpp)
+    // An image is the loader's handle, a Cy_ImageFrameList; a null handle,
+    // a frame index not below the count or a null frame draws nothing.
+    // Every placement ends in FillRectShape through an image source, so
+    // transform, clip and opacity apply as to any fill.
+    void DrawOffsetImage(Cy_Rect r, const void* image, int stretch, unsigned repeat, int xPercent, int yPercent,
+                         unsigned frame);
+    // align: 1 vertical centre, 2 bottom, 4 horizontal centre, 8 right.
+    void DrawImage(Cy_Rect r, const void* image, int stretch, unsigned align, unsigned frame);
+    void DrawTiledImage(Cy_Rect r, const void* image, unsigned align, unsigned frame);
+    void DrawSplitStrechImage(Cy_Rect r, const void* image, int splitX, int splitY, int repeat, unsigned frame);
+    void DrawArrayImage(Cy_Rect r, const void* image, int index, int count, int type, int splitX, int splitY,
+                        int xPercent, int yPercent);
+    void DrawRawImage(Cy_Rect r, class Cy_RawImage& image);
+    // -1 for a handle, index or frame that draws nothing; else out is the
+    // frame's (0, 0, width, height) and 0.
+    static int GetImageSize(const void* image, Cy_Rect& out, unsigned frame);
+    // The frame's pixels, its width and height stored; null, nothing
+    // stored, where GetImageSize answers -1.
+    static uint8_t* GetImageData(const void* image, int* width, int* height, unsigned frame);
+    // Milliseconds to the next frame; 0 where GetImageSize answers -1.
+    static uint32_t GetImageFrameDelayTime(const void* image, unsigned frame);
+    static int GetImageFrameCount(const void* image);
 
     // Text (Cy_PainterText.cpp)
     // Texts are UTF-16 runs of length units; a surrogate pair is one glyph.

@@ -38,6 +38,27 @@ void Cy_Painter::LimitClipRadii(const Cy_Rect& r, int& rx, int& ry, int corners)
     ry = std::min(ry, sharedHorizontal ? height >> 1 : height);
 }
 
+void Cy_Painter::SetClippingRect(Cy_Rect r)
+{
+    InstallClipRegion(MakeRectRegion(r));
+}
+
+void Cy_Painter::SetClippingRoundRect(Cy_Rect r, int rx, int ry, int corners)
+{
+    LimitClipRadii(r, rx, ry, corners);
+    Cy_VGRegion* region;
+    if (rx > 0 && ry > 0 && corners != 0) {
+        if (corners == kCornersAll)
+            region = MakeRoundRectRegion(r, rx, ry);
+        else
+            region = MakeRoundRectRegionCorners(r, rx, ry, corners & kCornerTopLeft, corners & kCornerTopRight,
+                                                corners & kCornerBottomRight, corners & kCornerBottomLeft);
+    } else {
+        region = MakeRectRegion(r);
+    }
+    InstallClipRegion(region);
+}
+
 void Cy_Painter::PushClip()
 {
     clipStack.Push(ClipRegion());

@@ -29,6 +29,17 @@ constexpr uint32_t kClearOpaque = 0x00FFFFFFu;
 
 }  // namespace
 
+int CyPainterSetClip(Cy_Painter* p, const Cy_Rect& rect, int rx, int ry, int corners)
+{
+    if (!p)
+        return 0;
+    if (rx != 0 && ry != 0)
+        p->SetClippingRoundRect(rect, rx, ry, corners);
+    else
+        p->SetClippingRect(rect);
+    return 0;
+}
+
 int CyPainterPushClip(Cy_Painter* p)
 {
     if (p)

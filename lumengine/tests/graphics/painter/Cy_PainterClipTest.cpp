@@ -169,3 +169,88 @@ TEST(Cy_PainterFlat, EntryPointsForwardAndIgnoreANullPainter)
 
 }  // namespace
 }  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+TEST(Cy_PainterClip, RectClipUnderTheTransformLimitsLaterDrawing)
+{
+    struct Row {
+        const char* name;
+        double tx, ty, scale;
+        Cy_Rect clip;
+        Cy_Rect box;  // where drawing is kept
+    } rows[] = {
+        {"identity", 0, 0, 1, {4, 3, 12, 9}, {4, 3, 12, 9}},
+        {"moved", 2, 1, 1, {4, 3, 12, 9}, {6, 4, 14, 10}},
+        {"scaled", 0, 0, 2, {1, 1, 5, 4}, {2, 2, 10, 8}},
+        {"cut to the device", 0, 0, 1, {-5, 10, 40, 40}, {0, 10, 20, 20}},
+    };
+    for (const Row& row : rows) {
+        Canvas c(20, 20);
+        Cy_Painter& p = c.painter;
+        p.transform.sx = p.transform.sy = row.scale;
+        p.transform.tx = row.tx;
+        p.transform.ty = row.ty;
+        p.transform.Normalize();
+        p.PushClip();
+        EXPECT_EQ(CyPainterSetClip(&p, row.clip, 0, 5, 15), 0);  // ry alone: a plain rectangle
+        ASSERT_NE(p.clip.region, nullptr) << row.name;
+        EXPECT_EQ(p.clip.box, row.box) << row.name;
+        p.transform = Cy_VGTransform{};
+        p.FillRectShape(Cy_Rect{0, 0, 20, 20}, kRed);
+        EXPECT_TRUE(c.FilledExactly(row.box, kRed)) << row.name;
+        p.PopClip();  // releases the region the clip made
+        EXPECT_EQ(p.clip.region, nullptr);
+        EXPECT_EQ(p.clip.box, p.masterClipBox);
+    }
+}
+
+TEST(Cy_PainterClip, NestedClipsIntersect)
+{
+    Canvas c(30, 30);
+    Cy_Painter& p = c.painter;
+    p.PushClip();
+    p.SetClippingRect(Cy_Rect{0, 0, 20, 20});
+    p.PushClip();
+    p.SetClippingRect(Cy_Rect{10, 10, 30, 30});
+    EXPECT_EQ(p.clip.box, (Cy_Rect{10, 10, 20, 20}));
+    p.FillRectShape(Cy_Rect{0, 0, 30, 30}, kRed);
+    EXPECT_TRUE(c.FilledExactly({10, 10, 20, 20}, kRed));
+    p.PopClip();
+    EXPECT_EQ(p.clip.box, (Cy_Rect{0, 0, 20, 20}));
+    p.PopClip();
+}
+
+TEST(Cy_PainterClip, RoundClipCutsTheCorners)
+{
+    struct Row {
+        const char* name;
+        int rx, ry, corners;
+        bool topLeftCut, topRightCut, bottomRightCut, bottomLeftCut;
+    } rows[] = {
+        {"all corners", 8, 8, 15, true, true, true, true},
+        {"top left and bottom right", 8, 8, 9, true, false, true, false},
+        {"corners 0: a rectangle", 8, 8, 0, false, false, false, false},
+        {"rx 0: a rectangle", 0, 8, 15, false, false, false, false},
+        {"elliptic corners", 12, 6, 15, true, true, true, true},
+    };
+    for (const Row& row : rows) {
+        Canvas c(40, 40);
+        Cy_Painter& p = c.painter;
+        p.PushClip();
+        p.SetClippingRoundRect(Cy_Rect{5, 5, 35, 35}, row.rx, row.ry, row.corners);
+        EXPECT_EQ(p.clip.box, (Cy_Rect{5, 5, 35, 35})) << row.name;
+        p.FillRectShape(Cy_Rect{0, 0, 40, 40}, kRed);
+        EXPECT_EQ(c.At(20, 20), kRed) << row.name;
+        EXPECT_EQ(c.At(4, 20), kWhite) << row.name;
+        EXPECT_EQ(c.At(5, 5) == kWhite, row.topLeftCut) << row.name;
+        EXPECT_EQ(c.At(34, 5) == kWhite, row.topRightCut) << row.name;
+        EXPECT_EQ(c.At(34, 34) == kWhite, row.bottomRightCut) << row.name;
+        EXPECT_EQ(c.At(5, 34) == kWhite, row.bottomLeftCut) << row.name;
+        p.PopClip();
+    }
+}
+
+}  // namespace
+}  // namespace lumrt
