@@ -160,8 +160,9 @@ TEST(PainterText, Wrapping)
 {
     const Cy_VGFontInfo font = Sans(-12);
     Cy_VGFontFace* face = Face(font);
-    const std::u16string words = u"abcdefgh ijk";
-    const double fiveFit = Width(font, u"abcde") + 0.5;
+    // Digits share one advance, wider than a space.
+    const std::u16string words = u"01234567 890";
+    const double fiveFit = Width(font, u"01234") + 0.5;
     struct Row
     {
         std::u16string text;
@@ -179,7 +180,7 @@ TEST(PainterText, Wrapping)
         {u"ab", 0x20, 1, {{0, 1}, {1, 2}}},
         // Preferred breaks: after a fitting space; before a run of
         // characters from 128 up (0x80) or before each of them (0x40).
-        {u"ab cdefgh", 0x40, double(Width(font, u"ab cd")), {{0, 3}, {3, 9}}},
+        {u"ab cdefgh", 0x40, double(Width(font, u"ab cdef")), {{0, 3}, {3, 9}}},
         {u"ab\u00e9\u00e9\u00e9", 0x80, double(Width(font, u"ab\u00e9\u00e9")), {{0, 2}, {2, 5}}},
         {u"\u00e9\u00e9\u00e9\u00e9", 0x40, double(Width(font, u"\u00e9\u00e9\u00e9")), {{0, 3}, {3, 4}}},
         // A zero ends the paragraph.
@@ -205,10 +206,10 @@ TEST(PainterText, ExtentOfLaidOutText)
     canvas.painter.GetTextExtent(font, nullptr, &out, u"ab\nlonger", 9, 0x20, 4, 8);
     EXPECT_EQ(out, (Cy_Rect{0, 0, Width(font, u"longer"), 2 * 20 - 4}));
     // Wrapped to five characters: three lines, the widest five characters.
-    const Cy_Rect wrap{0, 0, Width(font, u"abcde") + 1, 0};
-    canvas.painter.GetTextExtent(font, &wrap, &out, u"abcdefgh ijk", 12, 0x100, 0, 8);
+    const Cy_Rect wrap{0, 0, Width(font, u"01234") + 1, 0};
+    canvas.painter.GetTextExtent(font, &wrap, &out, u"01234567 890", 12, 0x100, 0, 8);
     EXPECT_EQ(out.bottom, 3 * 16);
-    EXPECT_EQ(out.right, Width(font, u"abcde"));
+    EXPECT_EQ(out.right, Width(font, u"01234"));
     // With the tab-size flag a tab measures 4 tab widths.
     int width = 0;
     EXPECT_EQ(canvas.painter.GetTextExtentSubLine(font, u"\t", 1, nullptr, width, 0x1020, 16, 0, 8), 1);
