@@ -22,6 +22,7 @@
 #pragma once
 
 #include "lumengine/graphics/bands/Cy_VGRegion.h"
+#include "lumengine/graphics/font/Cy_VGFontFace.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/graphics/geometry/Cy_VGTransform.h"
 #include "lumengine/graphics/painter/Cy_Brush.h"
@@ -78,6 +79,9 @@ public:
     void SetClippingRoundRect(Cy_Rect r, int rx, int ry, int corners);
     void PushClip();
     void PopClip();
+    // The radii a rounded clip uses: each cut to half the side when two
+    // rounded corners share that side, else to the whole side.
+    static void LimitClipRadii(const Cy_Rect& r, int& rx, int& ry, int corners);
 
     // Opacity and transform.
     void PushOpacity(int percent);
@@ -124,6 +128,10 @@ public:
     // Empties the outline rasteriser and takes the clip box as it is now;
     // the start of every outline drawing.
     void ResetOutline() { rasScanline.Reset(); }
+    // A device coordinate in 1/256 pixel for the outline rasteriser: v x
+    // 256 rounded half away from zero (-1.5 gives -384), held inside the
+    // fixed-point range; false for a value that is not a finite number.
+    static bool ToSubpixel(double v, int32_t& out);
 
     // Strokes, frames and regions (Cy_PainterStrokes.cpp, Cy_PainterRegions.cpp)
     // The region builders the clip installs; each answers a new region the
@@ -250,8 +258,64 @@ public:
     static int GetMidPointLine(int x1, int y1, int x2, int y2, Cy_PointF& out);
 
     // Images (Cy_PainterImages.cpp)
+    // An image is the loader's handle, a Cy_ImageFrameList; a null handle,
+    // a frame index not below the count or a null frame draws nothing.
+    // Every placement ends in FillRectShape through an image source, so
+    // transform, clip and opacity apply as to any fill.
+    void DrawOffsetImage(Cy_Rect r, const void* image, int stretch, unsigned repeat, int xPercent, int yPercent,
+                         unsigned frame);
+    // align: 1 vertical centre, 2 bottom, 4 horizontal centre, 8 right.
+    void DrawImage(Cy_Rect r, const void* image, int stretch, unsigned align, unsigned frame);
+    void DrawTiledImage(Cy_Rect r, const void* image, unsigned align, unsigned frame);
+    void DrawSplitStrechImage(Cy_Rect r, const void* image, int splitX, int splitY, int repeat, unsigned frame);
+    void DrawArrayImage(Cy_Rect r, const void* image, int index, int count, int type, int splitX, int splitY,
+                        int xPercent, int yPercent);
+    void DrawRawImage(Cy_Rect r, class Cy_RawImage& image);
+    // -1 for a handle, index or frame that draws nothing; else out is the
+    // frame's (0, 0, width, height) and 0.
+    static int GetImageSize(const void* image, Cy_Rect& out, unsigned frame);
+    // The frame's pixels, its width and height stored; null, nothing
+    // stored, where GetImageSize answers -1.
+    static uint8_t* GetImageData(const void* image, int* width, int* height, unsigned frame);
+    // Milliseconds to the next frame; 0 where GetImageSize answers -1.
+    static uint32_t GetImageFrameDelayTime(const void* image, unsigned frame);
+    static int GetImageFrameCount(const void* image);
 
     // Text (Cy_PainterText.cpp)
+    // Texts are UTF-16 runs of length units; a surrogate pair is one glyph.
+    // align: 1 vertical centre, 2 bottom, 4 horizontal centre, 8 right.
+    // flags: 1 clip, 2 character ellipsis, 4 word ellipsis, 0x10 lines
+    // without wrapping, 0x20/0x100 wrapping, 0x40/0x80 wrapping with
+    // preferred breaks at characters from 128 up, 0x1000 use tabSize.
+    // The baseline run: the code units consumed.
+    int DrawGlyphRun(Cy_VGFontFace* face, int x, int y, int maxX, int maxY, const char16_t* text, int length,
+                     const Cy_Colorref& colour, int tabSize);
+    int MeasureGlyphRun(Cy_VGFontFace* face, const char16_t* text, int length, Cy_Rect& out, int tabSize);
+    void CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour, int x, int y, const char16_t* text,
+                    int length, int tabSize);
+    void CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour, float x, float y, const char16_t* text,
+                    int length, int tabSize);
+    void CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour, Cy_Rect r, const char16_t* text,
+                    int length, unsigned align, unsigned flags, int spacing, int tabSize);
+    void CyDrawTextForSelectBox(const Cy_VGFontInfo& font, const Cy_Colorref& colour, int x, int y,
+                                const char16_t* text, int length, int selStart, int selEnd,
+                                const Cy_Colorref& selectedText, const Cy_Colorref& selection, int tabSize);
+    void CyDrawTextForSelectBox(const Cy_VGFontInfo& font, const Cy_Colorref& colour, float x, float y,
+                                const char16_t* text, int length, int selStart, int selEnd,
+                                const Cy_Colorref& selectedText, const Cy_Colorref& selection, int tabSize);
+    void CyDrawTextForSelectBox(const Cy_VGFontInfo& font, const Cy_Colorref& colour, Cy_Rect r,
+                                const char16_t* text, int length, unsigned align, int selStart, int selEnd,
+                                const Cy_Colorref& selectedText, const Cy_Colorref& selection, unsigned flags,
+                                int spacing, int tabSize);
+    int GetTextExtent(const Cy_VGFontInfo& font, Cy_Rect* out, const char16_t* text, int length, int tabSize);
+    int GetTextExtent(const Cy_VGFontInfo& font, Cy_RectF* out, const char16_t* text, int length, int tabSize);
+    // The laid-out extent; a null wrap rectangle sets no width limit.
+    void GetTextExtent(const Cy_VGFontInfo& font, const Cy_Rect* wrap, Cy_Rect* out, const char16_t* text,
+                       int length, unsigned flags, int spacing, int tabSize);
+    int GetTextExtentSubLine(const Cy_VGFontInfo& font, const char16_t* text, int length, const Cy_Rect* wrap,
+                             int& width, unsigned flags, int lineHeight, int spacing, int tabSize);
+    int GetTextLineHeight(const Cy_VGFontInfo& font, int* height, int* ascent, int* descent);
+    int GetTextLineHeight(const Cy_VGFontInfo& font, double* height, double* ascent, double* descent);
 
     // State, in this order; every rasteriser reads clip and transform
     // through the addresses it was given at construction.
