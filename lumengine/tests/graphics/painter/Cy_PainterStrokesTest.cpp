@@ -246,6 +246,20 @@ TEST(Cy_PainterStrokes, DashedRectFastPathIsTheDashedFrame)
     EXPECT_TRUE(painted.Pixels() == direct.Pixels());
     EXPECT_EQ(painted.Ink(4, 4), 255);
     EXPECT_EQ(painted.Ink(8, 4), 0);  // the first gap
+    // The period comes from the lengths, whatever the record's slot says,
+    // under a translation and under a scale (the frame generator) alike.
+    Cy_VGDashPattern unsummed = pattern;
+    unsummed.period = 0;
+    PainterCanvas again;
+    again.painter.StrokeDashedRect(r, 1, unsummed, VGCapButt, VGJoinMiter, kInk);
+    EXPECT_TRUE(again.Pixels() == direct.Pixels());
+    PainterCanvas scaledSummed, scaledUnsummed;
+    SetTransform(scaledSummed.painter, 1.5, 0, 0, 1.5, 0, 0);
+    SetTransform(scaledUnsummed.painter, 1.5, 0, 0, 1.5, 0, 0);
+    scaledSummed.painter.StrokeDashedRect(r, 1, pattern, VGCapButt, VGJoinMiter, kInk);
+    scaledUnsummed.painter.StrokeDashedRect(r, 1, unsummed, VGCapButt, VGJoinMiter, kInk);
+    EXPECT_TRUE(scaledSummed.Pixels() == scaledUnsummed.Pixels());
+    EXPECT_EQ(scaledSummed.Ink(12, 6), 0);  // a gap, scaled: dashes, not a solid frame
 
     // Width 9 or a round cap is stroked: the dashes get round ends.
     PainterCanvas wide, capped;
