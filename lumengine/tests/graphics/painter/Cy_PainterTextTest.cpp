@@ -88,6 +88,11 @@ TEST(PainterText, MeasureRunAndItsResult)
     Cy_Rect out;
     EXPECT_EQ(CyTextMeasureRun(face, u"ab", 2, out, 8), a->advance - a->left - a->width);
     EXPECT_EQ(out, (Cy_Rect{0, 0, a->advance + b->advance, 15}));
+    PainterCanvas measuring(4, 4);
+    Cy_RectF outF;
+    EXPECT_EQ(measuring.painter.GetTextExtent(font, &outF, u"ab", 2, 8), a->advance - a->left - a->width);
+    EXPECT_EQ(outF.right, double(a->advance + b->advance));
+    EXPECT_EQ(outF.bottom, 15.0);
     // A surrogate pair is one glyph of one advance.
     const char16_t pair[] = {0xD800, 0xDF00};
     const Cy_VGGlyph* oldItalic = face->GetGlyph(0xD800DF00u);
