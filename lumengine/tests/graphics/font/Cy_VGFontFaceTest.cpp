@@ -196,6 +196,14 @@ TEST(FontFace, CacheScalingAndMetrics)
     Cy_VGFontFace* unknown = Face(u"No Such Family", -12);
     ASSERT_NE(unknown, nullptr);
     EXPECT_NE(unknown->GetGlyph(u'x'), nullptr);
+    // A file path is no family: it is substituted like any unknown name,
+    // never opened.
+    const Cy_VGGlyph* byPath = Face(u"/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", -20)->GetGlyph(u'a');
+    const Cy_VGGlyph* serif = Face(u"DejaVu Serif", -20)->GetGlyph(u'a');
+    const Cy_VGGlyph* fallback = Face(u"No Such Family", -20)->GetGlyph(u'a');
+    ASSERT_TRUE(byPath && serif && fallback);
+    EXPECT_EQ(FromGlyph(*byPath).pixels, FromGlyph(*fallback).pixels);
+    EXPECT_NE(FromGlyph(*byPath).pixels, FromGlyph(*serif).pixels);
 }
 
 TEST(FontFace, BoldIsAnotherFont)
