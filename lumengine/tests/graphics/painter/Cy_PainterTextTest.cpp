@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,11 @@ TEST(PainterText, MeasureRunAndItsResult)
     Cy_Rect out;
     EXPECT_EQ(CyTextMeasureRun(face, u"ab", 2, out, 8), a->advance - a->left - a->width);
     EXPECT_EQ(out, (Cy_Rect{0, 0, a->advance + b->advance, 15}));
+    PainterCanvas measuring(4, 4);
+    Cy_RectF outF;
+    EXPECT_EQ(measuring.painter.GetTextExtent(font, &outF, u"ab", 2, 8), a->advance - a->left - a->width);
+    EXPECT_EQ(outF.right, double(a->advance + b->advance));
+    EXPECT_EQ(outF.bottom, 15.0);
     // A surrogate pair is one glyph of one advance.
     const char16_t pair[] = {0xD800, 0xDF00};
     const Cy_VGGlyph* oldItalic = face->GetGlyph(0xD800DF00u);
@@ -338,6 +344,25 @@ TEST(PainterText, UnderlineAndStrikeOut)
             const bool band = (y == under || y == strike) && x >= 5 && x < right;
             EXPECT_EQ(canvas.Ink(x, y), band ? 255 : 0) << x << "," << y;
         }
+}
+
+TEST(PainterText, EnlargedTextUsesTheLargerFace)
+{
+    // At 150 % the mask is the 18-pixel face's, placed 1:1 at the mapped
+    // baseline point; the pen still moves by the 12-pixel advances.
+    const Cy_VGFontInfo font = Sans(-12);
+    const Cy_VGGlyph* big = Face(Sans(-18))->GetGlyph(u'H');
+    PainterCanvas canvas(80, 60);
+    canvas.painter.ScaleByPercent(150);
+    canvas.painter.CyDrawText(font, kInk, 10, 20, u"H", 1, 8);
+    EXPECT_EQ(canvas.InkBox(), (Cy_Rect{15 + big->left, 30 - big->baselineOffset, 15 + big->left + big->width,
+                                        30 - big->baselineOffset + big->height}));
+    PainterCanvas two(120, 60);
+    two.painter.ScaleByPercent(150);
+    two.painter.CyDrawText(font, kInk, 10, 20, u"HH", 2, 8);
+    const int advance = Face(font)->GetGlyph(u'H')->advance;
+    EXPECT_EQ(two.InkBox().left, 15 + big->left);
+    EXPECT_EQ(two.InkBox().right, int(std::lround((10 + advance) * 1.5)) + big->left + big->width);
 }
 
 TEST(PainterText, LooksRight)
