@@ -1,8 +1,7 @@
 // The painter's save stacks of plain values (clip-region pointers, opacity
 // words): a growable array that doubles when full and lives as long as
-// its painter. A push that cannot get memory is dropped; the matching pop
-// then finds the stack one short and does nothing, which keeps the
-// painter's state valid.
+// its painter. A push that cannot get memory is dropped and answers false,
+// the stack staying as it was.
 #pragma once
 
 #include "lummem/CyMem.h"
@@ -38,6 +37,7 @@ public:
     // The top entry is removed; the caller checks Count first.
     T Pop() { return data[--count]; }
     const T& Top() const { return data[count - 1]; }
+    const T& operator[](int32_t i) const { return data[i]; }
     int32_t Count() const { return count; }
     int32_t Capacity() const { return capacity; }
 

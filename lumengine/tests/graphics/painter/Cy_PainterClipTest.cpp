@@ -43,6 +43,7 @@ TEST(Cy_PainterClip, RoundedClipRadiiLimits)
         {{0, 0, 30, 100}, 40, 60, 15, 15, 50},
         {{0, 0, 30, 100}, 40, 200, 1, 30, 100},  // one corner: the whole sides
         {{0, 0, 31, 9}, 40, 40, 10, 15, 9},     // right corners share the height
+        {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, INT32_MAX, 7, 15, INT32_MAX, 7},  // sides past 32 bits
     };
     for (const Row& row : rows) {
         int rx = row.rx, ry = row.ry;
@@ -126,7 +127,7 @@ TEST(Cy_PainterFlat, ClearRectStoresTheClearWordAndResetsTheClip)
     EXPECT_EQ(CyPainterClearRect(nullptr, Cy_Rect{0, 0, 1, 1}, 0), -1);
     for (int layered : {0, 1}) {
         Canvas c(10, 8, painttest::kRed, layered);
-        Cy_VGRegion* region = InstallPlainRegion(c.painter, {0, 0, 3, 3});
+        InstallPlainRegion(c.painter, {0, 0, 3, 3});  // unsaved: the clear releases it
         EXPECT_EQ(CyPainterClearRect(&c.painter, Cy_Rect{-4, 2, 6, 20}, layered), 0);
         const uint32_t word = layered ? 0x00000000u : 0x00FFFFFFu;
         for (int y = 0; y < 8; ++y)
@@ -135,7 +136,6 @@ TEST(Cy_PainterFlat, ClearRectStoresTheClearWordAndResetsTheClip)
         EXPECT_EQ(c.painter.masterClipBox, (Cy_Rect{0, 2, 6, 8}));
         EXPECT_EQ(c.painter.clip.box, (Cy_Rect{0, 2, 6, 8}));
         EXPECT_EQ(c.painter.clip.region, nullptr);
-        Cy_VGRegion::Destroy(region);  // the clear leaves it to its owner
     }
 }
 
@@ -165,6 +165,206 @@ TEST(Cy_PainterFlat, EntryPointsForwardAndIgnoreANullPainter)
         EXPECT_EQ(call(nullptr), 0);
     EXPECT_EQ(CyPainterTranslate(nullptr, 1, 1), 0);
     EXPECT_EQ(CyPainterFillMask(nullptr, mask, 0, 0, 2, 1, Cy_Rect{}, kRed, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+TEST(Cy_PainterClip, RectClipUnderTheTransformLimitsLaterDrawing)
+{
+    struct Row {
+        const char* name;
+        double tx, ty, scale;
+        Cy_Rect clip;
+        Cy_Rect box;  // where drawing is kept
+    } rows[] = {
+        {"identity", 0, 0, 1, {4, 3, 12, 9}, {4, 3, 12, 9}},
+        {"moved", 2, 1, 1, {4, 3, 12, 9}, {6, 4, 14, 10}},
+        {"scaled", 0, 0, 2, {1, 1, 5, 4}, {2, 2, 10, 8}},
+        {"cut to the device", 0, 0, 1, {-5, 10, 40, 40}, {0, 10, 20, 20}},
+    };
+    for (const Row& row : rows) {
+        Canvas c(20, 20);
+        Cy_Painter& p = c.painter;
+        p.transform.sx = p.transform.sy = row.scale;
+        p.transform.tx = row.tx;
+        p.transform.ty = row.ty;
+        p.transform.Normalize();
+        p.PushClip();
+        EXPECT_EQ(CyPainterSetClip(&p, row.clip, 0, 5, 15), 0);  // ry alone: a plain rectangle
+        ASSERT_NE(p.clip.region, nullptr) << row.name;
+        EXPECT_EQ(p.clip.box, row.box) << row.name;
+        p.transform = Cy_VGTransform{};
+        p.FillRectShape(Cy_Rect{0, 0, 20, 20}, kRed);
+        EXPECT_TRUE(c.FilledExactly(row.box, kRed)) << row.name;
+        p.PopClip();  // releases the region the clip made
+        EXPECT_EQ(p.clip.region, nullptr);
+        EXPECT_EQ(p.clip.box, p.masterClipBox);
+    }
+}
+
+TEST(Cy_PainterClip, NestedClipsIntersect)
+{
+    Canvas c(30, 30);
+    Cy_Painter& p = c.painter;
+    p.PushClip();
+    p.SetClippingRect(Cy_Rect{0, 0, 20, 20});
+    p.PushClip();
+    p.SetClippingRect(Cy_Rect{10, 10, 30, 30});
+    EXPECT_EQ(p.clip.box, (Cy_Rect{10, 10, 20, 20}));
+    p.FillRectShape(Cy_Rect{0, 0, 30, 30}, kRed);
+    EXPECT_TRUE(c.FilledExactly({10, 10, 20, 20}, kRed));
+    p.PopClip();
+    EXPECT_EQ(p.clip.box, (Cy_Rect{0, 0, 20, 20}));
+    p.PopClip();
+}
+
+TEST(Cy_PainterClip, RoundClipCutsTheCorners)
+{
+    struct Row {
+        const char* name;
+        int rx, ry, corners;
+        bool topLeftCut, topRightCut, bottomRightCut, bottomLeftCut;
+    } rows[] = {
+        {"all corners", 8, 8, 15, true, true, true, true},
+        {"top left and bottom right", 8, 8, 9, true, false, true, false},
+        {"corners 0: a rectangle", 8, 8, 0, false, false, false, false},
+        {"rx 0: a rectangle", 0, 8, 15, false, false, false, false},
+        {"elliptic corners", 12, 6, 15, true, true, true, true},
+    };
+    for (const Row& row : rows) {
+        Canvas c(40, 40);
+        Cy_Painter& p = c.painter;
+        p.PushClip();
+        p.SetClippingRoundRect(Cy_Rect{5, 5, 35, 35}, row.rx, row.ry, row.corners);
+        EXPECT_EQ(p.clip.box, (Cy_Rect{5, 5, 35, 35})) << row.name;
+        p.FillRectShape(Cy_Rect{0, 0, 40, 40}, kRed);
+        EXPECT_EQ(c.At(20, 20), kRed) << row.name;
+        EXPECT_EQ(c.At(4, 20), kWhite) << row.name;
+        EXPECT_EQ(c.At(5, 5) == kWhite, row.topLeftCut) << row.name;
+        EXPECT_EQ(c.At(34, 5) == kWhite, row.topRightCut) << row.name;
+        EXPECT_EQ(c.At(34, 34) == kWhite, row.bottomRightCut) << row.name;
+        EXPECT_EQ(c.At(5, 34) == kWhite, row.bottomLeftCut) << row.name;
+        p.PopClip();
+    }
+}
+
+}  // namespace
+}  // namespace lumrt
+
+#include "tests/graphics/font/FontFixture.h"
+
+namespace lumrt {
+namespace {
+
+TEST(Cy_PainterFlat, LinesAndFramesForwardWithTheirGuards)
+{
+    Canvas c(30, 30);
+    Cy_Painter* p = &c.painter;
+    const Cy_Pen pen(kRed);
+    EXPECT_EQ(CyPainterDrawHLine(p, pen, 5, 8, 8, 1), -1);
+    EXPECT_EQ(CyPainterDrawVLine(p, pen, 5, 8, 8, 0), -1);
+    EXPECT_EQ(CyPainterDrawRectInset(p, pen, Cy_Rect{4, 4, 4, 20}), 0);
+    EXPECT_EQ(CyPainterDrawRoundRectInset(p, pen, Cy_Rect{4, 20, 20, 4}, 3, 3, 15, 15), 0);
+    EXPECT_EQ(c.Changed(), Cy_Rect{});  // none of them drew
+
+    EXPECT_EQ(CyPainterDrawHLine(p, pen, 2, 3, 9, 1), 0);
+    EXPECT_EQ(CyPainterDrawVLine(p, pen, 20, 3, 9, 1), 0);
+    EXPECT_EQ(c.At(5, 2), kRed);
+    EXPECT_EQ(c.At(20, 5), kRed);
+    Canvas f(30, 30);
+    EXPECT_EQ(CyPainterDrawRectInset(&f.painter, pen, Cy_Rect{5, 5, 15, 12}), 0);
+    EXPECT_EQ(f.Changed(), (Cy_Rect{5, 5, 15, 12}));
+    EXPECT_EQ(f.At(10, 8), kWhite);  // a frame, not a fill
+    EXPECT_EQ(CyPainterDrawHLine(nullptr, pen, 2, 3, 9, 1), 0);
+}
+
+TEST(Cy_PainterFlat, TextForwardsAndANullFontDrawsNothing)
+{
+    lumrt_test::UseTestFonts();
+    Cy_VGFontInfo font;
+    font.face = Cy_XString(u"DejaVu Sans");
+    font.height = -14;
+    const char16_t text[] = u"Flat text";
+    Canvas c(120, 30);
+    EXPECT_EQ(CyPainterDrawText(&c.painter, nullptr, kRed, Cy_Rect{0, 0, 120, 30}, text, 9, 0, 0, 0, 0), 0);
+    EXPECT_EQ(CyPainterDrawText(&c.painter, &font, kRed, Cy_Rect{0, 0, 120, 30}, nullptr, 9, 0, 0, 0, 0), 0);
+    EXPECT_EQ(c.Changed(), Cy_Rect{});
+    EXPECT_EQ(CyPainterDrawText(&c.painter, &font, kRed, Cy_Rect{0, 0, 120, 30}, text, 9, 0, 0, 0, 0), 0);
+    const Cy_Rect inked = c.Changed();
+    EXPECT_GT(inked.right, 40);
+    EXPECT_LE(inked.bottom, 30);
+
+    Canvas s(120, 30);
+    EXPECT_EQ(CyPainterDrawTextForSelectBox(&s.painter, &font, kRed, Cy_Rect{0, 0, 120, 30}, text, 9, 0, 4,
+                                            Cy_Colorref{255, 255, 255, 255}, painttest::kBlue, 0, 0, 0, 0),
+              0);
+    EXPECT_EQ(s.At(12, 1), painttest::kBlue);  // the selection box behind "Flat"
+    s.WritePng("painter_flat_text.png");
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+TEST(Cy_PainterClip, AnEmptyClipIsNeverInvertedAndDrawsNothing)
+{
+    // A dirty rectangle below or right of the buffer: the clip comes out
+    // empty at the device's origin, so the outline and corner-map fills
+    // that follow stay inside the buffer (the sanitizer watches) and draw
+    // nothing.
+    const Cy_PointF triangle[3] = {{-10, -10}, {120, -10}, {-10, 120}};  // past every side
+    for (const Cy_Rect& dirty : {Cy_Rect{-5, 45, 20, 50}, Cy_Rect{45, -5, 50, 39}}) {
+        Canvas c(40, 40);
+        Cy_Painter& p = c.painter;
+        EXPECT_EQ(CyPainterClearRect(&p, dirty, 0), 0);
+        EXPECT_EQ(p.clip.box, Cy_Rect{});
+        EXPECT_EQ(p.masterClipBox, Cy_Rect{});
+        p.FillPolygonShape(triangle, 3, kRed);
+        p.FillRoundRectShape(Cy_Rect{0, 0, 40, 40}, 10, 12, kRed);
+        p.FillRectShape(Cy_Rect{0, 0, 40, 40}, kRed);
+        EXPECT_EQ(c.Changed(), Cy_Rect{});
+    }
+
+    // The same for a clip outside the device and for an attach rectangle
+    // that misses the buffer.
+    Canvas d(40, 40);
+    d.painter.PushClip();
+    d.painter.SetClippingRect(Cy_Rect{50, -30, 60, -20});
+    EXPECT_EQ(d.painter.clip.box, Cy_Rect{});
+    d.painter.FillPolygonShape(triangle, 3, kRed);
+    EXPECT_EQ(d.Changed(), Cy_Rect{});
+    d.painter.PopClip();
+    const Cy_Rect below{0, 60, 40, 70};
+    ASSERT_EQ(d.painter.AttachWindowBitmap(&d.bitmap, &below, kRed, 0), 0);
+    EXPECT_EQ(d.painter.masterClipBox, Cy_Rect{});
+}
+
+TEST(Cy_PainterClip, AClipSetAgainWithoutAPushLeavesNoRegionBehind)
+{
+    // Each replaced region that no push saved is released at once (the
+    // leak checker sees what is not); the saved one survives to its pop.
+    Canvas c(40, 40);
+    Cy_Painter& p = c.painter;
+    p.SetClippingRect(Cy_Rect{0, 0, 30, 30});
+    p.SetClippingRect(Cy_Rect{5, 5, 20, 20});
+    EXPECT_EQ(p.clip.box, (Cy_Rect{5, 5, 20, 20}));
+    Cy_VGRegion* kept = p.ClipRegion();
+    p.PushClip();
+    p.SetClippingRect(Cy_Rect{8, 8, 12, 12});
+    p.SetClippingRect(Cy_Rect{9, 9, 12, 12});
+    EXPECT_EQ(CyPainterClearRect(&p, Cy_Rect{0, 0, 40, 40}, 0), 0);
+    EXPECT_EQ(p.clip.region, nullptr);
+    p.PopClip();
+    EXPECT_EQ(p.ClipRegion(), kept);
+    EXPECT_EQ(p.clip.box, (Cy_Rect{5, 5, 20, 20}));
+    p.FillRectShape(Cy_Rect{0, 0, 40, 40}, kRed);
+    EXPECT_TRUE(c.FilledExactly({5, 5, 20, 20}, kRed));
 }
 
 }  // namespace
