@@ -133,6 +133,17 @@ const std::map<std::string, Probe>& Probes()
              ASSERT_NE(node, nullptr);
              release(node);
          }},
+        {"liblumv8base.so",
+         [](const Loaded& library) {
+             // lumrt::CyUtf16ToUtf8: a runtime text in UTF-8, sized and written.
+             auto* convert = library.Export<int32_t(const char16_t*, int32_t, char*, int32_t)>(
+                 "_ZN5lumrt13CyUtf16ToUtf8EPKDsiPci");
+             if (!convert)
+                 return;
+             char out[8] = {};
+             EXPECT_EQ(convert(u"\u00e9t\u00e9", 3, out, sizeof out), 5);
+             EXPECT_STREQ(out, "\xc3\xa9t\xc3\xa9");
+         }},
         {"libplatform.so",
          [](const Loaded& library) {
              // plat::CurrentThreadId(): a thread-local cache of the kernel's
