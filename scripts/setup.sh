@@ -13,6 +13,7 @@ packages=(
   python3 python3-tinycss2 openssl nginx-light tinyproxy squid tzdata libmujs-dev nodejs
   libagg-dev libcairo2-dev libpixman-1-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev python3-pil poppler-utils
   python3-numpy
+  python3-svgelements
   libfreetype-dev libfontconfig-dev libharfbuzz-dev fonts-dejavu-core
   libgtk-3-dev xvfb xauth xclip x11-xserver-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
   xserver-xorg-core xserver-xorg-video-dummy

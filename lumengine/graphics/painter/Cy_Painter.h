@@ -1,0 +1,208 @@
+// The runtime's drawing interface: one painter per window, attached to the
+// window's back buffer, plus short-lived painters that draw into images or
+// only measure text.
+//
+// The painter is the render core (render buffer and opacity) with the rest
+// of the drawing state around it: the device rectangle, the clip (box and
+// coverage region, read by every rasteriser through the clip record), the
+// master clip box a popped clip falls back to, the transform, the three
+// save stacks, and one instance of every rasteriser and vertex generator,
+// so that a drawing call creates none. Its members are split by topic over
+// several files: core, clipping and the flat entry points (Cy_Painter.cpp,
+// Cy_PainterClip.cpp, Cy_PainterFlat.cpp), the fill routines
+// (Cy_PainterFills.cpp), strokes, frames and regions, shapes, images and
+// text.
+//
+// Invariants kept by every operation that changes the clip:
+//   1. the clip box lies inside the device rectangle;
+//   2. with a clip region set, the clip box is the region's bounding box
+//      intersected with the device rectangle;
+//   3. the painter owns the current region; regions saved on the clip stack
+//      come back through PopClip, which releases the one it replaces.
+#pragma once
+
+#include "lumengine/graphics/bands/Cy_VGRegion.h"
+#include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
+#include "lumengine/graphics/geometry/Cy_VGTransform.h"
+#include "lumengine/graphics/painter/Cy_Brush.h"
+#include "lumengine/graphics/painter/Cy_PainterStack.h"
+#include "lumengine/graphics/painter/Cy_Pen.h"
+#include "lumengine/graphics/raster/Cy_VGRasterizer.h"
+#include "lumengine/graphics/raster/Cy_VGRasterizer_AlphaMask.h"
+#include "lumengine/graphics/raster/Cy_VGRasterizer_DashedRectangle.h"
+#include "lumengine/graphics/raster/Cy_VGRasterizer_DotGrid.h"
+#include "lumengine/graphics/raster/Cy_VGRasterizer_FillRect.h"
+#include "lumengine/graphics/raster/Cy_VGRasterizer_NeareastAlphaMask.h"
+#include "lumengine/graphics/raster/Cy_VGRasterizer_RoundRect.h"
+#include "lumengine/graphics/raster/Cy_VGRasterizer_Scanline.h"
+#include "lumengine/graphics/render/Cy_VGRenderCore.h"
+#include "lumengine/graphics/source/Cy_HatchPattern.h"
+#include "lumengine/graphics/source/Cy_VGColorSource.h"
+#include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/graphics/vertex/Cy_VGDashes.h"
+#include "lumengine/graphics/vertex/Cy_VGFrameGenerators.h"
+#include "lumengine/graphics/vertex/Cy_VGShapeGenerators.h"
+#include "lumengine/graphics/vertex/Cy_VGVertexGen_Arc.h"
+#include "lumengine/graphics/vertex/Cy_VGVertexGen_Stroke.h"
+#include "lumengine/graphics/window/Cy_WindowImageBitmap.h"
+
+#include <cstdint>
+
+namespace lumrt {
+
+class Cy_Painter : public Cy_VGRenderCore
+{
+public:
+    static constexpr int32_t kDeviceSize = Cy_VGRegion::kDeviceSize;
+    // Corner bits of the rounded clips and fills.
+    static constexpr int kCornerTopLeft = 1;
+    static constexpr int kCornerTopRight = 2;
+    static constexpr int kCornerBottomLeft = 4;
+    static constexpr int kCornerBottomRight = 8;
+    static constexpr int kCornersAll = 15;
+
+    Cy_Painter();
+    ~Cy_Painter();
+    Cy_Painter(const Cy_Painter&) = delete;
+    Cy_Painter& operator=(const Cy_Painter&) = delete;
+
+    // Points the painter at a back buffer and stores clear into every pixel
+    // of rect inside it. -1, changing nothing, for a null bitmap or one
+    // without pixels; else 0.
+    int AttachWindowBitmap(Cy_WindowImageBitmap* bitmap, const Cy_Rect* rect, Cy_Colorref clear, int hasAlpha);
+
+    // Clipping. A clip change that yields no region leaves the clip as it
+    // was; the region replaced is not released here (PushClip saves it).
+    void SetClippingRect(Cy_Rect r);
+    void SetClippingRoundRect(Cy_Rect r, int rx, int ry, int corners);
+    void PushClip();
+    void PopClip();
+
+    // Opacity and transform.
+    void PushOpacity(int percent);
+    void PopOpacity();
+    void PushTransform();
+    void PopTransform();
+    void ScaleByPercent(int percent);
+    void Translate(int dx, int dy);
+
+    // Fills every drawing shares.
+    void FillRectangle(const Cy_Brush& b, const Cy_Rect& r);
+    void FillRectangle(const Cy_Brush& b, int x, int y, int w, int h);
+    void FillClipRegion(const Cy_Brush& b, const Cy_Rect& r);
+
+    // The fill routines: one filled shape through the rasteriser that fits
+    // the transform, in a colour, through a colour source or in a hatch.
+    // Rectangles are whole pixels, right and bottom exclusive; an inverted
+    // rectangle is empty, not swapped.
+    void FillRegionBox(const Cy_Colorref& colour);
+    void FillRegionBox(Cy_VGColorSource& source);
+    void FillRegionBox(const Cy_HatchPattern* hatch);
+    void FillRectShape(const Cy_Rect& r, const Cy_Colorref& colour);
+    void FillRectShape(const Cy_Rect& r, Cy_VGColorSource& source);
+    void FillRectShape(const Cy_Rect& r, const Cy_HatchPattern* hatch);
+    void FillRoundRectShape(const Cy_Rect& r, int32_t rx, int32_t ry, const Cy_Colorref& colour);
+    void FillRoundRectShape(const Cy_Rect& r, int32_t rx, int32_t ry, Cy_VGColorSource& source);
+    void FillRoundRectShape(const Cy_Rect& r, int32_t rx, int32_t ry, const Cy_HatchPattern* hatch);
+    void FillRoundRectCorners(const Cy_Rect& r, int32_t rx, int32_t ry, bool tl, bool tr, bool br, bool bl,
+                              const Cy_Colorref& colour);
+    void FillRoundRectCorners(const Cy_Rect& r, int32_t rx, int32_t ry, bool tl, bool tr, bool br, bool bl,
+                              Cy_VGColorSource& source);
+    void FillRoundRectCorners(const Cy_Rect& r, int32_t rx, int32_t ry, bool tl, bool tr, bool br, bool bl,
+                              const Cy_HatchPattern* hatch);
+    void FillPolygonShape(const Cy_PointF* points, int count, const Cy_Colorref& colour);
+    void FillPolygonShape(const Cy_PointF* points, int count, Cy_VGColorSource& source);
+    void FillPolygonShape(const Cy_PointF* points, int count, const Cy_HatchPattern* hatch);
+    void FillAlphaMask(int32_t x, int32_t y, int32_t width, int32_t height, const uint8_t* mask,
+                       const Cy_Colorref& colour);
+    void FillMaskExcluding(int32_t x, int32_t y, int32_t width, int32_t height, const Cy_Rect& exclusion,
+                           const uint8_t* mask, const Cy_Colorref& colour);
+    void FillMaskExcluding(int32_t x, int32_t y, int32_t width, int32_t height, const Cy_Rect& exclusion,
+                           const uint8_t* mask, Cy_VGColorSource& source);
+
+    // Empties the outline rasteriser and takes the clip box as it is now;
+    // the start of every outline drawing.
+    void ResetOutline() { rasScanline.Reset(); }
+
+    // Strokes, frames and regions (Cy_PainterStrokes.cpp, Cy_PainterRegions.cpp)
+    // The region builders the clip installs; each answers a new region the
+    // caller owns.
+    Cy_VGRegion* MakeRegionFromRasterizer(Cy_VGRasterizer& rasterizer);
+    Cy_VGRegion* MakeRectRegion(const Cy_Rect& r);
+    Cy_VGRegion* MakeRoundRectRegion(const Cy_Rect& r, int32_t rx, int32_t ry);
+    Cy_VGRegion* MakeRoundRectRegionCorners(const Cy_Rect& r, int32_t rx, int32_t ry, bool tl, bool tr, bool br,
+                                            bool bl);
+
+    // Shapes (Cy_PainterShapes.cpp)
+
+    // Images (Cy_PainterImages.cpp)
+
+    // Text (Cy_PainterText.cpp)
+
+    // State, in this order; every rasteriser reads clip and transform
+    // through the addresses it was given at construction.
+    Cy_Rect deviceRect{0, 0, kDeviceSize, kDeviceSize};
+    // The clip box and the coverage clip region (owned by the painter).
+    Cy_VGPainterClip clip;
+    Cy_Rect masterClipBox{};
+    Cy_VGTransform transform;
+    Cy_VGTransformStack transformStack;
+    Cy_PainterStack<Cy_VGRegion*> clipStack;
+    // One word each, the low byte the opacity.
+    Cy_PainterStack<uint32_t> opacityStack;
+
+    Cy_VGRasterizer_Scanline rasScanline;
+    Cy_VGRasterizer_SimpleRect rasSimpleRect;
+    Cy_VGRasterizer_Rectangle rasRectangle;
+    Cy_VGRasterizer_RoundRect rasRoundRect;
+    Cy_VGRasterizer_FillRect rasFillRect;
+    Cy_VGRasterizer_FillRect_Float rasFillRectFloat;
+    Cy_VGRasterizer_FillRoundRect rasFillRoundRect;
+    Cy_VGRasterizer_DashedRectangle rasDashedRectangle;
+    Cy_VGRasterizer_DotGrid rasDotGrid;
+    Cy_VGRasterizer_AlphaMask rasAlphaMask;
+    Cy_VGRasterizer_NeareastAlphaMask rasNearestAlphaMask;
+
+    Cy_VGVertexGen_Arc genArc;
+    Cy_VGVertexGen_Stroke genStroke;
+    Cy_VGVertexGen_DashStroke genDashStroke;
+    Cy_VGVertexGen_RectStroke genRectStroke;
+    Cy_VGVertexGen_RoundRectStroke genRoundRectStroke;
+    Cy_VGVertexGen_DashedRectStroke genDashedRectStroke;
+    Cy_VGVertexGen_Rect genRect;
+    Cy_VGVertexGen_RoundRect genRoundRect;
+    Cy_VGVertexGen_Ellipse genEllipse;
+
+    // The current region, writable (the clip record holds it read-only for
+    // the rasterisers).
+    Cy_VGRegion* ClipRegion() const { return const_cast<Cy_VGRegion*>(clip.region); }
+
+private:
+    // Installs region as the clip: it becomes the clip region and the clip
+    // box its bounding box inside the device rectangle. Null changes
+    // nothing.
+    void InstallClipRegion(Cy_VGRegion* region);
+
+    template <typename Paint>
+    void FillRegionBoxWith(Paint&& paint);
+    template <typename Paint>
+    void FillRectShapeWith(const Cy_Rect& r, Paint&& paint);
+    template <typename Paint>
+    void FillRoundRectWith(const Cy_Rect& r, int32_t rx, int32_t ry, const bool corners[4], Paint&& paint);
+    template <typename Paint>
+    void FillPolygonWith(const Cy_PointF* points, int count, Paint&& paint);
+    template <typename Paint>
+    void FillMaskExcludingWith(int32_t x, int32_t y, int32_t width, int32_t height, const Cy_Rect& exclusion,
+                               const uint8_t* mask, Paint&& paint);
+    void RenderPaint(Cy_VGRasterizer& rasterizer, const Cy_Colorref& colour) { RenderScanlines(rasterizer, colour); }
+    void RenderPaint(Cy_VGRasterizer& rasterizer, Cy_VGColorSource& source)
+    {
+        RenderScanlinesSource(rasterizer, source);
+    }
+    void RenderPaint(Cy_VGRasterizer& rasterizer, const Cy_HatchPattern* hatch)
+    {
+        RenderScanlinesHatch(rasterizer, hatch);
+    }
+};
+
+}  // namespace lumrt
