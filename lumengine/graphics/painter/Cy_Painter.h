@@ -25,6 +25,7 @@
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/graphics/geometry/Cy_VGTransform.h"
 #include "lumengine/graphics/painter/Cy_Brush.h"
+#include "lumengine/graphics/painter/Cy_PainterPath.h"
 #include "lumengine/graphics/painter/Cy_PainterStack.h"
 #include "lumengine/graphics/painter/Cy_Pen.h"
 #include "lumengine/graphics/raster/Cy_VGRasterizer.h"
@@ -132,8 +133,121 @@ public:
     Cy_VGRegion* MakeRoundRectRegion(const Cy_Rect& r, int32_t rx, int32_t ry);
     Cy_VGRegion* MakeRoundRectRegionCorners(const Cy_Rect& r, int32_t rx, int32_t ry, bool tl, bool tr, bool br,
                                             bool bl);
+    // Even-odd over the transformed outline; fewer than two points give an
+    // empty region.
+    Cy_VGRegion* MakePolygonRegion(const Cy_PointF* points, int count);
+    // Solid frames of full width w inside r; a frame as wide as half the
+    // rectangle becomes a fill. Side masks: 1 left, 2 right, 4 top, 8 bottom.
+    void DrawRectFrame(const Cy_Rect& r, int32_t w, int32_t join, const Cy_Colorref& colour);
+    void DrawRoundRectFrame(const Cy_Rect& r, int32_t rx, int32_t ry, int32_t w, const Cy_Colorref& colour,
+                            int32_t sideMask);
+    void DrawRoundRectFrameCorners(const Cy_Rect& r, int32_t rx, int32_t ry, int32_t w, bool tl, bool tr, bool br,
+                                   bool bl, int32_t join, const Cy_Colorref& colour, int32_t sideMask);
+    // Pen strokes. Widths are full pixel widths; caps and joins are the
+    // stroker's kinds.
+    void StrokePolyline(const Cy_PointF* points, int count, int32_t width, bool closed, int32_t cap, int32_t join,
+                        int32_t miterLimit, const Cy_Colorref& colour);
+    void StrokeDashedPolyline(const Cy_PointF* points, int count, int32_t width, bool closed,
+                              const Cy_VGDashPattern& pattern, int32_t cap, int32_t join, int32_t miterLimit,
+                              const Cy_Colorref& colour);
+    void StrokeLine(double x1, double y1, double x2, double y2, int32_t width, int32_t cap,
+                    const Cy_Colorref& colour);
+    void StrokeDashedLine(double x1, double y1, double x2, double y2, int32_t width, const Cy_VGDashPattern& pattern,
+                          int32_t cap, const Cy_Colorref& colour);
+    // Whole-pixel lines: row y (column x) d pixels thick over [left, right)
+    // ([top, bottom)); a square cap adds d / 2 at both ends.
+    void DrawPixelLineH(int32_t y, int32_t left, int32_t right, int32_t d, int32_t cap, const Cy_Colorref& colour);
+    void DrawPixelLineV(int32_t x, int32_t top, int32_t bottom, int32_t d, int32_t cap, const Cy_Colorref& colour);
+    void StrokeDashedRect(const Cy_Rect& r, int32_t w, const Cy_VGDashPattern& pattern, int32_t cap, int32_t join,
+                          const Cy_Colorref& colour);
+    void StrokeDashedRoundRect(const Cy_Rect& r, int32_t rx, int32_t ry, int32_t c, const Cy_VGDashPattern& pattern,
+                               int32_t cap, const Cy_Colorref& colour);
+    void StrokeDashedRoundRectCorners(const Cy_Rect& r, int32_t rx, int32_t ry, int32_t c,
+                                      const Cy_VGDashPattern& pattern, int32_t cap, bool tl, bool tr, bool br, bool bl,
+                                      int32_t join, const Cy_Colorref& colour);
+    void DrawPointDisc(int32_t cx, int32_t cy, int32_t rx, int32_t ry, const Cy_Colorref& colour);
+    // Only under the identity or a whole-number translation; nothing else.
+    void DrawDotGridShape(const Cy_Rect& r, int32_t stepX, int32_t stepY, const Cy_Colorref& colour);
 
     // Shapes (Cy_PainterShapes.cpp)
+    // Integer geometry; a rectangle from x, y, W, H is (x, y, x + W, y + H)
+    // normalised. Corner masks are kCorner*, side masks as for the frames.
+    void DrawPoint(const Cy_Pen& pen, int x, int y);
+    void DrawPoint(const Cy_Pen& pen, Cy_Point p);
+    void DrawLine(const Cy_Pen& pen, int x1, int y1, int x2, int y2);
+    void DrawLine(const Cy_Pen& pen, Cy_Point a, Cy_Point b);
+    // Bands of the pen's width whose top (HT), bottom (HB), left (VL) or
+    // right (VR) edge is the given line.
+    void DrawLineHT(const Cy_Pen& pen, int y, int x1, int x2);
+    void DrawLineHB(const Cy_Pen& pen, int y, int x1, int x2);
+    void DrawLineVL(const Cy_Pen& pen, int x, int y1, int y2);
+    void DrawLineVR(const Cy_Pen& pen, int x, int y1, int y2);
+    // The pen's colour only: style and width are not consulted.
+    void DrawDotGrid(const Cy_Pen& pen, const Cy_Rect& r, int dx, int dy);
+    // Inset: the border inside r; plain: centred on r; outset: outside r.
+    void DrawRectangleInset(const Cy_Pen& pen, const Cy_Rect& r);
+    void DrawRectangleInset(const Cy_Pen& pen, int x, int y, int W, int H);
+    void DrawRectangle(const Cy_Pen& pen, const Cy_Rect& r);
+    void DrawRectangle(const Cy_Pen& pen, int x, int y, int W, int H);
+    void DrawRectangleOutset(const Cy_Pen& pen, const Cy_Rect& r);
+    void DrawRectangleOutset(const Cy_Pen& pen, int x, int y, int W, int H);
+    void DrawRoundRectInset(const Cy_Pen& pen, int x, int y, int W, int H, int rx, int ry, int corners, int sides);
+    void DrawRoundRectInset(const Cy_Pen& pen, const Cy_Rect& r, int rx, int ry, int corners, int sides);
+    void DrawRoundRect(const Cy_Pen& pen, int x, int y, int W, int H, int rx, int ry, int corners, int sides);
+    void DrawRoundRect(const Cy_Pen& pen, const Cy_Rect& r, int rx, int ry, int corners, int sides);
+    void DrawRoundRectOutset(const Cy_Pen& pen, int x, int y, int W, int H, int rx, int ry, int corners, int sides);
+    void DrawRoundRectOutset(const Cy_Pen& pen, const Cy_Rect& r, int rx, int ry, int corners, int sides);
+    void FillRoundRect(const Cy_Brush& b, int x, int y, int W, int H, int rx, int ry, int corners);
+    void FillRoundRect(const Cy_Brush& b, const Cy_Rect& r, int rx, int ry, int corners);
+    // Arcs in whole degrees, 0 up and clockwise on screen, left open.
+    void DrawArc(const Cy_Pen& pen, int cx, int cy, int rx, int ry, int start, int sweep);
+    void DrawArcInset(const Cy_Pen& pen, int cx, int cy, int rx, int ry, int start, int sweep);
+    void DrawArcOutset(const Cy_Pen& pen, int cx, int cy, int rx, int ry, int start, int sweep);
+    void FillArc(const Cy_Brush& b, int cx, int cy, int rx, int ry, int start, int sweep);
+    void DrawArc(const Cy_Pen& pen, const Cy_Rect& r, int start, int sweep);
+    void DrawArcInset(const Cy_Pen& pen, const Cy_Rect& r, int start, int sweep);
+    void DrawArcOutset(const Cy_Pen& pen, const Cy_Rect& r, int start, int sweep);
+    void FillArc(const Cy_Brush& b, const Cy_Rect& r, int start, int sweep);
+    void DrawArc(const Cy_Pen& pen, Cy_Point from, int rx, int ry, int rotation, int largeArc, int sweepFlag,
+                 Cy_Point to);
+    void DrawArcInset(const Cy_Pen& pen, Cy_Point from, int rx, int ry, int rotation, int largeArc, int sweepFlag,
+                      Cy_Point to);
+    void DrawArcOutset(const Cy_Pen& pen, Cy_Point from, int rx, int ry, int rotation, int largeArc, int sweepFlag,
+                       Cy_Point to);
+    void FillArc(const Cy_Brush& b, Cy_Point from, int rx, int ry, int rotation, int largeArc, int sweepFlag,
+                 Cy_Point to);
+    // (x, y) is the centre pixel; the rectangle forms centre the ellipse on
+    // the rectangle.
+    void DrawEllipse(const Cy_Pen& pen, int x, int y, int W, int H);
+    void DrawEllipseInset(const Cy_Pen& pen, int x, int y, int W, int H);
+    void DrawEllipseOutset(const Cy_Pen& pen, int x, int y, int W, int H);
+    void FillEllipse(const Cy_Brush& b, int x, int y, int W, int H);
+    void DrawEllipse(const Cy_Pen& pen, const Cy_Rect& r);
+    void DrawEllipseInset(const Cy_Pen& pen, const Cy_Rect& r);
+    void DrawEllipseOutset(const Cy_Pen& pen, const Cy_Rect& r);
+    void FillEllipse(const Cy_Brush& b, const Cy_Rect& r);
+    void DrawCircle(const Cy_Pen& pen, int x, int y, int d);
+    void DrawCircleInset(const Cy_Pen& pen, int x, int y, int d);
+    void DrawCircleOutset(const Cy_Pen& pen, int x, int y, int d);
+    void FillCircle(const Cy_Brush& b, int x, int y, int d);
+    void DrawTriangle(const Cy_Pen& pen, int x1, int y1, int x2, int y2, int x3, int y3);
+    void DrawTriangle(const Cy_Pen& pen, Cy_Point a, Cy_Point b, Cy_Point c);
+    void FillTriangle(const Cy_Brush& brush, int x1, int y1, int x2, int y2, int x3, int y3);
+    void FillTriangle(const Cy_Brush& brush, Cy_Point a, Cy_Point b, Cy_Point c);
+    void DrawPolygon(const Cy_Pen& pen, const Cy_PointF* points, int n);
+    void DrawPolygon(const Cy_Pen& pen, const Cy_Point* points, int n);
+    void FillPolygon(const Cy_Brush& b, const Cy_PointF* points, int n);
+    void FillPolygon(const Cy_Brush& b, const Cy_Point* points, int n);
+    void DrawBezier(const Cy_Pen& pen, int x1, int y1, int cx, int cy, int x2, int y2);
+    void DrawBezier(const Cy_Pen& pen, Cy_Point a, Cy_Point c, Cy_Point b);
+    void DrawBezier(const Cy_Pen& pen, int x1, int y1, int c1x, int c1y, int c2x, int c2y, int x2, int y2);
+    void DrawBezier(const Cy_Pen& pen, Cy_Point a, Cy_Point c1, Cy_Point c2, Cy_Point b);
+    void DrawPath(const Cy_Pen& pen, const Cy_PainterPath& path, int closed);
+    void FillPath(const Cy_Brush& b, const Cy_PainterPath& path);
+    static int GetMidPointArc(int cx, int cy, int rx, int ry, int start, int sweep, Cy_PointF& out);
+    static int GetMidPointArc(const Cy_Rect& r, int start, int sweep, Cy_PointF& out);
+    // Half the vector from the first point to the second.
+    static int GetMidPointLine(int x1, int y1, int x2, int y2, Cy_PointF& out);
 
     // Images (Cy_PainterImages.cpp)
 
@@ -178,6 +292,29 @@ public:
     Cy_VGRegion* ClipRegion() const { return const_cast<Cy_VGRegion*>(clip.region); }
 
 private:
+    // Strokes, frames, regions and shapes: shared steps.
+    Cy_VGRegion* MakeEmptyRegion();
+    Cy_VGRegion* MakeRoundRegion(const Cy_Rect& r, int32_t rx, int32_t ry, const bool corners[4]);
+    void DrawRoundFrame(const Cy_Rect& r, int32_t rx, int32_t ry, int32_t w, const bool corners[4], int32_t join,
+                        const Cy_Colorref& colour, int32_t sideMask, bool byCorner);
+    void SetStrokeWidth(int32_t width);
+    void RenderNonZero(Cy_VGVertexContainer& outline, const Cy_Colorref& colour);
+    void StrokePixelLine(double x1, double y1, double x2, double y2, int32_t width, int32_t cap,
+                         const Cy_Colorref& colour);
+    void StrokeDashedRound(const Cy_Rect& r, int32_t rx, int32_t ry, int32_t c, const Cy_VGDashPattern& pattern,
+                           int32_t cap, const bool corners[4], int32_t join, const Cy_Colorref& colour, bool byCorner);
+    template <typename Fill>
+    void WithBrush(const Cy_Brush& b, Fill&& fill);
+    void DrawBandLine(const Cy_Pen& pen, bool horizontal, int32_t edge, int32_t centreOffset, int a, int b);
+    void DrawFrame(const Cy_Pen& pen, const Cy_Rect& r);
+    void DrawRoundFrameIn(const Cy_Pen& pen, const Cy_Rect& r, int rx, int ry, int corners, int sides);
+    void DrawRoundOuter(const Cy_Pen& pen, int x, int y, int W, int H, int rx, int ry, int corners, int sides,
+                        bool outset);
+    void StrokeArc(const Cy_Pen& pen, int cx, int cy, int64_t rx, int64_t ry, int start, int sweep);
+    void StrokeEndPointArc(const Cy_Pen& pen, Cy_Point from, double rx, double ry, int rotation, int largeArc,
+                           int sweepFlag, Cy_Point to);
+    void StrokeEllipse(const Cy_Pen& pen, double cx, double cy, double rx, double ry);
+
     // Installs region as the clip: it becomes the clip region and the clip
     // box its bounding box inside the device rectangle. Null changes
     // nothing.
