@@ -6,6 +6,7 @@
 // in the pad colours instead of overflowing.
 #include "lumengine/graphics/source/Cy_VGGradientColorSource.h"
 
+#include "lumengine/graphics/source/Cy_VGQuadraticWalk.h"
 #include "lummem/CyMem.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ constexpr int64_t kRadialFar = int64_t(1) << 24;
 // cannot overflow; it is far beyond every ramp.
 constexpr double kIndexLimit = 281474976710656.0;  // 2^48
 // Projective spans are mapped exactly every kBlock pixels.
-constexpr int64_t kBlock = 16;
+constexpr int kBlockShift = 4;
+constexpr int64_t kBlock = int64_t(1) << kBlockShift;
 
 constexpr uint64_t SqrtFloor(uint64_t n)
 {
@@ -114,30 +116,6 @@ void FillSegment(uint32_t* dst, int64_t n, Cy_Colorref from, Cy_Colorref to)
         dst[i] = pixel;
     }
 }
-
-// Values between exact samples s0, s1, s2 taken kBlock pixels apart follow
-// a quadratic: r is the first difference, t the second; seeding at offset
-// i inside the block jumps the walk there.
-struct QuadraticWalk {
-    int64_t value = 0;
-    int64_t r = 0;
-    int64_t t = 0;
-
-    void Seed(int64_t s0, int64_t s1, int64_t s2, int64_t i)
-    {
-        r = (124 * s1 - 31 * s2 - 93 * s0) >> 10;
-        t = (s0 + s2 - 2 * s1) >> 8;
-        value = s0 + i * r + t * (i * (i - 1) / 2);
-        r += i * t;
-    }
-    int64_t Next()
-    {
-        const int64_t v = value;
-        value += r;
-        r += t;
-        return v;
-    }
-};
 
 }  // namespace
 
@@ -442,9 +420,9 @@ bool Cy_VGGradientColorSource::ProjectiveSpan(int32_t y, int32_t x0, int32_t x1,
     int64_t i = x0 - block;
     int32_t done = 0;
     while (done < n) {
-        QuadraticWalk wa, wb;
-        wa.Seed(a[0], a[1], a[2], i);
-        wb.Seed(b[0], b[1], b[2], i);
+        Cy_VGQuadraticWalk wa, wb;
+        wa.Seed(a[0], a[1], a[2], i, kBlockShift);
+        wb.Seed(b[0], b[1], b[2], i, kBlockShift);
         const int32_t take = int32_t(std::min<int64_t>(kBlock - i, n - done));
         for (int32_t k = 0; k < take; ++k) {
             const int64_t va = wa.Next();
