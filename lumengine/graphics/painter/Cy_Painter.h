@@ -78,6 +78,9 @@ public:
     void SetClippingRoundRect(Cy_Rect r, int rx, int ry, int corners);
     void PushClip();
     void PopClip();
+    // The radii a rounded clip uses: each cut to half the side when two
+    // rounded corners share that side, else to the whole side.
+    static void LimitClipRadii(const Cy_Rect& r, int& rx, int& ry, int corners);
 
     // Opacity and transform.
     void PushOpacity(int percent);
@@ -124,6 +127,10 @@ public:
     // Empties the outline rasteriser and takes the clip box as it is now;
     // the start of every outline drawing.
     void ResetOutline() { rasScanline.Reset(); }
+    // A device coordinate in 1/256 pixel for the outline rasteriser: v x
+    // 256 rounded half away from zero (-1.5 gives -384), held inside the
+    // fixed-point range; false for a value that is not a finite number.
+    static bool ToSubpixel(double v, int32_t& out);
 
     // Strokes, frames and regions (Cy_PainterStrokes.cpp, Cy_PainterRegions.cpp)
     // The region builders the clip installs; each answers a new region the
@@ -250,6 +257,28 @@ public:
     static int GetMidPointLine(int x1, int y1, int x2, int y2, Cy_PointF& out);
 
     // Images (Cy_PainterImages.cpp)
+    // An image is the loader's handle, a Cy_ImageFrameList; a null handle,
+    // a frame index not below the count or a null frame draws nothing.
+    // Every placement ends in FillRectShape through an image source, so
+    // transform, clip and opacity apply as to any fill.
+    void DrawOffsetImage(Cy_Rect r, const void* image, int stretch, unsigned repeat, int xPercent, int yPercent,
+                         unsigned frame);
+    // align: 1 vertical centre, 2 bottom, 4 horizontal centre, 8 right.
+    void DrawImage(Cy_Rect r, const void* image, int stretch, unsigned align, unsigned frame);
+    void DrawTiledImage(Cy_Rect r, const void* image, unsigned align, unsigned frame);
+    void DrawSplitStrechImage(Cy_Rect r, const void* image, int splitX, int splitY, int repeat, unsigned frame);
+    void DrawArrayImage(Cy_Rect r, const void* image, int index, int count, int type, int splitX, int splitY,
+                        int xPercent, int yPercent);
+    void DrawRawImage(Cy_Rect r, class Cy_RawImage& image);
+    // -1 for a handle, index or frame that draws nothing; else out is the
+    // frame's (0, 0, width, height) and 0.
+    static int GetImageSize(const void* image, Cy_Rect& out, unsigned frame);
+    // The frame's pixels, its width and height stored; null, nothing
+    // stored, where GetImageSize answers -1.
+    static uint8_t* GetImageData(const void* image, int* width, int* height, unsigned frame);
+    // Milliseconds to the next frame; 0 where GetImageSize answers -1.
+    static uint32_t GetImageFrameDelayTime(const void* image, unsigned frame);
+    static int GetImageFrameCount(const void* image);
 
     // Text (Cy_PainterText.cpp)
 

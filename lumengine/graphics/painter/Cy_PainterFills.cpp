@@ -33,9 +33,13 @@ int32_t ScaledEdge(int32_t a, int32_t s, int32_t t)
     return int32_t(std::clamp(int64_t(a) * s + t, -kLimit, kLimit));
 }
 
-// A device coordinate in 1/256 pixel, rounded half away from zero; false
-// for a value that is not a finite number.
-bool ToSubpixel(double v, int32_t& out)
+// The largest radius the corner maps hold.
+constexpr int32_t kMapRadiusLimit = 72;
+constexpr int32_t kFastRadiusLimit = 24;
+
+}  // namespace
+
+bool Cy_Painter::ToSubpixel(double v, int32_t& out)
 {
     if (!std::isfinite(v))
         return false;
@@ -43,12 +47,6 @@ bool ToSubpixel(double v, int32_t& out)
     out = int32_t(s < 0 ? s - 0.5 : s + 0.5);
     return true;
 }
-
-// The largest radius the corner maps hold.
-constexpr int32_t kMapRadiusLimit = 72;
-constexpr int32_t kFastRadiusLimit = 24;
-
-}  // namespace
 
 template <typename Paint>
 void Cy_Painter::FillRegionBoxWith(Paint&& paint)

@@ -1,0 +1,144 @@
+// The flat entry points the scene-graph nodes draw through, and the clear
+// that starts every render of a dirty rectangle. Each only checks its
+// painter and hands over to the member that does the work; the rendered
+// announcement lives with the window, whose calls it makes.
+#include "lumengine/graphics/painter/Cy_PainterFlat.h"
+
+#include "lumengine/graphics/painter/Cy_Painter.h"
+
+#include <algorithm>
+
+namespace lumrt {
+
+namespace {
+
+bool IsEmpty(const Cy_Rect& r)
+{
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+Cy_Rect Intersect(const Cy_Rect& a, const Cy_Rect& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+// Transparent black for a layered window, white with alpha 0 otherwise.
+constexpr uint32_t kClearLayered = 0x00000000u;
+constexpr uint32_t kClearOpaque = 0x00FFFFFFu;
+
+}  // namespace
+
+int CyPainterSetClip(Cy_Painter* p, const Cy_Rect& rect, int rx, int ry, int corners)
+{
+    if (!p)
+        return 0;
+    if (rx != 0 && ry != 0)
+        p->SetClippingRoundRect(rect, rx, ry, corners);
+    else
+        p->SetClippingRect(rect);
+    return 0;
+}
+
+int CyPainterPushClip(Cy_Painter* p)
+{
+    if (p)
+        p->PushClip();
+    return 0;
+}
+
+int CyPainterPopClip(Cy_Painter* p)
+{
+    if (p)
+        p->PopClip();
+    return 0;
+}
+
+int CyPainterPushOpacity(Cy_Painter* p, int percent)
+{
+    if (p)
+        p->PushOpacity(percent);
+    return 0;
+}
+
+int CyPainterPopOpacity(Cy_Painter* p)
+{
+    if (p)
+        p->PopOpacity();
+    return 0;
+}
+
+int CyPainterPushTransform(Cy_Painter* p)
+{
+    if (p)
+        p->PushTransform();
+    return 0;
+}
+
+int CyPainterPopTransform(Cy_Painter* p)
+{
+    if (p)
+        p->PopTransform();
+    return 0;
+}
+
+int CyPainterScale(Cy_Painter* p, int percent)
+{
+    if (p)
+        p->ScaleByPercent(percent);
+    return 0;
+}
+
+int CyPainterTranslate(Cy_Painter* p, int dx, int dy)
+{
+    if (p)
+        p->Translate(dx, dy);
+    return 0;
+}
+
+int CyPainterFillClipRegion(Cy_Painter* p, const Cy_Brush& brush, const Cy_Rect& rect)
+{
+    if (p)
+        p->FillClipRegion(brush, rect);
+    return 0;
+}
+
+int CyPainterFillRect(Cy_Painter* p, const Cy_Brush& brush, const Cy_Rect& rect)
+{
+    if (p && !IsEmpty(rect))
+        p->FillRectangle(brush, rect);
+    return 0;
+}
+
+int CyPainterFillMask(Cy_Painter* p, const uint8_t* mask, int x, int y, int width, int height,
+                      const Cy_Rect& exclusion, const Cy_Colorref& colour, Cy_VGColorSource* source)
+{
+    if (!p)
+        return 0;
+    if (source)
+        p->FillMaskExcluding(x, y, width, height, exclusion, mask, *source);
+    else
+        p->FillMaskExcluding(x, y, width, height, exclusion, mask, colour);
+    return 0;
+}
+
+int CyPainterClearRect(Cy_Painter* p, const Cy_Rect& r, int layered)
+{
+    if (!p)
+        return -1;
+    const Cy_VGRenderBuffer& buffer = p->renderBuffer;
+    const Cy_Rect area = Intersect(r, Cy_Rect{0, 0, buffer.stride, buffer.height});
+    if (buffer.pixels && !IsEmpty(area)) {
+        const uint32_t word = layered ? kClearLayered : kClearOpaque;
+        for (int32_t y = area.top; y < area.bottom; ++y) {
+            uint32_t* row = buffer.pixels + ptrdiff_t(y) * buffer.stride;
+            std::fill(row + area.left, row + area.right, word);
+        }
+    }
+    p->masterClipBox = Intersect(r, p->deviceRect);
+    p->clip.box = p->masterClipBox;
+    p->clip.region = nullptr;
+    return 0;
+}
+
+}  // namespace lumrt
