@@ -1,11 +1,13 @@
 // The painter's flat entry points: plain functions with the painter first,
 // through which the scene-graph nodes do all their drawing. Each answers 0
 // unless its line says otherwise; a null painter draws nothing (the ones
-// that say so answer -1 for it).
+// that say so answer -1 for it). The image entry points are declared
+// beside the image drawing and come with this header.
 #pragma once
 
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/graphics/painter/Cy_Brush.h"
+#include "lumengine/graphics/painter/Cy_PainterImageFlat.h"
 #include "lumengine/graphics/painter/Cy_Pen.h"
 #include "lumengine/graphics/source/Cy_VGColorSource.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"

@@ -129,16 +129,16 @@ int Cy_WindowImageBitmap::DrawLayeredWnd(HWND window, const Cy_Rect r)
     return DrawLayeredWnd(window, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-int Cy_WindowImageBitmap::DrawLayeredWnd(HWND window, int x, int y, int, int)
+int Cy_WindowImageBitmap::DrawLayeredWnd(HWND window, int x, int y, int cx, int cy)
 {
-    // The whole buffer always, from its origin: the compositor replaces the
-    // window's content and size with it. The window layer sizes the window
-    // from the buffer; only the position is set here.
+    // The whole buffer always, from its origin: it replaces the window's
+    // content, and the window is placed and sized as asked first.
     if (!bits)
         return 1;
     RECT placed{};
-    if (GetWindowRect(window, &placed) && (placed.left != x || placed.top != y))
-        SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (GetWindowRect(window, &placed) &&
+        (placed.left != x || placed.top != y || placed.right - placed.left != cx || placed.bottom - placed.top != cy))
+        SetWindowPos(window, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
     const RECT whole{0, 0, width, height};
     plat::PresentWindow(window, whole, bits, width * 4, width, height, true);
     return 1;

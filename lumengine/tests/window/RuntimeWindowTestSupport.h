@@ -12,14 +12,14 @@ namespace lumrt::testwin {
 
 inline constexpr const char16_t* kClass = u"LumRuntimeTestWindow";
 
-inline HWND MakeWindow(int x, int y, int w, int h)
+inline HWND MakeWindow(int x, int y, int w, int h, DWORD exStyle = 0)
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = DefWindowProcW;
     wc.lpszClassName = kClass;
     RegisterClassExW(&wc);  // already there after the first test
-    return CreateWindowExW(0, kClass, u"", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
+    return CreateWindowExW(exStyle, kClass, u"", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
 }
 
 class HeadlessWindows : public ::testing::Test
