@@ -158,7 +158,7 @@ const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
     const uint32_t codePoint = CodePoint(code);
     Cy_VGSystemFont* font = m_font;
     bool owned = false;
-    if (!m_font->HasChar(codePoint)) {
+    if (codePoint >= 0x20 && !m_font->HasChar(codePoint)) {
         if (Cy_VGSystemFont* linked = FindLinkedFont(codePoint, owned)) {
             font = linked;
             SetMetrics({linked->height, linked->ascent, linked->descent, linked->maxCharWidth});
@@ -173,7 +173,16 @@ const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
     const int32_t H = m_height;
     std::vector<uint8_t> cell;
     int32_t advance = 0;
-    font->Render(codePoint, W, H, m_descent, cell, advance);
+    if (codePoint < 0x20) {
+        // Control characters leave no ink; a tab measures as text drawn
+        // with expanded tabs does, eight spaces.
+        if (codePoint == u'\t')
+            font->Render(u' ', 0, 0, 0, cell, advance);
+        advance *= 8;
+        cell.assign(size_t(std::max(W, 0)) * size_t(std::max(H, 0)), 0);
+    } else {
+        font->Render(codePoint, W, H, m_descent, cell, advance);
+    }
     auto inked = [&](int32_t x, int32_t y) { return cell[size_t(y) * size_t(W) + size_t(x)] != 0; };
     auto rowInked = [&](int32_t y) {
         for (int32_t x = 0; x < W; ++x)

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "lumengine/graphics/bands/Cy_VGRegion.h"
+#include "lumengine/graphics/font/Cy_VGFontFace.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/graphics/geometry/Cy_VGTransform.h"
 #include "lumengine/graphics/painter/Cy_Brush.h"
@@ -281,6 +282,40 @@ public:
     static int GetImageFrameCount(const void* image);
 
     // Text (Cy_PainterText.cpp)
+    // Texts are UTF-16 runs of length units; a surrogate pair is one glyph.
+    // align: 1 vertical centre, 2 bottom, 4 horizontal centre, 8 right.
+    // flags: 1 clip, 2 character ellipsis, 4 word ellipsis, 0x10 lines
+    // without wrapping, 0x20/0x100 wrapping, 0x40/0x80 wrapping with
+    // preferred breaks at characters from 128 up, 0x1000 use tabSize.
+    // The baseline run: the code units consumed.
+    int DrawGlyphRun(Cy_VGFontFace* face, int x, int y, int maxX, int maxY, const char16_t* text, int length,
+                     const Cy_Colorref& colour, int tabSize);
+    int MeasureGlyphRun(Cy_VGFontFace* face, const char16_t* text, int length, Cy_Rect& out, int tabSize);
+    void CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour, int x, int y, const char16_t* text,
+                    int length, int tabSize);
+    void CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour, float x, float y, const char16_t* text,
+                    int length, int tabSize);
+    void CyDrawText(const Cy_VGFontInfo& font, const Cy_Colorref& colour, Cy_Rect r, const char16_t* text,
+                    int length, unsigned align, unsigned flags, int spacing, int tabSize);
+    void CyDrawTextForSelectBox(const Cy_VGFontInfo& font, const Cy_Colorref& colour, int x, int y,
+                                const char16_t* text, int length, int selStart, int selEnd,
+                                const Cy_Colorref& selectedText, const Cy_Colorref& selection, int tabSize);
+    void CyDrawTextForSelectBox(const Cy_VGFontInfo& font, const Cy_Colorref& colour, float x, float y,
+                                const char16_t* text, int length, int selStart, int selEnd,
+                                const Cy_Colorref& selectedText, const Cy_Colorref& selection, int tabSize);
+    void CyDrawTextForSelectBox(const Cy_VGFontInfo& font, const Cy_Colorref& colour, Cy_Rect r,
+                                const char16_t* text, int length, unsigned align, int selStart, int selEnd,
+                                const Cy_Colorref& selectedText, const Cy_Colorref& selection, unsigned flags,
+                                int spacing, int tabSize);
+    int GetTextExtent(const Cy_VGFontInfo& font, Cy_Rect* out, const char16_t* text, int length, int tabSize);
+    int GetTextExtent(const Cy_VGFontInfo& font, Cy_RectF* out, const char16_t* text, int length, int tabSize);
+    // The laid-out extent; a null wrap rectangle sets no width limit.
+    void GetTextExtent(const Cy_VGFontInfo& font, const Cy_Rect* wrap, Cy_Rect* out, const char16_t* text,
+                       int length, unsigned flags, int spacing, int tabSize);
+    int GetTextExtentSubLine(const Cy_VGFontInfo& font, const char16_t* text, int length, const Cy_Rect* wrap,
+                             int& width, unsigned flags, int lineHeight, int spacing, int tabSize);
+    int GetTextLineHeight(const Cy_VGFontInfo& font, int* height, int* ascent, int* descent);
+    int GetTextLineHeight(const Cy_VGFontInfo& font, double* height, double* ascent, double* descent);
 
     // State, in this order; every rasteriser reads clip and transform
     // through the addresses it was given at construction.
