@@ -3,8 +3,10 @@
 
 #include "lumengine/graphics/font/Cy_VGFontFace.h"
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
+#include "lumengine/graphics/image/Cy_ImageFrameList.h"
 #include "lumengine/graphics/image/Cy_RawImage.h"
 #include "lumengine/graphics/painter/Cy_PainterFlat.h"
+#include "lumengine/graphics/painter/Cy_PainterImageFlat.h"
 #include "lumengine/window/Cy_Window.h"
 
 #include <cstring>
@@ -67,6 +69,33 @@ void DrawPanel(Cy_Painter* p)
     Cy_Pen frame(Rgb(48, 64, 96));
     frame.width = 2;
     CyPainterDrawRoundRectInset(p, frame, panel, 12, 12, 15, 15);
+    CyPainterDrawSplitStretchImage(p, {28, 60, 144, 104}, NineCellImage(), 8, 8, 0, 0);
+}
+
+// The nine-cell picture: a 24 x 24 tile, 8-pixel rounded border and a
+// lighter middle, premultiplied, stretched over a box cell by cell.
+Cy_ImageFrameList* NineCellImage()
+{
+    static Cy_RawImage tile;
+    static Cy_RawImage* frames[1] = {&tile};
+    static Cy_ImageFrameList list{1, 1, frames};
+    if (tile.pixels)
+        return &list;
+    tile.Create(24, 24, 4, 0);
+    tile.premultiplied = 1;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            // Distance outside the 8-pixel corner circles, for round corners.
+            const int cx = x < 8 ? 8 - x : x > 15 ? x - 15 : 0;
+            const int cy = y < 8 ? 8 - y : y > 15 ? y - 15 : 0;
+            const bool outside = cx * cx + cy * cy > 64;
+            const bool border = x < 4 || x > 19 || y < 4 || y > 19;
+            uint8_t* px = tile.pixels + y * tile.stride + x * 4;
+            const Cy_Colorref c = outside ? Rgb(0, 0, 0, 0) : border ? Rgb(40, 90, 160) : Rgb(200, 220, 244);
+            px[0] = c.blue, px[1] = c.green, px[2] = c.red, px[3] = c.alpha;
+        }
+    }
+    return &list;
 }
 
 // A dashed frame holding half-transparent and moved fills.
