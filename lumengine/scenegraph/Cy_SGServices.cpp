@@ -58,6 +58,14 @@ int CySetRect(Cy_Rect& stored, const Cy_Rect& value)
     return 1;
 }
 
+int CySetFont(Cy_VGFontInfo& stored, const Cy_VGFontInfo& value)
+{
+    if (stored == value)
+        return 0;
+    stored = value;
+    return 1;
+}
+
 int CySetText(Cy_XString& stored, const Cy_XString& value)
 {
     if (stored.GetHeap() == value.GetHeap())

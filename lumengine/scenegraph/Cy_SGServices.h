@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
+#include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumv8base/text/Cy_XString.h"
 
@@ -29,6 +30,8 @@ LUMRT_API void CyRectZoom(Cy_Rect& r, int32_t percent);
 // (nothing stored), else the value is stored and 1.
 LUMRT_API int CySetBox(int32_t (&stored)[4], const int32_t (&value)[4]);
 LUMRT_API int CySetRect(Cy_Rect& stored, const Cy_Rect& value);
+// Fonts are equal when height, flags and face names are.
+LUMRT_API int CySetFont(Cy_VGFontInfo& stored, const Cy_VGFontInfo& value);
 // Texts are equal when they share one block; storing shares the new block
 // and lets the old one go.
 LUMRT_API int CySetText(Cy_XString& stored, const Cy_XString& value);

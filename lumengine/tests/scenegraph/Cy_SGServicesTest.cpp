@@ -66,6 +66,21 @@ TEST(Cy_SGServices, ChangeDetectingSettersStoreOnlyWhatChanged)
     EXPECT_EQ(CySetRect(rect, {1, 2, 3, 4}), 1);
     EXPECT_EQ(CySetRect(rect, {1, 2, 3, 4}), 0);
 
+    Cy_VGFontInfo font;
+    Cy_VGFontInfo bold;
+    bold.face.Set(u"DejaVu Sans");
+    bold.height = -12;
+    bold.flags = Cy_VGFontInfo::kBold;
+    EXPECT_EQ(CySetFont(font, bold), 1);
+    EXPECT_EQ(CySetFont(font, bold), 0);
+    Cy_VGFontInfo sameNames = bold;
+    sameNames.face.Set(u"DejaVu Sans");  // another block, the same names
+    EXPECT_EQ(CySetFont(font, sameNames), 0);
+    Cy_VGFontInfo italic = bold;
+    italic.flags = Cy_VGFontInfo::kItalic;
+    EXPECT_EQ(CySetFont(font, italic), 1);
+    EXPECT_EQ(font.flags, static_cast<uint32_t>(Cy_VGFontInfo::kItalic));
+
     // Texts compare by their shared block: an equal text in another block
     // counts as a change, the same block does not.
     Cy_XString stored;
