@@ -110,6 +110,66 @@ int CyPainterFillRect(Cy_Painter* p, const Cy_Brush& brush, const Cy_Rect& rect)
     return 0;
 }
 
+int CyPainterDrawHLine(Cy_Painter* p, const Cy_Pen& pen, int y, int x1, int x2, int top)
+{
+    if (x1 == x2)
+        return -1;
+    if (p) {
+        if (top)
+            p->DrawLineHT(pen, y, x1, x2);
+        else
+            p->DrawLineHB(pen, y, x1, x2);
+    }
+    return 0;
+}
+
+int CyPainterDrawVLine(Cy_Painter* p, const Cy_Pen& pen, int x, int y1, int y2, int left)
+{
+    if (y1 == y2)
+        return -1;
+    if (p) {
+        if (left)
+            p->DrawLineVL(pen, x, y1, y2);
+        else
+            p->DrawLineVR(pen, x, y1, y2);
+    }
+    return 0;
+}
+
+int CyPainterDrawRectInset(Cy_Painter* p, const Cy_Pen& pen, const Cy_Rect& rect)
+{
+    if (p && !IsEmpty(rect))
+        p->DrawRectangleInset(pen, rect);
+    return 0;
+}
+
+int CyPainterDrawRoundRectInset(Cy_Painter* p, const Cy_Pen& pen, const Cy_Rect& rect, int rx, int ry, int corners,
+                                int sides)
+{
+    if (p && !IsEmpty(rect))
+        p->DrawRoundRectInset(pen, rect, rx, ry, corners, sides);
+    return 0;
+}
+
+int CyPainterDrawText(Cy_Painter* p, const Cy_VGFontInfo* font, const Cy_Colorref& colour, const Cy_Rect& rect,
+                      const char16_t* text, int length, unsigned align, unsigned flags, int spacing, int tabSize)
+{
+    if (p && font && text)
+        p->CyDrawText(*font, colour, rect, text, length, align, flags, spacing, tabSize);
+    return 0;
+}
+
+int CyPainterDrawTextForSelectBox(Cy_Painter* p, const Cy_VGFontInfo* font, const Cy_Colorref& colour,
+                                  const Cy_Rect& rect, const char16_t* text, int length, int selStart, int selEnd,
+                                  const Cy_Colorref& selectedText, const Cy_Colorref& selection, unsigned align,
+                                  unsigned flags, int spacing, int tabSize)
+{
+    if (p && font && text)
+        p->CyDrawTextForSelectBox(*font, colour, rect, text, length, align, selStart, selEnd, selectedText, selection,
+                                  flags, spacing, tabSize);
+    return 0;
+}
+
 int CyPainterFillMask(Cy_Painter* p, const uint8_t* mask, int x, int y, int width, int height,
                       const Cy_Rect& exclusion, const Cy_Colorref& colour, Cy_VGColorSource* source)
 {

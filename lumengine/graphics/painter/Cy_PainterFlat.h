@@ -5,6 +5,7 @@
 // beside the image drawing and come with this header.
 #pragma once
 
+#include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/graphics/painter/Cy_Brush.h"
 #include "lumengine/graphics/painter/Cy_PainterImageFlat.h"
@@ -36,6 +37,15 @@ int CyPainterDrawVLine(Cy_Painter* p, const Cy_Pen& pen, int x, int y1, int y2, 
 int CyPainterDrawRectInset(Cy_Painter* p, const Cy_Pen& pen, const Cy_Rect& rect);
 int CyPainterDrawRoundRectInset(Cy_Painter* p, const Cy_Pen& pen, const Cy_Rect& rect, int rx, int ry, int corners,
                                 int sides);
+// Text of length UTF-16 units laid out in rect; a null font or text draws
+// nothing.
+int CyPainterDrawText(Cy_Painter* p, const Cy_VGFontInfo* font, const Cy_Colorref& colour, const Cy_Rect& rect,
+                      const char16_t* text, int length, unsigned align, unsigned flags, int spacing, int tabSize);
+// The same with the units [selStart, selEnd) on a selection box.
+int CyPainterDrawTextForSelectBox(Cy_Painter* p, const Cy_VGFontInfo* font, const Cy_Colorref& colour,
+                                  const Cy_Rect& rect, const char16_t* text, int length, int selStart, int selEnd,
+                                  const Cy_Colorref& selectedText, const Cy_Colorref& selection, unsigned align,
+                                  unsigned flags, int spacing, int tabSize);
 // mask holds width x height bytes, rows (width + 3) & ~3 apart; placed at
 // (x, y) with nearest-pixel sampling, leaving out exclusion.
 int CyPainterFillMask(Cy_Painter* p, const uint8_t* mask, int x, int y, int width, int height,

@@ -1,8 +1,7 @@
 // The painter's save stacks of plain values (clip-region pointers, opacity
 // words): a growable array that doubles when full and lives as long as
-// its painter. A push that cannot get memory is dropped; the matching pop
-// then finds the stack one short and does nothing, which keeps the
-// painter's state valid.
+// its painter. A push that cannot get memory is dropped and answers false,
+// the stack staying as it was.
 #pragma once
 
 #include "lummem/CyMem.h"

@@ -254,3 +254,57 @@ TEST(Cy_PainterClip, RoundClipCutsTheCorners)
 
 }  // namespace
 }  // namespace lumrt
+
+#include "tests/graphics/font/FontFixture.h"
+
+namespace lumrt {
+namespace {
+
+TEST(Cy_PainterFlat, LinesAndFramesForwardWithTheirGuards)
+{
+    Canvas c(30, 30);
+    Cy_Painter* p = &c.painter;
+    const Cy_Pen pen(kRed);
+    EXPECT_EQ(CyPainterDrawHLine(p, pen, 5, 8, 8, 1), -1);
+    EXPECT_EQ(CyPainterDrawVLine(p, pen, 5, 8, 8, 0), -1);
+    EXPECT_EQ(CyPainterDrawRectInset(p, pen, Cy_Rect{4, 4, 4, 20}), 0);
+    EXPECT_EQ(CyPainterDrawRoundRectInset(p, pen, Cy_Rect{4, 20, 20, 4}, 3, 3, 15, 15), 0);
+    EXPECT_EQ(c.Changed(), Cy_Rect{});  // none of them drew
+
+    EXPECT_EQ(CyPainterDrawHLine(p, pen, 2, 3, 9, 1), 0);
+    EXPECT_EQ(CyPainterDrawVLine(p, pen, 20, 3, 9, 1), 0);
+    EXPECT_EQ(c.At(5, 2), kRed);
+    EXPECT_EQ(c.At(20, 5), kRed);
+    Canvas f(30, 30);
+    EXPECT_EQ(CyPainterDrawRectInset(&f.painter, pen, Cy_Rect{5, 5, 15, 12}), 0);
+    EXPECT_EQ(f.Changed(), (Cy_Rect{5, 5, 15, 12}));
+    EXPECT_EQ(f.At(10, 8), kWhite);  // a frame, not a fill
+    EXPECT_EQ(CyPainterDrawHLine(nullptr, pen, 2, 3, 9, 1), 0);
+}
+
+TEST(Cy_PainterFlat, TextForwardsAndANullFontDrawsNothing)
+{
+    lumrt_test::UseTestFonts();
+    Cy_VGFontInfo font;
+    font.face = Cy_XString(u"DejaVu Sans");
+    font.height = -14;
+    const char16_t text[] = u"Flat text";
+    Canvas c(120, 30);
+    EXPECT_EQ(CyPainterDrawText(&c.painter, nullptr, kRed, Cy_Rect{0, 0, 120, 30}, text, 9, 0, 0, 0, 0), 0);
+    EXPECT_EQ(CyPainterDrawText(&c.painter, &font, kRed, Cy_Rect{0, 0, 120, 30}, nullptr, 9, 0, 0, 0, 0), 0);
+    EXPECT_EQ(c.Changed(), Cy_Rect{});
+    EXPECT_EQ(CyPainterDrawText(&c.painter, &font, kRed, Cy_Rect{0, 0, 120, 30}, text, 9, 0, 0, 0, 0), 0);
+    const Cy_Rect inked = c.Changed();
+    EXPECT_GT(inked.right, 40);
+    EXPECT_LE(inked.bottom, 30);
+
+    Canvas s(120, 30);
+    EXPECT_EQ(CyPainterDrawTextForSelectBox(&s.painter, &font, kRed, Cy_Rect{0, 0, 120, 30}, text, 9, 0, 4,
+                                            Cy_Colorref{255, 255, 255, 255}, painttest::kBlue, 0, 0, 0, 0),
+              0);
+    EXPECT_EQ(s.At(12, 1), painttest::kBlue);  // the selection box behind "Flat"
+    s.WritePng("painter_flat_text.png");
+}
+
+}  // namespace
+}  // namespace lumrt
