@@ -3,6 +3,7 @@
 // Sans. Layouts are checked by drawing the text the layout should come to
 // directly and comparing the pixels.
 #include "lumengine/graphics/painter/Cy_Painter.h"
+#include "lumengine/graphics/painter/Cy_PainterTextFlat.h"
 #include "lumengine/graphics/painter/Cy_TextLayout.h"
 
 #include "tests/graphics/font/FontFixture.h"
@@ -338,6 +339,24 @@ TEST(PainterText, UnderlineAndStrikeOut)
             const bool band = (y == under || y == strike) && x >= 5 && x < right;
             EXPECT_EQ(canvas.Ink(x, y), band ? 255 : 0) << x << "," << y;
         }
+}
+
+TEST(PainterText, FlatEntryPoints)
+{
+    const Cy_VGFontInfo font = Sans(-12);
+    const Cy_XString text(u"flat a\nb");
+    const Cy_Rect r{2, 2, 60, 40};
+    EXPECT_EQ(CyPainterDrawText(nullptr, font, kInk, r, text, 0, 0x20, 0, 8), 0);
+    PainterCanvas flat(64, 44), member(64, 44);
+    EXPECT_EQ(CyPainterDrawText(&flat.painter, font, kInk, r, text, 4, 0x20, 1, 8), 0);
+    member.painter.CyDrawText(font, kInk, r, text.GetString(), text.GetLength(), 4, 0x20, 1, 8);
+    EXPECT_EQ(flat.Pixels(), member.Pixels());
+    EXPECT_NE(flat.InkBox(), Cy_Rect{});
+    const Cy_Colorref white{255, 255, 255, 255}, box{200, 100, 0, 255};
+    EXPECT_EQ(CyPainterDrawTextForSelectBox(&flat.painter, font, kInk, r, text, 0, 2, white, box, 0, 0, 0, 8), 0);
+    member.painter.CyDrawTextForSelectBox(font, kInk, r, text.GetString(), text.GetLength(), 0, 0, 2, white, box, 0,
+                                          0, 8);
+    EXPECT_EQ(flat.Pixels(), member.Pixels());
 }
 
 TEST(PainterText, LooksRight)
