@@ -50,28 +50,6 @@ void DrawHeader(Cy_Painter* p)
     CyPainterFillRect(p, brush, bar);
 }
 
-// A rounded panel: clipped fills (solid, then a hatch band), a rounded
-// frame around it.
-void DrawPanel(Cy_Painter* p)
-{
-    const Cy_Rect panel{16, 48, 156, 184};
-    CyPainterPushClip(p);
-    CyPainterSetClip(p, panel, 12, 12, 15);
-    Fill(p, panel, Rgb(255, 255, 255));
-    static Cy_HatchPattern hatch;
-    hatch.colour = Rgb(180, 196, 220);
-    hatch.style = 6;
-    Cy_Brush brush;
-    brush.style = Cy_Brush::kStyleHatch;
-    brush.hatch = &hatch;
-    CyPainterFillRect(p, brush, {16, 150, 156, 184});
-    CyPainterPopClip(p);
-    Cy_Pen frame(Rgb(48, 64, 96));
-    frame.width = 2;
-    CyPainterDrawRoundRectInset(p, frame, panel, 12, 12, 15, 15);
-    CyPainterDrawSplitStretchImage(p, {28, 60, 144, 104}, NineCellImage(), 8, 8, 0, 0);
-}
-
 // The nine-cell picture: a 24 x 24 tile, 8-pixel rounded border and a
 // lighter middle, premultiplied, stretched over a box cell by cell.
 Cy_ImageFrameList* NineCellImage()
@@ -98,6 +76,28 @@ Cy_ImageFrameList* NineCellImage()
     return &list;
 }
 
+// A rounded panel: clipped fills (solid, then a hatch band), a rounded
+// frame around it.
+void DrawPanel(Cy_Painter* p)
+{
+    const Cy_Rect panel{16, 48, 156, 184};
+    CyPainterPushClip(p);
+    CyPainterSetClip(p, panel, 12, 12, 15);
+    Fill(p, panel, Rgb(255, 255, 255));
+    static Cy_HatchPattern hatch;
+    hatch.colour = Rgb(180, 196, 220);
+    hatch.style = 6;
+    Cy_Brush brush;
+    brush.style = Cy_Brush::kStyleHatch;
+    brush.hatch = &hatch;
+    CyPainterFillRect(p, brush, {16, 150, 156, 184});
+    CyPainterPopClip(p);
+    Cy_Pen frame(Rgb(48, 64, 96));
+    frame.width = 2;
+    CyPainterDrawRoundRectInset(p, frame, panel, 12, 12, 15, 15);
+    CyPainterDrawSplitStretchImage(p, {28, 60, 144, 104}, NineCellImage(), 8, 8, 0, 0);
+}
+
 // A dashed frame holding half-transparent and moved fills.
 void DrawDashedBox(Cy_Painter* p)
 {
@@ -120,6 +120,25 @@ void DrawDashedBox(Cy_Painter* p)
     CyPainterPopTransform(p);
     Cy_Pen rule(Rgb(48, 64, 96));
     CyPainterDrawHLine(p, rule, 124, 168, 304, 1);
+}
+
+// Text: the title cut with an ellipsis at a word, and a note wrapped into
+// the panel.
+void DrawTexts(Cy_Painter* p)
+{
+    Cy_VGFontInfo title;
+    title.face.Set(u"DejaVu Sans");
+    title.height = Cy_VGFontInfo::GetFontHeight(11);
+    title.flags = Cy_VGFontInfo::kBold;
+    const char16_t titleText[] = u"Quarterly order summary for the northern region";
+    CyPainterDrawText(p, &title, Rgb(255, 255, 255), {12, 6, 220, 30}, titleText,
+                      static_cast<int>(sizeof titleText / 2 - 1), 1, 0x10 | 4 | 1, 0, 0);
+    Cy_VGFontInfo note;
+    note.face.Set(u"DejaVu Sans");
+    note.height = Cy_VGFontInfo::GetFontHeight(8);
+    const char16_t noteText[] = u"Orders placed before noon ship the same day; later ones on the next.";
+    CyPainterDrawText(p, &note, Rgb(48, 64, 96), {28, 108, 144, 148}, noteText,
+                      static_cast<int>(sizeof noteText / 2 - 1), 0, 0x20 | 1, 2, 0);
 }
 
 // A glyph with a soft shadow: its mask blurred and filled offset, then
@@ -180,6 +199,7 @@ void LumPaintScene::DrawNodes(Cy_Painter* p, const Cy_Rect& dirty)
     DrawHeader(p);
     DrawPanel(p);
     DrawDashedBox(p);
+    DrawTexts(p);
     DrawGlyphShadow(p);
     DrawLights(p, m_phase);
 }
