@@ -197,7 +197,7 @@ int main(int argc, char** argv)
     host.window.layered = layered ? 1 : 0;
     host.window.painter = new Cy_Painter;
     lumpaint::LumPaintScene scene(&host.window);
-    HWND hwnd = CreateWindowExW(layered ? WS_EX_LAYERED : 0, wc.lpszClassName, u"lumpaint", WS_POPUP | WS_VISIBLE, 40,
+    HWND hwnd = CreateWindowExW(layered ? static_cast<DWORD>(WS_EX_LAYERED) : 0u, wc.lpszClassName, u"lumpaint", WS_POPUP | WS_VISIBLE, 40,
                                 40, lumpaint::kSceneWidth, lumpaint::kSceneHeight, nullptr, nullptr, nullptr, nullptr);
     if (!hwnd) {
         std::fprintf(stderr, "lumpaint: no window\n");
