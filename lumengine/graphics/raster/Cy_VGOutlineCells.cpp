@@ -275,6 +275,14 @@ void Cy_VGOutlineCells::RowWalk(int32_t ey, int32_t x1, int32_t fy1, int32_t x2,
     m_cell.area += (fx2 + kScale - first) * delta;
 }
 
+int32_t Cy_VGOutlineCells::RunEnd(int32_t i) const
+{
+    const int32_t y = m_cells[i].y;
+    for (++i; i < m_count && m_cells[i].y == y; ++i) {
+    }
+    return i;
+}
+
 bool Cy_VGOutlineCells::ReserveIndex()
 {
     const int64_t cells = RoundedCapacity(m_count, 4, kCellGrowth);
@@ -313,20 +321,30 @@ void Cy_VGOutlineCells::Sort()
     }
 
     // A counting sort by row places the cells; each row is then ordered by
-    // column on its own.
+    // column on its own. Cells come in runs of one row (a segment's walk
+    // along it), and a run is counted and moved with one update of its
+    // row's counter: updating it cell by cell would chain every cell of the
+    // run through a store and a load of the same word.
     const int32_t rows = m_maxY - m_minY + 1;
     std::memset(m_rows, 0, size_t(rows) * sizeof(Row));
-    for (int32_t i = 0; i < m_count; ++i)
-        ++m_rows[m_cells[i].y - m_minY].first;
+    for (int32_t i = 0; i < m_count;) {
+        const int32_t end = RunEnd(i);
+        m_rows[m_cells[i].y - m_minY].first += end - i;
+        i = end;
+    }
     int32_t start = 0;
     for (int32_t r = 0; r < rows; ++r) {
         const int32_t n = m_rows[r].first;
         m_rows[r].first = start;
         start += n;
     }
-    for (int32_t i = 0; i < m_count; ++i) {
+    for (int32_t i = 0; i < m_count;) {
+        const int32_t end = RunEnd(i);
         Row& row = m_rows[m_cells[i].y - m_minY];
-        m_sortedCells[row.first + row.count++] = m_cells[i];
+        Cy_VGCell* out = m_sortedCells + row.first + row.count;
+        row.count += end - i;
+        for (; i < end; ++i)
+            *out++ = m_cells[i];
     }
     for (int32_t r = 0; r < rows; ++r)
         if (m_rows[r].count > 1)

@@ -81,6 +81,8 @@ private:
     void RowWalk(int32_t ey, int32_t x1, int32_t fy1, int32_t x2, int32_t fy2);
     bool Grow();
     bool ReserveIndex();
+    // The index past the run of stored cells from i that share its row.
+    int32_t RunEnd(int32_t i) const;
 
     Cy_VGCell* m_cells = nullptr;
     int32_t m_capacity = 0;

@@ -12,11 +12,11 @@
 //   3. the alpha union a + w - ((a * w + 255) >> 8) is computed per pixel
 //      in 32-bit lanes instead of read from the table, which it equals.
 // So the set gives the portable set's bytes in both formats. Groups of four
-// opaque source pixels of the plain spans, and stretches of sixteen full
-// covers of an opaque colour or over opaque sources, are stored without
-// reading the destination, as long opaque stretches of images and shapes
-// are common; inside mixed stretches the groups blend without branching on
-// their weights, which would mispredict at every edge.
+// opaque source pixels of the plain spans and of stretches of sixteen full
+// covers, and stretches of sixteen full covers of an opaque colour, are
+// stored without reading the destination, as long opaque stretches of
+// images and shapes are common; inside mixed stretches the groups blend
+// without branching on their weights, which would mispredict at every edge.
 #include "graphics/span/Cy_VGSpanSets_p.h"
 
 #if defined(__SSE2__)
@@ -57,17 +57,16 @@ inline __m128i Mix(__m128i d, __m128i s, __m128i wl, __m128i wh)
     return _mm_packus_epi16(_mm_add_epi16(dl, lo), _mm_add_epi16(dh, hi));
 }
 
-// ((s * k + d * (255 - w)) >> 8) & 255 in every byte, k (1..256) and w per pixel.
+// ((s * k + d * (255 - w)) >> 8) & 255 in every byte, k (1..256) and w per
+// pixel; k and 255 - w are spread together, one pack for both.
 inline __m128i Premul(__m128i d, __m128i s, __m128i k, __m128i w)
 {
-    __m128i kl, kh, wl, wh;
-    Spread(k, kl, kh);
-    Spread(w, wl, wh);
-    const __m128i k255 = _mm_set1_epi16(255);
-    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, Zero()), kl),
-                                     _mm_mullo_epi16(_mm_unpacklo_epi8(d, Zero()), _mm_sub_epi16(k255, wl)));
-    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, Zero()), kh),
-                                     _mm_mullo_epi16(_mm_unpackhi_epi8(d, Zero()), _mm_sub_epi16(k255, wh)));
+    const __m128i both = _mm_packs_epi32(k, _mm_sub_epi32(Set32(255), w));
+    const __m128i kk = _mm_unpacklo_epi16(both, both), mm = _mm_unpackhi_epi16(both, both);
+    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, Zero()), _mm_unpacklo_epi32(kk, kk)),
+                                     _mm_mullo_epi16(_mm_unpacklo_epi8(d, Zero()), _mm_unpacklo_epi32(mm, mm)));
+    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, Zero()), _mm_unpackhi_epi32(kk, kk)),
+                                     _mm_mullo_epi16(_mm_unpackhi_epi8(d, Zero()), _mm_unpackhi_epi32(mm, mm)));
     return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
 }
 
@@ -145,23 +144,35 @@ inline __m128i LoadCovers(const uint8_t* covers)
 // opaque pixels) never read them. With covers, sixteen at a time are
 // looked at first: cover 0 leaves a pixel in every function, so the empty
 // stretches of a shape's rows cost no load and no store, and where a full
-// cover stores one colour (Fill) or copies an opaque source (CopyOpaque)
-// the full stretches are plain stores.
+// cover stores one colour (Fill) the full stretches are plain stores; where
+// it copies an opaque source (CopyOpaque) their opaque groups are, and
+// their clear groups are skipped.
 template <bool Src, bool Covers, bool Fill = false, bool CopyOpaque = false, class Kernel>
 inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers, Kernel kernel,
                 __m128i fill = Zero())
 {
+    // One to three pixels, copied one by one: a copy of a variable length
+    // would become a library call, which costs more than the kernel for
+    // the short runs of a shape's edges.
     auto partial = [&](int32_t n) {
         alignas(16) uint32_t d4[4] = {}, s4[4] = {};
         uint8_t c4[4] = {};
-        std::memcpy(d4, dst, size_t(n) * 4);
-        if (Src)
-            std::memcpy(s4, src, size_t(n) * 4);
-        if (Covers)
-            std::memcpy(c4, covers, size_t(n));
+        for (int32_t i = 0; i < 3; ++i) {
+            if (i == n)
+                break;
+            d4[i] = dst[i];
+            if (Src)
+                s4[i] = src[i];
+            if (Covers)
+                c4[i] = covers[i];
+        }
         const __m128i r = kernel(d4, _mm_load_si128(reinterpret_cast<const __m128i*>(s4)), LoadCovers(c4));
         _mm_store_si128(reinterpret_cast<__m128i*>(d4), r);
-        std::memcpy(dst, d4, size_t(n) * 4);
+        dst[0] = d4[0];
+        if (n > 1)
+            dst[1] = d4[1];
+        if (n > 2)
+            dst[2] = d4[2];
     };
     auto advance = [&](int32_t n) {
         dst += n;
@@ -210,15 +221,22 @@ inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t
                 const __m128i* in = reinterpret_cast<const __m128i*>(src);
                 const __m128i s0 = _mm_loadu_si128(in), s1 = _mm_loadu_si128(in + 1);
                 const __m128i s2 = _mm_loadu_si128(in + 2), s3 = _mm_loadu_si128(in + 3);
-                if (All(Alphas(_mm_and_si128(_mm_and_si128(s0, s1), _mm_and_si128(s2, s3))), 255)) {
+                // Under full covers a group of four opaque source pixels
+                // is a copy and one of four clear ones leaves the pixels;
+                // a source's opaque, clear and translucent stretches are
+                // long, so these branches go the same way many groups in
+                // a row.
+                const __m128i groups[4] = {s0, s1, s2, s3};
+                for (int group = 0; group < 4; ++group) {
+                    const __m128i alphas = Alphas(groups[group]);
                     __m128i* out = reinterpret_cast<__m128i*>(dst);
-                    _mm_store_si128(out, s0);
-                    _mm_store_si128(out + 1, s1);
-                    _mm_store_si128(out + 2, s2);
-                    _mm_store_si128(out + 3, s3);
-                    advance(16);
-                    continue;
+                    if (All(alphas, 255))
+                        _mm_store_si128(out, groups[group]);
+                    else if (!All(alphas, 0))
+                        _mm_store_si128(out, kernel(dst, groups[group], LoadCovers(covers)));
+                    advance(4);
                 }
+                continue;
             }
             for (int group = 0; group < 4; ++group)
                 four(((empty >> (4 * group)) & 15) == 15);
