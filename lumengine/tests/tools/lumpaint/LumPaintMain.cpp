@@ -207,17 +207,18 @@ int main(int argc, char** argv)
     Ticker ticker(hwnd);
 
     // A resize renders the whole window; then three refreshes of the
-    // lights collapse into one render of their union.
+    // lights give one render of their union: the later ones are dropped
+    // in the batch, or find nothing left dirty.
     int status = 0;
     scene.RequestResize(lumpaint::kSceneWidth, lumpaint::kSceneHeight);
     if (!Settle(host))
         status = 1;
     const int resized = host.rendered;
     scene.SetPhase(1);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         scene.AddDirtyRect(lumpaint::LumPaintScene::LightRect(i));
+    for (int i = 0; i < 3; ++i)
         scene.RequestRefresh();
-    }
     if (!Settle(host))
         status = 1;
     if (status)
