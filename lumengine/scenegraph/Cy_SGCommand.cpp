@@ -74,7 +74,8 @@ int Cy_SGCMD_ResizeWindowImageBitmap::ExecuteCommand(Cy_Window* window, int32_t 
         return -1;
     window->backBuffer.Resize(width, height);
     // The bits moved: the painter is attached again over the whole client
-    // area, cleared to what the window shows through.
+    // area, cleared to what the window shows through. (Without pixels, a
+    // size of nothing, the attach refuses and the render draws nothing.)
     const Cy_Rect client{0, 0, width, height};
     const Cy_Colorref clear = window->layered ? Cy_Colorref{0, 0, 0, 0} : Cy_Colorref{255, 255, 255, 0};
     window->painter->AttachWindowBitmap(&window->backBuffer, &client, clear, window->layered ? 1 : 0);

@@ -46,7 +46,10 @@ Cy_Rect Cy_SceneGraph::GetSceneRect()
 int Cy_SceneGraph::PreRenderDirtyRect()
 {
     Cy_Painter* painter = m_window ? m_window->painter : nullptr;
-    if (!painter)
+    // A buffer resized to nothing (a minimised window) has no pixels, and
+    // its painter still points where the old ones were: nothing is drawn
+    // until a size with pixels comes.
+    if (!painter || !m_window->backBuffer.HasBits())
         return -1;
     Cy_Rect dirty;
     {

@@ -36,7 +36,8 @@ public:
     Cy_Rect GetSceneRect();
 
     // Renders the accumulated dirty rectangle and empties it; -1 without a
-    // painter or when nothing is dirty, else 0. Pre-render thread only.
+    // painter, without back-buffer pixels or when nothing is dirty, else 0.
+    // Pre-render thread only.
     int PreRenderDirtyRect();
 
     // Queues a refresh of the dirty rectangle to the pre-render thread; the

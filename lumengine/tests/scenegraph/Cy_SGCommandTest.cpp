@@ -142,6 +142,30 @@ TEST_F(Cy_SGCommandTest, ResizeAttachesTheNewBufferClearedAndRendersTheWholeWind
     }
 }
 
+TEST_F(Cy_SGCommandTest, AResizeToNothingDrawsNothingThroughTheOldPixels)
+{
+    // A minimised window: the buffer has no pixels after the resize while
+    // the painter still points at the freed ones.
+    Cy_Window window;
+    window.hwnd = MakeWindow(40, 30);
+    window.painter = new Cy_Painter;
+    RecordingGraph graph(&window);
+    Cy_SGCMD_ResizeWindowImageBitmap resize(&graph, 0, 0);
+    ASSERT_EQ(resize.ExecuteCommand(&window, 40, 30), 0);
+    EXPECT_EQ(TakeRendered(window.hwnd), 1);
+    EXPECT_EQ(resize.ExecuteCommand(&window, 0, 0), 0);
+    EXPECT_FALSE(window.backBuffer.HasBits());
+    graph.AddDirtyRect({0, 0, 40, 30});
+    EXPECT_EQ((new Cy_SGCMD_RefreshDirtyRect(&graph))->Execute(), -1);
+    EXPECT_EQ(graph.drawn.size(), 1u);
+    EXPECT_EQ(TakeRendered(window.hwnd), 0);
+    // A size with pixels again renders again.
+    ASSERT_EQ(resize.ExecuteCommand(&window, 20, 10), 0);
+    EXPECT_EQ(graph.drawn.size(), 2u);
+    EXPECT_EQ(TakeRendered(window.hwnd), 1);
+    DestroyWindow(window.hwnd);
+}
+
 TEST_F(Cy_SGCommandTest, ARefreshRendersTheAccumulatedDirtyRectangleOnce)
 {
     Cy_Window window;
