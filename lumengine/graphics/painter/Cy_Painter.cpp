@@ -80,7 +80,7 @@ int Cy_Painter::AttachWindowBitmap(Cy_WindowImageBitmap* bitmap, const Cy_Rect* 
     clip.box = deviceRect;
     genArc.scale = transform.ScaleLength(2.0);
 
-    const Cy_Rect area = rect ? Intersect(*rect, deviceRect) : Cy_Rect{};
+    const Cy_Rect area = InsideDevice(rect ? *rect : Cy_Rect{});
     if (!IsEmpty(area)) {
         const uint32_t word = clear.Pixel();
         for (int32_t y = area.top; y < area.bottom; ++y) {
@@ -90,6 +90,12 @@ int Cy_Painter::AttachWindowBitmap(Cy_WindowImageBitmap* bitmap, const Cy_Rect* 
     }
     masterClipBox = area;
     return 0;
+}
+
+Cy_Rect Cy_Painter::InsideDevice(const Cy_Rect& r) const
+{
+    const Cy_Rect inside = Intersect(r, deviceRect);
+    return IsEmpty(inside) ? Cy_Rect{deviceRect.left, deviceRect.top, deviceRect.left, deviceRect.top} : inside;
 }
 
 void Cy_Painter::PushOpacity(int percent)

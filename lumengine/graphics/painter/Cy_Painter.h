@@ -18,7 +18,8 @@
 //   2. with a clip region set, the clip box is the region's bounding box
 //      intersected with the device rectangle;
 //   3. the painter owns the current region; regions saved on the clip stack
-//      come back through PopClip, which releases the one it replaces.
+//      come back through PopClip, which releases the one it replaces, and
+//      a region replaced while no stack entry holds it is released then.
 #pragma once
 
 #include "lumengine/graphics/bands/Cy_VGRegion.h"
@@ -82,6 +83,16 @@ public:
     // The radii a rounded clip uses: each cut to half the side when two
     // rounded corners share that side, else to the whole side.
     static void LimitClipRadii(const Cy_Rect& r, int& rx, int& ry, int corners);
+    // r intersected with the device rectangle; an empty intersection is
+    // the empty box at the device's origin, never an inverted one (the
+    // outline rasteriser orders a clip box's edges, which would turn an
+    // inverted box into rows outside the buffer).
+    Cy_Rect InsideDevice(const Cy_Rect& r) const;
+    // Drops the current clip region for region (null for none): released
+    // unless the clip stack holds it, so that a clip set again without a
+    // push, or cleared, leaves no region behind. The clip box is the
+    // caller's.
+    void ReplaceClipRegion(Cy_VGRegion* region);
 
     // Opacity and transform.
     void PushOpacity(int percent);

@@ -29,7 +29,7 @@ int32_t TruncEntry(double v)
 // a * s + t in 64 bits, cut to the range the rasterisers clip from.
 int32_t ScaledEdge(int32_t a, int32_t s, int32_t t)
 {
-    constexpr int64_t kLimit = int64_t(1) << 30;
+    constexpr int64_t kLimit = int64_t(1) << 29;
     return int32_t(std::clamp(int64_t(a) * s + t, -kLimit, kLimit));
 }
 

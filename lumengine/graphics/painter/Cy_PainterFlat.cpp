@@ -195,9 +195,9 @@ int CyPainterClearRect(Cy_Painter* p, const Cy_Rect& r, int layered)
             std::fill(row + area.left, row + area.right, word);
         }
     }
-    p->masterClipBox = Intersect(r, p->deviceRect);
+    p->masterClipBox = p->InsideDevice(r);
     p->clip.box = p->masterClipBox;
-    p->clip.region = nullptr;
+    p->ReplaceClipRegion(nullptr);
     return 0;
 }
 

@@ -37,6 +37,7 @@ public:
     // The top entry is removed; the caller checks Count first.
     T Pop() { return data[--count]; }
     const T& Top() const { return data[count - 1]; }
+    const T& operator[](int32_t i) const { return data[i]; }
     int32_t Count() const { return count; }
     int32_t Capacity() const { return capacity; }
 

@@ -43,6 +43,7 @@ TEST(Cy_PainterClip, RoundedClipRadiiLimits)
         {{0, 0, 30, 100}, 40, 60, 15, 15, 50},
         {{0, 0, 30, 100}, 40, 200, 1, 30, 100},  // one corner: the whole sides
         {{0, 0, 31, 9}, 40, 40, 10, 15, 9},     // right corners share the height
+        {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, INT32_MAX, 7, 15, INT32_MAX, 7},  // sides past 32 bits
     };
     for (const Row& row : rows) {
         int rx = row.rx, ry = row.ry;
@@ -126,7 +127,7 @@ TEST(Cy_PainterFlat, ClearRectStoresTheClearWordAndResetsTheClip)
     EXPECT_EQ(CyPainterClearRect(nullptr, Cy_Rect{0, 0, 1, 1}, 0), -1);
     for (int layered : {0, 1}) {
         Canvas c(10, 8, painttest::kRed, layered);
-        Cy_VGRegion* region = InstallPlainRegion(c.painter, {0, 0, 3, 3});
+        InstallPlainRegion(c.painter, {0, 0, 3, 3});  // unsaved: the clear releases it
         EXPECT_EQ(CyPainterClearRect(&c.painter, Cy_Rect{-4, 2, 6, 20}, layered), 0);
         const uint32_t word = layered ? 0x00000000u : 0x00FFFFFFu;
         for (int y = 0; y < 8; ++y)
@@ -135,7 +136,6 @@ TEST(Cy_PainterFlat, ClearRectStoresTheClearWordAndResetsTheClip)
         EXPECT_EQ(c.painter.masterClipBox, (Cy_Rect{0, 2, 6, 8}));
         EXPECT_EQ(c.painter.clip.box, (Cy_Rect{0, 2, 6, 8}));
         EXPECT_EQ(c.painter.clip.region, nullptr);
-        Cy_VGRegion::Destroy(region);  // the clear leaves it to its owner
     }
 }
 
@@ -304,6 +304,67 @@ TEST(Cy_PainterFlat, TextForwardsAndANullFontDrawsNothing)
               0);
     EXPECT_EQ(s.At(12, 1), painttest::kBlue);  // the selection box behind "Flat"
     s.WritePng("painter_flat_text.png");
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+TEST(Cy_PainterClip, AnEmptyClipIsNeverInvertedAndDrawsNothing)
+{
+    // A dirty rectangle below or right of the buffer: the clip comes out
+    // empty at the device's origin, so the outline and corner-map fills
+    // that follow stay inside the buffer (the sanitizer watches) and draw
+    // nothing.
+    const Cy_PointF triangle[3] = {{-10, -10}, {120, -10}, {-10, 120}};  // past every side
+    for (const Cy_Rect& dirty : {Cy_Rect{-5, 45, 20, 50}, Cy_Rect{45, -5, 50, 39}}) {
+        Canvas c(40, 40);
+        Cy_Painter& p = c.painter;
+        EXPECT_EQ(CyPainterClearRect(&p, dirty, 0), 0);
+        EXPECT_EQ(p.clip.box, Cy_Rect{});
+        EXPECT_EQ(p.masterClipBox, Cy_Rect{});
+        p.FillPolygonShape(triangle, 3, kRed);
+        p.FillRoundRectShape(Cy_Rect{0, 0, 40, 40}, 10, 12, kRed);
+        p.FillRectShape(Cy_Rect{0, 0, 40, 40}, kRed);
+        EXPECT_EQ(c.Changed(), Cy_Rect{});
+    }
+
+    // The same for a clip outside the device and for an attach rectangle
+    // that misses the buffer.
+    Canvas d(40, 40);
+    d.painter.PushClip();
+    d.painter.SetClippingRect(Cy_Rect{50, -30, 60, -20});
+    EXPECT_EQ(d.painter.clip.box, Cy_Rect{});
+    d.painter.FillPolygonShape(triangle, 3, kRed);
+    EXPECT_EQ(d.Changed(), Cy_Rect{});
+    d.painter.PopClip();
+    const Cy_Rect below{0, 60, 40, 70};
+    ASSERT_EQ(d.painter.AttachWindowBitmap(&d.bitmap, &below, kRed, 0), 0);
+    EXPECT_EQ(d.painter.masterClipBox, Cy_Rect{});
+}
+
+TEST(Cy_PainterClip, AClipSetAgainWithoutAPushLeavesNoRegionBehind)
+{
+    // Each replaced region that no push saved is released at once (the
+    // leak checker sees what is not); the saved one survives to its pop.
+    Canvas c(40, 40);
+    Cy_Painter& p = c.painter;
+    p.SetClippingRect(Cy_Rect{0, 0, 30, 30});
+    p.SetClippingRect(Cy_Rect{5, 5, 20, 20});
+    EXPECT_EQ(p.clip.box, (Cy_Rect{5, 5, 20, 20}));
+    Cy_VGRegion* kept = p.ClipRegion();
+    p.PushClip();
+    p.SetClippingRect(Cy_Rect{8, 8, 12, 12});
+    p.SetClippingRect(Cy_Rect{9, 9, 12, 12});
+    EXPECT_EQ(CyPainterClearRect(&p, Cy_Rect{0, 0, 40, 40}, 0), 0);
+    EXPECT_EQ(p.clip.region, nullptr);
+    p.PopClip();
+    EXPECT_EQ(p.ClipRegion(), kept);
+    EXPECT_EQ(p.clip.box, (Cy_Rect{5, 5, 20, 20}));
+    p.FillRectShape(Cy_Rect{0, 0, 40, 40}, kRed);
+    EXPECT_TRUE(c.FilledExactly({5, 5, 20, 20}, kRed));
 }
 
 }  // namespace
