@@ -389,6 +389,9 @@ private:
     void StrokeEndPointArc(const Cy_Pen& pen, Cy_Point from, double rx, double ry, int rotation, int largeArc,
                            int sweepFlag, Cy_Point to);
     void StrokeEllipse(const Cy_Pen& pen, double cx, double cy, double rx, double ry);
+    // The dashed frame's pattern with its period, kept while the frame
+    // generator reads it.
+    Cy_VGDashPattern m_framePattern;
 
     // Installs region as the clip: it becomes the clip region and the clip
     // box its bounding box inside the device rectangle. Null changes

@@ -20,6 +20,9 @@ namespace {
 
 int32_t Sat(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v); }
 
+// b - a, held to the int range (a rectangle may span more than it).
+int Span(int32_t a, int32_t b) { return Sat(int64_t(b) - a); }
+
 // (x, y, x + W, y + H), normalised.
 Cy_Rect RectOf(int x, int y, int W, int H)
 {
@@ -240,7 +243,7 @@ void Cy_Painter::DrawRoundRectInset(const Cy_Pen& pen, int x, int y, int W, int 
 
 void Cy_Painter::DrawRoundRectInset(const Cy_Pen& pen, const Cy_Rect& r, int rx, int ry, int corners, int sides)
 {
-    DrawRoundRectInset(pen, r.left, r.top, r.right - r.left, r.bottom - r.top, rx, ry, corners, sides);
+    DrawRoundRectInset(pen, r.left, r.top, Span(r.left, r.right), Span(r.top, r.bottom), rx, ry, corners, sides);
 }
 
 void Cy_Painter::DrawRoundOuter(const Cy_Pen& pen, int x, int y, int W, int H, int rx, int ry, int corners,
@@ -272,7 +275,7 @@ void Cy_Painter::DrawRoundRect(const Cy_Pen& pen, int x, int y, int W, int H, in
 
 void Cy_Painter::DrawRoundRect(const Cy_Pen& pen, const Cy_Rect& r, int rx, int ry, int corners, int sides)
 {
-    DrawRoundRect(pen, r.left, r.top, r.right - r.left, r.bottom - r.top, rx, ry, corners, sides);
+    DrawRoundRect(pen, r.left, r.top, Span(r.left, r.right), Span(r.top, r.bottom), rx, ry, corners, sides);
 }
 
 void Cy_Painter::DrawRoundRectOutset(const Cy_Pen& pen, int x, int y, int W, int H, int rx, int ry, int corners,
@@ -283,7 +286,7 @@ void Cy_Painter::DrawRoundRectOutset(const Cy_Pen& pen, int x, int y, int W, int
 
 void Cy_Painter::DrawRoundRectOutset(const Cy_Pen& pen, const Cy_Rect& r, int rx, int ry, int corners, int sides)
 {
-    DrawRoundRectOutset(pen, r.left, r.top, r.right - r.left, r.bottom - r.top, rx, ry, corners, sides);
+    DrawRoundRectOutset(pen, r.left, r.top, Span(r.left, r.right), Span(r.top, r.bottom), rx, ry, corners, sides);
 }
 
 void Cy_Painter::FillRoundRect(const Cy_Brush& b, int x, int y, int W, int H, int rx, int ry, int corners)
@@ -308,7 +311,7 @@ void Cy_Painter::FillRoundRect(const Cy_Brush& b, int x, int y, int W, int H, in
 
 void Cy_Painter::FillRoundRect(const Cy_Brush& b, const Cy_Rect& r, int rx, int ry, int corners)
 {
-    FillRoundRect(b, r.left, r.top, r.right - r.left, r.bottom - r.top, rx, ry, corners);
+    FillRoundRect(b, r.left, r.top, Span(r.left, r.right), Span(r.top, r.bottom), rx, ry, corners);
 }
 
 // Arcs: 0 degrees up, clockwise on screen; the outline is left open.
@@ -490,12 +493,14 @@ void Cy_Painter::DrawCircle(const Cy_Pen& pen, int x, int y, int d) { DrawEllips
 
 void Cy_Painter::DrawCircleInset(const Cy_Pen& pen, int x, int y, int d)
 {
-    DrawEllipseInset(pen, x, y, d - pen.width / 2, d - pen.width / 2);
+    const int side = Sat(int64_t(d) - pen.width / 2);
+    DrawEllipseInset(pen, x, y, side, side);
 }
 
 void Cy_Painter::DrawCircleOutset(const Cy_Pen& pen, int x, int y, int d)
 {
-    DrawEllipseOutset(pen, x, y, d + pen.width / 2, d + pen.width / 2);
+    const int side = Sat(int64_t(d) + pen.width / 2);
+    DrawEllipseOutset(pen, x, y, side, side);
 }
 
 void Cy_Painter::FillCircle(const Cy_Brush& b, int x, int y, int d) { FillEllipse(b, x, y, d, d); }

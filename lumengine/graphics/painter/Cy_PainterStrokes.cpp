@@ -38,6 +38,21 @@ void SetInset(Gen& g, const Cy_Rect& r, double w)
     g.x1 = x1, g.y1 = y1, g.x2 = x2, g.y2 = y2;
 }
 
+// The frame shortcuts walk the pattern by its period, a slot the pen's
+// dash record does not keep up to date: it is summed from the lengths
+// here (0, which draws solid, for a count out of range or a sum past the
+// int range).
+Cy_VGDashPattern WithPeriod(const Cy_VGDashPattern& p)
+{
+    Cy_VGDashPattern q = p;
+    int64_t sum = 0;
+    if (p.count >= 1 && p.count <= kVGMaxDashes)
+        for (int32_t i = 0; i < p.count; ++i)
+            sum += p.lengths[i];
+    q.period = sum > 0 && sum <= INT32_MAX ? int32_t(sum) : 0;
+    return q;
+}
+
 }  // namespace
 
 void Cy_Painter::SetStrokeWidth(int32_t width)
@@ -211,14 +226,16 @@ void Cy_Painter::StrokeDashedRect(const Cy_Rect& r, int32_t w, const Cy_VGDashPa
         RenderNonZero(genDashStroke, colour);
         return;
     }
+    m_framePattern = WithPeriod(pattern);
     if (transform.kind == 0 || transform.kind == 1) {
         const Cy_PainterPixelMap map(transform);
-        const Cy_VGFrameDashes dashes{pattern.count, pattern.offset, pattern.period, pattern.lengths};
+        const Cy_VGFrameDashes dashes{m_framePattern.count, m_framePattern.offset, m_framePattern.period,
+                                      m_framePattern.lengths};
         rasDashedRectangle.SetDashedFrame(Moved(r, map.T, map.U), w, dashes);
         RenderScanlines(rasDashedRectangle, colour);
         return;
     }
-    genDashedRectStroke.SetUp(r, w, &pattern);
+    genDashedRectStroke.SetUp(r, w, &m_framePattern);
     ResetOutline();
     genDashedRectStroke.Generate(rasScanline, true);
     RenderScanlines(rasScanline, colour);

@@ -44,7 +44,7 @@ public:
     // The four corner pieces always and each side whose bit is set, every
     // piece closed on its own. A side running into a square corner piece
     // overlaps it; the even-odd rule renders the overlap empty.
-    void GenerateSides(Cy_VGVertexContainer& sink, bool moveFirst, int32_t sideMask);
+    virtual void GenerateSides(Cy_VGVertexContainer& sink, bool moveFirst, int32_t sideMask);
 
 private:
     void Arc(Cy_VGVertexContainer& sink, double cx, double cy, double rx, double ry, double start, double end,

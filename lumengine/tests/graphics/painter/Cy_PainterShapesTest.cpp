@@ -259,3 +259,32 @@ TEST(Cy_PainterShapes, SheetLooksRight)
     if (const char* save = std::getenv("LUMENGINE_SHAPES_SAVE"))
         c.Save(save);
 }
+
+TEST(Cy_PainterShapes, ExtremeGeometryStaysDefined)
+{
+    // Coordinates and sizes at the ends of the int range: the arithmetic
+    // must stay defined (the sanitizers watch) and nothing lands outside
+    // the buffer.
+    PainterCanvas c(32, 32);
+    Cy_Painter& p = c.painter;
+    const int lo = INT32_MIN, hi = INT32_MAX;
+    const Cy_Rect huge{lo, lo, hi, hi};
+    for (int32_t width : {1, 3, 9, hi}) {
+        const Cy_Pen pen = Pen(width);
+        const Cy_Pen dashed = DashedPen(width, {3, 2});
+        p.DrawRectangle(pen, huge);
+        p.DrawRectangleOutset(dashed, huge);
+        p.DrawRoundRect(pen, huge, hi, hi, 15, 15);
+        p.DrawRoundRectOutset(dashed, lo, lo, hi, hi, hi, lo, 15, 15);
+        p.DrawRoundRectInset(pen, huge, 5, 5, 9, 7);
+        p.DrawLineHT(pen, hi, lo, hi);
+        p.DrawLineVR(dashed, lo, lo, hi);
+        p.DrawCircleInset(pen, 10, 10, lo);
+        p.DrawCircleOutset(pen, 10, 10, hi);
+        p.DrawArcOutset(pen, 5, 5, hi, hi, lo, 720);
+        p.DrawPoint(pen, hi, lo);
+        p.DrawDotGrid(pen, huge, 1, 1);
+    }
+    p.FillRoundRect(Cy_Brush(kInk), huge, hi, hi, 15);
+    SUCCEED();
+}

@@ -162,6 +162,19 @@ TEST(Cy_PainterFrames, RoundFramesFastAndOutline)
         EXPECT_EQ(c.Ink(3, 32), 255) << row.rx;
         EXPECT_EQ(c.Ink(60, 32), 0) << row.rx;
     }
+    // Under a whole scale of 4 the scaled radius and width leave the corner
+    // tables; the outline draws the frame instead.
+    PainterCanvas scaled;
+    SetTransform(scaled.painter, 4, 0, 0, 4, 0, 0);
+    ASSERT_EQ(scaled.painter.transform.kind, 3);
+    scaled.painter.DrawRoundRectFrame(Cy_Rect{1, 1, 15, 15}, 5, 5, 2, kInk, kVGSidesAll);
+    EXPECT_EQ(scaled.Ink(32, 6), 255);   // the top side, rows 4..11
+    EXPECT_EQ(scaled.Ink(32, 13), 0);
+    EXPECT_EQ(scaled.Ink(4, 4), 0);      // the rounded corner
+    EXPECT_EQ(scaled.InkBox(), (Cy_Rect{4, 4, 60, 60}));
+    RegionGuard region{scaled.painter.MakeRoundRectRegion(Cy_Rect{1, 1, 15, 15}, 20, 20)};
+    EXPECT_EQ(Describe(*region.region).substr(0, 22), "box 4,4,60,60 flag 0; ");
+
     // Wide frames become fills; some corners square.
     PainterCanvas wide;
     wide.painter.DrawRoundRectFrameCorners(Cy_Rect{0, 0, 20, 10}, 4, 4, 5, true, false, false, false, 0, kInk, 15);
@@ -233,6 +246,20 @@ TEST(Cy_PainterStrokes, DashedRectFastPathIsTheDashedFrame)
     EXPECT_TRUE(painted.Pixels() == direct.Pixels());
     EXPECT_EQ(painted.Ink(4, 4), 255);
     EXPECT_EQ(painted.Ink(8, 4), 0);  // the first gap
+    // The period comes from the lengths, whatever the record's slot says,
+    // under a translation and under a scale (the frame generator) alike.
+    Cy_VGDashPattern unsummed = pattern;
+    unsummed.period = 0;
+    PainterCanvas again;
+    again.painter.StrokeDashedRect(r, 1, unsummed, VGCapButt, VGJoinMiter, kInk);
+    EXPECT_TRUE(again.Pixels() == direct.Pixels());
+    PainterCanvas scaledSummed, scaledUnsummed;
+    SetTransform(scaledSummed.painter, 1.5, 0, 0, 1.5, 0, 0);
+    SetTransform(scaledUnsummed.painter, 1.5, 0, 0, 1.5, 0, 0);
+    scaledSummed.painter.StrokeDashedRect(r, 1, pattern, VGCapButt, VGJoinMiter, kInk);
+    scaledUnsummed.painter.StrokeDashedRect(r, 1, unsummed, VGCapButt, VGJoinMiter, kInk);
+    EXPECT_TRUE(scaledSummed.Pixels() == scaledUnsummed.Pixels());
+    EXPECT_EQ(scaledSummed.Ink(12, 6), 0);  // a gap, scaled: dashes, not a solid frame
 
     // Width 9 or a round cap is stroked: the dashes get round ends.
     PainterCanvas wide, capped;
