@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lumrt {
@@ -280,6 +281,30 @@ TEST(FontFace, MasksMatchAnIndependentBinding)
             EXPECT_LT(double(sum) / double(count), 8.0);
         }
     }
+}
+
+TEST(FontFace, ThreadsShareFacesAndGlyphs)
+{
+    // Four threads ask for the same faces and characters (linked ones
+    // among them) at once; each sees the one face and the one record.
+    lumrt_test::UseTestFonts();
+    std::vector<std::vector<const void*>> seen(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&seen, t] {
+            for (int32_t height : {-9, -10, -11}) {
+                Cy_VGFontFace* face = Cy_VGFontFace::GetFontFace(Info(u"DejaVu Sans Mono, DejaVu Serif", height));
+                seen[t].push_back(face);
+                for (uint32_t code : {0x41u, 0x1C4u, 0x3B1u, 0xD800DF00u}) {
+                    seen[t].push_back(face->GetGlyph(code));
+                    EXPECT_EQ(face->GetHeight(), Cy_VGFontFace::GetFontFace(Info(u"DejaVu Sans Mono", height))->GetHeight());
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t t = 1; t < seen.size(); ++t)
+        EXPECT_EQ(seen[t], seen[0]);
 }
 
 TEST(FontFace, FreeFontManagerEmptiesTheCache)
