@@ -8,6 +8,9 @@
 // them were made. Tiles are never cut to the rectangle (the caller's clip
 // bounds them), but tiles the clip box cannot show are not attached or
 // filled at all, so a tiny tile over a huge rectangle costs what is seen.
+// A transform that shrinks tiles far below a pixel could still pack
+// millions into the clip box; one call fills at most four tiles per pixel
+// of the clip box (a little more for small boxes) and stops there.
 #include "lumengine/graphics/image/Cy_ImageFrameList.h"
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/graphics/painter/Cy_PainterImageFlat.h"
@@ -105,10 +108,18 @@ public:
             visible_ = Cy_Rect{Clamp32(int64_t(box.left) - 1), Clamp32(int64_t(box.top) - 1),
                                Clamp32(int64_t(box.right) + 1), Clamp32(int64_t(box.bottom) + 1)};
         }
+        const Cy_Rect& clip = painter.clip.box;
+        const int64_t w = std::max<int64_t>(int64_t(clip.right) - clip.left, 0);
+        const int64_t h = std::max<int64_t>(int64_t(clip.bottom) - clip.top, 0);
+        budget_ = 4 * (w + 2) * (h + 2) + 4096;
     }
 
     void Fill(const Cy_Rect& src, const Cy_Rect& dest)
     {
+        // Every tile tried counts, drawn or empty.
+        if (budget_ <= 0)
+            return;
+        --budget_;
         if (dest.right <= dest.left || dest.bottom <= dest.top || src.right <= src.left || src.bottom <= src.top)
             return;
         source_.Attach(painter_.transform, &frame_, src, dest, frame_.premultiplied != 0,
@@ -124,12 +135,13 @@ public:
         int64_t i0, i1, j0, j1;
         Visible(columns, visible_.left, visible_.right, i0, i1);
         Visible(rows, visible_.top, visible_.bottom, j0, j1);
-        for (int64_t j = j0; j < j1; ++j)
-            for (int64_t i = i0; i < i1; ++i)
+        for (int64_t j = j0; j < j1 && !Spent(); ++j)
+            for (int64_t i = i0; i < i1 && !Spent(); ++i)
                 tile(i, j);
     }
 
     const Cy_Rect& VisibleBox() const { return visible_; }
+    bool Spent() const { return budget_ <= 0; }
 
     // The tiles [k0, k1) of a run that meet [v0, v1).
     static void Visible(const TileRun& run, int64_t v0, int64_t v1, int64_t& k0, int64_t& k1)
@@ -147,6 +159,7 @@ private:
     Cy_RawImage& frame_;
     Cy_VGImageColorSource source_;
     Cy_Rect visible_;
+    int64_t budget_ = 0;
 };
 
 Cy_Rect Box(int64_t l, int64_t t, int64_t r, int64_t b)
@@ -227,14 +240,14 @@ void NineCellsRepeated(FramePlacer& placer, const Cy_Rect& r, int64_t iw, int64_
     int64_t i0, i1, j0, j1;
     FramePlacer::Visible(columns, visible.left, visible.right, i0, i1);
     FramePlacer::Visible(rows, visible.top, visible.bottom, j0, j1);
-    for (int64_t i = i0; i < i1; ++i) {
+    for (int64_t i = i0; i < i1 && !placer.Spent(); ++i) {
         const int64_t x = dx[1] + i * tw, w = length(i, nx, tw, ox);
         placer.Fill(Box(sx[1], sy[0], sx[1] + w, sy[1]), Box(x, dy[0], x + w, dy[1]));
         placer.Fill(Box(sx[1], sy[2], sx[1] + w, sy[3]), Box(x, dy[2], x + w, dy[3]));
     }
-    for (int64_t j = j0; j < j1; ++j) {
+    for (int64_t j = j0; j < j1 && !placer.Spent(); ++j) {
         const int64_t y = dy[1] + j * th, h = length(j, ny, th, oy);
-        for (int64_t i = i0; i < i1; ++i) {
+        for (int64_t i = i0; i < i1 && !placer.Spent(); ++i) {
             const int64_t x = dx[1] + i * tw, w = length(i, nx, tw, ox);
             placer.Fill(Box(sx[1], sy[1], sx[1] + w, sy[1] + h), Box(x, y, x + w, y + h));
         }

@@ -12,10 +12,14 @@ namespace {
 
 constexpr int32_t kSpanGrowth = 64;
 
-// The scale of one axis of the box mapping. An empty source side has no
-// size to scale from: it keeps its length rather than divide by zero.
-double AxisScale(int32_t sourceLength, int32_t destLength)
+// The scale of one axis of the box mapping, from the box edges (lengths in
+// 64 bits: boxes may span more than 32 bits allow). An empty source side
+// has no size to scale from: it keeps its length rather than divide by
+// zero.
+double AxisScale(int32_t sourceLow, int32_t sourceHigh, int32_t destLow, int32_t destHigh)
 {
+    const int64_t sourceLength = int64_t(sourceHigh) - sourceLow;
+    const int64_t destLength = int64_t(destHigh) - destLow;
     return sourceLength != 0 ? double(destLength) / double(sourceLength) : 1.0;
 }
 
@@ -52,8 +56,8 @@ void Cy_VGColorSource::SetMapping(const Cy_VGTransform& transform, const Cy_Rect
         forward = transform;
     } else {
         Cy_VGTransform boxes;
-        boxes.sx = AxisScale(source.right - source.left, dest.right - dest.left);
-        boxes.sy = AxisScale(source.bottom - source.top, dest.bottom - dest.top);
+        boxes.sx = AxisScale(source.left, source.right, dest.left, dest.right);
+        boxes.sy = AxisScale(source.top, source.bottom, dest.top, dest.bottom);
         boxes.tx = dest.left - source.left * boxes.sx;
         boxes.ty = dest.top - source.top * boxes.sy;
         boxes.Normalize();

@@ -320,7 +320,7 @@ TEST(Cy_PainterImages, TransformAndOpacityApplyAsToAnyFill)
     EXPECT_EQ(raw.State() & 0xF0, Cy_RawImage::kIdle);
 }
 
-// A one-pixel frame tiled over a rectangle of 2^31 pixels a side draws
+// A one-pixel frame tiled over a rectangle of 2^31 pixels a side tries
 // only the tiles the clip box can show.
 TEST(Cy_PainterImages, AHugeTiledRectangleCostsWhatIsSeen)
 {
@@ -333,6 +333,17 @@ TEST(Cy_PainterImages, AHugeTiledRectangleCostsWhatIsSeen)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(canvas.Drawn(), (Cy_Rect{0, 0, 32, 32}));
     EXPECT_EQ(canvas.At(17, 9), Pixel(0, 0));
+
+    // Shrunk to a ten-thousandth, the same tiles crowd into every pixel;
+    // the call stops after a few per pixel instead of filling them all.
+    Canvas shrunk(32, 32);
+    shrunk.painter.ScaleByPercent(1);
+    shrunk.painter.ScaleByPercent(1);
+    const auto again = std::chrono::steady_clock::now();
+    shrunk.painter.DrawTiledImage(Cy_Rect{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30}, dot.Handle(), 0, 0);
+    shrunk.painter.DrawSplitStrechImage(Cy_Rect{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30}, dot.Handle(), 0, 0, 1,
+                                        0);
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(10));
 }
 
 // Every placement in one picture: natural and aligned, stretched, tiled

@@ -62,6 +62,11 @@ TEST(Cy_VGColorSource, SetMappingMapsTheSourceBoxOntoTheDestinationAndOn)
     const int32_t width = source.DeviceBox().right - source.DeviceBox().left;
     EXPECT_EQ(source.Samples(), ((width + 7) >> 2) + 1);
 
+    // Boxes whose edges lie further apart than 32 bits hold map end to end.
+    source.SetMapping(Cy_VGTransform{}, Cy_Rect{-(1 << 30), 0, 1 << 30, 4},
+                      Cy_Rect{INT32_MIN, 0, INT32_MAX, 4});
+    EXPECT_NEAR(source.Forward().sx, 4294967295.0 / 2147483648.0, 1e-12);
+
     // An empty source box keeps its length rather than divide by zero.
     source.SetMapping(Cy_VGTransform{}, Cy_Rect{3, 3, 3, 8}, Cy_Rect{0, 0, 10, 10});
     EXPECT_TRUE(std::isfinite(source.Inverse().sx));
