@@ -56,7 +56,7 @@ private:
     bool m_failed = false;
 };
 
-struct Spec {
+struct Directive {
     char flags[8] = {};
     int flagCount = 0;
     int width = -1;
@@ -65,36 +65,36 @@ struct Spec {
     char length[3] = {};  // "h", "hh", "l", "ll", "L", "j", "z", "t"
 };
 
-void PutText(FormatOutput& out, const Spec& spec, const char16_t* s, int32_t n)
+void PutText(FormatOutput& out, const Directive& directive, const char16_t* s, int32_t n)
 {
-    if (spec.precision >= 0 && n > spec.precision)
-        n = spec.precision;
-    const int32_t pad = spec.width > n ? spec.width - n : 0;
-    if (!spec.left)
+    if (directive.precision >= 0 && n > directive.precision)
+        n = directive.precision;
+    const int32_t pad = directive.width > n ? directive.width - n : 0;
+    if (!directive.left)
         out.Pad(pad);
     out.Put(s, n);
-    if (spec.left)
+    if (directive.left)
         out.Pad(pad);
 }
 
 // The narrow conversion "%<flags><width>.<precision><length><conv>" for
 // the C library.
-void NarrowSpec(const Spec& spec, const char* length, char conversion, char* out, size_t size)
+void NarrowDirective(const Directive& directive, const char* length, char conversion, char* out, size_t size)
 {
     char width[16] = "";
     char precision[16] = "";
-    if (spec.width >= 0)
-        std::snprintf(width, sizeof width, "%d", spec.width);
-    if (spec.precision >= 0)
-        std::snprintf(precision, sizeof precision, ".%d", spec.precision);
-    std::snprintf(out, size, "%%%s%s%s%s%c", spec.flags, width, precision, length, conversion);
+    if (directive.width >= 0)
+        std::snprintf(width, sizeof width, "%d", directive.width);
+    if (directive.precision >= 0)
+        std::snprintf(precision, sizeof precision, ".%d", directive.precision);
+    std::snprintf(out, size, "%%%s%s%s%s%c", directive.flags, width, precision, length, conversion);
 }
 
 template <typename Value>
-void PutNumber(FormatOutput& out, const Spec& spec, const char* length, char conversion, Value value)
+void PutNumber(FormatOutput& out, const Directive& directive, const char* length, char conversion, Value value)
 {
     char format[64];
-    NarrowSpec(spec, length, conversion, format, sizeof format);
+    NarrowDirective(directive, length, conversion, format, sizeof format);
     char small[128];
     const int n = std::snprintf(small, sizeof small, format, value);
     if (n < 0)
@@ -112,13 +112,13 @@ void PutNumber(FormatOutput& out, const Spec& spec, const char* length, char con
 
 // Reads a conversion's flags, width, precision and length at p (just past
 // '%'); returns the position of the conversion character.
-const char16_t* ReadSpec(const char16_t* p, Spec& spec, va_list& args)
+const char16_t* ReadDirective(const char16_t* p, Directive& directive, va_list& args)
 {
     while (*p == u'-' || *p == u'+' || *p == u' ' || *p == u'#' || *p == u'0') {
         if (*p == u'-')
-            spec.left = true;
-        if (spec.flagCount < 7 && !std::strchr(spec.flags, static_cast<char>(*p)))
-            spec.flags[spec.flagCount++] = static_cast<char>(*p);
+            directive.left = true;
+        if (directive.flagCount < 7 && !std::strchr(directive.flags, static_cast<char>(*p)))
+            directive.flags[directive.flagCount++] = static_cast<char>(*p);
         ++p;
     }
     auto number = [&](int& target) {
@@ -138,86 +138,86 @@ const char16_t* ReadSpec(const char16_t* p, Spec& spec, va_list& args)
         }
         target = static_cast<int>(n);
     };
-    number(spec.width);
-    if (spec.width < -1) {
+    number(directive.width);
+    if (directive.width < -1) {
         // A negative width from '*' means left alignment.
-        spec.left = true;
-        spec.width = -spec.width;
-        if (spec.flagCount < 7 && !std::strchr(spec.flags, '-'))
-            spec.flags[spec.flagCount++] = '-';
+        directive.left = true;
+        directive.width = -directive.width;
+        if (directive.flagCount < 7 && !std::strchr(directive.flags, '-'))
+            directive.flags[directive.flagCount++] = '-';
     }
     if (*p == u'.') {
         ++p;
-        spec.precision = 0;
-        number(spec.precision);
-        if (spec.precision < 0)
-            spec.precision = -1;
+        directive.precision = 0;
+        number(directive.precision);
+        if (directive.precision < 0)
+            directive.precision = -1;
     }
     int n = 0;
     while (n < 2 && (*p == u'h' || *p == u'l' || *p == u'L' || *p == u'j' || *p == u'z' || *p == u't'))
-        spec.length[n++] = static_cast<char>(*p++);
+        directive.length[n++] = static_cast<char>(*p++);
     // I64 is the old compilers' spelling of ll.
     if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') {
-        std::strcpy(spec.length, "ll");
+        std::strcpy(directive.length, "ll");
         p += 3;
     }
     return p;
 }
 
-void PutInteger(FormatOutput& out, const Spec& spec, char conversion, va_list& args)
+void PutInteger(FormatOutput& out, const Directive& directive, char conversion, va_list& args)
 {
     const bool isSigned = conversion == 'd' || conversion == 'i';
-    const std::string_view length(spec.length);
+    const std::string_view length(directive.length);
     if (length == "ll" || length == "j") {
         if (isSigned)
-            PutNumber(out, spec, "ll", conversion, va_arg(args, long long));
+            PutNumber(out, directive, "ll", conversion, va_arg(args, long long));
         else
-            PutNumber(out, spec, "ll", conversion, va_arg(args, unsigned long long));
+            PutNumber(out, directive, "ll", conversion, va_arg(args, unsigned long long));
     } else if (length == "l" || length == "z" || length == "t") {
         // 32-bit long is the convention of the runtime's formats.
         if (isSigned)
-            PutNumber(out, spec, "", conversion, static_cast<int32_t>(va_arg(args, long)));
+            PutNumber(out, directive, "", conversion, static_cast<int32_t>(va_arg(args, long)));
         else
-            PutNumber(out, spec, "", conversion, static_cast<uint32_t>(va_arg(args, unsigned long)));
+            PutNumber(out, directive, "", conversion, static_cast<uint32_t>(va_arg(args, unsigned long)));
     } else if (length == "h") {
         const int v = va_arg(args, int);
-        PutNumber(out, spec, "", conversion, isSigned ? static_cast<int>(static_cast<short>(v))
+        PutNumber(out, directive, "", conversion, isSigned ? static_cast<int>(static_cast<short>(v))
                                                       : static_cast<int>(static_cast<unsigned short>(v)));
     } else if (length == "hh") {
         const int v = va_arg(args, int);
-        PutNumber(out, spec, "", conversion, isSigned ? static_cast<int>(static_cast<signed char>(v))
+        PutNumber(out, directive, "", conversion, isSigned ? static_cast<int>(static_cast<signed char>(v))
                                                       : static_cast<int>(static_cast<unsigned char>(v)));
     } else if (isSigned) {
-        PutNumber(out, spec, "", conversion, va_arg(args, int));
+        PutNumber(out, directive, "", conversion, va_arg(args, int));
     } else {
-        PutNumber(out, spec, "", conversion, va_arg(args, unsigned int));
+        PutNumber(out, directive, "", conversion, va_arg(args, unsigned int));
     }
 }
 
-void PutConversion(FormatOutput& out, Spec& spec, char16_t conversion, va_list& args)
+void PutConversion(FormatOutput& out, Directive& directive, char16_t conversion, va_list& args)
 {
-    const std::string_view length(spec.length);
+    const std::string_view length(directive.length);
     switch (conversion) {
     case u'd': case u'i': case u'u': case u'x': case u'X': case u'o':
-        PutInteger(out, spec, static_cast<char>(conversion), args);
+        PutInteger(out, directive, static_cast<char>(conversion), args);
         return;
     case u'f': case u'F': case u'e': case u'E': case u'g': case u'G': case u'a': case u'A':
         if (length == "L")
-            PutNumber(out, spec, "L", static_cast<char>(conversion), va_arg(args, long double));
+            PutNumber(out, directive, "L", static_cast<char>(conversion), va_arg(args, long double));
         else
-            PutNumber(out, spec, "", static_cast<char>(conversion), va_arg(args, double));
+            PutNumber(out, directive, "", static_cast<char>(conversion), va_arg(args, double));
         return;
     case u'p':
-        spec.flagCount = 0;
-        std::memset(spec.flags, 0, sizeof spec.flags);
-        PutNumber(out, spec, "", 'p', va_arg(args, void*));
+        directive.flagCount = 0;
+        std::memset(directive.flags, 0, sizeof directive.flags);
+        PutNumber(out, directive, "", 'p', va_arg(args, void*));
         return;
     case u'c': case u'C': {
         const int v = va_arg(args, int);
         const char16_t unit = (conversion == u'C' || length == "h") ? static_cast<unsigned char>(v)
                                                                     : static_cast<char16_t>(v);
-        spec.precision = -1;
-        PutText(out, spec, &unit, 1);
+        directive.precision = -1;
+        PutText(out, directive, &unit, 1);
         return;
     }
     case u's': case u'S':
@@ -225,12 +225,12 @@ void PutConversion(FormatOutput& out, Spec& spec, char16_t conversion, va_list& 
             const char* s = va_arg(args, const char*);
             Cy_XString wide;
             if (wide.SetUtf8(s ? s : "(null)") == 0)
-                PutText(out, spec, wide.GetString(), wide.GetLength());
+                PutText(out, directive, wide.GetString(), wide.GetLength());
         } else {
             const char16_t* s = va_arg(args, const char16_t*);
             if (!s)
                 s = u"(null)";
-            PutText(out, spec, s, Cy_XStrHeap::TextLength(s));
+            PutText(out, directive, s, Cy_XStrHeap::TextLength(s));
         }
         return;
     case u'n':
@@ -270,8 +270,8 @@ int Cy_XString::FormatV(const char16_t* format, va_list args)
             out.Put(p++, 1);
             continue;
         }
-        Spec spec;
-        p = ReadSpec(p, spec, walk);
+        Directive directive;
+        p = ReadDirective(p, directive, walk);
         const char16_t conversion = *p;
         if (!conversion || conversion > 0x7F || !std::strchr("diuxXofFeEgGaApcCsSn", static_cast<char>(conversion))) {
             // Not a conversion: the text stands as written.
@@ -279,7 +279,7 @@ int Cy_XString::FormatV(const char16_t* format, va_list args)
             continue;
         }
         ++p;
-        PutConversion(out, spec, conversion, walk);
+        PutConversion(out, directive, conversion, walk);
     }
     va_end(walk);
     if (out.Failed())

@@ -1,0 +1,83 @@
+// The process-wide pre-render manager: the one thread that executes the
+// scene-graph commands of every runtime window, and so the only thread
+// that draws into the windows' back buffers and presents them.
+//
+// The loop, each time it is woken:
+// 1. leaves when Stop has asked it to;
+// 2. takes the whole lock queue (list and counters) into the sub queue in
+//    one step under the lock;
+// 3. pops the batch in order. A refresh or resize is dropped when a later
+//    command of the same delay type for the same window is in the batch;
+//    the last one executes, after one pass through the producers' lock.
+//    A destroy command purges every command of its window from both queues
+//    and signals its event; the requester destroys it. Anything else
+//    executes. Commands whose window is closing are destroyed unexecuted.
+//
+// While no loop runs (before Start, after Stop) requests queue up and are
+// served by the next Start, and a destroy is answered on the requester's
+// thread at once, so that a closing window never waits for a thread that
+// is not there.
+#pragma once
+
+#include "lumengine/LumEngineExport.h"
+#include "lumengine/graphics/prerender/Cy_PreRenderQueue.h"
+#include "lumv8base/core/Cy_SingleEvent.h"
+#include "lumv8base/core/Cy_Thread.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace lumrt {
+
+class Cy_SGCommand;
+class Cy_Window;
+
+class LUMRT_API Cy_PreRenderManager : public Cy_Thread {
+public:
+    // The one instance, made on the first call.
+    static Cy_PreRenderManager* GetManager();
+
+    Cy_PreRenderManager();
+    // Stops a loop still running, so that it never outlives the manager.
+    ~Cy_PreRenderManager() override;
+
+    // Sets the thread function to the loop; 0.
+    int Init();
+    // Makes a new wake-up event and starts the loop; commands already
+    // queued are served at once. 0, or -1 when the event or the thread
+    // cannot be made (the manager then stays stopped).
+    int Start();
+    // Asks the loop to leave, wakes it and waits for its end, then closes
+    // the event and destroys every command still queued unexecuted (a
+    // destroy command's requester is signalled instead). 0.
+    int Stop();
+    // Queues the command and wakes the loop; 0, after which the queue owns
+    // the command. -1 when the command has no window, or no memory is left
+    // to queue it: the command then stays the caller's.
+    int Request(Cy_SGCommand* command);
+
+    // 1 while the loop runs.
+    int IsRunning();
+
+private:
+    static uint32_t PreRenderLoop(void* manager);
+    void Serve();
+    // Executes one command of a batch by its delay type.
+    void Dispatch(Cy_SGCommand* command);
+    // Destroys the destroy command's window's commands in the lock queue
+    // (and the batch, on the loop's thread), then signals its event.
+    void PurgeWindow(Cy_SGCommand* destroy, bool withBatch);
+    // A command taken out of the queues unexecuted: destroyed, except a
+    // destroy command, whose requester owns it and is signalled.
+    static void Discard(Cy_SGCommand* command);
+
+    Cy_SingleEvent m_wakeup;
+    Cy_PreRenderLockQueueT<Cy_SGCommand> m_lockQueue;
+    Cy_PreRenderSubQueueT<Cy_SGCommand> m_subQueue;
+    // Guarded by the lock queue's lock: 1 from Start until a Stop has seen
+    // the loop end.
+    int32_t m_running = 0;
+    std::atomic<int32_t> m_stopRequested{0};
+};
+
+}  // namespace lumrt

@@ -1,0 +1,307 @@
+// The pre-render manager over counting commands: which commands of a batch
+// run and in what order, which are destroyed unexecuted, the destroy
+// hand-shake with and without a running loop, refusals, and the life of
+// the thread across Stop and Start.
+//
+// A batch is made deterministic by queuing it before Start (a request
+// then wakes nothing) and closing it with a fence whose execution the
+// test waits for.
+#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
+#include "lumengine/scenegraph/Cy_SGCommand.h"
+#include "lumengine/window/Cy_Window.h"
+#include "platform/sync/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace lumrt {
+namespace {
+
+struct Log {
+    std::mutex mutex;
+    std::vector<std::string> executed;
+    std::vector<std::string> destroyed;  // destroyed without running
+
+    std::vector<std::string> Executed()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return executed;
+    }
+    std::vector<std::string> Destroyed()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return destroyed;
+    }
+};
+
+class CountingCommand : public Cy_SGCommand {
+public:
+    CountingCommand(Cy_Window* window, int type, std::string name, Log& log)
+        : Cy_SGCommand(window), m_type(type), m_name(std::move(name)), m_log(log)
+    {
+    }
+    ~CountingCommand() override
+    {
+        if (!m_ran) {
+            std::lock_guard<std::mutex> lock(m_log.mutex);
+            m_log.destroyed.push_back(m_name);
+        }
+    }
+    int Execute() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_log.mutex);
+            m_log.executed.push_back(m_name);
+        }
+        m_ran = true;
+        OnExecute();
+        delete this;
+        return 0;
+    }
+    int DelayType() override { return m_type; }
+
+protected:
+    virtual void OnExecute() {}
+
+private:
+    int m_type;
+    std::string m_name;
+    Log& m_log;
+    bool m_ran = false;
+};
+
+// Signals when it runs: everything queued before it has been dealt with.
+class FenceCommand : public CountingCommand {
+public:
+    FenceCommand(Cy_Window* window, Log& log, plat::Event& done) : CountingCommand(window, 0, "fence", log), m_done(done) {}
+
+protected:
+    void OnExecute() override { m_done.Set(); }
+
+private:
+    plat::Event& m_done;
+};
+
+// Holds the loop inside its execution until released, so that what is
+// requested meanwhile lands in the next batch, all at once.
+class GateCommand : public CountingCommand {
+public:
+    GateCommand(Cy_Window* window, Log& log, plat::Event& entered, plat::Event& release)
+        : CountingCommand(window, 0, "gate", log), m_entered(entered), m_release(release)
+    {
+    }
+
+protected:
+    void OnExecute() override
+    {
+        m_entered.Set();
+        m_release.Wait(plat::INFINITE);
+    }
+
+private:
+    plat::Event& m_entered;
+    plat::Event& m_release;
+};
+
+struct Windows {
+    Cy_Window a, b, closing;
+    Windows() { closing.closing = 1; }
+    Cy_Window* Named(char name) { return name == 'A' ? &a : name == 'B' ? &b : &closing; }
+};
+
+// Queues "A1:r" style requests (window, delay type letter r/s/o), starts,
+// and waits for the fence after them.
+void RunBatch(Cy_PreRenderManager& manager, Windows& windows, const std::vector<std::string>& requests, Log& log)
+{
+    for (const std::string& request : requests) {
+        const int type = request.back() == 'r' ? 1 : request.back() == 's' ? 2 : 0;
+        ASSERT_EQ(manager.Request(new CountingCommand(windows.Named(request[0]), type, request.substr(0, 2), log)), 0);
+    }
+    plat::Event done(false, false);
+    ASSERT_EQ(manager.Request(new FenceCommand(&windows.a, log, done)), 0);
+    manager.Init();
+    ASSERT_EQ(manager.Start(), 0);
+    ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
+    manager.Stop();
+}
+
+using Names = std::vector<std::string>;
+
+TEST(Cy_PreRenderManager, ABatchRunsTheLastRefreshAndResizeOfEachWindowInQueueOrder)
+{
+    struct Row { const char* what; Names requests; Names executed; Names destroyed; } rows[] = {
+        {"three refreshes of one window", {"A1:r", "A2:r", "A3:r"}, {"A3", "fence"}, {"A1", "A2"}},
+        // Each window's last refresh runs: B's must not hide A's.
+        {"refresh A, then B", {"A1:r", "B1:r"}, {"A1", "B1", "fence"}, {}},
+        {"A, B, A", {"A1:r", "B1:r", "A2:r"}, {"B1", "A2", "fence"}, {"A1"}},
+        {"resize, refresh, resize", {"A1:s", "A2:r", "A3:s"}, {"A2", "A3", "fence"}, {"A1"}},
+        {"resizes of two windows", {"A1:s", "B1:s", "A2:s"}, {"B1", "A2", "fence"}, {"A1"}},
+        {"ordinary commands all run", {"A1:o", "A2:o", "B1:o"}, {"A1", "A2", "B1", "fence"}, {}},
+        {"a closing window's commands", {"C1:o", "C2:r", "C3:s", "A1:r"}, {"A1", "fence"}, {"C1", "C2", "C3"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Windows windows;
+        Log log;
+        Cy_PreRenderManager manager;
+        RunBatch(manager, windows, row.requests, log);
+        EXPECT_EQ(log.Executed(), row.executed);
+        EXPECT_EQ(log.Destroyed(), row.destroyed);
+    }
+}
+
+TEST(Cy_PreRenderManager, ABurstOfRefreshesRendersOnce)
+{
+    Windows windows;
+    Log log;
+    Cy_PreRenderManager manager;
+    Names burst;
+    for (int i = 0; i < 1000; ++i)
+        burst.push_back("A:r");
+    RunBatch(manager, windows, burst, log);
+    EXPECT_EQ(log.Executed(), (Names{"A:", "fence"}));
+    EXPECT_EQ(log.Destroyed().size(), 999u);
+}
+
+TEST(Cy_PreRenderManager, ACommandWithoutAWindowIsRefusedAndStaysTheCallers)
+{
+    Log log;
+    Cy_PreRenderManager manager;
+    auto* orphan = new CountingCommand(nullptr, 1, "orphan", log);
+    EXPECT_EQ(manager.Request(orphan), -1);
+    EXPECT_EQ(manager.Request(nullptr), -1);
+    EXPECT_TRUE(log.Destroyed().empty());
+    delete orphan;
+    EXPECT_EQ(log.Destroyed(), Names{"orphan"});
+}
+
+TEST(Cy_PreRenderManager, ADestroyPurgesItsWindowAndSignalsItsRequester)
+{
+    // The window's side sets its closing flag before it asks (the
+    // hand-shake): then nothing of it runs. Without the flag, what precedes
+    // the destroy in the batch still runs in order; what follows is purged.
+    struct Row { int closing; Names executed; Names destroyed; } rows[] = {
+        {1, {"gate", "B1", "fence"}, {"A1", "A2"}},
+        {0, {"gate", "A1", "B1", "fence"}, {"A2"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.closing);
+        Windows windows;
+        Log log;
+        Cy_PreRenderManager manager;
+        manager.Init();
+        ASSERT_EQ(manager.Start(), 0);
+        plat::Event entered(false, false), release(false, false), done(false, false);
+        ASSERT_EQ(manager.Request(new GateCommand(&windows.b, log, entered, release)), 0);
+        ASSERT_EQ(entered.Wait(10000), plat::WAIT_OBJECT_0);
+        ASSERT_EQ(manager.Request(new CountingCommand(&windows.a, 1, "A1", log)), 0);
+        windows.a.closing = row.closing;
+        auto* destroy = new Cy_SGCMD_DestroyWindow(&windows.a);
+        ASSERT_EQ(manager.Request(destroy), 0);
+        ASSERT_EQ(manager.Request(new CountingCommand(&windows.a, 0, "A2", log)), 0);
+        ASSERT_EQ(manager.Request(new CountingCommand(&windows.b, 1, "B1", log)), 0);
+        ASSERT_EQ(manager.Request(new FenceCommand(&windows.b, log, done)), 0);
+        release.Set();
+        EXPECT_EQ(destroy->GetDestroyEvent()->Wait(10000), 1);
+        ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
+        manager.Stop();
+        EXPECT_EQ(log.Executed(), row.executed);
+        EXPECT_EQ(log.Destroyed(), row.destroyed);
+        // The loop neither ran nor destroyed the destroy command.
+        delete destroy;
+    }
+}
+
+TEST(Cy_PreRenderManager, WithoutARunningLoopADestroyIsAnsweredAtOnce)
+{
+    Windows windows;
+    Log log;
+    for (bool startedOnce : {false, true}) {
+        SCOPED_TRACE(startedOnce ? "after Stop" : "before Start");
+        Cy_PreRenderManager manager;
+        if (startedOnce) {
+            manager.Init();
+            ASSERT_EQ(manager.Start(), 0);
+            manager.Stop();
+        }
+        ASSERT_EQ(manager.Request(new CountingCommand(&windows.a, 1, "A1", log)), 0);
+        ASSERT_EQ(manager.Request(new CountingCommand(&windows.b, 1, "B1", log)), 0);
+        Cy_SGCMD_DestroyWindow destroy(&windows.a);
+        ASSERT_EQ(manager.Request(&destroy), 0);
+        EXPECT_EQ(destroy.GetDestroyEvent()->Wait(0), 1);
+        EXPECT_EQ(log.Destroyed(), Names{"A1"});
+        // B's refresh is still queued; Stop destroys it unexecuted.
+        manager.Stop();
+        EXPECT_EQ(log.Destroyed(), (Names{"A1", "B1"}));
+        EXPECT_TRUE(log.Executed().empty());
+        log.destroyed.clear();
+    }
+}
+
+TEST(Cy_PreRenderManager, StopJoinsTheThreadAndDestroysWhatIsQueuedUnexecuted)
+{
+    Windows windows;
+    Log log;
+    Cy_PreRenderManager manager;
+    manager.Init();
+    ASSERT_EQ(manager.Start(), 0);
+    EXPECT_EQ(manager.IsRunning(), 1);
+    manager.Stop();
+    EXPECT_EQ(manager.IsRunning(), 0);
+    EXPECT_EQ(manager.GetThreadId(), 0u);
+    // Queued while stopped: nothing runs them until the next Start.
+    ASSERT_EQ(manager.Request(new CountingCommand(&windows.a, 0, "A1", log)), 0);
+    ASSERT_EQ(manager.Request(new CountingCommand(&windows.b, 2, "B1", log)), 0);
+    manager.Stop();
+    EXPECT_TRUE(log.Executed().empty());
+    EXPECT_EQ(log.Destroyed(), (Names{"A1", "B1"}));
+    // Stop twice, and with nothing started, is harmless.
+    manager.Stop();
+}
+
+TEST(Cy_PreRenderManager, ADestroyStillQueuedAtStopIsSignalledNotDestroyed)
+{
+    Windows windows;
+    Log log;
+    Cy_PreRenderManager manager;
+    manager.Init();
+    ASSERT_EQ(manager.Start(), 0);
+    plat::Event entered(false, false), release(false, false);
+    ASSERT_EQ(manager.Request(new GateCommand(&windows.b, log, entered, release)), 0);
+    ASSERT_EQ(entered.Wait(10000), plat::WAIT_OBJECT_0);
+    auto* destroy = new Cy_SGCMD_DestroyWindow(&windows.a);
+    ASSERT_EQ(manager.Request(destroy), 0);
+    // Whether the loop sees the destroy or Stop empties the queue first,
+    // the requester is answered and keeps its command.
+    std::thread stopper([&] { manager.Stop(); });
+    release.Set();
+    stopper.join();
+    EXPECT_EQ(destroy->GetDestroyEvent()->Wait(0), 1);
+    delete destroy;
+}
+
+TEST(Cy_PreRenderManager, ARequestBeforeStartRunsAfterStart)
+{
+    Windows windows;
+    Log log;
+    Cy_PreRenderManager manager;
+    plat::Event done(false, false);
+    ASSERT_EQ(manager.Request(new FenceCommand(&windows.a, log, done)), 0);
+    EXPECT_EQ(done.Wait(0), plat::WAIT_TIMEOUT);
+    manager.Init();
+    ASSERT_EQ(manager.Start(), 0);
+    ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
+    // Later requests wake the running loop on their own.
+    plat::Event again(false, false);
+    ASSERT_EQ(manager.Request(new FenceCommand(&windows.b, log, again)), 0);
+    ASSERT_EQ(again.Wait(10000), plat::WAIT_OBJECT_0);
+    manager.Stop();
+    EXPECT_EQ(log.Executed(), (Names{"fence", "fence"}));
+}
+
+}  // namespace
+}  // namespace lumrt
