@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint32_t* pixels = block.data() + kGuard;
     painter.renderBuffer.pixels = pixels;
     if (data[1] & 0x80) {
-        painter.transform.sx = painter.transform.sy = 1.0 + (data[0] >> 5) * 0.75;
-        painter.transform.tx = -3.5;
+        painter.ScaleByPercent(100 + (data[0] >> 5) * 75);
+        painter.Translate(-3, 2);
     }
     const Cy_Colorref ink{20, 40, 60, 255}, box{200, 100, 0, 255};
     painter.CyDrawText(font, ink, rect, text.data(), length, align, flags, spacing, tabSize);

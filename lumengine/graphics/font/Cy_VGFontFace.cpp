@@ -21,10 +21,12 @@ struct InfoHash
 
 using FaceCache = std::unordered_map<Cy_VGFontInfo, Cy_VGFontFace*, InfoHash>;
 
+// Kept for the process, so that the unload's FreeFontManager still finds
+// it whatever the order of static destruction.
 std::mutex& FontLock()
 {
-    static std::mutex lock;
-    return lock;
+    static std::mutex* lock = new std::mutex;
+    return *lock;
 }
 
 FaceCache& Faces()
@@ -114,21 +116,16 @@ const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t code)
     return RenderGlyph(code);
 }
 
-void Cy_VGFontFace::SetMetrics(const Metrics& m)
-{
-    m_height = m.height;
-    m_ascent = m.ascent;
-    m_descent = m.descent;
-    m_maxCharWidth = m.maxCharWidth;
-}
-
 bool Cy_VGFontFace::CreateFontHandle()
 {
     Cy_VGSystemFont::Close(m_font);
     m_font = Cy_VGSystemFont::Open(m_info.GetFaceName(0).ToUtf8String().c_str(), m_info);
     if (!m_font)
         return false;
-    SetMetrics({m_font->height, m_font->ascent, m_font->descent, m_font->maxCharWidth});
+    m_height = m_font->height;
+    m_ascent = m_font->ascent;
+    m_descent = m_font->descent;
+    m_maxCharWidth = m_font->maxCharWidth;
     return true;
 }
 
@@ -154,14 +151,17 @@ Cy_VGSystemFont* Cy_VGFontFace::FindLinkedFont(uint32_t codePoint, bool& owned)
 
 const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
 {
-    const Metrics saved = GetMetrics();
+    // A linked font's glyph is placed by that font's metrics; the face's
+    // own stay as they are, so readers of the metrics never see the
+    // linked font's.
+    Metrics metrics = GetMetrics();
     const uint32_t codePoint = CodePoint(code);
     Cy_VGSystemFont* font = m_font;
     bool owned = false;
     if (codePoint >= 0x20 && !m_font->HasChar(codePoint)) {
         if (Cy_VGSystemFont* linked = FindLinkedFont(codePoint, owned)) {
             font = linked;
-            SetMetrics({linked->height, linked->ascent, linked->descent, linked->maxCharWidth});
+            metrics = {linked->height, linked->ascent, linked->descent, linked->maxCharWidth};
         } else {
             owned = false;
         }
@@ -169,8 +169,9 @@ const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
 
     // The cell: 1.3 x the widest advance, one line high, baseline at
     // H - descent, as text drawn to the cell's bottom would sit.
-    const int32_t W = int32_t(m_maxCharWidth * 1.3);
-    const int32_t H = m_height;
+    const int32_t W = int32_t(metrics.maxCharWidth * 1.3);
+    const int32_t H = metrics.height;
+    const int32_t descent = metrics.descent;
     std::vector<uint8_t> cell;
     int32_t advance = 0;
     if (codePoint < 0x20) {
@@ -181,7 +182,7 @@ const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
         advance *= 8;
         cell.assign(size_t(std::max(W, 0)) * size_t(std::max(H, 0)), 0);
     } else {
-        font->Render(codePoint, W, H, m_descent, cell, advance);
+        font->Render(codePoint, W, H, descent, cell, advance);
     }
     auto inked = [&](int32_t x, int32_t y) { return cell[size_t(y) * size_t(W) + size_t(x)] != 0; };
     auto rowInked = [&](int32_t y) {
@@ -226,7 +227,7 @@ const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
     glyph.width = std::max(right - left, 0);
     glyph.height = std::max(bottom - top, 0);
     glyph.left = left;
-    glyph.baselineOffset = H - m_descent - top;
+    glyph.baselineOffset = H - descent - top;
     glyph.advance = int16_t(std::clamp(advance, -32768, 32767));
     if (glyph.width > 0 && glyph.height > 0) {
         const size_t pitch = (size_t(glyph.width) + 3) & ~size_t(3);
@@ -241,7 +242,6 @@ const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
 
     if (owned)
         Cy_VGSystemFont::Close(font);
-    SetMetrics(saved);
     return &m_glyphs.emplace(code, glyph).first->second;
 }
 

@@ -76,7 +76,6 @@ private:
     Cy_VGSystemFont* FindLinkedFont(uint32_t codePoint, bool& owned);
     const Cy_VGGlyph* RenderGlyph(uint32_t code);
     Metrics GetMetrics() const { return {m_height, m_ascent, m_descent, m_maxCharWidth}; }
-    void SetMetrics(const Metrics& m);
 
     Cy_VGFontInfo m_info;
     int32_t m_height = 0;

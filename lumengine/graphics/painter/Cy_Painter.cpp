@@ -3,33 +3,16 @@
 // other drawing shares.
 #include "lumengine/graphics/painter/Cy_Painter.h"
 
+#include "graphics/painter/Cy_PainterRects_p.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include <algorithm>
 
 namespace lumrt {
 
+using namespace painterrects;
+
 namespace {
-
-Cy_Rect Normalized(Cy_Rect r)
-{
-    if (r.right < r.left)
-        std::swap(r.left, r.right);
-    if (r.bottom < r.top)
-        std::swap(r.top, r.bottom);
-    return r;
-}
-
-Cy_Rect Intersect(const Cy_Rect& a, const Cy_Rect& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-bool IsEmpty(const Cy_Rect& r)
-{
-    return r.right <= r.left || r.bottom <= r.top;
-}
 
 // The grey a design-mode fill shows its clip in.
 constexpr Cy_Colorref kDesignClipGrey{214, 214, 214, 255};
@@ -81,13 +64,7 @@ int Cy_Painter::AttachWindowBitmap(Cy_WindowImageBitmap* bitmap, const Cy_Rect* 
     genArc.scale = transform.ScaleLength(2.0);
 
     const Cy_Rect area = InsideDevice(rect ? *rect : Cy_Rect{});
-    if (!IsEmpty(area)) {
-        const uint32_t word = clear.Pixel();
-        for (int32_t y = area.top; y < area.bottom; ++y) {
-            uint32_t* row = renderBuffer.pixels + ptrdiff_t(y) * renderBuffer.stride;
-            std::fill(row + area.left, row + area.right, word);
-        }
-    }
+    StoreWord(renderBuffer, area, clear.Pixel());
     masterClipBox = area;
     return 0;
 }

@@ -5,23 +5,15 @@
 #include "lumengine/graphics/painter/Cy_PainterFlat.h"
 
 #include "lumengine/graphics/painter/Cy_Painter.h"
+#include "graphics/painter/Cy_PainterRects_p.h"
 
 #include <algorithm>
 
 namespace lumrt {
 
+using namespace painterrects;
+
 namespace {
-
-bool IsEmpty(const Cy_Rect& r)
-{
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-Cy_Rect Intersect(const Cy_Rect& a, const Cy_Rect& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
 
 // Transparent black for a layered window, white with alpha 0 otherwise.
 constexpr uint32_t kClearLayered = 0x00000000u;
@@ -186,15 +178,7 @@ int CyPainterClearRect(Cy_Painter* p, const Cy_Rect& r, int layered)
 {
     if (!p)
         return -1;
-    const Cy_VGRenderBuffer& buffer = p->renderBuffer;
-    const Cy_Rect area = Intersect(r, Cy_Rect{0, 0, buffer.stride, buffer.height});
-    if (buffer.pixels && !IsEmpty(area)) {
-        const uint32_t word = layered ? kClearLayered : kClearOpaque;
-        for (int32_t y = area.top; y < area.bottom; ++y) {
-            uint32_t* row = buffer.pixels + ptrdiff_t(y) * buffer.stride;
-            std::fill(row + area.left, row + area.right, word);
-        }
-    }
+    StoreWord(p->renderBuffer, r, layered ? kClearLayered : kClearOpaque);
     p->masterClipBox = p->InsideDevice(r);
     p->clip.box = p->masterClipBox;
     p->ReplaceClipRegion(nullptr);

@@ -6,13 +6,12 @@
 #pragma once
 
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
-#include "lumengine/LumEngineExport.h"
 
 #include <cstdint>
 
 namespace lumrt {
 
-class LUMRT_API Cy_PainterPath
+class Cy_PainterPath
 {
 public:
     struct Vertex

@@ -153,7 +153,6 @@ private:
     {
         const int64_t rw = int64_t(r.right) - r.left;
         std::u16string accumulated, shown;
-        bool fitted = false;
         for (int start = 0, word = 0; start <= length; ++word) {
             int end = start;
             while (end < length && text[end] != u' ')
@@ -169,14 +168,12 @@ private:
                     return;
                 }
                 shown = accumulated + u' ' + kEllipsis;
-                fitted = true;
                 break;
             }
             accumulated = grown;
             shown = candidate;
             start = end + 1;
         }
-        (void)fitted;
         const int width = Width(face, shown.data(), int(shown.size()), 8);
         int64_t x = r.left;
         if (align & 4)
@@ -211,8 +208,8 @@ private:
         for (int start, end; paragraphs.Next(start, end);) {
             CyTextWrap(face, text + start, end - start, limit, flags, tab, tabWidth, &lines);
             for (const Cy_TextLine& line : lines) {
-                if (top > r.bottom && top > INT32_MAX / 2)
-                    return;
+                if (top > INT32_MAX / 2)
+                    return;  // below any device
                 const Cy_Rect lineRect{r.left, int(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX)), r.right, r.bottom};
                 Rect(paint.Shifted(start + line.start), lineRect, text + start + line.start, line.end - line.start,
                      align & 12, flags & 15, spacing, tab);
@@ -380,10 +377,11 @@ int Cy_Painter::GetTextExtent(const Cy_VGFontInfo& font, Cy_Rect* out, const cha
 int Cy_Painter::GetTextExtent(const Cy_VGFontInfo& font, Cy_RectF* out, const char16_t* text, int length,
                               int tabSize)
 {
-    Cy_Rect measured;
-    const int result = GetTextExtent(font, &measured, text, length, tabSize);
-    if (result == -1 && (!text || length <= 0 || !Cy_VGFontFace::GetFontFace(font)))
+    Cy_VGFontFace* face = text && length > 0 ? Cy_VGFontFace::GetFontFace(font) : nullptr;
+    if (!face)
         return -1;
+    Cy_Rect measured;
+    const int result = MeasureGlyphRun(face, text, length, measured, tabSize);
     if (out) {
         out->left = std::min(measured.left, measured.right);
         out->right = std::max(measured.left, measured.right);

@@ -1,5 +1,5 @@
 // Rectangle and rounded-rectangle frames as outer and inner contours, and
-// the rounded frame by chosen sides as separate closed pieces.
+// the rounded frame by chosen sides as separate closed blocks.
 #include "lumengine/graphics/vertex/Cy_VGFrameGenerators.h"
 
 #include <cmath>
@@ -118,7 +118,7 @@ void Cy_VGVertexGen_RoundRectStroke::Generate(Cy_VGVertexContainer& sink, bool)
     sink.PushVertex(0, 0, VGCmdClosePolyCCW);
 }
 
-void Cy_VGVertexGen_RoundRectStroke::CornerPiece(Cy_VGVertexContainer& sink, int corner)
+void Cy_VGVertexGen_RoundRectStroke::CornerBlock(Cy_VGVertexContainer& sink, int corner)
 {
     FrameCorner corners[4];
     Corners(*this, corners);
@@ -168,9 +168,9 @@ void Cy_VGVertexGen_RoundRectStroke::GenerateSides(Cy_VGVertexContainer& sink, b
     const bool top = sideMask & kVGSideTop, bottom = sideMask & kVGSideBottom;
     // How far a side stays off a corner: the corner's radius when it is
     // rounded, else the frame width when the neighbouring side is drawn
-    // (the corner piece holds that square), else nothing.
+    // (the corner block holds that square), else nothing.
     auto inset = [K](bool rounded, double radius, bool neighbour) { return rounded ? radius : neighbour ? K : 0.0; };
-    auto piece = [&sink](double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    auto block = [&sink](double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
         sink.PushVertex(ax, ay, VGCmdMoveTo);
         sink.PushVertex(bx, by, VGCmdLineTo);
         sink.PushVertex(cx, cy, VGCmdLineTo);
@@ -178,25 +178,25 @@ void Cy_VGVertexGen_RoundRectStroke::GenerateSides(Cy_VGVertexContainer& sink, b
         sink.PushVertex(0, 0, VGCmdClosePolyCCW);
     };
 
-    CornerPiece(sink, 0);
+    CornerBlock(sink, 0);
     if (top) {
         const double i = inset(round1, rx1, left), h = inset(round2, rx2, right);
-        piece(x1 + i, y1, x2 - h, y1, x2 - h, y1 + K, x1 + i, y1 + K);
+        block(x1 + i, y1, x2 - h, y1, x2 - h, y1 + K, x1 + i, y1 + K);
     }
-    CornerPiece(sink, 1);
+    CornerBlock(sink, 1);
     if (right) {
         const double w = inset(round2, ry2, top), v = inset(round3, ry3, bottom);
-        piece(x2, y1 + w, x2, y2 - v, x2 - K, y2 - v, x2 - K, y1 + w);
+        block(x2, y1 + w, x2, y2 - v, x2 - K, y2 - v, x2 - K, y1 + w);
     }
-    CornerPiece(sink, 2);
+    CornerBlock(sink, 2);
     if (bottom) {
         const double u = inset(round3, rx3, right), t = inset(round4, rx4, left);
-        piece(x2 - u, y2, x1 + t, y2, x1 + t, y2 - K, x2 - u, y2 - K);
+        block(x2 - u, y2, x1 + t, y2, x1 + t, y2 - K, x2 - u, y2 - K);
     }
-    CornerPiece(sink, 3);
+    CornerBlock(sink, 3);
     if (left) {
         const double o = inset(round1, ry1, top), m = inset(round4, ry4, bottom);
-        piece(x1, y2 - m, x1, y1 + o, x1 + K, y1 + o, x1 + K, y2 - m);
+        block(x1, y2 - m, x1, y1 + o, x1 + K, y1 + o, x1 + K, y2 - m);
     }
 }
 

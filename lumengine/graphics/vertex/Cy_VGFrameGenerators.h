@@ -41,15 +41,15 @@ public:
     // The whole frame: outer contour, then inner contour.
     void Generate(Cy_VGVertexContainer& sink, bool moveFirst) override;
 
-    // The four corner pieces always and each side whose bit is set, every
-    // piece closed on its own. A side running into a square corner piece
+    // The four corner blocks always and each side whose bit is set, every
+    // block closed on its own. A side running into a square corner block
     // overlaps it; the even-odd rule renders the overlap empty.
-    void GenerateSides(Cy_VGVertexContainer& sink, bool moveFirst, int32_t sideMask);
+    virtual void GenerateSides(Cy_VGVertexContainer& sink, bool moveFirst, int32_t sideMask);
 
 private:
     void Arc(Cy_VGVertexContainer& sink, double cx, double cy, double rx, double ry, double start, double end,
              bool moveFirst, bool forward = true);
-    void CornerPiece(Cy_VGVertexContainer& sink, int corner);
+    void CornerBlock(Cy_VGVertexContainer& sink, int corner);
 };
 
 }  // namespace lumrt

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lumrt {
@@ -195,6 +196,14 @@ TEST(FontFace, CacheScalingAndMetrics)
     Cy_VGFontFace* unknown = Face(u"No Such Family", -12);
     ASSERT_NE(unknown, nullptr);
     EXPECT_NE(unknown->GetGlyph(u'x'), nullptr);
+    // A file path is no family: it is substituted like any unknown name,
+    // never opened.
+    const Cy_VGGlyph* byPath = Face(u"/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", -20)->GetGlyph(u'a');
+    const Cy_VGGlyph* serif = Face(u"DejaVu Serif", -20)->GetGlyph(u'a');
+    const Cy_VGGlyph* fallback = Face(u"No Such Family", -20)->GetGlyph(u'a');
+    ASSERT_TRUE(byPath && serif && fallback);
+    EXPECT_EQ(FromGlyph(*byPath).pixels, FromGlyph(*fallback).pixels);
+    EXPECT_NE(FromGlyph(*byPath).pixels, FromGlyph(*serif).pixels);
 }
 
 TEST(FontFace, BoldIsAnotherFont)
@@ -280,6 +289,30 @@ TEST(FontFace, MasksMatchAnIndependentBinding)
             EXPECT_LT(double(sum) / double(count), 8.0);
         }
     }
+}
+
+TEST(FontFace, ThreadsShareFacesAndGlyphs)
+{
+    // Four threads ask for the same faces and characters (linked ones
+    // among them) at once; each sees the one face and the one record.
+    lumrt_test::UseTestFonts();
+    std::vector<std::vector<const void*>> seen(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&seen, t] {
+            for (int32_t height : {-9, -10, -11}) {
+                Cy_VGFontFace* face = Cy_VGFontFace::GetFontFace(Info(u"DejaVu Sans Mono, DejaVu Serif", height));
+                seen[t].push_back(face);
+                for (uint32_t code : {0x41u, 0x1C4u, 0x3B1u, 0xD800DF00u}) {
+                    seen[t].push_back(face->GetGlyph(code));
+                    EXPECT_EQ(face->GetHeight(), Cy_VGFontFace::GetFontFace(Info(u"DejaVu Sans Mono", height))->GetHeight());
+                }
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t t = 1; t < seen.size(); ++t)
+        EXPECT_EQ(seen[t], seen[0]);
 }
 
 TEST(FontFace, FreeFontManagerEmptiesTheCache)

@@ -3,7 +3,6 @@
 // Sans. Layouts are checked by drawing the text the layout should come to
 // directly and comparing the pixels.
 #include "lumengine/graphics/painter/Cy_Painter.h"
-#include "lumengine/graphics/painter/Cy_PainterTextFlat.h"
 #include "lumengine/graphics/painter/Cy_TextLayout.h"
 
 #include "tests/graphics/font/FontFixture.h"
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,6 +88,11 @@ TEST(PainterText, MeasureRunAndItsResult)
     Cy_Rect out;
     EXPECT_EQ(CyTextMeasureRun(face, u"ab", 2, out, 8), a->advance - a->left - a->width);
     EXPECT_EQ(out, (Cy_Rect{0, 0, a->advance + b->advance, 15}));
+    PainterCanvas measuring(4, 4);
+    Cy_RectF outF;
+    EXPECT_EQ(measuring.painter.GetTextExtent(font, &outF, u"ab", 2, 8), a->advance - a->left - a->width);
+    EXPECT_EQ(outF.right, double(a->advance + b->advance));
+    EXPECT_EQ(outF.bottom, 15.0);
     // A surrogate pair is one glyph of one advance.
     const char16_t pair[] = {0xD800, 0xDF00};
     const Cy_VGGlyph* oldItalic = face->GetGlyph(0xD800DF00u);
@@ -341,22 +346,23 @@ TEST(PainterText, UnderlineAndStrikeOut)
         }
 }
 
-TEST(PainterText, FlatEntryPoints)
+TEST(PainterText, EnlargedTextUsesTheLargerFace)
 {
+    // At 150 % the mask is the 18-pixel face's, placed 1:1 at the mapped
+    // baseline point; the pen still moves by the 12-pixel advances.
     const Cy_VGFontInfo font = Sans(-12);
-    const Cy_XString text(u"flat a\nb");
-    const Cy_Rect r{2, 2, 60, 40};
-    EXPECT_EQ(CyPainterDrawText(nullptr, font, kInk, r, text, 0, 0x20, 0, 8), 0);
-    PainterCanvas flat(64, 44), member(64, 44);
-    EXPECT_EQ(CyPainterDrawText(&flat.painter, font, kInk, r, text, 4, 0x20, 1, 8), 0);
-    member.painter.CyDrawText(font, kInk, r, text.GetString(), text.GetLength(), 4, 0x20, 1, 8);
-    EXPECT_EQ(flat.Pixels(), member.Pixels());
-    EXPECT_NE(flat.InkBox(), Cy_Rect{});
-    const Cy_Colorref white{255, 255, 255, 255}, box{200, 100, 0, 255};
-    EXPECT_EQ(CyPainterDrawTextForSelectBox(&flat.painter, font, kInk, r, text, 0, 2, white, box, 0, 0, 0, 8), 0);
-    member.painter.CyDrawTextForSelectBox(font, kInk, r, text.GetString(), text.GetLength(), 0, 0, 2, white, box, 0,
-                                          0, 8);
-    EXPECT_EQ(flat.Pixels(), member.Pixels());
+    const Cy_VGGlyph* big = Face(Sans(-18))->GetGlyph(u'H');
+    PainterCanvas canvas(80, 60);
+    canvas.painter.ScaleByPercent(150);
+    canvas.painter.CyDrawText(font, kInk, 10, 20, u"H", 1, 8);
+    EXPECT_EQ(canvas.InkBox(), (Cy_Rect{15 + big->left, 30 - big->baselineOffset, 15 + big->left + big->width,
+                                        30 - big->baselineOffset + big->height}));
+    PainterCanvas two(120, 60);
+    two.painter.ScaleByPercent(150);
+    two.painter.CyDrawText(font, kInk, 10, 20, u"HH", 2, 8);
+    const int advance = Face(font)->GetGlyph(u'H')->advance;
+    EXPECT_EQ(two.InkBox().left, 15 + big->left);
+    EXPECT_EQ(two.InkBox().right, int(std::lround((10 + advance) * 1.5)) + big->left + big->width);
 }
 
 TEST(PainterText, LooksRight)

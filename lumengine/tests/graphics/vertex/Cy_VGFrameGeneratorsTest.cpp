@@ -1,6 +1,6 @@
 // The frame generators: exact streams of the square and bevelled frames,
 // rounded corners and their inner arcs, the frame by sides against the
-// whole frame, and what the even-odd rule makes of the pieces.
+// whole frame, and what the even-odd rule makes of the blocks.
 // LUMENGINE_FRAMES_SAVE=<file> writes the drawn frames out to look at.
 #include "lumengine/graphics/vertex/Cy_VGFrameGenerators.h"
 
@@ -37,7 +37,7 @@ void ExpectContour(const std::vector<Vertex>& got, std::initializer_list<Pt> wan
 }
 
 // Contours pushed, and every one ends with 0x5F.
-size_t ClosedPieces(const VertexRecorder& rec)
+size_t ClosedContours(const VertexRecorder& rec)
 {
     size_t closes = 0;
     for (const Vertex& v : rec.vertices)
@@ -71,7 +71,7 @@ TEST(Cy_VGFrameGenerators, RectFrameSquareAndBevelledStreams)
     VertexRecorder square;
     f.Generate(square, false);
     ASSERT_EQ(square.Contours().size(), 2u);
-    EXPECT_EQ(ClosedPieces(square), 2u);
+    EXPECT_EQ(ClosedContours(square), 2u);
     ExpectContour(square.Contours()[0], {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, "square outer");
     ExpectContour(square.Contours()[1], {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, "inner");
 
@@ -125,7 +125,7 @@ TEST(Cy_VGFrameGenerators, RoundFrameInnerArcsAndSquareCorners)
     f.Generate(rec, false);
     const auto contours = rec.Contours();
     ASSERT_EQ(contours.size(), 2u);
-    EXPECT_EQ(ClosedPieces(rec), 2u);
+    EXPECT_EQ(ClosedContours(rec), 2u);
 
     auto onCircle = [](const Vertex& v, double cx, double cy, double r) {
         return std::fabs(std::hypot(v.x - cx, v.y - cy) - r) < 1e-9;
@@ -192,15 +192,15 @@ TEST(Cy_VGFrameGenerators, SidesMaskZeroGivesTheFourCorners)
     f.x1 = 0, f.y1 = 0, f.x2 = 20, f.y2 = 10, f.width = 2, f.kind = 0;
     VertexRecorder rec;
     f.GenerateSides(rec, false, 0);
-    const auto pieces = rec.Contours();
-    ASSERT_EQ(pieces.size(), 4u);
-    EXPECT_EQ(ClosedPieces(rec), 4u);
-    ExpectContour(pieces[0], {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, "corner 1");
-    ExpectContour(pieces[1], {{20, 0}, {18, 0}, {18, 2}, {20, 2}}, "corner 2");
-    ExpectContour(pieces[2], {{20, 10}, {18, 10}, {18, 8}, {20, 8}}, "corner 3");
-    ExpectContour(pieces[3], {{0, 10}, {2, 10}, {2, 8}, {0, 8}}, "corner 4");
+    const auto blocks = rec.Contours();
+    ASSERT_EQ(blocks.size(), 4u);
+    EXPECT_EQ(ClosedContours(rec), 4u);
+    ExpectContour(blocks[0], {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, "corner 1");
+    ExpectContour(blocks[1], {{20, 0}, {18, 0}, {18, 2}, {20, 2}}, "corner 2");
+    ExpectContour(blocks[2], {{20, 10}, {18, 10}, {18, 8}, {20, 8}}, "corner 3");
+    ExpectContour(blocks[3], {{0, 10}, {2, 10}, {2, 8}, {0, 8}}, "corner 4");
 
-    // Bevelled and rounded square corners keep their piece shapes.
+    // Bevelled and rounded square corners keep their block shapes.
     f.kind = 2;
     VertexRecorder bevel;
     f.GenerateSides(bevel, false, 0);
@@ -216,7 +216,7 @@ TEST(Cy_VGFrameGenerators, SidesMaskZeroGivesTheFourCorners)
     VertexRecorder none;
     f.GenerateSides(none, false, 0);
     EXPECT_EQ(none.vertices.size(), 4u);
-    EXPECT_EQ(ClosedPieces(none), 4u);
+    EXPECT_EQ(ClosedContours(none), 4u);
 }
 
 TEST(Cy_VGFrameGenerators, AllSidesDrawTheWholeFrame)
@@ -233,7 +233,7 @@ TEST(Cy_VGFrameGenerators, AllSidesDrawTheWholeFrame)
         f.rx1 = f.ry1 = row.r1, f.rx2 = f.ry2 = row.r2, f.rx3 = f.ry3 = row.r3, f.rx4 = f.ry4 = row.r4;
         const auto whole = Draw([&](Cy_VGVertexContainer& s) { f.Generate(s, false); });
         const auto sides = Draw([&](Cy_VGVertexContainer& s) { f.GenerateSides(s, false, kVGSidesAll); });
-        // The inner arcs of the pieces run backwards, so their chords meet
+        // The inner arcs of the blocks run backwards, so their chords meet
         // the curve at other angles: up to the arc's 1/8-pixel tolerance
         // (32 levels) on the rounded corners, nothing elsewhere.
         int worst = 0;
@@ -261,13 +261,13 @@ TEST(Cy_VGFrameGenerators, SideWithoutNeighbourEmptiesTheSquareCorner)
     ASSERT_EQ(rec.Contours().size(), 5u);
     ExpectContour(rec.Contours()[1], {{0, 0}, {20, 0}, {20, 2}, {0, 2}}, "top side to the edges");
     const auto cov = Draw([&](Cy_VGVertexContainer& s) { f.GenerateSides(s, false, kVGSideTop); });
-    EXPECT_EQ(At(cov, 0, 0), 0);    // side over corner piece: even-odd empty
+    EXPECT_EQ(At(cov, 0, 0), 0);    // side over corner block: even-odd empty
     EXPECT_EQ(At(cov, 19, 1), 0);
     EXPECT_EQ(At(cov, 10, 0), 255);
     EXPECT_EQ(At(cov, 0, 9), 255);  // the lone bottom corners stay
     EXPECT_EQ(At(cov, 10, 9), 0);
 
-    // With its neighbour drawn, the side stops at the corner piece.
+    // With its neighbour drawn, the side stops at the corner block.
     VertexRecorder both;
     f.GenerateSides(both, false, kVGSideTop | kVGSideLeft);
     ExpectContour(both.Contours()[1], {{2, 0}, {20, 0}, {20, 2}, {2, 2}}, "top beside left");
