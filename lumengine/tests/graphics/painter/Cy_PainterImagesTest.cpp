@@ -256,6 +256,15 @@ TEST(Cy_PainterImages, StripElementsAndSubImages)
     EXPECT_EQ(sub.Drawn(), (Cy_Rect{10, 10, 14, 13}));
     EXPECT_EQ(sub.At(10, 10), Pixel(4, 1));
     EXPECT_EQ(sub.At(13, 12), Pixel(7, 3));
+
+    // An empty sub-image box has no tile size to repeat by: nothing.
+    const Cy_Rect nothing{6, 2, 6, 4};
+    strip[0].subImage = &nothing;
+    Canvas empty(40, 30);
+    empty.painter.DrawTiledImage(Cy_Rect{0, 0, 40, 30}, strip.Handle(), 0, 0);
+    empty.painter.DrawOffsetImage(Cy_Rect{0, 0, 40, 30}, strip.Handle(), 0, 2, 0, 0, 0);
+    empty.painter.DrawImage(Cy_Rect{0, 0, 40, 30}, strip.Handle(), 1, 0, 0);
+    EXPECT_EQ(empty.Drawn(), (Cy_Rect{40, 30, 0, 0}));
 }
 
 TEST(Cy_PainterImages, TheFrameListAnswers)
