@@ -61,6 +61,14 @@ public:
     // The device pixels the mask can touch, x2 and y2 exclusive; empty
     // when there is nothing to draw. Always within +-kVGCoordLimit.
     const Cy_Rect& Device() const { return m_device; }
+    // Whole-pixel placements only: the mask byte that device pixel (x, y)
+    // of the device rectangle shows, and the distance between mask rows.
+    bool IsWholePixel() const { return m_wholePixel; }
+    const uint8_t* WholePixelAt(int32_t x, int32_t y) const
+    {
+        return m_data + (int64_t(y) - m_cornerY) * m_stride + (int64_t(x) - m_cornerX);
+    }
+    int32_t Stride() const { return m_stride; }
 
 private:
     // The clip box narrows a sampled range; slices keep the scratch row's

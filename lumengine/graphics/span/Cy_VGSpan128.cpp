@@ -151,28 +151,39 @@ template <bool Src, bool Covers, bool Fill = false, bool CopyOpaque = false, cla
 inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers, Kernel kernel,
                 __m128i fill = Zero())
 {
-    // One to three pixels, copied one by one: a copy of a variable length
-    // would become a library call, which costs more than the kernel for
-    // the short runs of a shape's edges.
+    // One to three pixels, gathered into registers and scattered back
+    // from them: a copy of a variable length would become a library call,
+    // and single stores read back as one wide load stall the pipeline,
+    // which for the few-pixel rows of glyphs and shape edges costs more
+    // than the kernel. The kernel reads the destination through an aligned
+    // block written with one wide store, which forwards without a stall.
     auto partial = [&](int32_t n) {
-        alignas(16) uint32_t d4[4] = {}, s4[4] = {};
-        uint8_t c4[4] = {};
-        for (int32_t i = 0; i < 3; ++i) {
-            if (i == n)
-                break;
-            d4[i] = dst[i];
-            if (Src)
-                s4[i] = src[i];
-            if (Covers)
-                c4[i] = covers[i];
+        alignas(16) uint32_t d4[4];
+        auto gather = [n](const uint32_t* p) {
+            if (n == 1)
+                return _mm_cvtsi32_si128(int(p[0]));
+            const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+            return n == 2 ? two : _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(int(p[2])));
+        };
+        _mm_store_si128(reinterpret_cast<__m128i*>(d4), gather(dst));
+        const __m128i s = Src ? gather(src) : Zero();
+        __m128i v = Zero();
+        if (Covers) {
+            uint32_t c = covers[0];
+            if (n > 1)
+                c |= uint32_t(covers[1]) << 8;
+            if (n > 2)
+                c |= uint32_t(covers[2]) << 16;
+            v = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c)), Zero()), Zero());
         }
-        const __m128i r = kernel(d4, _mm_load_si128(reinterpret_cast<const __m128i*>(s4)), LoadCovers(c4));
-        _mm_store_si128(reinterpret_cast<__m128i*>(d4), r);
-        dst[0] = d4[0];
-        if (n > 1)
-            dst[1] = d4[1];
+        const __m128i r = kernel(d4, s, v);
+        if (n == 1) {
+            dst[0] = uint32_t(_mm_cvtsi128_si32(r));
+            return;
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), r);
         if (n > 2)
-            dst[2] = d4[2];
+            dst[2] = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
     };
     auto advance = [&](int32_t n) {
         dst += n;
