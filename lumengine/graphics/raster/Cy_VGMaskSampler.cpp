@@ -70,10 +70,11 @@ void Cy_VGMaskSampler::SetData(int32_t width, int32_t height, const uint8_t* dat
 
 void Cy_VGMaskSampler::Clear()
 {
+    // The inverse is left as it is: every placement sets it, and nothing
+    // reads it while the device rectangle is empty.
     m_device = {};
     m_wholePixel = false;
     m_kind = 0;
-    m_inverse = Cy_VGTransform{};
 }
 
 void Cy_VGMaskSampler::SetDevice(double x1, double y1, double x2, double y2)
@@ -91,18 +92,23 @@ void Cy_VGMaskSampler::SetDevice(double x1, double y1, double x2, double y2)
 bool Cy_VGMaskSampler::Place(const Cy_VGTransform& t, int64_t x, int64_t y)
 {
     Clear();
-    if (!m_data || !IsFinite(t) || t.kind < 0 || t.kind > 7)
+    if (!m_data || t.kind < 0 || t.kind > 7)
         return false;
     const auto inRange = [](int64_t v) { return v >= -kVGCoordLimit && v <= kVGCoordLimit; };
     if (!inRange(x) || !inRange(y) || !inRange(x + m_width) || !inRange(y + m_height))
         return false;
 
+    // The two whole-pixel kinds read no entry but the translation, which
+    // PlaceWholePixel checks itself.
     if (t.kind == 0)
         return PlaceWholePixel(0, double(x), double(y));
     if (t.kind == 1)
         return PlaceWholePixel(1, double(x) + t.tx, double(y) + t.ty);
+    if (!IsFinite(t))
+        return false;
 
     if (t.kind == 2) {
+        m_inverse = Cy_VGTransform{};
         m_inverse.tx = -t.tx - double(x);
         m_inverse.ty = -t.ty - double(y);
         m_inverse.Normalize();
@@ -143,9 +149,11 @@ bool Cy_VGMaskSampler::PlaceWholePixel(int32_t kind, double x, double y)
     m_wholePixel = true;
     m_cornerX = int64_t(x);
     m_cornerY = int64_t(y);
+    // A whole-number translation, its kind known without Normalize.
+    m_inverse = Cy_VGTransform{};
     m_inverse.tx = -double(m_cornerX);
     m_inverse.ty = -double(m_cornerY);
-    m_inverse.Normalize();
+    m_inverse.kind = m_cornerX == 0 && m_cornerY == 0 ? 0 : 1;
     SetDevice(double(m_cornerX), double(m_cornerY), double(m_cornerX + m_width), double(m_cornerY + m_height));
     return true;
 }

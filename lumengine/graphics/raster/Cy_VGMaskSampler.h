@@ -38,8 +38,9 @@ public:
     void SetData(int32_t width, int32_t height, const uint8_t* data);
     // Places the mask's top-left corner at (x, y) in user space under t
     // (kind 0..7). False, with nothing to draw, when there is no data, t
-    // has an entry that is not finite or no inverse, or a corner of the
-    // mask lies outside +-kVGCoordLimit.
+    // has an entry it uses that is not finite (kinds 0 and 1 use only the
+    // translation) or no inverse, or a corner of the mask lies outside
+    // +-kVGCoordLimit.
     bool Place(const Cy_VGTransform& t, int64_t x, int64_t y);
     // Places the mask 1:1 with its top-left corner on device pixel (x, y);
     // samplers then copy rows. False, with nothing to draw, when the corner

@@ -99,8 +99,17 @@ void Cy_VGRenderCore::DrawSolidGrid(const Cy_VGCoverGrid& grid, const Cy_Colorre
     const int32_t width = grid.box.right - grid.box.left;
     const uint8_t* row = grid.covers;
     if (opacity == 255) {
-        for (int32_t y = grid.box.top; y < grid.box.bottom; ++y, row += grid.stride)
-            renderBuffer.BlendSolidCovers(PixelAt(grid.box.left, y), width, &colour, row);
+        const int32_t rows = grid.box.bottom - grid.box.top;
+        uint32_t* first = PixelAt(grid.box.left, grid.box.top);
+        if (renderBuffer.BlendSolidCoverRows) {
+            // The rest of each row may be rewritten unchanged.
+            const int32_t room = std::max(renderBuffer.stride - grid.box.left, width);
+            renderBuffer.BlendSolidCoverRows(first, renderBuffer.stride, width, rows, room, &colour, row,
+                                             grid.stride);
+            return;
+        }
+        for (int32_t y = 0; y < rows; ++y, row += grid.stride)
+            renderBuffer.BlendSolidCovers(first + ptrdiff_t(y) * renderBuffer.stride, width, &colour, row);
         return;
     }
     constexpr int32_t kSlice = 512;

@@ -137,6 +137,33 @@ inline __m128i LoadCovers(const uint8_t* covers)
     return _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, Zero()), Zero());
 }
 
+inline uint32_t FourCovers(const uint8_t* covers)
+{
+    uint32_t four;
+    std::memcpy(&four, covers, 4);
+    return four;
+}
+
+// The covers of n (1..4) pixels as bytes, zero past n; exactly n bytes are
+// read.
+inline uint32_t ShortCovers(const uint8_t* covers, int32_t n)
+{
+    if (n == 4)
+        return FourCovers(covers);
+    uint32_t bytes = covers[0];
+    if (n > 1)
+        bytes |= uint32_t(covers[1]) << 8;
+    if (n > 2)
+        bytes |= uint32_t(covers[2]) << 16;
+    return bytes;
+}
+
+// Four cover bytes as 32-bit lanes.
+inline __m128i CoverLanes(uint32_t four)
+{
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), Zero()), Zero());
+}
+
 // Runs kernel(d, s, covers) over count pixels, four at a time on an
 // aligned destination; the head before the alignment and the tail run on a
 // zero-padded copy of which only the real pixels go back. The kernel loads
@@ -338,6 +365,23 @@ struct Wide {
         });
     }
 
+    // One colour over covers v (32-bit lanes, 0..255): an opaque colour
+    // weighs each cover as it is, another one by its alpha first.
+    struct Solid {
+        __m128i c, ca;
+        bool opaque;
+        explicit Solid(const Cy_Colorref& colour)
+            : c(Set32(colour.Pixel())), ca(Set32(colour.alpha)), opaque(colour.alpha == 255)
+        {
+        }
+        __m128i operator()(__m128i d, __m128i v) const
+        {
+            if (opaque)
+                return Blend<Alpha, true>(d, c, v);
+            return Blend<Alpha, false>(d, c, _mm_srli_epi32(Mul32(ca, _mm_add_epi32(v, Set32(1))), 8));
+        }
+    };
+
     static void BlendSolidCovers(uint32_t* dst, int32_t count, const Cy_Colorref* colour, const uint8_t* covers)
     {
         const __m128i c = Set32(colour->Pixel());
@@ -355,6 +399,61 @@ struct Wide {
             const __m128i w = _mm_srli_epi32(Mul32(ca, _mm_add_epi32(v, Set32(1))), 8);
             return Blend<Alpha, false>(d, c, w);
         });
+    }
+
+    // Rows of at most sixteen pixels (a glyph's) take no alignment: up to
+    // four pixels are one group, read and written whole where the row has
+    // room; longer rows are groups of four from the left and a last group
+    // ending on the last pixel, with the covers it shares with the group
+    // before set to 0, stored first so that the earlier group's pixels
+    // win. All groups of a row are read before any is written, so no read
+    // waits on a store. Other rows go through BlendSolidCovers.
+    static void BlendSolidCoverRows(uint32_t* dst, int32_t stride, int32_t count, int32_t rows, int32_t room,
+                                    const Cy_Colorref* colour, const uint8_t* covers, int32_t coverStride)
+    {
+        if (count > 16 || (count < 4 && room < 4)) {
+            for (int32_t y = 0; y < rows; ++y, dst += stride, covers += coverStride)
+                BlendSolidCovers(dst, count, colour, covers);
+            return;
+        }
+        const Solid solid(*colour);
+        if (count <= 4) {
+            for (int32_t y = 0; y < rows; ++y, dst += stride, covers += coverStride) {
+                __m128i* p = reinterpret_cast<__m128i*>(dst);
+                const __m128i d = _mm_loadu_si128(p);
+                _mm_storeu_si128(p, solid(d, CoverLanes(ShortCovers(covers, count))));
+            }
+            return;
+        }
+        switch ((count + 3) >> 2) {
+        case 2:
+            return GroupRows<2>(dst, stride, count, rows, solid, covers, coverStride);
+        case 3:
+            return GroupRows<3>(dst, stride, count, rows, solid, covers, coverStride);
+        default:
+            return GroupRows<4>(dst, stride, count, rows, solid, covers, coverStride);
+        }
+    }
+
+    // Rows of 4 x (Groups - 1) + 1 to 4 x Groups pixels.
+    template <int Groups>
+    static void GroupRows(uint32_t* dst, int32_t stride, int32_t count, int32_t rows, const Solid& solid,
+                          const uint8_t* covers, int32_t coverStride)
+    {
+        const int32_t last = count - 4;
+        const uint32_t fresh = 0xFFFFFFFFu << (8 * (4 * Groups - count));
+        for (int32_t y = 0; y < rows; ++y, dst += stride, covers += coverStride) {
+            __m128i d[Groups - 1];
+            for (int g = 0; g < Groups - 1; ++g)
+                d[g] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 4 * g));
+            __m128i* tail = reinterpret_cast<__m128i*>(dst + last);
+            const __m128i r = solid(_mm_loadu_si128(tail), CoverLanes(FourCovers(covers + last) & fresh));
+            for (int g = 0; g < Groups - 1; ++g)
+                d[g] = solid(d[g], CoverLanes(FourCovers(covers + 4 * g)));
+            _mm_storeu_si128(tail, r);
+            for (int g = 0; g < Groups - 1; ++g)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * g), d[g]);
+        }
     }
 
     static void BlendSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
@@ -378,7 +477,7 @@ struct Wide {
 
     static constexpr Cy_VGSpanFunctions kSet = {BlendSolidRect,  BlendSpan,       BlendSpanOpacity,
                                                 BlendPremulSpan, BlendPremulSpanOpacity, BlendSolidCovers,
-                                                BlendSpanCovers, BlendPremulSpanCovers};
+                                                BlendSpanCovers, BlendPremulSpanCovers,   BlendSolidCoverRows};
 };
 
 }  // namespace

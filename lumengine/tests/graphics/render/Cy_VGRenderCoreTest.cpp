@@ -132,7 +132,7 @@ struct RenderCore : ::testing::Test {
         core.renderBuffer.SelectSpanFunctions();
         const Cy_VGRenderBuffer& b = core.renderBuffer;
         g_real = {b.BlendSolidRect, b.BlendSpan, b.BlendSpanOpacity, b.BlendPremulSpan, b.BlendPremulSpanOpacity,
-                  b.BlendSolidCovers, b.BlendSpanCovers, b.BlendPremulSpanCovers};
+                  b.BlendSolidCovers, b.BlendSpanCovers, b.BlendPremulSpanCovers, b.BlendSolidCoverRows};
         g_origin = pixels.data();
         core.renderBuffer.BlendSolidRect = LogSolidRect;
         core.renderBuffer.BlendSolidCovers = LogSolidCovers;
