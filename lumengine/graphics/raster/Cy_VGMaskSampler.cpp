@@ -139,21 +139,18 @@ bool Cy_VGMaskSampler::Place(const Cy_VGTransform& t, int64_t x, int64_t y)
 
 bool Cy_VGMaskSampler::PlaceWholePixel(int32_t kind, double x, double y)
 {
-    Clear();
     // A mask is at most kVGCoordLimit wide, so a corner further out than
     // twice that leaves the whole mask out of range.
     constexpr double far = 2 * kVGCoordLimit;
-    if (!m_data || !(std::fabs(x) <= far) || !(std::fabs(y) <= far))
+    if (!m_data || !(std::fabs(x) <= far) || !(std::fabs(y) <= far)) {
+        Clear();
         return false;
+    }
+    // Rows are copied from the corner on; the inverse is not read.
     m_kind = kind;
     m_wholePixel = true;
     m_cornerX = int64_t(x);
     m_cornerY = int64_t(y);
-    // A whole-number translation, its kind known without Normalize.
-    m_inverse = Cy_VGTransform{};
-    m_inverse.tx = -double(m_cornerX);
-    m_inverse.ty = -double(m_cornerY);
-    m_inverse.kind = m_cornerX == 0 && m_cornerY == 0 ? 0 : 1;
     SetDevice(double(m_cornerX), double(m_cornerY), double(m_cornerX + m_width), double(m_cornerY + m_height));
     return true;
 }

@@ -106,7 +106,7 @@ private:
     int32_t m_stride = 0;
     const uint8_t* m_data = nullptr;  // borrowed
 
-    Cy_VGTransform m_inverse;  // device pixel to mask coordinates
+    Cy_VGTransform m_inverse;  // device pixel to mask coordinates; unused on whole pixels
     int32_t m_kind = 0;        // of the transform the mask was placed under
     bool m_wholePixel = false;
     int64_t m_cornerX = 0;  // device pixel of mask pixel (0, 0), whole-pixel placements

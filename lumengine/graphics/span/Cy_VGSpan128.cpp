@@ -367,18 +367,40 @@ struct Wide {
 
     // One colour over covers v (32-bit lanes, 0..255): an opaque colour
     // weighs each cover as it is, another one by its alpha first.
+    // Covers come as four bytes; in the format without alpha an opaque
+    // colour spreads them to the 16-bit lanes straight from the bytes,
+    // Blend's weights and lanes for four pixels in fewer steps.
     struct Solid {
-        __m128i c, ca;
+        __m128i c, ca, c16;
         bool opaque;
         explicit Solid(const Cy_Colorref& colour)
-            : c(Set32(colour.Pixel())), ca(Set32(colour.alpha)), opaque(colour.alpha == 255)
+            : c(Set32(colour.Pixel())), ca(Set32(colour.alpha)), c16(_mm_unpacklo_epi8(c, Zero())),
+              opaque(colour.alpha == 255)
         {
         }
-        __m128i operator()(__m128i d, __m128i v) const
+        __m128i operator()(__m128i d, uint32_t covers) const
         {
+            if (!Alpha && opaque)
+                return OpaqueNoAlpha(d, covers);
+            const __m128i v = CoverLanes(covers);
             if (opaque)
                 return Blend<Alpha, true>(d, c, v);
             return Blend<Alpha, false>(d, c, _mm_srli_epi32(Mul32(ca, _mm_add_epi32(v, Set32(1))), 8));
+        }
+        // Blend<false, true>(d, c, covers): weight 255 is a copy (256, and
+        // the source's alpha byte), other weights keep d's alpha byte.
+        __m128i OpaqueNoAlpha(__m128i d, uint32_t covers) const
+        {
+            __m128i w = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(covers)), Zero());
+            w = _mm_slli_epi16(_mm_sub_epi16(w, _mm_cmpeq_epi16(w, _mm_set1_epi16(255))), 1);
+            w = _mm_unpacklo_epi16(w, w);
+            const __m128i lanes = _mm_setr_epi16(-1, -1, -1, 0x200, -1, -1, -1, 0x200);
+            const __m128i wl = _mm_and_si128(_mm_unpacklo_epi32(w, w), lanes);
+            const __m128i wh = _mm_and_si128(_mm_unpackhi_epi32(w, w), lanes);
+            const __m128i dl = _mm_unpacklo_epi8(d, Zero()), dh = _mm_unpackhi_epi8(d, Zero());
+            const __m128i lo = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(c16, dl), 7), wl);
+            const __m128i hi = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(c16, dh), 7), wh);
+            return _mm_packus_epi16(_mm_add_epi16(dl, lo), _mm_add_epi16(dh, hi));
         }
     };
 
@@ -421,7 +443,7 @@ struct Wide {
             for (int32_t y = 0; y < rows; ++y, dst += stride, covers += coverStride) {
                 __m128i* p = reinterpret_cast<__m128i*>(dst);
                 const __m128i d = _mm_loadu_si128(p);
-                _mm_storeu_si128(p, solid(d, CoverLanes(ShortCovers(covers, count))));
+                _mm_storeu_si128(p, solid(d, ShortCovers(covers, count)));
             }
             return;
         }
@@ -447,9 +469,9 @@ struct Wide {
             for (int g = 0; g < Groups - 1; ++g)
                 d[g] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 4 * g));
             __m128i* tail = reinterpret_cast<__m128i*>(dst + last);
-            const __m128i r = solid(_mm_loadu_si128(tail), CoverLanes(FourCovers(covers + last) & fresh));
+            const __m128i r = solid(_mm_loadu_si128(tail), FourCovers(covers + last) & fresh);
             for (int g = 0; g < Groups - 1; ++g)
-                d[g] = solid(d[g], CoverLanes(FourCovers(covers + 4 * g)));
+                d[g] = solid(d[g], FourCovers(covers + 4 * g));
             _mm_storeu_si128(tail, r);
             for (int g = 0; g < Groups - 1; ++g)
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * g), d[g]);
