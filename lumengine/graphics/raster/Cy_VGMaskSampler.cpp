@@ -101,7 +101,7 @@ bool Cy_VGMaskSampler::Place(const Cy_VGTransform& t, int64_t x, int64_t y)
     // The two whole-pixel kinds read no entry but the translation, which
     // PlaceWholePixel checks itself.
     if (t.kind == 0)
-        return PlaceWholePixel(0, double(x), double(y));
+        return PlaceCorner(0, x, y);
     if (t.kind == 1)
         return PlaceWholePixel(1, double(x) + t.tx, double(y) + t.ty);
     if (!IsFinite(t))
@@ -146,12 +146,29 @@ bool Cy_VGMaskSampler::PlaceWholePixel(int32_t kind, double x, double y)
         Clear();
         return false;
     }
-    // Rows are copied from the corner on; the inverse is not read.
+    return PlaceCorner(kind, int64_t(x), int64_t(y));
+}
+
+bool Cy_VGMaskSampler::PlaceCorner(int32_t kind, int64_t x, int64_t y)
+{
+    constexpr int64_t far = 2 * int64_t(kVGCoordLimit);
+    if (!m_data || x < -far || x > far || y < -far || y > far) {
+        Clear();
+        return false;
+    }
+    // Rows are copied from the corner on; the inverse is not read. The
+    // device rectangle is SetDevice's, in whole numbers.
     m_kind = kind;
     m_wholePixel = true;
-    m_cornerX = int64_t(x);
-    m_cornerY = int64_t(y);
-    SetDevice(double(m_cornerX), double(m_cornerY), double(m_cornerX + m_width), double(m_cornerY + m_height));
+    m_cornerX = x;
+    m_cornerY = y;
+    const int64_t limit = kVGCoordLimit;
+    const int64_t x1 = std::max(x, -limit), y1 = std::max(y, -limit);
+    const int64_t x2 = std::min(x + m_width, limit), y2 = std::min(y + m_height, limit);
+    if (x1 < x2 && y1 < y2)
+        m_device = {int32_t(x1), int32_t(y1), int32_t(x2), int32_t(y2)};
+    else
+        m_device = {};
     return true;
 }
 

@@ -100,6 +100,8 @@ private:
     uint8_t SampleAt(int64_t u, int64_t v) const;
 
     void SetDevice(double x1, double y1, double x2, double y2);
+    // PlaceWholePixel for a corner already in whole numbers.
+    bool PlaceCorner(int32_t kind, int64_t x, int64_t y);
 
     int32_t m_width = 0;
     int32_t m_height = 0;
