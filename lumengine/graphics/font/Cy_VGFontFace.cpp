@@ -4,6 +4,7 @@
 #include "graphics/font/Cy_VGSystemFont_p.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,20 @@ struct FreeAtUnload
     ~FreeAtUnload() { Cy_VGFontFace::FreeFontManager(); }
 } g_freeAtUnload;
 
+// Every thread remembers the face it was last given, so that text drawn
+// line after line in one font skips the lock and the key's hash. The
+// generation moves on when FreeFontManager destroys the faces, which
+// forgets every thread's face at once.
+std::atomic<uint64_t> g_faceGeneration{1};
+
+struct LastFace
+{
+    uint64_t generation;
+    Cy_VGFontFace* face;
+};
+
+thread_local LastFace t_lastFace{0, nullptr};
+
 uint32_t CodePoint(uint32_t code)
 {
     const uint32_t high = code >> 16, low = code & 0xFFFF;
@@ -70,22 +85,30 @@ Cy_VGFontFace::~Cy_VGFontFace()
 
 Cy_VGFontFace* Cy_VGFontFace::GetFontFace(const Cy_VGFontInfo& info)
 {
+    // A face is only ever made for a key whose first name is not empty.
+    LastFace& last = t_lastFace;
+    if (last.face && last.generation == g_faceGeneration.load(std::memory_order_acquire) &&
+        last.face->m_info == info)
+        return last.face;
     if (info.GetFaceName(0).IsEmpty())
         return nullptr;
     std::lock_guard<std::mutex> hold(FontLock());
     FaceCache& faces = Faces();
     auto found = faces.find(info);
-    if (found != faces.end())
-        return found->second;
-    auto* face = new Cy_VGFontFace(info);
-    faces.emplace(info, face);
-    face->CreateFontHandle();
+    Cy_VGFontFace* face = found != faces.end() ? found->second : nullptr;
+    if (!face) {
+        face = new Cy_VGFontFace(info);
+        faces.emplace(info, face);
+        face->CreateFontHandle();
+    }
+    last = {g_faceGeneration.load(std::memory_order_relaxed), face};
     return face;
 }
 
 void Cy_VGFontFace::FreeFontManager()
 {
     std::lock_guard<std::mutex> hold(FontLock());
+    g_faceGeneration.fetch_add(1, std::memory_order_acq_rel);
     for (auto& entry : Faces())
         delete entry.second;
     Faces().clear();
@@ -107,13 +130,16 @@ Cy_VGFontFace* Cy_VGFontFace::GetScaledFace(double scale)
 
 const Cy_VGGlyph* Cy_VGFontFace::GetGlyph(uint32_t code)
 {
+    if (code < kDirectCodes)
+        if (const Cy_VGGlyph* known = m_direct[code].load(std::memory_order_acquire))
+            return known;
     std::lock_guard<std::mutex> hold(FontLock());
     auto found = m_glyphs.find(code);
-    if (found != m_glyphs.end())
-        return &found->second;
-    if (!m_font)
-        return nullptr;
-    return RenderGlyph(code);
+    const Cy_VGGlyph* glyph = found != m_glyphs.end() ? &found->second : m_font ? RenderGlyph(code) : nullptr;
+    // Map nodes stay where they are when the map grows.
+    if (glyph && code < kDirectCodes)
+        m_direct[code].store(glyph, std::memory_order_release);
+    return glyph;
 }
 
 bool Cy_VGFontFace::CreateFontHandle()

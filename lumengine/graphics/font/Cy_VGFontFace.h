@@ -8,12 +8,16 @@
 //
 // One lock, the font lock, guards the face cache, every glyph cache and
 // the FreeType faces they render with. Faces and records are not counted:
-// callers use them while the cache lives.
+// callers use them while the cache lives. The records of the first 256
+// codes are also published in a table read without the lock: a record
+// never moves or changes once made, so a reader that finds it there needs
+// nothing more, and text in Latin scripts takes no lock per character.
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 
+#include <atomic>
 #include <cstdint>
 #include <unordered_map>
 
@@ -83,6 +87,9 @@ private:
     int32_t m_descent = 0;
     int32_t m_maxCharWidth = 0;
     std::unordered_map<uint32_t, Cy_VGGlyph> m_glyphs;
+    // Records of m_glyphs for codes below kDirectCodes, once made.
+    static constexpr uint32_t kDirectCodes = 256;
+    std::atomic<const Cy_VGGlyph*> m_direct[kDirectCodes] = {};
     Cy_VGSystemFont* m_font = nullptr;
     // fontconfig's fallback list for this face, made on first need.
     void* m_fallback = nullptr;

@@ -70,10 +70,11 @@ void Cy_VGMaskSampler::SetData(int32_t width, int32_t height, const uint8_t* dat
 
 void Cy_VGMaskSampler::Clear()
 {
+    // The inverse is left as it is: every placement sets it, and nothing
+    // reads it while the device rectangle is empty.
     m_device = {};
     m_wholePixel = false;
     m_kind = 0;
-    m_inverse = Cy_VGTransform{};
 }
 
 void Cy_VGMaskSampler::SetDevice(double x1, double y1, double x2, double y2)
@@ -91,18 +92,23 @@ void Cy_VGMaskSampler::SetDevice(double x1, double y1, double x2, double y2)
 bool Cy_VGMaskSampler::Place(const Cy_VGTransform& t, int64_t x, int64_t y)
 {
     Clear();
-    if (!m_data || !IsFinite(t) || t.kind < 0 || t.kind > 7)
+    if (!m_data || t.kind < 0 || t.kind > 7)
         return false;
     const auto inRange = [](int64_t v) { return v >= -kVGCoordLimit && v <= kVGCoordLimit; };
     if (!inRange(x) || !inRange(y) || !inRange(x + m_width) || !inRange(y + m_height))
         return false;
 
+    // The two whole-pixel kinds read no entry but the translation, which
+    // PlaceWholePixel checks itself.
     if (t.kind == 0)
-        return PlaceWholePixel(0, double(x), double(y));
+        return PlaceCorner(0, x, y);
     if (t.kind == 1)
         return PlaceWholePixel(1, double(x) + t.tx, double(y) + t.ty);
+    if (!IsFinite(t))
+        return false;
 
     if (t.kind == 2) {
+        m_inverse = Cy_VGTransform{};
         m_inverse.tx = -t.tx - double(x);
         m_inverse.ty = -t.ty - double(y);
         m_inverse.Normalize();
@@ -133,20 +139,36 @@ bool Cy_VGMaskSampler::Place(const Cy_VGTransform& t, int64_t x, int64_t y)
 
 bool Cy_VGMaskSampler::PlaceWholePixel(int32_t kind, double x, double y)
 {
-    Clear();
     // A mask is at most kVGCoordLimit wide, so a corner further out than
     // twice that leaves the whole mask out of range.
     constexpr double far = 2 * kVGCoordLimit;
-    if (!m_data || !(std::fabs(x) <= far) || !(std::fabs(y) <= far))
+    if (!m_data || !(std::fabs(x) <= far) || !(std::fabs(y) <= far)) {
+        Clear();
         return false;
+    }
+    return PlaceCorner(kind, int64_t(x), int64_t(y));
+}
+
+bool Cy_VGMaskSampler::PlaceCorner(int32_t kind, int64_t x, int64_t y)
+{
+    constexpr int64_t far = 2 * int64_t(kVGCoordLimit);
+    if (!m_data || x < -far || x > far || y < -far || y > far) {
+        Clear();
+        return false;
+    }
+    // Rows are copied from the corner on; the inverse is not read. The
+    // device rectangle is SetDevice's, in whole numbers.
     m_kind = kind;
     m_wholePixel = true;
-    m_cornerX = int64_t(x);
-    m_cornerY = int64_t(y);
-    m_inverse.tx = -double(m_cornerX);
-    m_inverse.ty = -double(m_cornerY);
-    m_inverse.Normalize();
-    SetDevice(double(m_cornerX), double(m_cornerY), double(m_cornerX + m_width), double(m_cornerY + m_height));
+    m_cornerX = x;
+    m_cornerY = y;
+    const int64_t limit = kVGCoordLimit;
+    const int64_t x1 = std::max(x, -limit), y1 = std::max(y, -limit);
+    const int64_t x2 = std::min(x + m_width, limit), y2 = std::min(y + m_height, limit);
+    if (x1 < x2 && y1 < y2)
+        m_device = {int32_t(x1), int32_t(y1), int32_t(x2), int32_t(y2)};
+    else
+        m_device = {};
     return true;
 }
 

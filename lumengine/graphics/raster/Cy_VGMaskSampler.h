@@ -38,8 +38,9 @@ public:
     void SetData(int32_t width, int32_t height, const uint8_t* data);
     // Places the mask's top-left corner at (x, y) in user space under t
     // (kind 0..7). False, with nothing to draw, when there is no data, t
-    // has an entry that is not finite or no inverse, or a corner of the
-    // mask lies outside +-kVGCoordLimit.
+    // has an entry it uses that is not finite (kinds 0 and 1 use only the
+    // translation) or no inverse, or a corner of the mask lies outside
+    // +-kVGCoordLimit.
     bool Place(const Cy_VGTransform& t, int64_t x, int64_t y);
     // Places the mask 1:1 with its top-left corner on device pixel (x, y);
     // samplers then copy rows. False, with nothing to draw, when the corner
@@ -61,6 +62,14 @@ public:
     // The device pixels the mask can touch, x2 and y2 exclusive; empty
     // when there is nothing to draw. Always within +-kVGCoordLimit.
     const Cy_Rect& Device() const { return m_device; }
+    // Whole-pixel placements only: the mask byte that device pixel (x, y)
+    // of the device rectangle shows, and the distance between mask rows.
+    bool IsWholePixel() const { return m_wholePixel; }
+    const uint8_t* WholePixelAt(int32_t x, int32_t y) const
+    {
+        return m_data + (int64_t(y) - m_cornerY) * m_stride + (int64_t(x) - m_cornerX);
+    }
+    int32_t Stride() const { return m_stride; }
 
 private:
     // The clip box narrows a sampled range; slices keep the scratch row's
@@ -91,13 +100,15 @@ private:
     uint8_t SampleAt(int64_t u, int64_t v) const;
 
     void SetDevice(double x1, double y1, double x2, double y2);
+    // PlaceWholePixel for a corner already in whole numbers.
+    bool PlaceCorner(int32_t kind, int64_t x, int64_t y);
 
     int32_t m_width = 0;
     int32_t m_height = 0;
     int32_t m_stride = 0;
     const uint8_t* m_data = nullptr;  // borrowed
 
-    Cy_VGTransform m_inverse;  // device pixel to mask coordinates
+    Cy_VGTransform m_inverse;  // device pixel to mask coordinates; unused on whole pixels
     int32_t m_kind = 0;        // of the transform the mask was placed under
     bool m_wholePixel = false;
     int64_t m_cornerX = 0;  // device pixel of mask pixel (0, 0), whole-pixel placements

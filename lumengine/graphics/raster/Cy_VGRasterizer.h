@@ -32,6 +32,16 @@ struct Cy_VGPainterClip {
     const Cy_VGRegion* region = nullptr;
 };
 
+// A shape's whole coverage as cover bytes laid 1:1 on device pixels:
+// row y of box starts at covers + (y - box.top) * stride and holds the
+// covers of columns box.left .. box.right - 1. The box is already cut to
+// the clip box and may be empty.
+struct Cy_VGCoverGrid {
+    Cy_Rect box{};
+    const uint8_t* covers = nullptr;
+    int32_t stride = 0;
+};
+
 class Cy_VGRasterizer : public Cy_VGVertexContainer
 {
 public:
@@ -45,6 +55,17 @@ public:
     // when the sweep is over. Shape classes never answer true with an
     // empty band; the mask classes may.
     virtual bool NextBand(Cy_VGScanlineBand& band) = 0;
+    // Sweeps the shape in one step when its set-up left a plain grid of
+    // covers (a mask placed on whole pixels): fills grid, leaves the
+    // current row where the band sweep would end, and answers true; every
+    // band of that sweep would have carried exactly the grid's row, so
+    // the renderer may blend the rows as they are. False (the default)
+    // when there is no such grid: the sweep goes band by band.
+    virtual bool SweepCoverGrid(Cy_VGCoverGrid& grid)
+    {
+        (void)grid;
+        return false;
+    }
 
     int32_t CurrentRow() const { return m_currentRow; }
 

@@ -2,6 +2,7 @@
 // masks, and the one-row sweep.
 #include "lumengine/graphics/raster/Cy_VGRasterizer_AlphaMask.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumrt {
@@ -63,6 +64,30 @@ bool Cy_VGRasterizer_AlphaMask::NextBand(Cy_VGScanlineBand& band)
                         Cy_VGMaskSampler::Filter::Bilinear);
     band.top = m_currentRow;
     band.bottom = ++m_currentRow;
+    return true;
+}
+
+bool Cy_VGRasterizer_AlphaMask::SweepCoverGrid(Cy_VGCoverGrid& grid)
+{
+    if (!m_sampler.IsWholePixel())
+        return false;
+    // The rows and columns the band sweep would visit: from the lower of
+    // the two tops down to the higher of the two bottoms, each row cut to
+    // the clip box's columns, which is all CopyRow adds.
+    const Cy_Rect& device = m_sampler.Device();
+    const Cy_Rect& clip = ClipBox();
+    const int32_t top = std::max(device.top, clip.top);
+    const int32_t bottom = std::min(device.bottom, clip.bottom);
+    m_currentRow = std::max(top, bottom);
+    m_regionCursor = 0;
+    grid.box = {std::max(device.left, clip.left), top, std::min(device.right, clip.right), bottom};
+    grid.stride = m_sampler.Stride();
+    if (grid.box.left >= grid.box.right || grid.box.top >= grid.box.bottom) {
+        grid.box = {};
+        grid.covers = nullptr;
+        return true;
+    }
+    grid.covers = m_sampler.WholePixelAt(grid.box.left, grid.box.top);
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
 
     bool PrepareScan() override;
     bool NextBand(Cy_VGScanlineBand& band) override;
+    // Whole-pixel placements (identity, whole-pixel translations and every
+    // snapped mask) hand their rows over as they are.
+    bool SweepCoverGrid(Cy_VGCoverGrid& grid) override;
 
     bool IsSnapped() const { return m_snapped != 0; }
     // The device pixels the mask can touch, right and bottom exclusive.

@@ -90,9 +90,51 @@ void Cy_VGRenderCore::DrawSolidBand(const Cy_VGScanlineBand& band, const Cy_Colo
     }
 }
 
+void Cy_VGRenderCore::DrawSolidGrid(const Cy_VGCoverGrid& grid, const Cy_Colorref& colour) const
+{
+    // Cover 0 leaves a pixel in every span set, so a row's zeros, which
+    // the band sweep would drop at its start, may be blended here.
+    if (colour.alpha == 0 || !grid.covers)
+        return;
+    const int32_t width = grid.box.right - grid.box.left;
+    const uint8_t* row = grid.covers;
+    if (opacity == 255) {
+        const int32_t rows = grid.box.bottom - grid.box.top;
+        uint32_t* first = PixelAt(grid.box.left, grid.box.top);
+        if (renderBuffer.BlendSolidCoverRows) {
+            // The rest of each row may be rewritten unchanged.
+            const int32_t room = std::max(renderBuffer.stride - grid.box.left, width);
+            renderBuffer.BlendSolidCoverRows(first, renderBuffer.stride, width, rows, room, &colour, row,
+                                             grid.stride);
+            return;
+        }
+        for (int32_t y = 0; y < rows; ++y, row += grid.stride)
+            renderBuffer.BlendSolidCovers(first + ptrdiff_t(y) * renderBuffer.stride, width, &colour, row);
+        return;
+    }
+    constexpr int32_t kSlice = 512;
+    uint8_t folded[kSlice];
+    const uint32_t scale = uint32_t(opacity) + 1;
+    for (int32_t y = grid.box.top; y < grid.box.bottom; ++y, row += grid.stride) {
+        for (int32_t x = 0; x < width; x += kSlice) {
+            const int32_t n = std::min(width - x, kSlice);
+            for (int32_t k = 0; k < n; ++k)
+                folded[k] = uint8_t((row[x + k] * scale) >> 8);
+            renderBuffer.BlendSolidCovers(PixelAt(grid.box.left + x, y), n, &colour, folded);
+        }
+    }
+}
+
 void Cy_VGRenderCore::RenderScanlines(Cy_VGRasterizer& rasterizer, const Cy_Colorref& colour)
 {
-    if (opacity == 0 || !rasterizer.PrepareScan())
+    if (opacity == 0)
+        return;
+    Cy_VGCoverGrid grid;
+    if (rasterizer.SweepCoverGrid(grid)) {
+        DrawSolidGrid(grid, colour);
+        return;
+    }
+    if (!rasterizer.PrepareScan())
         return;
     SweepBand sweep;
     if (!sweep)

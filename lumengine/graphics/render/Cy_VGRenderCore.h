@@ -50,6 +50,9 @@ private:
     bool NextBand(Cy_VGRasterizer& rasterizer, Cy_VGScanlineBand& band) const;
     // Scales every cover of the band by the opacity, once per band.
     void FoldOpacity(Cy_VGScanlineBand& band) const;
+    // A shape's cover grid in one colour, row by row, the opacity folded
+    // into each row as FoldOpacity would fold the row's band.
+    void DrawSolidGrid(const Cy_VGCoverGrid& grid, const Cy_Colorref& colour) const;
     // Every span of the band over all its rows, in one colour.
     void DrawSolidBand(const Cy_VGScanlineBand& band, const Cy_Colorref& colour) const;
     // One span of the band through the source, request by request.

@@ -25,6 +25,7 @@ void Cy_VGRenderBuffer::SelectSpanFunctions()
     BlendSolidCovers = set->BlendSolidCovers;
     BlendSpanCovers = set->BlendSpanCovers;
     BlendPremulSpanCovers = set->BlendPremulSpanCovers;
+    BlendSolidCoverRows = set->BlendSolidCoverRows;
 }
 
 }  // namespace lumrt

@@ -34,8 +34,16 @@ using Cy_VGBlendSolidCoversFn = void (*)(uint32_t* dst, int32_t count, const Cy_
                                          const uint8_t* covers);
 // count source pixels with a cover byte per pixel.
 using Cy_VGBlendSpanCoversFn = void (*)(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers);
+// BlendSolidCovers over rows runs of count pixels, dst moving on by stride
+// pixels and covers by coverStride bytes a row. room (at least count) is
+// how many pixels from dst each row holds: a set may rewrite pixels past
+// count with their own values, which is how glyph rows of a few pixels go
+// in one load and one store.
+using Cy_VGBlendSolidCoverRowsFn = void (*)(uint32_t* dst, int32_t stride, int32_t count, int32_t rows, int32_t room,
+                                            const Cy_Colorref* colour, const uint8_t* covers, int32_t coverStride);
 
-// The eight functions of one set for one format.
+// The eight functions of one set for one format, and the rows form of
+// BlendSolidCovers (the same bytes, one call for a mask).
 struct Cy_VGSpanFunctions {
     Cy_VGBlendSolidRectFn BlendSolidRect;
     Cy_VGBlendSpanFn BlendSpan;
@@ -45,6 +53,7 @@ struct Cy_VGSpanFunctions {
     Cy_VGBlendSolidCoversFn BlendSolidCovers;
     Cy_VGBlendSpanCoversFn BlendSpanCovers;
     Cy_VGBlendSpanCoversFn BlendPremulSpanCovers;
+    Cy_VGBlendSolidCoverRowsFn BlendSolidCoverRows;
 };
 
 struct Cy_VGRenderBuffer {
@@ -61,8 +70,9 @@ struct Cy_VGRenderBuffer {
     Cy_VGBlendSolidCoversFn BlendSolidCovers = nullptr;
     Cy_VGBlendSpanCoversFn BlendSpanCovers = nullptr;
     Cy_VGBlendSpanCoversFn BlendPremulSpanCovers = nullptr;
+    Cy_VGBlendSolidCoverRowsFn BlendSolidCoverRows = nullptr;
 
-    // Fills the eight functions from hasAlpha and the processor's level:
+    // Fills the functions from hasAlpha and the processor's level:
     // 0 the portable set, 1 the 64-bit set (only with SSE beside MMX, else
     // the portable one), 2 and 3 the 128-bit set. Call it after every
     // change of hasAlpha.

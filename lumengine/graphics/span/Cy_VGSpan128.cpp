@@ -137,6 +137,33 @@ inline __m128i LoadCovers(const uint8_t* covers)
     return _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, Zero()), Zero());
 }
 
+inline uint32_t FourCovers(const uint8_t* covers)
+{
+    uint32_t four;
+    std::memcpy(&four, covers, 4);
+    return four;
+}
+
+// The covers of n (1..4) pixels as bytes, zero past n; exactly n bytes are
+// read.
+inline uint32_t ShortCovers(const uint8_t* covers, int32_t n)
+{
+    if (n == 4)
+        return FourCovers(covers);
+    uint32_t bytes = covers[0];
+    if (n > 1)
+        bytes |= uint32_t(covers[1]) << 8;
+    if (n > 2)
+        bytes |= uint32_t(covers[2]) << 16;
+    return bytes;
+}
+
+// Four cover bytes as 32-bit lanes.
+inline __m128i CoverLanes(uint32_t four)
+{
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), Zero()), Zero());
+}
+
 // Runs kernel(d, s, covers) over count pixels, four at a time on an
 // aligned destination; the head before the alignment and the tail run on a
 // zero-padded copy of which only the real pixels go back. The kernel loads
@@ -151,28 +178,39 @@ template <bool Src, bool Covers, bool Fill = false, bool CopyOpaque = false, cla
 inline void Run(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers, Kernel kernel,
                 __m128i fill = Zero())
 {
-    // One to three pixels, copied one by one: a copy of a variable length
-    // would become a library call, which costs more than the kernel for
-    // the short runs of a shape's edges.
+    // One to three pixels, gathered into registers and scattered back
+    // from them: a copy of a variable length would become a library call,
+    // and single stores read back as one wide load stall the pipeline,
+    // which for the few-pixel rows of glyphs and shape edges costs more
+    // than the kernel. The kernel reads the destination through an aligned
+    // block written with one wide store, which forwards without a stall.
     auto partial = [&](int32_t n) {
-        alignas(16) uint32_t d4[4] = {}, s4[4] = {};
-        uint8_t c4[4] = {};
-        for (int32_t i = 0; i < 3; ++i) {
-            if (i == n)
-                break;
-            d4[i] = dst[i];
-            if (Src)
-                s4[i] = src[i];
-            if (Covers)
-                c4[i] = covers[i];
+        alignas(16) uint32_t d4[4];
+        auto gather = [n](const uint32_t* p) {
+            if (n == 1)
+                return _mm_cvtsi32_si128(int(p[0]));
+            const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+            return n == 2 ? two : _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(int(p[2])));
+        };
+        _mm_store_si128(reinterpret_cast<__m128i*>(d4), gather(dst));
+        const __m128i s = Src ? gather(src) : Zero();
+        __m128i v = Zero();
+        if (Covers) {
+            uint32_t c = covers[0];
+            if (n > 1)
+                c |= uint32_t(covers[1]) << 8;
+            if (n > 2)
+                c |= uint32_t(covers[2]) << 16;
+            v = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c)), Zero()), Zero());
         }
-        const __m128i r = kernel(d4, _mm_load_si128(reinterpret_cast<const __m128i*>(s4)), LoadCovers(c4));
-        _mm_store_si128(reinterpret_cast<__m128i*>(d4), r);
-        dst[0] = d4[0];
-        if (n > 1)
-            dst[1] = d4[1];
+        const __m128i r = kernel(d4, s, v);
+        if (n == 1) {
+            dst[0] = uint32_t(_mm_cvtsi128_si32(r));
+            return;
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), r);
         if (n > 2)
-            dst[2] = d4[2];
+            dst[2] = uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
     };
     auto advance = [&](int32_t n) {
         dst += n;
@@ -327,6 +365,45 @@ struct Wide {
         });
     }
 
+    // One colour over covers v (32-bit lanes, 0..255): an opaque colour
+    // weighs each cover as it is, another one by its alpha first.
+    // Covers come as four bytes; in the format without alpha an opaque
+    // colour spreads them to the 16-bit lanes straight from the bytes,
+    // Blend's weights and lanes for four pixels in fewer steps.
+    struct Solid {
+        __m128i c, ca, c16;
+        bool opaque;
+        explicit Solid(const Cy_Colorref& colour)
+            : c(Set32(colour.Pixel())), ca(Set32(colour.alpha)), c16(_mm_unpacklo_epi8(c, Zero())),
+              opaque(colour.alpha == 255)
+        {
+        }
+        __m128i operator()(__m128i d, uint32_t covers) const
+        {
+            if (!Alpha && opaque)
+                return OpaqueNoAlpha(d, covers);
+            const __m128i v = CoverLanes(covers);
+            if (opaque)
+                return Blend<Alpha, true>(d, c, v);
+            return Blend<Alpha, false>(d, c, _mm_srli_epi32(Mul32(ca, _mm_add_epi32(v, Set32(1))), 8));
+        }
+        // Blend<false, true>(d, c, covers): weight 255 is a copy (256, and
+        // the source's alpha byte), other weights keep d's alpha byte.
+        __m128i OpaqueNoAlpha(__m128i d, uint32_t covers) const
+        {
+            __m128i w = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(covers)), Zero());
+            w = _mm_slli_epi16(_mm_sub_epi16(w, _mm_cmpeq_epi16(w, _mm_set1_epi16(255))), 1);
+            w = _mm_unpacklo_epi16(w, w);
+            const __m128i lanes = _mm_setr_epi16(-1, -1, -1, 0x200, -1, -1, -1, 0x200);
+            const __m128i wl = _mm_and_si128(_mm_unpacklo_epi32(w, w), lanes);
+            const __m128i wh = _mm_and_si128(_mm_unpackhi_epi32(w, w), lanes);
+            const __m128i dl = _mm_unpacklo_epi8(d, Zero()), dh = _mm_unpackhi_epi8(d, Zero());
+            const __m128i lo = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(c16, dl), 7), wl);
+            const __m128i hi = _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(c16, dh), 7), wh);
+            return _mm_packus_epi16(_mm_add_epi16(dl, lo), _mm_add_epi16(dh, hi));
+        }
+    };
+
     static void BlendSolidCovers(uint32_t* dst, int32_t count, const Cy_Colorref* colour, const uint8_t* covers)
     {
         const __m128i c = Set32(colour->Pixel());
@@ -344,6 +421,61 @@ struct Wide {
             const __m128i w = _mm_srli_epi32(Mul32(ca, _mm_add_epi32(v, Set32(1))), 8);
             return Blend<Alpha, false>(d, c, w);
         });
+    }
+
+    // Rows of at most sixteen pixels (a glyph's) take no alignment: up to
+    // four pixels are one group, read and written whole where the row has
+    // room; longer rows are groups of four from the left and a last group
+    // ending on the last pixel, with the covers it shares with the group
+    // before set to 0, stored first so that the earlier group's pixels
+    // win. All groups of a row are read before any is written, so no read
+    // waits on a store. Other rows go through BlendSolidCovers.
+    static void BlendSolidCoverRows(uint32_t* dst, int32_t stride, int32_t count, int32_t rows, int32_t room,
+                                    const Cy_Colorref* colour, const uint8_t* covers, int32_t coverStride)
+    {
+        if (count > 16 || (count < 4 && room < 4)) {
+            for (int32_t y = 0; y < rows; ++y, dst += stride, covers += coverStride)
+                BlendSolidCovers(dst, count, colour, covers);
+            return;
+        }
+        const Solid solid(*colour);
+        if (count <= 4) {
+            for (int32_t y = 0; y < rows; ++y, dst += stride, covers += coverStride) {
+                __m128i* p = reinterpret_cast<__m128i*>(dst);
+                const __m128i d = _mm_loadu_si128(p);
+                _mm_storeu_si128(p, solid(d, ShortCovers(covers, count)));
+            }
+            return;
+        }
+        switch ((count + 3) >> 2) {
+        case 2:
+            return GroupRows<2>(dst, stride, count, rows, solid, covers, coverStride);
+        case 3:
+            return GroupRows<3>(dst, stride, count, rows, solid, covers, coverStride);
+        default:
+            return GroupRows<4>(dst, stride, count, rows, solid, covers, coverStride);
+        }
+    }
+
+    // Rows of 4 x (Groups - 1) + 1 to 4 x Groups pixels.
+    template <int Groups>
+    static void GroupRows(uint32_t* dst, int32_t stride, int32_t count, int32_t rows, const Solid& solid,
+                          const uint8_t* covers, int32_t coverStride)
+    {
+        const int32_t last = count - 4;
+        const uint32_t fresh = 0xFFFFFFFFu << (8 * (4 * Groups - count));
+        for (int32_t y = 0; y < rows; ++y, dst += stride, covers += coverStride) {
+            __m128i d[Groups - 1];
+            for (int g = 0; g < Groups - 1; ++g)
+                d[g] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + 4 * g));
+            __m128i* tail = reinterpret_cast<__m128i*>(dst + last);
+            const __m128i r = solid(_mm_loadu_si128(tail), FourCovers(covers + last) & fresh);
+            for (int g = 0; g < Groups - 1; ++g)
+                d[g] = solid(d[g], FourCovers(covers + 4 * g));
+            _mm_storeu_si128(tail, r);
+            for (int g = 0; g < Groups - 1; ++g)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * g), d[g]);
+        }
     }
 
     static void BlendSpanCovers(uint32_t* dst, int32_t count, const uint32_t* src, const uint8_t* covers)
@@ -367,7 +499,7 @@ struct Wide {
 
     static constexpr Cy_VGSpanFunctions kSet = {BlendSolidRect,  BlendSpan,       BlendSpanOpacity,
                                                 BlendPremulSpan, BlendPremulSpanOpacity, BlendSolidCovers,
-                                                BlendSpanCovers, BlendPremulSpanCovers};
+                                                BlendSpanCovers, BlendPremulSpanCovers,   BlendSolidCoverRows};
 };
 
 }  // namespace

@@ -104,11 +104,19 @@ struct Cy_VGSpanLoops {
         Pixel::Done();
     }
 
+    static void BlendSolidCoverRows(uint32_t* dst, int32_t stride, int32_t count, int32_t rows, int32_t,
+                                    const Cy_Colorref* colour, const uint8_t* covers, int32_t coverStride)
+    {
+        for (int32_t y = 0; y < rows; ++y, dst += stride, covers += coverStride)
+            BlendSolidCovers(dst, count, colour, covers);
+    }
+
     // The set: the pixel type's own solid rectangle and premultiplied span
     // (they work in wider steps), the shared loops for the rest.
     static constexpr Cy_VGSpanFunctions kSet = {Pixel::BlendSolidRect,  BlendSpan,       BlendSpanOpacity,
                                                 Pixel::BlendPremulSpan, BlendPremulSpanOpacity, BlendSolidCovers,
-                                                BlendSpanCovers,        BlendPremulSpanCovers};
+                                                BlendSpanCovers,        BlendPremulSpanCovers,
+                                                BlendSolidCoverRows};
 };
 
 }  // namespace lumrt

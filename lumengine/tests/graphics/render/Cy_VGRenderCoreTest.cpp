@@ -3,8 +3,12 @@
 // that stops a drawing before the sweep and the one folded into covers,
 // the weights and plain stores of a solid colour, the requests and blends
 // of a colour source and its fallback colour, and the hatch rows, their
-// runs and the band's covers that weigh them.
+// runs and the band's covers that weigh them; a mask on whole pixels,
+// whose rows the core blends without bands, against the same mask swept
+// band by band.
 #include "lumengine/graphics/render/Cy_VGRenderCore.h"
+
+#include "lumengine/graphics/raster/Cy_VGRasterizer_AlphaMask.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +136,7 @@ struct RenderCore : ::testing::Test {
         core.renderBuffer.SelectSpanFunctions();
         const Cy_VGRenderBuffer& b = core.renderBuffer;
         g_real = {b.BlendSolidRect, b.BlendSpan, b.BlendSpanOpacity, b.BlendPremulSpan, b.BlendPremulSpanOpacity,
-                  b.BlendSolidCovers, b.BlendSpanCovers, b.BlendPremulSpanCovers};
+                  b.BlendSolidCovers, b.BlendSpanCovers, b.BlendPremulSpanCovers, b.BlendSolidCoverRows};
         g_origin = pixels.data();
         core.renderBuffer.BlendSolidRect = LogSolidRect;
         core.renderBuffer.BlendSolidCovers = LogSolidCovers;
@@ -445,6 +449,103 @@ TEST_F(RenderCore, SweepsGiveTheirBandsBack)
     round();
     EXPECT_EQ(Cy_VGScanlineBand::s_SpanPool.ChunkCount(), spans);
     EXPECT_EQ(Cy_VGScanlineBand::s_BandPool.ChunkCount(), bands);
+}
+
+// The alpha-mask rasteriser's sweep with its cover grid hidden, so that
+// the core takes the band road.
+class BandsOnly : public Cy_VGRasterizer
+{
+public:
+    BandsOnly(const Cy_VGPainterClip* clip, const Cy_VGTransform* transform, Cy_VGRasterizer& inner)
+        : Cy_VGRasterizer(clip, transform), inner_(inner)
+    {
+    }
+    bool PrepareScan() override { return inner_.PrepareScan(); }
+    bool NextBand(Cy_VGScanlineBand& band) override { return inner_.NextBand(band); }
+
+private:
+    Cy_VGRasterizer& inner_;
+};
+
+// Masks of 1 to 19 columns (glyph rows and longer ones, with zeros at
+// their ends and inside) at whole-pixel places, snapped and not, cut by
+// the clip box on each side, in both formats, at full and half opacity
+// and with opaque and translucent colours: the grid road leaves exactly
+// the pixels the bands leave, and the sweep where the bands end it.
+TEST(RenderCoreGrid, WholePixelMasksGiveTheBandsPixels)
+{
+    struct Place {
+        const char* what;
+        Cy_VGTransform transform;
+        bool snapped;
+        int32_t x, y;
+        Cy_Rect clip;
+    };
+    Cy_VGTransform half;
+    half.tx = 0.5;
+    half.ty = -1.5;
+    half.Normalize();
+    Cy_VGTransform whole;
+    whole.tx = 3;
+    whole.Normalize();
+    const Place places[] = {
+        {"identity", {}, false, 5, 2, {0, 0, kWidth, kHeight}},
+        {"whole translation", whole, false, 40, 4, {0, 0, kWidth, kHeight}},
+        {"snapped half translation", half, true, 20, 6, {0, 0, kWidth, kHeight}},
+        {"cut on the left and top", {}, false, 2, 1, {6, 3, kWidth, kHeight}},
+        {"cut on the right and bottom", {}, false, 50, 7, {0, 0, 56, 10}},
+        {"at the buffer's last pixels", {}, false, kWidth - 3, kHeight - 5, {0, 0, kStride, kHeight}},
+        {"wholly above the clip box", {}, false, 5, 0, {0, 8, kWidth, kHeight}},
+    };
+    std::vector<uint8_t> mask(size_t(20) * 5);
+    for (size_t i = 0; i < mask.size(); ++i)
+        mask[i] = uint8_t(i % 7 == 0 ? 0 : i % 5 == 0 ? 255 : (i * 37) % 256);
+    for (const bool alpha : {false, true}) {
+        for (const Place& place : places) {
+            for (int32_t width = 1; width <= 19; width += 3) {
+                for (const uint8_t opacity : {uint8_t(255), uint8_t(128)}) {
+                    for (const Cy_Colorref colour : {Cy_Colorref{20, 90, 200, 255}, Cy_Colorref{200, 10, 60, 100}}) {
+                        SCOPED_TRACE(std::string(place.what) + ", width " + std::to_string(width) +
+                                     (alpha ? ", alpha" : "") + ", opacity " + std::to_string(opacity) +
+                                     ", colour alpha " + std::to_string(colour.alpha));
+                        Cy_VGPainterClip clip;
+                        clip.box = place.clip;
+                        std::vector<uint32_t> viaGrid(size_t(kStride) * kHeight), viaBands;
+                        for (size_t i = 0; i < viaGrid.size(); ++i)
+                            viaGrid[i] = 0x01000000u * uint32_t(i % 256) + kBackground % 0x01000000u + uint32_t(i);
+                        viaBands = viaGrid;
+                        auto draw = [&](std::vector<uint32_t>& pixels, bool bands) {
+                            Cy_VGRenderCore core;
+                            core.renderBuffer.pixels = pixels.data();
+                            core.renderBuffer.stride = kStride;
+                            core.renderBuffer.height = kHeight;
+                            core.renderBuffer.hasAlpha = alpha ? 1 : 0;
+                            core.renderBuffer.SelectSpanFunctions();
+                            core.opacity = opacity;
+                            Cy_VGRasterizer_AlphaMask raster(&clip, &place.transform);
+                            if (place.snapped)
+                                raster.SetMaskSnapped(place.x, place.y, 0, 0, width, 5, mask.data());
+                            else
+                                raster.SetMask(place.x, place.y, 0, 0, width, 5, mask.data());
+                            BandsOnly banded(&clip, &place.transform, raster);
+                            if (bands)
+                                core.RenderScanlines(banded, colour);
+                            else
+                                core.RenderScanlines(raster, colour);
+                            return raster.CurrentRow();
+                        };
+                        // Mask rows are (width + 3) & ~3 apart; the mask
+                        // above holds 20-wide rows, read here as narrower
+                        // ones, which changes nothing for the comparison.
+                        const int32_t endGrid = draw(viaGrid, false);
+                        const int32_t endBands = draw(viaBands, true);
+                        EXPECT_EQ(endGrid, endBands);
+                        ASSERT_EQ(viaGrid, viaBands);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

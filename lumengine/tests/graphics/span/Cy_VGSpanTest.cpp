@@ -1,12 +1,14 @@
 // The eight span functions of every set in both formats: exact bytes for
 // the cases the callers lean on, the places where SIMD code tends to part
 // from the scalar formulas, and random runs on which every set must give
-// the portable set's bytes. Each run is tried at four alignments of the
+// the portable set's bytes; the rows form of BlendSolidCovers against the
+// portable function row by row. Each run is tried at four alignments of the
 // destination, between guard pixels that must stay as they were.
 #include "lumengine/graphics/span/Cy_VGAlphaTable.h"
 
 #include "SpanTestSets.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
@@ -265,6 +267,52 @@ TEST_F(VGSpanTest, RandomRunsGiveThePortableBytes)
                     ASSERT_EQ(got, want) << kSlotNames[slot] << (alpha ? " alpha" : " no alpha") << ", " << set.name
                                          << " set, trial " << trial << ":" << Hex(got) << " instead of"
                                          << Hex(want);
+                }
+            }
+        }
+    }
+}
+
+// Masks of a few pixels a row, as glyphs are, at every count around the
+// group sizes, with and without room past the run: each row must come out
+// as the portable BlendSolidCovers makes it, the room keep its pixels and
+// every other pixel stay untouched. The covers, and the last row's room,
+// end where their buffers end, so a touch past them shows under the
+// address sanitiser.
+TEST_F(VGSpanTest, CoverRowsGiveTheCoversBytes)
+{
+    std::mt19937 random(7);
+    const Cy_VGRenderBuffer portable = BufferFor(kSets[0], false);
+    const Cy_VGRenderBuffer portableAlpha = BufferFor(kSets[0], true);
+    constexpr int32_t kStride = 30, kRows = 3, kLeft = 5;
+    for (const SetCase& set : kSets) {
+        for (const bool alpha : {false, true}) {
+            const Cy_VGRenderBuffer b = BufferFor(set, alpha);
+            ASSERT_NE(b.BlendSolidCoverRows, nullptr) << set.name;
+            for (int32_t count = 1; count <= 18; ++count) {
+                for (const int32_t room : {count, count + 1, count + 3, count + 7}) {
+                    const Cy_Colorref colour = Colour(uint8_t(Pick(random)), uint8_t(Pick(random)),
+                                                      uint8_t(Pick(random)),
+                                                      count % 2 ? 255 : uint8_t(1 + random() % 254));
+                    const int32_t coverStride = count + int32_t(random() % 3);
+                    std::vector<uint8_t> covers(size_t((kRows - 1) * coverStride + count));
+                    for (uint8_t& c : covers)
+                        c = uint8_t(Pick(random));
+                    const int32_t fits = std::min(room, kStride - kLeft);
+                    if (fits < count)
+                        continue;
+                    std::vector<uint32_t> pixels(size_t(kStride * (kRows - 1) + kLeft + fits));
+                    for (uint32_t& p : pixels)
+                        p = Px(Pick(random), Pick(random), Pick(random), Pick(random));
+                    std::vector<uint32_t> want = pixels, got = pixels;
+                    for (int32_t y = 0; y < kRows; ++y)
+                        (alpha ? portableAlpha : portable)
+                            .BlendSolidCovers(want.data() + y * kStride + kLeft, count, &colour,
+                                              covers.data() + y * coverStride);
+                    b.BlendSolidCoverRows(got.data() + kLeft, kStride, count, kRows, fits, &colour, covers.data(),
+                                          coverStride);
+                    ASSERT_EQ(got, want) << set.name << (alpha ? " alpha" : " no alpha") << ", count " << count
+                                         << ", room " << room << ":" << Hex(got) << " instead of" << Hex(want);
                 }
             }
         }
