@@ -133,9 +133,10 @@ public:
     bool GetAppletVisibleArea(Cy_Rect& area);
     // Puts onmove on the "onmove" event of the frame above the form.
     void HookFrameMoveEvents();
-    // The frame event handlers; both answer 0.
-    virtual int32_t onmove(Cy_Object* source, Cy_Object* info);
-    virtual int32_t onsize(Cy_Object* source, Cy_Object* info);
+    // The frame event handlers (event handlers take a const source); both
+    // answer 0.
+    virtual int32_t onmove(const Cy_Object* source, Cy_Object* info);
+    virtual int32_t onsize(const Cy_Object* source, Cy_Object* info);
 
     // --- member maps ---------------------------------------------------------------------
     static const Cy_ObjectMapPtr& GetPropertyMapList();
