@@ -316,13 +316,13 @@ int32_t Cy_AppletComp::GetProperty(const Cy_XString& name, Cy_Variant& out) cons
     return Cy_Component::GetProperty(name, out);
 }
 
+// The component's own rows first; then the applet's properties, before
+// the base is asked: the base keeps any other name as a variable of the
+// component, which would hide the applet's property of that name.
 int32_t Cy_AppletComp::SetProperty(const Cy_XString& name, const Cy_Variant& value)
 {
-    const int32_t first = Cy_Component::SetProperty(name, value);
-    if (first == 0)
-        return 0;
-    if (!m_dispatch.GetTypeInfo().FindProperty(name))
-        return first;
+    if (FindObjPropInfo(name.GetString()) || !m_dispatch.GetTypeInfo().FindProperty(name))
+        return Cy_Component::SetProperty(name, value);
     const int32_t result = m_dispatch.SetProperty(name, value);
     if (!IsDesign() && m_pAppletCtrl) {
         (void)m_pAppletCtrl->StopApplet();

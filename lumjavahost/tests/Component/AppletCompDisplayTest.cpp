@@ -119,10 +119,11 @@ TEST_F(AppletCompDisplay, StartsAndCallsTheAppletsMethodsByName)
     Cy_Variant through;
     EXPECT_EQ(Call("callMethod", {Cy_Variant(Cy_XString("add")), Cy_Variant(40), Cy_Variant(2)}, through), 0);
     EXPECT_EQ(through.Deref().ToInt32(), 42);
-    // A name alone calls the method without arguments.
-    Cy_Variant shown;
-    EXPECT_EQ(Call("callMethod", {Cy_Variant(Cy_XString("isShowing"))}, shown), 0);
-    EXPECT_EQ(shown.Deref().GetTag(), CY_VT_BOOLEAN);
+    // A name alone calls the method without arguments: JApplet's, whose
+    // answer comes wrapped.
+    Cy_Variant pane;
+    EXPECT_EQ(Call("callMethod", {Cy_Variant(Cy_XString("getContentPane"))}, pane), 0);
+    EXPECT_NE(dynamic_cast<Cy_AppletWrap*>(pane.Deref().ToObject()), nullptr);
 
     // The component's own members stay its own.
     Cy_Variant code;
@@ -132,7 +133,7 @@ TEST_F(AppletCompDisplay, StartsAndCallsTheAppletsMethodsByName)
 
 TEST_F(AppletCompDisplay, WritingAnAppletPropertyRestartsItWithTheValue)
 {
-    if (const std::string why = Start("applets.Clock.class", "speed=\"10\""); !why.empty())
+    if (const std::string why = Start("applets.Clock.class"); !why.empty())
         GTEST_SKIP() << why;
     Cy_AppletComp& component = *m_component;
     ASSERT_NE(component.GetAppletCtrl()->m_jApplet, nullptr) << CyAppletLoadTrace().GetString();
@@ -150,8 +151,9 @@ TEST_F(AppletCompDisplay, WritingAnAppletPropertyRestartsItWithTheValue)
     EXPECT_EQ(component.GetProperty(Cy_XString("speed"), value), 0);
     EXPECT_STREQ(value.Deref().ToString().GetString(), "20");
 
+    // The stub hands the applet the new value.
     Cy_Variant parameter;
-    EXPECT_EQ(component.CallMethod(Cy_XString("parameter"), &value, 1, parameter), 0);
+    EXPECT_EQ(Call("parameter", {Cy_Variant(Cy_XString("speed"))}, parameter), 0);
     EXPECT_STREQ(parameter.Deref().ToString().GetString(), "20");
 }
 
