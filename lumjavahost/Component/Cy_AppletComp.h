@@ -184,6 +184,8 @@ public:
     Cy_XString GetAppletComponentPath() override;
     Cy_AppletCallTarget* GetAppletCallTarget() override { return m_pAppletCtrl.get(); }
     Cy_AppletDispatch* GetAppletDispatch() override { return &m_dispatch; }
+    // The applet window (GetAppletWindowHandle).
+    void* GetAppletFrameParent() override;
     Cy_XString DefinitionAttribute(const Cy_XString& name) const override;
 
     // --- what the tests and the window read ---------------------------------------------------

@@ -8,7 +8,9 @@
 #include "lumjavahost/Component/Cy_AppletComp.h"
 
 #include "lumjavahost/Component/Cy_AppletVisibleArea.h"
+#include "lumjavahost/Control/Cy_AppletFrameWindow.h"
 #include "lumjavahost/Diag/Cy_AppletDiag.h"
+#include "lumjavahost/Dispatch/Cy_AppletJni.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -108,6 +110,24 @@ void TraceNoDisplay(HWND root)
         return;
     if (CyAppletLoadTrace().Find(kNoDisplayLine) < 0)
         TraceStep(0, kNoDisplay);
+}
+
+// An engine child window has no X window of its own: the applet's frame
+// lives in the top-level X window at the applet window's origin, so it is
+// moved there whenever the applet window moves. Nothing without a frame,
+// the bridge or an X window.
+void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow)
+{
+    if (!control || !control->m_jFrame || !control->m_pfnGetAwt)
+        return;
+    POINT origin{};
+    const uint64_t parent = plat::GetNativeWindowId(appletWindow, &origin);
+    JNIEnv* env = parent ? Cy_AppletJni::Env() : nullptr;
+    if (!env)
+        return;
+    const Cy_AppletFrameWindow frame =
+        CyAppletGetFrameWindow(env, reinterpret_cast<Cy_JawtGetAwt>(control->m_pfnGetAwt), control->m_jFrame);
+    (void)CyAppletReparentFrame(frame, parent, origin.x, origin.y);
 }
 
 const CY_WINMSG_ACTIVATE_ARG* ActivationOf(const Cy_WinMsgEventInfo* info)
@@ -227,6 +247,11 @@ void Cy_AppletComp::DestroyAppletWindow()
     window->Destroy();
 }
 
+void* Cy_AppletComp::GetAppletFrameParent()
+{
+    return GetAppletWindowHandle();
+}
+
 HWND Cy_AppletComp::GetAppletWindowHandle()
 {
     if (IsDesign()) {
@@ -289,6 +314,7 @@ void Cy_AppletComp::RepositionAppletWindow()
         flags |= SWP_NOACTIVATE;
     (void)m_pAppletWindow->SetWindowPos(nullptr, target.left, target.top, int(target.Width()), int(target.Height()),
                                         flags);
+    MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle());
     if (!shown) {
         if (region)
             (void)DeleteObject(region);

@@ -308,8 +308,10 @@ TEST_F(AppletWindow, WithoutADisplayNoDisplayIsTracedOnce)
     Cy_AppletComp* first = Place(*form, Cy_Rect(10, 10, 60, 60));
     (void)Place(*form, Cy_Rect(70, 10, 120, 60));
     EXPECT_EQ(first->CreateAppletWindow(), 1);
-    // The headless back end has no X window to put a frame in.
-    EXPECT_EQ(Occurrences(CyAppletLoadTrace(), "PROC=[no display]"), 1);
+    // The headless back end has no X window to put a frame in; X11 has.
+    POINT origin{};
+    const bool display = plat::GetNativeWindowId(Window()->GetWindowHandle(), &origin) != 0;
+    EXPECT_EQ(Occurrences(CyAppletLoadTrace(), "PROC=[no display]"), display ? 0 : 1);
     EXPECT_NE(first->GetAppletWindow(), nullptr);
     CyAppletResetDiagnostics();
 }
