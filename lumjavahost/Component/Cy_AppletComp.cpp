@@ -234,6 +234,9 @@ void Cy_AppletComp::ResolveDocumentBase()
         folder = url.Left(cut + 1);
 }
 
+// The base lays the component out first: its rectangle is known only
+// once the base has resolved its position, and the applet window and the
+// applet's frame are made at that rectangle.
 int32_t Cy_AppletComp::OnCreated()
 {
     if (!m_pAppletCtrl)
@@ -246,22 +249,23 @@ int32_t Cy_AppletComp::OnCreated()
         control.m_strCodeBase = GetCodeBaseText();
     if (control.m_strArchive.IsEmpty() && !m_strArchive.IsEmpty())
         control.m_strArchive = m_strArchive;
-    if (!control.m_strCode.IsEmpty()) {
-        ClearAppletMaps();
-        if (control.PrepareVM()) {
-            if (Cy_Window* window = GetWindow())
-                Cy_AppletWindowThread::InstallWindow(window->GetWindowHandle());
-            if (!IsDesign() && !CreateAppletWindow())
-                return -1;
-            if (control.OpenApplet() == 1) {
-                SnapshotMemberMaps();
-                if (!IsDesign())
-                    (void)control.StartApplet();
-            }
-            AddFlags(kFlagLoaded);
-        }
+    const int32_t result = Cy_Component::OnCreated();
+    if (control.m_strCode.IsEmpty())
+        return result;
+    ClearAppletMaps();
+    if (!control.PrepareVM())
+        return result;
+    if (Cy_Window* window = GetWindow())
+        Cy_AppletWindowThread::InstallWindow(window->GetWindowHandle());
+    if (!IsDesign() && !CreateAppletWindow())
+        return -1;
+    if (control.OpenApplet() == 1) {
+        SnapshotMemberMaps();
+        if (!IsDesign())
+            (void)control.StartApplet();
     }
-    return Cy_Component::OnCreated();
+    AddFlags(kFlagLoaded);
+    return result;
 }
 
 // --- reload after "code", "codebase" or "archive" changed -----------------------------------------
