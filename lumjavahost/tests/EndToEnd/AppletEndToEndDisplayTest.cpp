@@ -1,13 +1,14 @@
 // The applet host end to end, on the GTK back end of an X display: an
 // application in a temporary folder whose form holds an "AppletComp"
 // (applets.Greeter from the folder's own classes, two parameters in its
-// Contents), a Static and a Button, opened by the host face as lumrun
+// Contents), a Static and two Buttons, opened by the host face as lumrun
 // opens one. A click runs the form's script, which calls the applet's
 // add(2, 3) and has the applet call the form's joined("a", "b") through
 // LiveConnect; the script writes both into the Static. The applet's
-// window lies over the component and follows it when the frame moves.
-// With LUM_SHOT_DIR set, what the screen shows of the frame is written
-// there as applet_endtoend.png.
+// window lies over the component and follows it when the frame moves and
+// when the form scrolls. With LUM_SHOT_DIR set, what the screen shows of
+// the form is written there as applet_endtoend.png, and once scrolled as
+// applet_endtoend_scrolled.png.
 #include "Support/AppletVM.h"
 
 #include "lumjavahost/Component/Cy_AppletComp.h"
@@ -67,6 +68,8 @@ std::string MakeApplication(const fs::path& folder)
   </AppletComp>
   <Static id="st" left="10" top="130" width="300" height="30" text="waiting"/>
   <Button id="btnRun" left="10" top="170" width="100" height="28" text="Run" onclick="btnRun_onclick"/>
+  <Button id="btnScroll" left="120" top="170" width="100" height="28" text="Scroll" onclick="btnScroll_onclick"/>
+  <Static id="spacer" left="10" top="400" width="100" height="20" text=""/>
 </Layout>
 <Script type="vexlang4.0"><![CDATA[
   var sum = 0;
@@ -75,6 +78,7 @@ std::string MakeApplication(const fs::path& folder)
     sum = applet.add(2, 3);
     st.text = sum + " " + applet.callForm("joined");
   }
+  function btnScroll_onclick(obj, e) { this.vscrollbar.pos = 30; }
 ]]></Script></Form></FDL>)");
     return (folder / "start.jadl").string();
 }
@@ -195,6 +199,22 @@ TEST_F(AppletEndToEndDisplay, TheFormAndItsAppletCallEachOther)
     ASSERT_TRUE(app.Write("mainframe.top", "70"));
     (void)app.Run(500);
     ExpectOverComponent(app, *component);
+
+    // The form scrolls by 30: the window keeps its size at the component's
+    // new place (the part above the form is cut from its region).
+    int before[4] = {};
+    ASSERT_TRUE(app.ScreenRect("work.form.applet", before));
+    ASSERT_TRUE(app.Click("work.form.btnScroll"));
+    (void)app.Run(500);
+    int after[4] = {};
+    ASSERT_TRUE(app.ScreenRect("work.form.applet", after));
+    EXPECT_EQ(after[1], before[1] - 30);
+    ExpectOverComponent(app, *component);
+    if (const char* folder = std::getenv("LUM_SHOT_DIR")) {
+        int frame[4] = {};
+        ASSERT_TRUE(app.ScreenRect("work.form", frame));
+        EXPECT_TRUE(SaveScreen(frame, std::string(folder) + "/applet_endtoend_scrolled.png"));
+    }
     app.Close();
 }
 
