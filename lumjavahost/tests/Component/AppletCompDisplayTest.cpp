@@ -1,10 +1,11 @@
 // The component with a real applet: made from a definition under a form
 // whose folder holds the compiled test applets, on a canvas of an engine
-// window, started by OnCreated, its
-// applet's methods reached by name (directly and through callMethod), a
-// write of one of the applet's properties restarting it with the value,
-// and a code base outside the form's folder loading nothing. Needs an X
-// display: an applet cannot be made in a headless machine.
+// window, started by OnCreated; its applet's methods reached by name
+// (directly and through callMethod), a write of one of the applet's
+// properties restarting it with the value, design mode loading and
+// reflecting without a start or a window, and a code base outside the
+// form's folder loading nothing. Needs an X display: an applet cannot be
+// made in a headless machine.
 #include "Support/AppletTestSupport.h"
 #include "Support/AppletVM.h"
 
@@ -15,6 +16,7 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
@@ -37,6 +39,7 @@ protected:
             m_component = nullptr;
         }
         m_form = nullptr;
+        Cy_DesignMode::Clear();
         PaintScene::TearDown();
     }
 
@@ -85,6 +88,16 @@ protected:
         const int value = field ? env->GetStaticIntField(type, field) : -1;
         env->DeleteLocalRef(type);
         return value;
+    }
+
+    bool FrameVisible()
+    {
+        JNIEnv* env = Cy_AppletJni::Env();
+        jobject frame = m_component->GetAppletCtrl()->m_jFrame;
+        jclass type = env->GetObjectClass(frame);
+        const bool shown = env->CallBooleanMethod(frame, env->GetMethodID(type, "isVisible", "()Z")) == JNI_TRUE;
+        env->DeleteLocalRef(type);
+        return shown;
     }
 
     Cy_ObjectPtrT<Cy_FormBase> m_form;
@@ -155,6 +168,24 @@ TEST_F(AppletCompDisplay, WritingAnAppletPropertyRestartsItWithTheValue)
     Cy_Variant parameter;
     EXPECT_EQ(Call("parameter", {Cy_Variant(Cy_XString("speed"))}, parameter), 0);
     EXPECT_STREQ(parameter.Deref().ToString().GetString(), "20");
+}
+
+TEST_F(AppletCompDisplay, DesignModeLoadsAndReflectsWithoutStartingOrAWindow)
+{
+    Cy_DesignMode::Set(1);
+    if (const std::string why = Start("applets.Clock.class"); !why.empty())
+        GTEST_SKIP() << why;
+    Cy_AppletComp& component = *m_component;
+    ASSERT_NE(component.GetAppletCtrl()->m_jApplet, nullptr) << CyAppletLoadTrace().GetString();
+    EXPECT_TRUE(component.statusFlags & Cy_AppletComp::kFlagLoaded);
+    EXPECT_EQ(component.GetAppletWindow(), nullptr);
+    Cy_Object::_InvokeFuncInfo info;
+    EXPECT_EQ(component.GetObjectByName(Cy_XString("parameter"), nullptr, info, 0), 0x12);
+    // Not started: a start is what shows the frame.
+    EXPECT_FALSE(FrameVisible());
+    EXPECT_EQ(component.GetAppletCtrl()->StartApplet(), 1);
+    EXPECT_TRUE(FrameVisible());
+    (void)component.GetAppletCtrl()->StopApplet();
 }
 
 TEST_F(AppletCompDisplay, ACodeBaseOutsideTheFormsFolderLoadsNothing)
