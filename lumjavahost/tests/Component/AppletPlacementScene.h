@@ -50,20 +50,20 @@ protected:
     }
 
     // The window and the form filling it.
-    void BuildForm()
+    void BuildForm(const char* url = "file:///tmp/app/placement.xfdl")
     {
         root = MakeWindow(kWidth, kHeight, kBackground);
-        MakeForm(root, Cy_Rect(0, 0, kWidth, kHeight));
+        MakeForm(root, Cy_Rect(0, 0, kWidth, kHeight), url);
     }
 
-    void MakeForm(Cy_Canvas* parent, const Cy_Rect& at)
+    void MakeForm(Cy_Canvas* parent, const Cy_Rect& at, const char* url = "file:///tmp/app/placement.xfdl")
     {
         const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\"><Layout></Layout></Form></FDL>";
         m_formClass->SetOwningManager(&m_global->GetClassObjectManager());
         form = new Cy_FormBase();
         form->SetPlatformGlobal(m_global);
         form->SetClassObjectBase(m_formClass.Get());
-        form->SetUrl(Cy_XString("file:///tmp/app/placement.xfdl"));
+        form->SetUrl(Cy_XString(url));
         m_doc = new Cy_XmlDoc();
         ASSERT_TRUE(m_doc->LoadXML(definition.c_str(), int(definition.size())));
         ASSERT_EQ(form->LoadUrl(m_doc.Get(), nullptr, 0), 0);
