@@ -234,6 +234,9 @@ void Cy_AppletComp::ResolveDocumentBase()
         folder = url.Left(cut + 1);
 }
 
+// The base lays the component out first: its rectangle is known only
+// once the base has resolved its position, and the applet window and the
+// applet's frame are made at that rectangle.
 int32_t Cy_AppletComp::OnCreated()
 {
     if (!m_pAppletCtrl)
@@ -246,22 +249,23 @@ int32_t Cy_AppletComp::OnCreated()
         control.m_strCodeBase = GetCodeBaseText();
     if (control.m_strArchive.IsEmpty() && !m_strArchive.IsEmpty())
         control.m_strArchive = m_strArchive;
-    if (!control.m_strCode.IsEmpty()) {
-        ClearAppletMaps();
-        if (control.PrepareVM()) {
-            if (Cy_Window* window = GetWindow())
-                Cy_AppletWindowThread::InstallWindow(window->GetWindowHandle());
-            if (!IsDesign() && !CreateAppletWindow())
-                return -1;
-            if (control.OpenApplet() == 1) {
-                SnapshotMemberMaps();
-                if (!IsDesign())
-                    (void)control.StartApplet();
-            }
-            AddFlags(kFlagLoaded);
-        }
+    const int32_t result = Cy_Component::OnCreated();
+    if (control.m_strCode.IsEmpty())
+        return result;
+    ClearAppletMaps();
+    if (!control.PrepareVM())
+        return result;
+    if (Cy_Window* window = GetWindow())
+        Cy_AppletWindowThread::InstallWindow(window->GetWindowHandle());
+    if (!IsDesign() && !CreateAppletWindow())
+        return -1;
+    if (control.OpenApplet() == 1) {
+        SnapshotMemberMaps();
+        if (!IsDesign())
+            (void)control.StartApplet();
     }
-    return Cy_Component::OnCreated();
+    AddFlags(kFlagLoaded);
+    return result;
 }
 
 // --- reload after "code", "codebase" or "archive" changed -----------------------------------------
@@ -316,13 +320,13 @@ int32_t Cy_AppletComp::GetProperty(const Cy_XString& name, Cy_Variant& out) cons
     return Cy_Component::GetProperty(name, out);
 }
 
+// The component's own rows first; then the applet's properties, before
+// the base is asked: the base keeps any other name as a variable of the
+// component, which would hide the applet's property of that name.
 int32_t Cy_AppletComp::SetProperty(const Cy_XString& name, const Cy_Variant& value)
 {
-    const int32_t first = Cy_Component::SetProperty(name, value);
-    if (first == 0)
-        return 0;
-    if (!m_dispatch.GetTypeInfo().FindProperty(name))
-        return first;
+    if (FindObjPropInfo(name.GetString()) || !m_dispatch.GetTypeInfo().FindProperty(name))
+        return Cy_Component::SetProperty(name, value);
     const int32_t result = m_dispatch.SetProperty(name, value);
     if (!IsDesign() && m_pAppletCtrl) {
         (void)m_pAppletCtrl->StopApplet();

@@ -104,7 +104,7 @@ int32_t Cy_AppletComp::set_popupstyle(const Cy_Variant& value)
 int32_t Cy_AppletComp::get_contents(Cy_Variant& out)
 {
     Cy_XString text;
-    if (!m_pAppletCtrl || !m_pAppletCtrl->GetContents(text))
+    if (!m_pAppletCtrl || m_pAppletCtrl->GetContents(text) != 0)
         text = "";
     out.Set(text);
     return 0;
