@@ -7,6 +7,7 @@
 // design mode instead of a window.
 #include "lumjavahost/Component/Cy_AppletComp.h"
 
+#include "lumjavahost/Component/Cy_AppletFrameShape.h"
 #include "lumjavahost/Component/Cy_AppletVisibleArea.h"
 #include "lumjavahost/Control/Cy_AppletFrameWindow.h"
 #include "lumjavahost/Diag/Cy_AppletDiag.h"
@@ -34,6 +35,7 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -114,8 +116,8 @@ void TraceNoDisplay(HWND root)
 
 // An engine child window has no X window of its own: the applet's frame
 // lives in the top-level X window at the applet window's origin, so it is
-// moved there whenever the applet window moves. Nothing without a frame,
-// the bridge or an X window.
+// moved there whenever the applet window moves, and cut as the applet
+// window is. Nothing without a frame, the bridge or an X window.
 void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow)
 {
     if (!control || !control->m_jFrame || !control->m_pfnGetAwt)
@@ -128,6 +130,9 @@ void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow)
     const Cy_AppletFrameWindow frame =
         CyAppletGetFrameWindow(env, reinterpret_cast<Cy_JawtGetAwt>(control->m_pfnGetAwt), control->m_jFrame);
     (void)CyAppletReparentFrame(frame, parent, origin.x, origin.y);
+    std::vector<RECT> rects;
+    const bool shaped = plat::GetWindowRegionRects(appletWindow, &rects);
+    (void)CyAppletShapeFrame(frame, shaped ? &rects : nullptr);
 }
 
 const CY_WINMSG_ACTIVATE_ARG* ActivationOf(const Cy_WinMsgEventInfo* info)
@@ -314,7 +319,6 @@ void Cy_AppletComp::RepositionAppletWindow()
         flags |= SWP_NOACTIVATE;
     (void)m_pAppletWindow->SetWindowPos(nullptr, target.left, target.top, int(target.Width()), int(target.Height()),
                                         flags);
-    MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle());
     if (!shown) {
         if (region)
             (void)DeleteObject(region);
@@ -325,9 +329,10 @@ void Cy_AppletComp::RepositionAppletWindow()
         // The window owns a region it took.
         if (!SetWindowRgn(m_pAppletWindow->GetWindowHandle(), region, TRUE))
             (void)DeleteObject(region);
-        return;
+    } else {
+        m_pAppletWindow->SetWindowRegion(area.visibleBox, 1);
     }
-    m_pAppletWindow->SetWindowRegion(area.visibleBox, 1);
+    MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle());
 }
 
 // --- frame events ------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The applet window with a running applet on an X display: the applet's
-// frame shows at the component's place in the form's window and goes
-// along when the component moves. The screen is written as a PNG to look
+// frame shows at the component's place in the form's window, goes along
+// when the component moves and is cut where the form scrolled it away. The screen is written as a PNG to look
 // at. Needs the GTK back end on X11 and a Java runtime.
 #include "tests/Component/AppletPlacementScene.h"
 
@@ -116,7 +116,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentAndFollowsItsMoves)
+TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
 {
     if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0 || !std::getenv("DISPLAY"))
         GTEST_SKIP() << "no display: an applet cannot be made";
@@ -124,7 +124,10 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentAndFollowsItsMoves)
     if (!std::filesystem::exists(classes / "applets"))
         GTEST_SKIP() << "no compiled test applets";
     const std::string url = "file://" + classes.parent_path().string() + "/placement.xfdl";
-    BuildForm(url.c_str());
+    // The form below a strip of the window, so that what scrolls out of it
+    // is still inside the window.
+    root = MakeWindow(kWidth, kHeight, kBackground);
+    MakeForm(root, Cy_Rect(0, 20, kWidth, kHeight), url.c_str());
     PaintAll();
     Cy_AppletComp* applet = Place(*form, Cy_Rect(20, 20, 140, 100), false, false);
     Cy_AppletCtrl* control = applet->GetAppletCtrl();
@@ -138,16 +141,28 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentAndFollowsItsMoves)
     ASSERT_NE(control->m_jFrame, nullptr) << CyAppletLoadTrace().GetString();
 
     ScreenReader screen(Cy_AppletJni::Env());
-    // The clock's blue corner at the component's top-left.
-    EXPECT_TRUE(ShowsWithin(screen, 23, 23, kClockBlue));
+    // The clock's blue corner at the component's top-left (window row 40).
+    EXPECT_TRUE(ShowsWithin(screen, 23, 43, kClockBlue));
     EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_placed.png"));
 
     // Moved, the frame goes along.
-    (void)applet->MovePosition(Cy_Rect(90, 50, 210, 130));
+    (void)applet->MovePosition(Cy_Rect(90, 10, 210, 90));
     PaintAll();
-    EXPECT_TRUE(ShowsWithin(screen, 93, 53, kClockBlue));
-    EXPECT_TRUE(ShowsWithin(screen, 207, 127, kClockBlue));
+    EXPECT_TRUE(ShowsWithin(screen, 93, 33, kClockBlue));
+    EXPECT_TRUE(ShowsWithin(screen, 207, 107, kClockBlue));
     EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_moved.png"));
+
+    // The form scrolled by 40: the frame spans window rows -10 to 70, and
+    // what lies above the form (row 20) is cut away with the applet
+    // window's region.
+    static_cast<Cy_ContainerCanvas*>(form->canvas->ContainerCanvas())->SetVScrollPos(40);
+    applet->RepositionAppletWindow();
+    PaintAll();
+    EXPECT_TRUE(ShowsWithin(screen, 93, 25, kClockBlue));
+    Cy_Point above(93, 15);
+    (void)Window()->ClientToScreen(above);
+    EXPECT_NE(screen.Pixel(above.x, above.y), kClockBlue);
+    EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_cut.png"));
 
     (void)control->StopApplet();
     (void)control->UnloadApplet();
