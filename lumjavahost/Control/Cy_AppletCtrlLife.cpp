@@ -44,6 +44,14 @@ HWND ComponentWindow(Cy_Component* component)
     return window ? window->GetWindowHandle() : nullptr;
 }
 
+// Where the frame goes: the owner's own window over the component when it
+// keeps one, else the component's window.
+HWND FrameParentOf(const Cy_AppletCtrl& control)
+{
+    void* own = control.m_pOwner ? control.m_pOwner->GetAppletFrameParent() : nullptr;
+    return own ? static_cast<HWND>(own) : ComponentWindow(ComponentOf(control));
+}
+
 // The stub's handle: the control's id in the handle table, made once.
 uint32_t NativeHandleOf(Cy_AppletCtrl& control)
 {
@@ -95,7 +103,7 @@ int Cy_AppletCtrl::LoadAppletClass(const Cy_XString& url)
     if (!loader)
         return 0;
     Cy_AppletRefs refs = RefsOf(*this);
-    const int monitor = IsOffPrimaryMonitor(ComponentWindow(ComponentOf(*this)));
+    const int monitor = IsOffPrimaryMonitor(FrameParentOf(*this));
     const int loaded = Cy_AppletLife::LoadAppletClass(env, loader, m_strClassName, NativeHandleOf(*this), monitor, refs);
     env->DeleteLocalRef(loader);
     Keep(*this, refs);
@@ -115,7 +123,7 @@ int Cy_AppletCtrl::AttachAppletFrame(const Cy_XString& url)
         placement.width = client.right - client.left;
         placement.height = client.bottom - client.top;
         POINT origin{};
-        placement.parent = plat::GetNativeWindowId(window, &origin);
+        placement.parent = plat::GetNativeWindowId(FrameParentOf(*this), &origin);
         placement.x = origin.x;
         placement.y = origin.y;
     }

@@ -43,6 +43,10 @@ public:
     // The controller; null once it has gone.
     virtual Cy_AppletCallTarget* GetAppletCallTarget() = 0;
     virtual Cy_AppletDispatch* GetAppletDispatch() = 0;
+    // The native window the applet's frame goes into when the owner keeps
+    // one of its own over the component; null leaves the frame in the
+    // component's window.
+    virtual void* GetAppletFrameParent() { return nullptr; }
 
 protected:
     ~Cy_AppletOwner() = default;
