@@ -387,8 +387,14 @@ int Cy_AppletComp::OnDeActivate(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 int32_t Cy_AppletComp::OnDestroyCanvas(Cy_Object* object)
 {
     UnhookFrameMoveEvents(*this);
-    if (!IsDesign() && m_pAppletCtrl && m_pAppletCtrl->StopApplet() > 0)
-        (void)m_pAppletCtrl->ReleaseVM();
+    if (m_pAppletCtrl) {
+        if (!IsDesign() && m_pAppletCtrl->StopApplet() > 0)
+            (void)m_pAppletCtrl->ReleaseVM();
+        else if (m_pAppletCtrl->m_jApplet)
+            // Loaded but never started (design mode, a failed start): its
+            // registry record would outlive the component.
+            (void)m_pAppletCtrl->UnloadApplet();
+    }
     (void)Cy_Component::OnDestroyCanvas(object);
     return 0;
 }

@@ -6,7 +6,10 @@
 
 #include "Support/AppletVM.h"
 
+#include "lumjavahost/Control/Cy_AppletRegistry.h"
 #include "lumjavahost/Diag/Cy_AppletDiag.h"
+
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 
 #include <chrono>
 #include <cstring>
@@ -134,6 +137,10 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     ASSERT_NE(control, nullptr);
     control->m_strCode = "applets.Clock.class";
     control->m_strCodeBase = classes.string().c_str();
+    // A loader an earlier test left over another code base would not find
+    // the clock.
+    if (Cy_AppletJni::Env())
+        Cy_AppletCtrl::ReleaseClassLoader();
     (void)applet->OnCreated();
     if (!Cy_AppletJni::Env())
         GTEST_SKIP() << "no Java runtime";
@@ -166,4 +173,38 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
 
     (void)control->StopApplet();
     (void)control->UnloadApplet();
+}
+
+TEST_F(AppletWindowDisplay, ADesignTimeAppletLeavesNoRecordBehindItsCanvas)
+{
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0 || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display: an applet cannot be made";
+    const std::filesystem::path classes(applet_test::AppletVM::Classes());
+    if (!std::filesystem::exists(classes / "applets"))
+        GTEST_SKIP() << "no compiled test applets";
+    Cy_DesignMode::Set(1);
+    const std::string url = "file://" + classes.parent_path().string() + "/placement.xfdl";
+    BuildForm(url.c_str());
+    Cy_AppletComp* applet = Place(*form, Cy_Rect(20, 20, 140, 100), false, false);
+    Cy_AppletCtrl* control = applet->GetAppletCtrl();
+    control->m_strCode = "applets.Clock.class";
+    control->m_strCodeBase = classes.string().c_str();
+    if (Cy_AppletJni::Env())
+        Cy_AppletCtrl::ReleaseClassLoader();
+    (void)applet->OnCreated();
+    if (!Cy_AppletJni::Env())
+        GTEST_SKIP() << "no Java runtime";
+    const auto recorded = [&] {
+        for (const Cy_AppletRecord& record : Cy_AppletRegistry::Global().Snapshot())
+            if (record.component == applet)
+                return true;
+        return false;
+    };
+    // Loaded and reflected for the designer, not started.
+    ASSERT_NE(control->m_jApplet, nullptr);
+    EXPECT_TRUE(recorded());
+    (void)applet->OnDestroyCanvas(applet->canvas.Get());
+    EXPECT_FALSE(recorded());
+    EXPECT_EQ(control->m_jApplet, nullptr);
+    Cy_DesignMode::Clear();
 }
