@@ -117,8 +117,9 @@ void TraceNoDisplay(HWND root)
 // An engine child window has no X window of its own: the applet's frame
 // lives in the top-level X window at the applet window's origin, so it is
 // moved there whenever the applet window moves, and cut as the applet
-// window is. Nothing without a frame, the bridge or an X window.
-void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow)
+// window is (to nothing while it is hidden). Nothing without a frame, the
+// bridge or an X window.
+void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow, bool shown)
 {
     if (!control || !control->m_jFrame || !control->m_pfnGetAwt)
         return;
@@ -131,7 +132,7 @@ void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow)
         CyAppletGetFrameWindow(env, reinterpret_cast<Cy_JawtGetAwt>(control->m_pfnGetAwt), control->m_jFrame);
     (void)CyAppletReparentFrame(frame, parent, origin.x, origin.y);
     std::vector<RECT> rects;
-    const bool shaped = plat::GetWindowRegionRects(appletWindow, &rects);
+    const bool shaped = !shown || plat::GetWindowRegionRects(appletWindow, &rects);
     (void)CyAppletShapeFrame(frame, shaped ? &rects : nullptr);
 }
 
@@ -322,6 +323,7 @@ void Cy_AppletComp::RepositionAppletWindow()
     if (!shown) {
         if (region)
             (void)DeleteObject(region);
+        MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle(), false);
         return;
     }
     if (region) {
@@ -332,7 +334,7 @@ void Cy_AppletComp::RepositionAppletWindow()
     } else {
         m_pAppletWindow->SetWindowRegion(area.visibleBox, 1);
     }
-    MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle());
+    MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle(), true);
 }
 
 // --- frame events ------------------------------------------------------------------

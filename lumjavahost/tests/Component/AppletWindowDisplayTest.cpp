@@ -171,6 +171,18 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     EXPECT_NE(screen.Pixel(above.x, above.y), kClockBlue);
     EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_cut.png"));
 
+    // Hidden, nothing of the frame shows; shown again, it is back.
+    (void)applet->canvas->SetVisible(0, 0);
+    applet->RepositionAppletWindow();
+    Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Cy_Point hidden(93, 25);
+    (void)Window()->ClientToScreen(hidden);
+    EXPECT_NE(screen.Pixel(hidden.x, hidden.y), kClockBlue);
+    (void)applet->canvas->SetVisible(1, 0);
+    applet->RepositionAppletWindow();
+    EXPECT_TRUE(ShowsWithin(screen, 93, 25, kClockBlue));
+
     (void)control->StopApplet();
     (void)control->UnloadApplet();
 }
