@@ -131,6 +131,14 @@ void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow, bool shown)
     const Cy_AppletFrameWindow frame =
         CyAppletGetFrameWindow(env, reinterpret_cast<Cy_JawtGetAwt>(control->m_pfnGetAwt), control->m_jFrame);
     (void)CyAppletReparentFrame(frame, parent, origin.x, origin.y);
+    // AWT is told too: it puts the frame where it believes it is whenever
+    // it maps it.
+    if (jclass type = env->GetObjectClass(control->m_jFrame)) {
+        if (jmethodID locate = env->GetMethodID(type, "setLocation", "(II)V"))
+            env->CallVoidMethod(control->m_jFrame, locate, jint(origin.x), jint(origin.y));
+        (void)Cy_AppletCtrl::JavaExceptionOccurred(env);
+        env->DeleteLocalRef(type);
+    }
     std::vector<RECT> rects;
     const bool shaped = !shown || plat::GetWindowRegionRects(appletWindow, &rects);
     (void)CyAppletShapeFrame(frame, shaped ? &rects : nullptr);

@@ -148,8 +148,15 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     ASSERT_NE(control->m_jFrame, nullptr) << CyAppletLoadTrace().GetString();
 
     ScreenReader screen(Cy_AppletJni::Env());
-    // The clock's blue corner at the component's top-left (window row 40).
+    // The clock's blue corners at the component's (window rows 40 to 120),
+    // nothing of it left of or above it.
     EXPECT_TRUE(ShowsWithin(screen, 23, 43, kClockBlue));
+    EXPECT_TRUE(ShowsWithin(screen, 137, 117, kClockBlue));
+    for (const auto& [x, y] : {std::pair{10, 50}, {60, 30}}) {
+        Cy_Point outside(x, y);
+        (void)Window()->ClientToScreen(outside);
+        EXPECT_NE(screen.Pixel(outside.x, outside.y), kClockBlue) << x << "," << y;
+    }
     EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_placed.png"));
 
     // Moved, the frame goes along.
