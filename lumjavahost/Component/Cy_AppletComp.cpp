@@ -5,6 +5,7 @@
 #include "lumjavahost/Component/Cy_AppletComp.h"
 
 #include "lumjavahost/Control/Cy_AppletReload.h"
+#include "lumjavahost/Dispatch/Cy_AppletJni.h"
 #include "lumjavahost/LiveConnect/Cy_AppletWindowThread.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
@@ -33,6 +34,27 @@ intptr_t MessageValue(Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     return record ? record->lParam : 0;
+}
+
+// The frame disposed and the applet unloaded (its registry record and
+// references let go), stopped first when it may still run.
+void DropApplet(Cy_AppletCtrl& control, bool running)
+{
+    if (running) {
+        (void)CyAppletDropApplet(control);
+        return;
+    }
+    JNIEnv* env = Cy_AppletJni::Env();
+    if (env && control.m_jFrame) {
+        jclass type = env->GetObjectClass(control.m_jFrame);
+        jmethodID dispose = type ? env->GetMethodID(type, "dispose", "()V") : nullptr;
+        if (dispose)
+            env->CallVoidMethod(control.m_jFrame, dispose);
+        if (type)
+            env->DeleteLocalRef(type);
+        (void)Cy_AppletCtrl::JavaExceptionOccurred(env);
+    }
+    (void)control.UnloadApplet();
 }
 
 }  // namespace
@@ -103,8 +125,13 @@ Cy_AppletComp::Cy_AppletComp()
 
 Cy_AppletComp::~Cy_AppletComp()
 {
-    // The controller first: it stops the applet and lets go of the Java
-    // references while the component it reports to still stands.
+    // The controller first, its applet dropped before it (stopped, its
+    // frame disposed, its registry record and references let go): the
+    // registry would otherwise keep this component for the LiveConnect
+    // natives to reach after it has gone, and the frame would run on.
+    // A canvas that went has stopped the applet already.
+    if (m_pAppletCtrl)
+        DropApplet(*m_pAppletCtrl, GetComponentCanvas() != nullptr);
     m_pAppletCtrl.reset();
     OnDestroy();
     SetParentObject(nullptr);

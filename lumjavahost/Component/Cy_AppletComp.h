@@ -7,10 +7,11 @@
 // start-up reloads the applet; a write of one of the applet's own
 // properties restarts it with the new value.
 //
-// The component's life and script surface are Cy_AppletComp.cpp and
-// Cy_AppletCompScript.cpp; its window, placement and design-time
-// placeholder Cy_AppletCompWindow.cpp; the class table and the library's
-// exports Cy_AppletCompModule.cpp.
+// The component's life is Cy_AppletComp.cpp, its own accessors and script
+// methods Cy_AppletCompScript.cpp, its property and method rows and
+// member maps Cy_AppletCompRows.cpp; its window, placement and
+// design-time placeholder Cy_AppletCompWindow.cpp; the class table and
+// the library's exports Cy_AppletCompModule.cpp.
 //
 // Flag bits of the component's status word it sets: kFlagInitialised once
 // a script-made component is initialised, kFlagShown after "show",

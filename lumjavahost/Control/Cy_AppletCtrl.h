@@ -153,5 +153,12 @@ public:
     Cy_ObjectPtrT<Cy_VariableArrayObject> m_pParamList;
 
 private:
+    // Counts this control among ControlCount() once.
+    void Count();
+
     Cy_AppletOwnerLink m_ownerLink;
+    // Whether this control is among ControlCount(): from construction until
+    // DetachVM, again from a CreateVM after it, so that a detach followed by
+    // the destructor, or a reload's detach and start, count it once.
+    bool m_bCounted = false;
 };

@@ -49,6 +49,7 @@ Cy_AppletCtrl::Cy_AppletCtrl(Cy_AppletOwner* owner)
     // that is made while another applet runs must not cut that applet off
     // before it has started a machine of its own (CreateVM finds them).
     ++ControlCount();
+    m_bCounted = true;
 }
 
 Cy_AppletCtrl::~Cy_AppletCtrl()
@@ -57,7 +58,8 @@ Cy_AppletCtrl::~Cy_AppletCtrl()
     *m_ownerLink = nullptr;
     m_pParamList = nullptr;
     m_pContentsDoc = nullptr;
-    --ControlCount();
+    if (m_bCounted)
+        --ControlCount();
 }
 
 int& Cy_AppletCtrl::ControlCount()
@@ -239,6 +241,7 @@ int Cy_AppletCtrl::CreateVM()
         m_pfnCreateVM(&vm, reinterpret_cast<void**>(&env), &arguments) == JNI_OK) {
         Cy_AppletJni::VM() = vm;
         Cy_AppletJni::Env() = env;
+        Count();
         return 1;
     }
     // A machine exists already (only one may live in a process): attach.
@@ -253,11 +256,21 @@ int Cy_AppletCtrl::CreateVM()
         return 0;
     Cy_AppletJni::VM() = vm;
     Cy_AppletJni::Env() = static_cast<JNIEnv*>(current);
+    Count();
     return 1;
+}
+
+void Cy_AppletCtrl::Count()
+{
+    if (!m_bCounted)
+        ++ControlCount();
+    m_bCounted = true;
 }
 
 int Cy_AppletCtrl::DetachVM()
 {
+    if (!m_bCounted)
+        return 1;
     JavaVM* vm = Cy_AppletJni::VM();
     if (vm && ControlCount() == 1) {
         if (vm->DetachCurrentThread() < 0)
@@ -267,6 +280,7 @@ int Cy_AppletCtrl::DetachVM()
         Cy_AppletJni::Env() = nullptr;
     }
     --ControlCount();
+    m_bCounted = false;
     return 1;
 }
 

@@ -173,19 +173,32 @@ TEST_F(AppletCompDisplay, WritingAnAppletPropertyRestartsItWithTheValue)
 TEST_F(AppletCompDisplay, DesignModeLoadsAndReflectsWithoutStartingOrAWindow)
 {
     Cy_DesignMode::Set(1);
-    if (const std::string why = Start("applets.Clock.class"); !why.empty())
+    if (const std::string why = Start("applets.Calc.class"); !why.empty())
         GTEST_SKIP() << why;
     Cy_AppletComp& component = *m_component;
     ASSERT_NE(component.GetAppletCtrl()->m_jApplet, nullptr) << CyAppletLoadTrace().GetString();
     EXPECT_TRUE(component.statusFlags & Cy_AppletComp::kFlagLoaded);
     EXPECT_EQ(component.GetAppletWindow(), nullptr);
     Cy_Object::_InvokeFuncInfo info;
-    EXPECT_EQ(component.GetObjectByName(Cy_XString("parameter"), nullptr, info, 0), 0x12);
+    EXPECT_EQ(component.GetObjectByName(Cy_XString("add"), nullptr, info, 0), 0x12);
     // Not started: a start is what shows the frame.
     EXPECT_FALSE(FrameVisible());
     EXPECT_EQ(component.GetAppletCtrl()->StartApplet(), 1);
     EXPECT_TRUE(FrameVisible());
-    (void)component.GetAppletCtrl()->StopApplet();
+}
+
+TEST_F(AppletCompDisplay, AComponentThatGoesTakesItsAppletAlong)
+{
+    if (const std::string why = Start("applets.Clock.class"); !why.empty())
+        GTEST_SKIP() << why;
+    ASSERT_NE(m_component->GetAppletCtrl()->m_jApplet, nullptr) << CyAppletLoadTrace().GetString();
+    const int registered = Cy_AppletRegistry::Global().GetCount();
+    const Cy_Component* gone = m_component.Get();
+    m_component->DestroyComponentCanvas(m_component.Get());
+    m_component = nullptr;
+    EXPECT_EQ(Cy_AppletRegistry::Global().GetCount(), registered - 1);
+    for (const Cy_AppletRecord& record : Cy_AppletRegistry::Global().Snapshot())
+        EXPECT_NE(record.component, gone);
 }
 
 TEST_F(AppletCompDisplay, ACodeBaseOutsideTheFormsFolderLoadsNothing)

@@ -245,3 +245,26 @@ TEST_F(AppletCompReload, BeforeCreationTheTextIsOnlyStored)
 }
 
 }  // namespace
+
+namespace {
+
+// A component counts once among the controls, whether its controller let
+// the machine go first (as a canvas that goes has it do) or not; a count
+// let go twice would let a later component detach the window thread under
+// another's applet.
+TEST(AppletCompCount, EachComponentCountsOnce)
+{
+    const int before = Cy_AppletCtrl::ControlCount();
+    {
+        Cy_ObjectPtrT<Cy_AppletComp> plain(new Cy_AppletComp);
+        Cy_ObjectPtrT<Cy_AppletComp> released(new Cy_AppletComp);
+        EXPECT_EQ(Cy_AppletCtrl::ControlCount(), before + 2);
+        EXPECT_EQ(released->GetAppletCtrl()->ReleaseVM(), 1);
+        EXPECT_EQ(Cy_AppletCtrl::ControlCount(), before + 1);
+        EXPECT_EQ(released->GetAppletCtrl()->DetachVM(), 1);
+        EXPECT_EQ(Cy_AppletCtrl::ControlCount(), before + 1);
+    }
+    EXPECT_EQ(Cy_AppletCtrl::ControlCount(), before);
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,12 +84,11 @@ std::string MakeApplication(const fs::path& folder)
     return (folder / "start.jadl").string();
 }
 
+// The applet the application registered last.
 Cy_AppletComp* RunningApplet()
 {
-    for (const Cy_AppletRecord& record : Cy_AppletRegistry::Global().Snapshot())
-        if (auto* component = dynamic_cast<Cy_AppletComp*>(record.component))
-            return component;
-    return nullptr;
+    const std::vector<Cy_AppletRecord> records = Cy_AppletRegistry::Global().Snapshot();
+    return records.empty() ? nullptr : dynamic_cast<Cy_AppletComp*>(records.back().component);
 }
 
 // What the screen shows of a rectangle, as a PNG (applets.Screen).
