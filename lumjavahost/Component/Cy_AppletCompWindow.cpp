@@ -117,8 +117,9 @@ void TraceNoDisplay(HWND root)
 // An engine child window has no X window of its own: the applet's frame
 // lives in the top-level X window at the applet window's origin, so it is
 // moved there whenever the applet window moves, and cut as the applet
-// window is. Nothing without a frame, the bridge or an X window.
-void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow)
+// window is (to nothing while it is hidden). Nothing without a frame, the
+// bridge or an X window.
+void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow, bool shown)
 {
     if (!control || !control->m_jFrame || !control->m_pfnGetAwt)
         return;
@@ -130,8 +131,16 @@ void MoveFrameWith(const Cy_AppletCtrl* control, HWND appletWindow)
     const Cy_AppletFrameWindow frame =
         CyAppletGetFrameWindow(env, reinterpret_cast<Cy_JawtGetAwt>(control->m_pfnGetAwt), control->m_jFrame);
     (void)CyAppletReparentFrame(frame, parent, origin.x, origin.y);
+    // AWT is told too: it puts the frame where it believes it is whenever
+    // it maps it.
+    if (jclass type = env->GetObjectClass(control->m_jFrame)) {
+        if (jmethodID locate = env->GetMethodID(type, "setLocation", "(II)V"))
+            env->CallVoidMethod(control->m_jFrame, locate, jint(origin.x), jint(origin.y));
+        (void)Cy_AppletCtrl::JavaExceptionOccurred(env);
+        env->DeleteLocalRef(type);
+    }
     std::vector<RECT> rects;
-    const bool shaped = plat::GetWindowRegionRects(appletWindow, &rects);
+    const bool shaped = !shown || plat::GetWindowRegionRects(appletWindow, &rects);
     (void)CyAppletShapeFrame(frame, shaped ? &rects : nullptr);
 }
 
@@ -322,6 +331,7 @@ void Cy_AppletComp::RepositionAppletWindow()
     if (!shown) {
         if (region)
             (void)DeleteObject(region);
+        MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle(), false);
         return;
     }
     if (region) {
@@ -332,7 +342,7 @@ void Cy_AppletComp::RepositionAppletWindow()
     } else {
         m_pAppletWindow->SetWindowRegion(area.visibleBox, 1);
     }
-    MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle());
+    MoveFrameWith(m_pAppletCtrl.get(), m_pAppletWindow->GetWindowHandle(), true);
 }
 
 // --- frame events ------------------------------------------------------------------
@@ -387,8 +397,14 @@ int Cy_AppletComp::OnDeActivate(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 int32_t Cy_AppletComp::OnDestroyCanvas(Cy_Object* object)
 {
     UnhookFrameMoveEvents(*this);
-    if (!IsDesign() && m_pAppletCtrl && m_pAppletCtrl->StopApplet() > 0)
-        (void)m_pAppletCtrl->ReleaseVM();
+    if (m_pAppletCtrl) {
+        if (!IsDesign() && m_pAppletCtrl->StopApplet() > 0)
+            (void)m_pAppletCtrl->ReleaseVM();
+        else if (m_pAppletCtrl->m_jApplet)
+            // Loaded but never started (design mode, a failed start): its
+            // registry record would outlive the component.
+            (void)m_pAppletCtrl->UnloadApplet();
+    }
     (void)Cy_Component::OnDestroyCanvas(object);
     return 0;
 }

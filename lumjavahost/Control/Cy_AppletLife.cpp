@@ -135,12 +135,15 @@ int Cy_AppletLife::AttachAppletFrame(JNIEnv* env, const Cy_XString& url, Cy_Jawt
     (void)ExceptionCleared(env);
     if (!hasWindow)
         return 0;
-    if (window.window)
-        (void)CyAppletReparentFrame(window, placement.parent, placement.x, placement.y);
+    // A frame in the form's X window lies at the component's origin in it:
+    // AWT places the frame where it believes it is when it maps it again.
+    const bool reparented =
+        window.window && CyAppletReparentFrame(window, placement.parent, placement.x, placement.y);
+    const jint x = reparented ? jint(placement.x) : 0;
+    const jint y = reparented ? jint(placement.y) : 0;
     if (!CallVoid(env, refs.frame, "setVisible", "(Z)V", jboolean(JNI_FALSE)) ||
-        !CallVoid(env, refs.frame, "setBounds", "(IIII)V", jint(0), jint(0), jint(placement.width),
-                  jint(placement.height)) ||
-        !CallVoid(env, refs.frame, "setLocation", "(II)V", jint(0), jint(0)))
+        !CallVoid(env, refs.frame, "setBounds", "(IIII)V", x, y, jint(placement.width), jint(placement.height)) ||
+        !CallVoid(env, refs.frame, "setLocation", "(II)V", x, y))
         return 0;
     return 1;
 }

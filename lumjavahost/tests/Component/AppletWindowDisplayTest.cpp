@@ -6,7 +6,10 @@
 
 #include "Support/AppletVM.h"
 
+#include "lumjavahost/Control/Cy_AppletRegistry.h"
 #include "lumjavahost/Diag/Cy_AppletDiag.h"
+
+#include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 
 #include <chrono>
 #include <cstring>
@@ -134,6 +137,10 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     ASSERT_NE(control, nullptr);
     control->m_strCode = "applets.Clock.class";
     control->m_strCodeBase = classes.string().c_str();
+    // A loader an earlier test left over another code base would not find
+    // the clock.
+    if (Cy_AppletJni::Env())
+        Cy_AppletCtrl::ReleaseClassLoader();
     (void)applet->OnCreated();
     if (!Cy_AppletJni::Env())
         GTEST_SKIP() << "no Java runtime";
@@ -141,8 +148,15 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     ASSERT_NE(control->m_jFrame, nullptr) << CyAppletLoadTrace().GetString();
 
     ScreenReader screen(Cy_AppletJni::Env());
-    // The clock's blue corner at the component's top-left (window row 40).
+    // The clock's blue corners at the component's (window rows 40 to 120),
+    // nothing of it left of or above it.
     EXPECT_TRUE(ShowsWithin(screen, 23, 43, kClockBlue));
+    EXPECT_TRUE(ShowsWithin(screen, 137, 117, kClockBlue));
+    for (const auto& [x, y] : {std::pair{10, 50}, {60, 30}}) {
+        Cy_Point outside(x, y);
+        (void)Window()->ClientToScreen(outside);
+        EXPECT_NE(screen.Pixel(outside.x, outside.y), kClockBlue) << x << "," << y;
+    }
     EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_placed.png"));
 
     // Moved, the frame goes along.
@@ -164,6 +178,52 @@ TEST_F(AppletWindowDisplay, TheFrameShowsAtTheComponentFollowsItAndIsCutWithIt)
     EXPECT_NE(screen.Pixel(above.x, above.y), kClockBlue);
     EXPECT_TRUE(screen.Save(OnScreen(), "applet_window_cut.png"));
 
+    // Hidden, nothing of the frame shows; shown again, it is back.
+    (void)applet->canvas->SetVisible(0, 0);
+    applet->RepositionAppletWindow();
+    Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Cy_Point hidden(93, 25);
+    (void)Window()->ClientToScreen(hidden);
+    EXPECT_NE(screen.Pixel(hidden.x, hidden.y), kClockBlue);
+    (void)applet->canvas->SetVisible(1, 0);
+    applet->RepositionAppletWindow();
+    EXPECT_TRUE(ShowsWithin(screen, 93, 25, kClockBlue));
+
     (void)control->StopApplet();
     (void)control->UnloadApplet();
+}
+
+TEST_F(AppletWindowDisplay, ADesignTimeAppletLeavesNoRecordBehindItsCanvas)
+{
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0 || !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display: an applet cannot be made";
+    const std::filesystem::path classes(applet_test::AppletVM::Classes());
+    if (!std::filesystem::exists(classes / "applets"))
+        GTEST_SKIP() << "no compiled test applets";
+    Cy_DesignMode::Set(1);
+    const std::string url = "file://" + classes.parent_path().string() + "/placement.xfdl";
+    BuildForm(url.c_str());
+    Cy_AppletComp* applet = Place(*form, Cy_Rect(20, 20, 140, 100), false, false);
+    Cy_AppletCtrl* control = applet->GetAppletCtrl();
+    control->m_strCode = "applets.Clock.class";
+    control->m_strCodeBase = classes.string().c_str();
+    if (Cy_AppletJni::Env())
+        Cy_AppletCtrl::ReleaseClassLoader();
+    (void)applet->OnCreated();
+    if (!Cy_AppletJni::Env())
+        GTEST_SKIP() << "no Java runtime";
+    const auto recorded = [&] {
+        for (const Cy_AppletRecord& record : Cy_AppletRegistry::Global().Snapshot())
+            if (record.component == applet)
+                return true;
+        return false;
+    };
+    // Loaded and reflected for the designer, not started.
+    ASSERT_NE(control->m_jApplet, nullptr);
+    EXPECT_TRUE(recorded());
+    (void)applet->OnDestroyCanvas(applet->canvas.Get());
+    EXPECT_FALSE(recorded());
+    EXPECT_EQ(control->m_jApplet, nullptr);
+    Cy_DesignMode::Clear();
 }
