@@ -419,8 +419,9 @@ void Cy_AppletComp::OnVisible(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
         return;
     Cy_Canvas* own = GetComponentCanvas();
     (void)m_pAppletWindow->ShowWindow(own && own->IsVisibleState() ? SW_SHOW : SW_HIDE);
-    if (MessageValue(info) == 1)
-        RepositionAppletWindow();
+    // Hidden too: the applet's own frame is shaped by the reposition, and
+    // on X11 it would stay showing until the next one.
+    RepositionAppletWindow();
 }
 
 void Cy_AppletComp::OnHScroll(Cy_Canvas*, Cy_WinMsgEventInfo* info)
