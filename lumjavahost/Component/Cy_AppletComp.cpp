@@ -10,6 +10,7 @@
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -166,11 +167,12 @@ Cy_XString Cy_AppletComp::GetCodeBaseText() const
     return m_pCodeBase ? m_pCodeBase->GetText() : Cy_XString();
 }
 
-// The application's component folder is not among what the platform
-// library shows its plug-ins, so only the form's folder holds code bases.
+// The application's component folder, from its settings; empty without
+// an application.
 Cy_XString Cy_AppletComp::GetAppletComponentPath()
 {
-    return Cy_XString();
+    const Cy_AppSettings* settings = Cy_AppSettingsOf(GetPlatformGlobal());
+    return settings ? settings->GetComponentPath() : Cy_XString();
 }
 
 Cy_XString Cy_AppletComp::DefinitionAttribute(const Cy_XString& name) const

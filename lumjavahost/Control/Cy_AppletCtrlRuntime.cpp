@@ -93,9 +93,11 @@ Cy_XString Cy_AppletCtrl::GetComponentFolder() const
 {
     if (!m_pOwner)
         return Cy_XString("");
-    Cy_XString folder = m_pOwner->GetAppletComponentPath();
+    // No component folder is no folder: the current one is none of the
+    // application's, and code bases inside it are refused.
+    const Cy_XString folder = m_pOwner->GetAppletComponentPath();
     if (folder.IsEmpty())
-        folder = ".";
+        return Cy_XString("");
     return Cy_SystemUtil::ConvertRealPath(folder, Cy_XString(""));
 }
 

@@ -667,7 +667,7 @@ public:
     // Copies of the parsed command's texts; empty without one.
     Cy_XString GetKey() const override;
     Cy_XString GetJADL() const;
-    Cy_XString GetComponentPath() const;
+    Cy_XString GetComponentPath() const override;
     Cy_XString GetSplashImage() const;
     Cy_XString GetCacheDir() const override;
     Cy_XString GetErrFile() const;

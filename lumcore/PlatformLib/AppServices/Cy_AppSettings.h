@@ -31,6 +31,9 @@ public:
     // line (empty without one).
     virtual const Cy_XString& GetBaseFolder() const = 0;
     virtual Cy_XString GetCacheDir() const = 0;
+    // The application's component folder as the command line gave it
+    // (empty when it gave none).
+    virtual Cy_XString GetComponentPath() const = 0;
     virtual Cy_XString GetKey() const = 0;
     // The name of the application's locale (empty when it has none); the
     // text is left as it is without an application.
