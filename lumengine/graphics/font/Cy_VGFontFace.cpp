@@ -119,8 +119,10 @@ Cy_VGFontFace* Cy_VGFontFace::GetScaledFace(double scale)
     if (!(scale > 1.0))
         return this;
     const double h = m_info.height;
-    const double scaled = h < 0 ? -std::round(-h * scale) : std::round(h * scale);
-    if (!(std::fabs(scaled) < 2147483647.0) || int32_t(scaled) == m_info.height)
+    double scaled = h < 0 ? -std::round(-h * scale) : std::round(h * scale);
+    if (!(std::fabs(scaled) <= kMaxScaledHeight))
+        scaled = std::copysign(std::max<double>(kMaxScaledHeight, std::fabs(h)), h);
+    if (int32_t(scaled) == m_info.height)
         return this;
     Cy_VGFontInfo info = m_info;
     info.height = int32_t(scaled);
@@ -200,13 +202,18 @@ const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
     const int32_t descent = metrics.descent;
     std::vector<uint8_t> cell;
     int32_t advance = 0;
+    // A cell past the budget is not made: the glyph keeps its advance.
+    const bool blank = int64_t(std::max(W, 0)) * std::max(H, 0) > kMaxCellBytes;
     if (codePoint < 0x20) {
         // Control characters leave no ink; a tab measures as text drawn
         // with expanded tabs does, eight spaces.
         if (codePoint == u'\t')
             font->Render(u' ', 0, 0, 0, cell, advance);
         advance *= 8;
-        cell.assign(size_t(std::max(W, 0)) * size_t(std::max(H, 0)), 0);
+        if (!blank)
+            cell.assign(size_t(std::max(W, 0)) * size_t(std::max(H, 0)), 0);
+    } else if (blank) {
+        advance = font->Advance(codePoint);
     } else {
         font->Render(codePoint, W, H, descent, cell, advance);
     }
@@ -221,7 +228,7 @@ const Cy_VGGlyph* Cy_VGFontFace::RenderGlyph(uint32_t code)
     // The ink box, searched as the rows and columns of a drawn cell are.
     // Ink in the last row alone still gets its bottom and right edge: a
     // low underscore's box is its ink, not the rest of the cell.
-    int32_t top = 0;
+    int32_t top = blank ? H : 0;
     while (top < H && !rowInked(top))
         ++top;
     int32_t bottom = H, right = W;

@@ -47,9 +47,17 @@ public:
     // Destroys every face; also run when the library unloads.
     static void FreeFontManager();
 
+    // Scaled faces are made no larger than this line height (and no
+    // smaller than the face's own): past it, masks would cost megabytes a
+    // glyph, and the capped face's masks are enlarged on drawing instead.
+    static constexpr int32_t kMaxScaledHeight = 1024;
+    // A glyph whose cell would take more bytes than this (a face far past
+    // any the painter makes) keeps its advance and has no mask.
+    static constexpr int64_t kMaxCellBytes = int64_t(8) << 20;
+
     // The face of the same names and flags at height x scale for scale
-    // above 1 (rounded half away from zero); this face when the height
-    // stays or no such face can be had.
+    // above 1 (rounded half away from zero, capped at kMaxScaledHeight);
+    // this face when the height stays or no such face can be had.
     Cy_VGFontFace* GetScaledFace(double scale);
 
     // The record of one UTF-16 unit, or of a surrogate pair packed as high

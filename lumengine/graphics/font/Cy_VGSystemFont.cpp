@@ -171,6 +171,16 @@ bool Cy_VGSystemFont::HasChar(uint32_t codePoint) const
     return FT_Get_Char_Index(static_cast<FT_Face>(face), codePoint) != 0;
 }
 
+int32_t Cy_VGSystemFont::Advance(uint32_t codePoint) const
+{
+    auto* ftFace = static_cast<FT_Face>(face);
+    if (FT_Load_Glyph(ftFace, FT_Get_Char_Index(ftFace, codePoint), FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0)
+        return 0;
+    if (embolden && ftFace->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+        FT_GlyphSlot_Embolden(ftFace->glyph);
+    return int32_t((ftFace->glyph->advance.x + 32) >> 6);
+}
+
 bool Cy_VGSystemFont::Render(uint32_t codePoint, int32_t width, int32_t height, int32_t descentRows,
                              std::vector<uint8_t>& cell, int32_t& advance) const
 {

@@ -40,6 +40,8 @@ struct Cy_VGSystemFont
     // cell is lost. The advance is the hinted one, in whole pixels.
     bool Render(uint32_t codePoint, int32_t width, int32_t height, int32_t descent, std::vector<uint8_t>& cell,
                 int32_t& advance) const;
+    // The same advance, the glyph loaded but not drawn.
+    int32_t Advance(uint32_t codePoint) const;
 };
 
 }  // namespace lumrt

@@ -9,6 +9,7 @@
 #include "lumengine/graphics/painter/Cy_PainterPixelMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace lumrt {
@@ -53,6 +54,33 @@ Cy_VGDashPattern WithPeriod(const Cy_VGDashPattern& p)
     return q;
 }
 
+// Gives a dash generator the clip box mapped back into user space (a
+// pixel larger all round), so that dashes far outside it make no vertices.
+// A transform without an inverse, or one with perspective, whose lines can
+// cross the horizon, leaves the generator to dash everything.
+template <class Gen>
+void SetDashesVisibleBox(Gen& dasher, const Cy_VGTransform& transform, const Cy_Rect& clip)
+{
+    if (transform.kind < 0 || transform.kind > 6)
+        return;
+    Cy_VGTransform inverse = transform;
+    if (!inverse.Invert())
+        return;
+    inverse.Normalize();
+    const double xs[2] = {clip.left - 1.0, clip.right + 1.0}, ys[2] = {clip.top - 1.0, clip.bottom + 1.0};
+    Cy_RectF box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (double cx : xs)
+        for (double cy : ys) {
+            double x = cx, y = cy;
+            inverse.TransformPoint(x, y);
+            if (!std::isfinite(x) || !std::isfinite(y))
+                return;
+            box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+        }
+    dasher.SetVisibleBox(box);
+}
+
 }  // namespace
 
 void Cy_Painter::SetStrokeWidth(int32_t width)
@@ -93,6 +121,7 @@ void Cy_Painter::StrokeDashedPolyline(const Cy_PointF* points, int count, int32_
     if (!points || count < 2)
         return;
     genDashStroke.Clear();
+    SetDashesVisibleBox(genDashStroke, transform, clip.box);
     genDashStroke.stroke = &genStroke;
     SetStrokeWidth(width);
     genStroke.math.lineCap = cap;
@@ -124,6 +153,7 @@ void Cy_Painter::StrokeDashedLine(double x1, double y1, double x2, double y2, in
                                   const Cy_VGDashPattern& pattern, int32_t cap, const Cy_Colorref& colour)
 {
     genDashStroke.Clear();
+    SetDashesVisibleBox(genDashStroke, transform, clip.box);
     genDashStroke.stroke = &genStroke;
     SetStrokeWidth(width);
     genStroke.math.lineCap = cap;
@@ -217,6 +247,7 @@ void Cy_Painter::StrokeDashedRect(const Cy_Rect& r, int32_t w, const Cy_VGDashPa
     if (w > kFastDashWidth || cap != VGCapButt || join != VGJoinMiter) {
         SetInset(genRect, r, w);
         genDashStroke.Clear();
+        SetDashesVisibleBox(genDashStroke, transform, clip.box);
         genDashStroke.stroke = &genStroke;
         SetStrokeWidth(w);
         genDashStroke.pattern = &pattern;
@@ -236,6 +267,7 @@ void Cy_Painter::StrokeDashedRect(const Cy_Rect& r, int32_t w, const Cy_VGDashPa
         return;
     }
     genDashedRectStroke.SetUp(r, w, &m_framePattern);
+    SetDashesVisibleBox(genDashedRectStroke, transform, clip.box);
     ResetOutline();
     genDashedRectStroke.Generate(rasScanline, true);
     RenderScanlines(rasScanline, colour);
@@ -281,6 +313,7 @@ void Cy_Painter::StrokeDashedRound(const Cy_Rect& r, int32_t rx, int32_t ry, int
     genRoundRect.arc = &genArc;
     NormalizeRadius(genRoundRect);
     genDashStroke.Clear();
+    SetDashesVisibleBox(genDashStroke, transform, clip.box);
     genDashStroke.stroke = &genStroke;
     SetStrokeWidth(c);
     genDashStroke.pattern = &pattern;

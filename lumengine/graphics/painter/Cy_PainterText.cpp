@@ -223,6 +223,22 @@ private:
     Cy_VGFontFace* face;
 };
 
+// Past the largest scaled face the masks come from that face and are
+// enlarged the rest of the way: k user units a mask pixel, about the pen
+// point (x, y), then the painter's transform.
+void DrawEnlargedMask(Cy_Painter& p, int64_t x, int y, double k, const Cy_VGGlyph& m, const Cy_Colorref& colour)
+{
+    const Cy_VGTransform saved = p.transform;
+    Cy_VGTransform t;
+    t.sx = k, t.sy = k, t.tx = double(x), t.ty = y;
+    t.Normalize();
+    t.Multiply(saved);
+    p.transform = t;
+    p.rasAlphaMask.SetMask(0, 0, m.left, -m.baselineOffset, m.width, m.height, m.mask);
+    p.RenderScanlines(p.rasAlphaMask, colour);
+    p.transform = saved;
+}
+
 }  // namespace
 
 int Cy_Painter::DrawGlyphRun(Cy_VGFontFace* face, int x, int y, int maxX, int maxY, const char16_t* text,
@@ -232,7 +248,12 @@ int Cy_Painter::DrawGlyphRun(Cy_VGFontFace* face, int x, int y, int maxX, int ma
         return 0;
     // Under an enlarging transform the masks come from a larger font, the
     // advances still from this one.
-    Cy_VGFontFace* scaled = face->GetScaledFace((transform.sx + transform.sy) * 0.5);
+    const double scale = (transform.sx + transform.sy) * 0.5;
+    Cy_VGFontFace* scaled = face->GetScaledFace(scale);
+    // The scaled face stops at its largest height: k > 0 enlarges its masks.
+    const double wanted = std::abs(double(face->GetFontInfo().height)) * scale;
+    const double made = std::abs(double(scaled->GetFontInfo().height));
+    const double k = made > 0 && wanted >= made + 1 ? std::abs(double(face->GetFontInfo().height)) / made : 0;
     const int tabStop = CyTextTabStop(face, tabSize);
     const uint32_t style = face->GetFontInfo().flags;
     const int64_t band = std::abs(int64_t(face->GetFontInfo().height)) / 20 + 1;
@@ -250,7 +271,9 @@ int Cy_Painter::DrawGlyphRun(Cy_VGFontFace* face, int x, int y, int maxX, int ma
             break;
         if (pen < -(int64_t(1) << 30) || pen > (int64_t(1) << 30))
             break;  // past any device: nothing further can show
-        if (mask && mask->mask) {
+        if (mask && mask->mask && k > 0) {
+            DrawEnlargedMask(*this, pen, y, k, *mask, colour);
+        } else if (mask && mask->mask) {
             rasAlphaMask.SetMaskSnapped(int32_t(pen), y, mask->left, -mask->baselineOffset, mask->width,
                                         mask->height, mask->mask);
             RenderScanlines(rasAlphaMask, colour);

@@ -67,6 +67,47 @@ void Cy_VGVertexGen_DashStroke::GenerateSolid(Cy_VGVertexContainer& sink, bool m
     stroke->Generate(sink, moveFirst);
 }
 
+double Cy_VGVertexGen_DashStroke::HiddenTurns(const Cy_VGVertexDist& a, const Cy_VGVertexDist& b, double rest,
+                                              double period) const
+{
+    // A dash's outline keeps within half the width times sqrt 2 (a square
+    // cap's corners) of its centre line; one unit more absorbs rounding.
+    const double reach = stroke->math.widthAbs * M_SQRT2 + 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    // The part of the segment inside the grown box, u from 0 at a to 1 at
+    // b: each side bounds p * u <= q.
+    double u0 = 0, u1 = 1;
+    auto bound = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > u1)
+                return false;
+            u0 = std::max(u0, r);
+        } else {
+            if (r < u0)
+                return false;
+            u1 = std::min(u1, r);
+        }
+        return true;
+    };
+    const bool meets = bound(-dx, a.x - (m_visible.left - reach)) && bound(dx, m_visible.right + reach - a.x) &&
+                       bound(-dy, a.y - (m_visible.top - reach)) && bound(dy, m_visible.bottom + reach - a.y);
+    const double pos = a.dist - rest;
+    double hidden;
+    if (!meets || pos > u1 * a.dist)
+        hidden = rest;
+    else if (pos < u0 * a.dist)
+        hidden = u0 * a.dist - pos;
+    else
+        return 0;
+    // A turn short of the visible part and of the segment's end, so that
+    // the walk arrives there in the state it would have had.
+    const double turns = std::floor(hidden / period) - 1;
+    return turns >= 1 ? turns * period : 0;
+}
+
 void Cy_VGVertexGen_DashStroke::Generate(Cy_VGVertexContainer& sink, bool moveFirst)
 {
     stroke->Clear();
@@ -90,6 +131,7 @@ void Cy_VGVertexGen_DashStroke::Generate(Cy_VGVertexContainer& sink, bool moveFi
     double rest = segStart->dist;
     stroke->PushVertex(segStart->x, segStart->y, VGCmdMoveTo);
     CalcDashStart(stroke->math.width + pattern->offset);
+    const double period = double(PatternSum(*pattern));
 
     for (;;) {
         const double dashRest = pattern->lengths[dashIndex] - dashStart;
@@ -100,6 +142,10 @@ void Cy_VGVertexGen_DashStroke::Generate(Cy_VGVertexContainer& sink, bool moveFi
             stroke->Generate(sink, true);
             stroke->Clear();
             cmd = VGCmdMoveTo;
+            // From the start of a gap, whole turns subtract whole lengths
+            // exactly, so the dashes after them fall where they would.
+            if (m_cull && dashStart == 0)
+                rest -= HiddenTurns(*segStart, *segEnd, rest, period);
         }
         if (rest > dashRest) {
             rest -= dashRest;
@@ -156,12 +202,19 @@ void PushRect(Cy_VGVertexContainer& sink, int64_t left, int64_t top, int64_t rig
 }
 
 // One side: dashes along [from, to) starting with the whole entry the
-// phase names; place turns a dash [b, e) into its rectangle.
+// phase names; place turns a dash [b, e) into its rectangle. Only dashes
+// that reach into [lo, hi] can show: whole turns before lo are passed over
+// (a turn brings the walk back to the same entry) and the walk ends a turn
+// past hi.
 template <typename Place>
-void DashSide(const Cy_VGDashPattern& p, int64_t from, int64_t to, int32_t phase, bool forward, Place place)
+void DashSide(const Cy_VGDashPattern& p, int64_t from, int64_t to, int32_t phase, bool forward, double lo,
+              double hi, Place place)
 {
     int32_t i = EntryForPhase(p, phase, forward);
-    for (int64_t pos = from; pos < to;) {
+    const int64_t period = PatternSum(p);
+    for (int64_t pos = from; pos < to && pos <= hi + double(period);) {
+        if (double(pos) < lo - 2.0 * double(period))
+            pos += (int64_t(std::floor((lo - double(pos)) / double(period))) - 1) * period;
         const int64_t e = pos + p.lengths[i];
         if ((i & 1) == 0)
             place(pos, std::min(e, to));
@@ -185,6 +238,7 @@ void Cy_VGVertexGen_DashedRectStroke::SetUp(const Cy_Rect& r, int32_t a, const C
     y1 = std::min(r.top, r.bottom), y2 = std::max(r.top, r.bottom);
     width = a;
     pattern = p;
+    m_cull = false;
     if (!p)
         return;
     const int64_t period = p->period;
@@ -211,12 +265,22 @@ void Cy_VGVertexGen_DashedRectStroke::Generate(Cy_VGVertexContainer& sink, bool)
         return;
     }
     const Cy_VGDashPattern& p = *pattern;
-    DashSide(p, left, right, topPhase, true, [&](int64_t b, int64_t e) { PushRect(sink, b, top, e, top + w); });
-    DashSide(p, top + w, bottom, rightPhase, true,
+    // The visible stretch along each side; an empty one where the side's
+    // band lies wholly beside the box.
+    double lx = -HUGE_VAL, hx = HUGE_VAL, ly = -HUGE_VAL, hy = HUGE_VAL;
+    if (m_cull)
+        lx = m_visible.left, hx = m_visible.right, ly = m_visible.top, hy = m_visible.bottom;
+    auto across = [&](int64_t a, int64_t b, double lo, double hi) { return b >= lo && a <= hi; };
+    const double none = -HUGE_VAL;
+    const bool topShows = across(top, top + w, ly, hy), bottomShows = across(bottom - w, bottom, ly, hy);
+    const bool rightShows = across(right - w, right, lx, hx), leftShows = across(left, left + w, lx, hx);
+    DashSide(p, left, right, topPhase, true, lx, topShows ? hx : none,
+             [&](int64_t b, int64_t e) { PushRect(sink, b, top, e, top + w); });
+    DashSide(p, top + w, bottom, rightPhase, true, ly, rightShows ? hy : none,
              [&](int64_t b, int64_t e) { PushRect(sink, right - w, b, right, e); });
-    DashSide(p, left, right - w, bottomPhase, false,
+    DashSide(p, left, right - w, bottomPhase, false, lx, bottomShows ? hx : none,
              [&](int64_t b, int64_t e) { PushRect(sink, b, bottom - w, e, bottom); });
-    DashSide(p, top + w, bottom - w, leftPhase, false,
+    DashSide(p, top + w, bottom - w, leftPhase, false, ly, leftShows ? hy : none,
              [&](int64_t b, int64_t e) { PushRect(sink, left, b, left + w, e); });
 }
 

@@ -6,6 +6,11 @@
 //
 // A pattern with a zero or negative length (or, for the frame, a period of
 // 0) would never advance its walk; such pens draw their lines solid.
+//
+// A path can be far longer than the clip it is seen through (a frame
+// millions of pixels wide, of which a few show); given the visible box, the
+// dasher passes over whole pattern turns that lie outside it by arithmetic
+// alone, so their cost does not grow with the number of hidden dashes.
 #pragma once
 
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
@@ -43,6 +48,17 @@ public:
     {
         source.RemoveAll();
         closed = 0;
+        m_cull = false;
+    }
+
+    // Where dashes can show, in the path's coordinates. A dash whose centre
+    // line keeps further than the stroke's reach outside it makes no
+    // vertices; the dashes that do show are made exactly as without it.
+    // Clear forgets the box.
+    void SetVisibleBox(const Cy_RectF& box)
+    {
+        m_visible = box;
+        m_cull = true;
     }
 
     void PushVertex(double x, double y, uint32_t cmd) override;
@@ -53,6 +69,13 @@ public:
 
 private:
     void GenerateSolid(Cy_VGVertexContainer& sink, bool moveFirst);
+    // The length of whole pattern turns that can be passed over from the
+    // start of a gap, rest before the end of the segment a-b, without
+    // passing a dash that could show.
+    double HiddenTurns(const Cy_VGVertexDist& a, const Cy_VGVertexDist& b, double rest, double period) const;
+
+    Cy_RectF m_visible;
+    bool m_cull = false;
     void NextEntry() { dashIndex = dashIndex + 1 < pattern->count ? dashIndex + 1 : 0; }
 };
 
@@ -65,10 +88,22 @@ public:
     int32_t topPhase = 0, rightPhase = 0, leftPhase = 0, bottomPhase = 0;
 
     // Orders the rectangle and computes the phase at the start of each side
-    // so that the pattern runs on clockwise round the corners.
+    // so that the pattern runs on clockwise round the corners. It forgets
+    // any visible box.
     void SetUp(const Cy_Rect& rect, int32_t width, const Cy_VGDashPattern* pattern);
+    // Where dashes can show, in the rectangle's coordinates: dashes outside
+    // it are passed over, whole pattern turns at a time.
+    void SetVisibleBox(const Cy_RectF& box)
+    {
+        m_visible = box;
+        m_cull = true;
+    }
     // One closed rectangle per visible dash: top, right, bottom, left.
     void Generate(Cy_VGVertexContainer& sink, bool moveFirst) override;
+
+private:
+    Cy_RectF m_visible;
+    bool m_cull = false;
 };
 
 }  // namespace lumrt

@@ -206,6 +206,30 @@ TEST(FontFace, CacheScalingAndMetrics)
     EXPECT_NE(FromGlyph(*byPath).pixels, FromGlyph(*serif).pixels);
 }
 
+TEST(FontFace, HugeFacesStayWithinTheirBudgets)
+{
+    // Scaling stops at the largest scaled height, never below the face's
+    // own: a face already past it is its own scaled face.
+    Cy_VGFontFace* face = Face(u"DejaVu Sans", -12);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetScaledFace(100)->GetFontInfo().height, -Cy_VGFontFace::kMaxScaledHeight);
+    EXPECT_EQ(face->GetScaledFace(1e300), face->GetScaledFace(100));
+    EXPECT_EQ(Face(u"DejaVu Sans", 30)->GetScaledFace(50)->GetFontInfo().height, Cy_VGFontFace::kMaxScaledHeight);
+    Cy_VGFontFace* past = Face(u"DejaVu Sans", -1500);
+    EXPECT_EQ(past->GetScaledFace(3), past);
+
+    // A face whose cell would pass the byte budget keeps advances in
+    // proportion and makes no masks.
+    Cy_VGFontFace* huge = Face(u"DejaVu Sans", -3000);
+    ASSERT_GT(int64_t(huge->GetMaxCharWidth() * 1.3) * huge->GetHeight(), Cy_VGFontFace::kMaxCellBytes);
+    const Cy_VGGlyph* w = huge->GetGlyph(u'W');
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->mask, nullptr);
+    EXPECT_EQ(w->width, 0);
+    EXPECT_NEAR(w->advance, Face(u"DejaVu Sans", -300)->GetGlyph(u'W')->advance * 10, 10);
+    EXPECT_EQ(huge->GetGlyph(u'\t')->advance, huge->GetGlyph(u' ')->advance * 8);
+}
+
 TEST(FontFace, BoldIsAnotherFont)
 {
     const Cy_VGGlyph* regular = Face(u"DejaVu Sans", -20)->GetGlyph(u'H');

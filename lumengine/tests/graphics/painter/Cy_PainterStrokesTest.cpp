@@ -277,6 +277,45 @@ TEST(Cy_PainterStrokes, DashedRectFastPathIsTheDashedFrame)
     EXPECT_EQ(filled.Ink(5, 20), 255);
 }
 
+TEST(Cy_PainterStrokes, HugeDashedFramesDrawOnlyWhatShows)
+{
+    // Moving a frame's left side out by whole pattern turns leaves every
+    // visible dash where it was: the far frame must match the near one
+    // pixel for pixel, on each road a dashed frame can take, while the
+    // hidden dashes stay out of the outline rasteriser's cells.
+    const Cy_VGDashPattern pattern = Dashes({80, 60});
+    const Cy_Rect nearFrame{-30, 10, 150, 60};
+    const Cy_Rect farFrame{-30 - 140 * 50000, 10, 150, 60};
+    struct Row {
+        const char* road;
+        int32_t width, cap, join;
+        double scale;
+    };
+    for (const Row& row : {Row{"stroked", 7, VGCapRound, VGJoinMiterRound, 1},
+                           Row{"stroked, scaled", 9, VGCapSquare, VGJoinRound, 0.75},
+                           Row{"frame rasteriser", 1, VGCapButt, VGJoinMiter, 1},
+                           Row{"frame generator", 2, VGCapButt, VGJoinMiter, 1.5}}) {
+        PainterCanvas nearCanvas(200, 100), farCanvas(200, 100);
+        for (PainterCanvas* c : {&nearCanvas, &farCanvas})
+            SetTransform(c->painter, row.scale, 0, 0, row.scale, 0, 0);
+        nearCanvas.painter.StrokeDashedRect(nearFrame, row.width, pattern, row.cap, row.join, kInk);
+        farCanvas.painter.StrokeDashedRect(farFrame, row.width, pattern, row.cap, row.join, kInk);
+        EXPECT_TRUE(farCanvas.Pixels() == nearCanvas.Pixels()) << row.road;
+        EXPECT_GT(farCanvas.InkBox().right, 0) << row.road;
+        EXPECT_LT(farCanvas.painter.rasScanline.Cells().Count(), 20000) << row.road;
+    }
+
+    // A frame out to the far end of the int range, and a dashed polyline
+    // as long, finish and draw their visible dashes.
+    PainterCanvas far(200, 100);
+    far.painter.StrokeDashedRect(Cy_Rect{-1073741824, 0, 0, 10}, 7, pattern, -1, VGJoinMiterRound, kInk);
+    far.painter.StrokeDashedRect(Cy_Rect{INT32_MIN, 20, 100, 40}, 1, pattern, VGCapButt, VGJoinMiter, kInk);
+    const Cy_PointF line[] = {{-1e9, 70}, {150, 70}, {150, 1e9}};
+    far.painter.StrokeDashedPolyline(line, 3, 5, false, pattern, VGCapButt, VGJoinMiter, 4, kInk);
+    EXPECT_GT(far.Ink(99, 30), 0);
+    EXPECT_LT(far.painter.rasScanline.Cells().Count(), 20000);
+}
+
 TEST(Cy_PainterStrokes, ClosedPolylineStrokesTheClosingEdge)
 {
     const Cy_PointF pts[] = {{10, 10}, {50, 10}, {10, 50}};

@@ -365,6 +365,28 @@ TEST(PainterText, EnlargedTextUsesTheLargerFace)
     EXPECT_EQ(two.InkBox().right, int(std::lround((10 + advance) * 1.5)) + big->left + big->width);
 }
 
+TEST(PainterText, TextPastTheLargestFaceIsEnlargedFromIt)
+{
+    // 12 pixels at 100 times: the 1024-pixel face's mask is drawn at
+    // 1200/1024 of its size, about the baseline point (0, 1300).
+    const Cy_VGFontInfo font = Sans(-12);
+    const Cy_VGGlyph* big = Face(Sans(-Cy_VGFontFace::kMaxScaledHeight))->GetGlyph(u'H');
+    ASSERT_TRUE(big && big->mask);
+    PainterCanvas canvas(1400, 1500);
+    canvas.painter.ScaleByPercent(10000);
+    canvas.painter.CyDrawText(font, kInk, 0, 13, u"H", 1, 8);
+    const double k = 1200.0 / Cy_VGFontFace::kMaxScaledHeight;
+    const Cy_Rect box = canvas.InkBox(128);
+    EXPECT_NEAR(box.left, big->left * k, 2);
+    EXPECT_NEAR(box.right, (big->left + big->width) * k, 2);
+    EXPECT_NEAR(box.top, 1300 - big->baselineOffset * k, 2);
+    EXPECT_NEAR(box.bottom, 1300 + (big->height - big->baselineOffset) * k, 2);
+    // Above the bar: the stems solid, the counter between them empty.
+    const int upper = box.top + (box.bottom - box.top) / 4;
+    EXPECT_EQ(canvas.Ink(box.left + 20, upper), 255);
+    EXPECT_EQ(canvas.Ink((box.left + box.right) / 2, upper), 0);
+}
+
 TEST(PainterText, LooksRight)
 {
     // A page of the forms above for looking at.

@@ -273,3 +273,71 @@ TEST(Cy_VGDashes, FramesThatCannotBeWalkedDrawSolid)
     none.Generate(rec, true);
     EXPECT_TRUE(rec.vertices.empty());
 }
+
+namespace {
+
+bool SameContour(const std::vector<Vertex>& a, const std::vector<Vertex>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Vertex& u, const Vertex& v) { return u.x == v.x && u.y == v.y; });
+}
+
+bool Touches(const std::vector<Vertex>& c, const Cy_RectF& box)
+{
+    double l = c[0].x, r = c[0].x, t = c[0].y, b = c[0].y;
+    for (const Vertex& v : c)
+        l = std::min(l, v.x), r = std::max(r, v.x), t = std::min(t, v.y), b = std::max(b, v.y);
+    return r >= box.left && l <= box.right && b >= box.top && t <= box.bottom;
+}
+
+}  // namespace
+
+TEST(Cy_VGDashes, DashesFarOutsideTheVisibleBoxMakeNoVertices)
+{
+    struct Row {
+        const char* name;
+        std::vector<int32_t> lengths;
+        double width;
+        int32_t cap;
+        std::vector<std::pair<double, double>> path;
+        bool closed;
+    };
+    const Cy_RectF box{0, 0, 200, 100};
+    const std::vector<Row> rows = {
+        {"long side into the box, corner inside", {80, 60}, 7, VGCapSquare, {{-400000.3, 5}, {300, 5}, {300, 80}}, false},
+        {"diagonal across", {7, 3, 2, 3}, 3, VGCapRound, {{-60000, -60000.5}, {60000, 60000}}, false},
+        {"closed frame, both long sides", {5, 4}, 9, VGCapButt, {{-300000, 2}, {150, 2}, {150, 60}, {-300000, 60}}, true},
+        {"odd count", {9, 4, 3}, 2, VGCapSquare, {{250, 50}, {-200000, 50}}, false},
+        {"wholly outside", {6, 6}, 4, VGCapButt, {{-300000, -500}, {300000, -500}}, false},
+    };
+    for (const Row& row : rows) {
+        const Cy_VGDashPattern p = Pattern(row.lengths, 3);
+        Dasher d(row.width, row.cap);
+        const auto all = d.Run(&p, row.path, row.closed).Contours();
+        d.dash.Clear();
+        d.dash.SetVisibleBox(box);
+        d.dash.pattern = &p;
+        for (size_t i = 0; i < row.path.size(); ++i)
+            d.dash.PushVertex(row.path[i].first, row.path[i].second, i == 0 ? VGCmdMoveTo : VGCmdLineTo);
+        d.dash.PushVertex(0, 0, row.closed ? VGCmdClosePolyCCW : VGCmdEndPoly);
+        VertexRecorder rec;
+        d.dash.Generate(rec, true);
+        const auto seen = rec.Contours();
+
+        // What is made is the full walk's dashes, bit for bit and in order,
+        // with every one that reaches the box among them...
+        size_t j = 0;
+        for (const auto& c : all) {
+            if (j < seen.size() && SameContour(c, seen[j]))
+                ++j;
+            else
+                EXPECT_FALSE(Touches(c, box)) << row.name << ": a visible dash was left out";
+        }
+        EXPECT_EQ(j, seen.size()) << row.name << ": a dash the full walk does not make";
+        // ... and no more than a few turns beside it.
+        size_t visible = 0;
+        for (const auto& c : all)
+            visible += Touches(c, box);
+        EXPECT_LE(seen.size(), visible + 12) << row.name << " of " << all.size();
+    }
+}
