@@ -49,8 +49,9 @@ TEST(Cy_SGNode, DefaultKindsAndFields)
 
 // A container with children named a, b, c, ... in list order; z index i.
 struct Family {
-    Cy_SGContainerNode parent;
+    Cy_SGContainerNode& parent = *new Cy_SGContainerNode;
     std::vector<Cy_SGNode*> kids;
+    ~Family() { parent.Destroy(); }
     explicit Family(int n)
     {
         for (int i = 0; i < n; ++i) {
@@ -257,7 +258,7 @@ TEST(Cy_ElementHandleManager, GrowsPastTheBucketsAndShrinksNeverBelowFive)
 
 TEST(Cy_SGTableControlNode, CellsSpansAndSizes)
 {
-    Cy_SGTableControlNode table;
+    Cy_SGTableControlNode& table = *new Cy_SGTableControlNode;
     for (int32_t h : {10, 20, 30})
         table.AddRow(h);
     for (int32_t w : {5, 15, 25})
@@ -301,6 +302,7 @@ TEST(Cy_SGTableControlNode, CellsSpansAndSizes)
     EXPECT_EQ(table.ColumnWidths().count, 2);
     EXPECT_EQ(table.DeleteColumnSize(-1), 1);
     EXPECT_EQ(table.ColumnWidths().count, 0);
+    table.Destroy();
 }
 
 }  // namespace
