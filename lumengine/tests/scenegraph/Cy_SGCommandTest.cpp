@@ -221,6 +221,8 @@ TEST_F(Cy_SGCommandTest, OnDestroyWaitsForTheLoopAndOnPaintIsPresentedByIt)
     plat::Event done(false, false);
     ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Fence(&window, done)), 0);
     ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
+    // Taken now: the teardown drains whatever is still queued.
+    EXPECT_EQ(TakeRendered(window.hwnd), 1);
     int destroyed = 0;
     ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Marker(&window, destroyed)), 0);
     window.OnDestroy();
@@ -235,7 +237,6 @@ TEST_F(Cy_SGCommandTest, OnDestroyWaitsForTheLoopAndOnPaintIsPresentedByIt)
     EXPECT_EQ(pixels.bgra[0], 255);
     EXPECT_EQ(pixels.bgra[1], 255);
     EXPECT_EQ(pixels.bgra[2], 255);
-    EXPECT_EQ(TakeRendered(window.hwnd), 1);
     DestroyWindow(window.hwnd);
     manager->Stop();
 }
