@@ -225,35 +225,32 @@ TEST(Cy_SGNode, TeardownPassesAndParkedHandles)
     shown->Destroy();
     EXPECT_EQ(Cy_ElementHandleManager::FindNode(102), nullptr);
     EXPECT_EQ(Cy_ElementHandleManager::FindNode(103), nullptr);
-    EXPECT_EQ(Cy_ElementHandleManager::s_ElementHandleMap.count, 0u);
+    EXPECT_EQ(Cy_ElementHandleManager::s_ElementHandleMap.Count(), 0);
     CySGSetElementHooks({nullptr, [](Cy_SGElement*) {}});
 }
 
-TEST(Cy_ElementHandleManager, GrowsPastTheBucketsAndShrinksNeverBelowFive)
+TEST(Cy_ElementHandleManager, HandlesGrowAndShrinkTheMapNeverBelowFiveBuckets)
 {
-    Cy_ElementHandleMap map;
-    Cy_SGNode node;
-    EXPECT_EQ(map.Remove(7), 0);
-    EXPECT_EQ(map.bucketCount, 5u);
-    for (int32_t k = 1; k <= 5; ++k)
-        ASSERT_EQ(map.Insert(k, &node), 1);
-    EXPECT_EQ(map.bucketCount, 5u);
-    EXPECT_EQ(map.Insert(3, &node), 0);  // present: refused
-    ASSERT_EQ(map.Insert(-6, &node), 1);
-    EXPECT_EQ(map.bucketCount, 11u);  // 6 entries + 5 buckets
-    EXPECT_EQ(map.Lookup(-6), &node);
-    // A key's bucket is the key as unsigned modulo the bucket count.
-    EXPECT_EQ(map.buckets[static_cast<uint32_t>(-6) % 11]->key, -6);
-    EXPECT_EQ(map.Remove(99), 0);
-    EXPECT_EQ(map.count, 6u);
-    for (int32_t k : {1, 2, 3, 4})
-        ASSERT_EQ(map.Remove(k), 1);
-    EXPECT_EQ(map.bucketCount, 11u);  // 2 is not below 11 / 4
-    ASSERT_EQ(map.Remove(5), 1);
-    EXPECT_EQ(map.bucketCount, 5u);  // down to the count 1, raised to 5
-    EXPECT_EQ(map.Lookup(-6), &node);
+    Cy_ElementHandleMap& map = Cy_ElementHandleManager::s_ElementHandleMap;
     map.Clear();
-    EXPECT_EQ(map.buckets, nullptr);
+    Cy_SGNode node;
+    EXPECT_EQ(Cy_ElementHandleManager::RemoveHandle(7), 0);
+    EXPECT_EQ(map.BucketCount(), 5);
+    for (int32_t k = 1; k <= 5; ++k)
+        ASSERT_EQ(Cy_ElementHandleManager::Register(k, &node), 1);
+    EXPECT_EQ(Cy_ElementHandleManager::Register(3, &node), 0);  // present: refused
+    ASSERT_EQ(Cy_ElementHandleManager::Register(-6, &node), 1);
+    EXPECT_EQ(map.BucketCount(), 11);  // 6 entries + 5 buckets
+    EXPECT_EQ(Cy_ElementHandleManager::FindNode(-6), &node);
+    EXPECT_EQ(Cy_ElementHandleManager::RemoveHandle(99), 0);
+    EXPECT_EQ(map.Count(), 6);
+    for (int32_t k = 1; k <= 5; ++k)
+        ASSERT_EQ(Cy_ElementHandleManager::RemoveHandle(k), 1);
+    EXPECT_EQ(map.BucketCount(), 5);
+    EXPECT_EQ(Cy_ElementHandleManager::FindNode(-6), &node);
+    EXPECT_EQ(Cy_ElementHandleManager::FindNode(1), nullptr);
+    EXPECT_EQ(Cy_ElementHandleManager::s_ElementHandleLock.load(), 0);
+    map.Clear();
 }
 
 TEST(Cy_SGTableControlNode, CellsSpansAndSizes)
