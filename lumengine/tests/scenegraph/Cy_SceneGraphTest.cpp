@@ -1,5 +1,6 @@
 // The scene graph: rectangles by node kind, scaling, the dirty rectangle,
 // culling, point conversions and the point and rectangle hit tests.
+#include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
@@ -201,8 +202,25 @@ TEST(Cy_SceneGraph, PointHitTest)
     // An invisible node is passed over, a node without element too.
     s.child->SetVisible(0);
     EXPECT_EQ(s.graph.HitTestAtPoint({95, 95}), Element(2));
+    // In design mode the invisible are hit too.
+    Cy_PlatformGlobal::SetDesignMode(1);
+    EXPECT_EQ(s.graph.HitTestAtPoint({95, 95}), Element(3));
+    Cy_PlatformGlobal::SetDesignMode(0);
     s.parent->SetElement(nullptr);
     EXPECT_EQ(s.graph.HitTestAtPoint({60, 60}), Element(1));
+}
+
+TEST(Cy_SceneGraph, ElementsAreFoundInTheShownTreeOnly)
+{
+    Cy_SceneGraph graph(nullptr, 100, 100);
+    auto* shown = Add<Cy_SGContainerNode>(graph.GetRoot(), {0, 0, 10, 10}, 4);
+    auto* deep = Add<Cy_SGNode>(shown, {0, 0, 5, 5}, 5);
+    Add<Cy_SGNode>(graph.GetUnlinkedPool(), {0, 0, 5, 5}, 6);
+    EXPECT_EQ(graph.GetNodeFromElement(Element(5)), deep);
+    EXPECT_EQ(graph.GetNodeFromElement(Element(6)), nullptr);
+    Cy_Rect r;
+    EXPECT_EQ(graph.GetElementRect(deep, r), 0);
+    EXPECT_EQ(r, (Cy_Rect{0, 0, 5, 5}));
 }
 
 TEST(Cy_SceneGraph, HitTestByControlAnswersTheContainer)
