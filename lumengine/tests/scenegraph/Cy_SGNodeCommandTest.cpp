@@ -11,10 +11,13 @@
 #include "lummem/CyMem.h"
 #include "platform/sync/Event.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <thread>
+#include <vector>
 
 namespace lumrt {
 namespace {
@@ -202,6 +205,94 @@ TEST(Cy_SGNodeCommand, ARefreshQueuedAfterDestroyNeverPaintsAndReleasesTheWindow
         EXPECT_EQ(CySGWaitReceiverFree(&s.window, 5000), 0);
         // Still dirty: the refresh was dropped unexecuted.
         EXPECT_EQ(s.graph.GetDirtyRect(), (Cy_Rect{0, 0, 40, 30}));
+    }
+    manager->Stop();
+    plat::headless::Reset();
+}
+
+// Records what each render drew: the painted rectangle and the nodes
+// left unculled in it.
+class RecordingGraph : public Cy_SceneGraph {
+public:
+    using Cy_SceneGraph::Cy_SceneGraph;
+    std::vector<Cy_Rect> painted;
+    std::vector<int> shown;
+
+protected:
+    void DrawNodes(Cy_Painter* painter, const Cy_Rect& dirty) override
+    {
+        Cy_SceneGraph::DrawNodes(painter, dirty);
+        painted.push_back(dirty);
+        int count = 0;
+        for (int32_t i = 0; i < GetRoot()->GetChildCount(); ++i)
+            count += GetRoot()->GetChild(i)->GetCulled() ? 0 : 1;
+        shown.push_back(count);
+    }
+};
+
+TEST(Cy_SGNodeCommand, QueuedEditsPaintTheirUnionOnceAndARepaintLeavesTheDirtyRectangle)
+{
+    plat::headless::Reset();
+    Cy_PreRenderManager* manager = Cy_PreRenderManager::GetManager();
+    manager->Init();
+    ASSERT_EQ(manager->Start(), 0);
+    {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.lpszClassName = u"LumSGNodeCommandTest";
+        RegisterClassExW(&wc);
+        Cy_Window window;
+        window.hwnd = CreateWindowExW(0, wc.lpszClassName, u"", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr,
+                                      nullptr, nullptr);
+        ASSERT_NE(window.hwnd, nullptr);
+        window.painter = new Cy_Painter;
+        RecordingGraph graph(&window);
+        ASSERT_EQ(graph.RequestResize(200, 100), 0);
+        auto* a = new Cy_SGNode;
+        auto* b = new Cy_SGNode;
+        a->SetBoundRect({10, 10, 20, 20});
+        b->SetBoundRect({150, 50, 160, 60});
+        for (Cy_SGCommand* command : std::initializer_list<Cy_SGCommand*>{
+                 new Cy_SGCMD_AddNode(&graph, nullptr, a), new Cy_SGCMD_AddNode(&graph, nullptr, b),
+                 new Cy_SGCMD_SetPosition(&graph, b, 170, 80), new Cy_SGCMD_RefreshDirtyRect(&graph),
+                 new Cy_SGCMD_SetArea(&graph, a, {5, 5, 25, 25}), new Cy_SGCMD_RefreshDirtyRect(&graph)})
+            ASSERT_EQ(Cy_SGCommand::RequestToPreRander(command), 0);
+        plat::Event done(false, false);
+        struct Fence : Cy_SGCommand {
+            plat::Event& e;
+            Fence(Cy_Window* w, plat::Event& d) : Cy_SGCommand(w), e(d) {}
+            int Execute() override { e.Set(); delete this; return 0; }
+        };
+        ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Fence(&window, done)), 0);
+        ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
+        // The resize painted the whole window; the two refreshes of one
+        // batch paint once, the union of both edits (cut to the window).
+        ASSERT_GE(graph.painted.size(), 2u);
+        EXPECT_EQ(graph.painted.front(), (Cy_Rect{0, 0, 200, 100}));
+        EXPECT_EQ(graph.painted.back(), (Cy_Rect{5, 5, 180, 90}));
+        EXPECT_EQ(graph.shown.back(), 2);
+        EXPECT_EQ(graph.GetDirtyRect(), Cy_Rect{});
+
+        // A repaint of a given rectangle: only a is in it, and what is
+        // dirty stays so.
+        graph.ExpendDirtyRect({100, 0, 110, 10});
+        EXPECT_EQ(Cy_SGCMD_Refresh::ExecuteCommand(&graph, {0, 0, 30, 30}), 0);
+        EXPECT_EQ(graph.painted.back(), (Cy_Rect{0, 0, 30, 30}));
+        EXPECT_EQ(graph.shown.back(), 1);
+        EXPECT_EQ(graph.GetDirtyRect(), (Cy_Rect{100, 0, 110, 10}));
+        EXPECT_EQ(Cy_SGCMD_GetWindowBitmap::ExecuteCommand(&window), -1);
+        // The rendered announcements, one a render.
+        MSG msg{};
+        size_t announced = 0;
+        while (PeekMessageW(&msg, window.hwnd, Cy_Window::EngineMessageId(), Cy_Window::EngineMessageId(),
+                            PM_REMOVE)) {
+            delete Cy_Window::TakeEngineMessage(msg.lParam);
+            ++announced;
+        }
+        EXPECT_EQ(announced, graph.painted.size());
+        window.OnDestroy();
+        DestroyWindow(window.hwnd);
     }
     manager->Stop();
     plat::headless::Reset();
