@@ -21,10 +21,13 @@
 //            paints what was invalidated (and presents it).
 //
 // Before any time counts, and after every round, each side is checked:
-// every box at its last position, and at the centre of each box the
-// colour of the front-most box there, in the window's pixels.
+// at the centre of each box the colour of the front-most box there, in the
+// window's pixels; and the two windows show the same picture.
 //
-//   lumengine_sg_geometry_bench [rounds]
+//   lumengine_sg_geometry_bench [rounds] [png]
+//
+// With a file name after the rounds, both windows' last pictures are
+// written there side by side (runtime left, native right) to look at.
 #include "lumengine/graphics/painter/Cy_Brush.h"
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/graphics/painter/Cy_PainterFlat.h"
@@ -41,6 +44,7 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/image/PngWrite.h"
 #include "platform/sync/Event.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -49,6 +53,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -116,6 +122,22 @@ bool CheckPixels(const char* side, HWND hwnd, const Layout& layout)
         if (PixelAt(hwnd, cx, cy) != layout.At(cx, cy)) {
             std::fprintf(stderr, "%s: box %d at (%d, %d) shows %08X, not %08X\n", side, i, cx, cy,
                          PixelAt(hwnd, cx, cy), layout.At(cx, cy));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Both windows show the same picture, pixel for pixel.
+bool SamePictures(HWND a, HWND b)
+{
+    plat::WindowPixels pa, pb;
+    if (!plat::ReadWindowPixels(a, &pa) || !plat::ReadWindowPixels(b, &pb) || pa.width != pb.width ||
+        pa.height != pb.height)
+        return false;
+    for (size_t i = 0; i < pa.bgra.size(); i += 4) {
+        if (std::memcmp(&pa.bgra[i], &pb.bgra[i], 3) != 0) {
+            std::fprintf(stderr, "the windows differ at (%zu, %zu)\n", i / 4 % pa.width, i / 4 / pa.width);
             return false;
         }
     }
@@ -342,27 +364,27 @@ int main(int argc, char** argv)
     }
     runtime.Present();
     runtime.Settle();
-    if (!CheckPixels("runtime", hwnd, runtimeLayout) || !CheckPixels("native", native.Hwnd(), nativeLayout))
+    if (!CheckPixels("runtime", hwnd, runtimeLayout) || !CheckPixels("native", native.Hwnd(), nativeLayout) ||
+        !SamePictures(hwnd, native.Hwnd()))
         return 1;
 
     Samples ours, paced, theirs;
     int coalescedRenders = 0;
     for (int round = 1; round <= rounds; ++round) {
         bool settled = true;
+        // Paced first, so that both sides end each round on one layout.
         int before = runtime.graph.renders.load();
-        ours.seconds.push_back(Time([&] { settled = runtime.Round(round, runtimeLayout, false); }));
-        coalescedRenders += runtime.graph.renders.load() - before;
-        if (!settled || !CheckPixels("runtime", hwnd, runtimeLayout))
-            return 1;
-        before = runtime.graph.renders.load();
         paced.seconds.push_back(Time([&] { settled = runtime.Round(round + rounds, runtimeLayout, true); }));
-        if (runtime.graph.renders.load() - before < kMoves / kMovesPerRepaint) {
+        if (!settled || runtime.graph.renders.load() - before < kMoves / kMovesPerRepaint) {
             std::fprintf(stderr, "runtime: a paced refresh did not render\n");
             return 1;
         }
+        before = runtime.graph.renders.load();
+        ours.seconds.push_back(Time([&] { settled = runtime.Round(round, runtimeLayout, false); }));
+        coalescedRenders += runtime.graph.renders.load() - before;
         theirs.seconds.push_back(Time([&] { native.Round(round, nativeLayout); }));
         if (!settled || !CheckPixels("runtime", hwnd, runtimeLayout) ||
-            !CheckPixels("native", native.Hwnd(), nativeLayout))
+            !CheckPixels("native", native.Hwnd(), nativeLayout) || !SamePictures(hwnd, native.Hwnd()))
             return 1;
     }
     std::printf("100,000 moves of 100 boxes, a repaint every 10 (%d rounds, pixels checked):\n", rounds);
@@ -375,6 +397,19 @@ int main(int argc, char** argv)
                 paced.Min() * 1e3, paced.Median() * 1e3, paced.Median() * 1e9 / kMoves);
     std::printf("  native canvas road (peer):            min %.1f ms, median %.1f ms (%.0f ns a move)\n",
                 theirs.Min() * 1e3, theirs.Median() * 1e3, theirs.Median() * 1e9 / kMoves);
+    if (argc > 2) {
+        plat::WindowPixels left, right;
+        if (!plat::ReadWindowPixels(hwnd, &left) || !plat::ReadWindowPixels(native.Hwnd(), &right))
+            return 1;
+        std::vector<uint8_t> both(size_t(kWidth) * 2 * kHeight * 4);
+        for (int y = 0; y < kHeight; ++y) {
+            std::memcpy(&both[size_t(y) * kWidth * 8], &left.bgra[size_t(y) * kWidth * 4], size_t(kWidth) * 4);
+            std::memcpy(&both[size_t(y) * kWidth * 8 + size_t(kWidth) * 4], &right.bgra[size_t(y) * kWidth * 4],
+                        size_t(kWidth) * 4);
+        }
+        std::ofstream(argv[2], std::ios::binary)
+            << plat::EncodePng(both.data(), kWidth * 2, kHeight, kWidth * 8, plat::PixelOrder::BGRA, false);
+    }
     manager->Stop();
     return 0;
 }
