@@ -101,6 +101,14 @@ public:
     virtual int PreTranslateMessage(void* message);
     virtual void PrepareMakeImage();
 
+    // An accessibility notification: 0 at once without a window; with
+    // immediate 1 ProcessNotifyEvent runs now, otherwise the window's
+    // thread runs it later, finding the node by its element handle (a node
+    // gone by then is not notified). 0.
+    virtual int NotifyEvent(int32_t event, int32_t childId, int32_t immediate);
+    // What a notification does; the accessibility layer gives it meaning.
+    virtual int ProcessNotifyEvent(int32_t event, int32_t childId);
+
     // Point conversions between window client coordinates and the node's
     // own, through every ancestor's scale.
     Cy_Point Window2SGNode(const Cy_Point& point);

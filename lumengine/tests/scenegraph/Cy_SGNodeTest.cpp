@@ -1,15 +1,21 @@
 // The node model: kinds and defaults, the child list and its z-order
 // moves, the teardown passes against the element handle map, the map's
-// growth and shrinking, and the table control's cells.
+// growth and shrinking, the table control's cells, and notifications that
+// reach their node by handle.
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/scenegraph/Cy_SGElement.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/window/Cy_Window.h"
+#include "lumengine/window/Cy_WindowNodeNotify.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumrt {
@@ -300,6 +306,73 @@ TEST(Cy_SGTableControlNode, CellsSpansAndSizes)
     EXPECT_EQ(table.DeleteColumnSize(-1), 1);
     EXPECT_EQ(table.ColumnWidths().count, 0);
     table.Destroy();
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+// Records the notifications it is given.
+class Listening : public Cy_SGNode {
+public:
+    std::vector<std::pair<int32_t, int32_t>> heard;
+    int ProcessNotifyEvent(int32_t event, int32_t childId) override
+    {
+        heard.emplace_back(event, childId);
+        return 0;
+    }
+};
+
+TEST(Cy_SGNode, PostedNotificationsFindTheNodeByHandleOrAreDropped)
+{
+    plat::headless::Reset();
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = u"LumSGNotifyTest";
+    RegisterClassExW(&wc);
+    Cy_Window window;
+    window.hwnd = CreateWindowExW(0, wc.lpszClassName, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                  nullptr);
+    ASSERT_NE(window.hwnd, nullptr);
+    Listening node;
+    node.SetWindow(&window);
+    node.SetElementHandle(4242);
+    ASSERT_EQ(Cy_ElementHandleManager::Register(4242, &node), 1);
+
+    // Delivers what was posted as the window's thread does.
+    auto deliver = [&] {
+        MSG msg{};
+        int delivered = 0;
+        while (PeekMessageW(&msg, window.hwnd, Cy_Window::EngineMessageId(), Cy_Window::EngineMessageId(),
+                            PM_REMOVE)) {
+            Cy_WndEngineMessage* record = Cy_Window::TakeEngineMessage(msg.lParam);
+            EXPECT_EQ(record->code, 0x703u);
+            EXPECT_EQ(record->first.value, 4242);
+            CyWindowNotifyNode(&window, record->first.value, record->second.value);
+            delete record;
+            ++delivered;
+        }
+        return delivered;
+    };
+    EXPECT_EQ(node.NotifyEvent(5, 7, 1), 0);  // at once
+    EXPECT_EQ(node.NotifyEvent(6, 8, 0), 0);
+    EXPECT_EQ(node.heard.size(), 1u);
+    EXPECT_EQ(deliver(), 1);
+    EXPECT_EQ(node.heard, (std::vector<std::pair<int32_t, int32_t>>{{5, 7}, {6, 8}}));
+    // The handle gone before delivery: nothing runs, the record is freed.
+    EXPECT_EQ(node.NotifyEvent(9, 9, 0), 0);
+    Cy_ElementHandleManager::RemoveHandle(4242);
+    EXPECT_EQ(deliver(), 1);
+    EXPECT_EQ(node.heard.size(), 2u);
+    // No window: nothing at all.
+    Listening loose;
+    EXPECT_EQ(loose.NotifyEvent(1, 1, 1), 0);
+    EXPECT_TRUE(loose.heard.empty());
+    DestroyWindow(window.hwnd);
+    plat::headless::Reset();
 }
 
 }  // namespace
