@@ -1,12 +1,16 @@
-// The least scene graph of a runtime window: the dirty rectangle that
-// changes accumulate into, the scene size, and the render step that the
-// refresh and resize commands run on the pre-render thread:
-//   1. clear the dirty rectangle of the back buffer (CyPainterClearRect);
-//   2. draw the nodes that touch it through the flat painter functions;
-//   3. announce it to the window (CyPainterPostRendered: invalidate and
-//      post the rendered message).
-// The nodes themselves come with the scene graph proper; DrawNodes is
-// where they draw.
+// The scene graph of one runtime window: its two root containers (the
+// shown tree and the unlinked pool, never painted), the lock under which
+// tree edits, measurements and hit tests run, and the window's dirty
+// rectangle, which changes grow and the refresh command paints:
+//   1. clear the rectangle of the back buffer, which becomes the clip;
+//   2. mark the nodes that miss it culled (their subtrees unvisited) and
+//      let the root draw what is left;
+//   3. invalidate the rectangle and post the rendered message.
+//
+// The hit tests answer nodes (HitTestNode) and their script elements
+// (HitTest); the script layer turns elements into script values. The
+// window's size, to which the dirty rectangle is clipped, is the scene
+// size the back-buffer resize sets.
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
@@ -14,48 +18,91 @@
 #include "platform/sync/CriticalSection.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace lumrt {
 
 class Cy_Painter;
 class Cy_Window;
+class Cy_SGNode;
+class Cy_SGContainerNode;
+struct Cy_SGElement;
 
 class LUMRT_API Cy_SceneGraph {
 public:
-    explicit Cy_SceneGraph(Cy_Window* window) : m_window(window) {}
+    explicit Cy_SceneGraph(Cy_Window* window = nullptr);
+    Cy_SceneGraph(Cy_Window* window, int32_t width, int32_t height);
     virtual ~Cy_SceneGraph();
     Cy_SceneGraph(const Cy_SceneGraph&) = delete;
     Cy_SceneGraph& operator=(const Cy_SceneGraph&) = delete;
 
     Cy_Window* GetWindow() const { return m_window; }
+    void SetWindow(Cy_Window* window) { m_window = window; }
+    Cy_SGContainerNode* GetRoot() const { return m_root; }
+    Cy_SGContainerNode* GetUnlinkedPool() const { return m_pool; }
+    plat::CriticalSection& GetLock() { return m_lock; }
 
-    // Adds r to the dirty rectangle (any thread); an empty r adds nothing.
-    void AddDirtyRect(const Cy_Rect& r);
-    Cy_Rect GetDirtyRect();
+    // Tears both roots down (element, handle, node, in three passes); 0.
+    int Destroy();
+
+    // The root's bound rectangle, normalised (0, 0, width, height).
     void SetSceneSize(int32_t width, int32_t height);
     Cy_Rect GetSceneRect();
+    void SetSceneZoom(int32_t percent);
 
-    // Renders the accumulated dirty rectangle and empties it; -1 without a
-    // painter, without back-buffer pixels or when nothing is dirty, else 0.
-    // Pre-render thread only.
+    Cy_SGNode* GetNodeFromElement(const Cy_SGElement* element);
+    int GetElementRect(Cy_SGNode* node, Cy_Rect& rect);
+    int GetClientRect(Cy_SGNode* node, Cy_Rect& rect);
+    int GetClientRectForParent(Cy_SGNode* node, Cy_Rect& rect);
+
+    // Grows the dirty rectangle by r (also when r is empty, unless nothing
+    // is dirty yet) and clips it to the window; 0. Any thread.
+    int ExpendDirtyRect(const Cy_Rect& r);
+    Cy_Rect GetDirtyRect();
+
+    // Takes and paints the dirty rectangle: 0 when nothing is dirty
+    // (nothing painted), else what RenderRect answers. Pre-render thread.
     int PreRenderDirtyRect();
+    // Paints r whether or not it is dirty: 0, or -1 when the window has no
+    // painter or no back-buffer pixels (nothing drawn).
+    int RenderRect(const Cy_Rect& r);
+    // Marks the nodes below node culled or not against painted.
+    void CullPass(Cy_SGNode* node, const Cy_Rect& painted);
+    void CullForImage(Cy_SGNode* node);
 
-    // Queues a refresh of the dirty rectangle to the pre-render thread; the
-    // manager's answer (-1: refused, nothing queued).
+    // The node under a window point searched from node, null for nothing
+    // or the root; byControl answers a container's parent instead.
+    Cy_SGNode* HitTestNode(Cy_SGNode* node, const Cy_Point& point, bool byControl);
+    Cy_SGElement* HitTest(Cy_SGNode* node, const Cy_Point& point);
+    Cy_SGElement* HitTestByControl(Cy_SGNode* node, const Cy_Point& point);
+    // The control nodes under a window rectangle in walk order (partial 0:
+    // only those wholly inside); false for a null node.
+    bool HitTestNodes(Cy_SGNode* node, const Cy_Rect& rect, int partial, std::vector<Cy_SGNode*>& out);
+    Cy_SGElement* HitTestAtPoint(const Cy_Point& point);
+    Cy_SGNode* FindHitAreaNode(const Cy_Point& point);
+    Cy_SGNode* FindTooltipNode(const Cy_Point& point);
+    static Cy_SGNode* FindTooltipOwner(Cy_SGNode* node);
+
+    // Queues a refresh of the dirty rectangle, or a resize of the back
+    // buffer, to the pre-render thread: the manager's answer (-1: refused,
+    // nothing queued).
     int RequestRefresh();
-    // Queues a resize of the back buffer.
     int RequestResize(int32_t width, int32_t height);
 
 protected:
-    // The nodes' drawing of the dirty rectangle; the painter's clip box is
-    // the rectangle already.
+    // Draws the tree into the painted rectangle: the culling pass, then
+    // the root when it is shown (or in design mode).
     virtual void DrawNodes(Cy_Painter* painter, const Cy_Rect& dirty);
 
 private:
-    Cy_Window* m_window;
+    // The deepest node the point reaches from the root, null for the root.
+    Cy_SGNode* DescendAt(const Cy_Point& point);
+
     plat::CriticalSection m_lock;
+    Cy_Window* m_window;
+    Cy_SGContainerNode* m_root;
+    Cy_SGContainerNode* m_pool;
     Cy_Rect m_dirty;
-    Cy_Rect m_scene;
 };
 
 }  // namespace lumrt

@@ -1,22 +1,161 @@
-// The window's invalidation and its engine messages. An engine message is
-// a heap record posted under one registered message number (wParam the
-// engine code, lParam the record), so any thread can post it and the
-// window's thread takes it over.
+// The window's class, creation, handle lookup and window procedure.
+//
+// The class "CyLumetraWClass13" has 16 extra bytes: the marker at byte 0
+// and the object pointer at byte 8 (pointer-sized, so 12 would not hold
+// it). The procedure hands the engine's own messages to the record
+// dispatch and the destroy, close and paint messages to the window's
+// hand-shakes; the rest goes to the default handling.
 #include "lumengine/window/Cy_Window.h"
 
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/graphics/painter/Cy_PainterFlat.h"
+#include "lumengine/platform/Cy_TouchApiHandler.h"
+#include "lumengine/resources/Cy_EngineResources.h"
+#include "lumengine/window/Cy_EventHandler.h"
+#include "lumengine/window/Cy_WindowHandleManager.h"
+#include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
-#include <new>
+#include <algorithm>
 
 namespace lumrt {
+namespace {
+
+// The window whose message is handled at the outermost level, and that
+// message's number.
+Cy_Window* s_runBase = nullptr;
+UINT s_runBaseMessage = 0;
+
+bool RegisterEngineClass()
+{
+    static const bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = &Cy_Window::_CyWndProc;
+        wc.cbWndExtra = Cy_Window::kExtraBytes;
+        wc.hIcon = CyEngineIcon();
+        wc.hIconSm = wc.hIcon;
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.lpszClassName = Cy_Window::ClassName();
+        return RegisterClassExW(&wc) != 0;
+    }();
+    return registered;
+}
+
+}  // namespace
+
+const char16_t* Cy_Window::ClassName()
+{
+    return u"CyLumetraWClass13";
+}
+
+UINT Cy_Window::EngineMessageId()
+{
+    static const UINT id = RegisterWindowMessageW(u"WM_ZOVERUZEDO14_CONTROL_MESSAGE");
+    return id;
+}
+
+Cy_Window::Cy_Window() : eventTable(new Cy_EventHandler)
+{
+    EngineMessageId();
+}
 
 Cy_Window::~Cy_Window()
 {
+    if (!closing.load()) {
+        // The last reference went before the window closed: the procedure
+        // must no longer find the object while the native window goes.
+        if (hwnd && IsWindow(hwnd)) {
+            SetWindowLongW(hwnd, 0, 0);
+            SetWindowLongPtrW(hwnd, kObjectLong, 0);
+        }
+        Cy_Window::OnDestroy();
+        Destroy();
+    }
+    delete eventTable;
+    eventTable = nullptr;
+    ClearTimers();
     delete painter;
     painter = nullptr;
     backBuffer.Finalize();
+}
+
+int Cy_Window::Create(unsigned long style, int x, int y, int width, int height, HWND parent, int withPainter)
+{
+    parentHwnd = parent;
+    DWORD ws = WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    if (style & kStyleOverlapped)
+        ws |= WS_OVERLAPPEDWINDOW;
+    ws |= style & (WS_VISIBLE | WS_DISABLED | WS_CHILD | WS_POPUP | WS_THICKFRAME | WS_SYSMENU);
+    layered = (style & kStyleLayered) ? 1 : 0;
+    activatable = (style & kStyleNoActivate) ? 0 : 1;
+    subPopup = (style & kStyleSubPopup) ? 1 : 0;
+    if (!RegisterEngineClass())
+        return 0;
+    if (Cy_Window* owner = GetWindowObject(parent))
+        owner->childWindows.push_back(this);
+    hwnd = CreateWindowExW(0, ClassName(), u"", ws, x, y, width, height, parent, nullptr, nullptr, nullptr);
+    if (!hwnd) {
+        RemoveFromParent();
+        return 0;
+    }
+    RECT client{};
+    ::GetClientRect(hwnd, &client);
+    const int w = std::abs(client.right - client.left);
+    const int h = std::abs(client.bottom - client.top);
+    windowRect = layered ? Cy_Rect{x, y, x + w, y + h} : Cy_Rect{0, 0, w, h};
+    SetWindowLongW(hwnd, 0, LONG(kMarker));
+    SetWindowLongPtrW(hwnd, kObjectLong, reinterpret_cast<LONG_PTR>(this));
+    DWORD ex = 0;
+    if (layered)
+        ex |= WS_EX_LAYERED;
+    if (!activatable)
+        ex |= WS_EX_NOACTIVATE;
+    if (ex)
+        SetWindowLongW(hwnd, GWL_EXSTYLE, LONG(GetWindowLongW(hwnd, GWL_EXSTYLE) | ex));
+    if (!withPainter)
+        return 1;
+    if (backBuffer.Init(w, h) && backBuffer.HasBits()) {
+        painter = new (std::nothrow) Cy_Painter;
+        if (painter) {
+            const Cy_Rect area{0, 0, w, h};
+            const Cy_Colorref clear = layered ? Cy_Colorref{0, 0, 0, 0} : Cy_Colorref{255, 255, 255, 0};
+            painter->AttachWindowBitmap(&backBuffer, &area, clear, layered);
+        }
+    }
+    scene.SetSceneSize(w, h);
+    if (Cy_TouchApiHandler::IsSupportTouch() && Cy_TouchApiHandler::RegisterTouchWindow(hwnd, 0))
+        touchRegistered = 1;
+    return 1;
+}
+
+Cy_Window* Cy_Window::GetWindowObject(HWND hwnd)
+{
+    if (!hwnd)
+        return nullptr;
+    DWORD process = 0;
+    if (!GetWindowThreadProcessId(hwnd, &process) || process != GetCurrentProcessId())
+        return nullptr;
+    LONG_PTR word = 0;
+    if (!plat::FindMarkedWindowWord(hwnd, 0, kMarker, kObjectLong, &word))
+        return nullptr;
+    return reinterpret_cast<Cy_Window*>(word);
+}
+
+Cy_Window* Cy_Window::GetRootWindow()
+{
+    for (HWND h = hwnd; h; h = GetParent(h)) {
+        Cy_Window* w = GetWindowObject(h);
+        if (w && !w->subPopup)
+            return w;
+    }
+    return nullptr;
+}
+
+Cy_Window* Cy_Window::GetRunBaseWnd()
+{
+    return s_runBase;
 }
 
 int Cy_Window::Invalidate(const Cy_Rect& r)
@@ -25,28 +164,85 @@ int Cy_Window::Invalidate(const Cy_Rect& r)
     return InvalidateRect(hwnd, &rect, FALSE) ? 0 : -1;
 }
 
-UINT Cy_Window::EngineMessageId()
+int Cy_Window::RequestResize(int32_t width, int32_t height)
 {
-    static const UINT id = RegisterWindowMessageW(u"LumRuntimeEngineMessage");
-    return id;
+    return painter ? scene.RequestResize(width, height) : -1;
 }
 
-int Cy_Window::PostWindowMessage(int32_t code, const Cy_WndMsgParam& first, const Cy_WndMsgParam& second,
-                                 Cy_SingleEvent* event)
+int Cy_Window::SetVisible(int visible)
 {
-    auto* message = new (std::nothrow) Cy_WndEngineMessage{code, first, second, event};
-    if (!message)
-        return -1;
-    if (!PostMessageW(hwnd, EngineMessageId(), WPARAM(code), reinterpret_cast<LPARAM>(message))) {
-        delete message;
-        return -1;
+    return ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE) ? 1 : 0;
+}
+
+int Cy_Window::GetClientRect(Cy_Rect* rect)
+{
+    RECT r{};
+    if (!rect || !::GetClientRect(hwnd, &r))
+        return 0;
+    *rect = {r.left, r.top, r.right, r.bottom};
+    return 1;
+}
+
+void Cy_Window::RemoveFromParent()
+{
+    if (Cy_Window* owner = GetWindowObject(parentHwnd)) {
+        auto& list = owner->childWindows;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
-    return 0;
 }
 
-Cy_WndEngineMessage* Cy_Window::TakeEngineMessage(LPARAM lParam)
+LRESULT Cy_Window::_CyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    return reinterpret_cast<Cy_WndEngineMessage*>(lParam);
+    Cy_Window* window = GetWindowObject(hwnd);
+    if (!window)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    if (!s_runBase) {
+        s_runBase = window;
+        s_runBaseMessage = msg;
+    }
+    // The window may go while its message is handled (0xD01 destroys it,
+    // WM_DESTROY drops the handle map's reference): hold it to the end.
+    Cy_CountedPtrT<Cy_Window> hold(window);
+    LRESULT result = 0;
+    if (msg == EngineMessageId()) {
+        result = window->ProcessWindowMessage(hwnd, wParam, lParam);
+    } else {
+        switch (msg) {
+        case WM_DESTROY:
+            window->OnDestroy();
+            break;
+        case WM_CLOSE:
+            if (window->handleNumber)
+                result = window->PostWindowMessage(kMsgClose, Cy_WndMsgParam::Integer(window->handleNumber),
+                                                   Cy_WndMsgParam::Object(window));
+            else
+                window->CloseWindow();
+            break;
+        case WM_PAINT: {
+            PAINTSTRUCT ps{};
+            BeginPaint(hwnd, &ps);
+            if (!window->closing.load())
+                window->OnPaintWnd({ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom});
+            EndPaint(hwnd, &ps);
+            break;
+        }
+        case WM_ERASEBKGND:
+            result = 1;
+            break;
+        default:
+            result = DefWindowProcW(hwnd, msg, wParam, lParam);
+        }
+    }
+    if (s_runBase == window && s_runBaseMessage == msg)
+        s_runBase = nullptr;
+    return result;
+}
+
+// The run-base slot is cleared by Destroy; kept here beside its owner.
+void CyWindowForgetRunBase(Cy_Window* window)
+{
+    if (s_runBase == window)
+        s_runBase = nullptr;
 }
 
 int CyPainterPostRendered(Cy_Painter*, Cy_Window* w, const Cy_Rect& r)
@@ -54,7 +250,7 @@ int CyPainterPostRendered(Cy_Painter*, Cy_Window* w, const Cy_Rect& r)
     if (!w)
         return 0;
     w->Invalidate(r);
-    w->PostWindowMessage(Cy_Window::kMsgRendered, Cy_WndMsgParam::Integer(0), Cy_WndMsgParam::Integer(0), nullptr);
+    w->PostWindowMessage(Cy_Window::kMsgRendered, Cy_WndMsgParam::Integer(0), Cy_WndMsgParam::Integer(0));
     return 0;
 }
 

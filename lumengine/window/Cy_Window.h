@@ -1,86 +1,154 @@
-// The runtime's window as the painter and the pre-render thread see it:
-// its system window, its back buffer, its painter, and the two flags the
-// drawing road reads. The window announces rendered pixels to itself with
-// an engine message posted through one registered cross-thread message,
-// which carries the engine code and two parameters.
+// The script runtime's native window: one system window of the engine's
+// own class, with its scene graph, its 32-bit back buffer and painter, its
+// script event table and timers, and its child windows.
+//
+// Other threads reach a window only through PostWindowMessage and
+// SendWindowMessage: a record (CY_WNDMSG_RECORD) travels under the
+// registered message "WM_ZOVERUZEDO14_CONTROL_MESSAGE" and is dispatched
+// on the window's thread. A window is counted; the handle map, queued
+// commands and message parameters hold references, so the object outlives
+// every record and command that names it.
 #pragma once
 
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/graphics/window/Cy_WindowImageBitmap.h"
+#include "lumengine/platform/Cy_HandleMapT.h"
+#include "lumengine/scenegraph/Cy_SceneGraph.h"
+#include "lumengine/window/Cy_CallbackTimer.h"
+#include "lumengine/window/Cy_CountedObject.h"
+#include "lumengine/window/Cy_ScriptFunction.h"
+#include "lumengine/window/Cy_WndMsgParam.h"
 #include "platform/window/WinDef.h"
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 namespace lumrt {
 
+class Cy_EventHandler;
 class Cy_Painter;
-class Cy_SingleEvent;
 
-// One parameter of an engine message: a kind and its value.
-struct Cy_WndMsgParam
-{
-    static constexpr int32_t kNone = 0;
-    static constexpr int32_t kInteger = 1;
-    // 2 and 3 counted text, 4 a counted object: released by Reset once
-    // they are produced; nothing makes them yet.
-
-    int32_t kind = kNone;
-    intptr_t value = 0;
-
-    static Cy_WndMsgParam Integer(intptr_t v) { return Cy_WndMsgParam{kInteger, v}; }
-    void Reset()
-    {
-        kind = kNone;
-        value = 0;
-    }
-};
-
-// What one engine message carries, from the poster to the window's
-// thread. The receiver takes it over with TakeEngineMessage.
-struct Cy_WndEngineMessage
-{
-    int32_t code = 0;
-    Cy_WndMsgParam first;
-    Cy_WndMsgParam second;
-    Cy_SingleEvent* event = nullptr;  // signalled by the receiver; may be null
-};
-
-class Cy_Window
-{
+class Cy_Window : public Cy_CountedObject {
 public:
-    // The engine code of a dirty rectangle rendered into the back buffer.
-    static constexpr int32_t kMsgRendered = 0x701;
+    // Engine codes of WindowMessageProc.
+    static constexpr uint32_t kMsgHover = 0x700;
+    static constexpr uint32_t kMsgRendered = 0x701;
+    static constexpr uint32_t kMsgDataResult = 0x702;
+    static constexpr uint32_t kMsgNodeNotify = 0x703;
+    static constexpr uint32_t kMsgSetCursor = 0x704;
+    static constexpr uint32_t kMsgLoadFailure = 0x705;
+    static constexpr uint32_t kMsgCreated = 0xC00;
+    static constexpr uint32_t kMsgClose = 0xC01;
+    static constexpr uint32_t kMsgDestroy = 0xD01;
+    static constexpr uint32_t kMsgMoveWindow = 0xD0C;
+    static constexpr uint32_t kMsgSetRegion = 0xD0D;
 
-    Cy_Window() = default;
-    // Releases the painter and the back buffer.
-    ~Cy_Window();
-    Cy_Window(const Cy_Window&) = delete;
-    Cy_Window& operator=(const Cy_Window&) = delete;
+    // Window long 0 of every engine window; the object sits at byte 8.
+    static constexpr uint32_t kMarker = 0x20140903;
+    static constexpr int kObjectLong = 8;
+    static constexpr int kExtraBytes = 16;
+
+    // Engine style bits of Create.
+    static constexpr unsigned long kStyleOverlapped = 0x1;
+    static constexpr unsigned long kStyleSubPopup = 0x8;
+    static constexpr unsigned long kStyleNoActivate = 0x80;
+    static constexpr unsigned long kStyleLayered = 0x1000;
+
+    Cy_Window();
+    ~Cy_Window() override;
+
+    // Creates the native window; 1, or 0 when it could not be made.
+    // Without withPainter the window has no back buffer and no scene size.
+    int Create(unsigned long style, int x, int y, int width, int height, HWND parent, int withPainter);
+
+    // The engine window behind hwnd: null for a null or dead handle, a
+    // window of another process, or a window whose long 0 is not the
+    // marker.
+    static Cy_Window* GetWindowObject(HWND hwnd);
+    // The nearest window, this one first, up the native parent chain, that
+    // is not a sub-popup.
+    Cy_Window* GetRootWindow();
+    static Cy_Window* GetRunBaseWnd();
 
     // Marks r of the client area for repainting, without erasing.
     int Invalidate(const Cy_Rect& r);
-    // Posts engine code with its parameters to this window's thread; 0 when
-    // posted, -1 when the window cannot take it (nothing is kept then).
-    int PostWindowMessage(int32_t code, const Cy_WndMsgParam& first, const Cy_WndMsgParam& second,
-                          Cy_SingleEvent* event);
-    // The registered message number engine messages travel under.
+
+    // Queues a record and returns at once: 0, or -1 (a closing window, a
+    // failed post; nothing is kept).
+    int PostWindowMessage(uint32_t code, const Cy_WndMsgParam& p1, const Cy_WndMsgParam& p2,
+                          Cy_WndMsgTarget* target = nullptr);
+    // Delivers and waits until the call ran (or the record was drained by
+    // ClearWindowQueueMessage): 0, or -1 when 101 posts failed.
+    int SendWindowMessage(uint32_t code, const Cy_WndMsgParam& p1, const Cy_WndMsgParam& p2,
+                          Cy_WndMsgTarget* target = nullptr);
+    // Dispatches the record in lParam (the window procedure's part); 0.
+    int ProcessWindowMessage(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    // Drops every record still queued for this window, waking senders.
+    void ClearWindowQueueMessage();
+    // SendMessageW on the window's own thread; from another thread the
+    // message is posted and the caller waits until it was handled.
+    LRESULT SendSystemMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    // The registered message number records travel under.
     static UINT EngineMessageId();
-    // The record a received engine message (lParam) carries; the caller
-    // deletes it. Null for a null lParam.
-    static Cy_WndEngineMessage* TakeEngineMessage(LPARAM lParam);
+    // The record of a received engine message (lParam); the caller deletes
+    // it. Null for a null lParam.
+    static CY_WNDMSG_RECORD* TakeEngineMessage(LPARAM lParam);
+    // The window class name, registered on the first Create.
+    static const char16_t* ClassName();
 
-    // Destroying and painting, on the window's thread (Cy_WindowLifecycle.cpp)
-    void OnDestroy();
-    void OnPaintWnd(const Cy_Rect& paintRect);
+    void CloseWindow();
+    void Destroy();
 
-    Cy_Painter* painter = nullptr;  // owned; null until created
-    Cy_WindowImageBitmap backBuffer;
-    int32_t layered = 0;
-    // Set as destruction starts; the pre-render thread drops commands for
-    // a closing window.
-    std::atomic<int32_t> closing{0};
+    // Script timers: the new id, or 0; KillTimer answers 1.
+    uint32_t SetTimer(uint32_t interval, Cy_ScriptFunction fn);
+    int KillTimer(uint32_t id);
+    Cy_CallbackTimer* FindTimer(uint32_t id);
+    static void TimerProc(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
+
+    Cy_EventHandler* GetEventHandler() { return eventTable; }
+
+    // Virtual operations in the window's slot order.
+    virtual void OnDestroy();
+    virtual void OnPaintWnd(const Cy_Rect& paintRect);
+    virtual int RequestResize(int32_t width, int32_t height);
+    virtual int SetVisible(int visible);
+    virtual int WindowMessageProc(uint32_t code, Cy_WndMsgParam p1, Cy_WndMsgParam p2);
+    virtual int GetClientRect(Cy_Rect* rect);
+
+    static LRESULT _CyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    Cy_SceneGraph scene{this};
     HWND hwnd = nullptr;
+    HWND parentHwnd = nullptr;
+    Cy_WindowImageBitmap backBuffer;
+    Cy_Rect windowRect{};
+    Cy_Painter* painter = nullptr;  // owned; null until created
+    Cy_ScriptFunction scriptObject = nullptr;
+    intptr_t lastFocusedElement = 0;
+    Cy_ScriptFunction createCallback = nullptr;
+    Cy_EventHandler* eventTable = nullptr;  // owned
+    int32_t handleNumber = 0;
+    int32_t mainWindow = 0;
+    std::vector<Cy_Window*> childWindows;
+    int32_t zoom = 100;
+    int32_t layered = 0;
+    int32_t modal = 0;
+    int32_t subPopup = 0;
+    int32_t activatable = 1;
+    // Set as destruction starts; no script event and no post after it.
+    std::atomic<int32_t> closing{0};
+    std::atomic<int32_t> refreshPending{1};
+    int32_t tooltipDelay = 500;
+    int32_t mouseButton = -1;
+    int32_t touchRegistered = 0;
+    Cy_HandleMapT<Cy_CountedPtrT<Cy_CallbackTimer>> timers;
+
+private:
+    void ClearTimers();
+    void ReleaseScriptState();
+    void RemoveFromParent();
 };
 
 }  // namespace lumrt

@@ -1,29 +1,108 @@
-// The window's side of the pre-render hand-shakes: its destruction waits
-// until the pre-render thread holds nothing of it, and its paints are
-// presented by that thread, after whatever is queued before them.
+// The window's close and destroy sequences and its paint hand-shake.
+//
+// Close: "onclose", the script state goes, then 0xD01 destroys. Destroy:
+// the timers and the native window go. OnDestroy (WM_DESTROY): the
+// pre-render thread acknowledges that it holds nothing of the window, the
+// painter and scene go, the handle map lets go, queued records are
+// drained, and the main window ends the message loop (a modal window only
+// its own loop).
 #include "lumengine/window/Cy_Window.h"
 
+#include "lumengine/graphics/painter/Cy_Painter.h"
+#include "lumengine/platform/Cy_TouchApiHandler.h"
 #include "lumengine/scenegraph/Cy_SGCommand.h"
+#include "lumengine/window/Cy_EventHandler.h"
+#include "lumengine/window/Cy_WindowHandleManager.h"
 #include "platform/sync/Wait.h"
+#include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
 #include <new>
 
 namespace lumrt {
 
+void CyWindowForgetRunBase(Cy_Window* window);
+
+void Cy_Window::CloseWindow()
+{
+    if (eventTable) {
+        if (Cy_ScriptFunction onclose = eventTable->FromHandle(Cy_XString(u"onclose"))) {
+            const intptr_t argv[1] = {reinterpret_cast<intptr_t>(scriptObject)};
+            CyCallScriptFunction(onclose, 1, argv);
+        }
+    }
+    CyDisposeScriptFunction(scriptObject);
+    delete eventTable;
+    eventTable = nullptr;
+    PostWindowMessage(kMsgDestroy, {}, {});
+}
+
+void Cy_Window::Destroy()
+{
+    CyWindowForgetRunBase(this);
+    RemoveFromParent();
+    ClearTimers();
+    if (hwnd && IsWindow(hwnd)) {
+        if (touchRegistered) {
+            Cy_TouchApiHandler::UnregisterTouchWindow(hwnd);
+            touchRegistered = 0;
+        }
+        if (modal == 1 && parentHwnd && GetActiveWindow() == hwnd) {
+            closing = 1;
+            SetActiveWindow(parentHwnd);
+        }
+        closing = 1;
+        DestroyWindow(hwnd);
+    }
+    closing = 1;
+}
+
+void Cy_Window::ReleaseScriptState()
+{
+    CyDisposeScriptFunction(scriptObject);
+    CyDisposeScriptFunction(createCallback);
+    delete eventTable;
+    eventTable = nullptr;
+}
+
 void Cy_Window::OnDestroy()
 {
     closing = 1;
-    if (!painter)
-        return;
-    auto* destroy = new (std::nothrow) Cy_SGCMD_DestroyWindow(this);
-    if (!destroy)
-        return;
-    // The manager purges this window's commands and signals (at once when
-    // no loop runs); the command stays this window's to destroy.
-    if (Cy_SGCommand::RequestToPreRander(destroy) == 0)
-        destroy->GetDestroyEvent()->Wait(plat::INFINITE);
-    delete destroy;
+    if (painter) {
+        // The manager purges this window's commands and signals (at once
+        // when no loop runs); the command stays this window's to destroy.
+        if (auto* destroy = new (std::nothrow) Cy_SGCMD_DestroyWindow(this)) {
+            if (Cy_SGCommand::RequestToPreRander(destroy) == 0)
+                destroy->GetDestroyEvent()->Wait(plat::INFINITE);
+            delete destroy;
+        }
+    }
+    ReleaseScriptState();
+    delete painter;
+    painter = nullptr;
+    // The map's reference is dropped only after the drain below, so the
+    // records still queued never outlive the object they name.
+    Cy_CountedPtrT<Cy_Window> held;
+    if (handleNumber) {
+        if (Cy_CountedPtrT<Cy_Window>* entry = Cy_WindowHandleManager::s_WindowHandleMap.Lookup(handleNumber))
+            held = *entry;
+        Cy_WindowHandleManager::s_WindowHandleMap.Remove(handleNumber);
+        handleNumber = 0;
+    }
+    ClearWindowQueueMessage();
+    // From here the procedure no longer finds the object: the last
+    // reference may go before the native window has finished dying.
+    SetWindowLongW(hwnd, 0, 0);
+    SetWindowLongPtrW(hwnd, kObjectLong, 0);
+    if (mainWindow == 1 && !parentHwnd) {
+        PostQuitMessage(0);
+        parentHwnd = nullptr;
+    } else if (modal == 1) {
+        // A quit addressed to a window ends the modal loop that runs for
+        // it; the thread's own loop goes on. The dying window can take no
+        // message, so it goes to the owner the modal loop disabled.
+        PostMessageW(parentHwnd && IsWindow(parentHwnd) ? parentHwnd : hwnd, WM_QUIT, 0, 0);
+    }
 }
 
 void Cy_Window::OnPaintWnd(const Cy_Rect& paintRect)

@@ -112,6 +112,18 @@ TEST(TwoEngines, SameNamedClassesResolveInTheirOwnLibrary)
     dlclose(handle);
 }
 
+// The script module compiles the command classes' constructors and tables
+// into itself and binds the other members to this library's: the tables,
+// Execute and the family's heap calls are emitted here once and exported.
+TEST(TwoEngines, TheCommandFamilyIsExportedOnce)
+{
+    for (const char* name : {"_ZTVN5lumrt12Cy_SGCommandE", "_ZTVN5lumrt16Cy_SGCMD_SetAreaE",
+                             "_ZTVN5lumrt25Cy_SGCMD_RefreshDirtyRectE", "_ZN5lumrt12Cy_SGCommand7ExecuteEv",
+                             "_ZN5lumrt12Cy_SGCommandnwEm", "_ZN5lumrt12Cy_SGCommanddlEPv"}) {
+        EXPECT_TRUE(EndsWith(FileDefining(name), "/liblumengine.so")) << name;
+    }
+}
+
 TEST(TwoEngines, EachEngineDrawsItsOwnGradient)
 {
     // The native painter fills a square with a horizontal red-to-blue

@@ -125,9 +125,9 @@ TEST_F(Cy_SGCommandTest, ResizeAttachesTheNewBufferClearedAndRendersTheWholeWind
         window.layered = row.layered;
         RecordingGraph graph(&window);
         Cy_SGCMD_ResizeWindowImageBitmap resize(&graph, 40, 30);
-        EXPECT_EQ(resize.ExecuteCommand(&window, 40, 30), -1);
+        EXPECT_EQ(Cy_SGCMD_ResizeWindowImageBitmap::ExecuteCommand(&window, &graph, 40, 30), -1);
         window.painter = new Cy_Painter;
-        ASSERT_EQ(resize.ExecuteCommand(&window, 40, 30), 0);
+        ASSERT_EQ(Cy_SGCMD_ResizeWindowImageBitmap::ExecuteCommand(&window, &graph, 40, 30), 0);
         ASSERT_EQ(window.backBuffer.width, 40);
         ASSERT_EQ(window.backBuffer.height, 30);
         ASSERT_TRUE(window.backBuffer.HasBits());
@@ -151,16 +151,18 @@ TEST_F(Cy_SGCommandTest, AResizeToNothingDrawsNothingThroughTheOldPixels)
     window.painter = new Cy_Painter;
     RecordingGraph graph(&window);
     Cy_SGCMD_ResizeWindowImageBitmap resize(&graph, 0, 0);
-    ASSERT_EQ(resize.ExecuteCommand(&window, 40, 30), 0);
+    ASSERT_EQ(Cy_SGCMD_ResizeWindowImageBitmap::ExecuteCommand(&window, &graph, 40, 30), 0);
     EXPECT_EQ(TakeRendered(window.hwnd), 1);
-    EXPECT_EQ(resize.ExecuteCommand(&window, 0, 0), 0);
+    EXPECT_EQ(Cy_SGCMD_ResizeWindowImageBitmap::ExecuteCommand(&window, &graph, 0, 0), 0);
     EXPECT_FALSE(window.backBuffer.HasBits());
-    graph.AddDirtyRect({0, 0, 40, 30});
-    EXPECT_EQ((new Cy_SGCMD_RefreshDirtyRect(&graph))->Execute(), -1);
+    // The window has no size now: nothing can be dirty, nothing is drawn.
+    graph.ExpendDirtyRect({0, 0, 40, 30});
+    EXPECT_EQ(graph.GetDirtyRect(), Cy_Rect{});
+    EXPECT_EQ((new Cy_SGCMD_RefreshDirtyRect(&graph))->Execute(), 0);
     EXPECT_EQ(graph.drawn.size(), 1u);
     EXPECT_EQ(TakeRendered(window.hwnd), 0);
     // A size with pixels again renders again.
-    ASSERT_EQ(resize.ExecuteCommand(&window, 20, 10), 0);
+    ASSERT_EQ(Cy_SGCMD_ResizeWindowImageBitmap::ExecuteCommand(&window, &graph, 20, 10), 0);
     EXPECT_EQ(graph.drawn.size(), 2u);
     EXPECT_EQ(TakeRendered(window.hwnd), 1);
     DestroyWindow(window.hwnd);
@@ -173,14 +175,16 @@ TEST_F(Cy_SGCommandTest, ARefreshRendersTheAccumulatedDirtyRectangleOnce)
     window.painter = new Cy_Painter;
     window.backBuffer.Init(40, 40);
     RecordingGraph graph(&window);
-    graph.AddDirtyRect({5, 5, 10, 10});
-    graph.AddDirtyRect({20, 2, 25, 8});
-    graph.AddDirtyRect({30, 30, 30, 40});  // empty: adds nothing
+    graph.SetSceneSize(40, 40);
+    graph.ExpendDirtyRect({5, 5, 10, 10});
+    graph.ExpendDirtyRect({20, 2, 25, 8});
+    // An empty rectangle still stretches a pending one to its corner.
+    graph.ExpendDirtyRect({30, 30, 30, 35});
     (new Cy_SGCMD_RefreshDirtyRect(&graph))->Execute();
     ASSERT_EQ(graph.drawn.size(), 1u);
-    EXPECT_EQ(graph.drawn[0], (Cy_Rect{5, 2, 25, 10}));
+    EXPECT_EQ(graph.drawn[0], (Cy_Rect{5, 2, 30, 35}));
     // Nothing dirty: nothing drawn.
-    EXPECT_EQ((new Cy_SGCMD_RefreshDirtyRect(&graph))->Execute(), -1);
+    EXPECT_EQ((new Cy_SGCMD_RefreshDirtyRect(&graph))->Execute(), 0);
     EXPECT_EQ(graph.drawn.size(), 1u);
     EXPECT_EQ(TakeRendered(window.hwnd), 1);
     DestroyWindow(window.hwnd);
@@ -217,6 +221,8 @@ TEST_F(Cy_SGCommandTest, OnDestroyWaitsForTheLoopAndOnPaintIsPresentedByIt)
     plat::Event done(false, false);
     ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Fence(&window, done)), 0);
     ASSERT_EQ(done.Wait(10000), plat::WAIT_OBJECT_0);
+    // Taken now: the teardown drains whatever is still queued.
+    EXPECT_EQ(TakeRendered(window.hwnd), 1);
     int destroyed = 0;
     ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Marker(&window, destroyed)), 0);
     window.OnDestroy();
@@ -231,7 +237,6 @@ TEST_F(Cy_SGCommandTest, OnDestroyWaitsForTheLoopAndOnPaintIsPresentedByIt)
     EXPECT_EQ(pixels.bgra[0], 255);
     EXPECT_EQ(pixels.bgra[1], 255);
     EXPECT_EQ(pixels.bgra[2], 255);
-    EXPECT_EQ(TakeRendered(window.hwnd), 1);
     DestroyWindow(window.hwnd);
     manager->Stop();
 }

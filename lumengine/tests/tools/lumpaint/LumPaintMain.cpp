@@ -216,7 +216,7 @@ int main(int argc, char** argv)
     const int resized = host.rendered;
     scene.SetPhase(1);
     for (int i = 0; i < 3; ++i)
-        scene.AddDirtyRect(lumpaint::LumPaintScene::LightRect(i));
+        scene.ExpendDirtyRect(lumpaint::LumPaintScene::LightRect(i));
     for (int i = 0; i < 3; ++i)
         scene.RequestRefresh();
     if (!Settle(host))

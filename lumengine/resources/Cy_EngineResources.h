@@ -1,0 +1,31 @@
+// The engine library's own resources: the splash stage strings (a neutral
+// table, the same English texts for Korean, and a Japanese table) and the
+// window class icon, resource 101.
+#pragma once
+
+#include "platform/window/WinDef.h"
+
+#include <cstdint>
+
+namespace lumrt {
+
+// Primary language numbers of the string tables.
+inline constexpr uint16_t kLangNeutral = 0x00;
+inline constexpr uint16_t kLangJapanese = 0x11;
+inline constexpr uint16_t kLangKorean = 0x12;
+
+inline constexpr int kEngineIconId = 101;
+
+// The string id in the table of primaryLanguage (neutral for any language
+// without its own table); null when the id has no entry.
+const char16_t* CyEngineResourceString(int id, uint16_t primaryLanguage);
+// The primary language of the user's locale (LC_ALL, LC_MESSAGES, LANG):
+// "ja..." Japanese, "ko..." Korean, anything else neutral.
+uint16_t CyEngineUiLanguage();
+// Icon 101, made once per process; shared, never destroyed.
+HICON CyEngineIcon();
+// The icon's pixels: 32 x 32, top-down BGRA, straight alpha.
+const uint8_t* CyEngineIconPixels();
+inline constexpr int kEngineIconSize = 32;
+
+}  // namespace lumrt

@@ -1,0 +1,174 @@
+// The control node (a container drawn with background, border, shadow and
+// focus border, inside which its children sit at the client origin) and
+// the table built on it: the table control with its row heights and column
+// widths, and the cells it lays out.
+#pragma once
+
+#include "lumengine/graphics/painter/Cy_Pen.h"
+#include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/scenegraph/Cy_SGContainerNode.h"
+
+namespace lumrt {
+
+// One side of a border.
+struct tagCY_SG_BORDER_EACHSIDE_INFO
+{
+    Cy_Pen outerPen;
+    Cy_Pen innerPen;
+    int32_t width = 0;
+    int32_t innerWidth = 0;
+    int32_t style = 1;  // 1 single, 2 double
+};
+
+// The border record: shape and the sides (each owned, null when absent).
+struct tagCY_SG_BORDER_INFO
+{
+    int32_t radiusX = 0;
+    int32_t radiusY = 0;
+    int32_t corners = 0;
+    int32_t sides = 0;
+    int32_t type = 0;  // 1 rounded
+    int32_t uniform = 0;
+    tagCY_SG_BORDER_EACHSIDE_INFO* uniformSide = nullptr;
+    tagCY_SG_BORDER_EACHSIDE_INFO* left = nullptr;
+    tagCY_SG_BORDER_EACHSIDE_INFO* top = nullptr;
+    tagCY_SG_BORDER_EACHSIDE_INFO* right = nullptr;
+    tagCY_SG_BORDER_EACHSIDE_INFO* bottom = nullptr;
+};
+
+// The shadow record; the mask comes with painting.
+struct tagCY_SG_EFFECT_SHADOW_INFO
+{
+    void* mask = nullptr;
+    int32_t blur = 0;
+    int32_t offsetX = 0;
+    int32_t offsetY = 0;
+    int32_t type = 0;
+    Cy_Colorref colour;
+    Cy_XString cacheKey;
+};
+
+// The border widths (left, top, right, bottom) a control's geometry uses.
+struct Cy_SGBorderWidths
+{
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
+class LUMRT_API Cy_SGControlNode : public Cy_SGContainerBaseNode {
+public:
+    explicit Cy_SGControlNode(_enumNodeType kind = NODE_CONTROL);
+    ~Cy_SGControlNode() override;
+
+    void Destroy() override;
+    const Cy_XString& GetElementId() override { return m_elementId; }
+    int SetElementId(const Cy_XString& id) override;
+    void GetClientRect(Cy_Rect& rect) override;
+    void GetClientOffset(Cy_Point& point) override;
+    void GetClientRectForParent(Cy_Rect& rect) override;
+    void GetRealBoundRect(Cy_Rect& rect, int update) override;
+    void GetUpdateBoundRect(Cy_Rect& rect, int update) override;
+    int ConvFromChildBoundRect(Cy_Rect& rect) override;
+    const Cy_XString& GetTooltipText() override { return m_tooltip; }
+    int32_t GetTooltipType() override { return m_tooltipType; }
+    int SetTooltip(const Cy_XString& text, int32_t type) override;
+
+    // Takes the record over (the old one is freed); null removes it.
+    void SetBorderRecord(tagCY_SG_BORDER_INFO* border);
+    tagCY_SG_BORDER_INFO* GetBorderRecord() const { return m_border; }
+    void SetShadowRecord(tagCY_SG_EFFECT_SHADOW_INFO* shadow);
+    tagCY_SG_EFFECT_SHADOW_INFO* GetShadowRecord() const { return m_shadow; }
+    // Rebuilds the shadow mask after a change of size or shape; the mask
+    // itself is made when the control is painted, so here it only goes.
+    void RebuildShadow();
+
+    // Widths for the client rectangle and offset (rounded: one side for
+    // all), and for the parent-space rectangle (each side its own).
+    Cy_SGBorderWidths ClientBorderWidths() const;
+    Cy_SGBorderWidths OwnBorderWidths() const;
+
+protected:
+    void FreeRecords();
+
+    Cy_XString m_elementId;
+    void* m_background = nullptr;
+    tagCY_SG_BORDER_INFO* m_border = nullptr;
+    tagCY_SG_BORDER_EACHSIDE_INFO* m_focusBorder = nullptr;
+    int32_t m_padding[4] = {0, 0, 0, 0};
+    int32_t m_cursor = 0x7F00;
+    int32_t m_opacity = 100;
+    tagCY_SG_EFFECT_SHADOW_INFO* m_shadow = nullptr;
+    Cy_XString m_tooltip;
+    int32_t m_tooltipType = 0;
+    Cy_Rect m_dotMatrix;
+    int32_t m_dotVisible = 0;
+    int32_t m_dotSize = 0;
+    int32_t m_dotStyle = 0;
+};
+
+class LUMRT_API Cy_SGTableCellNode : public Cy_SGControlNode {
+public:
+    explicit Cy_SGTableCellNode(_enumNodeType kind = NODE_TABLE_CELL) : Cy_SGControlNode(kind) {}
+    ~Cy_SGTableCellNode() override;
+
+    bool Covers(int32_t row, int32_t column) const
+    {
+        return m_row <= row && row <= m_row + m_rowSpan && m_column <= column && column <= m_column + m_columnSpan;
+    }
+
+    int32_t m_row = -1;
+    int32_t m_column = -1;
+    int32_t m_rowSpan = 0;
+    int32_t m_columnSpan = 0;
+};
+
+// A growable int32 array of the shared heap.
+struct Cy_SGIntArray
+{
+    int32_t capacity = 0;
+    int32_t count = 0;
+    int32_t* items = nullptr;
+
+    bool Append(int32_t value);
+    void RemoveAt(int32_t index);
+    void Free();
+    // The sum of items [from, to); out-of-range items count 0.
+    int64_t Sum(int32_t from, int32_t to) const;
+};
+
+class LUMRT_API Cy_SGTableControlNode : public Cy_SGControlNode {
+public:
+    explicit Cy_SGTableControlNode(_enumNodeType kind = NODE_TABLE_CONTROL) : Cy_SGControlNode(kind) {}
+    ~Cy_SGTableControlNode() override;
+    void Destroy() override;
+
+    // The rectangle of the cells from (row, column) over the spans.
+    Cy_Rect CellRect(int32_t row, int32_t column, int32_t rowSpan, int32_t columnSpan) const;
+    Cy_SGTableCellNode* FindCell(int32_t row, int32_t column);
+    // 0 refused (covered, out of range, null cell), else the span result.
+    int InsertCell(Cy_SGTableCellNode* cell, int32_t row, int32_t column, int32_t height, int32_t width,
+                   int32_t rowSpan, int32_t columnSpan);
+    int SetCellSpan(Cy_SGTableCellNode* cell, int32_t rowSpan, int32_t columnSpan);
+    int SetRowSpanAt(int32_t row, int32_t column, int32_t rowSpan);
+    int SetColumnSpanAt(int32_t row, int32_t column, int32_t columnSpan);
+    int DeleteCell(int32_t row, int32_t column);
+    int DeleteRowSize(int32_t index) { return DeleteSize(m_rowHeights, index); }
+    int DeleteColumnSize(int32_t index) { return DeleteSize(m_columnWidths, index); }
+    int SetRowHeight(int32_t index, int32_t height) { return SetSize(m_rowHeights, index, height); }
+    int SetColumnWidth(int32_t index, int32_t width) { return SetSize(m_columnWidths, index, width); }
+    int AddRow(int32_t height) { return m_rowHeights.Append(height) ? 1 : 0; }
+    int AddColumn(int32_t width) { return m_columnWidths.Append(width) ? 1 : 0; }
+    const Cy_SGIntArray& RowHeights() const { return m_rowHeights; }
+    const Cy_SGIntArray& ColumnWidths() const { return m_columnWidths; }
+
+private:
+    static int DeleteSize(Cy_SGIntArray& sizes, int32_t index);
+    static int SetSize(Cy_SGIntArray& sizes, int32_t index, int32_t value);
+
+    Cy_SGIntArray m_rowHeights;
+    Cy_SGIntArray m_columnWidths;
+};
+
+}  // namespace lumrt

@@ -1,0 +1,61 @@
+// The leaf nodes that draw something of their own: text (font, colour,
+// text and its padding) and image (stretch flag, alignment, frame). Their
+// drawing comes with node painting; here they hold their state and answer
+// the geometry of their padded client rectangle.
+#pragma once
+
+#include "lumengine/graphics/font/Cy_VGFontInfo.h"
+#include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/scenegraph/Cy_SGNode.h"
+
+namespace lumrt {
+
+class Cy_TextContext;
+
+class LUMRT_API Cy_SGTextNode : public Cy_SGNode {
+public:
+    explicit Cy_SGTextNode(_enumNodeType kind = NODE_TEXT) : Cy_SGNode(kind) {}
+    ~Cy_SGTextNode() override;
+
+    void GetClientRect(Cy_Rect& rect) override;
+    void GetClientOffset(Cy_Point& point) override;
+    void GetClientRectForParent(Cy_Rect& rect) override;
+
+    // Left, top, right, bottom; 0 when unchanged, else 1.
+    int SetPadding(const int32_t (&padding)[4]);
+    int SetText(const Cy_XString& text);
+    const Cy_XString& GetText() const { return m_text; }
+
+protected:
+    Cy_VGFontInfo m_font;
+    Cy_Colorref m_colour;
+    Cy_XString m_text;
+    int32_t m_align = 0;
+    int32_t m_wordWrap = 0;
+    int32_t m_lineSpacing = 0;
+    int32_t m_padding[4] = {0, 0, 0, 0};
+    int32_t m_decorated = 0;
+    Cy_TextContext* m_textContext = nullptr;
+};
+
+class LUMRT_API Cy_SGImageNode : public Cy_SGNode {
+public:
+    explicit Cy_SGImageNode(_enumNodeType kind = NODE_IMAGE, bool stretch = false)
+        : Cy_SGNode(kind), m_stretch(stretch)
+    {
+    }
+    ~Cy_SGImageNode() override;
+
+protected:
+    bool m_stretch;
+    void* m_image = nullptr;
+    int32_t m_align = 0;
+    void* m_animation = nullptr;
+    int32_t m_frame = 0;
+};
+
+// Text's padded rectangles: shared with the input node.
+LUMRT_API Cy_Rect CySGPaddedClientRect(const Cy_Rect& bound, const int32_t (&padding)[4]);
+LUMRT_API Cy_Rect CySGPaddedParentRect(const Cy_Rect& bound, const int32_t (&padding)[4]);
+
+}  // namespace lumrt
