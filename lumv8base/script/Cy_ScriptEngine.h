@@ -1,0 +1,38 @@
+// The owner of the process's one V8 isolate.
+//
+// V8 is started once per process (its platform and flags cannot be set up
+// twice); the isolate is made by the thread that calls Initialize, which
+// becomes the script thread: the UI thread of the runtime. Only that thread
+// gets the isolate; every other thread is answered null and hands its work
+// over by a post, so no handle is ever touched off the script thread.
+// Shutdown disposes of the isolate and releases every engine object still
+// held by a script wrapper; a later Initialize makes a new one.
+#pragma once
+
+#include "lumv8base/LumV8BaseExport.h"
+
+namespace v8 {
+class Isolate;
+}
+
+namespace lumrt {
+
+class LUMV8BASE_API Cy_ScriptEngine {
+public:
+    // Starts V8 (once) and makes the isolate for the calling thread; 0, or
+    // -1 when an isolate already belongs to another thread or V8 refuses.
+    // A second call on the owner thread changes nothing and returns 0.
+    static int Initialize();
+    // The isolate on its own thread; null on any other thread and before
+    // Initialize.
+    static v8::Isolate* GetIsolate();
+    // 1 on the thread that owns the isolate.
+    static int IsScriptThread();
+    // Disposes of the isolate (on its own thread only; elsewhere nothing
+    // happens and -1 comes back).
+    static int Shutdown();
+    // The library's version text, e.g. "10.2.154.26-node.37".
+    static const char* GetVersion();
+};
+
+}  // namespace lumrt
