@@ -147,12 +147,6 @@ function(lum_test name)
   if(NOT TARGET lum_testmain)
     add_library(lum_testmain OBJECT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LumTestMain.cpp)
     target_link_libraries(lum_testmain PRIVATE GTest::gtest)
-    # libnode (no RTTI) binds its calls of the standard library's inline
-    # code to the program's copies; checked copies here would stop every
-    # test program that loads V8 while libnode is still being loaded.
-    if(LUM_SANITIZE AND NOT LUM_SANITIZE STREQUAL "thread")
-      target_compile_options(lum_testmain PRIVATE -fno-sanitize=vptr)
-    endif()
     lum_test_program(lum_testmain)
   endif()
   add_executable(${name} ${ARG_SOURCES})

@@ -19,13 +19,8 @@ set_target_properties(lum::v8 PROPERTIES
   IMPORTED_SONAME libnode.so.108
   INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${lum_v8_includes}"
   INTERFACE_INCLUDE_DIRECTORIES "${lum_v8_includes}")
-# The library is built without RTTI: the vptr check of the undefined-
-# behaviour sanitizer asks for type information of V8's classes that is not
-# there, and the link fails. Code that includes V8 goes without that check.
-if(LUM_SANITIZE AND NOT LUM_SANITIZE STREQUAL "thread")
-  set_property(TARGET lum::v8 APPEND PROPERTY INTERFACE_COMPILE_OPTIONS -fno-sanitize=vptr)
-  set_property(TARGET lum::v8 APPEND PROPERTY INTERFACE_LINK_OPTIONS -fno-sanitize=vptr)
-endif()
+# The library is built without RTTI: the sanitized build leaves out the
+# undefined-behaviour sanitizer's vptr check (see the top CMakeLists.txt).
 
 # The check runs again only when the unpacked package, the check itself or
 # the compiler changes.
