@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace lumrt {
 
@@ -21,6 +22,8 @@ struct EngineState {
     std::unique_ptr<v8::ArrayBuffer::Allocator> allocator;
     std::atomic<v8::Isolate*> isolate{nullptr};
     std::atomic<std::thread::id> owner{};
+    // Handles other threads handed back, under lock.
+    std::vector<v8::Global<v8::Value>> released;
 };
 
 EngineState& State()
@@ -83,12 +86,48 @@ int Cy_ScriptEngine::Shutdown()
     v8::Isolate* isolate = state.isolate.load();
     if (!isolate || state.owner.load() != std::this_thread::get_id())
         return -1;
+    for (v8::Global<v8::Value>& handle : state.released)
+        handle.Reset();
+    state.released.clear();
     Cy_ScriptUtil::ReleaseAllWrappers();
     isolate->Exit();
     isolate->Dispose();
     state.isolate.store(nullptr);
     state.owner.store(std::thread::id());
     return 0;
+}
+
+void Cy_ScriptEngine::ReleaseOnScriptThread(v8::Global<v8::Value>&& handle)
+{
+    v8::Global<v8::Value> taken(std::move(handle));
+    if (taken.IsEmpty())
+        return;
+    if (GetIsolate()) {
+        taken.Reset();
+        return;
+    }
+    EngineState& state = State();
+    std::lock_guard<std::mutex> hold(state.lock);
+    if (!state.isolate.load()) {
+        taken.Empty();
+        return;
+    }
+    state.released.push_back(std::move(taken));
+}
+
+int Cy_ScriptEngine::DrainReleased()
+{
+    if (!GetIsolate())
+        return -1;
+    EngineState& state = State();
+    std::vector<v8::Global<v8::Value>> handles;
+    {
+        std::lock_guard<std::mutex> hold(state.lock);
+        handles.swap(state.released);
+    }
+    for (v8::Global<v8::Value>& handle : handles)
+        handle.Reset();
+    return static_cast<int>(handles.size());
 }
 
 const char* Cy_ScriptEngine::GetVersion()

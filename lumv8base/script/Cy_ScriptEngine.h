@@ -7,13 +7,16 @@
 // over by a post, so no handle is ever touched off the script thread.
 // Shutdown disposes of the isolate and releases every engine object still
 // held by a script wrapper; a later Initialize makes a new one.
+//
+// A persistent handle held by an object that ends on another thread (a
+// node destroyed on the pre-render thread) is handed back with
+// ReleaseOnScriptThread: moving a handle touches no isolate, resetting it
+// does, so the reset waits for the script thread's next DrainReleased.
 #pragma once
 
 #include "lumv8base/LumV8BaseExport.h"
 
-namespace v8 {
-class Isolate;
-}
+#include <v8.h>
 
 namespace lumrt {
 
@@ -31,6 +34,13 @@ public:
     // Disposes of the isolate (on its own thread only; elsewhere nothing
     // happens and -1 comes back).
     static int Shutdown();
+    // Takes the handle from any thread. On the script thread it is reset at
+    // once; elsewhere it waits for DrainReleased. Without an isolate the
+    // handle is only forgotten (its slot went with the isolate).
+    static void ReleaseOnScriptThread(v8::Global<v8::Value>&& handle);
+    // Resets the handles other threads handed back; their count, or -1 off
+    // the script thread. The runtime calls it from its message loop.
+    static int DrainReleased();
     // The library's version text, e.g. "10.2.154.26-node.37".
     static const char* GetVersion();
 };

@@ -2,6 +2,8 @@
 // thread, and the context pairs its enters and exits.
 #include "Cy_ScriptFixture.h"
 
+#include "lumv8base/core/Cy_Object.h"
+
 #include <v8-version.h>
 
 #include <cstring>
@@ -37,6 +39,50 @@ TEST_F(ScriptTest, OtherThreadsGetNoIsolateAndCannotTakeIt)
     EXPECT_EQ(-1, shutdown);
     EXPECT_EQ(isolate, Cy_ScriptEngine::GetIsolate());
     EXPECT_EQ(1, context.IsReady());
+}
+
+class Counted : public Cy_Object {
+public:
+    explicit Counted(int* gone) : m_gone(gone) {}
+    ~Counted() override { ++*m_gone; }
+
+private:
+    int* m_gone;
+};
+
+TEST_F(ScriptTest, HandlesEndingElsewhereAreResetOnTheScriptThread)
+{
+    int gone = 0;
+    v8::Global<v8::Value> held;
+    {
+        v8::HandleScope inner(isolate);
+        held.Reset(isolate, Cy_ScriptUtil::MakeWrapObject(new Counted(&gone)));
+    }
+    int drainedThere = 0;
+    std::thread other([&] {
+        Cy_ScriptEngine::ReleaseOnScriptThread(std::move(held));
+        drainedThere = Cy_ScriptEngine::DrainReleased();
+    });
+    other.join();
+    EXPECT_TRUE(held.IsEmpty());
+    EXPECT_EQ(-1, drainedThere);
+    // Still held by the queued handle: the collector leaves it.
+    Cy_ScriptUtil::CallGarbageCollector();
+    EXPECT_EQ(0, gone);
+    EXPECT_EQ(1, Cy_ScriptEngine::DrainReleased());
+    EXPECT_EQ(0, Cy_ScriptEngine::DrainReleased());
+    Cy_ScriptUtil::CallGarbageCollector();
+    EXPECT_EQ(1, gone);
+
+    // On the script thread the reset is immediate.
+    {
+        v8::HandleScope inner(isolate);
+        held.Reset(isolate, Cy_ScriptUtil::MakeWrapObject(new Counted(&gone)));
+    }
+    Cy_ScriptEngine::ReleaseOnScriptThread(std::move(held));
+    EXPECT_EQ(0, Cy_ScriptEngine::DrainReleased());
+    Cy_ScriptUtil::CallGarbageCollector();
+    EXPECT_EQ(2, gone);
 }
 
 TEST_F(ScriptTest, ContextPairsEntersAndExitsAndNamesItsExtensions)
