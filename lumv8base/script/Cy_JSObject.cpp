@@ -13,10 +13,12 @@ Cy_JSObject::Cy_JSObject(const Cy_XString& name, Cy_JSTemplateBase* shape, Cy_JS
 
 Cy_JSObject::~Cy_JSObject()
 {
+    // The last reference may go on another thread: the handle goes back to
+    // the script thread then.
     if (Cy_ScriptEngine::GetIsolate())
         m_object.Reset();
-    else
-        m_object.Empty();
+    else if (!m_object.IsEmpty())
+        Cy_ScriptEngine::ReleaseOnScriptThread(std::move(m_object));
 }
 
 int Cy_JSObject::Setup(const Cy_XString& name, v8::Local<v8::Object> target)

@@ -27,10 +27,12 @@ Cy_JSObjectTemplate::~Cy_JSObjectTemplate()
     if (Cy_ScriptEngine::GetIsolate()) {
         Cy_JSObjectTemplate::TearDown();
     } else {
-        // Off the script thread, or after the isolate went: the slots go
-        // with the isolate, and must not be reset from here.
-        m_instance.Empty();
-        m_template.Empty();
+        // Off the script thread the handles go back to it (after the
+        // isolate went they are only forgotten).
+        if (!m_instance.IsEmpty())
+            Cy_ScriptEngine::ReleaseOnScriptThread(std::move(m_instance));
+        if (!m_template.IsEmpty())
+            Cy_ScriptEngine::ReleaseOnScriptThread(std::move(m_template));
     }
 }
 

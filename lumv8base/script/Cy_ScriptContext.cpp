@@ -71,10 +71,11 @@ void Cy_ScriptContext::DestroyContext()
 {
     v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();
     if (!isolate) {
-        // Off the script thread (or after the isolate went) the handle can
-        // only be forgotten: resetting it would touch the isolate.
+        // Off the script thread the handle goes back to it (after the
+        // isolate went it is only forgotten); resetting it here would touch
+        // the isolate.
         if (!m_context.IsEmpty())
-            m_context.Empty();
+            Cy_ScriptEngine::ReleaseOnScriptThread(std::move(m_context));
         m_entered = 0;
         return;
     }

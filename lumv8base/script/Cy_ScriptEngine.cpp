@@ -23,7 +23,7 @@ struct EngineState {
     std::atomic<v8::Isolate*> isolate{nullptr};
     std::atomic<std::thread::id> owner{};
     // Handles other threads handed back, under lock.
-    std::vector<v8::Global<v8::Value>> released;
+    std::vector<v8::Global<v8::Data>> released;
 };
 
 EngineState& State()
@@ -86,7 +86,7 @@ int Cy_ScriptEngine::Shutdown()
     v8::Isolate* isolate = state.isolate.load();
     if (!isolate || state.owner.load() != std::this_thread::get_id())
         return -1;
-    for (v8::Global<v8::Value>& handle : state.released)
+    for (v8::Global<v8::Data>& handle : state.released)
         handle.Reset();
     state.released.clear();
     Cy_ScriptUtil::ReleaseAllWrappers();
@@ -97,9 +97,9 @@ int Cy_ScriptEngine::Shutdown()
     return 0;
 }
 
-void Cy_ScriptEngine::ReleaseOnScriptThread(v8::Global<v8::Value>&& handle)
+void Cy_ScriptEngine::ReleaseDataOnScriptThread(v8::Global<v8::Data>&& handle)
 {
-    v8::Global<v8::Value> taken(std::move(handle));
+    v8::Global<v8::Data> taken(std::move(handle));
     if (taken.IsEmpty())
         return;
     if (GetIsolate()) {
@@ -120,12 +120,12 @@ int Cy_ScriptEngine::DrainReleased()
     if (!GetIsolate())
         return -1;
     EngineState& state = State();
-    std::vector<v8::Global<v8::Value>> handles;
+    std::vector<v8::Global<v8::Data>> handles;
     {
         std::lock_guard<std::mutex> hold(state.lock);
         handles.swap(state.released);
     }
-    for (v8::Global<v8::Value>& handle : handles)
+    for (v8::Global<v8::Data>& handle : handles)
         handle.Reset();
     return static_cast<int>(handles.size());
 }

@@ -18,6 +18,9 @@
 
 #include <v8.h>
 
+#include <type_traits>
+#include <utility>
+
 namespace lumrt {
 
 class LUMV8BASE_API Cy_ScriptEngine {
@@ -37,7 +40,15 @@ public:
     // Takes the handle from any thread. On the script thread it is reset at
     // once; elsewhere it waits for DrainReleased. Without an isolate the
     // handle is only forgotten (its slot went with the isolate).
-    static void ReleaseOnScriptThread(v8::Global<v8::Value>&& handle);
+    template <class T>
+    static void ReleaseOnScriptThread(v8::Global<T>&& handle)
+    {
+        // Every handle is one slot pointer whatever it names; V8's own
+        // Persistent::As casts the same way (its Global cannot convert).
+        static_assert(std::is_base_of_v<v8::Data, T> && sizeof(v8::Global<T>) == sizeof(v8::Global<v8::Data>));
+        ReleaseDataOnScriptThread(std::move(reinterpret_cast<v8::Global<v8::Data>&>(handle)));
+    }
+    static void ReleaseDataOnScriptThread(v8::Global<v8::Data>&& handle);
     // Resets the handles other threads handed back; their count, or -1 off
     // the script thread. The runtime calls it from its message loop.
     static int DrainReleased();

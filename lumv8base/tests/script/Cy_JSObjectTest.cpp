@@ -5,6 +5,8 @@
 
 #include "lumv8base/script/Cy_JSObject.h"
 
+#include <thread>
+
 namespace lumrt {
 namespace {
 
@@ -88,6 +90,20 @@ TEST_F(ScriptTest, SetupRefusesWhatCannotBeInstalled)
                                        .As<v8::Object>();
     EXPECT_EQ(-1, good->Setup(Cy_XString(u"d"), frozen));
     EXPECT_EQ("undefined undefined", Run(u"typeof a + ' ' + typeof b"));
+}
+
+TEST_F(ScriptTest, ObjectsLetGoOnAnotherThreadHandTheirHandlesBack)
+{
+    Cy_ScriptEngine::DrainReleased();
+    auto* shape = new AnswerTemplate;
+    auto* object = new Cy_JSObject(Cy_XString(u"gone"), shape);
+    object->AddRef();
+    ASSERT_EQ(0, object->Setup(object->GetName(), context.GetGlobal()));
+    // The wrapper's object handle, the template's instance and template.
+    std::thread other([&] { object->Release(); });
+    other.join();
+    EXPECT_EQ(3, Cy_ScriptEngine::DrainReleased());
+    EXPECT_EQ("42", Run(u"gone.answer()"));
 }
 
 }  // namespace
