@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         abort();
 
     codec.DecodeInit();
-    std::string pieces;
+    std::string chunked;
     int result = 1;
     for (int32_t at = 0; at < length;) {
         int32_t size = static_cast<int32_t>(at == 0 ? (chunk < 64 ? 64 : chunk) : chunk);
@@ -44,15 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         result = codec.DecodeData(payload + at, size, out, kLimit);
         if (result < 0)
             break;
-        pieces.append(reinterpret_cast<const char*>(out.GetData()), static_cast<size_t>(out.GetLength()));
-        if (pieces.size() > static_cast<size_t>(kLimit))
+        chunked.append(reinterpret_cast<const char*>(out.GetData()), static_cast<size_t>(out.GetLength()));
+        if (chunked.size() > static_cast<size_t>(kLimit))
             abort();
         at += size;
     }
     // Plain payloads come back chunk by chunk as they are; compressed ones
     // must agree whenever both decodes succeed.
     if (wholeResult == 0 && result == 0 &&
-        pieces != std::string(reinterpret_cast<const char*>(whole.GetData()), static_cast<size_t>(whole.GetLength())))
+        chunked != std::string(reinterpret_cast<const char*>(whole.GetData()), static_cast<size_t>(whole.GetLength())))
         abort();
     return 0;
 }
