@@ -6,15 +6,6 @@
 
 namespace lumrt {
 
-namespace {
-
-v8::Local<v8::String> ScriptName(v8::Isolate* isolate, const Cy_XString& name)
-{
-    return Cy_ScriptUtil::XStringToV8Value(name);
-}
-
-}  // namespace
-
 int Cy_ScriptUtil::CompileAndRun(const Cy_XString& name, const Cy_XString& text, v8::ScriptCompiler::CachedData* data,
                                  v8::Local<v8::Value>& result)
 {
@@ -23,7 +14,7 @@ int Cy_ScriptUtil::CompileAndRun(const Cy_XString& name, const Cy_XString& text,
         return -1;
     v8::EscapableHandleScope scope(isolate);
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    v8::ScriptOrigin origin(isolate, ScriptName(isolate, name));
+    v8::ScriptOrigin origin(isolate, XStringToV8Value(name));
     // The source owns its cache; a view of the caller's bytes keeps them
     // the caller's.
     v8::ScriptCompiler::CachedData* cache =
