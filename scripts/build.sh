@@ -13,6 +13,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$root/out" >/dev/null
 cmake --build "$build" -j "$jobs"
 cmake --install "$build" >/dev/null
+# The runtime's libraries find V8 beside them (the install puts it there).
+if [ ! -f "$root/out/lib/libnode.so.108" ]; then
+  echo "build: out/lib holds no libnode.so.108 (scripts/setup.sh unpacks it into third_party/libnode/)" >&2
+  exit 1
+fi
 echo "build: deliverables installed in $root/out"
 ls "$root/out/lib"
 

@@ -42,6 +42,43 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# V8 comes from Debian's Node.js 18 library (libnode108, V8 10.2). Its
+# package cannot be installed beside the machine's Node.js 20 (a dependency
+# wants Debian's own nodejs), so the two packages are downloaded and unpacked
+# into third_party/libnode/ (git-ignored) and their run-time dependencies are
+# installed by name. The unpacked tree is redone when the candidate changes.
+v8_runtime_deps=(libuv1 libicu72 libc-ares2 libnghttp2-14 libbrotli1 libssl3 zlib1g)
+v8_missing=()
+for p in "${v8_runtime_deps[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    v8_missing+=("$p")
+  fi
+done
+if [ ${#v8_missing[@]} -gt 0 ]; then
+  echo "setup: installing ${v8_missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get install -y -qq --no-install-recommends "${v8_missing[@]}"
+fi
+libnode_dir="$(cd "$(dirname "$0")/.." && pwd)/third_party/libnode"
+libnode_version="$(apt-cache policy libnode108 2>/dev/null | sed -n 's/^ *Candidate: *//p')"
+if [ -z "$libnode_version" ] || [ "$libnode_version" = "(none)" ]; then
+  $sudo apt-get update -qq
+  libnode_version="$(apt-cache policy libnode108 | sed -n 's/^ *Candidate: *//p')"
+fi
+if [ "$(cat "$libnode_dir/.version" 2>/dev/null)" != "$libnode_version" ]; then
+  echo "setup: unpacking libnode108 and libnode-dev $libnode_version into $libnode_dir"
+  scratch="$(mktemp -d)"
+  chmod 0777 "$scratch"
+  (cd "$scratch" && apt-get download -qq "libnode108=$libnode_version" "libnode-dev=$libnode_version")
+  rm -rf "$libnode_dir"
+  mkdir -p "$libnode_dir"
+  for deb in "$scratch"/*.deb; do
+    dpkg-deb -x "$deb" "$libnode_dir"
+  done
+  rm -rf "$scratch"
+  echo "$libnode_version" >"$libnode_dir/.version"
+fi
+
 # The locale tests format in a few real locales when the system has them.
 for loc in de_DE ko_KR ja_JP en_US; do
   if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then

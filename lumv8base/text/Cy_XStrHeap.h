@@ -28,6 +28,10 @@ public:
     // A block holding UTF-8 text converted (-1: up to its zero byte).
     // Malformed sequences become U+FFFD.
     static Cy_XStrHeap* CreateXStrHeapFromUtf8(const char* text, int32_t length);
+    // A block holding text of a code page converted (65001: UTF-8; -1
+    // length: up to its zero byte); null for an unknown code page, bytes
+    // the code page cannot read, or no memory.
+    static Cy_XStrHeap* CreateXStrHeapFromAStr(const char* text, int32_t length, uint32_t codePage);
 
     void AddRef() { m_refs.fetch_add(1, std::memory_order_relaxed); }
     // Drops one reference; the last frees the block.

@@ -66,6 +66,50 @@ public:
     // Removes blanks, tabs and line breaks at both ends.
     void Trim();
 
+    // The operations below are in Cy_XStringEdit.cpp. Letter case is
+    // folded for A-Z only, as the C locale's wide comparison does.
+    int32_t FindNoCase(const char16_t* text, int32_t start = 0) const;
+    // Position of the first unit that is one of set's; -1 when none is.
+    int32_t FindOneOf(const char16_t* set, int32_t start = 0) const;
+    // The last count units (all of a shorter text).
+    Cy_XString Right(int32_t count) const;
+    void TrimLeft();
+    void TrimRight();
+    // Inserts before index (clamped to the text); the new length or -1.
+    int32_t Insert(int32_t index, const char16_t* text, int32_t length = -1);
+    // Removes count units from index (clamped); the new length or -1.
+    int32_t Delete(int32_t index, int32_t count = 1);
+    // Replaces every occurrence of from, left to right, none overlapping;
+    // the number replaced (0 for an empty from), or -1 with the text as it
+    // was when memory is exhausted.
+    int32_t Replace(const char16_t* from, const char16_t* to);
+    // -1, 0 or 1; null reads as the empty text.
+    int CompareNoCase(const char16_t* text) const;
+
+    // The number at the start (blanks, then a sign, then digits of the
+    // radix, 2 to 36; radix 16 also takes a "0x"; radix 0 picks 16 for
+    // "0x", 8 for a leading 0, else 10). Reading stops at the first other
+    // unit; a value past the 32-bit range is clamped to it; 0 without
+    // digits.
+    int32_t StrToLong(int radix = 10) const;
+    // The decimal number at the start in the C locale's form ("1.5e3"),
+    // whatever the thread's locale; 0 without one.
+    double StrToDouble() const;
+    // True for XStrTab::_true_str (any case) and for a nonzero number.
+    bool StrToBoolean() const;
+
+    // The five XML entities for & < > " '.
+    Cy_XString XmlEncode() const;
+    // The five entities and numeric references back; a reference that is
+    // none (unknown name, no ";", a code past U+10FFFF or zero) stays as it
+    // is written.
+    Cy_XString XmlDecode() const;
+    // In double quotes, with \ and " escaped.
+    Cy_XString Quote() const;
+    // The inverse of Quote for a text in double quotes; any other text
+    // comes back unchanged.
+    Cy_XString Unquote() const;
+
     // Makes the block unshared and writable with room for length units
     // (-1: the present length); the length becomes that value. Null when
     // memory is exhausted.
@@ -90,6 +134,12 @@ private:
     bool MakeWritable(int32_t capacity);
 
     Cy_XStrHeap* m_heap = nullptr;
+};
+
+// The texts of the two truth values.
+struct LUMV8BASE_API XStrTab {
+    static const Cy_XString _true_str;
+    static const Cy_XString _false_str;
 };
 
 LUMV8BASE_API Cy_XString operator+(const Cy_XString& a, const Cy_XString& b);
