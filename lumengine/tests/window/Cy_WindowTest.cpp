@@ -198,6 +198,19 @@ TEST_F(Cy_WindowTest, CrossThreadSendWaitsForTheDispatch)
     Close(window);
 }
 
+TEST_F(Cy_WindowTest, SystemMessageFromAnotherThreadReturnsOnceHandled)
+{
+    Cy_Window* window = MakeEngineWindow(0);
+    EXPECT_EQ(window->SendSystemMessage(WM_ERASEBKGND, 0, 0), 1);  // own thread: at once
+    std::atomic<intptr_t> answer{-2};
+    std::thread sender([&] { answer = window->SendSystemMessage(WM_ERASEBKGND, 0, 0); });
+    while (answer == -2)
+        Pump();
+    sender.join();
+    EXPECT_EQ(answer, 1);
+    Close(window);
+}
+
 TEST_F(Cy_WindowTest, ARecordWithATargetSkipsTheWindow)
 {
     auto* window = new RecordingWindow;
