@@ -353,6 +353,13 @@ TEST_F(Cy_WindowTest, NodeNotificationNamesTheNodeByHandle)
     }
     Pump();  // both blocks freed (the leak checker holds us to it)
     EXPECT_EQ(seen, (std::vector<intptr_t>{5, 3, 4}));
+
+    // 0x700 hands the signed client point packed in p2 to the hover pass.
+    CyWindowSceneHooks().hoverAt = [](Cy_Window*, int x, int y) { seen.insert(seen.end(), {x, y}); };
+    seen.clear();
+    ASSERT_EQ(window->PostWindowMessage(0x700, Cy_WndMsgParam::Integer(1), Cy_WndMsgParam::Integer((40 << 16) | 0xFFFB)), 0);
+    Pump();
+    EXPECT_EQ(seen, (std::vector<intptr_t>{-5, 40}));
     Close(window);
 }
 
