@@ -99,6 +99,8 @@ int Cy_Window::ProcessWindowMessage(HWND, WPARAM, LPARAM lParam)
 
 void Cy_Window::ClearWindowQueueMessage()
 {
+    if (!hwnd)
+        return;  // a null filter would take every window's messages
     MSG msg{};
     const UINT id = EngineMessageId();
     while (PeekMessageW(&msg, hwnd, id, id, PM_REMOVE)) {

@@ -438,6 +438,20 @@ TEST_F(Cy_WindowTest, PostRenderedInvalidatesAndPostsTheRenderedCode)
     Close(window);
 }
 
+TEST_F(Cy_WindowTest, AWindowNeverCreatedDrainsNoOtherWindowsRecords)
+{
+    Cy_Window* other = MakeEngineWindow(0);
+    auto* target = new RecordingTarget;
+    ASSERT_EQ(other->PostWindowMessage(0x610, {}, {}, target), 0);
+    {
+        Cy_Window unmade;  // its teardown must leave the queue alone
+    }
+    Pump();
+    EXPECT_EQ(target->calls, 1);
+    target->Release();
+    Close(other);
+}
+
 TEST_F(Cy_WindowTest, PostToAWindowThatIsGoneKeepsNothing)
 {
     Cy_Window window;
