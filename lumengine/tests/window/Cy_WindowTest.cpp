@@ -445,6 +445,10 @@ TEST_F(Cy_WindowTest, AWindowNeverCreatedDrainsNoOtherWindowsRecords)
     ASSERT_EQ(other->PostWindowMessage(0x610, {}, {}, target), 0);
     {
         Cy_Window unmade;  // its teardown must leave the queue alone
+        // Nor does it take records: no window would ever dispatch them.
+        EXPECT_EQ(unmade.PostWindowMessage(0x611, Cy_WndMsgParam::Object(target), {}, target), -1);
+        EXPECT_EQ(unmade.SendWindowMessage(0x612, {}, {}, target), -1);
+        EXPECT_EQ(target->GetRefCount(), 2);  // ours and the queued record's
     }
     Pump();
     EXPECT_EQ(target->calls, 1);
