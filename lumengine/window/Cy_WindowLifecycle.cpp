@@ -11,6 +11,7 @@
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/platform/Cy_TouchApiHandler.h"
 #include "lumengine/scenegraph/Cy_SGCommand.h"
+#include "lumengine/scenegraph/Cy_SGReceiverRefs.h"
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_WindowHandleManager.h"
 #include "platform/sync/Wait.h"
@@ -72,9 +73,14 @@ void Cy_Window::OnDestroy()
         // The manager purges this window's commands and signals (at once
         // when no loop runs); the command stays this window's to destroy.
         if (auto* destroy = new (std::nothrow) Cy_SGCMD_DestroyWindow(this)) {
-            if (Cy_SGCommand::RequestToPreRander(destroy) == 0)
+            const bool accepted = Cy_SGCommand::RequestToPreRander(destroy) == 0;
+            if (accepted)
                 destroy->GetDestroyEvent()->Wait(plat::INFINITE);
             delete destroy;
+            // The loop dropped what was queued; a command another thread
+            // still holds lets go of the window before it is torn down.
+            if (accepted)
+                CySGWaitReceiverFree(this, -1);
         }
     }
     ReleaseScriptState();

@@ -43,7 +43,9 @@ CY_WNDMSG_RECORD* Cy_Window::TakeEngineMessage(LPARAM lParam)
 int Cy_Window::PostWindowMessage(uint32_t code, const Cy_WndMsgParam& p1, const Cy_WndMsgParam& p2,
                                  Cy_WndMsgTarget* target)
 {
-    if (closing.load())
+    // Without a window a post would become a message of the thread, which
+    // no window procedure ever takes.
+    if (closing.load() || !hwnd)
         return -1;
     auto* record = new CY_WNDMSG_RECORD(target, code, p1, p2);
     if (!record)
@@ -58,6 +60,9 @@ int Cy_Window::PostWindowMessage(uint32_t code, const Cy_WndMsgParam& p1, const 
 int Cy_Window::SendWindowMessage(uint32_t code, const Cy_WndMsgParam& p1, const Cy_WndMsgParam& p2,
                                  Cy_WndMsgTarget* target)
 {
+    // A sender waits only on a window that can take the record.
+    if (!hwnd || !IsWindow(hwnd))
+        return -1;
     auto* record = new CY_WNDMSG_RECORD(target, code, p1, p2);
     if (!record)
         return -1;
@@ -99,6 +104,8 @@ int Cy_Window::ProcessWindowMessage(HWND, WPARAM, LPARAM lParam)
 
 void Cy_Window::ClearWindowQueueMessage()
 {
+    if (!hwnd)
+        return;  // a null filter would take every window's messages
     MSG msg{};
     const UINT id = EngineMessageId();
     while (PeekMessageW(&msg, hwnd, id, id, PM_REMOVE)) {

@@ -198,6 +198,19 @@ TEST_F(Cy_WindowTest, CrossThreadSendWaitsForTheDispatch)
     Close(window);
 }
 
+TEST_F(Cy_WindowTest, SystemMessageFromAnotherThreadReturnsOnceHandled)
+{
+    Cy_Window* window = MakeEngineWindow(0);
+    EXPECT_EQ(window->SendSystemMessage(WM_ERASEBKGND, 0, 0), 1);  // own thread: at once
+    std::atomic<intptr_t> answer{-2};
+    std::thread sender([&] { answer = window->SendSystemMessage(WM_ERASEBKGND, 0, 0); });
+    while (answer == -2)
+        Pump();
+    sender.join();
+    EXPECT_EQ(answer, 1);
+    Close(window);
+}
+
 TEST_F(Cy_WindowTest, ARecordWithATargetSkipsTheWindow)
 {
     auto* window = new RecordingWindow;
@@ -340,6 +353,13 @@ TEST_F(Cy_WindowTest, NodeNotificationNamesTheNodeByHandle)
     }
     Pump();  // both blocks freed (the leak checker holds us to it)
     EXPECT_EQ(seen, (std::vector<intptr_t>{5, 3, 4}));
+
+    // 0x700 hands the signed client point packed in p2 to the hover pass.
+    CyWindowSceneHooks().hoverAt = [](Cy_Window*, int x, int y) { seen.insert(seen.end(), {x, y}); };
+    seen.clear();
+    ASSERT_EQ(window->PostWindowMessage(0x700, Cy_WndMsgParam::Integer(1), Cy_WndMsgParam::Integer((40 << 16) | 0xFFFB)), 0);
+    Pump();
+    EXPECT_EQ(seen, (std::vector<intptr_t>{-5, 40}));
     Close(window);
 }
 
@@ -416,6 +436,24 @@ TEST_F(Cy_WindowTest, PostRenderedInvalidatesAndPostsTheRenderedCode)
     delete record;
     EXPECT_FALSE(PeekMessageW(&msg, window->hwnd, Cy_Window::EngineMessageId(), Cy_Window::EngineMessageId(), PM_REMOVE));
     Close(window);
+}
+
+TEST_F(Cy_WindowTest, AWindowNeverCreatedDrainsNoOtherWindowsRecords)
+{
+    Cy_Window* other = MakeEngineWindow(0);
+    auto* target = new RecordingTarget;
+    ASSERT_EQ(other->PostWindowMessage(0x610, {}, {}, target), 0);
+    {
+        Cy_Window unmade;  // its teardown must leave the queue alone
+        // Nor does it take records: no window would ever dispatch them.
+        EXPECT_EQ(unmade.PostWindowMessage(0x611, Cy_WndMsgParam::Object(target), {}, target), -1);
+        EXPECT_EQ(unmade.SendWindowMessage(0x612, {}, {}, target), -1);
+        EXPECT_EQ(target->GetRefCount(), 2);  // ours and the queued record's
+    }
+    Pump();
+    EXPECT_EQ(target->calls, 1);
+    target->Release();
+    Close(other);
 }
 
 TEST_F(Cy_WindowTest, PostToAWindowThatIsGoneKeepsNothing)
