@@ -260,7 +260,8 @@ const std::map<std::string, Probe>& Probes()
                  const bool standard = name.starts_with("_ZSt") || name.starts_with("_ZNSt") ||
                                        name.starts_with("_ZNKSt") || name.starts_with("_ZTIF") ||
                                        name.starts_with("_ZTSF") || name.starts_with("_ZTISt") ||
-                                       name.starts_with("_ZTSSt") || name.starts_with("_ZN9__gnu_cxx");
+                                       name.starts_with("_ZTSSt") || name.starts_with("_ZTVSt") ||
+                                       name.starts_with("_ZZNSt") || name.starts_with("_ZN9__gnu_cxx");
                  if ((mangled && !ours && !standard) || name.starts_with("Cy"))
                      foreign += " " + name;
              }
