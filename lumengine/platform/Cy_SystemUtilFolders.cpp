@@ -175,11 +175,11 @@ std::string Expand(const std::u16string& name, const Cy_XString& componentFolder
 {
     const std::string settings = Get(kSettings);
     if (EqualsNoCase(name, u"COMPONENT"))
-        return componentFolder.IsEmpty() ? settings + "Component/" : ToUtf8(componentFolder);
+        return componentFolder.IsEmpty() ? Get(kComponent) : ToUtf8(componentFolder);
     if (EqualsNoCase(name, u"THEME"))
         return settings + "Cache/Theme/";
     if (EqualsNoCase(name, u"CACHE"))
-        return settings + "Cache/";
+        return Get(kCache);
     if (EqualsNoCase(name, u"MYDOCUMENT") || EqualsNoCase(name, u"DOCUMENT"))
         return Get(kDocuments);
     if (EqualsNoCase(name, u"EXECUTE"))
