@@ -1,8 +1,9 @@
 // Loading, saving and the value accessors of the per-key profile.
 //
-// Element and attribute names come from callers (script natives among
-// them); a name that is no XML name would make a file no later load can
-// parse, losing every setting in it, so such names are refused.
+// Element and attribute names and values come from callers (the command
+// line, script natives); a name that is no XML name, or a control
+// character in a value, would make a file no later load can parse, losing
+// every setting in it: such names are refused and such characters dropped.
 #include "lumengine/platform/Cy_ProfileXml.h"
 
 #include "lumengine/platform/Cy_SystemUtil.h"
@@ -27,6 +28,28 @@ using namespace sysutil;
 bool IsXmlName(const std::string& name)
 {
     return !name.empty() && xmlValidateName(reinterpret_cast<const xmlChar*>(name.c_str()), 0) == 0;
+}
+
+// The text without the characters XML cannot hold (controls other than
+// tab, line feed and carriage return; U+FFFE and U+FFFF): libxml2 would
+// write them as references that no reader, libxml2 included, accepts.
+std::string XmlText(const Cy_XString& text)
+{
+    const std::string bytes = ToUtf8(text);
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            continue;
+        if (c == 0xEF && i + 2 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(bytes[i + 2]) & 0xFE) == 0xBE) {
+            i += 2;
+            continue;
+        }
+        out += char(c);
+    }
+    return out;
 }
 
 bool SameNoCase(const char* value, const Cy_XString& text)
@@ -118,7 +141,7 @@ int SetAttribute(Cy_XmlNode& node, const char16_t* name, const Cy_XString& value
 {
     if (node.IsNull() || !name || !IsXmlName(Cy_XString(name).ToUtf8String()))
         return -1;
-    return node.SetAttrStr(Cy_XString(name).ToUtf8String().c_str(), ToUtf8(value).c_str()) ? 0 : -1;
+    return node.SetAttrStr(Cy_XString(name).ToUtf8String().c_str(), XmlText(value).c_str()) ? 0 : -1;
 }
 
 int GetElementValue(const Cy_XmlNode& start, const Cy_XString& path, Cy_XString& value)
@@ -154,7 +177,7 @@ int SetElementValue(const Cy_XmlNode& start, const Cy_XString& path, const Cy_XS
             return -1;
         node = next;
     }
-    node.SetValue(ToUtf8(value).c_str(), 1);
+    node.SetValue(XmlText(value).c_str(), 1);
     return 0;
 }
 
@@ -194,13 +217,22 @@ int Cy_ProfileXml::LoadPath(const Cy_XString& key, const Cy_XString& bootstrap)
         FreeDoc();
         return -1;
     }
-    if (!LoadXML(bytes) || !GetRootNode())
+    return LoadProfileBytes(key, bootstrap, bytes);
+}
+
+int Cy_ProfileXml::LoadProfileBytes(const Cy_XString& key, const Cy_XString& bootstrap, const std::string& bytes)
+{
+    m_key = m_settings = m_common = Cy_XmlNode();
+    if (bytes.empty() || bytes.size() > size_t(kMaxProfileBytes) || !LoadXML(bytes) || !GetRootNode())
         return -1;
     Cy_XmlNode root(GetRootNode());
+    // Compared as they were stored, control characters dropped.
+    const Cy_XString storedKey = FromUtf8(XmlText(key));
+    const Cy_XString storedBootstrap = FromUtf8(XmlText(bootstrap));
     if (root.CompareTag(u"lumetra") == 0 || root.CompareTag(u"kestrelix") == 0) {
         for (Cy_XmlNode child(root.GetFirstChild()); !child.IsNull(); child = Cy_XmlNode(child.GetNext())) {
-            if (child.CompareTag(u"key") == 0 && SameNoCase(child.GetAttrStr("id"), key) &&
-                SameNoCase(child.GetAttrStr("jadl"), bootstrap)) {
+            if (child.CompareTag(u"key") == 0 && SameNoCase(child.GetAttrStr("id"), storedKey) &&
+                SameNoCase(child.GetAttrStr("jadl"), storedBootstrap)) {
                 m_key = child;
                 break;
             }
@@ -208,8 +240,8 @@ int Cy_ProfileXml::LoadPath(const Cy_XString& key, const Cy_XString& bootstrap)
     }
     if (m_key.IsNull()) {
         m_key = Cy_XmlNode(root.AppendChild("key"));
-        m_key.SetAttrStr("id", ToUtf8(key).c_str());
-        m_key.SetAttrStr("jadl", ToUtf8(bootstrap).c_str());
+        m_key.SetAttrStr("id", XmlText(key).c_str());
+        m_key.SetAttrStr("jadl", XmlText(bootstrap).c_str());
     }
     m_settings = Cy_XmlNode(root.GetChild("settings", 0));
     if (m_settings.IsNull())

@@ -28,6 +28,9 @@ public:
     int Load(const Cy_XString& key, const Cy_XString& bootstrap, const Cy_XString& fileName);
     // The same on a profile at a full path.
     int LoadFile(const Cy_XString& key, const Cy_XString& bootstrap, const Cy_XString& path);
+    // Parses a profile's bytes and selects or appends its elements as Load
+    // does, reading and writing no file; 0 or -1.
+    int LoadProfileBytes(const Cy_XString& key, const Cy_XString& bootstrap, const std::string& bytes);
     int Save();
     int Close();
 

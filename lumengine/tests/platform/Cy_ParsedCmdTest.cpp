@@ -219,6 +219,32 @@ TEST_F(ProfileMerge, ProfileValuesAndSettings)
     EXPECT_EQ(profile.Save(), -1);
 }
 
+TEST_F(ProfileMerge, ControlCharactersNeverSpoilTheFile)
+{
+    const Cy_XString key = X("k\x01" "ey");
+    Cy_ProfileXml profile;
+    ASSERT_EQ(profile.Load(key, X("b\x1b"), X("lumetra.xml")), 0);
+    EXPECT_EQ(profile.SetPrivateSettingValue(u"v", X("a\x06" "b\tc")), 0);
+    EXPECT_EQ(profile.SetPrivateProfileValue(X("p"), X("x\x02y\xEF\xBF\xBF")), 0);
+    ASSERT_EQ(profile.Save(), 0);
+    profile.Close();
+    // The same application finds its one key element again.
+    ASSERT_EQ(profile.Load(key, X("b\x1b"), X("lumetra.xml")), 0);
+    Cy_XString value;
+    EXPECT_EQ(profile.GetPrivateSettingValue(u"v", value), 0);
+    EXPECT_EQ(S(value), "ab\tc");
+    EXPECT_EQ(profile.GetPrivateProfileValue(X("p"), value), 0);
+    EXPECT_EQ(S(value), "xy");
+    ASSERT_EQ(profile.Save(), 0);
+    profile.Close();
+    EXPECT_EQ(Dump(ProfileFile()),
+              "lumetra\n"
+              "lumetra/key id=key jadl=b v=ab\tc\n"
+              "lumetra/key/p 'xy'\n"
+              "lumetra/settings\n"
+              "lumetra/common\n");
+}
+
 TEST_F(ProfileMerge, GlobalValueHandOver)
 {
     Cy_ProfileXml profile;
