@@ -1,4 +1,4 @@
-// Cuts a trace text into debugger lines. A piece never ends between the
+// Cuts a trace text into debugger lines. A chunk never ends between the
 // two halves of a surrogate pair, so no line carries half a character.
 #include "lumengine/comm/Cy_TraceLine.h"
 
@@ -16,13 +16,13 @@ void TraceDebug(const Cy_XString& text, int level)
     const int32_t length = text.GetLength();
     int32_t at = 0;
     do {
-        int32_t piece = length - at < kTracePieceLength ? length - at : kTracePieceLength;
-        if (piece == kTracePieceLength && units[at + piece - 1] >= 0xD800 && units[at + piece - 1] <= 0xDBFF)
-            --piece;
-        std::u16string line(units + at, size_t(piece));
+        int32_t chunk = length - at < kTraceChunkLength ? length - at : kTraceChunkLength;
+        if (chunk == kTraceChunkLength && units[at + chunk - 1] >= 0xD800 && units[at + chunk - 1] <= 0xDBFF)
+            --chunk;
+        std::u16string line(units + at, size_t(chunk));
         line += u'\n';
         plat::OutputDebugStringW(line.c_str());
-        at += piece;
+        at += chunk;
     } while (at < length);
 }
 

@@ -1,5 +1,5 @@
 // The engine's own trace line: level-4 texts go to the debugger output
-// (the platform's debug sink) in pieces of at most 512 UTF-16 units, each
+// (the platform's debug sink) in chunks of at most 512 UTF-16 units, each
 // ended by a line feed; other levels write nothing here.
 #pragma once
 
@@ -9,7 +9,7 @@
 namespace lumrt {
 
 constexpr int kTraceDebugLevel = 4;
-constexpr int kTracePieceLength = 512;
+constexpr int kTraceChunkLength = 512;
 
 LUMRT_API void TraceDebug(const Cy_XString& text, int level);
 

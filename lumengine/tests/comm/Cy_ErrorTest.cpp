@@ -75,7 +75,7 @@ TEST_F(Cy_ErrorTest, LevelNames)
         EXPECT_EQ(Cy_Error::GetLogLevel(row.name), row.level);
 }
 
-TEST(Cy_TraceLine, LevelFourInPiecesOf512)
+TEST(Cy_TraceLine, LevelFourInChunksOf512)
 {
     std::vector<std::string> lines;
     plat::DebugSink previous = plat::SetDebugSink([&](std::string_view utf8) { lines.emplace_back(utf8); });
