@@ -28,7 +28,7 @@ Cy_ParsedCmd Parse(const char* line)
 // The oracle's canonical dump of a profile file.
 std::string Dump(const std::string& file)
 {
-    const std::string command = "python3 " LUMENGINE_ORACLES "/profile_dump.py '" + file + "' 2>&1";
+    const std::string command = "/usr/bin/python3 " LUMENGINE_ORACLES "/profile_dump.py '" + file + "' 2>&1";
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
