@@ -43,10 +43,16 @@ bool IsAppend(const Cy_XString& mode, int days)
 
 std::string LogPath(const std::string& folder, const std::string& name, bool dated, std::time_t now)
 {
-    std::string path = folder + kProduct + "_" + name;
-    if (dated)
-        path += "_" + DateText(now);
-    return path + ".log";
+    std::string path = folder;
+    path += kProduct;
+    path += '_';
+    path += name;
+    if (dated) {
+        path += '_';
+        path += DateText(now);
+    }
+    path += ".log";
+    return path;
 }
 
 // Appends bytes, creating the file (0600, exclusively) when it is missing;

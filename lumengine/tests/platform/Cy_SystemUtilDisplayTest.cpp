@@ -14,6 +14,7 @@
 #include "platform/window/WindowBackend.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -188,8 +189,9 @@ private:
 
 std::string Text(const Cy_Rect& r)
 {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
+    char text[64];
+    std::snprintf(text, sizeof text, "(%d,%d,%d,%d)", r.left, r.top, r.right, r.bottom);
+    return text;
 }
 
 Cy_Rect ScreenRect(int index)
@@ -238,9 +240,10 @@ TEST_F(SysUtilDisplay, XclipReadsTheTextFormats)
         Cy_XString back;
         ASSERT_EQ(Cy_SystemUtil::GetClipboard(row.format, back), 0);
         EXPECT_EQ(back.ToUtf8String(), row.text) << row.format;
-        if (row.format != 2)
+        if (row.format != 2) {
             EXPECT_EQ(RunServing({"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"}), row.text)
                 << row.format;
+        }
     }
     EXPECT_EQ(Cy_SystemUtil::ClearClipboard(), 0);
 }

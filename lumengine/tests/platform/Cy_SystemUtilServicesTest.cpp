@@ -226,8 +226,9 @@ TEST_F(SysUtilLaunch, OnlyDocumentsAndWebAddressesOpen)
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Cy_SystemUtil::ExecShell(X(row.target)), row.result) << row.target;
-        if (row.result == 0)
+        if (row.result == 0) {
             EXPECT_EQ(OpenedWith(), row.opened) << row.target;
+        }
     }
     EXPECT_EQ(Cy_SystemUtil::ExecBrowser(X("https://h/p")), 0);
     EXPECT_EQ(OpenedWith(), "https://h/p\n");
