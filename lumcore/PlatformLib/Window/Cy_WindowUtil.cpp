@@ -10,16 +10,13 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/print/PdfPrintSink.h"
 #include "platform/print/Printing.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
 #include <atomic>
 
-#if defined(LUM_HAVE_CAIRO_PRINT)
-#include <cairo-pdf.h>
-#include <cairo.h>
-#endif
 
 namespace {
 
@@ -336,11 +333,7 @@ Cy_PrintSink* Cy_WindowUtil::GetPrintSink()
 
 bool Cy_PdfPrintSink::IsAvailable()
 {
-#if defined(LUM_HAVE_CAIRO_PRINT)
-    return true;
-#else
-    return false;
-#endif
+    return plat::PdfPrintingAvailable();
 }
 
 bool Cy_PdfPrintSink::ChoosePrinter(int printDefault, HWND owner, Cy_PrinterMetrics& printer)
@@ -351,48 +344,16 @@ bool Cy_PdfPrintSink::ChoosePrinter(int printDefault, HWND owner, Cy_PrinterMetr
     return m_dialog(owner, printer);
 }
 
-#if defined(LUM_HAVE_CAIRO_PRINT)
-
+// The page itself is written by the platform's PDF printer, which both
+// engines print through.
 int Cy_PdfPrintSink::Print(const Cy_PrintPage& page)
 {
-    const Cy_PrinterMetrics& printer = page.printer;
-    const Cy_PrintPlacement& placed = page.placement;
-    if (!page.pixels || page.width <= 0 || page.height <= 0 || m_path.empty() || printer.dpiX <= 0 ||
-        printer.dpiY <= 0 || printer.pageWidth <= 0 || printer.pageHeight <= 0 || placed.width <= 0 ||
-        placed.height <= 0)
-        return 0;
-    // The page in points; printer pixels are dpi to the inch.
-    const double pointsX = 72.0 / printer.dpiX, pointsY = 72.0 / printer.dpiY;
-    cairo_surface_t* pdf =
-        cairo_pdf_surface_create(m_path.c_str(), printer.pageWidth * pointsX, printer.pageHeight * pointsY);
-    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, page.documentName ? page.documentName : "");
-    // The picture's bytes are cairo's own ARGB32 on this byte order:
-    // premultiplied blue, green, red, alpha; it is only read.
-    cairo_surface_t* image = cairo_image_surface_create_for_data(const_cast<unsigned char*>(page.pixels),
-                                                                 CAIRO_FORMAT_ARGB32, page.width, page.height,
-                                                                 page.width * 4);
-    cairo_t* context = cairo_create(pdf);
-    cairo_scale(context, pointsX, pointsY);
-    cairo_translate(context, placed.x, placed.y);
-    cairo_scale(context, double(placed.width) / page.width, double(placed.height) / page.height);
-    cairo_set_source_surface(context, image, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_NEAREST);
-    cairo_paint(context);
-    cairo_show_page(context);
-    bool printed = cairo_status(context) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(context);
-    cairo_surface_destroy(image);
-    cairo_surface_finish(pdf);
-    printed = printed && cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(pdf);
-    return printed ? 1 : 0;
+    const plat::PrinterPage printer{page.printer.dpiX, page.printer.dpiY, page.printer.pageWidth,
+                                    page.printer.pageHeight, page.printer.textHeight};
+    const plat::PicturePlacement placed{page.placement.x, page.placement.y, page.placement.width,
+                                        page.placement.height};
+    return plat::WritePdfPage(m_path, printer, placed, page.pixels, page.width, page.height,
+                              page.documentName ? page.documentName : "")
+               ? 1
+               : 0;
 }
-
-#else
-
-int Cy_PdfPrintSink::Print(const Cy_PrintPage&)
-{
-    return 0;
-}
-
-#endif
