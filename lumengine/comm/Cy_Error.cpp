@@ -1,13 +1,13 @@
-// The message table: an insertion-ordered table keyed by id with the
-// runtime's string hash (djb2 over UTF-16 units), starting at 5 buckets.
+// The message table: the runtime's ordered string hash array keyed by id.
 //
 // The framework writes its texts on the script thread while load workers
 // may already read them to build failure texts, so readers share a lock
 // and the writer takes it alone; a row is never moved under a reader.
 #include "lumengine/comm/Cy_Error.h"
 
+#include "lumengine/platform/Cy_StringHashArrayT.h"
+
 #include <cstdarg>
-#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -16,70 +16,34 @@
 namespace lumrt {
 namespace {
 
-uint32_t HashText(const Cy_XString& text)
-{
-    uint32_t hash = 5381;
-    for (int32_t i = 0; i < text.GetLength(); ++i)
-        hash = hash * 33 + uint32_t(text.GetString()[i]);
-    return hash;
-}
-
 class MessageTable {
 public:
     void Set(const Cy_XString& id, const Cy_XString& text)
     {
         std::unique_lock<std::shared_mutex> held(m_lock);
-        const uint32_t hash = HashText(id);
-        if (const int row = FindLocked(id, hash); row >= 0) {
-            m_rows[size_t(row)].text = text;
-            return;
-        }
-        m_rows.push_back({id, text, hash});
-        if (m_rows.size() > m_buckets.size() * 2)
-            Rehash(m_buckets.size() * 2 + 1);
+        if (Cy_XString* found = m_rows.Lookup(id))
+            *found = text;
         else
-            m_buckets[hash % m_buckets.size()].push_back(int(m_rows.size() - 1));
+            (void)m_rows.Add(id, text);
     }
 
     Cy_XString Get(const Cy_XString& id) const
     {
         std::shared_lock<std::shared_mutex> held(m_lock);
-        const int row = FindLocked(id, HashText(id));
-        return row >= 0 ? m_rows[size_t(row)].text : Cy_XString();
+        const Cy_XString* found = m_rows.Lookup(id);
+        return found ? *found : Cy_XString();
     }
 
     void Clear()
     {
         std::unique_lock<std::shared_mutex> held(m_lock);
-        m_rows.clear();
-        m_buckets.assign(5, {});
+        m_rows.Clear();
     }
 
 private:
-    struct Row {
-        Cy_XString id;
-        Cy_XString text;
-        uint32_t hash;
-    };
-
-    int FindLocked(const Cy_XString& id, uint32_t hash) const
-    {
-        for (int row : m_buckets[hash % m_buckets.size()])
-            if (m_rows[size_t(row)].hash == hash && m_rows[size_t(row)].id == id)
-                return row;
-        return -1;
-    }
-
-    void Rehash(size_t buckets)
-    {
-        m_buckets.assign(buckets, {});
-        for (size_t row = 0; row < m_rows.size(); ++row)
-            m_buckets[m_rows[row].hash % buckets].push_back(int(row));
-    }
-
     mutable std::shared_mutex m_lock;
-    std::vector<Row> m_rows;
-    std::vector<std::vector<int>> m_buckets = std::vector<std::vector<int>>(5);
+    // Lookups only read the chains, so readers may share it under the lock.
+    mutable Cy_StringHashArrayT<Cy_XString> m_rows;
 };
 
 MessageTable& Messages()
