@@ -109,6 +109,11 @@ int Cy_XmlDoc::LoadXML(const std::string& bytes)
     return LoadXML(bytes.data(), int(bytes.size()));
 }
 
+int Cy_XmlDoc::LoadXML(const Cy_Buffer& bytes)
+{
+    return LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength());
+}
+
 int Cy_XmlDoc::SaveXML(std::string& out, const char* encoding, int format) const
 {
     if (!m_doc)
@@ -132,6 +137,20 @@ int Cy_XmlDoc::SaveXML(Cy_XString& out, const char* encoding, int format) const
         return 0;
     out = FromUtf8(bytes.data(), int(bytes.size()));
     return out.IsEmpty() ? 0 : 1;
+}
+
+int Cy_XmlDoc::SaveXML(Cy_Buffer& out, const char* encoding, int format) const
+{
+    std::string bytes;
+    const int ok = SaveXML(bytes, encoding, format);
+    return BytesToBuffer(ok, bytes, out);
+}
+
+int Cy_XmlDoc::SaveXML_NODECL(Cy_Buffer& out, const char* encoding, int format) const
+{
+    std::string bytes;
+    const int ok = SaveXML_NODECL(bytes, encoding, format);
+    return BytesToBuffer(ok, bytes, out);
 }
 
 int Cy_XmlDoc::SaveXML_NODECL(std::string& out, const char* encoding, int format) const

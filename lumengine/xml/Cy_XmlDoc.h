@@ -12,6 +12,8 @@
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
+#include "lumv8base/core/Cy_Object.h"
+#include "lumv8base/io/Cy_Buffer.h"
 #include "lumv8base/text/Cy_XString.h"
 
 #include <string>
@@ -22,10 +24,10 @@ struct _xmlAttr;
 
 namespace lumrt {
 
-class LUMRT_API Cy_XmlDoc {
+class LUMRT_API Cy_XmlDoc : public Cy_Object {
 public:
     Cy_XmlDoc();
-    virtual ~Cy_XmlDoc();
+    ~Cy_XmlDoc() override;
     Cy_XmlDoc(const Cy_XmlDoc&) = delete;
     Cy_XmlDoc& operator=(const Cy_XmlDoc&) = delete;
 
@@ -42,11 +44,15 @@ public:
     int LoadXML(const char* bytes, int length);
     int LoadXML(const Cy_XString& text);
     int LoadXML(const std::string& bytes);
+    // The buffer's bytes as they are; an empty buffer fails.
+    int LoadXML(const Cy_Buffer& bytes);
     // The whole document with its declaration; 1 when non-empty.
     int SaveXML(Cy_XString& out, const char* encoding, int format) const;
     int SaveXML(std::string& out, const char* encoding, int format) const;
+    int SaveXML(Cy_Buffer& out, const char* encoding, int format) const;
     int SaveXML_NODECL(Cy_XString& out, const char* encoding, int format) const;
     int SaveXML_NODECL(std::string& out, const char* encoding, int format) const;
+    int SaveXML_NODECL(Cy_Buffer& out, const char* encoding, int format) const;
     // A new document, version "1.0", with an empty root element "root".
     int CreateLibXml2();
     void FreeDoc();

@@ -480,6 +480,13 @@ int Cy_XmlNode::SaveXML_NODECL(std::string& out, const char* encoding, int forma
     return SaveNodeNoDeclaration(m_node, encoding, format, out);
 }
 
+int Cy_XmlNode::SaveXML_NODECL(Cy_Buffer& out, const char* encoding, int format) const
+{
+    std::string bytes;
+    const int ok = SaveXML_NODECL(bytes, encoding, format);
+    return BytesToBuffer(ok, bytes, out);
+}
+
 int Cy_XmlNode::SaveXML_NODECL(Cy_XString& out, const char* encoding, int format) const
 {
     std::string bytes;

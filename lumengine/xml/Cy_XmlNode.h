@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
+#include "lumv8base/io/Cy_Buffer.h"
 #include "lumv8base/text/Cy_XString.h"
 
 #include <string>
@@ -96,6 +97,8 @@ public:
 
     int SaveXML_NODECL(Cy_XString& out, const char* encoding, int format) const;
     int SaveXML_NODECL(std::string& out, const char* encoding, int format) const;
+    int SaveXML_NODECL(Cy_Buffer& out, const char* encoding, int format) const;
+    int SaveXML_NODECL(Cy_Buffer& out, int format) const { return SaveXML_NODECL(out, "utf-8", format); }
     int SaveXML_NODECL(Cy_XString& out, int format) const { return SaveXML_NODECL(out, "utf-8", format); }
 
     int CopyTo(Cy_XmlNode target) const;

@@ -1,6 +1,7 @@
 // The UTF-16 and UTF-8 conversions the XML cursors share.
 #pragma once
 
+#include "lumv8base/io/Cy_Buffer.h"
 #include "lumv8base/text/Cy_XString.h"
 
 #include <libxml/tree.h>
@@ -41,6 +42,17 @@ inline const xmlChar* X(const char* text)
 inline const char* C(const xmlChar* text)
 {
     return reinterpret_cast<const char*>(text);
+}
+
+// Hands saved bytes over as a buffer when the save succeeded; ok back,
+// or 0 when the buffer could not take them.
+inline int BytesToBuffer(int ok, const std::string& bytes, Cy_Buffer& out)
+{
+    if (!ok)
+        return 0;
+    if (bytes.size() > size_t(INT32_MAX))
+        return 0;
+    return out.Set(bytes.data(), int32_t(bytes.size())) < 0 ? 0 : ok;
 }
 
 // A node and its subtree without declaration (the node cursors' save).

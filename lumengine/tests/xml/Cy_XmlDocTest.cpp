@@ -166,6 +166,29 @@ TEST(Cy_XmlDoc, FailedLoadsKeepNoDocumentAndSayWhere)
     EXPECT_EQ(Cy_XmlNode(doc.GetRootNode()).GetValue(), nullptr);
 }
 
+TEST(Cy_XmlDoc, BufferFormsAndCountedDocument)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->GetRefCount(), 1);
+    EXPECT_EQ(doc->LoadXML(Cy_Buffer()), 0);
+    const char text[] = "<a x='1'><b>\xc3\xbc</b></a>";
+    ASSERT_EQ(doc->LoadXML(Cy_Buffer(text, int32_t(sizeof text - 1))), 1);
+    Cy_Buffer bytes;
+    ASSERT_EQ(doc->SaveXML(bytes, "utf-8", 0), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength())),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a x=\"1\"><b>\xc3\xbc</b></a>\n");
+    ASSERT_EQ(doc->SaveXML_NODECL(bytes, "utf-8", 0), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength())),
+              "<a x=\"1\"><b>\xc3\xbc</b></a>\n");
+    ASSERT_EQ(Cy_XmlNode(doc->GetRootNode()).SaveXML_NODECL(bytes, 0), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength())),
+              "<a x=\"1\"><b>\xc3\xbc</b></a>");
+    // A failed save leaves the buffer as it was.
+    EXPECT_EQ(doc->SaveXML(bytes, "no-such-encoding", 0), 0);
+    EXPECT_EQ(bytes.GetLength(), 22);
+}
+
 TEST(Cy_XmlDoc, CopyCarriesPrefixesAndDeclarations)
 {
     Cy_XmlDoc source;
