@@ -16,6 +16,7 @@
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
+#include "lumv8base/core/Cy_DateTime.h"
 #include "lumv8base/text/Cy_XString.h"
 
 #include <cstdint>
@@ -105,7 +106,9 @@ LUMRT_API int MakeTraceLogFile(Cy_XString& path, const Cy_XString& applicationUr
                                uintptr_t platformWindow, std::time_t now = 0);
 LUMRT_API int WriteTraceLogFile(Cy_XString& path, const Cy_XString& text, const Cy_XString& applicationUrl,
                                 const Cy_XString& mode, int days, std::time_t now = 0);
-LUMRT_API int DeleteTraceLogFile(const Cy_XString& folder, const Cy_XString& name, std::time_t now, int days);
+// Deletes the undated log and the dated ones up to now less days calendar
+// days (up to now itself when days is below 1). 0.
+LUMRT_API int DeleteTraceLogFile(const Cy_XString& folder, const Cy_XString& name, const Cy_DateTime& now, int days);
 LUMRT_API int DeleteTraceLogFile(const Cy_XString& applicationUrl, int unused);
 
 // --- system information --------------------------------------------------

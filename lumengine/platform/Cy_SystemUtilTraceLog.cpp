@@ -102,7 +102,8 @@ std::string CurrentLog(const std::string& folder, const std::string& name, const
 {
     const bool dated = IsAppend(mode, days);
     if (dated)
-        (void)Cy_SystemUtil::DeleteTraceLogFile(FromUtf8(folder), FromUtf8(name), now, days);
+        (void)Cy_SystemUtil::DeleteTraceLogFile(FromUtf8(folder), FromUtf8(name), Cy_DateTime(int64_t(now) * 1000),
+                                                days);
     return LogPath(folder, name, dated, now);
 }
 
@@ -167,12 +168,14 @@ int WriteTraceLogFile(Cy_XString& path, const Cy_XString& text, const Cy_XString
     return 0;
 }
 
-int DeleteTraceLogFile(const Cy_XString& folder, const Cy_XString& name, std::time_t now, int days)
+int DeleteTraceLogFile(const Cy_XString& folder, const Cy_XString& name, const Cy_DateTime& now, int days)
 {
     const std::string dir = WithSlash(ToUtf8(folder));
     const std::string stem = std::string(kProduct) + "_" + ToUtf8(name);
-    const std::time_t limitTime = days >= 1 ? now - std::time_t(days) * 86400 : now;
-    const std::string limit = stem + "_" + DateText(limitTime) + ".log";
+    Cy_DateTime limitTime = now;
+    if (days >= 1)
+        limitTime.SubtractDays(days);
+    const std::string limit = stem + "_" + ToUtf8(limitTime.Format(u"%Y%m%d")) + ".log";
     DIR* listing = opendir(dir.c_str());
     if (!listing)
         return 0;
@@ -200,7 +203,7 @@ int DeleteTraceLogFile(const Cy_XString& applicationUrl, int)
     std::string folder;
     std::string name;
     if (LogPlace(applicationUrl, folder, name))
-        (void)DeleteTraceLogFile(FromUtf8(folder), FromUtf8(name), std::time(nullptr), 0);
+        (void)DeleteTraceLogFile(FromUtf8(folder), FromUtf8(name), Cy_DateTime::GetCurrentTime(), 0);
     return 0;
 }
 

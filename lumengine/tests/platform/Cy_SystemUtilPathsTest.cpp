@@ -245,6 +245,16 @@ TEST_F(SysUtilPaths, TraceLogsKeepTheirDays)
     fs::create_symlink(m_root + "/target", S(plain));
     ASSERT_EQ(Cy_SystemUtil::WriteTraceLogFile(plain, X("x"), url, X("new"), 0, now), 0);
     EXPECT_FALSE(fs::exists(m_root + "/target"));
+
+    // Without a retention every day up to now goes, later ones stay.
+    fs::remove(S(plain));
+    for (int back : {1, 0, -1})
+        std::ofstream(dir + name + "_" + day(back) + ".log") << "day";
+    ASSERT_EQ(Cy_SystemUtil::DeleteTraceLogFile(folder, X("httphappbootjson"), Cy_DateTime(int64_t(now) * 1000), 0),
+              0);
+    EXPECT_FALSE(fs::exists(dir + name + "_" + day(1) + ".log"));
+    EXPECT_FALSE(fs::exists(dir + name + "_" + day(0) + ".log"));
+    EXPECT_TRUE(fs::exists(dir + name + "_" + day(-1) + ".log"));
 }
 
 }  // namespace
