@@ -17,6 +17,7 @@
 
 #include "lumengine/LumEngineExport.h"
 #include "lumv8base/core/Cy_DateTime.h"
+#include "lumv8base/io/Cy_Buffer.h"
 #include "lumv8base/text/Cy_XString.h"
 
 #include <cstdint>
@@ -92,6 +93,12 @@ LUMRT_API int SaveFileFromBuffer(const Cy_XString& path, const void* bytes, int3
 // The file version of the module holding address ("%d,%d,%d,%d").
 LUMRT_API int32_t LoadResourceVersion(const void* addressInModule, Cy_XString& out);
 LUMRT_API int32_t LoadResourceVersion(const Cy_XString& name, const Cy_XString& folder, Cy_XString& out);
+// The resources of the engine library; module is any address inside it
+// (another module has none here). The string in the user's language, cut
+// to 127 characters, or a copy of a data resource's bytes; 0, or -1 with
+// out untouched.
+LUMRT_API int LoadResourceString(const void* module, int id, Cy_XString& out);
+LUMRT_API int LoadResourceData(const void* module, int id, const char16_t* type, Cy_Buffer& out);
 LUMRT_API int VersionCompare(Cy_XString a, Cy_XString b);
 
 // --- trace logs ----------------------------------------------------------

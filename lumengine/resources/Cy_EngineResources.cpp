@@ -109,6 +109,14 @@ const uint8_t* CyEngineIconPixels()
     return pixels;
 }
 
+const uint8_t* CyEngineResourceData(const char16_t* type, int id, int32_t& length)
+{
+    if (reinterpret_cast<uintptr_t>(type) != kResourceTypeIcon || id != kEngineIconId)
+        return nullptr;
+    length = kEngineIconSize * kEngineIconSize * 4;
+    return CyEngineIconPixels();
+}
+
 HICON CyEngineIcon()
 {
     static HICON icon = plat::CreateIconFromPixels(kEngineIconSize, kEngineIconSize, CyEngineIconPixels());

@@ -28,4 +28,12 @@ HICON CyEngineIcon();
 const uint8_t* CyEngineIconPixels();
 inline constexpr int kEngineIconSize = 32;
 
+// Resource types by number, as a type pointer carries them.
+inline constexpr uintptr_t kResourceTypeIcon = 3;
+
+// The bytes of data resource id of type (a number below 0x10000 in the
+// pointer, or a name); null, length untouched, when the library has none.
+// The library's one data resource is icon 101, whose bytes are its pixels.
+const uint8_t* CyEngineResourceData(const char16_t* type, int id, int32_t& length);
+
 }  // namespace lumrt

@@ -1,11 +1,15 @@
 // The touch calls bound at run time, and the engine's own resources.
+#include "lumengine/platform/Cy_SystemUtil.h"
 #include "lumengine/platform/Cy_TouchApiHandler.h"
 #include "lumengine/resources/Cy_EngineResources.h"
 #include "platform/window/Icon.h"
 #include "tests/window/RuntimeWindowTestSupport.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace lumrt {
@@ -81,6 +85,45 @@ TEST(Cy_EngineResources, IconHoldsItsPixels)
     EXPECT_EQ(pixels.bgra[centre + 0], 0xC8);
     EXPECT_EQ(pixels.bgra[centre + 3], 255);
     EXPECT_EQ(CyEngineIcon(), CyEngineIcon());
+}
+
+TEST(Cy_EngineResources, LoadedThroughTheEngineModule)
+{
+    const void* engine = reinterpret_cast<const void*>(&CyEngineIconPixels);
+    // The C library's own strlen: the sanitizers put one of their own in
+    // the test program.
+    const void* other = dlsym(RTLD_NEXT, "strlen");
+    ASSERT_NE(other, nullptr);
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before ? before : "";
+    struct Row { const void* module; int id; const char* locale; int result; const char16_t* text; };
+    const Row rows[] = {
+        {engine, 106, "C", 0, u"Start Initialization"},
+        {engine, 106, "ko_KR.UTF-8", 0, u"Start Initialization"},
+        {engine, 106, "ja_JP.UTF-8", 0, u"初期化を開始しています"},
+        {engine, 107, "C", -1, u"untouched"},
+        {nullptr, 106, "C", -1, u"untouched"},
+        {other, 106, "C", -1, u"untouched"},
+    };
+    for (const Row& row : rows) {
+        setenv("LC_ALL", row.locale, 1);
+        Cy_XString out(u"untouched");
+        EXPECT_EQ(Cy_SystemUtil::LoadResourceString(row.module, row.id, out), row.result) << row.id;
+        EXPECT_EQ(std::u16string(out.GetString()), std::u16string(row.text)) << row.id << row.locale;
+    }
+    if (before)
+        setenv("LC_ALL", saved.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+
+    const auto* icon = reinterpret_cast<const char16_t*>(kResourceTypeIcon);
+    Cy_Buffer bytes;
+    ASSERT_EQ(Cy_SystemUtil::LoadResourceData(engine, kEngineIconId, icon, bytes), 0);
+    ASSERT_EQ(bytes.GetLength(), kEngineIconSize * kEngineIconSize * 4);
+    EXPECT_EQ(std::memcmp(bytes.GetData(), CyEngineIconPixels(), size_t(bytes.GetLength())), 0);
+    EXPECT_EQ(Cy_SystemUtil::LoadResourceData(engine, 104, u"DEFAULT_SPLASH", bytes), -1);
+    EXPECT_EQ(Cy_SystemUtil::LoadResourceData(other, kEngineIconId, icon, bytes), -1);
+    EXPECT_EQ(bytes.GetLength(), kEngineIconSize * kEngineIconSize * 4);
 }
 
 }  // namespace
