@@ -9,6 +9,7 @@
 #include "lumengine/platform/Cy_ProfileXml.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
 #include "lumv8base/text/Cy_XStrArray.h"
+#include "platform/Cy_SystemUtilFd_p.h"
 #include "platform/Cy_SystemUtilText_p.h"
 
 #include <sys/stat.h>
@@ -301,17 +302,9 @@ int Cy_ParsedCmd::WriteGlobalValue(Cy_ProfileXml& profile)
         return 0;
     m_globalValueFile = name;
     const std::string bytes = ToUtf8(m_globalValue);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        done += size_t(written);
-    }
+    const bool complete = WriteAllBytes(fd, bytes.data(), bytes.size());
     (void)close(fd);
-    if (done < bytes.size())
+    if (!complete)
         return 0;
     return profile.SetPrivateSettingValue(u"globalvalue", name) == 0 ? 1 : 0;
 }

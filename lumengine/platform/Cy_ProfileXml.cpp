@@ -7,6 +7,7 @@
 #include "lumengine/platform/Cy_ProfileXml.h"
 
 #include "lumengine/platform/Cy_SystemUtil.h"
+#include "platform/Cy_SystemUtilFd_p.h"
 #include "platform/Cy_SystemUtilText_p.h"
 
 #include <libxml/tree.h>
@@ -92,16 +93,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes)
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
         return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        done += size_t(written);
-    }
-    const bool complete = done == bytes.size() && fsync(fd) == 0;
+    const bool complete = WriteAllBytes(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     (void)close(fd);
     if (!complete || rename(temporary.data(), path.c_str()) != 0) {
         (void)unlink(temporary.data());

@@ -3,13 +3,13 @@
 // to a file.
 #include "lumengine/platform/Cy_SystemUtil.h"
 
+#include "platform/Cy_SystemUtilFd_p.h"
 #include "platform/Cy_SystemUtilText_p.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -66,18 +66,9 @@ int SaveFileFromBuffer(const Cy_XString& path, const void* bytes, int32_t length
     const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;
-    const char* at = static_cast<const char*>(bytes);
-    size_t left = size_t(length);
-    while (left > 0) {
-        const ssize_t written = write(fd, at, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            (void)close(fd);
-            return -1;
-        }
-        at += written;
-        left -= size_t(written);
+    if (!WriteAllBytes(fd, bytes, size_t(length))) {
+        (void)close(fd);
+        return -1;
     }
     return close(fd) == 0 ? 0 : -1;
 }

@@ -7,6 +7,7 @@
 // so another local user can neither read it nor aim it at another file.
 #include "lumengine/platform/Cy_SystemUtil.h"
 
+#include "platform/Cy_SystemUtilFd_p.h"
 #include "platform/Cy_SystemUtilText_p.h"
 
 #include <dirent.h>
@@ -66,15 +67,7 @@ bool AppendToLog(const std::string& path, const std::string& bytes, bool* create
         fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        done += size_t(written);
-    }
+    (void)WriteAllBytes(fd, bytes.data(), bytes.size());
     (void)close(fd);
     return true;
 }
