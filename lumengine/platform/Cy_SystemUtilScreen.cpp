@@ -55,6 +55,18 @@ bool Info(int index, MONITORINFO& info)
     return monitor && GetMonitorInfoW(monitor, &info);
 }
 
+// One rectangle of the monitor (whole or work area) as four sides; all 0
+// for an index no monitor has.
+void MonitorSides(int index, RECT MONITORINFO::*which, int& left, int& top, int& right, int& bottom)
+{
+    MONITORINFO info;
+    const RECT side = Info(index, info) ? info.*which : RECT{};
+    left = side.left;
+    top = side.top;
+    right = side.right;
+    bottom = side.bottom;
+}
+
 }  // namespace
 
 namespace Cy_SystemUtil {
@@ -125,12 +137,7 @@ void GetScreenSize(int index, int& width, int& height)
 
 void GetScreenRect(int index, int& left, int& top, int& right, int& bottom)
 {
-    MONITORINFO info;
-    const bool known = Info(index, info);
-    left = known ? info.rcMonitor.left : 0;
-    top = known ? info.rcMonitor.top : 0;
-    right = known ? info.rcMonitor.right : 0;
-    bottom = known ? info.rcMonitor.bottom : 0;
+    MonitorSides(index, &MONITORINFO::rcMonitor, left, top, right, bottom);
 }
 
 void GetScreenRect(int index, Cy_Rect& out)
@@ -140,12 +147,7 @@ void GetScreenRect(int index, Cy_Rect& out)
 
 void GetScreenWorkArea(int index, int& left, int& top, int& right, int& bottom)
 {
-    MONITORINFO info;
-    const bool known = Info(index, info);
-    left = known ? info.rcWork.left : 0;
-    top = known ? info.rcWork.top : 0;
-    right = known ? info.rcWork.right : 0;
-    bottom = known ? info.rcWork.bottom : 0;
+    MonitorSides(index, &MONITORINFO::rcWork, left, top, right, bottom);
 }
 
 void GetScreenWorkArea(int index, Cy_Rect& out)
