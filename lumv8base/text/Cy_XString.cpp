@@ -50,13 +50,7 @@ int Cy_XString::Set(const char16_t* text, int32_t length)
         Empty();
         return 0;
     }
-    Cy_XStrHeap* heap = Cy_XStrHeap::CreateXStrHeap(text, length);
-    if (!heap)
-        return -1;
-    if (m_heap)
-        m_heap->Release();
-    m_heap = heap;
-    return 0;
+    return Adopt(Cy_XStrHeap::CreateXStrHeap(text, length));
 }
 
 int Cy_XString::SetUtf8(const char* text, int32_t length)
@@ -67,13 +61,7 @@ int Cy_XString::SetUtf8(const char* text, int32_t length)
         Empty();
         return 0;
     }
-    Cy_XStrHeap* heap = Cy_XStrHeap::CreateXStrHeapFromUtf8(text, length);
-    if (!heap)
-        return -1;
-    if (m_heap)
-        m_heap->Release();
-    m_heap = heap;
-    return 0;
+    return Adopt(Cy_XStrHeap::CreateXStrHeapFromUtf8(text, length));
 }
 
 int Cy_XString::ConcatInPlace(const char16_t* text, int32_t length)
@@ -119,10 +107,17 @@ bool Cy_XString::MakeWritable(int32_t capacity)
     if (length > 0)
         std::memcpy(heap->GetData(), m_heap->GetData(), static_cast<size_t>(length) * sizeof(char16_t));
     heap->SetLength(length);
+    return Adopt(heap) == 0;
+}
+
+int Cy_XString::Adopt(Cy_XStrHeap* heap)
+{
+    if (!heap)
+        return -1;
     if (m_heap)
         m_heap->Release();
     m_heap = heap;
-    return true;
+    return 0;
 }
 
 char16_t* Cy_XString::GetSafeDataBuffer(int32_t length)

@@ -132,6 +132,9 @@ private:
     // Makes the block this text's own with room for capacity units,
     // keeping the text; false when memory is exhausted.
     bool MakeWritable(int32_t capacity);
+    // Takes heap in place of the held block; -1, the text unchanged, for
+    // a null heap (memory exhausted).
+    int Adopt(Cy_XStrHeap* heap);
 
     Cy_XStrHeap* m_heap = nullptr;
 };
