@@ -59,6 +59,40 @@ struct Cy_TextKeyTraits {
     }
 };
 
+// What the chained tables share; an entry type E has hash, next and key.
+namespace hashchain {
+
+// A bucket array of count empty chains, or null when memory is out.
+template <typename E>
+E** NewBuckets(int32_t count)
+{
+    auto* buckets = static_cast<E**>(CyMemAlloc(sizeof(E*) * static_cast<size_t>(count)));
+    if (buckets)
+        for (int32_t i = 0; i < count; ++i)
+            buckets[i] = nullptr;
+    return buckets;
+}
+
+template <typename Traits, typename E>
+E* Find(E* const* buckets, int32_t count, const typename Traits::Key& key, uint32_t hash)
+{
+    if (!buckets)
+        return nullptr;
+    for (E* entry = buckets[hash % static_cast<uint32_t>(count)]; entry; entry = entry->next)
+        if (entry->hash == hash && Traits::Equal(entry->key, key))
+            return entry;
+    return nullptr;
+}
+
+template <typename E>
+void Free(E* entry)
+{
+    entry->~E();
+    CyMemFree(entry);
+}
+
+}  // namespace hashchain
+
 template <typename Traits, typename V>
 class Cy_HashMapT {
 public:
@@ -159,12 +193,7 @@ public:
 private:
     Entry* Find(const Key& key, uint32_t hash) const
     {
-        if (!m_buckets)
-            return nullptr;
-        for (Entry* entry = m_buckets[hash % static_cast<uint32_t>(m_bucketCount)]; entry; entry = entry->next)
-            if (entry->hash == hash && Traits::Equal(entry->key, key))
-                return entry;
-        return nullptr;
+        return hashchain::Find<Traits>(m_buckets, m_bucketCount, key, hash);
     }
 
     // Redistributes every entry over `wanted` buckets (at least five). When
@@ -173,11 +202,9 @@ private:
     {
         if (wanted < kMinBuckets)
             wanted = kMinBuckets;
-        auto* buckets = static_cast<Entry**>(CyMemAlloc(sizeof(Entry*) * static_cast<size_t>(wanted)));
+        Entry** buckets = hashchain::NewBuckets<Entry>(wanted);
         if (!buckets)
             return m_buckets != nullptr;
-        for (int32_t i = 0; i < wanted; ++i)
-            buckets[i] = nullptr;
         if (m_buckets) {
             for (int32_t i = 0; i < m_bucketCount; ++i)
                 for (Entry* entry = m_buckets[i]; entry;) {
@@ -194,11 +221,7 @@ private:
         return true;
     }
 
-    static void Free(Entry* entry)
-    {
-        entry->~Entry();
-        CyMemFree(entry);
-    }
+    static void Free(Entry* entry) { hashchain::Free(entry); }
 
     Entry** m_buckets = nullptr;
     int32_t m_count = 0;

@@ -12,8 +12,6 @@
 
 #include "lumengine/platform/Cy_HandleMapT.h"
 
-#include <cstring>
-
 namespace lumrt {
 
 template <typename V>
@@ -111,12 +109,7 @@ public:
 private:
     Entry* Find(const Cy_XString& key, uint32_t hash) const
     {
-        if (!m_buckets)
-            return nullptr;
-        for (Entry* e = m_buckets[hash % static_cast<uint32_t>(m_bucketCount)]; e; e = e->next)
-            if (e->hash == hash && Cy_TextKeyTraits::Equal(e->key, key))
-                return e;
-        return nullptr;
+        return hashchain::Find<Cy_TextKeyTraits>(m_buckets, m_bucketCount, key, hash);
     }
 
     bool Grow()
@@ -134,10 +127,9 @@ private:
     {
         if (wanted < kMinBuckets)
             wanted = kMinBuckets;
-        auto* buckets = static_cast<Entry**>(CyMemAlloc(sizeof(Entry*) * static_cast<size_t>(wanted)));
+        Entry** buckets = hashchain::NewBuckets<Entry>(wanted);
         if (!buckets)
             return m_buckets != nullptr;
-        std::memset(buckets, 0, sizeof(Entry*) * static_cast<size_t>(wanted));
         // Chains are rebuilt from the order array, so each bucket lists
         // its entries newest first, as insertion leaves them.
         for (int32_t i = 0; i < m_count; ++i) {
@@ -152,11 +144,7 @@ private:
         return true;
     }
 
-    static void Free(Entry* entry)
-    {
-        entry->~Entry();
-        CyMemFree(entry);
-    }
+    static void Free(Entry* entry) { hashchain::Free(entry); }
 
     Entry** m_order = nullptr;
     Entry** m_buckets = nullptr;
