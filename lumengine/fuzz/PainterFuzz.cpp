@@ -17,6 +17,7 @@
 // Input: three header bytes (buffer width and height, 1..96 each; bit 0 of
 // the third: layered), then commands of one opcode byte followed by the
 // argument bytes that command reads (read past the end as 0).
+#include "fuzz/FuzzFonts_p.h"
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/image/Cy_ImageFrameList.h"
 #include "lumengine/graphics/painter/Cy_Painter.h"
@@ -425,11 +426,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-#if defined(LUMENGINE_FONT_CONFIG)
-    char resolved[PATH_MAX];
-    if (realpath(LUMENGINE_FONT_CONFIG, resolved))
-        setenv("FONTCONFIG_FILE", resolved, 1);
-#endif
+    lumrt::fuzz::UseTestFonts();
     return 0;
 }
 

@@ -11,6 +11,7 @@
 // Input: eight header bytes (face and size, style, rectangle left and top,
 // width, height, align and flags, tab size and spacing, transform), then
 // the text as 16-bit units.
+#include "fuzz/FuzzFonts_p.h"
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/graphics/painter/Cy_TextLayout.h"
 
@@ -37,11 +38,7 @@ constexpr uint32_t kGuardWord = 0xA5C3E17Bu;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-#if defined(LUMENGINE_FONT_CONFIG)
-    char resolved[PATH_MAX];
-    if (realpath(LUMENGINE_FONT_CONFIG, resolved))
-        setenv("FONTCONFIG_FILE", resolved, 1);
-#endif
+    lumrt::fuzz::UseTestFonts();
     return 0;
 }
 
