@@ -65,7 +65,7 @@ struct RecordingTarget : Cy_WndMsgTarget {
 
 Cy_Window* MakeEngineWindow(int withPainter, unsigned long style = WS_POPUP | WS_VISIBLE, int w = 64, int h = 32)
 {
-    auto* window = new Cy_Window;
+    auto* window = testwin::Held(new Cy_Window);
     EXPECT_EQ(window->Create(style, 0, 0, w, h, nullptr, withPainter), 1);
     return window;
 }
@@ -119,7 +119,7 @@ TEST_F(Cy_WindowTest, WithoutPainterThereIsNoBufferAndNoSceneSize)
 
 TEST_F(Cy_WindowTest, StyleBitsSetTheFlags)
 {
-    auto* child = new Cy_Window;
+    auto* child = testwin::Held(new Cy_Window);
     Cy_Window* parent = MakeEngineWindow(0);
     ASSERT_EQ(child->Create(WS_POPUP | Cy_Window::kStyleSubPopup | Cy_Window::kStyleNoActivate | Cy_Window::kStyleLayered,
                             5, 6, 20, 10, parent->hwnd, 0),
@@ -141,7 +141,7 @@ TEST_F(Cy_WindowTest, StyleBitsSetTheFlags)
 TEST_F(Cy_WindowTest, PostOnAClosingWindowIsRefusedAndTakesNoReference)
 {
     Cy_Window* window = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     window->closing = 1;
     EXPECT_EQ(window->PostWindowMessage(0x123, Cy_WndMsgParam::Object(target), {}, target), -1);
     EXPECT_EQ(target->GetRefCount(), 1);
@@ -155,7 +155,7 @@ TEST_F(Cy_WindowTest, PostOnAClosingWindowIsRefusedAndTakesNoReference)
 TEST_F(Cy_WindowTest, SameThreadSendRunsAtOnceAndAnswersZero)
 {
     Cy_Window* window = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     EXPECT_EQ(window->SendWindowMessage(0x42, Cy_WndMsgParam::Integer(9), {}, target), 0);
     EXPECT_EQ(target->calls, 1);
     EXPECT_EQ(target->lastValue, 9);
@@ -167,7 +167,7 @@ TEST_F(Cy_WindowTest, SameThreadSendRunsAtOnceAndAnswersZero)
 TEST_F(Cy_WindowTest, CrossThreadSendToAWindowDestroyedBeforeDispatchIsWoken)
 {
     Cy_Window* window = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     std::atomic<int> answer{-2};
     std::thread sender([&] { answer = window->SendWindowMessage(0x42, {}, {}, target); });
     MSG msg{};
@@ -185,7 +185,7 @@ TEST_F(Cy_WindowTest, CrossThreadSendToAWindowDestroyedBeforeDispatchIsWoken)
 TEST_F(Cy_WindowTest, CrossThreadSendWaitsForTheDispatch)
 {
     Cy_Window* window = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     std::atomic<int> answer{-2};
     std::thread sender([&] { answer = window->SendWindowMessage(0x43, Cy_WndMsgParam::Integer(5), {}, target); });
     while (target->calls == 0)
@@ -213,9 +213,9 @@ TEST_F(Cy_WindowTest, SystemMessageFromAnotherThreadReturnsOnceHandled)
 
 TEST_F(Cy_WindowTest, ARecordWithATargetSkipsTheWindow)
 {
-    auto* window = new RecordingWindow;
+    auto* window = testwin::Held(new RecordingWindow);
     ASSERT_EQ(window->Create(WS_POPUP, 0, 0, 10, 10, nullptr, 0), 1);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     ASSERT_EQ(window->PostWindowMessage(0x500, {}, {}, target), 0);
     ASSERT_EQ(window->PostWindowMessage(0x501, {}, {}), 0);
     Pump();
@@ -232,7 +232,7 @@ TEST_F(Cy_WindowTest, ParametersCountTheirValuesAndUnknownCodesReleaseThem)
     Cy_XString text(u"payload");
     const Cy_XStrHeap* heap = text.GetHeap();
     ASSERT_NE(heap, nullptr);
-    auto* object = new RecordingTarget;
+    auto* object = testwin::Held(new RecordingTarget);
     {
         Cy_WndMsgParam a = Cy_WndMsgParam::Text(text.GetString());
         Cy_WndMsgParam b = a;
@@ -369,7 +369,7 @@ TEST_F(Cy_WindowTest, MainWindowEndsTheLoopAModalOneOnlyItsOwn)
     struct Row { int mainWindow; int modal; bool threadQuit; bool ownerQuit; };
     for (Row row : {Row{0, 1, false, true}, Row{0, 0, false, false}, Row{1, 0, true, false}}) {
         Cy_Window* owner = MakeEngineWindow(0);
-        auto* window = new Cy_Window;
+        auto* window = testwin::Held(new Cy_Window);
         ASSERT_EQ(window->Create(WS_POPUP, 0, 0, 10, 10, row.mainWindow ? nullptr : owner->hwnd, 0), 1);
         window->mainWindow = row.mainWindow;
         window->modal = row.modal;
@@ -441,7 +441,7 @@ TEST_F(Cy_WindowTest, PostRenderedInvalidatesAndPostsTheRenderedCode)
 TEST_F(Cy_WindowTest, AWindowNeverCreatedDrainsNoOtherWindowsRecords)
 {
     Cy_Window* other = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     ASSERT_EQ(other->PostWindowMessage(0x610, {}, {}, target), 0);
     {
         Cy_Window unmade;  // its teardown must leave the queue alone
@@ -461,7 +461,7 @@ TEST_F(Cy_WindowTest, PostToAWindowThatIsGoneKeepsNothing)
     Cy_Window window;
     window.hwnd = testwin::MakeWindow(0, 0, 10, 10);
     DestroyWindow(window.hwnd);
-    auto* object = new RecordingTarget;
+    auto* object = testwin::Held(new RecordingTarget);
     EXPECT_EQ(window.PostWindowMessage(0x123, Cy_WndMsgParam::Object(object), {}), -1);
     EXPECT_EQ(object->GetRefCount(), 1);
     object->Release();
