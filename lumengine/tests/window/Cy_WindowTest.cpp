@@ -389,6 +389,15 @@ TEST_F(Cy_WindowTest, MainWindowEndsTheLoopAModalOneOnlyItsOwn)
     }
 }
 
+TEST_F(Cy_WindowTest, ReleasedWhileOpenTearsDownOnceAndDestroysTheNativeWindow)
+{
+    Cy_Window* window = MakeEngineWindow(0);
+    HWND hwnd = window->hwnd;
+    window->Release();  // the last reference, nothing closed before
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(Cy_Window::GetWindowObject(hwnd), nullptr);
+}
+
 TEST_F(Cy_WindowTest, HandleMapLetsGoOnDestroyAfterTheDrain)
 {
     Cy_Window* window = MakeEngineWindow(0);
