@@ -86,7 +86,9 @@ void Cy_Window::OnDestroy()
 void Cy_Window::TearDown()
 {
     closing = 1;
-    if (painter) {
+    // A window without a painter may still have commands queued (a timer
+    // tick's refresh): they too must go before the object does.
+    if (painter || CySGReceiverRefs(this) > 0) {
         // The manager purges this window's commands and signals (at once
         // when no loop runs); the command stays this window's to destroy.
         if (auto* destroy = new (std::nothrow) Cy_SGCMD_DestroyWindow(this)) {

@@ -4,6 +4,7 @@
 #include "lumengine/window/Cy_Window.h"
 
 #include "lumengine/graphics/painter/Cy_PainterFlat.h"
+#include "lumengine/scenegraph/Cy_SGReceiverRefs.h"
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_WindowHandleManager.h"
 #include "lumengine/window/Cy_WindowNodeNotify.h"
@@ -396,6 +397,17 @@ TEST_F(Cy_WindowTest, ReleasedWhileOpenTearsDownOnceAndDestroysTheNativeWindow)
     window->Release();  // the last reference, nothing closed before
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(Cy_Window::GetWindowObject(hwnd), nullptr);
+}
+
+TEST_F(Cy_WindowTest, APainterlessWindowsQueuedRefreshGoesBeforeIt)
+{
+    // No pre-render loop runs here: the tick's refresh stays queued.
+    Cy_Window* window = MakeEngineWindow(0);
+    const uint32_t id = window->SetTimer(1000, nullptr);
+    Cy_Window::TimerProc(window->hwnd, 0, id, 0);
+    ASSERT_EQ(CySGReceiverRefs(window), 1);
+    Close(window);
+    EXPECT_EQ(CySGReceiverRefs(window), 0);  // purged, not left to a later loop
 }
 
 TEST_F(Cy_WindowTest, HandleMapLetsGoOnDestroyAfterTheDrain)
