@@ -86,9 +86,11 @@ int main(int argc, char** argv)
     plat::headless::Reset();
 
     auto* window = new lumrt::Cy_Window;
+    window->AddRef();  // the creator's reference
     if (window->Create(WS_POPUP, 0, 0, 100, 50, nullptr, 0) != 1)
         return 1;
     auto* counter = new Counter;
+    counter->AddRef();
 
     Cy_ObjectPtrT<Cy_PlatformGlobal> global(new Cy_PlatformGlobal);
     Cy_ObjectPtrT<Cy_ContainerCanvas> root(new Cy_ContainerCanvas);

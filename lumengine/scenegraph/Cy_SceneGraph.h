@@ -17,6 +17,8 @@
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "platform/sync/CriticalSection.h"
 
+#include <v8.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -78,6 +80,10 @@ public:
     // The control nodes under a window rectangle in walk order (partial 0:
     // only those wholly inside); false for a null node.
     bool HitTestNodes(Cy_SGNode* node, const Cy_Rect& rect, int partial, std::vector<Cy_SGNode*>& out);
+    // The same walk as a new script array of the nodes' elements (null for
+    // an element the script layer did not make); the null value for a null
+    // node, an empty handle off the script thread or without a context.
+    v8::Local<v8::Value> HitTest(Cy_SGNode* node, const Cy_Rect& rect, int partial);
     Cy_SGElement* HitTestAtPoint(const Cy_Point& point);
     Cy_SGNode* FindHitAreaNode(const Cy_Point& point);
     Cy_SGNode* FindTooltipNode(const Cy_Point& point);

@@ -3,7 +3,7 @@
 // dropping the last one disposes the function and kills the native timer.
 #pragma once
 
-#include "lumengine/window/Cy_CountedObject.h"
+#include "lumv8base/core/Cy_Object.h"
 #include "lumengine/window/Cy_ScriptFunction.h"
 #include "platform/window/WinDef.h"
 
@@ -11,7 +11,7 @@
 
 namespace lumrt {
 
-class Cy_CallbackTimer : public Cy_CountedObject {
+class Cy_CallbackTimer : public Cy_Object {
 public:
     // Takes fn over (the timer disposes it).
     Cy_CallbackTimer(HWND window, uint32_t id, uint32_t interval, Cy_ScriptFunction fn);

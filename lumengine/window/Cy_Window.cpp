@@ -63,16 +63,11 @@ Cy_Window::Cy_Window() : eventTable(new Cy_EventHandler)
 
 Cy_Window::~Cy_Window()
 {
-    if (!closing.load()) {
-        // The last reference went before the window closed: the procedure
-        // must no longer find the object while the native window goes.
-        if (hwnd && IsWindow(hwnd)) {
-            SetWindowLongW(hwnd, 0, 0);
-            SetWindowLongPtrW(hwnd, kObjectLong, 0);
-        }
-        Cy_Window::OnDestroy();
+    // A window nobody counted (one its owner keeps by value) arrives here
+    // without the last-release step.
+    Cy_Window::OnDestroy();
+    if (releasedOpen)
         Destroy();
-    }
     delete eventTable;
     eventTable = nullptr;
     ClearTimers();
@@ -202,7 +197,7 @@ LRESULT Cy_Window::_CyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     // The window may go while its message is handled (0xD01 destroys it,
     // WM_DESTROY drops the handle map's reference): hold it to the end.
-    Cy_CountedPtrT<Cy_Window> hold(window);
+    Cy_ObjectPtrT<Cy_Window> hold(window);
     LRESULT result = 0;
     if (msg == EngineMessageId()) {
         result = window->ProcessWindowMessage(hwnd, wParam, lParam);

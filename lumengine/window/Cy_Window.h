@@ -15,7 +15,7 @@
 #include "lumengine/platform/Cy_HandleMapT.h"
 #include "lumengine/scenegraph/Cy_SceneGraph.h"
 #include "lumengine/window/Cy_CallbackTimer.h"
-#include "lumengine/window/Cy_CountedObject.h"
+#include "lumv8base/core/Cy_Object.h"
 #include "lumengine/window/Cy_ScriptFunction.h"
 #include "lumengine/window/Cy_WndMsgParam.h"
 #include "platform/window/WinDef.h"
@@ -29,7 +29,7 @@ namespace lumrt {
 class Cy_EventHandler;
 class Cy_Painter;
 
-class Cy_Window : public Cy_CountedObject {
+class Cy_Window : public Cy_Object {
 public:
     // Engine codes of WindowMessageProc.
     static constexpr uint32_t kMsgHover = 0x700;
@@ -109,8 +109,10 @@ public:
 
     Cy_EventHandler* GetEventHandler() { return eventTable; }
 
-    // Virtual operations in the window's slot order.
-    virtual void OnDestroy();
+    // Virtual operations in the window's slot order. OnDestroy handles
+    // WM_DESTROY and is also the counted object's last-release step: its
+    // work is done once, whichever comes first.
+    void OnDestroy() override;
     virtual void OnPaintWnd(const Cy_Rect& paintRect);
     virtual int RequestResize(int32_t width, int32_t height);
     virtual int SetVisible(int visible);
@@ -143,12 +145,18 @@ public:
     int32_t tooltipDelay = 500;
     int32_t mouseButton = -1;
     int32_t touchRegistered = 0;
-    Cy_HandleMapT<Cy_CountedPtrT<Cy_CallbackTimer>> timers;
+    Cy_HandleMapT<Cy_ObjectPtrT<Cy_CallbackTimer>> timers;
 
 private:
+    void TearDown();
     void ClearTimers();
     void ReleaseScriptState();
     void RemoveFromParent();
+
+    int32_t destroyDone = 0;
+    // The last reference went while the window was still open: the
+    // destructor destroys the native window.
+    int32_t releasedOpen = 0;
 };
 
 }  // namespace lumrt

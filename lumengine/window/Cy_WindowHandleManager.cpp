@@ -9,7 +9,7 @@ Cy_ObjectHandleMapT<Cy_Window> Cy_WindowHandleManager::s_WindowHandleMap;
 
 bool Cy_WindowHandleManager::Insert(int32_t number, Cy_Window* window)
 {
-    if (!number || !window || !s_WindowHandleMap.Insert(number, Cy_CountedPtrT<Cy_Window>(window)))
+    if (!number || !window || !s_WindowHandleMap.Insert(number, Cy_ObjectPtrT<Cy_Window>(window)))
         return false;
     window->handleNumber = number;
     return true;
@@ -17,7 +17,7 @@ bool Cy_WindowHandleManager::Insert(int32_t number, Cy_Window* window)
 
 Cy_Window* Cy_WindowHandleManager::Find(int32_t number)
 {
-    Cy_CountedPtrT<Cy_Window>* entry = s_WindowHandleMap.Lookup(number);
+    Cy_ObjectPtrT<Cy_Window>* entry = s_WindowHandleMap.Lookup(number);
     return entry ? entry->Get() : nullptr;
 }
 

@@ -6,14 +6,14 @@
 
 #include "lumengine/LumEngineExport.h"
 #include "lumengine/platform/Cy_HandleMapT.h"
-#include "lumengine/window/Cy_CountedObject.h"
+#include "lumv8base/core/Cy_Object.h"
 
 namespace lumrt {
 
 class Cy_Window;
 
 template <typename T>
-using Cy_ObjectHandleMapT = Cy_HandleMapT<Cy_CountedPtrT<T>>;
+using Cy_ObjectHandleMapT = Cy_HandleMapT<Cy_ObjectPtrT<T>>;
 
 class Cy_WindowHandleManager {
 public:

@@ -68,8 +68,27 @@ void Cy_Window::ReleaseScriptState()
 
 void Cy_Window::OnDestroy()
 {
+    if (destroyDone)
+        return;
+    destroyDone = 1;
+    if (GetRefCount() == 0 && !closing.load()) {
+        // The last reference went before the window closed: the procedure
+        // must no longer find the object while the native window goes.
+        releasedOpen = 1;
+        if (hwnd && IsWindow(hwnd)) {
+            SetWindowLongW(hwnd, 0, 0);
+            SetWindowLongPtrW(hwnd, kObjectLong, 0);
+        }
+    }
+    TearDown();
+}
+
+void Cy_Window::TearDown()
+{
     closing = 1;
-    if (painter) {
+    // A window without a painter may still have commands queued (a timer
+    // tick's refresh): they too must go before the object does.
+    if (painter || CySGReceiverRefs(this) > 0) {
         // The manager purges this window's commands and signals (at once
         // when no loop runs); the command stays this window's to destroy.
         if (auto* destroy = new (std::nothrow) Cy_SGCMD_DestroyWindow(this)) {
@@ -88,9 +107,9 @@ void Cy_Window::OnDestroy()
     painter = nullptr;
     // The map's reference is dropped only after the drain below, so the
     // records still queued never outlive the object they name.
-    Cy_CountedPtrT<Cy_Window> held;
+    Cy_ObjectPtrT<Cy_Window> held;
     if (handleNumber) {
-        if (Cy_CountedPtrT<Cy_Window>* entry = Cy_WindowHandleManager::s_WindowHandleMap.Lookup(handleNumber))
+        if (Cy_ObjectPtrT<Cy_Window>* entry = Cy_WindowHandleManager::s_WindowHandleMap.Lookup(handleNumber))
             held = *entry;
         Cy_WindowHandleManager::s_WindowHandleMap.Remove(handleNumber);
         handleNumber = 0;

@@ -139,17 +139,15 @@ LRESULT Cy_Window::SendSystemMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             return 0;
         }
     };
-    auto* call = new (std::nothrow) SystemMessage;
+    Cy_ObjectPtrT<SystemMessage> call(new SystemMessage);
     if (!call)
         return 0;
     call->hwnd = hwnd;
     call->msg = msg;
     call->wParam = wParam;
     call->lParam = lParam;
-    SendWindowMessage(0, {}, {}, call);
-    result = call->result;
-    call->Release();
-    return result;
+    SendWindowMessage(0, {}, {}, call.Get());
+    return call->result;
 }
 
 int Cy_Window::WindowMessageProc(uint32_t code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)

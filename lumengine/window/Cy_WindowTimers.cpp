@@ -28,12 +28,8 @@ uint32_t Cy_Window::SetTimer(uint32_t interval, Cy_ScriptFunction fn)
     const uint32_t id = TakeTimerId();
     if (timers.Lookup(int32_t(id)))
         return 0;
-    auto* timer = new (std::nothrow) Cy_CallbackTimer(hwnd, id, interval, fn);
-    if (!timer)
-        return 0;
-    Cy_CountedPtrT<Cy_CallbackTimer> counted(timer);
-    timer->Release();  // the counted pointer holds the only reference now
-    if (!timers.Insert(int32_t(id), counted))
+    Cy_ObjectPtrT<Cy_CallbackTimer> timer(new Cy_CallbackTimer(hwnd, id, interval, fn));
+    if (!timer || !timers.Insert(int32_t(id), timer))
         return 0;
     return timer->Start(&Cy_Window::TimerProc) ? id : 0;
 }
@@ -46,7 +42,7 @@ int Cy_Window::KillTimer(uint32_t id)
 
 Cy_CallbackTimer* Cy_Window::FindTimer(uint32_t id)
 {
-    Cy_CountedPtrT<Cy_CallbackTimer>* entry = timers.Lookup(int32_t(id));
+    Cy_ObjectPtrT<Cy_CallbackTimer>* entry = timers.Lookup(int32_t(id));
     return entry ? entry->Get() : nullptr;
 }
 

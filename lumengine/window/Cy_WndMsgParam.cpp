@@ -39,7 +39,7 @@ void Cy_WndMsgParam::Retain() const
     if (kind == kText || kind == kBytes)
         BlockOf(value)->AddRef();
     else if (kind == kObject)
-        reinterpret_cast<Cy_CountedObject*>(value)->AddRef();
+        reinterpret_cast<Cy_Object*>(value)->AddRef();
 }
 
 void Cy_WndMsgParam::Reset()
@@ -53,7 +53,7 @@ void Cy_WndMsgParam::Reset()
     if (tag == kText || tag == kBytes)
         BlockOf(v)->Release();
     else if (tag == kObject)
-        reinterpret_cast<Cy_CountedObject*>(v)->Release();
+        reinterpret_cast<Cy_Object*>(v)->Release();
 }
 
 int Cy_WndMsgTarget::WindowMessageProc(unsigned int, Cy_WndMsgParam p1, Cy_WndMsgParam p2)

@@ -8,7 +8,7 @@
 // leaves tag 0, value 0.
 #pragma once
 
-#include "lumengine/window/Cy_CountedObject.h"
+#include "lumv8base/core/Cy_Object.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>
@@ -36,7 +36,7 @@ public:
     // The text of a counted text block (Cy_XString::GetString of a text
     // that has a block); a reference is taken.
     static Cy_WndMsgParam Text(const char16_t* text) { return Cy_WndMsgParam(kText, reinterpret_cast<intptr_t>(text)); }
-    static Cy_WndMsgParam Object(Cy_CountedObject* object)
+    static Cy_WndMsgParam Object(Cy_Object* object)
     {
         return Cy_WndMsgParam(kObject, reinterpret_cast<intptr_t>(object));
     }
@@ -44,9 +44,9 @@ public:
     // Gives a counted value's reference back; tag 0, value 0.
     void Reset();
 
-    Cy_CountedObject* GetObject() const
+    Cy_Object* GetObject() const
     {
-        return kind == kObject ? reinterpret_cast<Cy_CountedObject*>(value) : nullptr;
+        return kind == kObject ? reinterpret_cast<Cy_Object*>(value) : nullptr;
     }
 
     uint32_t kind = kNone;
@@ -58,7 +58,7 @@ private:
 
 // A receiver of engine messages other than the window itself (the
 // platform global is one). The base releases both parameters, 0.
-class Cy_WndMsgTarget : public Cy_CountedObject {
+class Cy_WndMsgTarget : public Cy_Object {
 public:
     virtual int WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2);
 };

@@ -57,7 +57,7 @@ protected:
             return 0;
         };
         CyScriptHooks().dispose = [](Cy_ScriptFunction fn) { s_disposed.push_back(reinterpret_cast<intptr_t>(fn)); };
-        window = new Cy_Window;
+        window = testwin::Held(new Cy_Window);
         ASSERT_EQ(window->Create(WS_POPUP, 0, 0, 20, 20, nullptr, 1), 1);
     }
     void TearDown() override

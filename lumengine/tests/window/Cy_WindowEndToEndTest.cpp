@@ -166,7 +166,7 @@ TEST_F(Cy_WindowEndToEnd, TwoWindowsBuiltByQueuedCommandsPaintAndPresent)
     std::unique_ptr<SwatchGraph> graphs[2];
     Swatch* moved[2];
     for (int w = 0; w < 2; ++w) {
-        windows[w] = new Cy_Window;
+        windows[w] = testwin::Held(new Cy_Window);
         ASSERT_EQ(windows[w]->Create(WS_POPUP | WS_VISIBLE, scenes[w].x, 40, kWidth, kHeight, nullptr, 1), 1);
         graphs[w] = std::make_unique<SwatchGraph>(windows[w], kWidth, kHeight);
         SwatchGraph* graph = graphs[w].get();
@@ -185,7 +185,7 @@ TEST_F(Cy_WindowEndToEnd, TwoWindowsBuiltByQueuedCommandsPaintAndPresent)
     }
 
     // Workers post and send records while the UI thread pumps.
-    auto* counter = new Counter;
+    auto* counter = testwin::Held(new Counter);
     std::atomic<int> sent{-2};
     std::thread poster([&] {
         for (int i = 0; i < 500; ++i)

@@ -4,6 +4,7 @@
 #include "lumengine/window/Cy_Window.h"
 
 #include "lumengine/graphics/painter/Cy_PainterFlat.h"
+#include "lumengine/scenegraph/Cy_SGReceiverRefs.h"
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_WindowHandleManager.h"
 #include "lumengine/window/Cy_WindowNodeNotify.h"
@@ -65,7 +66,7 @@ struct RecordingTarget : Cy_WndMsgTarget {
 
 Cy_Window* MakeEngineWindow(int withPainter, unsigned long style = WS_POPUP | WS_VISIBLE, int w = 64, int h = 32)
 {
-    auto* window = new Cy_Window;
+    auto* window = testwin::Held(new Cy_Window);
     EXPECT_EQ(window->Create(style, 0, 0, w, h, nullptr, withPainter), 1);
     return window;
 }
@@ -119,7 +120,7 @@ TEST_F(Cy_WindowTest, WithoutPainterThereIsNoBufferAndNoSceneSize)
 
 TEST_F(Cy_WindowTest, StyleBitsSetTheFlags)
 {
-    auto* child = new Cy_Window;
+    auto* child = testwin::Held(new Cy_Window);
     Cy_Window* parent = MakeEngineWindow(0);
     ASSERT_EQ(child->Create(WS_POPUP | Cy_Window::kStyleSubPopup | Cy_Window::kStyleNoActivate | Cy_Window::kStyleLayered,
                             5, 6, 20, 10, parent->hwnd, 0),
@@ -141,7 +142,7 @@ TEST_F(Cy_WindowTest, StyleBitsSetTheFlags)
 TEST_F(Cy_WindowTest, PostOnAClosingWindowIsRefusedAndTakesNoReference)
 {
     Cy_Window* window = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     window->closing = 1;
     EXPECT_EQ(window->PostWindowMessage(0x123, Cy_WndMsgParam::Object(target), {}, target), -1);
     EXPECT_EQ(target->GetRefCount(), 1);
@@ -155,7 +156,7 @@ TEST_F(Cy_WindowTest, PostOnAClosingWindowIsRefusedAndTakesNoReference)
 TEST_F(Cy_WindowTest, SameThreadSendRunsAtOnceAndAnswersZero)
 {
     Cy_Window* window = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     EXPECT_EQ(window->SendWindowMessage(0x42, Cy_WndMsgParam::Integer(9), {}, target), 0);
     EXPECT_EQ(target->calls, 1);
     EXPECT_EQ(target->lastValue, 9);
@@ -167,7 +168,7 @@ TEST_F(Cy_WindowTest, SameThreadSendRunsAtOnceAndAnswersZero)
 TEST_F(Cy_WindowTest, CrossThreadSendToAWindowDestroyedBeforeDispatchIsWoken)
 {
     Cy_Window* window = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     std::atomic<int> answer{-2};
     std::thread sender([&] { answer = window->SendWindowMessage(0x42, {}, {}, target); });
     MSG msg{};
@@ -185,7 +186,7 @@ TEST_F(Cy_WindowTest, CrossThreadSendToAWindowDestroyedBeforeDispatchIsWoken)
 TEST_F(Cy_WindowTest, CrossThreadSendWaitsForTheDispatch)
 {
     Cy_Window* window = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     std::atomic<int> answer{-2};
     std::thread sender([&] { answer = window->SendWindowMessage(0x43, Cy_WndMsgParam::Integer(5), {}, target); });
     while (target->calls == 0)
@@ -213,9 +214,9 @@ TEST_F(Cy_WindowTest, SystemMessageFromAnotherThreadReturnsOnceHandled)
 
 TEST_F(Cy_WindowTest, ARecordWithATargetSkipsTheWindow)
 {
-    auto* window = new RecordingWindow;
+    auto* window = testwin::Held(new RecordingWindow);
     ASSERT_EQ(window->Create(WS_POPUP, 0, 0, 10, 10, nullptr, 0), 1);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     ASSERT_EQ(window->PostWindowMessage(0x500, {}, {}, target), 0);
     ASSERT_EQ(window->PostWindowMessage(0x501, {}, {}), 0);
     Pump();
@@ -232,7 +233,7 @@ TEST_F(Cy_WindowTest, ParametersCountTheirValuesAndUnknownCodesReleaseThem)
     Cy_XString text(u"payload");
     const Cy_XStrHeap* heap = text.GetHeap();
     ASSERT_NE(heap, nullptr);
-    auto* object = new RecordingTarget;
+    auto* object = testwin::Held(new RecordingTarget);
     {
         Cy_WndMsgParam a = Cy_WndMsgParam::Text(text.GetString());
         Cy_WndMsgParam b = a;
@@ -369,7 +370,7 @@ TEST_F(Cy_WindowTest, MainWindowEndsTheLoopAModalOneOnlyItsOwn)
     struct Row { int mainWindow; int modal; bool threadQuit; bool ownerQuit; };
     for (Row row : {Row{0, 1, false, true}, Row{0, 0, false, false}, Row{1, 0, true, false}}) {
         Cy_Window* owner = MakeEngineWindow(0);
-        auto* window = new Cy_Window;
+        auto* window = testwin::Held(new Cy_Window);
         ASSERT_EQ(window->Create(WS_POPUP, 0, 0, 10, 10, row.mainWindow ? nullptr : owner->hwnd, 0), 1);
         window->mainWindow = row.mainWindow;
         window->modal = row.modal;
@@ -387,6 +388,26 @@ TEST_F(Cy_WindowTest, MainWindowEndsTheLoopAModalOneOnlyItsOwn)
         window->Release();
         Close(owner);
     }
+}
+
+TEST_F(Cy_WindowTest, ReleasedWhileOpenTearsDownOnceAndDestroysTheNativeWindow)
+{
+    Cy_Window* window = MakeEngineWindow(0);
+    HWND hwnd = window->hwnd;
+    window->Release();  // the last reference, nothing closed before
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(Cy_Window::GetWindowObject(hwnd), nullptr);
+}
+
+TEST_F(Cy_WindowTest, APainterlessWindowsQueuedRefreshGoesBeforeIt)
+{
+    // No pre-render loop runs here: the tick's refresh stays queued.
+    Cy_Window* window = MakeEngineWindow(0);
+    const uint32_t id = window->SetTimer(1000, nullptr);
+    Cy_Window::TimerProc(window->hwnd, 0, id, 0);
+    ASSERT_EQ(CySGReceiverRefs(window), 1);
+    Close(window);
+    EXPECT_EQ(CySGReceiverRefs(window), 0);  // purged, not left to a later loop
 }
 
 TEST_F(Cy_WindowTest, HandleMapLetsGoOnDestroyAfterTheDrain)
@@ -441,7 +462,7 @@ TEST_F(Cy_WindowTest, PostRenderedInvalidatesAndPostsTheRenderedCode)
 TEST_F(Cy_WindowTest, AWindowNeverCreatedDrainsNoOtherWindowsRecords)
 {
     Cy_Window* other = MakeEngineWindow(0);
-    auto* target = new RecordingTarget;
+    auto* target = testwin::Held(new RecordingTarget);
     ASSERT_EQ(other->PostWindowMessage(0x610, {}, {}, target), 0);
     {
         Cy_Window unmade;  // its teardown must leave the queue alone
@@ -461,7 +482,7 @@ TEST_F(Cy_WindowTest, PostToAWindowThatIsGoneKeepsNothing)
     Cy_Window window;
     window.hwnd = testwin::MakeWindow(0, 0, 10, 10);
     DestroyWindow(window.hwnd);
-    auto* object = new RecordingTarget;
+    auto* object = testwin::Held(new RecordingTarget);
     EXPECT_EQ(window.PostWindowMessage(0x123, Cy_WndMsgParam::Object(object), {}), -1);
     EXPECT_EQ(object->GetRefCount(), 1);
     object->Release();

@@ -22,6 +22,15 @@ inline HWND MakeWindow(int x, int y, int w, int h, DWORD exStyle = 0)
     return CreateWindowExW(exStyle, kClass, u"", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
 }
 
+// A new counted object with its creator's reference: counts start at none.
+template <class T>
+T* Held(T* object)
+{
+    if (object)
+        object->AddRef();
+    return object;
+}
+
 class HeadlessWindows : public ::testing::Test
 {
 protected:
