@@ -249,6 +249,15 @@ TEST(Cy_SGNodeCommand, QueuedEditsPaintTheirUnionOnceAndARepaintLeavesTheDirtyRe
         window.painter = new Cy_Painter;
         RecordingGraph graph(&window);
         ASSERT_EQ(graph.RequestResize(200, 100), 0);
+        // The thread is held until every edit is queued, so they reach it
+        // as one batch whatever the timing.
+        plat::Event release(true, false);
+        struct Gate : Cy_SGCommand {
+            plat::Event& e;
+            Gate(Cy_Window* w, plat::Event& r) : Cy_SGCommand(w), e(r) {}
+            int Execute() override { e.Wait(10000); delete this; return 0; }
+        };
+        ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Gate(&window, release)), 0);
         auto* a = new Cy_SGNode;
         auto* b = new Cy_SGNode;
         a->SetBoundRect({10, 10, 20, 20});
@@ -258,6 +267,7 @@ TEST(Cy_SGNodeCommand, QueuedEditsPaintTheirUnionOnceAndARepaintLeavesTheDirtyRe
                  new Cy_SGCMD_SetPosition(&graph, b, 170, 80), new Cy_SGCMD_RefreshDirtyRect(&graph),
                  new Cy_SGCMD_SetArea(&graph, a, {5, 5, 25, 25}), new Cy_SGCMD_RefreshDirtyRect(&graph)})
             ASSERT_EQ(Cy_SGCommand::RequestToPreRander(command), 0);
+        release.Set();
         plat::Event done(false, false);
         struct Fence : Cy_SGCommand {
             plat::Event& e;
