@@ -3,9 +3,10 @@
 // design mode and the String[] handed to the stub's setParameter.
 #include "lumjavahost/Control/Cy_AppletContents.h"
 
+#include "lumjavahost/Dispatch/Cy_AppletJni.h"
+
 #include "lumbase/text/Cy_TextEscape.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-
 
 namespace {
 
@@ -14,40 +15,6 @@ const char* const kUtf8 = "utf-8";
 bool IsNamed(const char* name, const char* wanted)
 {
     return name && Cy_XString(name).CompareNoCase(wanted) == 0;
-}
-
-// A pending Java exception is printed by the runtime and cleared, so that
-// it never reaches the script that caused the call.
-bool ThrewAndCleared(JNIEnv* env)
-{
-    if (!env->ExceptionCheck())
-        return false;
-    env->ExceptionDescribe();
-    env->ExceptionClear();
-    return true;
-}
-
-// Text of a Java string as engine text; null gives the empty text.
-Cy_XString TextOf(JNIEnv* env, jstring text)
-{
-    if (!text)
-        return Cy_XString();
-    const jsize length = env->GetStringLength(text);
-    const jchar* chars = env->GetStringChars(text, nullptr);
-    if (!chars)
-        return Cy_XString();
-    Cy_XString out(reinterpret_cast<const char16_t*>(chars), int(length));
-    env->ReleaseStringChars(text, chars);
-    return out;
-}
-
-// A Java string of engine text, through UTF-16 so that characters outside
-// the basic plane and zero bytes survive (the modified UTF-8 of
-// NewStringUTF differs from ours for both).
-jstring JavaText(JNIEnv* env, const Cy_XString& text)
-{
-    const Cy_WString wide(text.GetString(), text.GetLength());
-    return env->NewString(reinterpret_cast<const jchar*>(wide.GetString()), jsize(wide.GetLength()));
 }
 
 }  // namespace
@@ -163,11 +130,11 @@ int Cy_AppletContents::BuildDefaultContents(JNIEnv* env, jobject applet)
     if (type)
         env->DeleteLocalRef(type);
     if (!info) {
-        (void)ThrewAndCleared(env);
+        (void)Cy_AppletJni::ExceptionOccurred(env);
         return 0;
     }
     auto rows = static_cast<jobjectArray>(env->CallObjectMethod(applet, info));
-    if (ThrewAndCleared(env) || !rows)
+    if (Cy_AppletJni::ExceptionOccurred(env) || !rows)
         return 0;
     std::vector<Cy_XString> names;
     const jsize count = env->GetArrayLength(rows);
@@ -177,7 +144,7 @@ int Cy_AppletContents::BuildDefaultContents(JNIEnv* env, jobject applet)
             continue;
         if (env->GetArrayLength(row) > 0) {
             auto name = static_cast<jstring>(env->GetObjectArrayElement(row, 0));
-            names.push_back(TextOf(env, name));
+            names.push_back(Cy_AppletJni::TextOf(env, name));
             if (name)
                 env->DeleteLocalRef(name);
         }
@@ -217,25 +184,25 @@ int Cy_AppletContents::CallSetParameter(JNIEnv* env, jobject stub, const std::ve
     if (type)
         env->DeleteLocalRef(type);
     if (!set) {
-        (void)ThrewAndCleared(env);
+        (void)Cy_AppletJni::ExceptionOccurred(env);
         return 1;
     }
     jclass stringType = env->FindClass("java/lang/String");
     jstring empty = env->NewStringUTF("");
     jobjectArray array = stringType && empty ? env->NewObjectArray(jsize(texts.size()), stringType, empty) : nullptr;
     if (!array) {
-        (void)ThrewAndCleared(env);
+        (void)Cy_AppletJni::ExceptionOccurred(env);
     } else {
         for (size_t i = 0; i < texts.size(); ++i) {
-            jstring text = JavaText(env, texts[i]);
+            jstring text = Cy_AppletJni::JavaText(env, texts[i]);
             if (!text)
                 break;
             env->SetObjectArrayElement(array, jsize(i), text);
             env->DeleteLocalRef(text);
         }
-        if (!ThrewAndCleared(env)) {
+        if (!Cy_AppletJni::ExceptionOccurred(env)) {
             env->CallVoidMethod(stub, set, array);
-            (void)ThrewAndCleared(env);
+            (void)Cy_AppletJni::ExceptionOccurred(env);
         }
         env->DeleteLocalRef(array);
     }

@@ -6,6 +6,8 @@
 // own, or null).
 #pragma once
 
+#include "lumbase/text/Cy_XString.h"
+
 #include <jni.h>
 
 struct Cy_AppletJni {
@@ -18,4 +20,11 @@ struct Cy_AppletJni {
     // printed (to the virtual machine's standard error) and cleared; 0
     // without environment or exception.
     static int ExceptionOccurred(JNIEnv* env);
+    // Java text as engine text and back, through UTF-16: a zero character
+    // and characters outside the basic plane come through as they are
+    // (JNI's modified UTF-8 writes both differently from ours). A null
+    // string gives the empty text; a string Java cannot make gives null,
+    // its exception cleared.
+    static Cy_XString TextOf(JNIEnv* env, jstring text);
+    static jstring JavaText(JNIEnv* env, const Cy_XString& text);
 };

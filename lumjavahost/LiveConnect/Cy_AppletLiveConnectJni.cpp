@@ -9,6 +9,7 @@
 #include "lumjavahost/Control/Cy_AppletHandleTable.h"
 #include "lumjavahost/Control/Cy_AppletRegistry.h"
 #include "lumjavahost/Diag/Cy_AppletDiag.h"
+#include "lumjavahost/Dispatch/Cy_AppletJni.h"
 
 #include <vector>
 
@@ -21,42 +22,6 @@ void Trace(int line, const char* text)
     WriteTrace(1, kSource, line, text);
 }
 
-bool Cleared(JNIEnv* env)
-{
-    if (!env->ExceptionCheck())
-        return false;
-    env->ExceptionDescribe();
-    env->ExceptionClear();
-    return true;
-}
-
-// Java text as engine text, through UTF-16: a zero character and
-// characters outside the basic plane come through as they are (JNI's
-// modified UTF-8 writes both differently from ours).
-Cy_XString TextOf(JNIEnv* env, jstring text)
-{
-    if (!text)
-        return Cy_XString();
-    const jsize length = env->GetStringLength(text);
-    const jchar* chars = env->GetStringChars(text, nullptr);
-    if (!chars) {
-        (void)Cleared(env);
-        return Cy_XString();
-    }
-    Cy_XString out(reinterpret_cast<const char16_t*>(chars), int(length));
-    env->ReleaseStringChars(text, chars);
-    return out;
-}
-
-jstring JavaText(JNIEnv* env, const Cy_XString& text)
-{
-    const Cy_WString wide(text.GetString(), text.GetLength());
-    jstring made = env->NewString(reinterpret_cast<const jchar*>(wide.GetString()), jsize(wide.GetLength()));
-    if (!made)
-        (void)Cleared(env);
-    return made;
-}
-
 // Any Java value as a script value: null is EMPTY, a String its text,
 // anything else the text String.valueOf gives it.
 Cy_Variant ValueOf(JNIEnv* env, jobject value)
@@ -65,17 +30,17 @@ Cy_Variant ValueOf(JNIEnv* env, jobject value)
         return Cy_Variant();
     jclass stringType = env->FindClass("java/lang/String");
     if (!stringType) {
-        (void)Cleared(env);
+        (void)Cy_AppletJni::ExceptionOccurred(env);
         return Cy_Variant();
     }
     Cy_Variant out;
     if (env->IsInstanceOf(value, stringType)) {
-        out.Set(TextOf(env, static_cast<jstring>(value)));
+        out.Set(Cy_AppletJni::TextOf(env, static_cast<jstring>(value)));
     } else {
         jmethodID valueOf = env->GetStaticMethodID(stringType, "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;");
         auto text = valueOf ? static_cast<jstring>(env->CallStaticObjectMethod(stringType, valueOf, value)) : nullptr;
-        if (!Cleared(env) && text)
-            out.Set(TextOf(env, text));
+        if (!Cy_AppletJni::ExceptionOccurred(env) && text)
+            out.Set(Cy_AppletJni::TextOf(env, text));
         if (text)
             env->DeleteLocalRef(text);
     }
@@ -94,7 +59,7 @@ std::vector<Cy_Variant> ArgumentsOf(JNIEnv* env, jobjectArray array)
     arguments.reserve(size_t(count));
     for (jsize i = 0; i < count; ++i) {
         jobject element = env->GetObjectArrayElement(array, i);
-        if (Cleared(env))
+        if (Cy_AppletJni::ExceptionOccurred(env))
             return std::vector<Cy_Variant>();
         arguments.push_back(ValueOf(env, element));
         if (element)
@@ -113,7 +78,7 @@ uint32_t IdOf(JNIEnv* env, jobject self)
     if (type)
         env->DeleteLocalRef(type);
     if (!internal) {
-        (void)Cleared(env);
+        (void)Cy_AppletJni::ExceptionOccurred(env);
         return 0;
     }
     return uint32_t(env->GetIntField(self, internal));
@@ -127,7 +92,7 @@ jobject NewJSObject(JNIEnv* env, jclass type, uint32_t id)
         return nullptr;
     jmethodID make = type ? env->GetMethodID(type, "<init>", "(I)V") : nullptr;
     jobject made = make ? env->NewObject(type, make, jint(id)) : nullptr;
-    if (Cleared(env) || !made) {
+    if (Cy_AppletJni::ExceptionOccurred(env) || !made) {
         Cy_AppletLiveConnect::Finalize(id);
         return nullptr;
     }
@@ -151,7 +116,7 @@ int32_t IdentityOf(JNIEnv* env, jobject object)
     const jint hash = identity ? env->CallStaticIntMethod(system, identity, object) : 0;
     if (system)
         env->DeleteLocalRef(system);
-    return Cleared(env) ? 0 : int32_t(hash);
+    return Cy_AppletJni::ExceptionOccurred(env) ? 0 : int32_t(hash);
 }
 
 }  // namespace
@@ -174,28 +139,28 @@ JNIEXPORT jobject JNICALL Java_netscape_javascript_JSObject_getWindow(JNIEnv* en
 JNIEXPORT jobject JNICALL Java_netscape_javascript_JSObject_getMember(JNIEnv* env, jobject self, jstring name)
 {
     Trace(__LINE__, "[JNI_LIVECONNECT] JSObject_getMember");
-    return NewLike(env, self, Cy_AppletLiveConnect::GetMember(IdOf(env, self), TextOf(env, name)));
+    return NewLike(env, self, Cy_AppletLiveConnect::GetMember(IdOf(env, self), Cy_AppletJni::TextOf(env, name)));
 }
 
 JNIEXPORT void JNICALL Java_netscape_javascript_JSObject_setMember(JNIEnv* env, jobject self, jstring name,
                                                                   jobject value)
 {
     Trace(__LINE__, "[JNI_LIVECONNECT] JSObject_setMember\n");
-    const Cy_XString member = TextOf(env, name);
+    const Cy_XString member = Cy_AppletJni::TextOf(env, name);
     Cy_AppletLiveConnect::SetMember(IdOf(env, self), member, ValueOf(env, value));
 }
 
 JNIEXPORT void JNICALL Java_netscape_javascript_JSObject_removeMember(JNIEnv* env, jobject self, jstring name)
 {
     Trace(__LINE__, "[JNI_LIVECONNECT] JSObject_removeMember");
-    Cy_AppletLiveConnect::RemoveMember(IdOf(env, self), TextOf(env, name));
+    Cy_AppletLiveConnect::RemoveMember(IdOf(env, self), Cy_AppletJni::TextOf(env, name));
 }
 
 JNIEXPORT jobject JNICALL Java_netscape_javascript_JSObject_call(JNIEnv* env, jobject self, jstring name,
                                                                 jobjectArray arguments)
 {
     Trace(__LINE__, "[JNI_LIVECONNECT] JSObject_call");
-    const Cy_XString method = TextOf(env, name);
+    const Cy_XString method = Cy_AppletJni::TextOf(env, name);
     const std::vector<Cy_Variant> values = ArgumentsOf(env, arguments);
     return NewLike(env, self, Cy_AppletLiveConnect::Call(IdOf(env, self), method, values));
 }
@@ -203,7 +168,7 @@ JNIEXPORT jobject JNICALL Java_netscape_javascript_JSObject_call(JNIEnv* env, jo
 JNIEXPORT jstring JNICALL Java_netscape_javascript_JSObject_toString(JNIEnv* env, jobject self)
 {
     Trace(__LINE__, "[JNI_LIVECONNECT] JSObject_toString");
-    return JavaText(env, Cy_AppletLiveConnect::ToText(IdOf(env, self)));
+    return Cy_AppletJni::JavaText(env, Cy_AppletLiveConnect::ToText(IdOf(env, self)));
 }
 
 JNIEXPORT void JNICALL Java_netscape_javascript_JSObject_finalize(JNIEnv* env, jobject self)
@@ -236,12 +201,12 @@ JNIEXPORT void JNICALL Java_com_zorvanet_Cy_1AppletStub_native_1showDocument(JNI
 {
     if (handle == 0 || !Cy_AppletHandleTable::Global().Target(uint32_t(handle), Cy_AppletHandleKind::Control))
         return;
-    (void)TextOf(env, url);
+    (void)Cy_AppletJni::TextOf(env, url);
 }
 
 JNIEXPORT jobject JNICALL Java_com_zorvanet_Cy_1AppletStub_getApplet(JNIEnv* env, jobject, jstring name)
 {
-    Cy_Component* component = Cy_AppletLiveConnect::FindApplet(TextOf(env, name));
+    Cy_Component* component = Cy_AppletLiveConnect::FindApplet(Cy_AppletJni::TextOf(env, name));
     return component ? Cy_AppletRegistry::Global().LocalAppletOf(env, component) : nullptr;
 }
 
