@@ -2,6 +2,7 @@
 #include "lumjavahost/Control/Cy_AppletLife.h"
 
 #include "lumjavahost/Control/Cy_AppletRegistry.h"
+#include "lumjavahost/Dispatch/Cy_AppletJni.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool CallVoid(JNIEnv* env, jobject object, const char* name, const char* signatu
     if (!method)
         return false;
     env->CallVoidMethod(object, method, args...);
-    return !Cy_AppletLife::ExceptionCleared(env);
+    return !Cy_AppletJni::ExceptionOccurred(env);
 }
 
 jobject Global(JNIEnv* env, jobject local)
@@ -47,26 +48,17 @@ void DropGlobal(JNIEnv* env, jobject& ref)
 
 }  // namespace
 
-int Cy_AppletLife::ExceptionCleared(JNIEnv* env)
-{
-    if (!env || !env->ExceptionCheck())
-        return 0;
-    env->ExceptionDescribe();
-    env->ExceptionClear();
-    return 1;
-}
-
 jobject Cy_AppletLife::NewUrl(JNIEnv* env, const Cy_XString& text)
 {
     jstring location = env->NewStringUTF(text.GetString());
     if (!location) {
-        (void)ExceptionCleared(env);
+        (void)Cy_AppletJni::ExceptionOccurred(env);
         return nullptr;
     }
     jclass urlType = env->FindClass("java/net/URL");
     jmethodID make = urlType ? env->GetMethodID(urlType, "<init>", "(Ljava/lang/String;)V") : nullptr;
     jobject url = make ? env->NewObject(urlType, make, location) : nullptr;
-    if (ExceptionCleared(env) && url) {
+    if (Cy_AppletJni::ExceptionOccurred(env) && url) {
         env->DeleteLocalRef(url);
         url = nullptr;
     }
@@ -86,24 +78,24 @@ int Cy_AppletLife::LoadAppletClass(JNIEnv* env, jobject loader, const Cy_XString
     auto type = loadClass && name ? static_cast<jclass>(env->CallObjectMethod(loader, loadClass, name)) : nullptr;
     if (name)
         env->DeleteLocalRef(name);
-    if (ExceptionCleared(env) || !type)
+    if (Cy_AppletJni::ExceptionOccurred(env) || !type)
         return 0;
     jmethodID newInstance = MethodOf(env, type, "newInstance", "()Ljava/lang/Object;");
     jobject applet = newInstance ? env->CallObjectMethod(type, newInstance) : nullptr;
     env->DeleteLocalRef(type);
-    if (ExceptionCleared(env) || !applet)
+    if (Cy_AppletJni::ExceptionOccurred(env) || !applet)
         return 0;
     refs.applet = Global(env, applet);
 
     jclass stubType = env->FindClass("com/zorvanet/Cy_AppletStub");
     if (!stubType) {
-        (void)ExceptionCleared(env);
+        (void)Cy_AppletJni::ExceptionOccurred(env);
         return 0;
     }
     jmethodID makeStub = env->GetMethodID(stubType, "<init>", "()V");
     jobject stub = makeStub ? env->NewObject(stubType, makeStub) : nullptr;
     env->DeleteLocalRef(stubType);
-    if (ExceptionCleared(env) || !stub)
+    if (Cy_AppletJni::ExceptionOccurred(env) || !stub)
         return 0;
     refs.stub = Global(env, stub);
     if (!CallVoid(env, refs.stub, "set_native_handle", "(I)V", jint(nativeHandle)))
@@ -111,7 +103,7 @@ int Cy_AppletLife::LoadAppletClass(JNIEnv* env, jobject loader, const Cy_XString
 
     jmethodID makeFrame = MethodOf(env, refs.stub, "Make_JFrameInstance", "(ILjavax/swing/JApplet;)Ljavax/swing/JFrame;");
     jobject frame = makeFrame ? env->CallObjectMethod(refs.stub, makeFrame, jint(offPrimaryMonitor), refs.applet) : nullptr;
-    if (ExceptionCleared(env) || !frame)
+    if (Cy_AppletJni::ExceptionOccurred(env) || !frame)
         return 0;
     refs.frame = Global(env, frame);
     return refs.applet && refs.stub && refs.frame ? 1 : 0;
@@ -132,7 +124,7 @@ int Cy_AppletLife::AttachAppletFrame(JNIEnv* env, const Cy_XString& url, Cy_Jawt
         !CallVoid(env, refs.frame, "setVisible", "(Z)V", jboolean(JNI_TRUE)))
         return 0;
     const Cy_AppletFrameWindow window = CyAppletGetFrameWindow(env, getAwt, refs.frame);
-    (void)ExceptionCleared(env);
+    (void)Cy_AppletJni::ExceptionOccurred(env);
     if (!hasWindow)
         return 0;
     // A frame in the form's X window lies at the component's origin in it:
@@ -158,7 +150,7 @@ int32_t Cy_AppletLife::IdentityOf(JNIEnv* env, jobject object)
     const jint hash = identity ? env->CallStaticIntMethod(system, identity, object) : 0;
     if (system)
         env->DeleteLocalRef(system);
-    return ExceptionCleared(env) ? 0 : int32_t(hash);
+    return Cy_AppletJni::ExceptionOccurred(env) ? 0 : int32_t(hash);
 }
 
 int Cy_AppletLife::RegisterApplet(JNIEnv* env, Cy_Component* component, Cy_AppletRefs& refs)
@@ -180,7 +172,7 @@ int Cy_AppletLife::StartApplet(JNIEnv* env, const Cy_AppletRefs& refs)
     if (!show)
         return 0;
     env->CallVoidMethod(refs.frame, show, jboolean(JNI_TRUE));
-    return ExceptionCleared(env) ? 0 : 1;
+    return Cy_AppletJni::ExceptionOccurred(env) ? 0 : 1;
 }
 
 int Cy_AppletLife::StopApplet(JNIEnv* env, const Cy_AppletRefs& refs)

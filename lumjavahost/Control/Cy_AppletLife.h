@@ -44,9 +44,6 @@ struct Cy_AppletPlacement {
 
 class Cy_AppletLife {
 public:
-    // 1 when a pending Java exception was printed and cleared.
-    static int ExceptionCleared(JNIEnv* env);
-
     // A java.net.URL of the text (local reference), null when it cannot be
     // made.
     static jobject NewUrl(JNIEnv* env, const Cy_XString& text);

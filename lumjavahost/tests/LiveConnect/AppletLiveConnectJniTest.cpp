@@ -8,6 +8,7 @@
 
 #include "lumjavahost/Control/Cy_AppletLife.h"
 #include "lumjavahost/Control/Cy_AppletRegistry.h"
+#include "lumjavahost/Dispatch/Cy_AppletJni.h"
 #include "lumjavahost/LiveConnect/Cy_AppletWindowThread.h"
 
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -86,7 +87,7 @@ std::string CallText(JNIEnv* env, jobject applet, const char* method, const char
     jstring text = env->NewStringUTF(argument);
     auto answer = static_cast<jstring>(env->CallObjectMethod(applet, id, text));
     env->DeleteLocalRef(text);
-    if (Cy_AppletLife::ExceptionCleared(env))
+    if (Cy_AppletJni::ExceptionOccurred(env))
         return "(threw)";
     return Text(env, answer);
 }
@@ -207,7 +208,7 @@ TEST_F(AppletLiveConnectDisplay, ArgumentsOfEveryClassArriveAsText)
     EXPECT_STREQ(form->members["count"].ToString().GetString(), "5");
     env->CallVoidMethod(refs.applet, setOn, env->NewStringUTF("count"), nullptr);
     EXPECT_EQ(form->members["count"].GetTag(), 0);
-    EXPECT_FALSE(Cy_AppletLife::ExceptionCleared(env));
+    EXPECT_FALSE(Cy_AppletJni::ExceptionOccurred(env));
 }
 
 // The stub finds applets of the forms of shown applets by name.
