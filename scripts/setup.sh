@@ -20,6 +20,7 @@ packages=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-base-apps gstreamer1.0-tools libwebkit2gtk-4.1-dev
   locales default-jdk
+  libjansson-dev node-acorn node-terser desktop-file-utils
 )
 
 missing=()
