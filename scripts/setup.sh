@@ -21,6 +21,7 @@ packages=(
   gstreamer1.0-plugins-base-apps gstreamer1.0-tools libwebkit2gtk-4.1-dev
   locales default-jdk
   libjansson-dev node-acorn node-terser desktop-file-utils
+  libharfbuzz-bin python3-cairo libtiff-tools python3-gi gir1.2-pango-1.0
 )
 
 missing=()
