@@ -2,7 +2,7 @@
 // blue, green, red, alpha; the encoder writes 8-bit RGBA with straight
 // alpha and the resolution in a pHYs chunk. libpng reports errors by
 // longjmp, so nothing with a destructor lives across its calls.
-#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
+#include "image/ImageCodecs_p.h"
 
 #include <png.h>
 
@@ -48,7 +48,7 @@ void Flush(png_structp) {}
 
 // Decodes into frame, which DecodePng allocated once the header was read;
 // separated so that setjmp's frame holds no objects with destructors.
-bool ReadPng(png_structp png, png_infop info, FrameSink& sink, Cy_ImageLoadInfo** frame, png_bytep** rows)
+bool ReadPng(png_structp png, png_infop info, FrameSink& sink, Frame** frame, png_bytep** rows)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -110,7 +110,7 @@ void DecodePng(const uint8_t* data, size_t size, FrameSink& sink)
         return;
     }
     png_set_read_fn(png, &reader, ReadBytes);
-    Cy_ImageLoadInfo* frame = nullptr;
+    Frame* frame = nullptr;
     png_bytep* rows = nullptr;
     if (ReadPng(png, info, sink, &frame, &rows))
         sink.Add(frame);
