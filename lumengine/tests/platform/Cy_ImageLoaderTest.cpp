@@ -1,5 +1,6 @@
 // The runtime image loader and image object through the real codecs, with
 // Pillow and tiffinfo reading back what they wrote.
+#include "tests/platform/ImageProbe.h"
 #include "lumengine/graphics/image/Cy_ImageFrameList.h"
 #include "lumengine/platform/Cy_ImageLoader.h"
 #include "lumengine/platform/Cy_ImageObject.h"
@@ -21,38 +22,9 @@
 #include <vector>
 
 using namespace lumrt;
+using namespace imagetest;
 
 namespace {
-
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[512];
-        size_t n;
-        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0)
-            out.append(chunk, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-std::string Probe(const std::string& arguments)
-{
-    return RunCommand(std::string("/usr/bin/python3 ") + LUMENGINE_ORACLES + "/image_probe.py " + arguments);
-}
-
-std::string TempPath(const char* name)
-{
-    return std::string(::testing::TempDir()) + "lumrt_image_" + std::to_string(getpid()) + "_" + name;
-}
-
-Cy_Buffer ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Cy_Buffer(bytes.data(), int32_t(bytes.size()));
-}
 
 void WriteBytes(const std::string& path, const Cy_Buffer& bytes)
 {
