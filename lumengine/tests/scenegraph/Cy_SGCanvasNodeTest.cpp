@@ -357,3 +357,31 @@ TEST(Cy_SGCanvasNode, TextPlacement)
     EXPECT_GT(ink, 30);
     SavePng(canvas->GetBuffer()->pixels, "text");
 }
+
+TEST(Cy_SGCanvasNode, ShadowsFallOutsideTheShapeByTheirOffset)
+{
+    struct Case {
+        int32_t blur;
+        bool compositeCopy;
+    };
+    for (const Case& c : {Case{0, false}, Case{3, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.blur);
+        CanvasNode canvas;
+        canvas->SetShadowColor(Cy_Colorref{0, 0, 0, 255});
+        canvas->SetShadowOffsetX(5);
+        canvas->SetShadowOffsetY(5);
+        canvas->SetShadowBlur(uint32_t(c.blur));
+        if (c.compositeCopy)
+            canvas->SetGlobalCompositeOperation(10);
+        canvas->SetFillColor(Cy_Colorref{0, 0, 255, 255});
+        canvas->FillRect({20, 20, 60, 60});
+        EXPECT_EQ(canvas.Pixel(40, 40), 0xFFFF0000u) << "the shape over its shadow";
+        EXPECT_GE(canvas.Pixel(62, 62) >> 24, c.blur ? 200u : 255u) << "the shadow below and right";
+        EXPECT_EQ(canvas.Pixel(62, 62) & 0xFFFFFF, 0u);
+        EXPECT_EQ(canvas.Pixel(18, 18), 0u) << "nothing above and left";
+        if (c.blur == 0)
+            EXPECT_EQ(canvas.Pixel(66, 66), 0u);
+        else
+            EXPECT_GT(canvas.Pixel(66, 66) >> 24, 0u) << "the blur spreads it";
+    }
+}
