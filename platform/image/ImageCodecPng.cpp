@@ -31,6 +31,10 @@ void ReadBytes(png_structp png, png_bytep out, png_size_t length)
 
 void Quiet(png_structp, png_const_charp) {}
 
+// An error handler that returns makes libpng print the message before it
+// jumps; jumping here keeps bad files off the error stream.
+[[noreturn]] void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
 void WriteBytes(png_structp png, png_bytep data, png_size_t length)
 {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
@@ -101,7 +105,7 @@ bool WritePng(png_structp png, png_infop info, const EncodeSource& source)
 void DecodePng(const uint8_t* data, size_t size, FrameSink& sink)
 {
     PngReader reader{data, size, 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, Quiet);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, Quiet);
     if (!png)
         return;
     png_infop info = png_create_info_struct(png);
@@ -122,7 +126,7 @@ void DecodePng(const uint8_t* data, size_t size, FrameSink& sink)
 
 bool EncodePng(const EncodeSource& source, std::vector<uint8_t>& out)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, Quiet);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, Quiet);
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);

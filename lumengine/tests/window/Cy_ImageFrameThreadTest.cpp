@@ -1,7 +1,12 @@
 // The animated-frame thread: passes driven by hand over a virtual clock for
 // the frame order, loop limits and delays, then the running thread for its
 // sleep when idle and for animators freed while it runs.
+#include "lumengine/scenegraph/Cy_SGContainerNode.h"
+#include "lumengine/scenegraph/Cy_SGImageFrameCommand.h"
+#include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/scenegraph/Cy_SceneGraph.h"
 #include "lumengine/window/Cy_ImageFrameThread.h"
+#include "lumengine/window/Cy_Window.h"
 #include "tests/platform/ImageProbe.h"
 
 #include <gtest/gtest.h>
@@ -158,5 +163,31 @@ TEST(Cy_ImageFrameThread, TheRunningThreadSleepsWhenIdleAndForgetsFreedAnimators
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     many.clear();
+    EXPECT_EQ(thread.Count(), 0);
+}
+
+// The image node's side: its frame command under the graph's lock, and a
+// target whose window has no painter shows nothing.
+TEST(Cy_ImageFrameThread, TheImageNodesFrameCommand)
+{
+    Cy_Window window;
+    Cy_SceneGraph graph{&window, 200, 100};
+    graph.PreRenderDirtyRect();
+    auto* node = new Cy_SGImageNode;
+    node->SetBoundRect({10, 20, 50, 60});
+    graph.GetRoot()->AddChildNode(node);
+    graph.PreRenderDirtyRect();
+    EXPECT_EQ(Cy_SGCMD_SetCurrentImageFrameIdx::ExecuteCommand(&graph, node, 2), 0);
+    EXPECT_EQ(node->GetFrameIndex(), 2);
+    const Cy_Rect dirty = graph.GetDirtyRect();
+    EXPECT_EQ(dirty.left * 1000 + dirty.top, 10020);
+    EXPECT_EQ(dirty.right * 1000 + dirty.bottom, 50060);
+    EXPECT_EQ(Cy_SGCMD_SetCurrentImageFrameIdx::ExecuteCommand(&graph, nullptr, 2), -1);
+
+    Cy_SGImageFrameTarget target(node);
+    EXPECT_FALSE(target.CanShow()) << "the window has no painter";
+    Cy_ImageFrameThread thread(false);
+    Cy_ImageAnimator animator(&thread);
+    animator.Start(&target, Picture("30 50").Get(), -1);
     EXPECT_EQ(thread.Count(), 0);
 }
