@@ -36,11 +36,13 @@ Cy_ImageAnimator::~Cy_ImageAnimator()
 
 void Cy_ImageAnimator::Start(Cy_ImageFrameTarget* target, Cy_ImageObject* image, int32_t loopLimit)
 {
+    // Out of the list before target and image change: a pass steps the
+    // animator under the list lock, so none is reading them then.
+    m_thread->Remove(this);
     m_target = target;
     m_image = image;
     if (!target)
         return;
-    m_thread->Remove(this);
     m_frame.store(0, std::memory_order_relaxed);
     const void* frames = image ? image->GetImage() : nullptr;
     if (target->CanShow() && Cy_Painter::GetImageFrameCount(frames) > 1)
@@ -49,7 +51,13 @@ void Cy_ImageAnimator::Start(Cy_ImageFrameTarget* target, Cy_ImageObject* image,
 
 void Cy_ImageAnimator::Stop() { m_thread->Remove(this); }
 
-void Cy_ImageAnimator::Release() { m_image = nullptr; }
+void Cy_ImageAnimator::Release()
+{
+    // A running animation without its picture would end at its next step;
+    // it leaves first so no pass reads the reference being dropped.
+    m_thread->Remove(this);
+    m_image = nullptr;
+}
 
 int Cy_ImageAnimator::Advance(bool& passDone, int32_t& delay)
 {

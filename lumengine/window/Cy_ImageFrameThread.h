@@ -43,14 +43,14 @@ public:
     Cy_ImageAnimator(const Cy_ImageAnimator&) = delete;
     Cy_ImageAnimator& operator=(const Cy_ImageAnimator&) = delete;
 
-    // Keeps the target and a reference on the image; with a target, drops a
-    // running entry, then enters the thread's list when the target can show
-    // and the picture has more than one frame (frame 0's delay; 100 ms when
-    // the picture gives 0).
+    // Drops a running entry, keeps the target and a reference on the
+    // image, and with a target enters the thread's list when the target
+    // can show and the picture has more than one frame (frame 0's delay;
+    // 100 ms when the picture gives 0).
     void Start(Cy_ImageFrameTarget* target, Cy_ImageObject* image, int32_t loopLimit);
     // Leaves the thread's list.
     void Stop();
-    // Drops the image reference.
+    // Leaves the thread's list and drops the image reference.
     void Release();
 
     // One step: 0 when the animation must end; else the new frame is shown,

@@ -160,6 +160,8 @@ TEST(Cy_ImageFrameThread, TheRunningThreadSleepsWhenIdleAndForgetsFreedAnimators
         many.back()->Start(&target, image.Get(), -1);
         if (round % 3 == 0)
             many.erase(many.begin());
+        else
+            many.front()->Start(&target, image.Get(), -1);  // a restart while it runs
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     many.clear();
