@@ -31,8 +31,9 @@ public:
     // The largest buffer a canvas takes: width × height × 4 bytes beyond
     // this is refused, the old buffer kept.
     static constexpr int64_t kMaxBufferBytes = int64_t(256) << 20;
-    // Texts longer than this many code units are cut to it.
-    static constexpr int32_t kMaxTextLength = 65536;
+    // Texts longer than this many code units (256 MiB, the cap on texts
+    // from script) are cut to it.
+    static constexpr int32_t kMaxTextLength = int32_t((int64_t(256) << 20) / 2);
 
     enum : uint32_t {
         kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2, kAlignStart = 4, kAlignEnd = 8,

@@ -32,8 +32,7 @@ Cy_Point Cy_SGCanvasNode::TextOrigin(uint32_t flags, int32_t x, int32_t y, int32
 void Cy_SGCanvasNode::FillText(const Cy_XString& text, int32_t x, int32_t y)
 {
     plat::CriticalSectionLock hold(m_lock);
-    // Texts come from script: a long one is cut, so one call cannot lay
-    // out without bound.
+    // Texts come from script: one past the cap on script texts is cut.
     const int32_t length = std::min(text.GetLength(), kMaxTextLength);
     if (length <= 0)
         return;
