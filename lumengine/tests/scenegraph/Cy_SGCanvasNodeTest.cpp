@@ -385,3 +385,26 @@ TEST(Cy_SGCanvasNode, ShadowsFallOutsideTheShapeByTheirOffset)
             EXPECT_GT(canvas.Pixel(66, 66) >> 24, 0u) << "the blur spreads it";
     }
 }
+
+TEST(Cy_SGCanvasNode, DrawImageScalesTheFirstFrame)
+{
+    // A 2 × 1 picture, red then green, drawn at its own size and scaled.
+    Cy_RawImage frame;
+    ASSERT_TRUE(frame.Create(2, 1, 4, 0));
+    reinterpret_cast<uint32_t*>(frame.pixels)[0] = 0xFFFF0000u;
+    reinterpret_cast<uint32_t*>(frame.pixels)[1] = 0xFF00FF00u;
+    Cy_RawImage* frames[1] = {&frame};
+    Cy_ImageFrameList list{1, 1, frames};
+    CanvasNode canvas;
+    canvas->DrawImage(&list, 0, 0, 0, 0);
+    EXPECT_EQ(canvas.Pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(canvas.Pixel(1, 0), 0xFF00FF00u);
+    EXPECT_EQ(canvas.Pixel(2, 0), 0u);
+    canvas->DrawImage(&list, 10, 10, 40, 20);
+    EXPECT_EQ(canvas.Pixel(15, 20), 0xFFFF0000u);
+    EXPECT_EQ(canvas.Pixel(45, 20), 0xFF00FF00u);
+    EXPECT_EQ(canvas.Pixel(55, 20), 0u);
+    Cy_ImageFrameList empty{};
+    canvas->DrawImage(&empty, 60, 60, 10, 10);
+    EXPECT_EQ(canvas.Pixel(65, 65), 0u);
+}
