@@ -1,7 +1,5 @@
 // Resource items: the counted objects that carry one load (its key, state,
-// script callback and data) from the load request to the script thread,
-// and the response items in which the load side hands received bytes to a
-// request.
+// script callback and data) from the load request to the script thread.
 //
 // An item's state:
 //    0 made, loading        (MakeItem)
@@ -38,19 +36,6 @@ enum Cy_ResourceKind : int32_t {
     kResourceBuffer = 5,
     kResourceUpload = 6,
     kResourceDownload = 7,
-};
-
-// One response fired into a request.
-class Cy_ResponseItem : public Cy_Object {
-public:
-    int32_t m_state = 0;
-};
-
-class Cy_LoadResponseItem : public Cy_ResponseItem {
-public:
-    Cy_LoadResponseItem() = default;
-    explicit Cy_LoadResponseItem(const Cy_Buffer& data) : m_data(data) {}
-    Cy_Buffer m_data;
 };
 
 class Cy_ResourceItem : public Cy_Object {
