@@ -55,7 +55,9 @@ struct DialogState {
 Cy_VGFontInfo DialogFont()
 {
     Cy_VGFontInfo font;
-    (void)font.face.Set(u"MS Shell Dlg, DejaVu Sans");
+    // "MS Shell Dlg" is a Windows alias of the sans-serif face; here it is
+    // the sans-serif face by name.
+    (void)font.face.Set(u"DejaVu Sans, Sans");
     font.height = Cy_VGFontInfo::GetFontHeight(8);
     return font;
 }
