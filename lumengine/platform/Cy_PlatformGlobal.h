@@ -134,6 +134,9 @@ public:
     // A request to url while the form phase runs: 1 acceptable; else the
     // sandbox message is shown and the result is 0.
     int CheckNetworkAccess(const Cy_XString& url);
+    // Shows text under the caption "lumetra platform 14 - SandBox" over
+    // the active window or the platform window.
+    void ShowSandboxNotice(const Cy_XString& text);
     // The login user the permissions are stored for ("__Guest__" when it
     // cannot be read).
     static Cy_XString GetTrustUserName();

@@ -278,11 +278,16 @@ int Cy_PlatformGlobal::CheckNetworkAccess(const Cy_XString& url)
         return 1;
     Cy_XString text;
     (void)text.Format(u"Try to Access Unsafe Domain.\nPlease note.\n\n%s", url.GetString());
+    ShowSandboxNotice(text);
+    return 0;
+}
+
+void Cy_PlatformGlobal::ShowSandboxNotice(const Cy_XString& text)
+{
     HWND owner = GetActiveWindow();
     if (!owner && GetPlatformWindow())
         owner = GetPlatformWindow()->hwnd;
-    (void)MessageBoxW(owner, reinterpret_cast<LPCWSTR>(text.GetString()), u"lumetra platform 14 - SandBox", MB_OK);
-    return 0;
+    (void)MessageBoxW(owner, text.GetString(), u"lumetra platform 14 - SandBox", MB_OK);
 }
 
 }  // namespace lumrt

@@ -13,6 +13,8 @@
 
 namespace lumrt {
 
+class Cy_PlatformGlobal;
+
 struct Cy_UpdateHost {
     // The OS version string and the device name the description is
     // matched against (Cy_SystemUtil's answers unless a test sets them).
@@ -42,6 +44,9 @@ struct Cy_UpdateHost {
 
     // The machine's names and folders from Cy_SystemUtil.
     void FillFromSystem();
+    // The same, and the platform global's component folder, own-domain
+    // test and cache versions; the fetch and the trace stay the caller's.
+    void FillFromPlatform(Cy_PlatformGlobal& global, const Cy_ParsedCmd* commandLine);
 };
 
 }  // namespace lumrt

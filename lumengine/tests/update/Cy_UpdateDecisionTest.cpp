@@ -7,6 +7,7 @@
 #include "lumengine/update/Cy_UpdateItemContext.h"
 
 #include "../platform/SysUtilFixture.h"
+#include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "platform/registry/Registry.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,28 @@ TEST_F(UpdateTest, AModuleAtItsDescribedVersionIsNotFetched)
     EXPECT_EQ(m_fetched, std::vector<std::string>{"http://h/app/up/r.txt"});
     EXPECT_EQ(ReadAll(comp + "r.txt"), "body of http://h/app/up/r.txt");
     EXPECT_NE(ReadAll(record).find("version=\"5\" state=\"2\""), std::string::npos);
+}
+
+TEST_F(UpdateTest, ThePlatformGlobalDecidesTheDomainAndFolders)
+{
+    Cy_PlatformGlobal global;
+    global.m_appDefUrl = X("http://h/app/start.json");
+    global.m_componentPath = X(m_root + "/comp");
+    Cy_UpdateHost host;
+    host.FillFromPlatform(global, &m_command);
+    EXPECT_EQ(S(host.componentFolder), m_root + "/comp/");
+    EXPECT_EQ(S(host.tempFolder), Settings() + "Cache/Temp/");
+    EXPECT_EQ(host.checkValidDomain(X("http://h/app/up/")), 1);
+    EXPECT_EQ(host.checkValidDomain(X("http://evil.example/up/")), 0);
+    EXPECT_TRUE(host.getCachedVersion(X("http://h/app/up/a.txt")).IsEmpty());  // no cache database
+    // An update base outside the own domain is never fetched.
+    host.loadBuffer = m_host.loadBuffer;
+    Cy_ObjectPtrT<Cy_UpdateItemContext> context =
+        Load(R"({"windows":{"updateurl":"http://evil.example/up/","default":{"default":{"resources":[
+            {"type":"file","file":"a.txt","targetpath":"%COMPONENT%","version":"1"}]}}}})");
+    EXPECT_EQ(context->RunComponentUpdate(host), 0);
+    EXPECT_TRUE(m_fetched.empty());
+    global.ClearDomainCache();
 }
 
 }  // namespace
