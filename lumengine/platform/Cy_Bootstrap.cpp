@@ -160,8 +160,9 @@ void Cy_Bootstrap::AddFile(int32_t kind, const Cy_XString& listed)
     const bool local = kind != kForm &&
                        !(kind == kFramework ? m_owner->m_frameworkJSPath : m_owner->m_componentJSPath).IsEmpty();
     entry.url = local ? OverrideUrl(kind, listed) : ResolveRelative(listed);
+    const Cy_XString key = entry.url;
     std::lock_guard<std::mutex> hold(m_lock);
-    m_files.Add(entry.url, std::move(entry));  // a URL listed twice keeps its first kind
+    m_files.Add(key, std::move(entry));  // a URL listed twice keeps its first kind
 }
 
 void Cy_Bootstrap::ReadAdaptors(void* list)
