@@ -11,6 +11,9 @@
 
 namespace lumrt {
 
+class Cy_CacheManager;
+class Cy_LoadRequestObject;
+class Cy_PlatformGlobal;
 class Cy_ResourceItem;
 class Cy_ResourceManager;
 
@@ -31,6 +34,52 @@ public:
     // Hands a finished load to the bootstrap while it still runs; false
     // when there is none or it has finished.
     virtual bool ReportToBootstrap(const Cy_XString& name, const Cy_Buffer& data, bool ok) = 0;
+
+    // What the load manager asks before it queues a load. The defaults
+    // are those of a global without a cache, trust checks or adaptors.
+    virtual Cy_PlatformGlobal* GetPlatformGlobal() { return nullptr; }
+    virtual Cy_CacheManager* GetCacheManager() { return nullptr; }
+    virtual Cy_XString GetApplicationUrl() { return Cy_XString(); }
+    // Once the bootstrap has prepared the script environment the sandbox
+    // rule applies.
+    virtual bool IsEnvironmentPrepared() { return false; }
+    // 0 when url lies in the application's own domain.
+    virtual int CheckValidDomain(const Cy_XString& url)
+    {
+        (void)url;
+        return 0;
+    }
+    virtual int IsAccessPermitted(int level)
+    {
+        (void)level;
+        return 1;
+    }
+    virtual int IsTrustDomain(const Cy_XString& url)
+    {
+        (void)url;
+        return 1;
+    }
+    virtual int ConfirmUntrustedAccess(const Cy_XString& url, int remote)
+    {
+        (void)url;
+        (void)remote;
+        return 1;
+    }
+    // The sandbox's refusal, shown to the user.
+    virtual void ShowSandboxNotice(const Cy_XString& text) { (void)text; }
+    // A dataset through a protocol-adaptor module chosen by url's scheme:
+    // headers and body put on request, the new URL in url.
+    virtual void RunProtocolAdaptor(Cy_XString& url, Cy_LoadRequestObject* request)
+    {
+        (void)url;
+        (void)request;
+    }
+    virtual void ReleaseProtocolAdaptor(Cy_LoadRequestObject* request) { (void)request; }
+    virtual void DecodeWithProtocolAdaptor(Cy_LoadRequestObject* request, Cy_Buffer& data)
+    {
+        (void)request;
+        (void)data;
+    }
 };
 
 // The load request as its resource item sees it.

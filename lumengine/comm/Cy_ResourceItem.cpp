@@ -3,6 +3,7 @@
 // last complete record, the rest carried into the next chunk.
 #include "lumengine/comm/Cy_ResourceItem.h"
 
+#include "lumengine/comm/Cy_LoadRequestObject.h"
 #include "lumengine/comm/Cy_ResourceManager.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 
@@ -39,6 +40,8 @@ Cy_XString TextOfUtf8(const uint8_t* bytes, int32_t length)
     return text;
 }
 }  // namespace
+
+Cy_ResourceItem::Cy_ResourceItem() = default;
 
 Cy_ResourceItem::~Cy_ResourceItem()
 {

@@ -28,6 +28,8 @@
 
 namespace lumrt {
 
+class Cy_LoadRequestObject;
+
 // Resource kinds (the low byte of an item's kind).
 enum Cy_ResourceKind : int32_t {
     kResourceImage = 2,
@@ -40,6 +42,7 @@ enum Cy_ResourceKind : int32_t {
 
 class Cy_ResourceItem : public Cy_Object {
 public:
+    Cy_ResourceItem();
     ~Cy_ResourceItem() override;
 
     Cy_XString GetName() const override { return m_key; }
@@ -73,6 +76,8 @@ public:
     int32_t m_errorCode = 0;
     Cy_XString m_errorMessage;
     Cy_XString m_cookieText;
+    // The load carrying the item; the load's last callback lets it go.
+    Cy_ObjectPtrT<Cy_LoadRequestObject> m_request;
 
 protected:
     // The common end of OnComplete, OnError and OnCancel.
