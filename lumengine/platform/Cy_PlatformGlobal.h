@@ -33,6 +33,8 @@
 #include <cstdint>
 #include <vector>
 
+struct json_t;
+
 namespace lumrt {
 
 class Cy_Bootstrap;
@@ -161,6 +163,18 @@ public:
     // Frees the domain cache's items.
     void ClearDomainCache();
     Cy_CacheManager* m_confirmationStore = nullptr;
+
+    // Update decisions (rttrust: update/Cy_PlatformGlobalUpdate.cpp).
+    // The engine update: decided and traced, never started; -1, so the
+    // component update follows.
+    int UpdateEngine(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey);
+    // The bootstrap's update step for its "runtime" -> "resource" object
+    // (engine values from it, else the given ones of the application
+    // entry; then the component update once, fetching through loads). 0:
+    // the start-up goes on.
+    int RunStartupUpdate(json_t* resource, const Cy_XString& bootstrapUrl, const Cy_XString& baseUrl,
+                         const Cy_XString& engineVersion, const Cy_XString& engineUrl,
+                         const Cy_XString& engineSetupKey, Cy_BootstrapLoads* loads);
 
     // ---- Extensions, profile and IDE reports (rtinput) -----------------
     // Extensions, profile and IDE reports: declarations go here.

@@ -7,6 +7,7 @@
 #include "lumengine/update/Cy_UpdateItemContext.h"
 
 #include "../platform/SysUtilFixture.h"
+#include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "platform/registry/Registry.h"
 
@@ -359,6 +360,53 @@ TEST_F(UpdateTest, ThePlatformGlobalDecidesTheDomainAndFolders)
             {"type":"file","file":"a.txt","targetpath":"%COMPONENT%","version":"1"}]}}}})");
     EXPECT_EQ(context->RunComponentUpdate(host), 0);
     EXPECT_TRUE(m_fetched.empty());
+    global.ClearDomainCache();
+}
+
+std::vector<std::pair<std::string, int>> s_globalTraces;
+
+struct StubLoads : Cy_BootstrapLoads {
+    std::vector<std::string> asked;
+    int LoadBuffer(const Cy_XString& url, Cy_Buffer& out) override
+    {
+        asked.push_back(S(url));
+        return out.Set("x", 1);
+    }
+    int StartTextLoad(const Cy_XString&, const Cy_XString&) override { return -1; }
+};
+
+TEST_F(UpdateTest, TheBootstrapsStepDecidesTheEngineThenUpdatesFiles)
+{
+    Uninstall(u"LumetraEngine", u"14.0.1");
+    Cy_PlatformGlobal global;
+    global.m_key = X("demo");
+    global.m_bootstrapUrl = X("http://h/app/start.json");
+    global.m_appDefUrl = global.m_bootstrapUrl;
+    global.m_componentPath = X(m_root + "/comp/");
+    s_globalTraces.clear();
+    Cy_PlatformGlobal::SetTraceObserver([](const Cy_XString& text, int level) {
+        s_globalTraces.emplace_back(S(text), level);
+    });
+    json_error_t error;
+    json_t* resource = json_loads(R"({"windows":{"default":{"default":{"updateurl":"up/","resources":[
+        {"type":"file","file":"a.txt","targetpath":"%COMPONENT%","version":"1"},
+        {"type":"object","file":"bin/grid","version":"1"}]}}}})",
+                                  0, &error);
+    ASSERT_NE(resource, nullptr);
+    StubLoads loads;
+    // No engine values in the description: the application entry's count.
+    EXPECT_EQ(global.RunStartupUpdate(resource, global.m_bootstrapUrl, global.m_bootstrapUrl, X("14.2"),
+                                      X("http://h/setup/LumSetup.exe"), X("LumetraEngine"), &loads),
+              0);
+    json_decref(resource);
+    Cy_PlatformGlobal::SetTraceObserver(nullptr);
+    // The setup was neither fetched nor started; the plain file was.
+    EXPECT_EQ(loads.asked, std::vector<std::string>{"http://h/app/up/a.txt"});
+    EXPECT_EQ(ReadAll(m_root + "/comp/a.txt"), "x");
+    int level3 = 0;
+    for (const auto& [text, level] : s_globalTraces)
+        level3 += level == 3 && text.find("14.2") != std::string::npos;
+    EXPECT_EQ(level3, 1);
     global.ClearDomainCache();
 }
 
