@@ -360,7 +360,6 @@ TEST_F(UpdateTest, ThePlatformGlobalDecidesTheDomainAndFolders)
             {"type":"file","file":"a.txt","targetpath":"%COMPONENT%","version":"1"}]}}}})");
     EXPECT_EQ(context->RunComponentUpdate(host), 0);
     EXPECT_TRUE(m_fetched.empty());
-    global.ClearDomainCache();
 }
 
 std::vector<std::pair<std::string, int>> s_globalTraces;
@@ -407,7 +406,6 @@ TEST_F(UpdateTest, TheBootstrapsStepDecidesTheEngineThenUpdatesFiles)
     for (const auto& [text, level] : s_globalTraces)
         level3 += level == 3 && text.find("14.2") != std::string::npos;
     EXPECT_EQ(level3, 1);
-    global.ClearDomainCache();
 }
 
 }  // namespace
