@@ -408,5 +408,34 @@ TEST_F(UpdateTest, TheBootstrapsStepDecidesTheEngineThenUpdatesFiles)
     EXPECT_EQ(level3, 1);
 }
 
+// The bootstrap document as the server sends it, and the files of its
+// update description.
+struct BootstrapLoads : StubLoads {
+    int LoadBuffer(const Cy_XString& url, Cy_Buffer& out) override
+    {
+        asked.push_back(S(url));
+        const std::string body = S(url) == "http://h/app/start.json"
+                                     ? R"({"runtime":{"jadl":{"launch":"main.jadl"},"resource":{"windows":{
+                                         "default":{"default":{"updateurl":"up/","resources":[
+                                         {"type":"theme","file":"blue","targetpath":"%COMPONENT%","version":"1"}]}}}}}})"
+                                     : "theme bytes";
+        return out.Set(body.data(), int32_t(body.size()));
+    }
+};
+
+TEST_F(UpdateTest, TheBootstrapRunsTheUpdateOnce)
+{
+    Cy_PlatformGlobal global;
+    global.m_bootstrapUrl = X("http://h/app/start.json");
+    global.m_appDefUrl = global.m_bootstrapUrl;
+    global.m_componentPath = X(m_root + "/comp/");
+    BootstrapLoads loads;
+    Cy_Bootstrap bootstrap(&global);
+    bootstrap.SetLoads(&loads);
+    EXPECT_EQ(bootstrap.Download(global.m_bootstrapUrl), 1);
+    EXPECT_EQ(loads.asked, (std::vector<std::string>{"http://h/app/start.json", "http://h/app/up/blue.jtheme"}));
+    EXPECT_EQ(ReadAll(m_root + "/comp/blue.jtheme"), "theme bytes");
+}
+
 }  // namespace
 }  // namespace lumrt
