@@ -79,6 +79,8 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
         if (host->IsAccessPermitted(1) == 0 ||
             (host->IsTrustDomain(trimmed) == 0 && host->ConfirmUntrustedAccess(trimmed, 1) == 0)) {
             host->ShowSandboxNotice(SandboxNotice(trimmed));
+            if (item)
+                item->m_request.Reset();
             return -1;
         }
     }
@@ -119,7 +121,10 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
     request->m_compress = compress;
     request->m_baseUrl = baseUrl;
     request->m_body = body;
-    return AddLoadJob(trimmed, 0, request);
+    const int queued = AddLoadJob(trimmed, 0, request);
+    if (queued != 0 && item)
+        item->m_request.Reset();
+    return queued;
 }
 
 int Cy_LoadManager::AddLoadJob(const Cy_XString& name, int flag, Cy_LoadRequestObject* request)

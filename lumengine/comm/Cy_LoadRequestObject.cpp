@@ -51,6 +51,15 @@ void Cy_LoadRequestObject::ApplyProtocolAdaptor(Cy_Buffer& data)
         m_host->DecodeWithProtocolAdaptor(this, data);
 }
 
+void Cy_LoadRequestObject::Finished()
+{
+    // The item's way back to its load closes with the load: the two hold
+    // each other until here. Every caller of an end hook holds the load.
+    if (m_resourceItem && m_resourceItem->m_request.Get() == this)
+        m_resourceItem->m_request.Reset();
+    SignalCompletion();
+}
+
 void Cy_LoadRequestObject::ReleaseAdaptor()
 {
     if (m_usesAdaptor && m_host)
@@ -122,14 +131,14 @@ int Cy_LoadRequestObject::OnEndResponse(Cy_ResponseItem* item)
     const int32_t state = m_cacheState;
     if (state == kCacheStateNew || state == kCacheStateRevalidate || state == kCacheStateStale)
         (void)UpdateCache(data);
-    SignalCompletion();
+    Finished();
     return result;
 }
 
 int Cy_LoadRequestObject::OnTerminate()
 {
     ReleaseAdaptor();
-    SignalCompletion();
+    Finished();
     return 0;
 }
 
@@ -139,7 +148,7 @@ int Cy_LoadRequestObject::OnCancel()
     int result = 0;
     if (m_resourceItem && m_host && m_host->HasPlatformWindow())
         result = m_resourceItem->OnCancel(this, kRequestCancelled, m_errorText);
-    SignalCompletion();
+    Finished();
     return result;
 }
 
@@ -149,7 +158,7 @@ int Cy_LoadRequestObject::OnError(Cy_ResponseItem*)
     int result = 0;
     if (m_resourceItem && m_host && m_host->HasPlatformWindow())
         result = m_resourceItem->OnError(this, m_statusCode, m_errorText);
-    SignalCompletion();
+    Finished();
     return result;
 }
 

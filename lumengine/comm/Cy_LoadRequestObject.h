@@ -105,6 +105,8 @@ private:
     // Joins every pending item's bytes, in order; under the load lock.
     Cy_Buffer JoinPending();
     void ReleaseAdaptor();
+    // Ends the load: lets the item go back no more and wakes the caller.
+    void Finished();
 
     std::recursive_mutex m_loadLock;
     std::vector<Cy_ObjectPtrT<Cy_LoadResponseItem>> m_pending;
