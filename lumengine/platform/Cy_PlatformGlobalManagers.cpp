@@ -3,10 +3,12 @@
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_CommManager.h"
 #include "lumengine/comm/Cy_CookieManager.h"
 #include "lumengine/comm/Cy_LoadManager.h"
 #include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/comm/Cy_ResourceManager.h"
+#include "lumengine/device/Cy_DeviceAPIManager.h"
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 #include "lumv8base/io/Cy_Dir.h"
 #include "lumv8base/io/Cy_File.h"
@@ -59,7 +61,9 @@ int Cy_PlatformGlobal::StartManagers()
     Cy_QueueManager& loads = GetLoadQueue();
     loads.SetJobManager(&GetLoadManager());
     loads.StartQueueHandler(kLoadWorkers);
-    GetCommQueue().StartQueueHandler(kCommWorkers);
+    Cy_QueueManager& comm = GetCommQueue();
+    comm.SetJobManager(&Cy_CommManager::Get());
+    comm.StartQueueHandler(kCommWorkers);
     m_managersStarted = 1;
     return 0;
 }
@@ -68,6 +72,7 @@ int Cy_PlatformGlobal::StopManagers()
 {
     if (Cy_PreRenderManager* manager = Cy_PreRenderManager::GetManager())
         manager->Stop();
+    Cy_DeviceAPIManager::GetManager().Stop();
     if (m_managersStarted) {
         GetCommQueue().StopQueueHandler(-1);
         GetLoadQueue().StopQueueHandler(-1);
