@@ -40,6 +40,7 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
         m_moduleAgent->AddRef();
     m_accessibleObjects = m_accessibleObjectsHolder;
     m_eventTable = m_eventTableHolder;
+    CreateManagers();
     m_bootstrap = new Cy_Bootstrap(this);
 }
 
@@ -47,6 +48,7 @@ Cy_PlatformGlobal::~Cy_PlatformGlobal()
 {
     Destroy();
     m_profile.Close();
+    DeleteManagers();
     if (m_moduleAgent)
         m_moduleAgent->Release();
     m_moduleAgent = nullptr;

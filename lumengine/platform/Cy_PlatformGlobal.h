@@ -99,6 +99,9 @@ public:
     Cy_BufferResourceManager* GetBufferResourceManager() const { return m_bufferResourceManager; }
     Cy_CacheManager* GetCacheManager() const { return m_cacheManager; }
     Cy_CookieManager* GetCookieManager() const { return m_cookieManager; }
+    void CreateManagers();
+    void DeleteManagers();
+    int OpenCacheDB();
 
     // ---- Script environment and application (...Environment.cpp) -------
     int PrepareExecutionEnvironment(const Cy_XString& moduleFolder);
@@ -245,6 +248,7 @@ private:
     std::vector<void*>* m_accessibleObjectsHolder = nullptr;
     Cy_EventHandler* m_eventTableHolder = nullptr;
     int32_t m_destroyed = 0;
+    int32_t m_managersStarted = 0;
 
     // The script environment's steps (...Environment.cpp).
     int InstallTemplates(Cy_Module* module);
