@@ -166,23 +166,17 @@ int Cy_QueueManager::ExecuteJob(Cy_QueueManager* queue, Cy_QueueContext* context
         case JOB_LOADRESPONSE:
         case JOB_COMMRESPONSE:
             if (request->IsExclusiveResponse() == 1) {
-                if (request->IsBusy()) {
-                    // Another worker delivers a response of this request:
-                    // the job goes to the back so the responses keep their
-                    // order and this worker is not held up.
-                    {
-                        plat::CriticalSectionLock lock(m_lock);
-                        const int added = AddJob(job->m_name, job->m_kind, request.Get(), job->m_argument);
-                        context->m_job.Reset();
-                        if (added == 0)
-                            m_event.Set();
-                    }
-                    sched_yield();
+                // One worker at a time delivers a request's responses, and
+                // in the order they were queued: a worker that finds
+                // another delivering parks its response for that one, so
+                // a completion can never overtake the data before it.
+                if (!request->ParkResponse(job->m_sequence, job->m_argument)) {
+                    plat::CriticalSectionLock lock(m_lock);
+                    context->m_job.Reset();
                     return -1;
                 }
-                request->SetBusy(1);
-                result = owner->ProcessResponse(request.Get(), job->m_argument);
-                request->SetBusy(0);
+                for (int32_t argument = 0; request->NextDeliverable(argument);)
+                    result = owner->ProcessResponse(request.Get(), argument);
             } else {
                 result = owner->ProcessResponse(request.Get(), job->m_argument);
             }
@@ -272,6 +266,8 @@ int Cy_QueueManager::AddJob(const Cy_XString& name, int kind, Cy_RequestObject* 
     job->m_kind = kind;
     job->m_argument = argument;
     job->m_request = request;
+    if (request && (kind == JOB_LOADRESPONSE || kind == JOB_COMMRESPONSE))
+        job->m_sequence = request->NextResponseSequence();
     return m_jobs.Add(name, job) ? 0 : -1;
 }
 

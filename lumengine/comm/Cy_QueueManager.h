@@ -39,6 +39,8 @@ public:
     Cy_XString m_name;
     int32_t m_kind = 0;
     int32_t m_argument = kNoJobArgument;
+    // A response job's place in its request's delivery order.
+    int32_t m_sequence = -1;
     Cy_ObjectPtrT<Cy_RequestObject> m_request;
 };
 

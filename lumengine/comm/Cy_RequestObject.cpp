@@ -89,6 +89,36 @@ int Cy_RequestObject::IsBusy()
     return m_busy;
 }
 
+int32_t Cy_RequestObject::NextResponseSequence()
+{
+    plat::CriticalSectionLock lock(m_busyLock);
+    return m_nextSequence++;
+}
+
+bool Cy_RequestObject::ParkResponse(int32_t sequence, int32_t argument)
+{
+    plat::CriticalSectionLock lock(m_busyLock);
+    m_parked[sequence] = argument;
+    if (m_busy)
+        return false;
+    m_busy = 1;
+    return true;
+}
+
+bool Cy_RequestObject::NextDeliverable(int32_t& argument)
+{
+    plat::CriticalSectionLock lock(m_busyLock);
+    auto next = m_parked.find(m_deliverSequence);
+    if (next == m_parked.end()) {
+        m_busy = 0;
+        return false;
+    }
+    argument = next->second;
+    m_parked.erase(next);
+    ++m_deliverSequence;
+    return true;
+}
+
 void Cy_RequestObject::AddResponseItem(Cy_ResponseItem* item)
 {
     plat::CriticalSectionLock lock(m_itemLock);

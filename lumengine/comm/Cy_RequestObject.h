@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace lumrt {
@@ -68,6 +69,16 @@ public:
     void TellOwner();
     void SetBusy(int busy);
     int IsBusy();
+    // The place of the next response job in the request's delivery order;
+    // drawn under the lock of the queue the job goes to.
+    int32_t NextResponseSequence();
+    // Parks the response of that place and claims the delivery when no
+    // worker delivers the request's responses: true for the claimant,
+    // which then takes them in order with NextDeliverable.
+    bool ParkResponse(int32_t sequence, int32_t argument);
+    // The argument of the next response in order, or false (and the claim
+    // given up) when it has not arrived yet.
+    bool NextDeliverable(int32_t& argument);
     void AddResponseItem(Cy_ResponseItem* item);
     // The items fired so far, taken out under their lock.
     std::vector<Cy_ObjectPtrT<Cy_ResponseItem>> TakeResponseItems();
@@ -89,6 +100,9 @@ protected:
     plat::CriticalSection m_busyLock;
     Cy_XString m_name;
     int32_t m_busy = 0;
+    int32_t m_nextSequence = 0;
+    int32_t m_deliverSequence = 0;
+    std::map<int32_t, int32_t> m_parked;
 };
 
 }  // namespace lumrt

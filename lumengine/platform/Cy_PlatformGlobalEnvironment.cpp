@@ -10,6 +10,7 @@
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "lumengine/comm/Cy_TraceLine.h"
+#include "lumengine/device/Cy_DeviceAPIManager.h"
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ScriptApiPlugin.h"
@@ -134,6 +135,9 @@ int Cy_PlatformGlobal::FetchKind(int32_t kind, int keep)
 
 int Cy_PlatformGlobal::PrepareExecutionEnvironment(const Cy_XString& moduleFolder)
 {
+    Cy_DeviceAPIManager& device = Cy_DeviceAPIManager::GetManager();
+    device.Init();
+    device.Start();
     SetLoadMessage(106);
     if (Cy_ScriptEngine::Initialize() != 0)
         return -1;

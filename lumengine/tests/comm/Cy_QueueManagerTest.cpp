@@ -241,7 +241,7 @@ TEST(Cy_QueueManager, StopWhileAJobRunsCancelsTheQueuedOnes)
     EXPECT_EQ(owner.told.load(), 1);
 }
 
-TEST(Cy_QueueManager, ExclusiveResponsesOfOneRequestGoOneWorkerAtATime)
+TEST(Cy_QueueManager, ExclusiveResponsesGoOneWorkerAtATimeInQueueOrder)
 {
     Cy_QueueManager queue;
     TestOwner owner;
@@ -258,7 +258,7 @@ TEST(Cy_QueueManager, ExclusiveResponsesOfOneRequestGoOneWorkerAtATime)
             std::lock_guard<std::mutex> lock(mutex);
             begun.push_back(code);
         }
-        if (code == 4)
+        if (code == 40)
             gate.Pass();
         --inside;
         std::lock_guard<std::mutex> lock(mutex);
@@ -269,26 +269,30 @@ TEST(Cy_QueueManager, ExclusiveResponsesOfOneRequestGoOneWorkerAtATime)
     auto request = MakeRequest(owner, u"load", 1);
     {
         plat::CriticalSectionLock lock(queue.GetLock());
-        queue.AddJob(Cy_XString(u"LREP1load"), JOB_LOADRESPONSE, request.Get(), 4);
-        queue.AddJob(Cy_XString(u"LREP2load"), JOB_LOADRESPONSE, request.Get(), 1);
+        queue.AddJob(Cy_XString(u"LREP1load"), JOB_LOADRESPONSE, request.Get(), 40);
+        queue.AddJob(Cy_XString(u"LREP2load"), JOB_LOADRESPONSE, request.Get(), 41);
+        queue.AddJob(Cy_XString(u"LREP3load"), JOB_LOADRESPONSE, request.Get(), 1);
         queue.SignalQueue();
     }
     ASSERT_TRUE(WaitFor([&] {
         std::lock_guard<std::mutex> lock(mutex);
         return begun.size() == 1;
     }));
-    // The second worker finds the first one busy and sends its job round.
+    // The second worker finds the first one delivering and leaves its
+    // responses to it: nothing else begins meanwhile.
+    ASSERT_TRUE(WaitFor([&] { return queue.GetJobCount() == 0; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     {
         std::lock_guard<std::mutex> lock(mutex);
-        EXPECT_EQ(begun, std::vector<int>{4});
+        EXPECT_EQ(begun, std::vector<int>{40});
     }
     gate.Open();
     ASSERT_TRUE(WaitFor([&] {
         std::lock_guard<std::mutex> lock(mutex);
-        return ended.size() == 2;
+        return ended.size() == 3;
     }));
-    EXPECT_EQ(ended, (std::vector<int>{4, 1}));
+    // In queue order: the completion never overtakes the data before it.
+    EXPECT_EQ(ended, (std::vector<int>{40, 41, 1}));
     EXPECT_EQ(overlap.load(), 0);
     queue.StopQueueHandler(-1);
 }
@@ -309,7 +313,9 @@ TEST(Cy_QueueManager, TheProcessQueuesAreTwoDistinctObjects)
 {
     EXPECT_NE(&GetLoadQueue(), &GetCommQueue());
     EXPECT_EQ(&GetLoadQueue(), &GetLoadQueue());
-    EXPECT_EQ(GetLoadQueue().GetRunState(), 0);
+    // Not running: never started (0), or stopped by an earlier test of
+    // the same program (-1).
+    EXPECT_NE(GetLoadQueue().GetRunState(), 1);
 }
 
 struct FireCase {
