@@ -7,6 +7,7 @@
 #include "../graphics/font/FontFixture.h"
 #include "SysUtilFixture.h"
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_LoadCarrier.h"
 #include "lumengine/comm/Cy_Error.h"
 #include "lumengine/platform/Cy_ConfirmDialog.h"
 #include "lumengine/platform/Cy_DomainItem.h"
@@ -262,6 +263,26 @@ TEST_F(Trust, RefusedRequestShowsTheSandboxMessage)
     EXPECT_EQ(Cy_ConfirmDialog::ShownDialogs().size(), 1u);
     m_global.m_networkSecureLevel = 0;
     EXPECT_EQ(m_global.CheckNetworkAccess(X("http://www.bank.example/")), 1);
+}
+
+TEST_F(Trust, TheLoadsAskTheTrustArea)
+{
+    Cy_LoadHost* host = m_global.GetLoadHost();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->CheckValidDomain(X("http://cdn.example.com/x")), 0);  // own domain
+    EXPECT_EQ(host->CheckValidDomain(X("http://bank.example.org/x")), 1);
+    EXPECT_EQ(host->IsTrustDomain(X("http://bank.example.org/x")), 0);
+    ASSERT_EQ(m_cache.AddTrustDomain(X(m_user), X("www.example.org"), 80), 0);
+    EXPECT_EQ(host->IsTrustDomain(X("http://bank.example.org/x")), 1);
+    EXPECT_EQ(host->IsAccessPermitted(1), 1);
+    m_global.m_networkSecureLevel = 1;
+    EXPECT_EQ(host->IsAccessPermitted(1), 0);
+    Answer(Cy_ConfirmDialog::kYes, false);
+    EXPECT_EQ(host->ConfirmUntrustedAccess(X("http://far.example.net/"), 1), 1);
+    plat::headless::AnswerMessageBox(IDOK);
+    host->ShowSandboxNotice(X("Try to Access Unsafe Domain.\nPlease note.\n\nhttp://far.example.net/"));
+    ASSERT_EQ(plat::headless::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(plat::headless::MessageBoxesShown()[0].caption, u"lumetra platform 14 - SandBox");
 }
 
 TEST(ConfirmDialogLayout, FollowsTheLongestLine)
