@@ -11,6 +11,7 @@
 #include "lumengine/comm/Cy_Error.h"
 #include "lumengine/platform/Cy_ConfirmDialog.h"
 #include "lumengine/platform/Cy_DomainItem.h"
+#include "lumengine/window/Cy_EventHandler.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
@@ -210,6 +211,30 @@ TEST_F(Trust, ConfirmStoresOnlyWithTheBoxChecked)
     EXPECT_EQ(shown[1].answer, Cy_ConfirmDialog::kNo);
     // Without a scripted user the headless dialog refuses.
     EXPECT_EQ(m_global.ConfirmAccess(X("http://x.example.net/"), 1), 0);
+}
+
+std::vector<std::string> s_events;
+char s_before = 0, s_after = 0;
+
+TEST_F(Trust, ConfirmFiresTheApplicationsEventsAroundTheDialog)
+{
+    ASSERT_NE(m_global.m_eventTable, nullptr);
+    const Cy_ScriptHooks kept = CyScriptHooks();
+    CyScriptHooks().call = [](Cy_ScriptFunction fn, int argc, const intptr_t*) -> intptr_t {
+        s_events.push_back(std::string(fn == &s_before ? "before" : "after") + "/" + std::to_string(argc) + "/" +
+                           std::to_string(Cy_ConfirmDialog::ShownDialogs().size()));
+        return 0;
+    };
+    m_global.m_eventTable->SetHandle(X("onbeforeuserconfirm"), &s_before);
+    m_global.m_eventTable->SetHandle(X("onafteruserconfirm"), &s_after);
+    s_events.clear();
+    Answer(Cy_ConfirmDialog::kNo, false);
+    EXPECT_EQ(m_global.ConfirmAccess(X("http://far.example.net/"), 1), 0);
+    // No arguments; the dialog shows between the two.
+    EXPECT_EQ(s_events, (std::vector<std::string>{"before/0/0", "after/0/1"}));
+    m_global.m_eventTable->RemoveHandle(X("onbeforeuserconfirm"));
+    m_global.m_eventTable->RemoveHandle(X("onafteruserconfirm"));
+    CyScriptHooks() = kept;
 }
 
 TEST_F(Trust, FileAccess)
