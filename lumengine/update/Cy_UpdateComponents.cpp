@@ -351,6 +351,10 @@ bool Cy_UpdateComponents::Compare(Cy_UpdateModuleArray& described, const Cy_Upda
     bool needed = false;
     for (int32_t i = 0; i < described.Count(); ++i) {
         Cy_UpdateModule& module = *described.At(i);
+        // Native code is refused as an untrusted server's would be: not
+        // compared, and not recorded as if it had been installed.
+        if (!IsInstallable(module.m_kind))
+            continue;
         module.m_name = WithKindExtension(module.m_name, module.m_kind);
         const Cy_XString key = module.m_target + module.m_name;
         Cy_UpdateModule* recorded = m_installed.Find(key);

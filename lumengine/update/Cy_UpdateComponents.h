@@ -5,8 +5,8 @@
 //
 // Only theme packages and plain files are ever installed. Component
 // modules ("object") and engine files are native code a downloaded
-// description names: they are compared and recorded but never fetched,
-// as if their server were outside the trusted domains. A file's target
+// description names: they are refused as if their server were outside
+// the trusted domains (never fetched, and not recorded as installed). A file's target
 // must lie inside the component folder once its path is normalised; a
 // body past the byte ceiling is refused; a file is written beside its
 // target and renamed over it, so no half file is left. No process is

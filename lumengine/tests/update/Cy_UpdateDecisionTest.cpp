@@ -289,8 +289,8 @@ TEST_F(UpdateTest, InstallsThemesAndFilesOnlyInsideTheComponentFolder)
                         "th/\" version=\"2\" state=\"2\" type=\"theme\"/>"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("module=\"grid.dll\""), std::string::npos);
-    EXPECT_NE(text.find("type=\"object\""), std::string::npos);
+    // The refused native module is not recorded as installed.
+    EXPECT_EQ(text.find("grid.dll"), std::string::npos);
     m_fetched.clear();
     Cy_ObjectPtrT<Cy_UpdateItemContext> again = Load(kDevices);
     EXPECT_EQ(again->RunComponentUpdate(m_host), 0);
