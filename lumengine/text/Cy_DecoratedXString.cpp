@@ -399,10 +399,10 @@ void Cy_DecoratedXString::GetDecorate(int32_t start, int32_t end, Cy_DecorateRun
         return;
     if (!out)
         out = new Cy_DecorateRuns;
-    if (start < 0)
-        start = 0;
-    if (end > m_text.GetLength())
-        end = m_text.GetLength();
+    // Clamped as the substring is, so the runs cover exactly its text.
+    const int32_t length = m_text.GetLength();
+    start = start < 0 ? 0 : (start > length ? length : start);
+    end = end > length ? length : (end < start ? start : end);
     for (int k = 0; k < Cy_DecorateRuns::kKinds; ++k)
         GetDecorate(k, start, end, out->kinds[k]);
 }
