@@ -103,6 +103,27 @@ void FillShape(Cy_RawImage& mask, int32_t ox, int32_t oy, int32_t w, int32_t h, 
     }
 }
 
+// The dash list of a border pen from its style and width (4 dots, 8
+// dashes, 16 dash-dot, 32 dash-dot-dot; any other style w, w).
+void RebuildDashes(Cy_Pen& pen)
+{
+    const int32_t w = pen.width;
+    int32_t units[8] = {1, 1};
+    int32_t count = 2;
+    switch (pen.style) {
+    case 8: units[0] = 3, units[1] = 2; break;
+    case 16: units[0] = 2, units[1] = 1, units[2] = 4, units[3] = 1, count = 4; break;
+    case 32: units[0] = 3, count = 8; for (int i = 1; i < 8; ++i) units[i] = 1; break;
+    default: break;
+    }
+    pen.dashes = Cy_VGDashPattern{};
+    pen.dashes.count = count;
+    for (int32_t i = 0; i < count; ++i) {
+        pen.dashes.lengths[i] = units[i] * w;
+        pen.dashes.period += units[i] * w;
+    }
+}
+
 }  // namespace
 
 void Cy_SGControlNode::NormalizeSide(tagCY_SG_BORDER_EACHSIDE_INFO& side)
@@ -115,16 +136,20 @@ void Cy_SGControlNode::NormalizeSide(tagCY_SG_BORDER_EACHSIDE_INFO& side)
             side.innerWidth = side.width;
             side.outerPen.width = side.width;
             side.outerPen.style = Cy_Pen::kStyleSolid;
+            RebuildDashes(side.outerPen);
             return;
         }
         side.innerWidth = (side.width + 1) / 3;
         side.outerPen.width = side.innerPen.width = side.innerWidth;
         side.outerPen.style = side.innerPen.style = Cy_Pen::kStyleSolid;
+        RebuildDashes(side.outerPen);
+        RebuildDashes(side.innerPen);
         return;
     }
     side.innerWidth = side.width;
     side.outerPen.width = side.width;
     side.outerPen.style = side.style;
+    RebuildDashes(side.outerPen);
 }
 
 int Cy_SGControlNode::SetBorderType(int32_t type, int32_t corners, int32_t radiusX, int32_t radiusY)

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace lumrt {
 namespace {
@@ -174,6 +175,19 @@ TEST(Cy_SGNodePaint, DecorationSettersReportChanges)
     EXPECT_EQ(d->innerPen.colour, kBlack);
     EXPECT_EQ(c->SetFocusBorder(Side(7, 2)), 0);
 
+    // Dashed sides carry their dash lists in pen widths.
+    const struct { int32_t style; std::vector<int32_t> dashes; } dashed[] = {
+        {4, {3, 3}}, {8, {9, 6}}, {16, {6, 3, 12, 3}}, {32, {9, 3, 3, 3, 3, 3, 3, 3}}, {1, {3, 3}}};
+    for (const auto& d : dashed) {
+        tagCY_SG_BORDER_EACHSIDE_INFO side;
+        side.width = 3;
+        side.style = d.style;
+        Cy_SGControlNode::NormalizeSide(side);
+        const Cy_VGDashPattern& p = side.outerPen.dashes;
+        EXPECT_EQ(std::vector<int32_t>(p.lengths, p.lengths + p.count), d.dashes) << d.style;
+        EXPECT_EQ(side.outerPen.style, d.style);
+    }
+
     EXPECT_EQ(c->SetDotMatrixPosition({1, 2, 3, 4}), 1);
     EXPECT_EQ(c->SetDotMatrixPosition({1, 2, 3, 4}), 0);
 }
@@ -265,6 +279,15 @@ TEST(Cy_SGNodePaint, DecoratedTextDrawsRunByRun)
     EXPECT_GT(red, 5);
     ASSERT_NE(t->GetTextContext(), nullptr);
     EXPECT_EQ(t->GetTextContext()->GetLineCount(), 2);
+
+    // The layout is rebuilt only when its inputs change.
+    const int64_t built = t->GetTextContext()->GetBuildCount();
+    s.root->MakeRenderRequest(&s.canvas.painter);
+    EXPECT_EQ(t->GetTextContext()->GetBuildCount(), built);
+    t->SetBoundRect({4, 4, 100, 56});
+    s.root->MakeRenderRequest(&s.canvas.painter);
+    EXPECT_GT(t->GetTextContext()->GetBuildCount(), built);
+    EXPECT_GT(t->GetTextContext()->GetSubLineCount(0), 1);  // wrapped in the narrower box
 }
 
 TEST(Cy_SGNodePaint, MakeImageTakesTheShadowIn)
