@@ -445,9 +445,15 @@ void Cy_SGControlNode::ClipToClientShape(Cy_Painter* p, const Cy_Rect& c)
 
 void Cy_SGControlNode::PaintShadow(Cy_Painter* p)
 {
-    if (!m_shadow)
+    if (!m_shadow || m_shadow->blur < 0)
         return;
-    if (!m_shadow->mask)
+    // A size set without the size command leaves a mask of the old size:
+    // the mask follows the control here too.
+    const int64_t wantW = int64_t(m_bound.right) - m_bound.left + 4 * int64_t(m_shadow->blur);
+    const int64_t wantH = int64_t(m_bound.bottom) - m_bound.top + 4 * int64_t(m_shadow->blur);
+    const Cy_RawImage* held = m_shadow->mask;
+    if (wantW > 4 * int64_t(m_shadow->blur) && wantH > 4 * int64_t(m_shadow->blur) &&
+        (!held || held->width != wantW || held->height != wantH))
         SetShadowEffect(m_shadow, 1);
     const Cy_RawImage* mask = m_shadow->mask;
     if (!mask)

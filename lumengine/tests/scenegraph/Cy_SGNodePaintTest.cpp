@@ -225,6 +225,13 @@ TEST(Cy_SGNodePaint, EqualControlsShareOneShadowMask)
     // b still draws its blurred shadow from the shared mask; a none.
     EXPECT_LT(s.At(152, 40) & 0xFF, 0xF0u);
     EXPECT_EQ(s.At(62, 40), 0xFFFFFFu);
+    // A size set directly: the mask follows at the next paint.
+    b->SetBoundRect({100, 10, 140, 60});
+    s.Paint("nodepaint_shared_shadow.png");
+    EXPECT_EQ(b->GetShadowRecord()->mask->width, 40 + 12);
+    EXPECT_EQ(Cy_SGControlNode::ShadowCacheUses(key), 0);
+    EXPECT_LT(s.At(142, 40) & 0xFF, 0xF0u);
+    b->SetBoundRect({100, 10, 150, 60});
     b->SetBorderType(1, 15, 8, 8);
     b->RebuildShadow();
     EXPECT_EQ(Cy_SGControlNode::ShadowCacheUses(key), 0);
