@@ -297,6 +297,28 @@ TEST(Cy_SGNodePaint, DecoratedTextDrawsRunByRun)
     EXPECT_GT(t->GetTextContext()->GetSubLineCount(0), 1);  // wrapped in the narrower box
 }
 
+TEST(Cy_SGNodePaint, PlainTextDrawsInsideItsPaddedRectangle)
+{
+    lumrt_test::UseTestFonts();
+    Cy_VGFontInfo font;
+    font.face = Cy_XString(u"DejaVu Sans");
+    font.height = -14;
+    Scene s(120, 40);
+    auto* t = s.Add<StyledText>(s.root.get(), {10, 5, 60, 35});
+    t->Style(font, 0, 0);
+    t->SetPadding({4, 2, 4, 2});
+    // Markup stays text without the decorated flag; the box clips it.
+    t->SetText(Cy_XString(u"<b v='1'>WWWWWWWW</b>"));
+    s.Paint("nodepaint_plaintext.png");
+    const Cy_Rect ink = s.canvas.InkBox();
+    EXPECT_GE(ink.left, 14);
+    EXPECT_LE(ink.right, 56);
+    EXPECT_GE(ink.top, 7);
+    EXPECT_LE(ink.bottom, 33);
+    EXPECT_GT(ink.right - ink.left, 30);
+    EXPECT_EQ(t->GetTextContext(), nullptr);
+}
+
 TEST(Cy_SGNodePaint, MakeImageTakesTheShadowIn)
 {
     Scene s(100, 100);
