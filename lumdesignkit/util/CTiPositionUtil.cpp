@@ -1,0 +1,327 @@
+// The position operations of CTiPositionUtil.
+#include "lumdesignkit/util/CTiPositionUtil.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* const kSides[] = {"left", "top", "width", "height", "right", "bottom"};
+// The sort order of position rows; any other name sorts after them.
+const char* const kOrder[] = {"position", "left", "top", "width", "height", "right", "bottom", "positionstep"};
+
+const char* Attr(_xmlNode* element, const char* name)
+{
+    const char* value = Cy_XmlNode(element).GetAttrStr(name);
+    return value ? value : "";
+}
+
+bool IsOneOf(const char* id, const char* const* names, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (CompareStrNoCase(id, names[i]) == 0)
+            return true;
+    return false;
+}
+
+int OrderIndex(const char* name)
+{
+    for (int i = 0; i < 8; ++i)
+        if (name && std::strcmp(name, kOrder[i]) == 0)
+            return i;
+    return 8;
+}
+
+// The property's text, or false when the engine refuses the read.
+bool ReadText(Cy_Object* object, const char* name, Cy_XString& text)
+{
+    Cy_Variant value;
+    if (object->GetProperty(Cy_XString(name), value) < 0)
+        return false;
+    value.ToString(text);
+    return true;
+}
+
+int WriteText(Cy_Object* object, const char* name, const char* text)
+{
+    return object->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(text)));
+}
+
+// Blank-separated fields of a position text.
+int SplitFields(const char* text, Cy_XStrArray& fields)
+{
+    return fields.Parse(text, -1, " ", 0, 1, 1, 1, 1, 0);
+}
+
+} // namespace
+
+int CTiPositionUtil::IsPositionID_V13(const char* id)
+{
+    return IsOneOf(id, kSides, 6) ? 1 : 0;
+}
+
+int CTiPositionUtil::IsPositionID(const char* id, int withType, int withAnchor)
+{
+    if (IsPositionID_V13(id) || CompareStrNoCase(id, "position1") == 0 || CompareStrNoCase(id, "position2") == 0)
+        return 1;
+    if (withType && CompareStrNoCase(id, "positiontype") == 0)
+        return 1;
+    return withAnchor && CompareStrNoCase(id, "anchor") == 0 ? 1 : 0;
+}
+
+int CTiPositionUtil::GetPosition2UnitIndex(Cy_Object*, const char* unit)
+{
+    return CompareStrNoCase(unit, "%") == 0 ? 1 : 0;
+}
+
+Cy_XString CTiPositionUtil::GetPosition2Unit(Cy_Object*, int index)
+{
+    return Cy_XString(index == 0 ? "px" : index == 1 ? "%" : "");
+}
+
+Cy_XString CTiPositionUtil::GetSwapPositionID(const char* id, int)
+{
+    if (CompareStrNoCase(id, "position1") == 0)
+        return Cy_XString("position2");
+    if (CompareStrNoCase(id, "position2") == 0)
+        return Cy_XString("position1");
+    if (!id || !*id || CompareStrNoCase(id, "anchor") == 0)
+        return Cy_XString("position2");
+    return Cy_XString();
+}
+
+int CTiPositionUtil::GetLayoutRect(_xmlNode* layout, Cy_Rect& rect)
+{
+    if (!layout)
+        return 0;
+    int32_t width = Cy_XString(Attr(layout, "width")).ToInt32();
+    int32_t height = Cy_XString(Attr(layout, "height")).ToInt32();
+    rect.left = width < 0 ? width : 0;
+    rect.right = width < 0 ? 0 : width;
+    rect.top = height < 0 ? height : 0;
+    rect.bottom = height < 0 ? 0 : height;
+    return 1;
+}
+
+int CTiPositionUtil::ComparePositionPropertyIndex(const char* a, const char* b)
+{
+    return OrderIndex(a) - OrderIndex(b);
+}
+
+Cy_XString CTiPositionUtil::GetPercentValue(const Cy_Rect& parent, const Cy_Rect& child, const char* side)
+{
+    double width = static_cast<double>(parent.right) - parent.left;
+    double height = static_cast<double>(parent.bottom) - parent.top;
+    double value = 0;
+    auto ratio = [](double part, double whole) { return whole == 0 ? 0.0 : part / whole * 100; };
+    if (CompareStrNoCase(side, "left") == 0)
+        value = ratio(static_cast<double>(child.left) - parent.left, width);
+    else if (CompareStrNoCase(side, "right") == 0)
+        value = ratio(static_cast<double>(parent.right) - child.right, width);
+    else if (CompareStrNoCase(side, "width") == 0)
+        value = ratio(static_cast<double>(child.right) - child.left, width);
+    else if (CompareStrNoCase(side, "top") == 0)
+        value = ratio(static_cast<double>(child.top) - parent.top, height);
+    else if (CompareStrNoCase(side, "bottom") == 0)
+        value = ratio(static_cast<double>(parent.bottom) - child.bottom, height);
+    else if (CompareStrNoCase(side, "height") == 0)
+        value = ratio(static_cast<double>(child.bottom) - child.top, height);
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.2f", value);
+    return Cy_XString(text);
+}
+
+int CTiPositionUtil::IsComparePositionType(Cy_Object* object, const char* id, Cy_XString& swapped)
+{
+    if (!object || !IsPositionID(id, 0, 0))
+        return 0;
+    Cy_XString type;
+    ReadText(object, "positiontype", type);
+    if (CompareStrNoCase(id, type) == 0)
+        return 0;
+    swapped = GetSwapPositionID(id);
+    return 1;
+}
+
+int CTiPositionUtil::HasPositionProperty(_xmlNode* element)
+{
+    if (!element)
+        return 0;
+    for (const char* side : kSides)
+        if (*Attr(element, side))
+            return 1;
+    return 0;
+}
+
+int CTiPositionUtil::RemovePositioinAttr(_xmlNode* element, int)
+{
+    if (!element)
+        return 0;
+    static const char* const names[] = {"position", "left", "top", "width", "height", "right", "bottom"};
+    int removed = 0;
+    Cy_XmlNode node(element);
+    for (const char* name : names)
+        if (*Attr(element, name)) {
+            node.RemoveAttribute(name);
+            removed = 1;
+        }
+    return removed;
+}
+
+int CTiPositionUtil::ConvertNodeByPositionProperty(Cy_Object* object, _xmlNode* element)
+{
+    if (!object || !element)
+        return 1;
+    for (const char* side : kSides) {
+        Cy_XString text;
+        ReadText(object, side, text);
+        XmlNode_SetAttrStr(element, side, text);
+    }
+    return 1;
+}
+
+int CTiPositionUtil::ConvertPositionPropertyByNode(Cy_Object* object, _xmlNode* element)
+{
+    if (!object || !element)
+        return 1;
+    Cy_XmlNode node(element);
+    for (int i = 0; i < node.GetAttrCount(); ++i)
+        if (IsPositionID_V13(node.GetAttrID(i)))
+            WriteText(object, node.GetAttrID(i), node.GetAttrStr(i));
+    return 1;
+}
+
+int CTiPositionUtil::MakePositionStringByPositionProperty(_xmlNode* element, Cy_XString& text, int secondForm)
+{
+    if (!HasPositionProperty(element))
+        return 0;
+    const char* kind = *Attr(element, "position") ? Attr(element, "position") : "absolute";
+    if (!secondForm) {
+        // An absent side stands as an empty field, so the five fields stay
+        // five for a reader that counts them.
+        text.Format("%s %s %s %s %s", kind, Attr(element, "left"), Attr(element, "top"), Attr(element, "width"),
+                    Attr(element, "height"));
+        return 1;
+    }
+    static const char* const order[][2] = {{" l:", "left"}, {" r:", "right"}, {" w:", "width"},
+                                           {" t:", "top"},  {" b:", "bottom"}, {" h:", "height"}};
+    Cy_XString out(kind);
+    for (const auto& side : order)
+        if (*Attr(element, side[1])) {
+            out += side[0];
+            out += Attr(element, side[1]);
+        }
+    text = out;
+    return 1;
+}
+
+int CTiPositionUtil::ConvertNodeByPositionType(Cy_Object* object, _xmlNode* element)
+{
+    if (!object || !element)
+        return 0;
+    Cy_XString type;
+    if (!ReadText(object, "positiontype", type))
+        return 0;
+    if (type.IsEmpty())
+        type = "position1";
+    Cy_XString other = GetSwapPositionID(type);
+    Cy_XmlNode node(element);
+    node.RemoveAttribute(other);
+    if (CompareStr(other, "position1") == 0) {
+        node.RemoveAttribute("anchor");
+    } else if (CompareStr(other, "position2") == 0) {
+        Cy_XString anchor;
+        ReadText(object, "anchor", anchor);
+        XmlNode_SetAttrStr(element, "anchor", anchor);
+    } else {
+        return 0;
+    }
+    if (!*Attr(element, type)) {
+        Cy_XString value;
+        ReadText(object, type, value);
+        node.SetAttrStr(type, value);
+    }
+    if (node.GetAttrStr("positiontype")) {
+        node.RemoveAttribute("positiontype");
+        node.SetAttrStr("positiontype", type);
+    }
+    return 1;
+}
+
+int CTiPositionUtil::SetInitPosition(CTiObject* project, _xmlNode* element)
+{
+    Cy_Object* object = project ? project->GetObject() : nullptr;
+    if (!object || !element)
+        return 0;
+    const char* type = Attr(element, "positiontype");
+    WriteText(object, "positiontype", type);
+    if (std::strcmp(type, "position2") == 0) {
+        const char* value = Attr(element, "position2");
+        if (*value)
+            WriteText(object, "position2", value);
+        else
+            WriteText(object, "position1", "");
+        return 1;
+    }
+    WriteText(object, "position1", Attr(element, "position1"));
+    WriteText(object, "anchor", Attr(element, "anchor"));
+    return 1;
+}
+
+int CTiPositionUtil::ConvertNewPositionByPosition2Value(_xmlNode* element, const char* token)
+{
+    if (!element || !token)
+        return 0;
+    const char* colon = std::strchr(token, ':');
+    const char* value = colon ? colon + 1 : token;
+    static const char letters[] = {'l', 'w', 'r', 't', 'h', 'b'};
+    static const char* const names[] = {"left", "width", "right", "top", "height", "bottom"};
+    for (int i = 0; i < 6; ++i)
+        if (std::strchr(token, letters[i])) {
+            Cy_XmlNode(element).SetAttrStr(names[i], value);
+            return 1;
+        }
+    // A token naming no side has nowhere to go; it is dropped.
+    return 0;
+}
+
+int CTiPositionUtil::PositionMigration(_xmlNode* element)
+{
+    if (!element)
+        return 0;
+    Cy_XmlNode node(element);
+    Cy_XStrArray fields;
+    if (*Attr(element, "position")) {
+        if (SplitFields(Attr(element, "position"), fields) == 5) {
+            Cy_XString kind = fields.GetAt(0), left = fields.GetAt(1), top = fields.GetAt(2);
+            int32_t width = fields.GetAt(3).ToInt32() - left.ToInt32();
+            int32_t height = fields.GetAt(4).ToInt32() - top.ToInt32();
+            node.SetAttrStr("position", kind);
+            node.SetAttrStr("left", left);
+            node.SetAttrStr("top", top);
+            node.SetAttrStr("width", Cy_XString::FromInteger(width));
+            node.SetAttrStr("height", Cy_XString::FromInteger(height));
+        }
+        node.RemoveAttribute("anchor");
+    } else if (*Attr(element, "position2")) {
+        if (SplitFields(Attr(element, "position2"), fields) == 5) {
+            node.SetAttrStr("position", fields.GetAt(0));
+            for (int i = 1; i < 5; ++i)
+                ConvertNewPositionByPosition2Value(element, fields.GetAt(i));
+        }
+        node.RemoveAttribute("position2");
+    } else {
+        return 0;
+    }
+    node.RemoveAttribute("positiontype");
+    return 1;
+}

@@ -1,0 +1,44 @@
+// CTiPositionUtil: the static position operations of the form designer,
+// the property grid and the project objects: which names are position
+// properties, moving side values between an engine object and its element,
+// rewriting the older position attributes into the current ones, and
+// percentages of a rectangle inside its parent.
+//
+// Position vocabulary: the six sides "left", "top", "width", "height",
+// "right", "bottom" (one attribute each from format 1.3 on); "position"
+// (the kind alone now, five blank-separated fields formerly); the first
+// form "position1" with "anchor", the second form "position2" whose text is
+// the kind and side tokens ("l:10px w:50%"); "positiontype" names which
+// form is authoritative.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+
+#include <cstdint>
+
+struct _xmlNode;
+class Cy_Object;
+class CTiObject;
+struct Cy_Rect;
+
+class CTiPositionUtil {
+public:
+    static int IsPositionID_V13(const char* id);
+    static int IsPositionID(const char* id, int withType, int withAnchor);
+    static int GetPosition2UnitIndex(Cy_Object* object, const char* unit);
+    static Cy_XString GetPosition2Unit(Cy_Object* object, int index);
+    static Cy_XString GetSwapPositionID(const char* id, int unused = 0);
+    static int GetLayoutRect(_xmlNode* layout, Cy_Rect& rect);
+    static int ComparePositionPropertyIndex(const char* a, const char* b);
+    static Cy_XString GetPercentValue(const Cy_Rect& parent, const Cy_Rect& child, const char* side);
+    static int IsComparePositionType(Cy_Object* object, const char* id, Cy_XString& swapped);
+    static int HasPositionProperty(_xmlNode* element);
+    static int RemovePositioinAttr(_xmlNode* element, int unused = 0);
+    static int ConvertNodeByPositionProperty(Cy_Object* object, _xmlNode* element);
+    static int ConvertPositionPropertyByNode(Cy_Object* object, _xmlNode* element);
+    static int MakePositionStringByPositionProperty(_xmlNode* element, Cy_XString& text, int secondForm);
+    static int ConvertNodeByPositionType(Cy_Object* object, _xmlNode* element);
+    static int SetInitPosition(CTiObject* object, _xmlNode* element);
+    static int ConvertNewPositionByPosition2Value(_xmlNode* element, const char* token);
+    static int PositionMigration(_xmlNode* element);
+};

@@ -1,0 +1,160 @@
+// The object helpers of TiObjectMaps.h.
+#include "lumdesignkit/util/TiObjectMaps.h"
+
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumbase/object/Cy_FunctionObject.h"
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+
+#include <string>
+
+namespace {
+
+// Super chains are short; a ring made by a faulty class must still end.
+constexpr int kMaxSuperChain = 1024;
+
+constexpr uint32_t kVisibleClassKind = 1;
+
+std::u16string Wide(const char* text)
+{
+    std::u16string out;
+    for (const char* p = text; *p; ++p)
+        out += static_cast<char16_t>(static_cast<unsigned char>(*p));
+    return out;
+}
+
+// Text between the first "(" and the first ")" after it, split at ",".
+bool Parameters(const std::string& text, std::string& name, Cy_XStrArray& parameters)
+{
+    size_t open = text.find('(');
+    Cy_XString head(text.substr(0, open == std::string::npos ? text.size() : open).c_str());
+    head.Trim();
+    name = head.GetString();
+    if (open == std::string::npos)
+        return parameters.Parse("", 0, ",", 0, 0, 0, 0, 1, 0) >= 0;
+    size_t close = text.find(')', open + 1);
+    Cy_XString list(text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1).c_str());
+    list.Trim();
+    return parameters.Parse(list, -1, ",", 0, 0, 0, 0, 1, 0) >= 0;
+}
+
+bool ParameterType(const Cy_XString& parameter, Cy_XString& type)
+{
+    Cy_XStrArray parts;
+    if (parts.Parse(parameter, -1, ":", 0, 0, 0, 0, 1, 0) != 2)
+        return false;
+    type = parts.GetAt(1);
+    type.Trim();
+    return true;
+}
+
+} // namespace
+
+int IsVisibleObject(Cy_ClassObjectBase* classObject)
+{
+    return classObject && (classObject->GetStatus() & 0xF) == kVisibleClassKind ? 1 : 0;
+}
+
+int IsVisibleObject(Cy_Object* object)
+{
+    return object ? IsVisibleObject(object->GetClassObjectBase()) : 0;
+}
+
+Cy_Object* GetSuperObject(Cy_Object* object)
+{
+    if (!object)
+        return nullptr;
+    for (int step = 0; step < kMaxSuperChain; ++step) {
+        Cy_Object* next = object->GetSuperObject();
+        if (!next)
+            break;
+        object = next;
+    }
+    return object;
+}
+
+Cy_Component* Ti_object_safe_cast(Cy_Object* object)
+{
+    if (!object)
+        return nullptr;
+    if (object->IsInstanceOf(Cy_Component::_TypeCode()))
+        return static_cast<Cy_Component*>(object);
+    if (object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode())) {
+        Cy_Object* top = GetSuperObject(object);
+        if (top && top->IsInstanceOf(Cy_Component::_TypeCode()))
+            return static_cast<Cy_Component*>(top);
+    }
+    return nullptr;
+}
+
+bool GetObjectValueStr(Cy_Object* value, Cy_XString& text, Cy_Object* owner, const char* property)
+{
+    text = "";
+    if (!value)
+        return false;
+    if (value->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode())) {
+        value->Save(text, Cy_XString(" "));
+        return true;
+    }
+    if (value->IsInstanceOf(Cy_FunctionObject::_TypeCode()) || value->IsInstanceOf(Cy_StyleObject::_TypeCode())) {
+        text = value->GetName();
+        return true;
+    }
+    const char* name = value->GetName();
+    if (name && *name)
+        text.Format("@%s", name);
+    return true;
+}
+
+bool isSamePrototype(const char* a, const char* b)
+{
+    std::string nameA, nameB;
+    Cy_XStrArray listA, listB;
+    if (!a || !b || !Parameters(a, nameA, listA) || !Parameters(b, nameB, listB) || nameA != nameB)
+        return false;
+    if (listA.GetCount() != listB.GetCount())
+        return false;
+    for (int i = 0; i < listA.GetCount(); ++i) {
+        Cy_XString typeA, typeB;
+        if (!ParameterType(listA.GetAt(i), typeA) || !ParameterType(listB.GetAt(i), typeB) ||
+            std::string(typeA.GetString()) != typeB.GetString())
+            return false;
+    }
+    return true;
+}
+
+int GetShowModeType(int code)
+{
+    if (code == 1 || code == 16)
+        return 0;
+    if (code == 2 || code == 32)
+        return 1;
+    return 2;
+}
+
+int GetShowModeType(int, int, int, int code)
+{
+    return GetShowModeType(code);
+}
+
+CString GetObjectTypeTooltip(int code, const CString& description, const CString& remark)
+{
+    const char* line = "HTML5 : X, Hybrid : X";
+    switch (code) {
+    case 1: line = "HTML5 : O, Hybrid : O"; break;
+    case 2: line = "HTML5 : P, Hybrid : P"; break;
+    case 16: line = "HTML5 : X, Hybrid : O"; break;
+    case 32: line = "HTML5 : X, Hybrid : P"; break;
+    }
+    CString text;
+    if (!description.IsEmpty())
+        text = description + CString(u"\n - ");
+    text += CString(Wide(line));
+    if (!remark.IsEmpty())
+        text += CString(u"\n - ") + remark;
+    return text;
+}
