@@ -3,6 +3,8 @@
 
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_FunctionObject.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -10,6 +12,7 @@
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -53,6 +56,81 @@ bool ParameterType(const Cy_XString& parameter, Cy_XString& type)
 }
 
 } // namespace
+
+int TiRowEditType(const _MAP_OBJPROP_INFO* row)
+{
+    // The rows keep the design editor's number beside the default text.
+    return row ? row->info.reserved14 : 0;
+}
+
+bool isVisibleProp(const _MAP_OBJPROP_INFO* const* row, bool styleView)
+{
+    if (!row || !*row)
+        return false;
+    uint32_t flags = (*row)->info.flags;
+    if (flags & (TI_PROP_HIDDEN_10000 | TI_PROP_HIDDEN_20 | TI_PROP_HIDDEN_80 | TI_PROP_HIDDEN_10000000))
+        return false;
+    if (styleView)
+        return (flags & TI_PROP_STYLEVIEW) != 0;
+    return !(flags & TI_PROP_STYLEVIEW) && TiRowEditType(*row) != 37;
+}
+
+bool isVisibleStyleProp(const _MAP_OBJPROP_INFO* const* row, bool styleOnly)
+{
+    if (!styleOnly)
+        return true;
+    return row && *row && ((*row)->info.flags & TI_PROP_STYLE);
+}
+
+namespace {
+
+bool DropsPropertyRow(const _MAP_OBJPROP_INFO* row, Cy_Object* object, uint32_t mask)
+{
+    uint32_t flags = row->info.flags;
+    if (flags & (TI_PROP_HIDDEN_80 | TI_PROP_HIDDEN_10000000))
+        return true;
+    if ((flags & TI_PROP_HIDDEN_20) && (mask & 0x30) != 0x30)
+        return true;
+    if ((mask & 0x02) && !(flags & TI_PROP_STYLEVIEW))
+        return true;
+    if (!(mask & 0x02) && ((flags & TI_PROP_STYLEVIEW) || TiRowEditType(row) == 37))
+        return true;
+    if ((mask & 0x28) && (flags & TI_PROP_READONLY))
+        return true;
+    bool isStyleRow = row->item.name && std::strcmp(row->item.name, "style") == 0;
+    if (isStyleRow && object->IsInstanceOf(Cy_VisualObject::_TypeCode()))
+        return true;
+    return !object->IsInstanceOf(Cy_StyleObject::_TypeCode()) && (flags & TI_PROP_STYLE) && !isStyleRow;
+}
+
+} // namespace
+
+Cy_ObjectMapPtr GetObjPropertyMap(Cy_Object* object, uint32_t mask, bool methodKindOnly)
+{
+    if (!object)
+        return Cy_ObjectMapPtr();
+    Cy_ObjectMapPtr map(new Cy_ObjectMapObject());
+    if (!map)
+        return map;
+    const Cy_ObjectMapPtr& properties = object->GetObjPropertyMap();
+    for (int i = 0; i < CyObjMapCount(properties); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(properties, i);
+        if (row && !DropsPropertyRow(row, object, mask) && map->AddRow(&row->item) == -2)
+            return map;
+    }
+    if (!(mask & 0x30))
+        return map;
+    const Cy_ObjectMapPtr& methods = object->GetObjMethodMap();
+    constexpr uint32_t hidden = 0x20 | 0x80 | 0x10000 | 0x10000000;
+    for (int i = 0; i < CyObjMapCount(methods); ++i) {
+        const _MAP_OBJMETHOD_INFO* row = CyObjMapMethodAt(methods, i);
+        if (!row || (methodKindOnly && row->info.methodTag != 1) || (row->info.accessFlags & hidden))
+            continue;
+        if (map->AddRow(&row->item) == -2)
+            return map;
+    }
+    return map;
+}
 
 int IsVisibleObject(Cy_ClassObjectBase* classObject)
 {

@@ -7,9 +7,36 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/mfc/CString.h"
 
+#include "lumbase/object/Cy_Object.h"
+
+#include <cstdint>
+
+struct _MAP_OBJPROP_INFO;
 class Cy_ClassObjectBase;
 class Cy_Component;
 class Cy_Object;
+
+// Bits of a property row's flag word that the filters read.
+enum : uint32_t {
+    TI_PROP_STYLE = 0x08,
+    TI_PROP_HIDDEN_20 = 0x20,
+    TI_PROP_READONLY = 0x40,
+    TI_PROP_HIDDEN_80 = 0x80,
+    TI_PROP_POSITION = 0x400,
+    TI_PROP_STYLEVIEW = 0x1000,
+    TI_PROP_HIDDEN_10000 = 0x10000,
+    TI_PROP_HIDDEN_10000000 = 0x10000000,
+};
+// The design editor number of a row (37: not in the normal view, 107: an
+// inner dataset, 117: never turned into text through its object).
+int TiRowEditType(const _MAP_OBJPROP_INFO* row);
+
+bool isVisibleProp(const _MAP_OBJPROP_INFO* const* row, bool styleView);
+bool isVisibleStyleProp(const _MAP_OBJPROP_INFO* const* row, bool styleOnly);
+// A filtered copy of the object's property map (mask bits: 0x02 style
+// view, 0x08 and 0x20 drop read-only rows, 0x10 with 0x20 keep 0x20 rows,
+// 0x10 or 0x20 append the method rows); a null map for a null object.
+Cy_ObjectMapPtr GetObjPropertyMap(Cy_Object* object, uint32_t mask, bool methodKindOnly);
 
 int IsVisibleObject(Cy_ClassObjectBase* classObject);
 int IsVisibleObject(Cy_Object* object);
