@@ -81,6 +81,17 @@ int CheckAfter(_xmlNode* element, int depth)
     return 1;
 }
 
+// Where a tab page's element lives under its tab's element: "Tabpages" as
+// the component library reads and writes it; "Contents" is still found.
+_xmlNode* TabpageHolder(_xmlNode* tab, bool create)
+{
+    if (_xmlNode* pages = FirstChildNamed(tab, "Tabpages"))
+        return pages;
+    if (_xmlNode* contents = FirstChildNamed(tab, "Contents"))
+        return contents;
+    return create && tab ? Cy_XmlNode(tab).AppendChild("Tabpages") : nullptr;
+}
+
 } // namespace
 
 int XmlNode_AddAttrStr(_xmlNode* element, const char* name, const char* value)
@@ -166,11 +177,11 @@ _xmlNode* FindParentComponentNodeAt(Cy_Object* object, _xmlNode* form, bool crea
     if (!grand)
         return parent->IsDerivedFrom(Cy_FormBase::_TypeCode()) ? form : nullptr;
     bool tabpage = parent->IsDerivedFrom(Cy_Tabpage::_TypeCode());
-    _xmlNode* container = tabpage ? FirstChildNamed(grand, "Contents") : GetChildLayoutNode(grand, 0);
+    _xmlNode* container = tabpage ? TabpageHolder(grand, false) : GetChildLayoutNode(grand, 0);
     if (container)
         return FindComponentNodeInChildList(parent, container);
     if (create) {
-        container = tabpage ? Cy_XmlNode(grand).AppendChild("Contents") : AppendLayoutNode(grand, 0);
+        container = tabpage ? TabpageHolder(grand, true) : AppendLayoutNode(grand, 0);
         return FindComponentNodeInChildList(parent, container);
     }
     return nullptr;
@@ -193,11 +204,11 @@ _xmlNode* FindComponentParentNode(Cy_Object* object, _xmlNode* form, bool create
     if (!element)
         return nullptr;
     bool tabpage = object->IsDerivedFrom(Cy_Tabpage::_TypeCode());
-    _xmlNode* container = tabpage ? FirstChildNamed(element, "Contents") : GetChildLayoutNode(element, 0);
+    _xmlNode* container = tabpage ? TabpageHolder(element, false) : GetChildLayoutNode(element, 0);
     if (container || !create)
         return container;
     if (tabpage)
-        return Cy_XmlNode(element).AppendChild("Contents");
+        return TabpageHolder(element, true);
     return AppendLayoutNode(element, 0);
 }
 

@@ -4,7 +4,8 @@
 // have used (direct "Layout" children before format 1.4, one "Layouts"
 // holder from 1.4 on), and the tests that tell the two apart.
 //
-// Elements are libxml2 nodes that belong to a document owned elsewhere.
+// A tab page's element sits in its tab's "Tabpages" element (a "Contents"
+// element is read too). Elements are libxml2 nodes that belong to a document owned elsewhere.
 // Walks over a whole subtree stop at kMaxFdlDepth levels and fail there:
 // a definition nested deeper is no form anyone drew.
 #pragma once
