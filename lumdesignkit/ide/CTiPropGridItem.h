@@ -37,6 +37,7 @@ public:
         m_colourFlag = flag;
     }
     uint32_t GetValueColor() const { return m_colour; }
+    int GetValueColorFlag() const { return m_colourFlag; }
     CTiPropGridItem* GetParentItem() const { return m_parent; }
     CTiPropGridItem* AddChild(const CString& name);
     const std::vector<std::unique_ptr<CTiPropGridItem>>& GetChilds() const { return m_children; }

@@ -7,7 +7,10 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumdesignkit/ide/CTiPropGridItem.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 
 #include <cstdio>
@@ -323,5 +326,72 @@ int CTiPositionUtil::PositionMigration(_xmlNode* element)
         return 0;
     }
     node.RemoveAttribute("positiontype");
+    return 1;
+}
+
+namespace {
+
+constexpr uint32_t kBlue = 0xFF0000;
+
+CTiPropGridItem* GridRow(CTiPropGrid* grid, const char* name)
+{
+    return grid ? grid->FindItem(XSTR_TO_CSTR(name), 1) : nullptr;
+}
+
+} // namespace
+
+int CTiPositionUtil::SetPositionPropBold(_xmlNode* element, CTiPropGrid* grid)
+{
+    if (!element || !grid)
+        return 0;
+    for (const char* side : kSides) {
+        CTiPropGridItem* row = GridRow(grid, side);
+        if (!row)
+            continue;
+        const char* value = Attr(element, side);
+        row->SetValue(XSTR_TO_CSTR(value));
+        row->SetItemEdit(*value ? 1 : 0);
+    }
+    return 1;
+}
+
+int CTiPositionUtil::SetPositionPropBlue(CTiObject* object, CTiPropGrid* grid, _xmlNode* layout)
+{
+    Cy_Object* engine = object ? object->GetObject() : nullptr;
+    if (!engine || !IsVisibleObject(engine) || !grid)
+        return 0;
+    bool layoutHasSides = layout && HasPositionProperty(layout);
+    for (const char* side : kSides) {
+        CTiPropGridItem* row = GridRow(grid, side);
+        if (!row)
+            continue;
+        const char* overridden = layout ? Attr(layout, side) : "";
+        if (*overridden) {
+            row->SetValue(XSTR_TO_CSTR(overridden));
+            row->SetValueColor(kBlue, 1);
+            continue;
+        }
+        const char* own = object->GetNode() ? Attr(object->GetNode(), side) : "";
+        row->SetValue(XSTR_TO_CSTR(layoutHasSides ? "" : own));
+        row->SetValueColor(0, *own ? 1 : 0);
+    }
+    return 1;
+}
+
+int CTiPositionUtil::ChangePositionPropColor(CTiPropGrid* grid, const char* positionType, const char* except)
+{
+    bool first = CompareStr(positionType, "position1") == 0;
+    if (!grid || (!first && CompareStr(positionType, "position2") != 0))
+        return 0;
+    struct Mark {
+        const char* row;
+        bool authoritative;
+    } marks[] = {{"position1", first}, {"anchor", first}, {"position2", !first}};
+    for (const Mark& mark : marks) {
+        if (CompareStrNoCase(mark.row, except) == 0)
+            continue;
+        if (CTiPropGridItem* row = GridRow(grid, mark.row))
+            row->SetValueColor(mark.authoritative ? kBlue : 0, mark.authoritative ? 1 : 0);
+    }
     return 1;
 }

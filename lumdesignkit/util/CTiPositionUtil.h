@@ -19,6 +19,7 @@
 struct _xmlNode;
 class Cy_Object;
 class CTiObject;
+class CTiPropGrid;
 struct Cy_Rect;
 
 class CTiPositionUtil {
@@ -41,4 +42,11 @@ public:
     static int SetInitPosition(CTiObject* object, _xmlNode* element);
     static int ConvertNewPositionByPosition2Value(_xmlNode* element, const char* token);
     static int PositionMigration(_xmlNode* element);
+
+    // Property-grid marking: side rows show an element's values (edited
+    // mark set for a non-empty one); layout overrides show in blue; after a
+    // change of "positiontype" the authoritative form's rows turn blue.
+    static int SetPositionPropBold(_xmlNode* element, CTiPropGrid* grid);
+    static int SetPositionPropBlue(CTiObject* object, CTiPropGrid* grid, _xmlNode* layout);
+    static int ChangePositionPropColor(CTiPropGrid* grid, const char* positionType, const char* except);
 };

@@ -3,6 +3,7 @@
 #include "lumdesignkit/util/CTiPositionUtil.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/ide/CTiPropGridItem.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "tests/TiTestObjects.h"
 
@@ -98,6 +99,44 @@ TEST(CTiPositionUtil, PercentStringsAndRects)
     TiTestDoc sides("<B position=\"absolute\" left=\"1\" top=\"\" width=\"3\"/>");
     EXPECT_EQ(1, CTiPositionUtil::RemovePositioinAttr(sides.Root()));
     EXPECT_EQ("top=", Attributes(sides.Root()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CTiPositionUtil, GridMarking)
+{
+    CTiPropGrid grid;
+    for (const char16_t* name : {u"left", u"top", u"width", u"position1", u"anchor", u"position2"})
+        grid.AddItem(name);
+    TiTestDoc doc("<B left=\"10\" width=\"\"/>");
+    ASSERT_EQ(1, CTiPositionUtil::SetPositionPropBold(doc.Root(), &grid));
+    EXPECT_TRUE(grid.FindItem(u"left", 1)->GetValue() == u"10");
+    EXPECT_EQ(1, grid.FindItem(u"left", 1)->IsItemEdit());
+    EXPECT_EQ(0, grid.FindItem(u"top", 1)->IsItemEdit());
+    EXPECT_TRUE(grid.FindItem(u"top", 1)->GetValue().IsEmpty());
+
+    struct Row {
+        const char* type;
+        const char* except;
+        int result;
+        uint32_t position1, anchor, position2;
+    } rows[] = {
+        {"position1", "", 1, 0xFF0000, 0xFF0000, 0},
+        {"position2", "", 1, 0, 0, 0xFF0000},
+        {"position2", "Anchor", 1, 0, 0x123, 0xFF0000},
+        {"position3", "", 0, 0x123, 0x123, 0x123},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        for (const char16_t* name : {u"position1", u"anchor", u"position2"})
+            grid.FindItem(name, 1)->SetValueColor(0x123, 0);
+        EXPECT_EQ(row.result, CTiPositionUtil::ChangePositionPropColor(&grid, row.type, row.except));
+        EXPECT_EQ(row.position1, grid.FindItem(u"position1", 1)->GetValueColor());
+        EXPECT_EQ(row.anchor, grid.FindItem(u"anchor", 1)->GetValueColor());
+        EXPECT_EQ(row.position2, grid.FindItem(u"position2", 1)->GetValueColor());
+    }
 }
 
 } // namespace
