@@ -8,9 +8,11 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/resources/TiResources.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <libxml/tree.h>
 
@@ -284,4 +286,80 @@ int CheckFDL_Befroe_1_4(_xmlNode* element)
 int CheckFDL_After_1_4(_xmlNode* element)
 {
     return element ? CheckAfter(element, 0) : 1;
+}
+
+namespace {
+
+// The template document of a resource, or null.
+Cy_ObjectPtrT<Cy_XmlDoc> LoadTemplate(int id)
+{
+    const TiResource* resource = TiFindResource(kTiResourceHtml, id);
+    if (!resource || !resource->size || resource->size > INT32_MAX)
+        return nullptr;
+    Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc);
+    if (!doc || !doc->LoadXML(reinterpret_cast<const char*>(resource->data), static_cast<int>(resource->size)) ||
+        !doc->GetRootNode())
+        return nullptr;
+    return doc;
+}
+
+// Empties (or appends) the list's section and fills it with copies of the
+// template's children of that section; false when the template lacks it.
+bool ReplaceSection(Cy_XmlNode& root, _xmlNode* templateRoot, const char* name)
+{
+    _xmlNode* source = FirstChildNamed(templateRoot, name);
+    if (!source)
+        return false;
+    _xmlNode* target = FirstChildNamed(root.GetNode(), name);
+    if (target)
+        Cy_XmlNode(target).RemoveAllChild(target);
+    else
+        target = root.AppendChild(name);
+    if (!target)
+        return false;
+    for (_xmlNode* child = Cy_XmlNode(source).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
+        _xmlNode* copy = Cy_XmlNode(target).AppendChild(Cy_XmlNode(child).GetName());
+        Cy_XmlNode into(copy);
+        if (!copy || !Cy_XmlNode(child).CopyAllTo(&into))
+            return false;
+    }
+    return true;
+}
+
+void RemoveSection(Cy_XmlNode& root, const char* name)
+{
+    if (_xmlNode* section = FirstChildNamed(root.GetNode(), name))
+        root.RemoveChild(section);
+}
+
+} // namespace
+
+int Validate_Os_Device_VersionUP_1_2(Cy_XmlNode& root)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> doc = LoadTemplate(kTiDeviceTemplate_1_2);
+    if (root.IsNull() || !doc)
+        return 0;
+    for (const char* section : {"TemplateDevice", "Graphics", "Systemtype", "Os", "Device", "Resource"})
+        if (!ReplaceSection(root, doc->GetRootNode(), section))
+            return 0;
+    root.SetAttrStr("version", "1.2");
+    return 1;
+}
+
+int Validate_Os_Device_VersionUP_1_3(Cy_XmlNode& root)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> doc = LoadTemplate(kTiDeviceTemplate_1_3);
+    if (root.IsNull() || !doc)
+        return 0;
+    RemoveSection(root, "TemplateDevice");
+    RemoveSection(root, "Graphics");
+    for (const char* section : {"BasicTemplate", "Systemtype"})
+        if (!ReplaceSection(root, doc->GetRootNode(), section))
+            return 0;
+    RemoveSection(root, "Os");
+    for (const char* section : {"Device", "Resource"})
+        if (!ReplaceSection(root, doc->GetRootNode(), section))
+            return 0;
+    root.SetAttrStr("version", "1.3");
+    return 1;
 }

@@ -39,6 +39,15 @@ int RemoveLayoutNode(CTiObject* object, _xmlNode* layout);
 int CheckFDL_Befroe_1_4(_xmlNode* element);
 int CheckFDL_After_1_4(_xmlNode* element);
 
+// Upgrades of the OS and device list file to its versions 1.2 and 1.3
+// from the library's templates (HTML resources 437 and 500): 1, or 0 when
+// the template is missing, empty, not XML or lacks a section (the sections
+// replaced before it stay).
+inline constexpr int kTiDeviceTemplate_1_2 = 437;
+inline constexpr int kTiDeviceTemplate_1_3 = 500;
+int Validate_Os_Device_VersionUP_1_2(Cy_XmlNode& root);
+int Validate_Os_Device_VersionUP_1_3(Cy_XmlNode& root);
+
 // The "version" of the FDL root above an element as a number, 0 when it
 // has none: below 1.4 layouts sit directly under their container.
 double GetFdlVersion(_xmlNode* element);

@@ -3,6 +3,7 @@
 #include "lumdesignkit/util/TiFdlXml.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/resources/TiResources.h"
 #include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,59 @@ TEST(TiFdlXml, ComponentSearchIsCaseSensitiveOnIds)
     EXPECT_NE(nullptr, FindComponentNodeInChildList(button.Get(), objects.Root()));
     EXPECT_EQ(nullptr, FindComponentNodeInChildList(upper.Get(), objects.Root()));
     EXPECT_EQ(nullptr, FindComponentNodeInChildList(button.Get(), doc.Root()));
+}
+
+} // namespace
+
+namespace {
+
+const char kTemplate12[] =
+    "<UpdateList version=\"1.2\"><Systemtype><Type id=\"win32\"/><Type id=\"Android\"/><Type id=\"iPhone\"/>"
+    "</Systemtype><Os><Type id=\"default\"/></Os><Device><Type id=\"default\"/></Device><Resource><Type "
+    "id=\"Object\"/><Type id=\"Theme\"/><Type id=\"File\"/><Type id=\"Engine\"/></Resource><BasicTemplate><Type "
+    "id=\"t\" autozoom=\"true\"/></BasicTemplate><TemplateDevice><Type id=\"pad\" width=\"1024\" height=\"768\" "
+    "description=\"d\" reference=\"r\"/></TemplateDevice><Graphics><Type id=\"VGA\" description=\"v\" width=\"640\" "
+    "height=\"480\"/></Graphics></UpdateList>";
+const char kTemplate13[] =
+    "<UpdateList version=\"1.3\"><Systemtype><Windows><Type id=\"win32\"/></Windows><Android/><iOS/></Systemtype>"
+    "<Device><Type id=\"default\"/></Device><Resource><Type id=\"Object\"/></Resource><BasicTemplate><Desktop>"
+    "<Screen name=\"d\" screenwidth=\"1024\" type=\"desktop\"/></Desktop><Tablet/><Phone/></BasicTemplate>"
+    "</UpdateList>";
+
+std::string Saved(_xmlNode* root)
+{
+    Cy_XString text;
+    Cy_XmlNode(root).SaveXML_NODECL(text, 0);
+    return text.GetString();
+}
+
+TEST(TiFdlXml, DeviceListUpgrades)
+{
+    TiTestDoc list("<UpdateList version=\"1.1\"><Os><Type id=\"old\"/></Os><BasicTemplate><Type id=\"mine\"/>"
+                   "</BasicTemplate></UpdateList>");
+    Cy_XmlNode root(list.Root());
+    EXPECT_EQ(0, Validate_Os_Device_VersionUP_1_2(root));  // no template yet
+    ASSERT_EQ(1, TiAddResource(kTiResourceHtml, kTiDeviceTemplate_1_2, kTemplate12, sizeof kTemplate12 - 1));
+    ASSERT_EQ(1, TiAddResource(kTiResourceHtml, kTiDeviceTemplate_1_3, kTemplate13, sizeof kTemplate13 - 1));
+    ASSERT_EQ(1, Validate_Os_Device_VersionUP_1_2(root));
+    EXPECT_EQ("<UpdateList version=\"1.2\"><Os><Type id=\"default\"/></Os><BasicTemplate><Type id=\"mine\"/>"
+              "</BasicTemplate><TemplateDevice><Type id=\"pad\" width=\"1024\" height=\"768\" description=\"d\" "
+              "reference=\"r\"/></TemplateDevice><Graphics><Type id=\"VGA\" description=\"v\" width=\"640\" "
+              "height=\"480\"/></Graphics><Systemtype><Type id=\"win32\"/><Type id=\"Android\"/><Type "
+              "id=\"iPhone\"/></Systemtype><Device><Type id=\"default\"/></Device><Resource><Type id=\"Object\"/>"
+              "<Type id=\"Theme\"/><Type id=\"File\"/><Type id=\"Engine\"/></Resource></UpdateList>",
+              Saved(list.Root()));
+    ASSERT_EQ(1, Validate_Os_Device_VersionUP_1_3(root));
+    EXPECT_EQ("<UpdateList version=\"1.3\"><BasicTemplate><Desktop><Screen name=\"d\" screenwidth=\"1024\" "
+              "type=\"desktop\"/></Desktop><Tablet/><Phone/></BasicTemplate><Systemtype><Windows><Type "
+              "id=\"win32\"/></Windows><Android/><iOS/></Systemtype><Device><Type id=\"default\"/></Device>"
+              "<Resource><Type id=\"Object\"/></Resource></UpdateList>",
+              Saved(list.Root()));
+    const char broken[] = "<UpdateList><Systemtype/></UpdateList>";  // lacks the other sections
+    ASSERT_EQ(1, TiAddResource(kTiResourceHtml, kTiDeviceTemplate_1_3, broken, sizeof broken - 1));
+    EXPECT_EQ(0, Validate_Os_Device_VersionUP_1_3(root));
+    TiRemoveResource(kTiResourceHtml, kTiDeviceTemplate_1_2);
+    TiRemoveResource(kTiResourceHtml, kTiDeviceTemplate_1_3);
 }
 
 } // namespace
