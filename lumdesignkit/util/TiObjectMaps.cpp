@@ -7,12 +7,19 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
 #include <cstring>
+#include <strings.h>
 #include <string>
 
 namespace {
@@ -235,4 +242,198 @@ CString GetObjectTypeTooltip(int code, const CString& description, const CString
     if (!remark.IsEmpty())
         text += CString(u"\n - ") + remark;
     return text;
+}
+
+namespace {
+
+// A temporary instance of the class, destroyed when the holder goes.
+struct TemporaryInstance {
+    Cy_ObjectPtr object;
+    explicit TemporaryInstance(Cy_ClassObjectBase* classObject)
+        : object(classObject ? classObject->CreateInstanceObject() : nullptr)
+    {
+    }
+    ~TemporaryInstance()
+    {
+        if (object)
+            object->SetParentObject(nullptr);
+    }
+};
+
+Cy_ObjectMapPtr CopyMap(const Cy_ObjectMapPtr& source)
+{
+    Cy_ObjectMapPtr map(new Cy_ObjectMapObject());
+    if (map && source)
+        (void)map->MergeMap(*source);
+    return map;
+}
+
+constexpr int kEditTypeDataset = 107;
+
+} // namespace
+
+Cy_ObjectMapPtr GetObjPropertyMap(Cy_ClassObjectBase* classObject)
+{
+    TemporaryInstance instance(classObject);
+    return instance.object ? CopyMap(instance.object->GetObjPropertyMap()) : Cy_ObjectMapPtr();
+}
+
+Cy_ObjectMapPtr GetObjMethodMap(Cy_ClassObjectBase* classObject)
+{
+    TemporaryInstance instance(classObject);
+    return instance.object ? CopyMap(instance.object->GetObjMethodMap()) : Cy_ObjectMapPtr();
+}
+
+Cy_ObjectMapPtr GetDerivedPropertyMap(Cy_Object* object)
+{
+    Cy_ObjectMapPtr map(new Cy_ObjectMapObject());
+    for (int step = 0; map && object && step < kMaxSuperChain; ++step) {
+        if (auto* classObject = CyObjectAs<Cy_ClassObjectBase>(object)) {
+            const Cy_ObjectMapPtr& rows = classObject->GetInstanceObjPropertyMap();
+            if (rows)
+                (void)map->MergeMap(*rows);
+            object = classObject->GetBaseClassObject();
+        } else {
+            const Cy_ObjectMapPtr& rows = object->GetObjPropertyMap();
+            if (rows)
+                (void)map->MergeMap(*rows);
+            object = object->GetSuperObject();
+        }
+    }
+    return map;
+}
+
+int IsExistProperty(Cy_Object* object, const char* name, int withVariables)
+{
+    if (!object || !name || !*name)
+        return 0;
+    Cy_ObjectMapPtr map = GetDerivedPropertyMap(object);
+    if (map && map->FindRow(name))
+        return 1;
+    Cy_Variant value;
+    return withVariables && object->GetVariable(Cy_XString(name), value, 0) == 0 ? 1 : 0;
+}
+
+int GetProperPropID(Cy_Object* object, Cy_XString& name)
+{
+    if (!object)
+        return 0;
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (row && row->item.name && name.CompareNoCase(row->item.name) == 0) {
+            name = row->item.name;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void SetPropertiesByAttr(Cy_Object* object, Cy_XmlNode& element)
+{
+    if (!object || element.IsNull())
+        return;
+    for (int i = 0; i < element.GetAttrCount(); ++i) {
+        Cy_XString name(element.GetAttrID(i));
+        const char* value = element.GetAttrStr(i);
+        GetProperPropID(object, name);
+        if (name.CompareNoCase("id") == 0)
+            object->SetName(value);
+        else
+            (void)object->SetProperty(name, Cy_Variant(Cy_XString(value)));
+    }
+}
+
+Cy_ClassObjectBase* GetClassObjectBase(const char* className, const char* typeDefinition,
+                                       Cy_PlatformGlobal* global, int request)
+{
+    if (!className || !*className || !global)
+        return nullptr;
+    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+    if (Cy_ClassObjectBase* found = classes.Find(className))
+        return found;
+    if (!request)
+        return nullptr;
+    const char* definition = typeDefinition && *typeDefinition ? typeDefinition
+                                                                : global->GetTypeDefinitionName().GetString();
+    return classes.Request(className, definition, 0);
+}
+
+Cy_XString GetObjectClassName(Cy_ClassObjectBase* classObject, int base)
+{
+    if (!classObject)
+        return Cy_XString();
+    if (base)
+        if (Cy_ClassObjectBase* baseClass = classObject->GetBaseClassObject())
+            return Cy_XString(baseClass->GetClassName());
+    return Cy_XString(classObject->GetClassName());
+}
+
+int IsObjectType(Cy_ClassObjectBase* classObject)
+{
+    if (!classObject)
+        return 1;
+    if (auto* full = CyObjectAs<Cy_ClassObject>(classObject))
+        if (full->GetComponentType() == 3 || full->GetComponentType() == 4)
+            return 0;
+    if (classObject->IsInstanceOf("UserClassCreator"))
+        return 0;
+    uint32_t kind = (classObject->GetStatus() >> 4) & 0xFF;
+    if (kind == 0x10)
+        return 0;
+    return kind == 0x11 ? 16 : 1;
+}
+
+int IsObjectType(Cy_Object* object)
+{
+    return object ? IsObjectType(object->GetClassObjectBase()) : 1;
+}
+
+Cy_Object* GetInnerDataset(Cy_Object* object, const char* property)
+{
+    if (!object)
+        return nullptr;
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (!row || TiRowEditType(row) != kEditTypeDataset)
+            continue;
+        if (property && *property && strcasecmp(row->item.name, property) != 0)
+            continue;
+        // Only the first such row is tried.
+        Cy_Variant value;
+        if (object->GetProperty(Cy_XString(row->item.name), value) < 0)
+            return nullptr;
+        Cy_Object* dataset = value.Deref().ToObject();
+        if (dataset && dataset->IsInstanceOf(Cy_NormalDataset::_TypeCode()) && dataset->GetName() &&
+            std::strcmp(dataset->GetName(), "innerdataset") == 0)
+            return dataset;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+int GetIntellisenseType(int flag1, int flag2, int flag3, int code, int nodeKind)
+{
+    bool anyFlag = flag1 || flag2 || flag3;
+    int mode = GetShowModeType(code);
+    if (anyFlag && mode == 2) {
+        switch (nodeKind) {
+        case 1: return 6;
+        case 2: return 7;
+        case 3: return 8;
+        case 6: return 6;
+        default: return nodeKind - 1;
+        }
+    }
+    if (anyFlag && mode == 1) {
+        switch (nodeKind) {
+        case 1: return 3;
+        case 2: return 4;
+        case 3: return 5;
+        case 6: return 3;
+        default: break;
+        }
+    }
+    return nodeKind == 6 ? 0 : nodeKind - 1;
 }

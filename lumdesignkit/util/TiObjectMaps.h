@@ -15,6 +15,8 @@ struct _MAP_OBJPROP_INFO;
 class Cy_ClassObjectBase;
 class Cy_Component;
 class Cy_Object;
+class Cy_PlatformGlobal;
+class Cy_XmlNode;
 
 // Bits of a property row's flag word that the filters read.
 enum : uint32_t {
@@ -37,6 +39,29 @@ bool isVisibleStyleProp(const _MAP_OBJPROP_INFO* const* row, bool styleOnly);
 // view, 0x08 and 0x20 drop read-only rows, 0x10 with 0x20 keep 0x20 rows,
 // 0x10 or 0x20 append the method rows); a null map for a null object.
 Cy_ObjectMapPtr GetObjPropertyMap(Cy_Object* object, uint32_t mask, bool methodKindOnly);
+
+// The map of a temporary instance of the class (destroyed again); a null
+// map for a null class object.
+Cy_ObjectMapPtr GetObjPropertyMap(Cy_ClassObjectBase* classObject);
+Cy_ObjectMapPtr GetObjMethodMap(Cy_ClassObjectBase* classObject);
+// The rows of the object and its super chain (class objects: their
+// instance maps up the base classes), the most derived row of a name kept.
+Cy_ObjectMapPtr GetDerivedPropertyMap(Cy_Object* object);
+int IsExistProperty(Cy_Object* object, const char* name, int withVariables);
+// 1 when a row matches without regard to case; the name takes its spelling.
+int GetProperPropID(Cy_Object* object, Cy_XString& name);
+// Every attribute onto the object: "id" names it, any other sets the
+// property of the row's spelling to the attribute text.
+void SetPropertiesByAttr(Cy_Object* object, Cy_XmlNode& element);
+Cy_ClassObjectBase* GetClassObjectBase(const char* className, const char* typeDefinition,
+                                       Cy_PlatformGlobal* global, int request);
+Cy_XString GetObjectClassName(Cy_ClassObjectBase* classObject, int base);
+int IsObjectType(Cy_ClassObjectBase* classObject);
+int IsObjectType(Cy_Object* object);
+// The component's embedded dataset (named exactly "innerdataset") behind
+// its first dataset-reference row (of that name when given), or null.
+Cy_Object* GetInnerDataset(Cy_Object* object, const char* property);
+int GetIntellisenseType(int flag1, int flag2, int flag3, int code, int nodeKind);
 
 int IsVisibleObject(Cy_ClassObjectBase* classObject);
 int IsVisibleObject(Cy_Object* object);

@@ -10,6 +10,8 @@
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
 #include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XStrArray.h"
@@ -269,6 +271,25 @@ TEST_F(DesignProject, OpenMoveRenameUndoRedo)
     EXPECT_EQ(0, TiXmlLintText(undoText.GetString()));
     for (auto& item : m_items)
         item->SetObject(nullptr, QD_ITEM_COMPONENT);
+}
+
+TEST_F(DesignProject, ClassesOfTheRegistry)
+{
+    Cy_ClassObjectBase* button = GetClassObjectBase("Button", "", m_global, 0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_STREQ("Button", GetObjectClassName(button, 0));
+    EXPECT_EQ(1, IsVisibleObject(button));
+    EXPECT_EQ(nullptr, GetClassObjectBase("", "", m_global, 1));
+    EXPECT_EQ(nullptr, GetClassObjectBase("Button", "", nullptr, 1));
+    EXPECT_EQ(nullptr, GetClassObjectBase("NoSuchClass", "", m_global, 0));
+    Cy_ObjectMapPtr rows = GetObjPropertyMap(button);
+    EXPECT_NE(nullptr, rows->FindRow("text"));
+    EXPECT_GT(CyObjMapCount(GetObjMethodMap(button)), 0);
+    EXPECT_FALSE(GetObjPropertyMap(static_cast<Cy_ClassObjectBase*>(nullptr)));
+    Cy_ClassObjectBase* dataset = GetClassObjectBase("Dataset", "", m_global, 0);
+    ASSERT_NE(dataset, nullptr);
+    EXPECT_EQ(0, IsVisibleObject(dataset));
+    EXPECT_EQ(1, IsObjectType(static_cast<Cy_ClassObjectBase*>(nullptr)));
 }
 
 TEST_F(DesignProject, OlderPositionsMigrate)

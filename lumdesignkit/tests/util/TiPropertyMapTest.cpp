@@ -3,7 +3,10 @@
 #include "lumdesignkit/util/TiObjectMaps.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumwidgets/Button/Cy_Button.h"
+#include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,48 @@ TEST(TiPropertyMap, ButtonRowsFiltered)
     EXPECT_EQ(nullptr, normal->FindRow(method));
     EXPECT_NE(nullptr, withMethods->FindRow(method));
     EXPECT_FALSE(GetObjPropertyMap(nullptr, 0, false));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TiPropertyMap, NamesAndAttributesOnAButton)
+{
+    Cy_ObjectPtrT<Cy_Button> button(new Cy_Button());
+    Cy_XString name("TEXT");
+    EXPECT_EQ(1, GetProperPropID(button.Get(), name));
+    EXPECT_STREQ("text", name);
+    Cy_XString unknown("nosuchrow");
+    EXPECT_EQ(0, GetProperPropID(button.Get(), unknown));
+    EXPECT_STREQ("nosuchrow", unknown);
+    EXPECT_EQ(1, IsExistProperty(button.Get(), "text", 0));
+    EXPECT_EQ(0, IsExistProperty(button.Get(), "Text", 0));  // case-sensitive
+    EXPECT_EQ(0, IsExistProperty(nullptr, "text", 1));
+    EXPECT_NE(nullptr, GetDerivedPropertyMap(button.Get())->FindRow("text"));
+
+    TiTestDoc doc("<Button ID=\"btn01\" Text=\"Save\"/>");
+    Cy_XmlNode element(doc.Root());
+    SetPropertiesByAttr(button.Get(), element);
+    EXPECT_STREQ("btn01", button->GetName());
+    Cy_Variant text;
+    ASSERT_GE(button->GetProperty(Cy_XString("text"), text), 0);
+    EXPECT_STREQ("Save", text.ToString());
+    EXPECT_EQ(nullptr, GetInnerDataset(button.Get(), nullptr));
+}
+
+TEST(TiPropertyMap, IntellisenseKinds)
+{
+    struct Row {
+        int flag, code, kind, expected;
+    } rows[] = {
+        {1, 0, 1, 6}, {1, 0, 2, 7}, {1, 0, 3, 8}, {1, 0, 6, 6}, {1, 0, 9, 8},
+        {1, 2, 1, 3}, {1, 32, 2, 4}, {1, 2, 3, 5}, {1, 2, 6, 3}, {1, 2, 9, 8},
+        {0, 0, 6, 0}, {0, 0, 4, 3}, {1, 1, 6, 0}, {1, 16, 2, 1},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.expected, GetIntellisenseType(row.flag, 0, 0, row.code, row.kind))
+            << row.flag << " " << row.code << " " << row.kind;
 }
 
 } // namespace
