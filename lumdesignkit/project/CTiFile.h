@@ -14,6 +14,7 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/text/Cy_XStrArray.h"
+#include "platform/window/WinDef.h"
 
 #include <cstdint>
 
@@ -60,6 +61,14 @@ public:
     static int ReadFile(const char* path, Cy_XString& text, uint32_t codePage);
     static int WriteFile(const char* path, const Cy_Buffer& buffer);
     static int WriteFile(const char* path, const Cy_XString& text, uint32_t codePage);
+    // The folder chooser, opened at folder when it is not empty; 1 with the
+    // chosen folder in folder, 0 on cancel.
+    static int GetFolder(HWND owner, const Cy_XString& title, Cy_XString& folder);
+    // An open (open non-zero) or save dialog; filter pairs are written
+    // "description|pattern|...". 0 on cancel (path unchanged); on OK the
+    // chosen path, and the chosen filter from 1 with wantFilterIndex, else 1.
+    static int GetFilePath(const Cy_XString& title, const Cy_XString& filter, const Cy_XString& initialFolder,
+                           Cy_XString& path, int open, int wantFilterIndex);
     static int GetRelativePath(const Cy_XString& base, Cy_XString& path, Cy_XString& result, int dotPrefix);
     static void GetAbsolutePath(Cy_XString& path, const Cy_XString& base);
     static int GetFileList(Cy_XStrArray& list, const Cy_XString& folder, const Cy_XString& pattern);

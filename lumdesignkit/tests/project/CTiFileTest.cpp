@@ -4,6 +4,7 @@
 #include "lumdesignkit/project/CTiFile.h"
 
 #include "lumbase/text/Cy_Buffer.h"
+#include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,43 @@ TEST_F(CTiFileTest, RecursiveListByExtension)
     Cy_XStrArray flat, deep;
     EXPECT_EQ(2, CTiFile::GetFileList(flat, folder.c_str(), "jfdl;jjs", 0));
     EXPECT_EQ(3, CTiFile::GetFileList(deep, folder.c_str(), "jfdl;jjs", 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CTiFileDialogs, FolderAndFileChoosersTakeTheScriptedAnswer)
+{
+    namespace headless = plat::headless;
+    headless::ResetServices();
+    Cy_XString folder("/prj/start");
+    headless::AnswerFileDialog({u"/prj/chosen"});
+    EXPECT_EQ(1, CTiFile::GetFolder(nullptr, "Project folder", folder));
+    EXPECT_STREQ("/prj/chosen", folder);
+    headless::CancelFileDialog();
+    EXPECT_EQ(0, CTiFile::GetFolder(nullptr, "Project folder", folder));
+    EXPECT_STREQ("/prj/chosen", folder);
+
+    Cy_XString path("draft.jfdl");
+    headless::AnswerFileDialog({u"/prj/Base/main.jfdl"}, 1);
+    EXPECT_EQ(2, CTiFile::GetFilePath("Save form", "Form|*.jfdl|All|*.*", "/prj", path, 0, 1));
+    EXPECT_STREQ("/prj/Base/main.jfdl", path);
+    headless::CancelFileDialog();
+    EXPECT_EQ(0, CTiFile::GetFilePath("Open form", "Form|*.jfdl", "/prj", path, 1, 0));
+    EXPECT_STREQ("/prj/Base/main.jfdl", path);
+
+    auto shown = headless::FileDialogsShown();
+    ASSERT_EQ(4u, shown.size());
+    EXPECT_EQ(plat::FileDialogKind::kFolder, shown[0].kind);
+    EXPECT_EQ(u"Project folder", shown[0].title);
+    EXPECT_EQ(u"/prj/start", shown[0].folder);  // opened where it was asked to
+    EXPECT_EQ(plat::FileDialogKind::kSave, shown[2].kind);
+    EXPECT_EQ(u"draft.jfdl", shown[2].name);
+    ASSERT_EQ(2u, shown[2].filters.size());
+    EXPECT_EQ(u"*.jfdl", shown[2].filters[0].second);
+    EXPECT_EQ(u"", shown[3].name);  // an open dialog starts empty
+    headless::ResetServices();
 }
 
 } // namespace
