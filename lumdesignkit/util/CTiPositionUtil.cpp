@@ -6,7 +6,10 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_Anchor.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumdesignkit/ide/CTiPropGridItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiNames.h"
@@ -394,4 +397,80 @@ int CTiPositionUtil::ChangePositionPropColor(CTiPropGrid* grid, const char* posi
             row->SetValueColor(mark.authoritative ? kBlue : 0, mark.authoritative ? 1 : 0);
     }
     return 1;
+}
+
+namespace {
+
+const Cy_XString kBlank(" ");
+
+// The rectangle a position text describes (its left, top, right, bottom).
+Cy_Rect RectOfText(const char* text)
+{
+    Cy_ObjectPtrT<Cy_Position> position(new Cy_Position());
+    if (!position)
+        return Cy_Rect();
+    (void)position->Load(Cy_XString(text ? text : ""));
+    return position->GetRect();
+}
+
+} // namespace
+
+int CTiPositionUtil::ConvertValueForPosition2(const char* positionText, const char* anchorText, const Cy_Rect& parent,
+                                              Cy_XString& out)
+{
+    Cy_ObjectPtrT<Cy_Position> position(new Cy_Position());
+    Cy_ObjectPtrT<Cy_Anchor> anchor(new Cy_Anchor());
+    Cy_ObjectPtrT<Cy_Position2> position2(new Cy_Position2());
+    if (!position || !anchor || !position2)
+        return 0;
+    (void)position->Load(Cy_XString(positionText ? positionText : ""), kBlank);
+    (void)anchor->Load(Cy_XString(anchorText ? anchorText : ""), kBlank);
+    (void)ConvertPositionToPosition2(position.Get(), anchor.Get(), parent, position2.Get());
+    (void)position2->Save(out, kBlank);
+    return 1;
+}
+
+int CTiPositionUtil::ConvertValueForPosition2(const char* position, const char* anchor, _xmlNode* layout,
+                                              Cy_XString& out)
+{
+    Cy_Rect parent;
+    if (!GetLayoutRect(layout, parent))
+        return 0;
+    return ConvertValueForPosition2(position, anchor, parent, out);
+}
+
+int CTiPositionUtil::ConvertValueForPosition2(const char* position, const char* anchor, const char* rectangle,
+                                              Cy_XString& out)
+{
+    return ConvertValueForPosition2(position, anchor, RectOfText(rectangle), out);
+}
+
+int CTiPositionUtil::ConvertValueForPosition(const char* position2Text, const Cy_Rect& parent,
+                                             Cy_XString& positionText, Cy_XString& anchorText)
+{
+    Cy_ObjectPtrT<Cy_Position> position(new Cy_Position());
+    Cy_ObjectPtrT<Cy_Anchor> anchor(new Cy_Anchor());
+    Cy_ObjectPtrT<Cy_Position2> position2(new Cy_Position2());
+    if (!position || !anchor || !position2)
+        return 0;
+    (void)position2->Load(Cy_XString(position2Text ? position2Text : ""), kBlank);
+    (void)ConvertPosition2ToPosition(position2.Get(), parent, position.Get(), anchor.Get());
+    (void)position->Save(positionText, kBlank);
+    (void)anchor->Save(anchorText, kBlank);
+    return 1;
+}
+
+int CTiPositionUtil::ConvertValueForPosition(const char* position2, _xmlNode* layout, Cy_XString& position,
+                                             Cy_XString& anchor)
+{
+    Cy_Rect parent;
+    if (!GetLayoutRect(layout, parent))
+        return 0;
+    return ConvertValueForPosition(position2, parent, position, anchor);
+}
+
+int CTiPositionUtil::ConvertValueForPosition(const char* position2, const char* rectangle, Cy_XString& position,
+                                             Cy_XString& anchor)
+{
+    return ConvertValueForPosition(position2, RectOfText(rectangle), position, anchor);
 }

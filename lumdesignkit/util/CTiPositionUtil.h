@@ -43,6 +43,21 @@ public:
     static int ConvertNewPositionByPosition2Value(_xmlNode* element, const char* token);
     static int PositionMigration(_xmlNode* element);
 
+    // First form (position and anchor texts) to the second in a parent
+    // rectangle, and back; the rectangle may come from a layout element or
+    // from a position text. 1, or 0 without a rectangle.
+    static int ConvertValueForPosition2(const char* position, const char* anchor, const Cy_Rect& parent,
+                                        Cy_XString& out);
+    static int ConvertValueForPosition2(const char* position, const char* anchor, _xmlNode* layout, Cy_XString& out);
+    static int ConvertValueForPosition2(const char* position, const char* anchor, const char* rectangle,
+                                        Cy_XString& out);
+    static int ConvertValueForPosition(const char* position2, const Cy_Rect& parent, Cy_XString& position,
+                                       Cy_XString& anchor);
+    static int ConvertValueForPosition(const char* position2, _xmlNode* layout, Cy_XString& position,
+                                       Cy_XString& anchor);
+    static int ConvertValueForPosition(const char* position2, const char* rectangle, Cy_XString& position,
+                                       Cy_XString& anchor);
+
     // Property-grid marking: side rows show an element's values (edited
     // mark set for a non-empty one); layout overrides show in blue; after a
     // change of "positiontype" the authoritative form's rows turn blue.

@@ -140,3 +140,30 @@ TEST(CTiPositionUtil, GridMarking)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CTiPositionUtil, ConversionsBetweenTheForms)
+{
+    Cy_Rect parent{0, 0, 400, 300};
+    Cy_XString second;
+    ASSERT_EQ(1, CTiPositionUtil::ConvertValueForPosition2("absolute 10 20 110 70", "left top", parent, second));
+    EXPECT_FALSE(second.IsEmpty());
+    Cy_XString position, anchor;
+    ASSERT_EQ(1, CTiPositionUtil::ConvertValueForPosition(second, parent, position, anchor));
+    // Back again, the rectangle is the one we started from.
+    Cy_XString again;
+    ASSERT_EQ(1, CTiPositionUtil::ConvertValueForPosition2(position, anchor, parent, again));
+    EXPECT_STREQ(second, again);
+    TiTestDoc layout("<Layout width=\"400\" height=\"300\"/>");
+    Cy_XString viaLayout;
+    ASSERT_EQ(1, CTiPositionUtil::ConvertValueForPosition2("absolute 10 20 110 70", "left top", layout.Root(), viaLayout));
+    EXPECT_STREQ(second, viaLayout);
+    EXPECT_EQ(0, CTiPositionUtil::ConvertValueForPosition2("absolute 10 20 110 70", "left top",
+                                                          static_cast<_xmlNode*>(nullptr), viaLayout));
+    EXPECT_EQ(0, CTiPositionUtil::ConvertValueForPosition(second, static_cast<_xmlNode*>(nullptr), position, anchor));
+    EXPECT_STREQ("absolute l:10 w:100 t:20 h:50", second);
+    EXPECT_STREQ("absolute 10 20 110 70", position);
+}
+
+} // namespace
