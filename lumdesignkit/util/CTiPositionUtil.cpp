@@ -6,6 +6,8 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
@@ -473,4 +475,143 @@ int CTiPositionUtil::ConvertValueForPosition(const char* position2, const char* 
                                              Cy_XString& anchor)
 {
     return ConvertValueForPosition(position2, RectOfText(rectangle), position, anchor);
+}
+
+int CTiPositionUtil::IsPositionProperty(Cy_Object* object, const char* name)
+{
+    if (!object || !name)
+        return 0;
+    const _MAP_OBJPROP_INFO* row = object->FindObjPropInfo(name);
+    return row && (row->info.flags & TI_PROP_POSITION) ? 1 : 0;
+}
+
+Cy_Variant CTiPositionUtil::GetPosition2Value(const Cy_Variant& value, Cy_Object* object, int unitIndex)
+{
+    if (value.Deref().GetTag() != CY_VT_DOUBLE)
+        return value;
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.2f", value.Deref().GetDoubleRaw());
+    Cy_XString out(text);
+    out += GetPosition2Unit(object, unitIndex);
+    return Cy_Variant(out);
+}
+
+namespace {
+
+// The value object a property holds, or null.
+Cy_Object* ObjectProperty(Cy_Object* object, const char* name)
+{
+    Cy_Variant value;
+    if (object->GetProperty(Cy_XString(name), value) < 0)
+        return nullptr;
+    return value.Deref().GetTag() == CY_VT_OBJECT ? value.Deref().ToObject() : nullptr;
+}
+
+// The text of a property: an object's saved form, any other value's text.
+bool PropertyText(Cy_Object* object, const char* name, Cy_XString& text)
+{
+    Cy_Variant value;
+    if (object->GetProperty(Cy_XString(name), value) < 0)
+        return false;
+    const Cy_Variant& held = value.Deref();
+    if (held.GetTag() == CY_VT_OBJECT && held.ToObject())
+        return held.ToObject()->Save(text, kBlank) >= 0;
+    held.ToString(text);
+    return true;
+}
+
+// A sub-property edit on a fresh value loaded from text: the new text.
+template <class Value>
+bool EditedText(const Cy_XString& text, const char* sub, const char* value, Cy_XString& out)
+{
+    Cy_ObjectPtrT<Value> holder(new Value());
+    if (!holder)
+        return false;
+    (void)holder->Load(text, kBlank);
+    (void)holder->SetProperty(Cy_XString(sub), Cy_Variant(Cy_XString(value)));
+    return holder->Save(out, kBlank) >= 0;
+}
+
+bool Append(Cy_XStrArray& names, Cy_XStrArray& values, const char* name, const Cy_XString& value)
+{
+    return names.Add(name) >= 0 && values.Add(value) >= 0;
+}
+
+} // namespace
+
+int CTiPositionUtil::GetSwapPositionValue(Cy_Object* object, const char* path, const char* value,
+                                          Cy_XStrArray& names, Cy_XStrArray& values, _xmlNode* layout)
+{
+    if (!object || !path)
+        return 0;
+    Cy_XStrArray parts;
+    int count = parts.Parse(path, -1, ".", '\\', 1, 1, 1, 1, 0);
+    if (count <= 0)
+        return 0;
+    Cy_XString first = parts.GetAt(0), second = parts.GetAt(1);
+    Cy_XString type;
+    if (!IsPositionID(first, 0, 1) || !PropertyText(object, "positiontype", type))
+        return 0;
+    const char* kind = CompareStrNoCase(first, "anchor") == 0 ? "position1" : first.GetString();
+    if (CompareStrNoCase(kind, type) == 0)
+        return Append(names, values, path, Cy_XString(value ? value : "")) ? 1 : 0;
+
+    Cy_Rect parent;
+    if (layout) {
+        GetLayoutRect(layout, parent);
+    } else {
+        Cy_Object* top = GetSuperObject(object);
+        auto* component = top && top->IsInstanceOf(Cy_Component::_TypeCode()) ? static_cast<Cy_Component*>(top)
+                                                                              : nullptr;
+        if (!component || !component->GetParentFormClientRect(parent))
+            return 0;
+    }
+
+    if (CompareStrNoCase(first, "position2") == 0) {
+        Cy_XString text;
+        if (count == 1) {
+            text = value ? value : "";
+        } else if (count == 2) {
+            Cy_Object* position2 = ObjectProperty(object, "position2");
+            if (!position2)
+                return 0;
+            Cy_XString noted;
+            (void)position2->Save(noted, kBlank);
+            (void)position2->SetProperty(second, Cy_Variant(Cy_XString(value ? value : "")));
+            (void)position2->Save(text, kBlank);
+            (void)position2->Load(noted, kBlank);
+        } else {
+            return 0;
+        }
+        Cy_XString position, anchor;
+        ConvertValueForPosition(text, parent, position, anchor);
+        return Append(names, values, "position1", position) && Append(names, values, "anchor", anchor) ? 1 : 0;
+    }
+    if (CompareStrNoCase(first, "position1") == 0 || CompareStrNoCase(first, "anchor") == 0) {
+        bool editsPosition = CompareStrNoCase(first, "position1") == 0;
+        Cy_XString edited;
+        if (count == 1) {
+            edited = value ? value : "";
+        } else if (count == 2) {
+            Cy_XString current;
+            if (!PropertyText(object, editsPosition ? "position1" : "anchor", current))
+                return 0;
+            bool made = editsPosition ? EditedText<Cy_Position>(current, second, value, edited)
+                                      : EditedText<Cy_Anchor>(current, second, value, edited);
+            if (!made)
+                return 0;
+        } else {
+            return 0;
+        }
+        Cy_Object* other = ObjectProperty(object, editsPosition ? "anchor" : "position1");
+        if (!other)
+            return 0;
+        Cy_XString otherText;
+        (void)other->Save(otherText, kBlank);
+        Cy_XString converted;
+        ConvertValueForPosition2(editsPosition ? edited : otherText, editsPosition ? otherText : edited, parent,
+                                 converted);
+        return Append(names, values, "position2", converted) ? 1 : 0;
+    }
+    return 1;
 }

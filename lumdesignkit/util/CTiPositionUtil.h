@@ -14,6 +14,9 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumbase/value/Cy_Variant.h"
+
 #include <cstdint>
 
 struct _xmlNode;
@@ -32,6 +35,9 @@ public:
     static int GetLayoutRect(_xmlNode* layout, Cy_Rect& rect);
     static int ComparePositionPropertyIndex(const char* a, const char* b);
     static Cy_XString GetPercentValue(const Cy_Rect& parent, const Cy_Rect& child, const char* side);
+    static int IsPositionProperty(Cy_Object* object, const char* name);
+    // A double becomes its "%0.2f" text with the unit of the index.
+    static Cy_Variant GetPosition2Value(const Cy_Variant& value, Cy_Object* object, int unitIndex);
     static int IsComparePositionType(Cy_Object* object, const char* id, Cy_XString& swapped);
     static int HasPositionProperty(_xmlNode* element);
     static int RemovePositioinAttr(_xmlNode* element, int unused = 0);
@@ -57,6 +63,12 @@ public:
                                        Cy_XString& anchor);
     static int ConvertValueForPosition(const char* position2, const char* rectangle, Cy_XString& position,
                                        Cy_XString& anchor);
+
+    // An edit of the position form that is not the authoritative one,
+    // turned into the properties and values to set instead (Algorithms of
+    // the position keepers); 1 with names and values appended, else 0.
+    static int GetSwapPositionValue(Cy_Object* object, const char* path, const char* value, Cy_XStrArray& names,
+                                    Cy_XStrArray& values, _xmlNode* layout);
 
     // Property-grid marking: side rows show an element's values (edited
     // mark set for a non-empty one); layout overrides show in blue; after a
