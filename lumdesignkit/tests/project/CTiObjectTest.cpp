@@ -3,10 +3,17 @@
 // object helpers the property grid asks.
 #include "lumdesignkit/project/CTiObject.h"
 
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/util/TiFdlXml.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumwidgets/Button/Cy_Button.h"
 #include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
+
+#include <libxml/tree.h>
+#include <utility>
 
 namespace {
 
@@ -111,6 +118,61 @@ TEST(TiObjectMaps, TextsAndPrototypes)
     EXPECT_EQ(nullptr, Ti_object_safe_cast(nullptr));
     EXPECT_EQ(nullptr, Ti_object_safe_cast(dataset.Get()));
     EXPECT_EQ(0, IsVisibleObject(static_cast<Cy_Object*>(nullptr)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CTiObject, PositionAttributesFollowTheEngineObject)
+{
+    Cy_ObjectPtrT<Cy_Button> button(new Cy_Button());
+    for (auto [name, value] : {std::pair{"left", "12"}, {"top", "34"}, {"width", "56"}, {"height", "78"}})
+        ASSERT_GE(button->SetProperty(Cy_XString(name), Cy_Variant(Cy_XString(value))), 0) << name;
+    TiTestDoc doc("<Button id=\"b\" left=\"1\" right=\"9\" text=\"t\"/>");
+    Cy_ObjectPtrT<CTiObject> item(new CTiObject(doc.Root(), nullptr, nullptr, "b", 40, button.Get(), 0));
+    EXPECT_EQ(1, item->SetAttrStr("position1", "ignored"));
+    Cy_XmlNode element(doc.Root());
+    for (const char* side : {"left", "top", "width", "height", "right", "bottom"}) {
+        Cy_Variant value;
+        ASSERT_GE(button->GetProperty(Cy_XString(side), value), 0) << side;
+        Cy_XString text = value.ToString();
+        const char* attribute = element.GetAttrStr(side);
+        EXPECT_STREQ(text, attribute ? attribute : "") << side;
+    }
+    EXPECT_STREQ("12", element.GetAttrStr("left"));
+    EXPECT_STREQ("t", element.GetAttrStr("text"));
+}
+
+TEST(CTiObject, LayoutsFollowTheFormsFormat)
+{
+    struct Row {
+        const char* fdl;
+        const char* holder;  // the new layout's parent
+    } rows[] = {
+        {"<FDL version=\"1.3\"><Form id=\"f\"><Div id=\"d\"/></Form></FDL>", "Div"},
+        {"<FDL><Form id=\"f\"><Div id=\"d\"/></Form></FDL>", "Div"},
+        {"<FDL version=\"1.4\"><Form id=\"f\"><Div id=\"d\"/></Form></FDL>", "Layouts"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fdl);
+        TiTestDoc doc(row.fdl);
+        _xmlNode* form = Cy_XmlNode(doc.Root()).GetChild("Form", 0);
+        _xmlNode* div = Cy_XmlNode(form).GetChild("Div", 0);
+        CTiTreeCtrl tree;
+        Cy_ObjectPtrT<CTiFileItem> formItem(new CTiFileItem(form, &tree, nullptr, "f", 38, nullptr, 0));
+        HTREEITEM formTreeItem = tree.InsertItem("f", 38, formItem.Get(), nullptr);
+        formItem->SetLoadSuccess(1);
+        Cy_ObjectPtrT<CTiObject> divItem(
+            new CTiObject(div, &tree, tree.InsertItem("d", 40, nullptr, formTreeItem), "d", 40, nullptr, 0));
+        _xmlNode* layout = AppendLayoutNode(divItem.Get());
+        ASSERT_NE(nullptr, layout);
+        EXPECT_STREQ(row.holder, Cy_XmlNode(layout->parent).GetName());
+        EXPECT_EQ(1, RemoveLayoutNode(divItem.Get(), layout));
+        EXPECT_EQ(nullptr, GetChildLayoutNode(div, 0));
+    }
+    Cy_ObjectPtrT<CTiObject> loose(new CTiObject);
+    EXPECT_EQ(nullptr, AppendLayoutNode(loose.Get()));
 }
 
 } // namespace
