@@ -11,6 +11,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumdata/Cy_Dataset.h"
@@ -436,4 +437,96 @@ int GetIntellisenseType(int flag1, int flag2, int flag3, int code, int nodeKind)
         }
     }
     return nodeKind == 6 ? 0 : nodeKind - 1;
+}
+
+namespace {
+
+// Dotted paths split at "." with "\\" escaping a dot.
+bool SplitPath(const char* path, Cy_XStrArray& parts)
+{
+    return path && *path && parts.Parse(path, -1, ".", '\\', 1, 1, 1, 1, 0) > 0;
+}
+
+int PseudoCode(const char* pseudo)
+{
+    int code = Cy_CSSObject::GetPseudoCode(pseudo ? pseudo : "");
+    return code < 0 ? 1 : code;
+}
+
+} // namespace
+
+_MAP_OBJPROP_INFO* FindPropertyInfo(Cy_Object* object, const char* path)
+{
+    Cy_XStrArray parts;
+    if (!object || !SplitPath(path, parts))
+        return nullptr;
+    Cy_Object* current = object;
+    Cy_ObjectPtr hold;
+    for (int i = 0; i + 1 < parts.GetCount(); ++i) {
+        Cy_Variant value;
+        if (GetObjProperty(current, parts.GetAt(i), value, nullptr) < 0)
+            return nullptr;
+        const Cy_Variant& held = value.Deref();
+        if (held.GetTag() != CY_VT_OBJECT || !held.ToObject())
+            return nullptr;
+        hold = held.ToObject();
+        current = hold.Get();
+    }
+    const Cy_XString& last = parts.GetAt(parts.GetCount() - 1);
+    if (_MAP_OBJPROP_INFO* row = current->FindObjPropInfo(last))
+        return row;
+    if (current->IsInstanceOf(Cy_StyleObject::_TypeCode()))
+        if (_MAP_OBJPROP_INFO* row = object->FindObjPropInfo(last))
+            return row;
+    return object->FindObjPropInfo(path);
+}
+
+int GetObjProperty(Cy_Object* object, const char* name, Cy_Variant& value, const char* pseudo)
+{
+    if (!object || !name || !*name)
+        return -1;
+    int code = PseudoCode(pseudo);
+    Cy_XString key(name);
+    if (auto* style = CyObjectAs<Cy_StyleObject>(object)) {
+        Cy_ObjectPtr found;
+        int result = style->GetStyleValue(name, found, code, 1);
+        if (found)
+            value.SetObject(found.Get(), 0);
+        return result;
+    }
+    const _MAP_OBJPROP_INFO* row = object->FindObjPropInfo(name);
+    if (!row || !(row->info.flags & TI_PROP_STYLE))
+        return object->GetProperty(key, value);
+    Cy_Object* visual = object->IsInstanceOf(Cy_VisualObject::_TypeCode()) ? object : object->GetSuperObject();
+    if (!visual || !visual->IsInstanceOf(Cy_VisualObject::_TypeCode()))
+        return object->GetProperty(key, value);
+    unsigned cache = 0;
+    return static_cast<Cy_VisualObject*>(visual)->GetStyleSetValue(cache, key, code, value);
+}
+
+int GetObjStyleProperty(Cy_Object* object, const char* name, Cy_Variant& value, const char* pseudo)
+{
+    const _MAP_OBJPROP_INFO* row = object ? FindPropertyInfo(object, name) : nullptr;
+    if (!row)
+        return -1;
+    int result = GetObjProperty(object, name, value, pseudo);
+    if (value.GetTag() == CY_VT_BYREF) {
+        Cy_Variant target = value.Deref();
+        value = target;
+    }
+    if (value.GetTag() == CY_VT_OBJECT && value.ToObject() &&
+        value.ToObject()->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()) && TiRowEditType(row) != 117) {
+        Cy_XString text;
+        GetObjectValueStr(value.ToObject(), text, object, name);
+        if (!text.IsEmpty())
+            return result;
+    }
+    if (row->info.flags & TI_PROP_STYLE) {
+        if (!object->IsInstanceOf(Cy_VisualObject::_TypeCode()))
+            return -1;
+        unsigned cache = 0;
+        (void)static_cast<Cy_VisualObject*>(object)->GetStyleRealValue(cache, Cy_XString(name), PseudoCode(pseudo),
+                                                                       value);
+    }
+    return result;
 }

@@ -17,6 +17,7 @@ class Cy_Component;
 class Cy_Object;
 class Cy_PlatformGlobal;
 class Cy_XmlNode;
+class Cy_Variant;
 
 // Bits of a property row's flag word that the filters read.
 enum : uint32_t {
@@ -61,6 +62,16 @@ int IsObjectType(Cy_Object* object);
 // The component's embedded dataset (named exactly "innerdataset") behind
 // its first dataset-reference row (of that name when given), or null.
 Cy_Object* GetInnerDataset(Cy_Object* object, const char* property);
+// The row of a dotted path's last part, walking object-valued properties;
+// a style object lacking the row hands the question back to the object.
+_MAP_OBJPROP_INFO* FindPropertyInfo(Cy_Object* object, const char* path);
+// A property for a pseudo state (1, the normal state, when the name is
+// unknown): style properties through the component's style; -1 for a null
+// object or an empty name.
+int GetObjProperty(Cy_Object* object, const char* name, Cy_Variant& value, const char* pseudo);
+// The value as the style view shows it: a compound value's text, else the
+// style value in effect; -1 when the name has no row.
+int GetObjStyleProperty(Cy_Object* object, const char* name, Cy_Variant& value, const char* pseudo);
 int GetIntellisenseType(int flag1, int flag2, int flag3, int code, int nodeKind);
 
 int IsVisibleObject(Cy_ClassObjectBase* classObject);

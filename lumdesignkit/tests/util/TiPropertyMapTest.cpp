@@ -117,3 +117,25 @@ TEST(TiPropertyMap, IntellisenseKinds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TiPropertyMap, ValuesAndRowsOfPaths)
+{
+    Cy_ObjectPtrT<Cy_Button> button(new Cy_Button());
+    ASSERT_GE(button->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString("Go"))), 0);
+    EXPECT_NE(nullptr, FindPropertyInfo(button.Get(), "text"));
+    EXPECT_EQ(nullptr, FindPropertyInfo(button.Get(), "nosuch.row"));
+    EXPECT_EQ(nullptr, FindPropertyInfo(nullptr, "text"));
+    Cy_Variant value;
+    ASSERT_GE(GetObjProperty(button.Get(), "text", value, nullptr), 0);
+    EXPECT_STREQ("Go", value.ToString());
+    ASSERT_GE(GetObjProperty(button.Get(), "text", value, "nosuchstate"), 0);  // the normal state
+    EXPECT_EQ(-1, GetObjProperty(nullptr, "text", value, nullptr));
+    EXPECT_EQ(-1, GetObjProperty(button.Get(), "", value, nullptr));
+    EXPECT_EQ(-1, GetObjStyleProperty(button.Get(), "nosuchrow", value, nullptr));
+    ASSERT_GE(GetObjStyleProperty(button.Get(), "text", value, nullptr), 0);
+    EXPECT_STREQ("Go", value.ToString());
+}
+
+} // namespace
