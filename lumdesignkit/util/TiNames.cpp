@@ -1,6 +1,8 @@
 // The name checks and table accessors of TiNames.h.
 #include "lumdesignkit/util/TiNames.h"
 
+#include "lumbase/text/Cy_CodePage.h"
+#include "platform/mfc/Collections.h"
 #include "util/TiNameTables_p.h"
 
 #include <cstring>
@@ -183,4 +185,29 @@ int GetLanguageIndex(uint32_t lcid)
         if (kTiLanguages[i].lcid == lcid)
             return i;
     return 0;
+}
+
+void InitCharsetCombo(CComboBox& combo)
+{
+    for (int i = 0; i < kTiCharsetCount; ++i)
+        combo.SetItemData(combo.AddString(uxs_codepages_name(i)), kTiCharsets[i].codePage);
+    combo.SetCurSel(0);
+    for (int i = 0; i < combo.GetCount(); ++i)
+        if (combo.GetLBText(i) == u"utf-8") {
+            combo.SetCurSel(i);
+            break;
+        }
+}
+
+void InitLanguageCombo(CComboBox& combo)
+{
+    for (int i = 0; i < kTiLanguageCount; ++i)
+        combo.SetItemData(combo.AddString(uxs_langtable_LangStr(i)), kTiLanguages[i].lcid);
+    combo.SetCurSel(0);
+    uint32_t current = CyGetLCID();
+    for (int i = 0; i < combo.GetCount(); ++i)
+        if (combo.GetItemData(i) == current) {
+            combo.SetCurSel(i);
+            break;
+        }
 }

@@ -8,6 +8,8 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/mfc/CString.h"
 
+class CComboBox;
+
 #include <cstdint>
 
 int HasSpecialCharsInString(const CString& text, bool spaceForbidden);
@@ -25,6 +27,10 @@ CString uxs_codepages_name(int index);
 uint32_t uxs_langtable_lcid(int index);
 CString uxs_langtable_LangCode(int index);
 CString uxs_langtable_LangStr(int index);
+// Every character set (item data: its code page), "utf-8" selected; every
+// language (item data: its locale), the engine's locale selected.
+void InitCharsetCombo(CComboBox& combo);
+void InitLanguageCombo(CComboBox& combo);
 // The row the IDE selects first: "utf-8", and the row of a locale (the
 // first row when none matches), as the combo boxes choose them.
 int GetDefaultCharsetIndex();

@@ -2,6 +2,9 @@
 // characters and the table rows the IDE's combo boxes rely on.
 #include "lumdesignkit/util/TiNames.h"
 
+#include "lumbase/text/Cy_CodePage.h"
+#include "platform/mfc/Collections.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +97,25 @@ TEST(TiNames, CharactersAndTables)
     EXPECT_EQ(0, GetLanguageIndex(0x7777));
     EXPECT_TRUE(XSTR_TO_CSTR(nullptr).IsEmpty());
     EXPECT_TRUE(XSTR_TO_CSTR("\xED\x95\x9C") == u"\uD55C");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TiNames, CombosSelectUtf8AndTheEngineLocale)
+{
+    CComboBox charsets;
+    InitCharsetCombo(charsets);
+    EXPECT_EQ(161, charsets.GetCount());
+    EXPECT_EQ(143, charsets.GetCurSel());
+    EXPECT_EQ(65001u, charsets.GetItemData(charsets.GetCurSel()));
+    CComboBox languages;
+    InitLanguageCombo(languages);
+    EXPECT_EQ(172, languages.GetCount());
+    int expected = GetLanguageIndex(CyGetLCID());
+    EXPECT_EQ(expected, languages.GetCurSel());
+    EXPECT_TRUE(languages.GetLBText(0) == u"Afrikaans");
 }
 
 } // namespace
