@@ -10,6 +10,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumdesignkit/ide/CTiPropGridItem.h"
@@ -614,4 +615,30 @@ int CTiPositionUtil::GetSwapPositionValue(Cy_Object* object, const char* path, c
         return Append(names, values, "position2", converted) ? 1 : 0;
     }
     return 1;
+}
+
+namespace {
+
+void AppendPositionRows(Cy_Object* object, Cy_XStrArray& names)
+{
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (row && (row->info.flags & TI_PROP_POSITION) && names.Add(row->item.name) < 0)
+            return;
+    }
+}
+
+} // namespace
+
+Cy_XStrArray CTiPositionUtil::GetPositionTypeProperty(Cy_Object* object)
+{
+    Cy_XStrArray names;
+    if (!object)
+        return names;
+    if (Cy_Object* top = GetSuperObject(object))
+        AppendPositionRows(top, names);
+    if (object->IsInstanceOf(Cy_CompositeInstanceCreator::_TypeCode()))
+        AppendPositionRows(object, names);
+    return names;
 }

@@ -36,6 +36,9 @@ public:
     static int ComparePositionPropertyIndex(const char* a, const char* b);
     static Cy_XString GetPercentValue(const Cy_Rect& parent, const Cy_Rect& child, const char* side);
     static int IsPositionProperty(Cy_Object* object, const char* name);
+    // The position rows of the object's top super object in map order; a
+    // composite instance's own rows follow.
+    static Cy_XStrArray GetPositionTypeProperty(Cy_Object* object);
     // A double becomes its "%0.2f" text with the unit of the index.
     static Cy_Variant GetPosition2Value(const Cy_Variant& value, Cy_Object* object, int unitIndex);
     static int IsComparePositionType(Cy_Object* object, const char* id, Cy_XString& swapped);

@@ -6,6 +6,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumwidgets/Button/Cy_Button.h"
 #include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,23 @@ TEST(CTiPositionSwap, SubPropertyEditLeavesTheObject)
     EXPECT_STREQ("12.50%", CTiPositionUtil::GetPosition2Value(number, nullptr, 1).ToString());
     Cy_Variant text(Cy_XString("7"));
     EXPECT_STREQ("7", CTiPositionUtil::GetPosition2Value(text, nullptr, 0).ToString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CTiPositionSwap, PositionRowsOfAButton)
+{
+    Cy_ObjectPtrT<Cy_Button> button(new Cy_Button());
+    Cy_XStrArray names = CTiPositionUtil::GetPositionTypeProperty(button.Get());
+    std::string joined;
+    for (int i = 0; i < names.GetCount(); ++i)
+        joined += std::string(names.GetAt(i).GetString()) + " ";
+    EXPECT_EQ("position1 position2 positiontype anchor ", joined);
+    EXPECT_EQ(1, CTiPositionUtil::IsPositionProperty(button.Get(), "anchor"));
+    EXPECT_EQ(0, CTiPositionUtil::IsPositionProperty(button.Get(), "text"));
+    EXPECT_EQ(0, CTiPositionUtil::GetPositionTypeProperty(nullptr).GetCount());
 }
 
 } // namespace
