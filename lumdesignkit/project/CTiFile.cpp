@@ -518,6 +518,15 @@ void CTiFile::GetAbsolutePath(Cy_XString& pathText, const Cy_XString& baseText)
     pathText.Set(out.c_str(), static_cast<int>(out.size()));
 }
 
+int CTiFile::IsInsideProject(const char* projectFolder, const char* path)
+{
+    // The containment test reads backslashes; both path forms compare alike.
+    std::string folder = projectFolder ? projectFolder : "", candidate = path ? path : "";
+    ReplaceAll(folder, '/', '\\');
+    ReplaceAll(candidate, '/', '\\');
+    return Cy_Path::IsInsideFolder(folder.c_str(), candidate.c_str());
+}
+
 int CTiFile::GetFileList(Cy_XStrArray& list, const Cy_XString& folderText, const Cy_XString& pattern)
 {
     std::string folder = folderText.GetString();

@@ -71,6 +71,11 @@ public:
                            Cy_XString& path, int open, int wantFilterIndex);
     static int GetRelativePath(const Cy_XString& base, Cy_XString& path, Cy_XString& result, int dotPrefix);
     static void GetAbsolutePath(Cy_XString& path, const Cy_XString& base);
+    // 1 when path (absolute, or relative to the folder) still lies inside
+    // the project folder after "." and ".." are resolved. GetAbsolutePath
+    // stops ".." at the root, so a path made absolute may have left the
+    // project: every writer of project files asks this first.
+    static int IsInsideProject(const char* projectFolder, const char* path);
     static int GetFileList(Cy_XStrArray& list, const Cy_XString& folder, const Cy_XString& pattern);
     static int GetFileList(Cy_XStrArray& list, const Cy_XString& folder, const Cy_XString& extensions,
                            int recursive);

@@ -125,6 +125,30 @@ TEST(CTiFilePaths, Absolute)
     }
 }
 
+TEST(CTiFilePaths, WritersStayInsideTheProject)
+{
+    struct Row {
+        const char* path;
+        const char* base;
+        int inside;
+    } rows[] = {
+        {"..\\..\\..\\x.jfdl", "C:\\prj\\", 0},
+        {"..\\b\\c.jfdl", "C:\\prj\\sub\\", 0},
+        {"sub\\..\\b\\c.jfdl", "C:\\prj\\", 1},
+        {"..\\..\\c.jfdl", "C:\\prj\\sub\\", 0},
+        {"D:\\x.jfdl", "C:\\prj\\", 0},
+        {"../../etc/passwd", "/prj/", 0},
+        {"Base/./main.jfdl", "/prj/", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.path) + " | " + row.base);
+        Cy_XString path(row.path);
+        CTiFile::GetAbsolutePath(path, row.base);
+        EXPECT_EQ(row.inside, CTiFile::IsInsideProject(row.base, path));
+        EXPECT_EQ(row.inside, CTiFile::IsInsideProject(row.base, row.path));
+    }
+}
+
 TEST_F(CTiFileTest, Utf8WriteStartsWithTheMark)
 {
     std::string path = (m_folder / "sub" / "deeper" / "t.jfdl").string();
