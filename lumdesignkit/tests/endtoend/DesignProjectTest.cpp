@@ -6,6 +6,7 @@
 // replays it. After the undo the saved file equals the fixture byte for
 // byte; xmllint accepts every file written.
 #include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/ide/CTiPropGridItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
@@ -23,6 +24,7 @@
 #include "lumwidgets/Form/Cy_Form.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
+#include "tests/TiTestObjects.h"
 #include "tests/TiXmlLint.h"
 #include "tests/doubles/Cy_TestTabForm.h"
 
@@ -290,6 +292,44 @@ TEST_F(DesignProject, ClassesOfTheRegistry)
     ASSERT_NE(dataset, nullptr);
     EXPECT_EQ(0, IsVisibleObject(dataset));
     EXPECT_EQ(1, IsObjectType(static_cast<Cy_ClassObjectBase*>(nullptr)));
+}
+
+TEST_F(DesignProject, PositionsBetweenEngineAndElement)
+{
+    Open((m_folder / "Base" / "main.jfdl").string());
+    Cy_Object* button = Find("btn00");
+    ASSERT_NE(button, nullptr);
+    Cy_Variant type;
+    ASSERT_GE(button->GetProperty(Cy_XString("positiontype"), type), 0);
+
+    // The element takes the object's current form and drops the other.
+    TiTestDoc doc("<Button id=\"btn00\" position2=\"absolute l:1\" anchor=\"x\" positiontype=\"old\" text=\"OK\"/>");
+    ASSERT_EQ(1, CTiPositionUtil::ConvertNodeByPositionType(button, doc.Root()));
+    Cy_XmlNode element(doc.Root());
+    Cy_XString expectedType = type.ToString().IsEmpty() ? Cy_XString("position1") : type.ToString();
+    EXPECT_STREQ(expectedType, element.GetAttrStr("positiontype"));
+    EXPECT_STREQ("positiontype", element.GetAttrID(element.GetAttrCount() - 1));  // written last
+    EXPECT_EQ(nullptr, element.GetAttrStr(CTiPositionUtil::GetSwapPositionID(expectedType)));
+
+    // The grid shows the element's sides, layout overrides in blue.
+    CTiTreeCtrl tree;
+    _xmlNode* buttonElement = ElementOf(button);
+    Cy_ObjectPtrT<CTiObject> item(new CTiObject(buttonElement, &tree, nullptr, "btn00", QD_ITEM_COMPONENT, button, 0));
+    CTiPropGrid grid;
+    for (const char16_t* side : {u"left", u"top", u"width", u"height", u"right", u"bottom"})
+        grid.AddItem(side);
+    TiTestDoc layout("<Layout left=\"99\"/>");
+    ASSERT_EQ(1, CTiPositionUtil::SetPositionPropBlue(item.Get(), &grid, layout.Root()));
+    EXPECT_TRUE(grid.FindItem(u"left", 1)->GetValue() == u"99");
+    EXPECT_EQ(0xFF0000u, grid.FindItem(u"left", 1)->GetValueColor());
+    EXPECT_TRUE(grid.FindItem(u"top", 1)->GetValue().IsEmpty());  // the layout holds sides of its own
+    EXPECT_EQ(1, grid.FindItem(u"top", 1)->GetValueColorFlag());  // the element has a top
+    ASSERT_EQ(1, CTiPositionUtil::SetPositionPropBlue(item.Get(), &grid, nullptr));
+    EXPECT_TRUE(grid.FindItem(u"left", 1)->GetValue() == u"10");
+    EXPECT_EQ(0u, grid.FindItem(u"left", 1)->GetValueColor());
+    EXPECT_EQ(0, grid.FindItem(u"right", 1)->GetValueColorFlag());
+    Cy_ObjectPtrT<CTiObject> unbound(new CTiObject(buttonElement, &tree, nullptr, "x", QD_ITEM_COMPONENT, nullptr, 0));
+    EXPECT_EQ(0, CTiPositionUtil::SetPositionPropBlue(unbound.Get(), &grid, nullptr));
 }
 
 TEST_F(DesignProject, OlderPositionsMigrate)
