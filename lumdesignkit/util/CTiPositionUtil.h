@@ -68,8 +68,11 @@ public:
                                        Cy_XString& anchor);
 
     // An edit of the position form that is not the authoritative one,
-    // turned into the properties and values to set instead (Algorithms of
-    // the position keepers); 1 with names and values appended, else 0.
+    // turned into the properties and values to set instead: a position2
+    // edit becomes position1 and anchor, a position1 or anchor edit becomes
+    // position2, converted in the layout's rectangle (or the parent form's
+    // client rectangle without a layout). An edit of the authoritative form
+    // is appended unchanged. 1 with names and values appended, else 0.
     static int GetSwapPositionValue(Cy_Object* object, const char* path, const char* value, Cy_XStrArray& names,
                                     Cy_XStrArray& values, _xmlNode* layout);
 
