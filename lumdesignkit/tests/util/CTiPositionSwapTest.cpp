@@ -76,6 +76,7 @@ TEST(CTiPositionSwap, EditsOfTheOtherForm)
         {"position1", "position2", "absolute l:5 w:50 t:6 h:20", 1,
          "position1=absolute 5 6 55 26;anchor=;"},
         {"position2", "position1", "absolute 5 6 55 26", 1, "position2=absolute l:5 w:50 t:6 h:20;"},
+        {"position2", "position1.left", "5", 1, "position2=absolute l:5 w:105 t:20 h:50;"},
         {"position1", "position2.a.b", "1", 0, ""},
         {"position1", "positiontype", "position2", 0, ""},
         {"position1", "text", "x", 0, ""},
