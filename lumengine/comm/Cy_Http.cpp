@@ -312,7 +312,6 @@ int Cy_Http::Perform(const Cy_Buffer* body)
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
     const long timeout = session.GetTimeout() > 0 ? session.GetTimeout() : kHttpDefaultTimeout;
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeout);
     // The receive timeout: an exchange that stalls this long fails.

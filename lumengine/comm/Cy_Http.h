@@ -43,7 +43,7 @@ public:
 
     ~Cy_HttpSession() override;
     int Open(int timeoutSeconds, int trace);
-    int IsOpen() const { return m_open; }
+    int IsOpen() const { return m_open.load(); }
     void SetTimeouts(int seconds) { m_timeout.store(seconds); }
     int GetTimeout() const { return m_timeout.load(); }
     void Close();
@@ -58,7 +58,7 @@ public:
     Cy_XString m_errorText;
 
 private:
-    int m_open = 0;
+    std::atomic<int> m_open{0};
     std::atomic<int32_t> m_timeout{kHttpDefaultTimeout};
     std::atomic<int32_t> m_byteCeiling{kDefaultByteCeiling};
     std::atomic<int32_t> m_deadline{kDefaultDeadline};

@@ -52,14 +52,14 @@ int Cy_HttpSession::Open(int timeoutSeconds, int trace)
         ReportHttpError(nullptr, code, Cy_XString(u"InternetOpen"), m_errorText, trace);
         return -1;
     }
-    m_open = 1;
+    m_open.store(1);
     SetTimeouts(timeoutSeconds);
     return 0;
 }
 
 void Cy_HttpSession::Close()
 {
-    m_open = 0;
+    m_open.store(0);
 }
 
 Cy_HttpConnection::~Cy_HttpConnection()

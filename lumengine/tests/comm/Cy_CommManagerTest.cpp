@@ -269,7 +269,8 @@ TEST_F(Cy_CommManagerTest, AnswersBecomeLoadResponseJobs)
 
 TEST_F(Cy_CommManagerTest, ADownloadWritesTheFileAndQueuesNoProgress)
 {
-    m_peer.SetRoutes(R"({"/file.bin": {"body": "0123456789abcdef", "repeat": 1000}})");
+    m_peer.SetRoutes(R"({"/file.bin": {"body": "0123456789abcdef", "repeat": 1000},
+                        "/broken.bin": {"body": "0123456789abcdef", "repeat": 1000, "length": "more"}})");
     const std::string path = m_peer.Folder() + "/saved.bin";
     auto load = MakeLoad("/file.bin", kLoadKindDownload);
     load->m_body.Set(path.data(), int32_t(path.size()));
@@ -283,6 +284,17 @@ TEST_F(Cy_CommManagerTest, ADownloadWritesTheFileAndQueuesNoProgress)
     bool found = true;
     sent.Header("Content-Type", &found);
     EXPECT_FALSE(found);
+
+    // A body that breaks off leaves neither the target nor a temporary
+    // file behind.
+    m_owner.Reset();
+    const std::string brokenPath = m_peer.Folder() + "/broken.bin";
+    auto broken = MakeLoad("/broken.bin", kLoadKindDownload);
+    broken->m_body.Set(brokenPath.data(), int32_t(brokenPath.size()));
+    Run(broken.Get());
+    EXPECT_EQ(m_owner.Codes(), std::vector<int>{-1});
+    for (const auto& entry : std::filesystem::directory_iterator(m_peer.Folder()))
+        EXPECT_EQ(entry.path().filename().string().find("broken.bin"), std::string::npos) << entry.path();
 
     // A file that cannot be made fails the load.
     m_owner.Reset();
