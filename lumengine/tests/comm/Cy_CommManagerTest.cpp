@@ -83,6 +83,19 @@ public:
     int m_blocks = 0;
 };
 
+// The owner hears of a change before the new state is stored: wait for
+// the state itself.
+bool WaitState(Cy_RequestObject* request, int32_t state)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (request->GetState() != state) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 class TestLoad : public Cy_CommLoadRequest {
 public:
     void AddPendingItem(Cy_ResponseItem* item) override
@@ -325,7 +338,7 @@ TEST_F(Cy_CommManagerTest, AFailedSendFailsTheLoadOnTheWorker)
     load->m_trace = 0;
     Run(load.Get());
     EXPECT_TRUE(m_owner.Codes().empty());
-    EXPECT_EQ(load->GetState(), kRequestFailed);
+    EXPECT_TRUE(WaitState(load.Get(), kRequestFailed));
     EXPECT_EQ(load->m_statusCode, 500);
     EXPECT_EQ(load->m_errorText.ToUtf8String().rfind("http://127.0.0.1:1/x: ", 0), 0u);
 
@@ -334,7 +347,7 @@ TEST_F(Cy_CommManagerTest, AFailedSendFailsTheLoadOnTheWorker)
     auto refused = MakeLoad("/x");
     refused->SetName(Text("gopher://127.0.0.1/x"));
     Run(refused.Get());
-    EXPECT_EQ(refused->GetState(), kRequestFailed);
+    EXPECT_TRUE(WaitState(refused.Get(), kRequestFailed));
 }
 
 TEST_F(Cy_CommManagerTest, AnUploadLoadSendsTheMultipartBody)
