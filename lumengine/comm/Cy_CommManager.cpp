@@ -179,6 +179,10 @@ int Cy_CommManager::Fail(Cy_CommRequestObject* request, Cy_Http* http, bool open
     if (opened)
         http->CloseRequest(1);
     load->SetCommRequest(nullptr);
+    // A cancel breaks the transfer off: that is the cancel's end, not a
+    // failure, and the load stays cancelled.
+    if (load->IsCancelled() || request->GetState() == kRequestCancelled)
+        return 0;
     load->FireResponse(kRequestFailed, nullptr);
     return -1;
 }

@@ -330,6 +330,29 @@ TEST_F(Cy_CommManagerTest, ACancelDuringTheReadStopsItAndEndsWithMinusNine)
     EXPECT_EQ(m_owner.m_data.size(), 2u * 4096u);
 }
 
+TEST_F(Cy_CommManagerTest, ACancelDuringTheSendBreaksTheTransferOffQuietly)
+{
+    m_peer.SetRoutes(R"({"/slow": {"body": "late", "delay": 8}})");
+    auto load = MakeLoad("/slow");
+    load->m_trace = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(m_manager.CreateCommRequest(load->GetName(), load.Get()), 0);
+    const auto seen = [&] { return !m_peer.LogLines().empty(); };
+    while (!seen() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(seen());
+    load->SetState(kRequestCancelled);
+    load->CancelComm();
+    while (load->InExchange() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(load->InExchange());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(load->GetState(), kRequestCancelled);
+    EXPECT_TRUE(m_owner.Codes().empty());
+    std::lock_guard<std::mutex> lock(m_owner.m_mutex);
+    EXPECT_TRUE(m_owner.m_changes.empty());
+}
+
 TEST_F(Cy_CommManagerTest, AFailedSendFailsTheLoadOnTheWorker)
 {
     // A port nothing listens on: the connect fails.
