@@ -198,6 +198,24 @@ TEST_F(Cy_HttpPeerTest, BodiesWithoutOrShortOfTheirLengthReadToTheirEnd)
     EXPECT_EQ(last, -1);
 }
 
+TEST_F(Cy_HttpPeerTest, TheBodyIsHandedOutAsItArrives)
+{
+    // The server sends one block, then waits: that block is read before
+    // the rest exists.
+    m_peer.SetRoutes(R"({"/stream": {"body": "s", "repeat": 10000, "split": 4096, "pause": 2}})");
+    Cy_Http http;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Open(http, "GET", "/stream"), 0);
+    ASSERT_EQ(http.SendRequest(), 0);
+    Cy_Buffer block;
+    ASSERT_EQ(http.ReadResponse(block), 4096);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    std::vector<int> blocks{4096};
+    EXPECT_EQ(ReadAll(http, &blocks).size(), 10000u - 4096u);
+    EXPECT_EQ(blocks, (std::vector<int>{4096, 4096, 1808}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
+}
+
 TEST_F(Cy_HttpPeerTest, TheByteCeilingEndsAnOversizedAnswer)
 {
     Cy_HttpSession::Get().SetByteCeiling(1000);
