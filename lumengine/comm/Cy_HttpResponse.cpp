@@ -112,12 +112,12 @@ void Cy_Http::GetResponseCookies(const Cy_XString& url, Cy_XString& out)
         if (!header)
             break;
         found = true;
-        Cy_XStrArray pieces;
-        pieces.Parse(header->GetString(), header->GetLength(), u";", 0, 0, 0, 0, 1, 0);
-        for (int32_t i = 0; i < pieces.GetSize(); ++i) {
-            const Cy_XString& piece = pieces.GetAt(i);
+        Cy_XStrArray segments;
+        segments.Parse(header->GetString(), header->GetLength(), u";", 0, 0, 0, 0, 1, 0);
+        for (int32_t i = 0; i < segments.GetSize(); ++i) {
+            const Cy_XString& segment = segments.GetAt(i);
             Cy_XStrArray pair;
-            pair.Parse(piece.GetString(), piece.GetLength(), u"=", 0, 0, 0, 0, 1, 0);
+            pair.Parse(segment.GetString(), segment.GetLength(), u"=", 0, 0, 0, 0, 1, 0);
             Cy_XString name = pair.GetAt(0);
             name.Trim();
             Cy_XString value = pair.GetAt(1).Unquote();
