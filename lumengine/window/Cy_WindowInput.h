@@ -1,0 +1,21 @@
+// Process-wide settings the window's input handlers read: the platform
+// global fills them as it starts (the tooltip delay every hover timer
+// takes, whether an IDE window started the runtime).
+#pragma once
+
+#include <cstdint>
+
+namespace lumrt {
+
+struct Cy_WindowInputSettings {
+    // Milliseconds before "onmousehover"; copied into a window's tooltip
+    // delay on every hover.
+    int32_t tooltipDelay = 500;
+    // Non-zero when an IDE window is set: Ctrl+F5 and Ctrl+F7 also fire
+    // "onreload" and "onviewsource".
+    int32_t ideWindow = 0;
+};
+
+Cy_WindowInputSettings& CyWindowInputSettings();
+
+}  // namespace lumrt
