@@ -1,6 +1,10 @@
-// The process-wide settings, held as atomics because the pre-render thread
-// reads them while the designer's thread may switch them.
+// The platform global's construction, its settings and its teardown; the
+// process-wide design mode switch, held as an atomic because the
+// pre-render thread reads it while the designer's thread may switch it.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
+
+#include "lumengine/platform/Cy_ParsedCmd.h"
+#include "lumv8base/io/Cy_Dir.h"
 
 #include <atomic>
 
@@ -18,6 +22,61 @@ int Cy_PlatformGlobal::GetDesignMode()
 void Cy_PlatformGlobal::SetDesignMode(int on)
 {
     s_designMode.store(on ? 1 : 0, std::memory_order_relaxed);
+}
+
+Cy_PlatformGlobal::Cy_PlatformGlobal() = default;
+
+Cy_PlatformGlobal::~Cy_PlatformGlobal()
+{
+    Destroy();
+}
+
+int Cy_PlatformGlobal::Init(Cy_ParsedCmd* cmd)
+{
+    if (!cmd)
+        return 1;
+    m_key = cmd->m_key;
+    m_appDefUrl = cmd->m_appDefUrl;
+    m_bootstrapUrl = cmd->m_bootstrapUrl;
+    m_onlyOne = cmd->m_onlyOne == 1 ? 1 : 0;
+    m_debuggerWanted = cmd->m_debuggerEnabled ? 1 : 0;
+    if (m_debuggerWanted && cmd->m_debuggerPort > 0)
+        m_debuggerPort = cmd->m_debuggerPort;
+    m_componentPath = cmd->m_componentPath;
+    m_cachePath = cmd->m_cachePath;
+    m_componentJSPath = cmd->m_componentJSPath;
+    m_frameworkJSPath = cmd->m_frameworkJSPath;
+    m_quickViewMode = cmd->m_quickViewMode;
+    m_quickViewFormUrl = cmd->m_quickViewFormUrl;
+    m_globalValueFile = cmd->m_globalValueFile;
+    m_globalValue = cmd->m_globalValue;
+    m_commThreadCount = cmd->m_commThreadCount;
+    m_commThreadWaitTime = cmd->m_commThreadWaitTime;
+    m_connectionSetting = cmd->m_ct;
+    m_ideWindow = cmd->m_ideWindow;
+    m_mobileMode = cmd->m_mobileMode;
+    m_currentScreenId = cmd->m_currentScreenId;
+    m_startupOption = cmd->m_so;
+    m_splashImage = cmd->m_splashImage;
+    m_splashMessage = cmd->m_splashMessage;
+    m_geometry.insert(m_geometry.end(), {cmd->m_left, cmd->m_top, cmd->m_width, cmd->m_height});
+    for (const Cy_XString* folder : {&m_componentPath, &m_cachePath}) {
+        if (!folder->IsEmpty() && !Cy_Dir::IsExist(*folder))
+            Cy_Dir::MakeDir(*folder);
+    }
+    return 1;
+}
+
+void Cy_PlatformGlobal::Destroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = 1;
+}
+
+int Cy_PlatformGlobal::WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)
+{
+    return Cy_WndMsgTarget::WindowMessageProc(code, p1, p2);
 }
 
 }  // namespace lumrt
