@@ -69,11 +69,14 @@ bool Cy_Window::FiresEvents() const
 
 void Cy_Window::Refresh()
 {
-    if (closing.load())
+    // Only a scene with something dirty is refreshed: a refresh that finds
+    // nothing paints and announces nothing, so its pending mark would
+    // never clear, and it would take the place of a refresh another graph
+    // of this window queued before it.
+    const Cy_Rect dirty = scene.GetDirtyRect();
+    if (closing.load() || dirty.left >= dirty.right || dirty.top >= dirty.bottom)
         return;
-    // The refresh-pending mark is left to the refresh paths that know a
-    // frame will be announced: this one may find nothing dirty, paint
-    // nothing, and leave a mark set that no rendered message clears.
+    refreshPending = 1;
     scene.RequestRefresh();
 }
 

@@ -14,6 +14,9 @@ struct Cy_WindowInputSettings {
     // Non-zero when an IDE window is set: Ctrl+F5 and Ctrl+F7 also fire
     // "onreload" and "onviewsource".
     int32_t ideWindow = 0;
+    // The registered message a second start of the application sends the
+    // main window (0: none).
+    uint32_t duplicateExecutionMessage = 0;
 };
 
 Cy_WindowInputSettings& CyWindowInputSettings();
