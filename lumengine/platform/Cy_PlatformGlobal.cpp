@@ -3,10 +3,17 @@
 // pre-render thread reads it while the designer's thread may switch it.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
+#include "lumengine/platform/Cy_Bootstrap.h"
+#include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ParsedCmd.h"
+#include "lumengine/window/Cy_EventHandler.h"
+#include "lumengine/window/Cy_Window.h"
 #include "lumv8base/io/Cy_Dir.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 namespace lumrt {
 
@@ -24,12 +31,48 @@ void Cy_PlatformGlobal::SetDesignMode(int on)
     s_designMode.store(on ? 1 : 0, std::memory_order_relaxed);
 }
 
-Cy_PlatformGlobal::Cy_PlatformGlobal() = default;
+Cy_PlatformGlobal::Cy_PlatformGlobal()
+    : m_moduleAgent(new Cy_ModuleAgent),
+      m_accessibleObjectsHolder(new std::vector<void*>),
+      m_eventTableHolder(new Cy_EventHandler)
+{
+    if (m_moduleAgent)
+        m_moduleAgent->AddRef();
+    m_accessibleObjects = m_accessibleObjectsHolder;
+    m_eventTable = m_eventTableHolder;
+    m_bootstrap = new Cy_Bootstrap(this);
+}
 
 Cy_PlatformGlobal::~Cy_PlatformGlobal()
 {
     Destroy();
+    m_profile.Close();
+    if (m_moduleAgent)
+        m_moduleAgent->Release();
+    m_moduleAgent = nullptr;
 }
+
+namespace {
+
+// "%Y/%m/%d %H:%M:%S:mmm end lumetra:<window>\r\n" at the end of the log.
+void AppendEndLine(const Cy_XString& path, uintptr_t window)
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = static_cast<unsigned short>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S", &local);
+    FILE* file = std::fopen(path.ToUtf8String().c_str(), "ab");
+    if (!file)
+        return;
+    std::fprintf(file, "%s:%03hu end lumetra:%0x\r\n", stamp, millis, static_cast<unsigned>(window));
+    std::fclose(file);
+}
+
+}  // namespace
 
 int Cy_PlatformGlobal::Init(Cy_ParsedCmd* cmd)
 {
@@ -72,6 +115,21 @@ void Cy_PlatformGlobal::Destroy()
     if (m_destroyed)
         return;
     m_destroyed = 1;
+    delete m_bootstrap;
+    m_bootstrap = nullptr;
+    // Accessible objects released later find no list.
+    m_accessibleObjects = nullptr;
+    delete m_accessibleObjectsHolder;
+    m_accessibleObjectsHolder = nullptr;
+    m_eventTable = nullptr;
+    delete m_eventTableHolder;
+    m_eventTableHolder = nullptr;
+    DestroyExecutionEnvironment();
+    if (IsFileExist(m_traceLogFile))
+        AppendEndLine(m_traceLogFile,
+                      reinterpret_cast<uintptr_t>(m_platformWindow ? m_platformWindow->hwnd : nullptr));
+    DestroyWindows();
+    m_profile.Close();
 }
 
 int Cy_PlatformGlobal::WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)

@@ -37,12 +37,14 @@
 namespace lumrt {
 
 class Cy_Bootstrap;
+class Cy_BootstrapLoads;
 class Cy_BufferResourceManager;
 class Cy_CacheManager;
 class Cy_CookieManager;
 class Cy_DomainItem;
 class Cy_EventHandler;
 class Cy_ImageResourceManager;
+class Cy_Module;
 class Cy_ModuleAgent;
 class Cy_ParsedCmd;
 class Cy_RawImageResourceManager;
@@ -82,6 +84,8 @@ public:
     void ShowStartupFailure();
     Cy_Window* GetPlatformWindow() const { return m_platformWindow; }
     Cy_SplashWindow* GetSplashWindow() const { return m_splashWindow; }
+    // Destroys the splash and the platform window (Destroy's step).
+    void DestroyWindows();
 
     // ---- Managers (Cy_PlatformGlobalManagers.cpp) ----------------------
     int StartManagers();
@@ -110,6 +114,16 @@ public:
     static void TraceScriptExceptionMessage(v8::TryCatch* tryCatch);
     Cy_Bootstrap* GetBootstrap() const { return m_bootstrap; }
     Cy_ScriptContext& GetScriptContext() { return m_scriptContext; }
+    // The start-up's own traces (bootstrap errors, script exceptions) at
+    // their level; an observer, when set, sees every one (the tests' and
+    // the test host's log).
+    void TraceLevel(const Cy_XString& text, int level);
+    using TraceObserver = void (*)(const Cy_XString& text, int level);
+    static void SetTraceObserver(TraceObserver observer);
+    // Where the bootstrap's loads go (the loads area's by default).
+    void SetBootstrapLoads(Cy_BootstrapLoads* loads);
+    // 1 when path names a file (not a folder).
+    static int IsFileExist(const Cy_XString& path);
 
     // ---- Loads (rtres: Cy_PlatformGlobalLoads.cpp) ---------------------
     // Loads: declarations of the loads area go here.
@@ -211,7 +225,21 @@ private:
     Cy_Window* m_platformWindow = nullptr;
     Cy_SplashWindow* m_splashWindow = nullptr;
     Cy_Bootstrap* m_bootstrap = nullptr;
+    Cy_BootstrapLoads* m_bootstrapLoads = nullptr;
+    std::vector<void*>* m_accessibleObjectsHolder = nullptr;
+    Cy_EventHandler* m_eventTableHolder = nullptr;
     int32_t m_destroyed = 0;
+
+    // The script environment's steps (...Environment.cpp).
+    int InstallTemplates(Cy_Module* module);
+    int FetchKind(int32_t kind, int keep);
+    int CreateScriptContext();
+    int RunScriptTable();
+    void TearDownTemplates();
+    void FailPreparation();
+    // The inspector session of the debugger option (...Debugger.cpp).
+    void StartDebuggerAgent();
+    void StopDebuggerAgent();
 };
 
 }  // namespace lumrt
