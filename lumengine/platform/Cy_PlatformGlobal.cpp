@@ -115,6 +115,7 @@ void Cy_PlatformGlobal::Destroy()
     if (m_destroyed)
         return;
     m_destroyed = 1;
+    ReleaseWindowHooks();
     delete m_bootstrap;
     m_bootstrap = nullptr;
     // Accessible objects released later find no list.

@@ -143,6 +143,11 @@ public:
     int GetPrivateProfile(const Cy_XString& path, Cy_XString& value, int common);
     int SetPrivateProfile(const Cy_XString& path, Cy_XString& value, int common);
     void SetDuplicateExcutionMsg(unsigned int message);
+    // A second start of the application: the global values read again from
+    // the profile's global-value file; their text.
+    Cy_XString ReloadGlobalValue();
+    // Lets go of the window layer's hooks that name this instance.
+    void ReleaseWindowHooks();
     // Seconds every later load waits; 0 keeps the timeout.
     void SetHttpTimeout(int seconds);
 

@@ -9,6 +9,7 @@
 
 #include "lumengine/platform/Cy_ExtensionModule.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
+#include "lumengine/platform/Cy_ParsedCmd.h"
 #include "lumengine/window/Cy_WindowInput.h"
 
 namespace lumrt {
@@ -108,7 +109,35 @@ int Cy_PlatformGlobal::SetPrivateProfile(const Cy_XString& path, Cy_XString& val
 
 void Cy_PlatformGlobal::SetDuplicateExcutionMsg(unsigned int message)
 {
-    CyWindowInputSettings().duplicateExecutionMessage = message;
+    Cy_WindowInputSettings& settings = CyWindowInputSettings();
+    settings.duplicateExecutionMessage = message;
+    settings.globalValueOwner = this;
+    settings.reloadGlobalValue = [](void* owner, Cy_XString& text) {
+        text = static_cast<Cy_PlatformGlobal*>(owner)->ReloadGlobalValue();
+    };
+}
+
+Cy_XString Cy_PlatformGlobal::ReloadGlobalValue()
+{
+    m_globalValue.Empty();
+    Cy_ProfileXml profile;
+    Cy_ParsedCmd cmd;
+    if (profile.Load(m_key, m_appDefUrl, Cy_XString(u"lumetra.xml")) == 0) {
+        cmd.UpdateSettingFromProfileXml(&profile);
+        profile.Close();
+    }
+    m_globalValueFile = cmd.m_globalValueFile;
+    LoadGlobalValueFile();
+    return m_globalValue;
+}
+
+void Cy_PlatformGlobal::ReleaseWindowHooks()
+{
+    Cy_WindowInputSettings& settings = CyWindowInputSettings();
+    if (settings.globalValueOwner == this) {
+        settings.globalValueOwner = nullptr;
+        settings.reloadGlobalValue = nullptr;
+    }
 }
 
 void Cy_PlatformGlobal::SetHttpTimeout(int seconds)

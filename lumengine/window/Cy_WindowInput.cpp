@@ -13,6 +13,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lumrt {
@@ -31,7 +32,7 @@ namespace {
 bool IsScriptEventMessage(UINT msg)
 {
     switch (msg) {
-    case WM_MOVE: case WM_SIZE: case WM_SETFOCUS: case WM_KILLFOCUS:
+    case WM_MOVE: case WM_SIZE: case WM_SETFOCUS: case WM_KILLFOCUS: case WM_GETMINMAXINFO:
     case WM_COPYDATA: case WM_CONTEXTMENU: case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_KEYUP:
     case WM_SYSKEYUP: case WM_CHAR: case WM_COMMAND: case WM_SYSCOMMAND: case WM_TIMER:
     case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
@@ -43,6 +44,18 @@ bool IsScriptEventMessage(UINT msg)
     default:
         return false;
     }
+}
+
+// The work area of the monitor nearest the window: the largest size a
+// maximised window takes (the desktop's panels are already outside it).
+POINT MaximumSize(HWND hwnd)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    HMONITOR monitor = MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST);
+    if (!monitor || !GetMonitorInfoW(monitor, &info))
+        return {0, 0};
+    return {info.rcWork.right - info.rcWork.left, info.rcWork.bottom - info.rcWork.top};
 }
 
 POINT PackedPoint(LPARAM lParam)
@@ -128,6 +141,17 @@ bool Cy_Window::HandleInputMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     *result = 0;
     if (closing.load() && IsScriptEventMessage(msg))
         return true;
+    const Cy_WindowInputSettings& settings = CyWindowInputSettings();
+    if (settings.duplicateExecutionMessage && msg == settings.duplicateExecutionMessage) {
+        if (mainWindow && Handler(u"onduplicateexcution")) {
+            Cy_XString text;
+            if (settings.reloadGlobalValue)
+                settings.reloadGlobalValue(settings.globalValueOwner, text);
+            Fire(u"onduplicateexcution",
+                 {Cy_EventArg::Handle(scriptObject), Cy_EventArg::Text(text.GetString(), text.GetLength())});
+        }
+        return true;
+    }
     switch (msg) {
     case WM_MOVE: {
         const POINT at = PackedPoint(lParam);
@@ -138,14 +162,37 @@ bool Cy_Window::HandleInputMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
         return true;
     }
     case WM_SIZE: {
-        const int32_t w = int32_t(lParam & 0xFFFF);
-        const int32_t h = int32_t((lParam >> 16) & 0xFFFF);
+        int32_t w = int32_t(lParam & 0xFFFF);
+        int32_t h = int32_t((lParam >> 16) & 0xFFFF);
+        if (wParam == SIZE_MAXIMIZED) {
+            const POINT most = MaximumSize(hwnd);
+            if (most.x > 0 && most.y > 0) {
+                w = std::min<int32_t>(w, most.x);
+                h = std::min<int32_t>(h, most.y);
+            }
+        }
         Fire(u"onresize", {Cy_EventArg::Handle(scriptObject), Cy_EventArg::Int(w), Cy_EventArg::Int(h),
                            Cy_EventArg::Int(intptr_t(wParam))});
         windowRect.right = windowRect.left + w;
         windowRect.bottom = windowRect.top + h;
         if (painter)
             RequestResize(w, h);
+        return true;
+    }
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        const POINT most = MaximumSize(hwnd);
+        if (info && most.x > 0 && most.y > 0) {
+            info->ptMaxSize = most;
+            info->ptMaxPosition = {0, 0};
+        }
+        const Cy_EventResult answer = Fire(u"ongetminmaxinfo", {Cy_EventArg::Handle(scriptObject)});
+        if (answer.isArray && answer.arrayCount >= 2) {
+            minTrackWidth = answer.array[0];
+            minTrackHeight = answer.array[1];
+            if (info)
+                info->ptMinTrackSize = {minTrackWidth, minTrackHeight};
+        }
         return true;
     }
     case WM_ACTIVATE:

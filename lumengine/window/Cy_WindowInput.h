@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "lumv8base/text/Cy_XString.h"
+
 namespace lumrt {
 
 struct Cy_WindowInputSettings {
@@ -17,6 +19,10 @@ struct Cy_WindowInputSettings {
     // The registered message a second start of the application sends the
     // main window (0: none).
     uint32_t duplicateExecutionMessage = 0;
+    // The platform global's part of that message: re-reads the global
+    // values and answers their text (owner is the platform global).
+    void (*reloadGlobalValue)(void* owner, Cy_XString& text) = nullptr;
+    void* globalValueOwner = nullptr;
 };
 
 Cy_WindowInputSettings& CyWindowInputSettings();

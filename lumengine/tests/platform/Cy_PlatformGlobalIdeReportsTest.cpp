@@ -6,6 +6,7 @@
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "SysUtilFixture.h"
+#include "lumengine/window/Cy_WindowInput.h"
 #include "platform/ipc/HostReport.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,20 @@ TEST(Cy_PlatformGlobalIdeReports, HttpTimeoutIgnoresZero)
     EXPECT_EQ(global.m_httpTimeout, 30);
     global.SetHttpTimeout(45);
     EXPECT_EQ(global.m_httpTimeout, 45);
+}
+
+TEST(Cy_PlatformGlobalIdeReports, TheDuplicateMessageHookGoesWithItsInstance)
+{
+    {
+        Cy_PlatformGlobal global;
+        global.SetDuplicateExcutionMsg(0xC123);
+        EXPECT_EQ(CyWindowInputSettings().duplicateExecutionMessage, 0xC123u);
+        EXPECT_EQ(CyWindowInputSettings().globalValueOwner, &global);
+        EXPECT_NE(CyWindowInputSettings().reloadGlobalValue, nullptr);
+    }
+    EXPECT_EQ(CyWindowInputSettings().globalValueOwner, nullptr);
+    EXPECT_EQ(CyWindowInputSettings().reloadGlobalValue, nullptr);
+    CyWindowInputSettings() = {};
 }
 
 class Cy_PlatformGlobalProfile : public UserTree {};

@@ -28,7 +28,7 @@ const char16_t* const kEvents[] = {
     u"ondblclick", u"onrbuttondown", u"onrbuttonup", u"onmousedown", u"onmouseup", u"onmousewheel",
     u"onmousehover", u"onkeydown", u"onkeyup", u"onchar", u"onsyscommand", u"onbeforeclose", u"onreload",
     u"onactivate", u"ondeactivate", u"ontouchstart", u"ontouchmove", u"ontouchend", u"oncontextmenu",
-    u"oncopy", u"onresize", u"onmove"};
+    u"oncopy", u"onresize", u"onmove", u"ongetminmaxinfo", u"onduplicateexcution"};
 constexpr intptr_t kWindowObject = 0x7000;
 
 std::vector<std::string> g_log;
@@ -68,6 +68,12 @@ Cy_EventResult Record(Cy_ScriptFunction fn, Cy_ScriptFunction receiver, int argc
     g_log.push_back(line + ")");
     Cy_EventResult result;
     result.isFalse = line.rfind("onbeforeclose", 0) == 0 && g_closeAnswerFalse;
+    if (line.rfind("ongetminmaxinfo", 0) == 0) {
+        result.isArray = 1;
+        result.arrayCount = 2;
+        result.array[0] = 320;
+        result.array[1] = 240;
+    }
     return result;
 }
 
@@ -386,6 +392,75 @@ TEST_F(Cy_WindowInputTest, FocusFiresActivateAndDeactivateOnTheGlobalObject)
     Send(WM_KILLFOCUS, WPARAM(other), 0);
     EXPECT_EQ(g_log, (std::vector<std::string>{"onactivate@global(win)", "ondeactivate@global(win)"}));
     DestroyWindow(other);
+}
+
+TEST_F(Cy_WindowInputTest, ASecondStartReachesTheMainWindowWithTheGlobalValues)
+{
+    Open();
+    const UINT message = RegisterWindowMessageW(u"LumRuntimeInputTestDuplicate");
+    CyWindowInputSettings().duplicateExecutionMessage = message;
+    Send(message, 0, 0);  // not the main window: nothing
+    window->mainWindow = 1;
+    Send(message, 0, 0);  // no platform global: the empty text
+    static int reloads = 0;
+    CyWindowInputSettings().reloadGlobalValue = [](void*, Cy_XString& text) {
+        ++reloads;
+        text = Cy_XString(u"a=1,b=2");
+    };
+    Send(message, 0, 0);
+    window->GetEventHandler()->RemoveHandle(Cy_XString(u"onduplicateexcution"));
+    Send(message, 0, 0);  // no handler: not even the reload
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"onduplicateexcution(win,)", "onduplicateexcution(win,a=1,b=2)"}));
+    window->mainWindow = 0;
+}
+
+TEST_F(Cy_WindowInputTest, MaximumSizeIsTheWorkAreaAndTheScriptSetsTheMinimum)
+{
+    Open();
+    MINMAXINFO info{};
+    EXPECT_EQ(Send(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info)), 0);
+    EXPECT_EQ(info.ptMaxSize.x, plat::headless::kScreenWidth);
+    EXPECT_EQ(info.ptMaxSize.y, plat::headless::kScreenHeight);
+    EXPECT_EQ(info.ptMaxPosition.x, 0);
+    EXPECT_EQ(info.ptMinTrackSize.x, 320);
+    EXPECT_EQ(info.ptMinTrackSize.y, 240);
+    // A maximised size beyond the work area is cut to it.
+    g_log.clear();
+    Send(WM_SIZE, SIZE_MAXIMIZED, Packed(5000, 900));
+    Send(WM_SIZE, SIZE_RESTORED, Packed(5000, 900));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"onresize(win,1920,900,2)", "onresize(win,5000,900,0)"}));
+}
+
+TEST_F(Cy_WindowInputTest, NonClientHitTestMapsTheSceneAreaCodes)
+{
+    Open(100, 100);
+    Cy_SGNode* a = Cy_ElementHandleManager::FindNode('A');
+    struct Row { int32_t area; LRESULT code; } rows[] = {
+        {1, HTCLIENT}, {2, HTCAPTION}, {8, HTLEFT}, {16, HTRIGHT}, {32, HTTOP}, {40, HTTOPLEFT},
+        {48, HTTOPRIGHT}, {64, HTBOTTOM}, {72, HTBOTTOMLEFT}, {80, HTBOTTOMRIGHT},
+    };
+    const LRESULT outside = Send(WM_NCHITTEST, 0, Packed(120, 120));  // no area: the default answer
+    for (const Row& row : rows) {
+        a->SetHitArea(row.area);
+        // Screen (120, 120) is client (20, 20), inside A.
+        EXPECT_EQ(Send(WM_NCHITTEST, 0, Packed(120, 120)), row.code) << row.area;
+    }
+    a->SetHitArea(0);
+    EXPECT_EQ(Send(WM_NCHITTEST, 0, Packed(120, 120)), outside);
+}
+
+TEST_F(Cy_WindowInputTest, TheCursorOverAnElementIsItsControlsCursor)
+{
+    Open();
+    // Nothing hovered: handled, the cursor left alone.
+    EXPECT_EQ(Send(WM_SETCURSOR, WPARAM(window->hwnd), HTCLIENT), 1);
+    EXPECT_EQ(Send(WM_SETCURSOR, WPARAM(window->hwnd), HTCAPTION), 0);
+    Send(WM_MOUSEMOVE, 0, Packed(20, 20));
+    HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    ::SetCursor(nullptr);
+    EXPECT_EQ(Send(WM_SETCURSOR, WPARAM(window->hwnd), HTCLIENT), 1);
+    EXPECT_EQ(Cy_Window::GetCursor(), arrow);  // a control's cursor starts as the arrow
 }
 
 }  // namespace
