@@ -107,6 +107,7 @@ int Cy_PlatformGlobal::Init(Cy_ParsedCmd* cmd)
         if (!folder->IsEmpty() && !Cy_Dir::IsExist(*folder))
             Cy_Dir::MakeDir(*folder);
     }
+    ApplyWindowSettings();
     return 1;
 }
 

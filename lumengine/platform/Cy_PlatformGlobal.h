@@ -146,6 +146,9 @@ public:
     // A second start of the application: the global values read again from
     // the profile's global-value file; their text.
     Cy_XString ReloadGlobalValue();
+    // Hands the window layer the settings its input reads (hover delay,
+    // whether an IDE window is set); Init calls it.
+    void ApplyWindowSettings();
     // Lets go of the window layer's hooks that name this instance.
     void ReleaseWindowHooks();
     // Seconds every later load waits; 0 keeps the timeout.

@@ -131,6 +131,13 @@ Cy_XString Cy_PlatformGlobal::ReloadGlobalValue()
     return m_globalValue;
 }
 
+void Cy_PlatformGlobal::ApplyWindowSettings()
+{
+    Cy_WindowInputSettings& settings = CyWindowInputSettings();
+    settings.tooltipDelay = m_mouseHoverTime;
+    settings.ideWindow = m_ideWindow ? 1 : 0;
+}
+
 void Cy_PlatformGlobal::ReleaseWindowHooks()
 {
     Cy_WindowInputSettings& settings = CyWindowInputSettings();

@@ -3,6 +3,7 @@
 // the open-source and debugged-window records with the IDE's answer.
 // Private profile values and the HTTP timeout sit here too: the profile
 // file is read back by Python's xml.etree.
+#include "lumengine/platform/Cy_ParsedCmd.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "SysUtilFixture.h"
@@ -197,6 +198,19 @@ TEST(Cy_PlatformGlobalIdeReports, TheDuplicateMessageHookGoesWithItsInstance)
     }
     EXPECT_EQ(CyWindowInputSettings().globalValueOwner, nullptr);
     EXPECT_EQ(CyWindowInputSettings().reloadGlobalValue, nullptr);
+    CyWindowInputSettings() = {};
+}
+
+TEST(Cy_PlatformGlobalIdeReports, InitHandsTheWindowsTheIdeFlagAndHoverDelay)
+{
+    Cy_ParsedCmd cmd;
+    ASSERT_EQ(cmd.ParseCommandLineWithOption(Cy_XString(u"-K demo -Q 12")), 1);
+    Cy_PlatformGlobal global;
+    global.m_mouseHoverTime = 750;
+    global.Init(&cmd);
+    EXPECT_EQ(global.IdeSocketPath().empty(), std::getenv("XDG_RUNTIME_DIR") == nullptr);
+    EXPECT_EQ(CyWindowInputSettings().ideWindow, 1);
+    EXPECT_EQ(CyWindowInputSettings().tooltipDelay, 750);
     CyWindowInputSettings() = {};
 }
 

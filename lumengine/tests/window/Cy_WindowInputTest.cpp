@@ -342,8 +342,22 @@ TEST_F(Cy_WindowInputTest, HoverAndTooltipTimersRunOnTheVirtualClock)
     Pump();
     EXPECT_TRUE(g_log.empty());
 
-    // The tooltip hides 5000 ms after it showed.
+    // Moving within a control whose tooltip is of type 2 starts the hover
+    // timer again, with the delay the platform global gave.
     Cy_SGNode* a = Cy_ElementHandleManager::FindNode('A');
+    a->SetTooltip(Cy_XString(u"tip"), 2);
+    CyWindowInputSettings().tooltipDelay = 300;
+    MouseMove(25, 25);
+    Pump();
+    g_log.clear();
+    AdvanceClock(300);
+    Pump();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"onmousehover(win,A,none,f,f,f,25,25,25,25)"}));
+    EXPECT_EQ(window->tooltipDelay, 300);
+    g_log.clear();
+
+    // The tooltip hides 5000 ms after it showed.
+    a->SetTooltip(Cy_XString(), 0);
     EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 0);  // no tooltip text
     a->SetTooltip(Cy_XString(u"tip"), 1);
     EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 1);
