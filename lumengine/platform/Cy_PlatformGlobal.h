@@ -43,6 +43,7 @@ class Cy_CookieManager;
 class Cy_DomainItem;
 class Cy_EventHandler;
 class Cy_ImageResourceManager;
+class Cy_InspectorAgent;
 class Cy_Module;
 class Cy_ModuleAgent;
 class Cy_ParsedCmd;
@@ -220,6 +221,8 @@ private:
     // The inspector session of the debugger option (...Debugger.cpp).
     void StartDebuggerAgent();
     void StopDebuggerAgent();
+    void PumpDebuggerAgent();
+    Cy_InspectorAgent* m_inspector = nullptr;
 };
 
 }  // namespace lumrt
