@@ -12,6 +12,7 @@
 namespace lumrt {
 
 class Cy_CacheManager;
+class Cy_CookieManager;
 class Cy_LoadRequestObject;
 class Cy_PlatformGlobal;
 class Cy_ResourceItem;
@@ -39,6 +40,10 @@ public:
     // are those of a global without a cache, trust checks or adaptors.
     virtual Cy_PlatformGlobal* GetPlatformGlobal() { return nullptr; }
     virtual Cy_CacheManager* GetCacheManager() { return nullptr; }
+    // The cookie store every request reads, and the URL whose cookies
+    // each request carries (the application's start URL).
+    virtual Cy_CookieManager* GetCookieManager() { return nullptr; }
+    virtual Cy_XString GetStartUrl() { return Cy_XString(); }
     virtual Cy_XString GetApplicationUrl() { return Cy_XString(); }
     // Once the bootstrap has prepared the script environment the sandbox
     // rule applies.

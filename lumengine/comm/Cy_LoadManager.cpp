@@ -3,13 +3,25 @@
 #include "lumengine/comm/Cy_LoadManager.h"
 
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_CommManager.h"
 #include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
 #include "lumv8base/io/Cy_File.h"
 
 namespace lumrt {
 
-Cy_LoadManager::SendFn Cy_LoadManager::s_sender = nullptr;
+namespace {
+
+int SendThroughCommManager(const Cy_XString& url, Cy_LoadRequestObject* load)
+{
+    return Cy_CommManager::Get().CreateCommRequest(url, load);
+}
+
+}  // namespace
+
+Cy_LoadManager::SendFn Cy_LoadManager::s_sender = &SendThroughCommManager;
+
+void Cy_LoadManager::SetSender(SendFn sender) { s_sender = sender ? sender : &SendThroughCommManager; }
 
 Cy_LoadManager& GetLoadManager()
 {
@@ -58,7 +70,7 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
     request->m_async = async;
     request->m_resourceManager = manager;
     request->SetName(url);
-    request->m_requestType = item ? uint16_t(item->m_kind) : 0;
+    request->m_type = item ? uint16_t(item->m_kind) : 0;
     request->m_version = version;
     request->m_passThrough[0] = kept1;
     request->m_passThrough[1] = kept2;
@@ -66,6 +78,10 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
     request->m_connectTimeout = connectTimeout;
     request->m_keepAlive = keepAlive;
     request->m_trace = trace;
+    if (host) {
+        request->m_cookieManager = host->GetCookieManager();
+        request->m_startUrl = host->GetStartUrl();
+    }
     request->m_owner = this;
     request->m_cacheLevel = cacheLevel;
 
@@ -153,7 +169,7 @@ int Cy_LoadManager::ProcessRequest(Cy_RequestObject* base, int)
     }
     (void)request->FireResponse(kRequestStarted, nullptr);
     Cy_XString url = request->GetName();
-    if ((request->m_requestType & 0xFF) == kResourceDataset && request->m_host)
+    if ((request->m_type & 0xFF) == kResourceDataset && request->m_host)
         request->m_host->RunProtocolAdaptor(url, request);
     if (!s_sender) {
         request->m_statusCode = 500;
@@ -174,13 +190,16 @@ int Cy_LoadManager::ProcessResponse(Cy_RequestObject* base, int code)
         return 0;
     }
     std::lock_guard<std::recursive_mutex> held(request->GetLoadLock());
-    if (code == kRequestReceiving) {
-        while (Cy_ObjectPtrT<Cy_LoadResponseItem> item = request->TakePendingItem())
-            (void)request->FireResponse(kRequestReceiving, item.Get());
-    } else if (code == kRequestCompleted || code == kRequestFailed) {
-        Cy_ObjectPtrT<Cy_LoadResponseItem> item = request->TakePendingItem();
-        (void)request->FireResponse(code, item.Get());
-    }
+    if (code != kRequestReceiving && code != kRequestCompleted && code != kRequestFailed)
+        return 0;
+    std::vector<Cy_ObjectPtrT<Cy_ResponseItem>> items = request->TakePendingItems();
+    // A block still pending at the end is progress that came late: it is
+    // delivered before the end, in order, so none is lost.
+    const size_t progress = code == kRequestReceiving || items.empty() ? items.size() : items.size() - 1;
+    for (size_t i = 0; i < progress; ++i)
+        (void)request->FireResponse(kRequestReceiving, items[i].Get());
+    if (code != kRequestReceiving)
+        (void)request->FireResponse(code, progress < items.size() ? items.back().Get() : nullptr);
     return 0;
 }
 
@@ -191,13 +210,10 @@ int Cy_LoadManager::CancelLoad(Cy_LoadRequestObject* request)
     const int32_t state = request->GetState();
     if (state == kRequestCompleted || state == kRequestCancelled)
         return 0;
-    Cy_RequestObject* comm = request->m_commRequest.load();
-    if (comm) {
-        const int32_t commState = comm->GetState();
-        if (commState == kRequestCompleted || commState == kRequestCancelled)
-            return 0;
-        (void)comm->Cancel();
-    }
+    const int32_t commState = request->GetCommState();
+    if (commState == kRequestCompleted || commState == kRequestCancelled)
+        return 0;
+    request->CancelComm();
     (void)request->Cancel();
     (void)AddLoadJob(request->GetName(), 0, request);
     return 0;

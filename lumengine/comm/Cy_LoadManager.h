@@ -32,10 +32,11 @@ public:
     // (the sandbox rule does not apply to applications started there).
     static bool IsLocalHostUrl(const Cy_XString& url);
 
-    // The communication side that sends a queued load; without one a
-    // load fails with 500 when its worker takes it.
+    // The communication side that sends a queued load: the communication
+    // manager unless a test stands in for it (null restores it); without
+    // one a load fails with 500 when its worker takes it.
     using SendFn = int (*)(const Cy_XString& url, Cy_LoadRequestObject* load);
-    static void SetSender(SendFn sender) { s_sender = sender; }
+    static void SetSender(SendFn sender);
 
 private:
     static SendFn s_sender;

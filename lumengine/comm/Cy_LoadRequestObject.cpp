@@ -4,6 +4,7 @@
 #include "lumengine/comm/Cy_LoadRequestObject.h"
 
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_CommManager.h"
 
 namespace lumrt {
 namespace {
@@ -27,20 +28,17 @@ Cy_LoadRequestObject::Cy_LoadRequestObject() { (void)m_completion.Create(0); }
 
 Cy_LoadRequestObject::~Cy_LoadRequestObject() { m_completion.Close(); }
 
-void Cy_LoadRequestObject::AddPendingItem(Cy_LoadResponseItem* item)
+void Cy_LoadRequestObject::SetResponseCookies(const Cy_XString& cookies)
 {
-    std::lock_guard<std::recursive_mutex> held(m_loadLock);
-    m_pending.emplace_back(item);
+    Cy_CommLoadRequest::SetResponseCookies(cookies);
+    if (m_resourceItem)
+        m_resourceItem->m_cookieText = cookies;
 }
 
-Cy_ObjectPtrT<Cy_LoadResponseItem> Cy_LoadRequestObject::TakePendingItem()
+int32_t Cy_LoadRequestObject::GetCommState()
 {
-    std::lock_guard<std::recursive_mutex> held(m_loadLock);
-    if (m_pending.empty())
-        return {};
-    Cy_ObjectPtrT<Cy_LoadResponseItem> first = m_pending.front();
-    m_pending.erase(m_pending.begin());
-    return first;
+    plat::CriticalSectionLock held(m_pendingLock);
+    return m_commRequest ? m_commRequest->GetState() : 0;
 }
 
 void Cy_LoadRequestObject::ClearResponseItems() { (void)TakeResponseItems(); }
@@ -68,7 +66,7 @@ void Cy_LoadRequestObject::ReleaseAdaptor()
 
 int Cy_LoadRequestObject::OnProcess(Cy_ResponseItem*)
 {
-    if (!m_async || (m_requestType & 0xFF) != kResourceDataset || !m_resourceItem)
+    if (!m_async || (m_type & 0xFF) != kResourceDataset || !m_resourceItem)
         return 0;
     if (++m_progress < kPartialBlocks)
         return 0;

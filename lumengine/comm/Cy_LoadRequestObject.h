@@ -4,16 +4,15 @@
 // resource item that receives the result.
 //
 // The pending items are appended by a communication worker and taken by
-// the load worker that delivers them, both under the load lock; one load
+// the load worker that delivers them, under the pending lock; one load
 // worker at a time delivers a load's responses (IsExclusiveResponse).
 // Every end of the load sets the completion event, on which a synchronous
 // caller waits without a time limit.
 #pragma once
 
 #include "lumengine/comm/Cy_LoadCarrier.h"
-#include "lumengine/comm/Cy_RequestObject.h"
+#include "lumengine/comm/Cy_CommLoadRequest.h"
 #include "lumengine/comm/Cy_ResourceItem.h"
-#include "lumengine/platform/Cy_StringHashArrayT.h"
 #include "lumv8base/core/Cy_SingleEvent.h"
 
 #include <mutex>
@@ -32,13 +31,11 @@ enum Cy_LoadCacheState : int32_t {
     kCacheStateStale = 4,
 };
 
-class Cy_LoadRequestObject : public Cy_RequestObject, public Cy_LoadCarrier {
+class Cy_LoadRequestObject : public Cy_CommLoadRequest, public Cy_LoadCarrier {
 public:
     Cy_LoadRequestObject();
     ~Cy_LoadRequestObject() override;
 
-    int CanCancelWith(Cy_RequestObject*) override { return 1; }
-    int IsExclusiveResponse() override { return 1; }
     int OnProcess(Cy_ResponseItem* item) override;
     int OnEndResponse(Cy_ResponseItem* item) override;
     int OnTerminate() override;
@@ -65,31 +62,20 @@ public:
     int BuildResponseData(Cy_Buffer& out);
     // Stores or rewrites the cache entry as the cache state asks.
     int UpdateCache(const Cy_Buffer& data);
-    // Appends a received block (communication worker).
-    void AddPendingItem(Cy_LoadResponseItem* item);
-    // Takes the oldest pending item; null when none.
-    Cy_ObjectPtrT<Cy_LoadResponseItem> TakePendingItem();
+    // The answer's cookies go to the resource item for the callback.
+    void SetResponseCookies(const Cy_XString& cookies) override;
+    // The state of the exchange serving the load; 0 without one.
+    int32_t GetCommState();
     // Waits for the end of the load (synchronous callers).
     int WaitForCompletion() { return m_completion.Wait(0xFFFFFFFFu); }
 
     std::recursive_mutex& GetLoadLock() { return m_loadLock; }
 
-    Cy_Buffer m_body;
     int32_t m_async = 0;
-    int32_t m_compress = 0;
-    Cy_XString m_baseUrl;
     Cy_XString m_version;
     int32_t m_cacheLevel = 0;
-    uint16_t m_requestType = 0;
-    int32_t m_connectTimeout = 30;
     // Kept and passed on; nothing reads them.
     int32_t m_passThrough[3] = {30, 0, 0};
-    int32_t m_keepAlive = 1;
-    int32_t m_trace = 1;
-    Cy_XString m_etag;
-    Cy_XString m_lastModified;
-    // The request's own headers, unique by name, sent in this order.
-    Cy_StringHashArrayT<Cy_XString> m_headers;
     int32_t m_progress = 0;
     int32_t m_usesAdaptor = 0;
     Cy_ProtocolAdaptor* m_adaptor = nullptr;
@@ -98,8 +84,6 @@ public:
     std::atomic<int32_t> m_cacheState{kCacheStateNone};
     Cy_PlatformGlobal* m_global = nullptr;
     Cy_LoadHost* m_host = nullptr;
-    // The exchange serving the load (set by the communication side).
-    std::atomic<Cy_RequestObject*> m_commRequest{nullptr};
 
 private:
     // Joins every pending item's bytes, in order; under the load lock.
@@ -109,7 +93,6 @@ private:
     void Finished();
 
     std::recursive_mutex m_loadLock;
-    std::vector<Cy_ObjectPtrT<Cy_LoadResponseItem>> m_pending;
     Cy_SingleEvent m_completion;
 };
 

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     request->m_resourceItem = item;
     request->m_resourceManager = &manager;
     request->m_async = 1;
-    request->m_requestType = uint16_t(kind);
+    request->m_type = uint16_t(kind);
     request->SetName(Cy_XString(u"http://h/fuzz"));
     request->SetState(kRequestStarted);
     for (size_t at = 0; at < length; at += block) {

@@ -136,6 +136,8 @@ void Cy_PlatformGlobal::Destroy()
 
 int Cy_PlatformGlobal::WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)
 {
+    if (code >= 0xB00 && code <= 0xB03)
+        return OnLoadMessage(code, p1, p2);
     return Cy_WndMsgTarget::WindowMessageProc(code, p1, p2);
 }
 
