@@ -125,7 +125,7 @@ public:
     void TraceLevel(const Cy_XString& text, int level);
     using TraceObserver = void (*)(const Cy_XString& text, int level);
     static void SetTraceObserver(TraceObserver observer);
-    // Where the bootstrap's loads go (the loads area's by default).
+    // Where the bootstrap's loads go; null: the loads area's.
     void SetBootstrapLoads(Cy_BootstrapLoads* loads);
     // 1 when path names a file (not a folder).
     static int IsFileExist(const Cy_XString& path);

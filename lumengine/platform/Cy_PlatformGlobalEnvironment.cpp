@@ -56,9 +56,9 @@ int Cy_PlatformGlobal::IsFileExist(const Cy_XString& path)
 
 void Cy_PlatformGlobal::SetBootstrapLoads(Cy_BootstrapLoads* loads)
 {
-    m_bootstrapLoads = loads;
+    m_bootstrapLoads = loads ? loads : GetDefaultBootstrapLoads();
     if (m_bootstrap)
-        m_bootstrap->SetLoads(loads);
+        m_bootstrap->SetLoads(m_bootstrapLoads);
 }
 
 int Cy_PlatformGlobal::InstallTemplates(Cy_Module* module)

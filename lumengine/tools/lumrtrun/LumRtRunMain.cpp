@@ -141,7 +141,9 @@ int main(int argc, char** argv)
     global->AddRef();
     global->Init(&cmd);
     global->m_appDefUrl = cmd.m_bootstrapUrl;
-    Cy_PreRenderManager::GetManager()->Start();
+    Cy_PreRenderManager::GetManager()->Init();
+    if (Cy_PreRenderManager::GetManager()->Start() != 0)
+        std::fprintf(stderr, "lumrtrun: the pre-render thread did not start\n");
     global->CreatePlatformWindow();
     global->CreateSplashWindow();
     global->SetLoadMessage(Cy_XString(u"Load Bootstrap"));
@@ -169,5 +171,6 @@ int main(int argc, char** argv)
     global->Release();
     Cy_PreRenderManager::GetManager()->Stop();
     Cy_PlatformGlobal::SetTraceObserver(nullptr);
+    Cy_ScriptEngine::Shutdown();
     return loaded ? 0 : 2;
 }
