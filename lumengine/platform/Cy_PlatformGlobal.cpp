@@ -40,13 +40,16 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
         m_moduleAgent->AddRef();
     m_accessibleObjects = m_accessibleObjectsHolder;
     m_eventTable = m_eventTableHolder;
+    CreateManagers();
     m_bootstrap = new Cy_Bootstrap(this);
+    SetBootstrapLoads(nullptr);
 }
 
 Cy_PlatformGlobal::~Cy_PlatformGlobal()
 {
     Destroy();
     m_profile.Close();
+    DeleteManagers();
     if (m_moduleAgent)
         m_moduleAgent->Release();
     m_moduleAgent = nullptr;
@@ -136,6 +139,8 @@ void Cy_PlatformGlobal::Destroy()
 
 int Cy_PlatformGlobal::WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)
 {
+    if (code >= 0xB00 && code <= 0xB03)
+        return OnLoadMessage(code, p1, p2);
     return Cy_WndMsgTarget::WindowMessageProc(code, p1, p2);
 }
 

@@ -38,12 +38,15 @@ namespace lumrt {
 
 class Cy_Bootstrap;
 class Cy_BootstrapLoads;
+class Cy_BufferedObject;
+class Cy_LoadHost;
 class Cy_BufferResourceManager;
 class Cy_CacheManager;
 class Cy_CookieManager;
 class Cy_DomainItem;
 class Cy_EventHandler;
 class Cy_ImageResourceManager;
+class Cy_InspectorAgent;
 class Cy_Module;
 class Cy_ModuleAgent;
 class Cy_ParsedCmd;
@@ -98,6 +101,9 @@ public:
     Cy_BufferResourceManager* GetBufferResourceManager() const { return m_bufferResourceManager; }
     Cy_CacheManager* GetCacheManager() const { return m_cacheManager; }
     Cy_CookieManager* GetCookieManager() const { return m_cookieManager; }
+    void CreateManagers();
+    void DeleteManagers();
+    int OpenCacheDB();
 
     // ---- Script environment and application (...Environment.cpp) -------
     int PrepareExecutionEnvironment(const Cy_XString& moduleFolder);
@@ -120,13 +126,51 @@ public:
     void TraceLevel(const Cy_XString& text, int level);
     using TraceObserver = void (*)(const Cy_XString& text, int level);
     static void SetTraceObserver(TraceObserver observer);
-    // Where the bootstrap's loads go (the loads area's by default).
+    // Where the bootstrap's loads go; null: the loads area's.
     void SetBootstrapLoads(Cy_BootstrapLoads* loads);
     // 1 when path names a file (not a folder).
     static int IsFileExist(const Cy_XString& path);
 
     // ---- Loads (rtres: Cy_PlatformGlobalLoads.cpp) ---------------------
-    // Loads: declarations of the loads area go here.
+    // Each returns the load's handle while an asynchronous load runs, and
+    // null otherwise (a synchronous load has called back by then).
+    void* LoadStringData(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
+                         v8::Local<v8::Object>& receiver, v8::Local<v8::Function>& callback);
+    void* LoadDataset(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
+                      const Cy_XString& body, int dataFormat, int compress, v8::Local<v8::Object>& receiver,
+                      v8::Local<v8::Function>& callback);
+    // type: 6 upload, 7 download (the body is then the local file path).
+    void* LoadFileUpDownload(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
+                             const Cy_Buffer& body, int type, v8::Local<v8::Object>& receiver,
+                             v8::Local<v8::Function>& callback, const Cy_Buffer* extra);
+    void* LoadUpdateData(const Cy_XString& url, const Cy_XString& type, const Cy_XString& version, int cacheLevel,
+                         int async, const Cy_XString& referrer, const Cy_XString& targetPath,
+                         v8::Local<v8::Object>& receiver, v8::Local<v8::Function>& callback);
+    void* LoadBinaryData(const Cy_XString& url, const Cy_XString& type, int cacheLevel, const Cy_XString& referrer,
+                         v8::Local<v8::Object>& receiver, v8::Local<v8::Function>& callback);
+    // Synchronous only: 0 and the loaded bytes in out, or -1.
+    int LoadBufferData(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
+                       Cy_ObjectPtrT<Cy_BufferedObject>& out);
+    int CancelLoad(void* handle);
+    int CompletedUpdateResource(const Cy_XString& url, const Cy_XString& type, const Cy_XString& targetPath);
+    // The load results posted to the platform window (0xB00-0xB03); -1
+    // for another code. WindowMessageProc hands them here.
+    int OnLoadMessage(unsigned int code, Cy_WndMsgParam& p1, Cy_WndMsgParam& p2);
+    // Drops the loads that never called back (Destroy).
+    void ClearPendingLoads();
+    // What the load manager and the bootstrap ask of this global.
+    Cy_LoadHost* GetLoadHost();
+    Cy_BootstrapLoads* GetDefaultBootstrapLoads();
+    // The loads area's own state: its host object, made on first use.
+    struct LoadsArea {
+        LoadsArea() = default;
+        LoadsArea(const LoadsArea&) = delete;
+        LoadsArea& operator=(const LoadsArea&) = delete;
+        ~LoadsArea();
+        class Host;
+        Host* host = nullptr;
+    };
+    LoadsArea m_loads;
 
     // ---- Trust (rttrust: Cy_PlatformGlobalTrust.cpp) -------------------
     // Trust: declarations of the trust area go here.
@@ -237,6 +281,7 @@ private:
     std::vector<void*>* m_accessibleObjectsHolder = nullptr;
     Cy_EventHandler* m_eventTableHolder = nullptr;
     int32_t m_destroyed = 0;
+    int32_t m_managersStarted = 0;
 
     // The script environment's steps (...Environment.cpp).
     int InstallTemplates(Cy_Module* module);
@@ -248,6 +293,8 @@ private:
     // The inspector session of the debugger option (...Debugger.cpp).
     void StartDebuggerAgent();
     void StopDebuggerAgent();
+    void PumpDebuggerAgent();
+    Cy_InspectorAgent* m_inspector = nullptr;
 };
 
 }  // namespace lumrt

@@ -10,6 +10,7 @@
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "lumengine/comm/Cy_TraceLine.h"
+#include "lumengine/device/Cy_DeviceAPIManager.h"
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ScriptApiPlugin.h"
@@ -55,9 +56,9 @@ int Cy_PlatformGlobal::IsFileExist(const Cy_XString& path)
 
 void Cy_PlatformGlobal::SetBootstrapLoads(Cy_BootstrapLoads* loads)
 {
-    m_bootstrapLoads = loads;
+    m_bootstrapLoads = loads ? loads : GetDefaultBootstrapLoads();
     if (m_bootstrap)
-        m_bootstrap->SetLoads(loads);
+        m_bootstrap->SetLoads(m_bootstrapLoads);
 }
 
 int Cy_PlatformGlobal::InstallTemplates(Cy_Module* module)
@@ -134,6 +135,9 @@ int Cy_PlatformGlobal::FetchKind(int32_t kind, int keep)
 
 int Cy_PlatformGlobal::PrepareExecutionEnvironment(const Cy_XString& moduleFolder)
 {
+    Cy_DeviceAPIManager& device = Cy_DeviceAPIManager::GetManager();
+    device.Init();
+    device.Start();
     SetLoadMessage(106);
     if (Cy_ScriptEngine::Initialize() != 0)
         return -1;
@@ -322,6 +326,7 @@ void Cy_PlatformGlobal::OnIdle()
         return;
     v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();
     Cy_ScriptEngine::DrainReleased();
+    PumpDebuggerAgent();
     // V8's default platform counts monotonic seconds on the same clock.
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     isolate->IdleNotificationDeadline(now + 1.0);

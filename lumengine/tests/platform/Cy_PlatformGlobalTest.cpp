@@ -2,6 +2,9 @@
 // line.
 #include "PlatformGlobalFixture.h"
 
+#include "lumengine/comm/Cy_CacheDB.h"
+#include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ParsedCmd.h"
 #include "lumengine/window/Cy_Window.h"
@@ -93,12 +96,34 @@ TEST_F(PlatformGlobalTest, SplashSettingsDecideWhatTheStagesShow)
     }
 }
 
-TEST_F(PlatformGlobalTest, ManagersStartWithoutAKey)
+TEST_F(PlatformGlobalTest, TheCacheDatabaseOpensOnlyWithAKey)
 {
-    Cy_PlatformGlobal pg;
-    EXPECT_TRUE(pg.m_key.IsEmpty());
-    EXPECT_EQ(0, pg.StartManagers());
-    EXPECT_EQ(0, pg.StopManagers());
+    const std::filesystem::path cache = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-cache/";
+    for (const char16_t* key : {u"", u"demo"}) {
+        std::filesystem::remove_all(cache);
+        std::filesystem::create_directories(cache);
+        Cy_PlatformGlobal pg;
+        pg.m_key.Set(key);
+        pg.m_cachePath.Set(cache.u16string().c_str());
+        pg.m_appDefUrl.Set(u"http://127.0.0.1/app/start.json");
+        EXPECT_EQ(0, pg.StartManagers());
+        EXPECT_EQ(2, GetLoadQueue().GetLiveCount());
+        EXPECT_EQ(3, GetCommQueue().GetLiveCount());
+        const bool keyed = key[0] != 0;
+        EXPECT_EQ(keyed ? 1 : 0, pg.GetCacheManager()->IsOpened());
+        EXPECT_EQ(keyed, !std::filesystem::is_empty(cache));
+        if (keyed) {
+            // Deleting the database empties the folder and opens it again.
+            std::ofstream(cache / "stale.bin") << "x";
+            EXPECT_EQ(0, pg.deleteCacheDB());
+            EXPECT_FALSE(std::filesystem::exists(cache / "stale.bin"));
+            EXPECT_EQ(1, pg.GetCacheManager()->IsOpened());
+        }
+        EXPECT_EQ(0, pg.StopManagers());
+        EXPECT_EQ(0, GetLoadQueue().GetLiveCount());
+        EXPECT_FALSE(pg.GetCacheManager()->GetDB() && pg.GetCacheManager()->GetDB()->IsOpen());
+    }
+    std::filesystem::remove_all(cache);
 }
 
 TEST_F(PlatformGlobalTest, DestroyAppendsTheEndLineToTheTraceLog)
