@@ -1,6 +1,7 @@
 // Window input on a real display (the GTK back end under Xvfb): the
 // pointer moved and clicked by xdotool reaches the scripts as the same
-// enter, press, click and double-click events the headless table checks.
+// enter, press, click and double-click events the headless table checks,
+// and a key typed into the clicked window reaches its focused element.
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
@@ -22,7 +23,7 @@ namespace lumrt {
 namespace {
 
 const char16_t* const kEvents[] = {u"onmouseenter", u"onmouseleave", u"onlbuttondown", u"onlbuttonup",
-                                   u"onclick", u"ondblclick"};
+                                   u"onclick", u"ondblclick", u"onkeydown", u"onchar"};
 std::vector<std::string> g_events;
 
 Cy_EventResult Record(Cy_ScriptFunction fn, Cy_ScriptFunction, int argc, const Cy_EventArg* argv)
@@ -31,9 +32,13 @@ Cy_EventResult Record(Cy_ScriptFunction fn, Cy_ScriptFunction, int argc, const C
     std::string line;
     for (const char16_t* c = name; *c; ++c)
         line += char(*c);
+    const bool key = line == "onkeydown" || line == "onchar";
     // The element under the pointer, as its letter.
     if (argc > 1 && argv[1].kind == Cy_EventArg::kElement)
         line += std::string(" ") + char(argv[1].value);
+    if (key && argc > 2 && (argv[2].kind == Cy_EventArg::kInt || argv[2].kind == Cy_EventArg::kText))
+        line += " " + (argv[2].kind == Cy_EventArg::kInt ? std::to_string(argv[2].value)
+                                                          : std::string(1, char(argv[2].text[0])));
     g_events.push_back(line);
     return {};
 }
@@ -48,6 +53,7 @@ void PumpFor(HWND hwnd, UINT ms)
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
             break;
+        TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
     KillTimer(hwnd, kStop);
@@ -75,9 +81,10 @@ TEST(Cy_WindowInputDisplay, XdotoolPointerGivesTheHeadlessEvents)
         Cy_ElementHandleManager::Register(n.handle, node);
     }
     PumpFor(window->hwnd, 500);  // mapped and placed
+    window->SetLastFocusedElement('B');
     g_events.clear();
     const char* steps[] = {"xdotool mousemove 120 120", "xdotool click --repeat 2 --delay 80 1",
-                           "xdotool mousemove 160 120"};
+                           "xdotool mousemove 160 120", "xdotool key x"};
     for (const char* step : steps) {
         std::thread run([step] { (void)std::system(step); });
         PumpFor(window->hwnd, 400);
@@ -85,7 +92,8 @@ TEST(Cy_WindowInputDisplay, XdotoolPointerGivesTheHeadlessEvents)
     }
     EXPECT_EQ(g_events, (std::vector<std::string>{"onmouseenter A", "onlbuttondown A", "onlbuttonup A", "onclick A",
                                                   "onlbuttondown A", "onlbuttonup A", "onclick A", "ondblclick A",
-                                                  "onmouseleave A", "onmouseenter B"}));
+                                                  "onmouseleave A", "onmouseenter B", "onkeydown B 88",
+                                                  "onchar B x"}));
     window->Destroy();
     Cy_ElementHandleManager::RemoveHandle('A');
     Cy_ElementHandleManager::RemoveHandle('B');
