@@ -1,7 +1,7 @@
 // Hunts for crashes, hangs and lost values in the private and common
-// profile values scripts set and read through the platform global: the
-// first part of each input is an element path, the second a value (its
-// first byte picks the common element when odd). A value set under a path
+// profile values scripts set and read through the platform global. Each
+// input is cut in two, an element path and a value (the value's first
+// byte picks the common element when odd). A value set under a path
 // reads back the same under that path whenever it is plain printable text;
 // the profile lives in memory only, so nothing reaches the disk.
 #include "lumengine/platform/Cy_PlatformGlobal.h"

@@ -3,8 +3,8 @@
 // timeout and the duplicate-execution message.
 //
 // Extension modules are native code a script names, so only plain names
-// load, from the engine's module folder (the module agent's rule); a name
-// with a folder part is refused before the agent sees it.
+// load, from the engine's module folder (the module agent's rule); one
+// that names a folder is refused before the agent sees it.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "lumengine/platform/Cy_ExtensionModule.h"

@@ -19,7 +19,7 @@ struct Cy_WindowInputSettings {
     // The registered message a second start of the application sends the
     // main window (0: none).
     uint32_t duplicateExecutionMessage = 0;
-    // The platform global's part of that message: re-reads the global
+    // What the platform global adds to that message: re-reads the global
     // values and answers their text (owner is the platform global).
     void (*reloadGlobalValue)(void* owner, Cy_XString& text) = nullptr;
     void* globalValueOwner = nullptr;

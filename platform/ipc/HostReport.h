@@ -43,7 +43,7 @@ enum : uint32_t {
 constexpr size_t kHostRecordSize = 4636;
 constexpr size_t kHostRecordNameUnits = 259;
 constexpr size_t kHostRecordTextUnits = 2048;
-// A URL leaves room for its terminating zero in the text part.
+// A URL leaves room for its terminating zero in the text field.
 constexpr size_t kHostRecordUrlUnits = 2047;
 // How long one record waits for the host's answer.
 constexpr uint32_t kHostAnswerTimeoutMs = 500;
