@@ -275,6 +275,16 @@ const std::map<std::string, Probe>& Probes()
              else
                  ADD_FAILURE() << "no Cy_AppletDispatch::_TypeName";
          }},
+        {"liblumdesignkit.so",
+         [](const Loaded& library) {
+             // The position helpers answer for a side name in any case.
+             if (auto* isSide = library.Export<int(const char*)>("_ZN15CTiPositionUtil16IsPositionID_V13EPKc")) {
+                 EXPECT_EQ(isSide("Left"), 1);
+                 EXPECT_EQ(isSide("position"), 0);
+             } else {
+                 ADD_FAILURE() << "no CTiPositionUtil::IsPositionID_V13";
+             }
+         }},
         {"liblumdevice.so",
          [](const Loaded& library) {
              // The device classes' table: 74 rows, the camera's first, and

@@ -28,6 +28,12 @@ void Cy_CommLoadRequest::SetCommRequest(Cy_CommRequestObject* request)
     m_commRequest = request;
 }
 
+bool Cy_CommLoadRequest::InExchange()
+{
+    plat::CriticalSectionLock lock(m_pendingLock);
+    return m_commRequest != nullptr;
+}
+
 void Cy_CommLoadRequest::CancelComm()
 {
     // Under the lock the worker clears the link with, so the context

@@ -50,6 +50,8 @@ public:
     void SetCommRequest(Cy_CommRequestObject* request);
     // Cancels the exchange serving the load and breaks off its transfer.
     void CancelComm();
+    // True while a communication worker runs the load's exchange.
+    bool InExchange();
 
     uint16_t m_type = 0;
     Cy_Buffer m_body;

@@ -7,8 +7,11 @@
 
 #include <zlib.h>
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <string>
 
 namespace lumrt {
 
@@ -176,6 +179,10 @@ int Cy_CommManager::Fail(Cy_CommRequestObject* request, Cy_Http* http, bool open
     if (opened)
         http->CloseRequest(1);
     load->SetCommRequest(nullptr);
+    // A cancel breaks the transfer off: that is the cancel's end, not a
+    // failure, and the load stays cancelled.
+    if (load->IsCancelled() || request->GetState() == kRequestCancelled)
+        return 0;
     load->FireResponse(kRequestFailed, nullptr);
     return -1;
 }
@@ -277,24 +284,74 @@ int Cy_CommManager::ProcessResponse(Cy_RequestObject* object, int argument)
     return result;
 }
 
+namespace {
+
+// A download goes to a temporary file beside its target and is renamed
+// over it only once the whole body arrived, so a broken transfer leaves
+// nothing half-written under the target's name.
+class DownloadFile {
+public:
+    ~DownloadFile() { Discard(); }
+    bool Open(const std::string& target)
+    {
+        m_target = target;
+        m_temp = target + ".partXXXXXX";
+        const int fd = mkstemp(m_temp.data());
+        if (fd < 0) {
+            m_temp.clear();
+            return false;
+        }
+        m_file = fdopen(fd, "wb");
+        if (!m_file) {
+            close(fd);
+            Discard();
+            return false;
+        }
+        return true;
+    }
+    bool Write(const uint8_t* bytes, size_t count) { return fwrite(bytes, 1, count, m_file) == count; }
+    bool Commit()
+    {
+        FILE* file = m_file;
+        m_file = nullptr;
+        if (fclose(file) != 0 || rename(m_temp.c_str(), m_target.c_str()) != 0)
+            return false;
+        m_temp.clear();
+        return true;
+    }
+    void Discard()
+    {
+        if (m_file)
+            fclose(m_file);
+        m_file = nullptr;
+        if (!m_temp.empty())
+            unlink(m_temp.c_str());
+        m_temp.clear();
+    }
+
+private:
+    std::string m_target;
+    std::string m_temp;
+    FILE* m_file = nullptr;
+};
+
+}  // namespace
+
 int Cy_CommManager::ReadResponseBody(Cy_CommRequestObject* request, Cy_Http* http)
 {
     Cy_CommLoadRequest* load = request->m_load.Get();
     uint32_t length = 0;
     const bool known = http->GetContentLength(length) == 1;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(nullptr, &fclose);
+    DownloadFile file;
     const bool download = load->Kind() == kLoadKindDownload && !load->m_body.IsEmpty();
     if (download) {
         Cy_XString path;
         path.SetUtf8(reinterpret_cast<const char*>(load->m_body.GetData()), load->m_body.GetLength());
-        file.reset(fopen(path.ToUtf8String().c_str(), "wb"));
-        if (!file)
+        if (!file.Open(path.ToUtf8String()))
             return -1;
     }
-    if (known && length == 0)
-        return 0;
     int64_t total = 0;
-    for (;;) {
+    while (!(known && total >= length)) {
         Cy_Buffer block;
         const int got = http->ReadResponse(block);
         if (got < 0)
@@ -303,7 +360,7 @@ int Cy_CommManager::ReadResponseBody(Cy_CommRequestObject* request, Cy_Http* htt
             break;
         total += got;
         if (download) {
-            if (fwrite(block.GetData(), 1, size_t(got), file.get()) != size_t(got))
+            if (!file.Write(block.GetData(), size_t(got)))
                 return -1;
         } else {
             Cy_ObjectPtrT<Cy_LoadResponseItem> item(new Cy_LoadResponseItem(block));
@@ -313,11 +370,9 @@ int Cy_CommManager::ReadResponseBody(Cy_CommRequestObject* request, Cy_Http* htt
             AddJob(request->GetName(), JOB_LOADRESPONSE, request, 4);
         }
         if (load->IsCancelled())
-            break;
-        if (known && total >= length)
-            break;
+            return static_cast<int>(total);
     }
-    if (file && fclose(file.release()) != 0)
+    if (download && !file.Commit())
         return -1;
     return static_cast<int>(total);
 }

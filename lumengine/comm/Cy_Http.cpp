@@ -15,34 +15,37 @@
 
 namespace lumrt {
 
-// What the libcurl callbacks of one exchange reach.
+// The libcurl callbacks of the exchange in flight; their user pointer is
+// the client.
 struct Cy_Http::Exchange {
-    Cy_Http* http;
-    int32_t ceiling;
-    int32_t overCeiling;
-
     static size_t OnBody(char* data, size_t size, size_t count, void* user)
     {
-        auto* self = static_cast<Exchange*>(user);
+        auto* http = static_cast<Cy_Http*>(user);
         const size_t bytes = size * count;
-        Cy_Buffer& response = self->http->m_response;
-        if (bytes > static_cast<size_t>(self->ceiling - response.GetLength())) {
-            self->overCeiling = 1;
+        if (http->m_received + static_cast<int64_t>(bytes) > http->m_ceiling) {
+            http->m_overCeiling = 1;
             return 0;
         }
-        return response.Append(data, static_cast<int32_t>(bytes)) == 0 ? bytes : 0;
+        if (http->m_response.Append(data, static_cast<int32_t>(bytes)) != 0)
+            return 0;
+        http->m_received += static_cast<int64_t>(bytes);
+        return bytes;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user)
     {
-        auto* self = static_cast<Exchange*>(user);
+        auto* http = static_cast<Cy_Http*>(user);
         const size_t bytes = size * count;
         std::string line(data, bytes);
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
             line.pop_back();
-        auto& headers = self->http->m_responseHeaders;
+        auto& headers = http->m_responseHeaders;
+        if (line.empty()) {
+            http->OnHeadEnd();
+            return bytes;
+        }
         if (line.compare(0, 5, "HTTP/") == 0) {
-            // A new response (after a redirect or an interim answer).
+            // A new answer (after a redirect or an interim one).
             headers.clear();
             return bytes;
         }
@@ -62,13 +65,33 @@ struct Cy_Http::Exchange {
 
     static int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
-        return static_cast<Exchange*>(user)->http->m_aborted.load() ? 1 : 0;
+        return static_cast<Cy_Http*>(user)->m_aborted.load() ? 1 : 0;
     }
 };
 
+void Cy_Http::OnHeadEnd()
+{
+    // The head of an interim answer, or of a redirect libcurl follows, is
+    // not the answer the send waits for.
+    CURL* curl = static_cast<CURL*>(m_connection->GetHandle());
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200)
+        return;
+    const bool followed = (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) &&
+                          FindResponseHeader(u"Location") != nullptr;
+    if (followed)
+        return;
+    m_statusCode = static_cast<int32_t>(status);
+    m_headFinal = 1;
+}
+
 Cy_Http::Cy_Http() = default;
 
-Cy_Http::~Cy_Http() = default;
+Cy_Http::~Cy_Http()
+{
+    Detach();
+}
 
 int Cy_Http::ParseUrl(const Cy_XString& url)
 {
@@ -267,22 +290,65 @@ int Cy_Http::SendRequest()
     return Perform(post ? &m_body : nullptr);
 }
 
+void Cy_Http::Detach()
+{
+    if (m_attached && m_connection)
+        curl_multi_remove_handle(static_cast<CURLM*>(m_connection->GetDriver()),
+                                 static_cast<CURL*>(m_connection->GetHandle()));
+    m_attached = 0;
+    curl_slist_free_all(static_cast<curl_slist*>(m_sendHeaders));
+    m_sendHeaders = nullptr;
+}
+
+bool Cy_Http::Drive(int32_t wantBytes)
+{
+    const auto done = [this, wantBytes] {
+        return wantBytes < 0 ? m_headFinal != 0 : m_response.GetLength() - m_readAt >= wantBytes;
+    };
+    CURLM* driver = static_cast<CURLM*>(m_connection->GetDriver());
+    while (!m_done) {
+        if (m_aborted.load())
+            return false;
+        int running = 0;
+        if (curl_multi_perform(driver, &running) != CURLM_OK) {
+            m_done = 1;
+            m_result = CURLE_FAILED_INIT;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(driver, &queued))
+            if (message->msg == CURLMSG_DONE) {
+                m_done = 1;
+                m_result = message->data.result;
+            }
+        if (m_done || done())
+            break;
+        // A short poll, so an abort from another thread is seen soon.
+        curl_multi_poll(driver, nullptr, 0, 100, nullptr);
+    }
+    return !m_aborted.load();
+}
+
 int Cy_Http::Perform(const Cy_Buffer* body)
 {
+    Detach();
     m_responseHeaders.clear();
     m_response.Empty();
     m_readAt = 0;
-    m_readError = 0;
-    m_readTimedOut = 0;
+    m_received = 0;
+    m_overCeiling = 0;
+    m_headFinal = 0;
+    m_done = 0;
+    m_result = 0;
     m_statusCode = 0;
+    m_curlError[0] = 0;
     CURL* curl = m_connection ? static_cast<CURL*>(m_connection->GetHandle()) : nullptr;
-    if (!curl)
+    if (!curl || !m_connection->GetDriver())
         return FailSend(CURLE_FAILED_INIT, nullptr);
     // The reset keeps the handle's live connections for keep-alive.
     curl_easy_reset(curl);
     Cy_HttpSession& session = Cy_HttpSession::Get();
-    Exchange exchange{this, session.GetByteCeiling(), 0};
-    char errorBuffer[CURL_ERROR_SIZE] = {};
+    m_ceiling = session.GetByteCeiling();
 
     Cy_XString target;
     target.Format(u"%s://%s:%d%s", m_scheme.GetString(), m_host.GetString(), m_port, PathAndQuery().GetString());
@@ -301,7 +367,10 @@ int Cy_Http::Perform(const Cy_Buffer* body)
         at = end + 2;
     }
     headers = curl_slist_append(headers, "Expect:");
+    m_sendHeaders = headers;
 
+    // libcurl copies the texts it is given; the header list lives until
+    // the exchange is detached.
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -312,54 +381,45 @@ int Cy_Http::Perform(const Cy_Buffer* body)
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
     const long timeout = session.GetTimeout() > 0 ? session.GetTimeout() : kHttpDefaultTimeout;
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeout);
     // The receive timeout: an exchange that stalls this long fails.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, timeout);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(session.GetDeadline()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(exchange.ceiling));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_ceiling));
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, m_keepAlive ? 0L : 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Exchange::OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Exchange::OnHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Exchange::OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_curlError);
     if (body) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->GetLength()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->IsEmpty() ? "" : reinterpret_cast<const char*>(body->GetData()));
+        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS,
+                         body->IsEmpty() ? "" : reinterpret_cast<const char*>(body->GetData()));
     }
-
-    const CURLcode code = curl_easy_perform(curl);
-    curl_slist_free_all(headers);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    if (curl_multi_add_handle(static_cast<CURLM*>(m_connection->GetDriver()), curl) != CURLM_OK)
+        return FailSend(CURLE_FAILED_INIT, nullptr);
+    m_attached = 1;
     m_bytesWritten = body ? body->GetLength() : 0;
-    if (code == CURLE_OK) {
-        m_statusCode = static_cast<int32_t>(status);
-        return 0;
-    }
-    if (m_aborted.load())
+
+    if (!Drive(-1)) {
+        Detach();
         return FailSend(CURLE_ABORTED_BY_CALLBACK, "the request was aborted");
-    const char* detail = exchange.overCeiling || code == CURLE_FILESIZE_EXCEEDED
-                             ? "the response is larger than the byte ceiling"
-                             : errorBuffer;
-    if (status > 0 && code != CURLE_FILESIZE_EXCEEDED) {
-        // The answer arrived and its body broke off: the send stands and
-        // the read reports the failure once the bytes that came are read.
-        m_statusCode = static_cast<int32_t>(status);
-        m_readError = code;
-        m_readTimedOut = code == CURLE_OPERATION_TIMEDOUT ? 1 : 0;
-        ReportHttpError(this, code, GetUrl(), m_errorText, m_trace, detail);
-        return 0;
     }
-    return FailSend(code, detail);
+    if (m_headFinal && !(m_done && m_result == CURLE_FILESIZE_EXCEEDED))
+        return 0;  // a body that breaks off later is reported by the read
+    const int code = m_done && m_result != CURLE_OK ? m_result : CURLE_RECV_ERROR;
+    const std::string detail = m_overCeiling || code == CURLE_FILESIZE_EXCEEDED
+                                   ? std::string("the response is larger than the byte ceiling")
+                                   : std::string(m_curlError);
+    Detach();
+    return FailSend(code, detail.c_str());
 }
 
 namespace {
@@ -394,11 +454,12 @@ std::string FilePath(const Cy_XString& rest)
 
 int Cy_Http::ReadFileUrl()
 {
+    Detach();
     m_responseHeaders.clear();
     m_response.Empty();
     m_readAt = 0;
-    m_readError = 0;
-    m_readTimedOut = 0;
+    m_done = 1;
+    m_result = 0;
     const std::string path = FilePath(m_path);
     const int fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};

@@ -3,11 +3,12 @@
 //
 // A client cycles OpenRequest, headers, SendRequest (or
 // SendMultipartRequest), status and headers, ReadResponse until 0,
-// EndRequest. The exchange runs whole inside the send, with certificate
-// checks on, a byte ceiling on the body and a deadline on the whole
-// exchange, so a hostile server can neither hold a worker nor fill memory;
-// ReadResponse then hands the body out in blocks of 4096 bytes. file://
-// URLs are read from the disk under the same ceiling.
+// EndRequest. The send returns once the final answer's head arrived;
+// ReadResponse then drives the transfer on and hands the body out in
+// blocks of 4096 bytes as it comes. Certificate checks are on, the body
+// has a byte ceiling and the whole exchange a deadline, so a hostile
+// server can neither hold a worker nor fill memory. file:// URLs are read
+// from the disk under the same ceiling.
 #pragma once
 
 #include "lumv8base/core/Cy_Object.h"
@@ -43,7 +44,7 @@ public:
 
     ~Cy_HttpSession() override;
     int Open(int timeoutSeconds, int trace);
-    int IsOpen() const { return m_open; }
+    int IsOpen() const { return m_open.load(); }
     void SetTimeouts(int seconds) { m_timeout.store(seconds); }
     int GetTimeout() const { return m_timeout.load(); }
     void Close();
@@ -58,7 +59,7 @@ public:
     Cy_XString m_errorText;
 
 private:
-    int m_open = 0;
+    std::atomic<int> m_open{0};
     std::atomic<int32_t> m_timeout{kHttpDefaultTimeout};
     std::atomic<int32_t> m_byteCeiling{kDefaultByteCeiling};
     std::atomic<int32_t> m_deadline{kDefaultDeadline};
@@ -73,6 +74,8 @@ public:
     int IsSameServer(const Cy_XString& host, int port) const;
     void Close();
     void* GetHandle() const { return m_handle; }
+    // The multi handle that drives the easy one and keeps its connections.
+    void* GetDriver() const { return m_driver; }
 
     Cy_HttpSession* m_session = nullptr;
     Cy_XString m_host;
@@ -81,6 +84,7 @@ public:
 
 private:
     void* m_handle = nullptr;
+    void* m_driver = nullptr;
 };
 
 class Cy_Http : public Cy_Object {
@@ -126,13 +130,23 @@ public:
     int32_t GetPort() const { return m_port; }
     int32_t GetMultipartLength() const { return m_multipartLength; }
 
-    // What the libcurl callbacks reach.
+    // The libcurl callbacks.
     struct Exchange;
+    friend struct Exchange;
 
 private:
     int ParseUrl(const Cy_XString& url);
     Cy_XString PathAndQuery() const;
     int Perform(const Cy_Buffer* body);
+    // Runs the transfer until it ended, or until the final head arrived
+    // (wantBytes below 0) or that many unread body bytes are there; false
+    // when it was aborted.
+    bool Drive(int32_t wantBytes);
+    // Takes the easy handle out of its driver (the transfer, if still
+    // running, ends with its connection).
+    void Detach();
+    // The end of an answer's head: the send's wait ends at the final one.
+    void OnHeadEnd();
     int ReadFileUrl();
     int FailSend(int code, const char* detail);
     const Cy_XString* FindResponseHeader(const char16_t* name, int index = 0) const;
@@ -163,13 +177,20 @@ private:
     std::vector<Cy_XString> m_partValues;
     std::vector<Cy_XString> m_partTypes;
 
-    // The response as the exchange left it.
+    // The exchange in flight: the answer's headers, the body received and
+    // not yet read, and how the transfer stands.
     std::vector<std::pair<Cy_XString, Cy_XString>> m_responseHeaders;
     Cy_Buffer m_response;
     int32_t m_readAt = 0;
-    // A failure after the status arrived, reported by ReadResponse.
-    int32_t m_readError = 0;
-    int32_t m_readTimedOut = 0;
+    int64_t m_received = 0;
+    int32_t m_ceiling = 0;
+    int32_t m_overCeiling = 0;
+    int32_t m_attached = 0;
+    int32_t m_headFinal = 0;
+    int32_t m_done = 0;
+    int32_t m_result = 0;
+    void* m_sendHeaders = nullptr;
+    char m_curlError[256] = {};
 };
 
 // The error text of a failed call (and its trace line when http is given).

@@ -60,14 +60,14 @@ int Cy_Http::BuildMultipart(Cy_Buffer& out, int32_t& announced)
         const int32_t semi = description.Find(u';', at);
         if (semi < 0 || semi == at)
             break;
-        const Cy_XString piece = description.Mid(at, semi - at);
-        if (piece == kDataPartName) {
+        const Cy_XString segment = description.Mid(at, semi - at);
+        if (segment == kDataPartName) {
             data = description.Mid(semi + 1);
             hasData = true;
             break;
         }
-        m_partValues.push_back(piece);
-        m_partTypes.push_back(ContentTypeOf(piece));
+        m_partValues.push_back(segment);
+        m_partTypes.push_back(ContentTypeOf(segment));
         ++m_fileParts;
         at = semi + 1;
     }

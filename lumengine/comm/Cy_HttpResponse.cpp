@@ -5,6 +5,8 @@
 #include "lumengine/comm/Cy_CookieManager.h"
 #include "lumv8base/text/Cy_XStrArray.h"
 
+#include <curl/curl.h>
+
 namespace lumrt {
 
 const Cy_XString* Cy_Http::FindResponseHeader(const char16_t* name, int index) const
@@ -66,7 +68,12 @@ int Cy_Http::GetContentLength(uint32_t& out)
 
 int Cy_Http::ReadResponse(Cy_Buffer& out)
 {
+    out.Empty();
     if (m_aborted.load()) {
+        CloseRequest(1);
+        return -1;
+    }
+    if (m_attached && !Drive(kHttpReadBlock)) {
         CloseRequest(1);
         return -1;
     }
@@ -75,14 +82,21 @@ int Cy_Http::ReadResponse(Cy_Buffer& out)
         const int32_t take = left < kHttpReadBlock ? left : kHttpReadBlock;
         out.Set(m_response.GetData() + m_readAt, take);
         m_readAt += take;
+        // What was read goes once it is half the buffer, so reading costs
+        // no more than the bytes.
+        if (m_readAt >= 65536 && m_readAt * 2 >= m_response.GetLength()) {
+            m_response.Delete(0, m_readAt);
+            m_readAt = 0;
+        }
         return take;
     }
-    out.Empty();
-    if (m_readError) {
-        if (m_readTimedOut)
+    if (m_done && m_result != 0) {
+        if (m_result == 28 /* CURLE_OPERATION_TIMEDOUT */)
             m_statusCode = 408;
-        m_readError = 0;
-        m_hasRequest = 0;
+        ReportHttpError(this, m_result, GetUrl(), m_errorText, m_trace,
+                        m_overCeiling ? "the response is larger than the byte ceiling" : m_curlError);
+        m_result = 0;
+        Detach();
         return -1;
     }
     return 0;
@@ -98,12 +112,12 @@ void Cy_Http::GetResponseCookies(const Cy_XString& url, Cy_XString& out)
         if (!header)
             break;
         found = true;
-        Cy_XStrArray pieces;
-        pieces.Parse(header->GetString(), header->GetLength(), u";", 0, 0, 0, 0, 1, 0);
-        for (int32_t i = 0; i < pieces.GetSize(); ++i) {
-            const Cy_XString& piece = pieces.GetAt(i);
+        Cy_XStrArray segments;
+        segments.Parse(header->GetString(), header->GetLength(), u";", 0, 0, 0, 0, 1, 0);
+        for (int32_t i = 0; i < segments.GetSize(); ++i) {
+            const Cy_XString& segment = segments.GetAt(i);
             Cy_XStrArray pair;
-            pair.Parse(piece.GetString(), piece.GetLength(), u"=", 0, 0, 0, 0, 1, 0);
+            pair.Parse(segment.GetString(), segment.GetLength(), u"=", 0, 0, 0, 0, 1, 0);
             Cy_XString name = pair.GetAt(0);
             name.Trim();
             Cy_XString value = pair.GetAt(1).Unquote();
@@ -145,6 +159,7 @@ void Cy_Http::EndRequest()
 
 int Cy_Http::CloseRequest(int drop)
 {
+    Detach();
     m_headers.clear();
     m_path.Empty();
     m_method.Empty();

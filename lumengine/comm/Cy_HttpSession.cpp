@@ -52,14 +52,14 @@ int Cy_HttpSession::Open(int timeoutSeconds, int trace)
         ReportHttpError(nullptr, code, Cy_XString(u"InternetOpen"), m_errorText, trace);
         return -1;
     }
-    m_open = 1;
+    m_open.store(1);
     SetTimeouts(timeoutSeconds);
     return 0;
 }
 
 void Cy_HttpSession::Close()
 {
-    m_open = 0;
+    m_open.store(0);
 }
 
 Cy_HttpConnection::~Cy_HttpConnection()
@@ -74,7 +74,9 @@ int Cy_HttpConnection::Connect(Cy_HttpSession* session, const Cy_XString& host, 
     m_port = port;
     if (!m_handle)
         m_handle = curl_easy_init();
-    if (!m_handle) {
+    if (!m_driver)
+        m_driver = curl_multi_init();
+    if (!m_handle || !m_driver) {
         Cy_XString context;
         context.Format(u"error InternetConnect,host=%s,port=%d", host.GetString(), port);
         ReportHttpError(nullptr, CURLE_OUT_OF_MEMORY, context, m_errorText, trace);
@@ -90,9 +92,14 @@ int Cy_HttpConnection::IsSameServer(const Cy_XString& host, int port) const
 
 void Cy_HttpConnection::Close()
 {
+    if (m_handle && m_driver)
+        curl_multi_remove_handle(static_cast<CURLM*>(m_driver), static_cast<CURL*>(m_handle));
     if (m_handle)
         curl_easy_cleanup(static_cast<CURL*>(m_handle));
+    if (m_driver)
+        curl_multi_cleanup(static_cast<CURLM*>(m_driver));
     m_handle = nullptr;
+    m_driver = nullptr;
 }
 
 void ReportHttpError(Cy_Http* http, int code, const Cy_XString& context, Cy_XString& out, int trace,

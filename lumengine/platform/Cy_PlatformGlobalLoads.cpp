@@ -123,10 +123,14 @@ public:
     Cy_PlatformGlobal* GetPlatformGlobal() override { return m_global; }
     Cy_CacheManager* GetCacheManager() override { return m_global->GetCacheManager(); }
     Cy_XString GetApplicationUrl() override { return m_global->m_appDefUrl; }
-    void ShowSandboxNotice(const Cy_XString& text) override
+    void ShowSandboxNotice(const Cy_XString& text) override { m_global->ShowSandboxNotice(text); }
+    // The trust area answers the sandbox's questions (own domain here is 0).
+    int CheckValidDomain(const Cy_XString& url) override { return m_global->CheckValidDomain(url) ? 0 : 1; }
+    int IsAccessPermitted(int level) override { return m_global->CheckAccessSwitch(level); }
+    int IsTrustDomain(const Cy_XString& url) override { return m_global->IsTrustDomain(url); }
+    int ConfirmUntrustedAccess(const Cy_XString& url, int remote) override
     {
-        (void)::MessageBoxW(nullptr, text.GetString(),
-                                u"lumetra platform 14 - SandBox", 0 /* MB_OK */);
+        return m_global->ConfirmAccess(url, remote);
     }
 
 private:

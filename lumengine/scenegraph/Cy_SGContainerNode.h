@@ -54,6 +54,9 @@ public:
 
     // Item i, or null out of range.
     virtual Cy_SGNode* GetChild(int32_t index);
+    // Paints the children back to front, skipping culled ones and, outside
+    // design mode, invisible ones (Cy_SGNodePaint.cpp).
+    void PaintChildren(Cy_Painter* painter);
     int32_t GetChildCount() const { return m_children.count; }
 
 protected:
@@ -73,6 +76,7 @@ public:
     ~Cy_SGContainerNode() override;
     void GetUpdateBoundRect(Cy_Rect& rect, int update) override;
     int ConvFromChildBoundRect(Cy_Rect& rect) override;
+    int MakeRenderRequest(Cy_Painter* painter) override;
 
 protected:
     int32_t m_maxWidth = 0;

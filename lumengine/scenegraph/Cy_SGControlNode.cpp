@@ -41,12 +41,18 @@ void Cy_SGControlNode::FreeRecords()
 {
     FreeBorder(m_border);
     m_border = nullptr;
+    if (m_shadow)
+        ReleaseShadowMask(*m_shadow);
     delete m_shadow;
     m_shadow = nullptr;
     delete m_focusBorder;
     m_focusBorder = nullptr;
-    // The background record comes with node painting, which frees it.
-    m_background = nullptr;
+    if (m_background) {
+        delete m_background->hatch;
+        delete m_background->gradient;
+        delete m_background;
+        m_background = nullptr;
+    }
 }
 
 void Cy_SGControlNode::Destroy()
@@ -81,15 +87,17 @@ void Cy_SGControlNode::SetBorderRecord(tagCY_SG_BORDER_INFO* border)
 
 void Cy_SGControlNode::SetShadowRecord(tagCY_SG_EFFECT_SHADOW_INFO* shadow)
 {
-    if (shadow != m_shadow)
+    if (shadow != m_shadow && m_shadow) {
+        ReleaseShadowMask(*m_shadow);
         delete m_shadow;
+    }
     m_shadow = shadow;
 }
 
 void Cy_SGControlNode::RebuildShadow()
 {
     if (m_shadow)
-        m_shadow->mask = nullptr;
+        SetShadowEffect(m_shadow, 1);
 }
 
 Cy_SGTableCellNode::~Cy_SGTableCellNode() = default;

@@ -4,6 +4,7 @@
 // widths, and the cells it lays out.
 #pragma once
 
+#include "lumengine/graphics/painter/Cy_Brush.h"
 #include "lumengine/graphics/painter/Cy_Pen.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
@@ -36,10 +37,29 @@ struct tagCY_SG_BORDER_INFO
     tagCY_SG_BORDER_EACHSIDE_INFO* bottom = nullptr;
 };
 
-// The shadow record; the mask comes with painting.
+// The background: the brush (its style is the fill type: 0 none, 1 colour,
+// 2 gradation, 3 hatch pattern) with the owned gradient and pattern, and
+// an image placed by mode and position.
+struct tagCY_SG_BACKGROUND_INFO
+{
+    Cy_Brush brush;
+    Cy_HatchPattern* hatch = nullptr;
+    Cy_Gradient* gradient = nullptr;
+    const void* image = nullptr;  // the loader's frame list
+    int32_t imageX = 0;
+    int32_t imageY = 0;
+    int32_t splitX = 0;
+    int32_t splitY = 0;
+    int32_t imageMode = 0;
+};
+
+class Cy_RawImage;
+
+// The shadow record; the 8-bit mask is made when the control is painted
+// and shared through the shadow-mask cache.
 struct tagCY_SG_EFFECT_SHADOW_INFO
 {
-    void* mask = nullptr;
+    Cy_RawImage* mask = nullptr;
     int32_t blur = 0;
     int32_t offsetX = 0;
     int32_t offsetY = 0;
@@ -77,6 +97,40 @@ public:
     // The cursor id the window shows over the control.
     int32_t GetCursorType() const { return m_cursor; }
 
+    // Decoration setters of the commands (Cy_SGControlDecor.cpp): 1 when
+    // something changed, else 0. Sides, gradients, patterns and shadow
+    // records are taken over (freed when refused).
+    int SetBorderType(int32_t type, int32_t corners, int32_t radiusX, int32_t radiusY);
+    int SetBorder(tagCY_SG_BORDER_EACHSIDE_INFO* side);
+    int SetLeftBorder(tagCY_SG_BORDER_EACHSIDE_INFO* side);
+    int SetTopBorder(tagCY_SG_BORDER_EACHSIDE_INFO* side);
+    int SetRightBorder(tagCY_SG_BORDER_EACHSIDE_INFO* side);
+    int SetBottomBorder(tagCY_SG_BORDER_EACHSIDE_INFO* side);
+    int SetFocusBorder(tagCY_SG_BORDER_EACHSIDE_INFO* side);
+    int SetBackGroundColor(Cy_Colorref colour);
+    int SetBackGroundGradation(Cy_Gradient* gradient);
+    int SetBackGroundHatchPattern(Cy_HatchPattern* pattern);
+    int SetBackGroundImage(const void* image, int32_t mode, int32_t x, int32_t y, int32_t splitX, int32_t splitY);
+    int SetShadowEffect(tagCY_SG_EFFECT_SHADOW_INFO* shadow, int rebuild);
+    int SetDotMatrixPosition(const Cy_Rect& rect);
+    void SetDotMatrix(int32_t visible, int32_t size, int32_t style)
+    {
+        m_dotVisible = visible, m_dotSize = size, m_dotStyle = style;
+    }
+    void SetOpacity(int32_t percent) { m_opacity = percent; }
+    const tagCY_SG_BACKGROUND_INFO* GetBackgroundRecord() const { return m_background; }
+    tagCY_SG_BORDER_EACHSIDE_INFO* GetFocusBorderRecord() const { return m_focusBorder; }
+    // Normalises a side as it is set: double sides below width 2 become
+    // single, pens take the widths and styles the side asks for.
+    static void NormalizeSide(tagCY_SG_BORDER_EACHSIDE_INFO& side);
+    // The cache entries holding a mask under key (0 when none).
+    static int32_t ShadowCacheUses(const Cy_XString& key);
+
+    // Painting (Cy_SGNodePaint.cpp, Cy_SGControlDecor.cpp, Cy_SGMakeImage.cpp).
+    int MakeRenderRequest(Cy_Painter* painter) override;
+    // Paints the control and its subtree into a new 32-bit image; 1.
+    int MakeImage(Cy_RawImage& image);
+
     // Takes the record over (the old one is freed); null removes it.
     void SetBorderRecord(tagCY_SG_BORDER_INFO* border);
     tagCY_SG_BORDER_INFO* GetBorderRecord() const { return m_border; }
@@ -93,9 +147,22 @@ public:
 
 protected:
     void FreeRecords();
+    void PaintShadow(Cy_Painter* painter);
+    void PaintFocusBorder(Cy_Painter* painter, const Cy_Rect& client);
+    void PaintBorder(Cy_Painter* painter);
+    void PaintBackground(Cy_Painter* painter, const Cy_Rect& client);
+    void PaintDotMatrix(Cy_Painter* painter, const Cy_Rect& client);
+    // Clips to the client rectangle, rounded like the border; false when
+    // the clip stays a plain rectangle.
+    void ClipToClientShape(Cy_Painter* painter, const Cy_Rect& client);
+    bool IsRounded() const;
+    Cy_XString ShadowKey(const tagCY_SG_EFFECT_SHADOW_INFO& shadow) const;
+    void BuildShadowMask(tagCY_SG_EFFECT_SHADOW_INFO& shadow);
+    void ReleaseShadowMask(tagCY_SG_EFFECT_SHADOW_INFO& shadow);
+    void ShadowRadii(int32_t& rx, int32_t& ry) const;
 
     Cy_XString m_elementId;
-    void* m_background = nullptr;
+    tagCY_SG_BACKGROUND_INFO* m_background = nullptr;
     tagCY_SG_BORDER_INFO* m_border = nullptr;
     tagCY_SG_BORDER_EACHSIDE_INFO* m_focusBorder = nullptr;
     int32_t m_padding[4] = {0, 0, 0, 0};

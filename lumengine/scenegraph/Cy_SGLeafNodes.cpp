@@ -2,10 +2,14 @@
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
 
 #include "lumengine/scenegraph/Cy_SGServices.h"
+#include "lumengine/text/Cy_TextContext.h"
 
 namespace lumrt {
 
-Cy_SGTextNode::~Cy_SGTextNode() = default;
+Cy_SGTextNode::~Cy_SGTextNode()
+{
+    delete m_textContext;
+}
 
 int Cy_SGTextNode::SetPadding(const int32_t (&padding)[4])
 {

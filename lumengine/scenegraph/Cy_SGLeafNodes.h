@@ -25,8 +25,12 @@ public:
     int SetPadding(const int32_t (&padding)[4]);
     int SetText(const Cy_XString& text);
     const Cy_XString& GetText() const { return m_text; }
+    int MakeRenderRequest(Cy_Painter* painter) override;
+    Cy_TextContext* GetTextContext() const { return m_textContext; }
 
 protected:
+    void PaintDecorated(Cy_Painter* painter, const Cy_Rect& rect);
+
     Cy_VGFontInfo m_font;
     Cy_Colorref m_colour;
     Cy_XString m_text;
@@ -36,6 +40,12 @@ protected:
     int32_t m_padding[4] = {0, 0, 0, 0};
     int32_t m_decorated = 0;
     Cy_TextContext* m_textContext = nullptr;
+    // What the context's layout was last built for.
+    Cy_VGFontInfo m_laidFont;
+    Cy_XString m_laidText;
+    int32_t m_laidWrap = -1;
+    int32_t m_laidWidth = -1;
+    int32_t m_laidHeight = -1;
 };
 
 class LUMRT_API Cy_SGImageNode : public Cy_SGNode {
@@ -45,6 +55,11 @@ public:
     {
     }
     ~Cy_SGImageNode() override;
+    int MakeRenderRequest(Cy_Painter* painter) override;
+
+    // The frame shown; set by the frame command on the pre-render thread.
+    int32_t GetFrameIndex() const { return m_frame; }
+    void SetFrameIndex(int32_t frame) { m_frame = frame; }
 
 protected:
     bool m_stretch;

@@ -83,6 +83,19 @@ public:
     int m_blocks = 0;
 };
 
+// The owner hears of a change before the new state is stored: wait for
+// the state itself.
+bool WaitState(Cy_RequestObject* request, int32_t state)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (request->GetState() != state) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 class TestLoad : public Cy_CommLoadRequest {
 public:
     void AddPendingItem(Cy_ResponseItem* item) override
@@ -269,7 +282,8 @@ TEST_F(Cy_CommManagerTest, AnswersBecomeLoadResponseJobs)
 
 TEST_F(Cy_CommManagerTest, ADownloadWritesTheFileAndQueuesNoProgress)
 {
-    m_peer.SetRoutes(R"({"/file.bin": {"body": "0123456789abcdef", "repeat": 1000}})");
+    m_peer.SetRoutes(R"({"/file.bin": {"body": "0123456789abcdef", "repeat": 1000},
+                        "/broken.bin": {"body": "0123456789abcdef", "repeat": 1000, "length": "more"}})");
     const std::string path = m_peer.Folder() + "/saved.bin";
     auto load = MakeLoad("/file.bin", kLoadKindDownload);
     load->m_body.Set(path.data(), int32_t(path.size()));
@@ -283,6 +297,17 @@ TEST_F(Cy_CommManagerTest, ADownloadWritesTheFileAndQueuesNoProgress)
     bool found = true;
     sent.Header("Content-Type", &found);
     EXPECT_FALSE(found);
+
+    // A body that breaks off leaves neither the target nor a temporary
+    // file behind.
+    m_owner.Reset();
+    const std::string brokenPath = m_peer.Folder() + "/broken.bin";
+    auto broken = MakeLoad("/broken.bin", kLoadKindDownload);
+    broken->m_body.Set(brokenPath.data(), int32_t(brokenPath.size()));
+    Run(broken.Get());
+    EXPECT_EQ(m_owner.Codes(), std::vector<int>{-1});
+    for (const auto& entry : std::filesystem::directory_iterator(m_peer.Folder()))
+        EXPECT_EQ(entry.path().filename().string().find("broken.bin"), std::string::npos) << entry.path();
 
     // A file that cannot be made fails the load.
     m_owner.Reset();
@@ -305,6 +330,29 @@ TEST_F(Cy_CommManagerTest, ACancelDuringTheReadStopsItAndEndsWithMinusNine)
     EXPECT_EQ(m_owner.m_data.size(), 2u * 4096u);
 }
 
+TEST_F(Cy_CommManagerTest, ACancelDuringTheSendBreaksTheTransferOffQuietly)
+{
+    m_peer.SetRoutes(R"({"/slow": {"body": "late", "delay": 8}})");
+    auto load = MakeLoad("/slow");
+    load->m_trace = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(m_manager.CreateCommRequest(load->GetName(), load.Get()), 0);
+    const auto seen = [&] { return !m_peer.LogLines().empty(); };
+    while (!seen() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(seen());
+    load->SetState(kRequestCancelled);
+    load->CancelComm();
+    while (load->InExchange() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(load->InExchange());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(load->GetState(), kRequestCancelled);
+    EXPECT_TRUE(m_owner.Codes().empty());
+    std::lock_guard<std::mutex> lock(m_owner.m_mutex);
+    EXPECT_TRUE(m_owner.m_changes.empty());
+}
+
 TEST_F(Cy_CommManagerTest, AFailedSendFailsTheLoadOnTheWorker)
 {
     // A port nothing listens on: the connect fails.
@@ -313,7 +361,7 @@ TEST_F(Cy_CommManagerTest, AFailedSendFailsTheLoadOnTheWorker)
     load->m_trace = 0;
     Run(load.Get());
     EXPECT_TRUE(m_owner.Codes().empty());
-    EXPECT_EQ(load->GetState(), kRequestFailed);
+    EXPECT_TRUE(WaitState(load.Get(), kRequestFailed));
     EXPECT_EQ(load->m_statusCode, 500);
     EXPECT_EQ(load->m_errorText.ToUtf8String().rfind("http://127.0.0.1:1/x: ", 0), 0u);
 
@@ -322,7 +370,7 @@ TEST_F(Cy_CommManagerTest, AFailedSendFailsTheLoadOnTheWorker)
     auto refused = MakeLoad("/x");
     refused->SetName(Text("gopher://127.0.0.1/x"));
     Run(refused.Get());
-    EXPECT_EQ(refused->GetState(), kRequestFailed);
+    EXPECT_TRUE(WaitState(refused.Get(), kRequestFailed));
 }
 
 TEST_F(Cy_CommManagerTest, AnUploadLoadSendsTheMultipartBody)

@@ -6,6 +6,7 @@
 
 #include "lumengine/comm/Cy_CookieManager.h"
 #include "lumengine/tests/comm/CommPeer.h"
+#include "platform/registry/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,24 @@ TEST_F(Cy_HttpPeerTest, BodiesWithoutOrShortOfTheirLengthReadToTheirEnd)
     EXPECT_EQ(last, -1);
 }
 
+TEST_F(Cy_HttpPeerTest, TheBodyIsHandedOutAsItArrives)
+{
+    // The server sends one block, then waits: that block is read before
+    // the rest exists.
+    m_peer.SetRoutes(R"({"/stream": {"body": "s", "repeat": 10000, "split": 4096, "pause": 2}})");
+    Cy_Http http;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Open(http, "GET", "/stream"), 0);
+    ASSERT_EQ(http.SendRequest(), 0);
+    Cy_Buffer block;
+    ASSERT_EQ(http.ReadResponse(block), 4096);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    std::vector<int> blocks{4096};
+    EXPECT_EQ(ReadAll(http, &blocks).size(), 10000u - 4096u);
+    EXPECT_EQ(blocks, (std::vector<int>{4096, 4096, 1808}));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
+}
+
 TEST_F(Cy_HttpPeerTest, TheByteCeilingEndsAnOversizedAnswer)
 {
     Cy_HttpSession::Get().SetByteCeiling(1000);
@@ -303,8 +322,34 @@ TEST_F(Cy_HttpPeerTest, FileUrlsAreReadFromTheDisk)
     EXPECT_EQ(http.SendRequest(), -1);
 }
 
+// The registry store of one test, under its own configuration folder.
+class ScopedRegistry {
+public:
+    explicit ScopedRegistry(const std::string& folder)
+    {
+        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (folder + "/sysconfig").c_str(), 1);
+    }
+    ~ScopedRegistry()
+    {
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_CONFIG_DIRS");
+    }
+    void SetText(plat::HKEY root, const char16_t* sub, const char16_t* name, const std::u16string& value)
+    {
+        plat::HKEY key = nullptr;
+        ASSERT_EQ(plat::RegCreateKeyExW(root, sub, 0, nullptr, 0, plat::KEY_ALL_ACCESS, nullptr, &key, nullptr), 0u);
+        ASSERT_EQ(plat::RegSetValueExW(key, name, 0, plat::REG_SZ, reinterpret_cast<const uint8_t*>(value.c_str()),
+                                       uint32_t((value.size() + 1) * 2)),
+                  0u);
+        plat::RegCloseKey(key);
+    }
+};
+
 TEST_F(Cy_HttpPeerTest, AMultipartUploadSendsFilesThenTheDataPart)
 {
+    ScopedRegistry registry(m_peer.Folder());
+    registry.SetText(plat::HKEY_CLASSES_ROOT, u".txt", u"Content Type", u"text/plain");
     m_peer.SetRoutes(R"({"/up": {"status": 200, "body": "ok"}})");
     m_peer.PutFile("one.txt", "first file");
     m_peer.PutFile("two", "second");
@@ -325,7 +370,7 @@ TEST_F(Cy_HttpPeerTest, AMultipartUploadSendsFilesThenTheDataPart)
     ASSERT_EQ(requests.size(), 1u);
     const std::string expected =
         "--" + boundary + "\r\nContent-Disposition: form-data; name=\"upfile0\"; filename=\"" + one +
-        "\"\r\nContent-Type: application/octet-stream\r\n\r\nfirst file\r\n--" + boundary +
+        "\"\r\nContent-Type: text/plain\r\n\r\nfirst file\r\n--" + boundary +
         "\r\nContent-Disposition: form-data; name=\"upfile1\"; filename=\"" + two +
         "\"\r\nContent-Type: application/octet-stream\r\n\r\nsecond\r\n--" + boundary +
         "\r\nContent-Disposition: form-data; name=\"ds_command\"\r\nContent-Type: t\r\n\r\ncmd=list;x\r\n--" +

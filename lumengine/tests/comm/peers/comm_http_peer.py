@@ -11,11 +11,13 @@ looked up with its query first, then without. An answer is
     {"status": 200, "reason": "OK", "headers": {"Name": "value"},
      "body": "text", "body_b64": "...", "repeat": 1,
      "length": "exact" | "none" | "more",  "delay": 0.0, "stall": 0.0,
+     "split": 0, "pause": 0.0,
      "echo": false}
 
 "length" "none" sends no Content-Length and closes the connection after
 the body, "more" announces 100 bytes more than it sends and closes;
-"delay" waits before the head, "stall" after the head before the body;
+"delay" waits before the head, "stall" after the head before the body,
+"pause" after the first "split" bytes of the body;
 "echo" answers with the request's body. A target not in the routes is
 served from --root (query dropped, paths that climb out answered 404) or
 answered 404 "not found". With --tls-cert and --tls-key it speaks HTTPS.
@@ -105,7 +107,13 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.flush()
         time.sleep(float(answer.get("stall", 0)))
+        split = int(answer.get("split", 0))
         try:
+            if split:
+                self.wfile.write(data[:split])
+                self.wfile.flush()
+                time.sleep(float(answer.get("pause", 0)))
+                data = data[split:]
             self.wfile.write(data)
             self.wfile.flush()
         except OSError:

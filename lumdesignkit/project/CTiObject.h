@@ -1,0 +1,126 @@
+// CTiObject: a node of the project tree and of the form being designed. It
+// binds a tree item of the project tree control, the XML element that
+// stores the node in its project file (owned by that file's document), and,
+// for design objects, the engine object that shows it. CTiFileItem and
+// CTiCompGroupItem are the type identities of the item kinds built on it;
+// CTiObjectList is a plain list of tree objects.
+//
+// Item types (_qd_item_type_) that the project model relies on:
+//   0 project, 1 type definition, 2 project child, 3 service model,
+//   11 global variables, 12-14 service dataset, parameter, column,
+//   19 form "Objects", 21 application definition, 33 form child whose own
+//   children are not cleared, 38 form definition, 39 "Layout" folder,
+//   40 form component, 47 script, 51 service domain, 52 service parameter.
+#pragma once
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumdesignkit/ide/CTiTreeCtrl.h"
+
+#include <cstdint>
+
+struct _xmlNode;
+
+enum _qd_item_type_ : int {
+    QD_ITEM_PROJECT = 0,
+    QD_ITEM_TYPEDEF = 1,
+    QD_ITEM_GLOBALVARS = 11,
+    QD_ITEM_FORM_OBJECTS = 19,
+    QD_ITEM_ADL = 21,
+    QD_ITEM_FORM_CHILD = 33,
+    QD_ITEM_FDL = 38,
+    QD_ITEM_LAYOUT = 39,
+    QD_ITEM_COMPONENT = 40,
+};
+
+class CTiObject : public Cy_Object {
+    CY_DECLARE_TYPE()
+public:
+    CTiObject() = default;
+    CTiObject(_xmlNode* node, CTiTreeCtrl* tree, HTREEITEM treeItem, const char* name, int itemType,
+              Cy_Object* object, uint32_t opMask);
+    ~CTiObject() override;
+    const char* GetTypeName() const override { return _TypeName(); }
+
+    Cy_Object* GetObject() const { return m_object.Get(); }
+    virtual void SetObject(Cy_Object* object, int itemType);
+    virtual void ClearObjectPtr(HTREEITEM treeItem, int recurse);
+    virtual int IsOpAvailable(int op) const;
+    virtual int Copy() { return 0; }
+    virtual int Edit() { return 0; }
+    virtual int Refresh() { return 0; }
+
+    _xmlNode* GetNode() const { return m_node; }
+    void SetNode(_xmlNode* node) { m_node = node; }
+    CTiTreeCtrl* GetTreeCtrl() const { return m_tree; }
+    HTREEITEM GetTreeItem() const { return m_treeItem; }
+    int GetItemType() const { return m_itemType; }
+    const char* GetName() const override { return m_name; }
+    void SetName(const char* name) override { m_name = name; }
+
+    int GetPropertyMap(Cy_ObjectMapPtr& map) const;
+    Cy_XString GetAttrStr(const char* name) const;
+    int SetAttrStr(const char* name, const char* value);
+    int DelAttrStr(const char* name);
+    Cy_XString GetDottedID() const;
+
+    CTiObject* GetFDLItem() const;
+    CTiObject* GetADLItem() const;
+    CTiObject* GetGlobalvarsItem(int searchRoot) const;
+    CTiObject* GetTypeDefItem(int searchRoot) const;
+    CTiObject* GetFileItem() const;
+    // Whether a form item has built its tree; file items answer it.
+    virtual int IsLoadSuccess() const { return 0; }
+
+    void SetCurrentLayout(const char* name) { m_layoutName = name; }
+    const Cy_XString& GetCurrentLayout() const { return m_layoutName; }
+    void SetSubLayoutEdit(int flag) { m_subLayoutEdit = flag; }
+    int IsSubLayoutEdit() const { return m_subLayoutEdit; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    CTiObject* AncestorData(int type, int searchRoot) const;
+
+    _xmlNode* m_node = nullptr;
+    HTREEITEM m_treeItem = nullptr;
+    CTiTreeCtrl* m_tree = nullptr;
+    uint32_t m_opMask = 0;
+    Cy_XString m_name;
+    int m_itemType = 0;
+    Cy_ObjectPtr m_object;
+    int m_subLayoutEdit = 0;
+    Cy_XString m_layoutName;
+};
+
+// The base of the project's file items; the load flag is what the project
+// pane sets once it has built a form's tree items.
+class CTiFileItem : public CTiObject {
+    CY_DECLARE_TYPE()
+public:
+    using CTiObject::CTiObject;
+    const char* GetTypeName() const override { return _TypeName(); }
+    int IsLoadSuccess() const override { return m_loaded; }
+    void SetLoadSuccess(int loaded) { m_loaded = loaded; }
+
+private:
+    int m_loaded = 0;
+};
+
+// A component group derives from the file item but does not answer to its
+// name: the explorer must never treat a group as a file.
+class CTiCompGroupItem : public CTiFileItem {
+    CY_DECLARE_TYPE()
+public:
+    using CTiFileItem::CTiFileItem;
+    const char* GetTypeName() const override { return _TypeName(); }
+};
+
+class CTiObjectList : public Cy_PVOIDArray {
+public:
+    int Add(CTiObject* object);
+    void Clear() { Release(); }
+    CTiObject* FindComponent(Cy_Object* object, int start) const;
+};
