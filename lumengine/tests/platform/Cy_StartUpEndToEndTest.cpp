@@ -153,7 +153,7 @@ protected:
                                                            {"/fw/Second.js", 1},   {"/comp/Comp.js", 2},
                                                            {"/form/Form.js", 3},   {"/app/app.jadl", 3}};
             const auto found = groups.find(path);
-            return found == groups.end() ? 9 : found->second;
+            return found != groups.end() ? found->second : path.compare(0, 4, "/fw/") == 0 ? 1 : 9;
         };
         // Kinds out of order show as they came.
         for (size_t i = 1; i < lines.size(); ++i)
@@ -220,12 +220,18 @@ TEST_F(StartUpEndToEnd, FailedStartsEndOnTheFailureText)
     } rows[] = {
         {"missing framework file", "fw/Second.js", nullptr,
          {"/app/start.json", "/fw/Framework.js", "/fw/Second.js"}, {}},
+        {"one of five framework files missing", "app/start.json",
+         R"({"runtime":{"framework":["../fw/1.js","../fw/2.js","../fw/3.js","../fw/4.js","../fw/5.js"],)"
+         R"("component":["../comp/Comp.js"]}})",
+         {"/app/start.json", "/fw/1.js", "/fw/2.js", "/fw/3.js", "/fw/4.js", "/fw/5.js"}, {}},
         {"JSON error", "app/start.json", R"({"runtime":)", {"/app/start.json"}, {}},
         {"throwing script", "fw/Second.js", "throw new Error('second broke');",
          {"/app/start.json", "/fw/Framework.js", "/fw/Second.js", "/comp/Comp.js", "/app/app.jadl", "/form/Form.js"},
          {"framework one"}},
     };
     const bool display = backend != "headless";
+    for (const char* name : {"fw/1.js", "fw/2.js", "fw/4.js", "fw/5.js"})
+        Write(name, "lumetra.__log('never');");
     for (const auto& row : rows) {
         if (row.text)
             Write(row.file, row.text);
