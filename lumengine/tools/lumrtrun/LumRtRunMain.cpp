@@ -120,6 +120,7 @@ void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded, const s
     const auto begun = std::chrono::steady_clock::now();
     const auto until = begun + std::chrono::duration<double>(seconds);
     bool inputDone = input.empty() || !loaded;
+    auto lastIdle = begun;
     const DWORD self = GetCurrentThreadId();
     std::atomic<bool> stop{false};
     std::thread ticker([&] {
@@ -145,8 +146,13 @@ void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded, const s
         hadWindows = hadWindows || open > 0;
         if (loaded && hadWindows && open == 0)
             break;
-        if (msg.message == WM_NULL && msg.hwnd == nullptr)
+        // Idle: nothing else waiting; V8 gets its idle time once a second.
+        MSG next{};
+        if (!PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE) &&
+            std::chrono::steady_clock::now() - lastIdle > std::chrono::seconds(1)) {
+            lastIdle = std::chrono::steady_clock::now();
             global.OnIdle();
+        }
         if (!inputDone && std::chrono::steady_clock::now() - begun > std::chrono::milliseconds(500)) {
             inputDone = true;
             RunInput(input);
