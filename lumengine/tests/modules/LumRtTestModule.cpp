@@ -1,6 +1,6 @@
 // The runtime's test module: the script API module's exports with one
-// global template "lumetra" whose natives log, make windows and nodes and
-// queue repaints through the loading program's host table, and a protocol
+// global template "lumetra" whose natives log, make windows and nodes,
+// queue repaints and set window event handlers through the loading program's host table, and a protocol
 // adaptor for the scheme "myproto" that sends its requests over HTTP with
 // a header of its own and a marked body.
 #include "LumRtTestModule.h"
@@ -82,6 +82,15 @@ void Refresh(const v8::FunctionCallbackInfo<v8::Value>& info)
     info.GetReturnValue().Set(g_host.refresh ? g_host.refresh(IntArg(info, 0)) : -1);
 }
 
+void On(const v8::FunctionCallbackInfo<v8::Value>& info)
+{
+    const std::u16string event = ToText(info.GetIsolate(), info[1]);
+    v8::Local<v8::Value> fn = info[2];
+    info.GetReturnValue().Set(g_host.setHandler && fn->IsFunction()
+                                  ? g_host.setHandler(IntArg(info, 0), event.c_str(), &fn)
+                                  : -1);
+}
+
 class GlobalTemplate : public Cy_JSObjectTemplate {
 public:
     int InitTemplate() override
@@ -98,7 +107,8 @@ public:
                        {"__platformGlobal", PlatformGlobal},
                        {"__createWindow", CreateWindow},
                        {"__addNode", AddNode},
-                       {"__refresh", Refresh}};
+                       {"__refresh", Refresh},
+                       {"__on", On}};
         for (const auto& native : natives)
             shape->Set(isolate, native.name, v8::FunctionTemplate::New(isolate, native.fn));
         SetInstanceTemplate(shape);

@@ -22,6 +22,9 @@ struct LumRtTestHost {
     int32_t (*refresh)(int32_t window);
     // Every line the natives log goes here too (may be null).
     void (*log)(const char16_t* line);
+    // Sets the window's handler of the event (value: the script function,
+    // a v8::Local<v8::Value>* valid during the call); 0 or -1.
+    int32_t (*setHandler)(int32_t window, const char16_t* event, void* value);
 };
 
 // Options of the next Cy_PluginInitialize: the size the module writes

@@ -2,8 +2,10 @@
 // loopback address (bootstrap, two framework scripts, a component script,
 // a form script and the definition), on the window back end the test runs
 // on. The requests come in bootstrap order, the stages follow each other,
-// "load" gets the key and the definition URL and the script's window shows
-// the committed picture (the headless one on every back end); the failure
+// "load" gets the key and the definition URL, the script's window shows
+// the committed picture (the headless one on every back end) and its
+// handlers see the user's click and key (injected headless, xdotool on a
+// display) as the same event log; the failure
 // runs end on text 112, and on a display a click on the splash ends them.
 #include "lumengine/platform/Cy_SplashWindow.h"
 #include "platform/window/WindowBackend.h"
@@ -54,6 +56,12 @@ const char* kSecond = R"(var application = { load: function (key, url) {
   lumetra.__addNode(w, 10, 60, 100, 50, 0xc04020, "left");
   lumetra.__addNode(w, 120, 60, 110, 50, 0x209040, "right");
   lumetra.__refresh(w);
+  ["onlbuttondown", "onlbuttonup", "onclick"].forEach(function (name) {
+    lumetra.__on(w, name, function (win, el, button, alt, ctrl, shift, x, y) { lumetra.__log(name + " " + x + " " + y); });
+  });
+  ["onkeydown", "onchar", "onkeyup"].forEach(function (name) {
+    lumetra.__on(w, name, function (win, el, a) { lumetra.__log(name + " " + a); });
+  });
 } };
 )";
 
@@ -103,8 +111,10 @@ protected:
     {
         std::ofstream(dir / "www" / name, std::ios::binary) << text;
     }
-    // Runs lumrtrun; with click, clicks the splash two seconds in.
-    std::string Run(double seconds, bool click = false)
+    // Runs lumrtrun; with click, clicks the splash two seconds in; with
+    // user, the user clicks into the window and types "a" (injected
+    // headless, through xdotool on a display).
+    std::string Run(double seconds, bool click = false, bool user = false)
     {
         fs::remove(dir / "requests.log");
         const std::string command = "FONTCONFIG_FILE=" + fs::absolute(LUMENGINE_FONT_CONFIG).string() +
@@ -112,13 +122,15 @@ protected:
                                     (dir / "home/.config").string() + " XDG_CACHE_HOME=" +
                                     (dir / "home/.cache").string() + " " + LUMENGINE_LUMRTRUN + " --backend " +
                                     backend + " --seconds " + std::to_string(seconds) + " --png " +
-                                    (dir / "png").string() + " --modules " + LUMENGINE_TEST_MODULES + " -K demo -S " +
+                                    (dir / "png").string() + " --modules " + LUMENGINE_TEST_MODULES +
+                                    (user ? " --input 'click 90 70;key 65'" : "") + " -K demo -S " +
                                     origin + "/app/start.json";
         std::thread clicker;
-        if (click)
-            clicker = std::thread([] {
+        if (click || (user && backend != "headless"))
+            clicker = std::thread([click] {
                 std::this_thread::sleep_for(std::chrono::seconds(2));
-                (void)std::system("xdotool mousemove 20 20 click 1");
+                (void)std::system(click ? "xdotool mousemove 20 20 click 1"
+                                        : "xdotool mousemove 90 70 click 1 sleep 0.2 key a");
             });
         std::string out;
         if (FILE* pipe = ::popen((command + " 2>>" + (dir / "stderr.log").string()).c_str(), "r")) {
@@ -141,7 +153,7 @@ protected:
                                                            {"/fw/Second.js", 1},   {"/comp/Comp.js", 2},
                                                            {"/form/Form.js", 3},   {"/app/app.jadl", 3}};
             const auto found = groups.find(path);
-            return found == groups.end() ? 9 : found->second;
+            return found != groups.end() ? found->second : path.compare(0, 4, "/fw/") == 0 ? 1 : 9;
         };
         // Kinds out of order show as they came.
         for (size_t i = 1; i < lines.size(); ++i)
@@ -170,7 +182,7 @@ protected:
 
 TEST_F(StartUpEndToEnd, TheApplicationStartsAndShowsItsWindow)
 {
-    const std::string out = Run(1.5);
+    const std::string out = Run(backend == "headless" ? 1.5 : 4, false, true);
     EXPECT_EQ(0, WEXITSTATUS(lastStatus)) << out << ReadAll(dir / "stderr.log");
     EXPECT_EQ(std::vector<std::string>{backend}, Matching(out, "backend: "));
     EXPECT_EQ((std::vector<std::string>{"/app/start.json", "/fw/Framework.js", "/fw/Second.js", "/comp/Comp.js",
@@ -179,7 +191,10 @@ TEST_F(StartUpEndToEnd, TheApplicationStartsAndShowsItsWindow)
     EXPECT_EQ((std::vector<std::string>{"Load Bootstrap", "Start Initialization", "Load Framework Module",
                                         "Execute Framework Script", "Load Application"}),
               Matching(out, "stage: "));
-    EXPECT_EQ((std::vector<std::string>{"framework one", "component", "load demo " + origin + "/app/app.jadl"}),
+    // The user's click and key as the script's handlers saw them.
+    EXPECT_EQ((std::vector<std::string>{"framework one", "component", "load demo " + origin + "/app/app.jadl",
+                                        "onlbuttondown 50 30", "onlbuttonup 50 30", "onclick 50 30",
+                                        "onkeydown 65", "onchar a", "onkeyup 65"}),
               Matching(out, "log: "))
         << out;
     const std::vector<std::string> pngs = Matching(out, "png: ");
@@ -205,12 +220,18 @@ TEST_F(StartUpEndToEnd, FailedStartsEndOnTheFailureText)
     } rows[] = {
         {"missing framework file", "fw/Second.js", nullptr,
          {"/app/start.json", "/fw/Framework.js", "/fw/Second.js"}, {}},
+        {"one of five framework files missing", "app/start.json",
+         R"({"runtime":{"framework":["../fw/1.js","../fw/2.js","../fw/3.js","../fw/4.js","../fw/5.js"],)"
+         R"("component":["../comp/Comp.js"]}})",
+         {"/app/start.json", "/fw/1.js", "/fw/2.js", "/fw/3.js", "/fw/4.js", "/fw/5.js"}, {}},
         {"JSON error", "app/start.json", R"({"runtime":)", {"/app/start.json"}, {}},
         {"throwing script", "fw/Second.js", "throw new Error('second broke');",
          {"/app/start.json", "/fw/Framework.js", "/fw/Second.js", "/comp/Comp.js", "/app/app.jadl", "/form/Form.js"},
          {"framework one"}},
     };
     const bool display = backend != "headless";
+    for (const char* name : {"fw/1.js", "fw/2.js", "fw/4.js", "fw/5.js"})
+        Write(name, "lumetra.__log('never');");
     for (const auto& row : rows) {
         if (row.text)
             Write(row.file, row.text);

@@ -9,6 +9,8 @@
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGNodeCommands.h"
 #include "lumengine/tests/modules/LumRtTestModule.h"
+#include "lumengine/window/Cy_EventHandler.h"
+#include "lumengine/window/Cy_ScriptFunctionV8.h"
 #include "lumengine/window/Cy_Window.h"
 #include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
@@ -128,6 +130,18 @@ int32_t Refresh(int32_t number)
     return run->graph->RequestRefresh();
 }
 
+int32_t SetHandler(int32_t number, const char16_t* event, void* value)
+{
+    RunWindow* run = Find(number);
+    if (!run || !run->window->GetEventHandler() || !event || !value)
+        return -1;
+    Cy_ScriptFunction fn = CyMakeScriptFunction(*static_cast<v8::Local<v8::Value>*>(value));
+    if (!fn)
+        return -1;
+    run->window->GetEventHandler()->SetHandle(Cy_XString(event), fn);
+    return 0;
+}
+
 void Log(const char16_t* line)
 {
     std::printf("log: %s\n", Cy_XString(line).ToUtf8String().c_str());
@@ -142,7 +156,8 @@ bool InstallHost()
     auto set = module ? reinterpret_cast<LumRtTestSetHostFn>(plat::GetProcAddress(module, "LumRtTestSetHost")) : nullptr;
     if (!set)
         return false;
-    static const LumRtTestHost host{PlatformGlobal, CreateRunWindow, AddBox, Refresh, Log};
+    CyInstallV8ScriptHooks();
+    static const LumRtTestHost host{PlatformGlobal, CreateRunWindow, AddBox, Refresh, Log, SetHandler};
     set(&host);
     return true;  // the module stays loaded for the run
 }

@@ -2,7 +2,7 @@
 // it, on the test module, for the end-to-end runs.
 //
 //   lumrtrun [--backend headless|gtk] [--png DIR] [--seconds N]
-//            [--modules DIR] -K key -S url [options]
+//            [--modules DIR] [--input STEPS] -K key -S url [options]
 //
 // The settings after lumrtrun's own options are the program's command
 // line. It prints what the start-up traced ("trace N: ..."), what the
@@ -11,6 +11,9 @@
 // "result: failed". The run ends after N seconds (default 5), when the
 // scripts' windows are all closed, or when the splash is clicked after a
 // start-up failure. Exit status 0 when the application's load ran.
+// On the headless back end, --input gives the user's steps, separated by
+// ";", run half a second after the load ran: "move X Y", "click X Y",
+// "key VK" (down and up), "chars TEXT", at screen coordinates.
 #include "LumRtRunHost.h"
 
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
@@ -21,6 +24,7 @@
 #include "lumengine/window/Cy_Window.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "platform/module/Module.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
@@ -29,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -41,6 +46,7 @@ struct Options {
     std::string png;
     std::string modules;
     double seconds = 5;
+    std::string input;
     std::string commandLine;
 };
 
@@ -56,6 +62,8 @@ bool ParseOptions(int argc, char** argv, Options& out)
             out.png = argv[++i];
         else if (arg == "--seconds" && hasValue)
             out.seconds = std::atof(argv[++i]);
+        else if (arg == "--input" && hasValue)
+            out.input = argv[++i];
         else if (arg == "--modules" && hasValue)
             out.modules = argv[++i];
         else
@@ -83,9 +91,36 @@ void PrintTrace(const Cy_XString& text, int level)
 // (after the load ran) the scripts' windows all closed. The waits are in
 // GetMessageW, where a native back end serves its display; a ticker keeps
 // a message coming so that no wait outlasts the deadline.
-void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded)
+// The --input steps on the headless back end.
+void RunInput(const std::string& steps)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::istringstream list(steps);
+    for (std::string step; std::getline(list, step, ';');) {
+        std::istringstream words(step);
+        std::string verb;
+        words >> verb;
+        int x = 0, y = 0;
+        if (verb == "move" && words >> x >> y)
+            plat::headless::MouseMove(x, y);
+        else if (verb == "click" && words >> x >> y)
+            plat::headless::Click(x, y);
+        else if (verb == "key" && words >> x) {
+            plat::headless::KeyDown(static_cast<UINT>(x));
+            plat::headless::KeyUp(static_cast<UINT>(x));
+        } else if (verb == "chars") {
+            std::string text;
+            std::getline(words >> std::ws, text);
+            plat::headless::Characters(std::u16string(text.begin(), text.end()));
+        }
+    }
+}
+
+void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded, const std::string& input)
+{
+    const auto begun = std::chrono::steady_clock::now();
+    const auto until = begun + std::chrono::duration<double>(seconds);
+    bool inputDone = input.empty() || !loaded;
+    auto lastIdle = begun;
     const DWORD self = GetCurrentThreadId();
     std::atomic<bool> stop{false};
     std::thread ticker([&] {
@@ -111,8 +146,17 @@ void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded)
         hadWindows = hadWindows || open > 0;
         if (loaded && hadWindows && open == 0)
             break;
-        if (msg.message == WM_NULL && msg.hwnd == nullptr)
+        // Idle: nothing else waiting; V8 gets its idle time once a second.
+        MSG next{};
+        if (!PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE) &&
+            std::chrono::steady_clock::now() - lastIdle > std::chrono::seconds(1)) {
+            lastIdle = std::chrono::steady_clock::now();
             global.OnIdle();
+        }
+        if (!inputDone && std::chrono::steady_clock::now() - begun > std::chrono::milliseconds(500)) {
+            inputDone = true;
+            RunInput(input);
+        }
     }
     stop = true;
     ticker.join();
@@ -169,7 +213,7 @@ int main(int argc, char** argv)
             loaded = global->LoadApplication(global->m_key, cmd.m_appDefUrl, Cy_XString(), 0) == 0;
         }
     }
-    MessageLoop(*global, options.seconds, loaded);
+    MessageLoop(*global, options.seconds, loaded, options.backend == "headless" ? options.input : std::string());
 
     if (Cy_SplashWindow* splash = global->GetSplashWindow())
         for (const Cy_XString& stage : splash->GetStages())
