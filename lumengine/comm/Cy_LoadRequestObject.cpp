@@ -126,6 +126,8 @@ int Cy_LoadRequestObject::OnEndResponse(Cy_ResponseItem* item)
     int result = 0;
     if (m_resourceItem)
         result = m_resourceItem->OnComplete(this, data);
+    // The answer is decoded: the adaptor goes back to its module.
+    ReleaseAdaptor();
     const int32_t state = m_cacheState;
     if (state == kCacheStateNew || state == kCacheStateRevalidate || state == kCacheStateStale)
         (void)UpdateCache(data);

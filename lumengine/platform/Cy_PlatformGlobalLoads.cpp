@@ -9,6 +9,8 @@
 
 #include "lumengine/comm/Cy_CacheManager.h"
 #include "lumengine/platform/Cy_Bootstrap.h"
+#include "lumengine/platform/Cy_ModuleAgent.h"
+#include "lumengine/platform/Cy_ProtocolAdaptor.h"
 #include "lumengine/comm/Cy_LoadManager.h"
 #include "lumengine/comm/Cy_ResourceManager.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
@@ -123,6 +125,9 @@ public:
     Cy_PlatformGlobal* GetPlatformGlobal() override { return m_global; }
     Cy_CacheManager* GetCacheManager() override { return m_global->GetCacheManager(); }
     Cy_XString GetApplicationUrl() override { return m_global->m_appDefUrl; }
+    void RunProtocolAdaptor(Cy_XString& url, Cy_LoadRequestObject* request) override;
+    void DecodeWithProtocolAdaptor(Cy_LoadRequestObject* request, Cy_Buffer& data) override;
+    void ReleaseProtocolAdaptor(Cy_LoadRequestObject* request) override;
     void ShowSandboxNotice(const Cy_XString& text) override
     {
         (void)::MessageBoxW(nullptr, text.GetString(),
@@ -132,6 +137,81 @@ public:
 private:
     Cy_PlatformGlobal* m_global;
 };
+
+namespace {
+
+// The scheme of a URL: the text before "://", or empty.
+Cy_XString SchemeOf(const Cy_XString& url)
+{
+    const int32_t mark = url.Find(u"://");
+    return mark > 0 ? url.Left(mark) : Cy_XString();
+}
+
+}  // namespace
+
+void Cy_PlatformGlobal::LoadsArea::Host::RunProtocolAdaptor(Cy_XString& url, Cy_LoadRequestObject* request)
+{
+    const Cy_XString scheme = SchemeOf(url);
+    if (scheme.IsEmpty() || scheme.CompareNoCase(u"file") == 0 || scheme.CompareNoCase(u"theme") == 0 ||
+        scheme.CompareNoCase(u"http") == 0 || scheme.CompareNoCase(u"https") == 0)
+        return;
+    Cy_ModuleAgent* agent = m_global->GetModuleAgent();
+    Cy_ProtocolAdaptor* adaptor = agent ? agent->CreateProtocolModule(scheme) : nullptr;
+    if (!adaptor)
+        return;
+    request->m_usesAdaptor = 1;
+    request->m_adaptor = adaptor;
+    (void)adaptor->Init(url.GetString());
+    if (Cy_ProtocolHeaderMap* headers = adaptor->GetHTTPHeader()) {
+        for (int32_t i = 0; i < headers->Count(); ++i) {
+            const Cy_XString& name = headers->KeyAt(i);
+            const Cy_XString* value = headers->Lookup(name);
+            bool replaced = false;
+            for (auto& header : request->m_headers) {
+                if (header.first == name) {
+                    header.second = value ? *value : Cy_XString();
+                    replaced = true;
+                }
+            }
+            if (!replaced)
+                request->m_headers.emplace_back(name, value ? *value : Cy_XString());
+        }
+    }
+    unsigned char* encoded = nullptr;
+    unsigned int length = 0;
+    (void)adaptor->Encode(request->m_body.GetData(), unsigned(request->m_body.GetLength()), encoded, length);
+    if (encoded) {
+        if (length > 0)
+            (void)request->m_body.Set(encoded, int32_t(length));
+        (void)adaptor->FreeEncodeBuff(encoded);
+    }
+    const Cy_XString protocol(adaptor->GetUsingProtocol());
+    url = protocol + url.Mid(url.Find(u"://"));
+}
+
+void Cy_PlatformGlobal::LoadsArea::Host::DecodeWithProtocolAdaptor(Cy_LoadRequestObject* request, Cy_Buffer& data)
+{
+    Cy_ProtocolAdaptor* adaptor = request->m_usesAdaptor ? request->m_adaptor : nullptr;
+    if (!adaptor)
+        return;
+    unsigned char* decoded = nullptr;
+    unsigned int length = 0;
+    (void)adaptor->Decode(data.GetData(), unsigned(data.GetLength()), decoded, length);
+    if (decoded) {
+        if (length > 0)
+            (void)data.Set(decoded, int32_t(length));
+        (void)adaptor->FreeDecodeBuff(decoded);
+    }
+}
+
+void Cy_PlatformGlobal::LoadsArea::Host::ReleaseProtocolAdaptor(Cy_LoadRequestObject* request)
+{
+    Cy_ProtocolAdaptor* adaptor = request->m_adaptor;
+    request->m_adaptor = nullptr;
+    Cy_ModuleAgent* agent = m_global->GetModuleAgent();
+    if (adaptor && agent)
+        agent->FreeProtocolModule(SchemeOf(request->GetName()), adaptor);
+}
 
 Cy_PlatformGlobal::LoadsArea::~LoadsArea() { delete host; }
 

@@ -7,6 +7,7 @@
 #include "../comm/CommPeer.h"
 #include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/comm/Cy_ResourceItem.h"
+#include "lumengine/platform/Cy_ModuleAgent.h"
 #include "platform/debug/DebugOutput.h"
 
 #include <filesystem>
@@ -178,6 +179,24 @@ TEST_F(PlatformGlobalLoads, CancellingARunningDatasetCallsBackOnce)
     EXPECT_EQ(calls[0].substr(0, 3), "-9|");
     // Cancelling a finished load does nothing.
     EXPECT_EQ(pg->CancelLoad(handle), 0);
+}
+
+TEST_F(PlatformGlobalLoads, ACustomSchemeGoesThroughItsAdaptor)
+{
+    ASSERT_NE(nullptr, pg->GetModuleAgent()->LoadModule(Cy_XString(u"LumRtProto"), Cy_XString(), Cy_XString(),
+                                                         CY_MODULE_PROTOCOL, Cy_XString(u"myproto")));
+    m_peer.SetRoutes(R"({"/p": {"status": 200, "body": "SSV:utf-8\u001e"}})");
+    const std::string url = "myproto://127.0.0.1:" + std::to_string(m_peer.Port()) + "/p";
+    ASSERT_NE(nullptr, pg->LoadDataset(X(url), 0, 1, Cy_XString(), Cy_XString(u"body"), 0, 0, receiver, callback));
+    ASSERT_TRUE(WaitCalls(1));
+    const auto log = m_peer.LogLines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(R"("target": "/p")"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(R"(["X-Lum-Adaptor", "myproto"])"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(R"(["X-Lum-Url", ")" + url + "\"]"), std::string::npos) << log[0];
+    // "myproto:body" in Base64.
+    EXPECT_NE(log[0].find(R"("body": "bXlwcm90bzpib2R5")"), std::string::npos) << log[0];
+    EXPECT_EQ(Calls()[0].substr(0, 2), "0|");
 }
 
 TEST_F(PlatformGlobalLoads, UpdatesThatAreNotNeededOrNativeFetchNothing)
