@@ -132,6 +132,7 @@ void Cy_PlatformGlobal::Destroy()
                       reinterpret_cast<uintptr_t>(m_platformWindow ? m_platformWindow->hwnd : nullptr));
     DestroyWindows();
     m_profile.Close();
+    ClearDomainCache();
 }
 
 int Cy_PlatformGlobal::WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)

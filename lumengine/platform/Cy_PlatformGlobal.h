@@ -33,6 +33,8 @@
 #include <cstdint>
 #include <vector>
 
+struct json_t;
+
 namespace lumrt {
 
 class Cy_Bootstrap;
@@ -171,7 +173,51 @@ public:
     LoadsArea m_loads;
 
     // ---- Trust (rttrust: Cy_PlatformGlobalTrust.cpp) -------------------
-    // Trust: declarations of the trust area go here.
+    // 0 when the kind of access (0 files, 1 network) is blocked outright
+    // by its secure level 1, else 1.
+    int CheckAccessSwitch(int kind) const;
+    // 1 when folder is on the user's permitted list or below an entry.
+    int IsTrustPath(const Cy_XString& folder);
+    // 1 when the URL's host matches a permitted domain (the port is not
+    // compared).
+    int IsTrustDomain(Cy_XString url);
+    // 1 when the URL belongs to the application's own domain.
+    int CheckValidDomain(Cy_XString url);
+    // 1 when name resolves to an address in the /24 network of address.
+    int HostMatchesAddress(const Cy_XString& name, const Cy_XString& address);
+    // Asks the user through the "Confirm" dialog (kind 0 folder, 1
+    // domain); 1 allowed. A checked box stores the permission.
+    int ConfirmAccess(const Cy_XString& target, int kind);
+    // A virtual file's access to path: 0 allowed, -1 refused.
+    int CheckFileAccess(const Cy_XString& path);
+    // A request to url while the form phase runs: 1 acceptable; else the
+    // sandbox message is shown and the result is 0.
+    int CheckNetworkAccess(const Cy_XString& url);
+    // Shows text under the caption "lumetra platform 14 - SandBox" over
+    // the active window or the platform window.
+    void ShowSandboxNotice(const Cy_XString& text);
+    // The login user the permissions are stored for ("__Guest__" when it
+    // cannot be read).
+    static Cy_XString GetTrustUserName();
+    // The store of the permissions: the cache database (null: none, so
+    // only the fixed rules and the user decide).
+    void SetConfirmationStore(Cy_CacheManager* store) { m_confirmationStore = store; }
+    Cy_CacheManager* GetConfirmationStore() const;
+    // Frees the domain cache's items.
+    void ClearDomainCache();
+    Cy_CacheManager* m_confirmationStore = nullptr;
+
+    // Update decisions (rttrust: update/Cy_PlatformGlobalUpdate.cpp).
+    // The engine update: decided and traced, never started; -1, so the
+    // component update follows.
+    int UpdateEngine(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey);
+    // The bootstrap's update step for its "runtime" -> "resource" object
+    // (engine values from it, else the given ones of the application
+    // entry; then the component update once, fetching through loads). 0:
+    // the start-up goes on.
+    int RunStartupUpdate(json_t* resource, const Cy_XString& bootstrapUrl, const Cy_XString& baseUrl,
+                         const Cy_XString& engineVersion, const Cy_XString& engineUrl,
+                         const Cy_XString& engineSetupKey, Cy_BootstrapLoads* loads);
 
     // ---- Extensions, profile and IDE reports (rtinput) -----------------
     // Extensions, profile and IDE reports: declarations go here.

@@ -18,7 +18,6 @@
 #include "lumv8base/core/CyDebugMsg.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
-#include "platform/window/MessageBox.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -128,10 +127,14 @@ public:
     void RunProtocolAdaptor(Cy_XString& url, Cy_LoadRequestObject* request) override;
     void DecodeWithProtocolAdaptor(Cy_LoadRequestObject* request, Cy_Buffer& data) override;
     void ReleaseProtocolAdaptor(Cy_LoadRequestObject* request) override;
-    void ShowSandboxNotice(const Cy_XString& text) override
+    void ShowSandboxNotice(const Cy_XString& text) override { m_global->ShowSandboxNotice(text); }
+    // The trust area answers the sandbox's questions (own domain here is 0).
+    int CheckValidDomain(const Cy_XString& url) override { return m_global->CheckValidDomain(url) ? 0 : 1; }
+    int IsAccessPermitted(int level) override { return m_global->CheckAccessSwitch(level); }
+    int IsTrustDomain(const Cy_XString& url) override { return m_global->IsTrustDomain(url); }
+    int ConfirmUntrustedAccess(const Cy_XString& url, int remote) override
     {
-        (void)::MessageBoxW(nullptr, text.GetString(),
-                                u"lumetra platform 14 - SandBox", 0 /* MB_OK */);
+        return m_global->ConfirmAccess(url, remote);
     }
 
 private:

@@ -271,10 +271,12 @@ int IsPersonalPath(const Cy_XString& path)
 {
     if (path.IsEmpty())
         return 0;
-    const std::u16string documents = Utf16(Get(kDocuments));
-    if (documents.empty() || size_t(path.GetLength()) < documents.size())
+    // Inside the documents folder, not merely beginning with its text:
+    // ".../Documents2/" is a sibling, not a personal folder.
+    const std::string documents = Get(kDocuments);
+    if (documents.empty())
         return 0;
-    return EqualsNoCase(std::u16string(path.GetString(), documents.size()), documents) ? 1 : 0;
+    return IsPathUnderOf(path, FromUtf8(documents));
 }
 
 int IsPathUnderOf(Cy_XString path, Cy_XString base)

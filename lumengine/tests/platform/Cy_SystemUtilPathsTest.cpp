@@ -71,6 +71,9 @@ TEST_F(SysUtilPaths, PersonalAndUnderTests)
 {
     EXPECT_EQ(Cy_SystemUtil::IsPersonalPath(X(m_root + "/DOCUMENTS/x.txt")), 1);
     EXPECT_EQ(Cy_SystemUtil::IsPersonalPath(X(m_root + "/Doc")), 0);
+    EXPECT_EQ(Cy_SystemUtil::IsPersonalPath(X(m_root + "/Documents2/x.txt")), 0);  // a sibling folder
+    EXPECT_EQ(Cy_SystemUtil::IsPersonalPath(X(m_root + "/Documents/../x.txt")), 0);
+    EXPECT_EQ(Cy_SystemUtil::IsPersonalPath(X(m_root + "/Documents")), 1);
     EXPECT_EQ(Cy_SystemUtil::IsPersonalPath(Cy_XString()), 0);
     struct Row { const char* path; const char* base; int expected; } rows[] = {
         {"/a/b/c", "/a/b", 1},      {"/a/b", "/a/b/", 1},     {"/A/B/c", "/a/b", 1},
