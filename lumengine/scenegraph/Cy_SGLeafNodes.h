@@ -46,6 +46,10 @@ public:
     }
     ~Cy_SGImageNode() override;
 
+    // The frame shown; set by the frame command on the pre-render thread.
+    int32_t GetFrameIndex() const { return m_frame; }
+    void SetFrameIndex(int32_t frame) { m_frame = frame; }
+
 protected:
     bool m_stretch;
     void* m_image = nullptr;

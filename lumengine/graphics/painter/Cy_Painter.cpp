@@ -2,6 +2,7 @@
 // transform stacks, and the rectangle and clip-region fills that every
 // other drawing shares.
 #include "lumengine/graphics/painter/Cy_Painter.h"
+#include "lumengine/graphics/image/Cy_RawImage.h"
 
 #include "graphics/painter/Cy_PainterRects_p.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
@@ -66,6 +67,22 @@ int Cy_Painter::AttachWindowBitmap(Cy_WindowImageBitmap* bitmap, const Cy_Rect* 
     const Cy_Rect area = InsideDevice(rect ? *rect : Cy_Rect{});
     StoreWord(renderBuffer, area, clear.Pixel());
     masterClipBox = area;
+    return 0;
+}
+
+int Cy_Painter::AttachRawImage(Cy_RawImage* image, int hasAlpha)
+{
+    if (!image || !image->pixels || image->format != 4 || image->stride != image->width * 4)
+        return -1;
+    renderBuffer.pixels = reinterpret_cast<uint32_t*>(image->pixels);
+    renderBuffer.stride = image->width;
+    renderBuffer.height = image->height;
+    renderBuffer.hasAlpha = hasAlpha != 0;
+    renderBuffer.SelectSpanFunctions();
+    deviceRect = Normalized({0, 0, image->width, image->height});
+    clip.box = deviceRect;
+    masterClipBox = deviceRect;
+    genArc.scale = transform.ScaleLength(2.0);
     return 0;
 }
 

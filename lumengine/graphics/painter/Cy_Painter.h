@@ -73,6 +73,10 @@ public:
     // of rect inside it. -1, changing nothing, for a null bitmap or one
     // without pixels; else 0.
     int AttachWindowBitmap(Cy_WindowImageBitmap* bitmap, const Cy_Rect* rect, Cy_Colorref clear, int hasAlpha);
+    // Attaches the painter to a 32-bit raw image (rows stride bytes apart,
+    // whole pixels) with the whole image as device and clip box; nothing is
+    // cleared. -1 for an image without pixels or of another format.
+    int AttachRawImage(class Cy_RawImage* image, int hasAlpha);
 
     // Clipping. A clip change that yields no region leaves the clip as it
     // was; the region replaced is not released here (PushClip saves it).

@@ -3,7 +3,7 @@
 // straight again), except 8-bit RGBA with straight alpha, read as stored. The encoder writes one page of 8-bit RGBA, whose alpha is
 // declared unassociated (straight, as the pixels are), of 8-bit RGB, or of
 // 1-bit black and white, with the compression asked for.
-#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
+#include "image/ImageCodecs_p.h"
 
 #include <tiffio.h>
 
@@ -80,7 +80,7 @@ void UnmapProc(thandle_t, void*, toff_t) {}
 
 // 8-bit RGBA in strips whose alpha is unassociated is read row by row as
 // it is stored: the RGBA road would premultiply it and lose precision.
-bool ReadStraightRows(TIFF* tiff, uint32_t width, uint32_t height, Cy_ImageLoadInfo& frame)
+bool ReadStraightRows(TIFF* tiff, uint32_t width, uint32_t height, Frame& frame)
 {
     uint16_t bits = 0, samples = 0, photometric = 0, planar = 0, extraCount = 0;
     uint16_t* extra = nullptr;
@@ -166,7 +166,7 @@ void DecodeTiff(const uint8_t* data, size_t size, FrameSink& sink)
         char message[1024];
         if (!sink.Fits(width, height) || !TIFFRGBAImageOK(tiff, message))
             break;
-        Cy_ImageLoadInfo* frame = sink.NewFrame(int32_t(width), int32_t(height));
+        Frame* frame = sink.NewFrame(int32_t(width), int32_t(height));
         if (!frame)
             break;
         if (ReadStraightRows(tiff, width, height, *frame)) {

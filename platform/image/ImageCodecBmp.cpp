@@ -7,7 +7,7 @@
 //
 // Every offset and length comes from the file, so each is checked against
 // the bytes really there before it is used.
-#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
+#include "image/ImageCodecs_p.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,7 +154,7 @@ int64_t TargetRow(const Dib& dib, int64_t fileRow)
 }
 
 // Uncompressed and bit-field rows; false when the bits are short.
-bool ReadRows(const Dib& dib, const uint8_t* bits, size_t size, Cy_ImageLoadInfo& frame, bool& anyAlpha)
+bool ReadRows(const Dib& dib, const uint8_t* bits, size_t size, Frame& frame, bool& anyAlpha)
 {
     const int64_t stride = ((dib.width * dib.bits + 31) / 32) * 4;
     if (stride > int64_t(size) / dib.height)
@@ -193,7 +193,7 @@ bool ReadRows(const Dib& dib, const uint8_t* bits, size_t size, Cy_ImageLoadInfo
 
 // RLE8 and RLE4: runs and absolute runs, end of line, end of bitmap and
 // deltas. Pixels the data never reaches stay transparent black.
-void ReadRle(const Dib& dib, const uint8_t* bits, size_t size, Cy_ImageLoadInfo& frame)
+void ReadRle(const Dib& dib, const uint8_t* bits, size_t size, Frame& frame)
 {
     std::memset(frame.pixels, 0, size_t(frame.size));
     const bool four = dib.compression == kRle4;
@@ -240,7 +240,7 @@ bool DecodeDibBits(const uint8_t* bits, size_t bitsSize, bool icon, const Dib& d
 {
     if (!sink.Fits(dib.width, dib.height))
         return false;
-    Cy_ImageLoadInfo* frame = sink.NewFrame(int32_t(dib.width), int32_t(dib.height));
+    Frame* frame = sink.NewFrame(int32_t(dib.width), int32_t(dib.height));
     if (!frame)
         return false;
     bool anyAlpha = false;

@@ -2,7 +2,7 @@
 // blue, green, red, alpha; the encoder writes 8-bit RGBA with straight
 // alpha and the resolution in a pHYs chunk. libpng reports errors by
 // longjmp, so nothing with a destructor lives across its calls.
-#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
+#include "image/ImageCodecs_p.h"
 
 #include <png.h>
 
@@ -31,6 +31,10 @@ void ReadBytes(png_structp png, png_bytep out, png_size_t length)
 
 void Quiet(png_structp, png_const_charp) {}
 
+// An error handler that returns makes libpng print the message before it
+// jumps; jumping here keeps bad files off the error stream.
+[[noreturn]] void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
 void WriteBytes(png_structp png, png_bytep data, png_size_t length)
 {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
@@ -48,7 +52,7 @@ void Flush(png_structp) {}
 
 // Decodes into frame, which DecodePng allocated once the header was read;
 // separated so that setjmp's frame holds no objects with destructors.
-bool ReadPng(png_structp png, png_infop info, FrameSink& sink, Cy_ImageLoadInfo** frame, png_bytep** rows)
+bool ReadPng(png_structp png, png_infop info, FrameSink& sink, Frame** frame, png_bytep** rows)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -101,7 +105,7 @@ bool WritePng(png_structp png, png_infop info, const EncodeSource& source)
 void DecodePng(const uint8_t* data, size_t size, FrameSink& sink)
 {
     PngReader reader{data, size, 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, Quiet);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, Quiet);
     if (!png)
         return;
     png_infop info = png_create_info_struct(png);
@@ -110,7 +114,7 @@ void DecodePng(const uint8_t* data, size_t size, FrameSink& sink)
         return;
     }
     png_set_read_fn(png, &reader, ReadBytes);
-    Cy_ImageLoadInfo* frame = nullptr;
+    Frame* frame = nullptr;
     png_bytep* rows = nullptr;
     if (ReadPng(png, info, sink, &frame, &rows))
         sink.Add(frame);
@@ -122,7 +126,7 @@ void DecodePng(const uint8_t* data, size_t size, FrameSink& sink)
 
 bool EncodePng(const EncodeSource& source, std::vector<uint8_t>& out)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, Quiet);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, Quiet);
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);

@@ -4,7 +4,7 @@
 // quality asked for, with the resolution in the JFIF header. libjpeg
 // reports errors by longjmp, so nothing with a destructor lives across its
 // calls.
-#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
+#include "image/ImageCodecs_p.h"
 
 #include <cstdio>
 #include <csetjmp>
@@ -70,7 +70,7 @@ void ToBgra(const JSAMPLE* cmyk, uint8_t* out, JDIMENSION width, bool inverted)
 }
 
 bool ReadJpeg(jpeg_decompress_struct& info, ErrorManager& error, const uint8_t* data, size_t size, FrameSink& sink,
-              Cy_ImageLoadInfo** frame, JSAMPLE** cmykRow)
+              Frame** frame, JSAMPLE** cmykRow)
 {
     if (setjmp(error.jump))
         return false;
@@ -144,7 +144,7 @@ void DecodeJpeg(const uint8_t* data, size_t size, FrameSink& sink)
     jpeg_progress_mgr progress{};
     progress.progress_monitor = OnProgress;
     info.progress = &progress;
-    Cy_ImageLoadInfo* frame = nullptr;
+    Frame* frame = nullptr;
     JSAMPLE* cmykRow = nullptr;
     if (ReadJpeg(info, error, data, size, sink, &frame, &cmykRow))
         sink.Add(frame);

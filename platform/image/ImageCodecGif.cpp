@@ -5,7 +5,7 @@
 // 8-bit image: its own colours when there are at most 255 (pixels with
 // alpha below 128 become the transparent index), otherwise a fixed
 // 6 × 7 × 6 colour cube.
-#include "PlatformLib/Image/Cy_ImageCodecs_p.h"
+#include "image/ImageCodecs_p.h"
 
 #include <gif_lib.h>
 
@@ -132,7 +132,7 @@ void Decode(GifFileType* gif, FrameSink& sink)
         // own size is held to the limit too.
         if (!sink.Fits(desc.Width, desc.Height))
             break;
-        Cy_ImageLoadInfo* frame = sink.NewFrame(screenWidth, screenHeight);
+        Frame* frame = sink.NewFrame(screenWidth, screenHeight);
         if (!frame)
             break;
         std::memcpy(frame->pixels, base.data(), base.size());
@@ -190,7 +190,7 @@ void Decode(GifFileType* gif, FrameSink& sink)
     // A still image keeps no display time.
     if (sink.Count() > 1)
         for (int i = 0; i < sink.Count(); ++i)
-            sink.Frame(i)->delay = delays[size_t(i)];
+            sink.At(i)->delay = delays[size_t(i)];
 }
 
 // The colour of each pixel as a palette index; false when memory runs out.

@@ -1,0 +1,165 @@
+// The canvas node (kind 0x20): an immediate-mode 2D drawing surface for
+// scripts, after the HTML canvas 2D context. It owns a 32-bit pixel buffer
+// with a painter attached; the script thread draws into it under the
+// node's lock and the pre-render thread copies it into the window's back
+// buffer. The members are split by topic: buffer and painting
+// (Cy_SGCanvasNode.cpp), drawing state, transforms and the state stack
+// (...State.cpp), paths, clip and hit test (...Path.cpp), fills, strokes,
+// shadows and composite operations (...Fill.cpp), text (...Text.cpp) and
+// images (...Image.cpp).
+#pragma once
+
+#include "lumengine/LumEngineExport.h"
+#include "lumengine/graphics/font/Cy_VGFontInfo.h"
+#include "lumengine/graphics/image/Cy_ImageFrameList.h"
+#include "lumengine/graphics/painter/Cy_Painter.h"
+#include "lumengine/scenegraph/Cy_SGNode.h"
+#include "platform/sync/CriticalSection.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lumrt {
+
+class Cy_Gradient;
+struct Cy_HatchPattern;
+
+class LUMRT_API Cy_SGCanvasNode : public Cy_SGNode {
+public:
+    // The largest buffer a canvas takes: width × height × 4 bytes beyond
+    // this is refused, the old buffer kept.
+    static constexpr int64_t kMaxBufferBytes = int64_t(256) << 20;
+    // Texts longer than this many code units (256 MiB, the cap on texts
+    // from script) are cut to it.
+    static constexpr int32_t kMaxTextLength = int32_t((int64_t(256) << 20) / 2);
+
+    enum : uint32_t {
+        kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2, kAlignStart = 4, kAlignEnd = 8,
+        kBaselineTop = 0, kBaselineMiddle = 0x10, kBaselineBottom = 0x20, kBaselineHanging = 0x40,
+        kBaselineAlphabetic = 0x80,
+    };
+
+    Cy_SGCanvasNode();
+    ~Cy_SGCanvasNode() override;
+
+    // Buffer (Cy_SGCanvasNode.cpp). Init and Resize answer 0, or -1 when
+    // the size is not positive or too large (nothing changes then).
+    int Init(int32_t width, int32_t height);
+    int Resize(int32_t width, int32_t height);
+    int MakeRenderRequest(Cy_Painter* painter) override;
+    void Destroy() override;
+    // The pixel buffer (null before Init); read under the lock.
+    const Cy_RawImage* GetBuffer() const { return m_buffer.get(); }
+    plat::CriticalSection& GetLock() { return m_lock; }
+
+    // State (Cy_SGCanvasNodeState.cpp).
+    void SetStrokeColor(Cy_Colorref colour);
+    void SetLineWidth(int32_t width);
+    void SetLineCap(int32_t code);
+    void SetLineJoin(int32_t code);
+    void SetMiterLimit(int32_t limit);
+    void SetFillColor(Cy_Colorref colour);
+    void SetFillGradation(Cy_Gradient* gradient);
+    void SetFillHatchPattern(Cy_HatchPattern* pattern);
+    void SetGlobalAlpha(double alpha);
+    void SetGlobalCompositeOperation(int32_t code);
+    void SetFont(const Cy_VGFontInfo& font);
+    void SetTextAlign(uint32_t code);
+    void SetTextBaseLine(uint32_t code);
+    void SetShadowColor(Cy_Colorref colour);
+    void SetShadowBlur(uint32_t blur);
+    void SetShadowOffsetX(int32_t x);
+    void SetShadowOffsetY(int32_t y);
+    void Scale(double sx, double sy);
+    void Rotate(double angle);
+    void Translate(int32_t tx, int32_t ty);
+    void Transform(double a, double b, double c, double d, double e, double f);
+    void SetTransform(double a, double b, double c, double d, double e, double f);
+    void Save();
+    void Restore();
+
+    uint8_t GetGlobalAlpha() const { return m_globalAlpha; }
+    int32_t GetCompositeOperation() const { return m_composite; }
+    uint32_t GetTextFlags() const { return m_textFlags; }
+    int32_t GetFillType() const { return m_fillType; }
+    const Cy_Pen& GetStrokePen() const { return m_pen; }
+    const Cy_VGTransform& GetTransform() const { return m_painter.transform; }
+    const Cy_Rect& GetClipBox() const { return m_painter.clip.box; }
+    size_t GetSavedCount() const { return m_saved.size(); }
+
+    // Paths (Cy_SGCanvasNodePath.cpp).
+    void ClearPaths();
+    void MoveTo(int32_t x, int32_t y);
+    void LineTo(int32_t x, int32_t y);
+    void Rect(int32_t x, int32_t y, int32_t w, int32_t h);
+    void QuadraticCurveTo(int32_t cpx, int32_t cpy, int32_t x, int32_t y);
+    void BezierCurveTo(int32_t cp1x, int32_t cp1y, int32_t cp2x, int32_t cp2y, int32_t x, int32_t y);
+    void Arc(int32_t x, int32_t y, int32_t radius, int32_t startAngle, int32_t endAngle, int32_t anticlockwise);
+    void ArcTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t radius);
+    void ClosePath();
+    void Clip();
+    int IsPointInPath(int32_t x, int32_t y);
+
+    struct SubPath {
+        Cy_PainterPath path;
+        bool closed = false;
+    };
+    const std::vector<std::unique_ptr<SubPath>>& GetSubPaths() const { return m_paths; }
+    Cy_Point GetCurrentPoint() const { return m_current; }
+    // The start angle and sweep Arc gives the painter path for these
+    // canvas angles, in the canvas's own degrees (from +x towards +y).
+    static void ArcSweep(int32_t startAngle, int32_t endAngle, int32_t anticlockwise, int32_t& start,
+                         int32_t& sweep);
+
+    // Drawing (Cy_SGCanvasNodeFill.cpp, ...Text.cpp, ...Image.cpp).
+    void FillRect(const Cy_Rect& rect);
+    void StrokeRect(const Cy_Rect& rect);
+    void ClearRect(const Cy_Rect& rect);
+    void FillPath();
+    void StrokePath();
+    void FillText(const Cy_XString& text, int32_t x, int32_t y);
+    void DrawImage(const void* image, int32_t x, int32_t y, int32_t width, int32_t height);
+    // Where FillText puts the text's top-left corner for a text of the given
+    // extent and descent d.
+    static Cy_Point TextOrigin(uint32_t flags, int32_t x, int32_t y, int32_t width, int32_t height, int32_t descent);
+
+private:
+    struct SavedState;
+    using Shape = std::function<void(Cy_Painter&)>;
+
+    bool MakeBuffer(int32_t width, int32_t height);
+    SubPath* LastPath();
+    // Draws shape under the global alpha, its shadow first, combined by the
+    // composite operation.
+    void Draw(const Shape& shape);
+    void DrawShadow(Cy_Painter& target, const Shape& shape);
+    void Composite(const Cy_RawImage& layer);
+    Cy_Brush FillBrush() const;
+    void CopyTransformAndClip(Cy_Painter& to) const;
+
+    plat::CriticalSection m_lock;
+    std::vector<std::unique_ptr<SavedState>> m_saved;
+    std::vector<std::unique_ptr<SubPath>> m_paths;
+    Cy_Point m_current{0, 0};
+    std::unique_ptr<Cy_RawImage> m_buffer;
+    Cy_Pen m_pen;
+    Cy_Colorref m_fillColour{0, 0, 0, 255};
+    int32_t m_fillType = 1;
+    std::unique_ptr<Cy_Gradient> m_gradient;
+    std::unique_ptr<Cy_HatchPattern> m_hatch;
+    Cy_VGFontInfo m_font;
+    uint32_t m_textFlags = 0;
+    uint8_t m_globalAlpha = 255;
+    int32_t m_composite = 0;
+    Cy_Colorref m_shadowColour{};
+    int32_t m_shadowX = 0;
+    int32_t m_shadowY = 0;
+    int32_t m_shadowBlur = 0;
+    Cy_Painter m_painter;
+    Cy_ImageFrameList m_images{};
+    Cy_RawImage* m_imageFrames[1] = {nullptr};
+};
+
+}  // namespace lumrt
