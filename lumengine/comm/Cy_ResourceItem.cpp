@@ -320,6 +320,28 @@ int Cy_BufferResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& 
     return Cy_ResourceItem::OnComplete(request, data);
 }
 
+Cy_ImageResourceItem::Cy_ImageResourceItem() : m_object(new Cy_ImageObject) {}
+
+int Cy_ImageResourceItem::CopyFrom(Cy_ResourceItem* source)
+{
+    auto* image = dynamic_cast<Cy_ImageResourceItem*>(source);
+    if (!image || (source->m_kind & 0xFF) != kResourceImage)
+        return -1;
+    m_kind = kResourceImage;
+    m_object = image->m_object;
+    return 0;
+}
+
+int Cy_ImageResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data)
+{
+    // As for buffers: a replayed end keeps the image it shares.
+    if (m_object && (request || !data.IsEmpty())) {
+        m_object->SetName(m_key);
+        (void)m_object->LoadFromBytes(data);
+    }
+    return Cy_ResourceItem::OnComplete(request, data);
+}
+
 Cy_RawImageObject::~Cy_RawImageObject() { delete m_image; }
 
 Cy_RawImageResourceItem::Cy_RawImageResourceItem() : m_object(new Cy_RawImageObject) {}

@@ -15,6 +15,7 @@
 
 #include "lumengine/comm/Cy_LoadCarrier.h"
 #include "lumengine/graphics/image/Cy_RawImage.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumv8base/core/Cy_Object.h"
 #include "lumv8base/io/Cy_Buffer.h"
 #include "lumv8base/io/Cy_Compress.h"
@@ -143,6 +144,15 @@ public:
     int CopyFrom(Cy_ResourceItem* source) override;
     int OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data) override;
     Cy_ObjectPtrT<Cy_BufferedObject> m_object;
+};
+
+// A decoded image of an image load.
+class Cy_ImageResourceItem : public Cy_ResourceItem {
+public:
+    Cy_ImageResourceItem();
+    int CopyFrom(Cy_ResourceItem* source) override;
+    int OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data) override;
+    Cy_ObjectPtrT<Cy_ImageObject> m_object;
 };
 
 // A rendered bitmap the scene graph keeps (shadow masks).

@@ -321,6 +321,75 @@ void* Cy_PlatformGlobal::LoadFileUpDownload(const Cy_XString& url, int cacheLeve
     return FinishStart(this, load, async);
 }
 
+Cy_ImageObject* Cy_PlatformGlobal::GetImageObject(const Cy_XString& url)
+{
+    Cy_ImageResourceManager* images = GetImageResourceManager();
+    auto* item = images ? dynamic_cast<Cy_ImageResourceItem*>(images->FindItem(url)) : nullptr;
+    return item && item->m_state == 1 ? item->m_object.Get() : nullptr;
+}
+
+Cy_ImageObject* Cy_PlatformGlobal::GetImageObject(const Cy_Buffer& bytes)
+{
+    auto* image = new Cy_ImageObject;
+    if (image && image->LoadFromBytes(bytes) != 0) {
+        delete image;
+        return nullptr;
+    }
+    return image;
+}
+
+void* Cy_PlatformGlobal::LoadImageData(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
+                                       v8::Local<v8::Object>& receiver, v8::Local<v8::Function>& callback)
+{
+    Cy_ImageResourceManager* images = GetImageResourceManager();
+    StartedLoad load;
+    if (!images || images->MakeItem(url, load.item) != 0 || !load.item)
+        return nullptr;
+    // Loaded before: the new item shares that image.
+    if (cacheLevel == kCacheNone || cacheLevel == kCacheDynamic || images->Request(url, load.item.Get(), 0) != 0)
+        (void)images->AddItem(load.item.Get());
+    load.handle = HandleOf(load.item.Get());
+    if (m_pendingLoads.Insert(load.handle, load.item.Get()))
+        load.item->AddRef();
+    load.item->SetScriptCallback(kResourceImage, GetLoadHost(), receiver, callback, load.handle);
+    auto* image = static_cast<Cy_ImageResourceItem*>(load.item.Get());
+    const bool dataUrl = url.GetLength() >= 17 && url.Left(17) == u"data:image;base64";
+    if (dataUrl) {
+        Cy_Buffer bytes;
+        const Cy_XString text = url.Mid(18);
+        (void)bytes.DecodeBase64(text.GetString(), text.GetLength());
+        if (image->m_object) {
+            image->m_object->SetName(url);
+            (void)image->m_object->LoadFromBytes(bytes);
+        }
+        image->m_state = 1;
+    }
+    if (dataUrl || image->m_state == 1) {
+        Cy_WndMsgParam p1 = Cy_WndMsgParam::Integer(0);
+        Cy_WndMsgParam p2 = Cy_WndMsgParam::Object(image);
+        (void)OnLoadMessage(kLoadCompleteMessage, p1, p2);
+        return nullptr;
+    }
+    // Image loads always travel asynchronously; a synchronous caller waits.
+    load.result = GetLoadManager().RequestLoad(url, image, images, cacheLevel, Cy_XString(), 1, 0, 30, 0,
+                                               m_httpTimeout, 0, 1, m_ideWindow ? 1 : 2, Cy_Buffer(), referrer,
+                                               GetLoadHost(), load.request);
+    if (load.result == 0 && async)
+        return HandleValue(load.handle);
+    if (load.result != 0)
+        load.item->m_request.Reset();
+    if (!async) {
+        if (load.result == 0 && load.request)
+            (void)load.request->WaitForCompletion();
+        // The worker's post carries the end; it is handled here instead.
+        Cy_WndMsgParam p1 = Cy_WndMsgParam::Integer(load.result == 0 ? image->m_errorCode : load.result);
+        Cy_WndMsgParam p2 = Cy_WndMsgParam::Object(image);
+        (void)OnLoadMessage(load.result == 0 && image->m_errorCode == 0 ? kLoadCompleteMessage : kLoadFailedMessage,
+                            p1, p2);
+    }
+    return nullptr;
+}
+
 void* Cy_PlatformGlobal::LoadBinaryData(const Cy_XString&, const Cy_XString&, int, const Cy_XString&,
                                         v8::Local<v8::Object>&, v8::Local<v8::Function>&)
 {
@@ -444,6 +513,18 @@ static int TextHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_BaseResourceI
     return CallItem(global, item, args);
 }
 
+static int ImageHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_ImageResourceItem* item, v8::Isolate* isolate)
+{
+    const bool failed = flag != 0 || item->m_errorCode != 0;
+    CallbackArgs args(isolate);
+    args.Int(failed ? -1 : 0);
+    Cy_ImageObject* image = item->m_object.Get();
+    args.Int(image && !failed ? image->GetWidth() : 0);
+    args.Int(image && !failed ? image->GetHeight() : 0);
+    args.Failure(failed, item->m_errorCode, item->m_errorMessage);
+    return CallItem(global, item, args);
+}
+
 static int DatasetHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_BaseResourceItem* item, v8::Isolate* isolate)
 {
     if (item->m_state == -9)
@@ -563,6 +644,12 @@ int Cy_PlatformGlobal::OnLoadMessage(unsigned int code, Cy_WndMsgParam& p1, Cy_W
         return CancelHandler(this, flag, item.Get(), isolate);
     if (code == kLoadPartialMessage)
         return base ? PartialHandler(this, flag, base, isolate) : -1;
+    if (auto* image = dynamic_cast<Cy_ImageResourceItem*>(item.Get())) {
+        result = ImageHandler(this, flag, image, isolate);
+        item->DisposeScriptHandles();
+        EndLoad(this, item.Get());
+        return result;
+    }
     if (!base)
         return -1;
     if (kind == kResourceDataset)

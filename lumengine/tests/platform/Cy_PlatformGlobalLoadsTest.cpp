@@ -181,6 +181,37 @@ TEST_F(PlatformGlobalLoads, CancellingARunningDatasetCallsBackOnce)
     EXPECT_EQ(pg->CancelLoad(handle), 0);
 }
 
+// A red picture of 3 x 2 pixels.
+constexpr char kPng[] = "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAIAAAASFvFNAAAAEElEQVR4nGP4z8AAQQxwFgBB0gX7h/C5SAAAAABJRU5ErkJggg==";
+
+TEST_F(PlatformGlobalLoads, ImagesCallBackWithTheirSize)
+{
+    // A data URL is decoded inside the call.
+    EXPECT_EQ(nullptr, pg->LoadImageData(X(std::string("data:image;base64,") + kPng), 1, 1, Cy_XString(), receiver,
+                                         callback));
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0], "0|3|2|undefined|undefined|undefined");
+
+    // From the server, then again from the table (inside the call).
+    Cy_Buffer png;
+    (void)png.DecodeBase64(X(kPng).GetString(), X(kPng).GetLength());
+    m_peer.PutFile("red.png", std::string(reinterpret_cast<const char*>(png.GetData()), size_t(png.GetLength())));
+    const Cy_XString url = X(m_peer.Url("/red.png"));
+    EXPECT_NE(nullptr, pg->LoadImageData(url, 1, 1, Cy_XString(), receiver, callback));
+    ASSERT_TRUE(WaitCalls(2));
+    EXPECT_EQ(Calls()[1], "0|3|2|undefined|undefined|undefined");
+    ASSERT_NE(nullptr, pg->GetImageObject(url));
+    EXPECT_EQ(nullptr, pg->LoadImageData(url, 1, 1, Cy_XString(), receiver, callback));
+    ASSERT_EQ(Calls().size(), 3u);
+    EXPECT_EQ(Calls()[2], "0|3|2|undefined|undefined|undefined");
+    EXPECT_EQ(m_peer.LogLines().size(), 1u);
+
+    // A missing picture fails with the status.
+    EXPECT_NE(nullptr, pg->LoadImageData(X(m_peer.Url("/none.png")), 0, 1, Cy_XString(), receiver, callback));
+    ASSERT_TRUE(WaitCalls(4));
+    EXPECT_EQ(Calls()[3].substr(0, 25), "-1|0|0|comm_http_404|404|");
+}
+
 TEST_F(PlatformGlobalLoads, ACustomSchemeGoesThroughItsAdaptor)
 {
     ASSERT_NE(nullptr, pg->GetModuleAgent()->LoadModule(Cy_XString(u"LumRtProto"), Cy_XString(), Cy_XString(),
