@@ -8,6 +8,7 @@
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_Http.h"
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ProtocolAdaptor.h"
@@ -34,18 +35,6 @@ int32_t HandleOf(const Cy_ResourceItem* item)
 
 void* HandleValue(int32_t handle) { return reinterpret_cast<void*>(uintptr_t(uint32_t(handle))); }
 
-// The message id of a failed status: the statuses the framework has texts
-// for keep their number, others fold into 499 or 599.
-Cy_XString HttpStatusMessageId(int32_t status)
-{
-    const bool own = status == 301 || status == 302 || status == 305 || status == 307 ||
-                     (status >= 400 && status <= 408) || status == 500 || status == 503 || status == 499 ||
-                     status == 599;
-    Cy_XString id;
-    (void)id.Format(u"comm_http_%d", own ? status : status >= 500 ? 599 : 499);
-    return id;
-}
-
 // The argument list of a callback, built in one handle scope.
 class CallbackArgs {
 public:
@@ -67,7 +56,7 @@ public:
             Undefined();
             return;
         }
-        Text(HttpStatusMessageId(code));
+        Text(GetHttpStatusMessageId(code));
         Int(code);
         Text(message);
     }
