@@ -262,5 +262,56 @@ TEST_F(PlatformGlobalLoads, UpdatesThatAreNotNeededOrNativeFetchNothing)
     EXPECT_EQ(calls[0].substr(0, 2), "0|");
 }
 
+TEST_F(PlatformGlobalLoads, CopiedUpdatesStayPlainFilesInTheComponentFolder)
+{
+    const std::string temp = m_peer.Folder() + "/tmp/";
+    const std::string component = m_peer.Folder() + "/component/";
+    std::filesystem::create_directories(temp);
+    std::filesystem::create_directories(component);
+    const char* previous = getenv("TMPDIR");
+    const std::string kept = previous ? previous : "";
+    setenv("TMPDIR", temp.c_str(), 1);
+    pg->m_componentPath = X(component);
+    for (const char* name : {"skin.css", "native.dll", "tool.exe", "lib.so"})
+        std::ofstream(temp + name) << "new " << name;
+    std::ofstream(component + "skin.css") << "old";
+    struct Row {
+        const char* url;
+        const char* type;
+        const char* target;
+        std::string landed;  // the file that must hold the new bytes, or ""
+    } rows[] = {
+        {"http://h/u/skin.css", "theme", "", component + "skin.css"},
+        {"http://h/u/skin.css", "theme", "themes/", component + "themes/skin.css"},
+        {"http://h/u/native.dll", "file", "", ""},
+        {"http://h/u/tool.exe", "file", "", ""},
+        {"http://h/u/lib.so", "file", "", ""},
+        {"http://h/u/skin.css", "OBJECT", "", ""},
+        {"http://h/u/skin.css", "theme", "/etc/", ""},
+    };
+    for (const Row& row : rows) {
+        Cy_XString target = X(row.target);
+        if (!target.IsEmpty() && target.GetAt(0) != u'/')
+            target = X(component + row.target);
+        EXPECT_EQ(0, pg->CompletedUpdateResource(X(row.url), X(row.type), target)) << row.url << " " << row.target;
+        if (!row.landed.empty()) {
+            std::ifstream file(row.landed);
+            std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text, "new skin.css") << row.landed;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(component + "native.dll"));
+    EXPECT_FALSE(std::filesystem::exists(component + "tool.exe"));
+    EXPECT_FALSE(std::filesystem::exists(component + "lib.so"));
+    EXPECT_FALSE(std::filesystem::exists("/etc/skin.css"));
+    // No half-written file is left beside the targets.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(component))
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+    if (previous)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
 }  // namespace
 }  // namespace lumrt
