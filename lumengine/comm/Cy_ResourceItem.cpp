@@ -211,6 +211,22 @@ int32_t Cy_BaseResourceItem::DetectFormat(Cy_Buffer& data)
 
 int32_t Cy_BaseResourceItem::CompleteLength(int32_t format, const uint8_t* bytes, int32_t length)
 {
+    if (format == kFormatXml) {
+        // The end of the last whole record: an end tag of the elements
+        // that close one, or an empty parameter list.
+        static const char* const kEnds[] = {"</Row>", "</Rows>", "</Dataset>", "</ColumnInfo>", "</Parameters>",
+                                            "<Parameters/>"};
+        for (int32_t i = length - 1; i >= 0; --i) {
+            if (bytes[i] != '>')
+                continue;
+            for (const char* end : kEnds) {
+                const int32_t n = int32_t(std::strlen(end));
+                if (i + 1 >= n && std::memcmp(bytes + i + 1 - n, end, size_t(n)) == 0)
+                    return i + 1;
+            }
+        }
+        return 0;
+    }
     for (int32_t i = length - 1; i >= 0; --i) {
         const uint8_t c = bytes[i];
         if (format == kFormatSsv ? (c == 0x1E || c == 0x1F) : c == '\n')
