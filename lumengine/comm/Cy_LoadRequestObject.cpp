@@ -53,8 +53,8 @@ void Cy_LoadRequestObject::Finished()
 {
     // The item's way back to its load closes with the load: the two hold
     // each other until here. Every caller of an end hook holds the load.
-    if (m_resourceItem && m_resourceItem->m_request.Get() == this)
-        m_resourceItem->m_request.Reset();
+    if (m_resourceItem)
+        m_resourceItem->ClearRequest(this);
     SignalCompletion();
 }
 

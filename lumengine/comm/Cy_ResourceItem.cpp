@@ -53,6 +53,29 @@ Cy_ResourceItem::~Cy_ResourceItem()
         Cy_ScriptEngine::ReleaseOnScriptThread(std::move(m_callback));
 }
 
+Cy_ObjectPtrT<Cy_LoadRequestObject> Cy_ResourceItem::GetRequest()
+{
+    std::lock_guard<std::mutex> held(m_requestLock);
+    return m_request;
+}
+
+void Cy_ResourceItem::SetRequest(Cy_LoadRequestObject* request)
+{
+    std::lock_guard<std::mutex> held(m_requestLock);
+    m_request = request;
+}
+
+void Cy_ResourceItem::ClearRequest(const Cy_LoadRequestObject* request)
+{
+    // The reference goes after the lock: it may be the load's last.
+    Cy_ObjectPtrT<Cy_LoadRequestObject> dropped;
+    {
+        std::lock_guard<std::mutex> held(m_requestLock);
+        if (!request || m_request.Get() == request)
+            dropped = std::move(m_request);
+    }
+}
+
 void Cy_ResourceItem::DisposeScriptHandles()
 {
     m_receiver.Reset();

@@ -77,13 +77,22 @@ public:
     int32_t m_errorCode = 0;
     Cy_XString m_errorMessage;
     Cy_XString m_cookieText;
-    // The load carrying the item; the load's last callback lets it go.
-    Cy_ObjectPtrT<Cy_LoadRequestObject> m_request;
+    // The load carrying the item (a counted copy: the script thread asks
+    // while the load's worker may end it), set by the load manager and
+    // cleared when the load ends.
+    Cy_ObjectPtrT<Cy_LoadRequestObject> GetRequest();
+    void SetRequest(Cy_LoadRequestObject* request);
+    // Clears the link when it names request (any when null).
+    void ClearRequest(const Cy_LoadRequestObject* request = nullptr);
 
 protected:
     // The common end of OnComplete, OnError and OnCancel.
     int Finish(Cy_LoadCarrier* request, int32_t state, uint32_t code, int32_t value, const Cy_Buffer& data, bool ok);
     int Post(uint32_t code, int32_t value);
+
+private:
+    std::mutex m_requestLock;
+    Cy_ObjectPtrT<Cy_LoadRequestObject> m_request;
 };
 
 // Text, dataset, transfer and update loads.

@@ -263,7 +263,7 @@ static void* FinishStart(Cy_PlatformGlobal* global, StartedLoad& load, int async
     if (load.result == 0 && async)
         return HandleValue(load.handle);
     if (load.result != 0)
-        load.item->m_request.Reset();
+        load.item->ClearRequest();
     if (!async) {
         if (load.result == 0 && load.request)
             (void)load.request->WaitForCompletion();
@@ -366,7 +366,7 @@ void* Cy_PlatformGlobal::LoadImageData(const Cy_XString& url, int cacheLevel, in
     if (load.result == 0 && async)
         return HandleValue(load.handle);
     if (load.result != 0)
-        load.item->m_request.Reset();
+        load.item->ClearRequest();
     if (!async) {
         if (load.result == 0 && load.request)
             (void)load.request->WaitForCompletion();
@@ -421,8 +421,8 @@ int Cy_PlatformGlobal::CancelLoad(void* handle)
     if (manager)
         manager->Lock();
     // The item's request is the one the load manager made for it.
-    if (Cy_LoadRequestObject* request = item->m_request.Get())
-        (void)GetLoadManager().CancelLoad(request);
+    if (Cy_ObjectPtrT<Cy_LoadRequestObject> request = item->GetRequest())
+        (void)GetLoadManager().CancelLoad(request.Get());
     if (manager)
         manager->Unlock();
     return 0;
@@ -432,7 +432,7 @@ void Cy_PlatformGlobal::ClearPendingLoads()
 {
     m_pendingLoads.ForEach([](int32_t, Cy_ResourceItem*& item) {
         if (item) {
-            item->m_request.Reset();
+            item->ClearRequest();
             item->Release();
         }
         item = nullptr;
@@ -481,7 +481,7 @@ static void EndLoad(Cy_PlatformGlobal* global, Cy_ResourceItem* item)
             item->Release();
         }
     }
-    item->m_request.Reset();
+    item->ClearRequest();
 }
 
 static int TextHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_BaseResourceItem* item, v8::Isolate* isolate)
