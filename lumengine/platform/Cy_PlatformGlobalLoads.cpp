@@ -733,7 +733,10 @@ void* Cy_PlatformGlobal::LoadUpdateData(const Cy_XString& url, const Cy_XString&
                                         v8::Local<v8::Function>& callback)
 {
     const UpdateTarget target = ResolveUpdate(this, url, type, targetPath);
-    if (target.fileName.IsEmpty() || IsNativeCode(type, target.fileName))
+    // The download lands in the temporary folder under this name: "." and
+    // ".." name no file there.
+    if (target.fileName.IsEmpty() || target.fileName == u"." || target.fileName == u".." ||
+        IsNativeCode(type, target.fileName))
         return nullptr;
     Cy_XString installed;
     (void)Cy_SystemUtil::LoadResourceVersion(target.fileName, target.folder, installed);
@@ -758,7 +761,7 @@ int Cy_PlatformGlobal::CompletedUpdateResource(const Cy_XString& url, const Cy_X
     // only into the component folder, through a renamed new file, and no
     // process holding the old one is ended for it.
     if (target.fileName.IsEmpty() || IsNativeCode(type, target.fileName) ||
-        target.fileName.FindOneOf(u"/\\") >= 0 || target.fileName == u".." ||
+        target.fileName.FindOneOf(u"/\\") >= 0 || target.fileName == u".." || target.fileName == u"." ||
         !Cy_SystemUtil::IsPathUnderOf(target.folder, m_componentPath))
         return 0;
     const std::string folder = target.folder.ToUtf8String();

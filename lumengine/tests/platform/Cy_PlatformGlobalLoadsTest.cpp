@@ -248,6 +248,7 @@ TEST_F(PlatformGlobalLoads, UpdatesThatAreNotNeededOrNativeFetchNothing)
         {"/upd/native.dll", "file", "9.0", 0},
         {"/upd/native", "file", "9.0", 0},
         {"/upd/module", "OBJECT", "9.0", 0},
+        {"/upd/..", "theme", "9.0", 0},
         {"/upd/skin.css", "theme", "1.3", 1},
     };
     for (const Row& row : rows) {
