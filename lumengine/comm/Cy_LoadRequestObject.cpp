@@ -146,8 +146,10 @@ int Cy_LoadRequestObject::OnCancel()
 {
     ReleaseAdaptor();
     int result = 0;
+    // A cancel breaks off the exchange, whose worker may still be writing
+    // its failure into the error text: the cancel carries none.
     if (m_resourceItem && m_host && m_host->HasPlatformWindow())
-        result = m_resourceItem->OnCancel(this, kRequestCancelled, m_errorText);
+        result = m_resourceItem->OnCancel(this, kRequestCancelled, Cy_XString());
     Finished();
     return result;
 }
