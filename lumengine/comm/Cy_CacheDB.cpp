@@ -61,13 +61,14 @@ constexpr char kCreateRemote[] =
     "CREATE TABLE IF NOT EXISTS tbl_remoteconfirm (userid VARCHAR(256), domain VARCHAR(256),port INTEGER, "
     "PRIMARY KEY (userid , domain ,port) ON CONFLICT IGNORE )";
 
-// The copies: the session and confirmations live in the connection's
-// temporary database; tbl_cache_temp is an ordinary table that stays in the
-// file and is shared by every process working on copies.
+// The copies live in the connection's temporary database, the cache rows'
+// copy too: kept in the file and shared, it held every other process's
+// writes behind the first writer's run-long transaction (six seconds of
+// busy wait per entry, then the entry lost).
 constexpr char kCreateSessionTemp[] =
     "CREATE TEMP TABLE IF NOT EXISTS tbl_session_temp (basesession INTEGER NOT NULL,baseversion INTEGER NOT NULL)";
 constexpr char kCreateCacheTemp[] =
-    "CREATE TABLE IF NOT EXISTS tbl_cache_temp (id TEXT NOT NULL PRIMARY KEY,sessionvalue INTEGER NOT "
+    "CREATE TEMP TABLE IF NOT EXISTS tbl_cache_temp (id TEXT NOT NULL PRIMARY KEY,sessionvalue INTEGER NOT "
     "NULL,version VARCHAR(44),etag VARCHAR(24),cachedate VARCHAR(30),cachelevel INTEGER DEFAULT(0),contentlen "
     "INTEGER DEFAULT(0),contentpath TEXT ,timeenter DATE)";
 constexpr char kCreateLocalTemp[] =
@@ -261,8 +262,6 @@ int Cy_CacheDB::CopyToTemp()
         if (CreateTables() != 0)
             return -1;
     }
-    // A copy that fails as a whole (tbl_cache_temp still holding a row of
-    // the same id from an earlier run) keeps the rows it had.
     if (Exec(kCreateSessionTemp) != SQLITE_OK)
         return -1;
     (void)Exec("INSERT INTO tbl_session_temp SELECT basesession, baseversion from tbl_Session");

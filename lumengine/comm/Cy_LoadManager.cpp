@@ -66,7 +66,7 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
     request->m_global = host ? host->GetPlatformGlobal() : nullptr;
     request->m_resourceItem = item;
     if (item)
-        item->m_request = request;
+        item->SetRequest(request);
     request->m_async = async;
     request->m_resourceManager = manager;
     request->SetName(url);
@@ -96,7 +96,7 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
             (host->IsTrustDomain(trimmed) == 0 && host->ConfirmUntrustedAccess(trimmed, 1) == 0)) {
             host->ShowSandboxNotice(SandboxNotice(trimmed));
             if (item)
-                item->m_request.Reset();
+                item->ClearRequest();
             return -1;
         }
     }
@@ -139,7 +139,7 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
     request->m_body = body;
     const int queued = AddLoadJob(trimmed, 0, request);
     if (queued != 0 && item)
-        item->m_request.Reset();
+        item->ClearRequest();
     return queued;
 }
 

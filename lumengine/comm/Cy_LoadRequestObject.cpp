@@ -53,8 +53,8 @@ void Cy_LoadRequestObject::Finished()
 {
     // The item's way back to its load closes with the load: the two hold
     // each other until here. Every caller of an end hook holds the load.
-    if (m_resourceItem && m_resourceItem->m_request.Get() == this)
-        m_resourceItem->m_request.Reset();
+    if (m_resourceItem)
+        m_resourceItem->ClearRequest(this);
     SignalCompletion();
 }
 
@@ -126,6 +126,8 @@ int Cy_LoadRequestObject::OnEndResponse(Cy_ResponseItem* item)
     int result = 0;
     if (m_resourceItem)
         result = m_resourceItem->OnComplete(this, data);
+    // The answer is decoded: the adaptor goes back to its module.
+    ReleaseAdaptor();
     const int32_t state = m_cacheState;
     if (state == kCacheStateNew || state == kCacheStateRevalidate || state == kCacheStateStale)
         (void)UpdateCache(data);
@@ -144,8 +146,10 @@ int Cy_LoadRequestObject::OnCancel()
 {
     ReleaseAdaptor();
     int result = 0;
+    // A cancel breaks off the exchange, whose worker may still be writing
+    // its failure into the error text: the cancel carries none.
     if (m_resourceItem && m_host && m_host->HasPlatformWindow())
-        result = m_resourceItem->OnCancel(this, kRequestCancelled, m_errorText);
+        result = m_resourceItem->OnCancel(this, kRequestCancelled, Cy_XString());
     Finished();
     return result;
 }

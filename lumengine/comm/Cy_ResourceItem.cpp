@@ -53,6 +53,29 @@ Cy_ResourceItem::~Cy_ResourceItem()
         Cy_ScriptEngine::ReleaseOnScriptThread(std::move(m_callback));
 }
 
+Cy_ObjectPtrT<Cy_LoadRequestObject> Cy_ResourceItem::GetRequest()
+{
+    std::lock_guard<std::mutex> held(m_requestLock);
+    return m_request;
+}
+
+void Cy_ResourceItem::SetRequest(Cy_LoadRequestObject* request)
+{
+    std::lock_guard<std::mutex> held(m_requestLock);
+    m_request = request;
+}
+
+void Cy_ResourceItem::ClearRequest(const Cy_LoadRequestObject* request)
+{
+    // The reference goes after the lock: it may be the load's last.
+    Cy_ObjectPtrT<Cy_LoadRequestObject> dropped;
+    {
+        std::lock_guard<std::mutex> held(m_requestLock);
+        if (!request || m_request.Get() == request)
+            dropped = std::move(m_request);
+    }
+}
+
 void Cy_ResourceItem::DisposeScriptHandles()
 {
     m_receiver.Reset();
@@ -211,6 +234,22 @@ int32_t Cy_BaseResourceItem::DetectFormat(Cy_Buffer& data)
 
 int32_t Cy_BaseResourceItem::CompleteLength(int32_t format, const uint8_t* bytes, int32_t length)
 {
+    if (format == kFormatXml) {
+        // The end of the last whole record: an end tag of the elements
+        // that close one, or an empty parameter list.
+        static const char* const kEnds[] = {"</Row>", "</Rows>", "</Dataset>", "</ColumnInfo>", "</Parameters>",
+                                            "<Parameters/>"};
+        for (int32_t i = length - 1; i >= 0; --i) {
+            if (bytes[i] != '>')
+                continue;
+            for (const char* end : kEnds) {
+                const int32_t n = int32_t(std::strlen(end));
+                if (i + 1 >= n && std::memcmp(bytes + i + 1 - n, end, size_t(n)) == 0)
+                    return i + 1;
+            }
+        }
+        return 0;
+    }
     for (int32_t i = length - 1; i >= 0; --i) {
         const uint8_t c = bytes[i];
         if (format == kFormatSsv ? (c == 0x1E || c == 0x1F) : c == '\n')
@@ -316,6 +355,28 @@ int Cy_BufferResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& 
     if (m_object && (request || !data.IsEmpty())) {
         m_object->SetName(m_key);
         m_object->m_buffer = data;
+    }
+    return Cy_ResourceItem::OnComplete(request, data);
+}
+
+Cy_ImageResourceItem::Cy_ImageResourceItem() : m_object(new Cy_ImageObject) {}
+
+int Cy_ImageResourceItem::CopyFrom(Cy_ResourceItem* source)
+{
+    auto* image = dynamic_cast<Cy_ImageResourceItem*>(source);
+    if (!image || (source->m_kind & 0xFF) != kResourceImage)
+        return -1;
+    m_kind = kResourceImage;
+    m_object = image->m_object;
+    return 0;
+}
+
+int Cy_ImageResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data)
+{
+    // As for buffers: a replayed end keeps the image it shares.
+    if (m_object && (request || !data.IsEmpty())) {
+        m_object->SetName(m_key);
+        (void)m_object->LoadFromBytes(data);
     }
     return Cy_ResourceItem::OnComplete(request, data);
 }

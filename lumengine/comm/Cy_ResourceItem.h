@@ -15,6 +15,7 @@
 
 #include "lumengine/comm/Cy_LoadCarrier.h"
 #include "lumengine/graphics/image/Cy_RawImage.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumv8base/core/Cy_Object.h"
 #include "lumv8base/io/Cy_Buffer.h"
 #include "lumv8base/io/Cy_Compress.h"
@@ -76,13 +77,22 @@ public:
     int32_t m_errorCode = 0;
     Cy_XString m_errorMessage;
     Cy_XString m_cookieText;
-    // The load carrying the item; the load's last callback lets it go.
-    Cy_ObjectPtrT<Cy_LoadRequestObject> m_request;
+    // The load carrying the item (a counted copy: the script thread asks
+    // while the load's worker may end it), set by the load manager and
+    // cleared when the load ends.
+    Cy_ObjectPtrT<Cy_LoadRequestObject> GetRequest();
+    void SetRequest(Cy_LoadRequestObject* request);
+    // Clears the link when it names request (any when null).
+    void ClearRequest(const Cy_LoadRequestObject* request = nullptr);
 
 protected:
     // The common end of OnComplete, OnError and OnCancel.
     int Finish(Cy_LoadCarrier* request, int32_t state, uint32_t code, int32_t value, const Cy_Buffer& data, bool ok);
     int Post(uint32_t code, int32_t value);
+
+private:
+    std::mutex m_requestLock;
+    Cy_ObjectPtrT<Cy_LoadRequestObject> m_request;
 };
 
 // Text, dataset, transfer and update loads.
@@ -143,6 +153,15 @@ public:
     int CopyFrom(Cy_ResourceItem* source) override;
     int OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data) override;
     Cy_ObjectPtrT<Cy_BufferedObject> m_object;
+};
+
+// A decoded image of an image load.
+class Cy_ImageResourceItem : public Cy_ResourceItem {
+public:
+    Cy_ImageResourceItem();
+    int CopyFrom(Cy_ResourceItem* source) override;
+    int OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data) override;
+    Cy_ObjectPtrT<Cy_ImageObject> m_object;
 };
 
 // A rendered bitmap the scene graph keeps (shadow masks).

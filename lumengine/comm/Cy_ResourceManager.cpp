@@ -132,6 +132,10 @@ int Cy_ResourceManager::AddItem(Cy_ResourceItem* item)
     return m_active.Add(key, Cy_ObjectPtrT<Cy_ResourceItem>(item)) ? 0 : -1;
 }
 
+Cy_ImageResourceManager::~Cy_ImageResourceManager() { (void)RemoveAll(); }
+
+Cy_ResourceItem* Cy_ImageResourceManager::CreateItem() { return new Cy_ImageResourceItem; }
+
 Cy_RawImageResourceManager::~Cy_RawImageResourceManager() { (void)RemoveAll(); }
 
 Cy_ResourceItem* Cy_RawImageResourceManager::CreateItem() { return new Cy_RawImageResourceItem; }

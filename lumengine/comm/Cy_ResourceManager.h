@@ -59,6 +59,12 @@ private:
     ItemMap m_idle;
 };
 
+class Cy_ImageResourceManager : public Cy_ResourceManager {
+public:
+    ~Cy_ImageResourceManager() override;
+    Cy_ResourceItem* CreateItem() override;
+};
+
 class Cy_RawImageResourceManager : public Cy_ResourceManager {
 public:
     ~Cy_RawImageResourceManager() override;

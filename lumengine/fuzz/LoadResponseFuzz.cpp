@@ -66,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // (three bytes for one); beyond that nothing is invented.
     if (Cy_Compress::GetCompHeadSize(body, int32_t(length)) == 0 && delivered > int64_t(length) * 3)
         std::abort();
-    item->m_request.Reset();
+    item->ClearRequest();
     return 0;
 }

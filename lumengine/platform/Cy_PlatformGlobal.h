@@ -42,6 +42,7 @@ class Cy_Bootstrap;
 class Cy_BootstrapLoads;
 class Cy_BufferedObject;
 class Cy_LoadHost;
+class Cy_ImageObject;
 class Cy_BufferResourceManager;
 class Cy_CacheManager;
 class Cy_CookieManager;
@@ -141,6 +142,14 @@ public:
     void* LoadDataset(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
                       const Cy_XString& body, int dataFormat, int compress, v8::Local<v8::Object>& receiver,
                       v8::Local<v8::Function>& callback);
+    // Null also when the callback already ran (a data URL, an image the
+    // table holds).
+    void* LoadImageData(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
+                        v8::Local<v8::Object>& receiver, v8::Local<v8::Function>& callback);
+    // The loaded image of url in the image table, or null.
+    Cy_ImageObject* GetImageObject(const Cy_XString& url);
+    // A new image decoded from bytes (the caller owns it), or null.
+    Cy_ImageObject* GetImageObject(const Cy_Buffer& bytes);
     // type: 6 upload, 7 download (the body is then the local file path).
     void* LoadFileUpDownload(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
                              const Cy_Buffer& body, int type, v8::Local<v8::Object>& receiver,

@@ -297,12 +297,12 @@ int Cy_PlatformGlobal::LoadApplication(const Cy_XString& key, const Cy_XString& 
     v8::Local<v8::Object> application = found.As<v8::Object>();
     const auto setText = [&](const char16_t* name, const Cy_XString& value) {
         if (!value.IsEmpty())
-            (void)application->Set(context, str(Cy_XString(name)), str(value));
+            application->Set(context, str(Cy_XString(name)), str(value)).FromMaybe(false);
     };
     setText(u"_arg_compurl", m_componentJSPath);
     setText(u"_quickview_formurl", m_quickViewFormUrl);
     if (m_quickViewMode)
-        (void)application->Set(context, str(Cy_XString(u"_quickview_mode")), v8::True(isolate));
+        application->Set(context, str(Cy_XString(u"_quickview_mode")), v8::True(isolate)).FromMaybe(false);
     setText(u"_globalvalue", m_globalValue);
     v8::Local<v8::Value> load;
     if (!application->Get(context, str(Cy_XString(u"load"))).ToLocal(&load) || !load->IsFunction()) {

@@ -8,7 +8,10 @@
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_Http.h"
 #include "lumengine/platform/Cy_Bootstrap.h"
+#include "lumengine/platform/Cy_ModuleAgent.h"
+#include "lumengine/platform/Cy_ProtocolAdaptor.h"
 #include "lumengine/comm/Cy_LoadManager.h"
 #include "lumengine/comm/Cy_ResourceManager.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
@@ -16,7 +19,6 @@
 #include "lumv8base/core/CyDebugMsg.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
-#include "platform/window/MessageBox.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,18 +34,6 @@ int32_t HandleOf(const Cy_ResourceItem* item)
 }
 
 void* HandleValue(int32_t handle) { return reinterpret_cast<void*>(uintptr_t(uint32_t(handle))); }
-
-// The message id of a failed status: the statuses the framework has texts
-// for keep their number, others fold into 499 or 599.
-Cy_XString HttpStatusMessageId(int32_t status)
-{
-    const bool own = status == 301 || status == 302 || status == 305 || status == 307 ||
-                     (status >= 400 && status <= 408) || status == 500 || status == 503 || status == 499 ||
-                     status == 599;
-    Cy_XString id;
-    (void)id.Format(u"comm_http_%d", own ? status : status >= 500 ? 599 : 499);
-    return id;
-}
 
 // The argument list of a callback, built in one handle scope.
 class CallbackArgs {
@@ -66,7 +56,7 @@ public:
             Undefined();
             return;
         }
-        Text(HttpStatusMessageId(code));
+        Text(GetHttpStatusMessageId(code));
         Int(code);
         Text(message);
     }
@@ -123,6 +113,9 @@ public:
     Cy_PlatformGlobal* GetPlatformGlobal() override { return m_global; }
     Cy_CacheManager* GetCacheManager() override { return m_global->GetCacheManager(); }
     Cy_XString GetApplicationUrl() override { return m_global->m_appDefUrl; }
+    void RunProtocolAdaptor(Cy_XString& url, Cy_LoadRequestObject* request) override;
+    void DecodeWithProtocolAdaptor(Cy_LoadRequestObject* request, Cy_Buffer& data) override;
+    void ReleaseProtocolAdaptor(Cy_LoadRequestObject* request) override;
     void ShowSandboxNotice(const Cy_XString& text) override { m_global->ShowSandboxNotice(text); }
     // The trust area answers the sandbox's questions (own domain here is 0).
     int CheckValidDomain(const Cy_XString& url) override { return m_global->CheckValidDomain(url) ? 0 : 1; }
@@ -136,6 +129,81 @@ public:
 private:
     Cy_PlatformGlobal* m_global;
 };
+
+namespace {
+
+// The scheme of a URL: the text before "://", or empty.
+Cy_XString SchemeOf(const Cy_XString& url)
+{
+    const int32_t mark = url.Find(u"://");
+    return mark > 0 ? url.Left(mark) : Cy_XString();
+}
+
+}  // namespace
+
+void Cy_PlatformGlobal::LoadsArea::Host::RunProtocolAdaptor(Cy_XString& url, Cy_LoadRequestObject* request)
+{
+    const Cy_XString scheme = SchemeOf(url);
+    if (scheme.IsEmpty() || scheme.CompareNoCase(u"file") == 0 || scheme.CompareNoCase(u"theme") == 0 ||
+        scheme.CompareNoCase(u"http") == 0 || scheme.CompareNoCase(u"https") == 0)
+        return;
+    Cy_ModuleAgent* agent = m_global->GetModuleAgent();
+    Cy_ProtocolAdaptor* adaptor = agent ? agent->CreateProtocolModule(scheme) : nullptr;
+    if (!adaptor)
+        return;
+    request->m_usesAdaptor = 1;
+    request->m_adaptor = adaptor;
+    (void)adaptor->Init(url.GetString());
+    if (Cy_ProtocolHeaderMap* headers = adaptor->GetHTTPHeader()) {
+        for (int32_t i = 0; i < headers->Count(); ++i) {
+            const Cy_XString& name = headers->KeyAt(i);
+            const Cy_XString* value = headers->Lookup(name);
+            bool replaced = false;
+            for (auto& header : request->m_headers) {
+                if (header.first == name) {
+                    header.second = value ? *value : Cy_XString();
+                    replaced = true;
+                }
+            }
+            if (!replaced)
+                request->m_headers.emplace_back(name, value ? *value : Cy_XString());
+        }
+    }
+    unsigned char* encoded = nullptr;
+    unsigned int length = 0;
+    (void)adaptor->Encode(request->m_body.GetData(), unsigned(request->m_body.GetLength()), encoded, length);
+    if (encoded) {
+        if (length > 0)
+            (void)request->m_body.Set(encoded, int32_t(length));
+        (void)adaptor->FreeEncodeBuff(encoded);
+    }
+    const Cy_XString protocol(adaptor->GetUsingProtocol());
+    url = protocol + url.Mid(url.Find(u"://"));
+}
+
+void Cy_PlatformGlobal::LoadsArea::Host::DecodeWithProtocolAdaptor(Cy_LoadRequestObject* request, Cy_Buffer& data)
+{
+    Cy_ProtocolAdaptor* adaptor = request->m_usesAdaptor ? request->m_adaptor : nullptr;
+    if (!adaptor)
+        return;
+    unsigned char* decoded = nullptr;
+    unsigned int length = 0;
+    (void)adaptor->Decode(data.GetData(), unsigned(data.GetLength()), decoded, length);
+    if (decoded) {
+        if (length > 0)
+            (void)data.Set(decoded, int32_t(length));
+        (void)adaptor->FreeDecodeBuff(decoded);
+    }
+}
+
+void Cy_PlatformGlobal::LoadsArea::Host::ReleaseProtocolAdaptor(Cy_LoadRequestObject* request)
+{
+    Cy_ProtocolAdaptor* adaptor = request->m_adaptor;
+    request->m_adaptor = nullptr;
+    Cy_ModuleAgent* agent = m_global->GetModuleAgent();
+    if (adaptor && agent)
+        agent->FreeProtocolModule(SchemeOf(request->GetName()), adaptor);
+}
 
 Cy_PlatformGlobal::LoadsArea::~LoadsArea() { delete host; }
 
@@ -195,7 +263,7 @@ static void* FinishStart(Cy_PlatformGlobal* global, StartedLoad& load, int async
     if (load.result == 0 && async)
         return HandleValue(load.handle);
     if (load.result != 0)
-        load.item->m_request.Reset();
+        load.item->ClearRequest();
     if (!async) {
         if (load.result == 0 && load.request)
             (void)load.request->WaitForCompletion();
@@ -242,6 +310,75 @@ void* Cy_PlatformGlobal::LoadFileUpDownload(const Cy_XString& url, int cacheLeve
     return FinishStart(this, load, async);
 }
 
+Cy_ImageObject* Cy_PlatformGlobal::GetImageObject(const Cy_XString& url)
+{
+    Cy_ImageResourceManager* images = GetImageResourceManager();
+    auto* item = images ? dynamic_cast<Cy_ImageResourceItem*>(images->FindItem(url)) : nullptr;
+    return item && item->m_state == 1 ? item->m_object.Get() : nullptr;
+}
+
+Cy_ImageObject* Cy_PlatformGlobal::GetImageObject(const Cy_Buffer& bytes)
+{
+    auto* image = new Cy_ImageObject;
+    if (image && image->LoadFromBytes(bytes) != 0) {
+        delete image;
+        return nullptr;
+    }
+    return image;
+}
+
+void* Cy_PlatformGlobal::LoadImageData(const Cy_XString& url, int cacheLevel, int async, const Cy_XString& referrer,
+                                       v8::Local<v8::Object>& receiver, v8::Local<v8::Function>& callback)
+{
+    Cy_ImageResourceManager* images = GetImageResourceManager();
+    StartedLoad load;
+    if (!images || images->MakeItem(url, load.item) != 0 || !load.item)
+        return nullptr;
+    // Loaded before: the new item shares that image.
+    if (cacheLevel == kCacheNone || cacheLevel == kCacheDynamic || images->Request(url, load.item.Get(), 0) != 0)
+        (void)images->AddItem(load.item.Get());
+    load.handle = HandleOf(load.item.Get());
+    if (m_pendingLoads.Insert(load.handle, load.item.Get()))
+        load.item->AddRef();
+    load.item->SetScriptCallback(kResourceImage, GetLoadHost(), receiver, callback, load.handle);
+    auto* image = static_cast<Cy_ImageResourceItem*>(load.item.Get());
+    const bool dataUrl = url.GetLength() >= 17 && url.Left(17) == u"data:image;base64";
+    if (dataUrl) {
+        Cy_Buffer bytes;
+        const Cy_XString text = url.Mid(18);
+        (void)bytes.DecodeBase64(text.GetString(), text.GetLength());
+        if (image->m_object) {
+            image->m_object->SetName(url);
+            (void)image->m_object->LoadFromBytes(bytes);
+        }
+        image->m_state = 1;
+    }
+    if (dataUrl || image->m_state == 1) {
+        Cy_WndMsgParam p1 = Cy_WndMsgParam::Integer(0);
+        Cy_WndMsgParam p2 = Cy_WndMsgParam::Object(image);
+        (void)OnLoadMessage(kLoadCompleteMessage, p1, p2);
+        return nullptr;
+    }
+    // Image loads always travel asynchronously; a synchronous caller waits.
+    load.result = GetLoadManager().RequestLoad(url, image, images, cacheLevel, Cy_XString(), 1, 0, 30, 0,
+                                               m_httpTimeout, 0, 1, m_ideWindow ? 1 : 2, Cy_Buffer(), referrer,
+                                               GetLoadHost(), load.request);
+    if (load.result == 0 && async)
+        return HandleValue(load.handle);
+    if (load.result != 0)
+        load.item->ClearRequest();
+    if (!async) {
+        if (load.result == 0 && load.request)
+            (void)load.request->WaitForCompletion();
+        // The worker's post carries the end; it is handled here instead.
+        Cy_WndMsgParam p1 = Cy_WndMsgParam::Integer(load.result == 0 ? image->m_errorCode : load.result);
+        Cy_WndMsgParam p2 = Cy_WndMsgParam::Object(image);
+        (void)OnLoadMessage(load.result == 0 && image->m_errorCode == 0 ? kLoadCompleteMessage : kLoadFailedMessage,
+                            p1, p2);
+    }
+    return nullptr;
+}
+
 void* Cy_PlatformGlobal::LoadBinaryData(const Cy_XString&, const Cy_XString&, int, const Cy_XString&,
                                         v8::Local<v8::Object>&, v8::Local<v8::Function>&)
 {
@@ -284,8 +421,8 @@ int Cy_PlatformGlobal::CancelLoad(void* handle)
     if (manager)
         manager->Lock();
     // The item's request is the one the load manager made for it.
-    if (Cy_LoadRequestObject* request = item->m_request.Get())
-        (void)GetLoadManager().CancelLoad(request);
+    if (Cy_ObjectPtrT<Cy_LoadRequestObject> request = item->GetRequest())
+        (void)GetLoadManager().CancelLoad(request.Get());
     if (manager)
         manager->Unlock();
     return 0;
@@ -295,7 +432,7 @@ void Cy_PlatformGlobal::ClearPendingLoads()
 {
     m_pendingLoads.ForEach([](int32_t, Cy_ResourceItem*& item) {
         if (item) {
-            item->m_request.Reset();
+            item->ClearRequest();
             item->Release();
         }
         item = nullptr;
@@ -344,7 +481,7 @@ static void EndLoad(Cy_PlatformGlobal* global, Cy_ResourceItem* item)
             item->Release();
         }
     }
-    item->m_request.Reset();
+    item->ClearRequest();
 }
 
 static int TextHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_BaseResourceItem* item, v8::Isolate* isolate)
@@ -361,6 +498,18 @@ static int TextHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_BaseResourceI
     else
         args.Text(item->m_text);
     item->m_text.Empty();
+    args.Failure(failed, item->m_errorCode, item->m_errorMessage);
+    return CallItem(global, item, args);
+}
+
+static int ImageHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_ImageResourceItem* item, v8::Isolate* isolate)
+{
+    const bool failed = flag != 0 || item->m_errorCode != 0;
+    CallbackArgs args(isolate);
+    args.Int(failed ? -1 : 0);
+    Cy_ImageObject* image = item->m_object.Get();
+    args.Int(image && !failed ? image->GetWidth() : 0);
+    args.Int(image && !failed ? image->GetHeight() : 0);
     args.Failure(failed, item->m_errorCode, item->m_errorMessage);
     return CallItem(global, item, args);
 }
@@ -484,6 +633,12 @@ int Cy_PlatformGlobal::OnLoadMessage(unsigned int code, Cy_WndMsgParam& p1, Cy_W
         return CancelHandler(this, flag, item.Get(), isolate);
     if (code == kLoadPartialMessage)
         return base ? PartialHandler(this, flag, base, isolate) : -1;
+    if (auto* image = dynamic_cast<Cy_ImageResourceItem*>(item.Get())) {
+        result = ImageHandler(this, flag, image, isolate);
+        item->DisposeScriptHandles();
+        EndLoad(this, item.Get());
+        return result;
+    }
     if (!base)
         return -1;
     if (kind == kResourceDataset)
@@ -578,7 +733,10 @@ void* Cy_PlatformGlobal::LoadUpdateData(const Cy_XString& url, const Cy_XString&
                                         v8::Local<v8::Function>& callback)
 {
     const UpdateTarget target = ResolveUpdate(this, url, type, targetPath);
-    if (target.fileName.IsEmpty() || IsNativeCode(type, target.fileName))
+    // The download lands in the temporary folder under this name: "." and
+    // ".." name no file there.
+    if (target.fileName.IsEmpty() || target.fileName == u"." || target.fileName == u".." ||
+        IsNativeCode(type, target.fileName))
         return nullptr;
     Cy_XString installed;
     (void)Cy_SystemUtil::LoadResourceVersion(target.fileName, target.folder, installed);
@@ -603,7 +761,7 @@ int Cy_PlatformGlobal::CompletedUpdateResource(const Cy_XString& url, const Cy_X
     // only into the component folder, through a renamed new file, and no
     // process holding the old one is ended for it.
     if (target.fileName.IsEmpty() || IsNativeCode(type, target.fileName) ||
-        target.fileName.FindOneOf(u"/\\") >= 0 || target.fileName == u".." ||
+        target.fileName.FindOneOf(u"/\\") >= 0 || target.fileName == u".." || target.fileName == u"." ||
         !Cy_SystemUtil::IsPathUnderOf(target.folder, m_componentPath))
         return 0;
     const std::string folder = target.folder.ToUtf8String();

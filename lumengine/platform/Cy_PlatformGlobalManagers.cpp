@@ -27,6 +27,7 @@ constexpr int kCommWorkers = 3;
 void Cy_PlatformGlobal::CreateManagers()
 {
     m_resourceManager = new Cy_ResourceManager;
+    m_imageResourceManager = new Cy_ImageResourceManager;
     m_rawImageResourceManager = new Cy_RawImageResourceManager;
     m_bufferResourceManager = new Cy_BufferResourceManager;
     m_cacheManager = new Cy_CacheManager;
@@ -41,6 +42,8 @@ void Cy_PlatformGlobal::DeleteManagers()
     m_cacheManager = nullptr;
     delete m_bufferResourceManager;
     m_bufferResourceManager = nullptr;
+    delete m_imageResourceManager;
+    m_imageResourceManager = nullptr;
     delete m_rawImageResourceManager;
     m_rawImageResourceManager = nullptr;
     delete m_resourceManager;

@@ -250,6 +250,20 @@ TEST_F(CacheDatabase, TwoProcessesOnCopiesBothMergeTheirEntries)
     EXPECT_EQ(Query("SELECT basesession FROM tbl_session"), "3;");
 }
 
+TEST_F(CacheDatabase, TwoOpenProcessesOnCopiesBothKeepTheirEntries)
+{
+    // Both open at once: neither's writes wait behind the other's
+    // run-long transaction (and then fail).
+    Cy_CacheManager a, b;
+    ASSERT_EQ(Open(a, "demo", 1), 0);
+    ASSERT_EQ(Open(b, "demo", 1), 0);
+    EXPECT_EQ(a.AddCache(X("http://h/a"), X(""), X(""), X(""), kCacheDefault, B("a")), 0);
+    EXPECT_EQ(b.AddCache(X("http://h/b"), X(""), X(""), X(""), kCacheDefault, B("b")), 0);
+    a.Close();
+    b.Close();
+    EXPECT_EQ(Query("SELECT id FROM tbl_cache ORDER BY id"), "http://h/a;http://h/b;");
+}
+
 TEST_F(CacheDatabase, AnotherLayoutIsDeletedAndTheCacheStaysShut)
 {
     {

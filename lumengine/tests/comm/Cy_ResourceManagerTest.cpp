@@ -225,6 +225,9 @@ TEST(ResourceItem, DatasetPartsEndAtTheLastRecord)
         // A CSV part without a line feed gives nothing until one comes.
         {{"CSV,x", ",y"}, "\nz", {}, "CSV,x,y\n"},
         {{"CSV,x\nr"}, "1\nlost", {"CSV,x\n"}, "r1\n"},
+        // XML is cut after the end tag of its last whole record.
+        {{"<?xml?><Dataset><Rows><Row>1</Row><Ro", "w>2</Row>"}, "</Rows></Dataset><x",
+         {"<?xml?><Dataset><Rows><Row>1</Row>", "<Row>2</Row>"}, "</Rows></Dataset>"},
     };
     for (const Row& row : rows) {
         PostLog log;

@@ -1,0 +1,151 @@
+// The load road end to end against the loopback server: load queue,
+// communication workers over libcurl and back. A revalidated entry sends
+// its tag and a 304 serves the cached bytes; a large dataset arrives in
+// two partial deliveries of fifty blocks before its end, every byte once.
+#include "CommPeer.h"
+#include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_CommManager.h"
+#include "lumengine/comm/Cy_LoadManager.h"
+#include "lumengine/comm/Cy_QueueManager.h"
+#include "lumengine/comm/Cy_ResourceManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace lumrt {
+namespace {
+
+Cy_XString X(const std::string& text)
+{
+    Cy_XString out;
+    (void)out.SetUtf8(text.data(), int32_t(text.size()));
+    return out;
+}
+
+class RoadHost : public Cy_LoadHost {
+public:
+    int PostLoadMessage(uint32_t code, int32_t, Cy_ResourceItem*) override
+    {
+        std::lock_guard<std::mutex> held(m_lock);
+        codes.push_back(code);
+        m_changed.notify_all();
+        return 0;
+    }
+    bool HasPlatformWindow() const override { return true; }
+    bool ReportToBootstrap(const Cy_XString&, const Cy_Buffer&, bool) override { return false; }
+    Cy_CacheManager* GetCacheManager() override { return cache; }
+    // Waits for the end of a load (a code other than partial data).
+    bool WaitEnd(size_t ends)
+    {
+        std::unique_lock<std::mutex> held(m_lock);
+        return m_changed.wait_for(held, std::chrono::seconds(20), [&] {
+            size_t n = 0;
+            for (uint32_t code : codes)
+                n += code != kLoadPartialMessage;
+            return n >= ends;
+        });
+    }
+    std::vector<uint32_t> Codes()
+    {
+        std::lock_guard<std::mutex> held(m_lock);
+        return codes;
+    }
+    Cy_CacheManager* cache = nullptr;
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<uint32_t> codes;
+};
+
+class LoadRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!m_peer.Start(why))
+            GTEST_SKIP() << why;
+        GetCommQueue().SetJobManager(&Cy_CommManager::Get());
+        ASSERT_EQ(GetLoadQueue().StartQueueHandler(2), 2);
+        ASSERT_EQ(GetCommQueue().StartQueueHandler(3), 3);
+    }
+    void TearDown() override
+    {
+        (void)GetCommQueue().StopQueueHandler(-1);
+        (void)GetLoadQueue().StopQueueHandler(-1);
+    }
+    Cy_ObjectPtrT<Cy_ResourceItem> Load(const std::string& target, int kind, int level)
+    {
+        Cy_ObjectPtrT<Cy_ResourceItem> item;
+        Cy_ObjectPtrT<Cy_LoadRequestObject> request;
+        const Cy_XString url = X(m_peer.Url(target));
+        if (m_manager.MakeItem(url, item) != 0)
+            return {};
+        item->SetKindAndGlobal(kind, &m_host);
+        EXPECT_EQ(0, GetLoadManager().RequestLoad(url, item.Get(), &m_manager, level, Cy_XString(), 1, 0, 30, 0, 30,
+                                                  0, 1, 2, Cy_Buffer(), Cy_XString(), &m_host, request));
+        return item;
+    }
+    static std::string Text(Cy_ResourceItem* item)
+    {
+        return static_cast<Cy_BaseResourceItem*>(item)->m_text.ToUtf8String();
+    }
+
+    lumrt_test::CommPeer m_peer;
+    RoadHost m_host;
+    Cy_ResourceManager m_manager;
+};
+
+TEST_F(LoadRoad, ARevalidatedEntryIsServedFromTheCacheOn304)
+{
+    Cy_CacheManager cache;
+    ASSERT_EQ(0, cache.Open(X("demo"), X(m_peer.Folder() + "/"), X(m_peer.Url("/start.json")), 0));
+    m_host.cache = &cache;
+    m_peer.SetRoutes(R"({"/d.txt": {"status": 200, "body": "default text", "headers": {"ETag": "\"d1\""}}})");
+    auto first = Load("/d.txt", kResourceText, kCacheDefault);
+    ASSERT_TRUE(m_host.WaitEnd(1));
+    EXPECT_EQ(Text(first.Get()), "default text");
+
+    m_peer.SetRoutes(R"({"/d.txt": {"status": 304, "reason": "Not Modified"}})");
+    auto again = Load("/d.txt", kResourceText, kCacheDefault);
+    ASSERT_TRUE(m_host.WaitEnd(2));
+    EXPECT_EQ(m_host.Codes().back(), kLoadCompleteMessage);
+    EXPECT_EQ(Text(again.Get()), "default text");
+    const auto log = m_peer.LogLines();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].find("If-None-Match"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find(R"(["If-None-Match", "\"d1\""])"), std::string::npos) << log[1];
+    // The entry stays as it was.
+    Cy_Buffer kept;
+    ASSERT_EQ(0, cache.ReadContent(X(m_peer.Url("/d.txt")), kept));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(kept.GetData()), size_t(kept.GetLength())), "default text");
+    cache.Close();
+}
+
+TEST_F(LoadRoad, ALargeDatasetArrivesInPartsOfFiftyBlocks)
+{
+    // 120 blocks of 4096 bytes, each ending with a record separator.
+    std::string body = "SSV:utf-8\x1E";
+    body += std::string(4096 - body.size() - 1, 'h') + '\x1E';
+    for (int i = 1; i < 120; ++i)
+        body += std::string(4095, char('a' + i % 26)) + '\x1E';
+    m_peer.PutFile("big.ssv", body);
+    auto item = Load("/big.ssv", kResourceDataset, 0);
+    ASSERT_TRUE(m_host.WaitEnd(1));
+    const std::vector<uint32_t> codes = m_host.Codes();
+    EXPECT_EQ(codes, (std::vector<uint32_t>{kLoadPartialMessage, kLoadPartialMessage, kLoadCompleteMessage}));
+    std::string delivered;
+    Cy_XString fragment;
+    auto* base = static_cast<Cy_BaseResourceItem*>(item.Get());
+    while (base->TakeFragment(fragment))
+        delivered += fragment.ToUtf8String();
+    EXPECT_EQ(delivered.size(), 100u * 4096);
+    delivered += Text(item.Get());
+    EXPECT_EQ(delivered, body);
+}
+
+}  // namespace
+}  // namespace lumrt
