@@ -97,6 +97,36 @@ Cy_XString ColumnText(sqlite3_stmt* statement, int column)
     return out;
 }
 
+// Readies a prepared statement for its next use.
+void Rewind(sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+// Runs a statement that answers no rows: 0 when it completed, else -1.
+int RunOnce(sqlite3_stmt* statement)
+{
+    const int step = sqlite3_step(statement);
+    Rewind(statement);
+    return step == SQLITE_DONE ? 0 : -1;
+}
+
+// Hands each row of a statement to `onRow`: the number of rows, or -1 when
+// the statement failed on the way.
+template <class OnRow>
+int EachRow(sqlite3_stmt* statement, OnRow&& onRow)
+{
+    int rows = 0;
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        onRow();
+        ++rows;
+    }
+    Rewind(statement);
+    return step == SQLITE_DONE ? rows : -1;
+}
+
 }  // namespace
 
 // Holds the database's lock for a scope.
@@ -432,8 +462,7 @@ int Cy_CacheDB::Lookup(const Cy_XString& id, Cy_CacheEntry& entry, Cy_Buffer* co
             entry.contentLength = sqlite3_column_int(statement, 5);
             entry.contentPath = ColumnText(statement, 6);
         }
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
+        Rewind(statement);
         if (step == SQLITE_DONE)
             return 1;
         if (step != SQLITE_ROW)
@@ -481,8 +510,7 @@ void Cy_CacheDB::DeleteContent(const Cy_XString& id)
             if (!name.IsEmpty())
                 files.push_back(name);
         }
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
+        Rewind(statement);
     }
     for (const Cy_XString& name : files)
         (void)Cy_File::Delete(ContentFile(name));
@@ -519,8 +547,7 @@ int Cy_CacheDB::WriteEntry(Statement which, const Cy_XString& id, int32_t sessio
         if (which != kInsert)
             BindText(statement, 9, id);
         step = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
+        Rewind(statement);
     }
     if (step != SQLITE_DONE)
         return -1;
@@ -549,10 +576,7 @@ int Cy_CacheDB::UpdateSessionValue(const Cy_XString& id, int32_t session)
         return -1;
     sqlite3_bind_int(statement, 1, session);
     BindText(statement, 2, id);
-    const int step = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return step == SQLITE_DONE ? 0 : -1;
+    return RunOnce(statement);
 }
 
 int Cy_CacheDB::GetVersion(const Cy_XString& id, Cy_XString& version)
@@ -562,15 +586,8 @@ int Cy_CacheDB::GetVersion(const Cy_XString& id, Cy_XString& version)
     if (!statement)
         return -1;
     BindText(statement, 1, id);
-    int found = 1;
-    int step;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        version = ColumnText(statement, 0);
-        found = 0;
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return step == SQLITE_DONE ? found : -1;
+    const int rows = EachRow(statement, [&] { version = ColumnText(statement, 0); });
+    return rows < 0 ? -1 : rows ? 0 : 1;
 }
 
 int Cy_CacheDB::AddTrustPath(const Cy_XString& user, const Cy_XString& path)
@@ -581,10 +598,7 @@ int Cy_CacheDB::AddTrustPath(const Cy_XString& user, const Cy_XString& path)
         return -1;
     BindText(statement, 1, user);
     BindText(statement, 2, path);
-    const int step = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return step == SQLITE_DONE ? 0 : -1;
+    return RunOnce(statement);
 }
 
 int Cy_CacheDB::AddTrustDomain(const Cy_XString& user, const Cy_XString& domain, int32_t port)
@@ -596,10 +610,7 @@ int Cy_CacheDB::AddTrustDomain(const Cy_XString& user, const Cy_XString& domain,
     BindText(statement, 1, user);
     BindText(statement, 2, domain);
     sqlite3_bind_int(statement, 3, port);
-    const int step = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return step == SQLITE_DONE ? 0 : -1;
+    return RunOnce(statement);
 }
 
 int Cy_CacheDB::ListTrustPaths(const Cy_XString& user, std::vector<Cy_XString>& paths)
@@ -609,17 +620,8 @@ int Cy_CacheDB::ListTrustPaths(const Cy_XString& user, std::vector<Cy_XString>& 
     if (!statement)
         return -1;
     BindText(statement, 1, user);
-    int rows = 0;
-    int step;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        paths.push_back(ColumnText(statement, 0));
-        ++rows;
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (step != SQLITE_DONE)
-        return -1;
-    return rows ? 0 : 1;
+    const int rows = EachRow(statement, [&] { paths.push_back(ColumnText(statement, 0)); });
+    return rows < 0 ? -1 : rows ? 0 : 1;
 }
 
 int Cy_CacheDB::ListTrustDomains(const Cy_XString& user, std::vector<Cy_XString>& domains,
@@ -630,18 +632,11 @@ int Cy_CacheDB::ListTrustDomains(const Cy_XString& user, std::vector<Cy_XString>
     if (!statement)
         return -1;
     BindText(statement, 1, user);
-    int rows = 0;
-    int step;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    const int rows = EachRow(statement, [&] {
         domains.push_back(ColumnText(statement, 0));
         ports.push_back(sqlite3_column_int(statement, 1));
-        ++rows;
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (step != SQLITE_DONE)
-        return -1;
-    return rows ? 0 : 1;
+    });
+    return rows < 0 ? -1 : rows ? 0 : 1;
 }
 
 }  // namespace lumrt

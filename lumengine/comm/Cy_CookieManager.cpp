@@ -76,6 +76,26 @@ int Cy_CookieManager::IsCookieAttributeName(const Cy_XString& name)
     return 0;
 }
 
+namespace {
+
+// The entry of `list` that `matches`, or a new one named by `name` and
+// appended; null when memory runs out.
+template <class Item, class Matches, class Name>
+Item* FindOrAppend(std::vector<Cy_ObjectPtrT<Item>>& list, Matches&& matches, Name&& name)
+{
+    for (auto& candidate : list)
+        if (matches(*candidate))
+            return candidate.Get();
+    Cy_ObjectPtrT<Item> made(new Item());
+    if (!made)
+        return nullptr;
+    name(*made);
+    list.push_back(made);
+    return made.Get();
+}
+
+}  // namespace
+
 Cy_Cookie* Cy_CookieManager::FindHost(const Cy_XString& host)
 {
     for (auto& entry : m_hosts)
@@ -95,43 +115,16 @@ int Cy_CookieManager::AddCookie(const Cy_XString& url, const Cy_XString& name, c
     cookieValue.Trim();
     if (IsCookieAttributeName(cookieName) || cookieName.IsEmpty())
         return 1;
-    Cy_Cookie* entry = FindHost(host);
-    if (!entry) {
-        Cy_ObjectPtrT<Cy_Cookie> made(new Cy_Cookie());
-        if (!made)
-            return 0;
-        made->m_host = host;
-        m_hosts.push_back(made);
-        entry = made.Get();
-    }
-    Cy_CookiePath* path = nullptr;
-    for (auto& candidate : entry->m_paths)
-        if (candidate->m_directory == directory) {
-            path = candidate.Get();
-            break;
-        }
-    if (!path) {
-        Cy_ObjectPtrT<Cy_CookiePath> made(new Cy_CookiePath());
-        if (!made)
-            return 0;
-        made->m_directory = directory;
-        entry->m_paths.push_back(made);
-        path = made.Get();
-    }
-    Cy_CookieItem* cookie = nullptr;
-    for (auto& candidate : path->m_cookies)
-        if (candidate->m_name == cookieName) {
-            cookie = candidate.Get();
-            break;
-        }
-    if (!cookie) {
-        Cy_ObjectPtrT<Cy_CookieItem> made(new Cy_CookieItem());
-        if (!made)
-            return 0;
-        made->m_name = cookieName;
-        path->m_cookies.push_back(made);
-        cookie = made.Get();
-    }
+    Cy_Cookie* entry = FindOrAppend(m_hosts, [&](Cy_Cookie& c) { return c.m_host == host; },
+                                    [&](Cy_Cookie& c) { c.m_host = host; });
+    Cy_CookiePath* path = entry ? FindOrAppend(entry->m_paths, [&](Cy_CookiePath& p) { return p.m_directory == directory; },
+                                               [&](Cy_CookiePath& p) { p.m_directory = directory; })
+                                : nullptr;
+    Cy_CookieItem* cookie = path ? FindOrAppend(path->m_cookies, [&](Cy_CookieItem& c) { return c.m_name == cookieName; },
+                                                [&](Cy_CookieItem& c) { c.m_name = cookieName; })
+                                 : nullptr;
+    if (!cookie)
+        return 0;
     cookie->m_value = cookieValue;
     return 1;
 }

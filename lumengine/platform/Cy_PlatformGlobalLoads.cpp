@@ -47,6 +47,17 @@ public:
                                .FromMaybe(v8::Local<v8::String>()));
     }
     void Undefined() { m_values.push_back(v8::Undefined(m_isolate)); }
+    // Two texts of a success, or two undefined for a failure.
+    void TextsUnlessFailed(bool failed, const Cy_XString& first, const Cy_XString& second)
+    {
+        if (failed) {
+            Undefined();
+            Undefined();
+            return;
+        }
+        Text(first);
+        Text(second);
+    }
     // The error id, code and message of a failure, or three undefined.
     void Failure(bool failed, int32_t code, const Cy_XString& message)
     {
@@ -523,14 +534,9 @@ static int DatasetHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_BaseResour
         ReportFailure(item, false);
     CallbackArgs args(isolate);
     args.Int(failed ? item->m_state.load() : 0);
-    if (failed) {
-        args.Undefined();
-        args.Undefined();
-    } else {
-        args.Text(item->m_text);
-        args.Text(item->m_cookieText);
+    args.TextsUnlessFailed(failed, item->m_text, item->m_cookieText);
+    if (!failed)
         item->m_text.Empty();
-    }
     args.Failure(failed, item->m_errorCode, item->m_errorMessage);
     const int result = CallItem(global, item, args);
     // The final delivery of a dataset ends the load whatever its state
@@ -550,13 +556,7 @@ static int FileHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_BaseResourceI
     }
     CallbackArgs args(isolate);
     args.Int(failed ? -1 : 0);
-    if (failed) {
-        args.Undefined();
-        args.Undefined();
-    } else {
-        args.Text(item->m_text);
-        args.Text(item->m_key);
-    }
+    args.TextsUnlessFailed(failed, item->m_text, item->m_key);
     args.Failure(failed, item->m_errorCode, item->m_errorMessage);
     return CallItem(global, item, args);
 }
@@ -573,13 +573,7 @@ static int PartialHandler(Cy_PlatformGlobal* global, int32_t flag, Cy_BaseResour
         ReportFailure(item, false);
     CallbackArgs args(isolate);
     args.Int(failed ? item->m_state.load() : 4);
-    if (failed) {
-        args.Undefined();
-        args.Undefined();
-    } else {
-        args.Text(fragment);
-        args.Text(item->m_cookieText);
-    }
+    args.TextsUnlessFailed(failed, fragment, item->m_cookieText);
     args.Failure(failed, item->m_errorCode, item->m_errorMessage);
     // The load goes on: its handle and callback stay for the next part.
     return CallItem(global, item, args);
