@@ -1,0 +1,122 @@
+// Script values to VARIANTs and back (the untyped road).
+#include "lumengine/embedding/Cy_PluginValueConvert.h"
+
+#include "lumengine/embedding/Cy_PluginObjectHandleManager.h"
+
+#include <cmath>
+
+namespace lumrt {
+
+namespace {
+
+// Days from 1899-12-30 to 1970-01-01.
+constexpr double kUnixEpochDate = 25569.0;
+constexpr double kMsPerDay = 86400000.0;
+// References through VT_VARIANT are followed this deep, no further: a
+// control's VARIANT that refers to itself ends as undefined.
+constexpr int kMaxReferenceDepth = 8;
+
+v8::Local<v8::String> TextOf(v8::Isolate* isolate, const char16_t* text, uint32_t length)
+{
+    return v8::String::NewFromTwoByte(isolate, reinterpret_cast<const uint16_t*>(text ? text : u""),
+                                      v8::NewStringType::kNormal, static_cast<int>(text ? length : 0))
+        .ToLocalChecked();
+}
+
+v8::Local<v8::Value> DispatchValue(v8::Isolate* isolate, IDispatch* dispatch)
+{
+    IDispatch* queried = nullptr;
+    if (!dispatch || FAILED(dispatch->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&queried))) || !queried)
+        return v8::Undefined(isolate);
+    const int32_t handle = Cy_PluginObjectHandleManager::GetManager()->Register(queried, nullptr, 0);
+    if (handle == 0) {
+        queried->Release();
+        return v8::Undefined(isolate);
+    }
+    return v8::NumberObject::New(isolate, handle);
+}
+
+v8::Local<v8::Value> ScriptValueOf(v8::Isolate* isolate, const VARIANT* value, int depth)
+{
+    if (!value || depth > kMaxReferenceDepth)
+        return v8::Undefined(isolate);
+    const VARTYPE vt = value->vt;
+    if (vt & VT_BYREF) {
+        if (!value->byref)
+            return v8::Undefined(isolate);
+        switch (vt & ~VT_BYREF) {
+        case VT_I1: return v8::Integer::New(isolate, *value->pcVal);
+        case VT_UI1: return v8::Integer::New(isolate, *value->pbVal);
+        case VT_I2: return v8::Integer::New(isolate, *value->piVal);
+        case VT_UI2: return v8::Integer::New(isolate, *value->puiVal);
+        case VT_I4: case VT_INT: return v8::Integer::New(isolate, *value->plVal);
+        case VT_UI4: case VT_UINT: return v8::Integer::New(isolate, static_cast<int32_t>(*value->pulVal));
+        case VT_R4: return v8::Integer::New(isolate, static_cast<int32_t>(std::trunc(*value->pfltVal)));
+        case VT_R8: {
+            const double number = std::trunc(*value->pdblVal);
+            // Past the 32-bit range the truncated number is kept whole.
+            if (number >= INT32_MIN && number <= INT32_MAX)
+                return v8::Integer::New(isolate, static_cast<int32_t>(number));
+            return v8::Number::New(isolate, number);
+        }
+        case VT_BOOL: return v8::Boolean::New(isolate, *value->pboolVal == VARIANT_TRUE);
+        case VT_BSTR: return TextOf(isolate, *value->pbstrVal, SysStringLen(*value->pbstrVal));
+        case VT_VARIANT: case VT_EMPTY: return ScriptValueOf(isolate, value->pvarVal, depth + 1);
+        default: return v8::Undefined(isolate);
+        }
+    }
+    switch (vt) {
+    case VT_EMPTY: case VT_NULL: return v8::Null(isolate);
+    case VT_I1: return v8::Integer::New(isolate, value->cVal);
+    case VT_UI1: return v8::Integer::New(isolate, value->bVal);
+    case VT_I2: return v8::Integer::New(isolate, value->iVal);
+    case VT_UI2: return v8::Integer::New(isolate, value->uiVal);
+    case VT_I4: case VT_INT: return v8::Integer::New(isolate, value->lVal);
+    case VT_UI4: case VT_UINT: return v8::Integer::New(isolate, static_cast<int32_t>(value->ulVal));
+    case VT_R4: return v8::Number::New(isolate, value->fltVal);
+    case VT_BOOL: return v8::Boolean::New(isolate, value->boolVal == VARIANT_TRUE);
+    case VT_BSTR: return TextOf(isolate, value->bstrVal, SysStringLen(value->bstrVal));
+    case VT_DISPATCH: return DispatchValue(isolate, value->pdispVal);
+    // A 64-bit integer is its number (no 64-bit integer reads as a double's bits).
+    case VT_I8: return v8::Number::New(isolate, static_cast<double>(value->llVal));
+    default: return v8::Undefined(isolate);
+    }
+}
+
+}  // namespace
+
+void ToVariant(v8::Local<v8::Value> value, VARIANT* out)
+{
+    if (!out)
+        return;
+    VariantInit(out);
+    if (value.IsEmpty())
+        return;
+    v8::Isolate* isolate = v8::Isolate::GetCurrent();
+    if (value->IsBoolean()) {
+        out->vt = VT_BOOL;
+        out->boolVal = value->IsTrue() ? VARIANT_TRUE : VARIANT_FALSE;
+    } else if (value->IsDate()) {
+        out->vt = VT_DATE;
+        out->date = value.As<v8::Date>()->ValueOf() / kMsPerDay + kUnixEpochDate;
+    } else if (value->IsInt32()) {
+        out->vt = VT_I4;
+        out->lVal = value.As<v8::Int32>()->Value();
+    } else if (value->IsString()) {
+        v8::Local<v8::String> text = value.As<v8::String>();
+        const int length = text->Length();
+        BSTR bstr = SysAllocStringLen(nullptr, static_cast<UINT>(length));
+        if (!bstr)
+            return;
+        text->Write(isolate, reinterpret_cast<uint16_t*>(bstr), 0, length, v8::String::NO_NULL_TERMINATION);
+        out->vt = VT_BSTR;
+        out->bstrVal = bstr;
+    }
+}
+
+v8::Local<v8::Value> ToScriptValue(const VARIANT* value)
+{
+    return ScriptValueOf(v8::Isolate::GetCurrent(), value, 0);
+}
+
+}  // namespace lumrt

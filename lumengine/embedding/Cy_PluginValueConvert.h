@@ -1,0 +1,23 @@
+// The generic conversions between script values and automation VARIANTs
+// that need no declared type: what a hosted control's property reads and
+// events give to script, and what script gives to an untyped parameter.
+// They run on the script thread, inside the caller's handle scope.
+#pragma once
+
+#include "platform/com/OleAuto.h"
+
+#include <v8.h>
+
+namespace lumrt {
+
+// Initialises out, then: a Boolean VT_BOOL, a Date VT_DATE (days since
+// 1899-12-30), an Int32 VT_I4, a String VT_BSTR; anything else (doubles
+// that are not 32-bit integers, null, undefined, arrays, objects,
+// functions) stays VT_EMPTY.
+void ToVariant(v8::Local<v8::Value> value, VARIANT* out);
+// The VARIANT as a script value; an object becomes a Number object
+// holding a new handle (Cy_PluginObjectHandleManager); by-reference
+// values are read through.
+v8::Local<v8::Value> ToScriptValue(const VARIANT* value);
+
+}  // namespace lumrt
