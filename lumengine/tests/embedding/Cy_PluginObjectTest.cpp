@@ -1,0 +1,143 @@
+// Hosted objects for script: the handle table, the generic conversions
+// both ways, and calls, reads and writes through a record.
+#include "lumengine/embedding/Cy_PluginObjectWrapper.h"
+
+#include "tests/embedding/AxRuntimeFixture.h"
+
+#include "lumengine/embedding/Cy_PluginValueConvert.h"
+
+#include <cmath>
+
+namespace lumrt {
+namespace {
+
+class Cy_PluginObjectTest : public AxRuntimeTest {
+protected:
+    std::string Show(v8::Local<v8::Value> value)
+    {
+        if (value->IsNumberObject())
+            return "handle";
+        Cy_XString out;
+        Cy_ScriptUtil::V8ValueToXString(value, out);
+        return (value->IsString() ? "s:" : "") + out.ToUtf8String();
+    }
+};
+
+TEST_F(Cy_PluginObjectTest, HandleTableStartsAndClearsAtFiveBuckets)
+{
+    Cy_PluginObjectHandleManager* manager = Cy_PluginObjectHandleManager::GetManager();
+    EXPECT_EQ(manager, Cy_PluginObjectHandleManager::GetManager());
+    EXPECT_EQ(manager->BucketCount(), 5);
+    int dummy[8];
+    int32_t handles[8];
+    for (int i = 0; i < 8; ++i) {
+        handles[i] = manager->Register(&dummy[i], nullptr, 1);
+        ASSERT_NE(handles[i], 0);
+    }
+    EXPECT_GT(manager->BucketCount(), 5);
+    PLUGINOBJECT* record = manager->FromHandle(handles[3]);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->object, &dummy[3]);
+    EXPECT_EQ(Cy_PluginObjectHandleManager::CreateHandleValue(record), handles[3]);
+    EXPECT_EQ(Cy_PluginObjectHandleManager::CreateHandleValue(reinterpret_cast<PLUGINOBJECT*>(0x1000)),
+              int32_t(uint32_t(0x400) * 0x9E3779B1u));
+    // One handle names one record: a second record under it is refused.
+    EXPECT_FALSE(manager->SetHandle(handles[3], record));
+    EXPECT_FALSE(manager->SetHandle(0, record));
+    manager->RemoveHandle(handles[3]);
+    EXPECT_EQ(manager->FromHandle(handles[3]), nullptr);
+    manager->Clear();
+    EXPECT_EQ(manager->Count(), 0);
+    EXPECT_EQ(manager->BucketCount(), 5);
+}
+
+TEST_F(Cy_PluginObjectTest, VariantsToScriptValues)
+{
+    double real = 2.9;
+    double negative = -2.9;
+    VARIANT inner;
+    VariantInit(&inner);
+    inner.vt = VT_I2;
+    inner.iVal = -7;
+    VARIANT_BOOL yes = VARIANT_TRUE;
+    BSTR text = SysAllocString(u"hi");
+    struct Row { VARIANT value; std::string shown; } rows[] = {
+        {{.vt = VT_EMPTY, .llVal = 0}, "null"},
+        {{.vt = VT_NULL, .llVal = 0}, "null"},
+        {{.vt = VT_I4, .lVal = -5}, "-5"},
+        {{.vt = VT_UI4, .ulVal = 0xFFFFFFFFu}, "-1"},
+        {{.vt = VT_UI1, .bVal = 200}, "200"},
+        {{.vt = VT_R4, .fltVal = 0.5f}, "0.5"},
+        {{.vt = VT_R8, .dblVal = 2.9}, "undefined"},
+        {{.vt = VT_BYREF | VT_R8, .pdblVal = &real}, "2"},
+        {{.vt = VT_BYREF | VT_R8, .pdblVal = &negative}, "-2"},
+        {{.vt = VT_BOOL, .boolVal = VARIANT_TRUE}, "true"},
+        {{.vt = VT_BOOL, .boolVal = 1}, "false"},
+        {{.vt = VT_BYREF | VT_BOOL, .pboolVal = &yes}, "true"},
+        {{.vt = VT_BSTR, .bstrVal = nullptr}, "s:"},
+        {{.vt = VT_BSTR, .bstrVal = text}, "s:hi"},
+        {{.vt = VT_BYREF | VT_BSTR, .pbstrVal = &text}, "s:hi"},
+        {{.vt = VT_BYREF | VT_VARIANT, .pvarVal = &inner}, "-7"},
+        {{.vt = VT_CY, .llVal = 0}, "undefined"},
+        {{.vt = VT_DATE, .llVal = 0}, "undefined"},
+        {{.vt = VT_I8, .llVal = 1234567890123}, "1234567890123"},
+        {{.vt = VT_DISPATCH, .pdispVal = nullptr}, "undefined"},
+    };
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        EXPECT_EQ(Show(ToScriptValue(&row.value)), row.shown);
+    }
+    SysFreeString(text);
+}
+
+TEST_F(Cy_PluginObjectTest, ScriptValuesToVariants)
+{
+    struct Row { const char16_t* script; VARTYPE vt; } rows[] = {
+        {u"true", VT_BOOL}, {u"7", VT_I4}, {u"2.5", VT_EMPTY}, {u"'x'", VT_BSTR}, {u"''", VT_BSTR},
+        {u"null", VT_EMPTY}, {u"undefined", VT_EMPTY}, {u"[1]", VT_EMPTY}, {u"({})", VT_EMPTY},
+        {u"new Date(Date.UTC(2024, 0, 2))", VT_DATE},
+    };
+    for (const Row& row : rows) {
+        VARIANT out;
+        ToVariant(Value(row.script), &out);
+        EXPECT_EQ(out.vt, row.vt) << std::string(row.script, row.script + std::char_traits<char16_t>::length(row.script));
+        if (out.vt == VT_BSTR)
+            EXPECT_NE(out.bstrVal, nullptr);
+        if (out.vt == VT_DATE)
+            EXPECT_EQ(out.date, 45293.0);
+        VariantClear(&out);
+    }
+}
+
+TEST_F(Cy_PluginObjectTest, CallsAndPropertiesThroughARecord)
+{
+    auto* control = new ax_test::AxTestControl();  // "AxTestLib"'s dual control, one reference
+    const int32_t handle = Cy_PluginObjectHandleManager::GetManager()->Register(static_cast<IDispatch*>(control),
+                                                                               nullptr, 0);
+    PLUGINOBJECT* record = Cy_PluginObjectHandleManager::GetManager()->FromHandle(handle);
+    ASSERT_NE(record, nullptr);
+
+    v8::Local<v8::Value> append[] = {Value(u"0"), Value(u"'Append'"), Value(u"'x'"), Value(u"2.5")};
+    // A method returning nothing answers the number 0.
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::CallMethod(record, 4, append)), "0");
+    EXPECT_EQ(control->text, u"startx");
+    ASSERT_FALSE(control->log.empty());
+    EXPECT_EQ(control->log.back().types, (std::vector<VARTYPE> {VT_EMPTY, VT_BSTR}));  // 2.5 arrives empty
+    v8::Local<v8::Value> unknown[] = {Value(u"0"), Value(u"'NoSuch'")};
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::CallMethod(record, 2, unknown)), "undefined");
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::CallMethod(record, 1, unknown)), "undefined");
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::CallMethod(nullptr, 2, unknown)), "undefined");
+
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::GetAttribute(record, u"Text")), "s:startx");
+    Cy_PluginObjectWrapper::SetAttribute(record, u"Text", Value(u"'new'"));
+    EXPECT_EQ(control->text, u"new");
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::GetAttribute(record, u"Missing")), "undefined");
+
+    Cy_PluginObjectWrapper::Destroy(record);  // gives back the one reference
+    EXPECT_EQ(record->object, nullptr);
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::GetAttribute(record, u"Text")), "undefined");
+    Cy_PluginObjectHandleManager::GetManager()->RemoveHandle(handle);
+}
+
+}  // namespace
+}  // namespace lumrt
