@@ -62,6 +62,7 @@ int Cy_AxHost::IsInstalled()
 
 int Cy_AxHost::Create()
 {
+    m_installStage = 0;
     if (!wrapperObject || wrapperObject->classId.IsEmpty())
         return -1;
     const Cy_XString classId = wrapperObject->classId;
