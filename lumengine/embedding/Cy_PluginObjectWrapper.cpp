@@ -38,19 +38,10 @@ Cy_XString TextOf(v8::Local<v8::Value> value)
     return out;
 }
 
-}  // namespace
-
-void Cy_PluginObjectWrapper::Destroy(PLUGINOBJECT* record)
-{
-    if (!record)
-        return;
-    if (record->kind == 0 && record->object)
-        static_cast<IDispatch*>(record->object)->Release();
-    record->object = nullptr;
-}
-
-v8::Local<v8::Value> Cy_PluginObjectWrapper::CallMethod(PLUGINOBJECT* record, int argc,
-                                                        const v8::Local<v8::Value>* argv)
+// A method call on a kind-0 record: through the owner's class wrap when it
+// knows the method (never for a script call), else by name with the
+// arguments converted generically or rebuilt in the target's engine.
+v8::Local<v8::Value> Call(PLUGINOBJECT* record, int argc, const v8::Local<v8::Value>* argv, bool script)
 {
     IDispatch* dispatch = DispatchOf(record);
     if (!dispatch || argc < 2)
@@ -58,15 +49,22 @@ v8::Local<v8::Value> Cy_PluginObjectWrapper::CallMethod(PLUGINOBJECT* record, in
     const Cy_XString name = TextOf(argv[1]);
     VARIANT result;
     VariantInit(&result);
-    Cy_AxClassWrap* wrap = record->owner ? record->owner->ClassWrap() : nullptr;
+    Cy_AxClassWrap* wrap = !script && record->owner ? record->owner->ClassWrap() : nullptr;
     if (!wrap || wrap->CallMethod(name.GetString(), argc, argv, 2, &result) != 0) {
         DISPID id = DISPID_UNKNOWN;
         if (!MemberId(dispatch, name.GetString(), id))
             return Undefined();
         const int count = argc - 2;
         std::vector<VARIANT> args(static_cast<size_t>(count));
-        for (int k = 0; k < count; ++k)
-            ToVariant(argv[2 + k], &args[static_cast<size_t>(count - 1 - k)]);
+        for (int k = 0; k < count; ++k) {
+            VARIANT& arg = args[static_cast<size_t>(count - 1 - k)];
+            if (script) {
+                VariantInit(&arg);
+                ToScriptVariant(dispatch, argv[2 + k], &arg);
+            } else {
+                ToVariant(argv[2 + k], &arg);
+            }
+        }
         DISPPARAMS params {count ? args.data() : nullptr, nullptr, static_cast<UINT>(count), 0};
         EXCEPINFO exception {};
         UINT argError = UINT(-1);
@@ -86,6 +84,29 @@ v8::Local<v8::Value> Cy_PluginObjectWrapper::CallMethod(PLUGINOBJECT* record, in
         value = v8::Integer::New(v8::Isolate::GetCurrent(), 0);
     VariantClear(&result);
     return value;
+}
+
+}  // namespace
+
+void Cy_PluginObjectWrapper::Destroy(PLUGINOBJECT* record)
+{
+    if (!record)
+        return;
+    if (record->kind == 0 && record->object)
+        static_cast<IDispatch*>(record->object)->Release();
+    record->object = nullptr;
+}
+
+v8::Local<v8::Value> Cy_PluginObjectWrapper::CallMethod(PLUGINOBJECT* record, int argc,
+                                                        const v8::Local<v8::Value>* argv)
+{
+    return Call(record, argc, argv, false);
+}
+
+v8::Local<v8::Value> Cy_PluginObjectWrapper::CallScriptMethod(PLUGINOBJECT* record, int argc,
+                                                              const v8::Local<v8::Value>* argv)
+{
+    return Call(record, argc, argv, true);
 }
 
 v8::Local<v8::Value> Cy_PluginObjectWrapper::GetAttribute(PLUGINOBJECT* record, const char16_t* name)

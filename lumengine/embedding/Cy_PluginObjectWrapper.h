@@ -19,6 +19,9 @@ public:
     // Releases the object; its pointer becomes null.
     static void Destroy(PLUGINOBJECT* record);
     static v8::Local<v8::Value> CallMethod(PLUGINOBJECT* record, int argc, const v8::Local<v8::Value>* argv);
+    // As CallMethod, but never through the class wrap: every argument is
+    // rebuilt inside the script engine behind the record's object.
+    static v8::Local<v8::Value> CallScriptMethod(PLUGINOBJECT* record, int argc, const v8::Local<v8::Value>* argv);
     static v8::Local<v8::Value> GetAttribute(PLUGINOBJECT* record, const char16_t* name);
     static void SetAttribute(PLUGINOBJECT* record, const char16_t* name, v8::Local<v8::Value> value);
 };

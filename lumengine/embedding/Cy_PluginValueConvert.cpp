@@ -1,6 +1,7 @@
 // Script values to VARIANTs and back (the untyped road).
 #include "lumengine/embedding/Cy_PluginValueConvert.h"
 
+#include "lumengine/embedding/Cy_DispatchEx.h"
 #include "lumengine/embedding/Cy_PluginObjectHandleManager.h"
 
 #include <cmath>
@@ -12,6 +13,9 @@ namespace {
 // Days from 1899-12-30 to 1970-01-01.
 constexpr double kUnixEpochDate = 25569.0;
 constexpr double kMsPerDay = 86400000.0;
+// Arrays and objects inside arrays and objects are rebuilt this deep; a
+// value that contains itself ends there as an empty VARIANT.
+constexpr int kMaxRebuildDepth = 32;
 // References through VT_VARIANT are followed this deep, no further: a
 // control's VARIANT that refers to itself ends as undefined.
 constexpr int kMaxReferenceDepth = 8;
@@ -83,7 +87,137 @@ v8::Local<v8::Value> ScriptValueOf(v8::Isolate* isolate, const VARIANT* value, i
     }
 }
 
+// A new instance of the engine's constructor named ctorName, as its
+// IDispatchEx, with the VARIANT that holds it in holder; null on failure.
+IDispatchEx* Construct(IDispatch* target, const char16_t* ctorName, VARIANT& holder)
+{
+    DISPID id = DISPID_UNKNOWN;
+    LPOLESTR names[1] = {const_cast<LPOLESTR>(ctorName)};
+    if (FAILED(target->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)))
+        return nullptr;
+    VARIANT ctor;
+    VariantInit(&ctor);
+    DISPPARAMS none {};
+    if (FAILED(target->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &ctor, nullptr,
+                              nullptr)) ||
+        ctor.vt != VT_DISPATCH || !ctor.pdispVal) {
+        VariantClear(&ctor);
+        return nullptr;
+    }
+    IDispatchEx* maker = nullptr;
+    ctor.pdispVal->QueryInterface(IID_IDispatchEx, reinterpret_cast<void**>(&maker));
+    VariantClear(&ctor);
+    if (!maker)
+        return nullptr;
+    VariantInit(&holder);
+    const HRESULT hr = maker->InvokeEx(DISPID_VALUE, LOCALE_USER_DEFAULT, DISPATCH_CONSTRUCT, &none, &holder, nullptr,
+                                       nullptr);
+    maker->Release();
+    IDispatchEx* made = nullptr;
+    if (FAILED(hr) || holder.vt != VT_DISPATCH || !holder.pdispVal ||
+        FAILED(holder.pdispVal->QueryInterface(IID_IDispatchEx, reinterpret_cast<void**>(&made))) || !made) {
+        VariantClear(&holder);
+        return nullptr;
+    }
+    return made;
+}
+
+// Puts value under name on made; false on the first failure.
+bool PutMember(IDispatchEx* made, const char16_t* name, VARIANT& value)
+{
+    BSTR text = SysAllocString(name);
+    DISPID id = DISPID_UNKNOWN;
+    const HRESULT found = text ? made->GetDispID(text, fdexNameEnsure, &id) : E_OUTOFMEMORY;
+    SysFreeString(text);
+    if (FAILED(found))
+        return false;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params {&value, &named, 1, 1};
+    return SUCCEEDED(made->InvokeEx(id, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF, &params,
+                                    nullptr, nullptr, nullptr));
+}
+
+int Rebuild(IDispatch* target, v8::Local<v8::Value> value, VARIANT* out, int depth);
+
+// Arrays and objects: a new engine instance filled member by member.
+int RebuildObject(IDispatch* target, v8::Local<v8::Object> object, bool array, VARIANT* out, int depth)
+{
+    v8::Isolate* isolate = v8::Isolate::GetCurrent();
+    v8::Local<v8::Context> context = isolate->GetCurrentContext();
+    VARIANT holder;
+    IDispatchEx* made = Construct(target, array ? u"Array" : u"Object", holder);
+    if (!made)
+        return 0;
+    v8::Local<v8::Array> names;
+    if (array) {
+        const uint32_t length = object.As<v8::Array>()->Length();
+        for (uint32_t i = 0; i < length; ++i) {
+            v8::Local<v8::Value> element;
+            if (!object->Get(context, i).ToLocal(&element))
+                break;
+            VARIANT converted;
+            VariantInit(&converted);
+            Rebuild(target, element, &converted, depth + 1);
+            const std::u16string name = [&] {
+                const std::string digits = std::to_string(i);
+                return std::u16string(digits.begin(), digits.end());
+            }();
+            const bool put = PutMember(made, name.c_str(), converted);
+            VariantClear(&converted);
+            if (!put)
+                break;
+        }
+    } else if (object->GetOwnPropertyNames(context).ToLocal(&names)) {
+        for (uint32_t i = 0; i < names->Length(); ++i) {
+            v8::Local<v8::Value> key;
+            v8::Local<v8::Value> member;
+            v8::Local<v8::String> keyText;
+            if (!names->Get(context, i).ToLocal(&key) || !key->ToString(context).ToLocal(&keyText) ||
+                !object->Get(context, key).ToLocal(&member))
+                break;
+            VARIANT converted;
+            VariantInit(&converted);
+            Rebuild(target, member, &converted, depth + 1);
+            v8::String::Value units(isolate, keyText);
+            const std::u16string name(reinterpret_cast<const char16_t*>(*units), static_cast<size_t>(units.length()));
+            const bool put = PutMember(made, name.c_str(), converted);
+            VariantClear(&converted);
+            if (!put)
+                break;
+        }
+    }
+    made->Release();
+    *out = holder;
+    return 1;
+}
+
+int Rebuild(IDispatch* target, v8::Local<v8::Value> value, VARIANT* out, int depth)
+{
+    if (value.IsEmpty() || depth > kMaxRebuildDepth)
+        return 0;
+    if (value->IsArray())
+        return RebuildObject(target, value.As<v8::Object>(), true, out, depth);
+    if (value->IsBoolean() || value->IsInt32()) {
+        ToVariant(value, out);
+        return 1;
+    }
+    if (value->IsObject())
+        return RebuildObject(target, value.As<v8::Object>(), false, out, depth);
+    if (value->IsString()) {
+        ToVariant(value, out);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
+
+int ToScriptVariant(IDispatch* target, v8::Local<v8::Value> value, VARIANT* out)
+{
+    if (!target || !out)
+        return 0;
+    return Rebuild(target, value, out, 0);
+}
 
 void ToVariant(v8::Local<v8::Value> value, VARIANT* out)
 {

@@ -19,5 +19,10 @@ void ToVariant(v8::Local<v8::Value> value, VARIANT* out);
 // holding a new handle (Cy_PluginObjectHandleManager); by-reference
 // values are read through.
 v8::Local<v8::Value> ToScriptValue(const VARIANT* value);
+// The value rebuilt inside the script engine behind target: arrays and
+// objects as new "Array" and "Object" instances of that engine, filled
+// member by member; booleans, 32-bit integers and texts as their VARIANTs;
+// anything else leaves out as it was. 1 when out was set, else 0.
+int ToScriptVariant(IDispatch* target, v8::Local<v8::Value> value, VARIANT* out);
 
 }  // namespace lumrt

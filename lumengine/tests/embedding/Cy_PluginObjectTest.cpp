@@ -4,9 +4,11 @@
 
 #include "tests/embedding/AxRuntimeFixture.h"
 
+#include "lumengine/embedding/Cy_DispatchEx.h"
 #include "lumengine/embedding/Cy_PluginValueConvert.h"
 
 #include <cmath>
+#include <map>
 
 namespace lumrt {
 namespace {
@@ -136,6 +138,141 @@ TEST_F(Cy_PluginObjectTest, CallsAndPropertiesThroughARecord)
     Cy_PluginObjectWrapper::Destroy(record);  // gives back the one reference
     EXPECT_EQ(record->object, nullptr);
     EXPECT_EQ(Show(Cy_PluginObjectWrapper::GetAttribute(record, u"Text")), "undefined");
+    Cy_PluginObjectHandleManager::GetManager()->RemoveHandle(handle);
+}
+
+// A script engine behind an IDispatch, as far as rebuilding values needs
+// one: "Array" and "Object" constructors that make bags of members, and a
+// method "take" that keeps what it was given.
+class FakeObject final : public IDispatchEx {
+public:
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IDispatchEx) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = static_cast<IDispatchEx*>(this);
+        AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() override { return ++count; }
+    ULONG Release() override
+    {
+        const ULONG left = --count;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+    HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override
+    {
+        const std::u16string name(names[0]);
+        ids[0] = name == u"Array" ? 1 : name == u"Object" ? 2 : name == u"take" ? 3 : -1;
+        return ids[0] < 0 ? DISP_E_UNKNOWNNAME : S_OK;
+    }
+    HRESULT Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
+                   UINT*) override
+    {
+        if ((id == 1 || id == 2) && (flags & DISPATCH_PROPERTYGET)) {
+            auto* ctor = new FakeObject;
+            ctor->kind = id == 1 ? u"array" : u"object";
+            result->vt = VT_DISPATCH;
+            result->pdispVal = ctor;
+            return S_OK;
+        }
+        if (id == 3) {
+            for (UINT i = 0; i < params->cArgs; ++i) {
+                VARIANT copy;
+                VariantInit(&copy);
+                VariantCopy(&copy, &params->rgvarg[i]);
+                taken.push_back(copy);
+            }
+            return S_OK;
+        }
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    HRESULT GetDispID(BSTR name, DWORD, DISPID* id) override
+    {
+        const std::u16string key(name);
+        auto found = ids.find(key);
+        if (found == ids.end())
+            found = ids.emplace(key, DISPID(ids.size() + 100)).first;
+        *id = found->second;
+        return S_OK;
+    }
+    HRESULT InvokeEx(DISPID id, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
+                     IServiceProvider*) override
+    {
+        if (flags == DISPATCH_CONSTRUCT) {
+            auto* made = new FakeObject;
+            made->kind = kind;
+            result->vt = VT_DISPATCH;
+            result->pdispVal = made;
+            return S_OK;
+        }
+        for (const auto& [name, memberId] : ids)
+            if (memberId == id) {
+                VARIANT& slot = members[name];
+                VariantClear(&slot);
+                VariantCopy(&slot, &params->rgvarg[0]);
+            }
+        return S_OK;
+    }
+    HRESULT DeleteMemberByName(BSTR, DWORD) override { return E_NOTIMPL; }
+    HRESULT DeleteMemberByDispID(DISPID) override { return E_NOTIMPL; }
+    HRESULT GetMemberProperties(DISPID, DWORD, DWORD*) override { return E_NOTIMPL; }
+    HRESULT GetMemberName(DISPID, BSTR*) override { return E_NOTIMPL; }
+    HRESULT GetNextDispID(DWORD, DISPID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT GetNameSpaceParent(IUnknown**) override { return E_NOTIMPL; }
+
+    ~FakeObject()
+    {
+        for (auto& [name, value] : members)
+            VariantClear(&value);
+        for (VARIANT& value : taken)
+            VariantClear(&value);
+    }
+    // "array" or "object" for what the constructors make.
+    std::u16string kind;
+    std::map<std::u16string, DISPID> ids;
+    std::map<std::u16string, VARIANT> members;
+    std::vector<VARIANT> taken;
+    ULONG count = 1;
+};
+
+TEST_F(Cy_PluginObjectTest, ScriptCallsRebuildArraysInTheTargetsEngine)
+{
+    auto* engine = new FakeObject;
+    const int32_t handle = Cy_PluginObjectHandleManager::GetManager()->Register(static_cast<IDispatchEx*>(engine),
+                                                                               nullptr, 0);
+    PLUGINOBJECT* record = Cy_PluginObjectHandleManager::GetManager()->FromHandle(handle);
+    v8::Local<v8::Value> args[] = {Value(u"0"), Value(u"'take'"), Value(u"[7, 'x', [true], {k: 2}]"),
+                                   Value(u"2.5")};
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::CallScriptMethod(record, 4, args)), "0");
+    ASSERT_EQ(engine->taken.size(), 2u);
+    EXPECT_EQ(engine->taken[0].vt, VT_EMPTY);  // 2.5, the last argument first
+    ASSERT_EQ(engine->taken[1].vt, VT_DISPATCH);
+    auto* array = static_cast<FakeObject*>(static_cast<IDispatchEx*>(engine->taken[1].pdispVal));
+    EXPECT_EQ(array->kind, u"array");
+    ASSERT_EQ(array->members.size(), 4u);
+    EXPECT_EQ(array->members[u"0"].vt, VT_I4);
+    EXPECT_EQ(array->members[u"0"].lVal, 7);
+    EXPECT_EQ(std::u16string(array->members[u"1"].bstrVal), u"x");
+    ASSERT_EQ(array->members[u"2"].vt, VT_DISPATCH);
+    auto* inner = static_cast<FakeObject*>(static_cast<IDispatchEx*>(array->members[u"2"].pdispVal));
+    EXPECT_EQ(inner->members[u"0"].vt, VT_BOOL);
+    ASSERT_EQ(array->members[u"3"].vt, VT_DISPATCH);
+    auto* object = static_cast<FakeObject*>(static_cast<IDispatchEx*>(array->members[u"3"].pdispVal));
+    EXPECT_EQ(object->kind, u"object");
+    EXPECT_EQ(object->members[u"k"].lVal, 2);
+    // A value holding itself stops at the depth bound instead of recursing
+    // without end.
+    Value(u"var loop = []; loop.push(loop);");
+    v8::Local<v8::Value> looped[] = {Value(u"0"), Value(u"'take'"), Value(u"loop")};
+    EXPECT_EQ(Show(Cy_PluginObjectWrapper::CallScriptMethod(record, 3, looped)), "0");
+    Cy_PluginObjectWrapper::Destroy(record);
     Cy_PluginObjectHandleManager::GetManager()->RemoveHandle(handle);
 }
 
