@@ -7,6 +7,7 @@
 
 #include "tests/embedding/AxRuntimeFixture.h"
 
+#include "ServedFolder.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -150,6 +151,28 @@ TEST_F(Cy_AxHostTest, InstallIsRefusedAndNeverFetches)
         EXPECT_EQ(host.Download() ? host.Download()->stops : 0, row.stops);
         host.Unload(0);
     }
+}
+
+TEST_F(Cy_AxHostTest, ARefusedInstallAsksTheServerForNothing)
+{
+    plat_test::ServedFolder site;
+    std::string why;
+    if (!site.Start(why))
+        GTEST_SKIP() << why;
+    site.Write("m.cab", "MSCF not a cabinet");
+    const std::string codebase = site.Url("/m.cab#Version=1,2,3,4");
+    wrapper->classId.Set(GuidToString(axprobe::kUnregisteredClsid).c_str());
+    wrapper->codebase.SetUtf8(codebase.c_str());
+    EXPECT_EQ(host.Create(), -1);
+    EXPECT_EQ(host.InstallStage(), 2);
+    ASSERT_NE(host.Download(), nullptr);
+    EXPECT_EQ(host.Download()->stops, 1);
+    // The stop reached the wrapper's window as the download's end code.
+    MSG msg {};
+    EXPECT_TRUE(PeekMessageW(&msg, parent, Cy_AxDownload::kMsgDownloadStopped, Cy_AxDownload::kMsgDownloadStopped,
+                             PM_REMOVE));
+    site.Stop();
+    EXPECT_TRUE(site.Targets().empty());
 }
 
 TEST_F(Cy_AxHostTest, CreateLoadsParametersAndUnloadLetsGo)
