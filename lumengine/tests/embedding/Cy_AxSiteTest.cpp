@@ -182,6 +182,65 @@ TEST_F(Cy_AxSiteTest, SnapshotRecoversAlpha)
     EXPECT_EQ(pixels[5 * width + 5] & 0xFFFFFF, 0xE05020u);  // the back colour 0x002050E0 as BGR
 }
 
+TEST_F(Cy_AxSiteTest, SiteAnswersWithAndWithoutAContainer)
+{
+    Cy_AxContainerImpl container;
+    container.windowHandle = parent;
+    Cy_AxSite site;
+    Cy_AxSite lone;
+    site.Attach(nullptr, nullptr, &container, 0);
+    HWND window = nullptr;
+    EXPECT_EQ(site.GetWindow(&window), S_OK);
+    EXPECT_EQ(window, parent);
+    EXPECT_EQ(lone.GetWindow(&window), E_FAIL);
+
+    // Services: the bind host, the browser and the frame service go to the
+    // container; others fail.
+    constexpr GUID kFrameService = {0x1B36028E, 0xB491, 0x4BB2, {0x85, 0x84, 0x8A, 0x9E, 0x0A, 0x67, 0x7D, 0x6E}};
+    struct Row { GUID service; IID iid; HRESULT hr; } rows[] = {
+        {IID_IBindHost, IID_IBindHost, S_OK},
+        {kFrameService, IID_IOleContainer, S_OK},
+        {IID_IWebBrowserApp, IID_IWebBrowserApp, E_NOINTERFACE},
+        {IID_IOleClientSite, IID_IUnknown, E_FAIL},
+    };
+    for (const Row& row : rows) {
+        void* object = nullptr;
+        EXPECT_EQ(site.QueryService(row.service, row.iid, &object), row.hr);
+        if (object)
+            static_cast<IUnknown*>(object)->Release();
+    }
+    void* object = nullptr;
+    EXPECT_EQ(lone.QueryService(IID_IBindHost, IID_IBindHost, &object), E_FAIL);
+
+    IOleInPlaceFrame* frame = nullptr;
+    RECT position {};
+    RECT clip {};
+    OLEINPLACEFRAMEINFO info {};
+    EXPECT_EQ(site.GetWindowContext(&frame, nullptr, &position, &clip, &info), S_OK);
+    EXPECT_EQ(frame, static_cast<IOleInPlaceFrame*>(&container));
+    EXPECT_EQ(info.hwndFrame, parent);
+    frame->Release();
+    EXPECT_EQ(site.GetWindowContext(nullptr, nullptr, &position, &clip, &info), E_UNEXPECTED);
+
+    HDC dc = nullptr;
+    EXPECT_EQ(site.GetDC(nullptr, OLEDC_OFFSCREEN, &dc), E_OUTOFMEMORY);
+    EXPECT_EQ(dc, nullptr);
+    EXPECT_EQ(site.GetDC(nullptr, 0, nullptr), E_POINTER);
+    EXPECT_EQ(site.ReleaseDC(nullptr), E_INVALIDARG);
+    EXPECT_EQ(lone.GetDC(nullptr, 0, &dc), E_FAIL);
+    IMoniker* moniker = reinterpret_cast<IMoniker*>(1);
+    EXPECT_EQ(site.GetMoniker(0, 0, &moniker), E_NOINTERFACE);
+    EXPECT_EQ(moniker, nullptr);
+    EXPECT_EQ(site.OnPosRectChange(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(lone.OnPosRectChange(&position), E_FAIL);
+    BOOL noRedraw = TRUE;
+    EXPECT_EQ(site.OnInPlaceActivateEx(&noRedraw, ACTIVATE_WINDOWLESS), S_FALSE);  // no windowless object
+    EXPECT_EQ(noRedraw, FALSE);
+    EXPECT_EQ(site.Active(), 0);
+    // Handed-out references only count; the site lives with its owner.
+    EXPECT_EQ(site.Count(), 1);
+}
+
 TEST_F(Cy_AxSiteTest, CaptureHasOneHolder)
 {
     Cy_AxContainerImpl container;
