@@ -3,6 +3,7 @@
 #include "lumengine/embedding/Cy_WrapperComponent.h"
 
 #include "lumengine/embedding/Cy_PluginValueConvert.h"
+#include "lummem/CyMem.h"
 
 namespace lumrt {
 
@@ -43,6 +44,11 @@ void Cy_WrapperObject::ClearParameters()
     for (int32_t i = 0; i < parameters.GetSize(); ++i)
         VariantClear(&parameters[i].value);
     parameters.RemoveAll();
+}
+
+void Cy_WrapperComponent::UpdateSnapshot(RECT* rect)
+{
+    CyMemFree(rect);
 }
 
 v8::Local<v8::Value> Cy_WrapperComponent::GetWrapperComponentHandle()

@@ -75,7 +75,9 @@ public:
     virtual int PreTranslateMessage(MSG& /*msg*/) { return 0; }
     virtual int TranslateAccelerator(MSG& /*msg*/) { return 0; }
     virtual void* GetSnapshotImage() { return nullptr; }
-    virtual void UpdateSnapshot(RECT* /*rect*/) {}
+    // rect comes from CyMemAlloc and passes to the component, which frees
+    // it.
+    virtual void UpdateSnapshot(RECT* rect);
     virtual void UpdatePosition() {}
     virtual void ShowControl(int /*flag*/) {}
     virtual void EnableControl(int /*flag*/) {}

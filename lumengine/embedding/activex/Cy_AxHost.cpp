@@ -8,6 +8,9 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
+#include "lummem/CyMem.h"
+
+#include <new>
 
 namespace lumrt {
 
@@ -77,6 +80,8 @@ int Cy_AxHost::Create()
     if (m_control)
         m_control->Release();
     m_control = control;
+    if (!m_snapshot)
+        m_snapshot = new (std::nothrow) Cy_RawImage;
     HWND parent = wrapperObject->parentWindow;
     if (wrapperObject->windowed) {
         m_windowed = 1;
@@ -151,7 +156,32 @@ void Cy_AxHost::Unload(int keepWindow)
         DestroyWindow(m_controlWindow);
         m_controlWindow = nullptr;
     }
+    if (m_snapshot) {
+        m_snapshot->Clear();
+        delete m_snapshot;
+        m_snapshot = nullptr;
+    }
     loaded = 0;
+}
+
+void Cy_AxHost::UpdateSnapshot(RECT* given)
+{
+    void* bits = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (m_site && m_snapshot && given && given->right - given->left == m_site->GetRect().right - m_site->GetRect().left &&
+        given->bottom - given->top == m_site->GetRect().bottom - m_site->GetRect().top &&
+        m_site->GetSurface(&bits, &width, &height) == 0) {
+        m_snapshot->Clear();
+        m_snapshot->format = 32;
+        m_snapshot->width = width;
+        m_snapshot->height = height;
+        m_snapshot->stride = width * 4;
+        m_snapshot->length = width * height * 4;
+        m_snapshot->ownsPixels = 0;
+        m_snapshot->pixels = static_cast<uint8_t*>(bits);
+    }
+    CyMemFree(given);
 }
 
 v8::Local<v8::Value> Cy_AxHost::GetWrapperComponentHandle()

@@ -23,6 +23,7 @@
 #include "lumengine/embedding/activex/Cy_AxContainerImpl.h"
 #include "lumengine/embedding/activex/Cy_AxDownload.h"
 #include "lumengine/embedding/activex/Cy_AxSite.h"
+#include "lumengine/graphics/image/Cy_RawImage.h"
 
 namespace lumrt {
 
@@ -56,6 +57,10 @@ public:
     int IsInstalled() override;
     void Install() override;
     int DrawSnapshot() override;
+    // The snapshot image, made by Create; it shows the site's drawing
+    // surface after UpdateSnapshot (pixels not owned).
+    void* GetSnapshotImage() override { return m_snapshot; }
+    void UpdateSnapshot(RECT* rect) override;
 
     Cy_AxClassWrap* ClassWrap() const { return m_classWrap; }
     Cy_AxSite* Site() const { return m_site; }
@@ -89,6 +94,7 @@ private:
     IBindCtx* m_bindContext = nullptr;
     HWND m_controlWindow = nullptr;
     int32_t m_installStage = 0;
+    Cy_RawImage* m_snapshot = nullptr;
 };
 
 }  // namespace lumrt

@@ -6,6 +6,7 @@
 #include "tests/embedding/AxRuntimeFixture.h"
 
 #include "lumengine/embedding/activex/Cy_AxHost.h"
+#include "lummem/CyMem.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -180,6 +181,20 @@ TEST_F(Cy_AxSiteTest, SnapshotRecoversAlpha)
         EXPECT_EQ(pixels[row.y * width + row.x] >> 24, row.alpha) << row.x << "," << row.y;
     // The colour stays as drawn.
     EXPECT_EQ(pixels[5 * width + 5] & 0xFFFFFF, 0xE05020u);  // the back colour 0x002050E0 as BGR
+
+    // The wrapper's snapshot image shows the surface once the sizes agree.
+    auto* image = static_cast<Cy_RawImage*>(host.GetSnapshotImage());
+    ASSERT_NE(image, nullptr);
+    auto* other = static_cast<RECT*>(CyMemAlloc(sizeof(RECT)));
+    *other = RECT {0, 0, 10, 10};
+    host.UpdateSnapshot(other);
+    EXPECT_EQ(image->pixels, nullptr);
+    auto* same = static_cast<RECT*>(CyMemAlloc(sizeof(RECT)));
+    *same = RECT {100, 100, 140, 130};
+    host.UpdateSnapshot(same);
+    EXPECT_EQ(image->pixels, bits);
+    EXPECT_EQ(image->stride, 160);
+    EXPECT_EQ(image->ownsPixels, 0);
 }
 
 TEST_F(Cy_AxSiteTest, SiteAnswersWithAndWithoutAContainer)
