@@ -4,7 +4,10 @@
 #include "lumengine/embedding/Cy_DispatchEx.h"
 #include "lumengine/embedding/Cy_PluginObjectHandleManager.h"
 
+#include "lummem/CyMem.h"
+
 #include <cmath>
+#include <cstring>
 
 namespace lumrt {
 
@@ -251,6 +254,78 @@ void ToVariant(v8::Local<v8::Value> value, VARIANT* out)
 v8::Local<v8::Value> ToScriptValue(const VARIANT* value)
 {
     return ScriptValueOf(v8::Isolate::GetCurrent(), value, 0);
+}
+
+void ToNPVariant(v8::Local<v8::Value> value, NPVariant* out)
+{
+    if (!out)
+        return;
+    out->type = NPVariantType_Void;
+    out->value.objectValue = nullptr;
+    if (value.IsEmpty())
+        return;
+    v8::Isolate* isolate = v8::Isolate::GetCurrent();
+    if (value->IsBoolean()) {
+        out->type = NPVariantType_Bool;
+        out->value.boolValue = value->IsTrue();
+    } else if (value->IsInt32()) {
+        out->type = NPVariantType_Int32;
+        out->value.intValue = value.As<v8::Int32>()->Value();
+    } else if (value->IsNull()) {
+        out->type = NPVariantType_Null;
+    } else if (value->IsNumber()) {
+        // Truncated toward zero; past the 32-bit range the integer
+        // conversion of script (modulo 2^32).
+        out->type = NPVariantType_Int32;
+        out->value.intValue = value->Int32Value(isolate->GetCurrentContext()).FromMaybe(0);
+    } else if (value->IsString()) {
+        v8::Local<v8::String> text = value.As<v8::String>();
+        const int bytes = text->Utf8Length(isolate);
+        auto* block = static_cast<char*>(CyMemAlloc(static_cast<size_t>(bytes) + 1));
+        if (!block)
+            return;
+        text->WriteUtf8(isolate, block, bytes + 1, nullptr, 0);
+        block[bytes] = 0;
+        out->type = NPVariantType_String;
+        out->value.stringValue = NPString {block, static_cast<uint32_t>(bytes)};
+    }
+}
+
+v8::Local<v8::Value> FromNPVariant(const NPVariant* value)
+{
+    v8::Isolate* isolate = v8::Isolate::GetCurrent();
+    if (!value)
+        return v8::Undefined(isolate);
+    switch (value->type) {
+    case NPVariantType_Null: return v8::Null(isolate);
+    case NPVariantType_Bool: return v8::Boolean::New(isolate, value->value.boolValue);
+    case NPVariantType_Int32: return v8::Integer::New(isolate, value->value.intValue);
+    case NPVariantType_Double: return v8::Number::New(isolate, value->value.doubleValue);
+    case NPVariantType_String: {
+        const NPString& text = value->value.stringValue;
+        if (!text.UTF8Characters || text.UTF8Length == 0)
+            return v8::String::Empty(isolate);
+        v8::Local<v8::String> out;
+        // Exactly the bytes the plug-in counted, whatever follows them.
+        if (text.UTF8Length > static_cast<uint32_t>(v8::String::kMaxLength) ||
+            !v8::String::NewFromUtf8(isolate, text.UTF8Characters, v8::NewStringType::kNormal,
+                                     static_cast<int>(text.UTF8Length))
+                 .ToLocal(&out))
+            return v8::Undefined(isolate);
+        return out;
+    }
+    case NPVariantType_Object: {
+        const int32_t handle =
+            value->value.objectValue
+                ? Cy_PluginObjectHandleManager::GetManager()->Register(value->value.objectValue, nullptr, 1)
+                : 0;
+        if (handle == 0)
+            return v8::Undefined(isolate);
+        return v8::NumberObject::New(isolate, handle);
+    }
+    default:
+        return v8::Undefined(isolate);
+    }
 }
 
 }  // namespace lumrt

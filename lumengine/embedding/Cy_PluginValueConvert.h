@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/com/OleAuto.h"
+#include "platform/npapi/NPRuntime.h"
 
 #include <v8.h>
 
@@ -24,5 +25,15 @@ v8::Local<v8::Value> ToScriptValue(const VARIANT* value);
 // member by member; booleans, 32-bit integers and texts as their VARIANTs;
 // anything else leaves out as it was. 1 when out was set, else 0.
 int ToScriptVariant(IDispatch* target, v8::Local<v8::Value> value, VARIANT* out);
+
+// Script values for a plug-in: a Boolean Bool, an Int32 Int32, null
+// Null, any other number the Int32 of its integer part, a String a new
+// UTF-8 copy (CyMemAlloc, owned by the variant, with its byte length);
+// anything else Void.
+void ToNPVariant(v8::Local<v8::Value> value, NPVariant* out);
+// A plug-in's value for script; a String's bytes are read for exactly
+// their length; an object becomes a Number object holding a new handle
+// (kind 1).
+v8::Local<v8::Value> FromNPVariant(const NPVariant* value);
 
 }  // namespace lumrt

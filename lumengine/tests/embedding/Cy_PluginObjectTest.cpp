@@ -7,6 +7,8 @@
 #include "lumengine/embedding/Cy_DispatchEx.h"
 #include "lumengine/embedding/Cy_PluginValueConvert.h"
 
+#include "lummem/CyMem.h"
+
 #include <cmath>
 #include <map>
 
@@ -109,6 +111,53 @@ TEST_F(Cy_PluginObjectTest, ScriptValuesToVariants)
             EXPECT_EQ(out.date, 45293.0);
         VariantClear(&out);
     }
+}
+
+TEST_F(Cy_PluginObjectTest, PluginValuesBothWays)
+{
+    struct Row { const char16_t* script; NPVariantType type; int32_t number; const char* text; } rows[] = {
+        {u"true", NPVariantType_Bool, 1, nullptr},
+        {u"7", NPVariantType_Int32, 7, nullptr},
+        {u"2.5", NPVariantType_Int32, 2, nullptr},  // a script 2.5 reaches a plug-in as 2
+        {u"-2.5", NPVariantType_Int32, -2, nullptr},
+        {u"null", NPVariantType_Null, 0, nullptr},
+        {u"undefined", NPVariantType_Void, 0, nullptr},
+        {u"[1]", NPVariantType_Void, 0, nullptr},
+        {u"'h\u00e9'", NPVariantType_String, 3, "h\xc3\xa9"},
+        {u"''", NPVariantType_String, 0, ""},
+    };
+    for (const Row& row : rows) {
+        NPVariant out;
+        ToNPVariant(Value(row.script), &out);
+        EXPECT_EQ(out.type, row.type);
+        if (row.type == NPVariantType_Int32)
+            EXPECT_EQ(out.value.intValue, row.number);
+        if (row.type == NPVariantType_Bool)
+            EXPECT_EQ(out.value.boolValue, row.number != 0);
+        if (row.type == NPVariantType_String) {
+            EXPECT_EQ(out.value.stringValue.UTF8Length, uint32_t(row.number));
+            EXPECT_EQ(std::string(out.value.stringValue.UTF8Characters, out.value.stringValue.UTF8Length), row.text);
+            CyMemFree(const_cast<char*>(out.value.stringValue.UTF8Characters));
+        }
+    }
+    // Back: a string's bytes count, not its terminator.
+    const char bytes[] = "abcdef";
+    NPObject object {nullptr, 1};
+    struct Back { NPVariant value; std::string shown; } back[] = {
+        {{NPVariantType_Void, {}}, "undefined"},
+        {{NPVariantType_Null, {}}, "null"},
+        {{NPVariantType_Bool, {.boolValue = true}}, "true"},
+        {{NPVariantType_Int32, {.intValue = -4}}, "-4"},
+        {{NPVariantType_Double, {.doubleValue = 2.5}}, "2.5"},
+        {{NPVariantType_String, {.stringValue = {bytes, 3}}}, "s:abc"},
+        {{NPVariantType_String, {.stringValue = {nullptr, 0}}}, "s:"},
+        {{NPVariantType_Object, {.objectValue = &object}}, "handle"},
+        {{NPVariantType_Object, {.objectValue = nullptr}}, "undefined"},
+        {{NPVariantType(42), {}}, "undefined"},
+    };
+    for (const Back& row : back)
+        EXPECT_EQ(Show(FromNPVariant(&row.value)), row.shown);
+    EXPECT_EQ(Cy_PluginObjectHandleManager::GetManager()->Count(), 1);  // the object's record, kind 1
 }
 
 TEST_F(Cy_PluginObjectTest, CallsAndPropertiesThroughARecord)
