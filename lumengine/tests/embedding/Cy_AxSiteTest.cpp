@@ -1,12 +1,16 @@
 // The site of a hosted control and its property bag: ambient properties
 // in user and design mode, parameters read by name, the snapshot with its
 // alpha recovered, and the process-wide windowless capture.
+// LUMENGINE_AX_SNAPSHOT_SAVE=<file> writes the snapshot out to look at.
 #include "lumengine/embedding/activex/Cy_AxSite.h"
 
 #include "tests/embedding/AxRuntimeFixture.h"
 
 #include "lumengine/embedding/activex/Cy_AxHost.h"
 #include "lummem/CyMem.h"
+#include "platform/image/PngWrite.h"
+
+#include <fstream>
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -181,6 +185,10 @@ TEST_F(Cy_AxSiteTest, SnapshotRecoversAlpha)
         EXPECT_EQ(pixels[row.y * width + row.x] >> 24, row.alpha) << row.x << "," << row.y;
     // The colour stays as drawn.
     EXPECT_EQ(pixels[5 * width + 5] & 0xFFFFFF, 0xE05020u);  // the back colour 0x002050E0 as BGR
+
+    if (const char* save = std::getenv("LUMENGINE_AX_SNAPSHOT_SAVE"))
+        std::ofstream(save, std::ios::binary) << plat::EncodePng(bits, width, height, width * 4,
+                                                                 plat::PixelOrder::BGRA, true);
 
     // The wrapper's snapshot image shows the surface once the sizes agree.
     auto* image = static_cast<Cy_RawImage*>(host.GetSnapshotImage());
