@@ -43,6 +43,16 @@ v8::Local<v8::Value> DispatchValue(v8::Isolate* isolate, IDispatch* dispatch)
     return v8::NumberObject::New(isolate, handle);
 }
 
+// A referenced real as the integer it truncates to; past the 32-bit
+// range (and for NaN) the truncated number itself, never a cut integer.
+v8::Local<v8::Value> Truncated(v8::Isolate* isolate, double value)
+{
+    const double number = std::trunc(value);
+    if (number >= INT32_MIN && number <= INT32_MAX)
+        return v8::Integer::New(isolate, static_cast<int32_t>(number));
+    return v8::Number::New(isolate, number);
+}
+
 v8::Local<v8::Value> ScriptValueOf(v8::Isolate* isolate, const VARIANT* value, int depth)
 {
     if (!value || depth > kMaxReferenceDepth)
@@ -58,14 +68,8 @@ v8::Local<v8::Value> ScriptValueOf(v8::Isolate* isolate, const VARIANT* value, i
         case VT_UI2: return v8::Integer::New(isolate, *value->puiVal);
         case VT_I4: case VT_INT: return v8::Integer::New(isolate, *value->plVal);
         case VT_UI4: case VT_UINT: return v8::Integer::New(isolate, static_cast<int32_t>(*value->pulVal));
-        case VT_R4: return v8::Integer::New(isolate, static_cast<int32_t>(std::trunc(*value->pfltVal)));
-        case VT_R8: {
-            const double number = std::trunc(*value->pdblVal);
-            // Past the 32-bit range the truncated number is kept whole.
-            if (number >= INT32_MIN && number <= INT32_MAX)
-                return v8::Integer::New(isolate, static_cast<int32_t>(number));
-            return v8::Number::New(isolate, number);
-        }
+        case VT_R4: return Truncated(isolate, *value->pfltVal);
+        case VT_R8: return Truncated(isolate, *value->pdblVal);
         case VT_BOOL: return v8::Boolean::New(isolate, *value->pboolVal == VARIANT_TRUE);
         case VT_BSTR: return TextOf(isolate, *value->pbstrVal, SysStringLen(*value->pbstrVal));
         case VT_VARIANT: case VT_EMPTY: return ScriptValueOf(isolate, value->pvarVal, depth + 1);

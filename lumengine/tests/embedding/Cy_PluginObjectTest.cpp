@@ -59,6 +59,7 @@ TEST_F(Cy_PluginObjectTest, VariantsToScriptValues)
 {
     double real = 2.9;
     double negative = -2.9;
+    float huge = -4.5e9f;
     VARIANT inner;
     VariantInit(&inner);
     inner.vt = VT_I2;
@@ -75,6 +76,7 @@ TEST_F(Cy_PluginObjectTest, VariantsToScriptValues)
         {{.vt = VT_R8, .dblVal = 2.9}, "undefined"},
         {{.vt = VT_BYREF | VT_R8, .pdblVal = &real}, "2"},
         {{.vt = VT_BYREF | VT_R8, .pdblVal = &negative}, "-2"},
+        {{.vt = VT_BYREF | VT_R4, .pfltVal = &huge}, "-4499999744"},  // past 32 bits: kept whole
         {{.vt = VT_BOOL, .boolVal = VARIANT_TRUE}, "true"},
         {{.vt = VT_BOOL, .boolVal = 1}, "false"},
         {{.vt = VT_BYREF | VT_BOOL, .pboolVal = &yes}, "true"},
