@@ -77,8 +77,15 @@ int Cy_AxHost::Create()
         FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&control))) ||
         !control)
         return -1;
-    if (m_control)
+    if (m_control) {
+        // A repeated Create: the site and the class wrap let go of the
+        // last control before it goes; they stay for the new one.
+        if (m_site)
+            m_site->ReleaseControl();
+        if (m_classWrap)
+            m_classWrap->DetachDispatch();
         m_control->Release();
+    }
     m_control = control;
     if (!m_snapshot)
         m_snapshot = new (std::nothrow) Cy_RawImage;

@@ -70,6 +70,14 @@ Cy_AxSite::~Cy_AxSite()
 
 void Cy_AxSite::Attach(Cy_WrapperComponent* host, IUnknown* control, Cy_AxContainerImpl* container, int adjustAlpha)
 {
+    // A site attached again (a repeated Create) lets go of the last
+    // control's interfaces first.
+    ReleaseOf(m_view);
+    ReleaseOf(m_windowless);
+    ReleaseOf(m_inPlace);
+    ReleaseOf(m_object);
+    ReleaseOf(m_activeObject);
+    m_active = 0;
     m_host = host;
     m_control = control;
     m_container = container;

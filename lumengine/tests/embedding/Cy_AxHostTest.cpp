@@ -228,6 +228,20 @@ TEST_F(Cy_AxHostTest, CreateLoadsParametersAndUnloadLetsGo)
     EXPECT_EQ(moved.right, 50);
     EXPECT_EQ(moved.bottom, 35);
 
+    // A repeated Create makes a new control and keeps the container, the
+    // site and the class wrap; the first control goes.
+    Cy_AxSite* site = host.Site();
+    Cy_AxClassWrap* wrap = host.ClassWrap();
+    Cy_AxContainerImpl* container = host.Container();
+    ASSERT_EQ(host.Create(), 0);
+    EXPECT_EQ(host.Site(), site);
+    EXPECT_EQ(host.ClassWrap(), wrap);
+    EXPECT_EQ(host.Container(), container);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), alive + 1);
+    control = ax_test::AxSiteControl::Last();
+    EXPECT_EQ(control->text, u"from form");
+    EXPECT_GT(wrap->Methods().GetSize(), 0);
+
     // A control keeping its site past SetClientSite(null) is gone before
     // the site is: nothing it kept is freed under it.
     control->keepSite = true;
