@@ -2,6 +2,12 @@
 // rectangle and extent, the windowless capture and message routing, and
 // the snapshot surfaces.
 //
+// Subclassing: an inactive site whose control shows in a window of its own
+// replaces that window's procedure by the site's; the process-wide map
+// from window to site stands for the window property that names the site.
+// WM_DESTROY restores the previous procedure (only while the map still
+// names this site); ReleaseControl undoes it too.
+//
 // Capture: one process-wide holder. SetCapture(TRUE) by the holder changes
 // nothing (S_FALSE); by another site it tells the holder (WM_CAPTURECHANGED
 // through its routing), takes over by an atomic exchange and captures the
@@ -14,12 +20,21 @@
 
 #include <atomic>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace lumrt {
 
 namespace {
 
 std::atomic<Cy_AxSite*> g_captureHolder {nullptr};
+
+std::mutex g_subclassLock;
+std::map<HWND, Cy_AxSite*>& Subclassed()
+{
+    static auto* map = new std::map<HWND, Cy_AxSite*>;
+    return *map;
+}
 
 // The layer's screens are 96 dots an inch both ways.
 constexpr int kLogPixels = 96;
@@ -62,6 +77,7 @@ Cy_AxSite::~Cy_AxSite()
 {
     Cy_AxSite* self = this;
     g_captureHolder.compare_exchange_strong(self, nullptr);
+    Unsubclass();
     FreeSurfaces();
     if (m_memoryDc)
         DeleteDC(m_memoryDc);
@@ -285,8 +301,54 @@ int Cy_AxSite::GetSurface(void** bits, int32_t* width, int32_t* height)
     return 0;
 }
 
+void Cy_AxSite::Subclass(HWND window)
+{
+    std::lock_guard<std::mutex> lock(g_subclassLock);
+    m_previousProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Cy_AxSite::SubclassProc)));
+    Subclassed()[window] = this;
+    m_subclassed = window;
+}
+
+void Cy_AxSite::Unsubclass()
+{
+    if (!m_subclassed)
+        return;
+    std::lock_guard<std::mutex> lock(g_subclassLock);
+    auto found = Subclassed().find(m_subclassed);
+    if (found != Subclassed().end() && found->second == this) {
+        Subclassed().erase(found);
+        if (IsWindow(m_subclassed))
+            SetWindowLongPtrW(m_subclassed, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previousProc));
+    }
+    m_subclassed = nullptr;
+    m_previousProc = nullptr;
+}
+
+LRESULT Cy_AxSite::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    WNDPROC previous = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_subclassLock);
+        auto found = Subclassed().find(window);
+        if (found == Subclassed().end())
+            return DefWindowProcW(window, msg, wParam, lParam);
+        Cy_AxSite* site = found->second;
+        previous = site->m_previousProc;
+        if (msg == WM_DESTROY) {
+            Subclassed().erase(found);
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+            site->m_subclassed = nullptr;
+            site->m_previousProc = nullptr;
+        }
+    }
+    return previous ? CallWindowProcW(previous, window, msg, wParam, lParam)
+                    : DefWindowProcW(window, msg, wParam, lParam);
+}
+
 void Cy_AxSite::ReleaseControl()
 {
+    Unsubclass();
     if (m_active && m_inPlace)
         m_inPlace->InPlaceDeactivate();
     m_active = 0;
@@ -555,10 +617,14 @@ HRESULT Cy_AxSite::ShowObject()
         ::ReleaseDC(window, dc);
         return S_OK;
     }
-    // An inactive windowed control draws itself in its own window.
+    // An inactive control that shows in a window of its own: that window
+    // is subclassed, once.
     HWND own = nullptr;
-    if (m_windowless && SUCCEEDED(m_windowless->GetWindow(&own)) && own && own != window)
+    if (m_windowless && SUCCEEDED(m_windowless->GetWindow(&own)) && own && own != window) {
+        if (!m_subclassed)
+            Subclass(own);
         return S_OK;
+    }
     return E_FAIL;
 }
 

@@ -119,6 +119,8 @@ public:
     IOleInPlaceActiveObject* ActiveObject() const { return m_activeObject; }
     IOleInPlaceObjectWindowless* WindowlessObject() const { return m_windowless; }
     Cy_AxPropertyBag* PropertyBag() const { return m_bag; }
+    // The control's own window while this site subclasses it, else null.
+    HWND SubclassedWindow() const { return m_subclassed; }
     int32_t Count() const { return m_count; }
 
 private:
@@ -126,6 +128,9 @@ private:
     bool MakeSurfaces();
     void FreeSurfaces();
     HWND ContainerWindow() const { return m_container ? m_container->windowHandle : nullptr; }
+    void Subclass(HWND window);
+    void Unsubclass();
+    static LRESULT SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
     IUnknown* m_control = nullptr;
     Cy_AxContainerImpl* m_container = nullptr;
@@ -149,6 +154,8 @@ private:
     Cy_WrapperComponent* m_host = nullptr;
     Cy_AxPropertyBag* m_bag = nullptr;
     int32_t m_count = 0;
+    HWND m_subclassed = nullptr;
+    WNDPROC m_previousProc = nullptr;
 };
 
 }  // namespace lumrt

@@ -264,6 +264,56 @@ TEST_F(Cy_AxSiteTest, SiteAnswersWithAndWithoutAContainer)
     EXPECT_EQ(site.Count(), 1);
 }
 
+// The windowed test control, also offering the windowless in-place face
+// (as controls that can run either way do), so that an inactive site
+// finds its own window through it.
+class EitherWayControl final : public ax_test::AxSiteControl {
+public:
+    EitherWayControl() : AxSiteControl(ax_test::SiteKind::Windowed) {}
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        if (iid == IID_IOleInPlaceObjectWindowless) {
+            *object = static_cast<IOleInPlaceObjectWindowless*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return AxSiteControl::QueryInterface(iid, object);
+    }
+};
+
+TEST_F(Cy_AxSiteTest, AnInactiveSiteSubclassesTheControlsWindowUntilItGoes)
+{
+    Cy_AxContainerImpl container;
+    container.windowHandle = parent;
+    auto* control = new EitherWayControl;
+    for (int pass = 0; pass < 2; ++pass) {
+        Cy_AxSite site;
+        site.Attach(nullptr, static_cast<IDispatch*>(control), &container, 0);
+        ASSERT_EQ(site.SetRect(RECT {0, 0, 40, 30}), S_OK);
+        ASSERT_EQ(site.DoVerb(OLEIVERB_INPLACEACTIVATE), S_OK);  // the control makes its window
+        ASSERT_NE(control->window, nullptr);
+        const LONG_PTR own = GetWindowLongPtrW(control->window, GWLP_WNDPROC);
+        EXPECT_EQ(site.Active(), 0);
+        EXPECT_EQ(site.ShowObject(), S_OK);
+        EXPECT_EQ(site.SubclassedWindow(), control->window);
+        EXPECT_NE(GetWindowLongPtrW(control->window, GWLP_WNDPROC), own);
+        EXPECT_EQ(site.ShowObject(), S_OK);  // once only
+        if (pass == 0) {
+            // Taken back by the site: the control's own procedure again.
+            site.ReleaseControl();
+            EXPECT_EQ(GetWindowLongPtrW(control->window, GWLP_WNDPROC), own);
+        } else {
+            // The window going restores it and lets the site forget it.
+            HWND window = control->window;
+            DestroyWindow(window);
+            control->window = nullptr;
+            EXPECT_EQ(site.SubclassedWindow(), nullptr);
+            site.ReleaseControl();
+        }
+    }
+    control->Release();
+}
+
 TEST_F(Cy_AxSiteTest, CaptureHasOneHolder)
 {
     Cy_AxContainerImpl container;
