@@ -12,6 +12,8 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
+
 namespace lumrt {
 namespace {
 
@@ -249,6 +251,22 @@ TEST_F(Cy_AxHostTest, CreateLoadsParametersAndUnloadLetsGo)
     EXPECT_EQ(host.loaded, 0);
     EXPECT_EQ(host.Site(), nullptr);
     EXPECT_EQ(ax_test::AxTestControl::Alive(), alive);
+}
+
+TEST_F(Cy_AxHostTest, UnloadTakesBackWhatTheControlWasGiven)
+{
+    wrapper->classId.Set(u"AxTest.Windowless");
+    ASSERT_EQ(host.Create(), 0);
+    ax_test::AxSiteControl* control = ax_test::AxSiteControl::Last();
+    control->AddRef();  // the control outlives its host
+    ASSERT_NE(control->site, nullptr);
+    ASSERT_NE(control->sink, nullptr);
+    host.Unload(0);
+    EXPECT_EQ(control->site, nullptr);  // the site was taken back
+    EXPECT_EQ(control->sink, nullptr);  // the event sink was unadvised
+    const std::vector<std::string>& calls = control->calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Unadvise"), calls.end());
+    control->Release();
 }
 
 TEST_F(Cy_AxHostTest, WindowedControlsGetAWindowOfTheirOwn)
