@@ -33,6 +33,16 @@ bool NameIs(BSTR name, std::initializer_list<const char16_t*> names)
     return false;
 }
 
+// The font and picture codes by a type's name; otherwise for any other.
+uint16_t ObjectNameCode(BSTR name, uint16_t otherwise)
+{
+    if (NameIs(name, {u"IFontDisp", u"IFont", u"Font"}))
+        return CY_AXTYPE_FONT;
+    if (NameIs(name, {u"IPictureDisp", u"IPicture", u"Picture"}))
+        return CY_AXTYPE_PICTURE;
+    return otherwise;
+}
+
 // The dispatch ids and names a dual interface repeats of IUnknown and
 // IDispatch; they never become methods.
 bool IsInheritedMember(DISPID id, BSTR name)
@@ -473,19 +483,15 @@ uint16_t Cy_AxClassWrap::NamedTypeCode(ITypeInfo* info, HREFTYPE ref, Cy_AxParam
         case TKIND_INTERFACE:
         case TKIND_DISPATCH:
         case TKIND_COCLASS:
-            code = NameIs(name, {u"IFontDisp", u"IFont", u"Font"})            ? CY_AXTYPE_FONT
-                   : NameIs(name, {u"IPictureDisp", u"IPicture", u"Picture"}) ? CY_AXTYPE_PICTURE
-                                                                              : VT_DISPATCH;
+            code = ObjectNameCode(name, VT_DISPATCH);
             break;
         case TKIND_ALIAS: {
             const TYPEDESC& alias = attributes->tdescAlias;
             if (alias.vt == VT_UI4 && NameIs(name, {u"OLE_COLOR", u"OLECOLOR"}))
                 code = CY_AXTYPE_COLOR;
             else if (alias.vt == VT_USERDEFINED)
-                code = NameIs(name, {u"IFontDisp", u"IFont", u"Font"})            ? CY_AXTYPE_FONT
-                       : NameIs(name, {u"IPictureDisp", u"IPicture", u"Picture"}) ? CY_AXTYPE_PICTURE
-                                                                                  : NamedTypeCode(named, alias.hreftype,
-                                                                                                  param, depth + 1);
+                code = ObjectNameCode(name, 0) ? ObjectNameCode(name, 0)
+                                               : NamedTypeCode(named, alias.hreftype, param, depth + 1);
             else
                 code = alias.vt;
             break;
