@@ -28,7 +28,7 @@ function(lum_library_headers folder out)
     # Globbed again at each build, so a new header is staged.
     file(GLOB_RECURSE headers RELATIVE ${folder} CONFIGURE_DEPENDS ${folder}/*.h)
   endif()
-  list(FILTER headers EXCLUDE REGEX "(_p\\.h$|^(tests|fuzz|bench|tools|servers)/)")
+  list(FILTER headers EXCLUDE REGEX "(_p\\.h$|(^|/)(tests|fuzz|bench|tools|servers)/)")
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 

@@ -20,8 +20,8 @@
 #include "Cy_BenchKit.h"
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
-#include "tests/ActiveX/controls/AxSiteControl.h"
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/OleAuto.h"

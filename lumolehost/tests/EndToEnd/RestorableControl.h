@@ -13,8 +13,8 @@
 // is all the rest of the host asks of them.
 #pragma once
 
-#include "tests/ActiveX/controls/AxSiteControl.h"
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComStream.h"

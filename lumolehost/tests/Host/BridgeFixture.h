@@ -6,8 +6,8 @@
 #pragma once
 
 #include "lumolehost/Host/Cy_AxComponent.h"
-#include "tests/ActiveX/controls/AxSiteControl.h"
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 #include "tests/Host/BridgeControl.h"
 #include "tests/Host/BridgeRows.h"
 

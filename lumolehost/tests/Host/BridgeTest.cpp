@@ -12,7 +12,7 @@
 #include "lumbase/object/Cy_EventInfo.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
-#include "tests/ActiveX/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
 
 #include <functional>
 #include <string>

@@ -6,8 +6,8 @@
 // form denies, and "reload".
 #include "lumolehost/Host/Cy_AxComponent.h"
 
-#include "tests/ActiveX/controls/AxSiteControl.h"
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "lumolehost/Host/Cy_AxComponent.h"
-#include "tests/ActiveX/controls/AxSiteControl.h"
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 #include "tests/Display/WindowShot.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"

@@ -23,8 +23,8 @@
 
 #include "lumolehost/Host/Cy_AxComponent.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"
-#include "tests/ActiveX/controls/AxSiteControl.h"
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"

@@ -8,7 +8,7 @@
 // place of its object, or make its "Item" fail with a code or throw.
 #pragma once
 
-#include "tests/ActiveX/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
 #include "tests/controls/ChartFxTestTypeLib.h"
 
 #include <map>

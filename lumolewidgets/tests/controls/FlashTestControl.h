@@ -19,7 +19,7 @@
 //   EXPECT_EQ(flash->flashLog, (std::vector<std::string>{"Movie=a.swf", "StopPlay()"}));
 #pragma once
 
-#include "tests/ActiveX/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
 #include "tests/controls/FlashTestTypeLib.h"
 
 #include "platform/com/ShockwaveFlash.h"

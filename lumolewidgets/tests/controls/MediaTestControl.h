@@ -20,7 +20,7 @@
 //   EXPECT_EQ(player->mediaLog, (std::vector<std::string>{"controls?", "settings?", "play()"}));
 #pragma once
 
-#include "tests/ActiveX/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
 #include "tests/controls/MediaTestTypeLib.h"
 
 #include "platform/com/MediaPlayer.h"

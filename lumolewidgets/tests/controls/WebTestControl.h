@@ -30,7 +30,7 @@
 //   (std::vector<std::string>{"Navigate(http://a.test/)"}));
 #pragma once
 
-#include "tests/ActiveX/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
 
 #include "platform/com/TypeInfo.h"
 #include "platform/com/UrlPolicy.h"

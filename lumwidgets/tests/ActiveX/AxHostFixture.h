@@ -5,8 +5,8 @@
 // test's to set).
 #pragma once
 
-#include "controls/AxSiteControl.h"
-#include "controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumwidgets/ActiveX/Cy_AXContainerImpl.h"
 #include "lumwidgets/ActiveX/Cy_AxCanvas.h"

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "tests/ActiveX/AxHostComponent.h"
-#include "tests/ActiveX/controls/AxSiteControl.h"
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"

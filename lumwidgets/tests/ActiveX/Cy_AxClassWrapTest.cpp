@@ -3,8 +3,8 @@
 // events travelling to the parent component's FireEvent and back.
 #include "lumwidgets/ActiveX/Cy_AxClassWrap.h"
 
-#include "controls/AxTestControl.h"
-#include "controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxTestControl.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumwidgets/ActiveX/Cy_AxText.h"
 #include "platform/com/ClassRegistry.h"

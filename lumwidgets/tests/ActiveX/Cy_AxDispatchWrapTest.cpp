@@ -7,7 +7,7 @@
 #include "lumwidgets/ActiveX/Cy_AxDispatchWrap.h"
 
 #include "lumbase/value/Cy_Variant.h"
-#include "tests/ActiveX/controls/AxTestControl.h"
+#include "platform/com/tests/controls/AxTestControl.h"
 
 #include <gtest/gtest.h>
 

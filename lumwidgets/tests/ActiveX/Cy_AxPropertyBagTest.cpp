@@ -3,7 +3,7 @@
 // read of the second bag interface, and a count that never destroys.
 #include "lumwidgets/ActiveX/Cy_AxPropertyBag.h"
 
-#include "tests/ActiveX/controls/PersistProbe.h"
+#include "platform/com/tests/controls/PersistProbe.h"
 
 #include <string>
 

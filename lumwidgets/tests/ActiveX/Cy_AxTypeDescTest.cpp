@@ -5,7 +5,7 @@
 // shapes (failing reads, alias cycles, dangling references).
 #include "lumwidgets/ActiveX/Cy_AxTypeDesc.h"
 
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "lumwidgets/ActiveX/Cy_AxText.h"
-#include "tests/ActiveX/controls/AxTestControl.h"
+#include "platform/com/tests/controls/AxTestControl.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // information to drive the wrapper's untyped road.
 #pragma once
 
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 
 #include <map>
 #include <string>

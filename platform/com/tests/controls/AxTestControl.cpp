@@ -1,5 +1,5 @@
 // The tests' dual control: its members by dispatch id.
-#include "tests/ActiveX/controls/AxTestControl.h"
+#include "platform/com/tests/controls/AxTestControl.h"
 
 #include <stdexcept>
 

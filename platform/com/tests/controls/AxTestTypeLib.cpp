@@ -2,7 +2,7 @@
 // text property, an "Item" indexer, colour, font, picture and enumeration
 // properties and methods with optional and by-reference parameters, its
 // source interface, and a grid whose "Item" takes two indexes.
-#include "tests/ActiveX/controls/AxTestTypeLib.h"
+#include "platform/com/tests/controls/AxTestTypeLib.h"
 
 namespace ax_test {
 

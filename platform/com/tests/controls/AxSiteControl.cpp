@@ -1,6 +1,6 @@
 // The tests' hosted controls: their OLE faces, their drawing into a DIB
 // or their own window, and their one event.
-#include "tests/ActiveX/controls/AxSiteControl.h"
+#include "platform/com/tests/controls/AxSiteControl.h"
 
 #include "platform/com/ClassRegistry.h"
 #include "platform/window/WinDib.h"

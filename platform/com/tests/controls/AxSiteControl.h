@@ -13,7 +13,7 @@
 // as a careless control would.
 #pragma once
 
-#include "tests/ActiveX/controls/AxTestControl.h"
+#include "platform/com/tests/controls/AxTestControl.h"
 
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/OleSite.h"
