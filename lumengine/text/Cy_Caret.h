@@ -25,7 +25,7 @@ class Cy_InputContext;
 
 class LUMRT_API Cy_Caret {
 public:
-    // The process-wide part, under lock.
+    // The process-wide state, under its lock.
     struct Shared {
         std::recursive_mutex lock;
         Cy_InputContext* owner = nullptr;

@@ -210,7 +210,7 @@ protected:
     // Notes that the display text changed from display position pos on.
     void MarkDirtyFrom(int32_t pos);
 
-    // The IME's part of the property setters and of a new value
+    // What the property setters and a new value mean for the IME
     // (Cy_InputContextIme.cpp).
     void FinishComposition();
     void OnPasswordChanged();
