@@ -74,6 +74,8 @@ public:
     const Cy_XString& GetTooltipText() override { return m_tooltip; }
     int32_t GetTooltipType() override { return m_tooltipType; }
     int SetTooltip(const Cy_XString& text, int32_t type) override;
+    // The cursor id the window shows over the control.
+    int32_t GetCursorType() const { return m_cursor; }
 
     // Takes the record over (the old one is freed); null removes it.
     void SetBorderRecord(tagCY_SG_BORDER_INFO* border);

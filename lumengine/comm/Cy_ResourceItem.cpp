@@ -1,0 +1,344 @@
+// The resource items' hand-over of a load's end to the script thread, and
+// the dataset stream of the base item: decoded chunk by chunk, cut at the
+// last complete record, the rest carried into the next chunk.
+#include "lumengine/comm/Cy_ResourceItem.h"
+
+#include "lumengine/comm/Cy_LoadRequestObject.h"
+#include "lumengine/comm/Cy_ResourceManager.h"
+#include "lumv8base/script/Cy_ScriptEngine.h"
+
+#include <cstring>
+
+namespace lumrt {
+namespace {
+
+// The manager's lock for a scope, when there is a manager.
+class ManagerHeld {
+public:
+    explicit ManagerHeld(Cy_ResourceManager* manager) : m_manager(manager)
+    {
+        if (m_manager)
+            m_manager->Lock();
+    }
+    ~ManagerHeld()
+    {
+        if (m_manager)
+            m_manager->Unlock();
+    }
+    ManagerHeld(const ManagerHeld&) = delete;
+    ManagerHeld& operator=(const ManagerHeld&) = delete;
+
+private:
+    Cy_ResourceManager* m_manager;
+};
+
+Cy_XString TextOfUtf8(const uint8_t* bytes, int32_t length)
+{
+    Cy_XString text;
+    if (length > 0)
+        (void)text.SetUtf8(reinterpret_cast<const char*>(bytes), length);
+    return text;
+}
+}  // namespace
+
+Cy_ResourceItem::Cy_ResourceItem() = default;
+
+Cy_ResourceItem::~Cy_ResourceItem()
+{
+    // The callback may be dropped on a worker: its handles go back to the
+    // script thread rather than being reset here.
+    if (!m_receiver.IsEmpty())
+        Cy_ScriptEngine::ReleaseOnScriptThread(std::move(m_receiver));
+    if (!m_callback.IsEmpty())
+        Cy_ScriptEngine::ReleaseOnScriptThread(std::move(m_callback));
+}
+
+void Cy_ResourceItem::DisposeScriptHandles()
+{
+    m_receiver.Reset();
+    m_callback.Reset();
+}
+
+void Cy_ResourceItem::SetKindAndGlobal(int32_t kind, Cy_LoadHost* global)
+{
+    m_kind = kind;
+    m_global = global;
+}
+
+void Cy_ResourceItem::SetScriptCallback(int32_t kind, Cy_LoadHost* global, v8::Local<v8::Object> receiver,
+                                        v8::Local<v8::Function> callback, int32_t handleId)
+{
+    SetKindAndGlobal(kind, global);
+    m_handleId = handleId;
+    v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();
+    if (!isolate)
+        return;
+    if (!receiver.IsEmpty())
+        m_receiver.Reset(isolate, receiver);
+    if (!callback.IsEmpty())
+        m_callback.Reset(isolate, callback);
+}
+
+int Cy_ResourceItem::Attach(Cy_ResourceItem* source)
+{
+    (void)CopyFrom(source);
+    if (source->m_state == 1)
+        (void)OnComplete(nullptr, Cy_Buffer());
+    else if (source->m_state == -1)
+        (void)OnError(nullptr, -1, Cy_XString());
+    return 0;
+}
+
+int Cy_ResourceItem::Post(uint32_t code, int32_t value)
+{
+    if (!m_global || !m_global->HasPlatformWindow())
+        return 0;
+    return m_global->PostLoadMessage(code, value, this);
+}
+
+int Cy_ResourceItem::Finish(Cy_LoadCarrier* request, int32_t state, uint32_t code, int32_t value,
+                            const Cy_Buffer& data, bool ok)
+{
+    Cy_ResourceManager* manager = request ? request->GetCarrierManager() : nullptr;
+    if (!manager) {
+        m_state = state;
+        return Post(code, value);
+    }
+    if (!request->IsAsync()) {
+        // The waiting caller delivers the result itself.
+        request->SignalCompletion();
+        return 0;
+    }
+    ManagerHeld held(manager);
+    if (m_state == -9)
+        return 0;
+    m_state = state;
+    if (m_global)
+        (void)m_global->ReportToBootstrap(request->GetCarrierName(), data, ok);
+    return Post(code, value);
+}
+
+int Cy_ResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data)
+{
+    return Finish(request, 1, kLoadCompleteMessage, 0, data, true);
+}
+
+int Cy_ResourceItem::OnError(Cy_LoadCarrier* request, int32_t code, const Cy_XString& message)
+{
+    m_errorCode = code;
+    m_errorMessage = message;
+    return Finish(request, -1, kLoadFailedMessage, code, Cy_Buffer(), false);
+}
+
+int Cy_ResourceItem::OnCancel(Cy_LoadCarrier* request, int32_t code, const Cy_XString& message)
+{
+    m_errorCode = code;
+    m_errorMessage = message;
+    return Finish(request, -9, kLoadCancelledMessage, code, Cy_Buffer(), false);
+}
+
+int Cy_ResourceItem::OnPartialData(Cy_LoadCarrier* request, const Cy_Buffer&)
+{
+    Cy_ResourceManager* manager = request ? request->GetCarrierManager() : nullptr;
+    ManagerHeld held(manager);
+    if (manager && m_state == -9)
+        return 0;
+    m_state = 4;
+    return Post(kLoadPartialMessage, 0);
+}
+
+// --- the base item: text and datasets ------------------------------------
+
+int Cy_BaseResourceItem::CopyFrom(Cy_ResourceItem* source)
+{
+    if (!source)
+        return -1;
+    m_kind = source->m_kind;
+    if (auto* base = dynamic_cast<Cy_BaseResourceItem*>(source))
+        m_text = base->m_text;
+    return 0;
+}
+
+int32_t Cy_BaseResourceItem::DetectFormat(Cy_Buffer& data)
+{
+    const uint8_t* bytes = data.GetData();
+    const int32_t length = data.GetLength();
+    auto blanks = [&](int32_t at) {
+        while (at < length && (bytes[at] == '\t' || bytes[at] == '\n' || bytes[at] == '\r' || bytes[at] == ' '))
+            ++at;
+        return at;
+    };
+    int32_t start = blanks(0);
+    const int32_t left = length - start;
+    int32_t mark = 0;
+    if (left >= 2 && ((bytes[start] == 0xFE && bytes[start + 1] == 0xFF) ||
+                      (bytes[start] == 0xFF && bytes[start + 1] == 0xFE)))
+        mark = 2;
+    else if (left >= 3 && bytes[start] == 0xEF && bytes[start + 1] == 0xBB && bytes[start + 2] == 0xBF)
+        mark = 3;
+    if (mark && left > mark)
+        start = blanks(start + mark);
+    if (start > 0)
+        (void)data.Delete(0, start);
+    bytes = data.GetData();
+    const int32_t n = data.GetLength();
+    if (n == 0)
+        return kFormatText;
+    if (n >= 2) {
+        const uint32_t word = uint32_t(bytes[0]) << 8 | bytes[1];
+        if (word == 0xFE10 || word == 0xFE01)
+            return kFormatBinary;
+        if (word == 0xFE21)
+            return kFormatBinaryOther;
+        if (bytes[0] == '<' && bytes[1] == '?')
+            return kFormatXml;
+    }
+    auto letters = [&](const char* word) {
+        if (n < 3)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            if ((bytes[i] | 0x20) != (word[i] | 0x20))
+                return false;
+        }
+        return true;
+    };
+    if (letters("CSV"))
+        return kFormatCsv;
+    if (letters("SSV"))
+        return kFormatSsv;
+    return kFormatText;
+}
+
+int32_t Cy_BaseResourceItem::CompleteLength(int32_t format, const uint8_t* bytes, int32_t length)
+{
+    for (int32_t i = length - 1; i >= 0; --i) {
+        const uint8_t c = bytes[i];
+        if (format == kFormatSsv ? (c == 0x1E || c == 0x1F) : c == '\n')
+            return i + 1;
+    }
+    return 0;
+}
+
+Cy_Buffer Cy_BaseResourceItem::CutComplete(const Cy_Buffer& bytes)
+{
+    Cy_Buffer joined = m_carryOver;
+    (void)joined.Append(bytes.GetData(), bytes.GetLength());
+    const int32_t cut = CompleteLength(m_streamFormat, joined.GetData(), joined.GetLength());
+    m_carryOver = Cy_Buffer(joined.GetData() + cut, joined.GetLength() - cut);
+    return Cy_Buffer(joined.GetData(), cut);
+}
+
+bool Cy_BaseResourceItem::TakeFragment(Cy_XString& out)
+{
+    std::lock_guard<std::recursive_mutex> held(m_itemLock);
+    if (m_fragments.empty())
+        return false;
+    out = std::move(m_fragments.front());
+    m_fragments.pop_front();
+    return true;
+}
+
+int Cy_BaseResourceItem::OnPartialData(Cy_LoadCarrier* request, const Cy_Buffer& data)
+{
+    if (data.IsEmpty() || (m_kind & 0xFF) != kResourceDataset)
+        return 0;
+    Cy_Buffer decoded;
+    if (m_streamFormat == kFormatUnknown) {
+        m_decoder.reset(new (std::nothrow) Cy_Compress);
+        if (!m_decoder)
+            return -1;
+        m_decoder->DecodeInit();
+        if (m_decoder->DecodeData(data.GetData(), data.GetLength(), decoded) < 0)
+            return -1;
+        m_streamFormat = DetectFormat(decoded);
+    } else if (!m_decoder || m_decoder->DecodeData(data.GetData(), data.GetLength(), decoded) < 0) {
+        return -1;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> held(m_itemLock);
+        const Cy_Buffer complete = CutComplete(decoded);
+        if (complete.IsEmpty())
+            return 0;
+        m_fragments.push_back(TextOfUtf8(complete.GetData(), complete.GetLength()));
+    }
+    if (request)
+        request->ClearResponseItems();
+    return Cy_ResourceItem::OnPartialData(request, data);
+}
+
+int Cy_BaseResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data)
+{
+    if (data.IsEmpty())
+        return Cy_ResourceItem::OnComplete(request, data);
+    if ((m_kind & 0xFF) != kResourceDataset) {
+        m_text = TextOfUtf8(data.GetData(), data.GetLength());
+        return Cy_ResourceItem::OnComplete(request, data);
+    }
+    Cy_Buffer decoded;
+    if (m_decoder) {
+        (void)m_decoder->DecodeData(data.GetData(), data.GetLength(), decoded);
+        m_decoder.reset();
+    } else {
+        Cy_Compress whole;
+        (void)whole.Decode(data, decoded);
+        if (request)
+            request->ApplyProtocolAdaptor(decoded);
+        m_streamFormat = DetectFormat(decoded);
+    }
+    {
+        std::lock_guard<std::recursive_mutex> held(m_itemLock);
+        // The bytes after the last record end are not delivered.
+        const Cy_Buffer complete = CutComplete(decoded);
+        m_carryOver.Empty();
+        m_text = TextOfUtf8(complete.GetData(), complete.GetLength());
+    }
+    return Cy_ResourceItem::OnComplete(request, data);
+}
+
+// --- buffers and rendered bitmaps ------------------------------------------
+
+Cy_BufferResourceItem::Cy_BufferResourceItem() : m_object(new Cy_BufferedObject) {}
+
+int Cy_BufferResourceItem::CopyFrom(Cy_ResourceItem* source)
+{
+    auto* buffer = dynamic_cast<Cy_BufferResourceItem*>(source);
+    if (!buffer || (source->m_kind & 0xFF) != kResourceBuffer)
+        return -1;
+    m_kind = kResourceBuffer;
+    m_object = buffer->m_object;
+    return 0;
+}
+
+int Cy_BufferResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data)
+{
+    // A replayed end (Attach: no request, no bytes) keeps the buffer it
+    // shares with the loaded item instead of emptying it for both.
+    if (m_object && (request || !data.IsEmpty())) {
+        m_object->SetName(m_key);
+        m_object->m_buffer = data;
+    }
+    return Cy_ResourceItem::OnComplete(request, data);
+}
+
+Cy_RawImageObject::~Cy_RawImageObject() { delete m_image; }
+
+Cy_RawImageResourceItem::Cy_RawImageResourceItem() : m_object(new Cy_RawImageObject) {}
+
+int Cy_RawImageResourceItem::CopyFrom(Cy_ResourceItem* source)
+{
+    auto* raw = dynamic_cast<Cy_RawImageResourceItem*>(source);
+    if (!raw || (source->m_kind & 0xFF) != kResourceImage)
+        return -1;
+    m_kind = kResourceImage;
+    m_object = raw->m_object;
+    return 0;
+}
+
+int Cy_RawImageResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data)
+{
+    if (m_object)
+        m_object->SetName(m_key);
+    return Cy_ResourceItem::OnComplete(request, data);
+}
+
+}  // namespace lumrt

@@ -1,0 +1,81 @@
+// The device-API thread: woken by its event, it runs the queued commands
+// in order until it is told to stop.
+#include "lumengine/device/Cy_DeviceAPIManager.h"
+
+namespace lumrt {
+
+Cy_DeviceAPIManager& Cy_DeviceAPIManager::GetManager()
+{
+    static Cy_DeviceAPIManager manager;
+    return manager;
+}
+
+Cy_DeviceAPIManager::~Cy_DeviceAPIManager()
+{
+    Stop();
+}
+
+int Cy_DeviceAPIManager::Init()
+{
+    m_thread.SetThreadFunc(&Cy_DeviceAPIManager::ThreadProc, this);
+    return 0;
+}
+
+int Cy_DeviceAPIManager::Start()
+{
+    if (m_thread.IsRunning())
+        return 0;
+    m_event.Close();
+    m_event.Create(0);
+    m_stopping.store(0);
+    m_thread.BeginThread(0, 0);
+    // Commands left from before a stop would otherwise wait for the next
+    // request's wake-up.
+    if (m_queue.Count() > 0)
+        m_event.Set();
+    return 0;
+}
+
+int Cy_DeviceAPIManager::Stop()
+{
+    // The thread ends at its next wake-up; the event closes only after it
+    // ended, so no wait is left on a closed event.
+    m_stopping.store(1);
+    m_event.Set();
+    m_thread.StopThread(0);
+    m_event.Close();
+    return 0;
+}
+
+int Cy_DeviceAPIManager::Request(Cy_DeviceAPICommand* command)
+{
+    if (!command)
+        return 0;
+    if (m_sync.load()) {
+        command->Execute(1);
+        return 0;
+    }
+    if (m_queue.Push(command) != 0) {
+        delete command;
+        return 0;
+    }
+    m_event.Set();
+    return 0;
+}
+
+uint32_t Cy_DeviceAPIManager::ThreadProc(void* arg)
+{
+    auto* manager = static_cast<Cy_DeviceAPIManager*>(arg);
+    if (!manager)
+        return 0;
+    while (!manager->m_stopping.load()) {
+        manager->m_event.Wait(0xFFFFFFFFu);
+        // Commands still queued at the stop are neither run nor freed.
+        Cy_DeviceAPICommand* command = nullptr;
+        while (!manager->m_stopping.load() && manager->m_queue.Pop(command) == 0)
+            command->Execute(0);
+    }
+    return 0;
+}
+
+}  // namespace lumrt

@@ -1,0 +1,70 @@
+// The process-wide device-API manager: the local database, virtual file
+// and file dialog commands a script asked to run asynchronously go one
+// after another on the manager's own thread; in synchronous mode a command
+// runs at once on the calling thread, so its callback has run before the
+// native returns.
+#pragma once
+
+#include "lumengine/platform/Cy_LockQueueT.h"
+#include "lumv8base/core/Cy_SingleEvent.h"
+#include "lumv8base/core/Cy_Thread.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace lumrt {
+
+class Cy_Window;
+
+// One device command; it delivers its own result and deletes itself at
+// the end of Execute, on whichever thread runs it.
+class Cy_DeviceAPICommand {
+public:
+    Cy_DeviceAPICommand() = default;
+    virtual ~Cy_DeviceAPICommand() = default;
+    Cy_DeviceAPICommand(const Cy_DeviceAPICommand&) = delete;
+    Cy_DeviceAPICommand& operator=(const Cy_DeviceAPICommand&) = delete;
+
+    virtual int Execute(int sync) = 0;
+    virtual int CmdType() { return 0; }
+
+    // The application's platform window, which receives the result.
+    Cy_Window* m_targetWindow = nullptr;
+    // The connection, statement, virtual file or dialog worked on; the
+    // script's wrapper keeps it alive.
+    void* m_targetObject = nullptr;
+};
+
+// The pending commands: first in, first out, under one lock.
+template <typename T>
+class Cy_DeviceAPILockQueueT : public Cy_LockQueueT<T> {};
+
+class Cy_DeviceAPIManager {
+public:
+    static Cy_DeviceAPIManager& GetManager();
+
+    int Init();
+    int Start();
+    int Stop();
+    // The command belongs to the manager from this call on; always 0.
+    int Request(Cy_DeviceAPICommand* command);
+    void SetSync(int sync) { m_sync.store(sync); }
+    int GetSync() const { return m_sync.load(); }
+    int32_t QueuedCount() { return m_queue.Count(); }
+
+    Cy_DeviceAPIManager(const Cy_DeviceAPIManager&) = delete;
+    Cy_DeviceAPIManager& operator=(const Cy_DeviceAPIManager&) = delete;
+
+private:
+    Cy_DeviceAPIManager() = default;
+    ~Cy_DeviceAPIManager();
+    static uint32_t ThreadProc(void* arg);
+
+    std::atomic<int> m_sync{0};
+    Cy_Thread m_thread;
+    Cy_SingleEvent m_event;
+    std::atomic<int> m_stopping{0};
+    Cy_DeviceAPILockQueueT<Cy_DeviceAPICommand> m_queue;
+};
+
+}  // namespace lumrt

@@ -1,0 +1,106 @@
+// The platform global's managers: made with it, started before the
+// bootstrap download, stopped when the script environment goes.
+#include "lumengine/platform/Cy_PlatformGlobal.h"
+
+#include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_CommManager.h"
+#include "lumengine/comm/Cy_CookieManager.h"
+#include "lumengine/comm/Cy_LoadManager.h"
+#include "lumengine/comm/Cy_QueueManager.h"
+#include "lumengine/comm/Cy_ResourceManager.h"
+#include "lumengine/device/Cy_DeviceAPIManager.h"
+#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
+#include "lumv8base/io/Cy_Dir.h"
+#include "lumv8base/io/Cy_File.h"
+#include "lumv8base/text/Cy_XStrArray.h"
+
+namespace lumrt {
+
+namespace {
+
+// Fixed: the communication thread count setting does not change them.
+constexpr int kLoadWorkers = 2;
+constexpr int kCommWorkers = 3;
+
+}  // namespace
+
+void Cy_PlatformGlobal::CreateManagers()
+{
+    m_resourceManager = new Cy_ResourceManager;
+    m_rawImageResourceManager = new Cy_RawImageResourceManager;
+    m_bufferResourceManager = new Cy_BufferResourceManager;
+    m_cacheManager = new Cy_CacheManager;
+    m_cookieManager = new Cy_CookieManager;
+}
+
+void Cy_PlatformGlobal::DeleteManagers()
+{
+    delete m_cookieManager;
+    m_cookieManager = nullptr;
+    delete m_cacheManager;
+    m_cacheManager = nullptr;
+    delete m_bufferResourceManager;
+    m_bufferResourceManager = nullptr;
+    delete m_rawImageResourceManager;
+    m_rawImageResourceManager = nullptr;
+    delete m_resourceManager;
+    m_resourceManager = nullptr;
+}
+
+int Cy_PlatformGlobal::OpenCacheDB()
+{
+    // The hosts start the managers while the application definition URL
+    // still holds the bootstrap URL: the database is named after it.
+    return m_cacheManager->Open(m_key, m_cachePath, m_appDefUrl, m_onlyOne == 1 ? 0 : 1);
+}
+
+int Cy_PlatformGlobal::StartManagers()
+{
+    if (!m_key.IsEmpty() && m_cacheManager)
+        OpenCacheDB();
+    Cy_QueueManager& loads = GetLoadQueue();
+    loads.SetJobManager(&GetLoadManager());
+    loads.StartQueueHandler(kLoadWorkers);
+    Cy_QueueManager& comm = GetCommQueue();
+    comm.SetJobManager(&Cy_CommManager::Get());
+    comm.StartQueueHandler(kCommWorkers);
+    m_managersStarted = 1;
+    return 0;
+}
+
+int Cy_PlatformGlobal::StopManagers()
+{
+    if (Cy_PreRenderManager* manager = Cy_PreRenderManager::GetManager())
+        manager->Stop();
+    Cy_DeviceAPIManager::GetManager().Stop();
+    if (m_managersStarted) {
+        GetCommQueue().StopQueueHandler(-1);
+        GetLoadQueue().StopQueueHandler(-1);
+        m_managersStarted = 0;
+    }
+    if (m_cacheManager)
+        m_cacheManager->Close();
+    return 0;
+}
+
+int Cy_PlatformGlobal::deleteCacheDB()
+{
+    if (!m_cacheManager)
+        return -1;
+    const Cy_XString file = m_cacheManager->GetFileName();
+    m_cacheManager->Close();
+    const int32_t slash = file.ReverseFind(u'/');
+    const Cy_XString folder = slash < 0 ? m_cachePath : file.Left(slash + 1);
+    Cy_XStrArray names;
+    if (!folder.IsEmpty() && Cy_Dir::GetFileList(folder, Cy_XString(u"*"), names) > 0) {
+        for (int32_t i = 0; i < names.GetSize(); ++i) {
+            Cy_XString path = folder;
+            path.ConcatInPlace(names.GetAt(i));
+            if (IsFileExist(path))
+                Cy_File::Delete(path);
+        }
+    }
+    return OpenCacheDB();
+}
+
+}  // namespace lumrt

@@ -1,0 +1,124 @@
+// The device-API manager: queued commands run in order on its own thread,
+// synchronous ones at once on the caller's, a stop leaves the queue as it
+// is and a new start runs what waited.
+#include "lumengine/device/Cy_DeviceAPIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace lumrt {
+namespace {
+
+struct Log {
+    std::mutex mutex;
+    std::vector<int> order;
+    std::vector<int> syncArgs;
+    std::vector<std::thread::id> threads;
+    int deleted = 0;
+};
+
+class TestCommand : public Cy_DeviceAPICommand {
+public:
+    TestCommand(Log& log, int id) : m_log(log), m_id(id) {}
+    ~TestCommand() override
+    {
+        std::lock_guard<std::mutex> lock(m_log.mutex);
+        ++m_log.deleted;
+    }
+    int Execute(int sync) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_log.mutex);
+            m_log.order.push_back(m_id);
+            m_log.syncArgs.push_back(sync);
+            m_log.threads.push_back(std::this_thread::get_id());
+        }
+        delete this;
+        return 0;
+    }
+
+private:
+    Log& m_log;
+    int m_id;
+};
+
+bool WaitDeleted(Log& log, int count)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        {
+            std::lock_guard<std::mutex> lock(log.mutex);
+            if (log.deleted >= count)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+TEST(Cy_DeviceAPIManager, QueuedCommandsRunInOrderOnTheDeviceThread)
+{
+    Cy_DeviceAPIManager& manager = Cy_DeviceAPIManager::GetManager();
+    EXPECT_EQ(&manager, &Cy_DeviceAPIManager::GetManager());
+    EXPECT_EQ(manager.Init(), 0);
+    EXPECT_EQ(manager.Start(), 0);
+    Log log;
+    for (int id = 1; id <= 5; ++id)
+        EXPECT_EQ(manager.Request(new TestCommand(log, id)), 0);
+    ASSERT_TRUE(WaitDeleted(log, 5));
+    EXPECT_EQ(log.order, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(log.syncArgs, (std::vector<int>(5, 0)));
+    for (const auto& id : log.threads) {
+        EXPECT_NE(id, std::this_thread::get_id());
+        EXPECT_EQ(id, log.threads[0]);
+    }
+    EXPECT_EQ(manager.Stop(), 0);
+}
+
+TEST(Cy_DeviceAPIManager, ASynchronousCommandHasRunWhenRequestReturns)
+{
+    Cy_DeviceAPIManager& manager = Cy_DeviceAPIManager::GetManager();
+    manager.Init();
+    manager.Start();
+    Log log;
+    manager.SetSync(1);
+    manager.Request(new TestCommand(log, 7));
+    manager.SetSync(0);
+    EXPECT_EQ(log.order, std::vector<int>{7});
+    EXPECT_EQ(log.syncArgs, std::vector<int>{1});
+    EXPECT_EQ(log.threads, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(log.deleted, 1);
+    manager.Stop();
+}
+
+TEST(Cy_DeviceAPIManager, AStopKeepsTheQueueForTheNextStart)
+{
+    Cy_DeviceAPIManager& manager = Cy_DeviceAPIManager::GetManager();
+    manager.Init();
+    manager.Start();
+    manager.Stop();
+    Log log;
+    manager.Request(new TestCommand(log, 1));
+    manager.Request(new TestCommand(log, 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        std::lock_guard<std::mutex> lock(log.mutex);
+        EXPECT_TRUE(log.order.empty());
+    }
+    EXPECT_EQ(manager.QueuedCount(), 2);
+    // A stop of a stopped manager does nothing.
+    EXPECT_EQ(manager.Stop(), 0);
+    manager.Start();
+    ASSERT_TRUE(WaitDeleted(log, 2));
+    manager.Request(new TestCommand(log, 3));
+    ASSERT_TRUE(WaitDeleted(log, 3));
+    EXPECT_EQ(log.order, (std::vector<int>{1, 2, 3}));
+    manager.Stop();
+}
+
+}  // namespace
+}  // namespace lumrt

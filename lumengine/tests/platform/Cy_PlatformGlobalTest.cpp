@@ -1,0 +1,149 @@
+// The platform global's settings, windows, splash stages and teardown
+// line.
+#include "PlatformGlobalFixture.h"
+
+#include "lumengine/comm/Cy_CacheDB.h"
+#include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_QueueManager.h"
+#include "lumengine/platform/Cy_ModuleAgent.h"
+#include "lumengine/platform/Cy_ParsedCmd.h"
+#include "lumengine/window/Cy_Window.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace lumrt {
+namespace {
+
+using testpg::PlatformGlobalTest;
+
+TEST_F(PlatformGlobalTest, InitCopiesTheSettingsAndMakesTheFolders)
+{
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-init";
+    std::filesystem::remove_all(root);
+    const struct {
+        int32_t onlyOne, debugger, port;
+        int32_t wantOnlyOne, wantPort;
+    } rows[] = {{1, 1, 9333, 1, 9333}, {2, 0, 9333, 0, 5858}, {-1, 0, -1, 0, 5858}};
+    for (const auto& row : rows) {
+        Cy_ParsedCmd cmd;
+        cmd.m_key.Set(u"demo");
+        cmd.m_bootstrapUrl.Set(u"http://127.0.0.1/app/start.json");
+        cmd.m_componentPath.Set((root / "component").u16string().c_str());
+        cmd.m_cachePath.Set((root / "cache").u16string().c_str());
+        cmd.m_onlyOne = row.onlyOne;
+        cmd.m_debuggerEnabled = row.debugger;
+        cmd.m_debuggerPort = row.port;
+        cmd.m_left = 10;
+        cmd.m_top = 20;
+        Cy_PlatformGlobal pg;
+        EXPECT_EQ(1, pg.Init(&cmd));
+        EXPECT_EQ(row.wantOnlyOne, pg.m_onlyOne);
+        EXPECT_EQ(row.wantPort, pg.m_debuggerPort);
+        EXPECT_EQ(Cy_XString(u"demo"), pg.m_key);
+        EXPECT_EQ((std::vector<int32_t>{10, 20, Cy_ParsedCmd::kNoGeometry, Cy_ParsedCmd::kNoGeometry}), pg.m_geometry);
+        EXPECT_TRUE(std::filesystem::is_directory(root / "component"));
+        EXPECT_TRUE(std::filesystem::is_directory(root / "cache"));
+    }
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(PlatformGlobalTest, OnePlatformWindowHiddenAndKept)
+{
+    Cy_PlatformGlobal pg;
+    EXPECT_EQ(nullptr, pg.GetPlatformWindow());
+    EXPECT_EQ(0, pg.CreatePlatformWindow());
+    Cy_Window* first = pg.GetPlatformWindow();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(0, pg.CreatePlatformWindow());
+    EXPECT_EQ(first, pg.GetPlatformWindow());
+    EXPECT_FALSE(IsWindowVisible(first->hwnd));
+}
+
+TEST_F(PlatformGlobalTest, SplashSettingsDecideWhatTheStagesShow)
+{
+    const struct {
+        const char16_t* image;
+        const char16_t* message;
+        bool splash;
+        const char* picture;
+        std::vector<std::string> stages;
+    } rows[] = {
+        {u"NONE", u"", false, "", {}},
+        {u"none", u"shown", false, "", {}},
+        {u"", u"", true, "DEFAULT_SPLASH", {"Start Initialization", "custom", testpg::kFailureText}},
+        {u"/tmp/splash.png", u"None", true, "/tmp/splash.png", {}},
+    };
+    for (const auto& row : rows) {
+        Cy_PlatformGlobal pg;
+        pg.m_splashImage.Set(row.image);
+        pg.m_splashMessage.Set(row.message);
+        EXPECT_EQ(0, pg.CreateSplashWindow());
+        ASSERT_EQ(row.splash, pg.GetSplashWindow() != nullptr);
+        pg.SetLoadMessage(106);
+        pg.SetLoadMessage(Cy_XString(u"custom"));
+        pg.ShowStartupFailure();
+        EXPECT_EQ(row.stages, Stages(pg)) << Cy_XString(row.image).ToUtf8String();
+        if (row.splash) {
+            EXPECT_EQ(row.picture, pg.GetSplashWindow()->GetImage().ToUtf8String());
+            EXPECT_EQ(1, pg.GetSplashWindow()->IsClickToClose());
+            // Once closing, nothing more is shown, not even the failure.
+            pg.CloseSplashWindow();
+            pg.ShowStartupFailure();
+            EXPECT_EQ(row.stages, Stages(pg));
+        }
+    }
+}
+
+TEST_F(PlatformGlobalTest, TheCacheDatabaseOpensOnlyWithAKey)
+{
+    const std::filesystem::path cache = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-cache/";
+    for (const char16_t* key : {u"", u"demo"}) {
+        std::filesystem::remove_all(cache);
+        std::filesystem::create_directories(cache);
+        Cy_PlatformGlobal pg;
+        pg.m_key.Set(key);
+        pg.m_cachePath.Set(cache.u16string().c_str());
+        pg.m_appDefUrl.Set(u"http://127.0.0.1/app/start.json");
+        EXPECT_EQ(0, pg.StartManagers());
+        EXPECT_EQ(2, GetLoadQueue().GetLiveCount());
+        EXPECT_EQ(3, GetCommQueue().GetLiveCount());
+        const bool keyed = key[0] != 0;
+        EXPECT_EQ(keyed ? 1 : 0, pg.GetCacheManager()->IsOpened());
+        EXPECT_EQ(keyed, !std::filesystem::is_empty(cache));
+        if (keyed) {
+            // Deleting the database empties the folder and opens it again.
+            std::ofstream(cache / "stale.bin") << "x";
+            EXPECT_EQ(0, pg.deleteCacheDB());
+            EXPECT_FALSE(std::filesystem::exists(cache / "stale.bin"));
+            EXPECT_EQ(1, pg.GetCacheManager()->IsOpened());
+        }
+        EXPECT_EQ(0, pg.StopManagers());
+        EXPECT_EQ(0, GetLoadQueue().GetLiveCount());
+        EXPECT_FALSE(pg.GetCacheManager()->GetDB() && pg.GetCacheManager()->GetDB()->IsOpen());
+    }
+    std::filesystem::remove_all(cache);
+}
+
+TEST_F(PlatformGlobalTest, DestroyAppendsTheEndLineToTheTraceLog)
+{
+    const std::filesystem::path log = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-trace.log";
+    std::ofstream(log, std::ios::binary) << "head\r\n";
+    {
+        Cy_PlatformGlobal pg;
+        ASSERT_EQ(0, pg.CreatePlatformWindow());
+        pg.m_traceLogFile.Set(log.u16string().c_str());
+        pg.Destroy();
+        pg.Destroy();  // once only
+    }
+    std::ifstream in(log, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("head\r\n[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3} end lumetra:[0-9a-f]+\r\n")))
+        << text;
+    std::filesystem::remove(log);
+}
+
+}  // namespace
+}  // namespace lumrt

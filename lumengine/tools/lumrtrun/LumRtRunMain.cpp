@@ -1,0 +1,189 @@
+// lumrtrun: the runtime's start-up order as the stand-alone program keeps
+// it, on the test module, for the end-to-end runs.
+//
+//   lumrtrun [--backend headless|gtk] [--png DIR] [--seconds N]
+//            [--modules DIR] -K key -S url [options]
+//
+// The settings after lumrtrun's own options are the program's command
+// line. It prints what the start-up traced ("trace N: ..."), what the
+// scripts logged ("log: ..."), the stage texts the splash showed
+// ("stage: ..."), the pictures written ("png: ...") and "result: ok" or
+// "result: failed". The run ends after N seconds (default 5), when the
+// scripts' windows are all closed, or when the splash is clicked after a
+// start-up failure. Exit status 0 when the application's load ran.
+#include "LumRtRunHost.h"
+
+#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
+#include "lumengine/platform/Cy_Bootstrap.h"
+#include "lumengine/platform/Cy_ParsedCmd.h"
+#include "lumengine/platform/Cy_PlatformGlobal.h"
+#include "lumengine/platform/Cy_SplashWindow.h"
+#include "lumengine/window/Cy_Window.h"
+#include "lumv8base/script/Cy_ScriptEngine.h"
+#include "platform/module/Module.h"
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+using namespace lumrt;
+
+namespace {
+
+struct Options {
+    std::string backend = "headless";
+    std::string png;
+    std::string modules;
+    double seconds = 5;
+    std::string commandLine;
+};
+
+bool ParseOptions(int argc, char** argv, Options& out)
+{
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--backend" && hasValue)
+            out.backend = argv[++i];
+        else if (arg == "--png" && hasValue)
+            out.png = argv[++i];
+        else if (arg == "--seconds" && hasValue)
+            out.seconds = std::atof(argv[++i]);
+        else if (arg == "--modules" && hasValue)
+            out.modules = argv[++i];
+        else
+            break;
+    }
+    for (; i < argc; ++i) {
+        // Each token quoted, so values keep their blanks.
+        out.commandLine += out.commandLine.empty() ? "\"" : " \"";
+        out.commandLine += argv[i];
+        out.commandLine += "\"";
+    }
+    return out.backend == "headless" || out.backend == "gtk";
+}
+
+void PrintTrace(const Cy_XString& text, int level)
+{
+    std::string line = text.ToUtf8String();
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    std::printf("trace %d: %s\n", level, line.c_str());
+    std::fflush(stdout);
+}
+
+// Runs the messages until the deadline, a click on a failed splash, or
+// (after the load ran) the scripts' windows all closed. The waits are in
+// GetMessageW, where a native back end serves its display; a ticker keeps
+// a message coming so that no wait outlasts the deadline.
+void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const DWORD self = GetCurrentThreadId();
+    std::atomic<bool> stop{false};
+    std::thread ticker([&] {
+        while (!stop) {
+            PostThreadMessageW(self, WM_NULL, 0, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    bool hadWindows = false;
+    while (std::chrono::steady_clock::now() < until) {
+        MSG msg{};
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0)
+            break;
+        Cy_SplashWindow* splash = global.GetSplashWindow();
+        if (msg.message == WM_LBUTTONDOWN && splash && msg.hwnd == splash->hwnd && splash->IsClickToClose()) {
+            std::printf("clicked: splash\n");
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        Cy_ScriptEngine::DrainReleased();
+        const int open = lumrtrun::OpenWindowCount();
+        hadWindows = hadWindows || open > 0;
+        if (loaded && hadWindows && open == 0)
+            break;
+        if (msg.message == WM_NULL && msg.hwnd == nullptr)
+            global.OnIdle();
+    }
+    stop = true;
+    ticker.join();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: lumrtrun [--backend headless|gtk] [--png DIR] [--seconds N] "
+                             "[--modules DIR] -K key -S url [options]\n");
+        return 64;
+    }
+    setenv("LUM_WINDOW_BACKEND", options.backend.c_str(), 1);
+    // The back end loads from the library's own folder, before the module
+    // folder moves to the test module's.
+    std::printf("backend: %s\n", plat::CurrentWindowBackend().Name());
+    if (!options.modules.empty())
+        plat::SetModuleFolder(options.modules.c_str());
+    Cy_PlatformGlobal::SetTraceObserver(PrintTrace);
+    if (!lumrtrun::InstallHost()) {
+        std::fprintf(stderr, "lumrtrun: no test module in %s\n", plat::ModuleFolder().c_str());
+        return 69;
+    }
+
+    Cy_ParsedCmd cmd;
+    Cy_XString line;
+    line.SetUtf8(options.commandLine.c_str());
+    cmd.ParseCommandLineWithOption(line);
+    if (!cmd.IsValid()) {
+        std::fprintf(stderr, "lumrtrun: -K and -S are required\n");
+        return 64;
+    }
+
+    // The stand-alone program's order.
+    auto* global = new Cy_PlatformGlobal;
+    global->AddRef();
+    global->Init(&cmd);
+    global->m_appDefUrl = cmd.m_bootstrapUrl;
+    Cy_PreRenderManager::GetManager()->Init();
+    if (Cy_PreRenderManager::GetManager()->Start() != 0)
+        std::fprintf(stderr, "lumrtrun: the pre-render thread did not start\n");
+    global->CreatePlatformWindow();
+    global->CreateSplashWindow();
+    global->SetLoadMessage(Cy_XString(u"Load Bootstrap"));
+    global->StartManagers();
+    bool loaded = false;
+    if (global->GetBootstrap()->Download(cmd.m_bootstrapUrl)) {
+        cmd.m_appDefUrl = global->GetBootstrap()->GetJADL();
+        if (global->PrepareExecutionEnvironment(Cy_XString()) == 0) {
+            global->LoadGlobalValueFile();
+            loaded = global->LoadApplication(global->m_key, cmd.m_appDefUrl, Cy_XString(), 0) == 0;
+        }
+    }
+    MessageLoop(*global, options.seconds, loaded);
+
+    if (Cy_SplashWindow* splash = global->GetSplashWindow())
+        for (const Cy_XString& stage : splash->GetStages())
+            std::printf("stage: %s\n", stage.ToUtf8String().c_str());
+    if (!options.png.empty())
+        for (const std::string& path : lumrtrun::WritePictures(options.png, options.backend.c_str()))
+            std::printf("png: %s\n", path.c_str());
+    std::printf("result: %s\n", loaded ? "ok" : "failed");
+    std::fflush(stdout);
+    lumrtrun::DestroyWindows();
+    global->Destroy();
+    global->Release();
+    Cy_PreRenderManager::GetManager()->Stop();
+    Cy_PlatformGlobal::SetTraceObserver(nullptr);
+    Cy_ScriptEngine::Shutdown();
+    return loaded ? 0 : 2;
+}
