@@ -22,11 +22,15 @@
 #include "lumengine/graphics/painter/Cy_Brush.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"
 #include "lumengine/text/Cy_Caret.h"
+#include "lumengine/text/Cy_ImeController.h"
 #include "lumengine/text/Cy_InputDrawInfo.h"
 #include "lumv8base/core/Cy_ArrayT.h"
+#include "lumengine/window/Cy_ScriptFunction.h"
 #include "lumv8base/text/Cy_XString.h"
+#include "platform/window/WinDef.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace lumrt {
 
@@ -127,9 +131,12 @@ public:
     int32_t GetSelectSize() const;
     Cy_XString GetSelectedString() const;
     int32_t GetSelectedString(Cy_XString& out) const;
-    // Inserts t at the caret in the current mode (insert or overwrite).
-    void InsertText(const Cy_XString& t);
-    void InsertText(const char16_t* t, int32_t length);
+    // Inserts t at the caret in the current mode (insert or overwrite);
+    // the units inserted (fewer than t's under a max length), which start
+    // at the display position GetLastInsertStart gives.
+    int32_t InsertText(const Cy_XString& t);
+    int32_t InsertText(const char16_t* t, int32_t length);
+    int32_t GetLastInsertStart() const { return m_lastInsertStart; }
     // Forward (Delete) and backward (Backspace) deletion; 1 when a range
     // was removed.
     int DeleteForward();
@@ -187,6 +194,49 @@ public:
     // state.
     static uint32_t CaretBlinkProc(void* shared);
 
+    // Input (Cy_InputContextKeys.cpp, ...Mouse.cpp): the handler's result
+    // for the messages the model takes, else 0; a disabled model takes
+    // only WM_MOUSEMOVE.
+    int PreTranslateMessage(MSG& msg);
+    int OnKeyDown(WPARAM key, LPARAM lParam);
+    int OnKeyUp(WPARAM key, LPARAM lParam);
+    int OnChar(WPARAM code, LPARAM lParam);
+    int OnInput(WPARAM wParam, LPARAM lParam);
+    int OnCommand(WPARAM wParam, LPARAM lParam);
+    int OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    int OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    int OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    int OnRButtonDown(WPARAM wParam, LPARAM lParam);
+    int OnRButtonUp(WPARAM wParam, LPARAM lParam);
+    int OnMouseMove(WPARAM wParam, LPARAM lParam);
+    int OnSetFocus();
+    // Focus (Cy_InputContextEvents.cpp).
+    void SetFocus();
+    void KillFocus();
+    void SetEnable(int enable);
+    Cy_EventHandler* GetEventHandler() { return m_events; }
+
+    // The IME (Cy_InputContextIme.cpp).
+    void InitIMEController();
+    int OnImeNotify(WPARAM wParam, LPARAM lParam);
+    int OnImeKeepEnglish();
+    int OnImeStartComposition(WPARAM wParam, LPARAM lParam);
+    int OnImeComposition(WPARAM wParam, LPARAM lParam);
+    int OnImeEndComposition(WPARAM wParam, LPARAM lParam);
+    int GetImeUse(Cy_XString& text) const;
+    int GetImeMode(Cy_XString& text) const;
+    void SetImeUse(const Cy_XString& use, int apply);
+    void SetImeUse(int use, int apply);
+    void SetImeMode(const Cy_XString& mode, int apply);
+    void SetImeMode(int mode, int apply);
+    void SetIme(const Cy_XString& use, const Cy_XString& mode);
+    Cy_ImeController& GetImeController() { return m_ime; }
+    // How often the edit menu was asked for, and its last disabled bits.
+    int32_t GetEditMenuRequests() const { return m_editMenuRequests; }
+    uint32_t GetEditMenuDisabled() const { return m_editMenuDisabled; }
+    // Commits a running composition (a mouse press) and resets its state.
+    void CommitComposition();
+
 protected:
     // The hit position of a point in node coordinates, and the position
     // under x (node coordinates, before scrolling) within a line.
@@ -200,8 +250,28 @@ protected:
     // then recomputes visible lines and the caret rectangle.
     void ScrollToCaret(bool bringCaret);
     void ComputeVisibleLines();
-    // A script event with integer arguments; 0 without a handler.
-    virtual intptr_t FireEvent(const char16_t* name, int argc, const intptr_t* argv);
+    static bool KeyIsDown(int key);
+    Cy_EventResult FireKeyEvent(const char16_t* name, WPARAM key);
+    Cy_EventResult FireCharEvent(const char16_t* name, WPARAM wParam, LPARAM lParam);
+    Cy_EventResult FireMouseEvent(const char16_t* name, LPARAM lParam);
+    bool MoveForKey(WPARAM key, bool ctrl);
+    Cy_Point NodePoint(LPARAM lParam) const;
+    // Shows the window's edit menu with the disabled bits (1 cut, 2 copy).
+    virtual void ShowEditMenu(uint32_t disabled);
+    // The IME settings on focus and blur, and the system caret that
+    // follows the caret rectangle while focused.
+    void LoadImeSettings();
+    void SaveImeSettings();
+    void UpdateSystemCaret(bool focused);
+    // Ends a running composition keeping its text; with events, fires
+    // "oncompositionend" with it (and "oninput" when it is not empty).
+    void EndRunningComposition(bool withEvents);
+    int32_t SnapOutOfPair(int32_t pos, bool forward) const;
+
+    // A script event of the model's own table; the empty result without a
+    // handler (nothing cancelled, nothing true).
+    virtual Cy_EventResult FireEvent(const char16_t* name, std::initializer_list<Cy_EventArg> args);
+    Cy_EventResult FireEvent(const char16_t* name) { return FireEvent(name, {}); }
 
     Cy_Painter* GetPainter() const;
     Cy_Window* GetWindow() const;
@@ -227,7 +297,6 @@ private:
     // Removes display range [start, end) from the value.
     void RemoveDisplayRange(int32_t start, int32_t end);
     int DeleteRange(bool forward);
-    int32_t SnapOutOfPair(int32_t pos, bool forward) const;
     int32_t ClientWidth() const;
     int32_t ClientHeight() const;
 
@@ -277,6 +346,7 @@ protected:
     Cy_Rect m_selectionBlock;
     Cy_Brush m_caretBrush;
     Cy_Rect m_caretRect;
+    Cy_ImeController m_ime;
     Cy_Colorref m_compositeTextColour;
     int32_t m_hScroll = 0;
     int32_t m_vScroll = 0;
@@ -290,6 +360,15 @@ protected:
     Cy_Point m_mouseDown;
     int32_t m_keepSelection = 0;
     int32_t m_maskEdit = 0;
+    // Set while the model itself commits the IME's composition: what the
+    // IME sends back then is already in the value.
+    int32_t m_finishingComposition = 0;
+    int32_t m_lastInsertStart = 0;
+    // The value holds a carriage-return line-feed pair (the display then
+    // differs from it); without one, positions map one to one.
+    bool m_valueHasPairs = false;
+    int32_t m_editMenuRequests = 0;
+    uint32_t m_editMenuDisabled = 0;
 
     // Line layout keeps the lines before the paragraph holding this
     // display position (INT32_MAX: nothing changed; 0: all).

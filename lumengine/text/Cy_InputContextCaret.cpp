@@ -58,6 +58,8 @@ void Cy_InputContext::SetCaretRect(const int32_t& pos)
     const int32_t line = LineOf(at);
     const int32_t top = line < m_lineRects.GetSize() ? m_lineRects[line].top : 0;
     m_caretRect = SetCaretRect(Cy_Point{x - m_hScroll, top - m_vScroll});
+    if (m_focused)
+        UpdateSystemCaret(true);
     UpdateDrawInfo(kInputDrawCaretRect);
 }
 

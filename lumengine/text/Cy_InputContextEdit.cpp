@@ -18,13 +18,16 @@ bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
+// Pairs are judged in the value: a password's display shows each unit of
+// a pair as its own "*".
 int32_t Cy_InputContext::SnapOutOfPair(int32_t pos, bool forward) const
 {
     const int32_t n = m_display.GetLength();
     if (pos <= 0 || pos >= n)
         return std::clamp(pos, 0, n);
-    const char16_t* d = m_display.GetString();
-    if (IsHigh(d[pos - 1]) && IsLow(d[pos]))
+    const int32_t at = ValuePos(pos);
+    const char16_t* v = m_value.GetString();
+    if (at > 0 && at < m_value.GetLength() && IsHigh(v[at - 1]) && IsLow(v[at]))
         return forward ? pos + 1 : pos - 1;
     return pos;
 }
@@ -92,25 +95,25 @@ void Cy_InputContext::SetSelect(const int32_t& anchorIn, const int32_t& endIn, i
         SetCaretRect(m_caretPos);
     m_caretLine = LineOf(m_caretPos);
     if (notify && e > s) {
-        const intptr_t argv[2] = {s, e};
-        FireEvent(u"onselect", 2, argv);
+        FireEvent(u"onselect", {Cy_EventArg::Int(s), Cy_EventArg::Int(e)});
     }
 }
 
-void Cy_InputContext::InsertText(const Cy_XString& t)
+int32_t Cy_InputContext::InsertText(const Cy_XString& t)
 {
-    InsertText(t.GetString(), t.GetLength());
+    return InsertText(t.GetString(), t.GetLength());
 }
 
-void Cy_InputContext::InsertText(const char16_t* t, int32_t length)
+int32_t Cy_InputContext::InsertText(const char16_t* t, int32_t length)
 {
     if (!t || length < 0)
         length = 0;
     if (!m_insertMode || GetSelectSize() > 0)
         DeleteRange(true);
     const int32_t m = m_maxLength;
+    m_lastInsertStart = m_caretPos;
     if (m > 0 && m_value.GetLength() > m)
-        return;
+        return 0;
     if (m_composition.composing && m_insertMode)
         DeleteRange(false);
     int32_t count = m <= 0 ? length : std::min(m - m_value.GetLength(), length);
@@ -118,16 +121,18 @@ void Cy_InputContext::InsertText(const char16_t* t, int32_t length)
         count = 0;
     if (count > 0 && count < length && IsHigh(t[count - 1]))
         --count;  // never half a surrogate pair
+    m_lastInsertStart = m_caretPos;
     const int32_t at = ValuePos(m_caretPos);
     if (count > 0 && m_value.Insert(at, t, count) < 0)
         count = 0;
     MarkDirtyFrom(m_caretPos);
+    RebuildDisplay();
     if (m_insertMode)
         m_caretPos = DisplayPos(at + count);
-    RebuildDisplay();
     m_selAnchor = m_selEnd = m_caretPos;
     SetSelect(m_caretPos, m_caretPos, 1, 1);
     UpdateDrawInfo(kInputDrawText);
+    return count;
 }
 
 void Cy_InputContext::RemoveDisplayRange(int32_t start, int32_t end)
@@ -167,6 +172,10 @@ int Cy_InputContext::DeleteRange(bool forward)
                 --s;
         }
     }
+    // A composition range kept from before other edits may have drifted
+    // into a pair: a range never ends between the two units of one.
+    s = SnapOutOfPair(s, false);
+    e = SnapOutOfPair(e, true);
     if (e <= s)
         return 0;
     RemoveDisplayRange(s, e);

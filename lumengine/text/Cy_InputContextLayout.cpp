@@ -360,8 +360,7 @@ void Cy_InputContext::ScrollToCaret(bool bringCaret)
     }
     m_textExtent = Cy_Rect{-m_hScroll, -m_vScroll, extentWidth - m_hScroll, extentHeight - m_vScroll};
     if (bringCaret && (oldH != m_hScroll || oldV != m_vScroll)) {
-        const intptr_t argv[2] = {m_vScroll, m_hScroll};
-        FireEvent(u"onscroll", 2, argv);
+        FireEvent(u"onscroll", {Cy_EventArg::Int(m_vScroll), Cy_EventArg::Int(m_hScroll)});
     }
     ComputeVisibleLines();
     SetCaretRect(m_caretPos);

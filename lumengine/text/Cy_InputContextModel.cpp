@@ -74,6 +74,7 @@ void Cy_InputContext::AttachNode(Cy_SGNode* node)
         std::lock_guard<std::recursive_mutex> hold(Cy_Caret::GetShared().lock);
         m_node = node;
     }
+    InitIMEController();
     m_dirtyFrom = 0;
     Relayout(kInputDrawAll);
 }
@@ -85,7 +86,7 @@ int32_t Cy_InputContext::ValuePos(int32_t displayPos) const
 {
     if (displayPos <= 0)
         return 0;
-    if (m_password && !m_showUnmasked)
+    if ((m_password && !m_showUnmasked) || !m_valueHasPairs)
         return displayPos < m_value.GetLength() ? displayPos : m_value.GetLength();
     const char16_t* v = m_value.GetString();
     const int32_t n = m_value.GetLength();
@@ -102,7 +103,7 @@ int32_t Cy_InputContext::DisplayPos(int32_t valuePos) const
         return 0;
     if (valuePos > n)
         valuePos = n;
-    if (m_password && !m_showUnmasked)
+    if ((m_password && !m_showUnmasked) || !m_valueHasPairs)
         return valuePos;
     const char16_t* v = m_value.GetString();
     int32_t d = 0;
@@ -144,6 +145,7 @@ void Cy_InputContext::RebuildDisplay()
     if (out)
         display.GetSafeDataBuffer(d);
     m_display = display;
+    m_valueHasPairs = !masked && d != n;
     MarkDirtyFrom(firstChange);
 }
 
@@ -159,13 +161,11 @@ void Cy_InputContext::SetValue(const Cy_XString& value, int showUnmasked)
     m_value = value;
     m_showUnmasked = showUnmasked;
     RebuildDisplay();
-    const int32_t length = m_display.GetLength();
-    if (m_caretPos > length)
-        m_caretPos = length;
-    if (m_selAnchor > length)
-        m_selAnchor = length;
-    if (m_selEnd > length)
-        m_selEnd = length;
+    // Positions kept from the old value are clamped to the new one and
+    // never left inside a surrogate pair.
+    m_caretPos = SnapOutOfPair(m_caretPos, false);
+    m_selAnchor = SnapOutOfPair(m_selAnchor, false);
+    m_selEnd = SnapOutOfPair(m_selEnd, false);
     FinishComposition();
     SetText(value);
 }

@@ -174,6 +174,15 @@ TEST_F(Cy_InputContextModel, DeletionAtTheEndsAndSelections)
     m.SetSelect(3, 3);
     EXPECT_EQ(m.DeleteBackward(), 1);
     EXPECT_EQ(Text(m.GetValue()), u"ab");
+    // A password shows each unit of the pair as a star; the pair still goes
+    // whole, and a caret left inside it by a new value moves out.
+    m.SetPassword(1);
+    m.SetValue(Cy_XString(u"a\U0001F600b"), 0);
+    EXPECT_EQ(Text(m.GetDisplayText()), u"****");
+    m.SetSelect(2, 2);
+    EXPECT_EQ(m.GetCaretPos(), 3);
+    EXPECT_EQ(m.DeleteBackward(), 1);
+    EXPECT_EQ(Text(m.GetValue()), u"ab");
 }
 
 TEST_F(Cy_InputContextModel, PasteInOneLineJoinsLines)

@@ -40,9 +40,11 @@ public:
     struct Event {
         std::u16string name;
         std::vector<intptr_t> args;
+        std::u16string text;  // the text argument, when there is one
     };
     std::vector<Event> events;
-    // Results handlers give, by event name; unlisted events answer 0.
+    // Results handlers give, by event name (0 false, else true); unlisted
+    // events have no handler.
     std::vector<std::pair<std::u16string, intptr_t>> answers;
 
     std::vector<std::u16string> Names() const
@@ -57,13 +59,22 @@ public:
     using Cy_InputContext::m_focused;
 
 protected:
-    intptr_t FireEvent(const char16_t* name, int argc, const intptr_t* argv) override
+    Cy_EventResult FireEvent(const char16_t* name, std::initializer_list<Cy_EventArg> args) override
     {
-        events.push_back({name, std::vector<intptr_t>(argv, argv + argc)});
+        Event e{name, {}, {}};
+        for (const Cy_EventArg& a : args) {
+            e.args.push_back(a.value);
+            if (a.kind == Cy_EventArg::kText)
+                e.text = std::u16string(a.text, size_t(a.length));
+        }
+        events.push_back(e);
+        Cy_EventResult r;
         for (const auto& a : answers)
-            if (a.first == name)
-                return a.second;
-        return 0;
+            if (a.first == name) {
+                r.isFalse = a.second == 0;
+                r.isTrue = a.second != 0;
+            }
+        return r;
     }
 };
 
