@@ -239,6 +239,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         Check(m, maxLength, password);
     }
+    // Lines laid out piece by piece over the edits are the lines a whole
+    // layout of the final text gives.
+    m.Relayout(0);
+    FixedWidthModel whole;
+    whole.AttachNode(&bench.node);
+    whole.SetFontInfo(font);
+    whole.SetClientRect(m.GetClientRect());
+    whole.SetUseMultiline(shape & 0x8);
+    whole.SetPassword(password);
+    whole.SetValue(m.GetValue(), 0);
+    whole.SetWordWrap(m.GetWrapFlags());
+    const auto& a = m.GetLineStarts();
+    const auto& b = whole.GetLineStarts();
+    if (getenv("EDITFUZZ_TRACE")) {
+        fprintf(stderr, "lines:");
+        for (int32_t i = 0; i < a.GetSize(); ++i)
+            fprintf(stderr, " %d", a[i]);
+        fprintf(stderr, " / whole:");
+        for (int32_t i = 0; i < b.GetSize(); ++i)
+            fprintf(stderr, " %d", b[i]);
+        fprintf(stderr, "\n");
+    }
+    if (a.GetSize() != b.GetSize())
+        abort();
+    for (int32_t i = 0; i < a.GetSize(); ++i)
+        if (a[i] != b[i])
+            abort();
+    const auto& ra = m.GetLineRects();
+    const auto& rb = whole.GetLineRects();
+    if (ra.GetSize() != rb.GetSize())
+        abort();
+    for (int32_t i = 0; i < ra.GetSize(); ++i)
+        if (ra[i].right - ra[i].left != rb[i].right - rb[i].left)
+            abort();
     m.KillFocus();
     g_model = nullptr;
     return 0;

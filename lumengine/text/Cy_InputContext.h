@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace lumrt {
 
@@ -176,6 +177,7 @@ public:
     int32_t GetAscent() const { return m_ascent; }
     int32_t GetDescent() const { return m_descent; }
     int32_t GetInsertMode() const { return m_insertMode; }
+    uint32_t GetWrapFlags() const { return m_wrapFlags; }
     void SetInsertMode(int32_t mode) { m_insertMode = mode ? 1 : 0; }
     int32_t GetAnchor() const { return m_selAnchor; }
     int32_t GetSelEnd() const { return m_selEnd; }
@@ -277,8 +279,10 @@ protected:
     Cy_Window* GetWindow() const;
     // Rebuilds the display text from the value.
     void RebuildDisplay();
-    // Notes that the display text changed from display position pos on.
+    // Notes that the display text changed from display position pos on,
+    // or that every line must be laid out again (geometry changed).
     void MarkDirtyFrom(int32_t pos);
+    void MarkAllDirty();
 
     // What the property setters and a new value mean for the IME
     // (Cy_InputContextIme.cpp).
@@ -288,7 +292,11 @@ protected:
 
 private:
     void LayoutLines();
-    void BuildLines(int32_t from);
+    // Builds lines from display position from; a paragraph that begins in
+    // the unchanged end of the text takes the old lines from there on,
+    // moved by delta.
+    void BuildLines(int32_t from, const std::vector<int32_t>& oldStarts, const std::vector<int32_t>& oldWidths,
+                    int32_t cleanFrom, int32_t delta);
     void AlignLines();
     int32_t HorizontalOffset(int32_t line) const;
     int32_t VerticalOffset(bool onlyWhenFits) const;
@@ -373,6 +381,10 @@ protected:
     // Line layout keeps the lines before the paragraph holding this
     // display position (INT32_MAX: nothing changed; 0: all).
     int32_t m_dirtyFrom = 0;
+    // How many units at the end of the display are as they were at the
+    // last layout, and the display length then.
+    int32_t m_cleanSuffix = 0;
+    int32_t m_laidOutLength = 0;
     int64_t m_measured = 0;
     // Each line's width before alignment.
     Cy_ArrayT<int32_t> m_lineWidths;

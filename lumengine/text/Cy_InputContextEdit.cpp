@@ -25,9 +25,12 @@ int32_t Cy_InputContext::SnapOutOfPair(int32_t pos, bool forward) const
     const int32_t n = m_display.GetLength();
     if (pos <= 0 || pos >= n)
         return std::clamp(pos, 0, n);
-    const int32_t at = ValuePos(pos);
-    const char16_t* v = m_value.GetString();
-    if (at > 0 && at < m_value.GetLength() && IsHigh(v[at - 1]) && IsLow(v[at]))
+    // Masked, positions are the value's; otherwise the display holds the
+    // same pairs (a pair is never a line break).
+    const bool masked = m_password && !m_showUnmasked;
+    const Cy_XString& text = masked ? m_value : m_display;
+    const char16_t* t = text.GetString();
+    if (pos < text.GetLength() && IsHigh(t[pos - 1]) && IsLow(t[pos]))
         return forward ? pos + 1 : pos - 1;
     return pos;
 }

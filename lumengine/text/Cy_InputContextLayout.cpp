@@ -89,6 +89,14 @@ void Cy_InputContext::LayoutLines()
             else
                 p = 0;
         }
+        // The old lines from the first one rebuilt, without the final entry:
+        // those over the unchanged end of the text are taken back.
+        std::vector<int32_t> oldStarts, oldWidths;
+        const int32_t oldLines = std::min(m_lineStarts.GetSize() - 1, m_lineWidths.GetSize());
+        for (int32_t i = keep; i < oldLines; ++i) {
+            oldStarts.push_back(m_lineStarts[i]);
+            oldWidths.push_back(m_lineWidths[i]);
+        }
         m_lineStarts.RemoveAt(keep, m_lineStarts.GetSize() - keep);
         m_lineWidths.RemoveAt(keep, m_lineWidths.GetSize() - keep);
         if (!IsKnownWrap(flags)) {
@@ -100,15 +108,18 @@ void Cy_InputContext::LayoutLines()
             m_lineStarts.Add(0);
             m_lineWidths.Add(0);  // the one empty line rectangle
         } else {
-            BuildLines(p);
+            BuildLines(p, oldStarts, oldWidths, n - std::min(m_cleanSuffix, n), n - m_laidOutLength);
             m_lineStarts.Add(n);
         }
         m_dirtyFrom = INT32_MAX;
+        m_cleanSuffix = n;
+        m_laidOutLength = n;
     }
     AlignLines();
 }
 
-void Cy_InputContext::BuildLines(int32_t from)
+void Cy_InputContext::BuildLines(int32_t from, const std::vector<int32_t>& oldStarts,
+                                 const std::vector<int32_t>& oldWidths, int32_t cleanFrom, int32_t delta)
 {
     const uint32_t flags = m_wrapFlags;
     const int32_t n = m_display.GetLength();
@@ -133,6 +144,18 @@ void Cy_InputContext::BuildLines(int32_t from)
             endLine(next, x);
             x = wordStartX = 0;
             wordStart = i = next;
+            // A paragraph after an unchanged break, in the unchanged end:
+            // its lines and all after it are the old ones, moved.
+            if (next - 1 >= cleanFrom && next < n) {
+                const auto hit = std::lower_bound(oldStarts.begin(), oldStarts.end(), next - delta);
+                if (hit != oldStarts.end() && *hit == next - delta) {
+                    for (auto j = hit - oldStarts.begin(); j < static_cast<ptrdiff_t>(oldStarts.size()); ++j) {
+                        m_lineStarts.Add(oldStarts[size_t(j)] + delta);
+                        m_lineWidths.Add(oldWidths[size_t(j)]);
+                    }
+                    return;
+                }
+            }
             continue;
         }
         const int32_t units = IsHigh(c) && i + 1 < n && IsLow(d[i + 1]) ? 2 : 1;

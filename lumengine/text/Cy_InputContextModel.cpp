@@ -7,6 +7,7 @@
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_Window.h"
 
+#include <algorithm>
 #include <climits>
 #include <mutex>
 #include <new>
@@ -75,7 +76,7 @@ void Cy_InputContext::AttachNode(Cy_SGNode* node)
         m_node = node;
     }
     InitIMEController();
-    m_dirtyFrom = 0;
+    MarkAllDirty();
     Relayout(kInputDrawAll);
 }
 
@@ -142,11 +143,28 @@ void Cy_InputContext::RebuildDisplay()
     }
     if (firstChange == INT32_MAX && d != oldLength)
         firstChange = d;
+    // The units both texts end with, not reaching back before the first
+    // change: the lines over them may be kept.
+    int32_t suffix = 0;
+    if (firstChange != INT32_MAX) {
+        const int32_t most = std::min(oldLength, d) - firstChange;
+        while (suffix < most && old[oldLength - 1 - suffix] == out[d - 1 - suffix])
+            ++suffix;
+    } else {
+        suffix = d;
+    }
     if (out)
         display.GetSafeDataBuffer(d);
     m_display = display;
     m_valueHasPairs = !masked && d != n;
     MarkDirtyFrom(firstChange);
+    m_cleanSuffix = std::min(m_cleanSuffix, suffix);
+}
+
+void Cy_InputContext::MarkAllDirty()
+{
+    m_dirtyFrom = 0;
+    m_cleanSuffix = 0;
 }
 
 void Cy_InputContext::MarkDirtyFrom(int32_t pos)
@@ -182,7 +200,7 @@ void Cy_InputContext::SetUseMultiline(int multiline)
     m_multiline = multiline;
     if (multiline) {
         m_wrapFlags = kWrapLines;
-        m_dirtyFrom = 0;
+        MarkAllDirty();
         Relayout(kInputDrawMultiline);
     }
 }
@@ -190,7 +208,7 @@ void Cy_InputContext::SetUseMultiline(int multiline)
 void Cy_InputContext::SetWordWrap(uint32_t flags)
 {
     m_wrapFlags = flags | (m_multiline ? kWrapLines : 0);
-    m_dirtyFrom = 0;
+    MarkAllDirty();
     Relayout(kInputDrawMultiline);
 }
 
@@ -198,7 +216,7 @@ void Cy_InputContext::SetPassword(int password)
 {
     m_password = password;
     OnPasswordChanged();
-    m_dirtyFrom = 0;
+    MarkAllDirty();
     SetText(m_value);
 }
 
@@ -211,14 +229,14 @@ void Cy_InputContext::SetReadOnly(int readOnly)
 void Cy_InputContext::SetTabSize(int32_t size)
 {
     m_tabSize = size;
-    m_dirtyFrom = 0;
+    MarkAllDirty();
     Relayout(0);
 }
 
 void Cy_InputContext::SetLineSpace(int32_t space)
 {
     m_lineSpace = space;
-    m_dirtyFrom = 0;
+    MarkAllDirty();
     Relayout(0);
 }
 
@@ -232,7 +250,7 @@ void Cy_InputContext::SetTextAlign(uint32_t align)
 void Cy_InputContext::SetFontInfo(const Cy_VGFontInfo& font)
 {
     m_font = font;
-    m_dirtyFrom = 0;
+    MarkAllDirty();
     Relayout(kInputDrawFont);
     RefreshWindow();
 }
@@ -276,7 +294,7 @@ void Cy_InputContext::SetCaretColor(const Cy_Brush& brush)
 void Cy_InputContext::SetClientRect(const Cy_Rect& rect)
 {
     m_clientRect = rect;
-    m_dirtyFrom = 0;
+    MarkAllDirty();
     Relayout(kInputDrawAll);
 }
 
@@ -286,7 +304,7 @@ void Cy_InputContext::SetPadding(int32_t top, int32_t right, int32_t bottom, int
     m_padRight = right;
     m_padBottom = bottom;
     m_padLeft = left;
-    m_dirtyFrom = 0;
+    MarkAllDirty();
     Relayout(kInputDrawAll);
 }
 

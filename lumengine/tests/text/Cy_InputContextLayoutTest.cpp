@@ -1,7 +1,7 @@
 // The edit model's geometry with characters of fixed widths: lines by wrap
 // mode, alignment, the caret rectangle, visible lines, scrolling and its
-// event, hit tests, and a layout after one edit that starts at the edited
-// paragraph and ends as a whole layout would.
+// event, hit tests, and a layout after one edit that measures only the
+// edited paragraph and ends as a whole layout would.
 #include "tests/text/InputContextFixture.h"
 
 namespace lumrt {
@@ -176,7 +176,7 @@ TEST_F(Cy_InputContextLayout, HitTests)
     EXPECT_EQ(one.HitTest(Cy_Point{15, top + 2}), 1);
 }
 
-TEST_F(Cy_InputContextLayout, OneEditLaysOutFromItsParagraphAndMatchesAWholeLayout)
+TEST_F(Cy_InputContextLayout, OneEditMeasuresItsParagraphAndMatchesAWholeLayout)
 {
     Cy_XString value;
     for (int i = 0; i < 1000; ++i)
@@ -189,10 +189,11 @@ TEST_F(Cy_InputContextLayout, OneEditLaysOutFromItsParagraphAndMatchesAWholeLayo
     const int64_t before = m.GetMeasuredCount();
     m.InsertText(u"XX", 2);
     m.Relayout(0);
+    // The edited paragraph is measured again (with the caret's line); the
+    // 12 000 units before it and the 12 000 after it are not.
     const int64_t measured = m.GetMeasuredCount() - before;
-    const int64_t fromParagraph = m.GetDisplayText().GetLength() - 500 * 24;
-    EXPECT_GE(measured, fromParagraph);
-    EXPECT_LT(measured, fromParagraph + 2000);  // not the 12 000 units before it
+    EXPECT_GT(measured, 24);
+    EXPECT_LT(measured, 1000);
 
     FixedModel whole;
     Prepare(whole, 100, 200, 1, 0x50);
@@ -201,13 +202,34 @@ TEST_F(Cy_InputContextLayout, OneEditLaysOutFromItsParagraphAndMatchesAWholeLayo
     ASSERT_EQ(m.GetLineRects().GetSize(), whole.GetLineRects().GetSize());
     for (int32_t i = 0; i < m.GetLineRects().GetSize(); ++i)
         ASSERT_EQ(m.GetLineRects()[i], whole.GetLineRects()[i]) << i;
-    // Deleting the break before the paragraph joins it to the one above.
-    m.SetSelect(at, at);
+    // Joining two paragraphs, splitting one, two edits before one layout,
+    // and an edit in the last paragraph all end as a whole layout does.
+    auto same = [&] {
+        m.Relayout(0);
+        whole.SetValue(m.GetValue(), 0);
+        EXPECT_EQ(Starts(m), Starts(whole));
+        std::vector<int32_t> a, b;
+        for (int32_t i = 0; i < m.GetLineRects().GetSize(); ++i) {
+            a.push_back(m.GetLineRects()[i].right);
+            b.push_back(whole.GetLineRects()[i].right);
+        }
+        EXPECT_EQ(a, b);
+    };
     m.SetSelect(500 * 24, 500 * 24);
     EXPECT_EQ(m.DeleteBackward(), 1);
-    m.Relayout(0);
-    whole.SetValue(m.GetValue(), 0);
-    EXPECT_EQ(Starts(m), Starts(whole));
+    same();
+    m.SetSelect(300 * 24 + 3, 300 * 24 + 3);
+    m.InsertText(u"\r\nnew words here", 16);
+    same();
+    m.SetSelect(10, 10);
+    m.InsertText(u"A long run of words", 19);
+    m.SetSelect(900 * 24, 900 * 24 + 30);
+    EXPECT_EQ(m.DeleteForward(), 1);
+    same();
+    m.SetSelect(-1, -1);
+    m.SetSelect(m.GetDisplayText().GetLength() - 3, m.GetDisplayText().GetLength() - 3);
+    m.InsertText(u"tail words", 10);
+    same();
 }
 
 }  // namespace
