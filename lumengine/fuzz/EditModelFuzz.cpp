@@ -239,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         Check(m, maxLength, password);
     }
-    // Lines laid out piece by piece over the edits are the lines a whole
+    // Lines laid out a paragraph at a time over the edits are the lines a whole
     // layout of the final text gives.
     m.Relayout(0);
     FixedWidthModel whole;
