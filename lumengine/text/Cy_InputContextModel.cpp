@@ -48,7 +48,12 @@ int Cy_InputContext::GetTextExtent(const char16_t* text, int32_t length, Cy_Rect
     Cy_Painter* painter = GetPainter();
     if (!painter || !text || length <= 0 || m_font.face.IsEmpty())
         return -1;
-    return painter->GetTextExtent(m_font, &out, text, length, m_tabSize) < 0 ? -1 : 0;
+    // The painter's answer is the first glyph's right bearing, which may be
+    // negative for a glyph measured well; only a face that cannot be made
+    // (nothing measured, no line height) is a failure.
+    out = Cy_Rect{};
+    painter->GetTextExtent(m_font, &out, text, length, m_tabSize);
+    return out.right == out.left && out.bottom == out.top ? -1 : 0;
 }
 
 int Cy_InputContext::GetStringExtent(const Cy_XString& text, Cy_Rect& out)
