@@ -29,9 +29,12 @@ struct Cy_EventArg {
 };
 
 // What a script event answered: whether it was the value false (which
-// cancels a built-in action), and the first two integers of an array.
+// cancels a built-in action), whether it reads as true, and the first two
+// integers of an array.
 struct Cy_EventResult {
     int32_t isFalse = 0;
+    // The answer read as a boolean (an edit's context menu asks for true).
+    int32_t isTrue = 0;
     int32_t isArray = 0;
     int32_t arrayCount = 0;
     int32_t array[2] = {0, 0};

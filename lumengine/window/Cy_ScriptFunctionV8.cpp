@@ -104,6 +104,7 @@ Cy_EventResult CallEvent(Cy_ScriptFunction fn, Cy_ScriptFunction receiver, int a
     if (!function->Call(context, self, argc, args.data()).ToLocal(&result))
         return answer;
     answer.isFalse = result->IsFalse() ? 1 : 0;
+    answer.isTrue = result->BooleanValue(isolate) ? 1 : 0;
     if (result->IsArray()) {
         v8::Local<v8::Array> array = result.As<v8::Array>();
         answer.isArray = 1;
