@@ -1,7 +1,16 @@
 // The platform global's construction, its settings and its teardown; the
 // process-wide design mode switch, held as an atomic because the
 // pre-render thread reads it while the designer's thread may switch it.
+//
+// SQLite's state and the HTTP session belong to the process, and several
+// platform globals may live in it (a designer's, the tests'): only the
+// teardown of the last one still alive shuts them down. Each teardown
+// closes its own cache database first, as SQLite must have no connection
+// left when it goes.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
+
+#include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_Http.h"
 
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
@@ -9,6 +18,8 @@
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_Window.h"
 #include "lumv8base/io/Cy_Dir.h"
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +30,13 @@ namespace lumrt {
 
 namespace {
 std::atomic<int> s_designMode{0};
+// Platform globals constructed and not yet torn down.
+std::atomic<int> s_liveGlobals{0};
+}
+
+int Cy_PlatformGlobal::GetLiveCount()
+{
+    return s_liveGlobals.load();
 }
 
 int Cy_PlatformGlobal::GetDesignMode()
@@ -43,6 +61,7 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
     CreateManagers();
     m_bootstrap = new Cy_Bootstrap(this);
     SetBootstrapLoads(nullptr);
+    s_liveGlobals.fetch_add(1);
 }
 
 Cy_PlatformGlobal::~Cy_PlatformGlobal()
@@ -133,9 +152,20 @@ void Cy_PlatformGlobal::Destroy()
     if (IsFileExist(m_traceLogFile))
         AppendEndLine(m_traceLogFile,
                       reinterpret_cast<uintptr_t>(m_platformWindow ? m_platformWindow->hwnd : nullptr));
+    ShutDownProcessServices();
     DestroyWindows();
     m_profile.Close();
     ClearDomainCache();
+}
+
+void Cy_PlatformGlobal::ShutDownProcessServices()
+{
+    if (m_cacheManager)
+        m_cacheManager->Close();
+    if (s_liveGlobals.fetch_sub(1) != 1)
+        return;
+    sqlite3_shutdown();
+    Cy_HttpSession::Get().Close();
 }
 
 int Cy_PlatformGlobal::WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)
