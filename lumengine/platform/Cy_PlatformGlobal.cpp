@@ -62,6 +62,12 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
     m_bootstrap = new Cy_Bootstrap(this);
     SetBootstrapLoads(nullptr);
     s_liveGlobals.fetch_add(1);
+    // The hook names no instance: the window finds the platform global of
+    // the script context current when it is made.
+    Cy_Window::SetMainWindowHook([](HWND hwnd) {
+        if (Cy_PlatformGlobal* global = GetPlatformGlobalFromCurrentContext())
+            global->SetupWindowHandleForDebug(hwnd);
+    });
 }
 
 Cy_PlatformGlobal::~Cy_PlatformGlobal()
