@@ -144,6 +144,13 @@ void Cy_PlatformGlobal::Destroy()
     if (m_destroyed)
         return;
     m_destroyed = 1;
+    // Records still queued for the platform window (a start-up failure
+    // above all) count this object, and the window's teardown drains
+    // them: the teardown holds one more reference, so that the last of
+    // them cannot delete the object under it or under a host that deletes
+    // it itself. That reference goes at the end unless it is the only one
+    // left, which only an uncounted host's object (or the destructor's) has.
+    AddRef();
     ReleaseWindowHooks();
     delete m_bootstrap;
     m_bootstrap = nullptr;
@@ -162,6 +169,8 @@ void Cy_PlatformGlobal::Destroy()
     DestroyWindows();
     m_profile.Close();
     ClearDomainCache();
+    if (GetRefCount() > 1)
+        Release();
 }
 
 void Cy_PlatformGlobal::ShutDownProcessServices()

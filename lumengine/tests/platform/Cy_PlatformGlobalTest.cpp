@@ -204,5 +204,39 @@ TEST_F(PlatformGlobalTest, OnlyTheLastTeardownShutsTheProcessServicesDown)
     std::filesystem::remove_all(cache);
 }
 
+
+// A start-up failure posted to the platform window counts the platform
+// global and the teardown drains it: however the host ends the object
+// (counted, deleted, or torn down then deleted), it goes exactly once.
+TEST_F(PlatformGlobalTest, APendingFailurePostNeitherKeepsNorFreesTheGlobalTwice)
+{
+    enum Host { kCounted, kDeleted, kDestroyedThenDeleted };
+    for (Host host : {kCounted, kDeleted, kDestroyedThenDeleted}) {
+        auto* pg = new Cy_PlatformGlobal;
+        if (host == kCounted)
+            pg->AddRef();
+        ASSERT_EQ(0, pg->CreatePlatformWindow());
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(0, pg->GetPlatformWindow()->PostWindowMessage(Cy_Window::kMsgLoadFailure,
+                                                                    Cy_WndMsgParam::Object(pg), {}));
+        EXPECT_EQ(host == kCounted ? 3 : 2, pg->GetRefCount());
+        switch (host) {
+        case kCounted:
+            pg->Destroy();
+            EXPECT_EQ(1, pg->GetRefCount());
+            pg->Release();
+            break;
+        case kDeleted:
+            delete pg;
+            break;
+        case kDestroyedThenDeleted:
+            pg->Destroy();
+            delete pg;
+            break;
+        }
+        EXPECT_EQ(0, Cy_PlatformGlobal::GetLiveCount()) << host;
+    }
+}
+
 }  // namespace
 }  // namespace lumrt
