@@ -1,7 +1,16 @@
 // The platform global's construction, its settings and its teardown; the
 // process-wide design mode switch, held as an atomic because the
 // pre-render thread reads it while the designer's thread may switch it.
+//
+// SQLite's state and the HTTP session belong to the process, and several
+// platform globals may live in it (a designer's, the tests'): only the
+// teardown of the last one still alive shuts them down. Each teardown
+// closes its own cache database first, as SQLite must have no connection
+// left when it goes.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
+
+#include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_Http.h"
 
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
@@ -9,6 +18,8 @@
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_Window.h"
 #include "lumv8base/io/Cy_Dir.h"
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +30,13 @@ namespace lumrt {
 
 namespace {
 std::atomic<int> s_designMode{0};
+// Platform globals constructed and not yet torn down.
+std::atomic<int> s_liveGlobals{0};
+}
+
+int Cy_PlatformGlobal::GetLiveCount()
+{
+    return s_liveGlobals.load();
 }
 
 int Cy_PlatformGlobal::GetDesignMode()
@@ -43,6 +61,13 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
     CreateManagers();
     m_bootstrap = new Cy_Bootstrap(this);
     SetBootstrapLoads(nullptr);
+    s_liveGlobals.fetch_add(1);
+    // The hook names no instance: the window finds the platform global of
+    // the script context current when it is made.
+    Cy_Window::SetMainWindowHook([](HWND hwnd) {
+        if (Cy_PlatformGlobal* global = GetPlatformGlobalFromCurrentContext())
+            global->SetupWindowHandleForDebug(hwnd);
+    });
 }
 
 Cy_PlatformGlobal::~Cy_PlatformGlobal()
@@ -119,6 +144,13 @@ void Cy_PlatformGlobal::Destroy()
     if (m_destroyed)
         return;
     m_destroyed = 1;
+    // Records still queued for the platform window (a start-up failure
+    // above all) count this object, and the window's teardown drains
+    // them: the teardown holds one more reference, so that the last of
+    // them cannot delete the object under it or under a host that deletes
+    // it itself. That reference goes at the end unless it is the only one
+    // left, which only an uncounted host's object (or the destructor's) has.
+    AddRef();
     ReleaseWindowHooks();
     delete m_bootstrap;
     m_bootstrap = nullptr;
@@ -133,9 +165,22 @@ void Cy_PlatformGlobal::Destroy()
     if (IsFileExist(m_traceLogFile))
         AppendEndLine(m_traceLogFile,
                       reinterpret_cast<uintptr_t>(m_platformWindow ? m_platformWindow->hwnd : nullptr));
+    ShutDownProcessServices();
     DestroyWindows();
     m_profile.Close();
     ClearDomainCache();
+    if (GetRefCount() > 1)
+        Release();
+}
+
+void Cy_PlatformGlobal::ShutDownProcessServices()
+{
+    if (m_cacheManager)
+        m_cacheManager->Close();
+    if (s_liveGlobals.fetch_sub(1) != 1)
+        return;
+    sqlite3_shutdown();
+    Cy_HttpSession::Get().Close();
 }
 
 int Cy_PlatformGlobal::WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)

@@ -66,6 +66,8 @@ public:
     static int GetDesignMode();
     // The designer's switch (and the tests').
     static void SetDesignMode(int on);
+    // Platform globals constructed and not yet torn down.
+    static int GetLiveCount();
 
     // ---- Construction and settings (Cy_PlatformGlobal.cpp) -------------
     Cy_PlatformGlobal();
@@ -321,6 +323,10 @@ public:
     Cy_ProfileXml m_profile;
 
 private:
+    // The teardown's share of the process: closes the cache database and,
+    // for the last platform global alive, shuts SQLite down and closes the
+    // HTTP session.
+    void ShutDownProcessServices();
     // Created by the constructor, freed by the destructor.
     Cy_ModuleAgent* m_moduleAgent = nullptr;
     Cy_ResourceManager* m_resourceManager = nullptr;

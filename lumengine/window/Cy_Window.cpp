@@ -17,6 +17,7 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace lumrt {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 // message's number.
 Cy_Window* s_runBase = nullptr;
 UINT s_runBaseMessage = 0;
+std::atomic<Cy_Window::MainWindowHook> s_mainWindowHook{nullptr};
 
 bool RegisterEngineClass()
 {
@@ -122,7 +124,15 @@ int Cy_Window::Create(unsigned long style, int x, int y, int width, int height, 
     scene.SetSceneSize(w, h);
     if (Cy_TouchApiHandler::IsSupportTouch() && Cy_TouchApiHandler::RegisterTouchWindow(hwnd, 0))
         touchRegistered = 1;
+    if (mainWindow)
+        if (MainWindowHook hook = s_mainWindowHook.load())
+            hook(hwnd);
     return 1;
+}
+
+void Cy_Window::SetMainWindowHook(MainWindowHook hook)
+{
+    s_mainWindowHook.store(hook);
 }
 
 Cy_Window* Cy_Window::GetWindowObject(HWND hwnd)

@@ -64,6 +64,11 @@ public:
     // Creates the native window; 1, or 0 when it could not be made.
     // Without withPainter the window has no back buffer and no scene size.
     int Create(unsigned long style, int x, int y, int width, int height, HWND parent, int withPainter);
+    // What a main window's creation (with its painter) calls with the new
+    // handle: the platform global installs the report to the IDE's
+    // debugger here, as windows sit below it. Null: nothing.
+    using MainWindowHook = void (*)(HWND hwnd);
+    static void SetMainWindowHook(MainWindowHook hook);
 
     // The engine window behind hwnd: null for a null or dead handle, a
     // window of another process, or a window whose long 0 is not the

@@ -121,6 +121,11 @@ TEST(Cy_XString, Utf8CrossesBothWaysAndReplacesWhatIsMalformed)
         {"\xc0\xaf", u"\ufffd\ufffd"},       // overlong
         {"\xed\xa0\x80", u"\ufffd\ufffd\ufffd"},  // encoded surrogate
         {"\xff", u"\ufffd"},
+        // ASCII runs longer than a word, broken at and off its edges
+        {"abcdefgh\xc3\xa9" "abcdefghi", u"abcdefgh\u00e9abcdefghi"},
+        {"abcdefg\xe2\x82\xac" "abcdefgh", u"abcdefg\u20acabcdefgh"},
+        {"abcdefghijklmnop\xc3", u"abcdefghijklmnop\ufffd"},
+        {"abcdefghijklmno\x80p", u"abcdefghijklmno\ufffdp"},
     };
     for (const Row& row : rows) {
         Cy_XString s;

@@ -1,5 +1,9 @@
-// UTF-8 and UTF-16 conversion, one code point at a time.
+// UTF-8 and UTF-16 conversion, one code point at a time (ASCII runs by
+// the word).
 #include "lumv8base/text/Cy_Utf.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace lumrt {
 
@@ -48,6 +52,15 @@ int32_t CyUtf8ToUtf16(const char* text, int32_t length, char16_t* out)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     int32_t written = 0;
     for (int32_t i = 0; i < length;) {
+        // Runs of ASCII, most of any source text, go eight bytes at a time.
+        uint64_t word = 0;
+        while (i + 8 <= length && (std::memcpy(&word, bytes + i, 8), (word & 0x8080808080808080ull) == 0)) {
+            for (int k = 0; k < 8; ++k)
+                out[written++] = static_cast<char16_t>(bytes[i + k]);
+            i += 8;
+        }
+        if (i >= length)
+            break;
         const char32_t c = DecodeUtf8(bytes, length, i);
         if (c >= 0x10000) {
             // Four bytes in, two units out: never more units than bytes.

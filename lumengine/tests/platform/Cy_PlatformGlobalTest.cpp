@@ -4,10 +4,13 @@
 
 #include "lumengine/comm/Cy_CacheDB.h"
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_Http.h"
 #include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ParsedCmd.h"
 #include "lumengine/window/Cy_Window.h"
+
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -143,6 +146,96 @@ TEST_F(PlatformGlobalTest, DestroyAppendsTheEndLineToTheTraceLog)
         text, std::regex("head\r\n[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3} end lumetra:[0-9a-f]+\r\n")))
         << text;
     std::filesystem::remove(log);
+}
+
+
+// SQLite accepts a configuration only while it is shut down: that tells
+// whether a teardown shut it down.
+bool SqliteShutDown()
+{
+    return sqlite3_config(SQLITE_CONFIG_LOG, nullptr, nullptr) == SQLITE_OK;
+}
+
+TEST_F(PlatformGlobalTest, OnlyTheLastTeardownShutsTheProcessServicesDown)
+{
+    const std::filesystem::path cache = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-last/";
+    std::filesystem::remove_all(cache);
+    std::filesystem::create_directories(cache);
+    const int before = Cy_PlatformGlobal::GetLiveCount();
+    ASSERT_EQ(0, before) << "a platform global of another test is still alive";
+    auto keyed = [&cache](Cy_PlatformGlobal& pg) {
+        pg.m_key.Set(u"demo");
+        pg.m_cachePath.Set(cache.u16string().c_str());
+        pg.m_appDefUrl.Set(u"http://127.0.0.1/app/start.json");
+        EXPECT_EQ(0, pg.StartManagers());
+        ASSERT_TRUE(pg.GetCacheManager()->GetDB());
+        EXPECT_TRUE(pg.GetCacheManager()->GetDB()->IsOpen());
+    };
+    ASSERT_EQ(SQLITE_OK, sqlite3_initialize());
+    ASSERT_EQ(0, Cy_HttpSession::Get().Open(30, 0));
+    {
+        Cy_PlatformGlobal first;
+        Cy_PlatformGlobal second;
+        EXPECT_EQ(2, Cy_PlatformGlobal::GetLiveCount());
+        keyed(first);
+        second.Destroy();
+        second.Destroy();  // counted once
+        EXPECT_EQ(1, Cy_PlatformGlobal::GetLiveCount());
+        EXPECT_FALSE(SqliteShutDown());
+        EXPECT_EQ(1, Cy_HttpSession::Get().IsOpen());
+        EXPECT_TRUE(first.GetCacheManager()->GetDB()->IsOpen());
+
+        first.Destroy();
+        EXPECT_EQ(0, Cy_PlatformGlobal::GetLiveCount());
+        EXPECT_FALSE(first.GetCacheManager()->GetDB()->IsOpen());
+        EXPECT_TRUE(SqliteShutDown());
+        EXPECT_EQ(0, Cy_HttpSession::Get().IsOpen());
+        first.StopManagers();
+    }
+    // The destructors of globals already torn down count nothing again, and
+    // a later global starts SQLite again with its database.
+    EXPECT_EQ(0, Cy_PlatformGlobal::GetLiveCount());
+    {
+        Cy_PlatformGlobal later;
+        keyed(later);
+        later.StopManagers();
+    }
+    EXPECT_TRUE(SqliteShutDown());
+    std::filesystem::remove_all(cache);
+}
+
+
+// A start-up failure posted to the platform window counts the platform
+// global and the teardown drains it: however the host ends the object
+// (counted, deleted, or torn down then deleted), it goes exactly once.
+TEST_F(PlatformGlobalTest, APendingFailurePostNeitherKeepsNorFreesTheGlobalTwice)
+{
+    enum Host { kCounted, kDeleted, kDestroyedThenDeleted };
+    for (Host host : {kCounted, kDeleted, kDestroyedThenDeleted}) {
+        auto* pg = new Cy_PlatformGlobal;
+        if (host == kCounted)
+            pg->AddRef();
+        ASSERT_EQ(0, pg->CreatePlatformWindow());
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(0, pg->GetPlatformWindow()->PostWindowMessage(Cy_Window::kMsgLoadFailure,
+                                                                    Cy_WndMsgParam::Object(pg), {}));
+        EXPECT_EQ(host == kCounted ? 3 : 2, pg->GetRefCount());
+        switch (host) {
+        case kCounted:
+            pg->Destroy();
+            EXPECT_EQ(1, pg->GetRefCount());
+            pg->Release();
+            break;
+        case kDeleted:
+            delete pg;
+            break;
+        case kDestroyedThenDeleted:
+            pg->Destroy();
+            delete pg;
+            break;
+        }
+        EXPECT_EQ(0, Cy_PlatformGlobal::GetLiveCount()) << host;
+    }
 }
 
 }  // namespace

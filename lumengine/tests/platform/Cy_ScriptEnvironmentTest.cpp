@@ -2,11 +2,13 @@
 // the start-up record, the template map, the fetches of the three kinds,
 // the run of the framework then component scripts, the exception reports,
 // the global value file and the application's load.
+#include "IdeSocketPeer.h"
 #include "PlatformGlobalFixture.h"
 
 #include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ScriptApiPlugin.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
+#include "lumengine/window/Cy_Window.h"
 
 #include <filesystem>
 #include <fstream>
@@ -219,6 +221,49 @@ TEST_F(ScriptEnvironmentTest, AMissingApplicationOrLoadFailsTheStart)
         loads->Join();
         pg.reset();
     }
+}
+
+
+// A main window made with its painter while the context runs hands its
+// handle to the IDE for the debugger (code 105, "0x%08X"); other windows,
+// or one made without painter, do not.
+TEST_F(ScriptEnvironmentTest, TheMainWindowReachesTheIdesDebugger)
+{
+    Start({{"http://h/fw/app.js", kLoadScript}});
+    ASSERT_EQ(0, pg->PrepareExecutionEnvironment(Cy_XString()));
+    testide::Ide ide(11, 0x2A);
+    pg->m_ideWindow = 11;
+    pg->m_debuggerWanted = 1;
+    struct Row {
+        int main;
+        int painter;
+    } rows[] = {{0, 1}, {1, 0}, {1, 1}};
+    std::vector<std::string> shown;
+    for (const Row& row : rows) {
+        auto* window = new Cy_Window;
+        window->AddRef();
+        window->mainWindow = row.main;
+        ASSERT_EQ(1, window->Create(WS_POPUP, 0, 0, 20, 20, nullptr, row.painter));
+        if (row.main && row.painter) {
+            char text[16];
+            std::snprintf(text, sizeof text, "0x%08X", unsigned(reinterpret_cast<uintptr_t>(window->hwnd)));
+            shown.push_back(text);
+        }
+        window->mainWindow = 0;  // its end would post the thread's quit
+        window->Destroy();
+        window->Release();
+    }
+    const auto received = ide.Received();
+    ASSERT_EQ(shown.size(), received.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        Cy_XString text;
+        text.SetUtf8(shown[i].c_str());
+        const plat::HostRecord record = plat::MakeHostRecord(105, uint32_t(::getpid()), 0, u"demo",
+                                                             text.GetString(), uint32_t(text.GetLength() + 1), 0);
+        EXPECT_EQ(105u, testide::Get32(received[i].data()));
+        EXPECT_TRUE(std::equal(record.bytes.begin(), record.bytes.end(), received[i].begin() + 4)) << shown[i];
+    }
+    pg->m_ideWindow = 0;
 }
 
 }  // namespace

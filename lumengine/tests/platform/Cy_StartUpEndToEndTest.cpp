@@ -62,6 +62,7 @@ const char* kSecond = R"(var application = { load: function (key, url) {
   ["onkeydown", "onchar", "onkeyup"].forEach(function (name) {
     lumetra.__on(w, name, function (win, el, a) { lumetra.__log(name + " " + a); });
   });
+  lumetra.__on(w, "onduplicateexcution", function (win, text) { lumetra.__log("onduplicateexcution [" + text + "]"); });
 } };
 )";
 
@@ -113,7 +114,8 @@ protected:
     }
     // Runs lumrtrun; with click, clicks the splash two seconds in; with
     // user, the user clicks into the window and types "a" (injected
-    // headless, through xdotool on a display).
+    // headless, through xdotool on a display), and a second start of the
+    // application reaches the main window.
     std::string Run(double seconds, bool click = false, bool user = false)
     {
         fs::remove(dir / "requests.log");
@@ -123,7 +125,7 @@ protected:
                                     (dir / "home/.cache").string() + " " + LUMENGINE_LUMRTRUN + " --backend " +
                                     backend + " --seconds " + std::to_string(seconds) + " --png " +
                                     (dir / "png").string() + " --modules " + LUMENGINE_TEST_MODULES +
-                                    (user ? " --input 'click 90 70;key 65'" : "") + " -K demo -S " +
+                                    (user ? " --duplicate --input 'click 90 70;key 65'" : "") + " -K demo -S " +
                                     origin + "/app/start.json";
         std::thread clicker;
         if (click || (user && backend != "headless"))
@@ -191,11 +193,16 @@ TEST_F(StartUpEndToEnd, TheApplicationStartsAndShowsItsWindow)
     EXPECT_EQ((std::vector<std::string>{"Load Bootstrap", "Start Initialization", "Load Framework Module",
                                         "Execute Framework Script", "Load Application"}),
               Matching(out, "stage: "));
-    // The user's click and key as the script's handlers saw them.
+    // The user's click and key as the script's handlers saw them; the
+    // second start, whenever it came, once with no global values.
+    std::vector<std::string> logged = Matching(out, "log: ");
+    const auto duplicates = std::remove(logged.begin(), logged.end(), "onduplicateexcution []");
+    EXPECT_EQ(1, logged.end() - duplicates) << out;
+    logged.erase(duplicates, logged.end());
     EXPECT_EQ((std::vector<std::string>{"framework one", "component", "load demo " + origin + "/app/app.jadl",
                                         "onlbuttondown 50 30", "onlbuttonup 50 30", "onclick 50 30",
                                         "onkeydown 65", "onchar a", "onkeyup 65"}),
-              Matching(out, "log: "))
+              logged)
         << out;
     const std::vector<std::string> pngs = Matching(out, "png: ");
     ASSERT_EQ(1u, pngs.size()) << out;

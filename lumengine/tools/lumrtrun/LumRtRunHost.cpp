@@ -95,6 +95,8 @@ int32_t CreateRunWindow(int32_t x, int32_t y, int32_t width, int32_t height)
     RunWindow made;
     made.window = new Cy_Window;
     made.window->AddRef();
+    // The scripts' first window stands for the application's main one.
+    made.window->mainWindow = Windows().empty() ? 1 : 0;
     if (!made.window->Create(WS_POPUP | WS_VISIBLE, x, y, width, height, nullptr, 1)) {
         made.window->Release();
         return -1;
@@ -193,6 +195,14 @@ void DestroyWindows()
         run.window->Release();
         run.window = nullptr;
     }
+}
+
+HWND MainWindowHandle()
+{
+    for (RunWindow& run : Windows())
+        if (run.window && run.window->mainWindow && run.window->hwnd && IsWindow(run.window->hwnd))
+            return run.window->hwnd;
+    return nullptr;
 }
 
 int OpenWindowCount()

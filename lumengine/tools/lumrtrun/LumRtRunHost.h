@@ -4,6 +4,8 @@
 // they show at the end of the run.
 #pragma once
 
+#include "platform/window/WinDef.h"
+
 #include <string>
 #include <vector>
 
@@ -19,5 +21,7 @@ std::vector<std::string> WritePictures(const std::string& folder, const char* ba
 void DestroyWindows();
 // Windows the scripts made and that are still open.
 int OpenWindowCount();
+// The scripts' first window, the main one, while it is open; null.
+HWND MainWindowHandle();
 
 }  // namespace lumrt::lumrtrun

@@ -2,7 +2,8 @@
 // it, on the test module, for the end-to-end runs.
 //
 //   lumrtrun [--backend headless|gtk] [--png DIR] [--seconds N]
-//            [--modules DIR] [--input STEPS] -K key -S url [options]
+//            [--modules DIR] [--input STEPS] [--duplicate]
+//            -K key -S url [options]
 //
 // The settings after lumrtrun's own options are the program's command
 // line. It prints what the start-up traced ("trace N: ..."), what the
@@ -14,6 +15,9 @@
 // On the headless back end, --input gives the user's steps, separated by
 // ";", run half a second after the load ran: "move X Y", "click X Y",
 // "key VK" (down and up), "chars TEXT", at screen coordinates.
+// --duplicate stands in for the single-instance channel: half a second
+// after the load ran, on either back end, the main window receives the
+// duplicate-execution message a second start of the application sends.
 #include "LumRtRunHost.h"
 
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
@@ -47,8 +51,16 @@ struct Options {
     std::string modules;
     double seconds = 5;
     std::string input;
+    bool duplicate = false;
     std::string commandLine;
 };
+
+// The registered message of a second start; the name is lumrtrun's own.
+UINT DuplicateExecutionMessage()
+{
+    static const UINT message = RegisterWindowMessageW(u"lumrtrun.duplicate-execution");
+    return message;
+}
 
 bool ParseOptions(int argc, char** argv, Options& out)
 {
@@ -66,6 +78,8 @@ bool ParseOptions(int argc, char** argv, Options& out)
             out.input = argv[++i];
         else if (arg == "--modules" && hasValue)
             out.modules = argv[++i];
+        else if (arg == "--duplicate")
+            out.duplicate = true;
         else
             break;
     }
@@ -115,11 +129,11 @@ void RunInput(const std::string& steps)
     }
 }
 
-void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded, const std::string& input)
+void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded, const std::string& input, bool duplicate)
 {
     const auto begun = std::chrono::steady_clock::now();
     const auto until = begun + std::chrono::duration<double>(seconds);
-    bool inputDone = input.empty() || !loaded;
+    bool inputDone = (input.empty() && !duplicate) || !loaded;
     auto lastIdle = begun;
     const DWORD self = GetCurrentThreadId();
     std::atomic<bool> stop{false};
@@ -156,6 +170,9 @@ void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded, const s
         if (!inputDone && std::chrono::steady_clock::now() - begun > std::chrono::milliseconds(500)) {
             inputDone = true;
             RunInput(input);
+            if (duplicate)
+                if (HWND main = lumrtrun::MainWindowHandle())
+                    PostMessageW(main, DuplicateExecutionMessage(), 0, 0);
         }
     }
     stop = true;
@@ -169,7 +186,7 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: lumrtrun [--backend headless|gtk] [--png DIR] [--seconds N] "
-                             "[--modules DIR] -K key -S url [options]\n");
+                             "[--modules DIR] [--input STEPS] [--duplicate] -K key -S url [options]\n");
         return 64;
     }
     setenv("LUM_WINDOW_BACKEND", options.backend.c_str(), 1);
@@ -201,6 +218,7 @@ int main(int argc, char** argv)
     Cy_PreRenderManager::GetManager()->Init();
     if (Cy_PreRenderManager::GetManager()->Start() != 0)
         std::fprintf(stderr, "lumrtrun: the pre-render thread did not start\n");
+    global->SetDuplicateExcutionMsg(DuplicateExecutionMessage());
     global->CreatePlatformWindow();
     global->CreateSplashWindow();
     global->SetLoadMessage(Cy_XString(u"Load Bootstrap"));
@@ -213,7 +231,8 @@ int main(int argc, char** argv)
             loaded = global->LoadApplication(global->m_key, cmd.m_appDefUrl, Cy_XString(), 0) == 0;
         }
     }
-    MessageLoop(*global, options.seconds, loaded, options.backend == "headless" ? options.input : std::string());
+    MessageLoop(*global, options.seconds, loaded, options.backend == "headless" ? options.input : std::string(),
+                options.duplicate);
 
     if (Cy_SplashWindow* splash = global->GetSplashWindow())
         for (const Cy_XString& stage : splash->GetStages())

@@ -61,6 +61,50 @@ TEST_F(ScriptTest, ValuesReadAsTextByTheScriptsOwnRules)
     EXPECT_EQ(0, Cy_ScriptUtil::XStringToV8Value(Cy_XString())->Length());
 }
 
+// Long texts go in without a copy on the script heap (one byte a unit when
+// all are Latin-1, else sharing the text's block): the script must still
+// see every unit, after a collection and after the caller changed its text.
+TEST_F(ScriptTest, LongTextsKeepEveryUnitWhateverTheirRange)
+{
+    struct Row {
+        int32_t length;
+        char16_t filler;
+        char16_t last;
+        bool oneByte;
+    } rows[] = {
+        {4095, u'a', u'z', true},     // below the length that goes external
+        {4096, u'a', 0xE9, true},     // Latin-1 only
+        {5000, 0xFF, u'\n', true},
+        {4096, u'a', 0x0100, false},  // one unit above Latin-1
+        {6000, 0xD55C, 0xD800, false},
+    };
+    for (const Row& row : rows) {
+        Cy_XString text;
+        char16_t* units = text.GetSafeDataBuffer(row.length);
+        ASSERT_NE(units, nullptr);
+        for (int32_t i = 0; i < row.length - 1; ++i)
+            units[i] = row.filler;
+        units[row.length - 1] = row.last;
+        v8::Local<v8::String> value = Cy_ScriptUtil::XStringToV8Value(text);
+        EXPECT_EQ(row.oneByte, value->IsOneByte()) << row.length;
+        context.GetGlobal()->Set(context.GetContext(), Cy_ScriptUtil::XStringToV8Value(Cy_XString(u"s")), value).Check();
+        text.GetSafeDataBuffer(row.length)[0] = u'#';  // the caller's own copy now
+        Cy_ScriptUtil::CallGarbageCollector();
+        const std::string expect = std::to_string(row.length) + " " + std::to_string(row.filler) + " " +
+                                   std::to_string(row.last);
+        EXPECT_EQ(expect, Run(u"s.length + ' ' + s.charCodeAt(0) + ' ' + s.charCodeAt(s.length - 1)")) << row.length;
+    }
+    // A long source compiles and runs as it reads.
+    const Cy_XString piece(u" total += '\u00e9'.length; // \u00e9\n");
+    Cy_XString source(u"var total = 0;");
+    int pieces = 0;
+    for (; source.GetLength() < 8192; ++pieces)
+        source.ConcatInPlace(piece);
+    v8::Local<v8::Value> result;
+    ASSERT_EQ(0, Cy_ScriptUtil::CompileAndRun(Cy_XString(u"long.js"), source, nullptr, result));
+    EXPECT_EQ(std::to_string(pieces), Run(u"String(total)"));
+}
+
 TEST_F(ScriptTest, FailedRunsLeaveTheExceptionToTheCallerWithItsPlace)
 {
     struct Row {
