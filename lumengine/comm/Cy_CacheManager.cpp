@@ -18,7 +18,9 @@ Cy_CacheManager::~Cy_CacheManager() { (void)Close(); }
 int Cy_CacheManager::Open(const Cy_XString& key, const Cy_XString& root, const Cy_XString& bootstrapUrl,
                           int workOnCopies)
 {
-    if (!m_db)
+    // Without a cache folder the database would land in the working
+    // folder of whatever started the runtime.
+    if (!m_db || root.IsEmpty())
         return -1;
     const Cy_XString contentFolder = root + CyCacheSanitiseName(key) + u"/";
     const std::string folder = contentFolder.ToUtf8String();
