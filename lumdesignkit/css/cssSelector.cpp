@@ -333,6 +333,10 @@ int cssSelector::Remove(int index)
         return 0;
     size_t from, to;
     SegmentRange(index, from, to);
+    // A segment of blanks alone (the leading blanks once the first one is
+    // gone) goes whole, so that every removal takes a segment away.
+    if (from == to)
+        to = index + 1 < GetCount() ? m_index[index + 1] : m_tokens.size();
     m_tokens.erase(m_tokens.begin() + from, m_tokens.begin() + to);
     ReArrange();
     return 1;

@@ -143,6 +143,15 @@ TEST(CssSelector, AddInsertAndRemoveRoundTrip)
     EXPECT_EQ(read.item.Insert(-1, record), -1);
     EXPECT_EQ(read.item.Insert(1, Record(CSS_SEL_WORD, "a")), -1);
     EXPECT_EQ(U8(read.item.ToString(1)), source);
+    // Removing from the end always takes a segment away, down to none.
+    Read leading(" a{");  // the blank in front stays a segment of its own
+    int rounds = 0;
+    while (leading.item.GetCount() > 0 && rounds < 10) {
+        EXPECT_EQ(leading.item.Remove(leading.item.GetCount() - 1), 1);
+        ++rounds;
+    }
+    EXPECT_EQ(leading.item.GetCount(), 0);
+    EXPECT_EQ(rounds, 2);
     // In front of the first segment the old one follows as a descendant.
     EXPECT_EQ(read.item.Insert(0, Record(CSS_SEL_WORD, "body")), 0);
     EXPECT_EQ(U8(read.item.ToString(1)), "body " + source);
