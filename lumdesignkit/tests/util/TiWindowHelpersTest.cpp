@@ -223,9 +223,20 @@ TEST_F(TiWindowHelpers, ImageListsAndBitmapsFromResources)
     EXPECT_EQ(bitmap.GetWidth(), 3);
     EXPECT_EQ(bitmap.GetHeight(), 2);
     EXPECT_FALSE(bitmap.HasAlpha());
-    EXPECT_EQ(MakeIcon(list, 9903, 0x00FF00FF, 1, 2), 1);
+    // Top row red, green, blue; bottom row dark blue-grey, brown, white. The
+    // mask is a COLORREF (0x00BBGGRR): red, so the red pixel goes clear.
+    EXPECT_EQ(MakeIcon(list, 9903, 0x000000FF, 1, 2), 1);
     EXPECT_EQ(list.GetImageCount(), 3);
     EXPECT_EQ(list.GetFlags(), UINT{ILC_COLOR24 | ILC_MASK});
+    auto pixel = [&](int image, int y) {
+        const uint8_t* p = list.GetImagePixels(image) + y * 4;
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(pixel(0, 0), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(pixel(1, 0), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(2, 0), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(2, 1), (std::vector<int>{255, 255, 255, 255}));
+    EXPECT_EQ(list.GetImagePixels(3), nullptr);
     CImageList alpha;
     EXPECT_EQ(MakeIcon(alpha, 9904, CLR_NONE, 3, 2), 1);
     EXPECT_EQ(alpha.GetImageCount(), 1);
