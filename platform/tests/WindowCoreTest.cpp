@@ -404,4 +404,39 @@ TEST_F(WindowCore, TheProcessIdIsTheCallersAlsoInAForkChild)
     EXPECT_EQ(GetCurrentProcessId(), DWORD(getpid()));
 }
 
+TEST_F(WindowCore, EnumWindowsWalksTopLevelWindowsInZOrder)
+{
+    HWND back = Top(0, 0, 10, 10);
+    HWND front = Top(5, 5, 10, 10);
+    HWND gone = Top(9, 9, 10, 10);
+    Child(front, 0, 0, 2, 2);
+    struct Walk {
+        std::vector<HWND> seen;
+        HWND destroy = nullptr;
+        size_t stopAfter = 100;
+    } walk;
+    auto record = [](HWND hwnd, LPARAM data) -> BOOL {
+        auto* w = reinterpret_cast<Walk*>(data);
+        w->seen.push_back(hwnd);
+        if (w->destroy) {
+            DestroyWindow(w->destroy);  // from inside the walk
+            w->destroy = nullptr;
+        }
+        return w->seen.size() < w->stopAfter;
+    };
+    EXPECT_EQ(EnumWindows(record, reinterpret_cast<LPARAM>(&walk)), TRUE);
+    EXPECT_EQ(walk.seen, (std::vector<HWND>{gone, front, back}));
+    // A window destroyed meanwhile is passed over; FALSE ends the walk.
+    walk = Walk{};
+    walk.destroy = front;
+    EXPECT_EQ(EnumWindows(record, reinterpret_cast<LPARAM>(&walk)), TRUE);
+    EXPECT_EQ(walk.seen, (std::vector<HWND>{gone, back}));
+    walk = Walk{};
+    walk.stopAfter = 1;
+    EXPECT_EQ(EnumWindows(record, reinterpret_cast<LPARAM>(&walk)), FALSE);
+    EXPECT_EQ(walk.seen, std::vector<HWND>{gone});
+    DestroyWindow(gone);
+    DestroyWindow(back);
+}
+
 }  // namespace

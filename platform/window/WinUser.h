@@ -58,6 +58,12 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
 // The id of the window's thread; *processId (when given) receives this
 // process's id.
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId);
+// Calls proc for every top-level window of this process, in z-order
+// (topmost first), until it answers FALSE; the list is taken when the walk
+// starts, and a window destroyed meanwhile is passed over. Never another
+// program's windows. TRUE when the walk ran to its end.
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM data);
 DWORD GetCurrentThreadId();
 DWORD GetCurrentProcessId();
 

@@ -815,6 +815,27 @@ HWND SetParent(HWND hwnd, HWND newParent)
     return old;
 }
 
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM data)
+{
+    if (proc == nullptr) {
+        SetLastError(plat::ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::vector<HWND> list;
+    {
+        std::lock_guard<std::mutex> held(S().lock);
+        list = S().topLevel;
+    }
+    // The procedure runs without the lock: it may create or destroy windows.
+    for (HWND hwnd : list) {
+        if (!IsWindow(hwnd))
+            continue;
+        if (!proc(hwnd, data))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 HWND GetWindow(HWND hwnd, UINT cmd)
 {
     std::lock_guard<std::mutex> held(S().lock);
