@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kUtf8 = 65001;
-
 bool IsTextType(uint32_t type)
 {
     return type == plat::REG_SZ || type == plat::REG_EXPAND_SZ || type == plat::REG_MULTI_SZ;
@@ -19,28 +17,6 @@ const char16_t* NameOrNull(const std::u16string& name)
 }
 
 }  // namespace
-
-std::u16string Cy_ToUtf16(const std::string& text)
-{
-    if (text.empty())
-        return std::u16string();
-    const int length = plat::MultiByteToWideChar(kUtf8, text.data(), int(text.size()), nullptr, 0);
-    std::u16string out(size_t(length > 0 ? length : 0), u'\0');
-    if (length > 0)
-        plat::MultiByteToWideChar(kUtf8, text.data(), int(text.size()), out.data(), length);
-    return out;
-}
-
-std::string Cy_ToUtf8(const std::u16string& text)
-{
-    if (text.empty())
-        return std::string();
-    const int length = plat::WideCharToMultiByte(kUtf8, text.data(), int(text.size()), nullptr, 0);
-    std::string out(size_t(length > 0 ? length : 0), '\0');
-    if (length > 0)
-        plat::WideCharToMultiByte(kUtf8, text.data(), int(text.size()), out.data(), length);
-    return out;
-}
 
 Cy_Registry::~Cy_Registry()
 {

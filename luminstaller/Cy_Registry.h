@@ -4,15 +4,13 @@
 // view, so no second open with another view is tried.
 #pragma once
 
+#include "Cy_Text.h"
 #include "platform/error/LastError.h"
 #include "platform/registry/Registry.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-std::u16string Cy_ToUtf16(const std::string& text);
-std::string Cy_ToUtf8(const std::u16string& text);
 
 class Cy_Registry {
 public:
