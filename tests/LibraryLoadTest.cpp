@@ -40,6 +40,9 @@ class Cy_PlatformApp;
 namespace plat {
 class WindowBackend;
 }
+namespace Cy_InstallerStrings {
+enum class Language;
+}
 
 namespace {
 
@@ -284,6 +287,22 @@ const std::map<std::string, Probe>& Probes()
              } else {
                  ADD_FAILURE() << "no CTiPositionUtil::IsPositionID_V13";
              }
+         }},
+        {"liblumlauncherbase.so",
+         [](const Loaded& library) {
+             // The launchers' folder layer holds a page's name to one plain name.
+             if (auto* isPlain = library.Export<bool(const std::string&)>(
+                     "_ZN17Cy_QJLauncherUtil11IsPlainNameERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE")) {
+                 EXPECT_TRUE(isPlain("App"));
+                 EXPECT_FALSE(isPlain("../App"));
+             }
+         }},
+        {"libluminstallerbase.so",
+         [](const Loaded& library) {
+             // The installer's string table: text 320 in English (language 0).
+             if (auto* text = library.Export<const char*(int, Cy_InstallerStrings::Language)>(
+                     "_ZN19Cy_InstallerStrings4TextEiNS_8LanguageE"))
+                 EXPECT_STREQ(text(320, Cy_InstallerStrings::Language(0)), "Install(&S)");
          }},
         {"liblumdevice.so",
          [](const Loaded& library) {

@@ -5,6 +5,7 @@
 
 #include "lumbase/io/Cy_Folder.h"
 #include "lumbase/io/Cy_Path.h"
+#include "platform/file/VersionNote.h"
 
 #include <dlfcn.h>
 
@@ -16,17 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr char kNote[] = "lumetra-file-version:";
-constexpr size_t kNoteLength = sizeof kNote - 1;
-constexpr size_t kMaxVersion = 32;
-// Notes sit among a module's constant data; a file is searched this far.
-constexpr size_t kSearchLimit = size_t(256) << 20;
-
-bool IsVersionChar(char c)
-{
-    return (c >= '0' && c <= '9') || c == '.' || c == ',';
-}
 
 // The name as a path below the folder, with "/" between its parts; empty
 // when the name is absolute or climbs out of the folder once "." and ".."
@@ -62,41 +52,10 @@ Cy_XString Cy_SystemUtil::LoadResourceVersion(const Cy_XString& name, const Cy_X
     if (!path.empty() && path.back() != '/')
         path += '/';
     path += inside;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string version;
+    if (plat::ReadVersionNote(path, version) != 1)
         return Cy_XString();
-
-    // Chunks overlap by the note and its longest version, so a note that
-    // straddles two reads is still found whole.
-    constexpr size_t kChunk = 1 << 16;
-    constexpr size_t kOverlap = kNoteLength + kMaxVersion;
-    std::vector<char> buffer;
-    size_t searched = 0;
-    while (file && searched < kSearchLimit) {
-        const size_t kept = buffer.size();
-        buffer.resize(kept + kChunk);
-        file.read(buffer.data() + kept, std::streamsize(kChunk));
-        buffer.resize(kept + size_t(file.gcount()));
-        searched += size_t(file.gcount());
-        const auto found = std::search(buffer.begin(), buffer.end(), kNote, kNote + kNoteLength);
-        if (found != buffer.end()) {
-            size_t at = size_t(found - buffer.begin()) + kNoteLength;
-            // A note at the very end of this chunk may go on in the next.
-            if (buffer.size() - at < kMaxVersion && file) {
-                const size_t have = buffer.size();
-                buffer.resize(have + kMaxVersion);
-                file.read(buffer.data() + have, std::streamsize(kMaxVersion));
-                buffer.resize(have + size_t(file.gcount()));
-            }
-            std::string version;
-            while (at < buffer.size() && version.size() < kMaxVersion && IsVersionChar(buffer[at]))
-                version += buffer[at++];
-            return Cy_XString(version.c_str(), int(version.size()));
-        }
-        if (buffer.size() > kOverlap)
-            buffer.erase(buffer.begin(), buffer.end() - std::ptrdiff_t(kOverlap));
-    }
-    return Cy_XString();
+    return Cy_XString(version.c_str(), int(version.size()));
 }
 
 int32_t Cy_SystemUtil::LoadModuleVersion(const void* addressInModule, Cy_XString& version)

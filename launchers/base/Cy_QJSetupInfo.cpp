@@ -1,0 +1,215 @@
+// The setup record of Cy_QJSetupInfo.h over libxml2: parsed without the
+// network and without substituting entities, written whole to a temporary
+// file beside the record and renamed over it.
+#include "Cy_QJSetupInfo.h"
+
+#include "Cy_QJLauncherUtil.h"
+#include "platform/file/File.h"
+#include "platform/file/OwnFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct DocFree {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using Doc = std::unique_ptr<xmlDoc, DocFree>;
+
+const xmlChar* X(const char* text)
+{
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+bool Named(const xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+xmlNode* FirstChild(xmlNode* parent, const char* name)
+{
+    for (xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
+        if (Named(child, name))
+            return child;
+    return nullptr;
+}
+
+std::string Attribute(xmlNode* node, const char* name)
+{
+    xmlChar* value = xmlGetProp(node, X(name));
+    if (!value)
+        return std::string();
+    std::string text(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+// The record's bytes parsed, or null: a zero byte ends the text.
+Doc Parse(const std::string& bytes)
+{
+    const size_t length = std::strlen(bytes.c_str()) < bytes.size() ? std::strlen(bytes.c_str()) : bytes.size();
+    return Doc(xmlReadMemory(bytes.data(), int(length), nullptr, nullptr,
+                             XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+}
+
+Doc NewRecord(xmlNode*& shortcuts)
+{
+    Doc doc(xmlNewDoc(X("1.0")));
+    xmlNode* root = doc ? xmlNewDocNode(doc.get(), nullptr, X("lumetra"), nullptr) : nullptr;
+    if (!root)
+        return nullptr;
+    xmlDocSetRootElement(doc.get(), root);
+    shortcuts = xmlNewChild(root, nullptr, X("shortcuts"), nullptr);
+    return shortcuts ? std::move(doc) : nullptr;
+}
+
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Formatted UTF-8 after a byte-order mark, with one zero byte after it.
+bool Save(xmlDoc* doc, const std::string& path)
+{
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc, &text, &size, "UTF-8", 1);
+    if (!text)
+        return false;
+    std::string bytes = "\xEF\xBB\xBF";
+    bytes.append(reinterpret_cast<const char*>(text), size_t(size));
+    bytes += '\0';
+    xmlFree(text);
+
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+    if (close(fd) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SetAttributes(xmlNode* shortcut, const Cy_QJSetupRecord& record)
+{
+    const std::pair<const char*, const std::string*> fields[] = {{"id", &record.id},
+                                                                 {"location", &record.location},
+                                                                 {"icon", &record.icon},
+                                                                 {"target", &record.target},
+                                                                 {"command", &record.command}};
+    for (const auto& [name, value] : fields) {
+        xmlUnsetProp(shortcut, X(name));
+        if (!xmlNewProp(shortcut, X(name), X(value->c_str())))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace Cy_QJSetupInfo {
+
+std::string FilePath(const Cy_QJLauncherUtil& util)
+{
+    const std::string folder = util.ResolveAlias("%INSTALLROOT%", std::string(), 0);
+    return folder.empty() ? folder : plat::SystemPath(Cy_QJLauncherUtil::AppendBackslash(folder).c_str()) +
+                                         "lumetrasetupinfo.xml";
+}
+
+bool Write(const Cy_QJLauncherUtil& util, const std::string& name, const std::string& location,
+           const std::string& icon, const std::string& target, const std::string& command)
+{
+    const std::string path = FilePath(util);
+    if (path.empty())
+        return false;
+    (void)Cy_QJLauncherUtil::CreateFolder(path.substr(0, path.rfind('/')));
+
+    Doc doc;
+    xmlNode* shortcuts = nullptr;
+    xmlNode* shortcut = nullptr;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0) {
+        std::string bytes;
+        if (plat::ReadOwnSmallFile(path, kMaxBytes, bytes) == 1)
+            doc = Parse(bytes);
+        xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+        if (Named(root, "lumetra") || Named(root, "kestrelix")) {
+            shortcuts = FirstChild(root, "shortcuts");
+            if (!shortcuts)
+                shortcuts = xmlNewChild(root, nullptr, X("shortcuts"), nullptr);
+        } else {
+            if (unlink(path.c_str()) != 0)
+                return false;
+            doc = NewRecord(shortcuts);
+        }
+        for (xmlNode* child = shortcuts ? shortcuts->children : nullptr; child && !shortcut; child = child->next)
+            if (Named(child, "shortcut") && Attribute(child, "id") == name && Attribute(child, "location") == location)
+                shortcut = child;
+    } else {
+        doc = NewRecord(shortcuts);
+    }
+    if (!doc || !shortcuts)
+        return false;
+    if (!shortcut)
+        shortcut = xmlNewChild(shortcuts, nullptr, X("shortcut"), nullptr);
+    if (!shortcut || !SetAttributes(shortcut, {name, location, icon, target, command}))
+        return false;
+    (void)Save(doc.get(), path);
+    return true;
+}
+
+int Read(const std::string& path, std::vector<Cy_QJSetupRecord>& out)
+{
+    out.clear();
+    std::string bytes;
+    const int read = plat::ReadOwnSmallFile(path, kMaxBytes, bytes);
+    if (read <= 0)
+        return read;
+    Doc doc = Parse(bytes);
+    xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!Named(root, "lumetra") && !Named(root, "kestrelix"))
+        return -1;
+    for (xmlNode* child = FirstChild(root, "shortcuts") ? FirstChild(root, "shortcuts")->children : nullptr; child;
+         child = child->next)
+        if (Named(child, "shortcut"))
+            out.push_back({Attribute(child, "id"), Attribute(child, "location"), Attribute(child, "icon"),
+                           Attribute(child, "target"), Attribute(child, "command")});
+    return 1;
+}
+
+bool Replace(const std::string& path, const std::vector<Cy_QJSetupRecord>& records)
+{
+    if (records.empty())
+        return unlink(path.c_str()) == 0 || errno == ENOENT;
+    xmlNode* shortcuts = nullptr;
+    Doc doc = NewRecord(shortcuts);
+    if (!doc)
+        return false;
+    for (const Cy_QJSetupRecord& record : records) {
+        xmlNode* shortcut = xmlNewChild(shortcuts, nullptr, X("shortcut"), nullptr);
+        if (!shortcut || !SetAttributes(shortcut, record))
+            return false;
+    }
+    return Save(doc.get(), path);
+}
+
+}  // namespace Cy_QJSetupInfo
