@@ -394,8 +394,10 @@ if (!lumetra.Init_ScriptInfo) {
                 var first = op.op_list && op.op_list.length ? op.op_list[0].op_code : 0;
                 return shrunk(op.op_name) + (init ? (first == C.IN ? "" : "=") + init : "");
             case C.LINE: return G.children(op, mode, depth) + ";";
-            case C.EXPR: case C.CONTROLLINE: case C.CONTROLEXPR: case C.FUNCARG: case C.FOR_IN:
+            case C.EXPR: case C.CONTROLLINE: case C.CONTROLEXPR: case C.FUNCARG:
                 return G.children(op, mode, depth);
+            case C.FOR_IN:
+                return op.op_list && op.op_list.length ? op.op_list[0].generate(mode, depth, true, true) : "";
             case C.PARENEXPR: return "(" + G.children(op, mode, depth) + ")";
             case C.BRACEBLOCK: return "{" + G.statements(op, mode, depth) + "}";
             case C.CONTROLSET:
