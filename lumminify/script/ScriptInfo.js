@@ -289,20 +289,26 @@ if (!lumetra.Init_ScriptInfo) {
                 scan(body[k], true);
         };
 
-        var isWordChar = function (c) { return /[A-Za-z0-9_$\u00aa-\uffff]/.test(c); };
+        var isWordCode = function (c) {
+            return (c >= 97 && c <= 122) || (c >= 65 && c <= 90) || (c >= 48 && c <= 57) || c == 95 || c == 36 ||
+                c >= 0xaa;
+        };
         // Children written one after the other; two word characters meeting
         // at a seam get a blank, so operands never run together.
         var joinParts = function (parts) {
-            var out = "";
+            var out = [], last = -1;
             for (var i = 0; i < parts.length; i++) {
                 var p = parts[i];
                 if (!p)
                     continue;
-                if (out && isWordChar(out.charAt(out.length - 1)) && isWordChar(p.charAt(0)))
-                    out += " ";
-                out += p;
+                // The seam is read from the parts themselves: reading the
+                // end of a growing text would flatten it every time.
+                if (last >= 0 && isWordCode(last) && isWordCode(p.charCodeAt(0)))
+                    out.push(" ");
+                out.push(p);
+                last = p.charCodeAt(p.length - 1);
             }
-            return out;
+            return out.join("");
         };
         var G = {};
         G.children = function (op, mode, depth) {
