@@ -19,8 +19,8 @@ lumetra.compressJS = function (config, srcPath, mode, outPath) {
     // rule for must fail the file, never leave broken code behind.
     if (out && !lumetra.parseJS(outPath, out, 0, "vexlang5.0"))
         return false;
-    lumetra._writeFile(outPath, out);
-    return true;
+    // A write that failed is a failed file, not a completed one.
+    return lumetra._writeFile(outPath, out) >= 0;
 };
 
 lumetra.parseJS = function (srcPath, text, xline, scriptType) {

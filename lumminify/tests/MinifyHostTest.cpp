@@ -248,6 +248,10 @@ TEST(MinifyDriver, FilesSuffixFailuresAndProgramFolder)
     WriteAll(bad, "a &&= b;\n");
     EXPECT_NE(std::string::npos, RunProgram({"-F", bad, "-O", keep}).out.find("Compress fail : " + keep));
 
+    // An output that cannot be written is a failure too.
+    ::mkdir((dir.path + "/taken.js").c_str(), 0700);
+    EXPECT_EQ("Compress fail : " + dir.path + "/taken.js\n", RunProgram({"-F", a, "-O", dir.path + "/taken.js"}).out);
+
     // A bare name is read from and written to the program's folder.
     std::string program = LUMMINIFY_PROGRAM;
     std::string folder = program.substr(0, program.rfind('/') + 1);
