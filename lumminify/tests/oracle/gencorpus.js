@@ -152,6 +152,23 @@ print("args", argsUse${k}(1, 2, ${k}), argsUse${k}())
 var date${k} = new Date(2020, ${k % 12}, 1).getMonth()
 print("new", date${k}, new Array(3).length)
 `,
+    (k) => `function late${k}(n) {
+    var f = function () { return v + w + n; };
+    var v = ${k};
+    if (n > 0) { var w = n * 2; } else { w = -1 }
+    var g = { run: function (x) { return f() + x + arguments.length; } };
+    return g.run(n, 0);
+}
+print("late", late${k}(1), late${k}(-3))
+`,
+    (k) => `function loopClosures${k}() {
+    var fns = [], i;
+    for (i = 0; i < 3; i++) fns.push(function (j) { return function () { return j * ${k}; }; }(i));
+    var label = "eval", words = { eval: 1 };
+    return fns[0]() + fns[1]() + fns[2]() + label + words.eval;
+}
+print("loops2", loopClosures${k}())
+`,
 ];
 
 function program(index) {
