@@ -1,0 +1,100 @@
+// Any bytes through the script program's tokenizer, parser and generator,
+// plain and shrunk, in lumminify's own context. Inputs are capped, and a
+// watchdog ends a run that passes its time budget (reported as a hang);
+// a script error or a thrown JSError is a normal answer, a crash or a
+// hang is the fault looked for.
+#include "Cy_MinifyScript.h"
+
+#include "lumv8base/script/Cy_ScriptEngine.h"
+#include "lumv8base/script/Cy_ScriptUtil.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr size_t kMaxInput = 8192;
+constexpr auto kBudget = std::chrono::seconds(5);
+
+// The deadline of the run in progress (0: none), checked by a thread of
+// its own.
+std::atomic<int64_t> g_deadline{0};
+std::atomic<bool> g_terminated{false};
+
+int64_t Now()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Host {
+    Host()
+    {
+        lumrt::Cy_ScriptEngine::Initialize();
+        isolate = lumrt::Cy_ScriptEngine::GetIsolate();
+        scope.emplace(isolate);
+        v8::Local<v8::ObjectTemplate> global = v8::ObjectTemplate::New(isolate);
+        global->Set(v8::String::NewFromUtf8Literal(isolate, "lumetra"), lumrt::MinifyMakeNatives(isolate));
+        context.emplace(global);
+        bool failedLoad = false;
+        lumrt::MinifyLoadProgram(failedLoad);
+        v8::Local<v8::Value> ignored;
+        lumrt::Cy_ScriptUtil::CompileAndRun(
+            lumrt::Cy_XString(u"fuzz.js"),
+            lumrt::Cy_XString(u"lumetra.__print = function () {}; lumetra.IsCompressor = true;"
+                              u"var __fuzz = function (text) {"
+                              u"  var modes = [null, 1, 2];"
+                              u"  for (var i = 0; i < modes.length; i++) {"
+                              u"    Shrink = modes[i] ? new lumetra.JSShrink() : null;"
+                              u"    if (Shrink) Shrink.set_eval_op(modes[i]);"
+                              u"    var m = lumetra.parseJS('fuzz.js', text, 0, 'vexlang5.0');"
+                              u"    if (m) lumetra.parseJS('out.js', m.generate(lumetra.JSGEN_COMPRESS, 0), 0, 'x');"
+                              u"  }"
+                              u"};"),
+            nullptr, ignored);
+        std::thread([isolate = isolate] {
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                int64_t deadline = g_deadline.load();
+                if (deadline && Now() > deadline && !g_terminated.exchange(true))
+                    isolate->TerminateExecution();
+            }
+        }).detach();
+    }
+    v8::Isolate* isolate = nullptr;
+    std::optional<v8::HandleScope> scope;
+    std::optional<lumrt::LocalContext> context;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Host host;
+    if (size > kMaxInput)
+        return 0;
+    v8::HandleScope scope(host.isolate);
+    v8::Local<v8::Context> context = host.isolate->GetCurrentContext();
+    lumrt::Cy_XString text;
+    text.SetUtf8(reinterpret_cast<const char*>(data), int32_t(size));
+    v8::Local<v8::Value> fn;
+    if (!context->Global()->Get(context, v8::String::NewFromUtf8Literal(host.isolate, "__fuzz")).ToLocal(&fn) ||
+        !fn->IsFunction())
+        return 0;
+    v8::TryCatch tryCatch(host.isolate);
+    v8::Local<v8::Value> args[] = {lumrt::Cy_ScriptUtil::XStringToV8Value(text)};
+    g_deadline = Now() + std::chrono::duration_cast<std::chrono::milliseconds>(kBudget).count();
+    (void)fn.As<v8::Function>()->Call(context, context->Global(), 1, args);
+    g_deadline = 0;
+    if (g_terminated) {
+        std::fprintf(stderr, "the script program passed its time budget\n");
+        std::abort();
+    }
+    return 0;
+}

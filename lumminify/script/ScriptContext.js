@@ -1,0 +1,68 @@
+// Context maps of the migrator: for each name, the scope it lives in and
+// what it is, looked up along the chain of enclosing contexts.
+if (!lumetra.Init_ScriptContext) {
+    lumetra.Init_ScriptContext = true;
+
+    lumetra.ContextMap = function (mapName, ctxName) {
+        this._map_name = mapName || "";
+        this._ctx_name = ctxName || "";
+        this._parent_ctx = null;
+        this._cache = {};
+        this._rows = {};
+    };
+    (function (P) {
+        P.setParent = function (parent) { this._parent_ctx = parent || null; };
+        P.addRow = function (name, propType, valueType, extra) {
+            var r = { prop_type: propType, value_type: valueType || "" };
+            for (var k in extra || {})
+                r[k] = extra[k];
+            this._rows[name] = r;
+            return r;
+        };
+        P.getRow = function (name) {
+            return Object.prototype.hasOwnProperty.call(this._rows, name) ? this._rows[name] : null;
+        };
+        P.appendMapFromMap = function (map) {
+            for (var k in map)
+                if (k.charAt(0) != "_" && typeof map[k] == "object")
+                    this.addRow(k, map[k].prop_type, map[k].value_type, map[k].new_name ? { new_name: map[k].new_name } : null);
+        };
+        P.appendLocalMapFromFunction = function (funcOp) {
+            for (var i = 0; funcOp.op_params && i < funcOp.op_params.length; i++)
+                this.addRow(funcOp.op_params[i].op_name, "local", "");
+            for (var j = 0; funcOp.op_list && j < funcOp.op_list.length; j++) {
+                var op = funcOp.op_list[j];
+                if (op.op_code == lumetra.JSOpCode_VAR)
+                    for (var d = 0; op.op_list && d < op.op_list.length; d++)
+                        this.addRow(op.op_list[d].op_name, "local", "");
+                else if (op.op_code == lumetra.JSOpCode_FUNCTION)
+                    this.addRow(op.op_name, "local", "Function");
+            }
+        };
+        P.findLookupProp = function (name) {
+            for (var c = this; c; c = c._parent_ctx) {
+                var r = c.getRow(name);
+                if (r)
+                    return { ctx: c, row: r };
+            }
+            return null;
+        };
+        P.findContextCache = function (key) {
+            for (var c = this; c; c = c._parent_ctx)
+                if (Object.prototype.hasOwnProperty.call(c._cache, key))
+                    return c._cache[key];
+            return null;
+        };
+        P.getNamedContext = function (ctxName) {
+            for (var c = this; c; c = c._parent_ctx)
+                if (c._ctx_name == ctxName)
+                    return c;
+            return null;
+        };
+        P.updateValueType = function (name, valueType) {
+            var found = this.findLookupProp(name);
+            if (found)
+                found.row.value_type = valueType;
+        };
+    })(lumetra.ContextMap.prototype);
+}

@@ -1,0 +1,130 @@
+// The script program's tables (tests/script/ScriptProgramTest.js) in the
+// host's own context, and the load of the nine sources: guards, and the
+// migration sources touching nothing but their own names.
+#include "Cy_MinifyHost.h"
+#include "Cy_MinifyScript.h"
+
+#include "lumv8base/io/Cy_File.h"
+#include "lumv8base/script/Cy_ScriptEngine.h"
+#include "lumv8base/script/Cy_ScriptUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace lumrt {
+namespace {
+
+class ScriptEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { Cy_ScriptEngine::Shutdown(); }
+};
+::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new ScriptEnvironment);
+
+class MinifyScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, Cy_ScriptEngine::Initialize());
+        isolate = Cy_ScriptEngine::GetIsolate();
+        handles.emplace(isolate);
+        v8::Local<v8::ObjectTemplate> global = v8::ObjectTemplate::New(isolate);
+        global->Set(v8::String::NewFromUtf8Literal(isolate, "lumetra"), MinifyMakeNatives(isolate));
+        context.emplace(global);
+        ASSERT_TRUE(context->IsReady());
+    }
+    void TearDown() override
+    {
+        context.reset();
+        handles.reset();
+    }
+    std::string Run(const std::string& text)
+    {
+        v8::TryCatch tryCatch(isolate);
+        Cy_XString source;
+        source.SetUtf8(text.c_str());
+        v8::Local<v8::Value> result;
+        if (Cy_ScriptUtil::CompileAndRun(Cy_XString(u"test.js"), source, nullptr, result) != 0)
+            return "<error> " + Cy_ScriptUtil::PrintCatchException(tryCatch).ToUtf8String();
+        Cy_XString out;
+        Cy_ScriptUtil::V8ValueToXString(result, out);
+        return out.ToUtf8String();
+    }
+    std::string Load()
+    {
+        bool failedLoad = false;
+        std::u16string failure = MinifyLoadProgram(failedLoad);
+        Cy_XString text(failure.c_str(), int32_t(failure.size()));
+        return text.ToUtf8String();
+    }
+
+    v8::Isolate* isolate = nullptr;
+    std::optional<v8::HandleScope> handles;
+    std::optional<LocalContext> context;
+};
+
+TEST_F(MinifyScriptTest, TablesPassInTheHostContext)
+{
+    ASSERT_EQ("", Load());
+    Cy_XString test;
+    ASSERT_GT(Cy_File::ReadFile(Cy_XString(u"" LUMMINIFY_TEST_DIR "/script/ScriptProgramTest.js"), test, 65001), 0);
+    ASSERT_EQ("undefined", Run(test.ToUtf8String()));
+    EXPECT_EQ("ok", Run("runTests()"));
+}
+
+TEST_F(MinifyScriptTest, TablesPassOnNode)
+{
+    if (std::system("node --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "node is not installed";
+    std::string command = "node " LUMMINIFY_TEST_DIR "/script/nodehost.js " LUMMINIFY_SCRIPT_DIR " " LUMMINIFY_TEST_DIR
+                          "/script/ScriptProgramTest.js >/dev/null";
+    EXPECT_EQ(0, std::system(command.c_str()));
+}
+
+TEST_F(MinifyScriptTest, SourcesLoadOnceAndMigrationTouchesOnlyItsOwnNames)
+{
+    // The first four sources, then a snapshot of lumetra, then the rest.
+    for (int id = 102; id <= 105; id++) {
+        const MinifyResource* resource = MinifyFindResource(256, id);
+        ASSERT_NE(nullptr, resource);
+        std::string text(reinterpret_cast<const char*>(resource->bytes), resource->size);
+        ASSERT_EQ(std::string::npos, Run(text).find("<error>")) << resource->name;
+    }
+    Run("var before = {}; for (var k in lumetra) before[k] = lumetra[k]; var printBefore = print;");
+    for (int id = 106; id <= 109; id++) {
+        const MinifyResource* resource = MinifyFindResource(256, id);
+        std::string text(reinterpret_cast<const char*>(resource->bytes), resource->size);
+        ASSERT_EQ(std::string::npos, Run(text).find("<error>")) << resource->name;
+    }
+    EXPECT_EQ("", Run("var changed = []; for (var k in before) if (lumetra[k] !== before[k]) changed.push(k);"
+                      "changed.join()"));
+    EXPECT_EQ("ContextMap,Init_Objectmap,Init_ScriptContext,Init_ScriptConv,Init_ScriptMigrator,JSMigrator,Map,"
+              "_appendParentMapInfo,_loadDefinition,convertJADL,convertJFDL,convertJJSModule,parseJSModule",
+              Run("var added = []; for (var k in lumetra) if (!(k in before)) added.push(k); added.sort().join()"));
+    EXPECT_EQ("true", Run("print === printBefore"));
+    // A second evaluation of every source changes nothing.
+    ASSERT_EQ("", Load());
+    Run("var again = {}; for (var k in lumetra) again[k] = lumetra[k];");
+    ASSERT_EQ("", Load());
+    EXPECT_EQ("", Run("var diff = []; for (var k in lumetra) if (lumetra[k] !== again[k]) diff.push(k); diff.join()"));
+}
+
+TEST_F(MinifyScriptTest, EveryResourceIsThereUnderItsName)
+{
+    const char* names[] = {"MigratorBase.js", "JSTokenizer.js", "ScriptInfo.js", "ScriptParser.js", "Objectmap.js",
+                           "ScriptContext.js", "ScriptMigrator.js", "ScriptConv.js", "main.js"};
+    for (int id = 102; id <= 110; id++) {
+        const MinifyResource* resource = MinifyFindResource(256, id);
+        ASSERT_NE(nullptr, resource);
+        EXPECT_STREQ(names[id - 102], resource->name);
+        EXPECT_GT(resource->size, 100u);
+        EXPECT_EQ(0, resource->bytes[resource->size]);
+    }
+    EXPECT_EQ(nullptr, MinifyFindResource(256, 111));
+    EXPECT_EQ(nullptr, MinifyFindResource(255, 102));
+}
+
+}  // namespace
+}  // namespace lumrt

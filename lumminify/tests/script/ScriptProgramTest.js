@@ -1,0 +1,236 @@
+// Tables of cases for the script program: tokens, operation trees,
+// compressed texts, and the base module. runTests() answers "ok" or the
+// failed cases, one per line; node and the lumminify host both run it.
+function runTests() {
+    var failures = [];
+    var L = lumetra;
+    var check = function (what, got, want) {
+        if (got !== want)
+            failures.push(what + "\n    got:  " + got + "\n    want: " + want);
+    };
+    var kindName = {};
+    for (var k in L)
+        if (k.indexOf("JSTok_") == 0 && /^[A-Z]+$/.test(k.substring(6)) &&
+            ["VALUEOP", "NAMEOP", "PREOP", "POSTOP", "RELATIONOP", "SHIFTOP", "MATHOP", "COMPAREOP", "MATHSETOP",
+             "SHIFTSETOP", "DECLOP", "LOOPOP", "IFELSEOP", "BLOCKOP", "JUMPOP"].indexOf(k.substring(6)) < 0)
+            kindName[L[k]] = k.substring(6);
+    var quiet = function (fn) {
+        var saved = L.__print, printed = [];
+        L.__print = function (t) { printed.push(String(t)); };
+        try { return fn(printed); } finally { L.__print = saved; }
+    };
+    var tokens = function (text) {
+        var arr = new L.JSTokenArray();
+        try {
+            quiet(function () { arr.parseToTokens("t.js", text, 0); });
+        } catch (e) {
+            return "ERROR " + e.msg;
+        }
+        var out = [];
+        for (var i = 0; i < arr.tokens.length; i++)
+            out.push(kindName[arr.tokens[i].type] + (arr.tokens[i].type == L.JSTok_LINEMARK ? "" : ":" + arr.tokens[i].name));
+        return out.join(" ");
+    };
+    var statements = function (text) {
+        var arr = new L.JSTokenArray();
+        arr.parseToTokens("t.js", text, 0);
+        var out = [];
+        while (arr.parse_pos < arr.tokens.length) {
+            var b = arr.getLineBlock();
+            var names = [];
+            for (var i = 0; i < b.tokens.length; i++)
+                if (b.tokens[i].type != L.JSTok_LINEMARK)
+                    names.push(b.tokens[i].name);
+            if (names.length)
+                out.push(names.join(" "));
+        }
+        return out.join(" | ");
+    };
+    L.IsCompressor = true;
+    Shrink = null;
+
+    // Tokens and statement ends.
+    var tokTable = [
+        ["a <> b", "NAME:a NTEQ:!= NAME:b"],
+        ["1e5 1.5E-3 .5 0xFF", "NUMBER:1e5 NUMBER:1.5E-3 NUMBER:.5 NUMBER:0xFF"],
+        ["a + +b", "NAME:a ADD:+ POS:+ NAME:b"],
+        ["a++ + b", "ERROR syntex error: unexpected token +"],
+        ["a / b / c", "NAME:a DIV:/ NAME:b DIV:/ NAME:c"],
+        ["x = /a\\/b[/]/g", "NAME:x SET:= REGEXP:/a\\/b[/]/g"],
+        ["x = 'a\nb'", "ERROR string error: expected string end '''"],
+        ["x = \"a\\\nb\"", "NAME:x SET:= STRING:\"a\\\nb\""],
+        ["a = 1 // one\nb = 2", "NAME:a SET:= NUMBER:1 LINEMARK NAME:b SET:= NUMBER:2"],
+        ["a /* x\ny */ b", "NAME:a NAME:b"],
+        ["a /* x", "ERROR comment token Error: expected comment end '*/'"],
+        ["x = /a\n/", "ERROR regep error: invalid regexp"],
+        ["a @ b", "ERROR syntex error : unexpected token"],
+        ["a &&= b", "NAME:a ERROR:&&= NAME:b"],
+        ["x ^^ y", "NAME:x ERROR:^^ NAME:y"],
+        ["f\n(1)", "NAME:f PAREN:( NUMBER:1 ENDPAREN:)"],
+        ["toString constructor unknown application", "NAME:toString NAME:constructor NAME:unknown NAME:application"],
+        ["x >>>= 1; y !== z", "NAME:x ZRSHSET:>>>= NUMBER:1 SEMICOL:; NAME:y EXNTEQ:!== NAME:z"],
+        ["\uD55C\uAE00 = 1", "NAME:\uD55C\uAE00 SET:= NUMBER:1"]
+    ];
+    for (var t = 0; t < tokTable.length; t++)
+        check("tokens " + JSON.stringify(tokTable[t][0]), tokens(tokTable[t][0]), tokTable[t][1]);
+    var lineTable = [
+        ["var a\n, b;", "var a , b"],
+        ["this.f\n();", "this . f ( )"],
+        ["x = a\n+ b", "x = a + b"],
+        ["x = a\ny = b", "x = a | y = b"],
+        ["a = 1 // c\nb = 2", "a = 1 | b = 2"],
+        ["a.\nb()\nc.d\n.e()", "a . b ( ) | c . d . e ( )"],
+        ["x = {\na: 1\n}\ny()", "x = { a : 1 } | y ( )"],
+        ["a++\nb", "a ++ | b"]
+    ];
+    for (var s = 0; s < lineTable.length; s++)
+        check("statements " + JSON.stringify(lineTable[s][0]), statements(lineTable[s][0]), lineTable[s][1]);
+
+    // Operation trees.
+    var dump = function (op) {
+        var name = L._getJSOpCodeName(op.op_code).substring(3);
+        if (op.op_name && op.op_code != L.JSOpCode_MODULE)
+            name += ":" + op.op_name;
+        if (op.control_block)
+            name += "{" + dump(op.control_block) + "}";
+        var kids = [];
+        for (var i = 0; op.op_list && i < op.op_list.length; i++)
+            if (op.op_list[i].op_code != L.JSOpCode_LINEMARK)
+                kids.push(dump(op.op_list[i]));
+        return kids.length ? name + "[" + kids.join(" ") + "]" : name;
+    };
+    var tree = function (text) {
+        try {
+            var arr = new L.JSTokenArray();
+            arr.parseToTokens("t.js", text, 0);
+            var m = new L.JSOp(L.JSOpCode_MODULE, "t.js");
+            quiet(function () { new L.JSParser("vexlang5.0").parseScript(arr, m); });
+            return dump(m);
+        } catch (e) {
+            return "ERROR " + e.msg;
+        }
+    };
+    var treeTable = [
+        ["if (a) b(); else c();", "MODULE[IF{CONTROLEXPR[NAME:a]}[LINE[NAMEFUNC:b]] ELSE[LINE[NAMEFUNC:c]]]"],
+        ["a.b.c(1)", "MODULE[LINE[FIRSTPROP:a NEXTPROP:b PROPFUNC:c[FUNCARG[NUMBER:1]]]]"],
+        ["x[0].y", "MODULE[LINE[NAME:x NEXTIDX_NUM:0 LASTPROP:y]]"],
+        ["x['k']", "MODULE[LINE[NAME:x ARRAYIDX_NAME:k]]"],
+        ["f(a)(b)", "MODULE[LINE[NAMEFUNC:f[FUNCARG[NAME:a]] FUNCCALL[FUNCARG[NAME:b]]]]"],
+        ["a + b * c", "MODULE[LINE[NAME:a ADD:+ NAME:b MUL:* NAME:c]]"],
+        ["for (var k in o) f(k);",
+         "MODULE[FOR{FOR_IN[VAR[DECLVAR:k[IN:in NAME:o]]]}[LINE[NAMEFUNC:f[FUNCARG[NAME:k]]]]]"],
+        ["for (i = 0; i < 3; i++) ;",
+         "MODULE[FOR{CONTROLSET[CONTROLLINE[NAME:i SET:=[NUMBER:0]] CONTROLEXPR[NAME:i LT:< NUMBER:3] CONTROLLINE[NAME:i POSTINC:++]]}[SEMICOL:;]]"],
+        ["function f() { return\n}", "MODULE[FUNCTION:f[RETURN]]"],
+        ["function f() { return; }", "MODULE[FUNCTION:f[RETURN]]"],
+        ["let x = 1;", "ERROR syntex error: unexpected token let"],
+        ["outer: for (;;) {}", "ERROR syntex error: unexpected token for"],
+        ["a &&= b", "ERROR syntex error: unexpected token &&="],
+        ["if () x();", "ERROR syntex error: unexpected ) "],
+        ["do x(); y();", "ERROR syntex error: expected 'while' "],
+        ["switch (a) { case: x(); }", "ERROR syntex error: unexpected : "],
+        ["switch (a) { default 1: x(); }", "ERROR syntex error: expected : "],
+        ["x = { a 1 }", "ERROR syntex error: JSON : expected : "],
+        ["x = { + : 1 }", "ERROR syntex error: JSON : unexpected property id +"],
+        ["x = -", "ERROR syntex error: after pre operator (-) need valid expression "],
+        ["x = (1));", "ERROR syntex error: mismatch () : unexpected token )"],
+        ["x = [1;", "ERROR syntex error: mismatch [] : expected ] "],
+        ["try {} catch (1) {}", "ERROR syntex error: expected exception variable name "],
+        ["}", "ERROR syntex error: unexpected token }"],
+        ["x = y.;", "ERROR syntex error: unexpected token '.'"],
+        ["var o = {a: 1, 'b': function (x) {}};",
+         "MODULE[VAR[DECLVAR:o[JSONOBJ[JSON_NAMEPROP:a[NUMBER:1] JSON_STRFUNC:'b']]]]"]
+    ];
+    for (var p = 0; p < treeTable.length; p++)
+        check("tree " + JSON.stringify(treeTable[p][0]), tree(treeTable[p][0]), treeTable[p][1]);
+
+    // Compressed texts.
+    var compress = function (text, shrink, ignoreEval) {
+        Shrink = shrink ? new L.JSShrink() : null;
+        if (Shrink && ignoreEval)
+            Shrink.set_eval_op(L.EvalOp_IGNORE);
+        try {
+            var m = quiet(function () { return L.parseJS("t.js", text, 0, "vexlang5.0"); });
+            return m ? m.generate(L.JSGEN_COMPRESS, 0) : "<fail>";
+        } finally {
+            Shrink = null;
+        }
+    };
+    var genTable = [
+        ["function f(a,b){var c=a+b;return c;}", 1, 0, "function f(_a,_b){var _c=_a+_b;return _c;}"],
+        ["var x = 1; x++;", 1, 0, "var x=1;x++ ;"],
+        ["a - -b", 0, 0, "a- -b;"],
+        ["a + ++b", 0, 0, "a+ ++b;"],
+        ["i++;", 0, 0, "i++ ;"],
+        ["if (x) y();", 0, 0, "if(x){y();}"],
+        ["do x++; while (x < 3)", 0, 0, "do{x++ ;}while(x<3)"],
+        ["obj['key']", 0, 0, "obj[\"key\"];"],
+        ["a <> b", 0, 0, "a!=b;"],
+        ["x = o['a\"b'] + o[''];", 0, 0, "x=o[\"a\\\"b\"]+o[''];"],
+        ["function f(a){ var b = a; return eval('b'); }", 1, 0, "function f(a){var b=a;return eval('b');}"],
+        ["function f(a){ var b = a; return eval('b'); }", 1, 1, "function f(_a){var _b=_a;return eval('b');}"],
+        ["function f(a){ return function(){ return eval('a'); }; }", 1, 0,
+         "function f(a){return function(){return eval('a');};}"],
+        ["function f(a){ var g = function(q){ return q; }; var b = 2; return eval('a+b'); }", 1, 0,
+         "function f(a){var g=function(_a){return _a;};var b=2;return eval('a+b');}"],
+        ["function f(a){ if (a) { t = v; var v = 1; } return v; }", 1, 0,
+         "function f(_a){if(_a){t=_b;var _b=1;}return _b;}"],
+        ["function f(a){} function g(b){}", 1, 0, "function f(_a){}function g(_a){}"],
+        ["function f(e){ try { x(); } catch (e) { return e; } }", 1, 0,
+         "function f(_a){try{x();}catch(e){return e;}}"],
+        ["var o = {a: 1, b: function(x){ return x.y; }};", 1, 0, "var o={a:1,b:function(_a){return _a.y;}};"],
+        ["if (a) if (b) x(); else y();", 0, 0, "if(a){if(b){x();}else{y();}}"],
+        ["if (a) x()\nelse if (b) y()\nelse z()", 0, 0, "if(a){x();}else if(b){y();}else{z();}"],
+        ["for (var i = 0, j = 1; i < 3; i++) { continue }", 0, 0, "for(var i=0,j=1;i<3;i++ ){continue;}"],
+        ["for (;;) { break }", 0, 0, "for(;;){break;}"],
+        ["for (var k in o) f(k)", 1, 0, "for(var k in o){f(k);}"],
+        ["function g(o){ for (var k in o) f(k); for (k in o) ; }", 1, 0,
+         "function g(_a){for(var _b in _a){f(_b);}for(_b in _a){;}}"],
+        ["switch (x) { case 1: a(); break; default: b() }", 0, 0, "switch(x){case 1:a();break;default:b();}"],
+        ["x = typeof y == 'u' ? new Date() : void 0", 0, 0, "x=typeof y=='u'?new Date():void 0;"],
+        ["return a in b", 0, 0, "return a in b;"],
+        ["x = a instanceof B", 0, 0, "x=a instanceof B;"],
+        ["throw new Error('e')", 0, 0, "throw new Error('e');"],
+        ["a = b\n(c)", 0, 0, "a=b(c);"],
+        ["var s = x.replace(/\\s+/g, '')", 0, 0, "var s=x.replace(/\\s+/g,'');"],
+        ["a &&= b", 0, 0, "<fail>"]
+    ];
+    for (var g = 0; g < genTable.length; g++)
+        check("compress " + JSON.stringify(genTable[g].slice(0, 3)),
+              compress(genTable[g][0], genTable[g][1], genTable[g][2]), genTable[g][3]);
+    var names = new L.JSShrink();
+    names.push_function(false);
+    for (var n = 0; n < 703; n++)
+        names.addLoaclVar("v" + n);
+    check("short names", [0, 25, 26, 27, 701, 702].map(function (i) { return names.getShrinkVar("v" + i); }).join(),
+          "_a,_z,_aa,_ab,_zz,_aaa");
+
+    // The base module.
+    quiet(function (printed) {
+        print("a", 1, "b");
+        check("print joins", printed.join("|"), "a 1 b");
+    });
+    check("stripQuote two", L._stripQuote('""'), '""');
+    check("stripQuote", L._stripQuote("'ab'") + L._stripQuote("\"ab'"), "ab\"ab'");
+    check("wrapQuote", L._wrapQuote('a"b') + L._wrapQuote() + L._wrapQuote(null) + L._wrapQuote(5),
+          '"a\\"b"""' + '"null""5"');
+    check("toBoolean", [L._toBoolean("false"), L._toBoolean("0"), L._toBoolean("-Infinity"), L._toBoolean("x"),
+                        L._toBoolean(1), L._toBoolean(0)].join(), "false,false,false,true,true,false");
+    check("nvl parseInt", [L._nvl("", 3), L._nvl(0, 3), L._parseInt("12px", 0), L._parseInt(null, 7),
+                           L._parseInt("x", 9)].join(), "3,0,12,7,9");
+    check("getFileName", L._getFileName("a\\b/c\\d.js") + L._getFileName("a/b.js") + L._getFileName("c.js"),
+          "d.jsb.jsc.js");
+    var calls = 0, saved = L.__encodeXml;
+    L.__encodeXml = function (t) { calls++; return "enc:" + t; };
+    check("encodeXml plain", L._encodeXml("plain text") + calls, "plain text0");
+    check("encodeXml special", L._encodeXml("a<b") + calls, "enc:a<b1");
+    L.__encodeXml = saved;
+    check("decodeXml plain", L._decodeXml("no entity"), "no entity");
+    var m = new L.JSMigrator("setter");
+    check("migrator", JSON.stringify([m.log, m.last_log_line, m.preferSetter, m.use_lookup, m.getLogMsg()]),
+          '[[],-1,"setter",false,""]');
+    check("maps", [Object.keys(L.Map).length, L.Map.Button._super_type, L.Map.Button.visible.prop_type,
+                   L.Map.Tabpage.position.prop_type, L.Map.Grid._object_type].join(),
+          "113,Component,setter,special,Component");
+    return failures.length ? failures.join("\n") : "ok";
+}
