@@ -1,9 +1,9 @@
 // CTiObject: a node of the project tree and of the form being designed. It
 // binds a tree item of the project tree control, the XML element that
 // stores the node in its project file (owned by that file's document), and,
-// for design objects, the engine object that shows it. CTiFileItem and
-// CTiCompGroupItem are the type identities of the item kinds built on it;
-// CTiObjectList is a plain list of tree objects.
+// for design objects, the engine object that shows it. The file items
+// (CTiFileItem.h) derive from it; CTiObjectList is a plain list of tree
+// objects.
 //
 // Item types (_qd_item_type_) that the project model relies on:
 //   0 project, 1 type definition, 2 project child, 3 service model,
@@ -32,6 +32,7 @@ enum _qd_item_type_ : int {
     QD_ITEM_FDL = 38,
     QD_ITEM_LAYOUT = 39,
     QD_ITEM_COMPONENT = 40,
+    QD_ITEM_SCRIPT = 47,
 };
 
 class CTiObject : public Cy_Object {
@@ -56,6 +57,7 @@ public:
     CTiTreeCtrl* GetTreeCtrl() const { return m_tree; }
     HTREEITEM GetTreeItem() const { return m_treeItem; }
     int GetItemType() const { return m_itemType; }
+    void SetOpMask(uint32_t mask) { m_opMask = mask; }
     const char* GetName() const override { return m_name; }
     void SetName(const char* name) override { m_name = name; }
 
@@ -93,29 +95,6 @@ private:
     Cy_ObjectPtr m_object;
     int m_subLayoutEdit = 0;
     Cy_XString m_layoutName;
-};
-
-// The base of the project's file items; the load flag is what the project
-// pane sets once it has built a form's tree items.
-class CTiFileItem : public CTiObject {
-    CY_DECLARE_TYPE()
-public:
-    using CTiObject::CTiObject;
-    const char* GetTypeName() const override { return _TypeName(); }
-    int IsLoadSuccess() const override { return m_loaded; }
-    void SetLoadSuccess(int loaded) { m_loaded = loaded; }
-
-private:
-    int m_loaded = 0;
-};
-
-// A component group derives from the file item but does not answer to its
-// name: the explorer must never treat a group as a file.
-class CTiCompGroupItem : public CTiFileItem {
-    CY_DECLARE_TYPE()
-public:
-    using CTiFileItem::CTiFileItem;
-    const char* GetTypeName() const override { return _TypeName(); }
 };
 
 class CTiObjectList : public Cy_PVOIDArray {
