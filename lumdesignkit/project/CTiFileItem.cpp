@@ -444,11 +444,13 @@ Cy_XString CTiFileItem::GetProjectFolder() const
     return m_file ? FolderOf(m_file->GetFileFullPath()) : Cy_XString();
 }
 
+// The calendar month (the engine's date-time counts months from 0): a
+// stamp shows the date the file system shows.
 const Cy_XString& CTiFileItem::get_lastmodified()
 {
     Cy_DateTime time;
     if (m_file && m_file->GetFileDateTime(m_file->GetFileFullPath(), time))
-        m_lastModified.Format("%04d%02d%02d%02d%02d%02d", time.GetYear(), time.GetMonth(), time.GetDay(),
+        m_lastModified.Format("%04d%02d%02d%02d%02d%02d", time.GetYear(), time.GetMonth() + 1, time.GetDay(),
                               time.GetHour(), time.GetMinute(), time.GetSecond());
     return m_lastModified;
 }
