@@ -4,6 +4,7 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/util/TiFdlXml.h"
 
 #include <libxml/tree.h>
 
@@ -278,6 +279,25 @@ Cy_XString TiGetText(_xmlNode* element)
     Cy_XString text(content ? reinterpret_cast<const char*>(content) : "");
     xmlFree(content);
     return text;
+}
+
+_xmlNode* TiAppendLayout(_xmlNode* element)
+{
+    return element ? AppendLayoutNode(element, GetFdlVersion(element) < 1.4 ? 1 : 0) : nullptr;
+}
+
+_xmlNode* TiFindStyle(_xmlNode* form, const char* url)
+{
+    for (int i = 0;; ++i) {
+        _xmlNode* style = TiFindChild(form, TiFdl::kStyle, i);
+        if (!style)
+            return nullptr;
+        xmlChar* value = xmlGetProp(style, BAD_CAST "url");
+        bool same = CompareStrNoCase(value ? reinterpret_cast<const char*>(value) : "", url) == 0;
+        xmlFree(value);
+        if (same)
+            return style;
+    }
 }
 
 int TiMakeNewDocument(TiFileKind kind, Cy_XmlDoc& document)

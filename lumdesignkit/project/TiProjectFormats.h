@@ -80,5 +80,11 @@ _xmlNode* TiInsertAtPosition(_xmlNode* parent, _xmlNode* node, int sequence);
 int TiSetCData(_xmlNode* element, const char* text);
 Cy_XString TiGetText(_xmlNode* element);
 
+// A new layout of a component's (or the form's) element: a direct "Layout"
+// child below format 1.4, else inside "Layouts", created when missing.
+_xmlNode* TiAppendLayout(_xmlNode* element);
+// The form's "Style" of the url, compared without case, or null.
+_xmlNode* TiFindStyle(_xmlNode* form, const char* url);
+
 // A new file of the kind, written in the tables' order.
 int TiMakeNewDocument(TiFileKind kind, Cy_XmlDoc& document);
