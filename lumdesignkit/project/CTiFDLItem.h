@@ -1,7 +1,13 @@
-// CTiFDLItem: the file item of a form definition (.jfdl). The element it
-// stands for is the file's "Form"; the project pane marks it loaded once it
-// has built the form's tree items, and until then the form's components
-// find no form item above them.
+// CTiFDLItem: the file item of a form definition (.jfdl). It stands for the
+// file's "Form" element and edits the parts of a form that are not
+// components: the bind list, the style references and the handlers
+// appended to the form script. The project pane marks it loaded once it
+// has built the form's tree items; until then the form's components find
+// no form item above them.
+//
+// Bind lookups compare compid and propid exactly; style urls compare
+// without case. A new id of a component reaches the bind items whose
+// compid (or, for a dataset, datasetid) is exactly the old id.
 #pragma once
 
 #include "lumdesignkit/project/CTiFileItem.h"
@@ -13,7 +19,28 @@ public:
     const char* GetTypeName() const override { return _TypeName(); }
 
     // 1 with the "Form" child of the root as the item's element; 0 for a
-    // file without one (the document stays loaded).
+    // file without one, leaving the item as it was.
     int Open(const Cy_XString& path, uint32_t opMask) override;
     int IsLoadSuccess() const override { return GetLoadFlag(); }
+    int doUndoAction(CTiUndoItem* group, int index, int undo) override;
+
+    _xmlNode* GetBindNode() const;
+    int GetBinditemCount() const;
+    _xmlNode* GetBinditemNode(int index) const;
+    _xmlNode* FindBinditemNode_ByCompProp(const char* compid, const char* propid) const;
+    long SetBindProperty(const char* compid, const char* propid, const char* name, const char* value);
+    long GetBindProperty(const char* compid, const char* propid, const char* name, Cy_XString& value) const;
+    long UpdateBinditems(const Cy_XString& kind, const Cy_XString& oldName, const Cy_XString& newName,
+                         const Cy_XString& text);
+
+    // Codes: 1 made, -1 no form, -2 shown in a view, -3 url present,
+    // -4 not made.
+    _xmlNode* InsertStyle(const char* url, int* code, int index);
+    // The removed style's position among all element children, or -1.
+    int DeleteStyle(const char* url);
+    int MakeEvent(CTiObject* object, const char* eventName, Cy_XString& handlerName, bool common,
+                  const char* prefix);
+
+private:
+    bool HasForm() const;
 };
