@@ -53,6 +53,17 @@ Cy_Object* WalkHolder(Cy_Object* start, const std::vector<Cy_XString>& parts, co
 {
     Cy_Object* holder = start;
     for (size_t i = 0; holder && i + 1 < parts.size(); ++i) {
+        // A form's components are its members by name, which the design
+        // mode engine does not publish as properties.
+        if (auto* form = CyObjectAs<Cy_FormBase>(holder)) {
+            Cy_Object* child = form->GetComponentObject(parts[i]);
+            if (!child)
+                child = form->GetInvisibleObject(parts[i], 0);
+            if (child) {
+                holder = child;
+                continue;
+            }
+        }
         Cy_Variant value;
         if (GetObjProperty(holder, parts[i], value, pseudo) < 0)
             return nullptr;
