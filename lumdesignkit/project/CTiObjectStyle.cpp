@@ -20,6 +20,7 @@
 #include "lumdesignkit/util/TiObjectMaps.h"
 #include "project/TiObjectNames_p.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,10 @@ Cy_VisualObject* VisualOf(Cy_Object* object)
 }
 
 // The pseudo states the object's inline style holds values for, in the
-// list's order: the normal entries stand for "enabled".
+// list's order, "enabled" (the normal entries) always first.
 std::vector<int> StyleStates(Cy_VisualObject* visual)
 {
-    std::vector<int> states;
+    std::vector<int> states{kEnabled};
     const Cy_StyleItemPtrList& list = visual->InlineList();
     auto add = [&states](int code) {
         if (code == 0)
@@ -51,8 +52,6 @@ std::vector<int> StyleStates(Cy_VisualObject* visual)
                 return;
         states.push_back(code);
     };
-    if (!list.GetNormal().empty())
-        add(kEnabled);
     for (const auto& entry : list.GetPseudo())
         add(entry.pseudoCode);
     return states;
@@ -85,6 +84,19 @@ Cy_XString ValueText(Cy_Object* owner, const char* name, const Cy_Variant& value
     return v.ToString();
 }
 
+// The engine prints an opaque colour with its alpha ("#ff0000ff"); the
+// style text keeps the six digits a designer writes.
+Cy_XString ShortColour(const Cy_XString& text)
+{
+    const char* at = text.GetString();
+    if (text.GetLength() != 9 || at[0] != '#' || CompareStrNoCase(text.Right(2), "ff") != 0)
+        return text;
+    for (int i = 1; i < 9; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(at[i])))
+            return text;
+    return text.Left(7);
+}
+
 bool IsExpression(const Cy_XString& text)
 {
     return CompareStrNoCase(text.Left(5), "expr:") == 0 || CompareStrNoCase(text.Left(5), "EXPR(") == 0;
@@ -109,7 +121,7 @@ Cy_XString XmlEscaped(const Cy_XString& text)
 // One pair's value as the composed text holds it; empty: left out.
 Cy_XString PairValue(Cy_Object* owner, const char* name, const Cy_Variant& value)
 {
-    Cy_XString text = ValueText(owner, name, value);
+    Cy_XString text = ShortColour(ValueText(owner, name, value));
     if (text.Compare(" ") == 0)
         return Cy_XString();
     return IsExpression(text) ? XmlEscaped(text) : text;
