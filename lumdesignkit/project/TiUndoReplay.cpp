@@ -15,9 +15,9 @@ void TiReplayAttribute(_xmlNode* element, const CTiUndoItem& group, int index, i
     const Cy_XString name = group.GetXmlAttrID(index, undo);
     if (name.IsEmpty())
         return;
-    Cy_XmlNode node(element);
-    node.RemoveAttribute(name);
-    node.SetAttrStr(name, group.GetXmlAttrVal(index, undo));
+    // Set in place: an attribute keeps its position, so a file undone to its
+    // saved state is the saved file byte for byte.
+    Cy_XmlNode(element).SetAttrStr(name, group.GetXmlAttrVal(index, undo));
 }
 
 int TiRemoveChildAt(_xmlNode* container, int sequence)

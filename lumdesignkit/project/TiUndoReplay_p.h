@@ -8,7 +8,7 @@ struct _xmlNode;
 class CTiUndoItem;
 
 // Sets the attribute the action's before (undo) or after (redo) property
-// names to that property's value.
+// names to that property's value, in place (added last when absent).
 void TiReplayAttribute(_xmlNode* element, const CTiUndoItem& group, int index, int undo);
 // Removes the element child at the position; 0 when there is none.
 int TiRemoveChildAt(_xmlNode* container, int sequence);

@@ -45,11 +45,36 @@ TiDesignForm::~TiDesignForm()
     plat::headless::Reset();
 }
 
+bool TiDesignForm::OpenItem(CTiFDLItem* item)
+{
+    if (!item || !item->GetDocument() || !item->GetTreeCtrl())
+        return false;
+    m_doc = item->GetDocument();
+    if (!Build())
+        return false;
+    m_tree = item->GetTreeCtrl();
+    m_formTreeItem = item->GetTreeItem();
+    m_formItem = item;
+    m_formItem->SetObject(m_form.Get(), QD_ITEM_FDL);
+    m_formItem->SetLoadSuccess(1);
+    return true;
+}
+
 bool TiDesignForm::Open(const std::string& text)
 {
     m_doc = new Cy_XmlDoc();
-    if (!m_doc->LoadXML(text.c_str(), static_cast<int>(text.size())))
+    if (!m_doc->LoadXML(text.c_str(), static_cast<int>(text.size())) || !Build())
         return false;
+    m_formTreeItem = m_tree->InsertItem("design", QD_ITEM_FDL, nullptr, nullptr);
+    m_formItem = new CTiFDLItem(FormElement(), m_tree, m_formTreeItem, "design", QD_ITEM_FDL, nullptr, 127);
+    m_formItem->SetObject(m_form.Get(), QD_ITEM_FDL);
+    m_tree->SetItemData(m_formTreeItem, m_formItem.Get());
+    m_formItem->SetLoadSuccess(1);
+    return true;
+}
+
+bool TiDesignForm::Build()
+{
     Cy_ClassObjectBase* formClass = m_global->GetClassObjectManager().Find("Form");
     if (!formClass)
         return false;
@@ -58,14 +83,7 @@ bool TiDesignForm::Open(const std::string& text)
         return false;
     m_form->SetPlatformGlobal(m_global);
     m_form->SetUrl(Cy_XString("file:///tmp/design.jfdl"));
-    if (m_form->LoadUrl(m_doc.Get(), nullptr, 0) != 0)
-        return false;
-    m_formTreeItem = m_tree.InsertItem("design", QD_ITEM_FDL, nullptr, nullptr);
-    m_formItem = new CTiFDLItem(FormElement(), &m_tree, m_formTreeItem, "design", QD_ITEM_FDL, nullptr, 127);
-    m_formItem->SetObject(m_form.Get(), QD_ITEM_FDL);
-    m_tree.SetItemData(m_formTreeItem, m_formItem.Get());
-    m_formItem->SetLoadSuccess(1);
-    return true;
+    return m_form->LoadUrl(m_doc.Get(), nullptr, 0) == 0;
 }
 
 _xmlNode* TiDesignForm::FormElement() const
@@ -108,11 +126,11 @@ CTiObject* TiDesignForm::Item(const std::string& dotted)
     Cy_Object* object = Find(dotted);
     if (!object)
         return nullptr;
-    HTREEITEM item = m_tree.InsertItem(object->GetName(), QD_ITEM_COMPONENT, nullptr, m_formTreeItem);
+    HTREEITEM item = m_tree->InsertItem(object->GetName(), QD_ITEM_COMPONENT, nullptr, m_formTreeItem);
     Cy_ObjectPtrT<CTiObject> tiObject(
-        new CTiObject(ElementOf(object), &m_tree, item, object->GetName(), QD_ITEM_COMPONENT, nullptr, 127));
+        new CTiObject(ElementOf(object), m_tree, item, object->GetName(), QD_ITEM_COMPONENT, nullptr, 127));
     tiObject->SetObject(object, QD_ITEM_COMPONENT);
-    m_tree.SetItemData(item, tiObject.Get());
+    m_tree->SetItemData(item, tiObject.Get());
     m_items[dotted] = tiObject;
     return tiObject.Get();
 }

@@ -24,23 +24,29 @@ public:
 
     // Builds the form from the text (saved to path first when one is given).
     bool Open(const std::string& text);
+    // Builds the form from an opened form item's document; the item (in
+    // its own tree) becomes the form item of the components' tree objects.
+    bool OpenItem(CTiFDLItem* item);
     Cy_Object* Find(const std::string& dotted) const;
     _xmlNode* FormElement() const;
     _xmlNode* ElementOf(Cy_Object* object) const;
     // The tree object of a component, made on first use.
     CTiObject* Item(const std::string& dotted);
     CTiFDLItem* FormItem() const { return m_formItem.Get(); }
-    CTiTreeCtrl& Tree() { return m_tree; }
+    CTiTreeCtrl& Tree() { return *m_tree; }
     Cy_XmlDoc* Document() const { return m_doc.Get(); }
     Cy_Form* Form() const { return m_form.Get(); }
     std::string Saved() const;
 
 private:
+    bool Build();
+
     Cy_PlatformGlobal* m_global = nullptr;
     plat::ModuleHandle m_library = nullptr;
     Cy_ObjectPtrT<Cy_Form> m_form;
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
-    CTiTreeCtrl m_tree;
+    CTiTreeCtrl m_ownTree;
+    CTiTreeCtrl* m_tree = &m_ownTree;
     HTREEITEM m_formTreeItem = nullptr;
     Cy_ObjectPtrT<CTiFDLItem> m_formItem;
     std::map<std::string, Cy_ObjectPtrT<CTiObject>> m_items;

@@ -107,7 +107,7 @@ TEST_F(CTiGlobalsTest, VariableIdChangeAndStalePositions)
                            Cy_XString("counter"), -1));
     Cy_XmlNode(TiElementChildAt(m_doc->Root(), 0)).SetAttrStr("id", "counter");  // the change itself
     globals->doUndoAction(&group, 0, 1);
-    EXPECT_EQ("<GlobalVariables><Var initval=\"0\" id=\"count\"/></GlobalVariables>", Text());
+    EXPECT_EQ("<GlobalVariables><Var id=\"count\" initval=\"0\"/></GlobalVariables>", Text());  // in place
     globals->doUndoAction(&group, 0, 0);
     EXPECT_NE(std::string::npos, Text().find("id=\"counter\""));
 
