@@ -10,6 +10,7 @@
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiNames.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "tests/TiDesignForm.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,24 @@ TEST(CTiObjectStyle, SubValues)
     EXPECT_STREQ("5", button->GetStyleValue("style.color", Cy_XString("5"), ""));  // fewer than three parts
     Cy_XString edge = button->GetStyleValue("style.background.imageedge", Cy_XString("3"), "");
     EXPECT_NE(-1, edge.Find("3,3")) << edge.GetString();
+}
+
+TEST(CTiObjectStyle, CopyToCurrentStyle)
+{
+    TiDesignForm form;
+    ASSERT_TRUE(form.Open(kForm));
+    CTiObject* button = form.Item("btn00");
+    struct Row {
+        CTiObject* object;
+        const char* path;
+        int result;
+    } rows[] = {{nullptr, "style.color", -1}, {button, "", -1}, {button, "style", -1}, {button, "nosuchrow", -1},
+                {button, "style.color", 0}, {button, "text", 0}};
+    for (const Row& row : rows)
+        EXPECT_EQ(row.result, CopyToCurrentStyle(row.object, row.path, 1)) << row.path;
+    ASSERT_GE(button->GetObject()->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString("color:#ff0000;"))), 0);
+    EXPECT_EQ(0, CopyToCurrentStyle(button, "style.color", 1));
+    EXPECT_EQ("color:#ff0000;", Composed(button));
 }
 
 } // namespace
