@@ -5,6 +5,12 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumwidgets/Tab/Cy_Tabpage.h"
+
+#include <string>
+#include <vector>
 
 #include <libxml/tree.h>
 
@@ -191,4 +197,164 @@ int CTiFDLItem::doUndoAction(CTiUndoItem* group, int index, int undo)
         InsertStyle(url, nullptr, group->GetSequence(index));
     SendUndoNotice(group, index, undo);
     return 1;
+}
+
+namespace {
+
+constexpr int kObjectsFolder = QD_ITEM_FORM_OBJECTS, kLayoutFolder = QD_ITEM_LAYOUT;
+constexpr int kMaxAncestors = 256;
+
+HTREEITEM ChildOfType(CTiTreeCtrl* tree, HTREEITEM item, int type)
+{
+    for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child))
+        if (tree->GetItemType(child) == type)
+            return child;
+    return nullptr;
+}
+
+HTREEITEM ChildNamed(CTiTreeCtrl* tree, HTREEITEM base, const char* name, bool byEngineName)
+{
+    for (HTREEITEM child = tree->GetChildItem(base); child; child = tree->GetNextSiblingItem(child)) {
+        CTiObject* data = tree->GetItemData(child);
+        if (!data)
+            continue;
+        const char* own = data->GetName();
+        if (byEngineName && data->GetObject()) {
+            const char* engine = data->GetObject()->GetName();
+            own = engine && *engine ? engine : data->GetAttrStr("id").GetString();
+            if (CompareStr(own, name) == 0)
+                return child;
+            continue;
+        }
+        if (CompareStr(own, name) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CTiObject* CTiFDLItem::FindObjectItem(const char* dottedId) const
+{
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    if (!tree || !GetObject() || !dottedId || !*dottedId)
+        return nullptr;
+    if (CTiObject* found = FindObjectItem(ChildOfType(tree, GetTreeItem(), kObjectsFolder), dottedId))
+        return found;
+    return FindObjectItem(ChildOfType(tree, GetTreeItem(), kLayoutFolder), dottedId);
+}
+
+CTiObject* CTiFDLItem::FindObjectItem(HTREEITEM item, const char* dottedId) const
+{
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    if (!tree || !item || !dottedId)
+        return nullptr;
+    HTREEITEM current = item;
+    bool first = true;
+    std::string text = dottedId;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t dot = text.find('.', at);
+        std::string segment = text.substr(at, dot == std::string::npos ? std::string::npos : dot - at);
+        at = dot == std::string::npos ? text.size() + 1 : dot + 1;
+        if (segment.empty())
+            continue;
+        HTREEITEM base = first ? item : ChildOfType(tree, current, kLayoutFolder);
+        if (!base)
+            base = current;
+        HTREEITEM found = ChildNamed(tree, base, segment.c_str(), false);
+        if (!found)
+            return nullptr;
+        current = found;
+        first = false;
+    }
+    return current == item ? nullptr : tree->GetItemData(current);
+}
+
+CTiObject* CTiFDLItem::FindObjectItem(Cy_Object* object) const
+{
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    if (!tree || !object)
+        return nullptr;
+    std::vector<Cy_Object*> chain;
+    // Containers of this engine answer to the form's class name as well, so
+    // the walk stops at the designed form itself when the item knows it.
+    Cy_Object* own = GetObject();
+    for (Cy_Object* at = object; at && static_cast<int>(chain.size()) < kMaxAncestors; at = at->GetParentObject()) {
+        if (own ? at == own : at->IsInstanceOf("QdForm"))
+            break;
+        chain.insert(chain.begin(), at);
+    }
+    if (chain.empty())
+        return const_cast<CTiFDLItem*>(this);
+    HTREEITEM current = ChildOfType(tree, GetTreeItem(), IsVisibleObject(object) ? kLayoutFolder : kObjectsFolder);
+    for (Cy_Object* step : chain) {
+        if (!current)
+            return nullptr;
+        if (HTREEITEM layout = ChildOfType(tree, current, kLayoutFolder))
+            current = layout;
+        HTREEITEM found = ChildNamed(tree, current, step->GetName(), true);
+        for (HTREEITEM sibling = current; !found && !tree->GetChildItem(current) && sibling;) {
+            sibling = tree->GetNextSiblingItem(sibling);
+            if (sibling && tree->GetItemType(sibling) == kLayoutFolder)
+                found = ChildNamed(tree, sibling, step->GetName(), true);
+        }
+        if (!found)
+            return nullptr;
+        current = found;
+    }
+    return tree->GetItemData(current);
+}
+
+CTiObject* CTiFDLItem::FindParentItem(Cy_Object* object) const
+{
+    Cy_Object* parent = object ? object->GetParentObject() : nullptr;
+    if (!parent || parent == GetObject())
+        return const_cast<CTiFDLItem*>(this);
+    return FindObjectItem(parent);
+}
+
+_xmlNode* CTiFDLItem::FindParentNode(Cy_Object* object, bool create)
+{
+    if (!object || !HasForm() || !object->GetClassObjectBase())
+        return nullptr;
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    if (!IsVisibleObject(object)) {
+        _xmlNode* objects = create ? TiFindOrAddChild(GetNode(), TiFdl::kObjects) : TiFindChild(GetNode(), TiFdl::kObjects);
+        if (objects && create && tree && GetTreeItem() && !ChildOfType(tree, GetTreeItem(), kObjectsFolder)) {
+            HTREEITEM layout = ChildOfType(tree, GetTreeItem(), kLayoutFolder);
+            tree->InsertItem("Objects", kObjectsFolder, nullptr, GetTreeItem(), layout ? layout : TVI_LAST);
+        }
+        return objects;
+    }
+    CTiObject* parent = FindParentItem(object);
+    _xmlNode* parentElement = parent ? parent->GetNode() : nullptr;
+    if (!parentElement)
+        return nullptr;
+    const bool tabpage = object->IsDerivedFrom(Cy_Tabpage::_TypeCode());
+    _xmlNode* container = tabpage ? TiFindChild(parentElement, TiFdl::kTabpages) : GetChildLayoutNode(parentElement, 0);
+    while (container && !tabpage && Attr(container, "name") && *Attr(container, "name") && container->next) {
+        _xmlNode* next = container->next;
+        while (next && next->type != XML_ELEMENT_NODE)
+            next = next->next;
+        if (!next || !NameIs(next, TiFdl::kLayout))
+            break;
+        container = next;
+    }
+    if (!create)
+        return container;
+    if (!container) {
+        if (tabpage)
+            container = TiFindOrAddChild(parentElement, TiFdl::kTabpages);
+        else {
+            _xmlNode* root = GetNode()->parent;
+            if (!root || root->type != XML_ELEMENT_NODE || !NameIs(root, "FDL"))
+                return nullptr;
+            container = AppendLayoutNode(parentElement, GetFdlVersion(parentElement) < 1.4 ? 1 : 0);
+        }
+    }
+    HTREEITEM parentTree = parent->GetTreeItem();
+    if (container && tree && parentTree && !ChildOfType(tree, parentTree, kLayoutFolder))
+        tree->InsertItem("Layout", kLayoutFolder, nullptr, parentTree, TVI_FIRST);
+    return container;
 }

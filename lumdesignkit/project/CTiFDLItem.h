@@ -41,6 +41,17 @@ public:
     int MakeEvent(CTiObject* object, const char* eventName, Cy_XString& handlerName, bool common,
                   const char* prefix);
 
+    // The tree objects of components: by dotted id (below the "Objects"
+    // folder first, then the "Layout" folder), by id below a tree item, by
+    // engine object; the tree object of the object's parent.
+    CTiObject* FindObjectItem(const char* dottedId) const;
+    CTiObject* FindObjectItem(HTREEITEM item, const char* dottedId) const;
+    CTiObject* FindObjectItem(Cy_Object* object) const;
+    CTiObject* FindParentItem(Cy_Object* object) const;
+    // The element the object's element goes into ("Objects", a tab's
+    // "Tabpages" or the parent's default layout), made with create.
+    _xmlNode* FindParentNode(Cy_Object* object, bool create);
+
 private:
     bool HasForm() const;
 };

@@ -40,13 +40,16 @@ std::string ObjectTypeName(Cy_Object* object)
 {
     if (!object)
         return "Object";
-    if (object->IsInstanceOf("QdForm"))
-        return "Form";
+    // Containers answer to the form's class name too: their own class
+    // name tells them from the designed form.
     if (Cy_ClassObjectBase* classObject = object->GetClassObjectBase()) {
         Cy_XString name = GetObjectClassName(classObject, 0);
+        if (object->IsInstanceOf("QdForm") && (name.IsEmpty() || name.CompareNoCase("Form") == 0))
+            return "Form";
         if (!name.IsEmpty())
             return name.GetString();
-    }
+    } else if (object->IsInstanceOf("QdForm"))
+        return "Form";
     return object->GetTypeName() ? object->GetTypeName() : "Object";
 }
 

@@ -8,6 +8,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "platform/window/Headless.h"
+#include "tests/TiDesignForm.h"
 #include "tests/TiRecordingWindow.h"
 #include "tests/TiTestObjects.h"
 #include "tests/project/TiProjectTestFolder.h"
@@ -121,6 +122,60 @@ TEST(CTiFDLItem, OpenNeedsAForm)
     EXPECT_EQ(0, form->Open(Cy_XString(folder.Write("b.jfdl", "<FDL><Objects/></FDL>").c_str()), 1));
     EXPECT_EQ(element, form->GetNode());
     EXPECT_EQ(0, form->IsLoadSuccess());
+}
+
+} // namespace
+
+namespace {
+
+constexpr char kNested[] = R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Div id="div00" left="10" top="10" width="200" height="100"><Layout><Edit id="edt00" left="5" top="5" width="50" height="20"/></Layout></Div>
+</Layout><Objects><Dataset id="ds1"/></Objects></Form></FDL>)";
+
+TEST(CTiFDLItemTree, FindItemsAndParentNodes)
+{
+    TiDesignForm design;
+    ASSERT_TRUE(design.Open(kNested));
+    CTiFDLItem* form = design.FormItem();
+    CTiTreeCtrl& tree = design.Tree();
+    // The tree a project pane builds: Layout folders and an Objects folder.
+    HTREEITEM layout = tree.InsertItem("Layout", QD_ITEM_LAYOUT, nullptr, form->GetTreeItem());
+    HTREEITEM objects = tree.InsertItem("Objects", QD_ITEM_FORM_OBJECTS, nullptr, form->GetTreeItem());
+    std::vector<Cy_ObjectPtrT<CTiObject>> items;
+    auto add = [&](const char* dotted, HTREEITEM under) {
+        Cy_Object* object = design.Find(dotted);
+        HTREEITEM item = tree.InsertItem(object->GetName(), QD_ITEM_COMPONENT, nullptr, under);
+        items.emplace_back(new CTiObject(design.ElementOf(object), &tree, item, object->GetName(), QD_ITEM_COMPONENT,
+                                         nullptr, 127));
+        items.back()->SetObject(object, QD_ITEM_COMPONENT);
+        tree.SetItemData(item, items.back().Get());
+        return item;
+    };
+    HTREEITEM div = add("div00", layout);
+    add("div00.edt00", tree.InsertItem("Layout", QD_ITEM_LAYOUT, nullptr, div));
+    add("ds1", objects);
+
+    EXPECT_EQ(items[1].Get(), form->FindObjectItem("div00.edt00"));
+    EXPECT_EQ(items[2].Get(), form->FindObjectItem("ds1"));
+    EXPECT_EQ(nullptr, form->FindObjectItem("div00.EDT00"));
+    EXPECT_EQ(items[1].Get(), form->FindObjectItem(design.Find("div00.edt00")));
+    EXPECT_EQ(items[0].Get(), form->FindParentItem(design.Find("div00.edt00")));
+    EXPECT_EQ(form, form->FindParentItem(design.Find("div00")));
+    EXPECT_EQ(TiFindChild(form->GetNode(), "Objects"), form->FindParentNode(design.Find("ds1"), false));
+
+    // The div's layout gone from the file: made again directly (version 1.3).
+    _xmlNode* divElement = items[0]->GetNode();
+    _xmlNode* old = TiFindChild(divElement, "Layout");
+    xmlUnlinkNode(old);
+    xmlFreeNode(old);
+    items[1]->SetNode(nullptr);
+    EXPECT_EQ(nullptr, form->FindParentNode(design.Find("div00.edt00"), false));
+    _xmlNode* made = form->FindParentNode(design.Find("div00.edt00"), true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ("Layout", reinterpret_cast<const char*>(made->name));
+    EXPECT_EQ(divElement, made->parent);
+    for (auto& item : items)
+        item->SetObject(nullptr, QD_ITEM_COMPONENT);
 }
 
 } // namespace

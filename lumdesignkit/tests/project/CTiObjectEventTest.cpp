@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
 <Button id="btn00" left="10" top="10" width="80" height="24" text="OK"/>
+<Div id="div00" left="10" top="40" width="80" height="80"/>
 </Layout></Form></FDL>)";
 
 TEST(CTiObjectEvent, HandlerNamesAndParameters)
@@ -46,6 +47,10 @@ TEST(CTiObjectEvent, HandlerNamesAndParameters)
     Cy_XString formName, formBody;
     ASSERT_EQ(1, form.Item("")->MakeEventBody("onclick", formName, formBody, false, nullptr)) << "form onclick";
     EXPECT_NE(std::string::npos, std::string(formBody.GetString()).find("(obj:Form, e:lumetra.ClickEventInfo)"));
+    // A container is no form, though it answers to the form's class name.
+    Cy_XString divName, divBody;
+    ASSERT_EQ(1, form.Item("div00")->MakeEventBody("onclick", divName, divBody, false, nullptr));
+    EXPECT_NE(std::string::npos, std::string(divBody.GetString()).find("(obj:Div, ")) << divBody.GetString();
 }
 
 TEST(CTiObjectEvent, MakeEventCreatesTheScript)
