@@ -5,6 +5,7 @@
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/error/Cy_LastError.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_DateTime.h"
@@ -76,6 +77,52 @@ Cy_FmtArg FormatArgOf(const Cy_Variant& value)
 } // namespace
 
 CY_IMPLEMENT_TYPE(CTiFileItem, CTiObject, "TiFileItem")
+
+namespace {
+
+const _MAP_OBJPROP_INFO kFileItemRows[] = {
+    CyPropRow<&CTiFileItem::script_filename>("filename", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiFileItem::script_filepath>("filepath", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiFileItem::script_filetype>("filetype", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiFileItem::script_lastmodified>("lastmodified", 0, 0x40, "last modify date", "0", 15),
+    CyPropRow<&CTiFileItem::script_readonly>("readonly", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiFileItem::script_sourcecontrol>("sourcecontrol", 0, 0x40, "source control status", "0", 15),
+};
+
+} // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(CTiFileItem, Cy_Object, kFileItemRows, std::span<const _MAP_OBJMETHOD_INFO>())
+
+int32_t CTiFileItem::script_filename(Cy_Variant& out) const
+{
+    out = Cy_Variant(get_filename());
+    return 0;
+}
+int32_t CTiFileItem::script_filepath(Cy_Variant& out) const
+{
+    out = Cy_Variant(get_filepath());
+    return 0;
+}
+int32_t CTiFileItem::script_filetype(Cy_Variant& out) const
+{
+    out = Cy_Variant(get_filetype());
+    return 0;
+}
+int32_t CTiFileItem::script_lastmodified(Cy_Variant& out) const
+{
+    out = Cy_Variant(const_cast<CTiFileItem*>(this)->get_lastmodified());
+    return 0;
+}
+int32_t CTiFileItem::script_readonly(Cy_Variant& out) const
+{
+    out = Cy_Variant(get_readonly() != 0);
+    return 0;
+}
+int32_t CTiFileItem::script_sourcecontrol(Cy_Variant& out) const
+{
+    out = Cy_Variant(Cy_XString());
+    return 0;
+}
 
 // Answers for its own name and "TiObject", never for "TiFileItem".
 const char* CTiCompGroupItem::_TypeName()

@@ -34,6 +34,7 @@ inline constexpr int kTiPassedOnScriptError = static_cast<int>(0x85000116u);
 
 class CTiFileItem : public CTiObject {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     CTiFileItem();
     CTiFileItem(_xmlNode* node, CTiTreeCtrl* tree, HTREEITEM treeItem, const char* name, int itemType,
@@ -92,6 +93,15 @@ public:
     Cy_XString get_filepath() const;
     Cy_XString get_filetype() const;
     int get_readonly() const;
+
+    // The script-visible rows (read-only): filename, filepath, filetype,
+    // lastmodified, readonly, sourcecontrol.
+    int32_t script_filename(Cy_Variant& out) const;
+    int32_t script_filepath(Cy_Variant& out) const;
+    int32_t script_filetype(Cy_Variant& out) const;
+    int32_t script_lastmodified(Cy_Variant& out) const;
+    int32_t script_readonly(Cy_Variant& out) const;
+    int32_t script_sourcecontrol(Cy_Variant& out) const;
 
     CTiFile* GetFile() const { return m_file; }
     Cy_XmlDoc* GetDocument() const { return m_document.Get(); }

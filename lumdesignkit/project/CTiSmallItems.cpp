@@ -2,7 +2,9 @@
 // a dataset, and the file an image or theme item holds.
 #include "lumdesignkit/project/CTiSmallItems.h"
 
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 
@@ -28,6 +30,49 @@ const Cy_XString& Shared(Cy_XString& text, _xmlNode* element, const char* name)
 }
 
 } // namespace
+
+namespace {
+
+int32_t Ignore(const Cy_Variant&)
+{
+    return 0;
+}
+
+} // namespace
+
+#define TI_SCRIPT_GETTER(Class, name)                          \
+    int32_t Class::script_##name(Cy_Variant& out) const        \
+    {                                                          \
+        out = Cy_Variant(Cy_XString(get_##name()));            \
+        return 0;                                              \
+    }
+TI_SCRIPT_GETTER(CTiCompInfoItem, id)
+TI_SCRIPT_GETTER(CTiCompInfoItem, version)
+TI_SCRIPT_GETTER(CTiCompInfoItem, classname)
+TI_SCRIPT_GETTER(CTiCompInfoItem, type)
+TI_SCRIPT_GETTER(CTiCompInfoItem, module)
+#undef TI_SCRIPT_GETTER
+
+int32_t CTiCompInfoItem::script_set_classname(const Cy_Variant& value)
+{
+    set_classname(value.Deref().ToString());
+    return Ignore(value);
+}
+
+namespace {
+
+const _MAP_OBJPROP_INFO kCompInfoRows[] = {
+    CyPropRow<&CTiCompInfoItem::script_id>("id", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiCompInfoItem::script_version>("version", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiCompInfoItem::script_classname, &CTiCompInfoItem::script_set_classname>("classname", 0, 0x40, "",
+                                                                                           "0", 15),
+    CyPropRow<&CTiCompInfoItem::script_type>("type", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiCompInfoItem::script_module>("module", 0, 0x40, "", "0", 15),
+};
+
+} // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(CTiCompInfoItem, CTiFileItem, kCompInfoRows, std::span<const _MAP_OBJMETHOD_INFO>())
 
 int CTiCompInfoItem::Open(const Cy_XString&, uint32_t opMask)
 {

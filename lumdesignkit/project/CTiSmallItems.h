@@ -9,6 +9,7 @@
 // One Component element of the type definition.
 class CTiCompInfoItem : public CTiFileItem {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     using CTiFileItem::CTiFileItem;
     const char* GetTypeName() const override { return _TypeName(); }
@@ -28,6 +29,13 @@ public:
     void set_module(const char*) {}
     static int ChangeAllReference(const char*, const char*, int) { return 0; }
     long SetProperty(const char* name, const Cy_Variant& value, CTiUndoItem* undoItem);
+    // Script accessors of the rows id, version, classname, type, module.
+    int32_t script_id(Cy_Variant& out) const;
+    int32_t script_version(Cy_Variant& out) const;
+    int32_t script_classname(Cy_Variant& out) const;
+    int32_t script_type(Cy_Variant& out) const;
+    int32_t script_module(Cy_Variant& out) const;
+    int32_t script_set_classname(const Cy_Variant& value);
 };
 
 class CTiDatasetItem : public CTiFileItem {

@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(CTiSmallItems, VariableCookie)
@@ -99,6 +105,22 @@ TEST(CTiSmallItems, ComponentInfo)
     EXPECT_STREQ("lumetra.Other", info->get_classname());
     EXPECT_STREQ("JavaScript", info->get_type());
     EXPECT_STREQ("", info->get_module());
+
+    // Its rows first, then the file item's.
+    std::vector<std::string> names;
+    for (int i = 0; i < info->GetObjPropMapCount(); ++i)
+        names.push_back(info->GetObjPropInfo(i)->item.name);
+    const std::vector<std::string> first = {"id",       "version",  "classname", "type",     "module",
+                                            "filename", "filepath", "filetype",  "lastmodified", "readonly",
+                                            "sourcecontrol"};
+    ASSERT_GE(names.size(), first.size());
+    EXPECT_EQ(first, std::vector<std::string>(names.begin(), names.begin() + first.size()));
+    ASSERT_NE(nullptr, info->FindObjPropInfo("lastmodified"));
+    EXPECT_EQ(0x40u, info->FindObjPropInfo("lastmodified")->info.flags & 0x40u);
+    EXPECT_STREQ("last modify date", info->FindObjPropInfo("lastmodified")->info.helpText);
+    Cy_Variant value;
+    ASSERT_GE(info->GetProperty(Cy_XString("classname"), value), 0);
+    EXPECT_STREQ("lumetra.Other", value.ToString());
 }
 
 TEST(CBasicCompList, EntriesAndImages)
