@@ -31,15 +31,6 @@ const Cy_XString& Shared(Cy_XString& text, _xmlNode* element, const char* name)
 
 } // namespace
 
-namespace {
-
-int32_t Ignore(const Cy_Variant&)
-{
-    return 0;
-}
-
-} // namespace
-
 #define TI_SCRIPT_GETTER(Class, name)                          \
     int32_t Class::script_##name(Cy_Variant& out) const        \
     {                                                          \
@@ -56,7 +47,7 @@ TI_SCRIPT_GETTER(CTiCompInfoItem, module)
 int32_t CTiCompInfoItem::script_set_classname(const Cy_Variant& value)
 {
     set_classname(value.Deref().ToString());
-    return Ignore(value);
+    return 0;
 }
 
 namespace {
