@@ -78,6 +78,16 @@ bool IsTrue(const char* text)
     return text && *text;
 }
 
+// A grid by its engine type, or by its class where the engine's type names
+// carry a prefix.
+bool IsGrid(Cy_Object* object)
+{
+    if (CompareStrNoCase(object->GetTypeName(), "Grid") == 0)
+        return true;
+    Cy_ClassObjectBase* classObject = object->GetClassObjectBase();
+    return classObject && GetObjectClassName(classObject, 0).CompareNoCase("Grid") == 0;
+}
+
 Cy_XString TextOfValue(const Cy_Variant& value)
 {
     const Cy_Variant& v = value.Deref();
@@ -346,7 +356,7 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
         const __qd_action_design designAction{IsVisibleObject(object) ? 3 : 23};
         if (area == 1 && style)
             undoItem->Add(1, __qd_action_design{3}, object, first, oldText, styleNew, pseudoText);
-        else if (area == 1 && CompareStrNoCase(object->GetTypeName(), "Grid") == 0 && !positionId)
+        else if (area == 1 && IsGrid(object) && !positionId)
             undoItem->Add(1, __qd_action_design{5}, object, Cy_XString(name), oldText, written,
                           Cy_XmlNode(m_node).GetFirstChild(), pseudoText);
         else if (area == 1) {

@@ -41,8 +41,19 @@ TiDesignForm::~TiDesignForm()
     }
     if (m_library)
         plat::FreeModule(m_library);
+    for (plat::ModuleHandle module : m_extra)
+        plat::FreeModule(module);
     Cy_PlatformApp::ClearDesignMode();
     plat::headless::Reset();
+}
+
+bool TiDesignForm::AddModule(const char* name)
+{
+    plat::ModuleHandle module = plat::LoadModule(name);
+    if (!module)
+        return false;
+    m_extra.push_back(module);
+    return m_global->RegisterModuleClasses(module) == 0;
 }
 
 bool TiDesignForm::OpenItem(CTiFDLItem* item)

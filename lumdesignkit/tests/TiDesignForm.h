@@ -18,6 +18,8 @@ class Cy_PlatformGlobal;
 class TiDesignForm {
 public:
     TiDesignForm();
+    // Registers the classes of another component module (e.g. "lumsheet").
+    bool AddModule(const char* name);
     ~TiDesignForm();
     TiDesignForm(const TiDesignForm&) = delete;
     TiDesignForm& operator=(const TiDesignForm&) = delete;
@@ -43,6 +45,7 @@ private:
 
     Cy_PlatformGlobal* m_global = nullptr;
     plat::ModuleHandle m_library = nullptr;
+    std::vector<plat::ModuleHandle> m_extra;
     Cy_ObjectPtrT<Cy_Form> m_form;
     Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
     CTiTreeCtrl m_ownTree;

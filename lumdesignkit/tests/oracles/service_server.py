@@ -47,11 +47,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(status)
         self.send_header("Content-Type", "text/xml")
         self.send_header("Content-Length", str(len(body)))
-        # Nothing is kept alive: each test's server ends with the test, and
-        # a pooled connection to an ended server (whose port a later one may
-        # reuse) would fail the next single-attempt request.
-        self.send_header("Connection", "close")
-        self.close_connection = True
         self.end_headers()
         self.wfile.write(body)
 

@@ -124,6 +124,32 @@ TEST(CTiObjectProperty, ValuesAndTheirElements)
     EXPECT_EQ(4, basic.GetArea(0));
 }
 
+TEST(CTiObjectProperty, GridFormatsAreContent)
+{
+    TiDesignForm form;
+    ASSERT_TRUE(form.AddModule("lumsheet"));
+    ASSERT_TRUE(form.Open(R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Grid id="grd00" left="0" top="0" width="200" height="100"><Formats><Format id="default"><Columns><Column size="80"/></Columns><Rows><Row size="24"/></Rows><Band id="body"><Cell/></Band></Format></Formats></Grid>
+</Layout></Form></FDL>)"));
+    CTiObject* grid = form.Item("grd00");
+    ASSERT_NE(grid, nullptr);
+    const char* formats = R"(<Formats><Format id="other"><Columns><Column size="50"/></Columns><Rows><Row size="20"/></Rows><Band id="body"><Cell/></Band></Format></Formats>)";
+    CTiUndoItem undo;
+    ASSERT_GE(grid->SetProperty("formats", Cy_Variant(Cy_XString(formats)), &undo, 1, "", nullptr), 0);
+    EXPECT_EQ(nullptr, Cy_XmlNode(grid->GetNode()).GetAttrStr("formats"));  // no attribute
+    _xmlNode* child = TiFindChild(grid->GetNode(), "formats");
+    ASSERT_NE(child, nullptr);
+    Cy_XString text;
+    Cy_XmlNode(child).SaveXML_NODECL(text, 0);
+    EXPECT_NE(std::string::npos, std::string(text.GetString()).find("<Format id=\"other\">")) << text.GetString();
+    ASSERT_EQ(1, undo.Count());
+    EXPECT_EQ(3, undo.GetAction(0));  // a grid's change keeps the format element beside it
+    EXPECT_NE(nullptr, undo.GetXmlFormats(0));
+
+    ASSERT_GE(grid->SetProperty("formats", Cy_Variant(Cy_XString("")), nullptr, 1, "", nullptr), 0);
+    EXPECT_EQ(0, TiElementChildCount(grid->GetNode()));
+}
+
 TEST(CTiObjectProperty, UnboundObjectsAreRefused)
 {
     TiDesignForm form;
