@@ -11,6 +11,7 @@ log file given as the first argument, and answers by path:
   /svc/big         200 with a body larger than any ceiling the tests set
   /svc/slow        200 after a pause longer than the tests' deadline
   /svc/broken      200 with text that is no XML
+  /ready           200, empty and unlogged: the tests wait for it
 """
 import http.server
 import sys
@@ -51,6 +52,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
+        if self.path == "/ready":  # the tests' readiness probe, not logged
+            self.answer(200, b"")
+            return
         with open(sys.argv[1], "ab") as log:
             log.write(self.path.encode("latin-1") + b"\n")
         path = self.path.split("?")[0].split("&")[0]

@@ -11,6 +11,7 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumwidgets/Form/Cy_Form.h"
 #include "tests/TiDesignForm.h"
+#include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,71 @@ TEST(CTiObjectProperty, UnboundObjectsAreRefused)
         loose->SetObject(nullptr, QD_ITEM_COMPONENT);
     }
     EXPECT_STREQ("OK", AttrOf(form.ElementOf(form.Find("btn00")), "text"));
+}
+
+} // namespace
+
+namespace {
+
+// An object with one dependent row: setting "size" changes "area".
+class TiDependentObject : public Cy_Object {
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    int32_t get_size(Cy_Variant& out) const
+    {
+        out = Cy_Variant(m_size);
+        return 0;
+    }
+    int32_t set_size(const Cy_Variant& value)
+    {
+        m_size = value.Deref().ToInt32();
+        m_area = m_size * m_size;
+        return 0;
+    }
+    int32_t get_area(Cy_Variant& out) const
+    {
+        out = Cy_Variant(m_area);
+        return 0;
+    }
+    int32_t get_label(Cy_Variant& out) const
+    {
+        out = Cy_Variant(Cy_XString("same"));
+        return 0;
+    }
+
+private:
+    int32_t m_size = 1;
+    int32_t m_area = 1;
+};
+
+const _MAP_OBJPROP_INFO kDependentRows[] = {
+    CyPropRow<&TiDependentObject::get_size, &TiDependentObject::set_size>("size", 0),
+    CyPropRow<&TiDependentObject::get_area>("area", 0, 0x100),
+    CyPropRow<&TiDependentObject::get_label>("label", 0, 0x100),
+};
+
+} // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(TiDependentObject, Cy_Object, kDependentRows, std::span<const _MAP_OBJMETHOD_INFO>())
+
+namespace {
+
+TEST(CTiObjectProperty, DependentsAreRecordedFirst)
+{
+    TiTestDoc doc("<Thing size=\"1\" area=\"1\" label=\"SAME\"/>");
+    Cy_ObjectPtrT<TiDependentObject> engine(new TiDependentObject);
+    Cy_ObjectPtrT<CTiObject> item(new CTiObject(doc.Root(), nullptr, nullptr, "t", QD_ITEM_COMPONENT, nullptr, 127));
+    item->SetObject(engine.Get(), QD_ITEM_COMPONENT);
+    CTiUndoItem undo;
+    ASSERT_GE(item->SetProperty("size", Cy_Variant(int32_t(5)), &undo, 1, "", nullptr), 0);
+    ASSERT_EQ(2, undo.Count());  // "label" differs only in case: not recorded
+    EXPECT_STREQ("area", undo.GetXmlAttrID(0, 0));
+    EXPECT_STREQ("1", undo.GetXmlAttrVal(0, 1));
+    EXPECT_STREQ("25", undo.GetXmlAttrVal(0, 0));
+    EXPECT_EQ(23, undo.GetAction(0));  // not a visible class
+    EXPECT_STREQ("size", undo.GetXmlAttrID(1, 0));
+    EXPECT_STREQ("5", Cy_XmlNode(doc.Root()).GetAttrStr("size"));
+    item->SetObject(nullptr, QD_ITEM_COMPONENT);
 }
 
 } // namespace
