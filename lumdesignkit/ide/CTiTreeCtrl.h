@@ -8,6 +8,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "platform/window/WinDef.h"
 
 #include <memory>
 #include <vector>
@@ -55,7 +56,17 @@ public:
     int SetItemText(HTREEITEM item, const char* text);
     const Cy_XString& GetItemText(HTREEITEM item) const;
 
+    // The control's own window (null while the widget is not shown) and
+    // the window that owns it, the project pane, which hears of saves and
+    // replayed undo groups.
+    void SetSafeHwnd(HWND window) { m_window = window; }
+    HWND GetSafeHwnd() const { return m_window; }
+    void SetParentWnd(HWND parent) { m_parent = parent; }
+    HWND GetParentWnd() const { return m_parent; }
+
 private:
     HTREEITEM Container(HTREEITEM parent) const { return parent ? parent : m_root.get(); }
     std::unique_ptr<_TREEITEM> m_root;
+    HWND m_window = nullptr;
+    HWND m_parent = nullptr;
 };

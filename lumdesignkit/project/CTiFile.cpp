@@ -10,6 +10,7 @@
 #include "platform/dialog/FileDialog.h"
 #include "platform/window/WinUser.h"
 
+#include <cstdio>
 #include <cctype>
 #include <cstring>
 #include <fcntl.h>
@@ -223,6 +224,17 @@ int CTiFile::GetFileDateTime(const char* path, Cy_DateTime& dateTime)
     if (file.Open(path, "rb") != 0)
         return 0;
     return file.GetFileDateTime(Cy_FileTime_LastWrite, dateTime) ? 1 : 0;
+}
+
+Cy_XString CTiFile::GetFileStamp(const char* path)
+{
+    struct stat info;
+    if (!path || ::stat(SystemPathOf(path).c_str(), &info) != 0)
+        return Cy_XString();
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld",
+                  static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec);
+    return Cy_XString(text);
 }
 
 int CTiFile::SetPath(const char* path)

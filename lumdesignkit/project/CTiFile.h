@@ -46,6 +46,12 @@ public:
     int Rename(const char* name);
     int Refresh() { return 1; }
     int32_t GetUseCounter() const { return m_useCount; }
+    // The last-write stamp the IDE saw (nanoseconds of st_mtim as text);
+    // the project pane compares it with a fresh one to find outside edits.
+    void SetStamp(const Cy_XString& stamp) { m_stamp = stamp; }
+    const Cy_XString& GetStamp() const { return m_stamp; }
+    // The file's current stamp, empty when it cannot be read.
+    static Cy_XString GetFileStamp(const char* path);
 
     int SetLockFile(int lock);
     int IsLockFile();
@@ -90,6 +96,7 @@ private:
     Cy_XString m_fullPath;
     Cy_XString m_ext;
     int m_readOnly = 0;
+    Cy_XString m_stamp;
     uint32_t m_shareMode = 0;
     int32_t m_useCount = 0;
     int m_handle = -1;

@@ -19,30 +19,6 @@ constexpr int kMaxParentWalk = 1024;
 } // namespace
 
 CY_IMPLEMENT_TYPE(CTiObject, Cy_Object, "TiObject")
-CY_IMPLEMENT_TYPE(CTiFileItem, CTiObject, "TiFileItem")
-
-// Answers for its own name and "TiObject", never for "TiFileItem".
-const char* CTiCompGroupItem::_TypeName()
-{
-    static const char name[] = "TiCompGroupItem";
-    return name;
-}
-uintptr_t CTiCompGroupItem::_TypeCode()
-{
-    return reinterpret_cast<uintptr_t>(_TypeName());
-}
-int CTiCompGroupItem::IsInstanceOf(uintptr_t code) const
-{
-    return code == _TypeCode() ? 1 : CTiFileItem::IsInstanceOf(code);
-}
-int CTiCompGroupItem::IsInstanceOf(const char* name) const
-{
-    if (cy_strcmp(name, _TypeName()) == 0)
-        return 1;
-    if (cy_strcmp(name, CTiFileItem::_TypeName()) == 0)
-        return 0;
-    return CTiFileItem::IsInstanceOf(name);
-}
 
 CTiObject::CTiObject(_xmlNode* node, CTiTreeCtrl* tree, HTREEITEM treeItem, const char* name, int itemType,
                      Cy_Object* object, uint32_t opMask)

@@ -1,9 +1,9 @@
 // CTiObject: a node of the project tree and of the form being designed. It
 // binds a tree item of the project tree control, the XML element that
 // stores the node in its project file (owned by that file's document), and,
-// for design objects, the engine object that shows it. CTiFileItem and
-// CTiCompGroupItem are the type identities of the item kinds built on it;
-// CTiObjectList is a plain list of tree objects.
+// for design objects, the engine object that shows it. The file items
+// (CTiFileItem.h) derive from it; CTiObjectList is a plain list of tree
+// objects.
 //
 // Item types (_qd_item_type_) that the project model relies on:
 //   0 project, 1 type definition, 2 project child, 3 service model,
@@ -15,12 +15,17 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumdesignkit/ide/CTiTreeCtrl.h"
 
 #include <cstdint>
 
 struct _xmlNode;
+struct _MAP_OBJPROP_INFO;
+class CTiPropGridItem;
+class CTiUndoItem;
+class Cy_Variant;
 
 enum _qd_item_type_ : int {
     QD_ITEM_PROJECT = 0,
@@ -32,6 +37,7 @@ enum _qd_item_type_ : int {
     QD_ITEM_FDL = 38,
     QD_ITEM_LAYOUT = 39,
     QD_ITEM_COMPONENT = 40,
+    QD_ITEM_SCRIPT = 47,
 };
 
 class CTiObject : public Cy_Object {
@@ -56,6 +62,7 @@ public:
     CTiTreeCtrl* GetTreeCtrl() const { return m_tree; }
     HTREEITEM GetTreeItem() const { return m_treeItem; }
     int GetItemType() const { return m_itemType; }
+    void SetOpMask(uint32_t mask) { m_opMask = mask; }
     const char* GetName() const override { return m_name; }
     void SetName(const char* name) override { m_name = name; }
 
@@ -73,6 +80,37 @@ public:
     // Whether a form item has built its tree; file items answer it.
     virtual int IsLoadSuccess() const { return 0; }
 
+    // Property access of design objects (CTiObjectProperty.cpp). Names are
+    // dotted paths ("text", "style.color", "btn00.id"); a "\\." is a dot
+    // inside one part. An empty pseudo state means "enabled" for holder
+    // lookups and the component's current state for style reads.
+    using Cy_Object::GetProperty;
+    using Cy_Object::SetProperty;
+    Cy_Object* GetPropertyObj(const char* name, const char* pseudo) const;
+    static _MAP_OBJPROP_INFO* FindPropInfo(Cy_Object* object, const char* name);
+    virtual int GetProperty(const char* name, Cy_Variant& value, const char* pseudo);
+    virtual int GetObjRealValue(const char* name, Cy_Variant& value, const char* pseudo);
+    // The engine's result (0 or more), or -1 / the engine's refusal with
+    // nothing recorded, written or renamed.
+    virtual int SetProperty(const char* name, const Cy_Variant& value, CTiUndoItem* undoItem, int area,
+                            const char* pseudo, CTiPropGridItem* gridItem);
+
+    // Style access (CTiObjectStyle.cpp): the composed inline style text of
+    // every pseudo state, single values changed by name or from the grid.
+    int GetStylePropValue(Cy_Variant& value, const char* propName, const char* newValue, const char* pseudo,
+                          int spare);
+    int GetLayoutStylePropValue(Cy_XStrArray& list, const char* pseudo);
+    Cy_XString GetStyleValue(const char* name, const Cy_XString& value, const char* pseudo);
+    int SetStylePropValue(CTiPropGridItem* gridItem, const char* pseudo, CTiUndoItem* undoItem, int area);
+    virtual int SetStyleProperty(const char* name, const Cy_Variant& value, CTiUndoItem* undoItem, int area,
+                                 const char* pseudo);
+    // The composed text with nothing replaced, "" when there is none.
+    Cy_XString GetComposedStyle();
+
+    // Event handler stubs (CTiObjectEvent.cpp).
+    int MakeEventBody(const char* eventName, Cy_XString& handlerName, Cy_XString& body, bool common,
+                      const char* prefix);
+
     void SetCurrentLayout(const char* name) { m_layoutName = name; }
     const Cy_XString& GetCurrentLayout() const { return m_layoutName; }
     void SetSubLayoutEdit(int flag) { m_subLayoutEdit = flag; }
@@ -83,6 +121,11 @@ protected:
 
 private:
     CTiObject* AncestorData(int type, int searchRoot) const;
+    // The sub-value step of a style name of three or more parts: the
+    // parent value's text after the change, or a negative refusal.
+    int SetStyleSubValue(const char* name, const Cy_XString& value, const char* pseudo, bool strict,
+                         Cy_XString& text);
+    void RenameReferences(const Cy_XString& oldName, const Cy_XString& newName);
 
     _xmlNode* m_node = nullptr;
     HTREEITEM m_treeItem = nullptr;
@@ -93,29 +136,6 @@ private:
     Cy_ObjectPtr m_object;
     int m_subLayoutEdit = 0;
     Cy_XString m_layoutName;
-};
-
-// The base of the project's file items; the load flag is what the project
-// pane sets once it has built a form's tree items.
-class CTiFileItem : public CTiObject {
-    CY_DECLARE_TYPE()
-public:
-    using CTiObject::CTiObject;
-    const char* GetTypeName() const override { return _TypeName(); }
-    int IsLoadSuccess() const override { return m_loaded; }
-    void SetLoadSuccess(int loaded) { m_loaded = loaded; }
-
-private:
-    int m_loaded = 0;
-};
-
-// A component group derives from the file item but does not answer to its
-// name: the explorer must never treat a group as a file.
-class CTiCompGroupItem : public CTiFileItem {
-    CY_DECLARE_TYPE()
-public:
-    using CTiFileItem::CTiFileItem;
-    const char* GetTypeName() const override { return _TypeName(); }
 };
 
 class CTiObjectList : public Cy_PVOIDArray {

@@ -5,7 +5,6 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/util/TiFdlXml.h"
 #include "platform/mfc/Collections.h"
 
 #include <cstdlib>
@@ -13,6 +12,17 @@
 #include <libxml/tree.h>
 
 namespace {
+
+// An attribute appended (or replaced) with an empty text for null: -1 when
+// libxml2 refuses it. The group's elements come from no form definition,
+// so the form-definition helpers are not needed here.
+int AddAttr(_xmlNode* element, const char* name, const char* value)
+{
+    if (!element)
+        return 0;
+    Cy_XmlNode node(element);
+    return node.SetAttrStr(name, value ? value : "") ? node.GetAttrCount() : -1;
+}
 
 // Deep enough for any designed form; a parent ring made by a faulty
 // object ends here.
@@ -67,7 +77,7 @@ public:
     }
     ActionWriter& Attr(const char* name, const Cy_XString& value)
     {
-        if (m_undo && XmlNode_AddAttrStr(m_undo, name, value) < 0)
+        if (m_undo && AddAttr(m_undo, name, value) < 0)
             m_failed = true;
         return *this;
     }
@@ -78,7 +88,7 @@ public:
     {
         _xmlNode* holder = Child(m_undo, name);
         if (holder && type)
-            XmlNode_AddAttrStr(holder, "Type", type);
+            AddAttr(holder, "Type", type);
         if (holder && source)
             Copy(holder, source);
         return holder;
@@ -95,8 +105,8 @@ public:
             return;
         _xmlNode* property = Child(holder, "Property");
         if (property) {
-            XmlNode_AddAttrStr(property, "Name", name);
-            XmlNode_AddAttrStr(property, "Value", value);
+            AddAttr(property, "Name", name);
+            AddAttr(property, "Value", value);
         }
     }
     void Props(const Cy_XString& name, const Cy_XString& oldValue, const Cy_XString& newValue)
@@ -269,9 +279,9 @@ int CTiUndoItem::Add(__qd_act_area, __qd_action_design action, Cy_Object* object
     ActionWriter writer(Root(), 1, 17);
     writer.Attr("ID", IdentifierPath(object)).Attr("Sequence", 0);
     if (_xmlNode* pre = writer.Holder("PreVal", "InitValue", before))
-        XmlNode_AddAttrStr(pre, "Name", name);
+        AddAttr(pre, "Name", name);
     if (_xmlNode* post = writer.Holder("PostVal", "InitValue", after))
-        XmlNode_AddAttrStr(post, "Name", name);
+        AddAttr(post, "Name", name);
     return writer.Result();
 }
 
@@ -482,7 +492,7 @@ int CTiUndoItem::LoadXML(const char* text, int length)
 
 int CTiUndoItem::SaveXML(Cy_XString& text) const
 {
-    return m_document ? SaveDOM(m_document.Get(), text) : 0;
+    return m_document && m_document->SaveXML(text, Cy_XString("utf-8"), 1) == 1 ? 1 : 0;
 }
 
 _xmlNode* CTiUndoItem::Action(int index) const

@@ -15,6 +15,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdesignkit/project/CTiObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
@@ -529,4 +530,76 @@ int GetObjStyleProperty(Cy_Object* object, const char* name, Cy_Variant& value, 
                                                                        value);
     }
     return result;
+}
+
+Cy_Object* CreateInnerDataset(Cy_Object* object, Cy_XmlNode* element, const char* property)
+{
+    if (!object)
+        return nullptr;
+    if (Cy_Object* inner = GetInnerDataset(object, nullptr))
+        return inner;
+    Cy_Object* dataset = element ? object->CreateChildObject(element->GetName()) : nullptr;
+    if (!dataset)
+        return nullptr;
+    if (dataset->RunOnCreate(object, element, nullptr, 0) < 0)
+        return nullptr;
+    if (dataset->RunOnCreated() < 0) {
+        dataset->Destroy();
+        dataset->SetParentObject(nullptr);
+        return nullptr;
+    }
+    if (property && *property) {
+        Cy_Variant value;
+        value.SetObject(dataset, 0);
+        if (object->SetProperty(Cy_XString(property), value) < 0)
+            return nullptr;
+    }
+    return dataset;
+}
+
+int CopyToCurrentStyle(CTiObject* object, const char* path, int pseudo)
+{
+    Cy_Object* engine = object ? object->GetObject() : nullptr;
+    if (!engine || !path || !*path)
+        return -1;
+    std::string name = path;
+    size_t dot = name.find('.');
+    if (strncasecmp(name.c_str(), "style", 5) == 0 && (name.size() == 5 || name[5] == '.')) {
+        if (dot == std::string::npos)
+            return -1;
+        name = name.substr(dot + 1);
+    }
+    const _MAP_OBJPROP_INFO* row = CTiObject::FindPropInfo(engine, name.c_str());
+    if (!row)
+        return -1;
+    const Cy_XString& pseudoText = Cy_CSSObject::GetPseudoString(pseudo);
+    Cy_Variant value;
+    GetObjProperty(engine, name.c_str(), value, pseudoText);
+    const Cy_Variant read = value.Deref();
+    if (read.GetTag() == CY_VT_OBJECT && read.ToObject() &&
+        read.ToObject()->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()) && TiRowEditType(row) != 117) {
+        Cy_XString text;
+        GetObjectValueStr(read.ToObject(), text, engine, name.c_str());
+        if (!text.IsEmpty())
+            return 0;
+    }
+    if (!(row->info.flags & TI_PROP_STYLE))
+        return 0;
+    if (!engine->IsInstanceOf(Cy_VisualObject::_TypeCode()))
+        return -1;
+    auto* visual = static_cast<Cy_VisualObject*>(engine);
+    Cy_Variant real;
+    visual->GetStyleRealValue(Cy_XString(row->item.name), pseudo, real);
+    const Cy_Variant& r = real.Deref();
+    Cy_XString text;
+    if (r.GetTag() == CY_VT_OBJECT && r.ToObject())
+        GetObjectValueStr(r.ToObject(), text, engine, row->item.name);
+    else if (!r.IsEmpty())
+        text = r.ToString();
+    if (text.IsEmpty() || text.CompareNoCase("null") == 0)
+        return 0;
+    Cy_Variant style;
+    object->GetStylePropValue(style, row->item.name, text, pseudoText, 1);
+    engine->SetProperty(Cy_XString("style"), Cy_Variant(style.Deref().IsEmptyOrNull() ? Cy_XString() : style.Deref().ToString()));
+    return 0;
 }

@@ -18,6 +18,7 @@ class Cy_Object;
 class Cy_PlatformGlobal;
 class Cy_XmlNode;
 class Cy_Variant;
+class CTiObject;
 
 // Bits of a property row's flag word that the filters read.
 enum : uint32_t {
@@ -62,6 +63,15 @@ int IsObjectType(Cy_Object* object);
 // The component's embedded dataset (named exactly "innerdataset") behind
 // its first dataset-reference row (of that name when given), or null.
 Cy_Object* GetInnerDataset(Cy_Object* object, const char* property);
+// The inner dataset, made as the object's child for the element when it
+// has none (and, with a property, set as that property's value); null when
+// it cannot be made.
+Cy_Object* CreateInnerDataset(Cy_Object* object, Cy_XmlNode* element, const char* property);
+// Writes the style value in effect for a path ("style.color" or "color")
+// in the pseudo state into the component's own style: 0 when done (also
+// when there is nothing to copy), -1 without an engine object, path, row
+// or visual object.
+int CopyToCurrentStyle(CTiObject* object, const char* path, int pseudo);
 // The row of a dotted path's last part, walking object-valued properties;
 // a style object lacking the row hands the question back to the object.
 _MAP_OBJPROP_INFO* FindPropertyInfo(Cy_Object* object, const char* path);

@@ -7,7 +7,7 @@
 // byte; xmllint accepts every file written.
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/ide/CTiPropGridItem.h"
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
 #include "lumdesignkit/util/TiFdlXml.h"

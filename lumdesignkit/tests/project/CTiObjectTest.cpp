@@ -1,7 +1,7 @@
 // Tree objects: attributes without an element, the operation mask, the
 // file-item lookups over the tree, the group item's identity, and the
 // object helpers the property grid asks.
-#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -44,7 +44,7 @@ TEST(CTiObject, LookupsOverTheTree)
     Cy_ObjectPtrT<CTiObject> globals(new CTiFileItem(Cy_XmlNode(doc.Root()).GetChild(0), &tree, nullptr, "g", 11,
                                                      nullptr, 0));
     HTREEITEM globalsItem = tree.InsertItem("Globalvars", 11, globals.Get(), root);
-    Cy_ObjectPtrT<CTiFileItem> form(new CTiFileItem(Cy_XmlNode(doc.Root()).GetChild(1), &tree, nullptr, "f", 38,
+    Cy_ObjectPtrT<CTiFDLItem> form(new CTiFDLItem(Cy_XmlNode(doc.Root()).GetChild(1), &tree, nullptr, "f", 38,
                                                     nullptr, 0));
     HTREEITEM formItem = tree.InsertItem("form.jfdl", 38, form.Get(), root);
     Cy_ObjectPtrT<CTiObject> button(new CTiObject(nullptr, &tree, tree.InsertItem("b", 40, nullptr, formItem), "b",

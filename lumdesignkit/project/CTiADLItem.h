@@ -1,0 +1,51 @@
+// CTiADLItem: the file item of an application definition (.jadl). It
+// stands for the file's "Application" element (the application script is
+// the root's "Script", beside it), gives the application editors the
+// screen information, the layout with the main frame and its nested
+// frames, the menus and tray menus, replays every change those editors
+// record, and finds its own entry in the project file. A copy of
+// "ScreenInfo" as it was when the file was opened is kept apart.
+//
+// Frames are addressed by dotted paths of frame ids whose first step is
+// the main frame. Every replayed action is told to the tree's owner (1502),
+// also one that found nothing to change.
+#pragma once
+
+#include "lumdesignkit/project/CTiFileItem.h"
+
+class CTiProjectItem;
+
+class CTiADLItem : public CTiFileItem {
+    CY_DECLARE_TYPE()
+public:
+    CTiADLItem();
+    CTiADLItem(_xmlNode* node, CTiTreeCtrl* tree, HTREEITEM treeItem, const char* name, int itemType,
+               Cy_Object* object, CTiFile* file, uint32_t opMask);
+    const char* GetTypeName() const override { return _TypeName(); }
+
+    int Open(const Cy_XString& path, uint32_t opMask) override;
+    int doUndoAction(CTiUndoItem* group, int index, int undo) override;
+    int IsOpened() const { return m_opened; }
+
+    CTiProjectItem* GetProjectItem() const;
+    _xmlNode* GetProjectAdlNode(CTiProjectItem* project) const;
+    _xmlNode* GetLayoutNode() const;
+    _xmlNode* GetScreenInfoNode() const;
+    _xmlNode* AddLayoutNode();
+    _xmlNode* AddScreenInfoNode();
+    _xmlNode* GetMainFrameNode() const;
+    _xmlNode* GetAppMenuNode() const;
+    static _xmlNode* GetFrameContentsNode(_xmlNode* frame, int create);
+    _xmlNode* GetFrameNode(const char*) const { return nullptr; }
+    // The ScreenInfo copy made by the last Open (an empty element without).
+    _xmlNode* GetScreenInfoSnapshot() const;
+
+private:
+    void ReplayElement(CTiUndoItem& group, int index, int undo, int action);
+    void ReplayAttribute(CTiUndoItem& group, int index, int undo);
+    void ReplayContents(CTiUndoItem& group, int index, int undo);
+    void ReplayScript(CTiUndoItem& group, int index, int undo);
+
+    int m_opened = 0;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_screenInfo;
+};

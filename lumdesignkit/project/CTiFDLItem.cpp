@@ -1,0 +1,360 @@
+// CTiFDLItem: opening a form definition, its bind list, style references,
+// handler stubs and the replay of style actions.
+#include "lumdesignkit/project/CTiFDLItem.h"
+
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumwidgets/Tab/Cy_Tabpage.h"
+
+#include <string>
+#include <vector>
+
+#include <libxml/tree.h>
+
+namespace {
+
+const char* Attr(_xmlNode* element, const char* name)
+{
+    return element ? Cy_XmlNode(element).GetAttrStr(name) : nullptr;
+}
+
+bool NameIs(_xmlNode* element, const char* name)
+{
+    return element && CompareStrNoCase(reinterpret_cast<const char*>(element->name), name) == 0;
+}
+
+} // namespace
+
+CY_IMPLEMENT_TYPE(CTiFDLItem, CTiFileItem, "TiFDLItem")
+
+int CTiFDLItem::Open(const Cy_XString& path, uint32_t opMask)
+{
+    CTiFDLItem probe;
+    if (!probe.CTiFileItem::Open(path, opMask) || !TiAcceptedElement(TiFileKind::kForm, probe.GetNode()))
+        return 0;
+    if (!CTiFileItem::Open(path, opMask))
+        return 0;
+    SetNode(TiAcceptedElement(TiFileKind::kForm, GetNode()));
+    return 1;
+}
+
+bool CTiFDLItem::HasForm() const
+{
+    return GetNode() && NameIs(GetNode(), TiFdl::kForm);
+}
+
+_xmlNode* CTiFDLItem::GetBindNode() const
+{
+    return HasForm() ? TiFindChild(GetNode(), TiFdl::kBind) : nullptr;
+}
+
+int CTiFDLItem::GetBinditemCount() const
+{
+    return TiElementChildCount(GetBindNode());
+}
+
+_xmlNode* CTiFDLItem::GetBinditemNode(int index) const
+{
+    return TiElementChildAt(GetBindNode(), index);
+}
+
+_xmlNode* CTiFDLItem::FindBinditemNode_ByCompProp(const char* compid, const char* propid) const
+{
+    _xmlNode* bind = GetBindNode();
+    for (int i = 0, count = TiElementChildCount(bind); i < count; ++i) {
+        _xmlNode* item = TiElementChildAt(bind, i);
+        if (CompareStr(Attr(item, "compid"), compid) == 0 && CompareStr(Attr(item, "propid"), propid) == 0)
+            return item;
+    }
+    return nullptr;
+}
+
+long CTiFDLItem::SetBindProperty(const char* compid, const char* propid, const char* name, const char* value)
+{
+    if (!HasForm())
+        return -1;
+    if (!TiFindOrAddChild(GetNode(), TiFdl::kBind))
+        return -1;
+    _xmlNode* item = FindBinditemNode_ByCompProp(compid, propid);
+    if (!item) {
+        item = xmlNewChild(GetBindNode(), nullptr, BAD_CAST TiFdl::kBindItem, nullptr);
+        if (!item)
+            return -1;
+        Cy_XString id;
+        id.Format("%s_%s", compid ? compid : "", propid ? propid : "");
+        Cy_XmlNode node(item);
+        node.SetAttrStr("id", id);
+        node.SetAttrStr("compid", compid ? compid : "");
+        node.SetAttrStr("propid", propid ? propid : "");
+    }
+    Cy_XmlNode(item).RemoveAttribute(name);
+    if (value && *value)
+        Cy_XmlNode(item).SetAttrStr(name, value);
+    return 0;
+}
+
+long CTiFDLItem::GetBindProperty(const char* compid, const char* propid, const char* name, Cy_XString& value) const
+{
+    if (!HasForm())
+        return -1;
+    if (_xmlNode* item = FindBinditemNode_ByCompProp(compid, propid)) {
+        const char* text = Attr(item, name);
+        value = text ? text : "";
+    }
+    return 0;
+}
+
+long CTiFDLItem::UpdateBinditems(const Cy_XString& kind, const Cy_XString& oldName, const Cy_XString& newName,
+                                 const Cy_XString& text)
+{
+    if (!HasForm())
+        return -1;
+    if (kind.CompareNoCase("column") == 0 && text.IsEmpty())
+        return -1;
+    if (kind.CompareNoCase("column") == 0 || oldName.IsEmpty())
+        return 0;
+    _xmlNode* bind = GetBindNode();
+    for (int i = 0, count = TiElementChildCount(bind); i < count; ++i) {
+        _xmlNode* item = TiElementChildAt(bind, i);
+        if (CompareStr(Attr(item, kind), oldName) == 0)
+            Cy_XmlNode(item).SetAttrStr(kind, newName);
+    }
+    return 0;
+}
+
+_xmlNode* CTiFDLItem::InsertStyle(const char* url, int* code, int index)
+{
+    int result = 1;
+    _xmlNode* style = nullptr;
+    if (!HasForm())
+        result = -1;
+    else if (GetLinkedViewCount() > 0)
+        result = -2;
+    else if (TiFindStyle(GetNode(), url))
+        result = -3;
+    else if (!(style = xmlNewDocNode(GetNode()->doc, nullptr, BAD_CAST TiFdl::kStyle, nullptr)))
+        result = -4;
+    else {
+        TiInsertAtPosition(GetNode(), style, index);
+        Cy_XmlNode(style).SetAttrStr("url", url ? url : "");
+    }
+    if (code)
+        *code = result;
+    return result == 1 ? style : nullptr;
+}
+
+int CTiFDLItem::DeleteStyle(const char* url)
+{
+    if (!HasForm() || GetLinkedViewCount() > 0 || !GetNode()->children)
+        return -1;
+    for (int i = 0, count = TiElementChildCount(GetNode()); i < count; ++i) {
+        _xmlNode* child = TiElementChildAt(GetNode(), i);
+        if (NameIs(child, TiFdl::kStyle) && CompareStrNoCase(Attr(child, "url"), url) == 0) {
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CTiFDLItem::MakeEvent(CTiObject* object, const char* eventName, Cy_XString& handlerName, bool common,
+                          const char* prefix)
+{
+    if (!object)
+        return 0;
+    Cy_XString body;
+    if (!object->MakeEventBody(eventName, handlerName, body, common, prefix))
+        return 0;
+    if (!HasForm())
+        return 0;
+    _xmlNode* script = TiFindChild(GetNode(), TiFdl::kScript);
+    if (!script) {
+        script = xmlNewChild(GetNode(), nullptr, BAD_CAST TiFdl::kScript, nullptr);
+        if (!script)
+            return 0;
+        Cy_XmlNode(script).SetAttrStr("type", kTiScriptType);
+    }
+    Cy_XString text = TiGetText(script);
+    text += body;
+    return TiSetCData(script, text);
+}
+
+int CTiFDLItem::doUndoAction(CTiUndoItem* group, int index, int undo)
+{
+    if (!group)
+        return 0;
+    const int action = group->GetAction(index);
+    if (action != 29 && action != 30)
+        return 0;
+    const Cy_XString url = group->GetIDList(index);
+    if ((action == 29) == (undo != 0))
+        DeleteStyle(url);
+    else
+        InsertStyle(url, nullptr, group->GetSequence(index));
+    SendUndoNotice(group, index, undo);
+    return 1;
+}
+
+namespace {
+
+constexpr int kObjectsFolder = QD_ITEM_FORM_OBJECTS, kLayoutFolder = QD_ITEM_LAYOUT;
+constexpr int kMaxAncestors = 256;
+
+HTREEITEM ChildOfType(CTiTreeCtrl* tree, HTREEITEM item, int type)
+{
+    for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child))
+        if (tree->GetItemType(child) == type)
+            return child;
+    return nullptr;
+}
+
+HTREEITEM ChildNamed(CTiTreeCtrl* tree, HTREEITEM base, const char* name, bool byEngineName)
+{
+    for (HTREEITEM child = tree->GetChildItem(base); child; child = tree->GetNextSiblingItem(child)) {
+        CTiObject* data = tree->GetItemData(child);
+        if (!data)
+            continue;
+        const char* own = data->GetName();
+        if (byEngineName && data->GetObject()) {
+            const char* engine = data->GetObject()->GetName();
+            own = engine && *engine ? engine : data->GetAttrStr("id").GetString();
+            if (CompareStr(own, name) == 0)
+                return child;
+            continue;
+        }
+        if (CompareStr(own, name) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CTiObject* CTiFDLItem::FindObjectItem(const char* dottedId) const
+{
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    if (!tree || !GetObject() || !dottedId || !*dottedId)
+        return nullptr;
+    if (CTiObject* found = FindObjectItem(ChildOfType(tree, GetTreeItem(), kObjectsFolder), dottedId))
+        return found;
+    return FindObjectItem(ChildOfType(tree, GetTreeItem(), kLayoutFolder), dottedId);
+}
+
+CTiObject* CTiFDLItem::FindObjectItem(HTREEITEM item, const char* dottedId) const
+{
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    if (!tree || !item || !dottedId)
+        return nullptr;
+    HTREEITEM current = item;
+    bool first = true;
+    std::string text = dottedId;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t dot = text.find('.', at);
+        std::string segment = text.substr(at, dot == std::string::npos ? std::string::npos : dot - at);
+        at = dot == std::string::npos ? text.size() + 1 : dot + 1;
+        if (segment.empty())
+            continue;
+        HTREEITEM base = first ? item : ChildOfType(tree, current, kLayoutFolder);
+        if (!base)
+            base = current;
+        HTREEITEM found = ChildNamed(tree, base, segment.c_str(), false);
+        if (!found)
+            return nullptr;
+        current = found;
+        first = false;
+    }
+    return current == item ? nullptr : tree->GetItemData(current);
+}
+
+CTiObject* CTiFDLItem::FindObjectItem(Cy_Object* object) const
+{
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    if (!tree || !object)
+        return nullptr;
+    std::vector<Cy_Object*> chain;
+    // Containers of this engine answer to the form's class name as well, so
+    // the walk stops at the designed form itself when the item knows it.
+    Cy_Object* own = GetObject();
+    for (Cy_Object* at = object; at && static_cast<int>(chain.size()) < kMaxAncestors; at = at->GetParentObject()) {
+        if (own ? at == own : at->IsInstanceOf("QdForm"))
+            break;
+        chain.insert(chain.begin(), at);
+    }
+    if (chain.empty())
+        return const_cast<CTiFDLItem*>(this);
+    HTREEITEM current = ChildOfType(tree, GetTreeItem(), IsVisibleObject(object) ? kLayoutFolder : kObjectsFolder);
+    for (Cy_Object* step : chain) {
+        if (!current)
+            return nullptr;
+        if (HTREEITEM layout = ChildOfType(tree, current, kLayoutFolder))
+            current = layout;
+        HTREEITEM found = ChildNamed(tree, current, step->GetName(), true);
+        for (HTREEITEM sibling = current; !found && !tree->GetChildItem(current) && sibling;) {
+            sibling = tree->GetNextSiblingItem(sibling);
+            if (sibling && tree->GetItemType(sibling) == kLayoutFolder)
+                found = ChildNamed(tree, sibling, step->GetName(), true);
+        }
+        if (!found)
+            return nullptr;
+        current = found;
+    }
+    return tree->GetItemData(current);
+}
+
+CTiObject* CTiFDLItem::FindParentItem(Cy_Object* object) const
+{
+    Cy_Object* parent = object ? object->GetParentObject() : nullptr;
+    if (!parent || parent == GetObject())
+        return const_cast<CTiFDLItem*>(this);
+    return FindObjectItem(parent);
+}
+
+_xmlNode* CTiFDLItem::FindParentNode(Cy_Object* object, bool create)
+{
+    if (!object || !HasForm() || !object->GetClassObjectBase())
+        return nullptr;
+    CTiTreeCtrl* tree = GetTreeCtrl();
+    if (!IsVisibleObject(object)) {
+        _xmlNode* objects = create ? TiFindOrAddChild(GetNode(), TiFdl::kObjects) : TiFindChild(GetNode(), TiFdl::kObjects);
+        if (objects && create && tree && GetTreeItem() && !ChildOfType(tree, GetTreeItem(), kObjectsFolder)) {
+            HTREEITEM layout = ChildOfType(tree, GetTreeItem(), kLayoutFolder);
+            tree->InsertItem("Objects", kObjectsFolder, nullptr, GetTreeItem(), layout ? layout : TVI_LAST);
+        }
+        return objects;
+    }
+    CTiObject* parent = FindParentItem(object);
+    _xmlNode* parentElement = parent ? parent->GetNode() : nullptr;
+    if (!parentElement)
+        return nullptr;
+    const bool tabpage = object->IsDerivedFrom(Cy_Tabpage::_TypeCode());
+    _xmlNode* container = tabpage ? TiFindChild(parentElement, TiFdl::kTabpages) : GetChildLayoutNode(parentElement, 0);
+    while (container && !tabpage && Attr(container, "name") && *Attr(container, "name") && container->next) {
+        _xmlNode* next = container->next;
+        while (next && next->type != XML_ELEMENT_NODE)
+            next = next->next;
+        if (!next || !NameIs(next, TiFdl::kLayout))
+            break;
+        container = next;
+    }
+    if (!create)
+        return container;
+    if (!container) {
+        if (tabpage)
+            container = TiFindOrAddChild(parentElement, TiFdl::kTabpages);
+        else {
+            _xmlNode* root = GetNode()->parent;
+            if (!root || root->type != XML_ELEMENT_NODE || !NameIs(root, "FDL"))
+                return nullptr;
+            container = AppendLayoutNode(parentElement, GetFdlVersion(parentElement) < 1.4 ? 1 : 0);
+        }
+    }
+    HTREEITEM parentTree = parent->GetTreeItem();
+    if (container && tree && parentTree && !ChildOfType(tree, parentTree, kLayoutFolder))
+        tree->InsertItem("Layout", kLayoutFolder, nullptr, parentTree, TVI_FIRST);
+    return container;
+}

@@ -1,0 +1,57 @@
+// CTiFDLItem: the file item of a form definition (.jfdl). It stands for the
+// file's "Form" element and edits the parts of a form that are not
+// components: the bind list, the style references and the handlers
+// appended to the form script. The project pane marks it loaded once it
+// has built the form's tree items; until then the form's components find
+// no form item above them.
+//
+// Bind lookups compare compid and propid exactly; style urls compare
+// without case. A new id of a component reaches the bind items whose
+// compid (or, for a dataset, datasetid) is exactly the old id.
+#pragma once
+
+#include "lumdesignkit/project/CTiFileItem.h"
+
+class CTiFDLItem : public CTiFileItem {
+    CY_DECLARE_TYPE()
+public:
+    using CTiFileItem::CTiFileItem;
+    const char* GetTypeName() const override { return _TypeName(); }
+
+    // 1 with the "Form" child of the root as the item's element; 0 for a
+    // file without one, leaving the item as it was.
+    int Open(const Cy_XString& path, uint32_t opMask) override;
+    int IsLoadSuccess() const override { return GetLoadFlag(); }
+    int doUndoAction(CTiUndoItem* group, int index, int undo) override;
+
+    _xmlNode* GetBindNode() const;
+    int GetBinditemCount() const;
+    _xmlNode* GetBinditemNode(int index) const;
+    _xmlNode* FindBinditemNode_ByCompProp(const char* compid, const char* propid) const;
+    long SetBindProperty(const char* compid, const char* propid, const char* name, const char* value);
+    long GetBindProperty(const char* compid, const char* propid, const char* name, Cy_XString& value) const;
+    long UpdateBinditems(const Cy_XString& kind, const Cy_XString& oldName, const Cy_XString& newName,
+                         const Cy_XString& text);
+
+    // Codes: 1 made, -1 no form, -2 shown in a view, -3 url present,
+    // -4 not made.
+    _xmlNode* InsertStyle(const char* url, int* code, int index);
+    // The removed style's position among all element children, or -1.
+    int DeleteStyle(const char* url);
+    int MakeEvent(CTiObject* object, const char* eventName, Cy_XString& handlerName, bool common,
+                  const char* prefix);
+
+    // The tree objects of components: by dotted id (below the "Objects"
+    // folder first, then the "Layout" folder), by id below a tree item, by
+    // engine object; the tree object of the object's parent.
+    CTiObject* FindObjectItem(const char* dottedId) const;
+    CTiObject* FindObjectItem(HTREEITEM item, const char* dottedId) const;
+    CTiObject* FindObjectItem(Cy_Object* object) const;
+    CTiObject* FindParentItem(Cy_Object* object) const;
+    // The element the object's element goes into ("Objects", a tab's
+    // "Tabpages" or the parent's default layout), made with create.
+    _xmlNode* FindParentNode(Cy_Object* object, bool create);
+
+private:
+    bool HasForm() const;
+};

@@ -1,0 +1,36 @@
+// A window that stands in for the project pane and the editor views in the
+// tests: it logs every message from 1501 to 1504 it receives, answers 1503
+// with its "modified" value and everything else with 0. For 1502 the log
+// keeps the four values the first parameter points to.
+#pragma once
+
+#include "platform/window/WinDef.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TiRecordedMessage {
+    unsigned message = 0;
+    uintptr_t wParam = 0;
+    intptr_t lParam = 0;
+    intptr_t values[4] = {0, 0, 0, 0};  // 1502 only
+};
+
+class TiRecordingWindow {
+public:
+    TiRecordingWindow();
+    ~TiRecordingWindow();
+    TiRecordingWindow(const TiRecordingWindow&) = delete;
+    TiRecordingWindow& operator=(const TiRecordingWindow&) = delete;
+
+    HWND Handle() const { return m_window; }
+    std::vector<TiRecordedMessage> m_log;
+    int m_modified = 0;
+    // The messages received, as "1501 1504 ..." for a compact comparison.
+    std::string Sequence() const;
+
+private:
+    static LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND m_window = nullptr;
+};

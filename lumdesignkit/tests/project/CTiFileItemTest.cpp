@@ -1,0 +1,249 @@
+// CTiFileItem: the undo hooks and recording, saving with the lock released
+// around the write, copies under a chosen name, renames inside the folder,
+// the script error handed out once, the label and the notice of a save.
+#include "lumdesignkit/project/CTiFileItem.h"
+
+#include "lumbase/error/Cy_ErrorAgent.h"
+#include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
+#include "tests/TiRecordingWindow.h"
+#include "tests/project/TiProjectTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr char kForm[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<FDL version=\"1.4\"><Form id=\"f\"/></FDL>\n";
+
+class CTiFileItemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::headless::Reset();
+        m_paneWindow = std::make_unique<TiRecordingWindow>();  // after the reset, which ends every window
+        m_tree.SetParentWnd(m_pane().Handle());
+        m_path = m_folder.Write("Base/f.jfdl", kForm);
+        m_item = new CTiFileItem(nullptr, &m_tree, nullptr, "f", 38, nullptr, 127);
+        m_treeItem = m_tree.InsertItem("f", 38, m_item.Get(), nullptr);
+        m_item = new CTiFileItem(nullptr, &m_tree, m_treeItem, "f", 38, nullptr, 127);
+        m_tree.SetItemData(m_treeItem, m_item.Get());
+        ASSERT_EQ(1, m_item->Open(Cy_XString(m_path.c_str()), 127));
+    }
+    void TearDown() override
+    {
+        m_item = nullptr;
+        m_paneWindow.reset();
+        plat::headless::Reset();
+    }
+
+    // One basic change recorded into the pending group.
+    void Record(const char* value)
+    {
+        ASSERT_GT(m_item->GetUndoItem()->Add(3, static_cast<__qd_action_basic>(3), Cy_XString("f"),
+                                             Cy_XString("id"), Cy_XString("f"), Cy_XString(value), -1),
+                  0);
+    }
+
+    TiProjectTestFolder m_folder{"tifileitem"};
+    std::unique_ptr<TiRecordingWindow> m_paneWindow;
+    TiRecordingWindow& m_pane() { return *m_paneWindow; }
+    CTiTreeCtrl m_tree;
+    HTREEITEM m_treeItem = nullptr;
+    std::string m_path;
+    Cy_ObjectPtrT<CTiFileItem> m_item;
+};
+
+TEST_F(CTiFileItemTest, UndoHooks)
+{
+    m_item->Undo();
+    EXPECT_FALSE(m_item->GetUndoItem()->IsLocked());
+    m_item->Redo();
+    EXPECT_FALSE(m_item->GetUndoItem()->IsLocked());
+    EXPECT_EQ(0, m_item->OnUndoPoint());  // nothing recorded yet
+
+    Record("g");
+    EXPECT_EQ(1, m_item->OnUndoPoint());
+    EXPECT_EQ(0, m_item->OnUndoPoint());
+    EXPECT_EQ(1, m_item->GetUndoList().Count());
+    EXPECT_EQ(0, m_item->GetUndoItem()->Count());
+    EXPECT_TRUE(m_item->IsModified());
+    EXPECT_STREQ("f *", m_tree.GetItemText(m_treeItem));
+    EXPECT_TRUE(m_item->CanUndo());
+    m_item->Undo();
+    EXPECT_FALSE(m_item->IsModified());
+    EXPECT_STREQ("f", m_tree.GetItemText(m_treeItem));
+    EXPECT_TRUE(m_item->CanRedo());
+    EXPECT_FALSE(m_item->GetUndoItem()->IsLocked());
+}
+
+TEST_F(CTiFileItemTest, SaveKeepsOrDropsTheLock)
+{
+    struct Row {
+        int keepUnlocked;
+        int lockedAfter;
+    } rows[] = {{0, 1}, {1, 0}};
+    for (const Row& row : rows) {
+        CTiFile* file = m_item->GetFile();
+        file->SetLockFile(0);
+        file->ReleaseFileUsed();
+        ASSERT_EQ(1, file->SetFileUsed(1, 0));
+        ASSERT_EQ(1, TiProjectTestFolder::LockSeenFromChild(m_path));
+        Record("g");
+        m_item->OnUndoPoint();
+        EXPECT_EQ(1, m_item->Save(row.keepUnlocked));
+        EXPECT_EQ(row.lockedAfter, TiProjectTestFolder::LockSeenFromChild(m_path)) << row.keepUnlocked;
+        EXPECT_FALSE(m_item->IsModified());
+        EXPECT_STREQ("f", m_tree.GetItemText(m_treeItem));
+    }
+    // Written through the serialiser: UTF-8 with its byte-order mark.
+    EXPECT_EQ(0, TiProjectTestFolder::Read(m_path).rfind("\xEF\xBB\xBF<?xml", 0));
+}
+
+TEST_F(CTiFileItemTest, SaveTellsThePaneTheItemAndThePreviousSavePoint)
+{
+    Record("g");
+    m_item->OnUndoPoint();
+    Record("h");
+    m_item->OnUndoPoint();
+    m_pane().m_log.clear();
+    ASSERT_EQ(1, m_item->Save(0));
+    ASSERT_EQ("1504", m_pane().Sequence());
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(m_item.Get()), m_pane().m_log[0].wParam);
+    EXPECT_EQ(-1, m_pane().m_log[0].lParam);
+    m_item->Undo();
+    m_pane().m_log.clear();
+    ASSERT_EQ(1, m_item->Save(0));
+    EXPECT_EQ(1, m_pane().m_log[0].lParam);
+
+    // A linked view hears of each label change and is asked for changes.
+    TiRecordingWindow viewWindow;
+    CView view(viewWindow.Handle());
+    m_item->AddLinkedView(&view);
+    m_item->AddLinkedView(&view);
+    EXPECT_EQ(1, m_item->GetLinkedViewCount());
+    viewWindow.m_modified = 1;
+    m_item->UpdateModified();
+    EXPECT_EQ("1503 1501", viewWindow.Sequence());
+    EXPECT_STREQ("f *", m_tree.GetItemText(m_treeItem));
+    m_item->RemoveLinkedView(&view);
+    EXPECT_EQ(nullptr, m_item->GetLinkedView(0));
+}
+
+TEST_F(CTiFileItemTest, SaveAsAppendsTheExtension)
+{
+    m_folder.Write("Base/s.jjs", "this.x = 1;");
+    struct Row {
+        int itemType;
+        const char* source;
+        const char* chosen;
+        const char* written;
+    } rows[] = {
+        {47, "Base/s.jjs", "Base/a.jjs", "Base/a.jjs"},
+        {47, "Base/s.jjs", "Base/a", "Base/a.jjs"},
+        {38, "Base/f.jfdl", "Base/b", "Base/b.jfdl"},
+        {38, "Base/f.jfdl", "Base/c.JFDL", "Base/c.JFDL"},
+    };
+    for (const Row& row : rows) {
+        std::u16string chosen;
+        for (char c : m_folder.Path(row.chosen))
+            chosen += static_cast<char16_t>(c);
+        plat::headless::ResetServices();
+        plat::headless::AnswerFileDialog({chosen});
+        Cy_XString newPath("proposed");
+        ASSERT_EQ(1, m_item->SaveAs(row.itemType, Cy_XString(m_folder.Path(row.source).c_str()), newPath))
+            << row.chosen;
+        EXPECT_STREQ(m_folder.Path(row.written).c_str(), newPath);
+        const std::string bytes = TiProjectTestFolder::Read(m_folder.Path(row.written));
+        if (row.itemType == 47)
+            EXPECT_EQ("this.x = 1;", bytes);
+        else
+            EXPECT_NE(std::string::npos, bytes.find("<Form id=\"f\"/>"));
+    }
+    EXPECT_EQ(m_path, m_item->GetFile()->GetFileFullPath().GetString());  // the item keeps its file
+
+    // Out of the project folder: refused, nothing written.
+    plat::headless::ResetServices();
+    plat::headless::AnswerFileDialog({u"/tmp/../tmp/outside-tifileitem"});
+    plat::headless::AnswerMessageBox(IDOK);
+    Cy_XString newPath;
+    EXPECT_EQ(0, m_item->SaveAs(38, Cy_XString(m_path.c_str()), newPath));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/outside-tifileitem.jfdl"));
+}
+
+TEST_F(CTiFileItemTest, Rename)
+{
+    m_folder.Write("Base/taken.jfdl", kForm);
+    struct Row {
+        const char* name;
+        int result;
+        const char* pathAfter;  // relative to the folder
+        bool boxShown;
+    } rows[] = {
+        {"F", 1, "Base/F.jfdl", false},       // the same path in other case
+        {"taken", 0, "Base/F.jfdl", true},    // another file has the name
+        {"../up", 0, "Base/F.jfdl", true},    // leaves the folder
+        {"sub/x", 0, "Base/F.jfdl", true},
+        {"moved", 1, "Base/moved.jfdl", false},
+    };
+    for (const Row& row : rows) {
+        plat::headless::ResetServices();
+        if (row.boxShown)
+            plat::headless::AnswerMessageBox(IDOK);
+        EXPECT_EQ(row.result, m_item->Rename(Cy_XString(row.name))) << row.name;
+        EXPECT_EQ(row.boxShown ? 1u : 0u, plat::headless::MessageBoxesShown().size()) << row.name;
+        EXPECT_EQ(m_folder.Path(row.pathAfter), m_item->GetFile()->GetFileFullPath().GetString()) << row.name;
+        EXPECT_TRUE(std::filesystem::exists(m_folder.Path(row.pathAfter))) << row.name;
+    }
+    EXPECT_STREQ("moved", m_item->GetName());
+    EXPECT_STREQ("moved", m_tree.GetItemText(m_treeItem));
+    plat::headless::ResetServices();
+    plat::headless::AnswerMessageBox(IDOK);
+    m_item->Rename(Cy_XString("taken"));
+    auto boxes = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(u"Error", boxes[0].caption);
+    EXPECT_EQ(0u, boxes[0].text.find(u"This file  is already exist.\n\""));
+    EXPECT_EQ(16u, boxes[0].type);
+}
+
+TEST_F(CTiFileItemTest, ScriptErrorIsReadOnce)
+{
+    Cy_XString text;
+    int line = 0;
+    m_item->OnScriptErrorV(-100, "x.jjs", 3, Cy_XString(), Cy_Variant(7), 0);
+    EXPECT_EQ(0, m_item->GetScriptErrorInfo(text, line));  // no agent: nothing recorded
+
+    Cy_ErrorAgent agent;
+    m_item->SetErrorAgent(&agent);
+    m_item->OnScriptErrorV(kTiPassedOnScriptError, "x.jjs", 3, Cy_XString(), Cy_Variant(7), 0);
+    EXPECT_EQ(0, m_item->GetScriptErrorInfo(text, line));
+    m_item->OnScriptErrorVV(-100, "x.jjs", 12, Cy_XString(), Cy_Variant(7), Cy_Variant(8), 0);
+    ASSERT_EQ(1, m_item->GetScriptErrorInfo(text, line));
+    EXPECT_EQ(12, line);
+    EXPECT_EQ("[" + m_path + "][line:12] ErrorMsg is not found", text.GetString());
+    EXPECT_EQ(0, m_item->GetScriptErrorInfo(text, line));
+}
+
+TEST_F(CTiFileItemTest, StampsAndFailedOpens)
+{
+    ASSERT_EQ(0, std::system(("touch -d '2014-03-05 07:08:09' '" + m_path + "'").c_str()));
+    EXPECT_STREQ("20140305070809", m_item->get_lastmodified());
+    const Cy_XString before = m_item->GetFile()->GetStamp();
+    m_item->set_lastmodified(Cy_XString());
+    EXPECT_STRNE(before, m_item->GetFile()->GetStamp());  // the stamp follows the touch
+    EXPECT_STREQ("f", m_item->get_filename());
+    EXPECT_STREQ("jfdl", m_item->get_filetype());
+
+    // A file that does not parse leaves the item as it was.
+    _xmlNode* root = m_item->GetNode();
+    const std::string broken = m_folder.Write("Base/broken.jfdl", "<FDL><Form></FDL>");
+    EXPECT_EQ(0, m_item->Open(Cy_XString(broken.c_str()), 1));
+    EXPECT_EQ(0, m_item->Open(Cy_XString(m_folder.Path("none.jfdl").c_str()), 1));
+    EXPECT_EQ(root, m_item->GetNode());
+    EXPECT_EQ(m_path, m_item->GetFile()->GetFileFullPath().GetString());
+}
+
+} // namespace
