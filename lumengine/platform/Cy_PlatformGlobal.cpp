@@ -42,6 +42,7 @@ Cy_PlatformGlobal::Cy_PlatformGlobal()
     m_eventTable = m_eventTableHolder;
     CreateManagers();
     m_bootstrap = new Cy_Bootstrap(this);
+    SetBootstrapLoads(nullptr);
 }
 
 Cy_PlatformGlobal::~Cy_PlatformGlobal()

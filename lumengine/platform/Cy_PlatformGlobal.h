@@ -47,6 +47,7 @@ class Cy_CookieManager;
 class Cy_DomainItem;
 class Cy_EventHandler;
 class Cy_ImageResourceManager;
+class Cy_InspectorAgent;
 class Cy_Module;
 class Cy_ModuleAgent;
 class Cy_ParsedCmd;
@@ -126,7 +127,7 @@ public:
     void TraceLevel(const Cy_XString& text, int level);
     using TraceObserver = void (*)(const Cy_XString& text, int level);
     static void SetTraceObserver(TraceObserver observer);
-    // Where the bootstrap's loads go (the loads area's by default).
+    // Where the bootstrap's loads go; null: the loads area's.
     void SetBootstrapLoads(Cy_BootstrapLoads* loads);
     // 1 when path names a file (not a folder).
     static int IsFileExist(const Cy_XString& path);
@@ -306,6 +307,8 @@ private:
     // The inspector session of the debugger option (...Debugger.cpp).
     void StartDebuggerAgent();
     void StopDebuggerAgent();
+    void PumpDebuggerAgent();
+    Cy_InspectorAgent* m_inspector = nullptr;
 };
 
 }  // namespace lumrt

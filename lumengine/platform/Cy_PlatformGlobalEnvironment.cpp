@@ -56,9 +56,9 @@ int Cy_PlatformGlobal::IsFileExist(const Cy_XString& path)
 
 void Cy_PlatformGlobal::SetBootstrapLoads(Cy_BootstrapLoads* loads)
 {
-    m_bootstrapLoads = loads;
+    m_bootstrapLoads = loads ? loads : GetDefaultBootstrapLoads();
     if (m_bootstrap)
-        m_bootstrap->SetLoads(loads);
+        m_bootstrap->SetLoads(m_bootstrapLoads);
 }
 
 int Cy_PlatformGlobal::InstallTemplates(Cy_Module* module)
@@ -326,6 +326,7 @@ void Cy_PlatformGlobal::OnIdle()
         return;
     v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();
     Cy_ScriptEngine::DrainReleased();
+    PumpDebuggerAgent();
     // V8's default platform counts monotonic seconds on the same clock.
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     isolate->IdleNotificationDeadline(now + 1.0);

@@ -6,8 +6,9 @@ namespace lumrt {
 
 int Cy_SplashWindow::CreateSplash(unsigned long style, int x, int y, int width, int height, HWND parent)
 {
-    // A zero size (no picture yet) still makes a window; SetImage sizes it.
-    return Create(style, x, y, width > 0 ? width : 1, height > 0 ? height : 1, parent, 0);
+    // A zero size (no picture yet) makes a window of the built-in
+    // picture's size, which is what there is to click on.
+    return Create(style, x, y, width > 0 ? width : kDefaultWidth, height > 0 ? height : kDefaultHeight, parent, 0);
 }
 
 void Cy_SplashWindow::SetImage(const Cy_XString& picture)

@@ -18,6 +18,9 @@ class Cy_PlatformGlobal;
 
 class Cy_SplashWindow : public Cy_Window {
 public:
+    static constexpr int kDefaultWidth = 320;
+    static constexpr int kDefaultHeight = 160;
+
     // 1, or 0 when the native window could not be made.
     int CreateSplash(unsigned long style, int x, int y, int width, int height, HWND parent);
     void SetImage(const Cy_XString& picture);

@@ -153,8 +153,10 @@ std::vector<std::string> WritePictures(const std::string& folder, const char* ba
     for (size_t i = 0; i < Windows().size(); ++i) {
         RunWindow& run = Windows()[i];
         plat::WindowPixels shown;
-        if (!run.window || !plat::ReadWindowPixels(run.window->hwnd, &shown))
+        if (!run.window || !plat::ReadWindowPixels(run.window->hwnd, &shown) || shown.width <= 0) {
+            std::printf("unread: window %zu\n", i);
             continue;
+        }
         const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
                                                 plat::PixelOrder::BGRA, false);
         const std::string path = folder + "/lumrtrun-window" + std::to_string(i) + "-" + backend + ".png";

@@ -22,7 +22,9 @@
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -78,34 +80,42 @@ void PrintTrace(const Cy_XString& text, int level)
 }
 
 // Runs the messages until the deadline, a click on a failed splash, or
-// (after the load ran) the scripts' windows all closed.
+// (after the load ran) the scripts' windows all closed. The waits are in
+// GetMessageW, where a native back end serves its display; a ticker keeps
+// a message coming so that no wait outlasts the deadline.
 void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const DWORD self = GetCurrentThreadId();
+    std::atomic<bool> stop{false};
+    std::thread ticker([&] {
+        while (!stop) {
+            PostThreadMessageW(self, WM_NULL, 0, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
     bool hadWindows = false;
     while (std::chrono::steady_clock::now() < until) {
         MSG msg{};
-        bool idle = true;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            idle = false;
-            Cy_SplashWindow* splash = global.GetSplashWindow();
-            if (msg.message == WM_LBUTTONDOWN && splash && msg.hwnd == splash->hwnd && splash->IsClickToClose()) {
-                std::printf("clicked: splash\n");
-                return;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0)
+            break;
+        Cy_SplashWindow* splash = global.GetSplashWindow();
+        if (msg.message == WM_LBUTTONDOWN && splash && msg.hwnd == splash->hwnd && splash->IsClickToClose()) {
+            std::printf("clicked: splash\n");
+            break;
         }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
         Cy_ScriptEngine::DrainReleased();
         const int open = lumrtrun::OpenWindowCount();
         hadWindows = hadWindows || open > 0;
         if (loaded && hadWindows && open == 0)
-            return;
-        if (idle) {
+            break;
+        if (msg.message == WM_NULL && msg.hwnd == nullptr)
             global.OnIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
     }
+    stop = true;
+    ticker.join();
 }
 
 }  // namespace
@@ -119,6 +129,9 @@ int main(int argc, char** argv)
         return 64;
     }
     setenv("LUM_WINDOW_BACKEND", options.backend.c_str(), 1);
+    // The back end loads from the library's own folder, before the module
+    // folder moves to the test module's.
+    std::printf("backend: %s\n", plat::CurrentWindowBackend().Name());
     if (!options.modules.empty())
         plat::SetModuleFolder(options.modules.c_str());
     Cy_PlatformGlobal::SetTraceObserver(PrintTrace);
@@ -141,7 +154,9 @@ int main(int argc, char** argv)
     global->AddRef();
     global->Init(&cmd);
     global->m_appDefUrl = cmd.m_bootstrapUrl;
-    Cy_PreRenderManager::GetManager()->Start();
+    Cy_PreRenderManager::GetManager()->Init();
+    if (Cy_PreRenderManager::GetManager()->Start() != 0)
+        std::fprintf(stderr, "lumrtrun: the pre-render thread did not start\n");
     global->CreatePlatformWindow();
     global->CreateSplashWindow();
     global->SetLoadMessage(Cy_XString(u"Load Bootstrap"));
@@ -169,5 +184,6 @@ int main(int argc, char** argv)
     global->Release();
     Cy_PreRenderManager::GetManager()->Stop();
     Cy_PlatformGlobal::SetTraceObserver(nullptr);
+    Cy_ScriptEngine::Shutdown();
     return loaded ? 0 : 2;
 }

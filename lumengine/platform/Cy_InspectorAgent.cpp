@@ -1,0 +1,272 @@
+// The inspector session over a line-per-message loopback socket.
+#include "lumengine/platform/Cy_InspectorAgent.h"
+
+#include "lumv8base/script/Cy_ScriptEngine.h"
+
+#include <v8-inspector.h>
+
+#include <arpa/inet.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace lumrt {
+
+namespace {
+
+constexpr int kContextGroup = 1;
+// A line longer than this ends the session (nothing waits on it forever).
+constexpr size_t kMaxMessage = 16 * 1024 * 1024;
+
+std::string ToUtf8(const v8_inspector::StringView& view)
+{
+    if (view.is8Bit())
+        return std::string(reinterpret_cast<const char*>(view.characters8()), view.length());
+    Cy_XString text(reinterpret_cast<const char16_t*>(view.characters16()), static_cast<int32_t>(view.length()));
+    return text.ToUtf8String();
+}
+
+bool SendAll(int fd, const std::string& bytes)
+{
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+struct Cy_InspectorAgent::State : v8_inspector::V8InspectorClient, v8_inspector::V8Inspector::Channel {
+    int listenFd = -1;
+    int sessionFd = -1;
+    std::unique_ptr<v8_inspector::V8Inspector> inspector;
+    std::unique_ptr<v8_inspector::V8InspectorSession> session;
+    bool waiting = true;
+    bool paused = false;
+    std::string pending;  // bytes after the last whole line
+    v8::Global<v8::Context> context;
+    std::mutex sendLock;
+
+    // A whole line from the session, blocking up to timeoutMs (-1: no
+    // limit); false when the session went away.
+    bool ReadLine(std::string& line, int timeoutMs)
+    {
+        for (;;) {
+            const size_t end = pending.find('\n');
+            if (end != std::string::npos) {
+                line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                return true;
+            }
+            if (pending.size() > kMaxMessage)
+                return false;
+            pollfd p{sessionFd, POLLIN, 0};
+            const int ready = ::poll(&p, 1, timeoutMs);
+            if (ready == 0) {
+                line.clear();
+                return true;  // nothing yet
+            }
+            char buffer[65536];
+            const ssize_t n = ready < 0 ? -1 : ::recv(sessionFd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return false;
+            pending.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    void Dispatch(const std::string& line)
+    {
+        Cy_XString text;
+        text.SetUtf8(line.c_str(), static_cast<int32_t>(line.size()));
+        session->dispatchProtocolMessage(v8_inspector::StringView(
+            reinterpret_cast<const uint16_t*>(text.GetString()), static_cast<size_t>(text.GetLength())));
+    }
+    // Serves the session until done() or it goes away; false then.
+    template <typename Done>
+    bool Serve(Done done)
+    {
+        while (!done()) {
+            std::string line;
+            if (!ReadLine(line, -1))
+                return false;
+            if (!line.empty())
+                Dispatch(line);
+        }
+        return true;
+    }
+    void Send(const v8_inspector::StringView& view)
+    {
+        std::lock_guard<std::mutex> hold(sendLock);
+        if (sessionFd >= 0)
+            (void)SendAll(sessionFd, ToUtf8(view) + "\n");
+    }
+
+    void runMessageLoopOnPause(int) override
+    {
+        paused = true;
+        if (!Serve([this] { return !paused; }))
+            paused = false;
+    }
+    void quitMessageLoopOnPause() override { paused = false; }
+    void runIfWaitingForDebugger(int) override { waiting = false; }
+    v8::Local<v8::Context> ensureDefaultContextInGroup(int) override
+    {
+        return context.Get(v8::Isolate::GetCurrent());
+    }
+    void sendResponse(int, std::unique_ptr<v8_inspector::StringBuffer> message) override { Send(message->string()); }
+    void sendNotification(std::unique_ptr<v8_inspector::StringBuffer> message) override { Send(message->string()); }
+    void flushProtocolNotifications() override {}
+};
+
+Cy_InspectorAgent::Cy_InspectorAgent() : m_allowedUid(::getuid()) {}
+
+Cy_InspectorAgent::~Cy_InspectorAgent()
+{
+    Stop();
+}
+
+int64_t Cy_InspectorAgent::PeerUid(int fd)
+{
+    sockaddr_in local{}, peer{};
+    socklen_t length = sizeof local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET)
+        return -1;
+    length = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return -1;
+    const int diag = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (diag < 0)
+        return -1;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header.nlmsg_len = sizeof ask;
+    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    ask.header.nlmsg_flags = NLM_F_REQUEST;
+    ask.request.sdiag_family = AF_INET;
+    ask.request.sdiag_protocol = IPPROTO_TCP;
+    ask.request.idiag_states = ~0u;
+    // The peer's own socket: its source is our peer address, its
+    // destination our local one.
+    ask.request.id.idiag_sport = peer.sin_port;
+    ask.request.id.idiag_dport = local.sin_port;
+    ask.request.id.idiag_src[0] = peer.sin_addr.s_addr;
+    ask.request.id.idiag_dst[0] = local.sin_addr.s_addr;
+    ask.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    ask.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    int64_t uid = -1;
+    if (::sendto(diag, &ask, sizeof ask, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) == sizeof ask) {
+        alignas(nlmsghdr) char answer[8192];
+        pollfd p{diag, POLLIN, 0};
+        ssize_t left = ::poll(&p, 1, 1000) > 0 ? ::recv(diag, answer, sizeof answer, 0) : -1;
+        for (auto* h = reinterpret_cast<nlmsghdr*>(answer); left > 0 && NLMSG_OK(h, static_cast<unsigned>(left));
+             h = NLMSG_NEXT(h, left)) {
+            if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY)
+                break;
+            const auto* msg = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+            if (msg->id.idiag_sport == peer.sin_port && msg->id.idiag_dport == local.sin_port) {
+                uid = msg->idiag_uid;
+                break;
+            }
+        }
+    }
+    ::close(diag);
+    return uid;
+}
+
+int Cy_InspectorAgent::StartAndWait(v8::Local<v8::Context> context, int port)
+{
+    Stop();
+    auto state = std::make_unique<State>();
+    state->listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (state->listenFd < 0)
+        return -1;
+    const int on = 1;
+    ::setsockopt(state->listenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (port <= 0 || port > 65535 ||
+        ::bind(state->listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(state->listenFd, 4) != 0) {
+        ::close(state->listenFd);
+        return -1;
+    }
+    // The first connection of this user is the session; others are closed.
+    while (state->sessionFd < 0) {
+        const int fd = ::accept4(state->listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (PeerUid(fd) == static_cast<int64_t>(m_allowedUid))
+            state->sessionFd = fd;
+        else
+            ::close(fd);
+    }
+    ::close(state->listenFd);
+    state->listenFd = -1;
+
+    v8::Isolate* isolate = context->GetIsolate();
+    state->inspector = v8_inspector::V8Inspector::create(isolate, state.get());
+    state->context.Reset(isolate, context);
+    static const char kName[] = "lumetra";
+    v8_inspector::V8ContextInfo info(context, kContextGroup,
+                                     v8_inspector::StringView(reinterpret_cast<const uint8_t*>(kName), sizeof kName - 1));
+    // The default context of its group: evaluations without a context id
+    // run here.
+    static const char kAux[] = "{\"isDefault\":true}";
+    info.auxData = v8_inspector::StringView(reinterpret_cast<const uint8_t*>(kAux), sizeof kAux - 1);
+    state->inspector->contextCreated(info);
+    state->session = state->inspector->connect(kContextGroup, state.get(), v8_inspector::StringView());
+    State* live = state.get();
+    m_state = std::move(state);
+    live->Serve([live] { return !live->waiting; });
+    return 0;
+}
+
+void Cy_InspectorAgent::Pump()
+{
+    if (!m_state || m_state->sessionFd < 0)
+        return;
+    std::string line;
+    while (m_state->ReadLine(line, 0) && !line.empty())
+        m_state->Dispatch(line);
+}
+
+void Cy_InspectorAgent::Stop()
+{
+    if (!m_state)
+        return;
+    m_state->session.reset();
+    m_state->inspector.reset();
+    m_state->context.Reset();
+    {
+        std::lock_guard<std::mutex> hold(m_state->sendLock);
+        if (m_state->sessionFd >= 0)
+            ::close(m_state->sessionFd);
+        m_state->sessionFd = -1;
+    }
+    if (m_state->listenFd >= 0)
+        ::close(m_state->listenFd);
+    m_state.reset();
+}
+
+}  // namespace lumrt
