@@ -1,0 +1,300 @@
+// A runtime window's scene end to end, stage by stage, as a running
+// application builds it: the pre-render thread runs, nodes arrive by queued
+// commands, each stage's refresh renders the scene, the rendered code
+// updates the window and its paint presents the back buffer. The stages:
+// text nodes carrying decorated markup; an image node showing an animated
+// GIF whose frames advance only as the window layer's clock moves (three
+// frames of 30 s each, frames.gif beside this test, made with Pillow); a
+// canvas drawn through its operations. After each stage what the window
+// shows must equal the back buffer and the PNG file beside this test (made
+// headless; the GTK run under Xvfb must show the same bytes); it is also
+// written beside the test output, named by back end, to look at.
+// LUMENGINE_SCENE_E2E_UPDATE=1 writes the reference files afresh.
+#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
+#include "lumengine/platform/Cy_ImageObject.h"
+#include "lumengine/scenegraph/Cy_SGCanvasNode.h"
+#include "lumengine/scenegraph/Cy_SGCommand.h"
+#include "lumengine/scenegraph/Cy_SGContainerNode.h"
+#include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/scenegraph/Cy_SGNodeCommands.h"
+#include "lumengine/window/Cy_ImageFrameThread.h"
+#include "lumengine/window/Cy_Window.h"
+#include "lumv8base/io/Cy_Buffer.h"
+#include "platform/image/PngWrite.h"
+#include "platform/sync/Event.h"
+#include "platform/window/WindowBackend.h"
+#include "tests/graphics/font/FontFixture.h"
+#include "tests/window/RuntimeWindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lumrt {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr Cy_Rect kGifArea{250, 16, 298, 64};
+constexpr uint32_t kFrameDelay = 30000;
+
+// A text node styled as the script layer would style it.
+class StyledText : public Cy_SGTextNode {
+public:
+    StyledText(const Cy_VGFontInfo& font, Cy_Colorref colour, int32_t wrap, int32_t decorated)
+    {
+        m_font = font, m_colour = colour, m_wordWrap = wrap, m_decorated = decorated;
+    }
+};
+
+class Fence : public Cy_SGCommand {
+public:
+    Fence(Cy_Window* window, plat::Event& done) : Cy_SGCommand(window), m_done(done) {}
+    int Execute() override
+    {
+        m_done.Set();
+        delete this;
+        return 0;
+    }
+
+private:
+    plat::Event& m_done;
+};
+
+void Queue(Cy_SGCommand* command)
+{
+    ASSERT_EQ(Cy_SGCommand::RequestToPreRander(command), 0);
+}
+
+// Pumps the thread's messages until done() or 20 s went by; a ticker keeps
+// a message coming so no wait in GetMessageW lasts, slowly enough that the
+// queue runs empty between its posts: the window's paint comes only then
+// (a frame's refresh asks for no update of its own), and on GTK the
+// presents of the pre-render thread reach the window through an idle
+// source, which a steady stream of posts starves.
+template <typename Done>
+bool PumpUntil(Done done)
+{
+    const DWORD self = GetCurrentThreadId();
+    std::atomic<bool> stop{false};
+    std::thread ticker([&] {
+        while (!stop) {
+            PostThreadMessageW(self, WM_NULL, 0, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool met = false;
+    MSG msg{};
+    while (!(met = done()) && std::chrono::steady_clock::now() < until)
+        if (GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
+    stop = true;
+    ticker.join();
+    return met;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Cy_VGFontInfo Font(int32_t height)
+{
+    Cy_VGFontInfo font;
+    font.face = Cy_XString(u"DejaVu Sans");
+    font.height = height;
+    return font;
+}
+
+class SceneEndToEnd : public testwin::HeadlessWindows {
+protected:
+    void SetUp() override
+    {
+        if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0 && !std::getenv("DISPLAY") &&
+            !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display for the " << plat::CurrentWindowBackend().Name() << " window back end";
+        lumrt_test::UseTestFonts();
+        HeadlessWindows::SetUp();
+        Cy_PreRenderManager* manager = Cy_PreRenderManager::GetManager();
+        manager->Init();
+        ASSERT_EQ(manager->Start(), 0);
+        window = testwin::Held(new Cy_Window);
+        ASSERT_EQ(window->Create(WS_POPUP | WS_VISIBLE, 60, 60, kWidth, kHeight, nullptr, 1), 1);
+        graph = &window->scene;
+    }
+    void TearDown() override
+    {
+        if (window) {
+            DestroyWindow(window->hwnd);  // the destroy hand-shake with the running loop
+            window->Release();
+        }
+        Cy_PreRenderManager::GetManager()->Stop();
+        HeadlessWindows::TearDown();
+    }
+
+    void Add(Cy_SGNode* node, const Cy_Rect& area)
+    {
+        node->SetWindow(window);
+        Queue(new Cy_SGCMD_AddNode(graph, graph->GetRoot(), node));
+        Queue(new Cy_SGCMD_SetArea(graph, node, area));
+    }
+
+    // The window's pixels once it shows its back buffer after everything
+    // queued so far, with done() true of them.
+    template <typename Done>
+    plat::WindowPixels Shown(Done done)
+    {
+        plat::Event fenced(false, false);
+        Queue(new Fence(window, fenced));
+        EXPECT_TRUE(PumpUntil([&] { return fenced.Wait(0) == plat::WAIT_OBJECT_0; }));
+        plat::WindowPixels shown;
+        const bool met = PumpUntil([&] {
+            if (!plat::ReadWindowPixels(window->hwnd, &shown) || shown.width != kWidth || shown.height != kHeight)
+                return false;
+            const auto* bits = reinterpret_cast<const uint8_t*>(window->backBuffer.bits);
+            for (size_t i = 0; i < shown.bgra.size(); ++i)
+                if (i % 4 != 3 && shown.bgra[i] != bits[i])
+                    return false;
+            return done(shown);
+        });
+        EXPECT_TRUE(met) << "the window never showed its back buffer as wanted";
+        return shown;
+    }
+    plat::WindowPixels Render()
+    {
+        window->refreshPending = 1;
+        Queue(new Cy_SGCMD_Refresh(graph, {0, 0, kWidth, kHeight}));
+        return Shown([](const plat::WindowPixels&) { return true; });
+    }
+
+    // Writes the stage's picture and compares it with the committed one.
+    void Check(const plat::WindowPixels& shown, const char* stage)
+    {
+        const std::string png =
+            plat::EncodePng(shown.bgra.data(), kWidth, kHeight, kWidth * 4, plat::PixelOrder::BGRA, false);
+        const std::string out = ::testing::TempDir() + "scene_e2e_" + stage + "_" +
+                                plat::CurrentWindowBackend().Name() + ".png";
+        std::ofstream(out, std::ios::binary) << png;
+        std::printf("shown: %s\n", out.c_str());
+        const std::string reference = std::string(LUMENGINE_SCENE_E2E) + "/scene_" + stage + ".png";
+        if (std::getenv("LUMENGINE_SCENE_E2E_UPDATE"))
+            std::ofstream(reference, std::ios::binary) << png;
+        EXPECT_TRUE(ReadFile(reference) == png) << stage << " differs from " << reference;
+    }
+
+    Cy_Window* window = nullptr;
+    Cy_SceneGraph* graph = nullptr;
+};
+
+// The colour at (x, y) as 0xRRGGBB.
+uint32_t At(const plat::WindowPixels& shown, int x, int y)
+{
+    const uint8_t* p = &shown.bgra[size_t(y * shown.width + x) * 4];
+    return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+
+// Pixels inside r whose colour is reddish (red well above green and blue).
+int RedInk(const plat::WindowPixels& shown, const Cy_Rect& r)
+{
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const uint32_t c = At(shown, x, y);
+            const int red = int(c >> 16), green = int(c >> 8 & 0xFF), blue = int(c & 0xFF);
+            count += red > 150 && green < 100 && blue < 100;
+        }
+    return count;
+}
+
+// Pixels inside r darker than mid grey.
+int DarkInk(const plat::WindowPixels& shown, const Cy_Rect& r)
+{
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            count += (At(shown, x, y) & 0xFF) < 128 && (At(shown, x, y) >> 8 & 0xFF) < 128;
+    return count;
+}
+
+TEST_F(SceneEndToEnd, DecoratedTextAnAnimatedPictureAndACanvas)
+{
+    // Text: a decorated node (bold, a red run, a bigger run, a line break
+    // of the markup) and a plain one whose tags stay text.
+    auto* decorated = new StyledText(Font(-14), Cy_Colorref{0, 0, 0, 255}, 1, 1);
+    decorated->SetText(Cy_XString(
+        u"Plain <b v='true'>bold</b> and <fc v='#d01010'>red</fc> runs\\nthen a <fs v='20'>bigger</fs> line"));
+    Add(decorated, {10, 10, 240, 70});
+    auto* plain = new StyledText(Font(-12), Cy_Colorref{90, 40, 20, 255}, 0, 0);
+    plain->SetText(Cy_XString(u"<b v='true'>tags as text</b>"));
+    Add(plain, {10, 74, 240, 92});
+    const plat::WindowPixels text = Render();
+    Check(text, "text");
+    EXPECT_GT(RedInk(text, {10, 10, 240, 30}), 20) << "the red run";
+    EXPECT_GT(DarkInk(text, {10, 30, 240, 70}), 50) << "the second line of the markup";
+    EXPECT_GT(DarkInk(text, {10, 74, 240, 92}), 30);
+    EXPECT_EQ(RedInk(text, {10, 30, 240, 92}), 0) << "red only in its run";
+
+    // The animated picture: frame 0 at first; each move of the layer's
+    // clock by the frame delay shows the next frame, then back to the first.
+    Cy_ObjectPtrT<Cy_ImageObject> gif(new Cy_ImageObject);
+    const std::string bytes = ReadFile(std::string(LUMENGINE_SCENE_E2E) + "/frames.gif");
+    ASSERT_EQ(gif->LoadFromBytes(Cy_Buffer(bytes.data(), int32_t(bytes.size()))), 0);
+    ASSERT_EQ(Cy_Painter::GetImageFrameCount(gif->GetImage()), 3);
+    EXPECT_EQ(Cy_Painter::GetImageFrameDelayTime(gif->GetImage(), 1), kFrameDelay);
+    auto* image = new Cy_SGImageNode;
+    image->SetImage(gif.Get());
+    Add(image, kGifArea);
+    // The ball's centre in each frame, and its colour.
+    const struct { int x; uint32_t colour; const char* stage; } frames[] = {
+        {14, 0x285AC8, "gif0"}, {24, 0x1E963C, "gif1"}, {34, 0xDC7814, "gif2"}, {14, 0x285AC8, nullptr}};
+    const auto showsFrame = [&](int k) {
+        return [&, k](const plat::WindowPixels& shown) {
+            return At(shown, kGifArea.left + frames[k].x, kGifArea.top + 24) == frames[k].colour;
+        };
+    };
+    Queue(new Cy_SGCMD_Refresh(graph, {0, 0, kWidth, kHeight}));
+    plat::WindowPixels shown = Shown(showsFrame(0));
+    Check(shown, "gif0");
+    for (int k = 1; k < 4; ++k) {
+        plat::CurrentWindowBackend().AdvanceClock(kFrameDelay + 1);  // past the delay, not onto it
+        shown = Shown(showsFrame(k));
+        if (frames[k].stage)
+            Check(shown, frames[k].stage);
+    }
+
+    // The canvas: a filled ground, a stroked frame, an arc and a text,
+    // drawn through the node's operations after it is on screen.
+    auto* canvas = new Cy_SGCanvasNode;
+    ASSERT_EQ(canvas->Init(140, 90), 0);
+    Add(canvas, {10, 100, 150, 190});
+    canvas->SetFillColor(Cy_Colorref{230, 240, 250, 255});
+    canvas->FillRect({0, 0, 140, 90});
+    canvas->SetStrokeColor(Cy_Colorref{120, 60, 20, 255});
+    canvas->SetLineWidth(3);
+    canvas->StrokeRect({4, 4, 136, 86});
+    canvas->Arc(40, 45, 25, 0, 270, 0);
+    canvas->StrokePath();
+    canvas->SetFillColor(Cy_Colorref{20, 20, 200, 255});
+    canvas->SetFont(Font(-16));
+    canvas->SetTextBaseLine(Cy_SGCanvasNode::kBaselineTop);
+    canvas->FillText(Cy_XString(u"Canvas"), 72, 34);
+    const plat::WindowPixels drawn = Render();
+    Check(drawn, "canvas");
+    EXPECT_EQ(At(drawn, 10 + 120, 100 + 70), 0xFAF0E6u) << "the ground";
+    EXPECT_GT(RedInk(drawn, {82, 130, 150, 160}), 20) << "the text";
+    EXPECT_EQ(At(drawn, kGifArea.left + 14, kGifArea.top + 24), 0x285AC8u) << "the picture stays";
+}
+
+}  // namespace
+}  // namespace lumrt
