@@ -56,17 +56,27 @@ public:
     }
 };
 
-class Fence : public Cy_SGCommand {
+// A copy of the back buffer taken on the pre-render thread, in order with
+// the renders queued before it: the test never reads the buffer while a
+// render may write it.
+class Snapshot : public Cy_SGCommand {
 public:
-    Fence(Cy_Window* window, plat::Event& done) : Cy_SGCommand(window), m_done(done) {}
+    Snapshot(Cy_Window* window, std::vector<uint8_t>& copy, plat::Event& done)
+        : Cy_SGCommand(window), m_window(window), m_copy(copy), m_done(done)
+    {
+    }
     int Execute() override
     {
+        const auto* bits = reinterpret_cast<const uint8_t*>(m_window->backBuffer.bits);
+        m_copy.assign(bits, bits + size_t(kWidth) * kHeight * 4);
         m_done.Set();
         delete this;
         return 0;
     }
 
 private:
+    Cy_Window* m_window;
+    std::vector<uint8_t>& m_copy;
     plat::Event& m_done;
 };
 
@@ -75,14 +85,14 @@ void Queue(Cy_SGCommand* command)
     ASSERT_EQ(Cy_SGCommand::RequestToPreRander(command), 0);
 }
 
-// Pumps the thread's messages until done() or 20 s went by; a ticker keeps
+// Pumps the thread's messages until done() or seconds went by; a ticker keeps
 // a message coming so no wait in GetMessageW lasts, slowly enough that the
 // queue runs empty between its posts: the window's paint comes only then
 // (a frame's refresh asks for no update of its own), and on GTK the
 // presents of the pre-render thread reach the window through an idle
 // source, which a steady stream of posts starves.
 template <typename Done>
-bool PumpUntil(Done done)
+bool PumpUntil(Done done, int seconds = 20)
 {
     const DWORD self = GetCurrentThreadId();
     std::atomic<bool> stop{false};
@@ -92,7 +102,7 @@ bool PumpUntil(Done done)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     bool met = false;
     MSG msg{};
     while (!(met = done()) && std::chrono::steady_clock::now() < until)
@@ -150,24 +160,40 @@ protected:
         Queue(new Cy_SGCMD_SetArea(graph, node, area));
     }
 
-    // The window's pixels once it shows its back buffer after everything
-    // queued so far, with done() true of them.
+    // The back buffer after everything queued so far.
+    std::vector<uint8_t> Buffer()
+    {
+        std::vector<uint8_t> copy;
+        plat::Event taken(false, false);
+        Queue(new Snapshot(window, copy, taken));
+        EXPECT_TRUE(PumpUntil([&] { return taken.Wait(0) == plat::WAIT_OBJECT_0; }));
+        return copy;
+    }
+
+    // The window's pixels once it shows its back buffer, taken after
+    // everything queued so far, with done() true of them. The frame
+    // thread's renders come when they come: the buffer is taken again
+    // until the window shows it as wanted.
     template <typename Done>
     plat::WindowPixels Shown(Done done)
     {
-        plat::Event fenced(false, false);
-        Queue(new Fence(window, fenced));
-        EXPECT_TRUE(PumpUntil([&] { return fenced.Wait(0) == plat::WAIT_OBJECT_0; }));
         plat::WindowPixels shown;
-        const bool met = PumpUntil([&] {
-            if (!plat::ReadWindowPixels(window->hwnd, &shown) || shown.width != kWidth || shown.height != kHeight)
-                return false;
-            const auto* bits = reinterpret_cast<const uint8_t*>(window->backBuffer.bits);
-            for (size_t i = 0; i < shown.bgra.size(); ++i)
-                if (i % 4 != 3 && shown.bgra[i] != bits[i])
-                    return false;
-            return done(shown);
-        });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool met = false;
+        while (!met && std::chrono::steady_clock::now() < until) {
+            const std::vector<uint8_t> buffer = Buffer();
+            met = PumpUntil(
+                [&] {
+                    if (!plat::ReadWindowPixels(window->hwnd, &shown) || shown.width != kWidth ||
+                        shown.height != kHeight)
+                        return false;
+                    for (size_t i = 0; i < shown.bgra.size(); ++i)
+                        if (i % 4 != 3 && shown.bgra[i] != buffer[i])
+                            return false;
+                    return done(shown);
+                },
+                1);
+        }
         EXPECT_TRUE(met) << "the window never showed its back buffer as wanted";
         return shown;
     }
