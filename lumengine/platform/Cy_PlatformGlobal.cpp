@@ -110,6 +110,7 @@ int Cy_PlatformGlobal::Init(Cy_ParsedCmd* cmd)
         if (!folder->IsEmpty() && !Cy_Dir::IsExist(*folder))
             Cy_Dir::MakeDir(*folder);
     }
+    ApplyWindowSettings();
     return 1;
 }
 
@@ -118,6 +119,7 @@ void Cy_PlatformGlobal::Destroy()
     if (m_destroyed)
         return;
     m_destroyed = 1;
+    ReleaseWindowHooks();
     delete m_bootstrap;
     m_bootstrap = nullptr;
     // Accessible objects released later find no list.

@@ -31,6 +31,7 @@
 #include <v8.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct json_t;
@@ -221,7 +222,38 @@ public:
                          const Cy_XString& engineSetupKey, Cy_BootstrapLoads* loads);
 
     // ---- Extensions, profile and IDE reports (rtinput) -----------------
-    // Extensions, profile and IDE reports: declarations go here.
+    // Extension modules, named by script: 1 when the module's callback
+    // ran with target, else 0. Only plain names load (from the engine's
+    // module folder); a path is refused.
+    int AddExtensionModule(v8::Local<v8::Object> target, const Cy_XString& path);
+    void RemoveExtensionModule(const Cy_XString& name);
+    void ClearExtensionModules();
+    // Values of the per-key profile (common: the shared element); 0 or -1.
+    // Setting always saves the profile.
+    int GetPrivateProfile(const Cy_XString& path, Cy_XString& value, int common);
+    int SetPrivateProfile(const Cy_XString& path, Cy_XString& value, int common);
+    void SetDuplicateExcutionMsg(unsigned int message);
+    // A second start of the application: the global values read again from
+    // the profile's global-value file; their text.
+    Cy_XString ReloadGlobalValue();
+    // Hands the window layer the settings its input reads (hover delay,
+    // whether an IDE window is set); Init calls it.
+    void ApplyWindowSettings();
+    // Lets go of the window layer's hooks that name this instance.
+    void ReleaseWindowHooks();
+    // Seconds every later load waits; 0 keeps the timeout.
+    void SetHttpTimeout(int seconds);
+
+    // IDE reports (Cy_PlatformGlobalIdeReports.cpp), sent only when an IDE
+    // window started the runtime (-Q); any thread. TraceMessage: 0.
+    int TraceMessage(Cy_XString& text, int level);
+    // 0; -1 for an empty URL when an IDE window is set.
+    int RequestOpenSource(Cy_XString& url);
+    // The IDE's answer, or 0 when nothing was sent.
+    intptr_t SetupWindowHandleForDebug(void* window);
+    // The IDE window's socket: $XDG_RUNTIME_DIR/lumetra/host-<N>.sock for
+    // -Q N; empty without -Q or without a runtime folder.
+    std::string IdeSocketPath() const;
 
     // ---- Settings, read by every area ----------------------------------
     // Texts and numbers copied by Init; the hosts set the application

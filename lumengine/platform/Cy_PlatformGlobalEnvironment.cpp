@@ -45,7 +45,8 @@ void Cy_PlatformGlobal::TraceLevel(const Cy_XString& text, int level)
 {
     if (TraceObserver observer = s_traceObserver.load())
         observer(text, level);
-    TraceDebug(text, level);
+    Cy_XString line = text;
+    TraceMessage(line, level);
 }
 
 int Cy_PlatformGlobal::IsFileExist(const Cy_XString& path)

@@ -95,6 +95,8 @@ public:
     const Cy_XString& GetTooltipText() override { return m_tooltip; }
     int32_t GetTooltipType() override { return m_tooltipType; }
     int SetTooltip(const Cy_XString& text, int32_t type) override;
+    // The cursor id the window shows over the control.
+    int32_t GetCursorType() const { return m_cursor; }
 
     // Decoration setters of the commands (Cy_SGControlDecor.cpp): 1 when
     // something changed, else 0. Sides, gradients, patterns and shadow

@@ -207,11 +207,7 @@ LRESULT Cy_Window::_CyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             window->OnDestroy();
             break;
         case WM_CLOSE:
-            if (window->handleNumber)
-                result = window->PostWindowMessage(kMsgClose, Cy_WndMsgParam::Integer(window->handleNumber),
-                                                   Cy_WndMsgParam::Object(window));
-            else
-                window->CloseWindow();
+            result = window->OnCloseMessage();
             break;
         case WM_PAINT: {
             PAINTSTRUCT ps{};
@@ -225,7 +221,8 @@ LRESULT Cy_Window::_CyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
             result = 1;
             break;
         default:
-            result = DefWindowProcW(hwnd, msg, wParam, lParam);
+            if (!window->HandleInputMessage(msg, wParam, lParam, &result))
+                result = DefWindowProcW(hwnd, msg, wParam, lParam);
         }
     }
     if (s_runBase == window && s_runBaseMessage == msg)

@@ -21,6 +21,7 @@
 #include "platform/window/WinDef.h"
 
 #include <atomic>
+#include <initializer_list>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,8 @@ namespace lumrt {
 
 class Cy_EventHandler;
 class Cy_Painter;
+class Cy_SGNode;
+struct Cy_SGElement;
 
 class Cy_Window : public Cy_Object {
 public:
@@ -121,6 +124,45 @@ public:
 
     static LRESULT _CyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+    // Input and script events (Cy_WindowInput*.cpp). Engine timer ids,
+    // reserved on every window.
+    static constexpr UINT_PTR kTimerHover = 65537;
+    static constexpr UINT_PTR kTimerTooltipHide = 65538;
+    static constexpr UINT_PTR kTimerWrapperTick = 65539;
+    static constexpr UINT kTooltipHideMs = 5000;
+
+    // Handles an input or window-state message: true with *result set,
+    // false for the default handling.
+    bool HandleInputMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Slots 9 to 12: left button down and up, key down and up.
+    virtual void OnLButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    virtual void OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    virtual void OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    virtual void OnKeyUp(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    // WM_CLOSE: "onbeforeclose", then the close sequence; -1 when the
+    // script refused.
+    LRESULT OnCloseMessage();
+    // Code 0x700: the hovered element again at a client point.
+    void ReevaluateHover(int x, int y);
+
+    // "lbutton", "rbutton", "mbutton", "xbutton1", "xbutton2" or "none".
+    Cy_XString GetMouseButtonState() const;
+    void SetLastFocusedElement(long handle) { lastFocusedElement = handle; }
+    // The element of the last focused handle; null when its node is gone.
+    Cy_SGElement* GetLastFocusedElement() const;
+    int ShowTooltipWnd(Cy_SGNode* node, int, int);
+    int HideTooltipWnd(HWND);
+    // Makes the cursor of id current; the previous cursor.
+    static HCURSOR SetCursor(int cursorType);
+    static HCURSOR SetCursor(HCURSOR cursor);
+    static HCURSOR GetCursor();
+    static void SetNcHittestCursor(int hitTest);
+    static BOOL GetCurrentMousePoint(Cy_Point* point);
+
+    // Mouse state of every window of the process: 1 after a left press,
+    // 3 after its release, 2 while dragging, 4 for other moves.
+    static int32_t s_mouseState;
+
     Cy_SceneGraph scene{this};
     HWND hwnd = nullptr;
     HWND parentHwnd = nullptr;
@@ -147,7 +189,39 @@ public:
     int32_t touchRegistered = 0;
     Cy_HandleMapT<Cy_ObjectPtrT<Cy_CallbackTimer>> timers;
 
+    // Pointer state of the input handlers. Elements are kept by their
+    // handle (0 is none), so a node that went meanwhile reads as null.
+    int32_t hoveredElement = 0;
+    int32_t pressedElement = 0;
+    POINT lastMousePoint{-0x10000, -0x10000};  // no packed point is here
+    int32_t doubleClick = 0;
+    int32_t tooltipVisible = 0;
+    int32_t minTrackWidth = 0;
+    int32_t minTrackHeight = 0;
+
 private:
+    // Input helpers (Cy_WindowInput.cpp and its siblings).
+    void Refresh();
+    bool FiresEvents() const;
+    Cy_ScriptFunction Handler(const char16_t* name) const;
+    Cy_EventResult Fire(const char16_t* name, std::initializer_list<Cy_EventArg> args, bool globalReceiver = false);
+    Cy_EventResult FireMouse(const char16_t* name, int32_t element, POINT client);
+    void FireEnterLeave(const char16_t* name, int32_t element, int32_t related, POINT client);
+    int32_t ElementAt(POINT client);
+    Cy_EventArg ElementArg(int32_t handle) const;
+    void ButtonDown(int32_t button, const char16_t* name, POINT client, bool left, bool contextMenu);
+    void ButtonUp(const char16_t* name, POINT client);
+    void MouseMove(WPARAM wParam, POINT client);
+    void MouseWheel(WPARAM wParam, LPARAM lParam);
+    void KeyEvent(UINT msg, const char16_t* name, WPARAM wParam, LPARAM lParam);
+    void OnSetFocus(HWND lost);
+    void OnKillFocus(HWND gaining);
+    void OnTouch(WPARAM wParam, LPARAM lParam);
+    void OnTimerMessage(UINT_PTR id);
+    LRESULT OnSetCursorMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+    POINT ScreenToClientPoint(LPARAM lParam) const;
+
     void TearDown();
     void ClearTimers();
     void ReleaseScriptState();

@@ -1,6 +1,7 @@
 // The scene's side of two engine codes, through the installed hooks.
 #include "lumengine/window/Cy_WindowNodeNotify.h"
 
+#include "lumengine/window/Cy_Window.h"
 #include "lummem/CyMem.h"
 
 namespace lumrt {
@@ -23,6 +24,8 @@ void CyWindowHoverAt(Cy_Window* window, int x, int y)
 {
     if (CyWindowSceneHooks().hoverAt)
         CyWindowSceneHooks().hoverAt(window, x, y);
+    else if (window)
+        window->ReevaluateHover(x, y);
 }
 
 }  // namespace lumrt

@@ -163,8 +163,14 @@ std::vector<HostRecord> MakeHostTextRecords(uint32_t processId, uint32_t reportF
     return records;
 }
 
+HostRecord MakeHostUrlRecord(uint32_t processId, std::u16string_view name, std::u16string_view url)
+{
+    url = url.substr(0, kHostRecordUrlUnits);
+    return MakeHostRecord(kHostDataOpenSource, processId, 0, name, url, uint32_t(url.size() + 1), 0);
+}
+
 int SendHostRecords(const std::string& socketPath, const std::vector<HostRecord>& records, uint32_t timeoutMs,
-                    HostRefusal* refusal)
+                    HostRefusal* refusal, int32_t* lastAnswer)
 {
     if (refusal)
         *refusal = HostRefusal::None;
@@ -205,6 +211,9 @@ int SendHostRecords(const std::string& socketPath, const std::vector<HostRecord>
             !ReceiveAll(socket.Get(), answer, sizeof answer, deadline))
             break;
         ++answered;
+        if (lastAnswer)
+            *lastAnswer = int32_t(uint32_t(answer[0]) | uint32_t(answer[1]) << 8 | uint32_t(answer[2]) << 16 |
+                                  uint32_t(answer[3]) << 24);
     }
     return answered;
 }

@@ -37,11 +37,14 @@ enum : uint32_t {
     kHostDataText = 102,         // the last or only part of a text
     kHostDataLeadingText = 103,  // a leading part of a long text
     kHostDataOpenSource = 104,   // a request to open a source
+    kHostDataDebugWindow = 105,  // the window a debugger session shows
 };
 
 constexpr size_t kHostRecordSize = 4636;
 constexpr size_t kHostRecordNameUnits = 259;
 constexpr size_t kHostRecordTextUnits = 2048;
+// A URL leaves room for its terminating zero in the text part.
+constexpr size_t kHostRecordUrlUnits = 2047;
 // How long one record waits for the host's answer.
 constexpr uint32_t kHostAnswerTimeoutMs = 500;
 
@@ -61,6 +64,10 @@ HostRecord MakeHostRecord(uint32_t dataWord, uint32_t processId, uint32_t report
 std::vector<HostRecord> MakeHostTextRecords(uint32_t processId, uint32_t reportFlag, std::u16string_view name,
                                             std::u16string_view text, int32_t level);
 
+// A request to open a source (data word 104): the URL cut to 2047 units
+// with its terminator, length field its units plus 1, flag and level 0.
+HostRecord MakeHostUrlRecord(uint32_t processId, std::u16string_view name, std::u16string_view url);
+
 // Why a channel refused a host.
 enum class HostRefusal {
     None,
@@ -74,8 +81,11 @@ enum class HostRefusal {
 // waits at most timeoutMs for its answer; a record left unanswered is
 // dropped together with those behind it, so one call waits at most about
 // timeoutMs for a host that does not answer. Answers the number of
-// records the host answered; refusal says why none could be sent.
+// records the host answered; refusal says why none could be sent, and
+// lastAnswer (when given) receives the last answer word read (left alone
+// when none was).
 int SendHostRecords(const std::string& socketPath, const std::vector<HostRecord>& records,
-                    uint32_t timeoutMs = kHostAnswerTimeoutMs, HostRefusal* refusal = nullptr);
+                    uint32_t timeoutMs = kHostAnswerTimeoutMs, HostRefusal* refusal = nullptr,
+                    int32_t* lastAnswer = nullptr);
 
 }  // namespace plat

@@ -162,6 +162,35 @@ TEST(HostReport, ALongTextGoesAsLeadingPartsOf2048UnitsAndALastPart)
     }
 }
 
+TEST(HostReport, AUrlIsCutTo2047UnitsSoItsTerminatorFits)
+{
+    struct Row { size_t units; uint32_t length; } rows[] = {{0, 1}, {10, 11}, {2047, 2048}, {3000, 2048}};
+    for (const Row& row : rows) {
+        const std::u16string url(row.units, u'u');
+        const HostRecord record = MakeHostUrlRecord(99, u"key", url);
+        EXPECT_EQ(record.dataWord, 104u);
+        EXPECT_EQ(Get32(&record.bytes[0]), 99u);
+        EXPECT_EQ(Get32(&record.bytes[4]), 0u);
+        EXPECT_EQ(Get32(&record.bytes[532]), row.length) << row.units;
+        EXPECT_EQ(UnitsAt(record, 536, row.length), std::u16string(row.length - 1, u'u') + u'\0') << row.units;
+        EXPECT_EQ(Get32(&record.bytes[4632]), 0u);
+    }
+}
+
+TEST(HostReport, TheHostsLastAnswerComesBack)
+{
+    Host host(true);
+    int32_t answer = -5;
+    const std::vector<HostRecord> records{MakeHostRecord(kHostDataDebugWindow, 1, 0, u"k", u"0x00000010", 11, 0)};
+    EXPECT_EQ(SendHostRecords(host.Path(), records, kHostAnswerTimeoutMs, nullptr, &answer), 1);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(Get32(host.Received().at(0).data()), 105u);
+    // Refused: nothing was read, the answer stays.
+    answer = -5;
+    EXPECT_EQ(SendHostRecords("", records, 100, nullptr, &answer), 0);
+    EXPECT_EQ(answer, -5);
+}
+
 TEST(HostReport, RecordsReachTheHostInOrderWithTheirDataWords)
 {
     Host host(true);

@@ -529,6 +529,7 @@ enum : WPARAM {
 // WM_GETOBJECT's object identifiers.
 enum : LONG {
     OBJID_WINDOW = 0,
+    OBJID_CARET = -8,
     OBJID_CLIENT = -4,
     OBJID_CURSOR = -9,
 };

@@ -91,6 +91,10 @@ public:
     // Ends or pre-empts the wait of a thread whose queue got something.
     virtual void WakeThread(DWORD threadId) = 0;
 
+    // Where the thread's system caret of hwnd now is, in hwnd's client
+    // coordinates (null: the caret is gone); a back end with an input
+    // method places the method's candidate window there.
+    virtual void SetNativeCaret(HWND hwnd, const RECT* rect) { (void)hwnd, (void)rect; }
     // An accessibility event of a live window (NotifyWinEvent), from any
     // thread; a back end without screen readers lets it go.
     virtual void NotifyAccessibleEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild)

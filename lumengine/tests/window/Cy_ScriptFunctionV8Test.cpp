@@ -67,6 +67,40 @@ TEST_F(Cy_ScriptFunctionV8Test, CallsPassTheWindowsValuesAndAnswerAnInteger)
     EXPECT_EQ(Cy_ScriptEngine::DrainReleased(), 0);
 }
 
+TEST_F(Cy_ScriptFunctionV8Test, EventsPassTypedArgumentsToTheirReceiverAndReadTheAnswer)
+{
+    Cy_ScriptFunction object = Make(u"var w = {}; w");
+    Cy_ScriptFunction fn = Make(
+        u"(function (a, b, c, d, e) { seen = [this === w, a === w, b === null, c, d, typeof e, e]; "
+        u"return answer; })");
+    const Cy_EventArg args[] = {Cy_EventArg::Handle(object), Cy_EventArg::Element(reinterpret_cast<void*>(16)),
+                                Cy_EventArg::Bool(true), Cy_EventArg::Int(-7), Cy_EventArg::Text(u"lbutton", 7)};
+    struct Row { const char16_t* answer; int32_t isFalse, isArray, count, first, second; } rows[] = {
+        {u"answer = false", 1, 0, 0, 0, 0},
+        {u"answer = undefined", 0, 0, 0, 0, 0},
+        {u"answer = 0", 0, 0, 0, 0, 0},
+        {u"answer = [640, '480', 9]", 0, 1, 3, 640, 480},
+        {u"answer = []", 0, 1, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        Run(row.answer);
+        const Cy_EventResult result = CyCallScriptEvent(fn, object, 5, args);
+        EXPECT_EQ(Run(u"seen.join()"), "true,true,true,true,-7,string,lbutton");
+        EXPECT_EQ(result.isFalse, row.isFalse);
+        EXPECT_EQ(result.isArray, row.isArray);
+        EXPECT_EQ(result.arrayCount, row.count);
+        EXPECT_EQ(result.array[0], row.first);
+        EXPECT_EQ(result.array[1], row.second);
+    }
+    // No receiver: the context's global object.
+    Cy_ScriptFunction global = Make(u"(function () { onGlobal = this === globalThis; })");
+    CyCallScriptEvent(global, nullptr, 0, nullptr);
+    EXPECT_EQ(Run(u"onGlobal"), "true");
+    CyDisposeScriptFunction(global);
+    CyDisposeScriptFunction(fn);
+    CyDisposeScriptFunction(object);
+}
+
 TEST_F(Cy_ScriptFunctionV8Test, CloseCallsOncloseWithTheScriptObjectAndDisposesBoth)
 {
     auto* window = testwin::Held(new Cy_Window);

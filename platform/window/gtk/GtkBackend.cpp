@@ -245,6 +245,22 @@ public:
         });
     }
 
+    void SetNativeCaret(HWND hwnd, const RECT* rect) override
+    {
+        if (!rect)
+            return;
+        HWND root = GetAncestor(hwnd, GA_ROOT);
+        POINT at{rect->left, rect->top};
+        ClientToScreen(hwnd, &at);
+        ScreenToClient(root, &at);
+        const GdkRectangle area{at.x, at.y, int(rect->right - rect->left), int(rect->bottom - rect->top)};
+        OnGtk([this, root, area] {
+            Native* n = Find(root);
+            if (n && n->im)
+                gtk_im_context_set_cursor_location(n->im, &area);
+        });
+    }
+
     void SetNativeCursor(HWND hwnd, HCURSOR cursor) override
     {
         HWND root = GetAncestor(hwnd, GA_ROOT);
