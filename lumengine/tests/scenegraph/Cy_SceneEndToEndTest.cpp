@@ -5,7 +5,10 @@
 // text nodes carrying decorated markup; an image node showing an animated
 // GIF whose frames advance only as the window layer's clock moves (three
 // frames of 30 s each, frames.gif beside this test, made with Pillow); a
-// canvas drawn through its operations. After each stage what the window
+// canvas drawn through its operations; an input node typed into (injected
+// characters, an IME composition, keys that select, copy, move and paste;
+// headless only, where the keys and the composition can be injected),
+// drawn by this test from the edit model's record. After each stage what the window
 // shows must equal the back buffer and the PNG file beside this test (made
 // headless; the GTK run under Xvfb must show the same bytes); it is also
 // written beside the test output, named by back end, to look at.
@@ -17,17 +20,21 @@
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
 #include "lumengine/scenegraph/Cy_SGNodeCommands.h"
+#include "lumengine/text/Cy_InputContext.h"
+#include "lumengine/text/Cy_InputDrawInfo.h"
 #include "lumengine/window/Cy_ImageFrameThread.h"
 #include "lumengine/window/Cy_Window.h"
 #include "lumv8base/io/Cy_Buffer.h"
 #include "platform/image/PngWrite.h"
 #include "platform/sync/Event.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WindowBackend.h"
 #include "tests/graphics/font/FontFixture.h"
 #include "tests/window/RuntimeWindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -125,6 +132,72 @@ Cy_VGFontInfo Font(int32_t height)
     font.face = Cy_XString(u"DejaVu Sans");
     font.height = height;
     return font;
+}
+
+// The input node as this test draws it from the edit model's record: a
+// white box, the selection block and the display text of the first line,
+// clipped to the box.
+// The caret is left out: its blink thread toggles it when it likes.
+class ShownInput : public Cy_SGNode, public Cy_InputDrawInfoReceiver {
+public:
+    ShownInput() : Cy_SGNode(NODE_INPUT) {}
+    void SetInputDrawInfo(const Cy_InputDrawInfo& info) override { m_info = info; }
+    void SetInputCaretVisible(int32_t visible) override { m_info.caretVisible = visible; }
+    int MakeRenderRequest(Cy_Painter* p) override
+    {
+        if (!p)
+            return 0;
+        const Cy_Rect b = m_bound;
+        p->FillRectangle(Cy_Brush(Cy_Colorref{120, 120, 120, 255}), b);
+        p->FillRectangle(Cy_Brush(Cy_Colorref{255, 255, 255, 255}), Cy_Rect{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1});
+        const auto moved = [&b](const Cy_Rect& r) {
+            return Cy_Rect{b.left + r.left, b.top + r.top, b.left + r.right, b.top + r.bottom};
+        };
+        p->PushClip();
+        p->SetClippingRect(Cy_Rect{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1});
+        if (m_info.selectionStart != m_info.selectionEnd)
+            p->FillRectangle(m_info.selectionBrush, moved(m_info.selectionBlock));
+        const Cy_Rect line = m_info.lineRects.GetSize() > 0 ? moved(m_info.lineRects[0]) : b;
+        p->CyDrawText(m_info.font, m_info.textColour, Cy_Rect{line.left, line.top, b.right - 1, b.bottom - 1},
+                      m_info.text.GetString(), m_info.text.GetLength(), 0, 0, 0, 8);
+        p->PopClip();
+        return 1;
+    }
+
+private:
+    Cy_InputDrawInfo m_info;
+};
+
+// The edit model, with its script events logged by name.
+class LoggedModel : public Cy_InputContext {
+public:
+    std::vector<std::u16string> events;
+
+protected:
+    Cy_EventResult FireEvent(const char16_t* name, std::initializer_list<Cy_EventArg>) override
+    {
+        events.emplace_back(name);
+        return {};
+    }
+};
+
+// The window's procedure, subclassed: keys, characters and the IME's
+// messages go to the focused model first, as the input node hands them.
+LoggedModel* g_model = nullptr;
+WNDPROC g_windowProc = nullptr;
+LRESULT RouteToModel(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
+{
+    const bool input = (msg >= WM_KEYDOWN && msg <= WM_CHAR) ||
+                       (msg >= WM_IME_STARTCOMPOSITION && msg <= WM_IME_COMPOSITION);
+    if (g_model && input) {
+        MSG m{hwnd, msg, w, l, 0, {}};
+        const int taken = g_model->PreTranslateMessage(m);
+        // The composition is the model's alone: the default handling would
+        // type its result a second time as characters.
+        if (taken || msg >= WM_IME_STARTCOMPOSITION)
+            return taken;
+    }
+    return CallWindowProcW(g_windowProc, hwnd, msg, w, l);
 }
 
 class SceneEndToEnd : public testwin::HeadlessWindows {
@@ -320,6 +393,76 @@ TEST_F(SceneEndToEnd, DecoratedTextAnAnimatedPictureAndACanvas)
     EXPECT_EQ(At(drawn, 10 + 120, 100 + 70), 0xFAF0E6u) << "the ground";
     EXPECT_GT(RedInk(drawn, {82, 130, 150, 160}), 20) << "the text";
     EXPECT_EQ(At(drawn, kGifArea.left + 14, kGifArea.top + 24), 0x285AC8u) << "the picture stays";
+
+    // Typing into an input node: characters, an IME composition that
+    // commits, a selection made with the keys, copied, and pasted at the
+    // end. Headless only: the keys and the composition are injected.
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0)
+        return;
+    auto* input = new ShownInput;
+    Add(input, {160, 110, 310, 136});
+    LoggedModel model;
+    g_model = &model;
+    g_windowProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RouteToModel)));
+    SetFocus(window->hwnd);
+    model.AttachNode(input);
+    model.SetFontInfo(Font(-14));
+    model.SetClientRect(150, 26);
+    model.SetFocus();
+    const auto value = [&model] {
+        return std::u16string(model.GetValue().GetString(), size_t(model.GetValue().GetLength()));
+    };
+    // The model asks whether a modifier is down when the key comes: the
+    // presses are taken before the releases are injected.
+    const auto keys = [&model](std::initializer_list<UINT> held, UINT key) {
+        const auto count = [&model](const char16_t* name) {
+            return std::count(model.events.begin(), model.events.end(), std::u16string(name));
+        };
+        const auto downs = count(u"onkeydown"), ups = count(u"onkeyup");
+        for (UINT k : held)
+            plat::headless::KeyDown(k);
+        plat::headless::KeyDown(key);
+        EXPECT_TRUE(PumpUntil([&] { return count(u"onkeydown") == downs + long(held.size()) + 1; }));
+        plat::headless::KeyUp(key);
+        for (UINT k : held)
+            plat::headless::KeyUp(k);
+        EXPECT_TRUE(PumpUntil([&] { return count(u"onkeyup") == ups + long(held.size()) + 1; }));
+    };
+    ASSERT_TRUE(plat::headless::Characters(u"Hello "));
+    EXPECT_TRUE(PumpUntil([&] { return value() == u"Hello "; }));
+    ASSERT_TRUE(plat::headless::ImeSetOpen(window->hwnd, true));
+    ASSERT_TRUE(plat::headless::ImeCompose(window->hwnd, "wo"));
+    ASSERT_TRUE(plat::headless::ImeCompose(window->hwnd, "wor"));
+    EXPECT_EQ(value(), u"Hello wor") << "the composition shows in the value";
+    ASSERT_TRUE(plat::headless::ImeCommit(window->hwnd, "world"));
+    EXPECT_EQ(value(), u"Hello world");
+    Check(Render(), "typed");
+
+    keys({VK_SHIFT}, VK_HOME);
+    EXPECT_TRUE(PumpUntil([&] { return model.GetSelectSize() == 11; }));
+    keys({VK_CONTROL}, 'C');
+    keys({}, VK_END);
+    EXPECT_TRUE(PumpUntil([&] { return model.GetSelectSize() == 0 && model.GetCaretPos() == 11; }));
+    Check(Render(), "typed_end");
+    keys({VK_CONTROL}, 'V');
+    EXPECT_TRUE(PumpUntil([&] { return value() == u"Hello worldHello world"; }));
+    keys({VK_SHIFT}, VK_HOME);
+    EXPECT_TRUE(PumpUntil([&] { return model.GetSelectSize() == 22; }));
+    const plat::WindowPixels pasted = Render();
+    Check(pasted, "pasted");
+    EXPECT_GT(DarkInk(pasted, {162, 112, 308, 134}), 40);
+    std::printf("events:");
+    for (const std::u16string& e : model.events)
+        std::printf(" %s", std::string(e.begin(), e.end()).c_str());
+    std::printf("\n");
+    for (const char16_t* name : {u"oncompositionstart", u"oncompositionend", u"onselect", u"oncopy", u"onpaste"})
+        EXPECT_NE(std::find(model.events.begin(), model.events.end(), std::u16string(name)), model.events.end())
+            << std::string(name, name + std::char_traits<char16_t>::length(name));
+    model.KillFocus();
+    g_model = nullptr;
+    SetWindowLongPtrW(window->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_windowProc));
+    Cy_Caret::Shutdown();
 }
 
 }  // namespace
