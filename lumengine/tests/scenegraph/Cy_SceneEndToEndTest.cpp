@@ -28,6 +28,7 @@
 #include "platform/image/PngWrite.h"
 #include "platform/sync/Event.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/Imm.h"
 #include "platform/window/WindowBackend.h"
 #include "tests/graphics/font/FontFixture.h"
 #include "tests/window/RuntimeWindowTestSupport.h"
@@ -113,8 +114,10 @@ bool PumpUntil(Done done, int seconds = 20)
     bool met = false;
     MSG msg{};
     while (!(met = done()) && std::chrono::steady_clock::now() < until)
-        if (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        if (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            TranslateMessage(&msg);  // a display's key presses become characters here
             DispatchMessageW(&msg);
+        }
     stop = true;
     ticker.join();
     return met;
@@ -189,6 +192,10 @@ LRESULT RouteToModel(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
 {
     const bool input = (msg >= WM_KEYDOWN && msg <= WM_CHAR) ||
                        (msg >= WM_IME_STARTCOMPOSITION && msg <= WM_IME_COMPOSITION);
+    // The control character a Ctrl+letter chord translates to (Ctrl+C gives
+    // U+0003) is not typing: the edit model as it stands would insert it.
+    if (msg == WM_CHAR && w < 0x20 && (GetKeyState(VK_CONTROL) & 0x8000))
+        return 0;
     if (g_model && input) {
         MSG m{hwnd, msg, w, l, 0, {}};
         const int taken = g_model->PreTranslateMessage(m);
@@ -396,9 +403,17 @@ TEST_F(SceneEndToEnd, DecoratedTextAnAnimatedPictureAndACanvas)
 
     // Typing into an input node: characters, an IME composition that
     // commits, a selection made with the keys, copied, and pasted at the
-    // end. Headless only: the keys and the composition are injected.
-    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0)
+    // end. Headless, the keys and the composition are injected; on GTK
+    // xdotool types and presses them, and GTK's own input method composes
+    // each letter of the committed word from its code (Ctrl+Shift+U).
+    const bool headless = std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0;
+    if (!headless && std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+        std::printf("no xdotool: the typing stage is left out on this back end\n");
         return;
+    }
+    const auto xdotool = [](const std::string& arguments) {
+        EXPECT_EQ(std::system(("xdotool " + arguments).c_str()), 0) << arguments;
+    };
     auto* input = new ShownInput;
     Add(input, {160, 110, 310, 136});
     LoggedModel model;
@@ -415,27 +430,56 @@ TEST_F(SceneEndToEnd, DecoratedTextAnAnimatedPictureAndACanvas)
     };
     // The model asks whether a modifier is down when the key comes: the
     // presses are taken before the releases are injected.
-    const auto keys = [&model](std::initializer_list<UINT> held, UINT key) {
+    const auto keys = [&model, headless, &xdotool](std::initializer_list<UINT> held, UINT key) {
         const auto count = [&model](const char16_t* name) {
             return std::count(model.events.begin(), model.events.end(), std::u16string(name));
         };
         const auto downs = count(u"onkeydown"), ups = count(u"onkeyup");
-        for (UINT k : held)
-            plat::headless::KeyDown(k);
-        plat::headless::KeyDown(key);
+        if (headless) {
+            for (UINT k : held)
+                plat::headless::KeyDown(k);
+            plat::headless::KeyDown(key);
+        } else {
+            std::string chord;
+            for (UINT k : held)
+                chord += k == VK_SHIFT ? "shift+" : "ctrl+";
+            chord += key == VK_HOME ? "Home" : key == VK_END ? "End" : std::string(1, char(key + 32));
+            xdotool("key " + chord);
+        }
         EXPECT_TRUE(PumpUntil([&] { return count(u"onkeydown") == downs + long(held.size()) + 1; }));
-        plat::headless::KeyUp(key);
-        for (UINT k : held)
-            plat::headless::KeyUp(k);
+        if (headless) {
+            plat::headless::KeyUp(key);
+            for (UINT k : held)
+                plat::headless::KeyUp(k);
+        }
         EXPECT_TRUE(PumpUntil([&] { return count(u"onkeyup") == ups + long(held.size()) + 1; }));
     };
-    ASSERT_TRUE(plat::headless::Characters(u"Hello "));
+    if (headless) {
+        ASSERT_TRUE(plat::headless::Characters(u"Hello "));
+    } else {
+        // No window manager: the keyboard follows the pointer.
+        xdotool("mousemove 240 180");
+        xdotool("type --delay 40 'Hello '");
+    }
     EXPECT_TRUE(PumpUntil([&] { return value() == u"Hello "; }));
-    ASSERT_TRUE(plat::headless::ImeSetOpen(window->hwnd, true));
-    ASSERT_TRUE(plat::headless::ImeCompose(window->hwnd, "wo"));
-    ASSERT_TRUE(plat::headless::ImeCompose(window->hwnd, "wor"));
-    EXPECT_EQ(value(), u"Hello wor") << "the composition shows in the value";
-    ASSERT_TRUE(plat::headless::ImeCommit(window->hwnd, "world"));
+    if (headless) {
+        ASSERT_TRUE(plat::headless::ImeSetOpen(window->hwnd, true));
+        ASSERT_TRUE(plat::headless::ImeCompose(window->hwnd, "wo"));
+        ASSERT_TRUE(plat::headless::ImeCompose(window->hwnd, "wor"));
+        EXPECT_EQ(value(), u"Hello wor") << "the composition shows in the value";
+        ASSERT_TRUE(plat::headless::ImeCommit(window->hwnd, "world"));
+    } else {
+        HIMC himc = ImmGetContext(window->hwnd);
+        ASSERT_TRUE(himc);
+        ImmSetOpenStatus(himc, TRUE);
+        ImmReleaseContext(window->hwnd, himc);
+        std::u16string typed = u"Hello ";
+        for (const char* code : {"7 7", "6 f", "7 2", "6 c", "6 4"}) {
+            xdotool(std::string("key ctrl+shift+u ") + code + " space");
+            typed += char16_t(std::strtol(std::string(code).replace(1, 1, "").c_str(), nullptr, 16));
+            EXPECT_TRUE(PumpUntil([&] { return value() == typed; })) << "after " << code;
+        }
+    }
     EXPECT_EQ(value(), u"Hello world");
     Check(Render(), "typed");
 
