@@ -6,8 +6,8 @@
 // GIF whose frames advance only as the window layer's clock moves (three
 // frames of 30 s each, frames.gif beside this test, made with Pillow); a
 // canvas drawn through its operations; an input node typed into (injected
-// characters, an IME composition, keys that select, copy, move and paste;
-// headless only, where the keys and the composition can be injected),
+// characters, an IME composition, keys that select, copy, move and paste:
+// injected headless, through xdotool and GTK's input method on GTK),
 // drawn by this test from the edit model's record. After each stage what the window
 // shows must equal the back buffer and the PNG file beside this test (made
 // headless; the GTK run under Xvfb must show the same bytes); it is also
