@@ -32,28 +32,6 @@ std::unique_ptr<Cy_Gradient> CySGCopyGradient(const Cy_Gradient* from)
     return copy;
 }
 
-// The pen's dash list from its style and width w, as pairs of on and off
-// lengths, with their total.
-void CySGRebuildPenDashes(Cy_Pen& pen)
-{
-    // Widths come from script: bounded so that 4w stays an int.
-    const int32_t w = std::clamp(pen.width, -(1 << 24), 1 << 24);
-    Cy_VGDashPattern& d = pen.dashes;
-    d = Cy_VGDashPattern{};
-    const auto set = [&d](std::initializer_list<int32_t> lengths) {
-        for (int32_t length : lengths) {
-            d.lengths[d.count++] = length;
-            d.period += length;
-        }
-    };
-    switch (pen.style) {
-    case 8: set({3 * w, 2 * w}); break;
-    case 16: set({2 * w, w, 4 * w, w}); break;
-    case 32: set({3 * w, w, w, w, w, w, w, w}); break;
-    default: set({w, w}); break;
-    }
-}
-
 void Cy_SGCanvasNode::SetStrokeColor(Cy_Colorref colour) { m_pen.colour = colour; }
 
 void Cy_SGCanvasNode::SetLineWidth(int32_t width)

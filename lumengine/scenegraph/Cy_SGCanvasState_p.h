@@ -4,6 +4,7 @@
 #include "lumengine/graphics/source/Cy_Gradient.h"
 #include "lumengine/graphics/source/Cy_HatchPattern.h"
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
+#include "lumengine/scenegraph/Cy_SGServices.h"
 
 #include <memory>
 
@@ -28,7 +29,5 @@ struct Cy_SGCanvasNode::SavedState {
 // A copy of a gradient's stops and placement; null for null or when memory
 // runs out.
 std::unique_ptr<Cy_Gradient> CySGCopyGradient(const Cy_Gradient* from);
-// Rebuilds a pen's dash list from its style and width.
-void CySGRebuildPenDashes(Cy_Pen& pen);
 
 }  // namespace lumrt

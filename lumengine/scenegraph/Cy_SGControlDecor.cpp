@@ -6,6 +6,7 @@
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/platform/Cy_HandleMapT.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
+#include "lumengine/scenegraph/Cy_SGServices.h"
 
 #include <algorithm>
 #include <cstring>
@@ -103,27 +104,6 @@ void FillShape(Cy_RawImage& mask, int32_t ox, int32_t oy, int32_t w, int32_t h, 
     }
 }
 
-// The dash list of a border pen from its style and width (4 dots, 8
-// dashes, 16 dash-dot, 32 dash-dot-dot; any other style w, w).
-void RebuildDashes(Cy_Pen& pen)
-{
-    const int32_t w = pen.width;
-    int32_t units[8] = {1, 1};
-    int32_t count = 2;
-    switch (pen.style) {
-    case 8: units[0] = 3, units[1] = 2; break;
-    case 16: units[0] = 2, units[1] = 1, units[2] = 4, units[3] = 1, count = 4; break;
-    case 32: units[0] = 3, count = 8; for (int i = 1; i < 8; ++i) units[i] = 1; break;
-    default: break;
-    }
-    pen.dashes = Cy_VGDashPattern{};
-    pen.dashes.count = count;
-    for (int32_t i = 0; i < count; ++i) {
-        pen.dashes.lengths[i] = units[i] * w;
-        pen.dashes.period += units[i] * w;
-    }
-}
-
 }  // namespace
 
 void Cy_SGControlNode::NormalizeSide(tagCY_SG_BORDER_EACHSIDE_INFO& side)
@@ -136,20 +116,20 @@ void Cy_SGControlNode::NormalizeSide(tagCY_SG_BORDER_EACHSIDE_INFO& side)
             side.innerWidth = side.width;
             side.outerPen.width = side.width;
             side.outerPen.style = Cy_Pen::kStyleSolid;
-            RebuildDashes(side.outerPen);
+            CySGRebuildPenDashes(side.outerPen);
             return;
         }
         side.innerWidth = (side.width + 1) / 3;
         side.outerPen.width = side.innerPen.width = side.innerWidth;
         side.outerPen.style = side.innerPen.style = Cy_Pen::kStyleSolid;
-        RebuildDashes(side.outerPen);
-        RebuildDashes(side.innerPen);
+        CySGRebuildPenDashes(side.outerPen);
+        CySGRebuildPenDashes(side.innerPen);
         return;
     }
     side.innerWidth = side.width;
     side.outerPen.width = side.width;
     side.outerPen.style = side.style;
-    RebuildDashes(side.outerPen);
+    CySGRebuildPenDashes(side.outerPen);
 }
 
 int Cy_SGControlNode::SetBorderType(int32_t type, int32_t corners, int32_t radiusX, int32_t radiusY)
@@ -284,13 +264,13 @@ int Cy_SGControlNode::SetBackGroundHatchPattern(Cy_HatchPattern* pattern)
     return 1;
 }
 
-int Cy_SGControlNode::SetBackGroundImage(const void* image, int32_t mode, int32_t x, int32_t y, int32_t splitX,
+int Cy_SGControlNode::SetBackGroundImage(Cy_ImageObject* image, int32_t mode, int32_t x, int32_t y, int32_t splitX,
                                          int32_t splitY)
 {
     if (!m_background)
         m_background = new tagCY_SG_BACKGROUND_INFO;
     tagCY_SG_BACKGROUND_INFO& g = *m_background;
-    if (g.image == image && g.imageMode == mode && g.imageX == x && g.imageY == y && g.splitX == splitX &&
+    if (g.image.Get() == image && g.imageMode == mode && g.imageX == x && g.imageY == y && g.splitX == splitX &&
         g.splitY == splitY)
         return 0;
     g.image = image, g.imageMode = mode, g.imageX = x, g.imageY = y, g.splitX = splitX, g.splitY = splitY;
@@ -598,21 +578,21 @@ void Cy_SGControlNode::PaintBackground(Cy_Painter* p, const Cy_Rect& c)
             g.gradient->CalcGradientPosition(c);
         p->FillClipRegion(g.brush, c);
     }
-    if (g.image) {
+    if (const void* frames = g.image ? g.image->GetImage() : nullptr) {
         Cy_Rect size;
-        if (Cy_Painter::GetImageSize(g.image, size, 0) == 0) {
+        if (Cy_Painter::GetImageSize(frames, size, 0) == 0) {
             switch (g.imageMode) {
-            case 1: p->DrawOffsetImage(c, g.image, 0, 1, g.imageX, g.imageY, 0); break;
-            case 2: p->DrawOffsetImage(c, g.image, 0, 2, g.imageX, g.imageY, 0); break;
-            case 4: p->DrawOffsetImage(c, g.image, 0, 3, g.imageX, g.imageY, 0); break;
-            case 16: p->DrawOffsetImage(c, g.image, 0, 256, g.imageX, g.imageY, 0); break;
+            case 1: p->DrawOffsetImage(c, frames, 0, 1, g.imageX, g.imageY, 0); break;
+            case 2: p->DrawOffsetImage(c, frames, 0, 2, g.imageX, g.imageY, 0); break;
+            case 4: p->DrawOffsetImage(c, frames, 0, 3, g.imageX, g.imageY, 0); break;
+            case 16: p->DrawOffsetImage(c, frames, 0, 256, g.imageX, g.imageY, 0); break;
             case 8:
                 if (g.splitX || g.splitY)
-                    p->DrawSplitStrechImage(c, g.image, g.splitX, g.splitY, 0, 0);
+                    p->DrawSplitStrechImage(c, frames, g.splitX, g.splitY, 0, 0);
                 else
-                    p->DrawImage(c, g.image, 1, 0, 0);
+                    p->DrawImage(c, frames, 1, 0, 0);
                 break;
-            default: p->DrawOffsetImage(c, g.image, 0, 0, g.imageX, g.imageY, 0); break;
+            default: p->DrawOffsetImage(c, frames, 0, 0, g.imageX, g.imageY, 0); break;
             }
         }
     }

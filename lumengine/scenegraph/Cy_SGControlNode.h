@@ -7,6 +7,7 @@
 #include "lumengine/graphics/painter/Cy_Brush.h"
 #include "lumengine/graphics/painter/Cy_Pen.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 
 namespace lumrt {
@@ -45,7 +46,7 @@ struct tagCY_SG_BACKGROUND_INFO
     Cy_Brush brush;
     Cy_HatchPattern* hatch = nullptr;
     Cy_Gradient* gradient = nullptr;
-    const void* image = nullptr;  // the loader's frame list
+    Cy_ObjectPtrT<Cy_ImageObject> image;  // one reference held
     int32_t imageX = 0;
     int32_t imageY = 0;
     int32_t splitX = 0;
@@ -110,7 +111,7 @@ public:
     int SetBackGroundColor(Cy_Colorref colour);
     int SetBackGroundGradation(Cy_Gradient* gradient);
     int SetBackGroundHatchPattern(Cy_HatchPattern* pattern);
-    int SetBackGroundImage(const void* image, int32_t mode, int32_t x, int32_t y, int32_t splitX, int32_t splitY);
+    int SetBackGroundImage(Cy_ImageObject* image, int32_t mode, int32_t x, int32_t y, int32_t splitX, int32_t splitY);
     int SetShadowEffect(tagCY_SG_EFFECT_SHADOW_INFO* shadow, int rebuild);
     int SetDotMatrixPosition(const Cy_Rect& rect);
     void SetDotMatrix(int32_t visible, int32_t size, int32_t style)

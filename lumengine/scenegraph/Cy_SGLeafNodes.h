@@ -6,11 +6,14 @@
 
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/scenegraph/Cy_SGNode.h"
 
 namespace lumrt {
 
+class Cy_ImageAnimator;
 class Cy_TextContext;
+struct Cy_SGImageAnimation;
 
 class LUMRT_API Cy_SGTextNode : public Cy_SGNode {
 public:
@@ -54,18 +57,32 @@ public:
         : Cy_SGNode(kind), m_stretch(stretch)
     {
     }
+    // Stops the animation first: the frame thread forgets the node before
+    // it is freed.
     ~Cy_SGImageNode() override;
+    // Paints the current frame; the first paint of a picture of more than
+    // one frame starts its animation on the frame thread.
     int MakeRenderRequest(Cy_Painter* painter) override;
+
+    // 0 for the same picture; otherwise the animation stops and goes, the
+    // new picture is held (counted) from frame 0, and 1.
+    int SetImage(Cy_ImageObject* image);
+    Cy_ImageObject* GetImage() const { return m_image.Get(); }
+    // The running animation's animator, null before the first paint of an
+    // animated picture.
+    const Cy_ImageAnimator* GetAnimator() const;
 
     // The frame shown; set by the frame command on the pre-render thread.
     int32_t GetFrameIndex() const { return m_frame; }
     void SetFrameIndex(int32_t frame) { m_frame = frame; }
 
 protected:
+    void StopAnimation();
+
     bool m_stretch;
-    void* m_image = nullptr;
+    Cy_ObjectPtrT<Cy_ImageObject> m_image;
     int32_t m_align = 0;
-    void* m_animation = nullptr;
+    Cy_SGImageAnimation* m_animation = nullptr;
     int32_t m_frame = 0;
 };
 

@@ -4,10 +4,12 @@
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
+#include "lumengine/scenegraph/Cy_SGImageFrameCommand.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
 #include "lumengine/text/Cy_TextContext.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 namespace lumrt {
@@ -82,7 +84,7 @@ int Cy_SGControlNode::MakeRenderRequest(Cy_Painter* p)
         ClipToClientShape(p, C);
     }
     const bool hasBackground =
-        m_background && (m_background->brush.style != 0 || m_background->image != nullptr);
+        m_background && (m_background->brush.style != 0 || m_background->image);
     if (Cy_PlatformGlobal::GetDesignMode() && m_dotVisible) {
         if (hasBackground)
             PaintBackground(p, C);
@@ -235,15 +237,21 @@ void Cy_SGTextNode::PaintDecorated(Cy_Painter* p, const Cy_Rect& T)
 
 int Cy_SGImageNode::MakeRenderRequest(Cy_Painter* p)
 {
-    if (!p || !m_image)
+    void* frames = m_image ? m_image->GetImage() : nullptr;
+    if (!p || !frames)
         return 0;
+    if (!m_animation && Cy_Painter::GetImageFrameCount(frames) > 1) {
+        m_animation = new (std::nothrow) Cy_SGImageAnimation(this);
+        if (m_animation)
+            m_animation->animator.Start(&m_animation->target, m_image.Get(), -1);
+    }
     if (m_stretch) {
-        p->DrawSplitStrechImage(m_bound, m_image, 0, 0, 0, unsigned(m_frame));
+        p->DrawSplitStrechImage(m_bound, frames, 0, 0, 0, unsigned(m_frame));
         return 1;
     }
     p->PushClip();
     p->SetClippingRect(m_bound);
-    p->DrawImage(m_bound, m_image, 0, unsigned(m_align), unsigned(m_frame));
+    p->DrawImage(m_bound, frames, 0, unsigned(m_align), unsigned(m_frame));
     p->PopClip();
     return 1;
 }

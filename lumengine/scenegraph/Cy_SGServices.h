@@ -1,12 +1,14 @@
 // Small helpers of the scene-graph nodes: a guarded memory copy, the
 // rectangle tests and adjustments of hit testing and zooming, and the
 // change-detecting setters through which a node learns whether a new
-// property value needs a redraw.
+// property value needs a redraw, and the dash list of a pen, which border
+// and canvas pens share.
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
+#include "lumengine/graphics/painter/Cy_Pen.h"
 #include "lumv8base/text/Cy_XString.h"
 
 #include <cstddef>
@@ -35,5 +37,9 @@ LUMRT_API int CySetFont(Cy_VGFontInfo& stored, const Cy_VGFontInfo& value);
 // Texts are equal when they share one block; storing shares the new block
 // and lets the old one go.
 LUMRT_API int CySetText(Cy_XString& stored, const Cy_XString& value);
+
+// Rebuilds a pen's dash list from its style and width (4 dots, 8 dashes,
+// 16 dash-dot, 32 dash-dot-dot; any other style w, w).
+LUMRT_API void CySGRebuildPenDashes(Cy_Pen& pen);
 
 }  // namespace lumrt

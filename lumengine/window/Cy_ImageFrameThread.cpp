@@ -3,6 +3,7 @@
 #include "lumengine/window/Cy_ImageFrameThread.h"
 
 #include "lumengine/graphics/painter/Cy_Painter.h"
+#include "platform/window/WinUser.h"
 
 #include <algorithm>
 #include <new>
@@ -213,16 +214,15 @@ uint32_t Cy_ImageFrameThread::ThreadMain(void* self)
 
 void Cy_ImageFrameThread::Loop()
 {
-    using Clock = std::chrono::steady_clock;
-    const auto since = [](Clock::time_point from) {
-        return int32_t(std::min<int64_t>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - from).count(), INT32_MAX));
-    };
+    // Ticks come from the window layer's clock, so frames advance with the
+    // messages' times: on the headless layer's virtual clock only when a
+    // test moves it. The sleeps stay real waits on the event.
+    const auto since = [](DWORD from) { return int32_t(std::min<DWORD>(GetTickCount() - from, INT32_MAX)); };
     while (!m_stop.load(std::memory_order_acquire)) {
         m_wake.Wait(kForever);
-        Clock::time_point last = Clock::now();
+        DWORD last = GetTickCount();
         while (m_work.load(std::memory_order_acquire) && !m_stop.load(std::memory_order_acquire)) {
-            const Clock::time_point start = Clock::now();
+            const DWORD start = GetTickCount();
             const int32_t tick = since(last);
             last = start;
             m_passes.fetch_add(1, std::memory_order_relaxed);

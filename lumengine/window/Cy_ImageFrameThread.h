@@ -1,7 +1,9 @@
 // The animated-frame thread: one process-wide thread that advances the
 // frames of every animated picture on screen. It keeps a list of running
 // animations, sleeps until the nearest frame is due, moves each due
-// animation to its next frame and has its target show it. Cy_ImageAnimator
+// animation to its next frame and has its target show it. Time is the
+// window layer's clock (GetTickCount), so on the headless layer frames
+// advance only as the virtual clock moves. Cy_ImageAnimator
 // is one animation, owned by the image node that shows it; the node is the
 // animator's target and only queues commands, so the thread never touches
 // a node or a window itself.

@@ -4,6 +4,7 @@
 // and painting a control into an image. The scenes are written as PNG
 // files into the test's working folder for looking at.
 #include "lumengine/graphics/image/Cy_RawImage.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
@@ -190,6 +191,26 @@ TEST(Cy_SGNodePaint, DecorationSettersReportChanges)
 
     EXPECT_EQ(c->SetDotMatrixPosition({1, 2, 3, 4}), 1);
     EXPECT_EQ(c->SetDotMatrixPosition({1, 2, 3, 4}), 0);
+}
+
+// The background picture is held by the control: the caller's reference
+// may go, the picture still paints (stretched over the client area).
+TEST(Cy_SGNodePaint, TheControlHoldsItsBackgroundPicture)
+{
+    Scene s(40, 40);
+    Cy_SGControlNode* c = s.Control(s.root.get(), {10, 10, 30, 30});
+    const unsigned char red[16] = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    {
+        Cy_ObjectPtrT<Cy_ImageObject> picture(new Cy_ImageObject);
+        ASSERT_EQ(picture->LoadFromPixels(red, 2, 2, 0), 0);
+        EXPECT_EQ(c->SetBackGroundImage(picture.Get(), 8, 0, 0, 0, 0), 1);
+        EXPECT_EQ(c->SetBackGroundImage(picture.Get(), 8, 0, 0, 0, 0), 0);
+        EXPECT_EQ(picture->GetRefCount(), 2);
+    }
+    s.Paint("nodepaint_background_image.png");
+    EXPECT_EQ(s.At(20, 20), 0xFF0000u);
+    EXPECT_EQ(s.At(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(c->SetBackGroundImage(nullptr, 8, 0, 0, 0, 0), 1);
 }
 
 TEST(Cy_SGNodePaint, ShadowPaintsOnlyOutsideTheControl)

@@ -7,6 +7,9 @@
 #include "lumengine/scenegraph/Cy_SceneGraph.h"
 #include "lumengine/window/Cy_ImageFrameThread.h"
 #include "lumengine/window/Cy_Window.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
 #include "tests/platform/ImageProbe.h"
 
 #include <gtest/gtest.h>
@@ -142,8 +145,11 @@ TEST(Cy_ImageFrameThread, TheRunningThreadSleepsWhenIdleAndForgetsFreedAnimators
         Cy_ImageAnimator animator(&thread);
         animator.Start(&target, image.Get(), -1);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (target.Shown().size() < 4 && std::chrono::steady_clock::now() < until)
+        // The thread reads the window layer's clock: the test moves it.
+        while (target.Shown().size() < 4 && std::chrono::steady_clock::now() < until) {
+            plat::CurrentWindowBackend().AdvanceClock(5);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         EXPECT_GE(target.Shown().size(), 4u);
     }  // freed while running: its entry goes first, under the list lock
     EXPECT_FALSE(thread.HasWork());
@@ -162,6 +168,7 @@ TEST(Cy_ImageFrameThread, TheRunningThreadSleepsWhenIdleAndForgetsFreedAnimators
             many.erase(many.begin());
         else
             many.front()->Start(&target, image.Get(), -1);  // a restart while it runs
+        plat::CurrentWindowBackend().AdvanceClock(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     many.clear();
@@ -186,10 +193,75 @@ TEST(Cy_ImageFrameThread, TheImageNodesFrameCommand)
     EXPECT_EQ(dirty.right * 1000 + dirty.bottom, 50060);
     EXPECT_EQ(Cy_SGCMD_SetCurrentImageFrameIdx::ExecuteCommand(&graph, nullptr, 2), -1);
 
-    Cy_SGImageFrameTarget target(node);
+    Cy_SGImageFrameTarget target(node, 0);
     EXPECT_FALSE(target.CanShow()) << "the window has no painter";
     Cy_ImageFrameThread thread(false);
     Cy_ImageAnimator animator(&thread);
     animator.Start(&target, Picture("30 50").Get(), -1);
     EXPECT_EQ(thread.Count(), 0);
+}
+
+// The image node's own animation: held pictures, the first paint of an
+// animated one entering the process's thread, a frame command from an
+// animation that has gone doing nothing, and the node leaving the list
+// before it is freed.
+TEST(Cy_ImageFrameThread, AnImageNodeAnimatesFromItsFirstPaintUntilItGoes)
+{
+    plat::headless::Reset();
+    auto* window = new Cy_Window;
+    window->AddRef();
+    ASSERT_EQ(window->Create(WS_POPUP, 0, 0, 120, 80, nullptr, 1), 1);
+    Cy_SceneGraph& graph = window->scene;
+    Cy_ImageFrameThread& thread = Cy_ImageFrameThread::Instance();
+    const int32_t before = thread.Count();
+
+    auto* node = new Cy_SGImageNode;
+    node->SetBoundRect({0, 0, 60, 40});
+    node->SetWindow(window);
+    graph.GetRoot()->AddChildNode(node);
+    Cy_ObjectPtrT<Cy_ImageObject> gif = Picture("30 50 70");
+    EXPECT_EQ(node->SetImage(gif.Get()), 1);
+    EXPECT_EQ(node->SetImage(gif.Get()), 0) << "the same picture";
+    EXPECT_EQ(node->GetAnimator(), nullptr) << "nothing runs before the first paint";
+    ASSERT_EQ(node->MakeRenderRequest(window->painter), 1);
+    const Cy_ImageAnimator* first = node->GetAnimator();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(thread.Contains(first));
+    node->MakeRenderRequest(window->painter);
+    EXPECT_EQ(node->GetAnimator(), first) << "one animation a picture";
+
+    // A new picture stops the old animation; a still one starts none.
+    Cy_ObjectPtrT<Cy_ImageObject> still(new Cy_ImageObject);
+    const unsigned char pixel[4] = {1, 2, 3, 255};
+    ASSERT_EQ(still->LoadFromPixels(pixel, 1, 1, 0), 0);
+    node->SetFrameIndex(2);
+    EXPECT_EQ(node->SetImage(still.Get()), 1);
+    EXPECT_EQ(node->GetFrameIndex(), 0);
+    EXPECT_FALSE(thread.Contains(first));
+    node->MakeRenderRequest(window->painter);
+    EXPECT_EQ(node->GetAnimator(), nullptr);
+
+    // A command queued by an animation that has gone since changes nothing.
+    auto* gone = new Cy_SGImageAnimation(node);
+    const int32_t id = gone->id;
+    EXPECT_TRUE(Cy_SGImageAnimation::IsLive(id, node));
+    delete gone;
+    EXPECT_EQ(Cy_SGCMD_SetCurrentImageFrameIdx::ExecuteCommand(&graph, node, 1, id), 0);
+    EXPECT_EQ(node->GetFrameIndex(), 0);
+
+    EXPECT_EQ(node->SetImage(gif.Get()), 1);
+    node->MakeRenderRequest(window->painter);
+    const Cy_ImageAnimator* running = node->GetAnimator();
+    ASSERT_TRUE(running && thread.Contains(running));
+    EXPECT_EQ(thread.Count(), before + 1);
+    graph.GetRoot()->DelChildNode(node);  // frees the node
+    EXPECT_FALSE(thread.Contains(running));
+    EXPECT_EQ(thread.Count(), before);
+
+    window->Destroy();
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    window->Release();
+    plat::headless::Reset();
 }
