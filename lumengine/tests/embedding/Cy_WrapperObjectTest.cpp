@@ -29,6 +29,11 @@ struct ProbeComponent : Cy_WrapperComponent {
     void UpdatePosition() override { g_log.push_back("position"); }
     void ShowControl(int flag) override { g_log.push_back("show " + std::to_string(flag)); }
     void EnableControl(int flag) override { g_log.push_back("enable " + std::to_string(flag)); }
+    void UpdateSnapshot(RECT* r) override
+    {
+        g_log.push_back("update " + std::to_string(r->right) + "x" + std::to_string(r->bottom));
+        Cy_WrapperComponent::UpdateSnapshot(r);
+    }
     int DrawSnapshot() override
     {
         g_log.push_back("snapshot");
@@ -260,6 +265,42 @@ TEST_F(Cy_WrapperObjectTest, DragSwapsInTheSnapshotAndEndsOnTheTimer)
     EXPECT_FALSE(KillTimer(control, kWrapperDeactivateTimer));  // the end killed it
     Cy_Window::s_mouseState = savedState;
     node->Destroy();
+    Pump();
+}
+
+TEST_F(Cy_WrapperObjectTest, HiddenParentHidesTheHostedObjectUntilShownAgain)
+{
+    Cy_SGContainerNode root;
+    auto* parent = new Cy_SGContainerNode;
+    root.AddChildNode(parent);
+    Cy_SGWrapperNode* node = MakeHosted(parent, {0, 0, 20, 10});
+    parent->SetVisible(0);
+    EXPECT_EQ(node->UpdateWrapperVisible(), 0);
+    EXPECT_EQ(node->IsVisible(), 0);  // its own flag is still set
+    parent->SetVisible(1);
+    node->UpdateWrapperVisible();
+    EXPECT_EQ(node->IsVisible(), 1);
+    EXPECT_EQ(node->SetVisible(1), 0);  // unchanged
+    Pump();
+    EXPECT_EQ(g_log, (std::vector<std::string> {"show 0", "show 1"}));
+    root.DelChildNode(parent);
+    Pump();
+}
+
+TEST_F(Cy_WrapperObjectTest, PaintingUpdatesTheSnapshotUntilTheHandleIsDeleted)
+{
+    Cy_SGContainerNode root;
+    Cy_SGWrapperNode* node = MakeHosted(&root, {5, 5, 45, 35});
+    EXPECT_EQ(node->MakeRenderRequest(nullptr), 0);
+    Pump();
+    EXPECT_EQ(g_log, (std::vector<std::string> {"update 40x30", "position"}));
+    g_log.clear();
+    node->DeleteElementHandle();
+    EXPECT_EQ(node->IsReleased(), 1);
+    node->MakeRenderRequest(nullptr);
+    Pump();
+    EXPECT_EQ(g_log, (std::vector<std::string> {"unload 1", "unload 0", "deleted"}));
+    root.DelChildNode(node);
     Pump();
 }
 
