@@ -274,11 +274,11 @@ TEST_F(Cy_WrapperObjectTest, HiddenParentHidesTheHostedObjectUntilShownAgain)
     auto* parent = new Cy_SGContainerNode;
     root.AddChildNode(parent);
     Cy_SGWrapperNode* node = MakeHosted(parent, {0, 0, 20, 10});
-    parent->SetVisible(0);
+    EXPECT_EQ(parent->SetVisible(0), 1);  // reaches the wrapper below
+    EXPECT_EQ(node->IsVisible(), 0);      // its own flag is still set
     EXPECT_EQ(node->UpdateWrapperVisible(), 0);
-    EXPECT_EQ(node->IsVisible(), 0);  // its own flag is still set
+    EXPECT_EQ(node->IsVisible(), 0);
     parent->SetVisible(1);
-    node->UpdateWrapperVisible();
     EXPECT_EQ(node->IsVisible(), 1);
     EXPECT_EQ(node->SetVisible(1), 0);  // unchanged
     Pump();
