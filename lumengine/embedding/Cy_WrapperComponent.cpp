@@ -1,49 +1,243 @@
-// The wrapper object's stored parameters and the base answers of the hosted
-// components.
+// The base of the hosted components: its answers, the deferred
+// destruction, the codes it posts and runs, the control window, the
+// rectangle and region, and the drag snapshot hand-over.
 #include "lumengine/embedding/Cy_WrapperComponent.h"
 
-#include "lumengine/embedding/Cy_PluginValueConvert.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
+#include "lumengine/window/Cy_Window.h"
 #include "lummem/CyMem.h"
+#include "platform/window/WinGdi.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
+
+#include <vector>
 
 namespace lumrt {
 
-Cy_WrapperObject::Cy_WrapperObject() : eventHandlers(new Cy_EventHandler) {}
-
-Cy_WrapperObject::~Cy_WrapperObject()
+int Cy_WrapperComponentLink::WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2)
 {
-    ClearParameters();
-    delete eventHandlers;
-}
-
-int Cy_WrapperObject::AddParameter(const char16_t* name, const VARIANT& value)
-{
-    Cy_WrapperParam param;
-    param.name.Set(name ? name : u"");
-    if (FAILED(VariantCopy(&param.value, &value)))
-        return -1;
-    if (parameters.Add(param) < 0) {
-        VariantClear(&param.value);
-        return -1;
+    Cy_WrapperComponent* target = component;
+    if (!target) {
+        // The component went before its code ran: only the heap rectangle
+        // of a snapshot update still needs its owner.
+        if (code == kWrapperUpdateSnapshot)
+            CyMemFree(reinterpret_cast<void*>(p2.value));
+        return 0;
+    }
+    const int arg = static_cast<int>(p2.value);
+    switch (code) {
+    case kWrapperDrawSnapshot:
+        target->DrawSnapshot();
+        break;
+    case kWrapperUnload:
+        target->Unload(0);
+        delete target;
+        break;
+    case kWrapperUpdatePosition:
+        target->UpdatePosition();
+        break;
+    case kWrapperEnable:
+        target->EnableControl(arg);
+        break;
+    case kWrapperShow:
+        target->ShowControl(arg);
+        break;
+    case kWrapperUpdateSnapshot:
+        target->UpdateSnapshot(reinterpret_cast<RECT*>(p2.value));
+        break;
+    default:
+        break;
     }
     return 0;
 }
 
-const Cy_WrapperParam* Cy_WrapperObject::FindParameter(const char16_t* name) const
+Cy_WrapperComponent::Cy_WrapperComponent() : m_link(new Cy_WrapperComponentLink)
 {
-    const Cy_XString wanted(name ? name : u"");
-    for (int32_t i = parameters.GetSize() - 1; i >= 0; --i) {
-        const Cy_WrapperParam& param = parameters[i];
-        if (param.name.IsEmpty() ? wanted.IsEmpty() : param.name.CompareNoCase(wanted.GetString()) == 0)
-            return &param;
-    }
-    return nullptr;
+    m_link->AddRef();
+    m_link->component = this;
 }
 
-void Cy_WrapperObject::ClearParameters()
+Cy_WrapperComponent::~Cy_WrapperComponent()
 {
-    for (int32_t i = 0; i < parameters.GetSize(); ++i)
-        VariantClear(&parameters[i].value);
-    parameters.RemoveAll();
+    m_link->component = nullptr;
+    m_link->Release();
+    if (controlWindow) {
+        controlWindow->Destroy();
+        controlWindow->Release();
+    }
+}
+
+int Cy_WrapperComponent::PostCode(uint32_t code, intptr_t arg)
+{
+    HWND parent = wrapperObject ? wrapperObject->parentWindow : nullptr;
+    Cy_Window* window = Cy_Window::GetWindowObject(parent);
+    if (!window)
+        return -1;
+    return window->PostWindowMessage(code, Cy_WndMsgParam::Integer(reinterpret_cast<intptr_t>(this)),
+                                     Cy_WndMsgParam::Integer(arg), m_link);
+}
+
+void Cy_WrapperComponent::Destroy(int now)
+{
+    if (!wrapperObject || !wrapperObject->node)
+        return;
+    if (now)
+        Unload(1);
+    PostCode(kWrapperUnload, 0);
+}
+
+HWND Cy_WrapperComponent::ControlWindowHandle() const
+{
+    return controlWindow ? controlWindow->hwnd : nullptr;
+}
+
+int Cy_WrapperComponent::CreateControlWindow(unsigned long style, int x, int y, int w, int h, HWND parent)
+{
+    auto* window = new Cy_Window;
+    if (!window)
+        return 0;
+    window->AddRef();
+    if (controlWindow) {
+        controlWindow->Destroy();
+        controlWindow->Release();
+    }
+    controlWindow = window;
+    return window->Create(style, x, y, w, h, parent, 0);
+}
+
+namespace {
+
+void OffsetRect(Cy_Rect& r, int dx, int dy)
+{
+    r.left += dx;
+    r.right += dx;
+    r.top += dy;
+    r.bottom += dy;
+}
+
+bool SameRect(const Cy_Rect& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+void Cy_WrapperComponent::ComputeRect(Cy_Rect& out, int onlyIfChanged)
+{
+    out = Cy_Rect {};
+    Cy_SGWrapperNode* node = wrapperObject ? wrapperObject->node : nullptr;
+    if (!node)
+        return;
+    Cy_Rect r = node->GetBoundRect();
+    for (Cy_SGNode* up = node->GetParent(); up; up = up->GetParent()) {
+        if (up->GetKind() == NODE_SCROLLABLE_CONTAINER) {
+            Cy_Point scroll;
+            up->GetScrollOffset(scroll);
+            OffsetRect(r, -scroll.x, -scroll.y);
+        }
+        Cy_Rect client;
+        up->GetClientRectForParent(client);
+        OffsetRect(r, client.left, client.top);
+    }
+    out = r;
+    HWND control = ControlWindowHandle();
+    if (!control || controlWindow->closing.load())
+        return;
+
+    HRGN region = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+    bool needed = false;
+    Cy_Rect visible;
+    node->GetVisibleBoundRect(visible);
+    if (!(visible == r)) {
+        HRGN clip = CreateRectRgn(visible.left, visible.top, visible.right, visible.bottom);
+        CombineRgn(region, region, clip, RGN_AND);
+        DeleteObject(clip);
+        needed = true;
+    }
+    std::vector<Cy_Rect> covers;
+    node->GetCoveringRects(covers);
+    for (const Cy_Rect& c : covers) {
+        HRGN cut = CreateRectRgn(c.left, c.top, c.right, c.bottom);
+        CombineRgn(region, region, cut, RGN_DIFF);
+        DeleteObject(cut);
+        needed = true;
+    }
+    HWND owner = GetWindow(control, GW_OWNER);
+    if (wrapperObject->popupStyle && owner) {
+        RECT ownerRect {};
+        GetWindowRect(owner, &ownerRect);
+        OffsetRect(r, ownerRect.left, ownerRect.top);
+        if (needed)
+            OffsetRgn(region, ownerRect.left, ownerRect.top);
+    }
+    out = r;
+    if (!SameRect(r, rect)) {
+        auto* copy = static_cast<Cy_Rect*>(CyMemAlloc(sizeof(Cy_Rect)));
+        if (copy) {
+            *copy = r;
+            PostCodeToWindow(Cy_Window::kMsgMoveWindow, control, reinterpret_cast<intptr_t>(copy));
+        }
+        rect = RECT {r.left, r.top, r.right, r.bottom};
+    } else if (onlyIfChanged) {
+        DeleteObject(region);
+        return;
+    }
+    if (needed) {
+        OffsetRgn(region, -r.left, -r.top);
+        // The window takes the region with the post; a post that failed
+        // leaves it here.
+        if (PostCodeToWindow(Cy_Window::kMsgSetRegion, control, reinterpret_cast<intptr_t>(region)) != 0)
+            DeleteObject(region);
+    } else {
+        DeleteObject(region);
+        PostCodeToWindow(Cy_Window::kMsgSetRegion, control, 0);
+    }
+}
+
+int Cy_WrapperComponent::PostCodeToWindow(uint32_t code, HWND control, intptr_t arg)
+{
+    HWND parent = wrapperObject ? wrapperObject->parentWindow : nullptr;
+    Cy_Window* window = Cy_Window::GetWindowObject(parent);
+    int result = window ? window->PostWindowMessage(code, Cy_WndMsgParam::Integer(reinterpret_cast<intptr_t>(control)),
+                                                    Cy_WndMsgParam::Integer(arg))
+                        : -1;
+    if (result != 0 && code == Cy_Window::kMsgMoveWindow)
+        CyMemFree(reinterpret_cast<void*>(arg));
+    return result;
+}
+
+void Cy_WrapperComponent::BeginDeactivate()
+{
+    HWND control = ControlWindowHandle();
+    if (!control)
+        return;
+    if (firstShow) {
+        firstShow = 0;
+        Cy_Rect r;
+        ComputeRect(r, 0);
+        ShowWindow(control, SW_SHOWNA);
+        return;
+    }
+    const int32_t state = Cy_Window::s_mouseState;
+    if ((state == 1 || state == 2) && !deactivated) {
+        if (wrapperObject && wrapperObject->node)
+            PostCode(kWrapperDrawSnapshot, 0);
+        deactivated = 1;
+        ShowWindow(control, SW_HIDE);
+        SetTimer(control, kWrapperDeactivateTimer, kWrapperDeactivateMs, nullptr);
+        showAfterMove = 1;
+    }
+}
+
+void Cy_WrapperComponent::EndDeactivate()
+{
+    HWND control = ControlWindowHandle();
+    if (!control || !wrapperObject || Cy_Window::s_mouseState == 2)
+        return;
+    KillTimer(control, kWrapperDeactivateTimer);
+    Cy_Rect r;
+    ComputeRect(r, 0);
+    deactivated = 0;
 }
 
 void Cy_WrapperComponent::UpdateSnapshot(RECT* rect)

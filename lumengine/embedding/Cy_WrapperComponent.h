@@ -1,16 +1,19 @@
-// The least form of the embedded-control wrapper the hosts need: the
-// wrapper object a form's node carries (what the script set: class id,
-// codebase, flags, named parameters, event handlers) and the base of the
-// hosted components with its slots and their base answers.
+// The embedded-control wrapper: the wrapper object a form's wrapper node
+// carries (what the script set: class id, codebase, plug-in fields, flags,
+// named parameters, event handlers) and the base of the hosted components
+// with its slots, the control window, the rectangle and region it is placed
+// and cut to, and the drag snapshot hand-over.
 //
-// The wrapper node, its cross-thread codes and the control window belong to
-// the wrapper's own library; until it lands, the node is stood in for by
-// the script element object the wrapper is given (the receiver of its
-// events) and nothing is posted.
+// Everything that touches the control window runs on the runtime window's
+// thread: the component posts codes there through its counted link, which
+// forgets the component once it is deleted, so a code queued behind an
+// unload is dropped instead of reaching freed memory.
 #pragma once
 
+#include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_ScriptFunction.h"
+#include "lumengine/window/Cy_WndMsgParam.h"
 #include "lumv8base/core/Cy_ArrayT.h"
 #include "lumv8base/core/Cy_Object.h"
 #include "platform/com/OleAuto.h"
@@ -20,6 +23,23 @@
 namespace lumrt {
 
 class Cy_WrapperComponent;
+class Cy_SGWrapperNode;
+class Cy_Window;
+
+// Cross-thread codes of the hosted component, run on the window's thread.
+enum : uint32_t {
+    kWrapperDrawSnapshot = 0xD05,
+    kWrapperUnload = 0xD06,
+    kWrapperUpdatePosition = 0xD08,
+    kWrapperEnable = 0xD09,
+    kWrapperShow = 0xD0A,
+    kWrapperUpdateSnapshot = 0xD0B,
+};
+
+// The timer that ends a drag's snapshot on the control window, and its
+// period.
+inline constexpr UINT_PTR kWrapperDeactivateTimer = 0x10003;
+inline constexpr UINT kWrapperDeactivateMs = 75;
 
 // One named parameter: a name and the VARIANT the script gave.
 struct Cy_WrapperParam {
@@ -33,7 +53,54 @@ public:
     ~Cy_WrapperObject() override;
 
     void SetClassId(const char16_t* text) { if (text) classId.Set(text); }
+    void SetCode(const char16_t* text) { if (text) code.Set(text); }
+    void SetArchive(const char16_t* text) { if (text) archive.Set(text); }
     void SetCodebase(const char16_t* text) { if (text) codebase.Set(text); }
+    void SetPluginSrc(const char16_t* text) { if (text) pluginSrc.Set(text); }
+    void SetPluginPage(const char16_t* text) { if (text) pluginPage.Set(text); }
+    void SetPluginMIMEType(const char16_t* text) { if (text) pluginMimeType.Set(text); }
+    void SetPluginDLLPath(const char16_t* text) { if (text) pluginDllPath.Set(text); }
+    void SetWindowed(int flag) { windowed = flag; }
+    void SetPopupstyle(int flag) { popupStyle = flag; }
+    void SetAdjustAlpha(int flag) { adjustAlpha = flag; }
+
+    // A class id chooses the ActiveX host, else a MIME type the plug-in
+    // component; 0, or -1 (nothing chosen, or the host failed).
+    int CreateWrapperComponent();
+    // The plug-in component comes with plug-in hosting; until then a
+    // factory stands in (null: no plug-in can be made).
+    using PluginFactory = Cy_WrapperComponent* (*)();
+    static void SetPluginFactory(PluginFactory factory);
+
+    void SetPosition(int x, int y);
+    int PreTranslateMessage(MSG& msg);
+    int TranslateAcceleratorW(MSG& msg);
+    int IsInstalled();
+    void Install();
+    int IsLoaded() const;
+    v8::Local<v8::Value> GetWrapperComponentHandle();
+    v8::Local<v8::Value> CallMethod(int argc, v8::Local<v8::Value>* argv);
+    // Without a component: the newest stored parameter of that name.
+    v8::Local<v8::Value> GetAttribute(const char16_t* name);
+    // Without a component the value is kept as a parameter.
+    void SetAttribute(const char16_t* name, v8::Local<v8::Value> value);
+    // Leaves the window's list, drops the parameters, hands the component
+    // to its own deferred destruction and forgets it.
+    void Destroy(int now);
+
+    // What the wrapper node and the runtime window call.
+    void RequestUpdatePosition();
+    void SetVisibleState(int flag);
+    void SetEnableState(int flag);
+    void FocusControl(int flag);
+    void* GetSnapshotImage();
+    // r is copied to the heap; the component frees the copy.
+    void UpdateSnapshot(const Cy_Rect& r);
+    void HideForWindowMove();
+    void ShowAfterWindowMove();
+    int EndDeactivate();
+    int DrawSnapshot();
+    HWND GetControlWindowHandle() const;
     // Appends the value (converted to a VARIANT) as a parameter; the
     // parameters are read by the property bag and written after creation.
     int AddParameter(const char16_t* name, const VARIANT& value);
@@ -42,12 +109,19 @@ public:
     void ClearParameters();
 
     Cy_XString classId;
+    Cy_XString code;
+    Cy_XString archive;
     Cy_XString codebase;
+    Cy_XString pluginSrc;
+    Cy_XString pluginPage;
+    Cy_XString pluginDllPath;
+    Cy_XString pluginMimeType;
     int32_t enable = 1;
     int32_t visible = 1;
     int32_t windowed = 0;
     int32_t popupStyle = 0;
     int32_t adjustAlpha = 0;
+    Cy_SGWrapperNode* node = nullptr;
     HWND parentWindow = nullptr;
     // The node's script element object, the receiver of the events.
     Cy_ScriptFunction scriptElement = nullptr;
@@ -56,16 +130,27 @@ public:
     Cy_WrapperComponent* component = nullptr;
 };
 
+// What the component's codes travel with: a counted receiver that runs
+// them on the window's thread while the component lives and drops them
+// after (the component clears it as it goes).
+class Cy_WrapperComponentLink : public Cy_WndMsgTarget {
+public:
+    int WindowMessageProc(unsigned int code, Cy_WndMsgParam p1, Cy_WndMsgParam p2) override;
+    Cy_WrapperComponent* component = nullptr;
+};
+
 // The base of the ActiveX host and the plug-in component: the slots in
 // their fixed order, with what the base answers.
 class Cy_WrapperComponent {
 public:
-    Cy_WrapperComponent() = default;
+    Cy_WrapperComponent();
     Cy_WrapperComponent(const Cy_WrapperComponent&) = delete;
     Cy_WrapperComponent& operator=(const Cy_WrapperComponent&) = delete;
-    virtual ~Cy_WrapperComponent() = default;
+    virtual ~Cy_WrapperComponent();
 
-    virtual void Destroy(int /*now*/) {}
+    // Deferred destruction: with a wrapper object and its node, unloads at
+    // once when now is set and posts the delete to the window's thread.
+    virtual void Destroy(int now);
     virtual void Unload(int /*keepWindow*/) {}
     virtual v8::Local<v8::Value> GetWrapperComponentHandle();
     virtual void SetPosition(int /*x*/, int /*y*/) {}
@@ -84,15 +169,38 @@ public:
     virtual void FocusControl(int /*flag*/) {}
     virtual int IsInstalled() { return 0; }
     virtual void Install() {}
-    virtual void BeginDeactivate() {}
+    virtual void BeginDeactivate();
     virtual int IsReady() { return 1; }
-    virtual void EndDeactivate() {}
+    virtual void EndDeactivate();
     virtual int DrawSnapshot() { return 1; }
+
+    // The control's rectangle in window coordinates (screen ones for a
+    // popup), with its move and region posted when needed; empty without a
+    // wrapper object.
+    void ComputeRect(Cy_Rect& out, int onlyIfChanged);
+    // Makes the control window; 1, or 0.
+    int CreateControlWindow(unsigned long style, int x, int y, int w, int h, HWND parent);
+    HWND ControlWindowHandle() const;
+    // Queues code with the argument to the runtime window of the parent
+    // window: 0, or -1 (no such window, or it is closing).
+    int PostCode(uint32_t code, intptr_t arg);
+    Cy_WrapperComponentLink* Link() const { return m_link; }
 
     Cy_WrapperObject* wrapperObject = nullptr;
     RECT rect {0, 0, 0, 0};
     int32_t firstShow = 1;
     int32_t loaded = 0;
+    Cy_Window* controlWindow = nullptr;  // counted; null unless windowed
+    int32_t deactivated = 0;
+    int32_t showAfterMove = 0;
+    int32_t suspended = 0;
+
+private:
+    // Move and region codes, which the window itself runs on the control
+    // window handle; a failed move post frees its heap rectangle.
+    int PostCodeToWindow(uint32_t code, HWND control, intptr_t arg);
+
+    Cy_WrapperComponentLink* m_link;
 };
 
 }  // namespace lumrt

@@ -4,6 +4,8 @@
 
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGElement.h"
+#include "lumengine/scenegraph/Cy_SGContainerNode.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 
 namespace lumrt {
 
@@ -201,11 +203,34 @@ int Cy_SGNode::IsVisible()
     return m_visible;
 }
 
+namespace {
+
+// Every wrapper below node takes its ancestors' visibility again, so a
+// hosted window follows a container shown or hidden above it.
+void UpdateWrappersBelow(Cy_SGNode* node)
+{
+    Cy_SGNodeArray* children = node->IsContainer() ? node->GetChildren() : nullptr;
+    if (!children)
+        return;
+    for (int32_t i = 0; i < children->count; ++i) {
+        Cy_SGNode* child = children->items[i];
+        if (!child)
+            continue;
+        if (child->GetKind() == NODE_WRAPPER)
+            static_cast<Cy_SGWrapperNode*>(child)->UpdateWrapperVisible();
+        else
+            UpdateWrappersBelow(child);
+    }
+}
+
+}  // namespace
+
 int Cy_SGNode::SetVisible(int32_t flag)
 {
-    // The wrappers below this node learn of it once wrapper nodes exist;
-    // until then only the flag changes.
-    return StoreChanged(m_visible, flag);
+    if (!StoreChanged(m_visible, flag))
+        return 0;
+    UpdateWrappersBelow(this);
+    return 1;
 }
 
 int Cy_SGNode::SetEnable(int32_t flag)

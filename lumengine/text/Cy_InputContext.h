@@ -95,6 +95,7 @@ public:
     void SetCursor(int32_t cursor) { m_cursor = cursor; }
     void SetCompositeTextColor(Cy_Colorref colour) { m_compositeTextColour = colour; }
     void SetTabSize(int32_t size);
+    int32_t GetTabSize() const { return m_tabSize; }
     void SetLineSpace(int32_t space);
     void SetTextAlign(uint32_t align);
     void SetFontInfo(const Cy_VGFontInfo& font);

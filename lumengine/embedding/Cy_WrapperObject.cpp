@@ -1,0 +1,259 @@
+// The wrapper object: what the script set, the choice of host, the stored
+// parameters before creation, and the members the wrapper node and the
+// runtime window pass through to the hosted component.
+#include "lumengine/embedding/Cy_WrapperComponent.h"
+
+#include "lumengine/embedding/Cy_PluginValueConvert.h"
+#include "lumengine/embedding/activex/Cy_AxHost.h"
+#include "lumengine/window/Cy_Window.h"
+#include "lummem/CyMem.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
+
+#include <atomic>
+
+namespace lumrt {
+
+namespace {
+
+std::atomic<Cy_WrapperObject::PluginFactory> s_pluginFactory{nullptr};
+
+v8::Local<v8::Value> Undefined()
+{
+    return v8::Undefined(v8::Isolate::GetCurrent());
+}
+
+}  // namespace
+
+Cy_WrapperObject::Cy_WrapperObject() : eventHandlers(new Cy_EventHandler) {}
+
+Cy_WrapperObject::~Cy_WrapperObject()
+{
+    Destroy(0);
+}
+
+int Cy_WrapperObject::AddParameter(const char16_t* name, const VARIANT& value)
+{
+    Cy_WrapperParam param;
+    param.name.Set(name ? name : u"");
+    if (FAILED(VariantCopy(&param.value, &value)))
+        return -1;
+    if (parameters.Add(param) < 0) {
+        VariantClear(&param.value);
+        return -1;
+    }
+    return 0;
+}
+
+const Cy_WrapperParam* Cy_WrapperObject::FindParameter(const char16_t* name) const
+{
+    const Cy_XString wanted(name ? name : u"");
+    for (int32_t i = parameters.GetSize() - 1; i >= 0; --i) {
+        const Cy_WrapperParam& param = parameters[i];
+        if (param.name.IsEmpty() ? wanted.IsEmpty() : param.name.CompareNoCase(wanted.GetString()) == 0)
+            return &param;
+    }
+    return nullptr;
+}
+
+void Cy_WrapperObject::ClearParameters()
+{
+    for (int32_t i = 0; i < parameters.GetSize(); ++i)
+        VariantClear(&parameters[i].value);
+    parameters.RemoveAll();
+}
+
+void Cy_WrapperObject::SetPluginFactory(PluginFactory factory)
+{
+    s_pluginFactory.store(factory);
+}
+
+int Cy_WrapperObject::CreateWrapperComponent()
+{
+    if (!classId.IsEmpty()) {
+        if (!component)
+            component = new Cy_AxHost;
+        component->wrapperObject = this;
+        auto* host = dynamic_cast<Cy_AxHost*>(component);
+        return host ? host->Create() : -1;
+    }
+    if (pluginMimeType.IsEmpty())
+        return -1;
+    if (!component) {
+        PluginFactory factory = s_pluginFactory.load();
+        component = factory ? factory() : nullptr;
+        if (!component)
+            return -1;
+    }
+    component->wrapperObject = this;
+    return component->IsReady() ? 0 : -1;
+}
+
+void Cy_WrapperObject::SetPosition(int x, int y)
+{
+    if (component)
+        component->SetPosition(x, y);
+}
+
+int Cy_WrapperObject::PreTranslateMessage(MSG& msg)
+{
+    return component ? component->PreTranslateMessage(msg) : 0;
+}
+
+int Cy_WrapperObject::TranslateAcceleratorW(MSG& msg)
+{
+    return component ? component->TranslateAccelerator(msg) : 0;
+}
+
+int Cy_WrapperObject::IsInstalled()
+{
+    if (!component) {
+        if (classId.IsEmpty() && pluginMimeType.IsEmpty())
+            return 0;
+        CreateWrapperComponent();
+        if (!component)
+            return 0;
+    }
+    return component->IsInstalled();
+}
+
+void Cy_WrapperObject::Install()
+{
+    if (component)
+        component->Install();
+}
+
+int Cy_WrapperObject::IsLoaded() const
+{
+    return component ? component->loaded : 0;
+}
+
+v8::Local<v8::Value> Cy_WrapperObject::GetWrapperComponentHandle()
+{
+    return component ? component->GetWrapperComponentHandle() : Undefined();
+}
+
+v8::Local<v8::Value> Cy_WrapperObject::CallMethod(int argc, v8::Local<v8::Value>* argv)
+{
+    return component ? component->CallMethod(argc, argv) : Undefined();
+}
+
+v8::Local<v8::Value> Cy_WrapperObject::GetAttribute(const char16_t* name)
+{
+    if (component)
+        return component->GetAttribute(name);
+    const Cy_WrapperParam* param = FindParameter(name);
+    return param ? ToScriptValue(&param->value) : Undefined();
+}
+
+void Cy_WrapperObject::SetAttribute(const char16_t* name, v8::Local<v8::Value> value)
+{
+    if (component) {
+        component->SetAttribute(name, value);
+        return;
+    }
+    VARIANT converted;
+    VariantInit(&converted);
+    ToVariant(value, &converted);
+    AddParameter(name, converted);
+    VariantClear(&converted);
+}
+
+void Cy_WrapperObject::Destroy(int now)
+{
+    // The window's wrapper list comes with the window's services; a node
+    // reaches its window only through it, so there is nothing to leave yet.
+    ClearParameters();
+    if (component) {
+        Cy_WrapperComponent* gone = component;
+        component = nullptr;
+        gone->Destroy(now);
+        gone->wrapperObject = nullptr;
+    }
+    delete eventHandlers;
+    eventHandlers = nullptr;
+}
+
+void Cy_WrapperObject::RequestUpdatePosition()
+{
+    if (component && !component->suspended)
+        component->PostCode(kWrapperUpdatePosition, 0);
+}
+
+void Cy_WrapperObject::SetVisibleState(int flag)
+{
+    if (visible == flag)
+        return;
+    visible = flag;
+    if (component && node)
+        component->PostCode(kWrapperShow, flag);
+}
+
+void Cy_WrapperObject::SetEnableState(int flag)
+{
+    if (enable == flag)
+        return;
+    enable = flag;
+    if (component && node)
+        component->PostCode(kWrapperEnable, flag);
+}
+
+void Cy_WrapperObject::FocusControl(int flag)
+{
+    if (component)
+        component->FocusControl(flag);
+}
+
+void* Cy_WrapperObject::GetSnapshotImage()
+{
+    return component ? component->GetSnapshotImage() : nullptr;
+}
+
+void Cy_WrapperObject::UpdateSnapshot(const Cy_Rect& r)
+{
+    if (!component)
+        return;
+    auto* copy = static_cast<RECT*>(CyMemAlloc(sizeof(RECT)));
+    if (!copy)
+        return;
+    *copy = RECT {r.left, r.top, r.right, r.bottom};
+    component->UpdateSnapshot(copy);
+}
+
+void Cy_WrapperObject::HideForWindowMove()
+{
+    if (!component)
+        return;
+    component->suspended = 1;
+    component->DrawSnapshot();
+    if (HWND control = component->ControlWindowHandle())
+        ShowWindow(control, SW_HIDE);
+}
+
+void Cy_WrapperObject::ShowAfterWindowMove()
+{
+    if (!component)
+        return;
+    component->suspended = 0;
+    component->showAfterMove = 1;
+    component->PostCode(kWrapperUpdatePosition, 0);
+}
+
+int Cy_WrapperObject::EndDeactivate()
+{
+    if (component)
+        component->EndDeactivate();
+    return 0;
+}
+
+int Cy_WrapperObject::DrawSnapshot()
+{
+    return component ? component->DrawSnapshot() : 0;
+}
+
+HWND Cy_WrapperObject::GetControlWindowHandle() const
+{
+    return component ? component->ControlWindowHandle() : nullptr;
+}
+
+}  // namespace lumrt
