@@ -172,7 +172,10 @@ int Cy_InputContext::OnKeyUp(WPARAM key, LPARAM)
 
 int Cy_InputContext::OnChar(WPARAM code, LPARAM lParam)
 {
-    if (KeyIsDown(VK_CONTROL) || code == 8 || code == 9 || code == 27)
+    // Control characters other than Enter are keys the key road already
+    // handled (Ctrl+C arrives again as 3 once the message is translated,
+    // possibly after Ctrl is released): never text.
+    if (KeyIsDown(VK_CONTROL) || (code < 0x20 && code != u'\r'))
         return 0;
     const Cy_EventResult answer = FireCharEvent(u"onkeypress", code, lParam);
     if (m_readOnly)

@@ -177,6 +177,25 @@ TEST_F(Cy_InputContextInput, OverwriteAndInsertKey)
     EXPECT_EQ(m.GetInsertMode(), 0);  // read-only: Insert does not toggle
 }
 
+TEST_F(Cy_InputContextInput, ControlCharactersAreNeverText)
+{
+    // Ctrl+C, Ctrl+V and Ctrl+A come back as 3, 22 and 1 once translated,
+    // often after Ctrl is up again; none of them, nor any other control
+    // character but Enter, reaches the value.
+    FixedModel m;
+    Prepare(m);
+    m.SetValue(Cy_XString(u"ab"), 0);
+    m.SetSelect(2, 2);
+    for (WPARAM code : {WPARAM(1), WPARAM(3), WPARAM(22), WPARAM(0x1F), WPARAM(0)}) {
+        MSG c{window.hwnd, WM_CHAR, code, 0, 0, {}};
+        m.PreTranslateMessage(c);
+    }
+    EXPECT_EQ(Text(m.GetValue()), u"ab");
+    MSG space{window.hwnd, WM_CHAR, ' ', 0, 0, {}};
+    m.PreTranslateMessage(space);
+    EXPECT_EQ(Text(m.GetValue()), u"ab ");
+}
+
 TEST_F(Cy_InputContextInput, MouseSelectsAndTheMenuNeedsAHandler)
 {
     FixedModel m;
