@@ -51,11 +51,13 @@ bool Invoke(NPObject*, NPIdentifier name, const NPVariant* args, uint32_t count,
                                            result);
             g_probe.browser->releasevariantvalue(&handler);
         }
-        NPVariant self {};
-        self.type = NPVariantType_Object;
-        self.value.objectValue = window;
-        g_probe.browser->releasevariantvalue(&self);
-        g_probe.browser->releasevariantvalue(&self);
+        // Ours and the one getvalue added.
+        for (int k = 0; k < 2; ++k) {
+            NPVariant self {};
+            self.type = NPVariantType_Object;
+            self.value.objectValue = window;
+            g_probe.browser->releasevariantvalue(&self);
+        }
         return done;
     }
     return false;
