@@ -8,7 +8,11 @@
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lummem/CyMem.h"
 
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
+
 #include <cstring>
+#include <new>
 
 namespace lumrt {
 
@@ -230,10 +234,52 @@ bool Enumerate(NPP, NPObject* object, NPIdentifier** ids, uint32_t* count)
     return object->_class->enumerate(object, ids, count);
 }
 
+// A call a plug-in asked for later: posted to the async window of the
+// thread that started the plug-in, run there unless the instance stopped
+// before the post was taken.
+struct AsyncCall {
+    Cy_NPPluginInstance* instance;
+    void (*function)(void*);
+    void* data;
+};
+
+constexpr UINT kMsgAsyncCall = WM_USER + 0x0D10;
+
+LRESULT AsyncWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kMsgAsyncCall)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    auto* call = reinterpret_cast<AsyncCall*>(wParam);
+    if (call && Cy_NPPluginInstance::IsRunning(call->instance))
+        call->function(call->data);
+    delete call;
+    return 0;
+}
+
+HWND AsyncWindow()
+{
+    thread_local HWND window = [] {
+        static const bool registered = [] {
+            WNDCLASSEXW wc {};
+            wc.cbSize = sizeof wc;
+            wc.lpfnWndProc = &AsyncWindowProc;
+            wc.lpszClassName = u"CyNPAsyncWindow";
+            return RegisterClassExW(&wc) != 0;
+        }();
+        (void)registered;
+        return CreateWindowExW(0, u"CyNPAsyncWindow", u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    }();
+    return window;
+}
+
 void PluginThreadAsyncCall(NPP npp, void (*function)(void*), void* data)
 {
-    if (Cy_NPPluginInstance::FromNPP(npp) && function)
-        function(data);
+    Cy_NPPluginInstance* instance = Cy_NPPluginInstance::FromNPP(npp);
+    if (!instance || !function || !instance->asyncWindow)
+        return;
+    auto* call = new (std::nothrow) AsyncCall {instance, function, data};
+    if (call && !PostMessageW(instance->asyncWindow, kMsgAsyncCall, reinterpret_cast<WPARAM>(call), 0))
+        delete call;
 }
 
 bool Construct(NPP, NPObject* object, const NPVariant* args, uint32_t count, NPVariant* result)
@@ -293,6 +339,11 @@ bool LoadThroughPlatform(const std::string& url, Cy_Buffer& out)
 }
 
 }  // namespace
+
+HWND Cy_NPBrowserFuncs::ThreadAsyncWindow()
+{
+    return AsyncWindow();
+}
 
 const char* Cy_NPBrowserFuncs::UserAgent()
 {

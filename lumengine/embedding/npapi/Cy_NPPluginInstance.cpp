@@ -24,6 +24,13 @@ namespace {
 
 int32_t g_liveInstances = 0;
 
+// The instances between their entry points and their stop.
+std::vector<const Cy_NPPluginInstance*>& Running()
+{
+    static std::vector<const Cy_NPPluginInstance*> running;
+    return running;
+}
+
 const char16_t kPluginsKey[] = u"Software\\MozillaPlugins";
 
 // A REG_SZ value as text; empty when absent.
@@ -92,6 +99,11 @@ Cy_NPPluginInstance::~Cy_NPPluginInstance()
 Cy_NPPluginInstance* Cy_NPPluginInstance::FromNPP(NPP npp)
 {
     return npp ? static_cast<Cy_NPPluginInstance*>(npp->ndata) : nullptr;
+}
+
+bool Cy_NPPluginInstance::IsRunning(const Cy_NPPluginInstance* instance)
+{
+    return std::find(Running().begin(), Running().end(), instance) != Running().end();
 }
 
 int32_t Cy_NPPluginInstance::LiveCount()
@@ -168,6 +180,8 @@ int Cy_NPPluginInstance::Start(const char16_t* mime, HWND host, bool windowed)
     if (entryPoints(&pluginFuncs) != NPERR_NO_ERROR)
         return 0;
     m_entered = true;
+    Running().push_back(this);
+    asyncWindow = Cy_NPBrowserFuncs::ThreadAsyncWindow();
     Cy_NPBrowserFuncs::Fill(&browserFuncs);
     if (initialize(&browserFuncs) != NPERR_NO_ERROR)
         return 0;
@@ -426,6 +440,7 @@ void Cy_NPPluginInstance::Stop()
     if (!m_entered)
         return;
     m_entered = false;
+    Running().erase(std::remove(Running().begin(), Running().end(), this), Running().end());
     if (pluginFuncs.setwindow)
         pluginFuncs.setwindow(instancePointer, nullptr);
     if (pluginFuncs.destroy)

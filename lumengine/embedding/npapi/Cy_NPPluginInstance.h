@@ -53,6 +53,8 @@ public:
 
     static Cy_NPPluginInstance* FromNPP(NPP npp);
     static int32_t LiveCount();
+    // Whether the instance is started and not yet stopped.
+    static bool IsRunning(const Cy_NPPluginInstance* instance);
 
     Cy_NPComponent* owner;
     plat::ModuleHandle module = nullptr;
@@ -60,6 +62,7 @@ public:
     NPP_t instance {};
     NPWindow window {};
     HWND hostWindow = nullptr;
+    HWND asyncWindow = nullptr;  // where the plug-in's later calls go
     NPNetscapeFuncs browserFuncs {};
     NPPluginFuncs pluginFuncs {};
     NP_ShutdownFunc shutdown = nullptr;

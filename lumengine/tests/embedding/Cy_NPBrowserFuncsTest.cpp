@@ -253,6 +253,35 @@ TEST_F(Cy_NPBrowserFuncsTest, APluginCallsTheEventFunctionItsBindingNames)
     wrapper->scriptElement = nullptr;
 }
 
+int g_asyncCalls = 0;
+void CountCall(void* data)
+{
+    g_asyncCalls += *static_cast<int*>(data);
+}
+
+void Pump()
+{
+    MSG msg {};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
+TEST_F(Cy_NPBrowserFuncsTest, LaterCallsArePostedAndDroppedOnceThePluginStops)
+{
+    Start();
+    g_asyncCalls = 0;
+    int three = 3;
+    funcs->pluginthreadasynccall(npp, CountCall, &three);
+    EXPECT_EQ(g_asyncCalls, 0);  // not at once: a post
+    Pump();
+    EXPECT_EQ(g_asyncCalls, 3);
+    funcs->pluginthreadasynccall(npp, CountCall, &three);
+    funcs->pluginthreadasynccall(nullptr, CountCall, &three);  // no instance: nothing
+    component.Unload(0);
+    Pump();
+    EXPECT_EQ(g_asyncCalls, 3);
+}
+
 TEST_F(Cy_NPBrowserFuncsTest, NetworkAndStreamEntriesMakeNoRequest)
 {
     plat_test::ServedFolder site;
