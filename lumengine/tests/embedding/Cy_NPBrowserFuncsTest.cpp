@@ -253,6 +253,25 @@ TEST_F(Cy_NPBrowserFuncsTest, APluginCallsTheEventFunctionItsBindingNames)
     wrapper->scriptElement = nullptr;
 }
 
+TEST_F(Cy_NPBrowserFuncsTest, WindowlessInvalidationMovesByThePluginsPosition)
+{
+    Start();
+    component.rect = RECT {10, 20, 70, 60};
+    component.UpdatePosition();
+    ValidateRect(parent, nullptr);
+    NPRect area {2, 1, 6, 5};  // top, left, bottom, right
+    funcs->invalidaterect(npp, &area);
+    RECT dirty {};
+    ASSERT_TRUE(GetUpdateRect(parent, &dirty, FALSE));
+    EXPECT_EQ(dirty.left, 11);
+    EXPECT_EQ(dirty.top, 22);
+    EXPECT_EQ(dirty.right, 15);
+    EXPECT_EQ(dirty.bottom, 26);
+    ValidateRect(parent, nullptr);
+    funcs->invalidaterect(nullptr, &area);  // no instance: nothing
+    EXPECT_FALSE(GetUpdateRect(parent, &dirty, FALSE));
+}
+
 int g_asyncCalls = 0;
 void CountCall(void* data)
 {
