@@ -190,6 +190,7 @@ int Cy_NPPluginInstance::Start(const char16_t* mime, HWND host, bool windowed)
     if (pluginFuncs.newp(mimeType.data(), instancePointer, NP_EMBED, static_cast<int16_t>(argCount), argNames,
                          argValues, nullptr) != NPERR_NO_ERROR)
         return 0;
+    m_created = true;
     if (!memoryDC)
         memoryDC = CreateCompatibleDC(nullptr);
     window = NPWindow {};
@@ -441,10 +442,13 @@ void Cy_NPPluginInstance::Stop()
         return;
     m_entered = false;
     Running().erase(std::remove(Running().begin(), Running().end(), this), Running().end());
-    if (pluginFuncs.setwindow)
+    // A plug-in whose NPP_New never succeeded has no instance to take
+    // its window from or to destroy.
+    if (m_created && pluginFuncs.setwindow)
         pluginFuncs.setwindow(instancePointer, nullptr);
-    if (pluginFuncs.destroy)
+    if (m_created && pluginFuncs.destroy)
         pluginFuncs.destroy(instancePointer, nullptr);
+    m_created = false;
     instance.pdata = nullptr;
     scriptable = nullptr;
     FreeArguments();

@@ -91,6 +91,7 @@ private:
     bool m_windowed = false;
     bool m_entered = false;   // the entry points were obtained: Stop has work
     bool m_counted = false;   // counted among the live instances
+    bool m_created = false;   // NPP_New succeeded
 };
 
 }  // namespace lumrt

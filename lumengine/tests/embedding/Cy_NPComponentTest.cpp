@@ -91,6 +91,16 @@ TEST_F(Cy_NPComponentTest, FailingInitializeLoadsButEveryScriptOperationIsUndefi
     v8::Local<v8::Value> argv[3] = {Value(u"0"), Value(u"'add'"), Value(u"1")};
     EXPECT_TRUE(component.CallMethod(3, argv)->IsUndefined());
     EXPECT_EQ(Cy_NPPluginInstance::LiveCount(), 0);
+    // It never got an instance: stopping it neither takes a window back
+    // nor destroys anything.
+    plat::ModuleHandle noinit = plat::LoadModule("lumnptestnoinit");
+    ASSERT_NE(noinit, nullptr);
+    NPTestProbe* other = reinterpret_cast<NPTestProbeFunc>(plat::GetProcAddress(noinit, "NPTest_Probe"))();
+    EXPECT_EQ(other->news, 0);
+    component.Unload(0);
+    EXPECT_EQ(other->setWindows, 0);
+    EXPECT_EQ(other->destroys, 0);
+    plat::FreeModule(noinit);
 }
 
 struct StreamRow {
