@@ -74,6 +74,21 @@ bool IsPlainModuleName(const Cy_XString& path)
     return !name.empty() && !plat::ModuleFileName(name.c_str()).empty() && name.find(':') == std::string::npos;
 }
 
+// A plug-in library once loaded stays for the process: objects and
+// functions it handed out (script handles, posted calls) may outlive its
+// instances, and NP_Shutdown is never called. One load per module name.
+plat::ModuleHandle LoadPluginModule(const std::string& name)
+{
+    static std::vector<std::pair<std::string, plat::ModuleHandle>> loaded;
+    for (const auto& entry : loaded)
+        if (entry.first == name)
+            return entry.second;
+    plat::ModuleHandle module = plat::LoadModule(name.c_str());
+    if (module)
+        loaded.emplace_back(name, module);
+    return module;
+}
+
 char* CopyText(const std::string& text)
 {
     auto* block = static_cast<char*>(CyMemAlloc(text.size() + 1));
@@ -92,8 +107,6 @@ Cy_NPPluginInstance::Cy_NPPluginInstance(Cy_NPComponent* owner_) : owner(owner_)
 Cy_NPPluginInstance::~Cy_NPPluginInstance()
 {
     Stop();
-    if (module)
-        plat::FreeModule(module);
 }
 
 Cy_NPPluginInstance* Cy_NPPluginInstance::FromNPP(NPP npp)
@@ -160,13 +173,12 @@ int Cy_NPPluginInstance::Start(const char16_t* mime, HWND host, bool windowed)
     m_windowed = windowed;
     if (module) {
         Stop();
-        plat::FreeModule(module);
         module = nullptr;
     }
     std::string name;
     if (!FindPluginLibrary(mime, name))
         return -1;
-    module = plat::LoadModule(name.c_str());
+    module = LoadPluginModule(name);
     if (!module)
         return -1;
     mimeType = Cy_XString(mime).ToUtf8String();

@@ -6,7 +6,8 @@
 // Libraries are found only among the plug-ins registered under
 // HKEY_LOCAL_MACHINE "Software\MozillaPlugins\<name>" whose "Path" is the
 // plain name of a module of the engine's module folder; any other path
-// counts as not installed. Runs on the window's thread.
+// counts as not installed. A library stays loaded once loaded. Runs on
+// the window's thread.
 #pragma once
 
 #include "lumengine/window/Cy_ScriptFunction.h"
