@@ -219,6 +219,26 @@ TEST_F(Cy_NPComponentTest, WindowedGetsAChildWindowWindowlessAMemoryDC)
     EXPECT_EQ(image->pixels, windowless.Instance()->pixels);
 }
 
+TEST_F(Cy_NPComponentTest, AnEmptyTypeNeverStartsAndMessagesReachTheRunningPlugin)
+{
+    EXPECT_EQ(component.IsInstalled(), 0);
+    EXPECT_EQ(component.Create(), -1);
+    EXPECT_EQ(probe->news, 0);
+    wrapper->classId.Set(u"application/x-lumtest");
+    ASSERT_EQ(component.Create(), 0);
+    component.rect = RECT {0, 0, 30, 20};
+    component.UpdatePosition();
+    MSG msg {};
+    msg.message = WM_WINDOWPOSCHANGED;
+    WINDOWPOS position {};
+    position.cx = 5;
+    position.cy = 6;
+    msg.lParam = reinterpret_cast<LPARAM>(&position);
+    EXPECT_EQ(component.PreTranslateMessage(msg), 0);
+    EXPECT_EQ(probe->paintWidth, 5);
+    EXPECT_EQ(probe->paintHeight, 6);
+}
+
 TEST_F(Cy_NPComponentTest, ScriptReadsWritesAndCallsThePluginObject)
 {
     wrapper->classId.Set(u"application/x-lumtest");
