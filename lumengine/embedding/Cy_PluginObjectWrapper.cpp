@@ -6,6 +6,7 @@
 #include "lumengine/embedding/Cy_PluginValueConvert.h"
 #include "lumengine/embedding/activex/Cy_AxClassWrap.h"
 #include "lumengine/embedding/activex/Cy_AxHost.h"
+#include "lumengine/embedding/npapi/Cy_NPObjectScript.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
 
 #include <vector>
@@ -22,6 +23,11 @@ v8::Local<v8::Value> Undefined()
 IDispatch* DispatchOf(PLUGINOBJECT* record)
 {
     return record && record->kind == 0 ? static_cast<IDispatch*>(record->object) : nullptr;
+}
+
+NPObject* PluginObjectOf(PLUGINOBJECT* record)
+{
+    return record && record->kind == 1 ? static_cast<NPObject*>(record->object) : nullptr;
 }
 
 bool MemberId(IDispatch* dispatch, const char16_t* name, DISPID& id)
@@ -100,17 +106,23 @@ void Cy_PluginObjectWrapper::Destroy(PLUGINOBJECT* record)
 v8::Local<v8::Value> Cy_PluginObjectWrapper::CallMethod(PLUGINOBJECT* record, int argc,
                                                         const v8::Local<v8::Value>* argv)
 {
+    if (NPObject* object = PluginObjectOf(record))
+        return Cy_NPObjectScript::Call(object, argc, argv);
     return Call(record, argc, argv, false);
 }
 
 v8::Local<v8::Value> Cy_PluginObjectWrapper::CallScriptMethod(PLUGINOBJECT* record, int argc,
                                                               const v8::Local<v8::Value>* argv)
 {
+    if (NPObject* object = PluginObjectOf(record))
+        return Cy_NPObjectScript::Call(object, argc, argv);
     return Call(record, argc, argv, true);
 }
 
 v8::Local<v8::Value> Cy_PluginObjectWrapper::GetAttribute(PLUGINOBJECT* record, const char16_t* name)
 {
+    if (NPObject* object = PluginObjectOf(record))
+        return Cy_NPObjectScript::Get(object, name);
     IDispatch* dispatch = DispatchOf(record);
     DISPID id = DISPID_UNKNOWN;
     if (!dispatch || !name || !MemberId(dispatch, name, id))
@@ -130,6 +142,10 @@ v8::Local<v8::Value> Cy_PluginObjectWrapper::GetAttribute(PLUGINOBJECT* record, 
 
 void Cy_PluginObjectWrapper::SetAttribute(PLUGINOBJECT* record, const char16_t* name, v8::Local<v8::Value> value)
 {
+    if (NPObject* object = PluginObjectOf(record)) {
+        Cy_NPObjectScript::Set(object, name, value);
+        return;
+    }
     IDispatch* dispatch = DispatchOf(record);
     DISPID id = DISPID_UNKNOWN;
     if (!dispatch || !name || !MemberId(dispatch, name, id))

@@ -4,8 +4,9 @@
 // script call's arguments as the script API passes them: the handle, the
 // method name, then the method's own arguments.
 //
-// Only records of COM dispatch interfaces (kind 0) are served here; a
-// record of any other kind answers undefined.
+// Records of COM dispatch interfaces (kind 0) go through IDispatch, those
+// of plug-in objects (kind 1) through the object's class; a record of any
+// other kind answers undefined.
 #pragma once
 
 #include "lumengine/embedding/Cy_PluginObjectHandleManager.h"
