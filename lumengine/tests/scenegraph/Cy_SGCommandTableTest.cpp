@@ -1,0 +1,256 @@
+// The command table by family: which node kinds each command accepts,
+// when the dirty rectangle grows, the table's rows and cells, the cursor
+// and the records that pass with a command.
+#include "lumengine/scenegraph/Cy_SGCanvasNode.h"
+#include "lumengine/scenegraph/Cy_SGCommands.h"
+#include "lumengine/scenegraph/Cy_SGContainerNode.h"
+#include "lumengine/scenegraph/Cy_SGControlNode.h"
+#include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/scenegraph/Cy_SceneGraph.h"
+#include "lumengine/window/Cy_Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+#include <string>
+
+namespace lumrt {
+namespace {
+
+struct CmdScene {
+    Cy_Window window;
+    Cy_SceneGraph graph{&window, 400, 300};
+    template <class Node>
+    Node* Add(Node* node, const Cy_Rect& bound = {10, 10, 60, 40})
+    {
+        node->SetBoundRect(bound);
+        graph.GetRoot()->AddChildNode(node);
+        return node;
+    }
+    void Clean() { graph.PreRenderDirtyRect(); }  // no painter: empties it
+    Cy_Rect Real(Cy_SGNode* node)
+    {
+        Cy_Rect r;
+        node->GetRealBoundRect(r, 1);
+        return r;
+    }
+};
+
+enum CmdKind { Plain, Container, Scrollable, Control, Table, Text, Image, Canvas };
+
+Cy_SGNode* MakeCmdNode(CmdKind kind)
+{
+    switch (kind) {
+    case Plain: return new Cy_SGNode;
+    case Container: return new Cy_SGContainerNode;
+    case Scrollable: return new Cy_SGScrollableContainerNode;
+    case Control: return new Cy_SGControlNode;
+    case Table: return new Cy_SGTableControlNode;
+    case Text: return new Cy_SGTextNode;
+    case Image: return new Cy_SGImageNode;
+    case Canvas: return new Cy_SGCanvasNode;
+    }
+    return nullptr;
+}
+
+using CmdRun = std::function<int(Cy_SceneGraph*, Cy_SGNode*)>;
+
+TEST(Cy_SGCommandTable, EachFamilyAcceptsItsKinds)
+{
+    const Cy_XString tip(u"tip");
+    Cy_VGFontInfo font;
+    font.face = Cy_XString(u"DejaVu Sans");
+    font.height = -12;
+    struct CmdRow {
+        const char* what;
+        CmdRun run;
+        std::initializer_list<CmdKind> accepted;
+    } rows[] = {
+        {"visible", [](auto g, auto n) { return Cy_SGCMD_SetVisible::ExecuteCommand(g, n, 0); },
+         {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas}},
+        {"scale", [](auto g, auto n) { return Cy_SGCMD_SetScale::ExecuteCommand(g, n, 50); },
+         {Container, Scrollable, Control, Table}},
+        {"scroll", [](auto g, auto n) { return Cy_SGCMD_SetHScrollPos::ExecuteCommand(g, n, 4); }, {Scrollable}},
+        {"opacity", [](auto g, auto n) { return Cy_SGCMD_SetOpacity::ExecuteCommand(g, n, 40); },
+         {Control, Table}},
+        {"tooltip only on exactly a control",
+         [&](auto g, auto n) { return Cy_SGCMD_SetToolTip::ExecuteCommand(g, n, tip, 1); }, {Control}},
+        {"padding: controls and text",
+         [](auto g, auto n) { return Cy_SGCMD_SetPadding::ExecuteCommand(g, n, 1, 2, 3, 4); },
+         {Control, Table, Text}},
+        {"dot size only on exactly a control",
+         [](auto g, auto n) { return Cy_SGCMD_SetDotSize::ExecuteCommand(g, n, 3); }, {Control}},
+        {"font", [&](auto g, auto n) { return Cy_SGCMD_SetFont::ExecuteCommand(g, n, font); }, {Text}},
+        {"align answers every node",
+         [](auto g, auto n) { return Cy_SGCMD_SetAlign::ExecuteCommand(g, n, 5); },
+         {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas}},
+        {"insert row", [](auto g, auto n) { return Cy_SGCMD_InsertRow::ExecuteCommand(g, n, 0, 10); }, {Table}},
+        {"canvas update", [](auto g, auto n) { return Cy_SGCMD_UpdateCanvas::ExecuteCommand(g, n, {}); }, {Canvas}},
+    };
+    for (const CmdRow& row : rows) {
+        for (CmdKind kind : {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas}) {
+            SCOPED_TRACE(std::string(row.what) + " on kind " + std::to_string(kind));
+            CmdScene s;
+            Cy_SGNode* node = s.Add(MakeCmdNode(kind));
+            bool accepted = false;
+            for (CmdKind k : row.accepted)
+                accepted = accepted || k == kind;
+            EXPECT_EQ(row.run(&s.graph, node), accepted ? 0 : -1);
+        }
+        CmdScene s;
+        EXPECT_EQ(row.run(&s.graph, nullptr), -1) << row.what;
+    }
+}
+
+TEST(Cy_SGCommandTable, DirtOnlyOnChange)
+{
+    const Cy_XString text(u"hello");
+    struct CmdRow {
+        const char* what;
+        CmdKind kind;
+        CmdRun first, again;
+    } rows[] = {
+        {"align on text", Text, [](auto g, auto n) { return Cy_SGCMD_SetAlign::ExecuteCommand(g, n, 2); },
+         [](auto g, auto n) { return Cy_SGCMD_SetAlign::ExecuteCommand(g, n, 2); }},
+        {"colour", Text, [](auto g, auto n) { return Cy_SGCMD_SetColor::ExecuteCommand(g, n, {1, 2, 3, 255}); },
+         [](auto g, auto n) { return Cy_SGCMD_SetColor::ExecuteCommand(g, n, {1, 2, 3, 255}); }},
+        {"same text block, same flag", Text,
+         [&](auto g, auto n) { return Cy_SGCMD_SetText::ExecuteCommand(g, n, text, 0); },
+         [&](auto g, auto n) { return Cy_SGCMD_SetText::ExecuteCommand(g, n, text, 0); }},
+        {"opacity", Control, [](auto g, auto n) { return Cy_SGCMD_SetOpacity::ExecuteCommand(g, n, 30); },
+         [](auto g, auto n) { return Cy_SGCMD_SetOpacity::ExecuteCommand(g, n, 30); }},
+        {"padding", Control, [](auto g, auto n) { return Cy_SGCMD_SetPadding::ExecuteCommand(g, n, 1, 1, 1, 1); },
+         [](auto g, auto n) { return Cy_SGCMD_SetPadding::ExecuteCommand(g, n, 1, 1, 1, 1); }},
+        {"dot style", Control, [](auto g, auto n) { return Cy_SGCMD_SetDotStyle::ExecuteCommand(g, n, 2); },
+         [](auto g, auto n) { return Cy_SGCMD_SetDotStyle::ExecuteCommand(g, n, 2); }},
+        {"image align", Image, [](auto g, auto n) { return Cy_SGCMD_SetAlign::ExecuteCommand(g, n, 9); },
+         [](auto g, auto n) { return Cy_SGCMD_SetAlign::ExecuteCommand(g, n, 9); }},
+        {"visible", Plain, [](auto g, auto n) { return Cy_SGCMD_SetVisible::ExecuteCommand(g, n, 0); },
+         [](auto g, auto n) { return Cy_SGCMD_SetVisible::ExecuteCommand(g, n, 0); }},
+    };
+    for (const CmdRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        CmdScene s;
+        Cy_SGNode* node = s.Add(MakeCmdNode(row.kind));
+        s.Clean();
+        EXPECT_EQ(row.first(&s.graph, node), 0);
+        EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(node));
+        s.Clean();
+        EXPECT_EQ(row.again(&s.graph, node), 0);
+        EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+    }
+
+    // On a container the alignment is nobody's: 0 and nothing dirty.
+    CmdScene s;
+    Cy_SGNode* box = s.Add(new Cy_SGContainerNode);
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_SetAlign::ExecuteCommand(&s.graph, box, 4), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+    // The same block with a new decorated flag is a change.
+    auto* label = s.Add(new Cy_SGTextNode);
+    EXPECT_EQ(Cy_SGCMD_SetText::ExecuteCommand(&s.graph, label, text, 0), 0);
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_SetText::ExecuteCommand(&s.graph, label, text, 1), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(label));
+}
+
+TEST(Cy_SGCommandTable, RowsColumnsAndCells)
+{
+    CmdScene s;
+    auto* table = s.Add(new Cy_SGTableControlNode, {0, 0, 200, 100});
+    table->AddRow(20);
+    table->AddRow(30);
+    table->AddColumn(50);
+    table->AddColumn(60);
+
+    struct CmdRow {
+        int32_t index, height;
+        std::vector<int32_t> heights;
+    } rows[] = {
+        {5, 40, {20, 30, 40}},      // past the count: appended
+        {-2, 70, {20, 30, 40}},     // below -1: nothing
+        {0, 10, {10, 20, 30, 40}},  // before the first
+        {-1, 5, {10, 20, 30, 40, 5}},
+    };
+    for (const CmdRow& row : rows) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(Cy_SGCMD_InsertRow::ExecuteCommand(&s.graph, table, row.index, row.height), 0);
+        const Cy_SGIntArray& h = table->RowHeights();
+        EXPECT_EQ(std::vector<int32_t>(h.items, h.items + h.count), row.heights);
+    }
+
+    // A cell spanning two columns covers (0, 1): a second cell there is
+    // refused and stays unadopted.
+    auto* wide = new Cy_SGTableCellNode;
+    EXPECT_EQ(Cy_SGCMD_InsertCell::ExecuteCommand(&s.graph, table, wide, 0, 0, 0, 1, -1, -1), 0);
+    EXPECT_EQ(wide->GetParent(), table);
+    EXPECT_EQ(wide->GetBoundRect(), (Cy_Rect{0, 0, 110, 10}));
+    auto* covered = new Cy_SGTableCellNode;
+    s.Clean();
+    EXPECT_EQ((new Cy_SGCMD_InsertCell(&s.graph, table, covered, 0, 1, 0, 0, -1, -1))->Execute(), 0);
+    EXPECT_EQ(covered->GetParent(), nullptr);
+    EXPECT_EQ(table->GetChildCount(), 1);
+    EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+    covered->Destroy();
+
+    // The cell sizes only repaint, and only over a cell.
+    EXPECT_EQ(Cy_SGCMD_SetCellSize::ExecuteCommand(&s.graph, table, 3, 1, 9, 9), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+    EXPECT_EQ(Cy_SGCMD_SetCellRowSize::ExecuteCommand(&s.graph, table, 0, 1, 9), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(table));
+    EXPECT_EQ(wide->GetBoundRect(), (Cy_Rect{0, 0, 110, 10}));
+
+    EXPECT_EQ(Cy_SGCMD_DeleteCell::ExecuteCommand(&s.graph, table, 0, 1), 0);
+    EXPECT_EQ(table->GetChildCount(), 0);
+    EXPECT_EQ(Cy_SGCMD_DeleteCol::ExecuteCommand(&s.graph, table, -1), 0);
+    EXPECT_EQ(table->ColumnWidths().count, 0);
+}
+
+TEST(Cy_SGCommandTable, CursorWithoutWindowIsOnlyStored)
+{
+    CmdScene s;
+    auto* control = s.Add(new Cy_SGControlNode);
+    s.Clean();
+    ASSERT_EQ(control->GetWindow(), nullptr);
+    EXPECT_EQ((new Cy_SGCMD_SetCursorType(&s.graph, control, 0x7F89))->Execute(), 0);
+    EXPECT_EQ(control->GetCursorType(), 0x7F89);
+    EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+}
+
+// A record passes with its command: the node keeps it, a refusing node or
+// a command destroyed unexecuted frees it (the leak checker watches).
+TEST(Cy_SGCommandTable, RecordsPassWithTheCommand)
+{
+    CmdScene s;
+    auto* control = s.Add(new Cy_SGControlNode);
+    auto* label = s.Add(new Cy_SGTextNode);
+    auto side = [] {
+        auto* r = new tagCY_SG_BORDER_EACHSIDE_INFO;
+        r->width = 2;
+        return r;
+    };
+    EXPECT_EQ(Cy_SGCMD_SetFocusBorder::ExecuteCommand(&s.graph, control, side()), 0);
+    EXPECT_NE(control->GetFocusBorderRecord(), nullptr);
+    EXPECT_EQ(Cy_SGCMD_SetBorder::ExecuteCommand(&s.graph, label, side()), -1);
+    delete new Cy_SGCMD_SetLeftBorder(&s.graph, control, side());
+    EXPECT_EQ((new Cy_SGCMD_SetShadowEffect(&s.graph, label, new tagCY_SG_EFFECT_SHADOW_INFO))->Execute(), -1);
+
+    // A shadow dirties what the control covered before and after.
+    s.Clean();
+    const Cy_Rect before = s.Real(control);
+    auto* shadow = new tagCY_SG_EFFECT_SHADOW_INFO;
+    shadow->offsetX = 8;
+    shadow->offsetY = 8;
+    shadow->colour = {0, 0, 0, 128};
+    EXPECT_EQ((new Cy_SGCMD_SetShadowEffect(&s.graph, control, shadow))->Execute(), 0);
+    const Cy_Rect after = s.Real(control);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(s.graph.GetDirtyRect(), (Cy_Rect{std::min(before.left, after.left), std::min(before.top, after.top),
+                                               std::max(before.right, after.right),
+                                               std::max(before.bottom, after.bottom)}));
+}
+
+}  // namespace
+}  // namespace lumrt
