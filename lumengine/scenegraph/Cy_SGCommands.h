@@ -13,6 +13,7 @@
 
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/scenegraph/Cy_SGNodeCommands.h"
 #include "lumv8base/text/Cy_XString.h"
 
@@ -175,6 +176,10 @@ private:
     int32_t m_height;
     int32_t m_width;
 };
+
+// The picture of an image node (Cy_SGCommandsImage.cpp); the command
+// counts the object until it ran.
+LUM_SG_COMMAND_1(SetImage, Cy_ObjectPtrT<Cy_ImageObject>, Cy_ImageObject*, image)
 
 // Canvas updates (Cy_SGCommandsCanvas.cpp): the canvas has drawn into its
 // own buffer; only the rectangle to paint again travels.

@@ -69,6 +69,16 @@ int Cy_SGTextNode::SetLineSpacing(int32_t spacing)
 
 Cy_SGImageNode::~Cy_SGImageNode() = default;
 
+int Cy_SGImageNode::SetImage(Cy_ImageObject* image)
+{
+    if (m_imageObject.Get() == image)
+        return 0;
+    m_imageObject = image;
+    m_image = image ? image->GetImage() : nullptr;
+    m_frame = 0;
+    return 1;
+}
+
 int Cy_SGImageNode::SetAlign(int32_t align)
 {
     return StoreChanged(m_align, align);

@@ -6,6 +6,7 @@
 
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/scenegraph/Cy_SGNode.h"
 
 namespace lumrt {
@@ -71,6 +72,12 @@ public:
     // The frame shown; set by the frame command on the pre-render thread.
     int32_t GetFrameIndex() const { return m_frame; }
     void SetFrameIndex(int32_t frame) { m_frame = frame; }
+    // The picture shown, counted while the node shows it; from its first
+    // frame. 0 when it is the object shown already.
+    int SetImage(Cy_ImageObject* image);
+    Cy_ImageObject* GetImageObject() const { return m_imageObject.Get(); }
+    void SetStretch(bool stretch) { m_stretch = stretch; }
+    bool GetStretch() const { return m_stretch; }
     // 0 when the alignment is there already.
     int SetAlign(int32_t align);
     int32_t GetAlign() const { return m_align; }
@@ -78,6 +85,7 @@ public:
 protected:
     bool m_stretch;
     void* m_image = nullptr;
+    Cy_ObjectPtrT<Cy_ImageObject> m_imageObject;
     int32_t m_align = 0;
     void* m_animation = nullptr;
     int32_t m_frame = 0;

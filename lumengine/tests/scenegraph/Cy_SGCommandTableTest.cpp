@@ -1,6 +1,7 @@
 // The command table by family: which node kinds each command accepts,
 // when the dirty rectangle grows, the table's rows and cells, the cursor
 // and the records that pass with a command.
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumengine/scenegraph/Cy_SGCommands.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
@@ -250,6 +251,43 @@ TEST(Cy_SGCommandTable, RecordsPassWithTheCommand)
     EXPECT_EQ(s.graph.GetDirtyRect(), (Cy_Rect{std::min(before.left, after.left), std::min(before.top, after.top),
                                                std::max(before.right, after.right),
                                                std::max(before.bottom, after.bottom)}));
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+// The node and a queued command each count the picture they hold.
+int32_t Refs(Cy_Object* object)
+{
+    object->AddRef();
+    return object->Release();
+}
+
+TEST(Cy_SGCommandTable, ImageNodesCountTheirPicture)
+{
+    CmdScene s;
+    auto* image = s.Add(new Cy_SGImageNode);
+    auto* label = s.Add(new Cy_SGTextNode);
+    Cy_ObjectPtrT<Cy_ImageObject> picture(new Cy_ImageObject);
+    const unsigned char pixels[4 * 4 * 4] = {};
+    ASSERT_EQ(picture->LoadFromPixels(pixels, 4, 4, 1), 0);
+    s.Clean();
+
+    auto* queued = new Cy_SGCMD_SetImage(&s.graph, image, picture.Get());
+    EXPECT_EQ(Refs(picture.Get()), 2);
+    EXPECT_EQ(queued->Execute(), 0);
+    EXPECT_EQ(image->GetImageObject(), picture.Get());
+    EXPECT_EQ(Refs(picture.Get()), 2);  // the node's, the command gone
+    EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(image));
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_SetImage::ExecuteCommand(&s.graph, image, picture.Get()), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+    EXPECT_EQ(Cy_SGCMD_SetImage::ExecuteCommand(&s.graph, label, picture.Get()), -1);
+    EXPECT_EQ(Cy_SGCMD_SetImage::ExecuteCommand(&s.graph, image, nullptr), 0);
+    EXPECT_EQ(Refs(picture.Get()), 1);
 }
 
 }  // namespace
