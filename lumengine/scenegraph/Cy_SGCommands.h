@@ -13,6 +13,7 @@
 
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/platform/Cy_ImageLoader.h"
 #include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/scenegraph/Cy_SGNodeCommands.h"
 #include "lumv8base/text/Cy_XString.h"
@@ -184,6 +185,64 @@ LUM_SG_COMMAND_1(SetImage, Cy_ObjectPtrT<Cy_ImageObject>, Cy_ImageObject*, image
 // Canvas updates (Cy_SGCommandsCanvas.cpp): the canvas has drawn into its
 // own buffer; only the rectangle to paint again travels.
 LUM_SG_COMMAND_RECT(UpdateCanvas)
+
+// Rendering a control into an image (Cy_SGCommandsCapture.cpp). Only the
+// script module's direct calls reach them; a null node gives 0, any node
+// but a control -1.
+class Cy_PlatformGlobal;
+class Cy_SGImageNode;
+
+// Encodes the control's picture as type says (the four integers go to the
+// encoder unchanged) and writes it to path, aliases resolved. Outside the
+// documents folder the file trust rule of the window's application holds:
+// refused (-1, nothing written) unless the folder is permitted or the user
+// allows it. The name is folded first (".", "..", repeated "/"), so the
+// folder asked about is the one written into; the file is written whole
+// through a new file renamed over it, or not at all.
+class LUMRT_API Cy_SGCMD_SaveToImageFile : public Cy_SGNodeCommand {
+public:
+    Cy_SGCMD_SaveToImageFile(Cy_SceneGraph* graph, Cy_SGNode* node, const Cy_XString& path, _CY_IMAGETYPE type,
+                             int32_t kind, int32_t xdpi, int32_t ydpi, int32_t quality)
+        : Cy_SGNodeCommand(graph, node), m_path(path), m_type(type), m_kind(kind), m_xdpi(xdpi), m_ydpi(ydpi),
+          m_quality(quality)
+    {
+    }
+    ~Cy_SGCMD_SaveToImageFile() override;
+    int Execute() override;
+    // The trust rule is the current script context's application's.
+    static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, const Cy_XString& path, _CY_IMAGETYPE type,
+                              int32_t kind, int32_t xdpi, int32_t ydpi, int32_t quality);
+    // The same under a given application (null: no trust rule applies).
+    static int SaveFor(Cy_PlatformGlobal* application, Cy_SGNode* node, const Cy_XString& path,
+                       _CY_IMAGETYPE type, int32_t kind, int32_t xdpi, int32_t ydpi, int32_t quality);
+    // The most bytes an encoded picture may take.
+    static constexpr int32_t kMaxEncodedBytes = 512 << 20;
+
+private:
+    Cy_XString m_path;
+    _CY_IMAGETYPE m_type;
+    int32_t m_kind;
+    int32_t m_xdpi;
+    int32_t m_ydpi;
+    int32_t m_quality;
+};
+
+// Renders the control into a new picture shown by target, stretched over
+// (0, 0, width, height), and parks target in the unlinked pool of the
+// graph's window, for the script to link where it wants.
+class LUMRT_API Cy_SGCMD_SaveToImageObject : public Cy_SGNodeCommand {
+public:
+    Cy_SGCMD_SaveToImageObject(Cy_SceneGraph* graph, Cy_SGNode* node, Cy_SGImageNode* target)
+        : Cy_SGNodeCommand(graph, node), m_target(target)
+    {
+    }
+    ~Cy_SGCMD_SaveToImageObject() override;
+    int Execute() override;
+    static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, Cy_SGImageNode* target);
+
+private:
+    Cy_SGImageNode* m_target;
+};
 
 #undef LUM_SG_COMMAND_1
 #undef LUM_SG_COMMAND_2

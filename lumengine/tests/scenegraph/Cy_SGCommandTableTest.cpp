@@ -2,6 +2,8 @@
 // when the dirty rectangle grows, the table's rows and cells, the cursor
 // and the records that pass with a command.
 #include "lumengine/platform/Cy_ImageObject.h"
+#include "lumengine/platform/Cy_ConfirmDialog.h"
+#include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumengine/scenegraph/Cy_SGCommands.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
@@ -12,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 #include <string>
@@ -288,6 +294,111 @@ TEST(Cy_SGCommandTable, ImageNodesCountTheirPicture)
     EXPECT_EQ(Cy_SGCMD_SetImage::ExecuteCommand(&s.graph, label, picture.Get()), -1);
     EXPECT_EQ(Cy_SGCMD_SetImage::ExecuteCommand(&s.graph, image, nullptr), 0);
     EXPECT_EQ(Refs(picture.Get()), 1);
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+// A red control of 30 x 20 with a blue child box.
+Cy_SGControlNode* Swatch(CmdScene& s)
+{
+    auto* control = s.Add(new Cy_SGControlNode, {5, 5, 35, 25});
+    control->SetBackGroundColor({0, 0, 255, 255});
+    return control;
+}
+
+std::string Probe(const std::string& file)
+{
+    const std::string command = "/usr/bin/python3 -c \"import sys; from PIL import Image; i=Image.open(sys.argv[1]); "
+                                "print(i.format, i.size[0], i.size[1], i.convert('RGB').getpixel((15, 10)))\" '" +
+                                file + "' 2>&1";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        pclose(pipe);
+    }
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
+}
+
+std::string TempFolder()
+{
+    char pattern[] = "/tmp/lumcaptureXXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? made : "";
+}
+
+TEST(Cy_SGCommandTable, SavedPicturesReadBackWithPillow)
+{
+    CmdScene s;
+    Cy_SGControlNode* control = Swatch(s);
+    const std::string folder = TempFolder();
+    ASSERT_FALSE(folder.empty());
+    struct CmdRow {
+        _CY_IMAGETYPE type;
+        const char* name;
+        std::string expected;
+    } rows[] = {
+        {CY_IMAGETYPE_PNG, "/a.png", "PNG 30 20 (255, 0, 0)"},
+        {CY_IMAGETYPE_JPEG, "/sub/../b.jpg", "JPEG 30 20 (254, 0, 0)"},
+    };
+    for (const CmdRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = folder + row.name;
+        Cy_XString path;
+        path.SetUtf8(file.c_str());
+        // No application: no trust rule.
+        EXPECT_EQ(Cy_SGCMD_SaveToImageFile::SaveFor(nullptr, control, path, row.type, 0, 96, 96, 95), 0);
+    }
+    EXPECT_EQ(Probe(folder + "/a.png"), rows[0].expected);
+    const std::string jpeg = Probe(folder + "/b.jpg");
+    EXPECT_EQ(jpeg.substr(0, 14), "JPEG 30 20 (25") << jpeg;
+    Cy_XString bad;
+    bad.SetUtf8((folder + "/../../../../../../../..").c_str());
+    EXPECT_EQ(Cy_SGCMD_SaveToImageFile::SaveFor(nullptr, control, bad, CY_IMAGETYPE_PNG, 0, 0, 0, 0), -1);
+    EXPECT_EQ(Cy_SGCMD_SaveToImageFile::ExecuteCommand(&s.graph, nullptr, bad, CY_IMAGETYPE_PNG, 0, 0, 0, 0), 0);
+    auto* label = s.Add(new Cy_SGTextNode);
+    EXPECT_EQ(Cy_SGCMD_SaveToImageFile::SaveFor(nullptr, label, bad, CY_IMAGETYPE_PNG, 0, 0, 0, 0), -1);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(Cy_SGCommandTable, AnUntrustedFolderAsksAndNoWritesNothing)
+{
+    CmdScene s;
+    Cy_SGControlNode* control = Swatch(s);
+    const std::string folder = TempFolder();
+    ASSERT_FALSE(folder.empty());
+    Cy_PlatformGlobal application;
+    Cy_XString path;
+    path.SetUtf8((folder + "/refused.png").c_str());
+    // The headless dialog with no scripted user answers No.
+    Cy_ConfirmDialog::Reset();
+    EXPECT_EQ(Cy_SGCMD_SaveToImageFile::SaveFor(&application, control, path, CY_IMAGETYPE_PNG, 0, 0, 0, 0), -1);
+    ASSERT_EQ(Cy_ConfirmDialog::ShownDialogs().size(), 1u);
+    EXPECT_EQ(Cy_ConfirmDialog::ShownDialogs()[0].answer, Cy_ConfirmDialog::kNo);
+    EXPECT_NE(access((folder + "/refused.png").c_str(), F_OK), 0);
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(Cy_SGCommandTable, SaveToImageObjectParksTheTarget)
+{
+    CmdScene s;
+    Cy_SGControlNode* control = Swatch(s);
+    auto* target = new Cy_SGImageNode;
+    EXPECT_EQ((new Cy_SGCMD_SaveToImageObject(&s.graph, control, target))->Execute(), 0);
+    EXPECT_EQ(target->GetParent(), s.graph.GetUnlinkedPool());
+    EXPECT_EQ(target->GetBoundRect(), (Cy_Rect{0, 0, 30, 20}));
+    EXPECT_TRUE(target->GetStretch());
+    ASSERT_NE(target->GetImageObject(), nullptr);
+    EXPECT_EQ(target->GetImageObject()->GetWidth(), 30);
+    EXPECT_EQ(target->GetImageObject()->GetName().ToUtf8String().rfind("imageObject::[", 0), 0u);
+    EXPECT_EQ(Cy_SGCMD_SaveToImageObject::ExecuteCommand(&s.graph, nullptr, target), 0);
 }
 
 }  // namespace
