@@ -115,6 +115,28 @@ LUM_SG_COMMAND_2(SetToolTip, Cy_XString, const Cy_XString&, text, int32_t, int32
 LUM_SG_COMMAND_1(SetBackGroundColor, Cy_Colorref, const Cy_Colorref&, colour)
 LUM_SG_COMMAND_OWNED(SetBackGroundGradation, Cy_Gradient)
 LUM_SG_COMMAND_OWNED(SetBackGroundHatchPattern, Cy_HatchPattern)
+// The command counts the picture until it ran; the control then does.
+class LUMRT_API Cy_SGCMD_SetBackGroundImage : public Cy_SGNodeCommand {
+public:
+    Cy_SGCMD_SetBackGroundImage(Cy_SceneGraph* graph, Cy_SGNode* node, Cy_ImageObject* image, uint32_t mode,
+                                int32_t x, int32_t y, int32_t splitX, int32_t splitY)
+        : Cy_SGNodeCommand(graph, node), m_image(image), m_mode(mode), m_x(x), m_y(y), m_splitX(splitX),
+          m_splitY(splitY)
+    {
+    }
+    ~Cy_SGCMD_SetBackGroundImage() override;
+    int Execute() override;
+    static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, Cy_ImageObject* image, uint32_t mode,
+                              int32_t x, int32_t y, int32_t splitX, int32_t splitY);
+
+private:
+    Cy_ObjectPtrT<Cy_ImageObject> m_image;
+    uint32_t m_mode;
+    int32_t m_x;
+    int32_t m_y;
+    int32_t m_splitX;
+    int32_t m_splitY;
+};
 LUM_SG_COMMAND_4I(SetBorderType, uint32_t, type, corners, radiusX, radiusY)
 LUM_SG_COMMAND_OWNED(SetBorder, tagCY_SG_BORDER_EACHSIDE_INFO)
 LUM_SG_COMMAND_OWNED(SetLeftBorder, tagCY_SG_BORDER_EACHSIDE_INFO)

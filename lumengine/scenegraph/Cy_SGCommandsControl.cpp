@@ -103,6 +103,15 @@ int Cy_SGCMD_SetBackGroundHatchPattern::ExecuteCommand(Cy_SceneGraph* graph, Cy_
 }
 LUM_SG_EXECUTE_OWNED(SetBackGroundHatchPattern)
 
+int Cy_SGCMD_SetBackGroundImage::ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, Cy_ImageObject* image,
+                                                uint32_t mode, int32_t x, int32_t y, int32_t splitX, int32_t splitY)
+{
+    Cy_SGControlNode* c = AsControl(node);
+    return CySGRunNodeOp(graph, node, c, Cy_SGLock::Yes,
+                         [&] { return c->SetBackGroundPicture(image, int32_t(mode), x, y, splitX, splitY); });
+}
+LUM_SG_EXECUTE(SetBackGroundImage, m_image.Get(), m_mode, m_x, m_y, m_splitX, m_splitY)
+
 // A new shape changes the shadow's outline too, so it is made again.
 int Cy_SGCMD_SetBorderType::ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node, uint32_t type, uint32_t corners,
                                            uint32_t radiusX, uint32_t radiusY)

@@ -297,6 +297,15 @@ int Cy_SGControlNode::SetBackGroundImage(const void* image, int32_t mode, int32_
     return 1;
 }
 
+int Cy_SGControlNode::SetBackGroundPicture(Cy_ImageObject* picture, int32_t mode, int32_t x, int32_t y,
+                                           int32_t splitX, int32_t splitY)
+{
+    if (!SetBackGroundImage(picture ? picture->GetImage() : nullptr, mode, x, y, splitX, splitY))
+        return 0;
+    m_backgroundPicture = picture;
+    return 1;
+}
+
 int Cy_SGControlNode::SetDotMatrixPosition(const Cy_Rect& rect)
 {
     if (m_dotMatrix.left == rect.left && m_dotMatrix.top == rect.top && m_dotMatrix.right == rect.right &&

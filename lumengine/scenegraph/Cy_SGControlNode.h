@@ -7,6 +7,7 @@
 #include "lumengine/graphics/painter/Cy_Brush.h"
 #include "lumengine/graphics/painter/Cy_Pen.h"
 #include "lumengine/graphics/span/Cy_Colorref.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 
 namespace lumrt {
@@ -111,6 +112,11 @@ public:
     int SetBackGroundGradation(Cy_Gradient* gradient);
     int SetBackGroundHatchPattern(Cy_HatchPattern* pattern);
     int SetBackGroundImage(const void* image, int32_t mode, int32_t x, int32_t y, int32_t splitX, int32_t splitY);
+    // The background picture from an image object, which the control counts
+    // while its frames are the background's.
+    int SetBackGroundPicture(Cy_ImageObject* picture, int32_t mode, int32_t x, int32_t y, int32_t splitX,
+                             int32_t splitY);
+    Cy_ImageObject* GetBackGroundPicture() const { return m_backgroundPicture.Get(); }
     int SetShadowEffect(tagCY_SG_EFFECT_SHADOW_INFO* shadow, int rebuild);
     int SetDotMatrixPosition(const Cy_Rect& rect);
     void SetDotMatrix(int32_t visible, int32_t size, int32_t style)
@@ -172,6 +178,7 @@ protected:
 
     Cy_XString m_elementId;
     tagCY_SG_BACKGROUND_INFO* m_background = nullptr;
+    Cy_ObjectPtrT<Cy_ImageObject> m_backgroundPicture;
     tagCY_SG_BORDER_INFO* m_border = nullptr;
     tagCY_SG_BORDER_EACHSIDE_INFO* m_focusBorder = nullptr;
     int32_t m_padding[4] = {0, 0, 0, 0};

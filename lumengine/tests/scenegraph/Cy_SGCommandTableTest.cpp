@@ -403,3 +403,28 @@ TEST(Cy_SGCommandTable, SaveToImageObjectParksTheTarget)
 
 }  // namespace
 }  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+// The background's frames stay alive with the control that draws them.
+TEST(Cy_SGCommandTable, BackgroundPictureIsCountedByTheControl)
+{
+    CmdScene s;
+    auto* control = s.Add(new Cy_SGControlNode);
+    auto* picture = new Cy_ImageObject;
+    picture->AddRef();
+    const unsigned char pixels[2 * 2 * 4] = {};
+    ASSERT_EQ(picture->LoadFromPixels(pixels, 2, 2, 1), 0);
+    EXPECT_EQ((new Cy_SGCMD_SetBackGroundImage(&s.graph, control, picture, 1, 0, 0, 0, 0))->Execute(), 0);
+    EXPECT_EQ(control->GetBackGroundPicture(), picture);
+    EXPECT_EQ(control->GetBackgroundRecord()->image, picture->GetImage());
+    EXPECT_EQ(picture->Release(), 1);  // the control's reference is left
+    EXPECT_EQ(Cy_SGCMD_SetBackGroundImage::ExecuteCommand(&s.graph, control, nullptr, 1, 0, 0, 0, 0), 0);
+    EXPECT_EQ(control->GetBackGroundPicture(), nullptr);
+    auto* label = s.Add(new Cy_SGTextNode);
+    EXPECT_EQ(Cy_SGCMD_SetBackGroundImage::ExecuteCommand(&s.graph, label, nullptr, 1, 0, 0, 0, 0), -1);
+}
+
+}  // namespace
+}  // namespace lumrt
