@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -80,6 +81,9 @@ void WriteWhole(const Cy_XString& folder, const Cy_XString& file, const Cy_Buffe
     temporary.ConcatInPlace(u"/");
     temporary.ConcatInPlace(name);
     const std::string from = temporary.ToUtf8String();
+    // The new file is made private; the picture gets an ordinary file's
+    // mode, as a direct write would give it.
+    (void)fchmod(fd, 0644);
     const uint8_t* data = bytes.GetData();
     size_t left = size_t(bytes.GetLength());
     bool ok = true;
