@@ -2,6 +2,7 @@
 // and row and column sizes.
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 
+#include "lumengine/scenegraph/Cy_SGServices.h"
 #include "lummem/CyMem.h"
 
 #include <climits>
@@ -69,6 +70,11 @@ int Cy_SGControlNode::SetElementId(const Cy_XString& id)
     return 1;
 }
 
+int Cy_SGControlNode::SetPadding(const int32_t (&padding)[4])
+{
+    return CySetBox(m_padding, padding);
+}
+
 int Cy_SGControlNode::SetTooltip(const Cy_XString& text, int32_t type)
 {
     if (m_tooltipType == type && m_tooltip.GetHeap() == text.GetHeap())
@@ -113,6 +119,17 @@ bool Cy_SGIntArray::Append(int32_t value)
         capacity = grown;
     }
     items[count++] = value;
+    return true;
+}
+
+bool Cy_SGIntArray::Insert(int32_t index, int32_t value)
+{
+    if (!Append(value))
+        return false;
+    if (index >= 0 && index < count - 1) {
+        std::memmove(items + index + 1, items + index, sizeof(int32_t) * (count - 1 - index));
+        items[index] = value;
+    }
     return true;
 }
 
@@ -226,6 +243,13 @@ int Cy_SGTableControlNode::DeleteCell(int32_t row, int32_t column)
 {
     Cy_SGTableCellNode* cell = FindCell(row, column);
     return cell && DelChildNode(cell) == 0 ? 1 : 0;
+}
+
+int Cy_SGTableControlNode::InsertSize(Cy_SGIntArray& sizes, int32_t index, int32_t value)
+{
+    if (index < -1)
+        return 0;
+    return sizes.Insert(index, value) ? 1 : 0;
 }
 
 int Cy_SGTableControlNode::DeleteSize(Cy_SGIntArray& sizes, int32_t index)

@@ -112,6 +112,9 @@ public:
     int SetBackGroundGradation(Cy_Gradient* gradient);
     int SetBackGroundHatchPattern(Cy_HatchPattern* pattern);
     int SetBackGroundImage(Cy_ImageObject* image, int32_t mode, int32_t x, int32_t y, int32_t splitX, int32_t splitY);
+    // The background picture, counted by the background record; null
+    // without one.
+    Cy_ImageObject* GetBackGroundPicture() const { return m_background ? m_background->image.Get() : nullptr; }
     int SetShadowEffect(tagCY_SG_EFFECT_SHADOW_INFO* shadow, int rebuild);
     int SetDotMatrixPosition(const Cy_Rect& rect);
     void SetDotMatrix(int32_t visible, int32_t size, int32_t style)
@@ -119,6 +122,15 @@ public:
         m_dotVisible = visible, m_dotSize = size, m_dotStyle = style;
     }
     void SetOpacity(int32_t percent) { m_opacity = percent; }
+    int32_t GetOpacity() const { return m_opacity; }
+    int32_t GetDotVisible() const { return m_dotVisible; }
+    int32_t GetDotSize() const { return m_dotSize; }
+    int32_t GetDotStyle() const { return m_dotStyle; }
+    // Stored without comparing: the window sets its cursor again anyway.
+    void SetCursorType(int32_t cursor) { m_cursor = cursor; }
+    // Left, top, right, bottom; 0 when unchanged, else 1.
+    int SetPadding(const int32_t (&padding)[4]);
+    const int32_t (&GetPadding() const)[4] { return m_padding; }
     const tagCY_SG_BACKGROUND_INFO* GetBackgroundRecord() const { return m_background; }
     tagCY_SG_BORDER_EACHSIDE_INFO* GetFocusBorderRecord() const { return m_focusBorder; }
     // Normalises a side as it is set: double sides below width 2 become
@@ -202,6 +214,9 @@ struct Cy_SGIntArray
     int32_t* items = nullptr;
 
     bool Append(int32_t value);
+    // Before index; an index at or past the count appends. False when no
+    // memory is left (nothing changes then).
+    bool Insert(int32_t index, int32_t value);
     void RemoveAt(int32_t index);
     void Free();
     // The sum of items [from, to); out-of-range items count 0.
@@ -229,6 +244,10 @@ public:
     int SetRowHeight(int32_t index, int32_t height) { return SetSize(m_rowHeights, index, height); }
     int SetColumnWidth(int32_t index, int32_t width) { return SetSize(m_columnWidths, index, width); }
     int AddRow(int32_t height) { return m_rowHeights.Append(height) ? 1 : 0; }
+    // Before index (at or past the count, and -1, append); an index below
+    // -1 changes nothing. 1 when inserted.
+    int InsertRowSize(int32_t index, int32_t height) { return InsertSize(m_rowHeights, index, height); }
+    int InsertColumnSize(int32_t index, int32_t width) { return InsertSize(m_columnWidths, index, width); }
     int AddColumn(int32_t width) { return m_columnWidths.Append(width) ? 1 : 0; }
     const Cy_SGIntArray& RowHeights() const { return m_rowHeights; }
     const Cy_SGIntArray& ColumnWidths() const { return m_columnWidths; }
@@ -236,6 +255,7 @@ public:
 private:
     static int DeleteSize(Cy_SGIntArray& sizes, int32_t index);
     static int SetSize(Cy_SGIntArray& sizes, int32_t index, int32_t value);
+    static int InsertSize(Cy_SGIntArray& sizes, int32_t index, int32_t value);
 
     Cy_SGIntArray m_rowHeights;
     Cy_SGIntArray m_columnWidths;

@@ -27,7 +27,18 @@ public:
     // Left, top, right, bottom; 0 when unchanged, else 1.
     int SetPadding(const int32_t (&padding)[4]);
     int SetText(const Cy_XString& text);
+    // The text with its decorated flag: 0 when the text shares the stored
+    // block and the flag is equal.
+    int SetText(const Cy_XString& text, int32_t decorated);
+    // The field setters of the commands: 0 when the value is there already.
+    int SetFont(const Cy_VGFontInfo& font);
+    int SetColour(Cy_Colorref colour);
+    int SetAlign(int32_t align);
+    int SetWordWrap(int32_t wrap);
+    int SetLineSpacing(int32_t spacing);
     const Cy_XString& GetText() const { return m_text; }
+    int32_t GetAlign() const { return m_align; }
+    const int32_t (&GetPadding() const)[4] { return m_padding; }
     int MakeRenderRequest(Cy_Painter* painter) override;
     Cy_TextContext* GetTextContext() const { return m_textContext; }
 
@@ -75,6 +86,11 @@ public:
     // The frame shown; set by the frame command on the pre-render thread.
     int32_t GetFrameIndex() const { return m_frame; }
     void SetFrameIndex(int32_t frame) { m_frame = frame; }
+    void SetStretch(bool stretch) { m_stretch = stretch; }
+    bool GetStretch() const { return m_stretch; }
+    // 0 when the alignment is there already.
+    int SetAlign(int32_t align);
+    int32_t GetAlign() const { return m_align; }
 
 protected:
     void StopAnimation();
