@@ -140,7 +140,20 @@ protected:
 // name: the explorer must never treat a group as a file.
 class CTiCompGroupItem : public CTiFileItem {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     using CTiFileItem::CTiFileItem;
     const char* GetTypeName() const override { return _TypeName(); }
+    using CTiObject::SetProperty;
+    // Records the mask; a group has no file to read.
+    int Open(const Cy_XString& path, uint32_t opMask) override;
+    const Cy_XString& get_componentpath() const;
+    const Cy_XString& get_version() const;
+    void set_componentpath(const char* path) { SetAttrStr("componentpath", path); }
+    void set_version(const char* version) { SetAttrStr("version", version); }
+    long SetProperty(const char* name, const Cy_Variant& value, CTiUndoItem* undoItem);
+    int32_t script_componentpath(Cy_Variant& out) const;
+    int32_t script_set_componentpath(const Cy_Variant& value);
+    int32_t script_version(Cy_Variant& out) const;
+    int32_t script_set_version(const Cy_Variant& value);
 };

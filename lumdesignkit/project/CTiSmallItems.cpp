@@ -1,5 +1,6 @@
-// The small item kinds: attribute getters and setters, the column items of
-// a dataset, and the file an image or theme item holds.
+// The small item kinds: attribute getters and setters and the property
+// rows built on them, the column items of a dataset, the file an image or
+// theme item holds, and the attributes of a component group.
 #include "lumdesignkit/project/CTiSmallItems.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
@@ -65,6 +66,103 @@ const _MAP_OBJPROP_INFO kCompInfoRows[] = {
 
 CY_IMPLEMENT_MEMBER_MAPS(CTiCompInfoItem, CTiFileItem, kCompInfoRows, std::span<const _MAP_OBJMETHOD_INFO>())
 
+int32_t CTiVariableItem::script_id(Cy_Variant& out) const
+{
+    out = Cy_Variant(Cy_XString(get_id()));
+    return 0;
+}
+int32_t CTiVariableItem::script_set_id(const Cy_Variant& value)
+{
+    set_id(value.Deref().ToString());
+    return 0;
+}
+int32_t CTiVariableItem::script_initval(Cy_Variant& out) const
+{
+    out = Cy_Variant(Cy_XString(get_initval()));
+    return 0;
+}
+int32_t CTiVariableItem::script_set_initval(const Cy_Variant& value)
+{
+    set_initval(value.Deref().ToString());
+    return 0;
+}
+int32_t CTiVariableItem::script_usecookie(Cy_Variant& out) const
+{
+    out = Cy_Variant(get_usecookie() == 1);
+    return 0;
+}
+int32_t CTiVariableItem::script_set_usecookie(const Cy_Variant& value)
+{
+    set_usecookie(value.Deref().ToBoolean() ? 1 : 0);
+    return 0;
+}
+
+namespace {
+
+const _MAP_OBJPROP_INFO kVariableRows[] = {
+    CyPropRow<&CTiVariableItem::script_id, &CTiVariableItem::script_set_id>("id", 0, 0x20, "", "0", 15),
+    CyPropRow<&CTiVariableItem::script_initval, &CTiVariableItem::script_set_initval>("initval", 0, 0x20, "", "0",
+                                                                                      15),
+    CyPropRow<&CTiVariableItem::script_usecookie, &CTiVariableItem::script_set_usecookie>("usecookie", 0, 0x20, "",
+                                                                                          "0", 15),
+};
+
+// Image and theme items show what a file item shows, through its accessors.
+const _MAP_OBJPROP_INFO kImageRows[] = {
+    CyPropRow<&CTiFileItem::script_filename>("filename", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiFileItem::script_filepath>("filepath", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiFileItem::script_filetype>("filetype", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiFileItem::script_lastmodified>("lastmodified", 0, 0x40, "last modify date", "0", 15),
+    CyPropRow<&CTiFileItem::script_readonly>("readonly", 0, 0x40, "", "0", 15),
+    CyPropRow<&CTiFileItem::script_sourcecontrol>("sourcecontrol", 0, 0x40, "source control status", "0", 15),
+};
+
+const _MAP_OBJPROP_INFO kCompGroupRows[] = {
+    CyPropRow<&CTiCompGroupItem::script_componentpath, &CTiCompGroupItem::script_set_componentpath>(
+        "componentpath", 0, 0, "", "", 8),
+    CyPropRow<&CTiCompGroupItem::script_version, &CTiCompGroupItem::script_set_version>("version", 0, 0, "", "", 8),
+};
+
+} // namespace
+
+CY_IMPLEMENT_MEMBER_MAPS(CTiVariableItem, Cy_Object, kVariableRows, std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(CTiImageItem, CTiFileItem, kImageRows, std::span<const _MAP_OBJMETHOD_INFO>())
+CY_IMPLEMENT_MEMBER_MAPS(CTiThemeItem, CTiFileItem, kImageRows, std::span<const _MAP_OBJMETHOD_INFO>())
+// A group is not a file: its rows sit on the engine object's alone.
+CY_IMPLEMENT_MEMBER_MAPS(CTiCompGroupItem, Cy_Object, kCompGroupRows, std::span<const _MAP_OBJMETHOD_INFO>())
+
+int CTiCompGroupItem::Open(const Cy_XString&, uint32_t opMask)
+{
+    SetOpMask(opMask);
+    return 1;
+}
+
+long CTiCompGroupItem::SetProperty(const char* name, const Cy_Variant& value, CTiUndoItem* undoItem)
+{
+    return CTiObject::SetProperty(name, value, undoItem, 1, "", nullptr);
+}
+
+int32_t CTiCompGroupItem::script_componentpath(Cy_Variant& out) const
+{
+    out = Cy_Variant(Cy_XString(get_componentpath()));
+    return 0;
+}
+int32_t CTiCompGroupItem::script_set_componentpath(const Cy_Variant& value)
+{
+    set_componentpath(value.Deref().ToString());
+    return 0;
+}
+int32_t CTiCompGroupItem::script_version(Cy_Variant& out) const
+{
+    out = Cy_Variant(Cy_XString(get_version()));
+    return 0;
+}
+int32_t CTiCompGroupItem::script_set_version(const Cy_Variant& value)
+{
+    set_version(value.Deref().ToString());
+    return 0;
+}
+
 int CTiCompInfoItem::Open(const Cy_XString&, uint32_t opMask)
 {
     SetOpMask(opMask);
@@ -84,6 +182,8 @@ TI_SHARED_GETTER(CTiCompInfoItem, type)
 TI_SHARED_GETTER(CTiCompInfoItem, module)
 TI_SHARED_GETTER(CTiVariableItem, id)
 TI_SHARED_GETTER(CTiVariableItem, initval)
+TI_SHARED_GETTER(CTiCompGroupItem, componentpath)
+TI_SHARED_GETTER(CTiCompGroupItem, version)
 #undef TI_SHARED_GETTER
 
 long CTiCompInfoItem::SetProperty(const char* name, const Cy_Variant& value, CTiUndoItem* undoItem)

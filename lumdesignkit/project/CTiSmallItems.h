@@ -50,6 +50,7 @@ public:
 
 class CTiVariableItem : public CTiObject {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     using CTiObject::CTiObject;
     const char* GetTypeName() const override { return _TypeName(); }
@@ -59,11 +60,19 @@ public:
     void set_id(const char* id) { SetAttrStr("id", id); }
     void set_initval(const char* value) { SetAttrStr("initval", value); }
     void set_usecookie(int use) { SetAttrStr("usecookie", use == 1 ? "true" : "false"); }
+    // Script accessors of the rows id, initval, usecookie.
+    int32_t script_id(Cy_Variant& out) const;
+    int32_t script_set_id(const Cy_Variant& value);
+    int32_t script_initval(Cy_Variant& out) const;
+    int32_t script_set_initval(const Cy_Variant& value);
+    int32_t script_usecookie(Cy_Variant& out) const;
+    int32_t script_set_usecookie(const Cy_Variant& value);
 };
 
 // An image or theme file: only its path and dates are kept.
 class CTiImageItem : public CTiFileItem {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     using CTiFileItem::CTiFileItem;
     const char* GetTypeName() const override { return _TypeName(); }
@@ -74,6 +83,7 @@ public:
 
 class CTiThemeItem : public CTiImageItem {
     CY_DECLARE_TYPE()
+    CY_DECLARE_MEMBER_MAPS()
 public:
     using CTiImageItem::CTiImageItem;
     const char* GetTypeName() const override { return _TypeName(); }

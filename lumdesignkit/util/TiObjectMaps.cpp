@@ -14,15 +14,18 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -369,6 +372,53 @@ Cy_XString GetObjectClassName(Cy_ClassObjectBase* classObject, int base)
         if (Cy_ClassObjectBase* baseClass = classObject->GetBaseClassObject())
             return Cy_XString(baseClass->GetClassName());
     return Cy_XString(classObject->GetClassName());
+}
+
+namespace {
+
+bool HasStyleTypeName(Cy_ClassObjectBase* classObject, const char* name)
+{
+    const char* names = classObject->GetStyleTypeName();
+    if (!names)
+        return false;
+    Cy_XStrArray parts;
+    int count = parts.Parse(names, -1, ",", 0, 0, 0, 0, 1, 0);
+    for (int i = 0; i < count; ++i) {
+        Cy_XString part = parts.GetAt(i);
+        part.Trim();
+        if (part == name)
+            return true;
+    }
+    return false;
+}
+
+void AddCandidate(std::vector<Cy_ClassObjectBase*>& candidates, Cy_ClassObjectBase* classObject)
+{
+    if (classObject && IsVisibleObject(classObject) &&
+        std::find(candidates.begin(), candidates.end(), classObject) == candidates.end())
+        candidates.push_back(classObject);
+}
+
+} // namespace
+
+Cy_XString GetObjectClassName(const char* styleTypeName, const char* typeDefinition,
+                              Cy_PlatformGlobal* global, int base)
+{
+    if (!styleTypeName || !global)
+        return Cy_XString();
+    std::vector<Cy_ClassObjectBase*> candidates;
+    Cy_ClassObjectManager& classes = global->GetClassObjectManager();
+    for (int i = 0; i < classes.GetClassObjectCount(); ++i)
+        AddCandidate(candidates, classes.Find(i));
+    Cy_XString definition(typeDefinition ? typeDefinition : "");
+    if (Cy_TypeDefinitionContext* context = global->GetTypeDefinitionContext(definition))
+        for (int i = 0; i < context->GetXmlComponentCount(); ++i)
+            if (Cy_XmlComponent* component = context->GetXmlComponentAt(i))
+                AddCandidate(candidates, GetClassObjectBase(component->GetName(), definition, global, 1));
+    for (Cy_ClassObjectBase* candidate : candidates)
+        if (HasStyleTypeName(candidate, styleTypeName))
+            return GetObjectClassName(candidate, base);
+    return Cy_XString();
 }
 
 int IsObjectType(Cy_ClassObjectBase* classObject)

@@ -58,6 +58,11 @@ void SetPropertiesByAttr(Cy_Object* object, Cy_XmlNode& element);
 Cy_ClassObjectBase* GetClassObjectBase(const char* className, const char* typeDefinition,
                                        Cy_PlatformGlobal* global, int request);
 Cy_XString GetObjectClassName(Cy_ClassObjectBase* classObject, int base);
+// The class of the first visible component class (the registered ones,
+// then those the type definition lists) whose comma-separated style type
+// names hold the name exactly; empty when none or without a global.
+Cy_XString GetObjectClassName(const char* styleTypeName, const char* typeDefinition,
+                              Cy_PlatformGlobal* global, int base);
 int IsObjectType(Cy_ClassObjectBase* classObject);
 int IsObjectType(Cy_Object* object);
 // The component's embedded dataset (named exactly "innerdataset") behind

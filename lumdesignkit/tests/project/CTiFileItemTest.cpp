@@ -1,13 +1,16 @@
 // CTiFileItem: the undo hooks and recording, saving with the lock released
 // around the write, copies under a chosen name, renames inside the folder,
-// the script error handed out once, the label and the notice of a save.
+// the script error handed out once, the label and the notice of a save,
+// reading the file again and deleting it.
 #include "lumdesignkit/project/CTiFileItem.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 #include "tests/TiRecordingWindow.h"
+#include "tests/TiTestObjects.h"
 #include "tests/project/TiProjectTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +247,73 @@ TEST_F(CTiFileItemTest, StampsAndFailedOpens)
     EXPECT_EQ(0, m_item->Open(Cy_XString(m_folder.Path("none.jfdl").c_str()), 1));
     EXPECT_EQ(root, m_item->GetNode());
     EXPECT_EQ(m_path, m_item->GetFile()->GetFileFullPath().GetString());
+}
+
+// The double-byte check of names answers no for every text, so its
+// message never shows and such a name renames like any other.
+TEST_F(CTiFileItemTest, RenameTakesDoubleByteNames)
+{
+    const char* hangul = "\xED\x8F\xBC\xEC\x9D\xBC";  // two Hangul syllables
+    plat::headless::ResetServices();
+    EXPECT_EQ(1, m_item->Rename(Cy_XString(hangul)));
+    EXPECT_TRUE(plat::headless::MessageBoxesShown().empty());
+    const std::string moved = m_folder.Path((std::string("Base/") + hangul + ".jfdl").c_str());
+    EXPECT_EQ(moved, m_item->GetFile()->GetFileFullPath().GetString());
+    EXPECT_TRUE(std::filesystem::exists(moved));
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+    EXPECT_STREQ(hangul, m_item->GetName());
+}
+
+// The element after a refresh is whatever the file now holds; a file that
+// no longer parses, or is gone, leaves the item without one.
+TEST_F(CTiFileItemTest, RefreshRereadsTheFile)
+{
+    m_folder.Write("Base/f.jfdl", "<FDL version=\"1.4\"><Form id=\"g\"/></FDL>");
+    m_item->Refresh();
+    ASSERT_NE(nullptr, m_item->GetNode());
+    EXPECT_STREQ("g", Cy_XmlNode(Cy_XmlNode(m_item->GetNode()).GetChild("Form", 0)).GetAttrStr("id"));
+
+    m_folder.Write("Base/f.jfdl", "<FDL><Form></FDL>");
+    m_item->Refresh();
+    EXPECT_EQ(nullptr, m_item->GetNode());
+    EXPECT_EQ(nullptr, m_item->GetDocument());
+
+    m_folder.Write("Base/f.jfdl", kForm);
+    m_item->Refresh();
+    ASSERT_NE(nullptr, m_item->GetNode());
+    EXPECT_NE(nullptr, m_item->GetDocument());
+    std::filesystem::remove(m_path);
+    m_item->Refresh();
+    EXPECT_EQ(nullptr, m_item->GetNode());
+    EXPECT_EQ(m_path, m_item->GetFile()->GetFileFullPath().GetString());
+
+    // Without a descriptor there is nothing to read again.
+    TiTestDoc doc("<FDL><Form id=\"h\"/></FDL>");
+    Cy_ObjectPtrT<CTiFileItem> loose(new CTiFileItem(doc.Root(), nullptr, nullptr, "h", 38, nullptr, 127));
+    loose->Refresh();
+    EXPECT_EQ(doc.Root(), loose->GetNode());
+}
+
+TEST_F(CTiFileItemTest, DeleteRemovesTheFileAndLetsGo)
+{
+    Cy_ObjectPtrT<TiNamedObject> engine(new TiNamedObject("f", nullptr));
+    m_item->SetObject(engine.Get(), 38);
+    EXPECT_EQ(1, m_item->Delete());
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+    EXPECT_EQ(nullptr, m_item->GetFile());
+    EXPECT_EQ(nullptr, m_item->GetNode());
+    EXPECT_EQ(nullptr, m_item->GetDocument());
+    EXPECT_EQ(nullptr, m_item->GetObject());
+
+    // A file that cannot be deleted still answers 1 and keeps its descriptor.
+    const std::string other = m_folder.Write("Base/g.jfdl", kForm);
+    Cy_ObjectPtrT<CTiFileItem> item(new CTiFileItem(nullptr, &m_tree, nullptr, "g", 38, nullptr, 127));
+    ASSERT_EQ(1, item->Open(Cy_XString(other.c_str()), 127));
+    std::filesystem::remove(other);
+    EXPECT_EQ(1, item->Delete());
+    ASSERT_NE(nullptr, item->GetFile());
+    EXPECT_EQ(other, item->GetFile()->GetFileFullPath().GetString());
+    EXPECT_EQ(nullptr, item->GetNode());
 }
 
 } // namespace

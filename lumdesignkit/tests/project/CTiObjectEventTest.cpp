@@ -1,10 +1,14 @@
 // Event handler stubs from the real Button's event signature, and the form
-// item appending them to the form script.
+// item appending them to the form script; events without parameters on a
+// hand-made object.
 #include "lumdesignkit/project/CTiFDLItem.h"
 
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "tests/TiDesignForm.h"
+#include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,52 @@ TEST(CTiObjectEvent, MakeEventCreatesTheScript)
         return count;
     }());
     EXPECT_EQ(0, formItem->MakeEvent(nullptr, "onclick", again, false, nullptr));
+}
+
+// An engine object whose only events have no parameters: one with an empty
+// list and one whose signature is a bare name.
+class TiClosingObject : public TiNamedObject {
+    CY_DECLARE_MEMBER_MAPS()
+public:
+    using TiNamedObject::TiNamedObject;
+    int32_t script_event(Cy_Variant& out) const
+    {
+        out = Cy_Variant(Cy_XString());
+        return 0;
+    }
+};
+
+const _MAP_OBJPROP_INFO kClosingRows[] = {
+    CyPropRow<&TiClosingObject::script_event>("onclose", 0, 0, "onclose()", "", 8),
+    CyPropRow<&TiClosingObject::script_event>("onspaced", 0, 0, "onspaced(  )", "", 8),
+    CyPropRow<&TiClosingObject::script_event>("onbare", 0, 0, "onbare", "", 8),
+};
+
+CY_IMPLEMENT_MEMBER_MAPS(TiClosingObject, Cy_Object, kClosingRows, std::span<const _MAP_OBJMETHOD_INFO>())
+
+TEST(CTiObjectEvent, EventsWithoutParameters)
+{
+    Cy_ObjectPtrT<TiClosingObject> engine(new TiClosingObject("x", nullptr));
+    Cy_ObjectPtrT<CTiObject> object(new CTiObject(nullptr, nullptr, nullptr, "x", 0, engine.Get(), 0));
+    struct Row {
+        const char* event;
+        const char* given;
+        const char* name;
+        const char* declaration;
+    } rows[] = {
+        {"onclose", "", "x_onclose", "this.x_onclose = function()"},
+        {"onspaced", "", "x_onspaced", "this.x_onspaced = function()"},
+        {"onclose", "myHandler", "myHandler", "this.myHandler = function()"},
+        // A signature without a list still gives the handler an empty one.
+        {"onbare", "myHandler", "myHandler", "this.myHandler = function()"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.event) + " given \"" + row.given + "\"");
+        Cy_XString name(row.given), body;
+        ASSERT_EQ(1, object->MakeEventBody(row.event, name, body, false, nullptr));
+        EXPECT_STREQ(row.name, name);
+        EXPECT_EQ(std::string("\r\n") + row.declaration + "\r\n{\r\n\t\r\n}\r\n", body.GetString());
+    }
 }
 
 } // namespace

@@ -20,6 +20,88 @@
 
 namespace {
 
+std::vector<std::string> RowNames(const Cy_Object& item)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < item.GetObjPropMapCount(); ++i)
+        names.push_back(item.GetObjPropInfo(i)->item.name);
+    return names;
+}
+
+// The first rows of a map, with the flag word and group each must carry.
+void ExpectLeadingRows(const Cy_Object& item, const std::vector<std::string>& first, uint32_t flags, int group)
+{
+    std::vector<std::string> names = RowNames(item);
+    ASSERT_GE(names.size(), first.size());
+    EXPECT_EQ(first, std::vector<std::string>(names.begin(), names.begin() + first.size()));
+    for (const std::string& name : first) {
+        const _MAP_OBJPROP_INFO* row = item.FindObjPropInfo(name.c_str());
+        ASSERT_NE(nullptr, row) << name;
+        EXPECT_EQ(flags, row->info.flags) << name;
+        EXPECT_EQ(group, row->info.category) << name;
+    }
+    EXPECT_EQ(nullptr, item.GetObjPropInfo(item.GetObjPropMapCount()));
+}
+
+const std::vector<std::string> kFileRows = {"filename",     "filepath", "filetype",
+                                            "lastmodified", "readonly", "sourcecontrol"};
+
+TEST(CTiSmallItems, VariableRowsReadAndWriteTheEntry)
+{
+    TiTestDoc doc("<GlobalVariables><v id=\"a\" usecookie=\"TRUE\" initval=\"1\"/></GlobalVariables>");
+    Cy_ObjectPtrT<CTiVariableItem> variable(
+        new CTiVariableItem(TiElementChildAt(doc.Root(), 0), nullptr, nullptr, "a", 40, nullptr, 127));
+    ExpectLeadingRows(*variable, {"id", "initval", "usecookie"}, 0x20, 15);
+    EXPECT_EQ(nullptr, variable->FindObjPropInfo("filename"));
+    Cy_Object& object = *variable;
+    Cy_Variant value;
+    ASSERT_GE(object.GetProperty(Cy_XString("usecookie"), value), 0);
+    EXPECT_EQ(1, value.ToBoolean());
+    ASSERT_GE(object.GetProperty(Cy_XString("initval"), value), 0);
+    EXPECT_STREQ("1", value.ToString());
+    ASSERT_GE(object.SetProperty(Cy_XString("usecookie"), Cy_Variant(false)), 0);
+    ASSERT_GE(object.SetProperty(Cy_XString("id"), Cy_Variant(Cy_XString("b"))), 0);
+    Cy_XmlNode entry(variable->GetNode());
+    EXPECT_STREQ("false", entry.GetAttrStr("usecookie"));
+    EXPECT_STREQ("b", entry.GetAttrStr("id"));
+}
+
+TEST(CTiSmallItems, ImageAndThemeShowTheFileRows)
+{
+    Cy_ObjectPtrT<CTiImageItem> image(new CTiImageItem);
+    Cy_ObjectPtrT<CTiThemeItem> theme(new CTiThemeItem);
+    Cy_ObjectPtrT<CTiFileItem> file(new CTiFileItem);
+    for (const Cy_Object* item : {static_cast<Cy_Object*>(image.Get()), static_cast<Cy_Object*>(theme.Get())}) {
+        SCOPED_TRACE(item->GetTypeName());
+        ExpectLeadingRows(*item, kFileRows, 0x40, 15);
+        EXPECT_EQ(RowNames(*file), RowNames(*item));
+        EXPECT_STREQ("last modify date", item->FindObjPropInfo("lastmodified")->info.helpText);
+        EXPECT_STREQ("source control status", item->FindObjPropInfo("sourcecontrol")->info.helpText);
+        EXPECT_STREQ("0", item->FindObjPropInfo("readonly")->info.defaultText);
+    }
+}
+
+TEST(CTiSmallItems, GroupRowsAreItsAttributesOnly)
+{
+    TiTestDoc doc("<Group componentpath=\"./comps/\" version=\"2\"/>");
+    Cy_ObjectPtrT<CTiCompGroupItem> group(new CTiCompGroupItem(doc.Root(), nullptr, nullptr, "g", 51, nullptr, 0));
+    EXPECT_EQ(1, group->Open(Cy_XString("/nowhere"), 5));
+    ExpectLeadingRows(*group, {"componentpath", "version"}, 0, 8);
+    for (const std::string& name : kFileRows)
+        EXPECT_EQ(nullptr, group->FindObjPropInfo(name.c_str())) << name;
+    EXPECT_STREQ("", group->FindObjPropInfo("version")->info.defaultText);
+    EXPECT_STREQ("./comps/", group->get_componentpath());
+    Cy_Object& object = *group;
+    Cy_Variant value;
+    ASSERT_GE(object.GetProperty(Cy_XString("version"), value), 0);
+    EXPECT_STREQ("2", value.ToString());
+    ASSERT_GE(object.SetProperty(Cy_XString("componentpath"), Cy_Variant(Cy_XString("../other/"))), 0);
+    group->set_version("3");
+    EXPECT_STREQ("../other/", Cy_XmlNode(doc.Root()).GetAttrStr("componentpath"));
+    EXPECT_STREQ("3", group->get_version());
+    EXPECT_FALSE(group->IsInstanceOf("TiFileItem"));
+}
+
 TEST(CTiSmallItems, VariableCookie)
 {
     TiTestDoc doc("<GlobalVariables><v id=\"a\" usecookie=\"TRUE\" initval=\"1\"/></GlobalVariables>");
