@@ -176,7 +176,7 @@ int Cy_Window::RequestResize(int32_t width, int32_t height)
 
 int Cy_Window::SetVisible(int visible)
 {
-    return ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE) ? 1 : 0;
+    return ::ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE) ? 1 : 0;
 }
 
 int Cy_Window::GetClientRect(Cy_Rect* rect)

@@ -132,7 +132,7 @@ Cy_SGElement* Cy_Window::GetLastFocusedElement() const
 POINT Cy_Window::ScreenToClientPoint(LPARAM lParam) const
 {
     POINT point = PackedPoint(lParam);
-    ScreenToClient(hwnd, &point);
+    ::ScreenToClient(hwnd, &point);
     return point;
 }
 
