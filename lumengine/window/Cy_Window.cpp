@@ -247,6 +247,24 @@ void CyWindowForgetRunBase(Cy_Window* window)
         s_runBase = nullptr;
 }
 
+// The modal loop saves the slot and clears it while it runs, and puts
+// the saved window back when nothing took the slot meanwhile.
+void CyWindowTakeRunBase(Cy_Window** window, UINT* message)
+{
+    *window = s_runBase;
+    *message = s_runBaseMessage;
+    s_runBase = nullptr;
+    s_runBaseMessage = 0;
+}
+
+void CyWindowRestoreRunBase(Cy_Window* window, UINT message)
+{
+    if (!s_runBase) {
+        s_runBase = window;
+        s_runBaseMessage = message;
+    }
+}
+
 int CyPainterPostRendered(Cy_Painter*, Cy_Window* w, const Cy_Rect& r)
 {
     if (!w)

@@ -164,6 +164,13 @@ public:
     static void SetNcHittestCursor(int hitTest);
     static BOOL GetCurrentMousePoint(Cy_Point* point);
 
+    // Pre-translation for the focused element (Cy_WindowPreTranslate.cpp),
+    // from the host's loop and the modal loop: nonzero when consumed.
+    int WalkPreTranslateTree(MSG& msg);
+    // The nested loop of a modal popup (Cy_WindowModal.cpp): runs until the
+    // quit its own OnDestroy posts; 1.
+    int RunModalWindow();
+
     // Window services (Cy_WindowServices.cpp). Lock kinds: 1 is the
     // modal popup's; every other kind shares the second count.
     void SetEnableByRef(int enable, Cy_Window* except, int recurse, int kind);
