@@ -36,4 +36,12 @@ inline constexpr uintptr_t kResourceTypeIcon = 3;
 // The library's one data resource is icon 101, whose bytes are its pixels.
 const uint8_t* CyEngineResourceData(const char16_t* type, int id, int32_t& length);
 
+// Popup menus 105 (quick view) and 107 (edit context), loaded with
+// LoadMenuW(CyEngineModule(), MAKEINTRESOURCEW(id)) once registered.
+inline constexpr int kQuickviewMenuId = 105;
+inline constexpr int kEditMenuId = 107;
+HINSTANCE CyEngineModule();
+// Registers both tables with the window layer; once a process.
+void CyRegisterEngineMenus();
+
 }  // namespace lumrt

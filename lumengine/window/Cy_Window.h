@@ -171,6 +171,14 @@ public:
     // quit its own OnDestroy posts; 1.
     int RunModalWindow();
 
+    // Popup menus and the centred message box (Cy_WindowMenus.cpp). The
+    // menus answer TrackPopupMenu's result, 0 without their menu.
+    int ShowQuickviewMenu(int x, int y);
+    int ShowEditContextMenu(int x, int y, unsigned int disabled);
+    // Command 40003: toggles the always-on-top mark and the window's place.
+    void ToggleAlwaysOnTop();
+    int MessageBoxW(const char16_t* text, const char16_t* caption, unsigned int type);
+
     // Window services (Cy_WindowServices.cpp). Lock kinds: 1 is the
     // modal popup's; every other kind shares the second count.
     void SetEnableByRef(int enable, Cy_Window* except, int recurse, int kind);
