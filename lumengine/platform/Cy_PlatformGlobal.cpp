@@ -17,6 +17,7 @@
 #include "lumengine/platform/Cy_ParsedCmd.h"
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_Window.h"
+#include "lumengine/window/Cy_WindowInput.h"
 #include "lumv8base/io/Cy_Dir.h"
 
 #include <sqlite3.h>
@@ -118,6 +119,8 @@ int Cy_PlatformGlobal::Init(Cy_ParsedCmd* cmd)
     m_componentJSPath = cmd->m_componentJSPath;
     m_frameworkJSPath = cmd->m_frameworkJSPath;
     m_quickViewMode = cmd->m_quickViewMode;
+    CyWindowInputSettings().platformGlobal = 1;
+    CyWindowInputSettings().quickViewMode = m_quickViewMode;
     m_quickViewFormUrl = cmd->m_quickViewFormUrl;
     m_globalValueFile = cmd->m_globalValueFile;
     m_globalValue = cmd->m_globalValue;

@@ -3,8 +3,9 @@
 // click-to-close switch a start-up failure sets. A click while it is set
 // ends the stand-alone program's message loop (the host reads
 // IsClickToClose on its own click) or, in a browser, removes the splash.
-// Drawing the picture and the text is the tooltip and splash work of a
-// later round; the stage texts are what the start-up order is checked by.
+// The picture ("DEFAULT_SPLASH", the built-in one, or a file) is decoded
+// and the window centred to its size; the stage texts are what the
+// start-up order is checked by.
 #pragma once
 
 #include "lumengine/window/Cy_Window.h"
@@ -31,12 +32,22 @@ public:
     void DestroySplash();
 
     const Cy_XString& GetImage() const { return m_picture; }
+    // The picture's size; 0 x 0 without one.
+    int GetImageWidth() const { return m_imageWidth; }
+    int GetImageHeight() const { return m_imageHeight; }
+    // Centres the window, sized to the picture, on the monitor that holds
+    // its top-left corner; 0.
+    int MoveWindowToCenter();
+    ~Cy_SplashWindow() override;
     const std::vector<Cy_XString>& GetStages() const { return m_stages; }
 
     Cy_PlatformGlobal* platformGlobal = nullptr;
 
 private:
     Cy_XString m_picture;
+    void* m_image = nullptr;  // the decoded frame list (Cy_ImageLoader)
+    int m_imageWidth = 0;
+    int m_imageHeight = 0;
     std::vector<Cy_XString> m_stages;
     int m_clickToClose = 0;
     int m_destroyed = 0;

@@ -109,8 +109,40 @@ const uint8_t* CyEngineIconPixels()
     return pixels;
 }
 
+extern const unsigned char kSplashPicture104[];
+extern const unsigned int kSplashPicture104Size;
+extern const unsigned char kSplashPicture130[];
+extern const unsigned int kSplashPicture130Size;
+
+namespace {
+
+// Resource type names compare as Windows compares them: ASCII case apart.
+bool SameTypeName(const char16_t* a, const char16_t* b)
+{
+    for (; *a && *b; ++a, ++b) {
+        const char16_t x = *a >= u'a' && *a <= u'z' ? char16_t(*a - 32) : *a;
+        const char16_t y = *b >= u'a' && *b <= u'z' ? char16_t(*b - 32) : *b;
+        if (x != y)
+            return false;
+    }
+    return *a == *b;
+}
+
+}  // namespace
+
 const uint8_t* CyEngineResourceData(const char16_t* type, int id, int32_t& length)
 {
+    if (type && reinterpret_cast<uintptr_t>(type) >= 0x10000 && SameTypeName(type, kSplashResourceType)) {
+        if (id == kSplashPictureId) {
+            length = int32_t(kSplashPicture104Size);
+            return kSplashPicture104;
+        }
+        if (id == kSplashSecondPictureId) {
+            length = int32_t(kSplashPicture130Size);
+            return kSplashPicture130;
+        }
+        return nullptr;
+    }
     if (reinterpret_cast<uintptr_t>(type) != kResourceTypeIcon || id != kEngineIconId)
         return nullptr;
     length = kEngineIconSize * kEngineIconSize * 4;

@@ -31,9 +31,25 @@ inline constexpr int kEngineIconSize = 32;
 // Resource types by number, as a type pointer carries them.
 inline constexpr uintptr_t kResourceTypeIcon = 3;
 
+// The splash pictures: type "DEFAULT_SPLASH", 104 (the one shown) and 130,
+// both 500 x 240 PNG files with alpha (splash/make_splash.py draws them).
+inline constexpr const char16_t* kSplashResourceType = u"DEFAULT_SPLASH";
+inline constexpr int kSplashPictureId = 104;
+inline constexpr int kSplashSecondPictureId = 130;
+inline constexpr int kSplashPictureWidth = 500;
+inline constexpr int kSplashPictureHeight = 240;
+
 // The bytes of data resource id of type (a number below 0x10000 in the
 // pointer, or a name); null, length untouched, when the library has none.
-// The library's one data resource is icon 101, whose bytes are its pixels.
+// Icon 101's bytes are its pixels; the splash pictures' their PNG files.
 const uint8_t* CyEngineResourceData(const char16_t* type, int id, int32_t& length);
+
+// Popup menus 105 (quick view) and 107 (edit context), loaded with
+// LoadMenuW(CyEngineModule(), MAKEINTRESOURCEW(id)) once registered.
+inline constexpr int kQuickviewMenuId = 105;
+inline constexpr int kEditMenuId = 107;
+HINSTANCE CyEngineModule();
+// Registers both tables with the window layer; once a process.
+void CyRegisterEngineMenus();
 
 }  // namespace lumrt

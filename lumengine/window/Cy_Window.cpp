@@ -176,7 +176,7 @@ int Cy_Window::RequestResize(int32_t width, int32_t height)
 
 int Cy_Window::SetVisible(int visible)
 {
-    return ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE) ? 1 : 0;
+    return ::ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE) ? 1 : 0;
 }
 
 int Cy_Window::GetClientRect(Cy_Rect* rect)
@@ -245,6 +245,24 @@ void CyWindowForgetRunBase(Cy_Window* window)
 {
     if (s_runBase == window)
         s_runBase = nullptr;
+}
+
+// The modal loop saves the slot and clears it while it runs, and puts
+// the saved window back when nothing took the slot meanwhile.
+void CyWindowTakeRunBase(Cy_Window** window, UINT* message)
+{
+    *window = s_runBase;
+    *message = s_runBaseMessage;
+    s_runBase = nullptr;
+    s_runBaseMessage = 0;
+}
+
+void CyWindowRestoreRunBase(Cy_Window* window, UINT message)
+{
+    if (!s_runBase) {
+        s_runBase = window;
+        s_runBaseMessage = message;
+    }
 }
 
 int CyPainterPostRendered(Cy_Painter*, Cy_Window* w, const Cy_Rect& r)

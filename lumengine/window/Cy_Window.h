@@ -164,6 +164,56 @@ public:
     static void SetNcHittestCursor(int hitTest);
     static BOOL GetCurrentMousePoint(Cy_Point* point);
 
+    // Pre-translation for the focused element (Cy_WindowPreTranslate.cpp),
+    // from the host's loop and the modal loop: nonzero when consumed.
+    int WalkPreTranslateTree(MSG& msg);
+    // The nested loop of a modal popup (Cy_WindowModal.cpp): runs until the
+    // quit its own OnDestroy posts; 1.
+    int RunModalWindow();
+
+    // Popup menus and the centred message box (Cy_WindowMenus.cpp). The
+    // menus answer TrackPopupMenu's result, 0 without their menu.
+    int ShowQuickviewMenu(int x, int y);
+    int ShowEditContextMenu(int x, int y, unsigned int disabled);
+    // Command 40003: toggles the always-on-top mark and the window's place.
+    void ToggleAlwaysOnTop();
+    int MessageBoxW(const char16_t* text, const char16_t* caption, unsigned int type);
+
+    // Window services (Cy_WindowServices.cpp). Lock kinds: 1 is the
+    // modal popup's; every other kind shares the second count.
+    void SetEnableByRef(int enable, Cy_Window* except, int recurse, int kind);
+    void LockWindows(int lock, Cy_Window* except, int kind);
+    // The eight values: min, three ignored, enable, rx, ry, corners.
+    void RecalcWindowRegion(unsigned int min, unsigned int, unsigned int, unsigned int, unsigned int enable,
+                            unsigned int rx, unsigned int ry, unsigned int corners);
+    // 0, or -1 for a type other than 0-3.
+    static int FlashWindow(HWND target, int type, int count, int timeout);
+    void SetSystemMenuResizable(int on);
+    void ProcSysCommand(int command);
+    int ShowWindow(int cmd);
+    int SetEnable(int enable);
+    int GetEnable();
+    void SetFocus(int focus);
+    bool IsActive() const;
+    bool IsVisible() const;
+    int MoveWindow(int x, int y);
+    int MoveWindow(int x, int y, int w, int h);
+    int ResizeWindow(int w, int h);
+    // Callers pass HWND_TOPMOST or HWND_NOTOPMOST as insertAfter.
+    int SetWindowPos(HWND insertAfter, int x, int y, int w, int h, unsigned int flags);
+    void ZoomSceneGraph(int percent);
+    int ClientToScreen(Cy_Point& point);
+    int ScreenToClient(Cy_Point& point);
+    void GetWindowRect(Cy_Rect* rect);
+    static void GetWindowRect(HWND target, Cy_Rect* rect);
+    void SetResizeArea(int a, int b, int c, int d);
+    void GetResizeArea(int* a, int* b, int* c, int* d) const;
+    void SetIcon(HICON icon);
+    // 0 when the title was set, 1 otherwise.
+    int SetText(const Cy_XString& text);
+    uint16_t lockCount[2] = {0, 0};
+    int32_t resizeArea[4] = {0, 0, 0, 0};
+
     // Mouse state of every window of the process: 1 after a left press,
     // 3 after its release, 2 while dragging, 4 for other moves.
     static int32_t s_mouseState;

@@ -132,7 +132,7 @@ Cy_SGElement* Cy_Window::GetLastFocusedElement() const
 POINT Cy_Window::ScreenToClientPoint(LPARAM lParam) const
 {
     POINT point = PackedPoint(lParam);
-    ScreenToClient(hwnd, &point);
+    ::ScreenToClient(hwnd, &point);
     return point;
 }
 
@@ -252,6 +252,10 @@ bool Cy_Window::HandleInputMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     }
     case WM_COMMAND: {
         const WPARAM id = wParam & 0xFFFF;
+        if (id == 40003) {
+            ToggleAlwaysOnTop();
+            return true;
+        }
         const char16_t* name = id == 40001 ? u"onreload" : id == 40002 ? u"onviewsource" : nullptr;
         if (name)
             Fire(name, {Cy_EventArg::Handle(scriptObject), ElementArg(ElementAt(lastMousePoint))});

@@ -23,6 +23,10 @@ struct Cy_WindowInputSettings {
     // values and answers their text (owner is the platform global).
     void (*reloadGlobalValue)(void* owner, Cy_XString& text) = nullptr;
     void* globalValueOwner = nullptr;
+    // Set while a platform global lives (the edit menu needs one), and its
+    // quick-view mode (the -VQ option), which shows the quick-view menu.
+    int32_t platformGlobal = 0;
+    int32_t quickViewMode = 0;
 };
 
 Cy_WindowInputSettings& CyWindowInputSettings();

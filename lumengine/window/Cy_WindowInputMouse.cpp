@@ -53,7 +53,7 @@ Cy_EventResult Cy_Window::FireMouse(const char16_t* name, int32_t element, POINT
     if (!fn)
         return {};
     POINT screen = client;
-    ClientToScreen(hwnd, &screen);
+    ::ClientToScreen(hwnd, &screen);
     const Cy_XString button = GetMouseButtonState();
     const Cy_EventArg args[] = {
         Cy_EventArg::Handle(scriptObject), ElementArg(element),
@@ -71,7 +71,7 @@ void Cy_Window::FireEnterLeave(const char16_t* name, int32_t element, int32_t re
     if (!fn)
         return;
     POINT screen = client;
-    ClientToScreen(hwnd, &screen);
+    ::ClientToScreen(hwnd, &screen);
     const Cy_XString button = GetMouseButtonState();
     const Cy_EventArg args[] = {
         Cy_EventArg::Handle(scriptObject), ElementArg(element), ElementArg(related),
@@ -196,7 +196,7 @@ void Cy_Window::MouseWheel(WPARAM wParam, LPARAM lParam)
 {
     POINT screen{int16_t(lParam & 0xFFFF), int16_t((lParam >> 16) & 0xFFFF)};
     POINT client = screen;
-    ScreenToClient(hwnd, &client);
+    ::ScreenToClient(hwnd, &client);
     if (Cy_ScriptFunction fn = Handler(u"onmousewheel")) {
         const Cy_XString button = GetMouseButtonState();
         const Cy_EventArg args[] = {

@@ -46,7 +46,7 @@ void Cy_Window::OnTouch(WPARAM wParam, LPARAM lParam)
                     continue;
                 const POINT screen{points[i].x / 100, points[i].y / 100};
                 POINT client = screen;
-                ScreenToClient(hwnd, &client);
+                ::ScreenToClient(hwnd, &client);
                 const Cy_EventArg args[] = {
                     Cy_EventArg::Handle(scriptObject), ElementArg(ElementAt(client)),
                     Cy_EventArg::Int(intptr_t(points[i].dwID)), Cy_EventArg::Int(intptr_t(points[i].dwTime)),

@@ -130,18 +130,4 @@ void Cy_Window::TearDown()
     }
 }
 
-void Cy_Window::OnPaintWnd(const Cy_Rect& paintRect)
-{
-    Cy_Rect rect = paintRect;
-    if (layered) {
-        // A layered window is presented whole, where it stands on screen.
-        RECT window{};
-        if (::GetWindowRect(hwnd, &window))
-            rect = {window.left, window.top, window.right, window.bottom};
-    }
-    auto* draw = new (std::nothrow) Cy_SGCMD_DrawWindowImageBitmap(this, rect);
-    if (draw && Cy_SGCommand::RequestToPreRander(draw) != 0)
-        delete draw;
-}
-
 }  // namespace lumrt

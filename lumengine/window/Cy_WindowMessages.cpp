@@ -188,8 +188,8 @@ int Cy_Window::WindowMessageProc(uint32_t code, Cy_WndMsgParam p1, Cy_WndMsgPara
         auto* rect = reinterpret_cast<Cy_Rect*>(p2.value);
         Cy_Window* target = GetWindowObject(reinterpret_cast<HWND>(p1.value));
         if (target && rect)
-            SetWindowPos(target->hwnd, nullptr, rect->left, rect->top, rect->right - rect->left,
-                         rect->bottom - rect->top, SWP_NOACTIVATE | SWP_NOZORDER);
+            ::SetWindowPos(target->hwnd, nullptr, rect->left, rect->top, rect->right - rect->left,
+                           rect->bottom - rect->top, SWP_NOACTIVATE | SWP_NOZORDER);
         CyMemFree(rect);
         break;
     }

@@ -121,3 +121,36 @@ TEST_F(MessageBoxTest, FailsClearlyWithoutAnAnswerAndEndsOnQuit)
 
     EXPECT_EQ(MessageBoxW(reinterpret_cast<HWND>(uintptr_t(0x999990)), u"", u"", MB_OK), 0);
 }
+
+// The centring flag: over the foreground window by the integer formula,
+// then kept inside the nearest monitor's work area.
+TEST_F(MessageBoxTest, CentringFlagPlacesTheBoxOverTheForegroundWindow)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTONEAREST), &info));
+    const RECT work = info.rcWork;
+    struct Case {
+        int x, y, w, h;
+        int boxX, boxY;
+    };
+    const Case cases[] = {
+        {int(work.left) + 100, int(work.top) + 100, 401, 301, int(work.left) + 100 + 200 - 160,
+         int(work.top) + 100 + 150 - 80},
+        {int(work.right) - 60, int(work.bottom) - 40, 100, 80, int(work.right) - 320, int(work.bottom) - 160},
+        {int(work.left) - 90, int(work.top) - 70, 100, 80, int(work.left), int(work.top)},
+    };
+    for (const Case& c : cases) {
+        HWND fg = wintest::Top(c.x, c.y, c.w, c.h);
+        SetForegroundWindow(fg);
+        RECT seen{};
+        plat::headless::AnswerMessageBox(IDOK, [&](const plat::headless::MessageBoxShown& box) {
+            GetWindowRect(box.box, &seen);
+        });
+        EXPECT_EQ(IDOK, MessageBoxW(fg, u"t", u"c", MB_OK | MB_CENTERFOREGROUND));
+        EXPECT_EQ(c.boxX, seen.left) << c.x;
+        EXPECT_EQ(c.boxY, seen.top) << c.y;
+        EXPECT_EQ(320, seen.right - seen.left);
+        DestroyWindow(fg);
+    }
+}

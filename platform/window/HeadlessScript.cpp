@@ -9,6 +9,7 @@ void plat::headless::ResetServices()
     services::ResetFileDialogs();
     services::ResetIme();
     services::ResetMenus();
+    services::ResetPopupMenus();
     services::ResetMessageBoxes();
     services::ResetTouch();
 }

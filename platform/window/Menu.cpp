@@ -60,6 +60,8 @@ BOOL RemoveMenu(HMENU menu, UINT position, UINT flags)
 
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable)
 {
+    if (plat::IsLoadedMenu(menu))
+        return plat::EnableLoadedMenuItem(menu, item, enable);
     if (!IsMenu(menu))
         return -1;
     MenuState& s = State();

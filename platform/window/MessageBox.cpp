@@ -69,6 +69,34 @@ LRESULT BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// Centres the box over the foreground window, then keeps it inside the
+// work area of the monitor nearest to that window: left and top edges
+// first, then right and bottom.
+void CentreOverForeground(HWND box)
+{
+    HWND fg = GetForegroundWindow();
+    RECT f{};
+    RECT b{};
+    if (!fg || !GetWindowRect(fg, &f) || !GetWindowRect(box, &b))
+        return;
+    const int bw = b.right - b.left;
+    const int bh = b.bottom - b.top;
+    int x = f.left + (f.right - f.left) / 2 - bw / 2;
+    int y = f.top + (f.bottom - f.top) / 2 - bh / 2;
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(MonitorFromWindow(fg, MONITOR_DEFAULTTONEAREST), &info)) {
+        const RECT& work = info.rcWork;
+        x = std::max(x, int(work.left));
+        y = std::max(y, int(work.top));
+        if (x + bw > work.right)
+            x = work.right - bw;
+        if (y + bh > work.bottom)
+            y = work.bottom - bh;
+    }
+    MoveWindow(box, x, y, bw, bh, FALSE);
+}
+
 // The box's window class; registered again after the window layer was reset.
 bool RegisterBoxClass()
 {
@@ -145,6 +173,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
         return 0;
     }
     call.box = box;
+    if (type & MB_CENTERFOREGROUND)
+        CentreOverForeground(box);
     ShowWindow(box, SW_SHOWNORMAL);
 
     WPARAM quitCode = 0;

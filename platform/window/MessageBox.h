@@ -42,6 +42,10 @@ enum : UINT {
     MB_HELP = 0x00004000,
     MB_SETFOREGROUND = 0x00010000,
     MB_TOPMOST = 0x00040000,
+    // This layer's own: the box shows centred over the foreground window
+    // (x = fg.left + fg.width / 2 - box.width / 2, y alike), kept inside
+    // the work area of the monitor nearest to it.
+    MB_CENTERFOREGROUND = 0x80000000,
 };
 
 // Answers.

@@ -8,6 +8,7 @@ void ResetClipboard();
 void ResetFileDialogs();
 void ResetIme();
 void ResetMenus();
+void ResetPopupMenus();
 void ResetMessageBoxes();
 void ResetTouch();
 

@@ -9,6 +9,9 @@
 
 #include "platform/window/WinDef.h"
 
+#include <string>
+#include <vector>
+
 inline constexpr UINT MF_ENABLED = 0x0000;
 
 // Forgets the item (by command, or by position with MF_BYPOSITION).
@@ -17,3 +20,74 @@ BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
 // the item's previous state (MF_ENABLED when never set), or -1 for a menu
 // handle that names no menu.
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
+
+// Menus loaded from built-in tables and shown as popups.
+//
+// A table is what a resource script's MENU statement holds, flattened: each
+// row is an item of the popup opened by the nearest MF_POPUP row above it
+// (rows with MF_POPUP are the menu bar's popups). A library registers its
+// tables under its module handle and a resource id; LoadMenuW makes a new
+// menu of them, which the caller owns until DestroyMenu.
+struct MENUTABLEROW {
+    UINT flags;  // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_CHECKED
+    UINT id;
+    LPCWSTR text;
+};
+
+inline constexpr UINT TPM_LEFTBUTTON = 0x0000;
+inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+inline constexpr UINT TPM_RETURNCMD = 0x0100;
+inline constexpr UINT MF_UNCHECKED = 0x0000;
+
+// `name` is MAKEINTRESOURCE(id); null when no table is registered.
+HMENU LoadMenuW(HINSTANCE module, LPCWSTR name);
+BOOL DestroyMenu(HMENU menu);
+HMENU GetSubMenu(HMENU menu, int position);
+int GetMenuItemCount(HMENU menu);
+// 0xFFFFFFFF for a popup or a bad position; 0 for a separator.
+UINT GetMenuItemID(HMENU menu, int position);
+// The item's MF_ bits, or 0xFFFFFFFF when there is no such item.
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+// Copies the text (with its tab and shortcut) and answers its length.
+int GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int maxCount, UINT flags);
+// The previous MF_CHECKED state, or 0xFFFFFFFF.
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
+// Shows a popup at a screen point for `owner` and returns when it closed.
+// With TPM_RETURNCMD the picked item's id (0: none); otherwise nonzero
+// when shown, and a pick arrives as WM_COMMAND to the owner. Greyed and
+// disabled items cannot be picked. Headless, the pick is scripted.
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
+
+namespace plat {
+
+// Registers table `id` of `module`; the rows are kept by reference and must
+// live as long as the process (a library's static table).
+void RegisterMenuTable(HINSTANCE module, int id, const MENUTABLEROW* rows, int count);
+// Whether the handle is one LoadMenuW made (for the system-menu calls).
+bool IsLoadedMenu(HMENU menu);
+BOOL EnableLoadedMenuItem(HMENU menu, UINT item, UINT enable);
+
+}  // namespace plat
+
+namespace plat::headless {
+
+// What the next TrackPopupMenu picks (its id; 0 picks nothing). Without a
+// scripted pick, a popup closes with nothing picked.
+void PickPopupMenuItem(UINT id);
+struct PopupMenuShown {
+    HWND owner = nullptr;
+    int x = 0;
+    int y = 0;
+    UINT flags = 0;
+    // The items as shown: id, MF_ state bits, text.
+    struct Item {
+        UINT id;
+        UINT state;
+        std::u16string text;
+    };
+    std::vector<Item> items;
+    UINT picked = 0;
+};
+std::vector<PopupMenuShown> PopupMenusShown();
+
+}  // namespace plat::headless

@@ -121,7 +121,19 @@ TEST(Cy_EngineResources, LoadedThroughTheEngineModule)
     ASSERT_EQ(Cy_SystemUtil::LoadResourceData(engine, kEngineIconId, icon, bytes), 0);
     ASSERT_EQ(bytes.GetLength(), kEngineIconSize * kEngineIconSize * 4);
     EXPECT_EQ(std::memcmp(bytes.GetData(), CyEngineIconPixels(), size_t(bytes.GetLength())), 0);
-    EXPECT_EQ(Cy_SystemUtil::LoadResourceData(engine, 104, u"DEFAULT_SPLASH", bytes), -1);
+    // The splash pictures by type name, any case: PNG files of 500 x 240.
+    for (int id : {104, 130}) {
+        Cy_Buffer png;
+        ASSERT_EQ(Cy_SystemUtil::LoadResourceData(engine, id, id == 104 ? u"DEFAULT_SPLASH" : u"default_splash", png), 0);
+        ASSERT_GT(png.GetLength(), 24);
+        const auto* p = reinterpret_cast<const unsigned char*>(png.GetData());
+        EXPECT_EQ(std::memcmp(p, "\x89PNG\r\n\x1a\n", 8), 0);
+        EXPECT_EQ((p[16] << 24 | p[17] << 16 | p[18] << 8 | p[19]), 500);
+        EXPECT_EQ((p[20] << 24 | p[21] << 16 | p[22] << 8 | p[23]), 240);
+        EXPECT_EQ(p[25], 6);  // colour type: RGB with alpha
+    }
+    EXPECT_EQ(Cy_SystemUtil::LoadResourceData(engine, 105, u"DEFAULT_SPLASH", bytes), -1);
+    EXPECT_EQ(bytes.GetLength(), kEngineIconSize * kEngineIconSize * 4);
     EXPECT_EQ(Cy_SystemUtil::LoadResourceData(other, kEngineIconId, icon, bytes), -1);
     EXPECT_EQ(bytes.GetLength(), kEngineIconSize * kEngineIconSize * 4);
 }
