@@ -179,7 +179,7 @@ int MakeIcon(CImageList& list, int bitmapId, COLORREF mask, int cx, int cy)
     CBitmap bitmap;
     if (!MakeBmp(bitmap, bitmapId))
         return 0;
-    UINT flags = (bitmap.HasAlpha() ? ILC_COLOR32 : ILC_COLOR24) | (mask != CLR_NONE ? ILC_MASK : 0);
+    UINT flags = (bitmap.HasAlpha() ? ILC_COLOR32 : ILC_COLOR24) | (mask != CLR_NONE ? UINT(ILC_MASK) : 0u);
     if (!list.Create(cx, cy, flags, 0, 1))
         return 0;
     return list.Add(bitmap, mask) >= 0 ? 1 : 0;
