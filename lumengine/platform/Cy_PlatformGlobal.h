@@ -49,7 +49,7 @@ class Cy_CookieManager;
 class Cy_DomainItem;
 class Cy_EventHandler;
 class Cy_ImageResourceManager;
-class Cy_InspectorAgent;
+class Cy_DebuggerAgent;
 class Cy_Module;
 class Cy_ModuleAgent;
 class Cy_ParsedCmd;
@@ -351,11 +351,11 @@ private:
     int RunScriptTable();
     void TearDownTemplates();
     void FailPreparation();
-    // The inspector session of the debugger option (...Debugger.cpp).
+    // The debugger session of the debugger option (...Debugger.cpp).
     void StartDebuggerAgent();
     void StopDebuggerAgent();
     void PumpDebuggerAgent();
-    Cy_InspectorAgent* m_inspector = nullptr;
+    Cy_DebuggerAgent* m_debugger = nullptr;
 };
 
 }  // namespace lumrt

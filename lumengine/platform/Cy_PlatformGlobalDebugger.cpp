@@ -1,18 +1,18 @@
 // The debugger option's agent: with it, the start-up waits for one
-// inspector session on the loopback address and the debugger port before
+// debugger session on the loopback address and the debugger port before
 // the framework scripts run.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
-#include "lumengine/platform/Cy_InspectorAgent.h"
+#include "lumengine/platform/Cy_DebuggerAgent.h"
 
 namespace lumrt {
 
 void Cy_PlatformGlobal::StartDebuggerAgent()
 {
-    if (!m_debuggerWanted || m_inspector)
+    if (!m_debuggerWanted || m_debugger)
         return;
-    m_inspector = new Cy_InspectorAgent;
-    if (m_inspector->StartAndWait(m_scriptContext.GetContext(), m_debuggerPort) != 0) {
+    m_debugger = new Cy_DebuggerAgent;
+    if (m_debugger->StartAndWait(m_scriptContext.GetContext(), m_debuggerPort) != 0) {
         TraceLevel(Cy_XString(u"debugger: the port cannot be opened\n"), 1);
         StopDebuggerAgent();
     }
@@ -20,14 +20,14 @@ void Cy_PlatformGlobal::StartDebuggerAgent()
 
 void Cy_PlatformGlobal::StopDebuggerAgent()
 {
-    delete m_inspector;
-    m_inspector = nullptr;
+    delete m_debugger;
+    m_debugger = nullptr;
 }
 
 void Cy_PlatformGlobal::PumpDebuggerAgent()
 {
-    if (m_inspector)
-        m_inspector->Pump();
+    if (m_debugger)
+        m_debugger->Pump();
 }
 
 }  // namespace lumrt

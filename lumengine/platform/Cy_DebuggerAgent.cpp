@@ -1,5 +1,5 @@
-// The inspector session over a line-per-message loopback socket.
-#include "lumengine/platform/Cy_InspectorAgent.h"
+// The debugger session over a line-per-message loopback socket.
+#include "lumengine/platform/Cy_DebuggerAgent.h"
 
 #include "lumv8base/script/Cy_ScriptEngine.h"
 
@@ -22,6 +22,13 @@
 #include <string>
 #include <thread>
 
+// V8's debugging interface (its header and namespace carry V8's own name
+// for it), under names of our own.
+namespace v8dbg = v8_inspector;
+using DebugClient = v8dbg::V8InspectorClient;
+using DebugEngine = v8dbg::V8Inspector;
+using DebugSession = v8dbg::V8InspectorSession;
+
 namespace lumrt {
 
 namespace {
@@ -30,7 +37,7 @@ constexpr int kContextGroup = 1;
 // A line longer than this ends the session (nothing waits on it forever).
 constexpr size_t kMaxMessage = 16 * 1024 * 1024;
 
-std::string ToUtf8(const v8_inspector::StringView& view)
+std::string ToUtf8(const v8dbg::StringView& view)
 {
     if (view.is8Bit())
         return std::string(reinterpret_cast<const char*>(view.characters8()), view.length());
@@ -52,11 +59,11 @@ bool SendAll(int fd, const std::string& bytes)
 
 }  // namespace
 
-struct Cy_InspectorAgent::State : v8_inspector::V8InspectorClient, v8_inspector::V8Inspector::Channel {
+struct Cy_DebuggerAgent::State : DebugClient, DebugEngine::Channel {
     int listenFd = -1;
     int sessionFd = -1;
-    std::unique_ptr<v8_inspector::V8Inspector> inspector;
-    std::unique_ptr<v8_inspector::V8InspectorSession> session;
+    std::unique_ptr<DebugEngine> engine;
+    std::unique_ptr<DebugSession> session;
     bool waiting = true;
     bool paused = false;
     std::string pending;  // bytes after the last whole line
@@ -93,7 +100,7 @@ struct Cy_InspectorAgent::State : v8_inspector::V8InspectorClient, v8_inspector:
     {
         Cy_XString text;
         text.SetUtf8(line.c_str(), static_cast<int32_t>(line.size()));
-        session->dispatchProtocolMessage(v8_inspector::StringView(
+        session->dispatchProtocolMessage(v8dbg::StringView(
             reinterpret_cast<const uint16_t*>(text.GetString()), static_cast<size_t>(text.GetLength())));
     }
     // Serves the session until done() or it goes away; false then.
@@ -109,7 +116,7 @@ struct Cy_InspectorAgent::State : v8_inspector::V8InspectorClient, v8_inspector:
         }
         return true;
     }
-    void Send(const v8_inspector::StringView& view)
+    void Send(const v8dbg::StringView& view)
     {
         std::lock_guard<std::mutex> hold(sendLock);
         if (sessionFd >= 0)
@@ -128,19 +135,19 @@ struct Cy_InspectorAgent::State : v8_inspector::V8InspectorClient, v8_inspector:
     {
         return context.Get(v8::Isolate::GetCurrent());
     }
-    void sendResponse(int, std::unique_ptr<v8_inspector::StringBuffer> message) override { Send(message->string()); }
-    void sendNotification(std::unique_ptr<v8_inspector::StringBuffer> message) override { Send(message->string()); }
+    void sendResponse(int, std::unique_ptr<v8dbg::StringBuffer> message) override { Send(message->string()); }
+    void sendNotification(std::unique_ptr<v8dbg::StringBuffer> message) override { Send(message->string()); }
     void flushProtocolNotifications() override {}
 };
 
-Cy_InspectorAgent::Cy_InspectorAgent() : m_allowedUid(::getuid()) {}
+Cy_DebuggerAgent::Cy_DebuggerAgent() : m_allowedUid(::getuid()) {}
 
-Cy_InspectorAgent::~Cy_InspectorAgent()
+Cy_DebuggerAgent::~Cy_DebuggerAgent()
 {
     Stop();
 }
 
-int64_t Cy_InspectorAgent::PeerUid(int fd)
+int64_t Cy_DebuggerAgent::PeerUid(int fd)
 {
     sockaddr_in local{}, peer{};
     socklen_t length = sizeof local;
@@ -192,7 +199,7 @@ int64_t Cy_InspectorAgent::PeerUid(int fd)
     return uid;
 }
 
-int Cy_InspectorAgent::StartAndWait(v8::Local<v8::Context> context, int port)
+int Cy_DebuggerAgent::StartAndWait(v8::Local<v8::Context> context, int port)
 {
     Stop();
     auto state = std::make_unique<State>();
@@ -225,24 +232,24 @@ int Cy_InspectorAgent::StartAndWait(v8::Local<v8::Context> context, int port)
     state->listenFd = -1;
 
     v8::Isolate* isolate = context->GetIsolate();
-    state->inspector = v8_inspector::V8Inspector::create(isolate, state.get());
+    state->engine = DebugEngine::create(isolate, state.get());
     state->context.Reset(isolate, context);
     static const char kName[] = "lumetra";
-    v8_inspector::V8ContextInfo info(context, kContextGroup,
-                                     v8_inspector::StringView(reinterpret_cast<const uint8_t*>(kName), sizeof kName - 1));
+    v8dbg::V8ContextInfo info(context, kContextGroup,
+                                     v8dbg::StringView(reinterpret_cast<const uint8_t*>(kName), sizeof kName - 1));
     // The default context of its group: evaluations without a context id
     // run here.
     static const char kAux[] = "{\"isDefault\":true}";
-    info.auxData = v8_inspector::StringView(reinterpret_cast<const uint8_t*>(kAux), sizeof kAux - 1);
-    state->inspector->contextCreated(info);
-    state->session = state->inspector->connect(kContextGroup, state.get(), v8_inspector::StringView());
+    info.auxData = v8dbg::StringView(reinterpret_cast<const uint8_t*>(kAux), sizeof kAux - 1);
+    state->engine->contextCreated(info);
+    state->session = state->engine->connect(kContextGroup, state.get(), v8dbg::StringView());
     State* live = state.get();
     m_state = std::move(state);
     live->Serve([live] { return !live->waiting; });
     return 0;
 }
 
-void Cy_InspectorAgent::Pump()
+void Cy_DebuggerAgent::Pump()
 {
     if (!m_state || m_state->sessionFd < 0)
         return;
@@ -251,12 +258,12 @@ void Cy_InspectorAgent::Pump()
         m_state->Dispatch(line);
 }
 
-void Cy_InspectorAgent::Stop()
+void Cy_DebuggerAgent::Stop()
 {
     if (!m_state)
         return;
     m_state->session.reset();
-    m_state->inspector.reset();
+    m_state->engine.reset();
     m_state->context.Reset();
     {
         std::lock_guard<std::mutex> hold(m_state->sendLock);

@@ -1,9 +1,9 @@
-// The debugger option's inspector session: the start-up waits for it
+// The debugger option's session: the start-up waits for it
 // before the framework scripts run, the session's protocol messages are
 // answered, a second session and another user's socket are refused.
 #include "PlatformGlobalFixture.h"
 
-#include "lumengine/platform/Cy_InspectorAgent.h"
+#include "lumengine/platform/Cy_DebuggerAgent.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -83,9 +83,9 @@ std::string Reply(int fd, int id)
     return "";
 }
 
-class InspectorTest : public testpg::PlatformGlobalTest {};
+class DebuggerAgentTest : public testpg::PlatformGlobalTest {};
 
-TEST_F(InspectorTest, TheStartUpWaitsForTheSessionBeforeTheScriptsRun)
+TEST_F(DebuggerAgentTest, TheStartUpWaitsForTheSessionBeforeTheScriptsRun)
 {
     const int port = FreePort();
     auto* pg = new Cy_PlatformGlobal;
@@ -125,7 +125,7 @@ TEST_F(InspectorTest, TheStartUpWaitsForTheSessionBeforeTheScriptsRun)
     pg->Release();
 }
 
-TEST_F(InspectorTest, AnotherUsersSocketIsClosedUnanswered)
+TEST_F(DebuggerAgentTest, AnotherUsersSocketIsClosedUnanswered)
 {
     // Our own connection's owner as the kernel reports it.
     const int port = FreePort();
@@ -139,7 +139,7 @@ TEST_F(InspectorTest, AnotherUsersSocketIsClosedUnanswered)
         ASSERT_EQ(0, ::listen(listener, 1));
         const int client = Connect(port);
         const int served = ::accept(listener, nullptr, nullptr);
-        EXPECT_EQ(static_cast<int64_t>(::getuid()), Cy_InspectorAgent::PeerUid(served));
+        EXPECT_EQ(static_cast<int64_t>(::getuid()), Cy_DebuggerAgent::PeerUid(served));
         for (int fd : {client, served, listener})
             ::close(fd);
     }
@@ -149,7 +149,7 @@ TEST_F(InspectorTest, AnotherUsersSocketIsClosedUnanswered)
     v8::HandleScope scope(isolate);
     Cy_ScriptContext context;
     ASSERT_EQ(0, context.CreateContext(nullptr, v8::Local<v8::ObjectTemplate>()));
-    Cy_InspectorAgent agent;
+    Cy_DebuggerAgent agent;
     agent.SetAllowedUid(::getuid() + 1);
     std::string refused = "unset", accepted;
     std::thread debugger([&] {

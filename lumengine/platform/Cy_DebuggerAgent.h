@@ -1,6 +1,6 @@
-// The debugger option's agent: V8's inspector under the name "lumetra",
+// The debugger option's agent: V8's debugging interface under the name "lumetra",
 // reached over a small socket transport of our own on 127.0.0.1 and the
-// debugger port. Messages are the inspector protocol's JSON, one message
+// debugger port. Messages are V8's debugging protocol in JSON, one message
 // a line (JSON text holds no raw line break) in UTF-8 both ways.
 //
 // Any local user could otherwise run code in the application, so the
@@ -23,12 +23,12 @@
 
 namespace lumrt {
 
-class Cy_InspectorAgent {
+class Cy_DebuggerAgent {
 public:
-    Cy_InspectorAgent();
-    ~Cy_InspectorAgent();
-    Cy_InspectorAgent(const Cy_InspectorAgent&) = delete;
-    Cy_InspectorAgent& operator=(const Cy_InspectorAgent&) = delete;
+    Cy_DebuggerAgent();
+    ~Cy_DebuggerAgent();
+    Cy_DebuggerAgent(const Cy_DebuggerAgent&) = delete;
+    Cy_DebuggerAgent& operator=(const Cy_DebuggerAgent&) = delete;
 
     // Listens on 127.0.0.1:port, takes the first session of this user and
     // serves it until the debugger sends Runtime.runIfWaitingForDebugger
