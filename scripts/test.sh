@@ -142,6 +142,7 @@ fi
 # shard stands for the tests in its results file; a shard that failed
 # with none of them failing (a leak found at exit) counts one failure, and
 # one that ended without results (a crash, a time-out) one failed test.
+unnamed=""
 read -r total failed < <(sed -nE 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2 \1/p' "$log" |
   awk '{t += $1; f += $2} END {print t + 0, f + 0}')
 while read -r shard passed; do
@@ -151,7 +152,10 @@ while read -r shard passed; do
   else
     count=1 failures=1
   fi
-  [ "$passed" = 0 ] && [ "${failures:-0}" -eq 0 ] && failures=1
+  if [ "$passed" = 0 ] && [ "${failures:-0}" -eq 0 ]; then
+    failures=1
+    unnamed="$unnamed $shard"
+  fi
   total=$((total - 1 + ${count:-0}))
   failed=$((failed - (1 - passed) + ${failures:-0}))
 done < <(sed -nE 's/.*Test +#[0-9]+: ([A-Za-z0-9_]+\.shard[0-9]+) .*/\1 &/p' "$log" |
@@ -159,6 +163,21 @@ done < <(sed -nE 's/.*Test +#[0-9]+: ([A-Za-z0-9_]+\.shard[0-9]+) .*/\1 &/p' "$l
 if [ "$total" -eq 0 ]; then
   echo "tests: no test ran"
   status=1
+fi
+# Name the failing cases last, where a cut-down log still shows them.
+if [ "$failed" -gt 0 ] && [ -d "$results" ]; then
+  python3 - "$results" <<'PY'
+import glob, sys, xml.etree.ElementTree as tree
+for path in sorted(glob.glob(sys.argv[1] + "/*.xml")):
+    for case in tree.parse(path).iter("testcase"):
+        failure = case.find("failure")
+        if failure is not None:
+            where = (failure.get("message") or "").splitlines()[:1]
+            print("failed:", case.get("classname") + "." + case.get("name"), *where)
+PY
+  for shard in $unnamed; do
+    echo "failed: $shard (no failing case: a crash, a time-out or a leak at exit)"
+  done
 fi
 echo "tests: $((total - failed)) passed, $failed failed"
 exit $status
