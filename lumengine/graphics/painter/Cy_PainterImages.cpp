@@ -135,6 +135,10 @@ public:
         int64_t i0, i1, j0, j1;
         Visible(columns, visible_.left, visible_.right, i0, i1);
         Visible(rows, visible_.top, visible_.bottom, j0, j1);
+        // An empty run of columns would leave the row loop spinning
+        // through rows that try no tile and so spend nothing.
+        if (i0 >= i1 || j0 >= j1)
+            return;
         for (int64_t j = j0; j < j1 && !Spent(); ++j)
             for (int64_t i = i0; i < i1 && !Spent(); ++i)
                 tile(i, j);
@@ -245,15 +249,17 @@ void NineCellsRepeated(FramePlacer& placer, const Cy_Rect& r, int64_t iw, int64_
         placer.Fill(Box(sx[1], sy[0], sx[1] + w, sy[1]), Box(x, dy[0], x + w, dy[1]));
         placer.Fill(Box(sx[1], sy[2], sx[1] + w, sy[3]), Box(x, dy[2], x + w, dy[3]));
     }
+    // Without a column the rows below would draw nothing and spend none
+    // of the budget, however many there are.
+    if (nx < 0)
+        return;
     for (int64_t j = j0; j < j1 && !placer.Spent(); ++j) {
         const int64_t y = dy[1] + j * th, h = length(j, ny, th, oy);
         for (int64_t i = i0; i < i1 && !placer.Spent(); ++i) {
             const int64_t x = dx[1] + i * tw, w = length(i, nx, tw, ox);
             placer.Fill(Box(sx[1], sy[1], sx[1] + w, sy[1] + h), Box(x, y, x + w, y + h));
         }
-        // The side edges go with column 0, so only where there is one.
-        if (nx < 0)
-            continue;
+        // The side edges go with column 0.
         placer.Fill(Box(sx[0], sy[1], sx[1], sy[1] + h), Box(dx[0], y, dx[1], y + h));
         placer.Fill(Box(sx[2], sy[1], sx[3], sy[1] + h), Box(dx[2], y, dx[3], y + h));
     }
