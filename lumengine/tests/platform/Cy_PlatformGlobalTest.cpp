@@ -16,14 +16,23 @@
 #include <fstream>
 #include <regex>
 
+#include <unistd.h>
+
 namespace lumrt {
 namespace {
 
 using testpg::PlatformGlobalTest;
 
+// A folder or file of this process under the test folder, so that two runs
+// at once never share one.
+std::filesystem::path OwnTemp(const std::string& name)
+{
+    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+}
+
 TEST_F(PlatformGlobalTest, InitCopiesTheSettingsAndMakesTheFolders)
 {
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-init";
+    const std::filesystem::path root = OwnTemp("lumrt-pg-init");
     std::filesystem::remove_all(root);
     const struct {
         int32_t onlyOne, debugger, port;
@@ -101,7 +110,7 @@ TEST_F(PlatformGlobalTest, SplashSettingsDecideWhatTheStagesShow)
 
 TEST_F(PlatformGlobalTest, TheCacheDatabaseOpensOnlyWithAKey)
 {
-    const std::filesystem::path cache = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-cache/";
+    const std::filesystem::path cache = OwnTemp("lumrt-pg-cache") / "";
     for (const char16_t* key : {u"", u"demo"}) {
         std::filesystem::remove_all(cache);
         std::filesystem::create_directories(cache);
@@ -131,7 +140,7 @@ TEST_F(PlatformGlobalTest, TheCacheDatabaseOpensOnlyWithAKey)
 
 TEST_F(PlatformGlobalTest, DestroyAppendsTheEndLineToTheTraceLog)
 {
-    const std::filesystem::path log = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-trace.log";
+    const std::filesystem::path log = OwnTemp("lumrt-pg-trace.log");
     std::ofstream(log, std::ios::binary) << "head\r\n";
     {
         Cy_PlatformGlobal pg;
@@ -158,7 +167,7 @@ bool SqliteShutDown()
 
 TEST_F(PlatformGlobalTest, OnlyTheLastTeardownShutsTheProcessServicesDown)
 {
-    const std::filesystem::path cache = std::filesystem::path(::testing::TempDir()) / "lumrt-pg-last/";
+    const std::filesystem::path cache = OwnTemp("lumrt-pg-last") / "";
     std::filesystem::remove_all(cache);
     std::filesystem::create_directories(cache);
     const int before = Cy_PlatformGlobal::GetLiveCount();
