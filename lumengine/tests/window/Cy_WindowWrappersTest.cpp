@@ -5,6 +5,7 @@
 // written as a PNG beside the test output to look at.
 #include "lumengine/graphics/image/Cy_RawImage.h"
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
+#include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGCommand.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
@@ -339,6 +340,31 @@ TEST_F(Cy_WindowWrappersTest, AWindowClosingUnderItsWrappersStillDeletesTheirCom
     EXPECT_EQ(g_log.Take(), (std::vector<std::string>{"queued unload 0", "queued deleted"}));
     w->Release();  // the scene's handles go first: an unload at once
     EXPECT_EQ(g_log.Take(), (std::vector<std::string>{"probe unload 1", "probe unload 0", "probe deleted"}));
+}
+
+TEST_F(Cy_WindowWrappersTest, AControlMarkedToRestoreTheFocusGivesItBackOnce)
+{
+    Cy_Window* w = MakeWindow(0);
+    Cy_SGWrapperNode* node = Hosted(w, {0, 0, 50, 40});
+    auto* plain = new Cy_SGNode;
+    w->scene.GetRoot()->AddChildNode(plain);
+    const HWND elsewhere = testwin::MakeWindow(300, 0, 20, 20);
+    node->SetRestoreWindowFocus(1);
+
+    // While the focused element is the wrapper itself, the focus may go.
+    ASSERT_EQ(Cy_ElementHandleManager::Register(901, node), 1);
+    node->SetElementHandle(901);
+    w->SetLastFocusedElement(901);
+    SetFocus(elsewhere);
+    SendMessageW(w->hwnd, WM_KILLFOCUS, reinterpret_cast<WPARAM>(elsewhere), 0);
+    EXPECT_EQ(node->GetRestoreWindowFocus(), 1);
+    EXPECT_EQ(GetFocus(), elsewhere);
+
+    w->SetLastFocusedElement(0);
+    SendMessageW(w->hwnd, WM_KILLFOCUS, reinterpret_cast<WPARAM>(elsewhere), 0);
+    EXPECT_EQ(node->GetRestoreWindowFocus(), 0);
+    EXPECT_EQ(GetFocus(), w->hwnd);
+    DestroyWindow(elsewhere);
 }
 
 }  // namespace
