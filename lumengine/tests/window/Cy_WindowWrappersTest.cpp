@@ -15,14 +15,23 @@
 #include "platform/sync/Wait.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+#include "platform/image/PngWrite.h"
 
 #include "tests/graphics/painter/PainterCanvas.h"
 #include "tests/window/RuntimeWindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lumrt {
@@ -365,6 +374,89 @@ TEST_F(Cy_WindowWrappersTest, AControlMarkedToRestoreTheFocusGivesItBackOnce)
     EXPECT_EQ(node->GetRestoreWindowFocus(), 0);
     EXPECT_EQ(GetFocus(), w->hwnd);
     DestroyWindow(elsewhere);
+}
+
+// The paint road on whichever back end runs: the snapshot painted in the
+// scene, behind a control in front of it, presented to the window and read
+// back from the screen. Headless here; on GTK under Xvfb as
+// lumengine_gtk_wrappers. The picture is written named by its back end.
+class Cy_WindowWrappersDisplay : public Cy_WindowWrappersTest {
+protected:
+    void SetUp() override
+    {
+        if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0 && !std::getenv("DISPLAY") &&
+            !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display for the " << plat::CurrentWindowBackend().Name() << " window back end";
+        Cy_WindowWrappersTest::SetUp();
+    }
+};
+
+TEST_F(Cy_WindowWrappersDisplay, TheSnapshotIsShownWhereTheControlStands)
+{
+    Cy_PreRenderManager::GetManager()->Init();
+    ASSERT_EQ(0, Cy_PreRenderManager::GetManager()->Start());
+    Cy_Window* w = MakeWindow(1);
+    auto* form = new Cy_SGControlNode;
+    form->SetBoundRect({0, 0, 200, 120});
+    form->SetBackGroundColor({200, 200, 200, 255});
+    w->scene.GetRoot()->AddChildNode(form);
+    Cy_SGWrapperNode* node = Hosted(w, {20, 20, 60, 50});
+    w->scene.GetRoot()->UnlinkChildNode(node);
+    form->AddChildNode(node);
+    auto* front = new Cy_SGControlNode;
+    front->SetBoundRect({50, 40, 90, 70});
+    front->SetBackGroundColor({0, 0, 220, 255});
+    form->AddChildNode(front);
+    // Built by hand, not by commands: the whole scene is dirtied once.
+    w->scene.ExpendDirtyRect({0, 0, 200, 120});
+    w->scene.RequestRefresh();
+    Settle(w);
+
+    // The first paint takes the snapshot and renders; the second presents
+    // what that rendered.
+    w->OnPaintWnd({0, 0, 200, 120});
+    Settle(w);
+    w->OnPaintWnd({0, 0, 200, 120});
+    Settle(w);
+    // A native display shows the window some time after it was made; its
+    // expose paints again through the same road.
+    // The waits are in GetMessageW, where a native back end serves its
+    // display; a ticker keeps a message coming.
+    plat::WindowPixels shown;
+    const DWORD self = GetCurrentThreadId();
+    std::atomic<bool> stop{false};
+    std::thread ticker([&] {
+        while (!stop) {
+            PostThreadMessageW(self, WM_NULL, 0, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    MSG msg{};
+    while (!(plat::ReadPresentedPixels(w->hwnd, &shown) && shown.width == 200) &&
+           std::chrono::steady_clock::now() < until)
+        if (GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
+    stop = true;
+    ticker.join();
+    Settle(w);
+    ASSERT_TRUE(plat::ReadWindowPixels(w->hwnd, &shown));
+    ASSERT_EQ(shown.width, 200);
+    ASSERT_EQ(shown.height, 120);
+    const std::string path = ::testing::TempDir() + "wrapper_window_" + plat::CurrentWindowBackend().Name() + ".png";
+    std::ofstream(path, std::ios::binary) << plat::EncodePng(shown.bgra.data(), shown.width, shown.height,
+                                                             shown.width * 4, plat::PixelOrder::BGRA, false);
+    std::printf("shown: %s\n", path.c_str());
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &shown.bgra[(size_t(y) * size_t(shown.width) + size_t(x)) * 4];
+        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    };
+    const struct { int x, y; uint32_t want; const char* what; } probes[] = {
+        {30, 30, 0x20A040, "snapshot"}, {55, 45, 0xDC0000, "the control in front"},
+        {10, 10, 0xC8C8C8, "the form"}, {59, 25, 0x20A040, "snapshot's right edge"},
+        {61, 25, 0xC8C8C8, "beside it"}};
+    for (const auto& p : probes)
+        EXPECT_EQ(at(p.x, p.y), p.want) << p.what;
 }
 
 }  // namespace
