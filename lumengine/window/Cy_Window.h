@@ -196,6 +196,10 @@ public:
     // The focus-loss rule: a wrapper marked to restore the window's focus
     // takes it back unless the focused element is a wrapper; true when so.
     bool RestoreFocusFromWrapper();
+    // WM_PARENTNOTIFY of a press inside a hosted control's own window: the
+    // engine window above fires "onlbuttondown" when a wrapper lies under
+    // the pointer, unless the focus is already here or below.
+    void OnParentNotify(WPARAM wParam);
 
     // Popup menus and the centred message box (Cy_WindowMenus.cpp). The
     // menus answer TrackPopupMenu's result, 0 without their menu.

@@ -1,7 +1,8 @@
 // The window's list of embedded controls (its wrapper nodes) and what the
 // window does with them: the drag snapshot's end on the control window's
-// timer, hiding windowed controls while the window is moved or sized, and
-// giving the focus back from a control that asked for it.
+// timer, hiding windowed controls while the window is moved or sized,
+// giving the focus back from a control that asked for it, and the press
+// inside a control's own window that the form sees as its own.
 //
 // The list is read on the window's thread and changed there and on the
 // pre-render thread (a wrapper leaves it as its hosted object goes). The
@@ -12,6 +13,7 @@
 
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGWrapperNode.h"
+#include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -84,6 +86,31 @@ bool Cy_Window::RestoreFocusFromWrapper()
         }
     }
     return false;
+}
+
+void Cy_Window::OnParentNotify(WPARAM wParam)
+{
+    if ((wParam & 0xFFFF) != WM_LBUTTONDOWN || closing.load())
+        return;
+    const HWND focus = ::GetFocus();
+    if (focus == hwnd)
+        return;
+    // The chain of first children: a control that keeps the focus in its
+    // own window has it there.
+    for (HWND child = ::GetWindow(hwnd, GW_CHILD); child; child = ::GetWindow(child, GW_CHILD)) {
+        if (child == focus)
+            return;
+    }
+    Cy_Window* form = GetWindowObject(parentHwnd);
+    if (!form)
+        return;
+    POINT at{};
+    ::GetCursorPos(&at);
+    ::ScreenToClient(form->hwnd, &at);
+    const int32_t element = form->ElementAt(at);
+    const Cy_SGNode* node = Cy_ElementHandleManager::FindNode(element);
+    if (node && (node->GetKind() & NODE_WRAPPER))
+        form->FireMouse(u"onlbuttondown", element, at);
 }
 
 }  // namespace lumrt

@@ -376,6 +376,45 @@ TEST_F(Cy_WindowWrappersTest, AControlMarkedToRestoreTheFocusGivesItBackOnce)
     DestroyWindow(elsewhere);
 }
 
+Cy_EventResult RecordEvent(Cy_ScriptFunction, Cy_ScriptFunction, int argc, const Cy_EventArg* argv)
+{
+    g_log.Add("lbuttondown on " + std::to_string(argc > 1 ? argv[1].value : 0));
+    return {};
+}
+
+TEST_F(Cy_WindowWrappersTest, APressInsideAControlsOwnWindowReachesTheFormOverTheWrapper)
+{
+    Cy_Window* w = MakeWindow(0);
+    w->scene.SetSceneSize(200, 120);
+    CyScriptHooks().callEvent = RecordEvent;
+    w->GetEventHandler()->SetHandle(Cy_XString(u"onlbuttondown"), reinterpret_cast<Cy_ScriptFunction>(1));
+    Cy_SGWrapperNode* node = Hosted(w, {20, 20, 60, 50}, 1);
+    node->SetElement(reinterpret_cast<Cy_SGElement*>(intptr_t(0x57)));
+    node->SetElementHandle(902);
+    ASSERT_EQ(Cy_ElementHandleManager::Register(902, node), 1);
+    const HWND host = node->Wrapper().GetControlWindowHandle();
+    testwin::MakeWindow(0, 0, 1, 1);  // registers the plain class
+    const HWND control = CreateWindowExW(0, testwin::kClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 40, 30, host,
+                                         nullptr, nullptr, nullptr);
+    const HWND elsewhere = testwin::MakeWindow(300, 0, 20, 20);
+
+    struct Row { const char* what; HWND focus; int x, y; std::vector<std::string> want; } rows[] = {
+        {"over the wrapper, focus elsewhere", elsewhere, 30, 30, {"lbuttondown on 87"}},
+        {"over nothing of it", elsewhere, 150, 100, {}},
+        {"the control keeps the focus itself", control, 30, 30, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetFocus(row.focus);
+        plat::headless::MouseMove(row.x, row.y);
+        SendMessageW(host, WM_PARENTNOTIFY, WM_LBUTTONDOWN, 0);
+        EXPECT_EQ(g_log.Take(), row.want);
+    }
+    CyScriptHooks() = {};
+    DestroyWindow(control);
+    DestroyWindow(elsewhere);
+}
+
 // The paint road on whichever back end runs: the snapshot painted in the
 // scene, behind a control in front of it, presented to the window and read
 // back from the screen. Headless here; on GTK under Xvfb as
