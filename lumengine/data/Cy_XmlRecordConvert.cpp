@@ -194,6 +194,20 @@ Text PutContentToEndTag(Text from, Text end, Cy_SsvTextSink& out)
     return gt + 1;
 }
 
+// An element without an id writes nothing; its content and end tag are
+// passed over too, so that its end tag is not taken for the end of the
+// list it stands in. Where no end tag follows, from stays.
+Text SkipContent(Text from, Text end, bool selfClosed)
+{
+    if (selfClosed)
+        return from;
+    Text lt = Find(from, end, u'<');
+    if (lt + 1 >= end || lt[1] != u'/')
+        return from;
+    Text gt = Find(lt, end, u'>');
+    return gt == end ? from : gt + 1;
+}
+
 // Past the ">" of the element at lt; null when it has none.
 Text PastTag(Text lt, Text end)
 {
@@ -259,8 +273,10 @@ int CyXmlParametersToRecords(const char16_t*& pos, const char16_t* end, Cy_SsvTe
         }
         Text id = nullptr, idEnd = nullptr;
         p = tag.gt + 1;
-        if (!FindAttr(tag.attrs, tag.gt, "id", id, idEnd))
-            continue;  // its content is not skipped
+        if (!FindAttr(tag.attrs, tag.gt, "id", id, idEnd)) {
+            p = SkipContent(p, end, tag.selfClosed);
+            continue;
+        }
         out.Put(u'P');
         out.Put(kUS);
         out.Put(id, int32_t(idEnd - id));
@@ -336,7 +352,7 @@ int CyXmlDatasetHeadToRecords(const char16_t*& pos, const char16_t* end, Cy_SsvT
             return malformed(p);
         Text after = tag.gt + 1;
         if (!FindAttr(tag.attrs, tag.gt, "id", id, idEnd)) {
-            p = after;  // nothing written, content and end tag not skipped
+            p = SkipContent(after, end, tag.selfClosed);
             continue;
         }
         out.Put(info || constant ? u'V' : u'C');
@@ -353,6 +369,7 @@ int CyXmlDatasetHeadToRecords(const char16_t*& pos, const char16_t* end, Cy_SsvT
             }
         } else if (constant) {
             PutAttr(tag.attrs, tag.gt, "value", out);
+            after = SkipContent(after, end, tag.selfClosed);
         } else {
             PutAttr(tag.attrs, tag.gt, "size", out);
             out.Put(kUS);
@@ -435,8 +452,10 @@ RowResult PutRow(Text lt, Text end, Cy_SsvTextSink& out, Text& after)
             return kRowTextEnded;
         Text id = nullptr, idEnd = nullptr;
         p = cell.gt + 1;
-        if (!FindAttr(cell.attrs, cell.gt, "id", id, idEnd))
+        if (!FindAttr(cell.attrs, cell.gt, "id", id, idEnd)) {
+            p = SkipContent(p, end, cell.selfClosed);
             continue;
+        }
         out.Put(kUS);
         out.Put(id, int32_t(idEnd - id));
         out.Put(kUS);
