@@ -6,6 +6,8 @@
 //   lumdsconv bin2ssv IN OUT   binary stream read, SSV text (UTF-8) written
 //   lumdsconv dump IN OUT      either form read (binary when it starts with
 //                              0xFE), its values written one per line
+//   lumdsconv time IN OUT      bin2ssv, with the seconds the reading and
+//                              writing took (not the files) on stderr
 //
 // Rows are written with their row types and an updated row's originals.
 // The exit code is 0 on success, 1 for bad arguments or files, 2 when the
@@ -14,6 +16,7 @@
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -136,6 +139,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumdsconv: cannot read %s\n", argv[2]);
         return 1;
     }
+    const auto start = std::chrono::steady_clock::now();
     Cy_VariableArray variables;
     Cy_DatasetArray datasets;
     if (Load(input, variables, datasets) < 0) {
@@ -150,7 +154,7 @@ int main(int argc, char** argv)
     int written = -1;
     if (mode == "ssv2bin")
         written = CyBinStreamSave(variables, datasets, output, 65001, kAllRowTypes);
-    else if (mode == "bin2ssv")
+    else if (mode == "bin2ssv" || mode == "time")
         written = CySsvStreamSave(variables, datasets, output, 65001, kAllRowTypes);
     else {
         std::fprintf(stderr, "lumdsconv: unknown mode %s\n", argv[1]);
@@ -160,5 +164,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumdsconv: the output cannot be written\n");
         return 2;
     }
+    if (mode == "time")
+        std::fprintf(stderr, "%.6f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return WriteFile(argv[3], output.GetData(), size_t(output.GetLength())) ? 0 : 1;
 }
