@@ -137,7 +137,13 @@ TEST_F(CatalogueTest, WithoutAnApplicationEveryNativeGivesItsNeutralResult)
 {
     const int32_t elements = Cy_ElementHandleManager::s_ElementHandleMap.Count();
     const int32_t windows = Cy_WindowHandleManager::s_WindowHandleMap.Count();
+    // Windows are made without an application too (and a modal one would
+    // wait for its own end): the window tests call these.
+    const std::set<std::string> actWithoutApplication{"__createWindowHandle", "__createModalWindowHandle",
+                                                      "__createModalAsyncWindowHandle", "__createPopupWindowHandle"};
     for (const NativeRow& row : rows) {
+        if (actWithoutApplication.count(row.name))
+            continue;
         const Cy_NativeBinding* binding = CyFindNativeBinding(Utf16(row.name).c_str());
         ASSERT_NE(nullptr, binding) << row.name;
         // A name whose family has no body yet answers as the shared no-op.
