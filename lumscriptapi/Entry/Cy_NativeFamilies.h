@@ -39,4 +39,10 @@ void CyNative_setWindowHandleIcon(const Cy_NativeArgs& args);
 void CyNative_showEditContextMenu(const Cy_NativeArgs& args);
 void CyNative_checkWindowHandleActive(const Cy_NativeArgs& args);
 
+// Dataset conversion (DatasetConvertNatives.cpp).
+void CyNative_convertDatasetSSVToBIN(const Cy_NativeArgs& args);
+void CyNative_convertDatasetBINToSSV(const Cy_NativeArgs& args);
+void CyNative_convertStreamSSVToBIN(const Cy_NativeArgs& args);
+void CyNative_convertStreamBINToSSV(const Cy_NativeArgs& args);
+
 }  // namespace lumrt
