@@ -242,6 +242,25 @@ TEST(Cy_DatasetStreamConvertTest, RowTypesAndPriorValues)
 
 // --- SSV to binary -------------------------------------------------------------------
 
+TEST(Cy_DatasetStreamConvertTest, RowRecordsCountTheCellsTheyHold)
+{
+    // A short row counts the cells it has, so that it reads back; cells
+    // past the columns are dropped; an updated row without its "o" record
+    // gets an empty prior part, and an "o" record after no updated row is
+    // a normal row.
+    const std::u16string text = Ssv(u"Dataset:d~_RowType_|a:INT(4)|b:INT(4)~n|1~n|1|2|3~u|4|5~o|6~~");
+    const Bytes head = Cat({Name("d"), kNoConstants, {0, 2}, Name("a"), {0, 2, 0, 4, 0, 0}, Name("b"),
+                            {0, 2, 0, 4, 0, 0}});
+    const Bytes one = {0, 3, 0, 0, 0, 1}, two = {0, 3, 0, 0, 0, 2};
+    const Bytes rows = Cat({Row(Cat({{0, 1, 0, 1}, one})), Row(Cat({{0, 1, 0, 2}, one, two})),
+                            Row({0, 4, 0, 2, 0, 3, 0, 0, 0, 4, 0, 3, 0, 0, 0, 5, 0, 1, 0, 3, 0, 0, 0, 6})});
+    EXPECT_EQ(ToBin(text, false), Dataset(head, rows));
+    EXPECT_EQ(ToSsv(ToBin(Ssv(u"Dataset:d~_RowType_|a:INT(4)~u|4~o|6~n|1~o|7~~"), false), false),
+              Ssv(u"Dataset:d~_RowType_|a:INT(4)~u|4~o|6~n|1~n|7~"));
+    EXPECT_EQ(ToSsv(ToBin(Ssv(u"Dataset:d~_RowType_|a:INT(4)~u|4~n|1~~"), false), false),
+              Ssv(u"Dataset:d~_RowType_|a:INT(4)~u|4~o~n|1~"));
+}
+
 TEST(Cy_DatasetStreamConvertTest, NullAndEmptyCellsGoBack)
 {
     const std::u16string text = Ssv(u"Dataset:d~_RowType_|s:STRING(1)|i:INT(4)|b:BLOB(0)~n|^|^|^~n|||~n|x|12|AAEC~~");
