@@ -111,9 +111,9 @@ constexpr char16_t kETX = 0x03;
 
 // --- value texts ------------------------------------------------------------------
 
-// The shortest digits that read back as value, laid out as the script
-// language prints numbers: plain from 1e-6 up to 1e21, exponent form
-// outside. NaN and infinities give nothing.
+// The shortest digits that read back as value: plain from 1e-5 up to
+// 1e21, exponent form outside, as the native engine writes numbers. NaN
+// and infinities give nothing.
 void PutDouble(Cy_SsvTextSink& out, double value)
 {
     if (!std::isfinite(value))
@@ -146,7 +146,7 @@ void PutDouble(Cy_SsvTextSink& out, double value)
             for (int i = point; i < count; ++i)
                 text[n++] = digits[i];
         }
-    } else if (point <= 0 && point > -6) {
+    } else if (point <= 0 && point >= -4) {
         text[n++] = '0';
         text[n++] = '.';
         for (int i = point; i < 0; ++i)

@@ -176,13 +176,29 @@ TEST_F(Cy_DatasetCrossCheckTest, LargeCellsAndRecords)
     EXPECT_EQ(InLibraryLayout(ToSsv(bin)), Oracle("bin2ssv", bin));
 }
 
+// Exchanges the halves of the 8 bytes after each tag in a small stream
+// whose values are known, turning the library's doubles into the runtime's.
+std::string SwapDoubleHalves(std::string bin, const std::string& tag)
+{
+    for (size_t at = bin.find(tag); at != std::string::npos && at + 10 <= bin.size(); at = bin.find(tag, at + 10)) {
+        const std::string low = bin.substr(at + 2, 4);
+        bin.replace(at + 2, 4, bin.substr(at + 6, 4));
+        bin.replace(at + 6, 4, low);
+    }
+    return bin;
+}
+
 // Doubles: the library writes the high half first, the runtime's form the
 // low half first, so FLOAT values are the same numbers with the two halves
 // of their 8 bytes exchanged.
 TEST_F(Cy_DatasetCrossCheckTest, DoublesDifferByTheirHalfOrder)
 {
-    const std::string ssv = Ssv("SSV:utf-8~Dataset:d~_RowType_|f:FLOAT(8)~N|1.5~N|-0.25~~");
+    const std::string ssv = Ssv("SSV:utf-8~Dataset:d~_RowType_|f:FLOAT(8)~N|1.5~N|-0.25~N|0.00001~N|1e-7~"
+                                "N|1e+21~N|123456789.125~N|0.1~~");
     const std::string library = Oracle("ssv2bin", ssv);
+    // With the halves exchanged, the texts of the numbers agree.
+    EXPECT_EQ(InLibraryLayout(ToSsv(SwapDoubleHalves(library, std::string("\x00\x04", 2)))),
+              Oracle("bin2ssv", library));
     std::string runtime = ToBin(ssv);
     ASSERT_EQ(runtime.size(), library.size());
     size_t swapped = 0;
@@ -195,7 +211,7 @@ TEST_F(Cy_DatasetCrossCheckTest, DoublesDifferByTheirHalfOrder)
         runtime.replace(at + 6, 4, low);
         ++swapped;
     }
-    EXPECT_EQ(swapped, 2u);
+    EXPECT_EQ(swapped, 7u);
     EXPECT_EQ(runtime, library);
 }
 
@@ -213,18 +229,6 @@ TEST_F(Cy_DatasetCrossCheckTest, EmptyStringCellsStayStrings)
     library.replace(at, empty.size(), string);
     library[at - 1] = 8;
     EXPECT_EQ(ToBin(ssv), library);
-}
-
-// Exchanges the halves of the 8 bytes after each tag in a small stream
-// whose values are known, turning the library's doubles into the runtime's.
-std::string SwapDoubleHalves(std::string bin, const std::string& tag)
-{
-    for (size_t at = bin.find(tag); at != std::string::npos && at + 10 <= bin.size(); at = bin.find(tag, at + 10)) {
-        const std::string low = bin.substr(at + 2, 4);
-        bin.replace(at + 2, 4, bin.substr(at + 6, 4));
-        bin.replace(at + 6, 4, low);
-    }
-    return bin;
 }
 
 // Date values. The library writes date cells and constants as date texts
