@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -318,65 +319,47 @@ Result PutVariables(Reader& in, Cy_SsvTextSink& out)
     return kDone;
 }
 
-// A dataset block's records up to "_RowType_" and its columns; the
-// position then is on the first row record. kBad also for a block that is
-// no dataset (notDataset set).
-Result PutDatasetHead(Reader& in, Cy_SsvTextSink& out, bool& notDataset)
+// The "_Const_" record of a constant block (none for a count of 0); the
+// "=" part only for a value with a text.
+Result PutConstants(Reader& in, Cy_SsvTextSink& out)
 {
-    notDataset = false;
-    uint32_t marker = 0;
-    if (!in.Word(marker))
-        return kShort;
-    if (marker != binform::kDatasetMarker) {
-        notDataset = true;
-        return kBad;
-    }
-    if (in.Left() < 8)
-        return kShort;
+    in.Skip(2);  // the marker
     if (const Result start = BlockStart(in); start != kDone)
         return start;
-    out.PutAscii("Dataset:");
-    if (const Result name = PutName(in, out); name != kDone)
-        return name;
-    out.Put(kRS);
-
-    uint32_t word = 0;
-    if (!in.Peek(word))
+    uint32_t count = 0;
+    if (!in.Word(count))
         return kShort;
-    if (word == binform::kVariableMarker) {
-        in.Skip(2);
-        if (const Result start = BlockStart(in); start != kDone)
-            return start;
-        uint32_t count = 0;
-        if (!in.Word(count))
+    if (count)
+        out.PutAscii("_Const_");
+    for (uint32_t i = 0; i < count; ++i) {
+        out.Put(kUS);
+        if (const Result name = PutName(in, out); name != kDone)
+            return name;
+        uint32_t tag = 0;
+        if (!in.Word(tag))
             return kShort;
-        if (count)
-            out.PutAscii("_Const_");
-        for (uint32_t i = 0; i < count; ++i) {
-            out.Put(kUS);
-            if (const Result name = PutName(in, out); name != kDone)
-                return name;
-            uint32_t tag = 0;
-            if (!in.Word(tag))
-                return kShort;
-            const char* type = binform::TagName(tag);
-            if (!type)
-                return kBad;
-            out.Put(u':');
-            out.PutAscii(type);
-            // "=" only before a value that has a text.
-            const int32_t before = out.GetLength();
-            out.Put(u'=');
-            const Result value = PutValue(in, tag, false, out);
-            if (value != kDone || out.GetLength() == before + 1)
-                out.Truncate(before);
-            if (value != kDone)
-                return value;
-        }
-        if (count)
-            out.Put(kRS);
+        const char* type = binform::TagName(tag);
+        if (!type)
+            return kBad;
+        out.Put(u':');
+        out.PutAscii(type);
+        const int32_t before = out.GetLength();
+        out.Put(u'=');
+        const Result value = PutValue(in, tag, false, out);
+        if (value != kDone || out.GetLength() == before + 1)
+            out.Truncate(before);
+        if (value != kDone)
+            return value;
     }
+    if (count)
+        out.Put(kRS);
+    return kDone;
+}
 
+// The "_RowType_" record's columns: name, type, size, summary and, for
+// TEXT and KEY, the summary's text.
+Result PutColumns(Reader& in, Cy_SsvTextSink& out)
+{
     uint32_t columns = 0;
     if (!in.Word(columns))
         return kShort;
@@ -415,6 +398,37 @@ Result PutDatasetHead(Reader& in, Cy_SsvTextSink& out, bool& notDataset)
         }
     }
     return kDone;
+}
+
+// A dataset block's records up to "_RowType_" and its columns; the
+// position then is on the first row record. kBad also for a block that is
+// no dataset (notDataset set).
+Result PutDatasetHead(Reader& in, Cy_SsvTextSink& out, bool& notDataset)
+{
+    notDataset = false;
+    uint32_t marker = 0;
+    if (!in.Word(marker))
+        return kShort;
+    if (marker != binform::kDatasetMarker) {
+        notDataset = true;
+        return kBad;
+    }
+    if (in.Left() < 8)
+        return kShort;
+    if (const Result start = BlockStart(in); start != kDone)
+        return start;
+    out.PutAscii("Dataset:");
+    if (const Result name = PutName(in, out); name != kDone)
+        return name;
+    out.Put(kRS);
+    uint32_t word = 0;
+    if (!in.Peek(word))
+        return kShort;
+    // Without the marker the block is absent.
+    if (word == binform::kVariableMarker)
+        if (const Result constants = PutConstants(in, out); constants != kDone)
+            return constants;
+    return PutColumns(in, out);
 }
 
 // The cells of one part of a row record.

@@ -429,92 +429,74 @@ char16_t PutRowCells(Tokenizer& in, char16_t delimiter, const std::vector<uint32
     return delimiter;
 }
 
-// One "Dataset:" block; the bytes written, 0 (nothing written) for a
-// malformed "Dataset" or "_RowType_" record.
-int32_t SSVDatasetToBin(Tokenizer& in, Bytes& out)
+// The constant block of a head: the "_Const_" record's named values, or
+// an empty block when the dataset has none.
+void PutConstants(Tokenizer& in, Bytes& head)
 {
-    const char16_t* start = in.Position();
-    auto refuse = [&] {
-        in.SetPosition(start);
-        return 0;
-    };
-    const Token keyword = in.Next();
-    if (!keyword.Is("Dataset") || keyword.delimiter != u':')
-        return refuse();
-    const Token name = in.Next();
-    if (name.length == 0 || name.delimiter != kRS)
-        return refuse();
-    Bytes head;
-    PutName(head, name);
-
     Bytes constants;
-    uint32_t constCount = 0;
-    Token next = in.Peek();
+    uint32_t count = 0;
+    const Token next = in.Peek();
     if (next.Is("_Const_")) {
         in.Next();
         char16_t delimiter = next.delimiter;
-        while (delimiter == kUS) {
+        while (delimiter == kUS && count < 0xFFFF) {
             const Token constant = in.Next();
             PutName(constants, constant);
-            ++constCount;
+            ++count;
             delimiter = PutDefinition(in, constant.delimiter, constants);
             while (delimiter != kRS && delimiter != kUS && delimiter != 0)
                 delimiter = in.Value().delimiter;
         }
     }
-    PutVariableBlock(head, constCount, constants);
+    PutVariableBlock(head, count, constants);
+}
 
-    const Token rowType = in.Next();
-    if (!rowType.Is("_RowType_"))
-        return refuse();
-    std::vector<uint32_t> types;
-    Bytes columns;
-    char16_t delimiter = rowType.delimiter;
-    while (delimiter == kUS && types.size() < 0xFFFF) {
-        const Token column = in.Next();
-        PutName(columns, column);
-        delimiter = column.delimiter;
-        uint32_t type = 1, size = 0, prop = 0;
-        if (delimiter == u':') {
-            const Token t = in.Next();
-            type = ColumnTypeOf(t);
-            delimiter = t.delimiter;
-        }
-        if (delimiter == u'(') {
-            const Token s = in.Next();
-            size = uint32_t(s.Text().StrToLong(10)) & 0xFFFF;
-            delimiter = s.delimiter;
-            if (delimiter == u')')
-                delimiter = in.Next().delimiter;
-        }
-        Token text;
-        if (delimiter == u':') {
-            const Token p = in.Next();
-            prop = PropertyOf(p);
-            delimiter = p.delimiter;
-            if (delimiter == u':') {
-                text = in.Next();
-                delimiter = text.delimiter;
-            }
-        }
-        while (delimiter != kRS && delimiter != kUS && delimiter != 0)
-            delimiter = in.Next().delimiter;
-        PutWord(columns, type);
-        PutWord(columns, size);
-        PutWord(columns, prop);
-        // The text belongs to the two properties whose readers expect it.
-        if (prop == binform::kPropText || prop == binform::kPropKey)
-            PutName(columns, text);
-        types.push_back(type);
+// One column of the "_RowType_" record ("name:TYPE(size):PROP:text") as a
+// column entry; its type, and the delimiter the column ended with.
+char16_t PutColumn(Tokenizer& in, Bytes& columns, uint32_t& type)
+{
+    const Token column = in.Next();
+    PutName(columns, column);
+    char16_t delimiter = column.delimiter;
+    uint32_t size = 0, prop = 0;
+    type = 1;
+    if (delimiter == u':') {
+        const Token t = in.Next();
+        type = ColumnTypeOf(t);
+        delimiter = t.delimiter;
     }
-    PutWord(head, uint32_t(types.size()));
-    head.insert(head.end(), columns.begin(), columns.end());
+    if (delimiter == u'(') {
+        const Token s = in.Next();
+        size = uint32_t(s.Text().StrToLong(10)) & 0xFFFF;
+        delimiter = s.delimiter;
+        if (delimiter == u')')
+            delimiter = in.Next().delimiter;
+    }
+    Token text;
+    if (delimiter == u':') {
+        const Token p = in.Next();
+        prop = PropertyOf(p);
+        delimiter = p.delimiter;
+        if (delimiter == u':') {
+            text = in.Next();
+            delimiter = text.delimiter;
+        }
+    }
+    while (delimiter != kRS && delimiter != kUS && delimiter != 0)
+        delimiter = in.Next().delimiter;
+    PutWord(columns, type);
+    PutWord(columns, size);
+    PutWord(columns, prop);
+    // The text belongs to the two properties whose readers expect it.
+    if (prop == binform::kPropText || prop == binform::kPropKey)
+        PutName(columns, text);
+    return delimiter;
+}
 
-    const size_t before = out.size();
-    PutWord(out, binform::kDatasetMarker);
-    PutWord(out, binform::kVersion);
-    PutSized(out, head);
-
+// The row records up to an empty record or the end of the text, each an
+// updated row's "o" record included, then the terminator.
+void PutRows(Tokenizer& in, const std::vector<uint32_t>& types, Bytes& out)
+{
     Bytes record;
     bool pendingUpdate = false;
     auto flush = [&] {
@@ -549,6 +531,45 @@ int32_t SSVDatasetToBin(Tokenizer& in, Bytes& out)
     }
     flush();
     PutInt32(out, 0);
+}
+
+// One "Dataset:" block; the bytes written, 0 (nothing written) for a
+// malformed "Dataset" or "_RowType_" record.
+int32_t SSVDatasetToBin(Tokenizer& in, Bytes& out)
+{
+    const char16_t* start = in.Position();
+    auto refuse = [&] {
+        in.SetPosition(start);
+        return 0;
+    };
+    const Token keyword = in.Next();
+    if (!keyword.Is("Dataset") || keyword.delimiter != u':')
+        return refuse();
+    const Token name = in.Next();
+    if (name.length == 0 || name.delimiter != kRS)
+        return refuse();
+    Bytes head;
+    PutName(head, name);
+    PutConstants(in, head);
+
+    const Token rowType = in.Next();
+    if (!rowType.Is("_RowType_"))
+        return refuse();
+    std::vector<uint32_t> types;
+    Bytes columns;
+    for (char16_t delimiter = rowType.delimiter; delimiter == kUS && types.size() < 0xFFFF;) {
+        uint32_t type = 1;
+        delimiter = PutColumn(in, columns, type);
+        types.push_back(type);
+    }
+    PutWord(head, uint32_t(types.size()));
+    head.insert(head.end(), columns.begin(), columns.end());
+
+    const size_t before = out.size();
+    PutWord(out, binform::kDatasetMarker);
+    PutWord(out, binform::kVersion);
+    PutSized(out, head);
+    PutRows(in, types, out);
     in.SkipRecordEnds();
     return int32_t(out.size() - before);
 }

@@ -215,6 +215,51 @@ Text PastTag(Text lt, Text end)
     return gt == end ? nullptr : gt + 1;
 }
 
+// A child of the column list at lt: "V" for the "I" and constant-column
+// kinds, "C" for a column; nothing for one without an id. The position
+// after it, or null when it is malformed.
+Text PutColumnInfoChild(Text lt, Text end, Cy_SsvTextSink& out)
+{
+    const bool info = NameAt(lt, end, 3) == u'I';
+    const bool constant = !info && NameAt(lt, end, 5) == u'C';
+    const bool column = !info && !constant && NameAt(lt, end, 3) == u'u';
+    if (!info && !constant && !column)
+        return nullptr;
+    const Tag tag = ReadTag(lt, end, info ? 7 : constant ? 11 : 6);
+    if (!tag.ok)
+        return nullptr;
+    Text after = tag.gt + 1;
+    Text id = nullptr, idEnd = nullptr;
+    if (!FindAttr(tag.attrs, tag.gt, "id", id, idEnd))
+        return SkipContent(after, end, tag.selfClosed);
+    out.Put(info || constant ? u'V' : u'C');
+    out.Put(kUS);
+    out.Put(id, int32_t(idEnd - id));
+    out.Put(kUS);
+    PutAttr(tag.attrs, tag.gt, "type", out);
+    out.Put(kUS);
+    if (info) {
+        if (!tag.selfClosed && !(after = PutContentToEndTag(after, end, out)))
+            return nullptr;
+    } else if (constant) {
+        PutAttr(tag.attrs, tag.gt, "value", out);
+        after = SkipContent(after, end, tag.selfClosed);
+    } else {
+        PutAttr(tag.attrs, tag.gt, "size", out);
+        out.Put(kUS);
+        PutAttr(tag.attrs, tag.gt, "prop", out);
+        out.Put(kUS);
+        PutAttr(tag.attrs, tag.gt, "sumtext", out);
+        if (!tag.selfClosed) {
+            Text next = Find(after, end, u'<');
+            if (!(after = next == end ? nullptr : PastTag(next, end)))
+                return nullptr;
+        }
+    }
+    out.Put(kRS);
+    return after;
+}
+
 }  // namespace
 
 int CyXmlParametersToRecords(const char16_t*& pos, const char16_t* end, Cy_SsvTextSink& out)
@@ -342,49 +387,9 @@ int CyXmlDatasetHeadToRecords(const char16_t*& pos, const char16_t* end, Cy_SsvT
         }
         if (c != u'C')
             return malformed(p);
-        const bool info = NameAt(p, end, 3) == u'I';
-        const bool constant = !info && NameAt(p, end, 5) == u'C';
-        const bool column = !info && !constant && NameAt(p, end, 3) == u'u';
-        if (!info && !constant && !column)
+        Text after = PutColumnInfoChild(p, end, out);
+        if (!after)
             return malformed(p);
-        const Tag tag = ReadTag(p, end, info ? 7 : constant ? 11 : 6);
-        if (!tag.ok)
-            return malformed(p);
-        Text after = tag.gt + 1;
-        if (!FindAttr(tag.attrs, tag.gt, "id", id, idEnd)) {
-            p = SkipContent(after, end, tag.selfClosed);
-            continue;
-        }
-        out.Put(info || constant ? u'V' : u'C');
-        out.Put(kUS);
-        out.Put(id, int32_t(idEnd - id));
-        out.Put(kUS);
-        PutAttr(tag.attrs, tag.gt, "type", out);
-        out.Put(kUS);
-        if (info) {
-            if (!tag.selfClosed) {
-                after = PutContentToEndTag(after, end, out);
-                if (!after)
-                    return malformed(p);
-            }
-        } else if (constant) {
-            PutAttr(tag.attrs, tag.gt, "value", out);
-            after = SkipContent(after, end, tag.selfClosed);
-        } else {
-            PutAttr(tag.attrs, tag.gt, "size", out);
-            out.Put(kUS);
-            PutAttr(tag.attrs, tag.gt, "prop", out);
-            out.Put(kUS);
-            PutAttr(tag.attrs, tag.gt, "sumtext", out);
-            if (!tag.selfClosed) {
-                Text lt = Find(after, end, u'<');
-                Text past = lt == end ? nullptr : PastTag(lt, end);
-                if (!past)
-                    return malformed(p);
-                after = past;
-            }
-        }
-        out.Put(kRS);
         p = after;
     }
 }
