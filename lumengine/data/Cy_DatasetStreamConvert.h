@@ -1,7 +1,7 @@
 // Translation between the binary dataset form the application servers send
 // and the SSV text the scripts read, without building dataset objects: the
 // four whole converters, and the three binary-to-SSV steps that turn a
-// response into text piece by piece while it is still arriving.
+// response into text block by block while it is still arriving.
 //
 // Binary form (big-endian): an optional variable block FE 10, 5000, size,
 // count, entries; then dataset blocks FE 01, 5000, head size, head (name,

@@ -1,6 +1,6 @@
 // Hunts for crashes, over-reads and runaway output in the binary-to-SSV
 // direction: the whole stream and dataset converters over any bytes, and
-// the three incremental steps over the same bytes arriving in two pieces,
+// the three incremental steps over the same bytes arriving in two blocks,
 // whose text must be the start of the whole converter's. What comes out is
 // converted back, so that the other direction meets it too.
 #include "lumengine/data/Cy_DatasetStreamConvert.h"

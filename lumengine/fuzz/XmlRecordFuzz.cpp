@@ -1,6 +1,6 @@
 // Hunts for crashes, over-reads, endless scans and runaway output in the
 // record text steps of XML responses: any text through the three steps in
-// their order, whole and arriving in two pieces.
+// their order, whole and arriving in two blocks.
 #include "lumengine/data/Cy_XmlRecordConvert.h"
 
 #include "fuzz/FuzzText_p.h"

@@ -422,7 +422,7 @@ TEST(Cy_DatasetStreamConvertTest, TruncatedInputKeepsWhatWasWritten)
     }
 }
 
-// The steps as a response item drives them, the bytes arriving in pieces
+// The steps as a response item drives them, the bytes arriving in blocks
 // that end at the given offsets.
 std::u16string Incremental(const Bytes& data, const std::vector<size_t>& arrivals)
 {

@@ -1,6 +1,6 @@
 // The record text of XML transaction responses: a whole response, the
 // attribute and content rules, malformed elements, and the same text from
-// a response that arrives in pieces cut where a load cuts them.
+// a response that arrives in blocks cut where a load cuts them.
 #include "lumengine/data/Cy_XmlRecordConvert.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ std::u16string Rec(std::u16string text)
 }
 
 // The three steps in the order a response item runs them, over text that
-// arrives in pieces ending at the given offsets.
+// arrives in blocks ending at the given offsets.
 std::u16string Records(const std::u16string& xml, const std::vector<size_t>& arrivals)
 {
     Cy_SsvTextSink out;
@@ -87,7 +87,7 @@ TEST(Cy_XmlRecordConvertTest, ResponseGivesItsRecords)
     EXPECT_EQ(Records(kResponse), kResponseRecords);
 }
 
-TEST(Cy_XmlRecordConvertTest, PiecesGiveTheWholeText)
+TEST(Cy_XmlRecordConvertTest, BlocksGiveTheWholeText)
 {
     // A load hands the text on cut after the end of its last whole record.
     std::vector<size_t> cuts = {0};
