@@ -65,9 +65,7 @@ Cy_SGNode::~Cy_SGNode() = default;
 void Cy_SGNode::ReleaseOwnHandle()
 {
     Cy_ElementHandleManager::RemoveHandle(m_elementHandle);
-    // The accessible object comes with the accessibility layer, which
-    // releases it through its own teardown; nothing is made here yet.
-    m_accessible = nullptr;
+    ReleaseAccessible();
 }
 
 void Cy_SGNode::Destroy()
