@@ -22,6 +22,7 @@
 
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace lumrt {
@@ -62,6 +63,11 @@ struct Face {
     explicit Face(IDispatch* face) : p(static_cast<IAccessible*>(face)) {}
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
+    Face& operator=(Face&& other) noexcept
+    {
+        std::swap(p, other.p);
+        return *this;
+    }
     ~Face()
     {
         if (p)
@@ -563,6 +569,23 @@ TEST_F(AccessibleScene, WindowAnswersOnlyTheClientAndAnnouncedIds)
     EXPECT_EQ(face, nullptr);
 }
 
+TEST_F(AccessibleScene, HandlesNobodyTakesAreLetGoPastTheLimit)
+{
+    Face form = FaceOfNode(m_form);
+    const ULONG before = Cy_WinAccessible::FromInterface(form.p)->GetRefCount();
+    std::vector<LRESULT> answers;
+    for (int i = 0; i < 1100; ++i)
+        answers.push_back(SendMessageW(m_window->hwnd, WM_GETOBJECT, 5, LPARAM(OBJID_CLIENT)));
+    EXPECT_EQ(Cy_WinAccessible::FromInterface(form.p)->GetRefCount(), before + 1024);
+    void* face = nullptr;
+    EXPECT_EQ(ObjectFromLresult(answers.front(), IID_IAccessible, 5, &face), E_INVALIDARG);
+    for (size_t i = answers.size() - 1024; i < answers.size(); ++i) {
+        ASSERT_EQ(ObjectFromLresult(answers[i], IID_IAccessible, 5, &face), S_OK);
+        static_cast<IAccessible*>(face)->Release();
+    }
+    EXPECT_EQ(Cy_WinAccessible::FromInterface(form.p)->GetRefCount(), before);
+}
+
 TEST_F(AccessibleScene, AnEmptySceneAndAWindowWithoutAGlobal)
 {
     m_window->scene.GetRoot()->DelChildNode(m_form);
@@ -618,6 +641,20 @@ TEST_F(AccessibleScene, AnObjectOutlivesItsNodeAsAHusk)
     LONG children = 0;
     EXPECT_EQ(form->get_accChildCount(&children), S_OK);
     EXPECT_EQ(children, 1);
+}
+
+TEST_F(AccessibleScene, ANodeDeletedWithoutDestroyLeavesAHuskToo)
+{
+    Face face;
+    {
+        Cy_SGControlNode kept;
+        kept.SetWindow(m_window);
+        kept.SetAccessibileLabel(Cy_XString(u"kept"));
+        face = FaceOfNode(&kept);
+        EXPECT_EQ(Name(face.p), u"kept");
+    }
+    EXPECT_EQ(Name(face.p), u"");
+    EXPECT_EQ(Cy_WinAccessible::FromInterface(face.p)->GetNode(), nullptr);
 }
 
 TEST_F(AccessibleScene, AClientThatReleasesTooMuchEndsTheObjectNotTheNode)
