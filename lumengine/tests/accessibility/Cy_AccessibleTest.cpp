@@ -16,10 +16,12 @@
 #include "../platform/IdeSocketPeer.h"
 #include "../window/RuntimeWindowTestSupport.h"
 #include "platform/ipc/HostReport.h"
+#include "platform/window/Accessible.h"
 #include "platform/window/WinMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -584,6 +586,46 @@ TEST_F(AccessibleScene, HandlesNobodyTakesAreLetGoPastTheLimit)
         static_cast<IAccessible*>(face)->Release();
     }
     EXPECT_EQ(Cy_WinAccessible::FromInterface(form.p)->GetRefCount(), before);
+}
+
+// What the window layer's back ends read: the runtime's registered client
+// turns the window's answer into elements.
+TEST_F(AccessibleScene, TheRegisteredClientReadsTheScene)
+{
+    CyRegisterAccessibleClient();
+    const std::vector<Cy_SGControlNode*> buttons = AddButtons(2);
+    buttons[1]->SetAccessibileState(0x100000, 1);
+    m_form->SetAccessibileLabel(Cy_XString(u"Login form"));
+    std::unique_ptr<plat::AccessibleElement> form = plat::AccessibleElementOfWindow(m_window->hwnd, OBJID_CLIENT);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->ChildId(), 0);
+    EXPECT_EQ(form->Role(), 10);
+    EXPECT_EQ(form->Text(plat::AccessibleText::Name), u"Login form");
+    EXPECT_EQ(form->ChildCount(), 2);
+    EXPECT_EQ(form->Child(2), nullptr);
+    std::unique_ptr<plat::AccessibleElement> cancel = form->Child(1);
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->Role(), 43);
+    EXPECT_EQ(cancel->State(), 0x100000u);
+    EXPECT_EQ(cancel->Text(plat::AccessibleText::Name), u"Cancel");
+    EXPECT_EQ(cancel->Text(plat::AccessibleText::DefaultAction), u"Press");
+    EXPECT_EQ(cancel->ChildCount(), 0);
+    RECT place{};
+    ASSERT_TRUE(cancel->Location(&place));
+    EXPECT_EQ(std::vector<LONG>({place.left, place.top, place.right, place.bottom}),
+              std::vector<LONG>({80, 30, 130, 60}));
+    EXPECT_TRUE(cancel->DoDefaultAction());
+    EXPECT_TRUE(cancel->TakeFocus());
+    std::unique_ptr<plat::AccessibleElement> parent = cancel->Parent();
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(parent->Identity(), form->Identity());
+    // The same object behind both reads; the element outlives its node.
+    EXPECT_EQ(form->Child(1)->Identity(), cancel->Identity());
+    EXPECT_FALSE(cancel->IsDefunct());
+    EXPECT_EQ(m_form->DelChildNode(buttons[1]), 0);
+    EXPECT_TRUE(cancel->IsDefunct());
+    EXPECT_EQ(cancel->Text(plat::AccessibleText::Name), u"");
+    EXPECT_EQ(form->ChildCount(), 1);
 }
 
 TEST_F(AccessibleScene, AnEmptySceneAndAWindowWithoutAGlobal)
