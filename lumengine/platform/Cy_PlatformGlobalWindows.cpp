@@ -40,6 +40,7 @@ int Cy_PlatformGlobal::CreatePlatformWindow()
     if (!m_platformWindow)
         return -1;
     m_platformWindow->AddRef();
+    m_platformWindow->SetPlatformGlobal(this);
     if (!m_platformWindow->Create(Cy_Window::kStyleOverlapped, 0, 0, 100, 100, nullptr, 0))
         return -1;
     m_platformWindow->SetVisible(0);

@@ -51,6 +51,10 @@ public:
     Cy_SGNodeArray* GetChildren() override { return &m_children; }
     int SetScale(int32_t percent) override;
     void PrepareMakeImage() override;
+    // The child's accessible object, and a child's id (index + 1) among
+    // those exposed (accessibility/Cy_SGNodeAccessibility.cpp).
+    Cy_Accessible* GetAccessibleChild(int32_t index) override;
+    int32_t FindAccessibleChild(Cy_SGNode* node) override;
 
     // Item i, or null out of range.
     virtual Cy_SGNode* GetChild(int32_t index);

@@ -60,14 +60,17 @@ void CySGDisposeElement(Cy_SGElement* element)
 
 Cy_SGNode::Cy_SGNode(_enumNodeType kind) : m_kind(kind) {}
 
-Cy_SGNode::~Cy_SGNode() = default;
+Cy_SGNode::~Cy_SGNode()
+{
+    // A node deleted without Destroy (one kept by value) still leaves its
+    // accessible object a husk rather than a pointer to freed memory.
+    ReleaseAccessible();
+}
 
 void Cy_SGNode::ReleaseOwnHandle()
 {
     Cy_ElementHandleManager::RemoveHandle(m_elementHandle);
-    // The accessible object comes with the accessibility layer, which
-    // releases it through its own teardown; nothing is made here yet.
-    m_accessible = nullptr;
+    ReleaseAccessible();
 }
 
 void Cy_SGNode::Destroy()

@@ -21,6 +21,8 @@ namespace lumrt {
 class Cy_Window;
 class Cy_Painter;
 class Cy_Accessible;
+template <class T>
+class Cy_ArrayT;
 class Cy_SGContainerBaseNode;
 struct Cy_SGElement;
 struct Cy_SGNodeArray;
@@ -101,13 +103,70 @@ public:
     virtual int PreTranslateMessage(void* message);
     virtual void PrepareMakeImage();
 
-    // An accessibility notification: 0 at once without a window; with
-    // immediate 1 ProcessNotifyEvent runs now, otherwise the window's
-    // thread runs it later, finding the node by its element handle (a node
-    // gone by then is not notified). 0.
+    // Accessibility (accessibility/Cy_SGNodeAccessibility.cpp): what the
+    // node's accessible object answers screen readers. The child argument
+    // is ignored; every node child has an object of its own.
+    virtual int32_t GetAccessibleRole(int32_t child);
+    virtual int32_t GetAccessibleEnable();
+    virtual Cy_XString GetAccessibleLabel(int32_t child);
+    virtual Cy_XString GetAccessibleDescription(int32_t child);
+    // Focused 0x4, unavailable 0x1 and invisible 0x8000 from the node's
+    // own fields, with the state bits the script set.
+    virtual int32_t GetAccessibleState(int32_t child);
+    virtual Cy_XString GetAccessibleValue(int32_t child);
+    virtual Cy_XString GetAccessibleHotKey(int32_t child);
+    virtual Cy_XString GetAccessibleText(int32_t child);
+    virtual Cy_XString GetAccessibleName(int32_t child);
+    // kind 1 value, 2 description, 3 name, 6 hot key; any other kind, and
+    // every kind while accessibility is off for the node, empty. 0.
+    virtual int GetAccessibleInfo(int32_t kind, int32_t child, Cy_XString& text);
+    // -2: the node has none of its own.
+    virtual int GetAccessibleDefaultAction(int32_t child, Cy_XString& text);
+    virtual int GetAccessibleSelection(Cy_ArrayT<int32_t>* selection);
+    // -1 with description level 1 (children hidden), else the children.
+    virtual int32_t GetAccessibleChildCount();
+    virtual Cy_Accessible* GetAccessibleChild(int32_t index);
+    virtual Cy_SGNode* GetAccessibleParent();
+    virtual int32_t FindAccessibleChild(Cy_SGNode* node);
+    virtual int AccessibleHitTest(int32_t x, int32_t y);
+    virtual int AccessibleSelect(int32_t flags, int32_t child);
+    virtual int AccessibleFocus(int32_t child);
+    virtual int AccessibleDoDefaultAction(int32_t child);
+    // The real bound rectangle (update off), in window client coordinates.
+    virtual int AccessibleLocation(int32_t child, Cy_Rect& rect);
+
+    // An accessibility notification: 0 at once without a window or while
+    // the window's platform global has accessibility off; with immediate 1
+    // ProcessNotifyEvent runs now, otherwise the window's thread runs it
+    // later, finding the node by its element handle (a node gone by then
+    // is not notified). 0.
     virtual int NotifyEvent(int32_t event, int32_t childId, int32_t immediate);
-    // What a notification does; the accessibility layer gives it meaning.
+    // The trace line for an IDE, then the event to the accessible object.
     virtual int ProcessNotifyEvent(int32_t event, int32_t childId);
+
+    // The script's accessibility settings; each 0.
+    int SetAccessibileRole(int32_t role);
+    int SetAccessibileEnable(int32_t flag);
+    int SetAccessibileDescLevel(int32_t level);
+    int SetAccessibileLabel(const Cy_XString& text);
+    int SetAccessibileDescription(const Cy_XString& text);
+    int SetAccessibileValue(const Cy_XString& text);
+    int SetAccessibileHotKey(const Cy_XString& text);
+    // on 1 sets the bits, anything else clears them.
+    int SetAccessibileState(int32_t bits, int32_t on);
+    // The node's accessible object, made on first use; null while the
+    // window's platform global has accessibility off.
+    Cy_Accessible* GetAccessible();
+    // The object made so far, without making one.
+    Cy_Accessible* PeekAccessible() const { return m_accessible; }
+    // The object is going on its own (its last reference went).
+    void ForgetAccessible(const Cy_Accessible* object)
+    {
+        if (m_accessible == object)
+            m_accessible = nullptr;
+    }
+    // True when the node's window's platform global has accessibility off.
+    bool IsAccessibilityOff() const;
 
     // Point conversions between window client coordinates and the node's
     // own, through every ancestor's scale.
@@ -144,6 +203,8 @@ public:
 protected:
     // The plain node's part of Destroy: the handle, the accessible object.
     void ReleaseOwnHandle();
+    // Lets the accessible object go: its clients keep it as a husk.
+    void ReleaseAccessible();
 
     _enumNodeType m_kind;
     Cy_Rect m_bound;

@@ -34,7 +34,7 @@ const bool s_installed = [] {
 
 int Cy_SGNode::NotifyEvent(int32_t event, int32_t childId, int32_t immediate)
 {
-    if (!m_window)
+    if (!m_window || IsAccessibilityOff())
         return 0;
     if (immediate == 1) {
         ProcessNotifyEvent(event, childId);
@@ -50,11 +50,6 @@ int Cy_SGNode::NotifyEvent(int32_t event, int32_t childId, int32_t immediate)
     if (m_window->PostWindowMessage(Cy_Window::kMsgNodeNotify, Cy_WndMsgParam::Integer(m_elementHandle),
                                     Cy_WndMsgParam::Integer(reinterpret_cast<intptr_t>(words))) != 0)
         CyMemFree(words);
-    return 0;
-}
-
-int Cy_SGNode::ProcessNotifyEvent(int32_t, int32_t)
-{
     return 0;
 }
 

@@ -232,6 +232,9 @@ LRESULT Cy_Window::_CyWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         case WM_ERASEBKGND:
             result = 1;
             break;
+        case WM_GETOBJECT:
+            result = window->OnGetObject(wParam, lParam);
+            break;
         default:
             if (!window->HandleInputMessage(msg, wParam, lParam, &result))
                 result = DefWindowProcW(hwnd, msg, wParam, lParam);

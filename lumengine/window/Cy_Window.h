@@ -31,6 +31,7 @@ namespace lumrt {
 
 class Cy_EventHandler;
 class Cy_Painter;
+class Cy_PlatformGlobal;
 class Cy_SGNode;
 class Cy_SGWrapperNode;
 struct Cy_SGElement;
@@ -119,6 +120,13 @@ public:
     static void TimerProc(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
 
     Cy_EventHandler* GetEventHandler() { return eventTable; }
+    // The application instance the window belongs to; null for none.
+    Cy_PlatformGlobal* GetPlatformGlobal() const { return platformGlobalOwner; }
+    void SetPlatformGlobal(Cy_PlatformGlobal* global) { platformGlobalOwner = global; }
+    // WM_GETOBJECT: the accessible object of the scene a client asks for
+    // by object id, as an exchange handle; 0 for none
+    // (accessibility/Cy_WindowGetObject.cpp).
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
 
     // Virtual operations in the window's slot order. OnDestroy handles
     // WM_DESTROY and is also the counted object's last-release step: its
@@ -259,6 +267,7 @@ public:
     intptr_t lastFocusedElement = 0;
     Cy_ScriptFunction createCallback = nullptr;
     Cy_EventHandler* eventTable = nullptr;  // owned
+    Cy_PlatformGlobal* platformGlobalOwner = nullptr;  // not counted
     int32_t handleNumber = 0;
     int32_t mainWindow = 0;
     std::vector<Cy_Window*> childWindows;

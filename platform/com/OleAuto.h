@@ -1,5 +1,6 @@
 // Automation values: BSTR (length-prefixed UTF-16), VARIANT, SAFEARRAY and
-// their functions, automation dates, IDispatch and the records Invoke takes.
+// their functions, automation dates, IDispatch and the records Invoke takes,
+// and the VARIANT enumerator IEnumVARIANT.
 //
 // A BSTR points at its first unit; the 32-bit byte length sits just before
 // it and a zero unit after it, so a null BSTR and an empty one both read as
@@ -209,6 +210,22 @@ public:
 
 protected:
     ~IDispatch() = default;
+};
+
+inline constexpr IID IID_IEnumVARIANT = {0x00020404, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
+// A walk over a collection's items as VARIANTs: Next fills up to count
+// items (S_FALSE when fewer were left), Skip passes over count, Reset goes
+// back to the start, Clone gives a second walk from the same place.
+class IEnumVARIANT : public IUnknown {
+public:
+    virtual HRESULT Next(ULONG count, VARIANT* items, ULONG* fetched) = 0;
+    virtual HRESULT Skip(ULONG count) = 0;
+    virtual HRESULT Reset() = 0;
+    virtual HRESULT Clone(IEnumVARIANT** out) = 0;
+
+protected:
+    ~IEnumVARIANT() = default;
 };
 
 // BSTRs. A null text gives null from SysAllocString; lengths past the
