@@ -40,3 +40,26 @@ void CyNative_showEditContextMenu(const Cy_NativeArgs& args);
 void CyNative_checkWindowHandleActive(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// Element handle creation and tree (ElementHandleNatives.cpp), with the
+// table node's creation, which follows the same road.
+void CyNative_createElementHandle(const Cy_NativeArgs& args);
+void CyNative_createImageElementHandle(const Cy_NativeArgs& args);
+void CyNative_createTextElementHandle(const Cy_NativeArgs& args);
+void CyNative_createInputElementHandle(const Cy_NativeArgs& args);
+void CyNative_createSimpleControlElementHandle(const Cy_NativeArgs& args);
+void CyNative_createControlElementHandle(const Cy_NativeArgs& args);
+void CyNative_createScrollableControlElementHandle(const Cy_NativeArgs& args);
+void CyNative_createContainerElementHandle(const Cy_NativeArgs& args);
+void CyNative_createScrollableContainerElementHandle(const Cy_NativeArgs& args);
+void CyNative_createCanvasElementHandle(const Cy_NativeArgs& args);
+void CyNative_createTableElementHandle(const Cy_NativeArgs& args);
+void CyNative_setElementHandleId(const Cy_NativeArgs& args);
+void CyNative_appendElementHandle(const Cy_NativeArgs& args);
+void CyNative_insertElementHandle(const Cy_NativeArgs& args);
+void CyNative_unlinkElementHandle(const Cy_NativeArgs& args);
+void CyNative_destroyElementHandle(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
