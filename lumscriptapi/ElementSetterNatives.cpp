@@ -75,21 +75,41 @@ void FlagSetter(const Cy_NativeArgs& args)
         PostFor<Command>(node, CyArgFlag(args, 1) ? 1 : 0);
 }
 
-// The z-order moves name the node's current parent.
-template <class Command>
-void ZOrder(const Cy_NativeArgs& args)
+// A z-order move within the node's parent. The parent is read when the
+// move runs on the pre-render thread, the one thread that changes
+// parents: read on the script thread it would be the parent before the
+// appends still queued, and a move right after an append would act on
+// the wrong list.
+class Cy_SGCMD_ZOrderInParent : public Cy_SGNodeCommand {
+public:
+    Cy_SGCMD_ZOrderInParent(Cy_SceneGraph* graph, Cy_SGNode* node, Cy_SGZMove move, Cy_SGNode* reference, int32_t z)
+        : Cy_SGNodeCommand(graph, node), m_move(move), m_reference(reference), m_z(z)
+    {
+    }
+    int Execute() override
+    {
+        Cy_SGNode* parent = m_node->GetParent();
+        return Finish(parent ? CySGExecuteZOrder(m_graph, parent, m_move, m_node, m_reference, m_z) : -1);
+    }
+
+private:
+    Cy_SGZMove m_move;
+    Cy_SGNode* m_reference;
+    int32_t m_z;
+};
+
+void ZOrder(const Cy_NativeArgs& args, Cy_SGZMove move)
 {
     if (Cy_SGNode* node = Bound(args))
-        Post(new (std::nothrow) Command(Graph(node), node->GetParent(), node));
+        PostFor<Cy_SGCMD_ZOrderInParent>(node, move, nullptr, 0);
 }
 
-template <class Command>
-void ZOrderBeside(const Cy_NativeArgs& args)
+void ZOrderBeside(const Cy_NativeArgs& args, Cy_SGZMove move)
 {
     Cy_SGNode* node = Bound(args);
     Cy_SGNode* other = node ? CyFindElementNode(CyArgInt(args, 1)) : nullptr;
     if (node && other)
-        Post(new (std::nothrow) Command(Graph(node), node->GetParent(), node, other));
+        PostFor<Cy_SGCMD_ZOrderInParent>(node, move, other, 0);
 }
 
 int32_t NonNegative(int32_t value)
@@ -298,39 +318,39 @@ void CyNative_setElementHandleReadOnly(const Cy_NativeArgs& args)
 
 void CyNative_setElementHandleBringToFront(const Cy_NativeArgs& args)
 {
-    ZOrder<Cy_SGCMD_BringToFront>(args);
+    ZOrder(args, Cy_SGZMove::BringToFront);
 }
 
 void CyNative_setElementHandleBringToPrev(const Cy_NativeArgs& args)
 {
-    ZOrder<Cy_SGCMD_BringToPrev>(args);
+    ZOrder(args, Cy_SGZMove::BringToPrev);
 }
 
 void CyNative_setElementHandleSendToBack(const Cy_NativeArgs& args)
 {
-    ZOrder<Cy_SGCMD_SendToBack>(args);
+    ZOrder(args, Cy_SGZMove::SendToBack);
 }
 
 void CyNative_setElementHandleSendToNext(const Cy_NativeArgs& args)
 {
-    ZOrder<Cy_SGCMD_SendToNext>(args);
+    ZOrder(args, Cy_SGZMove::SendToNext);
 }
 
 void CyNative_setElementHandleMoveToPrev(const Cy_NativeArgs& args)
 {
-    ZOrderBeside<Cy_SGCMD_MoveToPrev>(args);
+    ZOrderBeside(args, Cy_SGZMove::MoveToPrev);
 }
 
 void CyNative_setElementHandleMoveToNext(const Cy_NativeArgs& args)
 {
-    ZOrderBeside<Cy_SGCMD_MoveToNext>(args);
+    ZOrderBeside(args, Cy_SGZMove::MoveToNext);
 }
 
 // Posted for a node bound to no window as well (the queue refuses it).
 void CyNative_setElementHandleZindex(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = CyFindElementNode(CyArgInt(args, 0)))
-        Post(new (std::nothrow) Cy_SGCMD_SetZIndex(Graph(node), node->GetParent(), node, CyArgInt(args, 1)));
+        PostFor<Cy_SGCMD_ZOrderInParent>(node, Cy_SGZMove::SetZIndex, nullptr, CyArgInt(args, 1));
 }
 
 void CyNative_setElementHandleToolTip(const Cy_NativeArgs& args)
