@@ -3,13 +3,17 @@
 // the text "Hello" in 12-point bold, and an image node, moved and put in
 // z order, painted by the pre-render thread and presented; the picture
 // must equal tests/endtoend/form.png (LUMSCRIPTAPI_E2E_UPDATE writes it
-// anew). The window then closes and its handle goes.
+// anew), on the headless back end and on GTK under an X display alike.
+// The window then closes and its handle goes.
 #include "LumetraFixture.h"
 
 #include "platform/image/PngWrite.h"
+#include "platform/window/WindowBackend.h"
 
+#include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -30,6 +34,9 @@ class EndToEndTest : public testapi::LumetraTest {
 protected:
     void SetUp() override
     {
+        if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") != 0 && !std::getenv("DISPLAY") &&
+            !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display for the " << plat::CurrentWindowBackend().Name() << " window back end";
         // Only the DejaVu families, before any face is made.
         char resolved[PATH_MAX];
         setenv("FONTCONFIG_FILE", realpath(LUMSCRIPTAPI_FONT_CONFIG, resolved) ? resolved : LUMSCRIPTAPI_FONT_CONFIG,
@@ -38,10 +45,33 @@ protected:
     }
     void TearDown() override
     {
+        if (!global)
+            return;
         if (!form.empty())
             Js("lumetra.__closeWindowHandle(" + form + ")");
         Pump();
         testapi::LumetraTest::TearDown();
+    }
+    // Runs the thread's messages for a while, as a message loop does (a
+    // native back end serves its display only from a waiting loop).
+    static void PumpFor(std::chrono::milliseconds span)
+    {
+        const DWORD self = GetCurrentThreadId();
+        std::atomic<bool> stop{false};
+        std::thread ticker([&] {
+            while (!stop) {
+                PostThreadMessageW(self, WM_NULL, 0, 0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        const auto until = std::chrono::steady_clock::now() + span;
+        MSG msg{};
+        while (std::chrono::steady_clock::now() < until)
+            if (GetMessageW(&msg, nullptr, 0, 0) > 0)
+                DispatchMessageW(&msg);
+        stop = true;
+        ticker.join();
+        Pump();
     }
     // What the window shows once the queued paints have reached it: the
     // refreshes run after the other commands, coalesced, so the picture
@@ -54,8 +84,7 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (same < 3 && std::chrono::steady_clock::now() < until) {
             Drain(std::stoi(form));
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            Pump();
+            PumpFor(std::chrono::milliseconds(30));
             if (!plat::ReadWindowPixels(hwnd, &shown) || shown.width != 400 || shown.height != 300)
                 continue;
             same = shown.bgra == before.bgra ? same + 1 : 0;
@@ -102,7 +131,8 @@ TEST_F(EndToEndTest, AFormBuiltByScriptShowsAsItsPicture)
     ASSERT_EQ(400, shown.width);
     ASSERT_EQ(300, shown.height);
     const std::string png = plat::EncodePng(shown.bgra.data(), 400, 300, 400 * 4, plat::PixelOrder::BGRA, false);
-    const std::string out = ::testing::TempDir() + "lumscriptapi_form.png";
+    const std::string out =
+        ::testing::TempDir() + "lumscriptapi_form_" + plat::CurrentWindowBackend().Name() + ".png";
     std::ofstream(out, std::ios::binary) << png;
     std::printf("shown: %s\n", out.c_str());
     const std::string reference = std::string(LUMSCRIPTAPI_TEST_DATA) + "/../endtoend/form.png";
