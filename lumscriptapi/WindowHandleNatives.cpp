@@ -208,16 +208,22 @@ void CyNative_getWindowFromWindowHandle(const Cy_NativeArgs& args)
 
 namespace {
 
+enum class RectPart { Left, Top, Width, Height };
+
 // The window rectangle's part a getter gives.
-template <int32_t (*Pick)(const Cy_Rect&)>
-void WindowRectGetter(const Cy_NativeArgs& args)
+void WindowRectGetter(const Cy_NativeArgs& args, RectPart part)
 {
     Cy_Window* window = Target(args);
     if (!window)
         return;
     Cy_Rect r{};
     window->GetWindowRect(&r);
-    CyResultInt(args, Pick(r));
+    switch (part) {
+    case RectPart::Left: CyResultInt(args, r.left); break;
+    case RectPart::Top: CyResultInt(args, r.top); break;
+    case RectPart::Width: CyResultInt(args, r.right - r.left); break;
+    case RectPart::Height: CyResultInt(args, r.bottom - r.top); break;
+    }
 }
 
 // Client sizes are read unzoomed; a zoom of 0 reads as 100.
@@ -238,22 +244,22 @@ void ClientGetter(const Cy_NativeArgs& args)
 
 void CyNative_getWindowHandleScreenLeft(const Cy_NativeArgs& args)
 {
-    WindowRectGetter<[](const Cy_Rect& r) { return r.left; }>(args);
+    WindowRectGetter(args, RectPart::Left);
 }
 
 void CyNative_getWindowHandleScreenTop(const Cy_NativeArgs& args)
 {
-    WindowRectGetter<[](const Cy_Rect& r) { return r.top; }>(args);
+    WindowRectGetter(args, RectPart::Top);
 }
 
 void CyNative_getWindowHandleOuterWidth(const Cy_NativeArgs& args)
 {
-    WindowRectGetter<[](const Cy_Rect& r) { return r.right - r.left; }>(args);
+    WindowRectGetter(args, RectPart::Width);
 }
 
 void CyNative_getWindowHandleOuterHeight(const Cy_NativeArgs& args)
 {
-    WindowRectGetter<[](const Cy_Rect& r) { return r.bottom - r.top; }>(args);
+    WindowRectGetter(args, RectPart::Height);
 }
 
 void CyNative_getWindowHandleClientWidth(const Cy_NativeArgs& args)

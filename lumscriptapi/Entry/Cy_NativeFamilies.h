@@ -46,3 +46,88 @@ void CyNative_convertStreamSSVToBIN(const Cy_NativeArgs& args);
 void CyNative_convertStreamBINToSSV(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// Element handle creation and tree (ElementHandleNatives.cpp), with the
+// table node's creation, which follows the same road.
+void CyNative_createElementHandle(const Cy_NativeArgs& args);
+void CyNative_createImageElementHandle(const Cy_NativeArgs& args);
+void CyNative_createTextElementHandle(const Cy_NativeArgs& args);
+void CyNative_createInputElementHandle(const Cy_NativeArgs& args);
+void CyNative_createSimpleControlElementHandle(const Cy_NativeArgs& args);
+void CyNative_createControlElementHandle(const Cy_NativeArgs& args);
+void CyNative_createScrollableControlElementHandle(const Cy_NativeArgs& args);
+void CyNative_createContainerElementHandle(const Cy_NativeArgs& args);
+void CyNative_createScrollableContainerElementHandle(const Cy_NativeArgs& args);
+void CyNative_createCanvasElementHandle(const Cy_NativeArgs& args);
+void CyNative_createTableElementHandle(const Cy_NativeArgs& args);
+void CyNative_setElementHandleId(const Cy_NativeArgs& args);
+void CyNative_appendElementHandle(const Cy_NativeArgs& args);
+void CyNative_insertElementHandle(const Cy_NativeArgs& args);
+void CyNative_unlinkElementHandle(const Cy_NativeArgs& args);
+void CyNative_destroyElementHandle(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
+
+namespace lumrt {
+
+// Element handle property setters (ElementSetterNatives.cpp).
+void CyNative_setElementHandleArea(const Cy_NativeArgs& args);
+void CyNative_setElementHandlePosition(const Cy_NativeArgs& args);
+void CyNative_setElementHandleSize(const Cy_NativeArgs& args);
+void CyNative_setElementHandleVisible(const Cy_NativeArgs& args);
+void CyNative_setElementHandleFocus(const Cy_NativeArgs& args);
+void CyNative_setElementHandleEnable(const Cy_NativeArgs& args);
+void CyNative_setElementHandleReadOnly(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBringToFront(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBringToPrev(const Cy_NativeArgs& args);
+void CyNative_setElementHandleSendToBack(const Cy_NativeArgs& args);
+void CyNative_setElementHandleSendToNext(const Cy_NativeArgs& args);
+void CyNative_setElementHandleMoveToPrev(const Cy_NativeArgs& args);
+void CyNative_setElementHandleMoveToNext(const Cy_NativeArgs& args);
+void CyNative_setElementHandleZindex(const Cy_NativeArgs& args);
+void CyNative_setElementHandleToolTip(const Cy_NativeArgs& args);
+void CyNative_setElementHandleImageUrl(const Cy_NativeArgs& args);
+void CyNative_setElementHandleImageObject(const Cy_NativeArgs& args);
+void CyNative_setElementHandleText(const Cy_NativeArgs& args);
+void CyNative_setElementHandleDecorateText(const Cy_NativeArgs& args);
+void CyNative_getElementHandleValue(const Cy_NativeArgs& args);
+void CyNative_setElementHandleValue(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAlign(const Cy_NativeArgs& args);
+void CyNative_setElementHandleColor(const Cy_NativeArgs& args);
+void CyNative_setElementHandleFont(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBackgroundColor(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBackgroundGradation(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBackgroundImage(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBorder(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBorderLeft(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBorderTop(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBorderRight(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBorderBottom(const Cy_NativeArgs& args);
+void CyNative_setElementHandleBordertype(const Cy_NativeArgs& args);
+void CyNative_setElementHandlePadding(const Cy_NativeArgs& args);
+void CyNative_setElementHandleCursor(const Cy_NativeArgs& args);
+void CyNative_setElementHandleScale(const Cy_NativeArgs& args);
+void CyNative_setElementHandleOpacity(const Cy_NativeArgs& args);
+void CyNative_setElementHandleShadow(const Cy_NativeArgs& args);
+void CyNative_setElementHandleFocusBorder(const Cy_NativeArgs& args);
+void CyNative_setElementHandleLineSpace(const Cy_NativeArgs& args);
+void CyNative_setElementHandleWordWrap(const Cy_NativeArgs& args);
+void CyNative_setElementHandleTabIndentSize(const Cy_NativeArgs& args);
+void CyNative_setElementHandleMaxSize(const Cy_NativeArgs& args);
+void CyNative_setElementHandleOffset(const Cy_NativeArgs& args);
+void CyNative_setElementHandleHScrollPos(const Cy_NativeArgs& args);
+void CyNative_setElementHandleVScrollPos(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleMaxLength(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleUsePassword(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleUseIme(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleImeMode(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleSetIme(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleSelectBackgroundColor(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleSelectColor(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleCaretColor(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleCompositeColor(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleBlur(const Cy_NativeArgs& args);
+
+}  // namespace lumrt

@@ -3,6 +3,9 @@
 #include "lumscriptapi/Entry/Cy_ZorvGlobalObjectTemplate.h"
 
 #include "lumscriptapi/Entry/Cy_NativeBinders.h"
+
+#include "lumengine/scenegraph/Cy_SGScriptElement.h"
+#include "lumengine/window/Cy_ScriptFunctionV8.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 
 namespace lumrt {
@@ -16,6 +19,10 @@ int Cy_ZorvGlobalObjectTemplate::InitTemplate()
     v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();
     if (!isolate)
         return 0;
+    // The windows keep script objects and callbacks, the nodes script
+    // elements, as V8 handles: the engine's hooks answer for them.
+    CyInstallV8ScriptHooks();
+    CySGInstallV8ElementHooks();
     v8::HandleScope scope(isolate);
     v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
     SetInstanceTemplate(shape);

@@ -6,16 +6,37 @@
 #pragma once
 
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
+#include "lumengine/scenegraph/Cy_SGCommand.h"
+#include "lumengine/window/Cy_Window.h"
+#include "lumengine/window/Cy_WindowHandleManager.h"
 #include "lumengine/window/Cy_ScriptFunctionV8.h"
 #include "lumscriptapi/Entry/Cy_ZorvGlobalObjectTemplate.h"
 #include "lumv8base/script/Cy_JSObject.h"
 #include "lumv8base/tests/script/Cy_ScriptFixture.h"
+#include "platform/sync/Event.h"
+#include "platform/sync/Wait.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <string>
 
 namespace lumrt::testapi {
+
+// A command that only signals: queued behind others for a window, its run
+// tells that they have run.
+class Fence : public Cy_SGCommand {
+public:
+    Fence(Cy_Window* window, plat::Event& done) : Cy_SGCommand(window), m_done(done) {}
+    int Execute() override
+    {
+        m_done.Set();
+        delete this;
+        return 0;
+    }
+
+private:
+    plat::Event& m_done;
+};
 
 class LumetraTest : public ScriptTest {
 protected:
@@ -46,6 +67,18 @@ protected:
         MSG msg{};
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&msg);
+    }
+    // Waits until the pre-render thread has run what was queued for the
+    // window of handle.
+    static bool Drain(int32_t windowHandle)
+    {
+        Cy_Window* window = Cy_WindowHandleManager::Find(windowHandle);
+        if (!window)
+            return false;
+        plat::Event done(false, false);
+        if (Cy_SGCommand::RequestToPreRander(new Fence(window, done)) != 0)
+            return false;
+        return done.Wait(10000) == plat::WAIT_OBJECT_0;
     }
     std::string Js(const std::string& text)
     {

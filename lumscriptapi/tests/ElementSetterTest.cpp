@@ -1,0 +1,218 @@
+// The element setters through the queue: each case sets a value by
+// script, waits for the pre-render thread and reads the node.
+#include "LumetraFixture.h"
+
+#include "lumengine/graphics/font/Cy_VGFontInfo.h"
+#include "lumengine/graphics/source/Cy_Gradient.h"
+#include "lumengine/scenegraph/Cy_SGContainerNode.h"
+#include "lumengine/scenegraph/Cy_SGControlNode.h"
+#include "lumengine/scenegraph/Cy_SGInputNode.h"
+#include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumscriptapi/Conventions/Cy_NativeTargets.h"
+
+namespace lumrt {
+namespace {
+
+class ElementSetterTest : public testapi::LumetraTest {
+protected:
+    void SetUp() override
+    {
+        testapi::LumetraTest::SetUp();
+        window = Js("lumetra.__createWindowHandle(0, {}, 0, 0, 0, 200, 100, 0, false, true, false)");
+        ASSERT_NE("undefined", window);
+    }
+    void TearDown() override
+    {
+        for (const std::string& handle : nodes)
+            Js("lumetra.__destroyElementHandle(0, " + handle + ")");
+        Drain(std::stoi(window));
+        Js("lumetra.__closeWindowHandle(" + window + ")");
+        Pump();
+        testapi::LumetraTest::TearDown();
+    }
+    // A node of the kind appended to the window's root.
+    template <class Node>
+    Node* Make(const std::string& kind, std::string* handle = nullptr)
+    {
+        const std::string made =
+            Js("lumetra.__create" + kind + "ElementHandle({}, " + window + ", 0, 0, 100, 50)");
+        nodes.push_back(made);
+        Js("lumetra.__appendElementHandle(0, " + made + ")");
+        if (handle)
+            *handle = made;
+        last = made;
+        return static_cast<Node*>(CyFindElementNode(std::stoi(made)));
+    }
+    // Calls lumetra.<native>(<last node>, args) and waits for its command.
+    void Set(const std::string& native, const std::string& args)
+    {
+        Js("lumetra." + native + "(" + last + (args.empty() ? "" : ", " + args) + ")");
+        ASSERT_TRUE(Drain(std::stoi(window)));
+    }
+
+    std::string window;
+    std::string last;
+    std::vector<std::string> nodes;
+};
+
+TEST_F(ElementSetterTest, TextBreaksBecomeSpacesOnlyWhenAskedTo)
+{
+    auto* text = Make<Cy_SGTextNode>("Text");
+    const struct {
+        const char* extra;
+        const char16_t* shown;
+    } rows[] = {{"", u"a\r\nb\nc"}, {", true", u"a\r\nb\nc"}, {", false", u"a b c"}, {", 0", u"a b c"},
+                {", 'x'", u"a\r\nb\nc"}};
+    for (const auto& row : rows) {
+        Set("__setElementHandleText", std::string("'a\\r\\nb\\nc'") + row.extra);
+        EXPECT_EQ(Cy_XString(row.shown), text->GetText()) << row.extra;
+    }
+    Set("__setElementHandleText", "");
+    EXPECT_EQ(Cy_XString(u"undefined"), text->GetText());
+}
+
+TEST_F(ElementSetterTest, AlignmentAddsTheTwoKeywordCodes)
+{
+    auto* text = Make<Cy_SGTextNode>("Text");
+    const struct {
+        const char* args;
+        int32_t align;
+    } rows[] = {{"'CENTER', 'Bottom'", 6}, {"'right', 'middle'", 9}, {"'centre', 'low'", 0}, {"", 0}};
+    for (const auto& row : rows) {
+        Set("__setElementHandleAlign", row.args);
+        EXPECT_EQ(row.align, text->GetAlign()) << row.args;
+    }
+}
+
+TEST_F(ElementSetterTest, CursorNamesMapToIds)
+{
+    auto* control = Make<Cy_SGControlNode>("Control");
+    const struct {
+        const char* name;
+        int32_t id;
+    } rows[] = {{"auto", 32512},      {"POINTER", 32649}, {"text", 32513}, {"none", 0},
+                {"rowb-resize", 126}, {"sideways", 32512}, {"arrow", 104}, {"se-resize", 32642}};
+    for (const auto& row : rows) {
+        Set("__setElementHandleCursor", std::string("'") + row.name + "'");
+        EXPECT_EQ(row.id, control->GetCursorType()) << row.name;
+    }
+}
+
+TEST_F(ElementSetterTest, BackgroundColourGradationAndImage)
+{
+    auto* control = Make<Cy_SGControlNode>("Control");
+    Set("__setElementHandleBackgroundColor", "0x00FF00FF");
+    const tagCY_SG_BACKGROUND_INFO* background = control->GetBackgroundRecord();
+    ASSERT_NE(nullptr, background);
+    EXPECT_EQ(0, background->brush.colour.blue);
+    EXPECT_EQ(255, background->brush.colour.green);
+    EXPECT_EQ(0, background->brush.colour.red);
+    EXPECT_EQ(255, background->brush.colour.alpha);
+
+    // Three elements: one pair, the odd one left out.
+    Set("__setElementHandleBackgroundGradation", "'Linear', 0, 0, 0xFF0000FF, 100, 100, 0x0000FFFF, [50, 0x00FF00FF, 7]");
+    background = control->GetBackgroundRecord();
+    ASSERT_NE(nullptr, background->gradient);
+    EXPECT_EQ(1, background->gradient->type);
+    ASSERT_EQ(1, background->gradient->PegCount());
+    EXPECT_DOUBLE_EQ(0.5, background->gradient->Pegs()[0].position);
+    EXPECT_EQ(255, background->gradient->startColour.red);
+    // Another kind takes the gradation away.
+    Set("__setElementHandleBackgroundGradation", "'conic', 0, 0, 1, 2, 3, 4");
+    EXPECT_EQ(nullptr, control->GetBackgroundRecord()->gradient);
+
+    const struct {
+        const char* args;
+        int32_t mode;
+    } rows[] = {{"'pic.png', 'tile', 1, 2, 0, 0", 0}, {"'pic.png', 'tile', 1, 2, 0, 5", 32},
+                {"'pic.png', 'Stretch', 0, 0, 0, 0", 8}, {"'pic.png', 'QUAD', 0, 0, 3, 3", 16}};
+    for (const auto& row : rows) {
+        Set("__setElementHandleBackgroundImage", row.args);
+        ASSERT_NE(nullptr, control->GetBackgroundRecord()) << row.args;
+        EXPECT_EQ(row.mode, control->GetBackgroundRecord()->imageMode) << row.args;
+    }
+}
+
+TEST_F(ElementSetterTest, BordersComeAndGo)
+{
+    auto* control = Make<Cy_SGControlNode>("Control");
+    const auto left = [&]() -> tagCY_SG_BORDER_EACHSIDE_INFO* {
+        tagCY_SG_BORDER_INFO* border = control->GetBorderRecord();
+        return border ? border->left : nullptr;
+    };
+    const struct {
+        const char* args;
+        bool present;
+        int32_t style;
+    } rows[] = {{"'dashed', 2, 0xFF0000FF", true, 8}, {"'none', 2, 0xFF0000FF", false, 0},
+                {"'dotted', 3, 0x000000FF", true, 4},  {"'solid', 0, 0x000000FF", false, 0},
+                {"'wavy', 1, 0x000000FF", true, 1},    {"'DashDotDot', 1, 0x000000FF", true, 32}};
+    for (const auto& row : rows) {
+        Set("__setElementHandleBorderLeft", row.args);
+        ASSERT_EQ(row.present, left() != nullptr) << row.args;
+        if (row.present)
+            EXPECT_EQ(row.style, left()->style) << row.args;
+    }
+    Set("__setElementHandleBorder", "'dashed', 2, 0x3366CCFF");
+    ASSERT_NE(nullptr, control->GetBorderRecord()->uniformSide);
+    EXPECT_EQ(8, control->GetBorderRecord()->uniformSide->style);
+    EXPECT_EQ(2, control->GetBorderRecord()->uniformSide->width);
+    EXPECT_EQ(0x66, control->GetBorderRecord()->uniformSide->outerPen.colour.green);
+    // The focus border keeps a record even at width 0.
+    Set("__setElementHandleFocusBorder", "'none', 0, 0xFF0000FF");
+    EXPECT_NE(nullptr, control->GetFocusBorderRecord());
+}
+
+TEST_F(ElementSetterTest, SizesPositionsScrollingAndTheRest)
+{
+    std::string handle;
+    auto* control = Make<Cy_SGControlNode>("Control", &handle);
+    Set("__setElementHandleSize", "-5, -9");
+    EXPECT_EQ(0, control->GetBoundRect().right - control->GetBoundRect().left);
+    EXPECT_EQ(0, control->GetBoundRect().bottom - control->GetBoundRect().top);
+    Set("__setElementHandleArea", "10, 20, 30, -40");
+    EXPECT_EQ(10, control->GetBoundRect().left);
+    EXPECT_EQ(-20, control->GetBoundRect().top);
+    EXPECT_EQ(40, control->GetBoundRect().right);
+    EXPECT_EQ(20, control->GetBoundRect().bottom);
+    Set("__setElementHandlePadding", "1, 2, 3, 4");
+    EXPECT_EQ(1, control->GetPadding()[0]);
+    EXPECT_EQ(4, control->GetPadding()[3]);
+    Set("__setElementHandleOpacity", "40");
+    EXPECT_EQ(40, control->GetOpacity());
+    Set("__setElementHandleToolTip", "'tip', 'HOVER'");
+    EXPECT_EQ(Cy_XString(u"tip"), control->GetTooltipText());
+    EXPECT_EQ(2, control->GetTooltipType());
+    Set("__setElementHandleToolTip", "'two'");
+    EXPECT_EQ(0, control->GetTooltipType());
+
+    auto* scroll = Make<Cy_SGScrollableContainerNode>("ScrollableContainer");
+    Set("__setElementHandleMaxSize", "300, 200");
+    Set("__setElementHandleHScrollPos", "30");
+    Cy_Point offset;
+    scroll->GetScrollOffset(offset);
+    EXPECT_EQ(30, offset.x);
+    Set("__setElementHandleHScrollPos", "-7");
+    scroll->GetScrollOffset(offset);
+    EXPECT_EQ(0, offset.x);
+}
+
+TEST_F(ElementSetterTest, InputNodesTakeTheirValuesAtOnce)
+{
+    std::string handle;
+    auto* input = Make<Cy_SGInputNode>("Input", &handle);
+    EXPECT_EQ("", Js("lumetra.__getElementHandleValue(" + handle + ")"));
+    Js("lumetra.__setElementHandleValue(" + handle + ", 'typed', true)");
+    EXPECT_EQ(Cy_XString(u"typed"), input->Context().GetValue());
+    EXPECT_EQ("typed", Js("lumetra.__getElementHandleValue(" + handle + ")"));
+    Js("lumetra.__setElementHandleValue(" + handle + ", null)");
+    EXPECT_EQ("", Js("lumetra.__getElementHandleValue(" + handle + ")"));
+    // A text node has no value.
+    std::string text;
+    Make<Cy_SGTextNode>("Text", &text);
+    EXPECT_EQ("", Js("lumetra.__getElementHandleValue(" + text + ")"));
+    EXPECT_EQ(-16, Cy_VGFontInfo::GetFontHeight(12));
+}
+
+}  // namespace
+}  // namespace lumrt
