@@ -274,11 +274,11 @@ TEST_F(Cy_AxHostTest, WindowedControlsGetAWindowOfTheirOwn)
     wrapper->classId.Set(u"AxTest.Windowed");
     wrapper->windowed = 1;
     ASSERT_EQ(host.Create(), 0);
-    ASSERT_NE(host.ControlWindow(), nullptr);
-    EXPECT_EQ(host.Container()->windowHandle, host.ControlWindow());
-    EXPECT_EQ(GetParent(host.ControlWindow()), parent);
+    ASSERT_NE(host.ControlWindowHandle(), nullptr);
+    EXPECT_EQ(host.Container()->windowHandle, host.ControlWindowHandle());
+    EXPECT_EQ(GetParent(host.ControlWindowHandle()), parent);
     host.Unload(0);
-    EXPECT_EQ(host.ControlWindow(), nullptr);
+    EXPECT_EQ(host.ControlWindowHandle(), nullptr);
 }
 
 }  // namespace
