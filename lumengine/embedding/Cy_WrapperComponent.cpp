@@ -10,6 +10,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
+#include <utility>
 #include <vector>
 
 namespace lumrt {
@@ -28,10 +29,6 @@ int Cy_WrapperComponentLink::WindowMessageProc(unsigned int code, Cy_WndMsgParam
     switch (code) {
     case kWrapperDrawSnapshot:
         target->DrawSnapshot();
-        break;
-    case kWrapperUnload:
-        target->Unload(0);
-        delete target;
         break;
     case kWrapperUpdatePosition:
         target->UpdatePosition();
@@ -83,13 +80,58 @@ int Cy_WrapperComponent::PostCode(uint32_t code, intptr_t arg)
                                      Cy_WndMsgParam::Integer(arg), m_link);
 }
 
+namespace {
+
+// The unload code's own receiver, which owns the component from the post
+// on: it unloads and deletes it when the code runs, or when the record
+// goes unrun (the window closed first) or could not be posted at all.
+class Cy_WrapperComponentUnloader : public Cy_WndMsgTarget {
+public:
+    explicit Cy_WrapperComponentUnloader(Cy_WrapperComponent* component) : m_component(component) {}
+    ~Cy_WrapperComponentUnloader() override { Finish(); }
+    int WindowMessageProc(unsigned int, Cy_WndMsgParam, Cy_WndMsgParam) override
+    {
+        Finish();
+        return 0;
+    }
+
+private:
+    void Finish()
+    {
+        if (Cy_WrapperComponent* component = std::exchange(m_component, nullptr)) {
+            component->Unload(0);
+            delete component;
+        }
+    }
+
+    Cy_WrapperComponent* m_component;
+};
+
+}  // namespace
+
 void Cy_WrapperComponent::Destroy(int now)
 {
-    if (!wrapperObject || !wrapperObject->node)
+    Cy_WrapperObject* owner = wrapperObject;
+    if (!owner || !owner->node) {
+        wrapperObject = nullptr;
         return;
+    }
     if (now)
         Unload(1);
-    PostCode(kWrapperUnload, 0);
+    Cy_Window* window = Cy_Window::GetWindowObject(owner->parentWindow);
+    wrapperObject = nullptr;
+    auto* unloader = new Cy_WrapperComponentUnloader(this);
+    if (!unloader) {
+        Unload(0);
+        delete this;
+        return;
+    }
+    Cy_ObjectPtrT<Cy_WrapperComponentUnloader> hold(unloader);
+    if (window)
+        window->PostWindowMessage(kWrapperUnload, Cy_WndMsgParam::Integer(reinterpret_cast<intptr_t>(this)),
+                                  Cy_WndMsgParam::Integer(0), unloader);
+    // Without a window to run it, the unloader goes with hold, and the
+    // component with it.
 }
 
 HWND Cy_WrapperComponent::ControlWindowHandle() const

@@ -151,7 +151,11 @@ public:
     virtual ~Cy_WrapperComponent();
 
     // Deferred destruction: with a wrapper object and its node, unloads at
-    // once when now is set and posts the delete to the window's thread.
+    // once when now is set and posts the unload and delete to the window's
+    // thread; a window that closes before the code runs, or is gone, has
+    // the component deleted all the same. Clears the back pointer in every
+    // case: the component may be gone when this returns (without a node it
+    // stays, and is its caller's).
     virtual void Destroy(int now);
     virtual void Unload(int /*keepWindow*/) {}
     virtual v8::Local<v8::Value> GetWrapperComponentHandle();
@@ -161,6 +165,8 @@ public:
     virtual void SetAttribute(const char16_t* /*name*/, v8::Local<v8::Value> /*value*/) {}
     virtual int PreTranslateMessage(MSG& /*msg*/) { return 0; }
     virtual int TranslateAccelerator(MSG& /*msg*/) { return 0; }
+    // The snapshot picture: a Cy_RawImage the component owns and keeps
+    // until its unload; null without one.
     virtual void* GetSnapshotImage() { return nullptr; }
     // rect comes from CyMemAlloc and passes to the component, which frees
     // it.

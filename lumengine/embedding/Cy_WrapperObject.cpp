@@ -6,6 +6,7 @@
 #include "lumengine/embedding/Cy_PluginValueConvert.h"
 #include "lumengine/embedding/activex/Cy_AxHost.h"
 #include "lumengine/embedding/npapi/Cy_NPComponent.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "lumengine/window/Cy_Window.h"
 #include "lummem/CyMem.h"
 #include "platform/window/WinMessages.h"
@@ -166,14 +167,17 @@ void Cy_WrapperObject::SetAttribute(const char16_t* name, v8::Local<v8::Value> v
 
 void Cy_WrapperObject::Destroy(int now)
 {
-    // The window's wrapper list comes with the window's services; a node
-    // reaches its window only through it, so there is nothing to leave yet.
+    // Out of the window's list first: from here the window neither paints
+    // nor routes to this node, which may go next.
+    if (node && node->GetWindow())
+        node->GetWindow()->DeleteWrapperList(node);
     ClearParameters();
     if (component) {
+        // Slot 1 lets go of the back pointer itself; the component may be
+        // deleted before it returns.
         Cy_WrapperComponent* gone = component;
         component = nullptr;
         gone->Destroy(now);
-        gone->wrapperObject = nullptr;
     }
     delete eventHandlers;
     eventHandlers = nullptr;

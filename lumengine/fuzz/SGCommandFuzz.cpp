@@ -1,13 +1,16 @@
 // Hunts for crashes, leaks and answers other than -1 and 0 in the node
 // commands. Each input is a run of command records against one small
-// scene of every node kind the families serve: a byte picks the command,
+// scene of every node kind the families serve (input and wrapper nodes
+// among them): a byte picks the command,
 // one the node (or none), the rest are its arguments. Records that carry
 // a border side or a cell make a fresh one, so ownership is exercised too.
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumengine/scenegraph/Cy_SGCommands.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
+#include "lumengine/scenegraph/Cy_SGInputNode.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "lumengine/scenegraph/Cy_SceneGraph.h"
 
 #include <cstddef>
@@ -35,7 +38,7 @@ struct Reader {
 int RunOne(Cy_SceneGraph* g, Cy_SGNode* n, Reader& in)
 {
     const int32_t a = in.Small(), b = in.Small(), c = in.Small(), d = in.Small();
-    switch (in.Byte() % 40) {
+    switch (in.Byte() % 55) {
     case 0: return Cy_SGCMD_SetVisible::ExecuteCommand(g, n, a);
     case 1: return Cy_SGCMD_SetEnable::ExecuteCommand(g, n, a);
     case 2: return Cy_SGCMD_SetFocus::ExecuteCommand(g, n, a);
@@ -94,6 +97,21 @@ int RunOne(Cy_SceneGraph* g, Cy_SGNode* n, Reader& in)
     case 36: return Cy_SGCMD_SetCellColSpan::ExecuteCommand(g, n, a, b, c);
     case 37: return Cy_SGCMD_SetCellSize::ExecuteCommand(g, n, a, b, c, d);
     case 38: return Cy_SGCMD_UpdateCanvas::ExecuteCommand(g, n, {a, b, c, d});
+    case 39: return Cy_SGCMD_SetReadOnly::ExecuteCommand(g, n, a);
+    case 40: return Cy_SGCMD_SetInputSelectionColor::ExecuteCommand(g, n, Cy_Colorref::FromPixel(uint32_t(a)));
+    case 41: return Cy_SGCMD_SetInputSelectionRect::ExecuteCommand(g, n, {a, b, c, d});
+    case 42: return Cy_SGCMD_SetInputFontInfo::ExecuteCommand(g, n, Cy_VGFontInfo{});
+    case 43: return Cy_SGCMD_SetInputText::ExecuteCommand(g, n, Cy_XString(u"y"));
+    case 44: return Cy_SGCMD_SetInputTextColor::ExecuteCommand(g, n, Cy_Colorref::FromPixel(uint32_t(b)));
+    case 45: return Cy_SGCMD_SetInputAlign::ExecuteCommand(g, n, uint32_t(a));
+    case 46: return Cy_SGCMD_SetInputLineSpacing::ExecuteCommand(g, n, a);
+    case 47: return Cy_SGCMD_SetInputCaretColor::ExecuteCommand(g, n, Cy_Colorref::FromPixel(uint32_t(c)));
+    case 48: return Cy_SGCMD_SetInputCaretRect::ExecuteCommand(g, n, {a, b, c, d});
+    case 49: return Cy_SGCMD_SetInputCaretVisible::ExecuteCommand(g, n, a);
+    case 50: return Cy_SGCMD_UpdateWrapper::ExecuteCommand(g, n, {a, b, c, d});
+    case 51: return Cy_SGCMD_UpdateWrapperPosition::ExecuteCommand(g, n);
+    case 52: return Cy_SGCMD_UpdateWrapperVisible::ExecuteCommand(g, n);
+    case 53: return Cy_SGCMD_CreateWrapperDeactivateBitmap::ExecuteCommand(g, n);
     default: return Cy_SGCMD_SetImage::ExecuteCommand(g, n, nullptr);
     }
 }
@@ -106,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Cy_SceneGraph graph(nullptr, 320, 240);
     Cy_SGNode* nodes[] = {new Cy_SGNode,          new Cy_SGContainerNode,    new Cy_SGScrollableContainerNode,
                           new Cy_SGControlNode,   new Cy_SGTableControlNode, new Cy_SGTextNode,
-                          new Cy_SGImageNode,     new Cy_SGCanvasNode};
+                          new Cy_SGImageNode,     new Cy_SGCanvasNode,       new Cy_SGInputNode,
+                          new Cy_SGWrapperNode};
     constexpr int kNodes = int(sizeof nodes / sizeof nodes[0]);
     for (int i = 0; i < kNodes; ++i) {
         nodes[i]->SetBoundRect({i * 10, i * 5, i * 10 + 40, i * 5 + 30});

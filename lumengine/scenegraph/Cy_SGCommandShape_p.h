@@ -21,6 +21,17 @@ inline void CySGDirtyNode(Cy_SceneGraph* graph, Cy_SGNode* node)
     graph->ExpendDirtyRect(real);
 }
 
+// The repaint of a node that drew into a buffer of its own: by rect, in
+// the coordinates of the real bound rectangle, or when rect is empty by
+// the node.
+inline void CySGDirtyGiven(Cy_SceneGraph* graph, Cy_SGNode* node, const Cy_Rect& rect)
+{
+    if (CySGIsEmpty(rect))
+        CySGDirtyNode(graph, node);
+    else
+        graph->ExpendDirtyRect(rect);
+}
+
 // change () answers 1 when something changed; the result is -1 or 0.
 template <class Change>
 int CySGRunNodeOp(Cy_SceneGraph* graph, Cy_SGNode* node, bool accepted, Cy_SGLock lock, Change change,

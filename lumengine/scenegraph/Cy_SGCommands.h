@@ -16,6 +16,7 @@
 #include "lumengine/platform/Cy_ImageLoader.h"
 #include "lumengine/platform/Cy_ImageObject.h"
 #include "lumengine/scenegraph/Cy_SGNodeCommands.h"
+#include "lumengine/text/Cy_InputDrawInfo.h"
 #include "lumv8base/text/Cy_XString.h"
 
 #include <cstdint>
@@ -207,6 +208,42 @@ LUM_SG_COMMAND_1(SetImage, Cy_ObjectPtrT<Cy_ImageObject>, Cy_ImageObject*, image
 // Canvas updates (Cy_SGCommandsCanvas.cpp): the canvas has drawn into its
 // own buffer; only the rectangle to paint again travels.
 LUM_SG_COMMAND_RECT(UpdateCanvas)
+
+// Input node fields (Cy_SGCommandsInput.cpp), exactly an input node. What
+// these store is kept on the node; painting reads the edit model's draw
+// record, which travels with Cy_SGCMD_SetInputDrawInfo (included above).
+// Only the read-only flag is set under the scene's lock.
+LUM_SG_COMMAND_INT(SetReadOnly, flag)
+LUM_SG_COMMAND_1(SetInputSelectionColor, Cy_Colorref, const Cy_Colorref&, colour)
+LUM_SG_COMMAND_RECT(SetInputSelectionRect)
+LUM_SG_COMMAND_1(SetInputFontInfo, Cy_VGFontInfo, const Cy_VGFontInfo&, font)
+LUM_SG_COMMAND_1(SetInputText, Cy_XString, const Cy_XString&, text)
+LUM_SG_COMMAND_1(SetInputTextColor, Cy_Colorref, const Cy_Colorref&, colour)
+LUM_SG_COMMAND_1(SetInputAlign, uint32_t, uint32_t, flags)
+LUM_SG_COMMAND_INT(SetInputLineSpacing, spacing)
+LUM_SG_COMMAND_1(SetInputCaretColor, Cy_Colorref, const Cy_Colorref&, colour)
+LUM_SG_COMMAND_RECT(SetInputCaretRect)
+LUM_SG_COMMAND_INT(SetInputCaretVisible, flag)
+
+// Wrapper nodes (Cy_SGCommandsWrapper.cpp), none under the scene's lock.
+// The update repaints as the canvas update does, for any wrapper kind; the
+// other three take exactly a wrapper node and hand the hosted object its
+// move, its visibility or its snapshot picture. The window's paint queues
+// the update and the snapshot; run from the queue they do nothing once the
+// node has left its window's wrapper list.
+#define LUM_SG_WRAPPER_COMMAND(Name)                                                                       \
+    class LUMRT_API Cy_SGCMD_##Name : public Cy_SGNodeCommand {                                           \
+    public:                                                                                                \
+        Cy_SGCMD_##Name(Cy_SceneGraph* graph, Cy_SGNode* node) : Cy_SGNodeCommand(graph, node) {}         \
+        ~Cy_SGCMD_##Name() override;                                                                       \
+        int Execute() override;                                                                            \
+        static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node);                                  \
+    };
+LUM_SG_COMMAND_RECT(UpdateWrapper)
+LUM_SG_WRAPPER_COMMAND(UpdateWrapperPosition)
+LUM_SG_WRAPPER_COMMAND(UpdateWrapperVisible)
+LUM_SG_WRAPPER_COMMAND(CreateWrapperDeactivateBitmap)
+#undef LUM_SG_WRAPPER_COMMAND
 
 // Rendering a control into an image (Cy_SGCommandsCapture.cpp). Only the
 // script module's direct calls reach them; a null node gives 0, any node

@@ -11,10 +11,7 @@ int Cy_SGCMD_UpdateCanvas::ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node,
 {
     if (!graph || !CySGHasBits(node, NODE_CANVAS))
         return -1;
-    if (CySGIsEmpty(rect))
-        CySGDirtyNode(graph, node);
-    else
-        graph->ExpendDirtyRect(rect);
+    CySGDirtyGiven(graph, node, rect);
     return 0;
 }
 LUM_SG_EXECUTE(UpdateCanvas, m_rect)

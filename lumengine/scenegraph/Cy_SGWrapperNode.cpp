@@ -7,6 +7,7 @@
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/window/Cy_Window.h"
+#include "lummem/CyMem.h"
 
 #include <algorithm>
 
@@ -37,7 +38,10 @@ Cy_SGWrapperNode::Cy_SGWrapperNode() : Cy_SGNode(NODE_WRAPPER)
     m_wrapper.node = this;
 }
 
-Cy_SGWrapperNode::~Cy_SGWrapperNode() = default;
+Cy_SGWrapperNode::~Cy_SGWrapperNode()
+{
+    CyMemFree(m_snapshots.frames);
+}
 
 void Cy_SGWrapperNode::ShowHosted(bool show)
 {
@@ -101,8 +105,15 @@ int Cy_SGWrapperNode::PreTranslateMessage(void* message)
 
 void Cy_SGWrapperNode::InitImageBuffer()
 {
-    if (const void* image = m_wrapper.GetSnapshotImage())
-        m_snapshot = image;
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    auto* picture = static_cast<Cy_RawImage*>(m_wrapper.GetSnapshotImage());
+    if (!picture || m_released)
+        return;
+    for (int32_t i = 0; i < m_snapshots.Count(); ++i) {
+        if (m_snapshots.frames[i] == picture)
+            return;
+    }
+    m_snapshots.AddImageLoadInfo(picture);
 }
 
 void Cy_SGWrapperNode::PrepareMakeImage()
@@ -122,8 +133,13 @@ int Cy_SGWrapperNode::MakeRenderRequest(Cy_Painter* painter)
     GetClientRect(g);
     m_wrapper.RequestUpdatePosition();
     m_wrapper.UpdateSnapshot(g);
-    if (painter && m_snapshot)
-        painter->DrawImage(g, m_snapshot, 0, 0, 0);
+    if (painter && m_snapshots.Count()) {
+        // Painting runs in the parent's coordinates, as for a canvas: the
+        // snapshot goes where the node stands, not at the parent's origin.
+        Cy_Rect placed;
+        GetClientRectForParent(placed);
+        painter->DrawImage(placed, &m_snapshots, 0, 0, 0);
+    }
     return 0;
 }
 
@@ -132,7 +148,7 @@ void Cy_SGWrapperNode::Destroy()
     {
         std::lock_guard<std::recursive_mutex> hold(m_lock);
         if (!m_released) {
-            m_snapshot = nullptr;
+            m_snapshots.DeleteAll();
             m_released = 1;
         }
         m_wrapper.Destroy(0);
@@ -145,7 +161,7 @@ void Cy_SGWrapperNode::DeleteElementHandle()
 {
     std::lock_guard<std::recursive_mutex> hold(m_lock);
     m_released = 1;
-    m_snapshot = nullptr;
+    m_snapshots.DeleteAll();
     m_wrapper.Destroy(1);
     Cy_SGNode::DeleteElementHandle();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lumengine/embedding/Cy_WrapperComponent.h"
+#include "lumengine/graphics/image/Cy_ImageFrameList.h"
 #include "lumengine/scenegraph/Cy_SGNode.h"
 
 #include <mutex>
@@ -33,6 +34,8 @@ public:
     void SetRestoreWindowFocus(int32_t flag) { m_restoreWindowFocus = flag; }
     int32_t GetRestoreWindowFocus() const { return m_restoreWindowFocus; }
     int TranslateAcceleratorW(MSG& msg) { return m_wrapper.TranslateAcceleratorW(msg); }
+    // Takes the hosted object's snapshot picture (a Cy_RawImage of the
+    // component) into the snapshot images, once.
     void InitImageBuffer();
 
     // The real bound rectangle cut by every control or scrollable
@@ -43,8 +46,14 @@ public:
     int GetCoveringRects(std::vector<Cy_Rect>& out);
 
     Cy_WrapperObject& Wrapper() { return m_wrapper; }
+    // The window's paint mark: set when a paint over the node queued its
+    // update, cleared by the next paint, so the update's own repaint does
+    // not queue another (window thread only).
+    int32_t paintPending = 0;
     int32_t IsReleased() const { return m_released; }
-    const void* SnapshotImage() const { return m_snapshot; }
+    // The snapshot images as the painter takes them: frame 0 is the hosted
+    // object's picture; null while there is none.
+    const void* SnapshotImage() const { return m_snapshots.Count() ? &m_snapshots : nullptr; }
     std::recursive_mutex& Lock() { return m_lock; }
 
 private:
@@ -54,8 +63,9 @@ private:
     int32_t m_parentVisible = 1;
     int32_t m_released = 0;
     int32_t m_restoreWindowFocus = 0;
-    // The hosted object's snapshot image (not owned); frame 0 is drawn.
-    const void* m_snapshot = nullptr;
+    // The hosted object's snapshot picture as frame 0 (the frames are the
+    // component's; the array is the node's).
+    Cy_ImageFrameList m_snapshots;
     std::recursive_mutex m_lock;
 };
 

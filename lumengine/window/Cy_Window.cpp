@@ -76,6 +76,8 @@ Cy_Window::~Cy_Window()
     delete painter;
     painter = nullptr;
     backBuffer.Finalize();
+    // The nodes go while the wrapper list they leave still exists.
+    scene.Destroy();
 }
 
 int Cy_Window::Create(unsigned long style, int x, int y, int width, int height, HWND parent, int withPainter)

@@ -18,6 +18,7 @@
 #include "lumv8base/core/Cy_Object.h"
 #include "lumengine/window/Cy_ScriptFunction.h"
 #include "lumengine/window/Cy_WndMsgParam.h"
+#include "platform/sync/CriticalSection.h"
 #include "platform/window/WinDef.h"
 
 #include <atomic>
@@ -30,6 +31,7 @@ namespace lumrt {
 class Cy_EventHandler;
 class Cy_Painter;
 class Cy_SGNode;
+class Cy_SGWrapperNode;
 struct Cy_SGElement;
 
 class Cy_Window : public Cy_Object {
@@ -170,6 +172,34 @@ public:
     // The nested loop of a modal popup (Cy_WindowModal.cpp): runs until the
     // quit its own OnDestroy posts; 1.
     int RunModalWindow();
+    // Accelerators of the embedded controls, from the program's loop: the
+    // first windowless control's answer, or a windowed one's whose host
+    // window holds the message's target; -1 when no control took it.
+    int TranslateAcceleratorW(MSG& msg);
+
+    // The embedded controls' wrapper nodes of this window
+    // (Cy_WindowWrappers.cpp). Nodes of another kind are not taken; a node
+    // leaves as its hosted object is destroyed, before the node goes, so
+    // a node found in the list under the scene's lock is alive.
+    void AppendWrapperList(Cy_SGNode* node);
+    // Removes the first occurrence; nothing when absent.
+    void DeleteWrapperList(Cy_SGNode* node);
+    // A copy, in the order appended.
+    std::vector<Cy_SGWrapperNode*> GetWrapperList() const;
+    bool HasWrapper(const Cy_SGNode* node) const;
+    // Timer 0x10003 on a control window: ends the drag snapshot of every
+    // wrapper of the engine window it sits in.
+    void TickParentWrappers();
+    // WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE: windowed controls hide behind
+    // their snapshot while the window moves.
+    void SuspendWrappersForMove(bool entering);
+    // The focus-loss rule: a wrapper marked to restore the window's focus
+    // takes it back unless the focused element is a wrapper; true when so.
+    bool RestoreFocusFromWrapper();
+    // WM_PARENTNOTIFY of a press inside a hosted control's own window: the
+    // engine window above fires "onlbuttondown" when a wrapper lies under
+    // the pointer, unless the focus is already here or below.
+    void OnParentNotify(WPARAM wParam);
 
     // Popup menus and the centred message box (Cy_WindowMenus.cpp). The
     // menus answer TrackPopupMenu's result, 0 without their menu.
@@ -279,6 +309,11 @@ private:
 
     void TearDown();
     void ClearTimers();
+    // The paint road's step for the wrapper nodes (Cy_WindowPaint.cpp).
+    void UpdateWrappersInPaint(const Cy_Rect& paintRect);
+
+    mutable plat::CriticalSection m_wrapperLock;
+    std::vector<Cy_SGWrapperNode*> m_wrapperList;
     void ReleaseScriptState();
     void RemoveFromParent();
 

@@ -319,6 +319,12 @@ bool Cy_Window::HandleInputMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
     case WM_TOUCH:
         OnTouch(wParam, lParam);
         return true;
+    case WM_PARENTNOTIFY:
+        OnParentNotify(wParam);
+        return false;
+    case WM_ENTERSIZEMOVE: case WM_EXITSIZEMOVE:
+        SuspendWrappersForMove(msg == WM_ENTERSIZEMOVE);
+        return true;
     case WM_MOUSELEAVE:
         if (hoveredElement) {
             FireEnterLeave(u"onmouseleave", hoveredElement, 0, lastMousePoint);

@@ -45,6 +45,8 @@ void Cy_Window::OnKillFocus(HWND gaining)
             root->OnKillFocus(gaining);
         return;
     }
+    if (!to && RestoreFocusFromWrapper())
+        return;
     if (!to && gaining && IsChild(hwnd, gaining) && IsShellEmbedding(gaining)) {
         ::SetFocus(hwnd);
         return;

@@ -220,8 +220,11 @@ void Cy_Window::OnTimerMessage(UINT_PTR id)
     } else if (id == kTimerTooltipHide) {
         ::KillTimer(hwnd, kTimerTooltipHide);
         tooltipVisible = 0;
+    } else if (id == kTimerWrapperTick) {
+        // A control window's tick: the drag that hid its control may have
+        // ended.
+        TickParentWrappers();
     }
-    // The wrapper tick has no hosted controls to visit yet.
 }
 
 int Cy_Window::ShowTooltipWnd(Cy_SGNode* node, int, int)

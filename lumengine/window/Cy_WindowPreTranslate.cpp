@@ -1,12 +1,14 @@
 // Pre-translation of messages for the window's focused element: a press
 // elsewhere goes to the node under it, drags and releases only while the
 // press began on the focused element; an input node hands the message to
-// its edit model, which is how the edit menu's commands arrive.
+// its edit model, which is how the edit menu's commands arrive. The
+// embedded controls' accelerators come from the program's loop.
 #include "lumengine/window/Cy_Window.h"
 
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGNode.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "platform/sync/CriticalSection.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -50,6 +52,27 @@ int Cy_Window::WalkPreTranslateTree(MSG& msg)
         break;
     }
     return focused->PreTranslateMessage(&msg);
+}
+
+int Cy_Window::TranslateAcceleratorW(MSG& msg)
+{
+    // The engine window the target sits in: a windowed control's host
+    // window is one, with the control's own window below it.
+    Cy_Window* holder = nullptr;
+    for (HWND up = msg.hwnd; up && !holder; up = ::GetParent(up))
+        holder = GetWindowObject(up);
+    plat::CriticalSectionLock lock(scene.GetLock());
+    for (Cy_SGWrapperNode* node : GetWrapperList()) {
+        Cy_WrapperObject& wrapper = node->Wrapper();
+        if (!wrapper.component)
+            continue;
+        if (!wrapper.windowed)
+            return wrapper.TranslateAcceleratorW(msg);
+        const HWND host = wrapper.GetControlWindowHandle();
+        if (host && holder && holder->hwnd == host)
+            return wrapper.TranslateAcceleratorW(msg);
+    }
+    return -1;
 }
 
 }  // namespace lumrt

@@ -8,7 +8,9 @@
 #include "lumengine/scenegraph/Cy_SGCommands.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
+#include "lumengine/scenegraph/Cy_SGInputNode.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "lumengine/scenegraph/Cy_SceneGraph.h"
 #include "lumengine/window/Cy_Window.h"
 
@@ -45,7 +47,7 @@ struct CmdScene {
     }
 };
 
-enum CmdKind { Plain, Container, Scrollable, Control, Table, Text, Image, Canvas };
+enum CmdKind { Plain, Container, Scrollable, Control, Table, Text, Image, Canvas, Input, Wrapper };
 
 Cy_SGNode* MakeCmdNode(CmdKind kind)
 {
@@ -58,6 +60,8 @@ Cy_SGNode* MakeCmdNode(CmdKind kind)
     case Text: return new Cy_SGTextNode;
     case Image: return new Cy_SGImageNode;
     case Canvas: return new Cy_SGCanvasNode;
+    case Input: return new Cy_SGInputNode;
+    case Wrapper: return new Cy_SGWrapperNode;
     }
     return nullptr;
 }
@@ -76,7 +80,7 @@ TEST(Cy_SGCommandTable, EachFamilyAcceptsItsKinds)
         std::initializer_list<CmdKind> accepted;
     } rows[] = {
         {"visible", [](auto g, auto n) { return Cy_SGCMD_SetVisible::ExecuteCommand(g, n, 0); },
-         {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas}},
+         {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas, Input, Wrapper}},
         {"scale", [](auto g, auto n) { return Cy_SGCMD_SetScale::ExecuteCommand(g, n, 50); },
          {Container, Scrollable, Control, Table}},
         {"scroll", [](auto g, auto n) { return Cy_SGCMD_SetHScrollPos::ExecuteCommand(g, n, 4); }, {Scrollable}},
@@ -92,12 +96,27 @@ TEST(Cy_SGCommandTable, EachFamilyAcceptsItsKinds)
         {"font", [&](auto g, auto n) { return Cy_SGCMD_SetFont::ExecuteCommand(g, n, font); }, {Text}},
         {"align answers every node",
          [](auto g, auto n) { return Cy_SGCMD_SetAlign::ExecuteCommand(g, n, 5); },
-         {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas}},
+         {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas, Input, Wrapper}},
         {"insert row", [](auto g, auto n) { return Cy_SGCMD_InsertRow::ExecuteCommand(g, n, 0, 10); }, {Table}},
         {"canvas update", [](auto g, auto n) { return Cy_SGCMD_UpdateCanvas::ExecuteCommand(g, n, {}); }, {Canvas}},
+        {"read-only", [](auto g, auto n) { return Cy_SGCMD_SetReadOnly::ExecuteCommand(g, n, 1); }, {Input}},
+        {"input text colour",
+         [](auto g, auto n) { return Cy_SGCMD_SetInputTextColor::ExecuteCommand(g, n, {1, 2, 3, 255}); }, {Input}},
+        {"input font", [&](auto g, auto n) { return Cy_SGCMD_SetInputFontInfo::ExecuteCommand(g, n, font); },
+         {Input}},
+        {"caret visible", [](auto g, auto n) { return Cy_SGCMD_SetInputCaretVisible::ExecuteCommand(g, n, 1); },
+         {Input}},
+        {"wrapper update", [](auto g, auto n) { return Cy_SGCMD_UpdateWrapper::ExecuteCommand(g, n, {}); },
+         {Wrapper}},
+        {"wrapper position", [](auto g, auto n) { return Cy_SGCMD_UpdateWrapperPosition::ExecuteCommand(g, n); },
+         {Wrapper}},
+        {"wrapper visible", [](auto g, auto n) { return Cy_SGCMD_UpdateWrapperVisible::ExecuteCommand(g, n); },
+         {Wrapper}},
+        {"wrapper snapshot",
+         [](auto g, auto n) { return Cy_SGCMD_CreateWrapperDeactivateBitmap::ExecuteCommand(g, n); }, {Wrapper}},
     };
     for (const CmdRow& row : rows) {
-        for (CmdKind kind : {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas}) {
+        for (CmdKind kind : {Plain, Container, Scrollable, Control, Table, Text, Image, Canvas, Input, Wrapper}) {
             SCOPED_TRACE(std::string(row.what) + " on kind " + std::to_string(kind));
             CmdScene s;
             Cy_SGNode* node = s.Add(MakeCmdNode(kind));
@@ -136,6 +155,31 @@ TEST(Cy_SGCommandTable, DirtOnlyOnChange)
          [](auto g, auto n) { return Cy_SGCMD_SetAlign::ExecuteCommand(g, n, 9); }},
         {"visible", Plain, [](auto g, auto n) { return Cy_SGCMD_SetVisible::ExecuteCommand(g, n, 0); },
          [](auto g, auto n) { return Cy_SGCMD_SetVisible::ExecuteCommand(g, n, 0); }},
+        {"read-only", Input, [](auto g, auto n) { return Cy_SGCMD_SetReadOnly::ExecuteCommand(g, n, 1); },
+         [](auto g, auto n) { return Cy_SGCMD_SetReadOnly::ExecuteCommand(g, n, 1); }},
+        {"selection colour", Input,
+         [](auto g, auto n) { return Cy_SGCMD_SetInputSelectionColor::ExecuteCommand(g, n, {9, 9, 9, 128}); },
+         [](auto g, auto n) { return Cy_SGCMD_SetInputSelectionColor::ExecuteCommand(g, n, {9, 9, 9, 128}); }},
+        {"selection rectangle edge by edge", Input,
+         [](auto g, auto n) { return Cy_SGCMD_SetInputSelectionRect::ExecuteCommand(g, n, {1, 2, 3, 4}); },
+         [](auto g, auto n) { return Cy_SGCMD_SetInputSelectionRect::ExecuteCommand(g, n, {1, 2, 3, 4}); }},
+        {"same input text block", Input,
+         [&](auto g, auto n) { return Cy_SGCMD_SetInputText::ExecuteCommand(g, n, text); },
+         [&](auto g, auto n) { return Cy_SGCMD_SetInputText::ExecuteCommand(g, n, text); }},
+        {"input alignment", Input, [](auto g, auto n) { return Cy_SGCMD_SetInputAlign::ExecuteCommand(g, n, 4); },
+         [](auto g, auto n) { return Cy_SGCMD_SetInputAlign::ExecuteCommand(g, n, 4); }},
+        {"input line spacing", Input,
+         [](auto g, auto n) { return Cy_SGCMD_SetInputLineSpacing::ExecuteCommand(g, n, 3); },
+         [](auto g, auto n) { return Cy_SGCMD_SetInputLineSpacing::ExecuteCommand(g, n, 3); }},
+        {"caret colour", Input,
+         [](auto g, auto n) { return Cy_SGCMD_SetInputCaretColor::ExecuteCommand(g, n, {0, 0, 255, 255}); },
+         [](auto g, auto n) { return Cy_SGCMD_SetInputCaretColor::ExecuteCommand(g, n, {0, 0, 255, 255}); }},
+        {"caret rectangle", Input,
+         [](auto g, auto n) { return Cy_SGCMD_SetInputCaretRect::ExecuteCommand(g, n, {5, 0, 6, 12}); },
+         [](auto g, auto n) { return Cy_SGCMD_SetInputCaretRect::ExecuteCommand(g, n, {5, 0, 6, 12}); }},
+        {"caret visible", Input,
+         [](auto g, auto n) { return Cy_SGCMD_SetInputCaretVisible::ExecuteCommand(g, n, 1); },
+         [](auto g, auto n) { return Cy_SGCMD_SetInputCaretVisible::ExecuteCommand(g, n, 1); }},
     };
     for (const CmdRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -161,6 +205,48 @@ TEST(Cy_SGCommandTable, DirtOnlyOnChange)
     s.Clean();
     EXPECT_EQ(Cy_SGCMD_SetText::ExecuteCommand(&s.graph, label, text, 1), 0);
     EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(label));
+}
+
+TEST(Cy_SGCommandTable, InputFieldsAreStoredWhereThePaintDoesNotLook)
+{
+    CmdScene s;
+    auto* input = s.Add(new Cy_SGInputNode);
+    const Cy_XString text(u"abc");
+    EXPECT_EQ(Cy_SGCMD_SetInputTextColor::ExecuteCommand(&s.graph, input, {1, 2, 3, 255}), 0);
+    EXPECT_EQ(Cy_SGCMD_SetInputText::ExecuteCommand(&s.graph, input, text), 0);
+    EXPECT_EQ(Cy_SGCMD_SetReadOnly::ExecuteCommand(&s.graph, input, 1), 0);
+    EXPECT_EQ(Cy_SGCMD_SetInputCaretVisible::ExecuteCommand(&s.graph, input, 1), 0);
+    EXPECT_EQ(input->Attributes().textColour, (Cy_Colorref{1, 2, 3, 255}));
+    EXPECT_EQ(input->Attributes().text.GetString(), text.GetString());
+    EXPECT_EQ(input->readOnly, 1);
+    EXPECT_EQ(input->caretVisible, 1);
+    EXPECT_EQ(input->DrawInfo().caretVisible, 0);  // the edit model's record is its own
+    // An equal text in another block counts as new.
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_SetInputText::ExecuteCommand(&s.graph, input, Cy_XString(u"abc")), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(input));
+}
+
+TEST(Cy_SGCommandTable, WrapperUpdateRepaintsItsAreaAndQueuedOnesSkipNodesGoneFromTheList)
+{
+    CmdScene s;
+    auto* wrapper = s.Add(new Cy_SGWrapperNode, {10, 10, 60, 40});
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_UpdateWrapper::ExecuteCommand(&s.graph, wrapper, {12, 12, 20, 20}), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), (Cy_Rect{12, 12, 20, 20}));
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_UpdateWrapper::ExecuteCommand(&s.graph, wrapper, {5, 5, 5, 9}), 0);  // empty: the node
+    EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(wrapper));
+
+    // The window's paint queues these; from the queue they touch only a
+    // node still in the window's wrapper list.
+    s.Clean();
+    EXPECT_EQ((new Cy_SGCMD_UpdateWrapper(&s.graph, wrapper, {}))->Execute(), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+    s.window.AppendWrapperList(wrapper);
+    EXPECT_EQ((new Cy_SGCMD_UpdateWrapper(&s.graph, wrapper, {}))->Execute(), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(wrapper));
+    s.window.DeleteWrapperList(wrapper);
 }
 
 TEST(Cy_SGCommandTable, RowsColumnsAndCells)

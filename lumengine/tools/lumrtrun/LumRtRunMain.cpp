@@ -134,6 +134,34 @@ void RunInput(const std::string& steps)
     }
 }
 
+// The program's pre-translation: a message for an engine window goes to
+// its focused element first; a key for another window (a hosted control's
+// own) goes to the embedded controls of the top-level engine window above
+// it, and then to the engine window it sits in. True when consumed.
+bool PreTranslated(MSG& msg)
+{
+    if (Cy_Window* target = Cy_Window::GetWindowObject(msg.hwnd))
+        return target->WalkPreTranslateTree(msg) != 0;
+    if (msg.message != WM_KEYDOWN && msg.message != WM_KEYUP)
+        return false;
+    Cy_Window* top = nullptr;
+    for (HWND up = msg.hwnd; up; up = GetParent(up)) {
+        if (Cy_Window* found = Cy_Window::GetWindowObject(up)) {
+            top = found;
+            if (!found->parentHwnd)
+                break;
+        }
+    }
+    if (!top)
+        return false;
+    if (top->TranslateAcceleratorW(msg) == 1)
+        return true;
+    Cy_Window* holder = nullptr;
+    for (HWND up = msg.hwnd; up && !holder; up = GetParent(up))
+        holder = Cy_Window::GetWindowObject(up);
+    return holder && holder->WalkPreTranslateTree(msg) != 0;
+}
+
 void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded, const std::string& input, bool duplicate)
 {
     const auto begun = std::chrono::steady_clock::now();
@@ -158,8 +186,10 @@ void MessageLoop(Cy_PlatformGlobal& global, double seconds, bool loaded, const s
             std::printf("clicked: splash\n");
             break;
         }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        if (!PreTranslated(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
         Cy_ScriptEngine::DrainReleased();
         const int open = lumrtrun::OpenWindowCount();
         hadWindows = hadWindows || open > 0;

@@ -9,7 +9,6 @@
 #include "lumengine/embedding/Cy_PluginObjectWrapper.h"
 #include "lumengine/embedding/activex/Cy_AxHost.h"
 #include "lumengine/embedding/npapi/Cy_NPComponent.h"
-#include "lumengine/graphics/image/Cy_ImageFrameList.h"
 #include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGNodeCommands.h"
@@ -21,7 +20,6 @@
 #include "platform/window/WinUser.h"
 
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -273,25 +271,8 @@ void UpdateWrappers(int32_t window)
 
 void DrawWrapper(Cy_Painter* painter, Cy_SGNode* node)
 {
-    auto* wrapper = dynamic_cast<Cy_SGWrapperNode*>(node);
-    if (!wrapper)
-        return;
-    // The node's own painting asks for the position and updates the
-    // snapshot; the snapshot is drawn here as the one frame of a list, the
-    // shape the painter's image drawing reads.
-    std::lock_guard<std::recursive_mutex> hold(wrapper->Lock());
-    if (wrapper->IsReleased())
-        return;
-    wrapper->MakeRenderRequest(nullptr);
-    Cy_RawImage* frame[1] = {static_cast<Cy_RawImage*>(wrapper->Wrapper().GetSnapshotImage())};
-    if (!frame[0] || !frame[0]->pixels)
-        return;
-    Cy_ImageFrameList frames;
-    frames.capacity = frames.count = 1;
-    frames.frames = frame;
-    Cy_Rect r;
-    wrapper->GetRealBoundRect(r, 0);
-    painter->DrawImage(r, &frames, 0, 0, 0);
+    if (auto* wrapper = dynamic_cast<Cy_SGWrapperNode*>(node))
+        wrapper->MakeRenderRequest(painter);
 }
 
 void UnloadWrappers()
