@@ -50,35 +50,35 @@ std::u16string Text(v8::Isolate* isolate, v8::Local<v8::Value> value)
     return *units ? std::u16string(reinterpret_cast<const char16_t*>(*units), units.length()) : std::u16string();
 }
 
-v8::Local<v8::Value> Member(v8::Local<v8::Object> spec, const char* name)
+v8::Local<v8::Value> Member(v8::Local<v8::Object> desc, const char* name)
 {
     v8::Isolate* isolate = v8::Isolate::GetCurrent();
     v8::Local<v8::Value> value;
-    if (!spec->Get(isolate->GetCurrentContext(), v8::String::NewFromUtf8(isolate, name).ToLocalChecked())
+    if (!desc->Get(isolate->GetCurrentContext(), v8::String::NewFromUtf8(isolate, name).ToLocalChecked())
              .ToLocal(&value))
         return v8::Undefined(isolate);
     return value;
 }
 
-int32_t IntMember(v8::Local<v8::Object> spec, const char* name)
+int32_t IntMember(v8::Local<v8::Object> desc, const char* name)
 {
     v8::Isolate* isolate = v8::Isolate::GetCurrent();
-    return Member(spec, name)->Int32Value(isolate->GetCurrentContext()).FromMaybe(0);
+    return Member(desc, name)->Int32Value(isolate->GetCurrentContext()).FromMaybe(0);
 }
 
-std::u16string TextMember(v8::Local<v8::Object> spec, const char* name)
+std::u16string TextMember(v8::Local<v8::Object> desc, const char* name)
 {
-    v8::Local<v8::Value> value = Member(spec, name);
+    v8::Local<v8::Value> value = Member(desc, name);
     return value->IsUndefined() ? std::u16string() : Text(v8::Isolate::GetCurrent(), value);
 }
 
 // The named parameters, as the script API module stores them before
 // creation; the event functions under their names.
-void TakeParameters(Cy_WrapperObject& object, v8::Local<v8::Object> spec)
+void TakeParameters(Cy_WrapperObject& object, v8::Local<v8::Object> desc)
 {
     v8::Isolate* isolate = v8::Isolate::GetCurrent();
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    v8::Local<v8::Value> params = Member(spec, "params");
+    v8::Local<v8::Value> params = Member(desc, "params");
     v8::Local<v8::Array> names;
     if (!params->IsObject() || !params.As<v8::Object>()->GetOwnPropertyNames(context).ToLocal(&names))
         return;
@@ -89,11 +89,11 @@ void TakeParameters(Cy_WrapperObject& object, v8::Local<v8::Object> spec)
     }
 }
 
-void TakeHandlers(RunWrapper& run, v8::Local<v8::Object> spec)
+void TakeHandlers(RunWrapper& run, v8::Local<v8::Object> desc)
 {
     v8::Isolate* isolate = v8::Isolate::GetCurrent();
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    v8::Local<v8::Value> handlers = Member(spec, "handlers");
+    v8::Local<v8::Value> handlers = Member(desc, "handlers");
     v8::Local<v8::Array> names;
     if (!handlers->IsObject() || !handlers.As<v8::Object>()->GetOwnPropertyNames(context).ToLocal(&names))
         return;
@@ -110,10 +110,10 @@ void TakeHandlers(RunWrapper& run, v8::Local<v8::Object> spec)
 
 // The plug-in's event bindings, which it is started with: the component is
 // made before its creation to hold them.
-void TakeBindings(Cy_WrapperObject& object, v8::Local<v8::Object> spec)
+void TakeBindings(Cy_WrapperObject& object, v8::Local<v8::Object> desc)
 {
     v8::Isolate* isolate = v8::Isolate::GetCurrent();
-    v8::Local<v8::Value> events = Member(spec, "events");
+    v8::Local<v8::Value> events = Member(desc, "events");
     if (!events->IsArray() || !object.classId.IsEmpty() || object.pluginMimeType.IsEmpty())
         return;
     object.component = object.NewComponent();
@@ -121,8 +121,8 @@ void TakeBindings(Cy_WrapperObject& object, v8::Local<v8::Object> spec)
     if (!plugin)
         return;
     plugin->wrapperObject = &object;
-    plugin->componentId.Set(TextMember(spec, "componentId").c_str());
-    plugin->frameIndex = IntMember(spec, "frame");
+    plugin->componentId.Set(TextMember(desc, "componentId").c_str());
+    plugin->frameIndex = IntMember(desc, "frame");
     v8::Local<v8::Array> list = events.As<v8::Array>();
     for (uint32_t i = 0; i < list->Length(); ++i)
         plugin->eventBindings.push_back(
@@ -141,25 +141,25 @@ void Add(const Info& info)
         info.GetReturnValue().Set(-1);
         return;
     }
-    v8::Local<v8::Object> spec = info[2].As<v8::Object>();
+    v8::Local<v8::Object> desc = info[2].As<v8::Object>();
     RunWrapper run;
     run.window = number;
     run.node = new Cy_SGWrapperNode;
-    const int32_t x = IntMember(spec, "x"), y = IntMember(spec, "y");
-    run.node->SetBoundRect({x, y, x + IntMember(spec, "width"), y + IntMember(spec, "height")});
+    const int32_t x = IntMember(desc, "x"), y = IntMember(desc, "y");
+    run.node->SetBoundRect({x, y, x + IntMember(desc, "width"), y + IntMember(desc, "height")});
     Cy_WrapperObject& object = run.node->Wrapper();
     object.parentWindow = window->hwnd;
-    object.SetClassId(TextMember(spec, "classId").c_str());
-    object.SetCodebase(TextMember(spec, "codebase").c_str());
-    object.SetCode(TextMember(spec, "code").c_str());
-    object.SetPluginMIMEType(TextMember(spec, "mime").c_str());
-    object.SetWindowed(IntMember(spec, "windowed"));
-    object.SetAdjustAlpha(IntMember(spec, "adjustAlpha"));
-    run.functions.push_back(CyMakeScriptFunction(spec));
+    object.SetClassId(TextMember(desc, "classId").c_str());
+    object.SetCodebase(TextMember(desc, "codebase").c_str());
+    object.SetCode(TextMember(desc, "code").c_str());
+    object.SetPluginMIMEType(TextMember(desc, "mime").c_str());
+    object.SetWindowed(IntMember(desc, "windowed"));
+    object.SetAdjustAlpha(IntMember(desc, "adjustAlpha"));
+    run.functions.push_back(CyMakeScriptFunction(desc));
     object.scriptElement = run.functions.back();
-    TakeParameters(object, spec);
-    TakeHandlers(run, spec);
-    TakeBindings(object, spec);
+    TakeParameters(object, desc);
+    TakeHandlers(run, desc);
+    TakeBindings(object, desc);
     run.created = object.CreateWrapperComponent();
     run.node->InitImageBuffer();
     Cy_SGCommand::RequestToPreRander(new Cy_SGCMD_AddNode(graph, graph->GetRoot(), run.node));
