@@ -304,6 +304,8 @@ TEST_F(Cy_AxHostTest, TheWrapperCodesPlaceAndUnloadAWindowedControl)
     object.parentWindow = owner->hwnd;
     object.SetClassId(u"AxTest.Windowed");
     object.SetWindowed(1);
+    EXPECT_EQ(object.IsInstalled(), 1);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), alive);  // the check makes no control
     ASSERT_EQ(object.CreateWrapperComponent(), 0);
     auto* windowed = dynamic_cast<Cy_AxHost*>(object.component);
     ASSERT_NE(windowed, nullptr);
