@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         Fail("context");
 
     lumrt::Cy_ObjectPtrT<lumrt::Cy_WrapperObject> wrapper = new lumrt::Cy_WrapperObject;
-    wrapper->classId.Set(u"application/x-lumtest");
+    wrapper->pluginMimeType.Set(u"application/x-lumtest");
     lumrt::Cy_NPComponent component;
     component.wrapperObject = wrapper.Get();
     if (component.Create() != 0)

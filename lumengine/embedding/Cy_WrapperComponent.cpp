@@ -58,10 +58,16 @@ Cy_WrapperComponent::~Cy_WrapperComponent()
 {
     m_link->component = nullptr;
     m_link->Release();
-    if (controlWindow) {
-        controlWindow->Destroy();
-        controlWindow->Release();
-    }
+    DestroyControlWindow();
+}
+
+void Cy_WrapperComponent::DestroyControlWindow()
+{
+    if (!controlWindow)
+        return;
+    controlWindow->Destroy();
+    controlWindow->Release();
+    controlWindow = nullptr;
 }
 
 int Cy_WrapperComponent::PostCode(uint32_t code, intptr_t arg)

@@ -67,10 +67,12 @@ public:
     // A class id chooses the ActiveX host, else a MIME type the plug-in
     // component; 0, or -1 (nothing chosen, or the host failed).
     int CreateWrapperComponent();
-    // The plug-in component comes with plug-in hosting; until then a
-    // factory stands in (null: no plug-in can be made).
+    // A factory other than the plug-in component's, for tests (null: the
+    // plug-in component).
     using PluginFactory = Cy_WrapperComponent* (*)();
     static void SetPluginFactory(PluginFactory factory);
+    // The host the strings choose, made but not created; null for none.
+    Cy_WrapperComponent* NewComponent() const;
 
     void SetPosition(int x, int y);
     int PreTranslateMessage(MSG& msg);
@@ -187,6 +189,8 @@ public:
     // Makes the control window; 1, or 0.
     int CreateControlWindow(unsigned long style, int x, int y, int w, int h, HWND parent);
     HWND ControlWindowHandle() const;
+    // Destroys the control window and lets go of it; nothing without one.
+    void DestroyControlWindow();
     // Queues code with the argument to the runtime window of the parent
     // window: 0, or -1 (no such window, or it is closing).
     int PostCode(uint32_t code, intptr_t arg);

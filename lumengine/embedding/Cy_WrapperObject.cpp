@@ -5,6 +5,7 @@
 
 #include "lumengine/embedding/Cy_PluginValueConvert.h"
 #include "lumengine/embedding/activex/Cy_AxHost.h"
+#include "lumengine/embedding/npapi/Cy_NPComponent.h"
 #include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "lumengine/window/Cy_Window.h"
 #include "lummem/CyMem.h"
@@ -69,24 +70,29 @@ void Cy_WrapperObject::SetPluginFactory(PluginFactory factory)
     s_pluginFactory.store(factory);
 }
 
+// The host the strings choose, not yet created: the ActiveX host for a
+// class id, else the plug-in component for a MIME type, else none.
+Cy_WrapperComponent* Cy_WrapperObject::NewComponent() const
+{
+    if (!classId.IsEmpty())
+        return new Cy_AxHost;
+    if (pluginMimeType.IsEmpty())
+        return nullptr;
+    PluginFactory factory = s_pluginFactory.load();
+    return factory ? factory() : new Cy_NPComponent;
+}
+
 int Cy_WrapperObject::CreateWrapperComponent()
 {
-    if (!classId.IsEmpty()) {
-        if (!component)
-            component = new Cy_AxHost;
-        component->wrapperObject = this;
-        auto* host = dynamic_cast<Cy_AxHost*>(component);
-        return host ? host->Create() : -1;
-    }
-    if (pluginMimeType.IsEmpty())
+    if (!component)
+        component = NewComponent();
+    if (!component)
         return -1;
-    if (!component) {
-        PluginFactory factory = s_pluginFactory.load();
-        component = factory ? factory() : nullptr;
-        if (!component)
-            return -1;
-    }
     component->wrapperObject = this;
+    if (auto* host = dynamic_cast<Cy_AxHost*>(component))
+        return host->Create();
+    if (auto* plugin = dynamic_cast<Cy_NPComponent*>(component))
+        return plugin->Create();
     return component->IsReady() ? 0 : -1;
 }
 
@@ -108,13 +114,12 @@ int Cy_WrapperObject::TranslateAcceleratorW(MSG& msg)
 
 int Cy_WrapperObject::IsInstalled()
 {
-    if (!component) {
-        if (classId.IsEmpty() && pluginMimeType.IsEmpty())
-            return 0;
-        CreateWrapperComponent();
-        if (!component)
-            return 0;
-    }
+    // The check makes the host but starts nothing.
+    if (!component)
+        component = NewComponent();
+    if (!component)
+        return 0;
+    component->wrapperObject = this;
     return component->IsInstalled();
 }
 

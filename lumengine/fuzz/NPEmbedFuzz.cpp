@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     v8::Context::Scope inContext(context);
 
     lumrt::Cy_ObjectPtrT<lumrt::Cy_WrapperObject> wrapper = new lumrt::Cy_WrapperObject;
-    wrapper->classId.Set(u"application/x-lumtest");
+    wrapper->pluginMimeType.Set(u"application/x-lumtest");
     lumrt::Cy_NPComponent component;
     component.wrapperObject = wrapper.Get();
     std::vector<std::string> queries;

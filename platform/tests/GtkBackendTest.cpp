@@ -366,6 +366,41 @@ TEST_F(GtkBackendTest, AnAncestorsAreaAndRegionCutAGrandchild)
     DestroyWindow(top);
 }
 
+// Children lie above their parent: a present of the parent after the
+// child's leaves the child's pixels (inside its region) showing, as the
+// headless screen does; a hidden child covers nothing.
+TEST_F(GtkBackendTest, AParentsLaterPresentLeavesItsChildrenShowing)
+{
+    const int w = 60, h = 40;
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"above", WS_POPUP | WS_VISIBLE, 260, 240, w, h, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    HWND child = CreateWindowExW(0, u"GtkBackendTest", u"", WS_CHILD | WS_VISIBLE, 10, 5, 40, 30, top, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(SetWindowRgn(child, CreateRectRgn(0, 0, 20, 30), FALSE));
+    const uint32_t grey = 0xFF808080, red = 0xFFE02020, blue = 0xFF2020E0;
+    const std::vector<uint32_t> back(size_t(w) * h, grey), front(40 * 30, red), again(size_t(w) * h, blue);
+    ASSERT_TRUE(plat::PresentWindow(child, RECT{0, 0, 40, 30}, front.data(), 40 * 4, 40, 30, false));
+    ASSERT_TRUE(plat::PresentWindow(top, RECT{0, 0, w, h}, back.data(), w * 4, w, h, false));
+    auto at = [](const plat::WindowPixels& pixels, int x, int y) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, &pixels.bgra[(size_t(y) * size_t(pixels.width) + size_t(x)) * 4], 4);
+        return pixel;
+    };
+    plat::WindowPixels kept;
+    ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+    ASSERT_EQ(kept.width, w);
+    EXPECT_EQ(at(kept, 20, 20), red);   // inside the child's region
+    EXPECT_EQ(at(kept, 40, 20), grey);  // in the child, outside its region
+    EXPECT_EQ(at(kept, 5, 20), grey);   // beside the child
+    ShowWindow(child, SW_HIDE);
+    ASSERT_TRUE(plat::PresentWindow(top, RECT{0, 0, w, h}, again.data(), w * 4, w, h, false));
+    ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+    EXPECT_EQ(at(kept, 20, 20), blue);
+    DestroyWindow(top);
+}
+
 // The presented read-back answers the back end's own copy, not the
 // screen: every byte as presented (a layered window's alpha too), also
 // for a window the screen does not show.

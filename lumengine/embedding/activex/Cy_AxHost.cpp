@@ -5,6 +5,7 @@
 #include "lumengine/embedding/Cy_PluginObjectHandleManager.h"
 #include "lumengine/embedding/Cy_PluginValueConvert.h"
 #include "lumengine/platform/Cy_Registry.h"
+#include "lumengine/window/Cy_Window.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -99,7 +100,7 @@ int Cy_AxHost::Create()
         m_container = new Cy_AxContainerImpl;
     if (!m_container)
         return -1;
-    m_container->windowHandle = m_windowed ? m_controlWindow : parent;
+    m_container->windowHandle = m_windowed ? ControlWindowHandle() : parent;
     if (!m_site)
         m_site = new Cy_AxSite;
     if (!m_site)
@@ -127,7 +128,7 @@ int Cy_AxHost::Create()
         }
     }
     loaded = 1;
-    if (clsid == kWebBrowserClsid && m_controlWindow)
+    if (clsid == kWebBrowserClsid && controlWindow)
         m_webBrowser = 1;
     return 0;
 }
@@ -158,10 +159,12 @@ void Cy_AxHost::Unload(int keepWindow)
     }
     delete m_download;
     m_download = nullptr;
-    if (m_controlWindow && keepWindow == 0) {
+    if (controlWindow && keepWindow == 0) {
         m_webBrowser = 0;
-        DestroyWindow(m_controlWindow);
-        m_controlWindow = nullptr;
+        HWND owner = GetParent(ControlWindowHandle());
+        DestroyControlWindow();
+        if (owner)
+            SetFocus(owner);
     }
     if (m_snapshot) {
         m_snapshot->Clear();
@@ -246,6 +249,14 @@ void Cy_AxHost::UpdatePosition()
 {
     if (!m_site)
         return;
+    // A control window's place is kept (and posted) by ComputeRect; a
+    // windowless control's is kept here.
+    if (wrapperObject && wrapperObject->node) {
+        Cy_Rect placed;
+        ComputeRect(placed, 0);
+        if (!m_windowed)
+            rect = RECT {placed.left, placed.top, placed.right, placed.bottom};
+    }
     if (m_windowed)
         UpdatePositionWindowed();
     else
@@ -256,22 +267,23 @@ void Cy_AxHost::ShowControl(int flag)
 {
     if (m_site)
         m_site->SetVisible(flag);
-    if (m_controlWindow)
-        ShowWindow(m_controlWindow, flag ? SW_SHOWNA : SW_HIDE);
+    if (HWND control = ControlWindowHandle())
+        ShowWindow(control, flag ? SW_SHOWNA : SW_HIDE);
 }
 
 void Cy_AxHost::EnableControl(int flag)
 {
     if (m_site)
         m_site->SetEnable(flag);
-    if (m_controlWindow)
-        EnableWindow(m_controlWindow, flag);
+    if (controlWindow)
+        controlWindow->SetEnable(flag);
 }
 
 void Cy_AxHost::FocusControl(int flag)
 {
-    if (flag && m_controlWindow && GetFocus() != m_controlWindow)
-        SetFocus(m_controlWindow);
+    HWND control = ControlWindowHandle();
+    if (flag && control && GetFocus() != control)
+        SetFocus(control);
 }
 
 int Cy_AxHost::PreTranslateMessage(MSG& msg)

@@ -3,7 +3,7 @@
 // this process, creates it, activates it in place through its site, feeds
 // it the named parameters and gives script its properties (through the
 // class wrap) and a handle to its IDispatch. A control is hosted windowed,
-// in a child window of its own, or windowless, drawing into the runtime
+// in the base's control window, or windowless, drawing into the runtime
 // window.
 //
 // The runtime installs no controls: a missing or older control named with
@@ -67,7 +67,6 @@ public:
     Cy_AxContainerImpl* Container() const { return m_container; }
     Cy_AxDownload* Download() const { return m_download; }
     IUnknown* Control() const { return m_control; }
-    HWND ControlWindow() const { return m_controlWindow; }
     int32_t WebBrowser() const { return m_webBrowser; }
     // What the last Install did: 0 nothing, 1 refused before any binding,
     // 2 a binding was asked for and answered.
@@ -92,7 +91,6 @@ private:
     int32_t m_webBrowser = 0;
     Cy_AxDownload* m_download = nullptr;
     IBindCtx* m_bindContext = nullptr;
-    HWND m_controlWindow = nullptr;
     int32_t m_installStage = 0;
     Cy_RawImage* m_snapshot = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "lumengine/embedding/Cy_PluginObjectHandleManager.h"
 #include "lumengine/embedding/npapi/Cy_NPObjectScript.h"
+#include "lumengine/window/Cy_Window.h"
 #include "lummem/CyMem.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -13,19 +14,6 @@
 namespace lumrt {
 
 namespace {
-
-const char16_t* PluginWindowClass()
-{
-    static const bool registered = [] {
-        WNDCLASSEXW wc {};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &DefWindowProcW;
-        wc.lpszClassName = u"CyNPPluginWindow";
-        return RegisterClassExW(&wc) != 0;
-    }();
-    (void)registered;
-    return u"CyNPPluginWindow";
-}
 
 v8::Local<v8::Value> Undefined()
 {
@@ -42,8 +30,6 @@ Cy_NPComponent::~Cy_NPComponent()
         m_snapshot->Clear();
         delete m_snapshot;
     }
-    if (m_controlWindow)
-        DestroyWindow(m_controlWindow);
 }
 
 bool Cy_NPComponent::EnsureInstance()
@@ -58,28 +44,28 @@ int Cy_NPComponent::IsInstalled()
     if (!wrapperObject || !EnsureInstance())
         return 0;
     std::string module;
-    return Cy_NPPluginInstance::FindPluginLibrary(wrapperObject->classId.GetString(), module) ? 1 : 0;
+    return Cy_NPPluginInstance::FindPluginLibrary(wrapperObject->pluginMimeType.GetString(), module) ? 1 : 0;
 }
 
 int Cy_NPComponent::Create()
 {
-    if (!wrapperObject || wrapperObject->classId.IsEmpty())
+    if (!wrapperObject || wrapperObject->pluginMimeType.IsEmpty())
         return -1;
     HWND host = wrapperObject->parentWindow;
     const bool windowed = wrapperObject->windowed != 0;
     if (windowed) {
-        if (!m_controlWindow) {
-            const DWORD style = wrapperObject->popupStyle ? 0x90000000u : 0x50000000u;
-            m_controlWindow = CreateWindowExW(0, PluginWindowClass(), u"", style, 0, 0, 0, 0,
-                                              wrapperObject->parentWindow, nullptr, nullptr, nullptr);
-        }
-        host = m_controlWindow;
+        // Without its window the plug-in still starts, with nothing to
+        // draw into until a later Create makes one.
+        if (!controlWindow)
+            CreateControlWindow(wrapperObject->popupStyle ? 0x90000000u : 0x50000000u, 0, 0, 0, 0,
+                                wrapperObject->parentWindow);
+        host = ControlWindowHandle();
     }
     if (!m_snapshot)
         m_snapshot = new (std::nothrow) Cy_RawImage;
     if (!EnsureInstance())
         return -1;
-    if (m_instance->Start(wrapperObject->classId.GetString(), host, windowed) != 0)
+    if (m_instance->Start(wrapperObject->pluginMimeType.GetString(), host, windowed) != 0)
         return -1;
     loaded = 1;
     return 0;
@@ -90,28 +76,32 @@ void Cy_NPComponent::Unload(int /*keepWindow*/)
     if (m_instance)
         m_instance->Stop();
     loaded = 0;
-    if (m_controlWindow) {
-        DestroyWindow(m_controlWindow);
-        m_controlWindow = nullptr;
-    }
+    DestroyControlWindow();
 }
 
 void Cy_NPComponent::SetPosition(int x, int y)
 {
-    RECT bounds {};
-    if (!m_controlWindow || !GetWindowRect(m_controlWindow, &bounds))
-        return;
-    MoveWindow(m_controlWindow, x, y, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
+    if (controlWindow)
+        controlWindow->MoveWindow(x, y);
 }
 
 void Cy_NPComponent::UpdatePosition()
 {
     if (!m_instance)
         return;
-    if (m_controlWindow) {
+    // A control window's place is kept (and posted) by ComputeRect; a
+    // windowless plug-in's is kept here.
+    HWND control = ControlWindowHandle();
+    if (wrapperObject && wrapperObject->node) {
+        Cy_Rect placed;
+        ComputeRect(placed, 0);
+        if (!control)
+            rect = RECT {placed.left, placed.top, placed.right, placed.bottom};
+    }
+    if (control) {
         m_instance->SetWindow(RECT {0, 0, rect.right - rect.left, rect.bottom - rect.top});
         if (showAfterMove) {
-            ShowWindow(m_controlWindow, SW_SHOW);
+            ShowWindow(control, SW_SHOW);
             showAfterMove = 0;
         }
     } else {
@@ -121,14 +111,14 @@ void Cy_NPComponent::UpdatePosition()
 
 void Cy_NPComponent::ShowControl(int flag)
 {
-    if (m_controlWindow)
-        ShowWindow(m_controlWindow, flag ? SW_SHOW : SW_HIDE);
+    if (HWND control = ControlWindowHandle())
+        ShowWindow(control, flag ? SW_SHOW : SW_HIDE);
 }
 
 void Cy_NPComponent::EnableControl(int flag)
 {
-    if (m_controlWindow)
-        EnableWindow(m_controlWindow, flag ? TRUE : FALSE);
+    if (controlWindow)
+        controlWindow->SetEnable(flag);
 }
 
 int Cy_NPComponent::PreTranslateMessage(MSG& msg)
@@ -142,7 +132,7 @@ void Cy_NPComponent::UpdateSnapshot(RECT* given)
 {
     int width = 0;
     int height = 0;
-    void* pixels = m_instance && !m_controlWindow && m_snapshot ? m_instance->Paint(width, height) : nullptr;
+    void* pixels = m_instance && !controlWindow && m_snapshot ? m_instance->Paint(width, height) : nullptr;
     if (pixels) {
         m_snapshot->Clear();
         m_snapshot->format = 32;

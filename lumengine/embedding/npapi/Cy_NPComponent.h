@@ -1,9 +1,10 @@
 // The wrapper component that runs a browser plug-in inside a runtime
-// window: it finds the plug-in for the wrapper object's MIME type (held in
-// its class id), starts it with the wrapper's text parameters and event
-// bindings as embed arguments, gives it a child window of its own
-// (windowed) or a memory DC (windowless), and hands its scriptable object
-// to script.
+// window: it finds the plug-in for the wrapper object's MIME type, starts
+// it with the wrapper's text parameters and event bindings as embed
+// arguments, gives it the base's control window (windowed) or a memory DC
+// (windowless), and hands its scriptable object to script. Moves, shows,
+// enables and the unload reach it on the window's thread through the
+// base's codes.
 #pragma once
 
 #include "lumengine/embedding/Cy_WrapperComponent.h"
@@ -39,21 +40,18 @@ public:
     void SetAttribute(const char16_t* name, v8::Local<v8::Value> value) override;
 
     Cy_NPPluginInstance* Instance() const { return m_instance; }
-    HWND ControlWindow() const { return m_controlWindow; }
 
     // The events a script bound on the component: each becomes an embed
     // argument whose value is the script text that fires it.
     std::vector<Cy_XString> eventBindings;
     int32_t frameIndex = 0;
     Cy_XString componentId;
-    int32_t showAfterMove = 0;
 
 private:
     bool EnsureInstance();
 
     Cy_NPPluginInstance* m_instance = nullptr;
     Cy_RawImage* m_snapshot = nullptr;
-    HWND m_controlWindow = nullptr;
 };
 
 }  // namespace lumrt

@@ -192,7 +192,7 @@ bool Cy_NPWindowObjectClass::Evaluate(NPP npp, const NPString* script, NPVariant
                                  v8::NewStringType::kNormal, static_cast<int>(script->UTF8Length))
              .ToLocal(&text))
         return true;
-    HWND control = instance->owner ? instance->owner->ControlWindow() : nullptr;
+    HWND control = instance->owner ? instance->owner->ControlWindowHandle() : nullptr;
     HWND runtime = control ? GetParent(control) : nullptr;
     if (!runtime && instance->owner && instance->owner->wrapperObject)
         runtime = instance->owner->wrapperObject->parentWindow;

@@ -4,6 +4,8 @@
 #include "lumengine/embedding/activex/Cy_AxHost.h"
 
 #include "lumengine/embedding/Cy_PluginObjectWrapper.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
+#include "lumengine/window/Cy_Window.h"
 
 #include "tests/embedding/AxRuntimeFixture.h"
 
@@ -18,6 +20,13 @@ namespace lumrt {
 namespace {
 
 namespace fs = std::filesystem;
+
+void Pump()
+{
+    MSG msg {};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
 
 class Cy_AxHostTest : public AxRuntimeTest {
 protected:
@@ -274,11 +283,57 @@ TEST_F(Cy_AxHostTest, WindowedControlsGetAWindowOfTheirOwn)
     wrapper->classId.Set(u"AxTest.Windowed");
     wrapper->windowed = 1;
     ASSERT_EQ(host.Create(), 0);
-    ASSERT_NE(host.ControlWindow(), nullptr);
-    EXPECT_EQ(host.Container()->windowHandle, host.ControlWindow());
-    EXPECT_EQ(GetParent(host.ControlWindow()), parent);
+    ASSERT_NE(host.ControlWindowHandle(), nullptr);
+    EXPECT_EQ(host.Container()->windowHandle, host.ControlWindowHandle());
+    EXPECT_EQ(GetParent(host.ControlWindowHandle()), parent);
     host.Unload(0);
-    EXPECT_EQ(host.ControlWindow(), nullptr);
+    EXPECT_EQ(host.ControlWindowHandle(), nullptr);
+}
+
+// Through a wrapper node on a runtime window: the windowed control's
+// window is placed by the position code, hidden for a window move and
+// shown after it, and the unload code takes the control and its window.
+TEST_F(Cy_AxHostTest, TheWrapperCodesPlaceAndUnloadAWindowedControl)
+{
+    Cy_ObjectPtrT<Cy_Window> owner(new Cy_Window);
+    ASSERT_EQ(owner->Create(WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, nullptr, 0), 1);
+    const int alive = ax_test::AxTestControl::Alive();
+    auto* node = new Cy_SGWrapperNode;
+    node->SetBoundRect({20, 10, 100, 60});
+    Cy_WrapperObject& object = node->Wrapper();
+    object.parentWindow = owner->hwnd;
+    object.SetClassId(u"AxTest.Windowed");
+    object.SetWindowed(1);
+    EXPECT_EQ(object.IsInstalled(), 1);
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), alive);  // the check makes no control
+    ASSERT_EQ(object.CreateWrapperComponent(), 0);
+    auto* windowed = dynamic_cast<Cy_AxHost*>(object.component);
+    ASSERT_NE(windowed, nullptr);
+    HWND control = object.GetControlWindowHandle();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(GetParent(control), owner->hwnd);
+
+    object.RequestUpdatePosition();
+    Pump();
+    RECT placed {};
+    GetWindowRect(control, &placed);
+    EXPECT_EQ(placed.right - placed.left, 80);
+    EXPECT_EQ(placed.bottom - placed.top, 50);
+    EXPECT_EQ(windowed->Site()->GetRect().right, 80);
+    EXPECT_EQ(windowed->Site()->GetRect().bottom, 50);
+    object.HideForWindowMove();
+    EXPECT_FALSE(IsWindowVisible(control));
+    object.ShowAfterWindowMove();
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(control));
+    EXPECT_EQ(windowed->showAfterMove, 0);
+
+    node->Destroy();
+    Pump();
+    EXPECT_EQ(ax_test::AxTestControl::Alive(), alive);
+    EXPECT_FALSE(IsWindow(control));
+    owner->Destroy();
+    Pump();
 }
 
 }  // namespace

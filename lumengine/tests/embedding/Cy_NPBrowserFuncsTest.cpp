@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         NPHostTest::SetUp();
-        wrapper->classId.Set(u"application/x-lumtest");
+        wrapper->pluginMimeType.Set(u"application/x-lumtest");
     }
     void Start()
     {
@@ -256,8 +256,7 @@ TEST_F(Cy_NPBrowserFuncsTest, APluginCallsTheEventFunctionItsBindingNames)
 TEST_F(Cy_NPBrowserFuncsTest, WindowlessInvalidationMovesByThePluginsPosition)
 {
     Start();
-    component.rect = RECT {10, 20, 70, 60};
-    component.UpdatePosition();
+    component.Instance()->SetWindow(RECT {10, 20, 70, 60});
     ValidateRect(parent, nullptr);
     NPRect area {2, 1, 6, 5};  // top, left, bottom, right
     funcs->invalidaterect(npp, &area);

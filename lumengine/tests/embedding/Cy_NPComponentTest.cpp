@@ -6,6 +6,8 @@
 
 #include "lumengine/embedding/Cy_PluginObjectWrapper.h"
 #include "lumengine/embedding/npapi/Cy_NPIdentifiers.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
+#include "lumengine/window/Cy_Window.h"
 
 #include <cstring>
 #include <sys/stat.h>
@@ -32,7 +34,7 @@ TEST_F(Cy_NPComponentTest, LookupByMimeTypeOnlyFindsModulesOfTheModuleFolder)
     for (const Row& row : rows) {
         Cy_NPComponent probeComponent;
         Cy_ObjectPtrT<Cy_WrapperObject> object = new Cy_WrapperObject;
-        object->classId.Set(row.mime);
+        object->pluginMimeType.Set(row.mime);
         object->parentWindow = parent;
         probeComponent.wrapperObject = object.Get();
         const std::string name(row.mime, row.mime + std::char_traits<char16_t>::length(row.mime));
@@ -47,7 +49,7 @@ TEST_F(Cy_NPComponentTest, LookupByMimeTypeOnlyFindsModulesOfTheModuleFolder)
 
 TEST_F(Cy_NPComponentTest, IsInstalledThenCreateStartsOneInstanceAndUnloadStopsIt)
 {
-    wrapper->classId.Set(u"b/y");
+    wrapper->pluginMimeType.Set(u"b/y");
     AddText(u"title", u"h\u00e9");
     VARIANT number;
     VariantInit(&number);
@@ -82,7 +84,7 @@ TEST_F(Cy_NPComponentTest, IsInstalledThenCreateStartsOneInstanceAndUnloadStopsI
 
 TEST_F(Cy_NPComponentTest, FailingInitializeLoadsButEveryScriptOperationIsUndefined)
 {
-    wrapper->classId.Set(u"application/x-noinit");
+    wrapper->pluginMimeType.Set(u"application/x-noinit");
     ASSERT_EQ(component.Create(), 0);
     EXPECT_EQ(component.loaded, 1);
     EXPECT_EQ(component.Instance()->scriptable, nullptr);
@@ -138,7 +140,7 @@ TEST_F(Cy_NPComponentTest, SourceStreamWritesInChunksAndFilesKeepTheExtension)
         probe->writeReadyZero = row.writeReadyZero;
         Cy_NPComponent plugin;
         Cy_ObjectPtrT<Cy_WrapperObject> object = new Cy_WrapperObject;
-        object->classId.Set(u"application/x-lumtest");
+        object->pluginMimeType.Set(u"application/x-lumtest");
         object->parentWindow = parent;
         plugin.wrapperObject = object.Get();
         Cy_XString url;
@@ -174,29 +176,31 @@ TEST_F(Cy_NPComponentTest, SourceStreamWritesInChunksAndFilesKeepTheExtension)
 
 TEST_F(Cy_NPComponentTest, WindowedGetsAChildWindowWindowlessAMemoryDC)
 {
-    wrapper->classId.Set(u"application/x-lumtest");
+    wrapper->pluginMimeType.Set(u"application/x-lumtest");
     wrapper->windowed = 1;
     ASSERT_EQ(component.Create(), 0);
-    ASSERT_NE(component.ControlWindow(), nullptr);
-    EXPECT_EQ(GetParent(component.ControlWindow()), parent);
+    ASSERT_NE(component.ControlWindowHandle(), nullptr);
+    EXPECT_EQ(GetParent(component.ControlWindowHandle()), parent);
     EXPECT_EQ(probe->lastWindow.type, NPWindowTypeWindow);
-    EXPECT_EQ(probe->lastWindow.window, component.ControlWindow());
+    EXPECT_EQ(probe->lastWindow.window, component.ControlWindowHandle());
     component.rect = RECT {10, 20, 70, 60};
     component.UpdatePosition();
     EXPECT_EQ(probe->lastWindow.x, 0);
     EXPECT_EQ(probe->lastWindow.width, 60u);
     EXPECT_EQ(probe->lastWindow.height, 40u);
     component.Unload(0);
-    EXPECT_EQ(component.ControlWindow(), nullptr);
+    EXPECT_EQ(component.ControlWindowHandle(), nullptr);
 
+    // Windowless, the plug-in is given the node's place in the window.
     *probe = NPTestProbe {};
     Cy_NPComponent windowless;
-    Cy_ObjectPtrT<Cy_WrapperObject> object = new Cy_WrapperObject;
-    object->classId.Set(u"application/x-lumtest");
-    object->parentWindow = parent;
-    windowless.wrapperObject = object.Get();
+    auto* node = new Cy_SGWrapperNode;
+    node->SetBoundRect({10, 20, 70, 60});
+    Cy_WrapperObject& object = node->Wrapper();
+    object.pluginMimeType.Set(u"application/x-lumtest");
+    object.parentWindow = parent;
+    windowless.wrapperObject = &object;
     ASSERT_EQ(windowless.Create(), 0);
-    windowless.rect = RECT {10, 20, 70, 60};
     windowless.UpdatePosition();
     EXPECT_EQ(probe->lastWindow.type, NPWindowTypeDrawable);
     EXPECT_EQ(probe->lastWindow.window, windowless.Instance()->memoryDC);
@@ -217,6 +221,82 @@ TEST_F(Cy_NPComponentTest, WindowedGetsAChildWindowWindowlessAMemoryDC)
     EXPECT_EQ(image->width, 60);
     EXPECT_EQ(image->stride, 240);
     EXPECT_EQ(image->pixels, windowless.Instance()->pixels);
+    windowless.Unload(0);
+    windowless.wrapperObject = nullptr;
+    node->Destroy();
+}
+
+void Pump()
+{
+    MSG msg {};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
+// Through the wrapper object on a runtime window: the plug-in component is
+// the one a MIME type chooses, and moves, shows, enables and the unload
+// reach it as the base's codes, run on the window's thread.
+TEST_F(Cy_NPComponentTest, TheWrapperCodesMoveShowEnableAndUnloadThePlugin)
+{
+    Cy_ObjectPtrT<Cy_Window> owner(new Cy_Window);
+    ASSERT_EQ(owner->Create(WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, nullptr, 0), 1);
+    auto* node = new Cy_SGWrapperNode;
+    node->SetBoundRect({15, 25, 75, 65});
+    Cy_WrapperObject& object = node->Wrapper();
+    object.parentWindow = owner->hwnd;
+    object.SetPluginMIMEType(u"application/x-lumtest");
+    object.SetWindowed(1);
+    EXPECT_EQ(object.IsInstalled(), 1);
+    EXPECT_EQ(probe->news, 0);  // the check starts nothing
+    ASSERT_EQ(object.CreateWrapperComponent(), 0);
+    auto* plugin = dynamic_cast<Cy_NPComponent*>(object.component);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(probe->news, 1);
+    EXPECT_EQ(object.IsLoaded(), 1);
+    HWND control = object.GetControlWindowHandle();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(Cy_Window::GetWindowObject(control), plugin->controlWindow);
+    EXPECT_EQ(GetParent(control), owner->hwnd);
+    EXPECT_EQ(probe->lastWindow.window, control);
+
+    object.RequestUpdatePosition();
+    const int setWindows = probe->setWindows;
+    Pump();
+    EXPECT_EQ(probe->setWindows, setWindows + 1);
+    EXPECT_EQ(probe->lastWindow.width, 60u);
+    EXPECT_EQ(probe->lastWindow.height, 40u);
+    RECT placed {};
+    GetWindowRect(control, &placed);
+    EXPECT_EQ(placed.right - placed.left, 60);
+    EXPECT_EQ(placed.bottom - placed.top, 40);
+
+    object.SetVisibleState(0);
+    object.SetEnableState(0);
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(control));
+    EXPECT_FALSE(IsWindowEnabled(control));
+    object.SetEnableState(1);
+    object.HideForWindowMove();
+    EXPECT_EQ(plugin->suspended, 1);
+    object.ShowAfterWindowMove();
+    Pump();
+    EXPECT_TRUE(IsWindowEnabled(control));
+    EXPECT_TRUE(IsWindowVisible(control));  // shown again after the move
+    EXPECT_EQ(plugin->showAfterMove, 0);
+
+    // The unload: stopped and deleted on the window's turn, its window
+    // gone; a code queued behind it reaches nothing.
+    Cy_ObjectPtrT<Cy_WrapperComponentLink> link(plugin->Link());
+    node->Destroy();
+    owner->PostWindowMessage(kWrapperUpdatePosition, Cy_WndMsgParam::Integer(0), {}, link.Get());
+    EXPECT_EQ(probe->destroys, 0);
+    Pump();
+    EXPECT_EQ(probe->destroys, 1);
+    EXPECT_EQ(Cy_NPPluginInstance::LiveCount(), 0);
+    EXPECT_EQ(link->component, nullptr);
+    EXPECT_FALSE(IsWindow(control));
+    owner->Destroy();
+    Pump();
 }
 
 TEST_F(Cy_NPComponentTest, AnEmptyTypeNeverStartsAndMessagesReachTheRunningPlugin)
@@ -224,10 +304,9 @@ TEST_F(Cy_NPComponentTest, AnEmptyTypeNeverStartsAndMessagesReachTheRunningPlugi
     EXPECT_EQ(component.IsInstalled(), 0);
     EXPECT_EQ(component.Create(), -1);
     EXPECT_EQ(probe->news, 0);
-    wrapper->classId.Set(u"application/x-lumtest");
+    wrapper->pluginMimeType.Set(u"application/x-lumtest");
     ASSERT_EQ(component.Create(), 0);
-    component.rect = RECT {0, 0, 30, 20};
-    component.UpdatePosition();
+    component.Instance()->SetWindow(RECT {0, 0, 30, 20});
     MSG msg {};
     msg.message = WM_WINDOWPOSCHANGED;
     WINDOWPOS position {};
@@ -241,7 +320,7 @@ TEST_F(Cy_NPComponentTest, AnEmptyTypeNeverStartsAndMessagesReachTheRunningPlugi
 
 TEST_F(Cy_NPComponentTest, ScriptReadsWritesAndCallsThePluginObject)
 {
-    wrapper->classId.Set(u"application/x-lumtest");
+    wrapper->pluginMimeType.Set(u"application/x-lumtest");
     ASSERT_EQ(component.Create(), 0);
     EXPECT_EQ(component.GetAttribute(u"value")->Int32Value(isolate->GetCurrentContext()).FromJust(), 7);
     EXPECT_TRUE(component.GetAttribute(u"missing")->IsUndefined());

@@ -1,6 +1,7 @@
 // The runtime's test module: the script API module's exports with one
 // global template "lumetra" whose natives log, make windows and nodes,
-// queue repaints and set window event handlers through the loading program's host table, and a protocol
+// queue repaints, set window event handlers and work embedded controls
+// through the loading program's host table, and a protocol
 // adaptor for the scheme "myproto" that sends its requests over HTTP with
 // a header of its own and a marked body.
 #include "LumRtTestModule.h"
@@ -91,6 +92,12 @@ void On(const v8::FunctionCallbackInfo<v8::Value>& info)
                                   : -1);
 }
 
+void Wrapper(const v8::FunctionCallbackInfo<v8::Value>& info)
+{
+    if (g_host.wrapper)
+        g_host.wrapper(const_cast<v8::FunctionCallbackInfo<v8::Value>*>(&info));
+}
+
 class GlobalTemplate : public Cy_JSObjectTemplate {
 public:
     int InitTemplate() override
@@ -108,7 +115,8 @@ public:
                        {"__createWindow", CreateWindow},
                        {"__addNode", AddNode},
                        {"__refresh", Refresh},
-                       {"__on", On}};
+                       {"__on", On},
+                       {"__wrapper", Wrapper}};
         for (const auto& native : natives)
             shape->Set(isolate, native.name, v8::FunctionTemplate::New(isolate, native.fn));
         SetInstanceTemplate(shape);

@@ -1,8 +1,8 @@
 // What the runtime's test module offers the programs that load it, besides
 // the script API module's exports: a switch for the start-up record and
 // template table it hands out, a count of its shutdown calls, the log its
-// natives write, and the host table through which its natives make windows
-// and nodes in the loading program (the module links only the base
+// natives write, and the host table through which its natives make windows,
+// nodes and embedded controls in the loading program (the module links only the base
 // library, so the engine's classes stay with the program).
 #pragma once
 
@@ -25,6 +25,11 @@ struct LumRtTestHost {
     // Sets the window's handler of the event (value: the script function,
     // a v8::Local<v8::Value>* valid during the call); 0 or -1.
     int32_t (*setHandler)(int32_t window, const char16_t* event, void* value);
+    // An embedded control's operation: info is the native's
+    // v8::FunctionCallbackInfo<v8::Value>* (the operation's name first),
+    // whose return value the program sets. Null: the native answers
+    // undefined.
+    void (*wrapper)(void* info);
 };
 
 // Options of the next Cy_PluginInitialize: the size the module writes

@@ -13,6 +13,7 @@
 #include "lumengine/window/Cy_ScriptFunctionV8.h"
 #include "lumengine/window/Cy_Window.h"
 #include "platform/image/PngWrite.h"
+#include "platform/window/Headless.h"
 #include "platform/module/Module.h"
 #include "platform/window/WinUser.h"
 
@@ -32,7 +33,7 @@ public:
 };
 
 // The scene's drawing: the root's boxes in z order, each filled with its
-// colour and its text in white.
+// colour and its text in white, and the embedded controls' snapshots.
 class BoxGraph : public Cy_SceneGraph {
 public:
     using Cy_SceneGraph::Cy_SceneGraph;
@@ -46,8 +47,10 @@ protected:
         Cy_SGNodeArray* children = GetRoot()->GetChildren();
         for (int32_t i = 0; i < children->count; ++i) {
             auto* box = dynamic_cast<TextBox*>(children->items[i]);
-            if (!box)
+            if (!box) {
+                DrawWrapper(painter, children->items[i]);
                 continue;
+            }
             Cy_Rect r;
             box->GetRealBoundRect(r, 0);
             Cy_Colorref c;
@@ -127,6 +130,7 @@ int32_t Refresh(int32_t number)
     RunWindow* run = Find(number);
     if (!run)
         return -1;
+    UpdateWrappers(number);
     run->graph->ExpendDirtyRect({0, 0, run->width, run->height});
     run->window->refreshPending = 1;
     return run->graph->RequestRefresh();
@@ -159,7 +163,8 @@ bool InstallHost()
     if (!set)
         return false;
     CyInstallV8ScriptHooks();
-    static const LumRtTestHost host{PlatformGlobal, CreateRunWindow, AddBox, Refresh, Log, SetHandler};
+    static const LumRtTestHost host{PlatformGlobal, CreateRunWindow, AddBox, Refresh, Log, SetHandler,
+                                    WrapperOperation};
     set(&host);
     return true;  // the module stays loaded for the run
 }
@@ -170,7 +175,19 @@ std::vector<std::string> WritePictures(const std::string& folder, const char* ba
     for (size_t i = 0; i < Windows().size(); ++i) {
         RunWindow& run = Windows()[i];
         plat::WindowPixels shown;
-        if (!run.window || !plat::ReadWindowPixels(run.window->hwnd, &shown) || shown.width <= 0) {
+        if (run.window && std::string(backend) == "headless") {
+            // The screen's view: the window with its child windows (the
+            // windowed controls) over it.
+            plat::headless::Image composed;
+            if (plat::headless::GetComposedImage(run.window->hwnd, &composed)) {
+                shown.width = composed.width;
+                shown.height = composed.height;
+                shown.bgra = std::move(composed.bgra);
+            }
+        } else if (run.window) {
+            plat::ReadWindowPixels(run.window->hwnd, &shown);
+        }
+        if (!run.window || shown.width <= 0) {
             std::printf("unread: window %zu\n", i);
             continue;
         }
@@ -183,8 +200,21 @@ std::vector<std::string> WritePictures(const std::string& folder, const char* ba
     return written;
 }
 
+Cy_Window* RunWindowObject(int32_t number)
+{
+    RunWindow* run = Find(number);
+    return run ? run->window : nullptr;
+}
+
+Cy_SceneGraph* RunWindowGraph(int32_t number)
+{
+    RunWindow* run = Find(number);
+    return run ? run->graph.get() : nullptr;
+}
+
 void DestroyWindows()
 {
+    UnloadWrappers();
     for (RunWindow& run : Windows()) {
         if (!run.window)
             continue;

@@ -1,13 +1,22 @@
 // lumrtrun's side of the test module's host table: the windows the
-// scripts make, each with a scene of coloured text boxes added and placed
-// by commands queued to the pre-render thread, and the pictures of what
-// they show at the end of the run.
+// scripts make, each with a scene of coloured text boxes and embedded
+// controls added and placed by commands queued to the pre-render thread,
+// and the pictures of what they show at the end of the run.
 #pragma once
 
 #include "platform/window/WinDef.h"
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
+
+namespace lumrt {
+class Cy_Painter;
+class Cy_SceneGraph;
+class Cy_SGNode;
+class Cy_Window;
+}  // namespace lumrt
 
 namespace lumrt::lumrtrun {
 
@@ -23,5 +32,19 @@ void DestroyWindows();
 int OpenWindowCount();
 // The scripts' first window, the main one, while it is open; null.
 HWND MainWindowHandle();
+// A script's window by number and its scene; null for none.
+Cy_Window* RunWindowObject(int32_t number);
+Cy_SceneGraph* RunWindowGraph(int32_t number);
+
+// The embedded controls (LumRtRunWrappers.cpp): the "__wrapper" native's
+// operations, the picture's updates of a window's controls, a wrapper
+// node's drawing, and their unload before the windows go.
+void WrapperOperation(void* info);
+void UpdateWrappers(int32_t window);
+void DrawWrapper(Cy_Painter* painter, Cy_SGNode* node);
+void UnloadWrappers();
+// The shared test controls and their type library, in this process.
+bool RegisterTestControls();
+void RevokeTestControls();
 
 }  // namespace lumrt::lumrtrun

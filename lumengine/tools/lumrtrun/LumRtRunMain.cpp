@@ -3,7 +3,7 @@
 //
 //   lumrtrun [--backend headless|gtk] [--png DIR] [--seconds N]
 //            [--modules DIR] [--input STEPS] [--duplicate]
-//            -K key -S url [options]
+//            [--test-controls] -K key -S url [options]
 //
 // The settings after lumrtrun's own options are the program's command
 // line. It prints what the start-up traced ("trace N: ..."), what the
@@ -18,6 +18,8 @@
 // --duplicate stands in for the single-instance channel: half a second
 // after the load ran, on either back end, the main window receives the
 // duplicate-execution message a second start of the application sends.
+// --test-controls registers the shared ActiveX test controls in this
+// process, for the scripts' embedded controls.
 #include "LumRtRunHost.h"
 
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
@@ -52,6 +54,7 @@ struct Options {
     double seconds = 5;
     std::string input;
     bool duplicate = false;
+    bool testControls = false;
     std::string commandLine;
 };
 
@@ -80,6 +83,8 @@ bool ParseOptions(int argc, char** argv, Options& out)
             out.modules = argv[++i];
         else if (arg == "--duplicate")
             out.duplicate = true;
+        else if (arg == "--test-controls")
+            out.testControls = true;
         else
             break;
     }
@@ -216,7 +221,7 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: lumrtrun [--backend headless|gtk] [--png DIR] [--seconds N] "
-                             "[--modules DIR] [--input STEPS] [--duplicate] -K key -S url [options]\n");
+                             "[--modules DIR] [--input STEPS] [--duplicate] [--test-controls] -K key -S url [options]\n");
         return 64;
     }
     setenv("LUM_WINDOW_BACKEND", options.backend.c_str(), 1);
@@ -226,6 +231,10 @@ int main(int argc, char** argv)
     if (!options.modules.empty())
         plat::SetModuleFolder(options.modules.c_str());
     Cy_PlatformGlobal::SetTraceObserver(PrintTrace);
+    if (options.testControls && !lumrtrun::RegisterTestControls()) {
+        std::fprintf(stderr, "lumrtrun: the test controls did not register\n");
+        return 69;
+    }
     if (!lumrtrun::InstallHost()) {
         std::fprintf(stderr, "lumrtrun: no test module in %s\n", plat::ModuleFolder().c_str());
         return 69;
@@ -277,6 +286,8 @@ int main(int argc, char** argv)
     global->Release();
     Cy_PreRenderManager::GetManager()->Stop();
     Cy_PlatformGlobal::SetTraceObserver(nullptr);
+    if (options.testControls)
+        lumrtrun::RevokeTestControls();
     Cy_ScriptEngine::Shutdown();
     return loaded ? 0 : 2;
 }

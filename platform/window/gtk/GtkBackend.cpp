@@ -332,7 +332,7 @@ public:
         GetClientRect(root, &client);
         if (layeredWithAlpha)
             client = RECT{0, 0, width, height};
-        for (const RECT& piece : ShowingPieces(hwnd, root, r))
+        for (const RECT& piece : WithoutChildren(hwnd, ShowingPieces(hwnd, root, r)))
             PresentPiece(root, piece, offset, static_cast<const uint8_t*>(bgra), size_t(stride), client,
                          layeredWithAlpha);
         return true;
@@ -361,6 +361,50 @@ public:
             pieces = Intersect(pieces, cut);
         }
         return pieces;
+    }
+
+    // The pieces less what hwnd's visible child windows cover (each cut to
+    // its region): children lie above their parent, as on the headless
+    // screen, so a later present of the parent leaves them showing.
+    static std::vector<RECT> WithoutChildren(HWND hwnd, std::vector<RECT> pieces)
+    {
+        for (HWND child = GetWindow(hwnd, GW_CHILD); child && !pieces.empty();
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child))
+                continue;
+            RECT area{};
+            GetClientRect(child, &area);
+            std::vector<RECT> cover;
+            if (!plat::GetWindowRegionClientRects(child, &cover))
+                cover.assign(1, area);
+            for (RECT& c : Intersect(cover, {area})) {
+                MapWindowPoints(child, hwnd, reinterpret_cast<POINT*>(&c), 2);
+                pieces = Subtract(pieces, c);
+            }
+        }
+        return pieces;
+    }
+
+    // Each rectangle of a less c: up to four bands round the overlap.
+    static std::vector<RECT> Subtract(const std::vector<RECT>& a, const RECT& c)
+    {
+        std::vector<RECT> out;
+        for (const RECT& x : a) {
+            if (c.left >= x.right || c.right <= x.left || c.top >= x.bottom || c.bottom <= x.top) {
+                out.push_back(x);
+                continue;
+            }
+            const LONG top = std::max(x.top, c.top), bottom = std::min(x.bottom, c.bottom);
+            if (x.top < top)
+                out.push_back(RECT{x.left, x.top, x.right, top});
+            if (bottom < x.bottom)
+                out.push_back(RECT{x.left, bottom, x.right, x.bottom});
+            if (x.left < c.left)
+                out.push_back(RECT{x.left, top, c.left, bottom});
+            if (c.right < x.right)
+                out.push_back(RECT{c.right, top, x.right, bottom});
+        }
+        return out;
     }
 
     // Each rectangle of a with each of b, the empty ones left out (neither

@@ -3,10 +3,12 @@
 // NPTEST_FAIL_INIT) as one whose NP_Initialize fails. Its scriptable
 // object has a property "value" (an int), a method "add" (sum of its int
 // arguments) and a method "fire" that invokes the window property named
-// by its one string argument. What the host did is kept in a probe the
-// tests read through NPTest_Probe.
+// by its one string argument; windowless, it paints a green field with a
+// dark band. What the host did is kept in a probe the tests read through
+// NPTest_Probe.
 #include "tests/embedding/plugins/NPTestProbe.h"
 #include "platform/window/WinDef.h"
+#include "platform/window/WinDib.h"
 #include "platform/window/WinMessages.h"
 
 #include <cstdio>
@@ -160,6 +162,15 @@ int16_t Event(NPP, void* given)
         return 0;
     ++g_probe.paints;
     g_probe.paintDC = reinterpret_cast<void*>(event->wParam);
+    // Drawn opaque: a green field with a dark band across its middle.
+    DibView view;
+    if (GetDibView(GetSelectedBitmap(static_cast<HDC>(g_probe.paintDC)), &view))
+        for (int y = 0; y < view.height; ++y)
+            for (int x = 0; x < view.width; ++x) {
+                const bool band = y >= view.height / 3 && y < view.height * 2 / 3;
+                view.pixels[size_t(view.topDown ? y : view.height - 1 - y) * size_t(view.width) + size_t(x)] =
+                    band ? 0xFF104020u : 0xFF30C060u;
+            }
     return 1;
 }
 
