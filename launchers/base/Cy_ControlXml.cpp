@@ -228,6 +228,16 @@ int32_t Cy_ControlXml::UpdateProfileText(const std::string& bytes, std::string& 
         return kNotParsed;
     if (!Named(root, "lumetra") && !Named(root, "kestrelix"))
         return kFail;
+    // The root holds elements only: blank text beside the elements added
+    // below would keep them from being laid out one to a line.
+    for (xmlNode* child = root->children; child;) {
+        xmlNode* next = child->next;
+        if (child->type == XML_TEXT_NODE && xmlIsBlankNode(child)) {
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+        }
+        child = next;
+    }
     xmlNode* settings = nullptr;
     for (xmlNode* child = root->children; child && !settings; child = child->next)
         if (Named(child, "settings"))
