@@ -34,9 +34,11 @@ def make_authority(folder):
     ca_key, ca = os.path.join(folder, "ca.key"), os.path.join(folder, "ca.pem")
     key, request = os.path.join(folder, "server.key"), os.path.join(folder, "server.csr")
     cert, extensions = os.path.join(folder, "server.pem"), os.path.join(folder, "server.ext")
-    run("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", ca, "-days", "2",
+    # Elliptic-curve keys: made at once, where RSA keys can take seconds.
+    curve = ["-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1"]
+    run("req", "-x509", *curve, "-nodes", "-keyout", ca_key, "-out", ca, "-days", "2",
         "-subj", "/CN=launcher test authority")
-    run("req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", request, "-subj", "/CN=127.0.0.1")
+    run("req", *curve, "-nodes", "-keyout", key, "-out", request, "-subj", "/CN=127.0.0.1")
     with open(extensions, "w", encoding="ascii") as out:
         out.write("subjectAltName=IP:127.0.0.1\n")
     run("x509", "-req", "-in", request, "-CA", ca, "-CAkey", ca_key, "-CAcreateserial", "-out", cert,
