@@ -17,6 +17,8 @@
 // file calls take as "/".
 #pragma once
 
+#include "platform/process/Process.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -124,6 +126,45 @@ public:
                              const std::string& icon) const;
     // " -K '<key>' -S '<url>'": the arguments as the launch writes them.
     static std::string LaunchArguments(const std::string& key, const std::string& url);
+
+    // --- URLs (text only; nothing here touches the network) -----------------
+    // A text without "://" becomes a file URL: each "\" a "/", "file://" in
+    // front; white space at both ends is then trimmed (a text with "://" is
+    // only trimmed).
+    static std::string ToFileUrl(const std::string& text);
+    // True when the text starts with "/" or "\", or holds ":/" or ":\" after
+    // its first character (C:\x, C:/x and any URL); "./a", "../a" and "a"
+    // are relative.
+    static bool IsAbsolutePath(const std::string& text);
+    // The text resolved against the base URL: a relative text is joined to
+    // the base's folder (up to its last "/" or "\"), a rooted one completed
+    // by ResolveRootedUrl; a result that cannot be normalised stays as it was.
+    std::string MakeAbsoluteUrl(const std::string& base, const std::string& text) const;
+    // Completes a rooted path against the base (a drive path and a rooted
+    // path on a file page become file URLs, a rooted path on an http or
+    // https page takes the page's scheme and host) and normalises it; false,
+    // with text left alone, when the result cannot be normalised.
+    bool ResolveRootedUrl(const std::string& base, std::string& text) const;
+    // The URL with "." and ".." segments worked out and every "\" made "/";
+    // empty for a text without "://", with nothing after it, or with ".."
+    // above its first segment.
+    static std::string NormalizeUrl(const std::string& url);
+
+    // --- the installed engine --------------------------------------------------
+    // Values of the engine's uninstall entry named key (below the system's
+    // Uninstall key), read per user first, then for the machine: its
+    // version text, and its folder with "/" appended; empty when missing.
+    std::string GetDisplayVersion(const std::string& key) const;
+    std::string GetInstallLocation(const std::string& key) const;
+    // The program a per-user engine installs: the default prefix followed
+    // by lib/lumetra/14/lumetra.
+    std::string GetDefaultEnginePath() const;
+    // Starts the program with the argument vector after it, never through
+    // a shell; S_OK or 0x80070000 | the error. With id null the process runs
+    // on unwaited (and is reaped when it ends), else its id goes to the
+    // caller.
+    static int32_t StartProgram(const std::string& path, const std::vector<std::string>& arguments,
+                                plat::ProcessId* id);
 
     // Whether a text names a file inside a folder and nothing more.
     static bool IsPlainName(const std::string& name);

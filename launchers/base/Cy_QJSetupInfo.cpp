@@ -3,7 +3,9 @@
 // file beside the record and renamed over it.
 #include "Cy_QJSetupInfo.h"
 
+#include "Cy_ControlXml.h"
 #include "Cy_QJLauncherUtil.h"
+#include "Cy_QJText_p.h"
 #include "platform/file/File.h"
 #include "platform/file/OwnFile.h"
 
@@ -70,21 +72,7 @@ Doc NewRecord(xmlNode*& shortcuts)
     return shortcuts ? std::move(doc) : nullptr;
 }
 
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
-// Formatted UTF-8 after a byte-order mark, with one zero byte after it.
+// Formatted UTF-8, written as every launcher file is (WriteXmlFile).
 bool Save(xmlDoc* doc, const std::string& path)
 {
     xmlChar* text = nullptr;
@@ -92,21 +80,9 @@ bool Save(xmlDoc* doc, const std::string& path)
     xmlDocDumpFormatMemoryEnc(doc, &text, &size, "UTF-8", 1);
     if (!text)
         return false;
-    std::string bytes = "\xEF\xBB\xBF";
-    bytes.append(reinterpret_cast<const char*>(text), size_t(size));
-    bytes += '\0';
+    const std::string serialised(reinterpret_cast<const char*>(text), size_t(size));
     xmlFree(text);
-
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
-    if (close(fd) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return WriteXmlFile(serialised, path) == 0;
 }
 
 bool SetAttributes(xmlNode* shortcut, const Cy_QJSetupRecord& record)
@@ -118,7 +94,7 @@ bool SetAttributes(xmlNode* shortcut, const Cy_QJSetupRecord& record)
                                                                  {"command", &record.command}};
     for (const auto& [name, value] : fields) {
         xmlUnsetProp(shortcut, X(name));
-        if (!xmlNewProp(shortcut, X(name), X(value->c_str())))
+        if (!xmlNewProp(shortcut, X(name), X(cy_qj::XmlValue(*value).c_str())))
             return false;
     }
     return true;
@@ -162,7 +138,8 @@ bool Write(const Cy_QJLauncherUtil& util, const std::string& name, const std::st
             doc = NewRecord(shortcuts);
         }
         for (xmlNode* child = shortcuts ? shortcuts->children : nullptr; child && !shortcut; child = child->next)
-            if (Named(child, "shortcut") && Attribute(child, "id") == name && Attribute(child, "location") == location)
+            if (Named(child, "shortcut") && Attribute(child, "id") == cy_qj::XmlValue(name) &&
+                Attribute(child, "location") == cy_qj::XmlValue(location))
                 shortcut = child;
     } else {
         doc = NewRecord(shortcuts);

@@ -23,6 +23,7 @@ TEST_F(Folders, AliasesExpandToTheUsersFolders)
         {"%COMPONENT%", "", 2, data + "lumetra/14/Component/"},
         {"%COMPONENT%", "", 1, ""},
         {"%COMPONENT%\\x", "/comp/", 0, "/comp/x"},
+        {"%COMPONENT%\\x", "/a%CACHE%b/", 0, "/a%CACHE%b/x"},
         {"%FOO%\\a", "", 0, data + "lumetra/14/a"},
         {"abc%CACHE%\\x", "", 0, data + "lumetra/14/Cache/x"},
         {"%cache%\\x.txt", "", 2, data + "lumetra/14/Cache/x.txt"},
@@ -43,6 +44,15 @@ TEST_F(Folders, AliasesExpandToTheUsersFolders)
     for (const Row& row : rows)
         EXPECT_EQ(util.ResolveAlias(row.text, row.component, row.kind), row.expected)
             << row.text << " kind " << row.kind;
+}
+
+// A "%" in a real folder's name is text, never the start of an alias.
+TEST_F(Folders, FolderTextIsNeverExpandedAgain)
+{
+    setenv("XDG_DATA_HOME", (root + "/d%CACHE%ata").c_str(), 1);
+    Cy_QJLauncherUtil util;
+    EXPECT_EQ(util.ResolveAlias("%CACHE%\\x", std::string(), 0), root + "/d%CACHE%ata/lumetra/14/Cache/x");
+    EXPECT_EQ(util.ResolveAlias("%USERAPP%\\%FOO%\\y", std::string(), 0), root + "/d%CACHE%ata/lumetra/14/y");
 }
 
 // Each alias stands for the folder the engine expands it to: the engine
