@@ -30,6 +30,7 @@ namespace lumrt {
 class Cy_EventHandler;
 class Cy_Painter;
 class Cy_SGNode;
+class Cy_TooltipWindow;
 struct Cy_SGElement;
 
 class Cy_Window : public Cy_Object {
@@ -251,6 +252,9 @@ public:
     POINT lastMousePoint{-0x10000, -0x10000};  // no packed point is here
     int32_t doubleClick = 0;
     int32_t tooltipVisible = 0;
+    // Made on the first ShowTooltipWnd; counted here, destroyed with this
+    // window.
+    Cy_TooltipWindow* tooltipWindow = nullptr;
     int32_t minTrackWidth = 0;
     int32_t minTrackHeight = 0;
 
@@ -278,6 +282,7 @@ private:
     POINT ScreenToClientPoint(LPARAM lParam) const;
 
     void TearDown();
+    void DropTooltipWindow();
     void ClearTimers();
     void ReleaseScriptState();
     void RemoveFromParent();
