@@ -248,6 +248,53 @@ TEST_F(Cy_SplashWindowTest, LayeredPresentKeepsThePicturesAlpha)
     Done(splash);
 }
 
+// Holds the pre-render thread until released.
+class Stall : public Cy_SGCommand {
+public:
+    Stall(Cy_Window* w, plat::Event& started, plat::Event& release)
+        : Cy_SGCommand(w), m_started(started), m_release(release)
+    {
+    }
+    ~Stall() override;
+    int Execute() override
+    {
+        m_started.Set();
+        m_release.Wait(plat::INFINITE);
+        delete this;
+        return 0;
+    }
+
+private:
+    plat::Event& m_started;
+    plat::Event& m_release;
+};
+Stall::~Stall() = default;
+
+TEST_F(Cy_SplashWindowTest, DestroyWaitsForThePresentItsPaintQueued)
+{
+    // A paint queues a present of the splash's buffer and painter: the
+    // splash destroyed while that present still waits in the queue frees
+    // them only once the pre-render thread has let the window go.
+    Cy_SplashWindow* splash = Make(u"DEFAULT_SPLASH");
+    plat::Event started(false, false);
+    plat::Event release(false, false);
+    ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Stall(splash, started, release)), 0);
+    ASSERT_EQ(started.Wait(10000), plat::WAIT_OBJECT_0);
+    splash->OnPaintWnd(Cy_Rect{0, 0, 500, 240});
+    std::atomic<bool> released{false};
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        released = true;
+        release.Set();
+    });
+    // The teardown waits for the thread to let the window go.
+    splash->DestroySplash();
+    EXPECT_TRUE(released.load());
+    EXPECT_EQ(nullptr, splash->painter);
+    releaser.join();
+    splash->Release();
+}
+
 // A click at a screen point: injected headless, xdotool on a display.
 void ClickAt(int x, int y)
 {
