@@ -1,6 +1,7 @@
 // The splash: its picture centred on the monitor, the load message placed
 // above its bottom, the paint that draws both into the back buffer and
-// presents it, and the click that closes a failed start.
+// presents it on the splash's own thread, and the click that closes a
+// failed start.
 #include "lumengine/window/Cy_SplashWindow.h"
 
 #include "lumengine/graphics/painter/Cy_Painter.h"
@@ -144,7 +145,14 @@ void Cy_SplashWindow::OnPaintWnd(const Cy_Rect& paintRect)
     if (closing.load())
         return;
     DrawSplash();
-    Cy_Window::OnPaintWnd(paintRect);
+    // Presented here, at once: the buffer is drawn on this thread, and a
+    // present queued to the pre-render thread would copy it while the
+    // next paint clears it.
+    Cy_Rect rect = paintRect;
+    RECT window{};
+    if (layered && ::GetWindowRect(hwnd, &window))
+        rect = {window.left, window.top, window.right, window.bottom};
+    Cy_SGCMD_DrawWindowImageBitmap::ExecuteCommand(this, rect);
 }
 
 int Cy_SplashWindow::RequestResize(int32_t width, int32_t height)

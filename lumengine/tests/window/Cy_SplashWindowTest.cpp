@@ -5,12 +5,9 @@
 // inside a host window.
 #include "lumengine/window/Cy_SplashWindow.h"
 
-#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 #include "lumengine/platform/Cy_ImageLoader.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
-#include "lumengine/scenegraph/Cy_SGCommand.h"
 #include "platform/image/PngWrite.h"
-#include "platform/sync/Event.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WindowBackend.h"
 #include "tests/graphics/font/FontFixture.h"
@@ -66,30 +63,6 @@ bool Pump(Done done, int* quits = nullptr, std::chrono::milliseconds within = st
     return met;
 }
 
-// A present fence: the commands queued before it have run once it fires.
-class Fence : public Cy_SGCommand {
-public:
-    Fence(Cy_Window* w, plat::Event& e) : Cy_SGCommand(w), m_event(e) {}
-    ~Fence() override;
-    int Execute() override
-    {
-        m_event.Set();
-        delete this;
-        return 0;
-    }
-
-private:
-    plat::Event& m_event;
-};
-Fence::~Fence() = default;
-
-void WaitForPresents(Cy_Window* w)
-{
-    plat::Event done(false, false);
-    ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Fence(w, done)), 0);
-    ASSERT_TRUE(Pump([&] { return done.Wait(0) == plat::WAIT_OBJECT_0; }));
-}
-
 class Cy_SplashWindowTest : public testwin::HeadlessWindows {
 protected:
     void SetUp() override
@@ -99,12 +72,9 @@ protected:
         HeadlessWindows::SetUp();
         lumrt_test::UseTestFonts();
         Cy_ImageLoader::Startup();
-        Cy_PreRenderManager::GetManager()->Init();
-        ASSERT_EQ(Cy_PreRenderManager::GetManager()->Start(), 0);
     }
     void TearDown() override
     {
-        Cy_PreRenderManager::GetManager()->Stop();
         Cy_ImageLoader::Shutdown();
         HeadlessWindows::TearDown();
     }
@@ -222,7 +192,6 @@ TEST_F(Cy_SplashWindowTest, LayeredPresentKeepsThePicturesAlpha)
         plat::WindowPixels shown;
         return plat::ReadPresentedPixels(splash->hwnd, &shown) && shown.width == 500;
     }));
-    WaitForPresents(splash);
     plat::WindowPixels presented;
     ASSERT_TRUE(plat::ReadPresentedPixels(splash->hwnd, &presented));
     ASSERT_EQ(500, presented.width);
@@ -248,51 +217,41 @@ TEST_F(Cy_SplashWindowTest, LayeredPresentKeepsThePicturesAlpha)
     Done(splash);
 }
 
-// Holds the pre-render thread until released.
-class Stall : public Cy_SGCommand {
-public:
-    Stall(Cy_Window* w, plat::Event& started, plat::Event& release)
-        : Cy_SGCommand(w), m_started(started), m_release(release)
-    {
-    }
-    ~Stall() override;
-    int Execute() override
-    {
-        m_started.Set();
-        m_release.Wait(plat::INFINITE);
-        delete this;
-        return 0;
-    }
-
-private:
-    plat::Event& m_started;
-    plat::Event& m_release;
-};
-Stall::~Stall() = default;
-
-TEST_F(Cy_SplashWindowTest, DestroyWaitsForThePresentItsPaintQueued)
+TEST_F(Cy_SplashWindowTest, AShorterMessageLeavesNothingOfTheLongerOnScreen)
 {
-    // A paint queues a present of the splash's buffer and painter: the
-    // splash destroyed while that present still waits in the queue frees
-    // them only once the pre-render thread has let the window go.
+    // An ordinary (not layered) splash presents only what a paint covers:
+    // the old message's place is painted with the new one's.
+    auto* splash = testwin::Held(new Cy_SplashWindow);
+    ASSERT_EQ(1, splash->Create(WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, nullptr));
+    splash->SetImage(Cy_XString(u"DEFAULT_SPLASH"));
+    InvalidateRect(splash->hwnd, nullptr, FALSE);
+    UpdateWindow(splash->hwnd);
+    splash->SetLoadMessage(Cy_XString(u"Load Application Initialization Failure. Click And Close"));
+    splash->SetLoadMessage(Cy_XString(u"Start"));
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadPresentedPixels(splash->hwnd, &shown));
+    ASSERT_EQ(500, shown.width);
+    const std::vector<uint32_t> drawn = Drawn(splash);
+    int differ = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (int b = 0; b < 3; ++b)  // the colours; an ordinary window shows no alpha
+            differ += shown.bgra[i * 4 + size_t(b)] != CyPixelByte(drawn[i], b);
+    EXPECT_EQ(0, differ);
+    Done(splash);
+}
+
+TEST_F(Cy_SplashWindowTest, APaintPresentsAtOnceOnTheSplashsThread)
+{
+    // Drawn and presented on this thread: nothing of the splash waits for
+    // the pre-render thread, whose copy could meet the next paint's clear.
     Cy_SplashWindow* splash = Make(u"DEFAULT_SPLASH");
-    plat::Event started(false, false);
-    plat::Event release(false, false);
-    ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Stall(splash, started, release)), 0);
-    ASSERT_EQ(started.Wait(10000), plat::WAIT_OBJECT_0);
+    splash->SetLoadMessage(Cy_XString(u"Execute Framework Script"));
     splash->OnPaintWnd(Cy_Rect{0, 0, 500, 240});
-    std::atomic<bool> released{false};
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        released = true;
-        release.Set();
-    });
-    // The teardown waits for the thread to let the window go.
-    splash->DestroySplash();
-    EXPECT_TRUE(released.load());
-    EXPECT_EQ(nullptr, splash->painter);
-    releaser.join();
-    splash->Release();
+    plat::WindowPixels presented;
+    ASSERT_TRUE(plat::ReadPresentedPixels(splash->hwnd, &presented));
+    ASSERT_EQ(500, presented.width);
+    EXPECT_EQ(0, std::memcmp(presented.bgra.data(), splash->backBuffer.bits, presented.bgra.size()));
+    Done(splash);
 }
 
 // A click at a screen point: injected headless, xdotool on a display.
