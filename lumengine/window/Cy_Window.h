@@ -10,6 +10,7 @@
 // every record and command that names it.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/graphics/window/Cy_WindowImageBitmap.h"
 #include "lumengine/platform/Cy_HandleMapT.h"
@@ -32,7 +33,7 @@ class Cy_Painter;
 class Cy_SGNode;
 struct Cy_SGElement;
 
-class Cy_Window : public Cy_Object {
+class LUMRT_API Cy_Window : public Cy_Object {
 public:
     // Engine codes of WindowMessageProc.
     static constexpr uint32_t kMsgHover = 0x700;

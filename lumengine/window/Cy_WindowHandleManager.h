@@ -21,9 +21,9 @@ public:
 
     // Registers window under number and stores the number in it; false
     // when the number is 0 or taken.
-    static bool Insert(int32_t number, Cy_Window* window);
+    LUMRT_API static bool Insert(int32_t number, Cy_Window* window);
     // The window of number, or null.
-    static Cy_Window* Find(int32_t number);
+    LUMRT_API static Cy_Window* Find(int32_t number);
 };
 
 }  // namespace lumrt

@@ -8,6 +8,7 @@
 // leaves tag 0, value 0.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumv8base/core/Cy_Object.h"
 #include "platform/window/WinDef.h"
 
@@ -17,7 +18,7 @@ namespace lumrt {
 
 class Cy_SingleEvent;
 
-class Cy_WndMsgParam {
+class LUMRT_API Cy_WndMsgParam {
 public:
     static constexpr uint32_t kNone = 0;
     static constexpr uint32_t kInteger = 1;

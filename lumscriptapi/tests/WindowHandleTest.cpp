@@ -1,0 +1,223 @@
+// The window-handle natives over headless windows: sizes through the
+// zoom, the state texts, system commands, the rounded region, the
+// prepared callback, the modal loop, closing and the lock counts.
+#include "LumetraFixture.h"
+
+#include "lumengine/window/Cy_Window.h"
+#include "lumengine/window/Cy_WindowHandleManager.h"
+#include "platform/window/WinGdi.h"
+
+namespace lumrt {
+namespace {
+
+class WindowHandleTest : public testapi::LumetraTest {
+protected:
+    void TearDown() override
+    {
+        // Whatever a test left open goes, and its handle with it.
+        for (const std::string& handle : made)
+            Js("lumetra.__closeWindowHandle(" + handle + ")");
+        Pump();
+        testapi::LumetraTest::TearDown();
+    }
+    // A window of the size at 10, 10; its handle as text.
+    std::string Open(int width, int height, const std::string& callback = "undefined")
+    {
+        const std::string handle =
+            Js("lumetra.__createWindowHandle(0, {name: 'w'}, 0, 10, 10, " + std::to_string(width) + ", " +
+               std::to_string(height) + ", 0, false, true, false, " + callback + ")");
+        made.push_back(handle);
+        return handle;
+    }
+    static HWND Native(const std::string& handle)
+    {
+        Cy_Window* window = Cy_WindowHandleManager::Find(std::stoi(handle));
+        return window ? window->hwnd : nullptr;
+    }
+
+    std::vector<std::string> made;
+};
+
+TEST_F(WindowHandleTest, SizesGoThroughTheZoom)
+{
+    const std::string w = Open(100, 50);
+    ASSERT_NE("undefined", w);
+    ASSERT_NE(nullptr, Native(w));
+    Js("lumetra.__setWindowHandleZoom(" + w + ", 150); lumetra.__setWindowHandleSize(" + w + ", 200, 100)");
+    EXPECT_EQ("300", Js("lumetra.__getWindowHandleOuterWidth(" + w + ")"));
+    EXPECT_EQ("150", Js("lumetra.__getWindowHandleOuterHeight(" + w + ")"));
+    RECT client{};
+    GetClientRect(Native(w), &client);
+    EXPECT_EQ(300, client.right - client.left);
+    EXPECT_EQ("200", Js("lumetra.__getWindowHandleClientWidth(" + w + ")"));
+    EXPECT_EQ("100", Js("lumetra.__getWindowHandleClientHeight(" + w + ")"));
+    EXPECT_EQ("10", Js("lumetra.__getWindowHandleScreenLeft(" + w + ")"));
+    EXPECT_EQ("10", Js("lumetra.__getWindowHandlePosY(" + w + ")"));
+    Js("lumetra.__setWindowHandlePos(" + w + ", 40, 30)");
+    EXPECT_EQ("40,30", Js("[lumetra.__getWindowHandlePosX(" + w + "), lumetra.__getWindowHandleScreenTop(" + w +
+                          ")].join()"));
+}
+
+std::vector<WPARAM>* g_commands = nullptr;
+WNDPROC g_engineProc = nullptr;
+
+LRESULT RecordCommands(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (g_commands && msg == WM_SYSCOMMAND)
+        g_commands->push_back(wParam);
+    return CallWindowProcW(g_engineProc, hwnd, msg, wParam, lParam);
+}
+
+TEST_F(WindowHandleTest, StateTextsSendTheirSystemCommands)
+{
+    const std::string w = Open(100, 50);
+    HWND hwnd = Native(w);
+    ASSERT_NE(nullptr, hwnd);
+    std::vector<WPARAM> commands;
+    g_commands = &commands;
+    g_engineProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordCommands)));
+    const struct {
+        const char* text;
+        std::vector<WPARAM> sent;
+    } rows[] = {{"MINIMIZE", {SC_MINIMIZE}}, {"Minimize", {SC_MINIMIZE}}, {"minimize", {SC_MINIMIZE}},
+                {"MAXIMIZE", {}},            {"maximize", {SC_MAXIMIZE}}, {"Normal", {}},
+                {"normal", {SC_RESTORE}},    {"restore", {}},             {"", {}}};
+    for (const auto& row : rows) {
+        commands.clear();
+        Js("lumetra.__setWindowHandleStatus(" + w + ", '" + row.text + "')");
+        EXPECT_EQ(row.sent, commands) << row.text;
+    }
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_engineProc));
+    g_commands = nullptr;
+}
+
+TEST_F(WindowHandleTest, SystemCommandsChangeTheWindowsState)
+{
+    const std::string w = Open(100, 50);
+    HWND hwnd = Native(w);
+    ASSERT_NE(nullptr, hwnd);
+    const struct {
+        int code;
+        bool iconic;
+        bool zoomed;
+    } rows[] = {{4, false, false}, {2, true, false}, {1, false, false}, {3, false, true}, {0, false, true},
+                {1, false, false}};
+    for (const auto& row : rows) {
+        Js("lumetra.__procSysCommand(" + w + ", " + std::to_string(row.code) + ")");
+        EXPECT_EQ(row.iconic, IsIconic(hwnd) != 0) << row.code;
+        EXPECT_EQ(row.zoomed, IsZoomed(hwnd) != 0) << row.code;
+    }
+}
+
+TEST_F(WindowHandleTest, ARoundBorderShapesTheChosenCorners)
+{
+    const struct {
+        int height;
+        const char* args;
+        POINT inside[2];
+        POINT outside[2];
+    } rows[] = {
+        // Radius 20 at the top-left corner only.
+        {100, "'Round', 10, 10, true, false, false, false", {{7, 7}, {99, 0}}, {{5, 5}, {0, 10}}},
+        // The window is 30 high: the radius halves down to 15.
+        {30, "'round', 10, 10, 1, 0, 0, 0", {{5, 5}, {99, 0}}, {{3, 3}, {0, 5}}},
+        // No corner chosen: the plain rectangle.
+        {100, "'round', 10, 10, false, false, false, false", {{0, 0}, {99, 99}}, {{100, 100}, {100, 100}}},
+    };
+    for (const auto& row : rows) {
+        const std::string w = Open(100, row.height);
+        HWND hwnd = Native(w);
+        Js("lumetra.__setWindowHandleBorder(" + w + ", 20, 0, 0, 0, " + row.args + ")");
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(RGN_ERROR, GetWindowRgn(hwnd, region)) << row.args;
+        for (const POINT& p : row.inside)
+            EXPECT_TRUE(PtInRegion(region, p.x, p.y)) << row.args << " " << p.x << "," << p.y;
+        for (const POINT& p : row.outside)
+            EXPECT_FALSE(PtInRegion(region, p.x, p.y)) << row.args << " " << p.x << "," << p.y;
+        // Any other type takes the region away again.
+        Js("lumetra.__setWindowHandleBorder(" + w + ", 20, 0, 0, 0, 'square', 10, 10, true, true, true, true)");
+        EXPECT_EQ(RGN_ERROR, GetWindowRgn(hwnd, region)) << row.args;
+        DeleteObject(region);
+    }
+}
+
+TEST_F(WindowHandleTest, ThePreparedCallbackRunsOnceOnTheNextDispatch)
+{
+    Js("var calls = [];");
+    const std::string w = Open(50, 50, "function(win, h){ calls.push(win.name + ':' + h); }");
+    ASSERT_NE("undefined", w);
+    EXPECT_EQ("0", Js("calls.length"));
+    EXPECT_EQ("w", Js("lumetra.__getWindowFromWindowHandle(" + w + ").name"));
+    Pump();
+    EXPECT_EQ("w:" + w, Js("calls.join()"));
+    Pump();
+    EXPECT_EQ("1", Js("calls.length"));
+}
+
+TEST_F(WindowHandleTest, ClosingKeepsTheHandleUntilTheNextDispatch)
+{
+    Js("var closed = 0;");
+    const std::string w = Open(50, 50);
+    EXPECT_EQ("true", Js("lumetra.__closeWindowHandle(" + w + ")"));
+    EXPECT_EQ("true", Js("lumetra.__isWindowHandlePrepared(" + w + ")"));
+    EXPECT_EQ("50", Js("lumetra.__getWindowHandleOuterWidth(" + w + ")"));
+    Pump();
+    EXPECT_EQ("false", Js("lumetra.__isWindowHandlePrepared(" + w + ")"));
+    EXPECT_EQ("undefined", Js("String(lumetra.__getWindowHandleOuterWidth(" + w + "))"));
+    EXPECT_EQ("false", Js("lumetra.__closeWindowHandle(" + w + ")"));
+    EXPECT_EQ("undefined", Js("String(lumetra.__checkWindowHandleActive(" + w + "))"));
+    made.clear();
+}
+
+TEST_F(WindowHandleTest, AModalWindowReturnsOnceDestroyed)
+{
+    // The dialog closes itself from its prepared callback, inside the loop.
+    Js("var order = [];");
+    // The dialog's owner: the window its end hands the loop's quit to.
+    const std::string owner = Open(80, 60);
+    const std::string h = Js(
+        "var h = lumetra.__createModalWindowHandle(" + owner + ", {}, 0, 5, 5, 40, 30, 0, false, 0,"
+        " function(win, handle){ order.push('prepared'); lumetra.__closeWindowHandle(handle); });"
+        " order.push('returned'); h");
+    ASSERT_NE("undefined", h);
+    EXPECT_EQ("prepared,returned", Js("order.join()"));
+    EXPECT_EQ("false", Js("lumetra.__isWindowHandlePrepared(" + h + ")"));
+}
+
+TEST_F(WindowHandleTest, LocksOfOneKindUnwindCount)
+{
+    const std::string w = Open(50, 50);
+    HWND hwnd = Native(w);
+    ASSERT_NE(nullptr, hwnd);
+    const struct {
+        const char* args;
+        bool enabled;
+    } rows[] = {{"true, 0, false", false}, {"true, 0, false", false}, {"false, 0, false", false},
+                {"false, 0, false", true}};
+    for (const auto& row : rows) {
+        Js("lumetra.__setWindowHandleLock(" + w + ", " + row.args + ")");
+        EXPECT_EQ(row.enabled, IsWindowEnabled(hwnd) != 0) << row.args;
+    }
+}
+
+TEST_F(WindowHandleTest, TextAndVisibility)
+{
+    const std::string w = Open(50, 50);
+    HWND hwnd = Native(w);
+    Js("lumetra.__setWindowHandleText(" + w + ", 'Title one')");
+    char16_t title[32] = {};
+    GetWindowTextW(hwnd, reinterpret_cast<LPWSTR>(title), 32);
+    EXPECT_EQ(Cy_XString(u"Title one"), Cy_XString(title));
+    Js("lumetra.__setWindowHandleVisible(" + w + ", false)");
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    Js("lumetra.__setWindowHandleVisible(" + w + ", 1)");
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    Js("lumetra.__setWindowHandleEnable(" + w + ", 0)");
+    EXPECT_FALSE(IsWindowEnabled(hwnd));
+    Js("lumetra.__setWindowHandleEnable(" + w + ", true)");
+    EXPECT_TRUE(IsWindowEnabled(hwnd));
+}
+
+}  // namespace
+}  // namespace lumrt
