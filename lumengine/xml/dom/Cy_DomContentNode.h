@@ -11,6 +11,7 @@ namespace lumrt {
 class LUMRT_API Cy_DomContentNode : public Cy_DomNode {
 public:
     using Cy_DomNode::Cy_DomNode;
+    static Cy_DomContentNode* FromObject(Cy_Object* object);
 
     long GetContentLength() const;
     int AppendData(const Cy_XString& text);

@@ -24,6 +24,7 @@ public:
 
     // A view of a document someone else owns.
     static Cy_DomDocument* MakeView(_xmlDoc* doc);
+    static Cy_DomDocument* FromObject(Cy_Object* object);
 
     // Frees the owned document and forgets it.
     void OnDestroy() override;

@@ -11,6 +11,7 @@ class Cy_DomAttribute;
 class LUMRT_API Cy_DomElement : public Cy_DomNode {
 public:
     using Cy_DomNode::Cy_DomNode;
+    static Cy_DomElement* FromObject(Cy_Object* object);
 
     // Empty when absent or the name is empty.
     Cy_XString GetAttribute(const Cy_XString& name) const;

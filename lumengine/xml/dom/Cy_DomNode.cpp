@@ -135,8 +135,10 @@ Cy_DomNode* Cy_DomNode::CreateDomNodeObject(_xmlNode* node)
         return new Cy_DomElement(node);
     case XML_ATTRIBUTE_NODE:
         return new Cy_DomAttribute(node);
+    // Processing instructions too: the content edits apply to them.
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
+    case XML_PI_NODE:
     case XML_COMMENT_NODE:
         return new Cy_DomContentNode(node);
     case XML_DOCUMENT_NODE:
@@ -147,6 +149,26 @@ Cy_DomNode* Cy_DomNode::CreateDomNodeObject(_xmlNode* node)
     default:
         return new Cy_DomNode(node);
     }
+}
+
+Cy_DomNode* Cy_DomNode::FromObject(Cy_Object* object)
+{
+    return dynamic_cast<Cy_DomNode*>(object);
+}
+
+Cy_DomElement* Cy_DomElement::FromObject(Cy_Object* object)
+{
+    return dynamic_cast<Cy_DomElement*>(object);
+}
+
+Cy_DomContentNode* Cy_DomContentNode::FromObject(Cy_Object* object)
+{
+    return dynamic_cast<Cy_DomContentNode*>(object);
+}
+
+Cy_DomDocument* Cy_DomDocument::FromObject(Cy_Object* object)
+{
+    return dynamic_cast<Cy_DomDocument*>(object);
 }
 
 int Cy_DomNode::GetNodeType() const

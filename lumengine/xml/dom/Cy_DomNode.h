@@ -43,6 +43,9 @@ public:
 
     // A new object of the class for the node's kind; null for no node.
     static Cy_DomNode* CreateDomNodeObject(_xmlNode* node);
+    // The object as a node object, null when it is another kind of object
+    // (wrappers hold any counted object).
+    static Cy_DomNode* FromObject(Cy_Object* object);
 
     // The node while libxml2 keeps it (for a document the xmlDoc, for a
     // document type the xmlDtd, for an attribute the xmlAttr); else null.
