@@ -305,6 +305,37 @@ TEST(Cy_Dom, TreeChanges)
     EXPECT_EQ(doc->CreateElement(Cy_XString()), nullptr);
 }
 
+// The script DOM parses through the runtime's parse entry: no outside file
+// is read, expansion bombs and crowded elements are refused with an error.
+TEST(Cy_Dom, HostileDocuments)
+{
+    Cy_DomDocument doc;
+    ASSERT_EQ(doc.LoadXml(X("noname.xml"), X("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>")), 0);
+    Cy_XString out;
+    ASSERT_EQ(doc.SaveXml(out, X("utf-8")), 1);
+    EXPECT_EQ(S(out).find("root:"), std::string::npos);
+    std::string laughs = "<!DOCTYPE l [<!ENTITY l0 'lol'>";
+    for (int k = 1; k < 10; ++k) {
+        laughs += "<!ENTITY l" + std::to_string(k) + " '";
+        for (int n = 0; n < 10; ++n)
+            laughs += "&l" + std::to_string(k - 1) + ";";
+        laughs += "'>";
+    }
+    laughs += "]><l>&l9;</l>";
+    EXPECT_EQ(doc.LoadXml(X("noname.xml"), X(laughs.c_str())), -1);
+    std::unique_ptr<Cy_DomError> error(Cy_DomDocument::GetLastXmlError());
+    ASSERT_TRUE(error);
+    EXPECT_NE(S(error->m_message).find("entity"), std::string::npos) << S(error->m_message);
+    std::string crowded = "<r";
+    for (int k = 0; k < 1025; ++k)
+        crowded += " a" + std::to_string(k) + "='1'";
+    crowded += "/>";
+    EXPECT_EQ(doc.LoadXml(X("noname.xml"), X(crowded.c_str())), -1);
+    error.reset(Cy_DomDocument::GetLastXmlError());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(S(error->m_message), "Element 'r' has more than 1024 attributes\n");
+}
+
 // A node moved into another document lives on after its first document.
 TEST(Cy_Dom, NodesAdoptedAcrossDocuments)
 {

@@ -158,6 +158,9 @@ TEST(Cy_XmlDoc, FailedLoadsKeepNoDocumentAndSayWhere)
     Cy_XString message;
     ASSERT_EQ(Cy_XmlDoc::GetLastErrorMsg(message), 1);
     EXPECT_NE(S(message).find(" [on line 1]"), std::string::npos) << S(message);
+    EXPECT_EQ(doc.LoadXML("<a>", 3), 0);
+    ASSERT_EQ(Cy_XmlDoc::GetLastErrorMsg(message), 1);
+    EXPECT_NE(S(message).find(" [on line 1]"), std::string::npos) << S(message);
     EXPECT_EQ(doc.LoadXML(std::string()), 0);
     EXPECT_EQ(doc.LoadXML(Cy_XString(u"<a>ü</a>")), 1);
     EXPECT_STREQ(Cy_XmlNode(doc.GetRootNode()).GetValue(), "ü");
