@@ -1,8 +1,9 @@
 // Hunts for crashes, leaks and reads of freed nodes in the script DOM: the
 // first part of each input is parsed; a document that loads must save
 // into text that loads again. The second part drives tree changes, edits
-// and reloads over node objects taken from the tree and kept throughout,
-// and the tree is saved again at the end.
+// and reloads over node objects taken from the tree and from a second
+// document (so that nodes move between documents), kept throughout; the
+// trees are saved again at the end.
 #include "lumengine/xml/dom/Cy_DomContentNode.h"
 #include "lumengine/xml/dom/Cy_DomDocument.h"
 #include "lumengine/xml/dom/Cy_DomElement.h"
@@ -112,15 +113,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)doc->GetElementsByTagName(Cy_XString(u"*"), all);
     for (size_t k = 0; k < all.size() && k < 32; ++k)
         Keep(nodes, all[k].Get());
+    Cy_ObjectPtrT<Cy_DomDocument> other(new Cy_DomDocument);
+    if (other->LoadXml(Cy_XString(u"noname.xml"),
+                       Cy_XString(u"<o xmlns:p='urn:p'><p:q xml:id='z' a='1'>x<r/></p:q><!--c--></o>")) != 0)
+        std::abort();
+    nodes.emplace_back(Cy_DomNode::CreateDomNodeObject(other->GetNode()));
+    Cy_DomNodeList theirs;
+    (void)other->GetElementsByTagName(Cy_XString(u"*"), theirs);
+    for (const auto& node : theirs) {
+        Keep(nodes, node.Get());
+        Keep(nodes, node->GetFirstChild());
+    }
     const std::string& ops = parts.second;
     for (size_t at = 0; at + 6 <= ops.size(); at += 6) {
         const auto* op = reinterpret_cast<const uint8_t*>(ops.data() + at);
         Step(*doc, nodes, op, fuzz::Utf8Text(std::string(ops.data() + at + 4, 2)));
     }
     (void)doc->SaveXml(saved, Cy_XString(u"utf-8"));
-    // Objects outliving the document read as objects on no node: its tree
-    // and every node made for it went with it.
+    (void)other->SaveXml(saved, Cy_XString(u"utf-8"));
+    // Objects outliving the documents read as objects on no node: their
+    // trees and every node made for them went with them.
     doc.Reset();
+    other.Reset();
     for (const Node& node : nodes)
         if (node->GetNodeType() != 0 || node->GetNode())
             std::abort();

@@ -1,6 +1,6 @@
 // Hunts for reads outside the input and lost state in the tag scanner:
-// the input is scanned whole with Parse, and fed to Parse2 in two pieces
-// the way a stream arrives (the rest of the first piece from the returned
+// the input is scanned whole with Parse, and fed to Parse2 in two chunks
+// the way a stream arrives (the rest of the first chunk from the returned
 // position, with the second appended). Every pointer a callback gets must
 // lie inside the bytes of that call, and every result inside -1..length.
 #include "lumengine/xml/Cy_SAXIterator.h"

@@ -350,6 +350,53 @@ TEST(Cy_Dom, NodesAdoptedAcrossDocuments)
     EXPECT_EQ(moved->GetNodeType(), 1);
     EXPECT_EQ(S(moved->GetNamespaceURI()), "urn:p");
     EXPECT_EQ(Markup(t.Get()), "<t>\n  <p:m xmlns:p=\"urn:p\" a=\"1\">text</p:m>\n</t>");
+    // An identifier attribute, registered with its first document, and an
+    // attribute node taken over alone.
+    Ptr<Cy_DomNode> id;
+    Ptr<Cy_DomNode> lone;
+    {
+        auto source = Parse("<s><i xml:id='k' v='2'/></s>");
+        id = As(Ptr<Cy_DomNode>(source->GetDocumentElement())->GetFirstChild());
+        lone = As(static_cast<Cy_DomElement*>(id.Get())->GetAttributeNode(X("v")));
+        EXPECT_EQ(t->AppendChild(id.Get()), id.Get());
+        auto other = Parse("<o/>");
+        auto o = As<Cy_DomElement>(other->GetDocumentElement());
+        EXPECT_EQ(o->SetAttributeNode(lone.Get()), lone.Get());
+        EXPECT_EQ(Markup(o.Get()), "<o v=\"2\"/>");
+    }
+    EXPECT_EQ(lone->GetNodeType(), 0);
+    EXPECT_EQ(Markup(id.Get()), "<i xml:id=\"k\"/>");
+}
+
+// A node that leaves the element declaring its namespace keeps a
+// declaration of its own, so the declarer may go to another document and
+// be freed with it; a fragment of another document is refused.
+TEST(Cy_Dom, NamespacesStayWithTheirUsers)
+{
+    auto target = Parse("<t/>");
+    auto t = As(target->GetDocumentElement());
+    auto source = Parse("<o xmlns:p='urn:p'><p:q p:a='1'/></o>");
+    auto o = As(source->GetDocumentElement());
+    auto q = As<Cy_DomElement>(o->GetFirstChild());
+    auto a = As(q->GetAttributeNode(X("a")));
+    EXPECT_EQ(o->RemoveChild(q.Get()), q.Get());
+    EXPECT_EQ(q->RemoveAttributeNode(a.Get()), a.Get());
+    {
+        auto other = Parse("<x/>");
+        EXPECT_EQ(Ptr<Cy_DomNode>(other->GetDocumentElement())->AppendChild(o.Get()), o.Get());
+    }
+    EXPECT_EQ(o->GetNodeType(), 0);
+    EXPECT_EQ(S(q->GetNamespaceURI()), "urn:p");
+    EXPECT_EQ(S(a->GetNamespaceURI()), "urn:p");
+    EXPECT_EQ(Markup(q.Get()), "<p:q xmlns:p=\"urn:p\"/>");
+    EXPECT_EQ(q->SetAttributeNode(a.Get()), a.Get());
+    EXPECT_EQ(t->AppendChild(q.Get()), q.Get());
+    source.Reset();
+    EXPECT_EQ(Markup(t.Get()), "<t>\n  <p:q xmlns:p=\"urn:p\" p:a=\"1\"/>\n</t>");
+    auto fragment = As(target->CreateDocumentFragment());
+    auto third = Parse("<y/>");
+    EXPECT_EQ(Ptr<Cy_DomNode>(third->GetDocumentElement())->AppendChild(fragment.Get()), nullptr);
+    EXPECT_EQ(t->AppendChild(fragment.Get()), fragment.Get());
 }
 
 // Node objects kept while libxml2 frees their nodes read as objects on no

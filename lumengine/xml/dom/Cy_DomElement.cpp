@@ -35,12 +35,14 @@ Cy_XString Taken(xmlChar* value)
     return out;
 }
 
+// The attribute unlinked and kept, its namespace with it.
 void Unlink(xmlAttrPtr attr)
 {
     if (!attr)
         return;
     xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(attr));
     dom::Watch(reinterpret_cast<xmlNodePtr>(attr));
+    dom::Rescope(reinterpret_cast<xmlNodePtr>(attr));
 }
 
 }  // namespace

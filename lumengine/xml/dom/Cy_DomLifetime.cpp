@@ -77,7 +77,52 @@ void InstallHook()
     }
 }
 
+// A lone attribute's namespace, kept by its document: a namespace the
+// document owns lives as long as the document.
+xmlNsPtr DocumentNamespace(xmlDocPtr doc, const xmlNs* ns)
+{
+    // The document's list starts with the XML namespace, which libxml2's
+    // look-ups take from its head.
+    (void)xmlSearchNs(doc, reinterpret_cast<xmlNodePtr>(doc), reinterpret_cast<const xmlChar*>("xml"));
+    xmlNsPtr copy = xmlNewNs(nullptr, ns->href, ns->prefix);
+    if (!copy)
+        return nullptr;
+    xmlNsPtr* tail = &doc->oldNs;
+    while (*tail)
+        tail = &(*tail)->next;
+    *tail = copy;
+    return copy;
+}
+
 }  // namespace
+
+// After a node was placed or taken out: every namespace its subtree uses
+// is declared in its new scope (on the node when nowhere above). A node
+// never keeps a namespace of a place it left, which may go to another
+// document and be freed with it.
+void Rescope(_xmlNode* node)
+{
+    if (!node || !node->doc)
+        return;
+    if (node->type == XML_ELEMENT_NODE) {
+        (void)xmlReconciliateNs(node->doc, node);
+        return;
+    }
+    if (node->type == XML_ATTRIBUTE_NODE) {
+        xmlAttrPtr attr = reinterpret_cast<xmlAttrPtr>(node);
+        if (!attr->ns)
+            return;
+        xmlNsPtr found = attr->parent ? xmlSearchNsByHref(attr->doc, attr->parent, attr->ns->href) : nullptr;
+        // Declared on its element when the prefix is free there.
+        if (!found && attr->parent && attr->parent->type == XML_ELEMENT_NODE && attr->ns->prefix)
+            found = xmlNewNs(attr->parent, attr->ns->href, attr->ns->prefix);
+        attr->ns = found ? found : DocumentNamespace(attr->doc, attr->ns);
+        return;
+    }
+    if (node->type == XML_DOCUMENT_FRAG_NODE)
+        for (xmlNodePtr child = node->children; child; child = child->next)
+            Rescope(child);
+}
 
 NodeRef* Acquire(_xmlNode* node)
 {

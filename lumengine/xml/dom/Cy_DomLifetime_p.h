@@ -13,7 +13,8 @@
 // Nodes made by the create operations, and nodes unlinked from the tree,
 // belong to no tree and libxml2 would never free them: they are watched,
 // and the owning document object frees those still unattached just before
-// it frees its tree.
+// it frees its tree. Namespaces stay declared where their users are
+// (Rescope).
 #pragma once
 
 #include <cstdint>
@@ -36,5 +37,10 @@ void Release(NodeRef* ref);
 void Watch(_xmlNode* node);
 // Frees the watched nodes of doc that hang nowhere, then the document.
 void FreeDocument(_xmlDoc* doc);
+// After node was placed or taken out: the namespaces its subtree uses are
+// declared in its new scope (on the node when nowhere above; a lone
+// attribute's kept by its document), so that no node keeps a namespace of
+// a place it left, which may go to another document and be freed there.
+void Rescope(_xmlNode* node);
 
 }  // namespace lumrt::dom

@@ -34,9 +34,25 @@ bool IsInside(const xmlNode* node, const xmlNode* container)
     return false;
 }
 
-bool TakesChildren(const xmlNode* parent)
+// Where child may hang: elements, documents and fragments hold any node
+// of the tree (an attribute only on an element), attributes their value's
+// texts and references. Nothing else takes children: libxml2 frees the
+// children of content nodes, and with them namespaces other nodes use,
+// whenever their content is set.
+bool TakesChild(const xmlNode* parent, const xmlNode* child)
 {
-    return HoldsTreeChildren(parent) && parent->type != XML_NAMESPACE_DECL;
+    switch (parent->type) {
+    case XML_ELEMENT_NODE:
+        return true;
+    case XML_DOCUMENT_NODE:
+    case XML_HTML_DOCUMENT_NODE:
+    case XML_DOCUMENT_FRAG_NODE:
+        return child->type != XML_ATTRIBUTE_NODE;
+    case XML_ATTRIBUTE_NODE:
+        return child->type == XML_TEXT_NODE || child->type == XML_ENTITY_REF_NODE;
+    default:
+        return false;
+    }
 }
 
 // Attributes only beside attributes, everything else only beside the rest.
@@ -46,13 +62,21 @@ bool SameFamily(const xmlNode* a, const xmlNode* b)
 }
 
 // Takes node out of its place and, when it belongs to another document,
-// into parent's.
-void Detach(xmlNodePtr node, xmlNodePtr parent)
+// into parent's. libxml2 adopts no fragment: one of another document is
+// refused before it is touched. A node that could not be adopted is left
+// unattached (and watched), false.
+bool Detach(xmlNodePtr node, xmlNodePtr parent)
 {
+    xmlDocPtr target = parent->doc;
+    const bool foreign = target && node->doc != target;
+    if (foreign && node->type == XML_DOCUMENT_FRAG_NODE)
+        return false;
     xmlUnlinkNode(node);
-    xmlDocPtr target = parent ? parent->doc : nullptr;
-    if (target && node->doc != target)
-        (void)xmlDOMWrapAdoptNode(nullptr, node->doc, node, target, parent, 0);
+    if (foreign && xmlDOMWrapAdoptNode(nullptr, node->doc, node, target, parent, 0) != 0) {
+        dom::Watch(node);
+        return false;
+    }
+    return true;
 }
 
 Cy_DomNode* Wrap(xmlNodePtr node)
@@ -394,15 +418,21 @@ Cy_DomNode* Cy_DomNode::AppendChild(Cy_DomNode* child)
 {
     xmlNodePtr parent = GetNode();
     xmlNodePtr node = child ? child->GetNode() : nullptr;
-    if (!parent || !node || !IsMovable(node) || !TakesChildren(parent) || IsInside(node, parent))
+    if (!parent || !node || !IsMovable(node) || !TakesChild(parent, node) || IsInside(node, parent))
         return nullptr;
-    if (node->type == XML_ATTRIBUTE_NODE && parent->type != XML_ELEMENT_NODE)
-        return nullptr;
-    Detach(node, parent);
-    if (!xmlAddChild(parent, node)) {
-        dom::Watch(node);
+    if (!Detach(node, parent)) {
+        dom::Rescope(node);
         return nullptr;
     }
+    xmlNodePtr placed = xmlAddChild(parent, node);
+    if (!placed) {
+        dom::Watch(node);
+        dom::Rescope(node);
+        return nullptr;
+    }
+    // A merged text is gone, and has no namespace.
+    if (placed == node)
+        dom::Rescope(node);
     return child;
 }
 
@@ -412,14 +442,20 @@ Cy_DomNode* Cy_DomNode::InsertBefore(Cy_DomNode* newChild, Cy_DomNode* refChild)
     xmlNodePtr before = refChild ? refChild->GetNode() : nullptr;
     if (!GetNode() || !node || !before || node == before || !before->parent || !IsMovable(node) ||
         !(IsMovable(before) || before->type == XML_DTD_NODE) || !SameFamily(node, before) ||
-        IsInside(node, before->parent))
+        !TakesChild(before->parent, node) || IsInside(node, before->parent))
         return nullptr;
-    Detach(node, before->parent);
+    if (!Detach(node, before->parent)) {
+        dom::Rescope(node);
+        return nullptr;
+    }
     xmlNodePtr placed = xmlAddPrevSibling(before, node);
     if (!placed) {
         dom::Watch(node);
+        dom::Rescope(node);
         return nullptr;
     }
+    if (placed == node)
+        dom::Rescope(node);
     return Wrap(placed);
 }
 
@@ -428,14 +464,20 @@ Cy_DomNode* Cy_DomNode::ReplaceChild(Cy_DomNode* newChild, Cy_DomNode* oldChild)
     xmlNodePtr node = newChild ? newChild->GetNode() : nullptr;
     xmlNodePtr old = oldChild ? oldChild->GetNode() : nullptr;
     if (!GetNode() || !node || !old || node == old || !old->parent || !IsMovable(node) || !IsMovable(old) ||
-        !SameFamily(node, old) || IsInside(node, old->parent))
+        !SameFamily(node, old) || !TakesChild(old->parent, node) || IsInside(node, old->parent))
         return nullptr;
-    Detach(node, old->parent);
+    if (!Detach(node, old->parent)) {
+        dom::Rescope(node);
+        return nullptr;
+    }
     if (!xmlReplaceNode(old, node)) {
         dom::Watch(node);
+        dom::Rescope(node);
         return nullptr;
     }
     dom::Watch(old);
+    dom::Rescope(node);
+    dom::Rescope(old);
     return oldChild;
 }
 
@@ -446,6 +488,7 @@ Cy_DomNode* Cy_DomNode::RemoveChild(Cy_DomNode* child)
         return nullptr;
     xmlUnlinkNode(node);
     dom::Watch(node);
+    dom::Rescope(node);
     return child;
 }
 

@@ -92,7 +92,9 @@ public:
     // Tree changes. A node is moved (taken from where it was first); one
     // from another document is adopted into this node's. Refused (null): a
     // missing node, a node placed inside itself, a document, document type
-    // or declaration moved, an attribute placed among other kinds.
+    // or declaration moved, an attribute placed among other kinds, a node
+    // hung below anything but an element, document or fragment (or a text
+    // or reference below an attribute).
     // The child object itself, which libxml2 may have merged into a
     // neighbouring text (it then is on no node).
     Cy_DomNode* AppendChild(Cy_DomNode* child);
