@@ -228,6 +228,19 @@ TEST(Cy_Dom, Attributes)
     EXPECT_EQ(r->SetAttributeNode(r.Get()), nullptr);
 }
 
+// A value a document type's declaration defaults is read, but it is no
+// attribute of the element: nothing unlinks or hands out the declaration.
+TEST(Cy_Dom, DeclaredDefaultsAreNoAttributes)
+{
+    auto doc = Parse("<!DOCTYPE r [<!ATTLIST r d CDATA 'dv'>]><r/>");
+    auto r = As<Cy_DomElement>(doc->GetDocumentElement());
+    EXPECT_EQ(S(r->GetAttribute(X("d"))), "dv");
+    EXPECT_EQ(r->GetAttributeNode(X("d")), nullptr);
+    r->RemoveAttribute(X("d"));
+    EXPECT_EQ(S(r->GetAttribute(X("d"))), "dv");
+    EXPECT_EQ(r->HasAttributes(), 0);
+}
+
 TEST(Cy_Dom, SerialisationKeepsPercentSigns)
 {
     auto doc = Parse("<r><t>100%20</t><u>%3C</u></r>");
