@@ -28,10 +28,11 @@ Cy_DomNode* Pick(const std::vector<Node>& nodes, uint8_t at)
     return nodes.empty() ? nullptr : nodes[at % nodes.size()].Get();
 }
 
-void Keep(std::vector<Node>& nodes, Cy_DomNode* node)
+// Counted on the way in: an object the list has no room for goes at once.
+void Keep(std::vector<Node>& nodes, Node node)
 {
     if (node && nodes.size() < 256)
-        nodes.emplace_back(node);
+        nodes.push_back(std::move(node));
 }
 
 void Step(lumrt::Cy_DomDocument& doc, std::vector<Node>& nodes, const uint8_t* op, const lumrt::Cy_XString& text)
