@@ -1,7 +1,9 @@
-// The document: loading through xmlReadMemory (base URL "noname.xml", no
-// forced encoding, no network), saving with or without the declaration.
+// The document: loading through the runtime's parse entry (base URL
+// "noname.xml", no forced encoding), saving with or without the
+// declaration.
 #include "lumengine/xml/Cy_XmlDoc.h"
 
+#include "lumengine/xml/Cy_XmlParse.h"
 #include "xml/Cy_XmlText_p.h"
 
 #include <libxml/parser.h>
@@ -15,10 +17,6 @@ namespace lumrt {
 using namespace xmltext;
 
 namespace {
-
-// Parsing never reaches out: no network, and (no options otherwise) no
-// entity substitution and no external DTD.
-constexpr int kParseOptions = XML_PARSE_NONET;
 
 int SaveNoDeclaration(xmlDocPtr doc, xmlNodePtr node, const char* encoding, int format, std::string& out)
 {
@@ -46,10 +44,9 @@ int xmltext::SaveNodeNoDeclaration(_xmlNode* node, const char* encoding, int for
     return node ? SaveNoDeclaration(node->doc, node, encoding, format, out) : 0;
 }
 
-Cy_XmlDoc::Cy_XmlDoc()
-{
-    (void)xmlKeepBlanksDefault(0);
-}
+// Blank text is dropped by each parse's own option; no process-wide
+// default is changed.
+Cy_XmlDoc::Cy_XmlDoc() = default;
 
 Cy_XmlDoc::~Cy_XmlDoc()
 {
@@ -81,7 +78,7 @@ int Cy_XmlDoc::LoadXML(const char* bytes, int length)
     FreeDoc();
     if (!bytes || length <= 0)
         return 0;
-    m_doc = xmlReadMemory(bytes, length, "noname.xml", nullptr, kParseOptions);
+    m_doc = CyXmlReadMemory(bytes, length, "noname.xml");
     return m_doc ? 1 : 0;
 }
 

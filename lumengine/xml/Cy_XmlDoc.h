@@ -7,8 +7,9 @@
 // Cy_XString; narrow arguments pass through as UTF-8. A null or empty wide
 // text converts to no text at all. Cursors stay valid only while their
 // document is held; loads, CreateLibXml2, FreeDoc and destruction free
-// every node. Documents are parsed without network access, entity
-// substitution or DTD loading.
+// every node. Documents are parsed by CyXmlReadMemory (Cy_XmlParse.h):
+// without network access, entity substitution or DTD loading, blank-only
+// text dropped.
 #pragma once
 
 #include "lumengine/LumEngineExport.h"

@@ -3,6 +3,7 @@
 #include "lumengine/xml/Cy_XmlDoc.h"
 #include "lumengine/xml/Cy_XmlNode.h"
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <gtest/gtest.h>
@@ -157,6 +158,9 @@ TEST(Cy_XmlDoc, FailedLoadsKeepNoDocumentAndSayWhere)
     Cy_XString message;
     ASSERT_EQ(Cy_XmlDoc::GetLastErrorMsg(message), 1);
     EXPECT_NE(S(message).find(" [on line 1]"), std::string::npos) << S(message);
+    EXPECT_EQ(doc.LoadXML("<a>", 3), 0);
+    ASSERT_EQ(Cy_XmlDoc::GetLastErrorMsg(message), 1);
+    EXPECT_NE(S(message).find(" [on line 1]"), std::string::npos) << S(message);
     EXPECT_EQ(doc.LoadXML(std::string()), 0);
     EXPECT_EQ(doc.LoadXML(Cy_XString(u"<a>ü</a>")), 1);
     EXPECT_STREQ(Cy_XmlNode(doc.GetRootNode()).GetValue(), "ü");
@@ -164,6 +168,19 @@ TEST(Cy_XmlDoc, FailedLoadsKeepNoDocumentAndSayWhere)
     const char* entity = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>";
     ASSERT_EQ(doc.LoadXML(entity, int(std::strlen(entity))), 1);
     EXPECT_EQ(Cy_XmlNode(doc.GetRootNode()).GetValue(), nullptr);
+}
+
+// Blank-only text goes by the parse's own option: the process-wide
+// default stays as it was, for every other user of libxml2.
+TEST(Cy_XmlDoc, BlanksDroppedWithoutTheProcessDefault)
+{
+    const int before = xmlKeepBlanksDefault(1);
+    Cy_XmlDoc doc;
+    Cy_XmlNode root = Load(doc, "<a>\n  <b> x </b>\n  <c/>\n</a>");
+    EXPECT_EQ(xmlKeepBlanksDefault(before), 1);
+    Cy_XString out;
+    ASSERT_EQ(root.SaveXML_NODECL(out, 0), 1);
+    EXPECT_EQ(S(out), "<a><b> x </b><c/></a>");
 }
 
 TEST(Cy_XmlDoc, BufferFormsAndCountedDocument)
