@@ -49,9 +49,20 @@ struct Geometry {
     int32_t left, top, width, height;
 };
 
+// Window coordinates and sizes from script, kept where an edge (a corner
+// plus a size) stays a 32-bit number: far beyond any screen, and no sum
+// the window layer forms can overflow.
+constexpr int32_t kGeometryLimit = 1 << 29;
+
+int32_t GeometryArg(const Cy_NativeArgs& args, int index)
+{
+    const int32_t value = CyArgInt(args, index);
+    return value > kGeometryLimit ? kGeometryLimit : value < -kGeometryLimit ? -kGeometryLimit : value;
+}
+
 Geometry ReadGeometry(const Cy_NativeArgs& args)
 {
-    return {CyArgInt(args, 3), CyArgInt(args, 4), CyArgInt(args, 5), CyArgInt(args, 6)};
+    return {GeometryArg(args, 3), GeometryArg(args, 4), GeometryArg(args, 5), GeometryArg(args, 6)};
 }
 
 // The main window of the stand-alone program takes the positions the
@@ -275,13 +286,13 @@ void CyNative_getWindowHandleClientHeight(const Cy_NativeArgs& args)
 void CyNative_setWindowHandleArea(const Cy_NativeArgs& args)
 {
     if (Cy_Window* window = Target(args))
-        window->MoveWindow(CyArgInt(args, 1), CyArgInt(args, 2), CyArgInt(args, 3), CyArgInt(args, 4));
+        window->MoveWindow(GeometryArg(args, 1), GeometryArg(args, 2), GeometryArg(args, 3), GeometryArg(args, 4));
 }
 
 void CyNative_setWindowHandlePos(const Cy_NativeArgs& args)
 {
     if (Cy_Window* window = Target(args))
-        window->MoveWindow(CyArgInt(args, 1), CyArgInt(args, 2));
+        window->MoveWindow(GeometryArg(args, 1), GeometryArg(args, 2));
 }
 
 void CyNative_setWindowHandleSize(const Cy_NativeArgs& args)
@@ -292,7 +303,13 @@ void CyNative_setWindowHandleSize(const Cy_NativeArgs& args)
     const auto zoom = static_cast<uint32_t>(window->zoom);
     const auto width = static_cast<uint32_t>(CyArgInt(args, 1));
     const auto height = static_cast<uint32_t>(CyArgInt(args, 2));
-    window->ResizeWindow(static_cast<int>(width * zoom / 100u), static_cast<int>(height * zoom / 100u));
+    // The zoomed size in the unsigned arithmetic scripts see, then kept
+    // within the window layer's range as every geometry argument is.
+    const auto bound = [](uint32_t side) {
+        const auto value = static_cast<int32_t>(side);
+        return value > kGeometryLimit ? kGeometryLimit : value < -kGeometryLimit ? -kGeometryLimit : value;
+    };
+    window->ResizeWindow(bound(width * zoom / 100u), bound(height * zoom / 100u));
 }
 
 void CyNative_setWindowHandleZoom(const Cy_NativeArgs& args)

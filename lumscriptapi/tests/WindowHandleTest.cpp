@@ -144,6 +144,22 @@ TEST_F(WindowHandleTest, ARoundBorderShapesTheChosenCorners)
     }
 }
 
+TEST_F(WindowHandleTest, HugeGeometryStaysWithinTheWindowLayersRange)
+{
+    // A corner plus a size past 2^31 would overflow where the window layer
+    // adds them.
+    const std::string w = Js("lumetra.__createWindowHandle(0, {}, 0, 2147483647, -2147483648, 480, 0x7fffffff, 0,"
+                             " false, true, false)");
+    ASSERT_NE("undefined", w);
+    made.push_back(w);
+    EXPECT_EQ("536870912,-536870912", Js("[lumetra.__getWindowHandleScreenLeft(" + w +
+                                         "), lumetra.__getWindowHandleScreenTop(" + w + ")].join()"));
+    Js("lumetra.__setWindowHandleArea(" + w + ", 2147483647, 2147483647, 2147483647, 2147483647)");
+    Js("lumetra.__setWindowHandleZoom(" + w + ", 1000); lumetra.__setWindowHandleSize(" + w + ", 2147483647, -1)");
+    Js("lumetra.__setWindowHandlePos(" + w + ", -2147483648, 5)");
+    EXPECT_EQ("-536870912", Js("lumetra.__getWindowHandleScreenLeft(" + w + ")"));
+}
+
 TEST_F(WindowHandleTest, ThePreparedCallbackRunsOnceOnTheNextDispatch)
 {
     Js("var calls = [];");
