@@ -148,7 +148,7 @@ TEST_F(WindowHandleTest, HugeGeometryStaysWithinTheWindowLayersRange)
 {
     // A corner plus a size past 2^31 would overflow where the window layer
     // adds them.
-    const std::string w = Js("lumetra.__createWindowHandle(0, {}, 0, 2147483647, -2147483648, 480, 0x7fffffff, 0,"
+    const std::string w = Js("lumetra.__createWindowHandle(0, {}, 0, 2147483647, -2147483648, 480, 12, 0,"
                              " false, true, false)");
     ASSERT_NE("undefined", w);
     made.push_back(w);
@@ -158,6 +158,7 @@ TEST_F(WindowHandleTest, HugeGeometryStaysWithinTheWindowLayersRange)
     Js("lumetra.__setWindowHandleZoom(" + w + ", 1000); lumetra.__setWindowHandleSize(" + w + ", 2147483647, -1)");
     Js("lumetra.__setWindowHandlePos(" + w + ", -2147483648, 5)");
     EXPECT_EQ("-536870912", Js("lumetra.__getWindowHandleScreenLeft(" + w + ")"));
+    EXPECT_EQ("32767", Js("lumetra.__getWindowHandleOuterWidth(" + w + ")"));
 }
 
 TEST_F(WindowHandleTest, ThePreparedCallbackRunsOnceOnTheNextDispatch)
