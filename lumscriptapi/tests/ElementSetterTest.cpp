@@ -218,6 +218,23 @@ TEST_F(ElementSetterTest, ACanvasTakesItsSizeAtOnceWithTheRawValues)
     EXPECT_EQ(0, canvas->GetBoundRect().bottom - canvas->GetBoundRect().top);
 }
 
+TEST_F(ElementSetterTest, FocusAndBlurKeepTheWindowsRecord)
+{
+    std::string first;
+    std::string second;
+    Make<Cy_SGInputNode>("Input", &first);
+    Make<Cy_SGInputNode>("Input", &second);
+    Cy_Window* owner = Cy_WindowHandleManager::Find(std::stoi(window));
+    Js("lumetra.__setElementHandleFocus(" + first + ")");
+    EXPECT_EQ(std::stoi(first), owner->lastFocusedElement);
+    Js("lumetra.__setElementHandleFocus(" + second + ")");
+    EXPECT_EQ(std::stoi(second), owner->lastFocusedElement);
+    Js("lumetra.__setInputElementHandleBlur(" + second + ")");
+    EXPECT_EQ(0, owner->lastFocusedElement);
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    EXPECT_EQ(0, CyFindElementNode(std::stoi(second))->GetFocused());
+}
+
 TEST_F(ElementSetterTest, InputNodesTakeTheirValuesAtOnce)
 {
     std::string handle;
