@@ -49,9 +49,31 @@ struct Geometry {
     int32_t left, top, width, height;
 };
 
+// Window coordinates from script are kept within 2^29 and sides within
+// 32767, the largest side an X window has: far beyond any screen, no
+// corner plus side the window layer adds can overflow, and no back buffer
+// is asked for beyond what a window can show.
+constexpr int32_t kGeometryLimit = 1 << 29;
+constexpr int32_t kSideLimit = 32767;
+
+int32_t Bounded(int32_t value, int32_t limit)
+{
+    return value > limit ? limit : value < -limit ? -limit : value;
+}
+
+int32_t GeometryArg(const Cy_NativeArgs& args, int index)
+{
+    return Bounded(CyArgInt(args, index), kGeometryLimit);
+}
+
+int32_t SideArg(const Cy_NativeArgs& args, int index)
+{
+    return Bounded(CyArgInt(args, index), kSideLimit);
+}
+
 Geometry ReadGeometry(const Cy_NativeArgs& args)
 {
-    return {CyArgInt(args, 3), CyArgInt(args, 4), CyArgInt(args, 5), CyArgInt(args, 6)};
+    return {GeometryArg(args, 3), GeometryArg(args, 4), SideArg(args, 5), SideArg(args, 6)};
 }
 
 // The main window of the stand-alone program takes the positions the
@@ -275,13 +297,13 @@ void CyNative_getWindowHandleClientHeight(const Cy_NativeArgs& args)
 void CyNative_setWindowHandleArea(const Cy_NativeArgs& args)
 {
     if (Cy_Window* window = Target(args))
-        window->MoveWindow(CyArgInt(args, 1), CyArgInt(args, 2), CyArgInt(args, 3), CyArgInt(args, 4));
+        window->MoveWindow(GeometryArg(args, 1), GeometryArg(args, 2), SideArg(args, 3), SideArg(args, 4));
 }
 
 void CyNative_setWindowHandlePos(const Cy_NativeArgs& args)
 {
     if (Cy_Window* window = Target(args))
-        window->MoveWindow(CyArgInt(args, 1), CyArgInt(args, 2));
+        window->MoveWindow(GeometryArg(args, 1), GeometryArg(args, 2));
 }
 
 void CyNative_setWindowHandleSize(const Cy_NativeArgs& args)
@@ -292,7 +314,10 @@ void CyNative_setWindowHandleSize(const Cy_NativeArgs& args)
     const auto zoom = static_cast<uint32_t>(window->zoom);
     const auto width = static_cast<uint32_t>(CyArgInt(args, 1));
     const auto height = static_cast<uint32_t>(CyArgInt(args, 2));
-    window->ResizeWindow(static_cast<int>(width * zoom / 100u), static_cast<int>(height * zoom / 100u));
+    // The zoomed size in the unsigned arithmetic scripts see, then kept
+    // within a window's largest side as every side argument is.
+    window->ResizeWindow(Bounded(static_cast<int32_t>(width * zoom / 100u), kSideLimit),
+                         Bounded(static_cast<int32_t>(height * zoom / 100u), kSideLimit));
 }
 
 void CyNative_setWindowHandleZoom(const Cy_NativeArgs& args)

@@ -4,6 +4,8 @@
 
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/source/Cy_Gradient.h"
+#include "lumengine/graphics/image/Cy_RawImage.h"
+#include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/scenegraph/Cy_SGInputNode.h"
@@ -195,6 +197,42 @@ TEST_F(ElementSetterTest, SizesPositionsScrollingAndTheRest)
     Set("__setElementHandleHScrollPos", "-7");
     scroll->GetScrollOffset(offset);
     EXPECT_EQ(0, offset.x);
+}
+
+TEST_F(ElementSetterTest, ACanvasTakesItsSizeAtOnceWithTheRawValues)
+{
+    std::string handle;
+    auto* canvas = Make<Cy_SGCanvasNode>("Canvas", &handle);
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    // Nothing queued: the buffer and the bound change during the call.
+    Js("lumetra.__setElementHandleSize(" + handle + ", 30, 20)");
+    ASSERT_NE(nullptr, canvas->GetBuffer());
+    EXPECT_EQ(30, canvas->GetBuffer()->width);
+    EXPECT_EQ(20, canvas->GetBuffer()->height);
+    EXPECT_EQ(30, canvas->GetBoundRect().right - canvas->GetBoundRect().left);
+    // The buffer is asked for the raw values (and refuses them), the bound
+    // takes the clamped ones.
+    Js("lumetra.__setElementHandleSize(" + handle + ", -5, -9)");
+    EXPECT_EQ(30, canvas->GetBuffer()->width);
+    EXPECT_EQ(0, canvas->GetBoundRect().right - canvas->GetBoundRect().left);
+    EXPECT_EQ(0, canvas->GetBoundRect().bottom - canvas->GetBoundRect().top);
+}
+
+TEST_F(ElementSetterTest, FocusAndBlurKeepTheWindowsRecord)
+{
+    std::string first;
+    std::string second;
+    Make<Cy_SGInputNode>("Input", &first);
+    Make<Cy_SGInputNode>("Input", &second);
+    Cy_Window* owner = Cy_WindowHandleManager::Find(std::stoi(window));
+    Js("lumetra.__setElementHandleFocus(" + first + ")");
+    EXPECT_EQ(std::stoi(first), owner->lastFocusedElement);
+    Js("lumetra.__setElementHandleFocus(" + second + ")");
+    EXPECT_EQ(std::stoi(second), owner->lastFocusedElement);
+    Js("lumetra.__setInputElementHandleBlur(" + second + ")");
+    EXPECT_EQ(0, owner->lastFocusedElement);
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    EXPECT_EQ(0, CyFindElementNode(std::stoi(second))->GetFocused());
 }
 
 TEST_F(ElementSetterTest, InputNodesTakeTheirValuesAtOnce)

@@ -5,6 +5,8 @@
 
 #include "lumengine/window/Cy_Window.h"
 #include "lumengine/window/Cy_WindowHandleManager.h"
+#include "lumengine/platform/Cy_PlatformGlobal.h"
+#include "lumscriptapi/Conventions/Cy_NativeTargets.h"
 #include "platform/window/WinGdi.h"
 
 namespace lumrt {
@@ -142,6 +144,23 @@ TEST_F(WindowHandleTest, ARoundBorderShapesTheChosenCorners)
     }
 }
 
+TEST_F(WindowHandleTest, HugeGeometryStaysWithinTheWindowLayersRange)
+{
+    // A corner plus a size past 2^31 would overflow where the window layer
+    // adds them.
+    const std::string w = Js("lumetra.__createWindowHandle(0, {}, 0, 2147483647, -2147483648, 480, 12, 0,"
+                             " false, true, false)");
+    ASSERT_NE("undefined", w);
+    made.push_back(w);
+    EXPECT_EQ("536870912,-536870912", Js("[lumetra.__getWindowHandleScreenLeft(" + w +
+                                         "), lumetra.__getWindowHandleScreenTop(" + w + ")].join()"));
+    Js("lumetra.__setWindowHandleArea(" + w + ", 2147483647, 2147483647, 2147483647, 2147483647)");
+    Js("lumetra.__setWindowHandleZoom(" + w + ", 1000); lumetra.__setWindowHandleSize(" + w + ", 2147483647, -1)");
+    Js("lumetra.__setWindowHandlePos(" + w + ", -2147483648, 5)");
+    EXPECT_EQ("-536870912", Js("lumetra.__getWindowHandleScreenLeft(" + w + ")"));
+    EXPECT_EQ("32767", Js("lumetra.__getWindowHandleOuterWidth(" + w + ")"));
+}
+
 TEST_F(WindowHandleTest, ThePreparedCallbackRunsOnceOnTheNextDispatch)
 {
     Js("var calls = [];");
@@ -217,6 +236,51 @@ TEST_F(WindowHandleTest, TextAndVisibility)
     EXPECT_FALSE(IsWindowEnabled(hwnd));
     Js("lumetra.__setWindowHandleEnable(" + w + ", true)");
     EXPECT_TRUE(IsWindowEnabled(hwnd));
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+// A context whose global object names an application, as the runtime's
+// script context does.
+class ApplicationWindowTest : public testapi::LumetraTest {};
+
+TEST_F(ApplicationWindowTest, TheMainWindowTakesTheCommandLinesPositions)
+{
+    auto* application = new Cy_PlatformGlobal;
+    application->AddRef();
+    application->m_embeddingMode = 1;
+    application->m_geometry = {100, -9999, -9999, -9999};
+    {
+        v8::HandleScope scope(isolate);
+        v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
+        shape->SetInternalFieldCount(1);
+        v8::Local<v8::Context> own = v8::Context::New(isolate, nullptr, shape);
+        v8::Context::Scope entered(own);
+        own->Global()->GetPrototype().As<v8::Object>()->SetInternalField(0, v8::External::New(isolate, application));
+        ASSERT_EQ(application, CyGetPlatformGlobal());
+        Cy_ObjectPtrT<Cy_JSTemplateBase> shapeOfLumetra(new Cy_ZorvGlobalObjectTemplate);
+        Cy_ObjectPtrT<Cy_JSObject> lumetra(new Cy_JSObject(Cy_XString(u"lumetra"), shapeOfLumetra.Get()));
+        ASSERT_EQ(0, lumetra->Setup(Cy_XString(u"lumetra"), own->Global()));
+        const std::string w =
+            Js("lumetra.__createWindowHandle(0, {}, 0, 10, 20, 300, 200, 0, false, true, true)");
+        ASSERT_NE("undefined", w);
+        EXPECT_EQ("100,20,300,200", Js("[lumetra.__getWindowHandleScreenLeft(" + w + "), lumetra.__getWindowHandleScreenTop(" +
+                                       w + "), lumetra.__getWindowHandleOuterWidth(" + w +
+                                       "), lumetra.__getWindowHandleOuterHeight(" + w + ")].join()"));
+        EXPECT_EQ(1, Cy_WindowHandleManager::Find(std::stoi(w))->mainWindow);
+        // Without the main-window flag the script's values stay.
+        const std::string other =
+            Js("lumetra.__createWindowHandle(0, {}, 0, 10, 20, 300, 200, 0, false, true, false)");
+        EXPECT_EQ("10", Js("lumetra.__getWindowHandleScreenLeft(" + other + ")"));
+        Js("lumetra.__closeWindowHandle(" + other + "); lumetra.__closeWindowHandle(" + w + ")");
+        Pump();
+        lumetra->TearDown();
+    }
+    application->Release();
 }
 
 }  // namespace
