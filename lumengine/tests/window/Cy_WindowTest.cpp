@@ -425,6 +425,20 @@ TEST_F(Cy_WindowTest, HandleMapLetsGoOnDestroyAfterTheDrain)
     EXPECT_EQ(Cy_Window::GetWindowObject(hwnd), nullptr);
 }
 
+TEST_F(Cy_WindowTest, AWindowStillInTheMapGoesWithTheMapsEnd)
+{
+    // What the map's teardown at process exit does to a window never
+    // destroyed: its end looks the map up and removes itself.
+    Cy_Window* window = MakeEngineWindow(0);
+    ASSERT_TRUE(Cy_WindowHandleManager::Insert(43, window));
+    window->Release();
+    HWND hwnd = window->hwnd;
+    Cy_WindowHandleManager::s_WindowHandleMap.Clear();
+    EXPECT_EQ(Cy_WindowHandleManager::Find(43), nullptr);
+    EXPECT_EQ(Cy_Window::GetWindowObject(hwnd), nullptr);
+    EXPECT_EQ(Cy_WindowHandleManager::s_WindowHandleMap.Count(), 0);
+}
+
 TEST_F(Cy_WindowTest, WmCloseWithAHandleNumberClosesThroughTheQueue)
 {
     Cy_Window* window = MakeEngineWindow(0);
