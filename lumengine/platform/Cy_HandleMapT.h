@@ -159,21 +159,26 @@ public:
         return entry ? &entry->value : nullptr;
     }
 
-    // Frees every entry and the bucket array; five buckets again.
+    // Frees every entry and the bucket array; five buckets again. The map
+    // is empty before the first value goes: a value whose end looks its
+    // own key up or removes it (a window held only by the window map)
+    // finds nothing there.
     void Clear()
     {
-        if (m_buckets) {
-            for (int32_t i = 0; i < m_bucketCount; ++i)
-                for (Entry* entry = m_buckets[i]; entry;) {
-                    Entry* next = entry->next;
-                    Free(entry);
-                    entry = next;
-                }
-            CyMemFree(m_buckets);
-        }
+        Entry** buckets = m_buckets;
+        const int32_t bucketCount = m_bucketCount;
         m_buckets = nullptr;
         m_count = 0;
         m_bucketCount = kMinBuckets;
+        if (!buckets)
+            return;
+        for (int32_t i = 0; i < bucketCount; ++i)
+            for (Entry* entry = buckets[i]; entry;) {
+                Entry* next = entry->next;
+                Free(entry);
+                entry = next;
+            }
+        CyMemFree(buckets);
     }
 
     // Calls fn(key, value) for every entry, bucket by bucket.

@@ -4,7 +4,8 @@
 //
 // SQLite's state and the HTTP session belong to the process, and several
 // platform globals may live in it (a designer's, the tests'): only the
-// teardown of the last one still alive shuts them down. Each teardown
+// teardown of the last one still alive shuts them down (the worker pools
+// and the two threads follow the same rule, in ...Managers.cpp). Each teardown
 // closes its own cache database first, as SQLite must have no connection
 // left when it goes.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
@@ -180,6 +181,7 @@ void Cy_PlatformGlobal::ShutDownProcessServices()
 {
     if (m_cacheManager)
         m_cacheManager->Close();
+    m_liveCounted = 0;
     if (s_liveGlobals.fetch_sub(1) != 1)
         return;
     sqlite3_shutdown();

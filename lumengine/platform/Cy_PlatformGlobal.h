@@ -342,7 +342,8 @@ private:
     std::vector<void*>* m_accessibleObjectsHolder = nullptr;
     Cy_EventHandler* m_eventTableHolder = nullptr;
     int32_t m_destroyed = 0;
-    int32_t m_managersStarted = 0;
+    // Set while this global counts among the live ones.
+    int32_t m_liveCounted = 1;
 
     // The script environment's steps (...Environment.cpp).
     int InstallTemplates(Cy_Module* module);

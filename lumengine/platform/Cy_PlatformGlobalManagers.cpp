@@ -1,5 +1,7 @@
 // The platform global's managers: made with it, started before the
-// bootstrap download, stopped when the script environment goes.
+// bootstrap download, stopped when the script environment goes. The two
+// worker pools, the pre-render thread and the device-API thread belong to
+// the process: only the last platform global alive stops them.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
 #include "lumengine/comm/Cy_CacheManager.h"
@@ -14,6 +16,8 @@
 #include "lumv8base/io/Cy_File.h"
 #include "lumv8base/text/Cy_XStrArray.h"
 
+#include <atomic>
+
 namespace lumrt {
 
 namespace {
@@ -21,6 +25,9 @@ namespace {
 // Fixed: the communication thread count setting does not change them.
 constexpr int kLoadWorkers = 2;
 constexpr int kCommWorkers = 3;
+
+// Whether a platform global started the pools since they last stopped.
+std::atomic<int> s_poolsStarted{0};
 
 }  // namespace
 
@@ -67,19 +74,20 @@ int Cy_PlatformGlobal::StartManagers()
     Cy_QueueManager& comm = GetCommQueue();
     comm.SetJobManager(&Cy_CommManager::Get());
     comm.StartQueueHandler(kCommWorkers);
-    m_managersStarted = 1;
+    s_poolsStarted = 1;
     return 0;
 }
 
 int Cy_PlatformGlobal::StopManagers()
 {
-    if (Cy_PreRenderManager* manager = Cy_PreRenderManager::GetManager())
-        manager->Stop();
-    Cy_DeviceAPIManager::GetManager().Stop();
-    if (m_managersStarted) {
-        GetCommQueue().StopQueueHandler(-1);
-        GetLoadQueue().StopQueueHandler(-1);
-        m_managersStarted = 0;
+    if (GetLiveCount() <= m_liveCounted) {
+        if (Cy_PreRenderManager* manager = Cy_PreRenderManager::GetManager())
+            manager->Stop();
+        Cy_DeviceAPIManager::GetManager().Stop();
+        if (s_poolsStarted.exchange(0)) {
+            GetCommQueue().StopQueueHandler(-1);
+            GetLoadQueue().StopQueueHandler(-1);
+        }
     }
     if (m_cacheManager)
         m_cacheManager->Close();

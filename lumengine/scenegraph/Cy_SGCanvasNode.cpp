@@ -29,8 +29,9 @@ Cy_SGCanvasNode::~Cy_SGCanvasNode()
 bool Cy_SGCanvasNode::MakeBuffer(int32_t width, int32_t height)
 {
     // Sizes come from script: the byte count is checked before anything
-    // is allocated, and a refused size keeps the buffer there is.
-    if (width <= 0 || height <= 0 || int64_t(width) * int64_t(height) * 4 > kMaxBufferBytes)
+    // is allocated (two int32 sides times four bytes can pass int64), and
+    // a refused size keeps the buffer there is.
+    if (width <= 0 || height <= 0 || int64_t(width) * int64_t(height) > kMaxBufferBytes / 4)
         return false;
     auto buffer = std::unique_ptr<Cy_RawImage>(new (std::nothrow) Cy_RawImage);
     if (!buffer || !buffer->Create(width, height, 4, 0) || !buffer->pixels)

@@ -151,9 +151,11 @@ int Cy_SGControlNode::SetBorder(tagCY_SG_BORDER_EACHSIDE_INFO* side)
         m_border = new tagCY_SG_BORDER_INFO;
     tagCY_SG_BORDER_INFO& b = *m_border;
     if (!side) {
-        if (b.uniform)
+        // No side removes the border, the uniform one too: only a border
+        // that is already uniform and empty stays as it is.
+        if (b.uniform && !b.uniformSide)
             return 0;
-        for (auto** slot : {&b.left, &b.top, &b.right, &b.bottom}) {
+        for (auto** slot : {&b.uniformSide, &b.left, &b.top, &b.right, &b.bottom}) {
             delete *slot;
             *slot = nullptr;
         }

@@ -139,8 +139,12 @@ void Cy_Window::TearDown()
     } else if (modal == 1) {
         // A quit addressed to a window ends the modal loop that runs for
         // it; the thread's own loop goes on. The dying window can take no
-        // message, so it goes to the owner the modal loop disabled.
-        PostMessageW(parentHwnd && IsWindow(parentHwnd) ? parentHwnd : hwnd, WM_QUIT, 0, 0);
+        // message, so it goes to the owner the modal loop disabled, or to
+        // the thread when there is none.
+        if (parentHwnd && IsWindow(parentHwnd))
+            PostMessageW(parentHwnd, WM_QUIT, 0, 0);
+        else
+            PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0);
     }
 }
 

@@ -374,6 +374,19 @@ TEST_F(WindowPaint, PresentFillsTheWindowImage)
     std::copy_n(opaque.begin(), 4, resized.begin());
     EXPECT_EQ(image.bgra, resized);
 
+    // A window larger than any bitmap section gets no image of its size:
+    // the present fails and the window stays, ready for a smaller size.
+    HWND huge = Top(0, 0, 32767, 32767);
+    plat::SetLastError(0);
+    EXPECT_FALSE(plat::PresentWindow(huge, RECT{0, 0, 4, 3}, first.data(), 16, 4, 3, false));
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_NOT_ENOUGH_MEMORY);
+    ASSERT_TRUE(plat::headless::GetWindowImage(huge, &image));
+    EXPECT_EQ(image.width, 0);
+    EXPECT_TRUE(IsWindow(huge));
+    ASSERT_TRUE(SetWindowPos(huge, nullptr, 0, 0, 4, 3, SWP_NOZORDER | SWP_NOMOVE));
+    EXPECT_TRUE(plat::PresentWindow(huge, RECT{0, 0, 4, 3}, first.data(), 16, 4, 3, false));
+    DestroyWindow(huge);
+
     plat::SetLastError(0);
     EXPECT_FALSE(plat::PresentWindow(h, RECT{0, 0, 4, 3}, nullptr, 16, 4, 3, false));
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);

@@ -10,6 +10,7 @@
 #include "platform/error/LastError.h"
 #include "platform/image/PngWrite.h"
 #include "platform/module/Module.h"
+#include "platform/window/WinDib.h"
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
@@ -94,6 +95,13 @@ public:
                             static_cast<size_t>(width) * 4);
             }
             return true;
+        }
+        if (int64_t{client.right} * client.bottom > kMaxDibPixels) {
+            // No image larger than the largest bitmap section: a window
+            // that size shows nothing, and stays.
+            images_.erase(hwnd);
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return false;
         }
         if (image.width != client.right || image.height != client.bottom) {
             // A window whose size changed starts from a blank image.

@@ -6,6 +6,7 @@
 #include "lumengine/comm/Cy_CacheManager.h"
 #include "lumengine/comm/Cy_Http.h"
 #include "lumengine/comm/Cy_QueueManager.h"
+#include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
 #include "lumengine/platform/Cy_ParsedCmd.h"
 #include "lumengine/window/Cy_Window.h"
@@ -187,15 +188,26 @@ TEST_F(PlatformGlobalTest, OnlyTheLastTeardownShutsTheProcessServicesDown)
         Cy_PlatformGlobal second;
         EXPECT_EQ(2, Cy_PlatformGlobal::GetLiveCount());
         keyed(first);
+        EXPECT_EQ(0, second.StartManagers());  // the pools run already
+        Cy_PreRenderManager* prerender = Cy_PreRenderManager::GetManager();
+        prerender->Init();
+        ASSERT_EQ(0, prerender->Start());
         second.Destroy();
         second.Destroy();  // counted once
         EXPECT_EQ(1, Cy_PlatformGlobal::GetLiveCount());
         EXPECT_FALSE(SqliteShutDown());
         EXPECT_EQ(1, Cy_HttpSession::Get().IsOpen());
         EXPECT_TRUE(first.GetCacheManager()->GetDB()->IsOpen());
+        // The pools and the pre-render thread go on for the one left.
+        EXPECT_EQ(2, GetLoadQueue().GetLiveCount());
+        EXPECT_EQ(3, GetCommQueue().GetLiveCount());
+        EXPECT_TRUE(prerender->IsRunning());
 
         first.Destroy();
         EXPECT_EQ(0, Cy_PlatformGlobal::GetLiveCount());
+        EXPECT_EQ(0, GetLoadQueue().GetLiveCount());
+        EXPECT_EQ(0, GetCommQueue().GetLiveCount());
+        EXPECT_FALSE(prerender->IsRunning());
         EXPECT_FALSE(first.GetCacheManager()->GetDB()->IsOpen());
         EXPECT_TRUE(SqliteShutDown());
         EXPECT_EQ(0, Cy_HttpSession::Get().IsOpen());

@@ -301,6 +301,7 @@ TEST(Cy_SGCanvasNode, ClearingResizingAndComposite)
     EXPECT_EQ(canvas.Pixel(5, 5), 0u);
     const Cy_RawImage* kept = canvas->GetBuffer();
     EXPECT_EQ(canvas->Resize(1 << 16, 1 << 16), -1);
+    EXPECT_EQ(canvas->Resize(INT32_MAX, INT32_MAX), -1);  // the check itself must not overflow
     EXPECT_EQ(canvas->Resize(0, 10), -1);
     EXPECT_EQ(canvas->GetBuffer(), kept);
 

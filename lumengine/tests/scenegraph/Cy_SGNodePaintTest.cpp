@@ -150,6 +150,18 @@ TEST(Cy_SGNodePaint, DecorationSettersReportChanges)
     EXPECT_EQ(c->SetLeftBorder(nullptr), 1);
     EXPECT_EQ(c->SetLeftBorder(nullptr), 0);
 
+    // No side takes a uniform border away as it does the per-side ones.
+    EXPECT_EQ(c->SetBorder(Side(2)), 1);
+    EXPECT_EQ(c->SetBorder(nullptr), 1);
+    EXPECT_EQ(c->GetBorderRecord()->uniformSide, nullptr);
+    EXPECT_EQ(c->GetBorderRecord()->sides, 0);
+    EXPECT_EQ(c->SetBorder(nullptr), 0);
+    EXPECT_EQ(c->SetTopBorder(Side(2)), 1);
+    EXPECT_EQ(c->SetBorder(nullptr), 1);
+    EXPECT_EQ(c->GetBorderRecord()->top, nullptr);
+    EXPECT_EQ(c->GetBorderRecord()->uniform, 1);
+    EXPECT_EQ(c->GetBorderRecord()->sides, 0);
+
     EXPECT_EQ(c->SetBorderType(1, 15, 4, 4), 1);
     EXPECT_EQ(c->SetBorderType(1, 15, 4, 4), 0);
 

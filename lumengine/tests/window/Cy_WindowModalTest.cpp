@@ -114,5 +114,19 @@ TEST_F(Cy_WindowModalTest, LoopDropsInputToLockedWindowsAndEndsWithItsOwn)
     owner->Release();
 }
 
+TEST_F(Cy_WindowModalTest, LoopWithoutOwnerEndsWithItsWindow)
+{
+    auto* popup = testwin::Held(new Cy_Window);
+    ASSERT_EQ(1, popup->Create(WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, nullptr, 0));
+    popup->PostWindowMessage(Cy_Window::kMsgDestroy, Cy_WndMsgParam::Integer(0), Cy_WndMsgParam::Integer(0));
+    EXPECT_EQ(1, popup->RunModalWindow());
+    EXPECT_EQ(nullptr, Cy_Window::GetWindowObject(popup->hwnd));
+    // The quit ended the modal loop alone: the thread's own loop goes on.
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        EXPECT_NE(UINT(WM_QUIT), msg.message);
+    popup->Release();
+}
+
 }  // namespace
 }  // namespace lumrt

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -423,6 +424,34 @@ TEST_F(Cy_WindowTest, HandleMapLetsGoOnDestroyAfterTheDrain)
     DestroyWindow(hwnd);  // drains the record, then the map's reference goes
     EXPECT_EQ(Cy_WindowHandleManager::Find(41), nullptr);
     EXPECT_EQ(Cy_Window::GetWindowObject(hwnd), nullptr);
+}
+
+TEST_F(Cy_WindowTest, AWindowStillInTheMapGoesWithTheMapsEnd)
+{
+    // What the map's teardown at process exit does to a window never
+    // destroyed: its end looks the map up and removes itself.
+    Cy_Window* window = MakeEngineWindow(0);
+    ASSERT_TRUE(Cy_WindowHandleManager::Insert(43, window));
+    window->Release();
+    HWND hwnd = window->hwnd;
+    Cy_WindowHandleManager::s_WindowHandleMap.Clear();
+    EXPECT_EQ(Cy_WindowHandleManager::Find(43), nullptr);
+    EXPECT_EQ(Cy_Window::GetWindowObject(hwnd), nullptr);
+    EXPECT_EQ(Cy_WindowHandleManager::s_WindowHandleMap.Count(), 0);
+}
+
+TEST_F(Cy_WindowTest, AWindowStillInTheMapAtExitEndsCleanly)
+{
+    // The same at a real exit, with every static torn down in its order.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Cy_Window* window = MakeEngineWindow(0);
+            Cy_WindowHandleManager::Insert(44, window);
+            window->Release();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Cy_WindowTest, WmCloseWithAHandleNumberClosesThroughTheQueue)
