@@ -124,27 +124,39 @@ TEST_F(InstallerRun, AnEngineUpdateRestartsLumetraWithTheKeptOptions)
     EXPECT_EQ(ReadAll(record + "/cmdline"), expected);
 }
 
-TEST_F(InstallerRun, ARunningEngineTheUserKeepsCancelsBeforeAnythingChanges)
+TEST_F(InstallerRun, ARunningEngineIsListedThenEndedOrKept)
 {
-    // The first installation, then the installed lumetra held running.
     ASSERT_EQ(Install(), 0);
-    const std::string before = ReadAll(folder + "/lumetra");
-    fs::copy_file("/bin/sleep", folder + "/lumetra", fs::copy_options::overwrite_existing);
-    plat::ProcessId running = 0;
-    ASSERT_TRUE(plat::StartProcess(folder + "/lumetra", {"600"}, nullptr, running));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    (void)Cy_Registry::DeleteTree(plat::HKEY_CURRENT_USER, Cy_InstallRegistration::kUninstallKey);
-    plat::headless::AnswerMessageBox(IDNO);
-    EXPECT_EQ(Install(), 0);
-    const std::vector<std::string> boxes = Boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("\t* lumetra ( PID: " + std::to_string(running) + " )\n"), std::string::npos)
-        << boxes[0];
-    EXPECT_FALSE(Cy_InstallRegistration::UninstallEntryExists());
-    kill(running, SIGKILL);
-    int32_t code = 0;
-    (void)plat::WaitProcess(running, code);
-    (void)before;
+    const std::string installed = ReadAll(folder + "/lumetra");
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        plat::headless::ResetServices();
+        // The installed lumetra held running, and a first installation again.
+        fs::copy_file("/bin/sleep", folder + "/lumetra", fs::copy_options::overwrite_existing);
+        plat::ProcessId running = 0;
+        ASSERT_TRUE(plat::StartProcess(folder + "/lumetra", {"600"}, nullptr, running));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        (void)Cy_Registry::DeleteTree(plat::HKEY_CURRENT_USER, Cy_InstallRegistration::kUninstallKey);
+        plat::headless::AnswerMessageBox(answer);
+        EXPECT_EQ(Install(), 0);
+        const std::vector<std::string> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("The file is used by the following process.", 0), 0u) << boxes[0];
+        EXPECT_NE(boxes[0].find("\n\n\t* lumetra ( PID: " + std::to_string(running) + " )\n"), std::string::npos)
+            << boxes[0];
+        int32_t code = 0;
+        if (answer == IDNO) {
+            EXPECT_FALSE(Cy_InstallRegistration::UninstallEntryExists());
+            EXPECT_EQ(ReadAll(folder + "/lumetra"), ReadAll("/bin/sleep")) << "a file changed";
+            kill(running, SIGKILL);
+            (void)plat::WaitProcess(running, code);
+        } else {
+            // Ended before the copy, which then put the payload's lumetra back.
+            ASSERT_TRUE(plat::WaitProcess(running, code));
+            EXPECT_TRUE(Cy_InstallRegistration::UninstallEntryExists());
+            EXPECT_EQ(ReadAll(folder + "/lumetra"), installed);
+        }
+    }
 }
 
 TEST_F(InstallerRun, AFailedCopyShowsTheErrorAndThenSaysSoInABox)
