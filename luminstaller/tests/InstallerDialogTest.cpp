@@ -159,17 +159,39 @@ TEST_F(InstallerRun, ARunningEngineIsListedThenEndedOrKept)
     }
 }
 
+// The window once the failure shows: the bar gone, the text and the detail.
+plat::headless::Image g_failed;
+
+void LookAtFailure(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND window = FindWindowW(u"lumEngineInstallerDlg", nullptr);
+    HWND bar = nullptr;
+    for (HWND child = window ? GetWindow(window, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetWindowLongPtrW(child, GWLP_ID) == 1001)
+            bar = child;
+    if (bar && g_failed.width == 0 && IsWindowVisible(window) && !IsWindowVisible(bar) &&
+        SendMessageW(bar, kPBM_GETPOS, 0, 0) == 7)
+        (void)plat::headless::GetComposedImage(window, &g_failed);
+}
+
 TEST_F(InstallerRun, AFailedCopyShowsTheErrorAndThenSaysSoInABox)
 {
     // The uninstaller's place is taken by a folder: its row cannot be
     // replaced.
     fs::create_directories(folder + "/lumetra14_Uninstaller/x");
+    CQJEngineInstallerDlg::DefaultTiming().failCloseMs = 500;
+    g_failed = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 5, LookAtFailure);
     plat::headless::AnswerMessageBox(IDOK);
     EXPECT_EQ(Install(), 0);
+    KillTimer(nullptr, timer);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0], "Error occurred during installation process.");
     EXPECT_TRUE(fs::exists(folder + "/lumetra"));
     EXPECT_FALSE(Cy_InstallRegistration::UninstallEntryExists());
+    ASSERT_EQ(g_failed.width, 300);
+    const char* png = std::getenv("LUM_DRAW_PNG_DIR");
+    EXPECT_TRUE(plat::headless::SaveImagePng(g_failed, std::string(png ? png : ".") + "/installer_failed.png"));
 }
 
 // The window halfway through the copy phase, looked at where the back end
