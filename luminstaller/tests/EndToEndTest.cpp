@@ -5,6 +5,7 @@
 #include "InstallerFixture.h"
 
 #include "Cy_Registry.h"
+#include "lumlauncherbase/Cy_QJLauncherBase.h"
 #include "lumlauncherbase/Cy_QJLauncherUtil.h"
 #include "lumlauncherbase/Cy_QJSetupInfo.h"
 #include "platform/process/Process.h"
@@ -29,6 +30,20 @@ TEST_F(InstallerRun, InstallUpdateAndUninstallLeaveNothingBehind)
     ASSERT_EQ(Install(), 0);
     ASSERT_TRUE(fs::exists(folder + "/lumetra"));
     const std::string url = "http://127.0.0.1:9/app/boot.xml";
+
+    // A page's launcher finds the installed program through the uninstall
+    // entry and starts it.
+    Cy_QJLauncherBase launcher;
+    launcher.m_pageUrl = "http://127.0.0.1:9/app/index.html";
+    launcher.m_key = "demo";
+    launcher.m_bootstrap = url;
+    launcher.m_engineSetupKey = "{212D7517-F389-406B-99CF-9AB3B35B428D}";
+    launcher.Launch();
+    ASSERT_TRUE(WaitFor(record + "/done"));
+    const std::string started = ReadAll(record + "/cmdline");
+    EXPECT_EQ(started.substr(0, started.find('\0')), folder + "/lumetra");
+    fs::remove(record + "/done");
+
     const Cy_QJLauncherUtil util;
     ASSERT_EQ(util.MakeShortcutFile("Demo App", "Desktop", false, folder + "/lumetra", "demo", url, ""), 0);
     const std::string shortcut = desktop + "Demo App.desktop";
