@@ -234,8 +234,7 @@ void CQJEngineInstallerDlg::ReportRow(const std::string& name, int position, int
 
 bool CQJEngineInstallerDlg::Ask(const std::string& text)
 {
-    const std::u16string wide = Cy_ToUtf16(text);
-    return MessageBoxW(nullptr, wide.c_str(), kCaption, MB_YESNO | MB_ICONINFORMATION) == IDYES;
+    return SendMessageW(m_hwnd, kWM_INSTALL_ASK, 0, reinterpret_cast<LPARAM>(&text)) == 1;
 }
 
 void CQJEngineInstallerDlg::SetErrorDetail(const std::string& detail)
@@ -269,6 +268,10 @@ LRESULT CQJEngineInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
             ShowWindow(m_bar.Window(), SW_SHOW);
         SetStatus(*reinterpret_cast<const std::string*>(lParam));
         return 0;
+    case kWM_INSTALL_ASK: {
+        const std::u16string wide = Cy_ToUtf16(*reinterpret_cast<const std::string*>(lParam));
+        return MessageBoxW(m_hwnd, wide.c_str(), kCaption, MB_YESNO | MB_ICONINFORMATION) == IDYES ? 1 : 0;
+    }
     case WM_TIMER:
         OnTimer(UINT_PTR(wParam));
         return 0;

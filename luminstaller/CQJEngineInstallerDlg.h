@@ -26,6 +26,10 @@ inline constexpr UINT kWM_INSTALL_PHASE = 2025;
 // The worker's status line and the showing of the status and the bar, sent
 // across threads (lParam: the status text, UTF-8).
 inline constexpr UINT kWM_INSTALL_STATUS = 2027;
+// The running-engine question, sent across threads so that the box shows
+// from the window's own thread (lParam: the question, UTF-8); answers 1
+// for Yes.
+inline constexpr UINT kWM_INSTALL_ASK = 2028;
 
 class CQJEngineInstallerDlg : public CRGNDlg {
 public:
@@ -59,7 +63,8 @@ public:
     std::string ErrorDetail() const;
     // The status line "<name> ( i/n )" and the bar at i of n, from the worker.
     void ReportRow(const std::string& name, int position, int count);
-    // The question of the running-engine check: true for Yes.
+    // The question of the running-engine check, asked on the window's
+    // thread (from the worker): true for Yes.
     bool Ask(const std::string& text);
 
     // The picture the window shows behind its controls (300 x 120).
