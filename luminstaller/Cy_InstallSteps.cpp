@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Cy_InstallSteps {
 
@@ -62,9 +63,9 @@ bool ReplaceFile(const std::string& source, const std::string& folder, const std
         return Failed(error, code);
     }
     int code = 0;
-    char buffer[1 << 16];
+    std::vector<char> buffer(size_t(1) << 16);
     for (;;) {
-        const ssize_t n = read(in, buffer, sizeof buffer);
+        const ssize_t n = read(in, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -74,7 +75,7 @@ bool ReplaceFile(const std::string& source, const std::string& folder, const std
         if (n == 0)
             break;
         for (ssize_t done = 0; done < n;) {
-            const ssize_t w = write(out, buffer + done, size_t(n - done));
+            const ssize_t w = write(out, buffer.data() + done, size_t(n - done));
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0) {
