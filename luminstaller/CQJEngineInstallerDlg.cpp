@@ -275,6 +275,27 @@ LRESULT CQJEngineInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
         OnTimer(UINT_PTR(wParam));
         return 0;
+    case WM_LBUTTONDOWN:
+        m_dragging = true;
+        m_grab = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        SetCapture(m_hwnd);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (m_dragging) {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ClientToScreen(m_hwnd, &at);
+            SetWindowPos(m_hwnd, nullptr, at.x - m_grab.x, at.y - m_grab.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (m_dragging) {
+            m_dragging = false;
+            if (message == WM_LBUTTONUP)
+                ReleaseCapture();
+        }
+        return 0;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE)
             OnCancel();

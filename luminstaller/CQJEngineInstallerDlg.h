@@ -5,6 +5,8 @@
 // launchers' shortcuts again (after an engine update) and starts lumetra
 // with the runtime options it was given.
 //
+// A press anywhere on the body moves the window as its caption would.
+//
 // The waits of the phases (1000, 1000 and 500 ms, 100 ms before each row,
 // the failure's 500 and 5000 ms timers) are the dialog's Timing, which
 // tests shorten.
@@ -95,4 +97,7 @@ private:
     CQJEngineInstallThread* m_worker = nullptr;
     std::unique_ptr<CQJEngineInstallThread> m_workerObject;
     bool m_closed = false;
+    // Where the body was grabbed (client coordinates) while it is dragged.
+    bool m_dragging = false;
+    POINT m_grab{};
 };

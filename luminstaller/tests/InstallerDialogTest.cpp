@@ -294,6 +294,45 @@ TEST_F(InstallerRun, ClosingDuringTheCopyCancelsAndTheWindowStaysUntilClosedAgai
     EXPECT_TRUE(Boxes().empty());
 }
 
+// A drag on the body while the copy runs moves the window.
+RECT g_moved{};
+
+void DragTheBody(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND window = FindWindowW(u"lumEngineInstallerDlg", nullptr);
+    if (!window || !IsWindowVisible(window))
+        return;
+    KillTimer(nullptr, timer);
+    RECT before{};
+    GetWindowRect(window, &before);
+    MSG m{};
+    auto pump = [&] {
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&m);
+    };
+    EXPECT_TRUE(plat::headless::MouseDown(before.left + 150, before.top + 5));
+    pump();
+    EXPECT_TRUE(plat::headless::MouseMove(before.left + 190, before.top + 35));
+    pump();
+    EXPECT_TRUE(plat::headless::MouseUp(before.left + 190, before.top + 35));
+    pump();
+    RECT after{};
+    GetWindowRect(window, &after);
+    g_moved = {after.left - before.left, after.top - before.top, after.right - before.left,
+               after.bottom - before.top};
+}
+
+TEST_F(InstallerRun, DraggingTheBodyMovesTheWindow)
+{
+    CQJEngineInstallerDlg::DefaultTiming().rowMs = 30;
+    g_moved = {};
+    (void)SetTimer(nullptr, 0, 5, DragTheBody);
+    EXPECT_EQ(Install(), 0);
+    EXPECT_EQ(g_moved.left, 40);
+    EXPECT_EQ(g_moved.top, 30);
+    EXPECT_EQ(g_moved.right - g_moved.left, 300);
+}
+
 TEST(InstallerArguments, ThePrefixIsTakenOutAndMadeAbsolute)
 {
     struct Case {
