@@ -24,6 +24,7 @@ constexpr int kHeight = 119;
 constexpr int kBarTop = 62;
 constexpr UINT_PTR kFailTimer = 103;
 constexpr UINT_PTR kCloseTimer = 104;
+constexpr UINT kAboutCommand = 16;
 
 std::u16string Text(int id)
 {
@@ -86,7 +87,7 @@ bool CQJEngineInstallerDlg::DoModal()
     }();
     if (!registered)
         return false;
-    m_hwnd = CreateWindowExW(0, kWindowClass, kCaption, WS_POPUP, 200, 200, kWidth, kHeight, nullptr, nullptr,
+    m_hwnd = CreateWindowExW(0, kWindowClass, kCaption, WS_POPUP | WS_SYSMENU, 200, 200, kWidth, kHeight, nullptr, nullptr,
                              nullptr, nullptr);
     if (!m_hwnd)
         return false;
@@ -121,6 +122,12 @@ bool CQJEngineInstallerDlg::OnInitDialog()
     auto background = [](cairo_t* cairo) { PaintBackground(cairo, kWidth, kHeight); };
     if (!m_status.Create(status, m_hwnd, 1009, background, 0x00FFFFFF))
         return false;
+    const std::u16string about = Text(101);
+    HMENU menu = (GetWindowLongW(m_hwnd, GWL_STYLE) & WS_SYSMENU) ? GetSystemMenu(m_hwnd, FALSE) : nullptr;
+    if (menu && !about.empty()) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, kAboutCommand, about.c_str());
+    }
     OnInstall();
     return CRGNDlg::OnInitDialog(m_hwnd, 150, 163);
 }
@@ -232,6 +239,13 @@ void CQJEngineInstallerDlg::ReportRow(const std::string& name, int position, int
     SendMessageW(m_bar.Window(), kPBM_SETPOS, WPARAM(position), 0);
 }
 
+void CQJEngineInstallerDlg::ShowAbout()
+{
+    const std::u16string text = Cy_ToUtf16(std::string("luminstaller ") + Cy_InstallRegistration::kEngineVersion +
+                                           "\n" + Cy_InstallerStrings::Text(303));
+    MessageBoxW(m_hwnd, text.c_str(), u"luminstaller", MB_OK | MB_ICONINFORMATION);
+}
+
 bool CQJEngineInstallerDlg::Ask(const std::string& text)
 {
     return SendMessageW(m_hwnd, kWM_INSTALL_ASK, 0, reinterpret_cast<LPARAM>(&text)) == 1;
@@ -275,6 +289,12 @@ LRESULT CQJEngineInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
         OnTimer(UINT_PTR(wParam));
         return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == kAboutCommand) {
+            ShowAbout();
+            return 0;
+        }
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN:
         m_dragging = true;
         m_grab = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

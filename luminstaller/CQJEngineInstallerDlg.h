@@ -5,7 +5,8 @@
 // launchers' shortcuts again (after an engine update) and starts lumetra
 // with the runtime options it was given.
 //
-// A press anywhere on the body moves the window as its caption would.
+// A press anywhere on the body moves the window as its caption would; the
+// system menu has an About entry (text 101).
 //
 // The waits of the phases (1000, 1000 and 500 ms, 100 ms before each row,
 // the failure's 500 and 5000 ms timers) are the dialog's Timing, which
@@ -80,6 +81,8 @@ private:
     void OnPhase(int phase, LPARAM lParam);
     void OnCancel();
     void OnTimer(UINT_PTR id);
+    // The About box (system menu command 16): the version and the maker.
+    void ShowAbout();
     void SetStatus(const std::string& text);
     void Close();
 

@@ -333,6 +333,26 @@ TEST_F(InstallerRun, DraggingTheBodyMovesTheWindow)
     EXPECT_EQ(g_moved.right - g_moved.left, 300);
 }
 
+void AskForAbout(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND window = FindWindowW(u"lumEngineInstallerDlg", nullptr);
+    if (!window || !IsWindowVisible(window))
+        return;
+    KillTimer(nullptr, timer);
+    SendMessageW(window, WM_SYSCOMMAND, 16, 0);
+}
+
+TEST_F(InstallerRun, TheSystemMenusAboutEntryShowsTheVersion)
+{
+    CQJEngineInstallerDlg::DefaultTiming().rowMs = 30;
+    plat::headless::AnswerMessageBox(IDOK);
+    (void)SetTimer(nullptr, 0, 5, AskForAbout);
+    EXPECT_EQ(Install(), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], "luminstaller 14.0.0.143\nZORVANET Co,.Ltd.");
+    EXPECT_TRUE(Cy_InstallRegistration::UninstallEntryExists());
+}
+
 TEST(InstallerArguments, ThePrefixIsTakenOutAndMadeAbsolute)
 {
     struct Case {
