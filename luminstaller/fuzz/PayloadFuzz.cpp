@@ -1,5 +1,7 @@
-// The payload archive's reader over any bytes: it refuses or reads, and
-// what it reads packs back to the same bytes.
+// The payload archive's reader over any bytes. Hunts for crashes, reads
+// past the input, allocations the input's lengths drive, and archives the
+// reader takes but reads differently from what they say: whatever it takes
+// packs back to the same bytes.
 #include "Cy_Payload.h"
 
 #include <cstdint>
