@@ -112,7 +112,9 @@ int FinishRegistration(const std::string& installFolder)
     return WriteUninstallEntry(installFolder);
 }
 
-int RegisterComServer(const std::string& installFolder, const std::string& fileName)
+namespace {
+
+int CallServerEntry(const std::string& installFolder, const std::string& fileName, const char* entryName)
 {
     const std::string module = ModuleName(fileName);
     if (module.empty())
@@ -126,12 +128,24 @@ int RegisterComServer(const std::string& installFolder, const std::string& fileN
     if (!handle)
         return 0;
     int result = 1;
-    if (void* entry = plat::GetProcAddress(handle, "DllRegisterServer")) {
+    if (void* entry = plat::GetProcAddress(handle, entryName)) {
         const int32_t answer = reinterpret_cast<int32_t (*)()>(entry)();
         result = answer == 0 || answer == 183 ? 1 : 0;
     }
     (void)plat::FreeModule(handle);
     return result;
+}
+
+}  // namespace
+
+int RegisterComServer(const std::string& installFolder, const std::string& fileName)
+{
+    return CallServerEntry(installFolder, fileName, "DllRegisterServer");
+}
+
+int UnregisterComServer(const std::string& installFolder, const std::string& fileName)
+{
+    return CallServerEntry(installFolder, fileName, "DllUnregisterServer");
 }
 
 void WritePluginTable(const std::string& installFolder)

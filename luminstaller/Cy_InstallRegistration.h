@@ -41,6 +41,8 @@ int FinishRegistration(const std::string& installFolder);
 // 1 when that answers 0 or 183 or the library has none, 0 when it cannot
 // be loaded or answers anything else.
 int RegisterComServer(const std::string& installFolder, const std::string& fileName);
+// The same with DllUnregisterServer, for the uninstaller.
+int UnregisterComServer(const std::string& installFolder, const std::string& fileName);
 
 // The plug-in table (twelve rows, each key opened or made), then the fix of
 // the two "Path" values to full paths; a key that cannot be had is

@@ -159,12 +159,15 @@ void CTransStatic::Paint()
             pango_layout_set_font_description(layout, font);
             pango_font_description_free(font);
             pango_layout_set_text(layout, text.c_str(), -1);
-            int width = 0, height = 0;
-            pango_layout_get_pixel_size(layout, &width, &height);
             RECT client{};
             GetClientRect(m_hwnd, &client);
+            // Every line to the right edge, as a right-aligned static's.
+            pango_layout_set_width(layout, int(client.right) * PANGO_SCALE);
+            pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+            int width = 0, height = 0;
+            pango_layout_get_pixel_size(layout, &width, &height);
             SetSourceColor(cairo, m_textColor);
-            cairo_move_to(cairo, client.right - width, (client.bottom - height) / 2.0);
+            cairo_move_to(cairo, 0, (client.bottom - height) / 2.0);
             pango_cairo_show_layout(cairo, layout);
             g_object_unref(layout);
         }

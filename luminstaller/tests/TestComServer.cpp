@@ -1,6 +1,7 @@
 // A stand-in for the ActiveX host control's library in the registration
 // tests: DllRegisterServer records that it ran (in the user's class keys,
-// under CLSID\{LUM-TEST}) and answers $LUM_TESTCOM_RESULT (0 when unset).
+// under CLSID\{LUM-TEST}) and answers $LUM_TESTCOM_RESULT (0 when unset);
+// DllUnregisterServer removes that key again.
 #include "platform/error/LastError.h"
 #include "platform/registry/Registry.h"
 
@@ -18,4 +19,9 @@ extern "C" __attribute__((visibility("default"))) int32_t DllRegisterServer()
     }
     const char* result = std::getenv("LUM_TESTCOM_RESULT");
     return result ? int32_t(std::strtol(result, nullptr, 10)) : 0;
+}
+
+extern "C" __attribute__((visibility("default"))) int32_t DllUnregisterServer()
+{
+    return plat::RegDeleteKeyW(plat::HKEY_CLASSES_ROOT, u"CLSID\\{LUM-TEST}") == plat::ERROR_SUCCESS ? 0 : 1;
 }

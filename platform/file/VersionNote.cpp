@@ -72,16 +72,26 @@ int ReadVersionNote(const std::string& path, std::string& version)
         }
         const size_t got = buffer.size() - before;
         searched += got;
-        const auto found = std::search(buffer.begin(), buffer.end(), kNote, kNote + kNoteLength);
-        if (found != buffer.end()) {
+        // A note with no version after it is passed over: a program that
+        // reads notes carries the note's text itself.
+        size_t from = 0;
+        for (;;) {
+            const auto found = std::search(buffer.begin() + std::ptrdiff_t(from), buffer.end(), kNote,
+                                           kNote + kNoteLength);
+            if (found == buffer.end())
+                break;
             size_t at = size_t(found - buffer.begin()) + kNoteLength;
             // A note at the very end of this chunk may go on in the next.
             if (buffer.size() - at < kMaxVersion && got == kChunk)
                 (void)ReadMore(fd, buffer, kMaxVersion);
             while (at < buffer.size() && version.size() < kMaxVersion && IsVersionChar(buffer[at]))
                 version += buffer[at++];
-            break;
+            if (!version.empty())
+                break;
+            from = size_t(found - buffer.begin()) + 1;
         }
+        if (!version.empty())
+            break;
         if (got < kChunk)
             break;
         if (buffer.size() > kOverlap)

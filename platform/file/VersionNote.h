@@ -1,6 +1,8 @@
 // The version a file states about itself without being loaded: the text
-// after the first "lumetra-file-version:" note in its bytes (digits, "."
-// and ","), which the build puts into the modules and programs it makes.
+// after the first "lumetra-file-version:" note in its bytes that has one
+// (digits, "." and ","), which the build puts into the modules and
+// programs it makes. A note with nothing after it is the text of a
+// program that reads notes, and is passed over.
 #pragma once
 
 #include <string>

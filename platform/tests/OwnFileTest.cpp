@@ -82,6 +82,8 @@ TEST_F(OwnFiles, TheVersionNoteIsFoundAcrossChunks)
         {std::string(65536 - 25, 'a') + note + "1.22.333", 1, "1.22.333"},
         {note + std::string(40, '9'), 1, std::string(32, '9')},
         {"no note here", 1, ""},
+        {note + std::string("\0", 1) + std::string(65536, 'b') + note + "14.1", 1, "14.1"},
+        {note + std::string("\0", 1), 1, ""},
     };
     int index = 0;
     for (const Row& row : rows) {
