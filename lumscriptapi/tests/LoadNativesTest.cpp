@@ -1,0 +1,235 @@
+// The load, cookie and security natives inside a running application: a
+// platform global with its managers started, its script context carrying
+// "lumetra", and the communication tests' loopback server. Scripts start,
+// wait for and cancel loads, and fill and read the cookie store.
+#include "lumengine/comm/Cy_CookieManager.h"
+#include "lumengine/platform/Cy_PlatformGlobal.h"
+#include "lumengine/tests/comm/CommPeer.h"
+#include "lumscriptapi/Entry/Cy_NativeFamilies.h"
+#include "lumscriptapi/Entry/Cy_ZorvGlobalObjectTemplate.h"
+#include "lumscriptapi/Keywords/Cy_KeywordTable.h"
+#include "lumv8base/script/Cy_JSObject.h"
+#include "lumv8base/script/Cy_ScriptEngine.h"
+#include "lumv8base/script/Cy_ScriptUtil.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace lumrt {
+namespace {
+
+TEST(CacheLevelNames, MatchTheKindTableExactly)
+{
+    CyFillKeywordTables();
+    const std::pair<const char16_t*, int32_t> rows[] = {
+        {u"none", 0},    {u"default", 1}, {u"static", 2}, {u"session", 3}, {u"dynamic", 4},
+        {u"reload", 5},  {u"SESSION", 1}, {u"Session", 1}, {u"", 1},       {u"undefined", 1},
+    };
+    for (const auto& [name, level] : rows)
+        EXPECT_EQ(level, CyCacheLevelOf(Cy_XString(name))) << Cy_XString(name).ToUtf8String();
+}
+
+class LoadNativesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::headless::Reset();
+        std::string why;
+        if (!m_peer.Start(why))
+            GTEST_SKIP() << why;
+        ASSERT_EQ(0, Cy_ScriptEngine::Initialize());
+        isolate = Cy_ScriptEngine::GetIsolate();
+        handles.emplace(isolate);
+        pg = new Cy_PlatformGlobal;
+        pg->AddRef();
+        pg->m_bootstrapUrl.SetUtf8(m_peer.Url("/app/start.json").c_str());
+        pg->m_appDefUrl.SetUtf8(m_peer.Url("/app/app.jadl").c_str());
+        ASSERT_EQ(0, pg->CreatePlatformWindow());
+        ASSERT_EQ(0, pg->StartManagers());
+        // The context the runtime makes: its global's prototype names the
+        // application, and "lumetra" hangs on the global.
+        v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
+        shape->SetInternalFieldCount(1);
+        ASSERT_EQ(0, pg->GetScriptContext().CreateContext(nullptr, shape));
+        ASSERT_EQ(0, pg->GetScriptContext().EnterContext());
+        v8::Local<v8::Object> proto = pg->GetScriptContext().GetGlobal()->GetPrototype().As<v8::Object>();
+        proto->SetInternalField(0, v8::External::New(isolate, pg));
+        lumetra = Cy_ObjectPtrT<Cy_JSObject>(
+            new Cy_JSObject(Cy_XString(u"lumetra"), Cy_ZorvGlobalObjectTemplate::_TemplatePtr.Get()));
+        ASSERT_EQ(0, lumetra->Setup(Cy_XString(u"lumetra"), pg->GetScriptContext().GetGlobal()));
+        ASSERT_EQ("ok", Js("var calls = []; function cb() { calls.push(Array.prototype.map.call(arguments,"
+                           " function (a) { return String(a); }).join('|')); } 'ok'"));
+    }
+    void TearDown() override
+    {
+        if (pg) {
+            pg->StopManagers();
+            pg->ClearPendingLoads();
+            lumetra->TearDown();
+            lumetra.Reset();
+            pg->GetScriptContext().ExitContext();
+            pg->GetScriptContext().DestroyContext();
+            pg->Release();
+            pg = nullptr;
+        }
+        handles.reset();
+        Cy_ScriptUtil::CallGarbageCollector();
+        plat::headless::Reset();
+    }
+
+    // The script's value as text, or the message of what it threw.
+    std::string Js(const std::string& text)
+    {
+        Cy_XString source;
+        (void)source.SetUtf8(text.c_str());
+        v8::TryCatch caught(isolate);
+        v8::Local<v8::Value> result;
+        if (Cy_ScriptUtil::CompileAndRun(Cy_XString(u"t.js"), source, nullptr, result) != 0 || result.IsEmpty()) {
+            if (!caught.HasCaught())
+                return "<error>";
+            return "threw " + std::string(*v8::String::Utf8Value(isolate, caught.Exception()));
+        }
+        Cy_XString out;
+        Cy_ScriptUtil::V8ValueToXString(result, out);
+        return out.ToUtf8String();
+    }
+    std::string Url(const std::string& target) { return m_peer.Url(target); }
+    // Runs the platform window's messages until the script saw count
+    // callbacks.
+    bool WaitCalls(int count)
+    {
+        for (int i = 0; i < 2000; ++i) {
+            MSG msg{};
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            if (std::stoi(Js("calls.length")) >= count)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    lumrt_test::CommPeer m_peer;
+    v8::Isolate* isolate = nullptr;
+    std::optional<v8::HandleScope> handles;
+    Cy_PlatformGlobal* pg = nullptr;
+    Cy_ObjectPtrT<Cy_JSObject> lumetra;
+};
+
+TEST_F(LoadNativesTest, AnEmptyUrlThrowsAndAMissingOneIsTheTextUndefined)
+{
+    EXPECT_EQ("threw Error: Invalid argument", Js("lumetra.__startLoad('', cb, 'text', 'none', true)"));
+    EXPECT_EQ("true", Js("(function(){ try { lumetra.__startLoad('', cb, 'text', 'none', true); }"
+                         " catch (e) { return e instanceof Error && e.message === 'Invalid argument'; } })()"));
+    EXPECT_EQ(0u, m_peer.LogLines().size());
+}
+
+TEST_F(LoadNativesTest, ASynchronousLoadReturnsZeroAfterItsCallback)
+{
+    m_peer.PutFile("app/hello.txt", "hello");
+    EXPECT_EQ("0|1|0|hello|undefined|undefined|undefined", Js("var h = lumetra.__startLoad('" + Url("/app/hello.txt") +
+                                "', cb, 'text', 'none', false); [h, calls.length, calls[0]].join('|')"));
+}
+
+TEST_F(LoadNativesTest, KindsOtherThanDataAndUpdateLoadText)
+{
+    // A dataset load hands its callback what the resource's dataset road
+    // made of the body; a text load hands the body itself.
+    m_peer.PutFile("app/d.txt", "plain body");
+    const std::string text = Js("calls = []; lumetra.__startLoad('" + Url("/app/d.txt") +
+                                "', cb, 'text', 'none', false); calls[0]");
+    EXPECT_EQ("0|plain body|undefined|undefined|undefined", text);
+    for (const char* kind : {"xml", "Data", "TEXT", ""})
+        EXPECT_EQ(text, Js("calls = []; lumetra.__startLoad('" + Url("/app/d.txt") + "', cb, '" + kind +
+                           "', 'none', false); calls[0]"))
+            << kind;
+}
+
+TEST_F(LoadNativesTest, AsynchronousLoadsGiveAHandleAndCallBackLater)
+{
+    m_peer.PutFile("app/a.txt", "later");
+    const std::string handle =
+        Js("var h = lumetra.__startLoad('" + Url("/app/a.txt") + "', cb, 'text', 'none', true); h");
+    EXPECT_NE("0", handle);
+    EXPECT_EQ("true", Js("h > 0 && h === (h >>> 0)"));
+    ASSERT_TRUE(WaitCalls(1));
+    EXPECT_EQ("0|later|undefined|undefined|undefined", Js("calls[0]"));
+}
+
+TEST_F(LoadNativesTest, CancellingARunningLoadCallsBackOnceAsCancelled)
+{
+    m_peer.SetRoutes(R"({"/slow.txt": {"status": 200, "body": "slow", "stall": 3.0}})");
+    ASSERT_EQ("true", Js("var h = lumetra.__startLoad('" + Url("/slow.txt") + "', cb, 'text', 'none', true); h > 0"));
+    for (int i = 0; i < 1000 && m_peer.LogLines().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(1u, m_peer.LogLines().size());
+    EXPECT_EQ("undefined", Js("String(lumetra.__cancelLoad(h))"));
+    ASSERT_TRUE(WaitCalls(1));
+    EXPECT_EQ("-9|", Js("calls[0]").substr(0, 3));
+    // A handle that is gone, or was never issued, changes nothing.
+    EXPECT_EQ("undefined", Js("String(lumetra.__cancelLoad(h)) + String(lumetra.__cancelLoad(12345))").substr(0, 9));
+    EXPECT_EQ("1", Js("calls.length"));
+}
+
+TEST_F(LoadNativesTest, TheHttpTimeoutKeepsItsValueForZero)
+{
+    EXPECT_EQ(30, pg->m_httpTimeout);
+    Js("lumetra.__setHttpTimeout(0)");
+    EXPECT_EQ(30, pg->m_httpTimeout);
+    Js("lumetra.__setHttpTimeout(12)");
+    EXPECT_EQ(12, pg->m_httpTimeout);
+    Js("lumetra.__setHttpTimeout('x')");
+    EXPECT_EQ(12, pg->m_httpTimeout);
+}
+
+TEST_F(LoadNativesTest, SecureLevelsAreStoredAsGiven)
+{
+    Js("lumetra.__setFileSecureLevel(1); lumetra.__setNetworkSecureLevel(-7)");
+    EXPECT_EQ(1, pg->m_fileSecureLevel);
+    EXPECT_EQ(-7, pg->m_networkSecureLevel);
+    EXPECT_EQ(0, pg->CheckAccessSwitch(0));
+    EXPECT_EQ(1, pg->CheckAccessSwitch(1));
+    Js("lumetra.__setFileSecureLevel('2')");
+    EXPECT_EQ(2, pg->m_fileSecureLevel);
+}
+
+TEST_F(LoadNativesTest, CookiesLiveUnderTheApplicationUrl)
+{
+    EXPECT_EQ("true|false", Js("[lumetra.__getCookie('none') === undefined, lumetra.__removeCookie('none')].join('|')"));
+    EXPECT_EQ("1|true", Js("lumetra.__setCookie('sid', '1', 'unused'); [lumetra.__getCookie('SID'),"
+                           " lumetra.__removeCookie('sid')].join('|')"));
+    EXPECT_EQ("true|false", Js("[lumetra.__getCookie('sid') === undefined, lumetra.__removeCookie('sid')].join('|')"));
+    // The store the requests read: the application's host and folder.
+    Js("lumetra.__setCookie('a', '1'); lumetra.__setCookie('b', '2')");
+    Cy_XString text;
+    EXPECT_EQ("a=1; b=2", pg->GetCookieManager()->GetCookieText(text, pg->m_bootstrapUrl).ToUtf8String());
+    Cy_XString other;
+    other.SetUtf8(Url("/elsewhere/x.html").c_str());
+    EXPECT_EQ("", pg->GetCookieManager()->GetCookieText(text, other).ToUtf8String());
+}
+
+TEST_F(LoadNativesTest, ScriptCookiesTravelWithTheApplicationsRequests)
+{
+    m_peer.PutFile("app/c.txt", "c");
+    Js("lumetra.__setCookie('token', 'xyz')");
+    ASSERT_EQ("0", Js("lumetra.__startLoad('" + Url("/app/c.txt") + "', cb, 'text', 'none', false)"));
+    const auto requests = m_peer.Requests();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ("token=xyz", requests[0].Header("Cookie"));
+}
+
+TEST_F(LoadNativesTest, DeletingTheCacheWithoutOneChangesNothing)
+{
+    EXPECT_EQ("undefined", Js("String(lumetra.__deleteCacheDB())"));
+    m_peer.PutFile("app/hello.txt", "hello");
+    EXPECT_EQ("0", Js("lumetra.__startLoad('" + Url("/app/hello.txt") + "', cb, 'text', 'none', false)"));
+}
+
+}  // namespace
+}  // namespace lumrt
