@@ -113,7 +113,10 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
     Cy_Buffer served;
     if (trimmed.GetLength() >= 7 && trimmed.Left(7).CompareNoCase(u"file://") == 0) {
         (void)request->OnStartResponse();
-        const int32_t read = Cy_File::ReadFile(FileOfUrl(trimmed), served);
+        const Cy_XString path = FileOfUrl(trimmed);
+        const bool allowed = !host || !host->IsEnvironmentPrepared() || host->CheckFileAccess(path) == 0;
+        // A refused file fails as an unreadable one, its bytes unread.
+        const int32_t read = allowed ? Cy_File::ReadFile(path, served) : -1;
         if (read <= 0) {
             Cy_ObjectPtrT<Cy_LoadResponseItem> failed(new Cy_LoadResponseItem(served));
             request->m_statusCode = read;

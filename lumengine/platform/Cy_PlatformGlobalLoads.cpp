@@ -129,6 +129,16 @@ public:
     void DecodeWithProtocolAdaptor(Cy_LoadRequestObject* request, Cy_Buffer& data) override;
     void ReleaseProtocolAdaptor(Cy_LoadRequestObject* request) override;
     void ShowSandboxNotice(const Cy_XString& text) override { m_global->ShowSandboxNotice(text); }
+    // A local application reads its own disk; a remote one meets the
+    // virtual file's folder rule.
+    int CheckFileAccess(const Cy_XString& path) override
+    {
+        const Cy_XString& application = m_global->m_appDefUrl;
+        if (application.FindNoCase(u"file://") >= 0 ||
+            (!application.IsEmpty() && (application.GetAt(0) == u'/' || application.GetAt(0) == u'\\')))
+            return 0;
+        return m_global->CheckFileAccess(path);
+    }
     // The trust area answers the sandbox's questions (own domain here is 0).
     int CheckValidDomain(const Cy_XString& url) override { return m_global->CheckValidDomain(url) ? 0 : 1; }
     int IsAccessPermitted(int level) override { return m_global->CheckAccessSwitch(level); }

@@ -3,10 +3,10 @@
 // its script context carrying "lumetra" and a recording callback.
 #pragma once
 
+#include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
+#include "lumv8base/io/Cy_Buffer.h"
 #include "lumengine/tests/comm/CommPeer.h"
-#include "lumscriptapi/Entry/Cy_ZorvGlobalObjectTemplate.h"
-#include "lumv8base/script/Cy_JSObject.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
 #include "platform/window/Headless.h"
@@ -20,6 +20,26 @@
 #include <thread>
 
 namespace lumrt::testapi {
+
+// The bootstrap's loads: the start-up of these tests fetches nothing but
+// the application definition, which every load here answers at once.
+class NoLoads : public Cy_BootstrapLoads {
+public:
+    explicit NoLoads(Cy_PlatformGlobal& owner) : m_owner(owner) {}
+    int LoadBuffer(const Cy_XString&, Cy_Buffer& out) override
+    {
+        out.Set("<jadl/>", 7);
+        return 0;
+    }
+    int StartTextLoad(const Cy_XString& url, const Cy_XString&) override
+    {
+        m_owner.GetBootstrap()->FileFinished(url, Cy_Buffer("<jadl/>", 7), 1);
+        return 0;
+    }
+
+private:
+    Cy_PlatformGlobal& m_owner;
+};
 
 class LoadNativesTest : public ::testing::Test {
 protected:
@@ -42,10 +62,12 @@ protected:
         plat::headless::Reset();
     }
 
-    // A running application started from the peer's /app/start.json: its
-    // managers started (with a cache database when cacheRoot is given,
-    // ending in "/"), a context whose global's prototype names it, and
-    // "lumetra" with a callback "cb" recording its calls in "calls".
+    // A running application started from the peer's /app/start.json the
+    // way the runtime starts one: its managers started (with a cache
+    // database when cacheRoot is given, ending in "/"), a bootstrap of no
+    // scripts whose environment is prepared, so the module loaded by name
+    // puts "lumetra" on the global, and a callback "cb" recording its
+    // calls in "calls".
     void OpenApplication(const std::string& cacheRoot = std::string())
     {
         pg = new Cy_PlatformGlobal;
@@ -58,16 +80,16 @@ protected:
         }
         ASSERT_EQ(0, pg->CreatePlatformWindow());
         ASSERT_EQ(0, pg->StartManagers());
-        pg->m_appDefUrl.SetUtf8(m_peer.Url("/app/app.jadl").c_str());
-        v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
-        shape->SetInternalFieldCount(1);
-        ASSERT_EQ(0, pg->GetScriptContext().CreateContext(nullptr, shape));
-        ASSERT_EQ(0, pg->GetScriptContext().EnterContext());
-        v8::Local<v8::Object> proto = pg->GetScriptContext().GetGlobal()->GetPrototype().As<v8::Object>();
-        proto->SetInternalField(0, v8::External::New(isolate, pg));
-        lumetra = Cy_ObjectPtrT<Cy_JSObject>(
-            new Cy_JSObject(Cy_XString(u"lumetra"), Cy_ZorvGlobalObjectTemplate::_TemplatePtr.Get()));
-        ASSERT_EQ(0, lumetra->Setup(Cy_XString(u"lumetra"), pg->GetScriptContext().GetGlobal()));
+        m_loads.emplace(*pg);
+        pg->SetBootstrapLoads(&*m_loads);
+        Cy_XString bootstrap;
+        (void)bootstrap.SetUtf8((R"({"runtime":{"framework":[],"component":[],"form":[],"jadl":{"launch":")" +
+                                 m_peer.Url("/app/app.jadl") + R"("}}})")
+                                    .c_str());
+        ASSERT_EQ(0, pg->GetBootstrap()->Parse(bootstrap, pg->m_bootstrapUrl));
+        pg->m_appDefUrl = pg->GetBootstrap()->GetJADL();
+        ASSERT_EQ(0, pg->PrepareExecutionEnvironment(Cy_XString()));
+        ASSERT_EQ(nullptr, pg->GetBootstrap());
         ASSERT_EQ("ok", Js("var calls = []; function cb() { calls.push(Array.prototype.map.call(arguments,"
                            " function (a) { return String(a); }).join('|')); } 'ok'"));
     }
@@ -77,10 +99,9 @@ protected:
             return;
         pg->StopManagers();
         pg->ClearPendingLoads();
-        lumetra->TearDown();
-        lumetra.Reset();
-        pg->GetScriptContext().ExitContext();
-        pg->GetScriptContext().DestroyContext();
+        (void)pg->DestroyExecutionEnvironment();
+        pg->SetBootstrapLoads(nullptr);
+        m_loads.reset();
         pg->Release();
         pg = nullptr;
     }
@@ -121,7 +142,7 @@ protected:
     v8::Isolate* isolate = nullptr;
     std::optional<v8::HandleScope> handles;
     Cy_PlatformGlobal* pg = nullptr;
-    Cy_ObjectPtrT<Cy_JSObject> lumetra;
+    std::optional<NoLoads> m_loads;
 };
 
 }  // namespace lumrt::testapi

@@ -126,6 +126,18 @@ TEST_F(LoadNativesTest, ScriptCookiesTravelWithTheApplicationsRequests)
     EXPECT_EQ("token=xyz", requests[0].Header("Cookie"));
 }
 
+TEST_F(LoadNativesTest, TheFileLevelKeepsARemoteApplicationOffLocalFolders)
+{
+    m_peer.PutFile("local.txt", "local bytes");
+    const std::string url = "file://" + m_peer.Root() + "/local.txt";
+    const std::string load = "calls = []; lumetra.__startLoad('" + url + "', cb, 'text', 'none', false); calls[0]";
+    Js("lumetra.__setFileSecureLevel(1)");
+    EXPECT_EQ("-1|undefined|", Js(load).substr(0, 13));
+    // An application of the local disk reads it.
+    pg->m_appDefUrl.SetUtf8(("file://" + m_peer.Root() + "/app.jadl").c_str());
+    EXPECT_EQ("0|local bytes|undefined|undefined|undefined", Js(load));
+}
+
 TEST_F(LoadNativesTest, DeletingTheCacheWithoutOneChangesNothing)
 {
     EXPECT_EQ("undefined", Js("String(lumetra.__deleteCacheDB())"));

@@ -54,6 +54,11 @@ public:
     int IsTrustDomain(const Cy_XString&) override { return 0; }
     int ConfirmUntrustedAccess(const Cy_XString&, int) override { return confirm; }
     void ShowSandboxNotice(const Cy_XString& text) override { notices.push_back(S(text)); }
+    int CheckFileAccess(const Cy_XString& path) override
+    {
+        fileChecks.push_back(S(path));
+        return fileAccess;
+    }
     Cy_CookieManager* GetCookieManager() override { return cookies; }
     Cy_XString GetStartUrl() override { return X(applicationUrl); }
 
@@ -76,6 +81,8 @@ public:
 
     Cy_CacheManager* cache = nullptr;
     Cy_CookieManager* cookies = nullptr;
+    int fileAccess = 0;
+    std::vector<std::string> fileChecks;
     std::string applicationUrl = "http://app.example.com/start.json";
     int validDomain = 1;
     int permitted = 1;
@@ -245,6 +252,17 @@ TEST_F(LoadManager, LocalFilesCompleteInsideTheCall)
     EXPECT_EQ(missing->m_state, -1);
     EXPECT_EQ(S(missing->m_errorMessage), "file://" + file + ".none");
     EXPECT_EQ(s_sent, 0);
+
+    // A folder the application may not reach fails like a missing file.
+    m_host.fileAccess = -1;
+    m_host.fileChecks.clear();
+    Cy_ObjectPtrT<Cy_ResourceItem> refused;
+    EXPECT_EQ(Load("file://" + file, kResourceText, 0, refused, request), -1);
+    EXPECT_EQ(m_host.fileChecks, std::vector<std::string>{file});
+    ASSERT_EQ(m_host.Posts().size(), 3u);
+    EXPECT_EQ(m_host.Posts()[2].code, kLoadFailedMessage);
+    EXPECT_EQ(Text(refused.Get()), "");
+    EXPECT_EQ(S(refused->m_errorMessage), "file://" + file);
 }
 
 TEST_F(LoadManager, FreshCacheEntriesCompleteInsideTheCall)
