@@ -7,6 +7,7 @@
 #include "lumengine/comm/Cy_CookieManager.h"
 #include "lumscriptapi/Entry/Cy_NativeFamilies.h"
 #include "lumscriptapi/Keywords/Cy_KeywordTable.h"
+#include "platform/window/HeadlessScript.h"
 
 namespace lumrt {
 namespace {
@@ -136,6 +137,22 @@ TEST_F(LoadNativesTest, TheFileLevelKeepsARemoteApplicationOffLocalFolders)
     // An application of the local disk reads it.
     pg->m_appDefUrl.SetUtf8(("file://" + m_peer.Root() + "/app.jadl").c_str());
     EXPECT_EQ("0|local bytes|undefined|undefined|undefined", Js(load));
+}
+
+TEST_F(LoadNativesTest, TheNetworkLevelRefusesAForeignDomainWithOneNotice)
+{
+    // An application served from a named host; the load names another.
+    pg->m_appDefUrl.Set(u"http://app.example.com/app/app.jadl");
+    Js("lumetra.__setNetworkSecureLevel(1)");
+    const size_t before = plat::headless::MessageBoxesShown().size();
+    EXPECT_EQ("0|-1|", Js("calls = []; var r = lumetra.__startLoad('http://foreign.invalid/x.txt', cb, 'text',"
+                          " 'none', false); [r, calls[0]].join('|')")
+                           .substr(0, 5));
+    const auto shown = plat::headless::MessageBoxesShown();
+    ASSERT_EQ(before + 1, shown.size());
+    EXPECT_EQ(u"Try to Access Unsafe Domain.\nPlease note.\n\nhttp://foreign.invalid/x.txt", shown.back().text);
+    EXPECT_EQ(u"lumetra platform 14 - SandBox", shown.back().caption);
+    EXPECT_TRUE(m_peer.LogLines().empty());
 }
 
 TEST_F(LoadNativesTest, DeletingTheCacheWithoutOneChangesNothing)
