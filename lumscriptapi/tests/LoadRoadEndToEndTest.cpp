@@ -125,5 +125,24 @@ TEST_F(LoadRoadEndToEnd, AScriptsSessionRunsOverTheRoadAndItsSecondRunUsesTheCac
     EXPECT_FALSE(sent);
 }
 
+TEST_F(LoadRoadEndToEnd, TheCacheLevelNameIsMatchedExactly)
+{
+    CloseApplication();
+    OpenApplication(m_cache);
+    m_peer.SetRoutes(R"({"/app/s.txt": {"status": 200, "body": "session text", "headers": {"ETag": "\"s1\""}}})");
+    const std::string load = "lumetra.__startLoad('" + Url("/app/s.txt") + "', cb, 'text', ";
+    EXPECT_EQ("0|session text", LoadAndWait(load + "'session', true)", 1).substr(0, 14));
+    ASSERT_EQ(1u, m_peer.LogLines().size());
+    // "session": this run's entry serves the load without the network.
+    EXPECT_EQ("0|session text", LoadAndWait(load + "'session', true)", 1).substr(0, 14));
+    EXPECT_EQ(1u, m_peer.LogLines().size());
+    // "SESSION" is no name of the table: "default", which revalidates.
+    m_peer.SetRoutes(R"({"/app/s.txt": {"status": 304, "reason": "Not Modified"}})");
+    EXPECT_EQ("0|session text", LoadAndWait(load + "'SESSION', true)", 1).substr(0, 14));
+    const auto requests = m_peer.Requests();
+    ASSERT_EQ(2u, requests.size());
+    EXPECT_EQ("\"s1\"", requests[1].Header("If-None-Match"));
+}
+
 }  // namespace
 }  // namespace lumrt
