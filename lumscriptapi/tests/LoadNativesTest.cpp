@@ -9,6 +9,9 @@
 #include "lumscriptapi/Keywords/Cy_KeywordTable.h"
 #include "platform/window/HeadlessScript.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace lumrt {
 namespace {
 
@@ -153,6 +156,27 @@ TEST_F(LoadNativesTest, TheNetworkLevelRefusesAForeignDomainWithOneNotice)
     EXPECT_EQ(u"Try to Access Unsafe Domain.\nPlease note.\n\nhttp://foreign.invalid/x.txt", shown.back().text);
     EXPECT_EQ(u"lumetra platform 14 - SandBox", shown.back().caption);
     EXPECT_TRUE(m_peer.LogLines().empty());
+}
+
+TEST_F(LoadNativesTest, UpdateLoadsTakeTheirTypeAndVersionFromTheLaterArguments)
+{
+    const std::string component = m_peer.Folder() + "/component/";
+    std::filesystem::create_directories(component);
+    pg->m_componentPath.SetUtf8(component.c_str());
+    std::ofstream(component + "skin.css") << "body{} /* lumetra-file-version:1.2.0.0 */";
+    m_peer.PutFile("upd/skin.css", "body{color:red}");
+    // Argument 6 the type, 9 the version, 7 the target folder; each call
+    // gives 0 (an update load has no handle) and the callback count.
+    const auto update = [&](const std::string& type, const std::string& version) {
+        return Js("calls = []; var r = lumetra.__startLoad('" + Url("/upd/skin.css") +
+                  "', cb, 'update', 'none', false, '', '" + type + "', '', false, '" + version +
+                  "'); [r, calls.length].join('|')");
+    };
+    EXPECT_EQ("0|0", update("theme", "1.2.0.0"));
+    EXPECT_EQ("0|0", update("OBJECT", "9.0"));
+    EXPECT_TRUE(m_peer.LogLines().empty());
+    EXPECT_EQ("0|1", update("theme", "1.3"));
+    EXPECT_EQ(1u, m_peer.LogLines().size());
 }
 
 TEST_F(LoadNativesTest, DeletingTheCacheWithoutOneChangesNothing)
