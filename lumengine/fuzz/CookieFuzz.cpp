@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t budget = 0;
     std::vector<std::pair<Cy_XString, Cy_XString>> pairs;
     for (size_t i = 1; i < lines.size(); ++i)
-        for (const std::string& piece : Split(lines[i], ';')) {
-            const size_t eq = piece.find('=');
-            const Cy_XString name = Text(piece.substr(0, eq));
-            const Cy_XString value = Text(eq == std::string::npos ? std::string() : piece.substr(eq + 1));
+        for (const std::string& segment : Split(lines[i], ';')) {
+            const size_t eq = segment.find('=');
+            const Cy_XString name = Text(segment.substr(0, eq));
+            const Cy_XString value = Text(eq == std::string::npos ? std::string() : segment.substr(eq + 1));
             budget += name.GetLength() + value.GetLength() + 3;
             (void)store.AddCookie(site, name, value);
             pairs.emplace_back(name, value);
