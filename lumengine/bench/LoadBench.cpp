@@ -1,11 +1,17 @@
-// 1000 asynchronous text loads from the loopback server through the whole
-// load road (load queue, communication workers over libcurl, responses
-// delivered to resource items), beside Python's urllib fetching the same
-// URL 1000 times from as many threads as the road has communication
-// workers. Both sides check every answer; rounds alternate between the
-// sides, and the min and median of each are printed.
+// 1000 asynchronous 4 KiB text loads from the loopback server through the
+// whole load road (load queue, communication workers over libcurl,
+// responses delivered to resource items), beside the native engine's
+// HTTP client (lumnet's Cy_HttpWininet, in a process of its own) and
+// Python's urllib fetching the same URL 1000 times from as many threads as
+// the road has communication workers. Every side checks every answer;
+// rounds alternate between the sides, and the min and median of each are
+// printed.
+//
+// Then the cache decision a load asks before it is sent: CheckCache of a
+// 4 KiB entry at level "default" among 1000, in microseconds per check.
 //
 //   lumengine_load_bench [rounds]
+#include "lumengine/comm/Cy_CacheManager.h"
 #include "lumengine/comm/Cy_CommManager.h"
 #include "lumengine/comm/Cy_LoadManager.h"
 #include "lumengine/comm/Cy_QueueManager.h"
@@ -88,7 +94,38 @@ double RunRoad(CountingHost& host, const Cy_XString& url, const std::string& exp
     return seconds;
 }
 
-// The seconds Python's urllib took for the same loads, as it measured them.
+// The seconds a peer process took, as it printed them; it exits 0 only
+// when every answer was right.
+double RunProcess(std::vector<std::string> args, const char* what)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s's run failed\n", what);
+        std::exit(1);
+    }
+    return std::atof(text.c_str());
+}
+
 double RunUrllib(const std::string& url, size_t length)
 {
     const std::string script =
@@ -103,34 +140,53 @@ double RunUrllib(const std::string& url, size_t length)
         "    sizes = list(pool.map(get, range(n)))\n"
         "took = time.perf_counter() - start\n"
         "sys.exit(3) if any(s != size for s in sizes) else print(took)\n";
-    int out[2];
-    if (pipe(out) != 0)
-        std::exit(1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string count = std::to_string(kLoads), workers = std::to_string(kCommWorkers),
-                      size = std::to_string(length);
-    std::vector<char*> argv = {const_cast<char*>("/usr/bin/python3"), const_cast<char*>("-c"),
-                               const_cast<char*>(script.c_str()), const_cast<char*>(url.c_str()),
-                               const_cast<char*>(count.c_str()), const_cast<char*>(workers.c_str()),
-                               const_cast<char*>(size.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, size_t(n));
-    close(out[0]);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "urllib's run failed\n");
+    return RunProcess({"/usr/bin/python3", "-c", script, url, std::to_string(kLoads), std::to_string(kCommWorkers),
+                       std::to_string(length)},
+                      "urllib");
+}
+
+double RunLumnet(const std::string& url, size_t length)
+{
+    return RunProcess({LUMENGINE_LUMNET_PEER, url, std::to_string(kLoads), std::to_string(kCommWorkers),
+                       std::to_string(length)},
+                      "lumnet");
+}
+
+// Microseconds per cache check (the median of the rounds), every check's
+// answer and validator verified.
+double CacheCheckMicros(const std::string& folder, int rounds)
+{
+    Cy_CacheManager cache;
+    Cy_XString root;
+    (void)root.SetUtf8((folder + "/").c_str());
+    if (cache.Open(Cy_XString(u"bench"), root, Cy_XString(u"http://127.0.0.1/start.json"), 0) != 0) {
+        std::fprintf(stderr, "the cache database did not open\n");
         std::exit(1);
     }
-    return std::atof(text.c_str());
+    const std::string bytes(4096, 'c');
+    const Cy_Buffer content(bytes.data(), int32_t(bytes.size()));
+    std::vector<Cy_XString> ids(kLoads);
+    for (int i = 0; i < kLoads; ++i) {
+        (void)ids[size_t(i)].SetUtf8(("http://127.0.0.1/entry/" + std::to_string(i) + ".txt").c_str());
+        (void)cache.AddCache(ids[size_t(i)], Cy_XString(), Cy_XString(u"\"e\""), Cy_XString(), 1, content);
+    }
+    Samples checks;
+    for (int round = 0; round < rounds; ++round) {
+        const double start = Now();
+        for (const Cy_XString& id : ids) {
+            Cy_XString etag, date;
+            Cy_Buffer served;
+            int32_t length = 0;
+            (void)cache.CheckCache(id, 1, Cy_XString(), etag, date, served, length);
+            if (etag != u"\"e\"") {
+                std::fprintf(stderr, "a cache check lost its entry\n");
+                std::exit(1);
+            }
+        }
+        checks.seconds.push_back((Now() - start) / kLoads * 1e6);
+    }
+    cache.Close();
+    return checks.Median();
 }
 
 }  // namespace
@@ -141,7 +197,7 @@ int main(int argc, char** argv)
     plat_test::LoopbackPythonServer server("lum-load-bench");
     std::filesystem::create_directories(server.Folder() + "/root");
     std::ofstream(server.Folder() + "/routes.json") << "{}";
-    std::string body(1024, 'x');
+    std::string body(4096, 'x');
     std::ofstream(server.Folder() + "/root/t.txt", std::ios::binary) << body;
     std::string port, why;
     if (!server.Start(LUMENGINE_COMM_PEER_SCRIPT,
@@ -160,17 +216,24 @@ int main(int argc, char** argv)
     GetCommQueue().StartQueueHandler(kCommWorkers);
     CountingHost host;
     (void)RunRoad(host, xurl, body);  // warm-up: connections and caches
-    Samples road, urllib;
+    (void)RunLumnet(url, body.size());
+    Samples road, lumnet, urllib;
     for (int round = 0; round < rounds; ++round) {
         road.seconds.push_back(RunRoad(host, xurl, body));
+        lumnet.seconds.push_back(RunLumnet(url, body.size()));
         urllib.seconds.push_back(RunUrllib(url, body.size()));
     }
     GetCommQueue().StopQueueHandler(-1);
     GetLoadQueue().StopQueueHandler(-1);
-    std::printf("%d async 1 KB text loads from the loopback server, %d rounds\n", kLoads, rounds);
+    std::filesystem::create_directories(server.Folder() + "/cache");
+    const double micros = CacheCheckMicros(server.Folder() + "/cache", rounds);
+    std::printf("%d async 4 KiB text loads from the loopback server, %d rounds\n", kLoads, rounds);
     std::printf("  load road (2 load, %d comm workers)  min %.3f s  median %.3f s\n", kCommWorkers, road.Min(),
                 road.Median());
+    std::printf("  lumnet Cy_HttpWininet, %d threads   min %.3f s  median %.3f s\n", kCommWorkers, lumnet.Min(),
+                lumnet.Median());
     std::printf("  python urllib, %d threads           min %.3f s  median %.3f s\n", kCommWorkers, urllib.Min(),
                 urllib.Median());
+    std::printf("  cache check of a 4 KiB entry among %d, level default   median %.1f us\n", kLoads, micros);
     return 0;
 }

@@ -65,7 +65,8 @@ public:
     int32_t m_trace = 1;
     Cy_XString m_responseCookies;
     // What the platform global gives every request: its cookie store and
-    // the application's start URL, whose cookies each request carries.
+    // the application's start URL, whose cookies the request carries (left
+    // empty, so none go, for a URL outside the application's domain).
     Cy_CookieManager* m_cookieManager = nullptr;
     Cy_XString m_startUrl;
 

@@ -4,6 +4,7 @@
 // header are never stored as cookies.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumv8base/core/Cy_Object.h"
 #include "lumv8base/text/Cy_XString.h"
 #include "platform/sync/CriticalSection.h"
@@ -32,7 +33,7 @@ public:
     std::vector<Cy_ObjectPtrT<Cy_CookiePath>> m_paths;
 };
 
-class Cy_CookieManager {
+class LUMRT_API Cy_CookieManager {
 public:
     Cy_CookieManager() = default;
     Cy_CookieManager(const Cy_CookieManager&) = delete;

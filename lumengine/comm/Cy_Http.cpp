@@ -241,7 +241,7 @@ void Cy_Http::AddHeader(const Cy_XString& name, const Cy_XString& value)
 
 void Cy_Http::AddCookieHeader(const Cy_XString& url)
 {
-    if (!m_cookieManager)
+    if (!m_cookieManager || url.IsEmpty())
         return;
     Cy_XString text;
     m_cookieManager->GetCookieText(text, url);

@@ -6,6 +6,8 @@
 #include "lumengine/platform/Cy_Registry.h"
 #include "lumv8base/core/Cy_Object.h"
 
+#include <sys/random.h>
+
 #include <cstdio>
 #include <random>
 
@@ -41,9 +43,16 @@ void AppendUtf8(Cy_Buffer& out, const Cy_XString& text)
 
 void Cy_Http::MakeBoundary()
 {
-    static thread_local std::mt19937 random{std::random_device{}()};
-    m_boundary.Format(u"---------------------------%04x%04x%04x%04x", unsigned(random() & 0xFFFF),
-                      unsigned(random() & 0xFFFF), unsigned(random() & 0xFFFF), unsigned(random() & 0xFFFF));
+    // A boundary a sender can guess lets a file's bytes end the body early;
+    // the kernel's source, with the library's only where it has none.
+    uint16_t words[4] = {};
+    if (getrandom(words, sizeof(words), 0) != ssize_t(sizeof(words))) {
+        std::random_device device;
+        for (uint16_t& word : words)
+            word = uint16_t(device());
+    }
+    m_boundary.Format(u"---------------------------%04x%04x%04x%04x", unsigned(words[0]), unsigned(words[1]),
+                      unsigned(words[2]), unsigned(words[3]));
 }
 
 int Cy_Http::BuildMultipart(Cy_Buffer& out, int32_t& announced)

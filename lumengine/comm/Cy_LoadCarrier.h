@@ -72,6 +72,14 @@ public:
     }
     // The sandbox's refusal, shown to the user.
     virtual void ShowSandboxNotice(const Cy_XString& text) { (void)text; }
+    // Whether a script's file:// load may read path: 0 allowed, -1
+    // refused (a remote application's reach into local folders is the
+    // virtual file's, asked once the environment is prepared).
+    virtual int CheckFileAccess(const Cy_XString& path)
+    {
+        (void)path;
+        return 0;
+    }
     // A dataset through a protocol-adaptor module chosen by url's scheme:
     // headers and body put on request, the new URL in url.
     virtual void RunProtocolAdaptor(Cy_XString& url, Cy_LoadRequestObject* request)

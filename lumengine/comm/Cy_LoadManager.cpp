@@ -78,20 +78,29 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
     request->m_connectTimeout = connectTimeout;
     request->m_keepAlive = keepAlive;
     request->m_trace = trace;
-    if (host) {
-        request->m_cookieManager = host->GetCookieManager();
-        request->m_startUrl = host->GetStartUrl();
-    }
     request->m_owner = this;
     request->m_cacheLevel = cacheLevel;
 
     Cy_XString trimmed = url;
     trimmed.TrimLeft();
+    // Asked at most once: the answer may have needed a name resolved.
+    int foreign = -1;
+    const auto isForeign = [&] {
+        if (foreign < 0)
+            foreign = host->CheckValidDomain(trimmed) != 0 ? 1 : 0;
+        return foreign == 1;
+    };
+    if (host) {
+        request->m_cookieManager = host->GetCookieManager();
+        // The application's cookies go to its own domain only, never to
+        // whatever host a script names.
+        if (request->m_cookieManager && !isForeign())
+            request->m_startUrl = host->GetStartUrl();
+    }
 
     // The sandbox: once the environment is prepared, a load outside the
     // application's domain needs a trusted domain or the user's yes.
-    if (host && host->IsEnvironmentPrepared() && !IsLocalHostUrl(host->GetApplicationUrl()) &&
-        host->CheckValidDomain(trimmed) != 0) {
+    if (host && host->IsEnvironmentPrepared() && !IsLocalHostUrl(host->GetApplicationUrl()) && isForeign()) {
         if (host->IsAccessPermitted(1) == 0 ||
             (host->IsTrustDomain(trimmed) == 0 && host->ConfirmUntrustedAccess(trimmed, 1) == 0)) {
             host->ShowSandboxNotice(SandboxNotice(trimmed));
@@ -104,7 +113,10 @@ int Cy_LoadManager::RequestLoad(const Cy_XString& url, Cy_ResourceItem* item, Cy
     Cy_Buffer served;
     if (trimmed.GetLength() >= 7 && trimmed.Left(7).CompareNoCase(u"file://") == 0) {
         (void)request->OnStartResponse();
-        const int32_t read = Cy_File::ReadFile(FileOfUrl(trimmed), served);
+        const Cy_XString path = FileOfUrl(trimmed);
+        const bool allowed = !host || !host->IsEnvironmentPrepared() || host->CheckFileAccess(path) == 0;
+        // A refused file fails as an unreadable one, its bytes unread.
+        const int32_t read = allowed ? Cy_File::ReadFile(path, served) : -1;
         if (read <= 0) {
             Cy_ObjectPtrT<Cy_LoadResponseItem> failed(new Cy_LoadResponseItem(served));
             request->m_statusCode = read;

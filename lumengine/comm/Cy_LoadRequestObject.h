@@ -67,7 +67,8 @@ public:
     // The state of the exchange serving the load; 0 without one.
     int32_t GetCommState();
     // Waits for the end of the load (synchronous callers).
-    int WaitForCompletion() { return m_completion.Wait(0xFFFFFFFFu); }
+    // 1 once the load ended, 0 when ms passed first.
+    int WaitForCompletion(uint32_t ms = 0xFFFFFFFFu) { return m_completion.Wait(ms); }
 
     std::recursive_mutex& GetLoadLock() { return m_loadLock; }
 

@@ -209,6 +209,26 @@ int Cy_QueueManager::CancelRequestObjects(Cy_QueueContext* context)
     return 0;
 }
 
+void Cy_QueueManager::CancelQueuedJobs()
+{
+    // No worker will take these any more: whoever waits for one hears a
+    // cancel instead of nothing.
+    for (int32_t i = m_jobs.Count() - 1; i >= 0; --i) {
+        Cy_ObjectPtrT<Cy_JobRequestObject> job = m_jobs.ValueAt(i);
+        m_jobs.Remove(job->m_name);
+        Cy_RequestObject* request = job->m_request.Get();
+        if (!request)
+            continue;
+        const int32_t state = request->GetState();
+        if (state == kRequestCompleted || state == kRequestFailed || state == kRequestCancelled ||
+            state == kRequestTerminated)
+            continue;
+        request->SetState(kRequestCancelled);
+        request->OnCancel();
+        request->TellOwner();
+    }
+}
+
 int Cy_QueueManager::StopQueueHandler(int timeoutMs)
 {
     (void)timeoutMs;  // every worker is waited for; the system passes -1
@@ -233,6 +253,7 @@ int Cy_QueueManager::StopQueueHandler(int timeoutMs)
         if (context->m_started)
             context->m_thread.WaitThread();
     plat::CriticalSectionLock lock(m_lock);
+    CancelQueuedJobs();
     m_workers.clear();
     m_event.Close();
     m_live = 0;

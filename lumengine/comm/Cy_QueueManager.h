@@ -81,6 +81,9 @@ public:
     virtual int WaitRequestObject(Cy_QueueContext* context);
     // Called with the lock held.
     virtual int CancelRequestObjects(Cy_QueueContext* context);
+    // Cancels and removes every job still queued (the stop's last step,
+    // under the lock).
+    void CancelQueuedJobs();
     virtual int StopQueueHandler(int timeoutMs);
     virtual Cy_QueueContext* CreateQueueContext();
     virtual Cy_QueueContext* CreateVolatileQueueContext();

@@ -20,6 +20,7 @@
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -128,6 +129,16 @@ public:
     void DecodeWithProtocolAdaptor(Cy_LoadRequestObject* request, Cy_Buffer& data) override;
     void ReleaseProtocolAdaptor(Cy_LoadRequestObject* request) override;
     void ShowSandboxNotice(const Cy_XString& text) override { m_global->ShowSandboxNotice(text); }
+    // A local application reads its own disk; a remote one meets the
+    // virtual file's folder rule.
+    int CheckFileAccess(const Cy_XString& path) override
+    {
+        const Cy_XString& application = m_global->m_appDefUrl;
+        if (application.FindNoCase(u"file://") >= 0 ||
+            (!application.IsEmpty() && (application.GetAt(0) == u'/' || application.GetAt(0) == u'\\')))
+            return 0;
+        return m_global->CheckFileAccess(path);
+    }
     // The trust area answers the sandbox's questions (own domain here is 0).
     int CheckValidDomain(const Cy_XString& url) override { return m_global->CheckValidDomain(url) ? 0 : 1; }
     int IsAccessPermitted(int level) override { return m_global->CheckAccessSwitch(level); }
@@ -244,6 +255,24 @@ struct StartedLoad {
     int result = -1;
 };
 
+// Waits for a synchronous load no longer than its time-out and a whole
+// exchange may take together (a load whose job no worker ever takes would
+// hold the script thread for good). One not done by then is cancelled and
+// fails as "timeout"; the cancel's own end then finds no callback left.
+bool WaitForSynchronousLoad(Cy_PlatformGlobal* global, Cy_LoadRequestObject* request, Cy_ResourceItem* item)
+{
+    const uint64_t seconds = uint64_t(std::max(global->m_httpTimeout, 0)) +
+                             uint64_t(std::max(Cy_HttpSession::Get().GetDeadline(), 0));
+    const uint32_t ms = uint32_t(std::min<uint64_t>(seconds * 1000, 0xFFFFFFFEu));
+    if (request->WaitForCompletion(ms) == 1)
+        return true;
+    (void)GetLoadManager().CancelLoad(request);
+    (void)request->WaitForCompletion(5000);
+    item->m_errorCode = -1;
+    item->m_errorMessage = Cy_XString(u"timeout");
+    return false;
+}
+
 }  // namespace
 
 static StartedLoad StartLoad(Cy_PlatformGlobal* global, Cy_ResourceManager* manager, int32_t kind,
@@ -276,8 +305,9 @@ static void* FinishStart(Cy_PlatformGlobal* global, StartedLoad& load, int async
     if (load.result != 0)
         load.item->ClearRequest();
     if (!async) {
-        if (load.result == 0 && load.request)
-            (void)load.request->WaitForCompletion();
+        if (load.result == 0 && load.request &&
+            !WaitForSynchronousLoad(global, load.request.Get(), load.item.Get()))
+            load.result = -1;
         Cy_WndMsgParam p1 = Cy_WndMsgParam::Integer(load.result == 0 ? 0 : load.result);
         Cy_WndMsgParam p2 = Cy_WndMsgParam::Object(load.item.Get());
         (void)global->OnLoadMessage(load.result == 0 ? kLoadCompleteMessage : kLoadFailedMessage, p1, p2);
@@ -380,7 +410,7 @@ void* Cy_PlatformGlobal::LoadImageData(const Cy_XString& url, int cacheLevel, in
         load.item->ClearRequest();
     if (!async) {
         if (load.result == 0 && load.request)
-            (void)load.request->WaitForCompletion();
+            (void)WaitForSynchronousLoad(this, load.request.Get(), image);
         // The worker's post carries the end; it is handled here instead.
         Cy_WndMsgParam p1 = Cy_WndMsgParam::Integer(load.result == 0 ? image->m_errorCode : load.result);
         Cy_WndMsgParam p2 = Cy_WndMsgParam::Object(image);
@@ -412,8 +442,8 @@ int Cy_PlatformGlobal::LoadBufferData(const Cy_XString& url, int, int async, con
                                      m_httpTimeout, 0, 1, m_ideWindow ? 1 : 2, Cy_Buffer(), referrer, GetLoadHost(),
                                      request) != 0)
         return -1;
-    if (request)
-        (void)request->WaitForCompletion();
+    if (request && !WaitForSynchronousLoad(this, request.Get(), item.Get()))
+        return -1;
     auto* loaded = static_cast<Cy_BufferResourceItem*>(item.Get());
     if (loaded->m_errorCode != 0 || !loaded->m_object || loaded->m_object->m_buffer.IsEmpty())
         return -1;

@@ -98,10 +98,10 @@ int Cy_PlatformGlobal::deleteCacheDB()
 {
     if (!m_cacheManager)
         return -1;
-    const Cy_XString file = m_cacheManager->GetFileName();
+    // The content files go; the database beside their folder keeps its
+    // rows (an entry whose file is gone has no validators to send).
+    const Cy_XString folder = m_cacheManager->GetDB() ? m_cacheManager->GetDB()->GetContentFolder() : Cy_XString();
     m_cacheManager->Close();
-    const int32_t slash = file.ReverseFind(u'/');
-    const Cy_XString folder = slash < 0 ? m_cachePath : file.Left(slash + 1);
     Cy_XStrArray names;
     if (!folder.IsEmpty() && Cy_Dir::GetFileList(folder, Cy_XString(u"*"), names) > 0) {
         for (int32_t i = 0; i < names.GetSize(); ++i) {

@@ -45,6 +45,20 @@ void CyNative_convertDatasetBINToSSV(const Cy_NativeArgs& args);
 void CyNative_convertStreamSSVToBIN(const Cy_NativeArgs& args);
 void CyNative_convertStreamBINToSSV(const Cy_NativeArgs& args);
 
+// Loads, cookies and security (LoadNatives.cpp).
+void CyNative_startLoad(const Cy_NativeArgs& args);
+void CyNative_cancelLoad(const Cy_NativeArgs& args);
+void CyNative_setHttpTimeout(const Cy_NativeArgs& args);
+void CyNative_setCookie(const Cy_NativeArgs& args);
+void CyNative_getCookie(const Cy_NativeArgs& args);
+void CyNative_removeCookie(const Cy_NativeArgs& args);
+void CyNative_setFileSecureLevel(const Cy_NativeArgs& args);
+void CyNative_setNetworkSecureLevel(const Cy_NativeArgs& args);
+void CyNative_deleteCacheDB(const Cy_NativeArgs& args);
+// The cache level a load's level name gives: the cache-kind table's code,
+// matched exactly, and "default" (1) for a name it does not hold.
+int32_t CyCacheLevelOf(const Cy_XString& name);
+
 }  // namespace lumrt
 
 namespace lumrt {

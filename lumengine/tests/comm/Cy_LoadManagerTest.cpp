@@ -5,6 +5,7 @@
 #include "lumengine/comm/Cy_LoadManager.h"
 
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_CookieManager.h"
 #include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/comm/Cy_ResourceManager.h"
 
@@ -53,6 +54,13 @@ public:
     int IsTrustDomain(const Cy_XString&) override { return 0; }
     int ConfirmUntrustedAccess(const Cy_XString&, int) override { return confirm; }
     void ShowSandboxNotice(const Cy_XString& text) override { notices.push_back(S(text)); }
+    int CheckFileAccess(const Cy_XString& path) override
+    {
+        fileChecks.push_back(S(path));
+        return fileAccess;
+    }
+    Cy_CookieManager* GetCookieManager() override { return cookies; }
+    Cy_XString GetStartUrl() override { return X(applicationUrl); }
 
     struct Post {
         uint32_t code;
@@ -72,6 +80,9 @@ public:
     }
 
     Cy_CacheManager* cache = nullptr;
+    Cy_CookieManager* cookies = nullptr;
+    int fileAccess = 0;
+    std::vector<std::string> fileChecks;
     std::string applicationUrl = "http://app.example.com/start.json";
     int validDomain = 1;
     int permitted = 1;
@@ -168,6 +179,30 @@ TEST_F(LoadManager, TheSandboxLooksAtTheApplicationsHost)
     }
 }
 
+TEST_F(LoadManager, TheApplicationsCookiesGoToItsOwnDomainOnly)
+{
+    Cy_CookieManager store;
+    m_host.cookies = &store;
+    struct Row {
+        int validDomain;
+        const char* startUrl;  // the URL the request's cookies are read for
+    } rows[] = {{1, "http://app.example.com/start.json"}, {0, ""}};
+    for (const Row& row : rows) {
+        m_host.validDomain = row.validDomain;
+        m_host.domainChecks = 0;
+        Cy_ObjectPtrT<Cy_ResourceItem> item;
+        Cy_ObjectPtrT<Cy_LoadRequestObject> request;
+        // A trusted answer lets the foreign load go on.
+        EXPECT_EQ(Load("http://other.example/c.txt", kResourceText, 0, item, request), 0);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(S(request->m_startUrl), row.startUrl) << row.validDomain;
+        EXPECT_EQ(request->m_cookieManager, &store);
+        EXPECT_EQ(m_host.domainChecks, 1) << "asked once for the cookies and the sandbox";
+    }
+    StartLoadWorkers();
+    ASSERT_TRUE(m_host.WaitPosts(2));
+}
+
 TEST_F(LoadManager, ARefusedDomainShowsTheNoticeAndQueuesNothing)
 {
     m_host.validDomain = 0;
@@ -217,6 +252,17 @@ TEST_F(LoadManager, LocalFilesCompleteInsideTheCall)
     EXPECT_EQ(missing->m_state, -1);
     EXPECT_EQ(S(missing->m_errorMessage), "file://" + file + ".none");
     EXPECT_EQ(s_sent, 0);
+
+    // A folder the application may not reach fails like a missing file.
+    m_host.fileAccess = -1;
+    m_host.fileChecks.clear();
+    Cy_ObjectPtrT<Cy_ResourceItem> refused;
+    EXPECT_EQ(Load("file://" + file, kResourceText, 0, refused, request), -1);
+    EXPECT_EQ(m_host.fileChecks, std::vector<std::string>{file});
+    ASSERT_EQ(m_host.Posts().size(), 3u);
+    EXPECT_EQ(m_host.Posts()[2].code, kLoadFailedMessage);
+    EXPECT_EQ(Text(refused.Get()), "");
+    EXPECT_EQ(S(refused->m_errorMessage), "file://" + file);
 }
 
 TEST_F(LoadManager, FreshCacheEntriesCompleteInsideTheCall)

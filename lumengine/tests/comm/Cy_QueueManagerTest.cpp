@@ -190,7 +190,7 @@ TEST(Cy_QueueManager, DuplicateNameIsRefusedAndStartTwiceKeepsTheWorkers)
     queue.StopQueueHandler(-1);
 }
 
-TEST(Cy_QueueManager, StopOfIdleWorkersLeavesQueuedJobsInTheList)
+TEST(Cy_QueueManager, StopOfIdleWorkersCancelsTheJobsNoWorkerTook)
 {
     Cy_QueueManager queue;
     TestOwner owner;
@@ -203,8 +203,10 @@ TEST(Cy_QueueManager, StopOfIdleWorkersLeavesQueuedJobsInTheList)
     }
     EXPECT_EQ(queue.StopQueueHandler(-1), 0);
     EXPECT_EQ(queue.GetLiveCount(), 0);
-    EXPECT_EQ(queue.GetJobCount(), 1);
-    EXPECT_EQ(a->GetState(), kRequestCreated);
+    EXPECT_EQ(queue.GetJobCount(), 0);
+    EXPECT_EQ(a->GetState(), kRequestCancelled);
+    EXPECT_EQ(a->Calls(), std::vector<std::string>{"cancel"});
+    EXPECT_EQ(owner.told.load(), 1);
 }
 
 TEST(Cy_QueueManager, StopWhileAJobRunsCancelsTheQueuedOnes)

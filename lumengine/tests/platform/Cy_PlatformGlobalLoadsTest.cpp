@@ -5,6 +5,7 @@
 #include "PlatformGlobalFixture.h"
 
 #include "../comm/CommPeer.h"
+#include "lumengine/comm/Cy_Http.h"
 #include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/comm/Cy_ResourceItem.h"
 #include "lumengine/platform/Cy_ModuleAgent.h"
@@ -156,6 +157,34 @@ TEST_F(PlatformGlobalLoads, ASynchronousLoadHasCalledBackWhenItReturns)
                           size_t(buffer->m_buffer.GetLength())),
               "sync text");
     EXPECT_EQ(pg->LoadBufferData(X(m_peer.Url("/s.txt")), 0, 1, Cy_XString(), buffer), -1);
+}
+
+TEST_F(PlatformGlobalLoads, ASynchronousLoadNoWorkerTakesFailsAtItsDeadline)
+{
+    m_peer.PutFile("s.txt", "never read");
+    // No worker takes the request: only the deadline ends the wait.
+    ASSERT_EQ(0, GetCommQueue().StopQueueHandler(5000));
+    const int32_t deadline = Cy_HttpSession::Get().GetDeadline();
+    Cy_HttpSession::Get().SetDeadline(1);
+    pg->m_httpTimeout = 1;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(pg->LoadStringData(X(m_peer.Url("/s.txt")), 0, 0, Cy_XString(), receiver, callback), nullptr);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Cy_HttpSession::Get().SetDeadline(deadline);
+    EXPECT_GE(waited, 1.9);
+    EXPECT_LT(waited, 10.0);
+    const auto calls = Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].substr(0, 13), "-1|undefined|") << calls[0];
+    EXPECT_NE(calls[0].find("timeout"), std::string::npos) << calls[0];
+    ASSERT_EQ(3, GetCommQueue().StartQueueHandler(3));
+    GetCommQueue().SignalQueue();
+    for (int i = 0; i < 100; ++i) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Calls().size(), 1u);
+    EXPECT_TRUE(m_peer.LogLines().empty());
 }
 
 TEST_F(PlatformGlobalLoads, CancellingARunningDatasetCallsBackOnce)

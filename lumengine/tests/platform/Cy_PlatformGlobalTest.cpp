@@ -126,10 +126,14 @@ TEST_F(PlatformGlobalTest, TheCacheDatabaseOpensOnlyWithAKey)
         EXPECT_EQ(keyed ? 1 : 0, pg.GetCacheManager()->IsOpened());
         EXPECT_EQ(keyed, !std::filesystem::is_empty(cache));
         if (keyed) {
-            // Deleting the database empties the folder and opens it again.
-            std::ofstream(cache / "stale.bin") << "x";
+            // Deleting the cache empties the content folder and opens the
+            // database again, which stays where it was.
+            const std::filesystem::path database = cache / pg.GetCacheManager()->GetFileName().ToUtf8String();
+            ASSERT_TRUE(std::filesystem::exists(database));
+            std::ofstream(cache / "demo" / "stale.bin") << "x";
             EXPECT_EQ(0, pg.deleteCacheDB());
-            EXPECT_FALSE(std::filesystem::exists(cache / "stale.bin"));
+            EXPECT_FALSE(std::filesystem::exists(cache / "demo" / "stale.bin"));
+            EXPECT_TRUE(std::filesystem::exists(database));
             EXPECT_EQ(1, pg.GetCacheManager()->IsOpened());
         }
         EXPECT_EQ(0, pg.StopManagers());
