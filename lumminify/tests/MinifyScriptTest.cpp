@@ -111,6 +111,52 @@ TEST_F(MinifyScriptTest, SourcesLoadOnceAndMigrationTouchesOnlyItsOwnNames)
     EXPECT_EQ("", Run("var diff = []; for (var k in lumetra) if (lumetra[k] !== again[k]) diff.push(k); diff.join()"));
 }
 
+TEST_F(MinifyScriptTest, DocumentNativesAreTheFiftyInOrder)
+{
+    EXPECT_EQ("__parseXMLDocument,__documentToXml,__getLastXmlError,__encodeXml,__decodeXml,__xmlGetNodeType,"
+              "__xmlGetNodeName,__xmlGetNodeValue,__xmlSetNodeValue,__xmlGetChildNodes,__xmlGetFirstNode,"
+              "__xmlGetLastChildNode,__xmlGetNextSiblingNode,__xmlGetPrevSiblingNode,__xmlGetParentNode,"
+              "__xmlGetDocType,__xmlGetDocumentElement,__xmlGetDocumentURI,__xmlGetElementsByTagName,"
+              "__xmlHasChildNodes,__xmlGetNamespaceURI,__xmlSetNamespaceURI,__xmlGetPrefix,__xmlSetPrefix,"
+              "__xmlLookupNamespaceURI,__xmlLookupPrefix,__xmlAppendChild,__xmlCloneNode,__xmlInsertBefore,"
+              "__xmlRemoveChild,__xmlReplaceChild,__xmlHasAttributes,__xmlGetAttributes,__xmlGetAttribute,"
+              "__xmlHasAttribute,__xmlRemoveAttribute,__xmlRemoveAttributeNode,__xmlSetAttribute,"
+              "__xmlSetAttributeNode,__xmlGetContentsLength,__xmlAppendContentsData,__xmlDeleteContentsData,"
+              "__xmlInsertContentsData,__xmlReplaceContentsData,__xmlSplitContentsText,__xmlCreateAttribute,"
+              "__xmlCreateCDATASection,__xmlCreateComment,__xmlCreateElement,__xmlCreateTextNode",
+              Run("var n = []; for (var k in lumetra) if (/^__(parse|document|getLast|encode|decode|xml)/.test(k)) "
+                  "n.push(k); n.join()"));
+}
+
+// The object model over the natives: a definition read, walked, changed
+// and written back; a text that is no XML gives no handle and an error.
+TEST_F(MinifyScriptTest, DefinitionsAreReadChangedAndWrittenThroughTheModel)
+{
+    ASSERT_EQ("", Load());
+    Run("var doc = lumetra._parseXMLDocument('<FDL version=\"1.4\"><Form id=\"f\" width=\"10\">"
+        "<Button id=\"b\"/><Script><![CDATA[var a = 1;]]></Script></Form></FDL>');"
+        "var root = doc.documentElement, form = root.firstChild;");
+    EXPECT_EQ("FDL 1 Form f 10 Button,Script", Run("[root.nodeName, root.nodeType, form.tagName, "
+                                                  "form.getAttribute('id'), form.getAttribute('width'), "
+                                                  "[form.childNodes[0].nodeName, form.lastChild.nodeName].join()].join(' ')"));
+    EXPECT_EQ("4 var a = 1;", Run("var cdata = form.lastChild.firstChild; cdata.nodeType + ' ' + cdata.nodeValue"));
+    EXPECT_EQ("Script", Run("form.childNodes[0].nextSibling.nodeName"));
+    EXPECT_EQ("true", Run("form.childNodes[0].parentNode.nodeName == 'Form' && form.hasChildNodes()"));
+    Run("form.setAttribute('version', '1.5'); form.removeAttribute('width'); cdata.nodeValue = 'var b = 2;';"
+        "form.removeChild(form.childNodes[0]);");
+    EXPECT_EQ("<FDL version=\"1.4\"><Form id=\"f\" version=\"1.5\"><Script><![CDATA[var b = 2;]]></Script>"
+              "</Form></FDL>",
+              Run("lumetra._documentToXml(doc).replace(/^<\\?xml[^>]*>\\s*/, '').replace(/>\\s+</g, '><').replace(/\\s+$/, '')"));
+    EXPECT_EQ("1 Script", Run("form.childNodes.length + ' ' + form.firstChild.nodeName"));
+    EXPECT_EQ("null true", Run("var bad = lumetra._parseXMLDocument('<a><b></a>'); "
+                               "String(bad._handle) + ' ' + (lumetra.__getLastXmlError() !== null)"));
+    EXPECT_EQ("&lt;a&gt; &amp;", Run("lumetra._encodeXml('<a>') + ' ' + lumetra._encodeXml('&')"));
+    EXPECT_EQ("<a>", Run("lumetra._decodeXml('&lt;a&gt;')"));
+    // A handle of the wrong kind, or none, changes nothing and answers null.
+    EXPECT_EQ("null null -1", Run("[lumetra.__xmlCreateElement(root, 'x'), lumetra.__xmlGetDocumentElement({}), "
+                                  "lumetra.__xmlGetNodeType(42)].map(String).join(' ')"));
+}
+
 TEST_F(MinifyScriptTest, EveryResourceIsThereUnderItsName)
 {
     const char* names[] = {"MigratorBase.js", "JSTokenizer.js", "ScriptInfo.js", "ScriptParser.js", "Objectmap.js",
