@@ -39,6 +39,41 @@ if (!lumetra.Init_ScriptContext) {
                     this.addRow(op.op_name, "local", "Function");
             }
         };
+        // The members a module declares at its top: vars typed by their
+        // first value, named functions as methods (handlers when a
+        // definition names them among its events).
+        P.appendMapFromModule = function (module, handlers) {
+            var C = {};
+            for (var k in lumetra)
+                if (k.indexOf("JSOpCode_") == 0)
+                    C[k.substring(9)] = lumetra[k];
+            var typeOf = function (decl) {
+                var first = decl.op_list && decl.op_list[0];
+                if (!first)
+                    return "";
+                if (first.op_code == C.STRING || first.op_code == C.NUMBER)
+                    return "value";
+                if (first.op_code == C.FUNCOBJ)
+                    return "Function";
+                if (first.op_code == C.ARRAY)
+                    return "Array";
+                if (first.op_code == C.NEW && first.op_list && first.op_list.length == 1)
+                    return first.op_list[0].op_name;
+                return "";
+            };
+            for (var i = 0; module.op_list && i < module.op_list.length; i++) {
+                var op = module.op_list[i];
+                if (op.op_code == C.VAR || op.op_code == C.CTXVAR) {
+                    for (var d = 0; op.op_list && d < op.op_list.length; d++)
+                        if (!this.getRow(op.op_list[d].op_name))
+                            this.addRow(op.op_list[d].op_name, "value", typeOf(op.op_list[d]));
+                } else if (op.op_code == C.FUNCTION || op.op_code == C.CTXFUNCTION || op.op_code == C.HANDLER ||
+                           op.op_code == C.CTXHANDLER) {
+                    var handler = handlers && handlers.indexOf(op.op_name) >= 0;
+                    this.addRow(op.op_name, "method", "Function", handler ? { is_handler: true } : null);
+                }
+            }
+        };
         P.findLookupProp = function (name) {
             for (var c = this; c; c = c._parent_ctx) {
                 var r = c.getRow(name);

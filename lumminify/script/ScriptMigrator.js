@@ -1,6 +1,8 @@
-// The migrator's shell: its log, options and working context. The
-// rewriting of a tree needs the definition converter's documents, which
-// reach it through the XML object model.
+// The migrator: it rewrites an operation tree of the earlier dialect in
+// place (names resolved to their scopes, property writes through setters
+// or run-time lookups, module members onto their context, renamed
+// functions) and keeps a log of every change. Each function, handler and
+// catch block gets a migrator of its own over a local context.
 if (!lumetra.Init_ScriptMigrator) {
     lumetra.Init_ScriptMigrator = true;
 
@@ -59,5 +61,343 @@ if (!lumetra.Init_ScriptMigrator) {
             return String(text).substring(0, end).split("\n").length - 1;
         };
         P.getLogMsg = function () { return this.log.join("\r\n"); };
+
+        var L = lumetra, C = {};
+        for (var k in L)
+            if (k.indexOf("JSOpCode_") == 0)
+                C[k.substring(9)] = L[k];
+        var isFunc = function (c) {
+            return c == C.FUNCTION || c == C.HANDLER || c == C.CTXFUNCTION || c == C.CTXHANDLER || c == C.FUNCOBJ ||
+                (c >= C.JSON_NAMEFUNC && c <= C.JSON_NUMFUNC);
+        };
+        // The statement kinds whose children are statements again.
+        var isStatementHolder = function (c) {
+            return c == C.MODULE || c == C.BRACEBLOCK || (c >= 140 && c <= 169) || c == C.TRY || isFunc(c);
+        };
+        // Names every script sees without declaring them.
+        var builtins = { Math: 1, Date: 1, String: 1, Number: 1, Array: 1, Object: 1, RegExp: 1, Boolean: 1,
+                         Error: 1, Function: 1, parseInt: 1, parseFloat: 1, isNaN: 1, isFinite: 1, eval: 1,
+                         escape: 1, unescape: 1, encodeURIComponent: 1, decodeURIComponent: 1, encodeURI: 1,
+                         decodeURI: 1, NaN: 1, Infinity: 1, lumetra: 1, system: 1, alert: 1, trace: 1, print: 1 };
+
+        P._lookupName = function () { return this.lookup_ctx ? this.lookup_ctx._ctx_name : "this"; };
+        P._scopeText = function (c) { return c._ctx_name == "this" || c._ctx_name == "application" ? c._ctx_name : c._ctx_name; };
+
+        // Where a name lives: { kind: "context" | "local" | "global" | "ctx" | "lookup", ctx, row }.
+        P._resolve = function (name) {
+            if (name == "this" || name == "application")
+                return { kind: "context" };
+            for (var n = 0; n < this.named_ctx.length; n++)
+                if (this.named_ctx[n]._ctx_name == name && name != "local" && name != "global")
+                    return { kind: "context" };
+            var found = this.ctx ? this.ctx.findLookupProp(name) : null;
+            if (!found && this.user_map && this.user_map.getRow && this.user_map.getRow(name))
+                found = { ctx: this.user_map, row: this.user_map.getRow(name) };
+            if (found) {
+                var cn = found.ctx._ctx_name;
+                if (cn == "local")
+                    return { kind: "local", ctx: found.ctx, row: found.row };
+                if (cn == "global")
+                    return { kind: "global", ctx: found.ctx, row: found.row };
+                return { kind: "ctx", ctx: found.ctx, row: found.row };
+            }
+            if (builtins[name] || L.Map[name])
+                return { kind: "global", row: { prop_type: "value", value_type: L.Map[name] ? name : "" } };
+            return { kind: "lookup" };
+        };
+
+        // Rewrites a name operation by its scope; the codes are the plain,
+        // property-chain and call forms of each scope.
+        var forms = {
+            context: [C.CONTEXT, C.CONTEXT, null], local: [C.LOCALNAME, C.LOCALPROP, C.LOCALFUNC],
+            global: [C.GLOBALNAME, C.GLOBALPROP, C.GLOBALFUNC], ctx: [C.CTXNAME, C.CTXPROP, C.CTXFUNC],
+            lookup: [C.LOOKUPNAME, C.LOOKUPPROP, C.LOOKUPFUNC]
+        };
+        P._migrateName = function (op, form) {
+            var where = this._resolve(op.op_name), code = forms[where.kind][form];
+            if (code === null)
+                return where;
+            var before = op.generate(L.JSGEN_MIGRATE, 0);
+            op.setOpCode(code);
+            if (where.kind == "ctx") {
+                op.ctx_name = this._scopeText(where.ctx);
+                this._addLog(op, "set scope for '" + op.op_name + "' : " + op.ctx_name);
+            } else if (where.kind == "lookup") {
+                op.ctx_name = this._lookupName();
+                this.use_lookup = true;
+                this._addLog(op, "change to lookup : " + before + " --> " + op.generate(L.JSGEN_MIGRATE, 0),
+                             "unknown scope of '" + op.op_name + "'");
+            } else if (where.kind == "global" && where.row && where.row.new_name) {
+                op.op_name = where.row.new_name;
+            }
+            op.value_type = where.row ? where.row.value_type || "" : "";
+            op.ctx_type = where.kind;
+            return where;
+        };
+
+        // A member of an object of that type: its row, "dynamic" for what a
+        // sealed map lacks, null when nothing knows the type.
+        P.findTypedProp = function (type, name) {
+            var rowOf = function (c) { return c ? c.findLookupProp(name) : null; };
+            var hit = null;
+            if (type == "thisMap")
+                hit = rowOf(this.form_ctx);
+            else if (type == "appMap")
+                hit = rowOf(this.app_ctx);
+            else if (type == "lookupMap")
+                hit = rowOf(this.lookup_ctx);
+            if (hit)
+                return hit.row;
+            if (type.indexOf("lookupMap:") == 0)
+                return { prop_type: "lookup", value_type: "" };
+            var map = L.Map[type];
+            if (!map)
+                return null;
+            if (type == "Collection")
+                return { prop_type: "value", value_type: "Component" };
+            if (Object.prototype.hasOwnProperty.call(map, name) && typeof map[name] == "object")
+                return map[name];
+            return map._isSealed ? { prop_type: "dynamic", value_type: "" } : null;
+        };
+
+        var keepsWrites = { value: 1, local: 1, global: 1, dynamic: 1 };
+        // A write to a member: a setter call, a run-time lookup setter, or
+        // the plain assignment.
+        P._migrateWrite = function (list, propIndex, setOp, objType) {
+            var prop = list[propIndex];
+            var row = this.findTypedProp(objType, prop.op_name), assumed = !row;
+            var kind = row ? row.prop_type : "setter";
+            if (keepsWrites[kind])
+                return;
+            var name = row && row.new_name ? row.new_name : prop.op_name == "class" ? "cssclass" : prop.op_name;
+            var base = setOp.op_code;
+            var isInc = base >= C.PREINC && base <= C.POSTDEC;
+            var setter = kind == "setter";
+            var code = isInc ? base + (setter ? 10 : 20) : base + (setter ? 20 : 40);
+            var before = list.slice(0, propIndex + 1).map(function (o) { return o.generate(L.JSGEN_MIGRATE, 0); }).join("");
+            // The compound forms read the member once more through its
+            // plain text.
+            setOp.lvalue = list.slice(0, propIndex).concat([new L.JSOp(prop.op_code, prop.op_name)]);
+            setOp.prop_name = name;
+            setOp.setOpCode(code);
+            setOp.setter = code;
+            prop.setOpCode(C.DELETED);
+            if (setter && assumed)
+                this._addLog(setOp, "setter property '" + name + "' : " + before, "asume unknown property type '" + name + "'");
+            else if (setter)
+                this._addLog(setOp, "setter property '" + name + "' : " + before);
+            else
+                this._addLog(setOp, "change to lookup setter : " + before, "unknown property type '" + name + "'");
+        };
+
+        // One expression list, left to right: names by scope, chains by the
+        // types they pass through, writes at their end.
+        P._migrateExprList = function (holder) {
+            var list = holder.op_list || [], type = "";
+            for (var i = 0; i < list.length; i++) {
+                var op = list[i], c = op.op_code, next = list[i + 1];
+                holder._type_before_last = type;
+                if (c == C.NAME) {
+                    type = this._migrateName(op, 0).row ? op.value_type : "";
+                    // A name of no known scope cannot be assigned as a call:
+                    // it is written through the lookup context's setter.
+                    if (op.op_code == C.LOOKUPNAME && next &&
+                        ((next.op_code >= 500 && next.op_code <= 519) || next.op_code == C.POSTINC ||
+                         next.op_code == C.POSTDEC)) {
+                        var bare = new L.JSOp(C.LASTPROP, op.op_name);
+                        bare.line = op.line; bare.xline = op.xline; bare.col = op.col;
+                        op.setOpCode(C.CONTEXT);
+                        op.op_name = op.ctx_name;
+                        holder.insertOp(i + 1, bare);
+                        list = holder.op_list;
+                        this._migrateWrite(list, i + 1, list[i + 2], "lookupMap:" + bare.op_name);
+                        i++;
+                        type = "";
+                    }
+                } else if (c == C.FIRSTPROP) {
+                    this._migrateName(op, 1);
+                    type = op.value_type;
+                } else if (c == C.THIS || c == C.APPLICATION || c == C.ARGUMENTS) {
+                    type = op.value_type;
+                } else if (c == C.NAMEFUNC) {
+                    this._migrateName(op, 2);
+                    type = "";
+                } else if (c == C.NEXTPROP || c == C.LASTPROP) {
+                    var isWrite = next && ((next.op_code >= 500 && next.op_code <= 519) ||
+                                           next.op_code == C.POSTINC || next.op_code == C.POSTDEC);
+                    var setLater = c == C.LASTPROP && i == list.length - 1 && holder._written;
+                    if (op.op_name == "class" && !(c == C.LASTPROP && isWrite) && !setLater)
+                        op.op_name = "cssclass";
+                    if (c == C.LASTPROP && isWrite) {
+                        this._migrateWrite(list, i, next, type);
+                        type = "";
+                    } else {
+                        var row = this.findTypedProp(type, op.op_name);
+                        type = row ? row.value_type || "" : "";
+                    }
+                } else if (c == C.PROPFUNC) {
+                    if (op.op_name == "delete") {
+                        op.op_name = "remove";
+                        this._addLog(op, "function name changed : 'delete' --> 'remove'");
+                    } else if (op.op_name == "replace") {
+                        this._migrateReplace(op);
+                    }
+                    type = "";
+                } else if (c == C.PREINC || c == C.PREDEC) {
+                    // The operand is read as usual; its last member is the
+                    // one written.
+                    var inner = op.op_list || [];
+                    this._migrateExprList(op);
+                    var lastIdx = inner.length - 1;
+                    if (lastIdx >= 0 && inner[lastIdx].op_code == C.LASTPROP)
+                        this._migrateWrite(inner, lastIdx, op, op._type_before_last);
+                    type = "";
+                    continue;
+                }
+                op._written = c == C.EXPR && next && next.op_code >= 500 && next.op_code <= 519;
+                if (isFunc(op.op_code))
+                    this._migrateFunction(op);
+                else if (op.op_list && !(c == C.NAME || c == C.FIRSTPROP))
+                    this._migrateExprList(op);
+                // An operand group written by the operation after it: its
+                // last member is the one set.
+                if (c == C.EXPR && next && next.op_code >= 500 && next.op_code <= 519) {
+                    var group = op.op_list || [], end = group.length - 1;
+                    if (end >= 0 && group[end].op_code == C.LASTPROP)
+                        this._migrateWrite(group, end, next, op._type_before_last);
+                }
+                if (op.control_block)
+                    this._migrateExprList(op.control_block);
+            }
+        };
+        // replace(regexp, r) gains the flag g; replace(s, r) becomes
+        // split(s).join(r).
+        P._migrateReplace = function (op) {
+            var args = op.op_list || [];
+            if (args.length != 2)
+                return;
+            var first = args[0].getSingleBlockOp ? args[0].getSingleBlockOp() : null;
+            if (first && first.op_code == C.REGEXP) {
+                if (!/\/[a-z]*g[a-z]*$/.test(first.op_name)) {
+                    first.op_name += "g";
+                    this._addLog(op, "function 'replace()' 1st argument changed : added 'g' option");
+                }
+            } else if (first && first.op_code == C.STRING) {
+                op.op_name = "split";
+                var joinOp = new L.JSOp(C.PROPFUNC, "join");
+                joinOp.pushOp(op.removeOp(1));
+                var holder = op.parentOp, at = holder.op_list.indexOf(op);
+                holder.insertOp(at + 1, joinOp);
+                this._addLog(op, "function 'replace(s, r)' changed : replace(s, r) --> split(s).join(r)");
+            }
+        };
+
+        // A function body under a migrator of its own, over a local context
+        // of its parameters, variables and functions.
+        // The vars of a body at any depth outside nested functions: a var in
+        // a block is the function's own.
+        var nestedVars = function (op, out) {
+            for (var i = 0; op.op_list && i < op.op_list.length; i++) {
+                var child = op.op_list[i];
+                if (isFunc(child.op_code))
+                    continue;
+                if (child.op_code == C.VAR)
+                    for (var d = 0; child.op_list && d < child.op_list.length; d++)
+                        out.push(child.op_list[d].op_name);
+                nestedVars(child, out);
+            }
+            if (op.control_block)
+                nestedVars(op.control_block, out);
+            return out;
+        };
+        P._migrateFunction = function (fn) {
+            var local = new L.ContextMap(this.ctx ? this.ctx._map_name : "", "local");
+            local.setParent(this.ctx);
+            local.appendLocalMapFromFunction(fn);
+            var vars = nestedVars(fn, []);
+            for (var v = 0; v < vars.length; v++)
+                if (!local.getRow(vars[v]))
+                    local.addRow(vars[v], "local", "");
+            if (fn.op_code == C.HANDLER || fn.op_code == C.CTXHANDLER) {
+                var first = fn.op_params && fn.op_params[0];
+                if (first)
+                    local.addRow(first.op_name, "local", "thisMap");
+            }
+            var inner = new L.JSMigrator(this.preferSetter);
+            inner.ctx = local;
+            inner.user_map = this.user_map;
+            inner.app_ctx = this.app_ctx;
+            inner.form_ctx = this.form_ctx;
+            inner.lookup_ctx = this.lookup_ctx;
+            inner.named_ctx = this.named_ctx;
+            inner.handlers = this.handlers;
+            inner._migrateStatements(fn, false);
+            this.use_lookup = this.use_lookup || inner.use_lookup;
+            for (var i = 0; i < inner.log.length; i++)
+                this.log.push(inner.log[i]);
+        };
+        P._migrateCatch = function (op) {
+            var local = new L.ContextMap(this.ctx ? this.ctx._map_name : "", "local");
+            local.setParent(this.ctx);
+            if (op.control_block)
+                local.addRow(op.control_block.op_name, "local", "Error");
+            var saved = this.ctx;
+            this.ctx = local;
+            this._migrateStatements(op, false);
+            this.ctx = saved;
+        };
+
+        // Statements: blocks recurse, expressions are migrated, and at the
+        // top of a form or application module vars and functions become
+        // members of its context.
+        P._migrateStatements = function (holder, top) {
+            var list = holder.op_list || [];
+            var ctxName = this.ctx ? this.ctx._ctx_name : "";
+            var members = top && (ctxName == "this" || ctxName == "application");
+            for (var i = 0; i < list.length; i++) {
+                var op = list[i], c = op.op_code;
+                if (members && c == C.VAR) {
+                    op.setOpCode(C.CTXVAR);
+                    op.ctx_name = ctxName;
+                    for (var d = 0; op.op_list && d < op.op_list.length; d++)
+                        this._migrateExprList(op.op_list[d]);
+                    continue;
+                }
+                if (members && c == C.FUNCTION) {
+                    var handler = this.handlers && this.handlers.indexOf(op.op_name) >= 0;
+                    op.setOpCode(handler ? C.CTXHANDLER : C.CTXFUNCTION);
+                    op.ctx_name = ctxName;
+                }
+                if (isFunc(op.op_code)) {
+                    this._migrateFunction(op);
+                } else if (c == C.CATCH) {
+                    this._migrateCatch(op);
+                } else if (c == C.VAR) {
+                    for (var v = 0; op.op_list && v < op.op_list.length; v++)
+                        this._migrateExprList(op.op_list[v]);
+                } else {
+                    if (op.control_block) {
+                        if (op.control_block.op_code == C.CONTROLSET || op.control_block.op_code == C.FOR_IN)
+                            this._migrateStatements(op.control_block, false);
+                        else
+                            this._migrateExprList(op.control_block);
+                    }
+                    if (isStatementHolder(c) || c == C.CASE || c == C.DEFAULT || c == C.ELSE || c == C.FINALLY)
+                        this._migrateStatements(op, false);
+                    else
+                        this._migrateExprList(op);
+                }
+            }
+        };
+
+        P.migrateJSModule = function (module) {
+            if (!this.ctx) {
+                this.ctx = new L.ContextMap(module.op_name, "global");
+                this.named_ctx = [this.ctx];
+            }
+            this.ctx.appendMapFromModule(module, this.handlers);
+            this._migrateStatements(module, true);
+            return module;
+        };
     })(lumetra.JSMigrator.prototype);
 }
