@@ -74,6 +74,39 @@ if (!lumetra.Init_ScriptContext) {
                 }
             }
         };
+        // The component tree of a definition: every element with an id,
+        // named by its dotted path through the containers above it and
+        // typed by its element name.
+        P.appendMapFromDOMNode = function (element, prefix) {
+            for (var c = element ? element.firstChild : null; c; c = c.nextSibling) {
+                if (c.nodeType != 1 || c.nodeName == "Bind" || c.nodeName == "Script")
+                    continue;
+                var id = c.getAttribute("id"), path = prefix;
+                if (id) {
+                    path = prefix + id;
+                    this.addRow(path, "value", c.nodeName);
+                    path += ".";
+                }
+                this.appendMapFromDOMNode(c, path);
+            }
+        };
+        // The global-variables file: Variable elements as values, the
+        // others typed by their element name.
+        P.appendMapFromGlobal = function (doc) {
+            var root = doc && doc.documentElement;
+            var walk = function (ctx, node) {
+                for (var c = node ? node.firstChild : null; c; c = c.nextSibling) {
+                    if (c.nodeType != 1)
+                        continue;
+                    var id = c.getAttribute("id");
+                    if (id)
+                        ctx.addRow(id, "value", c.nodeName == "Variable" ? "value" : c.nodeName);
+                    else
+                        walk(ctx, c);
+                }
+            };
+            walk(this, root);
+        };
         P.findLookupProp = function (name) {
             for (var c = this; c; c = c._parent_ctx) {
                 var r = c.getRow(name);

@@ -390,6 +390,63 @@ if (!lumetra.Init_ScriptMigrator) {
             }
         };
 
+        // A definition's element and everything under it: formats gone,
+        // class renamed, the old position forms turned into edges. Layout
+        // elements hand their size down as the parent's.
+        P.migrateDOMNode = function (element, parentWidth, parentHeight) {
+            if (!element || element.nodeType != 1)
+                return;
+            if (element.hasAttribute("formats"))
+                element.removeAttribute("formats");
+            if (element.hasAttribute("class")) {
+                element.setAttribute("cssclass", element.getAttribute("class"));
+                element.removeAttribute("class");
+            }
+            var pos = element.getAttribute("position");
+            var parts = pos ? String(pos).split(/\s+/) : [];
+            if (parts.length == 5 && !/:/.test(pos)) {
+                var l = +parts[1], t = +parts[2], r = +parts[3], b = +parts[4];
+                var anchor = String(element.getAttribute("anchor") || "default");
+                var set = { left: l, top: t, width: r - l, height: b - t };
+                if (anchor == "all" || anchor == "right") {
+                    delete set.left;
+                    if (anchor == "all")
+                        delete set.width;
+                    set.right = parentWidth - r;
+                }
+                if (anchor == "all" || anchor == "bottom") {
+                    delete set.top;
+                    if (anchor == "all")
+                        delete set.height;
+                    set.bottom = parentHeight - b;
+                }
+                element.setAttribute("position", parts[0]);
+                for (var k in set)
+                    element.setAttribute(k, String(set[k]));
+                element.removeAttribute("positiontype");
+                element.removeAttribute("anchor");
+            }
+            var pos2 = element.getAttribute("position2");
+            if (pos2) {
+                var items = String(pos2).split(/\s+/), names = { l: "left", t: "top", w: "width", h: "height",
+                                                                  r: "right", b: "bottom" };
+                element.setAttribute("position", items[0]);
+                for (var i = 1; i < items.length; i++) {
+                    var m = /^([ltwhrb]):(.*)$/.exec(items[i]);
+                    if (m)
+                        element.setAttribute(names[m[1]], m[2]);
+                }
+                element.removeAttribute("position2");
+            }
+            var w = parentWidth, h = parentHeight;
+            if (element.nodeName == "Layout" || element.hasAttribute("width")) {
+                w = +element.getAttribute("width") || parentWidth;
+                h = +element.getAttribute("height") || parentHeight;
+            }
+            for (var c = element.firstChild; c; c = c.nextSibling)
+                this.migrateDOMNode(c, w, h);
+        };
+
         P.migrateJSModule = function (module) {
             if (!this.ctx) {
                 this.ctx = new L.ContextMap(module.op_name, "global");

@@ -10,12 +10,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 namespace lumrt {
 namespace {
+
+std::u16string Utf8(const std::string& text)
+{
+    Cy_XString out;
+    out.SetUtf8(text.c_str(), int32_t(text.size()));
+    return std::u16string(out.GetString(), size_t(out.GetLength()));
+}
 
 class ScriptEnvironment : public ::testing::Environment {
 public:
@@ -101,7 +110,8 @@ TEST_F(MinifyScriptTest, SourcesLoadOnceAndMigrationTouchesOnlyItsOwnNames)
     EXPECT_EQ("", Run("var changed = []; for (var k in before) if (lumetra[k] !== before[k]) changed.push(k);"
                       "changed.join()"));
     EXPECT_EQ("ContextMap,Init_Objectmap,Init_ScriptContext,Init_ScriptConv,Init_ScriptMigrator,JSMigrator,Map,"
-              "_appendParentMapInfo,_loadDefinition,convertJADL,convertJFDL,convertJJSModule,parseJSModule",
+              "_appendParentMapInfo,_childElement,_collectHandlers,_convertDefinition,_loadDefinition,_mapText,"
+              "_readMapFile,convertJADL,convertJFDL,convertJJSModule,parseJSModule",
               Run("var added = []; for (var k in lumetra) if (!(k in before)) added.push(k); added.sort().join()"));
     EXPECT_EQ("true", Run("print === printBefore"));
     // A second evaluation of every source changes nothing.
@@ -155,6 +165,66 @@ TEST_F(MinifyScriptTest, DefinitionsAreReadChangedAndWrittenThroughTheModel)
     // A handle of the wrong kind, or none, changes nothing and answers null.
     EXPECT_EQ("null null -1", Run("[lumetra.__xmlCreateElement(root, 'x'), lumetra.__xmlGetDocumentElement({}), "
                                   "lumetra.__xmlGetNodeType(42)].map(String).join(' ')"));
+}
+
+// A form definition of the earlier version converted end to end: its
+// attributes migrated, its script rewritten in the migrate mode, and the
+// map and log written beside it.
+TEST_F(MinifyScriptTest, FormDefinitionIsConvertedWithItsScript)
+{
+    ASSERT_EQ("", Load());
+    char pattern[] = "/tmp/lumminify-conv-XXXXXX";
+    const std::string dir = ::mkdtemp(pattern);
+    for (const char* sub : {"/src", "/out", "/map", "/log"})
+        ASSERT_EQ(0, ::mkdir((dir + sub).c_str(), 0700));
+    const std::string form =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<FDL version=\"1.4\">\n"
+        "  <Form id=\"f\" width=\"300\" height=\"200\">\n"
+        "    <Button id=\"btn\" position=\"absolute 10 20 110 40\" class=\"c\" formats=\"x\" onclick=\"btn_onclick\"/>\n"
+        "    <Script type=\"vexlang\"><![CDATA[function btn_onclick(obj, e) {\n"
+        "    btn.text = \"hi\";\n"
+        "    obj.visible = false;\n"
+        "}\n"
+        "var count = 0;\n"
+        "]]></Script>\n"
+        "  </Form>\n"
+        "</FDL>\n";
+    Cy_XString formText;
+    formText.SetUtf8(form.c_str());
+    ASSERT_GT(Cy_File::WriteFile(Cy_XString(Utf8(dir + "/src/f.xfdl").c_str()), formText, 65001), 0);
+    EXPECT_EQ("true", Run("var printed = []; var keep = lumetra.__print; lumetra.__print = function (t) { printed.push(t); };"
+                          "var ok = lumetra.convertJFDL({srcPath: '" + dir + "/src/', targetPath: '" + dir +
+                          "/out/', mapPath: '" + dir + "/map/', logPath: '" + dir +
+                          "/log/', preferSetter: 'setter'}, 'f.xfdl'); lumetra.__print = keep; ok"));
+    EXPECT_EQ("start parse JFDL :  " + dir + "/src/f.xfdl|OOOOOOOOOOOOOps!! adl map not found :  " + dir +
+                  "/map/jadl.map|===> output: " + dir + "/out/f.xfdl",
+              Run("printed.join('|')"));
+    EXPECT_EQ("1.5|absolute|10,20,100,20|c|false|false|vexlang5.0",
+              Run("var d = lumetra._parseXMLDocument(lumetra._readFile('" + dir + "/out/f.xfdl'));"
+                  "var fm = lumetra._childElement(d.documentElement, 'Form'), b = lumetra._childElement(fm, 'Button');"
+                  "[d.documentElement.getAttribute('version'), b.getAttribute('position'),"
+                  " ['left', 'top', 'width', 'height'].map(function (n) { return b.getAttribute(n); }).join(),"
+                  " b.getAttribute('cssclass'), b.hasAttribute('formats'), b.hasAttribute('class'),"
+                  " lumetra._childElement(fm, 'Script').getAttribute('type')].join('|')"));
+    // The file holds the text's CR LF; reading XML back makes them LF.
+    EXPECT_EQ("this.btn_onclick = function(obj, e) {\n\tthis.btn.set_text(\"hi\");\n\tobj.set_visible(false);\n}\n"
+              "this.count = 0;\n",
+              Run("lumetra._childElement(fm, 'Script').firstChild.nodeValue"));
+    EXPECT_EQ("true", Run("lumetra._readFile('" + dir + "/out/f.xfdl').indexOf('set_text(\"hi\");\\r\\n') > 0"));
+    EXPECT_EQ("INFO : line(xml)=6, line=2, col=4\tset scope for 'btn' : this",
+              Run("lumetra._readFile('" + dir + "/log/f.xfdl.log').split('\\r\\n')[0]"));
+    EXPECT_EQ("Button value|method", Run("var m = JSON.parse(lumetra._readFile('" + dir + "/map/f.xfdl.map'));"
+                                          "[m.btn.value_type, m.btn.prop_type].join(' ') + '|' + m.btn_onclick.prop_type"));
+    // A file that is no XML stops at the parse.
+    Cy_XString bad(u"<FDL><Form>");
+    ASSERT_GT(Cy_File::WriteFile(Cy_XString(Utf8(dir + "/src/bad.xfdl").c_str()), bad, 65001), 0);
+    EXPECT_EQ("false fail to parse :  " + dir + "/src/bad.xfdl",
+              Run("printed = []; lumetra.__print = function (t) { printed.push(t); };"
+                  "var r = lumetra.convertJFDL({srcPath: '" + dir + "/src/', targetPath: '" + dir +
+                  "/out/', mapPath: '" + dir + "/map/', logPath: '" + dir + "/log/'}, 'bad.xfdl');"
+                  "lumetra.__print = keep; r + ' ' + printed.join('|')"));
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST_F(MinifyScriptTest, EveryResourceIsThereUnderItsName)
