@@ -423,7 +423,10 @@ if (!lumetra.Init_ScriptInfo) {
             return joinParts(parts);
         };
         G.migrated = function (op, mode, depth) {
-            var c = op.op_code, rhs = G.children(op, mode, depth);
+            var c = op.op_code;
+            if (!within(c, 431, 444) && !within(c, 521, 554))
+                return null;
+            var rhs = G.children(op, mode, depth);
             if (within(c, 521, 534)) {
                 if (c == C.SETTER_SET)
                     return ".set_" + op.prop_name + "(" + rhs + ")";

@@ -195,6 +195,10 @@ function runTests() {
         ["var s = x.replace(/\\s+/g, '')", 0, 0, "var s=x.replace(/\\s+/g,'');"],
         ["a &&= b", 0, 0, "<fail>"]
     ];
+    // Each operand is written once: a deep nest of unary operators would
+    // never finish if any layer wrote its operand twice.
+    var deep = new Array(101).join("!");
+    genTable.push(["x = " + deep + "a", 0, 0, "x=" + deep + "a;"]);
     for (var g = 0; g < genTable.length; g++)
         check("compress " + JSON.stringify(genTable[g].slice(0, 3)),
               compress(genTable[g][0], genTable[g][1], genTable[g][2]), genTable[g][3]);
@@ -232,6 +236,8 @@ function runTests() {
         check("migrate plain " + JSON.stringify(normalTable[nt][0]), layout(normalTable[nt][0], L.JSGEN_MIGRATE),
               normalTable[nt][1]);
     }
+
+    check("normal deep", layout("x = " + deep + "a", L.JSGEN_NORMAL), "x = " + deep + "a;\r\n");
 
     // The migrator over a form: its members onto "this", component
     // properties through their setters, unknown names through lookups.
