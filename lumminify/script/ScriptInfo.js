@@ -429,7 +429,7 @@ if (!lumetra.Init_ScriptInfo) {
             var rhs = G.children(op, mode, depth);
             if (within(c, 521, 534)) {
                 if (c == C.SETTER_SET)
-                    return ".set_" + op.prop_name + "(" + rhs + ")";
+                    return "." + (op.method_name || "set_" + op.prop_name) + "(" + rhs + ")";
                 var sym = ops[c - 20].replace(/=$/, "");
                 return ".set_" + op.prop_name + "(" + G.lvalue(op, mode, depth) +
                     (pretty(mode) ? " " + sym + " " : sym) + rhs + ")";

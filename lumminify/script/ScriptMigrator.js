@@ -101,6 +101,9 @@ if (!lumetra.Init_ScriptMigrator) {
                     return { kind: "global", ctx: found.ctx, row: found.row };
                 return { kind: "ctx", ctx: found.ctx, row: found.row };
             }
+            var moved = L.Map.Global[name];
+            if (moved && typeof moved == "object" && Object.prototype.hasOwnProperty.call(L.Map.Global, name))
+                return { kind: "global", row: moved };
             if (builtins[name] || L.Map[name])
                 return { kind: "global", row: { prop_type: "value", value_type: L.Map[name] ? name : "" } };
             return { kind: "lookup" };
@@ -165,6 +168,8 @@ if (!lumetra.Init_ScriptMigrator) {
         // the plain assignment.
         P._migrateWrite = function (list, propIndex, setOp, objType) {
             var prop = list[propIndex];
+            if (this._migrateSpecialWrite(list, propIndex, setOp, objType))
+                return;
             var row = this.findTypedProp(objType, prop.op_name), assumed = !row;
             var kind = row ? row.prop_type : "setter";
             if (keepsWrites[kind])
@@ -188,6 +193,122 @@ if (!lumetra.Init_ScriptMigrator) {
                 this._addLog(setOp, "setter property '" + name + "' : " + before);
             else
                 this._addLog(setOp, "change to lookup setter : " + before, "unknown property type '" + name + "'");
+        };
+
+        // position and position2 are read and written through methods of
+        // their own, style members through the style's setters.
+        var offsetGetters = { left: "getOffsetLeft", top: "getOffsetTop", right: "getOffsetRight",
+                              bottom: "getOffsetBottom", width: "getOffsetWidth", height: "getOffsetHeight" };
+        var pixelGetters = { left: "getPixelLeft", top: "getPixelTop", right: "getPixelRight",
+                             bottom: "getPixelBottom", width: "getPixelWidth", height: "getPixelHeight" };
+        var offsetSetters = { left: "set_left", top: "set_top", width: "set_width", height: "set_height",
+                              right: "setOffsetRight", bottom: "setOffsetBottom" };
+        var pixelSetters = { left: "set_left", top: "set_top", width: "set_width", height: "set_height",
+                             right: "set_right", bottom: "set_bottom" };
+        P._isSpecial = function (op, type, name) {
+            if (!op || (op.op_code != C.NEXTPROP && op.op_code != C.LASTPROP) || op.op_name != name)
+                return false;
+            var row = this.findTypedProp(type, name);
+            return !!row && row.prop_type == "special";
+        };
+        var toCall = function (op, name) {
+            op.setOpCode(C.PROPFUNC);
+            op.op_name = name;
+            op.op_list = null;
+        };
+        P._migrateSpecialRead = function (holder, i, type) {
+            var list = holder.op_list, op = list[i], member = list[i + 1];
+            var position = this._isSpecial(op, type, "position"), pixel = this._isSpecial(op, type, "position2");
+            if (!position && !pixel)
+                return false;
+            var getters = pixel ? pixelGetters : offsetGetters;
+            var written = member && ((list[i + 2] && list[i + 2].op_code >= 500 && list[i + 2].op_code <= 559) ||
+                                     (i + 2 == list.length && holder._written));
+            if (member && member.op_code == C.LASTPROP && getters[member.op_name] && !written) {
+                op.setOpCode(C.DELETED);
+                this._addLog(member, "position property type '" + op.op_name + "." + member.op_name + "' : --> " +
+                             getters[member.op_name] + "()");
+                toCall(member, getters[member.op_name]);
+                return true;
+            }
+            if (op.op_code == C.LASTPROP && position) {
+                toCall(op, "__getPosition9x");
+                this._addLog(op, "position property type 'position' : --> __getPosition9x()");
+                return true;
+            }
+            return false;
+        };
+        P._migrateSpecialWrite = function (list, propIndex, setOp, objType) {
+            var prop = list[propIndex], owner = list[propIndex - 1];
+            if (setOp.op_code != C.SET)
+                return false;
+            var method = null;
+            if (this._isSpecial(prop, objType, "position")) {
+                method = "__setPosition9x";
+            } else if (owner && (this._isSpecial(owner, owner._owner_type, "position") ||
+                                 this._isSpecial(owner, owner._owner_type, "position2"))) {
+                method = (owner.op_name == "position2" ? pixelSetters : offsetSetters)[prop.op_name];
+                if (!method)
+                    return false;
+                owner.setOpCode(C.DELETED);
+            } else if (owner && this._isSpecial(owner, owner._owner_type, "style")) {
+                method = "set_" + prop.op_name;
+            } else {
+                return false;
+            }
+            this._addLog(setOp, "position property type '" + prop.op_name + "' : --> " + method + "()");
+            prop.setOpCode(C.DELETED);
+            setOp.setOpCode(C.SETTER_SET);
+            setOp.setter = C.SETTER_SET;
+            setOp.prop_name = prop.op_name;
+            setOp.method_name = method;
+            return true;
+        };
+        // A function that moved (Math's rounding with a precision, the
+        // global helpers) is called where it went.
+        P._migrateMovedMethod = function (list, i, type) {
+            var op = list[i], head = list[i - 1];
+            var row = type ? this.findTypedProp(type, op.op_name) : null;
+            if (!row || row.prop_type != "new_method" || !row.new_name || !head || i != 1)
+                return;
+            if (type == "Math" && (op.op_list || []).length != 2)
+                return;
+            var dot = row.new_name.lastIndexOf(".");
+            head.setOpCode(C.GLOBALPROP);
+            head.op_name = row.new_name.substring(0, dot);
+            this._addLog(op, "function name changed : '" + type + "." + op.op_name + "' --> '" + row.new_name + "'");
+            op.op_name = row.new_name.substring(dot + 1);
+        };
+        // The handler list of an event becomes the object's own event
+        // functions, the event's name first; add and set also name the
+        // handler's owner.
+        var eventFunctions = { addHandler: "addEventHandler", setHandler: "setEventHandler",
+                               removeHandler: "removeEventHandler", findHandler: "findEventHandler",
+                               clear: "clearEventHandler" };
+        P._migrateEventFunction = function (list, i) {
+            var op = list[i], event = list[i - 1];
+            var to = eventFunctions[op.op_name];
+            if (!to || !event || event.op_code != C.NEXTPROP || !/^on[a-z]/.test(event.op_name))
+                return;
+            this._migrateExprList(op);
+            var args = op.op_list || [];
+            var first = new L.JSOp(C.FUNCARG);
+            first.pushOp(new L.JSOp(C.STRING, '"' + event.op_name + '"'));
+            var handler = args[0] && args[0].getSingleBlockOp ? args[0].getSingleBlockOp() : null;
+            if (handler && handler.op_code == C.LOOKUPNAME) {
+                to += "Lookup";
+                handler.setOpCode(C.STRING);
+                handler.op_name = '"' + handler.op_name + '"';
+            }
+            op.insertOp(0, first);
+            if (to.indexOf("addEventHandler") == 0 || to.indexOf("setEventHandler") == 0) {
+                var owner = new L.JSOp(C.FUNCARG);
+                owner.pushOp(new L.JSOp(C.THIS, "this"));
+                op.pushOp(owner);
+            }
+            event.setOpCode(C.DELETED);
+            this._addLog(op, "function name changed : '" + event.op_name + "." + op.op_name + "' --> '" + to + "'");
+            op.op_name = to;
         };
 
         // One expression list, left to right: names by scope, chains by the
@@ -223,9 +344,14 @@ if (!lumetra.Init_ScriptMigrator) {
                     this._migrateName(op, 2);
                     type = "";
                 } else if (c == C.NEXTPROP || c == C.LASTPROP) {
+                    op._owner_type = type;
                     var isWrite = next && ((next.op_code >= 500 && next.op_code <= 519) ||
                                            next.op_code == C.POSTINC || next.op_code == C.POSTDEC);
                     var setLater = c == C.LASTPROP && i == list.length - 1 && holder._written;
+                    if (!isWrite && !setLater && this._migrateSpecialRead(holder, i, type)) {
+                        type = "";
+                        continue;
+                    }
                     if (op.op_name == "class" && !(c == C.LASTPROP && isWrite) && !setLater)
                         op.op_name = "cssclass";
                     if (c == C.LASTPROP && isWrite) {
@@ -241,6 +367,12 @@ if (!lumetra.Init_ScriptMigrator) {
                         this._addLog(op, "function name changed : 'delete' --> 'remove'");
                     } else if (op.op_name == "replace") {
                         this._migrateReplace(op);
+                    } else if (op.op_name == "export") {
+                        op.op_name = "exportExcel";
+                        this._addLog(op, "function name changed : 'export' --> 'exportExcel'");
+                    } else {
+                        this._migrateMovedMethod(list, i, type);
+                        this._migrateEventFunction(list, i);
                     }
                     type = "";
                 } else if (c == C.PREINC || c == C.PREDEC) {

@@ -273,6 +273,19 @@ function runTests() {
         ["function f(s){ ds.delete(1); s = s.replace(/a/, 'b').replace('c', 'd'); btn.class = 'k'; }",
          "this.f = function(s) { this.ds.remove(1); s = s.replace(/a/g, 'b').split('c').join('d'); " +
          "this.btn.set_cssclass('k'); } "],
+        ["function f(){ btn.position.right = 3; btn.position2.right = 4; btn.position.left = btn.position.top; }",
+         "this.f = function() { this.btn.setOffsetRight(3); this.btn.set_right(4); " +
+         "this.btn.set_left(this.btn.getOffsetTop()); } "],
+        ["function f(p){ p = btn.position; btn.position = p; btn.style.color = 'red'; }",
+         "this.f = function(p) { p = this.btn.__getPosition9x(); this.btn.__setPosition9x(p); " +
+         "this.btn.style.set_color('red'); } "],
+        ["function f(a){ return Math.floor(a, 2) + Math.floor(a) + isAlpha(a); }",
+         "this.f = function(a) { return lumetra.floor(a, 2) + Math.floor(a) + lumetra.isAlpha(a); } "],
+        ["function g(){} function f(){ btn.onclick.addHandler(g); btn.onclick.setHandler(h); " +
+         "btn.onclick.removeHandler(g); btn.onclick.clear(); ds.export(); }",
+         "this.g = function() { } this.f = function() { this.btn.addEventHandler(\"onclick\", this.g, this); " +
+         "this.btn.setEventHandlerLookup(\"onclick\", \"h\", this); this.btn.removeEventHandler(\"onclick\", this.g); " +
+         "this.btn.clearEventHandler(\"onclick\"); this.ds.exportExcel(); } "],
         ["function f(){ if (a) { var t = 1; } return t; }",
          "this.f = function() { if (this.lookup(\"a\")) { var t = 1; } return t; } "]
     ];
