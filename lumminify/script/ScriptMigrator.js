@@ -105,7 +105,8 @@ if (!lumetra.Init_ScriptMigrator) {
             if (moved && typeof moved == "object" && Object.prototype.hasOwnProperty.call(L.Map.Global, name))
                 return { kind: "global", row: moved };
             if (builtins[name] || L.Map[name])
-                return { kind: "global", row: { prop_type: "value", value_type: L.Map[name] ? name : "" } };
+                return { kind: "global", row: { prop_type: "value",
+                                                value_type: L.Map[name] ? name : name == "system" ? "System" : "" } };
             return { kind: "lookup" };
         };
 
@@ -311,6 +312,70 @@ if (!lumetra.Init_ScriptMigrator) {
             op.op_name = to;
         };
 
+        // Edges (left, top, right, bottom) from the argument at first on
+        // become left, top, width and height; init and the constructors
+        // also gain "absolute" before them.
+        P._migrateEdges = function (op, first, what) {
+            var args = op.op_list, paren = function (arg) {
+                var p = new L.JSOp(C.PARENEXPR);
+                p.setOpList(arg.op_list ? arg.op_list.slice() : []);
+                return p;
+            };
+            var size = function (far, near) {
+                var a = new L.JSOp(C.FUNCARG);
+                a.pushOp(paren(far));
+                a.pushOp(new L.JSOp(C.SUB, "-"));
+                a.pushOp(paren(near));
+                return a;
+            };
+            var l = args[first], t = args[first + 1], r = args[first + 2], b = args[first + 3];
+            if (!l || !t || !r || !b)
+                return;
+            var before = op.generate(L.JSGEN_MIGRATE, 0);
+            args[first + 2] = size(r, l);
+            args[first + 3] = size(b, t);
+            args[first + 2].parentOp = args[first + 3].parentOp = op;
+            if (first || op.op_name == "init") {
+                var abs = new L.JSOp(C.FUNCARG);
+                abs.pushOp(new L.JSOp(C.STRING, '"absolute"'));
+                op.insertOp(first, abs);
+            }
+            this._addLog(op, before + " --> " + op.generate(L.JSGEN_MIGRATE, 0), what);
+        };
+        // The old lookups: $("name") reads a name of the lookup context
+        // (a direct member when that context knows it), $call("name", ...)
+        // calls one.
+        P._migrateDollar = function (holder, i) {
+            var op = holder.op_list[i], args = op.op_list || [];
+            var key = args[0] && args[0].getSingleBlockOp ? args[0].getSingleBlockOp() : null;
+            var ctxName = this._lookupName(), before = op.generate(L.JSGEN_MIGRATE, 0);
+            var name = key && key.op_code == C.STRING ? L._stripQuote(key.op_name) : null;
+            var known = name && this.lookup_ctx && this.lookup_ctx.getRow(name);
+            if (op.op_name == "$") {
+                if (known) {
+                    op.setOpCode(C.CTXNAME);
+                    op.op_name = name;
+                    op.op_list = null;
+                } else {
+                    op.setOpCode(C.CTXFUNC);
+                    op.op_name = "lookup";
+                }
+            } else {
+                var rest = args.slice(1);
+                op.setOpCode(C.CTXFUNC);
+                op.op_name = known ? name : "lookupFunc";
+                op.setOpList(known ? rest : args.slice(0, 1));
+                if (!known) {
+                    var call = new L.JSOp(C.PROPFUNC, "call");
+                    call.setOpList(rest);
+                    holder.insertOp(i + 1, call);
+                }
+            }
+            op.ctx_name = ctxName;
+            this.use_lookup = true;
+            this._addLog(op, "change to lookup : " + before + " --> " + op.generate(L.JSGEN_MIGRATE, 0));
+        };
+
         // One expression list, left to right: names by scope, chains by the
         // types they pass through, writes at their end.
         P._migrateExprList = function (holder) {
@@ -341,7 +406,19 @@ if (!lumetra.Init_ScriptMigrator) {
                 } else if (c == C.THIS || c == C.APPLICATION || c == C.ARGUMENTS) {
                     type = op.value_type;
                 } else if (c == C.NAMEFUNC) {
-                    this._migrateName(op, 2);
+                    if (op.op_name == "$" || op.op_name == "$call") {
+                        this._migrateExprList(op);
+                        this._migrateDollar(holder, i);
+                        list = holder.op_list;
+                        type = "";
+                        continue;
+                    }
+                    var ctor = (i > 0 && list[i - 1].op_code == C.NEW) || (i == 0 && holder.op_code == C.NEW);
+                    var cls = L.Map[op.op_name];
+                    if (!ctor || !cls || cls._object_type != "Component")
+                        this._migrateName(op, 2);
+                    else if ((op.op_list || []).length >= 3)
+                        this._migrateEdges(op, 1, "Component's Constructor '" + op.op_name + "'");
                     type = "";
                 } else if (c == C.NEXTPROP || c == C.LASTPROP) {
                     op._owner_type = type;
@@ -359,6 +436,10 @@ if (!lumetra.Init_ScriptMigrator) {
                         type = "";
                     } else {
                         var row = this.findTypedProp(type, op.op_name);
+                        if (row && row.prop_type == "to_method" && row.new_name && c == C.LASTPROP) {
+                            this._addLog(op, "Object type '" + type + "' : " + op.op_name + " --> " + row.new_name + "()");
+                            toCall(op, row.new_name);
+                        }
                         type = row ? row.value_type || "" : "";
                     }
                 } else if (c == C.PROPFUNC) {
@@ -367,6 +448,10 @@ if (!lumetra.Init_ScriptMigrator) {
                         this._addLog(op, "function name changed : 'delete' --> 'remove'");
                     } else if (op.op_name == "replace") {
                         this._migrateReplace(op);
+                    } else if ((op.op_name == "move" && (op.op_list || []).length == 4) ||
+                               (op.op_name == "init" && (op.op_list || []).length == 5)) {
+                        this._migrateEdges(op, op.op_name == "init" ? 1 : 0,
+                                           "Component's method '" + op.op_name + "'");
                     } else if (op.op_name == "export") {
                         op.op_name = "exportExcel";
                         this._addLog(op, "function name changed : 'export' --> 'exportExcel'");

@@ -286,6 +286,12 @@ function runTests() {
          "this.g = function() { } this.f = function() { this.btn.addEventHandler(\"onclick\", this.g, this); " +
          "this.btn.setEventHandlerLookup(\"onclick\", \"h\", this); this.btn.removeEventHandler(\"onclick\", this.g); " +
          "this.btn.clearEventHandler(\"onclick\"); this.ds.exportExcel(); } "],
+        ["function f(x){ x = system.curx; btn.move(10, 20, 110, 40); btn.init('b', 1, 2, 3, 4); }",
+         "this.f = function(x) { x = system.getCursorX(); this.btn.move(10, 20, (110) - (10), (40) - (20)); " +
+         "this.btn.init('b', \"absolute\", 1, 2, (3) - (1), (4) - (2)); } "],
+        ["function f(x){ x = new Button('b', 1, 2, 11, 12); $('q').v = 1; $call('fn', 1, 2); }",
+         "this.f = function(x) { x = new Button('b', \"absolute\", 1, 2, (11) - (1), (12) - (2)); " +
+         "this.lookup('q').set_v(1); this.lookupFunc('fn').call(1, 2); } "],
         ["function f(){ if (a) { var t = 1; } return t; }",
          "this.f = function() { if (this.lookup(\"a\")) { var t = 1; } return t; } "]
     ];
