@@ -102,6 +102,10 @@ if (!lumetra.Init_ScriptConv) {
             ctx = new lumetra.ContextMap(file, what.ctxName);
             ctx.setParent(global);
         }
+        if (what.ctxName == "this") {
+            migrator.setContext(ctx, userMap, null);
+            migrator.migrateDOMExprProperties(element);
+        }
         var script = lumetra._childElement(element, "Script");
         var code = script ? script.firstChild : null;
         if (script && code && script.getAttribute("type") != "vexlang5.0") {

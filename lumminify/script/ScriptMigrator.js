@@ -80,8 +80,12 @@ if (!lumetra.Init_ScriptMigrator) {
                          escape: 1, unescape: 1, encodeURIComponent: 1, decodeURIComponent: 1, encodeURI: 1,
                          decodeURI: 1, NaN: 1, Infinity: 1, lumetra: 1, system: 1, alert: 1, trace: 1, print: 1 };
 
-        P._lookupName = function () { return this.lookup_ctx ? this.lookup_ctx._ctx_name : "this"; };
-        P._scopeText = function (c) { return c._ctx_name == "this" || c._ctx_name == "application" ? c._ctx_name : c._ctx_name; };
+        P._lookupName = function () {
+            return this.lookup_ctx ? this.lookup_ctx._ctx_name : this.form_alias || "this";
+        };
+        // Inside an object literal the form is reached through its
+        // refform member.
+        P._scopeText = function (c) { return this.form_alias && c === this.form_ctx ? this.form_alias : c._ctx_name; };
 
         // Where a name lives: { kind: "context" | "local" | "global" | "ctx" | "lookup", ctx, row }.
         P._resolve = function (name) {
@@ -376,6 +380,92 @@ if (!lumetra.Init_ScriptMigrator) {
             this._addLog(op, "change to lookup : " + before + " --> " + op.generate(L.JSGEN_MIGRATE, 0));
         };
 
+        // An object literal: its members see the form as this.refform, and
+        // when one of them needed a run-time lookup the literal gains that
+        // member first.
+        P._inner = function (ctx) {
+            var inner = new L.JSMigrator(this.preferSetter);
+            inner.ctx = ctx;
+            inner.user_map = this.user_map;
+            inner.app_ctx = this.app_ctx;
+            inner.form_ctx = this.form_ctx;
+            inner.lookup_ctx = this.lookup_ctx;
+            inner.named_ctx = this.named_ctx;
+            inner.handlers = this.handlers;
+            inner.form_alias = this.form_alias;
+            return inner;
+        };
+        P._migrateObjectLiteral = function (op) {
+            var inner = this._inner(this.ctx);
+            if (this.form_ctx)
+                inner.form_alias = "this.refform";
+            for (var i = 0; op.op_list && i < op.op_list.length; i++) {
+                var member = op.op_list[i];
+                if (isFunc(member.op_code))
+                    inner._migrateFunction(member);
+                else if (member.op_list)
+                    inner._migrateExprList(member);
+            }
+            for (var j = 0; j < inner.log.length; j++)
+                this.log.push(inner.log[j]);
+            if (inner.use_lookup && this.form_ctx) {
+                var ref = new L.JSOp(C.JSON_NAMEPROP, "refform");
+                ref.pushOp(new L.JSOp(C.THIS, "this"));
+                op.insertOp(0, ref);
+            }
+        };
+
+        // The expressions of a form's attributes ("expr:" values): each
+        // component's resolve in its class, then its containers (the
+        // nearest as this.parent, one ".parent" more for each level up),
+        // then the form.
+        var containers = { Div: 1, Tab: 1, Tabpage: 1, PopupDiv: 1 };
+        P.migrateDOMExprProperties = function (form) {
+            var self = this, formCtx = this.form_ctx || this.ctx;
+            var walk = function (element, chain) {
+                for (var c = element ? element.firstChild : null; c; c = c.nextSibling) {
+                    if (c.nodeType != 1 || c.nodeName == "Script")
+                        continue;
+                    var own = chain;
+                    if (c.getAttribute("id")) {
+                        own = [c].concat(chain);
+                        self._migrateExprAttributes(c, chain, formCtx);
+                    }
+                    walk(c, containers[c.nodeName] || !c.getAttribute("id") ? own : chain);
+                }
+            };
+            walk(form, []);
+        };
+        P._migrateExprAttributes = function (element, chain, formCtx) {
+            var attrs = element.attributes;
+            for (var i = 0; attrs && i < attrs.length; i++) {
+                var attr = attrs.item(i), value = String(attr.nodeValue);
+                if (!/^expr:/i.test(value))
+                    continue;
+                var ctx = formCtx;
+                for (var k = chain.length - 1; k >= 0; k--) {
+                    var up = new L.ContextMap(formCtx ? formCtx._map_name : "", "this" + new Array(k + 2).join(".parent"));
+                    up.appendMapFromMap(L.Map[chain[k].nodeName] || {});
+                    up.setParent(ctx);
+                    ctx = up;
+                }
+                var own = new L.ContextMap(formCtx ? formCtx._map_name : "", "this");
+                own.appendMapFromMap(L.Map[element.nodeName] || {});
+                own.setParent(ctx);
+                var tokens = new L.JSTokenArray();
+                tokens.parseToTokens(element.getAttribute("id"), value.substring(5), 0);
+                var expr = new L.JSOp(C.EXPR);
+                new L.JSParser("vexlang").parseExpr(tokens, expr);
+                var inner = this._inner(own);
+                inner.form_ctx = formCtx;
+                inner.form_alias = "this" + new Array(chain.length + 2).join(".parent");
+                inner._migrateExprList(expr);
+                for (var j = 0; j < inner.log.length; j++)
+                    this.log.push(inner.log[j]);
+                element.setAttribute(attr.nodeName, "expr:" + expr.generate(L.JSGEN_MIGRATE, 0));
+            }
+        };
+
         // One expression list, left to right: names by scope, chains by the
         // types they pass through, writes at their end.
         P._migrateExprList = function (holder) {
@@ -474,6 +564,8 @@ if (!lumetra.Init_ScriptMigrator) {
                 op._written = c == C.EXPR && next && next.op_code >= 500 && next.op_code <= 519;
                 if (isFunc(op.op_code))
                     this._migrateFunction(op);
+                else if (c == C.JSONOBJ)
+                    this._migrateObjectLiteral(op);
                 else if (op.op_list && !(c == C.NAME || c == C.FIRSTPROP))
                     this._migrateExprList(op);
                 // An operand group written by the operation after it: its
@@ -540,14 +632,7 @@ if (!lumetra.Init_ScriptMigrator) {
                 if (first)
                     local.addRow(first.op_name, "local", "thisMap");
             }
-            var inner = new L.JSMigrator(this.preferSetter);
-            inner.ctx = local;
-            inner.user_map = this.user_map;
-            inner.app_ctx = this.app_ctx;
-            inner.form_ctx = this.form_ctx;
-            inner.lookup_ctx = this.lookup_ctx;
-            inner.named_ctx = this.named_ctx;
-            inner.handlers = this.handlers;
+            var inner = this._inner(local);
             inner._migrateStatements(fn, false);
             this.use_lookup = this.use_lookup || inner.use_lookup;
             for (var i = 0; i < inner.log.length; i++)

@@ -182,6 +182,7 @@ TEST_F(MinifyScriptTest, FormDefinitionIsConvertedWithItsScript)
         "<FDL version=\"1.4\">\n"
         "  <Form id=\"f\" width=\"300\" height=\"200\">\n"
         "    <Button id=\"btn\" position=\"absolute 10 20 110 40\" class=\"c\" formats=\"x\" onclick=\"btn_onclick\"/>\n"
+        "    <Div id=\"d\"><Static id=\"s\" text=\"EXPR:btn.text + text\"/></Div>\n"
         "    <Script type=\"vexlang\"><![CDATA[function btn_onclick(obj, e) {\n"
         "    btn.text = \"hi\";\n"
         "    obj.visible = false;\n"
@@ -212,8 +213,13 @@ TEST_F(MinifyScriptTest, FormDefinitionIsConvertedWithItsScript)
               "this.count = 0;\n",
               Run("lumetra._childElement(fm, 'Script').firstChild.nodeValue"));
     EXPECT_EQ("true", Run("lumetra._readFile('" + dir + "/out/f.xfdl').indexOf('set_text(\"hi\");\\r\\n') > 0"));
-    EXPECT_EQ("INFO : line(xml)=6, line=2, col=4\tset scope for 'btn' : this",
-              Run("lumetra._readFile('" + dir + "/log/f.xfdl.log').split('\\r\\n')[0]"));
+    // An attribute's expression resolves in the component, then its
+    // containers, then the form.
+    EXPECT_EQ("expr:this.parent.parent.btn.text + this.text",
+              Run("lumetra._childElement(lumetra._childElement(fm, 'Div'), 'Static').getAttribute('text')"));
+    EXPECT_EQ("INFO : line(xml)=7, line=2, col=4\tset scope for 'btn' : this",
+              Run("lumetra._readFile('" + dir + "/log/f.xfdl.log').split('\\r\\n').filter(function (l) {"
+                  " return /line=2/.test(l); })[0]"));
     EXPECT_EQ("Button value|method", Run("var m = JSON.parse(lumetra._readFile('" + dir + "/map/f.xfdl.map'));"
                                           "[m.btn.value_type, m.btn.prop_type].join(' ') + '|' + m.btn_onclick.prop_type"));
     // A file that is no XML stops at the parse.

@@ -292,6 +292,9 @@ function runTests() {
         ["function f(x){ x = new Button('b', 1, 2, 11, 12); $('q').v = 1; $call('fn', 1, 2); }",
          "this.f = function(x) { x = new Button('b', \"absolute\", 1, 2, (11) - (1), (12) - (2)); " +
          "this.lookup('q').set_v(1); this.lookupFunc('fn').call(1, 2); } "],
+        ["var o = {a: btn.text, b: function(x){ return q + x; }}; var p = {c: 1};",
+         "this.o = {refform: this, a: this.refform.btn.text, b: function(x) { return this.refform.lookup(\"q\") + x; }}; " +
+         "this.p = {c: 1}; "],
         ["function f(){ if (a) { var t = 1; } return t; }",
          "this.f = function() { if (this.lookup(\"a\")) { var t = 1; } return t; } "]
     ];
