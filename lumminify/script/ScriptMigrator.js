@@ -422,19 +422,48 @@ if (!lumetra.Init_ScriptMigrator) {
         var containers = { Div: 1, Tab: 1, Tabpage: 1, PopupDiv: 1 };
         P.migrateDOMExprProperties = function (form) {
             var self = this, formCtx = this.form_ctx || this.ctx;
-            var walk = function (element, chain) {
+            var walk = function (element, chain, comp) {
                 for (var c = element ? element.firstChild : null; c; c = c.nextSibling) {
-                    if (c.nodeType != 1 || c.nodeName == "Script")
+                    if (c.nodeType != 1 || c.nodeName == "Script" || c.nodeName == "Dataset")
                         continue;
+                    if (comp) {
+                        self._migrateExprAttributes(c, [], comp);
+                        walk(c, chain, comp);
+                        continue;
+                    }
                     var own = chain;
                     if (c.getAttribute("id")) {
                         own = [c].concat(chain);
                         self._migrateExprAttributes(c, chain, formCtx);
                     }
-                    walk(c, containers[c.nodeName] || !c.getAttribute("id") ? own : chain);
+                    var bound = c.getAttribute("binddataset");
+                    if (bound) {
+                        walk(c, chain, self._boundContext(form, c, bound, formCtx));
+                        continue;
+                    }
+                    walk(c, containers[c.nodeName] || !c.getAttribute("id") ? own : chain, null);
                 }
             };
-            walk(form, []);
+            walk(form, [], null);
+        };
+        // The contents of a component bound to a dataset: its members and
+        // the dataset's columns, in a context named "comp".
+        P._boundContext = function (form, component, datasetId, formCtx) {
+            var comp = new L.ContextMap(formCtx ? formCtx._map_name : "", "comp");
+            comp.appendMapFromMap(L.Map[component.nodeName] || {});
+            comp.setParent(formCtx);
+            var sets = form.getElementsByTagName("Dataset");
+            for (var i = 0; i < sets.length; i++) {
+                if (sets[i].getAttribute("id") != datasetId)
+                    continue;
+                var infos = sets[i].getElementsByTagName("ColumnInfo");
+                for (var n = 0; n < infos.length; n++)
+                    for (var col = infos[n].firstChild; col; col = col.nextSibling)
+                        if (col.nodeType == 1 && (col.nodeName == "Column" || col.nodeName == "ColInfo") &&
+                            col.getAttribute("id"))
+                            comp.addRow(col.getAttribute("id"), "value", "ColumnInfo");
+            }
+            return comp;
         };
         P._migrateExprAttributes = function (element, chain, formCtx) {
             var attrs = element.attributes;
@@ -449,15 +478,18 @@ if (!lumetra.Init_ScriptMigrator) {
                     up.setParent(ctx);
                     ctx = up;
                 }
-                var own = new L.ContextMap(formCtx ? formCtx._map_name : "", "this");
-                own.appendMapFromMap(L.Map[element.nodeName] || {});
-                own.setParent(ctx);
+                var own = ctx;
+                if (ctx._ctx_name != "comp") {
+                    own = new L.ContextMap(formCtx ? formCtx._map_name : "", "this");
+                    own.appendMapFromMap(L.Map[element.nodeName] || {});
+                    own.setParent(ctx);
+                }
                 var tokens = new L.JSTokenArray();
                 tokens.parseToTokens(element.getAttribute("id"), value.substring(5), 0);
                 var expr = new L.JSOp(C.EXPR);
                 new L.JSParser("vexlang").parseExpr(tokens, expr);
                 var inner = this._inner(own);
-                inner.form_ctx = formCtx;
+                inner.form_ctx = ctx._ctx_name == "comp" ? ctx._parent_ctx : formCtx;
                 inner.form_alias = "this" + new Array(chain.length + 2).join(".parent");
                 inner._migrateExprList(expr);
                 for (var j = 0; j < inner.log.length; j++)

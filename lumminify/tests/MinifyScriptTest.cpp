@@ -183,6 +183,8 @@ TEST_F(MinifyScriptTest, FormDefinitionIsConvertedWithItsScript)
         "  <Form id=\"f\" width=\"300\" height=\"200\">\n"
         "    <Button id=\"btn\" position=\"absolute 10 20 110 40\" class=\"c\" formats=\"x\" onclick=\"btn_onclick\"/>\n"
         "    <Div id=\"d\"><Static id=\"s\" text=\"EXPR:btn.text + text\"/></Div>\n"
+        "    <Dataset id=\"ds\"><ColumnInfo><Column id=\"amount\"/></ColumnInfo></Dataset>\n"
+        "    <Grid id=\"g\" binddataset=\"ds\"><Band><Cell text=\"expr:amount * 2\"/></Band></Grid>\n"
         "    <Script type=\"vexlang\"><![CDATA[function btn_onclick(obj, e) {\n"
         "    btn.text = \"hi\";\n"
         "    obj.visible = false;\n"
@@ -217,7 +219,9 @@ TEST_F(MinifyScriptTest, FormDefinitionIsConvertedWithItsScript)
     // containers, then the form.
     EXPECT_EQ("expr:this.parent.parent.btn.text + this.text",
               Run("lumetra._childElement(lumetra._childElement(fm, 'Div'), 'Static').getAttribute('text')"));
-    EXPECT_EQ("INFO : line(xml)=7, line=2, col=4\tset scope for 'btn' : this",
+    // A bound component's cells see the dataset's columns.
+    EXPECT_EQ("expr:comp.amount * 2", Run("fm.getElementsByTagName('Cell')[0].getAttribute('text')"));
+    EXPECT_EQ("INFO : line(xml)=9, line=2, col=4\tset scope for 'btn' : this",
               Run("lumetra._readFile('" + dir + "/log/f.xfdl.log').split('\\r\\n').filter(function (l) {"
                   " return /line=2/.test(l); })[0]"));
     EXPECT_EQ("Button value|method", Run("var m = JSON.parse(lumetra._readFile('" + dir + "/map/f.xfdl.map'));"
