@@ -125,8 +125,6 @@ v8::Local<v8::ObjectTemplate> MinifyMakeNatives(v8::Isolate* isolate)
     return natives;
 }
 
-void MinifyRegisterXmlNatives(v8::Isolate*, v8::Local<v8::ObjectTemplate>) {}
-
 std::u16string MinifyLoadProgram(bool& failedLoad)
 {
     failedLoad = false;

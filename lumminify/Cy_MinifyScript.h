@@ -47,9 +47,8 @@ constexpr int kMinifyLastSource = 110;
 // The natives of the script object; the XML natives come from
 // MinifyRegisterXmlNatives.
 v8::Local<v8::ObjectTemplate> MinifyMakeNatives(v8::Isolate* isolate);
-// The document natives' registration; the document classes they wrap are
-// not part of this build yet, so it registers none and the script side
-// answers null for every document operation.
+// The fifty document natives over the runtime's DOM classes
+// (Cy_MinifyXmlNatives.cpp).
 void MinifyRegisterXmlNatives(v8::Isolate* isolate, v8::Local<v8::ObjectTemplate> target);
 
 // Evaluates the nine sources in the current context; an empty text when

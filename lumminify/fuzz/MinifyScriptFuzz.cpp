@@ -1,5 +1,6 @@
 // Any bytes through the script program's tokenizer, parser and generator,
-// plain and shrunk, in lumminify's own context. Inputs are capped, and a
+// plain and shrunk, then laid out, migrated and written in the migrate
+// mode, in lumminify's own context. Inputs are capped, and a
 // watchdog ends a run that passes its time budget (reported as a hang);
 // a script error or a thrown JSError is a normal answer, a crash or a
 // hang is the fault looked for.
@@ -44,6 +45,10 @@ int64_t Now()
 struct Host {
     Host()
     {
+        // The collector's helper threads grow V8's heap outside the pause
+        // of the leak checker below; on this one thread they cannot.
+        v8::V8::SetFlagsFromString("--single-threaded-gc --no-parallel-scavenge --no-concurrent-marking "
+                                   "--no-parallel-compaction --no-concurrent-sweeping");
         lumrt::Cy_ScriptEngine::Initialize();
         isolate = lumrt::Cy_ScriptEngine::GetIsolate();
         scope.emplace(isolate);
@@ -64,6 +69,16 @@ struct Host {
                               u"    var m = lumetra.parseJS('fuzz.js', text, 0, 'vexlang5.0');"
                               u"    if (m) lumetra.parseJS('out.js', m.generate(lumetra.JSGEN_COMPRESS, 0), 0, 'x');"
                               u"  }"
+                              u"  Shrink = null; lumetra.IsCompressor = false;"
+                              u"  try {"
+                              u"    var t = lumetra.parseJSModule('fuzz.js', text, 0, 'vexlang');"
+                              u"    t.generate(lumetra.JSGEN_NORMAL, 0);"
+                              u"    var f = new lumetra.ContextMap('fuzz.js', 'this');"
+                              u"    f.setParent(new lumetra.ContextMap('fuzz.js', 'global'));"
+                              u"    var g = new lumetra.JSMigrator('setter'); g.setContext(f, null, null);"
+                              u"    g.migrateJSModule(t); t.generate(lumetra.JSGEN_MIGRATE, 0);"
+                              u"  } catch (e) { if (!e || !e.type_name) throw e; }"
+                              u"  finally { lumetra.IsCompressor = true; }"
                               u"};"),
             nullptr, ignored);
         std::thread([isolate = isolate] {

@@ -194,8 +194,58 @@ if (!lumetra.Init_migrator_api) {
             }
             return node;
         };
+        // Relinks the cached list after a change the native accepted.
+        var relink = function (parent, list) {
+            for (var i = 0; i < list.length; i++) {
+                list[i]._parent_node = parent;
+                list[i]._previous_sibling = i ? list[i - 1] : null;
+                list[i]._next_sibling = i + 1 < list.length ? list[i + 1] : null;
+            }
+        };
+        P.insertBefore = function (node, ref) {
+            if (!ref)
+                return this.appendChild(node);
+            if (!this._handle || lumetra._xmlNative("__xmlInsertBefore", [this._handle, node._handle, ref._handle]) === null)
+                return null;
+            var list = this.get_childeNodes(), at = Array.prototype.indexOf.call(list, ref);
+            Array.prototype.splice.call(list, at < 0 ? list.length : at, 0, node);
+            relink(this, list);
+            return node;
+        };
+        P.replaceChild = function (node, old) {
+            if (!this._handle || lumetra._xmlNative("__xmlReplaceChild", [this._handle, node._handle, old._handle]) === null)
+                return null;
+            var list = this.get_childeNodes(), at = Array.prototype.indexOf.call(list, old);
+            if (at >= 0)
+                list[at] = node;
+            relink(this, list);
+            old._parent_node = old._previous_sibling = old._next_sibling = null;
+            return old;
+        };
+        P.cloneNode = function (deep) {
+            return this._handle ? wrap(this._owner_document, lumetra._xmlNative("__xmlCloneNode", [this._handle, !!deep])) : null;
+        };
+        P.hasAttributes = function () { return this._handle ? !!lumetra._xmlNative("__xmlHasAttributes", [this._handle]) : false; };
+        P.lookupNamespaceURI = function (prefix) {
+            return this._handle ? lumetra._xmlNative("__xmlLookupNamespaceURI", [this._handle, prefix]) : null;
+        };
+        P.lookupPrefix = function (uri) {
+            return this._handle ? lumetra._xmlNative("__xmlLookupPrefix", [this._handle, uri]) : null;
+        };
+        P.get_namespaceURI = function () {
+            return this._handle ? lumetra._xmlNative("__xmlGetNamespaceURI", [this._handle]) : null;
+        };
+        P.set_namespaceURI = function (v) {
+            if (this._handle && lumetra._xmlNative("__xmlSetNamespaceURI", [this._handle, v]) !== null)
+                this._namespace_uri = v;
+        };
+        P.get_prefix = function () { return this._handle ? lumetra._xmlNative("__xmlGetPrefix", [this._handle]) : null; };
+        P.set_prefix = function (v) {
+            if (this._handle && lumetra._xmlNative("__xmlSetPrefix", [this._handle, v]) !== null)
+                this._prefix = v;
+        };
         var props = ["nodeType", "nodeName", "nodeValue", "firstChild", "lastChild", "parentNode",
-                     "nextSibling", "previousSibling", "ownerDocument"];
+                     "nextSibling", "previousSibling", "ownerDocument", "namespaceURI", "prefix"];
         for (var i = 0; i < props.length; i++) {
             (function (name) {
                 var desc = { get: function () { return this["get_" + name](); } };
@@ -222,10 +272,122 @@ if (!lumetra.Init_migrator_api) {
         return this._handle ? lumetra._xmlNative("__xmlRemoveAttribute", [this._handle, name]) : null;
     };
     Object.defineProperty(lumetra.XmlElement.prototype, "tagName", { get: function () { return this.get_nodeName(); } });
+    // The namespace forms pass the URI after the name, as the natives
+    // read them.
+    lumetra.XmlElement.prototype.getAttributeNS = function (uri, name) {
+        return this._handle ? lumetra._xmlNative("__xmlGetAttribute", [this._handle, name, uri]) : null;
+    };
+    lumetra.XmlElement.prototype.hasAttributeNS = function (uri, name) {
+        return this._handle ? !!lumetra._xmlNative("__xmlHasAttribute", [this._handle, name, uri]) : false;
+    };
+    lumetra.XmlElement.prototype.setAttributeNS = function (uri, name, value) {
+        return this._handle ? lumetra._xmlNative("__xmlSetAttribute", [this._handle, name, value, uri]) : null;
+    };
+    lumetra.XmlElement.prototype.removeAttributeNS = function (uri, name) {
+        return this._handle ? lumetra._xmlNative("__xmlRemoveAttribute", [this._handle, name, uri]) : null;
+    };
+    lumetra.XmlElement.prototype.getAttributeNode = function (name) {
+        var map = this.get_attributes();
+        return map ? map.getNamedItem(name) : null;
+    };
+    lumetra.XmlElement.prototype.setAttributeNode = function (attr) {
+        return this._handle && lumetra._xmlNative("__xmlSetAttributeNode", [this._handle, attr._handle]) !== null ? attr : null;
+    };
+    lumetra.XmlElement.prototype.removeAttributeNode = function (attr) {
+        return this._handle && lumetra._xmlNative("__xmlRemoveAttributeNode", [this._handle, attr._handle]) !== null ? attr : null;
+    };
+    // The attributes are read anew each time: setAttribute and its
+    // siblings change them behind any cache.
+    lumetra.XmlElement.prototype.get_attributes = function () {
+        if (!this._handle)
+            return null;
+        var map = new lumetra.XmlNamedNodeMap(this);
+        var pairs = lumetra._xmlNative("__xmlGetAttributes", [this._handle]) || [];
+        for (var i = 0; i < pairs.length; i++) {
+            var node = lumetra.__createNodeObjectByType(pairs[i][1], this._owner_document);
+            node._parent_node = this;
+            map._names.push(pairs[i][0]);
+            map._nodes.push(node);
+        }
+        map.length = map._nodes.length;
+        return map;
+    };
+    Object.defineProperty(lumetra.XmlElement.prototype, "attributes", { get: function () { return this.get_attributes(); } });
+    Object.defineProperty(lumetra.XmlElement.prototype, "baseURI", {
+        get: function () { return this._owner_document ? this._owner_document.documentURI : null; }
+    });
+    var byTagName = function (node, name, uri) {
+        var list = new lumetra.XmlNodeList();
+        if (!node._handle)
+            return list;
+        var args = uri === undefined ? [node._handle, name] : [node._handle, name, uri];
+        var hs = lumetra._xmlNative("__xmlGetElementsByTagName", args) || [];
+        for (var i = 0; i < hs.length; i++)
+            list[list.length++] = lumetra.__createNodeObjectByType(hs[i], node._owner_document || node);
+        return list;
+    };
+    lumetra.XmlElement.prototype.getElementsByTagName = function (name) { return byTagName(this, name); };
+    lumetra.XmlElement.prototype.getElementsByTagNameNS = function (uri, name) { return byTagName(this, name, uri); };
+    lumetra.XmlNamedNodeMap = function (owner) {
+        this._owner = owner;
+        this._names = [];
+        this._nodes = [];
+        this.length = 0;
+    };
+    lumetra.XmlNamedNodeMap.prototype.item = function (i) { return i >= 0 && i < this.length ? this._nodes[i] : null; };
+    lumetra.XmlNamedNodeMap.prototype.getNamedItem = function (name) {
+        var i = this._names.indexOf(name);
+        return i < 0 ? null : this._nodes[i];
+    };
+    lumetra.XmlNamedNodeMap.prototype.removeNamedItem = function (name) {
+        var i = this._names.indexOf(name);
+        if (i < 0 || !this._owner.removeAttributeNode(this._nodes[i]))
+            return null;
+        this._names.splice(i, 1);
+        this.length--;
+        return this._nodes.splice(i, 1)[0];
+    };
     lumetra.XmlAttribute = function (h) { lumetra.XmlNode.call(this, h, 2); };
     lumetra.XmlAttribute.prototype = lumetra._createPrototype(lumetra.XmlNode);
+    Object.defineProperty(lumetra.XmlAttribute.prototype, "name", { get: function () { return this.get_nodeName(); } });
+    Object.defineProperty(lumetra.XmlAttribute.prototype, "value", {
+        get: function () { return this.get_nodeValue(); }, set: function (v) { this.set_nodeValue(v); }
+    });
     lumetra.XmlText = function (h, type) { lumetra.XmlNode.call(this, h, type || 3); };
     lumetra.XmlText.prototype = lumetra._createPrototype(lumetra.XmlNode);
+    (function (T) {
+        var edit = function (name, args) {
+            return function () {
+                if (!this._handle)
+                    return null;
+                var list = [this._handle];
+                for (var i = 0; i < args; i++)
+                    list.push(arguments[i]);
+                return lumetra._xmlNative(name, list);
+            };
+        };
+        T.appendData = edit("__xmlAppendContentsData", 1);
+        T.deleteData = edit("__xmlDeleteContentsData", 2);
+        T.insertData = edit("__xmlInsertContentsData", 2);
+        T.replaceData = edit("__xmlReplaceContentsData", 3);
+        T.splitText = function (offset) {
+            if (!this._handle)
+                return null;
+            var h = lumetra._xmlNative("__xmlSplitContentsText", [this._handle, offset]);
+            if (!h)
+                return null;
+            var node = lumetra.__createNodeObjectByType(h, this._owner_document);
+            if (this._parent_node)
+                this._parent_node._child_nodes = null;
+            return node;
+        };
+        Object.defineProperty(T, "data", {
+            get: function () { return this.get_nodeValue(); }, set: function (v) { this.set_nodeValue(v); }
+        });
+        Object.defineProperty(T, "length", {
+            get: function () { return this._handle ? lumetra._xmlNative("__xmlGetContentsLength", [this._handle]) : 0; }
+        });
+    })(lumetra.XmlText.prototype);
     lumetra.XmlCDATASection = function (h) { lumetra.XmlText.call(this, h, 4); };
     lumetra.XmlCDATASection.prototype = lumetra._createPrototype(lumetra.XmlText);
     lumetra.XmlComment = function (h) { lumetra.XmlText.call(this, h, 8); };
@@ -238,6 +400,30 @@ if (!lumetra.Init_migrator_api) {
     };
     Object.defineProperty(lumetra.XmlDocument.prototype, "documentElement",
                           { get: function () { return this.get_documentElement(); } });
+    (function (D) {
+        var make = function (name) {
+            return function (text) {
+                return this._handle ? lumetra.__createNodeObjectByType(lumetra._xmlNative(name, [this._handle, text]), this) : null;
+            };
+        };
+        D.createAttribute = make("__xmlCreateAttribute");
+        D.createCDATASection = make("__xmlCreateCDATASection");
+        D.createComment = make("__xmlCreateComment");
+        D.createElement = make("__xmlCreateElement");
+        D.createTextNode = make("__xmlCreateTextNode");
+        // No native makes a fragment: a plain node of that kind.
+        D.createDocumentFragment = function () { var n = new lumetra.XmlNode(null, 11); n._owner_document = this; return n; };
+        D.getElementsByTagName = function (name) { return byTagName(this, name); };
+        D.getElementsByTagNameNS = function (uri, name) { return byTagName(this, name, uri); };
+        Object.defineProperty(D, "docType", {
+            get: function () {
+                return this._handle ? lumetra.__createNodeObjectByType(lumetra._xmlNative("__xmlGetDocType", [this._handle]), this) : null;
+            }
+        });
+        Object.defineProperty(D, "documentURI", {
+            get: function () { return this._handle ? lumetra._xmlNative("__xmlGetDocumentURI", [this._handle]) : null; }
+        });
+    })(lumetra.XmlDocument.prototype);
     lumetra.XmlDocumentType = function (h) { lumetra.XmlNode.call(this, h, 10); };
     lumetra.XmlDocumentType.prototype = lumetra._createPrototype(lumetra.XmlNode);
 

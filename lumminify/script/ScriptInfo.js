@@ -1,7 +1,9 @@
 // The operation tree of the compressor's script program: the operation
 // codes and their ranges, lumetra.JSOp with its tree edits, the text each
-// operation writes back in the compress mode, and the shrinker that gives
-// a function's local names short ones.
+// operation writes back (compress mode: one line, the fewest blanks;
+// normal and migrate modes: one statement a line, indented, comments
+// kept; the setter and lookup forms the migrator leaves), and the
+// shrinker that gives a function's local names short ones.
 if (!lumetra.Init_ScriptInfo) {
     lumetra.Init_ScriptInfo = true;
 
@@ -317,7 +319,42 @@ if (!lumetra.Init_ScriptInfo) {
                 parts.push(op.op_list[i].generate(mode, depth, true, false));
             return joinParts(parts);
         };
+        // Normal and migrate modes lay the text out for people.
+        var pretty = function (mode) { return mode == L.JSGEN_NORMAL || mode == L.JSGEN_MIGRATE; };
+        var CRLF = "\r\n";
+        var tab = function (d) { return L.TabArray[Math.max(0, Math.min(16, d))]; };
+        var endsLine = function (t) { return t.length >= 2 && t.substring(t.length - 2) == CRLF; };
+        // A block comment: its continuation lines trimmed and set one blank
+        // deeper than the comment's start.
+        var blockComment = function (text, depth) {
+            var lines = String(text).split(/\r?\n/);
+            for (var i = 1; i < lines.length; i++)
+                lines[i] = tab(depth) + " " + lines[i].replace(/^\s+|\s+$/g, "");
+            return "/*" + lines.join(CRLF) + "*/";
+        };
+        var prettyStatements = function (op, mode, depth) {
+            var out = [];
+            for (var i = 0; op.op_list && i < op.op_list.length; i++) {
+                var child = op.op_list[i], c = child.op_code, text;
+                if (c == C.LINEMARK || c == C.DELETED)
+                    continue;
+                if (c == C.LINECOMMENT)
+                    text = "// " + child.op_name;
+                else if (c == C.BLOCKCOMMENT)
+                    text = blockComment(child.op_name, depth + 1);
+                else
+                    text = child.generate(mode, depth + 1, false, false);
+                if (!text)
+                    continue;
+                if (child.line_comment)
+                    text += " // " + child.line_comment;
+                out.push(tab(depth + 1) + text + (endsLine(text) ? "" : CRLF));
+            }
+            return out.join("");
+        };
         G.statements = function (op, mode, depth) {
+            if (pretty(mode))
+                return prettyStatements(op, mode, depth);
             var parts = [];
             for (var i = 0; op.op_list && i < op.op_list.length; i++) {
                 var c = op.op_list[i].op_code;
@@ -334,7 +371,14 @@ if (!lumetra.Init_ScriptInfo) {
                 if (c.op_code == C.FUNCARG)
                     parts.push(c.generate(mode, depth, true, false));
             }
-            return parts.join(",");
+            return parts.join(pretty(mode) ? ", " : ",");
+        };
+        // A braced body: inline in the compress mode, else its statements on
+        // lines of their own and the closing brace at the statement's depth.
+        G.body = function (op, mode, depth) {
+            if (!pretty(mode))
+                return "{" + G.statements(op, mode, depth) + "}";
+            return "{" + CRLF + G.statements(op, mode, depth) + tab(depth) + "}";
         };
         G.control = function (op, mode, depth) {
             return op.control_block ? op.control_block.generate(mode, depth, true, true) : "";
@@ -351,13 +395,52 @@ if (!lumetra.Init_ScriptInfo) {
             }
             if (sh)
                 preRegister(sh, op.op_list);
-            var text = head + "(" + params.join(",") + "){" + G.statements(op, mode, depth) + "}";
+            var text = pretty(mode) ? head + "(" + params.join(", ") + ") " + G.body(op, mode, depth)
+                                    : head + "(" + params.join(",") + "){" + G.statements(op, mode, depth) + "}";
             if (sh)
                 sh.pop_function();
             return text;
         };
         G.block = function (op, mode, depth, kw) {
+            if (pretty(mode))
+                return kw + " (" + G.control(op, mode, depth) + ") " + G.body(op, mode, depth);
             return kw + "(" + G.control(op, mode, depth) + "){" + G.statements(op, mode, depth) + "}";
+        };
+        // The migrator's setter and lookup forms: the property's own text
+        // (left out of the operation list, kept as prop_name) becomes a call
+        // on the object written before it.
+        var setterNames = { 1: "set", 2: "addset", 3: "subset", 4: "mulset", 5: "divset", 6: "modset", 7: "andset",
+                            8: "orset", 11: "xorset", 12: "lshset", 13: "rshset", 14: "zrshset" };
+        var incNames = { 1: "preInc", 2: "preDec", 3: "postInc", 4: "postDec" };
+        var quoted = function (t) { return '"' + t + '"'; };
+        var accessor = function (op, kind) {
+            return "." + kind + "(" + quoted(op.prop_name) + "," + quoted("set_" + op.prop_name) + ")";
+        };
+        G.lvalue = function (op, mode, depth) {
+            var parts = [];
+            for (var i = 0; op.lvalue && i < op.lvalue.length; i++)
+                parts.push(op.lvalue[i].generate(mode, depth, true, false));
+            return joinParts(parts);
+        };
+        G.migrated = function (op, mode, depth) {
+            var c = op.op_code;
+            if (!within(c, 431, 444) && !within(c, 521, 554))
+                return null;
+            var rhs = G.children(op, mode, depth);
+            if (within(c, 521, 534)) {
+                if (c == C.SETTER_SET)
+                    return "." + (op.method_name || "set_" + op.prop_name) + "(" + rhs + ")";
+                var sym = ops[c - 20].replace(/=$/, "");
+                return ".set_" + op.prop_name + "(" + G.lvalue(op, mode, depth) +
+                    (pretty(mode) ? " " + sym + " " : sym) + rhs + ")";
+            }
+            if (within(c, 541, 554))
+                return accessor(op, "getSetter") + "." + setterNames[c - 540] + "(" + rhs + ")";
+            if (within(c, 431, 434))
+                return rhs + accessor(op, "getNumSetter") + "." + incNames[c - 430] + "()";
+            if (within(c, 441, 444))
+                return rhs + accessor(op, "getSetter") + "." + incNames[c - 440] + "()";
+            return null;
         };
         var ops = {
             451: " in ", 452: " instanceof ", 453: "&&", 454: "||", 461: "<<", 462: ">>", 463: ">>>", 471: "+",
@@ -382,7 +465,7 @@ if (!lumetra.Init_ScriptInfo) {
         };
 
         P.generate = function (mode, depth, rvalue, nosemi) {
-            var op = this, c = op.op_code;
+            var op = this, c = op.op_code, pr = pretty(mode);
             depth = depth || 0;
             switch (c) {
             case C.MODULE: return G.statements(op, mode, -1);
@@ -391,28 +474,28 @@ if (!lumetra.Init_ScriptInfo) {
                 for (var i = 0; op.op_list && i < op.op_list.length; i++)
                     if (op.op_list[i].op_code == C.DECLVAR)
                         decls.push(op.op_list[i].generate(mode, depth, true, false));
-                return "var " + decls.join(",") + (nosemi ? "" : ";");
+                return "var " + decls.join(pr ? ", " : ",") + (nosemi ? "" : ";");
             case C.DECLVAR:
                 var sh = shrinker();
                 if (sh)
                     sh.addLoaclVar(op.op_name);
                 var init = G.children(op, mode, depth);
                 var first = op.op_list && op.op_list.length ? op.op_list[0].op_code : 0;
-                return shrunk(op.op_name) + (init ? (first == C.IN ? "" : "=") + init : "");
+                return shrunk(op.op_name) + (init ? (first == C.IN ? "" : pr ? " = " : "=") + init : "");
             case C.LINE: return G.children(op, mode, depth) + ";";
             case C.EXPR: case C.CONTROLLINE: case C.CONTROLEXPR: case C.FUNCARG:
                 return G.children(op, mode, depth);
             case C.FOR_IN:
                 return op.op_list && op.op_list.length ? op.op_list[0].generate(mode, depth, true, true) : "";
             case C.PARENEXPR: return "(" + G.children(op, mode, depth) + ")";
-            case C.BRACEBLOCK: return "{" + G.statements(op, mode, depth) + "}";
+            case C.BRACEBLOCK: return G.body(op, mode, depth);
             case C.CONTROLSET:
                 var parts = [];
                 for (var p = 0; op.op_list && p < op.op_list.length; p++)
                     parts.push(op.op_list[p].generate(mode, depth, true, true));
                 while (parts.length < 3)
                     parts.push("");
-                return parts.join(";");
+                return pr ? parts.join("; ").replace(/\s+$/, "") : parts.join(";");
             case C.FOR: return G.block(op, mode, depth, "for");
             case C.WHILE: return G.block(op, mode, depth, "while");
             case C.IF: return G.block(op, mode, depth, "if");
@@ -427,22 +510,26 @@ if (!lumetra.Init_ScriptInfo) {
                     csh.blocked.pop();
                 return ctext;
             case C.ELSEIF: return G.block(op, mode, depth, "else if");
-            case C.ELSE: return "else{" + G.statements(op, mode, depth) + "}";
-            case C.TRY: return "try{" + G.statements(op, mode, depth) + "}";
-            case C.FINALLY: return "finally{" + G.statements(op, mode, depth) + "}";
-            case C.DOWHILE: return "do{" + G.statements(op, mode, depth) + "}while(" + G.control(op, mode, depth) + ")";
-            case C.CASE: return "case " + G.control(op, mode, depth) + ":" + G.statements(op, mode, depth);
-            case C.DEFAULT: return "default:" + G.statements(op, mode, depth);
+            case C.ELSE: return "else" + (pr ? " " : "") + G.body(op, mode, depth);
+            case C.TRY: return "try" + (pr ? " " : "") + G.body(op, mode, depth);
+            case C.FINALLY: return "finally" + (pr ? " " : "") + G.body(op, mode, depth);
+            case C.DOWHILE:
+                if (pr)
+                    return "do " + G.body(op, mode, depth) + " while (" + G.control(op, mode, depth) + ")";
+                return "do{" + G.statements(op, mode, depth) + "}while(" + G.control(op, mode, depth) + ")";
+            case C.CASE: return "case " + G.control(op, mode, depth) + ":" + (pr ? CRLF : "") + G.statements(op, mode, depth);
+            case C.DEFAULT: return "default:" + (pr ? CRLF : "") + G.statements(op, mode, depth);
             case C.FUNCTION: case C.HANDLER: return G.func(op, mode, depth, "function " + op.op_name);
             case C.FUNCOBJ: return G.func(op, mode, depth, "function");
-            case C.CTXFUNCTION: case C.CTXHANDLER: return G.func(op, mode, depth, "this." + op.op_name + "=function");
+            case C.CTXFUNCTION: case C.CTXHANDLER:
+                return G.func(op, mode, depth, (op.ctx_name || "this") + "." + op.op_name + (pr ? " = function" : "=function"));
             case C.CTXVAR:
                 var cv2 = [];
                 for (var d = 0; op.op_list && d < op.op_list.length; d++) {
                     var dv = op.op_list[d], val = G.children(dv, mode, depth);
-                    cv2.push((op.ctx_name || "this") + "." + dv.op_name + "=" + (val || "undefined") + ";");
+                    cv2.push((op.ctx_name || "this") + "." + dv.op_name + (pr ? " = " : "=") + (val || "undefined") + ";");
                 }
-                return cv2.join("");
+                return cv2.join(pr ? CRLF + tab(depth) : "");
             case C.RETURN:
                 var rv = G.children(op, mode, depth);
                 return rv ? "return " + rv + ";" : "return;";
@@ -450,7 +537,17 @@ if (!lumetra.Init_ScriptInfo) {
             case C.BREAK: return "break;";
             case C.CONTINUE: return "continue;";
             case C.STRING: case C.NUMBER: case C.VALUE: case C.REGEXP: case C.CONTEXT: case C.GLOBALNAME:
+            case C.GLOBALPROP: case C.SPECIAL:
                 return op.op_name;
+            case C.CTXNAME: case C.CTXPROP: return op.ctx_name + "." + op.op_name;
+            case C.LOCALPROP: return shrunk(op.op_name);
+            case C.LOOKUPNAME: case C.LOOKUPPROP: return op.ctx_name + ".lookup(" + quoted(op.op_name) + ")";
+            case C.LOOKUP_PARAM: return quoted(op.op_name);
+            case C.CTXFUNC: return op.ctx_name + "." + op.op_name + "(" + G.args(op, mode, depth) + ")";
+            case C.GLOBALFUNC: return op.op_name + "(" + G.args(op, mode, depth) + ")";
+            case C.LOCALFUNC: return shrunk(op.op_name) + "(" + G.args(op, mode, depth) + ")";
+            case C.LOOKUPFUNC:
+                return op.ctx_name + ".lookupFunc(" + quoted(op.op_name) + ").call(" + G.args(op, mode, depth) + ")";
             case C.THIS: return "this";
             case C.APPLICATION: return "application";
             case C.ARGUMENTS: return "arguments";
@@ -462,11 +559,11 @@ if (!lumetra.Init_ScriptInfo) {
                 for (var m = 0; op.op_list && m < op.op_list.length; m++)
                     if (within(op.op_list[m].op_code, 280, 289))
                         mem.push(op.op_list[m].generate(mode, depth, true, false));
-                return "{" + mem.join(",") + "}";
+                return "{" + mem.join(pr ? ", " : ",") + "}";
             case C.JSON_NAMEPROP: case C.JSON_STRPROP: case C.JSON_NUMPROP:
-                return op.op_name + ":" + G.children(op, mode, depth);
+                return op.op_name + (pr ? ": " : ":") + G.children(op, mode, depth);
             case C.JSON_NAMEFUNC: case C.JSON_STRFUNC: case C.JSON_NUMFUNC:
-                return G.func(op, mode, depth, op.op_name + ":function");
+                return G.func(op, mode, depth, op.op_name + (pr ? ": function" : ":function"));
             case C.ARRAYIDX: case C.NEXTIDX: return "[" + G.children(op, mode, depth) + "]";
             case C.ARRAYIDX_NUM: case C.NEXTIDX_NUM: return "[" + op.op_name + "]";
             case C.ARRAYIDX_NAME: case C.NEXTIDX_NAME: return "[" + quoteIndex(op.op_name) + "]";
@@ -475,19 +572,31 @@ if (!lumetra.Init_ScriptInfo) {
             case C.FUNCCALL: return "(" + G.args(op, mode, depth) + ")";
             case C.DECLPARAM: return shrunk(op.op_name) + (op.param_type ? ":" + op.param_type : "");
             case C.CATCHVAR: return op.op_name;
-            case C.CONDITION: return "?";
-            case C.CONDSEP: return ":";
-            case C.COMMA: return ",";
+            case C.CONDITION: return pr ? " ? " : "?";
+            case C.CONDSEP: return pr ? " : " : ":";
+            case C.COMMA: return pr ? ", " : ",";
             case C.SEMICOL: return ";";
             case C.LINEMARK: case C.DELETED: case C.END: case C.NONE: case C.LINECOMMENT: case C.BLOCKCOMMENT:
                 return "";
-            case C.POSTINC: return "++ ";
-            case C.POSTDEC: return "-- ";
+            case C.POSTINC: return pr ? "++" : "++ ";
+            case C.POSTDEC: return pr ? "--" : "-- ";
             }
-            if (unary[c] !== undefined)
-                return unary[c] + G.children(op, mode, depth);
-            if (ops[c] !== undefined)
-                return ops[c] + (within(c, 500, 559) ? G.children(op, mode, depth) : "");
+            var migrated = G.migrated(op, mode, depth);
+            if (migrated !== null)
+                return migrated;
+            if (unary[c] !== undefined) {
+                var operand = G.children(op, mode, depth);
+                if (!pr)
+                    return unary[c] + operand;
+                // "- -b" must not become "--b".
+                var sign = unary[c].replace(/^\s+/, "");
+                var last = sign.charAt(sign.length - 1);
+                return sign + ((last == "+" || last == "-") && operand.charAt(0) == last ? " " : "") + operand;
+            }
+            if (ops[c] !== undefined) {
+                var text = pr ? " " + ops[c].replace(/^\s+|\s+$/g, "") + " " : ops[c];
+                return text + (within(c, 500, 559) ? G.children(op, mode, depth) : "");
+            }
             L._print("<unknown> OP)", c);
             return "<unknown>";
         };

@@ -89,6 +89,13 @@ if (!lumetra.Init_ScriptParser) {
                 return;
             case T.LINECOMMENT: case T.BLOCKCOMMENT:
                 arr.parse_pos++;
+                // A line comment after code on its line belongs to that code.
+                var prev = target.getLastOp();
+                if (tok.type == T.LINECOMMENT && prev && prev.line == tok.line && !prev.line_comment &&
+                    (prev.op_code == C.LINE || prev.op_code == C.VAR || prev.op_code == C.CTXVAR)) {
+                    prev.line_comment = tok.name;
+                    return;
+                }
                 target.pushOp(newOp(tok.type == T.LINECOMMENT ? C.LINECOMMENT : C.BLOCKCOMMENT, tok.name, tok));
                 return;
             case T.SEMICOL:
@@ -98,7 +105,11 @@ if (!lumetra.Init_ScriptParser) {
             case T.VAR:
                 arr.parse_pos++;
                 op = target.pushOp(newOp(C.VAR, "", tok));
-                this._parseVar(arr.getLineBlock(), op);
+                var vfrom = arr.parse_pos, vline = arr.getLineBlock();
+                var vafter = this._takeTrailingComments(arr, vfrom, vline, op, tok);
+                this._parseVar(vline, op);
+                for (var vc = 0; vc < vafter.length; vc++)
+                    target.pushOp(vafter[vc]);
                 arr.skipNewLine();
                 return;
             case T.FUNCTION:
@@ -202,10 +213,43 @@ if (!lumetra.Init_ScriptParser) {
                 return;
             }
             op = target.pushOp(newOp(C.LINE, "", tok));
-            this._parseLine(arr.getLineBlock(), op);
+            var from = arr.parse_pos, line = arr.getLineBlock();
+            var after = this._takeTrailingComments(arr, from, line, op, tok);
+            this._parseLine(line, op);
+            for (var ac = 0; ac < after.length; ac++)
+                target.pushOp(after[ac]);
             arr.skipNewLine();
         };
 
+        // The comments at the end of a statement (kept only when comments
+        // are): a line comment on the statement's line becomes its
+        // line_comment, block comments the statements after it. They are
+        // taken out of the statement's tokens, or found just past them
+        // where the block left them out with the line end.
+        P._takeTrailingComments = function (arr, from, line, op, tok) {
+            var after = [];
+            var take = function (kt) {
+                if (kt.type == T.LINECOMMENT && kt.line == tok.line && !op.line_comment)
+                    op.line_comment = kt.name;
+                else
+                    after.unshift(newOp(kt.type == T.LINECOMMENT ? C.LINECOMMENT : C.BLOCKCOMMENT, kt.name, kt));
+            };
+            for (var k = arr.parse_pos - 1; k >= from; k--) {
+                var kt = arr.tokens[k];
+                if (!arr.isBlankOp(kt.type) || line.tokens.indexOf(kt) >= 0)
+                    break;
+                if (kt.type != T.LINEMARK)
+                    take(kt);
+            }
+            var last = line.tokens.length;
+            while (last > 1 && arr.isBlankOp(line.tokens[last - 1].type))
+                last--;
+            for (var j = line.tokens.length - 1; j >= last; j--)
+                if (line.tokens[j].type != T.LINEMARK)
+                    take(line.tokens[j]);
+            line.tokens = line.tokens.slice(0, last);
+            return after;
+        };
         P._parseForHead = function (arr, op) {
             var head = arr.getParenBlock(true, false);
             if (!head.tokens.length)

@@ -1,7 +1,9 @@
 // The oracle end to end: a corpus of generated programs and of the
 // repository's own scripts is compressed by lumminify plain, with -Shrink
-// and with -Shrink -IgnoreEval; node (oracle.js) runs every original and
-// output, compares them and has acorn parse each output; then every
+// and with -Shrink -IgnoreEval, and laid out in the normal mode by the
+// script program on node (modes.js, which also checks the migrate mode);
+// node (oracle.js) runs every original and output, compares them and has
+// acorn parse each output; then every
 // original and output runs again on this build's V8 and must print what
 // it printed on node, exception included.
 #include "Cy_MinifyScript.h"
@@ -87,8 +89,12 @@ TEST(MinifyOracle, CorpusRunsAlikeOnNodeAndHereBeforeAndAfter)
     const char* variants[][2] = {{"plain", ""}, {"shrink", " -Shrink"}, {"ignore", " -Shrink -IgnoreEval"}};
     for (const auto& variant : variants)
         Shell("cd " + dir + " && " LUMMINIFY_PROGRAM " -P src -O " + variant[0] + variant[1]);
+    // The normal and migrate layouts of the same program (comments kept).
+    std::string layouts = Shell(node + oracle + "modes.js " LUMMINIFY_SCRIPT_DIR " " + dir + "/src " + dir + "/normal");
+    EXPECT_EQ(std::string::npos, layouts.find("<failed")) << layouts;
+    EXPECT_NE(std::string::npos, layouts.find(" differences 0\n")) << layouts;
     std::string report = Shell(node + oracle + "oracle.js " + dir + "/src " + dir + "/results.json " + dir +
-                               "/plain " + dir + "/shrink " + dir + "/ignore");
+                               "/plain " + dir + "/shrink " + dir + "/ignore " + dir + "/normal");
     EXPECT_EQ(std::string::npos, report.find("<failed")) << report;
     EXPECT_NE(std::string::npos, report.find(" differences 0\n")) << report;
 
@@ -126,7 +132,7 @@ TEST(MinifyOracle, CorpusRunsAlikeOnNodeAndHereBeforeAndAfter)
         // not run here.
         if (want.find("timed out") != std::string::npos)
             continue;
-        for (const char* folder : {"src", "plain", "shrink", "ignore"}) {
+        for (const char* folder : {"src", "plain", "shrink", "ignore", "normal"}) {
             Cy_XString text;
             if (Cy_File::ReadFile(Utf8ToX(dir + "/" + folder + "/" + file), text, 65001) <= 0)
                 continue;
@@ -137,7 +143,7 @@ TEST(MinifyOracle, CorpusRunsAlikeOnNodeAndHereBeforeAndAfter)
         }
     }
     EXPECT_GE(files, 300u);
-    EXPECT_GE(runs, 3 * 300u);
+    EXPECT_GE(runs, 4 * 300u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

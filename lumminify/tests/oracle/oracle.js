@@ -1,7 +1,7 @@
 // The oracle's node side: runs every script of a folder and of its
-// compressed copies in a fresh context, compares the printed lines and
-// the exception, checks that acorn parses each output and that it is one
-// line with no comment. Prints one line per difference and a summary;
+// compressed (and laid-out) copies in a fresh context, compares the
+// printed lines and the exception, checks that acorn parses each output
+// and that a compressed one is one line with no comment. Prints one line per difference and a summary;
 // exits 1 on any difference. The results of the originals go to a JSON
 // file for the host side.
 //   node oracle.js <originals> <results.json> <compressed folder>...
@@ -68,7 +68,9 @@ for (const file of files) {
             console.log(`ACORN ${target}: ${e.message}`);
             differences++;
         }
-        if (/\n/.test(text) || /\/\*|(^|[^:\\'"])\/\/[^\/]*$/.test(text) && /\/\*/.test(text)) {
+        // The normal layout keeps its lines and comments by design.
+        const laidOut = path.basename(folder) == "normal";
+        if (!laidOut && (/\n/.test(text) || /\/\*|(^|[^:\\'"])\/\/[^\/]*$/.test(text) && /\/\*/.test(text))) {
             console.log(`NOT ONE LINE ${target}`);
             differences++;
         }

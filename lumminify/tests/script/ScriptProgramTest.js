@@ -195,9 +195,122 @@ function runTests() {
         ["var s = x.replace(/\\s+/g, '')", 0, 0, "var s=x.replace(/\\s+/g,'');"],
         ["a &&= b", 0, 0, "<fail>"]
     ];
+    // Each operand is written once: a deep nest of unary operators would
+    // never finish if any layer wrote its operand twice.
+    var deep = new Array(101).join("!");
+    genTable.push(["x = " + deep + "a", 0, 0, "x=" + deep + "a;"]);
     for (var g = 0; g < genTable.length; g++)
         check("compress " + JSON.stringify(genTable[g].slice(0, 3)),
               compress(genTable[g][0], genTable[g][1], genTable[g][2]), genTable[g][3]);
+    // The normal and migrate modes: one statement a line, tabs by depth,
+    // CR LF, blanks around operators and after commas, comments kept.
+    var layout = function (text, mode) {
+        var was = L.IsCompressor;
+        L.IsCompressor = false;
+        try {
+            var m = quiet(function () { return L.parseJS("t.js", text, 0, "vexlang5.0"); });
+            return m ? m.generate(mode, 0) : "<fail>";
+        } finally {
+            L.IsCompressor = was;
+        }
+    };
+    var normalTable = [
+        ["x=a+b*c", "x = a + b * c;\r\n"],
+        ["a - -b; a + +b; i++", "a - -b;\r\na + +b;\r\ni++;\r\n"],
+        ["var a=1,b // two\nf(a,b)", "var a = 1, b; // two\r\nf(a, b);\r\n"],
+        ["function f(a,b){if(a)return b;else{g()}}",
+         "function f(a, b) {\r\n\tif (a) {\r\n\t\treturn b;\r\n\t}\r\n\telse {\r\n\t\tg();\r\n\t}\r\n}\r\n"],
+        ["switch(x){case 1:a();break;default:b()}",
+         "switch (x) {\r\n\tcase 1:\r\n\t\ta();\r\n\t\tbreak;\r\n\tdefault:\r\n\t\tb();\r\n}\r\n"],
+        ["for(var i=0;i<2;i++)x+=i", "for (var i = 0; i < 2; i++) {\r\n\tx += i;\r\n}\r\n"],
+        ["do x--; while(x>0)", "do {\r\n\tx--;\r\n} while (x > 0)\r\n"],
+        ["o={a:1,b:[1,2]}; y=c?d:e", "o = {a: 1, b: [1, 2]};\r\ny = c ? d : e;\r\n"],
+        ["// head\nx=1 /* a\n     b */", "// head\r\nx = 1;\r\n/* a\r\n b*/\r\n"],
+        ["try{f()}catch(e){g(e)}finally{h()}",
+         "try {\r\n\tf();\r\n}\r\ncatch (e) {\r\n\tg(e);\r\n}\r\nfinally {\r\n\th();\r\n}\r\n"]
+    ];
+    for (var nt = 0; nt < normalTable.length; nt++) {
+        check("normal " + JSON.stringify(normalTable[nt][0]), layout(normalTable[nt][0], L.JSGEN_NORMAL),
+              normalTable[nt][1]);
+        // A tree the migrator did not touch reads the same in both modes.
+        check("migrate plain " + JSON.stringify(normalTable[nt][0]), layout(normalTable[nt][0], L.JSGEN_MIGRATE),
+              normalTable[nt][1]);
+    }
+
+    check("normal deep", layout("x = " + deep + "a", L.JSGEN_NORMAL), "x = " + deep + "a;\r\n");
+
+    // The migrator over a form: its members onto "this", component
+    // properties through their setters, unknown names through lookups.
+    var migrate = function (text, rows) {
+        var was = L.IsCompressor;
+        L.IsCompressor = false;
+        try {
+            var module = L.parseJSModule("f.js", text, 0, "vexlang");
+            var global = new L.ContextMap("f.js", "global"), form = new L.ContextMap("f.js", "this");
+            form.setParent(global);
+            for (var r in rows || {})
+                form.addRow(r, "value", rows[r]);
+            var mg = new L.JSMigrator("setter");
+            mg.setContext(form, null, null);
+            mg.migrateJSModule(module);
+            return [module.generate(L.JSGEN_MIGRATE, 0).replace(/\r\n\t*/g, " "), mg.getLogMsg()];
+        } finally {
+            L.IsCompressor = was;
+        }
+    };
+    var comps = { btn: "Button", grid: "Grid" };
+    var migTable = [
+        ["var n = 1; function f(e){ n = 2; }", "this.n = 1; this.f = function(e) { this.n = 2; } "],
+        ["function f(){ btn.text = 'a'; btn.text += 'b'; btn.visible++; ++btn.enable; }",
+         "this.f = function() { this.btn.set_text('a'); this.btn.set_text(this.btn.text + 'b'); " +
+         "this.btn.getNumSetter(\"visible\",\"set_visible\").postInc(); " +
+         "this.btn.getNumSetter(\"enable\",\"set_enable\").preInc(); } "],
+        ["function f(){ btn.name = 'x'; }", "this.f = function() { this.btn.getSetter(\"name\",\"set_name\").set('x'); } "],
+        ["function f(o){ var k = 1; o.v = k; q = k; z++; }",
+         "this.f = function(o) { var k = 1; o.set_v(k); this.getSetter(\"q\",\"set_q\").set(k); " +
+         "this.getSetter(\"z\",\"set_z\").postInc(); } "],
+        ["function f(){ return Math.max(u, 1); }", "this.f = function() { return Math.max(this.lookup(\"u\"), 1); } "],
+        ["function f(s){ ds.delete(1); s = s.replace(/a/, 'b').replace('c', 'd'); btn.class = 'k'; }",
+         "this.f = function(s) { this.ds.remove(1); s = s.replace(/a/g, 'b').split('c').join('d'); " +
+         "this.btn.set_cssclass('k'); } "],
+        ["function f(){ btn.position.right = 3; btn.position2.right = 4; btn.position.left = btn.position.top; }",
+         "this.f = function() { this.btn.setOffsetRight(3); this.btn.set_right(4); " +
+         "this.btn.set_left(this.btn.getOffsetTop()); } "],
+        ["function f(p){ p = btn.position; btn.position = p; btn.style.color = 'red'; }",
+         "this.f = function(p) { p = this.btn.__getPosition9x(); this.btn.__setPosition9x(p); " +
+         "this.btn.style.set_color('red'); } "],
+        ["function f(a){ return Math.floor(a, 2) + Math.floor(a) + isAlpha(a); }",
+         "this.f = function(a) { return lumetra.floor(a, 2) + Math.floor(a) + lumetra.isAlpha(a); } "],
+        ["function g(){} function f(){ btn.onclick.addHandler(g); btn.onclick.setHandler(h); " +
+         "btn.onclick.removeHandler(g); btn.onclick.clear(); ds.export(); }",
+         "this.g = function() { } this.f = function() { this.btn.addEventHandler(\"onclick\", this.g, this); " +
+         "this.btn.setEventHandlerLookup(\"onclick\", \"h\", this); this.btn.removeEventHandler(\"onclick\", this.g); " +
+         "this.btn.clearEventHandler(\"onclick\"); this.ds.exportExcel(); } "],
+        ["function f(x){ x = system.curx; btn.move(10, 20, 110, 40); btn.init('b', 1, 2, 3, 4); }",
+         "this.f = function(x) { x = system.getCursorX(); this.btn.move(10, 20, (110) - (10), (40) - (20)); " +
+         "this.btn.init('b', \"absolute\", 1, 2, (3) - (1), (4) - (2)); } "],
+        ["function f(x){ x = new Button('b', 1, 2, 11, 12); $('q').v = 1; $call('fn', 1, 2); }",
+         "this.f = function(x) { x = new Button('b', \"absolute\", 1, 2, (11) - (1), (12) - (2)); " +
+         "this.lookup('q').set_v(1); this.lookupFunc('fn').call(1, 2); } "],
+        ["var o = {a: btn.text, b: function(x){ return q + x; }}; var p = {c: 1};",
+         "this.o = {refform: this, a: this.refform.btn.text, b: function(x) { return this.refform.lookup(\"q\") + x; }}; " +
+         "this.p = {c: 1}; "],
+        ["function f(){ if (a) { var t = 1; } return t; }",
+         "this.f = function() { if (this.lookup(\"a\")) { var t = 1; } return t; } "]
+    ];
+    for (var mt = 0; mt < migTable.length; mt++) {
+        var rowsFor = { btn: "Button", ds: "Dataset" };
+        check("migrate " + JSON.stringify(migTable[mt][0]), migrate(migTable[mt][0], rowsFor)[0], migTable[mt][1]);
+    }
+    var logged = migrate("function f(){\n btn.text = 'a'; u = 1;\n x.y = 2; }", comps)[1].split("\r\n");
+    check("migrate log", logged.join("|"),
+          "INFO : line(xml)=2, line=2, col=1\tset scope for 'btn' : this|" +
+          "INFO : line(xml)=2, line=2, col=10\tsetter property 'text' : this.btn.text|" +
+          "WARNING : line(xml)=2, line=2, col=17\tunknown scope of 'u'\tchange to lookup : u --> this.lookup(\"u\")|" +
+          "WARNING : line(xml)=2, line=2, col=19\tunknown property type 'u'\tchange to lookup setter : this.u||" +
+          "WARNING : line(xml)=3, line=3, col=1\tunknown scope of 'x'\tchange to lookup : x --> this.lookup(\"x\")|" +
+          "WARNING : line(xml)=3, line=3, col=5\tasume unknown property type 'y'\tsetter property 'y' : this.lookup(\"x\").y");
+
     var names = new L.JSShrink();
     names.push_function(false);
     for (var n = 0; n < 703; n++)
