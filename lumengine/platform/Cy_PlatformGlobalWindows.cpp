@@ -3,7 +3,7 @@
 // and the splash with its stage texts.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
-#include "lumengine/platform/Cy_SplashWindow.h"
+#include "lumengine/window/Cy_SplashWindow.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
 #include "lumengine/window/Cy_Window.h"
 
@@ -62,7 +62,7 @@ int Cy_PlatformGlobal::CreateSplashWindow()
         return 0;
     m_splashWindow->AddRef();
     m_splashWindow->platformGlobal = this;
-    m_splashWindow->CreateSplash(kSplashStyle, 0, 0, 0, 0, parent);
+    m_splashWindow->Create(kSplashStyle, 0, 0, 0, 0, parent);
     m_splashWindow->SetImage(picture);
     return 0;
 }

@@ -135,12 +135,16 @@ int Cy_InputContext::OnRButtonUp(WPARAM, LPARAM lParam)
     return answer.isTrue;
 }
 
-// The window layer has no pop-up menus yet: the request is kept, for the
-// window's edit menu to show once there is one.
+// The window's edit menu at the pointer; its pick comes back as the
+// WM_COMMAND the model takes (OnCommand).
 void Cy_InputContext::ShowEditMenu(uint32_t disabled)
 {
     ++m_editMenuRequests;
     m_editMenuDisabled = disabled;
+    Cy_Window* window = GetWindow();
+    POINT at{};
+    if (window && window->hwnd && GetCursorPos(&at))
+        window->ShowEditContextMenu(at.x, at.y, disabled);
 }
 
 }  // namespace lumrt

@@ -34,6 +34,7 @@ class Cy_Painter;
 class Cy_PlatformGlobal;
 class Cy_SGNode;
 class Cy_SGWrapperNode;
+class Cy_TooltipWindow;
 struct Cy_SGElement;
 
 class LUMRT_API Cy_Window : public Cy_Object {
@@ -291,6 +292,9 @@ public:
     POINT lastMousePoint{-0x10000, -0x10000};  // no packed point is here
     int32_t doubleClick = 0;
     int32_t tooltipVisible = 0;
+    // Made on the first ShowTooltipWnd; counted here, destroyed with this
+    // window.
+    Cy_TooltipWindow* tooltipWindow = nullptr;
     int32_t minTrackWidth = 0;
     int32_t minTrackHeight = 0;
 
@@ -318,6 +322,7 @@ private:
     POINT ScreenToClientPoint(LPARAM lParam) const;
 
     void TearDown();
+    void DropTooltipWindow();
     void ClearTimers();
     // The paint road's step for the wrapper nodes (Cy_WindowPaint.cpp).
     void UpdateWrappersInPaint(const Cy_Rect& paintRect);

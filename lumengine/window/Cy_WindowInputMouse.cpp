@@ -8,6 +8,7 @@
 
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
+#include "lumengine/window/Cy_TooltipWindow.h"
 #include "lumengine/window/Cy_WindowInput.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -220,6 +221,8 @@ void Cy_Window::OnTimerMessage(UINT_PTR id)
     } else if (id == kTimerTooltipHide) {
         ::KillTimer(hwnd, kTimerTooltipHide);
         tooltipVisible = 0;
+        if (tooltipWindow && IsWindowVisible(tooltipWindow->hwnd))
+            tooltipWindow->HideTooltip();
     } else if (id == kTimerWrapperTick) {
         // A control window's tick: the drag that hid its control may have
         // ended.
@@ -230,19 +233,39 @@ void Cy_Window::OnTimerMessage(UINT_PTR id)
 int Cy_Window::ShowTooltipWnd(Cy_SGNode* node, int, int)
 {
     Cy_SGNode* owner = Cy_SceneGraph::FindTooltipOwner(node);
-    if (!owner)
+    if (!owner || closing.load())
         return 0;
-    if (!tooltipVisible || owner->GetTooltipType() == 2) {
-        tooltipVisible = 1;
-        ::SetTimer(hwnd, kTimerTooltipHide, kTooltipHideMs, nullptr);
+    if (!tooltipWindow) {
+        auto* tip = new Cy_TooltipWindow;  // null when memory is out
+        if (!tip)
+            return 0;
+        tip->AddRef();
+        if (!tip->Create(0, 0, 0, 0, this)) {
+            tip->Release();
+            return 0;
+        }
+        tooltipWindow = tip;
     }
-    return 1;
+    const int type = owner->GetTooltipType();
+    // Type 1 stands at the control's corner, the others at the pointer.
+    const Cy_Point corner = owner->SGNode2Window({0, 0});
+    POINT at = type == 1 ? POINT{corner.x, corner.y} : lastMousePoint;
+    ::ClientToScreen(hwnd, &at);
+    if (IsWindowVisible(tooltipWindow->hwnd) && type != 2)
+        return 1;
+    tooltipWindow->SetTooltipText(owner->GetTooltipText());
+    const int shown = tooltipWindow->ShowTooltip(at.x, at.y, 0, type);
+    tooltipVisible = 1;
+    ::SetTimer(hwnd, kTimerTooltipHide, kTooltipHideMs, nullptr);
+    return shown;
 }
 
 int Cy_Window::HideTooltipWnd(HWND)
 {
     ::KillTimer(hwnd, kTimerHover);
     tooltipVisible = 0;
+    if (tooltipWindow)
+        tooltipWindow->HideTooltip();
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "lumengine/scenegraph/Cy_SGCommand.h"
 #include "lumengine/scenegraph/Cy_SGReceiverRefs.h"
 #include "lumengine/window/Cy_EventHandler.h"
+#include "lumengine/window/Cy_TooltipWindow.h"
 #include "lumengine/window/Cy_WindowHandleManager.h"
 #include "platform/sync/Wait.h"
 #include "platform/window/WinMessages.h"
@@ -43,6 +44,7 @@ void Cy_Window::Destroy()
     CyWindowForgetRunBase(this);
     RemoveFromParent();
     ClearTimers();
+    DropTooltipWindow();
     if (hwnd && IsWindow(hwnd)) {
         if (touchRegistered) {
             Cy_TouchApiHandler::UnregisterTouchWindow(hwnd);
@@ -56,6 +58,15 @@ void Cy_Window::Destroy()
         DestroyWindow(hwnd);
     }
     closing = 1;
+}
+
+void Cy_Window::DropTooltipWindow()
+{
+    if (Cy_TooltipWindow* tip = tooltipWindow) {
+        tooltipWindow = nullptr;
+        tip->Destroy();
+        tip->Release();
+    }
 }
 
 void Cy_Window::ReleaseScriptState()
@@ -102,6 +113,9 @@ void Cy_Window::TearDown()
                 CySGWaitReceiverFree(this, -1);
         }
     }
+    // A window destroyed natively, without Destroy, lets its tooltip go
+    // here.
+    DropTooltipWindow();
     ReleaseScriptState();
     delete painter;
     painter = nullptr;

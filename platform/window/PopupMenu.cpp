@@ -10,6 +10,7 @@
 #include "window/ServiceState_p.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -226,8 +227,33 @@ BOOL plat::EnableLoadedMenuItem(HMENU menu, UINT item, UINT enable)
     return previous;
 }
 
+namespace {
+
+std::atomic<plat::NativePopupMenu*> s_native{nullptr};
+
+// Only an enabled command item of the popup can be picked.
+UINT Pickable(Menu* m, UINT wanted)
+{
+    Item* item = wanted ? FindItem(m, wanted, MF_BYCOMMAND) : nullptr;
+    return item && !(item->flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)) ? wanted : 0;
+}
+
+}  // namespace
+
+void plat::SetNativePopupMenu(NativePopupMenu* popup)
+{
+    s_native.store(popup);
+}
+
+plat::NativePopupMenu* plat::GetNativePopupMenu()
+{
+    return s_native.load();
+}
+
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*)
 {
+    plat::NativePopupMenu* native = plat::GetNativePopupMenu();
+    plat::PopupMenuRequest request;
     UINT picked = 0;
     {
         PopupState& s = State();
@@ -236,25 +262,37 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
         if (!m || !IsWindow(owner))
             return FALSE;
         try {
-            plat::headless::PopupMenuShown shown{owner, x, y, flags, {}, 0};
+            request = plat::PopupMenuRequest{owner, x, y, flags, {}};
             for (const Item& item : m->items)
-                shown.items.push_back({item.id, item.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR),
-                                       item.text});
-            UINT wanted = 0;
-            if (!s.picks.empty()) {
-                wanted = s.picks.front();
-                s.picks.pop_front();
+                request.items.push_back({item.id, item.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR),
+                                         item.text});
+            if (!native) {
+                UINT wanted = 0;
+                if (!s.picks.empty()) {
+                    wanted = s.picks.front();
+                    s.picks.pop_front();
+                }
+                picked = Pickable(m, wanted);
+                s.shown.push_back({owner, x, y, flags, std::move(request.items), picked});
             }
-            // Only an enabled command item of this popup can be picked.
-            if (Item* item = wanted ? FindItem(m, wanted, MF_BYCOMMAND) : nullptr)
-                if (!(item->flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)))
-                    picked = wanted;
-            shown.picked = picked;
-            s.shown.push_back(std::move(shown));
         } catch (const std::bad_alloc&) {
             plat::SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
             return FALSE;
         }
+    }
+    if (native) {
+        // The popup runs its own loop without the menu lock: the menu may
+        // change or go meanwhile, so the answer is checked against it after.
+        bool failed = false;
+        const UINT wanted = native->Track(request, &failed);
+        if (failed) {
+            plat::SetLastError(plat::ERROR_NOT_SUPPORTED);
+            return FALSE;
+        }
+        PopupState& s = State();
+        std::lock_guard lock(s.mutex);
+        auto it = s.menus.find(menu);
+        picked = it != s.menus.end() ? Pickable(&it->second, wanted) : 0;
     }
     if (flags & TPM_RETURNCMD)
         return BOOL(picked);

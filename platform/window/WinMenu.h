@@ -55,7 +55,10 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
 // Shows a popup at a screen point for `owner` and returns when it closed.
 // With TPM_RETURNCMD the picked item's id (0: none); otherwise nonzero
 // when shown, and a pick arrives as WM_COMMAND to the owner. Greyed and
-// disabled items cannot be picked. Headless, the pick is scripted.
+// disabled items cannot be picked. Headless, the pick is scripted; with a
+// native popup set (the GTK back end's), the user picks; FALSE with
+// ERROR_NOT_SUPPORTED when the native popup cannot be shown (another
+// thread than the one that serves the display, a popup already up).
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
 namespace plat {
@@ -69,6 +72,40 @@ BOOL EnableLoadedMenuItem(HMENU menu, UINT item, UINT enable);
 
 }  // namespace plat
 
+namespace plat {
+
+// One item of a popup as shown: its id, its MF_ state bits (MF_GRAYED,
+// MF_DISABLED, MF_CHECKED, MF_SEPARATOR) and its text, "&" marking the
+// mnemonic and a tab before the shortcut.
+struct PopupMenuItem {
+    UINT id;
+    UINT state;
+    std::u16string text;
+};
+
+struct PopupMenuRequest {
+    HWND owner = nullptr;
+    int x = 0;  // screen coordinates
+    int y = 0;
+    UINT flags = 0;
+    std::vector<PopupMenuItem> items;
+};
+
+// What shows popups natively. Track runs modally and answers the id of
+// the item the user activated, 0 for none; *failed when it could not show
+// the popup at all. The layer checks the answer against the menu.
+class NativePopupMenu {
+public:
+    virtual ~NativePopupMenu() = default;
+    virtual UINT Track(const PopupMenuRequest& request, bool* failed) = 0;
+};
+
+// Null removes it; the caller keeps the object alive while it is set.
+void SetNativePopupMenu(NativePopupMenu* popup);
+NativePopupMenu* GetNativePopupMenu();
+
+}  // namespace plat
+
 namespace plat::headless {
 
 // What the next TrackPopupMenu picks (its id; 0 picks nothing). Without a
@@ -79,12 +116,8 @@ struct PopupMenuShown {
     int x = 0;
     int y = 0;
     UINT flags = 0;
-    // The items as shown: id, MF_ state bits, text.
-    struct Item {
-        UINT id;
-        UINT state;
-        std::u16string text;
-    };
+    // The items as shown.
+    using Item = PopupMenuItem;
     std::vector<Item> items;
     UINT picked = 0;
 };

@@ -7,7 +7,7 @@
 // handlers see the user's click and key (injected headless, xdotool on a
 // display) as the same event log; the failure
 // runs end on text 112, and on a display a click on the splash ends them.
-#include "lumengine/platform/Cy_SplashWindow.h"
+#include "lumengine/window/Cy_SplashWindow.h"
 #include "platform/window/WindowBackend.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +131,9 @@ protected:
         if (click || (user && backend != "headless"))
             clicker = std::thread([click] {
                 std::this_thread::sleep_for(std::chrono::seconds(2));
-                (void)std::system(click ? "xdotool mousemove 20 20 click 1"
+                // The splash stands centred on the screen.
+                (void)std::system(click ? "xdotool mousemove $(xdotool getdisplaygeometry | "
+                                          "awk '{print int($1 / 2), int($2 / 2)}') click 1"
                                         : "xdotool mousemove 90 70 click 1 sleep 0.2 key a");
             });
         std::string out;

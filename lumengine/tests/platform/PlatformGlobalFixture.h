@@ -7,9 +7,10 @@
 
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
-#include "lumengine/platform/Cy_SplashWindow.h"
+#include "lumengine/window/Cy_SplashWindow.h"
 #include "lumv8base/tests/script/Cy_ScriptFixture.h"
 #include "platform/module/Module.h"
+#include "tests/graphics/font/FontFixture.h"
 #include "tests/window/RuntimeWindowTestSupport.h"
 
 #include "../modules/LumRtTestModule.h"
@@ -110,6 +111,8 @@ protected:
     void SetUp() override
     {
         testwin::HeadlessWindows::SetUp();
+        // The splash measures its stage texts.
+        lumrt_test::UseTestFonts();
         plat::SetModuleFolder(LUMENGINE_TEST_MODULES);
         {
             std::lock_guard<std::mutex> hold(g_traceLock);

@@ -6,9 +6,12 @@
 
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
+#include "lumengine/window/Cy_WindowInput.h"
 #include "platform/window/Caret.h"
+#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/Imm.h"
+#include "platform/window/WinMenu.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -247,6 +250,34 @@ TEST_F(Cy_InputContextInput, MouseSelectsAndTheMenuNeedsAHandler)
     m.SetPassword(1);
     m.PreTranslateMessage(rup);
     EXPECT_EQ(m.GetEditMenuDisabled(), 3u);
+    m.SetPassword(0);
+
+    // With a platform global the window's edit menu shows at the pointer,
+    // and "Copy" picked there reaches the clipboard through the command.
+    const int32_t hadGlobal = CyWindowInputSettings().platformGlobal;
+    CyWindowInputSettings().platformGlobal = 1;
+    const size_t before = plat::headless::PopupMenusShown().size();
+    ASSERT_EQ(Cy_SystemUtil::SetClipboard(1, Cy_XString(u"clip")), 0);
+    m.SetSelect(0, 5);
+    plat::headless::MouseMove(40, 30);
+    plat::headless::PickPopupMenuItem(40005);
+    m.PreTranslateMessage(rup);
+    CyWindowInputSettings().platformGlobal = hadGlobal;
+    const auto shown = plat::headless::PopupMenusShown();
+    ASSERT_EQ(shown.size(), before + 1);
+    EXPECT_EQ(shown.back().owner, window.hwnd);
+    EXPECT_EQ(shown.back().x, 40);
+    EXPECT_EQ(shown.back().y, 30);
+    EXPECT_EQ(shown.back().picked, 40005u);
+    MSG command{};
+    ASSERT_TRUE(PeekMessageW(&command, window.hwnd, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    m.events.clear();
+    m.PreTranslateMessage(command);
+    EXPECT_EQ(m.Names(), std::vector<std::u16string>{u"oncopy"});
+    Cy_XString clip;
+    Cy_SystemUtil::GetClipboard(1, clip);
+    EXPECT_EQ(Text(clip), Text(m.GetValue()).substr(0, 5));
+    plat::headless::ResetServices();  // the record of the menu shown
     // Disabled: only the move is handled.
     m.SetEnable(0);
     m.events.clear();

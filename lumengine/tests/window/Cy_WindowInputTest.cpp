@@ -7,6 +7,7 @@
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/window/Cy_EventHandler.h"
+#include "lumengine/window/Cy_TooltipWindow.h"
 #include "lumengine/window/Cy_Window.h"
 #include "lumengine/window/Cy_WindowInput.h"
 #include "platform/window/HeadlessScript.h"
@@ -356,18 +357,36 @@ TEST_F(Cy_WindowInputTest, HoverAndTooltipTimersRunOnTheVirtualClock)
     EXPECT_EQ(window->tooltipDelay, 300);
     g_log.clear();
 
-    // The tooltip hides 5000 ms after it showed.
+    // The tooltip window, made on first use, shows the text at the
+    // control's corner (type 1) and hides 5000 ms after it showed; the
+    // answer is the show's, so 0 for a window that was hidden.
     a->SetTooltip(Cy_XString(), 0);
     EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 0);  // no tooltip text
+    EXPECT_EQ(window->tooltipWindow, nullptr);
     a->SetTooltip(Cy_XString(u"tip"), 1);
-    EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 1);
+    EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 0);
     EXPECT_EQ(window->tooltipVisible, 1);
+    ASSERT_NE(window->tooltipWindow, nullptr);
+    HWND tip = window->tooltipWindow->hwnd;
+    EXPECT_TRUE(IsWindowVisible(tip));
+    EXPECT_EQ(u"tip", std::u16string(window->tooltipWindow->GetTooltipText().GetString()));
+    POINT corner{a->SGNode2Window({0, 0}).x, a->SGNode2Window({0, 0}).y};
+    ClientToScreen(window->hwnd, &corner);
+    RECT placed{};
+    GetWindowRect(tip, &placed);
+    EXPECT_EQ(corner.x, placed.left);
+    EXPECT_EQ(corner.y, placed.top);
+    // Shown again while it stands: nothing changes (not type 2).
+    a->SetTooltip(Cy_XString(u"other"), 1);
+    EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 1);
+    EXPECT_EQ(u"tip", std::u16string(window->tooltipWindow->GetTooltipText().GetString()));
     AdvanceClock(4999);
     Pump();
     EXPECT_EQ(window->tooltipVisible, 1);
     AdvanceClock(1);
     Pump();
     EXPECT_EQ(window->tooltipVisible, 0);
+    EXPECT_FALSE(IsWindowVisible(tip));
     // The wrapper tick's id is the engine's own: handled, nothing fired.
     EXPECT_EQ(Send(WM_TIMER, Cy_Window::kTimerWrapperTick, 0), 0);
     EXPECT_TRUE(g_log.empty());

@@ -24,7 +24,7 @@
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_ParsedCmd.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
-#include "lumengine/platform/Cy_SplashWindow.h"
+#include "lumengine/window/Cy_SplashWindow.h"
 #include "lumengine/window/Cy_Window.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "platform/module/Module.h"

@@ -5,8 +5,8 @@
 // the layer, GtkIMContext preedit and commit fed into the window's input
 // context as the IME's composition and result, the desktop's clipboard
 // shared for text, tray icons on the session bus (GtkTray.cpp), the
-// system's printers (GtkPrint.cpp) and the windows' accessible objects for
-// screen readers (GtkAccessible.cpp).
+// system's printers (GtkPrint.cpp), popup menus (GtkPopupMenu.cpp) and the
+// windows' accessible objects for screen readers (GtkAccessible.cpp).
 //
 // Threads:
 // 1. GDK and GTK are used on one thread only, the GTK thread: the first
@@ -27,6 +27,7 @@
 #include "platform/window/WinUser.h"
 #include "platform/window/gtk/GtkAccessible.h"
 #include "platform/window/gtk/GtkFileChooser.h"
+#include "platform/window/gtk/GtkPopupMenu.h"
 #include "platform/window/gtk/GtkPrint.h"
 #include "platform/window/gtk/GtkTray.h"
 #include "window/gtk/GtkText_p.h"
@@ -165,15 +166,19 @@ public:
     GtkBackend()
         : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); })),
           printer_(plat_gtk::MakeDesktopPrinter([this] { return OnGtkThread(); })),
-          fileChooser_(plat_gtk::MakeDesktopFileChooser([this] { return OnGtkThread(); }))
+          fileChooser_(plat_gtk::MakeDesktopFileChooser([this] { return OnGtkThread(); })),
+          popupMenu_([this] { return OnGtkThread(); },
+                     [this](HWND owner, POINT* origin) { return Anchor(owner, origin); })
     {
         plat::SetNativeClipboard(&clipboard_);
         plat::SetNativeTray(tray_.get());
         plat::SetNativePrinter(printer_.get());
         plat::SetNativeFileChooser(fileChooser_.get());
+        plat::SetNativePopupMenu(&popupMenu_);
     }
     ~GtkBackend() override
     {
+        plat::SetNativePopupMenu(nullptr);
         plat::SetNativeFileChooser(nullptr);
         plat::SetNativePrinter(nullptr);
         plat::SetNativeTray(nullptr);
@@ -717,6 +722,19 @@ private:
             fn();
     }
 
+    // The GDK window of hwnd's top-level window and its screen origin
+    // (GTK thread only).
+    GdkWindow* Anchor(HWND hwnd, POINT* origin)
+    {
+        Native* n = Find(GetAncestor(hwnd, GA_ROOT));
+        if (!n || !n->gdk)
+            return nullptr;
+        gint x = 0, y = 0;
+        gdk_window_get_origin(n->gdk, &x, &y);
+        *origin = POINT{x, y};
+        return n->gdk;
+    }
+
     Native* Find(HWND hwnd)
     {
         auto it = windows_.find(hwnd);
@@ -851,7 +869,7 @@ private:
         }
         HWND hwnd = it->second;
         Native* n = Find(hwnd);
-        if (!n)
+        if (!n || popupMenu_.TakeEvent(event))
             return;
         switch (event->type) {
         case GDK_EXPOSE: Expose(*n, event->expose.region); break;
@@ -1049,6 +1067,7 @@ private:
     std::unique_ptr<plat::NativeTray> tray_;
     std::unique_ptr<plat::NativePrinter> printer_;
     std::unique_ptr<plat::NativeFileChooser> fileChooser_;
+    plat_gtk::DesktopPopupMenu popupMenu_;
     std::once_flag init_;
     bool ok_ = false;
     // What tests moved the clock on by (AdvanceClock).
