@@ -27,6 +27,7 @@
 #include "platform/image/PngWrite.h"
 #include "platform/sync/Event.h"
 #include "platform/sync/Wait.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -218,6 +219,7 @@ protected:
     {
         Cy_PreRenderManager::GetManager()->Stop();
         Cy_WrapperObject::SetPluginFactory(nullptr);
+        plat::headless::ResetServices();  // the menus shown
         HeadlessWindows::TearDown();
     }
 

@@ -1,7 +1,8 @@
 // lumrtrun's side of the test module's host table: the windows the
-// scripts make, each with a scene of coloured text boxes added and placed
-// by commands queued to the pre-render thread, and the pictures of what
-// they show at the end of the run.
+// scripts make, each with a scene of coloured text boxes and controls
+// (buttons, inputs, a hosted test component) added, placed and decorated
+// by commands queued to the pre-render thread, their tooltips, and the
+// pictures of what they show at the end of the run.
 #pragma once
 
 #include "platform/window/WinDef.h"
