@@ -1,9 +1,13 @@
-// Hunts for crashes, leaks and answers other than -1 and 0 in the node
-// commands. Each input is a run of command records against one small
-// scene of every node kind the families serve (input and wrapper nodes
-// among them): a byte picks the command,
-// one the node (or none), the rest are its arguments. Records that carry
-// a border side or a cell make a fresh one, so ownership is exercised too.
+// Hunts for crashes, leaks and answers other than -1 and 0 in the scene
+// commands, every class of the table. Each input is a run of command
+// records against one small scene of every node kind the families serve
+// (input and wrapper nodes among them): a byte picks the command, one the
+// node (or none), the rest are its arguments. Records that carry a border
+// side, a background, a cell or a target image node make a fresh one, so
+// ownership is exercised too. The tree edits move and delete spare nodes
+// of their own, never the scene's, whose pointers the run keeps.
+#include "lumengine/graphics/source/Cy_Gradient.h"
+#include "lumengine/graphics/source/Cy_HatchPattern.h"
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumengine/scenegraph/Cy_SGCommands.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
@@ -11,11 +15,14 @@
 #include "lumengine/scenegraph/Cy_SGInputNode.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
 #include "lumengine/scenegraph/Cy_SGWrapperNode.h"
+#include "lumengine/scenegraph/Cy_SGImageFrameCommand.h"
 #include "lumengine/scenegraph/Cy_SceneGraph.h"
+#include "lumengine/text/Cy_InputDrawInfo.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 using namespace lumrt;
 
@@ -35,10 +42,134 @@ struct Reader {
     }
 };
 
-int RunOne(Cy_SceneGraph* g, Cy_SGNode* n, Reader& in)
+// The scene's nodes and the spares the tree edits work on.
+struct Scene {
+    Cy_SceneGraph* graph;
+    Cy_SGNode* const* nodes;
+    int count;
+    std::vector<Cy_SGNode*> spares;
+    Cy_SGNode* Any(Reader& in)
+    {
+        const size_t pick = in.Byte() % (size_t(count) + spares.size() + 1);
+        if (pick < size_t(count))
+            return nodes[pick];
+        return pick - size_t(count) < spares.size() ? spares[pick - size_t(count)] : nullptr;
+    }
+    Cy_SGNode* Spare(Reader& in)
+    {
+        if (spares.empty() || (in.Byte() & 3) == 0)
+            spares.push_back(new Cy_SGNode);
+        return spares[in.Byte() % spares.size()];
+    }
+};
+
+// The parent a tree edit takes for n: the root for none, none for a node
+// without children.
+Cy_SGNode* EditTarget(Cy_SceneGraph* g, Cy_SGNode* n)
 {
+    return !n ? g->GetRoot() : n->IsContainer() ? n : nullptr;
+}
+
+// Tree edits, z order, geometry and the window-level commands.
+int RunTree(Scene& s, Cy_SGNode* n, Reader& in, int32_t a, int32_t b, int32_t c, int32_t d)
+{
+    Cy_SceneGraph* g = s.graph;
+    switch (in.Byte() % 16) {
+    case 0: return Cy_SGCMD_AddNode::ExecuteCommand(g, n, s.Spare(in));
+    case 1: return Cy_SGCMD_InsertNode::ExecuteCommand(g, n, s.Spare(in), s.Any(in));
+    case 2: return Cy_SGCMD_UnlinkNode::ExecuteCommand(g, n, s.Spare(in));
+    case 3: {
+        Cy_SGNode* spare = s.Spare(in);
+        Cy_SGNode* target = EditTarget(g, n);
+        const bool goes = target && (spare->GetParent() == target || spare->GetParent() == g->GetUnlinkedPool());
+        const int result = Cy_SGCMD_DelNode::ExecuteCommand(g, n, spare);
+        if (goes)
+            std::erase(s.spares, spare);
+        return result;
+    }
+    case 4: return Cy_SGCMD_BringToFront::ExecuteCommand(g, n, s.Any(in));
+    case 5: return Cy_SGCMD_BringToPrev::ExecuteCommand(g, n, s.Any(in));
+    case 6: return Cy_SGCMD_SendToBack::ExecuteCommand(g, n, s.Any(in));
+    case 7: return Cy_SGCMD_SendToNext::ExecuteCommand(g, n, s.Any(in));
+    case 8: return Cy_SGCMD_MoveToPrev::ExecuteCommand(g, n, s.Any(in), s.Any(in));
+    case 9: return Cy_SGCMD_MoveToNext::ExecuteCommand(g, n, s.Any(in), s.Any(in));
+    case 10: return Cy_SGCMD_SetZIndex::ExecuteCommand(g, n, s.Any(in), a);
+    case 11: return Cy_SGCMD_SetArea::ExecuteCommand(g, n, {a, b, c, d});
+    case 12: return Cy_SGCMD_SetPosition::ExecuteCommand(g, n, a, b);
+    case 13: return Cy_SGCMD_SetSize::ExecuteCommand(g, n, a, b);
+    case 14: return Cy_SGCMD_RefreshDirtyRect::ExecuteCommand(g) | Cy_SGCMD_Refresh::ExecuteCommand(g, {a, b, c, d});
+    default:
+        // Without a window these have nothing to draw into.
+        return Cy_SGCMD_ResizeWindowImageBitmap::ExecuteCommand(nullptr, g, a, b) &
+               Cy_SGCMD_DrawWindowImageBitmap::ExecuteCommand(nullptr, {a, b, c, d}) &
+               Cy_SGCMD_GetWindowBitmap::ExecuteCommand(nullptr) & (Cy_SGCMD_DestroyWindow::ExecuteCommand(nullptr) - 1);
+    }
+}
+
+// The records, frames, draw records and captures the first families leave.
+int RunMore(Scene& s, Cy_SGNode* n, Reader& in, int32_t a, int32_t b, int32_t c, int32_t d)
+{
+    Cy_SceneGraph* g = s.graph;
+    switch (in.Byte() % 10) {
+    case 0: {
+        auto* gradient = new Cy_Gradient;
+        gradient->AddPeg(double(a & 127) / 127, Cy_Colorref::FromPixel(uint32_t(b)));
+        return Cy_SGCMD_SetBackGroundGradation::ExecuteCommand(g, n, gradient);
+    }
+    case 1: {
+        auto* hatch = new Cy_HatchPattern;
+        hatch->style = a;
+        return Cy_SGCMD_SetBackGroundHatchPattern::ExecuteCommand(g, n, hatch);
+    }
+    case 2: {
+        auto* side = new tagCY_SG_BORDER_EACHSIDE_INFO;
+        side->width = a & 15;
+        side->style = b & 7;
+        switch (c & 3) {
+        case 0: return Cy_SGCMD_SetLeftBorder::ExecuteCommand(g, n, side);
+        case 1: return Cy_SGCMD_SetTopBorder::ExecuteCommand(g, n, side);
+        case 2: return Cy_SGCMD_SetRightBorder::ExecuteCommand(g, n, side);
+        default: return Cy_SGCMD_SetBottomBorder::ExecuteCommand(g, n, side);
+        }
+    }
+    case 3: return Cy_SGCMD_SetDotVisible::ExecuteCommand(g, n, a) | Cy_SGCMD_SetDotStyle::ExecuteCommand(g, n, b);
+    case 4: return Cy_SGCMD_SetCellRowSize::ExecuteCommand(g, n, a, b, c) |
+                   Cy_SGCMD_SetCellColSize::ExecuteCommand(g, n, a, b, d);
+    case 5: {
+        Cy_ObjectPtrT<Cy_ImageObject> picture(new Cy_ImageObject);
+        const unsigned char pixels[2 * 2 * 4] = {1, 2, 3, 4};
+        picture->LoadFromPixels(pixels, 2, 2, 1);
+        return Cy_SGCMD_SetBackGroundImage::ExecuteCommand(g, n, (a & 1) ? picture.Get() : nullptr, uint32_t(b), c,
+                                                           d, a, b);
+    }
+    case 6: return Cy_SGCMD_SetCurrentImageFrameIdx::ExecuteCommand(g, dynamic_cast<Cy_SGImageNode*>(n), a, b);
+    case 7: {
+        Cy_InputDrawInfo info;
+        info.caretVisible = a & 1;
+        const int took = Cy_SGCMD_SetInputDrawInfo::ExecuteCommand(n, (b & 1) ? &info : nullptr, a & 1);
+        return took > 0 ? 0 : took;
+    }
+    case 8: {
+        auto* target = new Cy_SGImageNode;
+        const int result = Cy_SGCMD_SaveToImageObject::ExecuteCommand(g, n, target);
+        if (!target->GetParent())
+            target->Destroy();
+        return result;
+    }
+    default:
+        // A folder that is not there: encoded, and the write fails.
+        return Cy_SGCMD_SaveToImageFile::SaveFor(nullptr, n, Cy_XString(u"/nonexistent-lum-fuzz/x.png"),
+                                                 (a & 1) ? CY_IMAGETYPE_PNG : CY_IMAGETYPE_JPEG, b, c, d, a);
+    }
+}
+
+int RunOne(Scene& s, Cy_SGNode* n, Reader& in)
+{
+    Cy_SceneGraph* g = s.graph;
     const int32_t a = in.Small(), b = in.Small(), c = in.Small(), d = in.Small();
-    switch (in.Byte() % 55) {
+    switch (in.Byte() % 57) {
+    case 55: return RunTree(s, n, in, a, b, c, d);
+    case 56: return RunMore(s, n, in, a, b, c, d);
     case 0: return Cy_SGCMD_SetVisible::ExecuteCommand(g, n, a);
     case 1: return Cy_SGCMD_SetEnable::ExecuteCommand(g, n, a);
     case 2: return Cy_SGCMD_SetFocus::ExecuteCommand(g, n, a);
@@ -131,11 +262,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         nodes[i]->SetBoundRect({i * 10, i * 5, i * 10 + 40, i * 5 + 30});
         graph.GetRoot()->AddChildNode(nodes[i]);
     }
+    Scene scene{&graph, nodes, kNodes, {}};
     for (int k = 0; k < 256 && in.size > 0; ++k) {
         const int pick = in.Byte() % (kNodes + 1);
-        const int result = RunOne(&graph, pick < kNodes ? nodes[pick] : nullptr, in);
+        const int result = RunOne(scene, pick < kNodes ? nodes[pick] : nullptr, in);
         if (result != 0 && result != -1)
             abort();
     }
+    // Spares never linked are the run's; the rest go with the graph.
+    for (Cy_SGNode* spare : scene.spares)
+        if (!spare->GetParent())
+            spare->Destroy();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "lumengine/accessibility/Cy_WinAccessible.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
+#include "lumengine/scenegraph/Cy_SGCommands.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/window/Cy_Window.h"
 
@@ -144,6 +145,70 @@ TEST_F(Cy_AccessibleDisplay, AReaderReadsTheSceneActsAndHearsTheChanges)
               "listening\n"
               "focus entry 'User name'\n"
               "inserted 'bob'\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(presses, 1);
+}
+
+// The order form of the services' end to end, decorated by the command
+// table's operations: what the reader walks is what the exchange answers,
+// the disabled button read as not enabled.
+TEST_F(Cy_AccessibleDisplay, TheDecoratedFormReadsAsTheExchangeAnswers)
+{
+    global_.m_accessibilityEnabled = 1;
+    window_ = new Cy_Window;
+    window_->AddRef();
+    ASSERT_EQ(window_->Create(WS_POPUP | WS_VISIBLE, 60, 50, 320, 200, nullptr, 0), 1);
+    window_->SetPlatformGlobal(&global_);
+    window_->scene.SetSceneSize(320, 200);
+    SetWindowTextW(window_->hwnd, u"Order");
+    Cy_SceneGraph* g = &window_->scene;
+    auto* form = Place(new Cy_SGControlNode, g->GetRoot(), {0, 0, 320, 200}, 10, u"Order form");
+    auto* field = Place(new Cy_SGControlNode, form, {20, 20, 200, 48}, 42, u"Customer");
+    field->SetAccessibileState(0x100000, 1);
+    field->SetAccessibileValue(Cy_XString(u"alice"));
+    auto* save = Place(new Button, form, {20, 130, 120, 166}, 43, u"Save");
+    auto* cancel = Place(new Button, form, {140, 130, 240, 166}, 43, u"Cancel");
+    for (Cy_SGNode* button : {static_cast<Cy_SGNode*>(save), static_cast<Cy_SGNode*>(cancel)}) {
+        EXPECT_EQ(Cy_SGCMD_SetBorderType::ExecuteCommand(g, button, 1, 0xF, 8, 8), 0);
+        auto* shadow = new tagCY_SG_EFFECT_SHADOW_INFO;
+        shadow->blur = 4;
+        shadow->offsetX = 4;
+        shadow->offsetY = 4;
+        EXPECT_EQ(Cy_SGCMD_SetShadowEffect::ExecuteCommand(g, button, shadow), 0);
+        button->SetAccessibileState(0x100000, 1);
+    }
+    EXPECT_EQ(Cy_SGCMD_SetToolTip::ExecuteCommand(g, save, Cy_XString(u"Saves the order"), 1), 0);
+    EXPECT_EQ(Cy_SGCMD_SetEnable::ExecuteCommand(g, cancel, 0), 0);
+    EXPECT_EQ(Answered(form), "Order form 10");
+    EXPECT_EQ(Answered(field), "Customer 42");
+    EXPECT_EQ(Answered(save), "Save 43");
+    EXPECT_EQ(Answered(cancel), "Cancel 43");
+
+    bool toField = false;
+    const atk_reader::ReaderRun run =
+        atk_reader::RunReader(window_->hwnd, {"Order", "Save", "Customer"}, [&] {
+            toField = !toField;
+            save->SetFocus(toField ? 0 : 1);
+            field->SetFocus(toField ? 1 : 0);
+            (toField ? static_cast<Cy_SGNode*>(field) : save)->NotifyEvent(0x8005, 0, 1);
+        });
+    window_->Destroy();
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    const int presses = save->presses;
+    window_->Release();
+    ASSERT_TRUE(run.finished) << "the reader did not finish:\n" << run.printed;
+    if (run.exitCode == 77)
+        GTEST_SKIP() << run.printed;
+    EXPECT_EQ(run.printed,
+              "window 'Order' [enabled showing] @60,50 320x200\n"
+              "  panel 'Order form' [enabled showing] @0,0 320x200\n"
+              "    entry 'Customer' [enabled focusable editable showing] @20,20 180x28 text 'alice'\n"
+              "    push button 'Save' [enabled focusable showing] @20,130 100x36 action 'Press'\n"
+              "    push button 'Cancel' [focusable showing] @140,130 100x36 action 'Press'\n"
+              "listening\n"
+              "focus entry 'Customer'\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(presses, 1);
 }

@@ -1,9 +1,9 @@
 // The runtime's test module: the script API module's exports with one
-// global template "lumetra" whose natives log, make windows and nodes,
-// queue repaints, set window event handlers and work embedded controls
-// through the loading program's host table, and a protocol
-// adaptor for the scheme "myproto" that sends its requests over HTTP with
-// a header of its own and a marked body.
+// global template "lumetra" whose natives log, make windows, nodes and
+// controls, queue repaints, show tooltips, set window event handlers and
+// work embedded controls through the loading program's host table, and a
+// protocol adaptor for the scheme "myproto" that sends its requests over
+// HTTP with a header of its own and a marked body.
 #include "LumRtTestModule.h"
 
 #include "lumengine/platform/Cy_ProtocolAdaptor.h"
@@ -83,6 +83,25 @@ void Refresh(const v8::FunctionCallbackInfo<v8::Value>& info)
     info.GetReturnValue().Set(g_host.refresh ? g_host.refresh(IntArg(info, 0)) : -1);
 }
 
+void AddControl(const v8::FunctionCallbackInfo<v8::Value>& info)
+{
+    const std::u16string text = ToText(info.GetIsolate(), info[7]);
+    const std::u16string tooltip = info[8]->IsUndefined() ? std::u16string() : ToText(info.GetIsolate(), info[8]);
+    const int32_t made = g_host.addControl
+                             ? g_host.addControl(IntArg(info, 0), IntArg(info, 1), IntArg(info, 2), IntArg(info, 3),
+                                                 IntArg(info, 4), IntArg(info, 5),
+                                                 static_cast<uint32_t>(IntArg(info, 6)), text.c_str(),
+                                                 tooltip.c_str())
+                             : -1;
+    info.GetReturnValue().Set(made);
+}
+
+void ShowTooltip(const v8::FunctionCallbackInfo<v8::Value>& info)
+{
+    info.GetReturnValue().Set(g_host.showTooltip ? g_host.showTooltip(IntArg(info, 0), IntArg(info, 1), IntArg(info, 2))
+                                                 : -1);
+}
+
 void On(const v8::FunctionCallbackInfo<v8::Value>& info)
 {
     const std::u16string event = ToText(info.GetIsolate(), info[1]);
@@ -116,7 +135,9 @@ public:
                        {"__addNode", AddNode},
                        {"__refresh", Refresh},
                        {"__on", On},
-                       {"__wrapper", Wrapper}};
+                       {"__wrapper", Wrapper},
+                       {"__addControl", AddControl},
+                       {"__tooltip", ShowTooltip}};
         for (const auto& native : natives)
             shape->Set(isolate, native.name, v8::FunctionTemplate::New(isolate, native.fn));
         SetInstanceTemplate(shape);

@@ -30,6 +30,16 @@ struct LumRtTestHost {
     // whose return value the program sets. Null: the native answers
     // undefined.
     void (*wrapper)(void* info);
+    // A control of a kind on the window: 1 a button (rounded, bordered and
+    // shadowed, colour 0xRRGGBB, text its label, tooltip shown over it
+    // when not empty), 2 an input showing text in a white field, 3 a
+    // wrapper hosting the program's test component; its element handle,
+    // or -1 (may be null).
+    int32_t (*addControl)(int32_t window, int32_t kind, int32_t x, int32_t y, int32_t width, int32_t height,
+                          uint32_t color, const char16_t* text, const char16_t* tooltip);
+    // Shows the tooltip of the control at a client point; 1 when one is
+    // shown, else 0, or -1 (may be null).
+    int32_t (*showTooltip)(int32_t window, int32_t x, int32_t y);
 };
 
 // Options of the next Cy_PluginInitialize: the size the module writes

@@ -116,7 +116,8 @@ protected:
     // user, the user clicks into the window and types "a" (injected
     // headless, through xdotool on a display), and a second start of the
     // application reaches the main window.
-    std::string Run(double seconds, bool click = false, bool user = false)
+    // steps, when given, are headless input steps of their own.
+    std::string Run(double seconds, bool click = false, bool user = false, const std::string& steps = "")
     {
         fs::remove(dir / "requests.log");
         const std::string command = "FONTCONFIG_FILE=" + fs::absolute(LUMENGINE_FONT_CONFIG).string() +
@@ -125,7 +126,8 @@ protected:
                                     (dir / "home/.cache").string() + " " + LUMENGINE_LUMRTRUN + " --backend " +
                                     backend + " --seconds " + std::to_string(seconds) + " --png " +
                                     (dir / "png").string() + " --modules " + LUMENGINE_TEST_MODULES +
-                                    (user ? " --duplicate --input 'click 90 70;key 65'" : "") + " -K demo -S " +
+                                    (user ? " --duplicate --input 'click 90 70;key 65'" : "") +
+                                    (steps.empty() ? "" : " --input '" + steps + "'") + " -K demo -S " +
                                     origin + "/app/start.json";
         std::thread clicker;
         if (click || (user && backend != "headless"))
@@ -216,6 +218,57 @@ TEST_F(StartUpEndToEnd, TheApplicationStartsAndShowsItsWindow)
     if (std::getenv("LUMENGINE_STARTUP_E2E_UPDATE") && backend == "headless")
         std::ofstream(reference, std::ios::binary) << shown;
     EXPECT_TRUE(ReadAll(reference) == shown) << "differs from " << reference;
+}
+
+// A form of controls: a title box, an input in its field, two shadowed
+// buttons and a hosted component; the pointer rests on "Save" and the
+// script's handler of the pointer's moves asks for its tooltip.
+const char* kForm = R"(var application = { load: function (key, url) {
+  var w = lumetra.__createWindow(40, 40, 320, 200);
+  lumetra.__addNode(w, 10, 10, 300, 30, 0x2060c0, "Order of " + key);
+  lumetra.__addControl(w, 2, 20, 60, 180, 28, 0xffffff, "alice");
+  lumetra.__addControl(w, 3, 240, 56, 64, 48, 0, "");
+  lumetra.__addControl(w, 1, 20, 160, 100, 36, 0x2878c8, "Save", "Saves the order");
+  lumetra.__addControl(w, 1, 140, 160, 100, 36, 0xbe3c3c, "Cancel", "");
+  lumetra.__refresh(w);
+  lumetra.__on(w, "onmousemove", function (win, el, button, alt, ctrl, shift, x, y) {
+    lumetra.__log("move " + x + " " + y + " tooltip " + lumetra.__tooltip(w, x, y));
+  });
+} };
+)";
+
+TEST_F(StartUpEndToEnd, TheFormShowsItsControlsAndTheTooltipOverSave)
+{
+    Write("fw/Second.js", kForm);
+    // Over "Save" at client (50, 195): screen (90, 235). The tooltip stands
+    // below the pointer, clear of the window, whose picture the screen
+    // gives on a display.
+    std::thread pointer;
+    if (backend != "headless")
+        pointer = std::thread([] {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            (void)std::system("xdotool mousemove 80 235 sleep 0.1 mousemove 90 235");
+        });
+    const std::string out = Run(backend == "headless" ? 2.5 : 5, false, false, "move 80 235;move 90 235");
+    if (pointer.joinable())
+        pointer.join();
+    EXPECT_EQ(0, WEXITSTATUS(lastStatus)) << out << ReadAll(dir / "stderr.log");
+    const std::vector<std::string> logged = Matching(out, "log: ");
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "move 50 195 tooltip 1"), logged.end()) << out;
+    const std::vector<std::string> pngs = Matching(out, "png: ");
+    const char* names[] = {"form", "form-tooltip"};
+    for (size_t i = 0; i < pngs.size() && i < 2; ++i) {
+        const std::string name = names[i];
+        const std::string shown = ReadAll(pngs[i]);
+        const fs::path reference = fs::path(LUMENGINE_STARTUP_E2E) / ("lumrtrun-" + name + "-headless.png");
+        const fs::path kept = fs::path(::testing::TempDir()) / ("lumrtrun-" + name + "-" + backend + ".png");
+        std::ofstream(kept, std::ios::binary) << shown;
+        std::printf("shown: %s\n", kept.c_str());
+        if (std::getenv("LUMENGINE_STARTUP_E2E_UPDATE") && backend == "headless")
+            std::ofstream(reference, std::ios::binary) << shown;
+        EXPECT_TRUE(ReadAll(reference) == shown) << "differs from " << reference;
+    }
+    EXPECT_EQ(2u, pngs.size()) << out;
 }
 
 TEST_F(StartUpEndToEnd, FailedStartsEndOnTheFailureText)

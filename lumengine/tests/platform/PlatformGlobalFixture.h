@@ -124,7 +124,8 @@ protected:
         Fn<LumRtTestSetOptionsFn>("LumRtTestSetOptions")(nullptr);
         Fn<LumRtTestClearLogFn>("LumRtTestClearLog")();
         static const LumRtTestHost host{[]() -> void* { return Cy_PlatformGlobal::GetPlatformGlobalFromCurrentContext(); },
-                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr};
         Fn<LumRtTestSetHostFn>("LumRtTestSetHost")(&host);
     }
     void TearDown() override

@@ -513,3 +513,175 @@ TEST(Cy_SGCommandTable, BackgroundPictureIsCountedByTheControl)
 
 }  // namespace
 }  // namespace lumrt
+
+#include "lumengine/graphics/source/Cy_Gradient.h"
+#include "lumengine/graphics/source/Cy_HatchPattern.h"
+
+namespace lumrt {
+namespace {
+
+// The setters the tables above leave out: each changes once, dirtying the
+// node, and the same value again leaves the dirty rectangle empty.
+TEST(Cy_SGCommandTable, TheOtherSettersDirtOnlyOnChange)
+{
+    struct CmdRow {
+        const char* what;
+        CmdKind kind;
+        CmdRun run;
+    } rows[] = {
+        {"enable", Plain, [](auto g, auto n) { return Cy_SGCMD_SetEnable::ExecuteCommand(g, n, 0); }},
+        {"focus", Plain, [](auto g, auto n) { return Cy_SGCMD_SetFocus::ExecuteCommand(g, n, 1); }},
+        {"scrollable size", Scrollable,
+         [](auto g, auto n) { return Cy_SGCMD_SetScrollableMaxSize::ExecuteCommand(g, n, 500, 400); }},
+        {"border type", Control,
+         [](auto g, auto n) { return Cy_SGCMD_SetBorderType::ExecuteCommand(g, n, 1, 0xF, 8, 8); }},
+        {"word wrap", Text, [](auto g, auto n) { return Cy_SGCMD_SetWordWrap::ExecuteCommand(g, n, 1); }},
+        {"line spacing", Text, [](auto g, auto n) { return Cy_SGCMD_SetLineSpacing::ExecuteCommand(g, n, 4); }},
+        {"dot grid edge by edge", Control,
+         [](auto g, auto n) { return Cy_SGCMD_SetDotMatrixPosition::ExecuteCommand(g, n, {1, 2, 30, 20}); }},
+        {"dot visible", Control, [](auto g, auto n) { return Cy_SGCMD_SetDotVisible::ExecuteCommand(g, n, 1); }},
+    };
+    for (const CmdRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        CmdScene s;
+        Cy_SGNode* node = s.Add(MakeCmdNode(row.kind));
+        s.Clean();
+        EXPECT_EQ(row.run(&s.graph, node), 0);
+        EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(node));
+        s.Clean();
+        EXPECT_EQ(row.run(&s.graph, node), 0);
+        EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+    }
+    // The background colour's setter reports a change in every case, so
+    // the same colour is drawn again.
+    CmdScene s;
+    Cy_SGNode* control = s.Add(new Cy_SGControlNode);
+    for (int i = 0; i < 2; ++i) {
+        s.Clean();
+        EXPECT_EQ(Cy_SGCMD_SetBackGroundColor::ExecuteCommand(&s.graph, control, {5, 6, 7, 255}), 0);
+        EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(control));
+    }
+}
+
+// Scrolling moves one axis at a time; the other keeps its offset.
+TEST(Cy_SGCommandTable, ScrollPositionsKeepTheOtherAxis)
+{
+    CmdScene s;
+    Cy_SGNode* box = s.Add(new Cy_SGScrollableContainerNode, {0, 0, 100, 80});
+    ASSERT_EQ(Cy_SGCMD_SetScrollableMaxSize::ExecuteCommand(&s.graph, box, 400, 300), 0);
+    ASSERT_EQ(Cy_SGCMD_SetScrollableOffset::ExecuteCommand(&s.graph, box, 30, 40), 0);
+    EXPECT_EQ(Cy_SGCMD_SetVScrollPos::ExecuteCommand(&s.graph, box, 70), 0);
+    Cy_Point at;
+    box->GetScrollOffset(at);
+    EXPECT_EQ(at.x, 30);
+    EXPECT_EQ(at.y, 70);
+    EXPECT_EQ(Cy_SGCMD_SetHScrollPos::ExecuteCommand(&s.graph, box, 5), 0);
+    box->GetScrollOffset(at);
+    EXPECT_EQ(at.x, 5);
+    EXPECT_EQ(at.y, 70);
+    // Switching the clip off dirties what the container covered before.
+    auto* clipped = s.Add(new Cy_SGContainerNode, {10, 10, 50, 50});
+    auto* wide = new Cy_SGNode;
+    wide->SetBoundRect({0, 0, 200, 20});
+    clipped->AddChildNode(wide);
+    ASSERT_EQ(Cy_SGCMD_SetOverflowClip::ExecuteCommand(&s.graph, clipped, 1), 0);
+    const Cy_Rect before = s.Real(clipped);
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_SetOverflowClip::ExecuteCommand(&s.graph, clipped, 0), 0);
+    const Cy_Rect after = s.Real(clipped);
+    EXPECT_EQ(s.graph.GetDirtyRect(), (Cy_Rect{std::min(before.left, after.left), std::min(before.top, after.top),
+                                               std::max(before.right, after.right),
+                                               std::max(before.bottom, after.bottom)}));
+}
+
+// Columns, row deletion, spans and column sizes over a 2 x 2 table; the
+// cell commands dirty only when a cell covers the position.
+TEST(Cy_SGCommandTable, ColumnsSpansAndSizes)
+{
+    CmdScene s;
+    auto* table = s.Add(new Cy_SGTableControlNode, {0, 0, 200, 100});
+    table->AddRow(20);
+    table->AddRow(30);
+    table->AddColumn(50);
+    table->AddColumn(60);
+    auto widths = [&] {
+        const Cy_SGIntArray& w = table->ColumnWidths();
+        return std::vector<int32_t>(w.items, w.items + w.count);
+    };
+    EXPECT_EQ(Cy_SGCMD_InsertCol::ExecuteCommand(&s.graph, table, 1, 40), 0);
+    EXPECT_EQ(widths(), (std::vector<int32_t>{50, 40, 60}));
+    EXPECT_EQ(Cy_SGCMD_SetColSize::ExecuteCommand(&s.graph, table, -1, 25), 0);
+    EXPECT_EQ(widths(), (std::vector<int32_t>{25, 25, 25}));
+    EXPECT_EQ(Cy_SGCMD_SetRowSize::ExecuteCommand(&s.graph, table, 1, 15), 0);
+    EXPECT_EQ(table->RowHeights().items[1], 15);
+
+    auto* cell = new Cy_SGTableCellNode;
+    ASSERT_EQ(Cy_SGCMD_InsertCell::ExecuteCommand(&s.graph, table, cell, 0, 0, 0, 0, -1, -1), 0);
+    EXPECT_EQ(cell->GetBoundRect(), (Cy_Rect{0, 0, 25, 20}));
+    EXPECT_EQ(Cy_SGCMD_SetCellSpan::ExecuteCommand(&s.graph, table, 0, 0, 1, 2), 0);
+    EXPECT_EQ(cell->GetBoundRect(), (Cy_Rect{0, 0, 75, 35}));
+    // Found through the spans; the kept row span counts as one row for the
+    // new rectangle, and the cell still covers the second row.
+    EXPECT_EQ(Cy_SGCMD_SetCellColSpan::ExecuteCommand(&s.graph, table, 1, 2, 1), 0);
+    EXPECT_EQ(cell->GetBoundRect(), (Cy_Rect{0, 0, 50, 20}));
+    EXPECT_TRUE(cell->Covers(1, 1));
+    EXPECT_EQ(Cy_SGCMD_SetCellRowSpan::ExecuteCommand(&s.graph, table, 0, 0, 0), 0);
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_SetCellColSize::ExecuteCommand(&s.graph, table, 1, 1, 9), 0);  // no cell covers it now
+    EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+    EXPECT_EQ(Cy_SGCMD_SetCellColSize::ExecuteCommand(&s.graph, table, 0, 1, 9), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(table));
+    EXPECT_EQ(Cy_SGCMD_SetCellColSize::ExecuteCommand(&s.graph, cell, 0, 0, 9), -1);  // only the table itself
+
+    EXPECT_EQ(Cy_SGCMD_DeleteRow::ExecuteCommand(&s.graph, table, 0), 0);
+    EXPECT_EQ(table->RowHeights().count, 1);
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_DeleteRow::ExecuteCommand(&s.graph, table, 7), 0);  // nothing there
+    EXPECT_EQ(s.graph.GetDirtyRect(), Cy_Rect{});
+}
+
+// The records of the background and of each border side are the
+// control's once taken; a text node refuses and frees them.
+TEST(Cy_SGCommandTable, BackgroundAndSideRecordsPassWithTheirCommand)
+{
+    CmdScene s;
+    auto* control = s.Add(new Cy_SGControlNode);
+    auto* label = s.Add(new Cy_SGTextNode);
+    auto gradient = [] {
+        auto* g = new Cy_Gradient;
+        g->AddPeg(0, {255, 0, 0, 255});
+        g->AddPeg(1, {0, 0, 255, 255});
+        return g;
+    };
+    auto hatch = [] {
+        auto* h = new Cy_HatchPattern;
+        h->style = 5;
+        h->colour = {0, 0, 0, 255};
+        return h;
+    };
+    auto side = [](int32_t width) {
+        auto* r = new tagCY_SG_BORDER_EACHSIDE_INFO;
+        r->width = width;
+        r->style = 1;
+        return r;
+    };
+    s.Clean();
+    EXPECT_EQ(Cy_SGCMD_SetBackGroundGradation::ExecuteCommand(&s.graph, control, gradient()), 0);
+    EXPECT_EQ(s.graph.GetDirtyRect(), s.Real(control));
+    EXPECT_EQ(Cy_SGCMD_SetBackGroundHatchPattern::ExecuteCommand(&s.graph, control, hatch()), 0);
+    EXPECT_EQ(Cy_SGCMD_SetBackGroundGradation::ExecuteCommand(&s.graph, label, gradient()), -1);
+    EXPECT_EQ(Cy_SGCMD_SetBackGroundHatchPattern::ExecuteCommand(&s.graph, nullptr, hatch()), -1);
+    delete new Cy_SGCMD_SetBackGroundGradation(&s.graph, control, gradient());
+    EXPECT_EQ(Cy_SGCMD_SetTopBorder::ExecuteCommand(&s.graph, control, side(3)), 0);
+    EXPECT_EQ(Cy_SGCMD_SetRightBorder::ExecuteCommand(&s.graph, control, side(4)), 0);
+    EXPECT_EQ((new Cy_SGCMD_SetBottomBorder(&s.graph, control, side(5)))->Execute(), 0);
+    ASSERT_NE(control->GetBorderRecord(), nullptr);
+    const Cy_SGBorderWidths own = control->OwnBorderWidths();
+    EXPECT_EQ(own.top, 3);
+    EXPECT_EQ(own.right, 4);
+    EXPECT_EQ(own.bottom, 5);
+    EXPECT_EQ((new Cy_SGCMD_SetRightBorder(&s.graph, label, side(1)))->Execute(), -1);
+}
+
+}  // namespace
+}  // namespace lumrt

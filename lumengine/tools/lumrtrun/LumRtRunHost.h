@@ -1,7 +1,8 @@
 // lumrtrun's side of the test module's host table: the windows the
-// scripts make, each with a scene of coloured text boxes and embedded
-// controls added and placed by commands queued to the pre-render thread,
-// and the pictures of what they show at the end of the run.
+// scripts make, each with a scene of coloured text boxes, controls
+// (buttons, inputs, a hosted test component) and embedded controls added,
+// placed and decorated by commands queued to the pre-render thread, their
+// tooltips, and the pictures of what they show at the end of the run.
 #pragma once
 
 #include "platform/window/WinDef.h"
@@ -12,9 +13,7 @@
 #include <vector>
 
 namespace lumrt {
-class Cy_Painter;
 class Cy_SceneGraph;
-class Cy_SGNode;
 class Cy_Window;
 }  // namespace lumrt
 
@@ -37,11 +36,11 @@ Cy_Window* RunWindowObject(int32_t number);
 Cy_SceneGraph* RunWindowGraph(int32_t number);
 
 // The embedded controls (LumRtRunWrappers.cpp): the "__wrapper" native's
-// operations, the picture's updates of a window's controls, a wrapper
-// node's drawing, and their unload before the windows go.
+// operations, the picture's updates of a window's controls, and their
+// unload before the windows go. Their nodes draw themselves in the
+// window's scene.
 void WrapperOperation(void* info);
 void UpdateWrappers(int32_t window);
-void DrawWrapper(Cy_Painter* painter, Cy_SGNode* node);
 void UnloadWrappers();
 // The shared test controls and their type library, in this process.
 bool RegisterTestControls();

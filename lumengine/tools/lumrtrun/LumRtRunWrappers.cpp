@@ -9,7 +9,6 @@
 #include "lumengine/embedding/Cy_PluginObjectWrapper.h"
 #include "lumengine/embedding/activex/Cy_AxHost.h"
 #include "lumengine/embedding/npapi/Cy_NPComponent.h"
-#include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGNodeCommands.h"
 #include "lumengine/scenegraph/Cy_SceneGraph.h"
@@ -267,12 +266,6 @@ void UpdateWrappers(int32_t window)
         run.node->Wrapper().component->UpdatePosition();
         run.node->Wrapper().DrawSnapshot();
     }
-}
-
-void DrawWrapper(Cy_Painter* painter, Cy_SGNode* node)
-{
-    if (auto* wrapper = dynamic_cast<Cy_SGWrapperNode*>(node))
-        wrapper->MakeRenderRequest(painter);
 }
 
 void UnloadWrappers()
