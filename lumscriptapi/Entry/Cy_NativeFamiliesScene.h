@@ -1,0 +1,55 @@
+// The bodies of the families of scene, input and runtime-service natives
+// (canvas, input, hit test and accessibility, tables, observers, trace,
+// timers and dialogs), each defined in its own source beside Entry/ and
+// bound by Entry's binders.
+#pragma once
+
+#include "lumscriptapi/Conventions/Cy_NativeArgs.h"
+
+namespace lumrt {
+
+// Canvas element handles (CanvasNatives.cpp).
+void CyNative_setCanvasElementHandleFillColor(const Cy_NativeArgs& args);
+void CyNative_setCanvasFillGradation(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleStrokeColor(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleLineCap(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleLineJoin(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleLineWidth(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleMiterLimit(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleShadowColor(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleShadowOffsetx(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleShadowOffsety(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleShadowBlur(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleFont(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleTextAlign(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleTextBaseline(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleGlobalAlpha(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleGlobalCompositoperation(const Cy_NativeArgs& args);
+void CyNative_fillCanvasElementHandleRect(const Cy_NativeArgs& args);
+void CyNative_strokeCanvasElementHandleRect(const Cy_NativeArgs& args);
+void CyNative_clearCanvasElementHandleRect(const Cy_NativeArgs& args);
+void CyNative_fillCanvasElementHandleText(const Cy_NativeArgs& args);
+void CyNative_strokeCanvasElementHandleText(const Cy_NativeArgs& args);
+void CyNative_fillCanvasElementHandlePath(const Cy_NativeArgs& args);
+void CyNative_strokeCanvasElementHandlePath(const Cy_NativeArgs& args);
+void CyNative_drawCanvasElementHandleImage(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleBeginPath(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleClosePath(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleMoveToPath(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleLineToPath(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleQuadraticCurveToPath(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleBezierCurveToPath(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleArcPath(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleArcToPath(const Cy_NativeArgs& args);
+void CyNative_plotCanvasElementHandleRectPath(const Cy_NativeArgs& args);
+void CyNative_isPointInCanvasElementHandlePath(const Cy_NativeArgs& args);
+void CyNative_clipCanvasElementHandle(const Cy_NativeArgs& args);
+void CyNative_scaleCanvasElementHandle(const Cy_NativeArgs& args);
+void CyNative_rotateCanvasElementHandle(const Cy_NativeArgs& args);
+void CyNative_translateCanvasElementHandle(const Cy_NativeArgs& args);
+void CyNative_transformCanvasElementHandle(const Cy_NativeArgs& args);
+void CyNative_setCanvasElementHandleTransform(const Cy_NativeArgs& args);
+void CyNative_saveCanvasElementHandle(const Cy_NativeArgs& args);
+void CyNative_restoreCanvasElementHandle(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
