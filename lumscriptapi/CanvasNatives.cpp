@@ -9,7 +9,7 @@
 // no canvas node (unregistered, or a node of another kind) does nothing.
 #include "lumscriptapi/Conventions/Cy_NativeResults.h"
 #include "lumscriptapi/Conventions/Cy_NativeTargets.h"
-#include "lumscriptapi/Entry/Cy_NativeFamilies.h"
+#include "lumscriptapi/Entry/Cy_NativeFamiliesScene.h"
 #include "lumscriptapi/Entry/Cy_NativePost.h"
 #include "lumscriptapi/Keywords/Cy_Keywords.h"
 

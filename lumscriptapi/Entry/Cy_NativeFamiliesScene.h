@@ -53,3 +53,22 @@ void CyNative_saveCanvasElementHandle(const Cy_NativeArgs& args);
 void CyNative_restoreCanvasElementHandle(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// Input element handles (InputNatives.cpp).
+void CyNative_getInputElementHandleCaretPos(const Cy_NativeArgs& args);
+void CyNative_getInputElementHandleSelectionRange(const Cy_NativeArgs& args);
+void CyNative_getInputElementHandleCaretLine(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleCaretPos(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleSetSelect(const Cy_NativeArgs& args);
+void CyNative_getInputElementHandleScrollLeft(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleScrollLeft(const Cy_NativeArgs& args);
+void CyNative_getInputElementHandleScrollTop(const Cy_NativeArgs& args);
+void CyNative_setInputElementHandleScrollTop(const Cy_NativeArgs& args);
+void CyNative_getInputElementHandleScrollWidth(const Cy_NativeArgs& args);
+void CyNative_getInputElementHandleScrollHeight(const Cy_NativeArgs& args);
+void CyNative_checkActiveElement(const Cy_NativeArgs& args);
+void CyNative_getActiveElement(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
