@@ -72,3 +72,62 @@ void CyNative_checkActiveElement(const Cy_NativeArgs& args);
 void CyNative_getActiveElement(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// Table element handles (TableNatives.cpp).
+void CyNative_insertTableElementHandleRow(const Cy_NativeArgs& args);
+void CyNative_insertTableElementHandleCol(const Cy_NativeArgs& args);
+void CyNative_deleteTableElementHandleRow(const Cy_NativeArgs& args);
+void CyNative_deleteTableElementHandleCol(const Cy_NativeArgs& args);
+void CyNative_setTableElementHandleSizeRow(const Cy_NativeArgs& args);
+void CyNative_setTableElementHandleSizeCol(const Cy_NativeArgs& args);
+void CyNative_deleteTableElementHandleCell(const Cy_NativeArgs& args);
+void CyNative_setTableElementHandleCellSpan(const Cy_NativeArgs& args);
+void CyNative_setTableElementHandleCellRowSpan(const Cy_NativeArgs& args);
+void CyNative_setTableElementHandleCellColSpan(const Cy_NativeArgs& args);
+void CyNative_setTableElementHandleCellSize(const Cy_NativeArgs& args);
+void CyNative_setTableElementHandleCellSizeRow(const Cy_NativeArgs& args);
+void CyNative_setTableElementHandleCellSizeCol(const Cy_NativeArgs& args);
+void CyNative_insertTableElementHandleCell(const Cy_NativeArgs& args);
+void CyNative_attachTableElementHandleCellElement(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
+
+namespace lumrt {
+
+// Hit test, accessibility and image capture (HitTestAccessibilityNatives.cpp).
+void CyNative_HitTestByPoint(const Cy_NativeArgs& args);
+void CyNative_HitTestByRect(const Cy_NativeArgs& args);
+void CyNative_setElementHittestValue(const Cy_NativeArgs& args);
+void CyNative_setElementHandleInitPosSize(const Cy_NativeArgs& args);
+void CyNative_setElementHandleDotVisible(const Cy_NativeArgs& args);
+void CyNative_setElementHandleDotSize(const Cy_NativeArgs& args);
+void CyNative_setElementHandleDotStyle(const Cy_NativeArgs& args);
+void CyNative_setElementHandleOverflowClip(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityEnable(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityLabel(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityDescription(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityDescLevel(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityValue(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityHotKey(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityRole(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatNormal(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatDisabled(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatSelected(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatPressed(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatChecked(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityFlagReadOnly(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatDefaultButton(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatExpanded(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatCollapsed(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatHidden(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityFlagFocusable(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityFlagSelectable(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityFlagMultiSelectable(const Cy_NativeArgs& args);
+void CyNative_setElementHandleAccessibilityStatHasPopup(const Cy_NativeArgs& args);
+void CyNative_notifyAccessibility(const Cy_NativeArgs& args);
+void CyNative_saveToImageFile(const Cy_NativeArgs& args);
+void CyNative_saveToImageObject(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
