@@ -322,14 +322,14 @@ const Cy_NativeBinding kWindowHandleNatives[] = {
 
 // 8 names.
 const Cy_NativeBinding kObserverNatives[] = {
-    {u"__observeSysEvent", CyNativeNoOp},
-    {u"__stopSysObserving", CyNativeNoOp},
-    {u"__observeInputEvent", CyNativeNoOp},
-    {u"__stopInputObserving", CyNativeNoOp},
-    {u"__observeWrapperEvent", CyNativeNoOp},
-    {u"__stopWrapperObserving", CyNativeNoOp},
-    {u"__observeGlobalEvent", CyNativeNoOp},
-    {u"__stopGlobalEvent", CyNativeNoOp},
+    {u"__observeSysEvent", CyNative_observeSysEvent},
+    {u"__stopSysObserving", CyNative_stopSysObserving},
+    {u"__observeInputEvent", CyNative_observeInputEvent},
+    {u"__stopInputObserving", CyNative_stopInputObserving},
+    {u"__observeWrapperEvent", CyNative_observeWrapperEvent},
+    {u"__stopWrapperObserving", CyNative_stopWrapperObserving},
+    {u"__observeGlobalEvent", CyNative_observeGlobalEvent},
+    {u"__stopGlobalEvent", CyNative_stopGlobalEvent},
 };
 
 // 80 names.

@@ -131,3 +131,17 @@ void CyNative_saveToImageFile(const Cy_NativeArgs& args);
 void CyNative_saveToImageObject(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// Observers (ObserverNatives.cpp).
+void CyNative_observeSysEvent(const Cy_NativeArgs& args);
+void CyNative_stopSysObserving(const Cy_NativeArgs& args);
+void CyNative_observeInputEvent(const Cy_NativeArgs& args);
+void CyNative_stopInputObserving(const Cy_NativeArgs& args);
+void CyNative_observeWrapperEvent(const Cy_NativeArgs& args);
+void CyNative_stopWrapperObserving(const Cy_NativeArgs& args);
+void CyNative_observeGlobalEvent(const Cy_NativeArgs& args);
+void CyNative_stopGlobalEvent(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
