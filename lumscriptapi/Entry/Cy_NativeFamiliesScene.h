@@ -145,3 +145,28 @@ void CyNative_observeGlobalEvent(const Cy_NativeArgs& args);
 void CyNative_stopGlobalEvent(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// Trace, timer, dialog and script natives (TraceTimerDialogNatives.cpp).
+void CyNative_trace(const Cy_NativeArgs& args);
+void CyNative_deleteTraceLogFile(const Cy_NativeArgs& args);
+void CyNative_initApplication(const Cy_NativeArgs& args);
+// A message as the trace gets it: every "%" doubled.
+Cy_XString CyTraceText(Cy_XString text);
+void CyNative_writeTraceLog(const Cy_NativeArgs& args);
+void CyNative_setSystemTimer(const Cy_NativeArgs& args);
+void CyNative_clearSystemTimer(const Cy_NativeArgs& args);
+void CyNative_alert(const Cy_NativeArgs& args);
+void CyNative_confirm(const Cy_NativeArgs& args);
+void CyNative_print(const Cy_NativeArgs& args);
+void CyNative_flashWindow(const Cy_NativeArgs& args);
+void CyNative_executeScript(const Cy_NativeArgs& args);
+void CyNative_addExtensionModule(const Cy_NativeArgs& args);
+void CyNative_clearExtensionModule(const Cy_NativeArgs& args);
+void CyNative_appendGlobalScript(const Cy_NativeArgs& args);
+void CyNative_removeGlobalScript(const Cy_NativeArgs& args);
+void CyNative_simulatorViewSource(const Cy_NativeArgs& args);
+void CyNative_setBrowserErrorMsg(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
