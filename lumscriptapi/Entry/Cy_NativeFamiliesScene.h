@@ -170,3 +170,23 @@ void CyNative_simulatorViewSource(const Cy_NativeArgs& args);
 void CyNative_setBrowserErrorMsg(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// Process, shell, clipboard, profile and text natives (ProcessShellNatives.cpp).
+void CyNative_convertRealPath(const Cy_NativeArgs& args);
+void CyNative_execBrowser(const Cy_NativeArgs& args);
+void CyNative_execShell(const Cy_NativeArgs& args);
+void CyNative_execLumetra(const Cy_NativeArgs& args);
+void CyNative_setClipboard(const Cy_NativeArgs& args);
+void CyNative_getClipboard(const Cy_NativeArgs& args);
+void CyNative_clearClipboard(const Cy_NativeArgs& args);
+void CyNative_setPrivateProfile(const Cy_NativeArgs& args);
+void CyNative_getPrivateProfile(const Cy_NativeArgs& args);
+void CyNative_quoteStr(const Cy_NativeArgs& args);
+void CyNative_unquoteStr(const Cy_NativeArgs& args);
+void CyNative_base64Encode(const Cy_NativeArgs& args);
+void CyNative_base64Decode(const Cy_NativeArgs& args);
+void CyNative_getImageSize(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
