@@ -2,7 +2,8 @@
 // in the same run: 10^5 triangles (begin path, move, two lines, close,
 // fill: six calls each) through the canvas natives on a 360 x 260 canvas
 // node of a headless window, and the same triangles drawn by cairo on an
-// image surface of that size; the two sides interleaved round by round,
+// image surface of that size, and the script side once more on a canvas
+// bound to no window (the drawing alone); interleaved round by round,
 // min and median of each printed. Both pictures are checked: the pixel
 // inside the last triangle is the fill colour on each.
 //
@@ -109,11 +110,18 @@ int main(int argc, char** argv)
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgba(cr, 0x33 / 255.0, 0x66 / 255.0, 0xCC / 255.0, 1.0);
 
+    // The same canvas calls on a canvas bound to no window: the drawing
+    // alone, no updates queued and no repaints beside it.
+    const std::string loose = Run("var h = lumetra.__createCanvasElementHandle({}, 0, 0, 0, " + std::to_string(kWidth) +
+                                  ", " + std::to_string(kHeight) + "); lumetra.__setCanvasElementHandleFillColor(h, "
+                                  "0x3366CCFF); h");
     Samples script;
+    Samples unbound;
     Samples peer;
     for (int r = 0; r < rounds; ++r) {
         peer.seconds.push_back(CairoRound(cr));
         script.seconds.push_back(ScriptRound(canvas));
+        unbound.seconds.push_back(ScriptRound(loose));
     }
     // Inside the last triangle: the fill colour on both pictures.
     const int last = kTriangles - 1;
@@ -128,12 +136,15 @@ int main(int argc, char** argv)
     const bool checked = ours == 0xFF3366CCu && theirs == 0xFF3366CCu;
     std::printf("10^5 triangles, 6 calls each, %d rounds (ms per round)\n", rounds);
     std::printf("  canvas natives from script  min %8.2f  median %8.2f\n", script.Min() * 1e3, script.Median() * 1e3);
+    std::printf("  the same, no window         min %8.2f  median %8.2f\n", unbound.Min() * 1e3,
+                unbound.Median() * 1e3);
     std::printf("  cairo from C (peer)         min %8.2f  median %8.2f\n", peer.Min() * 1e3, peer.Median() * 1e3);
     std::printf("  ratio of medians %.2f; pixels %s (ours %08x, cairo %08x)\n", script.Median() / peer.Median(),
                 checked ? "checked" : "WRONG", ours, theirs);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    Run("lumetra.__destroyElementHandle(0, " + canvas + "); lumetra.__closeWindowHandle(" + window + ")");
+    Run("lumetra.__destroyElementHandle(0, " + loose + "); lumetra.__destroyElementHandle(0, " + canvas +
+        "); lumetra.__closeWindowHandle(" + window + ")");
     global->TearDown();
     Cy_PreRenderManager::GetManager()->Stop();
     return checked ? 0 : 1;
