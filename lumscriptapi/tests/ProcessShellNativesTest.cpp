@@ -1,10 +1,13 @@
 // The process, shell, clipboard and text family through script: the shell
 // refusals, the browser's "undefined", clipboard formats named with case,
 // quoting, Base64 of non-ASCII text beside Python's, and the image-size
-// argument check.
-#include "LumetraFixture.h"
+// argument check; on a display, xclip reading the script's clipboard.
+#include "WindowPicture.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 namespace lumrt {
 namespace {
@@ -66,6 +69,43 @@ TEST_F(ProcessShellNativesTest, TheImageSizeNeedsAUrl)
     EXPECT_EQ("undefined", Js("String(lumetra.__getImageSize())"));
     EXPECT_EQ("false", Js("lumetra.__setPrivateProfile('k', 'v', 0)"));
     EXPECT_EQ("undefined", Js("String(lumetra.__getPrivateProfile('k', 0))"));
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+// On a display: another program reads what the script put on the
+// clipboard, while this thread serves the clipboard from its loop.
+class ProcessShellDisplayTest : public testapi::LumetraTest {
+protected:
+    void SetUp() override
+    {
+        if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs the GTK back end on an X display";
+        if (system("command -v xclip > /dev/null") != 0)
+            GTEST_SKIP() << "xclip is not installed";
+        testapi::LumetraTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (global)
+            testapi::LumetraTest::TearDown();
+    }
+};
+
+TEST_F(ProcessShellDisplayTest, XclipReadsWhatTheScriptPutOnTheClipboard)
+{
+    EXPECT_EQ("0", Js("lumetra.__setClipboard('CF_UNICODETEXT', 'from script \\u00e9')"));
+    std::string read;
+    std::thread reader([&] { read = Shell("timeout 10 xclip -o -selection clipboard"); });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(12);
+    while (read.empty() && std::chrono::steady_clock::now() < until)
+        testapi::PumpFor(std::chrono::milliseconds(50));
+    reader.join();
+    EXPECT_EQ("from script \xC3\xA9", read);
 }
 
 }  // namespace
