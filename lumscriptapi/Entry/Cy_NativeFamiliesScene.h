@@ -190,3 +190,40 @@ void CyNative_base64Decode(const Cy_NativeArgs& args);
 void CyNative_getImageSize(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// System information and settings natives (SystemInfoNatives.cpp).
+void CyNative_getOSType(const Cy_NativeArgs& args);
+void CyNative_getOSVersion(const Cy_NativeArgs& args);
+void CyNative_getSystemLanguage(const Cy_NativeArgs& args);
+void CyNative_getSystemType(const Cy_NativeArgs& args);
+void CyNative_getTaskbarSize(const Cy_NativeArgs& args);
+void CyNative_getComputerName(const Cy_NativeArgs& args);
+void CyNative_getCPUArchitecture(const Cy_NativeArgs& args);
+void CyNative_getCPUCount(const Cy_NativeArgs& args);
+void CyNative_getCPUType(const Cy_NativeArgs& args);
+void CyNative_getLoginUser(const Cy_NativeArgs& args);
+void CyNative_getNavigatorName(const Cy_NativeArgs& args);
+void CyNative_getMonitorCount(const Cy_NativeArgs& args);
+void CyNative_getScreenWidth(const Cy_NativeArgs& args);
+void CyNative_getScreenHeight(const Cy_NativeArgs& args);
+void CyNative_getScreenRect(const Cy_NativeArgs& args);
+void CyNative_getScreenAvailWidth(const Cy_NativeArgs& args);
+void CyNative_getScreenAvailHeight(const Cy_NativeArgs& args);
+void CyNative_isPrimaryMonitor(const Cy_NativeArgs& args);
+void CyNative_getMonitorIndex(const Cy_NativeArgs& args);
+void CyNative_getCursorX(const Cy_NativeArgs& args);
+void CyNative_getCursorY(const Cy_NativeArgs& args);
+void CyNative_getSupportTouch(const Cy_NativeArgs& args);
+void CyNative_getCurrentScreenID(const Cy_NativeArgs& args);
+void CyNative_isPluginMode(const Cy_NativeArgs& args);
+void CyNative_isPhone(const Cy_NativeArgs& args);
+void CyNative_getElementScreenPosition(const Cy_NativeArgs& args);
+void CyNative_getElementPositionInFrame(const Cy_NativeArgs& args);
+void CyNative_getElementXYInWindow(const Cy_NativeArgs& args);
+void CyNative_setMouseHovertime(const Cy_NativeArgs& args);
+void CyNative_setEnableAccessibility(const Cy_NativeArgs& args);
+void CyNative_setAccessibilityType(const Cy_NativeArgs& args);
+
+}  // namespace lumrt
