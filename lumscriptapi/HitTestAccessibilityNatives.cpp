@@ -381,20 +381,9 @@ void CyNative_saveToImageObject(const Cy_NativeArgs& args)
     auto* image = new (std::nothrow) Cy_SGImageNode;
     if (!image)
         return;
-    const int32_t handle = CyRegisterElementNode(image);
-    if (!handle) {
-        delete image;
+    const int32_t handle = CyAdoptCreatedNode(args, image);
+    if (!handle)
         return;
-    }
-    const int32_t left = CyArgInt(args, 2);
-    const int32_t top = CyArgInt(args, 3);
-    const int32_t width = std::max(CyArgInt(args, 4), 0);
-    const int32_t height = std::max(CyArgInt(args, 5), 0);
-    image->SetElement(args[0]->IsObject() ? CySGMakeElement(args[0]) : nullptr);
-    image->SetBoundRect(CySGNormalize(
-        Cy_Rect{left, top, int32_t(uint32_t(left) + uint32_t(width)), int32_t(uint32_t(top) + uint32_t(height))}));
-    image->SetElementHandle(handle);
-    image->SetWindow(CyFindWindow(CyArgInt(args, 1)));
     Cy_SGCMD_SaveToImageObject::ExecuteCommand(&source->GetWindow()->scene, source, image);
     CyResultInt(args, handle);
 }

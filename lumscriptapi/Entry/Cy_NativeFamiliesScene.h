@@ -227,3 +227,39 @@ void CyNative_setEnableAccessibility(const Cy_NativeArgs& args);
 void CyNative_setAccessibilityType(const Cy_NativeArgs& args);
 
 }  // namespace lumrt
+
+namespace lumrt {
+
+// Plug-in element and plug-in object handles, images and tooltips (PluginNatives.cpp).
+void CyNative_createPluginElementHandle(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandleClassId(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandleMIMEType(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandleArchive(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandleCode(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandleCodebase(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandlePluginSrc(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandlePluginPage(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandleAdjustAlpha(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandleWindowed(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandlePopupstyle(const Cy_NativeArgs& args);
+void CyNative_createdPluginElementHandle(const Cy_NativeArgs& args);
+void CyNative_callPluginElementHandleInstall(const Cy_NativeArgs& args);
+void CyNative_getPluginElementHandleIsInstalled(const Cy_NativeArgs& args);
+void CyNative_isPluginElementHandleLoaded(const Cy_NativeArgs& args);
+void CyNative_getPluginElementHandleObject(const Cy_NativeArgs& args);
+void CyNative_callPluginElementHandleMethod(const Cy_NativeArgs& args);
+void CyNative_getPluginElementHandleAttribute(const Cy_NativeArgs& args);
+void CyNative_setPluginElementHandleAttribute(const Cy_NativeArgs& args);
+void CyNative_updatePluginElementHandlePosition(const Cy_NativeArgs& args);
+void CyNative_restorePluginElementHandleWindowFocus(const Cy_NativeArgs& args);
+void CyNative_getPluginObjectHandleAttribute(const Cy_NativeArgs& args);
+void CyNative_setPluginObjectHandleAttribute(const Cy_NativeArgs& args);
+void CyNative_callPluginObjectHandleMethod(const Cy_NativeArgs& args);
+void CyNative_callPluginObjectHandleScriptMethod(const Cy_NativeArgs& args);
+void CyNative_destroyPluginObjectHandle(const Cy_NativeArgs& args);
+void CyNative_loadImageURL(const Cy_NativeArgs& args);
+void CyNative_loadImageBase64(const Cy_NativeArgs& args);
+void CyNative_showElementHandleTooltip(const Cy_NativeArgs& args);
+void CyNative_hideElementHandleTooltip(const Cy_NativeArgs& args);
+
+}  // namespace lumrt

@@ -138,11 +138,14 @@ TEST_F(CatalogueTest, WithoutAnApplicationEveryNativeGivesItsNeutralResult)
     const int32_t elements = Cy_ElementHandleManager::s_ElementHandleMap.Count();
     const int32_t windows = Cy_WindowHandleManager::s_WindowHandleMap.Count();
     // Windows are made without an application too (and a modal one would
-    // wait for its own end): the window tests call these, the process
-    // tests the two that start something and the system tests those that
-    // describe the machine.
+    // wait for its own end): the window tests call these, the plug-in
+    // tests the plug-in element's creation, the process tests the two that
+    // start something and the system tests those that describe the
+    // machine.
     const std::set<std::string> actWithoutApplication{"__createWindowHandle", "__createModalWindowHandle",
                                                       "__createModalAsyncWindowHandle", "__createPopupWindowHandle",
+                                                      // It makes a node from no arguments at all.
+                                                      "__createPluginElementHandle",
                                                       // They would open or start "undefined".
                                                       "__execShell", "__execLumetra",
                                                       // They answer what the machine is.
