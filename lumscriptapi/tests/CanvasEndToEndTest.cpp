@@ -4,7 +4,8 @@
 // natives, the updates queued by each drawing call painted by the
 // pre-render thread and presented. The picture must equal
 // tests/endtoend/canvas.png (LUMSCRIPTAPI_E2E_UPDATE writes it anew), on
-// the headless back end and on GTK under an X display alike.
+// the headless back end and on GTK under an X display alike. A second form
+// puts every family together (tests/endtoend/families.png).
 #include "WindowPicture.h"
 
 #include "platform/image/PngWrite.h"
@@ -106,6 +107,84 @@ TEST_F(CanvasEndToEndTest, ACanvasDrawnByScriptShowsAsItsPicture)
     std::ofstream(out, std::ios::binary) << png;
     std::printf("shown: %s\n", out.c_str());
     const std::string reference = std::string(LUMSCRIPTAPI_TEST_DATA) + "/../endtoend/canvas.png";
+    if (std::getenv("LUMSCRIPTAPI_E2E_UPDATE"))
+        std::ofstream(reference, std::ios::binary) << png;
+    EXPECT_TRUE(ReadFile(reference) == png) << "differs from " << reference;
+    EXPECT_EQ("true", Js("lumetra.__closeWindowHandle(" + w + ")"));
+    Pump();
+    form.clear();
+}
+
+// Every family on one form: the chart on a canvas, a table of coloured
+// cells, an input with a selection, a tooltip shown, hit tests, and the
+// form's control saved as PNG by script beside the window's picture.
+const char* kFamilies = R"(
+var L = lumetra;
+var w = L.__createWindowHandle(0, {name: 'families'}, 0, 0, 0, 400, 300, 0, false, true, false);
+var eForm = {n: 'form'}, eCell = {n: 'cell'};
+var form = L.__createControlElementHandle(eForm, w, 0, 0, 400, 300);
+L.__appendElementHandle(0, form);
+L.__setElementHandleBackgroundColor(form, 0xFFFFFFFF);
+var c = L.__createCanvasElementHandle({}, w, 10, 10, 180, 130);
+L.__appendElementHandle(form, c);
+for (var i = 0; i < 4; ++i) {
+  L.__setCanvasElementHandleFillColor(c, [0x3366CCFF, 0xCC3333FF, 0x339933FF, 0xCC9933FF][i]);
+  L.__fillCanvasElementHandleRect(c, 15 + i * 40, 120, 30, -[60, 100, 40, 80][i]);
+}
+L.__setCanvasElementHandleStrokeColor(c, 0x222222FF);
+L.__plotCanvasElementHandleBeginPath(c);
+L.__plotCanvasElementHandleMoveToPath(c, 10, 5);
+L.__plotCanvasElementHandleLineToPath(c, 10, 120);
+L.__plotCanvasElementHandleLineToPath(c, 175, 120);
+L.__strokeCanvasElementHandlePath(c);
+var t = L.__createTableElementHandle({}, w, 210, 10, 180, 130);
+L.__appendElementHandle(form, t);
+L.__insertTableElementHandleRow(t, 0, 40); L.__insertTableElementHandleRow(t, 1, 40); L.__insertTableElementHandleRow(t, 2, 40);
+L.__insertTableElementHandleCol(t, 0, 60); L.__insertTableElementHandleCol(t, 1, 60); L.__insertTableElementHandleCol(t, 2, 60);
+var cells = [];
+for (var r = 0; r < 3; ++r)
+  for (var k = 0; k < 3; ++k) {
+    if (r == 1 && k == 2) continue;
+    var cell = L.__insertTableElementHandleCell(t, r, k, 1, r == 1 && k == 1 ? 2 : 1);
+    cells.push(cell);
+    L.__setElementHandleBackgroundColor(cell, (r + k) % 2 ? 0xDDE6F4FF : 0x99B3DDFF);
+  }
+L.__attachTableElementHandleCellElement(cells[0], eCell);
+var input = L.__createInputElementHandle({}, w, 10, 160, 250, 30);
+L.__appendElementHandle(form, input);
+L.__setElementHandleFont(input, 'DejaVu Sans', 12);
+L.__setElementHandleValue(input, 'Quarterly figures', true);
+L.__setElementHandleFocus(input);
+L.__setInputElementHandleSetSelect(input, 0, 9);
+L.__setElementHandleToolTip(form, 'Figures by quarter');
+L.__refreshDirtyRect(w);
+w)";
+
+TEST_F(CanvasEndToEndTest, EveryFamilyOnOneFormShowsAsItsPicture)
+{
+    const std::string w = form = Js(kFamilies);
+    ASSERT_NE("undefined", w);
+    Cy_Window* window = Cy_WindowHandleManager::Find(std::stoi(w));
+    ASSERT_NE(nullptr, window);
+    const plat::WindowPixels shown =
+        testapi::ShownPicture(window->hwnd, 400, 300, [&] { Drain(std::stoi(form)); });
+    ASSERT_EQ(400, shown.width);
+    EXPECT_EQ("0,9", Js("String(lumetra.__getInputElementHandleSelectionRange(input))"));
+    EXPECT_EQ("true", Js("lumetra.__checkActiveElement(input)"));
+    EXPECT_EQ("true", Js("lumetra.__showElementHandleTooltip(cells[0], 220, 20)"));
+    EXPECT_EQ("true", Js("lumetra.__HitTestByPoint(form, 5, 250) === eForm"));
+    EXPECT_EQ("form", Js("lumetra.__HitTestByRect(form, 0, 0, 400, 300, 0).map(e => e && e.n).filter(n => n).join()"));
+    const std::string saved = ::testing::TempDir() + "lumscriptapi_families_saved_" +
+                              plat::CurrentWindowBackend().Name() + ".png";
+    Js("lumetra.__saveToImageFile(form, '" + saved + "', 'PNG')");
+    EXPECT_EQ("\x89PNG", ReadFile(saved).substr(0, 4));
+    std::printf("saved: %s\n", saved.c_str());
+    const std::string png = plat::EncodePng(shown.bgra.data(), 400, 300, 400 * 4, plat::PixelOrder::BGRA, false);
+    const std::string out =
+        ::testing::TempDir() + "lumscriptapi_families_" + plat::CurrentWindowBackend().Name() + ".png";
+    std::ofstream(out, std::ios::binary) << png;
+    std::printf("shown: %s\n", out.c_str());
+    const std::string reference = std::string(LUMSCRIPTAPI_TEST_DATA) + "/../endtoend/families.png";
     if (std::getenv("LUMSCRIPTAPI_E2E_UPDATE"))
         std::ofstream(reference, std::ios::binary) << png;
     EXPECT_TRUE(ReadFile(reference) == png) << "differs from " << reference;
