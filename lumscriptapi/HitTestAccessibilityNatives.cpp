@@ -93,11 +93,11 @@ int32_t LeadingInt(const Cy_XString& text)
     return int32_t(negative ? -value : std::min<int64_t>(value, INT32_MAX));
 }
 
-// The value after a prefix found in piece: past the prefix and one
+// The value after a prefix found in an option: past the prefix and one
 // separator character.
-Cy_XString After(const Cy_XString& piece, int32_t at, int32_t prefixLength)
+Cy_XString After(const Cy_XString& option, int32_t at, int32_t prefixLength)
 {
-    return piece.Mid(at + prefixLength + 1);
+    return option.Mid(at + prefixLength + 1);
 }
 
 struct ImageOptions {
@@ -107,8 +107,8 @@ struct ImageOptions {
     int32_t ydpi = -1;
 };
 
-// The option pieces: a quality or a compression first, then the two
-// resolutions. False when no piece was usable.
+// The options: a quality or a compression first, then the two
+// resolutions. False when no option was usable.
 bool ParseImageOptions(const Cy_XString& text, ImageOptions& out)
 {
     static const Cy_KeywordRow kCompressions[] = {
@@ -120,12 +120,12 @@ bool ParseImageOptions(const Cy_XString& text, ImageOptions& out)
         int32_t end = text.Find(u';', start);
         if (end < 0)
             end = text.GetLength();
-        const Cy_XString piece = text.Mid(start, end - start);
+        const Cy_XString option = text.Mid(start, end - start);
         start = end + 1;
         if (phase == 0) {
-            const int32_t at = piece.FindNoCase(u"Compress");
+            const int32_t at = option.FindNoCase(u"Compress");
             if (at >= 0) {
-                const Cy_XString value = After(piece, at, 8);
+                const Cy_XString value = After(option, at, 8);
                 const int32_t code = CyKeywordCode(kCompressionSet, value);
                 if (code >= 0)
                     out.compression = code;
@@ -133,18 +133,18 @@ bool ParseImageOptions(const Cy_XString& text, ImageOptions& out)
                     out.quality = LeadingInt(value);
                 phase = 1;
             } else {
-                out.quality = LeadingInt(piece);
+                out.quality = LeadingInt(option);
                 if (out.quality >= 0 && out.quality <= 100)
                     phase = 1;
             }
         } else if (!haveX) {
-            if (const int32_t at = piece.FindNoCase(u"ResolutionX"); at >= 0) {
-                out.xdpi = LeadingInt(After(piece, at, 11));
+            if (const int32_t at = option.FindNoCase(u"ResolutionX"); at >= 0) {
+                out.xdpi = LeadingInt(After(option, at, 11));
                 haveX = true;
             }
         } else if (!haveY) {
-            if (const int32_t at = piece.FindNoCase(u"ResolutionY"); at >= 0) {
-                out.ydpi = LeadingInt(After(piece, at, 11));
+            if (const int32_t at = option.FindNoCase(u"ResolutionY"); at >= 0) {
+                out.ydpi = LeadingInt(After(option, at, 11));
                 haveY = true;
             }
         }

@@ -13,6 +13,8 @@
 #include "lumscriptapi/Entry/Cy_NativeFamiliesScene.h"
 #include "lumscriptapi/Keywords/Cy_KeywordTable.h"
 
+#include "lumengine/graphics/font/Cy_VGFontInfo.h"
+#include "lumengine/graphics/painter/Cy_Painter.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
 #include "lumv8base/io/Cy_Buffer.h"
@@ -143,6 +145,39 @@ void CyNative_base64Decode(const Cy_NativeArgs& args)
     if (bytes.DecodeBase64(text.GetString(), text.GetLength()) == 0 && !bytes.IsEmpty())
         decoded.SetUtf8(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength());
     CyResultText(args, decoded);
+}
+
+// The text laid out in the font of arguments 1-7, wrapped as [8] says
+// within the width [9]: [width, height].
+void CyNative_getTextSize(const Cy_NativeArgs& args)
+{
+    v8::Isolate* isolate = args.GetIsolate();
+    const Cy_XString text = CyArgText(args, 0);
+    int32_t width = 0, height = 0;
+    if (!text.IsEmpty()) {
+        Cy_VGFontInfo font;
+        font.face = CyArgText(args, 1);
+        const int32_t size = CyArgInt(args, 2);
+        font.height = size > 0 ? Cy_VGFontInfo::GetFontHeight(size) : size;
+        static const uint32_t kStyleBits[] = {16, 1, 2, 8, 4};
+        for (int i = 0; i < 5; ++i)
+            if (args.Length() > 3 + i && CyArgFlag(args, 3 + i))
+                font.flags |= kStyleBits[i];
+        const Cy_XString wrap = CyArgText(args, 8);
+        unsigned flags = 0;
+        if (CyWcsICmp(wrap.GetString(), u"word") == 0 || CyWcsICmp(wrap.GetString(), u"char") == 0)
+            flags = 32;
+        else if (CyWcsICmp(wrap.GetString(), u"english") == 0)
+            flags = 64;
+        const int32_t limit = args.Length() >= 10 ? CyArgInt(args, 9) : 0;
+        const Cy_Rect bounds = limit < 0 ? Cy_Rect{limit, 0, 0, 0} : Cy_Rect{0, 0, limit, 0};
+        Cy_Rect extent{};
+        CyMeasureTextExtent(font, &bounds, &extent, text.GetString(), text.GetLength(), flags);
+        width = int32_t(int64_t(extent.right) - extent.left);
+        height = int32_t(int64_t(extent.bottom) - extent.top);
+    }
+    v8::Local<v8::Value> both[] = {v8::Integer::New(isolate, width), v8::Integer::New(isolate, height)};
+    args.GetReturnValue().Set(v8::Array::New(isolate, both, 2));
 }
 
 void CyNative_getImageSize(const Cy_NativeArgs& args)

@@ -378,7 +378,7 @@ const Cy_NativeBinding kSystemNatives[] = {
     {u"__unquoteStr", CyNative_unquoteStr},
     {u"__base64Encode", CyNative_base64Encode},
     {u"__base64Decode", CyNative_base64Decode},
-    {u"__getTextSize", CyNativeNoOp},
+    {u"__getTextSize", CyNative_getTextSize},
     {u"__getImageSize", CyNative_getImageSize},
     {u"__trace", CyNative_trace},
     {u"__writeTraceLog", CyNative_writeTraceLog},

@@ -187,6 +187,7 @@ void CyNative_quoteStr(const Cy_NativeArgs& args);
 void CyNative_unquoteStr(const Cy_NativeArgs& args);
 void CyNative_base64Encode(const Cy_NativeArgs& args);
 void CyNative_base64Decode(const Cy_NativeArgs& args);
+void CyNative_getTextSize(const Cy_NativeArgs& args);
 void CyNative_getImageSize(const Cy_NativeArgs& args);
 
 }  // namespace lumrt

@@ -146,8 +146,9 @@ TEST_F(CatalogueTest, WithoutAnApplicationEveryNativeGivesItsNeutralResult)
                                                       "__createModalAsyncWindowHandle", "__createPopupWindowHandle",
                                                       // It makes a node from no arguments at all.
                                                       "__createPluginElementHandle",
-                                                      // They would open or start "undefined".
-                                                      "__execShell", "__execLumetra",
+                                                      // They would open or start "undefined", or
+                                                      // measure it in the machine's fonts.
+                                                      "__execShell", "__execLumetra", "__getTextSize",
                                                       // They answer what the machine is.
                                                       "__getOSType", "__getOSVersion", "__getSystemLanguage",
                                                       "__getSystemType", "__getComputerName", "__getCPUArchitecture",

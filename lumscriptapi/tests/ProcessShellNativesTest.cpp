@@ -63,6 +63,24 @@ TEST_F(ProcessShellNativesTest, QuotingAndBase64)
     EXPECT_EQ("", Js("lumetra.__base64Decode('***')"));
 }
 
+TEST_F(ProcessShellNativesTest, TextSizesWrapAsAsked)
+{
+    EXPECT_EQ("0,0", Js("String(lumetra.__getTextSize('', 'DejaVu Sans', 12))"));
+    const std::string one = Js("String(lumetra.__getTextSize('alpha beta gamma', 'DejaVu Sans', 12))");
+    const std::string word =
+        Js("String(lumetra.__getTextSize('alpha beta gamma', 'DejaVu Sans', 12, 0, 0, 0, 0, 0, 'word', 60))");
+    EXPECT_EQ(word, Js("String(lumetra.__getTextSize('alpha beta gamma', 'DejaVu Sans', 12, 0, 0, 0, 0, 0, 'CHAR', 60))"));
+    const int oneWidth = std::stoi(one), oneHeight = std::stoi(one.substr(one.find(',') + 1));
+    const int wrapWidth = std::stoi(word), wrapHeight = std::stoi(word.substr(word.find(',') + 1));
+    EXPECT_GT(oneWidth, 60);
+    EXPECT_GT(oneHeight, 0);
+    EXPECT_LE(wrapWidth, 60);
+    EXPECT_GT(wrapHeight, oneHeight);
+    // Bold is wider than regular.
+    const std::string bold = Js("String(lumetra.__getTextSize('alpha beta gamma', 'DejaVu Sans', 12, 0, true))");
+    EXPECT_GT(std::stoi(bold), oneWidth);
+}
+
 TEST_F(ProcessShellNativesTest, TheImageSizeNeedsAUrl)
 {
     EXPECT_EQ("Invalid argument", Js("try { lumetra.__getImageSize(''); 'none' } catch (e) { e.message }"));
