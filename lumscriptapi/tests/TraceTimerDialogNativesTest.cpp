@@ -2,14 +2,20 @@
 // message boxes with their captions, icons and answers, flashing, timers
 // on the virtual clock, printing only controls, the global object's
 // properties, extension modules and the error message table without an
-// application, and the trace's doubled percent signs.
+// application, and the trace (with an application) doubling percent signs.
 #include "LumetraFixture.h"
 
 #include "lumengine/comm/Cy_Error.h"
+#include "lumengine/platform/Cy_PlatformGlobal.h"
+#include "lumv8base/script/Cy_ScriptContext.h"
 #include "lumscriptapi/Entry/Cy_NativeFamiliesScene.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinFlash.h"
+#include "platform/debug/DebugOutput.h"
+
+#include <mutex>
+#include <vector>
 
 namespace lumrt {
 namespace {
@@ -132,6 +138,75 @@ TEST_F(TraceTimerDialogNativesTest, ScriptGlobalsModulesAndMessages)
     EXPECT_EQ(Cy_XString(u"Broken: %1"), Cy_Error::GetMsg(Cy_XString(u"lumetra_test_code"), 0));
     EXPECT_EQ(Cy_XString(u"50%% of 100%%"), CyTraceText(Cy_XString(u"50% of 100%")));
     EXPECT_EQ(Cy_XString(u"plain"), CyTraceText(Cy_XString(u"plain")));
+}
+
+// An application found through the context's global object, as the
+// runtime's own contexts carry it; the trace's debugger lines caught.
+class TraceWithApplicationTest : public testapi::LumetraTest {
+protected:
+    // A context of its own whose global object holds the application, as
+    // the runtime's contexts do, with "lumetra" on it.
+    void SetUp() override
+    {
+        testapi::LumetraTest::SetUp();
+        v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
+        shape->SetInternalFieldCount(1);
+        ASSERT_EQ(0, own.CreateContext(nullptr, shape));
+        ASSERT_EQ(0, own.EnterContext());
+        v8::Local<v8::Value> globalObject = own.GetContext()->Global()->GetPrototype();
+        ASSERT_TRUE(globalObject->IsObject());
+        globalObject.As<v8::Object>()->SetInternalField(0, v8::External::New(isolate, &application));
+        lumetra = Cy_ObjectPtrT<Cy_JSObject>(
+            new Cy_JSObject(Cy_XString(u"lumetra"), Cy_ZorvGlobalObjectTemplate::_TemplatePtr.Get()));
+        ASSERT_EQ(0, lumetra->Setup(Cy_XString(u"lumetra"), own.GetGlobal()));
+        previous = plat::SetDebugSink([this](std::string_view utf8) {
+            std::lock_guard<std::mutex> hold(lock);
+            lines.emplace_back(utf8);
+        });
+    }
+    void TearDown() override
+    {
+        plat::SetDebugSink(previous);
+        if (lumetra) {
+            lumetra->TearDown();
+            lumetra.Reset();
+        }
+        own.ExitContext();
+        own.DestroyContext();
+        testapi::LumetraTest::TearDown();
+    }
+    std::vector<std::string> Lines()
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return lines;
+    }
+
+    Cy_PlatformGlobal application;
+    Cy_ScriptContext own;
+    Cy_ObjectPtrT<Cy_JSObject> lumetra;
+    plat::DebugSink previous;
+    std::mutex lock;
+    std::vector<std::string> lines;
+};
+
+TEST_F(TraceWithApplicationTest, PercentSignsAreDoubledAndLevelNamesMatchCase)
+{
+    application.m_currentScreenId = Cy_XString(u"S1");
+    ASSERT_EQ("S1", Js("String(lumetra.__getCurrentScreenID())"));
+    Js("lumetra.__trace('50% done')");
+    Js("lumetra.__trace('ERROR', 'upper %d')");
+    Js("lumetra.__trace('error', 'lower')");
+    Js("lumetra.__trace()");
+    const std::vector<std::string> got = Lines();
+    ASSERT_EQ(3u, got.size());
+    EXPECT_EQ("50%% done\n", got[0]);
+    EXPECT_EQ("upper %%d\n", got[1]);
+    EXPECT_EQ("undefined\n", got[2]);
+    // Without a start, "none" writes no file and the message still goes.
+    Js("lumetra.__writeTraceLog('as is 100%', 4, 'none')");
+    ASSERT_EQ(4u, Lines().size());
+    EXPECT_EQ("as is 100%\n", Lines()[3]);
+    EXPECT_TRUE(application.m_traceLogFile.IsEmpty());
 }
 
 }  // namespace
