@@ -8,13 +8,19 @@
 #include "lumengine/comm/Cy_Error.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumv8base/script/Cy_ScriptContext.h"
+#include "lumengine/platform/Cy_SystemUtil.h"
 #include "lumscriptapi/Entry/Cy_NativeFamiliesScene.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinFlash.h"
 #include "platform/debug/DebugOutput.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace lumrt {
@@ -207,6 +213,54 @@ TEST_F(TraceWithApplicationTest, PercentSignsAreDoubledAndLevelNamesMatchCase)
     ASSERT_EQ(4u, Lines().size());
     EXPECT_EQ("as is 100%\n", Lines()[3]);
     EXPECT_TRUE(application.m_traceLogFile.IsEmpty());
+}
+
+// The log file of an application whose settings live in a folder of the
+// test's own.
+TEST_F(TraceWithApplicationTest, TraceLogModes)
+{
+    const std::string data = ::testing::TempDir() + "lumscriptapi_tracelog_" + std::to_string(getpid());
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    Cy_SystemUtil::ForgetFolders();
+    application.m_appDefUrl = Cy_XString(u"http://h/app/app.jadl");
+    const auto read = [&]() {
+        std::ifstream in(application.m_traceLogFile.ToUtf8String());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    Js("lumetra.__writeTraceLog('first line', 4, 'none')");
+    EXPECT_TRUE(application.m_traceLogFile.IsEmpty());
+    Js("lumetra.__writeTraceLog('one', 4, 'new')");
+    const Cy_XString path = application.m_traceLogFile;
+    ASSERT_FALSE(path.IsEmpty());
+    Js("lumetra.__writeTraceLog('two', 4, 'new')");
+    EXPECT_EQ(path, application.m_traceLogFile);
+    const std::string both = read();
+    EXPECT_EQ(1u, count(both, "one"));
+    EXPECT_EQ(1u, count(both, "two"));
+    EXPECT_EQ(0u, count(both, "first line"));
+    // Deleting forgets the file and removes it.
+    Js("lumetra.__deleteTraceLogFile()");
+    EXPECT_TRUE(application.m_traceLogFile.IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(path.ToUtf8String()));
+    Js("lumetra.__writeTraceLog('three', 4, 'append')");
+    EXPECT_FALSE(application.m_traceLogFile.IsEmpty());
+    EXPECT_EQ(1u, count(read(), "three"));
+    std::filesystem::remove_all(data);
+    if (before)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    Cy_SystemUtil::ForgetFolders();
 }
 
 }  // namespace
