@@ -8,6 +8,7 @@
 // the script thread; the table has no lock.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/platform/Cy_HandleMapT.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ struct PLUGINOBJECT {
     int32_t kind;
 };
 
-class Cy_PluginObjectHandleManager {
+class LUMRT_API Cy_PluginObjectHandleManager {
 public:
     static Cy_PluginObjectHandleManager* GetManager();
 

@@ -9,13 +9,14 @@
 // other kind answers undefined.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/embedding/Cy_PluginObjectHandleManager.h"
 
 #include <v8.h>
 
 namespace lumrt {
 
-class Cy_PluginObjectWrapper {
+class LUMRT_API Cy_PluginObjectWrapper {
 public:
     // Releases the object; its pointer becomes null.
     static void Destroy(PLUGINOBJECT* record);

@@ -10,6 +10,7 @@
 // unload is dropped instead of reaching freed memory.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
 #include "lumengine/window/Cy_EventHandler.h"
 #include "lumengine/window/Cy_ScriptFunction.h"
@@ -47,7 +48,7 @@ struct Cy_WrapperParam {
     VARIANT value {};
 };
 
-class Cy_WrapperObject : public Cy_Object {
+class LUMRT_API Cy_WrapperObject : public Cy_Object {
 public:
     Cy_WrapperObject();
     ~Cy_WrapperObject() override;

@@ -138,9 +138,24 @@ TEST_F(CatalogueTest, WithoutAnApplicationEveryNativeGivesItsNeutralResult)
     const int32_t elements = Cy_ElementHandleManager::s_ElementHandleMap.Count();
     const int32_t windows = Cy_WindowHandleManager::s_WindowHandleMap.Count();
     // Windows are made without an application too (and a modal one would
-    // wait for its own end): the window tests call these.
+    // wait for its own end): the window tests call these, the plug-in
+    // tests the plug-in element's creation, the process tests the two that
+    // start something and the system tests those that describe the
+    // machine.
     const std::set<std::string> actWithoutApplication{"__createWindowHandle", "__createModalWindowHandle",
-                                                      "__createModalAsyncWindowHandle", "__createPopupWindowHandle"};
+                                                      "__createModalAsyncWindowHandle", "__createPopupWindowHandle",
+                                                      // It makes a node from no arguments at all.
+                                                      "__createPluginElementHandle",
+                                                      // They would open or start "undefined", or
+                                                      // measure it in the machine's fonts.
+                                                      "__execShell", "__execLumetra", "__getTextSize",
+                                                      // They answer what the machine is.
+                                                      "__getOSType", "__getOSVersion", "__getSystemLanguage",
+                                                      "__getSystemType", "__getComputerName", "__getCPUArchitecture",
+                                                      "__getCPUCount", "__getCPUType", "__getLoginUser",
+                                                      "__getMonitorCount", "__getScreenWidth", "__getScreenHeight",
+                                                      "__getScreenRect", "__getScreenAvailWidth",
+                                                      "__getScreenAvailHeight"};
     for (const NativeRow& row : rows) {
         if (actWithoutApplication.count(row.name))
             continue;

@@ -22,6 +22,7 @@
 //      a region replaced while no stack entry holds it is released then.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/graphics/bands/Cy_VGRegion.h"
 #include "lumengine/graphics/font/Cy_VGFontFace.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
@@ -423,5 +424,11 @@ private:
         RenderScanlinesHatch(rasterizer, hatch);
     }
 };
+
+// The laid-out extent of text measured by a painter bound to no window:
+// GetTextExtent with no spacing and tabs of 8 (the script module's text
+// size).
+LUMRT_API void CyMeasureTextExtent(const Cy_VGFontInfo& font, const Cy_Rect* wrap, Cy_Rect* out,
+                                   const char16_t* text, int length, unsigned flags);
 
 }  // namespace lumrt

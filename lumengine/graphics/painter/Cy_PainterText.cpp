@@ -487,4 +487,11 @@ int Cy_Painter::GetTextLineHeight(const Cy_VGFontInfo& font, double* height, dou
     return 1;
 }
 
+void CyMeasureTextExtent(const Cy_VGFontInfo& font, const Cy_Rect* wrap, Cy_Rect* out, const char16_t* text,
+                         int length, unsigned flags)
+{
+    Cy_Painter painter;
+    painter.GetTextExtent(font, wrap, out, text, length, flags, 0, 8);
+}
+
 }  // namespace lumrt
