@@ -28,6 +28,7 @@
 #include "lumengine/window/Cy_Window.h"
 
 #include <new>
+#include <utility>
 
 namespace lumrt {
 
@@ -96,18 +97,27 @@ void Post(Cy_SGCommand* command)
 // that its parent or the holder of unlinked nodes holds, so a node never
 // appended would stay allocated for good. This runs behind every command
 // queued before it (an append of the node among them) and, when nothing
-// holds the node by then, frees it itself.
+// holds the node by then, frees it itself. Dropped unrun (its window
+// closing, or refused), it still frees a node nothing holds: the scene's
+// teardown frees only the nodes of its tree. A window drops its queued
+// commands before it lets its scene go, so the node is still there.
 class Cy_SGCMD_DestroyElementNode : public Cy_SGNodeCommand {
 public:
     Cy_SGCMD_DestroyElementNode(Cy_SceneGraph* graph, Cy_SGNode* parent, Cy_SGNode* child)
         : Cy_SGNodeCommand(graph, parent), m_child(child)
     {
     }
+    ~Cy_SGCMD_DestroyElementNode() override
+    {
+        if (m_child && !m_child->GetParent())
+            m_child->Destroy();
+    }
     int Execute() override
     {
-        if (m_child->GetParent())
-            return Finish(Cy_SGCMD_DelNode::ExecuteCommand(m_graph, m_node, m_child));
-        m_child->Destroy();
+        Cy_SGNode* child = std::exchange(m_child, nullptr);
+        if (child->GetParent())
+            return Finish(Cy_SGCMD_DelNode::ExecuteCommand(m_graph, m_node, child));
+        child->Destroy();
         return Finish(0);
     }
 
@@ -297,7 +307,7 @@ void CyNative_destroyElementHandle(const Cy_NativeArgs& args)
     auto* command = new (std::nothrow) Cy_SGCMD_DestroyElementNode(graph, parent, child);
     if (command && Cy_SGCommand::RequestToPreRander(command) != 0) {
         // A closing window refuses it: the window's teardown frees what
-        // its scene holds.
+        // its scene holds, the command a node nothing holds.
         delete command;
     }
     CyResultFlag(args, true);

@@ -254,10 +254,12 @@ int Cy_Window::ShowTooltipWnd(Cy_SGNode* node, int, int)
     if (IsWindowVisible(tooltipWindow->hwnd) && type != 2)
         return 1;
     tooltipWindow->SetTooltipText(owner->GetTooltipText());
-    const int shown = tooltipWindow->ShowTooltip(at.x, at.y, 0, type);
+    tooltipWindow->ShowTooltip(at.x, at.y, 0, type);
     tooltipVisible = 1;
     ::SetTimer(hwnd, kTimerTooltipHide, kTooltipHideMs, nullptr);
-    return shown;
+    // The show's own answer tells whether the window was visible before,
+    // which would make every first show read as a failure to the script.
+    return IsWindowVisible(tooltipWindow->hwnd) ? 1 : 0;
 }
 
 int Cy_Window::HideTooltipWnd(HWND)

@@ -90,6 +90,7 @@ TEST(TwoEngines, SameNamedClassesResolveInTheirOwnLibrary)
     EXPECT_TRUE(EndsWith(FileDefining("_ZN11Cy_Gradient6AddPegEf11Cy_Colorref"), "/liblumcore.so"));
     EXPECT_TRUE(EndsWith(FileDefining("_ZN5lumrt11Cy_Gradient6AddPegEdNS_11Cy_ColorrefE"), "/liblumengine.so"));
     EXPECT_TRUE(EndsWith(FileDefining("_ZN11Cy_RawImage6CreateEiiij"), "/liblumcore.so"));
+    EXPECT_TRUE(EndsWith(FileDefining("_ZN5lumrt11Cy_RawImage6CreateEiiij"), "/liblumengine.so"));
 
     // Kept inside the runtime's library: defined there (so the names are
     // right) yet invisible to the program and to the native engine.
@@ -99,7 +100,6 @@ TEST(TwoEngines, SameNamedClassesResolveInTheirOwnLibrary)
     ASSERT_NE(handle, nullptr);
     const std::vector<std::string> defined = AllDefinedSymbols(engine);
     const char* hidden[] = {
-        "_ZN5lumrt11Cy_RawImage6CreateEiiij",
         "_ZN5lumrt24Cy_VGRasterizer_Scanline11PrepareScanEv",
         "_ZN5lumrt15Cy_VGRenderCore15RenderScanlinesERNS_15Cy_VGRasterizerERKNS_11Cy_ColorrefE",
     };

@@ -359,12 +359,12 @@ TEST_F(Cy_WindowInputTest, HoverAndTooltipTimersRunOnTheVirtualClock)
 
     // The tooltip window, made on first use, shows the text at the
     // control's corner (type 1) and hides 5000 ms after it showed; the
-    // answer is the show's, so 0 for a window that was hidden.
+    // answer is 1 once it shows, also for a window that was hidden.
     a->SetTooltip(Cy_XString(), 0);
     EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 0);  // no tooltip text
     EXPECT_EQ(window->tooltipWindow, nullptr);
     a->SetTooltip(Cy_XString(u"tip"), 1);
-    EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 0);
+    EXPECT_EQ(window->ShowTooltipWnd(a, 0, 0), 1);
     EXPECT_EQ(window->tooltipVisible, 1);
     ASSERT_NE(window->tooltipWindow, nullptr);
     HWND tip = window->tooltipWindow->hwnd;
