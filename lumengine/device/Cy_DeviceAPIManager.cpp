@@ -54,7 +54,7 @@ int Cy_DeviceAPIManager::Request(Cy_DeviceAPICommand* command)
 {
     if (!command)
         return 0;
-    if (m_sync.load()) {
+    if (m_sync.load() && !command->IgnoresSync()) {
         command->Execute(1);
         return 0;
     }

@@ -28,6 +28,10 @@ public:
 
     virtual int Execute(int sync) = 0;
     virtual int CmdType() { return 0; }
+    // A command that always goes to the device-API thread, even while the
+    // synchronous flag is set (the file dialog, whose modal loop must not
+    // hold the native that opened it).
+    virtual bool IgnoresSync() const { return false; }
 
     // The application's platform window, which receives the result.
     Cy_Window* m_targetWindow = nullptr;
