@@ -7,6 +7,7 @@
 #include "lumv8base/io/Cy_Dir.h"
 #include "platform/codepage/CodePage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lumrt {
@@ -191,8 +192,19 @@ int Cy_VirtualFile::Read(int32_t length, const Cy_XString& charset, Cy_Buffer& o
         SetError(kErrIO);
         return -1;
     }
-    std::string bytes(static_cast<size_t>(want > 0 ? want : 0), '\0');
-    size_t got = 0;
+    // Bytes a line read took ahead come first: they are the file's next.
+    std::string bytes = m_carry.substr(m_carryStart);
+    m_carry.clear();
+    m_carryStart = 0;
+    if (length > 0 && bytes.size() > static_cast<size_t>(length)) {
+        m_carry = bytes.substr(static_cast<size_t>(length));
+        bytes.resize(static_cast<size_t>(length));
+        want = 0;
+    } else if (length > 0) {
+        want = std::min<int64_t>(want, length - static_cast<int64_t>(bytes.size()));
+    }
+    size_t got = bytes.size();
+    bytes.resize(got + static_cast<size_t>(want > 0 ? want : 0));
     while (got < bytes.size()) {
         const int32_t n = m_file.Read(bytes.data() + got, static_cast<int32_t>(bytes.size() - got));
         if (n <= 0)

@@ -67,6 +67,7 @@ public:
     // The row index, or -1 (nothing stored) for a code not in the table.
     int SetError(int code);
     int GetCodePage() const { return m_codePage; }
+    int IsBinary() const { return m_binary; }
 
     // Aliases expanded through host and a relative path taken below the
     // documents folder; the text before links are resolved.

@@ -27,7 +27,8 @@ public:
     int CheckFileAccess(const Cy_XString& resolvedPath) override
     {
         checked = resolvedPath.ToUtf8String();
-        return checked.rfind(allowed, 0) == 0 ? 0 : -1;
+        const bool folderItself = checked + "/" == allowed;
+        return folderItself || checked.rfind(allowed, 0) == 0 ? 0 : -1;
     }
     std::string allowed;
     std::string checked;
