@@ -5,6 +5,7 @@
 #include "lumengine/device/Cy_DeviceAPIResult.h"
 #include "lumengine/device/commands/Cy_DCMD_FileDialog.h"
 #include "lumengine/device/file/Cy_FileDialog.h"
+#include "lumengine/device/file/Cy_FileTransfer.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
@@ -112,6 +113,7 @@ protected:
 
 TEST_F(FileDialogCommand, ChoicesBecomeRecords)
 {
+    const size_t shownBefore = plat::headless::FileDialogsShown().size();
     dialog->SetFilter(u"Text(*.txt;*.log)|*.txt;*.log|");
     plat::headless::AnswerFileDialog({u"/tmp/notes"});
     RunDialog(Cy_FileDialog::kSave, u"notes");
@@ -134,12 +136,60 @@ TEST_F(FileDialogCommand, ChoicesBecomeRecords)
     ASSERT_EQ(window->records[2]->files.size(), 1u);
     EXPECT_EQ(window->records[2]->files[0].fullpath, Cy_XString(u"/tmp/one.txt"));
 
-    const auto shown = plat::headless::FileDialogsShown();
+    auto shown = plat::headless::FileDialogsShown();
+    shown.erase(shown.begin(), shown.begin() + static_cast<long>(shownBefore));
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].title, u"Pick");
     EXPECT_EQ(shown[0].name, u"notes");
     ASSERT_EQ(shown[0].filters.size(), 1u);
     EXPECT_EQ(shown[0].filters[0].second, u"*.txt;*.log");
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+TEST(Cy_FileTransfer, UploadChoicesAndDownloadQuestion)
+{
+    plat::headless::Reset();
+    const size_t before = plat::headless::FileDialogsShown().size();
+    Cy_ObjectPtrT<Cy_FileUpload> upload(new Cy_FileUpload(u"up"));
+    Cy_ObjectPtrT<Cy_FileUploadItem> item(new Cy_FileUploadItem(u"files"));
+    plat::headless::AnswerFileDialog({u"/tmp/a.txt", u"/tmp/b.txt"});
+    EXPECT_EQ(upload->FindClick(*item, 1), 0);
+    ASSERT_EQ(item->m_files.size(), 2u);
+    // A cancel keeps what was chosen before.
+    plat::headless::CancelFileDialog();
+    EXPECT_EQ(upload->FindClick(*item, 0), -1);
+    ASSERT_EQ(item->m_files.size(), 2u);
+    Cy_XString path;
+    item->m_files[1]->GetFullPath(path);
+    EXPECT_EQ(path, Cy_XString(u"/tmp/b.txt"));
+    plat::headless::AnswerFileDialog({u"/tmp/c.txt"});
+    EXPECT_EQ(upload->FindClick(*item, 0), 0);
+    EXPECT_EQ(item->m_files.size(), 1u);
+
+    // The download asks with its own filter first; without a platform
+    // global nothing is loaded.
+    Cy_ObjectPtrT<Cy_FileDownload> download(new Cy_FileDownload);
+    plat::headless::AnswerFileDialog({u"/tmp/x"});
+    EXPECT_EQ(download->Download(nullptr, u"http://127.0.0.1/x.pdf", u"x.pdf"), nullptr);
+    plat::headless::CancelFileDialog();
+    EXPECT_EQ(download->Download(nullptr, u"http://127.0.0.1/y", u"y"), nullptr);
+    auto shown = plat::headless::FileDialogsShown();
+    shown.erase(shown.begin(), shown.begin() + static_cast<long>(before));
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0].kind, plat::FileDialogKind::kOpenMultiple);
+    EXPECT_EQ(shown[3].title, u"FileSave");
+    EXPECT_EQ(shown[3].name, u"x.pdf");
+    ASSERT_EQ(shown[3].filters.size(), 2u);
+    EXPECT_EQ(shown[3].filters[0].first, u"pdf(*.pdf)");
+    EXPECT_EQ(shown[3].filters[0].second, u"*.pdf");
+    ASSERT_EQ(shown[4].filters.size(), 1u);
+    EXPECT_EQ(shown[4].filters[0].second, u"*.*");
+    plat::headless::Reset();
 }
 
 }  // namespace
