@@ -5,6 +5,7 @@
 // native returns.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/device/Cy_DeviceObject.h"
 #include "lumengine/platform/Cy_LockQueueT.h"
 #include "lumv8base/core/Cy_SingleEvent.h"
@@ -59,7 +60,7 @@ public:
     int Pop(T*& command) override { return Cy_LockQueueT<T>::Pop(command); }
 };
 
-class Cy_DeviceAPIManager {
+class LUMRT_API Cy_DeviceAPIManager {
 public:
     static Cy_DeviceAPIManager& GetManager();
 

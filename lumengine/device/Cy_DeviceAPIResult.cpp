@@ -9,6 +9,7 @@
 #include "lumengine/window/Cy_WndMsgParam.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
+#include "platform/window/WinUser.h"
 
 #include <v8.h>
 
@@ -24,6 +25,33 @@ int CyDeliverDeviceResult(Cy_Window* window, Cy_DeviceObject* target, Cy_Deveice
     const Cy_WndMsgParam second = Cy_WndMsgParam::Object(record);
     return sync ? window->SendWindowMessage(Cy_Window::kMsgDataResult, first, second)
                 : window->PostWindowMessage(Cy_Window::kMsgDataResult, first, second);
+}
+
+int CyRunOnWindowThread(Cy_Window* window, const std::function<void()>& work)
+{
+    if (!window || !window->hwnd)
+        return -1;
+    if (GetWindowThreadProcessId(window->hwnd, nullptr) == GetCurrentThreadId()) {
+        work();
+        return 0;
+    }
+    struct Run : Cy_WndMsgTarget {
+        const std::function<void()>* work = nullptr;
+        bool ran = false;
+        int WindowMessageProc(unsigned int, Cy_WndMsgParam, Cy_WndMsgParam) override
+        {
+            (*work)();
+            ran = true;
+            return 0;
+        }
+    };
+    Cy_ObjectPtrT<Run> run(new Run);
+    if (!run)
+        return -1;
+    run->work = &work;
+    if (window->SendWindowMessage(0, {}, {}, run.Get()) != 0 || !run->ran)
+        return -1;
+    return 0;
 }
 
 int CyDispatchDeviceResult(const Cy_WndMsgParam& p1, const Cy_WndMsgParam& p2)

@@ -5,7 +5,10 @@
 // kind on the UI and script thread.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/device/Cy_DeviceAPIEventInfo.h"
+
+#include <functional>
 
 namespace lumrt {
 
@@ -21,6 +24,11 @@ int CyDeliverDeviceResult(Cy_Window* window, Cy_DeviceObject* target, Cy_Deveice
 // The platform window's part for code 0x702: calls the dispatcher of the
 // record's object kind when both the target and the record are there.
 int CyDispatchDeviceResult(const Cy_WndMsgParam& p1, const Cy_WndMsgParam& p2);
+
+// Runs work on window's thread: at once when that is the calling thread,
+// else through a message the caller waits on. 0, or -1 when the window
+// could not take it (work did not run).
+LUMRT_API int CyRunOnWindowThread(Cy_Window* window, const std::function<void()>& work);
 
 // The dispatchers, each the script call of one object kind's record; the
 // callback's answer as an integer (0 when nothing was called).

@@ -9,6 +9,7 @@
 // trusted name elsewhere.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumv8base/text/Cy_XString.h"
 
 namespace lumrt {
@@ -25,10 +26,10 @@ public:
 
 // The absolute path resolved as above; 0, or -1 for an empty or relative
 // path (out empty).
-int CyResolveDevicePath(const Cy_XString& path, Cy_XString& out);
+LUMRT_API int CyResolveDevicePath(const Cy_XString& path, Cy_XString& out);
 
 // Aliases expanded, resolved and checked through host (none: refused);
 // 0 with out the path to use, or -1.
-int CyCheckDevicePath(Cy_DeviceAccessHost* host, const Cy_XString& path, Cy_XString& out);
+LUMRT_API int CyCheckDevicePath(Cy_DeviceAccessHost* host, const Cy_XString& path, Cy_XString& out);
 
 }  // namespace lumrt

@@ -8,6 +8,7 @@
 // resetting a V8 handle where the isolate is not entered.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/window/Cy_ScriptFunction.h"
 #include "lumv8base/core/Cy_Object.h"
 
@@ -15,11 +16,11 @@
 
 namespace lumrt {
 
-class Cy_DeviceObject : public Cy_Object {
+class LUMRT_API Cy_DeviceObject : public Cy_Object {
 public:
     // Releases the script references with the object, where the native
     // engine kept them for ever.
-    void OnDestroy() override { ReleaseScriptReferences(); }
+    void OnDestroy() override;
 
     int set_async(int async)
     {
@@ -29,19 +30,8 @@ public:
     int get_async() const { return m_async.load(); }
 
     // Takes over the three handles (any may be null); earlier ones go.
-    void SetScriptReferences(Cy_ScriptFunction receiver, Cy_ScriptFunction success, Cy_ScriptFunction error)
-    {
-        ReleaseScriptReferences();
-        m_scriptObject = receiver;
-        m_successCallback = success;
-        m_errorCallback = error;
-    }
-    void ReleaseScriptReferences()
-    {
-        CyDisposeScriptFunction(m_scriptObject);
-        CyDisposeScriptFunction(m_successCallback);
-        CyDisposeScriptFunction(m_errorCallback);
-    }
+    void SetScriptReferences(Cy_ScriptFunction receiver, Cy_ScriptFunction success, Cy_ScriptFunction error);
+    void ReleaseScriptReferences();
 
     Cy_ScriptFunction m_scriptObject = nullptr;
     Cy_ScriptFunction m_successCallback = nullptr;

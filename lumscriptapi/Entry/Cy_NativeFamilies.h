@@ -45,4 +45,34 @@ void CyNative_convertDatasetBINToSSV(const Cy_NativeArgs& args);
 void CyNative_convertStreamSSVToBIN(const Cy_NativeArgs& args);
 void CyNative_convertStreamBINToSSV(const Cy_NativeArgs& args);
 
+// Local database (LiteDBNatives.cpp).
+void CyNative_createLiteDBConnectionObject(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandleBusyTimeOut(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandleDataSource(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandleOpenFlag(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandlePreConnect(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandleAsync(const Cy_NativeArgs& args);
+void CyNative_beginLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_closeLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_commitLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_isConnectedLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_openLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_rollbackLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_createLiteDBStatementObject(const Cy_NativeArgs& args);
+void CyNative_setLiteDBStatementHandleQuery(const Cy_NativeArgs& args);
+void CyNative_setLiteDBStatementHandlelDbConnection(const Cy_NativeArgs& args);
+void CyNative_initParamsLiteDBStatementHandle(const Cy_NativeArgs& args);
+void CyNative_addParamsLiteDBStatementHandle(const Cy_NativeArgs& args);
+void CyNative_setLiteDBStatementHandleParameter(const Cy_NativeArgs& args);
+void CyNative_setLiteDBStatementHandleAsync(const Cy_NativeArgs& args);
+void CyNative_closeLiteDBStatementHandle(const Cy_NativeArgs& args);
+void CyNative_executeQueryLiteDBStatementHandle(const Cy_NativeArgs& args);
+void CyNative_executeUpdateLiteDBStatementHandle(const Cy_NativeArgs& args);
+
+// The access host of the device objects the natives make for an
+// application (DeviceAccess.cpp); null without one.
+class Cy_DeviceAccessHost;
+class Cy_PlatformGlobal;
+Cy_DeviceAccessHost* CyDeviceAccessHost(Cy_PlatformGlobal* global);
+
 }  // namespace lumrt

@@ -4,33 +4,9 @@
 #include "lumengine/device/commands/Cy_DCMD_FileDialog.h"
 
 #include "lumengine/device/Cy_DeviceAPIResult.h"
-#include "platform/window/WinUser.h"
 
 namespace lumrt {
 namespace {
-
-// Runs the open operation where the window's messages are handled.
-class DialogRun : public Cy_WndMsgTarget {
-public:
-    explicit DialogRun(Cy_DCMD_FileDialog_Open& command, Cy_FileDialog& dialog) : m_command(command), m_dialog(dialog) {}
-    int WindowMessageProc(unsigned int, Cy_WndMsgParam, Cy_WndMsgParam) override
-    {
-        Run();
-        return 0;
-    }
-    void Run()
-    {
-        result = m_dialog.Open(m_command.m_title, m_command.m_type, m_command.m_initialPath, m_command.m_fileName,
-                               m_command.m_result);
-        ran = true;
-    }
-    int result = -1;
-    bool ran = false;
-
-private:
-    Cy_DCMD_FileDialog_Open& m_command;
-    Cy_FileDialog& m_dialog;
-};
 
 void AddEntry(Cy_FileDialogEventInfo& record, const Cy_ObjectPtrT<Cy_VirtualFile>& file)
 {
@@ -55,15 +31,10 @@ int Cy_DCMD_FileDialog_Open::Execute(int sync)
         return 0;
     }
     dialog->SetOwnerWnd(m_owner);
-    Cy_ObjectPtrT<DialogRun> run(new DialogRun(*this, *dialog));
-    if (run) {
-        if (window->hwnd && GetWindowThreadProcessId(window->hwnd, nullptr) == GetCurrentThreadId())
-            run->Run();
-        else
-            window->SendWindowMessage(0, {}, {}, run.Get());
-    }
+    int opened = -1;
+    CyRunOnWindowThread(window, [&] { opened = dialog->Open(m_title, m_type, m_initialPath, m_fileName, m_result); });
     Cy_FileDialogEventInfo* record = nullptr;
-    if (run && run->ran && run->result == 0) {
+    if (opened == 0) {
         record = new Cy_FileDialogEventInfo(dialog);
         if (record) {
             switch (m_result.kind) {

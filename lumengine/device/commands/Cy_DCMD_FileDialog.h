@@ -11,7 +11,7 @@
 
 namespace lumrt {
 
-class Cy_DCMD_FileDialog_Open : public Cy_DeviceAPICommand {
+class LUMRT_API Cy_DCMD_FileDialog_Open : public Cy_DeviceAPICommand {
 public:
     Cy_DCMD_FileDialog_Open(Cy_Window* window, Cy_FileDialog* dialog, const Cy_XString& title, int type,
                             const Cy_XString& initialPath, const Cy_XString& fileName, HWND owner)
@@ -20,7 +20,7 @@ public:
         m_targetWindow = window;
         m_targetObject = dialog;
     }
-    LUMRT_API int Execute(int sync) override;
+    int Execute(int sync) override;
     bool IgnoresSync() const override { return true; }
 
     Cy_XString m_title;

@@ -23,10 +23,10 @@ public:
 };
 
 #define LUM_LITEDB_COMMAND(Name)                                                                   \
-    class Cy_DCMD_##Name : public Cy_DCMD_LiteDB {                                                  \
+    class LUMRT_API Cy_DCMD_##Name : public Cy_DCMD_LiteDB {                                                  \
     public:                                                                                        \
         using Cy_DCMD_LiteDB::Cy_DCMD_LiteDB;                                                      \
-        LUMRT_API int Execute(int sync) override;                                                  \
+        int Execute(int sync) override;                                                            \
     };
 
 LUM_LITEDB_COMMAND(LiteDBConnection_Begin)
@@ -40,14 +40,14 @@ LUM_LITEDB_COMMAND(LiteDBStatement_Close)
 
 #undef LUM_LITEDB_COMMAND
 
-class Cy_DCMD_LiteDBConnection_Open : public Cy_DCMD_LiteDB {
+class LUMRT_API Cy_DCMD_LiteDBConnection_Open : public Cy_DCMD_LiteDB {
 public:
     Cy_DCMD_LiteDBConnection_Open(Cy_Window* window, Cy_DeviceObject* target, const Cy_XString& datasource,
                                   int openflag)
         : Cy_DCMD_LiteDB(window, target), m_datasource(datasource), m_openflag(openflag)
     {
     }
-    LUMRT_API int Execute(int sync) override;
+    int Execute(int sync) override;
 
     Cy_XString m_datasource;
     int m_openflag;

@@ -30,10 +30,10 @@ public:
 };
 
 #define LUM_FILE_COMMAND(Name)                                \
-    class Cy_DCMD_VirtualFile_##Name : public Cy_DCMD_VirtualFile { \
+    class LUMRT_API Cy_DCMD_VirtualFile_##Name : public Cy_DCMD_VirtualFile { \
     public:                                                   \
         using Cy_DCMD_VirtualFile::Cy_DCMD_VirtualFile;       \
-        LUMRT_API int Execute(int sync) override;             \
+        int Execute(int sync) override;                       \
     };
 
 LUM_FILE_COMMAND(Open)             // m_path, m_number flags

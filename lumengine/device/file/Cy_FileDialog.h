@@ -9,6 +9,7 @@
 // dialog command).
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/device/Cy_DeviceAccess.h"
 #include "lumengine/device/Cy_DeviceObject.h"
 #include "lumengine/device/file/Cy_VirtualFile.h"
@@ -27,7 +28,7 @@ struct Cy_FileDialogResult {
     Cy_XString folder;
 };
 
-class Cy_FileDialog : public Cy_DeviceObject {
+class LUMRT_API Cy_FileDialog : public Cy_DeviceObject {
 public:
     enum Type : int { kOpen = 1, kSave = 2, kOpenMultiple = 3, kFolder = 4 };
     static constexpr const char16_t* kDefaultFilter = u"All(*.*)|*.*|";
@@ -81,6 +82,6 @@ private:
 };
 
 // The save question of a download: the filter it offers for a name.
-Cy_XString CyDownloadFilter(const Cy_XString& fileName);
+LUMRT_API Cy_XString CyDownloadFilter(const Cy_XString& fileName);
 
 }  // namespace lumrt

@@ -3,6 +3,7 @@
 // save, after which the platform global's loader fetches the file.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/device/Cy_DeviceObject.h"
 #include "lumengine/device/file/Cy_FileDialog.h"
 #include "lumv8base/text/Cy_XString.h"
@@ -23,7 +24,7 @@ public:
     Cy_XString m_name;
 };
 
-class Cy_FileUpload : public Cy_DeviceObject {
+class LUMRT_API Cy_FileUpload : public Cy_DeviceObject {
 public:
     Cy_FileUpload() = default;
     explicit Cy_FileUpload(const Cy_XString& name) { SetName(name); }
@@ -44,7 +45,7 @@ private:
     Cy_DeviceAccessHost* m_host = nullptr;
 };
 
-class Cy_FileDownload : public Cy_DeviceObject {
+class LUMRT_API Cy_FileDownload : public Cy_DeviceObject {
 public:
     void SetAccessHost(Cy_DeviceAccessHost* host) { m_host = host; }
     // Asks where to save fileName and hands url to the loader with the

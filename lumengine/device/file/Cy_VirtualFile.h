@@ -10,6 +10,7 @@
 // checked too. No operation runs a program.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/device/Cy_DeviceAccess.h"
 #include "lumengine/device/Cy_DeviceObject.h"
 #include "lumv8base/io/Cy_Buffer.h"
@@ -21,7 +22,7 @@
 
 namespace lumrt {
 
-class Cy_VirtualFile : public Cy_DeviceObject {
+class LUMRT_API Cy_VirtualFile : public Cy_DeviceObject {
 public:
     static constexpr int kErrParameter = 1;
     static constexpr int kErrIO = 1101;

@@ -7,6 +7,7 @@
 // script thread.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/device/Cy_DeviceAccess.h"
 #include "lumengine/device/Cy_DeviceObject.h"
 #include "lumengine/device/litedb/Cy_SQLError.h"
@@ -18,7 +19,7 @@ struct sqlite3;
 
 namespace lumrt {
 
-class Cy_SQLConnection : public Cy_DeviceObject {
+class LUMRT_API Cy_SQLConnection : public Cy_DeviceObject {
 public:
     static constexpr int kErrBusyTimeout = 1201;
     static constexpr int kErrBegin = 1202;

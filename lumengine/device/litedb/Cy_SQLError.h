@@ -4,6 +4,7 @@
 // them.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumv8base/text/Cy_XString.h"
 
 #include <mutex>
@@ -12,7 +13,7 @@ struct sqlite3;
 
 namespace lumrt {
 
-class Cy_SQLError {
+class LUMRT_API Cy_SQLError {
 public:
     // The engine's code with its text; 0 clears both codes and both texts.
     void SetError(int code, const char16_t* text);

@@ -22,7 +22,7 @@ struct sqlite3_stmt;
 
 namespace lumrt {
 
-class Cy_SQLStatement : public Cy_DeviceObject {
+class LUMRT_API Cy_SQLStatement : public Cy_DeviceObject {
 public:
     static constexpr int kErrQuery = 1210;
     static constexpr int kErrUpdate = 1211;
