@@ -69,6 +69,29 @@ void CyNative_closeLiteDBStatementHandle(const Cy_NativeArgs& args);
 void CyNative_executeQueryLiteDBStatementHandle(const Cy_NativeArgs& args);
 void CyNative_executeUpdateLiteDBStatementHandle(const Cy_NativeArgs& args);
 
+// File dialogs and virtual files (FileNatives.cpp).
+void CyNative_createFileDialogObject(const Cy_NativeArgs& args);
+void CyNative_setFileDialogHandleDefaultExtension(const Cy_NativeArgs& args);
+void CyNative_setFileDialogHandleFilter(const Cy_NativeArgs& args);
+void CyNative_setFileDialogHandleFilterIndex(const Cy_NativeArgs& args);
+void CyNative_setFileDialogHandleAsync(const Cy_NativeArgs& args);
+void CyNative_openFileDialogHandle(const Cy_NativeArgs& args);
+void CyNative_createVirtualFileObject(const Cy_NativeArgs& args);
+void CyNative_setVirtualFileHandleAsync(const Cy_NativeArgs& args);
+void CyNative_openVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_closeVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_readVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_readlineVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_seekVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_writeVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_removeVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_getFileListVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_getFileSizeVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_isExistVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_createDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_deleteDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_renameDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
+
 // The access host of the device objects the natives make for an
 // application (DeviceAccess.cpp); null without one.
 class Cy_DeviceAccessHost;

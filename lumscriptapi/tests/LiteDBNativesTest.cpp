@@ -2,73 +2,12 @@
 // makers, the setters, synchronous operations whose callbacks have run
 // when the native returns, queued ones in request order, and a database
 // in the documents folder read back by python3's sqlite3.
-#include "LumetraFixture.h"
-
-#include "lumengine/device/Cy_DeviceAPIManager.h"
-#include "lumengine/platform/Cy_PlatformGlobal.h"
-#include "lumengine/platform/Cy_SystemUtil.h"
-#include "lumengine/window/Cy_Window.h"
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
-#include <unistd.h>
+#include "AppFixture.h"
 
 namespace lumrt::testapi {
 namespace {
 
-class LiteDBNatives : public LumetraTest {
-protected:
-    void SetUp() override
-    {
-        LumetraTest::SetUp();
-        global_ = new Cy_PlatformGlobal;
-        global_->AddRef();
-        ASSERT_EQ(0, global_->CreatePlatformWindow());
-        // The application the natives find: its own script context, whose
-        // global object carries "lumetra" too.
-        v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
-        shape->SetInternalFieldCount(1);
-        ASSERT_EQ(0, appContext.CreateContext(nullptr, shape));
-        ASSERT_EQ(0, appContext.EnterContext());
-        v8::Local<v8::Value> proto = appContext.GetGlobal()->GetPrototype();
-        ASSERT_TRUE(proto->IsObject());
-        proto.As<v8::Object>()->SetInternalField(0, v8::External::New(isolate, global_));
-        ASSERT_EQ(0, global->Setup(Cy_XString(u"lumetra"), appContext.GetGlobal()));
-        Cy_XString documents;
-        Cy_SystemUtil::GetMyDocumentPath(documents);
-        folder = documents.ToUtf8String() + "/lumlitedb-" + std::to_string(getpid());
-        Cy_DeviceAPIManager::GetManager().Init();
-        Cy_DeviceAPIManager::GetManager().Start();
-    }
-    void TearDown() override
-    {
-        Cy_DeviceAPIManager::GetManager().Stop();
-        Js("db = st = null;");
-        Cy_ScriptUtil::CallGarbageCollector();
-        Pump();
-        appContext.DestroyContext();
-        (void)std::system(("rm -rf '" + folder + "'").c_str());
-        global_->Release();
-        LumetraTest::TearDown();
-    }
-    bool PumpUntil(const std::string& condition)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            Pump();
-            if (Js(condition) == "true")
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
-
-    Cy_PlatformGlobal* global_ = nullptr;
-    Cy_ScriptContext appContext;
-    std::string folder;
-};
+using LiteDBNatives = AppTest;
 
 const char* kMakers =
     "var log = [];"
@@ -86,7 +25,7 @@ TEST_F(LiteDBNatives, SynchronousOperationsHaveCalledBackWhenTheyReturn)
     EXPECT_EQ(Js("lumetra.__setLiteDBConnectionHandleBusyTimeOut(db, 500)"), "true");
     EXPECT_EQ(Js("lumetra.__setLiteDBConnectionHandleAsync(db, false) && lumetra.__setLiteDBStatementHandleAsync(st, false)"),
               "true");
-    EXPECT_EQ(Js("lumetra.__openLiteDBConnectionHandle(db, '%MYDOCUMENT%/lumlitedb-" + std::to_string(getpid()) +
+    EXPECT_EQ(Js("lumetra.__openLiteDBConnectionHandle(db, '%MYDOCUMENT%/lumapp-" + std::to_string(getpid()) +
                  "/n.db', 1) && log.join('|')"),
               "ok:5:undefined");
     EXPECT_EQ(Js("[lumetra.__addParamsLiteDBStatementHandle(st), lumetra.__addParamsLiteDBStatementHandle(st),"
@@ -123,7 +62,7 @@ TEST_F(LiteDBNatives, SynchronousOperationsHaveCalledBackWhenTheyReturn)
 TEST_F(LiteDBNatives, QueuedOperationsCallBackInOrder)
 {
     Js(kMakers);
-    Js("lumetra.__openLiteDBConnectionHandle(db, '%MYDOCUMENT%/lumlitedb-" + std::to_string(getpid()) + "/q.db', 1);"
+    Js("lumetra.__openLiteDBConnectionHandle(db, '%MYDOCUMENT%/lumapp-" + std::to_string(getpid()) + "/q.db', 1);"
        "lumetra.__beginLiteDBConnectionHandle(db); lumetra.__beginLiteDBConnectionHandle(db);"
        "lumetra.__rollbackLiteDBConnectionHandle(db); lumetra.__isConnectedLiteDBConnectionHandle(db);"
        "lumetra.__closeLiteDBConnectionHandle(db); lumetra.__commitLiteDBConnectionHandle(db);");
