@@ -92,6 +92,15 @@ void CyNative_createDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
 void CyNative_deleteDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
 void CyNative_renameDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
 
+// Uploads and downloads (FileTransferNatives.cpp).
+void CyNative_createFileUploadHandle(const Cy_NativeArgs& args);
+void CyNative_appendFileUploadItem(const Cy_NativeArgs& args);
+void CyNative_removeFileUploadItem(const Cy_NativeArgs& args);
+void CyNative_findclickFileUploadHandle(const Cy_NativeArgs& args);
+void CyNative_submitFileUploadHandle(const Cy_NativeArgs& args);
+void CyNative_createFileDownloadHandle(const Cy_NativeArgs& args);
+void CyNative_downloadFileDownloadHandle(const Cy_NativeArgs& args);
+
 // The access host of the device objects the natives make for an
 // application (DeviceAccess.cpp); null without one.
 class Cy_DeviceAccessHost;

@@ -74,3 +74,30 @@ TEST_F(FileNatives, DialogsAndNeutralResults)
 
 }  // namespace
 }  // namespace lumrt::testapi
+
+namespace lumrt::testapi {
+namespace {
+
+TEST_F(FileNatives, UploadItems)
+{
+    Js("var up = lumetra.__createFileUploadHandle('up', 0, function () {}, {}, 999);"
+       "lumetra.__appendFileUploadItem(0, 'a', 0, 0, up); lumetra.__appendFileUploadItem(0, 'b', 0, 0, up);");
+    plat::headless::AnswerFileDialog({u"/tmp/x1", u"/tmp/x2"});
+    EXPECT_EQ(Js("lumetra.__findclickFileUploadHandle(0, 'a', up, true)"), "/tmp/x1,/tmp/x2");
+    // A cancel keeps the earlier choice; an unknown item gives null.
+    plat::headless::CancelFileDialog();
+    EXPECT_EQ(Js("String(lumetra.__findclickFileUploadHandle(0, 'a', up, false))"), "null");
+    EXPECT_EQ(Js("String(lumetra.__findclickFileUploadHandle(0, 'zz', up, false))"), "null");
+    // Four arguments remove one file, three the whole item.
+    Js("lumetra.__removeFileUploadItem(0, 'a', up, 1);");
+    plat::headless::AnswerFileDialog({u"/tmp/y"});
+    EXPECT_EQ(Js("lumetra.__findclickFileUploadHandle(0, 'b', up, false)"), "/tmp/y");
+    Js("lumetra.__removeFileUploadItem(0, 'b', up);");
+    // Nothing to send and no command text: null, nothing sent.
+    Js("var empty = lumetra.__createFileUploadHandle('e', 0, function () {}, {});");
+    EXPECT_EQ(Js("String(lumetra.__submitFileUploadHandle(0, 'http://127.0.0.1:9/', empty))"), "null");
+    EXPECT_EQ(Js("String(lumetra.__downloadFileDownloadHandle('http://127.0.0.1:9/x', {}, 'x.pdf'))"), "null");
+}
+
+}  // namespace
+}  // namespace lumrt::testapi
