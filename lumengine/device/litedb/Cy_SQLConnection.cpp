@@ -24,6 +24,13 @@ const char16_t* ConnectionErrorText(int code)
     }
 }
 
+// Script SQL may name no other file: ATTACH (and VACUUM INTO, which
+// attaches its target) would reach paths the trust rules never saw.
+int DenyOtherFiles(void*, int action, const char*, const char*, const char*, const char*)
+{
+    return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+}
+
 // The minor number of the SQLite library in use ("3.40.1" gives 40).
 int SqliteMinorVersion()
 {
@@ -121,6 +128,8 @@ int Cy_SQLConnection::method_open(const Cy_XString& datasource, int openflag, in
         return 0;
     }
     m_db = db;
+    sqlite3_limit(m_db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_set_authorizer(m_db, DenyOtherFiles, nullptr);
     if (sqlite3_busy_timeout(m_db, m_busytimeout) != SQLITE_OK) {
         SetDBError(0);
         CloseSqlite3();

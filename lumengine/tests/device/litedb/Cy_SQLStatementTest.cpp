@@ -165,6 +165,17 @@ TEST_F(LiteDBStatement, ALockedDatabaseIsTriedFourTimes)
     EXPECT_EQ(Oracle(db, "SELECT count(*) FROM t"), "(0,)\n");
 }
 
+TEST_F(LiteDBStatement, ScriptSqlNamesNoOtherFile)
+{
+    ASSERT_EQ(Open(allowed + "/main.db"), 1);
+    const std::string outside = root + "/denied/other.db";
+    for (const std::string& sql : {"ATTACH DATABASE '" + outside + "' AS o", "VACUUM INTO '" + outside + "'"}) {
+        EXPECT_EQ(Update(sql), 0) << sql;
+        EXPECT_EQ(statement->get_errorcode(), 1211) << sql;
+    }
+    EXPECT_NE(access(outside.c_str(), F_OK), 0);
+}
+
 TEST_F(LiteDBStatement, WithoutAnOpenConnectionNothingPrepares)
 {
     int ok = -1;
