@@ -11,12 +11,14 @@
 #include <algorithm>
 
 #include <cstring>
+#include <string_view>
 
 namespace lumrt {
 namespace {
 
 constexpr int kUtf16 = 1200;
-constexpr int32_t kLineBlock = 4096;
+// The read-ahead of line reads: large enough that a read is rare per line.
+constexpr int32_t kLineBlock = 65536;
 
 std::string EncodeDelimiter(const Cy_XString& text, int codePage)
 {
@@ -71,6 +73,11 @@ int Cy_VirtualFile::ReadLine(const Cy_XString& delimiter, const Cy_XString& char
     }
     const Cy_XString delim = delimiter.IsEmpty() ? Cy_XString(u"\r\n") : delimiter;
     TakeCharset(charset);
+    const bool newlineOnly = delim == u"\n";
+    // The delimiter's bytes depend on the code page, known from the first
+    // block on.
+    std::string needle;
+    int needleCodePage = -2;
     std::string line;
     while (true) {
         if (m_carry.size() - m_carryStart <= static_cast<size_t>(delim.GetLength())) {
@@ -95,28 +102,34 @@ int Cy_VirtualFile::ReadLine(const Cy_XString& delimiter, const Cy_XString& char
                                             m_carry.size() - m_carryStart);
             m_carryStart += static_cast<size_t>(mark);
         }
-        const std::string needle = EncodeDelimiter(delim, m_codePage);
+        if (needleCodePage != m_codePage) {
+            needle = EncodeDelimiter(delim, m_codePage);
+            needleCodePage = m_codePage;
+            if (needle.empty())
+                return -1;
+        }
         const size_t step = m_codePage == kUtf16 ? 2 : 1;
-        if (needle.empty())
-            return -1;
         const size_t match = FindBytes(m_carry, m_carryStart, needle, step);
         if (match != std::string::npos) {
             size_t end = match;
-            if (delim == Cy_XString(u"\n")) {
-                const std::string cr = step == 2 ? std::string("\r\0", 2) : std::string("\r");
-                const size_t before = line.size() + (end - m_carryStart);
-                if (before >= cr.size()) {
-                    // The "\r" may lie in this buffer or at the end of the
-                    // part already taken.
-                    if (end - m_carryStart >= cr.size() && m_carry.compare(end - cr.size(), cr.size(), cr) == 0)
-                        end -= cr.size();
-                    else if (end == m_carryStart && line.size() >= cr.size() &&
-                             line.compare(line.size() - cr.size(), cr.size(), cr) == 0)
-                        line.resize(line.size() - cr.size());
-                }
+            if (newlineOnly) {
+                const std::string_view cr = step == 2 ? std::string_view("\r\0", 2) : std::string_view("\r");
+                // The "\r" may lie in this buffer or at the end of the part
+                // already taken.
+                if (end - m_carryStart >= cr.size() && std::string_view(m_carry).substr(end - cr.size(), cr.size()) == cr)
+                    end -= cr.size();
+                else if (end == m_carryStart && line.size() >= cr.size() &&
+                         std::string_view(line).substr(line.size() - cr.size()) == cr)
+                    line.resize(line.size() - cr.size());
             }
-            line.append(m_carry, m_carryStart, end - m_carryStart);
+            const size_t start = m_carryStart;
             m_carryStart = match + needle.size();
+            if (line.empty()) {
+                // The usual case: the whole line lies in the buffer.
+                out = Decode(m_carry, start, end - start);
+                return 0;
+            }
+            line.append(m_carry, start, end - start);
             break;
         }
         const size_t keep = PartialTail(m_carry, m_carryStart, needle, step);
