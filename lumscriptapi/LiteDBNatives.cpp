@@ -79,8 +79,8 @@ void Request(const Cy_NativeArgs& args, Cy_DeviceObject* object, Make make)
     CyResultFlag(args, true);
 }
 
-template <class Command>
-void RequestSimple(const Cy_NativeArgs& args, Cy_DeviceObject* object)
+template <class Command, class Object>
+void RequestSimple(const Cy_NativeArgs& args, Object* object)
 {
     Request(args, object, [object](Cy_Window* window) { return new Command(window, object); });
 }

@@ -119,7 +119,7 @@ int Cy_DCMD_LiteDBStatement_ExecuteQuery::Execute(int sync)
     if (!statement)
         return Drop(this);
     int ok = 0;
-    const Cy_Buffer text = statement->method_executeQuery(ok);
+    const Cy_Buffer text = statement->method_executeQuery(ok, m_snapshot);
     Cy_XString data;
     if (ok == 1)
         data.SetUtf8(reinterpret_cast<const char*>(text.GetData()), text.GetLength());
@@ -133,7 +133,7 @@ int Cy_DCMD_LiteDBStatement_ExecuteUpdate::Execute(int sync)
         return Drop(this);
     int ok = 0;
     int64_t changes = 0;
-    const int result = statement->method_executeUpdate(changes, ok);
+    const int result = statement->method_executeUpdate(changes, ok, m_snapshot);
     Cy_XString data;
     data.Format(u"%lld", static_cast<long long>(changes));
     return Finish(this, statement, Cy_DeveiceAPIEventInfo::kStatement, result == 0 && ok == 1, kUpdate, data, sync);

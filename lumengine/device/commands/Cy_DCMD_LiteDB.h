@@ -34,11 +34,29 @@ LUM_LITEDB_COMMAND(LiteDBConnection_Close)
 LUM_LITEDB_COMMAND(LiteDBConnection_Commit)
 LUM_LITEDB_COMMAND(LiteDBConnection_IsConnected)
 LUM_LITEDB_COMMAND(LiteDBConnection_Rollback)
-LUM_LITEDB_COMMAND(LiteDBStatement_ExecuteQuery)
-LUM_LITEDB_COMMAND(LiteDBStatement_ExecuteUpdate)
 LUM_LITEDB_COMMAND(LiteDBStatement_Close)
 
 #undef LUM_LITEDB_COMMAND
+
+// The statement's text and sets are taken when the command is made, on
+// the script thread, so changes the script makes while it waits are not
+// what it runs.
+#define LUM_LITEDB_EXECUTE(Name)                                                                   \
+    class LUMRT_API Cy_DCMD_##Name : public Cy_DCMD_LiteDB {                                        \
+    public:                                                                                        \
+        Cy_DCMD_##Name(Cy_Window* window, Cy_SQLStatement* statement) : Cy_DCMD_LiteDB(window, statement) \
+        {                                                                                          \
+            if (statement)                                                                         \
+                m_snapshot = statement->TakeSnapshot();                                            \
+        }                                                                                          \
+        int Execute(int sync) override;                                                            \
+        Cy_SQLStatement::Snapshot m_snapshot;                                                      \
+    };
+
+LUM_LITEDB_EXECUTE(LiteDBStatement_ExecuteQuery)
+LUM_LITEDB_EXECUTE(LiteDBStatement_ExecuteUpdate)
+
+#undef LUM_LITEDB_EXECUTE
 
 class LUMRT_API Cy_DCMD_LiteDBConnection_Open : public Cy_DCMD_LiteDB {
 public:

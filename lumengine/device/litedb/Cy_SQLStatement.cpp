@@ -259,10 +259,14 @@ void AppendRow(Cy_SQLResultSet& results, const std::vector<std::string>& names, 
 
 Cy_Buffer Cy_SQLStatement::method_executeQuery(int& ok)
 {
+    return method_executeQuery(ok, TakeSnapshot());
+}
+
+Cy_Buffer Cy_SQLStatement::method_executeQuery(int& ok, const Snapshot& snapshot)
+{
     ok = 0;
     SetError(kErrQuery);
     Cy_Buffer buffer;
-    const Snapshot snapshot = TakeSnapshot();
     m_statement = Prepare(snapshot);
     if (!m_statement)
         return buffer;
@@ -322,10 +326,14 @@ Cy_Buffer Cy_SQLStatement::method_executeQuery(int& ok)
 
 int Cy_SQLStatement::method_executeUpdate(int64_t& changes, int& ok)
 {
+    return method_executeUpdate(changes, ok, TakeSnapshot());
+}
+
+int Cy_SQLStatement::method_executeUpdate(int64_t& changes, int& ok, const Snapshot& snapshot)
+{
     changes = 0;
     ok = 0;
     SetError(kErrUpdate);
-    const Snapshot snapshot = TakeSnapshot();
     m_statement = Prepare(snapshot);
     if (!m_statement)
         return 0;

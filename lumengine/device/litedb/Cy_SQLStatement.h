@@ -5,7 +5,7 @@
 //
 // Setters run on the script thread while a command may be running on the
 // device-API thread: the text and the sets are read under a lock as one
-// snapshot when an execute starts, and values are bound as copies.
+// snapshot when a command is requested, and values are bound as copies.
 #pragma once
 
 #include "lumengine/device/Cy_DeviceObject.h"
@@ -45,12 +45,24 @@ public:
     int set_parameter(const Cy_XString& name, const Cy_XString& type, const Cy_XString& value, int index);
     int GetParameterSetCount();
 
-    // Commands.
+    // What an execute runs: the text, the connection and the sets as they
+    // were when it was taken. A command takes it when it is requested, so
+    // the script may change the statement while the command waits.
+    struct Snapshot {
+        Cy_XString query;
+        Cy_ObjectPtrT<Cy_SQLConnection> connection;
+        std::vector<ParameterSet> sets;
+    };
+    Snapshot TakeSnapshot();
+
+    // Commands (without a snapshot: the statement as it is now).
     // The query result text in UTF-8; ok 1 when every row was read.
     Cy_Buffer method_executeQuery(int& ok);
+    Cy_Buffer method_executeQuery(int& ok, const Snapshot& snapshot);
     // changes: rows changed over all sets; 0, or -1 when the busy time-out
     // could not be restored.
     int method_executeUpdate(int64_t& changes, int& ok);
+    int method_executeUpdate(int64_t& changes, int& ok, const Snapshot& snapshot);
     int method_close(int& ok);
 
     int get_errorcode() { return m_error.get_errorcode(); }
@@ -63,12 +75,6 @@ public:
     int LastUpdateSteps() const { return m_lastSteps; }
 
 private:
-    struct Snapshot {
-        Cy_XString query;
-        Cy_ObjectPtrT<Cy_SQLConnection> connection;
-        std::vector<ParameterSet> sets;
-    };
-    Snapshot TakeSnapshot();
     // Prepares the snapshot's query; null with the error stored on failure.
     sqlite3_stmt* Prepare(const Snapshot& snapshot);
     static void BindSQLParameters(sqlite3_stmt* statement, const std::vector<ParameterSet>& sets, size_t index);
