@@ -44,6 +44,9 @@ int Cy_DeviceAPIManager::Stop()
     m_event.Set();
     m_thread.StopThread(0);
     m_event.Close();
+    // What never ran is freed without delivering: no callback reaches a
+    // script that is going away.
+    m_queue.Clear();
     return 0;
 }
 
@@ -51,7 +54,7 @@ int Cy_DeviceAPIManager::Request(Cy_DeviceAPICommand* command)
 {
     if (!command)
         return 0;
-    if (m_sync.load()) {
+    if (m_sync.load() && !command->IgnoresSync()) {
         command->Execute(1);
         return 0;
     }
@@ -70,7 +73,6 @@ uint32_t Cy_DeviceAPIManager::ThreadProc(void* arg)
         return 0;
     while (!manager->m_stopping.load()) {
         manager->m_event.Wait(0xFFFFFFFFu);
-        // Commands still queued at the stop are neither run nor freed.
         Cy_DeviceAPICommand* command = nullptr;
         while (!manager->m_stopping.load() && manager->m_queue.Pop(command) == 0)
             command->Execute(0);

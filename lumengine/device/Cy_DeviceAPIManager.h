@@ -5,6 +5,8 @@
 // native returns.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
+#include "lumengine/device/Cy_DeviceObject.h"
 #include "lumengine/platform/Cy_LockQueueT.h"
 #include "lumv8base/core/Cy_SingleEvent.h"
 #include "lumv8base/core/Cy_Thread.h"
@@ -27,19 +29,38 @@ public:
 
     virtual int Execute(int sync) = 0;
     virtual int CmdType() { return 0; }
+    // A command that always goes to the device-API thread, even while the
+    // synchronous flag is set (the file dialog, whose modal loop must not
+    // hold the native that opened it).
+    virtual bool IgnoresSync() const { return false; }
 
     // The application's platform window, which receives the result.
     Cy_Window* m_targetWindow = nullptr;
-    // The connection, statement, virtual file or dialog worked on; the
-    // script's wrapper keeps it alive.
-    void* m_targetObject = nullptr;
+    // The connection, statement, virtual file or dialog worked on. The
+    // command holds a reference, so a wrapper collected while its command
+    // waits leaves nothing dangling.
+    Cy_ObjectPtrT<Cy_DeviceObject> m_targetObject;
 };
 
-// The pending commands: first in, first out, under one lock.
+// The queue contract the manager is fed through.
 template <typename T>
-class Cy_DeviceAPILockQueueT : public Cy_LockQueueT<T> {};
+class Cy_DeviceAPIQueueBaseT {
+public:
+    virtual ~Cy_DeviceAPIQueueBaseT() = default;
+    virtual int Push(T* command) = 0;
+    virtual int Pop(T*& command) = 0;
+};
 
-class Cy_DeviceAPIManager {
+// The pending commands: first in, first out, under one lock; a command
+// still queued when the queue is cleared is deleted without running.
+template <typename T>
+class Cy_DeviceAPILockQueueT : public Cy_DeviceAPIQueueBaseT<T>, public Cy_LockQueueT<T> {
+public:
+    int Push(T* command) override { return Cy_LockQueueT<T>::Push(command); }
+    int Pop(T*& command) override { return Cy_LockQueueT<T>::Pop(command); }
+};
+
+class LUMRT_API Cy_DeviceAPIManager {
 public:
     static Cy_DeviceAPIManager& GetManager();
 

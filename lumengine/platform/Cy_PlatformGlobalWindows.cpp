@@ -1,10 +1,12 @@
 // The platform global's windows: the hidden platform window, which shows
-// the start-up failure when a script exception reaches it (code 0x705),
-// and the splash with its stage texts.
+// the start-up failure when a script exception reaches it (code 0x705)
+// and hands device results (0x702) to their dispatchers, and the splash
+// with its stage texts.
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 
-#include "lumengine/window/Cy_SplashWindow.h"
+#include "lumengine/device/Cy_DeviceAPIResult.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
+#include "lumengine/window/Cy_SplashWindow.h"
 #include "lumengine/window/Cy_Window.h"
 
 namespace lumrt {
@@ -17,6 +19,8 @@ class Cy_PlatformWindow : public Cy_Window {
 public:
     int WindowMessageProc(uint32_t code, Cy_WndMsgParam p1, Cy_WndMsgParam p2) override
     {
+        if (code == kMsgDataResult)
+            return CyDispatchDeviceResult(p1, p2);
         if (code != kMsgLoadFailure)
             return Cy_Window::WindowMessageProc(code, p1, p2);
         if (auto* global = dynamic_cast<Cy_PlatformGlobal*>(p1.GetObject()))

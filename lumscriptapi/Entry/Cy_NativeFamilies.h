@@ -196,4 +196,66 @@ void CyNative_xmlCreateComment(const Cy_NativeArgs& args);
 void CyNative_xmlCreateElement(const Cy_NativeArgs& args);
 void CyNative_xmlCreateTextNode(const Cy_NativeArgs& args);
 
+// Local database (LiteDBNatives.cpp).
+void CyNative_createLiteDBConnectionObject(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandleBusyTimeOut(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandleDataSource(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandleOpenFlag(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandlePreConnect(const Cy_NativeArgs& args);
+void CyNative_setLiteDBConnectionHandleAsync(const Cy_NativeArgs& args);
+void CyNative_beginLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_closeLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_commitLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_isConnectedLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_openLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_rollbackLiteDBConnectionHandle(const Cy_NativeArgs& args);
+void CyNative_createLiteDBStatementObject(const Cy_NativeArgs& args);
+void CyNative_setLiteDBStatementHandleQuery(const Cy_NativeArgs& args);
+void CyNative_setLiteDBStatementHandlelDbConnection(const Cy_NativeArgs& args);
+void CyNative_initParamsLiteDBStatementHandle(const Cy_NativeArgs& args);
+void CyNative_addParamsLiteDBStatementHandle(const Cy_NativeArgs& args);
+void CyNative_setLiteDBStatementHandleParameter(const Cy_NativeArgs& args);
+void CyNative_setLiteDBStatementHandleAsync(const Cy_NativeArgs& args);
+void CyNative_closeLiteDBStatementHandle(const Cy_NativeArgs& args);
+void CyNative_executeQueryLiteDBStatementHandle(const Cy_NativeArgs& args);
+void CyNative_executeUpdateLiteDBStatementHandle(const Cy_NativeArgs& args);
+
+// File dialogs and virtual files (FileNatives.cpp).
+void CyNative_createFileDialogObject(const Cy_NativeArgs& args);
+void CyNative_setFileDialogHandleDefaultExtension(const Cy_NativeArgs& args);
+void CyNative_setFileDialogHandleFilter(const Cy_NativeArgs& args);
+void CyNative_setFileDialogHandleFilterIndex(const Cy_NativeArgs& args);
+void CyNative_setFileDialogHandleAsync(const Cy_NativeArgs& args);
+void CyNative_openFileDialogHandle(const Cy_NativeArgs& args);
+void CyNative_createVirtualFileObject(const Cy_NativeArgs& args);
+void CyNative_setVirtualFileHandleAsync(const Cy_NativeArgs& args);
+void CyNative_openVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_closeVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_readVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_readlineVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_seekVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_writeVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_removeVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_getFileListVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_getFileSizeVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_isExistVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_createDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_deleteDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
+void CyNative_renameDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
+
+// Uploads and downloads (FileTransferNatives.cpp).
+void CyNative_createFileUploadHandle(const Cy_NativeArgs& args);
+void CyNative_appendFileUploadItem(const Cy_NativeArgs& args);
+void CyNative_removeFileUploadItem(const Cy_NativeArgs& args);
+void CyNative_findclickFileUploadHandle(const Cy_NativeArgs& args);
+void CyNative_submitFileUploadHandle(const Cy_NativeArgs& args);
+void CyNative_createFileDownloadHandle(const Cy_NativeArgs& args);
+void CyNative_downloadFileDownloadHandle(const Cy_NativeArgs& args);
+
+// The access host of the device objects the natives make for an
+// application (DeviceAccess.cpp); null without one.
+class Cy_DeviceAccessHost;
+class Cy_PlatformGlobal;
+Cy_DeviceAccessHost* CyDeviceAccessHost(Cy_PlatformGlobal* global);
+
 }  // namespace lumrt

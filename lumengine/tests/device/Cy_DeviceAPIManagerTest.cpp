@@ -1,6 +1,7 @@
 // The device-API manager: queued commands run in order on its own thread,
-// synchronous ones at once on the caller's, a stop leaves the queue as it
-// is and a new start runs what waited.
+// synchronous ones at once on the caller's, what is requested while the
+// thread is stopped runs at the next start, and a stop frees what is still
+// queued without running it.
 #include "lumengine/device/Cy_DeviceAPIManager.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST(Cy_DeviceAPIManager, ASynchronousCommandHasRunWhenRequestReturns)
     manager.Stop();
 }
 
-TEST(Cy_DeviceAPIManager, AStopKeepsTheQueueForTheNextStart)
+TEST(Cy_DeviceAPIManager, RequestsWhileStoppedRunAtTheNextStart)
 {
     Cy_DeviceAPIManager& manager = Cy_DeviceAPIManager::GetManager();
     manager.Init();
@@ -110,14 +111,27 @@ TEST(Cy_DeviceAPIManager, AStopKeepsTheQueueForTheNextStart)
         EXPECT_TRUE(log.order.empty());
     }
     EXPECT_EQ(manager.QueuedCount(), 2);
-    // A stop of a stopped manager does nothing.
-    EXPECT_EQ(manager.Stop(), 0);
     manager.Start();
     ASSERT_TRUE(WaitDeleted(log, 2));
     manager.Request(new TestCommand(log, 3));
     ASSERT_TRUE(WaitDeleted(log, 3));
     EXPECT_EQ(log.order, (std::vector<int>{1, 2, 3}));
     manager.Stop();
+}
+
+TEST(Cy_DeviceAPIManager, AStopFreesQueuedCommandsWithoutRunningThem)
+{
+    Cy_DeviceAPIManager& manager = Cy_DeviceAPIManager::GetManager();
+    manager.Init();
+    manager.Stop();
+    Log log;
+    manager.Request(new TestCommand(log, 1));
+    manager.Request(new TestCommand(log, 2));
+    EXPECT_EQ(manager.QueuedCount(), 2);
+    EXPECT_EQ(manager.Stop(), 0);
+    EXPECT_EQ(manager.QueuedCount(), 0);
+    EXPECT_EQ(log.deleted, 2);
+    EXPECT_TRUE(log.order.empty());
 }
 
 }  // namespace
