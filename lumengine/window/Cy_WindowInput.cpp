@@ -196,8 +196,11 @@ bool Cy_Window::HandleInputMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESU
         return true;
     }
     case WM_ACTIVATE:
+        // The default handling gives the window the keyboard focus. A window
+        // the user activates again (the desktop's own notice) has none
+        // without it, takes keys as system keys and fires no onchar.
         Refresh();
-        return true;
+        return false;
     case WM_SETFOCUS:
         OnSetFocus(reinterpret_cast<HWND>(wParam));
         Refresh();

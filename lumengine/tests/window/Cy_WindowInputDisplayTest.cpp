@@ -1,7 +1,8 @@
 // Window input on a real display (the GTK back end under Xvfb): the
 // pointer moved and clicked by xdotool reaches the scripts as the same
 // enter, press, click and double-click events the headless table checks,
-// and a key typed into the clicked window reaches its focused element.
+// a key typed into the clicked window reaches its focused element, and one
+// typed after the pointer went through another window still makes a character.
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
@@ -12,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -98,6 +101,45 @@ TEST(Cy_WindowInputDisplay, XdotoolPointerGivesTheHeadlessEvents)
     Cy_ElementHandleManager::RemoveHandle('A');
     Cy_ElementHandleManager::RemoveHandle('B');
     window->Release();
+    CyScriptHooks() = {};
+}
+
+// With no window manager the display gives the focus to the window under
+// the pointer. The pointer going into another window and back activates
+// the typing window again from the desktop's notices, and a key typed
+// then still reaches its scripts as a key and a character.
+TEST(Cy_WindowInputDisplay, AKeyAfterThePointerWentIntoAnotherWindowAndBackIsACharacter)
+{
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    CyScriptHooks().callEvent = Record;
+    auto* other = new Cy_Window;
+    other->AddRef();
+    ASSERT_EQ(other->Create(WS_POPUP | WS_VISIBLE, 100, 400, 200, 150, nullptr, 0), 1);
+    PumpFor(other->hwnd, 300);
+    auto* window = new Cy_Window;
+    window->AddRef();
+    ASSERT_EQ(window->Create(WS_POPUP | WS_VISIBLE, 400, 400, 200, 150, nullptr, 0), 1);
+    for (const char16_t* name : {u"onkeydown", u"onchar"}) {
+        const auto at = std::find_if(std::begin(kEvents), std::end(kEvents),
+                                     [name](const char16_t* e) { return std::u16string_view(e) == name; });
+        window->GetEventHandler()->SetHandle(Cy_XString(name),
+                                             reinterpret_cast<Cy_ScriptFunction>(at - std::begin(kEvents) + 1));
+    }
+    PumpFor(window->hwnd, 500);  // mapped and placed
+    g_events.clear();
+    for (const char* step : {"xdotool mousemove 200 470", "xdotool mousemove 500 470", "xdotool key a"}) {
+        std::thread run([step] { (void)std::system(step); });
+        PumpFor(window->hwnd, 400);
+        run.join();
+    }
+    EXPECT_EQ(GetFocus(), window->hwnd);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"onkeydown 65", "onchar a"}));
+    for (Cy_Window* w : {window, other}) {
+        w->Destroy();
+        w->Release();
+    }
     CyScriptHooks() = {};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/Touch.h"
 #include "platform/window/WinMessages.h"
+#include "platform/window/WindowBackend.h"
 #include "tests/window/RuntimeWindowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -424,6 +425,31 @@ TEST_F(Cy_WindowInputTest, FocusFiresActivateAndDeactivateOnTheGlobalObject)
     Send(WM_SETFOCUS, WPARAM(other), 0);
     Send(WM_KILLFOCUS, WPARAM(other), 0);
     EXPECT_EQ(g_log, (std::vector<std::string>{"onactivate@global(win)", "ondeactivate@global(win)"}));
+    DestroyWindow(other);
+}
+
+// The desktop says the user came back to the window after another one had
+// the focus: the window has the keyboard focus again, so a key reaches it
+// as a key with its character, not as a system key.
+TEST_F(Cy_WindowInputTest, AWindowTheDesktopActivatesAgainGetsTheFocusAndItsCharacters)
+{
+    Open();
+    HWND other = testwin::MakeWindow(400, 0, 50, 50);
+    Pump();
+    ASSERT_EQ(GetFocus(), other);
+    g_log.clear();
+    plat::window_input::ActivateRequested(window->hwnd);
+    EXPECT_EQ(GetActiveWindow(), window->hwnd);
+    EXPECT_EQ(GetFocus(), window->hwnd);
+    plat::window_input::KeyDown('A', 0, false);
+    plat::window_input::KeyUp('A', 0, false);
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    EXPECT_EQ(g_log, (std::vector<std::string>{"onactivate@global(win)", "onkeydown(win,null,65,f,f,f)",
+                                               "onchar(win,null,a)", "onkeyup(win,null,65,f,f,f)"}));
     DestroyWindow(other);
 }
 
