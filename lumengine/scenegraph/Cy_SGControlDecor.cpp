@@ -568,13 +568,14 @@ void Cy_SGControlNode::PaintFocusBorder(Cy_Painter* p, const Cy_Rect& c)
         DrawInnerLine(p, f, r, rounded, rounded ? m_border->radiusX : 0, rounded ? m_border->radiusY : 0, 15, 15);
 }
 
-void Cy_SGControlNode::PaintBackground(Cy_Painter* p, const Cy_Rect& c)
+void Cy_SGControlNode::PaintBackground(Cy_Painter* p, const Cy_Rect& c, bool clipped)
 {
     if (!m_background)
         return;
     tagCY_SG_BACKGROUND_INFO& g = *m_background;
     p->PushClip();
-    ClipToClientShape(p, c);
+    if (!clipped)
+        ClipToClientShape(p, c);
     if (g.brush.style != 0) {
         if (g.gradient)
             g.gradient->CalcGradientPosition(c);

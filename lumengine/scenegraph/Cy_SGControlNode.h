@@ -163,7 +163,9 @@ protected:
     void PaintShadow(Cy_Painter* painter);
     void PaintFocusBorder(Cy_Painter* painter, const Cy_Rect& client);
     void PaintBorder(Cy_Painter* painter);
-    void PaintBackground(Cy_Painter* painter, const Cy_Rect& client);
+    // clipped: the painter's clip already is the client shape, which the
+    // background then takes as it is rather than making it again.
+    void PaintBackground(Cy_Painter* painter, const Cy_Rect& client, bool clipped);
     void PaintDotMatrix(Cy_Painter* painter, const Cy_Rect& client);
     // Clips to the client rectangle, rounded like the border; false when
     // the clip stays a plain rectangle.

@@ -3,12 +3,11 @@
 // alpha where nothing is painted.
 #include "lumengine/graphics/image/Cy_RawImage.h"
 #include "lumengine/graphics/painter/Cy_Painter.h"
-#include "lumengine/graphics/window/Cy_WindowImageBitmap.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/window/Cy_Window.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 namespace lumrt {
 
@@ -19,12 +18,12 @@ int Cy_SGControlNode::MakeImage(Cy_RawImage& image)
     const int32_t width = std::max(R.right - R.left, 1), height = std::max(R.bottom - R.top, 1);
     if (!image.Create(width, height, 4, 256) && !(image.width == width && image.height == height && image.pixels))
         return 1;
-    Cy_WindowImageBitmap target;
-    if (!target.Init(width, height) || !target.bits)
-        return 1;
+    // The painter draws straight into the image's own pixels: no second
+    // buffer to fill, copy row by row and give back on every capture.
     Cy_Painter painter;
-    const Cy_Rect all{0, 0, width, height};
-    painter.AttachWindowBitmap(&target, &all, Cy_Colorref::FromPixel(0x00FFFFFFu), 1);
+    if (painter.AttachRawImage(&image, 1) != 0)
+        return 1;
+    std::fill_n(reinterpret_cast<uint32_t*>(image.pixels), size_t(width) * size_t(height), 0x00FFFFFFu);
     const int32_t ax = m_shadow ? std::min(0, m_shadow->offsetX - m_shadow->blur) : 0;
     const int32_t ay = m_shadow ? std::min(0, m_shadow->offsetY - m_shadow->blur) : 0;
     if (m_window)
@@ -34,10 +33,6 @@ int Cy_SGControlNode::MakeImage(Cy_RawImage& image)
     PrepareMakeImage();
     MakeRenderRequest(&painter);
     painter.PopTransform();
-    for (int32_t y = 0; y < height; ++y)
-        std::memcpy(image.pixels + size_t(y) * size_t(image.stride), target.bits + size_t(y) * size_t(width),
-                    size_t(width) * 4);
-    target.Finalize();
     return 1;
 }
 

@@ -87,10 +87,10 @@ int Cy_SGControlNode::MakeRenderRequest(Cy_Painter* p)
         m_background && (m_background->brush.style != 0 || m_background->image);
     if (Cy_PlatformGlobal::GetDesignMode() && m_dotVisible) {
         if (hasBackground)
-            PaintBackground(p, C);
+            PaintBackground(p, C, clip);
         PaintDotMatrix(p, C);
     } else if (hasBackground) {
-        PaintBackground(p, C);
+        PaintBackground(p, C, clip);
     }
     if (m_children.count) {
         const bool moved = C.left || C.top;
