@@ -116,7 +116,7 @@ void GetLastXmlError(const Args& args)
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
     v8::Local<v8::Object> out = v8::Object::New(isolate);
     const auto put = [&](const char* name, v8::Local<v8::Value> value) {
-        (void)out->Set(context, v8::String::NewFromUtf8(isolate, name).ToLocalChecked(), value);
+        out->Set(context, v8::String::NewFromUtf8(isolate, name).ToLocalChecked(), value).FromMaybe(false);
     };
     if (!error->m_file.IsEmpty())
         put("file", Cy_ScriptUtil::XStringToV8Value(error->m_file));

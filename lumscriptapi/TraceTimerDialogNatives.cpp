@@ -235,7 +235,7 @@ void CyNative_appendGlobalScript(const Cy_NativeArgs& args)
 {
     v8::Local<v8::Context> context = args.GetIsolate()->GetCurrentContext();
     v8::Local<v8::Value> value = args.Length() > 1 ? args[1] : v8::Undefined(args.GetIsolate()).As<v8::Value>();
-    (void)context->Global()->Set(context, args[0], value);
+    context->Global()->Set(context, args[0], value).FromMaybe(false);
 }
 
 void CyNative_removeGlobalScript(const Cy_NativeArgs& args)
@@ -243,7 +243,7 @@ void CyNative_removeGlobalScript(const Cy_NativeArgs& args)
     v8::Local<v8::Context> context = args.GetIsolate()->GetCurrentContext();
     v8::Local<v8::String> name;
     if (args[0]->ToString(context).ToLocal(&name))
-        (void)context->Global()->Delete(context, name);
+        context->Global()->Delete(context, name).FromMaybe(false);
 }
 
 void CyNative_initApplication(const Cy_NativeArgs& args)

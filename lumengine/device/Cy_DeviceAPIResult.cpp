@@ -182,13 +182,13 @@ int CyFireFileDialogCallback(Cy_DeveiceAPIEventInfo* info)
         uint32_t index = 0;
         for (const Cy_FileDialogEventInfo::Entry& entry : dialog->files) {
             v8::Local<v8::Object> item = v8::Object::New(isolate);
-            (void)item->Set(context, Cy_ScriptUtil::XStringToV8Value(Cy_XString(u"filename")),
-                            Cy_ScriptUtil::XStringToV8Value(entry.filename));
-            (void)item->Set(context, Cy_ScriptUtil::XStringToV8Value(Cy_XString(u"path")),
-                            Cy_ScriptUtil::XStringToV8Value(entry.path));
-            (void)item->Set(context, Cy_ScriptUtil::XStringToV8Value(Cy_XString(u"fullpath")),
-                            Cy_ScriptUtil::XStringToV8Value(entry.fullpath));
-            (void)files->Set(context, index++, item);
+            item->Set(context, Cy_ScriptUtil::XStringToV8Value(Cy_XString(u"filename")),
+                            Cy_ScriptUtil::XStringToV8Value(entry.filename)).FromMaybe(false);
+            item->Set(context, Cy_ScriptUtil::XStringToV8Value(Cy_XString(u"path")),
+                            Cy_ScriptUtil::XStringToV8Value(entry.path)).FromMaybe(false);
+            item->Set(context, Cy_ScriptUtil::XStringToV8Value(Cy_XString(u"fullpath")),
+                            Cy_ScriptUtil::XStringToV8Value(entry.fullpath)).FromMaybe(false);
+            files->Set(context, index++, item).FromMaybe(false);
         }
         argv[2] = files;
         return 3;

@@ -20,8 +20,9 @@ void Extend(v8::Local<v8::Object>* target)
     if (!target || target->IsEmpty() || !isolate)
         return;
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    (void)(*target)->Set(context, v8::String::NewFromUtf8Literal(isolate, "extended"),
-                         v8::Integer::New(isolate, s_called));
+    (*target)
+        ->Set(context, v8::String::NewFromUtf8Literal(isolate, "extended"), v8::Integer::New(isolate, s_called))
+        .FromMaybe(false);
 }
 
 }  // namespace
