@@ -248,7 +248,12 @@ public:
     static void GetWindowRect(HWND target, Cy_Rect* rect);
     void SetResizeArea(int a, int b, int c, int d);
     void GetResizeArea(int* a, int* b, int* c, int* d) const;
+    // The window takes the icon over: the made icon it replaces, and the
+    // last one when the window goes, are destroyed.
     void SetIcon(HICON icon);
+    // Takes the window's icons back from the window layer and destroys the
+    // made ones.
+    void DropIcons();
     // 0 when the title was set, 1 otherwise.
     int SetText(const Cy_XString& text);
     uint16_t lockCount[2] = {0, 0};
