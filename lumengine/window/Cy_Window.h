@@ -285,6 +285,13 @@ public:
     // Set as destruction starts; no script event and no post after it.
     std::atomic<int32_t> closing{0};
     std::atomic<int32_t> refreshPending{1};
+    // The commands that name this window as their receiver
+    // (Cy_SGReceiverRefs): changed by every command made, so kept off the
+    // cache lines the pre-render thread reads for each command it runs.
+    // (Padding, not alignment: the object comes from the shared heap.)
+    char commandRefsLead[64] = {};
+    std::atomic<int32_t> commandRefs{0};
+    char commandRefsTrail[60] = {};
     int32_t tooltipDelay = 500;
     int32_t mouseButton = -1;
     int32_t touchRegistered = 0;

@@ -119,7 +119,7 @@ TEST(TwoEngines, TheCommandFamilyIsExportedOnce)
 {
     for (const char* name : {"_ZTVN5lumrt12Cy_SGCommandE", "_ZTVN5lumrt16Cy_SGCMD_SetAreaE",
                              "_ZTVN5lumrt25Cy_SGCMD_RefreshDirtyRectE", "_ZN5lumrt12Cy_SGCommand7ExecuteEv",
-                             "_ZN5lumrt12Cy_SGCommandnwEm", "_ZN5lumrt12Cy_SGCommanddlEPv"}) {
+                             "_ZN5lumrt12Cy_SGCommandnwEm", "_ZN5lumrt12Cy_SGCommanddlEPvm"}) {
         EXPECT_TRUE(EndsWith(FileDefining(name), "/liblumengine.so")) << name;
     }
 }
