@@ -3,11 +3,12 @@
 // every wrapper answers 0, which the window reads as "no touch input".
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "platform/window/Touch.h"
 
 namespace lumrt {
 
-class Cy_TouchApiHandler {
+class LUMRT_API Cy_TouchApiHandler {
 public:
     // Looks the five calls up; 1 when the window layer was found, else 0.
     static int Init();

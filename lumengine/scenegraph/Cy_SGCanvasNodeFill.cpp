@@ -192,6 +192,9 @@ void Cy_SGCanvasNode::FillRect(const Cy_Rect& rect)
 {
     plat::CriticalSectionLock hold(m_lock);
     const Cy_Brush brush = FillBrush();
+    // A gradient's points are percentages of the rectangle it fills.
+    if (brush.style == Cy_Brush::kStyleGradient && brush.gradient)
+        brush.gradient->CalcGradientPosition(rect);
     Draw([&](Cy_Painter& p) { p.FillRectangle(brush, rect); });
 }
 

@@ -8,12 +8,13 @@
 // removing it; clearing releases only the names.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/platform/Cy_HandleMapT.h"
 #include "lumengine/window/Cy_ScriptFunction.h"
 
 namespace lumrt {
 
-class Cy_EventHandler {
+class LUMRT_API Cy_EventHandler {
 public:
     // Registers fn under name unless the name is there already (the first
     // registration stays).

@@ -5,6 +5,8 @@
 // disposing its handle. Without them a call does nothing and answers 0.
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
+
 #include <cstdint>
 
 namespace lumrt {
@@ -53,7 +55,7 @@ struct Cy_ScriptHooks {
 };
 
 // The process-wide hooks (set once by the script layer, before windows).
-Cy_ScriptHooks& CyScriptHooks();
+LUMRT_API Cy_ScriptHooks& CyScriptHooks();
 
 inline intptr_t CyCallScriptFunction(Cy_ScriptFunction fn, int argc, const intptr_t* argv)
 {

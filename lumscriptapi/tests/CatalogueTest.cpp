@@ -142,9 +142,20 @@ TEST_F(CatalogueTest, WithoutAnApplicationEveryNativeGivesItsNeutralResult)
     const int32_t elements = Cy_ElementHandleManager::s_ElementHandleMap.Count();
     const int32_t windows = Cy_WindowHandleManager::s_WindowHandleMap.Count();
     // Windows are made without an application too (and a modal one would
-    // wait for its own end): the window tests call these.
+    // wait for its own end): the window tests call these, the process
+    // tests the two that start something and the system tests those that
+    // describe the machine.
     const std::set<std::string> actWithoutApplication{"__createWindowHandle", "__createModalWindowHandle",
-                                                      "__createModalAsyncWindowHandle", "__createPopupWindowHandle"};
+                                                      "__createModalAsyncWindowHandle", "__createPopupWindowHandle",
+                                                      // They would open or start "undefined".
+                                                      "__execShell", "__execLumetra",
+                                                      // They answer what the machine is.
+                                                      "__getOSType", "__getOSVersion", "__getSystemLanguage",
+                                                      "__getSystemType", "__getComputerName", "__getCPUArchitecture",
+                                                      "__getCPUCount", "__getCPUType", "__getLoginUser",
+                                                      "__getMonitorCount", "__getScreenWidth", "__getScreenHeight",
+                                                      "__getScreenRect", "__getScreenAvailWidth",
+                                                      "__getScreenAvailHeight"};
     for (const NativeRow& row : rows) {
         if (actWithoutApplication.count(row.name))
             continue;

@@ -8,7 +8,9 @@
 #include "platform/window/WinFlash.h"
 #include "platform/thread/Thread.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <pthread.h>
@@ -588,7 +590,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     w->exStyle = exStyle;
     w->parent = parent;
     w->owner = owner;
-    w->rect = RECT{x, y, x + width, y + height};
+    // Sides past the coordinate range end at its edge.
+    const auto far = [](int start, int extent) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(start) + extent, INT_MIN, INT_MAX));
+    };
+    w->rect = RECT{x, y, far(x, width), far(y, height)};
     w->normalRect = w->rect;
     w->text = windowName != nullptr ? std::u16string(windowName) : std::u16string();
     w->instance = instance;

@@ -9,6 +9,7 @@
 //   0x10 in use by a colour source, 0x20 idle
 #pragma once
 
+#include "lumengine/LumEngineExport.h"
 #include "lumengine/graphics/bands/Cy_VGRegion.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace lumrt {
 
 struct Cy_Rect;
 
-class Cy_RawImage {
+class LUMRT_API Cy_RawImage {
 public:
     static constexpr uint32_t kAllocated = 0x01;
     static constexpr uint32_t kClearWhenIdle = 0x02;
