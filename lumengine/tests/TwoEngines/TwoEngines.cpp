@@ -98,8 +98,9 @@ TEST(TwoEngines, SameNamedClassesResolveInTheirOwnLibrary)
     void* handle = dlopen(engine.c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(handle, nullptr);
     const std::vector<std::string> defined = AllDefinedSymbols(engine);
+    // (The raw image is part of the interface now: the script module
+    // builds its images.)
     const char* hidden[] = {
-        "_ZN5lumrt11Cy_RawImage6CreateEiiij",
         "_ZN5lumrt24Cy_VGRasterizer_Scanline11PrepareScanEv",
         "_ZN5lumrt15Cy_VGRenderCore15RenderScanlinesERNS_15Cy_VGRasterizerERKNS_11Cy_ColorrefE",
     };
