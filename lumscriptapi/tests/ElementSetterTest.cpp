@@ -252,5 +252,22 @@ TEST_F(ElementSetterTest, InputNodesTakeTheirValuesAtOnce)
     EXPECT_EQ(-16, Cy_VGFontInfo::GetFontHeight(12));
 }
 
+// A size in points becomes the font's pixel height at 96 dpi; a size of
+// nothing or below is stored as it came, as a height of its own.
+TEST_F(ElementSetterTest, FontSizesInPointsBecomePixelHeights)
+{
+    auto* text = Make<Cy_SGTextNode>("Text");
+    const struct {
+        const char* size;
+        int32_t height;
+    } rows[] = {{"12", -16}, {"0", 0}, {"-3", -3}};
+    for (const auto& row : rows) {
+        Set("__setElementHandleFont", std::string("'DejaVu Sans', ") + row.size + ", true");
+        EXPECT_EQ(row.height, text->GetFont().height) << row.size;
+        EXPECT_EQ(Cy_XString(u"DejaVu Sans"), text->GetFont().face) << row.size;
+        EXPECT_NE(0u, text->GetFont().flags & Cy_VGFontInfo::kBold) << row.size;
+    }
+}
+
 }  // namespace
 }  // namespace lumrt
