@@ -238,6 +238,26 @@ TEST_F(WindowHandleTest, TextAndVisibility)
     EXPECT_TRUE(IsWindowEnabled(hwnd));
 }
 
+// Active is the foreground window; the resizable frame comes and goes with
+// its minimise and maximise boxes, the system menu staying.
+TEST_F(WindowHandleTest, TheActiveWindowAndTheResizableFrame)
+{
+    const std::string a = Open(50, 50);
+    const std::string b = Open(60, 40);
+    SetForegroundWindow(Native(a));
+    EXPECT_EQ("true,false", Js("[lumetra.__checkWindowHandleActive(" + a + "), lumetra.__checkWindowHandleActive(" +
+                               b + ")].join()"));
+    SetForegroundWindow(Native(b));
+    EXPECT_EQ("false,true", Js("[lumetra.__checkWindowHandleActive(" + a + "), lumetra.__checkWindowHandleActive(" +
+                               b + ")].join()"));
+    const LONG frame = WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    Js("lumetra.__setSystemMenuResizable(" + a + ", false)");
+    EXPECT_EQ(0, GetWindowLongW(Native(a), GWL_STYLE) & frame);
+    EXPECT_NE(0, GetWindowLongW(Native(a), GWL_STYLE) & WS_SYSMENU);
+    Js("lumetra.__setSystemMenuResizable(" + a + ", 1)");
+    EXPECT_EQ(frame, GetWindowLongW(Native(a), GWL_STYLE) & frame);
+}
+
 }  // namespace
 }  // namespace lumrt
 
