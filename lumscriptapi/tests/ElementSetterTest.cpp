@@ -98,6 +98,16 @@ TEST_F(ElementSetterTest, CursorNamesMapToIds)
         Set("__setElementHandleCursor", std::string("'") + row.name + "'");
         EXPECT_EQ(row.id, control->GetCursorType()) << row.name;
     }
+    // An input node's "auto" is the I-beam, taken at once by its context.
+    auto* input = Make<Cy_SGInputNode>("Input");
+    const struct {
+        const char* name;
+        int32_t id;
+    } inputRows[] = {{"pointer", 32649}, {"Auto", 32513}, {"default", 32512}, {"sideways", 32512}};
+    for (const auto& row : inputRows) {
+        Js("lumetra.__setElementHandleCursor(" + last + ", '" + row.name + "')");
+        EXPECT_EQ(row.id, input->Context().GetCursor()) << row.name;
+    }
 }
 
 TEST_F(ElementSetterTest, BackgroundColourGradationAndImage)
