@@ -5,6 +5,8 @@
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/source/Cy_Gradient.h"
 #include "lumengine/graphics/image/Cy_RawImage.h"
+#include "lumengine/platform/Cy_ImageObject.h"
+#include "lumengine/scenegraph/Cy_SGCommands.h"
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
@@ -277,6 +279,34 @@ TEST_F(ElementSetterTest, FontSizesInPointsBecomePixelHeights)
         EXPECT_EQ(Cy_XString(u"DejaVu Sans"), text->GetFont().face) << row.size;
         EXPECT_NE(0u, text->GetFont().flags & Cy_VGFontInfo::kBold) << row.size;
     }
+}
+
+// An image node takes another image node's picture at once, sharing it;
+// any other pair of kinds changes nothing.
+TEST_F(ElementSetterTest, AnImageNodeSharesAnothersPicture)
+{
+    std::string source;
+    std::string target;
+    std::string control;
+    auto* from = Make<Cy_SGImageNode>("Image", &source);
+    auto* to = Make<Cy_SGImageNode>("Image", &target);
+    Make<Cy_SGControlNode>("Control", &control);
+    Cy_ObjectPtrT<Cy_ImageObject> picture(new Cy_ImageObject);
+    const unsigned char pixels[] = {0, 0, 255, 255, 0, 255, 0, 255};
+    ASSERT_EQ(0, picture->LoadFromPixels(pixels, 2, 1, 0));
+    ASSERT_EQ(0, Cy_SGCMD_SetImage::ExecuteCommand(&from->GetWindow()->scene, from, picture.Get()));
+    ASSERT_EQ(picture.Get(), from->GetImage());
+    Js("lumetra.__setElementHandleImageObject(" + control + ", " + source + ")");
+    Js("lumetra.__setElementHandleImageObject(" + target + ", " + control + ")");
+    Js("lumetra.__setElementHandleImageObject(" + target + ", 12345)");
+    EXPECT_EQ(nullptr, to->GetImage());
+    Js("lumetra.__setElementHandleImageObject(" + target + ", " + source + ")");
+    EXPECT_EQ(picture.Get(), to->GetImage());
+    // Without an application no picture is looked up by address, and the
+    // one shown stays.
+    Js("lumetra.__setElementHandleImageUrl(" + target + ", 'pic.png')");
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    EXPECT_EQ(picture.Get(), to->GetImage());
 }
 
 }  // namespace
