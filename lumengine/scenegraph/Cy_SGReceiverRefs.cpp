@@ -83,7 +83,10 @@ void CySGReleaseReceiver(Cy_Window* window)
     if (!window)
         return;
     Gathered& g = t_gathered;
-    if (!g.on) {
+    // A closing window waits for its count: it gets it back at once.
+    if (!g.on || window->closing.load(std::memory_order_relaxed)) {
+        if (g.window == window)
+            CySGFlushReleases();
         Release(window, 1);
         return;
     }
