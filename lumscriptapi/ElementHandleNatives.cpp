@@ -97,10 +97,9 @@ void Post(Cy_SGCommand* command)
 // that its parent or the holder of unlinked nodes holds, so a node never
 // appended would stay allocated for good. This runs behind every command
 // queued before it (an append of the node among them) and, when nothing
-// holds the node by then, frees it itself. Dropped unrun (its window
-// closing, or refused), it still frees a node nothing holds: the scene's
-// teardown frees only the nodes of its tree. A window drops its queued
-// commands before it lets its scene go, so the node is still there.
+// holds the node by then, frees it itself. Dropped unexecuted (its window
+// closing purges it), it still frees a node nothing holds: the window's
+// teardown frees only what its scene holds.
 class Cy_SGCMD_DestroyElementNode : public Cy_SGNodeCommand {
 public:
     Cy_SGCMD_DestroyElementNode(Cy_SceneGraph* graph, Cy_SGNode* parent, Cy_SGNode* child)
@@ -109,20 +108,21 @@ public:
     }
     ~Cy_SGCMD_DestroyElementNode() override
     {
-        if (m_child && !m_child->GetParent())
+        if (!m_ran && !m_child->GetParent())
             m_child->Destroy();
     }
     int Execute() override
     {
-        Cy_SGNode* child = std::exchange(m_child, nullptr);
-        if (child->GetParent())
-            return Finish(Cy_SGCMD_DelNode::ExecuteCommand(m_graph, m_node, child));
-        child->Destroy();
+        m_ran = true;
+        if (m_child->GetParent())
+            return Finish(Cy_SGCMD_DelNode::ExecuteCommand(m_graph, m_node, m_child));
+        m_child->Destroy();
         return Finish(0);
     }
 
 private:
     Cy_SGNode* m_child;
+    bool m_ran = false;
 };
 
 // Records every node of the subtree that keeps its handle after a destroy

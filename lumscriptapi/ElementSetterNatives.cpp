@@ -628,7 +628,14 @@ void CyNative_setElementHandleCursor(const Cy_NativeArgs& args)
     Cy_SGNode* node = Bound(args);
     if (!node)
         return;
-    PostFor<Cy_SGCMD_SetCursorType>(node, CyCursorId(CyArgText(args, 1), node->GetKind() == NODE_INPUT));
+    const int32_t id = CyCursorId(CyArgText(args, 1), node->GetKind() == NODE_INPUT);
+    // An input node shows its context's cursor, which its mouse moves on
+    // this thread read; the command serves the controls.
+    if (Cy_SGInputNode* input = AsInput(node)) {
+        input->Context().SetCursor(id);
+        return;
+    }
+    PostFor<Cy_SGCMD_SetCursorType>(node, id);
 }
 
 void CyNative_setElementHandleScale(const Cy_NativeArgs& args)

@@ -4,6 +4,7 @@
 #include "lumengine/scenegraph/Cy_SGCommand.h"
 
 #include "lumengine/graphics/painter/Cy_Painter.h"
+#include "lumengine/graphics/prerender/Cy_CommandPool.h"
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 #include "lumengine/scenegraph/Cy_SGNode.h"
 #include "lumengine/scenegraph/Cy_SGReceiverRefs.h"
@@ -15,19 +16,19 @@ namespace lumrt {
 
 void* Cy_SGCommand::operator new(size_t size)
 {
-    if (void* block = CyMemAlloc(size))
+    if (void* block = CyCommandPoolAlloc(size))
         return block;
     throw std::bad_alloc();
 }
 
 void* Cy_SGCommand::operator new(size_t size, const std::nothrow_t&) noexcept
 {
-    return CyMemAlloc(size);
+    return CyCommandPoolAlloc(size);
 }
 
-void Cy_SGCommand::operator delete(void* block) noexcept
+void Cy_SGCommand::operator delete(void* block, size_t size) noexcept
 {
-    CyMemFree(block);
+    CyCommandPoolFree(block, size);
 }
 
 void Cy_SGCommand::operator delete(void* block, const std::nothrow_t&) noexcept

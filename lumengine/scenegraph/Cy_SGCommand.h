@@ -10,9 +10,11 @@
 // and destroys it; the loop relies on that. Each class's static
 // ExecuteCommand performs the same change at once on the calling thread.
 //
-// Commands come from the runtime's shared heap (CyMemAlloc) through the
-// family's operator new and go back through its operator delete, so any
-// library of the runtime may make one and the pre-render thread free it.
+// Every command is one block of the runtime's shared heap (CyMemAlloc),
+// taken through the command records' pool by the family's operator new and
+// given back through its operator delete, so any library of the runtime
+// may make one and the pre-render thread free it (or CyMemFree, after the
+// destructor).
 // Every class has its destructor out of line as its first virtual: the
 // virtual tables are emitted here once, and exported with the class.
 // A command counts its receiver window while it lives (Cy_SGReceiverRefs).
@@ -57,7 +59,11 @@ public:
 
     static void* operator new(size_t size);
     static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* block) noexcept;
+    // Sized: the virtual destructor passes the size of the command's own
+    // class, which the pool files the block under.
+    static void operator delete(void* block, size_t size) noexcept;
+    // A constructor that throws after a nothrow new: the block goes back to
+    // the heap.
     static void operator delete(void* block, const std::nothrow_t&) noexcept;
 
 protected:

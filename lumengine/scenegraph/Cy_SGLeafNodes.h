@@ -37,6 +37,7 @@ public:
     int SetWordWrap(int32_t wrap);
     int SetLineSpacing(int32_t spacing);
     const Cy_XString& GetText() const { return m_text; }
+    const Cy_VGFontInfo& GetFont() const { return m_font; }
     int32_t GetAlign() const { return m_align; }
     const int32_t (&GetPadding() const)[4] { return m_padding; }
     int MakeRenderRequest(Cy_Painter* painter) override;

@@ -206,8 +206,11 @@ protected:
     // Lets the accessible object go: its clients keep it as a husk.
     void ReleaseAccessible();
 
+    // What the script thread reads to find and route a node (its kind, its
+    // window, its handle) comes first; the rectangle the pre-render thread
+    // writes on every move sits on a later cache line, so that the two
+    // threads do not trade one line back and forth.
     _enumNodeType m_kind;
-    Cy_Rect m_bound;
     Cy_SGNode* m_parent = nullptr;
     Cy_SGElement* m_element = nullptr;
     int32_t m_visible = 1;
@@ -223,6 +226,7 @@ protected:
     int32_t m_unlinked = 0;
     int32_t m_accRole = 10;
     int32_t m_accEnabled = 1;
+    Cy_Rect m_bound;
     Cy_XString m_accLabel;
     Cy_XString m_accDescription;
     int32_t m_accDescriptionLevel = 3;

@@ -23,4 +23,13 @@ LUMRT_API int32_t CySGReceiverRefs(Cy_Window* window);
 // destruction calls it after its destroy hand-shake.
 LUMRT_API int CySGWaitReceiverFree(Cy_Window* window, int32_t timeoutMs);
 
+// Lets the calling thread gather its releases of one window and give them
+// back together: at the next release of another window, at
+// CySGFlushReleases, or when gathering stops. The pre-render thread
+// gathers over each batch it runs, so the window's count is written once a
+// batch instead of once a command. While releases are gathered the count
+// reads higher than the commands alive.
+LUMRT_API void CySGGatherReleases(bool on);
+LUMRT_API void CySGFlushReleases();
+
 }  // namespace lumrt

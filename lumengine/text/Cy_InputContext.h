@@ -93,6 +93,7 @@ public:
     void SetMaxLength(int32_t length) { m_maxLength = length; }
     void SetMaskEdit(int mask) { m_maskEdit = mask; }
     void SetCursor(int32_t cursor) { m_cursor = cursor; }
+    int32_t GetCursor() const { return m_cursor; }
     void SetCompositeTextColor(Cy_Colorref colour) { m_compositeTextColour = colour; }
     void SetTabSize(int32_t size);
     int32_t GetTabSize() const { return m_tabSize; }

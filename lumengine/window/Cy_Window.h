@@ -248,7 +248,12 @@ public:
     static void GetWindowRect(HWND target, Cy_Rect* rect);
     void SetResizeArea(int a, int b, int c, int d);
     void GetResizeArea(int* a, int* b, int* c, int* d) const;
+    // The window takes the icon over: the made icon it replaces, and the
+    // last one when the window goes, are destroyed.
     void SetIcon(HICON icon);
+    // Takes the window's icons back from the window layer and destroys the
+    // made ones.
+    void DropIcons();
     // 0 when the title was set, 1 otherwise.
     int SetText(const Cy_XString& text);
     uint16_t lockCount[2] = {0, 0};
@@ -280,6 +285,13 @@ public:
     // Set as destruction starts; no script event and no post after it.
     std::atomic<int32_t> closing{0};
     std::atomic<int32_t> refreshPending{1};
+    // The commands that name this window as their receiver
+    // (Cy_SGReceiverRefs): changed by every command made, so kept off the
+    // cache lines the pre-render thread reads for each command it runs.
+    // (Padding, not alignment: the object comes from the shared heap.)
+    char commandRefsLead[64] = {};
+    std::atomic<int32_t> commandRefs{0};
+    char commandRefsTrail[60] = {};
     int32_t tooltipDelay = 500;
     int32_t mouseButton = -1;
     int32_t touchRegistered = 0;

@@ -82,6 +82,7 @@ void Cy_Window::OnDestroy()
     if (destroyDone)
         return;
     destroyDone = 1;
+    DropIcons();
     if (GetRefCount() == 0 && !closing.load()) {
         // The last reference went before the window closed: the procedure
         // must no longer find the object while the native window goes.

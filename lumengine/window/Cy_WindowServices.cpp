@@ -5,6 +5,7 @@
 #include "lumengine/window/Cy_Window.h"
 
 #include "lumengine/graphics/window/Cy_WindowImageBitmap.h"
+#include "platform/window/Icon.h"
 #include "platform/window/WinFlash.h"
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinMenu.h"
@@ -264,12 +265,42 @@ void Cy_Window::GetResizeArea(int* a, int* b, int* c, int* d) const
     *d = resizeArea[3];
 }
 
+namespace {
+
+// Sets both slots to icon and destroys the made icons they held before
+// (one, when both held the same), other than icon itself. The window
+// layer's own handling is called directly: as the window is destroyed the
+// object may hold no reference, and a trip through its procedure would
+// take and drop one.
+void ReplaceIcons(HWND hwnd, HICON icon)
+{
+    auto put = [&](WPARAM which) {
+        return reinterpret_cast<HICON>(DefWindowProcW(hwnd, WM_SETICON, which, reinterpret_cast<LPARAM>(icon)));
+    };
+    const HICON small = put(ICON_SMALL);
+    const HICON big = put(ICON_BIG);
+    auto drop = [&](HICON old) {
+        if (old && old != icon && !plat::StandardIconId(old))
+            DestroyIcon(old);
+    };
+    drop(small);
+    if (big != small)
+        drop(big);
+}
+
+}  // namespace
+
 void Cy_Window::SetIcon(HICON icon)
 {
-    if (!icon)
+    if (!icon || !hwnd)
         return;
-    SendSystemMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    SendSystemMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    ReplaceIcons(hwnd, icon);
+}
+
+void Cy_Window::DropIcons()
+{
+    if (hwnd)
+        ReplaceIcons(hwnd, nullptr);
 }
 
 int Cy_Window::SetText(const Cy_XString& text)

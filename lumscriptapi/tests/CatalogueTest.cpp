@@ -2,10 +2,14 @@
 // exactly the natives of data/natives.tsv, each bound by its binder, as a
 // plain writable, enumerable, configurable function; every native called
 // without arguments, or with fewer than it needs, in a context without an
-// application gives its neutral result and changes nothing.
+// application gives its neutral result and changes nothing; given fewer
+// than it needs with live handles, no element or window native queues a
+// command.
+#include "LumetraFixture.h"
 #include "NativeCatalogue.h"
 
 #include "lumengine/scenegraph/Cy_ElementHandleManager.h"
+#include "lumengine/scenegraph/Cy_SGReceiverRefs.h"
 #include "lumengine/window/Cy_WindowHandleManager.h"
 #include "lumscriptapi/Conventions/Cy_NativeResults.h"
 #include "lumscriptapi/Entry/Cy_NativeBinders.h"
@@ -186,6 +190,49 @@ TEST_F(CatalogueTest, TheNoOpNamesIgnoreAnyArguments)
         EXPECT_EQ("undefined", Call(row.name, "1, 'x', {}, null, [2], -1e300, undefined, function(){}")) << row.name;
     }
     EXPECT_EQ(34, noops);
+}
+
+// Live handles in every position, one argument short: nothing is queued for
+// the window (the loop is stopped, so a queued command would still count
+// it) and nothing is registered or dropped.
+class ShortCallTest : public testapi::LumetraTest {};
+
+TEST_F(ShortCallTest, FewerArgumentsThanNeededQueueNothing)
+{
+    const std::vector<NativeRow> rows = LoadCatalogue();
+    ASSERT_EQ(458u, rows.size());
+    const std::string window = Js("lumetra.__createWindowHandle(0, {}, 0, 0, 0, 200, 100, 0, false, true, false)");
+    const std::string node = Js("lumetra.__createControlElementHandle({}, " + window + ", 0, 0, 20, 20)");
+    Js("lumetra.__appendElementHandle(0, " + node + ")");
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    ASSERT_EQ(0, Cy_PreRenderManager::GetManager()->Stop());
+    Cy_Window* target = Cy_WindowHandleManager::Find(std::stoi(window));
+    ASSERT_NE(nullptr, target);
+    const int32_t queued = CySGReceiverRefs(target);
+    const int32_t elements = Cy_ElementHandleManager::s_ElementHandleMap.Count();
+    const int32_t windows = Cy_WindowHandleManager::s_WindowHandleMap.Count();
+    const std::set<std::string> families{"elementsetter", "elementtree", "input", "canvas",
+                                         "table",         "hittest",     "window"};
+    int called = 0;
+    for (const NativeRow& row : rows) {
+        if (row.minArgs < 2 || !families.count(row.family))
+            continue;
+        const std::string& live = row.family == "window" ? window : node;
+        std::string args = live;
+        for (int i = 2; i < row.minArgs; ++i)
+            args += ", " + live;
+        Js("lumetra." + row.name + "(" + args + ")");
+        EXPECT_EQ(queued, CySGReceiverRefs(target)) << row.name;
+        ++called;
+    }
+    EXPECT_GE(called, 20);
+    EXPECT_EQ(elements, Cy_ElementHandleManager::s_ElementHandleMap.Count());
+    EXPECT_EQ(windows, Cy_WindowHandleManager::s_WindowHandleMap.Count());
+    ASSERT_EQ(0, Cy_PreRenderManager::GetManager()->Start());
+    Js("lumetra.__destroyElementHandle(0, " + node + ")");
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    Js("lumetra.__closeWindowHandle(" + window + ")");
+    Pump();
 }
 
 }  // namespace

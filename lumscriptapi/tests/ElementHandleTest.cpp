@@ -185,5 +185,24 @@ TEST_F(ElementHandleTest, ANodeForNoWindowIsMadeButItsTreeCommandsAreRefused)
     EXPECT_EQ(nullptr, Cy_ElementHandleManager::FindNode(std::stoi(handle)));
 }
 
+// A node destroyed before it was ever appended, whose delete its closing
+// window purges unexecuted, is freed all the same (the leak check at exit
+// sees it otherwise). The loop is stopped so that the purge, not the
+// loop, meets the delete.
+TEST_F(ElementHandleTest, ADeletePurgedWithItsWindowStillFreesTheNode)
+{
+    ASSERT_EQ(0, Cy_PreRenderManager::GetManager()->Stop());
+    for (const char* kind : {"Table", "Control", "Text"}) {
+        const std::string handle = Create(kind, "0, 0, 10, 10");
+        ASSERT_NE("undefined", handle) << kind;
+        EXPECT_EQ("true", Js("lumetra.__destroyElementHandle(0, " + handle + ")")) << kind;
+        EXPECT_EQ(nullptr, Node(handle)) << kind;
+    }
+    EXPECT_EQ("true", Js("lumetra.__closeWindowHandle(" + window + ")"));
+    Pump();
+    EXPECT_EQ(before, Cy_ElementHandleManager::s_ElementHandleMap.Count());
+    ASSERT_EQ(0, Cy_PreRenderManager::GetManager()->Start());
+}
+
 }  // namespace
 }  // namespace lumrt

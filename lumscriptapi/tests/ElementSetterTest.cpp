@@ -5,6 +5,8 @@
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/source/Cy_Gradient.h"
 #include "lumengine/graphics/image/Cy_RawImage.h"
+#include "lumengine/platform/Cy_ImageObject.h"
+#include "lumengine/scenegraph/Cy_SGCommands.h"
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
@@ -97,6 +99,16 @@ TEST_F(ElementSetterTest, CursorNamesMapToIds)
     for (const auto& row : rows) {
         Set("__setElementHandleCursor", std::string("'") + row.name + "'");
         EXPECT_EQ(row.id, control->GetCursorType()) << row.name;
+    }
+    // An input node's "auto" is the I-beam, taken at once by its context.
+    auto* input = Make<Cy_SGInputNode>("Input");
+    const struct {
+        const char* name;
+        int32_t id;
+    } inputRows[] = {{"pointer", 32649}, {"Auto", 32513}, {"default", 32512}, {"sideways", 32512}};
+    for (const auto& row : inputRows) {
+        Js("lumetra.__setElementHandleCursor(" + last + ", '" + row.name + "')");
+        EXPECT_EQ(row.id, input->Context().GetCursor()) << row.name;
     }
 }
 
@@ -250,6 +262,51 @@ TEST_F(ElementSetterTest, InputNodesTakeTheirValuesAtOnce)
     Make<Cy_SGTextNode>("Text", &text);
     EXPECT_EQ("", Js("lumetra.__getElementHandleValue(" + text + ")"));
     EXPECT_EQ(-16, Cy_VGFontInfo::GetFontHeight(12));
+}
+
+// A size in points becomes the font's pixel height at 96 dpi; a size of
+// nothing or below is stored as it came, as a height of its own.
+TEST_F(ElementSetterTest, FontSizesInPointsBecomePixelHeights)
+{
+    auto* text = Make<Cy_SGTextNode>("Text");
+    const struct {
+        const char* size;
+        int32_t height;
+    } rows[] = {{"12", -16}, {"0", 0}, {"-3", -3}};
+    for (const auto& row : rows) {
+        Set("__setElementHandleFont", std::string("'DejaVu Sans', ") + row.size + ", true");
+        EXPECT_EQ(row.height, text->GetFont().height) << row.size;
+        EXPECT_EQ(Cy_XString(u"DejaVu Sans"), text->GetFont().face) << row.size;
+        EXPECT_NE(0u, text->GetFont().flags & Cy_VGFontInfo::kBold) << row.size;
+    }
+}
+
+// An image node takes another image node's picture at once, sharing it;
+// any other pair of kinds changes nothing.
+TEST_F(ElementSetterTest, AnImageNodeSharesAnothersPicture)
+{
+    std::string source;
+    std::string target;
+    std::string control;
+    auto* from = Make<Cy_SGImageNode>("Image", &source);
+    auto* to = Make<Cy_SGImageNode>("Image", &target);
+    Make<Cy_SGControlNode>("Control", &control);
+    Cy_ObjectPtrT<Cy_ImageObject> picture(new Cy_ImageObject);
+    const unsigned char pixels[] = {0, 0, 255, 255, 0, 255, 0, 255};
+    ASSERT_EQ(0, picture->LoadFromPixels(pixels, 2, 1, 0));
+    ASSERT_EQ(0, Cy_SGCMD_SetImage::ExecuteCommand(&from->GetWindow()->scene, from, picture.Get()));
+    ASSERT_EQ(picture.Get(), from->GetImage());
+    Js("lumetra.__setElementHandleImageObject(" + control + ", " + source + ")");
+    Js("lumetra.__setElementHandleImageObject(" + target + ", " + control + ")");
+    Js("lumetra.__setElementHandleImageObject(" + target + ", 12345)");
+    EXPECT_EQ(nullptr, to->GetImage());
+    Js("lumetra.__setElementHandleImageObject(" + target + ", " + source + ")");
+    EXPECT_EQ(picture.Get(), to->GetImage());
+    // Without an application no picture is looked up by address, and the
+    // one shown stays.
+    Js("lumetra.__setElementHandleImageUrl(" + target + ", 'pic.png')");
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    EXPECT_EQ(picture.Get(), to->GetImage());
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // z order, painted by the pre-render thread and presented; the picture
 // must equal tests/endtoend/form.png (LUMSCRIPTAPI_E2E_UPDATE writes it
 // anew), on the headless back end and on GTK under an X display alike.
-// The window then closes and its handle goes.
+// The window then closes and its handle goes. The form's resize and close
+// reach the functions its script observes them with.
 #include "LumetraFixture.h"
 
 #include "platform/image/PngWrite.h"
@@ -143,6 +144,33 @@ TEST_F(EndToEndTest, AFormBuiltByScriptShowsAsItsPicture)
     EXPECT_EQ("true", Js("lumetra.__closeWindowHandle(" + w + ")"));
     Pump();
     EXPECT_EQ("false", Js("lumetra.__isWindowHandlePrepared(" + w + ")"));
+    form.clear();
+}
+
+// The form's events reach the functions its script observes them with: a
+// resize with the window object, the new client size and the kind, then
+// the close with the window object.
+TEST_F(EndToEndTest, TheFormsResizeAndCloseReachItsObservers)
+{
+    const std::string w = form = Js(R"(
+var events = [];
+function who(o) { return typeof o + ':' + (o && o.name); }
+var w = lumetra.__createWindowHandle(0, {name: 'form'}, 0, 0, 0, 400, 300, 0, false, true, false);
+lumetra.__observeSysEvent(w, '', 'onresize', function (o, cx, cy, kind) {
+    events.push(['onresize', arguments.length, who(o), cx, cy, kind].join());
+});
+lumetra.__observeSysEvent(w, '', 'onclose', function (o) {
+    events.push(['onclose', arguments.length, who(o)].join());
+});
+w)");
+    ASSERT_NE("undefined", w);
+    Js("lumetra.__setWindowHandleSize(" + w + ", 420, 310)");
+    for (int i = 0; i < 50 && Js("events.length") == "0"; ++i)
+        PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ("onresize,4,object:form,420,310,0", Js("events.join('|')"));
+    EXPECT_EQ("true", Js("lumetra.__closeWindowHandle(" + w + ")"));
+    Pump();
+    EXPECT_EQ("onresize,4,object:form,420,310,0|onclose,1,object:form", Js("events.join('|')"));
     form.clear();
 }
 

@@ -238,6 +238,53 @@ TEST_F(WindowHandleTest, TextAndVisibility)
     EXPECT_TRUE(IsWindowEnabled(hwnd));
 }
 
+// A popup and a dialog that does not wait: each returns its handle at once,
+// owned by the given window, and its prepared callback runs on the next
+// dispatch with its window object and that handle.
+TEST_F(WindowHandleTest, PopupsAndAsynchronousDialogsBelongToTheirOwner)
+{
+    const std::string owner = Open(80, 60);
+    Js("var seen = [];");
+    const std::string popup = Js("var p = lumetra.__createPopupWindowHandle(" + owner +
+                                 ", {name: 'popup'}, 0, 5, 6, 30, 20, function(o, h){ seen.push(o.name + ':' + (h === p)); }); p");
+    const std::string dialog =
+        Js("var m = lumetra.__createModalAsyncWindowHandle(" + owner +
+           ", {name: 'dialog'}, 0, 5, 5, 40, 30, 0, false, 0, function(o, h){ seen.push(o.name + ':' + (h === m)); }); m");
+    ASSERT_NE("undefined", popup);
+    ASSERT_NE("undefined", dialog);
+    made.push_back(popup);
+    made.push_back(dialog);
+    EXPECT_EQ("", Js("seen.join()"));
+    EXPECT_EQ("true,true", Js("[lumetra.__isWindowHandlePrepared(" + popup + "), lumetra.__isWindowHandlePrepared(" +
+                              dialog + ")].join()"));
+    EXPECT_EQ(Native(owner), GetWindow(Native(popup), GW_OWNER));
+    EXPECT_EQ(Native(owner), GetWindow(Native(dialog), GW_OWNER));
+    EXPECT_EQ("30,20", Js("[lumetra.__getWindowHandleOuterWidth(" + popup + "), lumetra.__getWindowHandleOuterHeight(" +
+                          popup + ")].join()"));
+    Pump();
+    EXPECT_EQ("popup:true,dialog:true", Js("seen.join()"));
+}
+
+// Active is the foreground window; the resizable frame comes and goes with
+// its minimise and maximise boxes, the system menu staying.
+TEST_F(WindowHandleTest, TheActiveWindowAndTheResizableFrame)
+{
+    const std::string a = Open(50, 50);
+    const std::string b = Open(60, 40);
+    SetForegroundWindow(Native(a));
+    EXPECT_EQ("true,false", Js("[lumetra.__checkWindowHandleActive(" + a + "), lumetra.__checkWindowHandleActive(" +
+                               b + ")].join()"));
+    SetForegroundWindow(Native(b));
+    EXPECT_EQ("false,true", Js("[lumetra.__checkWindowHandleActive(" + a + "), lumetra.__checkWindowHandleActive(" +
+                               b + ")].join()"));
+    const LONG frame = WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    Js("lumetra.__setSystemMenuResizable(" + a + ", false)");
+    EXPECT_EQ(0, GetWindowLongW(Native(a), GWL_STYLE) & frame);
+    EXPECT_NE(0, GetWindowLongW(Native(a), GWL_STYLE) & WS_SYSMENU);
+    Js("lumetra.__setSystemMenuResizable(" + a + ", 1)");
+    EXPECT_EQ(frame, GetWindowLongW(Native(a), GWL_STYLE) & frame);
+}
+
 }  // namespace
 }  // namespace lumrt
 

@@ -1,12 +1,13 @@
 // The singly linked command list every command queue of the runtime is
-// made of: count, head, tail, one CyMemAlloc node per command.
+// made of: count, head, tail, one CyMemAlloc node per command, taken
+// through the command records' pool (CyCommandPoolAlloc).
 //
 // The list itself takes no lock and destroys nothing it is not told to;
 // the queues around it add the lock, the type counters and the rules of
 // ownership.
 #pragma once
 
-#include "lummem/CyMem.h"
+#include "lumengine/graphics/prerender/Cy_CommandPool.h"
 
 #include <cstdint>
 
@@ -26,7 +27,7 @@ public:
     // Appends; false (nothing changed) when no node can be had.
     bool PushBack(T* command)
     {
-        auto* node = static_cast<Node*>(CyMemAlloc(sizeof(Node)));
+        auto* node = static_cast<Node*>(CyCommandPoolAlloc(sizeof(Node)));
         if (!node)
             return false;
         node->command = command;
@@ -51,7 +52,7 @@ public:
         if (!m_head)
             m_tail = nullptr;
         --m_count;
-        CyMemFree(node);
+        CyCommandPoolFree(node, sizeof(Node));
         return true;
     }
 
@@ -90,7 +91,7 @@ public:
                     m_tail = previous;
                 --m_count;
                 T* command = node->command;
-                CyMemFree(node);
+                CyCommandPoolFree(node, sizeof(Node));
                 drop(command);
             } else {
                 previous = node;

@@ -2,6 +2,7 @@
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 
 #include "lumengine/scenegraph/Cy_SGCommand.h"
+#include "lumengine/scenegraph/Cy_SGReceiverRefs.h"
 #include "platform/sync/Wait.h"
 
 namespace lumrt {
@@ -96,9 +97,13 @@ int Cy_PreRenderManager::Request(Cy_SGCommand* command)
         PurgeWindow(command, false);
         return 0;
     }
+    // Only the request that finds the queue empty wakes the loop: the ones
+    // after it join the batch that wake-up takes (the event stays set until
+    // the loop waits again, and the loop takes the whole queue each time).
+    const bool first = m_lockQueue.Count() == 0;
     if (m_lockQueue.Push(command, type) != 0)
         return -1;
-    if (m_running)
+    if (m_running && first)
         m_wakeup.Set();
     return 0;
 }
@@ -111,11 +116,17 @@ uint32_t Cy_PreRenderManager::PreRenderLoop(void* manager)
 
 void Cy_PreRenderManager::Serve()
 {
+    // The commands run here give their windows back a batch at a time,
+    // always before the loop sleeps.
+    CySGGatherReleases(true);
     for (;;) {
+        CySGFlushReleases();
         // The event is closed only after this thread has ended.
         m_wakeup.Wait(plat::INFINITE);
-        if (m_stopRequested)
+        if (m_stopRequested) {
+            CySGGatherReleases(false);
             return;
+        }
         if (m_lockQueue.Count() == 0)
             continue;
         Cy_CommandNodeT<Cy_SGCommand>* head;
@@ -165,6 +176,8 @@ void Cy_PreRenderManager::PurgeWindow(Cy_SGCommand* destroy, bool withBatch)
         if (withBatch)
             m_subQueue.RemoveIf(ofWindow, Discard);
     }
+    // The window's requester waits for its count to reach zero next.
+    CySGFlushReleases();
     static_cast<Cy_SGCMD_DestroyWindow*>(destroy)->GetDestroyEvent()->Set();
 }
 

@@ -99,6 +99,8 @@ TEST(TwoEngines, SameNamedClassesResolveInTheirOwnLibrary)
     void* handle = dlopen(engine.c_str(), RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(handle, nullptr);
     const std::vector<std::string> defined = AllDefinedSymbols(engine);
+    // (The raw image is part of the interface now: the script module
+    // builds its images.)
     const char* hidden[] = {
         "_ZN5lumrt24Cy_VGRasterizer_Scanline11PrepareScanEv",
         "_ZN5lumrt15Cy_VGRenderCore15RenderScanlinesERNS_15Cy_VGRasterizerERKNS_11Cy_ColorrefE",
@@ -119,7 +121,7 @@ TEST(TwoEngines, TheCommandFamilyIsExportedOnce)
 {
     for (const char* name : {"_ZTVN5lumrt12Cy_SGCommandE", "_ZTVN5lumrt16Cy_SGCMD_SetAreaE",
                              "_ZTVN5lumrt25Cy_SGCMD_RefreshDirtyRectE", "_ZN5lumrt12Cy_SGCommand7ExecuteEv",
-                             "_ZN5lumrt12Cy_SGCommandnwEm", "_ZN5lumrt12Cy_SGCommanddlEPv"}) {
+                             "_ZN5lumrt12Cy_SGCommandnwEm", "_ZN5lumrt12Cy_SGCommanddlEPvm"}) {
         EXPECT_TRUE(EndsWith(FileDefining(name), "/liblumengine.so")) << name;
     }
 }

@@ -251,13 +251,18 @@ TEST(Cy_SGNodeCommand, QueuedEditsPaintTheirUnionOnceAndARepaintLeavesTheDirtyRe
         ASSERT_EQ(graph.RequestResize(200, 100), 0);
         // The thread is held until every edit is queued, so they reach it
         // as one batch whatever the timing.
+        // (The gate runs first, alone in its batch: the edits are queued
+        // only once it holds the thread.)
         plat::Event release(true, false);
+        plat::Event entered(true, false);
         struct Gate : Cy_SGCommand {
             plat::Event& e;
-            Gate(Cy_Window* w, plat::Event& r) : Cy_SGCommand(w), e(r) {}
-            int Execute() override { e.Wait(10000); delete this; return 0; }
+            plat::Event& in;
+            Gate(Cy_Window* w, plat::Event& r, plat::Event& i) : Cy_SGCommand(w), e(r), in(i) {}
+            int Execute() override { in.Set(); e.Wait(10000); delete this; return 0; }
         };
-        ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Gate(&window, release)), 0);
+        ASSERT_EQ(Cy_SGCommand::RequestToPreRander(new Gate(&window, release, entered)), 0);
+        ASSERT_EQ(entered.Wait(10000), plat::WAIT_OBJECT_0);
         auto* a = new Cy_SGNode;
         auto* b = new Cy_SGNode;
         a->SetBoundRect({10, 10, 20, 20});

@@ -1,7 +1,8 @@
 // The window's services headless: counted locking of a window tree by
-// kind, the rounded region's radii, flash types and the title.
+// kind, the rounded region's radii, flash types, the title and the icon.
 #include "lumengine/window/Cy_Window.h"
 
+#include "platform/window/Icon.h"
 #include "platform/window/WinFlash.h"
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinMessages.h"
@@ -169,6 +170,33 @@ TEST_F(Cy_WindowServicesTest, TitleAndShowAndSystemCommands)
     style = GetWindowLongW(w->hwnd, GWL_STYLE);
     EXPECT_EQ(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
               style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+}
+
+// Each icon set replaces the one before, which goes; the last goes with the
+// window. A standard icon is the layer's and stays.
+TEST_F(Cy_WindowServicesTest, TheWindowOwnsItsIcon)
+{
+    Cy_Window* w = Make(60, 40);
+    // (The first window of a process may bring icons of its own.)
+    const size_t before = plat::MadeIconCount();
+    const uint8_t pixels[] = {0, 0, 255, 255};
+    for (int i = 0; i < 3; ++i) {
+        HICON icon = plat::CreateIconFromPixels(1, 1, pixels);
+        ASSERT_NE(nullptr, icon);
+        w->SetIcon(icon);
+        EXPECT_EQ(before + 1, plat::MadeIconCount()) << i;
+        EXPECT_EQ(icon, reinterpret_cast<HICON>(SendMessageW(w->hwnd, WM_GETICON, ICON_BIG, 0)));
+        w->SetIcon(icon);  // the same icon again stays
+        EXPECT_EQ(before + 1, plat::MadeIconCount()) << i;
+    }
+    HICON standard = LoadIconW(nullptr, IDI_APPLICATION);
+    w->SetIcon(standard);
+    EXPECT_EQ(before, plat::MadeIconCount());
+    w->SetIcon(plat::CreateIconFromPixels(1, 1, pixels));
+    EXPECT_EQ(before + 1, plat::MadeIconCount());
+    w->Destroy();
+    EXPECT_EQ(before, plat::MadeIconCount());
+    EXPECT_NE(0u, plat::StandardIconId(standard));
 }
 
 }  // namespace

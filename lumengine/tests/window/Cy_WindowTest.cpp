@@ -407,8 +407,10 @@ TEST_F(Cy_WindowTest, APainterlessWindowsQueuedRefreshGoesBeforeIt)
     const uint32_t id = window->SetTimer(1000, nullptr);
     Cy_Window::TimerProc(window->hwnd, 0, id, 0);
     ASSERT_EQ(CySGReceiverRefs(window), 1);
+    window->AddRef();  // the count lives on the object: keep it to read it
     Close(window);
     EXPECT_EQ(CySGReceiverRefs(window), 0);  // purged, not left to a later loop
+    window->Release();
 }
 
 TEST_F(Cy_WindowTest, HandleMapLetsGoOnDestroyAfterTheDrain)
