@@ -277,14 +277,26 @@ TEST_F(Cy_HttpPeerTest, AnAbortFromAnotherThreadEndsTheSend)
     EXPECT_EQ(http.ReadResponse(block), -1);
 }
 
-TEST_F(Cy_HttpPeerTest, RedirectsAreFollowedAndCookiesCollected)
+TEST_F(Cy_HttpPeerTest, RedirectsAreAnswersAndCookiesAreCollected)
 {
     m_peer.SetRoutes(R"({"/old": {"status": 302, "headers": {"Location": "/new"}},
                         "/new": {"body": "moved here", "headers": {"Set-Cookie":
                           ["a=\"1\"; Path=/; HttpOnly", " b = 2 ; expires=Wed, 21 Oct 2037 07:28:00 GMT"]},
                           "length": "exact"}})");
+    {
+        // The redirect is not followed: its status and target are the answer.
+        Cy_Http moved;
+        ASSERT_EQ(Open(moved, "GET", "/old"), 0);
+        ASSERT_EQ(moved.SendRequest(), 0);
+        EXPECT_EQ(moved.QueryStatusCode(), 302);
+        Cy_XString target;
+        EXPECT_EQ(moved.QueryHeader(HTTP_QUERY_LOCATION, target), 1);
+        EXPECT_EQ(Utf8(target), "/new");
+        moved.EndRequest();
+        EXPECT_EQ(m_peer.Requests().size(), 1u);
+    }
     Cy_Http http;
-    ASSERT_EQ(Open(http, "GET", "/old"), 0);
+    ASSERT_EQ(Open(http, "GET", "/new"), 0);
     ASSERT_EQ(http.SendRequest(), 0);
     EXPECT_EQ(http.QueryStatusCode(), 200);
     EXPECT_EQ(ReadAll(http), "moved here");
@@ -297,7 +309,7 @@ TEST_F(Cy_HttpPeerTest, RedirectsAreFollowedAndCookiesCollected)
     EXPECT_EQ(Utf8(cookies), "a=1; b=2");
     Cy_XString location;
     EXPECT_EQ(http.QueryHeader(HTTP_QUERY_LOCATION, location), 0);
-    EXPECT_EQ(Utf8(location), m_peer.Url("/old"));
+    EXPECT_EQ(Utf8(location), m_peer.Url("/new"));
 }
 
 TEST_F(Cy_HttpPeerTest, FileUrlsAreReadFromTheDisk)
