@@ -399,6 +399,41 @@ TEST_F(Cy_HttpPeerTest, AMultipartUploadSendsFilesThenTheDataPart)
     EXPECT_EQ(m_peer.Requests().size(), 1u);
 }
 
+// Without a registered type a file's part takes the system's type of its
+// extension, as Python's mimetypes names it.
+TEST_F(Cy_HttpPeerTest, AFilePartsTypeAgreesWithPythonsMimetypes)
+{
+    m_peer.SetRoutes(R"({"/up": {"status": 200, "body": "ok"}})");
+    for (const char* name : {"a.csv", "b.PDF", "c.png", "d.html", "e.json", "f.zz9"}) {
+        SCOPED_TRACE(name);
+        m_peer.PutFile(name, "x");
+        const std::string path = m_peer.Root() + "/" + name;
+        FILE* pipe = popen(("python3 -c 'import mimetypes,sys; print(mimetypes.guess_type(sys.argv[1])[0] or "
+                            "\"application/octet-stream\")' '" + path + "'")
+                               .c_str(),
+                           "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[256] = {};
+        const bool read = fgets(line, sizeof(line), pipe) != nullptr;
+        pclose(pipe);
+        ASSERT_TRUE(read);
+        std::string python(line);
+        while (!python.empty() && (python.back() == '\n' || python.back() == '\r'))
+            python.pop_back();
+
+        Cy_Http http;
+        ASSERT_EQ(Open(http, "POST", "/up"), 0);
+        const std::string description = path + ";";
+        http.GetBody().Set(description.data(), int32_t(description.size()));
+        http.MakeBoundary();
+        ASSERT_EQ(http.SendMultipartRequest(), 0);
+        const std::string body = m_peer.Requests().back().body;
+        const size_t at = body.find("Content-Type: ");
+        ASSERT_NE(at, std::string::npos) << body;
+        EXPECT_EQ(body.substr(at + 14, body.find("\r\n", at) - at - 14), python);
+    }
+}
+
 TEST(Cy_HttpTls, AnUnknownAuthorityFailsTheRequest)
 {
     CommPeer peer;
