@@ -275,7 +275,7 @@ TEST(ResourceItem, DatasetPartsEndAtTheLastRecord)
 }
 
 // A binary stream (variables, two datasets) and an XML response given in
-// pieces of every size from one byte up (after a first piece that names
+// chunks of every size from one byte up (after a first chunk that names
 // the format) give, fragments and final text joined, the text of the
 // whole conversion.
 TEST(ResourceItem, BinaryAndXmlDatasetsArriveAsTheirWholeConversion)
@@ -301,7 +301,7 @@ TEST(ResourceItem, BinaryAndXmlDatasetsArriveAsTheirWholeConversion)
 
     for (const bool isBinary : {true, false}) {
         const std::string& stream = isBinary ? binary : xml;
-        auto run = [&](size_t piece) {
+        auto run = [&](size_t chunkSize) {
             PostLog log;
             Cy_ResourceManager manager;
             Cy_ObjectPtrT<Cy_ResourceItem> made;
@@ -310,12 +310,12 @@ TEST(ResourceItem, BinaryAndXmlDatasetsArriveAsTheirWholeConversion)
             item->SetKindAndGlobal(kResourceDataset, &log);
             Carrier load(&manager, &log, 1);
             size_t at = 0;
-            if (piece) {
+            if (chunkSize) {
                 (void)item->OnPartialData(&load, B(stream.substr(0, 8)));
                 at = 8;
             }
-            for (; piece && stream.size() - at > piece; at += piece)
-                (void)item->OnPartialData(&load, B(stream.substr(at, piece)));
+            for (; chunkSize && stream.size() - at > chunkSize; at += chunkSize)
+                (void)item->OnPartialData(&load, B(stream.substr(at, chunkSize)));
             EXPECT_EQ(item->OnComplete(&load, B(stream.substr(at))), 0);
             std::u16string text;
             Cy_XString fragment;
@@ -334,8 +334,8 @@ TEST(ResourceItem, BinaryAndXmlDatasetsArriveAsTheirWholeConversion)
         else
             EXPECT_NE(once.find(u"\x1E" u"D\x1F" u"b\x1E" u"C\x1F" u"y\x1F" u"INT\x1F\x1F\x1F\x1E" u"n\x1F" u"y\x1F" u"3\x1E"),
                       std::u16string::npos);
-        for (size_t piece = 1; piece < stream.size(); ++piece)
-            ASSERT_EQ(run(piece), once) << "pieces of " << piece;
+        for (size_t chunkSize = 1; chunkSize < stream.size(); ++chunkSize)
+            ASSERT_EQ(run(chunkSize), once) << "chunks of " << chunkSize;
     }
 }
 
