@@ -71,16 +71,11 @@ struct Cy_Http::Exchange {
 
 void Cy_Http::OnHeadEnd()
 {
-    // The head of an interim answer, or of a redirect libcurl follows, is
-    // not the answer the send waits for.
+    // The head of an interim answer is not the answer the send waits for.
     CURL* curl = static_cast<CURL*>(m_connection->GetHandle());
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200)
-        return;
-    const bool followed = (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) &&
-                          FindResponseHeader(u"Location") != nullptr;
-    if (followed)
         return;
     m_statusCode = static_cast<int32_t>(status);
     m_headFinal = 1;
@@ -376,9 +371,9 @@ int Cy_Http::Perform(const Cy_Buffer* body)
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    // A redirect is the load's answer, not a hop: the communication side
+    // fails it with its target.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     const long timeout = session.GetTimeout() > 0 ? session.GetTimeout() : kHttpDefaultTimeout;

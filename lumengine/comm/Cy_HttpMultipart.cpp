@@ -8,8 +8,14 @@
 
 #include <sys/random.h>
 
+
 #include <cstdio>
+#include <fstream>
+#include <mutex>
 #include <random>
+#include <sstream>
+#include <string>
+#include <unordered_map>
 
 namespace lumrt {
 
@@ -17,20 +23,54 @@ namespace {
 
 const char16_t kDataPartName[] = u"**ds_command**";
 
-// The registered content type of the path's extension.
+// The system's table of media types by extension (lower case, no dot),
+// read once.
+const std::unordered_map<std::string, std::string>& MediaTypes()
+{
+    static std::unordered_map<std::string, std::string> types;
+    static std::once_flag read;
+    std::call_once(read, [] {
+        std::ifstream file("/etc/mime.types");
+        std::string line;
+        while (std::getline(file, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream words(line);
+            std::string type;
+            std::string extension;
+            words >> type;
+            while (words >> extension) {
+                for (char& c : extension)
+                    c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+                types.emplace(extension, type);
+            }
+        }
+    });
+    return types;
+}
+
+// The content type of the path's extension: the one registered for it,
+// else the system's table.
 Cy_XString ContentTypeOf(const Cy_XString& path)
 {
     Cy_XString type(u"application/octet-stream");
     const int32_t dot = path.ReverseFind(u'.');
-    if (dot < 0)
+    if (dot < 0 || path.Mid(dot).FindOneOf(u"/") >= 0)
         return type;
     Cy_Registry key;
-    if (key.OpenKey(plat::HKEY_CLASSES_ROOT, path.Mid(dot).GetString(), plat::KEY_READ) != 1)
-        return type;
-    char16_t buffer[256] = {};
-    uint32_t length = 255;
-    if (key.GetValueString(u"Content Type", buffer, &length) == 1 && buffer[0])
-        type = Cy_XString(buffer);
+    if (key.OpenKey(plat::HKEY_CLASSES_ROOT, path.Mid(dot).GetString(), plat::KEY_READ) == 1) {
+        char16_t buffer[256] = {};
+        uint32_t length = 255;
+        if (key.GetValueString(u"Content Type", buffer, &length) == 1 && buffer[0])
+            return Cy_XString(buffer);
+    }
+    std::string extension = path.Mid(dot + 1).ToUtf8String();
+    for (char& c : extension)
+        c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const auto& types = MediaTypes();
+    const auto found = types.find(extension);
+    if (found != types.end())
+        (void)type.SetUtf8(found->second.data(), int32_t(found->second.size()));
     return type;
 }
 

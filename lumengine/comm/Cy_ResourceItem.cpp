@@ -5,6 +5,7 @@
 
 #include "lumengine/comm/Cy_LoadRequestObject.h"
 #include "lumengine/comm/Cy_ResourceManager.h"
+#include "lumengine/data/Cy_XmlRecordConvert.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 
 #include <cstring>
@@ -38,6 +39,37 @@ Cy_XString TextOfUtf8(const uint8_t* bytes, int32_t length)
     if (length > 0)
         (void)text.SetUtf8(reinterpret_cast<const char*>(bytes), length);
     return text;
+}
+
+// The stage a stream reached past its last dataset: later bytes are not
+// converted.
+constexpr int32_t kStageEnded = 3;
+constexpr char16_t kRecordEnd = 0x1E;
+
+const char16_t* SkipBlanks(const char16_t* pos, const char16_t* end)
+{
+    while (pos < end && (*pos == u' ' || *pos == u'\t' || *pos == u'\r' || *pos == u'\n'))
+        ++pos;
+    return pos;
+}
+
+// Before a dataset head: passes the end tags of the dataset before it (a
+// row list cut after its last row leaves them); true at an end tag that
+// begins "</R", the end of the response's root element.
+bool PastEndTags(const char16_t*& pos, const char16_t* end)
+{
+    for (;;) {
+        const char16_t* at = SkipBlanks(pos, end);
+        if (end - at < 3 || at[0] != u'<' || at[1] != u'/')
+            return false;
+        if (at[2] == u'R')
+            return true;
+        while (at < end && *at != u'>')
+            ++at;
+        if (at == end)
+            return false;
+        pos = at + 1;
+    }
 }
 }  // namespace
 
@@ -277,6 +309,104 @@ bool Cy_BaseResourceItem::TakeFragment(Cy_XString& out)
     return true;
 }
 
+void Cy_BaseResourceItem::ConvertBinary(const Cy_Buffer& bytes, Cy_SsvTextSink& out)
+{
+    Cy_Buffer joined = m_carryOver;
+    (void)joined.Append(bytes.GetData(), bytes.GetLength());
+    const uint8_t* pos = joined.GetData();
+    const uint8_t* const end = pos + joined.GetLength();
+    while (m_streamStage != kStageEnded && pos < end && !out.Failed()) {
+        if (m_streamStage == 0) {
+            if (CyBinStreamHeaderToSSV(pos, end, out) != 1)
+                break;
+            m_streamStage = 1;
+        } else if (m_streamStage == 1) {
+            if (*pos == 0) {
+                m_streamStage = kStageEnded;
+                break;
+            }
+            const int head = CyBinDatasetHeaderToSSV(pos, end, out);
+            if (head == 0)
+                break;
+            // A block that is no dataset, or a malformed head, ends the
+            // stream where it stands.
+            m_streamStage = head == 1 ? 2 : kStageEnded;
+        } else {
+            const uint8_t* resume = pos;
+            const int rows = CyBinDatasetRowsToSSV(pos, resume, end, out);
+            if (rows == 1) {
+                out.Put(kRecordEnd);
+                m_streamStage = 1;
+                continue;
+            }
+            pos = resume;
+            if (rows < 0)
+                m_streamStage = kStageEnded;
+            break;
+        }
+    }
+    m_carryOver = m_streamStage == kStageEnded ? Cy_Buffer() : Cy_Buffer(pos, int32_t(end - pos));
+}
+
+void Cy_BaseResourceItem::ConvertXml(const Cy_Buffer& bytes, Cy_SsvTextSink& out)
+{
+    const Cy_Buffer complete = CutComplete(bytes);
+    Cy_XString text = std::move(m_xmlCarryOver);
+    m_xmlCarryOver = Cy_XString();
+    if (!complete.IsEmpty())
+        (void)text.ConcatInPlace(TextOfUtf8(complete.GetData(), complete.GetLength()));
+    const char16_t* pos = text.GetString();
+    const char16_t* const end = pos + text.GetLength();
+    while (m_streamStage != kStageEnded && pos < end && !out.Failed()) {
+        // Blanks alone wait for the next chunk.
+        if (SkipBlanks(pos, end) == end)
+            break;
+        int step = 0;
+        if (m_streamStage == 0) {
+            step = CyXmlParametersToRecords(pos, end, out);
+        } else if (m_streamStage == 1) {
+            if (PastEndTags(pos, end)) {
+                m_streamStage = kStageEnded;
+                break;
+            }
+            if (SkipBlanks(pos, end) == end)
+                break;
+            step = CyXmlDatasetHeadToRecords(pos, end, out);
+        } else {
+            const char16_t* resume = pos;
+            step = CyXmlDatasetRowsToRecords(pos, resume, end, out);
+            if (step != 1)
+                pos = resume;
+        }
+        if (step == 1) {
+            m_streamStage = m_streamStage == 2 ? 1 : m_streamStage + 1;
+            continue;
+        }
+        // Rows cut short wait for more text (they resume after the last
+        // whole row); a malformed parameter or head ends the conversion.
+        if (step < 0 || m_streamStage != 2)
+            m_streamStage = kStageEnded;
+        break;
+    }
+    if (m_streamStage != kStageEnded && pos < end)
+        (void)m_xmlCarryOver.Set(pos, int32_t(end - pos));
+}
+
+int Cy_BaseResourceItem::Deliver(Cy_LoadCarrier* request, const Cy_Buffer& data, Cy_XString&& text, bool final)
+{
+    if (final) {
+        m_text = std::move(text);
+        return Cy_ResourceItem::OnComplete(request, data);
+    }
+    {
+        std::lock_guard<std::recursive_mutex> held(m_itemLock);
+        m_fragments.push_back(std::move(text));
+    }
+    if (request)
+        request->ClearResponseItems();
+    return Cy_ResourceItem::OnPartialData(request, data);
+}
+
 int Cy_BaseResourceItem::OnPartialData(Cy_LoadCarrier* request, const Cy_Buffer& data)
 {
     if (data.IsEmpty() || (m_kind & 0xFF) != kResourceDataset)
@@ -293,16 +423,27 @@ int Cy_BaseResourceItem::OnPartialData(Cy_LoadCarrier* request, const Cy_Buffer&
     } else if (!m_decoder || m_decoder->DecodeData(data.GetData(), data.GetLength(), decoded) < 0) {
         return -1;
     }
+    Cy_XString text;
     {
         std::lock_guard<std::recursive_mutex> held(m_itemLock);
-        const Cy_Buffer complete = CutComplete(decoded);
-        if (complete.IsEmpty())
-            return 0;
-        m_fragments.push_back(TextOfUtf8(complete.GetData(), complete.GetLength()));
+        if (m_streamFormat == kFormatBinary || m_streamFormat == kFormatXml) {
+            Cy_SsvTextSink out;
+            if (m_streamFormat == kFormatBinary)
+                ConvertBinary(decoded, out);
+            else
+                ConvertXml(decoded, out);
+            if (out.GetLength() == 0)
+                return m_streamFormat == kFormatBinary ? -1 : 0;
+            if (out.Take(text) < 0)
+                return -1;
+        } else {
+            const Cy_Buffer complete = CutComplete(decoded);
+            if (complete.IsEmpty())
+                return 0;
+            text = TextOfUtf8(complete.GetData(), complete.GetLength());
+        }
     }
-    if (request)
-        request->ClearResponseItems();
-    return Cy_ResourceItem::OnPartialData(request, data);
+    return Deliver(request, data, std::move(text), false);
 }
 
 int Cy_BaseResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data)
@@ -324,14 +465,25 @@ int Cy_BaseResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& da
             request->ApplyProtocolAdaptor(decoded);
         m_streamFormat = DetectFormat(decoded);
     }
+    Cy_XString text;
     {
         std::lock_guard<std::recursive_mutex> held(m_itemLock);
-        // The bytes after the last record end are not delivered.
-        const Cy_Buffer complete = CutComplete(decoded);
+        if (m_streamFormat == kFormatBinary || m_streamFormat == kFormatXml) {
+            Cy_SsvTextSink out;
+            if (m_streamFormat == kFormatBinary)
+                ConvertBinary(decoded, out);
+            else
+                ConvertXml(decoded, out);
+            (void)out.Take(text);
+        } else {
+            // The bytes after the last record end are not delivered.
+            const Cy_Buffer complete = CutComplete(decoded);
+            text = TextOfUtf8(complete.GetData(), complete.GetLength());
+        }
         m_carryOver.Empty();
-        m_text = TextOfUtf8(complete.GetData(), complete.GetLength());
+        m_xmlCarryOver = Cy_XString();
     }
-    return Cy_ResourceItem::OnComplete(request, data);
+    return Deliver(request, data, std::move(text), true);
 }
 
 // --- buffers and rendered bitmaps ------------------------------------------

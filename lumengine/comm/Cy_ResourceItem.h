@@ -14,6 +14,7 @@
 #pragma once
 
 #include "lumengine/comm/Cy_LoadCarrier.h"
+#include "lumengine/data/Cy_DatasetStreamConvert.h"
 #include "lumengine/graphics/image/Cy_RawImage.h"
 #include "lumengine/platform/Cy_ImageObject.h"
 #include "lumv8base/core/Cy_Object.h"
@@ -131,11 +132,22 @@ private:
     // Cuts carry-over + bytes at the last record end; the cut part, and
     // the rest kept as the carry-over. Under the item lock.
     Cy_Buffer CutComplete(const Cy_Buffer& bytes);
+    // Binary and XML datasets become record text: the text converted from
+    // carry-over + bytes by the stage steps; what the steps could not yet
+    // consume is kept for the next chunk. Under the item lock.
+    void ConvertBinary(const Cy_Buffer& bytes, Cy_SsvTextSink& out);
+    void ConvertXml(const Cy_Buffer& bytes, Cy_SsvTextSink& out);
+    // Queues a fragment and posts it, or (final) makes it the item's text
+    // and completes.
+    int Deliver(Cy_LoadCarrier* request, const Cy_Buffer& data, Cy_XString&& text, bool final);
 
     std::recursive_mutex m_itemLock;
     std::unique_ptr<Cy_Compress> m_decoder;
     std::deque<Cy_XString> m_fragments;
     Cy_Buffer m_carryOver;
+    // XML text after the last record the steps consumed (record ends cut
+    // the bytes, so this is blanks or an unfinished row list at most).
+    Cy_XString m_xmlCarryOver;
 };
 
 // A byte buffer handed to the callers of buffer loads.

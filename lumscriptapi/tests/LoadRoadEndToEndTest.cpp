@@ -3,11 +3,17 @@
 // sends it back with a dataset that arrives in parts, cancels a stalled
 // transfer and loads a text into the cache database; a second run of the
 // application revalidates that text and is served from the cache on 304.
+// An image and a download run the same road to the script's callbacks.
 #include "LoadNativesFixture.h"
 
 #include "lumengine/comm/Cy_CacheManager.h"
+#include "lumengine/comm/Cy_ResourceItem.h"
+#include "lumengine/platform/Cy_ImageObject.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace lumrt {
 namespace {
@@ -142,6 +148,70 @@ TEST_F(LoadRoadEndToEnd, TheCacheLevelNameIsMatchedExactly)
     const auto requests = m_peer.Requests();
     ASSERT_EQ(2u, requests.size());
     EXPECT_EQ("\"s1\"", requests[1].Header("If-None-Match"));
+}
+
+// A 3x2 RGB picture in PNG form, made by python3 (the peers' language).
+std::string SmallPng(const std::string& folder)
+{
+    const std::string script = folder + "png.py";
+    std::ofstream(script) << R"(import struct, sys, zlib
+def chunk(tag, data):
+    return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data))
+raw = b"".join(b"\0" + bytes([200, 10, 20] * 3) for _ in range(2))
+sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 3, 2, 8, 2, 0, 0, 0))
+                        + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+)";
+    FILE* pipe = popen(("python3 " + script).c_str(), "r");
+    std::string out;
+    if (!pipe)
+        return out;
+    char buffer[512];
+    for (size_t n; (n = fread(buffer, 1, sizeof(buffer), pipe)) > 0;)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+TEST_F(LoadRoadEndToEnd, AnImageAndADownloadReachTheScriptsCallbacks)
+{
+    const std::string png = SmallPng(m_cache);
+    ASSERT_EQ(png.substr(1, 3), "PNG");
+    m_peer.PutFile("app/pic.png", png);
+    const std::string saved = m_cache + "saved.bin";
+    const std::string payload = std::string(5000, 'd') + "end";
+    m_peer.SetRoutes(R"({"/app/file.bin": {"status": 200, "body": ")" + payload + R"("}})");
+
+    Js("calls = []; var seen = function (code, a, b) { calls.push([code, a, b].join('|')); };");
+    v8::Local<v8::Context> context = isolate->GetCurrentContext();
+    v8::Local<v8::Object> receiver = context->Global();
+    v8::Local<v8::Value> value =
+        receiver->Get(context, v8::String::NewFromUtf8Literal(isolate, "seen")).ToLocalChecked();
+    v8::Local<v8::Function> callback = value.As<v8::Function>();
+
+    Cy_XString picture;
+    (void)picture.SetUtf8(Url("/app/pic.png").c_str());
+    EXPECT_NE(nullptr, pg->LoadImageData(picture, 0, 1, Cy_XString(), receiver, callback));
+    ASSERT_TRUE(WaitCalls(1));
+    EXPECT_EQ("0|3|2", Js("calls[0]"));
+    Cy_ImageObject* image = pg->GetImageObject(picture);
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(3, image->GetWidth());
+    EXPECT_EQ(2, image->GetHeight());
+
+    Cy_XString file;
+    (void)file.SetUtf8(Url("/app/file.bin").c_str());
+    const Cy_Buffer target(saved.data(), int32_t(saved.size()));
+    EXPECT_NE(nullptr, pg->LoadFileUpDownload(file, 0, 1, Cy_XString(), target, kResourceDownload, receiver,
+                                              callback, nullptr));
+    ASSERT_TRUE(WaitCalls(2));
+    EXPECT_EQ("0", Js("calls[1]").substr(0, 1)) << Js("calls[1]");
+    std::ifstream written(saved, std::ios::binary);
+    EXPECT_EQ(payload, std::string(std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()));
+    const auto requests = m_peer.Requests();
+    ASSERT_EQ(2u, requests.size());
+    bool typed = true;
+    (void)requests[1].Header("Content-Type", &typed);
+    EXPECT_FALSE(typed);
 }
 
 }  // namespace

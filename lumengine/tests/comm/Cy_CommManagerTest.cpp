@@ -256,15 +256,21 @@ struct AnswerCase {
 
 TEST_F(Cy_CommManagerTest, AnswersBecomeLoadResponseJobs)
 {
+    // Redirects are not followed: the load fails and names the target.
+    static const char kElse[] = "http://127.0.0.1:9/else";
     m_peer.SetRoutes(R"({"/same": {"status": 304},
                         "/gone": {"status": 500, "body": "server broke"},
                         "/missing": {"status": 404, "body": "no such page"},
-                        "/moved": {"status": 301},
+                        "/moved": {"status": 301, "headers": {"Location": "http://127.0.0.1:9/else"}},
+                        "/found": {"status": 302, "headers": {"Location": "http://127.0.0.1:9/else"}},
+                        "/proxy": {"status": 305, "headers": {"Location": "http://127.0.0.1:9/else"}},
+                        "/again": {"status": 307, "headers": {"Location": "http://127.0.0.1:9/else"}},
                         "/auth": {"status": 401, "body": "who are you"},
                         "/empty": {"status": 200, "body": ""}})");
     const AnswerCase cases[] = {
         {"/same", 1, 304, nullptr, 0},  {"/gone", -1, 500, "", 0}, {"/missing", -1, 404, "", 0},
-        {"/moved", -1, 301, "", 0},     {"/auth", -1, 401, "", 0}, {"/empty", 1, 200, nullptr, 0},
+        {"/moved", -1, 301, kElse, 0},  {"/found", -1, 302, kElse, 0}, {"/proxy", -1, 305, kElse, 0},
+        {"/again", -1, 307, kElse, 0},  {"/auth", -1, 401, "", 0},     {"/empty", 1, 200, nullptr, 0},
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.route);
@@ -276,7 +282,7 @@ TEST_F(Cy_CommManagerTest, AnswersBecomeLoadResponseJobs)
         EXPECT_EQ(load->m_statusCode, c.status);
         EXPECT_EQ(m_owner.m_blocks, c.blocks);
         if (c.errorText)
-            EXPECT_EQ(load->m_errorText.ToUtf8String(), m_peer.Url(c.route));
+            EXPECT_EQ(load->m_errorText.ToUtf8String(), *c.errorText ? c.errorText : m_peer.Url(c.route));
     }
 }
 

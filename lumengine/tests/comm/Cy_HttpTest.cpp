@@ -277,14 +277,26 @@ TEST_F(Cy_HttpPeerTest, AnAbortFromAnotherThreadEndsTheSend)
     EXPECT_EQ(http.ReadResponse(block), -1);
 }
 
-TEST_F(Cy_HttpPeerTest, RedirectsAreFollowedAndCookiesCollected)
+TEST_F(Cy_HttpPeerTest, RedirectsAreAnswersAndCookiesAreCollected)
 {
     m_peer.SetRoutes(R"({"/old": {"status": 302, "headers": {"Location": "/new"}},
                         "/new": {"body": "moved here", "headers": {"Set-Cookie":
                           ["a=\"1\"; Path=/; HttpOnly", " b = 2 ; expires=Wed, 21 Oct 2037 07:28:00 GMT"]},
                           "length": "exact"}})");
+    {
+        // The redirect is not followed: its status and target are the answer.
+        Cy_Http moved;
+        ASSERT_EQ(Open(moved, "GET", "/old"), 0);
+        ASSERT_EQ(moved.SendRequest(), 0);
+        EXPECT_EQ(moved.QueryStatusCode(), 302);
+        Cy_XString target;
+        EXPECT_EQ(moved.QueryHeader(HTTP_QUERY_LOCATION, target), 1);
+        EXPECT_EQ(Utf8(target), "/new");
+        moved.EndRequest();
+        EXPECT_EQ(m_peer.Requests().size(), 1u);
+    }
     Cy_Http http;
-    ASSERT_EQ(Open(http, "GET", "/old"), 0);
+    ASSERT_EQ(Open(http, "GET", "/new"), 0);
     ASSERT_EQ(http.SendRequest(), 0);
     EXPECT_EQ(http.QueryStatusCode(), 200);
     EXPECT_EQ(ReadAll(http), "moved here");
@@ -297,7 +309,7 @@ TEST_F(Cy_HttpPeerTest, RedirectsAreFollowedAndCookiesCollected)
     EXPECT_EQ(Utf8(cookies), "a=1; b=2");
     Cy_XString location;
     EXPECT_EQ(http.QueryHeader(HTTP_QUERY_LOCATION, location), 0);
-    EXPECT_EQ(Utf8(location), m_peer.Url("/old"));
+    EXPECT_EQ(Utf8(location), m_peer.Url("/new"));
 }
 
 TEST_F(Cy_HttpPeerTest, FileUrlsAreReadFromTheDisk)
@@ -385,6 +397,41 @@ TEST_F(Cy_HttpPeerTest, AMultipartUploadSendsFilesThenTheDataPart)
     http.GetBody().Set(broken.data(), int32_t(broken.size()));
     EXPECT_EQ(http.SendMultipartRequest(), -1);
     EXPECT_EQ(m_peer.Requests().size(), 1u);
+}
+
+// Without a registered type a file's part takes the system's type of its
+// extension, as Python's mimetypes names it.
+TEST_F(Cy_HttpPeerTest, AFilePartsTypeAgreesWithPythonsMimetypes)
+{
+    m_peer.SetRoutes(R"({"/up": {"status": 200, "body": "ok"}})");
+    for (const char* name : {"a.csv", "b.PDF", "c.png", "d.html", "e.json", "f.zz9"}) {
+        SCOPED_TRACE(name);
+        m_peer.PutFile(name, "x");
+        const std::string path = m_peer.Root() + "/" + name;
+        FILE* pipe = popen(("python3 -c 'import mimetypes,sys; print(mimetypes.guess_type(sys.argv[1])[0] or "
+                            "\"application/octet-stream\")' '" + path + "'")
+                               .c_str(),
+                           "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[256] = {};
+        const bool read = fgets(line, sizeof(line), pipe) != nullptr;
+        pclose(pipe);
+        ASSERT_TRUE(read);
+        std::string python(line);
+        while (!python.empty() && (python.back() == '\n' || python.back() == '\r'))
+            python.pop_back();
+
+        Cy_Http http;
+        ASSERT_EQ(Open(http, "POST", "/up"), 0);
+        const std::string description = path + ";";
+        http.GetBody().Set(description.data(), int32_t(description.size()));
+        http.MakeBoundary();
+        ASSERT_EQ(http.SendMultipartRequest(), 0);
+        const std::string body = m_peer.Requests().back().body;
+        const size_t at = body.find("Content-Type: ");
+        ASSERT_NE(at, std::string::npos) << body;
+        EXPECT_EQ(body.substr(at + 14, body.find("\r\n", at) - at - 14), python);
+    }
 }
 
 TEST(Cy_HttpTls, AnUnknownAuthorityFailsTheRequest)

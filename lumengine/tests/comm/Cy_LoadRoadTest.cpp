@@ -1,13 +1,15 @@
 // The load road end to end against the loopback server: load queue,
 // communication workers over libcurl and back. A revalidated entry sends
 // its tag and a 304 serves the cached bytes; a large dataset arrives in
-// two partial deliveries of fifty blocks before its end, every byte once.
+// two partial deliveries of fifty blocks before its end, every byte once;
+// a binary one arrives as the text of its whole conversion.
 #include "CommPeer.h"
 #include "lumengine/comm/Cy_CacheManager.h"
 #include "lumengine/comm/Cy_CommManager.h"
 #include "lumengine/comm/Cy_LoadManager.h"
 #include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/comm/Cy_ResourceManager.h"
+#include "lumengine/data/Cy_DatasetStreamConvert.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,38 @@ TEST_F(LoadRoad, ALargeDatasetArrivesInPartsOfFiftyBlocks)
     EXPECT_EQ(delivered.size(), 100u * 4096);
     delivered += Text(item.Get());
     EXPECT_EQ(delivered, body);
+}
+
+TEST_F(LoadRoad, ABinaryDatasetInPartsGivesTheTextOfTheWholeConversion)
+{
+    // Rows whose records straddle the block ends, well past 100 blocks.
+    std::u16string ssv = u"SSV\x1E" u"Dataset:big\x1E" u"_RowType_\x1F" u"s:STRING(200)\x1F" u"n:INT(4)\x1E";
+    for (int i = 0; i < 3000; ++i) {
+        ssv += u"n\x1F" + std::u16string(size_t(150 + i % 37), char16_t(u'a' + i % 26)) + u"\x1F";
+        for (char c : std::to_string(i))
+            ssv += char16_t(c);
+        ssv += u"\x1E";
+    }
+    ssv += u"\x1E";
+    Cy_Buffer bin;
+    ASSERT_GT(ConvertStreamData_SSVtoBIN(Cy_XString(ssv.data(), int32_t(ssv.size())), bin), 0);
+    ASSERT_GT(bin.GetLength(), 110 * 4096);
+    Cy_XString whole;
+    ASSERT_GT(ConvertStreamData_BINtoSSV(bin, whole), 0);
+    m_peer.PutFile("big.bin", std::string(reinterpret_cast<const char*>(bin.GetData()), size_t(bin.GetLength())));
+
+    auto item = Load("/big.bin", kResourceDataset, 0);
+    ASSERT_TRUE(m_host.WaitEnd(1));
+    EXPECT_EQ(m_host.Codes(),
+              (std::vector<uint32_t>{kLoadPartialMessage, kLoadPartialMessage, kLoadCompleteMessage}));
+    std::u16string delivered;
+    Cy_XString fragment;
+    auto* base = static_cast<Cy_BaseResourceItem*>(item.Get());
+    while (base->TakeFragment(fragment))
+        delivered.append(fragment.GetString(), size_t(fragment.GetLength()));
+    delivered.append(base->m_text.GetString(), size_t(base->m_text.GetLength()));
+    EXPECT_TRUE(delivered == std::u16string(whole.GetString(), size_t(whole.GetLength())));
+    EXPECT_EQ(delivered.size(), size_t(whole.GetLength()));
 }
 
 }  // namespace

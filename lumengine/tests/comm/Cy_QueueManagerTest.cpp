@@ -4,6 +4,8 @@
 // worker that ends on its own.
 #include "lumengine/comm/Cy_QueueManager.h"
 
+#include "platform/debug/DebugOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -309,6 +311,22 @@ TEST(Cy_QueueManager, AWorkerWhoseOwnerFailsHardRemovesItself)
     AddJobs(queue, {{u"j", a.Get()}}, JOB_COMMREQUEST);
     EXPECT_TRUE(WaitFor([&] { return queue.GetLiveCount() == 1; }));
     queue.StopQueueHandler(-1);
+}
+
+// A queue whose wake event was never made ends its worker's wait and says
+// so at the debug level only.
+TEST(Cy_QueueManager, AWaitWithoutItsEventEndsAndTracesAtLevelFour)
+{
+    std::vector<std::string> lines;
+    plat::DebugSink previous = plat::SetDebugSink([&](std::string_view utf8) { lines.emplace_back(utf8); });
+    Cy_QueueManager queue;
+    Cy_QueueContext context;
+    const int waited = queue.WaitRequestObject(&context);
+    plat::SetDebugSink(previous);
+    EXPECT_EQ(waited, -1);
+    EXPECT_EQ(context.m_job.Get(), nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 18), "[WAIT_FAILED][6] \n");
 }
 
 TEST(Cy_QueueManager, TheProcessQueuesAreTwoDistinctObjects)

@@ -2,6 +2,7 @@
 // release operations, what a cancelled or synchronous load posts, and the
 // dataset stream's format detection and cutting at record ends.
 #include "lumengine/comm/Cy_ResourceManager.h"
+#include "lumengine/data/Cy_DatasetStreamConvert.h"
 
 #include <gtest/gtest.h>
 
@@ -225,9 +226,16 @@ TEST(ResourceItem, DatasetPartsEndAtTheLastRecord)
         // A CSV part without a line feed gives nothing until one comes.
         {{"CSV,x", ",y"}, "\nz", {}, "CSV,x,y\n"},
         {{"CSV,x\nr"}, "1\nlost", {"CSV,x\n"}, "r1\n"},
-        // XML is cut after the end tag of its last whole record.
-        {{"<?xml?><Dataset><Rows><Row>1</Row><Ro", "w>2</Row>"}, "</Rows></Dataset><x",
-         {"<?xml?><Dataset><Rows><Row>1</Row>", "<Row>2</Row>"}, "</Rows></Dataset>"},
+        // XML becomes record text, cut after the end tag of its last
+        // whole record.
+        {{"<?xml?><Root><Parameters><Parameter id=\"p\">1</Parameter></Parameters><Dataset id=\"d\"><ColumnInfo>"
+          "<Column id=\"a\" type=\"STRING\" size=\"4\"/></ColumnInfo><Rows><Row><Col id=\"a\">x</Col></Row><Ro",
+          "w type=\"update\"><Col id=\"a\">y</Col></Row>"},
+         "</Rows></Dataset></Root><x",
+         {"PPX\x1E" "P\x1F" "p\x1F" "1\x1E" "D\x1F" "d\x1E" "C\x1F" "a\x1F" "STRING\x1F" "4\x1F\x1F\x1E"
+          "n\x1F" "a\x1F" "x\x1E",
+          "u\x1F" "a\x1F" "y\x1E"},
+         ""},
     };
     for (const Row& row : rows) {
         PostLog log;
@@ -264,6 +272,71 @@ TEST(ResourceItem, DatasetPartsEndAtTheLastRecord)
     made->m_kind = kResourceText;
     ASSERT_EQ(made->OnComplete(&load, B("x\x1Ey")), 0);
     EXPECT_EQ(S(static_cast<Cy_BaseResourceItem*>(made.Get())->m_text), "x\x1Ey");
+}
+
+// A binary stream (variables, two datasets) and an XML response given in
+// chunks of every size from one byte up (after a first chunk that names
+// the format) give, fragments and final text joined, the text of the
+// whole conversion.
+TEST(ResourceItem, BinaryAndXmlDatasetsArriveAsTheirWholeConversion)
+{
+    std::u16string ssv = u"SSV~v:INT=3~Dataset:a~_RowType_|x:STRING(8)|n:INT(4)~";
+    for (int i = 0; i < 12; ++i)
+        ssv += u"n|row" + std::u16string(1, char16_t(u'a' + i)) + u"|" + std::u16string(1, char16_t(u'0' + i % 10)) + u"~";
+    ssv += u"~Dataset:b~_RowType_|y:STRING(4)~u|q~d|~~";
+    for (char16_t& c : ssv)
+        c = c == u'|' ? char16_t(0x1F) : c == u'~' ? char16_t(0x1E) : c;
+    Cy_Buffer bin;
+    ASSERT_GT(ConvertStreamData_SSVtoBIN(Cy_XString(ssv.data(), int32_t(ssv.size())), bin), 0);
+    Cy_XString whole;
+    ASSERT_GT(ConvertStreamData_BINtoSSV(bin, whole), 0);
+    const std::string binary(reinterpret_cast<const char*>(bin.GetData()), size_t(bin.GetLength()));
+
+    const std::string xml =
+        "<?xml version=\"1.0\"?>\n<Root>\n <Parameters>\n  <Parameter id=\"e\">0</Parameter>\n </Parameters>\n"
+        " <Dataset id=\"a\">\n  <ColumnInfo><Column id=\"x\" type=\"STRING\" size=\"8\"/></ColumnInfo>\n"
+        "  <Rows>\n   <Row><Col id=\"x\">1</Col></Row>\n   <Row type=\"insert\"><Col id=\"x\">2</Col></Row>\n"
+        "  </Rows>\n </Dataset>\n <Dataset id=\"b\">\n  <ColumnInfo><Column id=\"y\" type=\"INT\"/></ColumnInfo>\n"
+        "  <Rows><Row><Col id=\"y\">3</Col></Row></Rows>\n </Dataset>\n</Root>\n";
+
+    for (const bool isBinary : {true, false}) {
+        const std::string& stream = isBinary ? binary : xml;
+        auto run = [&](size_t chunkSize) {
+            PostLog log;
+            Cy_ResourceManager manager;
+            Cy_ObjectPtrT<Cy_ResourceItem> made;
+            EXPECT_EQ(manager.MakeItem(X("http://h/ds"), made), 0);
+            auto* item = static_cast<Cy_BaseResourceItem*>(made.Get());
+            item->SetKindAndGlobal(kResourceDataset, &log);
+            Carrier load(&manager, &log, 1);
+            size_t at = 0;
+            if (chunkSize) {
+                (void)item->OnPartialData(&load, B(stream.substr(0, 8)));
+                at = 8;
+            }
+            for (; chunkSize && stream.size() - at > chunkSize; at += chunkSize)
+                (void)item->OnPartialData(&load, B(stream.substr(at, chunkSize)));
+            EXPECT_EQ(item->OnComplete(&load, B(stream.substr(at))), 0);
+            std::u16string text;
+            Cy_XString fragment;
+            size_t fragments = 0;
+            while (item->TakeFragment(fragment)) {
+                text.append(fragment.GetString(), size_t(fragment.GetLength()));
+                ++fragments;
+            }
+            EXPECT_EQ(log.posts.size(), fragments + 1);
+            text.append(item->m_text.GetString(), size_t(item->m_text.GetLength()));
+            return text;
+        };
+        const std::u16string once = run(0);
+        if (isBinary)
+            EXPECT_EQ(once, std::u16string(whole.GetString(), size_t(whole.GetLength())));
+        else
+            EXPECT_NE(once.find(u"\x1E" u"D\x1F" u"b\x1E" u"C\x1F" u"y\x1F" u"INT\x1F\x1F\x1F\x1E" u"n\x1F" u"y\x1F" u"3\x1E"),
+                      std::u16string::npos);
+        for (size_t chunkSize = 1; chunkSize < stream.size(); ++chunkSize)
+            ASSERT_EQ(run(chunkSize), once) << "chunks of " << chunkSize;
+    }
 }
 
 }  // namespace
