@@ -70,14 +70,12 @@ TEST(GtkPopupMenuLabels, MnemonicsAndShortcutsTranslate)
         {"F12", GDK_KEY_F12, 0},
     };
     for (const auto& k : keys) {
-        guint key = 0;
-        GdkModifierType mods{};
+        unsigned key = 0, mods = 0;
         ASSERT_TRUE(plat_gtk::ParseShortcut(k.text, &key, &mods)) << k.text;
         EXPECT_EQ(k.key, key) << k.text;
-        EXPECT_EQ(k.mods, unsigned(mods)) << k.text;
+        EXPECT_EQ(k.mods, mods) << k.text;
     }
-    guint key = 0;
-    GdkModifierType mods{};
+    unsigned key = 0, mods = 0;
     for (const char* bad : {"", "Hyper+X", "Ctrl+NoSuchKey"})
         EXPECT_FALSE(plat_gtk::ParseShortcut(bad, &key, &mods)) << bad;
 }

@@ -6,6 +6,8 @@
 #include "platform/window/WinUser.h"
 #include "window/gtk/GtkText_p.h"
 
+#include <gtk/gtk.h>
+
 #include <cctype>
 #include <cstring>
 
@@ -48,11 +50,10 @@ GtkWidget* MakeItem(const plat::PopupMenuItem& item, Run* run)
     } else {
         widget = gtk_menu_item_new_with_mnemonic(label.c_str());
     }
-    guint key = 0;
-    GdkModifierType mods{};
+    unsigned key = 0, mods = 0;
     GtkWidget* child = gtk_bin_get_child(GTK_BIN(widget));
     if (!shortcut.empty() && GTK_IS_ACCEL_LABEL(child) && ParseShortcut(shortcut, &key, &mods))
-        gtk_accel_label_set_accel(GTK_ACCEL_LABEL(child), key, mods);
+        gtk_accel_label_set_accel(GTK_ACCEL_LABEL(child), key, GdkModifierType(mods));
     gtk_widget_set_sensitive(widget, (item.state & (MF_GRAYED | MF_DISABLED)) == 0);
     g_object_set_data(G_OBJECT(widget), "lum-menu-id", GUINT_TO_POINTER(item.id));
     g_signal_connect(widget, "activate", G_CALLBACK(OnActivate), run);
@@ -96,7 +97,7 @@ std::string MenuLabel(const std::u16string& text, std::string* shortcut)
     return label;
 }
 
-bool ParseShortcut(const std::string& text, guint* key, GdkModifierType* mods)
+bool ParseShortcut(const std::string& text, unsigned* key, unsigned* mods)
 {
     unsigned m = 0;
     size_t start = 0;
@@ -129,7 +130,7 @@ bool ParseShortcut(const std::string& text, guint* key, GdkModifierType* mods)
     if (k == GDK_KEY_VoidSymbol || k == 0 || name.empty())
         return false;
     *key = k;
-    *mods = GdkModifierType(m);
+    *mods = unsigned(m);
     return true;
 }
 

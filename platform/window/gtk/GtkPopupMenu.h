@@ -5,9 +5,16 @@
 
 #include "platform/window/WinMenu.h"
 
-#include <gtk/gtk.h>
-
 #include <functional>
+#include <string>
+
+// GTK's own types, named here so that the header needs no GTK headers.
+struct _GdkWindow;
+struct _GtkWidget;
+union _GdkEvent;
+using GdkWindow = _GdkWindow;
+using GtkWidget = _GtkWidget;
+using GdkEvent = _GdkEvent;
 
 namespace plat_gtk {
 
@@ -33,15 +40,15 @@ private:
     std::function<GdkWindow*(HWND, POINT*)> anchorOf_;
     GtkWidget* active_ = nullptr;
     // The button whose press closed the last popup, until its release.
-    guint closingButton_ = 0;
+    unsigned closingButton_ = 0;
 };
 
 // The label of an item's text: "&" marks the mnemonic ("&&" a plain "&"),
 // GTK's "_" stands for it, a plain "_" is doubled; the tab and what
 // follows it are the shortcut, set apart in *shortcut.
 std::string MenuLabel(const std::u16string& text, std::string* shortcut);
-// A shortcut text ("Ctrl+F5", "Shift+Del") as GTK's key and modifiers;
-// false when it names no key.
-bool ParseShortcut(const std::string& text, guint* key, GdkModifierType* mods);
+// A shortcut text ("Ctrl+F5", "Shift+Del") as GTK's key value and
+// modifier mask (GdkModifierType bits); false when it names no key.
+bool ParseShortcut(const std::string& text, unsigned* key, unsigned* mods);
 
 }  // namespace plat_gtk
