@@ -354,8 +354,14 @@ int Cy_CommManager::ReadResponseBody(Cy_CommRequestObject* request, Cy_Http* htt
     while (!(known && total >= length)) {
         Cy_Buffer block;
         const int got = http->ReadResponse(block);
-        if (got < 0)
+        if (got < 0) {
+            // The head said 200, but the body broke off (a stall, the byte
+            // ceiling): the load fails with the client's code and text.
+            const int status = http->GetStatus();
+            load->m_statusCode = status > 0 && status != 200 ? status : 500;
+            load->m_errorText = http->GetErrorText();
             return -1;
+        }
         if (got == 0)
             break;
         total += got;

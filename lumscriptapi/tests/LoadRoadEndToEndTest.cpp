@@ -8,12 +8,14 @@
 
 #include "lumengine/comm/Cy_CacheManager.h"
 #include "lumengine/comm/Cy_ResourceItem.h"
+#include "lumengine/graphics/image/Cy_ImageFrameList.h"
 #include "lumengine/platform/Cy_ImageObject.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace lumrt {
 namespace {
@@ -197,6 +199,18 @@ TEST_F(LoadRoadEndToEnd, AnImageAndADownloadReachTheScriptsCallbacks)
     ASSERT_NE(nullptr, image);
     EXPECT_EQ(3, image->GetWidth());
     EXPECT_EQ(2, image->GetHeight());
+    // Every decoded pixel is the picture's colour, opaque.
+    const auto* frames = static_cast<const Cy_ImageFrameList*>(image->GetImage());
+    ASSERT_NE(nullptr, frames);
+    const Cy_RawImage* frame = frames->GetImageLoadInfo(0);
+    ASSERT_NE(nullptr, frame);
+    ASSERT_NE(nullptr, frame->pixels);
+    ASSERT_EQ(12, Cy_RawImage::StrideFor(3, frame->format)) << "four bytes a pixel";
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const uint8_t* p = frame->pixels + y * frame->stride + x * 4;
+            EXPECT_EQ((std::vector<int>{20, 10, 200, 255}), std::vector<int>(p, p + 4)) << x << "," << y;
+        }
 
     Cy_XString file;
     (void)file.SetUtf8(Url("/app/file.bin").c_str());

@@ -2,10 +2,13 @@
 // communication workers over libcurl and back. A revalidated entry sends
 // its tag and a 304 serves the cached bytes; a large dataset arrives in
 // two partial deliveries of fifty blocks before its end, every byte once;
-// a binary one arrives as the text of its whole conversion.
+// a binary one arrives as the text of its whole conversion; an answer past
+// the byte ceiling or one that stalls fails its load with the client's
+// code and text and leaves nothing held.
 #include "CommPeer.h"
 #include "lumengine/comm/Cy_CacheManager.h"
 #include "lumengine/comm/Cy_CommManager.h"
+#include "lumengine/comm/Cy_Http.h"
 #include "lumengine/comm/Cy_LoadManager.h"
 #include "lumengine/comm/Cy_QueueManager.h"
 #include "lumengine/comm/Cy_ResourceManager.h"
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace lumrt {
 namespace {
@@ -81,8 +85,13 @@ protected:
     }
     Cy_ObjectPtrT<Cy_ResourceItem> Load(const std::string& target, int kind, int level)
     {
-        Cy_ObjectPtrT<Cy_ResourceItem> item;
         Cy_ObjectPtrT<Cy_LoadRequestObject> request;
+        return Load(target, kind, level, request);
+    }
+    Cy_ObjectPtrT<Cy_ResourceItem> Load(const std::string& target, int kind, int level,
+                                        Cy_ObjectPtrT<Cy_LoadRequestObject>& request)
+    {
+        Cy_ObjectPtrT<Cy_ResourceItem> item;
         const Cy_XString url = X(m_peer.Url(target));
         if (m_manager.MakeItem(url, item) != 0)
             return {};
@@ -179,6 +188,53 @@ TEST_F(LoadRoad, ABinaryDatasetInPartsGivesTheTextOfTheWholeConversion)
     delivered.append(base->m_text.GetString(), size_t(base->m_text.GetLength()));
     EXPECT_TRUE(delivered == std::u16string(whole.GetString(), size_t(whole.GetLength())));
     EXPECT_EQ(delivered.size(), size_t(whole.GetLength()));
+}
+
+TEST_F(LoadRoad, AnAnswerTooLargeOrTooSlowFailsTheLoadAndLetsItGo)
+{
+    const int32_t ceiling = Cy_HttpSession::Get().GetByteCeiling();
+    const int32_t deadline = Cy_HttpSession::Get().GetDeadline();
+    Cy_HttpSession::Get().SetByteCeiling(1000);
+    Cy_HttpSession::Get().SetDeadline(1);
+    m_peer.SetRoutes(R"({"/big.txt": {"body": "z", "repeat": 5000},
+                        "/bignolength.txt": {"body": "z", "repeat": 5000, "length": "none"},
+                        "/stalled.txt": {"body": "late", "stall": 4}})");
+    struct Row {
+        const char* target;
+        int32_t code;
+        const char* text;  // within the item's error message
+    } rows[] = {
+        {"/big.txt", 500, "the response is larger than the byte ceiling"},
+        {"/bignolength.txt", 500, "the response is larger than the byte ceiling"},
+        {"/stalled.txt", 408, "Operation timed out after 1000 milliseconds"},
+    };
+    size_t ends = 0;
+    for (const Row& row : rows) {
+        Cy_ObjectPtrT<Cy_LoadRequestObject> request;
+        const auto start = std::chrono::steady_clock::now();
+        Cy_ObjectPtrT<Cy_ResourceItem> item = Load(row.target, kResourceText, 0, request);
+        ASSERT_TRUE(item && request) << row.target;
+        ASSERT_TRUE(m_host.WaitEnd(++ends)) << row.target;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << row.target;
+        EXPECT_EQ(m_host.Codes().back(), kLoadFailedMessage) << row.target;
+        EXPECT_EQ(item->m_state, -1) << row.target;
+        EXPECT_EQ(item->m_errorCode, row.code) << row.target;
+        const std::string message = item->m_errorMessage.ToUtf8String();
+        EXPECT_NE(message.find(row.text), std::string::npos) << row.target << ": " << message;
+        EXPECT_EQ(Text(item.Get()), "") << row.target;
+        // Nothing keeps the failed load: the item let go of it, the queues
+        // are empty and only this test still counts it.
+        for (int i = 0; i < 2000 && (GetLoadQueue().GetJobCount() > 0 || GetCommQueue().GetJobCount() > 0 ||
+                                     request->GetRefCount() > 1);
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(item->GetRequest()) << row.target;
+        EXPECT_EQ(GetLoadQueue().GetJobCount(), 0) << row.target;
+        EXPECT_EQ(GetCommQueue().GetJobCount(), 0) << row.target;
+        EXPECT_EQ(request->GetRefCount(), 1) << row.target;
+    }
+    Cy_HttpSession::Get().SetByteCeiling(ceiling);
+    Cy_HttpSession::Get().SetDeadline(deadline);
 }
 
 }  // namespace
