@@ -18,13 +18,15 @@ struct Shared {
     std::atomic<bool> stop{false};
 };
 
+// Each pass waits for its go first, so a stop asked before the thread got
+// this far still ends it after exactly one pass.
 uint32_t Loop(void* arg)
 {
     auto* shared = static_cast<Shared*>(arg);
-    while (!shared->stop.load()) {
+    do {
         shared->go.Wait(0xFFFFFFFF);
         ++shared->runs;
-    }
+    } while (!shared->stop.load());
     return 0;
 }
 
