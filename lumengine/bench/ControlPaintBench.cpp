@@ -26,12 +26,12 @@
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
 
 #include "../../lumcore/bench/BenchTiming_p.h"
+#include "BenchTextBox_p.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
@@ -152,49 +152,8 @@ struct Ours
 
 // --- the native engine ---
 
-class TextBox : public Cy_Component
-{
-public:
-    int32_t OnDrawClient(Cy_Object* object) override
-    {
-        const int32_t drawn = Cy_Component::OnDrawClient(object);
-        if (drawn != 0)
-            return drawn;
-        Cy_Rect client;
-        GetClientCoord(client, CY_COORD_CLIENT);
-        Cy_Variant text;
-        if (GetVariable(Cy_XString("text"), text, 0) == 0)
-            static_cast<Cy_Painter*>(object)->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -10, 16},
-                                                          Cy_Colorref::FromValue(0xFF1A202C), client,
-                                                          text.Deref().ToString(), 0, 0, 0);
-        return 0;
-    }
-};
-
-class TextBoxClass : public Cy_ClassObject
-{
-public:
-    TextBoxClass() { SetClassName("TextBox"); }
-    Cy_Object* CreateInstanceObject() const override
-    {
-        auto* made = new TextBox();
-        made->SetClassObjectBase(this);
-        return made;
-    }
-    Cy_ClassObjectBase* GetCloneObj() override
-    {
-        auto* clone = new TextBoxClass();
-        clone->FromObject(this);
-        return clone;
-    }
-};
-
-std::string Hex(uint32_t argb)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", argb & 0xFFFFFF);
-    return text;
-}
+using lum_bench::Hex;
+using lum_bench::TextBoxClass;
 
 struct Native
 {
