@@ -27,16 +27,9 @@
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
 
 #include "../../lumcore/bench/BenchTiming_p.h"
+#include "BenchTextBox_p.h"
 
-#include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumcore/PlatformLib/Component/Cy_Component.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Raster/Cy_CanvasOwnBitmap.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
-#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 #include "platform/image/PngWrite.h"
@@ -190,113 +183,24 @@ struct Ours
 
 // --- the native engine ---
 
-class TextBox : public Cy_Component
-{
-public:
-    int32_t OnDrawClient(Cy_Object* object) override
-    {
-        const int32_t drawn = Cy_Component::OnDrawClient(object);
-        if (drawn != 0)
-            return drawn;
-        Cy_Rect client;
-        GetClientCoord(client, CY_COORD_CLIENT);
-        Cy_Variant text;
-        if (GetVariable(Cy_XString("text"), text, 0) == 0)
-            static_cast<Cy_Painter*>(object)->CyDrawText(Cy_VGFontInfo{"DejaVu Sans", -10, 16},
-                                                          Cy_Colorref::FromValue(0xFF1A202C), client,
-                                                          text.Deref().ToString(), 0, 0, 0);
-        return 0;
-    }
-};
+using lum_bench::Hex;
 
-class TextBoxClass : public Cy_ClassObject
+struct Native : lum_bench::TextBoxForm
 {
-public:
-    TextBoxClass() { SetClassName("TextBox"); }
-    Cy_Object* CreateInstanceObject() const override
-    {
-        auto* made = new TextBox();
-        made->SetClassObjectBase(this);
-        return made;
-    }
-    Cy_ClassObjectBase* GetCloneObj() override
-    {
-        auto* clone = new TextBoxClass();
-        clone->FromObject(this);
-        return clone;
-    }
-};
-
-std::string Hex(uint32_t argb)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", argb & 0xFFFFFF);
-    return text;
-}
-
-struct Native
-{
-    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
-    Cy_ObjectPtrT<TextBoxClass> boxClass = new TextBoxClass();
-    Cy_ObjectPtrT<Cy_ClassObject> formClass = new Cy_ClassObject();
-    Cy_ObjectPtrT<Cy_FormBase> form = new Cy_FormBase();
-    Cy_ObjectPtrT<Cy_XmlDoc> doc;
-    Cy_ObjectPtrT<Cy_Window> window;
     std::unique_ptr<Cy_CanvasOwnBitmap> picture;
 
     Native()
     {
-        if (global->InitClassRegistry() != 0)
-            Fail("class registry");
-        Cy_ClassObjectManager& classes = global->GetClassObjectManager();
-        if (classes.AddClassObject("TextBox", boxClass.Get()) != 1)
-            Fail("class registration");
-        formClass->SetOwningManager(&classes);
-        form->SetPlatformGlobal(global.Get());
-        form->SetClassObjectBase(formClass.Get());
-        form->SetUrl(Cy_XString("http://host/app/boxes.xfdl"));
-        if (form->RunOnCreate(nullptr, nullptr, nullptr, 0) != 0)
-            Fail("form creation");
-        std::string text = "<FDL version=\"2.0\"><Form id=\"boxes\"><Layout>\n";
+        std::string boxes;
         for (int i = 0; i < kBoxes; ++i) {
             int x, y;
             BoxAt(i, x, y);
-            text += "<TextBox id=\"b" + std::to_string(i) + "\" left=\"" + std::to_string(x) + "\" top=\"" +
-                    std::to_string(y) + "\" width=\"" + std::to_string(kBoxW) + "\" height=\"" +
-                    std::to_string(kBoxH) + "\" text=\"" + std::to_string(i % 100) + "\" background=\"" +
-                    Hex(BoxColour(i)) + "\" border=\"1px solid #5a6470\"/>\n";
+            boxes += "<TextBox id=\"b" + std::to_string(i) + "\" left=\"" + std::to_string(x) + "\" top=\"" +
+                     std::to_string(y) + "\" width=\"" + std::to_string(kBoxW) + "\" height=\"" +
+                     std::to_string(kBoxH) + "\" text=\"" + std::to_string(i % 100) + "\" background=\"" +
+                     Hex(BoxColour(i)) + "\" border=\"1px solid #5a6470\"/>\n";
         }
-        text += "</Layout></Form></FDL>\n";
-        doc = new Cy_XmlDoc();
-        if (!doc->LoadXML(text.c_str(), int(text.size())) || form->LoadUrl(doc.Get(), nullptr, 0) != 0)
-            Fail("form build");
-        if (form->GetComponentObjectCount() != kBoxes)
-            Fail("component count", form->GetComponentObjectCount());
-        (void)form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#ffffff")));
-        const Cy_Rect all(0, 0, kWidth, kHeight);
-        if (form->CreateCanvas(nullptr, nullptr, nullptr, all, 0, form->GetCanvasCreateFlag()) != 0)
-            Fail("form canvas");
-        for (int i = 0; i < form->GetComponentObjectCount(); ++i) {
-            auto* box = static_cast<Cy_Component*>(form->GetComponentObject(i));
-            if (box->CreateCanvas(nullptr, form->GetComponentCanvas(), nullptr, box->position->GetRect(), 0,
-                                  box->GetCanvasCreateFlag()) != 0)
-                Fail("component canvas");
-        }
-        (void)form->RunOnCreated();
-        form->Cy_Component::MovePosition(all);
-        window = new Cy_Window();
-        window->AttachCanvas(form->GetComponentCanvas(), 0);
-        if (window->Create(WS_VISIBLE | WS_POPUP, 0, 0, kWidth, kHeight, nullptr) != 1)
-            Fail("window");
-        Pump();
-    }
-    void Pump()
-    {
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        Build(boxes, kBoxes, kWidth, kHeight, Fail);
     }
     void Capture()
     {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lumscriptapi/Conventions/Cy_NativeArgs.h"
+#include "lumengine/xml/dom/Cy_DomNatives.h"
 
 namespace lumrt {
 
@@ -144,57 +145,7 @@ void CyNative_setInputElementHandleCaretColor(const Cy_NativeArgs& args);
 void CyNative_setInputElementHandleCompositeColor(const Cy_NativeArgs& args);
 void CyNative_setInputElementHandleBlur(const Cy_NativeArgs& args);
 
-// XML DOM (XmlDomNatives.cpp).
-void CyNative_parseXMLDocument(const Cy_NativeArgs& args);
-void CyNative_documentToXml(const Cy_NativeArgs& args);
-void CyNative_getLastXmlError(const Cy_NativeArgs& args);
-void CyNative_encodeXml(const Cy_NativeArgs& args);
-void CyNative_decodeXml(const Cy_NativeArgs& args);
-void CyNative_xmlGetNodeType(const Cy_NativeArgs& args);
-void CyNative_xmlGetNodeName(const Cy_NativeArgs& args);
-void CyNative_xmlGetNodeValue(const Cy_NativeArgs& args);
-void CyNative_xmlSetNodeValue(const Cy_NativeArgs& args);
-void CyNative_xmlGetChildNodes(const Cy_NativeArgs& args);
-void CyNative_xmlGetFirstNode(const Cy_NativeArgs& args);
-void CyNative_xmlGetLastChildNode(const Cy_NativeArgs& args);
-void CyNative_xmlGetNextSiblingNode(const Cy_NativeArgs& args);
-void CyNative_xmlGetPrevSiblingNode(const Cy_NativeArgs& args);
-void CyNative_xmlGetParentNode(const Cy_NativeArgs& args);
-void CyNative_xmlGetDocType(const Cy_NativeArgs& args);
-void CyNative_xmlGetDocumentElement(const Cy_NativeArgs& args);
-void CyNative_xmlGetDocumentURI(const Cy_NativeArgs& args);
-void CyNative_xmlGetElementsByTagName(const Cy_NativeArgs& args);
-void CyNative_xmlHasChildNodes(const Cy_NativeArgs& args);
-void CyNative_xmlGetNamespaceURI(const Cy_NativeArgs& args);
-void CyNative_xmlSetNamespaceURI(const Cy_NativeArgs& args);
-void CyNative_xmlGetPrefix(const Cy_NativeArgs& args);
-void CyNative_xmlSetPrefix(const Cy_NativeArgs& args);
-void CyNative_xmlLookupNamespaceURI(const Cy_NativeArgs& args);
-void CyNative_xmlLookupPrefix(const Cy_NativeArgs& args);
-void CyNative_xmlAppendChild(const Cy_NativeArgs& args);
-void CyNative_xmlCloneNode(const Cy_NativeArgs& args);
-void CyNative_xmlInsertBefore(const Cy_NativeArgs& args);
-void CyNative_xmlRemoveChild(const Cy_NativeArgs& args);
-void CyNative_xmlReplaceChild(const Cy_NativeArgs& args);
-void CyNative_xmlHasAttributes(const Cy_NativeArgs& args);
-void CyNative_xmlGetAttributes(const Cy_NativeArgs& args);
-void CyNative_xmlGetAttribute(const Cy_NativeArgs& args);
-void CyNative_xmlHasAttribute(const Cy_NativeArgs& args);
-void CyNative_xmlRemoveAttribute(const Cy_NativeArgs& args);
-void CyNative_xmlRemoveAttributeNode(const Cy_NativeArgs& args);
-void CyNative_xmlSetAttribute(const Cy_NativeArgs& args);
-void CyNative_xmlSetAttributeNode(const Cy_NativeArgs& args);
-void CyNative_xmlGetContentsLength(const Cy_NativeArgs& args);
-void CyNative_xmlAppendContentsData(const Cy_NativeArgs& args);
-void CyNative_xmlDeleteContentsData(const Cy_NativeArgs& args);
-void CyNative_xmlInsertContentsData(const Cy_NativeArgs& args);
-void CyNative_xmlReplaceContentsData(const Cy_NativeArgs& args);
-void CyNative_xmlSplitContentsText(const Cy_NativeArgs& args);
-void CyNative_xmlCreateAttribute(const Cy_NativeArgs& args);
-void CyNative_xmlCreateCDATASection(const Cy_NativeArgs& args);
-void CyNative_xmlCreateComment(const Cy_NativeArgs& args);
-void CyNative_xmlCreateElement(const Cy_NativeArgs& args);
-void CyNative_xmlCreateTextNode(const Cy_NativeArgs& args);
+// XML DOM: the runtime's own set (lumengine/xml/dom/Cy_DomNatives.h).
 
 // Local database (LiteDBNatives.cpp).
 void CyNative_createLiteDBConnectionObject(const Cy_NativeArgs& args);
