@@ -119,6 +119,11 @@ TEST_F(LoadRoad, ARevalidatedEntryIsServedFromTheCacheOn304)
     auto first = Load("/d.txt", kResourceText, kCacheDefault);
     ASSERT_TRUE(m_host.WaitEnd(1));
     EXPECT_EQ(Text(first.Get()), "default text");
+    // The entry is written just after the completion is delivered: the
+    // second load is to find it.
+    Cy_Buffer stored;
+    for (int i = 0; i < 5000 && cache.ReadContent(X(m_peer.Url("/d.txt")), stored) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     m_peer.SetRoutes(R"({"/d.txt": {"status": 304, "reason": "Not Modified"}})");
     auto again = Load("/d.txt", kResourceText, kCacheDefault);
