@@ -10,12 +10,19 @@
 #include "lumlauncherbase/Cy_QJSetupInfo.h"
 #include "platform/process/Process.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST_F(InstallerRun, InstallUpdateAndUninstallLeaveNothingBehind)
 {
+    // On the GTK back end the installer's window needs a display.
+    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+    if (backend && std::string(backend) == "gtk" && !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
     WriteFile(prefix + "/bin/other-tool", "not ours");
     // The store as any first use leaves it (its folders and lock files).
     for (plat::HKEY rootKey : {plat::HKEY_CURRENT_USER, plat::HKEY_CLASSES_ROOT}) {
