@@ -211,7 +211,7 @@ TEST_F(LoadRoad, AnAnswerTooLargeOrTooSlowFailsTheLoadAndLetsItGo)
     } rows[] = {
         {"/big.txt", 500, "the response is larger than the byte ceiling"},
         {"/bignolength.txt", 500, "the response is larger than the byte ceiling"},
-        {"/stalled.txt", 408, "Operation timed out after 1000 milliseconds"},
+        {"/stalled.txt", 408, "Operation timed out after"},  // libcurl counts the milliseconds
     };
     size_t ends = 0;
     for (const Row& row : rows) {
