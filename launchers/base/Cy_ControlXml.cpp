@@ -5,6 +5,7 @@
 
 #include "Cy_QJLauncherBase.h"
 #include "Cy_QJText_p.h"
+#include "Cy_QJXml_p.h"
 #include "platform/file/OwnFile.h"
 
 #include <cerrno>
@@ -23,20 +24,9 @@ namespace {
 constexpr int32_t kOk = 0;
 constexpr int32_t kFail = int32_t(0x80004005u);
 
-struct DocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
-
-const xmlChar* X(const char* text)
-{
-    return reinterpret_cast<const xmlChar*>(text);
-}
-
-bool Named(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
+using cy_qj::Doc;
+using cy_qj::Named;
+using cy_qj::X;
 
 bool HasValue(xmlNode* node, const char* name, const std::string& expected)
 {

@@ -1,6 +1,7 @@
 // The launch sequence of Cy_QJLauncherBase, its profile and global-value
 // steps, the downloads into the component folder and the shortcut command.
 #include "Cy_QJLauncherBase.h"
+#include "Cy_QJText_p.h"
 
 #include "Cy_ControlXml.h"
 #include "platform/file/File.h"
@@ -15,14 +16,7 @@
 
 namespace {
 
-std::string Trim(const std::string& text)
-{
-    const char* blank = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(blank);
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
+using cy_qj::Trim;
 
 // A value that goes onto the runtime's command line as one argument: no
 // quote and no control character.

@@ -2,6 +2,7 @@
 // gives (a relative path, a rooted path, a drive path, a URL) into one
 // absolute URL. Pure text work; the launch and the downloads build on it.
 #include "Cy_QJLauncherUtil.h"
+#include "Cy_QJText_p.h"
 
 #include <vector>
 
@@ -12,14 +13,7 @@ bool IsSeparator(char c)
     return c == '/' || c == '\\';
 }
 
-std::string Trim(const std::string& text)
-{
-    const char* blank = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(blank);
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
+using cy_qj::Trim;
 
 bool Contains(const std::string& text, const char* part)
 {

@@ -6,6 +6,7 @@
 #include "Cy_ControlXml.h"
 #include "Cy_QJLauncherUtil.h"
 #include "Cy_QJText_p.h"
+#include "Cy_QJXml_p.h"
 #include "platform/file/File.h"
 #include "platform/file/OwnFile.h"
 
@@ -20,20 +21,9 @@
 
 namespace {
 
-struct DocFree {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using Doc = std::unique_ptr<xmlDoc, DocFree>;
-
-const xmlChar* X(const char* text)
-{
-    return reinterpret_cast<const xmlChar*>(text);
-}
-
-bool Named(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
+using cy_qj::Doc;
+using cy_qj::Named;
+using cy_qj::X;
 
 xmlNode* FirstChild(xmlNode* parent, const char* name)
 {

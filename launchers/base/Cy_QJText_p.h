@@ -33,6 +33,16 @@ inline std::string ToUtf8(const std::u16string& text)
     return out;
 }
 
+// The text without the blanks at either end.
+inline std::string Trim(const std::string& text)
+{
+    const char* blank = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(blank);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(blank) - first + 1);
+}
+
 // The text as an XML attribute can hold it, as the runtime stores its own
 // values: bytes that are no UTF-8 become U+FFFD, control characters other
 // than tab, line feed and carriage return, U+FFFE and U+FFFF are dropped.
