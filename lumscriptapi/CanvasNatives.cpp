@@ -5,7 +5,8 @@
 // thread: the node draws into its own buffer under its own lock. After a
 // call that changed pixels, and only for a node bound to a window, the
 // native queues the canvas update (the node's whole area) and the window
-// refresh, so a burst of drawing costs one repaint. A handle that names
+// refresh unless the node's last update still waits, so a burst of
+// drawing costs one repaint. A handle that names
 // no canvas node (unregistered, or a node of another kind) does nothing.
 #include "lumscriptapi/Conventions/Cy_NativeResults.h"
 #include "lumscriptapi/Conventions/Cy_NativeTargets.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 
 namespace lumrt {
@@ -39,12 +41,20 @@ Cy_SGCanvasNode* Canvas(const Cy_NativeArgs& args)
 }
 
 // The new pixels to the screen: the node's whole area, then the window.
+// While an update of the node waits for the pre-render thread it paints
+// these pixels too, so a burst of drawing queues one update and one
+// refresh, not two commands a call.
 void Update(Cy_SGCanvasNode* canvas)
 {
     Cy_Window* window = canvas->GetWindow();
-    if (!window)
+    if (!window || !canvas->ClaimUpdate())
         return;
-    CyPostNodeCommand<Cy_SGCMD_UpdateCanvas>(canvas, Cy_Rect{0, 0, 0, 0});
+    auto* update = new (std::nothrow) Cy_SGCMD_UpdateCanvas(&window->scene, canvas, Cy_Rect{0, 0, 0, 0});
+    if (!update || Cy_SGCommand::RequestToPreRander(update) != 0) {
+        delete update;
+        canvas->DropUpdateClaim();
+        return;
+    }
     CyQueueWindowRefresh(window);
 }
 

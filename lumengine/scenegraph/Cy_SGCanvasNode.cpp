@@ -1,5 +1,5 @@
 // The canvas node's buffer: making and resizing it, painting it into the
-// window, and the node's end.
+// window from the copy taken when it changed, and the node's end.
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 
 #include "lumengine/graphics/painter/Cy_PainterImageFlat.h"
@@ -17,6 +17,8 @@ Cy_SGCanvasNode::Cy_SGCanvasNode() : Cy_SGNode(NODE_CANVAS), m_pen(Cy_Colorref{0
     CySGRebuildPenDashes(m_pen);
     m_images.capacity = 1;
     m_images.frames = m_imageFrames;
+    m_shownImages.capacity = 1;
+    m_shownImages.frames = m_shownFrames;
 }
 
 Cy_SGCanvasNode::~Cy_SGCanvasNode()
@@ -40,6 +42,7 @@ bool Cy_SGCanvasNode::MakeBuffer(int32_t width, int32_t height)
     m_buffer = std::move(buffer);
     m_imageFrames[0] = m_buffer.get();
     m_images.count = 1;
+    ++m_pixelsVersion;
     // Transform, clip region and opacity stay; the clip box becomes the
     // new buffer.
     m_painter.AttachRawImage(m_buffer.get(), 1);
@@ -58,23 +61,60 @@ int Cy_SGCanvasNode::Resize(int32_t width, int32_t height)
     return MakeBuffer(width, height) ? 0 : -1;
 }
 
+bool Cy_SGCanvasNode::TakeShownCopy()
+{
+    plat::CriticalSectionLock hold(m_lock);
+    if (m_images.count < 1 || !m_buffer)
+        return false;
+    if (m_shown && m_shownVersion == m_pixelsVersion)
+        return true;
+    const Cy_RawImage& from = *m_buffer;
+    if (!m_shown || m_shown->width != from.width || m_shown->height != from.height) {
+        m_shownImages.count = 0;
+        m_shownFrames[0] = nullptr;
+        m_shown.reset(new (std::nothrow) Cy_RawImage);
+        // 256: the pixels are not cleared, the copy overwrites them.
+        if (!m_shown || !m_shown->Create(from.width, from.height, 4, 256) || !m_shown->pixels ||
+            m_shown->stride != from.stride) {
+            m_shown.reset();
+            return false;
+        }
+        m_shown->premultiplied = from.premultiplied;
+        m_shownFrames[0] = m_shown.get();
+        m_shownImages.count = 1;
+    }
+    std::memcpy(m_shown->pixels, from.pixels, size_t(from.stride) * size_t(from.height));
+    m_shownVersion = m_pixelsVersion;
+    return true;
+}
+
 int Cy_SGCanvasNode::MakeRenderRequest(Cy_Painter* painter)
 {
     if (!painter)
         return 0;
-    plat::CriticalSectionLock hold(m_lock);
-    if (m_images.count < 1)
-        return 0;
     Cy_Rect r{};
     GetClientRectForParent(r);
-    CyPainterDrawImage(painter, r, &m_images, 0, 0, 0);
+    plat::CriticalSectionLock shown(m_shownLock);
+    if (TakeShownCopy()) {
+        CyPainterDrawImage(painter, r, &m_shownImages, 0, 0, 0);
+        return 0;
+    }
+    // No memory for the copy: painted from the buffer itself, the script
+    // waiting meanwhile.
+    plat::CriticalSectionLock hold(m_lock);
+    if (m_images.count >= 1)
+        CyPainterDrawImage(painter, r, &m_images, 0, 0, 0);
     return 0;
 }
 
 void Cy_SGCanvasNode::Destroy()
 {
     {
+        plat::CriticalSectionLock shown(m_shownLock);
         plat::CriticalSectionLock hold(m_lock);
+        m_shownImages.count = 0;
+        m_shownFrames[0] = nullptr;
+        m_shown.reset();
         m_images.count = 0;
         m_imageFrames[0] = nullptr;
         m_buffer.reset();

@@ -1,8 +1,10 @@
 // The canvas node (kind 0x20): an immediate-mode 2D drawing surface for
 // scripts, after the HTML canvas 2D context. It owns a 32-bit pixel buffer
 // with a painter attached; the script thread draws into it under the
-// node's lock and the pre-render thread copies it into the window's back
-// buffer. The members are split by topic: buffer and painting
+// node's lock. The pre-render thread paints from a copy of it taken under
+// that lock only when the pixels changed since the last copy, so a script
+// drawing meanwhile waits for a copy, never for the blend into the
+// window's back buffer. The members are split by topic: buffer and painting
 // (Cy_SGCanvasNode.cpp), drawing state, transforms and the state stack
 // (...State.cpp), paths, clip and hit test (...Path.cpp), fills, strokes,
 // shadows and composite operations (...Fill.cpp), text (...Text.cpp) and
@@ -16,6 +18,7 @@
 #include "lumengine/scenegraph/Cy_SGNode.h"
 #include "platform/sync/CriticalSection.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +57,17 @@ public:
     const Cy_RawImage* GetBuffer() const { return m_buffer.get(); }
     plat::CriticalSection& GetLock() { return m_lock; }
 
+    // One update of the node's window waits at a time. ClaimUpdate answers
+    // true when none was waiting (the caller then queues the update and the
+    // window's refresh, or gives the claim back with DropUpdateClaim when
+    // the queue refuses); the update, run on the pre-render thread, calls
+    // UpdateTaken before the refresh after it paints, so drawing from then
+    // on claims again and no change is left unpainted.
+    bool ClaimUpdate() { return !m_updateClaimed.exchange(true, std::memory_order_acq_rel); }
+    void DropUpdateClaim() { m_updateClaimed.store(false, std::memory_order_release); }
+    void UpdateTaken() { m_updateClaimed.exchange(false, std::memory_order_acq_rel); }
+    bool IsUpdateClaimed() const { return m_updateClaimed.load(std::memory_order_acquire); }
+
     // State (Cy_SGCanvasNodeState.cpp).
     void SetStrokeColor(Cy_Colorref colour);
     void SetLineWidth(int32_t width);
@@ -83,6 +97,8 @@ public:
     uint8_t GetGlobalAlpha() const { return m_globalAlpha; }
     int32_t GetCompositeOperation() const { return m_composite; }
     uint32_t GetTextFlags() const { return m_textFlags; }
+    int32_t GetShadowBlur() const { return m_shadowBlur; }
+    const Cy_VGFontInfo& GetFont() const { return m_font; }
     int32_t GetFillType() const { return m_fillType; }
     const Cy_Pen& GetStrokePen() const { return m_pen; }
     const Cy_VGTransform& GetTransform() const { return m_painter.transform; }
@@ -130,6 +146,10 @@ private:
     using Shape = std::function<void(Cy_Painter&)>;
 
     bool MakeBuffer(int32_t width, int32_t height);
+    // Brings the painted copy up to the buffer (under the node's lock, held
+    // by the caller of the painted copy's lock): false when there is no
+    // buffer to paint or no memory for the copy.
+    bool TakeShownCopy();
     SubPath* LastPath();
     // Draws shape under the global alpha, its shadow first, combined by the
     // composite operation.
@@ -140,6 +160,17 @@ private:
     void CopyTransformAndClip(Cy_Painter& to) const;
 
     plat::CriticalSection m_lock;
+    // Counts the buffer's changes (under m_lock): the painted copy is taken
+    // again only when it is behind.
+    uint64_t m_pixelsVersion = 1;
+    std::atomic<bool> m_updateClaimed{false};
+    // The copy the window paints from, its own lock serialising the
+    // painters; the script thread never takes it.
+    plat::CriticalSection m_shownLock;
+    std::unique_ptr<Cy_RawImage> m_shown;
+    uint64_t m_shownVersion = 0;
+    Cy_ImageFrameList m_shownImages{};
+    Cy_RawImage* m_shownFrames[1] = {nullptr};
     std::vector<std::unique_ptr<SavedState>> m_saved;
     std::vector<std::unique_ptr<SubPath>> m_paths;
     Cy_Point m_current{0, 0};

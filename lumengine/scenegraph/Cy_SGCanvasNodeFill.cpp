@@ -166,6 +166,7 @@ void Cy_SGCanvasNode::Draw(const Shape& shape)
 {
     if (!m_buffer)
         return;
+    ++m_pixelsVersion;
     m_painter.opacity = m_globalAlpha;
     const bool shadow = m_shadowColour.alpha != 0 && (m_shadowBlur != 0 || m_shadowX != 0 || m_shadowY != 0);
     if (m_composite <= 0 || m_composite > 11) {
@@ -209,6 +210,7 @@ void Cy_SGCanvasNode::ClearRect(const Cy_Rect& rect)
     plat::CriticalSectionLock hold(m_lock);
     if (!m_buffer)
         return;
+    ++m_pixelsVersion;
     // The transform and the clip do not apply.
     const int32_t left = std::max(rect.left, 0), top = std::max(rect.top, 0);
     const int32_t right = std::min(rect.right, m_buffer->width), bottom = std::min(rect.bottom, m_buffer->height);

@@ -1,6 +1,8 @@
 // The canvas update: the canvas has drawn into its own buffer on the
-// script thread, so only the rectangle to paint again travels.
+// script thread, so only the rectangle to paint again travels. Taking it
+// lets the node's next drawing queue an update again.
 #include "scenegraph/Cy_SGCommandShape_p.h"
+#include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumengine/scenegraph/Cy_SGCommands.h"
 
 namespace lumrt {
@@ -11,6 +13,8 @@ int Cy_SGCMD_UpdateCanvas::ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node,
 {
     if (!graph || !CySGHasBits(node, NODE_CANVAS))
         return -1;
+    if (node->GetKind() == NODE_CANVAS)
+        static_cast<Cy_SGCanvasNode*>(node)->UpdateTaken();
     CySGDirtyGiven(graph, node, rect);
     return 0;
 }

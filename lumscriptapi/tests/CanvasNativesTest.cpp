@@ -3,6 +3,7 @@
 // stack, the path hit test, and pictures drawn by script beside pycairo
 // drawing the same operations.
 #include "LumetraFixture.h"
+#include "WindowPicture.h"
 
 #include "lumengine/graphics/image/Cy_RawImage.h"
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
@@ -187,6 +188,49 @@ TEST_F(CanvasNativesTest, StrokedTextIsFilledText)
     const std::vector<uint8_t> stroked(b->pixels, b->pixels + filled.size());
     EXPECT_TRUE(filled == stroked);
     EXPECT_NE(std::vector<uint8_t>(filled.size(), 0), filled);
+}
+
+// A burst of drawing queues one update while the last still waits, and
+// what the window paints from is a copy taken when the pixels changed:
+// after each burst the window shows the burst's last drawing, whatever
+// the pre-render thread was painting meanwhile, and the next drawing
+// claims an update again.
+TEST_F(CanvasNativesTest, EveryBurstOfDrawingReachesTheWindow)
+{
+    Cy_Window* window = Cy_WindowHandleManager::Find(std::stoi(this->window));
+    ASSERT_NE(nullptr, window);
+    auto shownAt = [&](int32_t x, int32_t y) {
+        const plat::WindowPixels shown =
+            testapi::ShownPicture(window->hwnd, 200, 100, [&] { Drain(std::stoi(this->window)); });
+        if (shown.width != 200 || shown.height != 100)
+            return 0u;
+        const uint8_t* p = &shown.bgra[(size_t(y) * 200 + size_t(x)) * 4];
+        return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    };
+    const struct {
+        const char* burst;  // $ is the canvas handle
+        int32_t x, y;
+        uint32_t rgb;
+    } rows[] = {
+        {"for (var i = 0; i < 300; ++i) {"
+         "  L.__setCanvasElementHandleFillColor($, i % 2 ? 0xFF0000FF : 0x00FF00FF);"
+         "  L.__fillCanvasElementHandleRect($, 0, 0, 120, 90); }",
+         60, 45, 0xFF0000},
+        {"L.__setCanvasElementHandleFillColor($, 0x0000FFFF); L.__fillCanvasElementHandleRect($, 10, 10, 20, 20);",
+         15, 15, 0x0000FF},
+        {"L.__clearCanvasElementHandleRect($, 0, 0, 120, 90);", 15, 15, 0xFFFFFF},
+        {"L.__setCanvasElementHandleFillColor($, 0x00FF00FF); L.__plotCanvasElementHandleBeginPath($);"
+         "L.__plotCanvasElementHandleRectPath($, 40, 40, 30, 30); L.__fillCanvasElementHandlePath($);",
+         55, 55, 0x00FF00},
+    };
+    for (const auto& row : rows) {
+        std::string script = std::string("var L = lumetra; ") + row.burst;
+        for (size_t at; (at = script.find('$')) != std::string::npos;)
+            script.replace(at, 1, handle);
+        Js(script);
+        EXPECT_EQ(row.rgb, shownAt(row.x, row.y)) << row.burst;
+        EXPECT_FALSE(canvas->IsUpdateClaimed()) << row.burst;
+    }
 }
 
 // pycairo draws the oracle's operation list (lumengine's canvas oracle);
