@@ -5,6 +5,8 @@
 #include "lumengine/graphics/painter/Cy_PainterImageFlat.h"
 #include "lumengine/graphics/source/Cy_Gradient.h"
 #include "lumengine/graphics/source/Cy_HatchPattern.h"
+#include "platform/clock/Clock.h"
+#include "platform/thread/Thread.h"
 #include "scenegraph/Cy_SGCanvasState_p.h"
 
 #include <cstring>
@@ -86,6 +88,14 @@ bool Cy_SGCanvasNode::TakeShownCopy()
     std::memcpy(m_shown->pixels, from.pixels, size_t(from.stride) * size_t(from.height));
     m_shownVersion = m_pixelsVersion;
     return true;
+}
+
+void Cy_SGCanvasNode::WaitForFrame()
+{
+    const uint64_t now = plat::GetTickCount64();
+    if (m_lastUpdateTick != 0 && now >= m_lastUpdateTick && now - m_lastUpdateTick < kFrameMs)
+        plat::Sleep(uint32_t(kFrameMs - (now - m_lastUpdateTick)));
+    m_lastUpdateTick = plat::GetTickCount64();
 }
 
 int Cy_SGCanvasNode::MakeRenderRequest(Cy_Painter* painter)

@@ -67,6 +67,14 @@ public:
     void DropUpdateClaim() { m_updateClaimed.store(false, std::memory_order_release); }
     void UpdateTaken() { m_updateClaimed.exchange(false, std::memory_order_acq_rel); }
     bool IsUpdateClaimed() const { return m_updateClaimed.load(std::memory_order_acquire); }
+    // A canvas is repainted at most once a display frame: the pre-render
+    // thread, about to run a queued update sooner than kFrameMs after the
+    // last one, waits for the frame's end first, and the script's drawing
+    // meanwhile joins that update instead of asking for a repaint of its
+    // own. The thread paints nothing faster than a screen shows it, and
+    // the copy it paints from is taken that much less often.
+    static constexpr uint32_t kFrameMs = 16;
+    void WaitForFrame();
 
     // State (Cy_SGCanvasNodeState.cpp).
     void SetStrokeColor(Cy_Colorref colour);
@@ -164,6 +172,8 @@ private:
     // again only when it is behind.
     uint64_t m_pixelsVersion = 1;
     std::atomic<bool> m_updateClaimed{false};
+    // When the last queued update ran (the pre-render thread's alone).
+    uint64_t m_lastUpdateTick = 0;
     // The copy the window paints from, its own lock serialising the
     // painters; the script thread never takes it.
     plat::CriticalSection m_shownLock;

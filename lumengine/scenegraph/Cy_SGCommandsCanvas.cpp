@@ -13,11 +13,20 @@ int Cy_SGCMD_UpdateCanvas::ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* node,
 {
     if (!graph || !CySGHasBits(node, NODE_CANVAS))
         return -1;
-    if (node->GetKind() == NODE_CANVAS)
+    if (CySGIsExact(node, NODE_CANVAS))
         static_cast<Cy_SGCanvasNode*>(node)->UpdateTaken();
     CySGDirtyGiven(graph, node, rect);
     return 0;
 }
-LUM_SG_EXECUTE(UpdateCanvas, m_rect)
+Cy_SGCMD_UpdateCanvas::~Cy_SGCMD_UpdateCanvas() = default;
+
+// Queued, the update keeps to the canvas's frames; run at once it does
+// not wait.
+int Cy_SGCMD_UpdateCanvas::Execute()
+{
+    if (CySGIsExact(m_node, NODE_CANVAS))
+        static_cast<Cy_SGCanvasNode*>(m_node)->WaitForFrame();
+    return Finish(ExecuteCommand(m_graph, m_node, m_rect));
+}
 
 }  // namespace lumrt

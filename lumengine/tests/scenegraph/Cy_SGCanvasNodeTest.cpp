@@ -1,7 +1,7 @@
 // The canvas node: the same operation lists drawn by the node and by
 // pycairo and compared within an anti-aliasing tolerance, then the node's
 // own rules (sweeps, alpha, clearing, clips, resizing, composite copy,
-// text placement, refused sizes).
+// text placement, refused sizes, the frame between queued updates).
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -408,4 +409,17 @@ TEST(Cy_SGCanvasNode, DrawImageScalesTheFirstFrame)
     Cy_ImageFrameList empty{};
     canvas->DrawImage(&empty, 60, 60, 10, 10);
     EXPECT_EQ(canvas.Pixel(65, 65), 0u);
+}
+
+// Queued updates of one canvas keep a frame apart: the second, run at
+// once after the first, returns no sooner than a frame after it.
+TEST(Cy_SGCanvasNode, UpdatesOfOneCanvasKeepAFrameApart)
+{
+    Cy_SGCanvasNode node;
+    node.WaitForFrame();
+    const auto first = std::chrono::steady_clock::now();
+    node.WaitForFrame();
+    const auto waited = std::chrono::steady_clock::now() - first;
+    // The tick count moves in whole milliseconds.
+    EXPECT_GE(waited, std::chrono::milliseconds(Cy_SGCanvasNode::kFrameMs - 1));
 }
