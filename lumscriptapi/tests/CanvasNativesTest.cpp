@@ -5,6 +5,7 @@
 #include "LumetraFixture.h"
 #include "WindowPicture.h"
 
+#include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/image/Cy_RawImage.h"
 #include "lumengine/scenegraph/Cy_SGCanvasNode.h"
 #include "lumscriptapi/Conventions/Cy_NativeTargets.h"
@@ -87,10 +88,36 @@ TEST_F(CanvasNativesTest, SettingsFollowTheirKeywordsAndRanges)
         {"__setCanvasElementHandleGlobalCompositoperation", "'plus'", [](Cy_SGCanvasNode& c) { return c.GetCompositeOperation(); }, 0},
         {"__setCanvasElementHandleGlobalAlpha", "0.5", [](Cy_SGCanvasNode& c) { return int32_t(c.GetGlobalAlpha()); }, 127},
         {"__setCanvasElementHandleMiterLimit", "12", [](Cy_SGCanvasNode& c) { return c.GetStrokePen().miterLimit; }, 12},
+        {"__setCanvasElementHandleShadowBlur", "-5", [](Cy_SGCanvasNode& c) { return c.GetShadowBlur(); }, 0},
+        {"__setCanvasElementHandleShadowBlur", "6", [](Cy_SGCanvasNode& c) { return c.GetShadowBlur(); }, 6},
     };
     for (const auto& row : rows) {
         EXPECT_EQ("undefined", Call(row.native, row.arg));
         EXPECT_EQ(row.expected, row.read(*canvas)) << row.native << "(" << row.arg << ")";
+    }
+}
+
+// The style flags count by position: bold only from four arguments on,
+// ClearType only from eight; a size above 0 is points, others the height.
+TEST_F(CanvasNativesTest, FontStyleByArgumentCount)
+{
+    const struct {
+        const char* args;
+        int32_t height;
+        uint32_t flags;
+    } rows[] = {
+        {"'DejaVu Sans', 20", Cy_VGFontInfo::GetFontHeight(20), 0},
+        {"'DejaVu Sans', 20, true", Cy_VGFontInfo::GetFontHeight(20), 1},
+        {"'DejaVu Sans', 0", 0, 0},
+        {"'DejaVu Sans', -12, false, true, true, true", -12, 2 | 8 | 4},
+        {"'DejaVu Sans', 9, true, true, true, true, true", Cy_VGFontInfo::GetFontHeight(9), 1 | 2 | 8 | 4 | 16},
+        {"'DejaVu Sans', 9, true, false, false, false, true", Cy_VGFontInfo::GetFontHeight(9), 1 | 16},
+    };
+    for (const auto& row : rows) {
+        Call("__setCanvasElementHandleFont", row.args);
+        EXPECT_EQ(u"DejaVu Sans", std::u16string(canvas->GetFont().face.GetString())) << row.args;
+        EXPECT_EQ(row.height, canvas->GetFont().height) << row.args;
+        EXPECT_EQ(row.flags, canvas->GetFont().flags) << row.args;
     }
 }
 
