@@ -1,8 +1,9 @@
 // The trace, timer, dialog and script family through script, headless:
 // message boxes with their captions, icons and answers, flashing, timers
-// on the virtual clock, printing only controls, the global object's
-// properties, extension modules and the error message table without an
-// application, and the trace (with an application) doubling percent signs.
+// on the virtual clock, printing only controls (to a recording printer),
+// the global object's properties, extension modules and the error message
+// table without an application, and the trace (with an application)
+// doubling percent signs.
 #include "LumetraFixture.h"
 
 #include "lumengine/comm/Cy_Error.h"
@@ -14,6 +15,7 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinFlash.h"
 #include "platform/debug/DebugOutput.h"
+#include "platform/print/Printing.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -119,12 +121,72 @@ TEST_F(TraceTimerDialogNativesTest, TimersFireOnTheVirtualClock)
     EXPECT_EQ("false", Js("lumetra.__clearSystemTimer(987654, 1)"));
 }
 
+// Stands in for the system's printers: keeps what each job asked for and
+// places the picture on a page of 800 x 1000 pixels at 96 per inch.
+class RecordingPrinter : public plat::NativePrinter {
+public:
+    int Print(const plat::PrintPicture& picture) override
+    {
+        ++jobs;
+        jobName = picture.jobName;
+        useDefault = picture.useDefaultPrinter;
+        width = picture.width;
+        height = picture.height;
+        pixels.assign(picture.pixels, picture.pixels + size_t(picture.width) * size_t(picture.height) * 4);
+        const plat::PrinterPage page{96, 96, 800, 1000, 12};
+        placed = {};
+        return picture.place && picture.place(page, placed) ? answer : 0;
+    }
+
+    int answer = 1;
+    int jobs = 0;
+    std::string jobName;
+    bool useDefault = false;
+    int32_t width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    plat::PicturePlacement placed;
+};
+
 TEST_F(TraceTimerDialogNativesTest, PrintingTakesOnlyControls)
 {
+    RecordingPrinter printer;
+    plat::SetNativePrinter(&printer);
     const std::string text = Js("lumetra.__createTextElementHandle({}, " + window + ", 0, 0, 20, 20)");
     EXPECT_EQ("false", Js("lumetra.__print(" + text + ", 0)"));
     EXPECT_EQ("false", Js("lumetra.__print(987654)"));
+    EXPECT_EQ(0, printer.jobs);
     Js("lumetra.__destroyElementHandle(0, " + text + ")");
+
+    // A control prints its picture as one job; only a strict false asks
+    // for the dialog, and the places are read without case.
+    const std::string control = Js("var c = lumetra.__createControlElementHandle({}, " + window +
+                                   ", 0, 0, 30, 20); lumetra.__appendElementHandle(0, c);"
+                                   "lumetra.__setElementHandleBackgroundColor(c, 0x3366CCFF); c");
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    EXPECT_EQ("true", Js("lumetra.__print(" + control + ", " + control + ")"));
+    ASSERT_EQ(1, printer.jobs);
+    EXPECT_EQ("lumetra platform", printer.jobName);
+    EXPECT_TRUE(printer.useDefault);
+    EXPECT_EQ(30, printer.width);
+    EXPECT_EQ(20, printer.height);
+    EXPECT_EQ((std::vector<uint8_t>{0xCC, 0x66, 0x33, 0xFF}),
+              std::vector<uint8_t>(&printer.pixels[(10 * 30 + 15) * 4], &printer.pixels[(10 * 30 + 15) * 4 + 4]));
+    const plat::PicturePlacement centred = printer.placed;
+    EXPECT_EQ("true", Js("lumetra.__print(" + control + ", 0, 0, 'TOP', 'Right')"));
+    EXPECT_TRUE(printer.useDefault);
+    EXPECT_LT(printer.placed.y, centred.y);
+    EXPECT_GT(printer.placed.x, centred.x);
+    EXPECT_EQ("true", Js("lumetra.__print(" + control + ", 0, false, 'bottom', 'left')"));
+    EXPECT_FALSE(printer.useDefault);
+    EXPECT_GT(printer.placed.y, centred.y);
+    EXPECT_LT(printer.placed.x, centred.x);
+    // A cancelled dialog, and no printer at all.
+    printer.answer = 0;
+    EXPECT_EQ("false", Js("lumetra.__print(" + control + ", 0, false)"));
+    plat::SetNativePrinter(nullptr);
+    EXPECT_EQ("false", Js("lumetra.__print(" + control + ")"));
+    EXPECT_EQ(4, printer.jobs);
+    Js("lumetra.__destroyElementHandle(0, " + control + ")");
 }
 
 TEST_F(TraceTimerDialogNativesTest, ScriptGlobalsModulesAndMessages)
