@@ -55,13 +55,14 @@ void SetResult(const Cy_NativeArgs& args, v8::Local<v8::Value> value)
         args.GetReturnValue().Set(value);
 }
 
-// The call's arguments after the handle, as the wrappers read them.
-std::vector<v8::Local<v8::Value>> Rest(const Cy_NativeArgs& args)
+// The call's whole argument list, as the wrappers read it: the handle,
+// the method's name, then the method's own arguments.
+std::vector<v8::Local<v8::Value>> AllArguments(const Cy_NativeArgs& args)
 {
-    std::vector<v8::Local<v8::Value>> rest;
-    for (int i = 1; i < args.Length(); ++i)
-        rest.push_back(args[i]);
-    return rest;
+    std::vector<v8::Local<v8::Value>> all;
+    for (int i = 0; i < args.Length(); ++i)
+        all.push_back(args[i]);
+    return all;
 }
 
 PLUGINOBJECT* PluginObject(const Cy_NativeArgs& args)
@@ -176,8 +177,8 @@ void CyNative_getPluginElementHandleObject(const Cy_NativeArgs& args)
 void CyNative_callPluginElementHandleMethod(const Cy_NativeArgs& args)
 {
     if (Cy_SGWrapperNode* node = Plugin(args)) {
-        std::vector<v8::Local<v8::Value>> rest = Rest(args);
-        SetResult(args, node->Wrapper().CallMethod(int(rest.size()), rest.data()));
+        std::vector<v8::Local<v8::Value>> all = AllArguments(args);
+        SetResult(args, node->Wrapper().CallMethod(int(all.size()), all.data()));
     }
 }
 
@@ -228,16 +229,16 @@ void CyNative_setPluginObjectHandleAttribute(const Cy_NativeArgs& args)
 void CyNative_callPluginObjectHandleMethod(const Cy_NativeArgs& args)
 {
     if (PLUGINOBJECT* object = PluginObject(args)) {
-        std::vector<v8::Local<v8::Value>> rest = Rest(args);
-        SetResult(args, Cy_PluginObjectWrapper::CallMethod(object, int(rest.size()), rest.data()));
+        std::vector<v8::Local<v8::Value>> all = AllArguments(args);
+        SetResult(args, Cy_PluginObjectWrapper::CallMethod(object, int(all.size()), all.data()));
     }
 }
 
 void CyNative_callPluginObjectHandleScriptMethod(const Cy_NativeArgs& args)
 {
     if (PLUGINOBJECT* object = PluginObject(args)) {
-        std::vector<v8::Local<v8::Value>> rest = Rest(args);
-        SetResult(args, Cy_PluginObjectWrapper::CallScriptMethod(object, int(rest.size()), rest.data()));
+        std::vector<v8::Local<v8::Value>> all = AllArguments(args);
+        SetResult(args, Cy_PluginObjectWrapper::CallScriptMethod(object, int(all.size()), all.data()));
     }
 }
 
