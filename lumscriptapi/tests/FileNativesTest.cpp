@@ -101,3 +101,52 @@ TEST_F(FileNatives, UploadItems)
 
 }  // namespace
 }  // namespace lumrt::testapi
+
+namespace lumrt::testapi {
+namespace {
+
+class TransferHandles : public AppTest {
+protected:
+    // The object the script variable's wrapper holds, or null.
+    Cy_Object* Wrapped(const char* name)
+    {
+        v8::Local<v8::Context> current = isolate->GetCurrentContext();
+        v8::Local<v8::Value> value;
+        if (!current->Global()->Get(current, v8::String::NewFromUtf8(isolate, name).ToLocalChecked()).ToLocal(&value))
+            return nullptr;
+        return Cy_ScriptUtil::GetWrapObject(value);
+    }
+};
+
+// Destroying a handle lets its object go at once; later calls with the
+// same wrapper are neutral, a second destroy included.
+TEST_F(TransferHandles, DestroyReleasesTheObjectAndLeavesTheWrapperInert)
+{
+    Js("var up = lumetra.__createFileUploadHandle('up', 0, function () {}, {});"
+       "var down = lumetra.__createFileDownloadHandle(function () {}, {});"
+       "lumetra.__appendFileUploadItem(0, 'a', 0, 0, up);");
+    for (const char* name : {"up", "down"}) {
+        SCOPED_TRACE(name);
+        Cy_ObjectPtrT<Cy_Object> held(Wrapped(name));
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->GetRefCount(), 2);
+        const std::string destroy = std::string(name) == "up" ? "__destroyFileUploadHandle" : "__destroyFileDownloadHandle";
+        EXPECT_EQ(Js("String(lumetra." + destroy + "(" + name + "))"), "undefined");
+        EXPECT_EQ(held->GetRefCount(), 1);
+        EXPECT_EQ(Wrapped(name), nullptr);
+        Js("lumetra." + destroy + "(" + name + ");");
+        EXPECT_EQ(held->GetRefCount(), 1);
+    }
+    const size_t shown = plat::headless::FileDialogsShown().size();
+    plat::headless::AnswerFileDialog({u"/tmp/x1"});
+    EXPECT_EQ(Js("String(lumetra.__findclickFileUploadHandle(0, 'a', up, false))"), "null");
+    EXPECT_EQ(Js("String(lumetra.__submitFileUploadHandle(0, 'http://127.0.0.1:9/', up, 'text'))"), "null");
+    EXPECT_EQ(Js("String(lumetra.__downloadFileDownloadHandle('http://127.0.0.1:9/x', down, 'x.pdf'))"), "null");
+    EXPECT_EQ(plat::headless::FileDialogsShown().size(), shown);
+    // A destroy of anything else does nothing.
+    EXPECT_EQ(Js("String(lumetra.__destroyFileUploadHandle({})) + lumetra.__destroyFileDownloadHandle(1)"),
+              "undefinedundefined");
+}
+
+}  // namespace
+}  // namespace lumrt::testapi
