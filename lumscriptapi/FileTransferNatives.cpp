@@ -45,6 +45,17 @@ uint32_t RequestId(void* request)
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(request));
 }
 
+// Lets the wrapper in the first argument go with the object it holds: the
+// wrapper's reference is released and the wrapper no longer names the
+// object, so a later call with it finds nothing and does nothing.
+void Dispose(const Cy_NativeArgs& args, Cy_Object* object)
+{
+    if (!object)
+        return;
+    v8::Global<v8::Object> wrapper(args.GetIsolate(), args[0].As<v8::Object>());
+    (void)Cy_ScriptUtil::WeakCallback(wrapper, object);
+}
+
 template <class Object>
 void Return(const Cy_NativeArgs& args, Cy_ObjectPtrT<Object>& object)
 {
@@ -67,6 +78,11 @@ void CyNative_createFileUploadHandle(const Cy_NativeArgs& args)
         upload->m_owner = OwnerOf(args, 4);
     }
     Return(args, upload);
+}
+
+void CyNative_destroyFileUploadHandle(const Cy_NativeArgs& args)
+{
+    Dispose(args, Upload(args, 0));
 }
 
 void CyNative_appendFileUploadItem(const Cy_NativeArgs& args)
@@ -168,6 +184,14 @@ void CyNative_createFileDownloadHandle(const Cy_NativeArgs& args)
         download->m_owner = OwnerOf(args, 2);
     }
     Return(args, download);
+}
+
+// The download's own reference goes with its wrapper's, as the upload's
+// does: a wrapper still naming a released download would reach freed
+// memory on its next call.
+void CyNative_destroyFileDownloadHandle(const Cy_NativeArgs& args)
+{
+    Dispose(args, dynamic_cast<Cy_FileDownload*>(CyArgWrapper(args, 0)));
 }
 
 void CyNative_downloadFileDownloadHandle(const Cy_NativeArgs& args)

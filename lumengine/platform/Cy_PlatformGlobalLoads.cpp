@@ -344,7 +344,8 @@ void* Cy_PlatformGlobal::LoadFileUpDownload(const Cy_XString& url, int cacheLeve
                                             const Cy_Buffer* extra)
 {
     Cy_Buffer bytes = body;
-    if (type == kResourceUpload && extra && !extra->IsEmpty())
+    // The upload's type carries its format above the low byte (0x306).
+    if ((type & 0xFF) == kResourceUpload && extra && !extra->IsEmpty())
         (void)bytes.Append(extra->GetData(), extra->GetLength());
     StartedLoad load = StartLoad(this, GetResourceManager(), type, url, cacheLevel, async, 0, referrer, bytes,
                                  receiver, callback, true);

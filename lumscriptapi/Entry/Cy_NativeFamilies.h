@@ -196,11 +196,13 @@ void CyNative_renameDirectoryVirtualFileHandle(const Cy_NativeArgs& args);
 
 // Uploads and downloads (FileTransferNatives.cpp).
 void CyNative_createFileUploadHandle(const Cy_NativeArgs& args);
+void CyNative_destroyFileUploadHandle(const Cy_NativeArgs& args);
 void CyNative_appendFileUploadItem(const Cy_NativeArgs& args);
 void CyNative_removeFileUploadItem(const Cy_NativeArgs& args);
 void CyNative_findclickFileUploadHandle(const Cy_NativeArgs& args);
 void CyNative_submitFileUploadHandle(const Cy_NativeArgs& args);
 void CyNative_createFileDownloadHandle(const Cy_NativeArgs& args);
+void CyNative_destroyFileDownloadHandle(const Cy_NativeArgs& args);
 void CyNative_downloadFileDownloadHandle(const Cy_NativeArgs& args);
 
 // The access host of the device objects the natives make for an

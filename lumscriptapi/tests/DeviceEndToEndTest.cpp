@@ -1,9 +1,16 @@
-// A script's round through the device natives, headless: a database in
-// the documents folder, 1000 rows inserted in parameter sets
+// A script's round through the device natives, headless and on GTK: a
+// database in the documents folder, 1000 rows inserted in parameter sets
 // asynchronously, queried back, the result text written to a virtual file
 // and the folder listed; the file's bytes are the query text, and python3
-// reads the database and parses the text.
+// reads the database and parses the text. The file then goes to a
+// multipart-reading server, whose stored part holds the same bytes, and
+// comes back through a download saved where the save question was
+// answered. The dialogs take scripted answers on either back end.
 #include "AppFixture.h"
+#include "UploadPeer.h"
+
+#include "platform/dialog/FileDialog.h"
+#include "platform/window/HeadlessScript.h"
 
 #include <fstream>
 
@@ -12,7 +19,7 @@ namespace {
 
 using DeviceEndToEnd = AppTest;
 
-TEST_F(DeviceEndToEnd, DatabaseToFileAndList)
+TEST_F(DeviceEndToEnd, DatabaseFileListUploadAndDownloadBack)
 {
     const std::string dir = "%MYDOCUMENT%/lumapp-" + std::to_string(getpid());
     Js("var dir = '" + dir + "'; var log = []; var queryText = '';"
@@ -66,6 +73,50 @@ TEST_F(DeviceEndToEnd, DatabaseToFileAndList)
     EXPECT_EQ(out, "(1000, 999) 1000\n");
     Js("lumetra.__closeLiteDBConnectionHandle(db);");
     ASSERT_TRUE(PumpUntil("log.length == 5"));
+
+    UploadPeer peer;
+    std::string why;
+    if (!peer.Start(why))
+        GTEST_SKIP() << why;
+    StartLoads();
+    // The desktop's chooser steps aside for the scripted answers.
+    struct ScriptedDialogs {
+        plat::NativeFileChooser* desktop = plat::GetNativeFileChooser();
+        ScriptedDialogs() { plat::SetNativeFileChooser(nullptr); }
+        ~ScriptedDialogs() { plat::SetNativeFileChooser(desktop); }
+    } scripted;
+    const std::string sent = folder + "/data/out.json";
+    const std::string back = folder + "/data/back.json";
+    Js("var moved = []; function done() { moved.push(Array.prototype.map.call(arguments, String).join('|')); }"
+       "var up = lumetra.__createFileUploadHandle('up', 0, done, {});"
+       "lumetra.__appendFileUploadItem(0, 'file', 0, 0, up);");
+    plat::headless::AnswerFileDialog({std::u16string(sent.begin(), sent.end())});
+    EXPECT_EQ(Js("lumetra.__findclickFileUploadHandle(0, 'file', up, false)"), sent);
+    EXPECT_EQ(Js("typeof lumetra.__submitFileUploadHandle(0, '" + peer.Url("/upload") + "', up)"), "number");
+    ASSERT_TRUE(PumpUntil("moved.length == 1")) << Js("moved.join()");
+    EXPECT_EQ(Js("moved[0].split('|').slice(0, 2).join('|')"), "0|stored 1");
+    const std::vector<UploadedPart> parts = peer.Parts();
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].name, "upfile0");
+    EXPECT_EQ(parts[0].filename, sent);
+    EXPECT_EQ(parts[0].bytes, bytes);
+
+    Js("var down = lumetra.__createFileDownloadHandle(done, {});");
+    plat::headless::AnswerFileDialog({std::u16string(back.begin(), back.end())});
+    EXPECT_EQ(Js("typeof lumetra.__downloadFileDownloadHandle('" + peer.Url("/files/out.json") + "', down, 'out.json')"),
+              "number");
+    ASSERT_TRUE(PumpUntil("moved.length == 2")) << Js("moved.join()");
+    EXPECT_EQ(Js("moved[1].split('|')[0]"), "0");
+    const auto shown = plat::headless::FileDialogsShown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().kind, plat::FileDialogKind::kSave);
+    EXPECT_EQ(shown.back().title, u"FileSave");
+    EXPECT_EQ(shown.back().name, u"out.json");
+    using Filters = std::vector<std::pair<std::u16string, std::u16string>>;
+    EXPECT_EQ(shown.back().filters, (Filters{{u"json(*.json)", u"*.json"}, {u"All(*.*)", u"*.*"}}));
+    std::ifstream fetched(back, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fetched), {}), bytes);
+    Js("lumetra.__destroyFileUploadHandle(up); lumetra.__destroyFileDownloadHandle(down);");
 }
 
 }  // namespace

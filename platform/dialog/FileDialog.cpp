@@ -55,6 +55,7 @@ std::optional<plat::FileChooserAnswer> ChooseScripted(const plat::FileChooserReq
     call.filterIndex = request.filterIndex;
     call.folder = request.folder;
     call.name = request.name;
+    call.position = request.position;
     DialogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.answers.empty()) {
@@ -162,6 +163,75 @@ bool WriteAnswer(OPENFILENAMEW* ofn, const plat::FileChooserAnswer& answer)
     return true;
 }
 
+// --- the hook's windows ----------------------------------------------------
+
+constexpr const char16_t* kDialogClass = u"LumFileDialog";
+
+bool RegisterDialogClass()
+{
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(nullptr, kDialogClass, &existing))
+        return true;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.lpszClassName = kDialogClass;
+    return RegisterClassExW(&wc) != 0;
+}
+
+// The dialog's stand-in window and the hook window inside it, for the
+// record's hook while the chooser runs.
+class HookWindows {
+public:
+    HookWindows(OPENFILENAMEW* ofn, plat::FileChooserRequest& request) : ofn_(ofn)
+    {
+        if (!(ofn->Flags & OFN_ENABLEHOOK) || !ofn->lpfnHook || !RegisterDialogClass())
+            return;
+        // The system's dialog first stands at its owner's top-left corner,
+        // which the hook's placement reckons with.
+        RECT owner{};
+        if (ofn->hwndOwner)
+            (void)GetWindowRect(ofn->hwndOwner, &owner);
+        start_ = POINT{owner.left, owner.top};
+        dialog_ = CreateWindowExW(0, kDialogClass, request.title.c_str(), WS_POPUP, start_.x, start_.y,
+                                  plat::kFileChooserSize.cx, plat::kFileChooserSize.cy, ofn->hwndOwner, nullptr,
+                                  nullptr, nullptr);
+        hook_ = dialog_ ? CreateWindowExW(0, kDialogClass, u"", WS_CHILD, 0, 0, 0, 0, dialog_, nullptr, nullptr,
+                                          nullptr)
+                        : nullptr;
+        if (!hook_)
+            return;
+        ofn->lpfnHook(hook_, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(ofn));
+        RECT placed{};
+        if (GetWindowRect(dialog_, &placed) && (placed.left != start_.x || placed.top != start_.y))
+            request.position = POINT{placed.left, placed.top};
+    }
+    ~HookWindows()
+    {
+        if (hook_)
+            ofn_->lpfnHook(hook_, WM_DESTROY, 0, 0);
+        if (dialog_)
+            DestroyWindow(dialog_);
+    }
+    HookWindows(const HookWindows&) = delete;
+    HookWindows& operator=(const HookWindows&) = delete;
+
+    // Where the chooser was left, for the hook's WM_DESTROY.
+    void Closed(const std::optional<plat::FileChooserAnswer>& answer)
+    {
+        if (hook_ && answer && answer->position)
+            SetWindowPos(dialog_, nullptr, answer->position->x, answer->position->y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+private:
+    OPENFILENAMEW* ofn_;
+    HWND dialog_ = nullptr;
+    HWND hook_ = nullptr;
+    POINT start_{};
+};
+
 BOOL ShowFileDialog(OPENFILENAMEW* ofn, bool save)
 {
     t_dialogError = 0;
@@ -195,7 +265,12 @@ BOOL ShowFileDialog(OPENFILENAMEW* ofn, bool save)
         plat::SetLastError(plat::ERROR_NOT_ENOUGH_MEMORY);
         return FALSE;
     }
-    const std::optional<plat::FileChooserAnswer> answer = Choose(request, &failed);
+    std::optional<plat::FileChooserAnswer> answer;
+    {
+        HookWindows hook(ofn, request);
+        answer = Choose(request, &failed);
+        hook.Closed(answer);
+    }
     if (!answer || answer->paths.empty()) {
         if (failed) {
             t_dialogError = CDERR_DIALOGFAILURE;

@@ -7,6 +7,14 @@
 // one, the dialogs take the answers a test scripted (HeadlessScript.h); a
 // dialog with no answer scripted fails and says why on the debug output.
 //
+// With OFN_ENABLEHOOK the record's hook is called on the calling thread with
+// a hook window whose parent is the dialog's window (a hidden stand-in of
+// the chooser's size at its owner's top-left corner, where the system's
+// dialog first stands, whose parent is the owner): WM_INITDIALOG, lParam the record, before the chooser shows, and
+// WM_DESTROY once it closed. Where the hook moved the dialog's window, the
+// chooser is asked to open at that corner; where the chooser tells where
+// it was left, the window is moved there before WM_DESTROY.
+//
 // Paths are handed over as the chooser gives them; backslashes in the texts
 // the caller passes in (initial folder, initial name) stay as they are and
 // are converted only where the chooser meets the file system.
@@ -27,11 +35,17 @@ enum : DWORD {
     OFN_OVERWRITEPROMPT = 0x00000002,
     OFN_HIDEREADONLY = 0x00000004,
     OFN_NOCHANGEDIR = 0x00000008,
+    OFN_ENABLEHOOK = 0x00000020,
     OFN_ALLOWMULTISELECT = 0x00000200,
     OFN_PATHMUSTEXIST = 0x00000800,
     OFN_FILEMUSTEXIST = 0x00001000,
     OFN_EXPLORER = 0x00080000,
+    OFN_ENABLESIZING = 0x00800000,
 };
+
+// The hook of an open or save dialog (OFN_ENABLEHOOK); hdlg is the hook
+// window, GetParent(hdlg) the dialog's.
+using LPOFNHOOKPROC = UINT_PTR (*)(HWND hdlg, UINT message, WPARAM wParam, LPARAM lParam);
 
 // CommDlgExtendedError's answers.
 enum : DWORD {
@@ -66,7 +80,7 @@ struct OPENFILENAMEW {
     WORD nFileExtension;
     LPCWSTR lpstrDefExt;
     LPARAM lCustData;
-    void* lpfnHook;
+    LPOFNHOOKPROC lpfnHook;
     LPCWSTR lpTemplateName;
     void* pvReserved;
     DWORD dwReserved;
@@ -132,13 +146,22 @@ struct FileChooserRequest {
     std::u16string folder;
     std::u16string name;
     bool confirmOverwrite = false;
+    // The top-left screen corner the dialog is to open at (its hook placed
+    // it there); a chooser honours it where the window manager lets it.
+    std::optional<POINT> position;
 };
+
+// The size the dialog's stand-in window has when its hook places it.
+inline constexpr SIZE kFileChooserSize{800, 560};
 
 // What the user chose: full paths (one unless several were allowed) and the
 // zero-based filter left selected.
 struct FileChooserAnswer {
     std::vector<std::u16string> paths;
     int filterIndex = 0;
+    // Where the dialog's top-left corner was when it closed, when the
+    // chooser knows.
+    std::optional<POINT> position;
 };
 
 class NativeFileChooser {

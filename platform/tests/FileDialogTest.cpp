@@ -1,7 +1,8 @@
 // The common file dialogs over scripted answers: what a dialog shows (kind,
 // title, filters, folder, name), the answer written back in the record's
 // form (one path, a folder and names, the filter index), a buffer too small,
-// cancel against failure, and the folder browser's start-up callback.
+// cancel against failure, the folder browser's start-up callback, and the
+// open and save dialogs' hook with the windows it is shown.
 #include "platform/dialog/FileDialog.h"
 
 #include "platform/debug/DebugOutput.h"
@@ -169,6 +170,82 @@ TEST_F(FileDialogTest, TheFolderBrowserStartsWhereItsCallbackSays)
 
     plat::headless::CancelFileDialog();
     EXPECT_EQ(SHBrowseForFolderW(&info), nullptr);
+}
+
+// What the hook saw, and a chooser that tells where the user left it.
+struct HookLog {
+    std::vector<UINT> messages;
+    std::vector<RECT> dialogAt;
+    std::vector<HWND> owners;
+    LPARAM record = 0;
+};
+HookLog* g_hookLog = nullptr;
+
+UINT_PTR MoveOnInit(HWND hook, UINT message, WPARAM, LPARAM lParam)
+{
+    HWND dialog = GetParent(hook);
+    RECT at{};
+    GetWindowRect(dialog, &at);
+    g_hookLog->messages.push_back(message);
+    g_hookLog->dialogAt.push_back(at);
+    g_hookLog->owners.push_back(GetParent(dialog));
+    if (message == WM_INITDIALOG) {
+        g_hookLog->record = lParam;
+        SetWindowPos(dialog, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return 1;
+}
+
+struct LeftAt final : plat::NativeFileChooser {
+    std::optional<POINT> asked;
+    std::optional<plat::FileChooserAnswer> Choose(const plat::FileChooserRequest& request, bool*) override
+    {
+        asked = request.position;
+        plat::FileChooserAnswer answer;
+        answer.paths = {u"/data/x.txt"};
+        answer.position = POINT{70, 80};
+        return answer;
+    }
+};
+
+TEST_F(FileDialogTest, TheHookPlacesTheDialogAndSeesWhereItWasLeft)
+{
+    HookLog log;
+    g_hookLog = &log;
+    LeftAt chooser;
+    plat::SetNativeFileChooser(&chooser);
+    OPENFILENAMEW ofn = Record(OFN_ENABLEHOOK);
+    ofn.lpfnHook = &MoveOnInit;
+    const BOOL chosen = GetSaveFileNameW(&ofn);
+    plat::SetNativeFileChooser(nullptr);
+    g_hookLog = nullptr;
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(log.messages, (std::vector<UINT>{WM_INITDIALOG, WM_DESTROY}));
+    EXPECT_EQ(log.record, reinterpret_cast<LPARAM>(&ofn));
+    // The dialog stands at its owner's corner with the chooser's size, the
+    // owner its parent; the chooser opens where the hook put it, and the
+    // hook sees it where the user left it.
+    EXPECT_EQ(log.owners, (std::vector<HWND>{owner, owner}));
+    EXPECT_EQ(log.dialogAt[0].left, 10);
+    EXPECT_EQ(log.dialogAt[0].top, 10);
+    EXPECT_EQ(log.dialogAt[0].right - log.dialogAt[0].left, plat::kFileChooserSize.cx);
+    EXPECT_EQ(log.dialogAt[0].bottom - log.dialogAt[0].top, plat::kFileChooserSize.cy);
+    ASSERT_TRUE(chooser.asked.has_value());
+    EXPECT_EQ(chooser.asked->x, 40);
+    EXPECT_EQ(chooser.asked->y, 30);
+    EXPECT_EQ(log.dialogAt[1].left, 70);
+    EXPECT_EQ(log.dialogAt[1].top, 80);
+
+    // Without the flag the hook is not called.
+    HookLog none;
+    g_hookLog = &none;
+    plat::headless::AnswerFileDialog({u"/data/y.txt"});
+    ofn = Record(0);
+    ofn.lpfnHook = &MoveOnInit;
+    EXPECT_TRUE(GetOpenFileNameW(&ofn));
+    g_hookLog = nullptr;
+    EXPECT_TRUE(none.messages.empty());
+    EXPECT_FALSE(plat::headless::FileDialogsShown().back().position.has_value());
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ struct FileDialogShown {
     int filterIndex = 0;
     std::u16string folder;
     std::u16string name;
+    std::optional<POINT> position;  // where its hook placed it
     bool answered = false;  // false: cancelled, or no answer was scripted
 };
 void AnswerFileDialog(std::vector<std::u16string> paths, int filterIndex = -1);

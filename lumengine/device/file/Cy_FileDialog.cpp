@@ -29,6 +29,26 @@ int SelectPickerFolder(HWND hwnd, UINT message, LPARAM, LPARAM)
     return 0;
 }
 
+// Where the last dialog was closed and the owner rectangle it was placed
+// against.
+struct DialogPlacement {
+    bool closed = false;
+    POINT corner{};
+    bool placed = false;
+    RECT owner{};
+};
+
+DialogPlacement& Placement()
+{
+    static DialogPlacement placement;
+    return placement;
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 std::vector<Cy_XString> SplitBars(const Cy_XString& filter)
 {
     std::vector<Cy_XString> parts;
@@ -63,6 +83,41 @@ Cy_XString Cy_FileDialog::ApplyDefaultExtension(const Cy_XString& filter, int fi
         return path;
     const int32_t semicolon = extension.Find(u';');
     return path + (semicolon < 0 ? extension : extension.Left(semicolon));
+}
+
+UINT_PTR Cy_FileDialog::PositionHook(HWND hook, UINT message, WPARAM, LPARAM)
+{
+    HWND dialog = GetParent(hook);
+    DialogPlacement& memory = Placement();
+    if (message == WM_DESTROY) {
+        RECT at{};
+        if (dialog && GetWindowRect(dialog, &at)) {
+            memory.corner = POINT{at.left, at.top};
+            memory.closed = true;
+        }
+        return 1;
+    }
+    if (message != WM_INITDIALOG)
+        return 0;
+    RECT box{};
+    RECT owner{};
+    if (!dialog || !GetWindowRect(dialog, &box))
+        return 1;
+    HWND ownerWindow = GetParent(dialog);
+    if (!ownerWindow || !GetWindowRect(ownerWindow, &owner))
+        owner = RECT{};
+    if (owner.right < 1 && owner.bottom < 1)
+        (void)GetWindowRect(GetDesktopWindow(), &owner);
+    // The dialog's own right and bottom edges: it first stands at its
+    // owner's top-left corner, so this centres it.
+    POINT to{owner.left + (owner.right - box.right) / 2, owner.top + (owner.bottom - box.bottom) / 2};
+    if (memory.placed && memory.closed && SameRect(owner, memory.owner))
+        to = memory.corner;
+    SetWindowPos(dialog, nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(dialog, nullptr, TRUE);
+    memory.owner = owner;
+    memory.placed = true;
+    return 1;
 }
 
 std::vector<Cy_XString> Cy_FileDialog::SplitMultipleAnswer(const char16_t* buffer, size_t capacity)
@@ -161,6 +216,7 @@ int Cy_FileDialog::Open(const Cy_XString& title, int type, const Cy_XString& ini
     ofn.nMaxFile = kFileBufferUnits;
     ofn.lpstrInitialDir = folder.IsEmpty() ? nullptr : folder.GetString();
     ofn.lpstrTitle = title.GetString();
+    ofn.lpfnHook = &Cy_FileDialog::PositionHook;
     if (type == kOpen) {
         ofn.Flags = kBaseFlags | OFN_NOCHANGEDIR;
         if (!GetOpenFileNameW(&ofn))
@@ -170,7 +226,7 @@ int Cy_FileDialog::Open(const Cy_XString& title, int type, const Cy_XString& ini
         if (!GetSaveFileNameW(&ofn))
             return 0;
     } else {
-        ofn.Flags = 0x81A08;
+        ofn.Flags = kBaseFlags | 0x81A08;
         const BOOL chosen = GetOpenFileNameW(&ofn);
         m_filterIndex = static_cast<int>(ofn.nFilterIndex) - 1;
         if (!chosen) {

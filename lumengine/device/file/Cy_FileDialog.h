@@ -69,6 +69,11 @@ public:
     static Cy_XString ApplyDefaultExtension(const Cy_XString& filter, int filterIndex, const Cy_XString& path);
     // The full paths in a multiple-open answer buffer.
     static std::vector<Cy_XString> SplitMultipleAnswer(const char16_t* buffer, size_t capacity);
+    // The open and save dialogs' hook: a dialog opens centred on its owner
+    // (the desktop when the owner has no size), or where the last one was
+    // closed when the owner has not moved since. The memory is
+    // process-wide and serves one dialog at a time.
+    static UINT_PTR PositionHook(HWND hook, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     Cy_XString InitialFolder(const Cy_XString& initialPath) const;

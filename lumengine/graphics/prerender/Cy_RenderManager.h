@@ -1,5 +1,6 @@
-// A second command thread beside the pre-render manager, and the locked
-// command queue it shares with the device-API thread.
+// A second command thread beside the pre-render manager, and its locked
+// command queue (the device-API manager keeps a queue of the same shape
+// under its own name, beside that manager).
 //
 // The render manager is exported but nothing starts it: Request executes a
 // command at once on the caller's thread and queues nothing. Its loop,
@@ -66,10 +67,6 @@ private:
     Cy_CommandListT<T> m_list;
     plat::CriticalSection m_lock;
 };
-
-// The device-API thread's queue has the same code.
-template <typename T>
-using Cy_DeviceAPILockQueueT = Cy_RenderLockQueueT<T>;
 
 class LUMRT_API Cy_RenderManager : public Cy_Thread {
 public:

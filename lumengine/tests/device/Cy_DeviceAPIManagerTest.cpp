@@ -1,8 +1,10 @@
 // The device-API manager: queued commands run in order on its own thread,
 // synchronous ones at once on the caller's, what is requested while the
 // thread is stopped runs at the next start, and a stop frees what is still
-// queued without running it.
+// queued without running it. The render manager's header comes along: its
+// queue lives beside this one in the same namespace.
 #include "lumengine/device/Cy_DeviceAPIManager.h"
+#include "lumengine/graphics/prerender/Cy_RenderManager.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,28 @@ TEST(Cy_DeviceAPIManager, AStopFreesQueuedCommandsWithoutRunningThem)
     EXPECT_EQ(manager.QueuedCount(), 2);
     EXPECT_EQ(manager.Stop(), 0);
     EXPECT_EQ(manager.QueuedCount(), 0);
+    EXPECT_EQ(log.deleted, 2);
+    EXPECT_TRUE(log.order.empty());
+}
+
+TEST(Cy_DeviceAPIManager, TheQueueIsFirstInFirstOutAndOwnsWhatItHolds)
+{
+    Log log;
+    {
+        Cy_DeviceAPILockQueueT<Cy_DeviceAPICommand> queue;
+        Cy_DeviceAPIQueueBaseT<Cy_DeviceAPICommand>& base = queue;
+        Cy_DeviceAPICommand* out = nullptr;
+        EXPECT_EQ(base.Pop(out), -1);
+        EXPECT_EQ(out, nullptr);
+        auto* first = new TestCommand(log, 1);
+        ASSERT_EQ(base.Push(first), 0);
+        ASSERT_EQ(base.Push(new TestCommand(log, 2)), 0);
+        ASSERT_EQ(base.Pop(out), 0);
+        EXPECT_EQ(out, first);
+        EXPECT_EQ(queue.Count(), 1);
+        delete out;
+    }
+    // The second went with the queue, unrun.
     EXPECT_EQ(log.deleted, 2);
     EXPECT_TRUE(log.order.empty());
 }

@@ -130,6 +130,25 @@ TEST_F(DeviceCommands, VirtualFileCommands)
              });
          },
          1, 8, "", 1},
+        {"open for writing",
+         [&] {
+             return FileCommand<Cy_DCMD_VirtualFile_Open>([&](auto& c) {
+                 c.m_path = X(allowed + "/g.txt");
+                 c.m_number = 6;
+             });
+         },
+         1, 1, "", 1},
+        {"write",
+         [&] { return FileCommand<Cy_DCMD_VirtualFile_Write>([](auto& c) { c.m_data.Set("h\xC3\xA9\r\n", 5); }); },
+         1, 6, "", 1},
+        {"close written", [&] { return FileCommand<Cy_DCMD_VirtualFile_Close>(); }, 1, 2, "", 1},
+        {"write closed",
+         [&] { return FileCommand<Cy_DCMD_VirtualFile_Write>([](auto& c) { c.m_data.Set("x", 1); }); }, 2, 1101,
+         "I/O Error", 0},
+        {"remove", [&] { return FileCommand<Cy_DCMD_VirtualFile_Remove>([&](auto& c) { c.m_path = path; }); }, 1, 7,
+         "", 1},
+        {"remove again", [&] { return FileCommand<Cy_DCMD_VirtualFile_Remove>([&](auto& c) { c.m_path = path; }); },
+         2, 1101, "I/O Error", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -153,7 +172,11 @@ TEST_F(DeviceCommands, VirtualFileCommands)
             EXPECT_EQ(ok->filesize, 6);
         if (ok->reason == 8)
             EXPECT_NE(ok->fileattrlist.ToUtf8String().find("\"filename\":\"f.txt\""), std::string::npos);
-    }
+    }    // The text went out as it came, with no byte-order mark; the removed
+    // file is gone.
+    std::ifstream written(allowed + "/g.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "h\xC3\xA9\r\n");
+    EXPECT_FALSE(std::ifstream(allowed + "/f.txt").good());
 }
 
 TEST_F(DeviceCommands, LocalDatabaseCommands)

@@ -166,7 +166,11 @@ public:
     GtkBackend()
         : tray_(plat_gtk::MakeDesktopTray([this](std::function<void()> fn) { OnGtk(std::move(fn)); })),
           printer_(plat_gtk::MakeDesktopPrinter([this] { return OnGtkThread(); })),
-          fileChooser_(plat_gtk::MakeDesktopFileChooser([this] { return OnGtkThread(); })),
+          fileChooser_(plat_gtk::MakeDesktopFileChooser([this] { return OnGtkThread(); },
+                                                       [this](HWND hwnd) {
+                                                           Native* n = Find(hwnd);
+                                                           return n ? n->gdk : nullptr;
+                                                       })),
           popupMenu_([this] { return OnGtkThread(); },
                      [this](HWND owner, POINT* origin) { return Anchor(owner, origin); })
     {

@@ -1,12 +1,15 @@
 // The GTK file chooser behind the common file dialogs: the request's
 // filters, folder and name set on a GtkFileChooserNative, which runs its own
-// modal loop, and the chosen files and filter read back.
+// modal loop, and the chosen files and filter read back; GTK's own chooser
+// window, once it shows, is placed for its owner and watched for where the
+// user leaves it.
 #include "platform/window/gtk/GtkFileChooser.h"
 
 #include "window/gtk/GtkText_p.h"
 
 #include <gtk/gtk.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -68,9 +71,64 @@ void SetStart(GtkFileChooser* chooser, const plat::FileChooserRequest& request)
         gtk_file_chooser_set_filename(chooser, name.c_str());
 }
 
+// The shown chooser's window: found among the toplevels once it maps (the
+// native dialog keeps it to itself), made transient for the owner's window,
+// moved to the corner asked for at the size the hook placed, and its corner
+// read while it shows.
+struct Placement {
+    GdkWindow* owner = nullptr;
+    std::optional<POINT> asked;
+    GtkWindow* window = nullptr;  // weak: cleared when GTK destroys it
+    std::optional<POINT> last;
+
+    static gboolean Tick(gpointer data)
+    {
+        auto* self = static_cast<Placement*>(data);
+        if (!self->window && !self->Find())
+            return G_SOURCE_CONTINUE;
+        if (self->window && gtk_widget_get_mapped(GTK_WIDGET(self->window))) {
+            gint x = 0;
+            gint y = 0;
+            gtk_window_get_position(self->window, &x, &y);
+            self->last = POINT{x, y};
+        }
+        return G_SOURCE_CONTINUE;
+    }
+    bool Find()
+    {
+        GList* all = gtk_window_list_toplevels();
+        for (GList* it = all; it && !window; it = it->next)
+            if (GTK_IS_FILE_CHOOSER(it->data) && gtk_widget_get_mapped(GTK_WIDGET(it->data)))
+                window = GTK_WINDOW(it->data);
+        g_list_free(all);
+        if (!window)
+            return false;
+        g_object_add_weak_pointer(G_OBJECT(window), reinterpret_cast<gpointer*>(&window));
+        GdkWindow* own = gtk_widget_get_window(GTK_WIDGET(window));
+        if (owner && own)
+            gdk_window_set_transient_for(own, owner);
+        // Placed as a dialog of the layer's size: that is the size the
+        // hook centred.
+        if (asked) {
+            gtk_window_resize(window, plat::kFileChooserSize.cx, plat::kFileChooserSize.cy);
+            gtk_window_move(window, asked->x, asked->y);
+        }
+        return true;
+    }
+    void Forget()
+    {
+        if (window)
+            g_object_remove_weak_pointer(G_OBJECT(window), reinterpret_cast<gpointer*>(&window));
+        window = nullptr;
+    }
+};
+
 class DesktopFileChooser final : public plat::NativeFileChooser {
 public:
-    explicit DesktopFileChooser(std::function<bool()> onGtkThread) : onGtkThread_(std::move(onGtkThread)) {}
+    DesktopFileChooser(std::function<bool()> onGtkThread, std::function<GdkWindow*(HWND)> nativeOf)
+        : onGtkThread_(std::move(onGtkThread)), nativeOf_(std::move(nativeOf))
+    {
+    }
 
     std::optional<plat::FileChooserAnswer> Choose(const plat::FileChooserRequest& request, bool* failed) override
     {
@@ -95,8 +153,16 @@ public:
             gtk_file_chooser_set_filter(chooser, filters[size_t(request.filterIndex)]);
         SetStart(chooser, request);
 
+        Placement placement;
+        placement.owner = request.owner && nativeOf_ ? nativeOf_(request.owner) : nullptr;
+        placement.asked = request.position;
+        const guint watch = g_timeout_add(10, &Placement::Tick, &placement);
+        const gint response = gtk_native_dialog_run(GTK_NATIVE_DIALOG(native));
+        g_source_remove(watch);
+        placement.Forget();
+
         std::optional<plat::FileChooserAnswer> answer;
-        if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(native)) == GTK_RESPONSE_ACCEPT) {
+        if (response == GTK_RESPONSE_ACCEPT) {
             plat::FileChooserAnswer chosen;
             chosen.filterIndex = request.filterIndex;
             GtkFileFilter* left = gtk_file_chooser_get_filter(chooser);
@@ -109,6 +175,7 @@ public:
                 g_free(at->data);
             }
             g_slist_free(names);
+            chosen.position = placement.last;
             if (!chosen.paths.empty())
                 answer = std::move(chosen);
         }
@@ -118,11 +185,13 @@ public:
 
 private:
     std::function<bool()> onGtkThread_;
+    std::function<GdkWindow*(HWND)> nativeOf_;
 };
 
 }  // namespace
 
-std::unique_ptr<plat::NativeFileChooser> plat_gtk::MakeDesktopFileChooser(std::function<bool()> onGtkThread)
+std::unique_ptr<plat::NativeFileChooser> plat_gtk::MakeDesktopFileChooser(std::function<bool()> onGtkThread,
+                                                                          std::function<GdkWindow*(HWND)> nativeOf)
 {
-    return std::make_unique<DesktopFileChooser>(std::move(onGtkThread));
+    return std::make_unique<DesktopFileChooser>(std::move(onGtkThread), std::move(nativeOf));
 }

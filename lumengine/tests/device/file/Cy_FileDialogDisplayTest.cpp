@@ -1,10 +1,12 @@
 // The save dialog of a device command on GTK under Xvfb: the device-API
-// thread has the window thread show GTK's chooser; a played user (xdotool)
-// types a name and confirms, after a shot of the screen is written as a
-// PNG beside the test's temporary files (python3's Gdk takes it). The name
-// comes back with the filter's extension. Skipped on the headless back end.
+// thread has the window thread show GTK's chooser, centred on its owner
+// window by the dialog's hook; a played user (xdotool) notes where the
+// chooser is and types a name and confirms, after a shot of the screen is
+// written as a PNG beside the test's temporary files. The name comes back
+// with the filter's extension. Skipped on the headless back end.
 #include "lumengine/device/Cy_DeviceAPIResult.h"
 #include "lumengine/device/commands/Cy_DCMD_FileDialog.h"
+#include "platform/dialog/FileDialog.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <thread>
 #include <unistd.h>
 
@@ -37,9 +40,12 @@ struct ChooserWindow : Cy_Window {
 };
 
 const char* kUser = R"(import ctypes, struct, subprocess, sys, time, zlib
-shot, title, name = sys.argv[1], sys.argv[2], sys.argv[3]
+shot, title, name, where = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 found = subprocess.run(['xdotool', 'search', '--sync', '--name', title], capture_output=True, timeout=30)
 time.sleep(1.5)
+if found.returncode == 0:
+    geometry = subprocess.run(['xdotool', 'getwindowgeometry', found.stdout.split()[0]], capture_output=True, text=True)
+    open(where, 'w').write(geometry.stdout)
 try:
     x = ctypes.CDLL('libX11.so.6')
     x.XOpenDisplay.restype = ctypes.c_void_p
@@ -84,22 +90,25 @@ TEST(FileDialogDisplay, TheChooserRunsForTheDeviceThread)
     std::ofstream(script) << kUser;
     const std::string shot = ::testing::TempDir() + "file_dialog_save_gtk.png";
 
+    // The owner: the chooser opens centred on it.
     auto* window = new ChooserWindow;
     window->AddRef();
-    ASSERT_EQ(window->Create(WS_POPUP, 0, 0, 10, 10, nullptr, 0), 1);
+    ASSERT_EQ(window->Create(WS_POPUP, 50, 40, 1000, 700, nullptr, 0), 1);
+    ShowWindow(window->hwnd, SW_SHOWNOACTIVATE);
     Cy_ObjectPtrT<Cy_FileDialog> dialog(new Cy_FileDialog);
     dialog->SetFilter(u"Text(*.txt;*.log)|*.txt;*.log|All(*.*)|*.*|");
     Cy_DeviceAPIManager& manager = Cy_DeviceAPIManager::GetManager();
     manager.Init();
     manager.Start();
     std::thread user([&] {
-        std::system(("python3 '" + script + "' '" + shot + "' 'Save the notes' '" + root + "/notes' >/dev/null 2>'" + root + "/user.err'")
+        std::system(("python3 '" + script + "' '" + shot + "' 'Save the notes' '" + root + "/notes' '" + root +
+                     "/where' >/dev/null 2>'" + root + "/user.err'")
                         .c_str());
     });
     Cy_XString folder;
     folder.SetUtf8(root.c_str());
     manager.Request(new Cy_DCMD_FileDialog_Open(window, dialog.Get(), u"Save the notes", Cy_FileDialog::kSave, folder,
-                                                u"draft", nullptr));
+                                                u"draft", window->hwnd));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (window->messages == 0 && std::chrono::steady_clock::now() < end) {
         MSG msg{};
@@ -115,6 +124,12 @@ TEST(FileDialogDisplay, TheChooserRunsForTheDeviceThread)
     ASSERT_EQ(window->record->files.size(), 1u);
     EXPECT_EQ(window->record->files[0].fullpath.ToUtf8String(), root + "/notes.txt");
     EXPECT_EQ(access(shot.c_str(), F_OK), 0) << shot;
+    // Centred on the owner.
+    std::ifstream where(root + "/where");
+    const std::string geometry((std::istreambuf_iterator<char>(where)), {});
+    const std::string corner = std::to_string(50 + (1000 - plat::kFileChooserSize.cx) / 2) + "," +
+                               std::to_string(40 + (700 - plat::kFileChooserSize.cy) / 2);
+    EXPECT_NE(geometry.find("Position: " + corner), std::string::npos) << geometry;
     window->Destroy();
     window->Release();
     (void)std::system(("rm -rf '" + root + "'").c_str());

@@ -1,7 +1,8 @@
 // The file dialogs headless, with the answers scripted: the default
 // extension rule, the multiple-open answer, the download's filter, and the
 // dialog command, which runs even while the synchronous flag is set on the
-// device-API thread and has the window's thread show the dialog.
+// device-API thread and has the window's thread show the dialog; the
+// hook that places a dialog against its owner.
 #include "lumengine/device/Cy_DeviceAPIResult.h"
 #include "lumengine/device/commands/Cy_DCMD_FileDialog.h"
 #include "lumengine/device/file/Cy_FileDialog.h"
@@ -189,6 +190,118 @@ TEST(Cy_FileTransfer, UploadChoicesAndDownloadQuestion)
     EXPECT_EQ(shown[3].filters[0].second, u"*.pdf");
     ASSERT_EQ(shown[4].filters.size(), 1u);
     EXPECT_EQ(shown[4].filters[0].second, u"*.*");
+    plat::headless::Reset();
+}
+
+}  // namespace
+}  // namespace lumrt
+
+namespace lumrt {
+namespace {
+
+const char16_t* PlainClass()
+{
+    static const bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = &DefWindowProcW;
+        wc.lpszClassName = u"LumPlacementTest";
+        return RegisterClassExW(&wc) != 0;
+    }();
+    return registered ? u"LumPlacementTest" : u"";
+}
+
+HWND Popup(HWND owner, int x, int y, int width, int height)
+{
+    return CreateWindowExW(0, PlainClass(), u"", WS_POPUP, x, y, width, height, owner, nullptr, nullptr, nullptr);
+}
+
+HWND HookIn(HWND dialog)
+{
+    return CreateWindowExW(0, PlainClass(), u"", WS_CHILD, 0, 0, 0, 0, dialog, nullptr, nullptr, nullptr);
+}
+
+POINT Corner(HWND hwnd)
+{
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return POINT{r.left, r.top};
+}
+
+// The hook with windows of the test's own: a dialog opens centred by the
+// owner's and its own right and bottom edges, where the last one was closed
+// while the owner stays put, centred again once it moved, and on the
+// desktop for an owner without a size.
+TEST(Cy_FileDialog, PositionHookCentresOrReturnsToTheLastCorner)
+{
+    plat::headless::Reset();
+    HWND owner = Popup(nullptr, 123, 45, 1001, 701);
+    ASSERT_NE(owner, nullptr);
+    struct Step {
+        const char* what;
+        int ownerX, ownerY;  // where the owner is moved first
+        POINT placed;
+        POINT movedTo;  // where the user leaves the dialog
+    } steps[] = {
+        {"centred", 123, 45, {123 + (1124 - 800) / 2, 45 + (746 - 560) / 2}, {10, 20}},
+        {"where it was closed", 123, 45, {10, 20}, {30, 40}},
+        {"owner moved", 200, 100, {200 + (1201 - 800) / 2, 100 + (801 - 560) / 2}, {0, 0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        SetWindowPos(owner, nullptr, step.ownerX, step.ownerY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        HWND dialog = Popup(owner, 0, 0, 800, 560);
+        HWND hook = HookIn(dialog);
+        EXPECT_EQ(Cy_FileDialog::PositionHook(hook, WM_INITDIALOG, 0, 0), 1u);
+        const POINT placed = Corner(dialog);
+        EXPECT_EQ(placed.x, step.placed.x);
+        EXPECT_EQ(placed.y, step.placed.y);
+        RECT size{};
+        GetWindowRect(dialog, &size);
+        EXPECT_EQ(size.right - size.left, 800);
+        SetWindowPos(dialog, nullptr, step.movedTo.x, step.movedTo.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        EXPECT_EQ(Cy_FileDialog::PositionHook(hook, WM_DESTROY, 0, 0), 1u);
+        EXPECT_EQ(Cy_FileDialog::PositionHook(hook, WM_SIZE, 0, 0), 0u);
+        DestroyWindow(dialog);
+    }
+    RECT desktop{};
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    HWND sizeless = Popup(nullptr, 0, 0, 0, 0);
+    HWND dialog = Popup(sizeless, 0, 0, 800, 560);
+    HWND hook = HookIn(dialog);
+    Cy_FileDialog::PositionHook(hook, WM_INITDIALOG, 0, 0);
+    EXPECT_EQ(Corner(dialog).x, desktop.left + (desktop.right - 800) / 2);
+    EXPECT_EQ(Corner(dialog).y, desktop.top + (desktop.bottom - 560) / 2);
+    DestroyWindow(dialog);
+    DestroyWindow(sizeless);
+    DestroyWindow(owner);
+}
+
+// Through the common dialogs: each of the three kinds the hook serves asks
+// the chooser to open where the hook placed it.
+TEST(Cy_FileDialog, TheChooserOpensWhereTheHookPlacedIt)
+{
+    plat::headless::Reset();
+    HWND owner = Popup(nullptr, 321, 54, 1003, 703);
+    ASSERT_NE(owner, nullptr);
+    // The dialog first stands at the owner's corner: it comes out centred.
+    const POINT centred{321 + (1003 - plat::kFileChooserSize.cx) / 2, 54 + (703 - plat::kFileChooserSize.cy) / 2};
+    Cy_ObjectPtrT<Cy_FileDialog> dialog(new Cy_FileDialog);
+    dialog->SetOwnerWnd(owner);
+    for (int type : {Cy_FileDialog::kOpen, Cy_FileDialog::kSave, Cy_FileDialog::kOpenMultiple}) {
+        SCOPED_TRACE(type);
+        plat::headless::AnswerFileDialog({u"/tmp/placed.txt"});
+        Cy_FileDialogResult result;
+        EXPECT_EQ(dialog->Open(u"Placed", type, u"", u"", result), 0);
+        EXPECT_EQ(result.kind, type);
+        const auto shown = plat::headless::FileDialogsShown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().owner, owner);
+        ASSERT_TRUE(shown.back().position.has_value());
+        EXPECT_EQ(shown.back().position->x, centred.x);
+        EXPECT_EQ(shown.back().position->y, centred.y);
+    }
+    DestroyWindow(owner);
     plat::headless::Reset();
 }
 

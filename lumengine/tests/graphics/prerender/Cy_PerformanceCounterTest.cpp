@@ -109,10 +109,10 @@ TEST(Cy_RenderManager, RequestsRunAtOnceOnTheCallersThreadOrAreRefused)
     EXPECT_EQ(manager->Request(nullptr), -1);
 }
 
-TEST(Cy_RenderManager, TheLockedQueueKeepsOrderAndTheDeviceQueueSharesIt)
+TEST(Cy_RenderManager, TheLockedQueueKeepsOrder)
 {
     int runs = 0;
-    Cy_DeviceAPILockQueueT<Cy_RenderCommand> queue;
+    Cy_RenderLockQueueT<Cy_RenderCommand> queue;
     Cy_RenderCommand* out = nullptr;
     EXPECT_EQ(queue.Pop(out), -1);
     auto* first = new CountedRenderCommand(1, runs);
