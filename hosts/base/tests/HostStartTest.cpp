@@ -122,18 +122,28 @@ protected:
     }
     void TearDown() override
     {
+        // The hosts go first, then the page's windows, as a browser ends a
+        // page.
+        std::vector<HWND> windows;
+        for (auto& host : hosts)
+            windows.push_back(host->window);
         hosts.clear();
+        for (HWND window : windows)
+            if (window)
+                DestroyWindow(window);
         Pump();
         EXPECT_EQ(0, Cy_PlatformGlobal::GetLiveCount());
         plat::headless::Reset();
     }
     // A started host on bootstrap (a fixture's name), its page cookies
     // given; null when it did not start.
-    RecordingHost* Started(const char* bootstrap = "start.json", const char* cookies = "")
+    RecordingHost* Started(const char* bootstrap = "start.json", const char* cookies = "", const char* key = "hostkey")
     {
         auto host = std::make_unique<RecordingHost>();
         host->m_hostKind = kHostKindPlugin;
-        host->m_key = X("hostkey");
+        host->window = PageWindow();
+        if (key)
+            host->m_key = X(key);
         host->m_pageUrl = X(Served("index.html").c_str());
         host->ResolveBootstrapUrl(X(bootstrap));
         host->SetPageCookies(X(cookies));
@@ -143,6 +153,20 @@ protected:
             return nullptr;
         hosts.push_back(std::move(host));
         return hosts.back().get();
+    }
+    // The page's window a host is given, as the browser gives it.
+    static HWND PageWindow()
+    {
+        static const bool registered = [] {
+            WNDCLASSEXW wc{};
+            wc.cbSize = sizeof wc;
+            wc.lpfnWndProc = &DefWindowProcW;
+            wc.lpszClassName = u"HostStartPage";
+            return RegisterClassExW(&wc) != 0;
+        }();
+        EXPECT_TRUE(registered);
+        return CreateWindowExW(0, u"HostStartPage", u"page", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, nullptr, nullptr,
+                               nullptr, nullptr);
     }
     // A script expression's value as text, through the page operations.
     std::string Eval(RecordingHost& host, const std::string& expression)
@@ -164,17 +188,21 @@ protected:
 TEST_F(HostStart, StartsTheApplicationAndRegistersTheBridge)
 {
     const int32_t depth = plat::ComInitDepth();
-    RecordingHost* started = Started("start.json", "a=1; b = 2;c");
+    // No key given: the host's default.
+    RecordingHost* started = Started("start.json", "a=1; b = 2;c", nullptr);
     ASSERT_TRUE(started);
     RecordingHost& host = *started;
     EXPECT_TRUE(host.Take().empty());
     EXPECT_EQ(Served("app.jadl"), host.m_appDefUrl.ToUtf8String());
     EXPECT_EQ(depth + 1, plat::ComInitDepth());
     EXPECT_EQ(kHostKindPlugin | kHostKindAutoSize, host.GetPlatformGlobal()->m_embeddingMode);
+    // The engine's windows stand inside the page's.
+    ASSERT_NE(nullptr, host.window);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(host.window), host.GetPlatformGlobal()->m_hostWindow);
     // The nine events in their order, each with its own native, on the
     // application; the load got the key, the definition address and the
     // cookies as global values.
-    EXPECT_EQ("load hostkey " + Served("app.jadl") + " [a:s=1 b:s= 2 ]|"
+    EXPECT_EQ("load demo " + Served("app.jadl") + " [a:s=1 b:s= 2 ]|"
               "onload function true true|onloadingglobalvariables function true true|"
               "onloadtypedefinition function true true|onerror function true true|"
               "onbeforeexit function true true|onexit function true true|"
@@ -189,7 +217,7 @@ TEST_F(HostStart, StartsTheApplicationAndRegistersTheBridge)
     ASSERT_EQ(0, Cy_SystemUtil::GetSettingXmlPath(settings));
     std::ifstream profile(settings.ToUtf8String() + "lumetra.xml");
     const std::string xml((std::istreambuf_iterator<char>(profile)), {});
-    EXPECT_NE(std::string::npos, xml.find("hostkey")) << xml;
+    EXPECT_NE(std::string::npos, xml.find("\"demo\"")) << xml;
 
     // A second start reports error 4 and leaves the application alone.
     Cy_PlatformGlobal* running = host.GetPlatformGlobal();
@@ -345,7 +373,8 @@ TEST_F(HostStart, QuitStopAndScriptText)
     EXPECT_EQ("ran", TakeLog(host));
     EXPECT_TRUE(host.Take().empty());
 
-    EXPECT_EQ(0, host.CallScript(X("application.exit = function () { throw 1; }; delete lumetra._stopTransactionAll;")));
+    EXPECT_EQ(0, host.CallScript(X("application.exit = function () { throw 1; };"
+                                   "delete lumetra._stopTransactionAll;")));
     EXPECT_EQ(-1, host.Quit());
     EXPECT_EQ(-1, host.StopTransactions());
     EXPECT_EQ(0, host.CallScript(X("application = undefined;")));
