@@ -237,6 +237,24 @@ TEST_F(HostStart, StartsTheApplicationAndRegistersTheBridge)
     EXPECT_TRUE(host.IsRunning());
 }
 
+// On a file page a rooted bootstrap text is a path from the file system's
+// root: the application starts from the disk.
+TEST_F(HostStart, ARootedBootstrapOnAFilePageStartsFromTheDisk)
+{
+    RecordingHost host;
+    host.m_pageUrl = X(("file://" + TheFolders().www.string() + "/index.html").c_str());
+    host.ResolveBootstrapUrl(X((TheFolders().www.string() + "/start.json").c_str()));
+    EXPECT_EQ("file://" + TheFolders().www.string() + "/start.json", host.m_bootstrapUrl.ToUtf8String());
+    ASSERT_EQ(0, host.Run());
+    EXPECT_TRUE(host.Take().empty());
+    EXPECT_EQ("file://" + TheFolders().www.string() + "/app.jadl", host.m_appDefUrl.ToUtf8String());
+    EXPECT_EQ(0, host.CallScript(X("vars.first = log[0];")));
+    Cy_HostScriptValue first;
+    ASSERT_EQ(0, host.GetVariableValue(X("first"), first));
+    EXPECT_EQ("load demo file://" + TheFolders().www.string() + "/app.jadl []", first.text.ToUtf8String());
+    host.StopRuntime();
+}
+
 TEST_F(HostStart, TheApplicationsEventsReachThePage)
 {
     RecordingHost* started = Started();
