@@ -122,6 +122,9 @@ public:
         const NPError error = library_->funcs.setwindow(&instance_, &record_);
         Log("NPP_SetWindow(" + std::to_string(record_.width) + "x" + std::to_string(record_.height) + ") -> " +
             Code(error));
+        // The page is laid out again with the plug-in in it: its window
+        // is painted anew, as after any layout.
+        InvalidateRect(window_, nullptr, TRUE);
         return error == NPERR_NO_ERROR;
     }
 
