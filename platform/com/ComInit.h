@@ -21,14 +21,5 @@ namespace plat {
 int32_t ComInitDepth();
 // CoFreeUnusedLibraries calls in the process so far.
 int64_t ComFreeUnusedCalls();
-// The same two counts under the names the runtime program's tests use.
-inline int ComInitializedCount()
-{
-    return static_cast<int>(ComInitDepth());
-}
-inline int ComFreeUnusedLibrariesCount()
-{
-    return static_cast<int>(ComFreeUnusedCalls());
-}
 
 }  // namespace plat
