@@ -1,7 +1,9 @@
 // The page's state and its log.
 #include "Page.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace lumrt::lumpage {
 
@@ -45,7 +47,15 @@ bool Page::SetStyle(const std::string& id, const std::string& property, const Pa
         return false;
     styles_[id][property] = value;
     LogLine("style: " + id + " " + property + "=" + value.LogText());
+    if ((property == "width" || property == "height") &&
+        std::find(relayouts_.begin(), relayouts_.end(), id) == relayouts_.end())
+        relayouts_.push_back(id);
     return true;
+}
+
+std::vector<std::string> Page::TakeRelayouts()
+{
+    return std::exchange(relayouts_, {});
 }
 
 bool Page::SetAttribute(const std::string& id, const std::string& name, const PageValue& value)

@@ -6,6 +6,7 @@
 //   road: <kind> <call> ...        a call the browser made on an element
 //   page: <function>(<args>) -> <answer>
 //   style: <element> <property>=<value>
+//   layout: <element> <width>x<height>   the element laid out anew
 //   attribute: <element> <name>=<value>
 //   event: <element> <name>(<args>)
 //
@@ -45,6 +46,9 @@ public:
     bool SetStyle(const std::string& id, const std::string& property, const PageValue& value);
     bool SetAttribute(const std::string& id, const std::string& name, const PageValue& value);
     PageValue Style(const std::string& id, const std::string& property) const;
+    // The elements whose width or height style changed since the last
+    // call: the page lays them out again.
+    std::vector<std::string> TakeRelayouts();
     // An event an element raised through its own channel (a connection
     // point), recorded.
     void Event(const std::string& id, const std::string& name, const std::vector<PageValue>& args);
@@ -53,6 +57,7 @@ private:
     PageSpec spec_;
     std::map<std::string, int> calls_;
     std::map<std::string, std::map<std::string, PageValue>> styles_;
+    std::vector<std::string> relayouts_;
 };
 
 }  // namespace lumrt::lumpage

@@ -215,6 +215,32 @@ bool PageRunner::Step(const StepSpec& step)
     return false;
 }
 
+void PageRunner::Relayout()
+{
+    for (const std::string& id : page_.TakeRelayouts()) {
+        HWND window = ElementWindow(id);
+        const ElementSpec* element = Element(id);
+        if (!window || !element)
+            continue;
+        RECT rect{};
+        GetClientRect(window, &rect);
+        int width = rect.right, height = rect.bottom;
+        const PageValue w = page_.Style(id, "width"), h = page_.Style(id, "height");
+        if (w.kind == PageValue::Kind::Int && w.intValue >= 0 && w.intValue <= 4096)
+            width = w.intValue;
+        if (h.kind == PageValue::Kind::Int && h.intValue >= 0 && h.intValue <= 4096)
+            height = h.intValue;
+        if (width == rect.right && height == rect.bottom)
+            continue;  // nothing moves: no new layout
+        MoveWindow(window, element->x, element->y, width, height, TRUE);
+        // What the element no longer covers shows the page again.
+        InvalidateRect(pageWindow_, nullptr, TRUE);
+        LogLine("layout: " + id + " " + std::to_string(width) + "x" + std::to_string(height));
+        if (BrowserRoad* road = Road(id))
+            road->Attach();
+    }
+}
+
 bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -226,6 +252,7 @@ bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
+    Relayout();
     bool called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
     // At least everything already queued, then until the time is up.
     for (;;) {
@@ -233,6 +260,7 @@ bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
         while (!called && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
+            Relayout();
             called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
         }
         if (called || std::chrono::steady_clock::now() >= until)
@@ -241,6 +269,7 @@ bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
             break;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
+        Relayout();
         called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
     }
     stop = true;

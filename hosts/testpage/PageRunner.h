@@ -43,6 +43,10 @@ public:
 
 private:
     bool Step(const StepSpec& step);
+    // Sizes the elements whose style changed as their width and height
+    // say (pixels; other values leave that side) and gives each its
+    // window again, as a browser does after a layout.
+    void Relayout();
     const ElementSpec* Element(const std::string& id) const;
     BrowserRoad* Road(const std::string& id);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -75,7 +76,8 @@ protected:
     }
     void TearDown() override
     {
-        if (!HasFailure())
+        // LUM_KEEP_PICTURES keeps the folder, pictures and all, to look at.
+        if (!HasFailure() && !std::getenv("LUM_KEEP_PICTURES"))
             fs::remove_all(folder_);
     }
     std::unique_ptr<AppServer> Serve(const std::string& name)
@@ -253,3 +255,144 @@ TEST_F(NPPage, PlaceholderBeforeTheApplication)
 }
 
 }  // namespace
+
+namespace {
+
+// The sample application through the plug-in: it starts at the first
+// window, the element takes the main window's size, a click on the
+// button runs its handler, the application ends, and a later run is
+// refused (the runtime is released only at destruction). The sample
+// framework leaves the splash up; the page closes it as a framework does
+// once its application runs.
+struct EndToEnd {
+    PageOutcome run;
+    std::vector<std::string> requests;
+};
+
+EndToEnd RunEndToEnd(const fs::path& folder, const std::string& backend)
+{
+    AppServer server(LUM_HOSTS_APPSERVER, folder / ("server-" + backend));
+    EndToEnd result;
+    if (server.Origin().empty())
+        return result;
+    result.run = RunPage(
+        folder / backend,
+        Page(server.Origin() + "/app/index.html",
+             {Element("p1", {{"key", "demo"}, {"bjson", "../boot/start.json"}, {"autostart", "true"}}, 10, 10, 400,
+                      300)},
+             R"P({"create": "p1"}, {"attach": "p1"}, {"until": "onLoad", "timeout": 60000},
+                {"call": "callscript", "args": ["lumetra.__initApplication()"]}, {"wait": 300},
+                {"png": "loaded"}, {"click": [170, 150]}, {"until": "onExit", "timeout": 20000},
+                {"call": "run"}, {"destroy": "p1"})P"),
+        backend);
+    result.requests = server.Requests();
+    return result;
+}
+
+void ExpectEndToEnd(const EndToEnd& e2e)
+{
+    const PageOutcome& run = e2e.run;
+    // In this order.
+    const char* const order[] = {
+        "road: npapi p1 NPP_New(",
+        "road: npapi p1 NPP_SetWindow(400x300) -> 0",
+        "page: onComm(false)",
+        "style: p1 width=320",
+        "style: p1 height=200",
+        "page: onLoad(\"",
+        "layout: p1 320x200",
+        "road: npapi p1 NPP_SetWindow(320x200) -> 0",
+        "input: click 170 150",
+        "page: onNotify(1, \"clicked\")",
+        "page: onBeforeExit()",
+        "page: onExit()",
+        "page: onError(\"4\", \"Already running.\")",
+        "road: npapi p1 NPP_Destroy -> 0",
+        "result: ok",
+    };
+    int last = -1;
+    for (const char* line : order) {
+        const int at = run.IndexOf(line);
+        EXPECT_GT(at, last) << line << "\n" << run.Text();
+        last = std::max(last, at);
+    }
+    std::vector<std::string> reports;
+    for (const std::string& request : e2e.requests)
+        if (request.rfind("/report/", 0) == 0)
+            reports.push_back(request.substr(0, request.find('?')));
+    EXPECT_EQ(reports, (std::vector<std::string>{"/report/load", "/report/shown", "/report/click", "/report/exit"}));
+    ASSERT_FALSE(e2e.requests.empty());
+    EXPECT_EQ(e2e.requests.front(), "/boot/start.json");
+}
+
+bool OnDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+    return display && *display && backend && std::string(backend) == "gtk";
+}
+
+bool SamePixels(const fs::path& a, const fs::path& b, std::string* why)
+{
+    lumrt::nptest::Picture first, second;
+    if (!lumrt::nptest::ReadPng(a, first) || !lumrt::nptest::ReadPng(b, second)) {
+        *why = "unreadable";
+        return false;
+    }
+    if (first.width != second.width || first.height != second.height) {
+        *why = "sizes differ";
+        return false;
+    }
+    int differing = 0;
+    for (int y = 0; y < first.height; ++y)
+        for (int x = 0; x < first.width; ++x)
+            differing += first.Grey(x, y) != second.Grey(x, y);
+    *why = std::to_string(differing) + " pixels differ";
+    return differing == 0;
+}
+
+}  // namespace
+
+TEST_F(NPPage, EndToEndHeadless)
+{
+    const EndToEnd e2e = RunEndToEnd(folder_, "headless");
+    ExpectEndToEnd(e2e);
+    lumrt::nptest::Picture loaded;
+    ASSERT_TRUE(lumrt::nptest::ReadPng(folder_ / "headless" / "loaded-headless.png", loaded));
+    // The button's blue under the point clicked, the greeting's ink above.
+    const uint8_t* blue = &loaded.bgra[(150 * loaded.width + 140) * 4];
+    EXPECT_GT(blue[0], 150);
+    EXPECT_LT(blue[2], 100);
+}
+
+// The same runs on GTK under an X display (the display test target) and
+// show what the headless back end shows.
+TEST_F(NPPage, DisplayEndToEndMatchesHeadless)
+{
+    if (!OnDisplay())
+        GTEST_SKIP() << "needs DISPLAY and LUM_WINDOW_BACKEND=gtk";
+    const EndToEnd gtk = RunEndToEnd(folder_, "gtk");
+    ExpectEndToEnd(gtk);
+    const EndToEnd headless = RunEndToEnd(folder_, "headless");
+    std::string why;
+    EXPECT_TRUE(SamePixels(folder_ / "gtk" / "loaded-gtk.png", folder_ / "headless" / "loaded-headless.png", &why))
+        << why;
+}
+
+TEST_F(NPPage, DisplayPlaceholderMatchesHeadless)
+{
+    if (!OnDisplay())
+        GTEST_SKIP() << "needs DISPLAY and LUM_WINDOW_BACKEND=gtk";
+    const std::string page = Page("http://127.0.0.1:9/app/index.html",
+                                  {Element("p1", {{"key", "demo"}}, 20, 30, 300, 120)},
+                                  R"P({"create": "p1"}, {"attach": "p1"}, {"wait": 200}, {"png": "placeholder"},
+                                     {"destroy": "p1"})P");
+    for (const char* backend : {"gtk", "headless"}) {
+        const PageOutcome run = RunPage(folder_ / backend, page, backend);
+        EXPECT_TRUE(run.Has("result: ok")) << run.Text();
+    }
+    std::string why;
+    EXPECT_TRUE(SamePixels(folder_ / "gtk" / "placeholder-gtk.png", folder_ / "headless" / "placeholder-headless.png",
+                           &why))
+        << why;
+}
