@@ -1,37 +1,41 @@
-// The counts behind CoInitialize, CoUninitialize and CoFreeUnusedLibraries.
+// Counts of the thread's COM initialisation (ComInit.h).
 #include "platform/com/ComInit.h"
 
 #include <atomic>
 
 namespace {
 
-thread_local int t_initialized = 0;
-std::atomic<int> g_freeUnused{0};
+thread_local int32_t t_depth = 0;
+std::atomic<int64_t> s_freeCalls{0};
 
 }  // namespace
 
-HRESULT CoInitialize(LPVOID)
+HRESULT CoInitialize(void*)
 {
-    return t_initialized++ == 0 ? S_OK : S_FALSE;
+    return t_depth++ == 0 ? S_OK : S_FALSE;
 }
 
 void CoUninitialize()
 {
-    if (t_initialized > 0)
-        --t_initialized;
+    if (t_depth > 0)
+        --t_depth;
 }
 
 void CoFreeUnusedLibraries()
 {
-    g_freeUnused.fetch_add(1, std::memory_order_relaxed);
+    s_freeCalls.fetch_add(1, std::memory_order_relaxed);
 }
 
-int plat::ComInitializedCount()
+namespace plat {
+
+int32_t ComInitDepth()
 {
-    return t_initialized;
+    return t_depth;
 }
 
-int plat::ComFreeUnusedLibrariesCount()
+int64_t ComFreeUnusedCalls()
 {
-    return g_freeUnused.load(std::memory_order_relaxed);
+    return s_freeCalls.load(std::memory_order_relaxed);
 }
+
+}  // namespace plat

@@ -1,23 +1,25 @@
-// COM's initialisation calls as this layer has them: there is one
-// apartment and nothing to set up, so the calls only count, per thread
-// (CoInitialize, CoUninitialize) and per process (CoFreeUnusedLibraries,
-// which never unloads a library: the layer loads none by itself). The
-// counts let a host's tests see that each initialisation is paired.
+// The thread's COM initialisation: CoInitialize, CoUninitialize and
+// CoFreeUnusedLibraries. There are no apartments and no libraries to free
+// here; the calls keep the system's results and are counted, so a caller's
+// pairing can be checked, and do nothing else.
 #pragma once
 
 #include "platform/com/ComBase.h"
 
-// S_OK for the thread's first call, S_FALSE for each further one.
-HRESULT CoInitialize(LPVOID reserved);
-// Undoes one CoInitialize of the calling thread; nothing when none is left.
+#include <cstdint>
+
+// S_OK for the thread's first initialisation, S_FALSE for a nested one.
+HRESULT CoInitialize(void* reserved);
+// Ends one initialisation of the thread; an unmatched call does nothing.
 void CoUninitialize();
 void CoFreeUnusedLibraries();
 
 namespace plat {
 
-// CoInitialize calls of the calling thread not yet undone.
-int ComInitializedCount();
-// CoFreeUnusedLibraries calls of this process.
-int ComFreeUnusedLibrariesCount();
+// How often the calling thread is initialised (CoInitialize calls not yet
+// matched by CoUninitialize).
+int32_t ComInitDepth();
+// CoFreeUnusedLibraries calls in the process so far.
+int64_t ComFreeUnusedCalls();
 
 }  // namespace plat
