@@ -137,8 +137,10 @@ StepSpec StepOf(const json& s, const PageSpec& page)
         out.a = Number(s, "width", 0);
         out.b = Number(s, "height", 0);
     }
-    if (out.verb == "until")
+    if (out.verb == "until") {
         out.a = Number(s, "timeout", 10000);
+        out.b = Number(s, "count", 1);
+    }
     if (out.verb == "set") {
         if (!s.contains("value"))
             throw Bad{"\"set\" needs a \"value\""};

@@ -16,7 +16,7 @@
 //     "steps": [ { "create": "p1" }, { "attach": "p1" },
 //                { "call": "run", "element": "p1", "args": [] },
 //                { "get": "key" }, { "set": "key", "value": "x" },
-//                { "until": "onLoad", "timeout": 20000 }, { "wait": 500 },
+//                { "until": "onLoad", "timeout": 20000, "count": 1 }, { "wait": 500 },
 //                { "click": [100, 100] }, { "resize": "p1", "width": 320, "height": 200 },
 //                { "png": "loaded" }, { "destroy": "p1" } ] }
 //
@@ -55,7 +55,7 @@ struct StepSpec {
     std::string name;  // method, property, function or picture name
     std::vector<PageValue> args;
     PageValue value;
-    int a = 0, b = 0;  // click point, resize size, wait and until milliseconds
+    int a = 0, b = 0;  // click point, resize size, wait or until milliseconds, until count
 };
 
 struct PageSpec {

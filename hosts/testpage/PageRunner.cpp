@@ -171,7 +171,7 @@ bool PageRunner::Step(const StepSpec& step)
     if (step.verb == "wait")
         return Pump(step.a), true;
     if (step.verb == "until") {
-        const bool called = Pump(step.a, step.name);
+        const bool called = Pump(step.a, step.name, step.b);
         if (!called)
             LogLine("until: " + step.name + " not called within " + std::to_string(step.a) + " ms");
         return called;
@@ -215,7 +215,7 @@ bool PageRunner::Step(const StepSpec& step)
     return false;
 }
 
-bool PageRunner::Pump(int ms, const std::string& untilFunction)
+bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     const DWORD self = GetCurrentThreadId();
@@ -226,14 +226,14 @@ bool PageRunner::Pump(int ms, const std::string& untilFunction)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
-    bool called = !untilFunction.empty() && page_.CallCount(untilFunction) > 0;
+    bool called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
     // At least everything already queued, then until the time is up.
     for (;;) {
         MSG msg{};
         while (!called && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
-            called = !untilFunction.empty() && page_.CallCount(untilFunction) > 0;
+            called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
         }
         if (called || std::chrono::steady_clock::now() >= until)
             break;
@@ -241,7 +241,7 @@ bool PageRunner::Pump(int ms, const std::string& untilFunction)
             break;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
-        called = !untilFunction.empty() && page_.CallCount(untilFunction) > 0;
+        called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
     }
     stop = true;
     ticker.join();

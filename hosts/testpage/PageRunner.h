@@ -30,8 +30,9 @@ public:
     bool Run();
 
     // Runs the messages for ms milliseconds of real time, or until the
-    // function was called (when named); true when it was.
-    bool Pump(int ms, const std::string& untilFunction = {});
+    // function was called count times in all (when named); true when it
+    // was.
+    bool Pump(int ms, const std::string& untilFunction = {}, int count = 1);
 
     Page& GetPage() { return page_; }
     HWND PageWindow() const { return pageWindow_; }
