@@ -1,7 +1,8 @@
 // The road of NPAPI plug-ins, in the order a browser plays it:
 // 1. the library, once a process: NP_GetEntryPoints, then NP_Initialize
 //    with the browser's table;
-// 2. NPP_New with the MIME type and the element's attributes, in the
+// 2. the element's MIME type checked against the library's description,
+//    then NPP_New with the MIME type and the element's attributes, in the
 //    page's order and spelling;
 // 3. NPP_SetWindow with the element's window, again after every resize;
 // 4. script calls on the scriptable object (asked for on the first call);
@@ -22,6 +23,7 @@ using namespace np;
 
 struct Library {
     plat::ModuleHandle module = nullptr;
+    std::string mimeTypes;  // NP_GetMIMEDescription's text
     NPPluginFuncs funcs{};
     NP_ShutdownFunc shutdown = nullptr;
     int instances = 0;
@@ -51,12 +53,17 @@ Library* OpenLibrary(const std::string& library)
         reinterpret_cast<NP_GetEntryPointsFunc>(plat::GetProcAddress(module, "NP_GetEntryPoints"));
     auto initialize = reinterpret_cast<NP_InitializeFunc>(plat::GetProcAddress(module, "NP_Initialize"));
     auto shutdown = reinterpret_cast<NP_ShutdownFunc>(plat::GetProcAddress(module, "NP_Shutdown"));
-    if (!getEntryPoints || !initialize || !shutdown) {
+    using MimeDescriptionFunc = const char* (*)();
+    auto mimeDescription = reinterpret_cast<MimeDescriptionFunc>(plat::GetProcAddress(module, "NP_GetMIMEDescription"));
+    if (!getEntryPoints || !initialize || !shutdown || !mimeDescription) {
         LogLine("road: npapi " + name + " lacks an entry point");
         return nullptr;
     }
     Library lib;
     lib.module = module;
+    const char* types = mimeDescription();
+    lib.mimeTypes = types ? types : "";
+    LogLine("road: npapi NP_GetMIMEDescription -> \"" + lib.mimeTypes + "\"");
     lib.shutdown = shutdown;
     lib.funcs.size = sizeof(NPPluginFuncs);
     NPError error = getEntryPoints(&lib.funcs);
@@ -68,6 +75,29 @@ Library* OpenLibrary(const std::string& library)
     if (error != NPERR_NO_ERROR)
         return nullptr;
     return &(Libraries()[library] = lib);
+}
+
+// Whether a MIME description ("type:extensions:description" entries
+// separated by ';') names the type, as a browser matches it: without
+// regard to case.
+bool HandlesType(const std::string& description, const std::string& type)
+{
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return text;
+    };
+    size_t start = 0;
+    while (start <= description.size()) {
+        size_t end = description.find(';', start);
+        if (end == std::string::npos)
+            end = description.size();
+        const std::string entry = description.substr(start, end - start);
+        if (!type.empty() && lower(entry.substr(0, entry.find(':'))) == lower(type))
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 class NpapiRoad final : public BrowserRoad {
@@ -82,6 +112,10 @@ public:
         library_ = OpenLibrary(element.library);
         if (!library_)
             return false;
+        if (!HandlesType(library_->mimeTypes, element.mime)) {
+            Log("the library does not handle \"" + element.mime + "\"");
+            return false;
+        }
         data_.page = context_.page;
         data_.pageWindow = context_.pageWindow;
         data_.elementId = element.id;

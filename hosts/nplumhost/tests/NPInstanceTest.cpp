@@ -237,4 +237,31 @@ TEST_F(NPInstance, WindowAttachesOnceAndTearsDown)
     np::BrowserFuncs().releaseobject(kept);
 }
 
+TEST_F(NPInstance, HooksSharedByTheInstances)
+{
+    using lumrt::Cy_HostHooks;
+    const int32_t before = Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage);
+    Create({});
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage), before + 1);
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kCallWndProc), before + 1);
+    EXPECT_NE(Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage), nullptr);
+    // A second instance shares the hooks.
+    void* hook = Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage);
+    NPP_t second{};
+    second.ndata = &data_;
+    char mime[] = "application/lumetra14-plugin";
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(funcs_.newp(mime, &second, NP_EMBED, 0, nullptr, nullptr, nullptr), NPERR_NO_ERROR);
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage), before + 2);
+    EXPECT_EQ(Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage), hook);
+    Destroy();
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage), before + 1);
+    EXPECT_EQ(funcs_.destroy(&second, nullptr), NPERR_NO_ERROR);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage), before);
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kCallWndProc), before);
+    if (before == 0)
+        EXPECT_EQ(Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage), nullptr);
+}
+
 }  // namespace

@@ -226,6 +226,23 @@ TEST_F(NPPage, TwoInstancesOneDestroyed)
     EXPECT_EQ(run.status, 0) << run.Text();
 }
 
+// A browser picks the plug-in by the element's type: another type is not
+// the plug-in's, and no instance is made.
+TEST_F(NPPage, ChosenByItsMimeType)
+{
+    std::string element = Element("p1", {{"key", "demo"}});
+    element.replace(element.find("application/lumetra14-plugin"), std::string("application/lumetra14-plugin").size(),
+                    "application/x-other");
+    const PageOutcome run =
+        RunPage(folder_, Page("http://127.0.0.1:9/app/index.html", {element}, R"P({"create": "p1"})P"), "headless");
+    EXPECT_TRUE(run.Has("road: npapi NP_GetMIMEDescription -> \"application/lumetra14-plugin:*:lumetraplatform14 "
+                        "Plugin\""))
+        << run.Text();
+    EXPECT_TRUE(run.Has("road: npapi p1 the library does not handle \"application/x-other\"")) << run.Text();
+    EXPECT_EQ(run.IndexOf("road: npapi p1 NPP_New"), -1) << run.Text();
+    EXPECT_EQ(run.status, 1);
+}
+
 // Before the application's window exists the plug-in window shows its
 // placeholder: framed black on white, the name in the middle.
 TEST_F(NPPage, PlaceholderBeforeTheApplication)
