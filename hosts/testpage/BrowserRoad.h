@@ -42,6 +42,10 @@ public:
     virtual bool Set(const std::string& property, const PageValue& value) = 0;
     // Destruction; the road object may then be dropped.
     virtual void Destroy() = 0;
+    // The calls a careless or hostile browser makes on the element's
+    // library (null or short tables, calls without an instance), each
+    // logged with its answer ("probe: ..."); false when the road has none.
+    virtual bool Probe() { return false; }
 };
 
 // What a road gets from the page it runs in.

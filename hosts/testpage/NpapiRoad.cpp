@@ -14,6 +14,7 @@
 #include "platform/window/WinUser.h"
 
 #include <map>
+#include <utility>
 
 namespace lumrt::lumpage {
 
@@ -25,6 +26,8 @@ struct Library {
     plat::ModuleHandle module = nullptr;
     std::string mimeTypes;  // NP_GetMIMEDescription's text
     NPPluginFuncs funcs{};
+    NP_GetEntryPointsFunc getEntryPoints = nullptr;
+    NP_InitializeFunc initialize = nullptr;
     NP_ShutdownFunc shutdown = nullptr;
     int instances = 0;
 };
@@ -61,6 +64,8 @@ Library* OpenLibrary(const std::string& library)
     }
     Library lib;
     lib.module = module;
+    lib.getEntryPoints = getEntryPoints;
+    lib.initialize = initialize;
     const char* types = mimeDescription();
     lib.mimeTypes = types ? types : "";
     LogLine("road: npapi NP_GetMIMEDescription -> \"" + lib.mimeTypes + "\"");
@@ -230,6 +235,54 @@ public:
         Log("NPP_Destroy -> " + Code(error));
         if (--library_->instances == 0 && library_->shutdown)
             LogLine("road: npapi NP_Shutdown -> " + Code(library_->shutdown()));
+    }
+
+    bool Probe() override
+    {
+        if (!library_)
+            return false;
+        const auto probe = [](const std::string& call, int answer) {
+            LogLine("probe: " + call + " -> " + std::to_string(answer));
+        };
+        probe("NP_GetEntryPoints(null)", library_->getEntryPoints(nullptr));
+        for (uint16_t size : {uint16_t(60), uint16_t(kNPPluginFuncsThroughSetValue - 1)}) {
+            NPPluginFuncs funcs{};
+            funcs.size = size;
+            probe("NP_GetEntryPoints(size " + std::to_string(size) + ")", library_->getEntryPoints(&funcs));
+        }
+        probe("NP_Initialize(null)", library_->initialize(nullptr));
+        NPNetscapeFuncs browser = BrowserFuncs();
+        browser.version = 0x0100 | NP_VERSION_MINOR;
+        probe("NP_Initialize(version 0x0118)", library_->initialize(&browser));
+        for (uint16_t size : {uint16_t(172), uint16_t(kNPNetscapeFuncsThroughSetException - 1)}) {
+            browser = BrowserFuncs();
+            browser.size = size;
+            probe("NP_Initialize(size " + std::to_string(size) + ")", library_->initialize(&browser));
+        }
+        const NPPluginFuncs& f = library_->funcs;
+        char* none[] = {nullptr};
+        NPWindow window{};
+        const char* text = nullptr;
+        probe("NPP_New(null)", f.newp(mime_.data(), nullptr, NP_EMBED, 0, none, none, nullptr));
+        probe("NPP_Destroy(null)", f.destroy(nullptr, nullptr));
+        probe("NPP_SetWindow(null)", f.setwindow(nullptr, &window));
+        probe("NPP_NewStream(null)", f.newstream(nullptr, nullptr, nullptr, 0, nullptr));
+        probe("NPP_DestroyStream(null)", f.destroystream(nullptr, nullptr, 0));
+        probe("NPP_WriteReady(null)", f.writeready(nullptr, nullptr));
+        probe("NPP_Write(null)", f.write(nullptr, nullptr, 0, 100, nullptr));
+        probe("NPP_GetValue(null)", f.getvalue(nullptr, NPPVpluginNameString, &text));
+        probe("NPP_SetValue(null)", f.setvalue(nullptr, NPNVWindowNPObject, nullptr));
+        probe("NPP_SetWindow(no record)", f.setwindow(&instance_, nullptr));
+        probe("NPP_WriteReady", f.writeready(&instance_, nullptr));
+        probe("NPP_Write(100)", f.write(&instance_, nullptr, 0, 100, nullptr));
+        for (auto [name, variable] : {std::pair{"name", NPPVpluginNameString},
+                                      std::pair{"description", NPPVpluginDescriptionString}}) {
+            text = nullptr;
+            const NPError error = f.getvalue(&instance_, variable, &text);
+            LogLine(std::string("probe: NPP_GetValue(") + name + ") -> " + std::to_string(error) + " \"" +
+                    (text ? text : "") + "\"");
+        }
+        return true;
     }
 
 private:

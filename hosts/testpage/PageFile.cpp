@@ -103,8 +103,8 @@ StepSpec StepOf(const json& s, const PageSpec& page)
     if (!s.is_object())
         throw Bad{"a step is not an object"};
     StepSpec out;
-    static const char* const kVerbs[] = {"create", "attach", "call",   "get", "set",    "until",
-                                         "wait",   "click",  "resize", "png", "destroy"};
+    static const char* const kVerbs[] = {"create", "attach", "call", "get", "set",     "until",
+                                         "wait",   "click",  "resize", "png", "destroy", "probe"};
     for (const char* verb : kVerbs)
         if (s.contains(verb)) {
             if (!out.verb.empty())
@@ -115,7 +115,8 @@ StepSpec StepOf(const json& s, const PageSpec& page)
         throw Bad{"a step names no known action"};
     const json& main = s[out.verb];
     out.element = Text(s, "element");
-    if (out.verb == "create" || out.verb == "attach" || out.verb == "destroy" || out.verb == "resize") {
+    if (out.verb == "create" || out.verb == "attach" || out.verb == "destroy" || out.verb == "resize" ||
+        out.verb == "probe") {
         if (!main.is_string())
             throw Bad{"\"" + out.verb + "\" takes an element id"};
         out.element = main.get<std::string>();

@@ -18,7 +18,7 @@
 //                { "get": "key" }, { "set": "key", "value": "x" },
 //                { "until": "onLoad", "timeout": 20000, "count": 1 }, { "wait": 500 },
 //                { "click": [100, 100] }, { "resize": "p1", "width": 320, "height": 200 },
-//                { "png": "loaded" }, { "destroy": "p1" } ] }
+//                { "png": "loaded" }, { "probe": "p1" }, { "destroy": "p1" } ] }
 //
 // Without "steps" the browser's own order runs: every element created,
 // then attached, the page shown for the run's seconds, every element
@@ -50,7 +50,7 @@ struct FunctionSpec {
 };
 
 struct StepSpec {
-    std::string verb;  // create attach call get set until wait click resize png destroy
+    std::string verb;  // create attach call get set until wait click resize png destroy probe
     std::string element;
     std::string name;  // method, property, function or picture name
     std::vector<PageValue> args;

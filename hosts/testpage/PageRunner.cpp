@@ -201,6 +201,8 @@ bool PageRunner::Step(const StepSpec& step)
     }
     if (step.verb == "attach")
         return road->Attach();
+    if (step.verb == "probe")
+        return road->Probe();
     if (step.verb == "call")
         return road->Call(step.name, step.args), true;
     if (step.verb == "get")

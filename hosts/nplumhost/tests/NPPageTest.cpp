@@ -226,6 +226,47 @@ TEST_F(NPPage, TwoInstancesOneDestroyed)
     EXPECT_EQ(run.status, 0) << run.Text();
 }
 
+// What a careless browser does to the loaded library, and the codes it
+// gets: tables too short for this layout (60 and 172 bytes being the
+// 32-bit figures), a browser of another major version, calls without an
+// instance.
+TEST_F(NPPage, EntryPointCodesThroughThePage)
+{
+    const PageOutcome run =
+        RunPage(folder_,
+                Page("http://127.0.0.1:9/app/index.html", {Element("p1", {{"key", "demo"}})},
+                     R"P({"create": "p1"}, {"probe": "p1"}, {"destroy": "p1"})P"),
+                "headless");
+    const char* const expected[] = {
+        "road: npapi NP_GetEntryPoints -> 0 version 16",
+        "probe: NP_GetEntryPoints(null) -> 3",
+        "probe: NP_GetEntryPoints(size 60) -> 3",
+        "probe: NP_GetEntryPoints(size 119) -> 3",
+        "probe: NP_Initialize(null) -> 3",
+        "probe: NP_Initialize(version 0x0118) -> 8",
+        "probe: NP_Initialize(size 172) -> 3",
+        "probe: NP_Initialize(size 327) -> 3",
+        "probe: NPP_New(null) -> 2",
+        "probe: NPP_Destroy(null) -> 2",
+        "probe: NPP_SetWindow(null) -> 2",
+        "probe: NPP_NewStream(null) -> 2",
+        "probe: NPP_DestroyStream(null) -> 2",
+        "probe: NPP_WriteReady(null) -> 2",
+        "probe: NPP_Write(null) -> 2",
+        "probe: NPP_GetValue(null) -> 2",
+        "probe: NPP_SetValue(null) -> 2",
+        "probe: NPP_SetWindow(no record) -> 1",
+        "probe: NPP_WriteReady -> 268435455",
+        "probe: NPP_Write(100) -> 100",
+        "probe: NPP_GetValue(name) -> 0 \"lumetraplatform14 Plugin\"",
+        "probe: NPP_GetValue(description) -> 0 \"lumetraplatform14 Plugin\"",
+        "road: npapi p1 NPP_Destroy -> 0",
+        "result: ok",
+    };
+    for (const char* line : expected)
+        EXPECT_TRUE(run.Has(line)) << line << "\n" << run.Text();
+}
+
 // A browser picks the plug-in by the element's type: another type is not
 // the plug-in's, and no instance is made.
 TEST_F(NPPage, ChosenByItsMimeType)
