@@ -31,7 +31,7 @@ public:
     // client site and the property bag. The element's window is the one
     // the page made for it (a child of the page's window), not yet given
     // to the element. False when the element could not be made (logged).
-    virtual bool Create(const ElementSpec& element, HWND elementWindow) = 0;
+    virtual bool Create(const ElementDesc& element, HWND elementWindow) = 0;
     // The window given to the element: NPP_SetWindow, or in-place
     // activation. Called again after the page resized the element.
     virtual bool Attach() = 0;

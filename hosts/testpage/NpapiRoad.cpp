@@ -110,7 +110,7 @@ public:
     explicit NpapiRoad(const RoadContext& context) : context_(context) {}
     ~NpapiRoad() override { Destroy(); }
 
-    bool Create(const ElementSpec& element, HWND window) override
+    bool Create(const ElementDesc& element, HWND window) override
     {
         element_ = element;
         window_ = window;
@@ -303,7 +303,7 @@ private:
     }
 
     RoadContext context_;
-    ElementSpec element_;
+    ElementDesc element_;
     HWND window_ = nullptr;
     Library* library_ = nullptr;
     InstanceData data_;

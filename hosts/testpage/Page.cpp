@@ -16,8 +16,8 @@ void LogLine(const std::string& line)
 
 bool Page::CallFunction(const std::string& name, const std::vector<PageValue>& args, PageValue* result)
 {
-    auto it = spec_.functions.find(name);
-    if (it == spec_.functions.end()) {
+    auto it = desc_.functions.find(name);
+    if (it == desc_.functions.end()) {
         LogLine("page: " + name + LogArguments(args) + " missing");
         return false;
     }
@@ -35,7 +35,7 @@ int Page::CallCount(const std::string& name) const
 
 bool Page::HasElement(const std::string& id) const
 {
-    for (const ElementSpec& e : spec_.elements)
+    for (const ElementDesc& e : desc_.elements)
         if (e.id == id)
             return true;
     return false;

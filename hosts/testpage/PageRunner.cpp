@@ -70,12 +70,12 @@ std::u16string Wide(const std::string& text)
 
 }  // namespace
 
-PageRunner::PageRunner(const PageSpec& spec, const RunOptions& options) : page_(spec), options_(options)
+PageRunner::PageRunner(const PageDesc& desc, const RunOptions& options) : page_(desc), options_(options)
 {
     RegisterClasses();
-    pageWindow_ = CreateWindowExW(0, kPageClass, u"lumpage", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0, spec.width,
-                                  spec.height, nullptr, nullptr, nullptr, nullptr);
-    for (const ElementSpec& e : spec.elements) {
+    pageWindow_ = CreateWindowExW(0, kPageClass, u"lumpage", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0, desc.width,
+                                  desc.height, nullptr, nullptr, nullptr, nullptr);
+    for (const ElementDesc& e : desc.elements) {
         HWND window = CreateWindowExW(0, kElementClass, Wide(e.id).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                                       e.x, e.y, e.width, e.height, pageWindow_, nullptr, nullptr, nullptr);
         elementWindows_[e.id] = window;
@@ -102,9 +102,9 @@ HWND PageRunner::ElementWindow(const std::string& id) const
     return it == elementWindows_.end() ? nullptr : it->second;
 }
 
-const ElementSpec* PageRunner::Element(const std::string& id) const
+const ElementDesc* PageRunner::Element(const std::string& id) const
 {
-    for (const ElementSpec& e : page_.Spec().elements)
+    for (const ElementDesc& e : page_.Desc().elements)
         if (e.id == id)
             return &e;
     return nullptr;
@@ -118,28 +118,28 @@ BrowserRoad* PageRunner::Road(const std::string& id)
 
 bool PageRunner::Run()
 {
-    std::vector<StepSpec> steps = page_.Spec().steps;
+    std::vector<StepDesc> steps = page_.Desc().steps;
     if (steps.empty()) {
         for (const char* verb : {"create", "attach"})
-            for (const ElementSpec& e : page_.Spec().elements) {
-                StepSpec s;
+            for (const ElementDesc& e : page_.Desc().elements) {
+                StepDesc s;
                 s.verb = verb;
                 s.element = e.id;
                 steps.push_back(s);
             }
-        StepSpec show;
+        StepDesc show;
         show.verb = "wait";
         show.a = static_cast<int>(options_.seconds * 1000);
         steps.push_back(show);
-        for (const ElementSpec& e : page_.Spec().elements) {
-            StepSpec s;
+        for (const ElementDesc& e : page_.Desc().elements) {
+            StepDesc s;
             s.verb = "destroy";
             s.element = e.id;
             steps.push_back(s);
         }
     }
     bool ok = true;
-    for (const StepSpec& step : steps) {
+    for (const StepDesc& step : steps) {
         Pump(0);
         if (!Step(step)) {
             LogLine("step: " + step.verb + " " + (step.name.empty() ? step.element : step.name) + " failed");
@@ -152,12 +152,12 @@ bool PageRunner::Run()
     return ok;
 }
 
-bool PageRunner::Step(const StepSpec& step)
+bool PageRunner::Step(const StepDesc& step)
 {
     if (step.verb == "create") {
         if (roads_.count(step.element))
             return false;
-        const ElementSpec* element = Element(step.element);
+        const ElementDesc* element = Element(step.element);
         std::unique_ptr<BrowserRoad> road = MakeRoad(element->kind, RoadContext{&page_, pageWindow_});
         if (!road) {
             LogLine("road: no " + element->kind + " road in this build");
@@ -188,7 +188,7 @@ bool PageRunner::Step(const StepSpec& step)
     if (step.verb == "png")
         return WritePicture(step.name);
     if (step.verb == "resize") {
-        const ElementSpec* element = Element(step.element);
+        const ElementDesc* element = Element(step.element);
         MoveWindow(ElementWindow(step.element), element->x, element->y, step.a, step.b, TRUE);
         LogLine("input: resize " + step.element + " " + std::to_string(step.a) + "x" + std::to_string(step.b));
         BrowserRoad* road = Road(step.element);
@@ -221,7 +221,7 @@ void PageRunner::Relayout()
 {
     for (const std::string& id : page_.TakeRelayouts()) {
         HWND window = ElementWindow(id);
-        const ElementSpec* element = Element(id);
+        const ElementDesc* element = Element(id);
         if (!window || !element)
             continue;
         RECT rect{};

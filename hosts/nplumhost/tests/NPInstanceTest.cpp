@@ -26,15 +26,15 @@ protected:
         funcs_.size = sizeof funcs_;
         ASSERT_EQ(NP_GetEntryPoints(&funcs_), NPERR_NO_ERROR);
         ASSERT_EQ(NP_Initialize(&np::BrowserFuncs()), NPERR_NO_ERROR);
-        spec_.url = "http://h/app/index.html";
-        spec_.cookie = "a=1";
-        ElementSpec element;
+        desc_.url = "http://h/app/index.html";
+        desc_.cookie = "a=1";
+        ElementDesc element;
         element.id = "p1";
         element.kind = "npapi";
-        spec_.elements.push_back(element);
+        desc_.elements.push_back(element);
         for (const char* name : {"onLoad", "onError", "onExit", "onBeforeExit", "onComm", "onNotify", "onLog"})
-            spec_.functions[name] = {};
-        spec_.functions["onBeforeExit"].returns = PageValue::Bool(false);
+            desc_.functions[name] = {};
+        desc_.functions["onBeforeExit"].returns = PageValue::Bool(false);
     }
     void TearDown() override
     {
@@ -46,7 +46,7 @@ protected:
     // Makes the instance with these parameters; the log of what it did.
     std::string Create(std::vector<std::pair<std::string, std::string>> params)
     {
-        page_ = std::make_unique<Page>(spec_);
+        page_ = std::make_unique<Page>(desc_);
         data_.page = page_.get();
         instance_.ndata = &data_;
         params_ = std::move(params);
@@ -94,7 +94,7 @@ protected:
     }
 
     NPPluginFuncs funcs_{};
-    PageSpec spec_;
+    PageDesc desc_;
     std::unique_ptr<Page> page_;
     np::InstanceData data_;
     NPP_t instance_{};
