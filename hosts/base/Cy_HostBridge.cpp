@@ -6,6 +6,8 @@
 // than the calling script's, gets nothing done.
 #include "hosts/base/Cy_KestrelixPluginBase.h"
 
+#include "hosts/base/Cy_HostIds_p.h"
+
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
@@ -72,26 +74,34 @@ Cy_XString TextMember(const Call& call, const char16_t* name)
 
 void OnPluginLoad(const Call& call)
 {
-    if (Cy_KestrelixPluginBase* host = HostOf(call))
+    if (Cy_KestrelixPluginBase* host = HostOf(call)) {
+        Cy_HostScriptCall during;
         host->OnLoad(TextMember(call, u"url"));
+    }
 }
 
 void OnPluginLoadingGlobalVariables(const Call& call)
 {
-    if (Cy_KestrelixPluginBase* host = HostOf(call))
+    if (Cy_KestrelixPluginBase* host = HostOf(call)) {
+        Cy_HostScriptCall during;
         host->OnLoadingGlobalVariables(TextMember(call, u"url"));
+    }
 }
 
 void OnPluginLoadTypeDefinition(const Call& call)
 {
-    if (Cy_KestrelixPluginBase* host = HostOf(call))
+    if (Cy_KestrelixPluginBase* host = HostOf(call)) {
+        Cy_HostScriptCall during;
         host->OnLoadTypeDefinition(TextMember(call, u"url"));
+    }
 }
 
 void OnPluginError(const Call& call)
 {
-    if (Cy_KestrelixPluginBase* host = HostOf(call))
+    if (Cy_KestrelixPluginBase* host = HostOf(call)) {
+        Cy_HostScriptCall during;
         host->OnError(TextMember(call, u"errorcode"), TextMember(call, u"errormsg"));
+    }
 }
 
 void OnPluginBeforeExit(const Call& call)
@@ -100,14 +110,17 @@ void OnPluginBeforeExit(const Call& call)
     if (!host)
         return;
     int32_t close = 1;
+    Cy_HostScriptCall during;
     host->OnBeforeExit(close);
     call.GetReturnValue().Set(close != 0);
 }
 
 void OnPluginExit(const Call& call)
 {
-    if (Cy_KestrelixPluginBase* host = HostOf(call))
+    if (Cy_KestrelixPluginBase* host = HostOf(call)) {
+        Cy_HostScriptCall during;
         host->OnExit();
+    }
 }
 
 void OnPluginCommunication(const Call& call)
@@ -117,6 +130,7 @@ void OnPluginCommunication(const Call& call)
     if (!host || state.IsEmpty() || !state->IsInt32())
         return;
     const int32_t value = state.As<v8::Int32>()->Value();
+    Cy_HostScriptCall during;
     if (value == 0 || value == 1)
         host->OnCommunication(value == 0 ? 1 : 0);
 }
@@ -136,13 +150,16 @@ void OnPluginUserNotify(const Call& call)
         Cy_ScriptUtil::V8ValueToXString(given, text);
         id = text.StrToLong(10);
     }
+    Cy_HostScriptCall during;
     host->OnUserNotify(id, TextMember(call, u"message"));
 }
 
 void OnPluginAddLog(const Call& call)
 {
-    if (Cy_KestrelixPluginBase* host = HostOf(call))
+    if (Cy_KestrelixPluginBase* host = HostOf(call)) {
+        Cy_HostScriptCall during;
         host->OnAddLog(TextMember(call, u"message"));
+    }
 }
 
 struct Handler {
@@ -194,6 +211,7 @@ void Cy_KestrelixPluginBase::RegisterBridge()
     if (!globalObject->Get(context, Str(u"application")).ToLocal(&application) || !application->IsObject() ||
         !application.As<v8::Object>()->Get(context, Str(u"_addEventHandler")).ToLocal(&add) || !add->IsFunction())
         return;
+    Cy_HostScriptCall during;
     for (size_t i = 0; i < std::size(kHandlers); ++i) {
         v8::Local<v8::Value> argv[3] = {Str(kHandlers[i].event), natives[i], application};
         v8::Local<v8::Value> result;

@@ -6,6 +6,8 @@
 // that fails error 9.
 #include "hosts/base/Cy_KestrelixPluginBase.h"
 
+#include "hosts/base/Cy_HostIds_p.h"
+
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
@@ -99,6 +101,7 @@ int32_t Cy_KestrelixPluginBase::CallNoArguments(const char16_t* object, const ch
     Cy_PlatformGlobal* global = GetPlatformGlobal();
     if (!HasContext(global))
         return 0;
+    Cy_HostScriptCall during;
     v8::HandleScope scope(Cy_ScriptEngine::GetIsolate());
     v8::Context::Scope entered(global->GetScriptContext().GetContext());
     v8::Local<v8::Object> receiver;
@@ -131,6 +134,7 @@ int32_t Cy_KestrelixPluginBase::CallScript(const Cy_XString& text)
     v8::Isolate* isolate = Cy_ScriptEngine::GetIsolate();
     int32_t result = -1;
     {
+        Cy_HostScriptCall during;
         v8::HandleScope scope(isolate);
         v8::Local<v8::Context> context = global->GetScriptContext().GetContext();
         v8::Context::Scope entered(context);
@@ -156,6 +160,7 @@ int32_t Cy_KestrelixPluginBase::GetVariableValue(const Cy_XString& name, v8::Loc
     Cy_PlatformGlobal* global = GetPlatformGlobal();
     if (!HasContext(global))
         return -1;
+    Cy_HostScriptCall during;
     v8::EscapableHandleScope scope(Cy_ScriptEngine::GetIsolate());
     v8::Context::Scope entered(global->GetScriptContext().GetContext());
     v8::Local<v8::Object> receiver;
@@ -187,6 +192,7 @@ int32_t Cy_KestrelixPluginBase::SetVariableValue(const Cy_XString& name, const C
     Cy_PlatformGlobal* global = GetPlatformGlobal();
     if (!HasContext(global))
         return -1;
+    Cy_HostScriptCall during;
     v8::HandleScope scope(Cy_ScriptEngine::GetIsolate());
     v8::Context::Scope entered(global->GetScriptContext().GetContext());
     v8::Local<v8::Object> receiver;

@@ -21,6 +21,7 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 namespace lumrt {
 
@@ -194,14 +195,53 @@ void Cy_KestrelixPluginBase::SetPageCookies(const Cy_XString& cookies)
     m_pageCookies = cookies;
 }
 
+namespace {
+
+// Applications the page released while script was running (the page's
+// own code runs inside an application's script only through the base: an
+// event, or a page operation): the script returns into its application
+// and may call the script API module's natives, whose module goes with
+// it. So they are released from the page thread's loop, once no script
+// runs.
+std::vector<Cy_HostRuntime*>& Deferred()
+{
+    static auto* deferred = new std::vector<Cy_HostRuntime*>;
+    return *deferred;
+}
+
+bool ScriptRunning()
+{
+    return Cy_HostScriptCall::Depth() > 0;
+}
+
+void ReleaseDeferred(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    if (ScriptRunning())
+        return;  // a nested loop inside script: the timer comes again
+    KillTimer(nullptr, timer);
+    std::vector<Cy_HostRuntime*> released;
+    released.swap(Deferred());
+    for (Cy_HostRuntime* runtime : released)
+        delete runtime;
+}
+
+}  // namespace
+
 void Cy_KestrelixPluginBase::StopRuntime()
 {
     Cy_HostRuntime* runtime = m_runtime;
     if (!runtime)
         return;
-    // Cleared first: the engine's teardown may call back into the host.
+    // Cleared first: the engine's teardown may call back into the host,
+    // and from here on the host counts as stopped.
     m_runtime = nullptr;
-    delete runtime;
+    if (!ScriptRunning()) {
+        delete runtime;
+        return;
+    }
+    if (Deferred().empty())
+        SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &ReleaseDeferred);
+    Deferred().push_back(runtime);
 }
 
 Cy_PlatformGlobal* Cy_KestrelixPluginBase::GetPlatformGlobal() const

@@ -328,6 +328,31 @@ TEST_F(HostStart, ARewrittenIdReachesNothing)
     EXPECT_TRUE(host.Take().empty());
 }
 
+// A page may release the application from inside one of its events: the
+// script that raised it returns into a released application.
+TEST_F(HostStart, ThePageMayReleaseTheApplicationFromAnEvent)
+{
+    RecordingHost* started = Started();
+    ASSERT_TRUE(started);
+    RecordingHost& host = *started;
+    host.stopOnExit = true;
+    // The script goes on with the script API module's natives after the
+    // event; its application goes once the page's loop runs again.
+    EXPECT_EQ(0, host.CallScript(X("application.fire('onexit', {});"
+                                   "log.push(lumetra.__getScreenWidth(), lumetra.__getScreenRect());")));
+    EXPECT_FALSE(host.IsRunning());
+    EXPECT_EQ(std::vector<std::string>{"exit"}, host.Take());
+    EXPECT_EQ(1, Cy_PlatformGlobal::GetLiveCount());
+    for (int i = 0; i < 10 && Cy_PlatformGlobal::GetLiveCount() > 0; ++i) {
+        plat::headless::AdvanceClock(USER_TIMER_MINIMUM);
+        Pump();
+    }
+    EXPECT_EQ(0, Cy_PlatformGlobal::GetLiveCount());
+    // Released, it starts again.
+    EXPECT_EQ(0, host.Run());
+    EXPECT_TRUE(host.IsRunning());
+}
+
 TEST_F(HostStart, VariablesAreReadAndWrittenThroughTheApplication)
 {
     RecordingHost* started = Started();

@@ -38,7 +38,15 @@ public:
             close = beforeExitAnswer;
         return 0;
     }
-    int32_t OnExit() override { return Add("exit"); }
+    // The page releases the application from its exit event.
+    bool stopOnExit = false;
+    int32_t OnExit() override
+    {
+        Add("exit");
+        if (stopOnExit)
+            StopRuntime();
+        return 0;
+    }
     int32_t OnCommunication(int32_t start) override { return Add("communication " + std::to_string(start)); }
     int32_t OnUserNotify(int32_t id, const Cy_XString& message) override
     {
