@@ -159,7 +159,10 @@ public:
     // also sets the resolved bootstrap address.
     void ResolveBootstrapUrl(const Cy_XString& text);
     void SetPageCookies(const Cy_XString& cookies);
-    // Releases the runtime when there is one.
+    // Releases the runtime when there is one. Asked for while the base
+    // runs the application's script (from one of its events, or a page
+    // operation's script), the host stops at once and the application is
+    // freed from the page thread's loop once that script has returned.
     void StopRuntime();
 
     // ---- Shared by the browsers -----------------------------------------
