@@ -9,11 +9,13 @@
 // host finds nothing.
 #include "hosts/base/Cy_KestrelixPluginBase.h"
 
+#include "hosts/base/Cy_HostIds_p.h"
+
 #include "lumengine/window/Cy_Window.h"
-#include "lumv8base/script/Cy_ScriptEngine.h"
 #include "platform/window/WinMessages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace lumrt {
