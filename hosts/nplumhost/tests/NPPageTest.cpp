@@ -153,7 +153,7 @@ TEST_F(NPPage, ScriptCallsOnTheRunningApplication)
         {"call": "setvariablevalue", "args": ["i", "8"]}, {"call": "getvariablevalue", "args": ["i"]},
         {"call": "getvariablevalue"}, {"call": "callscript", "args": [""]},
         {"call": "run"}, {"get": "key"}, {"get": "jadl"}, {"get": "autostart"}, {"get": "commthreadcount"},
-        {"destroy": "p1"})P";
+        {"call": "stop"}, {"call": "quit"}, {"destroy": "p1"})P";
     // No key: the default one.
     const PageOutcome run = RunPage(
         folder_,
@@ -179,6 +179,10 @@ TEST_F(NPPage, ScriptCallsOnTheRunningApplication)
         "road: npapi p1 get jadl -> true, \"\"",
         "road: npapi p1 get autostart -> true, false",
         "road: npapi p1 get commthreadcount -> true, 5",
+        "road: npapi p1 stop() -> true, void",
+        "page: onBeforeExit() -> void",
+        "page: onExit() -> void",
+        "road: npapi p1 quit() -> true, void",
     };
     for (const char* line : expected)
         EXPECT_TRUE(run.Has(line)) << line << "\n" << run.Text();
@@ -191,6 +195,8 @@ TEST_F(NPPage, ScriptCallsOnTheRunningApplication)
             if (line.rfind("page: onError(", 0) == 0 && line.find(message) != std::string::npos)
                 codes.push_back(line.substr(15, line.find('"', 15) - 15));
     EXPECT_EQ(codes, (std::vector<std::string>{"11", "11", "12", "4"})) << run.Text();
+    EXPECT_TRUE(Requested(*server, "/report/stop")) << run.Text();
+    EXPECT_TRUE(Requested(*server, "/report/exit")) << run.Text();
 }
 
 // A bootstrap given relative to the page resolves against its address.
