@@ -45,9 +45,8 @@ NPError Destroy(NPP instance, NPSavedData**)
         return NPERR_INVALID_INSTANCE_ERROR;
     try {
         if (Cy_KestrelixPlugin* plugin = PluginOf(instance)) {
-            plugin->Teardown();
             instance->pdata = nullptr;
-            delete plugin;
+            Cy_KestrelixPlugin::DestroyInstance(plugin);
         }
         return NPERR_NO_ERROR;
     } catch (...) {

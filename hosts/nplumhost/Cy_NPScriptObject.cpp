@@ -225,7 +225,7 @@ struct MethodRow {
 };
 
 const MethodRow kMethods[] = {
-    {"run", [](Cy_KestrelixPlugin& p, const NPVariant*, uint32_t, NPVariant*) { p.Run(); }},
+    {"run", [](Cy_KestrelixPlugin& p, const NPVariant*, uint32_t, NPVariant*) { p.Start(); }},
     {"quit",
      [](Cy_KestrelixPlugin& p, const NPVariant*, uint32_t, NPVariant*) {
          Cy_HostScriptScope scope;

@@ -216,31 +216,37 @@ TEST_F(NPPage, RelativeBootstrapResolvesAgainstThePage)
     EXPECT_TRUE(Requested(*server, "/app/app.jadl")) << run.Text();
 }
 
-// Two instances on one page: destroying one leaves the other delivering
-// its events. The engine keeps each application's script context entered
-// from its start to its end, so the applications of one thread end in the
-// reverse order of their starts: the later one goes first here.
+// Two instances on one page: destroying either leaves the other
+// delivering its events. The engine's script contexts must end in the
+// reverse order of their starts, so the first application is kept until
+// the second ends when the page destroys the first element first.
 TEST_F(NPPage, TwoInstancesOneDestroyed)
 {
-    auto server = Serve("two");
-    const std::string boot = server->BootstrapUrl();
-    const PageOutcome run = RunPage(
-        folder_,
-        Page(server->Origin() + "/app/index.html",
-             {Element("p1", {{"key", "one"}, {"bjson", boot}, {"autostart", "true"}}, 0, 0, 300, 220),
-              Element("p2", {{"key", "two"}, {"bjson", boot}, {"autostart", "true"}}, 320, 0, 300, 220)},
-             R"P({"create": "p1"}, {"create": "p2"}, {"attach": "p1"}, {"until": "onComm", "timeout": 60000},
-                {"attach": "p2"}, {"until": "onComm", "count": 2, "timeout": 60000}, {"destroy": "p2"},
-                {"call": "callscript", "element": "p1",
-                 "args": ["application.fire('onusernotify', {notifyid: 5, message: 'still here'})"]},
-                {"destroy": "p1"})P"),
-        "headless");
-    const int destroyed = run.IndexOf("road: npapi p2 NPP_Destroy -> 0");
-    const int notified = run.IndexOf("page: onNotify(5, \"still here\")");
-    EXPECT_GE(destroyed, 0) << run.Text();
-    EXPECT_GT(notified, destroyed) << run.Text();
-    EXPECT_TRUE(run.Has("road: npapi p1 NPP_Destroy -> 0")) << run.Text();
-    EXPECT_EQ(run.status, 0) << run.Text();
+    for (const char* first : {"p1", "p2"}) {
+        const std::string other = first == std::string("p1") ? "p2" : "p1";
+        auto server = Serve(std::string("two-") + first);
+        const std::string boot = server->BootstrapUrl();
+        const PageOutcome run = RunPage(
+            folder_,
+            Page(server->Origin() + "/app/index.html",
+                 {Element("p1", {{"key", "one"}, {"bjson", boot}, {"autostart", "true"}}, 0, 0, 300, 220),
+                  Element("p2", {{"key", "two"}, {"bjson", boot}, {"autostart", "true"}}, 320, 0, 300, 220)},
+                 std::string(R"P({"create": "p1"}, {"create": "p2"}, {"attach": "p1"},
+                    {"until": "onComm", "timeout": 60000}, {"attach": "p2"},
+                    {"until": "onComm", "count": 2, "timeout": 60000}, {"destroy": ")P") +
+                     first + R"P("}, {"call": "callscript", "element": ")P" + other +
+                     R"P(", "args": ["application.fire('onusernotify', {notifyid: 5, message: 'still here'})"]},
+                    {"inspect": ")P" + first + R"P("}, {"destroy": ")P" + other + R"P("})P"),
+            "headless");
+        const int destroyed = run.IndexOf("road: npapi " + std::string(first) + " NPP_Destroy -> 0");
+        const int notified = run.IndexOf("page: onNotify(5, \"still here\")");
+        EXPECT_GE(destroyed, 0) << first << "\n" << run.Text();
+        EXPECT_GT(notified, destroyed) << first << "\n" << run.Text();
+        // The destroyed element's application windows are gone.
+        EXPECT_TRUE(run.Has("inspect: " + std::string(first) + " 320x200, inside none")) << run.Text();
+        EXPECT_TRUE(run.Has("road: npapi " + other + " NPP_Destroy -> 0")) << run.Text();
+        EXPECT_TRUE(run.Has("result: ok")) << run.Text();
+    }
 }
 
 // What a careless browser does to the loaded library, and the codes it
