@@ -245,12 +245,20 @@ int32_t Cy_KestrelixPluginBase::Run()
         return -1;
     }
     RegisterBridge();
+    // The engine leaves a new application's context entered. A page may
+    // hold several applications on its one thread, and V8 leaves entered
+    // contexts only in the reverse order: so none stays entered between
+    // the page's calls (each call enters its own), and any application
+    // can be released first. The registration ran the application's
+    // script, which may have had the page release it already.
+    if (Cy_PlatformGlobal* global = GetPlatformGlobal())
+        global->GetScriptContext().ExitContext();
     return 0;
 }
 
 namespace {
 
-// Steps 1-3 of the start: the settings as a command line, merged with the
+// The start's first part: the settings as a command line, merged with the
 // profile (always saved: there is no single-instance step to wait for),
 // and the page's cookies added to the global values.
 void FillCommandLine(const Cy_KestrelixPluginBase& host, Cy_ParsedCmd& cmd)
