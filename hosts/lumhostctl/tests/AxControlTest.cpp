@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -88,6 +89,8 @@ class AxControl : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A control makes its library's folder the current directory.
+        directory = std::filesystem::current_path();
         control = Cy_KestrelixAXCtrl::Create();
         ASSERT_NE(control, nullptr);
         IConnectionPoint* point = nullptr;
@@ -100,6 +103,7 @@ protected:
         if (control)
             EXPECT_EQ(control->Release(), 0u);
         EXPECT_EQ(sink.count, 1u) << "the control let its sinks go";
+        std::filesystem::current_path(directory);
     }
 
     HRESULT Call(DISPID id, WORD flags, std::vector<VARIANT> args, VARIANT* result, bool named = false)
@@ -157,6 +161,7 @@ protected:
         return text;
     }
 
+    std::filesystem::path directory;
     Cy_KestrelixAXCtrl* control = nullptr;
     RecordingSink sink;
     DWORD cookie = 0;
