@@ -229,5 +229,40 @@ TEST_F(AxEndToEnd, ThePageRunsTheApplicationThroughTheControl)
     }
 }
 
+// autostart from the page's params: the application starts at the first
+// in-place activation, and a later put of autostart and a new layout of
+// the element start nothing more.
+TEST_F(AxEndToEnd, AutoStartStartsOnceAtTheFirstActivation)
+{
+    const std::string page = R"page({ "url": ")page" + server->Origin() + R"page(/app/index.html",
+  "elements": [ { "id": "a1", "kind": "activex", "width": 640, "height": 480,
+                  "clsid": "{6DB5422D-536F-4B80-B32C-16BEA0971512}", "library": "lumhostctl",
+                  "params": [["bjson", "/boot/start.json"], ["AutoStart", "true"]] } ],
+  "functions": { "load": {}, "error": {} },
+  "steps": [ { "create": "a1" }, { "attach": "a1" }, { "until": "load", "timeout": 60000 },
+             { "set": "autostart", "value": true }, { "resize": "a1", "width": 400, "height": 300 },
+             { "wait": 1000 }, { "get": "bjson" }, { "destroy": "a1" } ] })page";
+    std::string out, err;
+    EXPECT_EQ(RunPage(page, out, err), 0) << out << err;
+    const std::vector<std::string> want = {
+        "road: activex a1 param AutoStart read",
+        "road: activex a1 DoVerb(in-place activate) -> 0x00000000",
+        "event: a1 load(\"" + server->Origin() + "/app/app.jadl\")",
+        "road: activex a1 set autostart=true -> 0x00000000",
+        "road: activex a1 get bjson -> 0x00000000 \"/boot/start.json\"",
+        "result: ok",
+    };
+    EXPECT_EQ(MissingInOrder(out, want), "") << out;
+    EXPECT_EQ(out.find("event: a1 load("), out.rfind("event: a1 load(")) << "one start only\n" << out;
+    EXPECT_EQ(out.find("event: a1 error("), std::string::npos) << out;
+    const std::vector<std::string> requests = server->Requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "/boot/start.json"), 1);
+    // The key the page did not give is the default one.
+    EXPECT_EQ(std::count(requests.begin(), requests.end(),
+                         "/report/load" + AppServer::ReportText("demo " + server->Origin() + "/app/app.jadl")),
+              1)
+        << ::testing::PrintToString(requests);
+}
+
 }  // namespace
 }  // namespace lumrt
