@@ -264,5 +264,26 @@ TEST_F(AxEndToEnd, AutoStartStartsOnceAtTheFirstActivation)
         << ::testing::PrintToString(requests);
 }
 
+// A bootstrap that does not load: error 7, and the runtime is released at
+// once, so a second run tries again (error 7, not 4).
+TEST_F(AxEndToEnd, AFailedStartReleasesTheRuntimeAtOnce)
+{
+    const std::string page = R"page({ "url": ")page" + server->Origin() + R"page(/app/index.html",
+  "elements": [ { "id": "a1", "kind": "activex", "width": 320, "height": 240,
+                  "clsid": "{6DB5422D-536F-4B80-B32C-16BEA0971512}", "library": "lumhostctl",
+                  "params": [["key", "k"], ["bjson", "../boot/missing.json"]] } ],
+  "functions": { "error": {} },
+  "steps": [ { "create": "a1" }, { "attach": "a1" }, { "call": "run" }, { "until": "error", "timeout": 60000 },
+             { "call": "run" }, { "until": "error", "timeout": 60000, "count": 2 }, { "destroy": "a1" } ] })page";
+    std::string out, err;
+    EXPECT_EQ(RunPage(page, out, err), 0) << out << err;
+    const std::string error7 = "event: a1 error(\"7\", \"Failed to init\")";
+    EXPECT_EQ(MissingInOrder(out, {error7, error7, "result: ok"}), "") << out;
+    EXPECT_EQ(out.find("Already running."), std::string::npos) << out;
+    const std::vector<std::string> requests = server->Requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "/boot/missing.json"), 2)
+        << ::testing::PrintToString(requests);
+}
+
 }  // namespace
 }  // namespace lumrt
