@@ -245,6 +245,12 @@ int32_t Cy_KestrelixPluginBase::Run()
         return -1;
     }
     RegisterBridge();
+    // The engine leaves a new application's context entered. A page may
+    // hold several applications on its one thread, and V8 leaves entered
+    // contexts only in the reverse order: so none stays entered between
+    // the page's calls (each call enters its own), and any application
+    // can be released first.
+    m_runtime->GetPlatformGlobal()->GetScriptContext().ExitContext();
     return 0;
 }
 

@@ -140,7 +140,9 @@ void Cy_KestrelixPlugin::Teardown()
         if (m_replacedProc)
             SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_replacedProc));
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
-        if (Cy_Window* engine = Cy_Window::GetWindowObject(GetTopWindow(m_window)))
+        // The window's own reference goes with its native window, inside
+        // Destroy: ours keeps the object alive until Destroy is done.
+        if (Cy_ObjectPtrT<Cy_Window> engine = Cy_Window::GetWindowObject(GetTopWindow(m_window)))
             engine->Destroy();
     }
     m_replacedProc = nullptr;

@@ -173,3 +173,11 @@ LUM_NP_EXPORT NPError NP_Shutdown()
 {
     return NPERR_NO_ERROR;
 }
+
+// What a browser reads to pick the plug-in for an element, in the form
+// "type:extensions:description": the module's MIME type, any extension,
+// and its description.
+LUM_NP_EXPORT const char* NP_GetMIMEDescription()
+{
+    return "application/lumetra14-plugin:*:lumetraplatform14 Plugin";
+}

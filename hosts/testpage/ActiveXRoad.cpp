@@ -100,7 +100,7 @@ public:
     explicit ActiveXRoad(const RoadContext& context) : context_(context) {}
     ~ActiveXRoad() override { Destroy(); }
 
-    bool Create(const ElementSpec& element, HWND elementWindow) override
+    bool Create(const ElementDesc& element, HWND elementWindow) override
     {
         element_ = element;
         window_ = elementWindow;
@@ -286,7 +286,7 @@ private:
     }
 
     RoadContext context_;
-    ElementSpec element_;
+    ElementDesc element_;
     HWND window_ = nullptr;
     IOleObject* object_ = nullptr;
     IDispatch* dispatch_ = nullptr;

@@ -198,7 +198,7 @@ private:
 // The param entries, read by name without regard to case.
 class ParamBag final : public IPropertyBag, private Counted<ParamBag> {
 public:
-    explicit ParamBag(const ElementSpec& element) : element_(element) {}
+    explicit ParamBag(const ElementDesc& element) : element_(element) {}
     HRESULT QueryInterface(REFIID iid, void** object) override
     {
         if (!object)
@@ -239,7 +239,7 @@ private:
                 c = char(c - 'A' + 'a');
         return text;
     }
-    ElementSpec element_;
+    ElementDesc element_;
 };
 
 class EventSink final : public IDispatch, private Counted<EventSink> {
@@ -373,7 +373,7 @@ PageValue VariantToPageValue(const VARIANT& given)
     return out;
 }
 
-ActiveXSite::ActiveXSite(Page* page_, const ElementSpec& element_, HWND window_)
+ActiveXSite::ActiveXSite(Page* page_, const ElementDesc& element_, HWND window_)
     : page(page_), element(element_), window(window_)
 {
 }
@@ -535,7 +535,7 @@ void ActiveXSite::OnAttribute(const std::string& name, const PageValue& value)
     }
 }
 
-IPropertyBag* MakeParamBag(Page* page, const ElementSpec& element)
+IPropertyBag* MakeParamBag(Page* page, const ElementDesc& element)
 {
     (void)page;
     return new ParamBag(element);

@@ -29,7 +29,7 @@ PageValue VariantToPageValue(const VARIANT& value);
 class ActiveXSite final : public IOleClientSite, public IOleInPlaceSite, public IOleControlSite {
 public:
     // One reference for the caller. page and element outlive the site.
-    ActiveXSite(Page* page, const ElementSpec& element, HWND elementWindow);
+    ActiveXSite(Page* page, const ElementDesc& element, HWND elementWindow);
 
     HRESULT QueryInterface(REFIID iid, void** object) override;
     ULONG AddRef() override { return ++count_; }
@@ -78,7 +78,7 @@ public:
     int TranslateCalls() const { return translateCalls_; }
 
     Page* page;
-    ElementSpec element;
+    ElementDesc element;
     HWND window;
 
 private:
@@ -92,7 +92,7 @@ private:
 
 // The element's param entries as the control reads them: texts, matched
 // without regard to case as the browser does.
-IPropertyBag* MakeParamBag(Page* page, const ElementSpec& element);
+IPropertyBag* MakeParamBag(Page* page, const ElementDesc& element);
 
 // The page's side of the control's events: each becomes an event line and,
 // when the page has a function of the event's name, a call of it. names

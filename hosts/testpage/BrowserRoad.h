@@ -31,7 +31,7 @@ public:
     // client site and the property bag. The element's window is the one
     // the page made for it (a child of the page's window), not yet given
     // to the element. False when the element could not be made (logged).
-    virtual bool Create(const ElementSpec& element, HWND elementWindow) = 0;
+    virtual bool Create(const ElementDesc& element, HWND elementWindow) = 0;
     // The window given to the element: NPP_SetWindow, or in-place
     // activation. Called again after the page resized the element.
     virtual bool Attach() = 0;
@@ -42,6 +42,10 @@ public:
     virtual bool Set(const std::string& property, const PageValue& value) = 0;
     // Destruction; the road object may then be dropped.
     virtual void Destroy() = 0;
+    // The calls a careless or hostile browser makes on the element's
+    // library (null or short tables, calls without an instance), each
+    // logged with its answer ("probe: ..."); false when the road has none.
+    virtual bool Probe() { return false; }
 };
 
 // What a road gets from the page it runs in.

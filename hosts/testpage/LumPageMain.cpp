@@ -55,9 +55,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: lumpage --backend headless|gtk --page page.json [--png DIR] [--seconds N]\n");
         return 64;
     }
-    PageSpec spec;
+    PageDesc desc;
     std::string error;
-    if (!ReadPageFile(pagePath, &spec, &error)) {
+    if (!ReadPageFile(pagePath, &desc, &error)) {
         std::fprintf(stderr, "lumpage: %s: %s\n", pagePath.c_str(), error.c_str());
         return 65;
     }
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     }
     bool ok = false;
     {
-        PageRunner runner(spec, options);
+        PageRunner runner(desc, options);
         ok = runner.Run();
     }
     LogLine(ok ? "result: ok" : "result: failed");

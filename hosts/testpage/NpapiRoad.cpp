@@ -1,7 +1,8 @@
 // The road of NPAPI plug-ins, in the order a browser plays it:
 // 1. the library, once a process: NP_GetEntryPoints, then NP_Initialize
 //    with the browser's table;
-// 2. NPP_New with the MIME type and the element's attributes, in the
+// 2. the element's MIME type checked against the library's description,
+//    then NPP_New with the MIME type and the element's attributes, in the
 //    page's order and spelling;
 // 3. NPP_SetWindow with the element's window, again after every resize;
 // 4. script calls on the scriptable object (asked for on the first call);
@@ -13,6 +14,7 @@
 #include "platform/window/WinUser.h"
 
 #include <map>
+#include <utility>
 
 namespace lumrt::lumpage {
 
@@ -22,7 +24,10 @@ using namespace np;
 
 struct Library {
     plat::ModuleHandle module = nullptr;
+    std::string mimeTypes;  // NP_GetMIMEDescription's text
     NPPluginFuncs funcs{};
+    NP_GetEntryPointsFunc getEntryPoints = nullptr;
+    NP_InitializeFunc initialize = nullptr;
     NP_ShutdownFunc shutdown = nullptr;
     int instances = 0;
 };
@@ -51,12 +56,19 @@ Library* OpenLibrary(const std::string& library)
         reinterpret_cast<NP_GetEntryPointsFunc>(plat::GetProcAddress(module, "NP_GetEntryPoints"));
     auto initialize = reinterpret_cast<NP_InitializeFunc>(plat::GetProcAddress(module, "NP_Initialize"));
     auto shutdown = reinterpret_cast<NP_ShutdownFunc>(plat::GetProcAddress(module, "NP_Shutdown"));
-    if (!getEntryPoints || !initialize || !shutdown) {
+    using MimeDescriptionFunc = const char* (*)();
+    auto mimeDescription = reinterpret_cast<MimeDescriptionFunc>(plat::GetProcAddress(module, "NP_GetMIMEDescription"));
+    if (!getEntryPoints || !initialize || !shutdown || !mimeDescription) {
         LogLine("road: npapi " + name + " lacks an entry point");
         return nullptr;
     }
     Library lib;
     lib.module = module;
+    lib.getEntryPoints = getEntryPoints;
+    lib.initialize = initialize;
+    const char* types = mimeDescription();
+    lib.mimeTypes = types ? types : "";
+    LogLine("road: npapi NP_GetMIMEDescription -> \"" + lib.mimeTypes + "\"");
     lib.shutdown = shutdown;
     lib.funcs.size = sizeof(NPPluginFuncs);
     NPError error = getEntryPoints(&lib.funcs);
@@ -70,18 +82,45 @@ Library* OpenLibrary(const std::string& library)
     return &(Libraries()[library] = lib);
 }
 
+// Whether a MIME description ("type:extensions:description" entries
+// separated by ';') names the type, as a browser matches it: without
+// regard to case.
+bool HandlesType(const std::string& description, const std::string& type)
+{
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return text;
+    };
+    size_t start = 0;
+    while (start <= description.size()) {
+        size_t end = description.find(';', start);
+        if (end == std::string::npos)
+            end = description.size();
+        const std::string entry = description.substr(start, end - start);
+        if (!type.empty() && lower(entry.substr(0, entry.find(':'))) == lower(type))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 class NpapiRoad final : public BrowserRoad {
 public:
     explicit NpapiRoad(const RoadContext& context) : context_(context) {}
     ~NpapiRoad() override { Destroy(); }
 
-    bool Create(const ElementSpec& element, HWND window) override
+    bool Create(const ElementDesc& element, HWND window) override
     {
         element_ = element;
         window_ = window;
         library_ = OpenLibrary(element.library);
         if (!library_)
             return false;
+        if (!HandlesType(library_->mimeTypes, element.mime)) {
+            Log("the library does not handle \"" + element.mime + "\"");
+            return false;
+        }
         data_.page = context_.page;
         data_.pageWindow = context_.pageWindow;
         data_.elementId = element.id;
@@ -198,6 +237,54 @@ public:
             LogLine("road: npapi NP_Shutdown -> " + Code(library_->shutdown()));
     }
 
+    bool Probe() override
+    {
+        if (!library_)
+            return false;
+        const auto probe = [](const std::string& call, int answer) {
+            LogLine("probe: " + call + " -> " + std::to_string(answer));
+        };
+        probe("NP_GetEntryPoints(null)", library_->getEntryPoints(nullptr));
+        for (uint16_t size : {uint16_t(60), uint16_t(kNPPluginFuncsThroughSetValue - 1)}) {
+            NPPluginFuncs funcs{};
+            funcs.size = size;
+            probe("NP_GetEntryPoints(size " + std::to_string(size) + ")", library_->getEntryPoints(&funcs));
+        }
+        probe("NP_Initialize(null)", library_->initialize(nullptr));
+        NPNetscapeFuncs browser = BrowserFuncs();
+        browser.version = 0x0100 | NP_VERSION_MINOR;
+        probe("NP_Initialize(version 0x0118)", library_->initialize(&browser));
+        for (uint16_t size : {uint16_t(172), uint16_t(kNPNetscapeFuncsThroughSetException - 1)}) {
+            browser = BrowserFuncs();
+            browser.size = size;
+            probe("NP_Initialize(size " + std::to_string(size) + ")", library_->initialize(&browser));
+        }
+        const NPPluginFuncs& f = library_->funcs;
+        char* none[] = {nullptr};
+        NPWindow window{};
+        const char* text = nullptr;
+        probe("NPP_New(null)", f.newp(mime_.data(), nullptr, NP_EMBED, 0, none, none, nullptr));
+        probe("NPP_Destroy(null)", f.destroy(nullptr, nullptr));
+        probe("NPP_SetWindow(null)", f.setwindow(nullptr, &window));
+        probe("NPP_NewStream(null)", f.newstream(nullptr, nullptr, nullptr, 0, nullptr));
+        probe("NPP_DestroyStream(null)", f.destroystream(nullptr, nullptr, 0));
+        probe("NPP_WriteReady(null)", f.writeready(nullptr, nullptr));
+        probe("NPP_Write(null)", f.write(nullptr, nullptr, 0, 100, nullptr));
+        probe("NPP_GetValue(null)", f.getvalue(nullptr, NPPVpluginNameString, &text));
+        probe("NPP_SetValue(null)", f.setvalue(nullptr, NPNVWindowNPObject, nullptr));
+        probe("NPP_SetWindow(no record)", f.setwindow(&instance_, nullptr));
+        probe("NPP_WriteReady", f.writeready(&instance_, nullptr));
+        probe("NPP_Write(100)", f.write(&instance_, nullptr, 0, 100, nullptr));
+        for (auto [name, variable] : {std::pair{"name", NPPVpluginNameString},
+                                      std::pair{"description", NPPVpluginDescriptionString}}) {
+            text = nullptr;
+            const NPError error = f.getvalue(&instance_, variable, &text);
+            LogLine(std::string("probe: NPP_GetValue(") + name + ") -> " + std::to_string(error) + " \"" +
+                    (text ? text : "") + "\"");
+        }
+        return true;
+    }
+
 private:
     void Log(const std::string& text) { LogLine("road: npapi " + element_.id + " " + text); }
 
@@ -216,7 +303,7 @@ private:
     }
 
     RoadContext context_;
-    ElementSpec element_;
+    ElementDesc element_;
     HWND window_ = nullptr;
     Library* library_ = nullptr;
     InstanceData data_;

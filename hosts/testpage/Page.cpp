@@ -1,7 +1,9 @@
 // The page's state and its log.
 #include "Page.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace lumrt::lumpage {
 
@@ -14,8 +16,8 @@ void LogLine(const std::string& line)
 
 bool Page::CallFunction(const std::string& name, const std::vector<PageValue>& args, PageValue* result)
 {
-    auto it = spec_.functions.find(name);
-    if (it == spec_.functions.end()) {
+    auto it = desc_.functions.find(name);
+    if (it == desc_.functions.end()) {
         LogLine("page: " + name + LogArguments(args) + " missing");
         return false;
     }
@@ -33,7 +35,7 @@ int Page::CallCount(const std::string& name) const
 
 bool Page::HasElement(const std::string& id) const
 {
-    for (const ElementSpec& e : spec_.elements)
+    for (const ElementDesc& e : desc_.elements)
         if (e.id == id)
             return true;
     return false;
@@ -45,7 +47,15 @@ bool Page::SetStyle(const std::string& id, const std::string& property, const Pa
         return false;
     styles_[id][property] = value;
     LogLine("style: " + id + " " + property + "=" + value.LogText());
+    if ((property == "width" || property == "height") &&
+        std::find(relayouts_.begin(), relayouts_.end(), id) == relayouts_.end())
+        relayouts_.push_back(id);
     return true;
+}
+
+std::vector<std::string> Page::TakeRelayouts()
+{
+    return std::exchange(relayouts_, {});
 }
 
 bool Page::SetAttribute(const std::string& id, const std::string& name, const PageValue& value)

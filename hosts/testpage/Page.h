@@ -6,6 +6,7 @@
 //   road: <kind> <call> ...        a call the browser made on an element
 //   page: <function>(<args>) -> <answer>
 //   style: <element> <property>=<value>
+//   layout: <element> <width>x<height>   the element laid out anew
 //   attribute: <element> <name>=<value>
 //   event: <element> <name>(<args>)
 //
@@ -25,16 +26,16 @@ void LogLine(const std::string& line);
 
 class Page {
 public:
-    explicit Page(const PageSpec& spec) : spec_(spec) {}
+    explicit Page(const PageDesc& desc) : desc_(desc) {}
 
-    const PageSpec& Spec() const { return spec_; }
-    const std::string& Url() const { return spec_.url; }
-    const std::string& Cookie() const { return spec_.cookie; }
+    const PageDesc& Desc() const { return desc_; }
+    const std::string& Url() const { return desc_.url; }
+    const std::string& Cookie() const { return desc_.cookie; }
 
     // A page function: recorded with its arguments; the scripted answer,
     // or void. False (and "page: NAME missing") for a name the page does
     // not define, as a script call of an undefined function fails.
-    bool HasFunction(const std::string& name) const { return spec_.functions.count(name) != 0; }
+    bool HasFunction(const std::string& name) const { return desc_.functions.count(name) != 0; }
     bool CallFunction(const std::string& name, const std::vector<PageValue>& args, PageValue* result);
     // How often a function was called.
     int CallCount(const std::string& name) const;
@@ -45,14 +46,18 @@ public:
     bool SetStyle(const std::string& id, const std::string& property, const PageValue& value);
     bool SetAttribute(const std::string& id, const std::string& name, const PageValue& value);
     PageValue Style(const std::string& id, const std::string& property) const;
+    // The elements whose width or height style changed since the last
+    // call: the page lays them out again.
+    std::vector<std::string> TakeRelayouts();
     // An event an element raised through its own channel (a connection
     // point), recorded.
     void Event(const std::string& id, const std::string& name, const std::vector<PageValue>& args);
 
 private:
-    PageSpec spec_;
+    PageDesc desc_;
     std::map<std::string, int> calls_;
     std::map<std::string, std::map<std::string, PageValue>> styles_;
+    std::vector<std::string> relayouts_;
 };
 
 }  // namespace lumrt::lumpage

@@ -1,4 +1,4 @@
-// Reading the page file into its spec. Every field is checked for its
+// Reading the page file into its description. Every field is checked for its
 // type; an unknown step or a step naming no element is an error, so a
 // misspelt page fails at once rather than playing something else.
 #include "PageFile.h"
@@ -76,11 +76,11 @@ std::vector<std::pair<std::string, std::string>> Pairs(const json& element, cons
     return out;
 }
 
-ElementSpec ElementOf(const json& e)
+ElementDesc ElementOf(const json& e)
 {
     if (!e.is_object())
         throw Bad{"an element is not an object"};
-    ElementSpec out;
+    ElementDesc out;
     out.id = Text(e, "id");
     out.kind = Text(e, "kind");
     if (out.id.empty())
@@ -98,13 +98,13 @@ ElementSpec ElementOf(const json& e)
     return out;
 }
 
-StepSpec StepOf(const json& s, const PageSpec& page)
+StepDesc StepOf(const json& s, const PageDesc& page)
 {
     if (!s.is_object())
         throw Bad{"a step is not an object"};
-    StepSpec out;
-    static const char* const kVerbs[] = {"create", "attach", "call",   "get", "set",    "until",
-                                         "wait",   "click",  "resize", "png", "destroy"};
+    StepDesc out;
+    static const char* const kVerbs[] = {"create", "attach", "call", "get", "set",     "until",
+                                         "wait",   "click",  "resize", "png", "destroy", "probe"};
     for (const char* verb : kVerbs)
         if (s.contains(verb)) {
             if (!out.verb.empty())
@@ -115,7 +115,8 @@ StepSpec StepOf(const json& s, const PageSpec& page)
         throw Bad{"a step names no known action"};
     const json& main = s[out.verb];
     out.element = Text(s, "element");
-    if (out.verb == "create" || out.verb == "attach" || out.verb == "destroy" || out.verb == "resize") {
+    if (out.verb == "create" || out.verb == "attach" || out.verb == "destroy" || out.verb == "resize" ||
+        out.verb == "probe") {
         if (!main.is_string())
             throw Bad{"\"" + out.verb + "\" takes an element id"};
         out.element = main.get<std::string>();
@@ -158,7 +159,7 @@ StepSpec StepOf(const json& s, const PageSpec& page)
         if (out.element.empty() && !page.elements.empty())
             out.element = page.elements.front().id;
         bool known = false;
-        for (const ElementSpec& e : page.elements)
+        for (const ElementDesc& e : page.elements)
             known = known || e.id == out.element;
         if (!known)
             throw Bad{"a \"" + out.verb + "\" step names no element of the page"};
@@ -166,7 +167,7 @@ StepSpec StepOf(const json& s, const PageSpec& page)
     return out;
 }
 
-void Fill(const json& doc, PageSpec& out)
+void Fill(const json& doc, PageDesc& out)
 {
     if (!doc.is_object())
         throw Bad{"the page is not a JSON object"};
@@ -180,8 +181,8 @@ void Fill(const json& doc, PageSpec& out)
         if (!elements->is_array())
             throw Bad{"\"elements\" is not a list"};
         for (const json& e : *elements) {
-            ElementSpec element = ElementOf(e);
-            for (const ElementSpec& other : out.elements)
+            ElementDesc element = ElementOf(e);
+            for (const ElementDesc& other : out.elements)
                 if (other.id == element.id)
                     throw Bad{"two elements have the id " + element.id};
             out.elements.push_back(std::move(element));
@@ -193,10 +194,10 @@ void Fill(const json& doc, PageSpec& out)
         for (const auto& [name, f] : functions->items()) {
             if (!f.is_object())
                 throw Bad{"function " + name + " is not an object"};
-            FunctionSpec spec;
+            FunctionDesc desc;
             if (f.contains("returns"))
-                spec.returns = ValueOf(f["returns"]);
-            out.functions[name] = spec;
+                desc.returns = ValueOf(f["returns"]);
+            out.functions[name] = desc;
         }
     }
     if (auto steps = doc.find("steps"); steps != doc.end()) {
@@ -209,9 +210,9 @@ void Fill(const json& doc, PageSpec& out)
 
 }  // namespace
 
-bool ParsePageText(const std::string& text, PageSpec* out, std::string* error)
+bool ParsePageText(const std::string& text, PageDesc* out, std::string* error)
 {
-    *out = PageSpec{};
+    *out = PageDesc{};
     if (text.size() > kMaxPageBytes) {
         *error = "the page file is larger than 1 MiB";
         return false;
@@ -230,7 +231,7 @@ bool ParsePageText(const std::string& text, PageSpec* out, std::string* error)
     return true;
 }
 
-bool ReadPageFile(const std::string& path, PageSpec* out, std::string* error)
+bool ReadPageFile(const std::string& path, PageDesc* out, std::string* error)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {

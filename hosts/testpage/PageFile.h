@@ -18,7 +18,7 @@
 //                { "get": "key" }, { "set": "key", "value": "x" },
 //                { "until": "onLoad", "timeout": 20000, "count": 1 }, { "wait": 500 },
 //                { "click": [100, 100] }, { "resize": "p1", "width": 320, "height": 200 },
-//                { "png": "loaded" }, { "destroy": "p1" } ] }
+//                { "png": "loaded" }, { "probe": "p1" }, { "destroy": "p1" } ] }
 //
 // Without "steps" the browser's own order runs: every element created,
 // then attached, the page shown for the run's seconds, every element
@@ -35,7 +35,7 @@
 
 namespace lumrt::lumpage {
 
-struct ElementSpec {
+struct ElementDesc {
     std::string id;
     std::string kind;  // "npapi" or "activex"
     int x = 0, y = 0, width = 320, height = 240;
@@ -45,12 +45,12 @@ struct ElementSpec {
     std::vector<std::pair<std::string, std::string>> params;
 };
 
-struct FunctionSpec {
+struct FunctionDesc {
     PageValue returns;  // void unless the page says otherwise
 };
 
-struct StepSpec {
-    std::string verb;  // create attach call get set until wait click resize png destroy
+struct StepDesc {
+    std::string verb;  // create attach call get set until wait click resize png destroy probe
     std::string element;
     std::string name;  // method, property, function or picture name
     std::vector<PageValue> args;
@@ -58,18 +58,18 @@ struct StepSpec {
     int a = 0, b = 0;  // click point, resize size, wait or until milliseconds, until count
 };
 
-struct PageSpec {
+struct PageDesc {
     std::string url;
     std::string cookie;
     int width = 800, height = 600;
-    std::vector<ElementSpec> elements;
-    std::map<std::string, FunctionSpec> functions;
-    std::vector<StepSpec> steps;
+    std::vector<ElementDesc> elements;
+    std::map<std::string, FunctionDesc> functions;
+    std::vector<StepDesc> steps;
 };
 
 // Reads the page file; false with a one-line reason in *error.
-bool ReadPageFile(const std::string& path, PageSpec* out, std::string* error);
+bool ReadPageFile(const std::string& path, PageDesc* out, std::string* error);
 // The same from the document's text.
-bool ParsePageText(const std::string& text, PageSpec* out, std::string* error);
+bool ParsePageText(const std::string& text, PageDesc* out, std::string* error);
 
 }  // namespace lumrt::lumpage

@@ -70,12 +70,12 @@ std::u16string Wide(const std::string& text)
 
 }  // namespace
 
-PageRunner::PageRunner(const PageSpec& spec, const RunOptions& options) : page_(spec), options_(options)
+PageRunner::PageRunner(const PageDesc& desc, const RunOptions& options) : page_(desc), options_(options)
 {
     RegisterClasses();
-    pageWindow_ = CreateWindowExW(0, kPageClass, u"lumpage", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0, spec.width,
-                                  spec.height, nullptr, nullptr, nullptr, nullptr);
-    for (const ElementSpec& e : spec.elements) {
+    pageWindow_ = CreateWindowExW(0, kPageClass, u"lumpage", WS_OVERLAPPED | WS_CLIPCHILDREN, 0, 0, desc.width,
+                                  desc.height, nullptr, nullptr, nullptr, nullptr);
+    for (const ElementDesc& e : desc.elements) {
         HWND window = CreateWindowExW(0, kElementClass, Wide(e.id).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                                       e.x, e.y, e.width, e.height, pageWindow_, nullptr, nullptr, nullptr);
         elementWindows_[e.id] = window;
@@ -102,9 +102,9 @@ HWND PageRunner::ElementWindow(const std::string& id) const
     return it == elementWindows_.end() ? nullptr : it->second;
 }
 
-const ElementSpec* PageRunner::Element(const std::string& id) const
+const ElementDesc* PageRunner::Element(const std::string& id) const
 {
-    for (const ElementSpec& e : page_.Spec().elements)
+    for (const ElementDesc& e : page_.Desc().elements)
         if (e.id == id)
             return &e;
     return nullptr;
@@ -118,28 +118,28 @@ BrowserRoad* PageRunner::Road(const std::string& id)
 
 bool PageRunner::Run()
 {
-    std::vector<StepSpec> steps = page_.Spec().steps;
+    std::vector<StepDesc> steps = page_.Desc().steps;
     if (steps.empty()) {
         for (const char* verb : {"create", "attach"})
-            for (const ElementSpec& e : page_.Spec().elements) {
-                StepSpec s;
+            for (const ElementDesc& e : page_.Desc().elements) {
+                StepDesc s;
                 s.verb = verb;
                 s.element = e.id;
                 steps.push_back(s);
             }
-        StepSpec show;
+        StepDesc show;
         show.verb = "wait";
         show.a = static_cast<int>(options_.seconds * 1000);
         steps.push_back(show);
-        for (const ElementSpec& e : page_.Spec().elements) {
-            StepSpec s;
+        for (const ElementDesc& e : page_.Desc().elements) {
+            StepDesc s;
             s.verb = "destroy";
             s.element = e.id;
             steps.push_back(s);
         }
     }
     bool ok = true;
-    for (const StepSpec& step : steps) {
+    for (const StepDesc& step : steps) {
         Pump(0);
         if (!Step(step)) {
             LogLine("step: " + step.verb + " " + (step.name.empty() ? step.element : step.name) + " failed");
@@ -152,12 +152,12 @@ bool PageRunner::Run()
     return ok;
 }
 
-bool PageRunner::Step(const StepSpec& step)
+bool PageRunner::Step(const StepDesc& step)
 {
     if (step.verb == "create") {
         if (roads_.count(step.element))
             return false;
-        const ElementSpec* element = Element(step.element);
+        const ElementDesc* element = Element(step.element);
         std::unique_ptr<BrowserRoad> road = MakeRoad(element->kind, RoadContext{&page_, pageWindow_});
         if (!road) {
             LogLine("road: no " + element->kind + " road in this build");
@@ -188,7 +188,7 @@ bool PageRunner::Step(const StepSpec& step)
     if (step.verb == "png")
         return WritePicture(step.name);
     if (step.verb == "resize") {
-        const ElementSpec* element = Element(step.element);
+        const ElementDesc* element = Element(step.element);
         MoveWindow(ElementWindow(step.element), element->x, element->y, step.a, step.b, TRUE);
         LogLine("input: resize " + step.element + " " + std::to_string(step.a) + "x" + std::to_string(step.b));
         BrowserRoad* road = Road(step.element);
@@ -201,6 +201,8 @@ bool PageRunner::Step(const StepSpec& step)
     }
     if (step.verb == "attach")
         return road->Attach();
+    if (step.verb == "probe")
+        return road->Probe();
     if (step.verb == "call")
         return road->Call(step.name, step.args), true;
     if (step.verb == "get")
@@ -215,6 +217,32 @@ bool PageRunner::Step(const StepSpec& step)
     return false;
 }
 
+void PageRunner::Relayout()
+{
+    for (const std::string& id : page_.TakeRelayouts()) {
+        HWND window = ElementWindow(id);
+        const ElementDesc* element = Element(id);
+        if (!window || !element)
+            continue;
+        RECT rect{};
+        GetClientRect(window, &rect);
+        int width = rect.right, height = rect.bottom;
+        const PageValue w = page_.Style(id, "width"), h = page_.Style(id, "height");
+        if (w.kind == PageValue::Kind::Int && w.intValue >= 0 && w.intValue <= 4096)
+            width = w.intValue;
+        if (h.kind == PageValue::Kind::Int && h.intValue >= 0 && h.intValue <= 4096)
+            height = h.intValue;
+        if (width == rect.right && height == rect.bottom)
+            continue;  // nothing moves: no new layout
+        MoveWindow(window, element->x, element->y, width, height, TRUE);
+        // What the element no longer covers shows the page again.
+        InvalidateRect(pageWindow_, nullptr, TRUE);
+        LogLine("layout: " + id + " " + std::to_string(width) + "x" + std::to_string(height));
+        if (BrowserRoad* road = Road(id))
+            road->Attach();
+    }
+}
+
 bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -226,6 +254,7 @@ bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
+    Relayout();
     bool called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
     // At least everything already queued, then until the time is up.
     for (;;) {
@@ -233,6 +262,7 @@ bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
         while (!called && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
+            Relayout();
             called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
         }
         if (called || std::chrono::steady_clock::now() >= until)
@@ -241,6 +271,7 @@ bool PageRunner::Pump(int ms, const std::string& untilFunction, int count)
             break;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
+        Relayout();
         called = !untilFunction.empty() && page_.CallCount(untilFunction) >= count;
     }
     stop = true;

@@ -22,7 +22,7 @@ struct RunOptions {
 
 class PageRunner {
 public:
-    PageRunner(const PageSpec& spec, const RunOptions& options);
+    PageRunner(const PageDesc& desc, const RunOptions& options);
     ~PageRunner();
 
     // Plays the steps (or the browser's own order); false when a step
@@ -42,8 +42,12 @@ public:
     bool WritePicture(const std::string& name);
 
 private:
-    bool Step(const StepSpec& step);
-    const ElementSpec* Element(const std::string& id) const;
+    bool Step(const StepDesc& step);
+    // Sizes the elements whose style changed as their width and height
+    // say (pixels; other values leave that side) and gives each its
+    // window again, as a browser does after a layout.
+    void Relayout();
+    const ElementDesc* Element(const std::string& id) const;
     BrowserRoad* Road(const std::string& id);
 
     Page page_;

@@ -171,6 +171,10 @@ void Cy_PlatformGlobal::Destroy()
                       reinterpret_cast<uintptr_t>(m_platformWindow ? m_platformWindow->hwnd : nullptr));
     ShutDownProcessServices();
     DestroyWindows();
+    // Loads whose results never reached the platform window's procedure
+    // (a host that ends the application before its own loop ran them)
+    // are still held by the table.
+    ClearPendingLoads();
     m_profile.Close();
     ClearDomainCache();
     if (GetRefCount() > 1)

@@ -44,13 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const lumrt::Cy_XString text =
         split + step <= size ? Decode(data + split + step, size - split - step, wide) : lumrt::Cy_XString();
     const lumrt::Cy_XString once = lumrt::Cy_KestrelixPluginBase::ResolveAgainstPage(page, text);
-    // A result with a scheme and nothing left to resolve resolves to itself.
+    // A result with a scheme (text before "://") and nothing left to
+    // resolve resolves to itself.
     const std::u16string units(once.GetString(), static_cast<size_t>(once.GetLength()));
     const size_t marker = units.find(u"://");
-    const bool plain = marker != std::u16string::npos && units.find_first_of(u"\\") == std::u16string::npos &&
+    const auto endsWith = [&](const std::u16string& tail) {
+        return units.size() >= tail.size() && units.compare(units.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    const bool plain = marker != std::u16string::npos && marker > 0 &&
+                       units.find_first_of(u"\\") == std::u16string::npos &&
                        units.find(u"/./") == std::u16string::npos && units.find(u"/../") == std::u16string::npos &&
-                       units.substr(units.size() >= 3 ? units.size() - 3 : 0) != u"/.." &&
-                       units.substr(units.size() >= 2 ? units.size() - 2 : 0) != u"/." && units.back() != u'/' &&
+                       !endsWith(u"/..") && !endsWith(u"/.") && !endsWith(u"/") &&
                        units.find_first_not_of(u" \t\r\n") == 0 &&
                        units.find_last_not_of(u" \t\r\n") == units.size() - 1;
     if (plain && !(lumrt::Cy_KestrelixPluginBase::ResolveAgainstPage(page, once) == once))

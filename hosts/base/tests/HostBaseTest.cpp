@@ -5,6 +5,9 @@
 
 #include "hosts/base/Cy_HostRuntime.h"
 #include "platform/com/ComInit.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +52,8 @@ TEST(HostBase, ErrorsCarryTheirTexts)
     for (int32_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
         host.ReportError(code);
     EXPECT_EQ((std::vector<std::string>{"error 1 [Not exist key.\nPlease input key.]", "error 2 []",
-                                        "error 3 [Not exist bootstrap.\nPlease input bootstrap.]", "error 4 [Already running.]",
-                                        "error 5 []", "error 6 [Internal error]", "error 7 [Failed to init]",
+                                        "error 3 [Not exist bootstrap.\nPlease input bootstrap.]",
+                                        "error 4 [Already running.]", "error 5 []", "error 6 [Internal error]", "error 7 [Failed to init]",
                                         "error 8 [Not exist function in Framework]", "error 9 [ScriptEngine error]",
                                         "error 10 []", "error 11 [Requires more arguments.]",
                                         "error 12 [The input parameter value is wrong.]", "error 13 []"}),
@@ -159,6 +162,49 @@ TEST(HostBase, HooksAreSharedByUseCount)
     EXPECT_EQ(std::vector<void*>{reinterpret_cast<void*>(0x99)}, removed);
     EXPECT_EQ(0, Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage));
     EXPECT_EQ(nullptr, Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage));
+}
+
+TEST(HostBase, TheEngineWindowIsTheFirstChild)
+{
+    plat::headless::Reset();
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.lpszClassName = u"HostBasePage";
+    ASSERT_NE(0, RegisterClassExW(&wc));
+    RecordingHost host;
+    EXPECT_EQ(nullptr, host.GetEngineWindow());
+    host.window = CreateWindowExW(0, u"HostBasePage", u"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(nullptr, host.window);
+    EXPECT_EQ(nullptr, host.GetEngineWindow());
+    for (int i = 0; i < 2; ++i)
+        CreateWindowExW(0, u"HostBasePage", u"", WS_CHILD, 0, 0, 50, 50, host.window, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, host.GetEngineWindow());
+    EXPECT_EQ(GetWindow(host.window, GW_CHILD), host.GetEngineWindow());
+    EXPECT_EQ(host.window, GetParent(host.GetEngineWindow()));
+    DestroyWindow(host.window);
+    plat::headless::Reset();
+}
+
+// Only a message being removed from the queue for an engine main window
+// is offered to the engine; anything else passes unchanged.
+TEST(HostBase, TheGetMessageHookLeavesOtherMessagesAlone)
+{
+    MSG msg{};
+    msg.hwnd = reinterpret_cast<HWND>(0x1234);
+    msg.message = WM_KEYDOWN;
+    msg.wParam = 0x41;
+    const struct {
+        int code;
+        WPARAM flag;
+        MSG* message;
+    } rows[] = {{-1, PM_REMOVE, &msg}, {0, PM_NOREMOVE, &msg}, {0, PM_REMOVE, nullptr}, {0, PM_REMOVE, &msg}};
+    for (const auto& row : rows) {
+        EXPECT_FALSE(Cy_HostHooks::PreTranslateRemoved(row.code, row.flag, row.message));
+        EXPECT_EQ(static_cast<UINT>(WM_KEYDOWN), msg.message);
+        EXPECT_EQ(0x41u, msg.wParam);
+    }
 }
 
 TEST(HostBase, TheRuntimeHoldsComForItsLife)

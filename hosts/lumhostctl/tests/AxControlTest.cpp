@@ -433,15 +433,15 @@ protected:
     {
         AxControl::SetUp();
         previous = plat::SetDebugSink([this](std::string_view text) { debug += text; });
-        spec.url = "http://h.example/app/index.html";
-        spec.cookie = "a=1; b = 2;c";
-        spec.elements.push_back({});
-        element = spec.elements.back();
+        desc.url = "http://h.example/app/index.html";
+        desc.cookie = "a=1; b = 2;c";
+        desc.elements.push_back({});
+        element = desc.elements.back();
         element.id = "a1";
         element.kind = "activex";
         element.width = 320;
         element.height = 240;
-        page = std::make_unique<lumpage::Page>(spec);
+        page = std::make_unique<lumpage::Page>(desc);
         WNDCLASSEXW wc {};
         wc.cbSize = sizeof wc;
         wc.lpfnWndProc = DefWindowProcW;
@@ -472,8 +472,8 @@ protected:
 
     plat::DebugSink previous;
     std::string debug;
-    lumpage::PageSpec spec;
-    lumpage::ElementSpec element;
+    lumpage::PageDesc desc;
+    lumpage::ElementDesc element;
     std::unique_ptr<lumpage::Page> page;
     HWND pageWindow = nullptr, elementWindow = nullptr;
     lumpage::ActiveXSite* site = nullptr;
@@ -487,12 +487,12 @@ TEST_F(AxControlOnPage, ClientSiteMakesTheWindowAndReadsThePage)
     ASSERT_EQ(control->GetWindow(&window), S_OK);
     EXPECT_TRUE(IsWindow(window));
     EXPECT_EQ(Cy_HostInstanceList::FindByWindow(window), Cy_HostInstanceList::Count() - 1);
-    EXPECT_EQ(control->m_pageUrl.ToUtf8String(), spec.url);
+    EXPECT_EQ(control->m_pageUrl.ToUtf8String(), desc.url);
     // bjson resolves against the page once the site is known.
     ASSERT_EQ(Put(kAxBJson, Text("boot/start.json")), S_OK);
     EXPECT_EQ(control->m_bootstrapUrl.ToUtf8String(), "http://h.example/app/boot/start.json");
     EXPECT_EQ(Call(kAxAddWebInfo, DISPATCH_METHOD, {}, nullptr), S_OK);
-    EXPECT_EQ(control->m_pageCookies.ToUtf8String(), spec.cookie);
+    EXPECT_EQ(control->m_pageCookies.ToUtf8String(), desc.cookie);
     // In-place activation puts the window into the element.
     ASSERT_EQ(Activate(), S_OK);
     EXPECT_NE(debug.find("[DBG] InPlaceActivate=(-5)\n"), std::string::npos) << debug;

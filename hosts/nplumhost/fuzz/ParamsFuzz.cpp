@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         names.push_back(texts[i].data());
         values.push_back(texts[i + 1].data());
     }
-    PageSpec spec;
-    spec.url = "http://127.0.0.1/app/index.html";
-    Page page(spec);
+    PageDesc desc;
+    desc.url = "http://127.0.0.1/app/index.html";
+    Page page(desc);
     np::InstanceData instanceData;
     instanceData.page = &page;
     NPP_t instance{};

@@ -26,15 +26,15 @@ protected:
         funcs_.size = sizeof funcs_;
         ASSERT_EQ(NP_GetEntryPoints(&funcs_), NPERR_NO_ERROR);
         ASSERT_EQ(NP_Initialize(&np::BrowserFuncs()), NPERR_NO_ERROR);
-        spec_.url = "http://h/app/index.html";
-        spec_.cookie = "a=1";
-        ElementSpec element;
+        desc_.url = "http://h/app/index.html";
+        desc_.cookie = "a=1";
+        ElementDesc element;
         element.id = "p1";
         element.kind = "npapi";
-        spec_.elements.push_back(element);
+        desc_.elements.push_back(element);
         for (const char* name : {"onLoad", "onError", "onExit", "onBeforeExit", "onComm", "onNotify", "onLog"})
-            spec_.functions[name] = {};
-        spec_.functions["onBeforeExit"].returns = PageValue::Bool(false);
+            desc_.functions[name] = {};
+        desc_.functions["onBeforeExit"].returns = PageValue::Bool(false);
     }
     void TearDown() override
     {
@@ -46,7 +46,7 @@ protected:
     // Makes the instance with these parameters; the log of what it did.
     std::string Create(std::vector<std::pair<std::string, std::string>> params)
     {
-        page_ = std::make_unique<Page>(spec_);
+        page_ = std::make_unique<Page>(desc_);
         data_.page = page_.get();
         instance_.ndata = &data_;
         params_ = std::move(params);
@@ -94,7 +94,7 @@ protected:
     }
 
     NPPluginFuncs funcs_{};
-    PageSpec spec_;
+    PageDesc desc_;
     std::unique_ptr<Page> page_;
     np::InstanceData data_;
     NPP_t instance_{};
@@ -235,6 +235,33 @@ TEST_F(NPInstance, WindowAttachesOnceAndTearsDown)
     EXPECT_FALSE(kept->_class->getProperty(kept, np::StringIdentifier("key"), &v));
     EXPECT_FALSE(kept->_class->invoke(kept, np::StringIdentifier("run"), nullptr, 0, &v));
     np::BrowserFuncs().releaseobject(kept);
+}
+
+TEST_F(NPInstance, HooksSharedByTheInstances)
+{
+    using lumrt::Cy_HostHooks;
+    const int32_t before = Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage);
+    Create({});
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage), before + 1);
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kCallWndProc), before + 1);
+    EXPECT_NE(Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage), nullptr);
+    // A second instance shares the hooks.
+    void* hook = Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage);
+    NPP_t second{};
+    second.ndata = &data_;
+    char mime[] = "application/lumetra14-plugin";
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(funcs_.newp(mime, &second, NP_EMBED, 0, nullptr, nullptr, nullptr), NPERR_NO_ERROR);
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage), before + 2);
+    EXPECT_EQ(Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage), hook);
+    Destroy();
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage), before + 1);
+    EXPECT_EQ(funcs_.destroy(&second, nullptr), NPERR_NO_ERROR);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kGetMessage), before);
+    EXPECT_EQ(Cy_HostHooks::Uses(Cy_HostHooks::kCallWndProc), before);
+    if (before == 0)
+        EXPECT_EQ(Cy_HostHooks::Handle(Cy_HostHooks::kGetMessage), nullptr);
 }
 
 }  // namespace

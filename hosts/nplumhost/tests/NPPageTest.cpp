@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -75,7 +76,8 @@ protected:
     }
     void TearDown() override
     {
-        if (!HasFailure())
+        // LUM_KEEP_PICTURES keeps the folder, pictures and all, to look at.
+        if (!HasFailure() && !std::getenv("LUM_KEEP_PICTURES"))
             fs::remove_all(folder_);
     }
     std::unique_ptr<AppServer> Serve(const std::string& name)
@@ -224,6 +226,64 @@ TEST_F(NPPage, TwoInstancesOneDestroyed)
     EXPECT_EQ(run.status, 0) << run.Text();
 }
 
+// What a careless browser does to the loaded library, and the codes it
+// gets: tables too short for this layout (60 and 172 bytes being the
+// 32-bit figures), a browser of another major version, calls without an
+// instance.
+TEST_F(NPPage, EntryPointCodesThroughThePage)
+{
+    const PageOutcome run =
+        RunPage(folder_,
+                Page("http://127.0.0.1:9/app/index.html", {Element("p1", {{"key", "demo"}})},
+                     R"P({"create": "p1"}, {"probe": "p1"}, {"destroy": "p1"})P"),
+                "headless");
+    const char* const expected[] = {
+        "road: npapi NP_GetEntryPoints -> 0 version 16",
+        "probe: NP_GetEntryPoints(null) -> 3",
+        "probe: NP_GetEntryPoints(size 60) -> 3",
+        "probe: NP_GetEntryPoints(size 119) -> 3",
+        "probe: NP_Initialize(null) -> 3",
+        "probe: NP_Initialize(version 0x0118) -> 8",
+        "probe: NP_Initialize(size 172) -> 3",
+        "probe: NP_Initialize(size 327) -> 3",
+        "probe: NPP_New(null) -> 2",
+        "probe: NPP_Destroy(null) -> 2",
+        "probe: NPP_SetWindow(null) -> 2",
+        "probe: NPP_NewStream(null) -> 2",
+        "probe: NPP_DestroyStream(null) -> 2",
+        "probe: NPP_WriteReady(null) -> 2",
+        "probe: NPP_Write(null) -> 2",
+        "probe: NPP_GetValue(null) -> 2",
+        "probe: NPP_SetValue(null) -> 2",
+        "probe: NPP_SetWindow(no record) -> 1",
+        "probe: NPP_WriteReady -> 268435455",
+        "probe: NPP_Write(100) -> 100",
+        "probe: NPP_GetValue(name) -> 0 \"lumetraplatform14 Plugin\"",
+        "probe: NPP_GetValue(description) -> 0 \"lumetraplatform14 Plugin\"",
+        "road: npapi p1 NPP_Destroy -> 0",
+        "result: ok",
+    };
+    for (const char* line : expected)
+        EXPECT_TRUE(run.Has(line)) << line << "\n" << run.Text();
+}
+
+// A browser picks the plug-in by the element's type: another type is not
+// the plug-in's, and no instance is made.
+TEST_F(NPPage, ChosenByItsMimeType)
+{
+    std::string element = Element("p1", {{"key", "demo"}});
+    element.replace(element.find("application/lumetra14-plugin"), std::string("application/lumetra14-plugin").size(),
+                    "application/x-other");
+    const PageOutcome run =
+        RunPage(folder_, Page("http://127.0.0.1:9/app/index.html", {element}, R"P({"create": "p1"})P"), "headless");
+    EXPECT_TRUE(run.Has("road: npapi NP_GetMIMEDescription -> \"application/lumetra14-plugin:*:lumetraplatform14 "
+                        "Plugin\""))
+        << run.Text();
+    EXPECT_TRUE(run.Has("road: npapi p1 the library does not handle \"application/x-other\"")) << run.Text();
+    EXPECT_EQ(run.IndexOf("road: npapi p1 NPP_New"), -1) << run.Text();
+    EXPECT_EQ(run.status, 1);
+}
+
 // Before the application's window exists the plug-in window shows its
 // placeholder: framed black on white, the name in the middle.
 TEST_F(NPPage, PlaceholderBeforeTheApplication)
@@ -253,3 +313,144 @@ TEST_F(NPPage, PlaceholderBeforeTheApplication)
 }
 
 }  // namespace
+
+namespace {
+
+// The sample application through the plug-in: it starts at the first
+// window, the element takes the main window's size, a click on the
+// button runs its handler, the application ends, and a later run is
+// refused (the runtime is released only at destruction). The sample
+// framework leaves the splash up; the page closes it as a framework does
+// once its application runs.
+struct EndToEnd {
+    PageOutcome run;
+    std::vector<std::string> requests;
+};
+
+EndToEnd RunEndToEnd(const fs::path& folder, const std::string& backend)
+{
+    AppServer server(LUM_HOSTS_APPSERVER, folder / ("server-" + backend));
+    EndToEnd result;
+    if (server.Origin().empty())
+        return result;
+    result.run = RunPage(
+        folder / backend,
+        Page(server.Origin() + "/app/index.html",
+             {Element("p1", {{"key", "demo"}, {"bjson", "../boot/start.json"}, {"autostart", "true"}}, 10, 10, 400,
+                      300)},
+             R"P({"create": "p1"}, {"attach": "p1"}, {"until": "onLoad", "timeout": 60000},
+                {"call": "callscript", "args": ["lumetra.__initApplication()"]}, {"wait": 300},
+                {"png": "loaded"}, {"click": [170, 150]}, {"until": "onExit", "timeout": 20000},
+                {"call": "run"}, {"destroy": "p1"})P"),
+        backend);
+    result.requests = server.Requests();
+    return result;
+}
+
+void ExpectEndToEnd(const EndToEnd& e2e)
+{
+    const PageOutcome& run = e2e.run;
+    // In this order.
+    const char* const order[] = {
+        "road: npapi p1 NPP_New(",
+        "road: npapi p1 NPP_SetWindow(400x300) -> 0",
+        "page: onComm(false)",
+        "style: p1 width=320",
+        "style: p1 height=200",
+        "page: onLoad(\"",
+        "layout: p1 320x200",
+        "road: npapi p1 NPP_SetWindow(320x200) -> 0",
+        "input: click 170 150",
+        "page: onNotify(1, \"clicked\")",
+        "page: onBeforeExit()",
+        "page: onExit()",
+        "page: onError(\"4\", \"Already running.\")",
+        "road: npapi p1 NPP_Destroy -> 0",
+        "result: ok",
+    };
+    int last = -1;
+    for (const char* line : order) {
+        const int at = run.IndexOf(line);
+        EXPECT_GT(at, last) << line << "\n" << run.Text();
+        last = std::max(last, at);
+    }
+    std::vector<std::string> reports;
+    for (const std::string& request : e2e.requests)
+        if (request.rfind("/report/", 0) == 0)
+            reports.push_back(request.substr(0, request.find('?')));
+    EXPECT_EQ(reports, (std::vector<std::string>{"/report/load", "/report/shown", "/report/click", "/report/exit"}));
+    ASSERT_FALSE(e2e.requests.empty());
+    EXPECT_EQ(e2e.requests.front(), "/boot/start.json");
+}
+
+bool OnDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+    return display && *display && backend && std::string(backend) == "gtk";
+}
+
+bool SamePixels(const fs::path& a, const fs::path& b, std::string* why)
+{
+    lumrt::nptest::Picture first, second;
+    if (!lumrt::nptest::ReadPng(a, first) || !lumrt::nptest::ReadPng(b, second)) {
+        *why = "unreadable";
+        return false;
+    }
+    if (first.width != second.width || first.height != second.height) {
+        *why = "sizes differ";
+        return false;
+    }
+    int differing = 0;
+    for (int y = 0; y < first.height; ++y)
+        for (int x = 0; x < first.width; ++x)
+            differing += first.Grey(x, y) != second.Grey(x, y);
+    *why = std::to_string(differing) + " pixels differ";
+    return differing == 0;
+}
+
+}  // namespace
+
+TEST_F(NPPage, EndToEndHeadless)
+{
+    const EndToEnd e2e = RunEndToEnd(folder_, "headless");
+    ExpectEndToEnd(e2e);
+    lumrt::nptest::Picture loaded;
+    ASSERT_TRUE(lumrt::nptest::ReadPng(folder_ / "headless" / "loaded-headless.png", loaded));
+    // The button's blue under the point clicked, the greeting's ink above.
+    const uint8_t* blue = &loaded.bgra[(150 * loaded.width + 140) * 4];
+    EXPECT_GT(blue[0], 150);
+    EXPECT_LT(blue[2], 100);
+}
+
+// The same runs on GTK under an X display (the display test target) and
+// show what the headless back end shows.
+TEST_F(NPPage, DisplayEndToEndMatchesHeadless)
+{
+    if (!OnDisplay())
+        GTEST_SKIP() << "needs DISPLAY and LUM_WINDOW_BACKEND=gtk";
+    const EndToEnd gtk = RunEndToEnd(folder_, "gtk");
+    ExpectEndToEnd(gtk);
+    const EndToEnd headless = RunEndToEnd(folder_, "headless");
+    std::string why;
+    EXPECT_TRUE(SamePixels(folder_ / "gtk" / "loaded-gtk.png", folder_ / "headless" / "loaded-headless.png", &why))
+        << why;
+}
+
+TEST_F(NPPage, DisplayPlaceholderMatchesHeadless)
+{
+    if (!OnDisplay())
+        GTEST_SKIP() << "needs DISPLAY and LUM_WINDOW_BACKEND=gtk";
+    const std::string page = Page("http://127.0.0.1:9/app/index.html",
+                                  {Element("p1", {{"key", "demo"}}, 20, 30, 300, 120)},
+                                  R"P({"create": "p1"}, {"attach": "p1"}, {"wait": 200}, {"png": "placeholder"},
+                                     {"destroy": "p1"})P");
+    for (const char* backend : {"gtk", "headless"}) {
+        const PageOutcome run = RunPage(folder_ / backend, page, backend);
+        EXPECT_TRUE(run.Has("result: ok")) << run.Text();
+    }
+    std::string why;
+    EXPECT_TRUE(SamePixels(folder_ / "gtk" / "placeholder-gtk.png", folder_ / "headless" / "placeholder-headless.png",
+                           &why))
+        << why;
+}

@@ -13,7 +13,7 @@ using namespace lumrt::lumpage;
 
 TEST(PageFile, ReadsTheDocumentElementsFunctionsAndSteps)
 {
-    PageSpec page;
+    PageDesc page;
     std::string error;
     ASSERT_TRUE(ParsePageText(R"({"url": "http://h/app/index.html", "cookie": "a=1",
         "elements": [{"id": "p1", "kind": "npapi", "width": 640, "height": 480, "library": "nplumhost",
@@ -63,7 +63,7 @@ TEST(PageFile, RefusesWhatItCannotPlay)
         {R"({"width": 0})", "the page size is outside 1..4096"},
     };
     for (const auto& row : rows) {
-        PageSpec page;
+        PageDesc page;
         std::string error;
         EXPECT_FALSE(ParsePageText(row.text, &page, &error)) << row.text;
         EXPECT_EQ(error, row.reason) << row.text;
