@@ -9,7 +9,6 @@
 #include "lumengine/window/Cy_Window.h"
 #include "platform/window/WinUser.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace lumrt {
@@ -55,57 +54,15 @@ Cy_KestrelixPlugin::Cy_KestrelixPlugin(NPP instance) : m_instance(instance) {}
 
 Cy_KestrelixPlugin::~Cy_KestrelixPlugin()
 {
-    LeavePage();
-    RemoveHooks();
-}
-
-void Cy_KestrelixPlugin::LeavePage()
-{
     NPN_ReleaseObject(m_pageWindow);
     m_pageWindow = nullptr;
     if (m_scriptable) {
+        // A page that keeps the object reaches nothing from now on.
         static_cast<Cy_NPScriptObject*>(m_scriptable)->instance = nullptr;
         NPN_ReleaseObject(m_scriptable);
         m_scriptable = nullptr;
     }
-    m_instance = nullptr;
-}
-
-int32_t Cy_KestrelixPlugin::Start()
-{
-    const bool wasRunning = IsRunning();
-    const int32_t result = Run();
-    if (!wasRunning && IsRunning())
-        StartOrder().push_back(this);
-    return result;
-}
-
-std::vector<Cy_KestrelixPlugin*>& Cy_KestrelixPlugin::StartOrder()
-{
-    static std::vector<Cy_KestrelixPlugin*> started;
-    return started;
-}
-
-void Cy_KestrelixPlugin::DestroyInstance(Cy_KestrelixPlugin* plugin)
-{
-    plugin->Teardown();
-    std::vector<Cy_KestrelixPlugin*>& started = StartOrder();
-    auto at = std::find(started.begin(), started.end(), plugin);
-    if (at != started.end() && at + 1 != started.end()) {
-        plugin->LeavePage();
-        plugin->m_leftPage = true;
-        return;
-    }
-    if (at != started.end())
-        started.erase(at);
-    plugin->StopRuntime();
-    delete plugin;
-    while (!started.empty() && started.back()->m_leftPage) {
-        Cy_KestrelixPlugin* kept = started.back();
-        started.pop_back();
-        kept->StopRuntime();
-        delete kept;
-    }
+    RemoveHooks();
 }
 
 void Cy_KestrelixPlugin::Create()
@@ -173,7 +130,7 @@ NPError Cy_KestrelixPlugin::SetWindow(NPWindow* window)
     m_browserWindow = window;
     m_attached = 1;
     if (m_autoStart == 1)
-        Start();
+        Run();
     return NPERR_NO_ERROR;
 }
 
@@ -192,6 +149,7 @@ void Cy_KestrelixPlugin::Teardown()
     m_replacedProc = nullptr;
     m_window = nullptr;
     m_browserWindow = nullptr;
+    StopRuntime();
     m_attached = 0;
 }
 

@@ -3,8 +3,7 @@
 // the browser's instance, the plug-in window (subclassed once the browser
 // gives it), the scriptable object, the page's window object, the names
 // of the page functions that receive the application's events, and the
-// page element's id. It lives from NPP_New to NPP_Destroy (its application
-// sometimes a little longer: see DestroyInstance).
+// page element's id. It lives from NPP_New to NPP_Destroy.
 //
 // States: created (parameters applied) -> attached (window subclassed;
 // auto start here) -> started -> destroyed. There is no detaching: a later
@@ -16,7 +15,6 @@
 #include "platform/npapi/NPAPI.h"
 
 #include <string>
-#include <vector>
 
 namespace lumrt {
 
@@ -50,15 +48,8 @@ public:
     void ApplyParameters(int16_t count, char* names[], char* values[]);
     // NPP_SetWindow's work.
     NPError SetWindow(NPWindow* window);
-    // Run, noting the start (see DestroyInstance).
-    int32_t Start();
-    // NPP_Destroy's work: teardown, then the object deleted with its
-    // application. The engine keeps each application's script context
-    // entered from its start to its end, and contexts must be left in the
-    // reverse order of entering: an application started after this one
-    // and still running keeps this one's (windows gone, page let go)
-    // until it ends, and is then released before it.
-    static void DestroyInstance(Cy_KestrelixPlugin* plugin);
+    // NPP_Destroy's work, before the object is deleted.
+    void Teardown();
     // NPPVpluginScriptableNPObject: the object, made on the first request,
     // with one more reference for the caller.
     NPObject* GetScriptableObject();
@@ -90,13 +81,6 @@ public:
     static LRESULT PluginWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    // Teardown's steps up to releasing the application.
-    void Teardown();
-    // Lets go of the page, for an instance kept after NPP_Destroy.
-    void LeavePage();
-    // The running applications of the process, in the order they started.
-    static std::vector<Cy_KestrelixPlugin*>& StartOrder();
-
     // Calls the page function named for event on the page's window
     // object; false when no name is set or the call failed. The result
     // (when given) is the browser's and must be released by the caller.
@@ -115,7 +99,6 @@ private:
     std::string m_elementId;
     WNDPROC m_replacedProc = nullptr;
     bool m_hooksHeld = false;
-    bool m_leftPage = false;
 };
 
 }  // namespace lumrt

@@ -45,8 +45,9 @@ NPError Destroy(NPP instance, NPSavedData**)
         return NPERR_INVALID_INSTANCE_ERROR;
     try {
         if (Cy_KestrelixPlugin* plugin = PluginOf(instance)) {
+            plugin->Teardown();
             instance->pdata = nullptr;
-            Cy_KestrelixPlugin::DestroyInstance(plugin);
+            delete plugin;
         }
         return NPERR_NO_ERROR;
     } catch (...) {

@@ -225,7 +225,7 @@ struct MethodRow {
 };
 
 const MethodRow kMethods[] = {
-    {"run", [](Cy_KestrelixPlugin& p, const NPVariant*, uint32_t, NPVariant*) { p.Start(); }},
+    {"run", [](Cy_KestrelixPlugin& p, const NPVariant*, uint32_t, NPVariant*) { p.Run(); }},
     {"quit",
      [](Cy_KestrelixPlugin& p, const NPVariant*, uint32_t, NPVariant*) {
          Cy_HostScriptScope scope;

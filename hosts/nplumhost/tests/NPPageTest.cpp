@@ -217,9 +217,8 @@ TEST_F(NPPage, RelativeBootstrapResolvesAgainstThePage)
 }
 
 // Two instances on one page: destroying either leaves the other
-// delivering its events. The engine's script contexts must end in the
-// reverse order of their starts, so the first application is kept until
-// the second ends when the page destroys the first element first.
+// delivering its events (the applications' script contexts are not left
+// entered between the page's calls, so they end in any order).
 TEST_F(NPPage, TwoInstancesOneDestroyed)
 {
     for (const char* first : {"p1", "p2"}) {
