@@ -341,9 +341,7 @@ namespace {
 // The sample application through the plug-in: it starts at the first
 // window, the element takes the main window's size, a click on the
 // button runs its handler, the application ends, and a later run is
-// refused (the runtime is released only at destruction). The sample
-// framework leaves the splash up; the page closes it as a framework does
-// once its application runs.
+// refused (the runtime is released only at destruction).
 struct EndToEnd {
     PageOutcome run;
     std::vector<std::string> requests;
@@ -361,7 +359,7 @@ EndToEnd RunEndToEnd(const fs::path& folder, const std::string& backend)
              {Element("p1", {{"key", "demo"}, {"bjson", "../boot/start.json"}, {"autostart", "true"}}, 10, 10, 400,
                       300)},
              R"P({"create": "p1"}, {"attach": "p1"}, {"until": "onLoad", "timeout": 60000},
-                {"call": "callscript", "args": ["lumetra.__initApplication()"]}, {"wait": 300},
+                {"wait": 300},
                 {"png": "loaded"}, {"inspect": "p1"}, {"click": [170, 150]}, {"until": "onExit", "timeout": 20000},
                 {"call": "run"}, {"destroy": "p1"})P"),
         backend);
@@ -446,7 +444,6 @@ TEST_F(NPPage, WithoutAutoSizeTheMainWindowFollowsTheElement)
                              {"autosize", "false"}},
                       10, 10, 400, 300)},
              R"P({"create": "p1"}, {"attach": "p1"}, {"until": "onLoad", "timeout": 60000},
-                {"call": "callscript", "args": ["lumetra.__initApplication()"]},
                 {"inspect": "p1"}, {"resize": "p1", "width": 300, "height": 150}, {"wait": 300},
                 {"inspect": "p1"}, {"png": "resized"}, {"destroy": "p1"})P"),
         "headless");
