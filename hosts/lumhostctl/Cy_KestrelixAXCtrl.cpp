@@ -55,6 +55,18 @@ bool RegisterWindowClass()
     return registered;
 }
 
+// The stand-in for the desktop as the parent of controls not yet in a
+// page: hidden, never shown, one per process.
+HWND ParkingWindow()
+{
+    static HWND parking = [] {
+        return RegisterWindowClass() ? CreateWindowExW(0, kWindowClass, u"", WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr,
+                                                       nullptr, nullptr, nullptr)
+                                     : nullptr;
+    }();
+    return IsWindow(parking) ? parking : nullptr;
+}
+
 // The hosts of this library found by their window.
 Cy_KestrelixAXCtrl* ListedControl(int32_t index)
 {
@@ -239,11 +251,11 @@ bool Cy_KestrelixAXCtrl::CreateControlWindow()
     if (!RegisterWindowClass())
         return false;
     // A child of the desktop with an empty rectangle until the page takes
-    // it in. The desktop is no window of the window layer: its children
-    // are the top-level windows, made with no parent, which become child
-    // windows when re-parented into the page.
-    m_window = CreateWindowExW(kExStyleLeft, kWindowClass, u"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                               nullptr, nullptr, nullptr, nullptr);
+    // it in. The desktop is no window of the window layer, so a hidden
+    // window of the library's own stands for it: the control's window is a
+    // child window from the start and only changes parent at activation.
+    m_window = CreateWindowExW(kExStyleLeft, kWindowClass, u"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
+                               0, 0, ParkingWindow(), nullptr, nullptr, nullptr);
     if (!m_window)
         return false;
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -290,10 +302,8 @@ HRESULT Cy_KestrelixAXCtrl::InPlaceActivate(LONG verb)
     if (FAILED(m_site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&inPlaceSite))) || !inPlaceSite)
         return E_NOINTERFACE;
     HWND parent = nullptr;
-    if (SUCCEEDED(inPlaceSite->GetWindow(&parent)) && parent && m_window) {
-        SetWindowLongW(m_window, GWL_STYLE, GetWindowLongW(m_window, GWL_STYLE) | LONG(WS_CHILD));
+    if (SUCCEEDED(inPlaceSite->GetWindow(&parent)) && parent && m_window)
         SetParent(m_window, parent);
-    }
     if (!m_inPlaceActive) {
         if (inPlaceSite->CanInPlaceActivate() != S_OK) {
             inPlaceSite->Release();

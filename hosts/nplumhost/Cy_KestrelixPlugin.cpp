@@ -57,6 +57,7 @@ Cy_KestrelixPlugin::~Cy_KestrelixPlugin()
     NPN_ReleaseObject(m_pageWindow);
     m_pageWindow = nullptr;
     if (m_scriptable) {
+        // A page that keeps the object reaches nothing from now on.
         static_cast<Cy_NPScriptObject*>(m_scriptable)->instance = nullptr;
         NPN_ReleaseObject(m_scriptable);
         m_scriptable = nullptr;

@@ -169,8 +169,11 @@ public:
     PageValue Call(const std::string& method, const std::vector<PageValue>& args) override
     {
         PageValue result;
-        const HRESULT hr = Invoke(method, DISPATCH_METHOD, args, &result);
-        Log("call " + method + LogArguments(args) + " -> " + Hex(hr) + " " + result.LogText());
+        VARTYPE type = VT_EMPTY;
+        const HRESULT hr = Invoke(method, DISPATCH_METHOD, args, &result, &type);
+        // The result's VARIANT type too: the page's value alone hides it.
+        Log("call " + method + LogArguments(args) + " -> " + Hex(hr) + " vt " + std::to_string(type) + " " +
+            result.LogText());
         return result;
     }
 
@@ -251,7 +254,8 @@ private:
         Log("Advise -> " + Hex(point_->Advise(sink_, &cookie_)));
     }
 
-    HRESULT Invoke(const std::string& member, WORD flags, const std::vector<PageValue>& args, PageValue* result)
+    HRESULT Invoke(const std::string& member, WORD flags, const std::vector<PageValue>& args, PageValue* result,
+                   VARTYPE* type = nullptr)
     {
         if (!dispatch_)
             return E_NOINTERFACE;
@@ -273,6 +277,8 @@ private:
         hr = dispatch_->Invoke(id, IID_NULL, 0, flags, &params, result ? &answer : nullptr, nullptr, &argError);
         if (result)
             *result = VariantToPageValue(answer);
+        if (type)
+            *type = answer.vt;
         VariantClear(&answer);
         for (VARIANT& value : values)
             VariantClear(&value);

@@ -524,6 +524,8 @@ void ActiveXSite::OnAttribute(const std::string& name, const PageValue& value)
     if (width == place.right - place.left && height == place.bottom - place.top)
         return;
     MoveWindow(window, place.left, place.top, width, height, TRUE);
+    // What the element no longer covers is the page's again.
+    InvalidateRect(GetParent(window), nullptr, TRUE);
     (void)page->SetStyle(element.id, name, PageValue::Int(value.intValue));
     IOleInPlaceObject* object = nullptr;
     if (control_ && SUCCEEDED(control_->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&object)))) {

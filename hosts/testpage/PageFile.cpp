@@ -104,7 +104,7 @@ StepDesc StepOf(const json& s, const PageDesc& page)
         throw Bad{"a step is not an object"};
     StepDesc out;
     static const char* const kVerbs[] = {"create", "attach", "call", "get", "set",     "until",
-                                         "wait",   "click",  "resize", "png", "destroy", "probe"};
+                                         "wait",   "click",  "resize", "png", "destroy", "probe", "inspect"};
     for (const char* verb : kVerbs)
         if (s.contains(verb)) {
             if (!out.verb.empty())
@@ -116,7 +116,7 @@ StepDesc StepOf(const json& s, const PageDesc& page)
     const json& main = s[out.verb];
     out.element = Text(s, "element");
     if (out.verb == "create" || out.verb == "attach" || out.verb == "destroy" || out.verb == "resize" ||
-        out.verb == "probe") {
+        out.verb == "probe" || out.verb == "inspect") {
         if (!main.is_string())
             throw Bad{"\"" + out.verb + "\" takes an element id"};
         out.element = main.get<std::string>();

@@ -18,12 +18,14 @@
 //                { "get": "key" }, { "set": "key", "value": "x" },
 //                { "until": "onLoad", "timeout": 20000, "count": 1 }, { "wait": 500 },
 //                { "click": [100, 100] }, { "resize": "p1", "width": 320, "height": 200 },
-//                { "png": "loaded" }, { "probe": "p1" }, { "destroy": "p1" } ] }
+//                { "png": "loaded" }, { "probe": "p1" }, { "inspect": "p1" }, { "destroy": "p1" } ] }
 //
 // Without "steps" the browser's own order runs: every element created,
 // then attached, the page shown for the run's seconds, every element
 // destroyed. A step without "element" addresses the first element. The
-// parameter lists keep the page's order and its letter case.
+// parameter lists keep the page's order and its letter case. "inspect"
+// logs the sizes of the element's window and of the first window inside
+// it ("inspect: p1 400x300, inside 320x200").
 #pragma once
 
 #include "PageValue.h"
@@ -50,7 +52,7 @@ struct FunctionDesc {
 };
 
 struct StepDesc {
-    std::string verb;  // create attach call get set until wait click resize png destroy probe
+    std::string verb;  // create attach call get set until wait click resize png destroy probe inspect
     std::string element;
     std::string name;  // method, property, function or picture name
     std::vector<PageValue> args;

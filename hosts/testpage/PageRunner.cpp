@@ -187,6 +187,17 @@ bool PageRunner::Step(const StepDesc& step)
     }
     if (step.verb == "png")
         return WritePicture(step.name);
+    if (step.verb == "inspect") {
+        const auto size = [](HWND window) {
+            RECT rect{};
+            if (!window || !GetClientRect(window, &rect))
+                return std::string("none");
+            return std::to_string(rect.right) + "x" + std::to_string(rect.bottom);
+        };
+        HWND window = ElementWindow(step.element);
+        LogLine("inspect: " + step.element + " " + size(window) + ", inside " + size(GetTopWindow(window)));
+        return true;
+    }
     if (step.verb == "resize") {
         const ElementDesc* element = Element(step.element);
         MoveWindow(ElementWindow(step.element), element->x, element->y, step.a, step.b, TRUE);

@@ -8,6 +8,7 @@
 #include "hosts/lumhostctl/Cy_AxIdentity.h"
 #include "hosts/lumhostctl/Cy_AxPlaceholder.h"
 #include "hosts/lumhostctl/Cy_KestrelixAXCtrl.h"
+#include "lumengine/window/Cy_Window.h"
 
 #include "ActiveXSite.h"
 #include "Page.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -88,6 +90,8 @@ class AxControl : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A control makes its library's folder the current directory.
+        directory = std::filesystem::current_path();
         control = Cy_KestrelixAXCtrl::Create();
         ASSERT_NE(control, nullptr);
         IConnectionPoint* point = nullptr;
@@ -100,6 +104,7 @@ protected:
         if (control)
             EXPECT_EQ(control->Release(), 0u);
         EXPECT_EQ(sink.count, 1u) << "the control let its sinks go";
+        std::filesystem::current_path(directory);
     }
 
     HRESULT Call(DISPID id, WORD flags, std::vector<VARIANT> args, VARIANT* result, bool named = false)
@@ -157,6 +162,7 @@ protected:
         return text;
     }
 
+    std::filesystem::path directory;
     Cy_KestrelixAXCtrl* control = nullptr;
     RecordingSink sink;
     DWORD cookie = 0;
@@ -567,6 +573,50 @@ TEST_F(AxControlOnPage, KeysTheBrowserKeepsAndGives)
     message.message = WM_CHAR;
     EXPECT_EQ(control->TranslateAccelerator(&message), S_FALSE);
     EXPECT_EQ(site->TranslateCalls(), 2);
+}
+
+// With the engine's main window in the control, the keys the application
+// acts on stay with it (the site is not asked); Return is still the
+// browser's.
+TEST_F(AxControlOnPage, EngineWindowKeepsItsKeys)
+{
+    ASSERT_EQ(control->SetClientSite(site), S_OK);
+    ASSERT_EQ(Activate(), S_OK);
+    HWND window = nullptr;
+    ASSERT_EQ(control->GetWindow(&window), S_OK);
+    Cy_Window* engine = new Cy_Window;
+    engine->AddRef();
+    ASSERT_EQ(engine->Create(WS_CHILD | WS_VISIBLE, 0, 0, 320, 200, window, 0), 1);
+    ASSERT_EQ(control->GetEngineWindow(), engine->hwnd);
+    MSG message {};
+    message.message = WM_KEYDOWN;
+    for (WPARAM key : {WPARAM(VK_TAB), WPARAM(VK_PRIOR), WPARAM(VK_DOWN), WPARAM(0x25)}) {
+        message.wParam = key;
+        EXPECT_EQ(control->TranslateAccelerator(&message), S_OK) << key;
+    }
+    EXPECT_EQ(site->TranslateCalls(), 0);
+    message.wParam = VK_RETURN;
+    EXPECT_EQ(control->TranslateAccelerator(&message), S_FALSE);
+    // Without Control, 'C' is the browser's to offer its site.
+    message.wParam = 'C';
+    EXPECT_EQ(control->TranslateAccelerator(&message), S_FALSE);
+    EXPECT_EQ(site->TranslateCalls(), 1);
+    // The placeholder is not drawn over the application.
+    const int width = 40, height = 20;
+    BITMAPINFO info {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT bounds {0, 0, width, height};
+    EXPECT_EQ(control->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, dc, &bounds, nullptr, nullptr, 0), S_OK);
+    EXPECT_EQ(static_cast<const uint32_t*>(bits)[0], 0u) << "nothing painted";
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    engine->Destroy();
+    engine->Release();
 }
 
 }  // namespace

@@ -111,6 +111,17 @@ TEST_F(NPPage, AutoStartAtTheFirstWindow)
         {"autostart", "1", true},
         {"AutoStart", "true", false},
     };
+    // No window, no start.
+    {
+        auto server = Serve("nowindow");
+        const PageOutcome run = RunPage(
+            folder_,
+            Page(server->Origin() + "/app/index.html",
+                 {Element("p1", {{"key", "demo"}, {"bjson", server->BootstrapUrl()}, {"autostart", "true"}})},
+                 R"P({"create": "p1"}, {"wait": 1500}, {"destroy": "p1"})P"),
+            "headless");
+        EXPECT_TRUE(server->Requests().empty()) << run.Text();
+    }
     int row = 0;
     for (const auto& r : rows) {
         auto server = Serve(std::to_string(row++));
@@ -142,7 +153,7 @@ TEST_F(NPPage, ScriptCallsOnTheRunningApplication)
         {"call": "setvariablevalue", "args": ["i", "8"]}, {"call": "getvariablevalue", "args": ["i"]},
         {"call": "getvariablevalue"}, {"call": "callscript", "args": [""]},
         {"call": "run"}, {"get": "key"}, {"get": "jadl"}, {"get": "autostart"}, {"get": "commthreadcount"},
-        {"destroy": "p1"})P";
+        {"call": "stop"}, {"call": "quit"}, {"destroy": "p1"})P";
     // No key: the default one.
     const PageOutcome run = RunPage(
         folder_,
@@ -168,6 +179,10 @@ TEST_F(NPPage, ScriptCallsOnTheRunningApplication)
         "road: npapi p1 get jadl -> true, \"\"",
         "road: npapi p1 get autostart -> true, false",
         "road: npapi p1 get commthreadcount -> true, 5",
+        "road: npapi p1 stop() -> true, void",
+        "page: onBeforeExit() -> void",
+        "page: onExit() -> void",
+        "road: npapi p1 quit() -> true, void",
     };
     for (const char* line : expected)
         EXPECT_TRUE(run.Has(line)) << line << "\n" << run.Text();
@@ -180,6 +195,8 @@ TEST_F(NPPage, ScriptCallsOnTheRunningApplication)
             if (line.rfind("page: onError(", 0) == 0 && line.find(message) != std::string::npos)
                 codes.push_back(line.substr(15, line.find('"', 15) - 15));
     EXPECT_EQ(codes, (std::vector<std::string>{"11", "11", "12", "4"})) << run.Text();
+    EXPECT_TRUE(Requested(*server, "/report/stop")) << run.Text();
+    EXPECT_TRUE(Requested(*server, "/report/exit")) << run.Text();
 }
 
 // A bootstrap given relative to the page resolves against its address.
@@ -199,31 +216,36 @@ TEST_F(NPPage, RelativeBootstrapResolvesAgainstThePage)
     EXPECT_TRUE(Requested(*server, "/app/app.jadl")) << run.Text();
 }
 
-// Two instances on one page: destroying one leaves the other delivering
-// its events. The engine keeps each application's script context entered
-// from its start to its end, so the applications of one thread end in the
-// reverse order of their starts: the later one goes first here.
+// Two instances on one page: destroying either leaves the other
+// delivering its events (the applications' script contexts are not left
+// entered between the page's calls, so they end in any order).
 TEST_F(NPPage, TwoInstancesOneDestroyed)
 {
-    auto server = Serve("two");
-    const std::string boot = server->BootstrapUrl();
-    const PageOutcome run = RunPage(
-        folder_,
-        Page(server->Origin() + "/app/index.html",
-             {Element("p1", {{"key", "one"}, {"bjson", boot}, {"autostart", "true"}}, 0, 0, 300, 220),
-              Element("p2", {{"key", "two"}, {"bjson", boot}, {"autostart", "true"}}, 320, 0, 300, 220)},
-             R"P({"create": "p1"}, {"create": "p2"}, {"attach": "p1"}, {"until": "onComm", "timeout": 60000},
-                {"attach": "p2"}, {"until": "onComm", "count": 2, "timeout": 60000}, {"destroy": "p2"},
-                {"call": "callscript", "element": "p1",
-                 "args": ["application.fire('onusernotify', {notifyid: 5, message: 'still here'})"]},
-                {"destroy": "p1"})P"),
-        "headless");
-    const int destroyed = run.IndexOf("road: npapi p2 NPP_Destroy -> 0");
-    const int notified = run.IndexOf("page: onNotify(5, \"still here\")");
-    EXPECT_GE(destroyed, 0) << run.Text();
-    EXPECT_GT(notified, destroyed) << run.Text();
-    EXPECT_TRUE(run.Has("road: npapi p1 NPP_Destroy -> 0")) << run.Text();
-    EXPECT_EQ(run.status, 0) << run.Text();
+    for (const char* first : {"p1", "p2"}) {
+        const std::string other = first == std::string("p1") ? "p2" : "p1";
+        auto server = Serve(std::string("two-") + first);
+        const std::string boot = server->BootstrapUrl();
+        const PageOutcome run = RunPage(
+            folder_,
+            Page(server->Origin() + "/app/index.html",
+                 {Element("p1", {{"key", "one"}, {"bjson", boot}, {"autostart", "true"}}, 0, 0, 300, 220),
+                  Element("p2", {{"key", "two"}, {"bjson", boot}, {"autostart", "true"}}, 320, 0, 300, 220)},
+                 std::string(R"P({"create": "p1"}, {"create": "p2"}, {"attach": "p1"},
+                    {"until": "onComm", "timeout": 60000}, {"attach": "p2"},
+                    {"until": "onComm", "count": 2, "timeout": 60000}, {"destroy": ")P") +
+                     first + R"P("}, {"call": "callscript", "element": ")P" + other +
+                     R"P(", "args": ["application.fire('onusernotify', {notifyid: 5, message: 'still here'})"]},
+                    {"inspect": ")P" + first + R"P("}, {"destroy": ")P" + other + R"P("})P"),
+            "headless");
+        const int destroyed = run.IndexOf("road: npapi " + std::string(first) + " NPP_Destroy -> 0");
+        const int notified = run.IndexOf("page: onNotify(5, \"still here\")");
+        EXPECT_GE(destroyed, 0) << first << "\n" << run.Text();
+        EXPECT_GT(notified, destroyed) << first << "\n" << run.Text();
+        // The destroyed element's application windows are gone.
+        EXPECT_TRUE(run.Has("inspect: " + std::string(first) + " 320x200, inside none")) << run.Text();
+        EXPECT_TRUE(run.Has("road: npapi " + other + " NPP_Destroy -> 0")) << run.Text();
+        EXPECT_TRUE(run.Has("result: ok")) << run.Text();
+    }
 }
 
 // What a careless browser does to the loaded library, and the codes it
@@ -319,9 +341,7 @@ namespace {
 // The sample application through the plug-in: it starts at the first
 // window, the element takes the main window's size, a click on the
 // button runs its handler, the application ends, and a later run is
-// refused (the runtime is released only at destruction). The sample
-// framework leaves the splash up; the page closes it as a framework does
-// once its application runs.
+// refused (the runtime is released only at destruction).
 struct EndToEnd {
     PageOutcome run;
     std::vector<std::string> requests;
@@ -339,8 +359,8 @@ EndToEnd RunEndToEnd(const fs::path& folder, const std::string& backend)
              {Element("p1", {{"key", "demo"}, {"bjson", "../boot/start.json"}, {"autostart", "true"}}, 10, 10, 400,
                       300)},
              R"P({"create": "p1"}, {"attach": "p1"}, {"until": "onLoad", "timeout": 60000},
-                {"call": "callscript", "args": ["lumetra.__initApplication()"]}, {"wait": 300},
-                {"png": "loaded"}, {"click": [170, 150]}, {"until": "onExit", "timeout": 20000},
+                {"wait": 300},
+                {"png": "loaded"}, {"inspect": "p1"}, {"click": [170, 150]}, {"until": "onExit", "timeout": 20000},
                 {"call": "run"}, {"destroy": "p1"})P"),
         backend);
     result.requests = server.Requests();
@@ -360,6 +380,7 @@ void ExpectEndToEnd(const EndToEnd& e2e)
         "page: onLoad(\"",
         "layout: p1 320x200",
         "road: npapi p1 NPP_SetWindow(320x200) -> 0",
+        "inspect: p1 320x200, inside 320x200",
         "input: click 170 150",
         "page: onNotify(1, \"clicked\")",
         "page: onBeforeExit()",
@@ -410,6 +431,37 @@ bool SamePixels(const fs::path& a, const fs::path& b, std::string* why)
 }
 
 }  // namespace
+
+// Without auto size the page keeps the element's size and the
+// application's main window follows the element when the page resizes it.
+TEST_F(NPPage, WithoutAutoSizeTheMainWindowFollowsTheElement)
+{
+    auto server = Serve("fixed");
+    const PageOutcome run = RunPage(
+        folder_,
+        Page(server->Origin() + "/app/index.html",
+             {Element("p1", {{"key", "demo"}, {"bjson", server->BootstrapUrl()}, {"autostart", "true"},
+                             {"autosize", "false"}},
+                      10, 10, 400, 300)},
+             R"P({"create": "p1"}, {"attach": "p1"}, {"until": "onLoad", "timeout": 60000},
+                {"inspect": "p1"}, {"resize": "p1", "width": 300, "height": 150}, {"wait": 300},
+                {"inspect": "p1"}, {"png": "resized"}, {"destroy": "p1"})P"),
+        "headless");
+    EXPECT_EQ(run.IndexOf("style: "), -1) << run.Text();
+    EXPECT_TRUE(run.Has("road: npapi p1 NPP_SetWindow(300x150) -> 0")) << run.Text();
+    EXPECT_TRUE(run.Has("inspect: p1 400x300, inside 400x300")) << run.Text();  // the element's size
+    EXPECT_TRUE(run.Has("inspect: p1 300x150, inside 300x150")) << run.Text();
+    lumrt::nptest::Picture picture;
+    ASSERT_TRUE(lumrt::nptest::ReadPng(folder_ / "resized-headless.png", picture)) << run.Text();
+    // The button (page rows 130 to 170) is cut where the element ends.
+    const auto blue = [&](int x, int y) {
+        const uint8_t* p = &picture.bgra[(static_cast<size_t>(y) * picture.width + x) * 4];
+        return p[0] > 150 && p[2] < 100;
+    };
+    EXPECT_TRUE(blue(150, 150));
+    EXPECT_TRUE(blue(150, 158));
+    EXPECT_FALSE(blue(150, 162));
+}
 
 TEST_F(NPPage, EndToEndHeadless)
 {

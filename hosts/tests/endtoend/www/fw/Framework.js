@@ -121,6 +121,8 @@ var application = {
         });
         forms[name](w, width, height);
         lumetra.__refreshDirtyRect(w);
+        // The main form is up: the engine's splash goes.
+        lumetra.__initApplication();
         this.report('shown', name);
         this.fire('onload', {url: this.url});
     },
