@@ -15,6 +15,7 @@
 
 #include "platform/debug/DebugOutput.h"
 #include "platform/image/PngWrite.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinDib.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -601,6 +602,22 @@ TEST_F(AxControlOnPage, EngineWindowKeepsItsKeys)
     message.wParam = 'C';
     EXPECT_EQ(control->TranslateAccelerator(&message), S_FALSE);
     EXPECT_EQ(site->TranslateCalls(), 1);
+    // With Control held, the editing keys stay with the application.
+    SetFocus(engine->hwnd);
+    ASSERT_TRUE(plat::headless::KeyDown(VK_CONTROL));
+    for (MSG pending {}; PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE);)
+        DispatchMessageW(&pending);
+    ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+    for (WPARAM key : {'A', 'C', 'V', 'X', 'Z'}) {
+        message.wParam = key;
+        EXPECT_EQ(control->TranslateAccelerator(&message), S_OK) << char(key);
+    }
+    message.wParam = 'B';
+    EXPECT_EQ(control->TranslateAccelerator(&message), S_FALSE);
+    EXPECT_EQ(site->TranslateCalls(), 2) << "only Ctrl+B reached the site";
+    ASSERT_TRUE(plat::headless::KeyUp(VK_CONTROL));
+    for (MSG pending {}; PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE);)
+        DispatchMessageW(&pending);
     // The placeholder is not drawn over the application.
     const int width = 40, height = 20;
     BITMAPINFO info {};
