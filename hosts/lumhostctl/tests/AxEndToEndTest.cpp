@@ -173,6 +173,9 @@ TEST_F(AxEndToEnd, ThePageRunsTheApplicationThroughTheControl)
         "png: " + Picture("placeholder"),
         "page: document.cookie -> \"who=page; n = 2\"",
         "road: activex a1 call run() -> 0x00000000 vt 0 void",
+        // The definition's transfer ends (the bridge is registered after
+        // the load call, so its start is not seen).
+        "event: a1 communication(false)",
         // The element follows the main window's size before the load event.
         "attribute: a1 width=320",
         "attribute: a1 height=200",
