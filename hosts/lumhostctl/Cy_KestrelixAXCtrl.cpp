@@ -43,28 +43,44 @@ LRESULT ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The window class and the desktop's stand-in live while controls do:
+// both point into this library, which a browser may unload once
+// DllCanUnloadNow says so.
+bool g_classRegistered = false;
+HWND g_parking = nullptr;
+
 bool RegisterWindowClass()
 {
-    static const bool registered = [] {
+    if (!g_classRegistered) {
         WNDCLASSEXW wc {};
         wc.cbSize = sizeof wc;
         wc.lpfnWndProc = &ControlWindowProc;
         wc.lpszClassName = kWindowClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
-    return registered;
+        g_classRegistered = RegisterClassExW(&wc) != 0;
+    }
+    return g_classRegistered;
 }
 
 // The stand-in for the desktop as the parent of controls not yet in a
 // page: hidden, never shown, one per process.
 HWND ParkingWindow()
 {
-    static HWND parking = [] {
-        return RegisterWindowClass() ? CreateWindowExW(0, kWindowClass, u"", WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr,
-                                                       nullptr, nullptr, nullptr)
-                                     : nullptr;
-    }();
-    return IsWindow(parking) ? parking : nullptr;
+    if ((!g_parking || !IsWindow(g_parking)) && RegisterWindowClass())
+        g_parking = CreateWindowExW(0, kWindowClass, u"", WS_CLIPCHILDREN, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                    nullptr);
+    return g_parking;
+}
+
+// After the last control: nothing of the library's is left in the window
+// layer.
+void ReleaseWindowClass()
+{
+    if (g_parking && IsWindow(g_parking))
+        DestroyWindow(g_parking);
+    g_parking = nullptr;
+    if (g_classRegistered)
+        UnregisterClassW(kWindowClass, nullptr);
+    g_classRegistered = false;
 }
 
 // The hosts of this library found by their window.
@@ -141,7 +157,8 @@ Cy_KestrelixAXCtrl::~Cy_KestrelixAXCtrl()
     if (m_site)
         m_site->Release();
     RemoveHooks();
-    --s_objects;
+    if (--s_objects == 0)
+        ReleaseWindowClass();
 }
 
 // ---- IUnknown --------------------------------------------------------------

@@ -7,6 +7,9 @@
 #include "Cy_AxIdentity.h"
 #include "Cy_AxTypeLib.h"
 
+#include <string>
+#include <vector>
+
 namespace lumrt {
 
 namespace {
@@ -236,14 +239,129 @@ HRESULT Cy_KestrelixAXCtrl::IsDirty()
     return S_FALSE;
 }
 
-HRESULT Cy_KestrelixAXCtrl::Load(IStream*)
+// The stream form of the property map: for each property in the bag's
+// order its VARIANT type (16 bits) and value, little-endian: VT_I4 32 bits,
+// VT_BOOL 16 bits, VT_BSTR a 32-bit byte count and the UTF-16 units (an
+// empty text is a count of 0). A stream is read whole before anything is
+// set, so a short or malformed one changes nothing.
+namespace {
+
+constexpr uint32_t kMaxStreamText = 1u << 20;
+
+bool WriteBytes(IStream* stream, const void* bytes, ULONG count)
 {
-    return E_NOTIMPL;
+    ULONG written = 0;
+    return SUCCEEDED(stream->Write(bytes, count, &written)) && written == count;
 }
 
-HRESULT Cy_KestrelixAXCtrl::Save(IStream*, BOOL)
+bool ReadBytes(IStream* stream, void* bytes, ULONG count)
 {
-    return E_NOTIMPL;
+    ULONG read = 0;
+    return count == 0 || (SUCCEEDED(stream->Read(bytes, count, &read)) && read == count);
+}
+
+VARTYPE StreamType(DISPID id)
+{
+    switch (id) {
+    case 0:
+    case -1:
+    case kAxCommThreadCount:
+    case kAxCommThreadWaitTime:
+        return VT_I4;
+    case kAxAutoSize:
+    case kAxAutoStart:
+    case kAxHandledFlag:
+        return VT_BOOL;
+    default:
+        return VT_BSTR;
+    }
+}
+
+}  // namespace
+
+HRESULT Cy_KestrelixAXCtrl::Load(IStream* stream)
+{
+    if (!stream)
+        return E_POINTER;
+    std::vector<VARIANT> values;
+    const auto clear = [&values] {
+        for (VARIANT& value : values)
+            VariantClear(&value);
+    };
+    for (const BagRow& row : kBagRows) {
+        VARTYPE type = VT_EMPTY;
+        if (!ReadBytes(stream, &type, sizeof type) || type != StreamType(row.id)) {
+            clear();
+            return E_FAIL;
+        }
+        VARIANT value;
+        VariantInit(&value);
+        bool read = false;
+        if (type == VT_I4) {
+            read = ReadBytes(stream, &value.lVal, sizeof value.lVal);
+        } else if (type == VT_BOOL) {
+            read = ReadBytes(stream, &value.boolVal, sizeof value.boolVal);
+        } else {
+            uint32_t bytes = 0;
+            if (ReadBytes(stream, &bytes, sizeof bytes) && bytes % 2 == 0 && bytes <= kMaxStreamText) {
+                std::u16string text(bytes / 2, u'\0');
+                if (ReadBytes(stream, text.data(), bytes)) {
+                    value.bstrVal = SysAllocStringLen(text.data(), UINT(text.size()));
+                    read = value.bstrVal != nullptr || text.empty();
+                }
+            }
+        }
+        value.vt = type;
+        values.push_back(value);
+        if (!read) {
+            clear();
+            return E_FAIL;
+        }
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const BagRow& row = kBagRows[i];
+        if (row.id <= 0) {
+            (row.id == 0 ? m_extent.cx : m_extent.cy) = values[i].lVal;
+            continue;
+        }
+        DISPID put = DISPID_PROPERTYPUT;
+        DISPPARAMS params {&values[i], &put, 1, 1};
+        (void)CyAxInvoke(this, row.id, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr);
+    }
+    clear();
+    return S_OK;
+}
+
+HRESULT Cy_KestrelixAXCtrl::Save(IStream* stream, BOOL)
+{
+    if (!stream)
+        return E_POINTER;
+    for (const BagRow& row : kBagRows) {
+        VARIANT value;
+        VariantInit(&value);
+        if (row.id <= 0) {
+            value.vt = VT_I4;
+            value.lVal = row.id == 0 ? m_extent.cx : m_extent.cy;
+        } else {
+            DISPPARAMS none {nullptr, nullptr, 0, 0};
+            if (FAILED(CyAxInvoke(this, row.id, DISPATCH_PROPERTYGET, &none, &value, nullptr)))
+                return E_FAIL;
+        }
+        const VARTYPE type = value.vt;
+        bool written = WriteBytes(stream, &type, sizeof type);
+        if (type == VT_I4) {
+            written = written && WriteBytes(stream, &value.lVal, sizeof value.lVal);
+        } else if (type == VT_BOOL) {
+            written = written && WriteBytes(stream, &value.boolVal, sizeof value.boolVal);
+        } else {
+            const uint32_t bytes = SysStringByteLen(value.bstrVal);
+            written = written && WriteBytes(stream, &bytes, sizeof bytes) && WriteBytes(stream, value.bstrVal, bytes);
+        }
+        VariantClear(&value);
+        if (!written)
+            return STG_E_MEDIUMFULL;
+    }
+    return S_OK;
 }
 
 HRESULT Cy_KestrelixAXCtrl::InitNew()

@@ -15,6 +15,7 @@
 
 #include "platform/debug/DebugOutput.h"
 #include "platform/image/PngWrite.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinDib.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -601,6 +602,22 @@ TEST_F(AxControlOnPage, EngineWindowKeepsItsKeys)
     message.wParam = 'C';
     EXPECT_EQ(control->TranslateAccelerator(&message), S_FALSE);
     EXPECT_EQ(site->TranslateCalls(), 1);
+    // With Control held, the editing keys stay with the application.
+    SetFocus(engine->hwnd);
+    ASSERT_TRUE(plat::headless::KeyDown(VK_CONTROL));
+    for (MSG pending {}; PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE);)
+        DispatchMessageW(&pending);
+    ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+    for (WPARAM key : {'A', 'C', 'V', 'X', 'Z'}) {
+        message.wParam = key;
+        EXPECT_EQ(control->TranslateAccelerator(&message), S_OK) << char(key);
+    }
+    message.wParam = 'B';
+    EXPECT_EQ(control->TranslateAccelerator(&message), S_FALSE);
+    EXPECT_EQ(site->TranslateCalls(), 2) << "only Ctrl+B reached the site";
+    ASSERT_TRUE(plat::headless::KeyUp(VK_CONTROL));
+    for (MSG pending {}; PeekMessageW(&pending, nullptr, 0, 0, PM_REMOVE);)
+        DispatchMessageW(&pending);
     // The placeholder is not drawn over the application.
     const int width = 40, height = 20;
     BITMAPINFO info {};
@@ -617,6 +634,58 @@ TEST_F(AxControlOnPage, EngineWindowKeepsItsKeys)
     DeleteObject(bitmap);
     engine->Destroy();
     engine->Release();
+}
+
+// The property map through a stream: what one control saved another
+// loads; a stream cut short or naming an impossible text changes nothing.
+TEST_F(AxControl, StreamPersistenceRoundTripsAndRefusesBadStreams)
+{
+    ASSERT_EQ(Put(kAxKey, Text("saved")), S_OK);
+    ASSERT_EQ(Put(kAxAutoSize, Flag(VARIANT_FALSE)), S_OK);
+    ASSERT_EQ(Put(kAxCommThreadCount, Number(9)), S_OK);
+    ASSERT_EQ(Put(kAxBJson, Text("http://h/b.json")), S_OK);
+    IStream* stream = nullptr;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+    ASSERT_EQ(control->Save(stream, TRUE), S_OK);
+    STATSTG stat {};
+    ASSERT_EQ(stream->Stat(&stat, 1), S_OK);
+    const ULONG size = ULONG(stat.cbSize.QuadPart);
+    std::vector<uint8_t> bytes(size);
+    LARGE_INTEGER start {};
+    ULONG read = 0;
+    ASSERT_EQ(stream->Seek(start, 0, nullptr), S_OK);
+    ASSERT_EQ(stream->Read(bytes.data(), size, &read), S_OK);
+    stream->Release();
+
+    auto load = [](Cy_KestrelixAXCtrl* target, const std::vector<uint8_t>& data) {
+        IStream* in = nullptr;
+        EXPECT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &in), S_OK);
+        ULONG written = 0;
+        in->Write(data.data(), ULONG(data.size()), &written);
+        LARGE_INTEGER zero {};
+        in->Seek(zero, 0, nullptr);
+        const HRESULT hr = target->Load(in);
+        in->Release();
+        return hr;
+    };
+    Cy_KestrelixAXCtrl* copy = Cy_KestrelixAXCtrl::Create();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(load(copy, std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)), E_FAIL);
+    std::vector<uint8_t> huge = bytes;
+    // The key's byte count (after _cx, _cy: 2 + 4 twice, then the type).
+    huge[14] = 0xFF;
+    huge[15] = 0xFF;
+    huge[16] = 0xFF;
+    huge[17] = 0x7F;
+    EXPECT_EQ(load(copy, huge), E_FAIL);
+    EXPECT_EQ(copy->m_key.ToUtf8String(), "demo") << "a refused stream sets nothing";
+    EXPECT_EQ(load(copy, bytes), S_OK);
+    EXPECT_EQ(copy->m_key.ToUtf8String(), "saved");
+    EXPECT_EQ(copy->m_autoSize, 0);
+    EXPECT_EQ(copy->m_commThreadCount, 9);
+    EXPECT_EQ(copy->m_givenBootstrap.ToUtf8String(), "http://h/b.json");
+    EXPECT_EQ(copy->m_extent.cx, 5080);
+    copy->Release();
 }
 
 }  // namespace

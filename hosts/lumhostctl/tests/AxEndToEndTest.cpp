@@ -173,6 +173,9 @@ TEST_F(AxEndToEnd, ThePageRunsTheApplicationThroughTheControl)
         "png: " + Picture("placeholder"),
         "page: document.cookie -> \"who=page; n = 2\"",
         "road: activex a1 call run() -> 0x00000000 vt 0 void",
+        // The definition's transfer ends (the bridge is registered after
+        // the load call, so its start is not seen).
+        "event: a1 communication(false)",
         // The element follows the main window's size before the load event.
         "attribute: a1 width=320",
         "attribute: a1 height=200",
@@ -283,6 +286,29 @@ TEST_F(AxEndToEnd, AFailedStartReleasesTheRuntimeAtOnce)
     const std::vector<std::string> requests = server->Requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "/boot/missing.json"), 2)
         << ::testing::PrintToString(requests);
+}
+
+// autosize false: the element keeps the page's size through the load and
+// a new layout of the element (which moves the application's main window
+// to fill it instead).
+TEST_F(AxEndToEnd, WithoutAutoSizeTheApplicationFollowsTheElement)
+{
+    const std::string page = R"page({ "url": ")page" + server->Origin() + R"page(/app/index.html",
+  "width": 640, "height": 480,
+  "elements": [ { "id": "a1", "kind": "activex", "width": 480, "height": 360,
+                  "clsid": "{6DB5422D-536F-4B80-B32C-16BEA0971512}", "library": "lumhostctl",
+                  "params": [["bjson", "../boot/start.json"], ["autosize", "false"]] } ],
+  "functions": { "load": {} },
+  "steps": [ { "create": "a1" }, { "attach": "a1" }, { "call": "run" }, { "until": "load", "timeout": 60000 },
+             { "resize": "a1", "width": 400, "height": 300 }, { "wait": 500 },
+             { "get": "autosize" }, { "destroy": "a1" } ] })page";
+    std::string out, err;
+    EXPECT_EQ(RunPage(page, out, err), 0) << out << err;
+    EXPECT_EQ(out.find("attribute: a1 "), std::string::npos) << "the element was not sized\n" << out;
+    EXPECT_EQ(MissingInOrder(out, {"road: activex a1 SetObjectRects 400x300 -> 0x00000000",
+                                   "road: activex a1 get autosize -> 0x00000000 false", "result: ok"}),
+              "")
+        << out;
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 // it would load it.
 #include "hosts/lumhostctl/Cy_AxIdentity.h"
 #include "platform/com/ComBase.h"
+#include "platform/com/OleSite.h"
 #include "platform/error/LastError.h"
 #include "platform/registry/Registry.h"
 #include "platform/tests/support/TempRegistryStore.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,29 @@ std::map<std::string, std::string> Snapshot(const std::string& root)
     }
     return files;
 }
+
+// A client site with nothing behind it: enough for the control to make
+// its window.
+class BareSite final : public IOleClientSite {
+public:
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        *object = iid == IID_IUnknown || iid == IID_IOleClientSite ? this : nullptr;
+        return *object ? S_OK : E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return 2; }
+    ULONG Release() override { return 1; }
+    HRESULT SaveObject() override { return E_NOTIMPL; }
+    HRESULT GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    HRESULT GetContainer(IOleContainer** container) override
+    {
+        *container = nullptr;
+        return E_NOINTERFACE;
+    }
+    HRESULT ShowObject() override { return S_OK; }
+    HRESULT OnShowWindow(BOOL) override { return S_OK; }
+    HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
+};
 
 class AxRegistration : public ::testing::Test {
 protected:
@@ -221,10 +246,18 @@ TEST_F(AxRegistration, ClassObjectAndUnloadCheck)
     IUnknown* outer = factory;
     IUnknown* control = nullptr;
     EXPECT_EQ(factory->CreateInstance(outer, IID_IUnknown, reinterpret_cast<void**>(&control)), CLASS_E_NOAGGREGATION);
-    ASSERT_EQ(factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(&control)), S_OK);
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_IOleObject, reinterpret_cast<void**>(&control)), S_OK);
     EXPECT_EQ(library.canUnloadNow(), S_FALSE);
+    BareSite site;
+    ASSERT_EQ(static_cast<IOleObject*>(control)->SetClientSite(&site), S_OK);
+    WNDCLASSEXW wc {};
+    wc.cbSize = sizeof wc;
+    EXPECT_TRUE(GetClassInfoExW(nullptr, u"LumetraAXCtrl14Window", &wc));
+    static_cast<IOleObject*>(control)->SetClientSite(nullptr);
     control->Release();
     EXPECT_EQ(library.canUnloadNow(), S_OK);
+    // Nothing of the library's stays in the window layer once it may go.
+    EXPECT_FALSE(GetClassInfoExW(nullptr, u"LumetraAXCtrl14Window", &wc));
     factory->LockServer(TRUE);
     EXPECT_EQ(library.canUnloadNow(), S_FALSE);
     factory->LockServer(FALSE);
