@@ -5,11 +5,15 @@
 //
 // Our own layout for 64-bit builds: every pointer and every pointer-sized
 // value (event parameters, window handles) is pointer-sized; a table's
-// size field holds the size of our struct, never a 32-bit figure.
+// size field holds the size of our struct, never a 32-bit figure. A side
+// that reads the other's table checks its size field against the end of
+// the last entry it uses (the kNP*Through* offsets below, fixed for this
+// layout) and never reads past the size given.
 #pragma once
 
 #include "platform/npapi/NPRuntime.h"
 
+#include <cstddef>
 #include <cstdint>
 
 using NPError = int16_t;
@@ -222,6 +226,20 @@ struct NPPluginFuncs {
     NPError (*clearsitedata)(const char* site, uint64_t flags, uint64_t maxAge);
     char** (*getsiteswithdata)();
 };
+
+// The ends of the entries plug-ins use in the two tables, as byte offsets
+// in this layout: a browser table shorter than the end of setexception, or
+// a plug-in table shorter than the end of setvalue, is refused.
+inline constexpr size_t kNPPluginFuncsThroughSetValue = 120;
+inline constexpr size_t kNPNetscapeFuncsThroughSetException = 328;
+static_assert(offsetof(NPPluginFuncs, setvalue) + sizeof(void*) == kNPPluginFuncsThroughSetValue);
+static_assert(offsetof(NPNetscapeFuncs, setexception) + sizeof(void*) == kNPNetscapeFuncsThroughSetException);
+static_assert(sizeof(NPNetscapeFuncs) <= UINT16_MAX && sizeof(NPPluginFuncs) <= UINT16_MAX,
+              "the size fields are 16 bits");
+
+// The plug-in table version a plug-in reports, and the major part (high
+// byte) of the browser's version it accepts.
+inline constexpr uint16_t NP_VERSION_MAJOR = 0;
 
 // What a plug-in module exports.
 using NP_GetEntryPointsFunc = NPError (*)(NPPluginFuncs* pluginFuncs);

@@ -53,7 +53,48 @@ struct NPClass {
     bool (*construct)(NPObject* npobj, const NPVariant* args, uint32_t argCount, NPVariant* result);
 };
 
+// A class of structure version 1 ends at removeProperty: a browser calls
+// enumerate and construct only from version 2 and 3 on.
+inline constexpr uint32_t NP_CLASS_STRUCT_VERSION_BASIC = 1;
+
 struct NPObject {
     NPClass* _class;
     uint32_t referenceCount;
 };
+
+// Filling a variant.
+inline void VOID_TO_NPVARIANT(NPVariant& v)
+{
+    v.type = NPVariantType_Void;
+    v.value.objectValue = nullptr;
+}
+inline void NULL_TO_NPVARIANT(NPVariant& v)
+{
+    v.type = NPVariantType_Null;
+    v.value.objectValue = nullptr;
+}
+inline void BOOLEAN_TO_NPVARIANT(bool b, NPVariant& v)
+{
+    v.type = NPVariantType_Bool;
+    v.value.boolValue = b;
+}
+inline void INT32_TO_NPVARIANT(int32_t i, NPVariant& v)
+{
+    v.type = NPVariantType_Int32;
+    v.value.intValue = i;
+}
+inline void DOUBLE_TO_NPVARIANT(double d, NPVariant& v)
+{
+    v.type = NPVariantType_Double;
+    v.value.doubleValue = d;
+}
+inline void STRINGN_TO_NPVARIANT(const NPUTF8* chars, uint32_t length, NPVariant& v)
+{
+    v.type = NPVariantType_String;
+    v.value.stringValue = NPString{chars, length};
+}
+inline void OBJECT_TO_NPVARIANT(NPObject* o, NPVariant& v)
+{
+    v.type = NPVariantType_Object;
+    v.value.objectValue = o;
+}

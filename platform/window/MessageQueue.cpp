@@ -10,6 +10,7 @@
 // 5. WM_PAINT for a visible window whose update region is not empty;
 // 6. WM_TIMER (and WM_MOUSEHOVER) for timers that have fallen due, one per
 //    timer however many periods have passed.
+#include "window/WindowHook_p.h"
 #include "window/WindowState_p.h"
 
 #include "platform/error/LastError.h"
@@ -64,6 +65,7 @@ void Serve(const std::shared_ptr<SentMessage>& sent)
     LRESULT result;
     {
         const Handling handling(sent.get());
+        CallWndProcHooks(sent->hwnd, sent->message, sent->wParam, sent->lParam, false);
         result = CallProc(proc, sent->hwnd, sent->message, sent->wParam, sent->lParam);
     }
     std::lock_guard<std::mutex> held(S().lock);
@@ -330,6 +332,7 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (const KeptWindow* kept = KeptWindowOf(hwnd); kept && kept->threadId == plat::CurrentThreadId()) {
         const WNDPROC proc = kept->proc;
         const Handling handling(nullptr);
+        CallWndProcHooks(hwnd, message, wParam, lParam, true);
         return CallProc(proc, hwnd, message, wParam, lParam);
     }
     std::unique_lock<std::mutex> held(S().lock);
@@ -349,6 +352,7 @@ LRESULT SendFound(std::unique_lock<std::mutex>& held, const Window& window, UINT
         WNDPROC proc = window.proc;
         held.unlock();
         const Handling handling(nullptr);
+        CallWndProcHooks(hwnd, message, wParam, lParam, true);
         return CallProc(proc, hwnd, message, wParam, lParam);
     }
     std::shared_ptr<ThreadQueue> receiver = window.thread;
@@ -393,6 +397,7 @@ DWORD plat::SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARA
     LRESULT answer = 0;
     {
         const Handling handling(nullptr);
+        CallWndProcHooks(hwnd, message, wParam, lParam, true);
         answer = CallProc(proc, hwnd, message, wParam, lParam);
     }
     if (result)
@@ -468,6 +473,7 @@ BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax)
     }
     switch (Retrieve(msg, hwnd, filterMin, filterMax, PM_REMOVE, true)) {
     case Got::Message:
+        GetMessageHooks(msg);
         return TRUE;
     case Got::Quit:
         return FALSE;
@@ -483,6 +489,8 @@ BOOL PeekMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
         return FALSE;
     }
     const Got got = Retrieve(msg, hwnd, filterMin, filterMax, removeFlags, false);
+    if (got == Got::Message && (removeFlags & PM_REMOVE) != 0)
+        GetMessageHooks(msg);
     return got == Got::Message || got == Got::Quit;
 }
 
@@ -617,12 +625,6 @@ LRESULT DispatchMessageW(const MSG* msg)
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return CallProc(proc, hwnd, message, wParam, lParam);
-}
-
-int TranslateAcceleratorW(HWND, HACCEL, MSG*)
-{
-    // No accelerator tables exist here: nothing is ever translated.
-    return 0;
 }
 
 UINT RegisterWindowMessageW(LPCWSTR name)

@@ -51,6 +51,9 @@ BOOL IsChild(HWND parent, HWND hwnd);
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND hwnd, HWND newParent);
 HWND GetWindow(HWND hwnd, UINT cmd);
+// The child at the top of hwnd's z-order (GetWindow with GW_CHILD); for a
+// null hwnd, this process's topmost top-level window. Null when none.
+HWND GetTopWindow(HWND hwnd);
 HWND GetAncestor(HWND hwnd, UINT flags);
 HWND GetDesktopWindow();
 HWND GetLastActivePopup(HWND hwnd);
@@ -126,6 +129,23 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageW(const MSG* msg);
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Accelerator tables. A key message (WM_KEYDOWN, WM_SYSKEYDOWN) matches an
+// entry with FVIRTKEY whose key is its virtual key and whose FSHIFT,
+// FCONTROL and FALT are the modifier keys down; a character message
+// (WM_CHAR, WM_SYSCHAR) matches an entry without FVIRTKEY whose key is the
+// character, with Alt down exactly when the entry has FALT. A match sends
+// hwnd WM_COMMAND with MAKEWPARAM(cmd, 1) and answers 1; otherwise 0.
+struct ACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+};
+inline constexpr BYTE FVIRTKEY = 0x01;
+inline constexpr BYTE FSHIFT = 0x04;
+inline constexpr BYTE FCONTROL = 0x08;
+inline constexpr BYTE FALT = 0x10;
+HACCEL CreateAcceleratorTableW(const ACCEL* entries, int count);
+BOOL DestroyAcceleratorTable(HACCEL accel);
 int TranslateAcceleratorW(HWND hwnd, HACCEL accel, MSG* msg);
 // Numbers from 0xC000; the same name (compared without case) gives the same
 // number for the life of the process. 0 for a null or empty name.
@@ -137,6 +157,30 @@ BOOL WaitMessage();
 DWORD GetQueueStatus(UINT flags);
 LONG GetMessageTime();
 DWORD GetMessagePos();
+
+// Message hooks, per thread (a thread id of 0 is refused), chained: the
+// hook set last runs first and passes on with CallNextHookEx.
+// WH_GETMESSAGE hooks run when GetMessageW or PeekMessageW with PM_REMOVE
+// takes a message from the queue, before the call returns it (wParam
+// PM_REMOVE, lParam the MSG*, which the hook may change). WH_CALLWNDPROC
+// hooks run on the receiving thread before a sent message reaches its
+// window procedure (wParam nonzero when the thread sent it itself, lParam a
+// CWPSTRUCT* of what was sent). Hooks run with no lock of the layer held.
+struct HHOOK__;
+using HHOOK = HHOOK__*;
+using HOOKPROC = LRESULT (*)(int code, WPARAM wParam, LPARAM lParam);
+struct CWPSTRUCT {
+    LPARAM lParam;
+    WPARAM wParam;
+    UINT message;
+    HWND hwnd;
+};
+inline constexpr int WH_GETMESSAGE = 3;
+inline constexpr int WH_CALLWNDPROC = 4;
+inline constexpr int HC_ACTION = 0;
+HHOOK SetWindowsHookExW(int kind, HOOKPROC proc, HINSTANCE module, DWORD threadId);
+BOOL UnhookWindowsHookEx(HHOOK hook);
+LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 
 // Timers. With a window the timer belongs to (window, id) and a second
 // SetTimer with the same pair re-arms it; without a window the layer picks
@@ -213,6 +257,8 @@ namespace plat {
 // Last error of a call given a handle that names no live window.
 inline constexpr uint32_t ERROR_INVALID_WINDOW_HANDLE = 1400;
 inline constexpr uint32_t ERROR_INVALID_MENU_HANDLE = 1401;
+inline constexpr uint32_t ERROR_INVALID_HOOK_HANDLE = 1404;
+inline constexpr uint32_t ERROR_INVALID_ACCEL_HANDLE = 1403;
 inline constexpr uint32_t ERROR_CANNOT_FIND_WND_CLASS = 1407;
 inline constexpr uint32_t ERROR_WINDOW_OF_OTHER_THREAD = 1408;
 inline constexpr uint32_t ERROR_CLASS_ALREADY_EXISTS = 1410;

@@ -875,6 +875,15 @@ HWND GetWindow(HWND hwnd, UINT cmd)
     }
 }
 
+HWND GetTopWindow(HWND hwnd)
+{
+    if (hwnd == nullptr) {
+        std::lock_guard<std::mutex> held(S().lock);
+        return S().topLevel.empty() ? nullptr : S().topLevel.front();
+    }
+    return GetWindow(hwnd, GW_CHILD);
+}
+
 HWND GetAncestor(HWND hwnd, UINT flags)
 {
     std::lock_guard<std::mutex> held(S().lock);
