@@ -14,6 +14,7 @@ inline constexpr IID IID_IPropertyNotifySink = {
 
 inline constexpr HRESULT CONNECT_E_NOCONNECTION = MakeHResult(0x80040200u);
 inline constexpr HRESULT CONNECT_E_ADVISELIMIT = MakeHResult(0x80040201u);
+inline constexpr HRESULT CONNECT_E_CANNOTCONNECT = MakeHResult(0x80040202u);
 
 class IConnectionPointContainer;
 
