@@ -3,6 +3,7 @@
 #include "LauncherFixture.h"
 #include "TempRegistryStore.h"
 #include "lumbootctl/Cy_QJLauncher.h"
+#include "platform/file/VersionNote.h"
 #include "platform/registry/Registry.h"
 
 #include <dlfcn.h>
@@ -108,6 +109,9 @@ TEST_F(Registration, WritesTheClassKeysAndRemovesThemAgain)
     ASSERT_EQ(DllRegisterServer(), S_OK);
     const std::string module = ModuleFile();
     ASSERT_NE(module.find("liblumbootctl.so"), std::string::npos) << module;
+    std::string version;
+    ASSERT_EQ(plat::ReadVersionNote(module, version), 1);
+    EXPECT_EQ(version, "2015,3,5,1");
     struct Row {
         std::string key;
         const char16_t* name;

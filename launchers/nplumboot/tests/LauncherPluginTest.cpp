@@ -5,6 +5,7 @@
 // is refused, and a launch from a page to the stand-in runtime program.
 #include "FakeBrowser.h"
 #include "LaunchFixture.h"
+#include "platform/file/VersionNote.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -165,6 +166,15 @@ TEST(PluginLibrary, ExportsOnlyItsThreeEntries)
                                                  "' | awk '$2 == \"T\" {print $3}' | sort");
     ASSERT_EQ(status, 0);
     EXPECT_EQ(out, "NP_GetEntryPoints\nNP_Initialize\nNP_Shutdown\n");
+
+    // The version block a browser's plug-in scan reads.
+    std::string version;
+    ASSERT_EQ(plat::ReadVersionNote(LUM_NPLUMBOOT, version), 1);
+    EXPECT_EQ(version, "2015,3,5,1");
+    const std::string bytes = LauncherTree::ReadAll(LUM_NPLUMBOOT);
+    for (const char* field : {"FileDescription=lumetralauncher14 Plugin", "MIMEType=application/lumetralauncher14-plugin",
+                              "FileEntents=*", "ProductVersion=14, 0, 0, 143"})
+        EXPECT_NE(bytes.find(std::string(field) + '\0'), std::string::npos) << field;
 }
 
 // The tables' size fields are checked against where their last used entry
