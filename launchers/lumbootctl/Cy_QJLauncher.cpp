@@ -59,6 +59,8 @@ HRESULT Cy_QJLauncher::QueryInterface(REFIID iid, void** object)
         *object = static_cast<IObjectWithSite*>(this);
     else if (iid == IID_IObjectSafety)
         *object = static_cast<IObjectSafety*>(this);
+    else if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2)
+        *object = static_cast<IProvideClassInfo2*>(this);
     else if (iid == IID_IBindStatusCallback)
         *object = static_cast<IBindStatusCallback*>(this);
     else if (iid == IID_IHttpNegotiate)
@@ -398,6 +400,25 @@ HRESULT Cy_QJLauncher::SetInterfaceSafetyOptions(REFIID /*iid*/, DWORD mask, DWO
     if (mask & ~INTERFACESAFE_FOR_UNTRUSTED_CALLER)
         return E_FAIL;
     m_safety = (m_safety & ~mask) | (enabled & mask);
+    return S_OK;
+}
+
+// --- IProvideClassInfo2 -------------------------------------------------------
+
+HRESULT Cy_QJLauncher::GetClassInfo(ITypeInfo** info)
+{
+    return cy_ax::LauncherTypeInfo(CLSID_LumetraLauncher, info);
+}
+
+HRESULT Cy_QJLauncher::GetGUID(DWORD kind, GUID* guid)
+{
+    if (!guid)
+        return E_POINTER;
+    if (kind != GUIDKIND_DEFAULT_SOURCE_DISP_IID) {
+        *guid = GUID {};
+        return E_INVALIDARG;
+    }
+    *guid = DIID__ILumetraLauncherEvents;
     return S_OK;
 }
 

@@ -79,6 +79,7 @@ class Cy_QJLauncher final : public Cy_QJLauncherBase,
                             public IPersistPropertyBag,
                             public IObjectWithSite,
                             public IObjectSafety,
+                            public IProvideClassInfo2,
                             public IBindStatusCallback,
                             public IHttpNegotiate,
                             public IAuthenticate,
@@ -164,6 +165,10 @@ public:
     // --- IObjectSafety -------------------------------------------------------
     HRESULT GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) override;
     HRESULT SetInterfaceSafetyOptions(REFIID iid, DWORD mask, DWORD enabled) override;
+
+    // --- IProvideClassInfo2 --------------------------------------------------
+    HRESULT GetClassInfo(ITypeInfo** info) override;
+    HRESULT GetGUID(DWORD kind, GUID* guid) override;
 
     // --- the download callbacks ----------------------------------------------
     HRESULT OnStartBinding(DWORD reserved, IBinding* binding) override;

@@ -1,11 +1,11 @@
 // The launcher control's identities (class, interfaces, type library and
 // application ids, the dispatch ids of its members) and the shapes of the
-// download-time and safety interfaces it answers that the platform's COM
-// layer does not carry: the URL moniker's negotiation, authentication and
-// security callbacks, the scripting-safety query and the site of a plain
-// object.
+// download-time interfaces it answers that the platform's COM layer does
+// not carry: the URL moniker's negotiation, authentication and security
+// callbacks, and the site of a plain object.
 #pragma once
 
+#include "platform/com/ObjectSafety.h"
 #include "platform/com/UrlMon.h"
 
 #include <cstdint>
@@ -65,13 +65,8 @@ inline constexpr IID IID_IAuthenticate = {
     0x79EAC9D0, 0xBAF9, 0x11CE, {0x8C, 0x82, 0x00, 0xAA, 0x00, 0x4B, 0xA9, 0x0B}};
 inline constexpr IID IID_IHttpSecurity = {
     0x79EAC9D7, 0xBAFA, 0x11CE, {0x8C, 0x82, 0x00, 0xAA, 0x00, 0x4B, 0xA9, 0x0B}};
-inline constexpr IID IID_IObjectSafety = {
-    0xCB5BDC81, 0x93C1, 0x11CF, {0x8F, 0x20, 0x00, 0x80, 0x5F, 0x2C, 0xD0, 0x64}};
 inline constexpr IID IID_IObjectWithSite = {
     0xFC4801A3, 0x2BA9, 0x11CF, {0xA2, 0x29, 0x00, 0xAA, 0x00, 0x3D, 0x73, 0x52}};
-
-inline constexpr DWORD INTERFACESAFE_FOR_UNTRUSTED_CALLER = 0x1;
-inline constexpr DWORD INTERFACESAFE_FOR_UNTRUSTED_DATA = 0x2;
 
 class IHttpNegotiate : public IUnknown {
 public:
@@ -97,15 +92,6 @@ public:
 
 protected:
     ~IHttpSecurity() = default;
-};
-
-class IObjectSafety : public IUnknown {
-public:
-    virtual HRESULT GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) = 0;
-    virtual HRESULT SetInterfaceSafetyOptions(REFIID iid, DWORD mask, DWORD enabled) = 0;
-
-protected:
-    ~IObjectSafety() = default;
 };
 
 class IObjectWithSite : public IUnknown {

@@ -87,6 +87,20 @@ TEST_F(Control, MembersHaveTheirDispatchIds)
     info->ReleaseTypeAttr(attributes);
     info->Release();
 
+    // The class and its default event interface, as a host finds them.
+    IProvideClassInfo2* classInfo = nullptr;
+    ASSERT_EQ(dispatch->QueryInterface(IID_IProvideClassInfo2, reinterpret_cast<void**>(&classInfo)), S_OK);
+    GUID source {};
+    EXPECT_EQ(classInfo->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &source), S_OK);
+    EXPECT_EQ(source, DIID__ILumetraLauncherEvents);
+    ASSERT_EQ(classInfo->GetClassInfo(&info), S_OK);
+    ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+    EXPECT_EQ(attributes->guid, CLSID_LumetraLauncher);
+    EXPECT_EQ(attributes->typekind, TKIND_COCLASS);
+    info->ReleaseTypeAttr(attributes);
+    info->Release();
+    classInfo->Release();
+
     // A get with nowhere to put its value.
     EXPECT_EQ(control->get_key(nullptr), E_POINTER);
     EXPECT_EQ(control->get_onlyone(nullptr), E_POINTER);
