@@ -4,6 +4,8 @@
 
 #include "Cy_AxIdentity.h"
 
+#include <string>
+
 namespace lumrt {
 
 namespace {
@@ -243,10 +245,36 @@ HRESULT CyAxArgInt32(const VARIANT& argument, LONG* number)
     return SUCCEEDED(hr) ? S_OK : DISP_E_TYPEMISMATCH;
 }
 
+namespace {
+
+// "true" and "false" in any letter case, with blanks around, as the
+// system's text-to-boolean conversion reads them (a page's param values
+// are texts).
+bool BooleanWord(BSTR text, VARIANT_BOOL* flag)
+{
+    std::u16string word;
+    for (UINT i = 0; text && i < SysStringLen(text); ++i) {
+        char16_t c = text[i];
+        if (c == u' ' || c == u'\t')
+            continue;
+        word += c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+    }
+    if (word != u"true" && word != u"false")
+        return false;
+    *flag = word == u"true" ? VARIANT_TRUE : VARIANT_FALSE;
+    return true;
+}
+
+}  // namespace
+
 HRESULT CyAxArgBool(const VARIANT& argument, VARIANT_BOOL* flag)
 {
     VARIANT value;
     HRESULT hr = Direct(argument, &value);
+    if (SUCCEEDED(hr) && value.vt == VT_BSTR && BooleanWord(value.bstrVal, flag)) {
+        VariantClear(&value);
+        return S_OK;
+    }
     if (SUCCEEDED(hr) && value.vt != VT_BOOL)
         hr = VariantChangeType(&value, &value, 0, VT_BOOL);
     if (SUCCEEDED(hr))

@@ -238,8 +238,12 @@ bool Cy_KestrelixAXCtrl::CreateControlWindow()
         return true;
     if (!RegisterWindowClass())
         return false;
-    m_window = CreateWindowExW(kExStyleLeft, kWindowClass, u"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0,
-                               0, GetDesktopWindow(), nullptr, nullptr, nullptr);
+    // A child of the desktop with an empty rectangle until the page takes
+    // it in. The desktop is no window of the window layer: its children
+    // are the top-level windows, made with no parent, which become child
+    // windows when re-parented into the page.
+    m_window = CreateWindowExW(kExStyleLeft, kWindowClass, u"", WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                               nullptr, nullptr, nullptr, nullptr);
     if (!m_window)
         return false;
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -286,8 +290,10 @@ HRESULT Cy_KestrelixAXCtrl::InPlaceActivate(LONG verb)
     if (FAILED(m_site->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&inPlaceSite))) || !inPlaceSite)
         return E_NOINTERFACE;
     HWND parent = nullptr;
-    if (SUCCEEDED(inPlaceSite->GetWindow(&parent)) && parent && m_window)
+    if (SUCCEEDED(inPlaceSite->GetWindow(&parent)) && parent && m_window) {
+        SetWindowLongW(m_window, GWL_STYLE, GetWindowLongW(m_window, GWL_STYLE) | LONG(WS_CHILD));
         SetParent(m_window, parent);
+    }
     if (!m_inPlaceActive) {
         if (inPlaceSite->CanInPlaceActivate() != S_OK) {
             inPlaceSite->Release();
