@@ -1,5 +1,6 @@
 // From installation to a running program: the engine installer installs
-// into a temporary prefix, a page in our page host embeds the launcher,
+// into a temporary prefix, a page in our page host embeds the launcher (the
+// plug-in, then the control),
 // which finds the installed program through the uninstall entry, fetches
 // the splash from the page's server, writes both files, makes a shortcut
 // and starts the program; the shortcut validates and, run through its Exec
@@ -54,50 +55,68 @@ TEST_F(EndToEnd, InstallThenLaunchFromAPageAndFromTheShortcut)
     peer.Serve("splash.png", "PNG bytes");
     peer.Serve("icon.png", "icon bytes");
     const std::string bootstrap = peer.Url("/app/start.json");
-    const std::string page = R"({
-      "url": ")" + peer.Url("/files/index.html") + R"(", "cookie": "sid=42; lang=en", "width": 320, "height": 120,
-      "elements": [{ "id": "l1", "kind": "npapi", "x": 0, "y": 0, "width": 200, "height": 60,
-                     "mime": "application/lumetralauncher14-plugin", "library": "nplumboot",
-                     "attributes": [["key", "demo"], ["bjson", ")" + bootstrap + R"("], ["splashimage", "splash.png"],
-                                    ["enginesetupkey", ")" + kSetupKey + R"("], ["error", "onLauncherError"]] }],
-      "functions": { "onLauncherError": {} },
-      "steps": [ { "create": "l1" }, { "attach": "l1" },
-                 { "set": "globalvalue", "value": "g1:s=a" },
-                 { "call": "addWebInfo", "args": [] },
-                 { "call": "getengineversion", "args": [")" + std::string(kSetupKey) + R"("] },
-                 { "call": "makeshortcut", "args": ["Demo", "icon.png", "desktop"] },
-                 { "call": "launch", "args": [] },
-                 { "destroy": "l1" } ] })";
-    const auto [status, log] = RunPage(page);
-    EXPECT_EQ(status, 0) << log;
-    EXPECT_EQ(log.find("page: onLauncherError"), std::string::npos) << log;
-    EXPECT_NE(log.find("getengineversion(\"" + std::string(kSetupKey) + "\") -> true, \"14.0.0.143\""),
-              std::string::npos)
-        << log;
+    const std::string launchSettings = std::string(R"(["key", "demo"], ["bjson", ")") + bootstrap +
+                                 R"("], ["splashimage", "splash.png"], ["enginesetupkey", ")" + kSetupKey + R"("])";
+    // The same page with either launcher: the plug-in reports through the
+    // page function, the control through its error event.
+    struct Road {
+        std::string name, element, shortcut, failure;
+    };
+    const Road roads[] = {
+        {"npapi", R"("kind": "npapi", "mime": "application/lumetralauncher14-plugin", "library": "nplumboot",
+                     "attributes": [)" + launchSettings + R"(, ["error", "onLauncherError"]])",
+         R"({ "call": "addWebInfo", "args": [] }, { "call": "makeshortcut", "args": ["Demo", "icon.png", "desktop"] })",
+         "page: onLauncherError"},
+        {"activex", R"("kind": "activex", "clsid": "{A7969122-0BB8-452A-93C9-72641B76CFB7}", "library": "lumbootctl",
+                       "params": [)" + launchSettings + R"(])",
+         R"({ "call": "addwebinfo", "args": [] },
+            { "call": "makeshortcut", "args": ["Demo", "icon.png", "desktop", false] })",
+         "event: l1 error"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        std::filesystem::remove(record + "done");
+        std::filesystem::remove(desktop + "Demo.desktop");
+        const std::string page = R"({
+          "url": ")" + peer.Url("/files/index.html") + R"(", "cookie": "sid=42; lang=en", "width": 320, "height": 120,
+          "elements": [{ "id": "l1", "x": 0, "y": 0, "width": 200, "height": 60, )" + road.element + R"( }],
+          "functions": { "onLauncherError": {} },
+          "steps": [ { "create": "l1" }, { "attach": "l1" },
+                     { "set": "globalvalue", "value": "g1:s=a" },
+                     { "call": "getengineversion", "args": [")" + std::string(kSetupKey) + R"("] },
+                     )" + road.shortcut + R"(,
+                     { "call": "launch", "args": [] },
+                     { "destroy": "l1" } ] })";
+        const auto [status, log] = RunPage(page);
+        EXPECT_EQ(status, 0) << log;
+        EXPECT_EQ(log.find(road.failure), std::string::npos) << log;
+        EXPECT_NE(log.find("getengineversion(\"" + std::string(kSetupKey) + "\") -> "), std::string::npos) << log;
+        EXPECT_NE(log.find("\"14.0.0.143\"\n"), std::string::npos) << "the installed version\n" << log;
 
-    ASSERT_TRUE(WaitForRecord()) << log;
-    const std::vector<std::string> arguments = {folder + "lumetra", "-K", "demo", "-S", bootstrap};
-    EXPECT_EQ(RecordedArguments(), arguments);
-    EXPECT_EQ(ReadAll(record + "globalvalue"), std::string("g1:s=a,sid:s=42,lang:s=en") + '\0');
-    EXPECT_EQ(ReadAll(record + "profile"), ReadAll(settings + "lumetra.xml"));
-    EXPECT_NE(peer.Log().find("\"path\": \"/files/splash.png\""), std::string::npos) << peer.Log();
+        ASSERT_TRUE(WaitForRecord()) << log;
+        const std::vector<std::string> arguments = {folder + "lumetra", "-K", "demo", "-S", bootstrap};
+        EXPECT_EQ(RecordedArguments(), arguments);
+        EXPECT_EQ(ReadAll(record + "globalvalue"), std::string("g1:s=a,sid:s=42,lang:s=en") + '\0');
+        EXPECT_EQ(ReadAll(record + "profile"), ReadAll(settings + "lumetra.xml"));
+        EXPECT_NE(peer.Log().find("\"path\": \"/files/splash.png\""), std::string::npos) << peer.Log();
 
-    const std::string shortcut = desktop + "Demo.desktop";
-    ASSERT_TRUE(std::filesystem::exists(shortcut)) << log;
-    const auto [valid, report] = Run("desktop-file-validate " + Quoted(shortcut) + " 2>&1");
-    EXPECT_EQ(valid, 0) << report;
-    EXPECT_EQ(report, "");
+        const std::string shortcut = desktop + "Demo.desktop";
+        ASSERT_TRUE(std::filesystem::exists(shortcut)) << log;
+        const auto [valid, report] = Run("desktop-file-validate " + Quoted(shortcut) + " 2>&1");
+        EXPECT_EQ(valid, 0) << report;
+        EXPECT_EQ(report, "");
 
-    // The shortcut's Exec line, cut as the desktop cuts it, starts the same
-    // program with the same arguments.
-    std::filesystem::remove(record + "done");
-    const auto [ran, output] =
-        Run("python3 -c 'import json, subprocess, sys; subprocess.run(json.loads(subprocess.check_output("
-            "[\"python3\", sys.argv[1], sys.argv[2]])), check=True)' " +
-            Quoted(std::filesystem::absolute(LUM_EXEC_ORACLE).string()) + " " + Quoted(shortcut) + " 2>&1");
-    EXPECT_EQ(ran, 0) << output;
-    ASSERT_TRUE(WaitForRecord());
-    EXPECT_EQ(RecordedArguments(), arguments);
+        // The shortcut's Exec line, cut as the desktop cuts it, starts the
+        // same program with the same arguments.
+        std::filesystem::remove(record + "done");
+        const auto [ran, output] =
+            Run("python3 -c 'import json, subprocess, sys; subprocess.run(json.loads(subprocess.check_output("
+                "[\"python3\", sys.argv[1], sys.argv[2]])), check=True)' " +
+                Quoted(std::filesystem::absolute(LUM_EXEC_ORACLE).string()) + " " + Quoted(shortcut) + " 2>&1");
+        EXPECT_EQ(ran, 0) << output;
+        ASSERT_TRUE(WaitForRecord());
+        EXPECT_EQ(RecordedArguments(), arguments);
+    }
 }
 
 }  // namespace
