@@ -192,11 +192,20 @@ int Cy_ParsedCmd::ParseCommandLineWithOption(const Cy_XString& commandLine)
         return 1;
     Cy_XStrArray tokens;
     (void)tokens.Parse(commandLine.GetString(), commandLine.GetLength(), u" ", 0, 0, 1, 1, 1, 0);
-    const int32_t count = tokens.GetSize();
+    std::vector<Cy_XString> items;
+    items.reserve(size_t(tokens.GetSize()));
+    for (int32_t i = 0; i < tokens.GetSize(); ++i)
+        items.push_back(tokens.GetAt(i));
+    return ParseItems(items);
+}
+
+int Cy_ParsedCmd::ParseItems(const std::vector<Cy_XString>& items)
+{
+    const int32_t count = int32_t(items.size());
     int32_t i = 0;
     while (i < count) {
-        const Cy_XString& token = tokens.GetAt(i);
-        const Cy_XString value = i + 1 < count ? tokens.GetAt(i + 1) : Cy_XString();
+        const Cy_XString& token = items[size_t(i)];
+        const Cy_XString value = i + 1 < count ? items[size_t(i + 1)] : Cy_XString();
         if (token.IsEmpty()) {
             i += 2;
             continue;

@@ -10,6 +10,7 @@
 #include "lumv8base/text/Cy_XString.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace lumrt {
 
@@ -24,6 +25,9 @@ public:
 
     // Always 1.
     int ParseCommandLineWithOption(const Cy_XString& commandLine);
+    // The same reading of items already split (a program's arguments, whose
+    // values keep their blanks and quotes as given); always 1.
+    int ParseItems(const std::vector<Cy_XString>& items);
     // 1 when both key and bootstrap URL are set.
     int IsValid() const { return !m_key.IsEmpty() && !m_bootstrapUrl.IsEmpty() ? 1 : 0; }
     int IsRunTime() const { return m_ideWindow == 0 ? 1 : 0; }

@@ -120,6 +120,8 @@ public:
                   v8::Local<v8::Value>& result);
     int RunScript(const Cy_XString& text);
     void OnIdle();
+    // Nonzero while the application hosts a web-browser control.
+    int ExistWebBrowserControl() const { return m_webBrowserControlCount != 0 ? 1 : 0; }
     static Cy_PlatformGlobal* GetPlatformGlobalFromCurrentContext();
     static void ScriptUncaughtExceptionListener(v8::Local<v8::Message> message, v8::Local<v8::Value> data);
     static void TraceScriptExceptionMessage(v8::TryCatch* tryCatch);

@@ -122,7 +122,10 @@ Cy_XString Cy_PlatformGlobal::ReloadGlobalValue()
     m_globalValue.Empty();
     Cy_ProfileXml profile;
     Cy_ParsedCmd cmd;
-    if (profile.Load(m_key, m_appDefUrl, Cy_XString(u"lumetra.xml")) == 0) {
+    // The key element a later start wrote is the one of the key and the
+    // bootstrap address it was given: the application address has been
+    // replaced by the bootstrap's by now.
+    if (profile.Load(m_key, m_bootstrapUrl, Cy_XString(u"lumetra.xml")) == 0) {
         cmd.UpdateSettingFromProfileXml(&profile);
         profile.Close();
     }

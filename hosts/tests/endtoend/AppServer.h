@@ -4,15 +4,17 @@
 // The application: /boot/start.json names the framework, the button
 // component, the form "Main" and /app/app.jadl; once shown, the form's
 // button reports /report/click and ends the application. Every report of
-// the scripts (load, shown, duplicate, click, exit, ...) is a request in
-// the log. Header-only, for any host's test program; needs python3.
+// the scripts (load, shown, duplicate, click, exit, error) is a request
+// in the log (README.md beside this file). Header-only, for any host's test program; needs python3.
 #pragma once
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,11 +85,31 @@ public:
         } while (std::chrono::steady_clock::now() < until);
         return false;
     }
-    // The requests the start makes, in order: the bootstrap, its scripts
-    // by list, then the definition.
+    // The first requests of every start, in order: the bootstrap and the
+    // scripts the engine runs. The definition and the form script follow
+    // (the bootstrap's fetch of each, then the framework's own), then the
+    // reports: /report/load?text=<key> <definition URL> before the
+    // framework's fetches, /report/shown?text=Main once the form shows.
     static std::vector<std::string> StartRequests()
     {
-        return {"/boot/start.json", "/fw/Framework.js", "/comp/Button.js", "/form/Main.js", "/app/app.jadl"};
+        return {"/boot/start.json", "/fw/Framework.js", "/comp/Button.js"};
+    }
+    // A report's query as the sample writes it: "?text=" and the text
+    // escaped as the script's encodeURIComponent does.
+    static std::string ReportText(const std::string& text)
+    {
+        std::string out = "?text=";
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || std::strchr("-_.!~*'()", c)) {
+                out.push_back(char(c));
+            } else {
+                static const char digits[] = "0123456789ABCDEF";
+                out += '%';
+                out += digits[c >> 4];
+                out += digits[c & 15];
+            }
+        }
+        return out;
     }
 
     static std::string Read(const std::string& path)

@@ -15,6 +15,7 @@ client: every answer says no-store.
 import argparse
 import http.server
 import os
+import socket
 import threading
 
 lock = threading.Lock()
@@ -31,6 +32,12 @@ def main():
 
     class Handler(http.server.BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
+
+        def setup(self):
+            super().setup()
+            # The head and the body go out as two writes: without this a
+            # client that keeps the connection waits for its delayed ACK.
+            self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
 
         def do_GET(self):
             path = self.path.split("?", 1)[0]
