@@ -9,9 +9,14 @@
 // The payload carries no runtime program yet: the stand-in one is put into
 // the installation folder after the installer ran.
 #include "LaunchFixture.h"
+#include "hosts/tests/endtoend/AppServer.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -30,12 +35,28 @@ public:
         return Run("ASAN_OPTIONS=detect_leaks=0 " + std::string(LUM_INSTALLER) + " --prefix " +
                    Quoted(root + "/.local") + " 2>&1");
     }
+    // Installs, then puts the runtime program into the installation folder;
+    // the folder, or empty when the installer failed.
+    std::string InstallWith(const std::string& program)
+    {
+        const auto [installed, installLog] = Install();
+        EXPECT_EQ(installed, 0) << installLog;
+        const std::string folder = root + "/.local/lib/lumetra/14/";
+        if (installed != 0 || !std::filesystem::exists(folder + "liblumengine.so"))
+            return std::string();
+        std::filesystem::copy_file(program, folder + "lumetra", std::filesystem::copy_options::overwrite_existing);
+        return folder;
+    }
     std::pair<int, std::string> RunPage(const std::string& page)
     {
         WriteFile(root + "/page.json", page);
         std::filesystem::create_directories(root + "/png");
+        // The log goes through a file: the program the page starts keeps the
+        // host's output open, and a pipe would wait for it to end.
+        const std::string out = Quoted(root + "/lumpage.out");
         return Run(std::string(LUMPAGE_PROGRAM) + " --backend " + Backend() + " --seconds 0 --png " +
-                   Quoted(root + "/png") + " --page " + Quoted(root + "/page.json") + " 2>&1");
+                   Quoted(root + "/png") + " --page " + Quoted(root + "/page.json") + " > " + out +
+                   " 2>&1; status=$?; cat " + out + "; exit $status");
     }
 };
 
@@ -43,11 +64,8 @@ TEST_F(EndToEnd, InstallThenLaunchFromAPageAndFromTheShortcut)
 {
     if (Backend() == "gtk" && !std::getenv("DISPLAY"))
         GTEST_SKIP() << "no display";
-    const auto [installed, installLog] = Install();
-    ASSERT_EQ(installed, 0) << installLog;
-    const std::string folder = root + "/.local/lib/lumetra/14/";
-    ASSERT_TRUE(std::filesystem::exists(folder + "liblumengine.so")) << installLog;
-    InstallProgram(folder + "lumetra");
+    const std::string folder = InstallWith(LUM_FAKE_LUMETRA);
+    ASSERT_FALSE(folder.empty());
 
     DownloadPeer peer;
     std::string why;
@@ -116,6 +134,100 @@ TEST_F(EndToEnd, InstallThenLaunchFromAPageAndFromTheShortcut)
         EXPECT_EQ(ran, 0) << output;
         ASSERT_TRUE(WaitForRecord());
         EXPECT_EQ(RecordedArguments(), arguments);
+    }
+}
+
+// The processes whose argument vector begins with program, by id.
+std::vector<pid_t> ProcessesOf(const std::string& program)
+{
+    std::vector<pid_t> out;
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return out;
+    while (dirent* entry = readdir(proc)) {
+        const pid_t pid = pid_t(std::atoi(entry->d_name));
+        if (pid <= 0)
+            continue;
+        const std::string cmdline = LauncherTree::ReadAll("/proc/" + std::string(entry->d_name) + "/cmdline");
+        if (cmdline.compare(0, program.size() + 1, program + '\0') == 0)
+            out.push_back(pid);
+    }
+    closedir(proc);
+    return out;
+}
+
+std::vector<std::string> ArgumentsOf(pid_t pid)
+{
+    std::vector<std::string> out;
+    const std::string bytes = LauncherTree::ReadAll("/proc/" + std::to_string(pid) + "/cmdline");
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find('\0', start);
+        out.push_back(bytes.substr(start, end - start));
+        start = end == std::string::npos ? bytes.size() : end + 1;
+    }
+    return out;
+}
+
+// The runtime program itself, started by each launcher from its page:
+// its argument vector as the system shows it, and the sample application
+// loaded and its form shown, as the application's server hears.
+TEST_F(EndToEnd, TheRuntimeProgramShowsTheApplication)
+{
+    if (Backend() == "gtk" && !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    const std::string folder = InstallWith(LUMETRA_PROGRAM);
+    ASSERT_FALSE(folder.empty());
+    const std::string program = folder + "lumetra";
+    std::filesystem::create_directories(root + "/run");
+    std::filesystem::permissions(root + "/run", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+    setenv("FONTCONFIG_FILE", std::filesystem::absolute(LUMETRA_FONT_CONFIG).c_str(), 1);
+
+    const std::pair<const char*, std::string> roads[] = {
+        {"npapi", R"("kind": "npapi", "mime": "application/lumetralauncher14-plugin", "library": "nplumboot",
+                    "attributes": [)"},
+        {"activex", R"("kind": "activex", "clsid": "{A7969122-0BB8-452A-93C9-72641B76CFB7}",
+                      "library": "lumbootctl", "params": [)"},
+    };
+    for (const auto& [name, element] : roads) {
+        SCOPED_TRACE(name);
+        lumrt::hosttest::AppServer server(std::filesystem::absolute(LUMETRA_APP_SERVER).string(),
+                                          root + "/server-" + name);
+        ASSERT_FALSE(server.Origin().empty());
+        const std::string page = R"({ "url": ")" + server.Origin() + R"(/page/index.html", "width": 320, "height": 120,
+          "elements": [{ "id": "l1", "x": 0, "y": 0, "width": 200, "height": 60, )" + element +
+                                 R"(["key", "demo"], ["bjson", ")" + server.BootstrapUrl() +
+                                 R"("], ["enginesetupkey", ")" + kSetupKey + R"("], ["splashimage", "NONE"]] }],
+          "steps": [ { "create": "l1" }, { "call": "launch", "args": [] }, { "destroy": "l1" } ] })";
+        const auto [status, log] = RunPage(page);
+        EXPECT_EQ(status, 0) << log;
+        // Looked at while it runs: on the headless layer the program ends by
+        // itself once its form is shown and nothing more can happen.
+        std::vector<pid_t> running;
+        std::vector<std::string> arguments;
+        for (int i = 0; i < 3000 && arguments.empty(); ++i) {
+            running = ProcessesOf(program);
+            if (!running.empty())
+                arguments = ArgumentsOf(running[0]);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(running.size(), 1u) << log << ::testing::PrintToString(server.Requests());
+        EXPECT_EQ(arguments, (std::vector<std::string>{program, "-K", "demo", "-S", server.BootstrapUrl()}));
+        const bool shown = server.WaitFor("/report/shown?text=Main", 60000);
+        EXPECT_TRUE(shown) << ::testing::PrintToString(server.Requests());
+        const std::vector<std::string> requests = server.Requests();
+        const std::string load =
+            "/report/load" + lumrt::hosttest::AppServer::ReportText("demo " + server.Origin() + "/app/app.jadl");
+        EXPECT_NE(std::find(requests.begin(), requests.end(), load), requests.end())
+            << ::testing::PrintToString(requests);
+        // Under a display the application waits for its button; the test
+        // ends the program it had started.
+        if (!ProcessesOf(program).empty())
+            kill(running[0], SIGKILL);
+        for (int i = 0; i < 500 && !ProcessesOf(program).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
