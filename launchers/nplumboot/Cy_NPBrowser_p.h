@@ -35,4 +35,9 @@ __attribute__((visibility("hidden"))) void SetString(const std::string& text, NP
 // The text of a string value; false for any other type.
 __attribute__((visibility("hidden"))) bool StringOf(const NPVariant& value, std::string& out);
 
+// Cuts the plug-in's script object loose from its instance, which the
+// browser may free once the plug-in is destroyed while the page still holds
+// the object: its members then answer as unknown.
+__attribute__((visibility("hidden"))) void DetachScriptObject(NPObject* object);
+
 }  // namespace cy_np

@@ -249,6 +249,12 @@ constexpr size_t kBrowserTableEnd =
 
 }  // namespace
 
+void cy_np::DetachScriptObject(NPObject* object)
+{
+    if (object && object->_class == &g_scriptClass)
+        static_cast<ScriptObject*>(object)->instance = nullptr;
+}
+
 NPObject* Cy_QJLauncherPlugin::ScriptableObject()
 {
     if (!m_scriptable && cy_np::g_browser.createobject)

@@ -135,6 +135,7 @@ Cy_QJLauncherPlugin::Cy_QJLauncherPlugin(NPP instance, bool windowless)
 Cy_QJLauncherPlugin::~Cy_QJLauncherPlugin()
 {
     RestoreWindow();
+    cy_np::DetachScriptObject(m_scriptable);
     if (cy_np::g_browser.releaseobject) {
         if (m_pageWindow)
             cy_np::g_browser.releaseobject(m_pageWindow);

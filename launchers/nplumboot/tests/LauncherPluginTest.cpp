@@ -311,6 +311,24 @@ TEST_F(PluginPage, PropertiesAndAttributes)
     EXPECT_EQ(Call("nosuchmethod"), "void") << "unknown names do nothing";
 }
 
+// A page may keep the script object after its element went and the
+// browser freed the instance: the object then knows no member.
+TEST_F(PluginPage, AScriptObjectOutlivingItsInstanceKnowsNothing)
+{
+    auto* gone = new NPP_t {nullptr, nullptr};
+    char type[] = "application/lumetralauncher14-plugin";
+    ASSERT_EQ(functions.newp(type, gone, NP_EMBED, 0, nullptr, nullptr, nullptr), NPERR_NO_ERROR);
+    NPObject* kept = nullptr;
+    ASSERT_EQ(functions.getvalue(gone, NPPVpluginScriptableNPObject, &kept), NPERR_NO_ERROR);
+    EXPECT_EQ(functions.destroy(gone, nullptr), NPERR_NO_ERROR);
+    delete gone;
+    NPVariant result {};
+    EXPECT_FALSE(kept->_class->getProperty(kept, GetStringIdentifier("key"), &result));
+    EXPECT_FALSE(kept->_class->hasMethod(kept, GetStringIdentifier("launch")));
+    EXPECT_TRUE(kept->_class->invoke(kept, GetStringIdentifier("launch"), nullptr, 0, &result));
+    ReleaseObject(kept);
+}
+
 TEST_F(PluginPage, WithoutAnErrorFunctionFailuresAreSilent)
 {
     ASSERT_EQ(Embed(), NPERR_NO_ERROR);
