@@ -6,7 +6,8 @@
 #include "FakeBrowser.h"
 #include "LaunchFixture.h"
 #include "platform/file/VersionNote.h"
-#include "platform/window/Headless.h"
+#include "platform/image/PngWrite.h"
+#include "platform/window/WindowBackend.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -14,6 +15,7 @@
 #include <deque>
 #include <dlfcn.h>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -370,16 +372,20 @@ TEST_F(PluginPage, ErrorsCallThePageFunction)
 }
 
 // The plug-in takes the window over only when the browser refused to let
-// it run windowless; then it paints its frame and name.
+// it run windowless; then it paints its frame and name, the same pixels on
+// every window back end (the committed picture is the headless one).
 TEST_F(PluginPage, TheWindowIsSubclassedOnlyWhenWindowlessIsRefused)
 {
+    const std::string backend = plat::CurrentWindowBackend().Name();
+    if (backend != "headless" && !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
     WNDCLASSEXW windowClass {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.lpszClassName = u"LumPluginTestHost";
     RegisterClassExW(&windowClass);
-    HWND hwnd = CreateWindowExW(0, u"LumPluginTestHost", u"", WS_VISIBLE, 0, 0, 200, 60, nullptr, nullptr, nullptr,
-                                nullptr);
+    HWND hwnd = CreateWindowExW(0, u"LumPluginTestHost", u"", WS_POPUP | WS_VISIBLE, 40, 40, 200, 60, nullptr,
+                                nullptr, nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
     const LONG_PTR original = GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
     NPWindow window {};
@@ -401,11 +407,13 @@ TEST_F(PluginPage, TheWindowIsSubclassedOnlyWhenWindowlessIsRefused)
     EXPECT_NE(GetWindowLongPtrW(hwnd, GWLP_WNDPROC), original);
     InvalidateRect(hwnd, nullptr, TRUE);
     EXPECT_EQ(SendMessageW(hwnd, WM_PAINT, 0, 0), 1);
-    const std::string png = std::string(::testing::TempDir()) + "nplumboot_window.png";
-    EXPECT_TRUE(plat::headless::SaveWindowPng(hwnd, png));
-    plat::headless::Image image;
-    ASSERT_TRUE(plat::headless::GetWindowImage(hwnd, &image));
+    plat::WindowPixels image;
+    ASSERT_TRUE(plat::ReadWindowPixels(hwnd, &image));
     ASSERT_EQ(image.width, 200);
+    ASSERT_EQ(image.height, 60);
+    const std::string png =
+        plat::EncodePng(image.bgra.data(), image.width, image.height, image.width * 4, plat::PixelOrder::BGRA, false);
+    std::ofstream(::testing::TempDir() + "nplumboot_window_" + backend + ".png", std::ios::binary) << png;
     const auto grey = [&image](int x, int y) { return image.bgra[(size_t(y) * 200 + size_t(x)) * 4]; };
     EXPECT_EQ(grey(0, 0), 0) << "the frame";
     EXPECT_EQ(grey(199, 59), 0);
@@ -417,6 +425,8 @@ TEST_F(PluginPage, TheWindowIsSubclassedOnlyWhenWindowlessIsRefused)
     EXPECT_GT(ink, 100) << "the name, above the middle line";
     for (int x = 1; x < 199; ++x)
         EXPECT_EQ(grey(x, 31), 255) << "nothing below the base line: " << x;
+    EXPECT_TRUE(png == LauncherTree::ReadAll(std::string(LUM_NPLUMBOOT_FIXTURES) + "/window.png"))
+        << "differs from the committed picture";
 
     Destroy();
     EXPECT_EQ(GetWindowLongPtrW(hwnd, GWLP_WNDPROC), original) << "put back";
