@@ -10,11 +10,24 @@
 // the installation folder after the installer ran.
 #include "LaunchFixture.h"
 #include "hosts/tests/endtoend/AppServer.h"
+#include "platform/image/ImageCodecs.h"
+#include "platform/image/PngWrite.h"
+
+#ifndef LUM_E2E_READS_X11
+#define LUM_E2E_READS_X11 0
+#endif
+
+#if LUM_E2E_READS_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
+#include <fstream>
 #include <filesystem>
 #include <thread>
 
@@ -168,6 +181,91 @@ std::vector<std::string> ArgumentsOf(pid_t pid)
     return out;
 }
 
+// The picture's pixels as 0xRRGGBB, top down; empty when it does not decode.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb;
+};
+
+Picture ReadPicture(const std::string& path)
+{
+    struct Heap final : cy_image::FrameAllocator {
+        bool Allocate(cy_image::Frame& frame) override
+        {
+            frame.pixels = static_cast<uint8_t*>(std::malloc(size_t(frame.size)));
+            frame.owner = frame.pixels;
+            return frame.pixels != nullptr;
+        }
+        void Release(cy_image::Frame& frame) override { std::free(frame.owner); }
+    } heap;
+    Picture out;
+    const std::string bytes = LauncherTree::ReadAll(path);
+    cy_image::FrameSink sink(heap, int64_t(1) << 26);
+    cy_image::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), sink);
+    if (cy_image::Frame* frame = sink.At(0)) {
+        out.width = frame->width;
+        out.height = frame->height;
+        for (int64_t i = 0; i < int64_t(frame->width) * frame->height; ++i) {
+            const uint8_t* p = frame->pixels + i * 4;
+            out.rgb.push_back(uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]);
+        }
+        heap.Release(*frame);
+    }
+    return out;
+}
+
+// What the X display shows of the viewable window of that process and
+// size (the runtime program's main window, drawn by another process).
+Picture ScreenPictureOf(pid_t pid, int width, int height)
+{
+    Picture out;
+#if !LUM_E2E_READS_X11
+    (void)pid, (void)width, (void)height;
+#else
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return out;
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    std::vector<Window> todo = {DefaultRootWindow(display)};
+    while (!todo.empty() && out.rgb.empty()) {
+        const Window window = todo.back();
+        todo.pop_back();
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+            todo.insert(todo.end(), children, children + count);
+            if (children)
+                XFree(children);
+        }
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* value = nullptr;
+        const bool ours = pidAtom != None &&
+                          XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                                             &items, &left, &value) == Success &&
+                          value && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(value)) == pid;
+        if (value)
+            XFree(value);
+        XWindowAttributes attributes {};
+        if (!ours || !XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
+            attributes.width != width || attributes.height != height)
+            continue;
+        XImage* image = XGetImage(display, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+        if (!image)
+            continue;
+        out.width = width;
+        out.height = height;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                out.rgb.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+#endif
+    return out;
+}
+
 // The runtime program itself, started by each launcher from its page:
 // its argument vector as the system shows it, and the sample application
 // loaded and its form shown, as the application's server hears.
@@ -222,6 +320,26 @@ TEST_F(EndToEnd, TheRuntimeProgramShowsTheApplication)
             "/report/load" + lumrt::hosttest::AppServer::ReportText("demo " + server.Origin() + "/app/app.jadl");
         EXPECT_NE(std::find(requests.begin(), requests.end(), load), requests.end())
             << ::testing::PrintToString(requests);
+        // On a display the application's main window shows what the
+        // runtime program shows on its own, headless.
+        if (Backend() == "gtk" && LUM_E2E_READS_X11) {
+            const Picture reference = ReadPicture(LUMETRA_E2E_PICTURE);
+            ASSERT_EQ(reference.width, 320);
+            Picture shown;
+            for (int i = 0; i < 100 && shown.rgb != reference.rgb; ++i) {
+                shown = ScreenPictureOf(running[0], reference.width, reference.height);
+                if (shown.rgb != reference.rgb)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            ASSERT_EQ(shown.rgb.size(), reference.rgb.size()) << "no main window of the program on the display";
+            size_t differing = 0;
+            for (size_t i = 0; i < shown.rgb.size(); ++i)
+                differing += shown.rgb[i] != reference.rgb[i];
+            EXPECT_EQ(differing, 0u) << "pixels that differ from the headless picture";
+            std::ofstream(::testing::TempDir() + "lumlaunchers_app_" + name + ".png", std::ios::binary)
+                << plat::EncodePng(std::vector<uint32_t>(shown.rgb).data(), shown.width, shown.height, shown.width * 4,
+                                   plat::PixelOrder::BGRA, false);
+        }
         // Under a display the application waits for its button; the test
         // ends the program it had started.
         if (!ProcessesOf(program).empty())
