@@ -232,7 +232,7 @@ TEST_F(NPPage, TwoInstancesOneDestroyed)
                   Element("p2", {{"key", "two"}, {"bjson", boot}, {"autostart", "true"}}, 320, 0, 300, 220)},
                  std::string(R"P({"create": "p1"}, {"create": "p2"}, {"attach": "p1"},
                     {"until": "onComm", "timeout": 60000}, {"attach": "p2"},
-                    {"until": "onComm", "count": 2, "timeout": 60000}, {"destroy": ")P") +
+                    {"until": "onLoad", "count": 2, "timeout": 60000}, {"destroy": ")P") +
                      first + R"P("}, {"call": "callscript", "element": ")P" + other +
                      R"P(", "args": ["application.fire('onusernotify', {notifyid: 5, message: 'still here'})"]},
                     {"inspect": ")P" + first + R"P("}, {"destroy": ")P" + other + R"P("})P"),
