@@ -11,7 +11,7 @@ namespace Cy_EngineCheck {
 Found Scan(const std::string& installFolder)
 {
     std::vector<std::string> names;
-    for (const Cy_PayloadRow& row : kPayloadTable)
+    for (const Cy_PayloadRow& row : kCarriedFiles)
         names.emplace_back(row.name);
     return plat::FindProcessesUsing(installFolder, names);
 }

@@ -134,6 +134,33 @@ bool PrepareInstallFolder(const std::string& prefix, std::string& folder, std::s
     return true;
 }
 
+namespace {
+
+// One row into the folder by its mode: false with error set when a file
+// that was to be replaced could not be.
+bool CopyRow(const std::string& sourceFolder, const std::string& folder, const Cy_PayloadRow& row,
+             std::string& error)
+{
+    if (row.mode[1] == 'o' && row.condition != std::string(kSystemName))
+        return true;
+    bool replace = true;
+    if (row.mode[1] == 'v' || row.mode[1] == 'b')
+        replace = Cy_InstallVersion::ReplacesByVersion(sourceFolder, folder, row.name);
+    if (replace &&
+        !ReplaceFile(sourceFolder + "/" + row.name, folder, row.name, row.kind == 64 ? 0644 : 0755, error))
+        return false;
+    if (row.mode[2] == '+')
+        (void)Cy_InstallRegistration::RegisterComServer(folder, row.name);
+    if (row.kind == 64) {
+        Cy_InstallRegistration::WritePluginTable(folder);
+        DeleteTarget(folder + "/" + row.name);
+        Cy_InstallRegistration::FixPluginPaths(folder);
+    }
+    return true;
+}
+
+}  // namespace
+
 int CopyPhase(const std::string& sourceFolder, const std::string& prefix, const Link& link, std::string& error)
 {
     const int count = int(kPayloadTable.size());
@@ -148,26 +175,18 @@ int CopyPhase(const std::string& sourceFolder, const std::string& prefix, const 
             return kCancelled;
         if (link.progress)
             link.progress(row.name, i + 1, count);
-        if (folder.empty() && !PrepareInstallFolder(prefix, folder, error))
-            return kFailed;
+        if (folder.empty()) {
+            if (!PrepareInstallFolder(prefix, folder, error))
+                return kFailed;
+            // What the programs and libraries link goes in before them.
+            for (const Cy_PayloadRow& library : kLinkedLibraryTable)
+                if (!CopyRow(sourceFolder, folder, library, error))
+                    return kFailed;
+        }
         if (IsSkippedPayloadRow(size_t(i)))
             continue;
-        const std::string target = folder + "/" + row.name;
-        bool replace = true;
-        if (row.mode[1] == 'v' || row.mode[1] == 'b')
-            replace = Cy_InstallVersion::ReplacesByVersion(sourceFolder, folder, row.name);
-        if (row.mode[1] == 'o' && row.condition != std::string(kSystemName))
-            continue;
-        if (replace && !ReplaceFile(sourceFolder + "/" + row.name, folder, row.name,
-                                    row.kind == 64 ? 0644 : 0755, error))
+        if (!CopyRow(sourceFolder, folder, row, error))
             return kFailed;
-        if (row.mode[2] == '+')
-            (void)Cy_InstallRegistration::RegisterComServer(folder, row.name);
-        if (row.kind == 64) {
-            Cy_InstallRegistration::WritePluginTable(folder);
-            DeleteTarget(target);
-            Cy_InstallRegistration::FixPluginPaths(folder);
-        }
     }
     if (folder.empty() && !PrepareInstallFolder(prefix, folder, error))
         return kFailed;

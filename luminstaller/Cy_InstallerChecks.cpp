@@ -4,7 +4,6 @@
 #include "Cy_InstallRegistration.h"
 #include "Cy_InstallVersion.h"
 #include "Cy_InstallerStrings.h"
-#include "lumlauncherbase/Cy_QJLauncherUtil.h"
 
 #include <cerrno>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
@@ -61,7 +61,13 @@ bool InstanceLock::Acquire(int waitMs)
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string folder = runtime && runtime[0] == '/' ? runtime : "/tmp";
     folder += "/lumetra";
-    (void)Cy_QJLauncherUtil::CreateFolder(folder);
+    // The runtime programs keep their single-instance locks in the same
+    // folder and refuse it once others may enter it: it is made closed,
+    // and closed again when an older installer left it open.
+    struct stat info {};
+    if (mkdir(folder.c_str(), 0700) != 0 && errno == EEXIST && lstat(folder.c_str(), &info) == 0 &&
+        S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) != 0)
+        (void)chmod(folder.c_str(), 0700);
     m_fd = open((folder + "/installer.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0)
         return false;

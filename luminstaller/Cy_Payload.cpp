@@ -63,8 +63,8 @@ bool IsVersion(std::string_view text)
 // The table row of the resource and name; -1 when they are none.
 int RowOf(uint32_t resource, std::string_view name)
 {
-    for (size_t i = 0; i < kPayloadTable.size(); ++i)
-        if (kPayloadTable[i].resource == resource && name == kPayloadTable[i].name)
+    for (size_t i = 0; i < kCarriedFiles.size(); ++i)
+        if (kCarriedFiles[i].resource == resource && name == kCarriedFiles[i].name)
             return int(i);
     return -1;
 }
@@ -114,7 +114,7 @@ bool Parse(std::string_view archive, std::vector<Cy_PayloadEntry>& out, std::str
     if (count > kMaxEntries)
         return Fail(out, error, "too many entries");
     uint64_t total = 0;
-    bool seen[kPayloadTable.size()] = {};
+    bool seen[kCarriedFiles.size()] = {};
     for (uint64_t i = 0; i < count; ++i) {
         uint64_t resource = 0, nameLength = 0, versionLength = 0, size = 0;
         std::string_view name, version, bytes;
@@ -186,7 +186,7 @@ void ExtractFolder::Remove()
     if (m_path.empty())
         return;
     // Only the payload's names: nothing else was written here.
-    for (const Cy_PayloadRow& row : kPayloadTable)
+    for (const Cy_PayloadRow& row : kCarriedFiles)
         (void)unlink((m_path + "/" + row.name).c_str());
     (void)rmdir(m_path.c_str());
     m_path.clear();

@@ -7,11 +7,13 @@
 // length (16 bits) and bytes of its file name, the length (8 bits) and
 // text of the version its file carries, the length (64 bits) and the bytes
 // of the file. The archive is read as outside input: an entry is taken
-// only when its resource number and name are one row of the payload table
+// only when its resource number and name are one row of the carried files
 // (so a name never holds a folder), no row comes twice, the version is at
 // most 32 digits, "." and ",", and no length runs past the archive or the
 // ceilings below. Anything else refuses the whole archive.
 #pragma once
+
+#include "Cy_PayloadTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +31,7 @@ struct Cy_PayloadEntry {
 namespace Cy_Payload {
 
 inline constexpr char kMagic[] = "LUMXFIL1";
-inline constexpr size_t kMaxEntries = 13;
+inline constexpr size_t kMaxEntries = kCarriedFiles.size();
 // The whole payload of a build with sanitizers stays well below this.
 inline constexpr uint64_t kMaxBytes = uint64_t(1) << 31;
 

@@ -118,7 +118,7 @@ bool RemoveFiles(const std::string& folder)
     if (!RealFolderOfOurs(folder))
         return false;
     bool all = true;
-    for (const Cy_PayloadRow& row : kPayloadTable) {
+    for (const Cy_PayloadRow& row : kCarriedFiles) {
         const std::string path = folder + "/" + row.name;
         struct stat info {};
         if (lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && unlink(path.c_str()) != 0)
@@ -152,8 +152,10 @@ bool Run(const std::string& folder)
         return false;
     bool all = RemoveShortcuts(folder);
     (void)UnregisterComServer(folder, "liblumhostctl.so");
-    // The class keys' common parent, when the control's were the last.
-    PruneEmpty("CLSID", plat::HKEY_CLASSES_ROOT);
+    // The common parents of the control's class, interface and type
+    // library keys, when the control's were the last in them.
+    for (const char* parent : {"CLSID", "Interface", "TypeLib"})
+        PruneEmpty(parent, plat::HKEY_CLASSES_ROOT);
     all = LowerCounts(folder) && all;
     // The entry and the plug-in keys name one installation: they stay
     // when they are another folder's.

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         const uint32_t resource = uint32_t(std::strtoul(argument.substr(0, equals).c_str(), nullptr, 10));
         const std::string path = argument.substr(equals + 1);
         const Cy_PayloadRow* row = nullptr;
-        for (const Cy_PayloadRow& candidate : kPayloadTable)
+        for (const Cy_PayloadRow& candidate : kCarriedFiles)
             if (candidate.resource == resource)
                 row = &candidate;
         if (!row) {

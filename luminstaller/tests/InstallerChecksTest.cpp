@@ -132,4 +132,31 @@ TEST_F(Checks, ASecondInstallerDoesNotGetTheLock)
     unsetenv("XDG_RUNTIME_DIR");
 }
 
+// The runtime programs refuse a lock folder others may enter: the
+// installer's lock must not leave it open, nor keep it open.
+TEST_F(Checks, TheLockFolderIsClosedToOthers)
+{
+    setenv("XDG_RUNTIME_DIR", store.Root().c_str(), 1);
+    const std::string folder = store.Root() + "/lumetra";
+    const auto mode = [&folder] {
+        struct stat info {};
+        return stat(folder.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    for (const int before : {-1, 0755}) {
+        SCOPED_TRACE(before);
+        rmdir(folder.c_str());
+        if (before >= 0) {
+            ASSERT_EQ(mkdir(folder.c_str(), mode_t(before)), 0);
+            ASSERT_EQ(chmod(folder.c_str(), mode_t(before)), 0);
+        }
+        {
+            InstanceLock lock;
+            ASSERT_TRUE(lock.Acquire(0));
+        }
+        EXPECT_EQ(mode(), 0700);
+        unlink((folder + "/installer.lock").c_str());
+    }
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
 }  // namespace
