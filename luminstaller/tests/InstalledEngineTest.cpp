@@ -191,6 +191,12 @@ TEST_F(InstalledEngine, InstallRunUpdateAndUninstallLeaveNothingBehind)
     const Cy_EngineCheck::Found running = Cy_EngineCheck::Scan(folder);
     ASSERT_EQ(running.size(), 1u);
     EXPECT_EQ(running.begin()->second.name, "lumetra");
+    // Nothing of the build tree is mapped; on the GTK back end the window
+    // layer comes from the installation folder too.
+    const std::string maps = ReadAll("/proc/" + std::to_string(running.begin()->first) + "/maps");
+    EXPECT_EQ(maps.find(fs::canonical(LUM_ENGINE_BUILD_TREE).string()), std::string::npos);
+    if (backend && std::string(backend) == "gtk")
+        EXPECT_NE(maps.find(folder + "/liblumwindowgtk.so"), std::string::npos);
     // The installer reaps the program it started: its end shows as the
     // application's exit report and the process going away.
     EXPECT_EQ(StartSecondAndWait(), -2);
