@@ -18,6 +18,8 @@ bool Every(Cy_SGCommand*)
     return true;
 }
 
+std::atomic<Cy_PreRenderManager::RequestObserver> s_requestObserver{nullptr};
+
 }  // namespace
 
 Cy_PreRenderManager* Cy_PreRenderManager::GetManager()
@@ -79,6 +81,11 @@ int Cy_PreRenderManager::Stop()
     return 0;
 }
 
+void Cy_PreRenderManager::SetRequestObserver(RequestObserver observer)
+{
+    s_requestObserver.store(observer);
+}
+
 int Cy_PreRenderManager::IsRunning()
 {
     plat::CriticalSectionLock lock(m_lockQueue.Lock());
@@ -103,6 +110,8 @@ int Cy_PreRenderManager::Request(Cy_SGCommand* command)
     const bool first = m_lockQueue.Count() == 0;
     if (m_lockQueue.Push(command, type) != 0)
         return -1;
+    if (RequestObserver observer = s_requestObserver.load(std::memory_order_relaxed))
+        observer(command);
     if (m_running && first)
         m_wakeup.Set();
     return 0;

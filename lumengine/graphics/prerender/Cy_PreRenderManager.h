@@ -59,6 +59,13 @@ public:
     // 1 while the loop runs.
     int IsRunning();
 
+    // Lets a test watch the road: the observer sees every command the
+    // queue accepts, under the queue's lock, so in the order the loop will
+    // take them, whichever thread requested. It must not request itself.
+    // Null (the default) costs one load per request.
+    using RequestObserver = void (*)(const Cy_SGCommand* command);
+    static void SetRequestObserver(RequestObserver observer);
+
 private:
     static uint32_t PreRenderLoop(void* manager);
     void Serve();
