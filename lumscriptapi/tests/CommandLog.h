@@ -1,7 +1,8 @@
 // The commands a test's script thread queues to the pre-render thread, as
 // the queue takes them: the command's class (namespaces dropped) and the
 // element handle of the node it names, one line each, "SetSize 1234" or
-// "RefreshDirtyRect" for a window-level command. Commands other threads
+// "RefreshDirtyRect" for a window-level command; an append names the
+// parent ("root" for none) and the child. Commands other threads
 // queue meanwhile (the pre-render thread's own presents) are left out.
 // One log at a time watches the road; it stops watching when it goes.
 #pragma once
@@ -9,6 +10,7 @@
 #include "lumengine/graphics/prerender/Cy_PreRenderManager.h"
 #include "lumengine/scenegraph/Cy_SGCommand.h"
 #include "lumengine/scenegraph/Cy_SGNode.h"
+#include "lumengine/scenegraph/Cy_SGNodeCommands.h"
 
 #include <cxxabi.h>
 
@@ -84,9 +86,17 @@ private:
         if (!log || std::this_thread::get_id() != log->m_thread)
             return;
         std::string line = ClassName(*command);
-        if (const Cy_SGNode* node = command->GetNode())
-            line += " " + std::to_string(node->GetElementHandle());
+        // A tree edit names the parent (null for the root), then the child.
+        if (const auto* add = dynamic_cast<const Cy_SGCMD_AddNode*>(command))
+            line += " " + Handle(add->GetNode()) + " " + Handle(add->GetChild());
+        else if (const Cy_SGNode* node = command->GetNode())
+            line += " " + Handle(node);
         log->m_lines.push_back(line);
+    }
+
+    static std::string Handle(const Cy_SGNode* node)
+    {
+        return node ? std::to_string(node->GetElementHandle()) : "root";
     }
 
     const std::thread::id m_thread = std::this_thread::get_id();
