@@ -18,7 +18,8 @@ bool Every(Cy_SGCommand*)
     return true;
 }
 
-std::atomic<Cy_PreRenderManager::RequestObserver> s_requestObserver{nullptr};
+// On a line of its own: read by every request, written by tests only.
+alignas(64) std::atomic<Cy_PreRenderManager::RequestObserver> s_requestObserver{nullptr};
 
 }  // namespace
 
