@@ -4,6 +4,8 @@
 
 #include "lummem/CyMem.h"
 
+#include <cpuid.h>
+
 #include <cstdint>
 #include <mutex>
 
@@ -147,6 +149,47 @@ bool Usable()
     return true;
 }
 
+// A record the thread will write soon, asked for with the intent to write
+// where the processor has that prefetch (0F 0D /1): a read prefetch would
+// leave the line shared with the thread that freed it, and the write would
+// still wait for the other copy to go. The choice is made once.
+void PrefetchLinesForWrite(const char* block, size_t bytes)
+{
+#if defined(__x86_64__)
+    for (size_t at = 0; at < bytes; at += 64)
+        asm volatile("prefetchw %0" : : "m"(block[at]));
+    asm volatile("prefetchw %0" : : "m"(block[bytes - 1]));
+#else
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(block + at, 1);
+    __builtin_prefetch(block + bytes - 1, 1);
+#endif
+}
+
+void PrefetchLinesForRead(const char* block, size_t bytes)
+{
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(block + at, 0);
+    __builtin_prefetch(block + bytes - 1, 0);
+}
+
+bool HasWritePrefetch()
+{
+    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(0x80000001u, &eax, &ebx, &ecx, &edx))
+        return false;
+    return (ecx & (1u << 8)) != 0;
+}
+
+void PrefetchForWrite(const void* block, size_t bytes)
+{
+    static const bool s_write = HasWritePrefetch();
+    if (s_write)
+        PrefetchLinesForWrite(static_cast<const char*>(block), bytes);
+    else
+        PrefetchLinesForRead(static_cast<const char*>(block), bytes);
+}
+
 uint32_t ClassOf(size_t size)
 {
     return static_cast<uint32_t>(size ? (size - 1) / kStep : 0);
@@ -166,8 +209,11 @@ void* CyCommandPoolAlloc(size_t size) noexcept
         }
         if (Free* f = t_cache.heads[c]) {
             t_cache.heads[c] = f->next;
-            // The next record most likely last lived on another thread.
-            __builtin_prefetch(f->next, 1);
+            // The next record most likely last lived on another thread:
+            // every line of it is asked for now, a call ahead of its use,
+            // so that the writes of the next command do not wait for them.
+            if (f->next)
+                PrefetchForWrite(f->next, ClassBytes(c));
             --t_cache.counts[c];
             Unpoison(f, c);
             return f;
