@@ -108,8 +108,8 @@ int Cy_PreRenderManager::Request(Cy_SGCommand* command)
     // Only the request that finds the queue empty wakes the loop: the ones
     // after it join the batch that wake-up takes (the event stays set until
     // the loop waits again, and the loop takes the whole queue each time).
-    const bool first = m_lockQueue.Count() == 0;
-    if (m_lockQueue.Push(command, type) != 0)
+    const bool first = m_lockQueue.CountHeld() == 0;
+    if (m_lockQueue.PushHeld(command, type) != 0)
         return -1;
     if (RequestObserver observer = s_requestObserver.load(std::memory_order_relaxed))
         observer(command);
