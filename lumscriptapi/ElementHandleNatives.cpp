@@ -26,6 +26,7 @@
 #include "lumengine/scenegraph/Cy_SGNodeCommands.h"
 #include "lumengine/scenegraph/Cy_SGScriptElement.h"
 #include "lumengine/window/Cy_Window.h"
+#include "platform/sync/CriticalSection.h"
 
 #include <new>
 #include <utility>
@@ -83,6 +84,21 @@ Cy_SceneGraph* GraphOf(Cy_SGNode* node)
 {
     Cy_Window* window = node->GetWindow();
     return window ? &window->scene : nullptr;
+}
+
+// The pre-render thread edits a window's tree under its graph's lock (a
+// child array may grow and move meanwhile), so a walk of a node's subtree
+// from here, marking it linked or unlinked or letting its handles go,
+// holds that lock too. A node bound to no window is in no tree.
+template <class Walk>
+void WalkSubtree(Cy_SGNode* node, Walk walk)
+{
+    if (Cy_SceneGraph* graph = GraphOf(node)) {
+        plat::CriticalSectionLock lock(graph->GetLock());
+        walk();
+        return;
+    }
+    walk();
 }
 
 // Queues the command; one the queue refuses (no receiver window) stays
@@ -253,7 +269,7 @@ void CyNative_appendElementHandle(const Cy_NativeArgs& args)
         CyResultFlag(args, false);
         return;
     }
-    child->Linked();
+    WalkSubtree(child, [child] { child->Linked(); });
     Post(new (std::nothrow) Cy_SGCMD_AddNode(GraphOf(child), parent, child));
     CyResultFlag(args, true);
 }
@@ -267,7 +283,7 @@ void CyNative_insertElementHandle(const Cy_NativeArgs& args)
         CyResultFlag(args, false);
         return;
     }
-    child->Linked();
+    WalkSubtree(child, [child] { child->Linked(); });
     Post(new (std::nothrow) Cy_SGCMD_InsertNode(GraphOf(child), parent, child, before));
     CyResultFlag(args, true);
 }
@@ -280,7 +296,7 @@ void CyNative_unlinkElementHandle(const Cy_NativeArgs& args)
         CyResultFlag(args, false);
         return;
     }
-    child->UnLinked();
+    WalkSubtree(child, [child] { child->UnLinked(); });
     Post(new (std::nothrow) Cy_SGCMD_UnlinkNode(GraphOf(child), parent, child));
     CyResultFlag(args, true);
 }
@@ -293,9 +309,13 @@ void CyNative_destroyElementHandle(const Cy_NativeArgs& args)
         CyResultFlag(args, false);
         return;
     }
-    child->DisposeRefElement();
-    child->DeleteElementHandle();
     Cy_SceneGraph* graph = GraphOf(child);
+    WalkSubtree(child, [child, graph] {
+        child->DisposeRefElement();
+        child->DeleteElementHandle();
+        if (graph)
+            ForgetSubtree(child);
+    });
     if (!graph) {
         // Bound to no window, the node was never in a tree and no command
         // can name it: it goes now.
@@ -303,7 +323,6 @@ void CyNative_destroyElementHandle(const Cy_NativeArgs& args)
         CyResultFlag(args, true);
         return;
     }
-    ForgetSubtree(child);
     auto* command = new (std::nothrow) Cy_SGCMD_DestroyElementNode(graph, parent, child);
     if (command && Cy_SGCommand::RequestToPreRander(command) != 0) {
         // A closing window refuses it: the window's teardown frees what

@@ -11,6 +11,7 @@
 #include "lumscriptapi/Conventions/Cy_NativeResults.h"
 #include "lumscriptapi/Conventions/Cy_NativeTargets.h"
 #include "lumscriptapi/Entry/Cy_NativeFamilies.h"
+#include "lumscriptapi/Entry/Cy_NativePost.h"
 #include "lumscriptapi/Keywords/Cy_Keywords.h"
 
 #include "lumengine/graphics/painter/Cy_Brush.h"
@@ -21,6 +22,7 @@
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/scenegraph/Cy_SGInputNode.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "lumengine/scenegraph/Cy_SGServices.h"
 #include "lumengine/window/Cy_Window.h"
 
@@ -36,28 +38,9 @@ Cy_SGNode* Bound(const Cy_NativeArgs& args)
     return CyFindBoundElementNode(CyArgInt(args, 0));
 }
 
-Cy_SceneGraph* Graph(Cy_SGNode* node)
-{
-    Cy_Window* window = node->GetWindow();
-    return window ? &window->scene : nullptr;
-}
-
 Cy_SGInputNode* AsInput(Cy_SGNode* node)
 {
     return node && node->GetKind() == NODE_INPUT ? static_cast<Cy_SGInputNode*>(node) : nullptr;
-}
-
-// Queues a command; one the queue refuses stays ours and goes.
-void Post(Cy_SGCommand* command)
-{
-    if (command && Cy_SGCommand::RequestToPreRander(command) != 0)
-        delete command;
-}
-
-template <class Command, class... Values>
-void PostFor(Cy_SGNode* node, Values&&... values)
-{
-    Post(new (std::nothrow) Command(Graph(node), node, std::forward<Values>(values)...));
 }
 
 // A command of one integer argument on a bound node.
@@ -65,14 +48,14 @@ template <class Command>
 void IntSetter(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Command>(node, CyArgInt(args, 1));
+        CyPostNodeCommand<Command>(node, CyArgInt(args, 1));
 }
 
 template <class Command>
 void FlagSetter(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Command>(node, CyArgFlag(args, 1) ? 1 : 0);
+        CyPostNodeCommand<Command>(node, CyArgFlag(args, 1) ? 1 : 0);
 }
 
 // A z-order move within the node's parent. The parent is read when the
@@ -101,7 +84,7 @@ private:
 void ZOrder(const Cy_NativeArgs& args, Cy_SGZMove move)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Cy_SGCMD_ZOrderInParent>(node, move, nullptr, 0);
+        CyPostNodeCommand<Cy_SGCMD_ZOrderInParent>(node, move, nullptr, 0);
 }
 
 void ZOrderBeside(const Cy_NativeArgs& args, Cy_SGZMove move)
@@ -109,7 +92,7 @@ void ZOrderBeside(const Cy_NativeArgs& args, Cy_SGZMove move)
     Cy_SGNode* node = Bound(args);
     Cy_SGNode* other = node ? CyFindElementNode(CyArgInt(args, 1)) : nullptr;
     if (node && other)
-        PostFor<Cy_SGCMD_ZOrderInParent>(node, move, other, 0);
+        CyPostNodeCommand<Cy_SGCMD_ZOrderInParent>(node, move, other, 0);
 }
 
 int32_t NonNegative(int32_t value)
@@ -178,7 +161,7 @@ void BorderSetter(const Cy_NativeArgs& args)
     const int32_t style = CyKeywordCode(g_BorderStyleKeywords, CyArgText(args, 1));
     const uint32_t width = CyArgUint(args, 2);
     tagCY_SG_BORDER_EACHSIDE_INFO* record = style == 0 || width == 0 ? nullptr : NewLineRecord(args, style, width);
-    PostFor<Command>(node, record);
+    CyPostNodeCommand<Command>(node, record);
 }
 
 struct CursorName {
@@ -223,10 +206,10 @@ void CyNative_setElementHandleArea(const Cy_NativeArgs& args)
          static_cast<int32_t>(static_cast<uint32_t>(top) + static_cast<uint32_t>(height))});
     if (node->GetKind() == NODE_CANVAS) {
         static_cast<Cy_SGCanvasNode*>(node)->Resize(width, height);
-        Cy_SGCMD_SetArea::ExecuteCommand(Graph(node), node, area);
+        Cy_SGCMD_SetArea::ExecuteCommand(CyNodeGraph(node), node, area);
         return;
     }
-    PostFor<Cy_SGCMD_SetArea>(node, area);
+    CyPostNodeCommand<Cy_SGCMD_SetArea>(node, area);
 }
 
 void CyNative_setElementHandlePosition(const Cy_NativeArgs& args)
@@ -237,10 +220,14 @@ void CyNative_setElementHandlePosition(const Cy_NativeArgs& args)
     const int32_t x = CyArgInt(args, 1);
     const int32_t y = CyArgInt(args, 2);
     if (node->GetKind() == NODE_CANVAS) {
-        Cy_SGCMD_SetPosition::ExecuteCommand(Graph(node), node, x, y);
+        Cy_SGCMD_SetPosition::ExecuteCommand(CyNodeGraph(node), node, x, y);
         return;
     }
-    PostFor<Cy_SGCMD_SetPosition>(node, x, y);
+    // A hosted control moves its own window at once; its node follows in
+    // the queue.
+    if (node->GetKind() == NODE_WRAPPER)
+        static_cast<Cy_SGWrapperNode*>(node)->Wrapper().SetPosition(x, y);
+    CyPostNodeCommand<Cy_SGCMD_SetPosition>(node, x, y);
 }
 
 void CyNative_setElementHandleSize(const Cy_NativeArgs& args)
@@ -255,12 +242,16 @@ void CyNative_setElementHandleSize(const Cy_NativeArgs& args)
     if (node->GetKind() == NODE_CANVAS) {
         // The canvas buffer takes the values as passed.
         static_cast<Cy_SGCanvasNode*>(node)->Resize(rawWidth, rawHeight);
-        Cy_SGCMD_SetSize::ExecuteCommand(Graph(node), node, width, height);
+        Cy_SGCMD_SetSize::ExecuteCommand(CyNodeGraph(node), node, width, height);
         return;
     }
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetClientRect(width, height);
-    PostFor<Cy_SGCMD_SetSize>(node, width, height);
+    CyPostNodeCommand<Cy_SGCMD_SetSize>(node, width, height);
+    // The hosted control's window is placed from the node's new size, so
+    // its update queues behind the size.
+    if (node->GetKind() == NODE_WRAPPER)
+        CyPostNodeCommand<Cy_SGCMD_UpdateWrapperPosition>(node);
 }
 
 void CyNative_setElementHandleVisible(const Cy_NativeArgs& args)
@@ -280,7 +271,7 @@ void CyNative_setElementHandleFocus(const Cy_NativeArgs& args)
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetFocus();
     window->SetLastFocusedElement(CyArgInt(args, 0));
-    PostFor<Cy_SGCMD_SetFocus>(node, 1);
+    CyPostNodeCommand<Cy_SGCMD_SetFocus>(node, 1);
 }
 
 void CyNative_setInputElementHandleBlur(const Cy_NativeArgs& args)
@@ -291,7 +282,7 @@ void CyNative_setInputElementHandleBlur(const Cy_NativeArgs& args)
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().KillFocus();
     node->GetWindow()->SetLastFocusedElement(0);
-    PostFor<Cy_SGCMD_SetFocus>(node, 0);
+    CyPostNodeCommand<Cy_SGCMD_SetFocus>(node, 0);
 }
 
 void CyNative_setElementHandleEnable(const Cy_NativeArgs& args)
@@ -302,7 +293,7 @@ void CyNative_setElementHandleEnable(const Cy_NativeArgs& args)
     const int flag = CyArgFlag(args, 1) ? 1 : 0;
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetEnable(flag);
-    PostFor<Cy_SGCMD_SetEnable>(node, flag);
+    CyPostNodeCommand<Cy_SGCMD_SetEnable>(node, flag);
 }
 
 // Read-only reaches the input context at once; the scene graph has no
@@ -350,7 +341,7 @@ void CyNative_setElementHandleMoveToNext(const Cy_NativeArgs& args)
 void CyNative_setElementHandleZindex(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = CyFindElementNode(CyArgInt(args, 0)))
-        PostFor<Cy_SGCMD_ZOrderInParent>(node, Cy_SGZMove::SetZIndex, nullptr, CyArgInt(args, 1));
+        CyPostNodeCommand<Cy_SGCMD_ZOrderInParent>(node, Cy_SGZMove::SetZIndex, nullptr, CyArgInt(args, 1));
 }
 
 void CyNative_setElementHandleToolTip(const Cy_NativeArgs& args)
@@ -359,7 +350,7 @@ void CyNative_setElementHandleToolTip(const Cy_NativeArgs& args)
     if (!node)
         return;
     const int32_t type = args.Length() > 2 ? CyKeywordCode(g_TooltipKindKeywords, CyArgText(args, 2)) : 0;
-    PostFor<Cy_SGCMD_SetToolTip>(node, CyArgText(args, 1), type);
+    CyPostNodeCommand<Cy_SGCMD_SetToolTip>(node, CyArgText(args, 1), type);
 }
 
 void CyNative_setElementHandleImageUrl(const Cy_NativeArgs& args)
@@ -367,7 +358,7 @@ void CyNative_setElementHandleImageUrl(const Cy_NativeArgs& args)
     Cy_SGNode* node = Bound(args);
     if (!node || !CyGetPlatformGlobal())
         return;
-    PostFor<Cy_SGCMD_SetImage>(node, CachedImage(CyArgText(args, 1)));
+    CyPostNodeCommand<Cy_SGCMD_SetImage>(node, CachedImage(CyArgText(args, 1)));
 }
 
 // Both nodes must be image nodes; the target shares the source's picture
@@ -378,7 +369,7 @@ void CyNative_setElementHandleImageObject(const Cy_NativeArgs& args)
     Cy_SGNode* source = target ? CyFindElementNode(CyArgInt(args, 1)) : nullptr;
     if (!source || target->GetKind() != NODE_IMAGE || source->GetKind() != NODE_IMAGE)
         return;
-    Cy_SGCMD_SetImage::ExecuteCommand(Graph(target), target, static_cast<Cy_SGImageNode*>(source)->GetImage());
+    Cy_SGCMD_SetImage::ExecuteCommand(CyNodeGraph(target), target, static_cast<Cy_SGImageNode*>(source)->GetImage());
 }
 
 void CyNative_setElementHandleText(const Cy_NativeArgs& args)
@@ -389,13 +380,13 @@ void CyNative_setElementHandleText(const Cy_NativeArgs& args)
     Cy_XString text = CyArgText(args, 1);
     if (args.Length() > 2 && !CyArgFlag(args, 2))
         text = FlattenBreaks(text);
-    PostFor<Cy_SGCMD_SetText>(node, text, 0);
+    CyPostNodeCommand<Cy_SGCMD_SetText>(node, text, 0);
 }
 
 void CyNative_setElementHandleDecorateText(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Cy_SGCMD_SetText>(node, CyArgText(args, 1), 1);
+        CyPostNodeCommand<Cy_SGCMD_SetText>(node, CyArgText(args, 1), 1);
 }
 
 void CyNative_getElementHandleValue(const Cy_NativeArgs& args)
@@ -428,7 +419,7 @@ void CyNative_setElementHandleAlign(const Cy_NativeArgs& args)
                                              CyKeywordCode(g_VerticalAlignKeywords, CyArgText(args, 2)));
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetTextAlign(align);
-    PostFor<Cy_SGCMD_SetAlign>(node, align);
+    CyPostNodeCommand<Cy_SGCMD_SetAlign>(node, align);
 }
 
 void CyNative_setElementHandleColor(const Cy_NativeArgs& args)
@@ -439,7 +430,7 @@ void CyNative_setElementHandleColor(const Cy_NativeArgs& args)
     const Cy_Colorref colour = CyArgColor(args, 1);
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetTextColor(colour);
-    PostFor<Cy_SGCMD_SetColor>(node, colour);
+    CyPostNodeCommand<Cy_SGCMD_SetColor>(node, colour);
 }
 
 void CyNative_setElementHandleFont(const Cy_NativeArgs& args)
@@ -450,7 +441,7 @@ void CyNative_setElementHandleFont(const Cy_NativeArgs& args)
     const Cy_VGFontInfo font = ReadFont(args);
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetFontInfo(font);
-    PostFor<Cy_SGCMD_SetFont>(node, font);
+    CyPostNodeCommand<Cy_SGCMD_SetFont>(node, font);
 }
 
 void CyNative_setElementHandleLineSpace(const Cy_NativeArgs& args)
@@ -461,7 +452,7 @@ void CyNative_setElementHandleLineSpace(const Cy_NativeArgs& args)
     const int32_t spacing = CyArgInt(args, 1);
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetLineSpace(spacing);
-    PostFor<Cy_SGCMD_SetLineSpacing>(node, spacing);
+    CyPostNodeCommand<Cy_SGCMD_SetLineSpacing>(node, spacing);
 }
 
 void CyNative_setElementHandleWordWrap(const Cy_NativeArgs& args)
@@ -472,7 +463,7 @@ void CyNative_setElementHandleWordWrap(const Cy_NativeArgs& args)
     const uint32_t mode = WordWrapMode(CyArgText(args, 1));
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetWordWrap(mode);
-    PostFor<Cy_SGCMD_SetWordWrap>(node, mode);
+    CyPostNodeCommand<Cy_SGCMD_SetWordWrap>(node, mode);
 }
 
 void CyNative_setElementHandleTabIndentSize(const Cy_NativeArgs& args)
@@ -486,7 +477,7 @@ void CyNative_setElementHandleTabIndentSize(const Cy_NativeArgs& args)
 void CyNative_setElementHandleBackgroundColor(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Cy_SGCMD_SetBackGroundColor>(node, CyArgColor(args, 1));
+        CyPostNodeCommand<Cy_SGCMD_SetBackGroundColor>(node, CyArgColor(args, 1));
 }
 
 void CyNative_setElementHandleBackgroundGradation(const Cy_NativeArgs& args)
@@ -518,7 +509,7 @@ void CyNative_setElementHandleBackgroundGradation(const Cy_NativeArgs& args)
     } else if (kind) {
         return;  // no memory: nothing posted
     }
-    PostFor<Cy_SGCMD_SetBackGroundGradation>(node, gradient);
+    CyPostNodeCommand<Cy_SGCMD_SetBackGroundGradation>(node, gradient);
 }
 
 void CyNative_setElementHandleBackgroundImage(const Cy_NativeArgs& args)
@@ -528,7 +519,7 @@ void CyNative_setElementHandleBackgroundImage(const Cy_NativeArgs& args)
         return;
     const Cy_XString url = CyArgText(args, 1);
     if (url.IsEmpty()) {
-        PostFor<Cy_SGCMD_SetBackGroundImage>(node, nullptr, 0u, 0, 0, 0, 0);
+        CyPostNodeCommand<Cy_SGCMD_SetBackGroundImage>(node, nullptr, 0u, 0, 0, 0, 0);
         return;
     }
     const uint32_t p1 = CyArgUint(args, 3);
@@ -536,7 +527,7 @@ void CyNative_setElementHandleBackgroundImage(const Cy_NativeArgs& args)
     const uint32_t p3 = CyArgUint(args, 5);
     const uint32_t p4 = CyArgUint(args, 6);
     const auto mode = static_cast<uint32_t>(CyImageRepeatCode(CyArgText(args, 2), p3, p4));
-    PostFor<Cy_SGCMD_SetBackGroundImage>(node, CachedImage(url), mode, static_cast<int32_t>(p1),
+    CyPostNodeCommand<Cy_SGCMD_SetBackGroundImage>(node, CachedImage(url), mode, static_cast<int32_t>(p1),
                                          static_cast<int32_t>(p2), static_cast<int32_t>(p3),
                                          static_cast<int32_t>(p4));
 }
@@ -551,7 +542,7 @@ void CyNative_setElementHandleBordertype(const Cy_NativeArgs& args)
     for (int i = 0; i < 4; ++i)
         if (CyArgIsTrue(args, 4 + i))
             corners |= 1u << i;
-    PostFor<Cy_SGCMD_SetBorderType>(node, type, corners, CyArgUint(args, 2), CyArgUint(args, 3));
+    CyPostNodeCommand<Cy_SGCMD_SetBorderType>(node, type, corners, CyArgUint(args, 2), CyArgUint(args, 3));
 }
 
 void CyNative_setElementHandleBorder(const Cy_NativeArgs& args)
@@ -587,7 +578,7 @@ void CyNative_setElementHandleFocusBorder(const Cy_NativeArgs& args)
         return;
     const int32_t style = CyKeywordCode(g_BorderStyleKeywords, CyArgText(args, 1));
     if (tagCY_SG_BORDER_EACHSIDE_INFO* record = NewLineRecord(args, style, CyArgUint(args, 2)))
-        PostFor<Cy_SGCMD_SetFocusBorder>(node, record);
+        CyPostNodeCommand<Cy_SGCMD_SetFocusBorder>(node, record);
 }
 
 void CyNative_setElementHandlePadding(const Cy_NativeArgs& args)
@@ -601,7 +592,7 @@ void CyNative_setElementHandlePadding(const Cy_NativeArgs& args)
     const int32_t p4 = CyArgInt(args, 4);
     if (Cy_SGInputNode* input = AsInput(node))
         input->Context().SetPadding(p2, p3, p4, p1);
-    PostFor<Cy_SGCMD_SetPadding>(node, p1, p2, p3, p4);
+    CyPostNodeCommand<Cy_SGCMD_SetPadding>(node, p1, p2, p3, p4);
 }
 
 void CyNative_setElementHandleShadow(const Cy_NativeArgs& args)
@@ -620,7 +611,7 @@ void CyNative_setElementHandleShadow(const Cy_NativeArgs& args)
         record->offsetX = CyArgInt(args, 4);
         record->offsetY = CyArgInt(args, 5);
     }
-    PostFor<Cy_SGCMD_SetShadowEffect>(node, record);
+    CyPostNodeCommand<Cy_SGCMD_SetShadowEffect>(node, record);
 }
 
 void CyNative_setElementHandleCursor(const Cy_NativeArgs& args)
@@ -635,7 +626,7 @@ void CyNative_setElementHandleCursor(const Cy_NativeArgs& args)
         input->Context().SetCursor(id);
         return;
     }
-    PostFor<Cy_SGCMD_SetCursorType>(node, id);
+    CyPostNodeCommand<Cy_SGCMD_SetCursorType>(node, id);
 }
 
 void CyNative_setElementHandleScale(const Cy_NativeArgs& args)
@@ -651,25 +642,25 @@ void CyNative_setElementHandleOpacity(const Cy_NativeArgs& args)
 void CyNative_setElementHandleMaxSize(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Cy_SGCMD_SetScrollableMaxSize>(node, CyArgInt(args, 1), CyArgInt(args, 2));
+        CyPostNodeCommand<Cy_SGCMD_SetScrollableMaxSize>(node, CyArgInt(args, 1), CyArgInt(args, 2));
 }
 
 void CyNative_setElementHandleOffset(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Cy_SGCMD_SetScrollableOffset>(node, CyArgInt(args, 1), CyArgInt(args, 2));
+        CyPostNodeCommand<Cy_SGCMD_SetScrollableOffset>(node, CyArgInt(args, 1), CyArgInt(args, 2));
 }
 
 void CyNative_setElementHandleHScrollPos(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Cy_SGCMD_SetHScrollPos>(node, NonNegative(CyArgInt(args, 1)));
+        CyPostNodeCommand<Cy_SGCMD_SetHScrollPos>(node, NonNegative(CyArgInt(args, 1)));
 }
 
 void CyNative_setElementHandleVScrollPos(const Cy_NativeArgs& args)
 {
     if (Cy_SGNode* node = Bound(args))
-        PostFor<Cy_SGCMD_SetVScrollPos>(node, NonNegative(CyArgInt(args, 1)));
+        CyPostNodeCommand<Cy_SGCMD_SetVScrollPos>(node, NonNegative(CyArgInt(args, 1)));
 }
 
 void CyNative_setInputElementHandleMaxLength(const Cy_NativeArgs& args)

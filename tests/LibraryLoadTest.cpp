@@ -297,6 +297,22 @@ const std::map<std::string, Probe>& Probes()
                  EXPECT_FALSE(isPlain("../App"));
              }
          }},
+        {"liblumbootctl.so",
+         [](const Loaded& library) {
+             // The launcher control's server: nothing made yet, so it may go.
+             if (auto* canUnload = library.Export<int32_t()>("DllCanUnloadNow"))
+                 EXPECT_EQ(canUnload(), 0);
+             else
+                 ADD_FAILURE() << "no DllCanUnloadNow";
+         }},
+        {"libnplumboot.so",
+         [](const Loaded& library) {
+             // The launcher plug-in names the one type it serves.
+             if (auto* mime = library.Export<const char*()>("NP_GetMIMEDescription"))
+                 EXPECT_STREQ(mime(), "application/lumetralauncher14-plugin:*:lumetralauncher14 Plugin");
+             else
+                 ADD_FAILURE() << "no NP_GetMIMEDescription";
+         }},
         {"libluminstallerbase.so",
          [](const Loaded& library) {
              // The installer's string table: text 320 in English (language 0).

@@ -1,5 +1,5 @@
-// The launcher plug-in's library: the three exports a browser calls
-// (NP_GetEntryPoints, NP_Initialize, NP_Shutdown), the plug-in entries
+// The launcher plug-in's library: the exports a browser calls
+// (NP_GetEntryPoints, NP_Initialize, NP_Shutdown, NP_GetMIMEDescription), the plug-in entries
 // they hand out, the browser's table and the scriptable object's class.
 //
 // The function tables are checked against the layout here, where every
@@ -311,4 +311,11 @@ LUM_EXPORT NPError NP_Initialize(NPNetscapeFuncs* browser)
 LUM_EXPORT NPError NP_Shutdown()
 {
     return NPERR_NO_ERROR;
+}
+
+// What a browser here reads to pick the plug-in for an element, in the
+// form "type:extensions:description": the text of the version block.
+LUM_EXPORT const char* NP_GetMIMEDescription()
+{
+    return "application/lumetralauncher14-plugin:*:lumetralauncher14 Plugin";
 }

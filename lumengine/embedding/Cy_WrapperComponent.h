@@ -144,7 +144,7 @@ public:
 
 // The base of the ActiveX host and the plug-in component: the slots in
 // their fixed order, with what the base answers.
-class Cy_WrapperComponent {
+class LUMRT_API Cy_WrapperComponent {
 public:
     Cy_WrapperComponent();
     Cy_WrapperComponent(const Cy_WrapperComponent&) = delete;

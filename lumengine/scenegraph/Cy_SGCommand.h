@@ -17,11 +17,13 @@
 // destructor).
 // Every class has its destructor out of line as its first virtual: the
 // virtual tables are emitted here once, and exported with the class.
-// A command counts its receiver window while it lives (Cy_SGReceiverRefs).
+// A command counts its receiver window while it lives (Cy_SGReceiverRefs),
+// and carries the link its queue threads it by.
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
 #include "lumengine/graphics/geometry/Cy_VGGeometryTypes.h"
+#include "lumengine/graphics/prerender/Cy_CommandList.h"
 #include "lumv8base/core/Cy_SingleEvent.h"
 
 #include <cstddef>
@@ -65,6 +67,10 @@ public:
     // A constructor that throws after a nothrow new: the block goes back to
     // the heap.
     static void operator delete(void* block, const std::nothrow_t&) noexcept;
+
+    // What the pre-render queues link the command by while it is queued:
+    // a request allocates nothing besides the command itself.
+    Cy_CommandNodeT<Cy_SGCommand> queueNode{this, nullptr};
 
 protected:
     Cy_Window* m_receiver;

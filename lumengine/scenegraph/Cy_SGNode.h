@@ -207,10 +207,16 @@ protected:
     void ReleaseAccessible();
 
     // What the script thread reads to find and route a node (its kind, its
-    // window, its handle) comes first; the rectangle the pre-render thread
-    // writes on every move sits on a later cache line, so that the two
-    // threads do not trade one line back and forth.
+    // window, its handle, its link state) comes first; everything the
+    // pre-render thread writes as it runs commands and renders (the tree,
+    // the state, the rectangle) starts a cache line's width later, so
+    // that the two threads do not trade one line back and forth. (Padding,
+    // not alignment: nodes come from the ordinary heap.)
     _enumNodeType m_kind;
+    int32_t m_elementHandle = 0;
+    Cy_Window* m_window = nullptr;
+    int32_t m_unlinked = 0;
+    char m_scriptSideGap[64] = {};
     Cy_SGNode* m_parent = nullptr;
     Cy_SGElement* m_element = nullptr;
     int32_t m_visible = 1;
@@ -219,11 +225,8 @@ protected:
     int32_t m_scale = 100;
     int32_t m_culled = 0;
     int32_t m_overflow = 0;
-    Cy_Window* m_window = nullptr;
-    int32_t m_elementHandle = 0;
     int32_t m_hitArea = 0;
     int32_t m_zIndex = 0;
-    int32_t m_unlinked = 0;
     int32_t m_accRole = 10;
     int32_t m_accEnabled = 1;
     Cy_Rect m_bound;

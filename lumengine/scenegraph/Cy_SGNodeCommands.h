@@ -31,6 +31,7 @@ public:
     ~Cy_SGCMD_AddNode() override;
     int Execute() override;
     static int ExecuteCommand(Cy_SceneGraph* graph, Cy_SGNode* parent, Cy_SGNode* child);
+    Cy_SGNode* GetChild() const { return m_child; }
 
 private:
     Cy_SGNode* m_child;

@@ -104,10 +104,16 @@ private:
     // The deepest node the point reaches from the root, null for the root.
     Cy_SGNode* DescendAt(const Cy_Point& point);
 
-    plat::CriticalSection m_lock;
+    // Read by every thread that makes a command (the window, the root)
+    // and never changed, apart from what the pre-render thread writes for
+    // each command it runs (the lock, the dirty rectangle): a cache line's
+    // width lies between them. (Padding: the graph lives inside its
+    // window, which comes from the shared heap.)
     Cy_Window* m_window;
     Cy_SGContainerNode* m_root;
     Cy_SGContainerNode* m_pool;
+    char m_readSideGap[64] = {};
+    plat::CriticalSection m_lock;
     Cy_Rect m_dirty;
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "lumengine/LumEngineExport.h"
 #include "lumv8base/text/Cy_XString.h"
 
 namespace lumrt {
@@ -29,6 +30,6 @@ struct Cy_WindowInputSettings {
     int32_t quickViewMode = 0;
 };
 
-Cy_WindowInputSettings& CyWindowInputSettings();
+LUMRT_API Cy_WindowInputSettings& CyWindowInputSettings();
 
 }  // namespace lumrt

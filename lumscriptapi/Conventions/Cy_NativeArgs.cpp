@@ -37,14 +37,23 @@ int Compare(const char16_t* a, const char16_t* b)
 
 }  // namespace
 
+// A value that is an integer already converts without the context (what
+// most handles, coordinates and colours are); any other goes the script's
+// conversion.
 int32_t CyArgInt(const Cy_NativeArgs& args, int index)
 {
-    return args[index]->Int32Value(Current(args)).FromMaybe(0);
+    v8::Local<v8::Value> value = args[index];
+    if (value->IsInt32())
+        return value.As<v8::Int32>()->Value();
+    return value->Int32Value(Current(args)).FromMaybe(0);
 }
 
 uint32_t CyArgUint(const Cy_NativeArgs& args, int index)
 {
-    return args[index]->Uint32Value(Current(args)).FromMaybe(0);
+    v8::Local<v8::Value> value = args[index];
+    if (value->IsUint32())
+        return value.As<v8::Uint32>()->Value();
+    return value->Uint32Value(Current(args)).FromMaybe(0);
 }
 
 double CyArgNumber(const Cy_NativeArgs& args, int index)

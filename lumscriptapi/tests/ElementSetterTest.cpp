@@ -1,6 +1,8 @@
 // The element setters through the queue: each case sets a value by
 // script, waits for the pre-render thread and reads the node.
+#include "CommandLog.h"
 #include "LumetraFixture.h"
+#include "WindowPicture.h"
 
 #include "lumengine/graphics/font/Cy_VGFontInfo.h"
 #include "lumengine/graphics/source/Cy_Gradient.h"
@@ -12,7 +14,12 @@
 #include "lumengine/scenegraph/Cy_SGControlNode.h"
 #include "lumengine/scenegraph/Cy_SGInputNode.h"
 #include "lumengine/scenegraph/Cy_SGLeafNodes.h"
+#include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "lumscriptapi/Conventions/Cy_NativeTargets.h"
+#include "platform/image/PngWrite.h"
+
+#include <algorithm>
+#include <fstream>
 
 namespace lumrt {
 namespace {
@@ -307,6 +314,119 @@ TEST_F(ElementSetterTest, AnImageNodeSharesAnothersPicture)
     Js("lumetra.__setElementHandleImageUrl(" + target + ", 'pic.png')");
     ASSERT_TRUE(Drain(std::stoi(window)));
     EXPECT_EQ(picture.Get(), to->GetImage());
+}
+
+std::vector<std::string>* g_hosted = nullptr;
+
+// A hosted control that writes down what reaches it: a move on the script
+// thread, a placement when the window thread runs its update.
+struct HostedProbe : Cy_WrapperComponent {
+    void SetPosition(int x, int y) override { Note("move " + std::to_string(x) + "," + std::to_string(y)); }
+    void UpdatePosition() override { Note("place"); }
+    static void Note(const std::string& line)
+    {
+        if (g_hosted)
+            g_hosted->push_back(line);
+    }
+};
+
+Cy_WrapperComponent* MakeHostedProbe()
+{
+    return new HostedProbe;
+}
+
+// A plug-in's control moves with the call; a new size reaches the node
+// first and then places the control's window, on the window's thread.
+// Other nodes place no control.
+TEST_F(ElementSetterTest, APluginsControlFollowsItsPositionAndSize)
+{
+    std::vector<std::string> hosted;
+    g_hosted = &hosted;
+    Cy_WrapperObject::SetPluginFactory(&MakeHostedProbe);
+    std::string plugin;
+    auto* node = Make<Cy_SGWrapperNode>("Plugin", &plugin);
+    ASSERT_NE(nullptr, node);
+    std::string control;
+    Make<Cy_SGControlNode>("Control", &control);
+    Js("lumetra.__setPluginElementHandleMIMEType(" + plugin + ", 'application/x-probe')");
+    Js("lumetra.__createdPluginElementHandle(" + plugin + ")");
+    ASSERT_TRUE(Drain(std::stoi(window)));
+    Pump();
+
+    const struct {
+        std::string call;
+        std::vector<std::string> atOnce;
+        std::vector<std::string> queued;
+    } rows[] = {
+        {"__setElementHandlePosition(" + plugin + ", 7, 9)", {"move 7,9"}, {"SetPosition " + plugin}},
+        {"__setElementHandleSize(" + plugin + ", -5, 40)", {}, {"SetSize " + plugin, "UpdateWrapperPosition " + plugin}},
+        {"__setElementHandlePosition(" + control + ", 3, 3)", {}, {"SetPosition " + control}},
+        {"__setElementHandleSize(" + control + ", 30, 30)", {}, {"SetSize " + control}},
+    };
+    for (const auto& row : rows) {
+        hosted.clear();
+        testapi::CommandLog log;
+        Js("lumetra." + row.call);
+        EXPECT_EQ(row.atOnce, hosted) << row.call;
+        EXPECT_EQ(row.queued, log.Lines()) << row.call;
+        ASSERT_TRUE(Drain(std::stoi(window)));
+    }
+    EXPECT_EQ(7, node->GetBoundRect().left);
+    EXPECT_EQ(9, node->GetBoundRect().top);
+    EXPECT_EQ(0, node->GetBoundRect().right - node->GetBoundRect().left);
+    EXPECT_EQ(40, node->GetBoundRect().bottom - node->GetBoundRect().top);
+    // The placement queued behind the size reaches the control.
+    hosted.clear();
+    Pump();
+    EXPECT_NE(hosted.end(), std::find(hosted.begin(), hosted.end(), "place"));
+    Cy_WrapperObject::SetPluginFactory(nullptr);
+    g_hosted = nullptr;
+}
+
+// Decorated text is read as markup: its runs draw in their own colour and
+// the tags never show. The same text set plainly shows every character of
+// the tags in the node's colour.
+TEST_F(ElementSetterTest, DecoratedTextDrawsItsRunsAndHidesItsTags)
+{
+    const struct {
+        const char* native;
+        bool red;
+    } rows[] = {{"__setElementHandleDecorateText", true}, {"__setElementHandleText", false}};
+    for (const auto& row : rows) {
+        std::string text;
+        Make<Cy_SGTextNode>("Text", &text);
+        Set("__setElementHandleFont", "'DejaVu Sans', 20, true");
+        Set("__setElementHandleColor", "0x000000FF");
+        Set(row.native, "\"<fc v='#ff0000'>HH</fc>\"");
+        Js("lumetra.__refreshDirtyRect(" + window + ")");
+        HWND hwnd = Cy_WindowHandleManager::Find(std::stoi(window))->hwnd;
+        const plat::WindowPixels shown =
+            testapi::ShownPicture(hwnd, 200, 100, [&] { Drain(std::stoi(window)); });
+        ASSERT_EQ(200, shown.width) << row.native;
+        std::ofstream(::testing::TempDir() + "lumscriptapi_decorated_" + row.native + ".png", std::ios::binary)
+            << plat::EncodePng(shown.bgra.data(), 200, 100, 200 * 4, plat::PixelOrder::BGRA, false);
+        // Ink: the red run, and how far to the right anything is drawn.
+        int red = 0;
+        int right = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const uint8_t* p = &shown.bgra[size_t(y * 200 + x) * 4];
+                if (p[2] > 160 && p[1] < 90 && p[0] < 90)
+                    ++red;
+                if (p[0] < 128 || p[1] < 128 || p[2] < 128)
+                    right = std::max(right, x);
+            }
+        EXPECT_EQ(row.red, red > 20) << row.native << " " << red;
+        // "HH" alone is about 30 pixels wide in 20-point bold; the tags
+        // around it run past the node's 100.
+        if (row.red)
+            EXPECT_LT(right, 50) << row.native;
+        else
+            EXPECT_GT(right, 90) << row.native;
+        Js("lumetra.__destroyElementHandle(0, " + text + ")");
+        ASSERT_TRUE(Drain(std::stoi(window)));
+        nodes.pop_back();
+    }
 }
 
 }  // namespace

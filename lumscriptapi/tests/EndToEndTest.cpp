@@ -1,11 +1,13 @@
 // A form built by script end to end: a 400 x 300 window, a container
 // holding a control (blue background, dashed 2-pixel border, padding) with
 // the text "Hello" in 12-point bold, and an image node, moved and put in
-// z order, painted by the pre-render thread and presented; the picture
+// z order, painted by the pre-render thread and presented; the commands
+// the script queued are checked in their order, and the picture
 // must equal tests/endtoend/form.png (LUMSCRIPTAPI_E2E_UPDATE writes it
 // anew), on the headless back end and on GTK under an X display alike.
 // The window then closes and its handle goes. The form's resize and close
 // reach the functions its script observes them with.
+#include "CommandLog.h"
 #include "LumetraFixture.h"
 
 #include "platform/image/PngWrite.h"
@@ -94,6 +96,21 @@ protected:
         return shown;
     }
 
+    // The log's lines with the form's handles written as the script's
+    // names for them.
+    std::vector<std::string> Named(std::vector<std::string> lines)
+    {
+        std::vector<std::pair<std::string, std::string>> names;
+        for (const char* name : {"box", "ctl", "txt", "img", "back"})
+            names.emplace_back(Js(name), name);
+        for (std::string& line : lines)
+            for (const auto& [handle, name] : names)
+                for (size_t at; (at = line.find(" " + handle)) != std::string::npos &&
+                                (at + 1 + handle.size() == line.size() || line[at + 1 + handle.size()] == ' ');)
+                    line.replace(at + 1, handle.size(), name);
+        return lines;
+    }
+
     std::string form;
 };
 
@@ -124,8 +141,17 @@ w)";
 
 TEST_F(EndToEndTest, AFormBuiltByScriptShowsAsItsPicture)
 {
+    testapi::CommandLog log;
     const std::string w = form = Js(kForm);
     ASSERT_NE("undefined", w);
+    // What the script queued, in its order, the handles by their names.
+    const std::vector<std::string> queued{
+        "RefreshDirtyRect",        "AddNode root box",      "AddNode box back",       "AddNode box ctl",
+        "AddNode ctl txt",         "AddNode box img",       "SetBackGroundColor box", "SetBackGroundColor ctl",
+        "SetBorder ctl",           "SetPadding ctl",        "SetText txt",            "SetFont txt",
+        "SetColor txt",            "SetBackGroundColor back", "SetPosition ctl",      "ZOrderInParent back",
+        "RefreshDirtyRect"};
+    EXPECT_EQ(queued, Named(log.Lines()));
     Cy_Window* window = Cy_WindowHandleManager::Find(std::stoi(w));
     ASSERT_NE(nullptr, window);
     const plat::WindowPixels shown = Shown(window->hwnd);
@@ -141,9 +167,13 @@ TEST_F(EndToEndTest, AFormBuiltByScriptShowsAsItsPicture)
         std::ofstream(reference, std::ios::binary) << png;
     EXPECT_TRUE(ReadFile(reference) == png) << "differs from " << reference;
 
+    log.Clear();
     EXPECT_EQ("true", Js("lumetra.__closeWindowHandle(" + w + ")"));
     Pump();
     EXPECT_EQ("false", Js("lumetra.__isWindowHandlePrepared(" + w + ")"));
+    // The close queued the window's destroy hand-shake alone: the scene
+    // goes with the window.
+    EXPECT_EQ(std::vector<std::string>{"DestroyWindow"}, log.Lines());
     form.clear();
 }
 

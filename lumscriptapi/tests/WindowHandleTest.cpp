@@ -1,13 +1,17 @@
 // The window-handle natives over headless windows: sizes through the
 // zoom, the state texts, system commands, the rounded region, the
 // prepared callback, the modal loop, closing and the lock counts.
+#include "AppFixture.h"
 #include "LumetraFixture.h"
 
 #include "lumengine/window/Cy_Window.h"
 #include "lumengine/window/Cy_WindowHandleManager.h"
+#include "lumengine/window/Cy_WindowInput.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumscriptapi/Conventions/Cy_NativeTargets.h"
+#include "platform/window/Icon.h"
 #include "platform/window/WinGdi.h"
+#include "platform/window/WinMenu.h"
 
 namespace lumrt {
 namespace {
@@ -238,6 +242,54 @@ TEST_F(WindowHandleTest, TextAndVisibility)
     EXPECT_TRUE(IsWindowEnabled(hwnd));
 }
 
+// The two menus show at the script's screen point, the quick-view one only
+// in quick-view mode and the edit one only while an application lives,
+// every edit item enabled; an unregistered handle shows nothing.
+TEST_F(WindowHandleTest, MenusShowAtTheGivenPointWhenTheirModeAllows)
+{
+    const std::string w = Open(80, 60);
+    const Cy_WindowInputSettings saved = CyWindowInputSettings();
+    using Item = plat::headless::PopupMenuShown::Item;
+    const std::vector<Item> quick{{40001, 0, u"Reload\tCtrl+F5"}, {40002, 0, u"View Source\tCtrl+F7"},
+                                  {0, MF_SEPARATOR, u""}, {40003, 0, u"Always on Top"}};
+    const std::vector<Item> edit{{40004, 0, u"Cut"},    {40005, 0, u"Copy"},          {40006, 0, u"Paste"},
+                                 {40007, 0, u"Delete"}, {0, MF_SEPARATOR, u""},       {40008, 0, u"SelectAll"}};
+    const struct {
+        const char* native;
+        int32_t quickView;
+        int32_t application;
+        const char* handle;
+        const std::vector<Item>* shown;
+    } rows[] = {
+        {"__showQuickviewMenu", 0, 1, nullptr, nullptr},   {"__showQuickviewMenu", 1, 0, nullptr, &quick},
+        {"__showQuickviewMenu", 1, 1, "424242", nullptr},  {"__showEditContextMenu", 1, 0, nullptr, nullptr},
+        {"__showEditContextMenu", 0, 1, nullptr, &edit},   {"__showEditContextMenu", 1, 1, "0", nullptr},
+    };
+    for (const auto& row : rows) {
+        CyWindowInputSettings().quickViewMode = row.quickView;
+        CyWindowInputSettings().platformGlobal = row.application;
+        const size_t before = plat::headless::PopupMenusShown().size();
+        const std::string handle = row.handle ? row.handle : w;
+        EXPECT_EQ(row.shown ? "true" : "false",
+                  Js(std::string("lumetra.") + row.native + "(" + handle + ", 'ignored', 30, 40)"))
+            << row.native << " " << row.quickView << row.application;
+        const auto shown = plat::headless::PopupMenusShown();
+        ASSERT_EQ(before + (row.shown ? 1 : 0), shown.size()) << row.native;
+        if (!row.shown)
+            continue;
+        EXPECT_EQ(Native(w), shown.back().owner);
+        EXPECT_EQ(30, shown.back().x);
+        EXPECT_EQ(40, shown.back().y);
+        ASSERT_EQ(row.shown->size(), shown.back().items.size()) << row.native;
+        for (size_t i = 0; i < row.shown->size(); ++i) {
+            EXPECT_EQ((*row.shown)[i].id, shown.back().items[i].id) << row.native << " " << i;
+            EXPECT_EQ((*row.shown)[i].state, shown.back().items[i].state) << row.native << " " << i;
+            EXPECT_EQ((*row.shown)[i].text, shown.back().items[i].text) << row.native << " " << i;
+        }
+    }
+    CyWindowInputSettings() = saved;
+}
+
 // A popup and a dialog that does not wait: each returns its handle at once,
 // owned by the given window, and its prepared callback runs on the next
 // dispatch with its window object and that handle.
@@ -332,3 +384,49 @@ TEST_F(ApplicationWindowTest, TheMainWindowTakesTheCommandLinesPositions)
 
 }  // namespace
 }  // namespace lumrt
+
+namespace lumrt::testapi {
+namespace {
+
+using ApplicationIconTest = AppTest;
+
+// A red picture of 3 x 2 pixels, as a data address the image cache keeps.
+constexpr char kRedPng[] =
+    "data:image;base64,iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAIAAAASFvFNAAAAEElEQVR4nGP4z8AAQQxwFgBB0gX7h/C5SAAAAABJRU5ErkJggg==";
+
+// The icon comes only from a picture the application's image cache holds;
+// both the small and the big icon take it, and an address the cache does
+// not hold changes nothing.
+TEST_F(ApplicationIconTest, TheIconComesFromTheApplicationsImageCache)
+{
+    const std::string w =
+        Js("lumetra.__createWindowHandle(0, {}, 0, 10, 10, 60, 40, 0, false, true, false)");
+    ASSERT_NE("undefined", w);
+    HWND hwnd = Cy_WindowHandleManager::Find(std::stoi(w))->hwnd;
+    const auto icon = [&](WPARAM which) { return reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, which, 0)); };
+
+    Js(std::string("lumetra.__setWindowHandleIcon(") + w + ", '" + kRedPng + "')");
+    EXPECT_EQ(nullptr, icon(ICON_BIG));
+    Js(std::string("lumetra.__loadImageURL('") + kRedPng + "', {}, function () {})");
+    Pump();
+    ASSERT_NE(nullptr, global_->GetImageObject(Cy_XString(std::u16string(kRedPng, kRedPng + sizeof(kRedPng) - 1).c_str())));
+
+    Js(std::string("lumetra.__setWindowHandleIcon(") + w + ", '" + kRedPng + "')");
+    const HICON shown = icon(ICON_BIG);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(shown, icon(ICON_SMALL));
+    plat::IconPixels pixels;
+    ASSERT_TRUE(plat::GetIconPixels(shown, pixels));
+    EXPECT_EQ(3, pixels.width);
+    EXPECT_EQ(2, pixels.height);
+    // Blue, green, red, alpha.
+    EXPECT_EQ((std::vector<uint8_t>{0, 0, 255, 255}), std::vector<uint8_t>(pixels.bgra.begin(), pixels.bgra.begin() + 4));
+
+    Js("lumetra.__setWindowHandleIcon(" + w + ", 'http://example.invalid/other.png')");
+    EXPECT_EQ(shown, icon(ICON_BIG));
+    Js("lumetra.__closeWindowHandle(" + w + ")");
+    Pump();
+}
+
+}  // namespace
+}  // namespace lumrt::testapi

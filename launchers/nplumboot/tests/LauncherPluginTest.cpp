@@ -158,7 +158,7 @@ public:
     std::deque<std::string> texts;
 };
 
-TEST(PluginLibrary, ExportsOnlyItsThreeEntries)
+TEST(PluginLibrary, ExportsOnlyItsEntries)
 {
     ASSERT_NE(Plugin().handle, nullptr) << dlerror();
     EXPECT_NE(Plugin().getEntryPoints, nullptr);
@@ -167,7 +167,7 @@ TEST(PluginLibrary, ExportsOnlyItsThreeEntries)
     const auto [status, out] = LauncherTree::Run("nm -D --defined-only '" + std::string(LUM_NPLUMBOOT) +
                                                  "' | awk '$2 == \"T\" {print $3}' | sort");
     ASSERT_EQ(status, 0);
-    EXPECT_EQ(out, "NP_GetEntryPoints\nNP_Initialize\nNP_Shutdown\n");
+    EXPECT_EQ(out, "NP_GetEntryPoints\nNP_GetMIMEDescription\nNP_Initialize\nNP_Shutdown\n");
 
     // The version block a browser's plug-in scan reads.
     std::string version;

@@ -1,6 +1,10 @@
 // The singly linked command list every command queue of the runtime is
 // made of: count, head, tail, one CyMemAlloc node per command, taken
-// through the command records' pool (CyCommandPoolAlloc).
+// through the command records' pool (CyCommandPoolAlloc). A command type
+// that carries its own node (a member queueNode of type
+// Cy_CommandNodeT<T>) is threaded through that one instead, so queueing
+// it allocates nothing and touches no record besides the command; such a
+// command is in one list at most, once.
 //
 // The list itself takes no lock and destroys nothing it is not told to;
 // the queues around it add the lock, the type counters and the rules of
@@ -10,6 +14,8 @@
 #include "lumengine/graphics/prerender/Cy_CommandPool.h"
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 namespace lumrt {
 
@@ -19,6 +25,12 @@ struct Cy_CommandNodeT {
     Cy_CommandNodeT* next;
 };
 
+template <typename T, typename = void>
+struct Cy_CarriesQueueNode : std::false_type {};
+template <typename T>
+struct Cy_CarriesQueueNode<T, std::void_t<decltype(std::declval<T&>().queueNode)>>
+    : std::is_same<decltype(std::declval<T&>().queueNode), Cy_CommandNodeT<T>> {};
+
 template <typename T>
 class Cy_CommandListT {
 public:
@@ -27,7 +39,11 @@ public:
     // Appends; false (nothing changed) when no node can be had.
     bool PushBack(T* command)
     {
-        auto* node = static_cast<Node*>(CyCommandPoolAlloc(sizeof(Node)));
+        Node* node;
+        if constexpr (kCarried)
+            node = &command->queueNode;
+        else
+            node = static_cast<Node*>(CyCommandPoolAlloc(sizeof(Node)));
         if (!node)
             return false;
         node->command = command;
@@ -52,7 +68,7 @@ public:
         if (!m_head)
             m_tail = nullptr;
         --m_count;
-        CyCommandPoolFree(node, sizeof(Node));
+        Release(node);
         return true;
     }
 
@@ -91,7 +107,7 @@ public:
                     m_tail = previous;
                 --m_count;
                 T* command = node->command;
-                CyCommandPoolFree(node, sizeof(Node));
+                Release(node);
                 drop(command);
             } else {
                 previous = node;
@@ -113,6 +129,16 @@ public:
     int32_t Count() const { return m_count; }
 
 private:
+    static constexpr bool kCarried = Cy_CarriesQueueNode<T>::value;
+
+    static void Release(Node* node)
+    {
+        if constexpr (!kCarried)
+            CyCommandPoolFree(node, sizeof(Node));
+        else
+            (void)node;
+    }
+
     int32_t m_count = 0;
     Node* m_head = nullptr;
     Node* m_tail = nullptr;

@@ -1,10 +1,17 @@
-// The command records' thread caches and their depot. A free record is
-// linked through its own first word.
+// The command records' thread caches and their depot. Free records are
+// kept by address in arrays, never linked through themselves: the thread
+// that frees a record writes nothing into it, and the thread that takes
+// records knows the next few it will hand out, so it fetches them for
+// writing a few calls ahead. A record most likely last lived on another
+// thread, and its lines take that long to come over.
 #include "lumengine/graphics/prerender/Cy_CommandPool.h"
 
 #include "lummem/CyMem.h"
 
+#include <cpuid.h>
+
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #if defined(__has_feature)
@@ -32,51 +39,96 @@ constexpr int32_t kBatch = 64;
 constexpr int32_t kKeep = 2 * kBatch;
 // Batches the depot keeps of a class; beyond them a batch goes to the heap.
 constexpr int32_t kDepotBatches = 256;
-
-struct Free {
-    Free* next;
-};
+// How many records ahead of its use a record is fetched.
+constexpr int32_t kAhead = 4;
 
 size_t ClassBytes(uint32_t c)
 {
     return (c + 1) * kStep;
 }
 
-// A free record's contents past its link are off limits to the sanitizer.
-void Poison(Free* f, uint32_t c)
+// A free record is off limits to the sanitizer as a whole.
+void Poison(void* record, uint32_t c)
 {
 #ifdef LUM_POOL_POISON
-    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(f) + sizeof(Free), ClassBytes(c) - sizeof(Free));
+    ASAN_POISON_MEMORY_REGION(record, ClassBytes(c));
 #else
-    (void)f;
+    (void)record;
     (void)c;
 #endif
 }
 
-void Unpoison(Free* f, uint32_t c)
+void Unpoison(void* record, uint32_t c)
 {
 #ifdef LUM_POOL_POISON
-    ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<char*>(f) + sizeof(Free), ClassBytes(c) - sizeof(Free));
+    ASAN_UNPOISON_MEMORY_REGION(record, ClassBytes(c));
 #else
-    (void)f;
+    (void)record;
     (void)c;
 #endif
 }
 
-void FreeChain(Free* chain, uint32_t c)
+void FreeRecords(void* const* records, int32_t count, uint32_t c)
 {
-    while (chain) {
-        Free* next = chain->next;
-        Unpoison(chain, c);
-        CyMemFree(chain);
-        chain = next;
+    for (int32_t i = 0; i < count; ++i) {
+        Unpoison(records[i], c);
+        CyMemFree(records[i]);
     }
 }
 
-// Full batches of kBatch records each.
+// A record the thread will write soon, asked for with the intent to write
+// where the processor has that prefetch (0F 0D /1): a read prefetch would
+// leave the line shared with the thread that freed it, and the write would
+// still wait for the other copy to go. The choice is made once.
+void PrefetchLinesForWrite(const char* block, size_t bytes)
+{
+#if defined(__x86_64__)
+    for (size_t at = 0; at < bytes; at += 64)
+        asm volatile("prefetchw %0" : : "m"(block[at]));
+    asm volatile("prefetchw %0" : : "m"(block[bytes - 1]));
+#else
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(block + at, 1);
+    __builtin_prefetch(block + bytes - 1, 1);
+#endif
+}
+
+void PrefetchLinesForRead(const char* block, size_t bytes)
+{
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(block + at, 0);
+    __builtin_prefetch(block + bytes - 1, 0);
+}
+
+bool HasWritePrefetch()
+{
+#if defined(__x86_64__)
+    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(0x80000001u, &eax, &ebx, &ecx, &edx))
+        return false;
+    return (ecx & (1u << 8)) != 0;
+#else
+    return true;
+#endif
+}
+
+void PrefetchForWrite(const void* block, size_t bytes)
+{
+    static const bool s_write = HasWritePrefetch();
+    if (s_write)
+        PrefetchLinesForWrite(static_cast<const char*>(block), bytes);
+    else
+        PrefetchLinesForRead(static_cast<const char*>(block), bytes);
+}
+
+// A full batch on its way between threads: a heap block of its own.
+struct Batch {
+    void* records[kBatch];
+};
+
 struct Depot {
     std::mutex lock;
-    Free* batches[kClasses][kDepotBatches] = {};
+    Batch* batches[kClasses][kDepotBatches] = {};
     int32_t counts[kClasses] = {};
 };
 
@@ -87,33 +139,38 @@ Depot& TheDepot()
     return *depot;
 }
 
-Free* TakeBatch(uint32_t c)
+Batch* TakeBatch(uint32_t c)
 {
     Depot& d = TheDepot();
     std::lock_guard<std::mutex> hold(d.lock);
     return d.counts[c] > 0 ? d.batches[c][--d.counts[c]] : nullptr;
 }
 
-void GiveBatch(uint32_t c, Free* batch)
+// The records go to the heap when the depot is full or no batch block can
+// be had.
+void GiveBatch(uint32_t c, void* const* records)
 {
-    Depot& d = TheDepot();
-    {
+    if (auto* batch = static_cast<Batch*>(CyMemAlloc(sizeof(Batch)))) {
+        std::memcpy(batch->records, records, sizeof(batch->records));
+        Depot& d = TheDepot();
         std::lock_guard<std::mutex> hold(d.lock);
         if (d.counts[c] < kDepotBatches) {
             d.batches[c][d.counts[c]++] = batch;
             return;
         }
+        CyMemFree(batch);
     }
-    FreeChain(batch, c);
+    FreeRecords(records, kBatch, c);
 }
 
 // A thread's free records: constant-initialised and trivially destroyed,
 // so it can be read at any point of the thread's life; state says whether
-// the thread is past the point where it gave its records back.
+// the thread is past the point where it gave its records back. The newest
+// record of a class is the last of its array.
 enum : int32_t { kFresh, kLive, kEnded };
 
 struct Cache {
-    Free* heads[kClasses];
+    void* records[kClasses][kKeep];
     int32_t counts[kClasses];
     int32_t state;
 };
@@ -126,8 +183,7 @@ struct Returner {
     {
         t_cache.state = kEnded;
         for (uint32_t c = 0; c < kClasses; ++c) {
-            FreeChain(t_cache.heads[c], c);
-            t_cache.heads[c] = nullptr;
+            FreeRecords(t_cache.records[c], t_cache.counts[c], c);
             t_cache.counts[c] = 0;
         }
     }
@@ -136,15 +192,16 @@ struct Returner {
 
 thread_local Returner t_returner;
 
-bool Usable()
+Cache* Usable()
 {
-    if (t_cache.state == kLive)
-        return true;
-    if (t_cache.state == kEnded)
-        return false;
+    Cache* cache = &t_cache;
+    if (cache->state == kLive)
+        return cache;
+    if (cache->state == kEnded)
+        return nullptr;
     t_returner.Arm();
-    t_cache.state = kLive;
-    return true;
+    cache->state = kLive;
+    return cache;
 }
 
 uint32_t ClassOf(size_t size)
@@ -159,18 +216,24 @@ void* CyCommandPoolAlloc(size_t size) noexcept
     const uint32_t c = ClassOf(size);
     if (c >= kClasses)
         return CyMemAlloc(size);
-    if (Usable()) {
-        if (!t_cache.heads[c]) {
-            t_cache.heads[c] = TakeBatch(c);
-            t_cache.counts[c] = t_cache.heads[c] ? kBatch : 0;
+    if (Cache* cache = Usable()) {
+        int32_t& count = cache->counts[c];
+        void** records = cache->records[c];
+        if (count == 0) {
+            if (Batch* batch = TakeBatch(c)) {
+                std::memcpy(records, batch->records, sizeof(batch->records));
+                CyMemFree(batch);
+                count = kBatch;
+                for (int32_t i = 1; i <= kAhead; ++i)
+                    PrefetchForWrite(records[count - i], ClassBytes(c));
+            }
         }
-        if (Free* f = t_cache.heads[c]) {
-            t_cache.heads[c] = f->next;
-            // The next record most likely last lived on another thread.
-            __builtin_prefetch(f->next, 1);
-            --t_cache.counts[c];
-            Unpoison(f, c);
-            return f;
+        if (count > 0) {
+            void* record = records[--count];
+            if (count >= kAhead)
+                PrefetchForWrite(records[count - kAhead], ClassBytes(c));
+            Unpoison(record, c);
+            return record;
         }
     }
     return CyMemAlloc(ClassBytes(c));
@@ -181,25 +244,20 @@ void CyCommandPoolFree(void* block, size_t size) noexcept
     if (!block)
         return;
     const uint32_t c = ClassOf(size);
-    if (c >= kClasses || !Usable()) {
+    Cache* cache = c < kClasses ? Usable() : nullptr;
+    if (!cache) {
         CyMemFree(block);
         return;
     }
-    auto* f = static_cast<Free*>(block);
-    f->next = t_cache.heads[c];
-    Poison(f, c);
-    t_cache.heads[c] = f;
-    if (++t_cache.counts[c] < kKeep)
-        return;
-    // Hand the newest batch on; the rest stays for this thread's own use.
-    Free* batch = f;
-    Free* last = batch;
-    for (int32_t i = 1; i < kBatch; ++i)
-        last = last->next;
-    t_cache.heads[c] = last->next;
-    last->next = nullptr;
-    t_cache.counts[c] -= kBatch;
-    GiveBatch(c, batch);
+    int32_t& count = cache->counts[c];
+    void** records = cache->records[c];
+    if (count == kKeep) {
+        // Hand the newest batch on; the rest stays for this thread's own use.
+        count -= kBatch;
+        GiveBatch(c, records + count);
+    }
+    Poison(block, c);
+    records[count++] = block;
 }
 
 }  // namespace lumrt

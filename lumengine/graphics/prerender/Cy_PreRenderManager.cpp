@@ -18,6 +18,9 @@ bool Every(Cy_SGCommand*)
     return true;
 }
 
+// On a line of its own: read by every request, written by tests only.
+alignas(64) std::atomic<Cy_PreRenderManager::RequestObserver> s_requestObserver{nullptr};
+
 }  // namespace
 
 Cy_PreRenderManager* Cy_PreRenderManager::GetManager()
@@ -79,6 +82,11 @@ int Cy_PreRenderManager::Stop()
     return 0;
 }
 
+void Cy_PreRenderManager::SetRequestObserver(RequestObserver observer)
+{
+    s_requestObserver.store(observer);
+}
+
 int Cy_PreRenderManager::IsRunning()
 {
     plat::CriticalSectionLock lock(m_lockQueue.Lock());
@@ -100,9 +108,11 @@ int Cy_PreRenderManager::Request(Cy_SGCommand* command)
     // Only the request that finds the queue empty wakes the loop: the ones
     // after it join the batch that wake-up takes (the event stays set until
     // the loop waits again, and the loop takes the whole queue each time).
-    const bool first = m_lockQueue.Count() == 0;
-    if (m_lockQueue.Push(command, type) != 0)
+    const bool first = m_lockQueue.CountHeld() == 0;
+    if (m_lockQueue.PushHeld(command, type) != 0)
         return -1;
+    if (RequestObserver observer = s_requestObserver.load(std::memory_order_relaxed))
+        observer(command);
     if (m_running && first)
         m_wakeup.Set();
     return 0;

@@ -25,6 +25,7 @@
 #include "lumv8base/core/Cy_Thread.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace lumrt {
@@ -59,6 +60,13 @@ public:
     // 1 while the loop runs.
     int IsRunning();
 
+    // Lets a test watch the road: the observer sees every command the
+    // queue accepts, under the queue's lock, so in the order the loop will
+    // take them, whichever thread requested. It must not request itself.
+    // Null (the default) costs one load per request.
+    using RequestObserver = void (*)(const Cy_SGCommand* command);
+    static void SetRequestObserver(RequestObserver observer);
+
 private:
     static uint32_t PreRenderLoop(void* manager);
     void Serve();
@@ -71,13 +79,18 @@ private:
     // destroy command, whose requester owns it and is signalled.
     static void Discard(Cy_SGCommand* command);
 
-    Cy_SingleEvent m_wakeup;
-    Cy_PreRenderLockQueueT<Cy_SGCommand> m_lockQueue;
-    Cy_PreRenderSubQueueT<Cy_SGCommand> m_subQueue;
+    // Three groups, each on cache lines of its own (every request would
+    // otherwise miss on a line the loop has just written): what the
+    // producers and the loop share (the lock queue and the state read
+    // with it), what only the loop touches (the batch), and the rest.
+    static constexpr size_t kLine = 64;
+    alignas(kLine) Cy_PreRenderLockQueueT<Cy_SGCommand> m_lockQueue;
     // Guarded by the lock queue's lock: 1 from Start until a Stop has seen
     // the loop end.
     int32_t m_running = 0;
     std::atomic<int32_t> m_stopRequested{0};
+    alignas(kLine) Cy_PreRenderSubQueueT<Cy_SGCommand> m_subQueue;
+    alignas(kLine) Cy_SingleEvent m_wakeup;
 };
 
 }  // namespace lumrt

@@ -46,6 +46,12 @@ public:
     int Push(T* command, int delayType) override
     {
         plat::CriticalSectionLock lock(m_lock);
+        return PushHeld(command, delayType);
+    }
+    // Count and Push for a caller that holds Lock() already.
+    int CountHeld() const { return m_list.Count(); }
+    int PushHeld(T* command, int delayType)
+    {
         if (!m_list.PushBack(command))
             return -1;
         if (delayType == 1)

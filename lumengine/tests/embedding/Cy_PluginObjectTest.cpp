@@ -66,6 +66,10 @@ TEST_F(Cy_PluginObjectTest, VariantsToScriptValues)
     inner.iVal = -7;
     VARIANT_BOOL yes = VARIANT_TRUE;
     BSTR text = SysAllocString(u"hi");
+    // GCC 12 counts the reserved words a designated initializer leaves
+    // out as missing fields; they are zero, as intended.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
     struct Row { VARIANT value; std::string shown; } rows[] = {
         {{.vt = VT_EMPTY, .llVal = 0}, "null"},
         {{.vt = VT_NULL, .llVal = 0}, "null"},
@@ -89,6 +93,7 @@ TEST_F(Cy_PluginObjectTest, VariantsToScriptValues)
         {{.vt = VT_I8, .llVal = 1234567890123}, "1234567890123"},
         {{.vt = VT_DISPATCH, .pdispVal = nullptr}, "undefined"},
     };
+#pragma GCC diagnostic pop
     for (Row& row : rows) {
         SCOPED_TRACE(row.shown);
         EXPECT_EQ(Show(ToScriptValue(&row.value)), row.shown);
