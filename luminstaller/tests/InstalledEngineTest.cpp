@@ -4,13 +4,16 @@
 // the system's folders (never the build tree); the installed lumetra runs
 // the sample application against its loopback server and ends with 0; the
 // control's class keys and the plug-ins' keys are written; an engine
-// update restarts lumetra with its options; the installed uninstaller
-// leaves the prefix and the registry store as they were.
+// update makes a lost launcher shortcut again and restarts lumetra with
+// its options; the installed uninstaller removes the shortcut and its
+// record and leaves the prefix and the registry store as they were.
 #include "InstallerFixture.h"
 
 #include "Cy_EngineCheck.h"
 #include "Cy_Registry.h"
 #include "hosts/tests/endtoend/AppServer.h"
+#include "lumlauncherbase/Cy_QJLauncherUtil.h"
+#include "lumlauncherbase/Cy_QJSetupInfo.h"
 #include "platform/process/Process.h"
 
 #include <algorithm>
@@ -182,11 +185,24 @@ TEST_F(InstalledEngine, InstallRunUpdateAndUninstallLeaveNothingBehind)
     EXPECT_EQ(Count("/report/shown?text=Main"), 1u);
     EXPECT_EQ(Count("/report/exit"), 1u);
 
+    // A page's launcher made a shortcut, since lost; the update makes it
+    // again.
+    const Cy_QJLauncherUtil util;
+    ASSERT_EQ(util.MakeShortcutFile("Demo App", "Desktop", false, folder + "/lumetra", "demo", server->BootstrapUrl(),
+                                    ""),
+              0);
+    const std::string shortcut = desktop + "Demo App.desktop";
+    ASSERT_TRUE(fs::remove(shortcut));
+
     // The engine's update: silent, then lumetra again with its options.
     ASSERT_EQ(Install({"/vISSCRIPTCMDLINE=\"'/S' '-k' 'demo' '-s' '" + server->BootstrapUrl() +
                        "' '-OO' '1' '-US' 'true' \""}),
               0);
     EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(fs::exists(shortcut)) << "the shortcut was not made again";
+    const auto [valid, validation] = Run("desktop-file-validate " + Quoted(shortcut) + " 2>&1");
+    EXPECT_EQ(valid, 0) << validation;
+    EXPECT_NE(ReadAll(shortcut).find("Exec=\"" + folder + "/lumetra\" "), std::string::npos) << ReadAll(shortcut);
     ASSERT_TRUE(WaitForCount("/report/shown?text=Main", 2)) << ::testing::PrintToString(server->Requests());
     const Cy_EngineCheck::Found running = Cy_EngineCheck::Scan(folder);
     ASSERT_EQ(running.size(), 1u);
@@ -209,6 +225,8 @@ TEST_F(InstalledEngine, InstallRunUpdateAndUninstallLeaveNothingBehind)
     ASSERT_TRUE(plat::StartProcess(folder + "/lumetra14_Uninstaller", {}, nullptr, id));
     ASSERT_TRUE(plat::WaitProcess(id, code));
     EXPECT_EQ(code, 0);
+    EXPECT_FALSE(fs::exists(shortcut));
+    EXPECT_FALSE(fs::exists(Cy_QJSetupInfo::FilePath(util)));
     Cy_Registry gone;
     EXPECT_FALSE(gone.Open(plat::HKEY_CLASSES_ROOT, kControlClassKey));
     EXPECT_EQ(Differences(prefixBefore, Tree(prefix)), std::vector<std::string>{});
