@@ -103,8 +103,12 @@ bool CQJEngineInstallerDlg::DoModal()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    if (m_workerObject)
+    if (m_workerObject) {
+        // Once the loop has ended nothing applies the phases the worker
+        // posts, so a worker waiting for the next one would wait forever.
+        m_workerObject->Stop();
         m_workerObject->Join();
+    }
     return true;
 }
 

@@ -110,6 +110,9 @@ public:
 
 TEST_F(InstalledEngine, InstalledFilesLinkNothingOfTheBuildTree)
 {
+    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+    if (backend && std::string(backend) == "gtk" && !std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
     ASSERT_EQ(Install(), 0);
     const std::string build = fs::canonical(LUM_ENGINE_BUILD_TREE).string();
     size_t checked = 0;
@@ -138,6 +141,19 @@ TEST_F(InstalledEngine, InstalledFilesLinkNothingOfTheBuildTree)
     // The thirteen rows less the two skipped and the registry text, and the
     // five libraries they link (the window back end where the build has it).
     EXPECT_GE(checked, 14u);
+}
+
+// On the GTK back end without a display the progress window's loop ends
+// at once; the installer must come back instead of waiting for its worker,
+// which waits for phases nobody applies any more.
+TEST_F(InstalledEngine, WithoutADisplayTheInstallerComesBack)
+{
+    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+    if (!backend || std::string(backend) != "gtk" || std::getenv("DISPLAY"))
+        GTEST_SKIP() << "only on the GTK back end without a display";
+    const auto started = std::chrono::steady_clock::now();
+    (void)Install();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
 }
 
 TEST_F(InstalledEngine, InstallRunUpdateAndUninstallLeaveNothingBehind)
