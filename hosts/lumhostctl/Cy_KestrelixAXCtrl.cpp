@@ -122,7 +122,8 @@ LRESULT CallWndProcHook(int code, WPARAM wParam, LPARAM lParam)
 // ---- construction ----------------------------------------------------------
 
 Cy_KestrelixAXCtrl::Cy_KestrelixAXCtrl()
-    : m_events(this, DIID__ILumetraAXCtrlEvents), m_propertyNotify(this, IID_IPropertyNotifySink)
+    : m_events(*this, DIID__ILumetraAXCtrlEvents, {true, CONNECT_E_CANNOTCONNECT}),
+      m_propertyNotify(*this, IID_IPropertyNotifySink, {false, CONNECT_E_CANNOTCONNECT})
 {
     ++s_objects;
 }

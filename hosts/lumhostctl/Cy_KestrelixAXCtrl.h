@@ -19,7 +19,6 @@
 // All of it runs on the page's thread (threading model Apartment).
 #pragma once
 
-#include "Cy_AxConnectionPoint.h"
 #include "ILumetraAXCtrl.h"
 
 #include "hosts/base/Cy_KestrelixPluginBase.h"
@@ -27,6 +26,7 @@
 #include "platform/com/HtmlDocument.h"
 #include "platform/com/ObjectSafety.h"
 #include "platform/com/OleSite.h"
+#include "platform/com/SinkConnectionPoint.h"
 
 #include <atomic>
 
@@ -204,8 +204,8 @@ private:
     RECT m_position {};
     bool m_inPlaceActive = false;
     bool m_watching = false;
-    Cy_AxConnectionPoint m_events;
-    Cy_AxConnectionPoint m_propertyNotify;
+    SinkConnectionPoint m_events;
+    SinkConnectionPoint m_propertyNotify;
 };
 
 }  // namespace lumrt
