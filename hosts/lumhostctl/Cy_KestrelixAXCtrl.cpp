@@ -21,7 +21,7 @@
 namespace lumrt {
 
 std::atomic<int32_t> Cy_KestrelixAXCtrl::s_objects {0};
-std::atomic<int32_t> Cy_KestrelixAXCtrl::s_locks {0};
+constinit ServerLocks Cy_KestrelixAXCtrl::s_locks;
 
 namespace {
 

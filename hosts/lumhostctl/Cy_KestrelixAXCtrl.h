@@ -26,6 +26,7 @@
 #include "platform/com/HtmlDocument.h"
 #include "platform/com/ObjectSafety.h"
 #include "platform/com/OleSite.h"
+#include "platform/com/ServerClassFactory.h"
 #include "platform/com/SinkConnectionPoint.h"
 
 #include <atomic>
@@ -180,7 +181,7 @@ public:
 
     // Live controls and server locks of the module (DllCanUnloadNow).
     static std::atomic<int32_t> s_objects;
-    static std::atomic<int32_t> s_locks;
+    static ServerLocks s_locks;
 
 private:
     Cy_KestrelixAXCtrl();
