@@ -22,6 +22,7 @@
 #include "ILumetraAXCtrl.h"
 
 #include "hosts/base/Cy_KestrelixPluginBase.h"
+#include "platform/com/ComRefCount.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/HtmlDocument.h"
 #include "platform/com/ObjectSafety.h"
@@ -181,7 +182,7 @@ public:
 
     // Live controls and server locks of the module (DllCanUnloadNow).
     static std::atomic<int32_t> s_objects;
-    static ServerLocks s_locks;
+    static plat::ServerLocks s_locks;
 
 private:
     Cy_KestrelixAXCtrl();
@@ -197,7 +198,7 @@ private:
     void PaintPlaceholder(uint32_t* pixels, int stride, int width, int height, const RECT& bounds);
     void PaintWindow();
 
-    std::atomic<ULONG> m_count {1};
+    plat::ComRefCount m_count;
     IOleClientSite* m_site = nullptr;
     IOleInPlaceSite* m_inPlaceSite = nullptr;
     IAdviseSink* m_adviseSink = nullptr;
@@ -205,8 +206,8 @@ private:
     RECT m_position {};
     bool m_inPlaceActive = false;
     bool m_watching = false;
-    SinkConnectionPoint m_events;
-    SinkConnectionPoint m_propertyNotify;
+    plat::SinkConnectionPoint m_events;
+    plat::SinkConnectionPoint m_propertyNotify;
 };
 
 }  // namespace lumrt

@@ -20,8 +20,9 @@ namespace {
 
 // The one class object: its references are not counted, only the server
 // locks.
-constinit ServerClassFactory g_factory(CLSID_LumetraAXCtrl14, MakeAndQuery<Cy_KestrelixAXCtrl>,
-                                       Cy_KestrelixAXCtrl::s_locks, ServerClassFactory::References::Free);
+constinit plat::ServerClassFactory g_factory(CLSID_LumetraAXCtrl14, plat::MakeAndQuery<Cy_KestrelixAXCtrl>,
+                                             Cy_KestrelixAXCtrl::s_locks,
+                                             plat::ServerClassFactory::References::Free);
 
 // The full path of this library as the loader mapped it.
 std::u16string ModulePath()

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-class __attribute__((visibility("hidden"))) Cy_QJLauncherEventPoint final : public SinkConnectionPoint {
+class __attribute__((visibility("hidden"))) Cy_QJLauncherEventPoint final : public plat::SinkConnectionPoint {
 public:
     // owner: the control (its IConnectionPointContainer) whose count this
     // point shares.

@@ -14,12 +14,12 @@
 
 namespace {
 
-constinit ServerLocks g_locks;
+constinit plat::ServerLocks g_locks;
 
 // The factory's references count as locks, as a server's class object's
 // do; the control's instances hold one lock each besides.
-constinit ServerClassFactory g_factory(CLSID_LumetraLauncher, MakeAndQuery<Cy_QJLauncher>, g_locks,
-                                       ServerClassFactory::References::AsLocks);
+constinit plat::ServerClassFactory g_factory(CLSID_LumetraLauncher, plat::MakeAndQuery<Cy_QJLauncher>, g_locks,
+                                             plat::ServerClassFactory::References::AsLocks);
 
 }  // namespace
 

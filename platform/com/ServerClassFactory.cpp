@@ -1,6 +1,8 @@
 // The server's class object and its lock count.
 #include "platform/com/ServerClassFactory.h"
 
+namespace plat {
+
 void ServerLocks::Unlock()
 {
     long count = m_count.load();
@@ -62,3 +64,5 @@ HRESULT ServerClassFactory::LockServer(BOOL lock)
         m_locks.Unlock();
     return S_OK;
 }
+
+}  // namespace plat

@@ -9,6 +9,8 @@
 
 #include <atomic>
 
+namespace plat {
+
 // LockServer's count: a lock too many released leaves it at zero.
 class ServerLocks {
 public:
@@ -63,3 +65,5 @@ HRESULT MakeAndQuery(REFIID iid, void** object)
     made->Release();
     return hr;
 }
+
+}  // namespace plat

@@ -1,6 +1,8 @@
 // The connection point over a sink list.
 #include "platform/com/SinkConnectionPoint.h"
 
+namespace plat {
+
 HRESULT SinkConnectionPoint::QueryInterface(REFIID iid, void** object)
 {
     if (!object)
@@ -78,3 +80,5 @@ void SinkConnectionPoint::Clear()
     for (const auto& entry : sinks)
         entry.second->Release();
 }
+
+}  // namespace plat

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace plat {
+
 class SinkConnectionPoint : public IConnectionPoint {
 public:
     // How Advise takes a sink: whether a sink lacking the point's interface
@@ -50,3 +52,5 @@ private:
     DWORD m_nextCookie = 1;
     std::vector<std::pair<DWORD, IUnknown*>> m_sinks;
 };
+
+}  // namespace plat
