@@ -5,6 +5,7 @@
 #include "Cy_AxIdentity.h"
 
 #include "platform/com/ComBase.h"
+#include "platform/registry/RegistryTree.h"
 
 #include <vector>
 
@@ -123,7 +124,7 @@ bool WriteRow(const Cy_AxRegistryRoot& root, const KeyRow& row)
 {
     const std::u16string path = root.prefix + row.path;
     if (row.flags & kForceRemove)
-        (void)CyRegDeleteTree(root.key, path);
+        (void)plat::RegDeleteKeyTree(root.key, path);
     plat::HKEY key = nullptr;
     if (plat::RegCreateKeyExW(root.key, path.c_str(), 0, nullptr, 0, plat::KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
         plat::ERROR_SUCCESS)
@@ -141,7 +142,7 @@ void RemoveRows(const Cy_AxRegistryRoot& root, const std::vector<KeyRow>& rows)
 {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         if (!(row->flags & kNoRemove))
-            (void)CyRegDeleteTree(root.key, root.prefix + row->path);
+            (void)plat::RegDeleteKeyTree(root.key, root.prefix + row->path);
 }
 
 bool WriteRows(const Cy_AxRegistryRoot& root, const std::vector<KeyRow>& rows)
@@ -168,32 +169,6 @@ bool HasSubKeys(plat::HKEY parent, const std::u16string& path)
 
 }  // namespace
 
-uint32_t CyRegDeleteTree(plat::HKEY parent, const std::u16string& path)
-{
-    plat::HKEY key = nullptr;
-    const uint32_t opened = plat::RegOpenKeyExW(parent, path.c_str(), 0, plat::KEY_ALL_ACCESS, &key);
-    if (opened == plat::ERROR_FILE_NOT_FOUND)
-        return plat::ERROR_SUCCESS;
-    if (opened != plat::ERROR_SUCCESS)
-        return opened;
-    // Children first, always from index 0: each removal shifts the rest.
-    std::vector<std::u16string> children;
-    for (uint32_t index = 0;; ++index) {
-        char16_t name[plat::kRegMaxKeyNameLength + 1];
-        uint32_t length = plat::kRegMaxKeyNameLength + 1;
-        if (plat::RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != plat::ERROR_SUCCESS)
-            break;
-        children.emplace_back(name, length);
-    }
-    plat::RegCloseKey(key);
-    for (const std::u16string& child : children) {
-        const uint32_t removed = CyRegDeleteTree(parent, path + u"\\" + child);
-        if (removed != plat::ERROR_SUCCESS)
-            return removed;
-    }
-    return plat::RegDeleteKeyW(parent, path.c_str());
-}
-
 int32_t CyAxRegisterClass(const Cy_AxRegistryRoot& root, const std::u16string& modulePath)
 {
     return WriteRows(root, ClassScript(modulePath)) ? S_OK : SELFREG_E_CLASS;
@@ -216,7 +191,7 @@ int32_t CyAxUnregisterTypeLib(const Cy_AxRegistryRoot& root)
     // The library's key goes with its last version.
     const std::u16string library = root.prefix + u"TypeLib\\" + GuidToString(LIBID_LumetraAXLib);
     if (!HasSubKeys(root.key, library))
-        (void)CyRegDeleteTree(root.key, library);
+        (void)plat::RegDeleteKeyTree(root.key, library);
     return S_OK;
 }
 

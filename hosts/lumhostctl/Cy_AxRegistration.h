@@ -51,10 +51,6 @@ int32_t CyAxUnregisterClass(const Cy_AxRegistryRoot& root);
 int32_t CyAxRegisterTypeLib(const Cy_AxRegistryRoot& root, const std::u16string& modulePath);
 int32_t CyAxUnregisterTypeLib(const Cy_AxRegistryRoot& root);
 
-// Removes a key and everything under it; ERROR_SUCCESS also when it was
-// not there.
-uint32_t CyRegDeleteTree(plat::HKEY parent, const std::u16string& path);
-
 inline constexpr int32_t SELFREG_E_TYPELIB = int32_t(0x80040200u);
 inline constexpr int32_t SELFREG_E_CLASS = int32_t(0x80040201u);
 

@@ -21,7 +21,7 @@
 namespace lumrt {
 
 std::atomic<int32_t> Cy_KestrelixAXCtrl::s_objects {0};
-std::atomic<int32_t> Cy_KestrelixAXCtrl::s_locks {0};
+constinit plat::ServerLocks Cy_KestrelixAXCtrl::s_locks;
 
 namespace {
 
@@ -122,7 +122,8 @@ LRESULT CallWndProcHook(int code, WPARAM wParam, LPARAM lParam)
 // ---- construction ----------------------------------------------------------
 
 Cy_KestrelixAXCtrl::Cy_KestrelixAXCtrl()
-    : m_events(this, DIID__ILumetraAXCtrlEvents), m_propertyNotify(this, IID_IPropertyNotifySink)
+    : m_events(*this, DIID__ILumetraAXCtrlEvents, {true, CONNECT_E_CANNOTCONNECT}),
+      m_propertyNotify(*this, IID_IPropertyNotifySink, {false, CONNECT_E_CANNOTCONNECT})
 {
     ++s_objects;
 }
@@ -196,19 +197,16 @@ HRESULT Cy_KestrelixAXCtrl::QueryInterface(REFIID iid, void** object)
 
 ULONG Cy_KestrelixAXCtrl::AddRef()
 {
-    return ++m_count;
+    return m_count.Add();
 }
 
 ULONG Cy_KestrelixAXCtrl::Release()
 {
-    ULONG count = m_count.load();
-    do {
-        if (count == 0)
-            return 0;
-    } while (!m_count.compare_exchange_weak(count, count - 1));
-    if (count == 1)
+    bool last = false;
+    const ULONG count = m_count.Drop(last);
+    if (last)
         delete this;
-    return count - 1;
+    return count;
 }
 
 // ---- IDispatch -------------------------------------------------------------

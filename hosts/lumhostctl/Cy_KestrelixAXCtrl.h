@@ -19,14 +19,16 @@
 // All of it runs on the page's thread (threading model Apartment).
 #pragma once
 
-#include "Cy_AxConnectionPoint.h"
 #include "ILumetraAXCtrl.h"
 
 #include "hosts/base/Cy_KestrelixPluginBase.h"
+#include "platform/com/ComRefCount.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/HtmlDocument.h"
 #include "platform/com/ObjectSafety.h"
 #include "platform/com/OleSite.h"
+#include "platform/com/ServerClassFactory.h"
+#include "platform/com/SinkConnectionPoint.h"
 
 #include <atomic>
 
@@ -180,7 +182,7 @@ public:
 
     // Live controls and server locks of the module (DllCanUnloadNow).
     static std::atomic<int32_t> s_objects;
-    static std::atomic<int32_t> s_locks;
+    static plat::ServerLocks s_locks;
 
 private:
     Cy_KestrelixAXCtrl();
@@ -196,7 +198,7 @@ private:
     void PaintPlaceholder(uint32_t* pixels, int stride, int width, int height, const RECT& bounds);
     void PaintWindow();
 
-    std::atomic<ULONG> m_count {1};
+    plat::ComRefCount m_count;
     IOleClientSite* m_site = nullptr;
     IOleInPlaceSite* m_inPlaceSite = nullptr;
     IAdviseSink* m_adviseSink = nullptr;
@@ -204,8 +206,8 @@ private:
     RECT m_position {};
     bool m_inPlaceActive = false;
     bool m_watching = false;
-    Cy_AxConnectionPoint m_events;
-    Cy_AxConnectionPoint m_propertyNotify;
+    plat::SinkConnectionPoint m_events;
+    plat::SinkConnectionPoint m_propertyNotify;
 };
 
 }  // namespace lumrt

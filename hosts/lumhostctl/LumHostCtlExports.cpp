@@ -6,6 +6,8 @@
 #include "Cy_AxRegistration.h"
 #include "Cy_KestrelixAXCtrl.h"
 
+#include "platform/com/ServerClassFactory.h"
+
 #include <dlfcn.h>
 
 #include <string>
@@ -16,47 +18,11 @@ namespace lumrt {
 
 namespace {
 
-// The one class object: it lives as long as the library and counts only
-// the server locks.
-class Cy_AxClassFactory final : public IClassFactory {
-public:
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory)
-            return E_NOINTERFACE;
-        *object = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    ULONG AddRef() override { return 2; }
-    ULONG Release() override { return 1; }
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (outer)
-            return CLASS_E_NOAGGREGATION;
-        Cy_KestrelixAXCtrl* control = Cy_KestrelixAXCtrl::Create();
-        if (!control)
-            return E_OUTOFMEMORY;
-        const HRESULT hr = control->QueryInterface(iid, object);
-        control->Release();
-        return hr;
-    }
-    HRESULT LockServer(BOOL lock) override
-    {
-        if (lock)
-            ++Cy_KestrelixAXCtrl::s_locks;
-        else if (Cy_KestrelixAXCtrl::s_locks > 0)
-            --Cy_KestrelixAXCtrl::s_locks;
-        return S_OK;
-    }
-};
-
-Cy_AxClassFactory g_factory;
+// The one class object: its references are not counted, only the server
+// locks.
+constinit plat::ServerClassFactory g_factory(CLSID_LumetraAXCtrl14, plat::MakeAndQuery<Cy_KestrelixAXCtrl>,
+                                             Cy_KestrelixAXCtrl::s_locks,
+                                             plat::ServerClassFactory::References::Free);
 
 // The full path of this library as the loader mapped it.
 std::u16string ModulePath()
@@ -122,17 +88,12 @@ using namespace lumrt;
 
 LUMHOSTCTL_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (clsid != CLSID_LumetraAXCtrl14)
-        return CLASS_E_CLASSNOTAVAILABLE;
-    return g_factory.QueryInterface(iid, object);
+    return g_factory.GetClassObject(clsid, iid, object);
 }
 
 LUMHOSTCTL_EXPORT HRESULT DllCanUnloadNow()
 {
-    return Cy_KestrelixAXCtrl::s_objects == 0 && Cy_KestrelixAXCtrl::s_locks == 0 ? S_OK : S_FALSE;
+    return Cy_KestrelixAXCtrl::s_objects == 0 && Cy_KestrelixAXCtrl::s_locks.Count() == 0 ? S_OK : S_FALSE;
 }
 
 LUMHOSTCTL_EXPORT HRESULT DllRegisterServer()

@@ -77,19 +77,16 @@ HRESULT Cy_QJLauncher::QueryInterface(REFIID iid, void** object)
 
 ULONG Cy_QJLauncher::AddRef()
 {
-    return ++m_count;
+    return m_count.Add();
 }
 
 ULONG Cy_QJLauncher::Release()
 {
-    ULONG count = m_count.load();
-    do {
-        if (count == 0)
-            return 0;
-    } while (!m_count.compare_exchange_weak(count, count - 1));
-    if (count == 1)
+    bool last = false;
+    const ULONG count = m_count.Drop(last);
+    if (last)
         delete this;
-    return count - 1;
+    return count;
 }
 
 // --- ILumetraLauncher: properties ----------------------------------------------

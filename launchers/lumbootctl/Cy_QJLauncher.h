@@ -17,11 +17,11 @@
 
 #include "Cy_QJLauncherIds.h"
 #include "lumlauncherbase/Cy_QJLauncherBase.h"
+#include "platform/com/ComRefCount.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/HtmlDocument.h"
 #include "platform/com/OleSite.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -207,7 +207,7 @@ private:
     HRESULT CallMethod(DISPID id, DISPPARAMS& params, VARIANT* result, UINT* argError);
     void FireError(int32_t code, const std::string& message);
 
-    std::atomic<ULONG> m_count {1};
+    plat::ComRefCount m_count;
     Cy_QJLauncherEventPoint* m_events = nullptr;
     IOleClientSite* m_clientSite = nullptr;
     IUnknown* m_site = nullptr;

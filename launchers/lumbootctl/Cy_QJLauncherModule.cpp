@@ -6,67 +6,20 @@
 #include "Cy_QJLauncherModule_p.h"
 #include "Cy_QJLauncherRegistration_p.h"
 
-#include <atomic>
+#include "platform/com/ServerClassFactory.h"
+
 #include <dlfcn.h>
 
 #define LUM_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-std::atomic<long> g_locks {0};
+constinit plat::ServerLocks g_locks;
 
-class LauncherFactory final : public IClassFactory {
-public:
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory)
-            return E_NOINTERFACE;
-        *object = static_cast<IClassFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    // The factory is the module's own and lives as long as it does; its
-    // references count as locks, as a server's class object's do.
-    ULONG AddRef() override
-    {
-        cy_ax::ModuleLock();
-        return 2;
-    }
-    ULONG Release() override
-    {
-        cy_ax::ModuleUnlock();
-        return 1;
-    }
-    HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        // The control keeps one identity of its own: it is not offered to
-        // an aggregating outer object.
-        if (outer)
-            return CLASS_E_NOAGGREGATION;
-        Cy_QJLauncher* control = Cy_QJLauncher::Create();
-        if (!control)
-            return E_OUTOFMEMORY;
-        const HRESULT hr = control->QueryInterface(iid, object);
-        control->Release();
-        return hr;
-    }
-    HRESULT LockServer(BOOL lock) override
-    {
-        if (lock)
-            cy_ax::ModuleLock();
-        else
-            cy_ax::ModuleUnlock();
-        return S_OK;
-    }
-};
-
-LauncherFactory g_factory;
+// The factory's references count as locks, as a server's class object's
+// do; the control's instances hold one lock each besides.
+constinit plat::ServerClassFactory g_factory(CLSID_LumetraLauncher, plat::MakeAndQuery<Cy_QJLauncher>, g_locks,
+                                             plat::ServerClassFactory::References::AsLocks);
 
 }  // namespace
 
@@ -74,19 +27,17 @@ namespace cy_ax {
 
 void ModuleLock()
 {
-    ++g_locks;
+    g_locks.Lock();
 }
 
 void ModuleUnlock()
 {
-    long count = g_locks.load();
-    while (count > 0 && !g_locks.compare_exchange_weak(count, count - 1)) {
-    }
+    g_locks.Unlock();
 }
 
 long ModuleLockCount()
 {
-    return g_locks.load();
+    return g_locks.Count();
 }
 
 std::string ModulePath()
@@ -101,12 +52,7 @@ std::string ModulePath()
 
 LUM_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (clsid != CLSID_LumetraLauncher)
-        return CLASS_E_CLASSNOTAVAILABLE;
-    return g_factory.QueryInterface(iid, object);
+    return g_factory.GetClassObject(clsid, iid, object);
 }
 
 LUM_EXPORT HRESULT DllCanUnloadNow()

@@ -9,42 +9,18 @@
 #include "Cy_QJLauncherText_p.h"
 #include "platform/error/LastError.h"
 #include "platform/registry/Registry.h"
+#include "platform/registry/RegistryTree.h"
 
 #include <vector>
 
 namespace {
 
 using plat::HKEY;
+using plat::RegDeleteKeyTree;
 
 HRESULT FromStore(uint32_t error)
 {
     return error == plat::ERROR_SUCCESS ? S_OK : HRESULT(0x80070000u | (error & 0xFFFFu));
-}
-
-// Removes a key with everything below it; ERROR_SUCCESS also when it is not
-// there.
-uint32_t DeleteTree(HKEY parent, const std::u16string& path)
-{
-    HKEY key = nullptr;
-    uint32_t error = plat::RegOpenKeyExW(parent, path.c_str(), 0, plat::KEY_ALL_ACCESS, &key);
-    if (error == plat::ERROR_FILE_NOT_FOUND)
-        return plat::ERROR_SUCCESS;
-    if (error != plat::ERROR_SUCCESS)
-        return error;
-    std::vector<std::u16string> children;
-    for (uint32_t index = 0;; ++index) {
-        char16_t name[plat::kRegMaxKeyNameLength + 1];
-        uint32_t length = plat::kRegMaxKeyNameLength + 1;
-        if (plat::RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != plat::ERROR_SUCCESS)
-            break;
-        children.emplace_back(name, length);
-    }
-    plat::RegCloseKey(key);
-    for (const std::u16string& child : children)
-        if ((error = DeleteTree(parent, path + u"\\" + child)) != plat::ERROR_SUCCESS)
-            return error;
-    error = plat::RegDeleteKeyW(parent, path.c_str());
-    return error == plat::ERROR_FILE_NOT_FOUND ? plat::ERROR_SUCCESS : error;
 }
 
 // Makes the key (and its parents) and sets its values: the unnamed one
@@ -95,7 +71,7 @@ uint32_t WriteClass(const std::u16string& path)
 {
     const std::u16string base = ClassKey();
     for (const char16_t* sub : {u"\\Programmable", u"\\Control", u"\\ToolboxBitmap32", u""})
-        if (const uint32_t error = DeleteTree(plat::HKEY_CLASSES_ROOT, base + sub); error != plat::ERROR_SUCCESS)
+        if (const uint32_t error = RegDeleteKeyTree(plat::HKEY_CLASSES_ROOT, base + sub); error != plat::ERROR_SUCCESS)
             return error;
     const std::u16string name = u"LumetraLauncherAX Class";
     const std::u16string bitmap = path + u", 106";
@@ -167,11 +143,11 @@ HRESULT RegisterLauncher(const std::string& modulePath)
 
 HRESULT UnregisterLauncher()
 {
-    uint32_t error = DeleteTree(plat::HKEY_CLASSES_ROOT, ClassKey());
+    uint32_t error = RegDeleteKeyTree(plat::HKEY_CLASSES_ROOT, ClassKey());
     for (const std::u16string& key : InterfaceKeys())
-        if (const uint32_t next = DeleteTree(plat::HKEY_CLASSES_ROOT, key); error == plat::ERROR_SUCCESS)
+        if (const uint32_t next = RegDeleteKeyTree(plat::HKEY_CLASSES_ROOT, key); error == plat::ERROR_SUCCESS)
             error = next;
-    if (const uint32_t next = DeleteTree(plat::HKEY_CLASSES_ROOT, TypeLibKey()); error == plat::ERROR_SUCCESS)
+    if (const uint32_t next = RegDeleteKeyTree(plat::HKEY_CLASSES_ROOT, TypeLibKey()); error == plat::ERROR_SUCCESS)
         error = next;
     (void)RevokeInprocTypeLib(kLauncherTypeLibName);
     return FromStore(error);

@@ -13,8 +13,7 @@
 #pragma once
 
 #include "platform/com/ComBase.h"
-
-#include <atomic>
+#include "platform/com/ComRefCount.h"
 
 namespace plat {
 
@@ -32,18 +31,15 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG AddRef() override { return ++m_count; }
+    ULONG AddRef() override { return m_count.Add(); }
     // The count after the decrement; never below 0.
     ULONG Release() override
     {
-        ULONG count = m_count.load();
-        do {
-            if (count == 0)
-                return 0;
-        } while (!m_count.compare_exchange_weak(count, count - 1));
-        if (count == 1)
+        bool last = false;
+        const ULONG count = m_count.Drop(last);
+        if (last)
             delete static_cast<Derived*>(this);
-        return count - 1;
+        return count;
     }
 
 protected:
@@ -52,7 +48,7 @@ protected:
     ComObjectT& operator=(const ComObjectT&) = delete;
 
 private:
-    std::atomic<ULONG> m_count {1};
+    ComRefCount m_count;
 };
 
 }  // namespace plat

@@ -1,9 +1,10 @@
 // The file-backed registry: paths that would leave the store, values kept
 // with their types and bytes, the size protocol of the queries, the
 // read-only roots from the system folders (and the tests' store that
-// writes them), enumeration, deletion, stale handles and damaged key
-// files.
+// writes them), enumeration, deletion (of whole trees too), stale handles
+// and damaged key files.
 #include "platform/registry/Registry.h"
+#include "platform/registry/RegistryTree.h"
 
 #include "platform/error/LastError.h"
 #include "TempRegistryStore.h"
@@ -384,6 +385,28 @@ TEST_F(RegistryTest, DeletionAndStaleHandles)
     EXPECT_EQ(RegFlushKey(parent), ERROR_SUCCESS);
     RegCloseKey(parent);
     EXPECT_EQ(RegFlushKey(parent), ERROR_INVALID_HANDLE);
+}
+
+// A tree goes whole, children before parents, and a missing one is no
+// error; a root the user may not write keeps its keys.
+TEST_F(RegistryTest, KeyTreesAreRemovedWhole)
+{
+    for (const char16_t* path : {u"T\\a\\deep\\er", u"T\\a\\side", u"T\\b", u"Kept"})
+        RegCloseKey(Create(HKEY_CURRENT_USER, path));
+    EXPECT_EQ(RegDeleteKeyTree(HKEY_CURRENT_USER, u"T"), ERROR_SUCCESS);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"T", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(fs::exists(Store("CurrentUser") + "/t"));
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Kept", 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(RegDeleteKeyTree(HKEY_CURRENT_USER, u"T"), ERROR_SUCCESS);
+
+    RegCloseKey(Create(HKEY_CURRENT_USER, u"M\\N"));
+    fs::create_directories(root_ + "/sys1/lumetra/registry");
+    fs::rename(Store("CurrentUser"), root_ + "/sys1/lumetra/registry/LocalMachine");
+    EXPECT_EQ(RegDeleteKeyTree(HKEY_LOCAL_MACHINE, u"M"), ERROR_ACCESS_DENIED);
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"M\\N", 0, KEY_READ, &key), ERROR_SUCCESS);
+    RegCloseKey(key);
 }
 
 // Each write reads the key again under the lock, so writers on two threads

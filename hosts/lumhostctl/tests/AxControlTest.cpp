@@ -12,6 +12,7 @@
 
 #include "ActiveXSite.h"
 #include "Page.h"
+#include "TestVariants.h"
 
 #include "platform/debug/DebugOutput.h"
 #include "platform/image/PngWrite.h"
@@ -34,10 +35,8 @@ namespace {
 using namespace lumrt;
 using lumpage::PageValue;
 
-std::u16string Wide(const std::string& text)
-{
-    return std::u16string(text.begin(), text.end());
-}
+using testvar::Text;
+using testvar::Wide;
 
 std::string Narrow(BSTR text)
 {
@@ -129,31 +128,6 @@ protected:
         EXPECT_EQ(Call(id, DISPATCH_PROPERTYGET, {}, &result), S_OK);
         return result;
     }
-    static VARIANT Text(const std::string& text)
-    {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = VT_BSTR;
-        const std::u16string wide = Wide(text);
-        value.bstrVal = SysAllocStringLen(wide.data(), UINT(wide.size()));
-        return value;
-    }
-    static VARIANT Number(int32_t number, VARTYPE type = VT_I4)
-    {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = type;
-        value.lVal = number;
-        return value;
-    }
-    static VARIANT Flag(VARIANT_BOOL flag)
-    {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = VT_BOOL;
-        value.boolVal = flag;
-        return value;
-    }
     std::string GetText(DISPID id)
     {
         VARIANT value = Get(id);
@@ -189,7 +163,7 @@ TEST_F(AxControl, PropertiesKeepWhatThePageGives)
     }
     // Numbers are kept as given, negative ones too; texts that read as
     // numbers are converted as a script engine's put would.
-    ASSERT_EQ(Put(kAxCommThreadCount, Number(2)), S_OK);
+    ASSERT_EQ(Put(kAxCommThreadCount, testvar::Long(2)), S_OK);
     EXPECT_EQ(control->m_commThreadCount, 2);
     ASSERT_EQ(Put(kAxCommThreadWaitTime, Text("-30")), S_OK);
     VARIANT wait = Get(kAxCommThreadWaitTime);
@@ -209,19 +183,19 @@ TEST_F(AxControl, BooleansChangeOnlyForTrueAndFalse)
     } flags[] = {{kAxAutoSize, &control->m_autoSize}, {kAxAutoStart, &control->m_autoStart},
                  {kAxHandledFlag, &control->m_handledFlag}};
     for (const auto& row : flags) {
-        ASSERT_EQ(Put(row.id, Flag(VARIANT_FALSE)), S_OK);
+        ASSERT_EQ(Put(row.id, testvar::Bool(VARIANT_FALSE)), S_OK);
         EXPECT_EQ(*row.field, 0);
         for (VARIANT_BOOL other : {VARIANT_BOOL(1), VARIANT_BOOL(5), VARIANT_BOOL(-2)}) {
-            ASSERT_EQ(Put(row.id, Flag(other)), S_OK);
+            ASSERT_EQ(Put(row.id, testvar::Bool(other)), S_OK);
             EXPECT_EQ(*row.field, 0) << "value " << other;
         }
-        ASSERT_EQ(Put(row.id, Flag(VARIANT_TRUE)), S_OK);
+        ASSERT_EQ(Put(row.id, testvar::Bool(VARIANT_TRUE)), S_OK);
         EXPECT_EQ(*row.field, 1);
         VARIANT read = Get(row.id);
         EXPECT_EQ(read.vt, VT_BOOL);
         EXPECT_EQ(read.boolVal, VARIANT_TRUE);
         // A number from a script is a boolean by its truth.
-        ASSERT_EQ(Put(row.id, Number(0)), S_OK);
+        ASSERT_EQ(Put(row.id, testvar::Long(0)), S_OK);
         EXPECT_EQ(*row.field, 0);
     }
 }
@@ -238,7 +212,7 @@ TEST_F(AxControl, ComponentPathDefaultsToTheComponentFolder)
 TEST_F(AxControl, EmptyNamesAndTextsRaiseErrorTwelve)
 {
     const std::string error12 = "4(8:12,8:The input parameter value is wrong.)";
-    VARIANT out = Number(77);
+    VARIANT out = testvar::Long(77);
     EXPECT_EQ(Call(kAxCallScript, DISPATCH_METHOD, {Text("")}, &out), S_OK);
     EXPECT_EQ(out.vt, VT_I4) << "the out value stays untouched";
     EXPECT_EQ(Call(kAxGetVariableValue, DISPATCH_METHOD, {Text("")}, &out), S_OK);
@@ -253,12 +227,12 @@ TEST_F(AxControl, EmptyNamesAndTextsRaiseErrorTwelve)
 
 TEST_F(AxControl, MethodsBeforeTheStartReportNothing)
 {
-    VARIANT out = Number(77);
+    VARIANT out = testvar::Long(77);
     EXPECT_EQ(Call(kAxCallScript, DISPATCH_METHOD, {Text("1")}, &out), S_OK);
     EXPECT_EQ(out.vt, VT_BOOL);
     EXPECT_EQ(out.boolVal, VARIANT_FALSE);
     VariantClear(&out);
-    out = Number(77);
+    out = testvar::Long(77);
     EXPECT_EQ(Call(kAxGetVariableValue, DISPATCH_METHOD, {Text("x")}, &out), S_OK);
     EXPECT_EQ(out.vt, VT_I4) << "a failed read leaves the out value";
     EXPECT_EQ(Call(kAxSetVariableValue, DISPATCH_METHOD, {Text("x"), Text("1")}, &out), S_OK);
@@ -507,11 +481,11 @@ TEST_F(AxControlOnPage, ClientSiteMakesTheWindowAndReadsThePage)
 TEST_F(AxControlOnPage, AutoStartHappensOnceAtTheFirstActivation)
 {
     ASSERT_EQ(control->SetClientSite(site), S_OK);
-    ASSERT_EQ(Put(kAxAutoStart, Flag(VARIANT_TRUE)), S_OK);
+    ASSERT_EQ(Put(kAxAutoStart, testvar::Bool(VARIANT_TRUE)), S_OK);
     // No bootstrap: the start shows as error 3, once.
     ASSERT_EQ(Activate(), S_OK);
     ASSERT_EQ(Activate(), S_OK);
-    ASSERT_EQ(Put(kAxAutoStart, Flag(VARIANT_TRUE)), S_OK);
+    ASSERT_EQ(Put(kAxAutoStart, testvar::Bool(VARIANT_TRUE)), S_OK);
     ASSERT_EQ(Activate(), S_OK);
     EXPECT_EQ(sink.events, (std::vector<std::string> {"4(8:3,8:Not exist bootstrap.\nPlease input bootstrap.)"}));
 }
@@ -520,7 +494,7 @@ TEST_F(AxControlOnPage, WithoutAutoStartActivationStartsNothing)
 {
     ASSERT_EQ(control->SetClientSite(site), S_OK);
     ASSERT_EQ(Activate(), S_OK);
-    ASSERT_EQ(Put(kAxAutoStart, Flag(VARIANT_TRUE)), S_OK);
+    ASSERT_EQ(Put(kAxAutoStart, testvar::Bool(VARIANT_TRUE)), S_OK);
     ASSERT_EQ(Activate(), S_OK);
     EXPECT_TRUE(sink.events.empty());
 }
@@ -641,8 +615,8 @@ TEST_F(AxControlOnPage, EngineWindowKeepsItsKeys)
 TEST_F(AxControl, StreamPersistenceRoundTripsAndRefusesBadStreams)
 {
     ASSERT_EQ(Put(kAxKey, Text("saved")), S_OK);
-    ASSERT_EQ(Put(kAxAutoSize, Flag(VARIANT_FALSE)), S_OK);
-    ASSERT_EQ(Put(kAxCommThreadCount, Number(9)), S_OK);
+    ASSERT_EQ(Put(kAxAutoSize, testvar::Bool(VARIANT_FALSE)), S_OK);
+    ASSERT_EQ(Put(kAxCommThreadCount, testvar::Long(9)), S_OK);
     ASSERT_EQ(Put(kAxBJson, Text("http://h/b.json")), S_OK);
     IStream* stream = nullptr;
     ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);

@@ -1,7 +1,8 @@
 // What the launch and download tests share: a launcher that keeps the
 // errors it reports, the user's folders and a registry store in temporary
 // trees, the stand-in runtime program at the engine's default path, and
-// the download peer (download_server.py) on 127.0.0.1.
+// the download peer (download_server.py) on 127.0.0.1, and the page host
+// run on a page.
 #pragma once
 
 #include "LauncherFixture.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -130,6 +132,22 @@ public:
     }
     // ASCII only: what the tests write.
     static std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+    // The window back end the run asks for (LUM_WINDOW_BACKEND): "gtk" or
+    // "headless".
+    static std::string PageBackend()
+    {
+        const char* backend = std::getenv("LUM_WINDOW_BACKEND");
+        return backend && std::string(backend) == "gtk" ? "gtk" : "headless";
+    }
+    // The page host (host, lumpage) on this page: its exit status and log,
+    // its pictures in png/ under the tree.
+    std::pair<int, std::string> RunPage(const std::string& host, const std::string& page, const std::string& backend)
+    {
+        WriteFile(root + "/page.json", page);
+        std::filesystem::create_directories(root + "/png");
+        return Run(host + " --backend " + backend + " --seconds 0 --png " + Quoted(root + "/png") + " --page " +
+                   Quoted(root + "/page.json") + " 2>&1");
+    }
 
     std::unique_ptr<plat_test::TempRegistryStore> store;
     std::string record, settings, cache, program;

@@ -7,6 +7,8 @@
 #include "lumbootctl/Cy_QJLauncher.h"
 #include "platform/com/ComObject.h"
 
+#include "TestVariants.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,10 +17,11 @@
 
 namespace ax_driver {
 
-inline std::u16string Wide(const std::string& text)
-{
-    return std::u16string(text.begin(), text.end());
-}
+using testvar::Bool;
+using testvar::Long;
+using testvar::Text;
+using testvar::Wide;
+
 inline std::string Narrow(const char16_t* text, size_t length)
 {
     std::string out;
@@ -29,32 +32,6 @@ inline std::string Narrow(const char16_t* text, size_t length)
 inline std::string Narrow(BSTR text)
 {
     return text ? Narrow(text, SysStringLen(text)) : std::string();
-}
-
-inline VARIANT Text(const std::string& text)
-{
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_BSTR;
-    const std::u16string wide = Wide(text);
-    value.bstrVal = SysAllocStringLen(wide.data(), UINT(wide.size()));
-    return value;
-}
-inline VARIANT Long(LONG number)
-{
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_I4;
-    value.lVal = number;
-    return value;
-}
-inline VARIANT Bool(VARIANT_BOOL flag)
-{
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_BOOL;
-    value.boolVal = flag;
-    return value;
 }
 
 // Stubs for the dispatch entries a test object does not use.

@@ -9,21 +9,11 @@
 
 namespace {
 
-class PageRoad : public LaunchTree {
-public:
-    std::pair<int, std::string> RunPage(const std::string& page, const std::string& backend)
-    {
-        WriteFile(root + "/page.json", page);
-        std::filesystem::create_directories(root + "/png");
-        return Run(std::string(LUMPAGE_PROGRAM) + " --backend " + backend + " --seconds 0 --png " +
-                   Quoted(root + "/png") + " --page " + Quoted(root + "/page.json") + " 2>&1");
-    }
-};
+using PageRoad = LaunchTree;
 
 TEST_F(PageRoad, LaunchesThroughThePageHost)
 {
-    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
-    const std::string kind = backend && std::string(backend) == "gtk" ? "gtk" : "headless";
+    const std::string kind = PageBackend();
     if (kind == "gtk" && !std::getenv("DISPLAY"))
         GTEST_SKIP() << "no display";
     DownloadPeer peer;
@@ -50,7 +40,7 @@ TEST_F(PageRoad, LaunchesThroughThePageHost)
                  { "set": "key", "value": "" },
                  { "call": "launch", "args": [] },
                  { "destroy": "a1" } ] })";
-    const auto [status, log] = RunPage(page, kind);
+    const auto [status, log] = RunPage(LUMPAGE_PROGRAM, page, kind);
     EXPECT_EQ(status, 0) << log;
     for (const std::string line : {
              "road: activex a1 DllGetClassObject -> 0x00000000", "road: activex a1 misc status 132497",

@@ -1,14 +1,9 @@
-// The control's connection points.
-#include "Cy_AxConnectionPoint.h"
+// The connection point over a sink list.
+#include "platform/com/SinkConnectionPoint.h"
 
-namespace lumrt {
+namespace plat {
 
-Cy_AxConnectionPoint::~Cy_AxConnectionPoint()
-{
-    Clear();
-}
-
-HRESULT Cy_AxConnectionPoint::QueryInterface(REFIID iid, void** object)
+HRESULT SinkConnectionPoint::QueryInterface(REFIID iid, void** object)
 {
     if (!object)
         return E_POINTER;
@@ -20,7 +15,7 @@ HRESULT Cy_AxConnectionPoint::QueryInterface(REFIID iid, void** object)
     return S_OK;
 }
 
-HRESULT Cy_AxConnectionPoint::GetConnectionInterface(IID* iid)
+HRESULT SinkConnectionPoint::GetConnectionInterface(IID* iid)
 {
     if (!iid)
         return E_POINTER;
@@ -28,32 +23,34 @@ HRESULT Cy_AxConnectionPoint::GetConnectionInterface(IID* iid)
     return S_OK;
 }
 
-HRESULT Cy_AxConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** container)
+HRESULT SinkConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** container)
 {
     if (!container)
         return E_POINTER;
-    *container = m_owner;
-    m_owner->AddRef();
+    *container = &m_owner;
+    m_owner.AddRef();
     return S_OK;
 }
 
-HRESULT Cy_AxConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
+HRESULT SinkConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
 {
     if (!cookie)
         return E_POINTER;
     *cookie = 0;
     if (!sink)
         return E_POINTER;
-    IUnknown* held = nullptr;
-    if (FAILED(sink->QueryInterface(m_iid, reinterpret_cast<void**>(&held))) &&
-        (m_iid == IID_IPropertyNotifySink || FAILED(sink->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&held)))))
-        return CONNECT_E_CANNOTCONNECT;
+    void* held = nullptr;
+    if (FAILED(sink->QueryInterface(m_iid, &held)) || !held) {
+        held = nullptr;
+        if (!m_policy.acceptDispatch || FAILED(sink->QueryInterface(IID_IDispatch, &held)) || !held)
+            return m_policy.refusal;
+    }
     *cookie = m_nextCookie++;
-    m_sinks.emplace_back(*cookie, held);
+    m_sinks.emplace_back(*cookie, static_cast<IUnknown*>(held));
     return S_OK;
 }
 
-HRESULT Cy_AxConnectionPoint::Unadvise(DWORD cookie)
+HRESULT SinkConnectionPoint::Unadvise(DWORD cookie)
 {
     for (auto entry = m_sinks.begin(); entry != m_sinks.end(); ++entry)
         if (entry->first == cookie) {
@@ -65,7 +62,7 @@ HRESULT Cy_AxConnectionPoint::Unadvise(DWORD cookie)
     return CONNECT_E_NOCONNECTION;
 }
 
-std::vector<IUnknown*> Cy_AxConnectionPoint::Sinks() const
+std::vector<IUnknown*> SinkConnectionPoint::Sinks() const
 {
     std::vector<IUnknown*> sinks;
     sinks.reserve(m_sinks.size());
@@ -76,7 +73,7 @@ std::vector<IUnknown*> Cy_AxConnectionPoint::Sinks() const
     return sinks;
 }
 
-void Cy_AxConnectionPoint::Clear()
+void SinkConnectionPoint::Clear()
 {
     std::vector<std::pair<DWORD, IUnknown*>> sinks;
     sinks.swap(m_sinks);
@@ -84,4 +81,4 @@ void Cy_AxConnectionPoint::Clear()
         entry.second->Release();
 }
 
-}  // namespace lumrt
+}  // namespace plat
