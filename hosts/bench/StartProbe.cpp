@@ -3,6 +3,7 @@
 // first frame the probe prints "painted" and ends the application the way
 // its quit does, so the benchmark can time a start to the first frame.
 #include "Cy_WindowApp.h"
+#include "hosts/lumetra/tests/WatchedRun.h"
 
 #include "lumengine/window/Cy_Window.h"
 
@@ -48,24 +49,6 @@ LRESULT Watching(int code, WPARAM wParam, LPARAM lParam)
 
 int main(int argc, char** argv)
 {
-    std::vector<Cy_XString> items;
-    for (int i = 1; i < argc; ++i) {
-        Cy_XString item;
-        item.SetUtf8(argv[i]);
-        items.push_back(item);
-    }
-    const DWORD self = GetCurrentThreadId();
-    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, Watching, nullptr, self);
-    std::atomic<bool> stop{false};
-    std::thread ticker([&] {
-        while (!stop) {
-            PostThreadMessageW(self, WM_NULL, 0, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
-    const int code = LumetraMain(items, MakePlatformEngine());
-    stop = true;
-    ticker.join();
-    UnhookWindowsHookEx(hook);
+    const int code = hosttest::RunWatched(hosttest::ItemsOf(1, argc, argv), Watching, std::chrono::milliseconds(1));
     return g_painted ? code : 3;
 }

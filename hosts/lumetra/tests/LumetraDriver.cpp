@@ -12,6 +12,7 @@
 // It prints "backend: NAME", "png: FILE", "clicked: X Y" and "splash: clicked", and what
 // the engine traces on the standard error.
 #include "Cy_WindowApp.h"
+#include "WatchedRun.h"
 
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/window/Cy_Window.h"
@@ -168,27 +169,10 @@ int main(int argc, char** argv)
             return 64;
         }
     }
-    std::vector<Cy_XString> items;
-    for (; i < argc; ++i) {
-        Cy_XString item;
-        item.SetUtf8(argv[i]);
-        items.push_back(item);
-    }
+    const std::vector<Cy_XString> items = hosttest::ItemsOf(i, argc, argv);
     std::printf("backend: %s\n", plat::CurrentWindowBackend().Name());
     Cy_PlatformGlobal::SetTraceObserver(PrintTrace);
-    const DWORD self = GetCurrentThreadId();
-    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, Watching, nullptr, self);
-    std::atomic<bool> stop{false};
-    std::thread ticker([&] {
-        while (!stop) {
-            PostThreadMessageW(self, WM_NULL, 0, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-    const int code = LumetraMain(items, MakePlatformEngine());
-    stop = true;
-    ticker.join();
-    UnhookWindowsHookEx(hook);
+    const int code = hosttest::RunWatched(items, Watching, std::chrono::milliseconds(20));
     std::printf("exit: %d\n", code);
     std::fflush(stdout);
     return code;
