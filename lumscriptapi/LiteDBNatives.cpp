@@ -198,7 +198,8 @@ void CyNative_initParamsLiteDBStatementHandle(const Cy_NativeArgs& args)
 void CyNative_addParamsLiteDBStatementHandle(const Cy_NativeArgs& args)
 {
     Cy_SQLStatement* statement = Statement(args);
-    CyResultInt(args, statement ? statement->AddSQLParameters() : 0);
+    // -1 tells "no statement" from the first set's index 0.
+    CyResultInt(args, statement ? statement->AddSQLParameters() : -1);
 }
 
 void CyNative_setLiteDBStatementHandleParameter(const Cy_NativeArgs& args)

@@ -88,10 +88,12 @@ const char* ProcessorTypeName(int type)
     return "UNKNOWN PROCESSOR";
 }
 
+// The family the application's scripts compare with to choose their
+// desktop road: every desktop here takes the road they know as "Windows".
+// The system itself, by name and release, is the version string's.
 int GetOs(Cy_XString& out)
 {
-    struct utsname name {};
-    out = FromUtf8(uname(&name) == 0 && name.sysname[0] ? name.sysname : "Linux");
+    out = FromUtf8("Windows");
     return 0;
 }
 

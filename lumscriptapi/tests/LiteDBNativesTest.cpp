@@ -59,6 +59,59 @@ TEST_F(LiteDBNatives, SynchronousOperationsHaveCalledBackWhenTheyReturn)
     EXPECT_EQ(Js("log.join('|')"), "err:1206:LiteDBConnection Open Fail:3:permission denied");
 }
 
+// Every native of the family given something that holds no object of its
+// kind: nothing happens (the objects are synchronous, so a request would
+// have called back) and each answers false, the parameter-set count -1.
+TEST_F(LiteDBNatives, WithoutTheirObjectTheNativesAnswerNeutrally)
+{
+    Js(kMakers);
+    Js("lumetra.__setLiteDBConnectionHandleAsync(db, false); lumetra.__setLiteDBStatementHandleAsync(st, false);"
+       // A wrapper of another family, and one whose object is gone.
+       "var other = lumetra.__createFileDownloadHandle(function () {}, {});"
+       "var gone = lumetra.__createFileDownloadHandle(function () {}, {});"
+       "lumetra.__destroyFileDownloadHandle(gone);");
+    struct Row {
+        const char* call;  // $ stands for the object
+        const char* wrongKind;
+        const char* answer;
+    } rows[] = {
+        {"__setLiteDBConnectionHandleBusyTimeOut($, 500)", "st", "false"},
+        {"__setLiteDBConnectionHandleDataSource($, 'a.db')", "st", "false"},
+        {"__setLiteDBConnectionHandleOpenFlag($, 1)", "st", "false"},
+        {"__setLiteDBConnectionHandlePreConnect($, true)", "st", "false"},
+        {"__setLiteDBConnectionHandleAsync($, true)", "st", "false"},
+        {"__beginLiteDBConnectionHandle($)", "st", "false"},
+        {"__closeLiteDBConnectionHandle($)", "st", "false"},
+        {"__commitLiteDBConnectionHandle($)", "st", "false"},
+        {"__isConnectedLiteDBConnectionHandle($)", "st", "false"},
+        {"__openLiteDBConnectionHandle($, 'a.db', 1)", "st", "false"},
+        {"__rollbackLiteDBConnectionHandle($)", "st", "false"},
+        {"__setLiteDBStatementHandleQuery($, 'SELECT 1')", "db", "false"},
+        {"__setLiteDBStatementHandlelDbConnection($, db)", "db", "false"},
+        {"__setLiteDBStatementHandlelDbConnection(st, $)", "st", "false"},
+        {"__initParamsLiteDBStatementHandle($)", "db", "false"},
+        {"__addParamsLiteDBStatementHandle($)", "db", "-1"},
+        {"__setLiteDBStatementHandleParameter($, 'k', 'int', 5, 0)", "db", "false"},
+        {"__setLiteDBStatementHandleAsync($, true)", "db", "false"},
+        {"__closeLiteDBStatementHandle($)", "db", "false"},
+        {"__executeQueryLiteDBStatementHandle($)", "db", "false"},
+        {"__executeUpdateLiteDBStatementHandle($)", "db", "false"},
+    };
+    for (const Row& row : rows) {
+        for (const char* holder : {"{}", "5", "null", "undefined", "other", "gone", row.wrongKind}) {
+            std::string call = row.call;
+            call.replace(call.find('$'), 1, holder);
+            SCOPED_TRACE(call);
+            EXPECT_EQ(Js("String(lumetra." + call + ")"), row.answer);
+        }
+    }
+    Pump();
+    EXPECT_EQ(Js("log.length"), "0");
+    // The objects themselves are as they were: still synchronous, no set.
+    EXPECT_EQ(Js("lumetra.__addParamsLiteDBStatementHandle(st)"), "0");
+    EXPECT_EQ(Js("lumetra.__isConnectedLiteDBConnectionHandle(db) && log.length"), "1");
+}
+
 TEST_F(LiteDBNatives, QueuedOperationsCallBackInOrder)
 {
     Js(kMakers);

@@ -1,10 +1,13 @@
 // The system information family through script on the headless back end's
 // monitors: undefined against no argument, monitor indices that name none,
 // the work area under the cursor, element positions under zoom, the
-// host's name and the fixed answers.
+// host's name, the fixed answers and the system's family, version and
+// word size.
 #include "LumetraFixture.h"
 
 #include "lumengine/platform/Cy_SystemUtil.h"
+
+#include <sys/utsname.h>
 
 namespace lumrt {
 namespace {
@@ -47,10 +50,20 @@ TEST_F(SystemInfoNativesTest, FixedAnswersAndTheHost)
     EXPECT_EQ("lumetra", Js("lumetra.__getNavigatorName()"));
     EXPECT_EQ("false", Js("lumetra.__isPluginMode()"));
     EXPECT_EQ("undefined", Js("String(lumetra.__getCurrentScreenID())"));
-    EXPECT_NE("", Js("lumetra.__getOSType()"));
     EXPECT_LE(2u, Js("lumetra.__getSystemLanguage()").size());
     EXPECT_EQ("true", Js("lumetra.__getCPUCount() >= 1"));
     EXPECT_EQ("undefined", Js("lumetra.__setAccessibilityType('Standard')"));
+}
+
+// Scripts choose their desktop road by the family and the word size; the
+// version names the system really running.
+TEST_F(SystemInfoNativesTest, TheSystemItRunsOn)
+{
+    EXPECT_EQ("Windows", Js("lumetra.__getOSType()"));
+    EXPECT_EQ(sizeof(void*) == 8 ? "Win64" : "Win32", Js("lumetra.__getSystemType()"));
+    struct utsname name {};
+    ASSERT_EQ(uname(&name), 0);
+    EXPECT_EQ(std::string(name.sysname) + " " + name.release, Js("lumetra.__getOSVersion()"));
 }
 
 TEST_F(SystemInfoNativesTest, ElementPositionsFollowTheZoom)

@@ -163,7 +163,8 @@ void Cy_VirtualFile::ReadText(int32_t length, Cy_Variant& result)
 // The read-ahead buffer holds bytes read from the file but not yet
 // returned. Each pass of a call:
 //   1. tops the buffer up to 4096 bytes when it holds no more than the
-//      delimiter's bytes (the first top-up of a file fixes its code page);
+//      delimiter's bytes (the first top-up of a file fixes its code page),
+//      by a whole block when it holds that much already;
 //   2. looks for the delimiter, in units of the code page; when the buffer
 //      ends with the first bytes of the delimiter, those stay for the next
 //      pass;
@@ -173,10 +174,11 @@ void Cy_VirtualFile::ReadText(int32_t length, Cy_Variant& result)
 
 bool Cy_VirtualFile::TopUp()
 {
+    // A buffer already a block long (a delimiter longer than a block) still
+    // takes a block: a pass that kept it whole must read before it scans
+    // again.
     const int held = m_readAhead.GetLength();
-    const int room = kReadAheadBytes - held;
-    if (room <= 0)
-        return true;
+    const int room = held < kReadAheadBytes ? kReadAheadBytes - held : kReadAheadBytes;
     unsigned char block[kReadAheadBytes];
     int32_t count = room;
     if (m_file.Read(block, count) <= 0)

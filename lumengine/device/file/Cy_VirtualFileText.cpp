@@ -4,6 +4,7 @@
 // is decoded only once it is whole, so a character never splits between
 // two reads. A last line shorter than the delimiter is returned, not lost.
 #include "lumengine/device/file/Cy_VirtualFile.h"
+#include "device/file/Cy_VirtualFileText_p.h"
 
 #include "lumv8base/core/Cy_CodePage.h"
 #include "platform/codepage/CodePage.h"
@@ -34,36 +35,68 @@ std::string EncodeDelimiter(const Cy_XString& text, int codePage)
     return out;
 }
 
-// The first match of needle in hay from start (at even offsets from start
-// when step is 2), or npos.
-size_t FindBytes(const std::string& hay, size_t start, const std::string& needle, size_t step)
+// The first match of needle in hay at a multiple of step, or npos.
+size_t FindBytes(std::string_view hay, std::string_view needle, size_t step)
 {
-    for (size_t at = start;; at += step) {
-        at = hay.find(needle, at);
-        if (at == std::string::npos || step == 1 || (at - start) % step == 0)
+    for (size_t at = 0; (at = hay.find(needle, at)) != std::string_view::npos; ++at)
+        if (at % step == 0)
             return at;
-        at -= (at - start) % step;
-        if (at + step > hay.size())
-            return std::string::npos;
-    }
+    return std::string_view::npos;
 }
 
-// How many of the delimiter's first bytes end hay (from start), at the
-// step's alignment; 0 when none.
-size_t PartialTail(const std::string& hay, size_t start, const std::string& needle, size_t step)
+// The bytes a scan without a match keeps: the longest proper start of the
+// delimiter that ends hay at the step's alignment, else the bytes past the
+// last whole unit.
+size_t HeldTail(std::string_view hay, std::string_view needle, size_t step)
 {
-    const size_t available = hay.size() - start;
-    for (size_t n = std::min(needle.size() - 1, available); n > 0; --n) {
-        if ((available - n) % step != 0)
-            continue;
-        if (hay.compare(hay.size() - n, n, needle, 0, n) == 0)
+    const size_t available = hay.size();
+    const size_t longest = needle.empty() ? 0 : std::min(needle.size() - 1, available);
+    for (size_t n = longest; n > 0; --n)
+        if ((available - n) % step == 0 && hay.substr(available - n) == needle.substr(0, n))
             return n;
-    }
-    return 0;
+    return available % step;
+}
+
+// Moves the carried bytes to the front and reads the next block after
+// them; false at the end of the file.
+bool TopUp(Cy_File& file, std::string& carry, size_t& start)
+{
+    carry.erase(0, start);
+    start = 0;
+    const size_t had = carry.size();
+    const size_t room = had < static_cast<size_t>(kLineBlock) ? kLineBlock - had : kLineBlock;
+    carry.resize(had + room);
+    const int32_t n = file.Read(carry.data() + had, static_cast<int32_t>(room));
+    carry.resize(had + static_cast<size_t>(n > 0 ? n : 0));
+    return n > 0;
 }
 
 }  // namespace
 
+namespace vfile {
+
+LineScan ScanLine(std::string_view carried, std::string_view needle, size_t step, bool atEnd)
+{
+    if (!needle.empty()) {
+        const size_t match = FindBytes(carried, needle, step);
+        if (match != std::string_view::npos)
+            return {match, match + needle.size(), true};
+    }
+    const size_t taken = carried.size() - (atEnd ? 0 : HeldTail(carried, needle, step));
+    return {taken, taken, false};
+}
+
+}  // namespace vfile
+
+// A call reads until a delimiter ends the line or the file ends. Each pass
+// of the loop scans what is carried; every pass but the first starts with
+// a read, so each either takes bytes from the file or is the last:
+//   1. the first pass reads first only when the carry holds no more bytes
+//      than the delimiter (or the code page is still to be found);
+//   2. a pass that finds no delimiter keeps at most a delimiter's start
+//      and half a unit, and the next pass reads;
+//   3. once a read yields nothing, the carry is scanned once more and the
+//      line ends with it, a partial delimiter included.
 int Cy_VirtualFile::ReadLine(const Cy_XString& delimiter, const Cy_XString& charset, Cy_XString& out)
 {
     out.Empty();
@@ -75,66 +108,53 @@ int Cy_VirtualFile::ReadLine(const Cy_XString& delimiter, const Cy_XString& char
     TakeCharset(charset);
     const bool newlineOnly = delim == u"\n";
     // The delimiter's bytes depend on the code page, known from the first
-    // block on.
+    // block on; none at all would match everywhere.
     std::string needle;
-    int needleCodePage = -2;
+    const auto takeNeedle = [&] {
+        needle = EncodeDelimiter(delim, m_codePage);
+        if (needle.empty())
+            SetError(kErrParameter);
+        return !needle.empty();
+    };
+    if (m_codePage != -1 && !takeNeedle())
+        return -1;
     std::string line;
+    bool atEnd = false;
+    bool read = m_codePage == -1 || m_carry.size() - m_carryStart <= needle.size();
     while (true) {
-        if (m_carry.size() - m_carryStart <= static_cast<size_t>(delim.GetLength())) {
-            m_carry.erase(0, m_carryStart);
-            m_carryStart = 0;
-            const size_t had = m_carry.size();
-            const size_t room = had < static_cast<size_t>(kLineBlock) ? kLineBlock - had : 1;
-            m_carry.resize(had + room);
-            const int32_t n = m_file.Read(m_carry.data() + had, static_cast<int32_t>(room));
-            m_carry.resize(had + static_cast<size_t>(n > 0 ? n : 0));
-            if (n <= 0) {
-                // The end of the file: what is still carried is the last
-                // line's end.
-                line.append(m_carry, m_carryStart, std::string::npos);
-                m_carry.clear();
-                m_carryStart = 0;
-                break;
-            }
-        }
-        if (m_codePage == -1) {
-            const int mark = DetectCodePage(reinterpret_cast<const uint8_t*>(m_carry.data() + m_carryStart),
-                                            m_carry.size() - m_carryStart);
-            m_carryStart += static_cast<size_t>(mark);
-        }
-        if (needleCodePage != m_codePage) {
-            needle = EncodeDelimiter(delim, m_codePage);
-            needleCodePage = m_codePage;
-            if (needle.empty())
+        if (read && !atEnd) {
+            atEnd = !TopUp(m_file, m_carry, m_carryStart);
+            if (m_codePage == -1)
+                m_carryStart += static_cast<size_t>(DetectCodePage(
+                    reinterpret_cast<const uint8_t*>(m_carry.data()), m_carry.size()));
+            if (needle.empty() && !takeNeedle())
                 return -1;
         }
+        read = true;
         const size_t step = m_codePage == kUtf16 ? 2 : 1;
-        const size_t match = FindBytes(m_carry, m_carryStart, needle, step);
-        if (match != std::string::npos) {
-            size_t end = match;
-            if (newlineOnly) {
-                const std::string_view cr = step == 2 ? std::string_view("\r\0", 2) : std::string_view("\r");
-                // The "\r" may lie in this buffer or at the end of the part
-                // already taken.
-                if (end - m_carryStart >= cr.size() && std::string_view(m_carry).substr(end - cr.size(), cr.size()) == cr)
-                    end -= cr.size();
-                else if (end == m_carryStart && line.size() >= cr.size() &&
-                         std::string_view(line).substr(line.size() - cr.size()) == cr)
-                    line.resize(line.size() - cr.size());
-            }
-            const size_t start = m_carryStart;
-            m_carryStart = match + needle.size();
-            if (line.empty()) {
-                // The usual case: the whole line lies in the buffer.
-                out = Decode(m_carry, start, end - start);
-                return 0;
-            }
-            line.append(m_carry, start, end - start);
-            break;
+        const std::string_view carried = std::string_view(m_carry).substr(m_carryStart);
+        const vfile::LineScan scan = vfile::ScanLine(carried, needle, step, atEnd);
+        size_t length = scan.taken;
+        if (scan.found && newlineOnly) {
+            const std::string_view cr = step == 2 ? std::string_view("\r\0", 2) : std::string_view("\r");
+            // The "\r" may lie in this scan or at the end of the part
+            // already taken.
+            if (length >= cr.size() && carried.substr(length - cr.size(), cr.size()) == cr)
+                length -= cr.size();
+            else if (length == 0 && line.size() >= cr.size() &&
+                     std::string_view(line).substr(line.size() - cr.size()) == cr)
+                line.resize(line.size() - cr.size());
         }
-        const size_t keep = PartialTail(m_carry, m_carryStart, needle, step);
-        line.append(m_carry, m_carryStart, m_carry.size() - keep - m_carryStart);
-        m_carryStart = m_carry.size() - keep;
+        const size_t start = m_carryStart;
+        m_carryStart += scan.consumed;
+        if (scan.found && line.empty()) {
+            // The usual case: the whole line lies in the carry.
+            out = Decode(m_carry, start, length);
+            return 0;
+        }
+        line.append(m_carry, start, length);
+        if (scan.found || atEnd)
+            break;
     }
     out = Decode(line, 0, line.size());
     return 0;

@@ -47,7 +47,7 @@ TEST(SysUtilSystem, Answers)
 {
     Cy_XString out;
     EXPECT_EQ(Cy_SystemUtil::GetOs(out), 0);
-    EXPECT_EQ(S(out), "Linux");
+    EXPECT_EQ(S(out), "Windows");
     EXPECT_EQ(Cy_SystemUtil::GetOsVersionString(out), 0);
     EXPECT_EQ(S(out).rfind("Linux ", 0), 0u);
     EXPECT_EQ(Cy_SystemUtil::GetSystemType(out), 0);

@@ -148,6 +148,7 @@ TEST_F(VirtualFile, ReadsLinesByTheirDelimiter)
     };
     const std::string longLine(5000, 'x');
     const std::string edge(4095, 'y');
+    const std::string longDelimiter(5000, 'd');
     const std::vector<Row> rows = {
         {"CR LF", "a\r\nb", nullptr, {"a", "b", ""}},
         {"LF takes the CR", "a\r\nb", "\n", {"a", "b", ""}},
@@ -156,6 +157,9 @@ TEST_F(VirtualFile, ReadsLinesByTheirDelimiter)
         {"a delimiter across blocks", edge + "\r\nz", nullptr, {edge, "z", ""}},
         {"utf-16", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), nullptr, {"a", "b", ""}},
         {"utf-8 mark", "\xEF\xBB\xBFone;two", ";", {"one", "two", ""}},
+        // The buffer is a block and all of it may begin the delimiter.
+        {"a delimiter longer than a block", std::string(4096, 'd') + "x", longDelimiter.c_str(),
+         {std::string(4096, 'd') + "x", ""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

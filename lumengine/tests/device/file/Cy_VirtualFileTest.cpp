@@ -4,10 +4,12 @@
 // fixture's temporary tree is the documents folder and the one allowed
 // folder; python3's codecs write the UTF-16LE fixtures.
 #include "lumengine/device/file/Cy_VirtualFile.h"
+#include "device/file/Cy_VirtualFileText_p.h"
 #include "lumengine/tests/device/litedb/LiteDBFixture.h"
 
 #include <sys/stat.h>
 
+#include <string_view>
 #include <vector>
 
 namespace lumrt {
@@ -165,6 +167,107 @@ TEST_F(VirtualFileTest, LineReads)
     Cy_XString line;
     EXPECT_EQ(file->ReadLine(u"", u"", line), -1);
     EXPECT_EQ(LastError(), std::make_pair(1101, std::string("I/O Error")));
+}
+
+// The bytes of a UTF-16LE text, a mark first when asked.
+std::string Utf16Le(std::u16string_view text, bool mark)
+{
+    std::string bytes = mark ? "\xFF\xFE" : "";
+    for (const char16_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+// Files whose carried tail can stand still: each must give its lines and
+// then the empty text, never spin.
+TEST_F(VirtualFileTest, LineReadsAlwaysEnd)
+{
+    const std::string found(
+        "\x69\x3a\x74\x69\x69\x00\x00\x00\x11\x02\xef\xbf\xbd\xef\x00\x78\x78\x78\x38\x69\x00\x00\x00\x11\x02\xef\xbf"
+        "\xbd\xef",
+        29);
+    const std::string e = "\xC3\xA9";
+    const std::string q(65535, 'q');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Cy_XString delimiter;
+        // The charset of each read after the first; the first has none.
+        const char16_t* charset;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // The delimiter's bytes outnumber its characters, and the file
+        // ends with all but its last character.
+        {"found by fuzzing", found, X(std::string("\x11\x02\xef\xbf\xbd\xef")), u"",
+         {X(found).ToUtf8String()}},
+        {"tail longer than the delimiter's characters", "x" + e + e, X(e + e + e), u"", {"x" + e + e}},
+        {"the whole file is the tail", e + e, X(e + e + e), u"", {e + e}},
+        // The mark switches to UTF-16 after the first read: the delimiter
+        // doubles its bytes.
+        {"mark switches the code page", Utf16Le(u"xyab", true), u"abc", u"", {"xyab"}},
+        // An odd byte at the end of a UTF-16 file.
+        {"odd length under UTF-16", Utf16Le(u"x\r\n", true).substr(0, 7), u"\r\n", u"", {"x\r"}},
+        {"charset switches between reads", "a\n" + Utf16Le(u"b\nc", false), u"\n", u"utf-16", {"a", "b", "c"}},
+        // The last line is empty: the delimiter held is not the line.
+        {"empty last line", "a\r\n\r\n", u"", u"", {"a", ""}},
+        {"partial delimiter across blocks", q + e + e + "z", X(e + e), u"", {q, "z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("end.txt", c.bytes);
+        ASSERT_EQ(OpenFile(allowed + "/end.txt", 1), 1);
+        std::vector<std::string> lines;
+        for (size_t i = 0; i <= c.lines.size(); ++i) {
+            Cy_XString line;
+            EXPECT_EQ(file->ReadLine(c.delimiter, i == 0 ? u"" : c.charset, line), 0);
+            lines.push_back(line.ToUtf8String());
+        }
+        EXPECT_EQ(lines.back(), "");
+        lines.pop_back();
+        EXPECT_EQ(lines, c.lines);
+        int ok = 0;
+        file->Close(ok);
+    }
+}
+
+TEST(VirtualFileLineScan, KeepsLessThanADelimiterAndAUnit)
+{
+    using std::string_view_literals::operator""sv;
+    struct Case {
+        std::string_view carried;
+        std::string_view needle;
+        size_t step;
+        bool atEnd;
+        vfile::LineScan expected;
+    } cases[] = {
+        {"abc\r\ndef", "\r\n", 1, false, {3, 5, true}},
+        {"abc\r", "\r\n", 1, false, {3, 3, false}},
+        {"abc\r", "\r\n", 1, true, {4, 4, false}},
+        // The whole carry may begin the delimiter: nothing is taken, and
+        // the caller reads before it scans again.
+        {"\r", "\r\n", 1, false, {0, 0, false}},
+        // An empty needle matches nowhere; under UTF-16 the odd byte waits.
+        {"abc", "", 1, false, {3, 3, false}},
+        {"abc", "", 2, false, {2, 2, false}},
+        {"abc", "", 2, true, {3, 3, false}},
+        // Under UTF-16 a match must start a unit; odd-length needles too.
+        {"a\n\0b"sv, "\n\0"sv, 2, false, {4, 4, false}},
+        {"a\0\n"sv, "\n"sv, 2, false, {2, 3, true}},
+        {"x\n"sv, "\n"sv, 2, false, {2, 2, false}},
+        {"ab\n\0"sv, "\n\0\r"sv, 2, false, {2, 2, false}},
+        {"ab\n"sv, "\n\0\r"sv, 2, false, {2, 2, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.carried) + "|" + std::string(c.needle) + "|" + std::to_string(c.step));
+        const vfile::LineScan scan = vfile::ScanLine(c.carried, c.needle, c.step, c.atEnd);
+        EXPECT_EQ(scan.taken, c.expected.taken);
+        EXPECT_EQ(scan.consumed, c.expected.consumed);
+        EXPECT_EQ(scan.found, c.expected.found);
+        if (!scan.found)
+            EXPECT_LT(c.carried.size() - scan.consumed, c.needle.size() + c.step);
+    }
 }
 
 TEST_F(VirtualFileTest, TextWritesCarryNoMark)
