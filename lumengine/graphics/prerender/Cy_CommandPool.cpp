@@ -112,10 +112,13 @@ bool HasWritePrefetch()
 #endif
 }
 
-void PrefetchForWrite(const void* block, size_t bytes)
+// Asked once as the library loads, so the allocation's fast path reads a
+// plain flag.
+const bool s_hasWritePrefetch = HasWritePrefetch();
+
+inline void PrefetchForWrite(const void* block, size_t bytes)
 {
-    static const bool s_write = HasWritePrefetch();
-    if (s_write)
+    if (s_hasWritePrefetch)
         PrefetchLinesForWrite(static_cast<const char*>(block), bytes);
     else
         PrefetchLinesForRead(static_cast<const char*>(block), bytes);
@@ -192,9 +195,9 @@ struct Returner {
 
 thread_local Returner t_returner;
 
-Cache* Usable()
+// The calling thread's cache, or null once the thread is ending.
+Cache* Usable(Cache* cache)
 {
-    Cache* cache = &t_cache;
     if (cache->state == kLive)
         return cache;
     if (cache->state == kEnded)
@@ -211,32 +214,50 @@ uint32_t ClassOf(size_t size)
 
 }  // namespace
 
+namespace {
+
+// An empty cache of class c: a batch from the depot, else a heap block.
+__attribute__((noinline)) void* AllocRefilling(Cache* cache, uint32_t c)
+{
+    int32_t& count = cache->counts[c];
+    void** records = cache->records[c];
+    if (count == 0) {
+        if (Batch* batch = TakeBatch(c)) {
+            std::memcpy(records, batch->records, sizeof(batch->records));
+            CyMemFree(batch);
+            count = kBatch;
+            for (int32_t i = 1; i <= kAhead; ++i)
+                PrefetchForWrite(records[count - i], ClassBytes(c));
+        }
+    }
+    if (count > 0) {
+        void* record = records[--count];
+        Unpoison(record, c);
+        return record;
+    }
+    return CyMemAlloc(ClassBytes(c));
+}
+
+}  // namespace
+
 void* CyCommandPoolAlloc(size_t size) noexcept
 {
     const uint32_t c = ClassOf(size);
     if (c >= kClasses)
         return CyMemAlloc(size);
-    if (Cache* cache = Usable()) {
-        int32_t& count = cache->counts[c];
-        void** records = cache->records[c];
-        if (count == 0) {
-            if (Batch* batch = TakeBatch(c)) {
-                std::memcpy(records, batch->records, sizeof(batch->records));
-                CyMemFree(batch);
-                count = kBatch;
-                for (int32_t i = 1; i <= kAhead; ++i)
-                    PrefetchForWrite(records[count - i], ClassBytes(c));
-            }
-        }
-        if (count > 0) {
-            void* record = records[--count];
-            if (count >= kAhead)
-                PrefetchForWrite(records[count - kAhead], ClassBytes(c));
-            Unpoison(record, c);
-            return record;
-        }
-    }
-    return CyMemAlloc(ClassBytes(c));
+    Cache* cache = Usable(&t_cache);
+    if (!cache)
+        return CyMemAlloc(ClassBytes(c));
+    // The common case: records to spare, the one kAhead below fetched now.
+    int32_t count = cache->counts[c];
+    if (count <= kAhead)
+        return AllocRefilling(cache, c);
+    void** records = cache->records[c];
+    void* record = records[--count];
+    cache->counts[c] = count;
+    PrefetchForWrite(records[count - kAhead], ClassBytes(c));
+    Unpoison(record, c);
+    return record;
 }
 
 void CyCommandPoolFree(void* block, size_t size) noexcept
@@ -244,7 +265,7 @@ void CyCommandPoolFree(void* block, size_t size) noexcept
     if (!block)
         return;
     const uint32_t c = ClassOf(size);
-    Cache* cache = c < kClasses ? Usable() : nullptr;
+    Cache* cache = c < kClasses ? Usable(&t_cache) : nullptr;
     if (!cache) {
         CyMemFree(block);
         return;
