@@ -124,16 +124,17 @@ inline void PrefetchForWrite(const void* block, size_t bytes)
         PrefetchLinesForRead(static_cast<const char*>(block), bytes);
 }
 
-// A full batch on its way between threads: a heap block of its own.
-struct Batch {
-    void* records[kBatch];
-};
-
+// The depot keeps each class's batches end to end on one shelf of its
+// own, made the first time a batch of the class comes in, so a batch
+// changes hands by two copies under the lock and no heap block of its
+// own (a block per batch made and freed on different threads was felt).
 struct Depot {
     std::mutex lock;
-    Batch* batches[kClasses][kDepotBatches] = {};
-    int32_t counts[kClasses] = {};
+    void** shelves[kClasses] = {};
+    int32_t counts[kClasses] = {};  // records on the shelf
 };
+
+constexpr int32_t kShelfRecords = kDepotBatches * kBatch;
 
 Depot& TheDepot()
 {
@@ -142,26 +143,31 @@ Depot& TheDepot()
     return *depot;
 }
 
-Batch* TakeBatch(uint32_t c)
+// Fills records with a batch of class c; false when the depot has none.
+bool TakeBatch(uint32_t c, void** records)
 {
     Depot& d = TheDepot();
     std::lock_guard<std::mutex> hold(d.lock);
-    return d.counts[c] > 0 ? d.batches[c][--d.counts[c]] : nullptr;
+    if (d.counts[c] < kBatch)
+        return false;
+    d.counts[c] -= kBatch;
+    std::memcpy(records, d.shelves[c] + d.counts[c], kBatch * sizeof(void*));
+    return true;
 }
 
-// The records go to the heap when the depot is full or no batch block can
-// be had.
+// The records go to the heap when the shelf is full or cannot be made.
 void GiveBatch(uint32_t c, void* const* records)
 {
-    if (auto* batch = static_cast<Batch*>(CyMemAlloc(sizeof(Batch)))) {
-        std::memcpy(batch->records, records, sizeof(batch->records));
+    {
         Depot& d = TheDepot();
         std::lock_guard<std::mutex> hold(d.lock);
-        if (d.counts[c] < kDepotBatches) {
-            d.batches[c][d.counts[c]++] = batch;
+        if (!d.shelves[c])
+            d.shelves[c] = static_cast<void**>(CyMemAlloc(kShelfRecords * sizeof(void*)));
+        if (d.shelves[c] && d.counts[c] + kBatch <= kShelfRecords) {
+            std::memcpy(d.shelves[c] + d.counts[c], records, kBatch * sizeof(void*));
+            d.counts[c] += kBatch;
             return;
         }
-        CyMemFree(batch);
     }
     FreeRecords(records, kBatch, c);
 }
@@ -222,9 +228,7 @@ __attribute__((noinline)) void* AllocRefilling(Cache* cache, uint32_t c)
     int32_t& count = cache->counts[c];
     void** records = cache->records[c];
     if (count == 0) {
-        if (Batch* batch = TakeBatch(c)) {
-            std::memcpy(records, batch->records, sizeof(batch->records));
-            CyMemFree(batch);
+        if (TakeBatch(c, records)) {
             count = kBatch;
             for (int32_t i = 1; i <= kAhead; ++i)
                 PrefetchForWrite(records[count - i], ClassBytes(c));
