@@ -119,10 +119,12 @@ int Cy_PreRenderManager::RequestHeld(Cy_SGCommand* command, int type)
         PurgeWindow(command, false);
         return 0;
     }
-    bool first;
-    m_lockQueue.PushNoting(command, first);
+    // Seen before it is pushed: once pushed, the loop may run and destroy
+    // it at any moment, lock or not.
     if (RequestObserver observer = s_requestObserver.load(std::memory_order_relaxed))
         observer(command);
+    bool first;
+    m_lockQueue.PushNoting(command, first);
     if (m_running && first)
         m_wakeup.Set();
     return 0;

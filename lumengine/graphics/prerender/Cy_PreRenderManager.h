@@ -62,8 +62,9 @@ public:
     int IsRunning();
 
     // Lets a test watch the road: the observer sees every command the
-    // queue accepts, under the queue's lock, so in the order the loop will
-    // take them, whichever thread requested. It must not request itself.
+    // queue accepts, under the producers' lock and before it is queued (so
+    // while it still exists), in the order the loop will take them,
+    // whichever thread requested. It must not request itself.
     // Null (the default) costs one load per request.
     using RequestObserver = void (*)(const Cy_SGCommand* command);
     static void SetRequestObserver(RequestObserver observer);

@@ -343,6 +343,43 @@ TEST(Cy_PreRenderManager, RequestsOfManyThreadsRunOnceEachInEachThreadsOrder)
     }
 }
 
+// What the observer test shares with its observer, which cannot carry
+// state of its own.
+struct ObservedRun {
+    plat::Event* release = nullptr;
+    plat::Event* ran = nullptr;
+    int ranWhileObserved = 0;
+};
+ObservedRun* s_observed = nullptr;
+
+TEST(Cy_PreRenderManager, AnObservedCommandIsSeenBeforeTheLoopCanRunIt)
+{
+    // The loop is held in a gate; the observer lets it go and gives it the
+    // time to take whatever is queued. Seen before it is queued, the
+    // command cannot have run (nor gone) while the observer looks.
+    Windows windows;
+    Log log;
+    Cy_PreRenderManager manager;
+    manager.Init();
+    ASSERT_EQ(manager.Start(), 0);
+    plat::Event entered(false, false), release(false, false), ran(false, false);
+    ASSERT_EQ(manager.Request(new GateCommand(&windows.b, log, entered, release)), 0);
+    ASSERT_EQ(entered.Wait(10000), plat::WAIT_OBJECT_0);
+    ObservedRun observed{&release, &ran, 0};
+    s_observed = &observed;
+    Cy_PreRenderManager::SetRequestObserver([](const Cy_SGCommand*) {
+        s_observed->release->Set();
+        if (s_observed->ran->Wait(300) == plat::WAIT_OBJECT_0)
+            ++s_observed->ranWhileObserved;
+    });
+    ASSERT_EQ(manager.Request(new FenceCommand(&windows.a, log, ran)), 0);
+    Cy_PreRenderManager::SetRequestObserver(nullptr);
+    EXPECT_EQ(observed.ranWhileObserved, 0);
+    EXPECT_EQ(ran.Wait(10000), plat::WAIT_OBJECT_0);
+    manager.Stop();
+    s_observed = nullptr;
+}
+
 TEST(Cy_PreRenderManager, ARequestBeforeStartRunsAfterStart)
 {
     Windows windows;
