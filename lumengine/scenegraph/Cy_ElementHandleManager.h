@@ -19,8 +19,43 @@ namespace lumrt {
 
 class Cy_SGNode;
 
-// The map of element handles to nodes (the runtime's int32-keyed map).
-using Cy_ElementHandleMap = Cy_HandleMapT<Cy_SGNode*>;
+// The map of element handles to nodes: the runtime's int32-keyed map that
+// also counts its changes, so that a reader who remembers what a handle
+// resolved to can tell, by one load and without the lock, that the map
+// has not changed since. Changes are counted inside the lock, after the
+// change and before the lock is given back.
+class Cy_ElementHandleMap : public Cy_HandleMapT<Cy_SGNode*> {
+public:
+    using Base = Cy_HandleMapT<Cy_SGNode*>;
+
+    bool Insert(int32_t handle, Cy_SGNode* node)
+    {
+        const bool inserted = Base::Insert(handle, node);
+        if (inserted)
+            Changed();
+        return inserted;
+    }
+    bool Remove(int32_t handle)
+    {
+        const bool removed = Base::Remove(handle);
+        if (removed)
+            Changed();
+        return removed;
+    }
+    void Clear()
+    {
+        Base::Clear();
+        Changed();
+    }
+
+    // How many changes the map has had; any thread, lock or not.
+    uint64_t Changes() const { return m_changes.load(std::memory_order_acquire); }
+
+private:
+    void Changed() { m_changes.store(m_changes.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
+
+    std::atomic<uint64_t> m_changes{0};
+};
 
 class LUMRT_API Cy_ElementHandleManager {
 public:

@@ -14,11 +14,20 @@ enum class Cy_SGLock { No, Yes };
 // after (a change that shrinks what the node covers, such as a shadow).
 enum class Cy_SGDirty { After, Both };
 
-inline void CySGDirtyNode(Cy_SceneGraph* graph, Cy_SGNode* node)
+// Grows the dirty rectangle; held says the caller holds the graph's lock.
+inline void CySGExpendDirty(Cy_SceneGraph* graph, const Cy_Rect& rect, Cy_SGLock held)
+{
+    if (held == Cy_SGLock::Yes)
+        graph->ExpendDirtyRectHeld(rect);
+    else
+        graph->ExpendDirtyRect(rect);
+}
+
+inline void CySGDirtyNode(Cy_SceneGraph* graph, Cy_SGNode* node, Cy_SGLock held = Cy_SGLock::No)
 {
     Cy_Rect real;
     node->GetRealBoundRect(real, 1);
-    graph->ExpendDirtyRect(real);
+    CySGExpendDirty(graph, real, held);
 }
 
 // The repaint of a node that drew into a buffer of its own: by rect, in
@@ -39,14 +48,15 @@ int CySGRunNodeOp(Cy_SceneGraph* graph, Cy_SGNode* node, bool accepted, Cy_SGLoc
 {
     if (!graph || !node || !accepted)
         return -1;
+    // lock also says whether the dirtying below runs inside the lock.
     auto run = [&] {
         Cy_Rect before;
         if (dirty == Cy_SGDirty::Both)
             node->GetRealBoundRect(before, 1);
         if (change() > 0) {
             if (dirty == Cy_SGDirty::Both)
-                graph->ExpendDirtyRect(before);
-            CySGDirtyNode(graph, node);
+                CySGExpendDirty(graph, before, lock);
+            CySGDirtyNode(graph, node, lock);
         }
         return 0;
     };

@@ -12,11 +12,12 @@ namespace {
 
 // Grows the graph's dirty rectangle by the node's real bound rectangle
 // with its update extents (shadow, overflowing children).
+// Every caller holds the graph's lock.
 void Dirty(Cy_SceneGraph* graph, Cy_SGNode* node)
 {
     Cy_Rect real;
     node->GetRealBoundRect(real, 1);
-    graph->ExpendDirtyRect(real);
+    graph->ExpendDirtyRectHeld(real);
 }
 
 // The parent a tree or z-order edit works on: the given one, else the

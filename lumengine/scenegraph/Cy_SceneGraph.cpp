@@ -96,6 +96,11 @@ int Cy_SceneGraph::GetClientRectForParent(Cy_SGNode* node, Cy_Rect& rect)
 int Cy_SceneGraph::ExpendDirtyRect(const Cy_Rect& r)
 {
     plat::CriticalSectionLock lock(m_lock);
+    return ExpendDirtyRectHeld(r);
+}
+
+int Cy_SceneGraph::ExpendDirtyRectHeld(const Cy_Rect& r)
+{
     if (CySGIsEmpty(m_dirty))
         m_dirty = r;
     else

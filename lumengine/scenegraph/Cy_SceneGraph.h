@@ -60,6 +60,9 @@ public:
     // Grows the dirty rectangle by r (also when r is empty, unless nothing
     // is dirty yet) and clips it to the window; 0. Any thread.
     int ExpendDirtyRect(const Cy_Rect& r);
+    // The same for a caller that holds GetLock() already (a node command
+    // dirtying its node twice would enter the lock twice more).
+    int ExpendDirtyRectHeld(const Cy_Rect& r);
     Cy_Rect GetDirtyRect();
 
     // Takes and paints the dirty rectangle: 0 when nothing is dirty

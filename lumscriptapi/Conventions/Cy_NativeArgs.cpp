@@ -37,10 +37,9 @@ int Compare(const char16_t* a, const char16_t* b)
 
 }  // namespace
 
-// A value that is an integer already converts without the context (what
-// most handles, coordinates and colours are); any other goes the script's
-// conversion.
-int32_t CyArgInt(const Cy_NativeArgs& args, int index)
+// A value that is an integer already converts without the context (a
+// colour above 2^30, say); any other goes the script's conversion.
+int32_t CyArgIntConverted(const Cy_NativeArgs& args, int index)
 {
     v8::Local<v8::Value> value = args[index];
     if (value->IsInt32())
@@ -48,7 +47,7 @@ int32_t CyArgInt(const Cy_NativeArgs& args, int index)
     return value->Int32Value(Current(args)).FromMaybe(0);
 }
 
-uint32_t CyArgUint(const Cy_NativeArgs& args, int index)
+uint32_t CyArgUintConverted(const Cy_NativeArgs& args, int index)
 {
     v8::Local<v8::Value> value = args[index];
     if (value->IsUint32())

@@ -22,11 +22,39 @@ namespace lumrt {
 
 using Cy_NativeArgs = v8::FunctionCallbackInfo<v8::Value>;
 
+// A small integer the engine holds unboxed (what most handles,
+// coordinates and sizes are) is read straight from its tagged word, the
+// way the engine's own inline accessors read it; false for any other
+// value.
+inline bool CyArgSmallInt(const Cy_NativeArgs& args, int index, int32_t& out)
+{
+    if (index >= args.Length())
+        return false;
+    using Internals = v8::internal::Internals;
+    const v8::internal::Address word = *reinterpret_cast<const v8::internal::Address*>(*args[index]);
+    if (Internals::HasHeapObjectTag(word))
+        return false;
+    out = Internals::SmiValue(word);
+    return true;
+}
+
+// The conversions of the values the inline readers leave.
+int32_t CyArgIntConverted(const Cy_NativeArgs& args, int index);
+uint32_t CyArgUintConverted(const Cy_NativeArgs& args, int index);
+
 // Kind integer: ToInt32 (undefined, null, NaN, non-numeric text 0;
 // fractions truncated; wrapped modulo 2^32).
-int32_t CyArgInt(const Cy_NativeArgs& args, int index);
+inline int32_t CyArgInt(const Cy_NativeArgs& args, int index)
+{
+    int32_t value;
+    return CyArgSmallInt(args, index, value) ? value : CyArgIntConverted(args, index);
+}
 // Kind unsigned: ToUint32 (colours and bit patterns).
-uint32_t CyArgUint(const Cy_NativeArgs& args, int index);
+inline uint32_t CyArgUint(const Cy_NativeArgs& args, int index)
+{
+    int32_t value;
+    return CyArgSmallInt(args, index, value) ? static_cast<uint32_t>(value) : CyArgUintConverted(args, index);
+}
 // Kind number: ToNumber (NaN for what has no number).
 double CyArgNumber(const Cy_NativeArgs& args, int index);
 // Kind flag: ToBoolean.

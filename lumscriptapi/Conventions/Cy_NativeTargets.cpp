@@ -19,6 +19,41 @@ Cy_HandleMapT<Cy_SGNode*> s_destroyedUnlinked;
 // Past this many records the ones whose map entry has gone are swept.
 constexpr int32_t kSweepAbove = 64;
 
+// What recent look-ups found, by handle: an answer stands while the map
+// has had no change since it was read (the map counts its changes), so a
+// script that works on a set of nodes finds them with a load and no
+// lock. Script thread only, like the records above.
+struct RecentLookup {
+    int32_t handle;
+    Cy_SGNode* node;
+    uint64_t changes;
+};
+constexpr uint32_t kRecentBits = 6;
+RecentLookup s_recentLookups[1u << kRecentBits];
+
+RecentLookup& RecentSlot(int32_t handle)
+{
+    // Handles are drawn by a multiplicative hash; their high bits mix best.
+    return s_recentLookups[(static_cast<uint32_t>(handle) * 0x9E3779B1u) >> (32 - kRecentBits)];
+}
+
+Cy_SGNode* LookUpInMap(int32_t handle)
+{
+    Cy_ElementHandleMap& map = Cy_ElementHandleManager::s_ElementHandleMap;
+    const uint64_t changes = map.Changes();
+    RecentLookup& recent = RecentSlot(handle);
+    if (recent.handle == handle && recent.changes == changes)
+        return recent.node;
+    // Read before the lock, the count can only be older than the map the
+    // look-up sees: at worst the answer is looked up again next time.
+    Cy_ElementHandleManager::Lock();
+    Cy_SGNode** found = map.Lookup(handle);
+    Cy_SGNode* node = found ? *found : nullptr;
+    Cy_ElementHandleManager::Unlock();
+    recent = {handle, node, changes};
+    return node;
+}
+
 bool IsDestroyedUnlinked(int32_t handle, Cy_SGNode* node)
 {
     if (!s_destroyedUnlinked.Count())
@@ -64,10 +99,7 @@ Cy_SGNode* CyFindElementNode(int32_t handle)
 {
     if (!handle)
         return nullptr;
-    Cy_ElementHandleManager::Lock();
-    Cy_SGNode** found = Cy_ElementHandleManager::s_ElementHandleMap.Lookup(handle);
-    Cy_SGNode* node = found ? *found : nullptr;
-    Cy_ElementHandleManager::Unlock();
+    Cy_SGNode* node = LookUpInMap(handle);
     if (node && IsDestroyedUnlinked(handle, node))
         return nullptr;
     return node;

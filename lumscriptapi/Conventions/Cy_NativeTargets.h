@@ -33,7 +33,8 @@ Cy_Window* CyFindWindow(int32_t handle);
 // The node registered under handle, or null (also for handle 0, negative
 // handles never drawn, removed handles and nodes destroyed while
 // unlinked). The map is read under the element-handle lock, held for the
-// one lookup.
+// one lookup, unless a recent look-up of the handle stands: the map has
+// had no change since.
 Cy_SGNode* CyFindElementNode(int32_t handle);
 // The same, null also for a node bound to no window.
 Cy_SGNode* CyFindBoundElementNode(int32_t handle);

@@ -2,7 +2,8 @@
 // __setElementHandlePosition on a control node of a headless window, and
 // 10^6 calls of a native bound the same way that does nothing, from one
 // script loop each; the two sides interleaved round by round, min and
-// median of each printed. The setter's cost is the handle look-up and one
+// median of each printed, by the wall clock and by the script thread's
+// processor time (the one to read on a loaded machine). The setter's cost is the handle look-up and one
 // command allocated and queued; the pre-render thread runs the commands,
 // and the last position is checked on the node once it has.
 //
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -61,11 +63,27 @@ std::string Run(const std::string& text)
     return out.ToUtf8String();
 }
 
-double Round(const std::string& native, const std::string& handle)
+// The script thread's own processor time: on a shared machine the wall
+// clock also counts the time the thread waited for a processor.
+double ThreadSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Timed {
+    Samples wall;
+    Samples cpu;
+};
+
+void Round(const std::string& native, const std::string& handle, Timed& timed)
 {
     const double start = Now();
+    const double startCpu = ThreadSeconds();
     Run("for (var i = 0; i < 1000000; ++i) lumetra." + native + "(" + handle + ", i & 255, 7);");
-    return Now() - start;
+    timed.cpu.seconds.push_back(ThreadSeconds() - startCpu);
+    timed.wall.seconds.push_back(Now() - start);
 }
 
 }  // namespace
@@ -100,11 +118,11 @@ int main(int argc, char** argv)
     const std::string window = Run("lumetra.__createWindowHandle(0, {}, 0, 0, 0, 300, 200, 0, false, true, false)");
     const std::string node = Run("lumetra.__createControlElementHandle({}, " + window + ", 0, 0, 20, 20)");
     Run("lumetra.__appendElementHandle(0, " + node + ")");
-    Samples setter;
-    Samples peerSamples;
+    Timed setter;
+    Timed emptyTimes;
     for (int r = 0; r < rounds; ++r) {
-        peerSamples.seconds.push_back(Round("__emptyNative", node));
-        setter.seconds.push_back(Round("__setElementHandlePosition", node));
+        Round("__emptyNative", node, emptyTimes);
+        Round("__setElementHandlePosition", node, setter);
     }
     // Everything queued has run: the node stands where the last call put it.
     plat::Event done(false, false);
@@ -112,11 +130,15 @@ int main(int argc, char** argv)
     done.Wait(60000);
     Cy_SGNode* placed = CyFindElementNode(std::stoi(node));
     const bool checked = placed && placed->GetBoundRect().left == (999999 & 255) && placed->GetBoundRect().top == 7;
-    std::printf("10^6 calls, %d rounds (ns per call)\n", rounds);
-    std::printf("  __setElementHandlePosition  min %7.1f  median %7.1f\n", setter.Min() * 1e3, setter.Median() * 1e3);
-    std::printf("  empty native (peer)         min %7.1f  median %7.1f\n", peerSamples.Min() * 1e3,
-                peerSamples.Median() * 1e3);
-    std::printf("  ratio of medians %.2f; last position %s\n", setter.Median() / peerSamples.Median(),
+    std::printf("10^6 calls, %d rounds (ns per call: wall clock, then the script thread's processor time)\n", rounds);
+    const auto line = [](const char* name, const Timed& timed) {
+        std::printf("  %-27s min %7.1f  median %7.1f   cpu min %7.1f  median %7.1f\n", name, timed.wall.Min() * 1e3,
+                    timed.wall.Median() * 1e3, timed.cpu.Min() * 1e3, timed.cpu.Median() * 1e3);
+    };
+    line("__setElementHandlePosition", setter);
+    line("empty native (peer)", emptyTimes);
+    std::printf("  ratio of medians %.2f (cpu %.2f); last position %s\n",
+                setter.wall.Median() / emptyTimes.wall.Median(), setter.cpu.Median() / emptyTimes.cpu.Median(),
                 checked ? "checked" : "WRONG");
     Run("lumetra.__destroyElementHandle(0, " + node + "); lumetra.__closeWindowHandle(" + window + ")");
     global->TearDown();

@@ -9,6 +9,7 @@
 #include "lumv8base/tests/script/Cy_ScriptFixture.h"
 
 #include <memory>
+#include <thread>
 
 namespace lumrt {
 namespace {
@@ -155,6 +156,32 @@ TEST_F(NodeLookupTest, HandlesResolveOnlyWhileRegistered)
         EXPECT_EQ(nullptr, CyFindElementNode(other)) << other;
     Cy_ElementHandleManager::RemoveHandle(handle);
     EXPECT_EQ(nullptr, CyFindElementNode(handle));
+}
+
+TEST_F(NodeLookupTest, LookUpsSeeEveryChangeOfTheMapWhateverThreadMadeIt)
+{
+    // More nodes than recent answers are kept, so answers share places;
+    // each is asked for twice (the second may be a remembered answer).
+    std::vector<std::unique_ptr<Cy_SGNode>> nodes;
+    std::vector<int32_t> handles;
+    for (int i = 0; i < 200; ++i) {
+        nodes.push_back(std::make_unique<Cy_SGNode>(NODE_PLAIN));
+        handles.push_back(Register(nodes.back().get()));
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < nodes.size(); ++i)
+            ASSERT_EQ(nodes[i].get(), CyFindElementNode(handles[i])) << i;
+    // The pre-render thread removes the handles of the nodes it frees.
+    std::thread remover([&] {
+        for (size_t i = 0; i < handles.size(); i += 2)
+            Cy_ElementHandleManager::RemoveHandle(handles[i]);
+    });
+    remover.join();
+    for (size_t i = 0; i < nodes.size(); ++i)
+        EXPECT_EQ(i % 2 ? nodes[i].get() : nullptr, CyFindElementNode(handles[i])) << i;
+    // A removed number given to another node names that node.
+    ASSERT_EQ(1, Cy_ElementHandleManager::Register(handles[0], nodes[1].get()));
+    EXPECT_EQ(nodes[1].get(), CyFindElementNode(handles[0]));
 }
 
 TEST_F(NodeLookupTest, TwoObjectsDrawingOneNumberGetTwoHandles)

@@ -82,6 +82,17 @@ public:
         m_count = 0;
     }
 
+    // Appends a chain of count nodes, head to tail, already linked.
+    void Splice(Node* head, Node* tail, int32_t count)
+    {
+        if (m_tail)
+            m_tail->next = head;
+        else
+            m_head = head;
+        m_tail = tail;
+        m_count += count;
+    }
+
     // Takes a detached list over unchanged; the list must be empty.
     void Attach(Node* head, Node* tail, int32_t count)
     {

@@ -112,25 +112,29 @@ bool HasWritePrefetch()
 #endif
 }
 
-void PrefetchForWrite(const void* block, size_t bytes)
+// Asked once as the library loads, so the allocation's fast path reads a
+// plain flag.
+const bool s_hasWritePrefetch = HasWritePrefetch();
+
+inline void PrefetchForWrite(const void* block, size_t bytes)
 {
-    static const bool s_write = HasWritePrefetch();
-    if (s_write)
+    if (s_hasWritePrefetch)
         PrefetchLinesForWrite(static_cast<const char*>(block), bytes);
     else
         PrefetchLinesForRead(static_cast<const char*>(block), bytes);
 }
 
-// A full batch on its way between threads: a heap block of its own.
-struct Batch {
-    void* records[kBatch];
-};
-
+// The depot keeps each class's batches end to end on one shelf of its
+// own, made the first time a batch of the class comes in, so a batch
+// changes hands by two copies under the lock and no heap block of its
+// own (a block per batch made and freed on different threads was felt).
 struct Depot {
     std::mutex lock;
-    Batch* batches[kClasses][kDepotBatches] = {};
-    int32_t counts[kClasses] = {};
+    void** shelves[kClasses] = {};
+    int32_t counts[kClasses] = {};  // records on the shelf
 };
+
+constexpr int32_t kShelfRecords = kDepotBatches * kBatch;
 
 Depot& TheDepot()
 {
@@ -139,26 +143,31 @@ Depot& TheDepot()
     return *depot;
 }
 
-Batch* TakeBatch(uint32_t c)
+// Fills records with a batch of class c; false when the depot has none.
+bool TakeBatch(uint32_t c, void** records)
 {
     Depot& d = TheDepot();
     std::lock_guard<std::mutex> hold(d.lock);
-    return d.counts[c] > 0 ? d.batches[c][--d.counts[c]] : nullptr;
+    if (d.counts[c] < kBatch)
+        return false;
+    d.counts[c] -= kBatch;
+    std::memcpy(records, d.shelves[c] + d.counts[c], kBatch * sizeof(void*));
+    return true;
 }
 
-// The records go to the heap when the depot is full or no batch block can
-// be had.
+// The records go to the heap when the shelf is full or cannot be made.
 void GiveBatch(uint32_t c, void* const* records)
 {
-    if (auto* batch = static_cast<Batch*>(CyMemAlloc(sizeof(Batch)))) {
-        std::memcpy(batch->records, records, sizeof(batch->records));
+    {
         Depot& d = TheDepot();
         std::lock_guard<std::mutex> hold(d.lock);
-        if (d.counts[c] < kDepotBatches) {
-            d.batches[c][d.counts[c]++] = batch;
+        if (!d.shelves[c])
+            d.shelves[c] = static_cast<void**>(CyMemAlloc(kShelfRecords * sizeof(void*)));
+        if (d.shelves[c] && d.counts[c] + kBatch <= kShelfRecords) {
+            std::memcpy(d.shelves[c] + d.counts[c], records, kBatch * sizeof(void*));
+            d.counts[c] += kBatch;
             return;
         }
-        CyMemFree(batch);
     }
     FreeRecords(records, kBatch, c);
 }
@@ -192,9 +201,9 @@ struct Returner {
 
 thread_local Returner t_returner;
 
-Cache* Usable()
+// The calling thread's cache, or null once the thread is ending.
+Cache* Usable(Cache* cache)
 {
-    Cache* cache = &t_cache;
     if (cache->state == kLive)
         return cache;
     if (cache->state == kEnded)
@@ -211,32 +220,48 @@ uint32_t ClassOf(size_t size)
 
 }  // namespace
 
+namespace {
+
+// An empty cache of class c: a batch from the depot, else a heap block.
+__attribute__((noinline)) void* AllocRefilling(Cache* cache, uint32_t c)
+{
+    int32_t& count = cache->counts[c];
+    void** records = cache->records[c];
+    if (count == 0) {
+        if (TakeBatch(c, records)) {
+            count = kBatch;
+            for (int32_t i = 1; i <= kAhead; ++i)
+                PrefetchForWrite(records[count - i], ClassBytes(c));
+        }
+    }
+    if (count > 0) {
+        void* record = records[--count];
+        Unpoison(record, c);
+        return record;
+    }
+    return CyMemAlloc(ClassBytes(c));
+}
+
+}  // namespace
+
 void* CyCommandPoolAlloc(size_t size) noexcept
 {
     const uint32_t c = ClassOf(size);
     if (c >= kClasses)
         return CyMemAlloc(size);
-    if (Cache* cache = Usable()) {
-        int32_t& count = cache->counts[c];
-        void** records = cache->records[c];
-        if (count == 0) {
-            if (Batch* batch = TakeBatch(c)) {
-                std::memcpy(records, batch->records, sizeof(batch->records));
-                CyMemFree(batch);
-                count = kBatch;
-                for (int32_t i = 1; i <= kAhead; ++i)
-                    PrefetchForWrite(records[count - i], ClassBytes(c));
-            }
-        }
-        if (count > 0) {
-            void* record = records[--count];
-            if (count >= kAhead)
-                PrefetchForWrite(records[count - kAhead], ClassBytes(c));
-            Unpoison(record, c);
-            return record;
-        }
-    }
-    return CyMemAlloc(ClassBytes(c));
+    Cache* cache = Usable(&t_cache);
+    if (!cache)
+        return CyMemAlloc(ClassBytes(c));
+    // The common case: records to spare, the one kAhead below fetched now.
+    int32_t count = cache->counts[c];
+    if (count <= kAhead)
+        return AllocRefilling(cache, c);
+    void** records = cache->records[c];
+    void* record = records[--count];
+    cache->counts[c] = count;
+    PrefetchForWrite(records[count - kAhead], ClassBytes(c));
+    Unpoison(record, c);
+    return record;
 }
 
 void CyCommandPoolFree(void* block, size_t size) noexcept
@@ -244,7 +269,7 @@ void CyCommandPoolFree(void* block, size_t size) noexcept
     if (!block)
         return;
     const uint32_t c = ClassOf(size);
-    Cache* cache = c < kClasses ? Usable() : nullptr;
+    Cache* cache = c < kClasses ? Usable(&t_cache) : nullptr;
     if (!cache) {
         CyMemFree(block);
         return;

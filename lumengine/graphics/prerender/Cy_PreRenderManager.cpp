@@ -50,14 +50,13 @@ int Cy_PreRenderManager::Start()
     if (m_wakeup.Create() != 0)
         return -1;
     m_stopRequested = 0;
+    // What was requested while no loop ran is served at once: the loop
+    // looks at the queue before it first sleeps.
     if (BeginThread(0, 0) != 0) {
         m_wakeup.Close();
         return -1;
     }
     m_running = 1;
-    // What was requested while no loop ran is served now.
-    if (m_lockQueue.Count() > 0)
-        m_wakeup.Set();
     return 0;
 }
 
@@ -98,24 +97,45 @@ int Cy_PreRenderManager::Request(Cy_SGCommand* command)
     if (!command || !command->IsExistReceiver())
         return -1;
     const int type = command->DelayType();
+    if (type == kDestroyWindow || s_requestObserver.load(std::memory_order_relaxed))
+        return RequestHeld(command, type);
+    // Only the request that finds the queue empty may have to wake the
+    // loop, and only when the loop has said it is going to sleep: the ones
+    // after it join the batch the loop takes next.
+    bool first;
+    m_lockQueue.PushNoting(command, first);
+    if (first && m_sleeping.load(std::memory_order_seq_cst))
+        Wake();
+    return 0;
+}
+
+int Cy_PreRenderManager::RequestHeld(Cy_SGCommand* command, int type)
+{
     plat::CriticalSectionLock lock(m_lockQueue.Lock());
     if (type == kDestroyWindow && !m_running) {
         // No loop to hand the destroy to: purge and answer here. No thread
-        // runs, and Stop left the sub queue empty.
+        // consumes the queue, and this lock keeps other such requests and
+        // Start out.
         PurgeWindow(command, false);
         return 0;
     }
-    // Only the request that finds the queue empty wakes the loop: the ones
-    // after it join the batch that wake-up takes (the event stays set until
-    // the loop waits again, and the loop takes the whole queue each time).
-    const bool first = m_lockQueue.CountHeld() == 0;
-    if (m_lockQueue.PushHeld(command, type) != 0)
-        return -1;
+    // Seen before it is pushed: once pushed, the loop may run and destroy
+    // it at any moment, lock or not.
     if (RequestObserver observer = s_requestObserver.load(std::memory_order_relaxed))
         observer(command);
+    bool first;
+    m_lockQueue.PushNoting(command, first);
     if (m_running && first)
         m_wakeup.Set();
     return 0;
+}
+
+void Cy_PreRenderManager::Wake()
+{
+    // The event lives from Start until Stop has seen the loop end.
+    plat::CriticalSectionLock lock(m_lockQueue.Lock());
+    if (m_running)
+        m_wakeup.Set();
 }
 
 uint32_t Cy_PreRenderManager::PreRenderLoop(void* manager)
@@ -131,18 +151,23 @@ void Cy_PreRenderManager::Serve()
     CySGGatherReleases(true);
     for (;;) {
         CySGFlushReleases();
-        // The event is closed only after this thread has ended.
-        m_wakeup.Wait(plat::INFINITE);
+        // Says it sleeps, then looks: a push that this look misses sees the
+        // flag and wakes the event. The event is closed only after this
+        // thread has ended.
+        m_sleeping.store(1, std::memory_order_seq_cst);
+        if (m_lockQueue.Empty())
+            m_wakeup.Wait(plat::INFINITE);
+        m_sleeping.store(0, std::memory_order_relaxed);
         if (m_stopRequested) {
             CySGGatherReleases(false);
             return;
         }
-        if (m_lockQueue.Count() == 0)
-            continue;
         Cy_CommandNodeT<Cy_SGCommand>* head;
         Cy_CommandNodeT<Cy_SGCommand>* tail;
         int32_t count, refreshes, resizes;
         m_lockQueue.TakeAll(head, tail, count, refreshes, resizes);
+        if (count == 0)
+            continue;
         m_subQueue.AssignCounted(head, tail, count, refreshes, resizes);
         // A stop asked for mid-batch leaves the rest to Stop, unexecuted.
         for (Cy_SGCommand* command; !m_stopRequested && m_subQueue.Pop(command) == 0;)
@@ -164,7 +189,8 @@ void Cy_PreRenderManager::Dispatch(Cy_SGCommand* command)
             delete command;
             return;
         }
-        // A barrier with the producers before the work of the batch.
+        // A barrier with the producers' rare roads (destroys, observed
+        // requests) before the work of the batch.
         m_lockQueue.Lock().Enter();
         m_lockQueue.Lock().Leave();
     } else if (type == kDestroyWindow) {

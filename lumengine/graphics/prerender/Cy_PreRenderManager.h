@@ -5,7 +5,8 @@
 // The loop, each time it is woken:
 // 1. leaves when Stop has asked it to;
 // 2. takes the whole lock queue (list and counters) into the sub queue in
-//    one step under the lock;
+//    one step (an exchange: producers append without a lock, and only the
+//    one that finds the queue empty while the loop sleeps wakes it);
 // 3. pops the batch in order. A refresh or resize is dropped when a later
 //    command of the same delay type for the same window is in the batch;
 //    the last one executes, after one pass through the producers' lock.
@@ -61,14 +62,20 @@ public:
     int IsRunning();
 
     // Lets a test watch the road: the observer sees every command the
-    // queue accepts, under the queue's lock, so in the order the loop will
-    // take them, whichever thread requested. It must not request itself.
+    // queue accepts, under the producers' lock and before it is queued (so
+    // while it still exists), in the order the loop will take them,
+    // whichever thread requested. It must not request itself.
     // Null (the default) costs one load per request.
     using RequestObserver = void (*)(const Cy_SGCommand* command);
     static void SetRequestObserver(RequestObserver observer);
 
 private:
     static uint32_t PreRenderLoop(void* manager);
+    // Request's road under the producers' lock: destroys and, while an
+    // observer watches, every request.
+    int RequestHeld(Cy_SGCommand* command, int type);
+    // Sets the event if the loop runs.
+    void Wake();
     void Serve();
     // Executes one command of a batch by its delay type.
     void Dispatch(Cy_SGCommand* command);
@@ -91,6 +98,9 @@ private:
     std::atomic<int32_t> m_stopRequested{0};
     alignas(kLine) Cy_PreRenderSubQueueT<Cy_SGCommand> m_subQueue;
     alignas(kLine) Cy_SingleEvent m_wakeup;
+    // 1 from the loop's last look at the queue before it waits until it
+    // wakes: read by the push that finds the queue empty.
+    std::atomic<int32_t> m_sleeping{0};
 };
 
 }  // namespace lumrt

@@ -1,16 +1,19 @@
 // The pre-render manager's two queues: the lock queue that every producer
 // thread appends to, and the sub queue into which the pre-render thread
-// takes a whole batch at once, so producers never wait on rendering.
+// takes a whole batch at once, so producers never wait on rendering (nor
+// on each other: the lock queue takes no lock to append).
 //
 // Both count their queued refreshes (delay type 1) and resizes (type 2):
-// the lock queue as they are pushed, the sub queue as a batch is taken
-// over and as the loop pops them. Clear destroys what is queued; every
-// other operation leaves the commands' lifetime to the caller.
+// the lock queue as its consumer collects them, the sub queue as a batch
+// is taken over and as the loop pops them. Clear destroys what is queued;
+// every other operation leaves the commands' lifetime to the caller.
 #pragma once
 
 #include "lumengine/graphics/prerender/Cy_CommandList.h"
 #include "platform/sync/CriticalSection.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace lumrt {
@@ -36,91 +39,138 @@ protected:
     static void Destroy(T* command) { delete command; }
 };
 
+// The lock queue is a stack that producers push onto with one
+// compare-and-swap and that its consumer empties with one exchange:
+//
+// 1. Push (any thread, no lock) links the command's carried node on top.
+//    The successful swaps order every command of every thread once, and
+//    that order is the order the consumer runs them in.
+// 2. The consumer (one thread at a time: the pre-render thread, or while
+//    no loop runs the holder of Lock()) exchanges the top for null,
+//    reverses what it took into its own list, oldest first, and counts the
+//    refreshes and resizes among them. Every other operation collects so
+//    first and then works on that list, so a command is either on the
+//    stack or in the list, never both, and the list is older than the
+//    stack.
+//
+// Lock() guards nothing of the queue: it is the producers' lock that the
+// manager orders its event's life, its observer and its rare roads with.
 template <typename T>
 class Cy_PreRenderLockQueueT : public Cy_PreRenderQueueBaseT<T> {
 public:
     using Node = Cy_CommandNodeT<T>;
-
     ~Cy_PreRenderLockQueueT() override { Clear(); }
 
-    int Push(T* command, int delayType) override
+    // Any thread. The delay type is counted by the consumer.
+    int Push(T* command, int) override
     {
-        plat::CriticalSectionLock lock(m_lock);
-        return PushHeld(command, delayType);
-    }
-    // Count and Push for a caller that holds Lock() already.
-    int CountHeld() const { return m_list.Count(); }
-    int PushHeld(T* command, int delayType)
-    {
-        if (!m_list.PushBack(command))
-            return -1;
-        if (delayType == 1)
-            ++m_refreshes;
-        else if (delayType == 2)
-            ++m_resizes;
+        bool wasEmpty;
+        PushNoting(command, wasEmpty);
         return 0;
     }
+    // Push that says whether the stack held nothing before: the one push
+    // after the consumer has taken everything, which alone needs to wake it.
+    void PushNoting(T* command, bool& wasEmpty)
+    {
+        static_assert(Cy_CarriesQueueNode<T>::value, "the lock queue threads commands by their own node");
+        Node* node = &command->queueNode;
+        node->command = command;
+        Node* top = m_top.load(std::memory_order_relaxed);
+        do {
+            node->next = top;
+        } while (!m_top.compare_exchange_weak(top, node, std::memory_order_seq_cst, std::memory_order_relaxed));
+        wasEmpty = top == nullptr;
+    }
+
+    // The consumer's operations.
     int Pop(T*& command) override
     {
-        plat::CriticalSectionLock lock(m_lock);
+        Collect();
         return m_list.PopFront(command) ? 0 : -1;
     }
     void Clear() override
     {
-        plat::CriticalSectionLock lock(m_lock);
+        Collect();
         for (T* command; m_list.PopFront(command);)
             this->Destroy(command);
         m_refreshes = m_resizes = 0;
     }
     int Count() override
     {
-        plat::CriticalSectionLock lock(m_lock);
+        Collect();
         return m_list.Count();
     }
+    // True when nothing is queued; the store before it in the caller and
+    // this load are ordered with every push (both sequentially
+    // consistent), which the manager's sleep relies on.
+    bool Empty() const { return m_list.Count() == 0 && m_top.load(std::memory_order_seq_cst) == nullptr; }
     void Assign(Node* head, Node* tail, int32_t count) override
     {
-        plat::CriticalSectionLock lock(m_lock);
-        if (m_list.Count())
-            Clear();
+        Clear();
         m_list.Attach(head, tail, count);
     }
 
     // Hands the whole list and both counters over and leaves the queue
-    // empty, in one step under the lock.
+    // empty.
     void TakeAll(Node*& head, Node*& tail, int32_t& count, int32_t& refreshes, int32_t& resizes)
     {
-        plat::CriticalSectionLock lock(m_lock);
+        Collect();
         m_list.Detach(head, tail, count);
         refreshes = m_refreshes;
         resizes = m_resizes;
         m_refreshes = m_resizes = 0;
     }
 
-    // Unlinks, under the lock, every command take() chooses, counting the
-    // refreshes and resizes out, and hands each to drop().
+    // Unlinks every command take() chooses, counting the refreshes and
+    // resizes out, and hands each to drop().
     template <typename Take, typename Drop>
     void RemoveIf(Take take, Drop drop)
     {
-        plat::CriticalSectionLock lock(m_lock);
+        Collect();
         m_list.RemoveIf(take, [&](T* command) {
-            const int type = command->DelayType();
-            if (type == 1)
-                --m_refreshes;
-            else if (type == 2)
-                --m_resizes;
+            CountDelayType(command->DelayType(), -1);
             drop(command);
         });
     }
 
-    // The producers' lock: the manager holds it to order its wake-up
-    // event's life with Request.
     plat::CriticalSection& Lock() { return m_lock; }
 
 private:
-    Cy_CommandListT<T> m_list;
-    plat::CriticalSection m_lock;
+    static constexpr size_t kLine = 64;
+
+    void CountDelayType(int type, int32_t by)
+    {
+        if (type == 1)
+            m_refreshes += by;
+        else if (type == 2)
+            m_resizes += by;
+    }
+
+    void Collect()
+    {
+        Node* top = m_top.exchange(nullptr, std::memory_order_seq_cst);
+        if (!top)
+            return;
+        Node* oldest = nullptr;
+        Node* newest = top;
+        int32_t count = 0;
+        while (top) {
+            Node* below = top->next;
+            top->next = oldest;
+            oldest = top;
+            CountDelayType(top->command->DelayType(), 1);
+            ++count;
+            top = below;
+        }
+        m_list.Splice(oldest, newest, count);
+    }
+
+    // The producers' line, then the consumer's.
+    alignas(kLine) std::atomic<Node*> m_top{nullptr};
+    alignas(kLine) Cy_CommandListT<T> m_list;
     int32_t m_refreshes = 0;
     int32_t m_resizes = 0;
+    plat::CriticalSection m_lock;
 };
 
 template <typename T>

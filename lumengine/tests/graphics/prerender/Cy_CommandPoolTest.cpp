@@ -59,5 +59,27 @@ TEST(Cy_CommandPool, RecordsFreedOnOneThreadServeAnother)
     EXPECT_GT(reused, kCount);
 }
 
+TEST(Cy_CommandPool, ABurstBeyondWhatTheDepotKeepsGoesToTheHeapAndBack)
+{
+    // More records than the depot holds for a class, freed on another
+    // thread: the depot fills, the rest go to the heap, and every record
+    // served afterwards is whole and writable.
+    constexpr int kCount = 40000;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<void*> made;
+        for (int i = 0; i < kCount; ++i) {
+            void* block = CyCommandPoolAlloc(64);
+            ASSERT_NE(nullptr, block);
+            std::memset(block, i & 0xFF, 64);
+            made.push_back(block);
+        }
+        std::thread freer([&made] {
+            for (void* block : made)
+                CyCommandPoolFree(block, 64);
+        });
+        freer.join();
+    }
+}
+
 }  // namespace
 }  // namespace lumrt

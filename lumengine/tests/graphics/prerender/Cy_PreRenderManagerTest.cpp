@@ -284,6 +284,102 @@ TEST(Cy_PreRenderManager, ADestroyStillQueuedAtStopIsSignalledNotDestroyed)
     delete destroy;
 }
 
+// Runs on the loop and notes its producer's sequence number.
+class SequencedCommand : public Cy_SGCommand {
+public:
+    SequencedCommand(Cy_Window* window, std::vector<int>& seen, int sequence)
+        : Cy_SGCommand(window), m_seen(seen), m_sequence(sequence)
+    {
+    }
+    int Execute() override
+    {
+        m_seen.push_back(m_sequence);
+        delete this;
+        return 0;
+    }
+
+private:
+    std::vector<int>& m_seen;
+    int m_sequence;
+};
+
+TEST(Cy_PreRenderManager, RequestsOfManyThreadsRunOnceEachInEachThreadsOrder)
+{
+    // Each producer requests in bursts and waits for a fence after each, so
+    // the loop keeps falling asleep while others push: a lost wake-up
+    // hangs a producer, a lost or doubled command breaks its sequence.
+    constexpr int kThreads = 4;
+    constexpr int kBursts = 50;
+    constexpr int kBurst = 40;
+    Windows windows;
+    Log log;
+    Cy_PreRenderManager manager;
+    manager.Init();
+    ASSERT_EQ(manager.Start(), 0);
+    std::vector<std::vector<int>> seen(kThreads);
+    std::vector<int> fencesMissed(kThreads, 0);
+    std::vector<std::thread> producers;
+    for (int t = 0; t < kThreads; ++t)
+        producers.emplace_back([&, t] {
+            int sequence = 0;
+            for (int burst = 0; burst < kBursts; ++burst) {
+                for (int i = 0; i < kBurst; ++i)
+                    manager.Request(new SequencedCommand(&windows.a, seen[t], sequence++));
+                plat::Event done(false, false);
+                manager.Request(new FenceCommand(&windows.b, log, done));
+                if (done.Wait(10000) != plat::WAIT_OBJECT_0)
+                    ++fencesMissed[t];
+            }
+        });
+    for (std::thread& producer : producers)
+        producer.join();
+    manager.Stop();
+    std::vector<int> expected(kBursts * kBurst);
+    for (size_t i = 0; i < expected.size(); ++i)
+        expected[i] = static_cast<int>(i);
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(fencesMissed[t], 0) << t;
+        EXPECT_EQ(seen[t], expected) << t;
+    }
+}
+
+// What the observer test shares with its observer, which cannot carry
+// state of its own.
+struct ObservedRun {
+    plat::Event* release = nullptr;
+    plat::Event* ran = nullptr;
+    int ranWhileObserved = 0;
+};
+ObservedRun* s_observed = nullptr;
+
+TEST(Cy_PreRenderManager, AnObservedCommandIsSeenBeforeTheLoopCanRunIt)
+{
+    // The loop is held in a gate; the observer lets it go and gives it the
+    // time to take whatever is queued. Seen before it is queued, the
+    // command cannot have run (nor gone) while the observer looks.
+    Windows windows;
+    Log log;
+    Cy_PreRenderManager manager;
+    manager.Init();
+    ASSERT_EQ(manager.Start(), 0);
+    plat::Event entered(false, false), release(false, false), ran(false, false);
+    ASSERT_EQ(manager.Request(new GateCommand(&windows.b, log, entered, release)), 0);
+    ASSERT_EQ(entered.Wait(10000), plat::WAIT_OBJECT_0);
+    ObservedRun observed{&release, &ran, 0};
+    s_observed = &observed;
+    Cy_PreRenderManager::SetRequestObserver([](const Cy_SGCommand*) {
+        s_observed->release->Set();
+        if (s_observed->ran->Wait(300) == plat::WAIT_OBJECT_0)
+            ++s_observed->ranWhileObserved;
+    });
+    ASSERT_EQ(manager.Request(new FenceCommand(&windows.a, log, ran)), 0);
+    Cy_PreRenderManager::SetRequestObserver(nullptr);
+    EXPECT_EQ(observed.ranWhileObserved, 0);
+    EXPECT_EQ(ran.Wait(10000), plat::WAIT_OBJECT_0);
+    manager.Stop();
+    s_observed = nullptr;
+}
+
 TEST(Cy_PreRenderManager, ARequestBeforeStartRunsAfterStart)
 {
     Windows windows;
