@@ -1,0 +1,104 @@
+// Destroying a push client object while its transport's threads are at
+// work: a server whose every connection authenticates and then sends a
+// frame without terminator keeps the receive thread reconnecting, and each
+// reconnect hands the re-registration of the server keys to a thread of
+// its own. The object goes in the middle of that, round after round (the
+// race shows in a few rounds only, and the sanitizers see what a late
+// thread touches): no thread of the transport may run once it is gone.
+#include "tests/Object/PushObjectFixture.h"
+#include "tests/Support/CannedReplyListener.h"
+#include "tests/Support/EngineWindow.h"
+#include "tests/Transport/TransportFixture.h"
+#include "Tyrse/Queue/Cy_ServerKey.h"
+
+#include <dirent.h>
+
+#include <string>
+
+namespace tyrse_test {
+namespace {
+
+// The threads of this process.
+int ThreadCount()
+{
+    int count = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* entry = readdir(tasks))
+            count += entry->d_name[0] != '.';
+        closedir(tasks);
+    }
+    return count;
+}
+
+// The accepted authentication, then a frame whose last byte is not the
+// terminator: the reader reconnects at once.
+const std::string kAuthThenBroken = FrameBytes("AUTH", "OK\x11") + "000008MKDTabcx";
+
+// More addresses than the reconnects a round has time for.
+constexpr int kCopies = 1000;
+
+class TeardownTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenEngineWindow(global, window)); }
+    void TearDown() override { CloseEngineWindow(global, window); }
+
+    // One round: connect through listener's port, repeated in the address
+    // list so that the reconnects go on through the teardown, wait for
+    // some, and destroy the object.
+    void ConnectReconnectAndDestroy(CannedReplyListener& listener)
+    {
+        Cy_ObjectPtrT<Cy_PushObject> object(MakePushObject());
+        ASSERT_EQ(CreatePushObject(*object, global.Get(), nullptr), 0);
+        std::string list;
+        for (int copy = 0; copy < kCopies; ++copy)
+            list += (list.empty() ? "" : ",") + std::string("127.0.0.1:") + std::to_string(listener.Port());
+        const auto set = [&](const char* name, const Cy_Variant& value) {
+            ASSERT_EQ(object->SetProperty(Cy_XString(name), value), 0) << name;
+        };
+        set("channeltype", Cy_Variant(Cy_XString(GetParam())));
+        set("iplist", Cy_Variant(Cy_XString(list.c_str())));
+        set("userid", Cy_Variant(Cy_XString("u")));
+        set("sessionid", Cy_Variant(Cy_XString("s")));
+        set("timeout", Cy_Variant(int32_t(5)));
+        set("keeptimeout", Cy_Variant(int32_t(5)));
+        // Keys to register again, so that each re-registration sends and
+        // waits.
+        for (const char* type : {"MKDT", "QTDT", "ORDR"}) {
+            Cy_ServerKeyPtr key(new Cy_ServerKey);
+            key->type = type;
+            key->keyText = "K1,K2";
+            key->ParseKeys();
+            Cy_XString added;
+            ASSERT_EQ(AddServerKey(object->GetServerKeys(), key.Get(), added), 0);
+        }
+        const int before = listener.Connections();
+        Cy_Variant result;
+        ASSERT_EQ(object->CallMethod(Cy_XString("connect"), nullptr, 0, result), 0);
+        ASSERT_EQ(result.ToInt32(), 1);
+        ASSERT_TRUE(PumpUntil([&] { return listener.Connections() >= before + 3; }));
+        object->OnDestroy();
+        object->SetParentObject(nullptr);
+    }
+
+    Cy_ObjectPtrT<EngineWindowGlobal> global;
+    Cy_ObjectPtrT<EngineWindow> window;
+};
+
+TEST_P(TeardownTest, NoThreadOfTheTransportOutlivesItsObject)
+{
+    const int threads = ThreadCount();
+    CannedReplyListener listener(kAuthThenBroken);
+    ASSERT_NE(listener.Port(), 0);
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_NO_FATAL_FAILURE(ConnectReconnectAndDestroy(listener)) << "round " << round;
+    }
+    listener.Stop();
+    // A thread that was let go would still be counted (its end takes a
+    // moment to show, hence the wait).
+    EXPECT_TRUE(PumpUntil([&] { return ThreadCount() <= threads; })) << ThreadCount() << " > " << threads;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTransports, TeardownTest, ::testing::Values("single", "dual"));
+
+}  // namespace
+}  // namespace tyrse_test
