@@ -47,7 +47,12 @@ void Cy_PushTransport::End()
     const std::lock_guard<std::mutex> ending(m_endLock);
     m_ended.store(1);
     m_gate.Release();
-    CloseConnections();
+    {
+        // A reconnect on another thread is inside calls on the handles;
+        // cancelled, it gives them up within a slice, and none begins.
+        const std::lock_guard<std::mutex> reconnects(m_reconnectLock);
+        CloseConnections();
+    }
     // Once a start in progress has let the lock go, none follows, and the
     // thread object is End's alone; the thread takes the lock to finish.
     { const std::lock_guard<std::mutex> hold(m_restoreLock); }

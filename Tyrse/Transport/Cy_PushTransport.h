@@ -19,7 +19,8 @@
 //   1. the end flag is raised: it is every socket's cancel, so a connect,
 //      a send or a read in progress on any thread fails within one slice
 //      of its wait, and no reader, reconnect or re-registration starts;
-//   2. the reader's gate is released and the connections are closed;
+//   2. the reader's gate is released, a reconnect in progress is waited
+//      for, and the connections are closed;
 //   3. the re-registration thread is waited for, without limit: after
 //      steps 1 and 2 each of its waits ends within a slice.
 // Only then may the channels, and the owner they call back into, go.

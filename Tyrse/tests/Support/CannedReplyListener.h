@@ -1,8 +1,11 @@
 // A loopback listener that answers every connection it accepts with the
-// same bytes and then closes it, counting the connections: a server for
-// the transports' connect and reconnect roads whose replies never change
-// (the connect fuzz target, the teardown races). Stop, or destruction,
-// wakes the accept with a connection of its own and joins the thread.
+// same bytes, counting the connections: a server for the transports'
+// connect and reconnect roads whose replies never change (the connect
+// fuzz target, the teardown races). It closes each connection at once, or
+// keeps them open until told, so that the client is the one to close them
+// (a peer that hangs up makes the client's next send fail with a reset).
+// Stop, or destruction, wakes the accept with a connection of its own and
+// joins the thread.
 #pragma once
 
 #include "lumbase/net/Cy_Socket.h"
@@ -12,12 +15,17 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class CannedReplyListener {
 public:
-    explicit CannedReplyListener(std::string stream) : m_stream(std::move(stream))
+    // keepOpen: the connections answered stay open until CloseAnswered.
+    explicit CannedReplyListener(std::string stream, bool keepOpen = false)
+        : m_stream(std::move(stream)), m_keepOpen(keepOpen)
     {
         if (m_socket.Listen(0, "127.0.0.1", 0, 4) != 0)
             return;
@@ -36,6 +44,14 @@ public:
     int Port() const { return m_port; }
     // The connections answered so far.
     int Connections() const { return m_connections.load(); }
+    // Closes the connections kept open (once their client is done).
+    void CloseAnswered()
+    {
+        const std::lock_guard<std::mutex> hold(m_openLock);
+        for (const auto& peer : m_open)
+            peer->Close();
+        m_open.clear();
+    }
     void Stop()
     {
         m_stop = true;
@@ -56,19 +72,28 @@ private:
             if (accepted < 0 || m_stop) {
                 if (accepted >= 0)
                     plat::CloseSocket(accepted);
-                return;
+                break;
             }
-            Cy_Socket peer;
-            peer.AttachSocket(accepted);
+            auto peer = std::make_unique<Cy_Socket>();
+            peer->AttachSocket(accepted);
             Cy_Buffer bytes;
             bytes.Set(reinterpret_cast<const unsigned char*>(m_stream.data()), int(m_stream.size()));
-            (void)peer.SendPacket(bytes);
-            peer.Close();
+            (void)peer->SendPacket(bytes);
+            if (m_keepOpen) {
+                const std::lock_guard<std::mutex> hold(m_openLock);
+                m_open.push_back(std::move(peer));
+            } else {
+                peer->Close();
+            }
             m_connections.fetch_add(1);
         }
+        CloseAnswered();
     }
 
     std::string m_stream;
+    bool m_keepOpen;
+    std::mutex m_openLock;
+    std::vector<std::unique_ptr<Cy_Socket>> m_open;
     Cy_Socket m_socket;
     int m_port = 0;
     std::atomic<bool> m_stop{false};

@@ -86,13 +86,17 @@ protected:
 
 TEST_P(TeardownTest, NoThreadOfTheTransportOutlivesItsObject)
 {
-    const int threads = ThreadCount();
-    CannedReplyListener listener(kAuthThenBroken);
+    // The connections stay open until the client gives them up: a hang-up
+    // would fail the client's next send with a reset, another road.
+    CannedReplyListener listener(kAuthThenBroken, true);
     ASSERT_NE(listener.Port(), 0);
+    // Counted once the listener runs: a sanitizer starts a thread of its
+    // own with the first thread the program makes.
+    const int threads = ThreadCount();
     for (int round = 0; round < 50; ++round) {
         ASSERT_NO_FATAL_FAILURE(ConnectReconnectAndDestroy(listener)) << "round " << round;
+        listener.CloseAnswered();
     }
-    listener.Stop();
     // A thread that was let go would still be counted (its end takes a
     // moment to show, hence the wait).
     EXPECT_TRUE(PumpUntil([&] { return ThreadCount() <= threads; })) << ThreadCount() << " > " << threads;
