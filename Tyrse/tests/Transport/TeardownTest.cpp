@@ -5,15 +5,24 @@
 // its own. The object goes in the middle of that, round after round (the
 // race shows in a few rounds only, and the sanitizers see what a late
 // thread touches): no thread of the transport may run once it is gone.
+// Beside it, what the end does to a transport's later calls: every wait
+// on its sockets is cancelled, so none can hold a thread past it.
 #include "tests/Object/PushObjectFixture.h"
+#include "tests/Queue/FakePushOwner.h"
 #include "tests/Support/CannedReplyListener.h"
 #include "tests/Support/EngineWindow.h"
 #include "tests/Transport/TransportFixture.h"
 #include "Tyrse/Queue/Cy_ServerKey.h"
+#include "Tyrse/Transport/Cy_PushDualObject.h"
+#include "Tyrse/Transport/Cy_PushSingleObject.h"
+#include "platform/net/Socket.h"
 
 #include <dirent.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tyrse_test {
 namespace {
@@ -103,6 +112,52 @@ TEST_P(TeardownTest, NoThreadOfTheTransportOutlivesItsObject)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTransports, TeardownTest, ::testing::Values("single", "dual"));
+
+struct EndCase {
+    const char* name;
+    std::function<std::unique_ptr<Cy_PushTransport>(Cy_PushOwner*)> make;
+    std::function<std::vector<Cy_PushChannel*>(Cy_PushTransport&)> channels;
+};
+
+TEST(TransportEndTest, TheEndCancelsEveryWaitOnTheTransportsSockets)
+{
+    const EndCase cases[] = {
+        {"single", [](Cy_PushOwner* owner) { return std::make_unique<Cy_PushSingleObject>(owner); },
+         [](Cy_PushTransport& transport) {
+             return std::vector<Cy_PushChannel*>{&static_cast<Cy_PushSingleObject&>(transport).GetChannel()};
+         }},
+        {"dual", [](Cy_PushOwner* owner) { return std::make_unique<Cy_PushDualObject>(owner); },
+         [](Cy_PushTransport& transport) {
+             auto& dual = static_cast<Cy_PushDualObject&>(transport);
+             return std::vector<Cy_PushChannel*>{&dual.GetControlChannel(), &dual.GetDataChannel()};
+         }},
+    };
+    // A server that would accept, were the connects made.
+    CannedReplyListener listener(FrameBytes("AUTH", "OK\x11"));
+    ASSERT_NE(listener.Port(), 0);
+    for (const EndCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        FakePushOwner owner;
+        std::unique_ptr<Cy_PushTransport> transport = row.make(&owner);
+        const std::vector<Cy_PushChannel*> channels = row.channels(*transport);
+        for (Cy_PushChannel* channel : channels) {
+            ASSERT_NE(channel->GetSocket().GetCancelBound(), nullptr);
+            EXPECT_EQ(channel->GetSocket().GetCancelBound()->load(), 0);
+        }
+        transport->End();
+        EXPECT_TRUE(transport->IsEnded());
+        for (Cy_PushChannel* channel : channels) {
+            EXPECT_NE(channel->GetSocket().GetCancelBound()->load(), 0);
+            // A connect begun afterwards gives up before its first attempt.
+            EXPECT_NE(channel->Cy_PushChannel::Connect("127.0.0.1", listener.Port(), 1, 5), PUSH_OK);
+            EXPECT_EQ(channel->GetSocket().GetLastError(), int32_t(plat::WSAEINTR));
+        }
+        // Nothing is left to reconnect, and no reader starts.
+        EXPECT_NE(transport->Reconnect(0), 0);
+        EXPECT_FALSE(transport->IsReaderRunning());
+        EXPECT_FALSE(transport->IsRestoreRunning());
+    }
+}
 
 }  // namespace
 }  // namespace tyrse_test
