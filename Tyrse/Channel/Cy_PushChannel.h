@@ -14,6 +14,7 @@
 #include "Tyrse/Protocol/Cy_PushFrame.h"
 #include "Tyrse/Protocol/Cy_PushReply.h"
 
+#include <atomic>
 #include <cstdint>
 
 class Cy_PushChannel {
@@ -43,8 +44,8 @@ public:
     void SetCredential(const Cy_XString& credential) { m_credential = credential; }
     const Cy_XString& GetErrorText() const { return m_errorText; }
     void SetErrorText(const Cy_XString& text) { m_errorText = text; }
-    int32_t GetAuthAttempts() const { return m_authAttempts; }
-    void SetAuthAttempts(int32_t attempts) { m_authAttempts = attempts; }
+    int32_t GetAuthAttempts() const { return m_authAttempts.load(); }
+    void SetAuthAttempts(int32_t attempts) { m_authAttempts.store(attempts); }
 
 protected:
     // Stores "%s (%d)" of the socket's last error as the error text.
@@ -64,7 +65,11 @@ protected:
     int32_t KeepReplyText(Cy_PushReplyFor kind, const PushFrameRecord& reply, int32_t acceptedResult,
                           Cy_XString* accepted, int32_t refusedResult);
     // The authentication attempts, read as at least one.
-    int32_t AttemptsAtLeastOne() const { return m_authAttempts < 1 ? 1 : m_authAttempts; }
+    int32_t AttemptsAtLeastOne() const
+    {
+        const int32_t attempts = m_authAttempts.load();
+        return attempts < 1 ? 1 : attempts;
+    }
     // Runs attempt again while it answers -2 (a refusal the server wants
     // retried), at most attempts times; the last attempt's result.
     template <class ATTEMPT>
@@ -80,7 +85,8 @@ protected:
     Cy_XString m_userId;
     Cy_XString m_credential;
     Cy_XString m_errorText;
-    int32_t m_authAttempts = 1;
+    // A reconnect sets it while a request on another thread reads it.
+    std::atomic<int32_t> m_authAttempts{1};
 };
 
 class Cy_PushRequester {

@@ -9,10 +9,12 @@
 //   2. the hand-offs the receive queue's worker already waits on are given
 //      back from the UI thread's queue, answering "not handled" (the worker
 //      would otherwise wait on the very thread that waits for it);
-//   3. the transport is marked closing and reset, which closes its
-//      connections, so the receive thread's read and the control worker's
-//      exchange return;
-//   4. the control queue's worker and the receive thread are waited for;
+//   3. the transport is marked closing and ended (Cy_PushTransport.h):
+//      every wait on its sockets is cancelled, its connections close, no
+//      reconnect or reader starts again, and its re-registration thread
+//      has returned; then it is reset;
+//   4. the control queue's worker and the receive thread are waited for
+//      (their waits were cancelled with the transport's);
 //   5. the receive queue's worker is stopped, handing back once more what
 //      it posted in the meantime;
 //   6. the timer window and the lists are released.
@@ -91,6 +93,7 @@ void Cy_PushObject::StopThreads(bool giveBackHandOffs)
         CancelPendingHandOffs();
     if (m_transport) {
         m_transport->SetClosing(true);
+        m_transport->End();
         m_transport->Reset();
     }
     (void)m_controlQueue->StopQueueHandler(kControlQueueStopMs);

@@ -136,6 +136,8 @@ int32_t Cy_PushDualObject::Reconnect(int32_t)
     const std::lock_guard<std::mutex> hold(m_reconnectLock);
     if (m_reconnects.load() != seen && IsConnected())
         return 0;
+    if (IsEnded())
+        return kNoAddressLeft;
     SetAddressInUse(m_owner->PickNextAddress());
     if (!GetAddressInUse())
         return kNoAddressLeft;
@@ -157,7 +159,7 @@ int32_t Cy_PushDualObject::Reconnect(int32_t)
             if (connected == PUSH_OK)
                 break;
             Close(m_control);
-            SetAddressInUse(m_owner->PickNextAddress());
+            SetAddressInUse(IsEnded() ? nullptr : m_owner->PickNextAddress());
             if (!GetAddressInUse())
                 return kNoAddressLeft;
         }

@@ -19,7 +19,12 @@
 
 class Cy_PushDualObject final : public Cy_PushTransport {
 public:
-    explicit Cy_PushDualObject(Cy_PushOwner* owner) : Cy_PushTransport(owner), m_requester(*this) {}
+    explicit Cy_PushDualObject(Cy_PushOwner* owner) : Cy_PushTransport(owner), m_requester(*this)
+    {
+        BindEnd(m_control);
+        BindEnd(m_data);
+    }
+    ~Cy_PushDualObject() override { End(); }
 
     Cy_PushRequester* GetRequester() override { return &m_requester; }
     Cy_PushReceiver* GetReceiver() override { return &m_data; }

@@ -90,6 +90,8 @@ int32_t Cy_PushSingleObject::Reconnect(int32_t fromThread)
     // Another thread reconnected while this one waited: nothing to do.
     if (m_reconnects.load() != seen && m_channel.IsOpen())
         return 0;
+    if (IsEnded())
+        return kNoAddressLeft;
     const bool sess = m_owner->GetSettings().sess;
     if (!sess)
         SetAddressInUse(m_owner->PickNextAddress());
@@ -108,7 +110,7 @@ int32_t Cy_PushSingleObject::Reconnect(int32_t fromThread)
         int32_t result = 0;
         while (!ReconnectAttempt(sess, result)) {
             CloseChannel();
-            SetAddressInUse(m_owner->PickNextAddress());
+            SetAddressInUse(IsEnded() ? nullptr : m_owner->PickNextAddress());
             if (!GetAddressInUse())
                 return kNoAddressLeft;
         }

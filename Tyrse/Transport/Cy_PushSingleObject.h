@@ -10,7 +10,8 @@
 
 class Cy_PushSingleObject final : public Cy_PushTransport {
 public:
-    explicit Cy_PushSingleObject(Cy_PushOwner* owner) : Cy_PushTransport(owner) {}
+    explicit Cy_PushSingleObject(Cy_PushOwner* owner) : Cy_PushTransport(owner) { BindEnd(m_channel); }
+    ~Cy_PushSingleObject() override { End(); }
 
     Cy_PushRequester* GetRequester() override { return &m_channel; }
     Cy_PushReceiver* GetReceiver() override { return &m_channel; }

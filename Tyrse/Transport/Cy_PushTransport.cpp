@@ -33,17 +33,41 @@ Cy_XString ArgumentText(const Cy_Variant* args, int argc, int index)
     return args[index].Deref().ToString();
 }
 
-uint32_t RestoreThreadProc(void* arg);
-
 }  // namespace
 
+// The final classes have ended the transport (End) by now: waiting for the
+// re-registration here would be too late, as it calls into their parts.
 Cy_PushTransport::~Cy_PushTransport()
 {
     m_gate.Release();
+}
+
+void Cy_PushTransport::End()
+{
+    const std::lock_guard<std::mutex> ending(m_endLock);
+    m_ended.store(1);
+    m_gate.Release();
+    {
+        // A reconnect on another thread is inside calls on the handles;
+        // cancelled, it gives them up within a slice, and none begins.
+        const std::lock_guard<std::mutex> reconnects(m_reconnectLock);
+        CloseConnections();
+    }
+    // Once a start in progress has let the lock go, none follows, and the
+    // thread object is End's alone; the thread takes the lock to finish.
+    { const std::lock_guard<std::mutex> hold(m_restoreLock); }
+    (void)m_restoreThread.StopThread(-1);
+}
+
+bool Cy_PushTransport::IsRestoreRunning()
+{
     const std::lock_guard<std::mutex> hold(m_restoreLock);
-    // Its waits are bounded by "keeptimeout"; one that is still running
-    // then is let go.
-    (void)m_restoreThread.StopThread((ReplyBound() + 1) * 1000);
+    return m_restoreBusy;
+}
+
+void Cy_PushTransport::BindEnd(Cy_PushChannel& channel)
+{
+    channel.GetSocket().SetBounds(&m_ended, 0);
 }
 
 int32_t Cy_PushTransport::BeginConnect(const Cy_Variant* args, int argc, Cy_PushChannel& channel)
@@ -95,8 +119,8 @@ void Cy_PushTransport::EnsureReader()
 {
     const std::lock_guard<std::mutex> hold(m_threadLock);
     // Nothing new starts while the transport itself ends the connection
-    // (or its owner is being destroyed).
-    if (m_gate.HasReader() || IsClosing())
+    // (or its owner is being destroyed), nor once it has ended.
+    if (m_gate.HasReader() || IsClosing() || IsEnded())
         return;
     Cy_Thread& thread = m_owner->GetRecvThread();
     // An earlier reader has said it ends: only its return is left.
@@ -188,7 +212,7 @@ void Cy_PushTransport::RestoreServerKeys(Cy_PushRequester& requester, Cy_Socket&
     const Cy_ServerKeyArrayObject& registry = *keys;
     const int32_t count = registry.GetCount();
     const int32_t bound = ReplyBound();
-    for (int32_t index = 0; index < count; ++index) {
+    for (int32_t index = 0; index < count && !IsEnded(); ++index) {
         Cy_ServerKey* key = registry.GetKeyAt(index);
         Cy_Buffer frame;
         if (!key || key->BuildFrame(frame) != 0)
@@ -207,29 +231,43 @@ void Cy_PushTransport::RestoreServerKeys(Cy_PushRequester& requester, Cy_Socket&
     }
 }
 
-namespace {
-
-struct RestoreCall {
-    Cy_PushTransport* transport;
-};
-
-uint32_t RestoreThreadProc(void* arg)
+uint32_t Cy_PushTransport::RestoreThreadProc(void* transport)
 {
-    std::unique_ptr<RestoreCall> call(static_cast<RestoreCall*>(arg));
-    call->transport->OnStatus(100, Cy_XString("Connect Try OK"));
+    static_cast<Cy_PushTransport*>(transport)->RunRestoreRounds();
     return 0;
 }
 
-}  // namespace
+// A round asked for while one runs (the reader reconnected again) is run
+// by the same thread once the current one ends: the reader never waits
+// for a re-registration whose replies only it can read.
+void Cy_PushTransport::RunRestoreRounds()
+{
+    for (;;) {
+        if (!IsEnded())
+            OnStatus(100, Cy_XString("Connect Try OK"));
+        const std::lock_guard<std::mutex> hold(m_restoreLock);
+        if (!m_restoreAgain || IsEnded()) {
+            m_restoreBusy = false;
+            return;
+        }
+        m_restoreAgain = false;
+    }
+}
 
 void Cy_PushTransport::RestoreServerKeysLater()
 {
     const std::lock_guard<std::mutex> hold(m_restoreLock);
-    // One at a time: an earlier one ends within its bounded waits.
-    (void)m_restoreThread.StopThread((ReplyBound() + 1) * 1000);
-    auto call = std::make_unique<RestoreCall>(RestoreCall{this});
-    if (m_restoreThread.CreateThread(&RestoreThreadProc, call.get(), 0, 0, 0) == 0)
-        (void)call.release();
+    // End passes through this lock before it waits: once it has, an
+    // ended transport starts none.
+    if (IsEnded())
+        return;
+    if (m_restoreBusy) {
+        m_restoreAgain = true;
+        return;
+    }
+    // An earlier thread has said it ends: only its return is left.
+    (void)m_restoreThread.StopThread(-1);
+    m_restoreBusy = m_restoreThread.CreateThread(&Cy_PushTransport::RestoreThreadProc, this, 0, 0, 0) == 0;
 }
 
 void Cy_PushTransport::ResetSession()

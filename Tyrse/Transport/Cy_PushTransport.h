@@ -13,6 +13,17 @@
 // from any thread but the reader's holds the reader at its gate while the
 // connection is replaced (Cy_PushReaderGate.h). Every wait for a reply is
 // bounded by "keeptimeout".
+//
+// The transport's end (End), which every final class's destructor makes
+// first and the owner makes before it waits for its threads:
+//   1. the end flag is raised: it is every socket's cancel, so a connect,
+//      a send or a read in progress on any thread fails within one slice
+//      of its wait, and no reader, reconnect or re-registration starts;
+//   2. the reader's gate is released, a reconnect in progress is waited
+//      for, and the connections are closed;
+//   3. the re-registration thread is waited for, without limit: after
+//      steps 1 and 2 each of its waits ends within a slice.
+// Only then may the channels, and the owner they call back into, go.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -36,8 +47,9 @@ class Cy_PushRequester;
 class Cy_PushTransport {
 public:
     explicit Cy_PushTransport(Cy_PushOwner* owner) : m_owner(owner) {}
-    // The transport's own helper thread is waited for (bounded); the
-    // owner stops the receive thread before it destroys the transport.
+    // The final classes end the transport in their own destructors, while
+    // their channels still exist; the owner stops the receive thread before
+    // it destroys the transport.
     virtual ~Cy_PushTransport();
     Cy_PushTransport(const Cy_PushTransport&) = delete;
     Cy_PushTransport& operator=(const Cy_PushTransport&) = delete;
@@ -83,6 +95,13 @@ public:
     // The source name of the transport's reports.
     virtual const char* GetSourceName() const = 0;
 
+    // Ends the transport for good (the steps above); from any thread but
+    // the transport's own (reader, re-registration), as often as called.
+    void End();
+    bool IsEnded() const { return m_ended.load() != 0; }
+    // True while the re-registration thread runs (for tests).
+    bool IsRestoreRunning();
+
     Cy_PushOwner* GetOwner() const { return m_owner; }
     // Set while the transport itself ends the connection.
     bool IsClosing() const { return m_closing.load(); }
@@ -110,6 +129,8 @@ public:
 
     // The receive thread's routine; the parameter is the transport.
     static uint32_t ReceiveThreadProc(void* transport);
+    // The re-registration thread's routine, the same way.
+    static uint32_t RestoreThreadProc(void* transport);
 
 protected:
     // --- the pieces both transports share (Cy_PushTransport.cpp) ------------
@@ -139,11 +160,16 @@ protected:
     // The same on a thread of its own: for the reader, which must go on
     // reading the replies.
     void RestoreServerKeysLater();
+    // The re-registration thread's loop: status 100 until no round is left.
+    void RunRestoreRounds();
     // Seconds a reply may take: "keeptimeout", at least 1.
     int32_t ReplyBound() const;
     // The connection is lost: status -100 with the system's text for
     // socket's last error.
     void ReportLost(Cy_Socket& socket);
+    // Makes the end flag channel's cancel (each final class, for each of
+    // its channels, when constructed).
+    void BindEnd(Cy_PushChannel& channel);
     // For a reconnect from another thread: the connections the receive
     // thread reads from are shut down, which ends a read in progress, and
     // once the reader has left its read (held at its gate), closed.
@@ -188,7 +214,15 @@ protected:
     // The owner's receive thread is started and restarted from several
     // threads.
     std::mutex m_threadLock;
-    // The re-registration after the reader's own reconnect.
+    // The re-registration after the reader's own reconnect; none starts
+    // once the transport has ended. Busy from the thread's start until it
+    // has found no further round asked for (both under the lock).
     std::mutex m_restoreLock;
     Cy_Thread m_restoreThread;
+    bool m_restoreBusy = false;
+    bool m_restoreAgain = false;
+    // Raised once by End, never lowered; the sockets' cancel. Two threads
+    // ending the transport take turns.
+    std::atomic<int32_t> m_ended{0};
+    std::mutex m_endLock;
 };

@@ -10,20 +10,16 @@
 //     reader it started lost the connection), and 0 or -100 with 1;
 //   - disConnect returns 0.
 #include "Tyrse/Object/Cy_PushObject.h"
+#include "tests/Support/CannedReplyListener.h"
 
-#include "lumbase/net/Cy_Socket.h"
-#include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/net/Socket.h"
 #include "platform/window/Headless.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -42,60 +38,6 @@ public:
     Cy_Window* window = nullptr;
 };
 
-// Accepts connections until stopped and answers each with the stream.
-class Listener {
-public:
-    explicit Listener(std::string stream) : m_stream(std::move(stream))
-    {
-        if (m_socket.Listen(0, "127.0.0.1", 0, 4) != 0)
-            return;
-        const int32_t handle = m_socket.Detach();
-        plat::SockAddrIn at{};
-        plat::SocketName(handle, &at);
-        m_port = plat::SockAddrPort(at);
-        m_socket.AttachSocket(handle);
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~Listener()
-    {
-        m_stop = true;
-        // A connection of its own wakes the waiting accept.
-        if (m_thread.joinable()) {
-            Cy_Socket wake;
-            (void)wake.Connect("127.0.0.1", m_port, 1, 1);
-            m_thread.join();
-        }
-        m_socket.Close();
-    }
-    int Port() const { return m_port; }
-
-private:
-    void Serve()
-    {
-        while (!m_stop) {
-            Cy_XString address;
-            const int32_t accepted = m_socket.Accept(address);
-            if (accepted < 0 || m_stop) {
-                if (accepted >= 0)
-                    plat::CloseSocket(accepted);
-                return;
-            }
-            Cy_Socket peer;
-            peer.AttachSocket(accepted);
-            Cy_Buffer bytes;
-            bytes.Set(reinterpret_cast<const unsigned char*>(m_stream.data()), int(m_stream.size()));
-            (void)peer.SendPacket(bytes);
-            peer.Close();
-        }
-    }
-
-    std::string m_stream;
-    Cy_Socket m_socket;
-    int m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
 int32_t Call(Cy_PushObject& object, const char* method, Cy_Variant& result)
 {
     return object.CallMethod(Cy_XString(method), nullptr, 0, result);
@@ -108,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1 || size > 4096)
         return 0;
     plat::headless::Reset();
-    Listener listener(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    CannedReplyListener listener(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     if (!listener.Port())
         return 0;
     Cy_ObjectPtrT<FuzzGlobal> global(new FuzzGlobal);

@@ -2,7 +2,17 @@
 // in order until it is told to stop.
 #include "lumengine/device/Cy_DeviceAPIManager.h"
 
+#include "lumengine/window/Cy_Window.h"
+#include "platform/thread/Thread.h"
+#include "platform/window/WinUser.h"
+
 namespace lumrt {
+namespace {
+
+// How often a stop looks for records to give back while it waits.
+constexpr uint32_t kStopSliceMs = 5;
+
+}  // namespace
 
 Cy_DeviceAPIManager& Cy_DeviceAPIManager::GetManager()
 {
@@ -42,6 +52,10 @@ int Cy_DeviceAPIManager::Stop()
     // ended, so no wait is left on a closed event.
     m_stopping.store(1);
     m_event.Set();
+    while (m_thread.IsRunning()) {
+        AnswerSendsToThisThread();
+        plat::Sleep(kStopSliceMs);
+    }
     m_thread.StopThread(0);
     m_event.Close();
     // What never ran is freed without delivering: no callback reaches a
@@ -75,9 +89,29 @@ uint32_t Cy_DeviceAPIManager::ThreadProc(void* arg)
         manager->m_event.Wait(0xFFFFFFFFu);
         Cy_DeviceAPICommand* command = nullptr;
         while (!manager->m_stopping.load() && manager->m_queue.Pop(command) == 0)
-            command->Execute(0);
+            manager->Run(command);
     }
     return 0;
+}
+
+void Cy_DeviceAPIManager::Run(Cy_DeviceAPICommand* command)
+{
+    {
+        const std::lock_guard<std::mutex> hold(m_runningLock);
+        m_runningWindow = command->m_targetWindow;
+    }
+    // The command deletes itself.
+    command->Execute(0);
+    const std::lock_guard<std::mutex> hold(m_runningLock);
+    m_runningWindow = nullptr;
+}
+
+void Cy_DeviceAPIManager::AnswerSendsToThisThread()
+{
+    const std::lock_guard<std::mutex> hold(m_runningLock);
+    Cy_Window* window = m_runningWindow;
+    if (window && window->hwnd && GetWindowThreadProcessId(window->hwnd, nullptr) == GetCurrentThreadId())
+        window->ClearWindowQueueMessage();
 }
 
 }  // namespace lumrt

@@ -3,6 +3,11 @@
 // after another on the manager's own thread; in synchronous mode a command
 // runs at once on the calling thread, so its callback has run before the
 // native returns.
+//
+// A command may wait on its window's thread (the file dialog runs there).
+// When that thread is the one that stops the manager, the stop gives such
+// a wait back unanswered while it waits for the device thread, which
+// would otherwise wait for each other for ever.
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
@@ -13,6 +18,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 namespace lumrt {
 
@@ -80,12 +86,21 @@ private:
     Cy_DeviceAPIManager() = default;
     ~Cy_DeviceAPIManager();
     static uint32_t ThreadProc(void* arg);
+    // On the device thread: runs command, its window noted meanwhile.
+    void Run(Cy_DeviceAPICommand* command);
+    // On the stopping thread: gives back the records the running command
+    // sent to a window of this thread (its wait then ends, unanswered).
+    void AnswerSendsToThisThread();
 
     std::atomic<int> m_sync{0};
     Cy_Thread m_thread;
     Cy_SingleEvent m_event;
     std::atomic<int> m_stopping{0};
     Cy_DeviceAPILockQueueT<Cy_DeviceAPICommand> m_queue;
+    // The window of the command the thread runs, null between commands;
+    // the command needs it alive as long, so the stop may use it.
+    std::mutex m_runningLock;
+    Cy_Window* m_runningWindow = nullptr;
 };
 
 }  // namespace lumrt

@@ -1,13 +1,19 @@
 // The device-API manager: queued commands run in order on its own thread,
 // synchronous ones at once on the caller's, what is requested while the
 // thread is stopped runs at the next start, and a stop frees what is still
-// queued without running it. The render manager's header comes along: its
+// queued without running it, and a stop made on the thread a command waits
+// on gives that wait back. The render manager's header comes along: its
 // queue lives beside this one in the same namespace.
 #include "lumengine/device/Cy_DeviceAPIManager.h"
+#include "lumengine/device/Cy_DeviceAPIResult.h"
 #include "lumengine/graphics/prerender/Cy_RenderManager.h"
+#include "lumengine/window/Cy_Window.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -134,6 +140,54 @@ TEST(Cy_DeviceAPIManager, AStopFreesQueuedCommandsWithoutRunningThem)
     EXPECT_EQ(manager.QueuedCount(), 0);
     EXPECT_EQ(log.deleted, 2);
     EXPECT_TRUE(log.order.empty());
+}
+
+// Runs its work on its window's thread, as the file dialog does, and notes
+// whether that ran.
+class WindowThreadCommand : public Cy_DeviceAPICommand {
+public:
+    WindowThreadCommand(Cy_Window* window, std::atomic<int>& answer, std::atomic<bool>& ran)
+        : m_answer(answer), m_ran(ran)
+    {
+        m_targetWindow = window;
+    }
+    int Execute(int) override
+    {
+        m_answer.store(CyRunOnWindowThread(m_targetWindow, [this] { m_ran.store(true); }));
+        delete this;
+        return 0;
+    }
+
+private:
+    std::atomic<int>& m_answer;
+    std::atomic<bool>& m_ran;
+};
+
+// The window's thread stops the manager while the device thread waits on
+// it (a script that opened a dialog and ended at once): each waited for
+// the other before. The wait is given back unanswered and the work never
+// runs.
+TEST(Cy_DeviceAPIManager, AStopOnTheThreadACommandWaitsOnGivesTheWaitBack)
+{
+    plat::headless::Reset();
+    Cy_ObjectPtrT<Cy_Window> window(new Cy_Window);
+    ASSERT_EQ(window->Create(WS_POPUP, 0, 0, 10, 10, nullptr, 0), 1);
+    Cy_DeviceAPIManager& manager = Cy_DeviceAPIManager::GetManager();
+    manager.Init();
+    manager.Start();
+    std::atomic<int> answer{1};
+    std::atomic<bool> ran{false};
+    manager.Request(new WindowThreadCommand(window.Get(), answer, ran));
+    // The command's record has reached this thread's queue.
+    MSG msg{};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!PeekMessageW(&msg, window->hwnd, Cy_Window::EngineMessageId(), Cy_Window::EngineMessageId(), PM_NOREMOVE))
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp);
+    EXPECT_EQ(manager.Stop(), 0);
+    EXPECT_EQ(answer.load(), -1);
+    EXPECT_FALSE(ran.load());
+    window->Destroy();
+    plat::headless::Reset();
 }
 
 TEST(Cy_DeviceAPIManager, TheQueueIsFirstInFirstOutAndOwnsWhatItHolds)
