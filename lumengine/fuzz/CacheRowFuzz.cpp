@@ -165,6 +165,14 @@ void Write(const std::string& path, const std::vector<std::string>& lines)
 
 }  // namespace
 
+// SQLite's count of the memory it holds takes a process-wide mutex on
+// every allocation; nothing here reads it.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<std::string> lines(1);
