@@ -429,20 +429,61 @@ struct CrowdedElement {
     std::string name;
 };
 
+// The text as single bytes (UTF-8 and the other encodings XmlUnits reads
+// byte by byte), with the same members the count below uses: every parse
+// of such a text runs the count, so its units are read without XmlUnits'
+// per-unit width loop and its runs of plain text are skipped by memchr.
+struct ByteUnits {
+    const unsigned char* bytes;
+    size_t count;
+
+    uint32_t operator[](size_t i) const { return bytes[i]; }
+    bool Starts(size_t i, const char* ascii) const
+    {
+        const size_t n = std::strlen(ascii);
+        return i <= count && count - i >= n && std::memcmp(bytes + i, ascii, n) == 0;
+    }
+    size_t After(size_t i, const char* ascii) const
+    {
+        const size_t n = std::strlen(ascii);
+        for (; i < count; ++i) {
+            const void* first = std::memchr(bytes + i, ascii[0], count - i);
+            if (!first)
+                break;
+            i = size_t(static_cast<const unsigned char*>(first) - bytes);
+            if (Starts(i, ascii))
+                return i + n;
+        }
+        return count;
+    }
+    // The index of the first unit c at or after i, or count.
+    size_t Find(size_t i, uint32_t c) const
+    {
+        const void* found = i < count ? std::memchr(bytes + i, int(c), count - i) : nullptr;
+        return found ? size_t(static_cast<const unsigned char*>(found) - bytes) : count;
+    }
+};
+
+size_t FindUnit(const XmlUnits& units, size_t i, uint32_t c)
+{
+    while (i < units.count && units[i] != c)
+        ++i;
+    return i;
+}
+
+size_t FindUnit(const ByteUnits& units, size_t i, uint32_t c) { return units.Find(i, c); }
+
 // One pass over the text, each unit looked at a bounded number of times:
 // finds the first start tag with more than limit attributes. An attribute
 // is counted at its "=" outside quotes; a tag ends at its ">" outside
 // quotes or at the next "<"; comments, CDATA sections and processing
 // instructions are skipped. Text that is no XML is left for libxml2 to
 // refuse.
-bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& found)
+template <class Units>
+bool FindCrowdedElementIn(const Units& units, int32_t limit, CrowdedElement& found)
 {
     size_t i = 0;
-    while (i < units.count) {
-        if (units[i] != '<') {
-            ++i;
-            continue;
-        }
+    while ((i = FindUnit(units, i, '<')) < units.count) {
         if (units.Starts(i, "<!--")) {
             i = units.After(i + 4, "-->");
             continue;
@@ -458,6 +499,14 @@ bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& fo
         const size_t open = i++;
         if (i < units.count && (units[i] == '/' || units[i] == '!'))
             continue;
+        // The count ends at the next "<" at the latest and takes a unit for
+        // each attribute: a tag with no more than limit units before the
+        // next "<" cannot pass the limit, and most tags are short.
+        const size_t next = FindUnit(units, i, '<');
+        if (next - open <= size_t(limit)) {
+            i = next;
+            continue;
+        }
         int32_t attributes = 0;
         uint32_t quote = 0;
         for (; i < units.count; ++i) {
@@ -490,6 +539,13 @@ bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& fo
         }
     }
     return false;
+}
+
+bool FindCrowdedElement(const XmlUnits& units, int32_t limit, CrowdedElement& found)
+{
+    if (units.width == 1)
+        return FindCrowdedElementIn(ByteUnits{units.bytes, units.count}, limit, found);
+    return FindCrowdedElementIn(units, limit, found);
 }
 
 // --- encodings the attribute count can read ---

@@ -79,6 +79,23 @@ std::vector<uint8_t> Mask(const Cy_VGRegion& region)
     return bytes;
 }
 
+// Whether each cover of the union is what the two regions' covers give.
+// The law is the target's own, checked at every pixel of the grid; its
+// compares are kept out of the coverage feedback, which they would only
+// slow (most of a run went to tracing them) and never guide.
+#if defined(__clang__)
+__attribute__((no_sanitize("coverage")))
+#endif
+bool CoversAgree(const uint8_t* a, const uint8_t* b, const uint8_t* both, size_t count)
+{
+    bool agree = true;
+    for (size_t i = 0; i < count; ++i) {
+        const int ca = a[i], cb = b[i];
+        agree &= both[i] == uint8_t(ca + cb - ((ca * cb + 255) >> 8));
+    }
+    return agree;
+}
+
 void CheckOrder(const Cy_VGRegion& region)
 {
     for (int i = 0; i < region.count; ++i) {
@@ -127,11 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckOrder(*both);
 
     const std::vector<uint8_t> ma = Mask(*a), mb = Mask(*b), mu = Mask(*both);
-    for (size_t i = 0; i < mu.size(); ++i) {
-        const int ca = ma[i], cb = mb[i];
-        if (mu[i] != uint8_t(ca + cb - ((ca * cb + 255) >> 8)))
-            abort();
-    }
+    if (!CoversAgree(ma.data(), mb.data(), mu.data(), mu.size()))
+        abort();
     Cy_VGRegion::Destroy(a);
     Cy_VGRegion::Destroy(b);
     Cy_VGRegion::Destroy(both);

@@ -15,7 +15,10 @@
 //      surfaced event of that name, or IsHandledEvent refuses it;
 //   5. an event object has no event row, or a name twice;
 //   6. clearing leaves a block, a map or an event behind.
-// Memory errors and leaks are the sanitizers' to report.
+// Memory errors and leaks are the sanitizers' to report. The class is
+// registered once, on the first input (its registration writes registry
+// keys to a file); each input registers only its type library, in memory,
+// which makes the class load read the class anew.
 #include "lumolewidgets/Flash/Cy_FlashPlayer.h"
 #include "tests/Base/ShapedControlLib.h"
 
@@ -111,7 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!store.Ready())
         return 0;
     Reader in(data, size);
-    if (!wrapped_test::RegisterShapedControl(ShapeOf(in)))
+    if (!wrapped_test::RegisterShapedLibrary(ShapeOf(in)))
+        return 0;
+    static const bool classRegistered = wrapped_test::RegisterShapedClass();
+    if (!classRegistered)
         return 0;
 
     Cy_ObjectPtrT<Cy_FlashPlayer> player(new Cy_FlashPlayer);

@@ -22,11 +22,15 @@ Cy_BindExprProperty& Cy_CellHolders::Make(int prop)
 {
     if (Cy_BindExprProperty* made = Find(prop))
         return *made;
-    if (m_made.empty())
-        m_made.reserve(4);  // what most cells set
-    m_made.push_back({prop, std::make_unique<Cy_BindExprProperty>()});
-    m_slot[prop] = static_cast<uint8_t>(m_made.size());
-    return *m_made.back().holder;
+    if (!m_first) {
+        m_first.emplace();
+        m_firstProp = prop;
+        m_slot[prop] = 1;
+        return *m_first;
+    }
+    m_more.push_back({prop, std::make_unique<Cy_BindExprProperty>()});
+    m_slot[prop] = static_cast<uint8_t>(m_more.size() + 1);
+    return *m_more.back().holder;
 }
 
 Cy_BindExprProperty& Cy_CellHolders::Use(int prop)

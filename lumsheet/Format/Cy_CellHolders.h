@@ -3,7 +3,9 @@
 // holder is made only when its property is written or its value object is
 // made; a property without one reads as unset. A made holder keeps its
 // address while the cell lives: the grid registers holders by address for
-// their bindings and expressions.
+// their bindings and expressions. The first holder made sits in the
+// object itself (most cells make one, their text's), the others each in a
+// block of their own.
 #pragma once
 
 #include "lumsheet/Format/Cy_CellProps.h"
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Cy_CellHolders {
@@ -23,7 +26,10 @@ public:
     Cy_BindExprProperty& Make(int prop);
     Cy_BindExprProperty* Find(int prop) const
     {
-        return m_slot[prop] ? m_made[m_slot[prop] - 1].holder.get() : nullptr;
+        const int slot = m_slot[prop];
+        if (slot == 0)
+            return nullptr;
+        return slot == 1 ? &*m_first : m_more[slot - 2].holder.get();
     }
     // For readers whose calls take a writable holder: the made one, or a
     // scratch holder of the thread emptied for this use, which keeps
@@ -33,19 +39,26 @@ public:
     template <class Visit>
     void ForEachMade(Visit&& visit)
     {
-        for (Made& made : m_made)
+        if (m_first)
+            visit(*m_first);
+        for (Made& made : m_more)
             visit(*made.holder);
     }
-    int MadeCount() const { return static_cast<int>(m_made.size()); }
+    int MadeCount() const { return m_first ? 1 + static_cast<int>(m_more.size()) : 0; }
     // The property of the index-th holder made.
-    int MadeProp(int index) const { return m_made[index].prop; }
+    int MadeProp(int index) const { return index == 0 ? m_firstProp : m_more[index - 1].prop; }
 
 private:
     static_assert(kCellPropCount < 255, "a slot is one byte");
-    uint8_t m_slot[kCellPropCount] = {};  // 1 + index into m_made, 0 for none
+    // 0 for none, 1 for m_first, 2 + index into m_more for the others.
+    uint8_t m_slot[kCellPropCount] = {};
     struct Made {
         int prop;
         std::unique_ptr<Cy_BindExprProperty> holder;
     };
-    std::vector<Made> m_made;
+    int m_firstProp = -1;
+    // Mutable as the holders behind m_more's pointers are: Find hands out
+    // a writable holder from a const list.
+    mutable std::optional<Cy_BindExprProperty> m_first;
+    std::vector<Made> m_more;
 };

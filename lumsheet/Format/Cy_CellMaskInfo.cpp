@@ -22,15 +22,15 @@ Cy_XString WithoutSigns(const std::string& text)
 
 int Cy_CellMaskInfo::Parse(const Cy_XString& maskText, const Cy_XString& maskChar)
 {
-    const std::string mask = maskText.GetString() ? maskText.GetString() : "";
     prefix = suffix = editPattern = Cy_XString();
-    if (mask.empty()) {
+    if (maskText.IsEmpty()) {
         kind = 0;
         groupSize = 3;
         intDigits = decDigits = -1;
         reqIntDigits = reqDecDigits = zeroFill = 0;
         return 0;
     }
+    const std::string mask = maskText.GetString();
     kind = 0;
     groupSize = intDigits = decDigits = reqIntDigits = reqDecDigits = zeroFill = 0;
     if (Has(mask, "{}"))

@@ -31,4 +31,11 @@ struct Cy_CellMaskInfo {
     // leaves it to the cell to turn a "normal" display type into the one
     // whose value equals the kind.
     int Parse(const Cy_XString& mask, const Cy_XString& maskChar);
+    // Whether the values are those of no mask (what Parse leaves for an
+    // empty one).
+    bool IsNone() const
+    {
+        return kind == 0 && groupSize == 3 && intDigits == -1 && decDigits == -1 && reqIntDigits == 0 &&
+               reqDecDigits == 0 && zeroFill == 0 && prefix.IsEmpty() && suffix.IsEmpty() && editPattern.IsEmpty();
+    }
 };

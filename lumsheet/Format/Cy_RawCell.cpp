@@ -67,10 +67,10 @@ int32_t DefaultNumber(int prop)
 
 }  // namespace
 
-Cy_RawCell::Cy_RawCell()
-{
-    SetDefault();
-}
+// A new cell has made no value object and its mask is empty, so its
+// members' initial values are already what SetDefault leaves; a format's
+// reader makes thousands of cells.
+Cy_RawCell::Cy_RawCell() = default;
 
 Cy_RawCell::~Cy_RawCell() = default;
 
@@ -103,10 +103,11 @@ Cy_PropertyValue_Interface* Cy_RawCell::GetValueObject(int prop) const
         if (!made)
             return nullptr;
         LoadDefault(*made, g_CellProps[prop]);
-        if (m_madeValues.empty())
-            m_madeValues.reserve(4);  // what most cells make: one growth, not three
-        m_madeValues.emplace_back(made);
-        m_valueSlot[prop] = static_cast<uint8_t>(m_madeValues.size());
+        if (m_madeCount < kInlineValues)
+            m_firstValues[m_madeCount] = Cy_ObjectPtr(made);
+        else
+            m_moreValues.emplace_back(made);
+        m_valueSlot[prop] = ++m_madeCount;
         self->OnValueMade(prop);
     }
     return static_cast<Cy_PropertyValue_Interface*>(ValueOf(prop));
@@ -141,7 +142,10 @@ int32_t Cy_RawCell::GetEnumValue(int prop) const
 
 int Cy_RawCell::ParseMaskInfo()
 {
-    // Most cells have no mask: their placeholder is never looked at.
+    // Most cells have no mask: their placeholder is never looked at, and a
+    // cell that never had one has nothing to analyse.
+    if (!ValueOf(kMask) && m_mask.IsNone())
+        return 0;
     const Cy_XString mask = GetTextValue(kMask);
     const int result = m_mask.Parse(mask, mask.IsEmpty() ? Cy_XString() : GetTextValue(kMaskchar));
     if (result && (m_mask.kind & Cy_CellMaskInfo::kNumber)) {

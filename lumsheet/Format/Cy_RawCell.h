@@ -123,12 +123,20 @@ protected:
     // The value object of prop, null until it is made.
     Cy_Object* ValueOf(int prop) const
     {
-        return m_valueSlot[prop] ? m_madeValues[m_valueSlot[prop] - 1].Get() : nullptr;
+        const int slot = m_valueSlot[prop];
+        if (slot == 0)
+            return nullptr;
+        return slot <= kInlineValues ? m_firstValues[slot - 1].Get() : m_moreValues[slot - 1 - kInlineValues].Get();
     }
-    // The value objects made so far (on first use), each at 1 + its slot.
+    // The value objects made so far (on first use), each at 1 + its slot:
+    // the first ones in the cell itself (most cells make one or two), the
+    // rest in a block.
     static_assert(kCellValueCount < 255, "a slot is one byte");
+    static constexpr int kInlineValues = 2;
     mutable uint8_t m_valueSlot[kCellValueCount] = {};
-    mutable std::vector<Cy_ObjectPtr> m_madeValues;
+    mutable uint8_t m_madeCount = 0;
+    mutable Cy_ObjectPtr m_firstValues[kInlineValues];
+    mutable std::vector<Cy_ObjectPtr> m_moreValues;
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_subCells;
     Cy_CellMaskInfo m_mask;
     Cy_Variant m_currentValue;

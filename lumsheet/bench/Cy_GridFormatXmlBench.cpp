@@ -1,14 +1,15 @@
 // Loading and saving a format of 2,000 cells (a head and a body band of
 // 1,000 cells each over 1,000 columns, every cell with a text, the body's
 // bound, with masks and keywords on every tenth) beside its peers in the
-// same run: parsing the same text into a document without building any
-// format object, and serializing that document. A grid loads and saves its
+// same run: libxml2 parsing the same bytes into a document the way its own
+// users call it (xmlReadMemory with the options the loader's parse sets,
+// the document freed), and serializing that document. A grid loads and saves its
 // format on the window's thread, so both must stay well under a frame.
 // The four take turns round by round, so that a busy machine slows them
 // alike.
 //
 // Before any time counts the format is loaded and saved and the text must
-// come back byte for byte.
+// come back byte for byte, and the peer's document must hold every cell.
 //
 // Printed: min and median per operation, the ratios to the peers and the
 // goals (loading and saving within 1.5 times parsing and serializing);
@@ -24,6 +25,8 @@
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -95,6 +98,41 @@ const Cy_XString& Text()
         return made;
     }();
     return text;
+}
+
+// The options the loader's parse of outside XML sets (CyXmlReadMemory).
+constexpr int kPeerOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS;
+
+// The peer: libxml2's parse of the text into a document, freed.
+xmlDocPtr PeerParse(const Cy_XString& text)
+{
+    return xmlReadMemory(text.GetString(), text.GetLength(), "noname.xml", nullptr, kPeerOptions);
+}
+
+// The element children of node named name.
+int CountChildren(const xmlNode* node, const char* name)
+{
+    int count = 0;
+    for (const xmlNode* child = node ? node->children : nullptr; child; child = child->next)
+        count += child->type == XML_ELEMENT_NODE && xmlStrcmp(child->name, BAD_CAST name) == 0 ? 1 : 0;
+    return count;
+}
+
+// The peer's document holds the format's columns and both bands' cells.
+void CheckPeer(const Cy_XString& text)
+{
+    xmlDocPtr doc = PeerParse(text);
+    const xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
+    int columns = 0, cells = 0;
+    for (const xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
+        columns += CountChildren(child, "Column");
+        cells += CountChildren(child, "Cell");
+    }
+    xmlFreeDoc(doc);
+    if (!root || xmlStrcmp(root->name, BAD_CAST "Format") != 0 || columns != kColumns || cells != 2 * kColumns) {
+        std::fprintf(stderr, "the peer's document does not hold the format\n");
+        std::abort();
+    }
 }
 
 using Clock = std::chrono::steady_clock;
@@ -171,6 +209,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     constexpr int kRuns = 5;
     const Cy_XString& text = Text();
+    CheckPeer(text);
     Format kept;
     (void)Cy_GridFormatXml::Load(text, kept.Parts());
     Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
@@ -186,7 +225,12 @@ int main(int argc, char** argv)
         int next = 0;
         load.seconds.push_back(PerRun(kRuns, [&] { (void)Cy_GridFormatXml::Load(text, fresh[next++]->Parts()); }));
         fresh.clear();
-        parse.seconds.push_back(PerRun(kRuns, [&] { (void)CyGridLoadText(text, [](Cy_XmlNode&) { return 0; }); }));
+        parse.seconds.push_back(PerRun(kRuns, [&] {
+            xmlDocPtr parsed = PeerParse(text);
+            if (!parsed)
+                std::abort();
+            xmlFreeDoc(parsed);
+        }));
         save.seconds.push_back(PerRun(kRuns, [&] {
             Cy_XString out;
             (void)Cy_GridFormatXml::Save(out, Cy_XString("bench"), kept.Parts());
@@ -200,7 +244,7 @@ int main(int argc, char** argv)
     std::printf("\na format of %d cells over %d columns; %d rounds of %d runs\n", 2 * kColumns, kColumns, rounds,
                 kRuns);
     std::printf("  %-44s %10s %10s %8s\n", "operation", "min ms", "median ms", "x peer");
-    PrintRow("parse: the document alone", parse, parse);
+    PrintRow("parse: libxml2's document alone", parse, parse);
     PrintRow("load: the format read from its text", load, parse);
     PrintRow("serialize: the document alone", serialize, serialize);
     PrintRow("save: the format written", save, serialize);

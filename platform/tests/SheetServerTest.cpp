@@ -463,6 +463,38 @@ TEST_F(SheetServerTest, PasteAllWritesTheClipboardTableAtTheRange)
     target->Release();
 }
 
+// Each row's cells start right of what the spans of the rows above still
+// cover there: spans that end, that touch and that overlap.
+TEST_F(SheetServerTest, PastedCellsSkipTheColumnsOfSpansFromAbove)
+{
+    const std::u16string html = std::u16string(kPastedHead) +
+        u"<tr><td rowspan=3>a</td><td rowspan=2>b</td><td>c</td><td rowspan=2 colspan=2>d</td></tr>"
+        u"<tr><td>e</td><td>f</td></tr>"
+        u"<tr><td>g</td><td colspan=3>h</td><td>i</td></tr></table>";
+    PutHtmlOnClipboard(html);
+    IDispatch* target = Range(u"A1", u"A1");
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(PasteAll(target), S_OK);
+    const Worksheet& s = FirstSheet();
+    const struct {
+        int32_t row;
+        int32_t column;
+        const char16_t* text;
+    } placed[] = {
+        {0, 0, u"a"}, {0, 1, u"b"}, {0, 2, u"c"}, {0, 3, u"d"},
+        {1, 2, u"e"}, {1, 5, u"f"},
+        {2, 1, u"g"}, {2, 2, u"h"}, {2, 5, u"i"},
+    };
+    for (const auto& cell : placed) {
+        const Cell* found = s.Find(cell.row, cell.column);
+        ASSERT_NE(found, nullptr) << cell.row << "," << cell.column;
+        EXPECT_TRUE(found->text == cell.text) << cell.row << "," << cell.column;
+    }
+    EXPECT_EQ(s.Cells().size(), std::size(placed));
+    EXPECT_EQ(s.Merges(), (std::vector<Area> {{0, 0, 2, 0}, {0, 1, 1, 1}, {0, 3, 1, 4}, {2, 2, 2, 4}}));
+    target->Release();
+}
+
 TEST_F(SheetServerTest, PastesBeyondTheCapsOrWithoutATableAreRefusedWhole)
 {
     IDispatch* target = Range(u"A1", u"A1");

@@ -86,18 +86,29 @@ inline ComTypeLibTable ShapedLibraryOf(const ControlShape& shape)
     return table;
 }
 
-// Registers the library and the class (again: the class's description is
-// read anew after any registration); false when either is refused.
-inline bool RegisterShapedControl(const ControlShape& shape)
+// Registers the shape's library in memory: the class's description is
+// read anew after it, as after any registration. False when refused.
+inline bool RegisterShapedLibrary(const ControlShape& shape)
 {
-    if (FAILED(RegisterInprocTypeLib(ShapedLibraryOf(shape))))
-        return false;
+    return SUCCEEDED(RegisterInprocTypeLib(ShapedLibraryOf(shape)));
+}
+
+// Registers the class, which names the library; this writes its registry
+// keys, so a caller that only changes the shape registers it once.
+inline bool RegisterShapedClass()
+{
     return SUCCEEDED(CoRegisterInprocClass(
         kShapedClsid, u"Wrapped.Shaped", [](REFIID, void** object) {
             *object = nullptr;
             return HRESULT(E_NOTIMPL);
         },
         kShapedLibrary));
+}
+
+// Registers the library and the class; false when either is refused.
+inline bool RegisterShapedControl(const ControlShape& shape)
+{
+    return RegisterShapedLibrary(shape) && RegisterShapedClass();
 }
 
 inline void RevokeShapedControl()

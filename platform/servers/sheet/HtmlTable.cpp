@@ -10,7 +10,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <unordered_map>
 
 namespace plat::sheet {
@@ -339,6 +338,68 @@ struct CellAttributes {
     }
 };
 
+// The cells that spans from rows above cover in the row being read. A span
+// is kept as its rectangle until the reader has passed its last row, and
+// each row's covered columns are made once, as sorted runs, when the row
+// starts: a span of R rows costs R runs over the rows it reaches, never an
+// entry per cell. The cells a span covers in its own row lie right of its
+// cell, where the next cell of the row starts anyway.
+class CoveredCells {
+public:
+    void StartRow(int32_t row)
+    {
+        std::erase_if(m_spans, [row](const Span& span) { return span.lastRow < row; });
+        m_runs.clear();
+        for (const Span& span : m_spans)
+            m_runs.push_back({span.firstColumn, span.lastColumn});
+        std::sort(m_runs.begin(), m_runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
+        // Overlapping and touching runs joined, so the column past a run is
+        // free.
+        size_t kept = 0;
+        for (const Run& run : m_runs) {
+            if (kept > 0 && run.first <= m_runs[kept - 1].last + 1)
+                m_runs[kept - 1].last = std::max(m_runs[kept - 1].last, run.last);
+            else
+                m_runs[kept++] = run;
+        }
+        m_runs.resize(kept);
+    }
+    // The first column at or after column of the started row that no span
+    // covers.
+    int32_t NextFree(int32_t column) const
+    {
+        auto after = std::upper_bound(m_runs.begin(), m_runs.end(), column,
+                                      [](int32_t c, const Run& run) { return c < run.first; });
+        if (after == m_runs.begin())
+            return column;
+        const Run& run = *(after - 1);
+        return run.last >= column ? run.last + 1 : column;
+    }
+    // A cell at row and column spanning rowSpan rows and columnSpan columns.
+    void Add(int32_t row, int32_t column, int32_t rowSpan, int32_t columnSpan)
+    {
+        m_count += int64_t(rowSpan) * columnSpan - 1;
+        if (rowSpan > 1)
+            m_spans.push_back({row + rowSpan - 1, column, column + columnSpan - 1});
+    }
+    // The cells spans cover beyond their first cell, in all.
+    int64_t Count() const { return m_count; }
+
+private:
+    struct Span {
+        int32_t lastRow;
+        int32_t firstColumn;
+        int32_t lastColumn;
+    };
+    struct Run {
+        int32_t first;
+        int32_t last;
+    };
+    std::vector<Span> m_spans;
+    std::vector<Run> m_runs;
+    int64_t m_count = 0;
+};
+
 class TableReader {
 public:
     TableReader(std::map<std::string, CellBorders> classes, std::u16string& reason)
@@ -375,11 +436,11 @@ private:
     bool Row(xmlNode* tr, int32_t row)
     {
         int32_t column = 0;
+        m_covered.StartRow(row);
         for (xmlNode* td = tr->children; td; td = td->next) {
             if (!IsElement(td, "td") && !IsElement(td, "th"))
                 continue;
-            while (m_covered.count({row, column}))
-                ++column;
+            column = m_covered.NextFree(column);
             const CellAttributes attributes(td);
             const int32_t rowSpan = Span(attributes.rowspan);
             const int32_t columnSpan = Span(attributes.colspan);
@@ -387,17 +448,12 @@ private:
                 return Refuse(u"The pasted table reaches past the sheet's last row or column");
             if (++m_cellCount > kMaxPasteCells)
                 return Refuse(u"The pasted table has too many cells");
-            if (int64_t(m_covered.size()) + int64_t(rowSpan) * columnSpan - 1 > kMaxMergedCells)
+            if (m_covered.Count() + int64_t(rowSpan) * columnSpan - 1 > kMaxMergedCells)
                 return Refuse(u"The pasted table's merged cells cover too many cells");
             Cell cell = ReadCell(td, attributes);
             if (rowSpan > 1 || columnSpan > 1) {
                 m_table.merges.push_back(Area {row, column, row + rowSpan - 1, column + columnSpan - 1});
-                for (int32_t r = row; r < row + rowSpan; ++r) {
-                    for (int32_t c = column; c < column + columnSpan; ++c) {
-                        if (r != row || c != column)
-                            m_covered.insert({r, c});
-                    }
-                }
+                m_covered.Add(row, column, rowSpan, columnSpan);
             }
             if (cell.kind != Cell::Kind::Empty || cell.format != CellFormat {})
                 m_table.cells.push_back(PastedCell {row, column, std::move(cell)});
@@ -468,7 +524,7 @@ private:
     std::map<std::string, CellBorders> m_classes;
     std::u16string& m_reason;
     PastedTable m_table;
-    std::set<std::pair<int32_t, int32_t>> m_covered;
+    CoveredCells m_covered;
     int64_t m_cellCount = 0;
     static constexpr size_t kMaxRememberedStyles = 4096;
     std::unordered_map<std::string, StylePatch> m_styles;
