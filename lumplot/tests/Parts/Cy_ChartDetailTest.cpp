@@ -47,6 +47,8 @@ protected:
     void SetUp() override
     {
         chart_scene::ChartScene::SetUp();
+        if (IsSkipped())
+            return;  // no display for the window back end
         Build(220, 170,
               R"(<Chart id="c" left="10" top="10" width="200" height="150"><Formats>)"
               R"(<Format id="default"><ChartBoard id="board" background="#ffffff"/></Format></Formats></Chart>)");
