@@ -420,11 +420,7 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     a.GetCaret().SetBlinkRate(5);
     b.GetCaret().SetBlinkRate(5);
     a.SetFocus();
-    auto waitToggles = [&](int atLeast) {
-        for (int i = 0; i < 2000 && node.toggles < atLeast; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return node.toggles >= atLeast;
-    };
+    auto waitToggles = [&](int atLeast) { return node.WaitForToggles(atLeast); };
     EXPECT_TRUE(waitToggles(3));
     EXPECT_EQ(Cy_Caret::IsEqualInputContext(&a), 1);
     a.KillFocus();
@@ -432,7 +428,7 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     EXPECT_EQ(Cy_Caret::IsEqualInputContext(&a), 0);
     EXPECT_EQ(Cy_Caret::IsEqualInputContext(&b), 1);
     EXPECT_EQ(a.GetCaret().IsVisible(), 0);
-    const int before = node.toggles;
+    const int before = node.Toggles();
     EXPECT_TRUE(waitToggles(before + 3));
     // The system caret follows the focused model.
     plat::CaretState caret;
@@ -440,11 +436,11 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     EXPECT_EQ(caret.window, window.hwnd);
     // An interval of 0 leaves the caret as the last toggle left it.
     b.GetCaret().SetBlinkRate(0);
-    EXPECT_TRUE(waitToggles(node.toggles + 1));
-    const int settled = node.toggles;
+    EXPECT_TRUE(waitToggles(node.Toggles() + 1));
+    const int settled = node.Toggles();
     const int visible = b.GetCaret().IsVisible();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(node.toggles, settled);
+    EXPECT_EQ(node.Toggles(), settled);
     EXPECT_EQ(b.GetCaret().IsVisible(), visible);
     b.KillFocus();
     EXPECT_FALSE(plat::GetThreadCaret(GetCurrentThreadId(), nullptr));
