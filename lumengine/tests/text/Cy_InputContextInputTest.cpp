@@ -6,6 +6,7 @@
 
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
+#include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/window/Cy_WindowInput.h"
 #include "platform/window/Caret.h"
 #include "platform/window/Headless.h"
@@ -15,6 +16,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -444,6 +446,41 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     EXPECT_EQ(b.GetCaret().IsVisible(), visible);
     b.KillFocus();
     EXPECT_FALSE(plat::GetThreadCaret(GetCurrentThreadId(), nullptr));
+}
+
+// The focused model places the system caret in window coordinates by its
+// node's chain of parents on the script thread, while the pre-render
+// thread links and unlinks nodes under the scene's lock. The thread
+// sanitizer's run of this test is the check that the walk takes the lock.
+TEST_F(Cy_InputContextInput, TheSystemCaretIsPlacedWhileAnotherThreadLinksTheNode)
+{
+    FixedModel m;
+    Prepare(m);
+    m.SetValue(Cy_XString(u"abcdef"), 0);
+    m.SetFocus();
+    Cy_SGContainerNode parent;
+    std::atomic<bool> stop{false};
+    std::atomic<int> passes{0};
+    std::thread linker([&] {
+        while (!stop.load()) {
+            plat::CriticalSectionLock hold(window.scene.GetLock());
+            node.SetParent(passes.fetch_add(1) % 2 ? &parent : nullptr);
+        }
+    });
+    while (passes.load() == 0)
+        std::this_thread::yield();
+    for (int i = 0; i < 50; ++i)
+        m.SetCaretPos(i % 6);
+    const int seen = passes.load();
+    while (passes.load() < seen + 2)
+        std::this_thread::yield();
+    stop.store(true);
+    linker.join();
+    node.SetParent(nullptr);
+    plat::CaretState caret;
+    ASSERT_TRUE(plat::GetThreadCaret(GetCurrentThreadId(), &caret));
+    EXPECT_EQ(caret.window, window.hwnd);
+    m.KillFocus();
 }
 
 }  // namespace
