@@ -21,6 +21,7 @@
 #include "lumengine/scenegraph/Cy_SGWrapperNode.h"
 #include "lumv8base/io/Cy_Buffer.h"
 
+#include <mutex>
 #include <vector>
 
 namespace lumrt {
@@ -139,9 +140,14 @@ void CyNative_createdPluginElementHandle(const Cy_NativeArgs& args)
         return;
     Cy_WrapperObject& wrapper = node->Wrapper();
     Cy_Window* window = node->GetWindow();
-    wrapper.node = node;
-    if (window)
-        wrapper.parentWindow = window->hwnd;
+    {
+        // The pre-render thread posts the component's codes to this window
+        // as it paints the node, under the node's lock.
+        std::lock_guard<std::recursive_mutex> hold(node->Lock());
+        wrapper.node = node;
+        if (window)
+            wrapper.parentWindow = window->hwnd;
+    }
     wrapper.CreateWrapperComponent();
     if (window)
         window->AppendWrapperList(node);

@@ -53,7 +53,10 @@ public:
     virtual void Stop() {}
 
     Cy_QueueManager* m_queue = nullptr;
-    int32_t m_index = -1;
+    // The place in the queue's worker array: set under the queue's lock
+    // (a worker that leaves renumbers the others), read by the worker as
+    // it starts.
+    std::atomic<int32_t> m_index{-1};
     int32_t m_volatile = 0;
     Cy_Thread m_thread;
     uint32_t m_threadId = 0;

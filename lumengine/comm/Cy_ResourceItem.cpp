@@ -152,21 +152,33 @@ int Cy_ResourceItem::Post(uint32_t code, int32_t value)
 }
 
 int Cy_ResourceItem::Finish(Cy_LoadCarrier* request, int32_t state, uint32_t code, int32_t value,
-                            const Cy_Buffer& data, bool ok)
+                            const Cy_Buffer& data, bool ok, const Cy_XString* error)
 {
+    // The error's code and text go with the end that counts: the script
+    // thread reads them once the end is posted, and a later end of a
+    // cancelled load (its worker's own cancel) leaves them alone.
+    const auto keepError = [&] {
+        if (error) {
+            m_errorCode = value;
+            m_errorMessage = *error;
+        }
+    };
     Cy_ResourceManager* manager = request ? request->GetCarrierManager() : nullptr;
     if (!manager) {
+        keepError();
         m_state = state;
         return Post(code, value);
     }
     if (!request->IsAsync()) {
         // The waiting caller delivers the result itself.
+        keepError();
         request->SignalCompletion();
         return 0;
     }
     ManagerHeld held(manager);
     if (m_state == -9)
         return 0;
+    keepError();
     m_state = state;
     if (m_global)
         (void)m_global->ReportToBootstrap(request->GetCarrierName(), data, ok);
@@ -180,16 +192,12 @@ int Cy_ResourceItem::OnComplete(Cy_LoadCarrier* request, const Cy_Buffer& data)
 
 int Cy_ResourceItem::OnError(Cy_LoadCarrier* request, int32_t code, const Cy_XString& message)
 {
-    m_errorCode = code;
-    m_errorMessage = message;
-    return Finish(request, -1, kLoadFailedMessage, code, Cy_Buffer(), false);
+    return Finish(request, -1, kLoadFailedMessage, code, Cy_Buffer(), false, &message);
 }
 
 int Cy_ResourceItem::OnCancel(Cy_LoadCarrier* request, int32_t code, const Cy_XString& message)
 {
-    m_errorCode = code;
-    m_errorMessage = message;
-    return Finish(request, -9, kLoadCancelledMessage, code, Cy_Buffer(), false);
+    return Finish(request, -9, kLoadCancelledMessage, code, Cy_Buffer(), false, &message);
 }
 
 int Cy_ResourceItem::OnPartialData(Cy_LoadCarrier* request, const Cy_Buffer&)

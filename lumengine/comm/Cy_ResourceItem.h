@@ -87,8 +87,10 @@ public:
     void ClearRequest(const Cy_LoadRequestObject* request = nullptr);
 
 protected:
-    // The common end of OnComplete, OnError and OnCancel.
-    int Finish(Cy_LoadCarrier* request, int32_t state, uint32_t code, int32_t value, const Cy_Buffer& data, bool ok);
+    // The common end of OnComplete, OnError and OnCancel; error is the
+    // failure's text (value its code), kept only when this end counts.
+    int Finish(Cy_LoadCarrier* request, int32_t state, uint32_t code, int32_t value, const Cy_Buffer& data, bool ok,
+               const Cy_XString* error = nullptr);
     int Post(uint32_t code, int32_t value);
 
 private:

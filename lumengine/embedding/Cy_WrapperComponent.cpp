@@ -10,6 +10,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,11 @@ int Cy_WrapperComponentLink::WindowMessageProc(unsigned int code, Cy_WndMsgParam
         return 0;
     }
     const int arg = static_cast<int>(p2.value);
+    // A move, a redraw and a new snapshot change what the painter makes the
+    // snapshot from and draws (the site's rectangle and surface).
+    std::unique_lock<std::recursive_mutex> hold;
+    if (target->wrapperObject && code != kWrapperEnable && code != kWrapperShow)
+        hold = target->wrapperObject->LockForPainter();
     switch (code) {
     case kWrapperDrawSnapshot:
         target->DrawSnapshot();

@@ -7,7 +7,10 @@
 // Everything that touches the control window runs on the runtime window's
 // thread: the component posts codes there through its counted link, which
 // forgets the component once it is deleted, so a code queued behind an
-// unload is dropped instead of reaching freed memory.
+// unload is dropped instead of reaching freed memory. The pre-render thread
+// paints the node and makes its snapshot under the node's lock; what it
+// reads there (the component, its back pointer, the control's rectangle
+// and drawing surface) changes only under the same lock.
 #pragma once
 
 #include "lumengine/LumEngineExport.h"
@@ -20,6 +23,10 @@
 #include "platform/com/OleAuto.h"
 
 #include <v8.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
 
 namespace lumrt {
 
@@ -74,6 +81,14 @@ public:
     static void SetPluginFactory(PluginFactory factory);
     // The host the strings choose, made but not created; null for none.
     Cy_WrapperComponent* NewComponent() const;
+    // The component, made when there is none, with its back pointer set;
+    // null when the strings choose no host.
+    Cy_WrapperComponent* AttachComponent();
+    // The pre-render thread paints the node under the node's lock, reading
+    // the component, its back pointer and what its snapshot is made from
+    // (a site's rectangle and drawing surface); whatever changes them on
+    // another thread holds this. Holds nothing for a wrapper of no node.
+    std::unique_lock<std::recursive_mutex> LockForPainter() const;
 
     void SetPosition(int x, int y);
     int PreTranslateMessage(MSG& msg);
@@ -204,7 +219,9 @@ public:
     Cy_Window* controlWindow = nullptr;  // counted; null unless windowed
     int32_t deactivated = 0;
     int32_t showAfterMove = 0;
-    int32_t suspended = 0;
+    // Set by the window's thread around a move, read by the pre-render
+    // thread as it paints.
+    std::atomic<int32_t> suspended{0};
 
 private:
     // Move and region codes, which the window itself runs on the control

@@ -13,6 +13,7 @@
 #include "platform/window/WinUser.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace lumrt {
 
@@ -82,13 +83,25 @@ Cy_WrapperComponent* Cy_WrapperObject::NewComponent() const
     return factory ? factory() : new Cy_NPComponent;
 }
 
-int Cy_WrapperObject::CreateWrapperComponent()
+std::unique_lock<std::recursive_mutex> Cy_WrapperObject::LockForPainter() const
 {
+    return node ? std::unique_lock<std::recursive_mutex>(node->Lock()) : std::unique_lock<std::recursive_mutex>();
+}
+
+Cy_WrapperComponent* Cy_WrapperObject::AttachComponent()
+{
+    const std::unique_lock<std::recursive_mutex> hold = LockForPainter();
     if (!component)
         component = NewComponent();
-    if (!component)
+    if (component)
+        component->wrapperObject = this;
+    return component;
+}
+
+int Cy_WrapperObject::CreateWrapperComponent()
+{
+    if (!AttachComponent())
         return -1;
-    component->wrapperObject = this;
     if (auto* host = dynamic_cast<Cy_AxHost*>(component))
         return host->Create();
     if (auto* plugin = dynamic_cast<Cy_NPComponent*>(component))
@@ -98,6 +111,7 @@ int Cy_WrapperObject::CreateWrapperComponent()
 
 void Cy_WrapperObject::SetPosition(int x, int y)
 {
+    const std::unique_lock<std::recursive_mutex> hold = LockForPainter();
     if (component)
         component->SetPosition(x, y);
 }
@@ -115,12 +129,8 @@ int Cy_WrapperObject::TranslateAcceleratorW(MSG& msg)
 int Cy_WrapperObject::IsInstalled()
 {
     // The check makes the host but starts nothing.
-    if (!component)
-        component = NewComponent();
-    if (!component)
-        return 0;
-    component->wrapperObject = this;
-    return component->IsInstalled();
+    Cy_WrapperComponent* host = AttachComponent();
+    return host ? host->IsInstalled() : 0;
 }
 
 void Cy_WrapperObject::Install()
@@ -234,6 +244,7 @@ void Cy_WrapperObject::HideForWindowMove()
     if (!component)
         return;
     component->suspended = 1;
+    const std::unique_lock<std::recursive_mutex> hold = LockForPainter();
     component->DrawSnapshot();
     if (HWND control = component->ControlWindowHandle())
         ShowWindow(control, SW_HIDE);

@@ -118,8 +118,8 @@ void RunWorker(std::shared_ptr<ModuleWorker> w)
         w->requested = false;
         const uint32_t pid = w->pid;
         hold.unlock();
-        if (Cy_Tlhelp32::s_beforeModuleRead)
-            Cy_Tlhelp32::s_beforeModuleRead(pid);
+        if (Cy_Tlhelp32::ModuleReadHook hook = Cy_Tlhelp32::s_beforeModuleRead.load())
+            hook(pid);
         Cy_Tlhelp32 snapshot;
         const int made = snapshot.CreateSnapshot(Cy_Tlhelp32::TH32CS_SNAPMODULE, pid);
         hold.lock();
@@ -166,7 +166,7 @@ bool ListModules(uint32_t pid, Cy_Tlhelp32& out, int& made)
 
 }  // namespace
 
-void (*Cy_Tlhelp32::s_beforeModuleRead)(uint32_t) = nullptr;
+std::atomic<Cy_Tlhelp32::ModuleReadHook> Cy_Tlhelp32::s_beforeModuleRead{nullptr};
 
 int Cy_Tlhelp32::CreateSnapshot(uint32_t flags, uint32_t pid)
 {

@@ -11,6 +11,7 @@
 
 #include "lumv8base/text/Cy_XString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,8 +58,10 @@ public:
     static int KillProcesses(const std::vector<_PROCESSINFO>& list);
 
     // Called by the module worker before it reads a process's maps (tests
-    // stall it here); null normally.
-    static void (*s_beforeModuleRead)(uint32_t pid);
+    // stall it here); null normally. Atomic: an abandoned worker may still
+    // read it while a test puts it back.
+    using ModuleReadHook = void (*)(uint32_t pid);
+    static std::atomic<ModuleReadHook> s_beforeModuleRead;
     // The executable names whose module listing once timed out.
     static std::vector<std::u16string> TimedOutNames();
     static void ForgetTimedOutNames();

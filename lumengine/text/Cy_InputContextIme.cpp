@@ -13,6 +13,7 @@
 
 #include "lumengine/scenegraph/Cy_SGNode.h"
 #include "lumengine/window/Cy_Window.h"
+#include "platform/sync/CriticalSection.h"
 #include "platform/window/Caret.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinUser.h"
@@ -234,7 +235,13 @@ void Cy_InputContext::UpdateSystemCaret(bool focused)
         return;
     }
     const Cy_Rect r = m_caretRect;
-    const Cy_Point at = m_node->SGNode2Window(Cy_Point{r.left, r.top});
+    Cy_Point at;
+    {
+        // The way to the window goes up the node's parents, which the
+        // pre-render thread links and unlinks under the scene's lock.
+        plat::CriticalSectionLock hold(window->scene.GetLock());
+        at = m_node->SGNode2Window(Cy_Point{r.left, r.top});
+    }
     plat::CaretState state;
     if (!plat::GetThreadCaret(GetCurrentThreadId(), &state) || state.window != hwnd ||
         state.rect.bottom - state.rect.top != r.bottom - r.top)

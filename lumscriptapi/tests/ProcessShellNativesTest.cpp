@@ -4,9 +4,12 @@
 // argument check; on a display, xclip reading the script's clipboard.
 #include "WindowPicture.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace lumrt {
@@ -117,10 +120,15 @@ protected:
 TEST_F(ProcessShellDisplayTest, XclipReadsWhatTheScriptPutOnTheClipboard)
 {
     EXPECT_EQ("0", Js("lumetra.__setClipboard('CF_UNICODETEXT', 'from script \\u00e9')"));
+    // The text is the reader's until it says it is done.
     std::string read;
-    std::thread reader([&] { read = Shell("timeout 10 xclip -o -selection clipboard"); });
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        read = Shell("timeout 10 xclip -o -selection clipboard");
+        done.store(true);
+    });
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(12);
-    while (read.empty() && std::chrono::steady_clock::now() < until)
+    while (!done.load() && std::chrono::steady_clock::now() < until)
         testapi::PumpFor(std::chrono::milliseconds(50));
     reader.join();
     EXPECT_EQ("from script \xC3\xA9", read);

@@ -102,6 +102,9 @@ TEST(MapItemTest, StyleValuesAreMadeOnReadAndEmptiedByNull)
         EXPECT_EQ(ReadObject(*row.item, row.name), made);
         EXPECT_EQ(Write(*row.item, row.name, Cy_Variant(Cy_XString(row.text))), 0);
         EXPECT_EQ(ReadObject(*row.item, row.name), made) << "a write loads into the value it has";
+        // Held here, the dropped value keeps its address: an allocator
+        // without a quarantine would hand it straight to the new one.
+        const Cy_ObjectPtrT<Cy_Object> dropped(made);
         EXPECT_EQ(Write(*row.item, row.name, null), 0);
         Cy_Object* again = ReadObject(*row.item, row.name);
         EXPECT_NE(again, nullptr);

@@ -120,7 +120,7 @@ TEST(DeviceClassTable, KeywordAndUnitTablesAreExportedByName)
     };
     for (const auto& [symbol, entries] : enums) {
         SCOPED_TRACE(symbol);
-        const auto* table = device_test::DeviceExport<Cy_EnumInfo>(symbol);
+        const auto* table = device_test::DeviceTableExport<Cy_EnumInfo>(symbol);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->GetCount(), int(entries.size()));
         for (const auto& [keyword, value] : entries) {
@@ -141,7 +141,7 @@ TEST(DeviceClassTable, KeywordAndUnitTablesAreExportedByName)
     };
     for (const Unit& unit : units) {
         SCOPED_TRACE(unit.symbol);
-        const auto* table = device_test::DeviceExport<Cy_UnitInfo>(unit.symbol);
+        const auto* table = device_test::DeviceTableExport<Cy_UnitInfo>(unit.symbol);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->GetCount(), 1);
         EXPECT_EQ(table->ConvToValue("undefined", Cy_UnitInfo::MinLimit, -1), unit.min);

@@ -55,6 +55,17 @@ Function* DeviceExport(const char* name)
     return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;
 }
 
+// A table the library exports, as the process uses it. A program that
+// names the same variable (the tests do) may hold a copy of its own, made
+// at load by a copy relocation (GCC's executables): the library's code then
+// builds and reads that copy, and the library's own symbol keeps the bytes
+// it had before its constructors ran. The name must be the library's.
+template <class Data>
+const Data* DeviceTableExport(const char* name)
+{
+    return DeviceExport<Data>(name) ? static_cast<const Data*>(dlsym(RTLD_DEFAULT, name)) : nullptr;
+}
+
 inline Cy_ClassObjectBase* DeviceClassObject(int32_t index)
 {
     static auto* const create = DeviceExport<Cy_ClassObjectBase*(int32_t)>("CreateInnerClass");

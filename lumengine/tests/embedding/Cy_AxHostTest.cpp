@@ -15,6 +15,8 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace lumrt {
 namespace {
@@ -332,6 +334,49 @@ TEST_F(Cy_AxHostTest, TheWrapperCodesPlaceAndUnloadAWindowedControl)
     Pump();
     EXPECT_EQ(ax_test::AxTestControl::Alive(), alive);
     EXPECT_FALSE(IsWindow(control));
+    owner->Destroy();
+    Pump();
+}
+
+// The window's thread moves and redraws a windowless control, which
+// rewrites its site's rectangle and surface, while the pre-render thread
+// paints the node and makes the snapshot from them. The thread
+// sanitizer's run of this test is the check that the two meet under the
+// node's lock.
+TEST_F(Cy_AxHostTest, AWindowlessControlMovesAndRedrawsWhileAnotherThreadPaintsIt)
+{
+    Cy_ObjectPtrT<Cy_Window> owner(new Cy_Window);
+    ASSERT_EQ(owner->Create(WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, nullptr, 0), 1);
+    auto* node = new Cy_SGWrapperNode;
+    node->SetBoundRect({20, 10, 100, 60});
+    Cy_WrapperObject& object = node->Wrapper();
+    object.parentWindow = owner->hwnd;
+    object.SetClassId(u"AxTest.Windowless");
+    ASSERT_EQ(object.CreateWrapperComponent(), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> passes{0};
+    std::thread painter([&] {
+        while (!stop.load()) {
+            node->MakeRenderRequest(nullptr);
+            passes.fetch_add(1);
+        }
+    });
+    while (passes.load() == 0)
+        std::this_thread::yield();
+    for (int i = 0; i < 20; ++i) {
+        object.component->PostCode(kWrapperUpdatePosition, 0);
+        object.component->PostCode(kWrapperDrawSnapshot, 0);
+        object.SetPosition(20 + i % 2, 10);
+        Pump();
+    }
+    const int seen = passes.load();
+    while (passes.load() < seen + 2)
+        std::this_thread::yield();
+    stop.store(true);
+    painter.join();
+    Pump();
+    node->Destroy();
+    Pump();
     owner->Destroy();
     Pump();
 }

@@ -14,7 +14,9 @@
 
 #include "tests/embedding/AxRuntimeFixture.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lumrt {
@@ -300,6 +302,45 @@ TEST_F(Cy_WrapperObjectTest, PaintingUpdatesTheSnapshotUntilTheHandleIsDeleted)
     node->MakeRenderRequest(nullptr);
     Pump();
     EXPECT_EQ(g_log, (std::vector<std::string> {"unload 1", "unload 0", "deleted"}));
+    root.DelChildNode(node);
+    Pump();
+}
+
+// The install check and the creation make the host on the script thread
+// while the pre-render thread paints the node, which posts the host's
+// codes through its back pointer; and a window move suspends the host from
+// the window's thread. The thread sanitizer's run of this test is the
+// check that each meets the painter under a lock or through an atomic.
+TEST_F(Cy_WrapperObjectTest, TheHostIsMadeAndSuspendedWhileAnotherThreadPaintsIt)
+{
+    Cy_WrapperObject::SetPluginFactory([]() { return new Cy_WrapperComponent; });
+    Cy_SGContainerNode root;
+    auto* node = new Cy_SGWrapperNode;
+    node->SetBoundRect({0, 0, 20, 10});
+    root.AddChildNode(node);
+    node->Wrapper().SetPluginMIMEType(u"application/x-probe");
+    std::atomic<bool> stop{false};
+    std::atomic<int> passes{0};
+    std::thread painter([&] {
+        while (!stop.load()) {
+            node->MakeRenderRequest(nullptr);
+            passes.fetch_add(1);
+        }
+    });
+    while (passes.load() == 0)
+        std::this_thread::yield();
+    Cy_WrapperObject& wrapper = node->Wrapper();
+    EXPECT_EQ(wrapper.IsInstalled(), 0);
+    EXPECT_EQ(wrapper.CreateWrapperComponent(), 0);
+    for (int i = 0; i < 50; ++i) {
+        wrapper.component->suspended = i % 2;
+        wrapper.IsInstalled();
+    }
+    const int seen = passes.load();
+    while (passes.load() < seen + 2)
+        std::this_thread::yield();
+    stop.store(true);
+    painter.join();
     root.DelChildNode(node);
     Pump();
 }

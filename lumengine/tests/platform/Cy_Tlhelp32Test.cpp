@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -116,8 +117,10 @@ TEST_F(Cy_Tlhelp32Test, FindsByExecutableInAnyCaseAndByModule)
 
 TEST_F(Cy_Tlhelp32Test, AStalledListingIsSkippedAndItsNameThereafter)
 {
+    // The stalled read is abandoned while it sleeps and ends after the
+    // test: its count is an atomic.
     static pid_t s_stalled;
-    static int s_stalls;
+    static std::atomic<int> s_stalls;
     s_stalled = Spawn("stall.exe");
     s_stalls = 0;
     Cy_Tlhelp32::s_beforeModuleRead = [](uint32_t pid) {
@@ -136,7 +139,7 @@ TEST_F(Cy_Tlhelp32Test, AStalledListingIsSkippedAndItsNameThereafter)
     const auto again = std::chrono::steady_clock::now();
     ASSERT_EQ(Cy_Tlhelp32::CheckRunningProcess(Cy_XString(u"nothing.exe"), found), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::milliseconds(2500));
-    EXPECT_EQ(s_stalls, 1);
+    EXPECT_EQ(s_stalls.load(), 1);
     EXPECT_TRUE(found.empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/platform/Cy_SystemUtil.h"
+#include "lumengine/scenegraph/Cy_SGContainerNode.h"
 #include "lumengine/window/Cy_WindowInput.h"
 #include "platform/window/Caret.h"
 #include "platform/window/Headless.h"
@@ -15,6 +16,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -420,11 +422,7 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     a.GetCaret().SetBlinkRate(5);
     b.GetCaret().SetBlinkRate(5);
     a.SetFocus();
-    auto waitToggles = [&](int atLeast) {
-        for (int i = 0; i < 2000 && node.toggles < atLeast; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return node.toggles >= atLeast;
-    };
+    auto waitToggles = [&](int atLeast) { return node.WaitForToggles(atLeast); };
     EXPECT_TRUE(waitToggles(3));
     EXPECT_EQ(Cy_Caret::IsEqualInputContext(&a), 1);
     a.KillFocus();
@@ -432,7 +430,7 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     EXPECT_EQ(Cy_Caret::IsEqualInputContext(&a), 0);
     EXPECT_EQ(Cy_Caret::IsEqualInputContext(&b), 1);
     EXPECT_EQ(a.GetCaret().IsVisible(), 0);
-    const int before = node.toggles;
+    const int before = node.Toggles();
     EXPECT_TRUE(waitToggles(before + 3));
     // The system caret follows the focused model.
     plat::CaretState caret;
@@ -440,14 +438,49 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     EXPECT_EQ(caret.window, window.hwnd);
     // An interval of 0 leaves the caret as the last toggle left it.
     b.GetCaret().SetBlinkRate(0);
-    EXPECT_TRUE(waitToggles(node.toggles + 1));
-    const int settled = node.toggles;
+    EXPECT_TRUE(waitToggles(node.Toggles() + 1));
+    const int settled = node.Toggles();
     const int visible = b.GetCaret().IsVisible();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(node.toggles, settled);
+    EXPECT_EQ(node.Toggles(), settled);
     EXPECT_EQ(b.GetCaret().IsVisible(), visible);
     b.KillFocus();
     EXPECT_FALSE(plat::GetThreadCaret(GetCurrentThreadId(), nullptr));
+}
+
+// The focused model places the system caret in window coordinates by its
+// node's chain of parents on the script thread, while the pre-render
+// thread links and unlinks nodes under the scene's lock. The thread
+// sanitizer's run of this test is the check that the walk takes the lock.
+TEST_F(Cy_InputContextInput, TheSystemCaretIsPlacedWhileAnotherThreadLinksTheNode)
+{
+    FixedModel m;
+    Prepare(m);
+    m.SetValue(Cy_XString(u"abcdef"), 0);
+    m.SetFocus();
+    Cy_SGContainerNode parent;
+    std::atomic<bool> stop{false};
+    std::atomic<int> passes{0};
+    std::thread linker([&] {
+        while (!stop.load()) {
+            plat::CriticalSectionLock hold(window.scene.GetLock());
+            node.SetParent(passes.fetch_add(1) % 2 ? &parent : nullptr);
+        }
+    });
+    while (passes.load() == 0)
+        std::this_thread::yield();
+    for (int i = 0; i < 50; ++i)
+        m.SetCaretPos(i % 6);
+    const int seen = passes.load();
+    while (passes.load() < seen + 2)
+        std::this_thread::yield();
+    stop.store(true);
+    linker.join();
+    node.SetParent(nullptr);
+    plat::CaretState caret;
+    ASSERT_TRUE(plat::GetThreadCaret(GetCurrentThreadId(), &caret));
+    EXPECT_EQ(caret.window, window.hwnd);
+    m.KillFocus();
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include "lumengine/platform/Cy_SystemUtil.h"
 #include "platform/sync/Event.h"
 
-#include <chrono>
-#include <thread>
 
 namespace lumrt {
 namespace {
@@ -210,9 +208,9 @@ TEST_F(Cy_InputContextModel, TheNodeReceivesTheRecordMovedByTheScroll)
     m.SetSelect(8, 8);
     m.Relayout(0);  // as the key handling does after moving the caret
     m.SetTextColor(Cy_Colorref::FromPixel(0xFF112233u));
-    for (int i = 0; i < 500 && node.received.textColour.Pixel() != 0xFF112233u; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    const Cy_InputDrawInfo& got = node.received;
+    ASSERT_TRUE(node.WaitUntil(
+        [](const Cy_InputDrawInfo& record, int) { return record.textColour.Pixel() == 0xFF112233u; }));
+    const Cy_InputDrawInfo got = node.Received();
     EXPECT_EQ(Text(got.text), u"abcdefgh");
     EXPECT_EQ(got.textColour.Pixel(), 0xFF112233u);
     EXPECT_EQ(m.GetHScrollPos(), 40);

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -78,23 +81,54 @@ protected:
     }
 };
 
-// Keeps the last record it was given.
+// Keeps the last record it was given. The pre-render thread delivers the
+// records and the toggles, so they are kept under a lock, and a test waits
+// for the state it wants through the condition.
 class RecordingInputNode : public Cy_SGNode, public Cy_InputDrawInfoReceiver {
 public:
     RecordingInputNode() : Cy_SGNode(NODE_INPUT) {}
     void SetInputDrawInfo(const Cy_InputDrawInfo& info) override
     {
-        received = info;
-        ++records;
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_received = info;
+        ++m_records;
+        m_changed.notify_all();
     }
     void SetInputCaretVisible(int32_t visible) override
     {
-        received.caretVisible = visible;
-        ++toggles;
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_received.caretVisible = visible;
+        ++m_toggles;
+        m_changed.notify_all();
     }
-    Cy_InputDrawInfo received;
-    int records = 0;
-    int toggles = 0;
+    Cy_InputDrawInfo Received() const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_received;
+    }
+    int Toggles() const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_toggles;
+    }
+    // Waits up to ten seconds for done(last record, toggles); whether it came.
+    template <typename Done>
+    bool WaitUntil(Done done) const
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        return m_changed.wait_for(hold, std::chrono::seconds(10), [&] { return done(m_received, m_toggles); });
+    }
+    bool WaitForToggles(int atLeast) const
+    {
+        return WaitUntil([atLeast](const Cy_InputDrawInfo&, int toggles) { return toggles >= atLeast; });
+    }
+
+private:
+    mutable std::mutex m_lock;
+    mutable std::condition_variable m_changed;
+    Cy_InputDrawInfo m_received;
+    int m_records = 0;
+    int m_toggles = 0;
 };
 
 inline std::u16string Text(const Cy_XString& s)

@@ -134,20 +134,6 @@ int Queue(Cy_SGCommand* command)
     return Cy_SGCommand::RequestToPreRander(command);
 }
 
-int32_t AddBox(int32_t number, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour,
-               const char16_t* text)
-{
-    RunWindow* run = Find(number);
-    if (!run)
-        return -1;
-    auto* box = new TextBox(colour, text ? text : u"");
-    Cy_SceneGraph* graph = &run->window->scene;
-    if (Queue(new Cy_SGCMD_AddNode(graph, graph->GetRoot(), box)) != 0)
-        return -1;
-    Queue(new Cy_SGCMD_SetArea(graph, box, {x, y, x + width, y + height}));
-    return graph->GetRoot()->GetChildren()->count;
-}
-
 // The next element handle of the program's controls.
 int32_t NextHandle()
 {
@@ -166,6 +152,19 @@ Node* Place(Cy_Window* window, Cy_SGNode* parent, Node* node, const Cy_Rect& are
     Queue(new Cy_SGCMD_AddNode(graph, parent, node));
     Queue(new Cy_SGCMD_SetArea(graph, node, area));
     return node;
+}
+
+// The box's element handle. The root's children are the pre-render
+// thread's from the queued add on: nothing here reads them.
+int32_t AddBox(int32_t number, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour,
+               const char16_t* text)
+{
+    RunWindow* run = Find(number);
+    if (!run)
+        return -1;
+    auto* box = new TextBox(colour, text ? text : u"");
+    Place(run->window, run->window->scene.GetRoot(), box, {x, y, x + width, y + height});
+    return box->GetElementHandle();
 }
 
 tagCY_SG_BORDER_EACHSIDE_INFO* Edge(int32_t width)
