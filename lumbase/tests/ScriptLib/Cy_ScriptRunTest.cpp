@@ -1056,6 +1056,8 @@ TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
         {"4294967301.75", "3",
          "d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d-4294967301.75 i2147483647 d4294967304.75 d-12884901905.25 d17179869207 d18446744123101676000 d-11453246138 d10737418255.375 d4294967302.75 d-4294967300.75 d0.75 boolean:false boolean:false string:y d4294967304.75 d12884901902 i-2147483648 i-2147483648 d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d4294967302.75 i2 d4294967301.75d4294967301.75 d4294967295.75 i4 gt string:<4294967301.75,3> n4294967301.753| "},
         {"-7", "33", nullptr},
+        {"-6 * 1.5", "3", nullptr},
+        {"2147483648 * 3", "-2147483647.0 * 1", nullptr},
         {"'12'", "5",
          "string:125 i7 d60 d2.4 i2 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i4 i13 i9 i384 i0 i0 d-12 i-13 d17 d-60 string:6012 d875 d-57.6 d31 string:121 i-11 i0 boolean:false boolean:false string:y d17 d59 i12 i12 string:125 i7 d60 d2.4 i2 i4 i13 i9 i384 i0 i0 i13 i4 i12i12 d2 i6 gt string:<12,5> n125| "},
         {"5", "'x'", nullptr},
