@@ -160,6 +160,60 @@ const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
     return nullptr;
 }
 
+// The slot of the per-thread chain cache for a name and a first prototype.
+inline ChainMethodEntry& ChainMethodSlot(ThreadRuns& runs, const char* name, const Cy_JObjectObject* prototype)
+{
+    const uintptr_t key = (reinterpret_cast<uintptr_t>(name) >> 3) ^ (reinterpret_cast<uintptr_t>(prototype) >> 5);
+    return runs.chainMethods[(key ^ (key >> 7)) & (kChainMethodEntries - 1)];
+}
+
+// FindOnChain remembered (ChainMethodEntry): a member an object's
+// prototype, or the prototype's prototype, holds is found again without a
+// search while nothing on the way has changed its names.
+const Cy_Variable* FindOnChainCached(ThreadRuns& runs, const Cy_JObjectObject& object, const char* name)
+{
+    const Cy_JObjectObject* const prototype = object.GetPrototype();
+    if (!prototype || prototype == &object)
+        return FindOnChain(object, name);
+    ChainMethodEntry& entry = ChainMethodSlot(runs, name, prototype);
+    if (entry.name == name && entry.prototype == prototype && entry.epoch == lum::WatchedNamesEpoch() &&
+        prototype->GetMembers().Get() == entry.table &&
+        (!entry.upper || (prototype->GetPrototype() == entry.upper && entry.upper->GetMembers().Get() == entry.upperTable)) &&
+        SameName(entry.member->name, name) && !object.GetMembers().LookupAbsent(name, entry.hash))
+        return entry.member;
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
+    if (const Cy_Variable* own = object.GetMembers().LookupAbsent(name, hash))
+        return own;
+    const Cy_VariableArrayObject* const table = prototype->GetMembers().Get();
+    const Cy_Variable* member = prototype->GetMembers().LookupAbsent(name, hash);
+    const Cy_JObjectObject* upper = nullptr;
+    const Cy_VariableArrayObject* upperTable = nullptr;
+    if (!member) {
+        upper = prototype->GetPrototype();
+        if (!upper || upper == prototype || upper == &object)
+            return upper && upper != prototype ? FindOnChain(*upper, name) : nullptr;
+        upperTable = upper->GetMembers().Get();
+        member = upper->GetMembers().LookupAbsent(name, hash);
+        if (!member)
+            return FindOnChain(*upper, name);
+    }
+    // Watched from now on: a change of their names after this moves the
+    // epoch read below.
+    if (table)
+        table->WatchNames();
+    if (upperTable)
+        upperTable->WatchNames();
+    entry.name = name;
+    entry.hash = hash;
+    entry.epoch = lum::WatchedNamesEpoch();
+    entry.prototype = prototype;
+    entry.table = table;
+    entry.upper = upper;
+    entry.upperTable = upperTable;
+    entry.member = member;
+    return member;
+}
+
 // NameHashOf the first time: the hash is worked out and kept.
 [[gnu::noinline]] uint32_t NameHashKept(const Cy_ExprOp& op, const char* text)
 {

@@ -1926,6 +1926,64 @@ TEST(ScriptObjects, AMemberTwoPrototypesUpIsFoundUntilANearerOneNamesIt)
         ExpectInGlobalAndFunctionCode(c.body, c.expected);
 }
 
+// A method called with arguments (they run between the member site and the
+// call) is found again where the holder's chain holds it now: the call site
+// remembers the prototype it came from only while nothing on the way has
+// gained, lost or replaced that name, the holder has no own member of it and
+// its prototype is the same object.
+TEST(ScriptObjects, MethodsCalledWithArgumentsAreFoundWhereTheChainHoldsThemNow)
+{
+    struct Case {
+        const char* body;  // leaves r
+        const char* expected;
+    };
+    const Case cases[] = {
+        // One prototype up: replaced, shadowed by an own member, the own
+        // member deleted, then deleted up there (the call fails).
+        {"function P() {} P.prototype.m = function (x) { return 'p' + x; };\n"
+         "var o = new P(), r = '';\n"
+         "for (var i = 0; i < 6; i++) {\n"
+         "  if (i == 2) P.prototype.m = function (x) { return 'q' + x; };\n"
+         "  if (i == 3) o.m = function (x) { return 'o' + x; };\n"
+         "  if (i == 4) delete o.m;\n"
+         "  if (i == 5) delete P.prototype.m;\n"
+         "  try { r += o.m(i) + ','; } catch (e) { r += 'fails,'; }\n"
+         "}",
+         "p0,p1,q2,o3,q4,fails,"},
+        // Two up: the middle prototype gains the name and loses it again.
+        {"function A() {} A.prototype.m = function (x) { return 'a' + x; };\n"
+         "function B() {} B.prototype = new A(); var b = new B(), r = '';\n"
+         "for (var i = 0; i < 5; i++) {\n"
+         "  if (i == 2) B.prototype.m = function (x) { return 'b' + x; };\n"
+         "  if (i == 3) delete B.prototype.m;\n"
+         "  if (i == 4) A.prototype.m = function (x) { return 'n' + x; };\n"
+         "  r += b.m(i) + ',';\n"
+         "}",
+         "a0,a1,b2,a3,n4,"},
+        // One site, holders of two prototypes in turn, and a constructor
+        // whose prototype is replaced between the objects it makes.
+        {"function P() {} P.prototype.m = function (x) { return 'p' + x; };\n"
+         "function Q() {} Q.prototype.m = function (x) { return 'q' + x; };\n"
+         "var list = [new P(), new Q(), new P()];\n"
+         "P.prototype = { m: function (x) { return 'z' + x; } }; list.push(new P());\n"
+         "var r = '';\n"
+         "for (var i = 0; i < 8; i++) r += list[i % 4].m(i) + ',';",
+         "p0,q1,p2,z3,p4,q5,p6,z7,"},
+        // The arrays' own prototype: a method it gains, one of its natives
+        // replaced by a script function and put back.
+        {"var a = [1, 2], r = '', push = Array.prototype.push;\n"
+         "for (var i = 0; i < 5; i++) {\n"
+         "  if (i == 1) Array.prototype.twice = function (x) { return x * 2; };\n"
+         "  if (i == 2) Array.prototype.push = function (x) { return 'mine' + x; };\n"
+         "  if (i == 3) Array.prototype.push = push;\n"
+         "  r += a.push(i) + (a.twice ? a.twice(i) : '-') + ',';\n"
+         "}",
+         "3-,6,mine24,11,14,"},
+    };
+    for (const Case& c : cases)
+        ExpectInGlobalAndFunctionCode(c.body, c.expected);
+}
+
 // Elements are members named by the index's text, whatever form the index
 // takes, and the names stay right past the small indexes the interpreter
 // keeps ready-made, on every run that reads them again.
