@@ -77,6 +77,23 @@ Cy_Variable* FindMemberTwoUp(const Cy_JObjectObject& prototype, const char* name
     return member;
 }
 
+// Whether object may answer a native property of that name (hash: its
+// member-table hash, which class maps share). A plain object whose class
+// answers none, and a plain array whose class map is final and whose name
+// summary lacks the hash's bit, surely answer none, told without a search:
+// a final map keeps its rows for good. Any other object is asked.
+bool MayAnswerNativeProperty(const Cy_JObjectObject& object, const char* name, uint32_t hash)
+{
+    if (HasPlainObjectType(object) && PlainHasNoProperties())
+        return false;
+    if (&typeid(object) == &typeid(Cy_JArrayObject)) {
+        const Cy_ObjectMapPtr& map = Cy_JArrayObject::GetPropertyMapList();
+        if (map && map->IsFinal() && !map->MayHold(hash))
+            return false;
+    }
+    return object.FindObjPropInfo(name) != nullptr;
+}
+
 // The member of that name at position at of the prototype's own members,
 // or of its prototype's when the prototype passes the name on, when the
 // object itself has neither a member nor a native property of that name;
@@ -94,7 +111,7 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
         return nullptr;
     if (object.GetMembers().LookupAbsent(name, hash))
         return nullptr;
-    if (!(HasPlainObjectType(object) && PlainHasNoProperties()) && object.FindObjPropInfo(name))
+    if (MayAnswerNativeProperty(object, name, hash))
         return nullptr;
     return member;
 }

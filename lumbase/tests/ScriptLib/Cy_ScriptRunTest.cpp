@@ -1979,6 +1979,11 @@ TEST(ScriptObjects, MethodsCalledWithArgumentsAreFoundWhereTheChainHoldsThemNow)
          "  r += a.push(i) + (a.twice ? a.twice(i) : '-') + ',';\n"
          "}",
          "3-,6,mine24,11,14,"},
+        // Members the arrays inherit, read beside their native length and
+        // methods.
+        {"Array.prototype.k = 'p'; var list = [[1], [1, 2]], r = '';\n"
+         "for (var i = 0; i < 4; i++) { var a = list[i % 2]; r += a.k + a.length + a.concat([i]).length + ','; }",
+         "p12,p23,p12,p23,"},
     };
     for (const Case& c : cases)
         ExpectInGlobalAndFunctionCode(c.body, c.expected);
