@@ -24,22 +24,29 @@ bool Cy_ArrayElements::Reserve()
     if (segment < m_segmentCount)
         return true;
     // The directory only lists the segments: it may move, the slots do not.
-    auto** directory = static_cast<Cy_Variable**>(CyMemAlloc(size_t(segment + 1) * sizeof(Cy_Variable*)));
-    if (!directory)
-        return false;
+    // Within the inline directory it stays where it is.
+    Cy_Variable** directory = m_segments;
+    if (segment >= kInlineSegments) {
+        directory = static_cast<Cy_Variable**>(CyMemAlloc(size_t(segment + 1) * sizeof(Cy_Variable*)));
+        if (!directory)
+            return false;
+    }
     const int32_t size = SegmentSize(segment);
     auto* slots = static_cast<Cy_Variable*>(CyMemAlloc(size_t(size) * sizeof(Cy_Variable)));
     if (!slots) {
-        CyMemFree(directory);
+        if (directory != m_segments)
+            CyMemFree(directory);
         return false;
     }
     for (int32_t k = 0; k < size; ++k)
         new (&slots[k]) Cy_Variable();
-    if (m_segmentCount > 0)
+    if (directory != m_segments) {
         std::memcpy(directory, m_segments, size_t(m_segmentCount) * sizeof(Cy_Variable*));
+        if (m_segments != m_inlineSegments)
+            CyMemFree(m_segments);
+        m_segments = directory;
+    }
     directory[segment] = slots;
-    CyMemFree(m_segments);
-    m_segments = directory;
     m_segmentCount = segment + 1;
     m_capacity += size;
     return true;
@@ -117,8 +124,9 @@ void Cy_ArrayElements::Clear()
             slots[k].~Cy_Variable();
         CyMemFree(slots);
     }
-    CyMemFree(m_segments);
-    m_segments = nullptr;
+    if (m_segments != m_inlineSegments)
+        CyMemFree(m_segments);
+    m_segments = m_inlineSegments;
     m_segmentCount = 0;
     m_capacity = 0;
 }

@@ -14,7 +14,10 @@
 //      thread write nothing;
 //   3. every slot below the count holds a present element: the storage
 //      has no holes (an array with holes keeps its elements in its member
-//      table), so an element's index is also its rank.
+//      table), so an element's index is also its rank;
+//   4. the directory of the first kInlineSegments segments (up to 2040
+//      slots) lies in the storage itself; a longer array's directory is
+//      allocated, and grows, beside it.
 #pragma once
 
 #include "lumbase/value/Cy_VariantArray.h"
@@ -78,7 +81,10 @@ private:
     // Room for one more slot: the segment of slot m_count made.
     bool Reserve();
 
-    Cy_Variable** m_segments = nullptr;
+    static constexpr int kInlineSegments = 8;
+    // The directory: m_inlineSegments, or an allocated one past them.
+    Cy_Variable** m_segments = m_inlineSegments;
+    Cy_Variable* m_inlineSegments[kInlineSegments] = {};
     int32_t m_segmentCount = 0;
     int32_t m_capacity = 0;  // the slots of the segments made
     int32_t m_count = 0;

@@ -433,7 +433,7 @@ double DoubleArith(Arith op, double a, double b)
     case Arith::Sub: return a - b;
     case Arith::Mul: return a * b;
     case Arith::Div: return a / b;
-    default: return std::fmod(a, b);
+    default: return CyRemainder(a, b);
     }
 }
 

@@ -17,7 +17,26 @@
 #include "lumbase/value/Cy_Variant.h"
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
+
+// The remainder of a / b as std::fmod gives it (the dividend's sign, a zero
+// that keeps it), by an integer division when both are whole numbers below
+// 2^31 in size: scripts mostly take remainders of counters and products of
+// them, and those need no library call.
+inline double CyRemainder(double a, double b)
+{
+    constexpr double kLimit = 2147483647.0;
+    if (a >= -kLimit && a <= kLimit && b >= -kLimit && b <= kLimit) {
+        const int32_t whole = int32_t(a);
+        const int32_t divisor = int32_t(b);
+        if (double(whole) == a && double(divisor) == b && divisor != 0) {
+            const int32_t rest = whole % divisor;
+            return rest != 0 ? double(rest) : (std::signbit(a) ? -0.0 : 0.0);
+        }
+    }
+    return std::fmod(a, b);
+}
 
 // Operator codes of Var_Cmp, Var_Shift and Var_BitOp.
 enum : int16_t {

@@ -340,7 +340,7 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // GetVariable asks it, with the name hashed once. The member's
         // function is called as it stands: the call holds the function while
         // it runs.
-        if (const Cy_Variable* member = FindOnChain(*static_cast<const Cy_JObjectObject*>(holder), text)) {
+        if (const Cy_Variable* member = FindOnChainCached(m_thread, *static_cast<const Cy_JObjectObject*>(holder), text)) {
             method = FunctionOf(member->value);
             if (!method) {
                 code = CY_E_SCRIPT_FUNCTION_EXPECTED;

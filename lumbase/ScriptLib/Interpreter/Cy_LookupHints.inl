@@ -77,6 +77,23 @@ Cy_Variable* FindMemberTwoUp(const Cy_JObjectObject& prototype, const char* name
     return member;
 }
 
+// Whether object may answer a native property of that name (hash: its
+// member-table hash, which class maps share). A plain object whose class
+// answers none, and a plain array whose class map is final and whose name
+// summary lacks the hash's bit, surely answer none, told without a search:
+// a final map keeps its rows for good. Any other object is asked.
+bool MayAnswerNativeProperty(const Cy_JObjectObject& object, const char* name, uint32_t hash)
+{
+    if (HasPlainObjectType(object) && PlainHasNoProperties())
+        return false;
+    if (&typeid(object) == &typeid(Cy_JArrayObject)) {
+        const Cy_ObjectMapPtr& map = Cy_JArrayObject::GetPropertyMapList();
+        if (map && map->IsFinal() && !map->MayHold(hash))
+            return false;
+    }
+    return object.FindObjPropInfo(name) != nullptr;
+}
+
 // The member of that name at position at of the prototype's own members,
 // or of its prototype's when the prototype passes the name on, when the
 // object itself has neither a member nor a native property of that name;
@@ -94,7 +111,7 @@ Cy_Variable* FindInheritedMember(const Cy_JObjectObject& object, const char* nam
         return nullptr;
     if (object.GetMembers().LookupAbsent(name, hash))
         return nullptr;
-    if (!(HasPlainObjectType(object) && PlainHasNoProperties()) && object.FindObjPropInfo(name))
+    if (MayAnswerNativeProperty(object, name, hash))
         return nullptr;
     return member;
 }
@@ -158,6 +175,60 @@ const Cy_Variable* FindOnChain(const Cy_JObjectObject& object, const char* name)
         at = next;
     }
     return nullptr;
+}
+
+// The slot of the per-thread chain cache for a name and a first prototype.
+inline ChainMethodEntry& ChainMethodSlot(ThreadRuns& runs, const char* name, const Cy_JObjectObject* prototype)
+{
+    const uintptr_t key = (reinterpret_cast<uintptr_t>(name) >> 3) ^ (reinterpret_cast<uintptr_t>(prototype) >> 5);
+    return runs.chainMethods[(key ^ (key >> 7)) & (kChainMethodEntries - 1)];
+}
+
+// FindOnChain remembered (ChainMethodEntry): a member an object's
+// prototype, or the prototype's prototype, holds is found again without a
+// search while nothing on the way has changed its names.
+const Cy_Variable* FindOnChainCached(ThreadRuns& runs, const Cy_JObjectObject& object, const char* name)
+{
+    const Cy_JObjectObject* const prototype = object.GetPrototype();
+    if (!prototype || prototype == &object)
+        return FindOnChain(object, name);
+    ChainMethodEntry& entry = ChainMethodSlot(runs, name, prototype);
+    if (entry.name == name && entry.prototype == prototype && entry.epoch == lum::WatchedNamesEpoch() &&
+        prototype->GetMembers().Get() == entry.table &&
+        (!entry.upper || (prototype->GetPrototype() == entry.upper && entry.upper->GetMembers().Get() == entry.upperTable)) &&
+        SameName(entry.member->name, name) && !object.GetMembers().LookupAbsent(name, entry.hash))
+        return entry.member;
+    const uint32_t hash = Cy_VariableArrayObject::HashOf(name);
+    if (const Cy_Variable* own = object.GetMembers().LookupAbsent(name, hash))
+        return own;
+    const Cy_VariableArrayObject* const table = prototype->GetMembers().Get();
+    const Cy_Variable* member = prototype->GetMembers().LookupAbsent(name, hash);
+    const Cy_JObjectObject* upper = nullptr;
+    const Cy_VariableArrayObject* upperTable = nullptr;
+    if (!member) {
+        upper = prototype->GetPrototype();
+        if (!upper || upper == prototype || upper == &object)
+            return upper && upper != prototype ? FindOnChain(*upper, name) : nullptr;
+        upperTable = upper->GetMembers().Get();
+        member = upper->GetMembers().LookupAbsent(name, hash);
+        if (!member)
+            return FindOnChain(*upper, name);
+    }
+    // Watched from now on: a change of their names after this moves the
+    // epoch read below.
+    if (table)
+        table->WatchNames();
+    if (upperTable)
+        upperTable->WatchNames();
+    entry.name = name;
+    entry.hash = hash;
+    entry.epoch = lum::WatchedNamesEpoch();
+    entry.prototype = prototype;
+    entry.table = table;
+    entry.upper = upper;
+    entry.upperTable = upperTable;
+    entry.member = member;
+    return member;
 }
 
 // NameHashOf the first time: the hash is worked out and kept.

@@ -130,7 +130,7 @@ enum class NumberResult { None, Value, Truth };
     case CYEXPR_OP_MIN: out = a - b; return NumberResult::Value;
     case CYEXPR_OP_MUL: out = a * b; return NumberResult::Value;
     case CYEXPR_OP_DIV: out = a / b; return NumberResult::Value;
-    case CYEXPR_OP_MOD: out = std::fmod(a, b); return NumberResult::Value;
+    case CYEXPR_OP_MOD: out = CyRemainder(a, b); return NumberResult::Value;
     case CYEXPR_OP_EQ: truth = a == b; return NumberResult::Truth;
     case CYEXPR_OP_NTEQ: truth = !(a == b); return NumberResult::Truth;
     case CYEXPR_OP_EXEQ: truth = sameTag && a == b; return NumberResult::Truth;
@@ -251,7 +251,7 @@ inline bool TreeArithCode(uint16_t code)
     case CYEXPR_OP_MIN: return {a - b, 0, false};
     case CYEXPR_OP_MUL: return {a * b, 0, false};
     case CYEXPR_OP_DIV: return {a / b, 0, false};
-    default: return {std::fmod(a, b), 0, false};
+    default: return {CyRemainder(a, b), 0, false};
     }
 }
 

@@ -154,7 +154,7 @@ bool Machine::NumberTreeWalk(int from, int end, Cy_VariableArrayObject& locals, 
             case CYEXPR_OP_MIN: doubles[top - 1] = left - right; break;
             case CYEXPR_OP_MUL: doubles[top - 1] = left * right; break;
             case CYEXPR_OP_DIV: doubles[top - 1] = left / right; break;
-            default: doubles[top - 1] = std::fmod(left, right); break;
+            default: doubles[top - 1] = CyRemainder(left, right); break;
             }
             continue;
         }

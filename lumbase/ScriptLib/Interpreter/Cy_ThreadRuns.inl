@@ -68,8 +68,35 @@ private:
 // thread-local record, reached once per run: in a shared library every
 // thread-local's address is a call, and a script call would otherwise pay
 // for several.
+// Where a method a call names was found on an object's prototype chain
+// (FindOnChainCached), kept per thread and keyed by the name's text and the
+// first prototype. The answer holds while:
+//   1. the holder has no own member of that name (asked on every use, by
+//      the name summary first);
+//   2. the holder's prototype is `prototype`, with the member table
+//      `table`, and for a member found one step further up, that
+//      prototype's own prototype is `upper` with the table `upperTable`;
+//   3. the watched-names epoch is `epoch`: the tables on the way are
+//      watched from the moment they are kept, so a name that joins or
+//      leaves them, or their end, moves the epoch on;
+//   4. the member is still named by the text (a text freed and made again
+//      at the same address with other letters finds no match).
+// Nothing is counted: an entry only answers when every check holds.
+struct ChainMethodEntry {
+    const char* name = nullptr;
+    uint32_t hash = 0;
+    uint64_t epoch = 0;
+    const Cy_JObjectObject* prototype = nullptr;
+    const Cy_VariableArrayObject* table = nullptr;
+    const Cy_JObjectObject* upper = nullptr;
+    const Cy_VariableArrayObject* upperTable = nullptr;
+    const Cy_Variable* member = nullptr;
+};
+inline constexpr int kChainMethodEntries = 64;
+
 struct ThreadRuns {
     FramePool pool;
+    ChainMethodEntry chainMethods[kChainMethodEntries];
     // The lowest stack address a run may start above: the thread's stack
     // bottom plus the reserve (all ones: not worked out yet; 0 when the
     // system does not tell, and runs are not held back).

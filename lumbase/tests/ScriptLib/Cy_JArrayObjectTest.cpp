@@ -11,6 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -358,6 +359,34 @@ TEST(Cy_JArrayObject, ElementsSetInOrderKeepTheLength)
     CyScriptArraySet(named.Get(), 0, &one);
     EXPECT_EQ(named->FindMember("length")->value.ToInt32(), 1);
     EXPECT_EQ(named->GetLength(), 1);
+}
+
+// The element storage across its segments: below, at and past the end of
+// the directory the storage holds itself (2040 slots), every slot keeps its
+// address and value as the storage grows, SlotHolding finds each one, and
+// after Clear the storage fills again from nothing.
+TEST(Cy_ArrayElements, SlotsKeepTheirPlacesAcrossEverySegment)
+{
+    Cy_ArrayElements elements;
+    constexpr int32_t kCount = 20000;
+    std::vector<const Cy_Variable*> places;
+    for (int round = 0; round < 2; ++round) {
+        places.clear();
+        for (int32_t i = 0; i < kCount; ++i) {
+            ASSERT_TRUE(elements.Append(Cy_Variant(int32_t(i * 7 + round))));
+            places.push_back(&elements.Slot(i));
+        }
+        ASSERT_EQ(elements.Count(), kCount);
+        for (const int32_t i : {0, 7, 8, 2039, 2040, 2041, 4087, 4088, 16375, 16376, kCount - 1}) {
+            EXPECT_EQ(&elements.Slot(i), places[size_t(i)]) << i;
+            EXPECT_EQ(elements.Slot(i).value.GetInt32Raw(), i * 7 + round) << i;
+            EXPECT_EQ(elements.SlotHolding(&elements.Slot(i).value), places[size_t(i)]) << i;
+        }
+        EXPECT_EQ(elements.Present(kCount), nullptr);
+        EXPECT_EQ(elements.Present(-1), nullptr);
+        elements.Clear();
+        EXPECT_EQ(elements.Count(), 0);
+    }
 }
 
 // The methods find an element in its own slot, past the indexes whose

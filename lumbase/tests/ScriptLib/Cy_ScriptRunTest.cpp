@@ -1056,6 +1056,8 @@ TEST(ScriptRun, NumberOperatorsAgreeWhereverTheirOperandsLie)
         {"4294967301.75", "3",
          "d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d-4294967301.75 i2147483647 d4294967304.75 d-12884901905.25 d17179869207 d18446744123101676000 d-11453246138 d10737418255.375 d4294967302.75 d-4294967300.75 d0.75 boolean:false boolean:false string:y d4294967304.75 d12884901902 i-2147483648 i-2147483648 d4294967304.75 d4294967298.75 d12884901905.25 d1431655767.25 d0.75 i0 i-2147483645 i-2147483645 i0 i-268435456 i268435456 d4294967302.75 i2 d4294967301.75d4294967301.75 d4294967295.75 i4 gt string:<4294967301.75,3> n4294967301.753| "},
         {"-7", "33", nullptr},
+        {"-6 * 1.5", "3", nullptr},
+        {"2147483648 * 3", "-2147483647.0 * 1", nullptr},
         {"'12'", "5",
          "string:125 i7 d60 d2.4 i2 boolean:false boolean:false boolean:true boolean:true boolean:false boolean:true boolean:false boolean:true i4 i13 i9 i384 i0 i0 d-12 i-13 d17 d-60 string:6012 d875 d-57.6 d31 string:121 i-11 i0 boolean:false boolean:false string:y d17 d59 i12 i12 string:125 i7 d60 d2.4 i2 i4 i13 i9 i384 i0 i0 i13 i4 i12i12 d2 i6 gt string:<12,5> n125| "},
         {"5", "'x'", nullptr},
@@ -1919,6 +1921,69 @@ TEST(ScriptObjects, AMemberTwoPrototypesUpIsFoundUntilANearerOneNamesIt)
          "function C() {} C.prototype = arr; var c = new C();\n"
          "for (var i = 0; i < 3; i++) { if (i == 1) arr.h = 'arr'; r += c.h + (typeof c.g) + ','; }",
          "undefinedundefined,arrundefined,arrundefined,"},
+    };
+    for (const Case& c : cases)
+        ExpectInGlobalAndFunctionCode(c.body, c.expected);
+}
+
+// A method called with arguments (they run between the member site and the
+// call) is found again where the holder's chain holds it now: the call site
+// remembers the prototype it came from only while nothing on the way has
+// gained, lost or replaced that name, the holder has no own member of it and
+// its prototype is the same object.
+TEST(ScriptObjects, MethodsCalledWithArgumentsAreFoundWhereTheChainHoldsThemNow)
+{
+    struct Case {
+        const char* body;  // leaves r
+        const char* expected;
+    };
+    const Case cases[] = {
+        // One prototype up: replaced, shadowed by an own member, the own
+        // member deleted, then deleted up there (the call fails).
+        {"function P() {} P.prototype.m = function (x) { return 'p' + x; };\n"
+         "var o = new P(), r = '';\n"
+         "for (var i = 0; i < 6; i++) {\n"
+         "  if (i == 2) P.prototype.m = function (x) { return 'q' + x; };\n"
+         "  if (i == 3) o.m = function (x) { return 'o' + x; };\n"
+         "  if (i == 4) delete o.m;\n"
+         "  if (i == 5) delete P.prototype.m;\n"
+         "  try { r += o.m(i) + ','; } catch (e) { r += 'fails,'; }\n"
+         "}",
+         "p0,p1,q2,o3,q4,fails,"},
+        // Two up: the middle prototype gains the name and loses it again.
+        {"function A() {} A.prototype.m = function (x) { return 'a' + x; };\n"
+         "function B() {} B.prototype = new A(); var b = new B(), r = '';\n"
+         "for (var i = 0; i < 5; i++) {\n"
+         "  if (i == 2) B.prototype.m = function (x) { return 'b' + x; };\n"
+         "  if (i == 3) delete B.prototype.m;\n"
+         "  if (i == 4) A.prototype.m = function (x) { return 'n' + x; };\n"
+         "  r += b.m(i) + ',';\n"
+         "}",
+         "a0,a1,b2,a3,n4,"},
+        // One site, holders of two prototypes in turn, and a constructor
+        // whose prototype is replaced between the objects it makes.
+        {"function P() {} P.prototype.m = function (x) { return 'p' + x; };\n"
+         "function Q() {} Q.prototype.m = function (x) { return 'q' + x; };\n"
+         "var list = [new P(), new Q(), new P()];\n"
+         "P.prototype = { m: function (x) { return 'z' + x; } }; list.push(new P());\n"
+         "var r = '';\n"
+         "for (var i = 0; i < 8; i++) r += list[i % 4].m(i) + ',';",
+         "p0,q1,p2,z3,p4,q5,p6,z7,"},
+        // The arrays' own prototype: a method it gains, one of its natives
+        // replaced by a script function and put back.
+        {"var a = [1, 2], r = '', push = Array.prototype.push;\n"
+         "for (var i = 0; i < 5; i++) {\n"
+         "  if (i == 1) Array.prototype.twice = function (x) { return x * 2; };\n"
+         "  if (i == 2) Array.prototype.push = function (x) { return 'mine' + x; };\n"
+         "  if (i == 3) Array.prototype.push = push;\n"
+         "  r += a.push(i) + (a.twice ? a.twice(i) : '-') + ',';\n"
+         "}",
+         "3-,6,mine24,11,14,"},
+        // Members the arrays inherit, read beside their native length and
+        // methods.
+        {"Array.prototype.k = 'p'; var list = [[1], [1, 2]], r = '';\n"
+         "for (var i = 0; i < 4; i++) { var a = list[i % 2]; r += a.k + a.length + a.concat([i]).length + ','; }",
+         "p12,p23,p12,p23,"},
     };
     for (const Case& c : cases)
         ExpectInGlobalAndFunctionCode(c.body, c.expected);

@@ -421,6 +421,29 @@ TEST_F(CyVariantOps, SubtractionMultiplicationDivisionRemainder)
     });
 }
 
+// The remainder taken by an integer division gives fmod's bits exactly: the
+// dividend's sign on a zero result, whole numbers at and past the 2^31
+// boundary, fractions, zeros, infinities and NaN, in every pairing.
+TEST(CyRemainder, GivesTheBitsOfFmodInEveryPairing)
+{
+    const double values[] = {0.0,           -0.0,          1,     -1,    2,         -2,       3,        7,
+                             -7,            101,           -4,    2147483647.0, -2147483647.0, 2147483648.0,
+                             -2147483648.0, 4294967296.0, 5.5,   -5.5,  0.25,      1e300,    -1e-300,  9007199254740993.0,
+                             std::nan(""),  INFINITY,      -INFINITY};
+    for (const double a : values) {
+        for (const double b : values) {
+            const double got = CyRemainder(a, b);
+            const double want = std::fmod(a, b);
+            if (std::isnan(want)) {
+                EXPECT_TRUE(std::isnan(got)) << a << " % " << b;
+                continue;
+            }
+            EXPECT_EQ(got, want) << a << " % " << b;
+            EXPECT_EQ(std::signbit(got), std::signbit(want)) << a << " % " << b;
+        }
+    }
+}
+
 TEST_F(CyVariantOps, ScriptShifts)
 {
     const int32_t kMin = -2147483647 - 1;
