@@ -435,7 +435,7 @@ HRESULT WebTestControl::Navigate2(
         return hr;
     flagsMissing = Missing(flags);
     targetMissing = Missing(targetFrame);
-    postType = postData ? postData->vt : VT_EMPTY;
+    postType = postData ? postData->vt : VARTYPE(VT_EMPTY);
     postElementType = VT_EMPTY;
     postBytes.clear();
     if (postData && (postData->vt & VT_ARRAY) && postData->parray && SafeArrayGetDim(postData->parray) == 1) {
