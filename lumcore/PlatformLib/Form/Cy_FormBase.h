@@ -24,6 +24,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
@@ -471,7 +472,7 @@ public:
     // Limits on what a definition can make the form do: elements of one
     // list, and nesting of forms and of scopes walked upwards.
     static constexpr int kMaxDefinitionElements = 100000;
-    static constexpr int kMaxDefinitionDepth = 64;
+    static constexpr int kMaxDefinitionDepth = kCyMaxFormNesting;
     // Files a child made while building: a component into the component
     // list, anything else into the invisible objects, both into the list of
     // all children. An id in use is reported and the first child kept. The

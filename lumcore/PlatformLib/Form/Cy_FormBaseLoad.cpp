@@ -33,11 +33,13 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Resource/Cy_FormDomResourceManager.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
+#include "platform/thread/Thread.h"
 
 #include <libxml/tree.h>
 
 #include <strings.h>
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -64,6 +66,43 @@ public:
     BuildDepth(const BuildDepth&) = delete;
     BuildDepth& operator=(const BuildDepth&) = delete;
 };
+
+// What a nested build leaves of the thread's stack for the levels it has
+// built: laying them out, painting and destroying them recurse as deep
+// again. The sanitizers' frames are several times larger.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr uintptr_t kBuildStackReserve = 512 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr uintptr_t kBuildStackReserve = 512 * 1024;
+#else
+constexpr uintptr_t kBuildStackReserve = 192 * 1024;
+#endif
+#else
+constexpr uintptr_t kBuildStackReserve = 192 * 1024;
+#endif
+
+thread_local uintptr_t t_stackLow = 0;  // lowest address of this thread's stack; 1 when unknown
+
+// Why one more form may not be built inside the ones this thread is
+// building (the cap, or a thread whose stack runs short: a host's own UI
+// thread may have little), told to the application beside the element's
+// name; null when it may.
+const char* NestingRefused()
+{
+    static_assert(Cy_FormBase::kMaxDefinitionDepth == 256, "the text names the cap");
+    if (t_buildDepth >= Cy_FormBase::kMaxDefinitionDepth)
+        return "forms nest at most 256 deep";
+    if (!t_stackLow) {
+        uintptr_t low = 0, high = 0;
+        t_stackLow = plat::CurrentThreadStack(low, high) && low ? low : 1;
+    }
+    char probe = 0;
+    const uintptr_t here = reinterpret_cast<uintptr_t>(&probe);
+    if (t_stackLow <= 1 || here < t_stackLow || here - t_stackLow > kBuildStackReserve)
+        return nullptr;
+    return "the thread's stack runs short";
+}
 
 bool NameIs(const xmlNode* node, const char* name)
 {
@@ -334,8 +373,8 @@ int32_t Cy_FormBase::LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int)
         return -1;
     // The cap keeps the build's stack bounded; what lies beyond it is lost,
     // and the application is told so.
-    if (t_buildDepth >= kMaxDefinitionDepth) {
-        ReportChildError(kTagNotLoaded, __LINE__, Cy_XString("Form"));
+    if (const char* refused = NestingRefused()) {
+        OnSystemError(1, kTagNotLoaded, kSourceFile, __LINE__, {"Form", refused});
         return -1;
     }
     const BuildDepth depth;
@@ -371,8 +410,8 @@ int32_t Cy_FormBase::LoadFromClassObject(Cy_ClassObject* classObject, Cy_Object*
         return -1;
     // The cap keeps the build's stack bounded; what lies beyond it is lost,
     // and the application is told so.
-    if (t_buildDepth >= kMaxDefinitionDepth) {
-        ReportChildError(kTagNotLoaded, __LINE__, Cy_XString("Form"));
+    if (const char* refused = NestingRefused()) {
+        OnSystemError(1, kTagNotLoaded, kSourceFile, __LINE__, {"Form", refused});
         return -1;
     }
     const BuildDepth depth;
