@@ -738,7 +738,10 @@ private:
                         Cy_XString& text, int& level) const;
     // Fires the application's onerror (when asked and allowed) and hands the
     // text to the platform global's trace and host report.
-    void FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level);
+    // args, file and line go to the host with the text (file and line
+    // those of a script's error, else null and 0).
+    void FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level,
+                       std::span<const Cy_FmtArg> args = {}, const char* file = nullptr, int line = 0);
     // The script error object of a report, set as the last error.
     void SetScriptLastError(int32_t code, const Cy_XString& errorType, const Cy_XString& text);
     // Reports an error of the form's own code with one argument; only
