@@ -33,7 +33,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Resource/Cy_FormDomResourceManager.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
-#include "platform/thread/Thread.h"
+#include "platform/thread/StackLeft.h"
 
 #include <libxml/tree.h>
 
@@ -69,20 +69,8 @@ public:
 
 // What a nested build leaves of the thread's stack for the levels it has
 // built: laying them out, painting and destroying them recurse as deep
-// again. The sanitizers' frames are several times larger.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr uintptr_t kBuildStackReserve = 512 * 1024;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr uintptr_t kBuildStackReserve = 512 * 1024;
-#else
-constexpr uintptr_t kBuildStackReserve = 192 * 1024;
-#endif
-#else
-constexpr uintptr_t kBuildStackReserve = 192 * 1024;
-#endif
-
-thread_local uintptr_t t_stackLow = 0;  // lowest address of this thread's stack; 1 when unknown
+// again.
+constexpr uintptr_t kBuildStackReserve = 256 * 1024;
 
 // Why one more form may not be built inside the ones this thread is
 // building (the cap, or a thread whose stack runs short: a host's own UI
@@ -93,13 +81,7 @@ const char* NestingRefused()
     static_assert(Cy_FormBase::kMaxDefinitionDepth == 256, "the text names the cap");
     if (t_buildDepth >= Cy_FormBase::kMaxDefinitionDepth)
         return "forms nest at most 256 deep";
-    if (!t_stackLow) {
-        uintptr_t low = 0, high = 0;
-        t_stackLow = plat::CurrentThreadStack(low, high) && low ? low : 1;
-    }
-    char probe = 0;
-    const uintptr_t here = reinterpret_cast<uintptr_t>(&probe);
-    if (t_stackLow <= 1 || here < t_stackLow || here - t_stackLow > kBuildStackReserve)
+    if (plat::StackLeftAbove(kBuildStackReserve))
         return nullptr;
     return "the thread's stack runs short";
 }
