@@ -76,7 +76,7 @@ std::string Aside(const std::string& why)
 // empty when the report lacks them.
 std::string Worded(const ReportedError& e, const std::string& definitionUrl)
 {
-    const auto arg = [&](size_t i) { return i < e.args.size() ? e.args[i] : std::string(); };
+    const auto arg = [&](size_t i) { return i < e.args.size() ? OneLine(e.args[i]) : std::string(); };
     const std::string first = arg(0);
     if (first.empty())
         return std::string();
