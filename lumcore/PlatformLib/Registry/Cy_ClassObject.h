@@ -45,7 +45,7 @@ enum : uint32_t {
 // than this is refused and reported (the Form element could not be
 // loaded), and walks up the chain of forms stop here. The build, layout,
 // paint and teardown recurse once per level, each level taking about
-// 2.5 KB of the UI thread's stack in the sanitizer build (less optimised):
+// 2 KB of the UI thread's stack in the sanitizer build (less optimised):
 // 256 levels stay well inside the 8 MB of a main thread. The build also
 // stops early on a thread whose stack runs short (Cy_FormBase::LoadDirect).
 inline constexpr int kCyMaxFormNesting = 256;
