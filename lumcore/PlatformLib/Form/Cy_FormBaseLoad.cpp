@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_InitEventInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_LayoutRecord.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
@@ -711,7 +712,14 @@ int32_t Cy_FormBase::OnCreated()
     if (manager) {
         (void)manager->SetStepIndex(this, -1, 0);
         manager->RefreshStepInfo(this);
-        (void)RecalcLayout(4);
+        // The component's completion has just laid the form out. Unless the
+        // form has pages (their step decides what shows) or something the
+        // pass reads has changed since, a second pass would change nothing,
+        // and it would walk everything the form holds again: nested forms
+        // each walked their whole contents once more.
+        const Cy_PlatformGlobal* global = m_platformGlobal.Get();
+        if (manager->GetStepCount(this) > 1 || !CyLayoutStands(*this) || (global && global->IsExistTestCallback()))
+            (void)RecalcLayout(4);
     }
     if (Cy_EventObject* event = m_onload.Get(); event && event->GetHandlerCount() > 0) {
         Cy_ObjectPtrT<Cy_LoadEventInfo> info(new Cy_LoadEventInfo());
