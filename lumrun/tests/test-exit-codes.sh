@@ -12,12 +12,17 @@ lumrun=$1
 apps=$(cd "$(dirname "$0")/apps" && pwd)
 failed=0
 
+# run ARGS...: lumrun's standard error into err, its exit code into status.
+run() {
+  err=$(timeout 60 "$lumrun" "$@" 2>&1 >/dev/null)
+  status=$?
+}
+
 check() {
   local want=$1 pattern=$2
   shift 2
   local err status
-  err=$(timeout 60 "$lumrun" "$@" 2>&1 >/dev/null)
-  status=$?
+  run "$@"
   if [ "$status" != "$want" ]; then
     echo "FAIL: lumrun $* exited $status, wanted $want; it said: $err"
     failed=1
@@ -39,8 +44,7 @@ check_lines() {
   local want=$1 expected=$2
   shift 2
   local err status
-  err=$(timeout 60 "$lumrun" "$@" 2>&1 >/dev/null)
-  status=$?
+  run "$@"
   if [ "$status" != "$want" ] || [ "$err" != "$expected" ]; then
     printf 'FAIL: lumrun %s exited %s, wanted %s; it said:\n%s\nwanted:\n%s\n' "$*" "$status" "$want" "$err" "$expected"
     failed=1
