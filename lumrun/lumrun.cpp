@@ -1,7 +1,8 @@
 // lumrun: opens an application from its definition and runs it, on the
 // engine's host face alone. Headless by default (memory windows, pictures
 // on request), or in real windows with --backend gtk. See RunUsage for the
-// options and the exit codes; each failure is one line on standard error.
+// options and the exit codes; each failure is one line on standard error,
+// and a second with the engine's own message when the engine reported it.
 #include "RunOptions.h"
 
 #include "lumcore/PlatformLib/Host/Cy_Host.h"
@@ -35,9 +36,14 @@ const char* KindName(lumhost::ErrorKind kind)
     }
 }
 
+// The failure's line in English, then the engine's own message (in its
+// catalogue's language) on a line of its own, for the record.
 int Fail(const lumhost::Error& error)
 {
     std::fprintf(stderr, "lumrun: %s: %s\n", KindName(error.kind), error.text.c_str());
+    if (!error.engineText.empty())
+        std::fprintf(stderr, "lumrun: engine error 0x%08X: %s\n", unsigned(error.engineCode),
+                     error.engineText.c_str());
     return int(error.kind);
 }
 

@@ -14,7 +14,7 @@
 #include "lumbase/ScriptLib/Cy_ScriptTokenRecorder.h"
 #include "lumbase/text/Cy_TextEscape.h"
 
-#include "platform/thread/Thread.h"
+#include "platform/thread/StackLeft.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,33 +33,15 @@ thread_local int32_t t_nestingLimit = CY_SCRIPT_NESTING_LIMIT;
 
 // Besides the level count, the compiler stops while a reserve of the
 // thread's stack is left, so that small worker stacks are safe as well.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr uintptr_t kStackReserve = 32 * 1024;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr uintptr_t kStackReserve = 32 * 1024;
-#else
 constexpr uintptr_t kStackReserve = 16 * 1024;
-#endif
-#else
-constexpr uintptr_t kStackReserve = 16 * 1024;
-#endif
 
 // Recording compiles running on this thread (CyScriptRecordTokens), the
 // compiles of their function bodies included.
 thread_local int t_converting = 0;
 
-thread_local uintptr_t t_stackLow = 0;  // lowest address of this thread's stack; 1 when unknown
-
 bool StackLeft()
 {
-    if (!t_stackLow) {
-        uintptr_t low = 0, high = 0;
-        t_stackLow = plat::CurrentThreadStack(low, high) && low ? low : 1;
-    }
-    char probe = 0;
-    const uintptr_t here = reinterpret_cast<uintptr_t>(&probe);
-    return t_stackLow <= 1 || here < t_stackLow || here - t_stackLow > kStackReserve;
+    return plat::StackLeftAbove(kStackReserve);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# lumrun's exit codes and its one line on standard error, case by case:
-# each row is an exit code, a pattern the error line must match (empty:
-# nothing on standard error), and the arguments.
+# lumrun's exit codes and its error lines on standard error, case by case:
+# each row of check is an exit code, a pattern the one error line must match
+# (empty: nothing on standard error), and the arguments; each row of
+# check_lines an exit code, the whole of standard error, line for line (the
+# line in English, then the engine's own message when the engine reported
+# the failure), and the arguments.
 #
 #   test-exit-codes.sh LUMRUN
 set -uo pipefail
@@ -9,12 +12,17 @@ lumrun=$1
 apps=$(cd "$(dirname "$0")/apps" && pwd)
 failed=0
 
+# run ARGS...: lumrun's standard error into err, its exit code into status.
+run() {
+  err=$(timeout 60 "$lumrun" "$@" 2>&1 >/dev/null)
+  status=$?
+}
+
 check() {
   local want=$1 pattern=$2
   shift 2
   local err status
-  err=$(timeout 60 "$lumrun" "$@" 2>&1 >/dev/null)
-  status=$?
+  run "$@"
   if [ "$status" != "$want" ]; then
     echo "FAIL: lumrun $* exited $status, wanted $want; it said: $err"
     failed=1
@@ -26,6 +34,19 @@ check() {
     failed=1
   elif [ -n "$pattern" ] && [ "$(wc -l <<<"$err")" != 1 ]; then
     echo "FAIL: lumrun $* said more than one line: $err"
+    failed=1
+  else
+    echo "ok: $want lumrun $*"
+  fi
+}
+
+check_lines() {
+  local want=$1 expected=$2
+  shift 2
+  local err status
+  run "$@"
+  if [ "$status" != "$want" ] || [ "$err" != "$expected" ]; then
+    printf 'FAIL: lumrun %s exited %s, wanted %s; it said:\n%s\nwanted:\n%s\n' "$*" "$status" "$want" "$err" "$expected"
     failed=1
   else
     echo "ok: $want lumrun $*"
@@ -45,9 +66,49 @@ check 3 "not found: cannot read the application definition .*nothere.jadl" "$app
 check 3 "not found: cannot read the application definition .*apps: it is a folder" "$apps"
 check 3 "not found: the application definition file://.*truncated.jadl did not load" "$apps/truncated.jadl"
 check 3 "not found: the application definition file://.*nothere.jadl did not load" "file://$apps/nothere.jadl"
-check 4 "refused: .*http://192.0.2.1/ok.jfdl" --seconds 20 "$apps/refused.jadl"
-check 4 "refused: the address ftp://example.com/start.jadl" "ftp://example.com/start.jadl"
+check_lines 3 "lumrun: not found: the form file://$apps/nothere.jfdl did not load (status 404)" \
+  --seconds 20 "$apps/missing-form.jadl"
+check_lines 3 "lumrun: not found: the document file://$apps/not-well-formed.jfdl is not well-formed XML \
+(Premature end of data in tag FDL line 1 [on line 5])
+lumrun: engine error 0x80010026: 문서 (file://$apps/not-well-formed.jfdl) 를 해석하는 중 오류가 발생하였습니다. \
+(Premature end of data in tag FDL line 1 [on line 5])" --seconds 20 "$apps/not-well-formed.jadl"
+check_lines 4 "lumrun: refused: the address http://192.0.2.1/ok.jfdl is neither the application's host nor a trusted one
+lumrun: engine error 0x80010008: 부적합한 ResponseItem(id=http://192.0.2.1/ok.jfdl,hr=ffffffff)" \
+  --seconds 20 "$apps/refused.jadl"
+check_lines 4 "lumrun: refused: the address ftp://example.com/start.jadl is not an http, https or file address" \
+  "ftp://example.com/start.jadl"
 check 4 "refused: the address http:// " "http://"
-check 5 "missing class: .*lumgauges" --seconds 20 "$apps/missing-class.jadl"
-check 6 "script error: .*script-error.jfdl" --seconds 20 "$apps/script-error.jadl"
+check_lines 5 "lumrun: missing class: Ghost (module lumghostwidgets not found)
+lumrun: engine error 0x80010033: Component dll를 찾을 수 없어 Load에 실패하였습니다. (lumghostwidgets)" \
+  --seconds 20 "$apps/missing-class.jadl"
+check_lines 6 "lumrun: script error: file://$apps/script-error.jfdl line 2
+lumrun: engine error 0x8500000A: [file://$apps/script-error.jfdl][line:2] ')' 가 필요합니다. (행: 2)" \
+  --seconds 20 "$apps/script-error.jadl"
+# Divs nested past what one definition file can write (its parser takes
+# elements 256 deep, two to a Div): chains of 100 nested Divs, the last Div
+# of one chain loading the next. Two chains open (200 Divs); three pass the
+# cap of 256 nested forms.
+deep=$(mktemp -d)
+trap 'rm -rf "$deep"' EXIT
+sed 's#<Component id="Button"#<Component id="Div" type="BIN" classname="Div" module="lumwidgets"/><Component id="Button"#' \
+  "$apps/td.xml" >"$deep/td.xml"
+chain() {  # chain FILE NEXT: 100 nested Divs, the last loading NEXT when given
+  local body="" i
+  for ((i = 0; i < 100; i++)); do
+    body+="<Div id=\"d\" left=\"0\" top=\"0\" width=\"100\" height=\"100\" async=\"false\""
+    if [ "$i" = 99 ] && [ -n "$2" ]; then body+=" url=\"Base::$2\""; fi
+    body+="><Layout>"
+  done
+  for ((i = 0; i < 100; i++)); do body+="</Layout></Div>"; done
+  printf '<FDL version="2.0"><Form id="f"><Layout width="240" height="120">%s</Layout></Form></FDL>' "$body" >"$deep/$1"
+}
+chain c3.jfdl ""
+chain c2.jfdl c3.jfdl
+chain c1.jfdl c2.jfdl
+for start in c1 c2; do
+  sed "s#Base::ok.jfdl#Base::$start.jfdl#" "$apps/ok.jadl" >"$deep/$start.jadl"
+done
+check 0 "" --seconds 0 "$deep/c2.jadl"
+check_lines 1 "lumrun: failed: the Div element could not be loaded (forms nest at most 256 deep)
+lumrun: engine error 0x80010018: (Div) 태그 정보를 로딩하는데 실패하였습니다." --seconds 0 "$deep/c1.jadl"
 exit $failed

@@ -98,3 +98,9 @@ int32_t Cy_PlatformEventHandler::GlobalVariableComplete(const Cy_XString&)
 }
 
 void Cy_PlatformEventHandler::ErrorReported(int32_t, const Cy_XString&) {}
+
+void Cy_PlatformEventHandler::ErrorReportedAbout(int32_t code, const Cy_XString& message, std::span<const Cy_FmtArg>,
+                                                 const char*, int)
+{
+    ErrorReported(code, message);
+}

@@ -10,11 +10,13 @@
 // the end.
 #pragma once
 
+#include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 
 #include <cstdint>
+#include <span>
 
 // The kind of window a NewWindow request asks for; the form layer gives the
 // values their names.
@@ -61,4 +63,12 @@ public:
     // threw), on the thread that reports it: a worker's for a failed load.
     // Nothing is asked back; the default lets it go.
     virtual void ErrorReported(int32_t code, const Cy_XString& message);
+    // The same report with what it was about, for a host that words its
+    // own line: the arguments the catalogue's text was filled with, in
+    // order (a report may carry more than its text names: the class beside
+    // the module that did not load), and the file and line of a script's
+    // error (null and 0 for the engine's own). The default hands the report
+    // to ErrorReported.
+    virtual void ErrorReportedAbout(int32_t code, const Cy_XString& message, std::span<const Cy_FmtArg> args,
+                                    const char* file, int line);
 };

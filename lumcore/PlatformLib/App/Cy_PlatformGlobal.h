@@ -626,7 +626,8 @@ public:
     // Tells the host's handler of an error reported for the application
     // (see Cy_PlatformEventHandler::ErrorReported); every report road ends
     // here once its message is known.
-    void NoteErrorForHost(int32_t code, const Cy_XString& message) override;
+    void NoteErrorForHost(int32_t code, const Cy_XString& message, std::span<const Cy_FmtArg> args = {},
+                          const char* file = nullptr, int line = 0) override;
     void SetPlatformEventHandler(Cy_PlatformEventHandler* handler) { m_eventHandler = handler; }
     // --- host callbacks, modes and settings ------------------------------------
     // What the host registered, how the application was started and with
@@ -1083,11 +1084,13 @@ private:
     // -1: short); 0 for an unknown or filtered code.
     int BuildErrorMessage(int32_t code, int32_t threadId, const char* file, int line,
                           std::span<const Cy_FmtArg> args, Cy_XString& message, int& level) const;
+    // args go to the host with the message, and file and line when they
+    // are a script's (the engine's own source units say nothing to users).
     void ReportSystemError(int fire, int32_t code, const Cy_Object* errorObject, const Cy_XString& message,
-                           int level);
+                           int level, std::span<const Cy_FmtArg> args, const char* file = nullptr, int line = 0);
     void ReportHttpError(int fire, int32_t code, int32_t status, const Cy_XString& requestUri,
                          const Cy_XString& locationUri, const Cy_Object* errorObject, const Cy_XString& message,
-                         int level);
+                         int level, std::span<const Cy_FmtArg> args);
     void ReportScriptError(int code, const char* file, int line, const Cy_XString& name,
                            std::span<const Cy_FmtArg> args, const Cy_Variant& thrown, int report);
 

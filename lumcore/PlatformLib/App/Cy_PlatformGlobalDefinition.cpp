@@ -237,7 +237,7 @@ int32_t Cy_PlatformGlobal::BuildADL(Cy_XmlNode* root)
             if (value && value->IsInstanceOf(Cy_JErrorObject::_TypeCode())) {
                 const Cy_XString message = static_cast<const Cy_JErrorObject*>(value)->GetMessage();
                 FireSystemError(1, 2, message);
-                NoteErrorForHost(0, message);
+                NoteErrorForHost(0, message, {}, m_definitionUrl.GetString(), 0);
             } else
                 ReportDefinitionError(kScriptFailed, {}, __LINE__, false);
             m_applicationScript.Release();

@@ -124,7 +124,7 @@ void Cy_PlatformGlobal::OnSystemErrorv(int fire, int32_t code, const Cy_Object*,
     Cy_XString message;
     int level = 0;
     if (BuildErrorMessage(code, -1, file, line, args, message, level))
-        ReportSystemError(fire, code, this, message, level);
+        ReportSystemError(fire, code, this, message, level, args, file, line);
 }
 
 void Cy_PlatformGlobal::OnSystemError(int fire, int32_t code, int32_t threadId, const Cy_Object* object,
@@ -133,11 +133,12 @@ void Cy_PlatformGlobal::OnSystemError(int fire, int32_t code, int32_t threadId, 
     Cy_XString message;
     int level = 0;
     if (BuildErrorMessage(code, threadId, file, line, args, message, level))
-        ReportSystemError(fire, code, object ? object : GetApplicationObject(), message, level);
+        ReportSystemError(fire, code, object ? object : GetApplicationObject(), message, level, args, file, line);
 }
 
 void Cy_PlatformGlobal::ReportSystemError(int fire, int32_t code, const Cy_Object* errorObject,
-                                          const Cy_XString& message, int level)
+                                          const Cy_XString& message, int level, std::span<const Cy_FmtArg> args,
+                                          const char* file, int line)
 {
     // A stack overflow is never handed to a script: the handler would
     // overflow the same stack.
@@ -152,13 +153,15 @@ void Cy_PlatformGlobal::ReportSystemError(int fire, int32_t code, const Cy_Objec
         }
     }
     FireSystemMessage(1, level, m_hostReportFlag, message);
-    NoteErrorForHost(code, message);
+    const bool scripts = file && !Cy_FormBase::IsEngineSourceFile(file);
+    NoteErrorForHost(code, message, args, scripts ? file : nullptr, scripts ? line : 0);
 }
 
-void Cy_PlatformGlobal::NoteErrorForHost(int32_t code, const Cy_XString& message)
+void Cy_PlatformGlobal::NoteErrorForHost(int32_t code, const Cy_XString& message, std::span<const Cy_FmtArg> args,
+                                         const char* file, int line)
 {
     if (m_eventHandler && !ReportsSuppressed())
-        m_eventHandler->ErrorReported(code, message);
+        m_eventHandler->ErrorReportedAbout(code, message, args, file, line);
 }
 
 // --- what the road reads of the application object ------------------------------------------
@@ -215,7 +218,7 @@ void Cy_PlatformGlobal::OnHttpErrorv(int fire, int32_t code, int32_t status, con
     Cy_XString message;
     int level = 0;
     if (BuildErrorMessage(code, -1, file, line, args, message, level))
-        ReportHttpError(fire, code, status, requestUri, locationUri, this, message, level);
+        ReportHttpError(fire, code, status, requestUri, locationUri, this, message, level, args);
 }
 
 void Cy_PlatformGlobal::OnHttpError(int fire, int32_t code, int32_t threadId, int32_t status,
@@ -227,12 +230,12 @@ void Cy_PlatformGlobal::OnHttpError(int fire, int32_t code, int32_t threadId, in
     int level = 0;
     if (BuildErrorMessage(code, threadId, file, line, args, message, level))
         ReportHttpError(fire, code, status, requestUri, locationUri, object ? object : GetApplicationObject(),
-                        message, level);
+                        message, level, args);
 }
 
 void Cy_PlatformGlobal::ReportHttpError(int fire, int32_t code, int32_t status, const Cy_XString& requestUri,
                                         const Cy_XString& locationUri, const Cy_Object* errorObject,
-                                        const Cy_XString& message, int level)
+                                        const Cy_XString& message, int level, std::span<const Cy_FmtArg> args)
 {
     // Workers report network failures: the event goes to the engine window,
     // whose thread is the UI thread, and fires there (MessageProc). From
@@ -261,7 +264,7 @@ void Cy_PlatformGlobal::ReportHttpError(int fire, int32_t code, int32_t status, 
         }
     }
     FireSystemMessage(1, level, m_hostReportFlag, message);
-    NoteErrorForHost(code, message);
+    NoteErrorForHost(code, message, args);
 }
 
 int32_t Cy_PlatformGlobal::MessageProc(int32_t id, const Cy_Variant* args, int argc, Cy_Variant& result)

@@ -44,8 +44,12 @@ public:
     // 1 when the application's onerror would run; fires it with info.
     virtual int CanFireOnError() = 0;
     virtual void FireOnError(Cy_ErrorEventInfo* info) = 0;
-    // Tells the host of an error reported for the application.
-    virtual void NoteErrorForHost(int32_t code, const Cy_XString& message) = 0;
+    // Tells the host of an error reported for the application, with what
+    // it was about: the arguments its text was filled with and, for a
+    // script's error, the file and line (Cy_PlatformEventHandler::
+    // ErrorReportedAbout).
+    virtual void NoteErrorForHost(int32_t code, const Cy_XString& message, std::span<const Cy_FmtArg> args = {},
+                                  const char* file = nullptr, int line = 0) = 0;
     // The application's "errorlevel" setting.
     virtual int32_t GetAppErrorLevel() const = 0;
     // 1 when the application runs with its diagnostic reports on (the

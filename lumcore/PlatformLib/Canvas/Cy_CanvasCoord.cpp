@@ -22,6 +22,7 @@
 #include "platform/window/WinUser.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,15 @@ Cy_Point Origin(const Cy_Canvas& canvas, int client, _CYCANVASCOORDINATE kind)
     else
         canvas.GetCanvasRect(r, kind, nullptr, nullptr);
     return {r.left, r.top};
+}
+
+// Whether child is one of the container's children.
+bool HoldsChild(const Cy_ContainerCanvas& container, const Cy_Canvas* child)
+{
+    for (int i = 0; i < container.GetChildCount(); ++i)
+        if (container.GetChildCanvas(i) == child)
+            return true;
+    return false;
 }
 
 Cy_Rect ClientIn(const Cy_Rect& rect, const Margins& m)
@@ -443,22 +453,34 @@ void Cy_ContainerCanvas::GetInversedPoint(Cy_Point* point, Cy_Canvas* target, in
 {
     if (!point)
         return;
-    const double k = GetScaleFactor();
-    if (k != 1.0 && t_scaleDepth < kMaxScaleDepth) {
-        const Cy_Canvas* scaleCanvas = ScaleCanvasOf(target);
-        if (scaleCanvas && scaleCanvas != this)
-            ScalePoint(*this, k, *point, true);
-    }
-    for (int i = 0; i < GetChildCount(); ++i) {
-        Cy_Canvas* child = GetChildCanvas(i);
-        if (!child || !IsChild(child, target))
-            continue;
+    // The path from target up to this canvas, found once from below: a
+    // search of every level's children for the one that leads to target
+    // would walk the path again at each level.
+    std::vector<const Cy_Canvas*> path;
+    for (const Cy_Canvas* c = target; c && c != this; c = c->GetParent())
+        path.push_back(c);
+    const Cy_Canvas* scaleCanvas = nullptr;
+    bool scaleCanvasKnown = false;
+    // Down the path: each container undoes its scale, then the transform
+    // of its child on the path. A plain child's own inverse is the one just
+    // applied; only a container has more of the path to undo.
+    for (const Cy_ContainerCanvas* at = this; at; client = 0) {
+        const double k = at->GetScaleFactor();
+        if (k != 1.0 && t_scaleDepth < kMaxScaleDepth) {
+            if (!scaleCanvasKnown) {
+                scaleCanvas = ScaleCanvasOf(target);
+                scaleCanvasKnown = true;
+            }
+            if (scaleCanvas && scaleCanvas != at)
+                ScalePoint(*at, k, *point, true);
+        }
+        if (path.empty() || !HoldsChild(*at, path.back()))
+            return;
+        const Cy_Canvas* child = path.back();
+        path.pop_back();
         if (HasTransform(*child))
             TransformPoint(*child->GetTransform(), Origin(*child, client, CY_COORD_ROOTPLAIN), *point, true);
-        // A plain child's own inverse is the one just applied; only a
-        // container has more of the path to undo.
-        if (child->ContainerCanvas())
-            child->GetInversedPoint(point, target, 0);
+        at = child->ContainerCanvas();
     }
 }
 

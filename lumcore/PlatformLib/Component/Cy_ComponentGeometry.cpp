@@ -28,6 +28,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentGeometry.h"
+#include "lumcore/PlatformLib/Component/Cy_LayoutRecord.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -327,6 +328,42 @@ int32_t Cy_Component::ApplyChildAnchor(int flag)
     return 0;
 }
 
+namespace {
+
+// What the last pass on this thread laid out, and what it read as it ended.
+struct LayoutRecord {
+    const Cy_Component* component = nullptr;
+    uint64_t bounds = 0, status = 0, margins = 0, styles = 0;
+    uint16_t flags = 0;
+
+    static LayoutRecord Of(const Cy_Component& component)
+    {
+        // That a pass has run (the flag the first pass leaves) is no input
+        // to the next.
+        return {&component,
+                Cy_Canvas::BoundsEra(),
+                Cy_Canvas::StatusEra(),
+                Cy_Canvas::MarginEra(),
+                CyStyleEra(),
+                uint16_t(component.statusFlags & ~CY_COMPONENT_LAIDOUT)};
+    }
+    bool operator==(const LayoutRecord&) const = default;
+};
+
+thread_local LayoutRecord t_lastLayout;
+
+}  // namespace
+
+void CyNoteLayoutDone(const Cy_Component& component)
+{
+    t_lastLayout = LayoutRecord::Of(component);
+}
+
+bool CyLayoutStands(const Cy_Component& component)
+{
+    return t_lastLayout == LayoutRecord::Of(component);
+}
+
 int32_t Cy_Component::RecalcLayout(int redraw)
 {
     if (canvas)
@@ -335,6 +372,7 @@ int32_t Cy_Component::RecalcLayout(int redraw)
     if (canvas)
         canvas->ResetNCSize(1);
     Redraw(redraw);
+    CyNoteLayoutDone(*this);
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_Box.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
@@ -355,6 +356,24 @@ int Cy_Component::SetVisible(int value)
     return canvas ? canvas->SetVisible(value, IsRedraw()) : 0;
 }
 
+namespace {
+
+// Where the pointer at screen is in the component's window, as the
+// component's conversions into it and back out give it. On a path with no
+// transform and no scale the two cancel, and the walks up to the window and
+// the margins they measure at every level are not needed.
+Cy_Point PointerInWindow(Cy_Component& component, const Cy_Point& screen)
+{
+    Cy_Canvas* canvas = component.canvas.Get();
+    Cy_Window* window = canvas && canvas->IsPlainToRoot() ? canvas->GetRootWindow() : nullptr;
+    Cy_Rect place;
+    if (!window || Cy_Window::GetWindowPos(window->GetWindowHandle(), place) != 0)
+        return component.Component2Window(component.Screen2Component(screen));
+    return Cy_Point(CySaturateInt32(int64_t(screen.x) - place.left), CySaturateInt32(int64_t(screen.y) - place.top));
+}
+
+}  // namespace
+
 void Cy_Component::OnVisible(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     // Until the component (or one above it) has been laid out once, the
@@ -372,7 +391,7 @@ void Cy_Component::OnVisible(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         if (Cy_Window* window = GetWindow()) {
             Cy_Point point;
             (void)Cy_Window::CyGetCurrentMousePoint(&point);
-            point = Component2Window(Screen2Component(point));
+            point = PointerInWindow(*this, point);
             CY_WINMSG_MOUSE_ARG mouse;
             if (CY_WINDOW_MESSAGE_ARGUMENT* record = info ? info->GetMessageArgument() : nullptr)
                 static_cast<CY_WINDOW_MESSAGE_ARGUMENT&>(mouse) = *record;

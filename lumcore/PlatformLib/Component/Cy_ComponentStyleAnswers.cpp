@@ -41,6 +41,7 @@
 // and only an answer not yet checked in the pass has its values checked.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleNameText.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
@@ -137,8 +138,9 @@ Cy_Component::SeenValue Cy_Component::FindStyleValueIn(Cy_StyleProperty& holder,
 namespace {
 
 // How far up the walk over parents and super objects goes: deeper chains
-// than any form builds are taken for changed rather than walked.
-constexpr int kReachLimit = 64;
+// than any form builds (a parent and a super object a level) are taken for
+// changed rather than walked.
+constexpr int kReachLimit = 2 * kCyMaxFormNesting;
 
 const Cy_VisualObject* SuperVisualObject(const Cy_VisualObject* object)
 {

@@ -365,7 +365,7 @@ void Cy_FormBase::StoreLayoutTexts(int depth)
 {
     // Forms nest as deep as a definition does; a cycle of links does not
     // run away.
-    if (depth > 64)
+    if (depth > kMaxDefinitionDepth)
         return;
     const Cy_ClassObjectBase* classObject = GetClassObjectBase();
     if (classObject && classObject->IsInstanceOf(Cy_ClassObject::_TypeCode())) {

@@ -24,6 +24,7 @@
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
@@ -471,7 +472,7 @@ public:
     // Limits on what a definition can make the form do: elements of one
     // list, and nesting of forms and of scopes walked upwards.
     static constexpr int kMaxDefinitionElements = 100000;
-    static constexpr int kMaxDefinitionDepth = 64;
+    static constexpr int kMaxDefinitionDepth = kCyMaxFormNesting;
     // Files a child made while building: a component into the component
     // list, anything else into the invisible objects, both into the list of
     // all children. An id in use is reported and the first child kept. The
@@ -737,7 +738,10 @@ private:
                         Cy_XString& text, int& level) const;
     // Fires the application's onerror (when asked and allowed) and hands the
     // text to the platform global's trace and host report.
-    void FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level);
+    // args, file and line go to the host with the text (file and line
+    // those of a script's error, else null and 0).
+    void FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level,
+                       std::span<const Cy_FmtArg> args = {}, const char* file = nullptr, int line = 0);
     // The script error object of a report, set as the last error.
     void SetScriptLastError(int32_t code, const Cy_XString& errorType, const Cy_XString& text);
     // Reports an error of the form's own code with one argument; only

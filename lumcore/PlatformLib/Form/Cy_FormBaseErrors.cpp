@@ -91,7 +91,8 @@ int Cy_FormBase::FormatErrorText(int32_t code, const char* file, int line, std::
     return 1;
 }
 
-void Cy_FormBase::FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level)
+void Cy_FormBase::FireErrorText(const Cy_Object* source, int fire, int32_t code, const Cy_XString& text, int level,
+                                std::span<const Cy_FmtArg> args, const char* file, int line)
 {
     Cy_ErrorReporter* errors = Cy_ErrorReporterOf(m_platformGlobal.Get());
     if (!errors)
@@ -111,7 +112,7 @@ void Cy_FormBase::FireErrorText(const Cy_Object* source, int fire, int32_t code,
         }
     }
     errors->FireSystemError(1, level, text);
-    errors->NoteErrorForHost(code, text);
+    errors->NoteErrorForHost(code, text, args, file, line);
 }
 
 void Cy_FormBase::OnSystemError(int fire, int32_t code, const char* file, int line,
@@ -125,8 +126,12 @@ void Cy_FormBase::OnSystemErrorv(const Cy_Object* source, int fire, int32_t code
 {
     Cy_XString text;
     int level = 0;
-    if (FormatErrorText(code, file, line, args, text, level))
-        FireErrorText(source, fire, code, text, level);
+    if (!FormatErrorText(code, file, line, args, text, level))
+        return;
+    // A script's file and line say where in the application it failed;
+    // the engine's own source units say nothing to its users.
+    const bool scripts = file && !IsEngineSourceFile(file);
+    FireErrorText(source, fire, code, text, level, args, scripts ? file : nullptr, scripts ? line : 0);
 }
 
 void Cy_FormBase::OnSystemErrorVA(const Cy_Object* source, int fire, int32_t code, const char* file, int line,

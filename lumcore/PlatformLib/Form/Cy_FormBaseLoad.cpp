@@ -25,6 +25,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_InitEventInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_LayoutRecord.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_LoadEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Cy_SBindItem.h"
@@ -33,11 +34,13 @@
 #include "lumcore/PlatformLib/Registry/Cy_Service.h"
 #include "lumcore/PlatformLib/Resource/Cy_FormDomResourceManager.h"
 #include "lumcore/PlatformLib/Util/Cy_UrlHlp.h"
+#include "platform/thread/StackLeft.h"
 
 #include <libxml/tree.h>
 
 #include <strings.h>
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -64,6 +67,25 @@ public:
     BuildDepth(const BuildDepth&) = delete;
     BuildDepth& operator=(const BuildDepth&) = delete;
 };
+
+// What a nested build leaves of the thread's stack for the levels it has
+// built: laying them out, painting and destroying them recurse as deep
+// again.
+constexpr uintptr_t kBuildStackReserve = 256 * 1024;
+
+// Why one more form may not be built inside the ones this thread is
+// building (the cap, or a thread whose stack runs short: a host's own UI
+// thread may have little), told to the application beside the element's
+// name; null when it may.
+const char* NestingRefused()
+{
+    static_assert(Cy_FormBase::kMaxDefinitionDepth == 256, "the text names the cap");
+    if (t_buildDepth >= Cy_FormBase::kMaxDefinitionDepth)
+        return "forms nest at most 256 deep";
+    if (plat::StackLeftAbove(kBuildStackReserve))
+        return nullptr;
+    return "the thread's stack runs short";
+}
 
 bool NameIs(const xmlNode* node, const char* name)
 {
@@ -334,8 +356,8 @@ int32_t Cy_FormBase::LoadDirect(Cy_XmlDoc* doc, Cy_Object* parent, int)
         return -1;
     // The cap keeps the build's stack bounded; what lies beyond it is lost,
     // and the application is told so.
-    if (t_buildDepth >= kMaxDefinitionDepth) {
-        ReportChildError(kTagNotLoaded, __LINE__, Cy_XString("Form"));
+    if (const char* refused = NestingRefused()) {
+        OnSystemError(1, kTagNotLoaded, kSourceFile, __LINE__, {"Form", refused});
         return -1;
     }
     const BuildDepth depth;
@@ -371,8 +393,8 @@ int32_t Cy_FormBase::LoadFromClassObject(Cy_ClassObject* classObject, Cy_Object*
         return -1;
     // The cap keeps the build's stack bounded; what lies beyond it is lost,
     // and the application is told so.
-    if (t_buildDepth >= kMaxDefinitionDepth) {
-        ReportChildError(kTagNotLoaded, __LINE__, Cy_XString("Form"));
+    if (const char* refused = NestingRefused()) {
+        OnSystemError(1, kTagNotLoaded, kSourceFile, __LINE__, {"Form", refused});
         return -1;
     }
     const BuildDepth depth;
@@ -690,7 +712,14 @@ int32_t Cy_FormBase::OnCreated()
     if (manager) {
         (void)manager->SetStepIndex(this, -1, 0);
         manager->RefreshStepInfo(this);
-        (void)RecalcLayout(4);
+        // The component's completion has just laid the form out. Unless the
+        // form has pages (their step decides what shows) or something the
+        // pass reads has changed since, a second pass would change nothing,
+        // and it would walk everything the form holds again: nested forms
+        // each walked their whole contents once more.
+        const Cy_PlatformGlobal* global = m_platformGlobal.Get();
+        if (manager->GetStepCount(this) > 1 || !CyLayoutStands(*this) || (global && global->IsExistTestCallback()))
+            (void)RecalcLayout(4);
     }
     if (Cy_EventObject* event = m_onload.Get(); event && event->GetHandlerCount() > 0) {
         Cy_ObjectPtrT<Cy_LoadEventInfo> info(new Cy_LoadEventInfo());

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumhost {
@@ -57,8 +58,21 @@ enum class ErrorKind : int {
 };
 
 struct Error {
+    Error() = default;
+    Error(ErrorKind kind, std::string text, std::string engineText = std::string(), int32_t engineCode = 0)
+        : kind(kind), text(std::move(text)), engineText(std::move(engineText)), engineCode(engineCode)
+    {
+    }
+
     ErrorKind kind = ErrorKind::None;
+    // In English: what failed, naming the class and module, the file or
+    // URL, or the form and line concerned.
     std::string text;
+    // The engine's own message, as its error catalogue words it (in the
+    // catalogue's language), and its code: for the record. Empty and 0
+    // when the host itself found the failure.
+    std::string engineText;
+    int32_t engineCode = 0;
     explicit operator bool() const { return kind != ErrorKind::None; }
 };
 

@@ -22,8 +22,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 namespace lumhost {
 namespace {
@@ -269,12 +270,18 @@ Stats Application::GetStats() const
 {
     Stats stats;
     stats.firstPaintMs = m_state->firstPaintMs;
-    // Forms and components, each once: a frame is a form too.
-    std::vector<Cy_Object*> seen;
-    std::function<void(Cy_Object*, int)> count = [&](Cy_Object* object, int depth) {
-        if (!object || depth > 64 || std::find(seen.begin(), seen.end(), object) != seen.end())
-            return;
-        seen.push_back(object);
+    // Forms and components, each once: a frame is a form too. The walk
+    // keeps its own list of what is left to visit, so that forms nested as
+    // deep as a definition may nest them are all counted.
+    std::unordered_set<Cy_Object*> seen;
+    std::vector<Cy_Object*> pending;
+    for (Cy_FrameBase* frame : AllFrames(m_state->global.Get()))
+        pending.push_back(frame);
+    while (!pending.empty()) {
+        Cy_Object* object = pending.back();
+        pending.pop_back();
+        if (!object || !seen.insert(object).second)
+            continue;
         if (dynamic_cast<Cy_FormBase*>(object) && !dynamic_cast<Cy_FrameBase*>(object))
             ++stats.forms;
         else if (dynamic_cast<Cy_Component*>(object) && !dynamic_cast<Cy_FrameBase*>(object))
@@ -282,12 +289,10 @@ Stats Application::GetStats() const
         const int children = object->GetChildCount();
         for (int k = 0; k < children; ++k)
             if (const char* id = object->GetChildObjectID(k))
-                count(object->GetChildObject(id), depth + 1);
+                pending.push_back(object->GetChildObject(id));
         if (auto* frame = dynamic_cast<Cy_FrameBase*>(object))
-            count(frame->GetMainForm(), depth + 1);
-    };
-    for (Cy_FrameBase* frame : AllFrames(m_state->global.Get()))
-        count(frame, 0);
+            pending.push_back(frame->GetMainForm());
+    }
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) == 0)
         stats.peakResidentKb = usage.ru_maxrss;

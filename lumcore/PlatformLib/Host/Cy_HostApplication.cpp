@@ -28,10 +28,16 @@ namespace lumhost {
 class HostEventHandler final : public Cy_PlatformEventHandler {
 public:
     explicit HostEventHandler(Application::State& state) : m_state(state) {}
-    void ErrorReported(int32_t code, const Cy_XString& message) override
+    void ErrorReportedAbout(int32_t code, const Cy_XString& message, std::span<const Cy_FmtArg> args,
+                            const char* file, int line) override
     {
+        ReportedError error{code, Text(message), {}, file ? file : "", line, false};
+        for (const Cy_FmtArg& arg : args)
+            error.args.push_back(arg.kind == Cy_FmtArg::Str ? arg.s
+                                 : arg.kind == Cy_FmtArg::Int ? std::to_string(arg.i)
+                                                              : std::to_string(arg.d));
         std::lock_guard<std::mutex> lock(m_state.inboxLock);
-        m_state.errors.emplace_back(code, Text(message));
+        m_state.errors.push_back(std::move(error));
     }
 
 private:
@@ -46,37 +52,6 @@ constexpr int kDefaultHeight = 700;
 // How many quiet rounds of the loop in a row count as settled: a callback
 // that starts a new load does so while its round's messages run.
 constexpr int kQuietRounds = 3;
-
-// The kinds of the catalogue's codes a host tells apart. Codes without the
-// failure bit are warnings and notes.
-ErrorKind KindOfCode(int32_t code)
-{
-    const uint32_t value = uint32_t(code);
-    if (code == 0 || (value & 0xFF000000u) == 0x85000000u)
-        return ErrorKind::ScriptError;
-    if ((value & 0x80000000u) == 0)
-        return ErrorKind::None;
-    switch (value) {
-    case 0x80010013u:  // no class of that name
-    case 0x80010015u:  // no component information for the class
-    case 0x8001001Eu:  // a placeholder class could not make its instance
-    case 0x80010033u:  // a component module did not load
-        return ErrorKind::MissingClass;
-    case 0x80010006u:  // a malformed or unusable address
-    case 0x80010008u:  // refused: not the application's host nor a trusted one
-    case 0x80010037u:  // an address without a protocol
-        return ErrorKind::Refused;
-    case uint32_t(kEssentialLoadFailed):  // noted by the host for the definition, its type definition, a form
-    case 0x80010023u:                     // the definition has no Application element
-    case 0x80010026u:                     // a document did not parse
-        return ErrorKind::NotFound;
-    case 0x8001001Bu:  // a load failed: which load decides (see the load observer), not the report
-        return ErrorKind::None;
-    default:
-        // The HTTP statuses' codes, as for a failed load.
-        return value >= 0x8001003Bu && value <= 0x8001004Eu ? ErrorKind::None : ErrorKind::Failed;
-    }
-}
 
 // A local path as the file URL the engine loads, made absolute.
 std::string FileUrlOf(const std::string& path)
@@ -349,11 +324,9 @@ bool Application::WaitUntilSettled(int limitMs)
 Error Application::FirstError() const
 {
     std::lock_guard<std::mutex> lock(m_state->inboxLock);
-    for (const auto& [code, text] : m_state->errors) {
-        const ErrorKind kind = KindOfCode(code);
-        if (kind != ErrorKind::None)
-            return {kind, text};
-    }
+    for (const ReportedError& reported : m_state->errors)
+        if (Error error = WordError(reported, m_state->definitionUrl))
+            return error;
     return {};
 }
 
@@ -361,8 +334,8 @@ std::vector<std::string> Application::ErrorTexts() const
 {
     std::lock_guard<std::mutex> lock(m_state->inboxLock);
     std::vector<std::string> texts;
-    for (const auto& entry : m_state->errors)
-        texts.push_back(entry.second);
+    for (const ReportedError& entry : m_state->errors)
+        texts.push_back(entry.text);
     return texts;
 }
 

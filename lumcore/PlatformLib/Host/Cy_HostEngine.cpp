@@ -51,9 +51,10 @@ public:
             // theme or a script that does not is reported but not fatal.
             const bool essential = step.kind == "definition" || step.kind == "type definition" || step.kind == "form";
             if (essential && status != 200 && status != 304)
-                state->errors.emplace_back(kEssentialLoadFailed, "the " + step.kind + " " + step.url +
-                                                                     " did not load (status " +
-                                                                     std::to_string(status) + ")");
+                state->errors.push_back({kEssentialLoadFailed,
+                                         "the " + step.kind + " " + step.url + " did not load (status " +
+                                             std::to_string(status) + ")",
+                                         {}, step.url, 0, true});
             state->steps.push_back(std::move(step));
         }
     }

@@ -34,6 +34,20 @@ class HostEventHandler;
 // every failed load alike.
 inline constexpr int32_t kEssentialLoadFailed = int32_t(0x8001FF01u);
 
+// An error the engine reported, as the host keeps it: the catalogue's code
+// and text and what the report was about (Cy_PlatformEventHandler::
+// ErrorReportedAbout), or a failure the host noted itself (text only, in
+// English).
+struct ReportedError {
+    int32_t code = 0;
+    std::string text;
+    std::vector<std::string> args;
+    std::string file;
+    int line = 0;
+    // The host's own note: text is already the line a user reads.
+    bool own = false;
+};
+
 struct Application::State {
     Cy_PlatformGlobalPtr global;
     // Counted like every engine object; the engine never counts it itself.
@@ -49,7 +63,7 @@ struct Application::State {
 
     // Filled from any thread, under inboxLock.
     mutable std::mutex inboxLock;
-    std::vector<std::pair<int32_t, std::string>> errors;
+    std::vector<ReportedError> errors;
     std::deque<LoadStep> steps;
     // The status the definition's own load ended with (-1: not ended yet).
     int definitionStatus = -1;
@@ -61,6 +75,12 @@ struct Application::State {
     // the handler go; nothing when it is closed already.
     void Close();
 };
+
+// The error a host hears of a report: its kind, and a line in English
+// naming what failed, with the engine's own text for the record; kind None
+// for a report that is no failure (a warning, a load whose failure its own
+// step tells). definitionUrl is the application definition's address.
+Error WordError(const ReportedError& reported, const std::string& definitionUrl);
 
 // The frames of the application, the main frame first, then every frame
 // below it depth first, then its open dialogs.

@@ -113,6 +113,44 @@ Cy_ClassObjectBase* LookUpClass(Cy_PlatformGlobal* global, const char* name)
     return classes.Request(name, "", 0);
 }
 
+// Forms being made inside one another on this thread, written inline or
+// loaded into a Div: the depth kCyMaxFormNesting bounds. A Div that loads
+// its contents is made once more from the loaded definition while it is
+// being made; it counts once.
+thread_local int t_formNesting = 0;
+thread_local const Cy_Object* t_innermostForm = nullptr;
+
+class FormNesting {
+public:
+    explicit FormNesting(const Cy_Object* form) : m_form(form), m_outer(t_innermostForm)
+    {
+        if (m_form) {
+            ++t_formNesting;
+            t_innermostForm = m_form;
+        }
+    }
+    ~FormNesting()
+    {
+        if (m_form) {
+            --t_formNesting;
+            t_innermostForm = m_outer;
+        }
+    }
+    FormNesting(const FormNesting&) = delete;
+    FormNesting& operator=(const FormNesting&) = delete;
+
+    // A form made again inside its own making adds no level.
+    static bool Counts(const Cy_Object* form) { return form && form != t_innermostForm; }
+
+private:
+    const Cy_Object* m_form;
+    const Cy_Object* m_outer;
+};
+
+// What a refused form tells the application beside its element's name.
+constexpr char kTooDeep[] = "forms nest at most 256 deep";
+static_assert(kCyMaxFormNesting == 256, "kTooDeep names the cap");
+
 }  // namespace
 
 Cy_ClassObject::Cy_ClassObject() = default;
@@ -226,6 +264,21 @@ int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* 
 {
     if (!instance)
         return -1;
+    // A form one level past the cap is not made: its element (and all it
+    // holds) is lost, and the application is told so.
+    const bool isForm = instance->IsInstanceOf("FormBase");
+    const bool counts = isForm && FormNesting::Counts(instance);
+    if (counts && t_formNesting >= kCyMaxFormNesting) {
+        if (Cy_ErrorReporter* errors = Cy_ErrorReporterOf(GetPlatformGlobal())) {
+            const char* element = m_definitionNode && m_definitionNode->type == XML_ELEMENT_NODE
+                                      ? reinterpret_cast<const char*>(m_definitionNode->name)
+                                      : "Form";
+            const Cy_FmtArg args[] = {element, kTooDeep};
+            errors->OnSystemError(1, int32_t(CY_ERR_TAG_NOT_LOADED), parent, kUnit, __LINE__, args);
+        }
+        return -1;
+    }
+    const FormNesting nesting(counts ? instance : nullptr);
     instance->SetClassObjectBase(this);
     if (m_definitionNode) {
         Cy_XmlNode node(m_definitionNode);
@@ -254,7 +307,6 @@ int32_t Cy_ClassObject::CreateComponentInstance(Cy_Object* instance, Cy_Object* 
             (void)instance->LoadObject(parent, node);
         }
     }
-    const bool isForm = instance->IsInstanceOf("FormBase");
     for (const Cy_ObjectPtrT<Cy_ClassObject>& member : m_memberClasses) {
         member->SetBaseObject(fourth);
         Cy_ObjectPtr child(member->CreateInstanceObject());
@@ -305,10 +357,9 @@ void BuildMemberClasses(std::vector<Cy_ObjectPtrT<Cy_ClassObject>>& members, xml
     // Definitions come from servers: a nesting this deep is no layout. The
     // cap guards the stack; the components beyond it are lost, and the
     // application is told so (the Form element could not be loaded).
-    constexpr int kMaxDepth = 64;
-    if (depth > kMaxDepth) {
+    if (depth > kCyMaxFormNesting) {
         if (Cy_ErrorReporter* errors = NextElement(first) ? Cy_ErrorReporterOf(global) : nullptr) {
-            const Cy_FmtArg args[] = {"Form"};
+            const Cy_FmtArg args[] = {"Form", kTooDeep};
             errors->OnSystemError(1, int32_t(CY_ERR_TAG_NOT_LOADED), nullptr, kUnit, __LINE__, args);
         }
         return;

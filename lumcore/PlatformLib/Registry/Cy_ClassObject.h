@@ -40,6 +40,16 @@ enum : uint32_t {
     CY_ERR_CLASS_NO_NODE = 0x80010011u,
 };
 
+// How deep forms may nest in one another (a Div in a Div, a form loaded
+// into a Div, the member classes of a layout's elements): a build deeper
+// than this is refused and reported (the Form element could not be
+// loaded), and walks up the chain of forms stop here. The build, layout,
+// paint and teardown recurse once per level, each level taking about
+// 2 KB of the UI thread's stack in the sanitizer build (less optimised):
+// 256 levels stay well inside the 8 MB of a main thread. The build also
+// stops early on a thread whose stack runs short (Cy_FormBase::LoadDirect).
+inline constexpr int kCyMaxFormNesting = 256;
+
 class Cy_ClassObject : public Cy_ClassObjectBase {
     CY_DECLARE_TYPE()
 public:

@@ -385,7 +385,9 @@ int Cy_ModuleAgent::Initialize(Cy_TypeDefinitionContext* context, const Cy_XStri
             continue;
         const Cy_XString& module = component->GetModule();
         if (Cy_ErrorReporter* errors = Cy_ErrorReporterOf(global)) {
-            const Cy_FmtArg args[] = {module};
+            // The text names the module; the class goes along for hosts
+            // that word their own line.
+            const Cy_FmtArg args[] = {module, component->GetId()};
             const bool standard = module.CompareNoCase(kStandardModule) == 0;
             errors->OnSystemError(0, int32_t(CY_ERR_COMPONENT_DLL_LOAD), this, kUnit, standard ? 153 : 166, args);
         }

@@ -289,11 +289,29 @@ TEST_F(DivTest, ReloadAnswers)
     EXPECT_EQ(lone->CallMethod(Cy_XString("reload"), nullptr, 0, result), int32_t(0x80010031u));
 }
 
-// Forms nest as deep as the build's stack allows, no deeper: the Div
-// beyond the cap gets no contents, and the loss is reported to the
-// application (0x80010018, the Form element could not be loaded), not
-// left silent.
-TEST_F(DivTest, NestingBeyondTheCapIsReported)
+// Inline Divs nested levels deep, all with the id "d", the innermost
+// loading url when one is given.
+std::string DivChain(int levels, const std::string& url = "")
+{
+    std::string body;
+    for (int i = 0; i < levels; ++i) {
+        body += "<Div id=\"d\" left=\"0\" top=\"0\" width=\"100\" height=\"100\" async=\"false\"";
+        if (i == levels - 1 && !url.empty())
+            body += " url=\"" + url + "\"";
+        body += "><Layout>";
+    }
+    for (int i = 0; i < levels; ++i)
+        body += "</Layout></Div>";
+    return body;
+}
+
+// Forms nest as deep as the build's stack allows (kCyMaxFormNesting), deeper
+// than one definition file can write them (its parser takes elements 256
+// deep, two to a Div): a Div's url carries the chain on. 200 nested Divs
+// open with no error; beyond the cap the Div gets no contents, and the loss
+// is reported to the application (0x80010018, naming the element and the
+// cap), not left silent.
+TEST_F(DivTest, NestingReachesTheCapAndIsReportedBeyondIt)
 {
     struct ErrorHost : Cy_PlatformEventHandler {
         void ErrorReported(int32_t code, const Cy_XString& message) override
@@ -305,7 +323,8 @@ TEST_F(DivTest, NestingBeyondTheCapIsReported)
         std::vector<std::string> messages;
     };
     struct Row {
-        int levels;
+        int files;  // of 100 nested Divs each, the last Div of one loading the next
+        // The Divs built; past the cap, the form that holds them counts too.
         int built;
         size_t reports;
     };
@@ -315,25 +334,23 @@ TEST_F(DivTest, NestingBeyondTheCapIsReported)
 </Errors></Language></Data></ErrorDefine>)xml";
     const Cy_Buffer catalogue(reinterpret_cast<const unsigned char*>(kCatalogue), int(std::strlen(kCatalogue)));
     ASSERT_EQ(m_global->GetErrorAgent().Init(Cy_XString(), catalogue), 1);
-    constexpr int kCap = Cy_FormBase::kMaxDefinitionDepth;
-    for (const Row row : {Row{kCap + 1, kCap + 1, 0}, Row{kCap + 4, kCap + 1, 1}}) {
-        SCOPED_TRACE(row.levels);
-        std::string body;
-        for (int i = 0; i < row.levels; ++i)
-            body += "<Div id=\"d\" left=\"1\" top=\"1\" width=\"100\" height=\"100\"><Layout>";
-        for (int i = 0; i < row.levels; ++i)
-            body += "</Layout></Div>";
+    std::string next;
+    for (int k = 3; k >= 2; --k)
+        next = Write("chain" + std::to_string(k) + ".xfdl", "", DivChain(100, next));
+    for (const Row row : {Row{2, 200, 0}, Row{3, kCyMaxFormNesting - 1, 1}}) {
+        SCOPED_TRACE(row.files);
+        const std::string inner = "file://" + (m_dir / ("chain" + std::to_string(5 - row.files) + ".xfdl")).string();
         ErrorHost host;
         m_global->SetPlatformEventHandler(&host);
-        Build(300, 200, body);
+        Build(300, 200, DivChain(100, row.files > 1 ? inner : ""));
         m_global->SetPlatformEventHandler(nullptr);
         int built = 0;
-        for (Cy_FormBase* inner = Div("d"); inner; inner = Div("d", inner))
+        for (Cy_FormBase* at = Div("d"); at; at = Div("d", at))
             ++built;
         EXPECT_EQ(built, row.built);
         EXPECT_EQ(host.codes, std::vector<uint32_t>(row.reports, 0x80010018u));
         for (const std::string& message : host.messages)
-            EXPECT_NE(message.find("Form tag could not be loaded"), std::string::npos) << message;
+            EXPECT_EQ(message, "Div tag could not be loaded") << message;
         CyTestTearDownForm(*form);
         form->Destroy();
         form = nullptr;

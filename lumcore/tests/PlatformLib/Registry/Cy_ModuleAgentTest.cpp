@@ -134,8 +134,10 @@ TEST_F(ModuleAgentTest, MissingModulesAreReportedAndNothingIsDeleted)
     EXPECT_EQ(global->errors[0].code, 0x80010033u);
     EXPECT_EQ(global->errors[0].unit, "Cy_ModuleAgent");
     EXPECT_EQ(global->errors[0].line, 166);
-    EXPECT_EQ(global->errors[0].text, "lumnowhere");
-    EXPECT_EQ(global->errors[1].text, "../lumsheet");
+    // The module, then the class it was to provide (for hosts that word
+    // their own line).
+    EXPECT_EQ(global->errors[0].text, "lumnowhere|A");
+    EXPECT_EQ(global->errors[1].text, "../lumsheet|B");
     EXPECT_STREQ(LumTestLogText(), "load:lumsheet;");
 
     // The standard component library that will not load stops the agent;
@@ -155,7 +157,7 @@ TEST_F(ModuleAgentTest, MissingModulesAreReportedAndNothingIsDeleted)
     ASSERT_FALSE(global->errors.empty());
     EXPECT_EQ(global->errors.back().code, 0x80010033u);
     EXPECT_EQ(global->errors.back().line, 153);
-    EXPECT_EQ(global->errors.back().text, "lumwidgets");
+    EXPECT_EQ(global->errors.back().text, "lumwidgets|Button");
     EXPECT_TRUE(std::filesystem::exists(broken));
     EXPECT_FALSE(std::filesystem::exists(broken + ".bak"));
     EXPECT_EQ(second->DeleteModule("lumwidgets", folder.Path().c_str(), global.Get()), 1);

@@ -1,0 +1,125 @@
+// The host face's errors: the engine's reports sorted into the kinds a host
+// tells apart, and each worded in English for the user who reads it, from
+// what the report was about (the arguments its catalogue text was filled
+// with, the file and line of a script's). The catalogue's own text, in the
+// catalogue's language, goes along for the record.
+#include "PlatformLib/Host/Cy_HostState_p.h"
+
+#include <cstdio>
+
+namespace lumhost {
+namespace {
+
+// The kinds of the catalogue's codes a host tells apart. Codes without the
+// failure bit are warnings and notes.
+ErrorKind KindOfCode(int32_t code)
+{
+    const uint32_t value = uint32_t(code);
+    if (code == 0 || (value & 0xFF000000u) == 0x85000000u)
+        return ErrorKind::ScriptError;
+    if ((value & 0x80000000u) == 0)
+        return ErrorKind::None;
+    switch (value) {
+    case 0x80010013u:  // no class of that name
+    case 0x80010015u:  // no component information for the class
+    case 0x8001001Eu:  // a placeholder class could not make its instance
+    case 0x80010033u:  // a component module did not load
+        return ErrorKind::MissingClass;
+    case 0x80010006u:  // a malformed or unusable address
+    case 0x80010008u:  // refused: not the application's host nor a trusted one
+    case 0x80010037u:  // an address without a protocol
+        return ErrorKind::Refused;
+    case uint32_t(kEssentialLoadFailed):  // noted by the host for the definition, its type definition, a form
+    case 0x80010023u:                     // the definition has no Application element
+    case 0x80010026u:                     // a document did not parse
+        return ErrorKind::NotFound;
+    case 0x8001001Bu:  // a load failed: which load decides (see the load observer), not the report
+        return ErrorKind::None;
+    default:
+        // The HTTP statuses' codes, as for a failed load.
+        return value >= 0x8001003Bu && value <= 0x8001004Eu ? ErrorKind::None : ErrorKind::Failed;
+    }
+}
+
+// The text on one line: a parser's message may end its lines anywhere;
+// every run of white space that holds a line break becomes one space, and
+// the ends are trimmed.
+std::string OneLine(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t end = text.find_first_not_of(" \t\r\n", i);
+        const size_t stop = end == std::string::npos ? text.size() : end;
+        if (stop > i) {
+            const std::string run = text.substr(i, stop - i);
+            if (run.find_first_of("\r\n") == std::string::npos)
+                out += run;
+            else if (!out.empty() && end != std::string::npos)
+                out += ' ';
+            i = stop;
+            continue;
+        }
+        out += text[i++];
+    }
+    const size_t first = out.find_first_not_of(" \t");
+    const size_t last = out.find_last_not_of(" \t");
+    return first == std::string::npos ? std::string() : out.substr(first, last - first + 1);
+}
+
+// "(why)" after a text, or nothing when there is no why.
+std::string Aside(const std::string& why)
+{
+    return why.empty() ? std::string() : " (" + why + ")";
+}
+
+// The line for a code whose report names what failed in its arguments;
+// empty when the report lacks them.
+std::string Worded(const ReportedError& e, const std::string& definitionUrl)
+{
+    const auto arg = [&](size_t i) { return i < e.args.size() ? OneLine(e.args[i]) : std::string(); };
+    const std::string first = arg(0);
+    if (first.empty())
+        return std::string();
+    switch (uint32_t(e.code)) {
+    case 0x80010033u:
+        // The module first, then (for hosts) the class it was to provide.
+        return arg(1).empty() ? "a class of module " + first + " (module not found)"
+                              : arg(1) + " (module " + first + " not found)";
+    case 0x80010013u: return first + " (no module provides the class)";
+    case 0x80010015u: return first + " (the type definition gives no component for the class)";
+    case 0x8001001Eu: return first + " (the class could not make its instance)";
+    case 0x80010006u: return "the address " + first + " is malformed or cannot be used";
+    case 0x80010008u: return "the address " + first + " is neither the application's host nor a trusted one";
+    case 0x80010037u: return "the address " + first + " names no protocol";
+    case 0x80010023u: return "the application definition " + definitionUrl + " has no " + first + " element";
+    case 0x80010026u: return "the document " + first + " is not well-formed XML" + Aside(arg(1));
+    case 0x80010018u: return "the " + first + " element could not be loaded" + Aside(arg(1));
+    default: return std::string();
+    }
+}
+
+}  // namespace
+
+Error WordError(const ReportedError& reported, const std::string& definitionUrl)
+{
+    const ErrorKind kind = KindOfCode(reported.code);
+    if (kind == ErrorKind::None)
+        return {};
+    if (reported.own)
+        return {kind, OneLine(reported.text), std::string(), 0};
+    std::string text = Worded(reported, definitionUrl);
+    if (text.empty() && kind == ErrorKind::ScriptError) {
+        // Where the script failed; its own words follow for the record.
+        text = reported.file.empty() ? "in a script of the application" : reported.file;
+        if (reported.line > 0)
+            text += " line " + std::to_string(reported.line);
+    }
+    if (text.empty()) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", unsigned(reported.code));
+        text = std::string("the engine reported error ") + code;
+    }
+    return {kind, OneLine(text), OneLine(reported.text), reported.code};
+}
+
+}  // namespace lumhost
