@@ -2,9 +2,12 @@
 // rule of its own to every visible class the component libraries register
 // (the message boxes keep theirs from the engine's built-in sheet), and
 // every image the sheet names is in the package.
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Embedded/Cy_EngineResource.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_InnerClassTable.h"
+#include "lumcore/PlatformLib/Registry/Cy_ModuleAgent.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
 #include "lumbase/object/Cy_ClassPublication.h"
@@ -77,8 +80,10 @@ bool IsVisibleRow(const Cy_InnerClassExports& exports, int32_t index)
     }
 }
 
-// The visible classes of a library's table that no rule names, as
-// "library: class".
+// The visible classes of a library that no rule names, as "library:
+// class". A rule reaches a class by the row's name or by the text its
+// class object carries once an application's registry took the library in
+// ("TitleBarControl": the frames make their title bars by that name).
 std::vector<std::string> ClassesWithoutRules(const char* library, const std::set<std::string>& ruled)
 {
     std::vector<std::string> missing;
@@ -88,9 +93,29 @@ std::vector<std::string> ClassesWithoutRules(const char* library, const std::set
         return missing;
     Cy_InnerClassExports exports{};
     EXPECT_EQ(CyGetInnerClassExports(module, exports), 0) << library;
-    for (int32_t i = 0; exports.getCount && i < exports.getCount(); ++i)
-        if (const char* name = exports.getName(i); name && IsVisibleRow(exports, i) && !ruled.count(name))
-            missing.push_back(std::string(library) + ": " + name);
+    Cy_ObjectPtrT<Cy_PlatformGlobal> global = new Cy_PlatformGlobal();
+    EXPECT_EQ(global->InitClassRegistry(), 0);
+    {
+        Cy_ObjectPtrT<Cy_ModuleAgent> agent = new Cy_ModuleAgent();
+        Cy_ModulePtr loaded = agent->LoadModule(library, "", "", global.Get());
+        EXPECT_TRUE(loaded) << library;
+        if (loaded)
+            EXPECT_EQ(global->RegisterModuleClasses(loaded->GetHandle()), 0) << library;
+    }
+    const Cy_ClassObjectManager& registry = global->GetClassObjectManager();
+    for (int32_t i = 0; exports.getCount && i < exports.getCount(); ++i) {
+        const char* name = exports.getName(i);
+        if (!name || !IsVisibleRow(exports, i))
+            continue;
+        const Cy_ClassObjectBase* registered = registry.Find(name);
+        const Cy_XString& text = registered ? registered->GetClassText() : Cy_XString();
+        const std::string style = text.IsEmpty() ? std::string(name) : std::string(text.GetString());
+        if (!ruled.count(name) && !ruled.count(style))
+            missing.push_back(std::string(library) + ": " + name + (style != name ? " (" + style + ")" : ""));
+    }
+    // The registry's class objects are the library's: they go first.
+    global->Close();
+    global = nullptr;
     plat::FreeModule(module);
     return missing;
 }
@@ -102,7 +127,7 @@ TEST(DefaultTheme, EveryVisibleRegisteredClassHasARule)
         for (const std::string& missing : ClassesWithoutRules(library, ruled))
             ADD_FAILURE() << "no rule in the default theme for " << missing;
     // The standard ones among them, so that an empty table cannot pass.
-    for (const char* name : {"Edit", "Grid", "Chart", "MainFrame", "Tabpage", "ChartAxis", "ScrollBar"})
+    for (const char* name : {"Edit", "Grid", "Chart", "MainFrame", "Tabpage", "ChartAxis", "TitleBarControl"})
         EXPECT_TRUE(ruled.count(name)) << name;
 }
 
@@ -113,7 +138,7 @@ TEST(DefaultTheme, AClassWithoutARuleIsNamed)
     std::string css = ThemeCss();
     css = std::regex_replace(css, std::regex("\nGrid\n\\{[^}]*\\}"), "\n");
     const std::vector<std::string> missing = ClassesWithoutRules("lumsheet", ClassesWithRules({BuiltInCss(), css}));
-    EXPECT_EQ(missing, std::vector<std::string>{"lumsheet: Grid"});
+    EXPECT_EQ(missing, std::vector<std::string>{"lumsheet: Grid (GridControl)"});
 }
 
 TEST(DefaultTheme, EveryImageTheSheetNamesIsInThePackage)
