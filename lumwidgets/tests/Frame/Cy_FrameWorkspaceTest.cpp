@@ -174,7 +174,8 @@ TEST_F(FrameWorkspace, ASecondScreenOfTabPagesInALineSet)
         ASSERT_NE(FormOf(page), nullptr) << page;
         EXPECT_EQ(Loads(page), 1) << page;
         EXPECT_STREQ(FormOf(page)->GetName(), page);
-        EXPECT_EQ(RectOf(Frame(page)), Cy_Rect(0, 10, 260, 240)) << page;
+        // Below the strip, whose buttons take the default theme's padding.
+        EXPECT_EQ(RectOf(Frame(page)), Cy_Rect(0, 15, 260, 240)) << page;
     }
     // The last page is current; a click on the first tab shows its page
     // and hides the other.
