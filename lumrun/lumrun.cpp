@@ -79,6 +79,10 @@ int Run(const RunOptions& options)
             application.SetLoadStepListener(&PrintStep);
         if (lumhost::Error error = application.Open(options.definition, options.modules))
             status = Fail(error);
+        // A theme that cannot be read is said once and does not stop the
+        // run: a default stands in for it.
+        if (const std::string note = status == 0 ? application.ThemeNote() : std::string(); !note.empty())
+            std::fprintf(stderr, "lumrun: theme: %s\n", note.c_str());
 
         std::function<bool()> until;
         if (!options.untilPath.empty())

@@ -835,6 +835,10 @@ public:
     // default one stands in for it.
     int32_t GetDefaultThemeFlag() const { return m_defaultTheme; }
     void SetDefaultThemeFlag(int32_t flag) { m_defaultTheme = flag; }
+    // What the last build of the theme style answered: 0 when a theme's
+    // sheet was read (the application's own or the default package),
+    // negative when neither could be and only the built-in sheet applies.
+    int32_t GetThemeStyleResult() const { return m_themeStyleResult; }
 
     // 1 when the user trusted a folder that is the path or holds it ("\"
     // and "/" alike, "." and ".." folded, letter case kept), else 0.
@@ -1115,6 +1119,7 @@ private:
     Cy_XString m_baseFolder;
     Cy_XString m_themeFolder;
     int32_t m_defaultTheme = 0;
+    int32_t m_themeStyleResult = 0;
     Cy_CSSObject m_styleSheets;
     Cy_CacheManager m_cacheManager;
     // The file uploads and downloads of the application's components.

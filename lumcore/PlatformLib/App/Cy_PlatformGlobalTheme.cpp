@@ -119,5 +119,6 @@ int32_t Cy_PlatformGlobal::BuildThemeStyle()
         (void)m_styleSheets.AddStyleSheet(text.c_str());
     }
     const int32_t result = BuildThemeStyle(m_styleSheets);
-    return result < 0 ? result : 0;
+    m_themeStyleResult = result < 0 ? result : 0;
+    return m_themeStyleResult;
 }

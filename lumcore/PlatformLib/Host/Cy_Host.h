@@ -159,6 +159,12 @@ public:
     Error FirstError() const;
     // Every error text reported since Open, in order.
     std::vector<std::string> ErrorTexts() const;
+    // Empty when the application's theme was read; otherwise one line that
+    // says which theme could not be read and what draws instead: the
+    // engine's default theme package, or (when that is missing from the
+    // engine's folder too) the built-in sheet of the message boxes alone.
+    // Neither stops the application.
+    std::string ThemeNote() const;
 
     // The ids of the top-level frames that have windows (the main frame
     // first, then open dialogs), and a PNG of what each window last

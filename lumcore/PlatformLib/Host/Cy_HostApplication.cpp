@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadManager2.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
 
@@ -337,6 +338,20 @@ std::vector<std::string> Application::ErrorTexts() const
     for (const ReportedError& entry : m_state->errors)
         texts.push_back(entry.text);
     return texts;
+}
+
+std::string Application::ThemeNote() const
+{
+    Cy_PlatformGlobal* global = m_state->global.Get();
+    if (!global || (global->GetThemeStyleResult() >= 0 && global->GetDefaultThemeFlag() != 1))
+        return std::string();
+    const std::string theme = Text(global->GetThemeId());
+    const std::string package = Text(GetModuleFolder()) + "default.jtheme";
+    if (global->GetThemeStyleResult() >= 0)
+        return "the theme " + theme + " could not be read; the default theme " + package + " draws instead";
+    const std::string named = theme == "default.jtheme" ? std::string() : theme + " nor ";
+    return "no theme could be read, neither " + named + "the default theme " + package +
+           " (missing); only the built-in sheet of the message boxes applies";
 }
 
 }  // namespace lumhost

@@ -56,8 +56,8 @@ TEST_F(FrameWorkspace, ArrangedMinimisedAndWalkedOverServedForms)
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(Tree(main.Get()), "mainframe:MainFrame[docs:FrameSet[orders:ChildFrame stock:ChildFrame notes:ChildFrame]]");
     EXPECT_EQ(Asked(), (std::vector<std::string>{"GET /app/start.jadl HTTP/1.1", "GET /app/td.xml HTTP/1.1",
-                                                 "GET /app/default.jtheme HTTP/1.1", "GET /app/orders.jfdl HTTP/1.1",
-                                                 "GET /app/stock.jfdl HTTP/1.1", "GET /app/notes.jfdl HTTP/1.1"}));
+                                                 "GET /app/orders.jfdl HTTP/1.1", "GET /app/stock.jfdl HTTP/1.1",
+                                                 "GET /app/notes.jfdl HTTP/1.1"}));
     for (const char* name : {"orders", "stock", "notes"})
         EXPECT_EQ(Loads(name), 1) << name;
     // Title bar 30, menu 20, status bar 30: the set fills what is left.
@@ -147,7 +147,7 @@ TEST_F(FrameWorkspace, TheMaximisedStateGoesWithTheWalkAndTheClose)
     EXPECT_EQ(RectOf(Frame("stock")), Cy_Rect(20, 20, 260, 152));
     EXPECT_EQ(TakeLog("stock") + "|" + TakeLog("notes"), "|onsize notes;onmove notes;onactivate notes;");
     // Nothing of it went to the server.
-    EXPECT_EQ(Asked().size(), 6u);
+    EXPECT_EQ(Asked().size(), 5u);
 }
 
 // The second screen: a line set holding a tab frame of two served pages
@@ -161,8 +161,8 @@ TEST_F(FrameWorkspace, ASecondScreenOfTabPagesInALineSet)
               "mainframe:MainFrame[line:HFrameSet[tabs:TabFrame[open:TabFramePage done:TabFramePage] side:ChildFrame]]");
     // Every form is asked for once, the pages' too.
     EXPECT_EQ(Asked(), (std::vector<std::string>{"GET /app/tabs.jadl HTTP/1.1", "GET /app/td.xml HTTP/1.1",
-                                                 "GET /app/default.jtheme HTTP/1.1", "GET /app/open.jfdl HTTP/1.1",
-                                                 "GET /app/done.jfdl HTTP/1.1", "GET /app/notes.jfdl HTTP/1.1"}));
+                                                 "GET /app/open.jfdl HTTP/1.1", "GET /app/done.jfdl HTTP/1.1",
+                                                 "GET /app/notes.jfdl HTTP/1.1"}));
     // No menu: title bar and status bar of 30 leave 240.
     EXPECT_EQ(RectOf(main->GetContentFrame()), Cy_Rect(0, 0, 400, 240));
     EXPECT_EQ(RectOf(Frame("tabs")), Cy_Rect(0, 0, 260, 240));
@@ -174,7 +174,8 @@ TEST_F(FrameWorkspace, ASecondScreenOfTabPagesInALineSet)
         ASSERT_NE(FormOf(page), nullptr) << page;
         EXPECT_EQ(Loads(page), 1) << page;
         EXPECT_STREQ(FormOf(page)->GetName(), page);
-        EXPECT_EQ(RectOf(Frame(page)), Cy_Rect(0, 10, 260, 240)) << page;
+        // Below the strip, whose buttons take the default theme's padding.
+        EXPECT_EQ(RectOf(Frame(page)), Cy_Rect(0, 15, 260, 240)) << page;
     }
     // The last page is current; a click on the first tab shows its page
     // and hides the other.

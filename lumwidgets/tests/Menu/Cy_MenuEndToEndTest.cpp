@@ -432,7 +432,8 @@ TEST_F(MenuEndToEnd, MenusPopupsAndTheTrayAsAUserDrivesThem)
     const Cy_Point barBottomLeft = Screen(bar, Cy_Point(file.left, file.bottom));
     EXPECT_EQ(dropDown.left, barBottomLeft.x);
     EXPECT_EQ(dropDown.top, barBottomLeft.y);
-    EXPECT_EQ(dropDown.Height(), 2 * 20);
+    // Two rows and the default theme's one-pixel border above and below.
+    EXPECT_EQ(dropDown.Height(), 2 * 20 + 2);
     EXPECT_TRUE(OnAMonitor(dropDown));
     Click(ItemOf(bar->GetPopupMenu(), 2));
     EXPECT_FALSE(bar->IsPopupShown());
@@ -545,7 +546,6 @@ TEST_F(MenuEndToEnd, MenusPopupsAndTheTrayAsAUserDrivesThem)
     for (int i = 0; i < peer.RequestCount(); ++i)
         asked.push_back(FirstLine(peer.Request(i)));
     EXPECT_EQ(asked, (std::vector<std::string>{"GET /app/start.jadl HTTP/1.1", "GET /app/td.xml HTTP/1.1",
-                                               "GET /app/default.jtheme HTTP/1.1",
                                                "GET /app/main.jfdl HTTP/1.1", "GET /app/stock.jfdl HTTP/1.1"}));
 }
 

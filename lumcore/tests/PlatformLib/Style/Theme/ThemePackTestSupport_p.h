@@ -1,62 +1,20 @@
-// A theme packer for the tests and the benchmark, written the way the IDE
-// packs a folder: entries sorted by lower-cased path, each compressed from its
-// file (or from bytes in memory), header, table, then the stored bytes.
+// The theme packer as the tests and the benchmark name it: the library's own
+// (CJThemeWriter.h), entries from files or from bytes in memory.
 #pragma once
 
-#include "lumcore/PlatformLib/Style/Theme/CJThemeFile.h"
+#include "lumcore/PlatformLib/Style/Theme/CJThemeWriter.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace themetest {
 
-struct Entry {
-    std::string path;      // relative, backslash-separated
-    std::string bytes;     // content when diskPath is empty
-    std::string diskPath;  // else the file to read
-};
-
-inline std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
-}
+using Entry = CJThemePackEntry;
 
 // The package bytes; an entry that cannot be written (an empty path) leaves
 // the result empty, as the packer then saves nothing.
-inline CJThemeFile Pack(std::vector<Entry> entries)
-{
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const std::string la = Lower(a.path), lb = Lower(b.path);
-        return std::lexicographical_compare(la.begin(), la.end(), lb.begin(), lb.end(),
-                                            [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
-    });
-    std::vector<CJThemeItem> items(entries.size());
-    int32_t dataSize = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].diskPath.empty())
-            items[i].Set(Cy_Buffer(reinterpret_cast<const unsigned char*>(entries[i].bytes.data()),
-                                   int(entries[i].bytes.size())));
-        else
-            items[i].Set(entries[i].diskPath.c_str());
-        items[i].name = entries[i].path.c_str();
-        dataSize += items[i].GetLength();
-    }
-    CJThemeFile file;
-    const unsigned char mask[2] = {kJThemeMask0, kJThemeMask1};
-    bool ok = file.Write(mask, 1) && file.Write(mask + 1, 1) && file.WriteString(kJThemeMagic) &&
-              file.WriteString(kJThemeVersion) && file.WriteInt32(int32_t(items.size())) && file.WriteInt32(dataSize);
-    for (const CJThemeItem& item : items)
-        ok = ok && file.WriteString(item.name) && file.WriteInt32(item.size) && file.WriteInt32(item.storedSize);
-    for (const CJThemeItem& item : items)
-        ok = ok && file.Write(item.data.GetData(), item.storedSize);
-    if (!ok)
-        file.Clear();
-    return file;
-}
+inline CJThemeFile Pack(std::vector<Entry> entries) { return CJThemePack(std::move(entries)); }
 
 inline std::string Bytes(const CJThemeFile& file)
 {
