@@ -162,10 +162,11 @@ TEST_F(ExportProgressComponent, FittedSize)
     component->ClearExportObject();
     EXPECT_EQ(Fit(Painter()), Cy_Rect(0, 0, 200, 40));
 
-    // A long message in the text's font: its width and the padding of 6.
+    // A long message in the text's font (the default theme's until it has
+    // its own): its width and the padding of 6.
     const Cy_XString longText("Exporting the order book of every region to the spreadsheet");
     component->SetExportObject(Cy_ExportMessages{"", "", longText, ""});
-    EXPECT_EQ(Fit(Painter()), Cy_Rect(0, 0, 200, 48)) << "no font, nothing measured";
+    EXPECT_GT(Fit(Painter()).Width(), 300) << "measured in the default theme's font";
     ASSERT_EQ(component->GetStatusText()->set_font(Cy_Variant(Cy_XString("antialias 9 DejaVu Sans"))), 0);
     const Cy_Rect wide = Fit(Painter());
     EXPECT_GT(wide.Width(), 300);
