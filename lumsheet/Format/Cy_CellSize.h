@@ -26,6 +26,9 @@ class Cy_CellSize : public Cy_PropertyValue_Interface {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
+    // A list makes and drops its entries by the thousand (every format
+    // loaded or cleared): freed entries are kept for the thread's next.
+    CY_CACHED_STORAGE()
     Cy_CellSize();
     ~Cy_CellSize() override;
     const char* GetTypeName() const override;
