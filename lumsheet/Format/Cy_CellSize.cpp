@@ -58,11 +58,8 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_CellSizeCol, Cy_Object, (kEntryRows<&g_Enum_GridBand
 
 Cy_CellSize::Cy_CellSize() : Cy_CellSize(&g_Enum_GridBandType) {}
 
-Cy_CellSize::Cy_CellSize(const Cy_StyleEnumInfo* bandTable)
-    : m_size(new Cy_Scalar()), m_band(new Cy_Enum(nullptr, bandTable)), m_fix(new Cy_Enum(nullptr, &g_Enum_GridFixType))
-{
-    SetDefault();
-}
+// A new entry has made no value, so it is at its default already.
+Cy_CellSize::Cy_CellSize(const Cy_StyleEnumInfo* bandTable) : m_bandTable(bandTable) {}
 
 Cy_CellSize::~Cy_CellSize() = default;
 
@@ -72,6 +69,27 @@ Cy_CellSizeCol::Cy_CellSizeCol() : Cy_CellSize(&g_Enum_GridBandTypeCol) {}
 const char* Cy_CellSize::GetTypeName() const { return _TypeName(); }
 const char* Cy_CellSizeRow::GetTypeName() const { return _TypeName(); }
 const char* Cy_CellSizeCol::GetTypeName() const { return _TypeName(); }
+
+Cy_Scalar* Cy_CellSize::SizeValue() const
+{
+    if (!m_size.Get() && (m_size = new Cy_Scalar()).Get())
+        m_size->SetDefault();
+    return m_size.Get();
+}
+
+Cy_Enum* Cy_CellSize::BandValue() const
+{
+    if (!m_band.Get() && (m_band = new Cy_Enum(nullptr, m_bandTable)).Get())
+        m_band->SetDefault();
+    return m_band.Get();
+}
+
+Cy_Enum* Cy_CellSize::FixValue() const
+{
+    if (!m_fix.Get() && (m_fix = new Cy_Enum(nullptr, &g_Enum_GridFixType)).Get())
+        m_fix->SetDefault();
+    return m_fix.Get();
+}
 
 void Cy_CellSize::Init() { SetDefault(); }
 
@@ -152,8 +170,8 @@ int Cy_CellSize::IsBodyBand() const { return IsBandSet() && (GetBand() == 0 || G
 
 void Cy_CellSize::SetSize(int32_t size)
 {
-    if (m_size.Get())
-        m_size->Init(std::max(size, 0));
+    if (Cy_Scalar* value = SizeValue())
+        value->Init(std::max(size, 0));
 }
 
 int32_t Cy_CellSize::GetSize() const
@@ -173,27 +191,27 @@ int32_t Cy_CellSize::GetFix() const { return IsFixSet() ? m_fix->GetCurValue() :
 
 void Cy_CellSize::SetBand(int32_t band)
 {
-    if (m_band.Get())
-        m_band->SetEnum(static_cast<int>(band));
+    if (Cy_Enum* value = BandValue())
+        value->SetEnum(static_cast<int>(band));
 }
 
 void Cy_CellSize::SetFix(int32_t fix)
 {
-    if (m_fix.Get())
-        m_fix->SetEnum(static_cast<int>(fix));
+    if (Cy_Enum* value = FixValue())
+        value->SetEnum(static_cast<int>(fix));
 }
 
 // --- script accessors ---------------------------------------------------------------
 
 int32_t Cy_CellSize::get_size(Cy_Variant& out) const
 {
-    out.SetObject(m_size.Get(), 0);
+    out.SetObject(SizeValue(), 0);
     return 0;
 }
 
 int32_t Cy_CellSize::set_size(const Cy_Variant& value)
 {
-    if (!m_size.Get())
+    if (!SizeValue())
         return CY_GRID_E_BADVALUE;
     const Cy_Variant& given = value.Deref();
     if (given.ToInt32() < 0) {
@@ -222,7 +240,7 @@ int32_t Cy_CellSize::set_size(const Cy_Variant& value)
 
 int32_t Cy_CellSize::get_band(Cy_Variant& out) const
 {
-    out.SetObject(m_band.Get(), 0);
+    out.SetObject(BandValue(), 0);
     return 0;
 }
 
@@ -230,7 +248,7 @@ int32_t Cy_CellSize::set_band(const Cy_Variant& value)
 {
     // An unknown keyword leaves the band as it was.
     const Cy_XString text = value.Deref().ToString();
-    if (!m_band.Get() || !m_band->GetTable() || m_band->GetTable()->Find(text) < 0)
+    if (!BandValue() || !m_band->GetTable() || m_band->GetTable()->Find(text) < 0)
         return CY_GRID_E_BADVALUE;
     m_band->Load(text, Cy_XString());
     SetFix(GetBand() != 0 ? 1 : 0);
@@ -239,14 +257,14 @@ int32_t Cy_CellSize::set_band(const Cy_Variant& value)
 
 int32_t Cy_CellSize::get_fix(Cy_Variant& out) const
 {
-    out.SetObject(m_fix.Get(), 0);
+    out.SetObject(FixValue(), 0);
     return 0;
 }
 
 int32_t Cy_CellSize::set_fix(const Cy_Variant& value)
 {
     const Cy_XString text = value.Deref().ToString();
-    if (!m_fix.Get() || g_Enum_GridFixType.Find(text) < 0)
+    if (g_Enum_GridFixType.Find(text) < 0 || !FixValue())
         return CY_GRID_E_BADVALUE;
     m_fix->Load(text, Cy_XString());
     return 0;

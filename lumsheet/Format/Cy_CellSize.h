@@ -4,9 +4,11 @@
 // the base only in the band's keyword table (head, body, summary for rows;
 // left, body, right for columns) and in their script rows.
 //
-// Size, band and fix are style values made with the entry; each is unset
-// until something sets it, and the entry is at its default while all
-// three are. An unset fix reads as fixed where the list adds up its areas.
+// Size, band and fix are style values, each made when it is first written
+// or handed to a script (a list holds thousands of entries, most of which
+// never set a fix); each is unset until something sets it, and the entry
+// is at its default while all three are. An unset fix reads as fixed
+// where the list adds up its areas.
 #pragma once
 
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
@@ -24,6 +26,9 @@ class Cy_CellSize : public Cy_PropertyValue_Interface {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
+    // A list makes and drops its entries by the thousand (every format
+    // loaded or cleared): freed entries are kept for the thread's next.
+    CY_CACHED_STORAGE()
     Cy_CellSize();
     ~Cy_CellSize() override;
     const char* GetTypeName() const override;
@@ -89,9 +94,16 @@ protected:
     explicit Cy_CellSize(const Cy_StyleEnumInfo* bandTable);
 
 private:
-    Cy_ObjectPtrT<Cy_Scalar> m_size;
-    Cy_ObjectPtrT<Cy_Enum> m_band;
-    Cy_ObjectPtrT<Cy_Enum> m_fix;
+    // The value, made at its default when missing; null when memory runs
+    // out. The getters hand the objects out, so they make them too.
+    Cy_Scalar* SizeValue() const;
+    Cy_Enum* BandValue() const;
+    Cy_Enum* FixValue() const;
+
+    const Cy_StyleEnumInfo* m_bandTable;
+    mutable Cy_ObjectPtrT<Cy_Scalar> m_size;
+    mutable Cy_ObjectPtrT<Cy_Enum> m_band;
+    mutable Cy_ObjectPtrT<Cy_Enum> m_fix;
     int32_t m_offset = 0;
     int32_t m_offset2 = 0;
     int32_t m_effect = 0;

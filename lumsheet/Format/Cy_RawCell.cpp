@@ -18,10 +18,27 @@ const char* Cy_RawCell::GetTypeName() const { return _TypeName(); }
 
 namespace {
 
-void LoadDefault(Cy_PropertyValue_Interface& value, const Cy_CellPropInfo& info)
+// The default texts as strings, made once per process: every value object
+// made loads its default, and a text reader of an absent value answers it,
+// so each shares the one block (its count is interlocked) instead of
+// copying the text.
+const Cy_XString& DefaultText(int prop)
 {
-    if (*info.defaultText)
-        value.Load(Cy_XString(info.defaultText));
+    static const struct Texts {
+        Cy_XString text[kCellValueCount];
+        Texts()
+        {
+            for (int i = 0; i < kCellValueCount; ++i)
+                text[i] = g_CellProps[i].defaultText;
+        }
+    } texts;
+    return texts.text[prop];
+}
+
+void LoadDefault(Cy_PropertyValue_Interface& value, int prop)
+{
+    if (*g_CellProps[prop].defaultText)
+        value.Load(DefaultText(prop));
     else
         value.SetDefault();
 }
@@ -82,7 +99,7 @@ void Cy_RawCell::SetDefault()
     m_colSpan = 1;
     for (int i = 0; i < kCellValueCount; ++i)
         if (auto* value = static_cast<Cy_PropertyValue_Interface*>(ValueOf(i)))
-            LoadDefault(*value, g_CellProps[i]);
+            LoadDefault(*value, i);
     ParseMaskInfo();
     m_subCells = nullptr;  // a default cell has no sub-cells
     SetStatusFlags(0);
@@ -102,7 +119,7 @@ Cy_PropertyValue_Interface* Cy_RawCell::GetValueObject(int prop) const
         Cy_PropertyValue_Interface* made = MakeValue(self, g_CellProps[prop]);
         if (!made)
             return nullptr;
-        LoadDefault(*made, g_CellProps[prop]);
+        LoadDefault(*made, prop);
         if (m_madeCount < kInlineValues)
             m_firstValues[m_madeCount] = Cy_ObjectPtr(made);
         else
@@ -127,7 +144,7 @@ Cy_XString Cy_RawCell::GetTextValue(int prop) const
     if (prop < 0 || prop >= kCellValueCount || g_CellProps[prop].kind != Cy_CellValueKind::kText)
         return Cy_XString();
     if (!ValueOf(prop))
-        return Cy_XString(g_CellProps[prop].defaultText);
+        return DefaultText(prop);
     return static_cast<const Cy_Text*>(ValueOf(prop))->GetText();
 }
 
