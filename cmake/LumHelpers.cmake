@@ -284,10 +284,16 @@ endfunction()
 # they run alone; the whole run counts as skipped only when every test in
 # it skipped. GTK keeps process-lifetime allocations, so no leaks are
 # checked.
+#
+# Every CTest entry that needs a display carries the label "display"
+# (LUM_DISPLAY_LABEL), here or, for entries made another way, where they
+# are added: scripts/test.sh runs exactly those under xvfb-run, and fails
+# a run in which a test skipped for want of a display and never ran on one.
+set(LUM_DISPLAY_LABEL display)
 function(lum_display_test name program filter timeout)
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -Dprogram=$<TARGET_FILE:${program}> -Dfilter=${filter}
     -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GtestOnDisplay.cmake)
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} RUN_SERIAL TRUE
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} RUN_SERIAL TRUE LABELS ${LUM_DISPLAY_LABEL}
     SKIP_REGULAR_EXPRESSION "display tests: every test skipped"
     ENVIRONMENT "LUM_WINDOW_BACKEND=gtk;ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=0")
 endfunction()
