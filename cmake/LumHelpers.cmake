@@ -87,16 +87,37 @@ endfunction()
 # first fails here. The target "headers" builds them for every library;
 # they are not part of the default build, and the full run of
 # scripts/test.sh builds them.
+#
+# Each header is still a translation unit of its own, but what most of
+# them cost is reading the header they include first, which many share
+# (the object model's base, the engine's export header). The headers of a
+# library that open with the same #include (nothing but comments and the
+# include guard before it) are checked together, in a target that
+# precompiles that one header: compiling the precompiled header and then
+# the checked one reads exactly what the checked header alone reads, in
+# the same order, since its own first include then finds the include guard
+# set. Headers that share their first include with fewer than
+# LUM_HEADER_GROUP_MIN others, or open otherwise, compile as they are.
 add_custom_target(headers)
+set(LUM_HEADER_GROUP_MIN 3)
 function(lum_header_check name)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/header-check)
   set(sources)
+  set(firsts)
   foreach(header IN LISTS ARGN)
     string(MAKE_C_IDENTIFIER ${header} id)
     # Written only when it changes, so a configure rebuilds nothing.
     file(CONFIGURE OUTPUT ${folder}/${id}.cpp
       CONTENT "#include \"${name}/${header}\"\n#include \"${name}/${header}\"\n")
     list(APPEND sources ${folder}/${id}.cpp)
+    get_filename_component(subfolder ${header} DIRECTORY)
+    lum_first_include(${CMAKE_CURRENT_SOURCE_DIR}/${header} ${LUM_INCLUDE_DIR}/${name}/${subfolder} first)
+    if(first)
+      string(MAKE_C_IDENTIFIER ${first} first_id)
+      list(APPEND firsts ${first_id})
+      set_property(DIRECTORY APPEND PROPERTY LUM_HEADERS_FIRST_${first_id} ${folder}/${id}.cpp)
+      set_property(DIRECTORY PROPERTY LUM_HEADERS_FIRST_NAME_${first_id} ${first})
+    endif()
   endforeach()
   # Those of headers that are gone or no longer public go.
   file(GLOB stale ${folder}/*.cpp)
@@ -109,11 +130,40 @@ function(lum_header_check name)
   if(NOT sources)
     return()
   endif()
-  add_library(${name}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
-  # The library's own include folders and those of what it links, as its
-  # users see them.
-  target_link_libraries(${name}_headers PRIVATE ${name})
-  add_dependencies(headers ${name}_headers)
+  set(groups)
+  if(firsts)
+    list(REMOVE_DUPLICATES firsts)
+  endif()
+  foreach(first_id IN LISTS firsts)
+    get_property(members DIRECTORY PROPERTY LUM_HEADERS_FIRST_${first_id})
+    set_property(DIRECTORY PROPERTY LUM_HEADERS_FIRST_${first_id})
+    list(LENGTH members count)
+    if(count LESS LUM_HEADER_GROUP_MIN)
+      continue()
+    endif()
+    get_property(first DIRECTORY PROPERTY LUM_HEADERS_FIRST_NAME_${first_id})
+    list(LENGTH groups index)
+    set(group ${name}_headers_${index})
+    lum_header_check_target(${group} ${name} ${members})
+    target_precompile_headers(${group} PRIVATE "\"${first}\"")
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${group} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+    list(APPEND groups ${group})
+    list(REMOVE_ITEM sources ${members})
+  endforeach()
+  if(sources)
+    lum_header_check_target(${name}_headers ${name} ${sources})
+  endif()
+endfunction()
+
+# An object library that compiles header checks of the library <name>,
+# as the library's users see its headers: with the include folders of
+# the library and of what it links.
+function(lum_header_check_target target name)
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${ARGN})
+  target_link_libraries(${target} PRIVATE ${name})
+  add_dependencies(headers ${target})
 endfunction()
 
 # Tests, fuzz targets, benchmarks and tools of a library may use its private
