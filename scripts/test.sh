@@ -61,18 +61,20 @@ fi
 # The test programs run at -O0: compiling them optimised costs three times
 # as long and gains less than it costs. The fuzz targets share the build and
 # replay their corpora at the same level; scripts/fuzz.sh, which searches
-# for hours, has an optimised build of its own. The test framework's header
-# is precompiled once per test program: it halves what a test file costs to
-# compile, but a precompiled header names the folder it was made in, so a
-# checkout in another folder compiles its test files afresh (everything else
-# still comes from the cache).
+# for hours, has an optimised build of its own. Each target's files compile
+# in batches, eight to a compiler run (LUM_UNITY): a batch reads the headers
+# its files share, the test framework's among them, once. The batches
+# include their files by relative paths, so a checkout in another folder
+# takes everything from the compiler cache; a precompiled header would name
+# the folder it was made in, so the test framework's is not precompiled
+# here (LUM_TEST_PCH, for a build of single files).
 if [ $tsan -eq 1 ]; then
   tests="$root/build/tsan"
   configure "$tests" gcc g++ -DCMAKE_BUILD_TYPE=Debug -DLUM_SANITIZE=thread -DLUM_TESTS=ON -DLUM_WERROR=ON
 else
   tests="$root/build/test"
   configure "$tests" clang clang++ -DCMAKE_BUILD_TYPE=Debug -DLUM_SANITIZE=ON -DLUM_TESTS=ON -DLUM_FUZZ=ON \
-    -DLUM_WERROR=ON -DLUM_TEST_PCH=ON
+    -DLUM_WERROR=ON -DLUM_UNITY=ON -DLUM_TEST_PCH=OFF
 fi
 
 # <lib>_tests brings in the library's other test programs, <lib>_*_tests.
