@@ -60,12 +60,11 @@ install(FILES ${lum_v8_lib} DESTINATION lib)
 # lum_v8_without_vptr(): the targets that link V8, directly or through what
 # they link, compile without the undefined-behaviour sanitizer's vptr
 # check; every other target keeps it. V8's library (libnode) is built
-# without type information and binds its calls of the standard library's
-# inline code (shared_ptr's release above all) to the first copy loaded in
-# its process, the program's or one of our libraries': a checked copy
-# finds no type information behind libnode's objects and stops the process
-# while libnode is still being loaded, and our own calls on V8's objects
-# would fail the check the same way. Called once, after every target is
+# without type information, so the check finds none behind V8's objects
+# and stops the process at our first call on one. (libnode's own calls of
+# the standard library's inline code bind to the first copy loaded in the
+# process, which may be any library's: cmake/LumVptrIgnore.txt keeps the
+# check out of that code everywhere.) Called once, after every target is
 # defined, so that the link lines are complete.
 function(lum_v8_without_vptr)
   if(NOT LUM_SANITIZE OR LUM_SANITIZE STREQUAL "thread")
