@@ -136,7 +136,10 @@ rm -rf "$results"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # pass NAME COMMAND...: one CTest run, its log kept as NAME.log for the
-# skip check (CTest writes each run's over the last one's).
+# skip check (CTest writes each run's over the last one's). The log keeps
+# each test's whole output (CTest's default cuts a passed test's at 1 KB),
+# so that the check sees every skip and every case run.
+whole=(--test-output-size-passed 16777216 --test-output-size-failed 16777216)
 passes="$tests/Testing/passes"
 rm -rf "$passes"
 mkdir -p "$passes"
@@ -150,10 +153,10 @@ pass() {
 if [ $quick -eq 1 ]; then
   pass first ctest --output-on-failure -j "$jobs" "${selection[@]}"
 else
-  pass first env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure -j "$jobs" "${selection[@]}"
+  pass first env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure "${whole[@]}" -j "$jobs" "${selection[@]}"
   pass display xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --output-on-failure -L display -LE two-monitors
-  pass two-monitors "$root/scripts/xdummy-run.sh" ctest --output-on-failure -L two-monitors
+    ctest --output-on-failure "${whole[@]}" -L display -LE two-monitors
+  pass two-monitors "$root/scripts/xdummy-run.sh" ctest --output-on-failure "${whole[@]}" -L two-monitors
   "$root/scripts/skips.sh" "$passes/first.log" "$passes/display.log" "$passes/two-monitors.log" || status=1
 fi
 
