@@ -87,16 +87,37 @@ endfunction()
 # first fails here. The target "headers" builds them for every library;
 # they are not part of the default build, and the full run of
 # scripts/test.sh builds them.
+#
+# Each header is still a translation unit of its own, but what most of
+# them cost is reading the header they include first, which many share
+# (the object model's base, the engine's export header). The headers of a
+# library that open with the same #include (nothing but comments and the
+# include guard before it) are checked together, in a target that
+# precompiles that one header: compiling the precompiled header and then
+# the checked one reads exactly what the checked header alone reads, in
+# the same order, since its own first include then finds the include guard
+# set. Headers that share their first include with fewer than
+# LUM_HEADER_GROUP_MIN others, or open otherwise, compile as they are.
 add_custom_target(headers)
+set(LUM_HEADER_GROUP_MIN 3)
 function(lum_header_check name)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/header-check)
   set(sources)
+  set(firsts)
   foreach(header IN LISTS ARGN)
     string(MAKE_C_IDENTIFIER ${header} id)
     # Written only when it changes, so a configure rebuilds nothing.
     file(CONFIGURE OUTPUT ${folder}/${id}.cpp
       CONTENT "#include \"${name}/${header}\"\n#include \"${name}/${header}\"\n")
     list(APPEND sources ${folder}/${id}.cpp)
+    get_filename_component(subfolder ${header} DIRECTORY)
+    lum_first_include(${CMAKE_CURRENT_SOURCE_DIR}/${header} ${LUM_INCLUDE_DIR}/${name}/${subfolder} first)
+    if(first)
+      string(MAKE_C_IDENTIFIER ${first} first_id)
+      list(APPEND firsts ${first_id})
+      set_property(DIRECTORY APPEND PROPERTY LUM_HEADERS_FIRST_${first_id} ${folder}/${id}.cpp)
+      set_property(DIRECTORY PROPERTY LUM_HEADERS_FIRST_NAME_${first_id} ${first})
+    endif()
   endforeach()
   # Those of headers that are gone or no longer public go.
   file(GLOB stale ${folder}/*.cpp)
@@ -109,11 +130,42 @@ function(lum_header_check name)
   if(NOT sources)
     return()
   endif()
-  add_library(${name}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
-  # The library's own include folders and those of what it links, as its
-  # users see them.
-  target_link_libraries(${name}_headers PRIVATE ${name})
-  add_dependencies(headers ${name}_headers)
+  set(groups)
+  if(firsts)
+    list(REMOVE_DUPLICATES firsts)
+  endif()
+  foreach(first_id IN LISTS firsts)
+    get_property(members DIRECTORY PROPERTY LUM_HEADERS_FIRST_${first_id})
+    set_property(DIRECTORY PROPERTY LUM_HEADERS_FIRST_${first_id})
+    list(LENGTH members count)
+    if(count LESS LUM_HEADER_GROUP_MIN)
+      continue()
+    endif()
+    get_property(first DIRECTORY PROPERTY LUM_HEADERS_FIRST_NAME_${first_id})
+    list(LENGTH groups index)
+    set(group ${name}_headers_${index})
+    lum_header_check_target(${group} ${name} ${members})
+    target_precompile_headers(${group} PRIVATE "\"${first}\"")
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${group} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+    list(APPEND groups ${group})
+    list(REMOVE_ITEM sources ${members})
+  endforeach()
+  if(sources)
+    lum_header_check_target(${name}_headers ${name} ${sources})
+  endif()
+endfunction()
+
+# An object library that compiles header checks of the library <name>,
+# as the library's users see its headers: with the include folders of
+# the library and of what it links.
+function(lum_header_check_target target name)
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${ARGN})
+  # Alone means a translation unit of its own.
+  set_target_properties(${target} PROPERTIES LUM_UNITY OFF)
+  target_link_libraries(${target} PRIVATE ${name})
+  add_dependencies(headers ${target})
 endfunction()
 
 # Tests, fuzz targets, benchmarks and tools of a library may use its private
@@ -191,6 +243,10 @@ function(lum_test_program target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
     endif()
+  elseif(LUM_UNITY)
+    # Read first all the same, before any file's own includes (X11's macros
+    # None and Bool would break it), as the precompiled header is.
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-includegtest/gtest.h>)
   endif()
   if(LUM_FUZZ)
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
@@ -284,10 +340,16 @@ endfunction()
 # they run alone; the whole run counts as skipped only when every test in
 # it skipped. GTK keeps process-lifetime allocations, so no leaks are
 # checked.
+#
+# Every CTest entry that needs a display carries the label "display"
+# (LUM_DISPLAY_LABEL), here or, for entries made another way, where they
+# are added: scripts/test.sh runs exactly those under xvfb-run, and fails
+# a run in which a test skipped for want of a display and never ran on one.
+set(LUM_DISPLAY_LABEL display)
 function(lum_display_test name program filter timeout)
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -Dprogram=$<TARGET_FILE:${program}> -Dfilter=${filter}
     -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GtestOnDisplay.cmake)
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} RUN_SERIAL TRUE
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} RUN_SERIAL TRUE LABELS ${LUM_DISPLAY_LABEL}
     SKIP_REGULAR_EXPRESSION "display tests: every test skipped"
     ENVIRONMENT "LUM_WINDOW_BACKEND=gtk;ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=0")
 endfunction()
@@ -303,4 +365,174 @@ function(lum_bench name)
   lum_private_includes(${name})
   # The benches' common kit (Cy_BenchKit.h).
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/lumbase/bench)
+endfunction()
+
+# lum_unity_groups(): with LUM_UNITY, each target's C++ files are compiled
+# in batches of at most LUM_UNITY_BATCH, by their place in the target's
+# list: the n-th batch holds the files at places n*size .. n*size+size-1,
+# in one translation unit that includes them. A file named in
+# cmake/LumUnityAlone.txt is compiled alone and leaves a gap in its batch,
+# so that taking one file out moves no other file to another batch (and
+# recompiles no other batch). So are a file with compile settings of its
+# own, a generated one and one that two targets of a folder share. The
+# batch includes its files by paths relative to itself, so that the
+# compiler cache serves a clone in another folder what this one compiled.
+# A target opts out with the property LUM_UNITY set to OFF. Called once,
+# after every target is defined.
+function(lum_unity_groups)
+  if(NOT LUM_UNITY)
+    return()
+  endif()
+  set(list_file ${CMAKE_SOURCE_DIR}/cmake/LumUnityAlone.txt)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+  file(STRINGS ${list_file} lines REGEX "^[^#]")
+  set(alone)
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    file(GLOB named ${CMAKE_SOURCE_DIR}/${line})
+    if(NOT named)
+      message(FATAL_ERROR "unity: ${list_file} names ${line}, which is not there")
+    endif()
+    list(APPEND alone ${named})
+  endforeach()
+  lum_all_targets(${CMAKE_SOURCE_DIR} all)
+  # The targets to batch, and which files two targets of one folder share.
+  set(targets)
+  foreach(target IN LISTS all)
+    get_target_property(type ${target} TYPE)
+    get_target_property(wanted ${target} LUM_UNITY)
+    if(type MATCHES "^(INTERFACE_LIBRARY|UTILITY)$" OR (NOT wanted AND NOT wanted STREQUAL "wanted-NOTFOUND"))
+      continue()
+    endif()
+    list(APPEND targets ${target})
+    lum_unity_candidates(${target} files)
+    get_target_property(folder ${target} SOURCE_DIR)
+    string(MAKE_C_IDENTIFIER "${folder}" folder_id)
+    foreach(path IN LISTS files)
+      string(MAKE_C_IDENTIFIER "${path}" path_id)
+      get_property(seen GLOBAL PROPERTY LUM_UNITY_SEEN_${folder_id}_${path_id})
+      set_property(GLOBAL PROPERTY LUM_UNITY_SEEN_${folder_id}_${path_id} "${seen}x")
+    endforeach()
+  endforeach()
+  foreach(target IN LISTS targets)
+    lum_unity_candidates(${target} files)
+    get_target_property(folder ${target} SOURCE_DIR)
+    get_target_property(binary ${target} BINARY_DIR)
+    string(MAKE_C_IDENTIFIER "${folder}" folder_id)
+    # A batch is a run of neighbouring files inside one window of
+    # LUM_UNITY_BATCH places; a file compiled alone ends the run, so that
+    # the files keep their order (and their static objects and tests the
+    # order they are made in).
+    set(place 0)
+    set(runs)
+    set(run)
+    set(run_window -1)
+    foreach(path IN LISTS files)
+      math(EXPR window "${place} / ${LUM_UNITY_BATCH}")
+      math(EXPR place "${place} + 1")
+      string(MAKE_C_IDENTIFIER "${path}" path_id)
+      get_property(seen GLOBAL PROPERTY LUM_UNITY_SEEN_${folder_id}_${path_id})
+      if(NOT window EQUAL run_window OR path IN_LIST alone OR NOT seen STREQUAL "x")
+        list(LENGTH runs count)
+        set(run_${count} ${run})
+        list(APPEND runs ${count})
+        set(run)
+        set(run_window ${window})
+        if(path IN_LIST alone OR NOT seen STREQUAL "x")
+          set(run_window -1)
+          continue()
+        endif()
+      endif()
+      list(APPEND run ${path})
+    endforeach()
+    list(LENGTH runs count)
+    set(run_${count} ${run})
+    list(APPEND runs ${count})
+    set(firsts)
+    set(unities)
+    foreach(index IN LISTS runs)
+      list(LENGTH run_${index} count)
+      if(count LESS 2)
+        continue()
+      endif()
+      list(GET run_${index} 0 head)
+      get_filename_component(name ${head} NAME_WE)
+      set(unity ${binary}/unity/${target}_${index}_${name}.cpp)
+      set(content "// A batch of the unity build (cmake/LumHelpers.cmake).\n")
+      foreach(path IN LISTS run_${index})
+        file(RELATIVE_PATH relative ${binary}/unity ${path})
+        string(APPEND content "#include \"${relative}\"\n")
+      endforeach()
+      # Written only when it changes, so a configure rebuilds nothing.
+      file(CONFIGURE OUTPUT ${unity} CONTENT "${content}")
+      set_source_files_properties(${run_${index}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+      list(APPEND firsts ${head})
+      list(APPEND unities ${unity})
+    endforeach()
+    foreach(index IN LISTS runs)
+      unset(run_${index})
+    endforeach()
+    # Each batch takes the place of its first file in the target's list.
+    if(unities)
+      get_target_property(sources ${target} SOURCES)
+      set(placed)
+      foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\$<")
+          cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE path)
+          list(FIND firsts "${path}" at)
+          if(at GREATER -1)
+            list(GET unities ${at} unity)
+            list(APPEND placed ${unity})
+          endif()
+        endif()
+        list(APPEND placed "${source}")
+      endforeach()
+      set_property(TARGET ${target} PROPERTY SOURCES "${placed}")
+    endif()
+  endforeach()
+endfunction()
+
+# Sets <out> to the C++ files of <target> a batch may take, as absolute
+# paths in the target's order: not generated, and with no compile settings
+# of their own.
+function(lum_unity_candidates target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  set(files)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE path)
+    if(NOT EXISTS ${path})
+      continue()
+    endif()
+    set(own FALSE)
+    foreach(property IN ITEMS GENERATED HEADER_FILE_ONLY COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS
+                              INCLUDE_DIRECTORIES SKIP_UNITY_BUILD_INCLUSION)
+      get_source_file_property(value ${path} TARGET_DIRECTORY ${target} ${property})
+      # Settings for other build types only (an optimised build's -O3) do
+      # not count.
+      set(live)
+      foreach(item IN LISTS value)
+        if(item MATCHES "^\\$<(\\$<AND:)?\\$<CONFIG:([^>]*)>[,:]")
+          string(REPLACE "," ";" configs "${CMAKE_MATCH_2}")
+          if(NOT CMAKE_BUILD_TYPE IN_LIST configs)
+            continue()
+          endif()
+        endif()
+        list(APPEND live "${item}")
+      endforeach()
+      if(live)
+        set(own TRUE)
+      endif()
+    endforeach()
+    if(NOT own)
+      list(APPEND files ${path})
+    endif()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
 endfunction()

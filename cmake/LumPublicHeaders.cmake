@@ -13,6 +13,8 @@
 # At configure time through lum_library. As a script, for its own test:
 #
 #   cmake -DLUM_PUBLIC_ROOT=<library folder> -DLUM_PUBLIC_LIST=<list file> -P cmake/LumPublicHeaders.cmake
+#   cmake -DLUM_FIRST_INCLUDE=<header> -P cmake/LumPublicHeaders.cmake
+#       prints "first include: [<name>]", what lum_first_include finds
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.25)
@@ -79,7 +81,69 @@ function(lum_public_headers name folder file out)
   set(${out} ${public} PARENT_SCOPE)
 endfunction()
 
-if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+# Sets <out> to the header the file <path> (staged in <staged_folder>)
+# includes first, in quotes, when nothing but comments, blank lines,
+# #pragma once or its include guard comes before that #include; else to the
+# empty string.
+function(lum_first_include path staged_folder out)
+  set(${out} "" PARENT_SCOPE)
+  set(guarded FALSE)
+  file(STRINGS ${path} lines LIMIT_COUNT 200)
+  set(comment FALSE)
+  set(guard "")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(comment)
+      if(line MATCHES "\\*/")
+        if(NOT line MATCHES "\\*/$")
+          return()
+        endif()
+        set(comment FALSE)
+      endif()
+      continue()
+    endif()
+    if(line STREQUAL "" OR line MATCHES "^//" OR line MATCHES "^#[ \t]*pragma[ \t]+once$")
+      continue()
+    endif()
+    if(line MATCHES "^/\\*")
+      if(NOT line MATCHES "\\*/")
+        set(comment TRUE)
+      elseif(NOT line MATCHES "\\*/$")
+        return()
+      endif()
+      continue()
+    endif()
+    if(guard STREQUAL "" AND line MATCHES "^#[ \t]*ifndef[ \t]+([A-Za-z0-9_]+)$")
+      set(guard ${CMAKE_MATCH_1})
+      continue()
+    endif()
+    if(NOT guard STREQUAL "" AND NOT guarded)
+      # An #ifndef that the #define of its own name does not follow is a
+      # condition, not a guard.
+      if(NOT line MATCHES "^#[ \t]*define[ \t]+${guard}$")
+        return()
+      endif()
+      set(guarded TRUE)
+      continue()
+    endif()
+    # Only a name found through the include folders, never beside the
+    # header itself, is the same file for the precompiled header.
+    get_filename_component(beside ${path} DIRECTORY)
+    if(line MATCHES "^#[ \t]*include[ \t]*\"([^\"]+/[^\"]+)\"")
+      set(first ${CMAKE_MATCH_1})
+      if(NOT EXISTS ${beside}/${first} AND NOT EXISTS ${staged_folder}/${first})
+        set(${out} ${first} PARENT_SCOPE)
+      endif()
+    endif()
+    return()
+  endforeach()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND LUM_FIRST_INCLUDE)
+  get_filename_component(folder ${LUM_FIRST_INCLUDE} DIRECTORY)
+  lum_first_include(${LUM_FIRST_INCLUDE} ${folder} first)
+  message("first include: [${first}]")
+elseif(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   if(NOT LUM_PUBLIC_ROOT OR NOT LUM_PUBLIC_LIST)
     message(FATAL_ERROR "usage: cmake -DLUM_PUBLIC_ROOT=<library folder> -DLUM_PUBLIC_LIST=<list file> "
       "-P ${CMAKE_CURRENT_LIST_FILE}")

@@ -19,8 +19,8 @@ set_target_properties(lum::v8 PROPERTIES
   IMPORTED_SONAME libnode.so.108
   INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${lum_v8_includes}"
   INTERFACE_INCLUDE_DIRECTORIES "${lum_v8_includes}")
-# The library is built without RTTI: the sanitized build leaves out the
-# undefined-behaviour sanitizer's vptr check (see the top CMakeLists.txt).
+# The library is built without RTTI: what links it leaves out the
+# undefined-behaviour sanitizer's vptr check (lum_v8_without_vptr below).
 
 # The check runs again only when the unpacked package, the check itself or
 # the compiler changes.
@@ -56,3 +56,91 @@ endif()
 # The runtime ships the library beside its own (their run path is
 # $ORIGIN/../lib).
 install(FILES ${lum_v8_lib} DESTINATION lib)
+
+# lum_v8_without_vptr(): the targets that link V8, directly or through what
+# they link, compile without the undefined-behaviour sanitizer's vptr
+# check; every other target keeps it. V8's library (libnode) is built
+# without type information, so the check finds none behind V8's objects
+# and stops the process at our first call on one. (libnode's own calls of
+# the standard library's inline code bind to the first copy loaded in the
+# process, which may be any library's: cmake/LumVptrIgnore.txt keeps the
+# check out of that code everywhere.) Called once, after every target is
+# defined, so that the link lines are complete.
+function(lum_v8_without_vptr)
+  if(NOT LUM_SANITIZE OR LUM_SANITIZE STREQUAL "thread")
+    return()
+  endif()
+  lum_all_targets(${CMAKE_SOURCE_DIR} targets)
+  set(names)
+  foreach(target IN LISTS targets)
+    lum_links_v8(${target} touches)
+    if(touches)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY")
+        continue()
+      endif()
+      target_compile_options(${target} PRIVATE -fno-sanitize=vptr)
+      list(APPEND names ${target})
+    endif()
+  endforeach()
+  list(LENGTH names count)
+  message(STATUS "V8: ${count} targets link V8 and build without the vptr check")
+  set_property(GLOBAL PROPERTY LUM_V8_TARGETS ${names})
+endfunction()
+
+# Sets <out> to the targets defined in <folder> and below.
+function(lum_all_targets folder out)
+  get_property(found DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    lum_all_targets(${subfolder} more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to TRUE when <target> links lum::v8, itself or through what it
+# links (its own and its interface's link lines, as far as they name
+# targets); remembers the answer per target.
+function(lum_links_v8 target out)
+  get_property(known GLOBAL PROPERTY LUM_LINKS_V8_${target} SET)
+  if(known)
+    get_property(answer GLOBAL PROPERTY LUM_LINKS_V8_${target})
+    set(${out} ${answer} PARENT_SCOPE)
+    return()
+  endif()
+  # Assumed FALSE while its links are walked, so that a cycle ends.
+  set_property(GLOBAL PROPERTY LUM_LINKS_V8_${target} FALSE)
+  set(answer FALSE)
+  get_target_property(type ${target} TYPE)
+  set(links)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(own ${target} LINK_LIBRARIES)
+    if(own)
+      list(APPEND links ${own})
+    endif()
+  endif()
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  if(interface)
+    list(APPEND links ${interface})
+  endif()
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    if(link STREQUAL "lum::v8")
+      set(answer TRUE)
+      break()
+    endif()
+    if(TARGET ${link})
+      get_target_property(imported ${link} IMPORTED)
+      if(NOT imported)
+        lum_links_v8(${link} through)
+        if(through)
+          set(answer TRUE)
+          break()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY LUM_LINKS_V8_${target} ${answer})
+  set(${out} ${answer} PARENT_SCOPE)
+endfunction()

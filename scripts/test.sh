@@ -4,10 +4,11 @@
 # coverage feedback, and runs every test under CTest together with the fuzz
 # targets, each replaying its corpus once with a fixed seed (open-ended
 # fuzzing is scripts/fuzz.sh), and the tests of the project's scripts; then
-# runs the window scenes on the GTK back end under Xvfb. Every public header
-# is compiled alone too, and the configure checks the include lines
-# between lumcore's areas against their layers. Warnings are errors. GCC's
-# own warnings are the release build's business (scripts/build.sh).
+# runs the tests that need a display (CTest label "display") under Xvfb.
+# Every public header is compiled alone too, and the configure checks the
+# include lines between lumcore's areas against their layers. Warnings are
+# errors. GCC's own warnings are the release build's business
+# (scripts/build.sh).
 #
 #   scripts/test.sh                          everything, as CI runs it
 #   scripts/test.sh --quick [-R REGEX] [TARGET...]
@@ -38,7 +39,7 @@ while [ $# -gt 0 ]; do
     --quick) quick=1 ;;
     --tsan) quick=1; tsan=1 ;;
     -R) regex=$2; shift ;;
-    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
     *) targets+=("$1") ;;
   esac
   shift
@@ -60,18 +61,20 @@ fi
 # The test programs run at -O0: compiling them optimised costs three times
 # as long and gains less than it costs. The fuzz targets share the build and
 # replay their corpora at the same level; scripts/fuzz.sh, which searches
-# for hours, has an optimised build of its own. The test framework's header
-# is precompiled once per test program: it halves what a test file costs to
-# compile, but a precompiled header names the folder it was made in, so a
-# checkout in another folder compiles its test files afresh (everything else
-# still comes from the cache).
+# for hours, has an optimised build of its own. Each target's files compile
+# in batches, eight to a compiler run (LUM_UNITY): a batch reads the headers
+# its files share, the test framework's among them, once. The batches
+# include their files by relative paths, so a checkout in another folder
+# takes everything from the compiler cache; a precompiled header would name
+# the folder it was made in, so the test framework's is not precompiled
+# here (LUM_TEST_PCH, for a build of single files).
 if [ $tsan -eq 1 ]; then
   tests="$root/build/tsan"
   configure "$tests" gcc g++ -DCMAKE_BUILD_TYPE=Debug -DLUM_SANITIZE=thread -DLUM_TESTS=ON -DLUM_WERROR=ON
 else
   tests="$root/build/test"
   configure "$tests" clang clang++ -DCMAKE_BUILD_TYPE=Debug -DLUM_SANITIZE=ON -DLUM_TESTS=ON -DLUM_FUZZ=ON \
-    -DLUM_WERROR=ON -DLUM_TEST_PCH=ON
+    -DLUM_WERROR=ON -DLUM_UNITY=ON -DLUM_TEST_PCH=OFF
 fi
 
 # <lib>_tests brings in the library's other test programs, <lib>_*_tests.
@@ -109,16 +112,22 @@ if [ $quick -eq 0 ]; then
   cmake --build "$tests" -j "$jobs" --target headers
 fi
 
-# The tests that want a display: the window scenes, the clipboard, the
-# monitors and the tooltip at a monitor's edge on the GTK back end, and that back end's own tests. Without one they skip; CI gives them Xvfb, and
-# they read the screen, so they run there one at a time.
-display='^lumcore_gtk_(scenes|system|tooltip|accessibility)$|^lumwidgets_gtk_scenes$|^lumplot_gtk_scenes$|^lumsheet_gtk_scenes$|^lumolehost_gtk_scenes$|^lumexport_gtk_scenes$|^lumolewidgets_gtk_(scenes|web)$|^lumplotole_gtk_scenes$|^platform_gtk_(atk_|web_)?tests\.|^Tyrse_gtk_scenes$|^lumdevice_gtk_scenes$|^samples_orders_gtk$'
+# The tests that want a display carry the CTest label "display" (set where
+# they are defined: lum_display_test, cmake/LumHelpers.cmake): the window
+# scenes, the clipboard, the monitors, the GTK back end's own tests. The
+# full run takes them apart: first everything else, with no display at all,
+# then those under xvfb-run, one at a time as they read the screen; the
+# monitor walk, which wants two monitors, on the dummy X server that has
+# them. scripts/skips.sh then lists every skip and fails the run when a
+# test skipped for want of a display in the first run and ran on none.
 if [ $quick -eq 1 ]; then
   selection=(-LE fuzz ${chosen:+-R "$chosen"})
-elif command -v xvfb-run >/dev/null; then
-  selection=(-E "$display")
 else
-  selection=()
+  if ! command -v xvfb-run >/dev/null; then
+    echo "tests: xvfb-run is missing (scripts/setup.sh installs it): the display tests cannot run"
+    exit 1
+  fi
+  selection=(-LE display)
 fi
 
 status=0
@@ -126,16 +135,29 @@ results="$tests/test-results"
 rm -rf "$results"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-(cd "$tests" && ctest --output-on-failure -j "$jobs" "${selection[@]}") 2>&1 | tee -a "$log" || status=1
-if [ $quick -eq 0 ] && command -v xvfb-run >/dev/null; then
-  # The monitor walk wants two monitors: only the dummy X server has them.
-  twoMonitors='^lumcore_gtk_system$'
-  (cd "$tests" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --output-on-failure -R "$display" -E "$twoMonitors") 2>&1 | tee -a "$log" || status=1
-  "$root/scripts/skips.sh" "$tests"
-  (cd "$tests" && "$root/scripts/xdummy-run.sh" ctest --output-on-failure -R "$twoMonitors") 2>&1 |
-    tee -a "$log" || status=1
-  "$root/scripts/skips.sh" "$tests"
+# pass NAME COMMAND...: one CTest run, its log kept as NAME.log for the
+# skip check (CTest writes each run's over the last one's). The log keeps
+# each test's whole output (CTest's default cuts a passed test's at 1 KB),
+# so that the check sees every skip and every case run.
+whole=(--test-output-size-passed 16777216 --test-output-size-failed 16777216)
+passes="$tests/Testing/passes"
+rm -rf "$passes"
+mkdir -p "$passes"
+pass() {
+  local name=$1
+  shift
+  rm -f "$tests/Testing/Temporary/LastTest.log"
+  (cd "$tests" && "$@") 2>&1 | tee -a "$log" || status=1
+  cp "$tests/Testing/Temporary/LastTest.log" "$passes/$name.log" 2>/dev/null || true
+}
+if [ $quick -eq 1 ]; then
+  pass first ctest --output-on-failure -j "$jobs" "${selection[@]}"
+else
+  pass first env -u DISPLAY -u WAYLAND_DISPLAY ctest --output-on-failure "${whole[@]}" -j "$jobs" "${selection[@]}"
+  pass display xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --output-on-failure "${whole[@]}" -L display -LE two-monitors
+  pass two-monitors "$root/scripts/xdummy-run.sh" ctest --output-on-failure "${whole[@]}" -L two-monitors
+  "$root/scripts/skips.sh" "$passes/first.log" "$passes/display.log" "$passes/two-monitors.log" || status=1
 fi
 
 # One closing line over both runs, counting tests rather than processes: a

@@ -28,11 +28,19 @@ set(LUMBASE_SCRIPT_SOURCES
   ScriptLib/Cy_ScriptOwnerNames.cpp
 )
 
+# The script test host (tests/ScriptLib/Cy_ScriptTestHost.h), compiled once
+# for the tests, fuzz targets and benchmarks that run scripts through it.
+if(LUM_TESTS OR LUM_FUZZ OR LUM_BENCH)
+  add_library(lumbase_script_testhost STATIC tests/ScriptLib/Cy_ScriptTestHost.cpp)
+  target_link_libraries(lumbase_script_testhost PUBLIC lumbase)
+  target_include_directories(lumbase_script_testhost PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib)
+  lum_private_includes(lumbase_script_testhost)
+endif()
+
 # Run-side tests of the engine and the table-driven conformance suite over
 # the scripts in tests/script/.
 lum_test(lumbase_script_tests
   SOURCES
-    tests/ScriptLib/Cy_ScriptTestHost.cpp
     tests/ScriptLib/Cy_ScriptRunTest.cpp
     tests/ScriptLib/Cy_ScriptConformanceTest.cpp
     tests/ScriptLib/Cy_ScriptBudgetTest.cpp
@@ -42,7 +50,7 @@ lum_test(lumbase_script_tests
     tests/ScriptLib/Cy_UserClassTest.cpp
     tests/ScriptLib/Cy_ScriptOwnerNamesTest.cpp
     tests/ScriptLib/Cy_ScriptGlobalNamesTest.cpp
-  LINK lumbase
+  LINK lumbase_script_testhost
   SHARDS 4)
 lum_test_path(lumbase_script_tests LUM_SCRIPT_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib/script)
 if(TARGET lumbase_script_tests)
@@ -51,8 +59,8 @@ endif()
 
 # The front end's own tests (tokenizer, compilers, declarations, modules).
 lum_test(lumbase_compile_tests
-  SOURCES tests/ScriptLib/Cy_ScriptCompileTest.cpp tests/ScriptLib/Cy_JArrayObjectTest.cpp tests/ScriptLib/Cy_ScriptTestHost.cpp
-  LINK lumbase)
+  SOURCES tests/ScriptLib/Cy_ScriptCompileTest.cpp tests/ScriptLib/Cy_JArrayObjectTest.cpp
+  LINK lumbase_script_testhost)
 if(TARGET lumbase_compile_tests)
   target_include_directories(lumbase_compile_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib)
 endif()
@@ -61,11 +69,7 @@ endif()
 lum_fuzz(lumbase_fuzz_scriptrun
   SOURCE fuzz/ScriptRunFuzz.cpp
   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/scriptrun
-  LINK lumbase)
-if(TARGET lumbase_fuzz_scriptrun)
-  target_sources(lumbase_fuzz_scriptrun PRIVATE tests/ScriptLib/Cy_ScriptTestHost.cpp)
-  target_include_directories(lumbase_fuzz_scriptrun PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib)
-endif()
+  LINK lumbase_script_testhost)
 
 # Any text compiles or fails with a code; the tokenizer always advances.
 lum_fuzz(lumbase_fuzz_scriptcompile
@@ -89,8 +93,8 @@ if(LUM_BENCH)
   find_path(LUM_MUJS_INCLUDE mujs.h)
   if(LUM_DUKTAPE_LIBRARY AND LUM_DUKTAPE_INCLUDE AND LUM_MUJS_LIBRARY AND LUM_MUJS_INCLUDE)
     lum_bench(lumbase_script_bench
-      SOURCES bench/Cy_ScriptBench.cpp tests/ScriptLib/Cy_ScriptTestHost.cpp
-      LINK lumbase ${LUM_DUKTAPE_LIBRARY} ${LUM_MUJS_LIBRARY} m)
+      SOURCES bench/Cy_ScriptBench.cpp
+      LINK lumbase_script_testhost ${LUM_DUKTAPE_LIBRARY} ${LUM_MUJS_LIBRARY} m)
     target_include_directories(lumbase_script_bench PRIVATE
       ${CMAKE_CURRENT_SOURCE_DIR}/tests/ScriptLib ${LUM_DUKTAPE_INCLUDE} ${LUM_MUJS_INCLUDE})
   else()

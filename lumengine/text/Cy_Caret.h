@@ -75,7 +75,7 @@ public:
     static void Shutdown();
 
 private:
-    int32_t m_reserved = 0;
+    [[maybe_unused]] int32_t m_reserved = 0;
     std::atomic<int32_t> m_blinkInterval{500};
     std::atomic<int32_t> m_visible{0};
 };

@@ -57,7 +57,7 @@ private:
     int32_t m_count = 0;
     int32_t m_reset = 1;  // set on construction and reset; nothing reads it
     Cy_Rect m_bounds{};
-    int32_t m_reserved = 0;
+    [[maybe_unused]] int32_t m_reserved = 0;
 };
 
 }  // namespace lumrt
