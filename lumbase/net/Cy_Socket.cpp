@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 namespace {
 
@@ -50,7 +51,75 @@ Cy_Socket::~Cy_Socket()
 {
     if (m_socket != plat::INVALID_SOCKET)
         Cy_Socket::Close();
+    CloseDeferred();
     CleanUpSocketEnv();
+}
+
+Cy_Socket::HandleUse::HandleUse(Cy_Socket& socket)
+    : m_owner(socket), handle(Enter(socket))
+{
+}
+
+int32_t Cy_Socket::HandleUse::Enter(Cy_Socket& socket)
+{
+    socket.m_callsInProgress.fetch_add(1);
+    return socket.m_socket.load();
+}
+
+Cy_Socket::HandleUse::~HandleUse()
+{
+    if (m_owner.m_callsInProgress.fetch_sub(1) == 1 && m_owner.m_anyDeferred.load())
+        m_owner.CloseDeferred();
+}
+
+int32_t Cy_Socket::Release(int32_t handle, int32_t quietHow)
+{
+    // Seen after the handle left m_socket: a call that loaded it is counted.
+    if (m_callsInProgress.load() == 0) {
+        if (quietHow >= 0)
+            plat::ShutdownSocket(handle, quietHow);
+        return plat::CloseSocket(handle);
+    }
+    // The call's wait must end by itself now that no close will wake it.
+    plat::ShutdownSocket(handle, 2);
+    {
+        Cy_CriticalSectionLock hold(&m_deferredLock);
+        try {
+            m_deferred.push_back(handle);
+        } catch (const std::bad_alloc&) {
+            // Out of memory the handle goes at once, as it went before
+            // calls were counted.
+            hold.Unlock();
+            return plat::CloseSocket(handle);
+        }
+        m_anyDeferred.store(true);
+    }
+    // Every call may have left before the handle was deferred.
+    CloseDeferred();
+    return 0;
+}
+
+void Cy_Socket::CloseDeferred()
+{
+    std::vector<int32_t> handles;
+    {
+        Cy_CriticalSectionLock hold(&m_deferredLock);
+        // A call counted now began after these handles left m_socket, so
+        // none of them is its; one counted still may have loaded one.
+        if (m_callsInProgress.load() != 0 || m_deferred.empty())
+            return;
+        handles.swap(m_deferred);
+        m_anyDeferred.store(false);
+    }
+    for (const int32_t handle : handles)
+        plat::CloseSocket(handle);
+}
+
+void Cy_Socket::Discard()
+{
+    const int32_t handle = m_socket.exchange(plat::INVALID_SOCKET);
+    if (handle != plat::INVALID_SOCKET)
+        Release(handle, -1);
 }
 
 int32_t Cy_Socket::InitSocketEnv()
@@ -114,7 +183,7 @@ int32_t Cy_Socket::CheckBounds(uint64_t deadlineMs)
     return 0;
 }
 
-int32_t Cy_Socket::WaitBounded(bool forWrite, int32_t limitMs)
+int32_t Cy_Socket::WaitBounded(int32_t handle, bool forWrite, int32_t limitMs)
 {
     const uint64_t start = plat::GetTickCount64();
     const uint64_t deadlineMs = DeadlineFor(forWrite);
@@ -138,7 +207,7 @@ int32_t Cy_Socket::WaitBounded(bool forWrite, int32_t limitMs)
         if (m_cancel)
             slice = slice < 0 ? kCancelPollMs : std::min<int64_t>(slice, kCancelPollMs);
         const int32_t waitMs = slice < 0 ? -1 : int32_t(slice);
-        const int32_t ready = forWrite ? plat::WaitWritable(m_socket, waitMs) : plat::WaitReadable(m_socket, waitMs);
+        const int32_t ready = forWrite ? plat::WaitWritable(handle, waitMs) : plat::WaitReadable(handle, waitMs);
         if (ready < 0)
             return KeepError();
         if (ready > 0)
@@ -146,7 +215,7 @@ int32_t Cy_Socket::WaitBounded(bool forWrite, int32_t limitMs)
     }
 }
 
-int32_t Cy_Socket::ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit)
+int32_t Cy_Socket::ConnectOnce(int32_t handle, const plat::SockAddrIn& to, int32_t timeLimit)
 {
     if (CheckBounds(m_deadlineMs) != 0)
         return -1;
@@ -157,22 +226,22 @@ int32_t Cy_Socket::ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit)
             limitMs = int32_t(left);
     }
     if (!m_cancel && m_deadlineMs == 0)
-        return plat::ConnectTimed(m_socket, to, limitMs) != 0 ? KeepError() : 0;
+        return plat::ConnectTimed(handle, to, limitMs) != 0 ? KeepError() : 0;
     // Bounded: the connect's wait is sliced like every other one, so a
     // cancel ends it within a slice.
-    const int32_t started = plat::ConnectStart(m_socket, to);
+    const int32_t started = plat::ConnectStart(handle, to);
     if (started < 0)
         return KeepError();
     if (started == 0)
         return 0;
-    const int32_t ready = WaitBounded(true, limitMs);
+    const int32_t ready = WaitBounded(handle, true, limitMs);
     if (ready < 0)
         return -1;
     if (ready == 0) {
         m_lastError = plat::WSAETIMEDOUT;
         return -1;
     }
-    return plat::ConnectResult(m_socket) != 0 ? KeepError() : 0;
+    return plat::ConnectResult(handle) != 0 ? KeepError() : 0;
 }
 
 int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int32_t timeLimit)
@@ -184,8 +253,7 @@ int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int
     uint32_t addr = 0;
     bool resolved = Cy_SocketResolve(host, &addr) == 0;
     if (!resolved || !IsPort(port)) {
-        plat::CloseSocket(m_socket);
-        m_socket = plat::INVALID_SOCKET;
+        Discard();
         m_lastError = plat::WSAEADDRNOTAVAIL;
         return -1;
     }
@@ -194,12 +262,16 @@ int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int
         // A socket whose connect failed may not connect again: each later
         // attempt starts from a fresh one.
         if (attempt > 0) {
-            plat::CloseSocket(m_socket);
-            m_socket = plat::INVALID_SOCKET;
+            Discard();
             if (Open(plat::kStreamSocket, plat::kFamilyIPv4, 0) != 0)
                 return -1;
         }
-        if (ConnectOnce(to, timeLimit) == 0) {
+        bool connected;
+        {
+            HandleUse use(*this);
+            connected = ConnectOnce(use.handle, to, timeLimit) == 0;
+        }
+        if (connected) {
             m_role = 1;
             m_lastError = 0;
             return 0;
@@ -207,16 +279,14 @@ int32_t Cy_Socket::Connect(const char* host, int32_t port, int32_t attempts, int
         // Cancelled or past the deadline: no further attempt.
         if (CheckBounds(m_deadlineMs) != 0) {
             const int32_t why = m_lastError;
-            plat::CloseSocket(m_socket);
-            m_socket = plat::INVALID_SOCKET;
+            Discard();
             m_lastError = why;
             return -1;
         }
     }
     // Left open, the socket would make the next Connect fail as "already
     // open".
-    plat::CloseSocket(m_socket);
-    m_socket = plat::INVALID_SOCKET;
+    Discard();
     m_lastError = plat::WSAETIMEDOUT;
     return -1;
 }
@@ -235,14 +305,18 @@ int32_t Cy_Socket::Listen(int32_t port, const char* address, int32_t lingerSecon
         plat::WSASetLastError(plat::WSAEADDRNOTAVAIL);
         ok = false;
     }
-    ok = ok && plat::SetReuseAddress(m_socket, true) == 0 && plat::SetKeepAlive(m_socket, true) == 0 &&
-         plat::SetLinger(m_socket, true, lingerSeconds) == 0 &&
-         plat::BindSocket(m_socket, plat::MakeSockAddr(addr, static_cast<uint16_t>(port))) == 0 &&
-         plat::ListenSocket(m_socket, backlog) == 0;
+    {
+        HandleUse use(*this);
+        const int32_t s = use.handle;
+        ok = ok && plat::SetReuseAddress(s, true) == 0 && plat::SetKeepAlive(s, true) == 0 &&
+             plat::SetLinger(s, true, lingerSeconds) == 0 &&
+             plat::BindSocket(s, plat::MakeSockAddr(addr, static_cast<uint16_t>(port))) == 0 &&
+             plat::ListenSocket(s, backlog) == 0;
+        if (!ok)
+            KeepError();
+    }
     if (!ok) {
-        KeepError();
-        plat::CloseSocket(m_socket);
-        m_socket = plat::INVALID_SOCKET;
+        Discard();
         return -1;
     }
     m_role = 2;
@@ -253,10 +327,14 @@ int32_t Cy_Socket::Listen(int32_t port, const char* address, int32_t lingerSecon
 int32_t Cy_Socket::Accept(Cy_XString& address, int32_t& port)
 {
     plat::SockAddrIn from{};
-    plat::SOCKET s = plat::AcceptSocket(m_socket, &from);
-    if (s == plat::INVALID_SOCKET) {
-        KeepError();
-        return plat::INVALID_SOCKET;
+    plat::SOCKET s;
+    {
+        HandleUse use(*this);
+        s = plat::AcceptSocket(use.handle, &from);
+        if (s == plat::INVALID_SOCKET) {
+            KeepError();
+            return plat::INVALID_SOCKET;
+        }
     }
     plat::SetLinger(s, false, 0);
     plat::SetKeepAlive(s, true);
@@ -293,13 +371,13 @@ int32_t Cy_Socket::Detach()
 
 int32_t Cy_Socket::Shutdown()
 {
-    const int32_t handle = m_socket.load();
-    if (handle == plat::INVALID_SOCKET) {
+    HandleUse use(*this);
+    if (use.handle == plat::INVALID_SOCKET) {
         m_lastError = plat::WSAEBADF;
         return -1;
     }
     // The error a waiting call then reports is its own; none is kept here.
-    (void)plat::ShutdownSocket(handle, 2);
+    (void)plat::ShutdownSocket(use.handle, 2);
     return 0;
 }
 
@@ -310,12 +388,9 @@ int32_t Cy_Socket::Close()
         m_lastError = plat::WSAEBADF;
         return -1;
     }
-    // Closing alone would leave a poll or recv of another thread waiting on
-    // the old handle; the shutdown wakes it. A listening or accepted socket
-    // only stops sending, so that what it sent still reaches the peer.
-    plat::ShutdownSocket(handle, m_role == 2 ? 1 : 2);
-    int32_t rc = plat::CloseSocket(handle);
-    if (rc != 0)
+    // A listening or accepted socket that no call uses only stops sending,
+    // so that what it sent still reaches the peer.
+    if (Release(handle, m_role == 2 ? 1 : 2) != 0)
         return KeepError();
     m_role = 0;
     m_lastError = 0;
@@ -334,13 +409,16 @@ int32_t Cy_Socket::SendPacket(const unsigned char* data, int32_t count)
     // that a peer that never reads cannot hold it past a cancel or the
     // deadline.
     const bool bounded = m_cancel || m_deadlineMs != 0;
+    // A reset closes the socket from inside the call: the handle then goes
+    // when this call (and any other) has left it.
+    HandleUse use(*this);
     int32_t sent = 0;
     while (sent < count) {
         int32_t chunk = count - sent < kSendChunk ? count - sent : kSendChunk;
-        if (bounded && WaitBounded(true, -1) < 0)
+        if (bounded && WaitBounded(use.handle, true, -1) < 0)
             return -1;
-        int32_t n = bounded ? plat::SendBytesNow(m_socket, data + sent, chunk)
-                            : plat::SendBytes(m_socket, data + sent, chunk);
+        int32_t n = bounded ? plat::SendBytesNow(use.handle, data + sent, chunk)
+                            : plat::SendBytes(use.handle, data + sent, chunk);
         if (n < 0 && bounded && plat::WSAGetLastError() == plat::WSAEWOULDBLOCK)
             continue;
         if (n <= 0) {
@@ -371,9 +449,10 @@ int32_t Cy_Socket::Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t 
         return -1;
     }
     int32_t limitMs = Cy_SocketLimitMs(timeLimit);
+    HandleUse use(*this);
     int32_t got = 0;
     while (got < size) {
-        int32_t readable = WaitBounded(false, limitMs);
+        int32_t readable = WaitBounded(use.handle, false, limitMs);
         if (readable == 0) {
             m_lastError = plat::WSAETIMEDOUT;
             return -1;
@@ -381,7 +460,7 @@ int32_t Cy_Socket::Receive(RecvKind kind, Cy_Buffer& out, int32_t size, int32_t 
         if (readable < 0)
             return -1;
         int32_t want = kind == RecvKind::Line ? 1 : size - got;
-        int32_t n = plat::RecvBytes(m_socket, buffer + got, want);
+        int32_t n = plat::RecvBytes(use.handle, buffer + got, want);
         if (n < 0)
             return KeepError();
         if (n == 0) {  // the peer closed the connection
@@ -414,10 +493,12 @@ int32_t Cy_Socket::RecvData(Cy_Buffer& out, int32_t largest, int32_t timeLimit)
 
 int32_t Cy_Socket::IsExistRecvData()
 {
-    return plat::BytesWaiting(m_socket) > 0 ? 1 : 0;
+    HandleUse use(*this);
+    return plat::BytesWaiting(use.handle) > 0 ? 1 : 0;
 }
 
 int32_t Cy_Socket::WaitForRead(int32_t timeLimit)
 {
-    return plat::WaitReadable(m_socket, Cy_SocketLimitMs(timeLimit)) == 1 ? 1 : 0;
+    HandleUse use(*this);
+    return plat::WaitReadable(use.handle, Cy_SocketLimitMs(timeLimit)) == 1 ? 1 : 0;
 }

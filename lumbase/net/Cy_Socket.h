@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Cy_AsyncSocket;
 class Cy_Buffer;
@@ -51,18 +52,23 @@ public:
     int32_t Accept(Cy_XString& address, int32_t& port);
     int32_t Accept(Cy_XString& address);
     void AttachSocket(int32_t handle);
+    // The handle passes to the caller as it is: a call another thread has
+    // in progress on it is the caller's to wait for.
     int32_t Detach();
-    // Another thread may close the socket while a receive or a send waits
-    // on it: the connection is shut down first (both ways for a client,
-    // sending for a listening or accepted socket), so that the wait ends at
-    // once, and the handle is given up exactly once.
+    // Another thread may close the socket while a call (a receive, a send,
+    // a wait, an accept) runs on it: the socket reads as closed (handle -1)
+    // at once, the connection is shut down both ways so that the call ends
+    // at once, and the handle itself is given up, exactly once, when the
+    // last call on it has returned, so that its number cannot be given to
+    // another socket under a call that still uses it. Closed while no call
+    // runs, the handle goes at once; a listening or accepted socket then
+    // only stops sending, so that what it sent still reaches the peer.
     virtual int32_t Close();
     // Ends the connection both ways but keeps the handle: a receive or a
     // send that another thread has in progress returns at once, and the
     // handle's number cannot be given to another socket meanwhile. For a
-    // caller that must not give the handle up under another thread's call;
-    // Close gives it up later, where no call on the socket runs. -1 (10009)
-    // when closed.
+    // caller that ends another thread's call first and closes once it has
+    // returned. -1 (10009) when closed.
     int32_t Shutdown();
 
     // 0 once every byte is sent (in chunks of at most 64 KiB). A reset
@@ -107,11 +113,38 @@ public:
     int32_t GetRole() const { return m_role; }
 
 protected:
+    // A call on the handle: counted from before the handle is loaded until
+    // the call is done with it (the handle, -1 when closed, is the one
+    // loaded). While any call is counted a Close leaves the handle's close
+    // to the last one leaving:
+    //
+    //   1. A call adds itself to m_callsInProgress, then loads m_socket.
+    //   2. Close takes the handle out of m_socket, then looks at the count:
+    //      0 means no call loaded the handle or every one has left, and
+    //      the handle goes at once; else it joins m_deferred.
+    //   3. Whoever finds the count 0 with handles deferred (the last call
+    //      leaving, or Close itself after deferring) checks the count
+    //      again under m_deferredLock and closes them all.
+    class HandleUse {
+        // First: counted before the handle is loaded.
+        Cy_Socket& m_owner;
+        static int32_t Enter(Cy_Socket& socket);
+
+    public:
+        explicit HandleUse(Cy_Socket& socket);
+        ~HandleUse();
+        HandleUse(const HandleUse&) = delete;
+        HandleUse& operator=(const HandleUse&) = delete;
+        const int32_t handle;
+    };
+
     // Atomic: another thread's Close gives it up while a receive reads it.
     std::atomic<int32_t> m_socket;
     // Atomic: an asynchronous socket's connect and event threads set it too.
     std::atomic<int32_t> m_lastError;
-    int32_t m_role;
+    // Atomic: a send that meets a reset closes the socket while another
+    // thread connects it.
+    std::atomic<int32_t> m_role;
     const std::atomic<int32_t>* m_cancel = nullptr;
     uint64_t m_deadlineMs = 0;
     std::atomic<uint64_t> m_recvDeadlineMs{0};
@@ -122,14 +155,31 @@ private:
     // Waits until the socket is readable (writable) within the bounds: 1;
     // 0 when limitMs (-1: none) passed first; -1 with the error kept (10004
     // cancelled, 10060 past the deadline, or the system's).
-    int32_t WaitBounded(bool forWrite, int32_t limitMs);
+    int32_t WaitBounded(int32_t handle, bool forWrite, int32_t limitMs);
     // 0 within the bounds, else -1 with the error kept as above.
     int32_t CheckBounds(uint64_t deadlineMs);
     // The deadline a wait keeps: the exchange's, and for a read also the
     // receives' own, whichever comes first (0: none).
     uint64_t DeadlineFor(bool forWrite) const;
-    int32_t ConnectOnce(const plat::SockAddrIn& to, int32_t timeLimit);
+    int32_t ConnectOnce(int32_t handle, const plat::SockAddrIn& to, int32_t timeLimit);
     int32_t KeepError();
+    // Takes the handle out of m_socket and gives it up as Close does,
+    // keeping no error: for a socket that failed to connect or listen.
+    void Discard();
+    // Gives up a handle already taken out of m_socket: shut down both ways
+    // when a call runs on it (else as quietHow says; -1 not at all), then
+    // closed at once or deferred. The close's result when made at once,
+    // else 0.
+    int32_t Release(int32_t handle, int32_t quietHow);
+    // Closes the deferred handles when no call runs.
+    void CloseDeferred();
+
+    std::atomic<int32_t> m_callsInProgress{0};
+    // Set while m_deferred holds a handle, so that a call leaving need not
+    // take the lock.
+    std::atomic<bool> m_anyDeferred{false};
+    Cy_CriticalSection m_deferredLock;
+    std::vector<int32_t> m_deferred LUM_GUARDED_BY(m_deferredLock);
 };
 
 // Stored callbacks; each runs only when both its owner and procedure are set.

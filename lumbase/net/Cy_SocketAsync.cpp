@@ -258,8 +258,11 @@ int32_t Cy_AsyncSocket::RecvData(Cy_Buffer& out, int32_t largest, int32_t timeLi
 
 int32_t Cy_AsyncSocket::SendBufSize()
 {
-    if (GetState() == -1 || m_socket == plat::INVALID_SOCKET)
+    if (GetState() == -1)
         return 0;
-    int32_t size = plat::SendBufferSize(m_socket);
+    HandleUse use(*this);
+    if (use.handle == plat::INVALID_SOCKET)
+        return 0;
+    int32_t size = plat::SendBufferSize(use.handle);
     return size < 0 ? 0 : size;
 }

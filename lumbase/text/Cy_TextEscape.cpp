@@ -27,6 +27,34 @@ bool IsAsciiAlnum(unsigned char c)
 
 const char kHex[] = "0123456789ABCDEF";
 
+struct NamedEntity {
+    const char* name;
+    int length;
+    char value;
+};
+
+// The named entity that begins the left bytes after an ampersand (compared
+// without regard to case), or null.
+const NamedEntity* NamedEntityAt(const char* after, int left)
+{
+    static const NamedEntity kNamed[] = {
+        {"lt;", 3, '<'}, {"gt;", 3, '>'}, {"amp;", 4, '&'}, {"quot;", 5, '"'}, {"apos;", 5, '\''}};
+    for (const NamedEntity& entity : kNamed)
+        if (left >= entity.length && strncasecmp(after, entity.name, static_cast<size_t>(entity.length)) == 0)
+            return &entity;
+    return nullptr;
+}
+
+// The semicolon that ends a numeric reference beginning the left bytes
+// after an ampersand ("#", then anything up to the first semicolon), or
+// null.
+const char* NumericReferenceEnd(const char* after, int left)
+{
+    if (left < 2 || after[0] != '#')
+        return nullptr;
+    return static_cast<const char*>(std::memchr(after + 1, ';', static_cast<size_t>(left - 1)));
+}
+
 void PutPercent(std::string& out, unsigned char c)
 {
     out += '%';
@@ -216,12 +244,6 @@ int CyDecodeXml(Cy_XString& target, const char* text, int length)
         target.Release();
         return 0;
     }
-    static const struct {
-        const char* name;
-        int length;
-        char value;
-    } kNamed[] = {{"lt;", 3, '<'}, {"gt;", 3, '>'}, {"amp;", 4, '&'}, {"quot;", 5, '"'}, {"apos;", 5, '\''}};
-
     std::string out;
     int result = 1;
     for (int i = 0; i < length;) {
@@ -231,20 +253,13 @@ int CyDecodeXml(Cy_XString& target, const char* text, int length)
         }
         const int left = length - i - 1;  // bytes after the ampersand
         const char* after = text + i + 1;
-        bool named = false;
-        for (const auto& entity : kNamed)
-            if (left >= entity.length && strncasecmp(after, entity.name, static_cast<size_t>(entity.length)) == 0) {
-                out += entity.value;
-                i += 1 + entity.length;
-                named = true;
-                break;
-            }
-        if (named)
+        if (const NamedEntity* entity = NamedEntityAt(after, left)) {
+            out += entity->value;
+            i += 1 + entity->length;
             continue;
+        }
         result = 0;
-        const char* semi = left > 1 && after[0] == '#'
-                               ? static_cast<const char*>(std::memchr(after + 1, ';', static_cast<size_t>(left - 1)))
-                               : nullptr;
+        const char* semi = NumericReferenceEnd(after, left);
         if (!semi) {
             out += '&';
             ++i;
@@ -274,6 +289,27 @@ int CyDecodeXml(Cy_XString& target, const char* text, int length)
     }
     target = FromStdCut(out);
     return result;
+}
+
+Cy_XString CyProtectXmlReferences(const Cy_XString& text)
+{
+    const char* s = text.GetString();
+    const int n = text.GetLength();
+    const auto begins = [&](int i) {
+        return s[i] == '&' && (NamedEntityAt(s + i + 1, n - i - 1) || NumericReferenceEnd(s + i + 1, n - i - 1));
+    };
+    int first = 0;
+    while (first < n && !begins(first))
+        ++first;
+    if (first == n)
+        return text;
+    std::string out(s, static_cast<size_t>(first));
+    for (int i = first; i < n; ++i) {
+        out += s[i];
+        if (begins(i))
+            out += "amp;";
+    }
+    return FromStd(out);
 }
 
 // --- URL ---------------------------------------------------------------------------------

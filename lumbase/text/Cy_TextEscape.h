@@ -29,6 +29,10 @@ Cy_XString CyDecodeXml(const Cy_XString& text);
 // one of the five named entities, else 0 (numeric references are decoded all
 // the same). A length below 1 leaves target empty and returns 0.
 int CyDecodeXml(Cy_XString& target, const char* text, int length);
+// Writes "&amp;" for each ampersand that CyDecodeXml would take as the start
+// of a reference, so that CyDecodeXml gives the text back; every other byte
+// is kept. A text without such an ampersand is returned unchanged.
+Cy_XString CyProtectXmlReferences(const Cy_XString& text);
 
 // Percent-encoding; component 0 keeps the reserved bytes $ & + , / : ; = ? @
 // and #, any other value encodes them.

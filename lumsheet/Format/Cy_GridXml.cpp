@@ -90,6 +90,6 @@ void CyGridWriteEncodedAttr(Cy_XString& out, const char* name, const Cy_XString&
     out += " ";
     out += name;
     out += "=\"";
-    out += CyEncodeXml(value);
+    out += CyEncodeXml(CyProtectXmlReferences(value));
     out += "\"";
 }

@@ -6,7 +6,11 @@
 // 1. Values that come from scripts or the design tools (cell texts and the
 //    like) are encoded whole (CyEncodeXml: < > & " ' and white space as
 //    entities, other control bytes dropped), as the format has always
-//    stored them.
+//    stored them. Their readers decode references twice: the parser once,
+//    then the property's setter, as it does for a script's text. So an
+//    ampersand the setter would take as the start of a reference is
+//    written as "&amp;" first (CyProtectXmlReferences), and the text comes
+//    back as it was held; texts without one are written as before.
 // 2. Names and keywords (format ids, band ids, styles, CSS classes, sizes)
 //    are written as they are, except for the three characters that would
 //    end or break the attribute (", &, <), which become entities, and the

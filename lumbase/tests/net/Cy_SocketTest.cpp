@@ -400,6 +400,73 @@ TEST(Cy_Socket, SendingToAClosedPeerFailsWithoutSignal)
     }
 }
 
+// A send that meets a reset closes the socket while another thread reads
+// from it and a third keeps opening sockets that carry bytes of their own:
+// the reader's handle must stay its own until its call returns, so that it
+// never reads from a socket that took the handle's number. Both resets: the
+// peer closing at once (no linger), and the peer closing with bytes it never
+// read.
+TEST(Cy_Socket, AResetSendsCloseLeavesTheHandleToAReaderStillOnIt)
+{
+    struct Row {
+        const char* name;
+        bool unreadBytes;
+    };
+    const Row rows[] = {{"no linger", false}, {"unread bytes", true}};
+    Cy_Socket others;
+    const int32_t othersPort = ListenLoopback(others);
+    ASSERT_GT(othersPort, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int round = 0; round < 40; ++round) {
+            SCOPED_TRACE(round);
+            TcpPair pair;
+            ASSERT_TRUE(pair.Connect());
+            if (row.unreadBytes) {
+                ASSERT_EQ(SendText(pair.client, "never read"), 0);
+                ASSERT_TRUE(WaitUntil([&] { return pair.peer.IsExistRecvData() == 1; }));
+            }
+            std::atomic<bool> reading{false};
+            std::atomic<bool> done{false};
+            std::string read;
+            std::thread reader([&] {
+                reading = true;
+                Cy_Buffer got;
+                const int32_t n = pair.client.RecvPacket(got, 16, 5);
+                if (n > 0)
+                    read = Text(got, n);
+                done = true;
+            });
+            // Each socket opened here, and its peer, has a Z to read.
+            std::thread opener([&] {
+                while (!done.load()) {
+                    Cy_Socket near;
+                    Cy_Socket far;
+                    Cy_XString address;
+                    if (near.Connect("127.0.0.1", othersPort, 1, 2) != 0)
+                        continue;
+                    far.AttachSocket(others.Accept(address));
+                    SendText(near, "Z");
+                    SendText(far, "Z");
+                }
+            });
+            ASSERT_TRUE(WaitUntil([&] { return reading.load(); }));
+            const int32_t peerHandle = pair.peer.Detach();
+            if (!row.unreadBytes)
+                plat::SetLinger(peerHandle, true, 0);
+            plat::CloseSocket(peerHandle);
+            int32_t rc = 0;
+            // The error is the object's, which the reader sets too.
+            EXPECT_TRUE(WaitUntil([&] { return (rc = SendText(pair.client, "x")) != 0; }));
+            EXPECT_EQ(rc, -1);
+            EXPECT_EQ(pair.client.GetHandle(), -1);
+            reader.join();
+            opener.join();
+            EXPECT_EQ(read.find('Z'), std::string::npos) << read;
+        }
+    }
+}
+
 namespace {
 
 // Records what an asynchronous socket's callbacks reported and on which

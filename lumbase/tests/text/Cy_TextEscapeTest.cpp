@@ -96,6 +96,27 @@ TEST(CyTextEscape, DecodeXml)
     EXPECT_EQ(CyDecodeXml(plain).GetString(), plain.GetString());
 }
 
+// Only an ampersand that would begin a reference is protected, and the
+// decoder then gives the text back.
+TEST(CyTextEscape, ProtectXmlReferences)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"plain", "plain"},           {"a & b", "a & b"},           {"&amp;", "&amp;amp;"},
+        {"&LT;&gt", "&amp;LT;&gt"},   {"&#65;", "&amp;#65;"},       {"&#x41", "&#x41"},
+        {"&#;", "&amp;#;"},           {"&&quot;", "&&amp;quot;"},   {"&# x &apos;", "&amp;# x &amp;apos;"},
+        {"&", "&"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Str(CyProtectXmlReferences(X(c.in))), c.out) << c.in;
+        EXPECT_EQ(Str(CyDecodeXml(CyProtectXmlReferences(X(c.in)))), c.in) << c.in;
+    }
+    const Cy_XString plain("a & b");
+    EXPECT_EQ(CyProtectXmlReferences(plain).GetString(), plain.GetString());
+}
+
 TEST(CyTextEscape, EncodeUrl)
 {
     EXPECT_EQ(Str(CyEncodeUrl(X("/?#"), 1)), "%2F%3F%23");

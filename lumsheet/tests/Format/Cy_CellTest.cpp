@@ -290,6 +290,31 @@ TEST(CyCell, ReadsAText)
     EXPECT_EQ(cell->GetCol(), 0);
 }
 
+// A cell's text comes back from the saved format as it was held, whatever
+// entity-like runs it holds. Setting a text decodes its references once
+// (a script that wants "&amp;" itself sets "&amp;amp;").
+TEST(CyCell, TextsSurviveASaveAndALoad)
+{
+    const struct {
+        const char* set;
+        const char* held;
+    } rows[] = {
+        {"&amp;amp;", "&amp;"}, {"&lt;", "<"},       {"&", "&"},     {"&amp;#65;", "&#65;"},
+        {"&#65;", "A"},         {"a &amp;lt; b &", "a &lt; b &"}, {"\"'>", "\"'>"}, {"plain", "plain"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.set);
+        Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
+        cell->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(row.set)));
+        EXPECT_EQ(Source(*cell, "text"), row.held);
+        Cy_XString saved;
+        ASSERT_EQ(cell->Save(saved, Cy_XString("Cell"), 0), 0);
+        Cy_ObjectPtrT<Cy_Cell> loaded(new Cy_Cell());
+        ASSERT_EQ(loaded->Load(saved), 0);
+        EXPECT_EQ(Source(*loaded, "text"), row.held) << saved.GetString();
+    }
+}
+
 // A format's cells set a handful of their properties each: a cell makes a
 // holder for what it sets, and reading the others makes none.
 TEST(CyCell, HoldersAreMadeOnlyForWhatIsSet)
