@@ -649,6 +649,8 @@ Cy_Canvas* Cy_AxHost::HostCreateComponentCanvas(Cy_Object* parent, Cy_Canvas* pa
     if (m_bWindowed && !component.IsDesign())
         flags |= int(Cy_AxCanvas::kWindowedBit);
     Cy_Object* owner = parent == &component ? nullptr : parent;
+    if (component.ownerObject != owner)
+        CyNoteBaseFormLinkChange(&component);
     component.ownerObject = owner;
     Cy_Canvas* container = parentCanvas ? parentCanvas->ContainerCanvas() : nullptr;
     (void)canvas->Create(&component, container, owner, component.GetRect(), 0, flags);

@@ -5,6 +5,7 @@
 // painting in Cy_FormPaint.cpp, scrolling in Cy_FormScroll.cpp and the
 // step slide in Cy_FormStep.cpp.
 #include "lumwidgets/Form/Cy_Form.h"
+#include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
@@ -261,6 +262,8 @@ int32_t Cy_Form::CreateCanvas(Cy_Object*, Cy_Canvas* parentContainer, Cy_Object*
                               int position, int flags)
 {
     SetBaseFormObject(baseForm);
+    if (ownerObject != nullptr)
+        CyNoteBaseFormLinkChange(this);
     ownerObject = nullptr;
     canvas = new Cy_ContainerCanvas;
     const int32_t result = canvas ? canvas->Create(this, parentContainer, nullptr, rect, position, flags) : -1;

@@ -3,6 +3,7 @@
 // derived class's own accessors answer, and the four status rows the
 // container classes share).
 #include "Cy_ContainerComponent.h"
+#include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -36,6 +37,8 @@ int32_t Cy_ContainerComponent::CreateCanvas(Cy_Object* object, Cy_Canvas* parent
     // A canvas made before goes first: left in its parent it would still
     // name this component as its own.
     (void)DestroyCanvas();
+    if (ownerObject != owner)
+        CyNoteBaseFormLinkChange(this);
     ownerObject = owner;
     canvas = new Cy_ContainerCanvas();
     int32_t result = 0;

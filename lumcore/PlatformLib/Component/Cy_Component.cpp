@@ -4,6 +4,7 @@
 // sub-control list, and the image keys the component holds with the
 // platform global.
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
@@ -26,10 +27,15 @@
 #include "lumbase/value/Cy_VariantArray.h"
 
 #include <atomic>
+#include <mutex>
+#include <span>
+#include <unordered_map>
 
 // The type identity ("Component") is defined with the visual object's.
 
 namespace {
+
+void ForgetBaseFormAnswer(const Cy_Object* gone);
 
 // A delegate chain longer than this is a cycle: no real component nests
 // derived script classes that deep.
@@ -111,6 +117,9 @@ void Cy_Component::BindDrawHooks()
 
 Cy_Component::~Cy_Component()
 {
+    // From here on the component answers as no form, and its address may
+    // come back as another object's.
+    ForgetBaseFormAnswer(this);
     // References that do not hold it (a popup's owner) read null from here.
     Cy_ComponentRef::ForgetTarget(this);
     Cy_Component::OnDestroy();
@@ -119,6 +128,8 @@ Cy_Component::~Cy_Component()
     // (init from script): the canvas must not outlive it pointing here.
     if (canvas)
         Cy_Component::DestroyComponentCanvas(this);
+    // The steps above may have asked for the base form again.
+    ForgetBaseFormAnswer(this);
     // The remaining members go in reverse order of declaration with their
     // holders.
 }
@@ -145,6 +156,8 @@ void Cy_Component::SetName(const char* name)
 
 void Cy_Component::SetParentObject(const Cy_Object* parent)
 {
+    if (parentObject != const_cast<Cy_Object*>(parent))
+        CyNoteBaseFormLinkChange(this);
     parentObject = const_cast<Cy_Object*>(parent);
     Cy_VisualObject::SetParentObject(parent);
 }
@@ -196,6 +209,7 @@ std::atomic<uintptr_t> g_formTypeCode{0};
 void Cy_Component::NoteFormTypeCode(uintptr_t code)
 {
     g_formTypeCode.store(code, std::memory_order_release);
+    CyNoteBaseFormLinkChange(nullptr);
 }
 
 int Cy_Component::IsFormObject(const Cy_Object* object)
@@ -206,15 +220,137 @@ int Cy_Component::IsFormObject(const Cy_Object* object)
     return code ? object->IsInstanceOf(code) : object->IsInstanceOf("FormBase");
 }
 
+namespace {
+
+// The answers the search below found, by the component it started from or
+// passed, and by the form it found (which answers itself). An answer
+// stands while none of the components it was found through changes what
+// the search reads of it: those are all keys here, so a change of any
+// other component (a new one linked, one laid out) leaves every answer
+// standing. A key's change lets its own answer go, and all of them when
+// another answer was found through it: that moves the generation, and an
+// answer of an older one is none. Only components are remembered, and
+// only where every object above them up to the answer was one too: what
+// the search reads of a component notes its change, what it reads of
+// other objects need not. A component that goes takes its own answer with
+// it, so the table holds no more than the components alive.
+struct BaseFormAnswer {
+    Cy_Object* base = nullptr;
+    uint64_t generation = 0;
+    // Some other answer was found through this component: a change of it
+    // reaches more answers than its own.
+    bool passedThrough = false;
+};
+struct BaseFormAnswers {
+    std::recursive_mutex lock;
+    std::unordered_map<const Cy_Object*, BaseFormAnswer> byObject;
+    uint64_t generation = 1;
+
+    // The change of changed lets its own answer go, and every answer when
+    // another was found through it (all of them for null).
+    void NoteChange(const Cy_Object* changed)
+    {
+        if (!changed) {
+            ++generation;
+            return;
+        }
+        const auto found = byObject.find(changed);
+        if (found == byObject.end() || found->second.generation != generation)
+            return;
+        if (found->second.passedThrough)
+            ++generation;
+        else
+            byObject.erase(found);
+    }
+
+    // Remembers base for the components a climb passed, the first of them
+    // where it started; through is where it found a remembered answer.
+    void Remember(std::span<const Cy_Object* const> passed, const Cy_Object* through, Cy_Object* base)
+    {
+        for (size_t i = 0; i < passed.size(); ++i) {
+            BaseFormAnswer& answer = byObject[passed[i]];
+            const bool wasPassed = answer.generation == generation && answer.passedThrough;
+            answer = {base, generation, wasPassed || i > 0};
+        }
+        if (through && !passed.empty())
+            byObject[through].passedThrough = true;
+    }
+};
+
+BaseFormAnswers& Answers()
+{
+    static BaseFormAnswers answers;
+    return answers;
+}
+
+constexpr int kMaxBaseFormClimb = 4096;
+// A climb that passes more components than this is not remembered: so no
+// climb cut off by the bound (a loop of links) is.
+constexpr size_t kMaxRememberedClimb = 256;
+
+}  // namespace
+
+void CyNoteBaseFormLinkChange(const Cy_Object* changed)
+{
+    BaseFormAnswers& answers = Answers();
+    const std::lock_guard<std::recursive_mutex> hold(answers.lock);
+    answers.NoteChange(changed);
+}
+
+namespace {
+
+// A component that goes: its answers go, and its own entry with it.
+void ForgetBaseFormAnswer(const Cy_Object* gone)
+{
+    BaseFormAnswers& answers = Answers();
+    const std::lock_guard<std::recursive_mutex> hold(answers.lock);
+    answers.NoteChange(gone);
+    answers.byObject.erase(gone);
+}
+
+}  // namespace
+
 Cy_Object* Cy_Component::GetBaseForm()
 {
+    BaseFormAnswers& answers = Answers();
+    const std::lock_guard<std::recursive_mutex> hold(answers.lock);
+    // The components passed so far, all of them components from the start.
+    const Cy_Object* passed[kMaxRememberedClimb];
+    size_t passedCount = 0;
+    bool remember = true;
+    Cy_Object* base = nullptr;
+    const Cy_Object* through = nullptr;
     Cy_Object* walk = this;
-    for (int depth = 0; walk && depth < 4096; ++depth) {
-        if (walk->IsValidBase() || walk->IsUrlLoaded())
-            return IsFormObject(walk) ? walk : nullptr;
+    for (int depth = 0; walk && depth < kMaxBaseFormClimb; ++depth) {
+        if (remember) {
+            const auto found = answers.byObject.find(walk);
+            // The form found is asked once more whether it still is a base:
+            // the marks of a form that a derived class or a test double
+            // answers for itself need not note their change.
+            if (found != answers.byObject.end() && found->second.generation == answers.generation) {
+                Cy_Object* known = found->second.base;
+                if (!known || known->IsValidBase() || known->IsUrlLoaded()) {
+                    base = known;
+                    through = walk;
+                    break;
+                }
+            }
+        }
+        if (walk->IsValidBase() || walk->IsUrlLoaded()) {
+            base = IsFormObject(walk) ? walk : nullptr;
+            if (remember && base && passedCount < kMaxRememberedClimb)
+                passed[passedCount++] = base;
+            break;
+        }
+        if (remember && walk->IsInstanceOf(_TypeCode()) && passedCount < kMaxRememberedClimb)
+            passed[passedCount++] = walk;
+        else
+            remember = false;
         walk = walk->GetParentObject();
     }
-    return nullptr;
+    if (remember)
+        answers.Remember(std::span<const Cy_Object* const>(passed, passedCount), through, base);
+    return base;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // CreateCanvas and the canvas's creation and destruction notices), the end
 // of creation (OnCreated), and destruction (OnDestroy, DestroyComponentCanvas).
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -147,6 +148,8 @@ int32_t Cy_Component::CreateCanvas(Cy_Object*, Cy_Canvas* parentContainer, Cy_Ob
     // The owner stands in for the parent in the style lookups below.
     if (object != ownerObject)
         CyNoteStyleChangeOf(&StyleStamp());
+    if (ownerObject != object)
+        CyNoteBaseFormLinkChange(this);
     ownerObject = object;
     canvas = new Cy_ContainerCanvas;
     int32_t result = 0;
@@ -210,6 +213,8 @@ int32_t Cy_Component::OnCreateCanvas(Cy_Object*, Cy_Object* creator)
 {
     if (creator != ownerObject)
         CyNoteStyleChangeOf(&StyleStamp());
+    if (ownerObject != creator)
+        CyNoteBaseFormLinkChange(this);
     ownerObject = creator;
     // A canvas made for no other object keeps the logical parent as the
     // style parent: clearing it would cut the component off from the
@@ -230,6 +235,8 @@ int32_t Cy_Component::OnDestroyCanvas(Cy_Object*)
 {
     if (ownerObject)
         CyNoteStyleChangeOf(&StyleStamp());
+    if (ownerObject != nullptr)
+        CyNoteBaseFormLinkChange(this);
     ownerObject = nullptr;
     Cy_VisualObject::SetParentObject(nullptr);
     return 0;

@@ -14,6 +14,7 @@
 //      lasts while the window exists and is visible: ClosePopup, hiding the
 //      component, ends it.
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
+#include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
@@ -479,6 +480,8 @@ int32_t Cy_PopupComponent::CreateCanvas(Cy_Object*, Cy_Canvas*, Cy_Object* owner
 {
     if (owner != ownerObject)
         CyNoteStyleChangeOf(&StyleStamp());
+    if (ownerObject != owner)
+        CyNoteBaseFormLinkChange(this);
     ownerObject = owner;
     canvas = new Cy_ContainerCanvas;
     if (!canvas)

@@ -105,6 +105,8 @@ void Cy_FormBase::SetPlatformGlobal(Cy_PlatformGlobal* global)
 
 int32_t Cy_FormBase::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc)
 {
+    if (m_validBase != 1)
+        CyNoteBaseFormLinkChange(this);
     m_validBase = 1;
 
     // A nested form works in the application of the form that holds it.

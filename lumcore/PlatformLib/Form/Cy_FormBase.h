@@ -21,6 +21,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
+#include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
@@ -203,7 +204,12 @@ public:
     // --- what the engine asks of a form beside the run ------------------------------------
     // These follow the fixed run, so deriving classes continue after them.
     // Loading is built later; until then these answer failure or nothing.
-    virtual void SetOwnerFrame(Cy_FrameBase* frame) { m_ownerFrame = frame; }
+    virtual void SetOwnerFrame(Cy_FrameBase* frame)
+    {
+        if (m_ownerFrame != frame)
+            CyNoteBaseFormLinkChange(this);
+        m_ownerFrame = frame;
+    }
     // The address the form was loaded from; empty when none.
     virtual Cy_XString GetFormUrl() const { return m_url; }
     // 0 when the form loaded url.
@@ -377,7 +383,12 @@ public:
     Cy_Window* GetFormWindow() const { return m_formWindow.Get(); }
     const Cy_XString& GetUrl() const { return m_url; }
     void SetUrl(const Cy_XString& url) { m_url = url; }
-    void SetUrlLoaded(int loaded) { m_urlLoaded = loaded; }
+    void SetUrlLoaded(int loaded)
+    {
+        if (m_urlLoaded != loaded)
+            CyNoteBaseFormLinkChange(this);
+        m_urlLoaded = loaded;
+    }
     const Cy_XString& GetTypeDefinitionName() const { return m_typeDefinitionName; }
     void SetTypeDefinitionName(const Cy_XString& name) { m_typeDefinitionName = name; }
     const Cy_XString& GetGlobalVariableContextName() const { return m_globalVariableContextName; }

@@ -238,6 +238,8 @@ int32_t Cy_FormBase::set_layout(const Cy_Variant& value)
         return 0;
     }
     if (ReloadXMLLayout(text) == 0) {
+        if (m_urlLoaded != 0)
+            CyNoteBaseFormLinkChange(this);
         m_urlLoaded = 0;
         (void)RecalcLayout(4);
         m_layout = text;

@@ -309,9 +309,13 @@ int32_t Cy_FormBase::LoadUrl(const Cy_XString& url, Cy_Object* parent, int notif
     if (!RootOf(doc.Get()))
         return -1;
     (void)PrepareReload();
+    if (m_ownerFrame != frame)
+        CyNoteBaseFormLinkChange(this);
     m_ownerFrame = frame;
     const Cy_XString oldUrl = m_url;
     if (full != m_url) {
+        if (m_urlLoaded != 1)
+            CyNoteBaseFormLinkChange(this);
         m_urlLoaded = 1;
         m_url = full;
     }
@@ -413,6 +417,8 @@ int32_t Cy_FormBase::BuildForm(Cy_ClassObject* classObject, Cy_XmlDoc* doc, Cy_O
         return -1;
     // The components of a form repeat the same attribute texts.
     const Cy_LoadTextScope loadTexts;
+    if (m_urlLoaded != 1)
+        CyNoteBaseFormLinkChange(this);
     m_urlLoaded = 1;
     if (!classObject->GetUrl().IsEmpty())
         m_url = classObject->GetUrl();
@@ -481,12 +487,16 @@ int32_t Cy_FormBase::ReloadDefinition(const Cy_XString& url, Cy_XmlDoc* doc)
     (void)PrepareReload();
     const Cy_XString oldUrl = m_url;
     if (url != m_url) {
+        if (m_urlLoaded != 1)
+            CyNoteBaseFormLinkChange(this);
         m_urlLoaded = 1;
         m_url = url;
     }
     const int32_t result = LoadDirect(doc, this, 1);
     if (result != 0) {
         m_url = oldUrl;
+        if (m_urlLoaded != 0)
+            CyNoteBaseFormLinkChange(this);
         m_urlLoaded = 0;
         return result;
     }
@@ -763,6 +773,8 @@ void Cy_FormBase::Finalize()
             (void)m_platformGlobal.Get()->ReleaseTypeDefinitionContext(m_typeDefinitionName);
         OwnsTypeDefinition() = 0;
     }
+    if (m_ownerFrame != nullptr)
+        CyNoteBaseFormLinkChange(this);
     m_ownerFrame = nullptr;
 }
 

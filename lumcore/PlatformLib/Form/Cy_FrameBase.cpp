@@ -2,6 +2,7 @@
 // platform global or from script, its canvas and completion, the lookup of
 // child frames by name, the owner chain and its windows, and closing.
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
@@ -145,6 +146,8 @@ Cy_Canvas* Cy_FrameBase::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* pare
 {
     if (!GetPlatformGlobal())
         return nullptr;
+    if (ownerObject != third)
+        CyNoteBaseFormLinkChange(this);
     ownerObject = third;
     canvas = new Cy_ContainerCanvas;
     const Cy_Rect rect = position ? position->GetRect() : Cy_Rect();

@@ -330,6 +330,59 @@ TEST(Cy_ComponentTest, ZOrderMovesAmongOrdinaryChildren)
     EXPECT_EQ(loose->method_bringToFront(nullptr, 0, ignored), 0);
 }
 
+// A search for the base form is remembered for the components it passed:
+// every change of a link or a mark on the way up must let it go, and a
+// change below leaves the answers above standing.
+TEST(Cy_ComponentTest, TheBaseFormFollowsTheLinksAboveIt)
+{
+    Cy_ObjectPtrT<TestForm> outer(new TestForm);
+    Cy_ObjectPtrT<TestForm> other(new TestForm);
+    Cy_ObjectPtrT<Cy_FormBase> middle(new Cy_FormBase);
+    Cy_ObjectPtrT<TestButton> button(new TestButton);
+    Cy_ObjectPtrT<TestButton> inner(new TestButton);
+    middle->SetParentObject(outer.Get());
+    button->SetParentObject(middle.Get());
+    inner->SetParentObject(button.Get());
+    EXPECT_EQ(inner->GetBaseForm(), outer.Get());
+    EXPECT_EQ(button->GetBaseForm(), outer.Get());
+
+    // A link above both moves both.
+    middle->SetParentObject(other.Get());
+    EXPECT_EQ(inner->GetBaseForm(), other.Get());
+    EXPECT_EQ(button->GetBaseForm(), other.Get());
+
+    // A form on the way is the base while it is loaded from an address.
+    middle->SetUrlLoaded(1);
+    EXPECT_EQ(inner->GetBaseForm(), middle.Get());
+    EXPECT_EQ(button->GetBaseForm(), middle.Get());
+    middle->SetUrlLoaded(0);
+    EXPECT_EQ(inner->GetBaseForm(), other.Get());
+
+    // The innermost moved on its own: the one it left keeps its answer.
+    inner->SetParentObject(outer.Get());
+    EXPECT_EQ(inner->GetBaseForm(), outer.Get());
+    EXPECT_EQ(button->GetBaseForm(), other.Get());
+
+    // An owner stands in for the parent, and the parent again once it is
+    // let go.
+    Cy_ObjectPtrT<TestButton> owner(new TestButton);
+    owner->SetParentObject(outer.Get());
+    EXPECT_EQ(button->GetBaseForm(), other.Get());
+    (void)button->CreateCanvas(nullptr, nullptr, owner.Get(), Cy_Rect(0, 0, 10, 10), 0, 0);
+    EXPECT_EQ(button->GetBaseForm(), outer.Get());
+    (void)button->OnDestroyCanvas(nullptr);
+    (void)button->DestroyCanvas();
+    EXPECT_EQ(button->GetBaseForm(), other.Get());
+
+    // Cut off from every form: none.
+    middle->SetParentObject(nullptr);
+    EXPECT_EQ(button->GetBaseForm(), nullptr);
+
+    inner->SetParentObject(nullptr);
+    button->SetParentObject(nullptr);
+    owner->SetParentObject(nullptr);
+}
+
 TEST(Cy_ComponentTest, ObjectTree)
 {
     Cy_ObjectPtrT<TestForm> form(new TestForm);
