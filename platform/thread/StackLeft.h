@@ -1,8 +1,8 @@
 // How much of the calling thread's stack is left: code that recurses on
 // input (a compiler, a nested build) stops while a reserve is left, so that
 // small stacks (a worker's, a host's own thread's) are safe as well as the
-// main thread's. The sanitizers' frames are several times larger than the
-// plain build's; a reserve is given for the plain build and scaled.
+// main thread's. A reserve is given for the plain build and scaled for the
+// sanitizers' larger frames (kStackFrameScale).
 #pragma once
 
 #include "platform/thread/Thread.h"
@@ -10,18 +10,6 @@
 #include <cstdint>
 
 namespace plat {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr uintptr_t kStackFrameScale = 2;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr uintptr_t kStackFrameScale = 2;
-#else
-inline constexpr uintptr_t kStackFrameScale = 1;
-#endif
-#else
-inline constexpr uintptr_t kStackFrameScale = 1;
-#endif
 
 // Whether more than reserve bytes (for the plain build, scaled for the
 // sanitizers') of the calling thread's stack lie below the caller; true

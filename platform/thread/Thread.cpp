@@ -114,6 +114,7 @@ std::unique_ptr<Thread> Thread::Create(std::function<uint32_t()> body, size_t st
             size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
             if (stackSize < kMinThreadStackSize)
                 stackSize = kMinThreadStackSize;
+            stackSize *= kStackFrameScale;
             stackSize = (stackSize + page - 1) / page * page;
             r = pthread_attr_setstacksize(&attr, stackSize);
         }

@@ -26,6 +26,21 @@ inline constexpr uint32_t THREAD_EXCEPTION_EXIT_CODE = 0xE06D7363;
 // Smallest stack a thread gets; smaller requests are raised to it.
 inline constexpr size_t kMinThreadStackSize = 64 * 1024;
 
+// The sanitizers' frames are several times larger than the plain build's:
+// a stack asked for (and a reserve kept on one) is sized for the plain
+// build and scaled by this.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr size_t kStackFrameScale = 2;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr size_t kStackFrameScale = 2;
+#else
+inline constexpr size_t kStackFrameScale = 1;
+#endif
+#else
+inline constexpr size_t kStackFrameScale = 1;
+#endif
+
 // Routines run on every thread made here as it ends, after its function
 // and before it counts as ended: a library with per-thread state of its own
 // (a crypto library's error queue) frees it there, so that whoever sees the
