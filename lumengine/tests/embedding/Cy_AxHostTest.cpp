@@ -30,6 +30,15 @@ void Pump()
         DispatchMessageW(&msg);
 }
 
+// At most count messages: while another thread keeps posting, a pump that
+// waits for an empty queue may never end.
+void PumpAtMost(int count)
+{
+    MSG msg {};
+    while (count-- > 0 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
 class Cy_AxHostTest : public AxRuntimeTest {
 protected:
     void SetUp() override
@@ -367,7 +376,7 @@ TEST_F(Cy_AxHostTest, AWindowlessControlMovesAndRedrawsWhileAnotherThreadPaintsI
         object.component->PostCode(kWrapperUpdatePosition, 0);
         object.component->PostCode(kWrapperDrawSnapshot, 0);
         object.SetPosition(20 + i % 2, 10);
-        Pump();
+        PumpAtMost(64);
     }
     const int seen = passes.load();
     while (passes.load() < seen + 2)
