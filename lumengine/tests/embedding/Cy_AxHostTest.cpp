@@ -8,6 +8,7 @@
 #include "lumengine/window/Cy_Window.h"
 
 #include "tests/embedding/AxRuntimeFixture.h"
+#include "tests/embedding/NodePainterThread.h"
 
 #include "ServedFolder.h"
 #include "platform/registry/Registry.h"
@@ -15,8 +16,6 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace lumrt {
 namespace {
@@ -362,27 +361,14 @@ TEST_F(Cy_AxHostTest, AWindowlessControlMovesAndRedrawsWhileAnotherThreadPaintsI
     object.parentWindow = owner->hwnd;
     object.SetClassId(u"AxTest.Windowless");
     ASSERT_EQ(object.CreateWrapperComponent(), 0);
-    std::atomic<bool> stop{false};
-    std::atomic<int> passes{0};
-    std::thread painter([&] {
-        while (!stop.load()) {
-            node->MakeRenderRequest(nullptr);
-            passes.fetch_add(1);
-        }
-    });
-    while (passes.load() == 0)
-        std::this_thread::yield();
+    NodePainterThread painter(node);
     for (int i = 0; i < 20; ++i) {
         object.component->PostCode(kWrapperUpdatePosition, 0);
         object.component->PostCode(kWrapperDrawSnapshot, 0);
         object.SetPosition(20 + i % 2, 10);
         PumpAtMost(64);
     }
-    const int seen = passes.load();
-    while (passes.load() < seen + 2)
-        std::this_thread::yield();
-    stop.store(true);
-    painter.join();
+    painter.Stop();
     Pump();
     node->Destroy();
     Pump();

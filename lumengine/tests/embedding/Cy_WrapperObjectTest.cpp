@@ -13,10 +13,9 @@
 #include "platform/window/WinUser.h"
 
 #include "tests/embedding/AxRuntimeFixture.h"
+#include "tests/embedding/NodePainterThread.h"
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace lumrt {
@@ -319,16 +318,7 @@ TEST_F(Cy_WrapperObjectTest, TheHostIsMadeAndSuspendedWhileAnotherThreadPaintsIt
     node->SetBoundRect({0, 0, 20, 10});
     root.AddChildNode(node);
     node->Wrapper().SetPluginMIMEType(u"application/x-probe");
-    std::atomic<bool> stop{false};
-    std::atomic<int> passes{0};
-    std::thread painter([&] {
-        while (!stop.load()) {
-            node->MakeRenderRequest(nullptr);
-            passes.fetch_add(1);
-        }
-    });
-    while (passes.load() == 0)
-        std::this_thread::yield();
+    NodePainterThread painter(node);
     Cy_WrapperObject& wrapper = node->Wrapper();
     EXPECT_EQ(wrapper.IsInstalled(), 0);
     EXPECT_EQ(wrapper.CreateWrapperComponent(), 0);
@@ -336,11 +326,7 @@ TEST_F(Cy_WrapperObjectTest, TheHostIsMadeAndSuspendedWhileAnotherThreadPaintsIt
         wrapper.component->suspended = i % 2;
         wrapper.IsInstalled();
     }
-    const int seen = passes.load();
-    while (passes.load() < seen + 2)
-        std::this_thread::yield();
-    stop.store(true);
-    painter.join();
+    painter.Stop();
     root.DelChildNode(node);
     Pump();
 }
