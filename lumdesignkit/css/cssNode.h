@@ -4,7 +4,7 @@
 // one token, so joining the tokens renders the source back unchanged.
 #pragma once
 
-#include "platform/mfc/CString.h"
+#include "lummfc/strings/CString.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XStrArray.h"
-#include "platform/mfc/CString.h"
+#include "lummfc/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 class CTiMessageBox {

@@ -5,7 +5,7 @@
 // grid widget comes with the IDE's controls.
 #pragma once
 
-#include "platform/mfc/CString.h"
+#include "lummfc/strings/CString.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "platform/window/WinDef.h"
+#include "platform/window/WinControls.h"
 
 #include <memory>
 #include <vector>
@@ -24,9 +24,6 @@ struct _TREEITEM {
     std::vector<std::unique_ptr<_TREEITEM>> children;
 };
 
-using HTREEITEM = _TREEITEM*;
-inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFF));
-inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFE));
 
 class CTiTreeCtrl {
 public:

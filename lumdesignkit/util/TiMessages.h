@@ -12,7 +12,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
-#include "platform/mfc/CString.h"
+#include "lummfc/strings/CString.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>

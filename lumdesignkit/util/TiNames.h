@@ -6,7 +6,7 @@
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
-#include "platform/mfc/CString.h"
+#include "lummfc/strings/CString.h"
 
 class CComboBox;
 

@@ -4,7 +4,7 @@
 #include "lumdesignkit/undo/CTiUndoItem.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "platform/mfc/Collections.h"
+#include "lummfc/collections/Collections.h"
 #include "tests/TiTestObjects.h"
 #include "tests/TiXmlLint.h"
 

@@ -1,4 +1,4 @@
-// The MFC collections the IDE's helpers use, with the members those
+// The collections the IDE's helpers use, with the members those
 // callers use: CPtrArray (untyped pointers over a vector) and CComboBox
 // (a drop-down's items). Header only.
 #pragma once
@@ -23,7 +23,7 @@ private:
     std::vector<void*> m_items;
 };
 
-#include "platform/mfc/CString.h"
+#include "lummfc/strings/CString.h"
 
 #include <cstdint>
 
