@@ -2,6 +2,8 @@
 // window classes.
 #include "lummfc/controls/CommonControlClasses.h"
 
+#include "controls/Header_p.h"
+#include "controls/ListView_p.h"
 #include "controls/TreeView_p.h"
 
 namespace lummfc {
@@ -9,6 +11,8 @@ namespace lummfc {
 bool RegisterCommonControlClasses()
 {
     bool all = controls::RegisterTreeViewClass();
+    all &= controls::RegisterHeaderClass();
+    all &= controls::RegisterListViewClass();
     return all;
 }
 

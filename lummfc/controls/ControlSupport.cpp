@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace lummfc::controls {
 
@@ -69,6 +70,119 @@ int TextWidthOf(HWND, WPARAM, std::u16string_view text, bool bold)
 int ImageWidthOf(const CImageList* images)
 {
     return images && images->IsCreated() ? images->GetWidth() : 0;
+}
+
+namespace {
+
+// The live label editors of this thread, by edit window.
+thread_local std::unordered_map<HWND, LabelEdit*> t_labelEdits;
+
+} // namespace
+
+LabelEdit::~LabelEdit()
+{
+    if (m_edit) {
+        t_labelEdits.erase(m_edit);
+        if (IsWindow(m_edit))
+            DestroyWindow(m_edit);
+    }
+}
+
+HWND LabelEdit::Begin(HWND owner, RECT place, std::u16string_view text, WPARAM font, EndCall end)
+{
+    const std::u16string shown(text);
+    HWND edit = CreateWindowExW(0, u"Edit", shown.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, place.left,
+                                place.top, place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
+                                nullptr);
+    if (!edit)
+        return nullptr;
+    m_edit = edit;
+    m_end = end;
+    t_labelEdits[edit] = this;
+    SendMessageW(edit, WM_SETFONT, font, FALSE);
+    m_original = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelEdit::Proc)));
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SetFocus(edit);
+    return edit;
+}
+
+std::u16string LabelEdit::Finish(HWND owner)
+{
+    HWND edit = m_edit;
+    if (!edit)
+        return {};
+    m_edit = nullptr;
+    t_labelEdits.erase(edit);
+    std::u16string text;
+    if (IsWindow(edit)) {
+        const int length = std::max(GetWindowTextLengthW(edit), 0);
+        text.resize(static_cast<size_t>(length) + 1);
+        text.resize(static_cast<size_t>(std::max(GetWindowTextW(edit, text.data(), length + 1), 0)));
+        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+        if (GetFocus() == edit)
+            SetFocus(owner);
+        DestroyWindow(edit);
+    }
+    return text;
+}
+
+LRESULT LabelEdit::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto found = t_labelEdits.find(edit);
+    if (found == t_labelEdits.end())
+        return DefWindowProcW(edit, message, wParam, lParam);
+    LabelEdit* self = found->second;
+    const WNDPROC original = self->m_original;
+    HWND owner = GetParent(edit);
+    switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+            self->m_end(owner, wParam == VK_ESCAPE);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == VK_RETURN || wParam == VK_ESCAPE)
+            return 0;
+        break;
+    case WM_KILLFOCUS: {
+        const LRESULT result = CallWindowProcW(original, edit, message, wParam, lParam);
+        if (t_labelEdits.count(edit))
+            self->m_end(owner, false);
+        return result;
+    }
+    default: break;
+    }
+    return CallWindowProcW(original, edit, message, wParam, lParam);
+}
+
+int ImageHeightOf(const CImageList* images)
+{
+    return images && images->IsCreated() ? images->GetHeight() : 0;
+}
+
+namespace {
+
+char16_t FoldedUnit(char16_t unit)
+{
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+}
+
+} // namespace
+
+int CompareNoCase(std::u16string_view a, std::u16string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (FoldedUnit(a[i]) != FoldedUnit(b[i]))
+            return FoldedUnit(a[i]) < FoldedUnit(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
+{
+    return prefix.size() <= text.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 
 UINT ModifierKeyFlags()

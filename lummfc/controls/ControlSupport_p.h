@@ -66,6 +66,11 @@ inline bool IsTextCallback(LPCWSTR text)
     return text == LPSTR_TEXTCALLBACKW;
 }
 
+// Text order without regard to case (ASCII letters folded), then by
+// units: negative, zero or positive.
+int CompareNoCase(std::u16string_view a, std::u16string_view b);
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);
+
 // Packs the point of a mouse message.
 inline POINT PointOf(LPARAM lParam)
 {
@@ -83,9 +88,29 @@ int TextHeightOf(HWND control, WPARAM font);
 int TextWidthOf(HWND control, WPARAM font, std::u16string_view text, bool bold);
 // The width of an image list's images, 0 without one.
 int ImageWidthOf(const CImageList* images);
+int ImageHeightOf(const CImageList* images);
 
 // The modifier keys down now, as the LVKF_ bits.
 UINT ModifierKeyFlags();
+
+// The in-place editor of a label (tree and list views): an "Edit" child
+// of the owner, subclassed so that Enter ends the edit, Escape cancels it
+// and losing the focus ends it; `end` is then called with the owner.
+class LabelEdit {
+public:
+    using EndCall = void (*)(HWND owner, bool cancel);
+    ~LabelEdit();
+    HWND Begin(HWND owner, RECT place, std::u16string_view text, WPARAM font, EndCall end);
+    HWND Window() const { return m_edit; }
+    // The edit's text; the window goes.
+    std::u16string Finish(HWND owner);
+
+private:
+    static LRESULT Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND m_edit = nullptr;
+    WNDPROC m_original = nullptr;
+    EndCall m_end = nullptr;
+};
 
 // WM_SETREDRAW's switch: while it is off, changes invalidate nothing and
 // a paint that comes anyway draws nothing; turning it on invalidates the

@@ -1,6 +1,8 @@
 // The tree view's item store: chunked records, links and the row index.
 #include "controls/TreeItems_p.h"
 
+#include "controls/ControlSupport_p.h"
+
 #include <cstring>
 #include <functional>
 
@@ -99,25 +101,6 @@ void Items::Unlink(Item* item)
     item->prev = item->next = nullptr;
 }
 
-namespace {
-
-char16_t Folded(char16_t unit)
-{
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-}
-
-// Text order without regard to case (ASCII letters folded), then by units.
-bool TextBefore(std::u16string_view a, std::u16string_view b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i)
-        if (Folded(a[i]) != Folded(b[i]))
-            return Folded(a[i]) < Folded(b[i]);
-    return a.size() < b.size();
-}
-
-} // namespace
-
 Item* Items::Insert(Item* parent, HTREEITEM after, std::u16string_view text, bool textCallback)
 {
     // The depth is kept in 16 bits, deeper than any tree anyone reads.
@@ -129,7 +112,7 @@ Item* Items::Insert(Item* parent, HTREEITEM after, std::u16string_view text, boo
     } else if (after == TVI_SORT) {
         previous = LastOf(parent);
         if (!textCallback)
-            while (previous && (previous->flags & Item::kTextCallback || TextBefore(text, previous->Text())))
+            while (previous && (previous->flags & Item::kTextCallback || lummfc::controls::CompareNoCase(text, previous->Text()) < 0))
                 previous = previous->prev;
     } else if (after != TVI_FIRST) {
         previous = Find(after);

@@ -15,22 +15,7 @@ using tree::Item;
 
 namespace {
 
-constexpr UINT_PTR kEditTimer = 0x4C42; // a click on the caret's label
-
-char16_t FoldedUnit(char16_t unit)
-{
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-}
-
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
-{
-    if (prefix.size() > text.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (FoldedUnit(text[i]) != FoldedUnit(prefix[i]))
-            return false;
-    return true;
-}
+constexpr UINT_PTR kTreeEditTimer = 0x4C42; // a click on the caret's label
 
 // The item after `at` in a walk over root's subtree, children first.
 Item* NextBelow(Item* at, const Item* root)
@@ -572,14 +557,7 @@ BOOL TreeView::SortChildren(Item* parent, bool recurse, const TVSORTCB* callback
         m_items.SortChildren(parent, recurse,
                              [&](const Item* a, const Item* b) { return compare(a->lParam, b->lParam, data) < 0; });
     } else {
-        m_items.SortChildren(parent, recurse, [&](Item* a, Item* b) {
-            const std::u16string ta = TextOf(a), tb = TextOf(b);
-            const size_t n = std::min(ta.size(), tb.size());
-            for (size_t i = 0; i < n; ++i)
-                if (FoldedUnit(ta[i]) != FoldedUnit(tb[i]))
-                    return FoldedUnit(ta[i]) < FoldedUnit(tb[i]);
-            return ta.size() < tb.size();
-        });
+        m_items.SortChildren(parent, recurse, [&](Item* a, Item* b) { return CompareNoCase(TextOf(a), TextOf(b)) < 0; });
     }
     if (!parent || tree::Items::IsShown(parent))
         InvalidateFrom(nullptr);
@@ -592,15 +570,14 @@ HWND TreeView::EditLabel(Item* item)
         EndEditLabel(false);
     if (!item)
         return nullptr;
-    KillTimer(m_hwnd, kEditTimer);
+    KillTimer(m_hwnd, kTreeEditTimer);
     EnsureVisible(item);
-    const std::u16string text = TextOf(item);
+    std::u16string text = TextOf(item);
     NMTVDISPINFOW info{};
     FillItem(&info.item, item);
     info.item.mask |= TVIF_TEXT;
-    std::u16string shown = text;
-    info.item.pszText = shown.data();
-    info.item.cchTextMax = static_cast<int>(shown.size() + 1);
+    info.item.pszText = text.data();
+    info.item.cchTextMax = static_cast<int>(text.size() + 1);
     if (SendNotify(m_hwnd, TVN_BEGINLABELEDITW, &info.hdr) != 0 || !m_items.IsLive(item))
         return nullptr;
     m_editItem = item;
@@ -608,18 +585,14 @@ HWND TreeView::EditLabel(Item* item)
     RECT place = row >= 0 ? PartsOf(item, row).label : RECT{};
     RECT client{};
     GetClientRect(m_hwnd, &client);
-    const int width = std::max<int>(place.right - place.left + 16, 60);
-    m_edit = CreateWindowExW(0, u"Edit", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
-                             place.left - 2, place.top - 1, std::min<int>(width, client.right - place.left + 2),
-                             place.bottom - place.top + 2, m_hwnd, nullptr, nullptr, nullptr);
-    if (m_edit) {
-        SendMessageW(m_edit, WM_SETFONT, m_font, FALSE);
-        m_editProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(m_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeView::EditProc)));
-        SendMessageW(m_edit, EM_SETSEL, 0, -1);
-        SetFocus(m_edit);
-    }
-    return m_edit;
+    place.left -= 2;
+    place.top -= 1;
+    place.bottom += 1;
+    place.right = std::min<LONG>(std::max<LONG>(place.right + 16, place.left + 60), client.right);
+    return m_labelEdit.Begin(m_hwnd, place, TextOf(item), m_font, [](HWND owner, bool cancel) {
+        if (TreeView* self = StateOf<TreeView>(owner))
+            self->EndEditLabel(cancel);
+    });
 }
 
 BOOL TreeView::EndEditLabel(bool cancel)
@@ -627,63 +600,22 @@ BOOL TreeView::EndEditLabel(bool cancel)
     Item* item = m_editItem;
     if (!item)
         return FALSE;
-    HWND edit = m_edit;
     m_editItem = nullptr;
-    m_edit = nullptr;
-    std::u16string text;
-    if (!cancel && edit) {
-        const int length = GetWindowTextLengthW(edit);
-        text.resize(static_cast<size_t>(std::max(length, 0)) + 1);
-        text.resize(static_cast<size_t>(std::max(GetWindowTextW(edit, text.data(), length + 1), 0)));
-    } else if (!cancel) {
+    const bool hadWindow = m_labelEdit.Window() != nullptr;
+    std::u16string text = m_labelEdit.Finish(m_hwnd);
+    if (!hadWindow && !cancel)
         text = TextOf(item);
-    }
     NMTVDISPINFOW info{};
     FillItem(&info.item, item);
     info.item.mask |= TVIF_TEXT;
     info.item.pszText = cancel ? nullptr : text.data();
     info.item.cchTextMax = cancel ? 0 : static_cast<int>(text.size() + 1);
     const LRESULT accepted = SendNotify(m_hwnd, TVN_ENDLABELEDITW, &info.hdr);
-    if (edit && IsWindow(edit)) {
-        if (GetFocus() == edit)
-            SetFocus(m_hwnd);
-        DestroyWindow(edit);
-    }
     if (!cancel && accepted && m_items.IsLive(item)) {
         m_items.SetText(item, TextIn(info.item.pszText), false);
         InvalidateItem(item);
     }
     return TRUE;
-}
-
-LRESULT TreeView::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    TreeView* self = StateOf<TreeView>(GetParent(edit));
-    if (!self || self->m_edit != edit) {
-        WNDPROC original = self ? self->m_editProc : nullptr;
-        return original ? CallWindowProcW(original, edit, message, wParam, lParam)
-                        : DefWindowProcW(edit, message, wParam, lParam);
-    }
-    switch (message) {
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
-    case WM_KEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
-            self->EndEditLabel(wParam == VK_ESCAPE);
-            return 0;
-        }
-        break;
-    case WM_CHAR:
-        if (wParam == VK_RETURN || wParam == VK_ESCAPE)
-            return 0;
-        break;
-    case WM_KILLFOCUS: {
-        const LRESULT result = CallWindowProcW(self->m_editProc, edit, message, wParam, lParam);
-        self->EndEditLabel(false);
-        return result;
-    }
-    default: break;
-    }
-    return CallWindowProcW(self->m_editProc, edit, message, wParam, lParam);
 }
 
 void TreeView::OnButtonDown(WPARAM, POINT point, int button, bool doubleClick)
@@ -699,7 +631,7 @@ void TreeView::OnButtonDown(WPARAM, POINT point, int button, bool doubleClick)
     const DWORD style = Style();
     const bool onItem = item && ((hit.flags & TVHT_ONITEM) || (style & TVS_FULLROWSELECT));
     if (button == VK_LBUTTON && doubleClick) {
-        KillTimer(m_hwnd, kEditTimer);
+        KillTimer(m_hwnd, kTreeEditTimer);
         NMHDR header{};
         if (SendNotify(m_hwnd, NM_DBLCLK, &header) == 0 && item && m_items.IsLive(item) && onItem)
             Expand(item, TVE_TOGGLE, TVC_BYMOUSE, true);
@@ -756,13 +688,14 @@ void TreeView::OnMouseMove(WPARAM, POINT point)
 
 void TreeView::OnButtonUp(POINT point, int button)
 {
-    if (GetCapture() == m_hwnd)
-        ReleaseCapture();
+    // Read the press first: letting the capture go clears it.
     const bool pressed = std::abs(m_pressButton) == button;
     const bool editClick = m_pressButton == -VK_LBUTTON;
     Item* item = pressed ? m_pressItem : nullptr;
     m_pressItem = nullptr;
     m_pressButton = 0;
+    if (GetCapture() == m_hwnd)
+        ReleaseCapture();
     if (!pressed)
         return;
     if (button == VK_LBUTTON) {
@@ -771,7 +704,7 @@ void TreeView::OnButtonUp(POINT point, int button)
         NMHDR header{};
         SendNotify(m_hwnd, NM_CLICK, &header);
         if (editClick && item && item == m_caret)
-            SetTimer(m_hwnd, kEditTimer, GetDoubleClickTime(), nullptr);
+            SetTimer(m_hwnd, kTreeEditTimer, GetDoubleClickTime(), nullptr);
         return;
     }
     NMHDR header{};
@@ -956,7 +889,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(EditLabel(m_items.Find(reinterpret_cast<HTREEITEM>(lParam))));
     }
     case TVM_ENDEDITLABELNOW: return EndEditLabel(wParam != 0);
-    case TVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(m_edit);
+    case TVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(m_labelEdit.Window());
     case TVM_SETINDENT:
         m_indent = std::clamp(static_cast<int>(wParam), 4, 1000);
         InvalidateFrom(nullptr);
@@ -1013,8 +946,8 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_TIMER:
-        if (wParam == kEditTimer) {
-            KillTimer(m_hwnd, kEditTimer);
+        if (wParam == kTreeEditTimer) {
+            KillTimer(m_hwnd, kTreeEditTimer);
             if (m_caret && (Style() & TVS_EDITLABELS))
                 EditLabel(m_caret);
             return 0;

@@ -59,8 +59,7 @@ public:
 
     // Label editing.
     tree::Item* m_editItem = nullptr;
-    HWND m_edit = nullptr;
-    WNDPROC m_editProc = nullptr;
+    LabelEdit m_labelEdit;
 
     // A press that may become a drag.
     tree::Item* m_pressItem = nullptr;
@@ -92,7 +91,6 @@ private:
     BOOL SortChildren(tree::Item* parent, bool recurse, const TVSORTCB* callback);
     HWND EditLabel(tree::Item* item);
     BOOL EndEditLabel(bool cancel);
-    static LRESULT EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
 
     void OnButtonDown(WPARAM keys, POINT point, int button, bool doubleClick);
     void OnMouseMove(WPARAM keys, POINT point);

@@ -352,6 +352,37 @@ TEST_F(TreeViewMessages, HitTestNamesEachPartOfARow)
     EXPECT_EQ(ItemRect(tree, Next(tree, TVGN_CHILD, top), true).left, -1);
 }
 
+TEST_F(TreeViewMessages, ClickSelectsAndAMovedPressStartsADrag)
+{
+    Parent parent;
+    HWND tree = parent.Make(WC_TREEVIEWW, 0, 0, 0, 300, 200);
+    HTREEITEM first = Insert(tree, u"first");
+    HTREEITEM second = Insert(tree, u"second");
+    RECT label = ItemRect(tree, second, true);
+    const int y = (label.top + label.bottom) / 2;
+    SendMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(label.left + 2, y));
+    SendMessageW(tree, WM_LBUTTONUP, 0, MAKELPARAM(label.left + 2, y));
+    EXPECT_EQ(Next(tree, TVGN_CARET), second);
+    std::vector<UINT> codes;
+    for (UINT code : parent.Codes())
+        if (code == TVN_SELCHANGEDW || code == static_cast<UINT>(NM_CLICK))
+            codes.push_back(code);
+    EXPECT_EQ(codes, (std::vector<UINT>{TVN_SELCHANGEDW, static_cast<UINT>(NM_CLICK)}));
+
+    // A press on another item that moves drags it and leaves the caret.
+    label = ItemRect(tree, first, true);
+    parent.Clear();
+    SendMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(label.left + 2, label.top + 2));
+    SendMessageW(tree, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(label.left + 30, label.top + 40));
+    SendMessageW(tree, WM_LBUTTONUP, 0, MAKELPARAM(label.left + 30, label.top + 40));
+    ASSERT_EQ(parent.Count(TVN_BEGINDRAGW), 1u);
+    for (const auto& h : parent.heard)
+        if (h.code == TVN_BEGINDRAGW)
+            EXPECT_EQ(h.item, first);
+    EXPECT_EQ(Next(tree, TVGN_CARET), second);
+    EXPECT_EQ(parent.Count(NM_CLICK), 0u);
+}
+
 TEST_F(TreeViewMessages, KeysMoveOpenCloseAndSearch)
 {
     Parent parent;
