@@ -75,6 +75,8 @@ HWND CWnd::Detach()
         m_pModalLoop->windowGone = true;
         m_pModalLoop->running = false;
         m_pModalLoop = nullptr;
+        // Wakes the loop should it wait for a message.
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
     }
     m_hWnd = nullptr;
     m_pfnSuper = nullptr;
