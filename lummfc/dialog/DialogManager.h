@@ -44,10 +44,10 @@ using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 
 // Messages of the dialog manager.
 enum : UINT {
-  WM_NEXTDLGCTL = 0x0028,
-  DM_GETDEFID = WM_USER + 0,
-  DM_SETDEFID = WM_USER + 1,
-  DM_REPOSITION = WM_USER + 2,
+    WM_NEXTDLGCTL = 0x0028,
+    DM_GETDEFID = WM_USER + 0,
+    DM_SETDEFID = WM_USER + 1,
+    DM_REPOSITION = WM_USER + 2,
 };
 
 // A child window whose own children take part in its parent dialog's
@@ -59,14 +59,13 @@ inline constexpr WORD DC_HASDEFID = 0x534B;
 
 // The dialog's extra window words (GetWindowLongPtrW).
 enum : int {
-  DWLP_MSGRESULT = 0,
-  DWLP_DLGPROC = DWLP_MSGRESULT + int(sizeof(LRESULT)),
-  DWLP_USER = DWLP_DLGPROC + int(sizeof(DLGPROC)),
+    DWLP_MSGRESULT = 0,
+    DWLP_DLGPROC = DWLP_MSGRESULT + int(sizeof(LRESULT)),
+    DWLP_USER = DWLP_DLGPROC + int(sizeof(DLGPROC)),
 };
 // The extra bytes a class must give its windows for DefDlgProcW to serve
 // them (a class of one's own whose procedure passes on to DefDlgProcW).
-inline constexpr int DLGWINDOWEXTRA =
-    DWLP_USER + int(sizeof(LONG_PTR)) + int(sizeof(void *));
+inline constexpr int DLGWINDOWEXTRA = DWLP_USER + int(sizeof(LONG_PTR)) + int(sizeof(void*));
 
 // The dialog window class every dialog made here belongs to.
 inline constexpr char16_t WC_DIALOGW[] = u"Dialog";
@@ -76,39 +75,34 @@ inline constexpr char16_t WC_DIALOGW[] = u"Dialog";
 // program's own resources. Null (or -1 for the modal forms) when the
 // table is missing, a control's class is not registered (unless the
 // template has DS_NOFAILCREATE) or a window cannot be made.
-HWND CreateDialogIndirectParamW(HINSTANCE instance,
-                                const DialogTemplate *dialog, HWND parent,
-                                DLGPROC proc, LPARAM initParam);
-HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent,
-                        DLGPROC proc, LPARAM initParam);
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance,
-                                const DialogTemplate *dialog, HWND parent,
-                                DLGPROC proc, LPARAM initParam);
-INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND parent,
-                        DLGPROC proc, LPARAM initParam);
+HWND CreateDialogIndirectParamW(HINSTANCE instance, const DialogTemplate* dialog, HWND parent, DLGPROC proc,
+                                LPARAM initParam);
+HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC proc, LPARAM initParam);
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DialogTemplate* dialog, HWND parent, DLGPROC proc,
+                                LPARAM initParam);
+INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC proc, LPARAM initParam);
 BOOL EndDialog(HWND dialog, INT_PTR result);
 
 // The dialog class's procedure: the dialog procedure first, then the
 // manager's own answers.
 LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL IsDialogMessageW(HWND dialog, MSG *msg);
+BOOL IsDialogMessageW(HWND dialog, MSG* msg);
 
 // Dialog units.
-BOOL MapDialogRect(HWND dialog, RECT *rect);
+BOOL MapDialogRect(HWND dialog, RECT* rect);
 // The base units of 8-point "MS Shell Dlg": MAKELONG(6, 13).
 LONG GetDialogBaseUnits();
 
 // Controls.
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND control);
-LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam,
-                            LPARAM lParam);
+LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL SetDlgItemTextW(HWND dialog, int id, LPCWSTR text);
 UINT GetDlgItemTextW(HWND dialog, int id, LPWSTR buffer, int maxCount);
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 // The control's text as a decimal number (spaces around it allowed); 0
 // with *translated FALSE when it is not one or does not fit.
-UINT GetDlgItemInt(HWND dialog, int id, BOOL *translated, BOOL isSigned);
+UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
@@ -123,12 +117,10 @@ namespace lummfc {
 // dialog's PreTranslateMessage chain) or, without one, to
 // IsDialogMessageW, dispatching what neither takes. Destroys the dialog
 // at the end unless `keepWindow`. Answers the result (see above).
-INT_PTR RunModalDialogLoop(HWND dialog,
-                           const std::function<bool(MSG &)> &preTranslate = {},
-                           bool keepWindow = false);
+INT_PTR RunModalDialogLoop(HWND dialog, const std::function<bool(MSG&)>& preTranslate = {}, bool keepWindow = false);
 
 // The text of a control as the dialog manager reads it, with the
 // character '&' marks (after a single '&'), lower-cased ASCII; 0 for none.
-char16_t MnemonicOf(const std::u16string &text);
+char16_t MnemonicOf(const std::u16string& text);
 
-} // namespace lummfc
+}  // namespace lummfc

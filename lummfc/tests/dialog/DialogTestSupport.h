@@ -24,23 +24,21 @@ inline constexpr int kLabelId = 3010;
 
 // The commands a dialog procedure got: (id, notification code).
 struct Command {
-  int id;
-  int code;
-  bool operator==(const Command &o) const {
-    return id == o.id && code == o.code;
-  }
+    int id;
+    int code;
+    bool operator==(const Command& o) const { return id == o.id && code == o.code; }
 };
-inline std::ostream &operator<<(std::ostream &os, const Command &c) {
-  return os << "{" << c.id << ", " << c.code << "}";
+inline std::ostream& operator<<(std::ostream& os, const Command& c)
+{
+    return os << "{" << c.id << ", " << c.code << "}";
 }
 
-std::vector<Command> &Commands();
+std::vector<Command>& Commands();
 // When set, IDOK does not end the dialog (an OnOK that does nothing).
-bool &KeepOpenOnOk();
+bool& KeepOpenOnOk();
 
 // Records every WM_COMMAND; IDOK and IDCANCEL end the dialog with their id.
-INT_PTR RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam,
-                            LPARAM lParam);
+INT_PTR RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The key tests' dialog: a label "&Name:", an edit, "&Insert", OK
 // (the default button) and Cancel, all tab stops but the label.
@@ -57,8 +55,8 @@ void PressWith(HWND dialog, UINT modifier, UINT key);
 
 class DialogTest : public ::testing::Test {
 protected:
-  void SetUp() override;
-  void TearDown() override;
+    void SetUp() override;
+    void TearDown() override;
 };
 
-} // namespace dialogtest
+}  // namespace dialogtest
