@@ -180,28 +180,6 @@ bool AnswersDirectly(UINT message)
         message == WM_COMPAREITEM || message == WM_VKEYTOITEM || message == WM_CHARTOITEM;
 }
 
-// The dialog face: the button face colour over the whole client area.
-void PaintFace(HWND dialog)
-{
-    PAINTSTRUCT ps{};
-    if (BeginPaint(dialog, &ps) == nullptr)
-        return;
-    RECT client{};
-    GetClientRect(dialog, &client);
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    if (width > 0 && height > 0) {
-        const COLORREF face = GetSysColor(COLOR_BTNFACE);
-        const uint32_t bgra = 0xFF000000u | ((face & 0xFFu) << 16) | (face & 0xFF00u) | ((face >> 16) & 0xFFu);
-        try {
-            std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, bgra);
-            plat::PresentWindow(dialog, ps.rcPaint, pixels.data(), width * 4, width, height, false);
-        } catch (const std::bad_alloc&) {
-        }
-    }
-    EndPaint(dialog, &ps);
-}
-
 LRESULT DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefDlgProcW(hwnd, message, wParam, lParam);
@@ -509,7 +487,7 @@ LRESULT DefaultDialogAnswer(HWND dialog, DialogState* state, UINT message, WPARA
     case WM_ERASEBKGND:
         return TRUE;
     case WM_PAINT:
-        PaintFace(dialog);
+        lummfc::PaintDialogFace(dialog);
         return 0;
     default:
         return DefWindowProcW(dialog, message, wParam, lParam);
@@ -531,6 +509,9 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     if (state == nullptr)
         return DefWindowProcW(dialog, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
+        // The dialog procedure hears of it last, with its state still there.
+        if (auto proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(dialog, DWLP_DLGPROC)))
+            proc(dialog, message, wParam, lParam);
         SetWindowLongPtrW(dialog, kStateIndex, 0);
         if (state->run != nullptr) {
             state->run->destroyed = true;
@@ -835,6 +816,30 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
             return c;
     }
     return list[static_cast<size_t>(at)];
+}
+
+void lummfc::PaintDialogFace(HWND dialog, const std::function<void(FacePixels&)>& drawOver)
+{
+    PAINTSTRUCT ps{};
+    if (BeginPaint(dialog, &ps) == nullptr)
+        return;
+    RECT client{};
+    GetClientRect(dialog, &client);
+    FacePixels face;
+    face.width = client.right - client.left;
+    face.height = client.bottom - client.top;
+    if (face.width > 0 && face.height > 0) {
+        const COLORREF c = GetSysColor(COLOR_BTNFACE);
+        const uint32_t bgra = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        try {
+            face.bgra.assign(static_cast<size_t>(face.width) * face.height, bgra);
+            if (drawOver)
+                drawOver(face);
+            plat::PresentWindow(dialog, ps.rcPaint, face.bgra.data(), face.width * 4, face.width, face.height, false);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    EndPaint(dialog, &ps);
 }
 
 char16_t lummfc::MnemonicOf(const std::u16string& text)
