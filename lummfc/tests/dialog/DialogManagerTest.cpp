@@ -108,11 +108,14 @@ TEST_F(DialogManager, EnterEscapeAndMnemonicsSendTheirCommands)
 
 TEST_F(DialogManager, AControlAskingForEnterKeepsIt)
 {
-    HWND dialog = MakeKeysDialog(ES_MULTILINE | ES_WANTRETURN);
+    HWND dialog = MakeKeysDialog(ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL);
     PumpDialog(dialog);
     Press(dialog, VK_RETURN);
     EXPECT_TRUE(Commands().empty());
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kEditId));
+    char16_t text[8] = {};
+    GetDlgItemTextW(dialog, kEditId, text, 8);
+    EXPECT_EQ(std::u16string(text), u"\r\n");
     // Escape is still the dialog's.
     Press(dialog, VK_ESCAPE);
     EXPECT_EQ(Commands(), (std::vector<Command>{{IDCANCEL, BN_CLICKED}}));
@@ -201,15 +204,45 @@ TEST_F(DialogManager, ItemHelpersReadAndWriteControls)
     EXPECT_EQ(GetDlgItemTextW(dialog, 9999, buffer, 16), 0u);
     EXPECT_EQ(buffer[0], 0);
 
-    CheckRadioButton(dialog, IDOK, IDCANCEL, IDCANCEL);
-    EXPECT_EQ(IsDlgButtonChecked(dialog, IDOK), BST_UNCHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(dialog, IDCANCEL), BST_CHECKED);
-    CheckDlgButton(dialog, IDOK, BST_CHECKED);
-    EXPECT_EQ(IsDlgButtonChecked(dialog, IDOK), BST_CHECKED);
-
     EXPECT_EQ(GetNextDlgTabItem(dialog, nullptr, FALSE), GetDlgItem(dialog, kEditId));
     EXPECT_EQ(GetNextDlgTabItem(dialog, nullptr, TRUE), GetDlgItem(dialog, IDCANCEL));
     EXPECT_EQ(GetNextDlgGroupItem(dialog, GetDlgItem(dialog, kEditId), FALSE), GetDlgItem(dialog, kEditId));
+}
+
+TEST_F(DialogManager, RadioButtonsCheckAndArrowsMoveTheCheckInTheGroup)
+{
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_VISIBLE;
+    t.cx = 100;
+    t.cy = 60;
+    const DWORD radio = DWORD(WS_VISIBLE) | BS_AUTORADIOBUTTON;
+    t.items = {
+        {WC_BUTTONW, 10, u"&One", 5, 5, 40, 10, radio | WS_GROUP | WS_TABSTOP},
+        {WC_BUTTONW, 11, u"&Two", 5, 15, 40, 10, radio},
+        {WC_BUTTONW, 12, u"T&hree", 5, 25, 40, 10, radio},
+        {WC_BUTTONW, 13, u"&Check", 5, 40, 40, 10, DWORD(WS_VISIBLE | WS_GROUP | WS_TABSTOP) | BS_AUTOCHECKBOX},
+    };
+    HWND dialog = CreateDialogIndirectParamW(nullptr, &t, nullptr, &RecordingDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    PumpDialog(dialog);
+    CheckRadioButton(dialog, 10, 12, 11);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 10), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 11), BST_CHECKED);
+    CheckDlgButton(dialog, 13, BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 13), BST_CHECKED);
+
+    ASSERT_EQ(GetDlgCtrlID(GetFocus()), 10);
+    Press(dialog, VK_UP);  // wraps to the group's last
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 12);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 12), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 11), BST_UNCHECKED);
+    Press(dialog, VK_DOWN);
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 10);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 10), BST_CHECKED);
+    // The check box's mnemonic focuses and clicks it.
+    PressWith(dialog, VK_MENU, 'C');
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), 13);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, 13), BST_UNCHECKED);
 }
 
 TEST_F(DialogManager, ModalLoopDisablesTheOwnerUntilOkIsClicked)

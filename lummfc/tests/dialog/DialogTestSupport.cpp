@@ -1,83 +1,16 @@
-// The dialog tests' fixture, recording dialog procedure and pumps, with
-// small stand-in controls that answer the dialog manager as buttons,
-// statics and edits do.
+// The dialog tests' fixture, recording dialog procedure and pumps, with a
+// stand-in static that answers the dialog manager as statics do.
 #include "DialogTestSupport.h"
 
+#include "lummfc/controls/ControlClasses.h"
 #include "platform/window/WinUser.h"
 
 namespace dialogtest {
 
 namespace {
 
-constexpr char16_t kButtonClass[] = u"DlgTestButton";
-constexpr char16_t kEditClass[] = u"DlgTestEdit";
 constexpr char16_t kStaticClass[] = u"DlgTestStatic";
 constexpr char16_t kOwnerClass[] = u"DlgTestOwner";
-
-void NotifyClicked(HWND button)
-{
-    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
-}
-
-LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
-    const DWORD kind = style & BS_TYPEMASK;
-    switch (message) {
-    case WM_GETDLGCODE:
-        if (kind == BS_DEFPUSHBUTTON)
-            return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-        if (kind == BS_PUSHBUTTON)
-            return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-        if (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)
-            return DLGC_BUTTON | DLGC_RADIOBUTTON;
-        if (kind == BS_GROUPBOX)
-            return DLGC_STATIC;
-        return DLGC_BUTTON;
-    case BM_SETSTYLE:
-        SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>((style & 0xFFFF0000u) | (wParam & 0xFFFF)));
-        return 0;
-    case BM_SETCHECK:
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(wParam));
-        return 0;
-    case BM_GETCHECK:
-        return GetWindowLongPtrW(hwnd, GWLP_USERDATA);
-    case BM_CLICK:
-        if (kind == BS_AUTORADIOBUTTON)
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, BST_CHECKED);
-        NotifyClicked(hwnd);
-        return 0;
-    case WM_LBUTTONUP:
-        NotifyClicked(hwnd);
-        return 0;
-    default:
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-}
-
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
-    switch (message) {
-    case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-        const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-        if ((style & ES_WANTRETURN) != 0 && msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
-            code |= DLGC_WANTMESSAGE;
-        return code;
-    }
-    case WM_CHAR: {
-        std::u16string text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
-        text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-        text.push_back(static_cast<char16_t>(wParam));
-        SetWindowTextW(hwnd, text.c_str());
-        return 0;
-    }
-    default:
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-}
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -101,8 +34,6 @@ void RegisterOnce(const char16_t* name, WNDPROC proc)
 
 void RegisterControls()
 {
-    RegisterOnce(kButtonClass, &ButtonProc);
-    RegisterOnce(kEditClass, &EditProc);
     RegisterOnce(kStaticClass, &StaticProc);
     RegisterOnce(kOwnerClass, &DefWindowProcW);
 }
@@ -128,7 +59,8 @@ INT_PTR RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     if (message != WM_COMMAND)
         return FALSE;
     const int id = LOWORD(static_cast<DWORD>(wParam));
-    Commands().push_back(Command{id, HIWORD(static_cast<DWORD>(wParam))});
+    if (id != kEditId)  // the edit's own notifications are not the keys' doing
+        Commands().push_back(Command{id, HIWORD(static_cast<DWORD>(wParam))});
     if (id == IDCANCEL || (id == IDOK && !KeepOpenOnOk()))
         EndDialog(dialog, id);
     return TRUE;
@@ -146,10 +78,10 @@ DialogTemplate KeysDialog(DWORD editStyle)
     t.cy = 80;
     t.items = {
         {kStaticClass, kLabelId, u"&Name:", 7, 7, 40, 8, kVisible},
-        {kEditClass, kEditId, u"", 50, 7, 100, 14, kVisible | WS_TABSTOP | WS_GROUP | editStyle},
-        {kButtonClass, kInsertId, u"&Insert", 7, 30, 50, 14, kVisible | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON},
-        {kButtonClass, IDOK, u"OK", 90, 60, 50, 14, kVisible | WS_TABSTOP | BS_DEFPUSHBUTTON},
-        {kButtonClass, IDCANCEL, u"Cancel", 145, 60, 50, 14, kVisible | WS_TABSTOP | BS_PUSHBUTTON},
+        {WC_EDITW, kEditId, u"", 50, 7, 100, 14, kVisible | WS_TABSTOP | WS_GROUP | editStyle},
+        {WC_BUTTONW, kInsertId, u"&Insert", 7, 30, 50, 14, kVisible | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON},
+        {WC_BUTTONW, IDOK, u"OK", 90, 60, 50, 14, kVisible | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 145, 60, 50, 14, kVisible | WS_TABSTOP | BS_PUSHBUTTON},
     };
     return t;
 }
@@ -192,6 +124,7 @@ void DialogTest::SetUp()
     plat::headless::Reset();
     plat::headless::ResetServices();
     RegisterControls();
+    LumRegisterControlClasses();
     Commands().clear();
     KeepOpenOnOk() = false;
 }

@@ -37,7 +37,8 @@ std::vector<Command>& Commands();
 // When set, IDOK does not end the dialog (an OnOK that does nothing).
 bool& KeepOpenOnOk();
 
-// Records every WM_COMMAND; IDOK and IDCANCEL end the dialog with their id.
+// Records the buttons' WM_COMMANDs; IDOK and IDCANCEL end the dialog with
+// their id.
 INT_PTR RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The key tests' dialog: a label "&Name:", an edit, "&Insert", OK
