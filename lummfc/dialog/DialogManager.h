@@ -36,6 +36,7 @@
 #pragma once
 
 #include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/window/WndMessages.h"
 #include "platform/window/WinUser.h"
 
 #include <cstdint>
@@ -44,9 +45,8 @@
 
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 
-// Messages of the dialog manager.
+// Messages of the dialog manager (WM_NEXTDLGCTL is with the window's).
 enum : UINT {
-    WM_NEXTDLGCTL = 0x0028,
     DM_GETDEFID = WM_USER + 0,
     DM_SETDEFID = WM_USER + 1,
     DM_REPOSITION = WM_USER + 2,

@@ -1,7 +1,11 @@
-// The registry of dialog tables: one map per module, keyed by resource id.
-// Tables are kept behind unique pointers so that a table found stays where
-// it is while other dialogs are registered.
+// The registry of dialog tables, keyed by module and resource id. Tables
+// are kept behind unique pointers so that a table found stays where it is
+// while other dialogs are registered. Lookups follow the resource modules
+// (ResourceModule.h): the module asked for, else the current one, then the
+// application's.
 #include "lummfc/resource/DialogTemplate.h"
+
+#include "lummfc/resource/ResourceModule.h"
 
 #include <map>
 #include <memory>
@@ -19,15 +23,22 @@ const DialogItemTemplate* DialogTemplate::FindItem(int id) const
 
 namespace {
 
-struct Registry {
+struct DialogRegistry {
     std::mutex mutex;
     std::map<std::pair<HINSTANCE, UINT>, std::unique_ptr<DialogTemplate>> tables;
 };
 
-Registry& TheRegistry()
+DialogRegistry& Dialogs()
 {
-    static Registry* registry = new Registry;  // outlives the static destructors of callers
+    static DialogRegistry* registry = new DialogRegistry;  // outlives the static destructors of callers
     return *registry;
+}
+
+// The application's tables are filed under null, so that they stay its own
+// whichever handle the application takes.
+HINSTANCE Owner(HINSTANCE module)
+{
+    return module == lummfc::GetApplicationModule() ? nullptr : module;
 }
 
 }  // namespace
@@ -38,9 +49,9 @@ bool lummfc::RegisterDialogTemplate(HINSTANCE module, UINT id, DialogTemplate di
         return false;
     try {
         auto table = std::make_unique<DialogTemplate>(std::move(dialog));
-        Registry& r = TheRegistry();
+        DialogRegistry& r = Dialogs();
         std::lock_guard lock(r.mutex);
-        r.tables[{module, id}] = std::move(table);
+        r.tables[{Owner(module), id}] = std::move(table);
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -49,19 +60,23 @@ bool lummfc::RegisterDialogTemplate(HINSTANCE module, UINT id, DialogTemplate di
 
 bool lummfc::UnregisterDialogTemplate(HINSTANCE module, UINT id)
 {
-    Registry& r = TheRegistry();
+    DialogRegistry& r = Dialogs();
     std::lock_guard lock(r.mutex);
-    return r.tables.erase({module, id}) > 0;
+    return r.tables.erase({Owner(module), id}) > 0;
 }
 
 const DialogTemplate* lummfc::FindDialogTemplate(HINSTANCE module, UINT id)
 {
-    Registry& r = TheRegistry();
+    const HINSTANCE first = module != nullptr ? module : AfxGetResourceHandle();
+    const HINSTANCE application = GetApplicationModule();
+    DialogRegistry& r = Dialogs();
     std::lock_guard lock(r.mutex);
-    auto found = r.tables.find({module, id});
-    if (found == r.tables.end() && module != nullptr)
-        found = r.tables.find({nullptr, id});
-    return found == r.tables.end() ? nullptr : found->second.get();
+    for (HINSTANCE m : {first, application}) {
+        auto found = r.tables.find({Owner(m), id});
+        if (found != r.tables.end())
+            return found->second.get();
+    }
+    return nullptr;
 }
 
 UINT lummfc::DialogIdFromName(LPCWSTR name)

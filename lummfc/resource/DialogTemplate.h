@@ -71,13 +71,14 @@ struct DialogTemplate {
 namespace lummfc {
 
 // Registers (or replaces) the table of dialog `id` in `module` (null: the
-// program's own resources). False for id 0 or when memory runs out.
+// application's module). False for id 0 or when memory runs out.
 bool RegisterDialogTemplate(HINSTANCE module, UINT id, DialogTemplate dialog);
 // Removes a registration; false when there was none.
 bool UnregisterDialogTemplate(HINSTANCE module, UINT id);
-// The table of dialog `id`: looked up in `module`, then in the program's
-// own resources. The pointer stays valid until the id is registered again
-// or removed. Null when no such dialog exists.
+// The table of dialog `id`: looked up in `module` (null: the current
+// resource module), then in the application's. The pointer stays valid
+// until the id is registered again or removed. Null when no such dialog
+// exists.
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id);
 // A resource name as callers pass it (MAKEINTRESOURCEW(id)) to its id; 0
 // for a name that is not an id.
