@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +37,8 @@ struct DialogState {
     bool ended = false;
     INT_PTR result = -1;
     ModalRun* run = nullptr;
+    // Run at WM_NCCREATE: a framework object taking the window over.
+    std::function<void(HWND)> bind;
 };
 
 // The state of the dialog being made, taken by its WM_NCCREATE.
@@ -249,7 +252,8 @@ bool MakeControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t, Dial
     return true;
 }
 
-HWND MakeDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPROC proc, LPARAM initParam, bool forModal)
+HWND MakeDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPROC proc, LPARAM initParam, bool forModal,
+                std::function<void(HWND)> bind = {})
 {
     if (t == nullptr || !RegisterDialogClass())
         return nullptr;
@@ -258,6 +262,7 @@ HWND MakeDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPRO
     DialogState* state = new (std::nothrow) DialogState;
     if (state == nullptr)
         return nullptr;
+    state->bind = std::move(bind);
     BaseUnitsFor(t->pointSize, &state->baseX, &state->baseY);
     RECT size{0, 0, ScaleUnits(t->cx, state->baseX, 4), ScaleUnits(t->cy, state->baseY, 8)};
     AdjustWindowRectEx(&size, t->style, FALSE, t->exStyle);
@@ -505,6 +510,12 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         if (state == nullptr)
             return FALSE;
         SetWindowLongPtrW(dialog, kStateIndex, reinterpret_cast<LONG_PTR>(state));
+        if (state->bind) {
+            const std::function<void(HWND)> bind = std::move(state->bind);
+            state->bind = nullptr;
+            bind(dialog);
+            return DefWindowProcW(dialog, message, wParam, lParam);
+        }
     }
     if (state == nullptr)
         return DefWindowProcW(dialog, message, wParam, lParam);
@@ -513,10 +524,11 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         if (auto proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(dialog, DWLP_DLGPROC)))
             proc(dialog, message, wParam, lParam);
         SetWindowLongPtrW(dialog, kStateIndex, 0);
-        if (state->run != nullptr) {
+        if (state->run != nullptr)
             state->run->destroyed = true;
-            PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);  // wakes the loop
-        }
+        // Wakes whichever modal loop runs the dialog, should it wait for
+        // its next message (the dialog went from a step it did not see).
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
         delete state;
         return DefWindowProcW(dialog, message, wParam, lParam);
     }
@@ -573,14 +585,23 @@ BOOL EndDialog(HWND dialog, INT_PTR result)
     if (state->run != nullptr) {
         state->run->ended = true;
         state->run->result = result;
+    } else {
+        // A dialog without the manager's loop (modeless, or run by a
+        // framework loop) goes out of sight at once.
+        ShowWindow(dialog, SW_HIDE);
     }
     // Wakes a loop that waits for its next message.
     PostMessageW(dialog, WM_NULL, 0, 0);
     return TRUE;
 }
 
-INT_PTR
-lummfc::RunModalDialogLoop(HWND dialog, const std::function<bool(MSG&)>& preTranslate, bool keepWindow)
+HWND lummfc::CreateDialogFromTable(HINSTANCE instance, const DialogTemplate* dialog, HWND parent, DLGPROC proc,
+                                   LPARAM initParam, bool hidden, std::function<void(HWND)> bind)
+{
+    return MakeDialog(instance, dialog, parent, proc, initParam, hidden, std::move(bind));
+}
+
+INT_PTR lummfc::RunModalDialogLoop(HWND dialog, const std::function<bool(MSG&)>& preTranslate, bool keepWindow)
 {
     DialogState* state = StateOf(dialog);
     if (state == nullptr)

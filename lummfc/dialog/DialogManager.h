@@ -113,6 +113,13 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 
 namespace lummfc {
 
+// Makes a dialog as CreateDialogIndirectParamW does. `hidden` leaves it
+// hidden whatever its style (for a modal loop to show); `bind`, when
+// given, runs at the window's WM_NCCREATE, so that a framework object
+// takes the window over before it hears anything else.
+HWND CreateDialogFromTable(HINSTANCE instance, const DialogTemplate* dialog, HWND parent, DLGPROC proc,
+                           LPARAM initParam, bool hidden, std::function<void(HWND)> bind = {});
+
 // Runs a dialog's modal loop as DialogBoxIndirectParamW does, for a dialog
 // made already (hidden or shown): disables the owner's top-level window,
 // shows the dialog, and hands each message to `preTranslate` (a framework

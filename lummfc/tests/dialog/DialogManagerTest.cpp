@@ -291,10 +291,7 @@ TEST_F(DialogManager, QuitEndsTheLoopWithMinusOneAndIsPostedAgain)
     plat::headless::ScriptWhenBlocked([] { PostQuitMessage(7); });
     EXPECT_EQ(DialogBoxIndirectParamW(nullptr, &t, owner, &RecordingDialogProc, 0), -1);
     EXPECT_TRUE(IsWindowEnabled(owner));
-    MSG msg{};
-    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
-    EXPECT_EQ(msg.message, UINT(WM_QUIT));
-    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_EQ(QuitCodeQueued(), 7);
 }
 
 TEST_F(DialogManager, ADialogDestroyedInsideItsLoopEndsIt)

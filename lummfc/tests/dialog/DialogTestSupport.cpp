@@ -103,6 +103,15 @@ void PumpDialog(HWND dialog)
     }
 }
 
+int QuitCodeQueued()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        if (msg.message == WM_QUIT)
+            return static_cast<int>(msg.wParam);
+    return -1;
+}
+
 void Press(HWND dialog, UINT key)
 {
     plat::headless::KeyDown(key);

@@ -52,6 +52,9 @@ HWND MakeOwner();
 // when the dialog does not take it).
 void PumpDialog(HWND dialog);
 void Press(HWND dialog, UINT key);
+// The exit code of the WM_QUIT in the thread's queue (taking what comes
+// before it), -1 when there is none.
+int QuitCodeQueued();
 void PressWith(HWND dialog, UINT modifier, UINT key);
 
 class DialogTest : public ::testing::Test {
