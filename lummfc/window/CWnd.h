@@ -361,6 +361,10 @@ private:
     ScrollBarState m_scroll[2];
     // The loop of RunModalLoop running for this window, or null.
     LumModalLoop* m_pModalLoop = nullptr;
+    // WM_SETREDRAW FALSE holds painting: WM_PAINT validates without
+    // painting, and TRUE paints again what was held.
+    bool m_bRedrawOff = false;
+    bool m_bPaintHeld = false;
     // The objects standing for SetWindowPos's places.
     explicit CWnd(HWND place);
     bool m_bPlace = false;
