@@ -95,6 +95,13 @@ bool EqualsNoCase(std::u16string_view a, std::u16string_view b)
 
 void RegisterButtonClass();
 void RegisterEditClass();
+void RegisterStaticClass();
+void RegisterListBoxClass();
+void RegisterComboBoxClass();
+void RegisterScrollBarClass();
+void RegisterTrackbarClass();
+void RegisterUpDownClass();
+void RegisterProgressClass();
 
 namespace {
 
@@ -115,5 +122,12 @@ void LumRegisterControlClasses()
         using namespace lummfc::controls;
         RegisterButtonClass();
         RegisterEditClass();
+        RegisterStaticClass();
+        RegisterListBoxClass();
+        RegisterComboBoxClass();
+        RegisterScrollBarClass();
+        RegisterTrackbarClass();
+        RegisterUpDownClass();
+        RegisterProgressClass();
     });
 }

@@ -105,6 +105,11 @@ LRESULT Parent::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         self->heard.push_back(h);
         return TRUE;
     }
+    case WM_DELETEITEM:
+    case WM_COMPAREITEM:
+        h.id = static_cast<UINT>(wParam);
+        self->heard.push_back(h);
+        return 0;
     default:
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
