@@ -46,50 +46,44 @@ inline HTREEITEM const TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<intptr
 // boxes) to their parent, the colour questions every control asks its
 // parent before it paints, and WM_GETDLGCODE's answers for buttons and
 // statics.
-enum : UINT {
-    WM_DRAWITEM = 0x002B,
-    WM_MEASUREITEM = 0x002C,
-    WM_DELETEITEM = 0x002D,
-    WM_VKEYTOITEM = 0x002E,
-    WM_CHARTOITEM = 0x002F,
-    WM_COMPAREITEM = 0x0039,
-    WM_CTLCOLORMSGBOX = 0x0132,
-    WM_CTLCOLOREDIT = 0x0133,
-    WM_CTLCOLORLISTBOX = 0x0134,
-    WM_CTLCOLORBTN = 0x0135,
-    WM_CTLCOLORDLG = 0x0136,
-    WM_CTLCOLORSCROLLBAR = 0x0137,
-    WM_CTLCOLORSTATIC = 0x0138,
-};
-enum : LRESULT {
-    DLGC_DEFPUSHBUTTON = 0x0010,
-    DLGC_UNDEFPUSHBUTTON = 0x0020,
-    DLGC_RADIOBUTTON = 0x0040,
-    DLGC_STATIC = 0x0100,
-    DLGC_BUTTON = 0x2000,
-};
+inline constexpr UINT WM_DRAWITEM = 0x002B;
+inline constexpr UINT WM_MEASUREITEM = 0x002C;
+inline constexpr UINT WM_DELETEITEM = 0x002D;
+inline constexpr UINT WM_VKEYTOITEM = 0x002E;
+inline constexpr UINT WM_CHARTOITEM = 0x002F;
+inline constexpr UINT WM_COMPAREITEM = 0x0039;
+inline constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
+inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
+inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
+inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
+inline constexpr UINT WM_CTLCOLORDLG = 0x0136;
+inline constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
+inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+inline constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
+inline constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
+inline constexpr LRESULT DLGC_RADIOBUTTON = 0x0040;
+inline constexpr LRESULT DLGC_STATIC = 0x0100;
+inline constexpr LRESULT DLGC_BUTTON = 0x2000;
 
 // Owner-draw kinds, actions and states.
-enum : UINT {
-    ODT_MENU = 1,
-    ODT_LISTBOX = 2,
-    ODT_COMBOBOX = 3,
-    ODT_BUTTON = 4,
-    ODT_STATIC = 5,
-    ODA_DRAWENTIRE = 0x0001,
-    ODA_SELECT = 0x0002,
-    ODA_FOCUS = 0x0004,
-    ODS_SELECTED = 0x0001,
-    ODS_GRAYED = 0x0002,
-    ODS_DISABLED = 0x0004,
-    ODS_CHECKED = 0x0008,
-    ODS_FOCUS = 0x0010,
-    ODS_DEFAULT = 0x0020,
-    ODS_COMBOBOXEDIT = 0x1000,
-    ODS_HOTLIGHT = 0x0040,
-    ODS_NOACCEL = 0x0100,
-    ODS_NOFOCUSRECT = 0x0200,
-};
+inline constexpr UINT ODT_MENU = 1;
+inline constexpr UINT ODT_LISTBOX = 2;
+inline constexpr UINT ODT_COMBOBOX = 3;
+inline constexpr UINT ODT_BUTTON = 4;
+inline constexpr UINT ODT_STATIC = 5;
+inline constexpr UINT ODA_DRAWENTIRE = 0x0001;
+inline constexpr UINT ODA_SELECT = 0x0002;
+inline constexpr UINT ODA_FOCUS = 0x0004;
+inline constexpr UINT ODS_SELECTED = 0x0001;
+inline constexpr UINT ODS_GRAYED = 0x0002;
+inline constexpr UINT ODS_DISABLED = 0x0004;
+inline constexpr UINT ODS_CHECKED = 0x0008;
+inline constexpr UINT ODS_FOCUS = 0x0010;
+inline constexpr UINT ODS_DEFAULT = 0x0020;
+inline constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
+inline constexpr UINT ODS_HOTLIGHT = 0x0040;
+inline constexpr UINT ODS_NOACCEL = 0x0100;
+inline constexpr UINT ODS_NOFOCUSRECT = 0x0200;
 
 struct DRAWITEMSTRUCT {
     UINT CtlType;
@@ -137,442 +131,346 @@ using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
 
 inline constexpr char16_t WC_BUTTONW[] = u"Button";
 
-enum : DWORD {
-    BS_PUSHBUTTON = 0x0000,
-    BS_DEFPUSHBUTTON = 0x0001,
-    BS_CHECKBOX = 0x0002,
-    BS_AUTOCHECKBOX = 0x0003,
-    BS_RADIOBUTTON = 0x0004,
-    BS_3STATE = 0x0005,
-    BS_AUTO3STATE = 0x0006,
-    BS_GROUPBOX = 0x0007,
-    BS_USERBUTTON = 0x0008,
-    BS_AUTORADIOBUTTON = 0x0009,
-    BS_PUSHBOX = 0x000A,
-    BS_OWNERDRAW = 0x000B,
-    BS_TYPEMASK = 0x000F,
-    BS_LEFTTEXT = 0x0020,
-    BS_RIGHTBUTTON = 0x0020,
-    BS_TEXT = 0x0000,
-    BS_ICON = 0x0040,
-    BS_BITMAP = 0x0080,
-    BS_LEFT = 0x0100,
-    BS_RIGHT = 0x0200,
-    BS_CENTER = 0x0300,
-    BS_TOP = 0x0400,
-    BS_BOTTOM = 0x0800,
-    BS_VCENTER = 0x0C00,
-    BS_PUSHLIKE = 0x1000,
-    BS_MULTILINE = 0x2000,
-    BS_NOTIFY = 0x4000,
-    BS_FLAT = 0x8000,
-};
+inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
+inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+inline constexpr DWORD BS_CHECKBOX = 0x0002;
+inline constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+inline constexpr DWORD BS_RADIOBUTTON = 0x0004;
+inline constexpr DWORD BS_3STATE = 0x0005;
+inline constexpr DWORD BS_AUTO3STATE = 0x0006;
+inline constexpr DWORD BS_GROUPBOX = 0x0007;
+inline constexpr DWORD BS_USERBUTTON = 0x0008;
+inline constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+inline constexpr DWORD BS_PUSHBOX = 0x000A;
+inline constexpr DWORD BS_OWNERDRAW = 0x000B;
+inline constexpr DWORD BS_TYPEMASK = 0x000F;
+inline constexpr DWORD BS_LEFTTEXT = 0x0020;
+inline constexpr DWORD BS_RIGHTBUTTON = 0x0020;
+inline constexpr DWORD BS_TEXT = 0x0000;
+inline constexpr DWORD BS_ICON = 0x0040;
+inline constexpr DWORD BS_BITMAP = 0x0080;
+inline constexpr DWORD BS_LEFT = 0x0100;
+inline constexpr DWORD BS_RIGHT = 0x0200;
+inline constexpr DWORD BS_CENTER = 0x0300;
+inline constexpr DWORD BS_TOP = 0x0400;
+inline constexpr DWORD BS_BOTTOM = 0x0800;
+inline constexpr DWORD BS_VCENTER = 0x0C00;
+inline constexpr DWORD BS_PUSHLIKE = 0x1000;
+inline constexpr DWORD BS_MULTILINE = 0x2000;
+inline constexpr DWORD BS_NOTIFY = 0x4000;
+inline constexpr DWORD BS_FLAT = 0x8000;
 
-enum : UINT {
-    BST_UNCHECKED = 0x0000,
-    BST_CHECKED = 0x0001,
-    BST_INDETERMINATE = 0x0002,
-    BST_PUSHED = 0x0004,
-    BST_FOCUS = 0x0008,
-};
+inline constexpr UINT BST_UNCHECKED = 0x0000;
+inline constexpr UINT BST_CHECKED = 0x0001;
+inline constexpr UINT BST_INDETERMINATE = 0x0002;
+inline constexpr UINT BST_PUSHED = 0x0004;
+inline constexpr UINT BST_FOCUS = 0x0008;
 
-enum : UINT {
-    BM_GETCHECK = 0x00F0,
-    BM_SETCHECK = 0x00F1,
-    BM_GETSTATE = 0x00F2,
-    BM_SETSTATE = 0x00F3,
-    BM_SETSTYLE = 0x00F4,
-    BM_CLICK = 0x00F5,
-    BM_GETIMAGE = 0x00F6,
-    BM_SETIMAGE = 0x00F7,
-    BM_SETDONTCLICK = 0x00F8,
-};
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr UINT BM_GETSTATE = 0x00F2;
+inline constexpr UINT BM_SETSTATE = 0x00F3;
+inline constexpr UINT BM_SETSTYLE = 0x00F4;
+inline constexpr UINT BM_CLICK = 0x00F5;
+inline constexpr UINT BM_GETIMAGE = 0x00F6;
+inline constexpr UINT BM_SETIMAGE = 0x00F7;
+inline constexpr UINT BM_SETDONTCLICK = 0x00F8;
 
 // In WM_COMMAND's high word.
-enum : WORD {
-    BN_CLICKED = 0,
-    BN_PAINT = 1,
-    BN_HILITE = 2,
-    BN_PUSHED = 2,
-    BN_UNHILITE = 3,
-    BN_UNPUSHED = 3,
-    BN_DISABLE = 4,
-    BN_DOUBLECLICKED = 5,
-    BN_DBLCLK = 5,
-    BN_SETFOCUS = 6,
-    BN_KILLFOCUS = 7,
-};
+inline constexpr WORD BN_CLICKED = 0;
+inline constexpr WORD BN_PAINT = 1;
+inline constexpr WORD BN_HILITE = 2;
+inline constexpr WORD BN_PUSHED = 2;
+inline constexpr WORD BN_UNHILITE = 3;
+inline constexpr WORD BN_UNPUSHED = 3;
+inline constexpr WORD BN_DISABLE = 4;
+inline constexpr WORD BN_DOUBLECLICKED = 5;
+inline constexpr WORD BN_DBLCLK = 5;
+inline constexpr WORD BN_SETFOCUS = 6;
+inline constexpr WORD BN_KILLFOCUS = 7;
 
 // ---- Edits ("Edit") ----
 
 inline constexpr char16_t WC_EDITW[] = u"Edit";
 
-enum : DWORD {
-    ES_LEFT = 0x0000,
-    ES_CENTER = 0x0001,
-    ES_RIGHT = 0x0002,
-    ES_MULTILINE = 0x0004,
-    ES_UPPERCASE = 0x0008,
-    ES_LOWERCASE = 0x0010,
-    ES_PASSWORD = 0x0020,
-    ES_AUTOVSCROLL = 0x0040,
-    ES_AUTOHSCROLL = 0x0080,
-    ES_NOHIDESEL = 0x0100,
-    ES_OEMCONVERT = 0x0400,
-    ES_READONLY = 0x0800,
-    ES_WANTRETURN = 0x1000,
-    ES_NUMBER = 0x2000,
-};
+inline constexpr DWORD ES_LEFT = 0x0000;
+inline constexpr DWORD ES_CENTER = 0x0001;
+inline constexpr DWORD ES_RIGHT = 0x0002;
+inline constexpr DWORD ES_MULTILINE = 0x0004;
+inline constexpr DWORD ES_UPPERCASE = 0x0008;
+inline constexpr DWORD ES_LOWERCASE = 0x0010;
+inline constexpr DWORD ES_PASSWORD = 0x0020;
+inline constexpr DWORD ES_AUTOVSCROLL = 0x0040;
+inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+inline constexpr DWORD ES_NOHIDESEL = 0x0100;
+inline constexpr DWORD ES_OEMCONVERT = 0x0400;
+inline constexpr DWORD ES_READONLY = 0x0800;
+inline constexpr DWORD ES_WANTRETURN = 0x1000;
+inline constexpr DWORD ES_NUMBER = 0x2000;
 
-enum : UINT {
-    EM_GETSEL = 0x00B0,
-    EM_SETSEL = 0x00B1,
-    EM_GETRECT = 0x00B2,
-    EM_SETRECT = 0x00B3,
-    EM_SETRECTNP = 0x00B4,
-    EM_SCROLL = 0x00B5,
-    EM_LINESCROLL = 0x00B6,
-    EM_SCROLLCARET = 0x00B7,
-    EM_GETMODIFY = 0x00B8,
-    EM_SETMODIFY = 0x00B9,
-    EM_GETLINECOUNT = 0x00BA,
-    EM_LINEINDEX = 0x00BB,
-    EM_SETHANDLE = 0x00BC,
-    EM_GETHANDLE = 0x00BD,
-    EM_GETTHUMB = 0x00BE,
-    EM_LINELENGTH = 0x00C1,
-    EM_REPLACESEL = 0x00C2,
-    EM_GETLINE = 0x00C4,
-    EM_LIMITTEXT = 0x00C5,
-    EM_SETLIMITTEXT = 0x00C5,
-    EM_CANUNDO = 0x00C6,
-    EM_UNDO = 0x00C7,
-    EM_FMTLINES = 0x00C8,
-    EM_LINEFROMCHAR = 0x00C9,
-    EM_SETTABSTOPS = 0x00CB,
-    EM_SETPASSWORDCHAR = 0x00CC,
-    EM_EMPTYUNDOBUFFER = 0x00CD,
-    EM_GETFIRSTVISIBLELINE = 0x00CE,
-    EM_SETREADONLY = 0x00CF,
-    EM_SETWORDBREAKPROC = 0x00D0,
-    EM_GETWORDBREAKPROC = 0x00D1,
-    EM_GETPASSWORDCHAR = 0x00D2,
-    EM_SETMARGINS = 0x00D3,
-    EM_GETMARGINS = 0x00D4,
-    EM_GETLIMITTEXT = 0x00D5,
-    EM_POSFROMCHAR = 0x00D6,
-    EM_CHARFROMPOS = 0x00D7,
-};
+inline constexpr UINT EM_GETSEL = 0x00B0;
+inline constexpr UINT EM_SETSEL = 0x00B1;
+inline constexpr UINT EM_GETRECT = 0x00B2;
+inline constexpr UINT EM_SETRECT = 0x00B3;
+inline constexpr UINT EM_SETRECTNP = 0x00B4;
+inline constexpr UINT EM_SCROLL = 0x00B5;
+inline constexpr UINT EM_LINESCROLL = 0x00B6;
+inline constexpr UINT EM_SCROLLCARET = 0x00B7;
+inline constexpr UINT EM_GETMODIFY = 0x00B8;
+inline constexpr UINT EM_SETMODIFY = 0x00B9;
+inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
+inline constexpr UINT EM_LINEINDEX = 0x00BB;
+inline constexpr UINT EM_SETHANDLE = 0x00BC;
+inline constexpr UINT EM_GETHANDLE = 0x00BD;
+inline constexpr UINT EM_GETTHUMB = 0x00BE;
+inline constexpr UINT EM_LINELENGTH = 0x00C1;
+inline constexpr UINT EM_REPLACESEL = 0x00C2;
+inline constexpr UINT EM_GETLINE = 0x00C4;
+inline constexpr UINT EM_LIMITTEXT = 0x00C5;
+inline constexpr UINT EM_SETLIMITTEXT = 0x00C5;
+inline constexpr UINT EM_CANUNDO = 0x00C6;
+inline constexpr UINT EM_UNDO = 0x00C7;
+inline constexpr UINT EM_FMTLINES = 0x00C8;
+inline constexpr UINT EM_LINEFROMCHAR = 0x00C9;
+inline constexpr UINT EM_SETTABSTOPS = 0x00CB;
+inline constexpr UINT EM_SETPASSWORDCHAR = 0x00CC;
+inline constexpr UINT EM_EMPTYUNDOBUFFER = 0x00CD;
+inline constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
+inline constexpr UINT EM_SETREADONLY = 0x00CF;
+inline constexpr UINT EM_SETWORDBREAKPROC = 0x00D0;
+inline constexpr UINT EM_GETWORDBREAKPROC = 0x00D1;
+inline constexpr UINT EM_GETPASSWORDCHAR = 0x00D2;
+inline constexpr UINT EM_SETMARGINS = 0x00D3;
+inline constexpr UINT EM_GETMARGINS = 0x00D4;
+inline constexpr UINT EM_GETLIMITTEXT = 0x00D5;
+inline constexpr UINT EM_POSFROMCHAR = 0x00D6;
+inline constexpr UINT EM_CHARFROMPOS = 0x00D7;
 
 // EM_SETMARGINS's wParam.
-enum : WPARAM {
-    EC_LEFTMARGIN = 0x0001,
-    EC_RIGHTMARGIN = 0x0002,
-    EC_USEFONTINFO = 0xFFFF,
-};
+inline constexpr WPARAM EC_LEFTMARGIN = 0x0001;
+inline constexpr WPARAM EC_RIGHTMARGIN = 0x0002;
+inline constexpr WPARAM EC_USEFONTINFO = 0xFFFF;
 
 // In WM_COMMAND's high word.
-enum : WORD {
-    EN_SETFOCUS = 0x0100,
-    EN_KILLFOCUS = 0x0200,
-    EN_CHANGE = 0x0300,
-    EN_UPDATE = 0x0400,
-    EN_ERRSPACE = 0x0500,
-    EN_MAXTEXT = 0x0501,
-    EN_HSCROLL = 0x0601,
-    EN_VSCROLL = 0x0602,
-};
+inline constexpr WORD EN_SETFOCUS = 0x0100;
+inline constexpr WORD EN_KILLFOCUS = 0x0200;
+inline constexpr WORD EN_CHANGE = 0x0300;
+inline constexpr WORD EN_UPDATE = 0x0400;
+inline constexpr WORD EN_ERRSPACE = 0x0500;
+inline constexpr WORD EN_MAXTEXT = 0x0501;
+inline constexpr WORD EN_HSCROLL = 0x0601;
+inline constexpr WORD EN_VSCROLL = 0x0602;
 
 // ---- Statics ("Static") ----
 
 inline constexpr char16_t WC_STATICW[] = u"Static";
 
-enum : DWORD {
-    SS_LEFT = 0x0000,
-    SS_CENTER = 0x0001,
-    SS_RIGHT = 0x0002,
-    SS_ICON = 0x0003,
-    SS_BLACKRECT = 0x0004,
-    SS_GRAYRECT = 0x0005,
-    SS_WHITERECT = 0x0006,
-    SS_BLACKFRAME = 0x0007,
-    SS_GRAYFRAME = 0x0008,
-    SS_WHITEFRAME = 0x0009,
-    SS_USERITEM = 0x000A,
-    SS_SIMPLE = 0x000B,
-    SS_LEFTNOWORDWRAP = 0x000C,
-    SS_OWNERDRAW = 0x000D,
-    SS_BITMAP = 0x000E,
-    SS_ENHMETAFILE = 0x000F,
-    SS_ETCHEDHORZ = 0x0010,
-    SS_ETCHEDVERT = 0x0011,
-    SS_ETCHEDFRAME = 0x0012,
-    SS_TYPEMASK = 0x001F,
-    SS_REALSIZECONTROL = 0x0040,
-    SS_NOPREFIX = 0x0080,
-    SS_NOTIFY = 0x0100,
-    SS_CENTERIMAGE = 0x0200,
-    SS_RIGHTJUST = 0x0400,
-    SS_REALSIZEIMAGE = 0x0800,
-    SS_SUNKEN = 0x1000,
-    SS_EDITCONTROL = 0x2000,
-    SS_ENDELLIPSIS = 0x4000,
-    SS_PATHELLIPSIS = 0x8000,
-    SS_WORDELLIPSIS = 0xC000,
-    SS_ELLIPSISMASK = 0xC000,
-};
+inline constexpr DWORD SS_LEFT = 0x0000;
+inline constexpr DWORD SS_CENTER = 0x0001;
+inline constexpr DWORD SS_RIGHT = 0x0002;
+inline constexpr DWORD SS_ICON = 0x0003;
+inline constexpr DWORD SS_BLACKRECT = 0x0004;
+inline constexpr DWORD SS_GRAYRECT = 0x0005;
+inline constexpr DWORD SS_WHITERECT = 0x0006;
+inline constexpr DWORD SS_BLACKFRAME = 0x0007;
+inline constexpr DWORD SS_GRAYFRAME = 0x0008;
+inline constexpr DWORD SS_WHITEFRAME = 0x0009;
+inline constexpr DWORD SS_USERITEM = 0x000A;
+inline constexpr DWORD SS_SIMPLE = 0x000B;
+inline constexpr DWORD SS_LEFTNOWORDWRAP = 0x000C;
+inline constexpr DWORD SS_OWNERDRAW = 0x000D;
+inline constexpr DWORD SS_BITMAP = 0x000E;
+inline constexpr DWORD SS_ENHMETAFILE = 0x000F;
+inline constexpr DWORD SS_ETCHEDHORZ = 0x0010;
+inline constexpr DWORD SS_ETCHEDVERT = 0x0011;
+inline constexpr DWORD SS_ETCHEDFRAME = 0x0012;
+inline constexpr DWORD SS_TYPEMASK = 0x001F;
+inline constexpr DWORD SS_REALSIZECONTROL = 0x0040;
+inline constexpr DWORD SS_NOPREFIX = 0x0080;
+inline constexpr DWORD SS_NOTIFY = 0x0100;
+inline constexpr DWORD SS_CENTERIMAGE = 0x0200;
+inline constexpr DWORD SS_RIGHTJUST = 0x0400;
+inline constexpr DWORD SS_REALSIZEIMAGE = 0x0800;
+inline constexpr DWORD SS_SUNKEN = 0x1000;
+inline constexpr DWORD SS_EDITCONTROL = 0x2000;
+inline constexpr DWORD SS_ENDELLIPSIS = 0x4000;
+inline constexpr DWORD SS_PATHELLIPSIS = 0x8000;
+inline constexpr DWORD SS_WORDELLIPSIS = 0xC000;
+inline constexpr DWORD SS_ELLIPSISMASK = 0xC000;
 
-enum : UINT {
-    STM_SETICON = 0x0170,
-    STM_GETICON = 0x0171,
-    STM_SETIMAGE = 0x0172,
-    STM_GETIMAGE = 0x0173,
-};
+inline constexpr UINT STM_SETICON = 0x0170;
+inline constexpr UINT STM_GETICON = 0x0171;
+inline constexpr UINT STM_SETIMAGE = 0x0172;
+inline constexpr UINT STM_GETIMAGE = 0x0173;
 
 // In WM_COMMAND's high word (with SS_NOTIFY).
-enum : WORD {
-    STN_CLICKED = 0,
-    STN_DBLCLK = 1,
-    STN_ENABLE = 2,
-    STN_DISABLE = 3,
-};
+inline constexpr WORD STN_CLICKED = 0;
+inline constexpr WORD STN_DBLCLK = 1;
+inline constexpr WORD STN_ENABLE = 2;
+inline constexpr WORD STN_DISABLE = 3;
 
 // ---- Combo boxes ("ComboBox") ----
 
 inline constexpr char16_t WC_COMBOBOXW[] = u"ComboBox";
 
-enum : DWORD {
-    CBS_SIMPLE = 0x0001,
-    CBS_DROPDOWN = 0x0002,
-    CBS_DROPDOWNLIST = 0x0003,
-    CBS_OWNERDRAWFIXED = 0x0010,
-    CBS_OWNERDRAWVARIABLE = 0x0020,
-    CBS_AUTOHSCROLL = 0x0040,
-    CBS_OEMCONVERT = 0x0080,
-    CBS_SORT = 0x0100,
-    CBS_HASSTRINGS = 0x0200,
-    CBS_NOINTEGRALHEIGHT = 0x0400,
-    CBS_DISABLENOSCROLL = 0x0800,
-    CBS_UPPERCASE = 0x2000,
-    CBS_LOWERCASE = 0x4000,
-};
+inline constexpr DWORD CBS_SIMPLE = 0x0001;
+inline constexpr DWORD CBS_DROPDOWN = 0x0002;
+inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+inline constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010;
+inline constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x0020;
+inline constexpr DWORD CBS_AUTOHSCROLL = 0x0040;
+inline constexpr DWORD CBS_OEMCONVERT = 0x0080;
+inline constexpr DWORD CBS_SORT = 0x0100;
+inline constexpr DWORD CBS_HASSTRINGS = 0x0200;
+inline constexpr DWORD CBS_NOINTEGRALHEIGHT = 0x0400;
+inline constexpr DWORD CBS_DISABLENOSCROLL = 0x0800;
+inline constexpr DWORD CBS_UPPERCASE = 0x2000;
+inline constexpr DWORD CBS_LOWERCASE = 0x4000;
 
-enum : UINT {
-    CB_GETEDITSEL = 0x0140,
-    CB_LIMITTEXT = 0x0141,
-    CB_SETEDITSEL = 0x0142,
-    CB_ADDSTRING = 0x0143,
-    CB_DELETESTRING = 0x0144,
-    CB_DIR = 0x0145,
-    CB_GETCOUNT = 0x0146,
-    CB_GETCURSEL = 0x0147,
-    CB_GETLBTEXT = 0x0148,
-    CB_GETLBTEXTLEN = 0x0149,
-    CB_INSERTSTRING = 0x014A,
-    CB_RESETCONTENT = 0x014B,
-    CB_FINDSTRING = 0x014C,
-    CB_SELECTSTRING = 0x014D,
-    CB_SETCURSEL = 0x014E,
-    CB_SHOWDROPDOWN = 0x014F,
-    CB_GETITEMDATA = 0x0150,
-    CB_SETITEMDATA = 0x0151,
-    CB_GETDROPPEDCONTROLRECT = 0x0152,
-    CB_SETITEMHEIGHT = 0x0153,
-    CB_GETITEMHEIGHT = 0x0154,
-    CB_SETEXTENDEDUI = 0x0155,
-    CB_GETEXTENDEDUI = 0x0156,
-    CB_GETDROPPEDSTATE = 0x0157,
-    CB_FINDSTRINGEXACT = 0x0158,
-    CB_GETTOPINDEX = 0x015B,
-    CB_SETTOPINDEX = 0x015C,
-    CB_GETDROPPEDWIDTH = 0x015F,
-    CB_SETDROPPEDWIDTH = 0x0160,
-};
+inline constexpr UINT CB_GETEDITSEL = 0x0140;
+inline constexpr UINT CB_LIMITTEXT = 0x0141;
+inline constexpr UINT CB_SETEDITSEL = 0x0142;
+inline constexpr UINT CB_ADDSTRING = 0x0143;
+inline constexpr UINT CB_DELETESTRING = 0x0144;
+inline constexpr UINT CB_DIR = 0x0145;
+inline constexpr UINT CB_GETCOUNT = 0x0146;
+inline constexpr UINT CB_GETCURSEL = 0x0147;
+inline constexpr UINT CB_GETLBTEXT = 0x0148;
+inline constexpr UINT CB_GETLBTEXTLEN = 0x0149;
+inline constexpr UINT CB_INSERTSTRING = 0x014A;
+inline constexpr UINT CB_RESETCONTENT = 0x014B;
+inline constexpr UINT CB_FINDSTRING = 0x014C;
+inline constexpr UINT CB_SELECTSTRING = 0x014D;
+inline constexpr UINT CB_SETCURSEL = 0x014E;
+inline constexpr UINT CB_SHOWDROPDOWN = 0x014F;
+inline constexpr UINT CB_GETITEMDATA = 0x0150;
+inline constexpr UINT CB_SETITEMDATA = 0x0151;
+inline constexpr UINT CB_GETDROPPEDCONTROLRECT = 0x0152;
+inline constexpr UINT CB_SETITEMHEIGHT = 0x0153;
+inline constexpr UINT CB_GETITEMHEIGHT = 0x0154;
+inline constexpr UINT CB_SETEXTENDEDUI = 0x0155;
+inline constexpr UINT CB_GETEXTENDEDUI = 0x0156;
+inline constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
+inline constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
+inline constexpr UINT CB_GETTOPINDEX = 0x015B;
+inline constexpr UINT CB_SETTOPINDEX = 0x015C;
+inline constexpr UINT CB_GETDROPPEDWIDTH = 0x015F;
+inline constexpr UINT CB_SETDROPPEDWIDTH = 0x0160;
 
-enum : LRESULT {
-    CB_OKAY = 0,
-    CB_ERR = -1,
-    CB_ERRSPACE = -2,
-};
+inline constexpr LRESULT CB_OKAY = 0;
+inline constexpr LRESULT CB_ERR = -1;
+inline constexpr LRESULT CB_ERRSPACE = -2;
 
 // In WM_COMMAND's high word.
-enum : WORD {
-    CBN_ERRSPACE = 0xFFFF,
-    CBN_SELCHANGE = 1,
-    CBN_DBLCLK = 2,
-    CBN_SETFOCUS = 3,
-    CBN_KILLFOCUS = 4,
-    CBN_EDITCHANGE = 5,
-    CBN_EDITUPDATE = 6,
-    CBN_DROPDOWN = 7,
-    CBN_CLOSEUP = 8,
-    CBN_SELENDOK = 9,
-    CBN_SELENDCANCEL = 10,
-};
+inline constexpr WORD CBN_ERRSPACE = 0xFFFF;
+inline constexpr WORD CBN_SELCHANGE = 1;
+inline constexpr WORD CBN_DBLCLK = 2;
+inline constexpr WORD CBN_SETFOCUS = 3;
+inline constexpr WORD CBN_KILLFOCUS = 4;
+inline constexpr WORD CBN_EDITCHANGE = 5;
+inline constexpr WORD CBN_EDITUPDATE = 6;
+inline constexpr WORD CBN_DROPDOWN = 7;
+inline constexpr WORD CBN_CLOSEUP = 8;
+inline constexpr WORD CBN_SELENDOK = 9;
+inline constexpr WORD CBN_SELENDCANCEL = 10;
 
 // ---- List boxes ("ListBox") ----
 
 inline constexpr char16_t WC_LISTBOXW[] = u"ListBox";
 
-enum : DWORD {
-    LBS_NOTIFY = 0x0001,
-    LBS_SORT = 0x0002,
-    LBS_NOREDRAW = 0x0004,
-    LBS_MULTIPLESEL = 0x0008,
-    LBS_OWNERDRAWFIXED = 0x0010,
-    LBS_OWNERDRAWVARIABLE = 0x0020,
-    LBS_HASSTRINGS = 0x0040,
-    LBS_USETABSTOPS = 0x0080,
-    LBS_NOINTEGRALHEIGHT = 0x0100,
-    LBS_MULTICOLUMN = 0x0200,
-    LBS_WANTKEYBOARDINPUT = 0x0400,
-    LBS_EXTENDEDSEL = 0x0800,
-    LBS_DISABLENOSCROLL = 0x1000,
-    LBS_NODATA = 0x2000,
-    LBS_NOSEL = 0x4000,
-    LBS_COMBOBOX = 0x8000,
-    LBS_STANDARD = 0x00A00003,  // LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER
-};
+inline constexpr DWORD LBS_NOTIFY = 0x0001;
+inline constexpr DWORD LBS_SORT = 0x0002;
+inline constexpr DWORD LBS_NOREDRAW = 0x0004;
+inline constexpr DWORD LBS_MULTIPLESEL = 0x0008;
+inline constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
+inline constexpr DWORD LBS_OWNERDRAWVARIABLE = 0x0020;
+inline constexpr DWORD LBS_HASSTRINGS = 0x0040;
+inline constexpr DWORD LBS_USETABSTOPS = 0x0080;
+inline constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
+inline constexpr DWORD LBS_MULTICOLUMN = 0x0200;
+inline constexpr DWORD LBS_WANTKEYBOARDINPUT = 0x0400;
+inline constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
+inline constexpr DWORD LBS_DISABLENOSCROLL = 0x1000;
+inline constexpr DWORD LBS_NODATA = 0x2000;
+inline constexpr DWORD LBS_NOSEL = 0x4000;
+inline constexpr DWORD LBS_COMBOBOX = 0x8000;
+inline constexpr DWORD LBS_STANDARD = 0x00A00003;  // LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER
 
-enum : UINT {
-    LB_ADDSTRING = 0x0180,
-    LB_INSERTSTRING = 0x0181,
-    LB_DELETESTRING = 0x0182,
-    LB_SELITEMRANGEEX = 0x0183,
-    LB_RESETCONTENT = 0x0184,
-    LB_SETSEL = 0x0185,
-    LB_SETCURSEL = 0x0186,
-    LB_GETSEL = 0x0187,
-    LB_GETCURSEL = 0x0188,
-    LB_GETTEXT = 0x0189,
-    LB_GETTEXTLEN = 0x018A,
-    LB_GETCOUNT = 0x018B,
-    LB_SELECTSTRING = 0x018C,
-    LB_DIR = 0x018D,
-    LB_GETTOPINDEX = 0x018E,
-    LB_FINDSTRING = 0x018F,
-    LB_GETSELCOUNT = 0x0190,
-    LB_GETSELITEMS = 0x0191,
-    LB_SETTABSTOPS = 0x0192,
-    LB_GETHORIZONTALEXTENT = 0x0193,
-    LB_SETHORIZONTALEXTENT = 0x0194,
-    LB_SETCOLUMNWIDTH = 0x0195,
-    LB_ADDFILE = 0x0196,
-    LB_SETTOPINDEX = 0x0197,
-    LB_GETITEMRECT = 0x0198,
-    LB_GETITEMDATA = 0x0199,
-    LB_SETITEMDATA = 0x019A,
-    LB_SELITEMRANGE = 0x019B,
-    LB_SETANCHORINDEX = 0x019C,
-    LB_GETANCHORINDEX = 0x019D,
-    LB_SETCARETINDEX = 0x019E,
-    LB_GETCARETINDEX = 0x019F,
-    LB_SETITEMHEIGHT = 0x01A0,
-    LB_GETITEMHEIGHT = 0x01A1,
-    LB_FINDSTRINGEXACT = 0x01A2,
-    LB_SETCOUNT = 0x01A7,
-    LB_INITSTORAGE = 0x01A8,
-    LB_ITEMFROMPOINT = 0x01A9,
-};
+inline constexpr UINT LB_ADDSTRING = 0x0180;
+inline constexpr UINT LB_INSERTSTRING = 0x0181;
+inline constexpr UINT LB_DELETESTRING = 0x0182;
+inline constexpr UINT LB_SELITEMRANGEEX = 0x0183;
+inline constexpr UINT LB_RESETCONTENT = 0x0184;
+inline constexpr UINT LB_SETSEL = 0x0185;
+inline constexpr UINT LB_SETCURSEL = 0x0186;
+inline constexpr UINT LB_GETSEL = 0x0187;
+inline constexpr UINT LB_GETCURSEL = 0x0188;
+inline constexpr UINT LB_GETTEXT = 0x0189;
+inline constexpr UINT LB_GETTEXTLEN = 0x018A;
+inline constexpr UINT LB_GETCOUNT = 0x018B;
+inline constexpr UINT LB_SELECTSTRING = 0x018C;
+inline constexpr UINT LB_DIR = 0x018D;
+inline constexpr UINT LB_GETTOPINDEX = 0x018E;
+inline constexpr UINT LB_FINDSTRING = 0x018F;
+inline constexpr UINT LB_GETSELCOUNT = 0x0190;
+inline constexpr UINT LB_GETSELITEMS = 0x0191;
+inline constexpr UINT LB_SETTABSTOPS = 0x0192;
+inline constexpr UINT LB_GETHORIZONTALEXTENT = 0x0193;
+inline constexpr UINT LB_SETHORIZONTALEXTENT = 0x0194;
+inline constexpr UINT LB_SETCOLUMNWIDTH = 0x0195;
+inline constexpr UINT LB_ADDFILE = 0x0196;
+inline constexpr UINT LB_SETTOPINDEX = 0x0197;
+inline constexpr UINT LB_GETITEMRECT = 0x0198;
+inline constexpr UINT LB_GETITEMDATA = 0x0199;
+inline constexpr UINT LB_SETITEMDATA = 0x019A;
+inline constexpr UINT LB_SELITEMRANGE = 0x019B;
+inline constexpr UINT LB_SETANCHORINDEX = 0x019C;
+inline constexpr UINT LB_GETANCHORINDEX = 0x019D;
+inline constexpr UINT LB_SETCARETINDEX = 0x019E;
+inline constexpr UINT LB_GETCARETINDEX = 0x019F;
+inline constexpr UINT LB_SETITEMHEIGHT = 0x01A0;
+inline constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
+inline constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
+inline constexpr UINT LB_SETCOUNT = 0x01A7;
+inline constexpr UINT LB_INITSTORAGE = 0x01A8;
+inline constexpr UINT LB_ITEMFROMPOINT = 0x01A9;
 
-enum : LRESULT {
-    LB_OKAY = 0,
-    LB_ERR = -1,
-    LB_ERRSPACE = -2,
-};
+inline constexpr LRESULT LB_OKAY = 0;
+inline constexpr LRESULT LB_ERR = -1;
+inline constexpr LRESULT LB_ERRSPACE = -2;
 
 // In WM_COMMAND's high word (with LBS_NOTIFY).
-enum : WORD {
-    LBN_ERRSPACE = 0xFFFE,
-    LBN_SELCHANGE = 1,
-    LBN_DBLCLK = 2,
-    LBN_SELCANCEL = 3,
-    LBN_SETFOCUS = 4,
-    LBN_KILLFOCUS = 5,
-};
+inline constexpr WORD LBN_ERRSPACE = 0xFFFE;
+inline constexpr WORD LBN_SELCHANGE = 1;
+inline constexpr WORD LBN_DBLCLK = 2;
+inline constexpr WORD LBN_SELCANCEL = 3;
+inline constexpr WORD LBN_SETFOCUS = 4;
+inline constexpr WORD LBN_KILLFOCUS = 5;
 
 // ---- Scroll bars ("ScrollBar") ----
 
 inline constexpr char16_t WC_SCROLLBARW[] = u"ScrollBar";
 
-enum : DWORD {
-    SBS_HORZ = 0x0000,
-    SBS_VERT = 0x0001,
-    SBS_TOPALIGN = 0x0002,
-    SBS_LEFTALIGN = 0x0002,
-    SBS_BOTTOMALIGN = 0x0004,
-    SBS_RIGHTALIGN = 0x0004,
-    SBS_SIZEBOX = 0x0008,
-    SBS_SIZEGRIP = 0x0010,
-};
+inline constexpr DWORD SBS_HORZ = 0x0000;
+inline constexpr DWORD SBS_VERT = 0x0001;
+inline constexpr DWORD SBS_TOPALIGN = 0x0002;
+inline constexpr DWORD SBS_LEFTALIGN = 0x0002;
+inline constexpr DWORD SBS_BOTTOMALIGN = 0x0004;
+inline constexpr DWORD SBS_RIGHTALIGN = 0x0004;
+inline constexpr DWORD SBS_SIZEBOX = 0x0008;
+inline constexpr DWORD SBS_SIZEGRIP = 0x0010;
 
-enum : UINT {
-    SBM_SETPOS = 0x00E0,
-    SBM_GETPOS = 0x00E1,
-    SBM_SETRANGE = 0x00E2,
-    SBM_GETRANGE = 0x00E3,
-    SBM_ENABLE_ARROWS = 0x00E4,
-    SBM_SETRANGEREDRAW = 0x00E6,
-    SBM_SETSCROLLINFO = 0x00E9,
-    SBM_GETSCROLLINFO = 0x00EA,
-};
+inline constexpr UINT SBM_SETPOS = 0x00E0;
+inline constexpr UINT SBM_GETPOS = 0x00E1;
+inline constexpr UINT SBM_SETRANGE = 0x00E2;
+inline constexpr UINT SBM_GETRANGE = 0x00E3;
+inline constexpr UINT SBM_ENABLE_ARROWS = 0x00E4;
+inline constexpr UINT SBM_SETRANGEREDRAW = 0x00E6;
+inline constexpr UINT SBM_SETSCROLLINFO = 0x00E9;
+inline constexpr UINT SBM_GETSCROLLINFO = 0x00EA;
 
-// The low word of WM_HSCROLL / WM_VSCROLL: what the user did.
-enum : WORD {
-    SB_LINEUP = 0,
-    SB_LINELEFT = 0,
-    SB_LINEDOWN = 1,
-    SB_LINERIGHT = 1,
-    SB_PAGEUP = 2,
-    SB_PAGELEFT = 2,
-    SB_PAGEDOWN = 3,
-    SB_PAGERIGHT = 3,
-    SB_THUMBPOSITION = 4,
-    SB_THUMBTRACK = 5,
-    SB_TOP = 6,
-    SB_LEFT = 6,
-    SB_BOTTOM = 7,
-    SB_RIGHT = 7,
-    SB_ENDSCROLL = 8,
-};
-
-// Which bar Get/SetScrollInfo mean: a window's own bars, or a scroll-bar
-// control (SB_CTL).
-enum : int {
-    SB_HORZ = 0,
-    SB_VERT = 1,
-    SB_CTL = 2,
-    SB_BOTH = 3,
-};
-
-enum : UINT {
-    SIF_RANGE = 0x0001,
-    SIF_PAGE = 0x0002,
-    SIF_POS = 0x0004,
-    SIF_DISABLENOSCROLL = 0x0008,
-    SIF_TRACKPOS = 0x0010,
-    SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS,
-};
-
-struct SCROLLINFO {
-    UINT cbSize;
-    UINT fMask;
-    int nMin;
-    int nMax;
-    UINT nPage;
-    int nPos;
-    int nTrackPos;
-};
-using LPSCROLLINFO = SCROLLINFO*;
-using LPCSCROLLINFO = const SCROLLINFO*;
-
-// SBM_ENABLE_ARROWS / EnableScrollBar.
-enum : UINT {
-    ESB_ENABLE_BOTH = 0x0000,
-    ESB_DISABLE_LTUP = 0x0001,
-    ESB_DISABLE_RTDN = 0x0002,
-    ESB_DISABLE_BOTH = 0x0003,
-};
+// The scroll codes, SCROLLINFO and its masks are the window layer's
+// (the standard scroll bars' state).
 
 // ---- Custom draw (NM_CUSTOMDRAW) ----
 // A control asks its parent before painting (CDDS_PREPAINT) and, when the
@@ -1494,90 +1392,80 @@ struct NMTCKEYDOWN {
 
 inline constexpr char16_t TRACKBAR_CLASSW[] = u"msctls_trackbar32";
 
-enum : DWORD {
-    TBS_AUTOTICKS = 0x0001,
-    TBS_VERT = 0x0002,
-    TBS_HORZ = 0x0000,
-    TBS_TOP = 0x0004,
-    TBS_BOTTOM = 0x0000,
-    TBS_LEFT = 0x0004,
-    TBS_RIGHT = 0x0000,
-    TBS_BOTH = 0x0008,
-    TBS_NOTICKS = 0x0010,
-    TBS_ENABLESELRANGE = 0x0020,
-    TBS_FIXEDLENGTH = 0x0040,
-    TBS_NOTHUMB = 0x0080,
-    TBS_TOOLTIPS = 0x0100,
-    TBS_REVERSED = 0x0200,
-    TBS_DOWNISLEFT = 0x0400,
-};
+inline constexpr DWORD TBS_AUTOTICKS = 0x0001;
+inline constexpr DWORD TBS_VERT = 0x0002;
+inline constexpr DWORD TBS_HORZ = 0x0000;
+inline constexpr DWORD TBS_TOP = 0x0004;
+inline constexpr DWORD TBS_BOTTOM = 0x0000;
+inline constexpr DWORD TBS_LEFT = 0x0004;
+inline constexpr DWORD TBS_RIGHT = 0x0000;
+inline constexpr DWORD TBS_BOTH = 0x0008;
+inline constexpr DWORD TBS_NOTICKS = 0x0010;
+inline constexpr DWORD TBS_ENABLESELRANGE = 0x0020;
+inline constexpr DWORD TBS_FIXEDLENGTH = 0x0040;
+inline constexpr DWORD TBS_NOTHUMB = 0x0080;
+inline constexpr DWORD TBS_TOOLTIPS = 0x0100;
+inline constexpr DWORD TBS_REVERSED = 0x0200;
+inline constexpr DWORD TBS_DOWNISLEFT = 0x0400;
 
-enum : UINT {
-    TBM_GETPOS = WM_USER,
-    TBM_GETRANGEMIN = WM_USER + 1,
-    TBM_GETRANGEMAX = WM_USER + 2,
-    TBM_GETTIC = WM_USER + 3,
-    TBM_SETTIC = WM_USER + 4,
-    TBM_SETPOS = WM_USER + 5,
-    TBM_SETRANGE = WM_USER + 6,
-    TBM_SETRANGEMIN = WM_USER + 7,
-    TBM_SETRANGEMAX = WM_USER + 8,
-    TBM_CLEARTICS = WM_USER + 9,
-    TBM_GETNUMTICS = WM_USER + 16,
-    TBM_SETTICFREQ = WM_USER + 20,
-    TBM_SETPAGESIZE = WM_USER + 21,
-    TBM_GETPAGESIZE = WM_USER + 22,
-    TBM_SETLINESIZE = WM_USER + 23,
-    TBM_GETLINESIZE = WM_USER + 24,
-    TBM_GETTHUMBRECT = WM_USER + 25,
-    TBM_GETCHANNELRECT = WM_USER + 26,
-};
+inline constexpr UINT TBM_GETPOS = WM_USER;
+inline constexpr UINT TBM_GETRANGEMIN = WM_USER + 1;
+inline constexpr UINT TBM_GETRANGEMAX = WM_USER + 2;
+inline constexpr UINT TBM_GETTIC = WM_USER + 3;
+inline constexpr UINT TBM_SETTIC = WM_USER + 4;
+inline constexpr UINT TBM_SETPOS = WM_USER + 5;
+inline constexpr UINT TBM_SETRANGE = WM_USER + 6;
+inline constexpr UINT TBM_SETRANGEMIN = WM_USER + 7;
+inline constexpr UINT TBM_SETRANGEMAX = WM_USER + 8;
+inline constexpr UINT TBM_CLEARTICS = WM_USER + 9;
+inline constexpr UINT TBM_GETNUMTICS = WM_USER + 16;
+inline constexpr UINT TBM_SETTICFREQ = WM_USER + 20;
+inline constexpr UINT TBM_SETPAGESIZE = WM_USER + 21;
+inline constexpr UINT TBM_GETPAGESIZE = WM_USER + 22;
+inline constexpr UINT TBM_SETLINESIZE = WM_USER + 23;
+inline constexpr UINT TBM_GETLINESIZE = WM_USER + 24;
+inline constexpr UINT TBM_GETTHUMBRECT = WM_USER + 25;
+inline constexpr UINT TBM_GETCHANNELRECT = WM_USER + 26;
 
 // The low word of WM_HSCROLL / WM_VSCROLL from a trackbar.
-enum : WORD {
-    TB_LINEUP = 0,
-    TB_LINEDOWN = 1,
-    TB_PAGEUP = 2,
-    TB_PAGEDOWN = 3,
-    TB_THUMBPOSITION = 4,
-    TB_THUMBTRACK = 5,
-    TB_TOP = 6,
-    TB_BOTTOM = 7,
-    TB_ENDTRACK = 8,
-};
+inline constexpr WORD TB_LINEUP = 0;
+inline constexpr WORD TB_LINEDOWN = 1;
+inline constexpr WORD TB_PAGEUP = 2;
+inline constexpr WORD TB_PAGEDOWN = 3;
+inline constexpr WORD TB_THUMBPOSITION = 4;
+inline constexpr WORD TB_THUMBTRACK = 5;
+inline constexpr WORD TB_TOP = 6;
+inline constexpr WORD TB_BOTTOM = 7;
+inline constexpr WORD TB_ENDTRACK = 8;
 
 // ---- Up-down controls ("msctls_updown32") ----
 
 inline constexpr char16_t UPDOWN_CLASSW[] = u"msctls_updown32";
 
-enum : DWORD {
-    UDS_WRAP = 0x0001,
-    UDS_SETBUDDYINT = 0x0002,
-    UDS_ALIGNRIGHT = 0x0004,
-    UDS_ALIGNLEFT = 0x0008,
-    UDS_AUTOBUDDY = 0x0010,
-    UDS_ARROWKEYS = 0x0020,
-    UDS_HORZ = 0x0040,
-    UDS_NOTHOUSANDS = 0x0080,
-    UDS_HOTTRACK = 0x0100,
-};
+inline constexpr DWORD UDS_WRAP = 0x0001;
+inline constexpr DWORD UDS_SETBUDDYINT = 0x0002;
+inline constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
+inline constexpr DWORD UDS_ALIGNLEFT = 0x0008;
+inline constexpr DWORD UDS_AUTOBUDDY = 0x0010;
+inline constexpr DWORD UDS_ARROWKEYS = 0x0020;
+inline constexpr DWORD UDS_HORZ = 0x0040;
+inline constexpr DWORD UDS_NOTHOUSANDS = 0x0080;
+inline constexpr DWORD UDS_HOTTRACK = 0x0100;
 
-enum : UINT {
-    UDM_SETRANGE = WM_USER + 101,
-    UDM_GETRANGE = WM_USER + 102,
-    UDM_SETPOS = WM_USER + 103,
-    UDM_GETPOS = WM_USER + 104,
-    UDM_SETBUDDY = WM_USER + 105,
-    UDM_GETBUDDY = WM_USER + 106,
-    UDM_SETACCEL = WM_USER + 107,
-    UDM_GETACCEL = WM_USER + 108,
-    UDM_SETBASE = WM_USER + 109,
-    UDM_GETBASE = WM_USER + 110,
-    UDM_SETRANGE32 = WM_USER + 111,
-    UDM_GETRANGE32 = WM_USER + 112,
-    UDM_SETPOS32 = WM_USER + 113,
-    UDM_GETPOS32 = WM_USER + 114,
-};
+inline constexpr UINT UDM_SETRANGE = WM_USER + 101;
+inline constexpr UINT UDM_GETRANGE = WM_USER + 102;
+inline constexpr UINT UDM_SETPOS = WM_USER + 103;
+inline constexpr UINT UDM_GETPOS = WM_USER + 104;
+inline constexpr UINT UDM_SETBUDDY = WM_USER + 105;
+inline constexpr UINT UDM_GETBUDDY = WM_USER + 106;
+inline constexpr UINT UDM_SETACCEL = WM_USER + 107;
+inline constexpr UINT UDM_GETACCEL = WM_USER + 108;
+inline constexpr UINT UDM_SETBASE = WM_USER + 109;
+inline constexpr UINT UDM_GETBASE = WM_USER + 110;
+inline constexpr UINT UDM_SETRANGE32 = WM_USER + 111;
+inline constexpr UINT UDM_GETRANGE32 = WM_USER + 112;
+inline constexpr UINT UDM_SETPOS32 = WM_USER + 113;
+inline constexpr UINT UDM_GETPOS32 = WM_USER + 114;
 
 inline constexpr int UD_MAXVAL = 0x7FFF;
 inline constexpr int UD_MINVAL = -UD_MAXVAL;
@@ -1588,10 +1476,8 @@ struct UDACCEL {
     UINT nInc;
 };
 
-enum : UINT {
-    UDN_FIRST = 0U - 721U,
-    UDN_DELTAPOS = UDN_FIRST - 1,
-};
+inline constexpr UINT UDN_FIRST = 0U - 721U;
+inline constexpr UINT UDN_DELTAPOS = UDN_FIRST - 1;
 
 // UDN_DELTAPOS: a nonzero answer refuses the change.
 struct NMUPDOWN {
@@ -1605,26 +1491,22 @@ using LPNMUPDOWN = NMUPDOWN*;
 
 inline constexpr char16_t PROGRESS_CLASSW[] = u"msctls_progress32";
 
-enum : DWORD {
-    PBS_SMOOTH = 0x01,
-    PBS_VERTICAL = 0x04,
-    PBS_MARQUEE = 0x08,
-};
+inline constexpr DWORD PBS_SMOOTH = 0x01;
+inline constexpr DWORD PBS_VERTICAL = 0x04;
+inline constexpr DWORD PBS_MARQUEE = 0x08;
 
-enum : UINT {
-    PBM_SETRANGE = WM_USER + 1,
-    PBM_SETPOS = WM_USER + 2,
-    PBM_DELTAPOS = WM_USER + 3,
-    PBM_SETSTEP = WM_USER + 4,
-    PBM_STEPIT = WM_USER + 5,
-    PBM_SETRANGE32 = WM_USER + 6,
-    PBM_GETRANGE = WM_USER + 7,
-    PBM_GETPOS = WM_USER + 8,
-    PBM_SETBARCOLOR = WM_USER + 9,
-    PBM_SETMARQUEE = WM_USER + 10,
-    PBM_GETSTEP = WM_USER + 13,
-    PBM_SETBKCOLOR = 0x2001,
-};
+inline constexpr UINT PBM_SETRANGE = WM_USER + 1;
+inline constexpr UINT PBM_SETPOS = WM_USER + 2;
+inline constexpr UINT PBM_DELTAPOS = WM_USER + 3;
+inline constexpr UINT PBM_SETSTEP = WM_USER + 4;
+inline constexpr UINT PBM_STEPIT = WM_USER + 5;
+inline constexpr UINT PBM_SETRANGE32 = WM_USER + 6;
+inline constexpr UINT PBM_GETRANGE = WM_USER + 7;
+inline constexpr UINT PBM_GETPOS = WM_USER + 8;
+inline constexpr UINT PBM_SETBARCOLOR = WM_USER + 9;
+inline constexpr UINT PBM_SETMARQUEE = WM_USER + 10;
+inline constexpr UINT PBM_GETSTEP = WM_USER + 13;
+inline constexpr UINT PBM_SETBKCOLOR = 0x2001;
 
 struct PBRANGE {
     int iLow;
