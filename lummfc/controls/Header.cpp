@@ -6,7 +6,7 @@
 // HDN_ITEMCHANGING/HDN_ITEMCHANGED, and HDN_ENDTRACK at release.
 #include "controls/Header_p.h"
 
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 
 #include <algorithm>
 

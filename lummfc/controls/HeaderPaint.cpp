@@ -1,6 +1,6 @@
 // Painting of "SysHeader32": raised items (sunken while pressed), their
 // texts and sort arrows; owner-drawn items ask the parent (WM_DRAWITEM).
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 #include "controls/Header_p.h"
 
 #include "lummfc/gdi/CImageList.h"

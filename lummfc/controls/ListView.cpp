@@ -9,7 +9,7 @@
 // A click selects on the press; NM_CLICK follows at release.
 #include "controls/ListView_p.h"
 
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 
 #include "controls/Header_p.h"
 

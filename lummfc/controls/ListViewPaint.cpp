@@ -1,7 +1,7 @@
 // Painting of "SysListView32": the custom-draw conversation with the
 // parent (per item and, when asked, per subitem) and the items of every
 // view, on the window's CDC.
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 #include "controls/ListView_p.h"
 
 #include "lummfc/gdi/CImageList.h"

@@ -3,7 +3,7 @@
 // (TCN_SELCHANGING, TRUE refuses) and tells it after (TCN_SELCHANGE).
 #include "controls/TabControl_p.h"
 
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 
 #include <algorithm>
 

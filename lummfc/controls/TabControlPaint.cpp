@@ -1,7 +1,7 @@
 // Painting of "SysTabControl32": the display area's raised border, the
 // tabs (the selected one raised and joined to the area, or pressed in
 // with TCS_BUTTONS) and their texts; owner-drawn tabs ask the parent.
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 #include "controls/TabControl_p.h"
 
 #include "lummfc/gdi/CImageList.h"

@@ -1,5 +1,5 @@
 // Painting of "tooltips_class32": the tip's face and its text.
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 #include "controls/ToolTip_p.h"
 
 #include "lummfc/window/CPaintDC.h"

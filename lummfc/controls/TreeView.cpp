@@ -6,7 +6,7 @@
 // that goes, deepest first).
 #include "controls/TreeView_p.h"
 
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 
 #include <algorithm>
 #include <cstring>

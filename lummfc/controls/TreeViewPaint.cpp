@@ -1,7 +1,7 @@
 // Painting of "SysTreeView32": the custom-draw conversation with the
 // parent and the rows of the visible page (lines, buttons, state images,
 // icons and labels), on the window's CDC.
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 #include "controls/TreeView_p.h"
 
 #include "lummfc/gdi/CImageList.h"

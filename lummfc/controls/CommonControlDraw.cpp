@@ -1,5 +1,5 @@
 // Drawing pieces shared by the header, list, tree, tab and tooltip faces.
-#include "controls/ControlDraw_p.h"
+#include "controls/CommonControlDraw_p.h"
 
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/gdi/CImageList.h"

@@ -1,6 +1,6 @@
 // Drawing pieces the header, list view, tree view, tab and tooltip faces
-// share, on CDC: the control's font selected, check boxes, expand buttons,
-// dotted lines and sort arrows.
+// share, on CDC, beside ControlDraw_p.h's: text measured in a control's
+// font, expand buttons, dotted lines and sort arrows.
 #pragma once
 
 #include "lummfc/gdi/CDC.h"
