@@ -45,7 +45,7 @@ int TreeView::ItemHeight()
 {
     if (m_itemHeight > 0)
         return m_itemHeight;
-    return std::max(16, MeasureTextHeight(m_font) + 3);
+    return std::max(16, TextHeight(m_font) + 3);
 }
 
 int TreeView::TopRow()
@@ -73,7 +73,7 @@ int TreeView::RowsPerPage()
 
 int TreeView::LabelWidth(std::u16string_view text, bool bold)
 {
-    return MeasureTextWidth(bold ? BoldFont() : m_font, text);
+    return TextWidth(bold ? BoldFont() : m_font, text);
 }
 
 std::u16string TreeView::TextOf(Item* item)
