@@ -877,7 +877,7 @@ void ListView::SelectOnly(int index)
 {
     for (int i = 0; i < Count(); ++i)
         if (i != index && (m_rows[i].state & LVIS_SELECTED))
-            ChangeState(i, 0, LVIS_SELECTED | (i == m_focus && index >= 0 ? LVIS_FOCUSED : 0));
+            ChangeState(i, 0, LVIS_SELECTED | (i == m_focus && index >= 0 ? UINT{LVIS_FOCUSED} : 0u));
     if (index >= 0 && index < Count())
         ChangeState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
@@ -889,7 +889,7 @@ void ListView::SelectRange(int from, int to)
     for (int i = 0; i < Count(); ++i) {
         const bool inside = i >= from && i <= to;
         if (inside != ((m_rows[i].state & LVIS_SELECTED) != 0))
-            ChangeState(i, inside ? LVIS_SELECTED : 0, LVIS_SELECTED);
+            ChangeState(i, inside ? UINT{LVIS_SELECTED} : 0u, LVIS_SELECTED);
     }
 }
 
@@ -1055,7 +1055,7 @@ void ListView::OnKeyDown(UINT key)
                 if (i == focus || (m_rows[i].state & LVIS_SELECTED))
                     ChangeState(i, INDEXTOSTATEIMAGEMASK(next), LVIS_STATEIMAGEMASK);
         } else if (ctrl) {
-            ChangeState(focus, m_rows[focus].state & LVIS_SELECTED ? 0 : LVIS_SELECTED, LVIS_SELECTED);
+            ChangeState(focus, m_rows[focus].state & LVIS_SELECTED ? 0u : UINT{LVIS_SELECTED}, LVIS_SELECTED);
         }
         break;
     case VK_F2:

@@ -58,8 +58,8 @@ void ListView::Paint()
         itemDraw.nmcd.hdc = dc.GetSafeHdc();
         itemDraw.nmcd.rc = bounds;
         itemDraw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(index);
-        itemDraw.nmcd.uItemState = (selected ? CDIS_SELECTED : 0) | (index == m_focus && m_focused ? CDIS_FOCUS : 0) |
-                                   (index == m_hot ? CDIS_HOT : 0);
+        itemDraw.nmcd.uItemState = (selected ? UINT{CDIS_SELECTED} : 0u) | (index == m_focus && m_focused ? UINT{CDIS_FOCUS} : 0u) |
+                                   (index == m_hot ? UINT{CDIS_HOT} : 0u);
         itemDraw.nmcd.lItemlParam = m_rows[index].lParam;
         itemDraw.clrText = OrDefault(m_textColor, COLOR_WINDOWTEXT);
         itemDraw.clrTextBk = OrDefault(m_textBkColor, COLOR_WINDOW);

@@ -58,8 +58,8 @@ void TreeView::Paint()
         itemDraw.nmcd.hdc = dc.GetSafeHdc();
         itemDraw.nmcd.rc = parts.row;
         itemDraw.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(item->Handle());
-        itemDraw.nmcd.uItemState = (selected ? CDIS_SELECTED : 0) | (item == m_caret && m_focused ? CDIS_FOCUS : 0) |
-                                   (item == m_hot ? CDIS_HOT : 0);
+        itemDraw.nmcd.uItemState = (selected ? UINT{CDIS_SELECTED} : 0u) | (item == m_caret && m_focused ? UINT{CDIS_FOCUS} : 0u) |
+                                   (item == m_hot ? UINT{CDIS_HOT} : 0u);
         itemDraw.nmcd.lItemlParam = item->lParam;
         itemDraw.iLevel = item->level;
         itemDraw.clrText = selected ? GetSysColor(active ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT)
