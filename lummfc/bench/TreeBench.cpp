@@ -80,7 +80,7 @@ LRESULT FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-double RunOurs(const Texts& texts)
+double RunOurs(const Texts& texts, bool holdRedraw)
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
@@ -104,7 +104,8 @@ double RunOurs(const Texts& texts)
     tops.reserve(kTops);
     HTREEITEM target = nullptr;
     const double ms = cy_bench::Millis([&] {
-        SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
+        if (holdRedraw)
+            SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
         size_t at = 0;
         for (int top = 0; top < kTops; ++top) {
             TVINSERTSTRUCTW insert{};
@@ -122,7 +123,8 @@ double RunOurs(const Texts& texts)
                     target = item;
             }
         }
-        SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
+        if (holdRedraw)
+            SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
         for (HTREEITEM top : tops)
             SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(top));
         SendMessageW(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(target));
@@ -136,6 +138,12 @@ double RunOurs(const Texts& texts)
     plat::WindowPixels pixels;
     if (!plat::ReadPresentedPixels(tree, &pixels) || pixels.width != kWidth)
         cy_bench::Fail("our tree presented nothing");
+    // The page shows rows: ink (lines, buttons, text) on the white.
+    size_t ink = 0;
+    for (size_t i = 0; i + 3 < pixels.bgra.size(); i += 4)
+        ink += pixels.bgra[i] < 128 && pixels.bgra[i + 1] < 128 && pixels.bgra[i + 2] < 128;
+    if (ink < 500)
+        cy_bench::Fail("our page shows no rows");
     DestroyWindow(frame);
     PumpOurs();
     return ms;
@@ -239,20 +247,24 @@ int main(int argc, char** argv)
     }
     lummfc::RegisterCommonControlClasses();
     const Texts texts = MakeTexts();
-    cy_bench::Samples ours, gtk;
+    cy_bench::Samples ours, gtk, oursPainting;
     for (int round = 0; round < rounds; ++round) {
         if (round % 2 == 0) {
-            ours.values.push_back(RunOurs(texts));
+            ours.values.push_back(RunOurs(texts, true));
             gtk.values.push_back(RunGtk(texts));
         } else {
             gtk.values.push_back(RunGtk(texts));
-            ours.values.push_back(RunOurs(texts));
+            ours.values.push_back(RunOurs(texts, true));
         }
+        // Beside the ratio: the same without holding the redraw, which a
+        // careless caller does; inserts must not lay the tree out.
+        oursPainting.values.push_back(RunOurs(texts, false));
     }
     std::printf("tree of %d items, inserted, expanded, a page scrolled and drawn (%d rounds)\n", kTops * (kChildren + 1),
                 rounds);
     std::printf("  ours (SysTreeView32, GTK back end): median %8.1f ms, min %8.1f ms\n", ours.Median(), ours.Min());
     std::printf("  GtkTreeView on GtkTreeStore:        median %8.1f ms, min %8.1f ms\n", gtk.Median(), gtk.Min());
     std::printf("  ratio ours / GTK (medians): %.2f (goal at most 1.50)\n", ours.Median() / gtk.Median());
+    std::printf("  ours without WM_SETREDRAW around the inserts: median %8.1f ms\n", oursPainting.Median());
     return 0;
 }

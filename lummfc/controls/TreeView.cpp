@@ -45,7 +45,9 @@ int TreeView::ItemHeight()
 {
     if (m_itemHeight > 0)
         return m_itemHeight;
-    return std::max(16, TextHeight(m_font) + 3);
+    if (m_textHeight < 0)
+        m_textHeight = TextHeight(m_font);
+    return std::max(16, m_textHeight + 3);
 }
 
 int TreeView::TopRow()
@@ -157,8 +159,16 @@ TreeView::RowParts TreeView::PartsOf(Item* item, int row)
     return parts;
 }
 
+// Invalidation never rebuilds the row index (invariant 2 of the store):
+// while it is stale, the whole window is invalidated instead.
 void TreeView::InvalidateItem(Item* item)
 {
+    if (!m_redraw.IsOn())
+        return;
+    if (!m_items.RowsFresh()) {
+        InvalidateFrom(nullptr);
+        return;
+    }
     const int row = m_items.RowOf(item);
     if (row < 0)
         return;
@@ -175,7 +185,7 @@ void TreeView::InvalidateFrom(Item* item)
         return;
     RECT client{};
     GetClientRect(m_hwnd, &client);
-    if (item) {
+    if (item && m_items.RowsFresh()) {
         const int row = m_items.RowOf(item);
         if (row >= 0)
             client.top = std::max<LONG>(client.top, (row - TopRow()) * ItemHeight());
@@ -922,6 +932,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETREDRAW: m_redraw.Set(m_hwnd, wParam != 0); return 0;
     case WM_SETFONT:
         m_font = reinterpret_cast<HANDLE>(wParam);
+        m_textHeight = -1;
         if (LOWORD(lParam))
             InvalidateFrom(nullptr);
         return 0;

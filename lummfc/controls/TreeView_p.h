@@ -48,6 +48,7 @@ public:
     tree::Item* m_hot = nullptr;
     int m_indent = 19;
     int m_itemHeight = 0; // 0: from the font
+    int m_textHeight = -1; // the font's line height, once measured
     int m_scrollX = 0;
     COLORREF m_bkColor = CLR_DEFAULT;
     COLORREF m_textColor = CLR_DEFAULT;
