@@ -831,11 +831,32 @@ void TreeView::OnChar(char16_t unit)
     }
 }
 
+void TreeView::UpdateScrollBar()
+{
+    // The bar's numbers in rows, kept where GetScrollInfo reads them.
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = std::max(static_cast<int>(m_items.Rows().size()) - 1, 0);
+    info.nPage = static_cast<UINT>(RowsPerPage());
+    info.nPos = TopRow();
+    SetScrollInfo(m_hwnd, SB_VERT, &info, FALSE);
+}
+
 void TreeView::OnVScroll(WORD code)
 {
     const int top = TopRow(), page = RowsPerPage();
     const int count = static_cast<int>(m_items.Rows().size());
     switch (code) {
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_TRACKPOS;
+        if (GetScrollInfo(m_hwnd, SB_VERT, &info))
+            ScrollTo(info.nTrackPos);
+        break;
+    }
     case SB_LINEUP: ScrollTo(top - 1); break;
     case SB_LINEDOWN: ScrollTo(top + 1); break;
     case SB_PAGEUP: ScrollTo(top - page); break;

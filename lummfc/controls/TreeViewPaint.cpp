@@ -29,6 +29,7 @@ void TreeView::Paint()
     // invalidates the whole window when it goes back on.
     if (!m_redraw.IsOn())
         return;
+    UpdateScrollBar();
     RECT client{};
     GetClientRect(m_hwnd, &client);
     NMTVCUSTOMDRAW draw{};

@@ -37,6 +37,8 @@ public:
     int ImageOf(tree::Item* item, bool selected);
     bool ShowsButton(tree::Item* item);
     void Paint();
+    // Puts the rows' numbers in the window's vertical scroll-bar state.
+    void UpdateScrollBar();
     void DrawRow(CDC& dc, tree::Item* item, const RowParts& parts, COLORREF text, COLORREF back, bool focus);
     void DrawLines(CDC& dc, tree::Item* item, const RowParts& parts);
     HIMAGELIST CreateDragImage(tree::Item* item);

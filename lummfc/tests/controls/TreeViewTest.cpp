@@ -458,6 +458,17 @@ TEST_F(TreeViewMessages, ScrollingKeepsTheCaretInSight)
     EXPECT_EQ(Next(tree, TVGN_FIRSTVISIBLE), items[10]);
     SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(items[2]));
     EXPECT_EQ(Next(tree, TVGN_FIRSTVISIBLE), items[2]);
+
+    // The painted tree keeps its bar's numbers in rows.
+    UpdateWindow(tree);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof(bar);
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(tree, SB_VERT, &bar));
+    EXPECT_EQ(bar.nMin, 0);
+    EXPECT_EQ(bar.nMax, 99);
+    EXPECT_EQ(bar.nPage, static_cast<UINT>(page));
+    EXPECT_EQ(bar.nPos, 2);
 }
 
 } // namespace tree_view_test
