@@ -33,6 +33,7 @@
 #include "lummfc/object/CCmdUI.h"
 #include "lummfc/strings/CString.h"
 #include "lummfc/window/WndMessages.h"
+#include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 
 class CDC;
@@ -42,13 +43,11 @@ class CRgn;
 class CScrollBar;
 class CFrameWnd;
 struct CCreateContext;
-struct SCROLLINFO;
 struct TTTOOLINFOW;
 struct LumModalLoop;
 
 using LPCREATESTRUCT = CREATESTRUCTW*;
 using CREATESTRUCT = CREATESTRUCTW;
-using LPSCROLLINFO = SCROLLINFO*;
 
 // RunModalLoop's flags.
 enum : DWORD {
@@ -244,9 +243,7 @@ public:
     BOOL SetMenu(CMenu* pMenu);
     CMenu* GetSystemMenu(BOOL bRevert) const;
 
-    // ---- scroll bars ----
-    // The window's own bars (SB_HORZ 0, SB_VERT 1) keep their range, page
-    // and position in the object until the layer keeps scroll state.
+    // ---- scroll bars (SB_HORZ, SB_VERT, SB_CTL of platform/window/WinScroll.h) ----
     int GetScrollPos(int nBar) const;
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
     void GetScrollRange(int nBar, int* lpMinPos, int* lpMaxPos) const;
@@ -254,7 +251,7 @@ public:
     // The largest position: the range's end less the page, less one.
     int GetScrollLimit(int nBar);
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
-    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = 0x17);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
     void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
     void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE);
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
@@ -352,13 +349,6 @@ protected:
 
 private:
     friend struct LumWndAccess;
-    struct ScrollBarState {
-        int nMin = 0;
-        int nMax = 100;
-        UINT nPage = 0;
-        int nPos = 0;
-    };
-    ScrollBarState m_scroll[2];
     // The loop of RunModalLoop running for this window, or null.
     LumModalLoop* m_pModalLoop = nullptr;
     // WM_SETREDRAW FALSE holds painting: WM_PAINT validates without
