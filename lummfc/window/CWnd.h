@@ -128,6 +128,9 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // Sent at once to a window of this thread, posted to another thread's
+    // (the sender does not wait); FALSE for no window.
+    BOOL SendNotifyMessage(UINT message, WPARAM wParam, LPARAM lParam) const;
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE,
                                   BOOL bOnlyPerm = FALSE) const;
 
@@ -265,6 +268,10 @@ public:
     virtual INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const;
     // Defined with the tooltips.
     BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // Lays out the control bars among the children with ids in [nIDFirst,
+    // nIDLast] and gives nIDLeftOver the rest; defined with the bars.
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = 0,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
     int MessageBox(LPCWSTR lpszText, LPCWSTR lpszCaption = nullptr, UINT nType = 0);
 
@@ -376,6 +383,11 @@ BOOL LumWalkPreTranslateTree(HWND top, MSG* pMsg);
 using LumPreTranslateHook = BOOL (*)(MSG* pMsg);
 void LumSetPreTranslateHook(LumPreTranslateHook hook);
 BOOL LumPreTranslateMessage(MSG* pMsg);
+
+// The tooltips' look at each message CWnd::PreTranslateMessage sees (the
+// tooltip code installs it); null for none.
+using LumToolTipFilter = void (*)(CWnd* pWnd, MSG* pMsg);
+void LumSetToolTipFilter(LumToolTipFilter filter);
 
 // A temporary device context for a handle (CDC::FromHandle), and a
 // temporary menu object (CMenu::FromHandle), for the typed map entries;

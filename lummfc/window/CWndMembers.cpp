@@ -19,6 +19,16 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return ::PostMessageW(m_hWnd, message, wParam, lParam);
 }
 
+BOOL CWnd::SendNotifyMessage(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    if (!::IsWindow(m_hWnd))
+        return FALSE;
+    if (GetWindowThreadProcessId(m_hWnd, nullptr) != GetCurrentThreadId())
+        return ::PostMessageW(m_hWnd, message, wParam, lParam);
+    ::SendMessageW(m_hWnd, message, wParam, lParam);
+    return TRUE;
+}
+
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm) const
 {
     for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;) {

@@ -235,6 +235,25 @@ TEST_F(MessageEntries, UnpackParametersAndReturnAnswers)
     EXPECT_EQ(g_last, "copydata 3");
 }
 
+void CountFiltered(CWnd*, MSG* pMsg)
+{
+    g_last = "filtered " + std::to_string(pMsg->message);
+}
+
+TEST_F(MessageEntries, NotifyMessagesAndTheToolTipFilter)
+{
+    EXPECT_TRUE(wnd.SendNotifyMessage(WM_TIMER, 8, 0));
+    EXPECT_EQ(g_last, "timer 8");
+    CWnd none;
+    EXPECT_FALSE(none.SendNotifyMessage(WM_TIMER, 8, 0));
+
+    LumSetToolTipFilter(&CountFiltered);
+    MSG move{wnd.m_hWnd, WM_MOUSEMOVE, 0, 0, 0, {0, 0}};
+    EXPECT_FALSE(wnd.PreTranslateMessage(&move));
+    LumSetToolTipFilter(nullptr);
+    EXPECT_EQ(g_last, "filtered 512");
+}
+
 TEST_F(MessageEntries, DeviceContextsReachTheHandlers)
 {
     wnd.Invalidate(TRUE);
