@@ -31,7 +31,7 @@ const LUM_MSGMAP* CCmdTarget::GetThisMessageMap()
     return &map;
 }
 
-namespace {
+namespace CmdTargetSearch {
 
 // The entry of one map for a command, update or notification, or null.
 const LUM_MSGMAP_ENTRY* FindCommandEntry(const LUM_MSGMAP_ENTRY* entry, UINT message, UINT code, UINT nID)
@@ -44,7 +44,7 @@ const LUM_MSGMAP_ENTRY* FindCommandEntry(const LUM_MSGMAP_ENTRY* entry, UINT mes
     return nullptr;
 }
 
-}  // namespace
+}  // namespace CmdTargetSearch
 
 BOOL CCmdTarget::DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int, const LUM_MSGMAP_ENTRY* pEntry,
                                 void* pExtra)
@@ -70,7 +70,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         // A _EX handler that declines passes the search on, even to the
         // base class's entries for the same id.
         for (const LUM_MSGMAP_ENTRY* entry = map->lpEntries;
-             (entry = FindCommandEntry(entry, message, code, nID)) != nullptr; ++entry) {
+             (entry = CmdTargetSearch::FindCommandEntry(entry, message, code, nID)) != nullptr; ++entry) {
             if (pHandlerInfo != nullptr) {
                 pHandlerInfo->pTarget = this;
                 pHandlerInfo->pEntry = entry;
@@ -103,28 +103,28 @@ const LUM_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
     return nullptr;
 }
 
-namespace {
+namespace CmdTargetSearch {
 
 // Wait cursors nest: the arrow comes back when the last one ends.
 thread_local int t_waitCursorCount = 0;
 
-}  // namespace
+}  // namespace CmdTargetSearch
 
 void CCmdTarget::BeginWaitCursor()
 {
-    ++t_waitCursorCount;
+    ++CmdTargetSearch::t_waitCursorCount;
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
 }
 
 void CCmdTarget::EndWaitCursor()
 {
-    if (t_waitCursorCount > 0)
-        --t_waitCursorCount;
-    SetCursor(LoadCursorW(nullptr, t_waitCursorCount > 0 ? IDC_WAIT : IDC_ARROW));
+    if (CmdTargetSearch::t_waitCursorCount > 0)
+        --CmdTargetSearch::t_waitCursorCount;
+    SetCursor(LoadCursorW(nullptr, CmdTargetSearch::t_waitCursorCount > 0 ? IDC_WAIT : IDC_ARROW));
 }
 
 void CCmdTarget::RestoreWaitCursor()
 {
-    if (t_waitCursorCount > 0)
+    if (CmdTargetSearch::t_waitCursorCount > 0)
         SetCursor(LoadCursorW(nullptr, IDC_WAIT));
 }

@@ -231,7 +231,7 @@ DWORD CWnd::GetExStyle() const
     return static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_EXSTYLE));
 }
 
-namespace {
+namespace CWndMembersHelpers {
 
 BOOL ModifyLong(HWND hWnd, int index, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
@@ -246,26 +246,26 @@ BOOL ModifyLong(HWND hWnd, int index, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
     return TRUE;
 }
 
-}  // namespace
+}  // namespace CWndMembersHelpers
 
 BOOL CWnd::ModifyStyle(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyleEx(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
 }
 
 // ---- painting ----
@@ -486,22 +486,22 @@ UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
     return negative ? static_cast<UINT>(-static_cast<long long>(value)) : static_cast<UINT>(value);
 }
 
-namespace {
+namespace CWndMembersHelpers {
 
 // Button messages, Win32's numbers.
 constexpr UINT kButtonGetCheck = 0x00F0;
 constexpr UINT kButtonSetCheck = 0x00F1;
 
-}  // namespace
+}  // namespace CWndMembersHelpers
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)
 {
-    SendDlgItemMessage(nIDButton, kButtonSetCheck, nCheck, 0);
+    SendDlgItemMessage(nIDButton, CWndMembersHelpers::kButtonSetCheck, nCheck, 0);
 }
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const
 {
-    return static_cast<UINT>(SendDlgItemMessage(nIDButton, kButtonGetCheck, 0, 0));
+    return static_cast<UINT>(SendDlgItemMessage(nIDButton, CWndMembersHelpers::kButtonGetCheck, 0, 0));
 }
 
 // ---- scroll bars ----
