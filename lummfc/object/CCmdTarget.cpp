@@ -89,10 +89,12 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return FALSE;
 }
 
-const LUM_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
+namespace CmdTargetSearch {
+
+// The entry of the map chain for a window message, searched.
+const LUM_MSGMAP_ENTRY* SearchMessageEntry(const LUM_MSGMAP* map, UINT message)
 {
-    for (const LUM_MSGMAP* map = GetMessageMap(); map != nullptr;
-         map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
+    for (; map != nullptr; map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
         for (const LUM_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry) {
             const UINT number = entry->pRegistered != nullptr ? *entry->pRegistered : entry->nMessage;
             // Command and notification entries are found by OnCmdMsg.
@@ -101,6 +103,36 @@ const LUM_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
         }
     }
     return nullptr;
+}
+
+// The answers of recent searches, a slot per (map, message) hash: a window
+// receives the same few messages over and over (mouse moves, paints,
+// timers), and a map chain's entries for the fixed numbers never change.
+struct CachedEntry {
+    const LUM_MSGMAP* map = nullptr;
+    UINT message = 0;
+    const LUM_MSGMAP_ENTRY* entry = nullptr;
+};
+constexpr size_t kCacheSlots = 512;
+thread_local CachedEntry t_cache[kCacheSlots];
+
+}  // namespace CmdTargetSearch
+
+const LUM_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
+{
+    const LUM_MSGMAP* map = GetMessageMap();
+    // Registered numbers are searched each time: the variable an entry
+    // reads may be given its number after the window's first messages.
+    if (message >= kFirstRegisteredMessage)
+        return CmdTargetSearch::SearchMessageEntry(map, message);
+    const size_t hash = (reinterpret_cast<uintptr_t>(map) >> 4) * 31u + message;
+    CmdTargetSearch::CachedEntry& slot = CmdTargetSearch::t_cache[hash % CmdTargetSearch::kCacheSlots];
+    if (slot.map != map || slot.message != message || map == nullptr) {
+        slot.map = map;
+        slot.message = message;
+        slot.entry = CmdTargetSearch::SearchMessageEntry(map, message);
+    }
+    return slot.entry;
 }
 
 namespace CmdTargetSearch {
