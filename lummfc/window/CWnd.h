@@ -33,7 +33,6 @@
 #include "lummfc/object/CCmdUI.h"
 #include "lummfc/strings/CString.h"
 #include "lummfc/window/WndMessages.h"
-#include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 
 class CDC;
@@ -44,9 +43,12 @@ class CScrollBar;
 class CFrameWnd;
 struct CCreateContext;
 struct TTTOOLINFOW;
+// Scroll information records are the window layer's (WinScroll.h).
+struct SCROLLINFO;
 struct LumModalLoop;
 
 using LPCREATESTRUCT = CREATESTRUCTW*;
+using LPSCROLLINFO = SCROLLINFO*;
 using CREATESTRUCT = CREATESTRUCTW;
 
 // RunModalLoop's flags.
@@ -254,7 +256,8 @@ public:
     // The largest position: the range's end less the page, less one.
     int GetScrollLimit(int nBar);
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
-    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    // nMask 0x17 is SIF_ALL.
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = 0x17);
     void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
     void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE);
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;

@@ -8,6 +8,7 @@
 #include "lummfc/window/AfxWin.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/WinScroll.h"
 
 #include <gtest/gtest.h>
 
