@@ -3,6 +3,7 @@
 // styles and the window's own scroll bars.
 #include "window/CWnd_p.h"
 
+#include "platform/window/WinControls.h"
 #include "platform/window/WinScroll.h"
 
 #include <string>
@@ -582,7 +583,21 @@ void CWnd::ScrollWindow(int, int, LPCRECT lpRect, LPCRECT)
 
 // ---- tools ----
 
-INT_PTR CWnd::OnToolHitTest(CPoint, TTTOOLINFOW*) const
+INT_PTR CWnd::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
 {
-    return -1;
+    // The visible child control under the point is the tool, named by its
+    // window; its text is asked for when the tip shows (TTN_NEEDTEXT).
+    HWND child = ::ChildWindowFromPoint(m_hWnd, point);
+    if (child == nullptr || child == m_hWnd || !::IsWindowVisible(child))
+        return -1;
+    const int nID = static_cast<int>(::GetWindowLongPtrW(child, GWLP_ID));
+    if (nID == 0 || nID == -1)
+        return -1;
+    if (pTI != nullptr) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = reinterpret_cast<UINT_PTR>(child);
+        pTI->uFlags |= TTF_IDISHWND;
+        pTI->lpszText = LPSTR_TEXTCALLBACKW;
+    }
+    return nID;
 }

@@ -6,6 +6,7 @@
 #include "lummfc/window/CWnd.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,19 @@ TEST_F(CWndRouting, MenuItemsTakeTheirStateFromUpdateHandlers)
     EXPECT_NE(info.fType & MFT_RADIOCHECK, 0u);
     EXPECT_NE(info.fState & MFS_CHECKED, 0u);
     DestroyMenu(menu);
+}
+
+TEST_F(CWndRouting, ToolHitTestNamesTheChildControlUnderThePoint)
+{
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(35, 5), &info), 6);
+    EXPECT_EQ(info.hwnd, parent.m_hWnd);
+    EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(plain.m_hWnd));
+    EXPECT_NE(info.uFlags & TTF_IDISHWND, 0u);
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACKW);
+    // Nothing but the window itself there.
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(150, 80), &info), -1);
 }
 
 }  // namespace CWndRoutingTest
