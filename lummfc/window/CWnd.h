@@ -370,6 +370,13 @@ private:
     bool m_bPlace = false;
 };
 
+// The window of a possibly null object (GetSafeHwnd through a null
+// pointer is not defined behaviour here).
+inline HWND LumSafeHwnd(const CWnd* pWnd)
+{
+    return pWnd != nullptr ? pWnd->m_hWnd : nullptr;
+}
+
 // The framework's window procedure: every framework window class has it,
 // and subclassing puts it on a window.
 LRESULT LumWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
