@@ -33,6 +33,7 @@
 #include "lummfc/object/CCmdUI.h"
 #include "lummfc/strings/CString.h"
 #include "lummfc/window/WndMessages.h"
+#include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 
 class CDC;
@@ -43,12 +44,9 @@ class CScrollBar;
 class CFrameWnd;
 struct CCreateContext;
 struct TTTOOLINFOW;
-// Scroll information records are the window layer's (WinScroll.h).
-struct SCROLLINFO;
 struct LumModalLoop;
 
 using LPCREATESTRUCT = CREATESTRUCTW*;
-using LPSCROLLINFO = SCROLLINFO*;
 using CREATESTRUCT = CREATESTRUCTW;
 
 // RunModalLoop's flags.
@@ -257,8 +255,7 @@ public:
     // The largest position: the range's end less the page, less one.
     int GetScrollLimit(int nBar);
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
-    // nMask 0x17 is SIF_ALL.
-    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = 0x17);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
     void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
     void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE);
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
