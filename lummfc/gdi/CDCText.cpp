@@ -55,9 +55,10 @@ public:
     {
         if (text.empty())
             return 0;
-        Cy_Rect out;
-        if (painter_->GetTextExtent(font_, &out, Cy_XString(text.data(), int(text.size()))) < 0)
-            return 0;
+        // The answer is the first glyph's overhang, not a status: a text
+        // that cannot be measured leaves the rectangle empty.
+        Cy_Rect out(0, 0, 0, 0);
+        (void)painter_->GetTextExtent(font_, &out, Cy_XString(text.data(), int(text.size())));
         return int(out.Width());
     }
 
