@@ -60,9 +60,10 @@ public:
         HWND hwnd = reinterpret_cast<HWND>(dc);
         if (GetSelectedBitmap(dc))
             return Attach(dc) != FALSE;
-        if (IsWindow(hwnd))
-            return AttachWindow(hwnd, false) != FALSE;
-        return false;
+        if (!IsWindow(hwnd) || !AttachWindow(hwnd, false))
+            return false;
+        GetState()->presentAtOnce = true;
+        return true;
     }
     ~TemporaryDC() override
     {
@@ -190,7 +191,11 @@ Surface CDC::State::GetSurface() const
 
 void CDC::State::MarkDrawn(const RECT& device)
 {
-    if (kind == DcKind::Window)
+    if (kind != DcKind::Window)
+        return;
+    if (presentAtOnce && window)
+        PresentWindowBuffer(*window, Intersect(device, GetSurface().Bounds()));
+    else
         drawn = UnionRect(drawn, device);
 }
 

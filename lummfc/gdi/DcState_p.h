@@ -78,6 +78,9 @@ struct CDC::State {
     Cy_Painter* painter = nullptr;
     // Device pixels drawn on a window DC since its last present.
     RECT drawn{0, 0, 0, 0};
+    // A window DC nobody releases (FromHandle outside a paint) presents
+    // each drawing at once.
+    bool presentAtOnce = false;
 
     ~State();
 
