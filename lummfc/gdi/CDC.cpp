@@ -577,21 +577,27 @@ int CDC::SetMapMode(int mode)
 
 int CDC::GetMapMode() const { return m_state->a.mapMode; }
 
-CPoint CDC::SetViewportOrg(int x, int y) { return Exchange<POINT>(m_state->a.viewportOrg, POINT{x, y}); }
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    return Exchange<POINT>(m_state->a.viewportOrg, POINT{ClampCoord(x), ClampCoord(y)});
+}
 
 CPoint CDC::OffsetViewportOrg(int dx, int dy)
 {
     const POINT old = m_state->a.viewportOrg;
-    return SetViewportOrg(old.x + dx, old.y + dy);
+    return SetViewportOrg(ClampCoord(int64_t(old.x) + dx), ClampCoord(int64_t(old.y) + dy));
 }
 
 CPoint CDC::GetViewportOrg() const { return m_state->a.viewportOrg; }
-CPoint CDC::SetWindowOrg(int x, int y) { return Exchange<POINT>(m_state->a.windowOrg, POINT{x, y}); }
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    return Exchange<POINT>(m_state->a.windowOrg, POINT{ClampCoord(x), ClampCoord(y)});
+}
 
 CPoint CDC::OffsetWindowOrg(int dx, int dy)
 {
     const POINT old = m_state->a.windowOrg;
-    return SetWindowOrg(old.x + dx, old.y + dy);
+    return SetWindowOrg(ClampCoord(int64_t(old.x) + dx), ClampCoord(int64_t(old.y) + dy));
 }
 
 CPoint CDC::GetWindowOrg() const { return m_state->a.windowOrg; }
@@ -612,7 +618,8 @@ void CDC::DPtoLP(LPPOINT points, int count) const
 {
     const Attributes& a = m_state->a;
     for (int i = 0; points && i < count; ++i)
-        points[i] = POINT{points[i].x + a.windowOrg.x - a.viewportOrg.x, points[i].y + a.windowOrg.y - a.viewportOrg.y};
+        points[i] = POINT{ClampCoord(int64_t(points[i].x) + a.windowOrg.x - a.viewportOrg.x),
+                          ClampCoord(int64_t(points[i].y) + a.windowOrg.y - a.viewportOrg.y)};
 }
 
 void CDC::DPtoLP(LPRECT rect) const
@@ -704,7 +711,8 @@ int CDC::OffsetClipRgn(int dx, int dy)
         return RGN_ERROR;
     std::vector<RECT> moved;
     for (const RECT& r : s.Clip())
-        moved.push_back(RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
+        moved.push_back(RectOfSize(ClampCoord(int64_t(r.left) + dx), ClampCoord(int64_t(r.top) + dy),
+                                   r.right - r.left, r.bottom - r.top));
     std::vector<RECT> clip;
     for (const RECT& visible : s.base) {
         std::vector<RECT> part = IntersectRects(moved, visible);

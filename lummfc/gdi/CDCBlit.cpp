@@ -77,6 +77,8 @@ struct Axis {
 
     Axis(int d, int dSize, int s, int sSize)
     {
+        dSize = ClampCoord(dSize);
+        sSize = ClampCoord(sSize);
         if (dSize < 0) {
             d += dSize;
             dSize = -dSize;
@@ -117,7 +119,7 @@ struct Axis {
 // logical rectangle.
 RECT SourceDevice(const CDC::State& source, int x, int y, int w, int h)
 {
-    return RECT{source.DX(x), source.DY(y), source.DX(x) + w, source.DY(y) + h};
+    return RectOfSize(source.DX(x), source.DY(y), w, h);
 }
 
 uint32_t Average(const SourcePixels& source, int x0, int x1, int y0, int y1)
@@ -145,7 +147,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
         return FALSE;
     if (RopUsesSource(RopCode(rop)))
         return FALSE;
-    FillWithBrush(*m_state, m_state->DeviceRect(RECT{x, y, x + width, y + height}), SamplerOfSelected(*m_state), rop);
+    FillWithBrush(*m_state, m_state->DeviceRect(RectOfSize(x, y, width, height)), SamplerOfSelected(*m_state), rop);
     return TRUE;
 }
 
@@ -158,7 +160,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
         return PatBlt(x, y, width, height, rop);
     if (!source || !source->m_hDC)
         return FALSE;
-    const RECT dest = Normalized(m_state->DeviceRect(RECT{x, y, x + width, y + height}));
+    const RECT dest = Normalized(m_state->DeviceRect(RectOfSize(x, y, width, height)));
     const int w = dest.right - dest.left, h = dest.bottom - dest.top;
     const RECT from = SourceDevice(*source->m_state, sourceX, sourceY, w, h);
     const SourcePixels pixels = ReadSource(*source->m_state, from);

@@ -179,6 +179,41 @@ std::vector<int> DashesOf(UINT style)
     }
 }
 
+// Cuts the segment to the surface widened by a pixel (Liang-Barsky), the
+// end point still left out. False when nothing of it lies there.
+bool ClipToSurface(POINT& from, POINT& to, int width, int height, int& phase)
+{
+    const double x0 = from.x, y0 = from.y, dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + 1, width - x0, y0 + 1, height - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double steps = std::max(std::fabs(dx), std::fabs(dy));
+    if (t0 > 0) {
+        phase += int(std::fmod(std::floor(t0 * steps), 1 << 20));
+        from = POINT{LONG(std::lround(x0 + t0 * dx)), LONG(std::lround(y0 + t0 * dy))};
+    }
+    if (t1 < 1) {
+        // One past the last pixel inside, as the end is left out.
+        const double t = std::min(1.0, t1 + 1.0 / std::max(steps, 1.0));
+        to = POINT{LONG(std::lround(x0 + t * dx)), LONG(std::lround(y0 + t * dy))};
+    }
+    return true;
+}
+
 // Draws a line of a pen one pixel wide, the end pixel left out, the dash
 // pattern going on from `phase` (pixels into the pattern).
 void ThinLine(CDC::State& dc, POINT from, POINT to, const LOGPEN& pen, int& phase)
@@ -191,6 +226,10 @@ void ThinLine(CDC::State& dc, POINT from, POINT to, const LOGPEN& pen, int& phas
     for (int d : dashes)
         period += d;
     const uint32_t colour = PixelOf(pen.lopnColor);
+    // Only the part over the surface is stepped through; the pattern
+    // moves on by the pixels skipped before it.
+    if (!ClipToSurface(from, to, s.width, s.height, phase))
+        return;
     int x = from.x, y = from.y;
     const int dx = std::abs(to.x - x), dy = -std::abs(to.y - y);
     const int sx = x < to.x ? 1 : -1, sy = y < to.y ? 1 : -1;
@@ -339,7 +378,7 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF colour)
 {
-    const RECT r{x, y, x + width, y + height};
+    const RECT r = RectOfSize(x, y, width, height);
     FillSolidRect(&r, colour);
 }
 
@@ -351,6 +390,10 @@ void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)
 
 void CDC::Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight)
 {
+    x = ClampCoord(x);
+    y = ClampCoord(y);
+    width = ClampCoord(width);
+    height = ClampCoord(height);
     FillSolidRect(x, y, width - 1, 1, topLeft);
     FillSolidRect(x, y, 1, height - 1, topLeft);
     FillSolidRect(x + width, y, -1, height, bottomRight);

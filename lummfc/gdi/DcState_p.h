@@ -58,6 +58,16 @@ struct Attributes {
 
 struct WindowBuffer;
 
+// Coordinates are held to +-2^27 (as regions' are), so that no sum of two
+// of them overflows and no shape reaches absurdly far.
+inline constexpr int64_t kCoordLimit = int64_t(1) << 27;
+inline int ClampCoord(int64_t v) { return int(v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : v)); }
+// The rectangle at (x, y) of the size, in 64 bits, held to the range.
+inline RECT RectOfSize(int x, int y, int width, int height)
+{
+    return RECT{ClampCoord(x), ClampCoord(y), ClampCoord(int64_t(x) + width), ClampCoord(int64_t(y) + height)};
+}
+
 enum class DcKind : uint8_t { None, Memory, Window };
 
 }  // namespace lummfc::gdi
@@ -89,9 +99,9 @@ struct CDC::State {
     lummfc::gdi::Surface GetSurface() const;
     // The clip in force: device rectangles within the surface.
     const std::vector<RECT>& Clip() const { return a.clipSelected ? a.clip : base; }
-    // Logical to device.
-    int DX(int x) const { return x - a.windowOrg.x + a.viewportOrg.x; }
-    int DY(int y) const { return y - a.windowOrg.y + a.viewportOrg.y; }
+    // Logical to device, held to the coordinate range of regions.
+    int DX(int64_t x) const { return lummfc::gdi::ClampCoord(x - a.windowOrg.x + a.viewportOrg.x); }
+    int DY(int64_t y) const { return lummfc::gdi::ClampCoord(y - a.windowOrg.y + a.viewportOrg.y); }
     RECT DeviceRect(const RECT& r) const { return RECT{DX(r.left), DY(r.top), DX(r.right), DY(r.bottom)}; }
     // Records device pixels as drawn (window DCs present them).
     void MarkDrawn(const RECT& device);
