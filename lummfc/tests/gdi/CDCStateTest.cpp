@@ -182,6 +182,25 @@ TEST(GdiShapes, PensAndBrushesDrawGdiShapes)
     EXPECT_EQ(canvas.Snapshot(), before);
 }
 
+TEST(GdiShapes, FarOffCoordinatesAreCutNotWalked)
+{
+    MemoryCanvas canvas(16, 8);
+    CDC& dc = canvas.dc;
+    // A line from far left to far right crosses the whole row at once.
+    dc.MoveTo(-2000000000, 5);
+    dc.LineTo(2000000000, 5);
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(canvas.At(x, 5), RGB(0, 0, 0)) << x;
+    EXPECT_EQ(canvas.At(0, 4), kWhite);
+    dc.SetViewportOrg(2147483647, 0);
+    dc.FillSolidRect(2147483647, 0, 2147483647, 1, kInk);
+    dc.SetViewportOrg(0, 0);
+    dc.FillSolidRect(-2147483647, 0, 2147483647, 8, kInk);
+    EXPECT_EQ(canvas.At(0, 0), kWhite);
+    // A shape too large for a region draws nothing rather than hang.
+    (void)dc.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+}
+
 TEST(GdiShapes, DrawEdgeAndDraw3dRectUseTheSystemColours)
 {
     MemoryCanvas canvas(10, 10);
