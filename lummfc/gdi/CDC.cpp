@@ -163,11 +163,7 @@ int KindOfRects(const std::vector<RECT>& rects)
 
 // ---- State ----
 
-CDC::State::~State()
-{
-    if (painter)
-        painter->Release();
-}
+CDC::State::~State() = default;
 
 Surface CDC::State::GetSurface() const
 {
@@ -199,14 +195,7 @@ void CDC::State::MarkDrawn(const RECT& device)
         drawn = UnionRect(drawn, device);
 }
 
-Cy_Painter* CDC::State::Painter()
-{
-    if (!painter) {
-        painter = new Cy_Painter();
-        painter->AddRef();
-    }
-    return painter;
-}
+Cy_Painter* CDC::State::Painter() { return ThreadPainter(); }
 
 LOGPEN CDC::State::Pen() const
 {
@@ -284,8 +273,10 @@ void CDC::DeleteTempMap()
 
 BOOL CDC::Attach(HDC dc)
 {
-    if (m_hDC || !dc || !GetSelectedBitmap(dc))
+    if (m_hDC || !dc)
         return FALSE;
+    if (!GetSelectedBitmap(dc))
+        return AttachWindowHandle(dc);
     m_hDC = m_hAttribDC = dc;
     m_state->kind = DcKind::Memory;
     m_state->a.bitmap = GetSelectedBitmap(dc);
@@ -295,8 +286,36 @@ BOOL CDC::Attach(HDC dc)
     return TRUE;
 }
 
+BOOL CDC::AttachWindowHandle(HDC dc)
+{
+    HWND hwnd = reinterpret_cast<HWND>(dc);
+    if (!IsWindow(hwnd))
+        return FALSE;
+    // The DC drawing on the window now (an owner-draw handler's parent
+    // paint) lends its visible part and state; without one nobody
+    // presents for this DC, so it presents as it draws.
+    CDC* live = nullptr;
+    {
+        DcMaps& m = DcMapsOf();
+        std::lock_guard lock(m.mutex);
+        auto it = m.live.find(dc);
+        if (it != m.live.end() && !it->second.empty())
+            live = it->second.back();
+    }
+    if (!AttachWindow(hwnd, false))
+        return FALSE;
+    if (live && live->IsWindowDC()) {
+        m_state->base = live->m_state->base;
+        m_state->a = live->m_state->a;
+    } else {
+        m_state->presentAtOnce = true;
+    }
+    return TRUE;
+}
+
 HDC CDC::Detach()
 {
+    PresentDrawn();
     HDC dc = m_hDC;
     if (m_state->mapped)
         UnmapDc(this);

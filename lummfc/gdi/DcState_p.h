@@ -85,7 +85,6 @@ struct CDC::State {
     std::vector<RECT> base;
     lummfc::gdi::Attributes a;
     std::vector<lummfc::gdi::Attributes> saved;
-    Cy_Painter* painter = nullptr;
     // Device pixels drawn on a window DC since its last present.
     RECT drawn{0, 0, 0, 0};
     // A window DC nobody releases (FromHandle outside a paint) presents
@@ -105,7 +104,7 @@ struct CDC::State {
     RECT DeviceRect(const RECT& r) const { return RECT{DX(r.left), DY(r.top), DX(r.right), DY(r.bottom)}; }
     // Records device pixels as drawn (window DCs present them).
     void MarkDrawn(const RECT& device);
-    // The painter, made on first use.
+    // The painter text goes through: the thread's.
     Cy_Painter* Painter();
     // The pen, brush and font in force, from the records (DC_PEN and
     // DC_BRUSH take the DC colours).

@@ -182,6 +182,37 @@ TEST(GdiShapes, PensAndBrushesDrawGdiShapes)
     EXPECT_EQ(canvas.Snapshot(), before);
 }
 
+TEST(GdiShapes, RoundedRectanglesWidePensAndDragFrames)
+{
+    MemoryCanvas canvas(40, 30);
+    CDC& dc = canvas.dc;
+    CBrush yellow(RGB(255, 255, 0));
+    dc.SelectObject(&yellow);
+    ASSERT_TRUE(dc.RoundRect(0, 0, 20, 12, 8, 8));
+    EXPECT_EQ(canvas.At(0, 0), kWhite);  // the corner is cut
+    EXPECT_EQ(canvas.At(10, 0), RGB(0, 0, 0));
+    EXPECT_EQ(canvas.At(10, 6), RGB(255, 255, 0));
+    EXPECT_EQ(canvas.At(19, 6), RGB(0, 0, 0));
+    // A pen 3 wide: a band 3 pixels high about the line.
+    CPen wide(PS_SOLID, 3, RGB(0, 0, 200));
+    dc.SelectObject(&wide);
+    dc.MoveTo(5, 20);
+    dc.LineTo(30, 20);
+    for (int y : {19, 20, 21})
+        EXPECT_EQ(canvas.At(15, y), RGB(0, 0, 200)) << y;
+    EXPECT_EQ(canvas.At(15, 17), kWhite);
+    EXPECT_EQ(canvas.At(15, 23), kWhite);
+    // A drag frame drawn, moved and erased leaves the pixels as they were.
+    const std::vector<uint8_t> before = canvas.Snapshot();
+    const CRect first(2, 2, 30, 25), second(4, 3, 36, 28);
+    const CSize thick(2, 2);
+    dc.DrawDragRect(first, thick, nullptr, thick);
+    EXPECT_NE(canvas.Snapshot(), before);
+    dc.DrawDragRect(second, thick, first, thick);
+    dc.DrawDragRect(second, CSize(0, 0), second, thick);
+    EXPECT_EQ(canvas.Snapshot(), before);
+}
+
 TEST(GdiShapes, FarOffCoordinatesAreCutNotWalked)
 {
     MemoryCanvas canvas(16, 8);

@@ -5,6 +5,7 @@
 #include "GdiFixture.h"
 
 #include "gdi/GdiTable_p.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,34 @@ TEST(GdiText, ExtTextOutFillsAndClipsToItsRectangle)
     spaced.dc.TextOut(50, 0, CString(u"b"));
     EXPECT_EQ(drawn.cx, 50 + spaced.dc.GetTextExtent(u"b", 1).cx);
     EXPECT_EQ(tabs.Snapshot(), spaced.Snapshot());
+}
+
+TEST(GdiText, ExpandedTabsAndGrayString)
+{
+    MemoryCanvas tabs(200, 20), spaced(200, 20);
+    tabs.dc.SelectObject(&DialogFont());
+    spaced.dc.SelectObject(&DialogFont());
+    TEXTMETRICW m{};
+    tabs.dc.GetTextMetrics(&m);
+    CRect r(0, 0, 200, 20);
+    tabs.dc.DrawText(CString(u"a\tb"), &r, DT_SINGLELINE | DT_EXPANDTABS);
+    spaced.dc.TextOut(0, 0, CString(u"a"));
+    spaced.dc.TextOut(8 * m.tmAveCharWidth, 0, CString(u"b"));
+    EXPECT_EQ(tabs.Snapshot(), spaced.Snapshot());
+    // Grey text: the disabled colour's ink where black text would be.
+    MemoryCanvas grey(60, 20);
+    grey.dc.SelectObject(&DialogFont());
+    const char16_t* text = u"Off";
+    ASSERT_TRUE(grey.dc.GrayString(nullptr, nullptr, reinterpret_cast<LPARAM>(text), 3, 2, 2, 0, 0));
+    const RECT ink = grey.InkBox();
+    EXPECT_GE(ink.left, 2);
+    EXPECT_GT(ink.right, ink.left);
+    bool sawGrey = false;
+    for (int y = ink.top; y < ink.bottom; ++y)
+        for (int x = ink.left; x < ink.right; ++x)
+            sawGrey = sawGrey || grey.At(x, y) == GetSysColor(COLOR_GRAYTEXT);
+    EXPECT_TRUE(sawGrey);
+    EXPECT_EQ(grey.At(0, 0), kWhite);
 }
 
 }  // namespace cdc_text_test

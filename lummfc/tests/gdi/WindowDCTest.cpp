@@ -17,6 +17,7 @@ namespace window_dc_test {
 COLORREF g_paint = RGB(0, 0, 255);
 COLORREF g_erase = RGB(0, 255, 0);
 RECT g_paintPart{0, 0, 1000, 1000};
+bool g_ownerDraw = false;
 
 LRESULT PaintProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -30,6 +31,13 @@ LRESULT PaintProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_PAINT) {
         CPaintDC dc(hwnd);
         dc.FillSolidRect(&g_paintPart, g_paint);
+        if (g_ownerDraw) {
+            // As an owner-draw handler wraps the DRAWITEMSTRUCT's handle.
+            CDC item;
+            EXPECT_TRUE(item.Attach(dc.m_hDC));
+            item.FillSolidRect(0, 0, 1000, 1000, RGB(1, 2, 3));
+            item.Detach();
+        }
         return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -56,6 +64,7 @@ protected:
         g_paint = RGB(0, 0, 255);
         g_erase = RGB(0, 255, 0);
         g_paintPart = RECT{0, 0, 1000, 1000};
+        g_ownerDraw = false;
     }
     void TearDown() override
     {
@@ -93,6 +102,19 @@ TEST_F(GdiWindowDC, PaintPresentsTheUpdateAndOnlyIt)
     UpdateWindow(hwnd);
     EXPECT_EQ(Shown(hwnd, 25, 15), g_erase);
     EXPECT_EQ(Shown(hwnd, 35, 15), RGB(0, 0, 255));
+}
+
+TEST_F(GdiWindowDC, AttachedPaintHandleDrawsInsideTheUpdate)
+{
+    HWND hwnd = Make();
+    UpdateWindow(hwnd);
+    g_ownerDraw = true;
+    const RECT part{10, 10, 20, 20};
+    InvalidateRect(hwnd, &part, FALSE);
+    UpdateWindow(hwnd);
+    EXPECT_EQ(Shown(hwnd, 15, 15), RGB(1, 2, 3));
+    EXPECT_EQ(Shown(hwnd, 25, 15), g_paint);
+    EXPECT_EQ(Shown(hwnd, 5, 5), g_paint);
 }
 
 TEST_F(GdiWindowDC, ClientDCPresentsWhenReleasedAndTemporaryDCAtOnce)
