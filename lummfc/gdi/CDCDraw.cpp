@@ -87,60 +87,29 @@ BrushSampler SamplerOfSelected(const CDC::State& dc) { return SamplerOf(dc, dc.B
 
 void FillWithBrush(CDC::State& dc, const RECT& device, const BrushSampler& brush, DWORD rop)
 {
-    const Surface s = dc.GetSurface();
     const uint8_t code = RopCode(rop);
     const bool usesPattern = RopUsesPattern(code);
-    if (s.Empty() || (usesPattern && brush.IsNull()))
+    if (usesPattern && brush.IsNull())
         return;
-    const RECT area = Intersect(Normalized(device), s.Bounds());
-    for (const RECT& clip : dc.Clip()) {
-        const RECT r = Intersect(area, clip);
-        if (IsEmpty(r))
-            continue;
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = s.Row(y);
-            for (int x = r.left; x < r.right; ++x) {
-                uint32_t p = 0;
-                if (usesPattern && !brush.Sample(x, y, &p))
-                    continue;
-                row[x] = 0xFF000000u | ApplyRop3(code, p, 0, row[x]);
-            }
-        }
-        dc.MarkDrawn(r);
-    }
+    ForEachVisiblePixel(dc, device, [&](int x, int y, uint32_t& d) {
+        uint32_t p = 0;
+        if (usesPattern && !brush.Sample(x, y, &p))
+            return;
+        d = 0xFF000000u | ApplyRop3(code, p, 0, d);
+    });
 }
 
 void FillColour(CDC::State& dc, const RECT& device, uint32_t pixel)
 {
-    const Surface s = dc.GetSurface();
-    if (s.Empty())
-        return;
-    const RECT area = Intersect(Normalized(device), s.Bounds());
-    for (const RECT& clip : dc.Clip()) {
-        const RECT r = Intersect(area, clip);
-        if (IsEmpty(r))
-            continue;
+    ForEachVisibleRect(dc, device, [pixel](const Surface& s, const RECT& r) {
         for (int y = r.top; y < r.bottom; ++y)
             std::fill(s.Row(y) + r.left, s.Row(y) + r.right, pixel);
-        dc.MarkDrawn(r);
-    }
+    });
 }
 
 void XorRect(CDC::State& dc, const RECT& device, uint32_t pixel)
 {
-    const Surface s = dc.GetSurface();
-    if (s.Empty())
-        return;
-    const RECT area = Intersect(Normalized(device), s.Bounds());
-    for (const RECT& clip : dc.Clip()) {
-        const RECT r = Intersect(area, clip);
-        if (IsEmpty(r))
-            continue;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                s.Row(y)[x] ^= pixel;
-        dc.MarkDrawn(r);
-    }
+    ForEachVisiblePixel(dc, device, [pixel](int, int, uint32_t& d) { d ^= pixel; });
 }
 
 }  // namespace lummfc::gdi

@@ -177,6 +177,37 @@ BrushSampler SamplerOf(const CDC::State& dc, const LOGBRUSH& brush, const Record
 BrushSampler SamplerOfBrush(const CDC::State& dc, CBrush* brush);
 BrushSampler SamplerOfSelected(const CDC::State& dc);
 
+// Calls rows(surface, r) for each part r of the device rectangle inside
+// the surface and the clip, then records r as drawn.
+template <class Rows>
+void ForEachVisibleRect(CDC::State& dc, const RECT& device, Rows rows)
+{
+    const Surface s = dc.GetSurface();
+    if (s.Empty())
+        return;
+    const RECT area = Intersect(Normalized(device), s.Bounds());
+    for (const RECT& clip : dc.Clip()) {
+        const RECT r = Intersect(area, clip);
+        if (IsEmpty(r))
+            continue;
+        rows(s, r);
+        dc.MarkDrawn(r);
+    }
+}
+
+// Calls visit(x, y, pixel) for every visible pixel of a device rectangle.
+template <class Visit>
+void ForEachVisiblePixel(CDC::State& dc, const RECT& device, Visit visit)
+{
+    ForEachVisibleRect(dc, device, [&](const Surface& s, const RECT& r) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            uint32_t* row = s.Row(y);
+            for (int x = r.left; x < r.right; ++x)
+                visit(x, y, row[x]);
+        }
+    });
+}
+
 // Fills device rectangle rect (clipped) with the brush under the raster
 // operation (PATCOPY for a plain fill).
 void FillWithBrush(CDC::State& dc, const RECT& device, const BrushSampler& brush, DWORD rop);
