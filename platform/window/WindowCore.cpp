@@ -6,6 +6,8 @@
 #include "platform/error/LastError.h"
 #include "platform/window/Monitor.h"
 #include "platform/window/WinFlash.h"
+#include "platform/window/WinMenu.h"
+#include "window/Menu_p.h"
 #include "platform/thread/Thread.h"
 
 #include <algorithm>
@@ -1854,9 +1856,11 @@ HMENU GetSystemMenu(HWND hwnd, BOOL)
     return reinterpret_cast<HMENU>(hwnd);
 }
 
-BOOL AppendMenuW(HMENU menu, UINT, UINT_PTR, LPCWSTR)
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text)
 {
-    if (menu == nullptr) {
+    if (plat::IsLoadedMenu(menu))
+        return plat::menus::AppendItem(menu, flags, idNewItem, text);
+    if (menu == nullptr || !IsWindow(reinterpret_cast<HWND>(menu))) {
         SetLastError(plat::ERROR_INVALID_MENU_HANDLE);
         return FALSE;
     }

@@ -8,6 +8,7 @@
 #include "lummfc/window/AfxWin.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/WinScroll.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,28 @@ TEST_F(CWndMaps, SetRedrawHoldsPaintingUntilTurnedBackOn)
     wnd.SetRedraw(TRUE);
     wnd.UpdateWindow();
     EXPECT_EQ(wnd.paints, before + 1);
+    wnd.DestroyWindow();
+}
+
+TEST_F(CWndMaps, ScrollMembersKeepTheLayersClampedNumbers)
+{
+    DerivedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, u"", WS_POPUP | WS_VSCROLL, 0, 0, 40, 40, nullptr, nullptr));
+    SCROLLINFO info{0, SIF_ALL, 0, 1000, 100, 950, 0};
+    ASSERT_TRUE(wnd.SetScrollInfo(SB_VERT, &info));
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 901);
+    EXPECT_EQ(wnd.GetScrollLimit(SB_VERT), 901);
+    EXPECT_EQ(wnd.SetScrollPos(SB_VERT, -5), 901);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 0);
+    SCROLLINFO out{};
+    ASSERT_TRUE(wnd.GetScrollInfo(SB_VERT, &out));
+    EXPECT_EQ(out.nMax, 1000);
+    EXPECT_EQ(out.nPage, 100u);
+    int low = -1, high = -1;
+    wnd.SetScrollRange(SB_VERT, 10, 20);
+    wnd.GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_EQ(low, 10);
+    EXPECT_EQ(high, 20);
     wnd.DestroyWindow();
 }
 

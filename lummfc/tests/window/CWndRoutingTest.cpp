@@ -6,6 +6,8 @@
 #include "lummfc/window/CWnd.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +255,52 @@ TEST_F(CWndRouting, UpdateDialogControlsDisablesPushButtonsNobodyHandles)
     EXPECT_FALSE(IsWindowEnabled(orphan));
     // Not a button: left alone for want of a handler.
     EXPECT_TRUE(plain.IsWindowEnabled());
+}
+
+TEST_F(CWndRouting, MenuItemsTakeTheirStateFromUpdateHandlers)
+{
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 57603, u"&Save");
+    AppendMenuW(menu, MF_STRING, 57607, u"&Print");
+    AppendMenuW(menu, MF_STRING, 57604, u"&Close");
+    CCmdUI state;
+    state.m_hMenu = menu;
+    state.m_nIndexMax = 3;
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        state.m_nID = GetMenuItemID(menu, static_cast<int>(state.m_nIndex));
+        state.DoUpdate(&parent, TRUE);
+    }
+    EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+    EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+
+    state.m_nIndex = 0;
+    state.SetRadio(TRUE);
+    state.SetText(u"Save &All");
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING | MIIM_FTYPE | MIIM_STATE;
+    char16_t text[32] = {};
+    info.dwTypeData = text;
+    info.cch = 32;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, 0, TRUE, &info));
+    EXPECT_EQ(std::u16string(text), u"Save &All");
+    EXPECT_NE(info.fType & MFT_RADIOCHECK, 0u);
+    EXPECT_NE(info.fState & MFS_CHECKED, 0u);
+    DestroyMenu(menu);
+}
+
+TEST_F(CWndRouting, ToolHitTestNamesTheChildControlUnderThePoint)
+{
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(35, 5), &info), 6);
+    EXPECT_EQ(info.hwnd, parent.m_hWnd);
+    EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(plain.m_hWnd));
+    EXPECT_NE(info.uFlags & TTF_IDISHWND, 0u);
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACKW);
+    // Nothing but the window itself there.
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(150, 80), &info), -1);
 }
 
 }  // namespace CWndRoutingTest
