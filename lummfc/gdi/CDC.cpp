@@ -77,6 +77,33 @@ public:
 
 HGDIOBJ Stock(int index) { return StockObject(index); }
 
+// DefWindowProcW's erase: the class brush (or system colour index + 1)
+// over the client area, through the window DC that holds the message's
+// handle (the paint DC in its BeginPaint). A window no DC of ours draws on
+// now (another library's, or an erase outside a paint) is left alone.
+void EraseWithClassBrush(HWND hwnd, HDC hdc, HBRUSH brush)
+{
+    CDC* dc = nullptr;
+    {
+        DcMaps& m = DcMapsOf();
+        std::lock_guard lock(m.mutex);
+        auto it = m.live.find(hdc);
+        if (it != m.live.end() && !it->second.empty())
+            dc = it->second.back();
+    }
+    RECT client{};
+    if (!dc || !dc->IsWindowDC() || !GetClientRect(hwnd, &client))
+        return;
+    const uintptr_t value = reinterpret_cast<uintptr_t>(brush);
+    HBRUSH fill = value > 0 && value <= 31 ? SysColorBrush(int(value - 1)) : brush;
+    const CPoint viewport = dc->SetViewportOrg(0, 0), window = dc->SetWindowOrg(0, 0);
+    dc->FillRect(&client, CBrush::FromHandle(fill));
+    dc->SetViewportOrg(viewport);
+    dc->SetWindowOrg(window);
+}
+
+const bool g_eraseInstalled = (plat::SetEraseBackgroundHook(&EraseWithClassBrush), true);
+
 }  // namespace
 
 namespace lummfc::gdi {

@@ -522,8 +522,9 @@ int CDC::DrawText(LPCWSTR text, int count, LPRECT rect, UINT format)
         int widest = 0;
         for (const Line& l : lines)
             widest = std::max(widest, l.width);
-        if (!(format & DT_WORDBREAK) || widest > maxWidth || lines.size() <= 1)
-            rect->right = rect->left + widest;
+        // The width becomes the widest line's, wider or narrower than it
+        // was.
+        rect->right = rect->left + widest;
         rect->bottom = rect->top + total;
         return total;
     }

@@ -104,6 +104,32 @@ TEST_F(GdiWindowDC, PaintPresentsTheUpdateAndOnlyIt)
     EXPECT_EQ(Shown(hwnd, 35, 15), RGB(0, 0, 255));
 }
 
+LRESULT PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        CPaintDC dc(hwnd);
+        dc.SetPixel(0, 0, RGB(1, 1, 1));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST_F(GdiWindowDC, DefaultEraseFillsWithTheClassBrush)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = &PlainProc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(uintptr_t(COLOR_BTNFACE + 1));
+    wc.lpszClassName = u"GdiWindowDCTestFace";
+    RegisterClassExW(&wc);
+    HWND hwnd = CreateWindowExW(0, u"GdiWindowDCTestFace", u"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 10, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    UpdateWindow(hwnd);
+    EXPECT_EQ(Shown(hwnd, 0, 0), RGB(1, 1, 1));
+    EXPECT_EQ(Shown(hwnd, 19, 9), GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(GdiWindowDC, AttachedPaintHandleDrawsInsideTheUpdate)
 {
     HWND hwnd = Make();
