@@ -63,6 +63,8 @@ public:
     BOOL DeleteDC();
     // The window a window DC draws on, null for a memory DC.
     HWND GetWindowHandle() const;
+    // The same as a window object (window/CPaintDC.cpp defines it).
+    CWnd* GetWindow() const;
     // Whether this DC is a window DC.
     bool IsWindowDC() const;
 
@@ -213,6 +215,11 @@ public:
     // alpha counts as 255), nearest pixel when the sizes differ.
     BOOL AlphaBlend(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
                     int sourceHeight, BLENDFUNCTION blend);
+
+    // An icon made by plat::CreateIconFromPixels at its size, blended by
+    // its alpha; FALSE for another handle.
+    BOOL DrawIcon(int x, int y, HICON icon);
+    BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }
 
     // Text. The background is filled with the background colour under
     // OPAQUE mode.

@@ -4,6 +4,8 @@
 // a blit within one surface reads before it writes.
 #include "gdi/DcState_p.h"
 
+#include "platform/window/Icon.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -257,4 +259,22 @@ BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* source, int sourc
         d = out;
     });
     return TRUE;
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON icon)
+{
+    plat::IconPixels pixels;
+    if (!m_hDC || !plat::GetIconPixels(icon, pixels))
+        return FALSE;
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(this) ||
+        !bitmap.CreateBitmap(pixels.width, pixels.height, 1, 32, pixels.bgra.data()))
+        return FALSE;
+    bitmap.PremultiplyAlpha();
+    CBitmap* old = memory.SelectObject(&bitmap);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    const BOOL drawn = AlphaBlend(x, y, pixels.width, pixels.height, &memory, 0, 0, pixels.width, pixels.height, blend);
+    memory.SelectObject(old);
+    return drawn;
 }

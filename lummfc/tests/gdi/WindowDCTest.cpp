@@ -6,6 +6,7 @@
 
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/CPaintDC.h"
+#include "lummfc/window/CWnd.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/WinLayered.h"
 #include "platform/window/WinUser.h"
@@ -150,6 +151,8 @@ TEST_F(GdiWindowDC, ClientDCPresentsWhenReleasedAndTemporaryDCAtOnce)
     {
         CClientDC dc(hwnd);
         ASSERT_TRUE(dc.IsWindowDC());
+        ASSERT_NE(dc.GetWindow(), nullptr);
+        EXPECT_EQ(dc.GetWindow()->GetSafeHwnd(), hwnd);
         dc.FillSolidRect(0, 0, 5, 5, RGB(7, 7, 7));
         EXPECT_EQ(Shown(hwnd, 1, 1), g_paint);
     }
