@@ -180,6 +180,24 @@ std::vector<RECT> RectsOfRegion(HRGN region)
     return rects;
 }
 
+void DeselectBitmapEverywhere(HGDIOBJ bitmap)
+{
+    std::vector<CDC*> holders;
+    {
+        DcMaps& m = DcMapsOf();
+        std::lock_guard lock(m.mutex);
+        for (auto& [handle, dcs] : m.live)
+            for (CDC* dc : dcs)
+                if (!dc->IsWindowDC() && dc->GetState()->a.bitmap == bitmap)
+                    holders.push_back(dc);
+    }
+    for (CDC* dc : holders) {
+        HBITMAP fallback = dc->GetState()->defaultBitmap;
+        if (fallback && fallback != bitmap)
+            dc->SelectObject(static_cast<HGDIOBJ>(fallback));
+    }
+}
+
 int KindOfRects(const std::vector<RECT>& rects)
 {
     if (rects.empty())
@@ -308,6 +326,7 @@ BOOL CDC::Attach(HDC dc)
     m_hDC = m_hAttribDC = dc;
     m_state->kind = DcKind::Memory;
     m_state->a.bitmap = GetSelectedBitmap(dc);
+    m_state->defaultBitmap = m_state->a.bitmap;
     m_state->base = {m_state->GetSurface().Bounds()};
     MapDc(this);
     m_state->mapped = true;

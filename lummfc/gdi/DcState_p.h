@@ -76,6 +76,9 @@ struct CDC::State {
     lummfc::gdi::DcKind kind = lummfc::gdi::DcKind::None;
     // A memory DC this CDC made (deleted with it).
     bool ownsDc = false;
+    // The bitmap a memory DC held when this CDC took it (GDI's default
+    // one for a new DC).
+    HBITMAP defaultBitmap = nullptr;
     // Whether this CDC is in the handle map (a temporary one is too).
     bool mapped = false;
     HWND hwnd = nullptr;
