@@ -261,20 +261,36 @@ BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* source, int sourc
     return TRUE;
 }
 
+namespace lummfc::gdi {
+
+void BlendStraight(CDC::State& dc, int x, int y, const uint8_t* pixels, int width, int height, size_t stride,
+                   uint32_t constant)
+{
+    if (!pixels || width <= 0 || height <= 0)
+        return;
+    ForEachVisiblePixel(dc, RectOfSize(x, y, width, height), [&](int px, int py, uint32_t& d) {
+        const uint8_t* p = pixels + size_t(py - y) * stride + size_t(px - x) * 4;
+        const uint32_t alpha = (uint32_t(p[3]) * constant + 127) / 255;
+        if (alpha == 0)
+            return;
+        uint32_t out = 0;
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t dc = (d >> (8 * c)) & 0xFF;
+            out |= ((p[c] * alpha + dc * (255 - alpha) + 127) / 255) << (8 * c);
+        }
+        const uint32_t da = d >> 24;
+        d = out | ((alpha + (da * (255 - alpha) + 127) / 255) << 24);
+    });
+}
+
+}  // namespace lummfc::gdi
+
 BOOL CDC::DrawIcon(int x, int y, HICON icon)
 {
     plat::IconPixels pixels;
     if (!m_hDC || !plat::GetIconPixels(icon, pixels))
         return FALSE;
-    CDC memory;
-    CBitmap bitmap;
-    if (!memory.CreateCompatibleDC(this) ||
-        !bitmap.CreateBitmap(pixels.width, pixels.height, 1, 32, pixels.bgra.data()))
-        return FALSE;
-    bitmap.PremultiplyAlpha();
-    CBitmap* old = memory.SelectObject(&bitmap);
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    const BOOL drawn = AlphaBlend(x, y, pixels.width, pixels.height, &memory, 0, 0, pixels.width, pixels.height, blend);
-    memory.SelectObject(old);
-    return drawn;
+    BlendStraight(*m_state, m_state->DX(x), m_state->DY(y), pixels.bgra.data(), pixels.width, pixels.height,
+                  size_t(pixels.width) * 4, 255);
+    return TRUE;
 }

@@ -214,6 +214,11 @@ void ForEachVisiblePixel(CDC::State& dc, const RECT& device, Visit visit)
 // Fills device rectangle rect (clipped) with the brush under the raster
 // operation (PATCOPY for a plain fill).
 void FillWithBrush(CDC::State& dc, const RECT& device, const BrushSampler& brush, DWORD rop);
+// Blends straight-alpha pixels (B, G, R, A; width x height, `stride`
+// bytes a row) with their top-left at device (x, y), clipped, their alpha
+// scaled by `constant` (0..255): how images and icons are drawn.
+void BlendStraight(CDC::State& dc, int x, int y, const uint8_t* pixels, int width, int height, size_t stride,
+                   uint32_t constant);
 // Stores one colour over a device rectangle, clipped.
 void FillColour(CDC::State& dc, const RECT& device, uint32_t pixel);
 // XORs the device rectangle with a colour word, clipped.
