@@ -61,7 +61,7 @@ public:
         HWND hwnd = reinterpret_cast<HWND>(dc);
         if (GetSelectedBitmap(dc))
             return Attach(dc) != FALSE;
-        if (!IsWindow(hwnd) || !AttachWindow(hwnd, false))
+        if ((hwnd != GetDesktopWindow() && !IsWindow(hwnd)) || !AttachWindow(hwnd, false))
             return false;
         GetState()->presentAtOnce = true;
         return true;
@@ -336,7 +336,7 @@ BOOL CDC::Attach(HDC dc)
 BOOL CDC::AttachWindowHandle(HDC dc)
 {
     HWND hwnd = reinterpret_cast<HWND>(dc);
-    if (!IsWindow(hwnd))
+    if (hwnd != GetDesktopWindow() && !IsWindow(hwnd))
         return FALSE;
     // The DC drawing on the window now (an owner-draw handler's parent
     // paint) lends its visible part and state; without one nobody
@@ -377,11 +377,16 @@ HDC CDC::Detach()
 
 BOOL CDC::AttachWindow(HWND hwnd, bool)
 {
-    if (m_hDC || !IsWindow(hwnd))
+    // No window, or the desktop: the screen's DC, which measures text
+    // with the selected font and draws nowhere (its clip is empty).
+    const bool screen = hwnd == nullptr || hwnd == GetDesktopWindow();
+    if (screen)
+        hwnd = GetDesktopWindow();
+    if (m_hDC || (!screen && !IsWindow(hwnd)))
         return FALSE;
     m_state->kind = DcKind::Window;
     m_state->hwnd = hwnd;
-    m_state->window = WindowBufferOf(hwnd);
+    m_state->window = screen ? nullptr : WindowBufferOf(hwnd);
     m_state->base.clear();
     if (m_state->window)
         m_state->base.push_back(RECT{0, 0, m_state->window->width, m_state->window->height});
