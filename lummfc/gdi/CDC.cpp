@@ -624,6 +624,13 @@ int CDC::SetStretchBltMode(int mode)
 int CDC::GetStretchBltMode() const { return m_state->a.stretchMode; }
 UINT CDC::SetTextAlign(UINT flags) { return Exchange(m_state->a.textAlign, flags); }
 UINT CDC::GetTextAlign() const { return m_state->a.textAlign; }
+CPoint CDC::SetBrushOrg(int x, int y)
+{
+    return Exchange<POINT>(m_state->a.brushOrg, POINT{ClampCoord(x), ClampCoord(y)});
+}
+
+CPoint CDC::GetBrushOrg() const { return m_state->a.brushOrg; }
+
 COLORREF CDC::SetDCBrushColor(COLORREF colour) { return Exchange(m_state->a.dcBrushColour, colour & 0x00FFFFFF); }
 COLORREF CDC::SetDCPenColor(COLORREF colour) { return Exchange(m_state->a.dcPenColour, colour & 0x00FFFFFF); }
 

@@ -103,6 +103,11 @@ public:
     int GetStretchBltMode() const;
     UINT SetTextAlign(UINT flags);
     UINT GetTextAlign() const;
+    // Where hatch and pattern brushes start their tiles, in device pixels
+    // (0, 0 at first); answers the origin before.
+    CPoint SetBrushOrg(int x, int y);
+    CPoint SetBrushOrg(POINT point) { return SetBrushOrg(point.x, point.y); }
+    CPoint GetBrushOrg() const;
     COLORREF SetDCBrushColor(COLORREF colour);
     COLORREF SetDCPenColor(COLORREF colour);
     COLORREF GetNearestColor(COLORREF colour) const { return colour & 0x00FFFFFF; }

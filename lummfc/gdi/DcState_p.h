@@ -47,6 +47,7 @@ struct Attributes {
     int polyFillMode = ALTERNATE;
     int mapMode = MM_TEXT;
     UINT textAlign = TA_LEFT | TA_TOP;
+    POINT brushOrg{0, 0};
     POINT viewportOrg{0, 0};
     POINT windowOrg{0, 0};
     POINT current{0, 0};
@@ -167,6 +168,7 @@ struct BrushSampler {
     uint32_t background = 0;
     bool opaqueHatch = true;
     int hatch = 0;
+    POINT origin{0, 0};  // the DC's brush origin
     const std::vector<uint32_t>* pattern = nullptr;
     int patternWidth = 0, patternHeight = 0;
     // Keeps the record alive while sampling.

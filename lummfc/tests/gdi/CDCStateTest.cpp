@@ -296,6 +296,11 @@ TEST(GdiShapes, HatchAndPatternBrushesTileFromTheOrigin)
     dc.FillRect(all, &pattern);
     EXPECT_EQ(canvas.At(4, 5), RGB(0, 0, 255));
     EXPECT_EQ(canvas.At(5, 5), RGB(255, 0, 0));
+    // The brush origin moves the tiles.
+    EXPECT_EQ(dc.SetBrushOrg(1, 0), CPoint(0, 0));
+    dc.FillRect(all, &pattern);
+    EXPECT_EQ(canvas.At(4, 5), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.At(5, 5), RGB(0, 0, 255));
 }
 
 }  // namespace cdc_state_test
