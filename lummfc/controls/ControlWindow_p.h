@@ -14,7 +14,7 @@
 //    object or the window again.
 #pragma once
 
-#include "controls/ScrollValues_p.h"
+#include "platform/window/WinScroll.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 

@@ -33,6 +33,7 @@
 #include "lummfc/object/CCmdUI.h"
 #include "lummfc/strings/CString.h"
 #include "lummfc/window/WndMessages.h"
+#include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 
 class CDC;
@@ -43,12 +44,9 @@ class CScrollBar;
 class CFrameWnd;
 struct CCreateContext;
 struct TTTOOLINFOW;
-// Scroll information records are the window layer's (WinScroll.h).
-struct SCROLLINFO;
 struct LumModalLoop;
 
 using LPCREATESTRUCT = CREATESTRUCTW*;
-using LPSCROLLINFO = SCROLLINFO*;
 using CREATESTRUCT = CREATESTRUCTW;
 
 // RunModalLoop's flags.
@@ -199,7 +197,8 @@ public:
     void UpdateWindow();
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, CRgn* prgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-    // WM_SETREDRAW: with FALSE the window paints nothing until TRUE.
+    // WM_SETREDRAW: with FALSE the window and its children paint nothing
+    // until TRUE.
     void SetRedraw(BOOL bRedraw = TRUE);
     CDC* GetDC();
     CDC* GetWindowDC();
@@ -256,8 +255,7 @@ public:
     // The largest position: the range's end less the page, less one.
     int GetScrollLimit(int nBar);
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
-    // nMask 0x17 is SIF_ALL.
-    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = 0x17);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
     void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
     void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE);
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
@@ -361,14 +359,22 @@ private:
     friend struct LumWndAccess;
     // The loop of RunModalLoop running for this window, or null.
     LumModalLoop* m_pModalLoop = nullptr;
-    // WM_SETREDRAW FALSE holds painting: WM_PAINT validates without
-    // painting, and TRUE paints again what was held.
+    // WM_SETREDRAW FALSE holds painting of the window and its framework
+    // children: WM_PAINT validates without painting, and TRUE paints again
+    // what was held.
     bool m_bRedrawOff = false;
     bool m_bPaintHeld = false;
     // The objects standing for SetWindowPos's places.
     explicit CWnd(HWND place);
     bool m_bPlace = false;
 };
+
+// The window of a possibly null object (GetSafeHwnd through a null
+// pointer is not defined behaviour here).
+inline HWND LumSafeHwnd(const CWnd* pWnd)
+{
+    return pWnd != nullptr ? pWnd->m_hWnd : nullptr;
+}
 
 // The framework's window procedure: every framework window class has it,
 // and subclassing puts it on a window.

@@ -161,16 +161,25 @@ bool LumWndAccess::HoldsPaint(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam
 {
     if (message == WM_SETREDRAW) {
         const bool on = wParam != 0;
+        // What was held paints again, children included.
         if (on && pWnd->m_bRedrawOff && pWnd->m_bPaintHeld)
-            ::InvalidateRect(hWnd, nullptr, TRUE);
+            ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         pWnd->m_bRedrawOff = !on;
         pWnd->m_bPaintHeld = false;
         return false;
     }
-    if (message == WM_PAINT && pWnd->m_bRedrawOff) {
-        ::ValidateRect(hWnd, nullptr);
-        pWnd->m_bPaintHeld = true;
-        return true;
+    if (message != WM_PAINT)
+        return false;
+    // A window whose redraw is off holds its own paints and its children's,
+    // as a hidden window would.
+    for (HWND h = hWnd; h != nullptr;) {
+        CWnd* holder = h == hWnd ? pWnd : CWnd::FromHandlePermanent(h);
+        if (holder != nullptr && holder->m_bRedrawOff) {
+            ::ValidateRect(hWnd, nullptr);
+            holder->m_bPaintHeld = true;
+            return true;
+        }
+        h = (::GetWindowLongW(h, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(h) : nullptr;
     }
     return false;
 }
