@@ -17,6 +17,7 @@
 #include "controls/ComboBoxControl_p.h"
 
 #include "controls/ControlText_p.h"
+#include "controls/ListMessages_p.h"
 #include "controls/EditControl_p.h"
 
 #include <algorithm>
@@ -141,30 +142,9 @@ int ComboBoxControl::Measure(int index)
 
 LRESULT ComboBoxControl::AddItem(LPARAM lParam, int at, bool insert)
 {
-    ListItems::Item item;
-    if (HasStrings()) {
-        auto* text = reinterpret_cast<LPCWSTR>(lParam);
-        item.text = text != nullptr ? text : u"";
-    } else {
-        item.data = static_cast<uintptr_t>(lParam);
-    }
-    int index;
-    if (!insert && (Style() & CBS_SORT)) {
-        ListItems::Compare compare;
-        if (HasStrings()) {
-            compare = [](const ListItems::Item& a, const ListItems::Item& b) { return CompareNoCase(a.text, b.text); };
-        } else {
-            HWND self = m_hwnd, parent = Parent();
-            UINT id = Id();
-            compare = [self, parent, id](const ListItems::Item& a, const ListItems::Item& b) {
-                COMPAREITEMSTRUCT c{ODT_COMBOBOX, id, self, static_cast<UINT>(-1), a.data, 0, b.data, 0};
-                return static_cast<int>(SendMessageW(parent, WM_COMPAREITEM, id, reinterpret_cast<LPARAM>(&c)));
-            };
-        }
-        index = m_items.Add(std::move(item), compare);
-    } else {
-        index = m_items.Insert(insert ? at : -1, std::move(item));
-    }
+    ListItems::Item item = MakeListItem(Owner(), lParam);
+    int index = !insert && (Style() & CBS_SORT) ? m_items.Add(std::move(item), ListSortOrder(Owner()))
+                                             : m_items.Insert(insert ? at : -1, std::move(item));
     if (index < 0)
         return CB_ERR;
     if (m_cur >= index)
@@ -181,11 +161,12 @@ LRESULT ComboBoxControl::AddItem(LPARAM lParam, int at, bool insert)
 
 void ComboBoxControl::TellDeleted(int index)
 {
-    const ListItems::Item* item = m_items.At(index);
-    if (item == nullptr || !(OwnerDraw() || item->data != 0))
-        return;
-    DELETEITEMSTRUCT d{ODT_COMBOBOX, Id(), static_cast<UINT>(index), m_hwnd, item->data};
-    SendMessageW(Parent(), WM_DELETEITEM, Id(), reinterpret_cast<LPARAM>(&d));
+    TellListItemDeleted(Owner(), m_items, index);
+}
+
+ListOwner ComboBoxControl::Owner() const
+{
+    return ListOwner{m_hwnd, Id(), ODT_COMBOBOX, HasStrings(), OwnerDraw()};
 }
 
 LRESULT ComboBoxControl::DeleteItem(int index)
@@ -697,42 +678,19 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return m_cur;
     case CB_SETCURSEL:
         return Select(index) < 0 ? CB_ERR : index;
-    case CB_GETLBTEXT: {
-        const ListItems::Item* item = m_items.At(index);
-        if (item == nullptr || lParam == 0)
-            return CB_ERR;
-        if (!HasStrings()) {
-            *reinterpret_cast<uintptr_t*>(lParam) = item->data;
-            return sizeof(uintptr_t);
-        }
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        std::copy(item->text.begin(), item->text.end(), out);
-        out[item->text.size()] = 0;
-        return static_cast<LRESULT>(item->text.size());
-    }
-    case CB_GETLBTEXTLEN: {
-        const ListItems::Item* item = m_items.At(index);
-        if (item == nullptr)
-            return CB_ERR;
-        return HasStrings() ? static_cast<LRESULT>(item->text.size()) : static_cast<LRESULT>(sizeof(uintptr_t));
-    }
+    case CB_GETLBTEXT:
+        return ListGetText(Owner(), m_items, index, lParam);
+    case CB_GETLBTEXTLEN:
+        return ListGetTextLength(Owner(), m_items, index);
     case CB_GETITEMDATA:
-        return m_items.Valid(index) ? static_cast<LRESULT>(m_items.At(index)->data) : CB_ERR;
+        return ListGetData(m_items, index);
     case CB_SETITEMDATA:
-        if (!m_items.Valid(index))
-            return CB_ERR;
-        m_items.At(index)->data = static_cast<uintptr_t>(lParam);
-        return CB_OKAY;
+        return ListSetData(m_items, index, lParam);
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
-        if (!HasStrings())
-            return m_items.FindData(index, static_cast<uintptr_t>(lParam));
-        if (lParam == 0)
-            return CB_ERR;
-        return m_items.FindText(index, reinterpret_cast<LPCWSTR>(lParam), message == CB_FINDSTRINGEXACT);
+        return ListFind(Owner(), m_items, index, lParam, message == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
-        int found = HasStrings() ? (lParam == 0 ? -1 : m_items.FindText(index, reinterpret_cast<LPCWSTR>(lParam), false))
-                                 : m_items.FindData(index, static_cast<uintptr_t>(lParam));
+        int found = static_cast<int>(ListFind(Owner(), m_items, index, lParam, false));
         return found < 0 ? CB_ERR : Select(found);
     }
     case CB_SHOWDROPDOWN:
