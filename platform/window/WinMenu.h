@@ -176,13 +176,16 @@ BOOL EnableLoadedMenuItem(HMENU menu, UINT item, UINT enable);
 namespace plat {
 
 // One item of a popup as shown: its id, its MF_ state bits (MF_GRAYED,
-// MF_DISABLED, MF_CHECKED, MF_SEPARATOR) and its text, "&" marking the
-// mnemonic and a tab before the shortcut.
+// MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP) and its text, "&"
+// marking the mnemonic and a tab before the shortcut; a popup item's
+// submenu as its children (cascades nest at most kPopupMenuDepth deep).
 struct PopupMenuItem {
     UINT id;
     UINT state;
     std::u16string text;
+    std::vector<PopupMenuItem> children;
 };
+inline constexpr int kPopupMenuDepth = 8;
 
 struct PopupMenuRequest {
     HWND owner = nullptr;
