@@ -4,7 +4,6 @@
 #include "lummfc/ole/DropRecord.h"
 #include "platform/window/Clipboard.h"
 
-#include <cstring>
 
 namespace {
 
@@ -21,12 +20,7 @@ HGLOBAL CopyBlock(HGLOBAL block)
     std::string bytes;
     if (!plat::CopyGlobalBlock(block, bytes))
         return nullptr;
-    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    if (copy && !bytes.empty()) {
-        std::memcpy(GlobalLock(copy), bytes.data(), bytes.size());
-        GlobalUnlock(copy);
-    }
-    return copy;
+    return plat::NewGlobalBlock(bytes.data(), bytes.size());
 }
 
 }  // namespace

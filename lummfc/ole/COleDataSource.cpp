@@ -7,7 +7,6 @@
 #include "platform/window/Clipboard.h"
 
 #include <algorithm>
-#include <cstring>
 
 LUM_IMPLEMENT_DYNAMIC(COleDropSource, CCmdTarget)
 LUM_IMPLEMENT_DYNAMIC(COleDataSource, CCmdTarget)
@@ -133,14 +132,8 @@ void COleDataSource::SetClipboard()
             std::string bytes;
             if (!plat::GetDataBytes(m_lpDataObject, format, bytes))
                 continue;
-            HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-            if (!block)
-                continue;
-            if (!bytes.empty()) {
-                std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-                GlobalUnlock(block);
-            }
-            if (!SetClipboardData(format, block))
+            HGLOBAL block = plat::NewGlobalBlock(bytes.data(), bytes.size());
+            if (block && !SetClipboardData(format, block))
                 GlobalFree(block);
         }
         CloseClipboard();

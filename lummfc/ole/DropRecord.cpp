@@ -84,12 +84,7 @@ HGLOBAL lum::NewDropRecordBlock(const void* payload, size_t size)
     const std::string record = WriteDropRecord(payload, size);
     if (record.empty())
         return nullptr;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, record.size());
-    if (!block)
-        return nullptr;
-    std::memcpy(GlobalLock(block), record.data(), record.size());
-    GlobalUnlock(block);
-    return block;
+    return plat::NewGlobalBlock(record.data(), record.size());
 }
 
 bool lum::ReadDropRecordBlock(HGLOBAL block, std::string* payload)

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -186,10 +185,7 @@ TEST_F(OleDragDrop, AnotherProcesssRecordIsRefused)
     std::string forged = lum::WriteDropRecord("item 0x7f3a", 11);
     forged[9] ^= 0x5A;  // the random value of a process that is not this one
     auto* data = new COleDataSource;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, forged.size());
-    std::memcpy(GlobalLock(block), forged.data(), forged.size());
-    GlobalUnlock(block);
-    data->CacheGlobalData(format, block);
+    data->CacheGlobalData(format, plat::NewGlobalBlock(forged.data(), forged.size()));
     Then([] { plat::headless::MouseMove(210, 120); });
     Then([] { plat::headless::MouseUp(210, 120); });
     EXPECT_EQ(DWORD(DROPEFFECT_NONE), data->DoDragDrop());
