@@ -278,10 +278,6 @@ void CWnd::UpdateWindow()
     ::UpdateWindow(m_hWnd);
 }
 
-BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn*, UINT flags)
-{
-    return ::RedrawWindow(m_hWnd, lpRectUpdate, nullptr, flags);
-}
 
 void CWnd::SetRedraw(BOOL bRedraw)
 {
