@@ -36,7 +36,8 @@ public:
 };
 
 // The device pages are drawn on: a page picture of PageSize() pixels,
-// white when a page begins.
+// made white when a page begins (after the view's OnPrepareDC, whose
+// settings of the context stay).
 class LumPrintDevice {
 public:
     virtual ~LumPrintDevice() = default;

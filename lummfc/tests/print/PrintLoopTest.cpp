@@ -2,6 +2,7 @@
 // picture a page to one job (recorded headless), the dialog's page range,
 // a document of unknown length ended by OnPrepareDC, and a refused
 // preparation that prints nothing.
+#include "lummfc/print/MemoryPrintDevice.h"
 #include "lummfc/print/PrintLoop.h"
 
 #include "platform/window/HeadlessScript.h"
@@ -141,4 +142,49 @@ TEST_F(PrintLoop, ARefusedPreparationPrintsNothing)
     EXPECT_FALSE(dialog.UsesDefaultPrinter());  // the system's dialog will ask
     EXPECT_TRUE(dialog.PrintAll());
     EXPECT_EQ(1, dialog.GetCopies());
+}
+
+// Pages drawn through a device context: the memory device's page is white
+// at each page and what OnPrint drew is the page's picture.
+namespace PrintLoopTest {
+
+class PaintingView : public RecordingView {
+public:
+    using RecordingView::RecordingView;
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override
+    {
+        RecordingView::OnPrepareDC(dc, info);
+        dc->SetViewportOrg(int(info->m_nCurPage), 0);  // a column further on each page
+    }
+    void OnPrint(CDC* dc, CPrintInfo* info) override
+    {
+        ASSERT_TRUE(dc);
+        dc->FillSolidRect(0, 0, 2, 2, RGB(0, 0, BYTE(info->m_nCurPage * 50)));
+    }
+};
+
+}  // namespace PrintLoopTest
+
+TEST_F(PrintLoop, PagesDrawnThroughADeviceContext)
+{
+    LumMemoryPrintDevice pages(CSize(10, 8));
+    ASSERT_TRUE(pages.IsReady());
+    PrintLoopTest::PaintingView painter(device);
+    painter.pages = 2;
+    EXPECT_EQ(2, LumRunPrintJob(painter, pages, info, "painted", nullptr).pagesPrinted);
+    const auto jobs = plat::headless::PrintJobsDone();
+    ASSERT_EQ(1u, jobs.size());
+    ASSERT_EQ(2u, jobs[0].pages.size());
+    for (int page = 1; page <= 2; ++page) {
+        const auto& picture = jobs[0].pages[size_t(page - 1)];
+        ASSERT_EQ(10, picture.width);
+        ASSERT_EQ(8, picture.height);
+        auto at = [&](int x, int y) { return picture.bgra.data() + (size_t(y) * 10 + x) * 4; };
+        // Blue at the viewport's origin (the whitening kept it), white
+        // around it and where the last page drew.
+        EXPECT_EQ(page * 50, at(page, 0)[0]) << page;
+        EXPECT_EQ(0, at(page, 0)[2]) << page;
+        EXPECT_EQ(255, at(0, 5)[0]) << page;
+        EXPECT_EQ(255, at(0, 0)[1]) << page;  // page 1's square does not stay on page 2's left edge
+    }
 }
