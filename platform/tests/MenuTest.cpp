@@ -258,4 +258,9 @@ TEST_F(MenuTest, ItemInfoReadsAndWritesTheMaskedMembers)
     EXPECT_TRUE(DestroyMenu(bar));
     EXPECT_FALSE(IsMenu(file));
     EXPECT_EQ(nullptr, GetMenu(frame));
+    // The window destroys its bar when it goes.
+    HMENU second = CreateMenu();
+    ASSERT_TRUE(SetMenu(frame, second));
+    DestroyWindow(frame);
+    EXPECT_FALSE(IsMenu(second));
 }

@@ -563,6 +563,17 @@ HMENU GetMenu(HWND hwnd)
     return it != s.windowMenus.end() && s.menus.count(it->second) ? it->second : nullptr;
 }
 
+void plat::menus::WindowDestroyed(HWND hwnd)
+{
+    PopupState& s = State();
+    std::lock_guard lock(s.mutex);
+    auto it = s.windowMenus.find(hwnd);
+    if (it == s.windowMenus.end())
+        return;
+    Destroy(s, it->second);
+    s.windowMenus.erase(it);
+}
+
 BOOL DrawMenuBar(HWND hwnd)
 {
     if (!IsWindow(hwnd)) {

@@ -143,7 +143,9 @@ BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT byPosition);
 BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 
 // A window's menu bar: kept for the window (the frame draws its own bar);
-// the window owns it from then on. Null for a window without one.
+// the window owns it from then on and destroys it when it goes (a bar
+// replaced by SetMenu is the caller's again). Null for a window without
+// one.
 BOOL SetMenu(HWND hwnd, HMENU menu);
 HMENU GetMenu(HWND hwnd);
 BOOL DrawMenuBar(HWND hwnd);
