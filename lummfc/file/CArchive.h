@@ -31,9 +31,7 @@
 #include <cstdint>
 #include <vector>
 
-class CObject;
 class CDocument;
-struct CRuntimeClass;
 
 class CArchive {
 public:
@@ -98,11 +96,6 @@ public:
     // failure.
     BOOL ReadString(CString& text);
 
-    // Objects by their run-time class (the class's Serialize writes the
-    // body); defined with the run-time classes.
-    void WriteObject(const CObject* object);
-    CObject* ReadObject(const CRuntimeClass* expected);
-
     // The document being saved or loaded, for objects that need it.
     CDocument* m_pDocument = nullptr;
 
@@ -130,15 +123,21 @@ private:
         }
         return *this;
     }
-    template <class Wire, class T>
-    CArchive& GetAs(T& value)
+    // Reads a Wire and stores convert(wire) only when it came whole.
+    template <class Wire, class T, class Convert>
+    CArchive& GetAs(T& value, Convert convert)
     {
-        Wire wire;
+        Wire wire{};
         bool ok = !m_failed;
         GetLittle(wire);
         if (ok && !m_failed)
-            value = static_cast<T>(wire);
+            value = convert(wire);
         return *this;
+    }
+    template <class Wire, class T>
+    CArchive& GetAs(T& value)
+    {
+        return GetAs<Wire>(value, [](Wire wire) { return static_cast<T>(wire); });
     }
     bool ReadLength(uint64_t& length, bool& utf16);
     bool Fill();
