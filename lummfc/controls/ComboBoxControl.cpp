@@ -26,12 +26,12 @@ namespace lummfc::controls {
 
 namespace {
 
-constexpr char16_t kPopupClass[] = u"ComboLBox";
-constexpr int kDefaultDroppedRows = 8;
+constexpr char16_t kComboPopupClass[] = u"ComboLBox";
+constexpr int kComboDroppedRows = 8;
 
-int ButtonWidth() { return std::max(12, GetSystemMetrics(SM_CXVSCROLL)); }
+int ComboButtonWidth() { return std::max(12, GetSystemMetrics(SM_CXVSCROLL)); }
 
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ComboEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The open list: everything it hears goes to its combo box.
 class ComboPopup : public ControlBase {
@@ -86,7 +86,7 @@ void ComboBoxControl::Create(const CREATESTRUCTW* create)
         m_edit = CreateWindowExW(0, WC_EDITW, create->lpszName, editStyle, 0, 0, 10, 10, m_hwnd,
                                  reinterpret_cast<HMENU>(static_cast<uintptr_t>(kEditId)), nullptr, nullptr);
         if (m_edit != nullptr)
-            SetWindowLongPtrW(m_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc));
+            SetWindowLongPtrW(m_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboEditProc));
     }
     // The height a table gives a drop-down combo box is that of its open
     // list; the window itself is the field.
@@ -104,7 +104,7 @@ void ComboBoxControl::Layout()
         return;
     RECT client;
     GetClientRect(m_hwnd, &client);
-    int right = client.right - 3 - (Kind() == CBS_SIMPLE ? 0 : ButtonWidth());
+    int right = client.right - 3 - (Kind() == CBS_SIMPLE ? 0 : ComboButtonWidth());
     MoveWindow(m_edit, 3, 3, std::max(1, right - 3), m_fieldHeight - 6, FALSE);
 }
 
@@ -112,7 +112,7 @@ RECT ComboBoxControl::ButtonRect() const
 {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return RECT{client.right - 2 - ButtonWidth(), 2, client.right - 2, m_fieldHeight - 2};
+    return RECT{client.right - 2 - ComboButtonWidth(), 2, client.right - 2, m_fieldHeight - 2};
 }
 
 RECT ComboBoxControl::ListRect() const
@@ -246,7 +246,7 @@ void ComboBoxControl::Step(int delta)
 
 int ComboBoxControl::PopupRows() const
 {
-    int rows = m_droppedHeight >= m_itemHeight ? m_droppedHeight / m_itemHeight : kDefaultDroppedRows;
+    int rows = m_droppedHeight >= m_itemHeight ? m_droppedHeight / m_itemHeight : kComboDroppedRows;
     return std::max(1, std::min(rows, std::max(1, m_items.Count())));
 }
 
@@ -267,7 +267,7 @@ void ComboBoxControl::Open()
         height += ItemHeight(m_top + i);
     height += 2;
     if (m_popup == nullptr) {
-        m_popup = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, u"",
+        m_popup = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kComboPopupClass, u"",
                                   WS_POPUP | WS_BORDER, window.left, window.bottom, width, height,
                                   GetAncestor(m_hwnd, GA_ROOT), nullptr, nullptr, m_hwnd);
         if (m_popup == nullptr)
@@ -465,7 +465,7 @@ bool ComboBoxControl::EditKey(UINT message, WPARAM key)
 namespace {
 
 // The edit of a combo box: the list's keys go to the combo box first.
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ComboEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ComboBoxControl* combo = ComboBoxControl::Of(GetParent(hwnd));
     if (combo != nullptr) {
@@ -782,7 +782,7 @@ void RegisterComboBoxClass()
     wc.style = CS_DBLCLKS | CS_SAVEBITS | CS_DROPSHADOW;
     wc.lpfnWndProc = ControlProc<ComboPopup>;
     wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = kPopupClass;
+    wc.lpszClassName = kComboPopupClass;
     RegisterClassExW(&wc);
 }
 

@@ -19,7 +19,7 @@ namespace lummfc::controls {
 
 namespace {
 
-bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool ListKeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -274,7 +274,7 @@ void ListBoxControl::Key(WPARAM key)
         return;
     }
     to = std::clamp(to, 0, count - 1);
-    WPARAM keys = (KeyHeld(VK_SHIFT) ? MK_SHIFT : 0) | (KeyHeld(VK_CONTROL) ? MK_CONTROL : 0);
+    WPARAM keys = (ListKeyHeld(VK_SHIFT) ? MK_SHIFT : 0) | (ListKeyHeld(VK_CONTROL) ? MK_CONTROL : 0);
     if (Style() & LBS_MULTIPLESEL) {
         m_caret = to;
         ShowItem(to);
