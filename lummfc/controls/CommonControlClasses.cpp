@@ -1,0 +1,19 @@
+// Registration of the header, list view, tree view, tab and tooltip
+// window classes.
+#include "lummfc/controls/CommonControlClasses.h"
+
+#include "controls/Header_p.h"
+#include "controls/ListView_p.h"
+#include "controls/TreeView_p.h"
+
+namespace lummfc {
+
+bool RegisterCommonControlClasses()
+{
+    bool all = controls::RegisterTreeViewClass();
+    all &= controls::RegisterHeaderClass();
+    all &= controls::RegisterListViewClass();
+    return all;
+}
+
+} // namespace lummfc

@@ -1,0 +1,200 @@
+// Helpers shared by the header, list view, tree view, tab and tooltip
+// window classes.
+#include "controls/ControlSupport_p.h"
+
+#include "platform/window/ImageList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace lummfc::controls {
+
+bool RegisterControlClass(const char16_t* name, WNDPROC proc, UINT classStyle)
+{
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof(existing);
+    if (GetClassInfoExW(nullptr, name, &existing))
+        return true;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = classStyle | CS_GLOBALCLASS;
+    wc.lpfnWndProc = proc;
+    wc.cbWndExtra = sizeof(void*);
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_ARROW_ID));
+    wc.lpszClassName = name;
+    return RegisterClassExW(&wc) != 0 || GetClassInfoExW(nullptr, name, &existing);
+}
+
+LRESULT SendNotify(HWND control, UINT code, NMHDR* header, HWND to)
+{
+    header->hwndFrom = control;
+    header->idFrom = static_cast<UINT_PTR>(GetWindowLongPtrW(control, GWLP_ID));
+    header->code = code;
+    HWND target = to ? to : GetParent(control);
+    if (!target)
+        return 0;
+    return SendMessageW(target, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header));
+}
+
+int CopyOut(std::u16string_view text, LPWSTR buffer, int capacity)
+{
+    if (!buffer || capacity <= 0 || IsTextCallback(buffer))
+        return 0;
+    const size_t count = std::min(text.size(), static_cast<size_t>(capacity - 1));
+    std::memcpy(buffer, text.data(), count * sizeof(char16_t));
+    buffer[count] = 0;
+    return static_cast<int>(count);
+}
+
+std::u16string_view TextIn(LPCWSTR text)
+{
+    if (!text || IsTextCallback(text))
+        return {};
+    size_t length = 0;
+    while (length < kMaxText && text[length])
+        ++length;
+    return {text, length};
+}
+
+int TextHeightOf(HWND, WPARAM)
+{
+    return 13;
+}
+
+int TextWidthOf(HWND, WPARAM, std::u16string_view text, bool bold)
+{
+    return static_cast<int>(text.size()) * (bold ? 7 : 6);
+}
+
+int ImageWidthOf(const CImageList* images)
+{
+    return images && images->IsCreated() ? images->GetWidth() : 0;
+}
+
+namespace {
+
+// The live label editors of this thread, by edit window.
+thread_local std::unordered_map<HWND, LabelEdit*> t_labelEdits;
+
+} // namespace
+
+LabelEdit::~LabelEdit()
+{
+    if (m_edit) {
+        t_labelEdits.erase(m_edit);
+        if (IsWindow(m_edit))
+            DestroyWindow(m_edit);
+    }
+}
+
+HWND LabelEdit::Begin(HWND owner, RECT place, std::u16string_view text, WPARAM font, EndCall end)
+{
+    const std::u16string shown(text);
+    HWND edit = CreateWindowExW(0, u"Edit", shown.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, place.left,
+                                place.top, place.right - place.left, place.bottom - place.top, owner, nullptr, nullptr,
+                                nullptr);
+    if (!edit)
+        return nullptr;
+    m_edit = edit;
+    m_end = end;
+    t_labelEdits[edit] = this;
+    SendMessageW(edit, WM_SETFONT, font, FALSE);
+    m_original = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelEdit::Proc)));
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SetFocus(edit);
+    return edit;
+}
+
+std::u16string LabelEdit::Finish(HWND owner)
+{
+    HWND edit = m_edit;
+    if (!edit)
+        return {};
+    m_edit = nullptr;
+    t_labelEdits.erase(edit);
+    std::u16string text;
+    if (IsWindow(edit)) {
+        const int length = std::max(GetWindowTextLengthW(edit), 0);
+        text.resize(static_cast<size_t>(length) + 1);
+        text.resize(static_cast<size_t>(std::max(GetWindowTextW(edit, text.data(), length + 1), 0)));
+        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+        if (GetFocus() == edit)
+            SetFocus(owner);
+        DestroyWindow(edit);
+    }
+    return text;
+}
+
+LRESULT LabelEdit::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto found = t_labelEdits.find(edit);
+    if (found == t_labelEdits.end())
+        return DefWindowProcW(edit, message, wParam, lParam);
+    LabelEdit* self = found->second;
+    const WNDPROC original = self->m_original;
+    HWND owner = GetParent(edit);
+    switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+            self->m_end(owner, wParam == VK_ESCAPE);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == VK_RETURN || wParam == VK_ESCAPE)
+            return 0;
+        break;
+    case WM_KILLFOCUS: {
+        const LRESULT result = CallWindowProcW(original, edit, message, wParam, lParam);
+        if (t_labelEdits.count(edit))
+            self->m_end(owner, false);
+        return result;
+    }
+    default: break;
+    }
+    return CallWindowProcW(original, edit, message, wParam, lParam);
+}
+
+int ImageHeightOf(const CImageList* images)
+{
+    return images && images->IsCreated() ? images->GetHeight() : 0;
+}
+
+namespace {
+
+char16_t FoldedUnit(char16_t unit)
+{
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+}
+
+} // namespace
+
+int CompareNoCase(std::u16string_view a, std::u16string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (FoldedUnit(a[i]) != FoldedUnit(b[i]))
+            return FoldedUnit(a[i]) < FoldedUnit(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
+{
+    return prefix.size() <= text.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+UINT ModifierKeyFlags()
+{
+    UINT flags = 0;
+    if (GetKeyState(VK_MENU) < 0)
+        flags |= LVKF_ALT;
+    if (GetKeyState(VK_CONTROL) < 0)
+        flags |= LVKF_CONTROL;
+    if (GetKeyState(VK_SHIFT) < 0)
+        flags |= LVKF_SHIFT;
+    return flags;
+}
+
+} // namespace lummfc::controls
