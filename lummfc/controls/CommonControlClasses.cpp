@@ -4,6 +4,8 @@
 
 #include "controls/Header_p.h"
 #include "controls/ListView_p.h"
+#include "controls/TabControl_p.h"
+#include "controls/ToolTip_p.h"
 #include "controls/TreeView_p.h"
 
 namespace lummfc {
@@ -13,7 +15,18 @@ bool RegisterCommonControlClasses()
     bool all = controls::RegisterTreeViewClass();
     all &= controls::RegisterHeaderClass();
     all &= controls::RegisterListViewClass();
+    all &= controls::RegisterTabClass();
+    all &= controls::RegisterToolTipClass();
     return all;
 }
+
+namespace {
+
+// The classes exist once the library is loaded, as the other controls'.
+struct RegisterCommonAtLoad {
+    RegisterCommonAtLoad() { RegisterCommonControlClasses(); }
+} registerCommonAtLoad;
+
+} // namespace
 
 } // namespace lummfc

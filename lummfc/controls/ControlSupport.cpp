@@ -2,29 +2,15 @@
 // window classes.
 #include "controls/ControlSupport_p.h"
 
-#include "platform/window/ImageList.h"
+#include "lummfc/gdi/CImageList.h"
+#include "lummfc/gdi/GdiCalls.h"
+#include "platform/window/WinGdi.h"
 
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
 namespace lummfc::controls {
-
-bool RegisterControlClass(const char16_t* name, WNDPROC proc, UINT classStyle)
-{
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(nullptr, name, &existing))
-        return true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = classStyle | CS_GLOBALCLASS;
-    wc.lpfnWndProc = proc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_ARROW_ID));
-    wc.lpszClassName = name;
-    return RegisterClassExW(&wc) != 0 || GetClassInfoExW(nullptr, name, &existing);
-}
 
 LRESULT SendNotify(HWND control, UINT code, NMHDR* header, HWND to)
 {
@@ -57,16 +43,6 @@ std::u16string_view TextIn(LPCWSTR text)
     return {text, length};
 }
 
-int TextHeightOf(HWND, WPARAM)
-{
-    return 13;
-}
-
-int TextWidthOf(HWND, WPARAM, std::u16string_view text, bool bold)
-{
-    return static_cast<int>(text.size()) * (bold ? 7 : 6);
-}
-
 int ImageWidthOf(const CImageList* images)
 {
     return images && images->IsCreated() ? images->GetWidth() : 0;
@@ -88,7 +64,7 @@ LabelEdit::~LabelEdit()
     }
 }
 
-HWND LabelEdit::Begin(HWND owner, RECT place, std::u16string_view text, WPARAM font, EndCall end)
+HWND LabelEdit::Begin(HWND owner, RECT place, std::u16string_view text, HANDLE font, EndCall end)
 {
     const std::u16string shown(text);
     HWND edit = CreateWindowExW(0, u"Edit", shown.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, place.left,
@@ -99,7 +75,7 @@ HWND LabelEdit::Begin(HWND owner, RECT place, std::u16string_view text, WPARAM f
     m_edit = edit;
     m_end = end;
     t_labelEdits[edit] = this;
-    SendMessageW(edit, WM_SETFONT, font, FALSE);
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     m_original = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelEdit::Proc)));
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SetFocus(edit);
@@ -162,27 +138,27 @@ int ImageHeightOf(const CImageList* images)
     return images && images->IsCreated() ? images->GetHeight() : 0;
 }
 
-namespace {
-
-char16_t FoldedUnit(char16_t unit)
+BoldFace::~BoldFace()
 {
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+    if (m_bold)
+        DeleteObject(m_bold);
 }
 
-} // namespace
-
-int CompareNoCase(std::u16string_view a, std::u16string_view b)
+HANDLE BoldFace::Of(HANDLE font)
 {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i)
-        if (FoldedUnit(a[i]) != FoldedUnit(b[i]))
-            return FoldedUnit(a[i]) < FoldedUnit(b[i]) ? -1 : 1;
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
-{
-    return prefix.size() <= text.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+    if (m_bold && m_base == font)
+        return m_bold;
+    if (m_bold)
+        DeleteObject(m_bold);
+    m_bold = nullptr;
+    m_base = font;
+    LOGFONTW record{};
+    HGDIOBJ source = font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT);
+    if (GetObjectW(source, sizeof(record), &record) == 0)
+        return font;
+    record.lfWeight = FW_BOLD;
+    m_bold = CreateFontIndirectW(&record);
+    return m_bold ? m_bold : font;
 }
 
 UINT ModifierKeyFlags()

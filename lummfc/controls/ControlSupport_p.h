@@ -1,9 +1,12 @@
 // What the header, list view, tree view, tab and tooltip window classes
-// share: registering a class once, the control's state object behind its
-// window (the first pointer of the class's extra bytes), notifications to
-// the parent, text copied out to callers' buffers, and the redraw switch.
+// share beyond ControlWindow_p.h: WM_NOTIFY to the parent, texts copied
+// out to callers' buffers, the in-place label editor and the redraw
+// switch.
 #pragma once
 
+#include "controls/ControlText_p.h"
+#include "controls/ControlWindow_p.h"
+#include "lummfc/gdi/CImageList.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
@@ -14,39 +17,28 @@ class CImageList;
 
 namespace lummfc::controls {
 
-// Registers a class whose windows keep their state object in the first
-// pointer of their extra bytes; true when the class exists afterwards.
-bool RegisterControlClass(const char16_t* name, WNDPROC proc, UINT classStyle);
-
-// The state object of one of the window classes made with
-// RegisterControlClass, or null.
-template <class State>
-State* StateOf(HWND hwnd)
+// The state of a window of the class whose procedure is
+// ControlProc<Control>, or null for any other window.
+template <class Control>
+Control* ControlOf(HWND hwnd)
 {
-    return reinterpret_cast<State*>(GetWindowLongPtrW(hwnd, 0));
+    if (GetClassLongPtrW(hwnd, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&ControlProc<Control>))
+        return nullptr;
+    auto* base = reinterpret_cast<ControlBase*>(GetWindowLongPtrW(hwnd, 0));
+    return base && base->Alive() ? static_cast<Control*>(base) : nullptr;
 }
 
-// The window procedure of a control whose state is State: the state is
-// made at WM_NCCREATE and goes at WM_NCDESTROY; in between State::Handle
-// answers every message (and passes what it does not handle on to
-// DefWindowProcW itself).
-template <class State>
-LRESULT StateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    State* state = StateOf<State>(hwnd);
-    if (message == WM_NCCREATE && !state) {
-        state = new State(hwnd);
-        SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
-    }
-    if (!state)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, 0, 0);
-        delete state;
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    return state->Handle(message, wParam, lParam);
-}
+// A bold face of a control's font (null: the dialog font), made on first
+// use and kept until the font changes or the holder goes.
+class BoldFace {
+public:
+    ~BoldFace();
+    HANDLE Of(HANDLE font);
+
+private:
+    HANDLE m_base = nullptr;
+    HANDLE m_bold = nullptr;
+};
 
 // Fills the header (the control's handle and id, the code) and sends
 // WM_NOTIFY to `to` (the control's parent when null); the answer.
@@ -66,11 +58,6 @@ inline bool IsTextCallback(LPCWSTR text)
     return text == LPSTR_TEXTCALLBACKW;
 }
 
-// Text order without regard to case (ASCII letters folded), then by
-// units: negative, zero or positive.
-int CompareNoCase(std::u16string_view a, std::u16string_view b);
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);
-
 // Packs the point of a mouse message.
 inline POINT PointOf(LPARAM lParam)
 {
@@ -82,10 +69,6 @@ inline bool InRect(const RECT& rect, POINT point)
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
-// Text measured in the control's font (WM_SETFONT's handle, 0 for the
-// dialog font): a line's height, and a text's width in pixels.
-int TextHeightOf(HWND control, WPARAM font);
-int TextWidthOf(HWND control, WPARAM font, std::u16string_view text, bool bold);
 // The width of an image list's images, 0 without one.
 int ImageWidthOf(const CImageList* images);
 int ImageHeightOf(const CImageList* images);
@@ -100,7 +83,7 @@ class LabelEdit {
 public:
     using EndCall = void (*)(HWND owner, bool cancel);
     ~LabelEdit();
-    HWND Begin(HWND owner, RECT place, std::u16string_view text, WPARAM font, EndCall end);
+    HWND Begin(HWND owner, RECT place, std::u16string_view text, HANDLE font, EndCall end);
     HWND Window() const { return m_edit; }
     // The edit's text; the window goes.
     std::u16string Finish(HWND owner);

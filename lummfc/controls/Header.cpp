@@ -17,13 +17,13 @@ constexpr int kDividerGrip = 4;
 
 } // namespace
 
-Header::Header(HWND hwnd) : m_hwnd(hwnd) {}
+Header::Header(HWND hwnd) : ControlBase(hwnd) {}
 
 int Header::Height()
 {
     if (Style() & HDS_HIDDEN)
         return 0;
-    return TextHeightOf(m_hwnd, m_font) + 7;
+    return TextHeight(m_font) + 7;
 }
 
 RECT Header::ItemRect(int index)
@@ -369,11 +369,11 @@ LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case HDM_GETIMAGELIST: return reinterpret_cast<LRESULT>(m_images);
     case WM_SETREDRAW: m_redraw.Set(m_hwnd, wParam != 0); return 0;
     case WM_SETFONT:
-        m_font = wParam;
+        m_font = reinterpret_cast<HANDLE>(wParam);
         if (LOWORD(lParam))
             Invalidate();
         return 0;
-    case WM_GETFONT: return static_cast<LRESULT>(m_font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN: OnButtonDown(PointOf(lParam), false); return 0;
@@ -401,7 +401,8 @@ LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool RegisterHeaderClass()
 {
-    return RegisterControlClass(WC_HEADERW, &StateProc<Header>, CS_DBLCLKS);
+    RegisterControlClass(WC_HEADERW, &ControlProc<Header>, CS_DBLCLKS);
+    return true;
 }
 
 } // namespace lummfc::controls

@@ -12,7 +12,7 @@ class CImageList;
 
 namespace lummfc::controls {
 
-class Header {
+class Header : public ControlBase {
 public:
     explicit Header(HWND hwnd);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -30,8 +30,6 @@ public:
     std::vector<Item> m_items;
     std::vector<int> m_order;
 
-    HWND m_hwnd;
-    WPARAM m_font = 0;
     CImageList* m_images = nullptr;
     RedrawSwitch m_redraw;
     int m_pressed = -1;    // the item a button press is on
@@ -40,7 +38,6 @@ public:
     int m_trackOffset = 0; // the pointer's distance from the divider
     int m_hot = -1;
 
-    DWORD Style() const { return static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_STYLE)); }
     int Height();
     RECT ItemRect(int index);
     int HitTest(POINT point, UINT* flags);

@@ -24,14 +24,14 @@ constexpr int kStateIconWidth = 16;
 
 } // namespace
 
-ListView::ListView(HWND hwnd) : m_hwnd(hwnd) {}
+ListView::ListView(HWND hwnd) : ControlBase(hwnd) {}
 
 ListView::~ListView() = default;
 
 int ListView::RowHeight()
 {
     const int small = m_images[LVSIL_SMALL] ? ImageHeightOf(m_images[LVSIL_SMALL]) : 0;
-    return std::max(TextHeightOf(m_hwnd, m_font) + 4, small + 1);
+    return std::max(TextHeight(m_font) + 4, small + 1);
 }
 
 int ListView::HeaderHeight()
@@ -49,7 +49,7 @@ int ListView::CellWidth()
         return kIconCellWidth;
     int widest = 0;
     for (int i = 0; i < Count(); ++i)
-        widest = std::max(widest, TextWidthOf(m_hwnd, m_font, TextOf(i, 0), false));
+        widest = std::max(widest, TextWidth(m_font, TextOf(i, 0)));
     const int icon = m_images[LVSIL_SMALL] ? ImageWidthOf(m_images[LVSIL_SMALL]) + 2 : 0;
     return std::min(icon + widest + 12, 300);
 }
@@ -59,7 +59,7 @@ int ListView::CellHeight()
     if (View() != LVS_ICON)
         return RowHeight();
     const int icon = m_images[LVSIL_NORMAL] ? ImageHeightOf(m_images[LVSIL_NORMAL]) : 32;
-    return icon + 6 + 2 * TextHeightOf(m_hwnd, m_font) + 4;
+    return icon + 6 + 2 * TextHeight(m_font) + 4;
 }
 
 int ListView::PerColumn()
@@ -128,9 +128,9 @@ RECT ListView::ItemPart(int index, int code)
         const int icon = m_images[LVSIL_NORMAL] ? ImageWidthOf(m_images[LVSIL_NORMAL]) : 32;
         const int cx = (bounds.left + bounds.right) / 2;
         RECT iconRect{cx - icon / 2 - 2, bounds.top + 2, cx + icon / 2 + 2, bounds.top + 4 + icon};
-        const int textWidth = std::min<int>(TextWidthOf(m_hwnd, m_font, TextOf(index, 0), false) + 4, bounds.right - bounds.left - 2);
+        const int textWidth = std::min<int>(TextWidth(m_font, TextOf(index, 0)) + 4, bounds.right - bounds.left - 2);
         RECT label{cx - textWidth / 2, iconRect.bottom + 2, cx + textWidth / 2 + 1,
-                   iconRect.bottom + 2 + 2 * TextHeightOf(m_hwnd, m_font)};
+                   iconRect.bottom + 2 + 2 * TextHeight(m_font)};
         if (code == LVIR_ICON)
             return iconRect;
         if (code == LVIR_LABEL)
@@ -151,7 +151,7 @@ RECT ListView::ItemPart(int index, int code)
     x = icon.right + (iconWidth ? 2 : 0);
     RECT label{x, bounds.top, right, bounds.bottom};
     if (view != LVS_REPORT)
-        label.right = std::min<LONG>(right, x + TextWidthOf(m_hwnd, m_font, TextOf(index, 0), false) + 6);
+        label.right = std::min<LONG>(right, x + TextWidth(m_font, TextOf(index, 0)) + 6);
     switch (code) {
     case LVIR_ICON: return icon;
     case LVIR_LABEL: return label;
@@ -539,7 +539,7 @@ int ListView::FindItem(int start, const LVFINDINFOW* find)
         }
         const std::u16string text = TextOf(i, 0);
         const bool prefix = (find->flags & (LVFI_PARTIAL | LVFI_SUBSTRING)) != 0;
-        if (prefix ? StartsWithNoCase(text, wanted) : CompareNoCase(text, wanted) == 0)
+        if (prefix ? StartsWithNoCase(text, wanted) : EqualsNoCase(text, wanted))
             return i;
     }
     return -1;
@@ -569,7 +569,7 @@ void ListView::LayoutHeader()
                             ((Style() & LVS_NOSORTHEADER) ? 0 : static_cast<DWORD>(HDS_BUTTONS));
         m_header = CreateWindowExW(0, WC_HEADERW, u"", style, 0, 0, 0, 0, m_hwnd, nullptr, nullptr, nullptr);
         if (m_header) {
-            SendMessageW(m_header, WM_SETFONT, m_font, FALSE);
+            SendMessageW(m_header, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
             SyncHeader();
         }
     }
@@ -684,12 +684,12 @@ BOOL ListView::SetColumnWidth(int column, int width)
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
         int widest = 0;
         for (int i = 0; i < Count(); ++i)
-            widest = std::max(widest, TextWidthOf(m_hwnd, m_font, TextOf(i, column), false));
+            widest = std::max(widest, TextWidth(m_font, TextOf(i, column)));
         if (column == 0)
             widest += ItemPart(0 < Count() ? 0 : 0, LVIR_LABEL).left - ColumnLeft(0);
         widest += 12;
         if (width == LVSCW_AUTOSIZE_USEHEADER) {
-            widest = std::max(widest, TextWidthOf(m_hwnd, m_font, m_columns[column].text, false) + 12);
+            widest = std::max(widest, TextWidth(m_font, m_columns[column].text) + 12);
             // The last column takes what is left of the window.
             if (column + 1 == static_cast<int>(m_columns.size())) {
                 RECT client{};
@@ -841,7 +841,7 @@ HWND ListView::EditLabel(int index)
     place.top -= 1;
     place.bottom += 1;
     return m_labelEdit.Begin(m_hwnd, place, TextOf(index, 0), m_font, [](HWND owner, bool cancel) {
-        if (ListView* self = StateOf<ListView>(owner))
+        if (ListView* self = ControlOf<ListView>(owner))
             self->EndEditLabel(cancel);
     });
 }
@@ -1030,13 +1030,13 @@ void ListView::OnKeyDown(UINT key)
     case VK_DOWN: target = focus < 0 ? 0 : focus + down; break;
     case VK_LEFT:
         if (view == LVS_REPORT)
-            ScrollBy(-TextHeightOf(m_hwnd, m_font), 0);
+            ScrollBy(-TextHeight(m_font), 0);
         else
             target = focus < 0 ? 0 : focus - across;
         break;
     case VK_RIGHT:
         if (view == LVS_REPORT)
-            ScrollBy(TextHeightOf(m_hwnd, m_font), 0);
+            ScrollBy(TextHeight(m_font), 0);
         else
             target = focus < 0 ? 0 : focus + across;
         break;
@@ -1227,7 +1227,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         for (int i = std::max(0, static_cast<int>(wParam)); i <= static_cast<int>(lParam) && i < Count(); ++i)
             InvalidateItem(i);
         return TRUE;
-    case LVM_GETSTRINGWIDTHW: return TextWidthOf(m_hwnd, m_font, TextIn(reinterpret_cast<LPCWSTR>(lParam)), false);
+    case LVM_GETSTRINGWIDTHW: return TextWidth(m_font, TextIn(reinterpret_cast<LPCWSTR>(lParam)));
     case LVM_SETITEMCOUNT:
         m_rows.reserve(std::min<size_t>(wParam, 1 << 20));
         return TRUE;
@@ -1245,14 +1245,14 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             SendMessageW(m_header, WM_SETREDRAW, wParam, 0);
         return 0;
     case WM_SETFONT:
-        m_font = wParam;
+        m_font = reinterpret_cast<HANDLE>(wParam);
         if (m_header)
             SendMessageW(m_header, WM_SETFONT, wParam, lParam);
         LayoutHeader();
         if (LOWORD(lParam))
             Invalidate();
         return 0;
-    case WM_GETFONT: return static_cast<LRESULT>(m_font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE:
@@ -1332,7 +1332,9 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool RegisterListViewClass()
 {
-    return RegisterHeaderClass() && RegisterControlClass(WC_LISTVIEWW, &StateProc<ListView>, CS_DBLCLKS);
+    RegisterHeaderClass();
+    RegisterControlClass(WC_LISTVIEWW, &ControlProc<ListView>, CS_DBLCLKS);
+    return true;
 }
 
 } // namespace lummfc::controls

@@ -19,7 +19,7 @@ class CImageList;
 
 namespace lummfc::controls {
 
-class ListView {
+class ListView : public ControlBase {
 public:
     explicit ListView(HWND hwnd);
     ~ListView();
@@ -44,7 +44,6 @@ public:
         int indent = 0;
     };
 
-    HWND m_hwnd;
     HWND m_header = nullptr;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
@@ -58,7 +57,6 @@ public:
     COLORREF m_textColor = CLR_DEFAULT;
     COLORREF m_textBkColor = CLR_DEFAULT;
     CImageList* m_images[3] = {};
-    WPARAM m_font = 0;
     RedrawSwitch m_redraw;
     bool m_focused = false;
     int m_editIndex = -1;
@@ -70,7 +68,6 @@ public:
     std::u16string m_search;
     LONG m_searchTime = 0;
 
-    DWORD Style() const { return static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_STYLE)); }
     DWORD View() const { return Style() & LVS_TYPEMASK; }
     int Count() const { return static_cast<int>(m_rows.size()); }
     int RowHeight();

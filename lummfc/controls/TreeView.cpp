@@ -35,7 +35,7 @@ UINT StateImageOf(const Item* item)
 
 } // namespace
 
-TreeView::TreeView(HWND hwnd) : m_hwnd(hwnd) {}
+TreeView::TreeView(HWND hwnd) : ControlBase(hwnd) {}
 
 TreeView::~TreeView() = default;
 
@@ -43,7 +43,7 @@ int TreeView::ItemHeight()
 {
     if (m_itemHeight > 0)
         return m_itemHeight;
-    return std::max(16, TextHeightOf(m_hwnd, m_font) + 3);
+    return std::max(16, TextHeight(m_font) + 3);
 }
 
 int TreeView::TopRow()
@@ -69,9 +69,9 @@ int TreeView::RowsPerPage()
     return std::max(1, static_cast<int>((client.bottom - client.top) / ItemHeight()));
 }
 
-int TreeView::TextWidth(std::u16string_view text, bool bold)
+int TreeView::LabelWidth(std::u16string_view text, bool bold)
 {
-    return TextWidthOf(m_hwnd, m_font, text, bold);
+    return TextWidth(bold ? BoldFont() : m_font, text);
 }
 
 std::u16string TreeView::TextOf(Item* item)
@@ -150,7 +150,7 @@ TreeView::RowParts TreeView::PartsOf(Item* item, int row)
         x += w + 3;
     }
     const std::u16string text = TextOf(item);
-    const int width = TextWidth(text, (item->state & TVIS_BOLD) != 0) + 4;
+    const int width = LabelWidth(text, (item->state & TVIS_BOLD) != 0) + 4;
     parts.label = RECT{x, top, x + width, top + height};
     return parts;
 }
@@ -590,7 +590,7 @@ HWND TreeView::EditLabel(Item* item)
     place.bottom += 1;
     place.right = std::min<LONG>(std::max<LONG>(place.right + 16, place.left + 60), client.right);
     return m_labelEdit.Begin(m_hwnd, place, TextOf(item), m_font, [](HWND owner, bool cancel) {
-        if (TreeView* self = StateOf<TreeView>(owner))
+        if (TreeView* self = ControlOf<TreeView>(owner))
             self->EndEditLabel(cancel);
     });
 }
@@ -919,11 +919,11 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 
     case WM_SETREDRAW: m_redraw.Set(m_hwnd, wParam != 0); return 0;
     case WM_SETFONT:
-        m_font = wParam;
+        m_font = reinterpret_cast<HANDLE>(wParam);
         if (LOWORD(lParam))
             InvalidateFrom(nullptr);
         return 0;
-    case WM_GETFONT: return static_cast<LRESULT>(m_font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: ScrollTo(TopRow()); InvalidateFrom(nullptr); return 0;
@@ -978,7 +978,8 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool RegisterTreeViewClass()
 {
-    return RegisterControlClass(WC_TREEVIEWW, &StateProc<TreeView>, CS_DBLCLKS);
+    RegisterControlClass(WC_TREEVIEWW, &ControlProc<TreeView>, CS_DBLCLKS);
+    return true;
 }
 
 } // namespace lummfc::controls

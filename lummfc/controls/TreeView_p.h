@@ -17,7 +17,7 @@ class CImageList;
 
 namespace lummfc::controls {
 
-class TreeView {
+class TreeView : public ControlBase {
 public:
     explicit TreeView(HWND hwnd);
     ~TreeView();
@@ -39,7 +39,6 @@ public:
     void DrawRow(HDC dc, tree::Item* item, const RowParts& parts, COLORREF text, COLORREF back, bool selected);
     CImageList* CreateDragImage(tree::Item* item);
 
-    HWND m_hwnd;
     tree::Items m_items;
     tree::Item* m_caret = nullptr;
     tree::Item* m_dropHilite = nullptr;
@@ -53,13 +52,14 @@ public:
     COLORREF m_lineColor = CLR_DEFAULT;
     CImageList* m_normalImages = nullptr;
     CImageList* m_stateImages = nullptr;
-    WPARAM m_font = 0;
     RedrawSwitch m_redraw;
     bool m_focused = false;
 
     // Label editing.
     tree::Item* m_editItem = nullptr;
     LabelEdit m_labelEdit;
+    BoldFace m_bold;
+    HANDLE BoldFont() { return m_bold.Of(m_font); }
 
     // A press that may become a drag.
     tree::Item* m_pressItem = nullptr;
@@ -70,11 +70,10 @@ public:
     std::u16string m_search;
     LONG m_searchTime = 0;
 
-    DWORD Style() const { return static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_STYLE)); }
     int ItemHeight();
     int TopRow();
     int RowsPerPage();
-    int TextWidth(std::u16string_view text, bool bold);
+    int LabelWidth(std::u16string_view text, bool bold);
 
 private:
     LRESULT InsertItem(const TVINSERTSTRUCTW* insert);

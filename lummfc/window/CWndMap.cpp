@@ -196,7 +196,10 @@ LRESULT LumWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd == nullptr) {
         LumWindowThread& thread = LumThreadWindows();
-        if (thread.creating == nullptr)
+        // A new window's first message is one of these two; any other
+        // message of an unbound window is not the creation's.
+        const bool first = message == WM_GETMINMAXINFO || message == WM_NCCREATE;
+        if (thread.creating == nullptr || !first)
             return DefWindowProcW(hWnd, message, wParam, lParam);
         pWnd = thread.creating;
         thread.creating = nullptr;

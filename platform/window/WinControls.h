@@ -521,9 +521,6 @@ struct NMCUSTOMDRAW {
     LPARAM lItemlParam;
 };
 using LPNMCUSTOMDRAW = NMCUSTOMDRAW*;
-// Colours a control draws an item in when CDRF_DODEFAULT is answered:
-// CLR_DEFAULT leaves the control's own.
-inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
 // ---- Headers ("SysHeader32") ----
 inline constexpr const char16_t* WC_HEADERW = u"SysHeader32";

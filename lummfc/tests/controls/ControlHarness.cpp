@@ -7,7 +7,7 @@ namespace control_harness {
 
 namespace {
 
-constexpr char16_t kParentClass[] = u"LumControlTestParent";
+constexpr char16_t kParentClass[] = u"LumCommonControlTestParent";
 
 void RecordTree(Heard* heard, NMHDR* header)
 {
@@ -112,13 +112,6 @@ LRESULT Parent::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return self->answer ? self->answer(header) : 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-void Pump()
-{
-    MSG msg{};
-    for (int i = 0; i < 100000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
-        DispatchMessageW(&msg);
 }
 
 void ControlTest::SetUp()

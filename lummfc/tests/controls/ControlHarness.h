@@ -1,8 +1,10 @@
-// A parent window for the control tests: it records every WM_NOTIFY the
-// controls send it (code, and what the tests look at of the record) and
-// answers each through a hook the test sets; plus a headless reset around
-// each test.
+// A parent window for the common-control tests: it records every WM_NOTIFY
+// the controls send it (the code and what the tests look at of the
+// tree, list, header and label-edit records) and answers each through a
+// hook the test sets; plus a headless reset around each test.
 #pragma once
+
+#include "ControlTestWindow.h"
 
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
@@ -47,8 +49,7 @@ private:
     HWND m_hwnd = nullptr;
 };
 
-// Sends every queued and paint message of the thread until none is left.
-void Pump();
+using ControlTestWindow::Pump;
 
 class ControlTest : public ::testing::Test {
 protected:

@@ -4,6 +4,8 @@
 // and stale handles.
 #include "ControlHarness.h"
 
+#include "platform/window/WinScroll.h"
+
 #include <cstring>
 #include <string>
 

@@ -5,6 +5,8 @@
 // deleted before their windows, and WM_SETREDRAW.
 #include "lummfc/window/CWnd.h"
 
+#include "lummfc/window/AfxWin.h"
+
 #include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +206,35 @@ TEST_F(CWndMaps, CreateExRunsTheObjectsHandlersFromCreationOn)
     EXPECT_EQ(wnd.m_hWnd, nullptr);
     EXPECT_EQ(child.m_hWnd, nullptr);
     EXPECT_EQ(g_log, (std::vector<std::string>{"derived destroy", "derived destroy", "raw ncdestroy"}));
+}
+
+TEST_F(CWndMaps, RegisteredClassesWithTheDefaultProcedureAreSubclassed)
+{
+    WNDCLASSW wc{};
+    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = u"CWndMapTest.Registered";
+    ASSERT_TRUE(AfxRegisterClass(&wc));
+    // Registered already: still TRUE.
+    ASSERT_TRUE(AfxRegisterClass(&wc));
+    EXPECT_FALSE(AfxRegisterClass(nullptr));
+
+    DerivedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, wc.lpszClassName, u"", WS_POPUP, 0, 0, 64, 32, nullptr, nullptr));
+    EXPECT_EQ(g_log.front(), "derived create 64");
+    EXPECT_EQ(GetClassLongPtrW(wnd.m_hWnd, GCL_STYLE), CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+    wnd.DestroyWindow();
+
+    LPCWSTR made = AfxRegisterWndClass(CS_DBLCLKS);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(AfxRegisterWndClass(CS_DBLCLKS), made);
+    EXPECT_NE(AfxRegisterWndClass(CS_HREDRAW), made);
+    g_log.clear();
+    ASSERT_TRUE(wnd.CreateEx(0, made, u"", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr));
+    EXPECT_EQ(g_log.front(), "derived create 16");
+    wnd.DestroyWindow();
 }
 
 TEST_F(CWndMaps, CreationFailsWithoutAWindowOrAClass)
