@@ -428,26 +428,21 @@ LRESULT CPropertySheet::OnPageUnchanged(WPARAM, LPARAM)
 
 void CPropertySheet::OnWizardBack()
 {
-    CPropertyPage* current = GetActivePage();
-    if (current == nullptr)
-        return;
-    const LRESULT to = current->OnWizardBack();
-    if (to == -1)
-        return;
-    const int target = to == 0 ? m_active - 1 : FindPageByTemplate(static_cast<UINT>(to));
-    if (target >= 0 && target < GetPageCount())
-        MoveTo(target);
+    if (CPropertyPage* current = GetActivePage())
+        FollowWizardAnswer(current->OnWizardBack(), -1);
 }
 
 void CPropertySheet::OnWizardNext()
 {
-    CPropertyPage* current = GetActivePage();
-    if (current == nullptr)
+    if (CPropertyPage* current = GetActivePage())
+        FollowWizardAnswer(current->OnWizardNext(), 1);
+}
+
+void CPropertySheet::FollowWizardAnswer(LRESULT answer, int step)
+{
+    if (answer == -1)
         return;
-    const LRESULT to = current->OnWizardNext();
-    if (to == -1)
-        return;
-    const int target = to == 0 ? m_active + 1 : FindPageByTemplate(static_cast<UINT>(to));
+    const int target = answer == 0 ? m_active + step : FindPageByTemplate(static_cast<UINT>(answer));
     if (target >= 0 && target < GetPageCount())
         MoveTo(target);
 }

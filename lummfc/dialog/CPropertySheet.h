@@ -156,6 +156,9 @@ private:
     // Leaves the page shown for page n, asking OnKillActive first.
     BOOL MoveTo(int nPage);
     int FindPageByTemplate(UINT nIDTemplate) const;
+    // Moves as a page's OnWizardBack or OnWizardNext answered: -1 stays, 0
+    // goes `step` pages on, anything else to the page of that template id.
+    void FollowWizardAnswer(LRESULT answer, int step);
     void ApplyWizardButtons();
 
     std::vector<CPropertyPage*> m_pages;
