@@ -52,7 +52,7 @@ TEST_F(DialogManager, DialogUnitsBecomePixelsRoundedHalfAway)
         t.pointSize = row.pointSize;
         t.cx = 176;
         t.cy = 41;
-        t.items = {{u"DlgTestStatic", 100, u"", row.x, row.y, row.cx, row.cy, WS_VISIBLE}};
+        t.items = {{WC_STATICW, 100, u"", row.x, row.y, row.cx, row.cy, WS_VISIBLE}};
         HWND dialog = CreateDialogIndirectParamW(nullptr, &t, nullptr, nullptr, 0);
         ASSERT_NE(dialog, nullptr);
         RECT place = PlaceInDialog(dialog, GetDlgItem(dialog, 100));
