@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace {
+namespace RuntimeClassList {
 
 // Written only while the library and the programs that use it load (static
 // initialisation runs on one thread); read afterwards.
@@ -22,7 +22,7 @@ bool NameMatches(const char* name, const char16_t* wide)
     return *name == 0 && *wide == 0;
 }
 
-}  // namespace
+}  // namespace RuntimeClassList
 
 CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr,
                                        nullptr};
@@ -30,8 +30,8 @@ static const LumClassRegistration lumClassRegistration_CObject(&CObject::classCO
 
 LumClassRegistration::LumClassRegistration(CRuntimeClass* pClass)
 {
-    pClass->m_pNextClass = FirstClass();
-    FirstClass() = pClass;
+    pClass->m_pNextClass = RuntimeClassList::FirstClass();
+    RuntimeClassList::FirstClass() = pClass;
 }
 
 CObject* CRuntimeClass::CreateObject() const
@@ -50,26 +50,32 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
     return FALSE;
 }
 
-CRuntimeClass* CRuntimeClass::FromName(const char* lpszClassName)
+namespace RuntimeClassList {
+
+// The first record of the list whose name the text matches, or null.
+template <class Char, class Matches>
+CRuntimeClass* FindClass(const Char* name, Matches matches)
 {
-    if (lpszClassName == nullptr)
+    if (name == nullptr)
         return nullptr;
     for (CRuntimeClass* c = FirstClass(); c != nullptr; c = c->m_pNextClass) {
-        if (std::strcmp(c->m_lpszClassName, lpszClassName) == 0)
+        if (matches(c->m_lpszClassName, name))
             return c;
     }
     return nullptr;
 }
 
+}  // namespace RuntimeClassList
+
+CRuntimeClass* CRuntimeClass::FromName(const char* lpszClassName)
+{
+    const auto same = [](const char* a, const char* b) { return std::strcmp(a, b) == 0; };
+    return RuntimeClassList::FindClass(lpszClassName, same);
+}
+
 CRuntimeClass* CRuntimeClass::FromName(const char16_t* lpszClassName)
 {
-    if (lpszClassName == nullptr)
-        return nullptr;
-    for (CRuntimeClass* c = FirstClass(); c != nullptr; c = c->m_pNextClass) {
-        if (NameMatches(c->m_lpszClassName, lpszClassName))
-            return c;
-    }
-    return nullptr;
+    return RuntimeClassList::FindClass(lpszClassName, RuntimeClassList::NameMatches);
 }
 
 CObject* CRuntimeClass::CreateObject(const char* lpszClassName)
