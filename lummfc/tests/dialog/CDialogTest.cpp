@@ -3,6 +3,7 @@
 // exchange both ways with its failures.
 #include "DialogTestSupport.h"
 
+#include "lummfc/controls/CEdit.h"
 #include "lummfc/dialog/CDialog.h"
 #include "platform/window/WinUser.h"
 
@@ -62,10 +63,12 @@ public:
     double real = 1.5;
     int check = BST_CHECKED;
     int radio = 1;
+    CEdit textEdit;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
+        DDX_Control(pDX, kTextId, textEdit);
         DDX_Text(pDX, kTextId, text);
         DDV_MaxChars(pDX, text, 8);
         DDX_Text(pDX, kIntId, number);
@@ -249,6 +252,9 @@ TEST_F(CDialogModal, DataGoesToTheControlsAndBackWithItsChecks)
     DataDialog dialog;
     ASSERT_TRUE(dialog.Create(kDataDialogId));
     HWND h = dialog.GetSafeHwnd();
+    // The member took the control over, once.
+    EXPECT_EQ(dialog.textEdit.GetSafeHwnd(), GetDlgItem(h, kTextId));
+    EXPECT_EQ(CWnd::FromHandlePermanent(GetDlgItem(h, kTextId)), &dialog.textEdit);
     EXPECT_EQ(ItemText(h, kTextId), u"first");
     EXPECT_EQ(ItemText(h, kIntId), u"42");
     EXPECT_EQ(ItemText(h, kRealId), u"1.5");
