@@ -377,10 +377,15 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
     return CDialog::PreTranslateMessage(pMsg);
 }
 
-void CPropertySheet::OnOK()
+bool CPropertySheet::ShownPageAllows(BOOL (CPropertyPage::*ask)())
 {
     CPropertyPage* current = GetActivePage();
-    if (current != nullptr && current->GetSafeHwnd() != nullptr && !current->OnKillActive())
+    return current == nullptr || current->GetSafeHwnd() == nullptr || (current->*ask)() != FALSE;
+}
+
+void CPropertySheet::OnOK()
+{
+    if (!ShownPageAllows(&CPropertyPage::OnKillActive))
         return;
     for (CPropertyPage* page : m_pages)
         if (page->GetSafeHwnd() != nullptr)
@@ -390,8 +395,7 @@ void CPropertySheet::OnOK()
 
 void CPropertySheet::OnCancel()
 {
-    CPropertyPage* current = GetActivePage();
-    if (current != nullptr && current->GetSafeHwnd() != nullptr && !current->OnQueryCancel())
+    if (!ShownPageAllows(&CPropertyPage::OnQueryCancel))
         return;
     for (CPropertyPage* page : m_pages)
         if (page->GetSafeHwnd() != nullptr)
@@ -401,13 +405,11 @@ void CPropertySheet::OnCancel()
 
 void CPropertySheet::OnApplyNow()
 {
-    CPropertyPage* current = GetActivePage();
-    if (current != nullptr && current->GetSafeHwnd() != nullptr && !current->OnKillActive())
+    if (!ShownPageAllows(&CPropertyPage::OnKillActive))
         return;
-    for (CPropertyPage* page : m_pages) {
+    for (CPropertyPage* page : m_pages)
         if (page->GetSafeHwnd() != nullptr && page->OnApply())
             page->SetModified(FALSE);
-    }
 }
 
 LRESULT CPropertySheet::OnPageChanged(WPARAM, LPARAM)

@@ -160,6 +160,8 @@ private:
     // goes `step` pages on, anything else to the page of that template id.
     void FollowWizardAnswer(LRESULT answer, int step);
     void ApplyWizardButtons();
+    // The shown page's answer to `ask`; true when no page shows.
+    bool ShownPageAllows(BOOL (CPropertyPage::*ask)());
 
     std::vector<CPropertyPage*> m_pages;
     DialogTemplate m_sheetTemplate;
