@@ -20,6 +20,10 @@ constexpr short kSheetMargin = 7;
 constexpr short kSheetButtonWidth = 50;
 constexpr short kSheetButtonHeight = 14;
 constexpr short kSheetButtonGap = 4;
+// The tab strip's id, and what it takes above and around the page area.
+constexpr int kSheetTabId = 0x3020;
+constexpr short kTabStripHeight = 14;
+constexpr short kTabBorder = 3;
 constexpr DWORD kPageStylesRemoved =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME | DS_CENTER | WS_VISIBLE | WS_DISABLED;
 
@@ -125,6 +129,8 @@ LUM_ON_COMMAND(ID_WIZNEXT, OnWizardNext)
 LUM_ON_COMMAND(ID_WIZFINISH, OnWizardFinish)
 LUM_ON_MESSAGE(PSM_CHANGED, OnPageChanged)
 LUM_ON_MESSAGE(PSM_UNCHANGED, OnPageUnchanged)
+LUM_ON_NOTIFY(TCN_SELCHANGING, kSheetTabId, OnTabChanging)
+LUM_ON_NOTIFY(TCN_SELCHANGE, kSheetTabId, OnTabChanged)
 LUM_END_MESSAGE_MAP()
 
 CPropertySheet::CPropertySheet() = default;
@@ -242,8 +248,15 @@ DialogTemplate CPropertySheet::BuildTable() const
     // one of them shows at a time.
     constexpr int places = 3;
     const short rowWidth = short(places * kSheetButtonWidth + (places - 1) * kSheetButtonGap);
-    t.cx = std::max<short>(short(pageCx + 2 * kSheetMargin), short(rowWidth + 2 * kSheetMargin));
-    const short rowY = short(kSheetMargin + pageCy + kSheetMargin);
+    // A sheet's pages sit inside its tab strip; a wizard's stand alone.
+    const bool tabs = !m_bWizard && HasTabStrip();
+    const short frameCx = tabs ? short(pageCx + 2 * kTabBorder) : pageCx;
+    const short frameCy = tabs ? short(pageCy + kTabStripHeight + 2 * kTabBorder) : pageCy;
+    t.cx = std::max<short>(short(frameCx + 2 * kSheetMargin), short(rowWidth + 2 * kSheetMargin));
+    const short rowY = short(kSheetMargin + frameCy + kSheetMargin);
+    if (tabs)
+        t.items.push_back({WC_TABCONTROLW, kSheetTabId, u"", kSheetMargin, kSheetMargin, frameCx, frameCy,
+                           DWORD(WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_CLIPSIBLINGS)});
     t.cy = short(rowY + kSheetButtonHeight + kSheetMargin);
     short x = short(t.cx - kSheetMargin - rowWidth);
     for (const Button& b : buttons) {
@@ -275,6 +288,24 @@ BOOL CPropertySheet::OnInitDialog()
     short pageCy = 0;
     LargestPage(&pageCx, &pageCy);
     m_pageArea = RECT{kSheetMargin, kSheetMargin, kSheetMargin + pageCx, kSheetMargin + pageCy};
+    ::MapDialogRect(GetSafeHwnd(), &m_pageArea);
+    if (HWND tab = ::GetDlgItem(GetSafeHwnd(), kSheetTabId)) {
+        for (int i = 0; i < GetPageCount(); ++i) {
+            const DialogTemplate* t =
+                lummfc::FindDialogTemplate(nullptr, m_pages[static_cast<size_t>(i)]->m_nIDTemplate);
+            std::u16string caption = t != nullptr ? t->caption : std::u16string();
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = caption.data();
+            ::SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        }
+        // The page area is the strip's display area, in the sheet's client.
+        RECT display{};
+        ::GetClientRect(tab, &display);
+        ::SendMessageW(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+        ::MapWindowPoints(tab, GetSafeHwnd(), reinterpret_cast<POINT*>(&display), 2);
+        m_pageArea = display;
+    }
     if (m_bWizard)
         ApplyWizardButtons();
     ShowPage(m_active);
@@ -288,8 +319,7 @@ BOOL CPropertySheet::ShowPage(int nPage)
         return FALSE;
     if (page->GetSafeHwnd() == nullptr && !page->Create(page->m_nIDTemplate, this))
         return FALSE;
-    RECT area = m_pageArea;
-    ::MapDialogRect(GetSafeHwnd(), &area);
+    const RECT area = m_pageArea;
     // The page's controls come first in the tab order, before the buttons.
     ::SetWindowPos(page->GetSafeHwnd(), HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
                    SWP_NOACTIVATE);
@@ -297,6 +327,8 @@ BOOL CPropertySheet::ShowPage(int nPage)
         if (other != page && other->GetSafeHwnd() != nullptr)
             ::ShowWindow(other->GetSafeHwnd(), SW_HIDE);
     m_active = nPage;
+    if (HWND tab = ::GetDlgItem(GetSafeHwnd(), kSheetTabId))
+        ::SendMessageW(tab, TCM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
     page->OnSetActive();
     ::ShowWindow(page->GetSafeHwnd(), SW_SHOWNA);
     if (HWND first = ::GetNextDlgTabItem(page->GetSafeHwnd(), nullptr, FALSE))
@@ -410,6 +442,27 @@ void CPropertySheet::OnApplyNow()
     for (CPropertyPage* page : m_pages)
         if (page->GetSafeHwnd() != nullptr && page->OnApply())
             page->SetModified(FALSE);
+}
+
+bool CPropertySheet::HasTabStrip()
+{
+    WNDCLASSEXW info{};
+    info.cbSize = sizeof info;
+    return GetClassInfoExW(nullptr, WC_TABCONTROLW, &info) != FALSE;
+}
+
+void CPropertySheet::OnTabChanging(NMHDR*, LRESULT* pResult)
+{
+    // TRUE keeps the tab: the shown page refused to be left.
+    *pResult = ShownPageAllows(&CPropertyPage::OnKillActive) ? FALSE : TRUE;
+}
+
+void CPropertySheet::OnTabChanged(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const LRESULT chosen = ::SendMessageW(pNMHDR->hwndFrom, TCM_GETCURSEL, 0, 0);
+    if (chosen >= 0 && chosen != m_active)
+        ShowPage(static_cast<int>(chosen));
 }
 
 LRESULT CPropertySheet::OnPageChanged(WPARAM, LPARAM)

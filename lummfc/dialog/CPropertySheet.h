@@ -7,9 +7,11 @@
 // own: Tab walks from the host's controls through the page's and back.
 //
 // CPropertySheet holds pages and shows one at a time in its page area,
-// making each page's window when it is first shown. As a sheet it has OK,
-// Cancel and Apply (enabled once a page calls SetModified); Ctrl+Tab and
-// Ctrl+Shift+Tab move between the pages. In wizard mode it has Back, Next,
+// making each page's window when it is first shown. As a sheet it has a
+// tab strip ("SysTabControl32") with a tab a page, named by the page's
+// caption, and OK, Cancel and Apply (enabled once a page calls
+// SetModified); a click on a tab, Ctrl+Tab and Ctrl+Shift+Tab move between
+// the pages, each time asking the page shown to let go (OnKillActive). In wizard mode it has Back, Next,
 // Finish and Cancel; SetWizardButtons (PSWIZB_*) chooses which of Back,
 // Next and Finish are offered (SetFinishText leaves Finish alone), and the
 // pages steer the moves:
@@ -22,8 +24,7 @@
 // Cancel asks the page's OnQueryCancel, then every made page's OnReset.
 // OK asks the page's OnKillActive, then every made page's OnApply.
 //
-// The sheet is a dialog of its own table; its tab strip waits for the tab
-// control, so the pages are chosen by keys and SetActivePage until then.
+// The sheet is a dialog of its own table.
 #pragma once
 
 #include "lummfc/dialog/CDialog.h"
@@ -143,11 +144,15 @@ protected:
     void OnWizardFinish();
     LRESULT OnPageChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnPageUnchanged(WPARAM wParam, LPARAM lParam);
+    void OnTabChanging(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTabChanged(NMHDR* pNMHDR, LRESULT* pResult);
 
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
     DialogTemplate BuildTable() const;
+    // Whether the tab control's class is there to give a sheet its strip.
+    static bool HasTabStrip();
     // The largest page's size in dialog units.
     void LargestPage(short* cx, short* cy) const;
     // Makes (first time) and shows page n, hiding the one shown; FALSE
@@ -170,5 +175,5 @@ private:
     int m_active = 0;
     bool m_bWizard = false;
     DWORD m_wizardButtons = PSWIZB_BACK | PSWIZB_NEXT;
-    RECT m_pageArea{};  // dialog units
+    RECT m_pageArea{};  // pixels of the sheet's client area
 };

@@ -5,6 +5,7 @@
 
 #include "lummfc/dialog/CPropertySheet.h"
 
+#include <cstdlib>
 #include <string>
 
 using namespace dialogtest;
@@ -83,6 +84,17 @@ void Press(UINT key)
 void Click(HWND sheet, int id)
 {
     SendMessageW(sheet, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(sheet, id)));
+}
+
+void SavePicture(HWND window, const char* name)
+{
+    const char* folder = std::getenv("LUM_TEST_PICTURES");
+    if (folder == nullptr)
+        return;
+    UpdateWindow(window);
+    plat::headless::Image image;
+    if (plat::headless::GetComposedImage(window, &image))
+        plat::headless::SaveImagePng(image, std::string(folder) + "/" + name);
 }
 
 bool Shown(HWND sheet, int id)
@@ -173,11 +185,32 @@ TEST_F(PropertySheet, ASheetAppliesItsPagesOnOkAndResetsThemOnCancel)
         Press(VK_TAB);
         plat::headless::KeyUp(VK_CONTROL);
     });
-    plat::headless::ScriptWhenBlocked([&] { Press(VK_RETURN); });
+    int tabs = 0, tabAfterKeys = -1, activeAfterKeys = -1, activeAfterClick = -1;
+    plat::headless::ScriptWhenBlocked([&] {
+        HWND tab = GetDlgItem(sheet.GetSafeHwnd(), 0x3020);
+        tabs = static_cast<int>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0));
+        tabAfterKeys = static_cast<int>(SendMessageW(tab, TCM_GETCURSEL, 0, 0));
+        activeAfterKeys = sheet.GetActiveIndex();
+        // A click on the first tab goes back to the first page.
+        RECT first{};
+        SendMessageW(tab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        POINT at{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+        ClientToScreen(tab, &at);
+        plat::headless::Click(at.x, at.y);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        activeAfterClick = sheet.GetActiveIndex();
+        SavePicture(sheet.GetSafeHwnd(), "property_sheet.png");
+        Press(VK_RETURN);
+    });
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_TRUE(applyOffAtFirst);
     EXPECT_TRUE(applyOnAfterChange);
-    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(tabs, 2);
+    EXPECT_EQ(tabAfterKeys, 1);
+    EXPECT_EQ(activeAfterKeys, 1);
+    EXPECT_EQ(activeAfterClick, 0);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
     EXPECT_EQ(one.applied, 1);
     EXPECT_EQ(two.applied, 1);
 
