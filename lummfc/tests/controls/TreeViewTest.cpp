@@ -250,6 +250,43 @@ TEST_F(TreeViewMessages, NullTextEndsALabelEditWithoutChange)
     EXPECT_EQ(parent.Count(TVN_ENDLABELEDITW), 0u);
 }
 
+TEST_F(TreeViewMessages, AnEditedLabelTakesTheEditsTextWhenTheParentAgrees)
+{
+    Parent parent;
+    HWND tree = parent.Make(WC_TREEVIEWW, TVS_EDITLABELS, 0, 0, 300, 200);
+    HTREEITEM item = Insert(tree, u"Main.xfdl");
+    bool agree = false;
+    parent.answer = [&](NMHDR* h) -> LRESULT { return h->code == TVN_ENDLABELEDITW ? agree : 0; };
+    HWND edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0)), edit);
+    EXPECT_EQ(GetFocus(), edit);
+    SetWindowTextW(edit, u"Renamed.xfdl");
+    // Refused: the label stays.
+    SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(parent.heard.back().text, u"Renamed.xfdl");
+    EXPECT_EQ(Text(tree, item), u"Main.xfdl");
+    // Agreed: the label is the edit's text; Escape cancels with a null text.
+    agree = true;
+    edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+    ASSERT_TRUE(edit);
+    SetWindowTextW(edit, u"Renamed.xfdl");
+    SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(Text(tree, item), u"Renamed.xfdl");
+    edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+    SetWindowTextW(edit, u"Other");
+    SendMessageW(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(parent.heard.back().textNull);
+    EXPECT_EQ(Text(tree, item), u"Renamed.xfdl");
+    // Losing the focus ends the edit as Enter does.
+    edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+    SetWindowTextW(edit, u"Blurred");
+    SetFocus(tree);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(Text(tree, item), u"Blurred");
+}
+
 TEST_F(TreeViewMessages, RedrawOffPaintsNothingUntilItIsBackOn)
 {
     Parent parent;
