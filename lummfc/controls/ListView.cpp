@@ -687,8 +687,9 @@ BOOL ListView::SetColumnWidth(int column, int width)
         int widest = 0;
         for (int i = 0; i < Count(); ++i)
             widest = std::max(widest, TextWidth(m_font, TextOf(i, column)));
-        if (column == 0)
-            widest += ItemPart(0 < Count() ? 0 : 0, LVIR_LABEL).left - ColumnLeft(0);
+        // Column 0 holds the check box and icon before its text too.
+        if (column == 0 && Count() > 0)
+            widest += ItemPart(0, LVIR_LABEL).left - ColumnLeft(0);
         widest += 12;
         if (width == LVSCW_AUTOSIZE_USEHEADER) {
             widest = std::max(widest, TextWidth(m_font, m_columns[column].text) + 12);

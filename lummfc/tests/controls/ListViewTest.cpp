@@ -338,6 +338,11 @@ TEST_F(ListViewMessages, FindSortAndDelete)
     EXPECT_EQ(parent.Count(LVN_DELETEALLITEMS), 1u);
     EXPECT_EQ(parent.Count(LVN_DELETEITEM), 3u);
     EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
+    // A list that never held a row sizes its columns to their headings.
+    HWND empty = MakeReport(parent);
+    EXPECT_TRUE(SendMessageW(empty, LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE_USEHEADER));
+    EXPECT_GT(SendMessageW(empty, LVM_GETCOLUMNWIDTH, 0, 0), 0);
+    EXPECT_TRUE(SendMessageW(empty, LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE));
 }
 
 } // namespace list_view_test
