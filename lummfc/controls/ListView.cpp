@@ -49,11 +49,14 @@ int ListView::CellWidth()
 {
     if (View() == LVS_ICON)
         return kIconCellWidth;
-    int widest = 0;
-    for (int i = 0; i < Count(); ++i)
-        widest = std::max(widest, TextWidth(m_font, TextOf(i, 0)));
+    // The widest label, measured once until the items or the font change.
+    if (m_widestLabel < 0) {
+        m_widestLabel = 0;
+        for (int i = 0; i < Count(); ++i)
+            m_widestLabel = std::max(m_widestLabel, TextWidth(m_font, TextOf(i, 0)));
+    }
     const int icon = m_images[LVSIL_SMALL] ? ImageWidthOf(m_images[LVSIL_SMALL]) + 2 : 0;
-    return std::min(icon + widest + 12, 300);
+    return std::min(icon + m_widestLabel + 12, 300);
 }
 
 int ListView::CellHeight()
@@ -352,6 +355,7 @@ int ListView::InsertItem(const LVITEMW* in)
         }
     }
     m_rows.insert(m_rows.begin() + at, std::move(row));
+    m_widestLabel = -1;
     if (m_focus >= at)
         ++m_focus;
     if (m_mark >= at)
@@ -376,6 +380,7 @@ BOOL ListView::DeleteItem(int index)
     if (m_rows[index].state & LVIS_SELECTED)
         --m_selectedCount;
     m_rows.erase(m_rows.begin() + index);
+    m_widestLabel = -1;
     for (int* at : {&m_focus, &m_mark, &m_hot, &m_pressIndex})
         if (*at == index)
             *at = -1;
@@ -395,6 +400,7 @@ BOOL ListView::DeleteAllItems()
         for (int i = 0; i < Count(); ++i)
             NotifyList(LVN_DELETEITEM, i, 0, 0, 0, 0);
     m_rows.clear();
+    m_widestLabel = -1;
     m_selectedCount = 0;
     m_focus = m_mark = m_hot = m_pressIndex = -1;
     m_scroll = POINT{};
@@ -415,6 +421,7 @@ BOOL ListView::SetItem(const LVITEMW* in)
     if (in->mask & LVIF_TEXT) {
         cell.callback = IsTextCallback(in->pszText);
         cell.text = TextIn(in->pszText);
+        m_widestLabel = -1;
     }
     if (in->mask & LVIF_IMAGE)
         cell.image = in->iImage;
@@ -869,6 +876,7 @@ BOOL ListView::EndEditLabel(bool cancel)
     if (!cancel && accepted && index < Count()) {
         m_rows[index].cells[0].text = TextIn(info.item.pszText);
         m_rows[index].cells[0].callback = false;
+        m_widestLabel = -1;
         InvalidateItem(index);
     }
     return TRUE;
@@ -1249,6 +1257,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFONT:
         m_font = reinterpret_cast<HANDLE>(wParam);
+        m_widestLabel = -1;
         if (m_header)
             SendMessageW(m_header, WM_SETFONT, wParam, lParam);
         LayoutHeader();

@@ -45,7 +45,15 @@ void ListView::Paint()
     dc.SetBkMode(TRANSPARENT);
     const bool showSelection = m_focused || (Style() & LVS_SHOWSELALWAYS);
     const DWORD view = View();
-    for (int index = 0; index < Count(); ++index) {
+    // The items the painted area can hold: rows of the report view from
+    // the scroll position; every item in the other views.
+    int first = 0, last = Count();
+    if (view == LVS_REPORT) {
+        const int height = RowHeight();
+        first = std::max(0, static_cast<int>((std::max<LONG>(area.top, HeaderHeight()) - HeaderHeight() + m_scroll.y) / height));
+        last = std::min(Count(), static_cast<int>((area.bottom - HeaderHeight() + m_scroll.y) / height) + 1);
+    }
+    for (int index = first; index < last; ++index) {
         const RECT bounds = ItemBounds(index);
         if (bounds.bottom <= area.top || bounds.top >= area.bottom || bounds.right <= area.left || bounds.left >= area.right)
             continue;
