@@ -215,7 +215,7 @@ LRESULT TreeView::NotifyTree(UINT code, UINT action, Item* oldItem, Item* newIte
 
 LRESULT TreeView::InsertItem(const TVINSERTSTRUCTW* insert)
 {
-    if (!insert)
+    if (!insert || m_deleting)
         return 0;
     Item* parent = nullptr;
     if (insert->hParent && insert->hParent != TVI_ROOT) {
@@ -268,11 +268,17 @@ void TreeView::ForgetItem(Item* item)
 
 BOOL TreeView::DeleteItem(HTREEITEM handle)
 {
+    // A parent that deletes from its TVN_DELETEITEM would cut the subtree
+    // being taken apart: refused, as inserting is then.
+    if (m_deleting)
+        return FALSE;
     if (m_editItem)
         EndEditLabel(true);
     if (!handle || handle == TVI_ROOT) {
+        m_deleting = true;
         while (Item* first = m_items.FirstTop())
             m_items.Delete(first, [this](Item* gone) { ForgetItem(gone); });
+        m_deleting = false;
         m_top = nullptr;
         InvalidateFrom(nullptr);
         return TRUE;
@@ -290,7 +296,9 @@ BOOL TreeView::DeleteItem(HTREEITEM handle)
         InvalidateFrom(item);
     else if (parent && parent->firstChild == parent->lastChild)
         InvalidateItem(parent);
+    m_deleting = true;
     m_items.Delete(item, [this](Item* gone) { ForgetItem(gone); });
+    m_deleting = false;
     if (caretBelow && successor && m_items.IsLive(successor))
         SelectCaret(successor, TVC_UNKNOWN);
     return TRUE;
@@ -318,9 +326,11 @@ BOOL TreeView::Expand(Item* item, UINT action, UINT cause, bool notifyAlways)
     const bool changed = m_items.SetExpanded(item, expand);
     if (expand)
         item->state |= TVIS_EXPANDEDONCE;
-    if (!expand && (action & TVE_COLLAPSERESET)) {
+    if (!expand && (action & TVE_COLLAPSERESET) && !m_deleting) {
+        m_deleting = true;
         while (item->firstChild)
             m_items.Delete(item->firstChild, [this](Item* gone) { ForgetItem(gone); });
+        m_deleting = false;
         item->state &= ~TVIS_EXPANDEDONCE;
     }
     if (changed && tree::Items::IsShown(item))

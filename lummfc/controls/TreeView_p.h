@@ -59,6 +59,7 @@ public:
     HIMAGELIST m_stateImages = nullptr;
     RedrawSwitch m_redraw;
     bool m_focused = false;
+    bool m_deleting = false; // TVN_DELETEITEMs are being told
 
     // Label editing.
     tree::Item* m_editItem = nullptr;

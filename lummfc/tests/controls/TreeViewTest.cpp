@@ -347,7 +347,19 @@ TEST_F(TreeViewMessages, DeletingTellsOfEveryItemAndRefusesStaleHandles)
     EXPECT_EQ(Text(tree, madeUp), u"<none>");
     EXPECT_EQ(Next(tree, TVGN_NEXT, madeUp), nullptr);
 
+    // A parent deleting or inserting while it is told of deletes is
+    // refused, and the delete goes on whole.
+    HTREEITEM keep = Insert(tree, u"keep");
+    Insert(tree, u"child", keep);
+    parent.answer = [&](NMHDR* h) -> LRESULT {
+        if (h->code == TVN_DELETEITEMW) {
+            EXPECT_FALSE(SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(keep)));
+            EXPECT_EQ(Insert(tree, u"late", keep), nullptr);
+        }
+        return 0;
+    };
     ASSERT_TRUE(SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT)));
+    parent.answer = nullptr;
     EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(Next(tree, TVGN_ROOT), nullptr);
 }
