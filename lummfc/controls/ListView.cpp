@@ -779,6 +779,33 @@ void ListView::ScrollBy(int dx, int dy)
     Invalidate();
 }
 
+void ListView::UpdateScrollBars()
+{
+    // Pixels on both bars, except a report view's vertical bar, which
+    // counts rows; kept where GetScrollInfo reads them.
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    const POINT most = MaxScroll();
+    const bool rows = View() == LVS_REPORT;
+    const int pageY = std::max<int>(client.bottom - HeaderHeight(), 0);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        if (bar == SB_VERT && rows) {
+            info.nMax = std::max(Count() - 1, 0);
+            info.nPage = static_cast<UINT>(pageY / RowHeight());
+            info.nPos = m_scroll.y / RowHeight();
+        } else {
+            const int page = bar == SB_HORZ ? client.right : pageY;
+            info.nMax = std::max((bar == SB_HORZ ? most.x : most.y) + page - 1, 0);
+            info.nPage = static_cast<UINT>(page);
+            info.nPos = bar == SB_HORZ ? m_scroll.x : m_scroll.y;
+        }
+        SetScrollInfo(m_hwnd, bar, &info, FALSE);
+    }
+}
+
 BOOL ListView::EnsureVisible(int index, bool partialOk)
 {
     if (index < 0 || index >= Count())
@@ -1288,6 +1315,16 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         case SB_PAGEDOWN: delta = page; break;
         case SB_TOP: delta = -(1 << 28); break;
         case SB_BOTTOM: delta = 1 << 28; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO info{};
+            info.cbSize = sizeof(info);
+            info.fMask = SIF_TRACKPOS;
+            const int unit = vertical && View() == LVS_REPORT ? RowHeight() : 1;
+            if (GetScrollInfo(m_hwnd, vertical ? SB_VERT : SB_HORZ, &info))
+                delta = info.nTrackPos * unit - (vertical ? m_scroll.y : m_scroll.x);
+            break;
+        }
         default: break;
         }
         ScrollBy(vertical ? 0 : delta, vertical ? delta : 0);

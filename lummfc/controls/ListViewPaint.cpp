@@ -29,6 +29,7 @@ void ListView::Paint()
     CPaintDC dc(m_hwnd);
     if (!m_redraw.IsOn())
         return;
+    UpdateScrollBars();
     RECT client{};
     GetClientRect(m_hwnd, &client);
     NMLVCUSTOMDRAW draw{};

@@ -88,6 +88,8 @@ public:
     int ImageOf(int index);
     UINT ItemState(int index, UINT mask);
     void Paint();
+    // Puts the view's scroll numbers in the window's scroll-bar state.
+    void UpdateScrollBars();
     void DrawItem(CDC& dc, int index, NMLVCUSTOMDRAW& itemDraw, LRESULT answer, bool selected);
     void DrawGrid(CDC& dc, const RECT& area);
 

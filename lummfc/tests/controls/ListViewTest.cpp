@@ -5,6 +5,8 @@
 // item searches and sorting.
 #include "ControlHarness.h"
 
+#include "platform/window/WinScroll.h"
+
 #include <string>
 
 namespace list_view_test {
@@ -153,6 +155,18 @@ TEST_F(ListViewMessages, SingleSelectionAndKeys)
     EXPECT_GT(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
     SendMessageW(list, WM_KEYDOWN, VK_HOME, 0);
     EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
+
+    // The painted report keeps its vertical bar's numbers in rows.
+    SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+    UpdateWindow(list);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof(bar);
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &bar));
+    EXPECT_GT(bar.nPos, 0);
+    EXPECT_EQ(bar.nPos, SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+    EXPECT_EQ(bar.nMax, 19);
+    EXPECT_EQ(bar.nPage, static_cast<UINT>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0)));
 }
 
 TEST_F(ListViewMessages, CheckBoxesToggleTheStateImage)
