@@ -54,12 +54,17 @@ public:
     // drew first) and the temporary drawing objects.
     static void DeleteTempMap();
 
+    // Wraps a memory DC's handle, or a window's (BeginPaint, GetDC,
+    // DRAWITEMSTRUCT): drawn like the window DC that holds it now, if any.
+    // Detach presents what a window DC drew.
     BOOL Attach(HDC dc);
     HDC Detach();
     BOOL CreateCompatibleDC(CDC* dc);
     BOOL DeleteDC();
     // The window a window DC draws on, null for a memory DC.
     HWND GetWindowHandle() const;
+    // The same as a window object (window/CPaintDC.cpp defines it).
+    CWnd* GetWindow() const;
     // Whether this DC is a window DC.
     bool IsWindowDC() const;
 
@@ -98,6 +103,11 @@ public:
     int GetStretchBltMode() const;
     UINT SetTextAlign(UINT flags);
     UINT GetTextAlign() const;
+    // Where hatch and pattern brushes start their tiles, in device pixels
+    // (0, 0 at first); answers the origin before.
+    CPoint SetBrushOrg(int x, int y);
+    CPoint SetBrushOrg(POINT point) { return SetBrushOrg(point.x, point.y); }
+    CPoint GetBrushOrg() const;
     COLORREF SetDCBrushColor(COLORREF colour);
     COLORREF SetDCPenColor(COLORREF colour);
     COLORREF GetNearestColor(COLORREF colour) const { return colour & 0x00FFFFFF; }
@@ -211,6 +221,11 @@ public:
     BOOL AlphaBlend(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
                     int sourceHeight, BLENDFUNCTION blend);
 
+    // An icon made by plat::CreateIconFromPixels at its size, blended by
+    // its alpha; FALSE for another handle.
+    BOOL DrawIcon(int x, int y, HICON icon);
+    BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }
+
     // Text. The background is filled with the background colour under
     // OPAQUE mode.
     BOOL TextOut(int x, int y, LPCWSTR text, int count);
@@ -278,6 +293,8 @@ protected:
     void PresentDrawn(const RECT* also = nullptr);
 
 private:
+    BOOL AttachWindowHandle(HDC dc);
+
     std::unique_ptr<State> m_state;
 };
 
