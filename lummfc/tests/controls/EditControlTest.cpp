@@ -8,6 +8,7 @@
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
@@ -140,8 +141,12 @@ TEST_F(EditWindow, StylesFilterWhatIsTyped)
     };
     for (const Row& row : rows) {
         HWND edit = Make(row.style | ES_AUTOHSCROLL);
+        size_t beeps = plat::headless::MessageBeepsHeard().count;
         TypeText(row.typed);
         EXPECT_EQ(std::u16string(row.shown), TextOf(edit)) << "style " << row.style;
+        // Each refused letter is told by a plain beep.
+        size_t refused = std::u16string(row.typed).size() - std::u16string(row.shown).size();
+        EXPECT_EQ(row.style == ES_NUMBER ? refused : 0u, plat::headless::MessageBeepsHeard().count - beeps);
         DestroyWindow(edit);
     }
 }
@@ -249,7 +254,11 @@ TEST_F(EditWindow, DraggingSelectsAndFocusIsTold)
     (void)other;
     HWND edit = parent.Child(WC_EDITW, u"abcdef", ES_AUTOHSCROLL, 10, 40, 200, 20, 8);
     parent.heard.clear();
-    POINT from{1 + 6 * 1, 5}, to{1 + 6 * 4, 5};
+    auto at = [edit](int index) {
+        LRESULT packed = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+        return POINT{GET_X_LPARAM(packed) + 1, GET_Y_LPARAM(packed) + 5};
+    };
+    POINT from = at(1), to = at(4);
     ClientToScreen(edit, &from);
     ClientToScreen(edit, &to);
     plat::headless::MouseDown(from.x, from.y);
