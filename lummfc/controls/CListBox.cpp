@@ -14,7 +14,7 @@ LUM_IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 namespace {
 
 // The text of item nIndex through the messages of one list kind.
-CString ItemText(const CWnd& list, UINT lengthMessage, UINT textMessage, int nIndex)
+CString ListItemText(const CWnd& list, UINT lengthMessage, UINT textMessage, int nIndex)
 {
     int length = static_cast<int>(list.SendMessage(lengthMessage, static_cast<WPARAM>(nIndex)));
     if (length <= 0)
@@ -35,7 +35,7 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 
 void CListBox::GetText(int nIndex, CString& rString) const
 {
-    rString = ItemText(*this, LB_GETTEXTLEN, LB_GETTEXT, nIndex);
+    rString = ListItemText(*this, LB_GETTEXTLEN, LB_GETTEXT, nIndex);
 }
 
 UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
@@ -138,7 +138,7 @@ int CComboBox::GetLBText(int nIndex, LPWSTR lpszText) const
 CString CComboBox::GetLBText(int nIndex) const
 {
     if (m_hWnd != nullptr)
-        return ItemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex);
+        return ListItemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex);
     const lummfc::ListItems::Item* item = m_items.At(nIndex);
     return item != nullptr ? CString(item->text) : CString();
 }

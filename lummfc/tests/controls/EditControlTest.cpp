@@ -235,6 +235,20 @@ TEST_F(EditWindow, MultiLineEditsNumberTheirLines)
     EXPECT_EQ(1, SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
 }
 
+TEST_F(EditWindow, MultiLineEditsWithoutHorizontalScrollingWrapAtWords)
+{
+    HWND edit = Make(ES_MULTILINE | ES_AUTOVSCROLL, u"alpha beta gamma delta", 70, 100);
+    int lines = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+    EXPECT_GT(lines, 1);
+    // Each shown line after the first starts at a word.
+    for (int i = 1; i < lines; ++i) {
+        int start = static_cast<int>(SendMessageW(edit, EM_LINEINDEX, i, 0));
+        EXPECT_EQ(u' ', TextOf(edit)[static_cast<size_t>(start) - 1]) << "line " << i;
+    }
+    // The text itself has no breaks added.
+    EXPECT_EQ(u"alpha beta gamma delta", TextOf(edit));
+}
+
 TEST_F(EditWindow, DialogCodesLeaveEnterToTheDialogUnlessWanted)
 {
     HWND single = Make(ES_AUTOHSCROLL);
