@@ -5,7 +5,7 @@
 #include "window/CWnd_p.h"
 #include "platform/window/WinMenu.h"
 
-namespace {
+namespace CmdUIButtons {
 
 // Button messages and styles, Win32's numbers.
 constexpr UINT kButtonSetCheck = 0x00F1;
@@ -14,7 +14,7 @@ constexpr DWORD kButtonAutoCheckBox = 0x00000003;
 constexpr DWORD kButtonAutoRadio = 0x00000009;
 constexpr DWORD kButtonAuto3State = 0x00000006;
 
-}  // namespace
+}  // namespace CmdUIButtons
 
 void CCmdUI::Enable(BOOL bOn)
 {
@@ -39,27 +39,42 @@ void CCmdUI::SetCheck(int nCheck)
     } else if (m_pOther != nullptr && m_pOther->m_hWnd != nullptr) {
         // Only buttons check.
         if ((::SendMessageW(m_pOther->m_hWnd, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) != 0)
-            m_pOther->SendMessage(kButtonSetCheck, static_cast<WPARAM>(nCheck), 0);
+            m_pOther->SendMessage(CmdUIButtons::kButtonSetCheck, static_cast<WPARAM>(nCheck), 0);
     }
 }
 
 void CCmdUI::SetRadio(BOOL bOn)
 {
+    if (m_hMenu != nullptr) {
+        // A radio item shows a dot rather than a tick.
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE;
+        if (GetMenuItemInfoW(m_hMenu, m_nIndex, TRUE, &info)) {
+            info.fType |= MFT_RADIOCHECK;
+            SetMenuItemInfoW(m_hMenu, m_nIndex, TRUE, &info);
+        }
+    }
     SetCheck(bOn ? 1 : 0);
 }
 
 void CCmdUI::SetText(const char16_t* lpszText)
 {
+    const char16_t* text = lpszText != nullptr ? lpszText : u"";
     if (m_hMenu != nullptr) {
-        // Menu items keep their table text until menus can be changed.
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STRING;
+        info.dwTypeData = const_cast<LPWSTR>(text);
+        SetMenuItemInfoW(m_hMenu, m_nIndex, TRUE, &info);
         return;
     }
     if (m_pOther != nullptr && m_pOther->m_hWnd != nullptr) {
         CString current;
         m_pOther->GetWindowText(current);
         // Unchanged text is not set again (no repaint, no flicker).
-        if (!(current == (lpszText != nullptr ? lpszText : u"")))
-            m_pOther->SetWindowText(lpszText);
+        if (!(current == text))
+            m_pOther->SetWindowText(text);
     }
 }
 
@@ -96,7 +111,8 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         const LRESULT code = ::SendMessageW(child, WM_GETDLGCODE, 0, 0);
         bool disableIfNoHandler = bDisableIfNoHndler != FALSE;
         if ((code & DLGC_BUTTON) != 0) {
-            const DWORD type = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE)) & kButtonTypeMask;
+            const DWORD type = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE)) & CmdUIButtons::kButtonTypeMask;
+            using namespace CmdUIButtons;
             if (type == kButtonAutoCheckBox || type == kButtonAutoRadio || type == kButtonAuto3State)
                 disableIfNoHandler = false;
         } else {

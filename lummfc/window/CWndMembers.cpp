@@ -3,6 +3,9 @@
 // styles and the window's own scroll bars.
 #include "window/CWnd_p.h"
 
+#include "platform/window/WinControls.h"
+#include "platform/window/WinScroll.h"
+
 #include <string>
 
 // ---- messages ----
@@ -15,6 +18,16 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return ::PostMessageW(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::SendNotifyMessage(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    if (!::IsWindow(m_hWnd))
+        return FALSE;
+    if (GetWindowThreadProcessId(m_hWnd, nullptr) != GetCurrentThreadId())
+        return ::PostMessageW(m_hWnd, message, wParam, lParam);
+    ::SendMessageW(m_hWnd, message, wParam, lParam);
+    return TRUE;
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm) const
@@ -219,7 +232,7 @@ DWORD CWnd::GetExStyle() const
     return static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_EXSTYLE));
 }
 
-namespace {
+namespace CWndMembersHelpers {
 
 BOOL ModifyLong(HWND hWnd, int index, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
@@ -234,26 +247,26 @@ BOOL ModifyLong(HWND hWnd, int index, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
     return TRUE;
 }
 
-}  // namespace
+}  // namespace CWndMembersHelpers
 
 BOOL CWnd::ModifyStyle(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyleEx(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
 }
 
 // ---- painting ----
@@ -474,103 +487,87 @@ UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
     return negative ? static_cast<UINT>(-static_cast<long long>(value)) : static_cast<UINT>(value);
 }
 
-namespace {
+namespace CWndMembersHelpers {
 
 // Button messages, Win32's numbers.
 constexpr UINT kButtonGetCheck = 0x00F0;
 constexpr UINT kButtonSetCheck = 0x00F1;
 
-}  // namespace
+}  // namespace CWndMembersHelpers
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)
 {
-    SendDlgItemMessage(nIDButton, kButtonSetCheck, nCheck, 0);
+    SendDlgItemMessage(nIDButton, CWndMembersHelpers::kButtonSetCheck, nCheck, 0);
 }
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const
 {
-    return static_cast<UINT>(SendDlgItemMessage(nIDButton, kButtonGetCheck, 0, 0));
+    return static_cast<UINT>(SendDlgItemMessage(nIDButton, CWndMembersHelpers::kButtonGetCheck, 0, 0));
 }
 
-// ---- the window's own scroll bars ----
+// ---- scroll bars ----
 
 int CWnd::GetScrollPos(int nBar) const
 {
-    const auto* bar = LumWndAccess::ScrollState(const_cast<CWnd*>(this), nBar);
-    return bar != nullptr ? bar->nPos : 0;
+    return ::GetScrollPos(m_hWnd, nBar);
 }
-
-namespace {
-
-// The largest position a bar takes: past it the page would show beyond
-// the range's end.
-int LimitOf(int nMin, int nMax, UINT nPage)
-{
-    const long long limit = static_cast<long long>(nMax) - (nPage > 0 ? static_cast<long long>(nPage) - 1 : 0);
-    return static_cast<int>(limit < nMin ? nMin : limit);
-}
-
-}  // namespace
 
 int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
 {
-    auto* bar = LumWndAccess::ScrollState(this, nBar);
-    if (bar == nullptr)
-        return 0;
-    const int previous = bar->nPos;
-    const int limit = LimitOf(bar->nMin, bar->nMax, bar->nPage);
-    bar->nPos = nPos < bar->nMin ? bar->nMin : (nPos > limit ? limit : nPos);
-    if (bRedraw)
-        Invalidate(FALSE);
-    return previous;
+    return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw);
 }
 
 void CWnd::GetScrollRange(int nBar, int* lpMinPos, int* lpMaxPos) const
 {
-    const auto* bar = LumWndAccess::ScrollState(const_cast<CWnd*>(this), nBar);
+    int minPos = 0, maxPos = 0;
+    ::GetScrollRange(m_hWnd, nBar, &minPos, &maxPos);
     if (lpMinPos != nullptr)
-        *lpMinPos = bar != nullptr ? bar->nMin : 0;
+        *lpMinPos = minPos;
     if (lpMaxPos != nullptr)
-        *lpMaxPos = bar != nullptr ? bar->nMax : 0;
+        *lpMaxPos = maxPos;
 }
 
 void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
 {
-    auto* bar = LumWndAccess::ScrollState(this, nBar);
-    if (bar == nullptr)
-        return;
-    bar->nMin = nMinPos;
-    bar->nMax = nMaxPos < nMinPos ? nMinPos : nMaxPos;
-    SetScrollPos(nBar, bar->nPos, bRedraw);
+    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
 }
 
 int CWnd::GetScrollLimit(int nBar)
 {
-    const auto* bar = LumWndAccess::ScrollState(this, nBar);
-    return bar != nullptr ? LimitOf(bar->nMin, bar->nMax, bar->nPage) : 0;
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    if (!GetScrollInfo(nBar, &info, SIF_RANGE | SIF_PAGE))
+        return 0;
+    const long long limit =
+        static_cast<long long>(info.nMax) - (info.nPage > 0 ? static_cast<long long>(info.nPage) - 1 : 0);
+    return static_cast<int>(limit < info.nMin ? info.nMin : limit);
 }
 
-BOOL CWnd::SetScrollInfo(int, LPSCROLLINFO, BOOL)
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
 {
-    // Waits for the layer's scroll-bar state.
-    return FALSE;
+    if (lpScrollInfo == nullptr)
+        return FALSE;
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
+    return TRUE;
 }
 
-BOOL CWnd::GetScrollInfo(int, LPSCROLLINFO, UINT)
+BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
 {
-    return FALSE;
+    if (lpScrollInfo == nullptr)
+        return FALSE;
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    lpScrollInfo->fMask = nMask;
+    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
 }
 
 void CWnd::ShowScrollBar(UINT nBar, BOOL bShow)
 {
-    const DWORD bits = nBar == 0 ? WS_HSCROLL : nBar == 1 ? WS_VSCROLL : nBar == 3 ? WS_HSCROLL | WS_VSCROLL : 0;
-    if (bits != 0)
-        ModifyStyle(bShow ? 0 : bits, bShow ? bits : 0, SWP_NOACTIVATE);
+    ::ShowScrollBar(m_hWnd, static_cast<int>(nBar), bShow);
 }
 
 void CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable)
 {
-    ShowScrollBar(static_cast<UINT>(nBar), bEnable);
+    ::EnableScrollBar(m_hWnd, static_cast<UINT>(nBar), bEnable ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
 }
 
 CScrollBar* CWnd::GetScrollBarCtrl(int) const
@@ -586,7 +583,21 @@ void CWnd::ScrollWindow(int, int, LPCRECT lpRect, LPCRECT)
 
 // ---- tools ----
 
-INT_PTR CWnd::OnToolHitTest(CPoint, TTTOOLINFOW*) const
+INT_PTR CWnd::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
 {
-    return -1;
+    // The visible child control under the point is the tool, named by its
+    // window; its text is asked for when the tip shows (TTN_NEEDTEXT).
+    HWND child = ::ChildWindowFromPoint(m_hWnd, point);
+    if (child == nullptr || child == m_hWnd || !::IsWindowVisible(child))
+        return -1;
+    const int nID = static_cast<int>(::GetWindowLongPtrW(child, GWLP_ID));
+    if (nID == 0 || nID == -1)
+        return -1;
+    if (pTI != nullptr) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = reinterpret_cast<UINT_PTR>(child);
+        pTI->uFlags |= TTF_IDISHWND;
+        pTI->lpszText = LPSTR_TEXTCALLBACKW;
+    }
+    return nID;
 }

@@ -40,10 +40,6 @@ struct LumWndAccess {
     // Keeps WM_SETREDRAW's state; true when the message is one redraw-off
     // swallows (a paint), answered already.
     static bool HoldsPaint(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam);
-    static CWnd::ScrollBarState* ScrollState(CWnd* pWnd, int nBar)
-    {
-        return nBar == 0 || nBar == 1 ? &pWnd->m_scroll[nBar] : nullptr;
-    }
 };
 
 // The window procedure's dispatch to an object, with the current message

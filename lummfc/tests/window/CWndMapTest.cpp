@@ -8,6 +8,7 @@
 #include "lummfc/window/AfxWin.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/WinScroll.h"
 
 #include <gtest/gtest.h>
 
@@ -320,18 +321,46 @@ TEST_F(CWndMaps, SetRedrawHoldsPaintingUntilTurnedBackOn)
 {
     DerivedWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, u"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr));
+    DerivedWnd child;
+    ASSERT_TRUE(child.Create(nullptr, u"", WS_VISIBLE, CRect(0, 0, 10, 10), &wnd, 1));
     wnd.UpdateWindow();
-    const int before = wnd.paints;
+    Pump();
+    const int before = wnd.paints, childBefore = child.paints;
     wnd.SetRedraw(FALSE);
     for (int i = 0; i < 3; ++i) {
         wnd.Invalidate();
+        child.Invalidate();
         wnd.UpdateWindow();
         Pump();
     }
     EXPECT_EQ(wnd.paints, before);
+    EXPECT_EQ(child.paints, childBefore);
     wnd.SetRedraw(TRUE);
-    wnd.UpdateWindow();
+    Pump();
     EXPECT_EQ(wnd.paints, before + 1);
+    EXPECT_EQ(child.paints, childBefore + 1);
+    wnd.DestroyWindow();
+}
+
+TEST_F(CWndMaps, ScrollMembersKeepTheLayersClampedNumbers)
+{
+    DerivedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, u"", WS_POPUP | WS_VSCROLL, 0, 0, 40, 40, nullptr, nullptr));
+    SCROLLINFO info{0, SIF_ALL, 0, 1000, 100, 950, 0};
+    ASSERT_TRUE(wnd.SetScrollInfo(SB_VERT, &info));
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 901);
+    EXPECT_EQ(wnd.GetScrollLimit(SB_VERT), 901);
+    EXPECT_EQ(wnd.SetScrollPos(SB_VERT, -5), 901);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 0);
+    SCROLLINFO out{};
+    ASSERT_TRUE(wnd.GetScrollInfo(SB_VERT, &out));
+    EXPECT_EQ(out.nMax, 1000);
+    EXPECT_EQ(out.nPage, 100u);
+    int low = -1, high = -1;
+    wnd.SetScrollRange(SB_VERT, 10, 20);
+    wnd.GetScrollRange(SB_VERT, &low, &high);
+    EXPECT_EQ(low, 10);
+    EXPECT_EQ(high, 20);
     wnd.DestroyWindow();
 }
 

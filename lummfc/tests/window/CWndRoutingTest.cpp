@@ -6,10 +6,15 @@
 #include "lummfc/window/CWnd.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace CWndRoutingTest {
@@ -253,6 +258,113 @@ TEST_F(CWndRouting, UpdateDialogControlsDisablesPushButtonsNobodyHandles)
     EXPECT_FALSE(IsWindowEnabled(orphan));
     // Not a button: left alone for want of a handler.
     EXPECT_TRUE(plain.IsWindowEnabled());
+}
+
+TEST_F(CWndRouting, MenuItemsTakeTheirStateFromUpdateHandlers)
+{
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 57603, u"&Save");
+    AppendMenuW(menu, MF_STRING, 57607, u"&Print");
+    AppendMenuW(menu, MF_STRING, 57604, u"&Close");
+    CCmdUI state;
+    state.m_hMenu = menu;
+    state.m_nIndexMax = 3;
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        state.m_nID = GetMenuItemID(menu, static_cast<int>(state.m_nIndex));
+        state.DoUpdate(&parent, TRUE);
+    }
+    EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION) & MF_GRAYED, 0u);
+    EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    EXPECT_EQ(GetMenuState(menu, 2, MF_BYPOSITION) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+
+    state.m_nIndex = 0;
+    state.SetRadio(TRUE);
+    state.SetText(u"Save &All");
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING | MIIM_FTYPE | MIIM_STATE;
+    char16_t text[32] = {};
+    info.dwTypeData = text;
+    info.cch = 32;
+    ASSERT_TRUE(GetMenuItemInfoW(menu, 0, TRUE, &info));
+    EXPECT_EQ(std::u16string(text), u"Save &All");
+    EXPECT_NE(info.fType & MFT_RADIOCHECK, 0u);
+    EXPECT_NE(info.fState & MFS_CHECKED, 0u);
+    DestroyMenu(menu);
+}
+
+TEST_F(CWndRouting, ToolHitTestNamesTheChildControlUnderThePoint)
+{
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(35, 5), &info), 6);
+    EXPECT_EQ(info.hwnd, parent.m_hWnd);
+    EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(plain.m_hWnd));
+    EXPECT_NE(info.uFlags & TTF_IDISHWND, 0u);
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACKW);
+    // Nothing but the window itself there.
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(150, 80), &info), -1);
+}
+
+// A window of another thread: its object is that thread's, and a notify
+// message to it is posted rather than sent.
+class WorkerWnd : public CWnd {
+public:
+    LRESULT OnPing(WPARAM wParam, LPARAM)
+    {
+        std::lock_guard<std::mutex> held(*lock);
+        pings += static_cast<int>(wParam);
+        changed->notify_all();
+        return 0;
+    }
+    std::mutex* lock = nullptr;
+    std::condition_variable* changed = nullptr;
+    int pings = 0;
+    LUM_DECLARE_MESSAGE_MAP()
+};
+
+LUM_BEGIN_MESSAGE_MAP(WorkerWnd, CWnd)
+LUM_ON_MESSAGE(WM_USER + 1, OnPing)
+LUM_END_MESSAGE_MAP()
+
+TEST_F(CWndRouting, AnotherThreadsWindowsKeepTheirOwnObjects)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    HWND workerHwnd = nullptr;
+    WorkerWnd* worker = nullptr;
+    std::thread thread([&] {
+        WorkerWnd wnd;
+        wnd.lock = &lock;
+        wnd.changed = &changed;
+        wnd.CreateEx(0, nullptr, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr);
+        {
+            std::lock_guard<std::mutex> held(lock);
+            workerHwnd = wnd.m_hWnd;
+            worker = &wnd;
+        }
+        changed.notify_all();
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
+        wnd.DestroyWindow();
+    });
+    std::unique_lock<std::mutex> held(lock);
+    changed.wait(held, [&] { return workerHwnd != nullptr; });
+    held.unlock();
+
+    EXPECT_EQ(CWnd::FromHandlePermanent(workerHwnd), nullptr);
+    CWnd* here = CWnd::FromHandle(workerHwnd);
+    ASSERT_NE(here, nullptr);
+    EXPECT_NE(here, static_cast<CWnd*>(worker));
+    EXPECT_TRUE(here->SendNotifyMessage(WM_USER + 1, 2, 0));
+
+    held.lock();
+    changed.wait(held, [&] { return worker->pings == 2; });
+    held.unlock();
+    PostThreadMessageW(GetWindowThreadProcessId(workerHwnd, nullptr), WM_QUIT, 0, 0);
+    thread.join();
+    EXPECT_FALSE(IsWindow(workerHwnd));
 }
 
 }  // namespace CWndRoutingTest
