@@ -274,7 +274,7 @@ void ListBoxControl::Key(WPARAM key)
         return;
     }
     to = std::clamp(to, 0, count - 1);
-    WPARAM keys = (ListKeyHeld(VK_SHIFT) ? MK_SHIFT : 0) | (ListKeyHeld(VK_CONTROL) ? MK_CONTROL : 0);
+    WPARAM keys = (ListKeyHeld(VK_SHIFT) ? WPARAM{MK_SHIFT} : 0) | (ListKeyHeld(VK_CONTROL) ? WPARAM{MK_CONTROL} : 0);
     if (Style() & LBS_MULTIPLESEL) {
         m_caret = to;
         ShowItem(to);
