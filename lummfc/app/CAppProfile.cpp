@@ -60,8 +60,8 @@ CString CAppProfile::GetAppRegistryPath() const
     return CString(u"Software\\" + m_pszRegistryKey.str() + u"\\" + m_pszProfileName.str());
 }
 
-bool CAppProfile::ReadValue(const char16_t* section, const char16_t* entry, uint32_t type, uint32_t limit,
-                            std::vector<BYTE>& out) const
+bool CAppProfile::ReadStoredValue(const char16_t* section, const char16_t* entry, uint32_t type, uint32_t limit,
+                                  std::vector<BYTE>& out) const
 {
     const CString app = GetAppRegistryPath();
     if (app.IsEmpty() || Empty(section) || Empty(entry))
@@ -95,7 +95,7 @@ BOOL CAppProfile::WriteValue(const char16_t* section, const char16_t* entry, uin
 UINT CAppProfile::GetProfileInt(const char16_t* section, const char16_t* entry, int defaultValue) const
 {
     std::vector<BYTE> bytes;
-    if (!ReadValue(section, entry, plat::REG_DWORD, 4, bytes) || bytes.size() != 4)
+    if (!ReadStoredValue(section, entry, plat::REG_DWORD, 4, bytes) || bytes.size() != 4)
         return static_cast<UINT>(defaultValue);
     return UINT(bytes[0]) | UINT(bytes[1]) << 8 | UINT(bytes[2]) << 16 | UINT(bytes[3]) << 24;
 }
@@ -112,7 +112,7 @@ CString CAppProfile::GetProfileString(const char16_t* section, const char16_t* e
 {
     std::vector<BYTE> bytes;
     // The text and its terminator.
-    if (!ReadValue(section, entry, plat::REG_SZ, (kMaxStringUnits + 1) * 2, bytes) || bytes.size() % 2 != 0)
+    if (!ReadStoredValue(section, entry, plat::REG_SZ, (kMaxStringUnits + 1) * 2, bytes) || bytes.size() % 2 != 0)
         return CString(defaultValue);
     std::u16string text(bytes.size() / 2, u'\0');
     for (size_t i = 0; i < text.size(); ++i)
@@ -159,7 +159,10 @@ BOOL CAppProfile::WriteProfileString(const char16_t* section, const char16_t* en
 BOOL CAppProfile::GetProfileBinary(const char16_t* section, const char16_t* entry, std::vector<BYTE>& data) const
 {
     data.clear();
-    return ReadValue(section, entry, plat::REG_BINARY, kMaxBinaryBytes, data) ? TRUE : FALSE;
+    if (ReadStoredValue(section, entry, plat::REG_BINARY, kMaxBinaryBytes, data) && data.size() <= kMaxBinaryBytes)
+        return TRUE;
+    data.clear();
+    return FALSE;
 }
 
 BOOL CAppProfile::GetProfileBinary(const char16_t* section, const char16_t* entry, BYTE** data, UINT* bytes) const

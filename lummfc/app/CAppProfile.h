@@ -47,9 +47,14 @@ public:
     // The application's name until the IDE names its profile.
     CString m_pszProfileName;
 
+protected:
+    // The stored bytes of an entry when it holds a value of this type of at
+    // most limit bytes. The registry's; a test or a fuzz target may answer
+    // from elsewhere, and the checks of the readers above still apply.
+    virtual bool ReadStoredValue(const char16_t* section, const char16_t* entry, uint32_t type, uint32_t limit,
+                                 std::vector<BYTE>& out) const;
+
 private:
-    bool ReadValue(const char16_t* section, const char16_t* entry, uint32_t type, uint32_t limit,
-                   std::vector<BYTE>& out) const;
     BOOL WriteValue(const char16_t* section, const char16_t* entry, uint32_t type, const BYTE* data,
                     uint32_t size);
 };
