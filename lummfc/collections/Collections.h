@@ -1,27 +1,13 @@
-// The collections the IDE's helpers use, with the members those
-// callers use: CPtrArray (untyped pointers over a vector) and CComboBox
-// (a drop-down's items). Header only.
+// The collections the IDE's helpers use: the arrays, lists and maps
+// (CArray.h, CList.h, CMap.h) and CComboBox (a drop-down's items).
+// Header only.
 #pragma once
 
+#include "lummfc/collections/CArray.h"
+#include "lummfc/collections/CList.h"
+#include "lummfc/collections/CMap.h"
+
 #include <vector>
-
-class CPtrArray {
-public:
-    int GetSize() const { return static_cast<int>(m_items.size()); }
-    int GetCount() const { return GetSize(); }
-    void* GetAt(int index) const { return index >= 0 && index < GetSize() ? m_items[index] : nullptr; }
-    int Add(void* item)
-    {
-        m_items.push_back(item);
-        return GetSize() - 1;
-    }
-    // The growth argument of the original has no meaning here.
-    void SetSize(int size, int = -1) { m_items.resize(size < 0 ? 0 : size); }
-    void RemoveAll() { m_items.clear(); }
-
-private:
-    std::vector<void*> m_items;
-};
 
 #include "lummfc/strings/CString.h"
 
