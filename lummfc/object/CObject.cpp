@@ -1,0 +1,102 @@
+// The run-time class records and the list of them FromName searches.
+#include "lummfc/object/CObject.h"
+
+#include <cstring>
+
+namespace {
+
+// Written only while the library and the programs that use it load (static
+// initialisation runs on one thread); read afterwards.
+CRuntimeClass*& FirstClass()
+{
+    static CRuntimeClass* first = nullptr;
+    return first;
+}
+
+bool NameMatches(const char* name, const char16_t* wide)
+{
+    for (; *name != 0 && *wide != 0; ++name, ++wide) {
+        if (static_cast<unsigned char>(*name) != *wide)
+            return false;
+    }
+    return *name == 0 && *wide == 0;
+}
+
+}  // namespace
+
+CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr,
+                                       nullptr};
+static const LumClassRegistration lumClassRegistration_CObject(&CObject::classCObject);
+
+LumClassRegistration::LumClassRegistration(CRuntimeClass* pClass)
+{
+    pClass->m_pNextClass = FirstClass();
+    FirstClass() = pClass;
+}
+
+CObject* CRuntimeClass::CreateObject() const
+{
+    return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr;
+}
+
+BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
+{
+    if (pBaseClass == nullptr)
+        return FALSE;
+    for (const CRuntimeClass* c = this; c != nullptr; c = c->GetBaseClass()) {
+        if (c == pBaseClass)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+CRuntimeClass* CRuntimeClass::FromName(const char* lpszClassName)
+{
+    if (lpszClassName == nullptr)
+        return nullptr;
+    for (CRuntimeClass* c = FirstClass(); c != nullptr; c = c->m_pNextClass) {
+        if (std::strcmp(c->m_lpszClassName, lpszClassName) == 0)
+            return c;
+    }
+    return nullptr;
+}
+
+CRuntimeClass* CRuntimeClass::FromName(const char16_t* lpszClassName)
+{
+    if (lpszClassName == nullptr)
+        return nullptr;
+    for (CRuntimeClass* c = FirstClass(); c != nullptr; c = c->m_pNextClass) {
+        if (NameMatches(c->m_lpszClassName, lpszClassName))
+            return c;
+    }
+    return nullptr;
+}
+
+CObject* CRuntimeClass::CreateObject(const char* lpszClassName)
+{
+    const CRuntimeClass* c = FromName(lpszClassName);
+    return c != nullptr ? c->CreateObject() : nullptr;
+}
+
+CObject* CRuntimeClass::CreateObject(const char16_t* lpszClassName)
+{
+    const CRuntimeClass* c = FromName(lpszClassName);
+    return c != nullptr ? c->CreateObject() : nullptr;
+}
+
+CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return &classCObject;
+}
+
+void CObject::Serialize(CArchive&) {}
+
+BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
+{
+    return GetRuntimeClass()->IsDerivedFrom(pClass);
+}
+
+BOOL CObject::IsSerializable() const
+{
+    return GetRuntimeClass()->m_wSchema != 0xFFFF;
+}
