@@ -1,6 +1,6 @@
 // The library's resources, looked up by type and id: data files under
 // resources/data/<TYPE>/<id>.<any> become a linked-in table at build time
-// (TiResources.cmake); the IDE may add its own at start-up (its RT_HTML
+// (cmake/TiResources.cmake); the IDE may add its own at start-up (its RT_HTML
 // pages and theme templates), which then come first in the lookup, as an
 // application's resources come before its libraries'.
 #pragma once
