@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace {
+namespace app_profile {
 
 enum class Open { Read, Change, Create };
 
@@ -46,7 +46,7 @@ bool Empty(const char16_t* text)
     return !text || !*text;
 }
 
-}  // namespace
+}  // namespace app_profile
 
 void CAppProfile::SetRegistryKey(const char16_t* registryKey)
 {
@@ -64,9 +64,9 @@ bool CAppProfile::ReadStoredValue(const char16_t* section, const char16_t* entry
                                   std::vector<BYTE>& out) const
 {
     const CString app = GetAppRegistryPath();
-    if (app.IsEmpty() || Empty(section) || Empty(entry))
+    if (app.IsEmpty() || app_profile::Empty(section) || app_profile::Empty(entry))
         return false;
-    KeyHolder key(OpenPath(app.str() + u"\\" + section, Open::Read));
+    app_profile::KeyHolder key(app_profile::OpenPath(app.str() + u"\\" + section, app_profile::Open::Read));
     if (!key.get())
         return false;
     uint32_t storedType = 0, size = 0;
@@ -86,9 +86,9 @@ BOOL CAppProfile::WriteValue(const char16_t* section, const char16_t* entry, uin
                              uint32_t size)
 {
     const CString app = GetAppRegistryPath();
-    if (app.IsEmpty() || Empty(section) || Empty(entry))
+    if (app.IsEmpty() || app_profile::Empty(section) || app_profile::Empty(entry))
         return FALSE;
-    KeyHolder key(OpenPath(app.str() + u"\\" + section, Open::Create));
+    app_profile::KeyHolder key(app_profile::OpenPath(app.str() + u"\\" + section, app_profile::Open::Create));
     return key.get() && plat::RegSetValueExW(key.get(), entry, 0, type, data, size) == 0;
 }
 
@@ -129,14 +129,14 @@ CString CAppProfile::GetProfileString(const char16_t* section, const char16_t* e
 BOOL CAppProfile::WriteProfileString(const char16_t* section, const char16_t* entry, const char16_t* value)
 {
     const CString app = GetAppRegistryPath();
-    if (app.IsEmpty() || Empty(section))
+    if (app.IsEmpty() || app_profile::Empty(section))
         return FALSE;
     if (!entry) {
         // The section key goes whole, with anything below it.
         return plat::RegDeleteKeyTree(plat::HKEY_CURRENT_USER, app.str() + u"\\" + section) == 0;
     }
     if (!value) {
-        KeyHolder key(OpenPath(app.str() + u"\\" + section, Open::Change));
+        app_profile::KeyHolder key(app_profile::OpenPath(app.str() + u"\\" + section, app_profile::Open::Change));
         if (!key.get())
             return TRUE;
         const uint32_t error = plat::RegDeleteValueW(key.get(), entry);

@@ -1,7 +1,10 @@
 // The recent-file list and the shortening of its paths for the menu.
 #include "lummfc/app/CRecentFileList.h"
 
+#include "lummfc/app/CWinApp.h"
 #include "lummfc/docview/PathCompare.h"
+#include "lummfc/object/CCmdUI.h"
+#include "platform/window/WinMenu.h"
 #include "platform/debug/DebugOutput.h"
 
 #include <algorithm>
@@ -179,4 +182,45 @@ CString AfxAbbreviateName(const CString& path, int maxLength, BOOL atLeastName)
     if (static_cast<int>(shortened.size()) <= maxLength)
         return CString(shortened);
     return atLeastName ? CString(fileName) : CString();
+}
+
+// ---- the application's profile and menu ----
+
+void CRecentFileList::ReadList()
+{
+    if (CWinApp* app = AfxGetApp())
+        ReadList(*app);
+}
+
+void CRecentFileList::WriteList()
+{
+    if (CWinApp* app = AfxGetApp())
+        WriteList(*app);
+}
+
+void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
+{
+    // The update concerns the list's first item: it shows the newest path,
+    // or the original text, disabled, when the list is empty.
+    if (m_strOriginal.IsEmpty() && pCmdUI->m_hMenu) {
+        char16_t text[256] = {};
+        ::GetMenuStringW(pCmdUI->m_hMenu, pCmdUI->m_nIndex, text, 256, MF_BYPOSITION);
+        m_strOriginal = text;
+    }
+    CString name;
+    if (!GetDisplayName(name, 0, nullptr, 0)) {
+        if (!m_strOriginal.IsEmpty())
+            pCmdUI->SetText(m_strOriginal);
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    // "&" in a path would mark a mnemonic: it is doubled.
+    std::u16string shown;
+    for (char16_t c : name.str()) {
+        shown += c;
+        if (c == u'&')
+            shown += u'&';
+    }
+    pCmdUI->SetText((u"&1 " + shown).c_str());
+    pCmdUI->Enable(TRUE);
 }

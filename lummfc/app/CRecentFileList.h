@@ -16,6 +16,8 @@
 
 #include <vector>
 
+class CCmdUI;
+
 class CRecentFileList {
 public:
     // start: the first menu command's offset from the list's first id;
@@ -41,6 +43,12 @@ public:
     // to currentDir when the path lies in it. FALSE for an empty entry.
     virtual BOOL GetDisplayName(CString& name, int index, const char16_t* currentDir, int currentDirLength,
                                 BOOL atLeastName = TRUE) const;
+    // The item of the update shows the newest path ("&1 name"), or the
+    // item's original text, disabled, when the list is empty.
+    virtual void UpdateMenu(CCmdUI* pCmdUI);
+    // The application's profile (AfxGetApp), or the given one.
+    virtual void ReadList();
+    virtual void WriteList();
     void ReadList(const CAppProfile& profile);
     void WriteList(CAppProfile& profile) const;
 
