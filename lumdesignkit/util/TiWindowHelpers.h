@@ -6,7 +6,7 @@
 // are moved with repainting.
 #pragma once
 
-#include "platform/window/ImageList.h"
+#include "lummfc/gdi/CImageList.h"
 #include "platform/window/WinDef.h"
 
 #include "lumbase/text/Cy_XString.h"

@@ -50,26 +50,31 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
     return FALSE;
 }
 
-CRuntimeClass* CRuntimeClass::FromName(const char* lpszClassName)
+namespace {
+
+// The first record of the list whose name the text matches, or null.
+template <class Char, class Matches>
+CRuntimeClass* FindClass(const Char* name, Matches matches)
 {
-    if (lpszClassName == nullptr)
+    if (name == nullptr)
         return nullptr;
     for (CRuntimeClass* c = FirstClass(); c != nullptr; c = c->m_pNextClass) {
-        if (std::strcmp(c->m_lpszClassName, lpszClassName) == 0)
+        if (matches(c->m_lpszClassName, name))
             return c;
     }
     return nullptr;
 }
 
+}  // namespace
+
+CRuntimeClass* CRuntimeClass::FromName(const char* lpszClassName)
+{
+    return FindClass(lpszClassName, [](const char* a, const char* b) { return std::strcmp(a, b) == 0; });
+}
+
 CRuntimeClass* CRuntimeClass::FromName(const char16_t* lpszClassName)
 {
-    if (lpszClassName == nullptr)
-        return nullptr;
-    for (CRuntimeClass* c = FirstClass(); c != nullptr; c = c->m_pNextClass) {
-        if (NameMatches(c->m_lpszClassName, lpszClassName))
-            return c;
-    }
-    return nullptr;
+    return FindClass(lpszClassName, NameMatches);
 }
 
 CObject* CRuntimeClass::CreateObject(const char* lpszClassName)

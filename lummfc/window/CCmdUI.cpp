@@ -45,21 +45,36 @@ void CCmdUI::SetCheck(int nCheck)
 
 void CCmdUI::SetRadio(BOOL bOn)
 {
+    if (m_hMenu != nullptr) {
+        // A radio item shows a dot rather than a tick.
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE;
+        if (GetMenuItemInfoW(m_hMenu, m_nIndex, TRUE, &info)) {
+            info.fType |= MFT_RADIOCHECK;
+            SetMenuItemInfoW(m_hMenu, m_nIndex, TRUE, &info);
+        }
+    }
     SetCheck(bOn ? 1 : 0);
 }
 
 void CCmdUI::SetText(const char16_t* lpszText)
 {
+    const char16_t* text = lpszText != nullptr ? lpszText : u"";
     if (m_hMenu != nullptr) {
-        // Menu items keep their table text until menus can be changed.
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STRING;
+        info.dwTypeData = const_cast<LPWSTR>(text);
+        SetMenuItemInfoW(m_hMenu, m_nIndex, TRUE, &info);
         return;
     }
     if (m_pOther != nullptr && m_pOther->m_hWnd != nullptr) {
         CString current;
         m_pOther->GetWindowText(current);
         // Unchanged text is not set again (no repaint, no flicker).
-        if (!(current == (lpszText != nullptr ? lpszText : u"")))
-            m_pOther->SetWindowText(lpszText);
+        if (!(current == text))
+            m_pOther->SetWindowText(text);
     }
 }
 

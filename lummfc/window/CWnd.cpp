@@ -326,8 +326,21 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 // ---- PreTranslateMessage ----
 
-BOOL CWnd::PreTranslateMessage(MSG*)
+namespace {
+
+LumToolTipFilter g_toolTipFilter = nullptr;
+
+}  // namespace
+
+void LumSetToolTipFilter(LumToolTipFilter filter)
 {
+    g_toolTipFilter = filter;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (g_toolTipFilter != nullptr && pMsg != nullptr)
+        g_toolTipFilter(this, pMsg);
     return FALSE;
 }
 

@@ -33,6 +33,7 @@
 #include "lummfc/object/CCmdUI.h"
 #include "lummfc/strings/CString.h"
 #include "lummfc/window/WndMessages.h"
+#include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 
 class CDC;
@@ -42,13 +43,11 @@ class CRgn;
 class CScrollBar;
 class CFrameWnd;
 struct CCreateContext;
-struct SCROLLINFO;
 struct TTTOOLINFOW;
 struct LumModalLoop;
 
 using LPCREATESTRUCT = CREATESTRUCTW*;
 using CREATESTRUCT = CREATESTRUCTW;
-using LPSCROLLINFO = SCROLLINFO*;
 
 // RunModalLoop's flags.
 enum : DWORD {
@@ -129,6 +128,9 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // Sent at once to a window of this thread, posted to another thread's
+    // (the sender does not wait); FALSE for no window.
+    BOOL SendNotifyMessage(UINT message, WPARAM wParam, LPARAM lParam) const;
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE,
                                   BOOL bOnlyPerm = FALSE) const;
 
@@ -244,9 +246,7 @@ public:
     BOOL SetMenu(CMenu* pMenu);
     CMenu* GetSystemMenu(BOOL bRevert) const;
 
-    // ---- scroll bars ----
-    // The window's own bars (SB_HORZ 0, SB_VERT 1) keep their range, page
-    // and position in the object until the layer keeps scroll state.
+    // ---- scroll bars (SB_HORZ, SB_VERT, SB_CTL of platform/window/WinScroll.h) ----
     int GetScrollPos(int nBar) const;
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
     void GetScrollRange(int nBar, int* lpMinPos, int* lpMaxPos) const;
@@ -254,7 +254,7 @@ public:
     // The largest position: the range's end less the page, less one.
     int GetScrollLimit(int nBar);
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
-    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = 0x17);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
     void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
     void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE);
     virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
@@ -268,6 +268,10 @@ public:
     virtual INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const;
     // Defined with the tooltips.
     BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // Lays out the control bars among the children with ids in [nIDFirst,
+    // nIDLast] and gives nIDLeftOver the rest; defined with the bars.
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = 0,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
     int MessageBox(LPCWSTR lpszText, LPCWSTR lpszCaption = nullptr, UINT nType = 0);
 
@@ -352,15 +356,12 @@ protected:
 
 private:
     friend struct LumWndAccess;
-    struct ScrollBarState {
-        int nMin = 0;
-        int nMax = 100;
-        UINT nPage = 0;
-        int nPos = 0;
-    };
-    ScrollBarState m_scroll[2];
     // The loop of RunModalLoop running for this window, or null.
     LumModalLoop* m_pModalLoop = nullptr;
+    // WM_SETREDRAW FALSE holds painting: WM_PAINT validates without
+    // painting, and TRUE paints again what was held.
+    bool m_bRedrawOff = false;
+    bool m_bPaintHeld = false;
     // The objects standing for SetWindowPos's places.
     explicit CWnd(HWND place);
     bool m_bPlace = false;
@@ -382,6 +383,11 @@ BOOL LumWalkPreTranslateTree(HWND top, MSG* pMsg);
 using LumPreTranslateHook = BOOL (*)(MSG* pMsg);
 void LumSetPreTranslateHook(LumPreTranslateHook hook);
 BOOL LumPreTranslateMessage(MSG* pMsg);
+
+// The tooltips' look at each message CWnd::PreTranslateMessage sees (the
+// tooltip code installs it); null for none.
+using LumToolTipFilter = void (*)(CWnd* pWnd, MSG* pMsg);
+void LumSetToolTipFilter(LumToolTipFilter filter);
 
 // A temporary device context for a handle (CDC::FromHandle), and a
 // temporary menu object (CMenu::FromHandle), for the typed map entries;

@@ -75,6 +75,8 @@ HWND CWnd::Detach()
         m_pModalLoop->windowGone = true;
         m_pModalLoop->running = false;
         m_pModalLoop = nullptr;
+        // Wakes the loop should it wait for a message.
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
     }
     m_hWnd = nullptr;
     m_pfnSuper = nullptr;
@@ -155,8 +157,28 @@ void CWnd::GetDlgItem(int nID, HWND* phWnd) const
         *phWnd = m_hWnd != nullptr ? FindChildById(m_hWnd, nID) : nullptr;
 }
 
+bool LumWndAccess::HoldsPaint(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam)
+{
+    if (message == WM_SETREDRAW) {
+        const bool on = wParam != 0;
+        if (on && pWnd->m_bRedrawOff && pWnd->m_bPaintHeld)
+            ::InvalidateRect(hWnd, nullptr, TRUE);
+        pWnd->m_bRedrawOff = !on;
+        pWnd->m_bPaintHeld = false;
+        return false;
+    }
+    if (message == WM_PAINT && pWnd->m_bRedrawOff) {
+        ::ValidateRect(hWnd, nullptr);
+        pWnd->m_bPaintHeld = true;
+        return true;
+    }
+    return false;
+}
+
 LRESULT LumCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if ((message == WM_SETREDRAW || message == WM_PAINT) && LumWndAccess::HoldsPaint(pWnd, hWnd, message, wParam))
+        return 0;
     LumWindowThread& thread = LumThreadWindows();
     const MSG saved = thread.current;
     thread.current = MSG{hWnd, message, wParam, lParam, 0, POINT{0, 0}};
@@ -174,7 +196,10 @@ LRESULT LumWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd == nullptr) {
         LumWindowThread& thread = LumThreadWindows();
-        if (thread.creating == nullptr)
+        // A new window's first message is one of these two; any other
+        // message of an unbound window is not the creation's.
+        const bool first = message == WM_GETMINMAXINFO || message == WM_NCCREATE;
+        if (thread.creating == nullptr || !first)
             return DefWindowProcW(hWnd, message, wParam, lParam);
         pWnd = thread.creating;
         thread.creating = nullptr;

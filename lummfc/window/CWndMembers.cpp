@@ -3,6 +3,8 @@
 // styles and the window's own scroll bars.
 #include "window/CWnd_p.h"
 
+#include "platform/window/WinScroll.h"
+
 #include <string>
 
 // ---- messages ----
@@ -15,6 +17,16 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return ::PostMessageW(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::SendNotifyMessage(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    if (!::IsWindow(m_hWnd))
+        return FALSE;
+    if (GetWindowThreadProcessId(m_hWnd, nullptr) != GetCurrentThreadId())
+        return ::PostMessageW(m_hWnd, message, wParam, lParam);
+    ::SendMessageW(m_hWnd, message, wParam, lParam);
+    return TRUE;
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm) const
@@ -278,10 +290,6 @@ void CWnd::UpdateWindow()
     ::UpdateWindow(m_hWnd);
 }
 
-BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn*, UINT flags)
-{
-    return ::RedrawWindow(m_hWnd, lpRectUpdate, nullptr, flags);
-}
 
 void CWnd::SetRedraw(BOOL bRedraw)
 {
@@ -496,85 +504,69 @@ UINT CWnd::IsDlgButtonChecked(int nIDButton) const
     return static_cast<UINT>(SendDlgItemMessage(nIDButton, kButtonGetCheck, 0, 0));
 }
 
-// ---- the window's own scroll bars ----
+// ---- scroll bars ----
 
 int CWnd::GetScrollPos(int nBar) const
 {
-    const auto* bar = LumWndAccess::ScrollState(const_cast<CWnd*>(this), nBar);
-    return bar != nullptr ? bar->nPos : 0;
+    return ::GetScrollPos(m_hWnd, nBar);
 }
-
-namespace {
-
-// The largest position a bar takes: past it the page would show beyond
-// the range's end.
-int LimitOf(int nMin, int nMax, UINT nPage)
-{
-    const long long limit = static_cast<long long>(nMax) - (nPage > 0 ? static_cast<long long>(nPage) - 1 : 0);
-    return static_cast<int>(limit < nMin ? nMin : limit);
-}
-
-}  // namespace
 
 int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
 {
-    auto* bar = LumWndAccess::ScrollState(this, nBar);
-    if (bar == nullptr)
-        return 0;
-    const int previous = bar->nPos;
-    const int limit = LimitOf(bar->nMin, bar->nMax, bar->nPage);
-    bar->nPos = nPos < bar->nMin ? bar->nMin : (nPos > limit ? limit : nPos);
-    if (bRedraw)
-        Invalidate(FALSE);
-    return previous;
+    return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw);
 }
 
 void CWnd::GetScrollRange(int nBar, int* lpMinPos, int* lpMaxPos) const
 {
-    const auto* bar = LumWndAccess::ScrollState(const_cast<CWnd*>(this), nBar);
+    int minPos = 0, maxPos = 0;
+    ::GetScrollRange(m_hWnd, nBar, &minPos, &maxPos);
     if (lpMinPos != nullptr)
-        *lpMinPos = bar != nullptr ? bar->nMin : 0;
+        *lpMinPos = minPos;
     if (lpMaxPos != nullptr)
-        *lpMaxPos = bar != nullptr ? bar->nMax : 0;
+        *lpMaxPos = maxPos;
 }
 
 void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
 {
-    auto* bar = LumWndAccess::ScrollState(this, nBar);
-    if (bar == nullptr)
-        return;
-    bar->nMin = nMinPos;
-    bar->nMax = nMaxPos < nMinPos ? nMinPos : nMaxPos;
-    SetScrollPos(nBar, bar->nPos, bRedraw);
+    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
 }
 
 int CWnd::GetScrollLimit(int nBar)
 {
-    const auto* bar = LumWndAccess::ScrollState(this, nBar);
-    return bar != nullptr ? LimitOf(bar->nMin, bar->nMax, bar->nPage) : 0;
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    if (!GetScrollInfo(nBar, &info, SIF_RANGE | SIF_PAGE))
+        return 0;
+    const long long limit =
+        static_cast<long long>(info.nMax) - (info.nPage > 0 ? static_cast<long long>(info.nPage) - 1 : 0);
+    return static_cast<int>(limit < info.nMin ? info.nMin : limit);
 }
 
-BOOL CWnd::SetScrollInfo(int, LPSCROLLINFO, BOOL)
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
 {
-    // Waits for the layer's scroll-bar state.
-    return FALSE;
+    if (lpScrollInfo == nullptr)
+        return FALSE;
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
+    return TRUE;
 }
 
-BOOL CWnd::GetScrollInfo(int, LPSCROLLINFO, UINT)
+BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
 {
-    return FALSE;
+    if (lpScrollInfo == nullptr)
+        return FALSE;
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    lpScrollInfo->fMask = nMask;
+    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
 }
 
 void CWnd::ShowScrollBar(UINT nBar, BOOL bShow)
 {
-    const DWORD bits = nBar == 0 ? WS_HSCROLL : nBar == 1 ? WS_VSCROLL : nBar == 3 ? WS_HSCROLL | WS_VSCROLL : 0;
-    if (bits != 0)
-        ModifyStyle(bShow ? 0 : bits, bShow ? bits : 0, SWP_NOACTIVATE);
+    ::ShowScrollBar(m_hWnd, static_cast<int>(nBar), bShow);
 }
 
 void CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable)
 {
-    ShowScrollBar(static_cast<UINT>(nBar), bEnable);
+    ::EnableScrollBar(m_hWnd, static_cast<UINT>(nBar), bEnable ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
 }
 
 CScrollBar* CWnd::GetScrollBarCtrl(int) const

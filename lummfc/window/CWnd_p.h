@@ -37,10 +37,9 @@ struct LumWndAccess {
     // The framework's part of WM_NCDESTROY when no handler did it.
     static void FinishNcDestroy(CWnd* pWnd);
     static LumModalLoop*& ModalLoop(CWnd* pWnd) { return pWnd->m_pModalLoop; }
-    static CWnd::ScrollBarState* ScrollState(CWnd* pWnd, int nBar)
-    {
-        return nBar == 0 || nBar == 1 ? &pWnd->m_scroll[nBar] : nullptr;
-    }
+    // Keeps WM_SETREDRAW's state; true when the message is one redraw-off
+    // swallows (a paint), answered already.
+    static bool HoldsPaint(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam);
 };
 
 // The window procedure's dispatch to an object, with the current message

@@ -25,13 +25,6 @@ inline CScrollBar* ScrollBar(LPARAM value)
     return value != 0 ? reinterpret_cast<CScrollBar*>(Wnd(value)) : nullptr;
 }
 
-// void ()
-template <class T, auto Pfn>
-BOOL Void(CCmdTarget* t, LumMsgCall&)
-{
-    (Self<T>(t)->*Pfn)();
-    return TRUE;
-}
 // void (UINT nChar, UINT nRepCnt, UINT nFlags)
 template <class T, auto Pfn>
 BOOL Key(CCmdTarget* t, LumMsgCall& c)
@@ -296,11 +289,11 @@ BOOL RecordInLParam(CCmdTarget* t, LumMsgCall& c)
 #define LUM_ON_WM_ACTIVATE() LUM_ON_WM_ENTRY(WM_ACTIVATE, (lum_map::Activate<ThisClass, &ThisClass::OnActivate>))
 #define LUM_ON_WM_ACTIVATEAPP()                                                                              \
     LUM_ON_WM_ENTRY(WM_ACTIVATEAPP, (lum_map::ActivateApp<ThisClass, &ThisClass::OnActivateApp>))
-#define LUM_ON_WM_CANCELMODE() LUM_ON_WM_ENTRY(WM_CANCELMODE, (lum_map::Void<ThisClass, &ThisClass::OnCancelMode>))
+#define LUM_ON_WM_CANCELMODE() LUM_ON_WM_ENTRY(WM_CANCELMODE, (lum_map::Command<ThisClass, &ThisClass::OnCancelMode>))
 #define LUM_ON_WM_CAPTURECHANGED()                                                                           \
     LUM_ON_WM_ENTRY(WM_CAPTURECHANGED, (lum_map::WndInLParam<ThisClass, &ThisClass::OnCaptureChanged>))
 #define LUM_ON_WM_CHAR() LUM_ON_WM_ENTRY(WM_CHAR, (lum_map::Key<ThisClass, &ThisClass::OnChar>))
-#define LUM_ON_WM_CLOSE() LUM_ON_WM_ENTRY(WM_CLOSE, (lum_map::Void<ThisClass, &ThisClass::OnClose>))
+#define LUM_ON_WM_CLOSE() LUM_ON_WM_ENTRY(WM_CLOSE, (lum_map::Command<ThisClass, &ThisClass::OnClose>))
 #define LUM_ON_WM_COMPAREITEM()                                                                              \
     LUM_ON_WM_ENTRY(WM_COMPAREITEM,                                                                           \
                     (lum_map::ItemRecord<ThisClass, &ThisClass::OnCompareItem, COMPAREITEMSTRUCT>))
@@ -311,7 +304,7 @@ BOOL RecordInLParam(CCmdTarget* t, LumMsgCall& c)
 #define LUM_ON_WM_CTLCOLOR() LUM_ON_WM_ENTRY(WM_CTLCOLOR, (lum_map::CtlColor<ThisClass, &ThisClass::OnCtlColor>))
 #define LUM_ON_WM_DELETEITEM()                                                                               \
     LUM_ON_WM_ENTRY(WM_DELETEITEM, (lum_map::ItemRecord<ThisClass, &ThisClass::OnDeleteItem, DELETEITEMSTRUCT>))
-#define LUM_ON_WM_DESTROY() LUM_ON_WM_ENTRY(WM_DESTROY, (lum_map::Void<ThisClass, &ThisClass::OnDestroy>))
+#define LUM_ON_WM_DESTROY() LUM_ON_WM_ENTRY(WM_DESTROY, (lum_map::Command<ThisClass, &ThisClass::OnDestroy>))
 #define LUM_ON_WM_DRAWITEM()                                                                                 \
     LUM_ON_WM_ENTRY(WM_DRAWITEM, (lum_map::ItemRecord<ThisClass, &ThisClass::OnDrawItem, DRAWITEMSTRUCT>))
 #define LUM_ON_WM_ENABLE() LUM_ON_WM_ENTRY(WM_ENABLE, (lum_map::Flag<ThisClass, &ThisClass::OnEnable>))
@@ -346,14 +339,14 @@ BOOL RecordInLParam(CCmdTarget* t, LumMsgCall& c)
     LUM_ON_WM_ENTRY(WM_MOUSEACTIVATE, (lum_map::MouseActivate<ThisClass, &ThisClass::OnMouseActivate>))
 #define LUM_ON_WM_MOUSEHOVER() LUM_ON_WM_ENTRY(WM_MOUSEHOVER, (lum_map::Mouse<ThisClass, &ThisClass::OnMouseHover>))
 #define LUM_ON_WM_MOUSEHWHEEL() LUM_ON_WM_ENTRY(WM_MOUSEHWHEEL, (lum_map::Wheel<ThisClass, &ThisClass::OnMouseHWheel>))
-#define LUM_ON_WM_MOUSELEAVE() LUM_ON_WM_ENTRY(WM_MOUSELEAVE, (lum_map::Void<ThisClass, &ThisClass::OnMouseLeave>))
+#define LUM_ON_WM_MOUSELEAVE() LUM_ON_WM_ENTRY(WM_MOUSELEAVE, (lum_map::Command<ThisClass, &ThisClass::OnMouseLeave>))
 #define LUM_ON_WM_MOUSEMOVE() LUM_ON_WM_ENTRY(WM_MOUSEMOVE, (lum_map::Mouse<ThisClass, &ThisClass::OnMouseMove>))
 #define LUM_ON_WM_MOUSEWHEEL() LUM_ON_WM_ENTRY(WM_MOUSEWHEEL, (lum_map::Wheel<ThisClass, &ThisClass::OnMouseWheel>))
 #define LUM_ON_WM_MOVE() LUM_ON_WM_ENTRY(WM_MOVE, (lum_map::Move<ThisClass, &ThisClass::OnMove>))
 #define LUM_ON_WM_NCACTIVATE() LUM_ON_WM_ENTRY(WM_NCACTIVATE, (lum_map::Flag<ThisClass, &ThisClass::OnNcActivate>))
 #define LUM_ON_WM_NCCALCSIZE() LUM_ON_WM_ENTRY(WM_NCCALCSIZE, (lum_map::NcCalcSize<ThisClass, &ThisClass::OnNcCalcSize>))
 #define LUM_ON_WM_NCCREATE() LUM_ON_WM_ENTRY(WM_NCCREATE, (lum_map::NcCreate<ThisClass, &ThisClass::OnNcCreate>))
-#define LUM_ON_WM_NCDESTROY() LUM_ON_WM_ENTRY(WM_NCDESTROY, (lum_map::Void<ThisClass, &ThisClass::OnNcDestroy>))
+#define LUM_ON_WM_NCDESTROY() LUM_ON_WM_ENTRY(WM_NCDESTROY, (lum_map::Command<ThisClass, &ThisClass::OnNcDestroy>))
 #define LUM_ON_WM_NCHITTEST() LUM_ON_WM_ENTRY(WM_NCHITTEST, (lum_map::NcHitTest<ThisClass, &ThisClass::OnNcHitTest>))
 #define LUM_ON_WM_NCLBUTTONDBLCLK()                                                                          \
     LUM_ON_WM_ENTRY(WM_NCLBUTTONDBLCLK, (lum_map::Mouse<ThisClass, &ThisClass::OnNcLButtonDblClk>))
@@ -363,12 +356,12 @@ BOOL RecordInLParam(CCmdTarget* t, LumMsgCall& c)
     LUM_ON_WM_ENTRY(WM_NCLBUTTONUP, (lum_map::Mouse<ThisClass, &ThisClass::OnNcLButtonUp>))
 #define LUM_ON_WM_NCMOUSEMOVE()                                                                              \
     LUM_ON_WM_ENTRY(WM_NCMOUSEMOVE, (lum_map::Mouse<ThisClass, &ThisClass::OnNcMouseMove>))
-#define LUM_ON_WM_NCPAINT() LUM_ON_WM_ENTRY(WM_NCPAINT, (lum_map::Void<ThisClass, &ThisClass::OnNcPaint>))
+#define LUM_ON_WM_NCPAINT() LUM_ON_WM_ENTRY(WM_NCPAINT, (lum_map::Command<ThisClass, &ThisClass::OnNcPaint>))
 #define LUM_ON_WM_NCRBUTTONDOWN()                                                                            \
     LUM_ON_WM_ENTRY(WM_NCRBUTTONDOWN, (lum_map::Mouse<ThisClass, &ThisClass::OnNcRButtonDown>))
 #define LUM_ON_WM_NCRBUTTONUP()                                                                              \
     LUM_ON_WM_ENTRY(WM_NCRBUTTONUP, (lum_map::Mouse<ThisClass, &ThisClass::OnNcRButtonUp>))
-#define LUM_ON_WM_PAINT() LUM_ON_WM_ENTRY(WM_PAINT, (lum_map::Void<ThisClass, &ThisClass::OnPaint>))
+#define LUM_ON_WM_PAINT() LUM_ON_WM_ENTRY(WM_PAINT, (lum_map::Command<ThisClass, &ThisClass::OnPaint>))
 #define LUM_ON_WM_PARENTNOTIFY()                                                                             \
     LUM_ON_WM_ENTRY(WM_PARENTNOTIFY, (lum_map::WordAndLong<ThisClass, &ThisClass::OnParentNotify>))
 #define LUM_ON_WM_RBUTTONDBLCLK()                                                                            \
@@ -385,7 +378,7 @@ BOOL RecordInLParam(CCmdTarget* t, LumMsgCall& c)
 #define LUM_ON_WM_SIZE() LUM_ON_WM_ENTRY(WM_SIZE, (lum_map::Size<ThisClass, &ThisClass::OnSize>))
 #define LUM_ON_WM_SYSCHAR() LUM_ON_WM_ENTRY(WM_SYSCHAR, (lum_map::Key<ThisClass, &ThisClass::OnSysChar>))
 #define LUM_ON_WM_SYSCOLORCHANGE()                                                                           \
-    LUM_ON_WM_ENTRY(WM_SYSCOLORCHANGE, (lum_map::Void<ThisClass, &ThisClass::OnSysColorChange>))
+    LUM_ON_WM_ENTRY(WM_SYSCOLORCHANGE, (lum_map::Command<ThisClass, &ThisClass::OnSysColorChange>))
 #define LUM_ON_WM_SYSCOMMAND()                                                                               \
     LUM_ON_WM_ENTRY(WM_SYSCOMMAND, (lum_map::WordAndLong<ThisClass, &ThisClass::OnSysCommand>))
 #define LUM_ON_WM_SYSKEYDOWN() LUM_ON_WM_ENTRY(WM_SYSKEYDOWN, (lum_map::Key<ThisClass, &ThisClass::OnSysKeyDown>))

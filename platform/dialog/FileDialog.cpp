@@ -8,6 +8,7 @@
 #include "platform/error/LastError.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
+#include "dialog/Dialog_p.h"
 #include "window/ServiceState_p.h"
 
 #include <atomic>
@@ -346,6 +347,11 @@ BOOL GetSaveFileNameW(OPENFILENAMEW* ofn)
 DWORD CommDlgExtendedError()
 {
     return t_dialogError;
+}
+
+void plat::dialogs::SetCommDlgError(DWORD error)
+{
+    t_dialogError = error;
 }
 
 PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* info)

@@ -1,4 +1,5 @@
-// A printer that writes each page as a one-page PDF file, for both
+// A printer that writes each picture as a one-page PDF file (a job of
+// several pages as one file of them), for both
 // engines' harnesses and for hosts without a printer: the page has the
 // printer's size (pixels at its pixels per inch) and the picture lands
 // where the placement puts it, its top-down rows upright.
@@ -40,6 +41,8 @@ public:
     }
     void SetDialog(Dialog dialog) { m_dialog = std::move(dialog); }
     int Print(const PrintPicture& picture) override;
+    // All pages into the one file.
+    int PrintPages(const PrintDocument& document) override;
 
 private:
     std::string m_path;

@@ -604,3 +604,84 @@ TEST_F(GtkBackendTest, WindowsAnswerTheirXWindow)
     EXPECT_EQ(plat::GetNativeWindowId(top, &origin), 0u);
     EXPECT_EQ(origin.x, 0);
 }
+
+// A drop-down (a caption-less popup made not to be activated) is an
+// override-redirect window: shown, it leaves the active window and the
+// focus to its owner; a click in it activates nothing; with the capture
+// it sees a click outside it, on its owner.
+TEST_F(GtkBackendTest, ACaptionlessPopupLeavesTheFocusToItsOwner)
+{
+    static std::vector<POINT> s_presses;
+    struct DropClass {
+        static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+        {
+            if (message == WM_LBUTTONDOWN)
+                s_presses.push_back(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        }
+    };
+    static bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = &DropClass::Proc;
+        wc.lpszClassName = u"GtkBackendTestDrop";
+        return RegisterClassExW(&wc) != 0;
+    }();
+    ASSERT_TRUE(registered);
+    HWND owner = CreateWindowExW(0, u"GtkBackendTest", u"owner", WS_POPUP | WS_VISIBLE, 520, 400, 120, 80, nullptr,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_TRUE(owner);
+    SetActiveWindow(owner);
+    SetFocus(owner);
+    Serve(owner, 10);
+    HWND drop = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, u"GtkBackendTestDrop", u"",
+                                WS_POPUP | WS_BORDER, 520, 482, 120, 60, owner, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(drop);
+    SetWindowPos(drop, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Serve(owner, 20);
+    GdkWindow* native = NativeAt(520, 482);
+    ASSERT_TRUE(native);
+    EXPECT_EQ(GDK_WINDOW_TEMP, gdk_window_get_window_type(native));
+    EXPECT_EQ(owner, GetActiveWindow());
+    EXPECT_EQ(owner, GetFocus());
+
+    // A click in the drop-down: seen, and the owner keeps the focus.
+    GdkWindow* ownerNative = NativeAt(520, 400);
+    ASSERT_TRUE(ownerNative);
+    auto press = [](GdkWindow* on, int x, int y) {
+        for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+            GdkEvent* button = gdk_event_new(type);
+            button->button.window = GDK_WINDOW(g_object_ref(on));
+            button->button.send_event = TRUE;
+            button->button.button = 1;
+            int ox = 0, oy = 0;
+            gdk_window_get_origin(on, &ox, &oy);
+            button->button.x = x;
+            button->button.y = y;
+            button->button.x_root = ox + x;
+            button->button.y_root = oy + y;
+            gdk_event_set_device(button,
+                                 gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+            gdk_event_put(button);
+            gdk_event_free(button);
+        }
+    };
+    s_presses.clear();
+    press(native, 10, 10);
+    Serve(owner, 20);
+    ASSERT_EQ(1u, s_presses.size());
+    EXPECT_EQ(owner, GetActiveWindow());
+    EXPECT_EQ(owner, GetFocus());
+
+    // With the capture, a click on the owner reaches the drop-down, outside
+    // its client area.
+    SetCapture(drop);
+    press(ownerNative, 10, 10);
+    Serve(owner, 20);
+    ReleaseCapture();
+    ASSERT_EQ(2u, s_presses.size());
+    EXPECT_LT(s_presses[1].y, 0);
+    EXPECT_EQ(owner, GetFocus());
+    DestroyWindow(drop);
+    DestroyWindow(owner);
+}

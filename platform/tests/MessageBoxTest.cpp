@@ -154,3 +154,16 @@ TEST_F(MessageBoxTest, CentringFlagPlacesTheBoxOverTheForegroundWindow)
         DestroyWindow(fg);
     }
 }
+
+// MessageBeep headless: each call counted with its type.
+TEST_F(MessageBoxTest, BeepsAreCountedWithTheirTypes)
+{
+    EXPECT_EQ(0u, plat::headless::MessageBeepsHeard().count);
+    EXPECT_TRUE(MessageBeep(MB_ICONERROR));
+    EXPECT_TRUE(MessageBeep(0xFFFFFFFF));
+    const plat::headless::MessageBeeps heard = plat::headless::MessageBeepsHeard();
+    EXPECT_EQ(2u, heard.count);
+    EXPECT_EQ((std::vector<UINT>{MB_ICONERROR, 0xFFFFFFFF}), heard.types);
+    plat::headless::ResetServices();
+    EXPECT_EQ(0u, plat::headless::MessageBeepsHeard().count);
+}

@@ -5,11 +5,15 @@
 
 void plat::headless::ResetServices()
 {
+    services::ResetBeeps();
     services::ResetClipboard();
+    services::ResetColorDialogs();
     services::ResetFileDialogs();
     services::ResetIme();
     services::ResetMenus();
     services::ResetPopupMenus();
+    services::ResetPrintJobs();
+    services::ResetScrollBars();
     services::ResetMessageBoxes();
     services::ResetTouch();
 }

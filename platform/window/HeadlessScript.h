@@ -19,7 +19,8 @@
 namespace plat::headless {
 
 // Empties the clipboard (closing it and leaving the desktop's), drops scripted answers, input
-// method state and menu item states, and closes every touch-input handle.
+// method state, menu item states, scroll-bar numbers and the beeps heard,
+// and closes every touch-input handle.
 // Call between tests, with no other thread using the layer.
 void ResetServices();
 
@@ -56,6 +57,28 @@ void AnswerFileDialog(std::vector<std::u16string> paths, int filterIndex = -1);
 void CancelFileDialog();
 // The dialogs shown since the last reset, oldest first.
 std::vector<FileDialogShown> FileDialogsShown();
+
+// MessageBeep's calls since the last reset: how many, and the types of the
+// first kBeepsKept, oldest first.
+inline constexpr size_t kBeepsKept = 256;
+struct MessageBeeps {
+    size_t count = 0;
+    std::vector<UINT> types;
+};
+MessageBeeps MessageBeepsHeard();
+
+// Colour dialogs (ChooseColorW), while no desktop chooser is set: a dialog
+// shown takes the next scripted answer, the colour picked and, when given,
+// the custom colours left; or a cancel.
+struct ColorDialogShown {
+    HWND owner = nullptr;
+    COLORREF initial = 0;
+    DWORD flags = 0;
+    bool answered = false;  // false: cancelled, or no answer was scripted
+};
+void AnswerColorDialog(COLORREF color, std::optional<std::vector<COLORREF>> customColors = std::nullopt);
+void CancelColorDialog();
+std::vector<ColorDialogShown> ColorDialogsShown();
 
 // The input method. The keyboard layout GetKeyboardLayout answers for every
 // thread (0x04090409 until set; Korean is 0x04120412), and what the Korean

@@ -1,8 +1,10 @@
-// The enable state of menu items, by menu and item.
+// The enable state of the items of windows' system menus, by menu and
+// item; the other menus' calls are in PopupMenu.cpp.
 #include "platform/window/WinMenu.h"
 
 #include "platform/error/LastError.h"
 #include "platform/window/WinUser.h"
+#include "window/Menu_p.h"
 #include "window/ServiceState_p.h"
 
 #include <map>
@@ -33,7 +35,7 @@ MenuState& State()
 }
 
 // A menu is named by the window whose system menu it is (GetSystemMenu).
-bool IsMenu(HMENU menu)
+bool IsSystemMenu(HMENU menu)
 {
     if (menu && IsWindow(reinterpret_cast<HWND>(menu)))
         return true;
@@ -50,7 +52,9 @@ std::pair<HMENU, uint64_t> Key(HMENU menu, UINT item, UINT flags)
 
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags)
 {
-    if (!IsMenu(menu))
+    if (plat::IsLoadedMenu(menu))
+        return plat::menus::RemoveItem(menu, position, flags, false);
+    if (!IsSystemMenu(menu))
         return FALSE;
     MenuState& s = State();
     std::lock_guard lock(s.mutex);
@@ -62,7 +66,7 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable)
 {
     if (plat::IsLoadedMenu(menu))
         return plat::EnableLoadedMenuItem(menu, item, enable);
-    if (!IsMenu(menu))
+    if (!IsSystemMenu(menu))
         return -1;
     MenuState& s = State();
     std::lock_guard lock(s.mutex);

@@ -15,6 +15,7 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -631,11 +632,22 @@ BOOL EqualRgn(HRGN a, HRGN b)
     return TRUE;
 }
 
+namespace {
+
+std::atomic<plat::GdiObjectDeleter> g_objectDeleter{nullptr};
+
+}  // namespace
+
+void plat::SetGdiObjectDeleter(GdiObjectDeleter deleter) { g_objectDeleter.store(deleter); }
+
 BOOL DeleteObject(HGDIOBJ object)
 {
     if (plat::win::IsDibHandle(object))
         return plat::win::DeleteDibObject(object) ? TRUE : FALSE;
-    return Table().Remove(static_cast<HRGN>(object)) ? TRUE : FALSE;
+    if (Table().Remove(static_cast<HRGN>(object)))
+        return TRUE;
+    const plat::GdiObjectDeleter deleter = g_objectDeleter.load();
+    return deleter && object && deleter(object) ? TRUE : FALSE;
 }
 
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw)
@@ -691,6 +703,20 @@ bool plat::GetWindowRegionRects(HWND hwnd, std::vector<RECT>* rects)
     if (it == t.windows_.end())
         return false;
     for (const Band& b : it->second->bands)
+        for (const Span& s : b.spans)
+            rects->push_back(RECT{s.left, b.top, s.right, b.bottom});
+    return true;
+}
+
+bool plat::GetRegionRects(HRGN region, std::vector<RECT>* rects)
+{
+    rects->clear();
+    RegionTable& t = Table();
+    std::lock_guard lock(t.mutex_);
+    const Region* r = t.Find(region);
+    if (!r)
+        return false;
+    for (const Band& b : r->bands)
         for (const Span& s : b.spans)
             rects->push_back(RECT{s.left, b.top, s.right, b.bottom});
     return true;

@@ -4,11 +4,15 @@
 
 namespace plat::services {
 
+void ResetBeeps();
 void ResetClipboard();
+void ResetColorDialogs();
 void ResetFileDialogs();
 void ResetIme();
 void ResetMenus();
 void ResetPopupMenus();
+void ResetPrintJobs();
+void ResetScrollBars();
 void ResetMessageBoxes();
 void ResetTouch();
 

@@ -58,8 +58,9 @@ int GetRgnBox(HRGN region, RECT* box);
 BOOL PtInRegion(HRGN region, int x, int y);
 BOOL RectInRegion(HRGN region, const RECT* rect);
 BOOL EqualRgn(HRGN a, HRGN b);
-// Deletes a region; other objects are not GDI objects of this layer and
-// give FALSE.
+// Deletes a region or a DIB section; any other handle goes to the object
+// deleter a drawing library installed (plat::SetGdiObjectDeleter), and
+// without one, or when it does not know the handle, gives FALSE.
 BOOL DeleteObject(HGDIOBJ object);
 
 // The window takes the region (window coordinates) and owns it from then
@@ -80,5 +81,16 @@ bool GetWindowRegionRects(HWND hwnd, std::vector<RECT>* rects);
 // The same moved into the window's client coordinates, where its pixels
 // are presented.
 bool GetWindowRegionClientRects(HWND hwnd, std::vector<RECT>* rects);
+
+// A region as disjoint rectangles (its bands' spans, top to bottom); false,
+// with `rects` emptied, when the handle names no region.
+bool GetRegionRects(HRGN region, std::vector<RECT>* rects);
+
+// The deleter of the GDI objects a drawing library keeps in its own table
+// (pens, brushes, fonts, palettes): DeleteObject hands it the handles that
+// name no region or bitmap, and it answers whether it deleted one. Null
+// removes it.
+using GdiObjectDeleter = bool (*)(HGDIOBJ object);
+void SetGdiObjectDeleter(GdiObjectDeleter deleter);
 
 }  // namespace plat

@@ -1,10 +1,14 @@
-// The menu calls window code makes on a window's system menu beyond
-// GetSystemMenu and AppendMenuW (WinUser.h): removing items and enabling or
-// graying them.
+// Menus: a window's system menu (GetSystemMenu, WinUser.h), menus loaded
+// from built-in tables, menus made by code, and the popup that shows them.
 //
-// Windows here show no menus: a menu is a handle, and all that is kept of
-// its items is the state EnableMenuItem gave them, so that the call
-// answers the previous state as on Windows.
+// A window's system menu is named by the window's handle and shows
+// nowhere: all that is kept of its items is the state EnableMenuItem gave
+// them, so that the call answers the previous state as on Windows. Every
+// other menu (LoadMenuW, CreateMenu, CreatePopupMenu) is a list of items
+// in a process table, under a handle of its own range; a popup item owns
+// its submenu (DestroyMenu and DeleteMenu destroy it, RemoveMenu hands it
+// back). MF_BYCOMMAND finds the first item with the id in the menu or, depth
+// first, in its submenus, as on Windows.
 #pragma once
 
 #include "platform/window/WinDef.h"
@@ -13,6 +17,58 @@
 #include <vector>
 
 inline constexpr UINT MF_ENABLED = 0x0000;
+inline constexpr UINT MF_UNCHECKED = 0x0000;
+inline constexpr UINT MF_BITMAP = 0x0004;
+inline constexpr UINT MF_MENUBARBREAK = 0x0020;
+inline constexpr UINT MF_MENUBREAK = 0x0040;
+inline constexpr UINT MF_HILITE = 0x0080;
+inline constexpr UINT MF_OWNERDRAW = 0x0100;
+inline constexpr UINT MF_DEFAULT = 0x1000;
+inline constexpr UINT MF_RIGHTJUSTIFY = 0x4000;
+
+// MENUITEMINFOW: fMask says which members are read or written.
+inline constexpr UINT MIIM_STATE = 0x0001;
+inline constexpr UINT MIIM_ID = 0x0002;
+inline constexpr UINT MIIM_SUBMENU = 0x0004;
+inline constexpr UINT MIIM_CHECKMARKS = 0x0008;
+inline constexpr UINT MIIM_TYPE = 0x0010;  // fType and the text together
+inline constexpr UINT MIIM_DATA = 0x0020;
+inline constexpr UINT MIIM_STRING = 0x0040;
+inline constexpr UINT MIIM_BITMAP = 0x0080;
+inline constexpr UINT MIIM_FTYPE = 0x0100;
+inline constexpr UINT MFT_STRING = 0x0000;
+inline constexpr UINT MFT_BITMAP = 0x0004;
+inline constexpr UINT MFT_MENUBARBREAK = 0x0020;
+inline constexpr UINT MFT_MENUBREAK = 0x0040;
+inline constexpr UINT MFT_OWNERDRAW = 0x0100;
+inline constexpr UINT MFT_RADIOCHECK = 0x0200;
+inline constexpr UINT MFT_SEPARATOR = 0x0800;
+inline constexpr UINT MFT_RIGHTORDER = 0x2000;
+inline constexpr UINT MFT_RIGHTJUSTIFY = 0x4000;
+inline constexpr UINT MFS_ENABLED = 0x0000;
+inline constexpr UINT MFS_UNCHECKED = 0x0000;
+inline constexpr UINT MFS_GRAYED = 0x0003;
+inline constexpr UINT MFS_DISABLED = 0x0003;
+inline constexpr UINT MFS_CHECKED = 0x0008;
+inline constexpr UINT MFS_HILITE = 0x0080;
+inline constexpr UINT MFS_DEFAULT = 0x1000;
+
+struct MENUITEMINFOW {
+    UINT cbSize;
+    UINT fMask;
+    UINT fType;
+    UINT fState;
+    UINT wID;
+    HMENU hSubMenu;
+    HBITMAP hbmpChecked;
+    HBITMAP hbmpUnchecked;
+    ULONG_PTR dwItemData;
+    // In: the text to set; out: a buffer of cch units (null: cch receives
+    // the length).
+    LPWSTR dwTypeData;
+    UINT cch;
+    HBITMAP hbmpItem;
+};
 
 // Forgets the item (by command, or by position with MF_BYPOSITION).
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
@@ -36,8 +92,14 @@ struct MENUTABLEROW {
 
 inline constexpr UINT TPM_LEFTBUTTON = 0x0000;
 inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+inline constexpr UINT TPM_LEFTALIGN = 0x0000;
+inline constexpr UINT TPM_TOPALIGN = 0x0000;
+inline constexpr UINT TPM_CENTERALIGN = 0x0004;
+inline constexpr UINT TPM_RIGHTALIGN = 0x0008;
+inline constexpr UINT TPM_VCENTERALIGN = 0x0010;
+inline constexpr UINT TPM_BOTTOMALIGN = 0x0020;
+inline constexpr UINT TPM_NONOTIFY = 0x0080;
 inline constexpr UINT TPM_RETURNCMD = 0x0100;
-inline constexpr UINT MF_UNCHECKED = 0x0000;
 
 // `name` is MAKEINTRESOURCE(id); null when no table is registered.
 HMENU LoadMenuW(HINSTANCE module, LPCWSTR name);
@@ -46,12 +108,46 @@ HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);
 // 0xFFFFFFFF for a popup or a bad position; 0 for a separator.
 UINT GetMenuItemID(HMENU menu, int position);
-// The item's MF_ bits, or 0xFFFFFFFF when there is no such item.
+// The item's MF_ bits, or 0xFFFFFFFF when there is no such item; for a
+// popup item the submenu's item count in the high byte of the low word.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 // Copies the text (with its tab and shortcut) and answers its length.
 int GetMenuStringW(HMENU menu, UINT item, LPWSTR buffer, int maxCount, UINT flags);
 // The previous MF_CHECKED state, or 0xFFFFFFFF.
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
+// Menus made by code: an empty menu bar or popup, owned by the caller
+// until DestroyMenu (or a window's SetMenu, or a popup item that takes it).
+HMENU CreateMenu();
+HMENU CreatePopupMenu();
+BOOL IsMenu(HMENU menu);
+// Inserting: MF_STRING (text), MF_SEPARATOR or MF_POPUP (idNewItem is the
+// submenu's handle), with MF_GRAYED, MF_DISABLED, MF_CHECKED and the other
+// MF_ type bits; `position` is an index with MF_BYPOSITION (past the end or
+// -1: at the end), else the id of the item to insert before (at the end
+// when not found). AppendMenuW on a window's system menu keeps nothing.
+BOOL InsertMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
+// ModifyMenuW replaces the item's kind, state, id and text as InsertMenuW
+// would make them (a popup it held is destroyed when another replaces it).
+BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
+// Removes the item, destroying its submenu (RemoveMenu keeps it alive).
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
+BOOL InsertMenuItemW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
+BOOL SetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOW* info);
+// MIIM_STRING (or MIIM_TYPE) with a buffer copies at most cch - 1 units and
+// sets cch to the length copied; without a buffer cch takes the length.
+BOOL GetMenuItemInfoW(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOW* info);
+UINT GetMenuDefaultItem(HMENU menu, UINT byPosition, UINT flags);
+BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT byPosition);
+// MFT_RADIOCHECK on the item at `check` (an index with MF_BYPOSITION, else
+// an id) checked, the other items of [first, last] unchecked.
+BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
+
+// A window's menu bar: kept for the window (the frame draws its own bar);
+// the window owns it from then on. Null for a window without one.
+BOOL SetMenu(HWND hwnd, HMENU menu);
+HMENU GetMenu(HWND hwnd);
+BOOL DrawMenuBar(HWND hwnd);
+
 // Shows a popup at a screen point for `owner` and returns when it closed.
 // With TPM_RETURNCMD the picked item's id (0: none); otherwise nonzero
 // when shown, and a pick arrives as WM_COMMAND to the owner. Greyed and
@@ -60,6 +156,11 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
 // ERROR_NOT_SUPPORTED when the native popup cannot be shown (another
 // thread than the one that serves the display, a popup already up).
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
+struct TPMPARAMS {
+    UINT cbSize;
+    RECT rcExclude;
+};
+BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS* params);
 
 namespace plat {
 

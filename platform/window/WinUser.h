@@ -222,6 +222,11 @@ BOOL DestroyIcon(HICON icon);
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
 
+// The system's alert sound for a message box type (MB_OK, MB_ICONERROR...,
+// 0xFFFFFFFF the plain beep): the display's bell on a desktop; headless,
+// counted for tests (plat::headless::MessageBeepsHeard).
+BOOL MessageBeep(UINT type);
+
 // Painting. The update region is kept as its bounding rectangle.
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);

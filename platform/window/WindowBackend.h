@@ -61,6 +61,10 @@ public:
     virtual bool Present(HWND hwnd, const RECT& client, const RECT& area, const void* bgra, int stride, int width,
                          int height, bool layeredWithAlpha) = 0;
 
+    // Sounds the display's bell (MessageBeep); a back end without one lets
+    // it go.
+    virtual void Beep(UINT type) { (void)type; }
+
     // What the window shows (see plat::ReadWindowPixels), for a live
     // window already checked by the layer. Sets the last error when false.
     virtual bool ReadPixels(HWND hwnd, WindowPixels* out) = 0;

@@ -6,6 +6,8 @@
 #include "platform/error/LastError.h"
 #include "platform/window/Monitor.h"
 #include "platform/window/WinFlash.h"
+#include "platform/window/WinMenu.h"
+#include "window/Menu_p.h"
 #include "platform/thread/Thread.h"
 
 #include <algorithm>
@@ -1854,9 +1856,11 @@ HMENU GetSystemMenu(HWND hwnd, BOOL)
     return reinterpret_cast<HMENU>(hwnd);
 }
 
-BOOL AppendMenuW(HMENU menu, UINT, UINT_PTR, LPCWSTR)
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text)
 {
-    if (menu == nullptr) {
+    if (plat::IsLoadedMenu(menu))
+        return plat::menus::AppendItem(menu, flags, idNewItem, text);
+    if (menu == nullptr || !IsWindow(reinterpret_cast<HWND>(menu))) {
         SetLastError(plat::ERROR_INVALID_MENU_HANDLE);
         return FALSE;
     }
@@ -2036,23 +2040,43 @@ BOOL SetDoubleClickTime(UINT ms)
 
 DWORD GetSysColor(int index)
 {
-    switch (index) {
-    case COLOR_WINDOW:
-        return 0xFFFFFF;
-    case COLOR_WINDOWTEXT:
-    case COLOR_BTNTEXT:
-        return 0x000000;
-    case COLOR_HIGHLIGHT:
-        return 0xD77800;
-    case COLOR_HIGHLIGHTTEXT:
-        return 0xFFFFFF;
-    case COLOR_BTNFACE:
-        return 0xF0F0F0;
-    case COLOR_GRAYTEXT:
-        return 0x6D6D6D;
-    default:
+    // The default colours of the current Windows desktop theme, 0x00BBGGRR.
+    static constexpr DWORD kColours[] = {
+        0xC8C8C8,  // COLOR_SCROLLBAR
+        0x000000,  // COLOR_BACKGROUND
+        0xD1B499,  // COLOR_ACTIVECAPTION
+        0xDBCDBF,  // COLOR_INACTIVECAPTION
+        0xF0F0F0,  // COLOR_MENU
+        0xFFFFFF,  // COLOR_WINDOW
+        0x646464,  // COLOR_WINDOWFRAME
+        0x000000,  // COLOR_MENUTEXT
+        0x000000,  // COLOR_WINDOWTEXT
+        0x000000,  // COLOR_CAPTIONTEXT
+        0xB4B4B4,  // COLOR_ACTIVEBORDER
+        0xFCF7F4,  // COLOR_INACTIVEBORDER
+        0xABABAB,  // COLOR_APPWORKSPACE
+        0xD77800,  // COLOR_HIGHLIGHT
+        0xFFFFFF,  // COLOR_HIGHLIGHTTEXT
+        0xF0F0F0,  // COLOR_BTNFACE
+        0xA0A0A0,  // COLOR_BTNSHADOW
+        0x6D6D6D,  // COLOR_GRAYTEXT
+        0x000000,  // COLOR_BTNTEXT
+        0x000000,  // COLOR_INACTIVECAPTIONTEXT
+        0xFFFFFF,  // COLOR_BTNHIGHLIGHT
+        0x696969,  // COLOR_3DDKSHADOW
+        0xE3E3E3,  // COLOR_3DLIGHT
+        0x000000,  // COLOR_INFOTEXT
+        0xE1FFFF,  // COLOR_INFOBK
+        0x000000,  // (unused)
+        0xCC6600,  // COLOR_HOTLIGHT
+        0xEAD1B9,  // COLOR_GRADIENTACTIVECAPTION
+        0xF2E4D7,  // COLOR_GRADIENTINACTIVECAPTION
+        0xFF9933,  // COLOR_MENUHILIGHT
+        0xF0F0F0,  // COLOR_MENUBAR
+    };
+    if (index < 0 || index >= int(sizeof(kColours) / sizeof(kColours[0])))
         return 0;
-    }
+    return kColours[index];
 }
 
 DWORD GetTickCount()

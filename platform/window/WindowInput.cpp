@@ -430,7 +430,10 @@ bool CookInput(const InputEvent& ev, MSG* out)
     if (press && GetActiveWindow() != top) {
         const LRESULT how = Send(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
                                  MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(hit)), raw));
-        if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT) {
+        // A window made with WS_EX_NOACTIVATE (drop-downs, tooltips) is not
+        // activated by a click, whatever it answered.
+        const bool activatable = (GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0;
+        if (activatable && (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT)) {
             Activate(top, WA_CLICKACTIVE);
         }
         if (how == MA_ACTIVATEANDEAT || how == MA_NOACTIVATEANDEAT) {

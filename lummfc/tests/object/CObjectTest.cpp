@@ -70,3 +70,23 @@ TEST(RuntimeClass, CreatesByRecordAndByName)
 }
 
 }  // namespace CObjectTest
+
+#include "lummfc/object/AfxThrow.h"
+#include "platform/debug/DebugOutput.h"
+
+#include <string>
+
+namespace CObjectTest {
+
+TEST(AfxThrow, ReportsOnTheDebugOutputAndReturns)
+{
+    std::string seen;
+    plat::DebugSink previous = plat::SetDebugSink([&](std::string_view text) { seen += text; });
+    AfxThrowInvalidArgException();
+    AfxThrowFileException(2, 5, u"/p/a.txt");
+    plat::SetDebugSink(previous);
+    EXPECT_NE(seen.find("invalid argument"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("file error: cause 2, error 5, /p/a.txt"), std::string::npos) << seen;
+}
+
+}  // namespace CObjectTest

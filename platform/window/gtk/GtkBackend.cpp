@@ -26,6 +26,7 @@
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/gtk/GtkAccessible.h"
+#include "platform/window/gtk/GtkColorChooser.h"
 #include "platform/window/gtk/GtkFileChooser.h"
 #include "platform/window/gtk/GtkPopupMenu.h"
 #include "platform/window/gtk/GtkPrint.h"
@@ -171,6 +172,11 @@ public:
                                                            Native* n = Find(hwnd);
                                                            return n ? n->gdk : nullptr;
                                                        })),
+          colorChooser_(plat_gtk::MakeDesktopColorChooser([this] { return OnGtkThread(); },
+                                                         [this](HWND hwnd) {
+                                                             Native* n = Find(hwnd);
+                                                             return n ? n->gdk : nullptr;
+                                                         })),
           popupMenu_([this] { return OnGtkThread(); },
                      [this](HWND owner, POINT* origin) { return Anchor(owner, origin); })
     {
@@ -178,11 +184,13 @@ public:
         plat::SetNativeTray(tray_.get());
         plat::SetNativePrinter(printer_.get());
         plat::SetNativeFileChooser(fileChooser_.get());
+        plat::SetNativeColorChooser(colorChooser_.get());
         plat::SetNativePopupMenu(&popupMenu_);
     }
     ~GtkBackend() override
     {
         plat::SetNativePopupMenu(nullptr);
+        plat::SetNativeColorChooser(nullptr);
         plat::SetNativeFileChooser(nullptr);
         plat::SetNativePrinter(nullptr);
         plat::SetNativeTray(nullptr);
@@ -251,6 +259,14 @@ public:
         OnGtk([this, hwnd, urgent] {
             if (Native* n = Find(hwnd))
                 gdk_window_set_urgency_hint(n->gdk, urgent ? TRUE : FALSE);
+        });
+    }
+
+    void Beep(UINT) override
+    {
+        OnGtk([] {
+            if (GdkDisplay* display = gdk_display_get_default())
+                gdk_display_beep(display);
         });
     }
 
@@ -789,6 +805,14 @@ private:
         return it == windows_.end() ? nullptr : &it->second;
     }
 
+    // A caption-less popup made not to be activated (WS_EX_NOACTIVATE or
+    // WS_EX_TOOLWINDOW from its creation on).
+    static bool IsTransientPopup(const plat::NativeWindowInfo& info)
+    {
+        return (info.style & WS_POPUP) && (info.style & WS_CAPTION) != WS_CAPTION &&
+               (info.exStyle & (WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW));
+    }
+
     void Create(HWND hwnd, const plat::NativeWindowInfo& info)
     {
         GdkWindowAttr attr{};
@@ -808,7 +832,14 @@ private:
             attr.visual = rgba;
             mask |= GDK_WA_VISUAL;
         }
-        if (info.style & WS_POPUP) {
+        if (IsTransientPopup(info)) {
+            // Drop-downs and tooltips: override-redirect, so the window
+            // manager neither decorates nor focuses them; a click outside
+            // reaches whoever opened them through the capture's grab.
+            attr.window_type = GDK_WINDOW_TEMP;
+            attr.type_hint = GDK_WINDOW_TYPE_HINT_DROPDOWN_MENU;
+            mask |= GDK_WA_TYPE_HINT;
+        } else if (info.style & WS_POPUP) {
             attr.type_hint = GDK_WINDOW_TYPE_HINT_UTILITY;
             mask |= GDK_WA_TYPE_HINT;
         }
@@ -965,7 +996,11 @@ private:
             break;
         case GDK_FOCUS_CHANGE:
             if (event->focus_change.in) {
-                plat::window_input::ActivateRequested(hwnd);
+                // A window made not to be activated (a drop-down, which
+                // gets the X focus under the pointer where no window
+                // manager gives it) leaves the active window as it is.
+                if ((GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
+                    plat::window_input::ActivateRequested(hwnd);
                 gtk_im_context_focus_in(n->im);
             } else {
                 gtk_im_context_focus_out(n->im);
@@ -1115,6 +1150,7 @@ private:
     std::unique_ptr<plat::NativeTray> tray_;
     std::unique_ptr<plat::NativePrinter> printer_;
     std::unique_ptr<plat::NativeFileChooser> fileChooser_;
+    std::unique_ptr<plat::NativeColorChooser> colorChooser_;
     plat_gtk::DesktopPopupMenu popupMenu_;
     std::once_flag init_;
     bool ok_ = false;

@@ -1,0 +1,43 @@
+// The window DCs over the windows' back buffers.
+#include "lummfc/window/CPaintDC.h"
+
+#include "platform/window/WinUser.h"
+
+#include <algorithm>
+
+CPaintDC::CPaintDC(HWND hwnd) : m_hWnd(hwnd)
+{
+    // Bound before BeginPaint, limited to the update rectangles, so that a
+    // WM_ERASEBKGND handler that wraps the paint's HDC draws through this
+    // DC and inside the update.
+    RECT rects[plat::kUpdateRects];
+    int count = plat::GetUpdateRects(hwnd, rects, plat::kUpdateRects);
+    if (!AttachWindow(hwnd, true))
+        return;
+    LimitVisible(rects, std::min(count, plat::kUpdateRects));
+    plat::BeginPaintTakingRects(hwnd, &m_ps, rects, plat::kUpdateRects, &count);
+    if (count > plat::kUpdateRects || count <= 0) {
+        rects[0] = m_ps.rcPaint;
+        count = 1;
+    }
+    LimitVisible(rects, count);
+}
+
+CPaintDC::~CPaintDC()
+{
+    if (!m_hWnd)
+        return;
+    // The whole update is presented: what was not drawn shows the buffer
+    // as it was, which is what the window showed there.
+    PresentDrawn(&m_ps.rcPaint);
+    if (IsWindow(m_hWnd))
+        EndPaint(m_hWnd, &m_ps);
+}
+
+CClientDC::CClientDC(HWND hwnd) : m_hWnd(hwnd) { AttachWindow(hwnd, false); }
+
+CClientDC::~CClientDC() { PresentDrawn(); }
+
+CWindowDC::CWindowDC(HWND hwnd) : m_hWnd(hwnd) { AttachWindow(hwnd, false); }
+
+CWindowDC::~CWindowDC() { PresentDrawn(); }
