@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <utility>
 
 struct CImageList::Data {
     int cx = 0, cy = 0;
