@@ -6,18 +6,7 @@
 #pragma once
 
 #include "lummfc/docview/CView.h"
-
-// The mapping modes (MM_TEXT: one unit a pixel, y down).
-enum : int {
-    MM_TEXT = 1,
-    MM_LOMETRIC = 2,
-    MM_HIMETRIC = 3,
-    MM_LOENGLISH = 4,
-    MM_HIENGLISH = 5,
-    MM_TWIPS = 6,
-    MM_ISOTROPIC = 7,
-    MM_ANISOTROPIC = 8,
-};
+#include "lummfc/gdi/GdiTypes.h"
 
 class CScrollView : public CView {
     LUM_DECLARE_DYNAMIC(CScrollView)

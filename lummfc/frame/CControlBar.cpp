@@ -83,7 +83,9 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)
     }
     layout->sizeTotal.cx += bar.right - bar.left;
     layout->sizeTotal.cy += bar.bottom - bar.top;
-    MoveWindow(&bar);
+    if (layout->hDWP)
+        layout->hDWP = ::DeferWindowPos(layout->hDWP, m_hWnd, nullptr, bar.left, bar.top, bar.right - bar.left,
+                                        bar.bottom - bar.top, SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
 }
 
@@ -97,4 +99,49 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
     if (target)
         OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
     return 0;
+}
+
+// ---- the layout of a window's bars ----
+
+void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag, LPRECT lpRectParam,
+                          LPCRECT lpRectClient, BOOL bStretch)
+{
+    AFX_SIZEPARENTPARAMS layout{};
+    if (lpRectClient)
+        layout.rect = *lpRectClient;
+    else
+        ::GetClientRect(m_hWnd, &layout.rect);
+    layout.bStretch = bStretch;
+    const bool query = (nFlag & reposQuery) != 0;
+    int children = 0;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        ++children;
+    layout.hDWP = query ? nullptr : ::BeginDeferWindowPos(children);
+    HWND leftOver = nullptr;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const UINT id = static_cast<UINT>(::GetWindowLongW(child, GWL_ID));
+        if (id == nIDLeftOver)
+            leftOver = child;
+        else if (id >= nIDFirst && id <= nIDLast)
+            ::SendMessageW(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    }
+    if (query) {
+        if (lpRectParam)
+            *lpRectParam = layout.rect;
+        return;
+    }
+    RECT rest = layout.rect;
+    if ((nFlag & reposExtra) && lpRectParam) {
+        rest.left += lpRectParam->left;
+        rest.top += lpRectParam->top;
+        rest.right -= lpRectParam->right;
+        rest.bottom -= lpRectParam->bottom;
+    }
+    if (leftOver && layout.hDWP)
+        layout.hDWP = ::DeferWindowPos(layout.hDWP, leftOver, nullptr, rest.left, rest.top,
+                                       rest.right > rest.left ? rest.right - rest.left : 0,
+                                       rest.bottom > rest.top ? rest.bottom - rest.top : 0,
+                                       SWP_NOZORDER | SWP_NOACTIVATE);
+    if (layout.hDWP)
+        ::EndDeferWindowPos(layout.hDWP);
 }

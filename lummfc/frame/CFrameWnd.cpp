@@ -201,31 +201,6 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
 
 // ---- layout ----
 
-void CFrameWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, LPRECT lpRectClient)
-{
-    AFX_SIZEPARENTPARAMS layout{};
-    if (lpRectClient)
-        layout.rect = *lpRectClient;
-    else
-        ::GetClientRect(m_hWnd, &layout.rect);
-    layout.bStretch = TRUE;
-    HWND leftOver = nullptr;
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        const UINT id = static_cast<UINT>(::GetWindowLongW(child, GWL_ID));
-        if (id == nIDLeftOver)
-            leftOver = child;
-        else if (id >= nIDFirst && id <= nIDLast)
-            ::SendMessageW(child, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
-    }
-    if (leftOver) {
-        const RECT& r = layout.rect;
-        ::MoveWindow(leftOver, r.left, r.top, r.right > r.left ? r.right - r.left : 0,
-                     r.bottom > r.top ? r.bottom - r.top : 0, TRUE);
-    }
-    if (lpRectClient)
-        *lpRectClient = layout.rect;
-}
-
 void CFrameWnd::RecalcLayout(BOOL)
 {
     if (m_bInRecalcLayout || !m_hWnd)

@@ -64,9 +64,6 @@ public:
     // Docks the visible control bars at their sides (each sized by its
     // CalcFixedLayout) and gives the rest to the view or MDI client.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
-    // The layout pass of the children with ids in [nIDFirst, nIDLast]; the
-    // child nIDLeftOver gets what is left of the client area.
-    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, LPRECT lpRectClient = nullptr);
     CControlBar* GetControlBar(UINT nID);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
     // The control bars docked in this frame, in their layout order.

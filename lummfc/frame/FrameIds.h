@@ -86,12 +86,20 @@ enum : UINT {
 // What WM_SIZEPARENT carries: the rectangle still free; a bar takes its
 // side and shrinks it.
 struct AFX_SIZEPARENTPARAMS {
+    // Null while the layout only measures: the bars then move nothing.
     HDWP hDWP;
     RECT rect;
     // Filled by the bars: the space they want in all.
     SIZE sizeTotal;
     BOOL bStretch;
 };
+
+// RepositionBars' flags: reposQuery only measures (the free rectangle in
+// lpRectParam, nothing moves); reposExtra keeps lpRectParam's borders
+// free around the left-over child.
+inline constexpr UINT reposDefault = 0;
+inline constexpr UINT reposQuery = 1;
+inline constexpr UINT reposExtra = 2;
 
 // Frame styles beyond the window's own (FWS_ADDTOTITLE: the title shows
 // the active document's name).
