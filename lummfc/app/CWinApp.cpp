@@ -8,6 +8,7 @@
 #include "lummfc/frame/CAppLink.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "platform/debug/DebugOutput.h"
+#include "platform/error/LastError.h"
 #include "platform/ipc/SingleInstance.h"
 
 #include <atomic>
@@ -339,10 +340,9 @@ BOOL CWinApp::EnableShellOpen()
     if (m_shellInstance)
         return !m_bSecondInstance;
     m_shellInstance = std::make_unique<plat::SingleInstance>();
-    const CString name(u"lummfc shell open:" + (m_pszExeName.IsEmpty() ? m_pszAppName : m_pszExeName).str());
-    const uint32_t taken = m_shellInstance->Create(name.str());
+    const uint32_t taken = m_shellInstance->Create(GetShellInstanceName().str());
     if (taken != 0) {
-        m_bSecondInstance = taken == 183 ? TRUE : FALSE;
+        m_bSecondInstance = taken == plat::ERROR_ALREADY_EXISTS ? TRUE : FALSE;
         return FALSE;
     }
     m_nShellMessage = ::RegisterWindowMessageW(u"LumShellCommand");
@@ -359,6 +359,11 @@ BOOL CWinApp::EnableShellOpen()
                })
                ? TRUE
                : FALSE;
+}
+
+CString CWinApp::GetShellInstanceName() const
+{
+    return CString(u"lummfc shell open:" + (m_pszExeName.IsEmpty() ? m_pszAppName : m_pszExeName).str());
 }
 
 BOOL CWinApp::HandOverToFirstInstance(const CString& command)

@@ -86,6 +86,8 @@ public:
     // Takes the application's instance name for shell open; TRUE when this
     // start holds it (FALSE: another start does, or it cannot be had).
     BOOL EnableShellOpen();
+    // The single-instance name of shell open: the program's name.
+    CString GetShellInstanceName() const;
     // Whether another start held the name when EnableShellOpen ran.
     BOOL IsSecondInstance() const { return m_bSecondInstance; }
     // Hands a command text to the running instance; FALSE when none takes it.

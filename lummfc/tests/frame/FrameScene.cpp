@@ -36,7 +36,10 @@ BOOL SceneDoc::OnShared(UINT)
 
 BOOL SceneDoc::OnOpenDocument(LPCWSTR lpszPathName)
 {
-    // Nothing is read: the scene's paths need not exist.
+    // Nothing is read: the scene's paths need not exist, but one named
+    // "gone" cannot be opened.
+    if (std::u16string_view(lpszPathName).find(u"gone") != std::u16string_view::npos)
+        return FALSE;
     s_opened.push_back(lpszPathName);
     DeleteContents();
     SetModifiedFlag(FALSE);
