@@ -5,26 +5,16 @@
 #pragma once
 
 #include "lummfc/object/CCmdTarget.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 #include "platform/window/WinMessages.h"
 
 // Messages.
+// (The owner-drawn and colour messages themselves, their records and the
+// controls' dialog codes are the controls' values, in WinControls.h.)
 enum : UINT {
     WM_CTLCOLOR = 0x0019,  // the one entry every WM_CTLCOLOR* message finds
-    WM_DRAWITEM = 0x002B,
-    WM_MEASUREITEM = 0x002C,
-    WM_DELETEITEM = 0x002D,
-    WM_VKEYTOITEM = 0x002E,
-    WM_CHARTOITEM = 0x002F,
-    WM_COMPAREITEM = 0x0039,
     WM_NEXTDLGCTL = 0x0028,
-    WM_CTLCOLORMSGBOX = 0x0132,
-    WM_CTLCOLOREDIT = 0x0133,
-    WM_CTLCOLORLISTBOX = 0x0134,
-    WM_CTLCOLORBTN = 0x0135,
-    WM_CTLCOLORDLG = 0x0136,
-    WM_CTLCOLORSCROLLBAR = 0x0137,
-    WM_CTLCOLORSTATIC = 0x0138,
     WM_DROPFILES = 0x0233,
 };
 
@@ -69,81 +59,11 @@ struct AFX_CTLCOLOR {
     UINT nCtlType;
 };
 
-// WM_GETDLGCODE's answers for buttons and edits.
-enum : LRESULT {
-    DLGC_DEFPUSHBUTTON = 0x0010,
-    DLGC_UNDEFPUSHBUTTON = 0x0020,
-    DLGC_RADIOBUTTON = 0x0040,
-    DLGC_STATIC = 0x0100,
-    DLGC_BUTTON = 0x2000,
-};
-
-// Owner-drawn items.
+// Owner-drawn kinds of the common controls, and the state of an item of an
+// inactive window.
 enum : UINT {
-    ODT_MENU = 1,
-    ODT_LISTBOX = 2,
-    ODT_COMBOBOX = 3,
-    ODT_BUTTON = 4,
-    ODT_STATIC = 5,
     ODT_HEADER = 100,
     ODT_TAB = 101,
     ODT_LISTVIEW = 102,
-};
-enum : UINT {
-    ODA_DRAWENTIRE = 0x0001,
-    ODA_SELECT = 0x0002,
-    ODA_FOCUS = 0x0004,
-};
-enum : UINT {
-    ODS_SELECTED = 0x0001,
-    ODS_GRAYED = 0x0002,
-    ODS_DISABLED = 0x0004,
-    ODS_CHECKED = 0x0008,
-    ODS_FOCUS = 0x0010,
-    ODS_DEFAULT = 0x0020,
-    ODS_COMBOBOXEDIT = 0x1000,
-    ODS_HOTLIGHT = 0x0040,
     ODS_INACTIVE = 0x0080,
-    ODS_NOACCEL = 0x0100,
-    ODS_NOFOCUSRECT = 0x0200,
 };
-struct DRAWITEMSTRUCT {
-    UINT CtlType;
-    UINT CtlID;
-    UINT itemID;
-    UINT itemAction;
-    UINT itemState;
-    HWND hwndItem;
-    HDC hDC;
-    RECT rcItem;
-    ULONG_PTR itemData;
-};
-using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
-struct MEASUREITEMSTRUCT {
-    UINT CtlType;
-    UINT CtlID;
-    UINT itemID;
-    UINT itemWidth;
-    UINT itemHeight;
-    ULONG_PTR itemData;
-};
-using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
-struct DELETEITEMSTRUCT {
-    UINT CtlType;
-    UINT CtlID;
-    UINT itemID;
-    HWND hwndItem;
-    ULONG_PTR itemData;
-};
-using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
-struct COMPAREITEMSTRUCT {
-    UINT CtlType;
-    UINT CtlID;
-    HWND hwndItem;
-    UINT itemID1;
-    ULONG_PTR itemData1;
-    UINT itemID2;
-    ULONG_PTR itemData2;
-    DWORD dwLocaleId;
-};
-using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;

@@ -9,6 +9,7 @@
 #include "window/ServiceState_p.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <new>
@@ -127,14 +128,28 @@ bool Pump(WPARAM* quitCode)
     return true;
 }
 
+std::atomic<plat::MessageBoxFace*> s_face{nullptr};
+
 }  // namespace
+
+void plat::SetMessageBoxFace(MessageBoxFace* face)
+{
+    s_face.store(face);
+}
+
+plat::MessageBoxFace* plat::GetMessageBoxFace()
+{
+    return s_face.load();
+}
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
     if (owner && !IsWindow(owner))
         return 0;
+    plat::MessageBoxFace* face = plat::GetMessageBoxFace();
     plat::headless::MessageBoxShown call;
     Answer scripted{0, {}};
+    bool userAnswers = false;
     try {
         call.owner = owner;
         call.text = Text(text);
@@ -147,7 +162,9 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
             scripted = std::move(s.answers.front());
             s.answers.pop_front();
         }
-        if (!have || !IsButtonOf(type, scripted.answer)) {
+        if (!have && face) {
+            userAnswers = true;
+        } else if (!have || !IsButtonOf(type, scripted.answer)) {
             s.shown.push_back(call);
             Fail(have ? "the scripted answer is not a button of the box" : "no answer scripted");
             plat::SetLastError(plat::ERROR_INVALID_PARAMETER);
@@ -163,9 +180,16 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
     if (disabled)
         EnableWindow(root, FALSE);
     HWND box = nullptr;
-    if (RegisterBoxClass())
+    if (face) {
+        try {
+            box = face->CreateBox(plat::MessageBoxRequest{root, call.text, call.caption, type});
+        } catch (...) {
+            box = nullptr;
+        }
+    } else if (RegisterBoxClass()) {
         box = CreateWindowExW(WS_EX_DLGMODALFRAME, kBoxClass, call.caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
                               0, 0, 320, 160, root, nullptr, nullptr, nullptr);
+    }
     if (!box) {
         if (disabled)
             EnableWindow(root, TRUE);
@@ -175,8 +199,29 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
     call.box = box;
     if (type & MB_CENTERFOREGROUND)
         CentreOverForeground(box);
-    ShowWindow(box, SW_SHOWNORMAL);
 
+    if (userAnswers) {
+        int answer = 0;
+        try {
+            answer = face->RunBox(box);
+        } catch (...) {
+            Fail("the face's loop threw");
+        }
+        if (disabled && IsWindow(root))
+            EnableWindow(root, TRUE);
+        if (IsWindow(box))
+            DestroyWindow(box);
+        call.answer = IsButtonOf(type, answer) ? answer : 0;
+        try {
+            BoxState& s = State();
+            std::lock_guard lock(s.mutex);
+            s.shown.push_back(call);
+        } catch (const std::bad_alloc&) {
+        }
+        return call.answer;
+    }
+
+    ShowWindow(box, SW_SHOWNORMAL);
     WPARAM quitCode = 0;
     bool quit = !Pump(&quitCode);
     if (!quit && scripted.whileShown) {

@@ -7,10 +7,13 @@
 // returns to it. In the headless back end the user's answer comes from a
 // script (HeadlessScript.h); a box with no answer scripted, or with one that
 // is not among its buttons, fails: it answers 0 and says why on the debug
-// output.
+// output, unless a face is installed (MessageBoxFace below), which then
+// lets the user answer.
 #pragma once
 
 #include "platform/window/WinDef.h"
+
+#include <string>
 
 // Buttons (the low four bits of the type), icons, default button and
 // modality.
@@ -65,3 +68,38 @@ enum : int {
 // thread. A WM_QUIT arriving while the box shows ends it (answer 0) and is
 // posted again for the caller's loop.
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+
+namespace plat {
+
+// What a box shows.
+struct MessageBoxRequest {
+    HWND owner = nullptr;  // the owner's top-level window, disabled while the box shows
+    std::u16string text;
+    std::u16string caption;
+    UINT type = 0;
+};
+
+// The face of message boxes: the layer's own box window draws nothing, so
+// a window framework installs a face that makes the box a user sees (its
+// icon, text and buttons) and runs it until the user answers. With a face
+// installed, a scripted answer still wins (the face's box shows while the
+// script's step runs); a box with no scripted answer runs the face's own
+// loop. Without a face a box needs a scripted answer, as above.
+class MessageBoxFace {
+public:
+    virtual ~MessageBoxFace() = default;
+    // The box's window, made hidden and owned by request.owner; null when
+    // it cannot be made (the box then fails).
+    virtual HWND CreateBox(const MessageBoxRequest& request) = 0;
+    // Shows the box and runs it until the user answers: the id of the
+    // button pressed, or 0 or less when the box ended without one (it was
+    // destroyed, or WM_QUIT came, which the face posts again). The box
+    // window is left for the layer to destroy.
+    virtual int RunBox(HWND box) = 0;
+};
+
+// Null removes it; the caller keeps the object alive while it is set.
+void SetMessageBoxFace(MessageBoxFace* face);
+MessageBoxFace* GetMessageBoxFace();
+
+}  // namespace plat

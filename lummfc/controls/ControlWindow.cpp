@@ -1,0 +1,133 @@
+// The shared parts of the control window procedures and the one place
+// that registers every control class.
+#include "controls/ControlWindow_p.h"
+
+#include "lummfc/controls/ControlClasses.h"
+
+#include <mutex>
+
+namespace lummfc::controls {
+
+bool ControlBase::Notify(WORD code)
+{
+    SendMessageW(Parent(), WM_COMMAND, MAKEWPARAM(Id(), code), reinterpret_cast<LPARAM>(m_hwnd));
+    return Alive();
+}
+
+std::u16string ControlBase::Text() const
+{
+    std::u16string text(static_cast<size_t>(GetWindowTextLengthW(m_hwnd)), u'\0');
+    if (!text.empty())
+        text.resize(static_cast<size_t>(GetWindowTextW(m_hwnd, text.data(), static_cast<int>(text.size()) + 1)));
+    return text;
+}
+
+bool ControlBase::HandleFont(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_SETFONT) {
+        m_font = reinterpret_cast<HANDLE>(wParam);
+        if (LOWORD(static_cast<uintptr_t>(lParam)))
+            Redraw();
+        *result = 0;
+        return true;
+    }
+    if (message == WM_GETFONT) {
+        *result = reinterpret_cast<LRESULT>(m_font);
+        return true;
+    }
+    return false;
+}
+
+void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT classStyle)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = classStyle | CS_GLOBALCLASS;
+    wc.lpfnWndProc = proc;
+    wc.cbWndExtra = sizeof(void*);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
+}
+
+namespace {
+
+char16_t FoldCase(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9) || (c >= 0x410 && c <= 0x42F))
+        return static_cast<char16_t>(c + 0x20);
+    if (c >= 0x400 && c <= 0x40F)
+        return static_cast<char16_t>(c + 0x50);
+    return c;
+}
+
+}  // namespace
+
+int CompareNoCase(std::u16string_view a, std::u16string_view b)
+{
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        char16_t x = FoldCase(a[i]), y = FoldCase(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
+{
+    if (prefix.size() > text.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (FoldCase(text[i]) != FoldCase(prefix[i]))
+            return false;
+    return true;
+}
+
+bool EqualsNoCase(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() && StartsWithNoCase(a, b);
+}
+
+void RegisterButtonClass();
+void RegisterEditClass();
+void RegisterStaticClass();
+void RegisterListBoxClass();
+void RegisterComboBoxClass();
+void RegisterScrollBarClass();
+void RegisterTrackbarClass();
+void RegisterUpDownClass();
+void RegisterProgressClass();
+
+namespace {
+
+// Loading the library registers the classes, so the dialog manager and
+// anyone else may create a control by its class name.
+struct RegisterAtLoad {
+    RegisterAtLoad() { LumRegisterControlClasses(); }
+} registerAtLoad;
+
+}  // namespace
+
+}  // namespace lummfc::controls
+
+void LumRegisterControlClasses()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using namespace lummfc::controls;
+        RegisterButtonClass();
+        RegisterEditClass();
+        RegisterStaticClass();
+        RegisterListBoxClass();
+        RegisterComboBoxClass();
+        RegisterScrollBarClass();
+        RegisterTrackbarClass();
+        RegisterUpDownClass();
+        RegisterProgressClass();
+    });
+}
