@@ -473,6 +473,54 @@ inline constexpr UINT SBM_GETSCROLLINFO = 0x00EA;
 // (the standard scroll bars' state).
 
 // ---- Custom draw (NM_CUSTOMDRAW) ----
+// A control asks its parent before painting (CDDS_PREPAINT) and, when the
+// answer asks for it (CDRF_NOTIFYITEMDRAW), before each item; a list view
+// then before each subitem too (CDDS_ITEMPREPAINT | CDDS_SUBITEM). The
+// answers' colours and CDRF_SKIPDEFAULT change what is drawn.
+enum : DWORD {
+    CDDS_PREPAINT = 0x00000001,
+    CDDS_POSTPAINT = 0x00000002,
+    CDDS_PREERASE = 0x00000003,
+    CDDS_POSTERASE = 0x00000004,
+    CDDS_ITEM = 0x00010000,
+    CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT,
+    CDDS_ITEMPOSTPAINT = CDDS_ITEM | CDDS_POSTPAINT,
+    CDDS_ITEMPREERASE = CDDS_ITEM | CDDS_PREERASE,
+    CDDS_ITEMPOSTERASE = CDDS_ITEM | CDDS_POSTERASE,
+    CDDS_SUBITEM = 0x00020000,
+};
+enum : LRESULT {
+    CDRF_DODEFAULT = 0x00000000,
+    CDRF_NEWFONT = 0x00000002,
+    CDRF_SKIPDEFAULT = 0x00000004,
+    CDRF_DOERASE = 0x00000008,
+    CDRF_NOTIFYPOSTPAINT = 0x00000010,
+    CDRF_NOTIFYITEMDRAW = 0x00000020,
+    CDRF_NOTIFYSUBITEMDRAW = 0x00000020,
+    CDRF_NOTIFYPOSTERASE = 0x00000040,
+    CDRF_SKIPPOSTPAINT = 0x00000100,
+};
+enum : UINT {
+    CDIS_SELECTED = 0x0001,
+    CDIS_GRAYED = 0x0002,
+    CDIS_DISABLED = 0x0004,
+    CDIS_CHECKED = 0x0008,
+    CDIS_FOCUS = 0x0010,
+    CDIS_DEFAULT = 0x0020,
+    CDIS_HOT = 0x0040,
+    CDIS_MARKED = 0x0080,
+    CDIS_INDETERMINATE = 0x0100,
+};
+struct NMCUSTOMDRAW {
+    NMHDR hdr;
+    DWORD dwDrawStage;
+    HDC hdc;
+    RECT rc;
+    DWORD_PTR dwItemSpec;
+    UINT uItemState;
+    LPARAM lItemlParam;
+};
+using LPNMCUSTOMDRAW = NMCUSTOMDRAW*;
 
 // ---- Headers ("SysHeader32") ----
 
