@@ -7,6 +7,7 @@
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/CView.h"
 #include "lummfc/frame/CAppLink.h"
+#include "lummfc/frame/FrameTables.h"
 #include "platform/window/WinMenu.h"
 
 #include <algorithm>
