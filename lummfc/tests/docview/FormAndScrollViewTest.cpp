@@ -11,7 +11,9 @@
 #include "lummfc/docview/CScrollView.h"
 #include "lummfc/frame/CDialogBar.h"
 #include "lummfc/window/CPaintDC.h"
+#include "lummfc/print/MemoryPrintDevice.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 
 namespace FormAndScrollViewTest_ns {
 
@@ -52,6 +54,13 @@ class SceneScroll : public CScrollView {
     LUM_DECLARE_DYNCREATE(SceneScroll)
 public:
     void OnInitialUpdate() override { SetScrollSizes(MM_TEXT, CSize(2000, 1500)); }
+    // One page, a red square at the document's origin.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        pInfo->SetMaxPage(1);
+        return DoPreparePrinting(pInfo);
+    }
+    void OnDraw(CDC* pDC) override { pDC->FillSolidRect(0, 0, 10, 10, RGB(255, 0, 0)); }
 };
 LUM_IMPLEMENT_DYNCREATE(SceneScroll, CScrollView)
 
@@ -115,7 +124,22 @@ TEST_F(ViewsOfTemplates, AScrollViewScrollsWithinItsDocument)
     view->OnPrepareDC(&dc);
     EXPECT_EQ(CPoint(0, -1050), dc.GetViewportOrg());
 
+    // Printed, the page starts at the document's origin, wherever the
+    // window is scrolled.
+    LumMemoryPrintDevice device(CSize(40, 30));
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    EXPECT_EQ(1, LumRunPrintJob(*view, device, info, "b.frm", nullptr).pagesPrinted);
+    const auto jobs = plat::headless::PrintJobsDone();
+    ASSERT_EQ(1u, jobs.size());
+    ASSERT_EQ(1u, jobs[0].pages.size());
+    const auto& page = jobs[0].pages[0];
+    const uint8_t* centre = &page.bgra[static_cast<size_t>(5 * page.width + 5) * 4];
+    EXPECT_EQ(255, centre[2]);
+    EXPECT_EQ(0, centre[1]);
+
     // A taller window needs less scrolling: the position follows.
+    EXPECT_EQ(1050, view->GetScrollPosition().y) << "printing moved nothing";
     view->MoveWindow(0, 0, 600, 1400);
     EXPECT_EQ(100, view->GetScrollPosition().y);
 }
