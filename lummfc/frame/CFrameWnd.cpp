@@ -12,7 +12,11 @@
 #include "lummfc/resource/AcceleratorTable.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WinMenu.h"
+
+#include <algorithm>
+#include <iterator>
 
 LUM_IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -31,6 +35,7 @@ LUM_BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     LUM_ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
     LUM_ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
     LUM_ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+    LUM_ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 LUM_END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() = default;
@@ -402,6 +407,28 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
         GetMessageString(static_cast<UINT>(wParam), message);
     bar->SetWindowText(message);
     return 0;
+}
+
+BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+    // A tool named by its window's handle is no command.
+    if (!info || (info->uFlags & TTF_IDISHWND))
+        return FALSE;
+    const UINT id = static_cast<UINT>(info->hdr.idFrom);
+    CString text;
+    if (id == 0 || !text.LoadString(id))
+        return FALSE;
+    const int newline = text.Find(u'\n');
+    const CString tip = newline < 0 ? text : text.Mid(newline + 1);
+    const std::u16string& units = tip.str();
+    const size_t count = std::min(units.size(), std::size(info->szText) - 1);
+    std::copy(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(count), info->szText);
+    info->szText[count] = u'\0';
+    info->lpszText = info->szText;
+    if (pResult)
+        *pResult = 0;
+    return TRUE;
 }
 
 // ---- closing ----

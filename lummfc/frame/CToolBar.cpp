@@ -239,6 +239,22 @@ int CToolBar::HitTest(CPoint point) const
     return -1;
 }
 
+INT_PTR CToolBar::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
+{
+    const int index = HitTest(point);
+    if (index < 0)
+        return -1;
+    const UINT id = GetItemID(index);
+    if (pTI) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = id;
+        pTI->uFlags = 0;
+        GetItemRect(index, &pTI->rect);
+        pTI->lpszText = LPSTR_TEXTCALLBACKW;
+    }
+    return static_cast<INT_PTR>(id);
+}
+
 CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     CSize size(0, 0);

@@ -95,6 +95,9 @@ public:
     // The button under a client point, or -1.
     int HitTest(CPoint point) const;
 
+    // A button's tip: its id, its rectangle, and the text asked of the
+    // frame (TTN_NEEDTEXT, the command string's part after "\n").
+    INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 

@@ -8,6 +8,8 @@
 #include "lummfc/frame/CControlBar.h"
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/gdi/CBitmap.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lummfc/resource/StringTable.h"
 #include "platform/window/Headless.h"
 
 #include <cstdlib>
@@ -126,6 +128,34 @@ TEST_F(Toolbar, ADisabledButtonCannotBeClicked)
     EXPECT_TRUE(Log().empty());
     ClickButton(bar, 0);
     EXPECT_EQ(std::vector<std::string>{"open"}, Log());
+    main->DestroyWindow();
+}
+
+TEST_F(Toolbar, AButtonsTipIsItsCommandsShortPrompt)
+{
+    static const STRINGTABLEROW strings[] = {{ID_FILE_OPEN, u"Opens a file of the project\nOpen"}};
+    lummfc::RegisterStringTable(lummfc::GetApplicationModule(), strings, 1);
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(main));
+    const UINT buttons[] = {ID_FILE_OPEN, ID_SEPARATOR, kLocked};
+    ASSERT_TRUE(bar.SetButtons(buttons, 3));
+    CRect open;
+    bar.GetItemRect(0, &open);
+    TTTOOLINFOW tool{};
+    EXPECT_EQ(static_cast<INT_PTR>(ID_FILE_OPEN), bar.OnToolHitTest(open.CenterPoint(), &tool));
+    EXPECT_EQ(open, CRect(tool.rect));
+    EXPECT_EQ(LPSTR_TEXTCALLBACKW, tool.lpszText);
+    CRect gap;
+    bar.GetItemRect(1, &gap);
+    EXPECT_EQ(-1, bar.OnToolHitTest(gap.CenterPoint(), nullptr)) << "a separator has no tip";
+
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = bar.GetSafeHwnd();
+    info.hdr.idFrom = ID_FILE_OPEN;
+    info.hdr.code = TTN_NEEDTEXTW;
+    main->SendMessage(WM_NOTIFY, ID_FILE_OPEN, reinterpret_cast<LPARAM>(&info));
+    ASSERT_NE(nullptr, info.lpszText);
+    EXPECT_EQ(std::u16string(u"Open"), info.lpszText);
     main->DestroyWindow();
 }
 
