@@ -40,20 +40,6 @@ BOOL CDialogBar::CreateIndirect(CWnd* pParentWnd, const DialogTemplate* pTemplat
     return TRUE;
 }
 
-CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
-{
-    // Across the side the dialog's own depth; along it the whole side
-    // when stretched.
-    CSize size = m_sizeDefault;
-    if (bStretch) {
-        if (bHorz)
-            size.cx = 32767;
-        else
-            size.cy = 32767;
-    }
-    return size;
-}
-
 void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     UpdateDialogControls(pTarget, bDisableIfNoHndler);

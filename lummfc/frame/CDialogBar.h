@@ -1,5 +1,6 @@
 // CDialogBar: a control bar whose face is a dialog table (a pane of
-// controls docked at a side of the frame). Its size is the dialog's; its
+// controls docked at a side of the frame). Its size is the dialog's (the
+// bar's default size, so the base's CalcFixedLayout serves); its
 // controls' commands and notifications go on to the bar's owner (the
 // frame, and so through command routing), and their state follows the
 // frame's update handlers when the queue empties, as every bar's does.
@@ -20,7 +21,6 @@ public:
     BOOL Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
     BOOL CreateIndirect(CWnd* pParentWnd, const DialogTemplate* pTemplate, UINT nStyle, UINT nID);
 
-    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -13,11 +13,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
-#include <unistd.h>
 
 namespace WinAppTest_ns {
 
@@ -26,38 +24,6 @@ using namespace frame_scene;
 const char16_t* const kFormStrings =
     u"\nQDS_Form\nQDStudio Form\nQDStudio Form Files (*.jfdl)\n.jfdl\nQDS_Form.Document\nQDS_Form.Document";
 
-// A private runtime folder for the single-instance files.
-class RuntimeFolder {
-public:
-    RuntimeFolder()
-    {
-        const char* kept = std::getenv("XDG_RUNTIME_DIR");
-        if (kept)
-            m_saved = kept;
-        m_hadOne = kept != nullptr;
-        m_root = std::filesystem::path(::testing::TempDir()) / ("winapp-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        std::filesystem::permissions(m_root, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
-        setenv("XDG_RUNTIME_DIR", m_root.c_str(), 1);
-    }
-    ~RuntimeFolder()
-    {
-        if (m_hadOne)
-            setenv("XDG_RUNTIME_DIR", m_saved.c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-
-private:
-    std::filesystem::path m_root;
-    std::string m_saved;
-    bool m_hadOne = false;
-};
-
 class Application : public FrameScene {
 protected:
     void SetUp() override
@@ -65,7 +31,7 @@ protected:
         FrameScene::SetUp();
         AddTemplate(129, kFormStrings);
     }
-    RuntimeFolder runtime;
+    lummfc_test::ScopedEnvFolder runtime{"XDG_RUNTIME_DIR"};
 };
 
 TEST_F(Application, RunPumpsIdlesWhenTheQueueEmptiesAndEndsWithQuitsCode)
@@ -146,20 +112,10 @@ TEST_F(Application, OpenedDocumentsAreStoredAsRecentFilesUnderTheIdeProfile)
     for (const char16_t* path : {u"/p/one.jfdl", u"/p/two.jfdl", u"/p/three.jfdl"})
         ASSERT_NE(nullptr, app->OpenDocumentFile(path));
     app->ExitInstance();
-    plat::HKEY key = nullptr;
-    ASSERT_EQ(0u, plat::RegOpenKeyExW(
-                      plat::HKEY_CURRENT_USER,
-                      u"Software\\AppDataLow\\Software\\lumetra\\lumetrastudio\\14\\Recent File List", 0,
-                      plat::KEY_READ, &key));
-    char16_t text[64] = {};
-    uint32_t size = sizeof(text);
-    ASSERT_EQ(0u, plat::RegQueryValueExW(key, u"File1", nullptr, nullptr, reinterpret_cast<uint8_t*>(text), &size));
-    EXPECT_EQ(std::u16string(u"/p/three.jfdl"), text);
-    size = sizeof(text);
-    ASSERT_EQ(0u, plat::RegQueryValueExW(key, u"File2", nullptr, nullptr, reinterpret_cast<uint8_t*>(text), &size));
-    EXPECT_EQ(std::u16string(u"/p/two.jfdl"), text);
-    EXPECT_NE(0u, plat::RegQueryValueExW(key, u"File3", nullptr, nullptr, nullptr, nullptr));
-    plat::RegCloseKey(key);
+    const char16_t* section = u"Software\\AppDataLow\\Software\\lumetra\\lumetrastudio\\14\\Recent File List";
+    EXPECT_EQ(std::u16string(u"/p/three.jfdl"), lummfc_test::ReadRegistryText(section, u"File1"));
+    EXPECT_EQ(std::u16string(u"/p/two.jfdl"), lummfc_test::ReadRegistryText(section, u"File2"));
+    EXPECT_FALSE(lummfc_test::ReadRegistryText(section, u"File3"));
 
     // A recent entry that no longer opens leaves the list.
     app->m_pRecentFileList->Add(u"/p/gone.txt");
