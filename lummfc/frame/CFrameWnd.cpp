@@ -336,8 +336,9 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
         return FALSE;
-    // A child frame's keys are its main frame's to translate.
-    if (IsChildFrame())
+    // A child frame's keys are its main frame's to translate, and a frame
+    // disabled under a modal dialog takes no shortcut.
+    if (IsChildFrame() || !IsWindowEnabled())
         return FALSE;
     HACCEL accel = GetDefaultAccelerator();
     return accel && ::TranslateAcceleratorW(m_hWnd, accel, pMsg) != 0;

@@ -199,7 +199,7 @@ HACCEL CMDIFrameWnd::GetDefaultAccelerator()
 
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && IsWindowEnabled()) {
         if (LumTranslateMDISysAccel(m_hWndMDIClient, pMsg))
             return TRUE;
         if (CMDIChildWnd* child = MDIGetActive())

@@ -108,6 +108,21 @@ TEST_F(CommandRouting, AShortcutOfTheMainFrameRoutesItsCommand)
     plat::headless::KeyUp(VK_CONTROL);
     Pump();
     EXPECT_EQ(std::vector<std::string>{"document"}, Log());
+
+    // Under a modal dialog the main frame is disabled: no shortcut runs.
+    Log().clear();
+    MSG key{main->MDIGetActive()->GetActiveView()->GetSafeHwnd(), WM_KEYDOWN, 'S', 0, 0, {}};
+    plat::headless::KeyDown(VK_CONTROL);
+    Pump();
+    ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+    main->EnableWindow(FALSE);
+    EXPECT_FALSE(app->PreTranslateMessage(&key));
+    main->EnableWindow(TRUE);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(app->PreTranslateMessage(&key)) << "enabled again, it does";
+    EXPECT_EQ(std::vector<std::string>{"document"}, Log());
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
 }
 
 TEST_F(CommandRouting, OnlyTheActiveChildTakesPart)
