@@ -9,13 +9,15 @@ namespace {
 // further rather than run the stack out.
 constexpr int kMaxSearchDepth = 512;
 
-HTREEITEM FindBelow(HTREEITEM parent, int type, const char* caption, int recursive, int depth)
+} // namespace
+
+HTREEITEM CTiTreeCtrl::FindBelow(const ItemRecord* parent, int type, const char* caption, int recursive, int depth)
 {
     if (depth > kMaxSearchDepth)
         return nullptr;
     for (const auto& child : parent->children) {
         if (child->type == type && (!caption || !*caption || CompareStrNoCase(child->text, caption) == 0))
-            return child.get();
+            return HandleOf(child.get());
         if (recursive)
             if (HTREEITEM found = FindBelow(child.get(), type, caption, recursive, depth + 1))
                 return found;
@@ -23,21 +25,19 @@ HTREEITEM FindBelow(HTREEITEM parent, int type, const char* caption, int recursi
     return nullptr;
 }
 
-} // namespace
-
-CTiTreeCtrl::CTiTreeCtrl() : m_root(std::make_unique<_TREEITEM>()) {}
+CTiTreeCtrl::CTiTreeCtrl() : m_root(std::make_unique<ItemRecord>()) {}
 
 CTiTreeCtrl::~CTiTreeCtrl() = default;
 
 HTREEITEM CTiTreeCtrl::InsertItem(const char* caption, int type, CTiObject* data, HTREEITEM parent, HTREEITEM after)
 {
-    HTREEITEM holder = Container(parent);
-    auto item = std::make_unique<_TREEITEM>();
+    ItemRecord* holder = Container(parent);
+    auto item = std::make_unique<ItemRecord>();
     item->text = caption;
     item->type = type;
     item->data = data;
-    item->parent = parent;
-    HTREEITEM handle = item.get();
+    item->parent = parent ? RecordOf(parent) : nullptr;
+    HTREEITEM handle = HandleOf(item.get());
     auto& list = holder->children;
     if (after == TVI_FIRST) {
         list.insert(list.begin(), std::move(item));
@@ -46,7 +46,7 @@ HTREEITEM CTiTreeCtrl::InsertItem(const char* caption, int type, CTiObject* data
     auto at = list.end();
     if (after != TVI_LAST)
         for (auto it = list.begin(); it != list.end(); ++it)
-            if (it->get() == after) {
+            if (HandleOf(it->get()) == after) {
                 at = it + 1;
                 break;
             }
@@ -61,8 +61,8 @@ void CTiTreeCtrl::DeleteChildItem(HTREEITEM item)
 
 HTREEITEM CTiTreeCtrl::GetChildItem(HTREEITEM item) const
 {
-    HTREEITEM holder = Container(item);
-    return holder->children.empty() ? nullptr : holder->children[0].get();
+    ItemRecord* holder = Container(item);
+    return holder->children.empty() ? nullptr : HandleOf(holder->children[0].get());
 }
 
 HTREEITEM CTiTreeCtrl::GetChildItem(HTREEITEM parent, int type, const char* caption, int recursive) const
@@ -74,23 +74,24 @@ HTREEITEM CTiTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
 {
     if (!item)
         return nullptr;
-    const auto& list = Container(item->parent)->children;
+    const ItemRecord* record = RecordOf(item);
+    const auto& list = (record->parent ? record->parent : m_root.get())->children;
     for (size_t i = 0; i + 1 < list.size(); ++i)
-        if (list[i].get() == item)
-            return list[i + 1].get();
+        if (list[i].get() == record)
+            return HandleOf(list[i + 1].get());
     return nullptr;
 }
 
 HTREEITEM CTiTreeCtrl::GetParentItem(HTREEITEM item) const
 {
-    return item ? item->parent : nullptr;
+    return item ? HandleOf(RecordOf(item)->parent) : nullptr;
 }
 
 HTREEITEM CTiTreeCtrl::GetParentItem(HTREEITEM item, int type) const
 {
-    for (HTREEITEM at = item ? item->parent : nullptr; at; at = at->parent)
+    for (ItemRecord* at = item ? RecordOf(item)->parent : nullptr; at; at = at->parent)
         if (at->type == type)
-            return at;
+            return HandleOf(at);
     return nullptr;
 }
 
@@ -98,11 +99,11 @@ int CTiTreeCtrl::SetItemText(HTREEITEM item, const char* text)
 {
     if (!item)
         return 0;
-    item->text = text;
+    RecordOf(item)->text = text;
     return 1;
 }
 
 const Cy_XString& CTiTreeCtrl::GetItemText(HTREEITEM item) const
 {
-    return item ? item->text : Cy_XString::_CyNullString;
+    return item ? RecordOf(item)->text : Cy_XString::_CyNullString;
 }

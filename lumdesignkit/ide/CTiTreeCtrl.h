@@ -4,7 +4,9 @@
 // The widget that shows it comes with the IDE's controls.
 //
 // Items are owned by the control and live until DeleteChildItem or the
-// control's end; a _TREEITEM pointer is an item's handle.
+// control's end. An item's HTREEITEM is its record's address behind the
+// framework's opaque handle type: callers hold handles only, and only
+// this class turns one back into its record.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
@@ -16,22 +18,13 @@
 class CTiObject;
 struct _xmlNode;
 
-struct _TREEITEM {
-    Cy_XString text;
-    int type = 0;
-    CTiObject* data = nullptr;
-    _TREEITEM* parent = nullptr;
-    std::vector<std::unique_ptr<_TREEITEM>> children;
-};
-
-
 class CTiTreeCtrl {
 public:
     CTiTreeCtrl();
     ~CTiTreeCtrl();
 
     // The invisible root above the top items; parent null means it.
-    HTREEITEM GetRootItem() const { return m_root->children.empty() ? nullptr : m_root->children[0].get(); }
+    HTREEITEM GetRootItem() const { return GetChildItem(nullptr); }
     HTREEITEM InsertItem(const char* caption, int type, CTiObject* data, HTREEITEM parent,
                          HTREEITEM after = TVI_LAST);
     void DeleteChildItem(HTREEITEM item);
@@ -43,12 +36,12 @@ public:
     HTREEITEM GetParentItem(HTREEITEM item) const;
     // The nearest ancestor of the type, the item itself excluded.
     HTREEITEM GetParentItem(HTREEITEM item, int type) const;
-    int GetItemType(HTREEITEM item) const { return item ? item->type : -1; }
-    CTiObject* GetItemData(HTREEITEM item) const { return item ? item->data : nullptr; }
+    int GetItemType(HTREEITEM item) const { return item ? RecordOf(item)->type : -1; }
+    CTiObject* GetItemData(HTREEITEM item) const { return item ? RecordOf(item)->data : nullptr; }
     void SetItemData(HTREEITEM item, CTiObject* data)
     {
         if (item)
-            item->data = data;
+            RecordOf(item)->data = data;
     }
     int SetItemText(HTREEITEM item, const char* text);
     const Cy_XString& GetItemText(HTREEITEM item) const;
@@ -62,8 +55,19 @@ public:
     HWND GetParentWnd() const { return m_parent; }
 
 private:
-    HTREEITEM Container(HTREEITEM parent) const { return parent ? parent : m_root.get(); }
-    std::unique_ptr<_TREEITEM> m_root;
+    // One item's record; its address is the item's handle.
+    struct ItemRecord {
+        Cy_XString text;
+        int type = 0;
+        CTiObject* data = nullptr;
+        ItemRecord* parent = nullptr;
+        std::vector<std::unique_ptr<ItemRecord>> children;
+    };
+    static ItemRecord* RecordOf(HTREEITEM item) { return reinterpret_cast<ItemRecord*>(item); }
+    static HTREEITEM HandleOf(ItemRecord* record) { return reinterpret_cast<HTREEITEM>(record); }
+    static HTREEITEM FindBelow(const ItemRecord* parent, int type, const char* caption, int recursive, int depth);
+    ItemRecord* Container(HTREEITEM parent) const { return parent ? RecordOf(parent) : m_root.get(); }
+    std::unique_ptr<ItemRecord> m_root;
     HWND m_window = nullptr;
     HWND m_parent = nullptr;
 };

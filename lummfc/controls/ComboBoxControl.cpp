@@ -722,7 +722,7 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (!m_items.Valid(index))
             return CB_ERR;
         m_items.At(index)->data = static_cast<uintptr_t>(lParam);
-        return TRUE;
+        return CB_OKAY;
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
         if (!HasStrings())

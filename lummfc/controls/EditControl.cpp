@@ -101,7 +101,8 @@ int EditControl::AvailableWidth()
 {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return std::max(1, static_cast<int>(client.right - client.left) - 2 * Border() - m_leftMargin - m_rightMargin);
+    return std::max(1, static_cast<int>(client.right - client.left) - 2 * Border() - ChildScrollBarWidth(m_hwnd) -
+                           m_leftMargin - m_rightMargin);
 }
 
 int EditControl::VisibleLines()

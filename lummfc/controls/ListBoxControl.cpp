@@ -509,7 +509,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (!m_items.Valid(index))
             return LB_ERR;
         m_items.At(index)->data = static_cast<uintptr_t>(lParam);
-        return TRUE;
+        return LB_OKAY;
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
         if (!HasStrings())

@@ -9,6 +9,8 @@
 // A click selects on the press; NM_CLICK follows at release.
 #include "controls/ListView_p.h"
 
+#include "controls/CommonControlDraw_p.h"
+
 #include "controls/Header_p.h"
 
 #include <algorithm>
@@ -1196,8 +1198,8 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_SETIMAGELIST: {
         if (wParam > LVSIL_STATE)
             return 0;
-        CImageList* previous = m_images[wParam];
-        m_images[wParam] = reinterpret_cast<CImageList*>(lParam);
+        HIMAGELIST previous = m_images[wParam];
+        m_images[wParam] = reinterpret_cast<HIMAGELIST>(lParam);
         Invalidate();
         return reinterpret_cast<LRESULT>(previous);
     }

@@ -3,6 +3,8 @@
 // (TCN_SELCHANGING, TRUE refuses) and tells it after (TCN_SELCHANGE).
 #include "controls/TabControl_p.h"
 
+#include "controls/CommonControlDraw_p.h"
+
 #include <algorithm>
 
 namespace lummfc::controls {
@@ -285,8 +287,8 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case TCM_GETROWCOUNT: Layout(); return m_tabs.empty() ? 0 : m_rows;
     case TCM_SETIMAGELIST: {
-        CImageList* previous = m_images;
-        m_images = reinterpret_cast<CImageList*>(lParam);
+        HIMAGELIST previous = m_images;
+        m_images = reinterpret_cast<HIMAGELIST>(lParam);
         Changed();
         return reinterpret_cast<LRESULT>(previous);
     }

@@ -6,6 +6,8 @@
 // that goes, deepest first).
 #include "controls/TreeView_p.h"
 
+#include "controls/CommonControlDraw_p.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -876,9 +878,9 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return SortChildren(parent, wParam != 0, sort);
     }
     case TVM_SETIMAGELIST: {
-        CImageList*& slot = wParam == TVSIL_STATE ? m_stateImages : m_normalImages;
-        CImageList* previous = slot;
-        slot = reinterpret_cast<CImageList*>(lParam);
+        HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_normalImages;
+        HIMAGELIST previous = slot;
+        slot = reinterpret_cast<HIMAGELIST>(lParam);
         InvalidateFrom(nullptr);
         return reinterpret_cast<LRESULT>(previous);
     }

@@ -140,32 +140,17 @@ CArchive& CArchive::operator<<(double value) { return PutLittle(std::bit_cast<ui
 
 CArchive& CArchive::operator>>(float& value)
 {
-    uint32_t bits;
-    bool ok = !m_failed;
-    GetLittle(bits);
-    if (ok && !m_failed)
-        value = std::bit_cast<float>(bits);
-    return *this;
+    return GetAs<uint32_t>(value, [](uint32_t bits) { return std::bit_cast<float>(bits); });
 }
 
 CArchive& CArchive::operator>>(double& value)
 {
-    uint64_t bits;
-    bool ok = !m_failed;
-    GetLittle(bits);
-    if (ok && !m_failed)
-        value = std::bit_cast<double>(bits);
-    return *this;
+    return GetAs<uint64_t>(value, [](uint64_t bits) { return std::bit_cast<double>(bits); });
 }
 
 CArchive& CArchive::operator>>(bool& value)
 {
-    BYTE byte;
-    bool ok = !m_failed;
-    GetLittle(byte);
-    if (ok && !m_failed)
-        value = byte != 0;
-    return *this;
+    return GetAs<BYTE>(value, [](BYTE byte) { return byte != 0; });
 }
 
 CArchive& CArchive::operator<<(const CString& text)

@@ -4,7 +4,10 @@
 // The bytes, stated once:
 //   1. Integers and floats are little-endian with Windows' sizes: BYTE, char
 //      and bool one byte; WORD, SHORT and char16_t two; int, LONG, UINT,
-//      DWORD and float four; LONGLONG, ULONGLONG and double eight.
+//      DWORD and float four; LONGLONG, ULONGLONG and double eight. `long`,
+//      size_t and the pointer-sized types (INT_PTR, a GetSize()) do not
+//      compile: they were 32 bits where the stored formats were made and
+//      are 64 here, so the caller says which width it stores.
 //   2. A CString is its length then its UTF-16LE units. The length is
 //      announced by FF FE FF (UTF-16 text), then one byte when below 0xFF,
 //      else FF and a WORD when below 0xFFFE, else FF FF FF and a DWORD.
@@ -31,9 +34,7 @@
 #include <cstdint>
 #include <vector>
 
-class CObject;
 class CDocument;
-struct CRuntimeClass;
 
 class CArchive {
 public:
@@ -72,8 +73,10 @@ public:
     CArchive& operator<<(char16_t value) { return PutLittle(value, 2); }
     CArchive& operator<<(int32_t value) { return PutLittle(static_cast<uint32_t>(value), 4); }
     CArchive& operator<<(uint32_t value) { return PutLittle(value, 4); }
-    CArchive& operator<<(int64_t value) { return PutLittle(static_cast<uint64_t>(value), 8); }
-    CArchive& operator<<(uint64_t value) { return PutLittle(value, 8); }
+    CArchive& operator<<(LONGLONG value) { return PutLittle(static_cast<uint64_t>(value), 8); }
+    CArchive& operator<<(ULONGLONG value) { return PutLittle(value, 8); }
+    CArchive& operator<<(long value) = delete;
+    CArchive& operator<<(unsigned long value) = delete;
     CArchive& operator<<(float value);
     CArchive& operator<<(double value);
     CArchive& operator<<(const CString& text);
@@ -87,8 +90,10 @@ public:
     CArchive& operator>>(char16_t& value) { return GetAs<uint16_t>(value); }
     CArchive& operator>>(int32_t& value) { return GetAs<uint32_t>(value); }
     CArchive& operator>>(uint32_t& value) { return GetLittle(value); }
-    CArchive& operator>>(int64_t& value) { return GetAs<uint64_t>(value); }
-    CArchive& operator>>(uint64_t& value) { return GetLittle(value); }
+    CArchive& operator>>(LONGLONG& value) { return GetAs<uint64_t>(value); }
+    CArchive& operator>>(ULONGLONG& value) { return GetLittle(value); }
+    CArchive& operator>>(long& value) = delete;
+    CArchive& operator>>(unsigned long& value) = delete;
     CArchive& operator>>(float& value);
     CArchive& operator>>(double& value);
     CArchive& operator>>(CString& text);
@@ -97,11 +102,6 @@ public:
     // FALSE at the end with nothing read (then the text is unchanged) or on
     // failure.
     BOOL ReadString(CString& text);
-
-    // Objects by their run-time class (the class's Serialize writes the
-    // body); defined with the run-time classes.
-    void WriteObject(const CObject* object);
-    CObject* ReadObject(const CRuntimeClass* expected);
 
     // The document being saved or loaded, for objects that need it.
     CDocument* m_pDocument = nullptr;
@@ -130,15 +130,21 @@ private:
         }
         return *this;
     }
-    template <class Wire, class T>
-    CArchive& GetAs(T& value)
+    // Reads a Wire and stores convert(wire) only when it came whole.
+    template <class Wire, class T, class Convert>
+    CArchive& GetAs(T& value, Convert convert)
     {
-        Wire wire;
+        Wire wire{};
         bool ok = !m_failed;
         GetLittle(wire);
         if (ok && !m_failed)
-            value = static_cast<T>(wire);
+            value = convert(wire);
         return *this;
+    }
+    template <class Wire, class T>
+    CArchive& GetAs(T& value)
+    {
+        return GetAs<Wire>(value, [](Wire wire) { return static_cast<T>(wire); });
     }
     bool ReadLength(uint64_t& length, bool& utf16);
     bool Fill();

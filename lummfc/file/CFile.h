@@ -21,8 +21,10 @@ namespace plat {
 class File;
 }
 
-using ULONGLONG = uint64_t;
-using LONGLONG = int64_t;
+// Windows' 64-bit integers are `long long`, a type of their own here (our
+// int64_t is `long`), so an archive can tell them from pointer-sized values.
+using LONGLONG = long long;
+using ULONGLONG = unsigned long long;
 
 // Seconds since 1970 (UTC), as file times are kept.
 class CTime {

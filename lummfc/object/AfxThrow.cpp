@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+namespace AfxThrowReport {
 
 void Report(const char* what, const char* detail = nullptr)
 {
@@ -28,31 +28,31 @@ std::string Narrow(const char16_t* text)
     return out;
 }
 
-}  // namespace
+}  // namespace AfxThrowReport
 
 void AfxThrowMemoryException()
 {
-    Report("out of memory");
+    AfxThrowReport::Report("out of memory");
 }
 
 void AfxThrowResourceException()
 {
-    Report("a resource could not be made or loaded");
+    AfxThrowReport::Report("a resource could not be made or loaded");
 }
 
 void AfxThrowNotSupportedException()
 {
-    Report("operation not supported");
+    AfxThrowReport::Report("operation not supported");
 }
 
 void AfxThrowInvalidArgException()
 {
-    Report("invalid argument");
+    AfxThrowReport::Report("invalid argument");
 }
 
 void AfxThrowUserException()
 {
-    Report("operation stopped");
+    AfxThrowReport::Report("operation stopped");
 }
 
 void AfxThrowFileException(int cause, int osError, const char16_t* lpszFileName)
@@ -61,8 +61,8 @@ void AfxThrowFileException(int cause, int osError, const char16_t* lpszFileName)
     std::snprintf(detail, sizeof detail, "cause %d, error %d", cause, osError);
     std::string text = detail;
     if (lpszFileName != nullptr)
-        text += ", " + Narrow(lpszFileName);
-    Report("file error", text.c_str());
+        text += ", " + AfxThrowReport::Narrow(lpszFileName);
+    AfxThrowReport::Report("file error", text.c_str());
 }
 
 void AfxThrowArchiveException(int cause, const char16_t* lpszArchiveName)
@@ -71,13 +71,13 @@ void AfxThrowArchiveException(int cause, const char16_t* lpszArchiveName)
     std::snprintf(detail, sizeof detail, "cause %d", cause);
     std::string text = detail;
     if (lpszArchiveName != nullptr)
-        text += ", " + Narrow(lpszArchiveName);
-    Report("archive error", text.c_str());
+        text += ", " + AfxThrowReport::Narrow(lpszArchiveName);
+    AfxThrowReport::Report("archive error", text.c_str());
 }
 
 void AfxThrowOleException(int sc)
 {
     char detail[32];
     std::snprintf(detail, sizeof detail, "code 0x%08x", static_cast<unsigned>(sc));
-    Report("OLE error", detail);
+    AfxThrowReport::Report("OLE error", detail);
 }

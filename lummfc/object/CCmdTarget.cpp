@@ -31,7 +31,7 @@ const LUM_MSGMAP* CCmdTarget::GetThisMessageMap()
     return &map;
 }
 
-namespace {
+namespace CmdTargetSearch {
 
 // The entry of one map for a command, update or notification, or null.
 const LUM_MSGMAP_ENTRY* FindCommandEntry(const LUM_MSGMAP_ENTRY* entry, UINT message, UINT code, UINT nID)
@@ -44,7 +44,7 @@ const LUM_MSGMAP_ENTRY* FindCommandEntry(const LUM_MSGMAP_ENTRY* entry, UINT mes
     return nullptr;
 }
 
-}  // namespace
+}  // namespace CmdTargetSearch
 
 BOOL CCmdTarget::DispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int, const LUM_MSGMAP_ENTRY* pEntry,
                                 void* pExtra)
@@ -70,7 +70,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         // A _EX handler that declines passes the search on, even to the
         // base class's entries for the same id.
         for (const LUM_MSGMAP_ENTRY* entry = map->lpEntries;
-             (entry = FindCommandEntry(entry, message, code, nID)) != nullptr; ++entry) {
+             (entry = CmdTargetSearch::FindCommandEntry(entry, message, code, nID)) != nullptr; ++entry) {
             if (pHandlerInfo != nullptr) {
                 pHandlerInfo->pTarget = this;
                 pHandlerInfo->pEntry = entry;
@@ -89,10 +89,12 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return FALSE;
 }
 
-const LUM_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
+namespace CmdTargetSearch {
+
+// The entry of the map chain for a window message, searched.
+const LUM_MSGMAP_ENTRY* SearchMessageEntry(const LUM_MSGMAP* map, UINT message)
 {
-    for (const LUM_MSGMAP* map = GetMessageMap(); map != nullptr;
-         map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
+    for (; map != nullptr; map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
         for (const LUM_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry) {
             const UINT number = entry->pRegistered != nullptr ? *entry->pRegistered : entry->nMessage;
             // Command and notification entries are found by OnCmdMsg.
@@ -103,28 +105,58 @@ const LUM_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
     return nullptr;
 }
 
-namespace {
+// The answers of recent searches, a slot per (map, message) hash: a window
+// receives the same few messages over and over (mouse moves, paints,
+// timers), and a map chain's entries for the fixed numbers never change.
+struct CachedEntry {
+    const LUM_MSGMAP* map = nullptr;
+    UINT message = 0;
+    const LUM_MSGMAP_ENTRY* entry = nullptr;
+};
+constexpr size_t kCacheSlots = 512;
+thread_local CachedEntry t_cache[kCacheSlots];
+
+}  // namespace CmdTargetSearch
+
+const LUM_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
+{
+    const LUM_MSGMAP* map = GetMessageMap();
+    // Registered numbers are searched each time: the variable an entry
+    // reads may be given its number after the window's first messages.
+    if (message >= kFirstRegisteredMessage)
+        return CmdTargetSearch::SearchMessageEntry(map, message);
+    const size_t hash = (reinterpret_cast<uintptr_t>(map) >> 4) * 31u + message;
+    CmdTargetSearch::CachedEntry& slot = CmdTargetSearch::t_cache[hash % CmdTargetSearch::kCacheSlots];
+    if (slot.map != map || slot.message != message || map == nullptr) {
+        slot.map = map;
+        slot.message = message;
+        slot.entry = CmdTargetSearch::SearchMessageEntry(map, message);
+    }
+    return slot.entry;
+}
+
+namespace CmdTargetSearch {
 
 // Wait cursors nest: the arrow comes back when the last one ends.
 thread_local int t_waitCursorCount = 0;
 
-}  // namespace
+}  // namespace CmdTargetSearch
 
 void CCmdTarget::BeginWaitCursor()
 {
-    ++t_waitCursorCount;
+    ++CmdTargetSearch::t_waitCursorCount;
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
 }
 
 void CCmdTarget::EndWaitCursor()
 {
-    if (t_waitCursorCount > 0)
-        --t_waitCursorCount;
-    SetCursor(LoadCursorW(nullptr, t_waitCursorCount > 0 ? IDC_WAIT : IDC_ARROW));
+    if (CmdTargetSearch::t_waitCursorCount > 0)
+        --CmdTargetSearch::t_waitCursorCount;
+    SetCursor(LoadCursorW(nullptr, CmdTargetSearch::t_waitCursorCount > 0 ? IDC_WAIT : IDC_ARROW));
 }
 
 void CCmdTarget::RestoreWaitCursor()
 {
-    if (t_waitCursorCount > 0)
+    if (CmdTargetSearch::t_waitCursorCount > 0)
         SetCursor(LoadCursorW(nullptr, IDC_WAIT));
 }

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace {
+namespace RuntimeClassList {
 
 // Written only while the library and the programs that use it load (static
 // initialisation runs on one thread); read afterwards.
@@ -22,7 +22,7 @@ bool NameMatches(const char* name, const char16_t* wide)
     return *name == 0 && *wide == 0;
 }
 
-}  // namespace
+}  // namespace RuntimeClassList
 
 CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr,
                                        nullptr};
@@ -30,8 +30,8 @@ static const LumClassRegistration lumClassRegistration_CObject(&CObject::classCO
 
 LumClassRegistration::LumClassRegistration(CRuntimeClass* pClass)
 {
-    pClass->m_pNextClass = FirstClass();
-    FirstClass() = pClass;
+    pClass->m_pNextClass = RuntimeClassList::FirstClass();
+    RuntimeClassList::FirstClass() = pClass;
 }
 
 CObject* CRuntimeClass::CreateObject() const
@@ -50,7 +50,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
     return FALSE;
 }
 
-namespace {
+namespace RuntimeClassList {
 
 // The first record of the list whose name the text matches, or null.
 template <class Char, class Matches>
@@ -65,16 +65,17 @@ CRuntimeClass* FindClass(const Char* name, Matches matches)
     return nullptr;
 }
 
-}  // namespace
+}  // namespace RuntimeClassList
 
 CRuntimeClass* CRuntimeClass::FromName(const char* lpszClassName)
 {
-    return FindClass(lpszClassName, [](const char* a, const char* b) { return std::strcmp(a, b) == 0; });
+    const auto same = [](const char* a, const char* b) { return std::strcmp(a, b) == 0; };
+    return RuntimeClassList::FindClass(lpszClassName, same);
 }
 
 CRuntimeClass* CRuntimeClass::FromName(const char16_t* lpszClassName)
 {
-    return FindClass(lpszClassName, NameMatches);
+    return RuntimeClassList::FindClass(lpszClassName, RuntimeClassList::NameMatches);
 }
 
 CObject* CRuntimeClass::CreateObject(const char* lpszClassName)

@@ -5,18 +5,18 @@
 
 namespace {
 
-void Empty(VARIANT& value)
+void ResetToEmpty(VARIANT& value)
 {
     VariantInit(&value);
 }
 
 }  // namespace
 
-COleVariant::COleVariant() { Empty(*this); }
+COleVariant::COleVariant() { ResetToEmpty(*this); }
 
 COleVariant::COleVariant(const VARIANT& source)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     VariantCopy(this, &source);
 }
 
@@ -25,12 +25,12 @@ COleVariant::COleVariant(const COleVariant& source) : COleVariant(static_cast<co
 COleVariant::COleVariant(COleVariant&& source) noexcept
 {
     std::memcpy(static_cast<VARIANT*>(this), static_cast<VARIANT*>(&source), sizeof(VARIANT));
-    Empty(source);
+    ResetToEmpty(source);
 }
 
 COleVariant::COleVariant(const char16_t* text)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     SetString(text);
 }
 
@@ -38,14 +38,14 @@ COleVariant::COleVariant(const CString& text) : COleVariant(text.GetString()) {}
 
 COleVariant::COleVariant(BYTE value)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     vt = VT_UI1;
     bVal = value;
 }
 
 COleVariant::COleVariant(short value, VARTYPE type)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     if (type == VT_BOOL) {
         vt = VT_BOOL;
         boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
@@ -57,7 +57,7 @@ COleVariant::COleVariant(short value, VARTYPE type)
 
 COleVariant::COleVariant(LONG value, VARTYPE type)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     if (type == VT_BOOL) {
         vt = VT_BOOL;
         boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
@@ -72,35 +72,35 @@ COleVariant::COleVariant(LONG value, VARTYPE type)
 
 COleVariant::COleVariant(int64_t value)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     vt = VT_I8;
     llVal = value;
 }
 
 COleVariant::COleVariant(uint64_t value)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     vt = VT_UI8;
     ullVal = value;
 }
 
 COleVariant::COleVariant(float value)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     vt = VT_R4;
     fltVal = value;
 }
 
 COleVariant::COleVariant(double value, VARTYPE type)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     vt = type == VT_DATE ? VT_DATE : VT_R8;
     dblVal = value;
 }
 
 COleVariant::COleVariant(CY value)
 {
-    Empty(*this);
+    ResetToEmpty(*this);
     vt = VT_CY;
     cyVal = value;
 }
@@ -127,7 +127,7 @@ COleVariant& COleVariant::operator=(COleVariant&& source) noexcept
     if (&source != this) {
         VariantClear(this);
         std::memcpy(static_cast<VARIANT*>(this), static_cast<VARIANT*>(&source), sizeof(VARIANT));
-        Empty(source);
+        ResetToEmpty(source);
     }
     return *this;
 }
@@ -213,7 +213,7 @@ VARIANT COleVariant::Detach()
 {
     VARIANT out;
     std::memcpy(&out, static_cast<VARIANT*>(this), sizeof(VARIANT));
-    Empty(*this);
+    ResetToEmpty(*this);
     return out;
 }
 

@@ -17,8 +17,8 @@ struct AcceleratorHandles {
 
 AcceleratorHandles& Handles()
 {
-    static AcceleratorHandles handles;
-    return handles;
+    static auto* handles = new AcceleratorHandles;  // outlives the static destructors of callers
+    return *handles;
 }
 
 }  // namespace

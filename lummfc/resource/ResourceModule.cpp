@@ -26,17 +26,17 @@ std::u16string NameKey(LPCWSTR name)
     return key;
 }
 
-using Key = std::tuple<HINSTANCE, std::u16string, std::u16string>;
+using ResourceKey = std::tuple<HINSTANCE, std::u16string, std::u16string>;
 
-struct Registry {
+struct ResourceRegistry {
     std::shared_mutex lock;
-    std::map<Key, lummfc::ResourceBlock> blocks;
+    std::map<ResourceKey, lummfc::ResourceBlock> blocks;
 };
 
-Registry& TheRegistry()
+ResourceRegistry& TheResourceRegistry()
 {
-    static Registry registry;
-    return registry;
+    static auto* registry = new ResourceRegistry;  // outlives the static destructors of callers
+    return *registry;
 }
 
 char g_frameworkModuleAnchor;
@@ -59,18 +59,18 @@ void RegisterResource(HINSTANCE module, LPCWSTR type, LPCWSTR name, const void* 
 {
     if (!type || !name)
         return;
-    Registry& registry = TheRegistry();
+    ResourceRegistry& registry = TheResourceRegistry();
     std::unique_lock hold(registry.lock);
-    registry.blocks[Key(module, NameKey(type), NameKey(name))] = ResourceBlock{data, size};
+    registry.blocks[ResourceKey(module, NameKey(type), NameKey(name))] = ResourceBlock{data, size};
 }
 
 const ResourceBlock* FindResourceBlock(HINSTANCE module, LPCWSTR type, LPCWSTR name)
 {
     if (!type || !name)
         return nullptr;
-    Registry& registry = TheRegistry();
+    ResourceRegistry& registry = TheResourceRegistry();
     std::shared_lock hold(registry.lock);
-    auto it = registry.blocks.find(Key(module, NameKey(type), NameKey(name)));
+    auto it = registry.blocks.find(ResourceKey(module, NameKey(type), NameKey(name)));
     return it == registry.blocks.end() ? nullptr : &it->second;
 }
 

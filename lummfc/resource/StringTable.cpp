@@ -12,15 +12,15 @@
 
 namespace {
 
-struct Strings {
+struct StringTables {
     std::shared_mutex lock;
     std::map<std::pair<HINSTANCE, UINT>, LPCWSTR> texts;
 };
 
-Strings& TheStrings()
+StringTables& TheStringTables()
 {
-    static Strings strings;
-    return strings;
+    static auto* strings = new StringTables;  // outlives the static destructors of callers
+    return *strings;
 }
 
 // Windows keeps strings in blocks of sixteen, a block named id / 16 + 1:
@@ -35,7 +35,7 @@ void RegisterStringTable(HINSTANCE module, const STRINGTABLEROW* rows, int count
 {
     if (!rows || count <= 0)
         return;
-    Strings& strings = TheStrings();
+    StringTables& strings = TheStringTables();
     {
         std::unique_lock hold(strings.lock);
         for (int i = 0; i < count; ++i)
@@ -47,7 +47,7 @@ void RegisterStringTable(HINSTANCE module, const STRINGTABLEROW* rows, int count
 
 LPCWSTR FindString(HINSTANCE module, UINT id)
 {
-    Strings& strings = TheStrings();
+    StringTables& strings = TheStringTables();
     std::shared_lock hold(strings.lock);
     auto it = strings.texts.find({module, id});
     return it == strings.texts.end() ? nullptr : it->second;

@@ -51,12 +51,8 @@ std::wstring WidenForCollation(std::u16string_view text)
 {
     std::wstring out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        out += static_cast<wchar_t>(c);
-    }
+    for (size_t i = 0; i < text.size();)
+        out += static_cast<wchar_t>(lummfc::NextCodePoint(text, i));
     return out;
 }
 

@@ -23,13 +23,13 @@ namespace {
 // small enough that a hostile format cannot ask for gigabytes.
 constexpr int kMaxField = 4096;
 
-enum class Size { Default, Char, Short, Long64 };
+enum class FieldSize { Default, Char, Short, Long64 };
 
-struct Spec {
+struct FormatSpec {
     std::string flags;
     int width = -1;
     int precision = -1;
-    Size size = Size::Default;
+    FieldSize size = FieldSize::Default;
     char16_t conversion = 0;
     bool leftAlign() const { return flags.find('-') != std::string::npos; }
 };
@@ -50,7 +50,7 @@ public:
                 continue;
             }
             size_t start = m_at - 1;
-            Spec spec;
+            FormatSpec spec;
             if (!Parse(spec)) {
                 m_out.append(m_format.substr(start, m_at - start));
                 continue;
@@ -96,7 +96,7 @@ private:
 
     // Reads a placeholder after its '%'; false (the text stays as written)
     // when it ends in no known conversion.
-    bool Parse(Spec& spec)
+    bool Parse(FormatSpec& spec)
     {
         for (; m_at < m_format.size(); ++m_at) {
             char16_t c = m_format[m_at];
@@ -120,22 +120,22 @@ private:
                 spec.precision = -1;
         }
         if (Accept(u"hh"))
-            spec.size = Size::Char;
+            spec.size = FieldSize::Char;
         else if (Accept(u"h"))
-            spec.size = Size::Short;
+            spec.size = FieldSize::Short;
         else if (Accept(u"ll") || Accept(u"I64") || Accept(u"j") || Accept(u"z") || Accept(u"t"))
-            spec.size = Size::Long64;
+            spec.size = FieldSize::Long64;
         else if (Accept(u"I32") || Accept(u"l") || Accept(u"L") || Accept(u"w"))
-            spec.size = Size::Default;
+            spec.size = FieldSize::Default;
         else if (Accept(u"I"))
-            spec.size = Size::Long64;
+            spec.size = FieldSize::Long64;
         if (m_at >= m_format.size())
             return false;
         spec.conversion = m_format[m_at++];
         return std::u16string_view(u"diuoxXcCsSfFeEgGaApn%").find(spec.conversion) != std::u16string_view::npos;
     }
 
-    void Emit(const Spec& spec)
+    void Emit(const FormatSpec& spec)
     {
         switch (spec.conversion) {
         case u'%':
@@ -157,7 +157,7 @@ private:
         }
     }
 
-    void Pad(const Spec& spec, std::u16string_view body)
+    void Pad(const FormatSpec& spec, std::u16string_view body)
     {
         size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
         size_t fill = width > body.size() ? width - body.size() : 0;
@@ -168,7 +168,7 @@ private:
             m_out.append(fill, u' ');
     }
 
-    void EmitText(const Spec& spec, const FormatArg* arg)
+    void EmitText(const FormatSpec& spec, const FormatArg* arg)
     {
         if (!arg || (arg->kind != FormatArg::Kind::Text16 && arg->kind != FormatArg::Kind::Text8))
             return;
@@ -186,7 +186,7 @@ private:
         Pad(spec, text);
     }
 
-    void EmitUnit(const Spec& spec, const FormatArg* arg)
+    void EmitUnit(const FormatSpec& spec, const FormatArg* arg)
     {
         if (!arg || (arg->kind != FormatArg::Kind::Signed && arg->kind != FormatArg::Kind::Unsigned))
             return;
@@ -202,25 +202,25 @@ private:
     }
 
     // The argument cut to the placeholder's size, as bits.
-    static uint64_t IntegerBits(const Spec& spec, const FormatArg& arg, bool asSigned)
+    static uint64_t IntegerBits(const FormatSpec& spec, const FormatArg& arg, bool asSigned)
     {
         uint64_t bits = arg.kind == FormatArg::Kind::Floating ? static_cast<uint64_t>(Truncated(arg.d))
                         : arg.kind == FormatArg::Kind::Pointer ? reinterpret_cast<uintptr_t>(arg.pointer)
                                                                : arg.u;
         switch (spec.size) {
-        case Size::Char:
+        case FieldSize::Char:
             return asSigned ? static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(bits))) : bits & 0xFF;
-        case Size::Short:
+        case FieldSize::Short:
             return asSigned ? static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(bits))) : bits & 0xFFFF;
-        case Size::Default:
+        case FieldSize::Default:
             return asSigned ? static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(bits))) : bits & 0xFFFFFFFF;
-        case Size::Long64:
+        case FieldSize::Long64:
             break;
         }
         return bits;
     }
 
-    void EmitNumber(const Spec& spec, const FormatArg* arg)
+    void EmitNumber(const FormatSpec& spec, const FormatArg* arg)
     {
         if (!arg || arg->kind == FormatArg::Kind::Text16 || arg->kind == FormatArg::Kind::Text8)
             return;
@@ -247,8 +247,8 @@ private:
             print(c_spec + conversion, value);
         } else if (conversion == 'p') {
             // Sixteen hex digits, padded as a text is.
-            Spec whole;
-            whole.size = Size::Long64;
+            FormatSpec whole;
+            whole.size = FieldSize::Long64;
             print(std::string("%016llX"), static_cast<unsigned long long>(IntegerBits(whole, *arg, false)));
             Pad(spec, Utf8ToUtf16(text));
             return;

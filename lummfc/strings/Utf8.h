@@ -14,6 +14,9 @@
 namespace lummfc {
 
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// The code point at `at`, moving `at` past it: a well-formed surrogate
+// pair is one code point; a lone surrogate comes back as itself.
+char32_t NextCodePoint(std::u16string_view utf16, size_t& at);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
 }  // namespace lummfc

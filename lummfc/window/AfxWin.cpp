@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-namespace {
+namespace AfxWinClasses {
 
 // A non-null module handle the framework registers its classes under; the
 // layer keeps it only to tell classes apart.
@@ -32,11 +32,11 @@ BOOL RegisterOnce(const WNDCLASSEXW& wc)
     return GetClassInfoExW(wc.hInstance, wc.lpszClassName, &existing);
 }
 
-}  // namespace
+}  // namespace AfxWinClasses
 
 HINSTANCE AfxGetInstanceHandle()
 {
-    return FrameworkInstance();
+    return AfxWinClasses::FrameworkInstance();
 }
 
 BOOL AfxRegisterClass(const WNDCLASSW* lpWndClass)
@@ -55,7 +55,7 @@ BOOL AfxRegisterClass(const WNDCLASSW* lpWndClass)
     wc.hbrBackground = lpWndClass->hbrBackground;
     wc.lpszMenuName = lpWndClass->lpszMenuName;
     wc.lpszClassName = lpWndClass->lpszClassName;
-    return RegisterOnce(wc);
+    return AfxWinClasses::RegisterOnce(wc);
 }
 
 LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
@@ -75,12 +75,12 @@ LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
         wc.cbSize = sizeof wc;
         wc.style = nClassStyle;
         wc.lpfnWndProc = &LumWndProc;
-        wc.hInstance = FrameworkInstance();
+        wc.hInstance = AfxWinClasses::FrameworkInstance();
         wc.hCursor = hCursor;
         wc.hbrBackground = hbrBackground;
         wc.hIcon = hIcon;
         wc.lpszClassName = name.c_str();
-        if (!RegisterOnce(wc)) {
+        if (!AfxWinClasses::RegisterOnce(wc)) {
             name.clear();
             return nullptr;
         }
@@ -95,10 +95,10 @@ BOOL LumRegisterDefaultWndClass()
         wc.cbSize = sizeof wc;
         wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = &LumWndProc;
-        wc.hInstance = FrameworkInstance();
+        wc.hInstance = AfxWinClasses::FrameworkInstance();
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.lpszClassName = kLumDefaultWndClass;
-        return RegisterOnce(wc);
+        return AfxWinClasses::RegisterOnce(wc);
     }();
     return registered;
 }

@@ -5,7 +5,7 @@
 #include "window/CWnd_p.h"
 #include "platform/window/WinMenu.h"
 
-namespace {
+namespace CmdUIButtons {
 
 // Button messages and styles, Win32's numbers.
 constexpr UINT kButtonSetCheck = 0x00F1;
@@ -14,7 +14,7 @@ constexpr DWORD kButtonAutoCheckBox = 0x00000003;
 constexpr DWORD kButtonAutoRadio = 0x00000009;
 constexpr DWORD kButtonAuto3State = 0x00000006;
 
-}  // namespace
+}  // namespace CmdUIButtons
 
 void CCmdUI::Enable(BOOL bOn)
 {
@@ -39,7 +39,7 @@ void CCmdUI::SetCheck(int nCheck)
     } else if (m_pOther != nullptr && m_pOther->m_hWnd != nullptr) {
         // Only buttons check.
         if ((::SendMessageW(m_pOther->m_hWnd, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) != 0)
-            m_pOther->SendMessage(kButtonSetCheck, static_cast<WPARAM>(nCheck), 0);
+            m_pOther->SendMessage(CmdUIButtons::kButtonSetCheck, static_cast<WPARAM>(nCheck), 0);
     }
 }
 
@@ -111,7 +111,8 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         const LRESULT code = ::SendMessageW(child, WM_GETDLGCODE, 0, 0);
         bool disableIfNoHandler = bDisableIfNoHndler != FALSE;
         if ((code & DLGC_BUTTON) != 0) {
-            const DWORD type = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE)) & kButtonTypeMask;
+            const DWORD type = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE)) & CmdUIButtons::kButtonTypeMask;
+            using namespace CmdUIButtons;
             if (type == kButtonAutoCheckBox || type == kButtonAutoRadio || type == kButtonAuto3State)
                 disableIfNoHandler = false;
         } else {

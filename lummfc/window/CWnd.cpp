@@ -38,7 +38,7 @@ CWnd::~CWnd()
 
 // ---- creation ----
 
-namespace {
+namespace CWndRoads {
 
 LRESULT CreationHook(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -89,7 +89,7 @@ private:
     bool m_ownsHook = false;
 };
 
-}  // namespace
+}  // namespace CWndRoads
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y,
                     int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
@@ -112,7 +112,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowNa
     HWND hWnd = nullptr;
     bool bound = false;
     {
-        CreationScope scope(this);
+        CWndRoads::CreationScope scope(this);
         hWnd = CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
         bound = scope.Bound(this);
@@ -186,14 +186,14 @@ LRESULT CWnd::Default()
     return DefWindowProc(current.message, current.wParam, current.lParam);
 }
 
-namespace {
+namespace CWndRoads {
 
 bool IsCtlColorMessage(UINT message)
 {
     return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
 }
 
-}  // namespace
+}  // namespace CWndRoads
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
@@ -214,7 +214,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         return TRUE;
     }
     // Every WM_CTLCOLOR* message finds the one WM_CTLCOLOR entry.
-    const LUM_MSGMAP_ENTRY* entry = FindMessageEntry(IsCtlColorMessage(message) ? WM_CTLCOLOR : message);
+    const LUM_MSGMAP_ENTRY* entry = FindMessageEntry(CWndRoads::IsCtlColorMessage(message) ? WM_CTLCOLOR : message);
     if (entry == nullptr)
         return FALSE;
     LumMsgCall call{message, wParam, lParam, 0, 0, nullptr};
@@ -317,7 +317,7 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     default:
         break;
     }
-    if (IsCtlColorMessage(message)) {
+    if (CWndRoads::IsCtlColorMessage(message)) {
         AFX_CTLCOLOR ctl{m_hWnd, reinterpret_cast<HDC>(wParam), message - WM_CTLCOLORMSGBOX};
         return CWnd::OnWndMsg(OCM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&ctl), pResult);
     }
@@ -326,21 +326,21 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 // ---- PreTranslateMessage ----
 
-namespace {
+namespace CWndRoads {
 
 LumToolTipFilter g_toolTipFilter = nullptr;
 
-}  // namespace
+}  // namespace CWndRoads
 
 void LumSetToolTipFilter(LumToolTipFilter filter)
 {
-    g_toolTipFilter = filter;
+    CWndRoads::g_toolTipFilter = filter;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (g_toolTipFilter != nullptr && pMsg != nullptr)
-        g_toolTipFilter(this, pMsg);
+    if (CWndRoads::g_toolTipFilter != nullptr && pMsg != nullptr)
+        CWndRoads::g_toolTipFilter(this, pMsg);
     return FALSE;
 }
 
@@ -363,21 +363,21 @@ BOOL LumWalkPreTranslateTree(HWND top, MSG* pMsg)
     return CWnd::WalkPreTranslateTree(top, pMsg);
 }
 
-namespace {
+namespace CWndRoads {
 
 LumPreTranslateHook g_preTranslateHook = nullptr;
 
-}  // namespace
+}  // namespace CWndRoads
 
 void LumSetPreTranslateHook(LumPreTranslateHook hook)
 {
-    g_preTranslateHook = hook;
+    CWndRoads::g_preTranslateHook = hook;
 }
 
 BOOL LumPreTranslateMessage(MSG* pMsg)
 {
-    if (g_preTranslateHook != nullptr)
-        return g_preTranslateHook(pMsg);
+    if (CWndRoads::g_preTranslateHook != nullptr)
+        return CWndRoads::g_preTranslateHook(pMsg);
     return pMsg != nullptr && CWnd::WalkPreTranslateTree(GetAncestor(pMsg->hwnd, GA_ROOT), pMsg);
 }
 

@@ -197,7 +197,8 @@ public:
     void UpdateWindow();
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, CRgn* prgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
-    // WM_SETREDRAW: with FALSE the window paints nothing until TRUE.
+    // WM_SETREDRAW: with FALSE the window and its children paint nothing
+    // until TRUE.
     void SetRedraw(BOOL bRedraw = TRUE);
     CDC* GetDC();
     CDC* GetWindowDC();
@@ -358,14 +359,22 @@ private:
     friend struct LumWndAccess;
     // The loop of RunModalLoop running for this window, or null.
     LumModalLoop* m_pModalLoop = nullptr;
-    // WM_SETREDRAW FALSE holds painting: WM_PAINT validates without
-    // painting, and TRUE paints again what was held.
+    // WM_SETREDRAW FALSE holds painting of the window and its framework
+    // children: WM_PAINT validates without painting, and TRUE paints again
+    // what was held.
     bool m_bRedrawOff = false;
     bool m_bPaintHeld = false;
     // The objects standing for SetWindowPos's places.
     explicit CWnd(HWND place);
     bool m_bPlace = false;
 };
+
+// The window of a possibly null object (GetSafeHwnd through a null
+// pointer is not defined behaviour here).
+inline HWND LumSafeHwnd(const CWnd* pWnd)
+{
+    return pWnd != nullptr ? pWnd->m_hWnd : nullptr;
+}
 
 // The framework's window procedure: every framework window class has it,
 // and subclassing puts it on a window.

@@ -83,7 +83,7 @@ HWND CWnd::Detach()
     return hWnd;
 }
 
-namespace {
+namespace CWndMapHelpers {
 
 // Puts the framework's procedure on a window; the one it had, unless it
 // was the framework's already.
@@ -106,14 +106,14 @@ HWND FindChildById(HWND parent, int nID)
     return nullptr;
 }
 
-}  // namespace
+}  // namespace CWndMapHelpers
 
 BOOL CWnd::SubclassWindow(HWND hWnd)
 {
     if (!Attach(hWnd))
         return FALSE;
     PreSubclassWindow();
-    m_pfnSuper = TakeOverProcedure(hWnd);
+    m_pfnSuper = CWndMapHelpers::TakeOverProcedure(hWnd);
     return TRUE;
 }
 
@@ -121,7 +121,7 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
     if (pParent == nullptr || pParent->m_hWnd == nullptr)
         return FALSE;
-    HWND hWndControl = FindChildById(pParent->m_hWnd, static_cast<int>(nID));
+    HWND hWndControl = CWndMapHelpers::FindChildById(pParent->m_hWnd, static_cast<int>(nID));
     return hWndControl != nullptr && SubclassWindow(hWndControl);
 }
 
@@ -137,7 +137,7 @@ HWND CWnd::UnsubclassWindow()
 void LumWndAccess::BindCreated(CWnd* pWnd, HWND hWnd)
 {
     if (pWnd->Attach(hWnd))
-        pWnd->m_pfnSuper = TakeOverProcedure(hWnd);
+        pWnd->m_pfnSuper = CWndMapHelpers::TakeOverProcedure(hWnd);
 }
 
 void LumWndAccess::FinishNcDestroy(CWnd* pWnd)
@@ -148,29 +148,38 @@ void LumWndAccess::FinishNcDestroy(CWnd* pWnd)
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
-    return m_hWnd != nullptr ? FromHandle(FindChildById(m_hWnd, nID)) : nullptr;
+    return m_hWnd != nullptr ? FromHandle(CWndMapHelpers::FindChildById(m_hWnd, nID)) : nullptr;
 }
 
 void CWnd::GetDlgItem(int nID, HWND* phWnd) const
 {
     if (phWnd != nullptr)
-        *phWnd = m_hWnd != nullptr ? FindChildById(m_hWnd, nID) : nullptr;
+        *phWnd = m_hWnd != nullptr ? CWndMapHelpers::FindChildById(m_hWnd, nID) : nullptr;
 }
 
 bool LumWndAccess::HoldsPaint(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam)
 {
     if (message == WM_SETREDRAW) {
         const bool on = wParam != 0;
+        // What was held paints again, children included.
         if (on && pWnd->m_bRedrawOff && pWnd->m_bPaintHeld)
-            ::InvalidateRect(hWnd, nullptr, TRUE);
+            ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         pWnd->m_bRedrawOff = !on;
         pWnd->m_bPaintHeld = false;
         return false;
     }
-    if (message == WM_PAINT && pWnd->m_bRedrawOff) {
-        ::ValidateRect(hWnd, nullptr);
-        pWnd->m_bPaintHeld = true;
-        return true;
+    if (message != WM_PAINT)
+        return false;
+    // A window whose redraw is off holds its own paints and its children's,
+    // as a hidden window would.
+    for (HWND h = hWnd; h != nullptr;) {
+        CWnd* holder = h == hWnd ? pWnd : CWnd::FromHandlePermanent(h);
+        if (holder != nullptr && holder->m_bRedrawOff) {
+            ::ValidateRect(hWnd, nullptr);
+            holder->m_bPaintHeld = true;
+            return true;
+        }
+        h = (::GetWindowLongW(h, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(h) : nullptr;
     }
     return false;
 }

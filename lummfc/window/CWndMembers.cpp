@@ -3,6 +3,7 @@
 // styles and the window's own scroll bars.
 #include "window/CWnd_p.h"
 
+#include "platform/window/WinControls.h"
 #include "platform/window/WinScroll.h"
 
 #include <string>
@@ -231,7 +232,7 @@ DWORD CWnd::GetExStyle() const
     return static_cast<DWORD>(::GetWindowLongW(m_hWnd, GWL_EXSTYLE));
 }
 
-namespace {
+namespace CWndMembersHelpers {
 
 BOOL ModifyLong(HWND hWnd, int index, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
@@ -246,26 +247,26 @@ BOOL ModifyLong(HWND hWnd, int index, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
     return TRUE;
 }
 
-}  // namespace
+}  // namespace CWndMembersHelpers
 
 BOOL CWnd::ModifyStyle(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyleEx(HWND hWnd, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
 }
 
 BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
-    return ModifyLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
+    return CWndMembersHelpers::ModifyLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
 }
 
 // ---- painting ----
@@ -486,22 +487,22 @@ UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
     return negative ? static_cast<UINT>(-static_cast<long long>(value)) : static_cast<UINT>(value);
 }
 
-namespace {
+namespace CWndMembersHelpers {
 
 // Button messages, Win32's numbers.
 constexpr UINT kButtonGetCheck = 0x00F0;
 constexpr UINT kButtonSetCheck = 0x00F1;
 
-}  // namespace
+}  // namespace CWndMembersHelpers
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)
 {
-    SendDlgItemMessage(nIDButton, kButtonSetCheck, nCheck, 0);
+    SendDlgItemMessage(nIDButton, CWndMembersHelpers::kButtonSetCheck, nCheck, 0);
 }
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const
 {
-    return static_cast<UINT>(SendDlgItemMessage(nIDButton, kButtonGetCheck, 0, 0));
+    return static_cast<UINT>(SendDlgItemMessage(nIDButton, CWndMembersHelpers::kButtonGetCheck, 0, 0));
 }
 
 // ---- scroll bars ----
@@ -582,7 +583,21 @@ void CWnd::ScrollWindow(int, int, LPCRECT lpRect, LPCRECT)
 
 // ---- tools ----
 
-INT_PTR CWnd::OnToolHitTest(CPoint, TTTOOLINFOW*) const
+INT_PTR CWnd::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
 {
-    return -1;
+    // The visible child control under the point is the tool, named by its
+    // window; its text is asked for when the tip shows (TTN_NEEDTEXT).
+    HWND child = ::ChildWindowFromPoint(m_hWnd, point);
+    if (child == nullptr || child == m_hWnd || !::IsWindowVisible(child))
+        return -1;
+    const int nID = static_cast<int>(::GetWindowLongPtrW(child, GWLP_ID));
+    if (nID == 0 || nID == -1)
+        return -1;
+    if (pTI != nullptr) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = reinterpret_cast<UINT_PTR>(child);
+        pTI->uFlags |= TTF_IDISHWND;
+        pTI->lpszText = LPSTR_TEXTCALLBACKW;
+    }
+    return nID;
 }

@@ -334,7 +334,8 @@ BOOL RecordInLParam(CCmdTarget* t, LumMsgCall& c)
 #define LUM_ON_WM_MEASUREITEM()                                                                              \
     LUM_ON_WM_ENTRY(WM_MEASUREITEM,                                                                           \
                     (lum_map::ItemRecord<ThisClass, &ThisClass::OnMeasureItem, MEASUREITEMSTRUCT>))
-#define LUM_ON_WM_MENUSELECT() LUM_ON_WM_ENTRY(WM_MENUSELECT, (lum_map::MenuSelect<ThisClass, &ThisClass::OnMenuSelect>))
+#define LUM_ON_WM_MENUSELECT()                                                                               \
+    LUM_ON_WM_ENTRY(WM_MENUSELECT, (lum_map::MenuSelect<ThisClass, &ThisClass::OnMenuSelect>))
 #define LUM_ON_WM_MOUSEACTIVATE()                                                                            \
     LUM_ON_WM_ENTRY(WM_MOUSEACTIVATE, (lum_map::MouseActivate<ThisClass, &ThisClass::OnMouseActivate>))
 #define LUM_ON_WM_MOUSEHOVER() LUM_ON_WM_ENTRY(WM_MOUSEHOVER, (lum_map::Mouse<ThisClass, &ThisClass::OnMouseHover>))
@@ -344,7 +345,8 @@ BOOL RecordInLParam(CCmdTarget* t, LumMsgCall& c)
 #define LUM_ON_WM_MOUSEWHEEL() LUM_ON_WM_ENTRY(WM_MOUSEWHEEL, (lum_map::Wheel<ThisClass, &ThisClass::OnMouseWheel>))
 #define LUM_ON_WM_MOVE() LUM_ON_WM_ENTRY(WM_MOVE, (lum_map::Move<ThisClass, &ThisClass::OnMove>))
 #define LUM_ON_WM_NCACTIVATE() LUM_ON_WM_ENTRY(WM_NCACTIVATE, (lum_map::Flag<ThisClass, &ThisClass::OnNcActivate>))
-#define LUM_ON_WM_NCCALCSIZE() LUM_ON_WM_ENTRY(WM_NCCALCSIZE, (lum_map::NcCalcSize<ThisClass, &ThisClass::OnNcCalcSize>))
+#define LUM_ON_WM_NCCALCSIZE()                                                                               \
+    LUM_ON_WM_ENTRY(WM_NCCALCSIZE, (lum_map::NcCalcSize<ThisClass, &ThisClass::OnNcCalcSize>))
 #define LUM_ON_WM_NCCREATE() LUM_ON_WM_ENTRY(WM_NCCREATE, (lum_map::NcCreate<ThisClass, &ThisClass::OnNcCreate>))
 #define LUM_ON_WM_NCDESTROY() LUM_ON_WM_ENTRY(WM_NCDESTROY, (lum_map::Command<ThisClass, &ThisClass::OnNcDestroy>))
 #define LUM_ON_WM_NCHITTEST() LUM_ON_WM_ENTRY(WM_NCHITTEST, (lum_map::NcHitTest<ThisClass, &ThisClass::OnNcHitTest>))

@@ -97,8 +97,15 @@ TEST(CArrayMembers, IndexesOutsideTheArrayAreAnsweredSafely)
     pointers.Add(&value);
     EXPECT_EQ(pointers.GetAt(0), &value);
     EXPECT_EQ(pointers.GetAt(1), nullptr);
-    CArray<CString*, CString*> owned;
-    EXPECT_EQ(owned.GetAt(0), nullptr);
+    // Arrays of pointers passed by reference, as the compressor's list is.
+    CArray<CString*, CString*&> owned;
+    CString name(u"in");
+    CString* entry = &name;
+    owned.Add(entry);
+    owned.InsertAt(0, entry, 2);
+    EXPECT_EQ(owned.GetSize(), 3);
+    EXPECT_EQ(owned.GetAt(3), nullptr);
+    EXPECT_EQ(*owned[2], u"in");
 }
 
 TEST(CListMembers, WalksInsertsAndRemovesByPosition)

@@ -8,6 +8,7 @@
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
@@ -140,8 +141,12 @@ TEST_F(EditWindow, StylesFilterWhatIsTyped)
     };
     for (const Row& row : rows) {
         HWND edit = Make(row.style | ES_AUTOHSCROLL);
+        size_t beeps = plat::headless::MessageBeepsHeard().count;
         TypeText(row.typed);
         EXPECT_EQ(std::u16string(row.shown), TextOf(edit)) << "style " << row.style;
+        // Each refused letter is told by a plain beep.
+        size_t refused = std::u16string(row.typed).size() - std::u16string(row.shown).size();
+        EXPECT_EQ(row.style == ES_NUMBER ? refused : 0u, plat::headless::MessageBeepsHeard().count - beeps);
         DestroyWindow(edit);
     }
 }

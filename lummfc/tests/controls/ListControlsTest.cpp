@@ -72,7 +72,7 @@ TEST_F(ListWindows, BothListsSearchAndSelectAlike)
         EXPECT_EQ(3, send(m.getText, 0, reinterpret_cast<LPARAM>(buffer)));
         EXPECT_EQ(u"Abc", std::u16string(buffer));
         EXPECT_EQ(-1, send(m.getTextLen, 3));
-        EXPECT_EQ(TRUE, send(m.setData, 2, 77));
+        EXPECT_EQ(0, send(m.setData, 2, 77));
         EXPECT_EQ(77, send(m.getData, 2));
         EXPECT_EQ(-1, send(m.getData, 9));
         EXPECT_EQ(1, send(m.insert, 1, text(u"new")));

@@ -81,6 +81,14 @@ std::vector<BYTE> Stored(Gradient gradient)
     return Contents(file);
 }
 
+// Pointer-sized and `long` values state their stored width first.
+template <class T>
+concept Storable = requires(CArchive& ar, T value) { ar << value; };
+template <class T>
+concept Loadable = requires(CArchive& ar, T& value) { ar >> value; };
+static_assert(!Storable<long> && !Storable<size_t> && !Loadable<INT_PTR>);
+static_assert(Storable<LONGLONG> && Loadable<ULONGLONG> && Storable<int> && Loadable<DWORD>);
+
 }  // namespace carchive_test
 
 using carchive_test::Contents;
@@ -148,7 +156,7 @@ TEST(CArchiveBytes, EveryKindRoundTrips)
     {
         CArchive ar(&file, CArchive::store, 16);  // a small buffer: many flushes
         ar << BYTE(0xAB) << 'c' << true << WORD(0xBEEF) << SHORT(-2) << u'\u00E9' << -5 << 7u
-           << INT64_C(-1234567890123) << UINT64_C(0xFEDCBA9876543210) << 1.5f << -2.25;
+           << LONGLONG(-1234567890123) << ULONGLONG(0xFEDCBA9876543210) << 1.5f << -2.25;
         ar << CString(u"") << CString(u"h\u00E9llo \U0001F600") << CString(long300) << CString(long70000);
         ar << u"literal";
         EXPECT_FALSE(ar.Failed());
@@ -163,8 +171,8 @@ TEST(CArchiveBytes, EveryKindRoundTrips)
     char16_t unit = 0;
     int i = 0;
     UINT u = 0;
-    int64_t big = 0;
-    uint64_t ubig = 0;
+    LONGLONG big = 0;
+    ULONGLONG ubig = 0;
     float f = 0;
     double d = 0;
     ar >> b >> c >> flag >> w >> s >> unit >> i >> u >> big >> ubig >> f >> d;
@@ -176,8 +184,8 @@ TEST(CArchiveBytes, EveryKindRoundTrips)
     EXPECT_EQ(unit, u'\u00E9');
     EXPECT_EQ(i, -5);
     EXPECT_EQ(u, 7u);
-    EXPECT_EQ(big, INT64_C(-1234567890123));
-    EXPECT_EQ(ubig, UINT64_C(0xFEDCBA9876543210));
+    EXPECT_EQ(big, -1234567890123LL);
+    EXPECT_EQ(ubig, 0xFEDCBA9876543210ULL);
     EXPECT_EQ(f, 1.5f);
     EXPECT_EQ(d, -2.25);
     CString empty(u"unchanged?"), hello, three, seventy, literal;

@@ -8,6 +8,7 @@
 #include "lummfc/window/AfxWin.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/WinScroll.h"
 
 #include <gtest/gtest.h>
 
@@ -320,18 +321,24 @@ TEST_F(CWndMaps, SetRedrawHoldsPaintingUntilTurnedBackOn)
 {
     DerivedWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, u"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr));
+    DerivedWnd child;
+    ASSERT_TRUE(child.Create(nullptr, u"", WS_VISIBLE, CRect(0, 0, 10, 10), &wnd, 1));
     wnd.UpdateWindow();
-    const int before = wnd.paints;
+    Pump();
+    const int before = wnd.paints, childBefore = child.paints;
     wnd.SetRedraw(FALSE);
     for (int i = 0; i < 3; ++i) {
         wnd.Invalidate();
+        child.Invalidate();
         wnd.UpdateWindow();
         Pump();
     }
     EXPECT_EQ(wnd.paints, before);
+    EXPECT_EQ(child.paints, childBefore);
     wnd.SetRedraw(TRUE);
-    wnd.UpdateWindow();
+    Pump();
     EXPECT_EQ(wnd.paints, before + 1);
+    EXPECT_EQ(child.paints, childBefore + 1);
     wnd.DestroyWindow();
 }
 

@@ -34,19 +34,28 @@ public:
     {
         g_last = "key " + std::to_string(nChar) + " " + std::to_string(nRepCnt) + " " + std::to_string(nFlags);
     }
-    void OnChar(UINT nChar, UINT nRepCnt, UINT) { g_last = "char " + std::to_string(nChar) + " " + std::to_string(nRepCnt); }
+    void OnChar(UINT nChar, UINT nRepCnt, UINT)
+    {
+        g_last = "char " + std::to_string(nChar) + " " + std::to_string(nRepCnt);
+    }
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     {
         g_last = "activate " + std::to_string(nState) + (pWndOther ? " other" : " none") + (bMinimized ? " min" : "");
     }
     void OnSetFocus(CWnd* pOldWnd) { g_last = std::string("setfocus ") + (pOldWnd == this ? "self" : "?"); }
-    void OnContextMenu(CWnd* pWnd, CPoint pos) { g_last = std::string("context ") + (pWnd == this ? "self " : "? ") + Point(pos); }
+    void OnContextMenu(CWnd* pWnd, CPoint pos)
+    {
+        g_last = std::string("context ") + (pWnd == this ? "self " : "? ") + Point(pos);
+    }
     BOOL OnSetCursor(CWnd*, UINT nHitTest, UINT message)
     {
         g_last = "cursor " + std::to_string(nHitTest) + " " + std::to_string(message);
         return TRUE;
     }
-    void OnShowWindow(BOOL bShow, UINT nStatus) { g_last = "show " + std::to_string(bShow) + " " + std::to_string(nStatus); }
+    void OnShowWindow(BOOL bShow, UINT nStatus)
+    {
+        g_last = "show " + std::to_string(bShow) + " " + std::to_string(nStatus);
+    }
     void OnTimer(UINT_PTR nIDEvent) { g_last = "timer " + std::to_string(nIDEvent); }
     UINT OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTCHARS; }
     HBRUSH OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)

@@ -6,11 +6,15 @@
 #include "lummfc/window/CWnd.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace CWndRoutingTest {
@@ -287,6 +291,80 @@ TEST_F(CWndRouting, MenuItemsTakeTheirStateFromUpdateHandlers)
     EXPECT_NE(info.fType & MFT_RADIOCHECK, 0u);
     EXPECT_NE(info.fState & MFS_CHECKED, 0u);
     DestroyMenu(menu);
+}
+
+TEST_F(CWndRouting, ToolHitTestNamesTheChildControlUnderThePoint)
+{
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(35, 5), &info), 6);
+    EXPECT_EQ(info.hwnd, parent.m_hWnd);
+    EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(plain.m_hWnd));
+    EXPECT_NE(info.uFlags & TTF_IDISHWND, 0u);
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACKW);
+    // Nothing but the window itself there.
+    EXPECT_EQ(parent.OnToolHitTest(CPoint(150, 80), &info), -1);
+}
+
+// A window of another thread: its object is that thread's, and a notify
+// message to it is posted rather than sent.
+class WorkerWnd : public CWnd {
+public:
+    LRESULT OnPing(WPARAM wParam, LPARAM)
+    {
+        std::lock_guard<std::mutex> held(*lock);
+        pings += static_cast<int>(wParam);
+        changed->notify_all();
+        return 0;
+    }
+    std::mutex* lock = nullptr;
+    std::condition_variable* changed = nullptr;
+    int pings = 0;
+    LUM_DECLARE_MESSAGE_MAP()
+};
+
+LUM_BEGIN_MESSAGE_MAP(WorkerWnd, CWnd)
+LUM_ON_MESSAGE(WM_USER + 1, OnPing)
+LUM_END_MESSAGE_MAP()
+
+TEST_F(CWndRouting, AnotherThreadsWindowsKeepTheirOwnObjects)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    HWND workerHwnd = nullptr;
+    WorkerWnd* worker = nullptr;
+    std::thread thread([&] {
+        WorkerWnd wnd;
+        wnd.lock = &lock;
+        wnd.changed = &changed;
+        wnd.CreateEx(0, nullptr, u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr);
+        {
+            std::lock_guard<std::mutex> held(lock);
+            workerHwnd = wnd.m_hWnd;
+            worker = &wnd;
+        }
+        changed.notify_all();
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
+        wnd.DestroyWindow();
+    });
+    std::unique_lock<std::mutex> held(lock);
+    changed.wait(held, [&] { return workerHwnd != nullptr; });
+    held.unlock();
+
+    EXPECT_EQ(CWnd::FromHandlePermanent(workerHwnd), nullptr);
+    CWnd* here = CWnd::FromHandle(workerHwnd);
+    ASSERT_NE(here, nullptr);
+    EXPECT_NE(here, static_cast<CWnd*>(worker));
+    EXPECT_TRUE(here->SendNotifyMessage(WM_USER + 1, 2, 0));
+
+    held.lock();
+    changed.wait(held, [&] { return worker->pings == 2; });
+    held.unlock();
+    PostThreadMessageW(GetWindowThreadProcessId(workerHwnd, nullptr), WM_QUIT, 0, 0);
+    thread.join();
+    EXPECT_FALSE(IsWindow(workerHwnd));
 }
 
 }  // namespace CWndRoutingTest

@@ -1,0 +1,22 @@
+// Drawing pieces the header, list view, tree view, tab and tooltip faces
+// share, on CDC, beside ControlDraw_p.h's: expand buttons, dotted lines and
+// sort arrows.
+#pragma once
+
+#include "controls/ControlDraw_p.h"
+#include "lummfc/gdi/CDC.h"
+#include "platform/window/WinDef.h"
+
+namespace lummfc::controls {
+
+// A tree's 9 x 9 expand button: a minus, and with collapsed a plus.
+void DrawExpandButton(CDC& dc, const RECT& box, bool collapsed);
+// Every other pixel of a horizontal or vertical line, from (x, y) over
+// length pixels.
+void DrawDottedLine(CDC& dc, int x, int y, int length, bool vertical, COLORREF colour);
+// A small filled triangle pointing up or down, centred at (x, y).
+void DrawSortArrow(CDC& dc, int x, int y, bool up, COLORREF colour);
+// The colour, or the system colour when it is CLR_DEFAULT or CLR_NONE.
+COLORREF OrDefault(COLORREF colour, int sysColor);
+
+} // namespace lummfc::controls
