@@ -9,7 +9,10 @@
 #include "platform/error/LastError.h"
 #include "platform/ipc/SingleInstance.h"
 #include "platform/registry/Registry.h"
+#include "lummfc/resource/MenuTable.h"
+#include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinMenu.h"
 
 #include <atomic>
 #include <chrono>
@@ -121,6 +124,43 @@ TEST_F(Application, OpenedDocumentsAreStoredAsRecentFilesUnderTheIdeProfile)
     app->m_pRecentFileList->Add(u"/p/gone.txt");
     EXPECT_TRUE(app->OnOpenRecentFile(ID_FILE_MRU_FILE1));
     EXPECT_EQ(CString(u"/p/three.jfdl"), (*app->m_pRecentFileList)[0]);
+}
+
+TEST_F(Application, TheFileMenuListsTheRecentFilesAsItOpens)
+{
+    static const MENUTABLEROW rows[] = {
+        {MF_POPUP, 0, u"&File"},
+        {0, ID_FILE_OPEN, u"&Open..."},
+        {0, ID_FILE_MRU_FILE1, u"Recent File"},
+        {0, ID_APP_EXIT, u"E&xit"},
+    };
+    lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), 4714, rows, 4);
+    HMENU bar = lummfc::LoadMenuFromModules(4714);
+    HMENU file = GetSubMenu(bar, 0);
+    const auto texts = [&] {
+        std::vector<std::u16string> out;
+        for (int i = 0; i < GetMenuItemCount(file); ++i) {
+            char16_t text[64] = {};
+            GetMenuStringW(file, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+            out.push_back(text);
+        }
+        return out;
+    };
+    app->LoadStdProfileSettings(4);
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    EXPECT_EQ((std::vector<std::u16string>{u"&Open...", u"Recent File", u"E&xit"}), texts());
+    EXPECT_NE(0u, GetMenuState(file, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED) << "an empty list";
+
+    app->AddToRecentFileList(u"/p/a.jfdl");
+    app->AddToRecentFileList(u"/p/b&c.jfdl");
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    EXPECT_EQ((std::vector<std::u16string>{u"&Open...", u"&1 /p/b&&c.jfdl", u"&2 /p/a.jfdl", u"E&xit"}), texts());
+    EXPECT_EQ(0u, GetMenuState(file, ID_FILE_MRU_FILE1 + 1, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_EQ(0u, GetMenuState(file, ID_APP_EXIT, MF_BYCOMMAND) & MF_GRAYED) << "the items after were updated";
+
+    main->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1, 0);
+    EXPECT_EQ(std::vector<std::u16string>{u"/p/a.jfdl"}, SceneDoc::s_opened) << "the second item opens the second";
+    DestroyMenu(bar);
 }
 
 }  // namespace WinAppTest_ns
