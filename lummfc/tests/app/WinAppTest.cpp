@@ -12,6 +12,7 @@
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMenu.h"
 
 #include <atomic>
@@ -161,6 +162,32 @@ TEST_F(Application, TheFileMenuListsTheRecentFilesAsItOpens)
     main->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1, 0);
     EXPECT_EQ(std::vector<std::u16string>{u"/p/a.jfdl"}, SceneDoc::s_opened) << "the second item opens the second";
     DestroyMenu(bar);
+}
+
+TEST_F(Application, FileOpenAsksWithTheTemplatesFiltersAndSaveAsRenames)
+{
+    plat::headless::AnswerFileDialog({u"/p/picked.jfdl"});
+    app->OnFileOpen();
+    ASSERT_EQ(std::vector<std::u16string>{u"/p/picked.jfdl"}, SceneDoc::s_opened);
+    const auto shown = plat::headless::FileDialogsShown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(plat::FileDialogKind::kOpen, shown[0].kind);
+    ASSERT_EQ(2u, shown[0].filters.size());
+    EXPECT_EQ(std::u16string(u"QDStudio Form Files (*.jfdl)"), shown[0].filters[0].first);
+    EXPECT_EQ(std::u16string(u"*.jfdl"), shown[0].filters[0].second);
+    EXPECT_EQ(std::u16string(u"*.*"), shown[0].filters[1].second);
+
+    // Save As asks for a name; the document takes it.
+    CDocument* doc = main->GetActiveDocument();
+    ASSERT_NE(nullptr, doc);
+    plat::headless::AnswerFileDialog({u"/p/renamed.jfdl"});
+    EXPECT_TRUE(doc->DoSave(nullptr));
+    EXPECT_EQ(std::vector<std::u16string>{u"/p/renamed.jfdl"}, SceneDoc::s_saved);
+    EXPECT_EQ(CString(u"/p/renamed.jfdl"), doc->GetPathName());
+    EXPECT_EQ(CString(u"renamed.jfdl"), doc->GetTitle());
+    plat::headless::CancelFileDialog();
+    EXPECT_FALSE(doc->DoSave(nullptr)) << "cancelled: nothing saved";
+    EXPECT_EQ(1u, SceneDoc::s_saved.size());
 }
 
 }  // namespace WinAppTest_ns
