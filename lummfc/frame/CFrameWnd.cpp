@@ -513,10 +513,9 @@ BOOL CFrameWnd::RestoreWindowPlacement(LPCWSTR lpszSection, LPCWSTR lpszEntry)
     const RECT& r = placement.rcNormalPosition;
     MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
     // A frame stored minimised comes back restored.
-    const UINT show = placement.showCmd == SW_SHOWMINIMIZED || placement.showCmd == SW_MINIMIZE ||
-                              placement.showCmd == SW_SHOWMINNOACTIVE
-                          ? SW_SHOWNORMAL
-                          : placement.showCmd;
+    const bool minimised = placement.showCmd == SW_SHOWMINIMIZED || placement.showCmd == SW_MINIMIZE ||
+                           placement.showCmd == SW_SHOWMINNOACTIVE;
+    const UINT show = minimised ? static_cast<UINT>(SW_SHOWNORMAL) : placement.showCmd;
     if (show != SW_HIDE)
         ShowWindow(static_cast<int>(show));
     return TRUE;
