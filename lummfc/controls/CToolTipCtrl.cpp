@@ -166,9 +166,14 @@ BOOL CWnd::EnableToolTips(BOOL bEnable)
         state.enabled[m_hWnd] = true;
     else
         state.enabled.erase(m_hWnd);
-    // The pump of this thread hands every message it takes to the filter.
+    // The pump of this thread hands every message it takes to the filter
+    // while some window of the thread has tips on.
     if (!state.enabled.empty() && !state.hook)
         state.hook = SetWindowsHookExW(WH_GETMESSAGE, &FilterHook, nullptr, GetCurrentThreadId());
+    if (state.enabled.empty() && state.hook) {
+        UnhookWindowsHookEx(state.hook);
+        state.hook = nullptr;
+    }
     if (!bEnable && state.lastWindow == m_hWnd) {
         if (CToolTipCtrl* tip = TipFor(m_hWnd))
             tip->SendMessage(TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&state.lastTool));

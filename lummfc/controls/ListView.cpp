@@ -23,6 +23,7 @@ namespace {
 constexpr UINT_PTR kListEditTimer = 0x4C4C;
 constexpr int kIconCellWidth = 75;
 constexpr int kStateIconWidth = 16;
+constexpr int kStateMargin = 4;
 
 } // namespace
 
@@ -49,11 +50,14 @@ int ListView::CellWidth()
 {
     if (View() == LVS_ICON)
         return kIconCellWidth;
-    int widest = 0;
-    for (int i = 0; i < Count(); ++i)
-        widest = std::max(widest, TextWidth(m_font, TextOf(i, 0)));
+    // The widest label, measured once until the items or the font change.
+    if (m_widestLabel < 0) {
+        m_widestLabel = 0;
+        for (int i = 0; i < Count(); ++i)
+            m_widestLabel = std::max(m_widestLabel, TextWidth(m_font, TextOf(i, 0)));
+    }
     const int icon = m_images[LVSIL_SMALL] ? ImageWidthOf(m_images[LVSIL_SMALL]) + 2 : 0;
-    return std::min(icon + widest + 12, 300);
+    return std::min(icon + m_widestLabel + 12, 300);
 }
 
 int ListView::CellHeight()
@@ -146,7 +150,11 @@ RECT ListView::ItemPart(int index, int code)
         right = x + (m_columns.empty() ? 0 : m_columns[0].width);
         x += m_rows[index].indent * ImageWidthOf(m_images[LVSIL_SMALL]);
     }
-    const RECT stateIcon{x, bounds.top, x + ((m_exStyle & LVS_EX_CHECKBOXES) || m_images[LVSIL_STATE] ? kStateIconWidth : 0), bounds.bottom};
+    // The check box column: 16 pixels after a margin of 4, so the box
+    // covers x 5 to 17 of the row, where the IDE's check lists look.
+    const bool stateColumn = (m_exStyle & LVS_EX_CHECKBOXES) || m_images[LVSIL_STATE];
+    const int stateLeft = x + (stateColumn ? kStateMargin : 0);
+    const RECT stateIcon{stateLeft, bounds.top, stateLeft + (stateColumn ? kStateIconWidth : 0), bounds.bottom};
     x = stateIcon.right;
     const int iconWidth = m_images[LVSIL_SMALL] ? ImageWidthOf(m_images[LVSIL_SMALL]) : 0;
     const RECT icon{x, bounds.top, x + iconWidth, bounds.bottom};
@@ -352,6 +360,7 @@ int ListView::InsertItem(const LVITEMW* in)
         }
     }
     m_rows.insert(m_rows.begin() + at, std::move(row));
+    m_widestLabel = -1;
     if (m_focus >= at)
         ++m_focus;
     if (m_mark >= at)
@@ -376,6 +385,7 @@ BOOL ListView::DeleteItem(int index)
     if (m_rows[index].state & LVIS_SELECTED)
         --m_selectedCount;
     m_rows.erase(m_rows.begin() + index);
+    m_widestLabel = -1;
     for (int* at : {&m_focus, &m_mark, &m_hot, &m_pressIndex})
         if (*at == index)
             *at = -1;
@@ -395,6 +405,7 @@ BOOL ListView::DeleteAllItems()
         for (int i = 0; i < Count(); ++i)
             NotifyList(LVN_DELETEITEM, i, 0, 0, 0, 0);
     m_rows.clear();
+    m_widestLabel = -1;
     m_selectedCount = 0;
     m_focus = m_mark = m_hot = m_pressIndex = -1;
     m_scroll = POINT{};
@@ -415,6 +426,7 @@ BOOL ListView::SetItem(const LVITEMW* in)
     if (in->mask & LVIF_TEXT) {
         cell.callback = IsTextCallback(in->pszText);
         cell.text = TextIn(in->pszText);
+        m_widestLabel = -1;
     }
     if (in->mask & LVIF_IMAGE)
         cell.image = in->iImage;
@@ -687,8 +699,9 @@ BOOL ListView::SetColumnWidth(int column, int width)
         int widest = 0;
         for (int i = 0; i < Count(); ++i)
             widest = std::max(widest, TextWidth(m_font, TextOf(i, column)));
-        if (column == 0)
-            widest += ItemPart(0 < Count() ? 0 : 0, LVIR_LABEL).left - ColumnLeft(0);
+        // Column 0 holds the check box and icon before its text too.
+        if (column == 0 && Count() > 0)
+            widest += ItemPart(0, LVIR_LABEL).left - ColumnLeft(0);
         widest += 12;
         if (width == LVSCW_AUTOSIZE_USEHEADER) {
             widest = std::max(widest, TextWidth(m_font, m_columns[column].text) + 12);
@@ -769,6 +782,33 @@ void ListView::ScrollBy(int dx, int dy)
     if (movedX)
         LayoutHeader();
     Invalidate();
+}
+
+void ListView::UpdateScrollBars()
+{
+    // Pixels on both bars, except a report view's vertical bar, which
+    // counts rows; kept where GetScrollInfo reads them.
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    const POINT most = MaxScroll();
+    const bool rows = View() == LVS_REPORT;
+    const int pageY = std::max<int>(client.bottom - HeaderHeight(), 0);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        if (bar == SB_VERT && rows) {
+            info.nMax = std::max(Count() - 1, 0);
+            info.nPage = static_cast<UINT>(pageY / RowHeight());
+            info.nPos = m_scroll.y / RowHeight();
+        } else {
+            const int page = bar == SB_HORZ ? client.right : pageY;
+            info.nMax = std::max((bar == SB_HORZ ? most.x : most.y) + page - 1, 0);
+            info.nPage = static_cast<UINT>(page);
+            info.nPos = bar == SB_HORZ ? m_scroll.x : m_scroll.y;
+        }
+        SetScrollInfo(m_hwnd, bar, &info, FALSE);
+    }
 }
 
 BOOL ListView::EnsureVisible(int index, bool partialOk)
@@ -868,6 +908,7 @@ BOOL ListView::EndEditLabel(bool cancel)
     if (!cancel && accepted && index < Count()) {
         m_rows[index].cells[0].text = TextIn(info.item.pszText);
         m_rows[index].cells[0].callback = false;
+        m_widestLabel = -1;
         InvalidateItem(index);
     }
     return TRUE;
@@ -877,7 +918,7 @@ void ListView::SelectOnly(int index)
 {
     for (int i = 0; i < Count(); ++i)
         if (i != index && (m_rows[i].state & LVIS_SELECTED))
-            ChangeState(i, 0, LVIS_SELECTED | (i == m_focus && index >= 0 ? LVIS_FOCUSED : 0));
+            ChangeState(i, 0, LVIS_SELECTED | (i == m_focus && index >= 0 ? UINT{LVIS_FOCUSED} : 0u));
     if (index >= 0 && index < Count())
         ChangeState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
@@ -889,7 +930,7 @@ void ListView::SelectRange(int from, int to)
     for (int i = 0; i < Count(); ++i) {
         const bool inside = i >= from && i <= to;
         if (inside != ((m_rows[i].state & LVIS_SELECTED) != 0))
-            ChangeState(i, inside ? LVIS_SELECTED : 0, LVIS_SELECTED);
+            ChangeState(i, inside ? UINT{LVIS_SELECTED} : 0u, LVIS_SELECTED);
     }
 }
 
@@ -1055,7 +1096,7 @@ void ListView::OnKeyDown(UINT key)
                 if (i == focus || (m_rows[i].state & LVIS_SELECTED))
                     ChangeState(i, INDEXTOSTATEIMAGEMASK(next), LVIS_STATEIMAGEMASK);
         } else if (ctrl) {
-            ChangeState(focus, m_rows[focus].state & LVIS_SELECTED ? 0 : LVIS_SELECTED, LVIS_SELECTED);
+            ChangeState(focus, m_rows[focus].state & LVIS_SELECTED ? 0u : UINT{LVIS_SELECTED}, LVIS_SELECTED);
         }
         break;
     case VK_F2:
@@ -1248,6 +1289,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFONT:
         m_font = reinterpret_cast<HANDLE>(wParam);
+        m_widestLabel = -1;
         if (m_header)
             SendMessageW(m_header, WM_SETFONT, wParam, lParam);
         LayoutHeader();
@@ -1278,6 +1320,16 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         case SB_PAGEDOWN: delta = page; break;
         case SB_TOP: delta = -(1 << 28); break;
         case SB_BOTTOM: delta = 1 << 28; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO info{};
+            info.cbSize = sizeof(info);
+            info.fMask = SIF_TRACKPOS;
+            const int unit = vertical && View() == LVS_REPORT ? RowHeight() : 1;
+            if (GetScrollInfo(m_hwnd, vertical ? SB_VERT : SB_HORZ, &info))
+                delta = info.nTrackPos * unit - (vertical ? m_scroll.y : m_scroll.x);
+            break;
+        }
         default: break;
         }
         ScrollBy(vertical ? 0 : delta, vertical ? delta : 0);
