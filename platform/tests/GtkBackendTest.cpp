@@ -20,6 +20,9 @@
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
+// X11's headers make None and Bool macros; gtest uses both as names.
+#undef None
+#undef Bool
 #endif
 
 #include <algorithm>
