@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 using namespace lummfc::gdi;
@@ -60,9 +61,10 @@ public:
         HWND hwnd = reinterpret_cast<HWND>(dc);
         if (GetSelectedBitmap(dc))
             return Attach(dc) != FALSE;
-        if (IsWindow(hwnd))
-            return AttachWindow(hwnd, false) != FALSE;
-        return false;
+        if (!IsWindow(hwnd) || !AttachWindow(hwnd, false))
+            return false;
+        GetState()->presentAtOnce = true;
+        return true;
     }
     ~TemporaryDC() override
     {
@@ -74,6 +76,33 @@ public:
 };
 
 HGDIOBJ Stock(int index) { return StockObject(index); }
+
+// DefWindowProcW's erase: the class brush (or system colour index + 1)
+// over the client area, through the window DC that holds the message's
+// handle (the paint DC in its BeginPaint). A window no DC of ours draws on
+// now (another library's, or an erase outside a paint) is left alone.
+void EraseWithClassBrush(HWND hwnd, HDC hdc, HBRUSH brush)
+{
+    CDC* dc = nullptr;
+    {
+        DcMaps& m = DcMapsOf();
+        std::lock_guard lock(m.mutex);
+        auto it = m.live.find(hdc);
+        if (it != m.live.end() && !it->second.empty())
+            dc = it->second.back();
+    }
+    RECT client{};
+    if (!dc || !dc->IsWindowDC() || !GetClientRect(hwnd, &client))
+        return;
+    const uintptr_t value = reinterpret_cast<uintptr_t>(brush);
+    HBRUSH fill = value > 0 && value <= 31 ? SysColorBrush(int(value - 1)) : brush;
+    const CPoint viewport = dc->SetViewportOrg(0, 0), window = dc->SetWindowOrg(0, 0);
+    dc->FillRect(&client, CBrush::FromHandle(fill));
+    dc->SetViewportOrg(viewport);
+    dc->SetWindowOrg(window);
+}
+
+const bool g_eraseInstalled = (plat::SetEraseBackgroundHook(&EraseWithClassBrush), true);
 
 }  // namespace
 
@@ -162,11 +191,7 @@ int KindOfRects(const std::vector<RECT>& rects)
 
 // ---- State ----
 
-CDC::State::~State()
-{
-    if (painter)
-        painter->Release();
-}
+CDC::State::~State() = default;
 
 Surface CDC::State::GetSurface() const
 {
@@ -190,18 +215,15 @@ Surface CDC::State::GetSurface() const
 
 void CDC::State::MarkDrawn(const RECT& device)
 {
-    if (kind == DcKind::Window)
+    if (kind != DcKind::Window)
+        return;
+    if (presentAtOnce && window)
+        PresentWindowBuffer(*window, Intersect(device, GetSurface().Bounds()));
+    else
         drawn = UnionRect(drawn, device);
 }
 
-Cy_Painter* CDC::State::Painter()
-{
-    if (!painter) {
-        painter = new Cy_Painter();
-        painter->AddRef();
-    }
-    return painter;
-}
+Cy_Painter* CDC::State::Painter() { return ThreadPainter(); }
 
 LOGPEN CDC::State::Pen() const
 {
@@ -279,8 +301,10 @@ void CDC::DeleteTempMap()
 
 BOOL CDC::Attach(HDC dc)
 {
-    if (m_hDC || !dc || !GetSelectedBitmap(dc))
+    if (m_hDC || !dc)
         return FALSE;
+    if (!GetSelectedBitmap(dc))
+        return AttachWindowHandle(dc);
     m_hDC = m_hAttribDC = dc;
     m_state->kind = DcKind::Memory;
     m_state->a.bitmap = GetSelectedBitmap(dc);
@@ -290,8 +314,36 @@ BOOL CDC::Attach(HDC dc)
     return TRUE;
 }
 
+BOOL CDC::AttachWindowHandle(HDC dc)
+{
+    HWND hwnd = reinterpret_cast<HWND>(dc);
+    if (!IsWindow(hwnd))
+        return FALSE;
+    // The DC drawing on the window now (an owner-draw handler's parent
+    // paint) lends its visible part and state; without one nobody
+    // presents for this DC, so it presents as it draws.
+    CDC* live = nullptr;
+    {
+        DcMaps& m = DcMapsOf();
+        std::lock_guard lock(m.mutex);
+        auto it = m.live.find(dc);
+        if (it != m.live.end() && !it->second.empty())
+            live = it->second.back();
+    }
+    if (!AttachWindow(hwnd, false))
+        return FALSE;
+    if (live && live->IsWindowDC()) {
+        m_state->base = live->m_state->base;
+        m_state->a = live->m_state->a;
+    } else {
+        m_state->presentAtOnce = true;
+    }
+    return TRUE;
+}
+
 HDC CDC::Detach()
 {
+    PresentDrawn();
     HDC dc = m_hDC;
     if (m_state->mapped)
         UnmapDc(this);
@@ -572,21 +624,27 @@ int CDC::SetMapMode(int mode)
 
 int CDC::GetMapMode() const { return m_state->a.mapMode; }
 
-CPoint CDC::SetViewportOrg(int x, int y) { return Exchange<POINT>(m_state->a.viewportOrg, POINT{x, y}); }
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    return Exchange<POINT>(m_state->a.viewportOrg, POINT{ClampCoord(x), ClampCoord(y)});
+}
 
 CPoint CDC::OffsetViewportOrg(int dx, int dy)
 {
     const POINT old = m_state->a.viewportOrg;
-    return SetViewportOrg(old.x + dx, old.y + dy);
+    return SetViewportOrg(ClampCoord(int64_t(old.x) + dx), ClampCoord(int64_t(old.y) + dy));
 }
 
 CPoint CDC::GetViewportOrg() const { return m_state->a.viewportOrg; }
-CPoint CDC::SetWindowOrg(int x, int y) { return Exchange<POINT>(m_state->a.windowOrg, POINT{x, y}); }
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    return Exchange<POINT>(m_state->a.windowOrg, POINT{ClampCoord(x), ClampCoord(y)});
+}
 
 CPoint CDC::OffsetWindowOrg(int dx, int dy)
 {
     const POINT old = m_state->a.windowOrg;
-    return SetWindowOrg(old.x + dx, old.y + dy);
+    return SetWindowOrg(ClampCoord(int64_t(old.x) + dx), ClampCoord(int64_t(old.y) + dy));
 }
 
 CPoint CDC::GetWindowOrg() const { return m_state->a.windowOrg; }
@@ -607,7 +665,8 @@ void CDC::DPtoLP(LPPOINT points, int count) const
 {
     const Attributes& a = m_state->a;
     for (int i = 0; points && i < count; ++i)
-        points[i] = POINT{points[i].x + a.windowOrg.x - a.viewportOrg.x, points[i].y + a.windowOrg.y - a.viewportOrg.y};
+        points[i] = POINT{ClampCoord(int64_t(points[i].x) + a.windowOrg.x - a.viewportOrg.x),
+                          ClampCoord(int64_t(points[i].y) + a.windowOrg.y - a.viewportOrg.y)};
 }
 
 void CDC::DPtoLP(LPRECT rect) const
@@ -699,7 +758,8 @@ int CDC::OffsetClipRgn(int dx, int dy)
         return RGN_ERROR;
     std::vector<RECT> moved;
     for (const RECT& r : s.Clip())
-        moved.push_back(RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
+        moved.push_back(RectOfSize(ClampCoord(int64_t(r.left) + dx), ClampCoord(int64_t(r.top) + dy),
+                                   r.right - r.left, r.bottom - r.top));
     std::vector<RECT> clip;
     for (const RECT& visible : s.base) {
         std::vector<RECT> part = IntersectRects(moved, visible);

@@ -54,6 +54,9 @@ public:
     // drew first) and the temporary drawing objects.
     static void DeleteTempMap();
 
+    // Wraps a memory DC's handle, or a window's (BeginPaint, GetDC,
+    // DRAWITEMSTRUCT): drawn like the window DC that holds it now, if any.
+    // Detach presents what a window DC drew.
     BOOL Attach(HDC dc);
     HDC Detach();
     BOOL CreateCompatibleDC(CDC* dc);
@@ -278,6 +281,8 @@ protected:
     void PresentDrawn(const RECT* also = nullptr);
 
 private:
+    BOOL AttachWindowHandle(HDC dc);
+
     std::unique_ptr<State> m_state;
 };
 

@@ -48,27 +48,6 @@ SourcePixels ReadSource(const CDC::State& source, const RECT& device)
     return out;
 }
 
-// Visits every visible destination pixel of a device rectangle.
-template <class Visit>
-void ForEachVisible(CDC::State& dc, const RECT& device, Visit visit)
-{
-    const Surface s = dc.GetSurface();
-    if (s.Empty())
-        return;
-    const RECT area = Intersect(device, s.Bounds());
-    for (const RECT& clip : dc.Clip()) {
-        const RECT r = Intersect(area, clip);
-        if (IsEmpty(r))
-            continue;
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = s.Row(y);
-            for (int x = r.left; x < r.right; ++x)
-                visit(x, y, row[x]);
-        }
-        dc.MarkDrawn(r);
-    }
-}
-
 // A span mapped from destination to source: sizes made positive, with
 // whether the image is mirrored along it.
 struct Axis {
@@ -77,6 +56,8 @@ struct Axis {
 
     Axis(int d, int dSize, int s, int sSize)
     {
+        dSize = ClampCoord(dSize);
+        sSize = ClampCoord(sSize);
         if (dSize < 0) {
             d += dSize;
             dSize = -dSize;
@@ -117,7 +98,7 @@ struct Axis {
 // logical rectangle.
 RECT SourceDevice(const CDC::State& source, int x, int y, int w, int h)
 {
-    return RECT{source.DX(x), source.DY(y), source.DX(x) + w, source.DY(y) + h};
+    return RectOfSize(source.DX(x), source.DY(y), w, h);
 }
 
 uint32_t Average(const SourcePixels& source, int x0, int x1, int y0, int y1)
@@ -137,6 +118,35 @@ uint32_t Average(const SourcePixels& source, int x0, int x1, int y0, int y1)
     return out;
 }
 
+// A stretched blit's two axes, destination rectangle and source pixels.
+struct Stretch {
+    Axis ax, ay;
+    RECT dest{0, 0, 0, 0};
+    SourcePixels pixels;
+
+    Stretch(const CDC::State& to, const CDC::State& from, int x, int y, int width, int height, int sourceX,
+            int sourceY, int sourceWidth, int sourceHeight)
+        : ax(to.DX(x), width, from.DX(sourceX), sourceWidth), ay(to.DY(y), height, from.DY(sourceY), sourceHeight)
+    {
+        dest = RectOfSize(ax.dest, ay.dest, ax.destSize, ay.destSize);
+        pixels = ReadSource(from, RectOfSize(ax.source, ay.source, ax.sourceSize, ay.sourceSize));
+    }
+    uint32_t Nearest(int px, int py) const { return pixels.At(ax.Nearest(px - ax.dest), ay.Nearest(py - ay.dest)); }
+};
+
+// The result of a raster operation at a destination pixel: SRCCOPY takes
+// the source word with its alpha, the others make an opaque pixel.
+uint32_t Combine(DWORD rop, const BrushSampler& brush, int px, int py, uint32_t s, uint32_t d)
+{
+    if (rop == SRCCOPY)
+        return s;
+    const uint8_t code = RopCode(rop);
+    uint32_t p = 0;
+    if (RopUsesPattern(code) && !brush.Sample(px, py, &p))
+        p = 0;
+    return 0xFF000000u | ApplyRop3(code, p, s, d);
+}
+
 }  // namespace
 
 BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
@@ -145,7 +155,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
         return FALSE;
     if (RopUsesSource(RopCode(rop)))
         return FALSE;
-    FillWithBrush(*m_state, m_state->DeviceRect(RECT{x, y, x + width, y + height}), SamplerOfSelected(*m_state), rop);
+    FillWithBrush(*m_state, m_state->DeviceRect(RectOfSize(x, y, width, height)), SamplerOfSelected(*m_state), rop);
     return TRUE;
 }
 
@@ -158,25 +168,16 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, 
         return PatBlt(x, y, width, height, rop);
     if (!source || !source->m_hDC)
         return FALSE;
-    const RECT dest = Normalized(m_state->DeviceRect(RECT{x, y, x + width, y + height}));
+    const RECT dest = Normalized(m_state->DeviceRect(RectOfSize(x, y, width, height)));
     const int w = dest.right - dest.left, h = dest.bottom - dest.top;
     const RECT from = SourceDevice(*source->m_state, sourceX, sourceY, w, h);
     const SourcePixels pixels = ReadSource(*source->m_state, from);
     if (!pixels.ok)
         return w <= 0 || h <= 0;
     const BrushSampler brush = SamplerOfSelected(*m_state);
-    const bool usesPattern = RopUsesPattern(code);
     const int dx = from.left - dest.left, dy = from.top - dest.top;
-    ForEachVisible(*m_state, dest, [&](int px, int py, uint32_t& d) {
-        const uint32_t s = pixels.At(px + dx, py + dy);
-        if (rop == SRCCOPY) {
-            d = s;
-            return;
-        }
-        uint32_t p = 0;
-        if (usesPattern && !brush.Sample(px, py, &p))
-            p = 0;
-        d = 0xFF000000u | ApplyRop3(code, p, s, d);
+    ForEachVisiblePixel(*m_state, dest, [&](int px, int py, uint32_t& d) {
+        d = Combine(rop, brush, px, py, pixels.At(px + dx, py + dy), d);
     });
     return TRUE;
 }
@@ -191,34 +192,23 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
         return PatBlt(x, y, width, height, rop);
     if (!source || !source->m_hDC || width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0)
         return FALSE;
-    const Axis ax(m_state->DX(x), width, source->m_state->DX(sourceX), sourceWidth);
-    const Axis ay(m_state->DY(y), height, source->m_state->DY(sourceY), sourceHeight);
-    const RECT from{ax.source, ay.source, ax.source + ax.sourceSize, ay.source + ay.sourceSize};
-    const SourcePixels pixels = ReadSource(*source->m_state, from);
-    if (!pixels.ok)
+    const Stretch stretch(*m_state, *source->m_state, x, y, width, height, sourceX, sourceY, sourceWidth,
+                          sourceHeight);
+    if (!stretch.pixels.ok)
         return FALSE;
     const bool halftone = m_state->a.stretchMode == HALFTONE;
     const BrushSampler brush = SamplerOfSelected(*m_state);
-    const bool usesPattern = RopUsesPattern(code);
-    const RECT dest{ax.dest, ay.dest, ax.dest + ax.destSize, ay.dest + ay.destSize};
-    ForEachVisible(*m_state, dest, [&](int px, int py, uint32_t& d) {
+    ForEachVisiblePixel(*m_state, stretch.dest, [&](int px, int py, uint32_t& d) {
         uint32_t s;
         if (halftone) {
             int x0, x1, y0, y1;
-            ax.Span(px - ax.dest, x0, x1);
-            ay.Span(py - ay.dest, y0, y1);
-            s = Average(pixels, x0, x1, y0, y1);
+            stretch.ax.Span(px - stretch.ax.dest, x0, x1);
+            stretch.ay.Span(py - stretch.ay.dest, y0, y1);
+            s = Average(stretch.pixels, x0, x1, y0, y1);
         } else {
-            s = pixels.At(ax.Nearest(px - ax.dest), ay.Nearest(py - ay.dest));
+            s = stretch.Nearest(px, py);
         }
-        if (rop == SRCCOPY) {
-            d = s;
-            return;
-        }
-        uint32_t p = 0;
-        if (usesPattern && !brush.Sample(px, py, &p))
-            p = 0;
-        d = 0xFF000000u | ApplyRop3(code, p, s, d);
+        d = Combine(rop, brush, px, py, s, d);
     });
     return TRUE;
 }
@@ -228,16 +218,13 @@ BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* source, int s
 {
     if (!m_hDC || !source || !source->m_hDC || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return FALSE;
-    const Axis ax(m_state->DX(x), width, source->m_state->DX(sourceX), sourceWidth);
-    const Axis ay(m_state->DY(y), height, source->m_state->DY(sourceY), sourceHeight);
-    const RECT from{ax.source, ay.source, ax.source + ax.sourceSize, ay.source + ay.sourceSize};
-    const SourcePixels pixels = ReadSource(*source->m_state, from);
-    if (!pixels.ok)
+    const Stretch stretch(*m_state, *source->m_state, x, y, width, height, sourceX, sourceY, sourceWidth,
+                          sourceHeight);
+    if (!stretch.pixels.ok)
         return FALSE;
     const uint32_t key = PixelOf(transparent) & 0x00FFFFFFu;
-    const RECT dest{ax.dest, ay.dest, ax.dest + ax.destSize, ay.dest + ay.destSize};
-    ForEachVisible(*m_state, dest, [&](int px, int py, uint32_t& d) {
-        const uint32_t s = pixels.At(ax.Nearest(px - ax.dest), ay.Nearest(py - ay.dest));
+    ForEachVisiblePixel(*m_state, stretch.dest, [&](int px, int py, uint32_t& d) {
+        const uint32_t s = stretch.Nearest(px, py);
         if ((s & 0x00FFFFFFu) != key)
             d = 0xFF000000u | s;
     });
@@ -250,18 +237,15 @@ BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* source, int sourc
     if (!m_hDC || !source || !source->m_hDC || blend.BlendOp != AC_SRC_OVER || width <= 0 || height <= 0 ||
         sourceWidth <= 0 || sourceHeight <= 0)
         return FALSE;
-    const Axis ax(m_state->DX(x), width, source->m_state->DX(sourceX), sourceWidth);
-    const Axis ay(m_state->DY(y), height, source->m_state->DY(sourceY), sourceHeight);
-    const RECT from{ax.source, ay.source, ax.source + ax.sourceSize, ay.source + ay.sourceSize};
-    const SourcePixels pixels = ReadSource(*source->m_state, from);
-    if (!pixels.ok)
+    const Stretch stretch(*m_state, *source->m_state, x, y, width, height, sourceX, sourceY, sourceWidth,
+                          sourceHeight);
+    if (!stretch.pixels.ok)
         return FALSE;
     const uint32_t constant = blend.SourceConstantAlpha;
     const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
     auto scale = [](uint32_t v, uint32_t by) { return (v * by + 127) / 255; };
-    const RECT dest{ax.dest, ay.dest, ax.dest + ax.destSize, ay.dest + ay.destSize};
-    ForEachVisible(*m_state, dest, [&](int px, int py, uint32_t& d) {
-        const uint32_t s = pixels.At(ax.Nearest(px - ax.dest), ay.Nearest(py - ay.dest));
+    ForEachVisiblePixel(*m_state, stretch.dest, [&](int px, int py, uint32_t& d) {
+        const uint32_t s = stretch.Nearest(px, py);
         const uint32_t alpha = scale(perPixel ? (s >> 24) : 255u, constant);
         uint32_t out = 0;
         for (int c = 0; c < 3; ++c) {

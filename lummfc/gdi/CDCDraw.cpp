@@ -87,60 +87,29 @@ BrushSampler SamplerOfSelected(const CDC::State& dc) { return SamplerOf(dc, dc.B
 
 void FillWithBrush(CDC::State& dc, const RECT& device, const BrushSampler& brush, DWORD rop)
 {
-    const Surface s = dc.GetSurface();
     const uint8_t code = RopCode(rop);
     const bool usesPattern = RopUsesPattern(code);
-    if (s.Empty() || (usesPattern && brush.IsNull()))
+    if (usesPattern && brush.IsNull())
         return;
-    const RECT area = Intersect(Normalized(device), s.Bounds());
-    for (const RECT& clip : dc.Clip()) {
-        const RECT r = Intersect(area, clip);
-        if (IsEmpty(r))
-            continue;
-        for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = s.Row(y);
-            for (int x = r.left; x < r.right; ++x) {
-                uint32_t p = 0;
-                if (usesPattern && !brush.Sample(x, y, &p))
-                    continue;
-                row[x] = 0xFF000000u | ApplyRop3(code, p, 0, row[x]);
-            }
-        }
-        dc.MarkDrawn(r);
-    }
+    ForEachVisiblePixel(dc, device, [&](int x, int y, uint32_t& d) {
+        uint32_t p = 0;
+        if (usesPattern && !brush.Sample(x, y, &p))
+            return;
+        d = 0xFF000000u | ApplyRop3(code, p, 0, d);
+    });
 }
 
 void FillColour(CDC::State& dc, const RECT& device, uint32_t pixel)
 {
-    const Surface s = dc.GetSurface();
-    if (s.Empty())
-        return;
-    const RECT area = Intersect(Normalized(device), s.Bounds());
-    for (const RECT& clip : dc.Clip()) {
-        const RECT r = Intersect(area, clip);
-        if (IsEmpty(r))
-            continue;
+    ForEachVisibleRect(dc, device, [pixel](const Surface& s, const RECT& r) {
         for (int y = r.top; y < r.bottom; ++y)
             std::fill(s.Row(y) + r.left, s.Row(y) + r.right, pixel);
-        dc.MarkDrawn(r);
-    }
+    });
 }
 
 void XorRect(CDC::State& dc, const RECT& device, uint32_t pixel)
 {
-    const Surface s = dc.GetSurface();
-    if (s.Empty())
-        return;
-    const RECT area = Intersect(Normalized(device), s.Bounds());
-    for (const RECT& clip : dc.Clip()) {
-        const RECT r = Intersect(area, clip);
-        if (IsEmpty(r))
-            continue;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                s.Row(y)[x] ^= pixel;
-        dc.MarkDrawn(r);
-    }
+    ForEachVisiblePixel(dc, device, [pixel](int, int, uint32_t& d) { d ^= pixel; });
 }
 
 }  // namespace lummfc::gdi
@@ -179,6 +148,41 @@ std::vector<int> DashesOf(UINT style)
     }
 }
 
+// Cuts the segment to the surface widened by a pixel (Liang-Barsky), the
+// end point still left out. False when nothing of it lies there.
+bool ClipToSurface(POINT& from, POINT& to, int width, int height, int& phase)
+{
+    const double x0 = from.x, y0 = from.y, dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + 1, width - x0, y0 + 1, height - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double steps = std::max(std::fabs(dx), std::fabs(dy));
+    if (t0 > 0) {
+        phase += int(std::fmod(std::floor(t0 * steps), 1 << 20));
+        from = POINT{LONG(std::lround(x0 + t0 * dx)), LONG(std::lround(y0 + t0 * dy))};
+    }
+    if (t1 < 1) {
+        // One past the last pixel inside, as the end is left out.
+        const double t = std::min(1.0, t1 + 1.0 / std::max(steps, 1.0));
+        to = POINT{LONG(std::lround(x0 + t * dx)), LONG(std::lround(y0 + t * dy))};
+    }
+    return true;
+}
+
 // Draws a line of a pen one pixel wide, the end pixel left out, the dash
 // pattern going on from `phase` (pixels into the pattern).
 void ThinLine(CDC::State& dc, POINT from, POINT to, const LOGPEN& pen, int& phase)
@@ -191,6 +195,10 @@ void ThinLine(CDC::State& dc, POINT from, POINT to, const LOGPEN& pen, int& phas
     for (int d : dashes)
         period += d;
     const uint32_t colour = PixelOf(pen.lopnColor);
+    // Only the part over the surface is stepped through; the pattern
+    // moves on by the pixels skipped before it.
+    if (!ClipToSurface(from, to, s.width, s.height, phase))
+        return;
     int x = from.x, y = from.y;
     const int dx = std::abs(to.x - x), dy = -std::abs(to.y - y);
     const int sx = x < to.x ? 1 : -1, sy = y < to.y ? 1 : -1;
@@ -339,7 +347,7 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF colour)
 {
-    const RECT r{x, y, x + width, y + height};
+    const RECT r = RectOfSize(x, y, width, height);
     FillSolidRect(&r, colour);
 }
 
@@ -351,6 +359,10 @@ void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)
 
 void CDC::Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight)
 {
+    x = ClampCoord(x);
+    y = ClampCoord(y);
+    width = ClampCoord(width);
+    height = ClampCoord(height);
     FillSolidRect(x, y, width - 1, 1, topLeft);
     FillSolidRect(x, y, 1, height - 1, topLeft);
     FillSolidRect(x + width, y, -1, height, bottomRight);

@@ -55,9 +55,10 @@ public:
     {
         if (text.empty())
             return 0;
-        Cy_Rect out;
-        if (painter_->GetTextExtent(font_, &out, Cy_XString(text.data(), int(text.size()))) < 0)
-            return 0;
+        // The answer is the first glyph's overhang, not a status: a text
+        // that cannot be measured leaves the rectangle empty.
+        Cy_Rect out(0, 0, 0, 0);
+        (void)painter_->GetTextExtent(font_, &out, Cy_XString(text.data(), int(text.size())));
         return int(out.Width());
     }
 
@@ -109,16 +110,19 @@ public:
         const Cy_Colorref colour(GetRValue(dc_.a.textColour), GetGValue(dc_.a.textColour),
                                  GetBValue(dc_.a.textColour), 255);
         const Cy_XString engineText(text.data(), int(text.size()));
+        std::vector<RECT> drawn;
         for (const RECT& clip : dc_.Clip()) {
             const RECT r = Intersect(clip, box);
             if (IsEmpty(r))
                 continue;
             painter_->SetClipBox(Cy_Rect(r.left - box.left, r.top - box.top, r.right - box.left, r.bottom - box.top));
             painter_->CyDrawText(font_, colour, x - box.left, top + metrics_.ascent - box.top, engineText);
-            dc_.MarkDrawn(r);
+            drawn.push_back(r);
         }
         for (int y = 0; y < h; ++y)
             std::copy_n(scratch + ptrdiff_t(y) * stride, w, s.Row(box.top + y) + box.left);
+        for (const RECT& r : drawn)
+            dc_.MarkDrawn(r);
     }
 
 private:
@@ -518,8 +522,9 @@ int CDC::DrawText(LPCWSTR text, int count, LPRECT rect, UINT format)
         int widest = 0;
         for (const Line& l : lines)
             widest = std::max(widest, l.width);
-        if (!(format & DT_WORDBREAK) || widest > maxWidth || lines.size() <= 1)
-            rect->right = rect->left + widest;
+        // The width becomes the widest line's, wider or narrower than it
+        // was.
+        rect->right = rect->left + widest;
         rect->bottom = rect->top + total;
         return total;
     }

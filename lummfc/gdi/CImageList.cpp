@@ -303,7 +303,8 @@ BOOL CImageList::Remove(int index)
 BOOL CImageList::SetImageCount(UINT count)
 {
     Data* d = DataOf();
-    if (!d || count > UINT(1) << 20)
+    // At most 1 GiB of pixels in all.
+    if (!d || uint64_t(count) * uint64_t(d->cx) * uint64_t(d->cy) * 4 > (uint64_t(1) << 30))
         return FALSE;
     d->images.resize(count, Pixels(size_t(d->cx) * d->cy * 4, 0));
     return TRUE;

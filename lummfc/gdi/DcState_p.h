@@ -58,6 +58,16 @@ struct Attributes {
 
 struct WindowBuffer;
 
+// Coordinates are held to +-2^27 (as regions' are), so that no sum of two
+// of them overflows and no shape reaches absurdly far.
+inline constexpr int64_t kCoordLimit = int64_t(1) << 27;
+inline int ClampCoord(int64_t v) { return int(v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : v)); }
+// The rectangle at (x, y) of the size, in 64 bits, held to the range.
+inline RECT RectOfSize(int x, int y, int width, int height)
+{
+    return RECT{ClampCoord(x), ClampCoord(y), ClampCoord(int64_t(x) + width), ClampCoord(int64_t(y) + height)};
+}
+
 enum class DcKind : uint8_t { None, Memory, Window };
 
 }  // namespace lummfc::gdi
@@ -75,9 +85,11 @@ struct CDC::State {
     std::vector<RECT> base;
     lummfc::gdi::Attributes a;
     std::vector<lummfc::gdi::Attributes> saved;
-    Cy_Painter* painter = nullptr;
     // Device pixels drawn on a window DC since its last present.
     RECT drawn{0, 0, 0, 0};
+    // A window DC nobody releases (FromHandle outside a paint) presents
+    // each drawing at once.
+    bool presentAtOnce = false;
 
     ~State();
 
@@ -86,13 +98,13 @@ struct CDC::State {
     lummfc::gdi::Surface GetSurface() const;
     // The clip in force: device rectangles within the surface.
     const std::vector<RECT>& Clip() const { return a.clipSelected ? a.clip : base; }
-    // Logical to device.
-    int DX(int x) const { return x - a.windowOrg.x + a.viewportOrg.x; }
-    int DY(int y) const { return y - a.windowOrg.y + a.viewportOrg.y; }
+    // Logical to device, held to the coordinate range of regions.
+    int DX(int64_t x) const { return lummfc::gdi::ClampCoord(x - a.windowOrg.x + a.viewportOrg.x); }
+    int DY(int64_t y) const { return lummfc::gdi::ClampCoord(y - a.windowOrg.y + a.viewportOrg.y); }
     RECT DeviceRect(const RECT& r) const { return RECT{DX(r.left), DY(r.top), DX(r.right), DY(r.bottom)}; }
     // Records device pixels as drawn (window DCs present them).
     void MarkDrawn(const RECT& device);
-    // The painter, made on first use.
+    // The painter text goes through: the thread's.
     Cy_Painter* Painter();
     // The pen, brush and font in force, from the records (DC_PEN and
     // DC_BRUSH take the DC colours).
@@ -164,6 +176,37 @@ struct BrushSampler {
 BrushSampler SamplerOf(const CDC::State& dc, const LOGBRUSH& brush, const RecordPtr& record);
 BrushSampler SamplerOfBrush(const CDC::State& dc, CBrush* brush);
 BrushSampler SamplerOfSelected(const CDC::State& dc);
+
+// Calls rows(surface, r) for each part r of the device rectangle inside
+// the surface and the clip, then records r as drawn.
+template <class Rows>
+void ForEachVisibleRect(CDC::State& dc, const RECT& device, Rows rows)
+{
+    const Surface s = dc.GetSurface();
+    if (s.Empty())
+        return;
+    const RECT area = Intersect(Normalized(device), s.Bounds());
+    for (const RECT& clip : dc.Clip()) {
+        const RECT r = Intersect(area, clip);
+        if (IsEmpty(r))
+            continue;
+        rows(s, r);
+        dc.MarkDrawn(r);
+    }
+}
+
+// Calls visit(x, y, pixel) for every visible pixel of a device rectangle.
+template <class Visit>
+void ForEachVisiblePixel(CDC::State& dc, const RECT& device, Visit visit)
+{
+    ForEachVisibleRect(dc, device, [&](const Surface& s, const RECT& r) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            uint32_t* row = s.Row(y);
+            for (int x = r.left; x < r.right; ++x)
+                visit(x, y, row[x]);
+        }
+    });
+}
 
 // Fills device rectangle rect (clipped) with the brush under the raster
 // operation (PATCOPY for a plain fill).

@@ -250,6 +250,24 @@ Cy_XString MapFaceName(const WCHAR* face, BYTE charSet)
     return name;
 }
 
+Cy_Painter* ThreadPainter()
+{
+    struct Holder {
+        Cy_Painter* painter = nullptr;
+        ~Holder()
+        {
+            if (painter)
+                painter->Release();
+        }
+    };
+    thread_local Holder holder;
+    if (!holder.painter) {
+        holder.painter = new Cy_Painter();
+        holder.painter->AddRef();
+    }
+    return holder.painter;
+}
+
 Cy_VGFontInfo ResolveFont(const LOGFONTW& font)
 {
     Cy_VGFontInfo info;
@@ -279,10 +297,8 @@ Cy_VGFontInfo ResolveFont(const LOGFONTW& font)
         Cy_VGFontInfo probe = info;
         probe.size = -100;
         int height = 0, ascent = 0, descent = 0;
-        Cy_Painter* painter = new Cy_Painter();
-        painter->AddRef();
-        const bool measured = painter->GetTextLineHeight(probe, &height, &ascent, &descent) == 1 && height > 0;
-        painter->Release();
+        const bool measured =
+            ThreadPainter()->GetTextLineHeight(probe, &height, &ascent, &descent) == 1 && height > 0;
         info.size = -std::max(1, measured ? (cell * 100 + height / 2) / height : cell);
     }
     return info;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+
+class Cy_Painter;
 #include <vector>
 
 namespace lummfc::gdi {
@@ -42,6 +44,11 @@ bool SetPaletteRecord(HGDIOBJ object, std::vector<PALETTEENTRY> entries);
 HGDIOBJ StockObject(int index);
 // The shared brush of a system colour.
 HBRUSH SysColorBrush(int index);
+
+// The calling thread's painter, which measures and draws every DC's text
+// (a call uses it from start to end, so one a thread serves all DCs and
+// keeps its scratch buffer between calls).
+Cy_Painter* ThreadPainter();
 
 // The engine font of a LOGFONTW: face mapping, size and style.
 Cy_VGFontInfo ResolveFont(const LOGFONTW& font);

@@ -1,6 +1,9 @@
 // The window DCs over the windows' back buffers.
 #include "lummfc/window/CPaintDC.h"
 
+#include "lummfc/gdi/CImageList.h"
+#include "lummfc/window/CWnd.h"
+
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
@@ -41,3 +44,21 @@ CClientDC::~CClientDC() { PresentDrawn(); }
 CWindowDC::CWindowDC(HWND hwnd) : m_hWnd(hwnd) { AttachWindow(hwnd, false); }
 
 CWindowDC::~CWindowDC() { PresentDrawn(); }
+
+namespace {
+
+HWND HandleOf(CWnd* window) { return window ? window->GetSafeHwnd() : nullptr; }
+
+}  // namespace
+
+CPaintDC::CPaintDC(CWnd* window) : CPaintDC(HandleOf(window)) {}
+
+CClientDC::CClientDC(CWnd* window) : CClientDC(HandleOf(window)) {}
+
+CWindowDC::CWindowDC(CWnd* window) : CWindowDC(HandleOf(window)) {}
+
+// The image list's members that take a window, defined where CWnd is
+// known.
+BOOL CImageList::DragEnter(CWnd* lock, CPoint point) { return DragEnter(HandleOf(lock), point); }
+
+BOOL CImageList::DragLeave(CWnd* lock) { return DragLeave(HandleOf(lock)); }

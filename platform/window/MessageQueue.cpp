@@ -11,6 +11,7 @@
 // 6. WM_TIMER (and WM_MOUSEHOVER) for timers that have fallen due, one per
 //    timer however many periods have passed.
 #include "window/WindowHook_p.h"
+#include "platform/window/WinGdi.h"
 #include "window/WindowState_p.h"
 
 #include "platform/error/LastError.h"
@@ -666,6 +667,18 @@ void plat::SetImeResultHook(ImeResultHook hook)
 
 namespace {
 
+std::atomic<plat::EraseBackgroundHook>& EraseHook()
+{
+    static std::atomic<plat::EraseBackgroundHook> hook{nullptr};
+    return hook;
+}
+
+}  // namespace
+
+void plat::SetEraseBackgroundHook(EraseBackgroundHook hook) { EraseHook().store(hook, std::memory_order_release); }
+
+namespace {
+
 // Child windows pass some messages up to their parent first.
 HWND ParentOfChild(HWND hwnd)
 {
@@ -808,9 +821,17 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ERASEBKGND: {
-        std::lock_guard<std::mutex> held(S().lock);
-        Window* w = Find(hwnd);
-        return w != nullptr && w->cls->wc.hbrBackground != nullptr ? 1 : 0;
+        HBRUSH brush = nullptr;
+        {
+            std::lock_guard<std::mutex> held(S().lock);
+            Window* w = Find(hwnd);
+            brush = w != nullptr ? w->cls->wc.hbrBackground : nullptr;
+        }
+        // Drawn with no lock of the layer held: the fill presents.
+        const plat::EraseBackgroundHook erase = EraseHook().load(std::memory_order_acquire);
+        if (brush != nullptr && erase != nullptr)
+            erase(hwnd, reinterpret_cast<HDC>(wParam), brush);
+        return brush != nullptr ? 1 : 0;
     }
     case WM_CANCELMODE:
         if (GetCapture() == hwnd) {

@@ -93,4 +93,12 @@ bool GetRegionRects(HRGN region, std::vector<RECT>* rects);
 using GdiObjectDeleter = bool (*)(HGDIOBJ object);
 void SetGdiObjectDeleter(GdiObjectDeleter deleter);
 
+// What DefWindowProcW's WM_ERASEBKGND does with the class's background
+// brush (a brush handle, or a system colour index + 1): the drawing
+// library that draws the window DCs fills the client area with it through
+// the message's DC. Without a hook nothing is drawn; either way the
+// message answers 1 when the class has a brush. Null removes it.
+using EraseBackgroundHook = void (*)(HWND hwnd, HDC dc, HBRUSH brush);
+void SetEraseBackgroundHook(EraseBackgroundHook hook);
+
 }  // namespace plat
