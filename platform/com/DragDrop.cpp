@@ -6,7 +6,6 @@
 #include "platform/error/LastError.h"
 #include "platform/window/WinUser.h"
 
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <new>
@@ -340,13 +339,9 @@ public:
             std::lock_guard lock(mutex_);
             bytes = formats_.at(format->cfFormat);
         }
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        HGLOBAL block = plat::NewGlobalBlock(bytes.data(), bytes.size());
         if (!block)
             return E_OUTOFMEMORY;
-        if (!bytes.empty()) {
-            std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-            GlobalUnlock(block);
-        }
         *medium = STGMEDIUM{TYMED_HGLOBAL, block, nullptr};
         return S_OK;
     }
@@ -420,13 +415,9 @@ HRESULT plat::SetDataBytes(IDataObject* data, CLIPFORMAT format, const void* byt
 {
     if (!data || (!bytes && size))
         return E_INVALIDARG;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    HGLOBAL block = plat::NewGlobalBlock(bytes, size);
     if (!block)
         return E_OUTOFMEMORY;
-    if (size) {
-        std::memcpy(GlobalLock(block), bytes, size);
-        GlobalUnlock(block);
-    }
     FORMATETC fmt{format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
     STGMEDIUM medium{TYMED_HGLOBAL, block, nullptr};
     const HRESULT hr = data->SetData(&fmt, &medium, TRUE);

@@ -312,3 +312,25 @@ TEST_F(GtkPopupMenuTest, AnotherThreadCannotShowAPopup)
 }
 
 }  // namespace
+
+// A code-made popup with a cascade: the submenu opens from its item and an
+// item clicked there is the answer.
+TEST_F(GtkPopupMenuTest, AnItemOfACascadeIsTheAnswer)
+{
+    HMENU made = CreatePopupMenu();
+    HMENU more = CreatePopupMenu();
+    ASSERT_TRUE(AppendMenuW(made, MF_STRING, 601, u"First"));
+    ASSERT_TRUE(AppendMenuW(more, MF_STRING, 602, u"Deep"));
+    ASSERT_TRUE(AppendMenuW(made, MF_POPUP, UINT_PTR(more), u"More"));
+    WhenShown([](const Shown& s) {
+        const GdkRectangle& item = s.places.at(1);
+        const std::string over = std::to_string(item.x + item.width / 2) + " " + std::to_string(item.y + item.height / 2);
+        const std::string deep =
+            std::to_string(s.menu.x + s.menu.width + 30) + " " + std::to_string(item.y + item.height / 2);
+        return "xdotool sleep 0.3 mousemove " + over + " sleep 0.6 mousemove " + deep + " sleep 0.3 click 1";
+    });
+    EXPECT_EQ(602, TrackPopupMenu(made, TPM_RETURNCMD, 180, 150, 0, owner, nullptr));
+    user.join();
+    EXPECT_EQ((std::vector<std::string>{"First", "More"}), shown.labels);
+    DestroyMenu(made);
+}

@@ -198,3 +198,28 @@ TEST_F(GtkPrintTest, AnotherThreadPrintsNothing)
 }
 
 }  // namespace
+
+// A job of several pages is one PDF of as many pages, each page asked for
+// with the job's printer.
+TEST_F(GtkPrintTest, AJobOfSeveralPagesPrintsEveryPage)
+{
+    const std::vector<uint8_t> pages[] = {Solid(20, 20, 0, 0, 255), Solid(20, 20, 0, 255, 0),
+                                          Solid(20, 20, 255, 0, 0)};
+    std::vector<int> asked;
+    plat::PrintDocument document;
+    document.pageCount = 3;
+    document.exportPdfPath = pdf_;
+    document.page = [&](int32_t index, const plat::PrinterPage& printer, plat::PrintPagePicture& out) {
+        asked.push_back(index);
+        out = {pages[index].data(), 20, 20, plat::FitToPage(printer, 20, 20)};
+        return printer.dpiX > 0;
+    };
+    ASSERT_EQ(printer_->PrintPages(document), 3);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), asked);
+    if (Output("command -v pdfinfo").empty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    const std::string info = Output("pdfinfo '" + pdf_ + "' 2>&1");
+    const size_t count = info.find("Pages:");
+    ASSERT_NE(count, std::string::npos) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + count + 6), 3) << info;
+}

@@ -160,6 +160,14 @@ TEST_F(MenuTest, CodeMadePopupsAnswerAsLoadedOnes)
         plat::headless::PickPopupMenuItem(c.pick);
         EXPECT_EQ(c.result, TrackPopupMenu(c.menu, c.flags, 5, 6, 0, owner, nullptr)) << c.pick;
     }
+    // The cascade is shown with its submenu's items.
+    const auto shown = plat::headless::PopupMenusShown();
+    ASSERT_EQ(5u, shown.at(0).items.size());
+    EXPECT_EQ(UINT(MF_POPUP), shown[0].items[4].state);
+    ASSERT_EQ(1u, shown[0].items[4].children.size());
+    EXPECT_EQ(200u, shown[0].items[4].children[0].id);
+    EXPECT_EQ(UINT(MF_CHECKED), shown[0].items[4].children[0].state);
+
     // Without TPM_RETURNCMD a pick is posted; a disabled one posts nothing.
     ASSERT_EQ(BOOL(MF_ENABLED), EnableMenuItem(popup, 100, MF_BYCOMMAND | MF_DISABLED));
     plat::headless::PickPopupMenuItem(100);
@@ -250,4 +258,9 @@ TEST_F(MenuTest, ItemInfoReadsAndWritesTheMaskedMembers)
     EXPECT_TRUE(DestroyMenu(bar));
     EXPECT_FALSE(IsMenu(file));
     EXPECT_EQ(nullptr, GetMenu(frame));
+    // The window destroys its bar when it goes.
+    HMENU second = CreateMenu();
+    ASSERT_TRUE(SetMenu(frame, second));
+    DestroyWindow(frame);
+    EXPECT_FALSE(IsMenu(second));
 }

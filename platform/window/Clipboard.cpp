@@ -90,12 +90,7 @@ ClipboardState& State()
 // A movable block holding `bytes`.
 HGLOBAL BlockOf(const void* bytes, size_t size)
 {
-    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!h)
-        return nullptr;
-    std::memcpy(GlobalLock(h), bytes, size);
-    GlobalUnlock(h);
-    return h;
+    return plat::NewGlobalBlock(bytes, size);
 }
 
 // Makes one text format from the other. The source is read up to its first

@@ -126,6 +126,16 @@ HGLOBAL GlobalFree(HGLOBAL block)
     return nullptr;
 }
 
+HGLOBAL plat::NewGlobalBlock(const void* bytes, size_t size)
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (block && size) {
+        std::memcpy(GlobalLock(block), bytes, size);
+        GlobalUnlock(block);
+    }
+    return block;
+}
+
 bool plat::CopyGlobalBlock(HGLOBAL block, std::string& bytes)
 {
     BlockTable& t = Table();

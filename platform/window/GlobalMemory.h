@@ -44,6 +44,9 @@ inline constexpr uint32_t ERROR_NOT_LOCKED = 158;
 // A copy of a block's bytes taken under the table's lock, so another thread
 // freeing the block cannot pull it away mid-read. False for a bad handle.
 bool CopyGlobalBlock(HGLOBAL block, std::string& bytes);
+// A new movable block holding a copy of `size` bytes (the caller owns
+// it); null when memory runs out or size is over the limit.
+HGLOBAL NewGlobalBlock(const void* bytes, size_t size);
 // Whether a handle names a live block (ERROR_INVALID_HANDLE when not).
 bool IsGlobalBlock(HGLOBAL block);
 // Makes the block hold exactly `size` bytes, copied from `bytes`, under

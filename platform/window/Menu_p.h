@@ -10,5 +10,7 @@ namespace plat::menus {
 BOOL RemoveItem(HMENU menu, UINT position, UINT flags, bool destroySubmenu);
 // AppendMenuW on a table menu.
 BOOL AppendItem(HMENU menu, UINT flags, UINT_PTR idNewItem, LPCWSTR text);
+// A window going destroys its menu bar (SetMenu), as on Windows.
+void WindowDestroyed(HWND hwnd);
 
 }  // namespace plat::menus

@@ -563,6 +563,17 @@ HMENU GetMenu(HWND hwnd)
     return it != s.windowMenus.end() && s.menus.count(it->second) ? it->second : nullptr;
 }
 
+void plat::menus::WindowDestroyed(HWND hwnd)
+{
+    PopupState& s = State();
+    std::lock_guard lock(s.mutex);
+    auto it = s.windowMenus.find(hwnd);
+    if (it == s.windowMenus.end())
+        return;
+    Destroy(s, it->second);
+    s.windowMenus.erase(it);
+}
+
 BOOL DrawMenuBar(HWND hwnd)
 {
     if (!IsWindow(hwnd)) {
@@ -659,6 +670,21 @@ namespace {
 
 std::atomic<plat::NativePopupMenu*> s_native{nullptr};
 
+// The items of a menu as a popup shows them, submenus as children.
+std::vector<plat::PopupMenuItem> ShownItems(PopupState& s, const Menu& m, int depth)
+{
+    std::vector<plat::PopupMenuItem> items;
+    for (const Item& item : m.items) {
+        plat::PopupMenuItem shown{item.id, item.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP),
+                                  item.text, {}};
+        auto sub = item.popup && depth + 1 < plat::kPopupMenuDepth ? s.menus.find(item.popup) : s.menus.end();
+        if (sub != s.menus.end())
+            shown.children = ShownItems(s, sub->second, depth + 1);
+        items.push_back(std::move(shown));
+    }
+    return items;
+}
+
 // Only an enabled command item of the popup can be picked.
 UINT Pickable(PopupState& s, Menu* m, UINT wanted)
 {
@@ -690,10 +716,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
         if (!m || !IsWindow(owner))
             return FALSE;
         try {
-            request = plat::PopupMenuRequest{owner, x, y, flags, {}};
-            for (const Item& item : m->items)
-                request.items.push_back({item.id, item.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR),
-                                         item.text});
+            request = plat::PopupMenuRequest{owner, x, y, flags, ShownItems(s, *m, 0)};
             if (!native) {
                 UINT wanted = 0;
                 if (!s.picks.empty()) {

@@ -143,7 +143,9 @@ BOOL SetMenuDefaultItem(HMENU menu, UINT item, UINT byPosition);
 BOOL CheckMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags);
 
 // A window's menu bar: kept for the window (the frame draws its own bar);
-// the window owns it from then on. Null for a window without one.
+// the window owns it from then on and destroys it when it goes (a bar
+// replaced by SetMenu is the caller's again). Null for a window without
+// one.
 BOOL SetMenu(HWND hwnd, HMENU menu);
 HMENU GetMenu(HWND hwnd);
 BOOL DrawMenuBar(HWND hwnd);
@@ -176,13 +178,16 @@ BOOL EnableLoadedMenuItem(HMENU menu, UINT item, UINT enable);
 namespace plat {
 
 // One item of a popup as shown: its id, its MF_ state bits (MF_GRAYED,
-// MF_DISABLED, MF_CHECKED, MF_SEPARATOR) and its text, "&" marking the
-// mnemonic and a tab before the shortcut.
+// MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP) and its text, "&"
+// marking the mnemonic and a tab before the shortcut; a popup item's
+// submenu as its children (cascades nest at most kPopupMenuDepth deep).
 struct PopupMenuItem {
     UINT id;
     UINT state;
     std::u16string text;
+    std::vector<PopupMenuItem> children;
 };
+inline constexpr int kPopupMenuDepth = 8;
 
 struct PopupMenuRequest {
     HWND owner = nullptr;

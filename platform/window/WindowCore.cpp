@@ -208,6 +208,7 @@ void NcDestroyBottomUp(HWND hwnd)
         FreeWindowLocked(hwnd);
         held.unlock();
         CurrentWindowBackend().DestroyNativeWindow(hwnd);
+        plat::menus::WindowDestroyed(hwnd);
     }
 }
 

@@ -1,4 +1,4 @@
-// The GTK popup menu: items (plain, checked, greyed, separators) with their
+// The GTK popup menu: items (plain, checked, greyed, separators, cascades) with their
 // mnemonics and shortcut texts, anchored at the requested screen point, and
 // the loop that waits for the menu to close with or without a pick.
 #include "platform/window/gtk/GtkPopupMenu.h"
@@ -55,6 +55,17 @@ GtkWidget* MakeItem(const plat::PopupMenuItem& item, Run* run)
     if (!shortcut.empty() && GTK_IS_ACCEL_LABEL(child) && ParseShortcut(shortcut, &key, &mods))
         gtk_accel_label_set_accel(GTK_ACCEL_LABEL(child), key, GdkModifierType(mods));
     gtk_widget_set_sensitive(widget, (item.state & (MF_GRAYED | MF_DISABLED)) == 0);
+    if (item.state & MF_POPUP) {
+        // A cascade: its items pick as the popup's own do.
+        GtkWidget* submenu = gtk_menu_new();
+        for (const plat::PopupMenuItem& child : item.children) {
+            GtkWidget* made = MakeItem(child, run);
+            gtk_menu_shell_append(GTK_MENU_SHELL(submenu), made);
+            gtk_widget_show(made);
+        }
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), submenu);
+        return widget;
+    }
     g_object_set_data(G_OBJECT(widget), "lum-menu-id", GUINT_TO_POINTER(item.id));
     g_signal_connect(widget, "activate", G_CALLBACK(OnActivate), run);
     return widget;

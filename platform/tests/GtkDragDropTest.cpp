@@ -1,0 +1,136 @@
+// In-process drag and drop on the GTK back end with real X input
+// (xdotool; under xvfb-run, skipped without a display): a press in the
+// source window starts the drag loop, the pointer carried over the target
+// window enters it and moves over it, and the release drops the data
+// object's bytes there.
+#include "platform/com/DragDrop.h"
+#include "platform/window/Clipboard.h"
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace GtkDragDropTestLocal {
+
+const bool kChosen = setenv("LUM_WINDOW_BACKEND", "gtk", 1) == 0;
+
+std::vector<std::string> g_log;
+CLIPFORMAT g_format = 0;
+
+class Target final : public IDropTarget {
+public:
+    HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG AddRef() override { return 2; }
+    ULONG Release() override { return 1; }
+    HRESULT DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override
+    {
+        g_log.push_back("enter");
+        *effect &= DROPEFFECT_COPY;
+        return S_OK;
+    }
+    HRESULT DragOver(DWORD, POINTL, DWORD* effect) override
+    {
+        if (g_log.back() != "over")
+            g_log.push_back("over");
+        *effect &= DROPEFFECT_COPY;
+        return S_OK;
+    }
+    HRESULT DragLeave() override
+    {
+        g_log.push_back("leave");
+        return S_OK;
+    }
+    HRESULT Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override
+    {
+        std::string bytes;
+        plat::GetDataBytes(data, g_format, bytes);
+        g_log.push_back("drop " + bytes);
+        *effect &= DROPEFFECT_COPY;
+        return S_OK;
+    }
+};
+
+class Source final : public IDropSource {
+public:
+    HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG AddRef() override { return 2; }
+    ULONG Release() override { return 1; }
+    HRESULT QueryContinueDrag(BOOL escape, DWORD keys) override
+    {
+        if (escape)
+            return DRAGDROP_S_CANCEL;
+        return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
+    }
+    HRESULT GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
+HRESULT g_result = E_FAIL;
+DWORD g_effect = 99;
+bool g_done = false;
+
+LRESULT SourceProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN && !g_done) {
+        IDataObject* data = plat::NewMemoryDataObject();
+        plat::SetDataBytes(data, g_format, "dragged", 7);
+        Source source;
+        g_result = DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &g_effect);
+        data->Release();
+        g_done = true;
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace GtkDragDropTestLocal
+
+TEST(GtkDragDropTest, ThePointerCarriesTheDataToTheTarget)
+{
+    namespace local = GtkDragDropTestLocal;
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(local::kChosen);
+    ASSERT_STREQ("gtk", plat::CurrentWindowBackend().Name());
+    if (std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    local::g_format = CLIPFORMAT(RegisterClipboardFormatW(u"GtkDragDropTest"));
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &local::SourceProc;
+    wc.lpszClassName = u"GtkDragDropTest";
+    ASSERT_TRUE(RegisterClassExW(&wc));
+    HWND source = CreateWindowExW(0, u"GtkDragDropTest", u"source", WS_POPUP | WS_VISIBLE, 100, 640, 120, 80,
+                                  nullptr, nullptr, nullptr, nullptr);
+    HWND target = CreateWindowExW(0, u"GtkDragDropTest", u"target", WS_POPUP | WS_VISIBLE, 420, 640, 120, 80,
+                                  nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(source && target);
+    std::vector<uint8_t> grey(size_t(120) * 80 * 4, 200);
+    for (HWND hwnd : {source, target})
+        ASSERT_TRUE(plat::PresentWindow(hwnd, RECT{0, 0, 120, 80}, grey.data(), 120 * 4, 120, 80, false));
+    local::Target drop;
+    ASSERT_EQ(S_OK, RegisterDragDrop(target, &drop));
+
+    std::thread user([] {
+        (void)std::system("xdotool sleep 0.5 mousemove 160 680 sleep 0.2 mousedown 1 sleep 0.2 "
+                          "mousemove 300 680 sleep 0.2 mousemove 470 680 sleep 0.2 mousemove 480 690 "
+                          "sleep 0.2 mouseup 1");
+    });
+    SetTimer(source, 7, 10, nullptr);
+    MSG msg{};
+    for (int i = 0; i < 1000 && !local::g_done && GetMessageW(&msg, nullptr, 0, 0) > 0; ++i)
+        DispatchMessageW(&msg);
+    KillTimer(source, 7);
+    user.join();
+    ASSERT_TRUE(local::g_done);
+    EXPECT_EQ(DRAGDROP_S_DROP, local::g_result);
+    EXPECT_EQ(DWORD(DROPEFFECT_COPY), local::g_effect);
+    EXPECT_EQ((std::vector<std::string>{"enter", "over", "drop dragged"}), local::g_log);
+    RevokeDragDrop(target);
+    DestroyWindow(source);
+    DestroyWindow(target);
+}
