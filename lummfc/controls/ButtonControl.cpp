@@ -10,6 +10,9 @@
 // BN_CLICKED. BM_CLICK clicks an enabled button directly.
 #include "controls/ButtonControl_p.h"
 
+#include "controls/ControlText_p.h"
+#include "platform/window/WinGdi.h"
+
 namespace lummfc::controls {
 
 namespace {
@@ -137,12 +140,46 @@ bool ButtonControl::Inside(LPARAM lParam) const
     return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
 }
 
+void ButtonControl::ShapeGroupBox()
+{
+    if (Type() != BS_GROUPBOX) {
+        if (m_shaped) {
+            SetWindowRgn(m_hwnd, nullptr, TRUE);
+            m_shaped = false;
+        }
+        return;
+    }
+    // A group box shows only its frame and caption: what lies inside is
+    // the controls it groups, drawn by themselves.
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    int captionBottom = TextHeight(m_font);
+    HRGN shape = CreateRectRgn(0, 0, client.right, client.bottom);
+    HRGN inside = CreateRectRgn(2, captionBottom, client.right - 2, client.bottom - 2);
+    CombineRgn(shape, shape, inside, RGN_DIFF);
+    DeleteObject(inside);
+    SetWindowRgn(m_hwnd, shape, TRUE);
+    m_shaped = true;
+}
+
 LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    if (HandleFont(message, wParam, lParam, &result))
+    if (HandleFont(message, wParam, lParam, &result)) {
+        if (message == WM_SETFONT)
+            ShapeGroupBox();
         return result;
+    }
     switch (message) {
+    case WM_CREATE:
+    case WM_SIZE:
+        ShapeGroupBox();
+        return 0;
+    case WM_NCHITTEST:
+        // The mouse passes through a group box to what it groups.
+        if (Type() == BS_GROUPBOX)
+            return HTTRANSPARENT;
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
     case WM_GETDLGCODE:
         return DialogCode();
     case WM_PAINT:
@@ -219,6 +256,7 @@ LRESULT ButtonControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         LONG style = GetWindowLongW(m_hwnd, GWL_STYLE);
         SetWindowLongW(m_hwnd, GWL_STYLE, (style & ~static_cast<LONG>(BS_TYPEMASK)) |
                                               static_cast<LONG>(wParam & BS_TYPEMASK));
+        ShapeGroupBox();
         if (LOWORD(static_cast<uintptr_t>(lParam)))
             Redraw();
         return 0;

@@ -20,6 +20,8 @@ private:
     void Release(bool click);
     bool Inside(LPARAM lParam) const;
     void Paint();
+    // Cuts a group box's window to its frame and caption.
+    void ShapeGroupBox();
 
     UINT m_check = BST_UNCHECKED;
     bool m_pushed = false;
@@ -27,6 +29,7 @@ private:
     bool m_tracking = false;  // pressed by the mouse or the space bar
     HANDLE m_bitmap = nullptr;
     HANDLE m_icon = nullptr;
+    bool m_shaped = false;
 };
 
 }  // namespace lummfc::controls

@@ -249,6 +249,11 @@ void ComboBoxControl::Step(int delta)
     int to = std::clamp(from < 0 ? 0 : from + delta, 0, m_items.Count() - 1);
     if (m_dropped) {
         m_hot = to;
+        int rows = PopupRows();
+        if (m_hot < m_top)
+            m_top = m_hot;
+        else if (m_hot >= m_top + rows)
+            m_top = m_hot - rows + 1;
         if (m_popup != nullptr)
             InvalidateRect(m_popup, nullptr, TRUE);
         return;
@@ -339,7 +344,7 @@ LRESULT ComboBoxControl::PopupMessage(HWND popup, UINT message, WPARAM wParam, L
     case WM_ERASEBKGND:
         return 1;
     case WM_MOUSEMOVE:
-        if (inside) {
+        if (inside && !m_onBar && x < PopupBar(popup).left) {
             int at = PopupItemAt(y);
             if (at >= 0 && at != m_hot) {
                 m_hot = at;
@@ -348,12 +353,27 @@ LRESULT ComboBoxControl::PopupMessage(HWND popup, UINT message, WPARAM wParam, L
         }
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-        if (!inside)
+    case WM_RBUTTONDOWN: {
+        if (!inside) {
             Close(false);
+            return 0;
+        }
+        CRect bar = PopupBar(popup);
+        if (message == WM_LBUTTONDOWN && bar.Width() > 0 && x >= bar.left) {
+            int rows = PopupRows(), arrow = std::min(bar.Width(), bar.Height() / 2);
+            int step = y < bar.top + arrow ? -1 : y >= bar.bottom - arrow ? 1 : (y < bar.top + bar.Height() / 2 ? -rows : rows);
+            m_top = std::clamp(m_top + step, 0, std::max(0, m_items.Count() - rows));
+            m_onBar = true;
+            InvalidateRect(popup, nullptr, TRUE);
+        }
         return 0;
+    }
     case WM_LBUTTONUP:
-        if (inside) {
+        if (m_onBar) {
+            m_onBar = false;
+            return 0;
+        }
+        if (inside && x < PopupBar(popup).left) {
             int at = PopupItemAt(y);
             if (at >= 0) {
                 Choose(at);

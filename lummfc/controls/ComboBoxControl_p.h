@@ -4,6 +4,9 @@
 
 #include "controls/ControlWindow_p.h"
 #include "lummfc/controls/ListItems.h"
+#include "lummfc/gdi/CGeometry.h"
+
+class CDC;
 
 namespace lummfc::controls {
 
@@ -51,6 +54,10 @@ private:
     bool Key(WPARAM key);
     void Paint();
     void PaintPopup(HWND popup);
+    // One row (or the field) in the list's colours, or by the owner.
+    void DrawRow(CDC& dc, int index, const CRect& row, bool selected, bool field);
+    // The open list's scroll bar, empty when every row shows.
+    CRect PopupBar(HWND popup) const;
 
     ListItems m_items;
     int m_cur = -1;
@@ -67,6 +74,7 @@ private:
     bool m_extendedUI = false;
     bool m_settingEditText = false;
     bool m_redraw = true;
+    bool m_onBar = false;  // the press in the open list was on its scroll bar
 };
 
 }  // namespace lummfc::controls

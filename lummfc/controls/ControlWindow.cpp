@@ -38,6 +38,72 @@ bool ControlBase::HandleFont(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     return false;
 }
 
+int FrameWidth(HWND hwnd)
+{
+    if (GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)
+        return 2;
+    return (GetWindowLongW(hwnd, GWL_STYLE) & WS_BORDER) ? 1 : 0;
+}
+
+namespace {
+
+constexpr UINT kChildScrollBarId = 0xFFF0;
+
+HWND FindChildScrollBar(HWND owner)
+{
+    for (HWND c = GetWindow(owner, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        WCHAR name[16];
+        if (GetWindowLongPtrW(c, GWLP_ID) == kChildScrollBarId && GetClassNameW(c, name, 16) > 0 &&
+            std::u16string_view(name) == WC_SCROLLBARW)
+            return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UpdateChildScrollBar(HWND owner, int min, int max, int page, int pos, bool always)
+{
+    bool needed = always || max - min + 1 > page;
+    HWND bar = FindChildScrollBar(owner);
+    if (!needed) {
+        if (bar != nullptr && IsWindowVisible(bar))
+            ShowWindow(bar, SW_HIDE);
+        return;
+    }
+    RECT client;
+    GetClientRect(owner, &client);
+    int frame = FrameWidth(owner);
+    int width = GetSystemMetrics(SM_CXVSCROLL);
+    int x = client.right - frame - width, y = frame, height = client.bottom - 2 * frame;
+    if (bar == nullptr) {
+        bar = CreateWindowExW(0, WC_SCROLLBARW, u"", WS_CHILD | SBS_VERT, x, y, width, height, owner,
+                              reinterpret_cast<HMENU>(static_cast<uintptr_t>(kChildScrollBarId)), nullptr, nullptr);
+        if (bar == nullptr)
+            return;
+    } else {
+        RECT now;
+        GetWindowRect(bar, &now);
+        MapWindowPoints(nullptr, owner, reinterpret_cast<POINT*>(&now), 2);
+        if (now.left != x || now.top != y || now.bottom - now.top != height)
+            MoveWindow(bar, x, y, width, height, TRUE);
+    }
+    SCROLLINFO info{sizeof info, SIF_ALL, min, max, static_cast<UINT>(page < 0 ? 0 : page), pos, 0};
+    SendMessageW(bar, SBM_SETSCROLLINFO, TRUE, reinterpret_cast<LPARAM>(&info));
+    if (!IsWindowVisible(bar))
+        ShowWindow(bar, SW_SHOWNA);
+}
+
+int ChildScrollBarWidth(HWND owner)
+{
+    HWND bar = FindChildScrollBar(owner);
+    if (bar == nullptr || !IsWindowVisible(bar))
+        return 0;
+    RECT r;
+    GetWindowRect(bar, &r);
+    return r.right - r.left;
+}
+
 void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT classStyle)
 {
     WNDCLASSEXW wc{};

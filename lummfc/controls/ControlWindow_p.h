@@ -104,6 +104,18 @@ void ForEachInGroup(HWND hwnd, Visit visit)
     }
 }
 
+// The frame a control draws inside its own client area (windows here have
+// no non-client area): 2 pixels for WS_EX_CLIENTEDGE, 1 for WS_BORDER.
+int FrameWidth(HWND hwnd);
+
+// The vertical scroll bar a list or edit with WS_VSCROLL keeps as a child
+// "ScrollBar" along its right edge, inside its frame; its actions come to
+// the owner as WM_VSCROLL. Shown while the range needs it (or always, with
+// `always`), hidden else.
+void UpdateChildScrollBar(HWND owner, int min, int max, int page, int pos, bool always);
+// Its width while shown, else 0.
+int ChildScrollBarWidth(HWND owner);
+
 // Whether a UTF-16 text starts with another, ignoring case (list and combo
 // box searches).
 bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);

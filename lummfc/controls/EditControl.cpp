@@ -95,18 +95,20 @@ EditControl::EditControl(HWND hwnd) : ControlBase(hwnd)
 
 // ---- Layout ----------------------------------------------------------------
 
+int EditControl::Border() const { return FrameWidth(m_hwnd); }
+
 int EditControl::AvailableWidth()
 {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return std::max(1, static_cast<int>(client.right - client.left) - m_leftMargin - m_rightMargin);
+    return std::max(1, static_cast<int>(client.right - client.left) - 2 * Border() - m_leftMargin - m_rightMargin);
 }
 
 int EditControl::VisibleLines()
 {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return std::max(1, static_cast<int>(client.bottom - client.top) / TextHeight(m_font));
+    return std::max(1, (static_cast<int>(client.bottom - client.top) - 2 * Border()) / TextHeight(m_font));
 }
 
 std::u16string EditControl::Shown(const Line& line) const
@@ -175,7 +177,7 @@ int EditControl::LineOf(int index)
     return static_cast<int>(lines.size()) - 1;
 }
 
-int EditControl::TextLeft() { return m_leftMargin; }
+int EditControl::TextLeft() { return Border() + m_leftMargin; }
 
 int EditControl::LineX(const Line& line)
 {
@@ -196,12 +198,13 @@ POINT EditControl::PosFromChar(int index)
     int lineIndex = LineOf(index);
     const Line& line = Lines()[static_cast<size_t>(lineIndex)];
     Line head{line.start, std::min(index, line.start + line.length) - line.start, 0};
-    return POINT{LineX(line) + TextWidth(m_font, Shown(head)), (lineIndex - m_firstLine) * TextHeight(m_font)};
+    return POINT{LineX(line) + TextWidth(m_font, Shown(head)), Border() + (lineIndex - m_firstLine) * TextHeight(m_font)};
 }
 
 int EditControl::CharFromPos(int x, int y)
 {
     const auto& lines = Lines();
+    y -= Border();
     int lineIndex = std::clamp(m_firstLine + (y < 0 ? -1 : y / TextHeight(m_font)), 0,
                                static_cast<int>(lines.size()) - 1);
     const Line& line = lines[static_cast<size_t>(lineIndex)];
@@ -483,7 +486,7 @@ void EditControl::KeyDown(WPARAM key)
             return;
         }
         POINT at = PosFromChar(m_caret);
-        Move(CharFromPos(at.x, (target - m_firstLine) * TextHeight(m_font)), shift);
+        Move(CharFromPos(at.x, Border() + (target - m_firstLine) * TextHeight(m_font)), shift);
     };
     switch (key) {
     case VK_LEFT: {

@@ -29,7 +29,10 @@ private:
     int SelStart() const { return m_anchor < m_caret ? m_anchor : m_caret; }
     int SelEnd() const { return m_anchor < m_caret ? m_caret : m_anchor; }
 
-    // Layout.
+    // Layout. Windows here have no frame: the edit draws its border
+    // (WS_EX_CLIENTEDGE two pixels, WS_BORDER one) inside its client area,
+    // and the text goes inside that.
+    int Border() const;
     const std::vector<Line>& Lines();
     int LineOf(int index);
     std::u16string Shown(const Line& line) const;

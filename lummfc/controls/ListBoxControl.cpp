@@ -33,11 +33,19 @@ int ListBoxControl::ItemHeight(int index) const
     return m_itemHeight;
 }
 
-int ListBoxControl::VisibleCount() const
+RECT ListBoxControl::ItemsArea() const
 {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    int room = client.bottom - client.top, count = 0;
+    int frame = FrameWidth(m_hwnd);
+    return RECT{client.left + frame, client.top + frame, client.right - frame - ChildScrollBarWidth(m_hwnd),
+                client.bottom - frame};
+}
+
+int ListBoxControl::VisibleCount() const
+{
+    RECT area = ItemsArea();
+    int room = area.bottom - area.top, count = 0;
     for (int i = m_top; i < m_items.Count() && room >= ItemHeight(i); ++i) {
         room -= ItemHeight(i);
         ++count;
@@ -47,9 +55,8 @@ int ListBoxControl::VisibleCount() const
 
 RECT ListBoxControl::ItemRect(int index) const
 {
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    int y = 0;
+    RECT client = ItemsArea();
+    int y = client.top;
     if (index >= m_top)
         for (int i = m_top; i < index; ++i)
             y += ItemHeight(i);
@@ -61,12 +68,11 @@ RECT ListBoxControl::ItemRect(int index) const
 
 int ListBoxControl::ItemAt(int x, int y, bool* outside) const
 {
-    RECT client;
-    GetClientRect(m_hwnd, &client);
+    RECT client = ItemsArea();
     *outside = x < client.left || x >= client.right || y < client.top || y >= client.bottom;
     if (m_items.Count() == 0)
         return 0;
-    int top = 0;
+    int top = client.top;
     for (int i = m_top; i < m_items.Count(); ++i) {
         int bottom = top + ItemHeight(i);
         if (y < bottom)
@@ -531,8 +537,7 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam == 0 || (!m_items.Valid(index) && !(index == 0 && m_items.Count() == 0)))
             return LB_ERR;
         *reinterpret_cast<RECT*>(lParam) = ItemRect(index);
-        RECT client, r = ItemRect(index);
-        GetClientRect(m_hwnd, &client);
+        RECT client = ItemsArea(), r = ItemRect(index);
         return r.bottom > client.top && r.top < client.bottom ? 1 : 0;
     }
     case LB_ITEMFROMPOINT: {

@@ -17,6 +17,8 @@ private:
     bool HasStrings() const { return !OwnerDraw() || (Style() & LBS_HASSTRINGS); }
     bool NotifyStyle() const { return (Style() & LBS_NOTIFY) != 0; }
 
+    // Inside the frame, left of the scroll bar.
+    RECT ItemsArea() const;
     int ItemHeight(int index) const;
     int VisibleCount() const;
     RECT ItemRect(int index) const;

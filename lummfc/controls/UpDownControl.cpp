@@ -77,6 +77,15 @@ void Unhook(HWND buddy)
     }
 }
 
+std::u16string TextOfWindow(HWND hwnd)
+{
+    if (hwnd == nullptr)
+        return {};
+    std::u16string text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, u'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 std::u16string FormatNumber(int value, int base, bool thousands)
 {
     std::u16string digits;
@@ -139,6 +148,8 @@ void UpDownControl::Align()
     int width = self.right - self.left;
     // The arrows overlap the buddy's border by two pixels.
     constexpr int kOverlap = 2;
+    m_buddyPlace = buddy;
+    m_buddyMoved = true;
     int buddyWidth = std::max(0, static_cast<int>(buddy.right - buddy.left) - width + kOverlap);
     int x;
     if (style & UDS_ALIGNRIGHT) {
@@ -149,6 +160,16 @@ void UpDownControl::Align()
         x = buddy.left;
     }
     MoveWindow(m_hwnd, x, buddy.top, width, buddy.bottom - buddy.top, TRUE);
+}
+
+void UpDownControl::RestoreBuddyPlace()
+{
+    if (m_buddy != nullptr && m_buddyMoved)
+        MoveWindow(m_buddy, m_buddyPlace.left, m_buddyPlace.top, m_buddyPlace.right - m_buddyPlace.left,
+                   m_buddyPlace.bottom - m_buddyPlace.top, TRUE);
+    m_buddyMoved = false;
+    if (m_buddy != nullptr && (Style() & UDS_SETBUDDYINT))
+        SetWindowTextW(m_buddy, m_guessedText.c_str());
 }
 
 void UpDownControl::ShowInBuddy()
@@ -164,8 +185,7 @@ int UpDownControl::ReadBuddy(bool* failed)
     *failed = false;
     if (m_buddy == nullptr || !(Style() & UDS_SETBUDDYINT))
         return m_pos;
-    std::u16string text(static_cast<size_t>(GetWindowTextLengthW(m_buddy)) + 1, u'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(m_buddy, text.data(), static_cast<int>(text.size()))));
+    std::u16string text = TextOfWindow(m_buddy);
     size_t i = 0;
     bool negative = false;
     while (i < text.size() && text[i] == u' ')
@@ -264,15 +284,33 @@ LRESULT UpDownControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         if (Style() & UDS_AUTOBUDDY) {
-            // The sibling made just before: above in a table's order, or
-            // below where a new window was put on top.
+            // The sibling made just before: the one above when windows are
+            // put at the bottom as they are made (a table's order); the
+            // one below when the new window went on top, unless the maker
+            // then moves it to the bottom, which WM_WINDOWPOSCHANGED sees.
             HWND previous = GetWindow(m_hwnd, GW_HWNDPREV);
-            if (previous == nullptr)
+            m_autoBuddyOnTop = previous == nullptr;
+            if (previous == nullptr) {
                 previous = GetWindow(m_hwnd, GW_HWNDNEXT);
+                m_guessedText = TextOfWindow(previous);
+            }
             SetBuddy(previous);
             ShowInBuddy();
         }
         return 0;
+    case WM_WINDOWPOSCHANGED:
+        if (m_autoBuddyOnTop) {
+            HWND previous = GetWindow(m_hwnd, GW_HWNDPREV);
+            if (previous != nullptr) {
+                m_autoBuddyOnTop = false;
+                if (previous != m_buddy) {
+                    RestoreBuddyPlace();
+                    SetBuddy(previous);
+                    ShowInBuddy();
+                }
+            }
+        }
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
     case WM_DESTROY:
         if (m_buddy != nullptr)
             Unhook(m_buddy);

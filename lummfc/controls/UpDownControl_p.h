@@ -3,6 +3,7 @@
 
 #include "controls/ControlWindow_p.h"
 
+#include <string>
 #include <vector>
 
 namespace lummfc::controls {
@@ -19,6 +20,8 @@ private:
     bool Horizontal() const { return (Style() & UDS_HORZ) != 0; }
     HWND SetBuddy(HWND buddy);
     void Align();
+    // Gives an aligned buddy back its place (a buddy guessed wrongly).
+    void RestoreBuddyPlace();
     void ShowInBuddy();
     int ReadBuddy(bool* failed);
     // One step: asks the parent (UDN_DELTAPOS), moves, shows it in the
@@ -34,6 +37,10 @@ private:
     int m_base = 10;
     HWND m_buddy = nullptr;
     std::vector<UDACCEL> m_accel;
+    bool m_autoBuddyOnTop = false;  // the buddy was guessed with this window on top
+    RECT m_buddyPlace{};  // the buddy's place before Align narrowed it
+    bool m_buddyMoved = false;
+    std::u16string m_guessedText;  // the guessed buddy's text before it showed a number
     int m_pressed = 0;  // +1 the up (or right) half, -1 the other
     DWORD m_pressStart = 0;
 };

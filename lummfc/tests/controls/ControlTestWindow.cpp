@@ -2,6 +2,7 @@
 #include "ControlTestWindow.h"
 
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/window/CPaintDC.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
@@ -105,6 +106,16 @@ LRESULT Parent::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         self->heard.push_back(h);
         return TRUE;
     }
+    case WM_PAINT: {
+        // A dialog's face under the controls.
+        CPaintDC dc(hwnd);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
     case WM_DELETEITEM:
     case WM_COMPAREITEM:
         h.id = static_cast<UINT>(wParam);

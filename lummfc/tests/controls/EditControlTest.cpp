@@ -249,7 +249,11 @@ TEST_F(EditWindow, DraggingSelectsAndFocusIsTold)
     (void)other;
     HWND edit = parent.Child(WC_EDITW, u"abcdef", ES_AUTOHSCROLL, 10, 40, 200, 20, 8);
     parent.heard.clear();
-    POINT from{1 + 6 * 1, 5}, to{1 + 6 * 4, 5};
+    auto at = [edit](int index) {
+        LRESULT packed = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
+        return POINT{GET_X_LPARAM(packed) + 1, GET_Y_LPARAM(packed) + 5};
+    };
+    POINT from = at(1), to = at(4);
     ClientToScreen(edit, &from);
     ClientToScreen(edit, &to);
     plat::headless::MouseDown(from.x, from.y);
