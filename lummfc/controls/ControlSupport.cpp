@@ -43,9 +43,10 @@ std::u16string_view TextIn(LPCWSTR text)
     return {text, length};
 }
 
-int ImageWidthOf(const CImageList* images)
+int ImageWidthOf(HIMAGELIST images)
 {
-    return images && images->IsCreated() ? images->GetWidth() : 0;
+    int cx = 0, cy = 0;
+    return images && ImageList_GetIconSize(images, &cx, &cy) ? cx : 0;
 }
 
 namespace {
@@ -133,9 +134,10 @@ LRESULT LabelEdit::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
     return CallWindowProcW(original, edit, message, wParam, lParam);
 }
 
-int ImageHeightOf(const CImageList* images)
+int ImageHeightOf(HIMAGELIST images)
 {
-    return images && images->IsCreated() ? images->GetHeight() : 0;
+    int cx = 0, cy = 0;
+    return images && ImageList_GetIconSize(images, &cx, &cy) ? cy : 0;
 }
 
 BoldFace::~BoldFace()

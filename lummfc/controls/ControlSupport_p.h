@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-class CImageList;
 
 namespace lummfc::controls {
 
@@ -70,8 +69,8 @@ inline bool InRect(const RECT& rect, POINT point)
 }
 
 // The width of an image list's images, 0 without one.
-int ImageWidthOf(const CImageList* images);
-int ImageHeightOf(const CImageList* images);
+int ImageWidthOf(HIMAGELIST images);
+int ImageHeightOf(HIMAGELIST images);
 
 // The modifier keys down now, as the LVKF_ bits.
 UINT ModifierKeyFlags();

@@ -6,6 +6,8 @@
 // HDN_ITEMCHANGING/HDN_ITEMCHANGED, and HDN_ENDTRACK at release.
 #include "controls/Header_p.h"
 
+#include "controls/CommonControlDraw_p.h"
+
 #include <algorithm>
 
 namespace lummfc::controls {
@@ -23,7 +25,7 @@ int Header::Height()
 {
     if (Style() & HDS_HIDDEN)
         return 0;
-    return TextHeight(m_font) + 7;
+    return MeasureTextHeight(m_font) + 7;
 }
 
 RECT Header::ItemRect(int index)
@@ -361,8 +363,8 @@ LRESULT Header::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case HDM_SETIMAGELIST: {
-        CImageList* previous = m_images;
-        m_images = reinterpret_cast<CImageList*>(lParam);
+        HIMAGELIST previous = m_images;
+        m_images = reinterpret_cast<HIMAGELIST>(lParam);
         Invalidate();
         return reinterpret_cast<LRESULT>(previous);
     }

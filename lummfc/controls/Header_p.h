@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-class CImageList;
 
 namespace lummfc::controls {
 
@@ -30,7 +29,7 @@ public:
     std::vector<Item> m_items;
     std::vector<int> m_order;
 
-    CImageList* m_images = nullptr;
+    HIMAGELIST m_images = nullptr;
     RedrawSwitch m_redraw;
     int m_pressed = -1;    // the item a button press is on
     bool m_pressedIn = false;

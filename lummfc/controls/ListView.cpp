@@ -9,6 +9,8 @@
 // A click selects on the press; NM_CLICK follows at release.
 #include "controls/ListView_p.h"
 
+#include "controls/CommonControlDraw_p.h"
+
 #include "controls/Header_p.h"
 
 #include <algorithm>
@@ -31,7 +33,7 @@ ListView::~ListView() = default;
 int ListView::RowHeight()
 {
     const int small = m_images[LVSIL_SMALL] ? ImageHeightOf(m_images[LVSIL_SMALL]) : 0;
-    return std::max(TextHeight(m_font) + 4, small + 1);
+    return std::max(MeasureTextHeight(m_font) + 4, small + 1);
 }
 
 int ListView::HeaderHeight()
@@ -49,7 +51,7 @@ int ListView::CellWidth()
         return kIconCellWidth;
     int widest = 0;
     for (int i = 0; i < Count(); ++i)
-        widest = std::max(widest, TextWidth(m_font, TextOf(i, 0)));
+        widest = std::max(widest, MeasureTextWidth(m_font, TextOf(i, 0)));
     const int icon = m_images[LVSIL_SMALL] ? ImageWidthOf(m_images[LVSIL_SMALL]) + 2 : 0;
     return std::min(icon + widest + 12, 300);
 }
@@ -59,7 +61,7 @@ int ListView::CellHeight()
     if (View() != LVS_ICON)
         return RowHeight();
     const int icon = m_images[LVSIL_NORMAL] ? ImageHeightOf(m_images[LVSIL_NORMAL]) : 32;
-    return icon + 6 + 2 * TextHeight(m_font) + 4;
+    return icon + 6 + 2 * MeasureTextHeight(m_font) + 4;
 }
 
 int ListView::PerColumn()
@@ -128,9 +130,9 @@ RECT ListView::ItemPart(int index, int code)
         const int icon = m_images[LVSIL_NORMAL] ? ImageWidthOf(m_images[LVSIL_NORMAL]) : 32;
         const int cx = (bounds.left + bounds.right) / 2;
         RECT iconRect{cx - icon / 2 - 2, bounds.top + 2, cx + icon / 2 + 2, bounds.top + 4 + icon};
-        const int textWidth = std::min<int>(TextWidth(m_font, TextOf(index, 0)) + 4, bounds.right - bounds.left - 2);
+        const int textWidth = std::min<int>(MeasureTextWidth(m_font, TextOf(index, 0)) + 4, bounds.right - bounds.left - 2);
         RECT label{cx - textWidth / 2, iconRect.bottom + 2, cx + textWidth / 2 + 1,
-                   iconRect.bottom + 2 + 2 * TextHeight(m_font)};
+                   iconRect.bottom + 2 + 2 * MeasureTextHeight(m_font)};
         if (code == LVIR_ICON)
             return iconRect;
         if (code == LVIR_LABEL)
@@ -151,7 +153,7 @@ RECT ListView::ItemPart(int index, int code)
     x = icon.right + (iconWidth ? 2 : 0);
     RECT label{x, bounds.top, right, bounds.bottom};
     if (view != LVS_REPORT)
-        label.right = std::min<LONG>(right, x + TextWidth(m_font, TextOf(index, 0)) + 6);
+        label.right = std::min<LONG>(right, x + MeasureTextWidth(m_font, TextOf(index, 0)) + 6);
     switch (code) {
     case LVIR_ICON: return icon;
     case LVIR_LABEL: return label;
@@ -684,12 +686,12 @@ BOOL ListView::SetColumnWidth(int column, int width)
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
         int widest = 0;
         for (int i = 0; i < Count(); ++i)
-            widest = std::max(widest, TextWidth(m_font, TextOf(i, column)));
+            widest = std::max(widest, MeasureTextWidth(m_font, TextOf(i, column)));
         if (column == 0)
             widest += ItemPart(0 < Count() ? 0 : 0, LVIR_LABEL).left - ColumnLeft(0);
         widest += 12;
         if (width == LVSCW_AUTOSIZE_USEHEADER) {
-            widest = std::max(widest, TextWidth(m_font, m_columns[column].text) + 12);
+            widest = std::max(widest, MeasureTextWidth(m_font, m_columns[column].text) + 12);
             // The last column takes what is left of the window.
             if (column + 1 == static_cast<int>(m_columns.size())) {
                 RECT client{};
@@ -1030,13 +1032,13 @@ void ListView::OnKeyDown(UINT key)
     case VK_DOWN: target = focus < 0 ? 0 : focus + down; break;
     case VK_LEFT:
         if (view == LVS_REPORT)
-            ScrollBy(-TextHeight(m_font), 0);
+            ScrollBy(-MeasureTextHeight(m_font), 0);
         else
             target = focus < 0 ? 0 : focus - across;
         break;
     case VK_RIGHT:
         if (view == LVS_REPORT)
-            ScrollBy(TextHeight(m_font), 0);
+            ScrollBy(MeasureTextHeight(m_font), 0);
         else
             target = focus < 0 ? 0 : focus + across;
         break;
@@ -1196,8 +1198,8 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_SETIMAGELIST: {
         if (wParam > LVSIL_STATE)
             return 0;
-        CImageList* previous = m_images[wParam];
-        m_images[wParam] = reinterpret_cast<CImageList*>(lParam);
+        HIMAGELIST previous = m_images[wParam];
+        m_images[wParam] = reinterpret_cast<HIMAGELIST>(lParam);
         Invalidate();
         return reinterpret_cast<LRESULT>(previous);
     }
@@ -1227,7 +1229,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         for (int i = std::max(0, static_cast<int>(wParam)); i <= static_cast<int>(lParam) && i < Count(); ++i)
             InvalidateItem(i);
         return TRUE;
-    case LVM_GETSTRINGWIDTHW: return TextWidth(m_font, TextIn(reinterpret_cast<LPCWSTR>(lParam)));
+    case LVM_GETSTRINGWIDTHW: return MeasureTextWidth(m_font, TextIn(reinterpret_cast<LPCWSTR>(lParam)));
     case LVM_SETITEMCOUNT:
         m_rows.reserve(std::min<size_t>(wParam, 1 << 20));
         return TRUE;

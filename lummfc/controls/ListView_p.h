@@ -13,9 +13,10 @@
 #include "controls/ControlSupport_p.h"
 
 #include <string>
+
+class CDC;
 #include <vector>
 
-class CImageList;
 
 namespace lummfc::controls {
 
@@ -56,7 +57,7 @@ public:
     COLORREF m_bkColor = CLR_DEFAULT;
     COLORREF m_textColor = CLR_DEFAULT;
     COLORREF m_textBkColor = CLR_DEFAULT;
-    CImageList* m_images[3] = {};
+    HIMAGELIST m_images[3] = {};
     RedrawSwitch m_redraw;
     bool m_focused = false;
     int m_editIndex = -1;
@@ -86,6 +87,8 @@ public:
     int ImageOf(int index);
     UINT ItemState(int index, UINT mask);
     void Paint();
+    void DrawItem(CDC& dc, int index, NMLVCUSTOMDRAW& itemDraw, LRESULT answer, bool selected);
+    void DrawGrid(CDC& dc, const RECT& area);
 
 private:
     int InsertItem(const LVITEMW* in);

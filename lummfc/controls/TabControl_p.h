@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-class CImageList;
 
 namespace lummfc::controls {
 
@@ -37,7 +36,7 @@ public:
     SIZE m_itemSize{0, 0};
     int m_minTabWidth = -1;
     int m_rows = 1;
-    CImageList* m_images = nullptr;
+    HIMAGELIST m_images = nullptr;
     RedrawSwitch m_redraw;
     bool m_focused = false;
     bool m_layoutStale = true;

@@ -1,5 +1,8 @@
 // Painting of "tooltips_class32": the tip's face and its text.
+#include "controls/CommonControlDraw_p.h"
 #include "controls/ToolTip_p.h"
+
+#include "lummfc/window/CPaintDC.h"
 
 #include <algorithm>
 
@@ -7,8 +10,8 @@ namespace lummfc::controls {
 
 SIZE ToolTip::TipSize(const std::u16string& text)
 {
-    const int width = TextWidth(m_font, text);
-    const int line = TextHeight(m_font);
+    const int width = MeasureTextWidth(m_font, text);
+    const int line = MeasureTextHeight(m_font);
     int w = width, lines = 1;
     if (m_maxWidth > 0 && width > m_maxWidth) {
         w = m_maxWidth;
@@ -19,11 +22,18 @@ SIZE ToolTip::TipSize(const std::u16string& text)
 
 void ToolTip::Paint()
 {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(m_hwnd, &paint);
-    if (!dc)
-        return;
-    EndPaint(m_hwnd, &paint);
+    CPaintDC dc(m_hwnd);
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    dc.FillSolidRect(&client, OrDefault(m_bkColor, COLOR_INFOBK));
+    dc.Draw3dRect(&client, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
+    SelectControlFont(dc, m_font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(OrDefault(m_textColor, COLOR_INFOTEXT));
+    RECT inner{client.left + 4 + m_margin.left, client.top + 3 + m_margin.top, client.right - 4 - m_margin.right,
+               client.bottom - 3 - m_margin.bottom};
+    const UINT wrap = m_maxWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE;
+    dc.DrawText(m_shownText.c_str(), static_cast<int>(m_shownText.size()), &inner, DT_NOPREFIX | wrap);
 }
 
 } // namespace lummfc::controls

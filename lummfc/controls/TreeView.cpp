@@ -6,6 +6,8 @@
 // that goes, deepest first).
 #include "controls/TreeView_p.h"
 
+#include "controls/CommonControlDraw_p.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -43,7 +45,7 @@ int TreeView::ItemHeight()
 {
     if (m_itemHeight > 0)
         return m_itemHeight;
-    return std::max(16, TextHeight(m_font) + 3);
+    return std::max(16, MeasureTextHeight(m_font) + 3);
 }
 
 int TreeView::TopRow()
@@ -71,7 +73,7 @@ int TreeView::RowsPerPage()
 
 int TreeView::LabelWidth(std::u16string_view text, bool bold)
 {
-    return TextWidth(bold ? BoldFont() : m_font, text);
+    return MeasureTextWidth(bold ? BoldFont() : m_font, text);
 }
 
 std::u16string TreeView::TextOf(Item* item)
@@ -876,9 +878,9 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return SortChildren(parent, wParam != 0, sort);
     }
     case TVM_SETIMAGELIST: {
-        CImageList*& slot = wParam == TVSIL_STATE ? m_stateImages : m_normalImages;
-        CImageList* previous = slot;
-        slot = reinterpret_cast<CImageList*>(lParam);
+        HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_normalImages;
+        HIMAGELIST previous = slot;
+        slot = reinterpret_cast<HIMAGELIST>(lParam);
         InvalidateFrom(nullptr);
         return reinterpret_cast<LRESULT>(previous);
     }

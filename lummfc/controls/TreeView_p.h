@@ -13,7 +13,8 @@
 
 #include <string>
 
-class CImageList;
+class CDC;
+
 
 namespace lummfc::controls {
 
@@ -36,8 +37,9 @@ public:
     int ImageOf(tree::Item* item, bool selected);
     bool ShowsButton(tree::Item* item);
     void Paint();
-    void DrawRow(HDC dc, tree::Item* item, const RowParts& parts, COLORREF text, COLORREF back, bool selected);
-    CImageList* CreateDragImage(tree::Item* item);
+    void DrawRow(CDC& dc, tree::Item* item, const RowParts& parts, COLORREF text, COLORREF back, bool focus);
+    void DrawLines(CDC& dc, tree::Item* item, const RowParts& parts);
+    HIMAGELIST CreateDragImage(tree::Item* item);
 
     tree::Items m_items;
     tree::Item* m_caret = nullptr;
@@ -50,8 +52,8 @@ public:
     COLORREF m_bkColor = CLR_DEFAULT;
     COLORREF m_textColor = CLR_DEFAULT;
     COLORREF m_lineColor = CLR_DEFAULT;
-    CImageList* m_normalImages = nullptr;
-    CImageList* m_stateImages = nullptr;
+    HIMAGELIST m_normalImages = nullptr;
+    HIMAGELIST m_stateImages = nullptr;
     RedrawSwitch m_redraw;
     bool m_focused = false;
 

@@ -2,6 +2,7 @@
 #include "ControlHarness.h"
 
 #include "lummfc/controls/CommonControlClasses.h"
+#include "lummfc/window/CPaintDC.h"
 
 namespace control_harness {
 
@@ -110,6 +111,14 @@ LRESULT Parent::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         Record(&heard, header);
         self->heard.push_back(heard);
         return self->answer ? self->answer(header) : 0;
+    }
+    if (message == WM_PAINT) {
+        // A plain face, so that pictures of the parent show its controls.
+        CPaintDC dc(hwnd);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+        return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

@@ -1,0 +1,101 @@
+// Drawing pieces shared by the header, list, tree, tab and tooltip faces.
+#include "controls/CommonControlDraw_p.h"
+
+#include "lummfc/gdi/CGdiObject.h"
+#include "lummfc/gdi/CImageList.h"
+#include "lummfc/gdi/GdiCalls.h"
+#include "platform/window/WinUser.h"
+
+namespace lummfc::controls {
+
+COLORREF OrDefault(COLORREF colour, int sysColor)
+{
+    return colour == CLR_DEFAULT || colour == CLR_NONE ? GetSysColor(sysColor) : colour;
+}
+
+void SelectControlFont(CDC& dc, HANDLE font)
+{
+    if (font)
+        dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(font)));
+    else
+        dc.SelectStockObject(DEFAULT_GUI_FONT);
+}
+
+namespace {
+
+// A memory DC of this thread for measuring, with the last font selected.
+CDC& MeasuringDC(HANDLE font)
+{
+    thread_local CDC dc;
+    thread_local bool made = false;
+    thread_local HANDLE selected = reinterpret_cast<HANDLE>(-1);
+    if (!made) {
+        dc.CreateCompatibleDC(nullptr);
+        made = true;
+    }
+    if (selected != font) {
+        SelectControlFont(dc, font);
+        selected = font;
+    }
+    return dc;
+}
+
+} // namespace
+
+int MeasureTextWidth(HANDLE font, std::u16string_view text)
+{
+    if (text.empty())
+        return 0;
+    return MeasuringDC(font).GetTextExtent(text.data(), static_cast<int>(text.size())).cx;
+}
+
+int MeasureTextHeight(HANDLE font)
+{
+    return MeasuringDC(font).GetTextExtent(u"Ag", 2).cy;
+}
+
+void DrawCheckBox(CDC& dc, const RECT& box, bool checked)
+{
+    const int x = (box.left + box.right - 13) / 2, y = (box.top + box.bottom - 13) / 2;
+    dc.FillSolidRect(x, y, 13, 13, GetSysColor(COLOR_BTNSHADOW));
+    dc.FillSolidRect(x + 1, y + 1, 11, 11, GetSysColor(COLOR_WINDOW));
+    if (!checked)
+        return;
+    // A tick of three-pixel strokes: down to (5, 9), then up to (9, 3).
+    const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+    for (int i = 0; i < 3; ++i)
+        dc.FillSolidRect(x + 3 + i, y + 5 + i, 1, 3, ink);
+    for (int i = 0; i < 4; ++i)
+        dc.FillSolidRect(x + 6 + i, y + 6 - i, 1, 3, ink);
+}
+
+void DrawExpandButton(CDC& dc, const RECT& box, bool collapsed)
+{
+    const int x = box.left, y = box.top;
+    dc.FillSolidRect(x, y, 9, 9, GetSysColor(COLOR_BTNSHADOW));
+    dc.FillSolidRect(x + 1, y + 1, 7, 7, GetSysColor(COLOR_WINDOW));
+    const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+    dc.FillSolidRect(x + 2, y + 4, 5, 1, ink);
+    if (collapsed)
+        dc.FillSolidRect(x + 4, y + 2, 1, 5, ink);
+}
+
+void DrawDottedLine(CDC& dc, int x, int y, int length, bool vertical, COLORREF colour)
+{
+    // Dots on even coordinates, so lines of neighbouring rows meet.
+    for (int i = 0; i < length; ++i) {
+        const int px = vertical ? x : x + i, py = vertical ? y + i : y;
+        if (((px + py) & 1) == 0)
+            dc.SetPixelV(px, py, colour);
+    }
+}
+
+void DrawSortArrow(CDC& dc, int x, int y, bool up, COLORREF colour)
+{
+    for (int row = 0; row < 4; ++row) {
+        const int half = up ? row : 3 - row;
+        dc.FillSolidRect(x - half, y - 2 + row, 2 * half + 1, 1, colour);
+    }
+}
+
+} // namespace lummfc::controls

@@ -1,0 +1,31 @@
+// Drawing pieces the header, list view, tree view, tab and tooltip faces
+// share, on CDC, beside ControlDraw_p.h's: text measured in a control's
+// font, expand buttons, dotted lines and sort arrows.
+#pragma once
+
+#include "lummfc/gdi/CDC.h"
+#include "platform/window/WinDef.h"
+
+#include <string_view>
+
+namespace lummfc::controls {
+
+// Selects the control's font (null: the dialog font) into the DC.
+void SelectControlFont(CDC& dc, HANDLE font);
+// Text measured in the control's font (null: the dialog font), as
+// DrawText draws it on one line: the width, and the line height.
+int MeasureTextWidth(HANDLE font, std::u16string_view text);
+int MeasureTextHeight(HANDLE font);
+// A 13 x 13 check box centred in the box, ticked when checked.
+void DrawCheckBox(CDC& dc, const RECT& box, bool checked);
+// A tree's 9 x 9 expand button: a minus, and with collapsed a plus.
+void DrawExpandButton(CDC& dc, const RECT& box, bool collapsed);
+// Every other pixel of a horizontal or vertical line, from (x, y) over
+// length pixels.
+void DrawDottedLine(CDC& dc, int x, int y, int length, bool vertical, COLORREF colour);
+// A small filled triangle pointing up or down, centred at (x, y).
+void DrawSortArrow(CDC& dc, int x, int y, bool up, COLORREF colour);
+// The colour, or the system colour when it is CLR_DEFAULT or CLR_NONE.
+COLORREF OrDefault(COLORREF colour, int sysColor);
+
+} // namespace lummfc::controls
