@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 namespace plat {
@@ -24,6 +25,63 @@ namespace plat {
 namespace {
 
 constexpr unsigned char kSignalByte = 0x5A;
+constexpr unsigned char kTextByte = 0x5B;
+// The whole record must arrive within this time: a peer that stalls holds
+// the listener no longer.
+constexpr auto kRecordTime = std::chrono::milliseconds(2000);
+
+using Clock = std::chrono::steady_clock;
+
+// Reads exactly size bytes before the deadline; false on an early end, an
+// error or the deadline.
+bool ReadExactly(int fd, unsigned char* out, size_t size, Clock::time_point deadline)
+{
+    while (size > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd one{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&one, 1, static_cast<int>(left)) != 1)
+            return false;
+        const ssize_t got = ::recv(fd, out, size, 0);
+        if (got <= 0)
+            return false;
+        out += got;
+        size -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// True when the peer ends the connection before the deadline with nothing
+// more sent.
+bool EndsHere(int fd, Clock::time_point deadline)
+{
+    unsigned char extra = 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd one{fd, POLLIN, 0};
+    return left > 0 && ::poll(&one, 1, static_cast<int>(left)) == 1 && ::recv(fd, &extra, 1, 0) == 0;
+}
+
+// The text of a text record after its first byte; nothing when damaged.
+std::optional<std::u16string> ReadTextRecord(int fd, Clock::time_point deadline)
+{
+    unsigned char head[4];
+    if (!ReadExactly(fd, head, sizeof(head), deadline))
+        return std::nullopt;
+    const uint32_t count = uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16 |
+                           uint32_t(head[3]) << 24;
+    if (count > SingleInstance::kMaxTextUnits)
+        return std::nullopt;
+    std::string bytes(size_t(count) * 2, '\0');
+    if (!ReadExactly(fd, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), deadline) ||
+        !EndsHere(fd, deadline))
+        return std::nullopt;
+    std::u16string text(count, u'\0');
+    for (uint32_t i = 0; i < count; ++i) {
+        text[i] = static_cast<char16_t>(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8);
+        if (text[i] == 0)
+            return std::nullopt;
+    }
+    return text;
+}
 
 class Sha256 {
 public:
@@ -183,6 +241,11 @@ uint32_t SingleInstance::Create(std::u16string_view name)
 
 bool SingleInstance::Listen(std::function<void()> onSignal)
 {
+    return Listen(std::move(onSignal), {});
+}
+
+bool SingleInstance::Listen(std::function<void()> onSignal, std::function<void(std::u16string)> onText)
+{
     State& s = *m_state;
     if (!s.holder || s.thread.joinable() || !onSignal)
         return false;
@@ -196,7 +259,7 @@ bool SingleInstance::Listen(std::function<void()> onSignal)
     if (s.listener < 0 || ::bind(s.listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
         ::chmod(path.c_str(), 0600) != 0 || ::listen(s.listener, 8) != 0 || ::pipe2(s.wake, O_CLOEXEC) != 0)
         return false;
-    s.thread = std::thread([&s, onSignal = std::move(onSignal)] {
+    s.thread = std::thread([&s, onSignal = std::move(onSignal), onText = std::move(onText)] {
         for (;;) {
             pollfd fds[2] = {{s.listener, POLLIN, 0}, {s.wake[0], POLLIN, 0}};
             if (::poll(fds, 2, -1) < 0) {
@@ -211,22 +274,45 @@ bool SingleInstance::Listen(std::function<void()> onSignal)
                 continue;
             ucred cred{};
             socklen_t size = sizeof(cred);
-            unsigned char byte = 0;
-            // A peer that sends nothing is not waited for long.
-            pollfd one{peer, POLLIN, 0};
+            const auto deadline = Clock::now() + kRecordTime;
+            unsigned char kind = 0;
             const bool ours = ::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &cred, &size) == 0 &&
                               cred.uid == ::geteuid();
-            const bool valid = ours && ::poll(&one, 1, 2000) == 1 && ::recv(peer, &byte, 1, 0) == 1 &&
-                               byte == kSignalByte;
+            const bool read = ours && ReadExactly(peer, &kind, 1, deadline);
+            std::optional<std::u16string> text;
+            if (read && kind == kTextByte)
+                text = ReadTextRecord(peer, deadline);
             ::close(peer);
-            if (valid)
+            if (read && kind == kSignalByte)
                 onSignal();
+            else if (text && onText)
+                onText(std::move(*text));
         }
     });
     return true;
 }
 
 bool SingleInstance::Signal()
+{
+    return SendRecord(std::string(1, static_cast<char>(kSignalByte)));
+}
+
+bool SingleInstance::SignalText(std::u16string_view text)
+{
+    if (text.size() > kMaxTextUnits || text.find(u'\0') != std::u16string_view::npos)
+        return false;
+    std::string record(1, static_cast<char>(kTextByte));
+    const uint32_t count = static_cast<uint32_t>(text.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        record.push_back(static_cast<char>(count >> shift));
+    for (char16_t unit : text) {
+        record.push_back(static_cast<char>(unit & 0xFF));
+        record.push_back(static_cast<char>(unit >> 8));
+    }
+    return SendRecord(record);
+}
+
+bool SingleInstance::SendRecord(const std::string& record)
 {
     State& s = *m_state;
     if (s.base.empty() || s.holder)
@@ -240,9 +326,15 @@ bool SingleInstance::Signal()
         if (fd < 0)
             return false;
         if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
-            const bool sent = ::send(fd, &kSignalByte, 1, MSG_NOSIGNAL) == 1;
+            size_t sent = 0;
+            while (sent < record.size()) {
+                const ssize_t n = ::send(fd, record.data() + sent, record.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += static_cast<size_t>(n);
+            }
             ::close(fd);
-            return sent;
+            return sent == record.size();
         }
         ::close(fd);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

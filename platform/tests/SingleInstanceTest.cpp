@@ -16,7 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -121,6 +124,61 @@ TEST_F(SingleInstanceTest, TheSignalReachesTheHolderOnly)
     plat::SingleInstance nobody;
     ASSERT_EQ(0u, nobody.Create(u"nobody"));
     EXPECT_FALSE(nobody.Signal()) << "the holder does not signal itself";
+}
+
+TEST_F(SingleInstanceTest, ATextRecordReachesTheHolderWholeOrNotAtAll)
+{
+    plat::SingleInstance holder;
+    ASSERT_EQ(0u, holder.Create(u"demo"));
+    std::mutex lock;
+    std::vector<std::u16string> texts;
+    std::atomic<int> count{0}, signals{0};
+    ASSERT_TRUE(holder.Listen([&] { ++signals; },
+                              [&](std::u16string text) {
+                                  std::lock_guard<std::mutex> hold(lock);
+                                  texts.push_back(std::move(text));
+                                  ++count;
+                              }));
+    plat::SingleInstance later;
+    ASSERT_EQ(plat::ERROR_ALREADY_EXISTS, later.Create(u"demo"));
+    EXPECT_TRUE(later.SignalText(u"[open(\"/p/a b.jfdl\")]"));
+    ASSERT_TRUE(WaitFor(count, 1));
+    const std::u16string longest(plat::SingleInstance::kMaxTextUnits, u'x');
+    EXPECT_TRUE(later.SignalText(longest));
+    ASSERT_TRUE(WaitFor(count, 2));
+    EXPECT_FALSE(later.SignalText(longest + u'x')) << "one unit too long";
+    EXPECT_FALSE(later.SignalText(std::u16string(u"a\0b", 3)));
+
+    // Damaged records sent by hand: a count past the bound, fewer units
+    // than counted, more bytes than counted, a NUL unit, a bare kind byte.
+    const std::string socket =
+        (root / "lumetra" / (plat::SingleInstance::Hash(u"demo") + ".sock")).string();
+    const std::string damaged[] = {
+        std::string("\x5B\x01\x80\x00\x00", 5) + std::string(2, 'a'),
+        std::string("\x5B\x02\x00\x00\x00" "a\0", 7),
+        std::string("\x5B\x01\x00\x00\x00" "a\0b\0", 9),
+        std::string("\x5B\x01\x00\x00\x00\x00\x00", 7),
+        std::string("\x5B", 1),
+    };
+    for (const std::string& bytes : damaged) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, socket.c_str());
+        ASSERT_EQ(0, ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+        ASSERT_EQ(static_cast<ssize_t>(bytes.size()), ::send(fd, bytes.data(), bytes.size(), 0));
+        ::close(fd);
+    }
+    // The listener handles connections in turn: once this one arrives, the
+    // damaged ones have been read and dropped.
+    EXPECT_TRUE(later.SignalText(u"last"));
+    ASSERT_TRUE(WaitFor(count, 3));
+    std::lock_guard<std::mutex> hold(lock);
+    ASSERT_EQ(3u, texts.size());
+    EXPECT_EQ(u"[open(\"/p/a b.jfdl\")]", texts[0]);
+    EXPECT_EQ(longest, texts[1]);
+    EXPECT_EQ(u"last", texts[2]);
+    EXPECT_EQ(0, signals.load()) << "a text is no signal";
 }
 
 TEST_F(SingleInstanceTest, AFolderOthersMayEnterOrALinkIsRefused)

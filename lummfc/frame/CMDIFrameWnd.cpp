@@ -1,0 +1,365 @@
+// The MDI main frame and its document frames: the client in the middle,
+// routing through the active child, the Window commands and keys, and the
+// titles of both.
+#include "lummfc/frame/CMDIFrameWnd.h"
+
+#include "lummfc/docview/CDocTemplate.h"
+#include "lummfc/docview/CDocument.h"
+#include "lummfc/docview/CView.h"
+#include "lummfc/frame/CAppLink.h"
+#include "platform/window/WinMenu.h"
+
+#include <algorithm>
+
+LUM_IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+
+LUM_BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    LUM_ON_COMMAND_EX(ID_WINDOW_ARRANGE, OnMDIWindowCmd)
+    LUM_ON_COMMAND_EX(ID_WINDOW_CASCADE, OnMDIWindowCmd)
+    LUM_ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
+    LUM_ON_COMMAND_EX(ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
+    LUM_ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, OnUpdateMDIWindowCmd)
+    LUM_ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateMDIWindowCmd)
+    LUM_ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, OnUpdateMDIWindowCmd)
+    LUM_ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
+LUM_END_MESSAGE_MAP()
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
+{
+    return CreateClient(lpcs, GetWindowMenuPopup(m_hMenuDefault));
+}
+
+HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar)
+{
+    if (!hMenuBar)
+        return nullptr;
+    // The popup holding the Window commands; else the last but one (the
+    // one before Help), as menus are usually laid out.
+    const int count = ::GetMenuItemCount(hMenuBar);
+    for (int i = count - 1; i >= 0; --i) {
+        HMENU popup = ::GetSubMenu(hMenuBar, i);
+        if (!popup)
+            continue;
+        for (int j = 0; j < ::GetMenuItemCount(popup); ++j) {
+            const UINT id = ::GetMenuItemID(popup, j);
+            if (id >= ID_WINDOW_NEW && id <= ID_WINDOW_TILE_VERT)
+                return popup;
+        }
+    }
+    return count >= 2 ? ::GetSubMenu(hMenuBar, count - 2) : nullptr;
+}
+
+BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, HMENU hWindowMenu)
+{
+    if (!LumRegisterMdiClientClass())
+        return FALSE;
+    CLIENTCREATESTRUCT ccs{hWindowMenu, AFX_IDM_FIRST_MDICHILD};
+    CRect client;
+    GetClientRect(&client);
+    m_hWndMDIClient = ::CreateWindowExW(WS_EX_CLIENTEDGE, kMdiClientClassName, nullptr,
+                                        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
+                                        client.Width(), client.Height(), m_hWnd,
+                                        reinterpret_cast<HMENU>(static_cast<uintptr_t>(AFX_IDW_PANE_FIRST)),
+                                        nullptr, &ccs);
+    return m_hWndMDIClient != nullptr;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
+{
+    if (pbMaximized)
+        *pbMaximized = FALSE;
+    if (!m_hWndMDIClient)
+        return nullptr;
+    HWND active = reinterpret_cast<HWND>(
+        ::SendMessageW(m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(pbMaximized)));
+    return LUM_DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(active));
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
+{
+    if (m_hWndMDIClient && pWndActivate)
+        ::SendMessageW(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pWndActivate->GetSafeHwnd()), 0);
+}
+
+void CMDIFrameWnd::MDINext()
+{
+    if (m_hWndMDIClient)
+        ::SendMessageW(m_hWndMDIClient, WM_MDINEXT, 0, 0);
+}
+
+void CMDIFrameWnd::MDIPrev()
+{
+    if (m_hWndMDIClient)
+        ::SendMessageW(m_hWndMDIClient, WM_MDINEXT, 0, 1);
+}
+
+void CMDIFrameWnd::MDIMaximize(CWnd* pWnd)
+{
+    if (m_hWndMDIClient && pWnd)
+        ::SendMessageW(m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()), 0);
+}
+
+void CMDIFrameWnd::MDIRestore(CWnd* pWnd)
+{
+    if (m_hWndMDIClient && pWnd)
+        ::SendMessageW(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()), 0);
+}
+
+BOOL CMDIFrameWnd::MDICascade(int nType)
+{
+    return m_hWndMDIClient && ::SendMessageW(m_hWndMDIClient, WM_MDICASCADE, static_cast<WPARAM>(nType), 0);
+}
+
+BOOL CMDIFrameWnd::MDITile(int nType)
+{
+    return m_hWndMDIClient && ::SendMessageW(m_hWndMDIClient, WM_MDITILE, static_cast<WPARAM>(nType), 0);
+}
+
+void CMDIFrameWnd::MDIIconArrange()
+{
+    if (m_hWndMDIClient)
+        ::SendMessageW(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0);
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const
+{
+    std::vector<std::pair<LONG, CMDIChildWnd*>> byId;
+    if (m_hWndMDIClient)
+        for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            if (auto* frame = LUM_DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(child)))
+                byId.emplace_back(::GetWindowLongW(child, GWL_ID), frame);
+    std::sort(byId.begin(), byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CMDIChildWnd*> frames;
+    for (const auto& entry : byId)
+        frames.push_back(entry.second);
+    return frames;
+}
+
+BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
+{
+    switch (nID) {
+    case ID_WINDOW_ARRANGE: MDIIconArrange(); return TRUE;
+    case ID_WINDOW_CASCADE: MDICascade(); return TRUE;
+    case ID_WINDOW_TILE_HORZ: MDITile(MDITILE_HORIZONTAL); return TRUE;
+    case ID_WINDOW_TILE_VERT: MDITile(MDITILE_VERTICAL); return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(MDIGetActive() != nullptr);
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? child->GetActiveDocument() : CFrameWnd::GetActiveDocument();
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CMDIChildWnd* child = MDIGetActive())
+        if (child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The Window menu's list: its ids are the children's.
+    const UINT id = LOWORD(wParam);
+    if (lParam == 0 && id >= AFX_IDM_FIRST_MDICHILD && m_hWndMDIClient) {
+        for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            if (static_cast<UINT>(::GetWindowLongW(child, GWL_ID)) == id) {
+                ::SendMessageW(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+                return TRUE;
+            }
+    }
+    return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+HACCEL CMDIFrameWnd::GetDefaultAccelerator()
+{
+    // The active document's shortcuts first: its template's table.
+    if (CMDIChildWnd* child = MDIGetActive())
+        if (child->m_hAccelTable)
+            return child->m_hAccelTable;
+    return m_hAccelTable;
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        if (LumTranslateMDISysAccel(m_hWndMDIClient, pMsg))
+            return TRUE;
+        if (CMDIChildWnd* child = MDIGetActive())
+            if (child->m_hAccelTable && ::TranslateAcceleratorW(m_hWnd, child->m_hAccelTable, pMsg))
+                return TRUE;
+    }
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    if (bAddToTitle && doc) {
+        CString name = doc->GetTitle();
+        if (child->m_nWindow > 0)
+            name += CString(u":" + CString::FromUtf8(std::to_string(child->m_nWindow)).str());
+        UpdateFrameTitleForDocument(name);
+    } else {
+        UpdateFrameTitleForDocument(nullptr);
+    }
+}
+
+// ---- the document frames ----
+
+LUM_IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+LUM_BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+    LUM_ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
+    LUM_ON_MESSAGE(WM_SYSCOMMAND, OnSysCommandMessage)
+LUM_END_MESSAGE_MAP()
+
+CMDIChildWnd::CMDIChildWnd() = default;
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
+{
+    HWND client = ::GetParent(m_hWnd);
+    return LUM_DYNAMIC_DOWNCAST(CMDIFrameWnd, CWnd::FromHandlePermanent(::GetParent(client)));
+}
+
+BOOL CMDIChildWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                          CMDIFrameWnd* pParentWnd, CCreateContext* pContext)
+{
+    if (!pParentWnd) {
+        CAppLink* app = CAppLink::Get();
+        pParentWnd = app ? LUM_DYNAMIC_DOWNCAST(CMDIFrameWnd, app->GetMainWnd()) : nullptr;
+    }
+    if (!pParentWnd || !pParentWnd->m_hWndMDIClient)
+        return FALSE;
+    HWND client = pParentWnd->m_hWndMDIClient;
+    RECT place = rect;
+    if (rect.left == CW_USEDEFAULT)
+        place = LumMdiDefaultChildRect(client);
+    m_strTitle = lpszWindowName;
+    const DWORD style = (dwStyle | WS_CHILD | WS_CLIPSIBLINGS) & ~(FWS_ADDTOTITLE | FWS_PREFIXTITLE | WS_MAXIMIZE);
+    if (!CreateEx(WS_EX_MDICHILD, lpszClassName, lpszWindowName, style, place.left, place.top,
+                  place.right - place.left, place.bottom - place.top, client, nullptr, pContext))
+        return FALSE;
+    LumMdiAdoptChild(client, m_hWnd);
+    if ((dwStyle & WS_MAXIMIZE) && ::IsWindow(m_hWnd))
+        pParentWnd->MDIMaximize(this);
+    return TRUE;
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_nIDHelp = nIDResource;
+    // The template's tables serve all its frames.
+    auto* templ = pContext ? LUM_DYNAMIC_DOWNCAST(CMultiDocTemplate, pContext->m_pNewDocTemplate) : nullptr;
+    if (templ) {
+        m_hMenuShared = templ->m_hMenuShared;
+        m_hAccelTable = templ->m_hAccelTable;
+    } else {
+        LoadFrameTables(nIDResource);
+        m_hMenuShared = m_hMenuDefault;
+    }
+    m_bAddToTitle = (dwDefaultStyle & FWS_ADDTOTITLE) != 0;
+    const CString title = LumDocStringField(nIDResource, 0);
+    if (!Create(nullptr, title, dwDefaultStyle, rectDefault, LUM_DYNAMIC_DOWNCAST(CMDIFrameWnd, pParentWnd),
+                pContext))
+        return FALSE;
+    return TRUE;
+}
+
+BOOL CMDIChildWnd::DestroyWindow()
+{
+    HWND client = ::GetParent(m_hWnd);
+    if (!m_hWnd || !LumIsMdiClient(client))
+        return CFrameWnd::DestroyWindow();
+    // The client destroys it after the next child took over; this object
+    // is gone when the call returns.
+    ::SendMessageW(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    return TRUE;
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    if (nCmdShow == -1 && !IsWindowVisible())
+        nCmdShow = SW_SHOWNORMAL;
+    if (nCmdShow != -1 && nCmdShow != SW_SHOWMAXIMIZED)
+        ShowWindow(nCmdShow);
+    MDIActivate();
+    if (nCmdShow == SW_SHOWMAXIMIZED)
+        MDIMaximize();
+}
+
+void CMDIChildWnd::MDIDestroy()
+{
+    DestroyWindow();
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (CMDIFrameWnd* frame = GetMDIFrame())
+        frame->MDIActivate(this);
+}
+
+void CMDIChildWnd::MDIMaximize()
+{
+    if (CMDIFrameWnd* frame = GetMDIFrame())
+        frame->MDIMaximize(this);
+}
+
+void CMDIChildWnd::MDIRestore()
+{
+    if (CMDIFrameWnd* frame = GetMDIFrame())
+        frame->MDIRestore(this);
+}
+
+LRESULT CMDIChildWnd::OnMDIActivate(WPARAM, LPARAM lParam)
+{
+    const BOOL activate = reinterpret_cast<HWND>(lParam) == m_hWnd;
+    if (CView* view = GetActiveView())
+        view->OnActivateView(activate, view, view);
+    if (activate)
+        if (CMDIFrameWnd* frame = GetMDIFrame())
+            frame->OnUpdateFrameTitle(TRUE);
+    return 0;
+}
+
+LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
+{
+    if ((wParam & 0xFFF0) == SC_CLOSE) {
+        SendMessage(WM_CLOSE);
+        return 0;
+    }
+    return DefWindowProc(WM_SYSCOMMAND, wParam, lParam);
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CDocument* doc = GetActiveDocument();
+    if (bAddToTitle && doc) {
+        std::u16string title = doc->GetTitle().str();
+        if (m_nWindow > 0)
+            title += u":" + CString::FromUtf8(std::to_string(m_nWindow)).str();
+        UpdateFrameTitleForDocument(title.c_str());
+    } else {
+        UpdateFrameTitleForDocument(nullptr);
+    }
+    if (CMDIFrameWnd* frame = GetMDIFrame())
+        if (frame->MDIGetActive() == this)
+            frame->OnUpdateFrameTitle(TRUE);
+}

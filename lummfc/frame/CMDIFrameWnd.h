@@ -1,0 +1,94 @@
+// CMDIFrameWnd and CMDIChildWnd: the main frame that holds document frames
+// in its MDI client, and those document frames.
+//
+// The main frame offers every command to its active child frame first
+// (whose view and document come before the child's own map), then to its
+// own map, then to the application. Ctrl+Tab activates the next child;
+// the Window menu's Cascade, Tile and Arrange Icons lay the children out.
+// A child frame shares its template's menu and accelerators (it owns
+// neither) and its title is its document's.
+#pragma once
+
+#include "lummfc/frame/CFrameWnd.h"
+#include "lummfc/frame/MdiClient.h"
+
+class CMDIChildWnd;
+
+class CMDIFrameWnd : public CFrameWnd {
+    LUM_DECLARE_DYNCREATE(CMDIFrameWnd)
+public:
+    CMDIFrameWnd();
+
+    // The MDI client, made by OnCreateClient, with the Window menu whose
+    // list shows the children.
+    virtual BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, HMENU hWindowMenu);
+    // The popup of the frame's menu that holds the Window commands.
+    virtual HMENU GetWindowMenuPopup(HMENU hMenuBar);
+
+    CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
+    void MDIActivate(CWnd* pWndActivate);
+    void MDINext();
+    void MDIPrev();
+    void MDIMaximize(CWnd* pWnd);
+    void MDIRestore(CWnd* pWnd);
+    BOOL MDICascade(int nType = 0);
+    BOOL MDITile(int nType = MDITILE_HORIZONTAL);
+    void MDIIconArrange();
+    // The children in the order they were made.
+    std::vector<CMDIChildWnd*> GetChildFrames() const;
+
+    CFrameWnd* GetActiveFrame() override;
+    CDocument* GetActiveDocument() override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    HACCEL GetDefaultAccelerator() override;
+
+    HWND m_hWndMDIClient = nullptr;
+
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    BOOL OnMDIWindowCmd(UINT nID);
+    void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
+
+    LUM_DECLARE_MESSAGE_MAP()
+};
+
+class CMDIChildWnd : public CFrameWnd {
+    LUM_DECLARE_DYNCREATE(CMDIChildWnd)
+public:
+    CMDIChildWnd();
+
+    // A child of the main frame's MDI client (the application's main
+    // window when pParentWnd is null).
+    BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName,
+                DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault,
+                CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    BOOL DestroyWindow() override;
+    void ActivateFrame(int nCmdShow = -1) override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
+    CMDIFrameWnd* GetMDIFrame() const;
+    void MDIDestroy();
+    void MDIActivate();
+    void MDIMaximize();
+    void MDIRestore();
+
+    // The template's menu and accelerators, shared by its frames.
+    HMENU m_hMenuShared = nullptr;
+
+protected:
+    LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
+    // SC_CLOSE from the MDI keys (Ctrl+F4) closes the frame as WM_CLOSE.
+    LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
+
+    LUM_DECLARE_MESSAGE_MAP()
+
+public:
+    // The number of this frame among its document's ("Doc:2"), 0 when it
+    // is the only one; set by the document.
+    int m_nWindow = 0;
+};

@@ -1,0 +1,129 @@
+// Control bars in the main frame's layout: a bar docked left takes its
+// CalcFixedLayout width and the MDI client the rest, a hidden bar gives
+// its strip back; a toolbar's buttons take their state from the update
+// handlers when the queue empties, and a button its handler disabled
+// sends nothing when clicked while an enabled one sends its command.
+#include "FrameScene.h"
+
+#include "lummfc/frame/CControlBar.h"
+#include "lummfc/frame/CToolBar.h"
+#include "platform/window/Headless.h"
+
+namespace ControlBarTest_ns {
+
+using namespace frame_scene;
+
+class FixedBar : public CControlBar {
+public:
+    BOOL CreateDocked(CWnd* parent, DWORD align, CSize size, UINT id)
+    {
+        m_sizeDefault = size;
+        return CreateBar(WS_VISIBLE | align, parent, id, CRect(0, 0, 0, 0));
+    }
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override { ++updates; }
+    int updates = 0;
+};
+
+CRect RectIn(HWND parent, HWND child)
+{
+    RECT r{};
+    ::GetWindowRect(child, &r);
+    POINT origin{r.left, r.top};
+    ::ScreenToClient(parent, &origin);
+    return CRect(origin.x, origin.y, origin.x + r.right - r.left, origin.y + r.bottom - r.top);
+}
+
+using ControlBars = FrameScene;
+
+TEST_F(ControlBars, ADockedBarTakesItsWidthAndHidingGivesItBack)
+{
+    FixedBar left, bottom;
+    ASSERT_TRUE(left.CreateDocked(main, CBRS_ALIGN_LEFT, CSize(120, 0), AFX_IDW_CONTROLBAR_FIRST + 1));
+    main->RecalcLayout();
+    EXPECT_EQ(CRect(0, 0, 120, 600), RectIn(*main, left));
+    EXPECT_EQ(CRect(120, 0, 800, 600), RectIn(*main, main->m_hWndMDIClient));
+
+    ASSERT_TRUE(bottom.CreateDocked(main, CBRS_ALIGN_BOTTOM, CSize(0, 30), AFX_IDW_CONTROLBAR_FIRST + 2));
+    main->RecalcLayout();
+    const RECT client = RectIn(*main, main->m_hWndMDIClient);
+    EXPECT_EQ(120, client.left);
+    EXPECT_EQ(570, client.bottom) << "the bottom bar's 30 pixels";
+
+    main->ShowControlBar(&left, FALSE);
+    EXPECT_EQ(CRect(0, 0, 800, 570), RectIn(*main, main->m_hWndMDIClient));
+    main->ShowControlBar(&left, TRUE);
+    EXPECT_EQ(120, RectIn(*main, main->m_hWndMDIClient).left);
+
+    main->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600));
+    app->OnIdle(0);
+    EXPECT_EQ(1, left.updates) << "bars update when the queue empties";
+    main->DestroyWindow();
+}
+
+class ToolbarMain : public SceneMain {
+public:
+    void OnUpdateLocked(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    void OnLocked() { Log().push_back("locked"); }
+    void OnOpen() { Log().push_back("open"); }
+    LUM_DECLARE_MESSAGE_MAP()
+};
+
+constexpr UINT kLocked = 32002;
+
+LUM_BEGIN_MESSAGE_MAP(ToolbarMain, SceneMain)
+    LUM_ON_UPDATE_COMMAND_UI(kLocked, OnUpdateLocked)
+    LUM_ON_COMMAND(kLocked, OnLocked)
+    LUM_ON_COMMAND(ID_FILE_OPEN, OnOpen)
+LUM_END_MESSAGE_MAP()
+
+class Toolbar : public FrameScene {
+protected:
+    void SetUp() override
+    {
+        FrameScene::SetUp();
+        // A main frame whose update handler locks one command.
+        main->DestroyWindow();
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        auto* frame = new ToolbarMain;
+        ASSERT_TRUE(frame->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        main = frame;
+        app->m_pMainWnd = main;
+    }
+    void ClickButton(const CToolBar& bar, int index)
+    {
+        CRect rect;
+        bar.GetItemRect(index, &rect);
+        POINT centre{rect.CenterPoint().x, rect.CenterPoint().y};
+        ::ClientToScreen(bar.GetSafeHwnd(), &centre);
+        plat::headless::Click(centre.x, centre.y);
+        Pump();
+    }
+};
+
+TEST_F(Toolbar, ADisabledButtonCannotBeClicked)
+{
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(main));
+    const UINT buttons[] = {ID_FILE_OPEN, ID_SEPARATOR, kLocked, ID_FILE_SAVE_AS};
+    ASSERT_TRUE(bar.SetButtons(buttons, 4));
+    main->RecalcLayout();
+    EXPECT_EQ(26, RectIn(*main, main->m_hWndMDIClient).top) << "22-pixel buttons and their borders";
+    EXPECT_EQ(2, bar.CommandToIndex(kLocked));
+
+    app->OnIdle(0);
+    EXPECT_EQ(0u, bar.GetButtonStyle(0) & TBBS_DISABLED);
+    EXPECT_NE(0u, bar.GetButtonStyle(2) & TBBS_DISABLED) << "its update handler disabled it";
+    EXPECT_NE(0u, bar.GetButtonStyle(3) & TBBS_DISABLED) << "nobody handles it";
+    EXPECT_NE(0u, bar.GetButtonStyle(1) & TBBS_SEPARATOR);
+
+    ClickButton(bar, 2);
+    ClickButton(bar, 3);
+    EXPECT_TRUE(Log().empty());
+    ClickButton(bar, 0);
+    EXPECT_EQ(std::vector<std::string>{"open"}, Log());
+    main->DestroyWindow();
+}
+
+}  // namespace ControlBarTest_ns

@@ -1,0 +1,109 @@
+// The MDI main frame with documents: Cascade (57650) lays the children out
+// from the least recently active, which ends on top; Ctrl+Tab activates
+// the next child and, repeated, visits every one; the same path opened
+// twice brings up the first frame and reads nothing.
+#include "FrameScene.h"
+
+#include "platform/window/Headless.h"
+
+namespace MdiFrameTest_ns {
+
+using namespace frame_scene;
+
+const char16_t* const kCssStrings = u"\nCSS\nCSS\nCSS Files (*.css)\n.css\nCSS.Document\nCSS.Document";
+
+class MdiFrame : public FrameScene {
+protected:
+    void SetUp() override
+    {
+        FrameScene::SetUp();
+        AddTemplate(130, kCssStrings);
+        for (const char16_t* path : {u"/p/a.css", u"/p/b.css", u"/p/c.css"}) {
+            CDocument* doc = app->OpenDocumentFile(path);
+            ASSERT_NE(nullptr, doc);
+            docs.push_back(doc);
+        }
+    }
+    CDocument* ActiveDocument() { return main->GetActiveDocument(); }
+    CFrameWnd* FrameOf(CDocument* doc) { return doc->GetFrames().front(); }
+
+    std::vector<CDocument*> docs;
+};
+
+TEST_F(MdiFrame, CascadeStepsTheChildrenWithTheActiveOnTop)
+{
+    ASSERT_EQ(docs[2], ActiveDocument());
+    main->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE, 0);
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    RECT client{};
+    ::GetClientRect(main->m_hWndMDIClient, &client);
+    ASSERT_EQ(800, client.right);
+    for (int i = 0; i < 3; ++i) {
+        const RECT r = ChildRect(FrameOf(docs[static_cast<size_t>(i)]));
+        EXPECT_EQ(step * i, r.left) << i;
+        EXPECT_EQ(step * i, r.top) << i;
+        EXPECT_EQ(800 - 2 * step, r.right - r.left) << i;
+        EXPECT_EQ(600 - 2 * step, r.bottom - r.top) << i;
+    }
+    EXPECT_EQ(FrameOf(docs[2])->GetSafeHwnd(), GetTopWindow(main->m_hWndMDIClient));
+    EXPECT_EQ(docs[2], ActiveDocument()) << "cascading activates nothing";
+
+    main->SendMessage(WM_COMMAND, ID_WINDOW_TILE_VERT, 0);
+    EXPECT_EQ(0, ChildRect(FrameOf(docs[2])).left) << "the active one takes the first place";
+    EXPECT_EQ(266, ChildRect(FrameOf(docs[1])).left);
+}
+
+TEST_F(MdiFrame, CtrlTabActivatesTheNextChildAndVisitsThemAll)
+{
+    std::vector<CDocument*> seen;
+    for (int i = 0; i < 4; ++i) {
+        plat::headless::KeyDown(VK_CONTROL);
+        plat::headless::KeyDown(VK_TAB);
+        plat::headless::KeyUp(VK_TAB);
+        plat::headless::KeyUp(VK_CONTROL);
+        Pump();
+        seen.push_back(ActiveDocument());
+    }
+    EXPECT_EQ((std::vector<CDocument*>{docs[1], docs[0], docs[2], docs[1]}), seen);
+
+    plat::headless::KeyDown(VK_CONTROL);
+    plat::headless::KeyDown(VK_SHIFT);
+    plat::headless::KeyDown(VK_TAB);
+    plat::headless::KeyUp(VK_TAB);
+    plat::headless::KeyUp(VK_SHIFT);
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_NE(docs[1], ActiveDocument()) << "Ctrl+Shift+Tab goes back";
+}
+
+TEST_F(MdiFrame, TheSamePathTwiceBringsUpTheFirstFrame)
+{
+    CFrameWnd* first = FrameOf(docs[0]);
+    ASSERT_EQ(docs[2], ActiveDocument());
+    EXPECT_EQ(docs[0], app->OpenDocumentFile(u"/P/A.CSS")) << "compared as paths";
+    EXPECT_EQ(docs[0], ActiveDocument());
+    EXPECT_EQ(static_cast<CWnd*>(first), static_cast<CWnd*>(main->MDIGetActive()));
+    main->MDIActivate(FrameOf(docs[1]));
+    CDocTemplate* templ = docs[0]->GetDocTemplate();
+    EXPECT_EQ(docs[0], templ->OpenDocumentFile(u"/p/a.css")) << "the template itself";
+    EXPECT_EQ(docs[0], ActiveDocument());
+    EXPECT_EQ(3u, main->GetChildFrames().size());
+    EXPECT_EQ((std::vector<std::u16string>{u"/p/a.css", u"/p/b.css", u"/p/c.css"}), SceneDoc::s_opened);
+}
+
+TEST_F(MdiFrame, ClosingTheActiveChildActivatesTheNext)
+{
+    FrameOf(docs[2])->SendMessage(WM_CLOSE);
+    EXPECT_EQ(docs[1], ActiveDocument());
+    EXPECT_EQ(2u, main->GetChildFrames().size());
+    main->MDIMaximize(FrameOf(docs[1]));
+    BOOL maximized = FALSE;
+    main->MDIGetActive(&maximized);
+    EXPECT_TRUE(maximized);
+    EXPECT_EQ(800, ChildRect(FrameOf(docs[1])).right);
+    main->MDIActivate(FrameOf(docs[0]));
+    EXPECT_EQ(800, ChildRect(FrameOf(docs[0])).right) << "the activated child takes the maximised place";
+    EXPECT_NE(800, ChildRect(FrameOf(docs[1])).right);
+}
+
+}  // namespace MdiFrameTest_ns
