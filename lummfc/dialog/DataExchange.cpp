@@ -60,7 +60,7 @@ HWND Begin(CDataExchange* pDX, int nIDC, bool edit)
     return edit ? pDX->PrepareEditCtrl(nIDC) : pDX->PrepareCtrl(nIDC);
 }
 
-CString TextOf(HWND control)
+CString ExchangedText(HWND control)
 {
     const int length = GetWindowTextLengthW(control);
     std::u16string text(static_cast<size_t>(length > 0 ? length : 0) + 1, u'\0');
@@ -68,7 +68,7 @@ CString TextOf(HWND control)
     return CString(std::move(text));
 }
 
-void SetText(HWND control, const std::u16string& text)
+void SetExchangedText(HWND control, const std::u16string& text)
 {
     SetWindowTextW(control, text.c_str());
 }
@@ -120,11 +120,11 @@ template <typename T> void ExchangeNumber(CDataExchange* pDX, int nIDC, T& value
     if (control == nullptr)
         return;
     if (!pDX->m_bSaveAndValidate) {
-        SetText(control, Widen(std::to_string(value)));
+        SetExchangedText(control, Widen(std::to_string(value)));
         return;
     }
     T parsed{};
-    if (!ParseWhole(TextOf(control), &parsed)) {
+    if (!ParseWhole(ExchangedText(control), &parsed)) {
         FailWith(pDX, why);
         return;
     }
@@ -139,9 +139,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
     if (control == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
-        value = TextOf(control);
+        value = ExchangedText(control);
     else
-        SetText(control, value.str());
+        SetExchangedText(control, value.str());
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
@@ -162,11 +162,11 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     if (!pDX->m_bSaveAndValidate) {
         char buffer[32];
         const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-        SetText(control, error == std::errc() ? Widen(std::string(buffer, end)) : std::u16string());
+        SetExchangedText(control, error == std::errc() ? Widen(std::string(buffer, end)) : std::u16string());
         return;
     }
     double parsed = 0;
-    if (!ParseWhole(TextOf(control), &parsed)) {
+    if (!ParseWhole(ExchangedText(control), &parsed)) {
         FailWith(pDX, u"Enter a number.");
         return;
     }
@@ -224,14 +224,14 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
     if (control == nullptr)
         return;
     if (pDX->m_bSaveAndValidate) {
-        value = TextOf(control);
+        value = ExchangedText(control);
         return;
     }
     const LRESULT at =
         SendMessageW(control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
     const DWORD kind = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & 0x3;
     if (at < 0 && kind != CBS_DROPDOWNLIST)
-        SetText(control, value.str());
+        SetExchangedText(control, value.str());
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)

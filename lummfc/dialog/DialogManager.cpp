@@ -8,6 +8,8 @@
 // and the loop never reads a state that is gone.
 #include "lummfc/dialog/DialogManager.h"
 
+#include "lummfc/gdi/GdiCalls.h"
+#include "lummfc/window/CPaintDC.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 
@@ -32,6 +34,7 @@ struct DialogState {
     int baseX = 6;
     int baseY = 13;
     WPARAM font = 0;
+    bool ownsFont = true;  // the font the dialog made, until WM_SETFONT gives another
     int defId = 0;         // the default button's id; 0: none (Enter sends IDOK)
     HWND focus = nullptr;  // the control that had the focus when the dialog last lost it
     bool ended = false;
@@ -204,6 +207,20 @@ bool RegisterDialogClass()
     return RegisterClassExW(&wc) != 0;
 }
 
+// The dialog's own font, in its table's face and size (96 pixels an
+// inch), deleted with the dialog.
+HFONT MakeDialogFont(const DialogTemplate& t)
+{
+    LOGFONTW lf{};
+    const int points = t.pointSize > 0 ? t.pointSize : 8;
+    lf.lfHeight = -ScaleUnits(points, 96, 72);
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    const size_t n = std::min<size_t>(t.fontName.size(), LF_FACESIZE - 1);
+    std::copy_n(t.fontName.begin(), n, lf.lfFaceName);
+    return CreateFontIndirectW(&lf);
+}
+
 // Where a dialog goes: a child dialog at its place in the parent; a
 // centred one over its owner (or the screen's work area); any other at its
 // place from the owner's client origin.
@@ -263,6 +280,7 @@ HWND MakeDialog(HINSTANCE instance, const DialogTemplate* t, HWND parent, DLGPRO
     if (state == nullptr)
         return nullptr;
     state->bind = std::move(bind);
+    state->font = reinterpret_cast<WPARAM>(MakeDialogFont(*t));
     BaseUnitsFor(t->pointSize, &state->baseX, &state->baseY);
     RECT size{0, 0, ScaleUnits(t->cx, state->baseX, 4), ScaleUnits(t->cy, state->baseY, 8)};
     AdjustWindowRectEx(&size, t->style, FALSE, t->exStyle);
@@ -470,7 +488,10 @@ LRESULT DefaultDialogAnswer(HWND dialog, DialogState* state, UINT message, WPARA
         return 0;
     }
     case WM_SETFONT:
+        if (state->ownsFont && state->font != 0 && state->font != wParam)
+            DeleteObject(reinterpret_cast<HGDIOBJ>(state->font));
         state->font = wParam;
+        state->ownsFont = false;
         return 0;
     case WM_GETFONT:
         return static_cast<LRESULT>(state->font);
@@ -524,6 +545,8 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         if (auto proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(dialog, DWLP_DLGPROC)))
             proc(dialog, message, wParam, lParam);
         SetWindowLongPtrW(dialog, kStateIndex, 0);
+        if (state->ownsFont && state->font != 0)
+            DeleteObject(reinterpret_cast<HGDIOBJ>(state->font));
         if (state->run != nullptr)
             state->run->destroyed = true;
         // Wakes whichever modal loop runs the dialog, should it wait for
@@ -839,28 +862,19 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
     return list[static_cast<size_t>(at)];
 }
 
-void lummfc::PaintDialogFace(HWND dialog, const std::function<void(FacePixels&)>& drawOver)
+void lummfc::PaintDialogFace(HWND dialog, const std::function<void(CDC&)>& drawOver)
 {
-    PAINTSTRUCT ps{};
-    if (BeginPaint(dialog, &ps) == nullptr)
-        return;
+    CPaintDC dc(dialog);
     RECT client{};
     GetClientRect(dialog, &client);
-    FacePixels face;
-    face.width = client.right - client.left;
-    face.height = client.bottom - client.top;
-    if (face.width > 0 && face.height > 0) {
-        const COLORREF c = GetSysColor(COLOR_BTNFACE);
-        const uint32_t bgra = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-        try {
-            face.bgra.assign(static_cast<size_t>(face.width) * face.height, bgra);
-            if (drawOver)
-                drawOver(face);
-            plat::PresentWindow(dialog, ps.rcPaint, face.bgra.data(), face.width * 4, face.width, face.height, false);
-        } catch (const std::bad_alloc&) {
-        }
-    }
-    EndPaint(dialog, &ps);
+    // The dialog procedure may give the face's brush (WM_CTLCOLORDLG).
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(dialog)));
+    if (brush == nullptr)
+        brush = GetSysColorBrush(COLOR_BTNFACE);
+    ::FillRect(dc.GetSafeHdc(), &client, brush);
+    if (drawOver)
+        drawOver(dc);
 }
 
 char16_t lummfc::MnemonicOf(const std::u16string& text)

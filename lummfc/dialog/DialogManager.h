@@ -39,9 +39,9 @@
 #include "lummfc/window/WndMessages.h"
 #include "platform/window/WinUser.h"
 
-#include <cstdint>
 #include <functional>
-#include <vector>
+
+class CDC;
 
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 
@@ -128,16 +128,10 @@ HWND CreateDialogFromTable(HINSTANCE instance, const DialogTemplate* dialog, HWN
 // at the end unless `keepWindow`. Answers the result (see above).
 INT_PTR RunModalDialogLoop(HWND dialog, const std::function<bool(MSG&)>& preTranslate = {}, bool keepWindow = false);
 
-// A dialog's face while it paints: width x height pixels, top-down, one
-// 0xAARRGGBB word each (B, G, R, A in memory).
-struct FacePixels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> bgra;
-};
-// Paints a dialog's client area (inside WM_PAINT): the button face colour,
-// then what `drawOver` adds, presented.
-void PaintDialogFace(HWND dialog, const std::function<void(FacePixels&)>& drawOver = {});
+// Paints a dialog's client area (inside WM_PAINT): the brush the dialog
+// procedure answers to WM_CTLCOLORDLG, else the button face colour, then
+// what `drawOver` adds; presented when it returns.
+void PaintDialogFace(HWND dialog, const std::function<void(CDC&)>& drawOver = {});
 
 // The text of a control as the dialog manager reads it, with the
 // character '&' marks (after a single '&'), lower-cased ASCII; 0 for none.

@@ -4,14 +4,14 @@
 // Layout, in dialog units: a 7-unit margin; the icon (21 x 20) at the top
 // left; the text beside it, one 8-unit line per text line, about 4 units a
 // character; the buttons (50 x 14, 4 apart) centred in a row 10 units below
-// whichever of icon and text ends lower.
+// whichever of icon and text ends lower. The icon is drawn on the face.
 #include "lummfc/dialog/MessageBoxFace.h"
 
 #include "lummfc/dialog/DialogManager.h"
+#include "lummfc/gdi/CDC.h"
 #include "platform/window/WinControls.h"
 
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -84,7 +84,7 @@ void TextSize(const std::u16string& text, short* cx, short* cy)
 
 // The icon the box shows (the MB_ICON kind), as its colour and mark.
 struct IconFace {
-    uint32_t disc;  // 0xAARRGGBB
+    COLORREF disc;
     char16_t mark;
 };
 
@@ -92,16 +92,16 @@ bool IconOf(UINT type, IconFace* out)
 {
     switch (type & MB_ICONMASK) {
     case MB_ICONHAND:
-        *out = {0xFFD03030u, u'x'};
+        *out = {RGB(208, 48, 48), u'x'};
         return true;
     case MB_ICONQUESTION:
-        *out = {0xFF2060C0u, u'?'};
+        *out = {RGB(32, 96, 192), u'?'};
         return true;
     case MB_ICONEXCLAMATION:
-        *out = {0xFFE0B020u, u'!'};
+        *out = {RGB(224, 176, 32), u'!'};
         return true;
     case MB_ICONASTERISK:
-        *out = {0xFF2060C0u, u'i'};
+        *out = {RGB(32, 96, 192), u'i'};
         return true;
     default:
         return false;
@@ -128,32 +128,23 @@ const char* const* MarkRows(char16_t mark)
 }
 
 // A disc of the icon's colour with its mark in white, `size` pixels wide,
-// at (left, top) of the face.
-void DrawIcon(lummfc::FacePixels& face, int left, int top, int size, const IconFace& icon)
+// at (left, top).
+void DrawIcon(CDC& dc, int left, int top, int size, const IconFace& icon)
 {
-    const double r = size / 2.0;
+    CBrush disc(icon.disc);
+    CBrush* oldBrush = dc.SelectObject(&disc);
+    CGdiObject* oldPen = dc.SelectStockObject(NULL_PEN);
+    dc.Ellipse(left, top, left + size, top + size);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
     const int cell = std::max(1, size / 10);
     const int markLeft = left + (size - 5 * cell) / 2;
     const int markTop = top + (size - 7 * cell) / 2;
     const char* const* rows = MarkRows(icon.mark);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const int px = left + x;
-            const int py = top + y;
-            if (px < 0 || py < 0 || px >= face.width || py >= face.height)
-                continue;
-            const double dx = x + 0.5 - r;
-            const double dy = y + 0.5 - r;
-            if (dx * dx + dy * dy > r * r)
-                continue;
-            uint32_t colour = icon.disc;
-            const int mx = (px - markLeft) / cell;
-            const int my = (py - markTop) / cell;
-            if (px >= markLeft && py >= markTop && mx < 5 && my < 7 && rows[my][mx] == '#')
-                colour = 0xFFFFFFFFu;
-            face.bgra[static_cast<size_t>(py) * face.width + px] = colour;
-        }
-    }
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x)
+            if (rows[y][x] == '#')
+                dc.FillSolidRect(markLeft + x * cell, markTop + y * cell, cell, cell, RGB(255, 255, 255));
 }
 
 INT_PTR BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
@@ -181,9 +172,8 @@ INT_PTR BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
             return FALSE;
         RECT place{kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize};
         MapDialogRect(box, &place);
-        lummfc::PaintDialogFace(box, [&](lummfc::FacePixels& face) {
-            DrawIcon(face, place.left, place.top, place.right - place.left, icon);
-        });
+        lummfc::PaintDialogFace(box,
+                                [&](CDC& dc) { DrawIcon(dc, place.left, place.top, place.right - place.left, icon); });
         return TRUE;
     }
     default:
@@ -248,9 +238,6 @@ DialogTemplate lummfc::MessageBoxTemplate(const std::u16string& text, const std:
     const short rowY = short(contentBottom + 10);
     t.cy = short(rowY + kButtonHeight + kMargin);
 
-    if (hasIcon)
-        t.items.push_back(
-            {u"Static", kMessageBoxIconId, u"", kMargin, kMargin, kIconSize, kIconSize, DWORD(WS_VISIBLE) | SS_ICON});
     t.items.push_back(
         {u"Static", kMessageBoxTextId, text, textX, textY, textCx, textCy, DWORD(WS_VISIBLE) | SS_NOPREFIX});
     const size_t defIndex = std::min<size_t>((type >> 8) & 0x3, buttons.size() - 1);

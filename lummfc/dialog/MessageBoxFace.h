@@ -31,11 +31,8 @@ void RemoveMessageBoxFace();
 void SetMessageBoxCaption(const std::u16string& caption);
 std::u16string MessageBoxCaption();
 
-// The ids of a box's face.
-enum : int {
-    kMessageBoxIconId = 20,
-    kMessageBoxTextId = 0xFFFF,
-};
+// The id of a box's text; its buttons have their answers' ids.
+inline constexpr int kMessageBoxTextId = 0xFFFF;
 
 }  // namespace lummfc
 
