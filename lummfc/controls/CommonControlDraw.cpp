@@ -13,14 +13,6 @@ COLORREF OrDefault(COLORREF colour, int sysColor)
     return colour == CLR_DEFAULT || colour == CLR_NONE ? GetSysColor(sysColor) : colour;
 }
 
-void SelectControlFont(CDC& dc, HANDLE font)
-{
-    if (font)
-        dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(font)));
-    else
-        dc.SelectStockObject(DEFAULT_GUI_FONT);
-}
-
 namespace {
 
 // A memory DC of this thread for measuring, with the last font selected.
@@ -52,21 +44,6 @@ int MeasureTextWidth(HANDLE font, std::u16string_view text)
 int MeasureTextHeight(HANDLE font)
 {
     return MeasuringDC(font).GetTextExtent(u"Ag", 2).cy;
-}
-
-void DrawCheckBox(CDC& dc, const RECT& box, bool checked)
-{
-    const int x = (box.left + box.right - 13) / 2, y = (box.top + box.bottom - 13) / 2;
-    dc.FillSolidRect(x, y, 13, 13, GetSysColor(COLOR_BTNSHADOW));
-    dc.FillSolidRect(x + 1, y + 1, 11, 11, GetSysColor(COLOR_WINDOW));
-    if (!checked)
-        return;
-    // A tick of three-pixel strokes: down to (5, 9), then up to (9, 3).
-    const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
-    for (int i = 0; i < 3; ++i)
-        dc.FillSolidRect(x + 3 + i, y + 5 + i, 1, 3, ink);
-    for (int i = 0; i < 4; ++i)
-        dc.FillSolidRect(x + 6 + i, y + 6 - i, 1, 3, ink);
 }
 
 void DrawExpandButton(CDC& dc, const RECT& box, bool collapsed)

@@ -3,6 +3,7 @@
 // font, expand buttons, dotted lines and sort arrows.
 #pragma once
 
+#include "controls/ControlDraw_p.h"
 #include "lummfc/gdi/CDC.h"
 #include "platform/window/WinDef.h"
 
@@ -10,14 +11,10 @@
 
 namespace lummfc::controls {
 
-// Selects the control's font (null: the dialog font) into the DC.
-void SelectControlFont(CDC& dc, HANDLE font);
 // Text measured in the control's font (null: the dialog font), as
 // DrawText draws it on one line: the width, and the line height.
 int MeasureTextWidth(HANDLE font, std::u16string_view text);
 int MeasureTextHeight(HANDLE font);
-// A 13 x 13 check box centred in the box, ticked when checked.
-void DrawCheckBox(CDC& dc, const RECT& box, bool checked);
 // A tree's 9 x 9 expand button: a minus, and with collapsed a plus.
 void DrawExpandButton(CDC& dc, const RECT& box, bool collapsed);
 // Every other pixel of a horizontal or vertical line, from (x, y) over

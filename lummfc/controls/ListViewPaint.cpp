@@ -129,7 +129,8 @@ void ListView::DrawItem(CDC& dc, int index, NMLVCUSTOMDRAW& itemDraw, LRESULT an
             ImageList_Draw(m_images[LVSIL_STATE], static_cast<int>(image), dc.GetSafeHdc(), box.left,
                            (box.top + box.bottom - ImageHeightOf(m_images[LVSIL_STATE])) / 2, ILD_NORMAL);
         else if (m_exStyle & LVS_EX_CHECKBOXES)
-            DrawCheckBox(dc, box, image == 2);
+            DrawCheckMark(dc, CRect(box.left + 1, box.top, box.right, box.bottom), image == 2 ? BST_CHECKED : BST_UNCHECKED, false,
+                          true);
     }
     HIMAGELIST images = m_images[view == LVS_ICON ? LVSIL_NORMAL : LVSIL_SMALL];
     if (images) {

@@ -123,7 +123,8 @@ void TreeView::DrawRow(CDC& dc, Item* item, const RowParts& parts, COLORREF text
             const int y = (parts.row.top + parts.row.bottom - ImageHeightOf(m_stateImages)) / 2;
             ImageList_Draw(m_stateImages, static_cast<int>(state), dc.GetSafeHdc(), parts.stateIcon.left, y, ILD_NORMAL);
         } else if (!m_stateImages) {
-            DrawCheckBox(dc, parts.stateIcon, state == 2);
+            DrawCheckMark(dc, CRect(parts.stateIcon.left + 1, parts.stateIcon.top, parts.stateIcon.right, parts.stateIcon.bottom),
+                          state == 2 ? BST_CHECKED : BST_UNCHECKED, false, true);
         }
     }
     if (m_normalImages) {
