@@ -16,7 +16,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/ide/CTiView.h"
+#include "lummfc/docview/CView.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"

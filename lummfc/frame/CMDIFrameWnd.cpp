@@ -359,6 +359,9 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     } else {
         UpdateFrameTitleForDocument(nullptr);
     }
+    // The Window menu lists the frame by its title.
+    if (LumIsMdiClient(::GetParent(m_hWnd)))
+        ::SendMessageW(::GetParent(m_hWnd), WM_MDIREFRESHMENU, 0, 0);
     if (CMDIFrameWnd* frame = GetMDIFrame())
         if (frame->MDIGetActive() == this)
             frame->OnUpdateFrameTitle(TRUE);

@@ -2,6 +2,7 @@
 #include "lummfc/frame/MdiClient.h"
 
 #include "lummfc/frame/FrameIds.h"
+#include "platform/window/WinMenu.h"
 
 #include <algorithm>
 #include <map>
@@ -24,7 +25,12 @@ struct ClientState {
     std::vector<HWND> created;
     bool maximized = false;
     std::map<HWND, RECT> normalRects;
+    // The Window menu shows the list: a separator and one item a child.
+    bool listShown = false;
 };
+
+// The Window menu lists at most this many children.
+constexpr size_t kListedChildren = 9;
 
 // Windows belong to threads, so does the state of their clients.
 thread_local std::map<HWND, ClientState> t_clients;
@@ -49,6 +55,39 @@ void Prune(HWND client, ClientState& state)
             ::SetWindowLongW(state.created[i], GWL_ID, static_cast<LONG>(state.idFirstChild + i));
     if (state.children.empty())
         state.maximized = false;
+}
+
+// Rebuilds the Window menu's list: "&1 title" ... in creation order, the
+// active child checked.
+void RefreshWindowMenu(HWND client, ClientState& state)
+{
+    HMENU menu = state.windowMenu;
+    if (!menu || !::IsMenu(menu))
+        return;
+    for (size_t i = 0; i <= kListedChildren; ++i)
+        ::DeleteMenu(menu, static_cast<UINT>(state.idFirstChild + i), MF_BYCOMMAND);
+    if (state.listShown) {
+        const int last = ::GetMenuItemCount(menu) - 1;
+        if (last >= 0 && ::GetMenuItemID(menu, last) == 0)
+            ::DeleteMenu(menu, static_cast<UINT>(last), MF_BYPOSITION);
+        state.listShown = false;
+    }
+    if (state.created.empty())
+        return;
+    ::InsertMenuW(menu, static_cast<UINT>(-1), MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    state.listShown = true;
+    const HWND active = state.children.empty() ? nullptr : state.children.front();
+    for (size_t i = 0; i < state.created.size() && i < kListedChildren; ++i) {
+        char16_t title[256] = {};
+        ::GetWindowTextW(state.created[i], title, 256);
+        std::u16string text = u"&";
+        text += static_cast<char16_t>(u'1' + i);
+        text += u' ';
+        text += title;
+        const UINT check = state.created[i] == active ? MF_CHECKED : MF_UNCHECKED;
+        ::InsertMenuW(menu, static_cast<UINT>(-1), MF_BYPOSITION | MF_STRING | check,
+                      state.idFirstChild + i, text.c_str());
+    }
 }
 
 HWND Active(HWND client, ClientState& state)
@@ -115,6 +154,8 @@ void Activate(HWND client, ClientState& state, HWND child)
                    reinterpret_cast<LPARAM>(child));
     if (::IsWindow(child))
         ::SetFocus(child);
+    if (ClientState* again = StateOf(client))
+        RefreshWindowMenu(client, *again);
 }
 
 int CascadeStep()
@@ -255,8 +296,10 @@ void Destroy(HWND client, ClientState& state, HWND child)
         return;
     again->children.erase(std::remove(again->children.begin(), again->children.end(), child), again->children.end());
     ::DestroyWindow(child);
-    if (ClientState* after = StateOf(client))
+    if (ClientState* after = StateOf(client)) {
         Prune(client, *after);
+        RefreshWindowMenu(client, *after);
+    }
 }
 
 LRESULT Next(HWND client, ClientState& state, HWND from, bool previous)
@@ -348,11 +391,20 @@ LRESULT ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MDIICONARRANGE:
         return ArrangeIcons(client, *state);
     case WM_MDISETMENU: {
-        if (lParam)
+        if (lParam) {
+            // The list leaves the old menu and comes to the new one.
+            std::vector<HWND> kept;
+            kept.swap(state->created);
+            RefreshWindowMenu(client, *state);
+            kept.swap(state->created);
             state->windowMenu = reinterpret_cast<HMENU>(lParam);
+            RefreshWindowMenu(client, *state);
+        }
         return 0;
     }
     case WM_MDIREFRESHMENU:
+        Prune(client, *state);
+        RefreshWindowMenu(client, *state);
         return 0;
     case WM_SIZE:
         if (state->maximized)

@@ -4,7 +4,10 @@
 // twice brings up the first frame and reads nothing.
 #include "FrameScene.h"
 
+#include "lummfc/resource/MenuTable.h"
+#include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinMenu.h"
 
 namespace MdiFrameTest_ns {
 
@@ -104,6 +107,37 @@ TEST_F(MdiFrame, ClosingTheActiveChildActivatesTheNext)
     main->MDIActivate(FrameOf(docs[0]));
     EXPECT_EQ(800, ChildRect(FrameOf(docs[0])).right) << "the activated child takes the maximised place";
     EXPECT_NE(800, ChildRect(FrameOf(docs[1])).right);
+}
+
+TEST_F(MdiFrame, TheWindowMenuListsTheChildrenAndActivatesThem)
+{
+    static const MENUTABLEROW rows[] = {
+        {MF_POPUP, 0, u"&Window"},
+        {0, ID_WINDOW_CASCADE, u"Casca&de"},
+        {0, ID_WINDOW_TILE_HORZ, u"&Tile"},
+    };
+    lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), 4712, rows, 3);
+    HMENU bar = lummfc::LoadMenuFromModules(4712);
+    ASSERT_NE(nullptr, bar);
+    HMENU window = GetSubMenu(bar, 0);
+    SendMessageW(main->m_hWndMDIClient, WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(window));
+    ASSERT_EQ(6, GetMenuItemCount(window)) << "two commands, a separator, three children";
+    EXPECT_EQ(0u, GetMenuItemID(window, 2));
+    char16_t text[64] = {};
+    GetMenuStringW(window, AFX_IDM_FIRST_MDICHILD, text, 64, MF_BYCOMMAND);
+    EXPECT_EQ(std::u16string(u"&1 a.css"), text);
+    EXPECT_NE(0u, GetMenuState(window, AFX_IDM_FIRST_MDICHILD + 2, MF_BYCOMMAND) & MF_CHECKED) << "c is active";
+
+    main->SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD, 0);
+    EXPECT_EQ(docs[0], ActiveDocument());
+    EXPECT_NE(0u, GetMenuState(window, AFX_IDM_FIRST_MDICHILD, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_EQ(0u, GetMenuState(window, AFX_IDM_FIRST_MDICHILD + 2, MF_BYCOMMAND) & MF_CHECKED);
+
+    FrameOf(docs[1])->SendMessage(WM_CLOSE);
+    ASSERT_EQ(5, GetMenuItemCount(window));
+    GetMenuStringW(window, AFX_IDM_FIRST_MDICHILD + 1, text, 64, MF_BYCOMMAND);
+    EXPECT_EQ(std::u16string(u"&2 c.css"), text) << "renumbered";
+    DestroyMenu(bar);
 }
 
 }  // namespace MdiFrameTest_ns
