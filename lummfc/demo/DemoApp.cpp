@@ -11,6 +11,7 @@
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/strings/Utf8.h"
+#include "platform/window/WinControls.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,6 +86,22 @@ BOOL DemoApp::InitInstance()
         PropertiesDialog::s_reportControls = [](HWND dialog) {
             for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
                 ReportWindow("dialog." + std::to_string(::GetDlgCtrlID(child)), child);
+            // The category list's rows, each a place to click.
+            HWND list = ::GetDlgItem(dialog, IDC_PROP_CATEGORY);
+            for (int row = 0; row < kCategoryCount; ++row) {
+                RECT r{};
+                ::SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+                ::MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&r), 2);
+                std::printf("rect dialog.category.%d=%d,%d,%d,%d\n", row, r.left, r.top, r.right, r.bottom);
+            }
+            // The tabs, each a place to click.
+            HWND tabs = ::GetDlgItem(dialog, IDC_PROP_TABS);
+            for (int tab = 0; tab < 2; ++tab) {
+                RECT r{};
+                ::SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&r));
+                ::MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&r), 2);
+                std::printf("rect dialog.tab.%d=%d,%d,%d,%d\n", tab, r.left, r.top, r.right, r.bottom);
+            }
             ReportWindow("dialog", dialog);
         };
         StartReportingMessageBoxes();

@@ -27,6 +27,32 @@ LUM_BEGIN_MESSAGE_MAP(DemoMainFrame, CMDIFrameWnd)
 LUM_END_MESSAGE_MAP()
 
 
+LUM_BEGIN_MESSAGE_MAP(MdiClientFace, CWnd)
+    LUM_ON_WM_PAINT()
+    LUM_ON_WM_ERASEBKGND()
+    LUM_ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
+LUM_END_MESSAGE_MAP()
+
+LRESULT MdiClientFace::OnMDIDestroy(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return result;
+}
+
+void MdiClientFace::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, ::GetSysColor(COLOR_APPWORKSPACE));
+}
+
+BOOL MdiClientFace::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
 void DemoMainFrame::OnPaint()
 {
     CPaintDC dc(this);
@@ -43,6 +69,8 @@ int DemoMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // lies above: the pane first, then the command bar, then the menu bar,
     // which so takes the frame's whole width at the top.
     if (!m_documentsBar.Create(this) || !m_toolBar.CreateCommandBar(this) || !m_menuBar.Create(this))
+        return -1;
+    if (m_hWndMDIClient == nullptr || !m_clientFace.SubclassWindow(m_hWndMDIClient))
         return -1;
     return 0;
 }
@@ -95,7 +123,11 @@ void DemoMainFrame::OnSnapshot()
     // What is waiting to be painted shows first.
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const std::string path = m_snapshotFolder + "/step" + std::to_string(++m_snapshotCount) + ".png";
-    const bool written = WritePicture(m_hWnd, path);
+    // The active window: the frame, or a dialog in front of it.
+    HWND shown = ::GetActiveWindow();
+    if (shown == nullptr || (shown != m_hWnd && ::GetWindow(shown, GW_OWNER) != m_hWnd))
+        shown = m_hWnd;
+    const bool written = WritePicture(shown, path);
     std::printf("snapshot %s %s\n", written ? "written" : "failed", path.c_str());
     std::fflush(stdout);
 }

@@ -2,6 +2,7 @@
 #include "demo/PropertiesDialog.h"
 
 #include "demo/DemoIds.h"
+#include "lummfc/app/CWinThread.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"
 
@@ -22,18 +23,23 @@ constexpr int kSummaryPage[] = {IDC_PROP_SUMMARY, IDC_PROP_SECTIONS};
 DialogTemplate PropertiesTable()
 {
     constexpr DWORD kTab = WS_TABSTOP | WS_VISIBLE;
+    // The spin keeps its own place beside its edit (no UDS_ALIGNRIGHT):
+    // a display paints overlapping siblings in the order they paint.
     DialogTemplate t;
     t.caption = u"Properties";
     t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_CENTER;
     t.cx = 260;
     t.cy = 198;
+    // The tab strip only: the pages' controls lie below it, beside rather
+    // than over it, as nothing here is drawn over a sibling.
     t.items = {
+        {WC_TABCONTROLW, IDC_PROP_TABS, u"", 7, 7, 246, 14, kTab},
         {WC_STATICW, IDC_PROP_NAME_LABEL, u"&Name:", 14, 28, 40, 8, WS_VISIBLE},
         {WC_EDITW, IDC_PROP_NAME, u"", 60, 26, 120, 12, kTab | WS_BORDER | ES_AUTOHSCROLL},
         {WC_STATICW, IDC_PROP_SIZE_LABEL, u"&Size:", 14, 46, 40, 8, WS_VISIBLE},
         {WC_EDITW, IDC_PROP_SIZE, u"", 60, 44, 30, 12, kTab | WS_BORDER | ES_NUMBER},
         {u"msctls_updown32", IDC_PROP_SIZE_SPIN, u"", 90, 44, 10, 12,
-         WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS},
+         WS_VISIBLE | UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS},
         {WC_BUTTONW, IDC_PROP_BOLD, u"&Bold", 120, 44, 50, 12, kTab | BS_AUTOCHECKBOX},
         {WC_BUTTONW, IDC_PROP_ALIGN_LEFT, u"&Left", 22, 74, 60, 10, kTab | WS_GROUP | BS_AUTORADIOBUTTON},
         {WC_BUTTONW, IDC_PROP_ALIGN_CENTER, u"&Centre", 22, 86, 60, 10, WS_VISIBLE | BS_AUTORADIOBUTTON},
@@ -53,9 +59,6 @@ DialogTemplate PropertiesTable()
         {WC_BUTTONW, IDC_PROP_RESET, u"&Reset", 7, 177, 50, 14, kTab},
         {WC_BUTTONW, IDOK, u"OK", 147, 177, 50, 14, kTab | BS_DEFPUSHBUTTON},
         {WC_BUTTONW, IDCANCEL, u"Cancel", 203, 177, 50, 14, kTab},
-        // Last, so that it lies below the pages' controls (the first
-        // control of a table lies on top).
-        {WC_TABCONTROLW, IDC_PROP_TABS, u"", 7, 7, 246, 162, kTab},
     };
     return t;
 }
@@ -106,6 +109,16 @@ BOOL PropertiesDialog::OnInitDialog()
     CDialog::OnInitDialog();
     PostMessage(kShownMessage);
     return TRUE;
+}
+
+BOOL PropertiesDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F12) {
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_COMMAND, ID_DEMO_SNAPSHOT);
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void PropertiesDialog::DoDataExchange(CDataExchange* pDX)
@@ -180,6 +193,9 @@ void PropertiesDialog::ShowPage(int page)
         ::ShowWindow(::GetDlgItem(m_hWnd, id), page == 0 ? SW_SHOW : SW_HIDE);
     for (int id : kSummaryPage)
         ::ShowWindow(::GetDlgItem(m_hWnd, id), page == 1 ? SW_SHOW : SW_HIDE);
+    // Where the other page's controls were is painted again (on a display
+    // nothing else repaints it).
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void PropertiesDialog::FollowSlider()

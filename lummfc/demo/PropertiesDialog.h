@@ -28,6 +28,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // F12 asks the main frame for a picture (of this dialog) here too, as
+    // the frame's accelerators do not reach a modal dialog.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnTabChange(NMHDR* pNMHDR, LRESULT* pResult);

@@ -231,6 +231,19 @@ TEST_F(demo_program, two_documents_the_dialog_the_popup_save_and_close)
     });
     plat::headless::ScriptWhenBlocked([&] {
         ExpectPicture(dialog, "dialog-filled");
+        // The Summary page: the text's figures and the document's parts.
+        RECT tab{};
+        HWND tabs = ::GetDlgItem(dialog, IDC_PROP_TABS);
+        ::SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+        POINT p{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+        ::ClientToScreen(tabs, &p);
+        ClickAt(p);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dialog, IDC_PROP_SUMMARY)));
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, IDC_PROP_NAME)));
+        EXPECT_EQ(2, static_cast<int>(::SendMessageW(::GetDlgItem(dialog, IDC_PROP_SUMMARY), LVM_GETITEMCOUNT, 0, 0)));
+        ExpectPicture(dialog, "dialog-summary");
         ClickAt(control(IDOK));
     });
     plat::headless::PickPopupMenuItem(ID_DOC_PROPERTIES);
