@@ -61,7 +61,7 @@ public:
         HWND hwnd = reinterpret_cast<HWND>(dc);
         if (GetSelectedBitmap(dc))
             return Attach(dc) != FALSE;
-        if (!IsWindow(hwnd) || !AttachWindow(hwnd, false))
+        if ((hwnd != GetDesktopWindow() && !IsWindow(hwnd)) || !AttachWindow(hwnd, false))
             return false;
         GetState()->presentAtOnce = true;
         return true;
@@ -178,6 +178,24 @@ std::vector<RECT> RectsOfRegion(HRGN region)
     std::vector<RECT> rects;
     plat::GetRegionRects(region, &rects);
     return rects;
+}
+
+void DeselectBitmapEverywhere(HGDIOBJ bitmap)
+{
+    std::vector<CDC*> holders;
+    {
+        DcMaps& m = DcMapsOf();
+        std::lock_guard lock(m.mutex);
+        for (auto& [handle, dcs] : m.live)
+            for (CDC* dc : dcs)
+                if (!dc->IsWindowDC() && dc->GetState()->a.bitmap == bitmap)
+                    holders.push_back(dc);
+    }
+    for (CDC* dc : holders) {
+        HBITMAP fallback = dc->GetState()->defaultBitmap;
+        if (fallback && fallback != bitmap)
+            dc->SelectObject(static_cast<HGDIOBJ>(fallback));
+    }
 }
 
 int KindOfRects(const std::vector<RECT>& rects)
@@ -308,6 +326,7 @@ BOOL CDC::Attach(HDC dc)
     m_hDC = m_hAttribDC = dc;
     m_state->kind = DcKind::Memory;
     m_state->a.bitmap = GetSelectedBitmap(dc);
+    m_state->defaultBitmap = m_state->a.bitmap;
     m_state->base = {m_state->GetSurface().Bounds()};
     MapDc(this);
     m_state->mapped = true;
@@ -317,7 +336,7 @@ BOOL CDC::Attach(HDC dc)
 BOOL CDC::AttachWindowHandle(HDC dc)
 {
     HWND hwnd = reinterpret_cast<HWND>(dc);
-    if (!IsWindow(hwnd))
+    if (hwnd != GetDesktopWindow() && !IsWindow(hwnd))
         return FALSE;
     // The DC drawing on the window now (an owner-draw handler's parent
     // paint) lends its visible part and state; without one nobody
@@ -358,11 +377,16 @@ HDC CDC::Detach()
 
 BOOL CDC::AttachWindow(HWND hwnd, bool)
 {
-    if (m_hDC || !IsWindow(hwnd))
+    // No window, or the desktop: the screen's DC, which measures text
+    // with the selected font and draws nowhere (its clip is empty).
+    const bool screen = hwnd == nullptr || hwnd == GetDesktopWindow();
+    if (screen)
+        hwnd = GetDesktopWindow();
+    if (m_hDC || (!screen && !IsWindow(hwnd)))
         return FALSE;
     m_state->kind = DcKind::Window;
     m_state->hwnd = hwnd;
-    m_state->window = WindowBufferOf(hwnd);
+    m_state->window = screen ? nullptr : WindowBufferOf(hwnd);
     m_state->base.clear();
     if (m_state->window)
         m_state->base.push_back(RECT{0, 0, m_state->window->width, m_state->window->height});
@@ -600,6 +624,13 @@ int CDC::SetStretchBltMode(int mode)
 int CDC::GetStretchBltMode() const { return m_state->a.stretchMode; }
 UINT CDC::SetTextAlign(UINT flags) { return Exchange(m_state->a.textAlign, flags); }
 UINT CDC::GetTextAlign() const { return m_state->a.textAlign; }
+CPoint CDC::SetBrushOrg(int x, int y)
+{
+    return Exchange<POINT>(m_state->a.brushOrg, POINT{ClampCoord(x), ClampCoord(y)});
+}
+
+CPoint CDC::GetBrushOrg() const { return m_state->a.brushOrg; }
+
 COLORREF CDC::SetDCBrushColor(COLORREF colour) { return Exchange(m_state->a.dcBrushColour, colour & 0x00FFFFFF); }
 COLORREF CDC::SetDCPenColor(COLORREF colour) { return Exchange(m_state->a.dcPenColour, colour & 0x00FFFFFF); }
 

@@ -63,6 +63,8 @@ public:
     BOOL DeleteDC();
     // The window a window DC draws on, null for a memory DC.
     HWND GetWindowHandle() const;
+    // The same as a window object (window/CPaintDC.cpp defines it).
+    CWnd* GetWindow() const;
     // Whether this DC is a window DC.
     bool IsWindowDC() const;
 
@@ -101,6 +103,11 @@ public:
     int GetStretchBltMode() const;
     UINT SetTextAlign(UINT flags);
     UINT GetTextAlign() const;
+    // Where hatch and pattern brushes start their tiles, in device pixels
+    // (0, 0 at first); answers the origin before.
+    CPoint SetBrushOrg(int x, int y);
+    CPoint SetBrushOrg(POINT point) { return SetBrushOrg(point.x, point.y); }
+    CPoint GetBrushOrg() const;
     COLORREF SetDCBrushColor(COLORREF colour);
     COLORREF SetDCPenColor(COLORREF colour);
     COLORREF GetNearestColor(COLORREF colour) const { return colour & 0x00FFFFFF; }
@@ -213,6 +220,11 @@ public:
     // alpha counts as 255), nearest pixel when the sizes differ.
     BOOL AlphaBlend(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
                     int sourceHeight, BLENDFUNCTION blend);
+
+    // An icon made by plat::CreateIconFromPixels at its size, blended by
+    // its alpha; FALSE for another handle.
+    BOOL DrawIcon(int x, int y, HICON icon);
+    BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }
 
     // Text. The background is filled with the background colour under
     // OPAQUE mode.

@@ -4,6 +4,8 @@
 // a blit within one surface reads before it writes.
 #include "gdi/DcState_p.h"
 
+#include "platform/window/Icon.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -256,5 +258,39 @@ BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* source, int sourc
         out |= std::min<uint32_t>(255, alpha + scale(da, 255 - alpha)) << 24;
         d = out;
     });
+    return TRUE;
+}
+
+namespace lummfc::gdi {
+
+void BlendStraight(CDC::State& dc, int x, int y, const uint8_t* pixels, int width, int height, size_t stride,
+                   uint32_t constant)
+{
+    if (!pixels || width <= 0 || height <= 0)
+        return;
+    ForEachVisiblePixel(dc, RectOfSize(x, y, width, height), [&](int px, int py, uint32_t& d) {
+        const uint8_t* p = pixels + size_t(py - y) * stride + size_t(px - x) * 4;
+        const uint32_t alpha = (uint32_t(p[3]) * constant + 127) / 255;
+        if (alpha == 0)
+            return;
+        uint32_t out = 0;
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t dc = (d >> (8 * c)) & 0xFF;
+            out |= ((p[c] * alpha + dc * (255 - alpha) + 127) / 255) << (8 * c);
+        }
+        const uint32_t da = d >> 24;
+        d = out | ((alpha + (da * (255 - alpha) + 127) / 255) << 24);
+    });
+}
+
+}  // namespace lummfc::gdi
+
+BOOL CDC::DrawIcon(int x, int y, HICON icon)
+{
+    plat::IconPixels pixels;
+    if (!m_hDC || !plat::GetIconPixels(icon, pixels))
+        return FALSE;
+    BlendStraight(*m_state, m_state->DX(x), m_state->DY(y), pixels.bgra.data(), pixels.width, pixels.height,
+                  size_t(pixels.width) * 4, 255);
     return TRUE;
 }

@@ -18,6 +18,8 @@ namespace lummfc::gdi {
 
 bool BrushSampler::Sample(int x, int y, uint32_t* out) const
 {
+    x -= origin.x;
+    y -= origin.y;
     switch (style) {
     case BS_SOLID: *out = colour; return true;
     case BS_PATTERN: {
@@ -61,6 +63,7 @@ BrushSampler SamplerOf(const CDC::State& dc, const LOGBRUSH& brush, const Record
     s.background = PixelOf(dc.a.bkColour);
     s.opaqueHatch = dc.a.bkMode == OPAQUE;
     s.hatch = int(brush.lbHatch);
+    s.origin = dc.a.brushOrg;
     s.record = record;
     if (record && brush.lbStyle == BS_PATTERN) {
         s.pattern = &record->pattern;

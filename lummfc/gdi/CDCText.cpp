@@ -318,9 +318,17 @@ void Ellipsize(Line& line, UINT format, int maxWidth, const Measure& measure, si
     }
     // Characters off the end until the text and "..." fit (the ellipsis
     // alone when nothing does).
-    size_t n = original.size();
-    while (n > 0 && !fits(original.substr(0, n) + std::u16string(kEllipsis)))
-        --n;
+    // The widths grow with the start's length: the longest start that
+    // fits is found by halving.
+    size_t low = 0, high = original.size();
+    while (low < high) {
+        const size_t mid = (low + high + 1) / 2;
+        if (fits(original.substr(0, mid) + std::u16string(kEllipsis)))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    const size_t n = low;
     line.text = original.substr(0, n) + std::u16string(kEllipsis);
     line.width = measure(line.text);
     kept = n;
@@ -505,13 +513,16 @@ int CDC::DrawText(LPCWSTR text, int count, LPRECT rect, UINT format)
     State& s = *m_state;
     TextWriter writer(s);
     const LineMetrics& m = writer.Metrics();
-    const Prefixed stripped = StripPrefixes(TextView(text, count), format);
-    // Tabs: to every eighth average character, or to the count the high
-    // byte of the format names (DT_TABSTOP).
-    const int average = std::max(1, AverageCharWidth(writer));
+    // DT_TABSTOP gives the format's second byte to the tab size, so that
+    // byte's flags do not hold then.
     const int tabChars = (format & DT_TABSTOP) ? std::max<int>(1, (format >> 8) & 0xFF) : 8;
-    TabStops stops{nullptr, 0, 0, tabChars * average};
-    const bool expandTabs = (format & DT_EXPANDTABS) != 0;
+    if (format & DT_TABSTOP)
+        format &= ~0xFF00u;
+    const Prefixed stripped = StripPrefixes(TextView(text, count), format);
+    // Tabs go to every eighth average character (or DT_TABSTOP's count);
+    // the average is measured only for a text with tabs to expand.
+    const bool expandTabs = (format & DT_EXPANDTABS) && stripped.text.find(u'\t') != std::u16string::npos;
+    TabStops stops{nullptr, 0, 0, expandTabs ? tabChars * std::max(1, AverageCharWidth(writer)) : 1};
     auto measure = [&](std::u16string_view t) { return expandTabs ? writer.TabbedWidth(t, stops) : writer.Width(t); };
     const RECT box = Normalized(*rect);
     const int maxWidth = box.right - box.left;

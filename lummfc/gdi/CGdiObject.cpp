@@ -152,6 +152,9 @@ BOOL CGdiObject::DeleteObject()
         return TRUE;
     if (DeleteTableObject(object))
         return TRUE;
+    DibView view;
+    if (GetDibView(static_cast<HBITMAP>(object), &view))
+        DeselectBitmapEverywhere(object);
     return ::DeleteObject(object);
 }
 

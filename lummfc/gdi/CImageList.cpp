@@ -3,6 +3,7 @@
 #include "lummfc/gdi/CImageList.h"
 
 #include "lummfc/gdi/CDC.h"
+#include "gdi/DcState_p.h"
 #include "platform/window/Icon.h"
 #include "platform/window/WinLayered.h"
 #include "platform/window/WinMessages.h"
@@ -368,21 +369,26 @@ BOOL CImageList::DrawEx(CDC* dc, int index, POINT point, SIZE size, COLORREF bac
         return FALSE;
     const int cx = size.cx > 0 ? std::min(size.cx, d->cx) : d->cx;
     const int cy = size.cy > 0 ? std::min(size.cy, d->cy) : d->cy;
-    Pixels image(pixels, pixels + size_t(d->cx) * d->cy * 4);
+    // The list's own pixels unless a style changes them.
+    Pixels changed;
+    const uint8_t* shown = pixels;
     if (style & ILD_MASK) {
         // Black where the image shows, white where it is transparent.
-        for (size_t i = 0; i < image.size(); i += 4) {
-            const uint8_t v = image[i + 3] ? 0 : 255;
-            image[i] = image[i + 1] = image[i + 2] = v;
-            image[i + 3] = 255;
+        changed.assign(pixels, pixels + size_t(d->cx) * d->cy * 4);
+        for (size_t i = 0; i < changed.size(); i += 4) {
+            const uint8_t v = changed[i + 3] ? 0 : 255;
+            changed[i] = changed[i + 1] = changed[i + 2] = v;
+            changed[i + 3] = 255;
         }
+        shown = changed.data();
     } else {
         const COLORREF highlight = foreground == CLR_DEFAULT || foreground == CLR_NONE ? GetSysColor(COLOR_HIGHLIGHT)
                                                                                        : foreground;
-        if (style & ILD_BLEND50)
-            Blend(image, highlight, 50);
-        else if (style & ILD_BLEND25)
-            Blend(image, highlight, 25);
+        if (style & (ILD_BLEND50 | ILD_BLEND25)) {
+            changed.assign(pixels, pixels + size_t(d->cx) * d->cy * 4);
+            Blend(changed, highlight, (style & ILD_BLEND50) ? 50 : 25);
+            shown = changed.data();
+        }
         const COLORREF back = background == CLR_DEFAULT ? d->background : background;
         if (!(style & ILD_TRANSPARENT) && back != CLR_NONE) {
             const COLORREF savedBk = dc->GetBkColor();
@@ -390,15 +396,9 @@ BOOL CImageList::DrawEx(CDC* dc, int index, POINT point, SIZE size, COLORREF bac
             dc->SetBkColor(savedBk);
         }
     }
-    CDC memory;
-    CBitmap bitmap;
-    if (!memory.CreateCompatibleDC(dc) || !PremultipliedBitmap(image.data(), d->cx, d->cy, bitmap))
-        return FALSE;
-    CBitmap* old = memory.SelectObject(&bitmap);
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    const BOOL done = dc->AlphaBlend(point.x, point.y, cx, cy, &memory, 0, 0, cx, cy, blend);
-    memory.SelectObject(old);
-    return done;
+    CDC::State& state = *dc->GetState();
+    lummfc::gdi::BlendStraight(state, state.DX(point.x), state.DY(point.y), shown, cx, cy, size_t(d->cx) * 4, 255);
+    return TRUE;
 }
 
 // ---- The drag image ----

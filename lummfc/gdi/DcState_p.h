@@ -47,6 +47,7 @@ struct Attributes {
     int polyFillMode = ALTERNATE;
     int mapMode = MM_TEXT;
     UINT textAlign = TA_LEFT | TA_TOP;
+    POINT brushOrg{0, 0};
     POINT viewportOrg{0, 0};
     POINT windowOrg{0, 0};
     POINT current{0, 0};
@@ -76,6 +77,9 @@ struct CDC::State {
     lummfc::gdi::DcKind kind = lummfc::gdi::DcKind::None;
     // A memory DC this CDC made (deleted with it).
     bool ownsDc = false;
+    // The bitmap a memory DC held when this CDC took it (GDI's default
+    // one for a new DC).
+    HBITMAP defaultBitmap = nullptr;
     // Whether this CDC is in the handle map (a temporary one is too).
     bool mapped = false;
     HWND hwnd = nullptr;
@@ -164,6 +168,7 @@ struct BrushSampler {
     uint32_t background = 0;
     bool opaqueHatch = true;
     int hatch = 0;
+    POINT origin{0, 0};  // the DC's brush origin
     const std::vector<uint32_t>* pattern = nullptr;
     int patternWidth = 0, patternHeight = 0;
     // Keeps the record alive while sampling.
@@ -211,6 +216,11 @@ void ForEachVisiblePixel(CDC::State& dc, const RECT& device, Visit visit)
 // Fills device rectangle rect (clipped) with the brush under the raster
 // operation (PATCOPY for a plain fill).
 void FillWithBrush(CDC::State& dc, const RECT& device, const BrushSampler& brush, DWORD rop);
+// Blends straight-alpha pixels (B, G, R, A; width x height, `stride`
+// bytes a row) with their top-left at device (x, y), clipped, their alpha
+// scaled by `constant` (0..255): how images and icons are drawn.
+void BlendStraight(CDC::State& dc, int x, int y, const uint8_t* pixels, int width, int height, size_t stride,
+                   uint32_t constant);
 // Stores one colour over a device rectangle, clipped.
 void FillColour(CDC::State& dc, const RECT& device, uint32_t pixel);
 // XORs the device rectangle with a colour word, clipped.

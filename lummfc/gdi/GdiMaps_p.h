@@ -14,5 +14,9 @@ void UnregisterWrapper(CGdiObject* wrapper);
 CGdiObject* FindWrapper(HGDIOBJ object, CGdiObject* (*make)());
 void DeleteTemporaryWrappers();
 bool IsStockHandle(HGDIOBJ object);
+// Puts each live memory DC holding the bitmap back on its default one, so
+// that a bitmap deleted while still selected is freed rather than kept by
+// its DC (CDC.cpp).
+void DeselectBitmapEverywhere(HGDIOBJ bitmap);
 
 }  // namespace lummfc::gdi

@@ -57,8 +57,14 @@ CClientDC::CClientDC(CWnd* window) : CClientDC(HandleOf(window)) {}
 
 CWindowDC::CWindowDC(CWnd* window) : CWindowDC(HandleOf(window)) {}
 
-// The image list's members that take a window, defined where CWnd is
-// known.
+// The drawing layer's members that take or give a window, defined where
+// CWnd is known.
+CWnd* CDC::GetWindow() const
+{
+    HWND hwnd = GetWindowHandle();
+    return hwnd ? CWnd::FromHandle(hwnd) : nullptr;
+}
+
 BOOL CImageList::DragEnter(CWnd* lock, CPoint point) { return DragEnter(HandleOf(lock), point); }
 
 BOOL CImageList::DragLeave(CWnd* lock) { return DragLeave(HandleOf(lock)); }

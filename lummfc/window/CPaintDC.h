@@ -6,7 +6,9 @@
 // back buffer, kept at its client size, so a paint that covers only the
 // update rectangle leaves the rest as it was last drawn.
 //
-// The HWND forms serve window procedures that have no CWnd.
+// The HWND forms serve window procedures that have no CWnd. A client DC
+// of no window (or the desktop) is the screen's DC: it measures text with
+// the selected font and draws nowhere.
 #pragma once
 
 #include "lummfc/gdi/CDC.h"

@@ -135,6 +135,33 @@ TEST(GdiObjects, StockObjectsAndRecordsAnswerWhatTheyWereMadeWith)
     EXPECT_EQ(palette.GetNearestPaletteIndex(RGB(250, 0, 0)), 13u);
 }
 
+TEST(GdiObjects, ABitmapDeletedWhileSelectedIsFreed)
+{
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    HBITMAP handle = nullptr;
+    {
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&memory, 4, 4));
+        memory.SelectObject(&bitmap);
+        handle = bitmap;
+    }
+    DibView view;
+    EXPECT_FALSE(GetDibView(handle, &view));
+    // The DC draws on its default 1 x 1 bitmap again.
+    EXPECT_EQ(memory.GetDeviceCaps(HORZRES), 1);
+    EXPECT_NE(memory.SetPixel(0, 0, RGB(1, 2, 3)), CLR_INVALID);
+    EXPECT_EQ(memory.SetPixel(1, 0, RGB(1, 2, 3)), CLR_INVALID);
+    // A pen deleted while selected still draws.
+    {
+        CPen pen(PS_SOLID, 1, RGB(9, 9, 9));
+        memory.SelectObject(&pen);
+    }
+    memory.MoveTo(0, 0);
+    memory.LineTo(1, 0);
+    EXPECT_EQ(memory.GetPixel(0, 0), RGB(9, 9, 9));
+}
+
 TEST(GdiShapes, PensAndBrushesDrawGdiShapes)
 {
     MemoryCanvas canvas(24, 24);
@@ -269,6 +296,11 @@ TEST(GdiShapes, HatchAndPatternBrushesTileFromTheOrigin)
     dc.FillRect(all, &pattern);
     EXPECT_EQ(canvas.At(4, 5), RGB(0, 0, 255));
     EXPECT_EQ(canvas.At(5, 5), RGB(255, 0, 0));
+    // The brush origin moves the tiles.
+    EXPECT_EQ(dc.SetBrushOrg(1, 0), CPoint(0, 0));
+    dc.FillRect(all, &pattern);
+    EXPECT_EQ(canvas.At(4, 5), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.At(5, 5), RGB(0, 0, 255));
 }
 
 }  // namespace cdc_state_test

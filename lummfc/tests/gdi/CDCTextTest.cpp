@@ -280,6 +280,15 @@ TEST(GdiText, ExpandedTabsAndGrayString)
     spaced.dc.TextOut(0, 0, CString(u"a"));
     spaced.dc.TextOut(8 * m.tmAveCharWidth, 0, CString(u"b"));
     EXPECT_EQ(tabs.Snapshot(), spaced.Snapshot());
+    // DT_TABSTOP: the second byte is the tab size (4 here, the bit of
+    // DT_CALCRECT, which then does not count).
+    MemoryCanvas four(200, 20), fourSpaced(200, 20);
+    four.dc.SelectObject(&DialogFont());
+    fourSpaced.dc.SelectObject(&DialogFont());
+    four.dc.DrawText(CString(u"a\tb"), &r, DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (4 << 8));
+    fourSpaced.dc.TextOut(0, 0, CString(u"a"));
+    fourSpaced.dc.TextOut(4 * m.tmAveCharWidth, 0, CString(u"b"));
+    EXPECT_EQ(four.Snapshot(), fourSpaced.Snapshot());
     // Grey text: the disabled colour's ink where black text would be.
     MemoryCanvas grey(60, 20);
     grey.dc.SelectObject(&DialogFont());

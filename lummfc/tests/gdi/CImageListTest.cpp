@@ -88,6 +88,13 @@ TEST_F(GdiImageList, EditingMembersKeepTheImagesInOrder)
     EXPECT_FALSE(list.Remove(7));
     EXPECT_TRUE(list.Remove(-1));
     EXPECT_EQ(list.GetImageCount(), 0);
+    // The icon drawn by its alpha at its size.
+    MemoryCanvas drawn(6, 6);
+    ASSERT_TRUE(drawn.dc.DrawIcon(1, 1, icon));
+    EXPECT_EQ(drawn.At(1, 1), kBlue);
+    EXPECT_EQ(drawn.At(4, 4), kBlue);
+    EXPECT_EQ(drawn.At(5, 5), kWhite);
+    EXPECT_FALSE(drawn.dc.DrawIcon(0, 0, nullptr));
     DestroyIcon(icon);
     // Deleted, the handle names no list.
     HIMAGELIST handle = list.m_hImageList;

@@ -108,6 +108,9 @@ TEST(GdiDisplay, PaintedWindowShowsWhatWasPresented)
     ASSERT_TRUE(plat::ReadWindowPixels(hwnd, &screen));
     ASSERT_EQ(screen.width, presented.width);
     ASSERT_EQ(screen.height, presented.height);
+    plat::headless::Image shot{screen.width, screen.height, screen.bgra};
+    const char* folder = std::getenv("LUM_TEST_PNG_DIR");
+    EXPECT_TRUE(plat::headless::SaveImagePng(shot, std::string(folder ? folder : "/tmp") + "/gdi_display_scene.png"));
     int differing = 0;
     for (size_t i = 0; i < screen.bgra.size(); i += 4)
         differing += std::memcmp(&screen.bgra[i], &presented.bgra[i], 3) != 0;

@@ -6,6 +6,7 @@
 
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/CPaintDC.h"
+#include "lummfc/window/CWnd.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/WinLayered.h"
 #include "platform/window/WinUser.h"
@@ -150,6 +151,8 @@ TEST_F(GdiWindowDC, ClientDCPresentsWhenReleasedAndTemporaryDCAtOnce)
     {
         CClientDC dc(hwnd);
         ASSERT_TRUE(dc.IsWindowDC());
+        ASSERT_NE(dc.GetWindow(), nullptr);
+        EXPECT_EQ(dc.GetWindow()->GetSafeHwnd(), hwnd);
         dc.FillSolidRect(0, 0, 5, 5, RGB(7, 7, 7));
         EXPECT_EQ(Shown(hwnd, 1, 1), g_paint);
     }
@@ -160,6 +163,26 @@ TEST_F(GdiWindowDC, ClientDCPresentsWhenReleasedAndTemporaryDCAtOnce)
     dc->SetPixel(30, 20, RGB(9, 8, 7));
     EXPECT_EQ(Shown(hwnd, 30, 20), RGB(9, 8, 7));
     EXPECT_EQ(dc->GetPixel(30, 20), RGB(9, 8, 7));
+}
+
+TEST_F(GdiWindowDC, ScreenDCMeasuresAndDrawsNowhere)
+{
+    CClientDC screen(static_cast<HWND>(nullptr));
+    ASSERT_NE(screen.m_hDC, nullptr);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(80, u"MS Shell Dlg"));
+    screen.SelectObject(&font);
+    TEXTMETRICW metrics{};
+    EXPECT_TRUE(screen.GetTextMetrics(&metrics));
+    EXPECT_GT(screen.GetTextExtent(u"Width", 5).cx, 0);
+    CRect box;
+    EXPECT_EQ(screen.GetClipBox(&box), NULLREGION);
+    screen.FillSolidRect(0, 0, 10, 10, RGB(1, 2, 3));
+    EXPECT_EQ(screen.GetPixel(0, 0), CLR_INVALID);
+    // The same through the desktop's handle.
+    CDC* desktop = CDC::FromHandle(GetDC(nullptr));
+    ASSERT_NE(desktop, nullptr);
+    EXPECT_GT(desktop->GetTextExtent(u"Width", 5).cx, 0);
 }
 
 TEST_F(GdiWindowDC, PngWithAlphaShowsOnALayeredWindow)
