@@ -2,7 +2,7 @@
 #include "lumdesignkit/util/TiNames.h"
 
 #include "lumbase/text/Cy_CodePage.h"
-#include "lummfc/collections/Collections.h"
+#include "lummfc/controls/CComboBox.h"
 #include "util/TiNameTables_p.h"
 
 #include <cstring>

@@ -17,7 +17,7 @@ namespace lummfc::controls {
 
 namespace {
 
-UINT MaxCheck(DWORD type)
+UINT ButtonMaxCheck(DWORD type)
 {
     switch (type) {
     case BS_3STATE:
@@ -33,7 +33,7 @@ UINT MaxCheck(DWORD type)
     }
 }
 
-bool IsRadio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+bool IsRadioKind(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 
 }  // namespace
 
@@ -59,10 +59,10 @@ LRESULT ButtonControl::DialogCode() const
 
 void ButtonControl::SetCheck(UINT check)
 {
-    UINT limit = MaxCheck(Type());
+    UINT limit = ButtonMaxCheck(Type());
     if (check > limit)
         check = limit;
-    if (IsRadio(Type())) {
+    if (IsRadioKind(Type())) {
         // A checked radio button is where Tab enters its group.
         LONG style = GetWindowLongW(m_hwnd, GWL_STYLE);
         LONG wanted = check ? (style | static_cast<LONG>(WS_TABSTOP)) : (style & ~static_cast<LONG>(WS_TABSTOP));

@@ -13,7 +13,7 @@ namespace lummfc::controls {
 
 namespace {
 
-UINT TextFormat(DWORD style, UINT horizontalDefault)
+UINT ButtonTextFormat(DWORD style, UINT horizontalDefault)
 {
     UINT format = (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
     switch (style & BS_CENTER) {
@@ -32,7 +32,7 @@ UINT TextFormat(DWORD style, UINT horizontalDefault)
 
 // The text's own rectangle inside `area` for the format, for the focus
 // frame around it.
-CRect TextBounds(CDC& dc, const std::u16string& text, const CRect& area, UINT format)
+CRect ButtonTextBounds(CDC& dc, const std::u16string& text, const CRect& area, UINT format)
 {
     CRect measured = area;
     dc.DrawText(text.c_str(), static_cast<int>(text.size()), &measured, (format & ~DT_VCENTER) | DT_CALCRECT);
@@ -68,7 +68,7 @@ void ButtonControl::Paint()
         ParentBrush(*this, dc, WM_CTLCOLORBTN, COLOR_BTNFACE, COLOR_BTNTEXT);
         dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
         DrawPushFace(dc, rect, m_pushed || (pushLike && m_check != BST_UNCHECKED), type == BS_DEFPUSHBUTTON, false);
-        UINT format = TextFormat(style, DT_CENTER);
+        UINT format = ButtonTextFormat(style, DT_CENTER);
         CRect inside = rect;
         inside.DeflateRect(2, 1);
         if (m_bitmap != nullptr && (style & BS_BITMAP)) {
@@ -100,7 +100,7 @@ void ButtonControl::Paint()
         dc.DrawEdge(&frame, EDGE_ETCHED, BF_RECT);
         if (!text.empty()) {
             CRect caption(rect.left + 8, rect.top, rect.right - 8, rect.top + textHeight);
-            CRect bounds = TextBounds(dc, text, caption, DT_SINGLELINE | DT_LEFT);
+            CRect bounds = ButtonTextBounds(dc, text, caption, DT_SINGLELINE | DT_LEFT);
             bounds.InflateRect(2, 0);
             FillRect(dc.GetSafeHdc(), &bounds, background);
             DrawControlText(dc, text, caption, DT_SINGLELINE | DT_LEFT, enabled);
@@ -122,10 +122,10 @@ void ButtonControl::Paint()
         DrawRadioMark(dc, markBox, m_check == BST_CHECKED, m_pushed, enabled);
     CRect label(markRight ? rect.left : rect.left + kMark + kGap, rect.top,
                 markRight ? rect.right - kMark - kGap : rect.right, rect.bottom);
-    UINT format = TextFormat(style, DT_LEFT);
+    UINT format = ButtonTextFormat(style, DT_LEFT);
     DrawControlText(dc, text, label, format, enabled);
     if (m_focused && !text.empty()) {
-        CRect focus = TextBounds(dc, text, label, format);
+        CRect focus = ButtonTextBounds(dc, text, label, format);
         focus.InflateRect(1, 1);
         focus.IntersectRect(&focus, &rect);
         dc.DrawFocusRect(&focus);

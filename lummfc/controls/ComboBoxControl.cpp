@@ -17,6 +17,7 @@
 #include "controls/ComboBoxControl_p.h"
 
 #include "controls/ControlText_p.h"
+#include "controls/ListMessages_p.h"
 #include "controls/EditControl_p.h"
 
 #include <algorithm>
@@ -25,12 +26,12 @@ namespace lummfc::controls {
 
 namespace {
 
-constexpr char16_t kPopupClass[] = u"ComboLBox";
-constexpr int kDefaultDroppedRows = 8;
+constexpr char16_t kComboPopupClass[] = u"ComboLBox";
+constexpr int kComboDroppedRows = 8;
 
-int ButtonWidth() { return std::max(12, GetSystemMetrics(SM_CXVSCROLL)); }
+int ComboButtonWidth() { return std::max(12, GetSystemMetrics(SM_CXVSCROLL)); }
 
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ComboEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The open list: everything it hears goes to its combo box.
 class ComboPopup : public ControlBase {
@@ -85,7 +86,7 @@ void ComboBoxControl::Create(const CREATESTRUCTW* create)
         m_edit = CreateWindowExW(0, WC_EDITW, create->lpszName, editStyle, 0, 0, 10, 10, m_hwnd,
                                  reinterpret_cast<HMENU>(static_cast<uintptr_t>(kEditId)), nullptr, nullptr);
         if (m_edit != nullptr)
-            SetWindowLongPtrW(m_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc));
+            SetWindowLongPtrW(m_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboEditProc));
     }
     // The height a table gives a drop-down combo box is that of its open
     // list; the window itself is the field.
@@ -103,7 +104,7 @@ void ComboBoxControl::Layout()
         return;
     RECT client;
     GetClientRect(m_hwnd, &client);
-    int right = client.right - 3 - (Kind() == CBS_SIMPLE ? 0 : ButtonWidth());
+    int right = client.right - 3 - (Kind() == CBS_SIMPLE ? 0 : ComboButtonWidth());
     MoveWindow(m_edit, 3, 3, std::max(1, right - 3), m_fieldHeight - 6, FALSE);
 }
 
@@ -111,7 +112,7 @@ RECT ComboBoxControl::ButtonRect() const
 {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return RECT{client.right - 2 - ButtonWidth(), 2, client.right - 2, m_fieldHeight - 2};
+    return RECT{client.right - 2 - ComboButtonWidth(), 2, client.right - 2, m_fieldHeight - 2};
 }
 
 RECT ComboBoxControl::ListRect() const
@@ -141,30 +142,9 @@ int ComboBoxControl::Measure(int index)
 
 LRESULT ComboBoxControl::AddItem(LPARAM lParam, int at, bool insert)
 {
-    ListItems::Item item;
-    if (HasStrings()) {
-        auto* text = reinterpret_cast<LPCWSTR>(lParam);
-        item.text = text != nullptr ? text : u"";
-    } else {
-        item.data = static_cast<uintptr_t>(lParam);
-    }
-    int index;
-    if (!insert && (Style() & CBS_SORT)) {
-        ListItems::Compare compare;
-        if (HasStrings()) {
-            compare = [](const ListItems::Item& a, const ListItems::Item& b) { return CompareNoCase(a.text, b.text); };
-        } else {
-            HWND self = m_hwnd, parent = Parent();
-            UINT id = Id();
-            compare = [self, parent, id](const ListItems::Item& a, const ListItems::Item& b) {
-                COMPAREITEMSTRUCT c{ODT_COMBOBOX, id, self, static_cast<UINT>(-1), a.data, 0, b.data, 0};
-                return static_cast<int>(SendMessageW(parent, WM_COMPAREITEM, id, reinterpret_cast<LPARAM>(&c)));
-            };
-        }
-        index = m_items.Add(std::move(item), compare);
-    } else {
-        index = m_items.Insert(insert ? at : -1, std::move(item));
-    }
+    ListItems::Item item = MakeListItem(Owner(), lParam);
+    int index = !insert && (Style() & CBS_SORT) ? m_items.Add(std::move(item), ListSortOrder(Owner()))
+                                             : m_items.Insert(insert ? at : -1, std::move(item));
     if (index < 0)
         return CB_ERR;
     if (m_cur >= index)
@@ -181,11 +161,12 @@ LRESULT ComboBoxControl::AddItem(LPARAM lParam, int at, bool insert)
 
 void ComboBoxControl::TellDeleted(int index)
 {
-    const ListItems::Item* item = m_items.At(index);
-    if (item == nullptr || !(OwnerDraw() || item->data != 0))
-        return;
-    DELETEITEMSTRUCT d{ODT_COMBOBOX, Id(), static_cast<UINT>(index), m_hwnd, item->data};
-    SendMessageW(Parent(), WM_DELETEITEM, Id(), reinterpret_cast<LPARAM>(&d));
+    TellListItemDeleted(Owner(), m_items, index);
+}
+
+ListOwner ComboBoxControl::Owner() const
+{
+    return ListOwner{m_hwnd, Id(), ODT_COMBOBOX, HasStrings(), OwnerDraw()};
 }
 
 LRESULT ComboBoxControl::DeleteItem(int index)
@@ -265,7 +246,7 @@ void ComboBoxControl::Step(int delta)
 
 int ComboBoxControl::PopupRows() const
 {
-    int rows = m_droppedHeight >= m_itemHeight ? m_droppedHeight / m_itemHeight : kDefaultDroppedRows;
+    int rows = m_droppedHeight >= m_itemHeight ? m_droppedHeight / m_itemHeight : kComboDroppedRows;
     return std::max(1, std::min(rows, std::max(1, m_items.Count())));
 }
 
@@ -286,7 +267,7 @@ void ComboBoxControl::Open()
         height += ItemHeight(m_top + i);
     height += 2;
     if (m_popup == nullptr) {
-        m_popup = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, u"",
+        m_popup = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kComboPopupClass, u"",
                                   WS_POPUP | WS_BORDER, window.left, window.bottom, width, height,
                                   GetAncestor(m_hwnd, GA_ROOT), nullptr, nullptr, m_hwnd);
         if (m_popup == nullptr)
@@ -484,7 +465,7 @@ bool ComboBoxControl::EditKey(UINT message, WPARAM key)
 namespace {
 
 // The edit of a combo box: the list's keys go to the combo box first.
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ComboEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ComboBoxControl* combo = ComboBoxControl::Of(GetParent(hwnd));
     if (combo != nullptr) {
@@ -697,42 +678,19 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return m_cur;
     case CB_SETCURSEL:
         return Select(index) < 0 ? CB_ERR : index;
-    case CB_GETLBTEXT: {
-        const ListItems::Item* item = m_items.At(index);
-        if (item == nullptr || lParam == 0)
-            return CB_ERR;
-        if (!HasStrings()) {
-            *reinterpret_cast<uintptr_t*>(lParam) = item->data;
-            return sizeof(uintptr_t);
-        }
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        std::copy(item->text.begin(), item->text.end(), out);
-        out[item->text.size()] = 0;
-        return static_cast<LRESULT>(item->text.size());
-    }
-    case CB_GETLBTEXTLEN: {
-        const ListItems::Item* item = m_items.At(index);
-        if (item == nullptr)
-            return CB_ERR;
-        return HasStrings() ? static_cast<LRESULT>(item->text.size()) : static_cast<LRESULT>(sizeof(uintptr_t));
-    }
+    case CB_GETLBTEXT:
+        return ListGetText(Owner(), m_items, index, lParam);
+    case CB_GETLBTEXTLEN:
+        return ListGetTextLength(Owner(), m_items, index);
     case CB_GETITEMDATA:
-        return m_items.Valid(index) ? static_cast<LRESULT>(m_items.At(index)->data) : CB_ERR;
+        return ListGetData(m_items, index);
     case CB_SETITEMDATA:
-        if (!m_items.Valid(index))
-            return CB_ERR;
-        m_items.At(index)->data = static_cast<uintptr_t>(lParam);
-        return TRUE;
+        return ListSetData(m_items, index, lParam);
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
-        if (!HasStrings())
-            return m_items.FindData(index, static_cast<uintptr_t>(lParam));
-        if (lParam == 0)
-            return CB_ERR;
-        return m_items.FindText(index, reinterpret_cast<LPCWSTR>(lParam), message == CB_FINDSTRINGEXACT);
+        return ListFind(Owner(), m_items, index, lParam, message == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
-        int found = HasStrings() ? (lParam == 0 ? -1 : m_items.FindText(index, reinterpret_cast<LPCWSTR>(lParam), false))
-                                 : m_items.FindData(index, static_cast<uintptr_t>(lParam));
+        int found = static_cast<int>(ListFind(Owner(), m_items, index, lParam, false));
         return found < 0 ? CB_ERR : Select(found);
     }
     case CB_SHOWDROPDOWN:
@@ -824,7 +782,7 @@ void RegisterComboBoxClass()
     wc.style = CS_DBLCLKS | CS_SAVEBITS | CS_DROPSHADOW;
     wc.lpfnWndProc = ControlProc<ComboPopup>;
     wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = kPopupClass;
+    wc.lpszClassName = kComboPopupClass;
     RegisterClassExW(&wc);
 }
 

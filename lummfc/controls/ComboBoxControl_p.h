@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/ControlWindow_p.h"
+#include "controls/ListMessages_p.h"
 #include "lummfc/controls/ListItems.h"
 #include "lummfc/gdi/CGeometry.h"
 
@@ -40,6 +41,7 @@ private:
     LRESULT AddItem(LPARAM lParam, int at, bool insert);
     LRESULT DeleteItem(int index);
     void TellDeleted(int index);
+    ListOwner Owner() const;
     int Select(int index);
     void ShowSelectionText();
     void SetEditText(const std::u16string& text);

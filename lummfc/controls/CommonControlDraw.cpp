@@ -13,39 +13,6 @@ COLORREF OrDefault(COLORREF colour, int sysColor)
     return colour == CLR_DEFAULT || colour == CLR_NONE ? GetSysColor(sysColor) : colour;
 }
 
-namespace {
-
-// A memory DC of this thread for measuring, with the last font selected.
-CDC& MeasuringDC(HANDLE font)
-{
-    thread_local CDC dc;
-    thread_local bool made = false;
-    thread_local HANDLE selected = reinterpret_cast<HANDLE>(-1);
-    if (!made) {
-        dc.CreateCompatibleDC(nullptr);
-        made = true;
-    }
-    if (selected != font) {
-        SelectControlFont(dc, font);
-        selected = font;
-    }
-    return dc;
-}
-
-} // namespace
-
-int MeasureTextWidth(HANDLE font, std::u16string_view text)
-{
-    if (text.empty())
-        return 0;
-    return MeasuringDC(font).GetTextExtent(text.data(), static_cast<int>(text.size())).cx;
-}
-
-int MeasureTextHeight(HANDLE font)
-{
-    return MeasuringDC(font).GetTextExtent(u"Ag", 2).cy;
-}
-
 void DrawExpandButton(CDC& dc, const RECT& box, bool collapsed)
 {
     const int x = box.left, y = box.top;

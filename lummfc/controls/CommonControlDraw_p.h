@@ -1,20 +1,14 @@
 // Drawing pieces the header, list view, tree view, tab and tooltip faces
-// share, on CDC, beside ControlDraw_p.h's: text measured in a control's
-// font, expand buttons, dotted lines and sort arrows.
+// share, on CDC, beside ControlDraw_p.h's: expand buttons, dotted lines and
+// sort arrows.
 #pragma once
 
 #include "controls/ControlDraw_p.h"
 #include "lummfc/gdi/CDC.h"
 #include "platform/window/WinDef.h"
 
-#include <string_view>
-
 namespace lummfc::controls {
 
-// Text measured in the control's font (null: the dialog font), as
-// DrawText draws it on one line: the width, and the line height.
-int MeasureTextWidth(HANDLE font, std::u16string_view text);
-int MeasureTextHeight(HANDLE font);
 // A tree's 9 x 9 expand button: a minus, and with collapsed a plus.
 void DrawExpandButton(CDC& dc, const RECT& box, bool collapsed);
 // Every other pixel of a horizontal or vertical line, from (x, y) over

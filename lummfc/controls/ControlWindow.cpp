@@ -118,7 +118,7 @@ void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT classStyle)
 
 namespace {
 
-char16_t FoldCase(char16_t c)
+char16_t FoldControlTextCase(char16_t c)
 {
     if (c < 0x80)
         return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 0x20) : c;
@@ -135,7 +135,7 @@ int CompareNoCase(std::u16string_view a, std::u16string_view b)
 {
     size_t n = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < n; ++i) {
-        char16_t x = FoldCase(a[i]), y = FoldCase(b[i]);
+        char16_t x = FoldControlTextCase(a[i]), y = FoldControlTextCase(b[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -149,7 +149,7 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
     if (prefix.size() > text.size())
         return false;
     for (size_t i = 0; i < prefix.size(); ++i)
-        if (FoldCase(text[i]) != FoldCase(prefix[i]))
+        if (FoldControlTextCase(text[i]) != FoldControlTextCase(prefix[i]))
             return false;
     return true;
 }
@@ -173,9 +173,9 @@ namespace {
 
 // Loading the library registers the classes, so the dialog manager and
 // anyone else may create a control by its class name.
-struct RegisterAtLoad {
-    RegisterAtLoad() { LumRegisterControlClasses(); }
-} registerAtLoad;
+struct ControlClassesAtLoad {
+    ControlClassesAtLoad() { LumRegisterControlClasses(); }
+} controlClassesAtLoad;
 
 }  // namespace
 

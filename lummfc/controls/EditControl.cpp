@@ -27,18 +27,18 @@ namespace lummfc::controls {
 
 namespace {
 
-constexpr uint32_t kDefaultLimit = 30000;
-constexpr uint32_t kSingleLineMax = 0x7FFFFFFE;
-constexpr uint32_t kMultiLineMax = 0xFFFFFFFF;
+constexpr uint32_t kEditDefaultLimit = 30000;
+constexpr uint32_t kEditSingleLineMax = 0x7FFFFFFE;
+constexpr uint32_t kEditMultiLineMax = 0xFFFFFFFF;
 
-bool IsWordChar(char16_t c) { return c != u' ' && c != u'\t' && c != u'\r' && c != u'\n'; }
+bool IsEditWordChar(char16_t c) { return c != u' ' && c != u'\t' && c != u'\r' && c != u'\n'; }
 
-bool KeyDownNow(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool EditKeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // The rows of the edit's context menu; the ids are the messages each item
 // sends the edit.
-constexpr int kContextMenuId = 1;
-const MENUTABLEROW kContextMenuRows[] = {
+constexpr int kEditMenuId = 1;
+const MENUTABLEROW kEditMenuRows[] = {
     {MF_POPUP, 0, u"Edit"},
     {MF_STRING, WM_UNDO, u"&Undo"},
     {MF_SEPARATOR, 0, nullptr},
@@ -50,19 +50,19 @@ const MENUTABLEROW kContextMenuRows[] = {
     {MF_STRING, EM_SETSEL, u"Select &All"},
 };
 
-HINSTANCE ContextMenuModule()
+HINSTANCE EditMenuModule()
 {
     static char tag;
     static bool registered = [] {
-        plat::RegisterMenuTable(reinterpret_cast<HINSTANCE>(&tag), kContextMenuId, kContextMenuRows,
-                                static_cast<int>(std::size(kContextMenuRows)));
+        plat::RegisterMenuTable(reinterpret_cast<HINSTANCE>(&tag), kEditMenuId, kEditMenuRows,
+                                static_cast<int>(std::size(kEditMenuRows)));
         return true;
     }();
     (void)registered;
     return reinterpret_cast<HINSTANCE>(&tag);
 }
 
-bool ClipboardText(std::u16string* text)
+bool EditClipboardText(std::u16string* text)
 {
     if (!OpenClipboard(nullptr))
         return false;
@@ -88,7 +88,7 @@ bool ClipboardText(std::u16string* text)
 EditControl::EditControl(HWND hwnd) : ControlBase(hwnd)
 {
     DWORD style = Style();
-    m_limit = kDefaultLimit;
+    m_limit = kEditDefaultLimit;
     if ((style & ES_PASSWORD) && !(style & ES_MULTILINE))
         m_passwordChar = u'*';
 }
@@ -101,7 +101,8 @@ int EditControl::AvailableWidth()
 {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    return std::max(1, static_cast<int>(client.right - client.left) - 2 * Border() - m_leftMargin - m_rightMargin);
+    return std::max(1, static_cast<int>(client.right - client.left) - 2 * Border() - ChildScrollBarWidth(m_hwnd) -
+                           m_leftMargin - m_rightMargin);
 }
 
 int EditControl::VisibleLines()
@@ -407,7 +408,7 @@ void EditControl::Paste()
     if (ReadOnly())
         return;
     std::u16string text;
-    if (ClipboardText(&text))
+    if (EditClipboardText(&text))
         Replace(text, true, Op::kOther);
 }
 
@@ -452,18 +453,18 @@ void EditControl::SetText(LPCWSTR text)
 
 int EditControl::WordStart(int index) const
 {
-    while (index > 0 && !IsWordChar(m_text[index - 1]))
+    while (index > 0 && !IsEditWordChar(m_text[index - 1]))
         --index;
-    while (index > 0 && IsWordChar(m_text[index - 1]))
+    while (index > 0 && IsEditWordChar(m_text[index - 1]))
         --index;
     return index;
 }
 
 int EditControl::WordEnd(int index) const
 {
-    while (index < Length() && IsWordChar(m_text[index]))
+    while (index < Length() && IsEditWordChar(m_text[index]))
         ++index;
-    while (index < Length() && !IsWordChar(m_text[index]))
+    while (index < Length() && !IsEditWordChar(m_text[index]))
         ++index;
     return index;
 }
@@ -477,7 +478,7 @@ void EditControl::Move(int caret, bool extend)
 
 void EditControl::KeyDown(WPARAM key)
 {
-    bool shift = KeyDownNow(VK_SHIFT), ctrl = KeyDownNow(VK_CONTROL);
+    bool shift = EditKeyHeld(VK_SHIFT), ctrl = EditKeyHeld(VK_CONTROL);
     auto vertical = [&](int lines) {
         int line = LineOf(m_caret);
         int target = std::clamp(line + lines, 0, static_cast<int>(Lines().size()) - 1);
@@ -575,7 +576,7 @@ void EditControl::FocusChanged(bool focused)
 
 void EditControl::ContextMenu(LPARAM lParam)
 {
-    HMENU bar = LoadMenuW(ContextMenuModule(), MAKEINTRESOURCEW(kContextMenuId));
+    HMENU bar = LoadMenuW(EditMenuModule(), MAKEINTRESOURCEW(kEditMenuId));
     HMENU menu = GetSubMenu(bar, 0);
     if (menu == nullptr) {
         DestroyMenu(bar);
@@ -667,7 +668,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHAR:
     case WM_IME_CHAR: {
         char16_t c = static_cast<char16_t>(wParam);
-        bool ctrl = KeyDownNow(VK_CONTROL);
+        bool ctrl = EditKeyHeld(VK_CONTROL);
         switch (c) {
         case 1:  // Ctrl+A
             SetSel(0, Length());
@@ -717,10 +718,10 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         int at = CharFromPos(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         if (message == WM_LBUTTONDBLCLK) {
             int start = at;
-            while (start > 0 && IsWordChar(m_text[start - 1]))
+            while (start > 0 && IsEditWordChar(m_text[start - 1]))
                 --start;
             int end = at;
-            while (end < Length() && IsWordChar(m_text[end]))
+            while (end < Length() && IsEditWordChar(m_text[end]))
                 ++end;
             SetSel(start, end);
         } else {
@@ -831,7 +832,7 @@ LRESULT EditControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case EM_LIMITTEXT: {
         uint32_t limit = static_cast<uint32_t>(wParam);
-        m_limit = limit != 0 ? limit : (Multiline() ? kMultiLineMax : kSingleLineMax);
+        m_limit = limit != 0 ? limit : (Multiline() ? kEditMultiLineMax : kEditSingleLineMax);
         return 0;
     }
     case EM_GETLIMITTEXT:

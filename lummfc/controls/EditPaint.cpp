@@ -1,7 +1,8 @@
 // How an "Edit" window draws itself: its border, the background its parent
 // gives (WM_CTLCOLOREDIT, or WM_CTLCOLORSTATIC when read-only or disabled,
 // which are grey by default), the visible lines with the selection in the
-// highlight colours while focused, and the caret. The caret is drawn
+// highlight colours while focused, and the caret; with WS_VSCROLL a
+// multi-line edit keeps its scroll bar's numbers up to date first. The caret is drawn
 // steady: the pictures of a scene do not depend on when they are taken.
 #include "controls/EditControl_p.h"
 
@@ -16,6 +17,11 @@ namespace lummfc::controls {
 
 void EditControl::Paint()
 {
+    if (Multiline() && (Style() & WS_VSCROLL)) {
+        int count = static_cast<int>(Lines().size());
+        UpdateChildScrollBar(m_hwnd, 0, std::max(0, count - 1), VisibleLines(), m_firstLine, false);
+        m_linesValid = false;
+    }
     CPaintDC dc(m_hwnd);
     CRect rect = ClientRect(m_hwnd);
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
@@ -31,6 +37,7 @@ void EditControl::Paint()
         dc.Draw3dRect(&rect, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
         rect.DeflateRect(1, 1);
     }
+    rect.right -= ChildScrollBarWidth(m_hwnd);
     dc.IntersectClipRect(&rect);
     dc.SetBkMode(TRANSPARENT);
 

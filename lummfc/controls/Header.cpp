@@ -25,7 +25,7 @@ int Header::Height()
 {
     if (Style() & HDS_HIDDEN)
         return 0;
-    return MeasureTextHeight(m_font) + 7;
+    return TextHeight(m_font) + 7;
 }
 
 RECT Header::ItemRect(int index)

@@ -11,6 +11,7 @@
 #include "controls/ListBoxControl_p.h"
 
 #include "controls/ControlText_p.h"
+#include "controls/ListMessages_p.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ namespace lummfc::controls {
 
 namespace {
 
-bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool ListKeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -123,30 +124,9 @@ void ListBoxControl::Measure(int index)
 
 LRESULT ListBoxControl::AddItem(LPARAM lParam, int at, bool insert)
 {
-    ListItems::Item item;
-    if (HasStrings()) {
-        auto* text = reinterpret_cast<LPCWSTR>(lParam);
-        item.text = text != nullptr ? text : u"";
-    } else {
-        item.data = static_cast<uintptr_t>(lParam);
-    }
-    int index;
-    if (!insert && (Style() & LBS_SORT)) {
-        ListItems::Compare compare;
-        if (HasStrings()) {
-            compare = [](const ListItems::Item& a, const ListItems::Item& b) { return CompareNoCase(a.text, b.text); };
-        } else {
-            HWND self = m_hwnd, parent = Parent();
-            UINT id = Id();
-            compare = [self, parent, id](const ListItems::Item& a, const ListItems::Item& b) {
-                COMPAREITEMSTRUCT c{ODT_LISTBOX, id, self, static_cast<UINT>(-1), a.data, 0, b.data, 0};
-                return static_cast<int>(SendMessageW(parent, WM_COMPAREITEM, id, reinterpret_cast<LPARAM>(&c)));
-            };
-        }
-        index = m_items.Add(std::move(item), compare);
-    } else {
-        index = m_items.Insert(insert ? at : -1, std::move(item));
-    }
+    ListItems::Item item = MakeListItem(Owner(), lParam);
+    int index = !insert && (Style() & LBS_SORT) ? m_items.Add(std::move(item), ListSortOrder(Owner()))
+                                             : m_items.Insert(insert ? at : -1, std::move(item));
     if (index < 0)
         return LB_ERR;
     if (m_cur >= index)
@@ -160,11 +140,12 @@ LRESULT ListBoxControl::AddItem(LPARAM lParam, int at, bool insert)
 
 void ListBoxControl::TellDeleted(int index)
 {
-    const ListItems::Item* item = m_items.At(index);
-    if (item == nullptr || !(OwnerDraw() || item->data != 0))
-        return;
-    DELETEITEMSTRUCT d{ODT_LISTBOX, Id(), static_cast<UINT>(index), m_hwnd, item->data};
-    SendMessageW(Parent(), WM_DELETEITEM, Id(), reinterpret_cast<LPARAM>(&d));
+    TellListItemDeleted(Owner(), m_items, index);
+}
+
+ListOwner ListBoxControl::Owner() const
+{
+    return ListOwner{m_hwnd, Id(), ODT_LISTBOX, HasStrings(), OwnerDraw()};
 }
 
 LRESULT ListBoxControl::DeleteItem(int index)
@@ -293,7 +274,7 @@ void ListBoxControl::Key(WPARAM key)
         return;
     }
     to = std::clamp(to, 0, count - 1);
-    WPARAM keys = (KeyHeld(VK_SHIFT) ? MK_SHIFT : 0) | (KeyHeld(VK_CONTROL) ? MK_CONTROL : 0);
+    WPARAM keys = (ListKeyHeld(VK_SHIFT) ? WPARAM{MK_SHIFT} : 0) | (ListKeyHeld(VK_CONTROL) ? WPARAM{MK_CONTROL} : 0);
     if (Style() & LBS_MULTIPLESEL) {
         m_caret = to;
         ShowItem(to);
@@ -484,44 +465,21 @@ LRESULT ListBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         Redraw();
         return 0;
     }
-    case LB_GETTEXT: {
-        const ListItems::Item* item = m_items.At(index);
-        if (item == nullptr || lParam == 0)
-            return LB_ERR;
-        if (!HasStrings()) {
-            *reinterpret_cast<uintptr_t*>(lParam) = item->data;
-            return sizeof(uintptr_t);
-        }
-        auto* out = reinterpret_cast<char16_t*>(lParam);
-        std::copy(item->text.begin(), item->text.end(), out);
-        out[item->text.size()] = 0;
-        return static_cast<LRESULT>(item->text.size());
-    }
-    case LB_GETTEXTLEN: {
-        const ListItems::Item* item = m_items.At(index);
-        if (item == nullptr)
-            return LB_ERR;
-        return HasStrings() ? static_cast<LRESULT>(item->text.size()) : static_cast<LRESULT>(sizeof(uintptr_t));
-    }
+    case LB_GETTEXT:
+        return ListGetText(Owner(), m_items, index, lParam);
+    case LB_GETTEXTLEN:
+        return ListGetTextLength(Owner(), m_items, index);
     case LB_GETITEMDATA:
-        return m_items.Valid(index) ? static_cast<LRESULT>(m_items.At(index)->data) : LB_ERR;
+        return ListGetData(m_items, index);
     case LB_SETITEMDATA:
-        if (!m_items.Valid(index))
-            return LB_ERR;
-        m_items.At(index)->data = static_cast<uintptr_t>(lParam);
-        return TRUE;
+        return ListSetData(m_items, index, lParam);
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
-        if (!HasStrings())
-            return m_items.FindData(index, static_cast<uintptr_t>(lParam));
-        if (lParam == 0)
-            return LB_ERR;
-        return m_items.FindText(index, reinterpret_cast<LPCWSTR>(lParam), message == LB_FINDSTRINGEXACT);
+        return ListFind(Owner(), m_items, index, lParam, message == LB_FINDSTRINGEXACT);
     case LB_SELECTSTRING: {
         if (Multiple())
             return LB_ERR;
-        int found = HasStrings() ? (lParam == 0 ? -1 : m_items.FindText(index, reinterpret_cast<LPCWSTR>(lParam), false))
-                                 : m_items.FindData(index, static_cast<uintptr_t>(lParam));
+        int found = static_cast<int>(ListFind(Owner(), m_items, index, lParam, false));
         if (found < 0)
             return LB_ERR;
         return SelectOnly(found);

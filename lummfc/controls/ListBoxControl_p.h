@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/ControlWindow_p.h"
+#include "controls/ListMessages_p.h"
 #include "lummfc/controls/ListItems.h"
 
 namespace lummfc::controls {
@@ -30,6 +31,7 @@ private:
     LRESULT DeleteItem(int index);
     void Reset();
     void TellDeleted(int index);
+    ListOwner Owner() const;
     void Measure(int index);
     int SelectOnly(int index);
     void SetSel(int index, bool selected);

@@ -55,7 +55,7 @@ void ListBoxControl::Paint()
         dc.SetTextColor(selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
         CRect text = row;
         text.left += 2;
-        UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ((Style() & LBS_USETABSTOPS) ? DT_EXPANDTABS : 0);
+        UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ((Style() & LBS_USETABSTOPS) ? UINT{DT_EXPANDTABS} : 0U);
         dc.DrawText(item.text.c_str(), static_cast<int>(item.text.size()), &text, format);
         if (focus)
             dc.DrawFocusRect(&row);

@@ -33,7 +33,7 @@ ListView::~ListView() = default;
 int ListView::RowHeight()
 {
     const int small = m_images[LVSIL_SMALL] ? ImageHeightOf(m_images[LVSIL_SMALL]) : 0;
-    return std::max(MeasureTextHeight(m_font) + 4, small + 1);
+    return std::max(TextHeight(m_font) + 4, small + 1);
 }
 
 int ListView::HeaderHeight()
@@ -49,11 +49,14 @@ int ListView::CellWidth()
 {
     if (View() == LVS_ICON)
         return kIconCellWidth;
-    int widest = 0;
-    for (int i = 0; i < Count(); ++i)
-        widest = std::max(widest, MeasureTextWidth(m_font, TextOf(i, 0)));
+    // The widest label, measured once until the items or the font change.
+    if (m_widestLabel < 0) {
+        m_widestLabel = 0;
+        for (int i = 0; i < Count(); ++i)
+            m_widestLabel = std::max(m_widestLabel, TextWidth(m_font, TextOf(i, 0)));
+    }
     const int icon = m_images[LVSIL_SMALL] ? ImageWidthOf(m_images[LVSIL_SMALL]) + 2 : 0;
-    return std::min(icon + widest + 12, 300);
+    return std::min(icon + m_widestLabel + 12, 300);
 }
 
 int ListView::CellHeight()
@@ -61,7 +64,7 @@ int ListView::CellHeight()
     if (View() != LVS_ICON)
         return RowHeight();
     const int icon = m_images[LVSIL_NORMAL] ? ImageHeightOf(m_images[LVSIL_NORMAL]) : 32;
-    return icon + 6 + 2 * MeasureTextHeight(m_font) + 4;
+    return icon + 6 + 2 * TextHeight(m_font) + 4;
 }
 
 int ListView::PerColumn()
@@ -130,9 +133,9 @@ RECT ListView::ItemPart(int index, int code)
         const int icon = m_images[LVSIL_NORMAL] ? ImageWidthOf(m_images[LVSIL_NORMAL]) : 32;
         const int cx = (bounds.left + bounds.right) / 2;
         RECT iconRect{cx - icon / 2 - 2, bounds.top + 2, cx + icon / 2 + 2, bounds.top + 4 + icon};
-        const int textWidth = std::min<int>(MeasureTextWidth(m_font, TextOf(index, 0)) + 4, bounds.right - bounds.left - 2);
+        const int textWidth = std::min<int>(TextWidth(m_font, TextOf(index, 0)) + 4, bounds.right - bounds.left - 2);
         RECT label{cx - textWidth / 2, iconRect.bottom + 2, cx + textWidth / 2 + 1,
-                   iconRect.bottom + 2 + 2 * MeasureTextHeight(m_font)};
+                   iconRect.bottom + 2 + 2 * TextHeight(m_font)};
         if (code == LVIR_ICON)
             return iconRect;
         if (code == LVIR_LABEL)
@@ -153,7 +156,7 @@ RECT ListView::ItemPart(int index, int code)
     x = icon.right + (iconWidth ? 2 : 0);
     RECT label{x, bounds.top, right, bounds.bottom};
     if (view != LVS_REPORT)
-        label.right = std::min<LONG>(right, x + MeasureTextWidth(m_font, TextOf(index, 0)) + 6);
+        label.right = std::min<LONG>(right, x + TextWidth(m_font, TextOf(index, 0)) + 6);
     switch (code) {
     case LVIR_ICON: return icon;
     case LVIR_LABEL: return label;
@@ -352,6 +355,7 @@ int ListView::InsertItem(const LVITEMW* in)
         }
     }
     m_rows.insert(m_rows.begin() + at, std::move(row));
+    m_widestLabel = -1;
     if (m_focus >= at)
         ++m_focus;
     if (m_mark >= at)
@@ -376,6 +380,7 @@ BOOL ListView::DeleteItem(int index)
     if (m_rows[index].state & LVIS_SELECTED)
         --m_selectedCount;
     m_rows.erase(m_rows.begin() + index);
+    m_widestLabel = -1;
     for (int* at : {&m_focus, &m_mark, &m_hot, &m_pressIndex})
         if (*at == index)
             *at = -1;
@@ -395,6 +400,7 @@ BOOL ListView::DeleteAllItems()
         for (int i = 0; i < Count(); ++i)
             NotifyList(LVN_DELETEITEM, i, 0, 0, 0, 0);
     m_rows.clear();
+    m_widestLabel = -1;
     m_selectedCount = 0;
     m_focus = m_mark = m_hot = m_pressIndex = -1;
     m_scroll = POINT{};
@@ -415,6 +421,7 @@ BOOL ListView::SetItem(const LVITEMW* in)
     if (in->mask & LVIF_TEXT) {
         cell.callback = IsTextCallback(in->pszText);
         cell.text = TextIn(in->pszText);
+        m_widestLabel = -1;
     }
     if (in->mask & LVIF_IMAGE)
         cell.image = in->iImage;
@@ -686,12 +693,13 @@ BOOL ListView::SetColumnWidth(int column, int width)
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
         int widest = 0;
         for (int i = 0; i < Count(); ++i)
-            widest = std::max(widest, MeasureTextWidth(m_font, TextOf(i, column)));
-        if (column == 0)
-            widest += ItemPart(0 < Count() ? 0 : 0, LVIR_LABEL).left - ColumnLeft(0);
+            widest = std::max(widest, TextWidth(m_font, TextOf(i, column)));
+        // Column 0 holds the check box and icon before its text too.
+        if (column == 0 && Count() > 0)
+            widest += ItemPart(0, LVIR_LABEL).left - ColumnLeft(0);
         widest += 12;
         if (width == LVSCW_AUTOSIZE_USEHEADER) {
-            widest = std::max(widest, MeasureTextWidth(m_font, m_columns[column].text) + 12);
+            widest = std::max(widest, TextWidth(m_font, m_columns[column].text) + 12);
             // The last column takes what is left of the window.
             if (column + 1 == static_cast<int>(m_columns.size())) {
                 RECT client{};
@@ -769,6 +777,33 @@ void ListView::ScrollBy(int dx, int dy)
     if (movedX)
         LayoutHeader();
     Invalidate();
+}
+
+void ListView::UpdateScrollBars()
+{
+    // Pixels on both bars, except a report view's vertical bar, which
+    // counts rows; kept where GetScrollInfo reads them.
+    RECT client{};
+    GetClientRect(m_hwnd, &client);
+    const POINT most = MaxScroll();
+    const bool rows = View() == LVS_REPORT;
+    const int pageY = std::max<int>(client.bottom - HeaderHeight(), 0);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        if (bar == SB_VERT && rows) {
+            info.nMax = std::max(Count() - 1, 0);
+            info.nPage = static_cast<UINT>(pageY / RowHeight());
+            info.nPos = m_scroll.y / RowHeight();
+        } else {
+            const int page = bar == SB_HORZ ? client.right : pageY;
+            info.nMax = std::max((bar == SB_HORZ ? most.x : most.y) + page - 1, 0);
+            info.nPage = static_cast<UINT>(page);
+            info.nPos = bar == SB_HORZ ? m_scroll.x : m_scroll.y;
+        }
+        SetScrollInfo(m_hwnd, bar, &info, FALSE);
+    }
 }
 
 BOOL ListView::EnsureVisible(int index, bool partialOk)
@@ -868,6 +903,7 @@ BOOL ListView::EndEditLabel(bool cancel)
     if (!cancel && accepted && index < Count()) {
         m_rows[index].cells[0].text = TextIn(info.item.pszText);
         m_rows[index].cells[0].callback = false;
+        m_widestLabel = -1;
         InvalidateItem(index);
     }
     return TRUE;
@@ -877,7 +913,7 @@ void ListView::SelectOnly(int index)
 {
     for (int i = 0; i < Count(); ++i)
         if (i != index && (m_rows[i].state & LVIS_SELECTED))
-            ChangeState(i, 0, LVIS_SELECTED | (i == m_focus && index >= 0 ? LVIS_FOCUSED : 0));
+            ChangeState(i, 0, LVIS_SELECTED | (i == m_focus && index >= 0 ? UINT{LVIS_FOCUSED} : 0u));
     if (index >= 0 && index < Count())
         ChangeState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
@@ -889,7 +925,7 @@ void ListView::SelectRange(int from, int to)
     for (int i = 0; i < Count(); ++i) {
         const bool inside = i >= from && i <= to;
         if (inside != ((m_rows[i].state & LVIS_SELECTED) != 0))
-            ChangeState(i, inside ? LVIS_SELECTED : 0, LVIS_SELECTED);
+            ChangeState(i, inside ? UINT{LVIS_SELECTED} : 0u, LVIS_SELECTED);
     }
 }
 
@@ -1032,13 +1068,13 @@ void ListView::OnKeyDown(UINT key)
     case VK_DOWN: target = focus < 0 ? 0 : focus + down; break;
     case VK_LEFT:
         if (view == LVS_REPORT)
-            ScrollBy(-MeasureTextHeight(m_font), 0);
+            ScrollBy(-TextHeight(m_font), 0);
         else
             target = focus < 0 ? 0 : focus - across;
         break;
     case VK_RIGHT:
         if (view == LVS_REPORT)
-            ScrollBy(MeasureTextHeight(m_font), 0);
+            ScrollBy(TextHeight(m_font), 0);
         else
             target = focus < 0 ? 0 : focus + across;
         break;
@@ -1055,7 +1091,7 @@ void ListView::OnKeyDown(UINT key)
                 if (i == focus || (m_rows[i].state & LVIS_SELECTED))
                     ChangeState(i, INDEXTOSTATEIMAGEMASK(next), LVIS_STATEIMAGEMASK);
         } else if (ctrl) {
-            ChangeState(focus, m_rows[focus].state & LVIS_SELECTED ? 0 : LVIS_SELECTED, LVIS_SELECTED);
+            ChangeState(focus, m_rows[focus].state & LVIS_SELECTED ? 0u : UINT{LVIS_SELECTED}, LVIS_SELECTED);
         }
         break;
     case VK_F2:
@@ -1229,7 +1265,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         for (int i = std::max(0, static_cast<int>(wParam)); i <= static_cast<int>(lParam) && i < Count(); ++i)
             InvalidateItem(i);
         return TRUE;
-    case LVM_GETSTRINGWIDTHW: return MeasureTextWidth(m_font, TextIn(reinterpret_cast<LPCWSTR>(lParam)));
+    case LVM_GETSTRINGWIDTHW: return TextWidth(m_font, TextIn(reinterpret_cast<LPCWSTR>(lParam)));
     case LVM_SETITEMCOUNT:
         m_rows.reserve(std::min<size_t>(wParam, 1 << 20));
         return TRUE;
@@ -1248,6 +1284,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFONT:
         m_font = reinterpret_cast<HANDLE>(wParam);
+        m_widestLabel = -1;
         if (m_header)
             SendMessageW(m_header, WM_SETFONT, wParam, lParam);
         LayoutHeader();
@@ -1278,6 +1315,16 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         case SB_PAGEDOWN: delta = page; break;
         case SB_TOP: delta = -(1 << 28); break;
         case SB_BOTTOM: delta = 1 << 28; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO info{};
+            info.cbSize = sizeof(info);
+            info.fMask = SIF_TRACKPOS;
+            const int unit = vertical && View() == LVS_REPORT ? RowHeight() : 1;
+            if (GetScrollInfo(m_hwnd, vertical ? SB_VERT : SB_HORZ, &info))
+                delta = info.nTrackPos * unit - (vertical ? m_scroll.y : m_scroll.x);
+            break;
+        }
         default: break;
         }
         ScrollBy(vertical ? 0 : delta, vertical ? delta : 0);

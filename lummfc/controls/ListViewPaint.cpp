@@ -29,6 +29,7 @@ void ListView::Paint()
     CPaintDC dc(m_hwnd);
     if (!m_redraw.IsOn())
         return;
+    UpdateScrollBars();
     RECT client{};
     GetClientRect(m_hwnd, &client);
     NMLVCUSTOMDRAW draw{};
@@ -45,7 +46,15 @@ void ListView::Paint()
     dc.SetBkMode(TRANSPARENT);
     const bool showSelection = m_focused || (Style() & LVS_SHOWSELALWAYS);
     const DWORD view = View();
-    for (int index = 0; index < Count(); ++index) {
+    // The items the painted area can hold: rows of the report view from
+    // the scroll position; every item in the other views.
+    int first = 0, last = Count();
+    if (view == LVS_REPORT) {
+        const int height = RowHeight();
+        first = std::max(0, static_cast<int>((std::max<LONG>(area.top, HeaderHeight()) - HeaderHeight() + m_scroll.y) / height));
+        last = std::min(Count(), static_cast<int>((area.bottom - HeaderHeight() + m_scroll.y) / height) + 1);
+    }
+    for (int index = first; index < last; ++index) {
         const RECT bounds = ItemBounds(index);
         if (bounds.bottom <= area.top || bounds.top >= area.bottom || bounds.right <= area.left || bounds.left >= area.right)
             continue;
@@ -58,8 +67,8 @@ void ListView::Paint()
         itemDraw.nmcd.hdc = dc.GetSafeHdc();
         itemDraw.nmcd.rc = bounds;
         itemDraw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(index);
-        itemDraw.nmcd.uItemState = (selected ? CDIS_SELECTED : 0) | (index == m_focus && m_focused ? CDIS_FOCUS : 0) |
-                                   (index == m_hot ? CDIS_HOT : 0);
+        itemDraw.nmcd.uItemState = (selected ? UINT{CDIS_SELECTED} : 0u) | (index == m_focus && m_focused ? UINT{CDIS_FOCUS} : 0u) |
+                                   (index == m_hot ? UINT{CDIS_HOT} : 0u);
         itemDraw.nmcd.lItemlParam = m_rows[index].lParam;
         itemDraw.clrText = OrDefault(m_textColor, COLOR_WINDOWTEXT);
         itemDraw.clrTextBk = OrDefault(m_textBkColor, COLOR_WINDOW);

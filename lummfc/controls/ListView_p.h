@@ -52,6 +52,7 @@ public:
     int m_mark = -1;
     int m_selectedCount = 0;
     int m_hot = -1;
+    int m_widestLabel = -1; // of the items' labels, -1 until measured
     POINT m_scroll{}; // pixels in report, list and icon views
     DWORD m_exStyle = 0;
     COLORREF m_bkColor = CLR_DEFAULT;
@@ -87,6 +88,8 @@ public:
     int ImageOf(int index);
     UINT ItemState(int index, UINT mask);
     void Paint();
+    // Puts the view's scroll numbers in the window's scroll-bar state.
+    void UpdateScrollBars();
     void DrawItem(CDC& dc, int index, NMLVCUSTOMDRAW& itemDraw, LRESULT answer, bool selected);
     void DrawGrid(CDC& dc, const RECT& area);
 

@@ -20,7 +20,7 @@ namespace {
 constexpr UINT_PTR kScrollRepeatTimer = 1;
 constexpr UINT kScrollFirstDelay = 200;
 constexpr UINT kScrollRepeatDelay = 50;
-constexpr int kMinThumb = 8;
+constexpr int kScrollMinThumb = 8;
 
 }  // namespace
 
@@ -47,14 +47,14 @@ ScrollBarControl::Geometry ScrollBarControl::Measure() const
     int thickness = Vertical() ? client.right : client.bottom;
     Geometry g{length, std::min(thickness, length / 2), 0, 0};
     int track = length - 2 * g.arrow;
-    if (track < kMinThumb || m_max <= m_min) {
+    if (track < kScrollMinThumb || m_max <= m_min) {
         g.thumbStart = g.arrow;
         g.thumbLength = 0;
         return g;
     }
     int64_t span = static_cast<int64_t>(m_max) - m_min + 1;
     g.thumbLength = m_page > 0 ? static_cast<int>(track * static_cast<int64_t>(m_page) / span) : g.arrow;
-    g.thumbLength = std::clamp(g.thumbLength, kMinThumb, track);
+    g.thumbLength = std::clamp(g.thumbLength, kScrollMinThumb, track);
     int positions = MaxPos() - m_min;
     int pos = m_pressed == Part::kThumb ? m_trackPos : m_pos;
     g.thumbStart = g.arrow + (positions > 0 ? static_cast<int>(static_cast<int64_t>(track - g.thumbLength) *

@@ -2,11 +2,14 @@
 // without '&' prefixes, cut with an ellipsis), a bitmap or an icon
 // (STM_SETIMAGE), filled rectangles, frames and etched lines.
 //
-// A static lets the mouse through to what lies below (HTTRANSPARENT)
+// A bitmap static (SS_BITMAP) takes the size of its bitmap unless it has
+// SS_REALSIZECONTROL or SS_CENTERIMAGE. A static lets the mouse through to what lies below (HTTRANSPARENT)
 // unless it has SS_NOTIFY, when a click tells the parent STN_CLICKED and
 // a double click STN_DBLCLK. Before it paints it asks its parent for its
 // colours with WM_CTLCOLORSTATIC.
 #include "controls/StaticControl_p.h"
+
+#include "lummfc/gdi/CBitmap.h"
 
 namespace lummfc::controls {
 
@@ -15,6 +18,12 @@ HANDLE StaticControl::SetImage(UINT type, HANDLE image)
     HANDLE& slot = type == IMAGE_ICON || type == IMAGE_CURSOR ? m_icon : m_bitmap;
     HANDLE previous = slot;
     slot = image;
+    // A bitmap static takes its bitmap's size, unless told to keep its own.
+    if (type == IMAGE_BITMAP && Type() == SS_BITMAP && !(Style() & (SS_REALSIZECONTROL | SS_CENTERIMAGE))) {
+        if (CBitmap* bitmap = CBitmap::FromHandle(static_cast<HBITMAP>(image)))
+            SetWindowPos(m_hwnd, nullptr, 0, 0, bitmap->GetWidth(), bitmap->GetHeight(),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     Redraw();
     return previous;
 }

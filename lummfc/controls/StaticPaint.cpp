@@ -13,7 +13,7 @@ namespace lummfc::controls {
 
 namespace {
 
-void DrawImage(CDC& dc, CBitmap* bitmap, const CRect& rect, bool centred)
+void DrawStaticImage(CDC& dc, CBitmap* bitmap, const CRect& rect, bool centred)
 {
     CDC memory;
     if (bitmap == nullptr || !memory.CreateCompatibleDC(&dc))
@@ -27,7 +27,7 @@ void DrawImage(CDC& dc, CBitmap* bitmap, const CRect& rect, bool centred)
     memory.SelectObject(old);
 }
 
-void DrawIconPixels(CDC& dc, HICON icon, const CRect& rect, bool centred)
+void DrawStaticIcon(CDC& dc, HICON icon, const CRect& rect, bool centred)
 {
     plat::IconPixels pixels;
     if (icon == nullptr || !plat::GetIconPixels(icon, pixels))
@@ -35,7 +35,7 @@ void DrawIconPixels(CDC& dc, HICON icon, const CRect& rect, bool centred)
     CBitmap bitmap;
     if (!bitmap.CreateBitmap(pixels.width, pixels.height, 1, 32, pixels.bgra.data()))
         return;
-    DrawImage(dc, &bitmap, rect, centred);
+    DrawStaticImage(dc, &bitmap, rect, centred);
 }
 
 }  // namespace
@@ -85,11 +85,11 @@ void StaticControl::Paint()
     if (style & SS_SUNKEN)
         dc.DrawEdge(&rect, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
     if (type == SS_BITMAP) {
-        DrawImage(dc, CBitmap::FromHandle(static_cast<HBITMAP>(m_bitmap)), rect, (style & SS_CENTERIMAGE) != 0);
+        DrawStaticImage(dc, CBitmap::FromHandle(static_cast<HBITMAP>(m_bitmap)), rect, (style & SS_CENTERIMAGE) != 0);
         return;
     }
     if (type == SS_ICON) {
-        DrawIconPixels(dc, static_cast<HICON>(m_icon), rect, (style & SS_CENTERIMAGE) != 0);
+        DrawStaticIcon(dc, static_cast<HICON>(m_icon), rect, (style & SS_CENTERIMAGE) != 0);
         return;
     }
     UINT format = DT_EXPANDTABS;

@@ -16,7 +16,7 @@ int TabControl::TabHeight()
     if (m_itemSize.cy > 0)
         return m_itemSize.cy;
     const int image = m_images ? ImageHeightOf(m_images) : 0;
-    return std::max(MeasureTextHeight(m_font), image) + 2 * m_padding.cy + 2;
+    return std::max(TextHeight(m_font), image) + 2 * m_padding.cy + 2;
 }
 
 void TabControl::Changed()
@@ -39,7 +39,7 @@ void TabControl::Layout()
     int fixed = m_itemSize.cx;
     if ((style & TCS_FIXEDWIDTH) && fixed <= 0)
         for (const Tab& tab : m_tabs)
-            fixed = std::max(fixed, MeasureTextWidth(m_font, tab.text) + imageWidth + 2 * m_padding.cx);
+            fixed = std::max(fixed, TextWidth(m_font, tab.text) + imageWidth + 2 * m_padding.cx);
     const int available = std::max<int>(client.right - client.left - 4, 1);
     // Rows as laid out left to right; each tab's row and place in it.
     std::vector<int> rowOf(m_tabs.size());
@@ -49,7 +49,7 @@ void TabControl::Layout()
     for (size_t i = 0; i < m_tabs.size(); ++i) {
         int width = (style & TCS_FIXEDWIDTH)
                         ? fixed
-                        : MeasureTextWidth(m_font, m_tabs[i].text) + imageWidth + 2 * m_padding.cx;
+                        : TextWidth(m_font, m_tabs[i].text) + imageWidth + 2 * m_padding.cx;
         width = std::max(width, minimum);
         if ((style & TCS_MULTILINE) && x > 0 && x + width > available) {
             ++row;

@@ -10,8 +10,8 @@ namespace lummfc::controls {
 
 SIZE ToolTip::TipSize(const std::u16string& text)
 {
-    const int width = MeasureTextWidth(m_font, text);
-    const int line = MeasureTextHeight(m_font);
+    const int width = TextWidth(m_font, text);
+    const int line = TextHeight(m_font);
     int w = width, lines = 1;
     if (m_maxWidth > 0 && width > m_maxWidth) {
         w = m_maxWidth;

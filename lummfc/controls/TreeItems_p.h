@@ -97,6 +97,7 @@ public:
     // The item's row, or -1 when it is not shown.
     int RowOf(Item* item);
     void MarkRowsStale() { m_rowsStale = true; }
+    bool RowsFresh() const { return !m_rowsStale; }
     // Marks the rows stale when a change under parent shows.
     void NoteChangeUnder(const Item* parent)
     {

@@ -45,7 +45,9 @@ int TreeView::ItemHeight()
 {
     if (m_itemHeight > 0)
         return m_itemHeight;
-    return std::max(16, MeasureTextHeight(m_font) + 3);
+    if (m_textHeight < 0)
+        m_textHeight = TextHeight(m_font);
+    return std::max(16, m_textHeight + 3);
 }
 
 int TreeView::TopRow()
@@ -73,7 +75,7 @@ int TreeView::RowsPerPage()
 
 int TreeView::LabelWidth(std::u16string_view text, bool bold)
 {
-    return MeasureTextWidth(bold ? BoldFont() : m_font, text);
+    return TextWidth(bold ? BoldFont() : m_font, text);
 }
 
 std::u16string TreeView::TextOf(Item* item)
@@ -157,8 +159,16 @@ TreeView::RowParts TreeView::PartsOf(Item* item, int row)
     return parts;
 }
 
+// Invalidation never rebuilds the row index (invariant 2 of the store):
+// while it is stale, the whole window is invalidated instead.
 void TreeView::InvalidateItem(Item* item)
 {
+    if (!m_redraw.IsOn())
+        return;
+    if (!m_items.RowsFresh()) {
+        InvalidateFrom(nullptr);
+        return;
+    }
     const int row = m_items.RowOf(item);
     if (row < 0)
         return;
@@ -175,7 +185,7 @@ void TreeView::InvalidateFrom(Item* item)
         return;
     RECT client{};
     GetClientRect(m_hwnd, &client);
-    if (item) {
+    if (item && m_items.RowsFresh()) {
         const int row = m_items.RowOf(item);
         if (row >= 0)
             client.top = std::max<LONG>(client.top, (row - TopRow()) * ItemHeight());
@@ -205,7 +215,7 @@ LRESULT TreeView::NotifyTree(UINT code, UINT action, Item* oldItem, Item* newIte
 
 LRESULT TreeView::InsertItem(const TVINSERTSTRUCTW* insert)
 {
-    if (!insert)
+    if (!insert || m_deleting)
         return 0;
     Item* parent = nullptr;
     if (insert->hParent && insert->hParent != TVI_ROOT) {
@@ -258,11 +268,17 @@ void TreeView::ForgetItem(Item* item)
 
 BOOL TreeView::DeleteItem(HTREEITEM handle)
 {
+    // A parent that deletes from its TVN_DELETEITEM would cut the subtree
+    // being taken apart: refused, as inserting is then.
+    if (m_deleting)
+        return FALSE;
     if (m_editItem)
         EndEditLabel(true);
     if (!handle || handle == TVI_ROOT) {
+        m_deleting = true;
         while (Item* first = m_items.FirstTop())
             m_items.Delete(first, [this](Item* gone) { ForgetItem(gone); });
+        m_deleting = false;
         m_top = nullptr;
         InvalidateFrom(nullptr);
         return TRUE;
@@ -280,7 +296,9 @@ BOOL TreeView::DeleteItem(HTREEITEM handle)
         InvalidateFrom(item);
     else if (parent && parent->firstChild == parent->lastChild)
         InvalidateItem(parent);
+    m_deleting = true;
     m_items.Delete(item, [this](Item* gone) { ForgetItem(gone); });
+    m_deleting = false;
     if (caretBelow && successor && m_items.IsLive(successor))
         SelectCaret(successor, TVC_UNKNOWN);
     return TRUE;
@@ -308,9 +326,11 @@ BOOL TreeView::Expand(Item* item, UINT action, UINT cause, bool notifyAlways)
     const bool changed = m_items.SetExpanded(item, expand);
     if (expand)
         item->state |= TVIS_EXPANDEDONCE;
-    if (!expand && (action & TVE_COLLAPSERESET)) {
+    if (!expand && (action & TVE_COLLAPSERESET) && !m_deleting) {
+        m_deleting = true;
         while (item->firstChild)
             m_items.Delete(item->firstChild, [this](Item* gone) { ForgetItem(gone); });
+        m_deleting = false;
         item->state &= ~TVIS_EXPANDEDONCE;
     }
     if (changed && tree::Items::IsShown(item))
@@ -821,11 +841,32 @@ void TreeView::OnChar(char16_t unit)
     }
 }
 
+void TreeView::UpdateScrollBar()
+{
+    // The bar's numbers in rows, kept where GetScrollInfo reads them.
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = std::max(static_cast<int>(m_items.Rows().size()) - 1, 0);
+    info.nPage = static_cast<UINT>(RowsPerPage());
+    info.nPos = TopRow();
+    SetScrollInfo(m_hwnd, SB_VERT, &info, FALSE);
+}
+
 void TreeView::OnVScroll(WORD code)
 {
     const int top = TopRow(), page = RowsPerPage();
     const int count = static_cast<int>(m_items.Rows().size());
     switch (code) {
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_TRACKPOS;
+        if (GetScrollInfo(m_hwnd, SB_VERT, &info))
+            ScrollTo(info.nTrackPos);
+        break;
+    }
     case SB_LINEUP: ScrollTo(top - 1); break;
     case SB_LINEDOWN: ScrollTo(top + 1); break;
     case SB_PAGEUP: ScrollTo(top - page); break;
@@ -922,6 +963,7 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETREDRAW: m_redraw.Set(m_hwnd, wParam != 0); return 0;
     case WM_SETFONT:
         m_font = reinterpret_cast<HANDLE>(wParam);
+        m_textHeight = -1;
         if (LOWORD(lParam))
             InvalidateFrom(nullptr);
         return 0;

@@ -29,6 +29,7 @@ void TreeView::Paint()
     // invalidates the whole window when it goes back on.
     if (!m_redraw.IsOn())
         return;
+    UpdateScrollBar();
     RECT client{};
     GetClientRect(m_hwnd, &client);
     NMTVCUSTOMDRAW draw{};
@@ -58,8 +59,8 @@ void TreeView::Paint()
         itemDraw.nmcd.hdc = dc.GetSafeHdc();
         itemDraw.nmcd.rc = parts.row;
         itemDraw.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(item->Handle());
-        itemDraw.nmcd.uItemState = (selected ? CDIS_SELECTED : 0) | (item == m_caret && m_focused ? CDIS_FOCUS : 0) |
-                                   (item == m_hot ? CDIS_HOT : 0);
+        itemDraw.nmcd.uItemState = (selected ? UINT{CDIS_SELECTED} : 0u) | (item == m_caret && m_focused ? UINT{CDIS_FOCUS} : 0u) |
+                                   (item == m_hot ? UINT{CDIS_HOT} : 0u);
         itemDraw.nmcd.lItemlParam = item->lParam;
         itemDraw.iLevel = item->level;
         itemDraw.clrText = selected ? GetSysColor(active ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT)

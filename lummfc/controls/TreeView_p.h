@@ -37,6 +37,8 @@ public:
     int ImageOf(tree::Item* item, bool selected);
     bool ShowsButton(tree::Item* item);
     void Paint();
+    // Puts the rows' numbers in the window's vertical scroll-bar state.
+    void UpdateScrollBar();
     void DrawRow(CDC& dc, tree::Item* item, const RowParts& parts, COLORREF text, COLORREF back, bool focus);
     void DrawLines(CDC& dc, tree::Item* item, const RowParts& parts);
     HIMAGELIST CreateDragImage(tree::Item* item);
@@ -48,6 +50,7 @@ public:
     tree::Item* m_hot = nullptr;
     int m_indent = 19;
     int m_itemHeight = 0; // 0: from the font
+    int m_textHeight = -1; // the font's line height, once measured
     int m_scrollX = 0;
     COLORREF m_bkColor = CLR_DEFAULT;
     COLORREF m_textColor = CLR_DEFAULT;
@@ -56,6 +59,7 @@ public:
     HIMAGELIST m_stateImages = nullptr;
     RedrawSwitch m_redraw;
     bool m_focused = false;
+    bool m_deleting = false; // TVN_DELETEITEMs are being told
 
     // Label editing.
     tree::Item* m_editItem = nullptr;

@@ -26,17 +26,17 @@ constexpr UINT kSpinRepeatDelay = 100;
 
 // The buddies whose arrow keys step their up-down control, with the
 // procedure each had before.
-struct BuddyHook {
+struct SpinBuddyHook {
     WNDPROC previous;
     HWND updown;
 };
-std::map<HWND, BuddyHook>& BuddyHooks()
+std::map<HWND, SpinBuddyHook>& SpinBuddyHooks()
 {
-    static std::map<HWND, BuddyHook> hooks;
+    static std::map<HWND, SpinBuddyHook> hooks;
     return hooks;
 }
 
-UpDownControl* UpDownOf(HWND hwnd)
+UpDownControl* SpinControlOf(HWND hwnd)
 {
     WCHAR name[24];
     if (GetClassNameW(hwnd, name, 24) == 0 || std::u16string_view(name) != UPDOWN_CLASSW)
@@ -45,39 +45,39 @@ UpDownControl* UpDownOf(HWND hwnd)
     return base != nullptr && base->Alive() ? static_cast<UpDownControl*>(base) : nullptr;
 }
 
-LRESULT BuddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT SpinBuddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto found = BuddyHooks().find(hwnd);
-    if (found == BuddyHooks().end())
+    auto found = SpinBuddyHooks().find(hwnd);
+    if (found == SpinBuddyHooks().end())
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    BuddyHook hook = found->second;
+    SpinBuddyHook hook = found->second;
     if (message == WM_KEYDOWN || message == WM_KEYUP) {
-        UpDownControl* updown = UpDownOf(hook.updown);
+        UpDownControl* updown = SpinControlOf(hook.updown);
         if (updown != nullptr && updown->Buddy() == hwnd && updown->BuddyKey(message, wParam))
             return 0;
     }
     if (message == WM_NCDESTROY) {
-        BuddyHooks().erase(hwnd);
+        SpinBuddyHooks().erase(hwnd);
         SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook.previous));
     }
     return CallWindowProcW(hook.previous, hwnd, message, wParam, lParam);
 }
 
-void Unhook(HWND buddy)
+void UnhookSpinBuddy(HWND buddy)
 {
-    auto found = BuddyHooks().find(buddy);
-    if (found == BuddyHooks().end())
+    auto found = SpinBuddyHooks().find(buddy);
+    if (found == SpinBuddyHooks().end())
         return;
     // Only when nobody subclassed it after us can the old procedure go back.
-    if (GetWindowLongPtrW(buddy, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&BuddyProc)) {
+    if (GetWindowLongPtrW(buddy, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SpinBuddyProc)) {
         SetWindowLongPtrW(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(found->second.previous));
-        BuddyHooks().erase(found);
+        SpinBuddyHooks().erase(found);
     } else {
         found->second.updown = nullptr;
     }
 }
 
-std::u16string TextOfWindow(HWND hwnd)
+std::u16string SpinWindowText(HWND hwnd)
 {
     if (hwnd == nullptr)
         return {};
@@ -86,7 +86,7 @@ std::u16string TextOfWindow(HWND hwnd)
     return text;
 }
 
-std::u16string FormatNumber(int value, int base, bool thousands)
+std::u16string FormatSpinNumber(int value, int base, bool thousands)
 {
     std::u16string digits;
     bool negative = value < 0 && base == 10;
@@ -120,15 +120,15 @@ HWND UpDownControl::SetBuddy(HWND buddy)
 {
     HWND previous = m_buddy;
     if (m_buddy != nullptr)
-        Unhook(m_buddy);
+        UnhookSpinBuddy(m_buddy);
     m_buddy = IsWindow(buddy) ? buddy : nullptr;
     if (m_buddy != nullptr && (Style() & UDS_ARROWKEYS)) {
         auto previousProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_buddy, GWLP_WNDPROC));
-        if (previousProc != &BuddyProc) {
-            BuddyHooks()[m_buddy] = BuddyHook{previousProc, m_hwnd};
-            SetWindowLongPtrW(m_buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BuddyProc));
+        if (previousProc != &SpinBuddyProc) {
+            SpinBuddyHooks()[m_buddy] = SpinBuddyHook{previousProc, m_hwnd};
+            SetWindowLongPtrW(m_buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpinBuddyProc));
         } else {
-            BuddyHooks()[m_buddy].updown = m_hwnd;
+            SpinBuddyHooks()[m_buddy].updown = m_hwnd;
         }
     }
     Align();
@@ -176,7 +176,7 @@ void UpDownControl::ShowInBuddy()
 {
     if (m_buddy == nullptr || !(Style() & UDS_SETBUDDYINT))
         return;
-    std::u16string text = FormatNumber(m_pos, m_base, !(Style() & UDS_NOTHOUSANDS));
+    std::u16string text = FormatSpinNumber(m_pos, m_base, !(Style() & UDS_NOTHOUSANDS));
     SetWindowTextW(m_buddy, text.c_str());
 }
 
@@ -185,7 +185,7 @@ int UpDownControl::ReadBuddy(bool* failed)
     *failed = false;
     if (m_buddy == nullptr || !(Style() & UDS_SETBUDDYINT))
         return m_pos;
-    std::u16string text = TextOfWindow(m_buddy);
+    std::u16string text = SpinWindowText(m_buddy);
     size_t i = 0;
     bool negative = false;
     while (i < text.size() && text[i] == u' ')
@@ -292,7 +292,7 @@ LRESULT UpDownControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             m_autoBuddyOnTop = previous == nullptr;
             if (previous == nullptr) {
                 previous = GetWindow(m_hwnd, GW_HWNDNEXT);
-                m_guessedText = TextOfWindow(previous);
+                m_guessedText = SpinWindowText(previous);
             }
             SetBuddy(previous);
             ShowInBuddy();
@@ -313,7 +313,7 @@ LRESULT UpDownControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcW(m_hwnd, message, wParam, lParam);
     case WM_DESTROY:
         if (m_buddy != nullptr)
-            Unhook(m_buddy);
+            UnhookSpinBuddy(m_buddy);
         m_buddy = nullptr;
         return 0;
     case WM_PAINT:

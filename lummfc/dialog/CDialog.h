@@ -76,11 +76,12 @@ protected:
 
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
+    // Makes the window from the table (hidden: for a modal loop to show).
+    BOOL CreateFromTable(const DialogTemplate* pTemplate, HWND hWndParent, bool hidden);
+
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL CreateFromTable(const DialogTemplate* pTemplate, HWND hWndParent, bool hidden);
-
     const DialogTemplate* m_lpDialogTemplate = nullptr;
     // EndDialog came before the modal loop ran (from OnInitDialog).
     bool m_bEndedEarly = false;

@@ -469,6 +469,20 @@ bool HandleDialogKey(HWND dialog, MSG* msg, LRESULT code)
     return false;
 }
 
+// What a dialog answers a control asking for its colours when its
+// procedure does not: text in the window text colour over the window
+// colour for edits and lists, over the button face for the rest.
+LRESULT DefaultControlColours(UINT message, HDC dc)
+{
+    const bool onWindow = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+    const int background = onWindow ? COLOR_WINDOW : COLOR_BTNFACE;
+    if (dc != nullptr) {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(background));
+    }
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+}
+
 // The manager's own answers, after the dialog procedure passed.
 LRESULT DefaultDialogAnswer(HWND dialog, DialogState* state, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -510,6 +524,14 @@ LRESULT DefaultDialogAnswer(HWND dialog, DialogState* state, UINT message, WPARA
     case WM_CLOSE:
         PressEscape(dialog);
         return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return DefaultControlColours(message, reinterpret_cast<HDC>(wParam));
     case WM_ERASEBKGND:
         return TRUE;
     case WM_PAINT:

@@ -9,6 +9,8 @@
 
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/gdi/CDC.h"
+#include "lummfc/strings/CString.h"
+#include "platform/debug/DebugOutput.h"
 #include "platform/window/WinControls.h"
 
 #include <algorithm>
@@ -287,4 +289,14 @@ int AfxMessageBox(LPCWSTR text, UINT type, UINT)
     HWND owner = active != nullptr ? GetAncestor(active, GA_ROOT) : nullptr;
     const std::u16string caption = lummfc::MessageBoxCaption();
     return MessageBoxW(owner, text, caption.c_str(), type);
+}
+
+int AfxMessageBox(UINT promptId, UINT type, UINT helpId)
+{
+    CString prompt;
+    if (!prompt.LoadString(promptId)) {
+        plat::OutputDebugStringA("AfxMessageBox: no string of that id\n");
+        return 0;
+    }
+    return AfxMessageBox(prompt.GetString(), type, helpId == static_cast<UINT>(-1) ? promptId : helpId);
 }

@@ -7,7 +7,7 @@
 // platform/window/MessageBox.h).
 //
 // AfxMessageBox shows a box owned by the active window's top-level window,
-// with the program's caption; a type without an icon takes the
+// with the program's caption and its text or the string of an id; a type without an icon takes the
 // exclamation mark, or the question mark for the Yes/No kinds.
 #pragma once
 
@@ -37,3 +37,6 @@ inline constexpr int kMessageBoxTextId = 0xFFFF;
 }  // namespace lummfc
 
 int AfxMessageBox(LPCWSTR text, UINT type = MB_OK, UINT helpId = 0);
+// The prompt is string `promptId` of the resource modules; a missing one
+// shows nothing and answers 0.
+int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = static_cast<UINT>(-1));

@@ -185,7 +185,7 @@ struct PopupMenuItem {
     UINT id;
     UINT state;
     std::u16string text;
-    std::vector<PopupMenuItem> children;
+    std::vector<PopupMenuItem> children{};
 };
 inline constexpr int kPopupMenuDepth = 8;
 

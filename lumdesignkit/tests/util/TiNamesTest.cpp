@@ -3,7 +3,7 @@
 #include "lumdesignkit/util/TiNames.h"
 
 #include "lumbase/text/Cy_CodePage.h"
-#include "lummfc/collections/Collections.h"
+#include "lummfc/controls/CComboBox.h"
 
 #include <gtest/gtest.h>
 

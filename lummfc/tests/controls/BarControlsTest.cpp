@@ -6,6 +6,7 @@
 
 #include "platform/window/Headless.h"
 #include "platform/window/WinScroll.h"
+#include "lummfc/gdi/GdiCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,33 @@ TEST_F(BarWindows, StaticsLetClicksThroughUnlessTheyNotify)
     EXPECT_EQ(0, SendMessageW(plain, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image)));
     EXPECT_EQ(reinterpret_cast<LRESULT>(image), SendMessageW(plain, STM_GETIMAGE, IMAGE_BITMAP, 0));
     EXPECT_EQ(u"label", TextOf(plain));
+}
+
+TEST_F(BarWindows, StaticsAskTheirParentForTheirColours)
+{
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    parent.colourBrush = red;
+    parent.colourText = RGB(0, 0, 255);
+    HWND label = parent.Child(WC_STATICW, u"WWWW", SS_LEFT, 10, 10, 80, 20, 11);
+    UpdateWindow(label);
+    bool asked = false;
+    for (const Heard& h : parent.heard)
+        asked |= h.message == WM_CTLCOLORSTATIC && h.from == label;
+    EXPECT_TRUE(asked);
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(label, &image));
+    auto pixel = [&image](int x, int y) {
+        const uint8_t* p = image.bgra.data() + (static_cast<size_t>(y) * image.width + x) * 4;
+        return RGB(p[2], p[1], p[0]);
+    };
+    EXPECT_EQ(RGB(255, 0, 0), pixel(78, 18));  // the parent's brush behind
+    bool blueText = false;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 40; ++x)
+            blueText |= pixel(x, y) == RGB(0, 0, 255);
+    EXPECT_TRUE(blueText);  // in the parent's text colour
+    DestroyWindow(label);
+    DeleteObject(red);
 }
 
 }  // namespace BarControlsTest

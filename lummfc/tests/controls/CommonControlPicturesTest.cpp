@@ -93,6 +93,52 @@ TEST_F(CommonControlPictures, CustomDrawColoursATreeRow)
     EXPECT_GT(inked, 10);
 }
 
+TEST_F(CommonControlPictures, CustomDrawColoursAListRowAndASubitem)
+{
+    Parent parent;
+    HWND list = parent.Make(WC_LISTVIEWW, LVS_REPORT, 0, 0, 220, 120);
+    for (int i = 0; i < 2; ++i) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.pszText = const_cast<LPWSTR>(i ? u"Kind" : u"Name");
+        column.cx = 100;
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+    for (int i = 0; i < 3; ++i) {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        item.pszText = const_cast<LPWSTR>(u"row");
+        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    constexpr COLORREF kRow = 0x00FF00;  // green
+    constexpr COLORREF kCell = 0xFF0000; // blue
+    parent.answer = [&](NMHDR* h) -> LRESULT {
+        if (h->code != NM_CUSTOMDRAW)
+            return 0;
+        auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(h);
+        if (draw->nmcd.dwDrawStage == CDDS_PREPAINT)
+            return CDRF_NOTIFYITEMDRAW;
+        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && draw->nmcd.dwItemSpec == 1) {
+            draw->clrTextBk = kRow;
+            return CDRF_NOTIFYSUBITEMDRAW;
+        }
+        if (draw->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM) && draw->nmcd.dwItemSpec == 1)
+            draw->clrTextBk = draw->iSubItem == 1 ? kCell : kRow;
+        return CDRF_DODEFAULT;
+    };
+    UpdateWindow(list);
+    RECT row{};
+    row.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    RECT other{};
+    other.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&other));
+    EXPECT_EQ(PixelAt(list, 1, row.top + 1), kRow);
+    EXPECT_EQ(PixelAt(list, 195, row.top + 1), kCell);
+    EXPECT_EQ(PixelAt(list, 1, other.top + 1), GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(CommonControlPictures, RedrawOffLeavesThePictureUntilItIsOn)
 {
     Parent parent;

@@ -1,8 +1,8 @@
 // Pictures of every control kind in a dialog-like scene, drawn headless
-// under the bundled font set: the PNGs go to LUM_MFC_PICTURES (when set)
-// for a person to look at; probes check what must be where (a checked
-// box's tick, the highlighted list row, the focused edit's caret, the
-// trackbar's thumb, the progress blocks).
+// under the bundled font set and compared whole with the reference
+// picture (tolerance 0); the PNGs go to LUM_MFC_PICTURES (when set) for a
+// person to look at, and probes say what must be where (a checked box's
+// tick, the highlighted list row and edit selection, the progress blocks).
 #include "ControlTestWindow.h"
 
 #include "platform/window/Headless.h"
@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "lummfc/gdi/CBitmap.h"
+
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace ControlPicturesTest {
@@ -129,6 +134,17 @@ TEST_F(ControlPictures, EveryKindInTheClassicLook)
     ASSERT_TRUE(plat::headless::GetComposedImage(parent.Handle(), &image));
     Save(image, "controls");
     ASSERT_EQ(460, image.width);
+    std::ifstream file(std::string(LUM_MFC_FIXTURES) + "/controls/controls.png", std::ios::binary);
+    ASSERT_TRUE(file) << "no reference picture; look at controls.png (LUM_MFC_PICTURES) and store it";
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    CBitmap reference;
+    ASSERT_TRUE(reference.LoadFromMemory(bytes.data(), bytes.size()));
+    ASSERT_EQ(image.width, reference.GetWidth());
+    ASSERT_EQ(image.height, reference.GetHeight());
+    int differing = 0;
+    for (size_t i = 0; i < static_cast<size_t>(image.width) * image.height; ++i)
+        differing += std::memcmp(image.bgra.data() + i * 4, reference.GetPixels() + i * 4, 3) != 0;
+    EXPECT_EQ(0, differing);
 
     // The checked box's tick is black inside a white box; the third state
     // is grey.

@@ -2,6 +2,7 @@
 #include "ControlTestWindow.h"
 
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/gdi/GdiCalls.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
@@ -116,6 +117,17 @@ LRESULT Parent::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ERASEBKGND:
         return 1;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+        h.from = reinterpret_cast<HWND>(lParam);
+        self->heard.push_back(h);
+        if (self->colourBrush == nullptr)
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        SetTextColor(reinterpret_cast<HDC>(wParam), self->colourText);
+        return reinterpret_cast<LRESULT>(self->colourBrush);
     case WM_DELETEITEM:
     case WM_COMPAREITEM:
         h.id = static_cast<UINT>(wParam);

@@ -42,6 +42,10 @@ public:
     UINT measureHeight = 18;
     // WM_NOTIFY's answer.
     LRESULT notifyAnswer = 0;
+    // The brush WM_CTLCOLOR* answers (null: the default), and the text
+    // colour it sets.
+    HBRUSH colourBrush = nullptr;
+    COLORREF colourText = 0;
 
 private:
     static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

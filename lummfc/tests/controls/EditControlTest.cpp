@@ -8,6 +8,7 @@
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
@@ -140,8 +141,12 @@ TEST_F(EditWindow, StylesFilterWhatIsTyped)
     };
     for (const Row& row : rows) {
         HWND edit = Make(row.style | ES_AUTOHSCROLL);
+        size_t beeps = plat::headless::MessageBeepsHeard().count;
         TypeText(row.typed);
         EXPECT_EQ(std::u16string(row.shown), TextOf(edit)) << "style " << row.style;
+        // Each refused letter is told by a plain beep.
+        size_t refused = std::u16string(row.typed).size() - std::u16string(row.shown).size();
+        EXPECT_EQ(row.style == ES_NUMBER ? refused : 0u, plat::headless::MessageBeepsHeard().count - beeps);
         DestroyWindow(edit);
     }
 }
@@ -228,6 +233,20 @@ TEST_F(EditWindow, MultiLineEditsNumberTheirLines)
     // An empty edit has one line.
     SetWindowTextW(edit, u"");
     EXPECT_EQ(1, SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+}
+
+TEST_F(EditWindow, MultiLineEditsWithoutHorizontalScrollingWrapAtWords)
+{
+    HWND edit = Make(ES_MULTILINE | ES_AUTOVSCROLL, u"alpha beta gamma delta", 70, 100);
+    int lines = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+    EXPECT_GT(lines, 1);
+    // Each shown line after the first starts at a word.
+    for (int i = 1; i < lines; ++i) {
+        int start = static_cast<int>(SendMessageW(edit, EM_LINEINDEX, i, 0));
+        EXPECT_EQ(u' ', TextOf(edit)[static_cast<size_t>(start) - 1]) << "line " << i;
+    }
+    // The text itself has no breaks added.
+    EXPECT_EQ(u"alpha beta gamma delta", TextOf(edit));
 }
 
 TEST_F(EditWindow, DialogCodesLeaveEnterToTheDialogUnlessWanted)

@@ -72,7 +72,7 @@ TEST_F(ListWindows, BothListsSearchAndSelectAlike)
         EXPECT_EQ(3, send(m.getText, 0, reinterpret_cast<LPARAM>(buffer)));
         EXPECT_EQ(u"Abc", std::u16string(buffer));
         EXPECT_EQ(-1, send(m.getTextLen, 3));
-        EXPECT_EQ(TRUE, send(m.setData, 2, 77));
+        EXPECT_EQ(0, send(m.setData, 2, 77));
         EXPECT_EQ(77, send(m.getData, 2));
         EXPECT_EQ(-1, send(m.getData, 9));
         EXPECT_EQ(1, send(m.insert, 1, text(u"new")));
@@ -219,6 +219,25 @@ TEST_F(ListWindows, ADropDownComboBoxEditsAndTellsOnlyTheUsersEdits)
     EXPECT_EQ(u"alpha", TextOf(combo));
     SetFocus(parent.Handle());
     EXPECT_EQ(CBN_KILLFOCUS, parent.Commands(9).back());
+}
+
+TEST_F(ListWindows, ASimpleComboBoxShowsItsListBelowTheEdit)
+{
+    HWND combo = parent.Child(WC_COMBOBOXW, u"", CBS_SIMPLE | CBS_AUTOHSCROLL, 10, 10, 120, 120, 9);
+    for (const char16_t* t : {u"one", u"two", u"three"})
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+    RECT window;
+    GetWindowRect(combo, &window);
+    EXPECT_EQ(120, window.bottom - window.top);  // keeps its height: the list is inside
+    int field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + 6;
+    int row = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    ClickAt(combo, 20, field + row + row / 2);
+    EXPECT_EQ(1, SendMessageW(combo, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(u"two", TextOf(combo));
+    std::vector<UINT> codes = parent.Commands(9);
+    EXPECT_EQ(CBN_SELCHANGE, codes.back());
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    EXPECT_EQ(FALSE, SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
 }
 
 TEST_F(ListWindows, OwnerDrawnListsAskTheirParent)

@@ -5,6 +5,8 @@
 // item searches and sorting.
 #include "ControlHarness.h"
 
+#include "platform/window/WinScroll.h"
+
 #include <string>
 
 namespace list_view_test {
@@ -153,6 +155,18 @@ TEST_F(ListViewMessages, SingleSelectionAndKeys)
     EXPECT_GT(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
     SendMessageW(list, WM_KEYDOWN, VK_HOME, 0);
     EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
+
+    // The painted report keeps its vertical bar's numbers in rows.
+    SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+    UpdateWindow(list);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof(bar);
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &bar));
+    EXPECT_GT(bar.nPos, 0);
+    EXPECT_EQ(bar.nPos, SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+    EXPECT_EQ(bar.nMax, 19);
+    EXPECT_EQ(bar.nPage, static_cast<UINT>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0)));
 }
 
 TEST_F(ListViewMessages, CheckBoxesToggleTheStateImage)
@@ -338,6 +352,11 @@ TEST_F(ListViewMessages, FindSortAndDelete)
     EXPECT_EQ(parent.Count(LVN_DELETEALLITEMS), 1u);
     EXPECT_EQ(parent.Count(LVN_DELETEITEM), 3u);
     EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
+    // A list that never held a row sizes its columns to their headings.
+    HWND empty = MakeReport(parent);
+    EXPECT_TRUE(SendMessageW(empty, LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE_USEHEADER));
+    EXPECT_GT(SendMessageW(empty, LVM_GETCOLUMNWIDTH, 0, 0), 0);
+    EXPECT_TRUE(SendMessageW(empty, LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE));
 }
 
 } // namespace list_view_test

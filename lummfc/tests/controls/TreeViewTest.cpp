@@ -250,6 +250,43 @@ TEST_F(TreeViewMessages, NullTextEndsALabelEditWithoutChange)
     EXPECT_EQ(parent.Count(TVN_ENDLABELEDITW), 0u);
 }
 
+TEST_F(TreeViewMessages, AnEditedLabelTakesTheEditsTextWhenTheParentAgrees)
+{
+    Parent parent;
+    HWND tree = parent.Make(WC_TREEVIEWW, TVS_EDITLABELS, 0, 0, 300, 200);
+    HTREEITEM item = Insert(tree, u"Main.xfdl");
+    bool agree = false;
+    parent.answer = [&](NMHDR* h) -> LRESULT { return h->code == TVN_ENDLABELEDITW ? agree : 0; };
+    HWND edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0)), edit);
+    EXPECT_EQ(GetFocus(), edit);
+    SetWindowTextW(edit, u"Renamed.xfdl");
+    // Refused: the label stays.
+    SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(parent.heard.back().text, u"Renamed.xfdl");
+    EXPECT_EQ(Text(tree, item), u"Main.xfdl");
+    // Agreed: the label is the edit's text; Escape cancels with a null text.
+    agree = true;
+    edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+    ASSERT_TRUE(edit);
+    SetWindowTextW(edit, u"Renamed.xfdl");
+    SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(Text(tree, item), u"Renamed.xfdl");
+    edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+    SetWindowTextW(edit, u"Other");
+    SendMessageW(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(parent.heard.back().textNull);
+    EXPECT_EQ(Text(tree, item), u"Renamed.xfdl");
+    // Losing the focus ends the edit as Enter does.
+    edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+    SetWindowTextW(edit, u"Blurred");
+    SetFocus(tree);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(Text(tree, item), u"Blurred");
+}
+
 TEST_F(TreeViewMessages, RedrawOffPaintsNothingUntilItIsBackOn)
 {
     Parent parent;
@@ -310,7 +347,19 @@ TEST_F(TreeViewMessages, DeletingTellsOfEveryItemAndRefusesStaleHandles)
     EXPECT_EQ(Text(tree, madeUp), u"<none>");
     EXPECT_EQ(Next(tree, TVGN_NEXT, madeUp), nullptr);
 
+    // A parent deleting or inserting while it is told of deletes is
+    // refused, and the delete goes on whole.
+    HTREEITEM keep = Insert(tree, u"keep");
+    Insert(tree, u"child", keep);
+    parent.answer = [&](NMHDR* h) -> LRESULT {
+        if (h->code == TVN_DELETEITEMW) {
+            EXPECT_FALSE(SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(keep)));
+            EXPECT_EQ(Insert(tree, u"late", keep), nullptr);
+        }
+        return 0;
+    };
     ASSERT_TRUE(SendMessageW(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT)));
+    parent.answer = nullptr;
     EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(Next(tree, TVGN_ROOT), nullptr);
 }
@@ -458,6 +507,17 @@ TEST_F(TreeViewMessages, ScrollingKeepsTheCaretInSight)
     EXPECT_EQ(Next(tree, TVGN_FIRSTVISIBLE), items[10]);
     SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(items[2]));
     EXPECT_EQ(Next(tree, TVGN_FIRSTVISIBLE), items[2]);
+
+    // The painted tree keeps its bar's numbers in rows.
+    UpdateWindow(tree);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof(bar);
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(tree, SB_VERT, &bar));
+    EXPECT_EQ(bar.nMin, 0);
+    EXPECT_EQ(bar.nMax, 99);
+    EXPECT_EQ(bar.nPage, static_cast<UINT>(page));
+    EXPECT_EQ(bar.nPos, 2);
 }
 
 } // namespace tree_view_test

@@ -3,6 +3,7 @@
 // exchange both ways with its failures.
 #include "DialogTestSupport.h"
 
+#include "lummfc/controls/CEdit.h"
 #include "lummfc/dialog/CDialog.h"
 #include "platform/window/WinUser.h"
 
@@ -17,6 +18,9 @@ constexpr int kIntId = 3102;
 constexpr int kRealId = 3103;
 constexpr int kCheckId = 3104;
 constexpr int kRadioId = 3105;
+constexpr int kListId = 3110;
+constexpr int kPickId = 3111;
+constexpr int kComboEditId = 3112;
 
 class CKeysDialog : public CDialog {
 public:
@@ -62,10 +66,15 @@ public:
     double real = 1.5;
     int check = BST_CHECKED;
     int radio = 1;
+    CEdit textEdit;
+    int listIndex = 1;
+    int pickIndex = 0;
+    CString comboText = u"Beta";
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
+        DDX_Control(pDX, kTextId, textEdit);
         DDX_Text(pDX, kTextId, text);
         DDV_MaxChars(pDX, text, 8);
         DDX_Text(pDX, kIntId, number);
@@ -73,6 +82,16 @@ protected:
         DDX_Text(pDX, kRealId, real);
         DDX_Check(pDX, kCheckId, check);
         DDX_Radio(pDX, kRadioId, radio);
+        DDX_LBIndex(pDX, kListId, listIndex);
+        DDX_CBIndex(pDX, kPickId, pickIndex);
+        DDX_CBString(pDX, kComboEditId, comboText);
+    }
+    BOOL OnInitDialog() override
+    {
+        for (int id : {kListId, kPickId, kComboEditId})
+            for (const char16_t* item : {u"Alpha", u"Beta", u"Gamma"})
+                SendDlgItemMessage(id, id == kListId ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        return CDialog::OnInitDialog();
     }
 };
 
@@ -91,6 +110,9 @@ DialogTemplate DataTable()
         {WC_BUTTONW, kRadioId, u"&A", 5, 62, 30, 10, shown | WS_GROUP | BS_AUTORADIOBUTTON},
         {WC_BUTTONW, kRadioId + 1, u"&B", 40, 62, 30, 10, DWORD(WS_VISIBLE) | BS_AUTORADIOBUTTON},
         {WC_BUTTONW, kRadioId + 2, u"&C", 75, 62, 30, 10, DWORD(WS_VISIBLE) | BS_AUTORADIOBUTTON},
+        {WC_LISTBOXW, kListId, u"", 110, 5, 45, 30, shown | WS_GROUP | WS_BORDER},
+        {WC_COMBOBOXW, kPickId, u"", 110, 38, 45, 40, shown | CBS_DROPDOWNLIST | CBS_HASSTRINGS},
+        {WC_COMBOBOXW, kComboEditId, u"", 110, 54, 45, 40, shown | CBS_DROPDOWN | CBS_HASSTRINGS},
         {WC_BUTTONW, IDOK, u"OK", 100, 80, 50, 14, shown | WS_GROUP | BS_DEFPUSHBUTTON},
     };
     return t;
@@ -249,18 +271,30 @@ TEST_F(CDialogModal, DataGoesToTheControlsAndBackWithItsChecks)
     DataDialog dialog;
     ASSERT_TRUE(dialog.Create(kDataDialogId));
     HWND h = dialog.GetSafeHwnd();
+    // The member took the control over, once.
+    EXPECT_EQ(dialog.textEdit.GetSafeHwnd(), GetDlgItem(h, kTextId));
+    EXPECT_EQ(CWnd::FromHandlePermanent(GetDlgItem(h, kTextId)), &dialog.textEdit);
     EXPECT_EQ(ItemText(h, kTextId), u"first");
     EXPECT_EQ(ItemText(h, kIntId), u"42");
     EXPECT_EQ(ItemText(h, kRealId), u"1.5");
     EXPECT_EQ(IsDlgButtonChecked(h, kCheckId), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(h, kRadioId + 1), BST_CHECKED);
+    EXPECT_EQ(SendDlgItemMessageW(h, kListId, LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendDlgItemMessageW(h, kPickId, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessageW(h, kComboEditId, CB_GETCURSEL, 0, 0), 1);
 
     SetDlgItemTextW(h, kTextId, u"second");
     SetDlgItemTextW(h, kIntId, u" 7 ");
     SetDlgItemTextW(h, kRealId, u"-2.25");
     CheckDlgButton(h, kCheckId, BST_UNCHECKED);
     ::CheckRadioButton(h, kRadioId, kRadioId + 2, kRadioId + 2);
+    SendDlgItemMessageW(h, kListId, LB_SETCURSEL, 2, 0);
+    SendDlgItemMessageW(h, kPickId, CB_SETCURSEL, 1, 0);
+    SetDlgItemTextW(h, kComboEditId, u"Delta");
     ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.listIndex, 2);
+    EXPECT_EQ(dialog.pickIndex, 1);
+    EXPECT_EQ(dialog.comboText, u"Delta");
     EXPECT_EQ(dialog.text, u"second");
     EXPECT_EQ(dialog.number, 7);
     EXPECT_EQ(dialog.real, -2.25);

@@ -2,7 +2,11 @@
 // default button, the control helpers and the modal loop's endings.
 #include "DialogTestSupport.h"
 
+#include "lummfc/gdi/GdiCalls.h"
 #include "platform/window/WinUser.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace dialogtest;
 
@@ -48,7 +52,7 @@ TEST_F(DialogManager, DialogUnitsBecomePixelsRoundedHalfAway)
         t.pointSize = row.pointSize;
         t.cx = 176;
         t.cy = 41;
-        t.items = {{u"DlgTestStatic", 100, u"", row.x, row.y, row.cx, row.cy, WS_VISIBLE}};
+        t.items = {{WC_STATICW, 100, u"", row.x, row.y, row.cx, row.cy, WS_VISIBLE}};
         HWND dialog = CreateDialogIndirectParamW(nullptr, &t, nullptr, nullptr, 0);
         ASSERT_NE(dialog, nullptr);
         RECT place = PlaceInDialog(dialog, GetDlgItem(dialog, 100));
@@ -169,6 +173,27 @@ TEST_F(DialogManager, AFocusedPushButtonLooksDefaultUntilTheFocusLeaves)
     EXPECT_EQ(kind(IDOK), LONG(BS_PUSHBUTTON));
     Press(dialog, VK_RETURN);
     EXPECT_EQ(Commands(), (std::vector<Command>{{kInsertId, BN_CLICKED}}));
+}
+
+TEST_F(DialogManager, ControlsAskingForColoursGetTheFaceOrTheWindowBrush)
+{
+    HWND dialog = MakeKeysDialog();
+    HDC dc = GetDC(dialog);
+    struct Row {
+        UINT message;
+        int colour;
+    };
+    const Row rows[] = {{WM_CTLCOLORSTATIC, COLOR_BTNFACE},
+                        {WM_CTLCOLORBTN, COLOR_BTNFACE},
+                        {WM_CTLCOLORDLG, COLOR_BTNFACE},
+                        {WM_CTLCOLOREDIT, COLOR_WINDOW},
+                        {WM_CTLCOLORLISTBOX, COLOR_WINDOW}};
+    for (const Row& row : rows) {
+        const LRESULT brush = SendMessageW(dialog, row.message, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(GetDlgItem(dialog, kEditId)));
+        EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(row.colour)) << row.message;
+    }
+    ReleaseDC(dialog, dc);
 }
 
 TEST_F(DialogManager, ItemHelpersReadAndWriteControls)
@@ -336,4 +361,56 @@ TEST(DialogMnemonic, TheLetterAfterASingleAmpersand)
     EXPECT_EQ(lummfc::MnemonicOf(u"Save && &Quit"), u'q');
     EXPECT_EQ(lummfc::MnemonicOf(u"A&&B"), 0);
     EXPECT_EQ(lummfc::MnemonicOf(u"End&"), 0);
+}
+
+TEST_F(DialogManager, ATableMadeDialogAsItIsDrawn)
+{
+    const DWORD shown = WS_VISIBLE | WS_TABSTOP;
+    DialogTemplate t;
+    t.caption = u"Every control";
+    t.style = WS_POPUP | WS_CAPTION | DS_SETFONT | WS_VISIBLE;
+    t.cx = 176;
+    t.cy = 120;
+    t.items = {
+        {WC_STATICW, kLabelId, u"&Name:", 7, 9, 30, 8, DWORD(WS_VISIBLE)},
+        {WC_EDITW, kEditId, u"Lumetra", 40, 7, 80, 12, shown | WS_BORDER},
+        {WC_BUTTONW, 10, u"Options", 7, 26, 100, 50, DWORD(WS_VISIBLE) | BS_GROUPBOX},
+        {WC_BUTTONW, 11, u"&Check", 13, 38, 80, 10, shown | BS_AUTOCHECKBOX},
+        {WC_BUTTONW, 12, u"&One", 13, 50, 80, 10, shown | WS_GROUP | BS_AUTORADIOBUTTON},
+        {WC_BUTTONW, 13, u"&Two", 13, 62, 80, 10, DWORD(WS_VISIBLE) | BS_AUTORADIOBUTTON},
+        {WC_COMBOBOXW, 14, u"", 112, 26, 57, 60, shown | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_HASSTRINGS},
+        {WC_LISTBOXW, 15, u"", 112, 42, 57, 34, shown | WS_BORDER | WS_VSCROLL},
+        {WC_BUTTONW, kInsertId, u"&Insert", 7, 99, 50, 14, shown | BS_PUSHBUTTON},
+        {WC_BUTTONW, IDOK, u"OK", 64, 99, 50, 14, shown | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 119, 99, 50, 14, shown | BS_PUSHBUTTON},
+    };
+    HWND dialog = CreateDialogIndirectParamW(nullptr, &t, nullptr, &RecordingDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    for (const char16_t* item : {u"Alpha", u"Beta"}) {
+        SendDlgItemMessageW(dialog, 14, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        SendDlgItemMessageW(dialog, 15, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+    char16_t editText[16] = {};
+    GetDlgItemTextW(dialog, kEditId, editText, 16);
+    EXPECT_EQ(std::u16string(editText), u"Lumetra");
+    SendDlgItemMessageW(dialog, 14, CB_SETCURSEL, 1, 0);
+    CheckDlgButton(dialog, 11, BST_CHECKED);
+    CheckRadioButton(dialog, 12, 13, 12);
+    PumpDialog(dialog);
+    UpdateWindow(dialog);
+    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+        UpdateWindow(c);
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetComposedImage(dialog, &image));
+    ASSERT_EQ(image.width, 264);
+    ASSERT_EQ(image.height, 195);
+    // The face between the controls.
+    const uint8_t* corner = &image.bgra[0];
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(corner[2], face & 0xFF);
+    EXPECT_EQ(corner[1], (face >> 8) & 0xFF);
+    EXPECT_EQ(corner[0], (face >> 16) & 0xFF);
+    if (const char* out = std::getenv("LUM_TEST_PICTURES"))
+        plat::headless::SaveImagePng(image, (std::filesystem::path(out) / "table_dialog.png").string());
+    DestroyWindow(dialog);
 }

@@ -1,5 +1,4 @@
-// The dialog tests' fixture, recording dialog procedure and pumps, with a
-// stand-in static that answers the dialog manager as statics do.
+// The dialog tests' fixture, recording dialog procedure and pumps.
 #include "DialogTestSupport.h"
 
 #include "lummfc/controls/ControlClasses.h"
@@ -9,15 +8,7 @@ namespace dialogtest {
 
 namespace {
 
-constexpr char16_t kStaticClass[] = u"DlgTestStatic";
 constexpr char16_t kOwnerClass[] = u"DlgTestOwner";
-
-LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_GETDLGCODE)
-        return DLGC_STATIC;
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
 
 void RegisterOnce(const char16_t* name, WNDPROC proc)
 {
@@ -34,7 +25,6 @@ void RegisterOnce(const char16_t* name, WNDPROC proc)
 
 void RegisterControls()
 {
-    RegisterOnce(kStaticClass, &StaticProc);
     RegisterOnce(kOwnerClass, &DefWindowProcW);
 }
 
@@ -77,7 +67,7 @@ DialogTemplate KeysDialog(DWORD editStyle)
     t.cx = 200;
     t.cy = 80;
     t.items = {
-        {kStaticClass, kLabelId, u"&Name:", 7, 7, 40, 8, kVisible},
+        {WC_STATICW, kLabelId, u"&Name:", 7, 7, 40, 8, kVisible},
         {WC_EDITW, kEditId, u"", 50, 7, 100, 14, kVisible | WS_TABSTOP | WS_GROUP | editStyle},
         {WC_BUTTONW, kInsertId, u"&Insert", 7, 30, 50, 14, kVisible | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON},
         {WC_BUTTONW, IDOK, u"OK", 90, 60, 50, 14, kVisible | WS_TABSTOP | BS_DEFPUSHBUTTON},

@@ -5,6 +5,8 @@
 
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/gdi/GdiTypes.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lummfc/resource/StringTable.h"
 #include "platform/window/WinUser.h"
 
 #include <cstdlib>
@@ -162,6 +164,15 @@ TEST_F(MessageBoxFace, AfxMessageBoxTakesTheActiveOwnerAndTheProgramsCaption)
     EXPECT_EQ(shown[0].owner, owner);
     EXPECT_EQ(shown[0].caption, u"Lumetra Studio");
     EXPECT_EQ(shown[0].type, UINT(MB_YESNO | MB_ICONQUESTION));
+
+    // By string id: the text from the string table, the exclamation mark.
+    static const STRINGTABLEROW rows[] = {{4711, u"The file is read-only."}};
+    lummfc::RegisterStringTable(lummfc::GetApplicationModule(), rows, 1);
+    plat::headless::AnswerMessageBox(IDOK);
+    EXPECT_EQ(AfxMessageBox(4711), IDOK);
+    EXPECT_EQ(plat::headless::MessageBoxesShown().back().text, u"The file is read-only.");
+    EXPECT_EQ(plat::headless::MessageBoxesShown().back().type, UINT(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(AfxMessageBox(4712), 0);
     lummfc::SetMessageBoxCaption(u"");
 }
 
