@@ -3,6 +3,7 @@
 
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/docview/PathCompare.h"
+#include "lummfc/frame/FrameIds.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/WinMenu.h"
 #include "platform/debug/DebugOutput.h"
@@ -200,27 +201,44 @@ void CRecentFileList::WriteList()
 
 void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
 {
-    // The update concerns the list's first item: it shows the newest path,
-    // or the original text, disabled, when the list is empty.
-    if (m_strOriginal.IsEmpty() && pCmdUI->m_hMenu) {
-        char16_t text[256] = {};
-        ::GetMenuStringW(pCmdUI->m_hMenu, pCmdUI->m_nIndex, text, 256, MF_BYPOSITION);
-        m_strOriginal = text;
-    }
-    CString name;
-    if (!GetDisplayName(name, 0, nullptr, 0)) {
-        if (!m_strOriginal.IsEmpty())
-            pCmdUI->SetText(m_strOriginal);
-        pCmdUI->Enable(FALSE);
+    HMENU menu = pCmdUI->m_hMenu;
+    const int count = GetCount();
+    if (!menu) {
+        // Not a menu (a bar's button): the newest path names it.
+        pCmdUI->Enable(count > 0);
         return;
     }
-    // "&" in a path would mark a mnemonic: it is doubled.
-    std::u16string shown;
-    for (char16_t c : name.str()) {
-        shown += c;
-        if (c == u'&')
-            shown += u'&';
+    const UINT first = ID_FILE_MRU_FILE1 + m_nStart;
+    if (m_strOriginal.IsEmpty()) {
+        char16_t text[256] = {};
+        ::GetMenuStringW(menu, pCmdUI->m_nIndex, text, 256, MF_BYPOSITION);
+        m_strOriginal = text;
     }
-    pCmdUI->SetText((u"&1 " + shown).c_str());
-    pCmdUI->Enable(TRUE);
+    // The list's items go, then come back as the list stands: "&1 name"
+    // from the item's place on, or the original text, disabled, when the
+    // list is empty.
+    for (int i = 0; i < kMaxSize; ++i)
+        ::DeleteMenu(menu, first + static_cast<UINT>(i), MF_BYCOMMAND);
+    if (count == 0) {
+        ::InsertMenuW(menu, pCmdUI->m_nIndex, MF_BYPOSITION | MF_STRING | MF_GRAYED, first, m_strOriginal);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            CString name;
+            GetDisplayName(name, i, nullptr, 0);
+            // "&" in a path would mark a mnemonic: it is doubled.
+            std::u16string shown = u"&" + CString::FromUtf8(std::to_string(i + 1)).str() + u" ";
+            for (char16_t c : name.str()) {
+                shown += c;
+                if (c == u'&')
+                    shown += u'&';
+            }
+            ::InsertMenuW(menu, pCmdUI->m_nIndex + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING,
+                          first + static_cast<UINT>(i), shown.c_str());
+        }
+    }
+    // The update goes on after the list's last item.
+    const UINT shown = static_cast<UINT>(count > 0 ? count : 1);
+    pCmdUI->m_nIndex += shown - 1;
+    pCmdUI->m_nIndexMax = static_cast<UINT>(::GetMenuItemCount(menu));
+    pCmdUI->m_bEnableChanged = TRUE;
 }

@@ -43,8 +43,9 @@ public:
     // to currentDir when the path lies in it. FALSE for an empty entry.
     virtual BOOL GetDisplayName(CString& name, int index, const char16_t* currentDir, int currentDirLength,
                                 BOOL atLeastName = TRUE) const;
-    // The item of the update shows the newest path ("&1 name"), or the
-    // item's original text, disabled, when the list is empty.
+    // The menu from the update's item on lists the paths ("&1 name", with
+    // the ids from ID_FILE_MRU_FILE1), or shows the item's original text,
+    // disabled, when the list is empty.
     virtual void UpdateMenu(CCmdUI* pCmdUI);
     // The application's profile (AfxGetApp), or the given one.
     virtual void ReadList();

@@ -320,11 +320,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         OnFileNew();
         return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
-        if (m_bSecondInstance) {
-            // The running instance opens it; this start ends.
-            HandOverToFirstInstance(MakeDdeOpen(rCmdInfo.m_strFileName));
+        // The running instance opens it and this start ends; a path the
+        // hand-over cannot carry (or no instance taking it) opens here.
+        if (m_bSecondInstance && HandOverToFirstInstance(MakeDdeOpen(rCmdInfo.m_strFileName)))
             return FALSE;
-        }
         return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
     case CCommandLineInfo::FileDDE:
     case CCommandLineInfo::FileNothing:

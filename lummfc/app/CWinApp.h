@@ -80,8 +80,9 @@ public:
     // ---- the command line and the shell ----
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     // Carries the command out: FileNew a new document, FileOpen the file
-    // (handed to the running instance when shell open found one), FileDDE
-    // and FileNothing nothing; FALSE when the start should end here.
+    // (handed to the running instance when shell open found one, else
+    // opened here), FileDDE and FileNothing nothing; FALSE when the start
+    // should end here.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
     // Takes the application's instance name for shell open; TRUE when this
     // start holds it (FALSE: another start does, or it cannot be had).

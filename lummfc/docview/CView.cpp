@@ -4,6 +4,7 @@
 
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/frame/CFrameWnd.h"
+#include "lummfc/print/MemoryPrintDevice.h"
 
 LUM_IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -100,9 +101,25 @@ void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*)
 
 void CView::OnActivateFrame(UINT, CFrameWnd*) {}
 
-BOOL CView::OnPreparePrinting(CPrintInfo*)
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
 {
-    return TRUE;
+    return DoPreparePrinting(pInfo);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    return pInfo ? LumDoPreparePrinting(pInfo) : FALSE;
+}
+
+void CView::OnFilePrint()
+{
+    LumMemoryPrintDevice device;
+    if (!device.IsReady())
+        return;
+    CPrintInfo info;
+    const std::string job = m_pDocument ? m_pDocument->GetTitle().ToUtf8() : std::string("Document");
+    CFrameWnd* frame = GetTopLevelFrame();
+    LumRunPrintJob(*this, device, info, job, frame ? frame->GetSafeHwnd() : m_hWnd);
 }
 
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}

@@ -10,17 +10,18 @@
 //
 // Printing goes through OnPreparePrinting, OnBeginPrinting, OnPrint (one
 // page, after OnPrepareDC) and OnEndPrinting, with the print job's
-// CPrintInfo.
+// CPrintInfo: the view is what the print loop prints (LumPrintable), and
+// OnFilePrint (for a view class's ID_FILE_PRINT entry) runs that loop.
 #pragma once
 
+#include "lummfc/print/PrintLoop.h"
 #include "lummfc/window/CWnd.h"
 
 class CDC;
 class CDocument;
 class CFrameWnd;
-struct CPrintInfo;
 
-class CView : public CWnd {
+class CView : public CWnd, public LumPrintable {
     LUM_DECLARE_DYNAMIC(CView)
 public:
     CView();
@@ -33,7 +34,7 @@ public:
     // Draws the document; nothing by default.
     virtual void OnDraw(CDC* pDC);
     // Sets the device context up for OnDraw or OnPrint (mapping, origin).
-    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     // Once, when the frame is first shown: OnUpdate with nothing.
     virtual void OnInitialUpdate();
     // The document changed (sent by UpdateAllViews): repaints by default.
@@ -44,12 +45,17 @@ public:
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
 
     // ---- printing ----
-    // FALSE stops the job before it starts; the base asks nothing.
-    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
-    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // FALSE stops the job before it starts; the base asks the print
+    // settings (DoPreparePrinting).
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // One page: OnDraw by default.
-    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
-    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The print settings, unless the job is direct; FALSE when refused.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // File Print: the print loop over this view, pages of an A4 sheet.
+    void OnFilePrint();
 
     // The view's map, then its document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

@@ -12,35 +12,34 @@
 
 class CFrameWnd;
 
-// A bar's style: the side it docks at and the edges it draws.
-enum : DWORD {
-    CBRS_ALIGN_LEFT = 0x1000,
-    CBRS_ALIGN_TOP = 0x2000,
-    CBRS_ALIGN_RIGHT = 0x4000,
-    CBRS_ALIGN_BOTTOM = 0x8000,
-    CBRS_ALIGN_ANY = 0xF000,
-    CBRS_BORDER_LEFT = 0x0100,
-    CBRS_BORDER_TOP = 0x0200,
-    CBRS_BORDER_RIGHT = 0x0400,
-    CBRS_BORDER_BOTTOM = 0x0800,
-    CBRS_BORDER_ANY = 0x0F00,
-    CBRS_TOOLTIPS = 0x0010,
-    CBRS_FLYBY = 0x0020,
-    CBRS_FLOAT_MULTI = 0x0040,
-    CBRS_BORDER_3D = 0x0080,
-    CBRS_HIDE_INPLACE = 0x0008,
-    CBRS_SIZE_DYNAMIC = 0x0004,
-    CBRS_SIZE_FIXED = 0x0002,
-    CBRS_FLOATING = 0x0001,
-    CBRS_GRIPPER = 0x00400000,
-    CBRS_ORIENT_HORZ = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM,
-    CBRS_ORIENT_VERT = CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT,
-    CBRS_LEFT = CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT,
-    CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM,
-    CBRS_RIGHT = CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT,
-    CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP,
-    CBRS_ALL = 0x0040FFFF,
-};
+// A bar's style: the side it docks at and the edges it draws (constants,
+// not an enumeration, so that they combine with the window styles).
+inline constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;
+inline constexpr DWORD CBRS_ALIGN_TOP = 0x2000;
+inline constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
+inline constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
+inline constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
+inline constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
+inline constexpr DWORD CBRS_BORDER_TOP = 0x0200;
+inline constexpr DWORD CBRS_BORDER_RIGHT = 0x0400;
+inline constexpr DWORD CBRS_BORDER_BOTTOM = 0x0800;
+inline constexpr DWORD CBRS_BORDER_ANY = 0x0F00;
+inline constexpr DWORD CBRS_TOOLTIPS = 0x0010;
+inline constexpr DWORD CBRS_FLYBY = 0x0020;
+inline constexpr DWORD CBRS_FLOAT_MULTI = 0x0040;
+inline constexpr DWORD CBRS_BORDER_3D = 0x0080;
+inline constexpr DWORD CBRS_HIDE_INPLACE = 0x0008;
+inline constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0004;
+inline constexpr DWORD CBRS_SIZE_FIXED = 0x0002;
+inline constexpr DWORD CBRS_FLOATING = 0x0001;
+inline constexpr DWORD CBRS_GRIPPER = 0x00400000;
+inline constexpr DWORD CBRS_ORIENT_HORZ = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
+inline constexpr DWORD CBRS_ORIENT_VERT = CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT;
+inline constexpr DWORD CBRS_LEFT = CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT;
+inline constexpr DWORD CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM;
+inline constexpr DWORD CBRS_RIGHT = CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT;
+inline constexpr DWORD CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
+inline constexpr DWORD CBRS_ALL = 0x0040FFFF;
 
 class CControlBar : public CWnd {
     LUM_DECLARE_DYNAMIC(CControlBar)

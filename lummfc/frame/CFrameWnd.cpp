@@ -12,7 +12,11 @@
 #include "lummfc/resource/AcceleratorTable.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WinMenu.h"
+
+#include <algorithm>
+#include <iterator>
 
 LUM_IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -31,6 +35,7 @@ LUM_BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     LUM_ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
     LUM_ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
     LUM_ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+    LUM_ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 LUM_END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() = default;
@@ -331,8 +336,9 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
         return FALSE;
-    // A child frame's keys are its main frame's to translate.
-    if (IsChildFrame())
+    // A child frame's keys are its main frame's to translate, and a frame
+    // disabled under a modal dialog takes no shortcut.
+    if (IsChildFrame() || !IsWindowEnabled())
         return FALSE;
     HACCEL accel = GetDefaultAccelerator();
     return accel && ::TranslateAcceleratorW(m_hWnd, accel, pMsg) != 0;
@@ -402,6 +408,28 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
         GetMessageString(static_cast<UINT>(wParam), message);
     bar->SetWindowText(message);
     return 0;
+}
+
+BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+    // A tool named by its window's handle is no command.
+    if (!info || (info->uFlags & TTF_IDISHWND))
+        return FALSE;
+    const UINT id = static_cast<UINT>(info->hdr.idFrom);
+    CString text;
+    if (id == 0 || !text.LoadString(id))
+        return FALSE;
+    const int newline = text.Find(u'\n');
+    const CString tip = newline < 0 ? text : text.Mid(newline + 1);
+    const std::u16string& units = tip.str();
+    const size_t count = std::min(units.size(), std::size(info->szText) - 1);
+    std::copy(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(count), info->szText);
+    info->szText[count] = u'\0';
+    info->lpszText = info->szText;
+    if (pResult)
+        *pResult = 0;
+    return TRUE;
 }
 
 // ---- closing ----
@@ -485,10 +513,9 @@ BOOL CFrameWnd::RestoreWindowPlacement(LPCWSTR lpszSection, LPCWSTR lpszEntry)
     const RECT& r = placement.rcNormalPosition;
     MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
     // A frame stored minimised comes back restored.
-    const UINT show = placement.showCmd == SW_SHOWMINIMIZED || placement.showCmd == SW_MINIMIZE ||
-                              placement.showCmd == SW_SHOWMINNOACTIVE
-                          ? SW_SHOWNORMAL
-                          : placement.showCmd;
+    const bool minimised = placement.showCmd == SW_SHOWMINIMIZED || placement.showCmd == SW_MINIMIZE ||
+                           placement.showCmd == SW_SHOWMINNOACTIVE;
+    const UINT show = minimised ? static_cast<UINT>(SW_SHOWNORMAL) : placement.showCmd;
     if (show != SW_HIDE)
         ShowWindow(static_cast<int>(show));
     return TRUE;

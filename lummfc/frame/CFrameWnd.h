@@ -131,6 +131,9 @@ protected:
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    // A tip asks for its text: a command's is its string's part after
+    // "\n" (the prompt's short form).
+    BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     BOOL OnBarCheck(UINT nID);
 
     LUM_DECLARE_MESSAGE_MAP()

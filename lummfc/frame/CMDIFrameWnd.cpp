@@ -7,6 +7,7 @@
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/docview/CView.h"
 #include "lummfc/frame/CAppLink.h"
+#include "lummfc/frame/FrameTables.h"
 #include "platform/window/WinMenu.h"
 
 #include <algorithm>
@@ -198,7 +199,7 @@ HACCEL CMDIFrameWnd::GetDefaultAccelerator()
 
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && IsWindowEnabled()) {
         if (LumTranslateMDISysAccel(m_hWndMDIClient, pMsg))
             return TRUE;
         if (CMDIChildWnd* child = MDIGetActive())
@@ -228,6 +229,7 @@ LUM_IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 LUM_BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     LUM_ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
+    LUM_ON_WM_MOUSEACTIVATE()
     LUM_ON_MESSAGE(WM_SYSCOMMAND, OnSysCommandMessage)
 LUM_END_MESSAGE_MAP()
 
@@ -337,6 +339,29 @@ LRESULT CMDIChildWnd::OnMDIActivate(WPARAM, LPARAM lParam)
         if (CMDIFrameWnd* frame = GetMDIFrame())
             frame->OnUpdateFrameTitle(TRUE);
     return 0;
+}
+
+BOOL CMDIChildWnd::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT message = pMsg->message;
+    const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+                       message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN;
+    if (press && (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)))
+        if (CMDIFrameWnd* frame = GetMDIFrame())
+            if (frame->MDIGetActive() != this)
+                MDIActivate();
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+int CMDIChildWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+{
+    const int result = CFrameWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT || !::IsWindow(m_hWnd))
+        return result;
+    if (CMDIFrameWnd* frame = GetMDIFrame())
+        if (frame->MDIGetActive() != this)
+            MDIActivate();
+    return result;
 }
 
 LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)

@@ -68,6 +68,10 @@ public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL DestroyWindow() override;
+    // A button pressed anywhere in the frame activates it first (the
+    // window layer asks WM_MOUSEACTIVATE only of inactive top-level
+    // windows, so the press is seen on its way through the pump).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void ActivateFrame(int nCmdShow = -1) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
@@ -82,6 +86,8 @@ public:
 
 protected:
     LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
+    // A click anywhere in the frame activates it among the children.
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     // SC_CLOSE from the MDI keys (Ctrl+F4) closes the frame as WM_CLOSE.
     LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
 

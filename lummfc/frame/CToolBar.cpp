@@ -3,9 +3,14 @@
 #include "lummfc/frame/CToolBar.h"
 
 #include "lummfc/frame/CFrameWnd.h"
+#include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "lummfc/window/CPaintDC.h"
 
 namespace {
+
+// The strip's colour that shows the bar through.
+constexpr COLORREF kImageMaskColour = 0x00C0C0C0;
 
 // The update of one button: the handler's Enable and SetCheck become the
 // button's TBBS_ state bits.
@@ -90,13 +95,33 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         lummfc::FindResourceBlockInModules(RT_TOOLBAR, MAKEINTRESOURCEW(nIDResource));
     if (!block || !block->data)
         return FALSE;
-    return SetButtons(static_cast<const UINT*>(block->data), static_cast<int>(block->size));
+    if (!SetButtons(static_cast<const UINT*>(block->data), static_cast<int>(block->size)))
+        return FALSE;
+    // The strip is the picture of the same id, when there is one.
+    if (const lummfc::ResourceBlock* picture =
+            lummfc::FindResourceBlockInModules(RT_BITMAP, MAKEINTRESOURCEW(nIDResource))) {
+        m_ownStrip = std::make_unique<CBitmap>();
+        if (m_ownStrip->LoadFromMemory(picture->data, picture->size))
+            SetBitmap(*m_ownStrip);
+    }
+    return TRUE;
 }
 
 BOOL CToolBar::SetBitmap(HBITMAP hbmImageWell)
 {
+    CBitmap* strip = CBitmap::FromHandle(hbmImageWell);
+    m_images.DeleteImageList();
+    m_hbmImageWell = nullptr;
+    if (!strip || strip->IsEmpty())
+        return FALSE;
+    if (!m_images.Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR32 | ILC_MASK, 0, 0) ||
+        m_images.Add(*strip, kImageMaskColour) < 0) {
+        m_images.DeleteImageList();
+        return FALSE;
+    }
     m_hbmImageWell = hbmImageWell;
-    Invalidate();
+    if (m_hWnd)
+        Invalidate();
     return TRUE;
 }
 
@@ -214,6 +239,22 @@ int CToolBar::HitTest(CPoint point) const
     return -1;
 }
 
+INT_PTR CToolBar::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
+{
+    const int index = HitTest(point);
+    if (index < 0)
+        return -1;
+    const UINT id = GetItemID(index);
+    if (pTI) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = id;
+        pTI->uFlags = 0;
+        GetItemRect(index, &pTI->rect);
+        pTI->lpszText = LPSTR_TEXTCALLBACKW;
+    }
+    return static_cast<INT_PTR>(id);
+}
+
 CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     CSize size(0, 0);
@@ -318,5 +359,43 @@ void CToolBar::OnCancelMode()
 
 void CToolBar::OnPaint()
 {
-    Default();
+    CPaintDC dc(m_hWnd);
+    CRect client;
+    GetClientRect(&client);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF highlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    dc.FillSolidRect(&client, face);
+    const bool horz = IsHorizontal() || !(m_dwStyle & CBRS_ORIENT_VERT);
+    for (int i = 0; i < GetCount(); ++i) {
+        const Button& button = m_buttons[static_cast<size_t>(i)];
+        if (button.style & TBBS_HIDDEN)
+            continue;
+        CRect rect;
+        GetItemRect(i, &rect);
+        if (button.style & TBBS_SEPARATOR) {
+            // An etched line across the middle of the gap.
+            if (horz)
+                dc.Draw3dRect(rect.left + rect.Width() / 2 - 1, rect.top + 1, 2, rect.Height() - 2, shadow,
+                              highlight);
+            else
+                dc.Draw3dRect(rect.left + 1, rect.top + rect.Height() / 2 - 1, rect.Width() - 2, 2, shadow,
+                              highlight);
+            continue;
+        }
+        const bool down = (button.style & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
+        if (down)
+            dc.Draw3dRect(&rect, shadow, highlight);
+        if (button.image < 0 || button.image >= m_images.GetImageCount())
+            continue;
+        // Centred, one pixel down and right while held; a disabled image
+        // fades halfway into the face.
+        CPoint at(rect.left + (rect.Width() - m_sizeImage.cx) / 2, rect.top + (rect.Height() - m_sizeImage.cy) / 2);
+        if (down)
+            at.Offset(1, 1);
+        if (button.style & TBBS_DISABLED)
+            m_images.DrawEx(&dc, button.image, at, m_sizeImage, CLR_NONE, face, ILD_TRANSPARENT | ILD_BLEND50);
+        else
+            m_images.Draw(&dc, button.image, at, ILD_TRANSPARENT);
+    }
 }

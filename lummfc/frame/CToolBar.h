@@ -7,7 +7,10 @@
 #pragma once
 
 #include "lummfc/frame/CControlBar.h"
+#include "lummfc/gdi/CBitmap.h"
+#include "lummfc/gdi/CImageList.h"
 
+#include <memory>
 #include <vector>
 
 // A button's style (low word) and state (high word of the TBBS_ values).
@@ -69,9 +72,12 @@ public:
     // The id table registered as RT_TOOLBAR under nIDResource (a resource of
     // UINT rows) and the image strip of the bitmap with the same id.
     BOOL LoadToolBar(UINT nIDResource);
-    // The image strip: one image of the image size a button, left to right.
+    // The image strip: one image of the image size a button, left to
+    // right; its light grey (0x00C0C0C0) pixels are transparent.
     BOOL SetBitmap(HBITMAP hbmImageWell);
     HBITMAP GetBitmap() const { return m_hbmImageWell; }
+    // The button images as the bar draws them.
+    CImageList* GetImageList() { return &m_images; }
     // The button's and the image's size (23 x 22 and 16 x 15 by default).
     void SetSizes(SIZE sizeButton, SIZE sizeImage);
 
@@ -89,6 +95,9 @@ public:
     // The button under a client point, or -1.
     int HitTest(CPoint point) const;
 
+    // A button's tip: its id, its rectangle, and the text asked of the
+    // frame (TTN_NEEDTEXT, the command string's part after "\n").
+    INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
@@ -122,6 +131,9 @@ protected:
     CSize m_sizeButton{23, 22};
     CSize m_sizeImage{16, 15};
     HBITMAP m_hbmImageWell = nullptr;
+    CImageList m_images;
+    // The strip LoadToolBar decoded.
+    std::unique_ptr<CBitmap> m_ownStrip;
     // The button pressed by the mouse, or -1.
     int m_iButtonCapture = -1;
 };

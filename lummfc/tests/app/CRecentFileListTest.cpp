@@ -79,16 +79,11 @@ TEST(RecentFileList, StoredAsFileEntriesUnderTheIdeProfile)
     list.Add(u"/p/new.jfdl");
     list.WriteList(profile);
 
+    const char16_t* section = u"Software\\AppDataLow\\Software\\lumetra\\lumetrastudio\\14\\Recent File List";
+    EXPECT_EQ(std::u16string(u"/p/new.jfdl"), lummfc_test::ReadRegistryText(section, u"File1"));
+    EXPECT_EQ(std::u16string(u"/p/old.jfdl"), lummfc_test::ReadRegistryText(section, u"File2"));
     plat::HKEY key = nullptr;
-    ASSERT_EQ(0u, plat::RegOpenKeyExW(
-                      plat::HKEY_CURRENT_USER,
-                      u"Software\\AppDataLow\\Software\\lumetra\\lumetrastudio\\14\\Recent File List", 0,
-                      plat::KEY_READ, &key));
-    char16_t text[64] = {};
-    uint32_t size = sizeof(text), type = 0;
-    ASSERT_EQ(0u, plat::RegQueryValueExW(key, u"File1", nullptr, &type, reinterpret_cast<uint8_t*>(text), &size));
-    EXPECT_EQ(plat::REG_SZ, type);
-    EXPECT_EQ(std::u16string(u"/p/new.jfdl"), text);
+    ASSERT_EQ(0u, plat::RegOpenKeyExW(plat::HKEY_CURRENT_USER, section, 0, plat::KEY_READ, &key));
     uint32_t values = 0;
     plat::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
                            nullptr, nullptr);

@@ -9,15 +9,17 @@
 #include "platform/error/LastError.h"
 #include "platform/ipc/SingleInstance.h"
 #include "platform/registry/Registry.h"
+#include "lummfc/resource/MenuTable.h"
+#include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/WinMenu.h"
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
-#include <unistd.h>
 
 namespace WinAppTest_ns {
 
@@ -26,38 +28,6 @@ using namespace frame_scene;
 const char16_t* const kFormStrings =
     u"\nQDS_Form\nQDStudio Form\nQDStudio Form Files (*.jfdl)\n.jfdl\nQDS_Form.Document\nQDS_Form.Document";
 
-// A private runtime folder for the single-instance files.
-class RuntimeFolder {
-public:
-    RuntimeFolder()
-    {
-        const char* kept = std::getenv("XDG_RUNTIME_DIR");
-        if (kept)
-            m_saved = kept;
-        m_hadOne = kept != nullptr;
-        m_root = std::filesystem::path(::testing::TempDir()) / ("winapp-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        std::filesystem::permissions(m_root, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::replace);
-        setenv("XDG_RUNTIME_DIR", m_root.c_str(), 1);
-    }
-    ~RuntimeFolder()
-    {
-        if (m_hadOne)
-            setenv("XDG_RUNTIME_DIR", m_saved.c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-
-private:
-    std::filesystem::path m_root;
-    std::string m_saved;
-    bool m_hadOne = false;
-};
-
 class Application : public FrameScene {
 protected:
     void SetUp() override
@@ -65,7 +35,7 @@ protected:
         FrameScene::SetUp();
         AddTemplate(129, kFormStrings);
     }
-    RuntimeFolder runtime;
+    lummfc_test::ScopedEnvFolder runtime{"XDG_RUNTIME_DIR"};
 };
 
 TEST_F(Application, RunPumpsIdlesWhenTheQueueEmptiesAndEndsWithQuitsCode)
@@ -146,25 +116,78 @@ TEST_F(Application, OpenedDocumentsAreStoredAsRecentFilesUnderTheIdeProfile)
     for (const char16_t* path : {u"/p/one.jfdl", u"/p/two.jfdl", u"/p/three.jfdl"})
         ASSERT_NE(nullptr, app->OpenDocumentFile(path));
     app->ExitInstance();
-    plat::HKEY key = nullptr;
-    ASSERT_EQ(0u, plat::RegOpenKeyExW(
-                      plat::HKEY_CURRENT_USER,
-                      u"Software\\AppDataLow\\Software\\lumetra\\lumetrastudio\\14\\Recent File List", 0,
-                      plat::KEY_READ, &key));
-    char16_t text[64] = {};
-    uint32_t size = sizeof(text);
-    ASSERT_EQ(0u, plat::RegQueryValueExW(key, u"File1", nullptr, nullptr, reinterpret_cast<uint8_t*>(text), &size));
-    EXPECT_EQ(std::u16string(u"/p/three.jfdl"), text);
-    size = sizeof(text);
-    ASSERT_EQ(0u, plat::RegQueryValueExW(key, u"File2", nullptr, nullptr, reinterpret_cast<uint8_t*>(text), &size));
-    EXPECT_EQ(std::u16string(u"/p/two.jfdl"), text);
-    EXPECT_NE(0u, plat::RegQueryValueExW(key, u"File3", nullptr, nullptr, nullptr, nullptr));
-    plat::RegCloseKey(key);
+    const char16_t* section = u"Software\\AppDataLow\\Software\\lumetra\\lumetrastudio\\14\\Recent File List";
+    EXPECT_EQ(std::u16string(u"/p/three.jfdl"), lummfc_test::ReadRegistryText(section, u"File1"));
+    EXPECT_EQ(std::u16string(u"/p/two.jfdl"), lummfc_test::ReadRegistryText(section, u"File2"));
+    EXPECT_FALSE(lummfc_test::ReadRegistryText(section, u"File3"));
 
     // A recent entry that no longer opens leaves the list.
     app->m_pRecentFileList->Add(u"/p/gone.txt");
     EXPECT_TRUE(app->OnOpenRecentFile(ID_FILE_MRU_FILE1));
     EXPECT_EQ(CString(u"/p/three.jfdl"), (*app->m_pRecentFileList)[0]);
+}
+
+TEST_F(Application, TheFileMenuListsTheRecentFilesAsItOpens)
+{
+    static const MENUTABLEROW rows[] = {
+        {MF_POPUP, 0, u"&File"},
+        {0, ID_FILE_OPEN, u"&Open..."},
+        {0, ID_FILE_MRU_FILE1, u"Recent File"},
+        {0, ID_APP_EXIT, u"E&xit"},
+    };
+    lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), 4714, rows, 4);
+    HMENU bar = lummfc::LoadMenuFromModules(4714);
+    HMENU file = GetSubMenu(bar, 0);
+    const auto texts = [&] {
+        std::vector<std::u16string> out;
+        for (int i = 0; i < GetMenuItemCount(file); ++i) {
+            char16_t text[64] = {};
+            GetMenuStringW(file, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+            out.push_back(text);
+        }
+        return out;
+    };
+    app->LoadStdProfileSettings(4);
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    EXPECT_EQ((std::vector<std::u16string>{u"&Open...", u"Recent File", u"E&xit"}), texts());
+    EXPECT_NE(0u, GetMenuState(file, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED) << "an empty list";
+
+    app->AddToRecentFileList(u"/p/a.jfdl");
+    app->AddToRecentFileList(u"/p/b&c.jfdl");
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    EXPECT_EQ((std::vector<std::u16string>{u"&Open...", u"&1 /p/b&&c.jfdl", u"&2 /p/a.jfdl", u"E&xit"}), texts());
+    EXPECT_EQ(0u, GetMenuState(file, ID_FILE_MRU_FILE1 + 1, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_EQ(0u, GetMenuState(file, ID_APP_EXIT, MF_BYCOMMAND) & MF_GRAYED) << "the items after were updated";
+
+    main->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1, 0);
+    EXPECT_EQ(std::vector<std::u16string>{u"/p/a.jfdl"}, SceneDoc::s_opened) << "the second item opens the second";
+    DestroyMenu(bar);
+}
+
+TEST_F(Application, FileOpenAsksWithTheTemplatesFiltersAndSaveAsRenames)
+{
+    plat::headless::AnswerFileDialog({u"/p/picked.jfdl"});
+    app->OnFileOpen();
+    ASSERT_EQ(std::vector<std::u16string>{u"/p/picked.jfdl"}, SceneDoc::s_opened);
+    const auto shown = plat::headless::FileDialogsShown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(plat::FileDialogKind::kOpen, shown[0].kind);
+    ASSERT_EQ(2u, shown[0].filters.size());
+    EXPECT_EQ(std::u16string(u"QDStudio Form Files (*.jfdl)"), shown[0].filters[0].first);
+    EXPECT_EQ(std::u16string(u"*.jfdl"), shown[0].filters[0].second);
+    EXPECT_EQ(std::u16string(u"*.*"), shown[0].filters[1].second);
+
+    // Save As asks for a name; the document takes it.
+    CDocument* doc = main->GetActiveDocument();
+    ASSERT_NE(nullptr, doc);
+    plat::headless::AnswerFileDialog({u"/p/renamed.jfdl"});
+    EXPECT_TRUE(doc->DoSave(nullptr));
+    EXPECT_EQ(std::vector<std::u16string>{u"/p/renamed.jfdl"}, SceneDoc::s_saved);
+    EXPECT_EQ(CString(u"/p/renamed.jfdl"), doc->GetPathName());
+    EXPECT_EQ(CString(u"renamed.jfdl"), doc->GetTitle());
+    plat::headless::CancelFileDialog();
+    EXPECT_FALSE(doc->DoSave(nullptr)) << "cancelled: nothing saved";
+    EXPECT_EQ(1u, SceneDoc::s_saved.size());
 }
 
 }  // namespace WinAppTest_ns

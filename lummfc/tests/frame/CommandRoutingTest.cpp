@@ -4,8 +4,10 @@
 // as they open; a shortcut's command (high word 1) routes by its low word.
 #include "FrameScene.h"
 
+#include "lummfc/resource/AcceleratorTable.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinMenu.h"
 
 namespace CommandRoutingTest_ns {
@@ -88,6 +90,39 @@ TEST_F(CommandRouting, UnhandledCommandsUpdateDisabled)
     EXPECT_EQ(0u, GetMenuState(file, ID_FILE_SAVE, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_EQ(static_cast<UINT>(MF_GRAYED), GetMenuState(file, ID_FILE_SAVE_AS, MF_BYCOMMAND) & MF_GRAYED);
     DestroyMenu(bar);
+}
+
+TEST_F(CommandRouting, AShortcutOfTheMainFrameRoutesItsCommand)
+{
+    // Ctrl+S is File Save; the key goes to the focused view, and the pump
+    // offers it up to the main frame, whose table translates it.
+    static const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE}};
+    lummfc::RegisterAcceleratorTable(lummfc::GetApplicationModule(), 4713, keys, 1);
+    main->m_hAccelTable = lummfc::LoadAcceleratorsFromModules(4713);
+    ASSERT_NE(nullptr, main->m_hAccelTable);
+    ASSERT_EQ(main->MDIGetActive()->GetActiveView()->GetSafeHwnd(), GetFocus());
+    Takes().document = true;
+    plat::headless::KeyDown(VK_CONTROL);
+    plat::headless::KeyDown('S');
+    plat::headless::KeyUp('S');
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(std::vector<std::string>{"document"}, Log());
+
+    // Under a modal dialog the main frame is disabled: no shortcut runs.
+    Log().clear();
+    MSG key{main->MDIGetActive()->GetActiveView()->GetSafeHwnd(), WM_KEYDOWN, 'S', 0, 0, {}};
+    plat::headless::KeyDown(VK_CONTROL);
+    Pump();
+    ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+    main->EnableWindow(FALSE);
+    EXPECT_FALSE(app->PreTranslateMessage(&key));
+    main->EnableWindow(TRUE);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(app->PreTranslateMessage(&key)) << "enabled again, it does";
+    EXPECT_EQ(std::vector<std::string>{"document"}, Log());
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
 }
 
 TEST_F(CommandRouting, OnlyTheActiveChildTakesPart)

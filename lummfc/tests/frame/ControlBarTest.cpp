@@ -7,7 +7,12 @@
 
 #include "lummfc/frame/CControlBar.h"
 #include "lummfc/frame/CToolBar.h"
+#include "lummfc/gdi/CBitmap.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lummfc/resource/StringTable.h"
 #include "platform/window/Headless.h"
+
+#include <cstdlib>
 
 namespace ControlBarTest_ns {
 
@@ -123,6 +128,87 @@ TEST_F(Toolbar, ADisabledButtonCannotBeClicked)
     EXPECT_TRUE(Log().empty());
     ClickButton(bar, 0);
     EXPECT_EQ(std::vector<std::string>{"open"}, Log());
+    main->DestroyWindow();
+}
+
+TEST_F(Toolbar, AButtonsTipIsItsCommandsShortPrompt)
+{
+    static const STRINGTABLEROW strings[] = {{ID_FILE_OPEN, u"Opens a file of the project\nOpen"}};
+    lummfc::RegisterStringTable(lummfc::GetApplicationModule(), strings, 1);
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(main));
+    const UINT buttons[] = {ID_FILE_OPEN, ID_SEPARATOR, kLocked};
+    ASSERT_TRUE(bar.SetButtons(buttons, 3));
+    CRect open;
+    bar.GetItemRect(0, &open);
+    TTTOOLINFOW tool{};
+    EXPECT_EQ(static_cast<INT_PTR>(ID_FILE_OPEN), bar.OnToolHitTest(open.CenterPoint(), &tool));
+    EXPECT_EQ(open, CRect(tool.rect));
+    EXPECT_EQ(LPSTR_TEXTCALLBACKW, tool.lpszText);
+    CRect gap;
+    bar.GetItemRect(1, &gap);
+    EXPECT_EQ(-1, bar.OnToolHitTest(gap.CenterPoint(), nullptr)) << "a separator has no tip";
+
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = bar.GetSafeHwnd();
+    info.hdr.idFrom = ID_FILE_OPEN;
+    info.hdr.code = TTN_NEEDTEXTW;
+    main->SendMessage(WM_NOTIFY, ID_FILE_OPEN, reinterpret_cast<LPARAM>(&info));
+    ASSERT_NE(nullptr, info.lpszText);
+    EXPECT_EQ(std::u16string(u"Open"), info.lpszText);
+    main->DestroyWindow();
+}
+
+// Three 16 x 15 images, red, green and blue, each with a light grey
+// (transparent) border.
+std::vector<uint8_t> StripPixels()
+{
+    std::vector<uint8_t> bgra(48 * 15 * 4);
+    const uint8_t colours[3][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}};
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 48; ++x) {
+            uint8_t* p = &bgra[static_cast<size_t>(y * 48 + x) * 4];
+            const bool border = x % 16 == 0 || x % 16 == 15 || y == 0 || y == 14;
+            for (int c = 0; c < 3; ++c)
+                p[c] = border ? 0xC0 : colours[x / 16][c];
+            p[3] = 255;
+        }
+    return bgra;
+}
+
+TEST_F(Toolbar, ButtonsShowTheirImagesAndADisabledOneFades)
+{
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(main));
+    const UINT buttons[] = {ID_FILE_OPEN, ID_SEPARATOR, kLocked};
+    ASSERT_TRUE(bar.SetButtons(buttons, 3));
+    CBitmap strip;
+    const std::vector<uint8_t> pixels = StripPixels();
+    ASSERT_TRUE(strip.CreateBitmap(48, 15, 1, 32, pixels.data()));
+    ASSERT_TRUE(bar.SetBitmap(strip));
+    EXPECT_EQ(3, bar.GetImageList()->GetImageCount());
+    main->RecalcLayout();
+    app->OnIdle(0);
+    bar.UpdateWindow();
+
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetComposedImage(bar.GetSafeHwnd(), &image));
+    if (const char* folder = std::getenv("LUM_MFC_PICTURES"))
+        plat::headless::SaveImagePng(image, std::string(folder) + "/ToolbarButtons.png");
+    const auto pixel = [&](CPoint p) {
+        const uint8_t* at = &image.bgra[static_cast<size_t>(p.y * image.width + p.x) * 4];
+        return RGB(at[2], at[1], at[0]);
+    };
+    CRect open, locked;
+    bar.GetItemRect(0, &open);
+    bar.GetItemRect(2, &locked);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(RGB(255, 0, 0), pixel(open.CenterPoint())) << "the first image, as it is";
+    EXPECT_EQ(face, pixel(CPoint(open.left + 3, open.CenterPoint().y))) << "the grey border shows the face";
+    const COLORREF faded = pixel(locked.CenterPoint());
+    EXPECT_NE(RGB(0, 0, 255), faded) << "the third button takes the second image";
+    EXPECT_NEAR((GetGValue(face) + 255) / 2, GetGValue(faded), 2) << "green halfway into the face";
+    EXPECT_NEAR(GetRValue(face) / 2, GetRValue(faded), 2);
     main->DestroyWindow();
 }
 

@@ -2,6 +2,7 @@
 #include "FrameScene.h"
 
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 
 namespace frame_scene {
 
@@ -153,6 +154,8 @@ void FrameScene::TearDown()
     }
     app.reset();
     CWnd::DeleteTempMap();
+    // Print jobs, dialogs' answers and the like go with the windows.
+    plat::headless::ResetServices();
     plat::headless::Reset();
 }
 

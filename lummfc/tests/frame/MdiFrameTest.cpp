@@ -79,6 +79,19 @@ TEST_F(MdiFrame, CtrlTabActivatesTheNextChildAndVisitsThemAll)
     EXPECT_NE(docs[1], ActiveDocument()) << "Ctrl+Shift+Tab goes back";
 }
 
+TEST_F(MdiFrame, AClickInAnInactiveChildActivatesItAndItsView)
+{
+    main->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE, 0);
+    // The least recent child's corner, which no other covers.
+    POINT corner{5, 5};
+    ::ClientToScreen(main->m_hWndMDIClient, &corner);
+    plat::headless::Click(corner.x, corner.y);
+    Pump();
+    EXPECT_EQ(docs[0], ActiveDocument());
+    POSITION pos = docs[0]->GetFirstViewPosition();
+    EXPECT_EQ(docs[0]->GetNextView(pos)->GetSafeHwnd(), GetFocus()) << "its view takes the focus";
+}
+
 TEST_F(MdiFrame, TheSamePathTwiceBringsUpTheFirstFrame)
 {
     CFrameWnd* first = FrameOf(docs[0]);
