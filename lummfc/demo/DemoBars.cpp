@@ -7,6 +7,7 @@
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/frame/CMDIFrameWnd.h"
 #include "lummfc/gdi/CDC.h"
+#include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMenu.h"
@@ -190,35 +191,40 @@ void DemoToolBar::OnPaint()
 
 // ---- the Documents pane ----
 
-LUM_BEGIN_MESSAGE_MAP(DocumentsBar, CControlBar)
+LUM_BEGIN_MESSAGE_MAP(DocumentsBar, CDialogBar)
     LUM_ON_WM_SIZE()
-    LUM_ON_WM_PAINT()
-    LUM_ON_NOTIFY(TVN_SELCHANGEDW, IDC_DOCUMENTS_TREE, OnSelChanged)
 LUM_END_MESSAGE_MAP()
+
+void RegisterDocumentsBar()
+{
+    DialogTemplate t;
+    t.style = WS_CHILD | DWORD{DS_SETFONT | DS_CONTROL};
+    // 160 pixels wide in the dialog font's units; the height follows the frame.
+    t.cx = 107;
+    t.cy = 100;
+    t.items = {
+        {WC_TREEVIEWW, IDC_DOCUMENTS_TREE, u"", 1, 1, 104, 98,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS},
+    };
+    lummfc::RegisterDialogTemplate(nullptr, IDD_DOCUMENTS_BAR, std::move(t));
+}
 
 BOOL DocumentsBar::Create(CWnd* pParentWnd)
 {
-    m_sizeDefault = CSize(160, 0);
-    if (!CreateBar(WS_VISIBLE | DWORD{CBRS_LEFT}, pParentWnd, IDW_DOCUMENTS_BAR, CRect(0, 0, 0, 0)))
+    if (!CDialogBar::Create(pParentWnd, IDD_DOCUMENTS_BAR, WS_VISIBLE | DWORD{CBRS_LEFT}, IDW_DOCUMENTS_BAR))
         return FALSE;
-    m_tree = ::CreateWindowExW(0, WC_TREEVIEWW, u"", WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASLINES |
-                                   TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0, 0, 160, 100, m_hWnd,
-                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_DOCUMENTS_TREE)), nullptr, nullptr);
-    return m_tree != nullptr;
+    if (!m_tree.SubclassDlgItem(IDC_DOCUMENTS_TREE, this))
+        return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    OnSize(SIZE_RESTORED, client.Width(), client.Height());
+    return TRUE;
 }
 
 void DocumentsBar::OnSize(UINT, int cx, int cy)
 {
-    if (m_tree != nullptr)
-        ::MoveWindow(m_tree, 2, 2, cx > 6 ? cx - 6 : 0, cy > 4 ? cy - 4 : 0, TRUE);
-}
-
-void DocumentsBar::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    if (m_tree.GetSafeHwnd() != nullptr)
+        m_tree.MoveWindow(2, 2, cx > 6 ? cx - 6 : 0, cy > 4 ? cy - 4 : 0);
 }
 
 void DocumentsBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
@@ -235,8 +241,8 @@ void DocumentsBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
 void DocumentsBar::Refill(const std::vector<CDocument*>& documents, CDocument* active)
 {
     m_filling = true;
-    ::SendMessageW(m_tree, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageW(m_tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    m_tree.SetRedraw(FALSE);
+    m_tree.DeleteAllItems();
     m_shown.clear();
     HTREEITEM selected = nullptr;
     for (CDocument* doc : documents) {
@@ -246,16 +252,15 @@ void DocumentsBar::Refill(const std::vector<CDocument*>& documents, CDocument* a
         insert.item.mask = TVIF_TEXT | TVIF_PARAM;
         insert.item.pszText = const_cast<LPWSTR>(doc->GetTitle().GetString());
         insert.item.lParam = reinterpret_cast<LPARAM>(doc);
-        auto item = reinterpret_cast<HTREEITEM>(
-            ::SendMessageW(m_tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+        HTREEITEM item = m_tree.InsertItem(&insert);
         if (doc == active)
             selected = item;
         m_shown.emplace_back(doc, doc->GetTitle());
     }
     m_shownActive = active;
-    ::SendMessageW(m_tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
-    ::SendMessageW(m_tree, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(m_tree, nullptr, TRUE);
+    m_tree.SelectItem(selected);
+    m_tree.SetRedraw(TRUE);
+    m_tree.Invalidate();
     m_filling = false;
 }
 

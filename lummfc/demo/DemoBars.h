@@ -1,10 +1,13 @@
 // The main frame's bars: a menu bar that shows the frame's menu and opens
-// its popups, the command bar (New, Save, Properties) drawn as text
-// buttons, and the Documents pane, a tree of the open documents that
+// its popups (the frame draws no menu bar of its own), the command bar
+// (New, Save, Properties) drawn as text buttons (the toolbar draws only
+// images), and the Documents pane, a tree of the open documents that
 // follows them when the queue empties and activates the one picked.
 #pragma once
 
 #include "lummfc/frame/CControlBar.h"
+#include "lummfc/controls/CTreeCtrl.h"
+#include "lummfc/frame/CDialogBar.h"
 #include "lummfc/frame/CToolBar.h"
 
 #include <vector>
@@ -44,28 +47,33 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 };
 
-class DocumentsBar : public CControlBar {
+// The Documents pane: a dialog bar (table IDD_DOCUMENTS_BAR) holding the
+// tree. Its tree's notifications go to the frame, which hands the pick on
+// to OnSelChanged.
+class DocumentsBar : public CDialogBar {
 public:
-    using CControlBar::Create;
     BOOL Create(CWnd* pParentWnd);
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
-    HWND GetTree() const { return m_tree; }
+    HWND GetTree() const { return m_tree.GetSafeHwnd(); }
+    // A document picked in the tree: its frame comes up.
+    void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
 
 protected:
     void OnSize(UINT nType, int cx, int cy);
-    void OnPaint();
-    void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
     void Refill(const std::vector<CDocument*>& documents, CDocument* active);
 
-    HWND m_tree = nullptr;
+    CTreeCtrl m_tree;
     // What the tree shows: each document and its title, and the active one.
     std::vector<std::pair<CDocument*, CString>> m_shown;
     CDocument* m_shownActive = nullptr;
     bool m_filling = false;
 };
+
+// The pane's table, registered under IDD_DOCUMENTS_BAR.
+void RegisterDocumentsBar();
 
 // Every open document of the application, template by template.
 std::vector<CDocument*> OpenDocuments();

@@ -5,6 +5,7 @@
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/object/CCmdUI.h"
 #include "lummfc/window/CPaintDC.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WindowBackend.h"
 
@@ -23,6 +24,7 @@ LUM_BEGIN_MESSAGE_MAP(DemoMainFrame, CMDIFrameWnd)
     LUM_ON_COMMAND(ID_APP_ABOUT, OnAbout)
     LUM_ON_UPDATE_COMMAND_UI(IDW_DOCUMENTS_BAR, OnUpdateDocumentsBar)
     LUM_ON_COMMAND_EX(IDW_DOCUMENTS_BAR, OnDocumentsBar)
+    LUM_ON_NOTIFY(TVN_SELCHANGEDW, IDC_DOCUMENTS_TREE, OnDocumentPicked)
     LUM_ON_WM_PAINT()
 LUM_END_MESSAGE_MAP()
 
@@ -73,6 +75,11 @@ int DemoMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_hWndMDIClient == nullptr || !m_clientFace.SubclassWindow(m_hWndMDIClient))
         return -1;
     return 0;
+}
+
+void DemoMainFrame::OnDocumentPicked(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    m_documentsBar.OnSelChanged(pNMHDR, pResult);
 }
 
 void DemoMainFrame::OnWindowNext()

@@ -45,6 +45,7 @@ protected:
     void OnAbout();
     void OnUpdateDocumentsBar(CCmdUI* pCmdUI);
     BOOL OnDocumentsBar(UINT nID);
+    void OnDocumentPicked(NMHDR* pNMHDR, LRESULT* pResult);
     // The frame's own face, where no bar or child covers it.
     void OnPaint();
     LUM_DECLARE_MESSAGE_MAP()

@@ -32,6 +32,7 @@ inline constexpr UINT IDC_DOCUMENTS_TREE = 1000;
 
 // The Properties dialog and its controls.
 inline constexpr UINT IDD_PROPERTIES = 300;
+inline constexpr UINT IDD_DOCUMENTS_BAR = 301;
 enum : int {
     IDC_PROP_TABS = 1001,
     IDC_PROP_NAME_LABEL,

@@ -2,6 +2,7 @@
 // title and the two templates' document strings) and the dialog.
 #include "demo/DemoResources.h"
 
+#include "demo/DemoBars.h"
 #include "demo/DemoIds.h"
 #include "demo/PropertiesDialog.h"
 #include "lummfc/resource/AcceleratorTable.h"
@@ -76,6 +77,7 @@ void RegisterDemoResources()
     lummfc::RegisterMenuTable(module, IDR_VIEW_POPUP, kViewPopup, std::size(kViewPopup));
     lummfc::RegisterStringTable(module, kStrings, std::size(kStrings));
     RegisterPropertiesDialog();
+    RegisterDocumentsBar();
 }
 
 }  // namespace demo

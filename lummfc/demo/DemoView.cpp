@@ -4,7 +4,7 @@
 #include "demo/DemoDocument.h"
 #include "demo/DemoIds.h"
 #include "demo/PropertiesDialog.h"
-#include "lummfc/frame/CMDIFrameWnd.h"
+#include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/resource/MenuTable.h"
@@ -20,8 +20,6 @@ LUM_BEGIN_MESSAGE_MAP(DemoView, CView)
     LUM_ON_COMMAND(ID_DOC_PROPERTIES, OnProperties)
     LUM_ON_WM_CONTEXTMENU()
     LUM_ON_WM_RBUTTONUP()
-    LUM_ON_WM_LBUTTONDOWN()
-    LUM_ON_WM_RBUTTONDOWN()
     LUM_ON_WM_ERASEBKGND()
 LUM_END_MESSAGE_MAP()
 
@@ -61,24 +59,6 @@ void DemoView::OnProperties()
     PropertiesDialog dialog(doc->GetProperties(), doc->GetText(), this);
     if (dialog.DoModal() == IDOK)
         doc->SetProperties(dialog.m_properties);
-}
-
-void DemoView::BringUpFrame()
-{
-    auto* child = LUM_DYNAMIC_DOWNCAST(CMDIChildWnd, GetParentFrame());
-    if (child != nullptr && child->GetMDIFrame() != nullptr && child->GetMDIFrame()->MDIGetActive() != child)
-        child->MDIActivate();
-    SetFocus();
-}
-
-void DemoView::OnLButtonDown(UINT, CPoint)
-{
-    BringUpFrame();
-}
-
-void DemoView::OnRButtonDown(UINT, CPoint)
-{
-    BringUpFrame();
 }
 
 void DemoView::OnRButtonUp(UINT, CPoint point)

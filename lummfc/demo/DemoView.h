@@ -23,10 +23,6 @@ protected:
     void OnProperties();
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnRButtonUp(UINT nFlags, CPoint point);
-    // A press in the view of an inactive document brings its frame up.
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    void OnRButtonDown(UINT nFlags, CPoint point);
-    void BringUpFrame();
     BOOL OnEraseBkgnd(CDC* pDC);
     LUM_DECLARE_MESSAGE_MAP()
 };
