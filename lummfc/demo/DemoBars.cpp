@@ -58,6 +58,7 @@ std::vector<CDocument*> OpenDocuments()
 LUM_BEGIN_MESSAGE_MAP(DemoMenuBar, CControlBar)
     LUM_ON_WM_PAINT()
     LUM_ON_WM_LBUTTONDOWN()
+    LUM_ON_WM_LBUTTONDBLCLK()
 LUM_END_MESSAGE_MAP()
 
 BOOL DemoMenuBar::Create(CWnd* pParentWnd)
@@ -133,6 +134,11 @@ void DemoMenuBar::OnLButtonDown(UINT, CPoint point)
             return;
         }
     }
+}
+
+void DemoMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    OnLButtonDown(nFlags, point);
 }
 
 void DemoMenuBar::OpenPopup(int index)

@@ -32,6 +32,8 @@ protected:
     HMENU FrameMenu() const;
     void OnPaint();
     void OnLButtonDown(UINT nFlags, CPoint point);
+    // A second quick click opens the menu again, as the first did.
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:

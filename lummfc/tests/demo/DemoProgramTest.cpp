@@ -302,4 +302,47 @@ TEST_F(demo_program, two_documents_the_dialog_the_popup_save_and_close)
     ExpectPicture(Frame()->GetSafeHwnd(), "closed");
 }
 
+TEST_F(demo_program, new_documents_the_window_menu_and_the_bars_follow)
+{
+    // Ctrl+N: a new, untitled text; the pane lists it, the command bar's
+    // Save follows the active document's modified flag.
+    Keys({VK_CONTROL}, 'N');
+    Settle();
+    ASSERT_EQ(3u, OpenDocuments().size());
+    DemoDocument* fresh = Active();
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_TRUE(fresh->IsKindOf(LUM_RUNTIME_CLASS(DemoTextDocument)));
+    EXPECT_TRUE(fresh->GetPathName().IsEmpty());
+    EXPECT_EQ(3, static_cast<int>(::SendMessageW(Frame()->m_documentsBar.GetTree(), TVM_GETCOUNT, 0, 0)));
+    CToolBar& bar = Frame()->m_toolBar;
+    EXPECT_NE(0u, bar.GetButtonStyle(bar.CommandToIndex(ID_FILE_SAVE)) & TBBS_DISABLED) << "nothing to save";
+    fresh->SetText(u"typed");
+    Settle();
+    EXPECT_EQ(0u, bar.GetButtonStyle(bar.CommandToIndex(ID_FILE_SAVE)) & TBBS_DISABLED);
+
+    // Window > Next from the menu bar, then Cascade: the active one on top.
+    plat::headless::PickPopupMenuItem(ID_WINDOW_NEXT);
+    ClickAt(MenuItem(3));
+    Settle();
+    EXPECT_NE(fresh, Active());
+    plat::headless::PickPopupMenuItem(ID_WINDOW_CASCADE);
+    ClickAt(MenuItem(3));
+    Settle();
+    CFrameWnd* activeFrame = Active()->GetFrames().front();
+    EXPECT_EQ(activeFrame->GetSafeHwnd(), ::GetTopWindow(Frame()->m_hWndMDIClient));
+
+    // View > Documents hides the pane and gives its strip to the documents.
+    plat::headless::PickPopupMenuItem(IDW_DOCUMENTS_BAR);
+    ClickAt(MenuItem(2));
+    Settle();
+    EXPECT_FALSE(Frame()->m_documentsBar.IsWindowVisible());
+    RECT client{};
+    ::GetWindowRect(Frame()->m_hWndMDIClient, &client);
+    EXPECT_EQ(0, client.left);
+    const auto menus = plat::headless::PopupMenusShown();
+    ASSERT_EQ(3u, menus.size());
+    EXPECT_EQ(u"&Documents", menus[2].items[1].text);
+    EXPECT_NE(0u, menus[2].items[1].state & MF_CHECKED) << "checked while it showed";
+}
+
 }  // namespace DemoProgramTest_ns
