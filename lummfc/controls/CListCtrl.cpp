@@ -389,14 +389,26 @@ BOOL CListCtrl::SetItemCount(int nItems)
     return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(nItems)));
 }
 
-CWnd* CListCtrl::EditLabel(int nItem)
+CEdit* CListCtrl::EditLabel(int nItem)
 {
     HWND edit = reinterpret_cast<HWND>(SendMessage(LVM_EDITLABELW, nItem));
-    return edit ? CWnd::FromHandle(edit) : nullptr;
+    return EditOf(edit);
 }
 
-CWnd* CListCtrl::GetEditControl() const
+CEdit* CListCtrl::GetEditControl() const
 {
     HWND edit = reinterpret_cast<HWND>(SendMessage(LVM_GETEDITCONTROL));
-    return edit ? CWnd::FromHandle(edit) : nullptr;
+    return EditOf(edit);
+}
+
+CEdit* CListCtrl::EditOf(HWND edit) const
+{
+    if (!edit)
+        return nullptr;
+    // A CEdit the caller attached to it wins; else the control's own
+    // stand-in, a wrapper of the handle outside the handle map.
+    if (CEdit* attached = LUM_DYNAMIC_DOWNCAST(CEdit, CWnd::FromHandlePermanent(edit)))
+        return attached;
+    m_labelEdit.m_hWnd = edit;
+    return &m_labelEdit;
 }

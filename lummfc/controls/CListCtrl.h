@@ -5,6 +5,7 @@
 
 #include "lummfc/collections/Position.h"
 #include "lummfc/controls/CHeaderCtrl.h"
+#include "lummfc/controls/CEdit.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/WinControls.h"
@@ -93,9 +94,13 @@ public:
     BOOL SetItemCount(int nItems);
 
     // ---- label editing ----
-    CWnd* EditLabel(int nItem);
-    CWnd* GetEditControl() const;
+    // The label's edit window while a label edit runs, else null.
+    CEdit* EditLabel(int nItem);
+    CEdit* GetEditControl() const;
 
 private:
+    CEdit* EditOf(HWND edit) const;
     mutable CHeaderCtrl m_header;
+    // Stands for the edit window of the running label edit.
+    mutable CEdit m_labelEdit;
 };

@@ -310,19 +310,31 @@ CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem)
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TVM_CREATEDRAGIMAGE, 0, HandleParam(hItem))));
 }
 
-CWnd* CTreeCtrl::EditLabel(HTREEITEM hItem)
+CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem)
 {
     HWND edit = reinterpret_cast<HWND>(SendMessage(TVM_EDITLABELW, 0, HandleParam(hItem)));
-    return edit ? CWnd::FromHandle(edit) : nullptr;
+    return EditOf(edit);
 }
 
-CWnd* CTreeCtrl::GetEditControl() const
+CEdit* CTreeCtrl::GetEditControl() const
 {
     HWND edit = reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL));
-    return edit ? CWnd::FromHandle(edit) : nullptr;
+    return EditOf(edit);
 }
 
 BOOL CTreeCtrl::EndEditLabelNow(BOOL fCancelWithoutSave)
 {
     return static_cast<BOOL>(SendMessage(TVM_ENDEDITLABELNOW, fCancelWithoutSave));
+}
+
+CEdit* CTreeCtrl::EditOf(HWND edit) const
+{
+    if (!edit)
+        return nullptr;
+    // A CEdit the caller attached to it wins; else the control's own
+    // stand-in, a wrapper of the handle outside the handle map.
+    if (CEdit* attached = LUM_DYNAMIC_DOWNCAST(CEdit, CWnd::FromHandlePermanent(edit)))
+        return attached;
+    m_labelEdit.m_hWnd = edit;
+    return &m_labelEdit;
 }

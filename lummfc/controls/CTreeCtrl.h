@@ -3,6 +3,7 @@
 // answers. Item handles are the control's own (HTREEITEM).
 #pragma once
 
+#include "lummfc/controls/CEdit.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/WinControls.h"
@@ -95,8 +96,13 @@ public:
     CImageList* CreateDragImage(HTREEITEM hItem);
 
     // ---- label editing ----
-    // The label's edit window (a CEdit once the edit wrapper exists).
-    CWnd* EditLabel(HTREEITEM hItem);
-    CWnd* GetEditControl() const;
+    // The label's edit window while a label edit runs, else null.
+    CEdit* EditLabel(HTREEITEM hItem);
+    CEdit* GetEditControl() const;
     BOOL EndEditLabelNow(BOOL fCancelWithoutSave);
+
+private:
+    CEdit* EditOf(HWND edit) const;
+    // Stands for the edit window of the running label edit.
+    mutable CEdit m_labelEdit;
 };

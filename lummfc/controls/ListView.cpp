@@ -23,6 +23,7 @@ namespace {
 constexpr UINT_PTR kListEditTimer = 0x4C4C;
 constexpr int kIconCellWidth = 75;
 constexpr int kStateIconWidth = 16;
+constexpr int kStateMargin = 4;
 
 } // namespace
 
@@ -149,7 +150,11 @@ RECT ListView::ItemPart(int index, int code)
         right = x + (m_columns.empty() ? 0 : m_columns[0].width);
         x += m_rows[index].indent * ImageWidthOf(m_images[LVSIL_SMALL]);
     }
-    const RECT stateIcon{x, bounds.top, x + ((m_exStyle & LVS_EX_CHECKBOXES) || m_images[LVSIL_STATE] ? kStateIconWidth : 0), bounds.bottom};
+    // The check box column: 16 pixels after a margin of 4, so the box
+    // covers x 5 to 17 of the row, where the IDE's check lists look.
+    const bool stateColumn = (m_exStyle & LVS_EX_CHECKBOXES) || m_images[LVSIL_STATE];
+    const int stateLeft = x + (stateColumn ? kStateMargin : 0);
+    const RECT stateIcon{stateLeft, bounds.top, stateLeft + (stateColumn ? kStateIconWidth : 0), bounds.bottom};
     x = stateIcon.right;
     const int iconWidth = m_images[LVSIL_SMALL] ? ImageWidthOf(m_images[LVSIL_SMALL]) : 0;
     const RECT icon{x, bounds.top, x + iconWidth, bounds.bottom};

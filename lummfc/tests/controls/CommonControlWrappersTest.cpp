@@ -104,6 +104,18 @@ TEST_F(CommonControlWrappers, TreeMembersAndAReflectedNotification)
     UINT flags = 0;
     EXPECT_EQ(tree.HitTest(rect.CenterPoint(), &flags), child);
     EXPECT_EQ(flags, static_cast<UINT>(TVHT_ONITEMLABEL));
+    // The label edit's window comes as a CEdit while the edit runs.
+    tree.ModifyStyle(0, TVS_EDITLABELS);
+    CEdit* edit = tree.EditLabel(child);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(tree.GetEditControl(), edit);
+    edit->SetSel(0, -1);
+    int start = -1, end = -1;
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 5);
+    EXPECT_TRUE(tree.EndEditLabelNow(TRUE));
+    EXPECT_EQ(tree.GetEditControl(), nullptr);
     EXPECT_TRUE(tree.DeleteAllItems());
     EXPECT_EQ(tree.GetCount(), 0u);
     tree.DestroyWindow();

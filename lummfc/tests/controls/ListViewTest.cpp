@@ -185,6 +185,14 @@ TEST_F(ListViewMessages, CheckBoxesToggleTheStateImage)
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes[0].oldState & LVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(1));
     EXPECT_EQ(changes[0].newState & LVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(2));
+    // The box's column is where the IDE's check lists look for it: x 5 to
+    // 20 of the row.
+    for (int x : {5, 12, 19}) {
+        LVHITTESTINFO hit{};
+        hit.pt = POINT{x, (label.top + label.bottom) / 2};
+        EXPECT_EQ(SendMessageW(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 0) << x;
+        EXPECT_EQ(hit.flags, static_cast<UINT>(LVHT_ONITEMSTATEICON)) << x;
+    }
 }
 
 TEST_F(ListViewMessages, HeaderLayoutPlacesItAtTheTop)
