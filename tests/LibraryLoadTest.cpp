@@ -278,6 +278,14 @@ const std::map<std::string, Probe>& Probes()
              else
                  ADD_FAILURE() << "no Cy_AppletDispatch::_TypeName";
          }},
+        {"liblummfc.so",
+         [](const Loaded& library) {
+             // The dialog base units: 6 x 13 pixels, width low, height high.
+             if (auto* units = library.Export<int32_t()>("_Z18GetDialogBaseUnitsv"))
+                 EXPECT_EQ(units(), (13 << 16) | 6);
+             else
+                 ADD_FAILURE() << "no GetDialogBaseUnits";
+         }},
         {"liblumdesignkit.so",
          [](const Loaded& library) {
              // The position helpers answer for a side name in any case.
