@@ -32,11 +32,7 @@ void ListView::Paint()
     UpdateScrollBars();
     RECT client{};
     GetClientRect(m_hwnd, &client);
-    NMLVCUSTOMDRAW draw{};
-    draw.nmcd.dwDrawStage = CDDS_PREPAINT;
-    draw.nmcd.hdc = dc.GetSafeHdc();
-    draw.nmcd.rc = client;
-    const LRESULT whole = SendNotify(m_hwnd, NM_CUSTOMDRAW, &draw.nmcd.hdr);
+    const LRESULT whole = SendPaintStage<NMLVCUSTOMDRAW>(m_hwnd, dc, client, CDDS_PREPAINT);
     if (!IsWindow(m_hwnd) || (whole & CDRF_SKIPDEFAULT))
         return;
     const RECT area = dc.m_ps.rcPaint;
@@ -93,10 +89,8 @@ void ListView::Paint()
     }
     if (view == LVS_REPORT && (m_exStyle & LVS_EX_GRIDLINES))
         DrawGrid(dc, area);
-    if (whole & CDRF_NOTIFYPOSTPAINT) {
-        draw.nmcd.dwDrawStage = CDDS_POSTPAINT;
-        SendNotify(m_hwnd, NM_CUSTOMDRAW, &draw.nmcd.hdr);
-    }
+    if (whole & CDRF_NOTIFYPOSTPAINT)
+        SendPaintStage<NMLVCUSTOMDRAW>(m_hwnd, dc, client, CDDS_POSTPAINT);
 }
 
 void ListView::DrawGrid(CDC& dc, const RECT& area)

@@ -32,11 +32,7 @@ void TreeView::Paint()
     UpdateScrollBar();
     RECT client{};
     GetClientRect(m_hwnd, &client);
-    NMTVCUSTOMDRAW draw{};
-    draw.nmcd.dwDrawStage = CDDS_PREPAINT;
-    draw.nmcd.hdc = dc.GetSafeHdc();
-    draw.nmcd.rc = client;
-    const LRESULT whole = SendNotify(m_hwnd, NM_CUSTOMDRAW, &draw.nmcd.hdr);
+    const LRESULT whole = SendPaintStage<NMTVCUSTOMDRAW>(m_hwnd, dc, client, CDDS_PREPAINT);
     if (!IsWindow(m_hwnd) || (whole & CDRF_SKIPDEFAULT))
         return;
     const RECT area = dc.m_ps.rcPaint;
@@ -84,10 +80,8 @@ void TreeView::Paint()
                 return;
         }
     }
-    if (whole & CDRF_NOTIFYPOSTPAINT) {
-        draw.nmcd.dwDrawStage = CDDS_POSTPAINT;
-        SendNotify(m_hwnd, NM_CUSTOMDRAW, &draw.nmcd.hdr);
-    }
+    if (whole & CDRF_NOTIFYPOSTPAINT)
+        SendPaintStage<NMTVCUSTOMDRAW>(m_hwnd, dc, client, CDDS_POSTPAINT);
 }
 
 void TreeView::DrawLines(CDC& dc, Item* item, const RowParts& parts)
