@@ -74,11 +74,8 @@ void PumpUntil(HWND dialog, const std::function<bool()>& done)
 void ClickAt(HWND dialog, POINT p, const std::function<bool()>& done)
 {
     if (OnGtk()) {
-        // Made a moment later, while this thread serves its display (a
-        // click made at once, as the dialog has just been mapped, went
-        // unseen).
         const std::string command =
-            "(sleep 0.5; xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1) >/dev/null 2>&1 &";
+            "xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1 >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0);
     } else {
         plat::headless::Click(p.x, p.y);
@@ -214,8 +211,11 @@ TEST_F(DropDownDisplay, AClickOpensTheListAndDownEnterChoosesTheNextItem)
         SendMessageW(below, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
     SendMessageW(combo, CB_SETCURSEL, 0, 0);
     Commands().clear();
+    // Painted, so that reading the screen waits until a display shows it.
+    UpdateWindow(dialog);
     plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(dialog, &shown));  // on a display: once it is mapped
+    ASSERT_TRUE(plat::ReadWindowPixels(dialog, &shown));
+    ASSERT_GT(shown.width, 0);
 
     RECT field{};
     GetWindowRect(combo, &field);
