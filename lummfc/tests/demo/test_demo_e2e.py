@@ -39,7 +39,7 @@ SAVED_TEXT = (b"#name: Greeting\n#size: 17\n#bold: 1\n#align: 1\n#colour: 1\n#ca
 
 # The dialog's controls (demo/DemoIds.h) and the answers' ids.
 IDC_PROP_NAME, IDC_PROP_SIZE, IDC_PROP_SIZE_SPIN, IDC_PROP_BOLD = 1003, 1005, 1006, 1007
-IDC_PROP_ALIGN_CENTER, IDC_PROP_COLOUR, IDC_PROP_PRIORITY = 1010, 1014, 1018
+IDC_PROP_ALIGN_CENTER, IDC_PROP_COLOUR, IDC_PROP_PRIORITY = 1010, 1013, 1018
 IDOK, IDNO = 1, 7
 ID_DOC_PROPERTIES = 32800
 
@@ -209,10 +209,12 @@ class DemoEndToEnd(unittest.TestCase):
             click(demo.centre("dialog.%d" % IDC_PROP_SIZE_SPIN, dy=2))
             click(demo.centre("dialog.%d" % IDC_PROP_BOLD))
             click(demo.centre("dialog.%d" % IDC_PROP_ALIGN_CENTER))
-            # The colour: the label's mnemonic focuses the closed list,
-            # where Down picks the next colour.
-            xdotool("key", "alt+o")
+            # The colour, as the headless driver picks it: a click opens
+            # the list, Down moves to the next colour, Enter chooses it
+            # and leaves the dialog open.
+            click(demo.centre("dialog.%d" % IDC_PROP_COLOUR))
             xdotool("key", "Down")
+            xdotool("key", "Return")
             click(demo.centre("dialog.category.1"))
             click(demo.centre("dialog.%d" % IDC_PROP_PRIORITY))
             xdotool("key", "Right")
