@@ -9,6 +9,8 @@
 #include "lummfc/frame/CControlBar.h"
 #include "lummfc/frame/FrameTables.h"
 #include "lummfc/frame/WindowPlacementRecord.h"
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/window/CPaintDC.h"
 #include "lummfc/resource/AcceleratorTable.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
@@ -28,6 +30,7 @@ LUM_BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     LUM_ON_WM_DESTROY()
     LUM_ON_WM_SIZE()
     LUM_ON_WM_SETFOCUS()
+    LUM_ON_WM_PAINT()
     LUM_ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopupMessage)
     LUM_ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     LUM_ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -473,6 +476,13 @@ void CFrameWnd::OnDestroy()
     if (app && app->GetMainWnd() == this)
         app->OnMainWndDestroyed(this);
     CWnd::OnDestroy();
+}
+
+void CFrameWnd::OnPaint()
+{
+    // The face between and behind the bars, where no view covers it.
+    CPaintDC dc(this);
+    dc.FillSolidRect(&dc.m_ps.rcPaint, ::GetSysColor(COLOR_BTNFACE));
 }
 
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
