@@ -71,11 +71,12 @@ protected:
         ::ClientToScreen(bar->GetSafeHwnd(), &p);
         return p;
     }
-    void Keys(std::initializer_list<UINT> down)
+    // Presses the keys in order and lets them go in reverse.
+    void Keys(const std::vector<UINT>& down)
     {
         for (UINT key : down)
             plat::headless::KeyDown(key);
-        for (auto key = std::rbegin(down); key != std::rend(down); ++key)
+        for (auto key = down.rbegin(); key != down.rend(); ++key)
             plat::headless::KeyUp(*key);
         Pump();
     }
@@ -164,11 +165,7 @@ TEST_F(MenuBar, KeysOpenThePopupOfTheirTitle)
     };
     for (const Case& c : cases) {
         const size_t before = plat::headless::PopupMenusShown().size();
-        for (UINT key : c.keys)
-            plat::headless::KeyDown(key);
-        for (auto key = c.keys.rbegin(); key != c.keys.rend(); ++key)
-            plat::headless::KeyUp(*key);
-        Pump();
+        Keys(c.keys);
         const auto shown = plat::headless::PopupMenusShown();
         if (c.expectFirstItem == 0) {
             EXPECT_EQ(before, shown.size()) << c.name;
