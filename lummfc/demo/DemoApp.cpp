@@ -10,6 +10,7 @@
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/docview/CDocTemplate.h"
+#include "lummfc/frame/CMenuBar.h"
 #include "lummfc/strings/Utf8.h"
 #include "platform/window/WinControls.h"
 
@@ -169,8 +170,9 @@ void DemoApp::ReportFrame() const
         std::printf("rect %s=%ld,%ld,%ld,%ld\n", name.c_str(), static_cast<long>(corners[0].x),
                     static_cast<long>(corners[0].y), static_cast<long>(corners[1].x), static_cast<long>(corners[1].y));
     };
-    for (int i = 0; i < frame->m_menuBar.ItemCount(); ++i)
-        print("menu." + std::to_string(i), frame->m_menuBar, frame->m_menuBar.ItemRect(i));
+    CMenuBar* menuBar = frame->GetMenuBar();
+    for (int i = 0; menuBar != nullptr && i < menuBar->GetItemCount(); ++i)
+        print("menu." + std::to_string(i), menuBar->GetSafeHwnd(), menuBar->GetItemRect(i));
     for (int i = 0; i < frame->m_toolBar.GetCount(); ++i) {
         CRect rect;
         frame->m_toolBar.GetItemRect(i, &rect);

@@ -1,4 +1,4 @@
-// The menu bar, the command bar's face and the Documents pane.
+// The command bar and the Documents pane.
 #include "demo/DemoBars.h"
 
 #include "demo/DemoIds.h"
@@ -6,38 +6,10 @@
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/docview/CDocument.h"
 #include "lummfc/frame/CMDIFrameWnd.h"
-#include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/DialogTemplate.h"
-#include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinControls.h"
-#include "platform/window/WinMenu.h"
 
 namespace demo {
-
-namespace {
-
-constexpr int kMenuBarHeight = 20;
-constexpr int kMenuItemPadding = 8;
-
-// A popup title's text without its mnemonic marks.
-CString MenuTitle(HMENU menu, int index)
-{
-    char16_t text[64] = {};
-    ::GetMenuStringW(menu, static_cast<UINT>(index), text, 64, MF_BYPOSITION);
-    CString title(text);
-    title.Replace(u"&", u"");
-    return title;
-}
-
-// The face the bars share: the dialog font on the button colour.
-void PrepareBarDC(CDC& dc, const CRect& client)
-{
-    dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
-    dc.SelectStockObject(DEFAULT_GUI_FONT);
-    dc.SetBkMode(TRANSPARENT);
-}
-
-}  // namespace
 
 std::vector<CDocument*> OpenDocuments()
 {
@@ -53,146 +25,20 @@ std::vector<CDocument*> OpenDocuments()
     return documents;
 }
 
-// ---- the menu bar ----
-
-LUM_BEGIN_MESSAGE_MAP(DemoMenuBar, CControlBar)
-    LUM_ON_WM_PAINT()
-    LUM_ON_WM_LBUTTONDOWN()
-    LUM_ON_WM_LBUTTONDBLCLK()
-LUM_END_MESSAGE_MAP()
-
-BOOL DemoMenuBar::Create(CWnd* pParentWnd)
-{
-    m_sizeDefault = CSize(0, kMenuBarHeight);
-    return CreateBar(WS_VISIBLE | DWORD{CBRS_TOP}, pParentWnd, IDW_MENU_BAR, CRect(0, 0, 0, 0));
-}
-
-CSize DemoMenuBar::CalcFixedLayout(BOOL, BOOL)
-{
-    return CSize(32767, kMenuBarHeight);
-}
-
-void DemoMenuBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
-{
-    // The items are the menu's popups; an MDI child's menu may replace the
-    // frame's, so the bar repaints when it changes.
-    if (FrameMenu() != m_shownMenu) {
-        m_shownMenu = FrameMenu();
-        Invalidate();
-    }
-}
-
-HMENU DemoMenuBar::FrameMenu() const
-{
-    CFrameWnd* frame = GetDockingFrame();
-    if (frame == nullptr)
-        return nullptr;
-    HMENU menu = ::GetMenu(frame->GetSafeHwnd());
-    return menu != nullptr ? menu : frame->m_hMenuDefault;
-}
-
-int DemoMenuBar::ItemCount() const
-{
-    HMENU menu = FrameMenu();
-    return menu != nullptr ? ::GetMenuItemCount(menu) : 0;
-}
-
-CRect DemoMenuBar::ItemRect(int index) const
-{
-    HMENU menu = FrameMenu();
-    CClientDC dc(const_cast<DemoMenuBar*>(this));
-    dc.SelectStockObject(DEFAULT_GUI_FONT);
-    int x = 2;
-    for (int i = 0; i < ItemCount(); ++i) {
-        const int width = dc.GetTextExtent(MenuTitle(menu, i)).cx + 2 * kMenuItemPadding;
-        if (i == index)
-            return CRect(x, 0, x + width, kMenuBarHeight);
-        x += width;
-    }
-    return CRect();
-}
-
-void DemoMenuBar::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    PrepareBarDC(dc, client);
-    dc.SetTextColor(::GetSysColor(COLOR_MENUTEXT));
-    HMENU menu = FrameMenu();
-    for (int i = 0; i < ItemCount(); ++i) {
-        CRect item = ItemRect(i);
-        dc.DrawText(MenuTitle(menu, i), &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-}
-
-void DemoMenuBar::OnLButtonDown(UINT, CPoint point)
-{
-    for (int i = 0; i < ItemCount(); ++i) {
-        if (ItemRect(i).PtInRect(point)) {
-            OpenPopup(i);
-            return;
-        }
-    }
-}
-
-void DemoMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    OnLButtonDown(nFlags, point);
-}
-
-void DemoMenuBar::OpenPopup(int index)
-{
-    CFrameWnd* frame = GetDockingFrame();
-    HMENU popup = ::GetSubMenu(FrameMenu(), index);
-    if (frame == nullptr || popup == nullptr)
-        return;
-    // The frame brings the items up to date as for any menu that opens.
-    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(index, FALSE));
-    CRect item = ItemRect(index);
-    POINT corner{item.left, item.bottom};
-    ClientToScreen(&corner);
-    ::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN, corner.x, corner.y, 0, frame->GetSafeHwnd(), nullptr);
-}
-
 // ---- the command bar ----
 
-LUM_BEGIN_MESSAGE_MAP(DemoToolBar, CToolBar)
-    LUM_ON_WM_PAINT()
-LUM_END_MESSAGE_MAP()
-
-BOOL DemoToolBar::CreateCommandBar(CWnd* pParentWnd)
+BOOL CreateCommandBar(CToolBar& bar, CWnd* pParentWnd)
 {
     static const UINT kButtons[] = {ID_FILE_NEW, ID_FILE_SAVE, ID_SEPARATOR, ID_DOC_PROPERTIES};
     static const char16_t* const kTexts[] = {u"New", u"Save", u"", u"Properties"};
-    if (!Create(pParentWnd, WS_CHILD | WS_VISIBLE | DWORD{CBRS_TOP}))
+    if (!bar.Create(pParentWnd, WS_CHILD | WS_VISIBLE | DWORD{CBRS_TOP}))
         return FALSE;
-    SetSizes(CSize(72, 22), CSize(16, 15));
-    if (!SetButtons(kButtons, 4))
+    bar.SetSizes(CSize(72, 22), CSize(16, 15));
+    if (!bar.SetButtons(kButtons, 4))
         return FALSE;
     for (int i = 0; i < 4; ++i)
-        SetButtonText(i, kTexts[i]);
+        bar.SetButtonText(i, kTexts[i]);
     return TRUE;
-}
-
-void DemoToolBar::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    PrepareBarDC(dc, client);
-    for (int i = 0; i < GetCount(); ++i) {
-        const UINT style = GetButtonStyle(i);
-        if (style & TBBS_SEPARATOR)
-            continue;
-        CRect rect;
-        GetItemRect(i, &rect);
-        const bool pressed = i == m_iButtonCapture || (style & TBBS_PRESSED) != 0;
-        dc.Draw3dRect(&rect, ::GetSysColor(pressed ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT),
-                      ::GetSysColor(pressed ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
-        dc.SetTextColor(::GetSysColor(style & TBBS_DISABLED ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-        dc.DrawText(GetButtonText(i), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
 }
 
 // ---- the Documents pane ----

@@ -1,11 +1,8 @@
-// The main frame's bars: a menu bar that shows the frame's menu and opens
-// its popups (the frame draws no menu bar of its own), the command bar
-// (New, Save, Properties) drawn as text buttons (the toolbar draws only
-// images), and the Documents pane, a tree of the open documents that
+// The main frame's bars: the command bar (New, Save, Properties as text
+// buttons) and the Documents pane, a tree of the open documents that
 // follows them when the queue empties and activates the one picked.
 #pragma once
 
-#include "lummfc/frame/CControlBar.h"
 #include "lummfc/controls/CTreeCtrl.h"
 #include "lummfc/frame/CDialogBar.h"
 #include "lummfc/frame/CToolBar.h"
@@ -16,38 +13,8 @@ class CDocument;
 
 namespace demo {
 
-class DemoMenuBar : public CControlBar {
-public:
-    using CControlBar::Create;
-    BOOL Create(CWnd* pParentWnd);
-    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
-    // The client rectangle of top-level item `index`.
-    CRect ItemRect(int index) const;
-    int ItemCount() const;
-    // Opens popup `index` under its item and runs it.
-    void OpenPopup(int index);
-
-protected:
-    HMENU FrameMenu() const;
-    void OnPaint();
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    // A second quick click opens the menu again, as the first did.
-    void OnLButtonDblClk(UINT nFlags, CPoint point);
-    LUM_DECLARE_MESSAGE_MAP()
-
-private:
-    HMENU m_shownMenu = nullptr;
-};
-
-class DemoToolBar : public CToolBar {
-public:
-    BOOL CreateCommandBar(CWnd* pParentWnd);
-
-protected:
-    void OnPaint();
-    LUM_DECLARE_MESSAGE_MAP()
-};
+// The command bar: New, Save and Properties as text buttons.
+BOOL CreateCommandBar(CToolBar& bar, CWnd* pParentWnd);
 
 // The Documents pane: a dialog bar (table IDD_DOCUMENTS_BAR) holding the
 // tree. Its tree's notifications go to the frame, which hands the pick on

@@ -4,7 +4,6 @@
 #include "demo/DemoIds.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/object/CCmdUI.h"
-#include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WindowBackend.h"
@@ -25,54 +24,16 @@ LUM_BEGIN_MESSAGE_MAP(DemoMainFrame, CMDIFrameWnd)
     LUM_ON_UPDATE_COMMAND_UI(IDW_DOCUMENTS_BAR, OnUpdateDocumentsBar)
     LUM_ON_COMMAND_EX(IDW_DOCUMENTS_BAR, OnDocumentsBar)
     LUM_ON_NOTIFY(TVN_SELCHANGEDW, IDC_DOCUMENTS_TREE, OnDocumentPicked)
-    LUM_ON_WM_PAINT()
 LUM_END_MESSAGE_MAP()
-
-
-LUM_BEGIN_MESSAGE_MAP(MdiClientFace, CWnd)
-    LUM_ON_WM_PAINT()
-    LUM_ON_WM_ERASEBKGND()
-    LUM_ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
-LUM_END_MESSAGE_MAP()
-
-LRESULT MdiClientFace::OnMDIDestroy(WPARAM, LPARAM)
-{
-    const LRESULT result = Default();
-    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    return result;
-}
-
-void MdiClientFace::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, ::GetSysColor(COLOR_APPWORKSPACE));
-}
-
-BOOL MdiClientFace::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
-}
-
-void DemoMainFrame::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
-}
 
 int DemoMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     // The bars dock from the top of the z-order down, and a bar made later
-    // lies above: the pane first, then the command bar, then the menu bar,
-    // which so takes the frame's whole width at the top.
-    if (!m_documentsBar.Create(this) || !m_toolBar.CreateCommandBar(this) || !m_menuBar.Create(this))
-        return -1;
-    if (m_hWndMDIClient == nullptr || !m_clientFace.SubclassWindow(m_hWndMDIClient))
+    // lies above: the pane first, then the command bar, which so takes the
+    // frame's whole width below the menu bar.
+    if (!m_documentsBar.Create(this) || !CreateCommandBar(m_toolBar, this))
         return -1;
     return 0;
 }

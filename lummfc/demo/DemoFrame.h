@@ -1,5 +1,4 @@
-// The demonstration's frames: the MDI main frame with its menu bar,
-// command bar and Documents pane, and the documents' child frame.
+// The demonstration's frames: the MDI main frame with its command bar and Documents pane, and the documents' child frame.
 #pragma once
 
 #include "demo/DemoBars.h"
@@ -9,26 +8,11 @@
 
 namespace demo {
 
-// The MDI client's face: the application workspace's colour where no
-// document frame lies (the client itself leaves that area unpainted, so a
-// closed frame's pixels would stay on the screen).
-class MdiClientFace : public CWnd {
-protected:
-    void OnPaint();
-    BOOL OnEraseBkgnd(CDC* pDC);
-    // A frame that goes leaves its place to be painted again, with the
-    // frames still there (on a display nothing else repaints it).
-    LRESULT OnMDIDestroy(WPARAM wParam, LPARAM lParam);
-    LUM_DECLARE_MESSAGE_MAP()
-};
-
 class DemoMainFrame : public CMDIFrameWnd {
     LUM_DECLARE_DYNCREATE(DemoMainFrame)
 public:
-    DemoMenuBar m_menuBar;
-    DemoToolBar m_toolBar;
+    CToolBar m_toolBar;
     DocumentsBar m_documentsBar;
-    MdiClientFace m_clientFace;
 
     // Where F12 writes the picture of the active window, the frame or a
     // dialog it owns (step1.png, step2.png, ...); empty: nowhere.
@@ -46,8 +30,6 @@ protected:
     void OnUpdateDocumentsBar(CCmdUI* pCmdUI);
     BOOL OnDocumentsBar(UINT nID);
     void OnDocumentPicked(NMHDR* pNMHDR, LRESULT* pResult);
-    // The frame's own face, where no bar or child covers it.
-    void OnPaint();
     LUM_DECLARE_MESSAGE_MAP()
 };
 

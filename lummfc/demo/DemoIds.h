@@ -27,7 +27,6 @@ inline constexpr UINT ID_DEMO_SNAPSHOT = 32900;
 // The documents pane: its bar id is also the View menu's command that
 // shows and hides it (as the toolbar's is).
 inline constexpr UINT IDW_DOCUMENTS_BAR = AFX_IDW_CONTROLBAR_FIRST + 0x20;
-inline constexpr UINT IDW_MENU_BAR = AFX_IDW_CONTROLBAR_FIRST + 0x21;
 inline constexpr UINT IDC_DOCUMENTS_TREE = 1000;
 
 // The Properties dialog and its controls.

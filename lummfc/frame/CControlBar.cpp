@@ -53,7 +53,9 @@ CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)
 {
     auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-    if (!layout || !IsWindowVisible())
+    // The bar's own visibility: a frame laid out while still hidden gives
+    // its bars their strips all the same.
+    if (!layout || !(GetStyle() & WS_VISIBLE))
         return 0;
     RECT& free = layout->rect;
     const bool horz = IsHorizontal();

@@ -7,8 +7,11 @@
 #include "lummfc/docview/CView.h"
 #include "lummfc/frame/CAppLink.h"
 #include "lummfc/frame/CControlBar.h"
+#include "lummfc/frame/CMenuBar.h"
 #include "lummfc/frame/FrameTables.h"
 #include "lummfc/frame/WindowPlacementRecord.h"
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/window/CPaintDC.h"
 #include "lummfc/resource/AcceleratorTable.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
@@ -28,6 +31,7 @@ LUM_BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     LUM_ON_WM_DESTROY()
     LUM_ON_WM_SIZE()
     LUM_ON_WM_SETFOCUS()
+    LUM_ON_WM_PAINT()
     LUM_ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopupMessage)
     LUM_ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     LUM_ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -111,6 +115,7 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
     CCreateContext* context = lpcs ? static_cast<CCreateContext*>(lpcs->lpCreateParams) : nullptr;
     if (!OnCreateClient(lpcs, context))
         return -1;
+    EnsureMenuBar();
     RecalcLayout();
     return 0;
 }
@@ -211,8 +216,24 @@ void CFrameWnd::RecalcLayout(BOOL)
     if (m_bInRecalcLayout || !m_hWnd)
         return;
     m_bInRecalcLayout = TRUE;
+    EnsureMenuBar();
+    // The menu bar lies first, so it takes the frame's whole width at the
+    // top and the other bars dock below it.
+    if (m_pMenuBar && m_pMenuBar->GetSafeHwnd() && ::GetWindow(m_hWnd, GW_CHILD) != m_pMenuBar->GetSafeHwnd())
+        ::SetWindowPos(m_pMenuBar->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
     m_bInRecalcLayout = FALSE;
+}
+
+void CFrameWnd::EnsureMenuBar()
+{
+    if (m_pMenuBar || !m_hWnd || IsChildFrame())
+        return;
+    if (!::GetMenu(m_hWnd) && !m_hMenuDefault)
+        return;
+    auto bar = std::make_unique<CMenuBar>();
+    if (bar->Create(this))
+        m_pMenuBar = std::move(bar);
 }
 
 void CFrameWnd::OnSize(UINT nType, int, int)
@@ -341,7 +362,10 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
     if (IsChildFrame() || !IsWindowEnabled())
         return FALSE;
     HACCEL accel = GetDefaultAccelerator();
-    return accel && ::TranslateAcceleratorW(m_hWnd, accel, pMsg) != 0;
+    if (accel && ::TranslateAcceleratorW(m_hWnd, accel, pMsg) != 0)
+        return TRUE;
+    // A shortcut wins over a menu title's mnemonic.
+    return LumTranslateMenuBarKey(m_pMenuBar.get(), pMsg);
 }
 
 // ---- title and messages ----
@@ -473,6 +497,13 @@ void CFrameWnd::OnDestroy()
     if (app && app->GetMainWnd() == this)
         app->OnMainWndDestroyed(this);
     CWnd::OnDestroy();
+}
+
+void CFrameWnd::OnPaint()
+{
+    // The face between and behind the bars, where no view covers it.
+    CPaintDC dc(this);
+    dc.FillSolidRect(&dc.m_ps.rcPaint, ::GetSysColor(COLOR_BTNFACE));
 }
 
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd)

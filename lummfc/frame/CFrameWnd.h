@@ -20,9 +20,11 @@
 #include "lummfc/frame/FrameIds.h"
 #include "lummfc/window/CWnd.h"
 
+#include <memory>
 #include <vector>
 
 class CControlBar;
+class CMenuBar;
 class CDocument;
 class CView;
 
@@ -68,6 +70,9 @@ public:
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
     // The control bars docked in this frame, in their layout order.
     std::vector<CControlBar*> GetControlBars() const;
+    // The bar that shows a top-level frame's menu at its top, made when
+    // the frame first has a menu; null before (and for a child frame).
+    CMenuBar* GetMenuBar() const { return m_pMenuBar.get(); }
 
     // ---- title and message bar ----
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
@@ -127,6 +132,7 @@ protected:
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     void OnSetFocus(CWnd* pOldWnd);
+    void OnPaint();
     LRESULT OnInitMenuPopupMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
@@ -141,7 +147,11 @@ protected:
 private:
     friend class CView;
     CView* m_pViewActive = nullptr;
+    // Makes the menu bar when a top-level frame has a menu and none yet.
+    void EnsureMenuBar();
+
     BOOL m_bOwnsMenu = FALSE;
+    std::unique_ptr<CMenuBar> m_pMenuBar;
     // Set while the layout runs: a bar shown or hidden inside it waits.
     BOOL m_bInRecalcLayout = FALSE;
 };

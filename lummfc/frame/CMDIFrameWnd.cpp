@@ -231,6 +231,10 @@ LUM_BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     LUM_ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
     LUM_ON_WM_MOUSEACTIVATE()
     LUM_ON_MESSAGE(WM_SYSCOMMAND, OnSysCommandMessage)
+    LUM_ON_WM_PAINT()
+    LUM_ON_WM_LBUTTONDOWN()
+    LUM_ON_WM_LBUTTONUP()
+    LUM_ON_WM_LBUTTONDBLCLK()
 LUM_END_MESSAGE_MAP()
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -338,6 +342,8 @@ LRESULT CMDIChildWnd::OnMDIActivate(WPARAM, LPARAM lParam)
     if (activate)
         if (CMDIFrameWnd* frame = GetMDIFrame())
             frame->OnUpdateFrameTitle(TRUE);
+    if (::IsWindow(m_hWnd))
+        InvalidateCaption();
     return 0;
 }
 
@@ -366,9 +372,18 @@ int CMDIChildWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message
 
 LRESULT CMDIChildWnd::OnSysCommandMessage(WPARAM wParam, LPARAM lParam)
 {
-    if ((wParam & 0xFFF0) == SC_CLOSE) {
+    switch (wParam & 0xFFF0) {
+    case SC_CLOSE:
         SendMessage(WM_CLOSE);
         return 0;
+    case SC_MAXIMIZE:
+        MDIMaximize();
+        return 0;
+    case SC_RESTORE:
+        MDIRestore();
+        return 0;
+    default:
+        break;
     }
     return DefWindowProc(WM_SYSCOMMAND, wParam, lParam);
 }
@@ -384,6 +399,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     } else {
         UpdateFrameTitleForDocument(nullptr);
     }
+    InvalidateCaption();
     // The Window menu lists the frame by its title.
     if (LumIsMdiClient(::GetParent(m_hWnd)))
         ::SendMessageW(::GetParent(m_hWnd), WM_MDIREFRESHMENU, 0, 0);

@@ -75,6 +75,16 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
+    // Windows here have no non-client area, so the frame draws its own
+    // caption and border inside its window: the view and bars lie in the
+    // rest. The caption shows the title in the active or inactive colours
+    // and a maximise (restore while maximised) and a close button.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The caption strip, and the button of SC_MAXIMIZE or SC_CLOSE (empty
+    // for any other), in client coordinates.
+    CRect GetCaptionRect() const;
+    CRect GetCaptionButtonRect(UINT nSysCommand) const;
+
     CMDIFrameWnd* GetMDIFrame() const;
     void MDIDestroy();
     void MDIActivate();
@@ -88,8 +98,17 @@ protected:
     LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
     // A click anywhere in the frame activates it among the children.
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
-    // SC_CLOSE from the MDI keys (Ctrl+F4) closes the frame as WM_CLOSE.
+    // SC_CLOSE from the MDI keys (Ctrl+F4) or the caption closes the frame
+    // as WM_CLOSE; SC_MAXIMIZE and SC_RESTORE go through the MDI client.
     LRESULT OnSysCommandMessage(WPARAM wParam, LPARAM lParam);
+    void OnPaint();
+    // A press on a caption button captures the mouse; the release on the
+    // same button sends its command.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    // A double click on the caption maximises or restores the frame.
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void InvalidateCaption();
 
     LUM_DECLARE_MESSAGE_MAP()
 
@@ -97,4 +116,8 @@ public:
     // The number of this frame among its document's ("Doc:2"), 0 when it
     // is the only one; set by the document.
     int m_nWindow = 0;
+
+private:
+    // The caption button pressed and not yet released, or 0.
+    UINT m_nPressedButton = 0;
 };

@@ -366,6 +366,8 @@ void CToolBar::OnPaint()
     const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
     const COLORREF highlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
     dc.FillSolidRect(&client, face);
+    dc.SelectStockObject(DEFAULT_GUI_FONT);
+    dc.SetBkMode(TRANSPARENT);
     const bool horz = IsHorizontal() || !(m_dwStyle & CBRS_ORIENT_VERT);
     for (int i = 0; i < GetCount(); ++i) {
         const Button& button = m_buttons[static_cast<size_t>(i)];
@@ -386,16 +388,26 @@ void CToolBar::OnPaint()
         const bool down = (button.style & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
         if (down)
             dc.Draw3dRect(&rect, shadow, highlight);
-        if (button.image < 0 || button.image >= m_images.GetImageCount())
-            continue;
-        // Centred, one pixel down and right while held; a disabled image
-        // fades halfway into the face.
-        CPoint at(rect.left + (rect.Width() - m_sizeImage.cx) / 2, rect.top + (rect.Height() - m_sizeImage.cy) / 2);
+        // Contents move one pixel down and right while held.
+        CRect inner = rect;
         if (down)
-            at.Offset(1, 1);
-        if (button.style & TBBS_DISABLED)
-            m_images.DrawEx(&dc, button.image, at, m_sizeImage, CLR_NONE, face, ILD_TRANSPARENT | ILD_BLEND50);
-        else
-            m_images.Draw(&dc, button.image, at, ILD_TRANSPARENT);
+            inner.OffsetRect(1, 1);
+        const bool hasImage = button.image >= 0 && button.image < m_images.GetImageCount();
+        const bool hasText = !button.text.IsEmpty();
+        if (hasImage) {
+            // Centred, or at the top above a text; a disabled image fades
+            // halfway into the face.
+            const int top = hasText ? inner.top + kBorder : inner.top + (inner.Height() - m_sizeImage.cy) / 2;
+            const CPoint at(inner.left + (inner.Width() - m_sizeImage.cx) / 2, top);
+            if (button.style & TBBS_DISABLED)
+                m_images.DrawEx(&dc, button.image, at, m_sizeImage, CLR_NONE, face, ILD_TRANSPARENT | ILD_BLEND50);
+            else
+                m_images.Draw(&dc, button.image, at, ILD_TRANSPARENT);
+            inner.top = top + m_sizeImage.cy;
+        }
+        if (hasText) {
+            dc.SetTextColor(::GetSysColor(button.style & TBBS_DISABLED ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+            dc.DrawText(button.text, &inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        }
     }
 }

@@ -58,6 +58,8 @@ enum : UINT {
     AFX_IDW_TOOLBAR = 0xE800,
     AFX_IDW_STATUS_BAR = 0xE801,
     AFX_IDW_DIALOGBAR = 0xE805,
+    // The menu bar a frame draws for its menu.
+    AFX_IDW_MENUBAR = 0xE80F,
     AFX_IDW_CONTROLBAR_FIRST = 0xE800,
     AFX_IDW_CONTROLBAR_LAST = 0xE8FF,
     // The view of a frame, or a main frame's MDI client.

@@ -2,6 +2,8 @@
 #include "lummfc/frame/MdiClient.h"
 
 #include "lummfc/frame/FrameIds.h"
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinMenu.h"
 
 #include <algorithm>
@@ -295,7 +297,16 @@ void Destroy(HWND client, ClientState& state, HWND child)
     if (!again)
         return;
     again->children.erase(std::remove(again->children.begin(), again->children.end(), child), again->children.end());
+    // Its place is painted again with what lies below (the workspace and
+    // the children still there): a display keeps its pixels otherwise.
+    RECT place{};
+    ::GetWindowRect(child, &place);
+    POINT corners[2] = {{place.left, place.top}, {place.right, place.bottom}};
+    ::ScreenToClient(client, &corners[0]);
+    ::ScreenToClient(client, &corners[1]);
     ::DestroyWindow(child);
+    place = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    ::RedrawWindow(client, &place, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (ClientState* after = StateOf(client)) {
         Prune(client, *after);
         RefreshWindowMenu(client, *after);
@@ -406,6 +417,14 @@ LRESULT ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lParam)
         Prune(client, *state);
         RefreshWindowMenu(client, *state);
         return 0;
+    case WM_PAINT: {
+        // The workspace where no child lies.
+        CPaintDC dc(client);
+        dc.FillSolidRect(&dc.m_ps.rcPaint, ::GetSysColor(kColorAppWorkspace));
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
     case WM_SIZE:
         if (state->maximized)
             if (HWND active = Active(client, *state))

@@ -15,6 +15,7 @@
 #include "demo/DemoIds.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/docview/CView.h"
+#include "lummfc/frame/CMenuBar.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
@@ -138,9 +139,10 @@ protected:
 
     POINT MenuItem(int index)
     {
-        CRect r = Frame()->m_menuBar.ItemRect(index);
+        CMenuBar* bar = Frame()->GetMenuBar();
+        CRect r = bar->GetItemRect(index);
         POINT p{r.CenterPoint().x, r.CenterPoint().y};
-        ::ClientToScreen(Frame()->m_menuBar, &p);
+        ::ClientToScreen(bar->GetSafeHwnd(), &p);
         return p;
     }
 

@@ -110,19 +110,23 @@ TEST_F(ViewsOfTemplates, AScrollViewScrollsWithinItsDocument)
     ASSERT_NE(nullptr, view);
     CRect client;
     view->GetClientRect(&client);
-    ASSERT_EQ(CSize(600, 450), client.Size()) << "three quarters of the MDI client";
+    // The child frame takes three quarters of the MDI client; the view the
+    // frame's inside its caption and border.
+    const int border = GetSystemMetrics(SM_CXFRAME);
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    ASSERT_EQ(CSize(600 - 2 * border, 450 - 2 * border - caption), client.Size());
     view->ScrollToPosition(CPoint(5000, 100));
-    EXPECT_EQ(CPoint(1400, 100), view->GetScrollPosition()) << "kept inside 2000 x 1500";
+    EXPECT_EQ(CPoint(2000 - client.Width(), 100), view->GetScrollPosition()) << "kept inside 2000 x 1500";
     view->SendMessage(WM_VSCROLL, MAKEWPARAM(3, 0), 0);  // a page down
-    EXPECT_EQ(550, view->GetScrollPosition().y);
+    EXPECT_EQ(100 + client.Height(), view->GetScrollPosition().y);
     view->SendMessage(WM_VSCROLL, MAKEWPARAM(7, 0), 0);  // to the bottom
-    EXPECT_EQ(1050, view->GetScrollPosition().y);
+    EXPECT_EQ(1500 - client.Height(), view->GetScrollPosition().y);
     view->SendMessage(WM_HSCROLL, MAKEWPARAM(6, 0), 0);  // to the left
     EXPECT_EQ(0, view->GetScrollPosition().x);
 
     CClientDC dc(view->GetSafeHwnd());
     view->OnPrepareDC(&dc);
-    EXPECT_EQ(CPoint(0, -1050), dc.GetViewportOrg());
+    EXPECT_EQ(CPoint(0, client.Height() - 1500), dc.GetViewportOrg());
 
     // Printed, the page starts at the document's origin, wherever the
     // window is scrolled.
@@ -139,7 +143,7 @@ TEST_F(ViewsOfTemplates, AScrollViewScrollsWithinItsDocument)
     EXPECT_EQ(0, centre[1]);
 
     // A taller window needs less scrolling: the position follows.
-    EXPECT_EQ(1050, view->GetScrollPosition().y) << "printing moved nothing";
+    EXPECT_EQ(1500 - client.Height(), view->GetScrollPosition().y) << "printing moved nothing";
     view->MoveWindow(0, 0, 600, 1400);
     EXPECT_EQ(100, view->GetScrollPosition().y);
 }

@@ -13,6 +13,7 @@
 #include "platform/window/Headless.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace ControlBarTest_ns {
 
@@ -209,6 +210,49 @@ TEST_F(Toolbar, ButtonsShowTheirImagesAndADisabledOneFades)
     EXPECT_NE(RGB(0, 0, 255), faded) << "the third button takes the second image";
     EXPECT_NEAR((GetGValue(face) + 255) / 2, GetGValue(faded), 2) << "green halfway into the face";
     EXPECT_NEAR(GetRValue(face) / 2, GetRValue(faded), 2);
+    main->DestroyWindow();
+}
+
+}  // namespace ControlBarTest_ns
+
+namespace ControlBarTest_ns {
+
+// Buttons without images show their text centred, in the button text's
+// colour, and a disabled one in the grey text's.
+TEST_F(Toolbar, ButtonTextsShowAndADisabledOneIsGrey)
+{
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(main));
+    const UINT buttons[] = {ID_FILE_OPEN, kLocked};
+    ASSERT_TRUE(bar.SetButtons(buttons, 2));
+    bar.SetSizes(CSize(72, 22), CSize(16, 15));
+    ASSERT_TRUE(bar.SetButtonText(0, u"Open"));
+    ASSERT_TRUE(bar.SetButtonText(1, u"Locked"));
+    main->RecalcLayout();
+    app->OnIdle(0);
+    bar.UpdateWindow();
+
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetComposedImage(bar.GetSafeHwnd(), &image));
+    if (const char* folder = std::getenv("LUM_MFC_PICTURES"))
+        plat::headless::SaveImagePng(image, std::string(folder) + "/ToolbarTexts.png");
+    // The colours found inside each button's rectangle.
+    const auto colours = [&](int index) {
+        CRect rect;
+        bar.GetItemRect(index, &rect);
+        std::set<COLORREF> found;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) {
+                const uint8_t* at = &image.bgra[static_cast<size_t>(y * image.width + x) * 4];
+                found.insert(RGB(at[2], at[1], at[0]));
+            }
+        return found;
+    };
+    const std::set<COLORREF> open = colours(0), locked = colours(1);
+    EXPECT_TRUE(open.count(GetSysColor(COLOR_BTNTEXT))) << "the enabled text is drawn in the text colour";
+    EXPECT_FALSE(open.count(GetSysColor(COLOR_GRAYTEXT)));
+    EXPECT_TRUE(locked.count(GetSysColor(COLOR_GRAYTEXT))) << "the disabled text is grey";
+    EXPECT_FALSE(locked.count(GetSysColor(COLOR_BTNTEXT)));
     main->DestroyWindow();
 }
 
