@@ -1,12 +1,12 @@
 // The application: arguments, templates, the main frame, the folder's
 // documents and the reports for drivers.
-#include "demo/DemoApp.h"
+#include "lummfc/demo/DemoApp.h"
 
-#include "demo/DemoDocument.h"
-#include "demo/DemoIds.h"
-#include "demo/DemoResources.h"
-#include "demo/DemoView.h"
-#include "demo/PropertiesDialog.h"
+#include "lummfc/demo/DemoDocument.h"
+#include "lummfc/demo/DemoIds.h"
+#include "lummfc/demo/DemoResources.h"
+#include "lummfc/demo/DemoView.h"
+#include "lummfc/demo/PropertiesDialog.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/docview/CDocTemplate.h"

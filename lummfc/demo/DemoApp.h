@@ -12,7 +12,7 @@
 // as "rect NAME=left,top,right,bottom" in screen coordinates.
 #pragma once
 
-#include "demo/DemoFrame.h"
+#include "lummfc/demo/DemoFrame.h"
 #include "lummfc/app/CWinApp.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The command bar and the Documents pane.
-#include "demo/DemoBars.h"
+#include "lummfc/demo/DemoBars.h"
 
-#include "demo/DemoIds.h"
+#include "lummfc/demo/DemoIds.h"
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/docview/CDocument.h"

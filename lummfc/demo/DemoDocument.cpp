@@ -1,7 +1,7 @@
 // The documents' file format and their commands.
-#include "demo/DemoDocument.h"
+#include "lummfc/demo/DemoDocument.h"
 
-#include "demo/DemoIds.h"
+#include "lummfc/demo/DemoIds.h"
 #include "lummfc/object/CCmdUI.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The frames' bars and commands.
-#include "demo/DemoFrame.h"
+#include "lummfc/demo/DemoFrame.h"
 
-#include "demo/DemoIds.h"
+#include "lummfc/demo/DemoIds.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/object/CCmdUI.h"
 #include "platform/window/WinControls.h"

@@ -1,7 +1,7 @@
 // The demonstration's frames: the MDI main frame with its command bar and Documents pane, and the documents' child frame.
 #pragma once
 
-#include "demo/DemoBars.h"
+#include "lummfc/demo/DemoBars.h"
 #include "lummfc/frame/CMDIFrameWnd.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 // The demonstration's tables: menus, accelerators, strings (the frame's
 // title and the two templates' document strings) and the dialog.
-#include "demo/DemoResources.h"
+#include "lummfc/demo/DemoResources.h"
 
-#include "demo/DemoBars.h"
-#include "demo/DemoIds.h"
-#include "demo/PropertiesDialog.h"
+#include "lummfc/demo/DemoBars.h"
+#include "lummfc/demo/DemoIds.h"
+#include "lummfc/demo/PropertiesDialog.h"
 #include "lummfc/resource/AcceleratorTable.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"

@@ -1,9 +1,9 @@
 // The views' drawing, the Properties command and the context menu.
-#include "demo/DemoView.h"
+#include "lummfc/demo/DemoView.h"
 
-#include "demo/DemoDocument.h"
-#include "demo/DemoIds.h"
-#include "demo/PropertiesDialog.h"
+#include "lummfc/demo/DemoDocument.h"
+#include "lummfc/demo/DemoIds.h"
+#include "lummfc/demo/PropertiesDialog.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"

@@ -1,7 +1,7 @@
 // The Properties dialog's table and behaviour.
-#include "demo/PropertiesDialog.h"
+#include "lummfc/demo/PropertiesDialog.h"
 
-#include "demo/DemoIds.h"
+#include "lummfc/demo/DemoIds.h"
 #include "lummfc/app/CWinThread.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"

@@ -8,7 +8,7 @@
 // the values into m_properties; Reset puts the defaults back.
 #pragma once
 
-#include "demo/DemoDocument.h"
+#include "lummfc/demo/DemoDocument.h"
 #include "lummfc/dialog/CDialog.h"
 
 namespace demo {

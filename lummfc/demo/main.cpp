@@ -1,5 +1,5 @@
 // lummfc_demo: the demonstration program (see DemoApp.h).
-#include "demo/DemoApp.h"
+#include "lummfc/demo/DemoApp.h"
 
 int main(int argc, char** argv)
 {

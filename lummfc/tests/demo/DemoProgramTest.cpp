@@ -10,9 +10,9 @@
 //
 // LUM_UPDATE_REFERENCES=1 writes the references anew from this run; look
 // at them before committing them.
-#include "demo/DemoApp.h"
-#include "demo/DemoDocument.h"
-#include "demo/DemoIds.h"
+#include "lummfc/demo/DemoApp.h"
+#include "lummfc/demo/DemoDocument.h"
+#include "lummfc/demo/DemoIds.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/docview/CView.h"
 #include "lummfc/frame/CMenuBar.h"
