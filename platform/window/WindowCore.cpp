@@ -1706,15 +1706,21 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD, BOOL, DWORD)
 
 namespace {
 
-HWND DeepestAt(Window* w, POINT screen)
+bool Passing(const std::vector<HWND>& passing, HWND hwnd)
+{
+    return std::find(passing.begin(), passing.end(), hwnd) != passing.end();
+}
+
+HWND DeepestAt(Window* w, POINT screen, const std::vector<HWND>& passing)
 {
     for (HWND c : w->children) {
         Window* cw = Find(c);
-        if (cw == nullptr || (cw->style & WS_VISIBLE) == 0 || (cw->style & WS_DISABLED) != 0) {
+        if (cw == nullptr || (cw->style & WS_VISIBLE) == 0 || (cw->style & WS_DISABLED) != 0 ||
+            Passing(passing, c)) {
             continue;
         }
         if (PtIn(ScreenRectOf(cw), screen)) {
-            return DeepestAt(cw, screen);
+            return DeepestAt(cw, screen, passing);
         }
     }
     return w->hwnd;
@@ -1724,12 +1730,13 @@ HWND DeepestAt(Window* w, POINT screen)
 
 namespace plat::win {
 
-HWND WindowAt(POINT screen)
+HWND WindowAt(POINT screen, const std::vector<HWND>& passing)
 {
     for (HWND h : S().topLevel) {
         Window* w = Find(h);
-        if (w != nullptr && (w->style & WS_VISIBLE) && !w->minimized && PtIn(w->rect, screen)) {
-            return DeepestAt(w, screen);
+        if (w != nullptr && (w->style & WS_VISIBLE) && !w->minimized && PtIn(w->rect, screen) &&
+            !Passing(passing, h)) {
+            return DeepestAt(w, screen, passing);
         }
     }
     return nullptr;

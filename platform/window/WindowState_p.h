@@ -310,7 +310,10 @@ HWND FindPaintWindow(const ThreadQueue& q, HWND filter);
 
 // The window under a screen point (lock held): the topmost visible
 // top-level window holding it, then its deepest visible, enabled child.
-HWND WindowAt(POINT screen);
+// Windows in `passing` (those that answered HTTRANSPARENT) are looked
+// through, with what they hold: the search goes on with the siblings
+// beneath them, then their parent.
+HWND WindowAt(POINT screen, const std::vector<HWND>& passing = {});
 
 // Millisecond clock of the back end in use.
 uint64_t NowMs();
