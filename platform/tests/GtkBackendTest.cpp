@@ -461,6 +461,76 @@ TEST_F(GtkBackendTest, OverlappingSiblingsShowByZOrderWhateverPresentsLast)
     DestroyWindow(top);
 }
 
+// A child hidden or destroyed leaves its area to the windows beneath it,
+// which paint it again: none of its pixels stay on screen.
+TEST_F(GtkBackendTest, AHiddenOrDestroyedChildLeavesNoPixelsBehind)
+{
+    static bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        // Paints its client area in the colour kept in its user data.
+        wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_PAINT)
+                return DefWindowProcW(hwnd, message, wParam, lParam);
+            PAINTSTRUCT ps{};
+            BeginPaint(hwnd, &ps);
+            RECT client{};
+            GetClientRect(hwnd, &client);
+            const std::vector<uint32_t> pixels(size_t(client.right) * size_t(client.bottom),
+                                               uint32_t(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+            plat::PresentWindow(hwnd, ps.rcPaint, pixels.data(), client.right * 4, client.right, client.bottom,
+                                false);
+            EndPaint(hwnd, &ps);
+            return 0;
+        };
+        wc.lpszClassName = u"GtkBackendTestPainter";
+        return RegisterClassExW(&wc) != 0;
+    }();
+    ASSERT_TRUE(registered);
+    const uint32_t grey = 0xFF808080, green = 0xFF20C020, red = 0xFFE02020;
+    const auto make = [](HWND parent, DWORD style, int x, int y, int cx, int cy, uint32_t colour) {
+        HWND hwnd = CreateWindowExW(0, u"GtkBackendTestPainter", u"", style | WS_VISIBLE, x, y, cx, cy, parent,
+                                    nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(colour));
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return hwnd;
+    };
+    struct Row {
+        const char* name;
+        void (*remove)(HWND);
+    };
+    const Row rows[] = {
+        {"hidden", [](HWND c) { ShowWindow(c, SW_HIDE); }},
+        {"destroyed", [](HWND c) { DestroyWindow(c); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int w = 60, h = 40;
+        HWND top = make(nullptr, WS_POPUP, 600, 200, w, h, grey);
+        HWND lower = make(top, WS_CHILD, 5, 5, 30, 30, green);
+        HWND child = make(top, WS_CHILD, 20, 10, 30, 20, red);
+        ASSERT_TRUE(top && lower && child);
+        Serve(top, 20);
+        plat::WindowPixels kept;
+        auto at = [&](int x, int y) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, &kept.bgra[(size_t(y) * size_t(w) + size_t(x)) * 4], 4);
+            return pixel;
+        };
+        ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+        ASSERT_EQ(kept.width, w);
+        ASSERT_EQ(at(25, 15), red);
+        ASSERT_EQ(at(45, 15), red);
+        row.remove(child);
+        Serve(top, 20);
+        ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+        EXPECT_EQ(at(25, 15), green);  // the sibling that lay beneath
+        EXPECT_EQ(at(45, 15), grey);   // the parent
+        EXPECT_EQ(at(7, 20), green);
+        DestroyWindow(top);
+    }
+}
+
 // The presented read-back answers the back end's own copy, not the
 // screen: every byte as presented (a layered window's alpha too), also
 // for a window the screen does not show.

@@ -91,6 +91,58 @@ TEST_F(WindowPaint, PaintComesWhileTheUpdateRegionIsNotEmpty)
 // UpdateWindow paints at once, through the window procedure, exactly when
 // WM_PAINT would come: a visible window with an update region; another
 // thread's window is painted by that thread, in its loop.
+std::vector<LONG> Sides(const RECT& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// A child that stops showing leaves its area to the parent and to the
+// siblings beneath it to paint again; the siblings above keep theirs.
+TEST_F(WindowPaint, AHiddenOrDestroyedChildLeavesItsAreaToPaintAgain)
+{
+    struct Row {
+        const char* name;
+        std::function<void(HWND)> remove;
+        bool wasVisible;
+    };
+    const Row rows[] = {
+        {"ShowWindow(SW_HIDE)", [](HWND c) { ShowWindow(c, SW_HIDE); }, true},
+        {"SetWindowPos(SWP_HIDEWINDOW)",
+         [](HWND c) { SetWindowPos(c, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER); },
+         true},
+        {"DestroyWindow", [](HWND c) { DestroyWindow(c); }, true},
+        {"DestroyWindow of a hidden child", [](HWND c) { DestroyWindow(c); }, false},
+    };
+    for (const Row& row : rows) {
+        plat::headless::Reset();
+        HWND parent = Top(100, 100, 200, 150);
+        HWND lower = Child(parent, 10, 10, 60, 40);
+        HWND child = Child(parent, 30, 20, 50, 30, row.wasVisible ? WS_VISIBLE : 0);
+        HWND upper = Child(parent, 70, 40, 30, 30);
+        Pump();
+        for (HWND h : {parent, lower, child, upper}) {
+            ValidateRect(h, nullptr);
+        }
+        row.remove(child);
+        RECT update{};
+        if (!row.wasVisible) {
+            EXPECT_FALSE(GetUpdateRect(parent, &update, FALSE)) << row.name;
+            EXPECT_FALSE(GetUpdateRect(lower, &update, FALSE)) << row.name;
+            continue;
+        }
+        ASSERT_TRUE(GetUpdateRect(parent, &update, FALSE)) << row.name;
+        EXPECT_EQ(Sides(update), (std::vector<LONG>{30, 20, 80, 50})) << row.name;
+        ASSERT_TRUE(GetUpdateRect(lower, &update, FALSE)) << row.name;
+        // The overlap, in the sibling's coordinates.
+        EXPECT_EQ(Sides(update), (std::vector<LONG>{20, 10, 60, 40})) << row.name;
+        EXPECT_FALSE(GetUpdateRect(upper, &update, FALSE)) << row.name;
+        // The area comes erased.
+        Log().Take();
+        Pump();
+        EXPECT_EQ(Log().Numbers({WM_ERASEBKGND}).size(), 2u) << row.name;
+    }
+}
+
 TEST_F(WindowPaint, UpdateWindowPaintsAtOnceWhatAPaintWouldCome)
 {
     HWND h = Top(0, 0, 100, 100);

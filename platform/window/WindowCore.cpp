@@ -687,6 +687,9 @@ BOOL DestroyWindow(HWND hwnd)
         }
         MarkDestroying(w);
         // Hidden without messages: the window is on its way out.
+        if (w->style & WS_VISIBLE) {
+            InvalidateBeneath(w, w->rect);
+        }
         w->style &= ~WS_VISIBLE;
         ThreadQueue& q = Current();
         hadCapture = s.capture != nullptr && InSubtree(s.capture, hwnd);
@@ -1560,6 +1563,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         if ((pos.flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
             w->style &= ~WS_VISIBLE;
             hidden = true;
+            InvalidateBeneath(w, w->rect);
         }
         if ((shown || (sized && !(pos.flags & SWP_NOREDRAW))) && !IsEmptyRect(w->rect)) {
             w->update = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};

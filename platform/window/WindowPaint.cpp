@@ -188,6 +188,27 @@ HDC DcOf(HWND hwnd)
 
 }  // namespace
 
+void InvalidateBeneath(Window* w, const RECT& covered)
+{
+    Window* parent = Find(w->parent);
+    if (parent == nullptr || parent->destroying || IsEmptyRect(covered)) {
+        return;
+    }
+    Invalidate(parent, &covered, true);
+    // Only the siblings lower in the z-order lay under the child.
+    const std::vector<HWND>& siblings = parent->children;
+    auto below = std::find(siblings.begin(), siblings.end(), w->hwnd);
+    for (auto it = below == siblings.end() ? below : below + 1; it != siblings.end(); ++it) {
+        Window* cw = Find(*it);
+        if (cw == nullptr || cw->destroying || (cw->style & WS_VISIBLE) == 0) {
+            continue;
+        }
+        const RECT r{covered.left - cw->rect.left, covered.top - cw->rect.top, covered.right - cw->rect.left,
+                     covered.bottom - cw->rect.top};
+        InvalidateTree(cw, &r, true, true);
+    }
+}
+
 }  // namespace plat::win
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)

@@ -304,6 +304,12 @@ bool TakeTimerMessage(ThreadQueue& q, HWND filter, UINT minMsg, UINT maxMsg, boo
 // window).
 bool CookInput(const InputEvent& ev, MSG* out);
 
+// A child window stopped showing over `covered` (its rectangle in its
+// parent's client coordinates, lock held): the parent and the siblings
+// beneath it get that area to paint again, erased, so no pixels of the
+// child stay behind on a screen that keeps them.
+void InvalidateBeneath(Window* w, const RECT& covered);
+
 // Whether the thread has a window needing WM_PAINT that matches the filter
 // (lock held).
 HWND FindPaintWindow(const ThreadQueue& q, HWND filter);
