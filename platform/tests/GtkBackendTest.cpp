@@ -461,9 +461,9 @@ TEST_F(GtkBackendTest, OverlappingSiblingsShowByZOrderWhateverPresentsLast)
     DestroyWindow(top);
 }
 
-// A child hidden or destroyed leaves its area to the windows beneath it,
-// which paint it again: none of its pixels stay on screen.
-TEST_F(GtkBackendTest, AHiddenOrDestroyedChildLeavesNoPixelsBehind)
+// A child hidden, destroyed or moved leaves its area to the windows
+// beneath it, which paint it again: none of its pixels stay behind.
+TEST_F(GtkBackendTest, AChildGoneFromAPlaceLeavesNoPixelsBehind)
 {
     static bool registered = [] {
         WNDCLASSEXW wc{};
@@ -502,6 +502,7 @@ TEST_F(GtkBackendTest, AHiddenOrDestroyedChildLeavesNoPixelsBehind)
     const Row rows[] = {
         {"hidden", [](HWND c) { ShowWindow(c, SW_HIDE); }},
         {"destroyed", [](HWND c) { DestroyWindow(c); }},
+        {"moved", [](HWND c) { SetWindowPos(c, nullptr, 35, 25, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -527,6 +528,7 @@ TEST_F(GtkBackendTest, AHiddenOrDestroyedChildLeavesNoPixelsBehind)
         EXPECT_EQ(at(25, 15), green);  // the sibling that lay beneath
         EXPECT_EQ(at(45, 15), grey);   // the parent
         EXPECT_EQ(at(7, 20), green);
+        EXPECT_EQ(at(50, 32), IsWindowVisible(child) ? red : grey);  // where a moved child now is
         DestroyWindow(top);
     }
 }

@@ -96,9 +96,10 @@ std::vector<LONG> Sides(const RECT& r)
     return {r.left, r.top, r.right, r.bottom};
 }
 
-// A child that stops showing leaves its area to the parent and to the
-// siblings beneath it to paint again; the siblings above keep theirs.
-TEST_F(WindowPaint, AHiddenOrDestroyedChildLeavesItsAreaToPaintAgain)
+// A child that stops showing somewhere (hidden, destroyed, moved) leaves
+// its area there to the parent and to the siblings beneath it to paint
+// again; the siblings above keep theirs.
+TEST_F(WindowPaint, AChildGoneFromAPlaceLeavesItsAreaToPaintAgain)
 {
     struct Row {
         const char* name;
@@ -112,6 +113,7 @@ TEST_F(WindowPaint, AHiddenOrDestroyedChildLeavesItsAreaToPaintAgain)
          true},
         {"DestroyWindow", [](HWND c) { DestroyWindow(c); }, true},
         {"DestroyWindow of a hidden child", [](HWND c) { DestroyWindow(c); }, false},
+        {"moved away", [](HWND c) { SetWindowPos(c, nullptr, 100, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, true},
     };
     for (const Row& row : rows) {
         plat::headless::Reset();
@@ -136,10 +138,16 @@ TEST_F(WindowPaint, AHiddenOrDestroyedChildLeavesItsAreaToPaintAgain)
         // The overlap, in the sibling's coordinates.
         EXPECT_EQ(Sides(update), (std::vector<LONG>{20, 10, 60, 40})) << row.name;
         EXPECT_FALSE(GetUpdateRect(upper, &update, FALSE)) << row.name;
-        // The area comes erased.
+        // A child moved paints itself again, whole, where it now is.
+        const bool moved = IsWindow(child) && IsWindowVisible(child);
+        EXPECT_EQ(GetUpdateRect(child, &update, FALSE) != FALSE, moved) << row.name;
+        if (moved) {
+            EXPECT_EQ(Sides(update), (std::vector<LONG>{0, 0, 50, 30})) << row.name;
+        }
+        // The areas come erased.
         Log().Take();
         Pump();
-        EXPECT_EQ(Log().Numbers({WM_ERASEBKGND}).size(), 2u) << row.name;
+        EXPECT_EQ(Log().Numbers({WM_ERASEBKGND}).size(), moved ? 3u : 2u) << row.name;
     }
 }
 

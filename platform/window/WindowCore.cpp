@@ -1538,6 +1538,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         }
         const int width = w->rect.right - w->rect.left;
         const int height = w->rect.bottom - w->rect.top;
+        const RECT before = w->rect;
         if ((pos.flags & SWP_NOMOVE) == 0 && (pos.x != w->rect.left || pos.y != w->rect.top)) {
             w->rect = RECT{pos.x, pos.y, pos.x + width, pos.y + height};
             moved = true;
@@ -1565,7 +1566,14 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             hidden = true;
             InvalidateBeneath(w, w->rect);
         }
-        if ((shown || (sized && !(pos.flags & SWP_NOREDRAW))) && !IsEmptyRect(w->rect)) {
+        const bool redrawn = (moved || sized) && !(pos.flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE);
+        if (redrawn && w->parent != nullptr) {
+            // A child moved or sized leaves where it was to the windows
+            // beneath, and shows its pixels again where it now is.
+            InvalidateBeneath(w, before);
+        }
+        if ((shown || (sized && !(pos.flags & SWP_NOREDRAW)) || (redrawn && w->parent != nullptr)) &&
+            !IsEmptyRect(w->rect)) {
             w->update = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
             w->updateRects.clear();
             w->erasePending = true;
