@@ -151,6 +151,46 @@ TEST_F(WindowPaint, AChildGoneFromAPlaceLeavesItsAreaToPaintAgain)
     }
 }
 
+// Restacking overlapping siblings gives the overlap to the one now on top.
+TEST_F(WindowPaint, ARestackedChildOverlapIsPaintedByTheOneNowOnTop)
+{
+    struct Row {
+        const char* name;
+        bool raiseLower;  // else the upper one goes to the bottom
+        UINT flags;
+        bool repaints;
+    };
+    const Row rows[] = {
+        {"the lower raised", true, 0, true},
+        {"the upper lowered", false, 0, true},
+        {"without redrawing", true, SWP_NOREDRAW, false},
+    };
+    for (const Row& row : rows) {
+        plat::headless::Reset();
+        HWND parent = Top(100, 100, 200, 150);
+        HWND lower = Child(parent, 10, 10, 60, 40);
+        HWND upper = Child(parent, 40, 30, 50, 30);
+        Pump();
+        for (HWND h : {parent, lower, upper}) {
+            ValidateRect(h, nullptr);
+        }
+        SetWindowPos(row.raiseLower ? lower : upper, row.raiseLower ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | row.flags);
+        RECT update{};
+        EXPECT_EQ(GetUpdateRect(lower, &update, FALSE) != FALSE, row.repaints) << row.name;
+        if (row.repaints) {
+            EXPECT_EQ(Sides(update), (std::vector<LONG>{30, 20, 60, 40})) << row.name;
+        }
+        EXPECT_FALSE(GetUpdateRect(upper, &update, FALSE)) << row.name;
+        EXPECT_FALSE(GetUpdateRect(parent, &update, FALSE)) << row.name;
+        // A place it already holds changes nothing.
+        ValidateRect(lower, nullptr);
+        SetWindowPos(GetWindow(parent, GW_CHILD), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        EXPECT_FALSE(GetUpdateRect(lower, &update, FALSE)) << row.name;
+        EXPECT_FALSE(GetUpdateRect(upper, &update, FALSE)) << row.name;
+    }
+}
+
 TEST_F(WindowPaint, UpdateWindowPaintsAtOnceWhatAPaintWouldCome)
 {
     HWND h = Top(0, 0, 100, 100);

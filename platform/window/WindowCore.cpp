@@ -1555,7 +1555,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             } else if (pos.hwndInsertAfter == HWND_NOTOPMOST) {
                 w->exStyle &= ~WS_EX_TOPMOST;
             }
+            const std::vector<HWND> before = w->parent != nullptr ? SiblingsOf(w) : std::vector<HWND>{};
             PlaceInZOrder(w, pos.hwndInsertAfter);
+            if (w->parent != nullptr && !(pos.flags & SWP_NOREDRAW)) {
+                InvalidateRestacked(w, before);
+            }
         }
         if ((pos.flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
             w->style |= WS_VISIBLE;

@@ -310,6 +310,11 @@ bool CookInput(const InputEvent& ev, MSG* out);
 // child stay behind on a screen that keeps them.
 void InvalidateBeneath(Window* w, const RECT& covered);
 
+// A child window changed its place among its siblings (`before`: their
+// order before, lock held): where it and a sibling overlap and the one
+// on top changed, the one now on top paints the overlap again.
+void InvalidateRestacked(Window* w, const std::vector<HWND>& before);
+
 // Whether the thread has a window needing WM_PAINT that matches the filter
 // (lock held).
 HWND FindPaintWindow(const ThreadQueue& q, HWND filter);
