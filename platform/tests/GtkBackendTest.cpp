@@ -404,6 +404,135 @@ TEST_F(GtkBackendTest, AParentsLaterPresentLeavesItsChildrenShowing)
     DestroyWindow(top);
 }
 
+// Overlapping siblings show by z-order and children over their parent,
+// as the headless screen composes them, in whatever order they present.
+TEST_F(GtkBackendTest, OverlappingSiblingsShowByZOrderWhateverPresentsLast)
+{
+    const int w = 60, h = 40;
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"z-order", WS_POPUP | WS_VISIBLE, 600, 140, w, h, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    const auto child = [](HWND parent, int x, int y, int cx, int cy) {
+        return CreateWindowExW(0, u"GtkBackendTest", u"", WS_CHILD | WS_VISIBLE, x, y, cx, cy, parent, nullptr,
+                               nullptr, nullptr);
+    };
+    // Each window made goes on top of its siblings.
+    HWND lower = child(top, 5, 5, 30, 30);
+    HWND inner = child(lower, 10, 0, 20, 30);  // (15, 5)-(35, 35) in the top-level window
+    HWND upper = child(top, 20, 10, 30, 20);   // over both, (20, 10)-(50, 30)
+    ASSERT_TRUE(lower && inner && upper);
+    const uint32_t grey = 0xFF808080, green = 0xFF20C020, blue = 0xFF2020E0, red = 0xFFE02020;
+    struct Painted {
+        HWND hwnd;
+        uint32_t colour;
+    };
+    const Painted tp{top, grey}, lp{lower, green}, ip{inner, blue}, up{upper, red};
+    const std::vector<std::vector<Painted>> orders = {
+        {tp, lp, ip, up}, {up, ip, lp, tp}, {up, tp, lp, ip}, {tp, up, ip, lp}};
+    for (const std::vector<Painted>& order : orders) {
+        for (const Painted& p : order) {
+            RECT client{};
+            GetClientRect(p.hwnd, &client);
+            const std::vector<uint32_t> pixels(size_t(client.right) * size_t(client.bottom), p.colour);
+            ASSERT_TRUE(plat::PresentWindow(p.hwnd, client, pixels.data(), client.right * 4, client.right,
+                                            client.bottom, false));
+        }
+        plat::WindowPixels kept;
+        ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+        ASSERT_EQ(kept.width, w);
+        if (const char* folder = std::getenv("LUM_SHOT_DIR"); folder && &order == &orders.back()) {
+            const std::string png = plat::EncodePng(kept.bgra.data(), kept.width, kept.height, kept.width * 4,
+                                                    plat::PixelOrder::BGRA, false);
+            std::ofstream(std::string(folder) + "/gtk_z_order.png", std::ios::binary) << png;
+        }
+        auto at = [&](int x, int y) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, &kept.bgra[(size_t(y) * size_t(w) + size_t(x)) * 4], 4);
+            return pixel;
+        };
+        SCOPED_TRACE(&order - orders.data());
+        EXPECT_EQ(at(25, 15), red);    // the upper sibling over the lower one's child
+        EXPECT_EQ(at(45, 15), red);    // the upper sibling alone
+        EXPECT_EQ(at(17, 20), blue);   // the child, beside the upper sibling
+        EXPECT_EQ(at(25, 32), blue);   // the child, below the upper sibling
+        EXPECT_EQ(at(7, 20), green);   // the lower sibling alone
+        EXPECT_EQ(at(55, 35), grey);   // the top-level window alone
+    }
+    DestroyWindow(top);
+}
+
+// A child hidden, destroyed or moved leaves its area to the windows
+// beneath it, which paint it again: none of its pixels stay behind.
+TEST_F(GtkBackendTest, AChildGoneFromAPlaceLeavesNoPixelsBehind)
+{
+    static bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        // Paints its client area in the colour kept in its user data.
+        wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_PAINT)
+                return DefWindowProcW(hwnd, message, wParam, lParam);
+            PAINTSTRUCT ps{};
+            BeginPaint(hwnd, &ps);
+            RECT client{};
+            GetClientRect(hwnd, &client);
+            const std::vector<uint32_t> pixels(size_t(client.right) * size_t(client.bottom),
+                                               uint32_t(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+            plat::PresentWindow(hwnd, ps.rcPaint, pixels.data(), client.right * 4, client.right, client.bottom,
+                                false);
+            EndPaint(hwnd, &ps);
+            return 0;
+        };
+        wc.lpszClassName = u"GtkBackendTestPainter";
+        return RegisterClassExW(&wc) != 0;
+    }();
+    ASSERT_TRUE(registered);
+    const uint32_t grey = 0xFF808080, green = 0xFF20C020, red = 0xFFE02020;
+    const auto make = [](HWND parent, DWORD style, int x, int y, int cx, int cy, uint32_t colour) {
+        HWND hwnd = CreateWindowExW(0, u"GtkBackendTestPainter", u"", style | WS_VISIBLE, x, y, cx, cy, parent,
+                                    nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, LONG_PTR(colour));
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return hwnd;
+    };
+    struct Row {
+        const char* name;
+        void (*remove)(HWND);
+    };
+    const Row rows[] = {
+        {"hidden", [](HWND c) { ShowWindow(c, SW_HIDE); }},
+        {"destroyed", [](HWND c) { DestroyWindow(c); }},
+        {"moved", [](HWND c) { SetWindowPos(c, nullptr, 35, 25, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int w = 60, h = 40;
+        HWND top = make(nullptr, WS_POPUP, 600, 200, w, h, grey);
+        HWND lower = make(top, WS_CHILD, 5, 5, 30, 30, green);
+        HWND child = make(top, WS_CHILD, 20, 10, 30, 20, red);
+        ASSERT_TRUE(top && lower && child);
+        Serve(top, 20);
+        plat::WindowPixels kept;
+        auto at = [&](int x, int y) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, &kept.bgra[(size_t(y) * size_t(w) + size_t(x)) * 4], 4);
+            return pixel;
+        };
+        ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+        ASSERT_EQ(kept.width, w);
+        ASSERT_EQ(at(25, 15), red);
+        ASSERT_EQ(at(45, 15), red);
+        row.remove(child);
+        Serve(top, 20);
+        ASSERT_TRUE(plat::ReadPresentedPixels(top, &kept));
+        EXPECT_EQ(at(25, 15), green);  // the sibling that lay beneath
+        EXPECT_EQ(at(45, 15), grey);   // the parent
+        EXPECT_EQ(at(7, 20), green);
+        EXPECT_EQ(at(50, 32), IsWindowVisible(child) ? red : grey);  // where a moved child now is
+        DestroyWindow(top);
+    }
+}
+
 // The presented read-back answers the back end's own copy, not the
 // screen: every byte as presented (a layered window's alpha too), also
 // for a window the screen does not show.

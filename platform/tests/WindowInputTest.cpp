@@ -99,6 +99,74 @@ TEST_F(WindowInput, MouseMessagesCarryClientPointsAndKeys)
     EXPECT_EQ(taken[1].lParam, MAKELPARAM(131, 141));
 }
 
+TEST_F(WindowInput, AWindowAnsweringHtTransparentPassesTheClickBeneath)
+{
+    // A frame over a button that lies inside it, as a group box over its
+    // radio buttons, and a transparent caption beside the button; and a
+    // transparent top-level window over the first.
+    HWND dialog = Top(100, 100, 200, 200);
+    HWND button = Child(dialog, 20, 30, 80, 20);
+    HWND caption = Child(dialog, 110, 30, 50, 20);
+    HWND frame = Child(dialog, 10, 10, 180, 120);  // made last: on top
+    HWND overlay = Top(300, 100, 50, 50);
+    HWND under = Top(280, 80, 100, 100);
+    SetWindowPos(overlay, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    std::set<HWND> transparent{frame, caption, overlay};
+    CurrentHandler() = [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT& result) {
+        result = HTTRANSPARENT;
+        return m == WM_NCHITTEST && transparent.count(h) > 0;
+    };
+    Pump();
+    struct Row {
+        const char* name;
+        POINT at;
+        HWND target;
+        LPARAM client;
+        std::vector<HWND> asked;  // the windows hit-tested, in order
+    };
+    const Row rows[] = {
+        {"through the frame to the button", {130, 140}, button, MAKELPARAM(10, 10), {frame, button}},
+        {"through frame and caption to the dialog", {220, 140}, dialog, MAKELPARAM(120, 40), {frame, caption, dialog}},
+        {"through the frame alone to the dialog", {115, 115}, dialog, MAKELPARAM(15, 15), {frame, dialog}},
+        {"outside the frame", {120, 250}, dialog, MAKELPARAM(20, 150), {dialog}},
+        {"through a top-level window", {310, 110}, under, MAKELPARAM(30, 30), {overlay, under}},
+    };
+    for (const Row& row : rows) {
+        Log().Take();
+        plat::headless::Click(row.at.x, row.at.y);
+        const std::vector<MSG> taken = Pump();
+        std::vector<MSG> presses;
+        std::copy_if(taken.begin(), taken.end(), std::back_inserter(presses),
+                     [](const MSG& m) { return m.message == WM_LBUTTONDOWN || m.message == WM_NCLBUTTONDOWN; });
+        ASSERT_EQ(presses.size(), 1u) << row.name;
+        EXPECT_EQ(presses[0].hwnd, row.target) << row.name;
+        EXPECT_EQ(presses[0].message, static_cast<UINT>(WM_LBUTTONDOWN)) << row.name;
+        EXPECT_EQ(presses[0].lParam, row.client) << row.name;
+        std::vector<HWND> asked;
+        for (const Msg& m : Log().Take({WM_NCHITTEST, WM_SETCURSOR})) {
+            if (m.message == WM_NCHITTEST) {
+                asked.push_back(m.hwnd);
+            } else {
+                // The cursor is asked for the window that takes the click.
+                EXPECT_EQ(reinterpret_cast<HWND>(m.wParam), row.target) << row.name;
+            }
+        }
+        // A press and a release, each hit-tested the same way.
+        std::vector<HWND> twice = row.asked;
+        twice.insert(twice.end(), row.asked.begin(), row.asked.end());
+        EXPECT_EQ(asked, twice) << row.name;
+    }
+
+    // A window that keeps the point (HTCLIENT) hides what lies beneath.
+    transparent.erase(frame);
+    plat::headless::Click(130, 140);
+    const std::vector<MSG> taken = Pump();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(std::count_if(taken.begin(), taken.end(),
+                            [&](const MSG& m) { return m.message == WM_LBUTTONDOWN && m.hwnd == frame; }),
+              1);
+}
+
 TEST_F(WindowInput, ActivationAndFocusMessagesComeInOrder)
 {
     HWND a = Top(0, 0, 100, 100, WS_POPUP);

@@ -91,6 +91,106 @@ TEST_F(WindowPaint, PaintComesWhileTheUpdateRegionIsNotEmpty)
 // UpdateWindow paints at once, through the window procedure, exactly when
 // WM_PAINT would come: a visible window with an update region; another
 // thread's window is painted by that thread, in its loop.
+std::vector<LONG> Sides(const RECT& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+// A child that stops showing somewhere (hidden, destroyed, moved) leaves
+// its area there to the parent and to the siblings beneath it to paint
+// again; the siblings above keep theirs.
+TEST_F(WindowPaint, AChildGoneFromAPlaceLeavesItsAreaToPaintAgain)
+{
+    struct Row {
+        const char* name;
+        std::function<void(HWND)> remove;
+        bool wasVisible;
+    };
+    const Row rows[] = {
+        {"ShowWindow(SW_HIDE)", [](HWND c) { ShowWindow(c, SW_HIDE); }, true},
+        {"SetWindowPos(SWP_HIDEWINDOW)",
+         [](HWND c) { SetWindowPos(c, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER); },
+         true},
+        {"DestroyWindow", [](HWND c) { DestroyWindow(c); }, true},
+        {"DestroyWindow of a hidden child", [](HWND c) { DestroyWindow(c); }, false},
+        {"moved away", [](HWND c) { SetWindowPos(c, nullptr, 100, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, true},
+    };
+    for (const Row& row : rows) {
+        plat::headless::Reset();
+        HWND parent = Top(100, 100, 200, 150);
+        HWND lower = Child(parent, 10, 10, 60, 40);
+        HWND child = Child(parent, 30, 20, 50, 30, row.wasVisible ? WS_VISIBLE : 0);
+        HWND upper = Child(parent, 70, 40, 30, 30);
+        Pump();
+        for (HWND h : {parent, lower, child, upper}) {
+            ValidateRect(h, nullptr);
+        }
+        row.remove(child);
+        RECT update{};
+        if (!row.wasVisible) {
+            EXPECT_FALSE(GetUpdateRect(parent, &update, FALSE)) << row.name;
+            EXPECT_FALSE(GetUpdateRect(lower, &update, FALSE)) << row.name;
+            continue;
+        }
+        ASSERT_TRUE(GetUpdateRect(parent, &update, FALSE)) << row.name;
+        EXPECT_EQ(Sides(update), (std::vector<LONG>{30, 20, 80, 50})) << row.name;
+        ASSERT_TRUE(GetUpdateRect(lower, &update, FALSE)) << row.name;
+        // The overlap, in the sibling's coordinates.
+        EXPECT_EQ(Sides(update), (std::vector<LONG>{20, 10, 60, 40})) << row.name;
+        EXPECT_FALSE(GetUpdateRect(upper, &update, FALSE)) << row.name;
+        // A child moved paints itself again, whole, where it now is.
+        const bool moved = IsWindow(child) && IsWindowVisible(child);
+        EXPECT_EQ(GetUpdateRect(child, &update, FALSE) != FALSE, moved) << row.name;
+        if (moved) {
+            EXPECT_EQ(Sides(update), (std::vector<LONG>{0, 0, 50, 30})) << row.name;
+        }
+        // The areas come erased.
+        Log().Take();
+        Pump();
+        EXPECT_EQ(Log().Numbers({WM_ERASEBKGND}).size(), moved ? 3u : 2u) << row.name;
+    }
+}
+
+// Restacking overlapping siblings gives the overlap to the one now on top.
+TEST_F(WindowPaint, ARestackedChildOverlapIsPaintedByTheOneNowOnTop)
+{
+    struct Row {
+        const char* name;
+        bool raiseLower;  // else the upper one goes to the bottom
+        UINT flags;
+        bool repaints;
+    };
+    const Row rows[] = {
+        {"the lower raised", true, 0, true},
+        {"the upper lowered", false, 0, true},
+        {"without redrawing", true, SWP_NOREDRAW, false},
+    };
+    for (const Row& row : rows) {
+        plat::headless::Reset();
+        HWND parent = Top(100, 100, 200, 150);
+        HWND lower = Child(parent, 10, 10, 60, 40);
+        HWND upper = Child(parent, 40, 30, 50, 30);
+        Pump();
+        for (HWND h : {parent, lower, upper}) {
+            ValidateRect(h, nullptr);
+        }
+        SetWindowPos(row.raiseLower ? lower : upper, row.raiseLower ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | row.flags);
+        RECT update{};
+        EXPECT_EQ(GetUpdateRect(lower, &update, FALSE) != FALSE, row.repaints) << row.name;
+        if (row.repaints) {
+            EXPECT_EQ(Sides(update), (std::vector<LONG>{30, 20, 60, 40})) << row.name;
+        }
+        EXPECT_FALSE(GetUpdateRect(upper, &update, FALSE)) << row.name;
+        EXPECT_FALSE(GetUpdateRect(parent, &update, FALSE)) << row.name;
+        // A place it already holds changes nothing.
+        ValidateRect(lower, nullptr);
+        SetWindowPos(GetWindow(parent, GW_CHILD), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        EXPECT_FALSE(GetUpdateRect(lower, &update, FALSE)) << row.name;
+        EXPECT_FALSE(GetUpdateRect(upper, &update, FALSE)) << row.name;
+    }
+}
+
 TEST_F(WindowPaint, UpdateWindowPaintsAtOnceWhatAPaintWouldCome)
 {
     HWND h = Top(0, 0, 100, 100);

@@ -687,6 +687,9 @@ BOOL DestroyWindow(HWND hwnd)
         }
         MarkDestroying(w);
         // Hidden without messages: the window is on its way out.
+        if (w->style & WS_VISIBLE) {
+            InvalidateBeneath(w, w->rect);
+        }
         w->style &= ~WS_VISIBLE;
         ThreadQueue& q = Current();
         hadCapture = s.capture != nullptr && InSubtree(s.capture, hwnd);
@@ -1535,6 +1538,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         }
         const int width = w->rect.right - w->rect.left;
         const int height = w->rect.bottom - w->rect.top;
+        const RECT before = w->rect;
         if ((pos.flags & SWP_NOMOVE) == 0 && (pos.x != w->rect.left || pos.y != w->rect.top)) {
             w->rect = RECT{pos.x, pos.y, pos.x + width, pos.y + height};
             moved = true;
@@ -1551,7 +1555,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             } else if (pos.hwndInsertAfter == HWND_NOTOPMOST) {
                 w->exStyle &= ~WS_EX_TOPMOST;
             }
+            const std::vector<HWND> before = w->parent != nullptr ? SiblingsOf(w) : std::vector<HWND>{};
             PlaceInZOrder(w, pos.hwndInsertAfter);
+            if (w->parent != nullptr && !(pos.flags & SWP_NOREDRAW)) {
+                InvalidateRestacked(w, before);
+            }
         }
         if ((pos.flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
             w->style |= WS_VISIBLE;
@@ -1560,8 +1568,16 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         if ((pos.flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
             w->style &= ~WS_VISIBLE;
             hidden = true;
+            InvalidateBeneath(w, w->rect);
         }
-        if ((shown || (sized && !(pos.flags & SWP_NOREDRAW))) && !IsEmptyRect(w->rect)) {
+        const bool redrawn = (moved || sized) && !(pos.flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE);
+        if (redrawn && w->parent != nullptr) {
+            // A child moved or sized leaves where it was to the windows
+            // beneath, and shows its pixels again where it now is.
+            InvalidateBeneath(w, before);
+        }
+        if ((shown || (sized && !(pos.flags & SWP_NOREDRAW)) || (redrawn && w->parent != nullptr)) &&
+            !IsEmptyRect(w->rect)) {
             w->update = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
             w->updateRects.clear();
             w->erasePending = true;
@@ -1706,15 +1722,21 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD, BOOL, DWORD)
 
 namespace {
 
-HWND DeepestAt(Window* w, POINT screen)
+bool Passing(const std::vector<HWND>& passing, HWND hwnd)
+{
+    return std::find(passing.begin(), passing.end(), hwnd) != passing.end();
+}
+
+HWND DeepestAt(Window* w, POINT screen, const std::vector<HWND>& passing)
 {
     for (HWND c : w->children) {
         Window* cw = Find(c);
-        if (cw == nullptr || (cw->style & WS_VISIBLE) == 0 || (cw->style & WS_DISABLED) != 0) {
+        if (cw == nullptr || (cw->style & WS_VISIBLE) == 0 || (cw->style & WS_DISABLED) != 0 ||
+            Passing(passing, c)) {
             continue;
         }
         if (PtIn(ScreenRectOf(cw), screen)) {
-            return DeepestAt(cw, screen);
+            return DeepestAt(cw, screen, passing);
         }
     }
     return w->hwnd;
@@ -1724,12 +1746,13 @@ HWND DeepestAt(Window* w, POINT screen)
 
 namespace plat::win {
 
-HWND WindowAt(POINT screen)
+HWND WindowAt(POINT screen, const std::vector<HWND>& passing)
 {
     for (HWND h : S().topLevel) {
         Window* w = Find(h);
-        if (w != nullptr && (w->style & WS_VISIBLE) && !w->minimized && PtIn(w->rect, screen)) {
-            return DeepestAt(w, screen);
+        if (w != nullptr && (w->style & WS_VISIBLE) && !w->minimized && PtIn(w->rect, screen) &&
+            !Passing(passing, h)) {
+            return DeepestAt(w, screen, passing);
         }
     }
     return nullptr;

@@ -368,6 +368,37 @@ HWND Activate(HWND hwnd, WORD how)
     return old;
 }
 
+// Sends the hit test for a point and answers the window the mouse message
+// belongs to, with its hit-test code. A window answering HTTRANSPARENT (a
+// group box over its radio buttons, a static label) lets the point through
+// to the window beneath it, a sibling lower in the z-order or else its
+// parent, as long as that window belongs to the same thread; the last
+// window asked keeps the point when none does.
+HWND HitTarget(HWND hwnd, POINT pt, LRESULT* hit)
+{
+    // Each window answers once, so the walk ends; the bound only stops
+    // procedures that make a new window on each hit test.
+    constexpr size_t kMostPassedThrough = 256;
+    const LPARAM screenPos = MAKELPARAM(static_cast<uint32_t>(pt.x), static_cast<uint32_t>(pt.y));
+    std::vector<HWND> passing;
+    *hit = Send(hwnd, WM_NCHITTEST, 0, screenPos);
+    while (*hit == HTTRANSPARENT && passing.size() < kMostPassedThrough) {
+        passing.push_back(hwnd);
+        HWND below;
+        {
+            std::lock_guard<std::mutex> held(S().lock);
+            below = WindowAt(pt, passing);
+            const Window* w = Find(below);
+            if (w == nullptr || w->threadId != plat::CurrentThreadId()) {
+                return hwnd;
+            }
+        }
+        hwnd = below;
+        *hit = Send(hwnd, WM_NCHITTEST, 0, screenPos);
+    }
+    return hwnd;
+}
+
 }  // namespace
 
 bool CookInput(const InputEvent& ev, MSG* out)
@@ -401,6 +432,19 @@ bool CookInput(const InputEvent& ev, MSG* out)
             *out = MSG{hwnd, message, ev.wParam, ev.lParam, ev.time, ev.pt};
             return true;
         }
+        if (Find(hwnd) == nullptr) {
+            return false;
+        }
+    }
+    const UINT raw = ev.message;
+    const LPARAM screenPos = MAKELPARAM(static_cast<uint32_t>(ev.pt.x), static_cast<uint32_t>(ev.pt.y));
+    const bool press = raw == WM_LBUTTONDOWN || raw == WM_RBUTTONDOWN || raw == WM_MBUTTONDOWN || raw == WM_XBUTTONDOWN;
+    LRESULT hit = HTCLIENT;
+    if (!ev.captured) {
+        hwnd = HitTarget(hwnd, ev.pt, &hit);
+    }
+    {
+        std::lock_guard<std::mutex> held(s.lock);
         Window* w = Find(hwnd);
         if (w == nullptr) {
             return false;
@@ -408,13 +452,6 @@ bool CookInput(const InputEvent& ev, MSG* out)
         top = TopLevelOf(w)->hwnd;
         enabled = (w->style & WS_DISABLED) == 0;
         doubleClicks = (w->cls->wc.style & CS_DBLCLKS) != 0;
-    }
-    const UINT raw = ev.message;
-    const LPARAM screenPos = MAKELPARAM(static_cast<uint32_t>(ev.pt.x), static_cast<uint32_t>(ev.pt.y));
-    const bool press = raw == WM_LBUTTONDOWN || raw == WM_RBUTTONDOWN || raw == WM_MBUTTONDOWN || raw == WM_XBUTTONDOWN;
-    LRESULT hit = HTCLIENT;
-    if (!ev.captured) {
-        hit = Send(hwnd, WM_NCHITTEST, 0, screenPos);
     }
     if (!enabled) {
         if (raw != WM_MOUSEWHEEL && (press || raw == WM_MOUSEMOVE)) {

@@ -188,6 +188,57 @@ HDC DcOf(HWND hwnd)
 
 }  // namespace
 
+void InvalidateBeneath(Window* w, const RECT& covered)
+{
+    Window* parent = Find(w->parent);
+    if (parent == nullptr || parent->destroying || IsEmptyRect(covered)) {
+        return;
+    }
+    Invalidate(parent, &covered, true);
+    // Only the siblings lower in the z-order lay under the child.
+    const std::vector<HWND>& siblings = parent->children;
+    auto below = std::find(siblings.begin(), siblings.end(), w->hwnd);
+    for (auto it = below == siblings.end() ? below : below + 1; it != siblings.end(); ++it) {
+        Window* cw = Find(*it);
+        if (cw == nullptr || cw->destroying || (cw->style & WS_VISIBLE) == 0) {
+            continue;
+        }
+        const RECT r{covered.left - cw->rect.left, covered.top - cw->rect.top, covered.right - cw->rect.left,
+                     covered.bottom - cw->rect.top};
+        InvalidateTree(cw, &r, true, true);
+    }
+}
+
+void InvalidateRestacked(Window* w, const std::vector<HWND>& before)
+{
+    Window* parent = Find(w->parent);
+    if (parent == nullptr || parent->destroying || (w->style & WS_VISIBLE) == 0 || before == parent->children) {
+        return;
+    }
+    const auto rank = [](const std::vector<HWND>& order, HWND h) {
+        return std::find(order.begin(), order.end(), h) - order.begin();
+    };
+    const auto wasAbove = rank(before, w->hwnd);
+    const auto isAbove = rank(parent->children, w->hwnd);
+    for (HWND c : parent->children) {
+        Window* cw = Find(c);
+        if (cw == nullptr || cw == w || cw->destroying || (cw->style & WS_VISIBLE) == 0) {
+            continue;
+        }
+        const bool overBefore = rank(before, c) < wasAbove;
+        const bool overNow = rank(parent->children, c) < isAbove;
+        const RECT both = Intersect(w->rect, cw->rect);
+        if (overBefore == overNow || IsEmptyRect(both)) {
+            continue;
+        }
+        // Whichever of the two now lies on top shows the overlap anew.
+        Window* top = overNow ? cw : w;
+        const RECT r{both.left - top->rect.left, both.top - top->rect.top, both.right - top->rect.left,
+                     both.bottom - top->rect.top};
+        InvalidateTree(top, &r, true, true);
+    }
+}
+
 }  // namespace plat::win
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)

@@ -304,13 +304,27 @@ bool TakeTimerMessage(ThreadQueue& q, HWND filter, UINT minMsg, UINT maxMsg, boo
 // window).
 bool CookInput(const InputEvent& ev, MSG* out);
 
+// A child window stopped showing over `covered` (its rectangle in its
+// parent's client coordinates, lock held): the parent and the siblings
+// beneath it get that area to paint again, erased, so no pixels of the
+// child stay behind on a screen that keeps them.
+void InvalidateBeneath(Window* w, const RECT& covered);
+
+// A child window changed its place among its siblings (`before`: their
+// order before, lock held): where it and a sibling overlap and the one
+// on top changed, the one now on top paints the overlap again.
+void InvalidateRestacked(Window* w, const std::vector<HWND>& before);
+
 // Whether the thread has a window needing WM_PAINT that matches the filter
 // (lock held).
 HWND FindPaintWindow(const ThreadQueue& q, HWND filter);
 
 // The window under a screen point (lock held): the topmost visible
 // top-level window holding it, then its deepest visible, enabled child.
-HWND WindowAt(POINT screen);
+// Windows in `passing` (those that answered HTTRANSPARENT) are looked
+// through, with what they hold: the search goes on with the siblings
+// beneath them, then their parent.
+HWND WindowAt(POINT screen, const std::vector<HWND>& passing = {});
 
 // Millisecond clock of the back end in use.
 uint64_t NowMs();

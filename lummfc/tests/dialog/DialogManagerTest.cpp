@@ -270,6 +270,39 @@ TEST_F(DialogManager, RadioButtonsCheckAndArrowsMoveTheCheckInTheGroup)
     EXPECT_EQ(IsDlgButtonChecked(dialog, 13), BST_UNCHECKED);
 }
 
+// A group box made before the radio buttons inside it lies above them,
+// and lets their clicks through.
+TEST_F(DialogManager, AClickReachesARadioButtonInsideAGroupBox)
+{
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_VISIBLE;
+    t.cx = 100;
+    t.cy = 60;
+    const DWORD radio = DWORD(WS_VISIBLE) | BS_AUTORADIOBUTTON;
+    t.items = {
+        {WC_BUTTONW, 20, u"Alignment", 2, 2, 90, 50, DWORD(WS_VISIBLE) | BS_GROUPBOX},
+        {WC_BUTTONW, 21, u"Left", 8, 14, 40, 10, radio | WS_GROUP | WS_TABSTOP},
+        {WC_BUTTONW, 22, u"Right", 8, 28, 40, 10, radio},
+    };
+    HWND dialog = CreateDialogIndirectParamW(nullptr, &t, nullptr, &RecordingDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    PumpDialog(dialog);
+    const auto click = [&](HWND control) {
+        RECT r{};
+        GetWindowRect(control, &r);
+        plat::headless::Click(r.left + 3, (r.top + r.bottom) / 2);
+        PumpDialog(dialog);
+    };
+    for (int id : {22, 21}) {
+        SCOPED_TRACE(id);
+        click(GetDlgItem(dialog, id));
+        EXPECT_EQ(IsDlgButtonChecked(dialog, id), BST_CHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(dialog, id == 21 ? 22 : 21), BST_UNCHECKED);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), id);
+    }
+    DestroyWindow(dialog);
+}
+
 TEST_F(DialogManager, ModalLoopDisablesTheOwnerUntilOkIsClicked)
 {
     HWND owner = MakeOwner();

@@ -357,7 +357,9 @@ public:
         GetClientRect(root, &client);
         if (layeredWithAlpha)
             client = RECT{0, 0, width, height};
-        for (const RECT& piece : WithoutChildren(hwnd, ShowingPieces(hwnd, root, r)))
+        const std::vector<RECT> pieces =
+            WithoutSiblingsAbove(hwnd, root, WithoutChildren(hwnd, ShowingPieces(hwnd, root, r)));
+        for (const RECT& piece : pieces)
             PresentPiece(root, piece, offset, static_cast<const uint8_t*>(bgra), size_t(stride), client,
                          layeredWithAlpha);
         return true;
@@ -395,17 +397,41 @@ public:
     {
         for (HWND child = GetWindow(hwnd, GW_CHILD); child && !pieces.empty();
              child = GetWindow(child, GW_HWNDNEXT)) {
-            if (!IsWindowVisible(child))
-                continue;
-            RECT area{};
-            GetClientRect(child, &area);
-            std::vector<RECT> cover;
-            if (!plat::GetWindowRegionClientRects(child, &cover))
-                cover.assign(1, area);
-            for (RECT& c : Intersect(cover, {area})) {
-                MapWindowPoints(child, hwnd, reinterpret_cast<POINT*>(&c), 2);
-                pieces = Subtract(pieces, c);
+            if (IsWindowVisible(child))
+                pieces = WithoutCover(hwnd, child, std::move(pieces));
+        }
+        return pieces;
+    }
+
+    // The pieces less what lies above hwnd in the z-order: the visible
+    // siblings ahead of it and ahead of each window between it and the
+    // top-level one (each cut to its region). With WithoutChildren this
+    // lays the windows as the headless screen composes them, whatever the
+    // order of their presents.
+    static std::vector<RECT> WithoutSiblingsAbove(HWND hwnd, HWND root, std::vector<RECT> pieces)
+    {
+        for (HWND level = hwnd; level && level != root && !pieces.empty(); level = GetAncestor(level, GA_PARENT)) {
+            for (HWND above = GetWindow(level, GW_HWNDPREV); above && !pieces.empty();
+                 above = GetWindow(above, GW_HWNDPREV)) {
+                if (IsWindowVisible(above))
+                    pieces = WithoutCover(hwnd, above, std::move(pieces));
             }
+        }
+        return pieces;
+    }
+
+    // The pieces (in hwnd's client coordinates) less what window `cover`
+    // shows: its client area cut to its region.
+    static std::vector<RECT> WithoutCover(HWND hwnd, HWND cover, std::vector<RECT> pieces)
+    {
+        RECT area{};
+        GetClientRect(cover, &area);
+        std::vector<RECT> shape;
+        if (!plat::GetWindowRegionClientRects(cover, &shape))
+            shape.assign(1, area);
+        for (RECT& c : Intersect(shape, {area})) {
+            MapWindowPoints(cover, hwnd, reinterpret_cast<POINT*>(&c), 2);
+            pieces = Subtract(pieces, c);
         }
         return pieces;
     }
