@@ -2,6 +2,7 @@
 #include "lummfc/demo/DemoDocument.h"
 
 #include "lummfc/demo/DemoIds.h"
+#include "lummfc/gdi/GdiTypes.h"
 #include "lummfc/object/CCmdUI.h"
 
 #include <cstdlib>

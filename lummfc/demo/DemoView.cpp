@@ -8,6 +8,7 @@
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/resource/MenuTable.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinMenu.h"
 
 namespace demo {

@@ -4,6 +4,7 @@
 #include "lummfc/demo/DemoIds.h"
 #include "lummfc/app/CWinThread.h"
 #include "lummfc/dialog/DialogManager.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 
 namespace demo {
