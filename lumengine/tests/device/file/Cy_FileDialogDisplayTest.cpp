@@ -72,6 +72,12 @@ try:
 except Exception as e:
     print(e, file=sys.stderr)
 if found.returncode == 0:
+    # Without a window manager the keys go where the X focus is: the user
+    # puts it on the chooser before typing.
+    try:
+        subprocess.run(['xdotool', 'windowfocus', '--sync', found.stdout.split()[0]], timeout=5)
+    except subprocess.TimeoutExpired:
+        pass
     subprocess.run(['xdotool', 'key', 'ctrl+a', 'type', '--delay', '20', name])
     time.sleep(0.3)
 subprocess.run(['xdotool', 'key', 'Return'])
