@@ -3,7 +3,7 @@
 // A placeholder is %[flags][width][.precision][length]conversion with the
 // flags "-+ 0#", '*' for a width or precision taken from the arguments, and
 // the length modifiers hh, h, l, ll, L, I, I32, I64, j, z, t and w. Numbers
-// are written by the C library from a specification rebuilt here from the
+// are written by the C library from a placeholder rebuilt here from the
 // parsed, bounded parts, never from the caller's text; texts are padded and
 // cut here, counting UTF-16 units.
 #include "lummfc/strings/FormatArg.h"
@@ -25,7 +25,7 @@ constexpr int kMaxField = 4096;
 
 enum class FieldSize { Default, Char, Short, Long64 };
 
-struct FormatSpec {
+struct Placeholder {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -50,12 +50,12 @@ public:
                 continue;
             }
             size_t start = m_at - 1;
-            FormatSpec spec;
-            if (!Parse(spec)) {
+            Placeholder placeholder;
+            if (!Parse(placeholder)) {
                 m_out.append(m_format.substr(start, m_at - start));
                 continue;
             }
-            Emit(spec);
+            Emit(placeholder);
         }
     }
 
@@ -96,48 +96,48 @@ private:
 
     // Reads a placeholder after its '%'; false (the text stays as written)
     // when it ends in no known conversion.
-    bool Parse(FormatSpec& spec)
+    bool Parse(Placeholder& placeholder)
     {
         for (; m_at < m_format.size(); ++m_at) {
             char16_t c = m_format[m_at];
             if (c != u'-' && c != u'+' && c != u' ' && c != u'0' && c != u'#')
                 break;
-            if (spec.flags.find(static_cast<char>(c)) == std::string::npos)
-                spec.flags += static_cast<char>(c);
+            if (placeholder.flags.find(static_cast<char>(c)) == std::string::npos)
+                placeholder.flags += static_cast<char>(c);
         }
         if (Accept(u"*")) {
             bool negative;
-            spec.width = FieldFromArgs(negative);
-            if (negative && !spec.leftAlign())
-                spec.flags += '-';
+            placeholder.width = FieldFromArgs(negative);
+            if (negative && !placeholder.leftAlign())
+                placeholder.flags += '-';
         } else {
-            spec.width = Digits();
+            placeholder.width = Digits();
         }
         if (Accept(u".")) {
             bool negative = false;
-            spec.precision = Accept(u"*") ? FieldFromArgs(negative) : Digits();
+            placeholder.precision = Accept(u"*") ? FieldFromArgs(negative) : Digits();
             if (negative)
-                spec.precision = -1;
+                placeholder.precision = -1;
         }
         if (Accept(u"hh"))
-            spec.size = FieldSize::Char;
+            placeholder.size = FieldSize::Char;
         else if (Accept(u"h"))
-            spec.size = FieldSize::Short;
+            placeholder.size = FieldSize::Short;
         else if (Accept(u"ll") || Accept(u"I64") || Accept(u"j") || Accept(u"z") || Accept(u"t"))
-            spec.size = FieldSize::Long64;
+            placeholder.size = FieldSize::Long64;
         else if (Accept(u"I32") || Accept(u"l") || Accept(u"L") || Accept(u"w"))
-            spec.size = FieldSize::Default;
+            placeholder.size = FieldSize::Default;
         else if (Accept(u"I"))
-            spec.size = FieldSize::Long64;
+            placeholder.size = FieldSize::Long64;
         if (m_at >= m_format.size())
             return false;
-        spec.conversion = m_format[m_at++];
-        return std::u16string_view(u"diuoxXcCsSfFeEgGaApn%").find(spec.conversion) != std::u16string_view::npos;
+        placeholder.conversion = m_format[m_at++];
+        return std::u16string_view(u"diuoxXcCsSfFeEgGaApn%").find(placeholder.conversion) != std::u16string_view::npos;
     }
 
-    void Emit(const FormatSpec& spec)
+    void Emit(const Placeholder& placeholder)
     {
-        switch (spec.conversion) {
+        switch (placeholder.conversion) {
         case u'%':
             m_out += u'%';
             return;
@@ -146,29 +146,29 @@ private:
             return;
         case u's':
         case u'S':
-            EmitText(spec, Next());
+            EmitText(placeholder, Next());
             return;
         case u'c':
         case u'C':
-            EmitUnit(spec, Next());
+            EmitUnit(placeholder, Next());
             return;
         default:
-            EmitNumber(spec, Next());
+            EmitNumber(placeholder, Next());
         }
     }
 
-    void Pad(const FormatSpec& spec, std::u16string_view body)
+    void Pad(const Placeholder& placeholder, std::u16string_view body)
     {
-        size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
+        size_t width = placeholder.width > 0 ? static_cast<size_t>(placeholder.width) : 0;
         size_t fill = width > body.size() ? width - body.size() : 0;
-        if (!spec.leftAlign())
+        if (!placeholder.leftAlign())
             m_out.append(fill, u' ');
         m_out.append(body);
-        if (spec.leftAlign())
+        if (placeholder.leftAlign())
             m_out.append(fill, u' ');
     }
 
-    void EmitText(const FormatSpec& spec, const FormatArg* arg)
+    void EmitText(const Placeholder& placeholder, const FormatArg* arg)
     {
         if (!arg || (arg->kind != FormatArg::Kind::Text16 && arg->kind != FormatArg::Kind::Text8))
             return;
@@ -181,17 +181,17 @@ private:
             text = std::u16string_view(arg->text16, arg->length);
         else
             text = decoded = Utf8ToUtf16(std::string_view(arg->text8, arg->length));
-        if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < text.size())
-            text = text.substr(0, spec.precision);
-        Pad(spec, text);
+        if (placeholder.precision >= 0 && static_cast<size_t>(placeholder.precision) < text.size())
+            text = text.substr(0, placeholder.precision);
+        Pad(placeholder, text);
     }
 
-    void EmitUnit(const FormatSpec& spec, const FormatArg* arg)
+    void EmitUnit(const Placeholder& placeholder, const FormatArg* arg)
     {
         if (!arg || (arg->kind != FormatArg::Kind::Signed && arg->kind != FormatArg::Kind::Unsigned))
             return;
         char16_t unit = static_cast<char16_t>(arg->u);
-        Pad(spec, std::u16string_view(&unit, 1));
+        Pad(placeholder, std::u16string_view(&unit, 1));
     }
 
     static int64_t Truncated(double value)
@@ -202,12 +202,12 @@ private:
     }
 
     // The argument cut to the placeholder's size, as bits.
-    static uint64_t IntegerBits(const FormatSpec& spec, const FormatArg& arg, bool asSigned)
+    static uint64_t IntegerBits(const Placeholder& placeholder, const FormatArg& arg, bool asSigned)
     {
         uint64_t bits = arg.kind == FormatArg::Kind::Floating ? static_cast<uint64_t>(Truncated(arg.d))
                         : arg.kind == FormatArg::Kind::Pointer ? reinterpret_cast<uintptr_t>(arg.pointer)
                                                                : arg.u;
-        switch (spec.size) {
+        switch (placeholder.size) {
         case FieldSize::Char:
             return asSigned ? static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(bits))) : bits & 0xFF;
         case FieldSize::Short:
@@ -220,16 +220,16 @@ private:
         return bits;
     }
 
-    void EmitNumber(const FormatSpec& spec, const FormatArg* arg)
+    void EmitNumber(const Placeholder& placeholder, const FormatArg* arg)
     {
         if (!arg || arg->kind == FormatArg::Kind::Text16 || arg->kind == FormatArg::Kind::Text8)
             return;
-        std::string c_spec = "%" + spec.flags;
-        if (spec.width > 0)
-            c_spec += std::to_string(spec.width);
-        if (spec.precision >= 0)
-            c_spec += "." + std::to_string(spec.precision);
-        char conversion = static_cast<char>(spec.conversion);
+        std::string c_spec = "%" + placeholder.flags;
+        if (placeholder.width > 0)
+            c_spec += std::to_string(placeholder.width);
+        if (placeholder.precision >= 0)
+            c_spec += "." + std::to_string(placeholder.precision);
+        char conversion = static_cast<char>(placeholder.conversion);
         std::string text;
         auto print = [&text](const std::string& format, auto value) {
             int needed = std::snprintf(nullptr, 0, format.c_str(), value);
@@ -247,15 +247,15 @@ private:
             print(c_spec + conversion, value);
         } else if (conversion == 'p') {
             // Sixteen hex digits, padded as a text is.
-            FormatSpec whole;
+            Placeholder whole;
             whole.size = FieldSize::Long64;
             print(std::string("%016llX"), static_cast<unsigned long long>(IntegerBits(whole, *arg, false)));
-            Pad(spec, Utf8ToUtf16(text));
+            Pad(placeholder, Utf8ToUtf16(text));
             return;
         } else if (conversion == 'd' || conversion == 'i') {
-            print(c_spec + "lld", static_cast<long long>(IntegerBits(spec, *arg, true)));
+            print(c_spec + "lld", static_cast<long long>(IntegerBits(placeholder, *arg, true)));
         } else {
-            print(c_spec + "ll" + conversion, static_cast<unsigned long long>(IntegerBits(spec, *arg, false)));
+            print(c_spec + "ll" + conversion, static_cast<unsigned long long>(IntegerBits(placeholder, *arg, false)));
         }
         for (char c : text)
             m_out += static_cast<char16_t>(static_cast<unsigned char>(c));
