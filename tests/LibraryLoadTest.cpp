@@ -37,6 +37,7 @@
 // Declared, not defined: the undefined-behaviour sanitizer checks that a
 // function is called through a pointer of its own type.
 class Cy_PlatformApp;
+struct HINSTANCE__;
 namespace plat {
 class WindowBackend;
 }
@@ -285,6 +286,14 @@ const std::map<std::string, Probe>& Probes()
                  EXPECT_EQ(units(), (13 << 16) | 6);
              else
                  ADD_FAILURE() << "no GetDialogBaseUnits";
+         }},
+        {"liblumuikit.so",
+         [](const Loaded& library) {
+             // The kit's module handle, under which its strings load.
+             if (auto* module = library.Export<HINSTANCE__*()>("_ZN8lumuikit9KitModuleEv"))
+                 EXPECT_NE(module(), nullptr);
+             else
+                 ADD_FAILURE() << "no lumuikit::KitModule";
          }},
         {"liblumdesignkit.so",
          [](const Loaded& library) {

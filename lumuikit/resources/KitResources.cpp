@@ -1,0 +1,39 @@
+// The kit's string table, registered under the kit's own module the first
+// time the kit or a caller asks for it.
+#include "lumuikit/resources/KitResources.h"
+
+#include "lummfc/resource/StringTable.h"
+
+#include <mutex>
+
+namespace lumuikit {
+namespace {
+
+const STRINGTABLEROW kKitStrings[] = {
+    {XTP_IDS_NEWMENU, u"New Menu"},
+    {XTP_IDS_ALLCOMMANDS, u"All Commands"},
+    {XTP_IDS_BUILTINMENUS, u"Built-in Menus"},
+};
+
+// Any distinct address names a module.
+char kitModuleTag;
+
+}  // namespace
+
+HINSTANCE KitModule()
+{
+    static std::once_flag registered;
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(&kitModuleTag);
+    std::call_once(registered, [module] {
+        lummfc::RegisterStringTable(module, kKitStrings, int(std::size(kKitStrings)));
+    });
+    return module;
+}
+
+CString LoadKitString(UINT id)
+{
+    LPCWSTR text = lummfc::FindString(KitModule(), id);
+    return text ? CString(text) : CString();
+}
+
+}  // namespace lumuikit

@@ -1,0 +1,22 @@
+// The kit's own resources: its string table and the module they are
+// registered under. The kit's code loads its texts from this module by
+// number, so an application's table never shadows them; an application
+// may still read them (LoadStringW on KitModule()).
+#pragma once
+
+#include "lummfc/strings/CString.h"
+#include "platform/window/WinDef.h"
+
+// The kit's strings, named by number as callers use them.
+#define XTP_IDS_NEWMENU 9162
+#define XTP_IDS_ALLCOMMANDS 9169
+#define XTP_IDS_BUILTINMENUS 9174
+
+namespace lumuikit {
+
+// The kit's module handle; its resources are registered on first use.
+HINSTANCE KitModule();
+// Kit string `id`, or an empty text when the kit has none.
+CString LoadKitString(UINT id);
+
+}  // namespace lumuikit
