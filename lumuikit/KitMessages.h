@@ -8,3 +8,17 @@
 // The property grid tells its owner about a row: sent synchronously with
 // the code in wParam and the row (CXTPPropertyGridItem*) in lParam.
 #define XTPWM_PROPERTYGRID_NOTIFY (WM_USER + 9951)
+
+// --- property grid ---
+
+// --- report ---
+
+// --- buttons, edits and lists ---
+
+// --- trees and tabs ---
+
+// --- resize and placement ---
+
+// --- command bars ---
+
+// --- docking panes ---
