@@ -38,6 +38,7 @@ LUM_END_MESSAGE_MAP()
 
 CXTPReportControl::CXTPReportControl()
     : m_pPaintManager(std::make_unique<CXTPReportPaintManager>()),
+      m_pImageManager(std::make_unique<CXTPImageManager>()),
       m_pColumns(std::make_unique<CXTPReportColumns>(this)),
       m_pRecords(std::make_unique<CXTPReportRecords>()),
       m_pHeader(std::make_unique<CXTPReportHeader>(this)),
@@ -130,6 +131,12 @@ void CXTPReportControl::ShowHeader(BOOL show)
 BOOL CXTPReportControl::IsEditMode()
 {
     return m_pInplaceEdit->IsEditing();
+}
+
+void CXTPReportControl::SetImageManager(CXTPImageManager* pImageManager)
+{
+    m_pImageManager.reset(pImageManager ? pImageManager : new CXTPImageManager());
+    RedrawControl();
 }
 
 // ---- columns, records and rows ----
@@ -530,7 +537,7 @@ int CXTPReportControl::GetCaptionLeft(const CXTPReportRow* pRow, CXTPReportColum
         left += (pRow->m_nDepth + 1) * m_pPaintManager->m_nTreeIndent;
     if (pItem && pItem->GetHasCheckbox())
         left += m_pPaintManager->m_nCheckboxSize + 2 * m_pPaintManager->m_nIconMargin;
-    if (pItem && pItem->GetIconIndex() >= 0 && m_pImageList)
+    if (pItem && pItem->GetIconIndex() >= 0 && m_pImageManager->Lookup(static_cast<UINT>(pItem->GetIconIndex())))
         left += kIconSize + m_pPaintManager->m_nIconMargin;
     return std::min(left, rcCell.right);
 }

@@ -15,6 +15,7 @@
 // first frozen columns stay in place.
 #pragma once
 
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/report/CXTPReportColumn.h"
 #include "lumuikit/report/CXTPReportHeader.h"
 #include "lumuikit/report/CXTPReportInplaceControls.h"
@@ -29,7 +30,6 @@
 #include <memory>
 #include <vector>
 
-class CImageList;
 class CXTPReportRowStore;
 
 class CXTPReportControl : public CWnd {
@@ -91,9 +91,10 @@ public:
     BOOL IsHeaderVisible() const { return m_bHeaderVisible; }
     BOOL IsVirtualMode() const { return FALSE; }
     void SetNoItemsText(LPCWSTR text) { m_strNoItems = text ? text : u""; }
-    // The icons of the items' icon indexes (not owned; 16 x 16).
-    void SetImageList(CImageList* pImageList) { m_pImageList = pImageList; }
-    CImageList* GetImageList() const { return m_pImageList; }
+    // The icons of the items' icon indexes (icon id = index, 16 wide).
+    CXTPImageManager* GetImageManager() { return m_pImageManager.get(); }
+    // Takes the manager (null: an empty one).
+    void SetImageManager(CXTPImageManager* pImageManager);
     static constexpr int kIconSize = 16;
 
     // ---- columns, records and rows ----
@@ -228,6 +229,7 @@ private:
     int VisibleColumnsWidth() const;
 
     std::unique_ptr<CXTPReportPaintManager> m_pPaintManager;
+    std::unique_ptr<CXTPImageManager> m_pImageManager;
     std::unique_ptr<CXTPReportColumns> m_pColumns;
     std::unique_ptr<CXTPReportRecords> m_pRecords;
     std::unique_ptr<CXTPReportHeader> m_pHeader;
@@ -244,7 +246,6 @@ private:
     CXTPReportColumn* m_pFocusedColumn = nullptr;
     CXTPReportRecordItem* m_pActiveItem = nullptr;
     CString m_strNoItems;
-    CImageList* m_pImageList = nullptr;
     int m_nTheme = 0;
     int m_nTopRow = 0;
     int m_nLeftOffset = 0;

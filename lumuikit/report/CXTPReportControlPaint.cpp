@@ -5,7 +5,6 @@
 #include "lumuikit/report/CXTPReportControl.h"
 
 #include "lummfc/gdi/CDC.h"
-#include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/CPaintDC.h"
 
 #include <algorithm>
@@ -208,10 +207,11 @@ void CXTPReportControl::DrawRow(CDC* pDC, CXTPReportRow* pRow, const CRect& rcRo
                 args.pColumn = column;
                 args.pItem = item;
                 args.rcItem = cell;
-                if (item->GetIconIndex() >= 0 && m_pImageList) {
-                    const int left = GetCaptionLeft(pRow, column, item, cell) - kIconSize - paint->m_nIconMargin;
-                    m_pImageList->Draw(pDC, item->GetIconIndex(),
-                                       CPoint(left, cell.top + (cell.Height() - kIconSize) / 2), ILD_TRANSPARENT);
+                if (item->GetIconIndex() >= 0) {
+                    if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(static_cast<UINT>(item->GetIconIndex()), kIconSize)) {
+                        const int left = GetCaptionLeft(pRow, column, item, cell) - kIconSize - paint->m_nIconMargin;
+                        icon->Draw(pDC, CPoint(left, cell.top + (cell.Height() - kIconSize) / 2));
+                    }
                 }
                 item->Draw(&args);
             }

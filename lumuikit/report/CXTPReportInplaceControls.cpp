@@ -3,6 +3,7 @@
 #include "lumuikit/report/CXTPReportInplaceControls.h"
 
 #include "lumuikit/report/CXTPReportControl.h"
+#include "lumuikit/theme/KitPalette.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CPaintDC.h"
@@ -360,8 +361,9 @@ void CXTPReportInplaceButton::OnPaint()
     CPaintDC dc(m_hWnd);
     CRect client;
     GetClientRect(&client);
-    const COLORREF face = m_bPressed ? RGB(60, 70, 72) : RGB(231, 231, 231);
-    const COLORREF frame = m_bPressed ? RGB(251, 176, 63) : RGB(113, 113, 115);
+    namespace palette = lumuikit::palette;
+    const COLORREF face = m_bPressed ? palette::kPressedFill : palette::kFaceLight;
+    const COLORREF frame = m_bPressed ? palette::kPressedFrame : palette::kGroundLight;
     const COLORREF mark = m_bPressed ? RGB(255, 255, 255) : RGB(0, 0, 0);
     dc.FillSolidRect(&client, face);
     dc.Draw3dRect(&client, frame, frame);

@@ -1,6 +1,7 @@
 // The report's look: colours and metrics (README.md, Report).
 #include "lumuikit/report/CXTPReportPaintManager.h"
 
+#include "lumuikit/theme/KitPalette.h"
 #include "lummfc/gdi/GdiCalls.h"
 #include "platform/window/WinUser.h"
 
@@ -17,16 +18,16 @@ void CXTPReportPaintManager::RefreshMetrics()
 {
     m_clrWindow = RGB(255, 255, 255);
     m_clrWindowText = RGB(0, 0, 0);
-    m_clrHighlight = RGB(60, 70, 72);
+    m_clrHighlight = lumuikit::palette::kPressedFill;
     m_clrHighlightText = RGB(255, 255, 255);
-    m_clrSelectedRowNoFocus = RGB(206, 206, 206);
+    m_clrSelectedRowNoFocus = lumuikit::palette::kFaceDataset;
     m_clrSelectedRowNoFocusText = RGB(0, 0, 0);
-    m_clrHeaderFace = RGB(231, 231, 231);
+    m_clrHeaderFace = lumuikit::palette::kFaceLight;
     m_clrHeaderText = RGB(0, 0, 0);
-    m_clrHeaderLine = RGB(113, 113, 115);
-    m_clrFocusFrame = RGB(255, 126, 0);
+    m_clrHeaderLine = lumuikit::palette::kGroundLight;
+    m_clrFocusFrame = lumuikit::palette::kHotFrame;
     m_clrIndentControl = RGB(157, 159, 162);
-    m_clrFreezeDivider = RGB(113, 113, 115);
+    m_clrFreezeDivider = lumuikit::palette::kGroundLight;
     m_clrDisabledText = RGB(128, 128, 128);
 
     // The dialog font, and its bold form for changed or marked cells.
