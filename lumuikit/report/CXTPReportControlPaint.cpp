@@ -132,6 +132,13 @@ void CXTPReportControl::DrawHeader(CDC* pDC, const CRect& rcHeader)
             pDC->FillSolidRect(rect.right - 1, rect.top + 3, 1, rect.Height() - 6, paint->m_clrHeaderLine);
             CRect text = rect;
             text.DeflateRect(paint->m_nTextIndent, 0);
+            if (column->GetIconID() >= 0) {
+                // The column's icon leads its caption (a check-all box, say).
+                if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(static_cast<UINT>(column->GetIconID()), kIconSize)) {
+                    icon->Draw(pDC, CPoint(text.left, rect.top + (rect.Height() - kIconSize) / 2));
+                    text.left += kIconSize + paint->m_nIconMargin;
+                }
+            }
             if (column->IsSortable() && m_pColumns->GetSortColumn() == column) {
                 // The sort mark: a small triangle at the right end.
                 const int x = text.right - 7;
