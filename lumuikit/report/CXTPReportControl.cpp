@@ -48,6 +48,7 @@ CXTPReportControl::CXTPReportControl()
       m_pInplaceEdit(std::make_unique<CXTPReportInplaceEdit>()),
       m_pInplaceList(std::make_unique<CXTPReportInplaceList>())
 {
+    m_pRecords->m_pControl = this;
 }
 
 CXTPReportControl::~CXTPReportControl()
@@ -60,7 +61,18 @@ CXTPReportControl::~CXTPReportControl()
         DestroyWindow();
     ClearRows();
     m_pColumns.reset();
+    m_pRecords->m_pControl = nullptr;
     m_pRecords.reset();
+}
+
+void CXTPReportControl::OnRecordsRemoving()
+{
+    if (m_bRemovingRow || (m_rows.m_rows.empty() && !m_pActiveItem))
+        return;
+    CloseEditors(FALSE);
+    ClearRows();
+    AdjustScrollBars();
+    RedrawControl();
 }
 
 BOOL CXTPReportControl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext*)
@@ -337,7 +349,9 @@ BOOL CXTPReportControl::RemoveRowEx(CXTPReportRow* pRow, BOOL bAdjustLayout)
     pRow->m_pChilds = nullptr;
     for (CXTPReportRow* row : gone)
         row->m_pRecord = nullptr;
+    m_bRemovingRow = true;
     records->RemoveRecord(record);
+    m_bRemovingRow = false;
     if (index >= 0) {
         Reindex(index);
         if (!m_pFocusedRow && m_rows.GetCount() > 0)
@@ -357,7 +371,8 @@ BOOL CXTPReportControl::RemoveRecordEx(CXTPReportRecord* pRecord, BOOL bAdjustLa
     for (CXTPReportRow* row : m_rows.m_rows)
         if (row->m_pRecord == pRecord)
             return RemoveRowEx(row, bAdjustLayout);
-    // Not shown: the record goes, the rows follow at the next Populate.
+    // Not shown (under a collapsed parent): its rows go with the others and
+    // come back without it.
     pRecord->GetRecords()->RemoveRecord(pRecord);
     Populate();
     return TRUE;
@@ -367,7 +382,9 @@ void CXTPReportControl::ResetContent(BOOL bResetColumns)
 {
     CloseEditors(FALSE);
     ClearRows();
+    m_bRemovingRow = true;
     m_pRecords->RemoveAll();
+    m_bRemovingRow = false;
     if (bResetColumns)
         m_pColumns->Clear();
     m_nTopRow = 0;

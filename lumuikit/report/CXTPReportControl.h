@@ -218,6 +218,10 @@ private:
     friend class CXTPReportInplaceList;
     void AppendRows(CXTPReportRecords* pRecords, CXTPReportRow* pParent, int depth, std::vector<CXTPReportRow*>& out);
     void ClearRows();
+    // Records are being deleted outside RemoveRowEx: the rows that could
+    // show them go (Populate makes them again) and so does any edit.
+    void OnRecordsRemoving();
+    friend class CXTPReportRecords;
     void Reindex(int from);
     void ExpandRow(CXTPReportRow* pRow, BOOL expand);
     void CollectVisibleChildren(CXTPReportRow* pRow, std::vector<CXTPReportRow*>& out) const;
@@ -261,4 +265,5 @@ private:
     bool m_bFocusSubItems = false;
     bool m_bHeaderVisible = true;
     bool m_bInAdjust = false;
+    bool m_bRemovingRow = false;
 };

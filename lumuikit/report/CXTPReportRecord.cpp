@@ -2,6 +2,7 @@
 #include "lumuikit/report/CXTPReportRecord.h"
 
 #include "lumuikit/report/CXTPReportColumn.h"
+#include "lumuikit/report/CXTPReportControl.h"
 #include "lumuikit/report/CXTPReportRecordItem.h"
 
 #include <algorithm>
@@ -113,10 +114,25 @@ void CXTPReportRecords::InsertAt(int index, CXTPReportRecord* pRecord)
     Reindex(index, GetCount() - 1);
 }
 
+CXTPReportControl* CXTPReportRecords::Control() const
+{
+    const CXTPReportRecords* top = this;
+    while (top->m_pOwnerRecord && top->m_pOwnerRecord->GetRecords())
+        top = top->m_pOwnerRecord->GetRecords();
+    return top->m_pControl;
+}
+
+void CXTPReportRecords::WillRemove()
+{
+    if (CXTPReportControl* control = Control())
+        control->OnRecordsRemoving();
+}
+
 BOOL CXTPReportRecords::RemoveAt(int index)
 {
     if (index < 0 || index >= GetCount())
         return FALSE;
+    WillRemove();
     CXTPReportRecord* record = m_records[static_cast<size_t>(index)];
     m_records.erase(m_records.begin() + index);
     Reindex(index, GetCount() - 1);
@@ -134,6 +150,8 @@ int CXTPReportRecords::RemoveRecord(CXTPReportRecord* pRecord)
 
 void CXTPReportRecords::RemoveAll()
 {
+    if (!m_records.empty())
+        WillRemove();
     for (CXTPReportRecord* record : m_records)
         delete record;
     m_records.clear();

@@ -84,7 +84,13 @@ public:
     void Reserve(int count);
 
 private:
+    friend class CXTPReportControl;
     void Reindex(int from, int to);
+    // The control whose records these are (or whose records own these).
+    CXTPReportControl* Control() const;
+    // Records are about to go: the control drops rows that show them.
+    void WillRemove();
     std::vector<CXTPReportRecord*> m_records;
     CXTPReportRecord* m_pOwnerRecord;
+    CXTPReportControl* m_pControl = nullptr;  // the control's own records only
 };

@@ -231,3 +231,35 @@ TEST_F(ReportTest, ResetContentEmptiesAndKeepsTheColumns)
     report.ResetContent(TRUE);
     EXPECT_EQ(report.GetColumns()->GetCount(), 0);
 }
+
+TEST_F(ReportTest, RecordsDeletedBehindTheRowsTakeTheRowsAlong)
+{
+    // Records removed through the records (not RemoveRowEx) while rows and
+    // an edit show them: the rows go until the next Populate, nothing is
+    // drawn or edited from a deleted record.
+    Scene scene;
+    scene.Fill(3, 50);
+    CXTPReportControl& report = scene.Report();
+    report.AllowEdit(TRUE);
+    report.Populate();
+    XTP_REPORTRECORDITEM_ARGS args(&report, report.GetRows()->GetAt(4), report.GetColumns()->GetAt(0));
+    report.EditItem(&args);
+    ASSERT_TRUE(report.GetInplaceEdit()->IsEditing());
+    report.GetRecords()->RemoveAt(4);
+    EXPECT_FALSE(report.GetInplaceEdit()->IsEditing());
+    EXPECT_EQ(report.GetRows()->GetCount(), 0);
+    report.UpdateWindow();
+    report.Populate();
+    EXPECT_EQ(report.GetRows()->GetCount(), 49);
+    report.GetRecords()->GetAt(0)->GetChilds()->Add(new CXTPReportRecord());
+    report.GetRecords()->GetAt(0)->SetExpanded(TRUE);
+    report.Populate();
+    EXPECT_EQ(report.GetRows()->GetCount(), 50);
+    report.GetRecords()->GetAt(0)->GetChilds()->RemoveAll();
+    EXPECT_EQ(report.GetRows()->GetCount(), 0);
+    report.UpdateWindow();
+    report.GetRecords()->RemoveAll();
+    report.UpdateWindow();
+    report.Populate();
+    EXPECT_EQ(report.GetRows()->GetCount(), 0);
+}
