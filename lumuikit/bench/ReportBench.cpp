@@ -3,7 +3,7 @@
 // back end) beside a GtkTreeView on a GtkListStore doing what its users
 // would (gtk_list_store_insert_with_values into a store the view does not
 // show yet, then gtk_tree_view_set_model; fixed-height rows; a page scroll
-// by the vertical adjustment). Our side takes its users' road too: records
+// by the vertical adjustment, the view then drawn at once). Our side takes its users' road too: records
 // and items made with new, added to the records, Populate; a page scroll
 // is the scroll bar's SB_PAGEDOWN. Each side runs until its frame is
 // drawn. Texts are made before the clock starts. Both sides are checked
@@ -59,6 +59,7 @@ Texts MakeTexts()
 struct Times {
     double populate = 0;
     double scroll = 0;
+    double scrollFrameClock = 0;  // GTK: until the frame clock drew it
 };
 
 void Drain()
@@ -127,6 +128,9 @@ Times RunOurs(const Texts& texts)
     if (report->GetRows()->GetCount() != kRecords)
         cy_bench::Fail("our row count");
     const int page = report->GetReportAreaRows();
+    plat::WindowPixels before;
+    if (!plat::ReadPresentedPixels(report->m_hWnd, &before))
+        cy_bench::Fail("our report presented nothing");
     times.scroll = cy_bench::Millis([&] {
         for (int i = 0; i < kPages; ++i) {
             report->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
@@ -139,7 +143,9 @@ Times RunOurs(const Texts& texts)
     plat::WindowPixels pixels;
     if (!plat::ReadPresentedPixels(report->m_hWnd, &pixels) || pixels.width <= 0)
         cy_bench::Fail("our report presented nothing");
-    // The page shows rows: dark text on the white.
+    // The page shown is another one, and it shows rows: dark text on the white.
+    if (pixels.bgra == before.bgra)
+        cy_bench::Fail("our scrolled page was not presented");
     size_t ink = 0;
     for (size_t i = 0; i + 3 < pixels.bgra.size(); i += 4)
         ink += pixels.bgra[i] < 128 && pixels.bgra[i + 1] < 128 && pixels.bgra[i + 2] < 128;
@@ -207,21 +213,38 @@ Times RunGtk(const Texts& texts)
         cy_bench::Fail("GTK's row count");
     GtkAdjustment* vertical = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view));
     const double start = gtk_adjustment_get_value(vertical);
-    times.scroll = cy_bench::Millis([&] {
+    const auto pageDown = [&] {
+        gtk_adjustment_set_value(vertical, gtk_adjustment_get_value(vertical) + gtk_adjustment_get_page_size(vertical));
+    };
+    // The frame clock paces GTK's own drawing (a frame every 16 ms or so),
+    // which measures the pace more than the work; the ratio takes the view
+    // drawn at once (gtk_widget_draw into an image of the view's size), the
+    // work alone, and the paced figure is shown beside it.
+    times.scrollFrameClock = cy_bench::Millis([&] {
         for (int i = 0; i < kPages; ++i) {
-            gtk_adjustment_set_value(vertical,
-                                     gtk_adjustment_get_value(vertical) + gtk_adjustment_get_page_size(vertical));
+            pageDown();
             DrawNow(view, drawn);
         }
     }) / kPages;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gtk_widget_get_allocated_width(view),
+                                                          gtk_widget_get_allocated_height(view));
+    cairo_t* cr = cairo_create(surface);
+    times.scroll = cy_bench::Millis([&] {
+        for (int i = 0; i < kPages; ++i) {
+            pageDown();
+            gtk_widget_draw(view, cr);
+        }
+    }) / kPages;
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
     if (gtk_adjustment_get_value(vertical) <= start)
         cy_bench::Fail("GTK did not scroll");
     GtkTreePath* first = nullptr;
     GtkTreePath* last = nullptr;
     if (!gtk_tree_view_get_visible_range(GTK_TREE_VIEW(view), &first, &last))
         cy_bench::Fail("GTK's visible range");
-    // Ten pages of at least ten rows each lie above the first shown.
-    if (gtk_tree_path_get_indices(first)[0] < kPages * 10)
+    // Twenty pages of at least ten rows each lie above the first shown.
+    if (gtk_tree_path_get_indices(first)[0] < 2 * kPages * 10)
         cy_bench::Fail("GTK's first visible row");
     gtk_tree_path_free(first);
     gtk_tree_path_free(last);
@@ -255,7 +278,7 @@ int main(int argc, char** argv)
     }
     lummfc::RegisterCommonControlClasses();
     const Texts texts = MakeTexts();
-    cy_bench::Samples oursPopulate, gtkPopulate, oursScroll, gtkScroll;
+    cy_bench::Samples oursPopulate, gtkPopulate, oursScroll, gtkScroll, gtkScrollPaced;
     for (int round = 0; round < rounds; ++round) {
         Times ours, gtk;
         if (round % 2 == 0) {
@@ -269,14 +292,16 @@ int main(int argc, char** argv)
         gtkPopulate.values.push_back(gtk.populate);
         oursScroll.values.push_back(ours.scroll);
         gtkScroll.values.push_back(gtk.scroll);
+        gtkScrollPaced.values.push_back(gtk.scrollFrameClock);
     }
     std::printf("report of %d records x %d text cells (%d rounds)\n", kRecords, kColumns, rounds);
     std::printf("  made, populated and drawn: ours %8.1f ms (min %8.1f), GtkTreeView/GtkListStore %8.1f ms (min %8.1f)\n",
                 oursPopulate.Median(), oursPopulate.Min(), gtkPopulate.Median(), gtkPopulate.Min());
     std::printf("    ratio ours / GTK (medians): %.2f (goal at most 1.50)\n",
                 oursPopulate.Median() / gtkPopulate.Median());
-    std::printf("  a page scrolled and drawn: ours %8.2f ms (min %8.2f), GtkTreeView %8.2f ms (min %8.2f)\n",
+    std::printf("  a page scrolled and drawn: ours %8.2f ms (min %8.2f), GtkTreeView drawn at once %8.2f ms (min %8.2f)\n",
                 oursScroll.Median(), oursScroll.Min(), gtkScroll.Median(), gtkScroll.Min());
+    std::printf("    (GtkTreeView until its frame clock drew it: %8.2f ms)\n", gtkScrollPaced.Median());
     std::printf("    ratio ours / GTK (medians): %.2f (goal at most 1.50)\n", oursScroll.Median() / gtkScroll.Median());
     return 0;
 }
