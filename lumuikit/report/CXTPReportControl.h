@@ -62,6 +62,9 @@ public:
     virtual BOOL OnPreviewKeyDown(UINT& rnChar, UINT nRepCnt, UINT nFlags);
     virtual void OnSelectionChanged();
     virtual BOOL OnFocusChanging(CXTPReportRow* pNewRow, CXTPReportColumn* pNewCol);
+    // A press on a selected row that moved past the drag distance: the
+    // rows may be dragged (the kit itself starts no drag).
+    virtual void OnBeginDrag(CPoint point);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- settings ----
@@ -140,6 +143,10 @@ public:
     CRect GetHeaderRect() const;
     CXTPReportRow* HitTest(CPoint point) const;
     int GetMouseMode() const { return m_nMouseMode; }
+    // A press on a selected row prepares a drag from m_pointDrag; a move
+    // past 3 pixels across or 4 down starts it, the release forgets it.
+    BOOL m_bPrepareDrag = FALSE;
+    CPoint m_pointDrag;
     void SetMouseMode(int mode) { m_nMouseMode = mode; }
 
     // ---- editing ----

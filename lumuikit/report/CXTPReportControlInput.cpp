@@ -4,6 +4,7 @@
 #include "lumuikit/report/CXTPReportControl.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace report_input {
 
@@ -154,6 +155,8 @@ void CXTPReportControl::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     const bool wasFocused = m_pFocusedRow == row && (!m_bFocusSubItems || m_pFocusedColumn == column);
+    m_bPrepareDrag = row->IsSelected();
+    m_pointDrag = point;
     const BOOL shift = (nFlags & MK_SHIFT) != 0;
     const BOOL ctrl = (nFlags & MK_CONTROL) != 0;
     if (ctrl && m_bMultipleSelection) {
@@ -193,8 +196,11 @@ void CXTPReportControl::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CXTPReportControl::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    m_bPrepareDrag = FALSE;
     m_pHeader->OnLButtonUp(nFlags, point);
 }
+
+void CXTPReportControl::OnBeginDrag(CPoint) {}
 
 void CXTPReportControl::OnLButtonDblClk(UINT, CPoint point)
 {
@@ -237,6 +243,11 @@ void CXTPReportControl::OnRButtonDown(UINT, CPoint point)
 void CXTPReportControl::OnMouseMove(UINT nFlags, CPoint point)
 {
     m_pHeader->OnMouseMove(nFlags, point);
+    if (m_bPrepareDrag && (nFlags & MK_LBUTTON) &&
+        (std::abs(point.x - m_pointDrag.x) > 3 || std::abs(point.y - m_pointDrag.y) >= 4)) {
+        m_bPrepareDrag = FALSE;
+        OnBeginDrag(m_pointDrag);
+    }
 }
 
 // ---- keys ----

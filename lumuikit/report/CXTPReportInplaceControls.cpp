@@ -99,6 +99,14 @@ void CXTPReportInplaceEdit::HideWindow(BOOL bApply)
         control->RedrawControl();
 }
 
+BOOL CXTPReportInplaceEdit::DestroyWindow()
+{
+    // The focus leaves as the window goes: that must not apply (and
+    // destroy the window again from inside its own destruction).
+    m_bEditing = false;
+    return CEdit::DestroyWindow();
+}
+
 UINT CXTPReportInplaceEdit::OnGetDlgCode()
 {
     return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DLGC_WANTARROWS;

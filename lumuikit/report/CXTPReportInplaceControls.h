@@ -32,6 +32,8 @@ public:
     void Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCWSTR text);
     // Ends the edit: the text reaches the item (apply) or not.
     void HideWindow(BOOL bApply);
+    // Destroying the window directly ends the edit with nothing applied.
+    BOOL DestroyWindow() override;
     BOOL IsEditing() const { return m_hWnd != nullptr && m_bEditing; }
     CXTPReportRecordItem* GetItem() const { return pItem; }
 
