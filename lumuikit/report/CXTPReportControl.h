@@ -217,6 +217,10 @@ protected:
     // Draws one row's cells (rows in view only).
     virtual void DrawRow(CDC* pDC, CXTPReportRow* pRow, const CRect& rcRow);
     void DrawHeader(CDC* pDC, const CRect& rcHeader);
+    // Calls draw(column, frozen) for the visible columns that meet the band
+    // across: the scrolled ones first, clipped right of the frozen ones.
+    template <class Draw>
+    void ForEachColumnScrolledFirst(CDC* pDC, const CRect& band, Draw&& draw);
 
 private:
     friend class CXTPReportRow;

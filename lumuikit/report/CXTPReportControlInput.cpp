@@ -13,6 +13,15 @@ bool KeyHeld(int key)
     return (::GetKeyState(key) & 0x8000) != 0;
 }
 
+// The bar's 32-bit track position (the message's is 16 bits), else now.
+int TrackPosition(CWnd* pWnd, int bar, int now)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_TRACKPOS;
+    return pWnd->GetScrollInfo(bar, &info, SIF_TRACKPOS) ? info.nTrackPos : now;
+}
+
 }  // namespace report_input
 
 UINT CXTPReportControl::OnGetDlgCode()
@@ -58,15 +67,7 @@ void CXTPReportControl::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
     case SB_TOP: top = 0; break;
     case SB_BOTTOM: top = m_rows.GetCount(); break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        // The 32-bit track position: the message's is 16 bits.
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_TRACKPOS;
-        if (GetScrollInfo(SB_VERT, &info, SIF_TRACKPOS))
-            top = info.nTrackPos;
-        break;
-    }
+    case SB_THUMBPOSITION: top = report_input::TrackPosition(this, SB_VERT, top); break;
     default: return;
     }
     SetTopRow(top);
@@ -86,14 +87,7 @@ void CXTPReportControl::OnHScroll(UINT nSBCode, UINT, CScrollBar*)
     case SB_LEFT: left = 0; break;
     case SB_RIGHT: left = VisibleColumnsWidth(); break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_TRACKPOS;
-        if (GetScrollInfo(SB_HORZ, &info, SIF_TRACKPOS))
-            left = info.nTrackPos;
-        break;
-    }
+    case SB_THUMBPOSITION: left = report_input::TrackPosition(this, SB_HORZ, left); break;
     default: return;
     }
     const int most = std::max(VisibleColumnsWidth() - GetFixedColumnsWidth() - page, 0);

@@ -48,6 +48,30 @@ void ExpandBox(CDC* dc, const CRect& cell, int left, bool expanded, COLORREF fra
 
 }  // namespace report_paint
 
+template <class Draw>
+void CXTPReportControl::ForEachColumnScrolledFirst(CDC* pDC, const CRect& band, Draw&& draw)
+{
+    const int fixed = GetFixedColumnsWidth();
+    for (int pass = 0; pass < 2; ++pass) {
+        const int saved = pDC->SaveDC();
+        if (pass == 0)
+            pDC->IntersectClipRect(fixed, band.top, band.right, band.bottom);
+        int visible = 0;
+        for (int i = 0; i < m_pColumns->GetCount(); ++i) {
+            CXTPReportColumn* column = m_pColumns->GetAt(i);
+            if (!column->IsVisible())
+                continue;
+            const bool frozen = visible++ < m_nFreezeColumnsCount;
+            if (frozen != (pass == 1))
+                continue;
+            if (column->m_rcColumn.right <= band.left || column->m_rcColumn.left >= band.right)
+                continue;
+            draw(column, frozen);
+        }
+        pDC->RestoreDC(saved);
+    }
+}
+
 BOOL CXTPReportControl::OnEraseBkgnd(CDC*)
 {
     return TRUE;
@@ -111,55 +135,38 @@ void CXTPReportControl::DrawHeader(CDC* pDC, const CRect& rcHeader)
     CFont* old = pDC->SelectObject(paint->GetHeaderFont());
     pDC->SetTextColor(paint->m_clrHeaderText);
     pDC->SetBkMode(TRANSPARENT);
-    const int fixed = GetFixedColumnsWidth();
-    for (int pass = 0; pass < 2; ++pass) {
-        // Scrolled columns first, kept right of the frozen ones.
-        int visible = 0;
-        const int saved = pDC->SaveDC();
-        if (pass == 0)
-            pDC->IntersectClipRect(fixed, rcHeader.top, rcHeader.right, rcHeader.bottom);
-        for (int i = 0; i < m_pColumns->GetCount(); ++i) {
-            CXTPReportColumn* column = m_pColumns->GetAt(i);
-            if (!column->IsVisible())
-                continue;
-            const bool frozen = visible++ < m_nFreezeColumnsCount;
-            if (frozen != (pass == 1))
-                continue;
-            CRect rect = column->m_rcColumn;
-            if (rect.right <= rcHeader.left || rect.left >= rcHeader.right)
-                continue;
-            pDC->FillSolidRect(&rect, paint->m_clrHeaderFace);
-            pDC->FillSolidRect(rect.right - 1, rect.top + 3, 1, rect.Height() - 6, paint->m_clrHeaderLine);
-            CRect text = rect;
-            text.DeflateRect(paint->m_nTextIndent, 0);
-            if (column->GetIconID() >= 0) {
-                // The column's icon leads its caption (a check-all box, say).
-                if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(static_cast<UINT>(column->GetIconID()), kIconSize)) {
-                    icon->Draw(pDC, CPoint(text.left, rect.top + (rect.Height() - kIconSize) / 2));
-                    text.left += kIconSize + paint->m_nIconMargin;
-                }
+    ForEachColumnScrolledFirst(pDC, rcHeader, [&](CXTPReportColumn* column, bool) {
+        const CRect rect = column->m_rcColumn;
+        pDC->FillSolidRect(&rect, paint->m_clrHeaderFace);
+        pDC->FillSolidRect(rect.right - 1, rect.top + 3, 1, rect.Height() - 6, paint->m_clrHeaderLine);
+        CRect text = rect;
+        text.DeflateRect(paint->m_nTextIndent, 0);
+        if (column->GetIconID() >= 0) {
+            // The column's icon leads its caption (a check-all box, say).
+            if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(static_cast<UINT>(column->GetIconID()), kIconSize)) {
+                icon->Draw(pDC, CPoint(text.left, rect.top + (rect.Height() - kIconSize) / 2));
+                text.left += kIconSize + paint->m_nIconMargin;
             }
-            if (column->IsSortable() && m_pColumns->GetSortColumn() == column) {
-                // The sort mark: a small triangle at the right end.
-                const int x = text.right - 7;
-                const int y = rect.top + rect.Height() / 2;
-                for (int k = 0; k < 4; ++k) {
-                    const int row = column->IsSortedIncreasing() ? y + 1 - k : y - 2 + k;
-                    pDC->FillSolidRect(x - k, row, 2 * k + 1, 1, paint->m_clrHeaderText);
-                }
-                text.right -= 12;
-            }
-            UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
-            if ((column->GetHeaderAlignment() & 3) == xtpReportAlignCenter)
-                format |= DT_CENTER;
-            else if ((column->GetHeaderAlignment() & 3) == xtpReportAlignRight)
-                format |= DT_RIGHT;
-            const CString& caption = column->GetCaption();
-            if (text.Width() > 0)
-                pDC->DrawText(caption.GetString(), caption.GetLength(), &text, format);
         }
-        pDC->RestoreDC(saved);
-    }
+        if (column->IsSortable() && m_pColumns->GetSortColumn() == column) {
+            // The sort mark: a small triangle at the right end.
+            const int x = text.right - 7;
+            const int y = rect.top + rect.Height() / 2;
+            for (int k = 0; k < 4; ++k) {
+                const int row = column->IsSortedIncreasing() ? y + 1 - k : y - 2 + k;
+                pDC->FillSolidRect(x - k, row, 2 * k + 1, 1, paint->m_clrHeaderText);
+            }
+            text.right -= 12;
+        }
+        UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+        if ((column->GetHeaderAlignment() & 3) == xtpReportAlignCenter)
+            format |= DT_CENTER;
+        else if ((column->GetHeaderAlignment() & 3) == xtpReportAlignRight)
+            format |= DT_RIGHT;
+        const CString& caption = column->GetCaption();
+        if (text.Width() > 0)
+            pDC->DrawText(caption.GetString(), caption.GetLength(), &text, format);
+    });
     pDC->FillSolidRect(rcHeader.left, rcHeader.bottom - 1, rcHeader.Width(), 1, paint->m_clrHeaderLine);
     pDC->SelectObject(old);
 }
@@ -179,58 +186,43 @@ void CXTPReportControl::DrawRow(CDC* pDC, CXTPReportRow* pRow, const CRect& rcRo
     const int verticalStyle = paint->GetGridStyle(TRUE);
     CXTPReportColumn* focusCell = nullptr;
     CRect focusRect;
-    for (int pass = 0; pass < 2; ++pass) {
-        int visible = 0;
-        const int saved = pDC->SaveDC();
-        if (pass == 0)
-            pDC->IntersectClipRect(fixed, rcRow.top, rcRow.right, rcRow.bottom);
-        for (int i = 0; i < m_pColumns->GetCount(); ++i) {
-            CXTPReportColumn* column = m_pColumns->GetAt(i);
-            if (!column->IsVisible())
-                continue;
-            const bool frozen = visible++ < m_nFreezeColumnsCount;
-            if (frozen != (pass == 1))
-                continue;
-            CRect cell(column->m_rcColumn.left, rcRow.top, column->m_rcColumn.right, rcRow.bottom);
-            if (cell.right <= rcRow.left || cell.left >= rcRow.right)
-                continue;
-            if (frozen && pass == 1)
-                pDC->FillSolidRect(&cell, ground);
-            if (column->IsTreeColumn()) {
-                const int indent = paint->m_nTreeIndent;
-                const int left = cell.left + pRow->m_nDepth * indent + (indent - 9) / 2;
-                if (pRow->HasChildren())
-                    report_paint::ExpandBox(pDC, cell, left, pRow->m_bExpanded, paint->m_clrHeaderLine,
-                                            paint->m_clrWindow);
-            }
-            CXTPReportRecordItem* item = record->GetItem(column);
-            if (item) {
-                if (item->IsItemSelected() && !selected)
-                    pDC->FillSolidRect(&cell, paint->m_clrSelectedRowNoFocus);
-                XTP_REPORTRECORDITEM_DRAWARGS args;
-                args.pDC = pDC;
-                args.pControl = this;
-                args.pRow = pRow;
-                args.pColumn = column;
-                args.pItem = item;
-                args.rcItem = cell;
-                if (item->GetIconIndex() >= 0) {
-                    if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(static_cast<UINT>(item->GetIconIndex()), kIconSize)) {
-                        const int left = GetCaptionLeft(pRow, column, item, cell) - kIconSize - paint->m_nIconMargin;
-                        icon->Draw(pDC, CPoint(left, cell.top + (cell.Height() - kIconSize) / 2));
-                    }
-                }
-                item->Draw(&args);
-            }
-            report_paint::GridLine(pDC, cell.right - 1, cell.top, cell.right, cell.bottom, verticalStyle,
-                                   paint->m_clrGridLine);
-            if (m_bFocusSubItems && column == m_pFocusedColumn && pRow == m_pFocusedRow) {
-                focusCell = column;
-                focusRect = cell;
-            }
+    ForEachColumnScrolledFirst(pDC, rcRow, [&](CXTPReportColumn* column, bool frozen) {
+        const CRect cell(column->m_rcColumn.left, rcRow.top, column->m_rcColumn.right, rcRow.bottom);
+        if (frozen)
+            pDC->FillSolidRect(&cell, ground);
+        if (column->IsTreeColumn()) {
+            const int indent = paint->m_nTreeIndent;
+            const int left = cell.left + pRow->m_nDepth * indent + (indent - 9) / 2;
+            if (pRow->HasChildren())
+                report_paint::ExpandBox(pDC, cell, left, pRow->m_bExpanded, paint->m_clrHeaderLine,
+                                        paint->m_clrWindow);
         }
-        pDC->RestoreDC(saved);
-    }
+        CXTPReportRecordItem* item = record->GetItem(column);
+        if (item) {
+            if (item->IsItemSelected() && !selected)
+                pDC->FillSolidRect(&cell, paint->m_clrSelectedRowNoFocus);
+            XTP_REPORTRECORDITEM_DRAWARGS args;
+            args.pDC = pDC;
+            args.pControl = this;
+            args.pRow = pRow;
+            args.pColumn = column;
+            args.pItem = item;
+            args.rcItem = cell;
+            if (item->GetIconIndex() >= 0) {
+                if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(static_cast<UINT>(item->GetIconIndex()), kIconSize)) {
+                    const int left = GetCaptionLeft(pRow, column, item, cell) - kIconSize - paint->m_nIconMargin;
+                    icon->Draw(pDC, CPoint(left, cell.top + (cell.Height() - kIconSize) / 2));
+                }
+            }
+            item->Draw(&args);
+        }
+        report_paint::GridLine(pDC, cell.right - 1, cell.top, cell.right, cell.bottom, verticalStyle,
+                               paint->m_clrGridLine);
+        if (m_bFocusSubItems && column == m_pFocusedColumn && pRow == m_pFocusedRow) {
+            focusCell = column;
+            focusRect = cell;
+        }
+    });
     if (m_nFreezeColumnsCount > 0 && paint->GetFreezeColsDividerStyle() != 0)
         pDC->FillSolidRect(fixed - 1, rcRow.top, 1, rcRow.Height(), paint->m_clrFreezeDivider);
     report_paint::GridLine(pDC, rcRow.left, rcRow.bottom - 1, rcRow.right, rcRow.bottom - 1,
