@@ -238,6 +238,7 @@ private:
     void CollectVisibleChildren(CXTPReportRow* pRow, std::vector<CXTPReportRow*>& out) const;
     void ForgetRow(CXTPReportRow* pRow);
     void ToggleCheck(CXTPReportRow* pRow, CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem);
+    void ToggleFocusedCheck(CXTPReportRow* pRow);
     BOOL IsTreeButtonHit(const CXTPReportRow* pRow, const CXTPReportColumn* pColumn, CPoint point) const;
     void CloseEditors(BOOL bApply);
     int BodyTop() const;

@@ -131,6 +131,22 @@ void CXTPReportControl::ToggleCheck(CXTPReportRow* pRow, CXTPReportColumn* pColu
     SendMessageToParent(pRow, pItem, pColumn, XTP_NM_REPORT_CHECKED, nullptr);
 }
 
+void CXTPReportControl::ToggleFocusedCheck(CXTPReportRow* pRow)
+{
+    if (!pRow->m_pRecord)
+        return;
+    // The focused cell's box, else the row's first.
+    CXTPReportColumn* column = m_pFocusedColumn;
+    for (int i = 0; !column && i < m_pColumns->GetCount(); ++i) {
+        CXTPReportRecordItem* item = pRow->m_pRecord->GetItem(m_pColumns->GetAt(i));
+        if (m_pColumns->GetAt(i)->IsVisible() && item && item->GetHasCheckbox())
+            column = m_pColumns->GetAt(i);
+    }
+    CXTPReportRecordItem* item = pRow->m_pRecord->GetItem(column);
+    if (item && item->GetHasCheckbox())
+        ToggleCheck(pRow, column, item);
+}
+
 void CXTPReportControl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     SetFocus();
@@ -321,16 +337,8 @@ void CXTPReportControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (focused && ctrl && m_bMultipleSelection) {
             m_pSelectedRows->Invert(focused);
             OnSelectionChanged();
-        } else if (focused && focused->m_pRecord) {
-            CXTPReportColumn* column = m_pFocusedColumn;
-            for (int i = 0; !column && i < m_pColumns->GetCount(); ++i) {
-                CXTPReportRecordItem* item = focused->m_pRecord->GetItem(m_pColumns->GetAt(i));
-                if (m_pColumns->GetAt(i)->IsVisible() && item && item->GetHasCheckbox())
-                    column = m_pColumns->GetAt(i);
-            }
-            CXTPReportRecordItem* item = focused->m_pRecord->GetItem(column);
-            if (item && item->GetHasCheckbox())
-                ToggleCheck(focused, column, item);
+        } else if (focused) {
+            ToggleFocusedCheck(focused);
         }
         break;
     case VK_ESCAPE: m_pHeader->CancelMouseMode(); break;

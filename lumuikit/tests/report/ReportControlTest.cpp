@@ -263,3 +263,23 @@ TEST_F(ReportTest, RecordsDeletedBehindTheRowsTakeTheRowsAlong)
     report.Populate();
     EXPECT_EQ(report.GetRows()->GetCount(), 0);
 }
+
+TEST_F(ReportTest, SpaceTogglesTheFocusedRowsBox)
+{
+    Scene scene;
+    scene.Fill(3, 5);
+    CXTPReportControl& report = scene.Report();
+    report.AllowEdit(TRUE);
+    CXTPReportRecordItem* item = report.GetRecords()->GetAt(2)->GetItem(1);
+    item->HasCheckbox(TRUE, TRUE);
+    report.Populate();
+    report.SetFocusedRow(report.GetRows()->GetAt(2));
+    report.SetFocus();
+    // A tristate box goes clear, set, partly set, clear.
+    const int states[] = {1, 2, 0};
+    for (int state : states) {
+        report_scene::Press(VK_SPACE);
+        EXPECT_EQ(item->GetCheckedState(), state);
+    }
+    EXPECT_EQ(scene.Count(XTP_NM_REPORT_CHECKED), 3U);
+}
