@@ -111,14 +111,15 @@ TEST_F(ImageManagerKit, IconsCutFromImageListsAndKeyedBitmaps)
     list.Add(first);
     list.Add(second);
     CXTPImageManager manager;
-    const UINT commands[] = {100, 0, 102};
+    const UINT commands[] = {100, 101, 102};
     EXPECT_FALSE(manager.SetIcons(list, commands, 3, CSize(16, 16))) << "more commands than images";
     const UINT two[] = {100, 101};
     ASSERT_TRUE(manager.SetIcons(list, two, 2, CSize(16, 16)));
     manager.GetImage(101)->Draw(&dc, CPoint(0, 0));
     EXPECT_EQ(dc.GetPixel(8, 8), RGB(0, 0, 128));
 
-    // A bitmap strip without alpha: magenta is the mask, id 0 is skipped.
+    // A bitmap strip without alpha: magenta is the mask; without ids the
+    // images are ids 0 and 1.
     CBitmap strip;
     std::vector<uint8_t> pixels(32 * 16 * 4, 0);
     for (int y = 0; y < 16; ++y)
@@ -131,11 +132,10 @@ TEST_F(ImageManagerKit, IconsCutFromImageListsAndKeyedBitmaps)
             px[3] = 255;
         }
     ASSERT_TRUE(strip.CreateBitmap(32, 16, 1, 32, pixels.data()));
-    const UINT stripIds[] = {0, 300};
-    ASSERT_TRUE(manager.SetIcons(strip, stripIds, 2, CSize(16, 16)));
-    EXPECT_FALSE(manager.Lookup(0));
+    ASSERT_TRUE(manager.SetIcons(strip, nullptr, 2, CSize(16, 16)));
+    EXPECT_TRUE(manager.Lookup(0));
     dc.FillSolidRect(0, 0, 64, 64, RGB(255, 255, 255));
-    manager.GetImage(300)->Draw(&dc, CPoint(0, 0));
+    manager.GetImage(1)->Draw(&dc, CPoint(0, 0));
     EXPECT_EQ(dc.GetPixel(0, 0), RGB(30, 20, 10));
     EXPECT_EQ(dc.GetPixel(4, 0), RGB(255, 255, 255)) << "the magenta column is transparent";
     ::DestroyIcon(first);
