@@ -239,3 +239,36 @@ TEST_F(ReportTest, PaintingDrawsOnlyTheRowsInView)
     report.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
     EXPECT_EQ(report.GetTopRowIndex(), 3);
 }
+
+TEST_F(ReportTest, TheOwnerPreviewsEveryKey)
+{
+    Scene scene;
+    scene.Fill(2, 5);
+    CXTPReportControl& report = scene.Report();
+    report.Populate();
+    scene.answer = [](NMHDR* header) -> LRESULT {
+        if (header->code != XTP_NM_REPORT_PREVIEWKEYDOWN)
+            return 0;
+        auto* preview = reinterpret_cast<XTP_NM_REPORTPREVIEWKEYDOWN*>(header);
+        if (preview->nChar == VK_DELETE)
+            preview->bCancel = TRUE;
+        if (preview->nChar == VK_F3)
+            preview->nChar = VK_DOWN;
+        return 0;
+    };
+    MSG msg{};
+    msg.hwnd = report.m_hWnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_DELETE;
+    msg.lParam = 1;
+    EXPECT_TRUE(report.PreTranslateMessage(&msg));
+    msg.wParam = VK_F3;
+    EXPECT_FALSE(report.PreTranslateMessage(&msg));
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(VK_DOWN));
+    EXPECT_EQ(scene.Count(XTP_NM_REPORT_PREVIEWKEYDOWN), 2U);
+    // Keys for other windows pass untouched.
+    msg.hwnd = scene.Owner();
+    msg.wParam = VK_DELETE;
+    EXPECT_FALSE(report.PreTranslateMessage(&msg));
+    EXPECT_EQ(scene.Count(XTP_NM_REPORT_PREVIEWKEYDOWN), 2U);
+}

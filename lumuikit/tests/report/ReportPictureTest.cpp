@@ -6,9 +6,11 @@
 
 #include "lumuikit/theme/KitPalette.h"
 #include "platform/window/Headless.h"
+#include "platform/window/Icon.h"
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using report_scene::ReportTest;
 using report_scene::Scene;
@@ -29,6 +31,18 @@ bool AnyPixel(const plat::headless::Image& image, const CRect& rect, COLORREF co
             if (PixelAt(image, x, y) == colour)
                 return true;
     return false;
+}
+
+HICON SolidIcon(COLORREF colour)
+{
+    std::vector<uint8_t> bgra(16 * 16 * 4);
+    for (size_t i = 0; i < bgra.size(); i += 4) {
+        bgra[i] = GetBValue(colour);
+        bgra[i + 1] = GetGValue(colour);
+        bgra[i + 2] = GetRValue(colour);
+        bgra[i + 3] = 255;
+    }
+    return plat::CreateIconFromPixels(16, 16, bgra.data());
 }
 
 }  // namespace report_picture_test
@@ -91,4 +105,33 @@ TEST_F(ReportTest, ThePictureShowsHeaderRowsSelectionAndBoxes)
     EXPECT_TRUE(AnyPixel(image, CRect(box3.left + 2, box3.top + 2, box3.right - 2, box3.bottom - 2), RGB(0, 0, 0)));
     // Below the last row the ground is white.
     EXPECT_EQ(PixelAt(image, 200, 195), RGB(255, 255, 255));
+}
+
+TEST_F(ReportTest, IconsComeFromTheImageManagerByIndex)
+{
+    Scene scene(300, 120);
+    CXTPReportControl& report = scene.Report();
+    scene.Fill(2, 2);
+    const COLORREF green = RGB(0, 160, 0);
+    HICON icon = report_picture_test::SolidIcon(green);
+    ASSERT_TRUE(report.GetImageManager()->SetIcon(icon, 7));
+    DestroyIcon(icon);
+    CXTPReportRecordItem* item = report.GetRecords()->GetAt(1)->GetItem(0);
+    item->SetIconIndex(7);
+    report.GetRecords()->GetAt(0)->GetItem(0)->SetIconIndex(8);  // no such icon: none drawn
+    report.GetColumns()->GetAt(1)->SetIconID(7);
+    report.Populate();
+    report.UpdateWindow();
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(report.m_hWnd, &image));
+    const CRect cell = report.GetCellRect(report.GetRows()->GetAt(1), report.GetColumns()->GetAt(0));
+    EXPECT_EQ(PixelAt(image, cell.left + 8, cell.top + cell.Height() / 2), green);
+    // The caption starts after the icon; a missing icon leaves no gap.
+    EXPECT_GT(report.GetCaptionLeft(report.GetRows()->GetAt(1), report.GetColumns()->GetAt(0), item, cell),
+              cell.left + 16);
+    const CRect first = report.GetCellRect(report.GetRows()->GetAt(0), report.GetColumns()->GetAt(0));
+    EXPECT_FALSE(AnyPixel(image, first, green));
+    // The header's icon leads the column's caption.
+    const CRect header = report.GetColumns()->GetAt(1)->GetRect();
+    EXPECT_EQ(PixelAt(image, header.left + 10, header.top + header.Height() / 2), green);
 }
