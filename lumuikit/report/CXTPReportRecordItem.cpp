@@ -80,11 +80,11 @@ int CXTPReportRecordItem::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
     const bool selected = pDrawArgs->pRow && pDrawArgs->pRow->IsSelected();
     XTP_REPORTRECORDITEM_METRICS metrics;
     metrics.pFont = paint->GetTextFont();
-    metrics.clrForeground = selected ? paint->m_clrHighlightText : paint->m_clrWindowText;
-    metrics.clrBackground = static_cast<COLORREF>(-1);
-    metrics.nColumnAlignment = m_nAlignment >= 0 ? m_nAlignment
-                                                 : (pDrawArgs->pColumn ? pDrawArgs->pColumn->GetAlignment() : 0);
-    GetItemMetrics(pDrawArgs, &metrics);
+    metrics.clrForeground = paint->m_clrWindowText;
+    if (pDrawArgs->pRow)
+        pDrawArgs->pRow->GetItemMetrics(pDrawArgs, &metrics);
+    else
+        GetItemMetrics(pDrawArgs, &metrics);
     CRect rc = pDrawArgs->rcItem;
     if (metrics.clrBackground != static_cast<COLORREF>(-1) && !selected && !IsItemSelected())
         dc->FillSolidRect(&rc, metrics.clrBackground);

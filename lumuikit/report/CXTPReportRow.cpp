@@ -60,6 +60,23 @@ CRect CXTPReportRow::GetItemRect(CXTPReportRecordItem* pItem) const
     return column ? m_pControl->GetCellRect(this, column) : CRect();
 }
 
+void CXTPReportRow::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+                                   XTP_REPORTRECORDITEM_METRICS* pMetrics) const
+{
+    if (!pDrawArgs || !pMetrics || !m_pControl)
+        return;
+    CXTPReportPaintManager* paint = m_pControl->GetPaintManager();
+    CXTPReportRecordItem* item = pDrawArgs->pItem;
+    pMetrics->pFont = paint->GetTextFont();
+    pMetrics->clrForeground = m_bSelected ? paint->m_clrHighlightText : paint->m_clrWindowText;
+    pMetrics->clrBackground = static_cast<COLORREF>(-1);
+    pMetrics->nColumnAlignment = item && item->GetAlignment() >= 0
+                                     ? item->GetAlignment()
+                                     : (pDrawArgs->pColumn ? pDrawArgs->pColumn->GetAlignment() : 0);
+    if (item)
+        item->GetItemMetrics(pDrawArgs, pMetrics);
+}
+
 CXTPReportRow* CXTPReportRows::GetAt(int index) const
 {
     if (index < 0 || index >= GetCount())

@@ -39,6 +39,9 @@ public:
     CXTPReportRecordItem* HitTest(CPoint point, CRect* pRectItem = nullptr, CXTPReportColumn** ppColumn = nullptr) const;
     // The cell rectangle of the column in this row.
     CRect GetItemRect(CXTPReportRecordItem* pItem) const;
+    // What the cell draws with: the paint manager's font and the row's
+    // colours (selected or not), then the item's own (its GetItemMetrics).
+    void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics) const;
 
 private:
     friend class CXTPReportControl;

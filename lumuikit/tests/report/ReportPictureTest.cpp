@@ -45,6 +45,24 @@ HICON SolidIcon(COLORREF colour)
     return plat::CreateIconFromPixels(16, 16, bgra.data());
 }
 
+// A cell that draws itself as a derived item does: its own ground, then
+// its caption in white through the row's metrics and the kit's caption
+// drawing.
+class ShadedCell : public CXTPReportRecordItem {
+public:
+    explicit ShadedCell(LPCWSTR caption) : CXTPReportRecordItem(caption) {}
+    int Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs) override
+    {
+        pDrawArgs->pDC->FillSolidRect(&pDrawArgs->rcItem, RGB(157, 159, 162));
+        XTP_REPORTRECORDITEM_METRICS metrics;
+        pDrawArgs->pRow->GetItemMetrics(pDrawArgs, &metrics);
+        metrics.clrForeground = RGB(255, 255, 255);
+        pDrawArgs->nTextAlign = xtpReportAlignCenter;
+        OnDrawCaption(pDrawArgs, &metrics);
+        return pDrawArgs->pDC->GetTextExtent(metrics.strText).cx + 4;
+    }
+};
+
 }  // namespace report_picture_test
 
 using report_picture_test::AnyPixel;
@@ -134,4 +152,21 @@ TEST_F(ReportTest, IconsComeFromTheImageManagerByIndex)
     // The header's icon leads the column's caption.
     const CRect header = report.GetColumns()->GetAt(1)->GetRect();
     EXPECT_EQ(PixelAt(image, header.left + 10, header.top + header.Height() / 2), green);
+}
+
+TEST_F(ReportTest, ADerivedItemDrawsWithTheRowsMetrics)
+{
+    Scene scene(300, 120);
+    CXTPReportControl& report = scene.Report();
+    report.AddColumn(new CXTPReportColumn(0, u"No", 40, FALSE));
+    auto* record = new CXTPReportRecord();
+    record->AddItem(new report_picture_test::ShadedCell(u"12"));
+    report.AddRecord(record);
+    report.Populate();
+    report.UpdateWindow();
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(report.m_hWnd, &image));
+    const CRect cell = report.GetCellRect(report.GetRows()->GetAt(0), report.GetColumns()->GetAt(0));
+    EXPECT_EQ(PixelAt(image, cell.left + 2, cell.top + 2), RGB(157, 159, 162));
+    EXPECT_TRUE(AnyPixel(image, CRect(cell.left + 10, cell.top, cell.right - 10, cell.bottom), RGB(255, 255, 255)));
 }
