@@ -301,6 +301,14 @@ void CXTPReportRecordItemText::OnEditChanged(XTP_REPORTRECORDITEM_ARGS* pItemArg
     NotifyValueChanged(pItemArgs);
 }
 
+int CXTPReportRecordItemText::Compare(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem)
+{
+    auto* other = dynamic_cast<CXTPReportRecordItemText*>(pItem);
+    if (!other)
+        return CXTPReportRecordItem::Compare(pColumn, pItem);
+    return m_strCaption.Compare(other->m_strCaption.GetString());
+}
+
 // ---- number ----
 
 namespace report_item_number {

@@ -132,6 +132,8 @@ public:
     void SetCaption(LPCWSTR caption) override;
     void OnEditChanged(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCWSTR szText) override;
     void SetValueFromText(LPCWSTR text) override { SetValue(text); }
+    // By value, without copying either text.
+    int Compare(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem) override;
 
     void SetValue(LPCWSTR value) { m_strCaption = value ? value : u""; }
     CString GetValue() const { return m_strCaption; }

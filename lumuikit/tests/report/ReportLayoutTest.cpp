@@ -90,11 +90,15 @@ TEST_F(ReportTest, ACaptionClickSortsTheRows)
     EXPECT_EQ(order(), u"cba");  // by number: 4, 30, 200
     report_scene::ClickAt(report.m_hWnd, POINT{amount.left + 20, amount.top + 8});
     EXPECT_EQ(order(), u"abc");
-    // Without sorting allowed a click does nothing.
-    report.GetReportHeader()->AllowColumnSort(FALSE);
+    // By text; without sorting allowed a click does nothing.
     const CRect name = report.GetColumns()->GetAt(0)->GetRect();
     report_scene::ClickAt(report.m_hWnd, POINT{name.left + 20, name.top + 8});
     EXPECT_EQ(order(), u"abc");
+    report_scene::ClickAt(report.m_hWnd, POINT{name.left + 20, name.top + 8});
+    EXPECT_EQ(order(), u"cba");
+    report.GetReportHeader()->AllowColumnSort(FALSE);
+    report_scene::ClickAt(report.m_hWnd, POINT{name.left + 20, name.top + 8});
+    EXPECT_EQ(order(), u"cba");
     // The records keep their own order.
     EXPECT_EQ(report.GetRecords()->GetAt(0)->GetItem(0)->GetCaption(nullptr), CString(u"b"));
 }
