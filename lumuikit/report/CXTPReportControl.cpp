@@ -142,7 +142,7 @@ void CXTPReportControl::ShowHeader(BOOL show)
 
 BOOL CXTPReportControl::IsEditMode()
 {
-    return m_pInplaceEdit->IsEditing();
+    return m_pInplaceEdit && m_pInplaceEdit->IsEditing();
 }
 
 void CXTPReportControl::SetImageManager(CXTPImageManager* pImageManager)
@@ -771,7 +771,7 @@ void CXTPReportControl::HideInplaceButtons()
 
 void CXTPReportControl::CancelItemEdit(CXTPReportRecordItem* pItem, BOOL bApply)
 {
-    if (pItem && (m_pActiveItem == pItem || m_pInplaceEdit->GetItem() == pItem))
+    if (pItem && (m_pActiveItem == pItem || (m_pInplaceEdit && m_pInplaceEdit->GetItem() == pItem)))
         CloseEditors(bApply);
 }
 

@@ -272,3 +272,34 @@ TEST_F(ReportTest, TheOwnerPreviewsEveryKey)
     EXPECT_FALSE(report.PreTranslateMessage(&msg));
     EXPECT_EQ(scene.Count(XTP_NM_REPORT_PREVIEWKEYDOWN), 2U);
 }
+
+TEST_F(ReportTest, AnOwnerDestroyedWhileACellIsEditedEndsTheEdit)
+{
+    // The owner goes with the drop-down open over a cell being typed in:
+    // the editors end, nothing runs on the windows that are gone, and the
+    // report object is deleted afterwards without its window.
+    for (const bool withList : {false, true}) {
+        Scene scene;
+        scene.Fill(2, 3);
+        CXTPReportControl& report = scene.Report();
+        report.AllowEdit(TRUE);
+        CXTPReportColumn* column = report.GetColumns()->GetAt(1);
+        column->GetEditOptions()->AddConstraint(u"one");
+        column->GetEditOptions()->AddComboButton();
+        report.Populate();
+        XTP_REPORTRECORDITEM_ARGS args(&report, report.GetRows()->GetAt(0), column);
+        report.EditItem(&args);
+        ASSERT_TRUE(report.GetInplaceEdit()->IsEditing());
+        if (withList) {
+            CXTPReportRecordItem* item = report.GetRecords()->GetAt(0)->GetItem(1);
+            item->OnInplaceButtonDown(report.GetInplaceButtons().at(0));
+            ASSERT_NE(report.GetInplaceList()->GetSafeHwnd(), nullptr);
+        }
+        DestroyWindow(scene.Owner());
+        report_scene::Pump();
+        EXPECT_EQ(report.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(report.GetInplaceList()->GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(report.GetInplaceEdit()->IsEditing());
+        EXPECT_TRUE(report.GetInplaceButtons().empty());
+    }
+}
