@@ -137,3 +137,27 @@ TEST_F(ReportTest, ACaptionDraggedOntoAnotherMovesItsColumn)
     EXPECT_EQ(columns->GetAt(2), first);
     EXPECT_EQ(report.GetMouseMode(), xtpReportMouseNothing);
 }
+
+TEST_F(ReportTest, ADividerDraggedSizesItsColumn)
+{
+    Scene scene(400, 200);
+    scene.Fill(3, 3);
+    CXTPReportControl& report = scene.Report();
+    report.Populate();
+    CXTPReportColumn* column = report.GetColumns()->GetAt(0);
+    POINT start{column->GetRect().right - 1, 8};
+    ClientToScreen(report.m_hWnd, &start);
+    plat::headless::MouseDown(start.x, start.y);
+    EXPECT_EQ(report.GetMouseMode(), xtpReportMouseNothing);  // not yet dispatched
+    report_scene::Pump();
+    EXPECT_EQ(report.GetMouseMode(), xtpReportMouseResizingColumn);
+    plat::headless::MouseMove(start.x + 30, start.y + 40);
+    plat::headless::MouseUp(start.x + 30, start.y + 40);
+    report_scene::Pump();
+    EXPECT_EQ(column->GetWidth(), 130);
+    EXPECT_EQ(report.GetColumns()->GetAt(1)->GetRect().left, 130);
+    EXPECT_EQ(report.GetMouseMode(), xtpReportMouseNothing);
+    // Resizing off: the divider is no grip.
+    report.GetReportHeader()->AllowColumnResize(FALSE);
+    EXPECT_EQ(report.GetReportHeader()->DividerHitTest(CPoint(129, 8)), nullptr);
+}
