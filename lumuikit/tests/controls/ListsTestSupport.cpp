@@ -75,6 +75,15 @@ COLORREF PixelAt(HWND hwnd, int x, int y)
     return static_cast<COLORREF>(p[2] | (p[1] << 8) | (p[0] << 16));
 }
 
+int PixelsNot(HWND hwnd, const RECT& rect, COLORREF colour)
+{
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            count += PixelAt(hwnd, x, y) != colour;
+    return count;
+}
+
 void ClickAt(HWND hwnd, int x, int y, bool control, bool shift)
 {
     POINT point{x, y};

@@ -44,6 +44,8 @@ void Pump();
 void Paint(HWND hwnd);
 // A window's pixel as it presented it (0x00BBGGRR), 0xFFFFFFFF outside.
 COLORREF PixelAt(HWND hwnd, int x, int y);
+// How many pixels of a rectangle differ from a colour (text shows there).
+int PixelsNot(HWND hwnd, const RECT& rect, COLORREF colour);
 // Clicks at a point of a window's client area, with keys held.
 void ClickAt(HWND hwnd, int x, int y, bool control = false, bool shift = false);
 // Writes the window as the screen shows it, for a look
