@@ -2,9 +2,12 @@
 // header's items (README.md, "Buttons, edits and lists", has the colours).
 #include "lumuikit/controls/CXTPHeaderCtrl.h"
 
+#include "lumuikit/theme/KitPalette.h"
 #include "lummfc/window/CPaintDC.h"
 
 #include <algorithm>
+
+namespace palette = lumuikit::palette;
 
 LUM_IMPLEMENT_DYNAMIC(CXTPHeaderCtrl, CHeaderCtrl)
 
@@ -25,8 +28,9 @@ struct HeaderColours {
 HeaderColours ColoursOf(int theme)
 {
     if (theme == 13)
-        return {RGB(88, 88, 91), RGB(231, 231, 231), RGB(113, 113, 115), RGB(60, 70, 72), RGB(231, 231, 231)};
-    return {RGB(231, 231, 231), RGB(0, 0, 0), RGB(206, 206, 206), RGB(60, 70, 72), RGB(231, 231, 231)};
+        return {palette::kGroundDark, palette::kFaceLight, palette::kGroundLight, palette::kPressedFill,
+                palette::kFaceLight};
+    return {palette::kFaceLight, RGB(0, 0, 0), palette::kFaceDataset, palette::kPressedFill, palette::kFaceLight};
 }
 
 // A 7 x 4 triangle centred on (x, y): point up for an ascending sort.

@@ -81,7 +81,8 @@ BOOL CXTPSortClass::Sort(BOOL bAsc, XTPSortType eType)
     std::vector<int> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int result = cxtp_sort_class::Compare(texts[static_cast<size_t>(a)], texts[static_cast<size_t>(b)], eType);
+        const int result =
+            cxtp_sort_class::Compare(texts[static_cast<size_t>(a)], texts[static_cast<size_t>(b)], eType);
         return bAsc ? result < 0 : result > 0;
     });
     std::vector<int> rank(order.size());

@@ -3,14 +3,17 @@
 // framework tree's messages (README.md, "Trees and tabs", has the colours).
 #include "lumuikit/controls/CXTPTreeBase.h"
 
+#include "lumuikit/theme/KitPalette.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "platform/window/WinUser.h"
 
+namespace palette = lumuikit::palette;
+
 namespace cxtp_tree_base {
 
-constexpr COLORREF kSelectedFace = RGB(60, 70, 72);
-constexpr COLORREF kSelectedText = RGB(252, 176, 64);
-constexpr COLORREF kInactiveFace = RGB(206, 206, 206);
+constexpr COLORREF kSelectedFace = palette::kPressedFill;
+constexpr COLORREF kSelectedText = palette::kAccentText;
+constexpr COLORREF kInactiveFace = palette::kFaceDataset;
 constexpr COLORREF kInactiveText = RGB(0, 0, 0);
 
 bool KeyHeld(int key)

@@ -2,8 +2,12 @@
 // kit's tab themes (README.md, "Trees and tabs", lists the colours).
 #include "lumuikit/tab/CXTPTabPaintManager.h"
 
+#include "lumuikit/theme/KitPalette.h"
+
 #include <algorithm>
 #include <cstdint>
+
+namespace palette = lumuikit::palette;
 
 CXTPTabColorSet::CXTPTabColorSet()
 {
@@ -14,19 +18,19 @@ CXTPTabColorSet::~CXTPTabColorSet() = default;
 
 void CXTPTabColorSet::RefreshMetrics()
 {
-    m_clrGround = RGB(206, 206, 206);
-    m_clrFace = RGB(206, 206, 206);
+    m_clrGround = palette::kFaceDataset;
+    m_clrFace = palette::kFaceDataset;
     m_clrText = RGB(0, 0, 0);
-    m_clrSelectedFace = RGB(231, 231, 231);
+    m_clrSelectedFace = palette::kFaceLight;
     m_clrSelectedText = RGB(0, 0, 0);
-    m_clrHotFace = RGB(35, 31, 32);
-    m_clrHotFrame = RGB(255, 126, 0);
-    m_clrHotText = RGB(231, 231, 231);
-    m_clrPressedFace = RGB(60, 70, 72);
-    m_clrPressedFrame = RGB(251, 176, 63);
-    m_clrDisabledText = RGB(113, 113, 115);
-    m_clrFrame = RGB(113, 113, 115);
-    m_clrClient = RGB(231, 231, 231);
+    m_clrHotFace = palette::kHotFill;
+    m_clrHotFrame = palette::kHotFrame;
+    m_clrHotText = palette::kFaceLight;
+    m_clrPressedFace = palette::kPressedFill;
+    m_clrPressedFrame = palette::kPressedFrame;
+    m_clrDisabledText = palette::kGroundLight;
+    m_clrFrame = palette::kGroundLight;
+    m_clrClient = palette::kFaceLight;
 }
 
 void CXTPTabColorSetDefault::RefreshMetrics()
@@ -37,14 +41,14 @@ void CXTPTabColorSetDefault::RefreshMetrics()
 void CXTPTabColorSetOffice2013::RefreshMetrics()
 {
     CXTPTabColorSet::RefreshMetrics();
-    m_clrGround = RGB(88, 88, 91);
-    m_clrFace = RGB(88, 88, 91);
-    m_clrText = RGB(231, 231, 231);
-    m_clrSelectedFace = RGB(113, 113, 115);
-    m_clrSelectedText = RGB(252, 176, 64);
+    m_clrGround = palette::kGroundDark;
+    m_clrFace = palette::kGroundDark;
+    m_clrText = palette::kFaceLight;
+    m_clrSelectedFace = palette::kGroundLight;
+    m_clrSelectedText = palette::kAccentText;
     m_clrDisabledText = RGB(150, 150, 152);
-    m_clrFrame = RGB(113, 113, 115);
-    m_clrClient = RGB(113, 113, 115);
+    m_clrFrame = palette::kGroundLight;
+    m_clrClient = palette::kGroundLight;
 }
 
 CXTPTabPaintManager::CXTPTabPaintManager() : m_minTabWidth(40), m_padding(6, 3)
@@ -133,7 +137,8 @@ int CXTPTabPaintManager::GetStripThickness(CDC* dc, const std::vector<CXTPTabLay
 CRect CXTPTabPaintManager::SplitStrip(CDC* dc, CRect bounds, const std::vector<CXTPTabLayoutItem>& items,
                                       CRect* client) const
 {
-    const int thickness = std::min<int>(GetStripThickness(dc, items), IsHorizontal() ? bounds.Height() : bounds.Width());
+    const int room = IsHorizontal() ? bounds.Height() : bounds.Width();
+    const int thickness = std::min<int>(GetStripThickness(dc, items), room);
     CRect strip = bounds, rest = bounds;
     switch (m_position) {
     case xtpTabPositionTop: strip.bottom = rest.top = bounds.top + thickness; break;
