@@ -73,8 +73,26 @@ BOOL CXTPTabCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
 LRESULT CXTPTabCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CTabCtrl::WindowProc(message, wParam, lParam);
-    if (message == WM_CREATE && result == 0)
-        ApplyLayoutSettings();
+    switch (message) {
+    case WM_CREATE:
+        if (result == 0)
+            ApplyLayoutSettings();
+        break;
+    // Tabs put in or taken out by message keep the view list in step.
+    case TCM_INSERTITEMW:
+        if (result >= 0)
+            OnTabInserted(static_cast<int>(result));
+        break;
+    case TCM_DELETEITEM:
+        if (result)
+            OnTabDeleted(static_cast<int>(wParam));
+        break;
+    case TCM_DELETEALLITEMS:
+        if (result)
+            OnAllTabsDeleted();
+        break;
+    default: break;
+    }
     return result;
 }
 

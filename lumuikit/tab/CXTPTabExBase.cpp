@@ -45,12 +45,14 @@ int CXTPTabExBase::AddControl(LPCWSTR lpszLabel, CWnd* pWnd, int nIndex, int nIc
     const int at = static_cast<int>(m_pTabCtrl->InsertItem(nIndex, lpszLabel ? lpszLabel : u"", nIconIndex));
     if (at < 0)
         return -1;
-    View view;
+    // A kit tab control made the entry when the tab went in.
+    if (GetViewCount() < m_pTabCtrl->GetItemCount())
+        OnTabInserted(at);
+    View& view = m_views[static_cast<size_t>(at)];
     view.window = pWnd;
     view.caption = lpszLabel ? lpszLabel : u"";
     view.icon = nIconIndex;
     view.data = dwData;
-    m_views.insert(m_views.begin() + at, view);
     if (m_pTabCtrl->GetCurSel() < 0)
         m_pTabCtrl->SetCurSel(at);
     OnSelChange();
@@ -63,8 +65,9 @@ BOOL CXTPTabExBase::DeleteView(int nIndex, BOOL bDestroyWnd)
         return FALSE;
     const bool wasSelected = m_pTabCtrl->GetCurSel() == nIndex;
     CWnd* window = m_views[static_cast<size_t>(nIndex)].window;
-    m_views.erase(m_views.begin() + nIndex);
     m_pTabCtrl->DeleteItem(nIndex);
+    if (GetViewCount() > m_pTabCtrl->GetItemCount())
+        OnTabDeleted(nIndex);
     if (bDestroyWnd && window && window->GetSafeHwnd())
         window->DestroyWindow();
     else if (window && window->GetSafeHwnd())
@@ -167,6 +170,23 @@ void CXTPTabExBase::RecalcLayout()
     for (const View& view : m_views)
         if (view.window && view.window->GetSafeHwnd())
             FitView(view.window);
+}
+
+void CXTPTabExBase::OnTabInserted(int nIndex)
+{
+    if (nIndex >= 0 && nIndex <= GetViewCount())
+        m_views.insert(m_views.begin() + nIndex, View{});
+}
+
+void CXTPTabExBase::OnTabDeleted(int nIndex)
+{
+    if (nIndex >= 0 && nIndex < GetViewCount())
+        m_views.erase(m_views.begin() + nIndex);
+}
+
+void CXTPTabExBase::OnAllTabsDeleted()
+{
+    m_views.clear();
 }
 
 void CXTPTabExBase::FitView(CWnd* pWnd) const

@@ -59,6 +59,13 @@ public:
     CTabCtrl* GetTabCtrl() const { return m_pTabCtrl; }
 
 protected:
+    // The tab control tells the list of tabs inserted or deleted by its
+    // own messages, so that the list stays one entry a tab (a tab added
+    // without a window shows none).
+    void OnTabInserted(int nIndex);
+    void OnTabDeleted(int nIndex);
+    void OnAllTabsDeleted();
+
     CTabCtrl* m_pTabCtrl = nullptr;
 
 private:

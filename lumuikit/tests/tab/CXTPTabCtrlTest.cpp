@@ -113,6 +113,24 @@ TEST_F(KitTabs, ViewsStepWrapAndDelete)
     EXPECT_TRUE(tabs.GetViewCaption(-1).IsEmpty());
 }
 
+TEST_F(KitTabs, TabsChangedByMessageKeepTheViewListInStep)
+{
+    // A text-only tab in front: the windows keep their tabs.
+    EXPECT_EQ(tabs.InsertItem(0, u"Default"), 0);
+    EXPECT_EQ(tabs.GetViewCount(), 4);
+    EXPECT_EQ(tabs.GetView(0), nullptr);
+    EXPECT_EQ(tabs.GetView(1), &design);
+    EXPECT_TRUE(tabs.DeleteItem(2));
+    EXPECT_EQ(tabs.GetView(2), &script);
+    EXPECT_EQ(tabs.GetViewIndex(&source), -1);
+    EXPECT_TRUE(tabs.DeleteAllItems());
+    EXPECT_EQ(tabs.GetViewCount(), 0);
+    EXPECT_EQ(tabs.GetActiveView(), nullptr);
+    EXPECT_EQ(tabs.AddControl(u"Design", &design, 5), 0);
+    EXPECT_EQ(tabs.GetViewCount(), 1);
+    EXPECT_EQ(tabs.GetActiveView(), &design);
+}
+
 TEST_F(KitTabs, MinimumTabWidthReachesTheLayout)
 {
     EXPECT_EQ(tabs.AddControl(u"+", &script), 3);
