@@ -48,7 +48,7 @@ BOOL CXTPTabClientWnd::Attach(CMDIFrameWnd* pFrame, BOOL bEnableTabs)
         return FALSE;
     }
     Refresh();
-    Relayout();
+    RecalcLayout();
     return TRUE;
 }
 
@@ -79,7 +79,7 @@ void CXTPTabClientWnd::EnableTabs(BOOL bEnable)
     if (!m_pFrame)
         return;
     m_strip.ShowWindow(m_enabled ? SW_SHOWNA : SW_HIDE);
-    Relayout();
+    RecalcLayout();
 }
 
 CRect CXTPTabClientWnd::ClientInParent() const
@@ -100,7 +100,8 @@ int CXTPTabClientWnd::StripHeight()
     return m_paintManager.GetStripThickness(&dc, m_items);
 }
 
-void CXTPTabClientWnd::Relayout()
+// Step 1 again from the client's whole area.
+void CXTPTabClientWnd::RecalcLayout()
 {
     if (!m_pFrame || !m_hWnd || !::IsWindow(m_hWnd))
         return;

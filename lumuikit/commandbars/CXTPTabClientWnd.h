@@ -45,6 +45,9 @@ public:
 
     // Reads the documents again; repaints the strip when they changed.
     void Refresh();
+    // Places the client and the strip again (after a change of the paint
+    // manager's metrics) and repaints the strip.
+    void RecalcLayout();
     int GetItemCount() const { return static_cast<int>(m_frames.size()); }
     // The document frame and caption of a tab; null and empty outside.
     CMDIChildWnd* GetItemFrame(int nIndex) const;
@@ -73,9 +76,6 @@ private:
     // The client's rectangle in the frame's client coordinates.
     CRect ClientInParent() const;
     void PlaceStrip();
-    // Places the client again over its whole area (step 1 of the room
-    // protocol in the source).
-    void Relayout();
     void LayOutTabs();
     void PaintStrip();
     LRESULT OnStripMouse(UINT message, WPARAM wParam, LPARAM lParam);

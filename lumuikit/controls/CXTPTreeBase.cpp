@@ -244,34 +244,39 @@ BOOL CXTPTreeBase::GetItemBold(HTREEITEM hItem) const
     return hItem && m_pTreeCtrl && (m_pTreeCtrl->GetItemState(hItem, TVIS_BOLD) & TVIS_BOLD) != 0;
 }
 
-void CXTPTreeBase::SetItemColor(HTREEITEM hItem, COLORREF color)
+void CXTPTreeBase::SetLook(HTREEITEM hItem, COLORREF ItemLook::*part, COLORREF color)
 {
     if (!hItem)
         return;
-    m_looks[hItem].text = color;
+    m_looks[hItem].*part = color;
     if (m_pTreeCtrl && m_pTreeCtrl->GetSafeHwnd())
         m_pTreeCtrl->Invalidate(FALSE);
+}
+
+COLORREF CXTPTreeBase::LookOf(HTREEITEM hItem, COLORREF ItemLook::*part) const
+{
+    const auto found = m_looks.find(hItem);
+    return found == m_looks.end() ? CLR_DEFAULT : found->second.*part;
+}
+
+void CXTPTreeBase::SetItemColor(HTREEITEM hItem, COLORREF color)
+{
+    SetLook(hItem, &ItemLook::text, color);
 }
 
 COLORREF CXTPTreeBase::GetItemColor(HTREEITEM hItem) const
 {
-    const auto found = m_looks.find(hItem);
-    return found == m_looks.end() ? CLR_DEFAULT : found->second.text;
+    return LookOf(hItem, &ItemLook::text);
 }
 
 void CXTPTreeBase::SetItemBackColor(HTREEITEM hItem, COLORREF color)
 {
-    if (!hItem)
-        return;
-    m_looks[hItem].back = color;
-    if (m_pTreeCtrl && m_pTreeCtrl->GetSafeHwnd())
-        m_pTreeCtrl->Invalidate(FALSE);
+    SetLook(hItem, &ItemLook::back, color);
 }
 
 COLORREF CXTPTreeBase::GetItemBackColor(HTREEITEM hItem) const
 {
-    const auto found = m_looks.find(hItem);
-    return found == m_looks.end() ? CLR_DEFAULT : found->second.back;
+    return LookOf(hItem, &ItemLook::back);
 }
 
 void CXTPTreeBase::SetExpandBitmaps(HBITMAP hPlus, HBITMAP hMinus)
@@ -293,8 +298,7 @@ COLORREF CXTPTreeBase::GetItemBackColor(HTREEITEM hItem, BOOL selected, BOOL foc
 {
     if (selected)
         return focused ? cxtp_tree_base::kSelectedFace : cxtp_tree_base::kInactiveFace;
-    const auto found = m_looks.find(hItem);
-    return found == m_looks.end() ? CLR_DEFAULT : found->second.back;
+    return LookOf(hItem, &ItemLook::back);
 }
 
 void CXTPTreeBase::DrawItemIcons(CDC* pDC, HTREEITEM hItem)

@@ -94,6 +94,8 @@ private:
         COLORREF text = CLR_DEFAULT;
         COLORREF back = CLR_DEFAULT;
     };
+    void SetLook(HTREEITEM hItem, COLORREF ItemLook::*part, COLORREF color);
+    COLORREF LookOf(HTREEITEM hItem, COLORREF ItemLook::*part) const;
     void SetOnly(HTREEITEM hItem);
     void SetRange(HTREEITEM hFrom, HTREEITEM hTo, BOOL keepOthers);
 
