@@ -233,6 +233,22 @@ void CXTPTreeBase::OnTreeItemDeleted(HTREEITEM hItem)
         m_anchor = nullptr;
 }
 
+void CXTPTreeBase::OnTreeItemsDeleted()
+{
+    if (!m_pTreeCtrl || !m_pTreeCtrl->GetSafeHwnd())
+        return;
+    const auto gone = [this](HTREEITEM item) {
+        TVITEMW probe{};
+        probe.mask = TVIF_HANDLE;
+        probe.hItem = item;
+        return !m_pTreeCtrl->GetItem(&probe);
+    };
+    if (m_anchor && gone(m_anchor))
+        m_anchor = nullptr;
+    for (auto at = m_looks.begin(); at != m_looks.end();)
+        at = gone(at->first) ? m_looks.erase(at) : std::next(at);
+}
+
 void CXTPTreeBase::SetItemBold(HTREEITEM hItem, BOOL bBold)
 {
     if (hItem && m_pTreeCtrl)

@@ -86,6 +86,9 @@ protected:
     void OnTreeKeyDown(UINT nChar);
     BOOL OnTreeCustomDraw(NMTVCUSTOMDRAW* pDraw, LRESULT* pResult);
     void OnTreeItemDeleted(HTREEITEM hItem);
+    // After a delete (which takes children with it): forgets every item
+    // the tree no longer has, so no later item inherits its look.
+    void OnTreeItemsDeleted();
 
     CTreeCtrl* m_pTreeCtrl = nullptr;
 

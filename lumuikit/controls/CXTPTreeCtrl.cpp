@@ -49,6 +49,12 @@ LRESULT CXTPTreeCtrlBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                              CPoint(static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam)))))
             return 0;
         break;
+    case TVM_DELETEITEM: {
+        const LRESULT result = CTreeCtrl::WindowProc(message, wParam, lParam);
+        if (result)
+            OnTreeItemsDeleted();
+        return result;
+    }
     case WM_KEYDOWN: {
         const LRESULT result = CTreeCtrl::WindowProc(message, wParam, lParam);
         if (::IsWindow(m_hWnd))

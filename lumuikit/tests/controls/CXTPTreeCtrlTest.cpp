@@ -162,4 +162,19 @@ TEST_F(KitTree, SelectionAndItemColoursAndExpandGlyphsShow)
     lists_test_support::WritePicture(parent->GetSafeHwnd(), "tree-multiselect");
 }
 
+TEST_F(KitTree, ADeletedAnchorOrColouredItemIsForgotten)
+{
+    using Set = std::vector<HTREEITEM>;
+    tree.SetItemColor(b2, RGB(0, 128, 0));
+    Click(b1);
+    EXPECT_EQ(tree.GetAnchorItem(), b1);
+    // Deleting Beta takes its children, the anchor among them.
+    ASSERT_TRUE(tree.DeleteItem(b));
+    EXPECT_EQ(tree.GetAnchorItem(), nullptr);
+    EXPECT_EQ(tree.GetItemColor(b2), CLR_DEFAULT);
+    tree.FocusItem(c);
+    Click(d, false, true);
+    EXPECT_EQ(Selected(), Set({c, d}));
+}
+
 }  // namespace tree_ctrl_test
