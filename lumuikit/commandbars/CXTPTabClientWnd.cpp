@@ -12,6 +12,7 @@
 #include "lumuikit/commandbars/CXTPTabClientWnd.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/misc/CXTPBufferDC.h"
 
 #include "lummfc/frame/FrameIds.h"
 #include "lummfc/window/CPaintDC.h"
@@ -190,9 +191,10 @@ int CXTPTabClientWnd::HitTest(CPoint ptScreen) const
 
 void CXTPTabClientWnd::PaintStrip()
 {
-    CPaintDC dc(&m_strip);
+    CPaintDC paint(&m_strip);
     CRect strip;
     m_strip.GetClientRect(&strip);
+    CXTPBufferDC dc(&paint, strip);
     dc.SelectStockObject(DEFAULT_GUI_FONT);
     m_paintManager.DrawTabStrip(&dc, strip, m_items, m_active, m_hot);
 }

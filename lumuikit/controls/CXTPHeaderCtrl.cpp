@@ -2,6 +2,7 @@
 // header's items (README.md, "Buttons, edits and lists", has the colours).
 #include "lumuikit/controls/CXTPHeaderCtrl.h"
 
+#include "lumuikit/misc/CXTPBufferDC.h"
 #include "lumuikit/theme/KitPalette.h"
 #include "lummfc/window/CPaintDC.h"
 
@@ -112,9 +113,10 @@ LRESULT CXTPHeaderCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CXTPHeaderCtrl::OnPaint()
 {
-    CPaintDC dc(this);
+    CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
+    CXTPBufferDC dc(&paint, client);
     const cxtp_header_ctrl::HeaderColours colours = cxtp_header_ctrl::ColoursOf(m_theme);
     dc.FillSolidRect(&client, colours.face);
     if (CFont* font = GetFont())

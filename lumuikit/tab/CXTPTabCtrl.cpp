@@ -3,6 +3,8 @@
 // changes.
 #include "lumuikit/tab/CXTPTabCtrl.h"
 
+#include "lumuikit/misc/CXTPBufferDC.h"
+
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinUser.h"
 
@@ -144,9 +146,10 @@ void CXTPTabCtrl::OnMouseLeave()
 
 void CXTPTabCtrl::OnPaint()
 {
-    CPaintDC dc(this);
+    CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
+    CXTPBufferDC dc(&paint, client);
     CRect area = client;
     AdjustRect(FALSE, &area);
     const bool bottom = (GetStyle() & TCS_BOTTOM) != 0;

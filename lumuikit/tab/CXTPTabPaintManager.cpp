@@ -3,6 +3,7 @@
 #include "lumuikit/tab/CXTPTabPaintManager.h"
 
 #include "lumuikit/theme/KitPalette.h"
+#include "lumuikit/theme/ThemeDraw.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -205,12 +206,10 @@ void CXTPTabPaintManager::DrawTab(CDC* dc, const CXTPTabLayoutItem& item, BOOL s
     CRect rect = item.rect;
     COLORREF text = colours.m_clrText;
     if (pressed && item.enabled) {
-        dc->FillSolidRect(&rect, colours.m_clrPressedFace);
-        dc->Draw3dRect(&rect, colours.m_clrPressedFrame, colours.m_clrPressedFrame);
+        lumuikit::FillFramed(dc, rect, colours.m_clrPressedFace, colours.m_clrPressedFrame);
         text = colours.m_clrHotText;
     } else if (hot && !selected && item.enabled) {
-        dc->FillSolidRect(&rect, colours.m_clrHotFace);
-        dc->Draw3dRect(&rect, colours.m_clrHotFrame, colours.m_clrHotFrame);
+        lumuikit::FillFramed(dc, rect, colours.m_clrHotFace, colours.m_clrHotFrame);
         text = colours.m_clrHotText;
     } else if (selected) {
         dc->FillSolidRect(&rect, colours.m_clrSelectedFace);
