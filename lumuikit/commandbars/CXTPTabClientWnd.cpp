@@ -42,7 +42,7 @@ BOOL CXTPTabClientWnd::Attach(CMDIFrameWnd* pFrame, BOOL bEnableTabs)
     m_pFrame = pFrame;
     m_enabled = bEnableTabs ? TRUE : FALSE;
     m_applied = 0;
-    if (!m_strip.CreateEx(0, nullptr, u"", WS_CHILD | WS_CLIPSIBLINGS | (m_enabled ? WS_VISIBLE : 0), 0, 0, 0, 0,
+    if (!m_strip.CreateEx(0, nullptr, u"", WS_CHILD | WS_CLIPSIBLINGS | (m_enabled ? DWORD{WS_VISIBLE} : 0u), 0, 0, 0, 0,
                           pFrame->GetSafeHwnd(), nullptr)) {
         UnsubclassWindow();
         m_pFrame = nullptr;

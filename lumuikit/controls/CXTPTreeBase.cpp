@@ -5,6 +5,7 @@
 
 #include "lumuikit/theme/KitPalette.h"
 #include "lummfc/gdi/CBitmap.h"
+#include "lummfc/gdi/CDC.h"
 #include "platform/window/WinUser.h"
 
 namespace palette = lumuikit::palette;
@@ -97,7 +98,7 @@ BOOL CXTPTreeBase::SelectItemEx(HTREEITEM hItem, BOOL bSelect)
 {
     if (!hItem || !m_pTreeCtrl)
         return FALSE;
-    return m_pTreeCtrl->SetItemState(hItem, bSelect ? TVIS_SELECTED : 0, TVIS_SELECTED);
+    return m_pTreeCtrl->SetItemState(hItem, bSelect ? UINT{TVIS_SELECTED} : 0u, TVIS_SELECTED);
 }
 
 void CXTPTreeBase::ClearSelection(BOOL bMultiOnly)
@@ -252,7 +253,7 @@ void CXTPTreeBase::OnTreeItemsDeleted()
 void CXTPTreeBase::SetItemBold(HTREEITEM hItem, BOOL bBold)
 {
     if (hItem && m_pTreeCtrl)
-        m_pTreeCtrl->SetItemState(hItem, bBold ? TVIS_BOLD : 0, TVIS_BOLD);
+        m_pTreeCtrl->SetItemState(hItem, bBold ? UINT{TVIS_BOLD} : 0u, TVIS_BOLD);
 }
 
 BOOL CXTPTreeBase::GetItemBold(HTREEITEM hItem) const
