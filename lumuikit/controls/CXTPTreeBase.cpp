@@ -323,7 +323,8 @@ void CXTPTreeBase::DrawItemIcons(CDC* pDC, HTREEITEM hItem)
     if (!m_pTreeCtrl || !(m_pTreeCtrl->GetStyle() & TVS_HASBUTTONS))
         return;
     const bool expanded = (m_pTreeCtrl->GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
-    CBitmap* glyph = CBitmap::FromHandle(expanded ? m_minus : m_plus);
+    const HBITMAP handle = expanded ? m_minus : m_plus;
+    CBitmap* glyph = handle ? CBitmap::FromHandle(handle) : nullptr;
     if (!glyph || !glyph->GetSafeHandle())
         return;
     // The framework's button sits half an indent before the item's
@@ -389,7 +390,7 @@ BOOL CXTPTreeBase::OnTreeCustomDraw(NMTVCUSTOMDRAW* pDraw, LRESULT* pResult)
     case CDDS_ITEMPOSTPAINT: {
         const auto item = reinterpret_cast<HTREEITEM>(pDraw->nmcd.dwItemSpec);
         CDC* dc = CDC::FromHandle(pDraw->nmcd.hdc);
-        if ((m_plus || m_minus) && m_pTreeCtrl->ItemHasChildren(item))
+        if (m_pTreeCtrl->ItemHasChildren(item))
             DrawItemIcons(dc, item);
         DrawItem(dc, item, CRect(pDraw->nmcd.rc));
         *pResult = CDRF_DODEFAULT;

@@ -8,6 +8,7 @@
 
 #include "lummfc/gdi/CBitmap.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tree_ctrl_test {
@@ -175,6 +176,26 @@ TEST_F(KitTree, ADeletedAnchorOrColouredItemIsForgotten)
     tree.FocusItem(c);
     Click(d, false, true);
     EXPECT_EQ(Selected(), Set({c, d}));
+}
+
+// A derived tree draws its own glyphs, as the IDE's trees do.
+class GlyphTree : public CXTPTreeCtrl {
+public:
+    std::vector<HTREEITEM> drawn;
+    void DrawItemIcons(CDC*, HTREEITEM hItem) override { drawn.push_back(hItem); }
+};
+
+TEST_F(KitTree, DerivedTreesDrawTheGlyphsOfItemsWithChildren)
+{
+    GlyphTree own;
+    ASSERT_TRUE(own.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(250, 0, 390, 200), parent.get(), 1574));
+    HTREEITEM top = own.InsertItem(u"Project");
+    own.InsertItem(u"Form", top);
+    own.InsertItem(u"Alone");
+    lists_test_support::Paint(parent->GetSafeHwnd());
+    // Each paint asks for Project's glyph only.
+    ASSERT_FALSE(own.drawn.empty());
+    EXPECT_EQ(std::count(own.drawn.begin(), own.drawn.end(), top), static_cast<long>(own.drawn.size()));
 }
 
 }  // namespace tree_ctrl_test
