@@ -2,6 +2,7 @@
 #include "lumuikit/controls/CXTPSortClass.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cwctype>
 #include <numeric>
 #include <string>
@@ -22,16 +23,20 @@ int64_t WholeNumberOf(const CString& text)
     return negative ? -value : value;
 }
 
+// The leading decimal number of a text, 0 for none; the same in every
+// locale (a point before the fraction).
 double DecimalOf(const CString& text)
 {
     std::string ascii;
     for (const char16_t* at = text.GetString(); *at && ascii.size() < 64; ++at)
         ascii.push_back(*at < 128 ? static_cast<char>(*at) : '?');
-    try {
-        return std::stod(ascii);
-    } catch (...) {
+    const size_t start = ascii.find_first_not_of(" \t");
+    if (start == std::string::npos)
         return 0.0;
-    }
+    const char* first = ascii.data() + start + (ascii[start] == '+' ? 1 : 0);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, ascii.data() + ascii.size(), value);
+    return error == std::errc() && end != first ? value : 0.0;
 }
 
 // Negative, zero or positive as a goes before, with or after b.

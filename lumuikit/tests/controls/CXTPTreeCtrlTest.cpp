@@ -195,7 +195,7 @@ TEST_F(KitTree, DerivedTreesDrawTheGlyphsOfItemsWithChildren)
     lists_test_support::Paint(parent->GetSafeHwnd());
     // Each paint asks for Project's glyph only.
     ASSERT_FALSE(own.drawn.empty());
-    EXPECT_EQ(std::count(own.drawn.begin(), own.drawn.end(), top), static_cast<long>(own.drawn.size()));
+    EXPECT_EQ(std::count(own.drawn.begin(), own.drawn.end(), top), static_cast<std::ptrdiff_t>(own.drawn.size()));
 }
 
 }  // namespace tree_ctrl_test
