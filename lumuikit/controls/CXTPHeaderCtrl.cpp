@@ -97,6 +97,8 @@ LRESULT CXTPHeaderCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         hit.pt = POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
         const int index = HitTest(&hit);
         m_pressed = (hit.flags & HHT_ONHEADER) ? index : -1;
+        if (m_pressed >= 0)
+            Invalidate(FALSE);
         break;
     }
     case WM_LBUTTONUP:
