@@ -6,6 +6,7 @@
 #include "lumuikit/commandbars/CXTPTabClientWnd.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lummfc/frame/FrameIds.h"
 #include "tests/controls/ListsTestSupport.h"
 
 namespace tab_client_wnd_test {
@@ -119,11 +120,11 @@ TEST_F(DocumentTabs, OneTabPerDocumentAboveTheClient)
     // The frame's own layout keeps the strip's room.
     frame->RecalcLayout();
     EXPECT_EQ(ClientInFrame(), after);
-    // A new document gets a tab at the end on the next refresh.
+    // A new document gets a tab at the end on the frame's next idle update.
     auto* fourth = new CMDIChildWnd;
     ASSERT_TRUE(fourth->Create(nullptr, u"Data.xml", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                CFrameWnd::rectDefault, frame));
-    tabs.Refresh();
+    frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
     ASSERT_EQ(tabs.GetItemCount(), 4);
     EXPECT_EQ(tabs.GetItemCaption(3), CString(u"Data.xml"));
     EXPECT_EQ(tabs.GetCurSel(), 3);
