@@ -12,11 +12,19 @@
 #define XTP_IDS_ALLCOMMANDS 9169
 #define XTP_IDS_BUILTINMENUS 9174
 
+// The split cursors (left-right and up-down) of the kit's splitter bars.
+#define XTP_IDC_VSPLITBAR 30980
+#define XTP_IDC_HSPLITBAR 30981
+
 namespace lumuikit {
 
 // The kit's module handle; its resources are registered on first use.
 HINSTANCE KitModule();
 // Kit string `id`, or an empty text when the kit has none.
 CString LoadKitString(UINT id);
+// The kit's cursor `id` (the split cursors: left-right for
+// XTP_IDC_VSPLITBAR, up-down for XTP_IDC_HSPLITBAR, the window layer's
+// shared sizing cursors), or null for an id the kit has none of.
+HCURSOR LoadKitCursor(UINT id);
 
 }  // namespace lumuikit
