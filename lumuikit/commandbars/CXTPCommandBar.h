@@ -126,12 +126,16 @@ public:
 
     // Executes a control of this bar (see CXTPControl).
     virtual void OnExecute(CXTPControl* pControl);
+    // Whether the controls lie in a row (docked at the top or bottom, the
+    // mini toolbar) rather than a column.
+    virtual BOOL IsLayoutHorizontal() const;
 
 protected:
     friend class CXTPCommandBars;
     friend class CXTPControl;
     friend class CXTPControlPopup;
     friend class CXTPControls;
+    friend struct XTPPopupTracker;
 
     // The layout of the controls in a row (horizontal) or column from
     // the origin; answers the bar's size.
@@ -148,7 +152,7 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
-    LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    void OnMouseLeave();
     void OnDestroy();
     LUM_DECLARE_MESSAGE_MAP()
 

@@ -15,7 +15,10 @@
 #include "lummfc/object/CCmdTarget.h"
 #include "lummfc/strings/CString.h"
 
+#include <memory>
+
 class CDC;
+class CImageList;
 class CXTPCommandBar;
 class CXTPCommandBars;
 class CXTPControlPopup;
@@ -62,7 +65,8 @@ public:
     // An icon of the control's own: the control keeps a copy (the caller's
     // handle stays the caller's); null removes it.
     void SetCustomIcon(HICON hIcon);
-    HICON GetCustomIcon() const { return m_hCustomIcon; }
+    // The copy as a one-image list, or null.
+    const CImageList* GetCustomIcon() const { return m_pCustomIcon.get(); }
 
     // ---- state ----
     BOOL GetEnabled() const { return m_bEnabled; }
@@ -162,7 +166,7 @@ protected:
     CString m_strShortcutText;
     DWORD_PTR m_nTag = 0;
     int m_nIconId = 0;
-    HICON m_hCustomIcon = nullptr;
+    std::unique_ptr<CImageList> m_pCustomIcon;
     BOOL m_bEnabled = TRUE;
     BOOL m_bChecked = FALSE;
     DWORD m_dwHideFlags = xtpNoHide;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lummfc/strings/CString.h"
+#include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 #include "platform/window/WinMenu.h"
 
@@ -95,7 +96,7 @@ enum XTPToolBarFlags : DWORD {
     xtpFlagIgnoreSetMenuMessage = 0x0400,
     xtpFlagHideClose = 0x0800,
     xtpFlagAddMDISysPopup = 0x1000,
-    xtpFlagNoMovable = 0x2000,
+    xtpFlagBarNoMovable = 0x2000,
 };
 
 // Tracking flags of CXTPCommandBars::TrackPopupMenu beyond the window
@@ -122,4 +123,10 @@ struct XTP_COMMANDBARS_CREATECONTROL {
     BOOL bPopup = FALSE;
     BOOL bExpandControls = FALSE;
     CXTPControl* pControl = nullptr;  // the site's control (one reference handed over)
+};
+
+// What a control's CBN_XTP_EXECUTE notification carries.
+struct NMXTPCONTROL {
+    NMHDR hdr;
+    CXTPControl* pControl;
 };
