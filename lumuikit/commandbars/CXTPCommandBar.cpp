@@ -9,6 +9,7 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPropExchange.h"
+#include "lumuikit/misc/CXTPBufferDC.h"
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/gdi/CDC.h"
@@ -532,11 +533,12 @@ void CXTPCommandBar::InvalidateControl(CXTPControl* pControl)
 
 void CXTPCommandBar::OnPaint()
 {
-    CPaintDC dc(this);
+    CPaintDC paint(this);
+    CRect client;
+    GetClientRect(&client);
+    CXTPBufferDC dc(&paint, client);
     if (m_bLayoutDirty) {
         const bool horz = IsLayoutHorizontal();
-        CRect client;
-        GetClientRect(&client);
         LayoutControls(&dc, horz, horz ? client.Width() : client.Height());
     }
     CRect clip;

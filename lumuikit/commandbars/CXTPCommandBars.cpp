@@ -10,6 +10,7 @@
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CommandBarsState.h"
 #include "XTPPopupTracker_p.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lummfc/app/CWinApp.h"
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CFrameWnd.h"
@@ -411,6 +412,17 @@ CXTPPaintManager* CXTPCommandBars::GetDefaultPaintManager()
 {
     static CXTPCommandBarsOffice2013Theme* theme = new CXTPCommandBarsOffice2013Theme;
     return theme;
+}
+
+CXTPImageManager* CXTPCommandBars::GetImageManager() const
+{
+    return m_pImageManager ? m_pImageManager.get() : XTPImageManager();
+}
+
+void CXTPCommandBars::SetImageManager(CXTPImageManager* pImageManager)
+{
+    m_pImageManager.reset(pImageManager);
+    RedrawCommandBars();
 }
 
 void CXTPCommandBars::RedrawCommandBars()

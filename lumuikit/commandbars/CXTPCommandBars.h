@@ -14,6 +14,7 @@
 #pragma once
 
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
+#include "lummfc/gdi/CGeometry.h"
 #include "lummfc/object/CCmdTarget.h"
 
 #include <memory>
@@ -23,7 +24,9 @@ class CFrameWnd;
 class CMenu;
 class CWnd;
 class CXTPCommandBar;
+class CXTPCommandBars;
 class CXTPControl;
+class CXTPImageManager;
 class CXTPMenuBar;
 class CXTPPaintManager;
 class CXTPPopupBar;
@@ -127,6 +130,10 @@ public:
     void RecalcFrameLayout(BOOL bDelay = FALSE);
     // The process-wide paint manager used where no set gives one.
     static CXTPPaintManager* GetDefaultPaintManager();
+    // The icons of the bars' controls: the set's own manager (taken over),
+    // else the process's shared one.
+    CXTPImageManager* GetImageManager() const;
+    void SetImageManager(CXTPImageManager* pImageManager);
 
     // ---- customisation ----
     void EnableCustomization(BOOL bEnable) { m_bCustomizable = bEnable; }
@@ -171,6 +178,7 @@ private:
     std::vector<CXTPCommandBar*> m_bars;  // toolbars and the menu bar, one reference each
     CXTPCommandBarList m_contextMenus;
     std::unique_ptr<CXTPPaintManager> m_pPaintManager;
+    std::unique_ptr<CXTPImageManager> m_pImageManager;
     CXTPControl* m_pDragControl = nullptr;
     BOOL m_bCustomizable = TRUE;
     BOOL m_bCustomizeMode = FALSE;

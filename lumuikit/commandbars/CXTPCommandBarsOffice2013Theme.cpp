@@ -3,6 +3,7 @@
 #include "lumuikit/commandbars/CXTPCommandBarsOffice2013Theme.h"
 
 #include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/theme/KitPalette.h"
 #include "lummfc/gdi/CDC.h"
 
 CXTPCommandBarsOffice2013Theme::CXTPCommandBarsOffice2013Theme()
@@ -16,7 +17,7 @@ void CXTPCommandBarsOffice2013Theme::RefreshMetrics()
 {
     CXTPPaintManager::RefreshMetrics();
     m_clrPopupFace = RGB(255, 255, 255);
-    m_clrBorder = RGB(206, 206, 206);
+    m_clrBorder = lumuikit::palette::kFaceDataset;
     m_nGripperWidth = 6;
 }
 

@@ -7,12 +7,24 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPropExchange.h"
-#include "lummfc/gdi/CImageList.h"
+#include "lumuikit/image/CXTPImageManager.h"
 
 LUM_IMPLEMENT_DYNCREATE(CXTPControl, CCmdTarget)
 
 CXTPControl::CXTPControl() = default;
 CXTPControl::~CXTPControl() = default;
+
+CXTPImageManagerIcon* CXTPControl::GetImage(int nWidth) const
+{
+    if (m_pCustomIcon)
+        return m_pCustomIcon.get();
+    const int id = GetIconId();
+    if (id <= 0)
+        return nullptr;
+    CXTPCommandBars* bars = GetCommandBars();
+    CXTPImageManager* images = bars ? bars->GetImageManager() : XTPImageManager();
+    return images->GetImage(static_cast<UINT>(id), nWidth);
+}
 
 void CXTPControl::InternalRelease()
 {
@@ -33,12 +45,12 @@ void CXTPControl::SetCustomIcon(HICON hIcon)
 {
     m_pCustomIcon.reset();
     if (hIcon != nullptr) {
-        auto list = std::make_unique<CImageList>();
         const CSize size = GetPaintManager()->m_szIcon;
-        if (list->Create(size.cx, size.cy, ILC_COLOR32 | ILC_MASK, 1, 0) && list->Add(hIcon) >= 0)
-            m_pCustomIcon = std::move(list);
+        auto icon = std::make_unique<CXTPImageManagerIcon>(static_cast<UINT>(GetIconId()), size.cx, size.cy);
+        if (icon->SetIcon(hIcon))
+            m_pCustomIcon = std::move(icon);
     }
-    RedrawParent();
+    DelayLayoutParent();
 }
 
 void CXTPControl::SetEnabled(BOOL bEnabled)
@@ -196,7 +208,7 @@ void CXTPControl::Copy(CXTPControl* pControl, BOOL)
     m_nTag = pControl->m_nTag;
     m_nIconId = pControl->m_nIconId;
     if (pControl->m_pCustomIcon) {
-        HICON icon = pControl->m_pCustomIcon->ExtractIcon(0);
+        HICON icon = pControl->m_pCustomIcon->CreateIcon(xtpImageNormal);
         SetCustomIcon(icon);
         if (icon)
             ::DestroyIcon(icon);

@@ -18,7 +18,7 @@
 #include <memory>
 
 class CDC;
-class CImageList;
+class CXTPImageManagerIcon;
 class CXTPCommandBar;
 class CXTPCommandBars;
 class CXTPControlPopup;
@@ -65,8 +65,10 @@ public:
     // An icon of the control's own: the control keeps a copy (the caller's
     // handle stays the caller's); null removes it.
     void SetCustomIcon(HICON hIcon);
-    // The copy as a one-image list, or null.
-    const CImageList* GetCustomIcon() const { return m_pCustomIcon.get(); }
+    CXTPImageManagerIcon* GetCustomIcon() const { return m_pCustomIcon.get(); }
+    // The icon drawn: the control's own, else the bars' image manager's
+    // for GetIconId at the width; null for none.
+    CXTPImageManagerIcon* GetImage(int nWidth = 16) const;
 
     // ---- state ----
     BOOL GetEnabled() const { return m_bEnabled; }
@@ -166,7 +168,7 @@ protected:
     CString m_strShortcutText;
     DWORD_PTR m_nTag = 0;
     int m_nIconId = 0;
-    std::unique_ptr<CImageList> m_pCustomIcon;
+    std::unique_ptr<CXTPImageManagerIcon> m_pCustomIcon;
     BOOL m_bEnabled = TRUE;
     BOOL m_bChecked = FALSE;
     DWORD m_dwHideFlags = xtpNoHide;

@@ -6,7 +6,8 @@
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 #include "lummfc/gdi/CDC.h"
-#include "lummfc/gdi/CImageList.h"
+#include "lumuikit/image/CXTPImageManager.h"
+#include "lumuikit/theme/KitPalette.h"
 
 #include <algorithm>
 
@@ -77,20 +78,21 @@ CXTPPaintManager::~CXTPPaintManager() = default;
 
 void CXTPPaintManager::RefreshMetrics()
 {
-    m_clrFace = RGB(231, 231, 231);
-    m_clrPopupFace = RGB(231, 231, 231);
-    m_clrBorder = RGB(113, 113, 115);
+    using namespace lumuikit::palette;
+    m_clrFace = kFaceLight;
+    m_clrPopupFace = kFaceLight;
+    m_clrBorder = kGroundLight;
     m_clrText = RGB(0, 0, 0);
-    m_clrTextDisabled = RGB(113, 113, 115);
-    m_clrHotFill = RGB(35, 31, 32);
-    m_clrHotFrame = RGB(255, 126, 0);
-    m_clrHotText = RGB(252, 176, 64);
-    m_clrPressedFill = RGB(60, 70, 72);
-    m_clrPressedFrame = RGB(251, 176, 63);
-    m_clrCheckedFill = RGB(206, 206, 206);
-    m_clrSeparator = RGB(206, 206, 206);
+    m_clrTextDisabled = kGroundLight;
+    m_clrHotFill = kHotFill;
+    m_clrHotFrame = kHotFrame;
+    m_clrHotText = kAccentText;
+    m_clrPressedFill = kPressedFill;
+    m_clrPressedFrame = kPressedFrame;
+    m_clrCheckedFill = kFaceDataset;
+    m_clrSeparator = kFaceDataset;
     m_clrLight = RGB(255, 255, 255);
-    m_clrAccentText = RGB(252, 176, 64);
+    m_clrAccentText = kAccentText;
 }
 
 void CXTPPaintManager::FillCommandBarEntry(CDC* pDC, CXTPCommandBar* pBar)
@@ -161,7 +163,7 @@ void CXTPPaintManager::DrawControlEntry(CDC* pDC, CXTPControl* pControl)
 CSize CXTPPaintManager::DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw)
 {
     const CString caption = PlainCaption(pControl->GetCaption());
-    const CImageList* icon = pControl->GetCustomIcon();
+    const CXTPImageManagerIcon* icon = pControl->GetImage(m_szIcon.cx);
     const bool popupRow = InPopupBar(pControl);
     const bool hasArrow = IsPopupType(pControl->GetType()) && pControl->GetType() != xtpControlPopup;
     const XTPButtonStyle style = pControl->GetStyle();
@@ -206,8 +208,8 @@ CSize CXTPPaintManager::DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw)
     pDC->SetTextColor(ink);
     if (popupRow) {
         if (showIcon) {
-            icon->Draw(pDC, 0, CPoint(rc.left + (m_nPopupIconWidth - m_szIcon.cx) / 2, rc.top + (rc.Height() - m_szIcon.cy) / 2),
-                       enabled ? ILD_TRANSPARENT : ILD_TRANSPARENT | ILD_BLEND50);
+            icon->Draw(pDC, CPoint(rc.left + (m_nPopupIconWidth - m_szIcon.cx) / 2, rc.top + (rc.Height() - m_szIcon.cy) / 2),
+                       enabled ? xtpImageNormal : xtpImageDisabled, m_szIcon);
         } else if (pControl->GetChecked()) {
             // A check mark in the icon column.
             const int x = rc.left + m_nPopupIconWidth / 2 - 4, y = rc.top + rc.Height() / 2 - 1;
@@ -228,8 +230,8 @@ CSize CXTPPaintManager::DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw)
     int x = rc.left + kButtonPadX;
     const int contentRight = rc.right - (hasArrow ? kArrowWidth : 0) - kButtonPadX;
     if (showIcon) {
-        icon->Draw(pDC, 0, CPoint(x, rc.top + (rc.Height() - m_szIcon.cy) / 2),
-                   enabled ? ILD_TRANSPARENT : ILD_TRANSPARENT | ILD_BLEND50);
+        icon->Draw(pDC, CPoint(x, rc.top + (rc.Height() - m_szIcon.cy) / 2), enabled ? xtpImageNormal : xtpImageDisabled,
+                   m_szIcon);
         x += m_szIcon.cx + kCaptionGap;
     }
     if (showCaption && !caption.IsEmpty()) {

@@ -121,7 +121,7 @@ BOOL XTPPopupTracker::OpenAt(CXTPPopupBar* pBar, CPoint pt, LPCRECT rcExclude)
     m_open.push_back(pBar);
     UpdateBar(pBar);
     // The owner's update may have ended everything (its window gone).
-    if (!Alive() || m_open.empty() || m_open.back() != pBar)
+    if (!::IsWindow(m_hOwner) || m_open.empty() || m_open.back() != pBar)
         return FALSE;
     pBar->SetOwner(CWnd::FromHandle(m_hOwner));
     if (!pBar->EnsureWindow(CWnd::FromHandle(m_hOwner))) {
