@@ -56,18 +56,22 @@ BOOL CXTPCustomizeToolbarsPage::OnInitDialog()
     return TRUE;
 }
 
-CXTPToolBar* CXTPCustomizeToolbarsPage::GetSelectedToolBar() const
+CXTPToolBar* CXTPCustomizeToolbarsPage::GetItemToolBar(int nItem) const
 {
     CXTPCommandBars* bars = GetCommandBars();
-    if (bars == nullptr || m_checkList.GetSafeHwnd() == nullptr)
+    if (bars == nullptr || m_checkList.GetSafeHwnd() == nullptr || nItem < 0 || nItem >= m_checkList.GetItemCount())
         return nullptr;
-    const int item = m_checkList.GetNextItem(-1, LVNI_SELECTED);
-    if (item < 0)
-        return nullptr;
-    const auto index = static_cast<int>(m_checkList.GetItemData(item));
+    const auto index = static_cast<int>(m_checkList.GetItemData(nItem));
     if (index < 0 || index >= bars->GetCount())
         return nullptr;
     return LUM_DYNAMIC_DOWNCAST(CXTPToolBar, bars->GetAt(index));
+}
+
+CXTPToolBar* CXTPCustomizeToolbarsPage::GetSelectedToolBar() const
+{
+    if (m_checkList.GetSafeHwnd() == nullptr)
+        return nullptr;
+    return GetItemToolBar(m_checkList.GetNextItem(-1, LVNI_SELECTED));
 }
 
 void CXTPCustomizeToolbarsPage::RefreshToolbarsList()
@@ -117,8 +121,7 @@ void CXTPCustomizeToolbarsPage::OnToolbarChanged(NMHDR* pNMHDR, LRESULT* pResult
     if (m_bFilling || bars == nullptr || (change->uChanged & LVIF_STATE) == 0)
         return;
     if (((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) != 0) {
-        const auto index = static_cast<int>(m_checkList.GetItemData(change->iItem));
-        if (CXTPCommandBar* bar = index >= 0 && index < bars->GetCount() ? bars->GetAt(index) : nullptr)
+        if (CXTPToolBar* bar = GetItemToolBar(change->iItem))
             bars->ShowCommandBar(bar, m_checkList.GetCheck(change->iItem));
     }
     UpdateButtons();
@@ -146,7 +149,7 @@ void CXTPCustomizeToolbarsPage::OnNewToolbar()
     bars->RecalcFrameLayout();
     RefreshToolbarsList();
     for (int item = 0; item < m_checkList.GetItemCount(); ++item)
-        if (bars->GetAt(static_cast<int>(m_checkList.GetItemData(item))) == bar)
+        if (GetItemToolBar(item) == bar)
             m_checkList.SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     UpdateButtons();
 }
@@ -165,9 +168,7 @@ void CXTPCustomizeToolbarsPage::OnBeginRename(NMHDR* pNMHDR, LRESULT* pResult)
 {
     // The code's bars keep their titles.
     const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(pNMHDR);
-    CXTPCommandBars* bars = GetCommandBars();
-    const auto index = static_cast<int>(m_checkList.GetItemData(info->item.iItem));
-    CXTPCommandBar* bar = bars != nullptr && index >= 0 && index < bars->GetCount() ? bars->GetAt(index) : nullptr;
+    const CXTPToolBar* bar = GetItemToolBar(info->item.iItem);
     *pResult = bar == nullptr || bar->IsBuiltIn() ? TRUE : FALSE;
 }
 
@@ -175,9 +176,7 @@ void CXTPCustomizeToolbarsPage::OnEndRename(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(pNMHDR);
     *pResult = FALSE;
-    CXTPCommandBars* bars = GetCommandBars();
-    const auto index = static_cast<int>(m_checkList.GetItemData(info->item.iItem));
-    CXTPCommandBar* bar = bars != nullptr && index >= 0 && index < bars->GetCount() ? bars->GetAt(index) : nullptr;
+    CXTPToolBar* bar = GetItemToolBar(info->item.iItem);
     // A cancelled edit brings no text; an empty title is refused.
     if (bar == nullptr || bar->IsBuiltIn() || info->item.pszText == nullptr || *info->item.pszText == 0)
         return;

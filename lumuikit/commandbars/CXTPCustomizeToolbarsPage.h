@@ -26,6 +26,8 @@ public:
     CXTPCommandBars* GetCommandBars() const;
     // The toolbar of the list's selected entry, or null.
     CXTPToolBar* GetSelectedToolBar() const;
+    // The toolbar of list entry nItem, or null.
+    CXTPToolBar* GetItemToolBar(int nItem) const;
 
     // Fills the list again, keeping the selection and the top entry.
     virtual void RefreshToolbarsList();

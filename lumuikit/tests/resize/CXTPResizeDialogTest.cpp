@@ -23,17 +23,6 @@ constexpr int kStay = 2004;
 constexpr int kFreeRow = 2005;
 constexpr DWORD kResizable = WS_POPUP | WS_CAPTION | WS_THICKFRAME;
 
-CRect ChildRect(HWND dialog, int id)
-{
-    RECT r{};
-    HWND child = GetDlgItem(dialog, id);
-    GetWindowRect(child, &r);
-    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
-    ScreenToClient(dialog, &corners[0]);
-    ScreenToClient(dialog, &corners[1]);
-    return CRect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
-}
-
 CSize WindowSize(HWND hwnd)
 {
     RECT r{};

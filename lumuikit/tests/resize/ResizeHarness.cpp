@@ -2,6 +2,7 @@
 #include "ResizeHarness.h"
 
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
@@ -55,6 +56,16 @@ void Pump()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+CRect ChildRect(HWND holder, int id)
+{
+    RECT r{};
+    GetWindowRect(GetDlgItem(holder, id), &r);
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    ScreenToClient(holder, &corners[0]);
+    ScreenToClient(holder, &corners[1]);
+    return CRect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
 }
 
 void ResizeTest::SetUp()

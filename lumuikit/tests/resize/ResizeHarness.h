@@ -55,6 +55,8 @@ DialogItemTemplate PixelStatic(int id, int x, int y, int cx, int cy);
 
 // Runs every queued message.
 void Pump();
+// Child `id` of `holder`, in the holder's client coordinates.
+CRect ChildRect(HWND holder, int id);
 
 class ResizeTest : public ::testing::Test {
 protected:

@@ -21,16 +21,6 @@ constexpr UINT kPageId = 29202;
 constexpr int kStretch = 2101;
 constexpr int kCorner = 2102;
 
-CRect ChildRect(HWND holder, int id)
-{
-    RECT r{};
-    GetWindowRect(GetDlgItem(holder, id), &r);
-    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
-    ScreenToClient(holder, &corners[0]);
-    ScreenToClient(holder, &corners[1]);
-    return CRect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
-}
-
 CRect Shifted(const CRect& r, int dl, int dt, int dr, int db)
 {
     return CRect(r.left + dl, r.top + dt, r.right + dr, r.bottom + db);
