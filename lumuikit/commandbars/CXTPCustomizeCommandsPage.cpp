@@ -3,12 +3,76 @@
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 
 #include "commandbars/CustomizeTables_p.h"
+#include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControlButton.h"
+#include "lumuikit/commandbars/CXTPCustomizeSheet.h"
 #include "lumuikit/resources/KitResources.h"
 #include "lummfc/controls/CMenu.h"
 
+#include "platform/window/WinUser.h"
+
 #include <algorithm>
+#include <cstdlib>
 
 LUM_IMPLEMENT_DYNAMIC(CXTPCustomizeCommandsPage, CXTPPropertyPage)
+
+// ---- the commands list ----
+
+LUM_BEGIN_MESSAGE_MAP(CXTPCustomizeCommandList, CListBox)
+    LUM_ON_WM_LBUTTONDOWN()
+    LUM_ON_WM_MOUSEMOVE()
+    LUM_ON_WM_LBUTTONUP()
+    LUM_ON_WM_CAPTURECHANGED()
+LUM_END_MESSAGE_MAP()
+
+namespace {
+
+// How far the pointer moves with the button down before a drag begins.
+constexpr int kDragDistance = 4;
+
+}  // namespace
+
+void CXTPCustomizeCommandList::OnLButtonDown(UINT, CPoint point)
+{
+    // The list selects and takes the capture first.
+    Default();
+    m_bPressed = true;
+    m_bDragging = false;
+    m_ptPress = point;
+}
+
+void CXTPCustomizeCommandList::OnMouseMove(UINT, CPoint point)
+{
+    if (m_bPressed && !m_bDragging &&
+        (std::abs(point.x - m_ptPress.x) > kDragDistance || std::abs(point.y - m_ptPress.y) > kDragDistance))
+        m_bDragging = true;
+    // While dragging the selection stays on the command being dragged.
+    if (!m_bDragging)
+        Default();
+}
+
+void CXTPCustomizeCommandList::OnLButtonUp(UINT, CPoint point)
+{
+    const bool dropped = m_bDragging;
+    m_bPressed = false;
+    m_bDragging = false;
+    Default();
+    if (dropped && m_pPage != nullptr) {
+        ClientToScreen(&point);
+        m_pPage->DropSelectedCommand(point);
+    }
+}
+
+void CXTPCustomizeCommandList::OnCaptureChanged(CWnd*)
+{
+    // Losing the capture ends a drag with no drop.
+    m_bPressed = false;
+    m_bDragging = false;
+    Default();
+}
+
+// ---- the page ----
 
 LUM_BEGIN_MESSAGE_MAP(CXTPCustomizeCommandsPage, CXTPPropertyPage)
     LUM_ON_CONTROL(LBN_SELCHANGE, lumuikit::kIdCategoryList, OnCategoryChanged)
@@ -76,6 +140,7 @@ CXTPCustomizeCommandsPage::CXTPCustomizeCommandsPage(CXTPCustomizeSheet* pSheet)
     : CXTPPropertyPage(lumuikit::kIdCommandsPage), m_pSheet(pSheet)
 {
     lumuikit::RegisterCustomizeTable(lumuikit::kIdCommandsPage);
+    m_lstCommands.m_pPage = this;
 }
 
 CXTPCustomizeCommandsPage::~CXTPCustomizeCommandsPage() = default;
@@ -193,4 +258,51 @@ void CXTPCustomizeCommandsPage::FillCommands(int nCategory)
 void CXTPCustomizeCommandsPage::OnCategoryChanged()
 {
     FillCommands(m_lstCategories.GetCurSel());
+}
+
+CXTPCommandBar* CXTPCustomizeCommandsPage::CommandBarFromPoint(CPoint ptScreen) const
+{
+    CXTPCommandBars* bars = m_pSheet != nullptr ? m_pSheet->GetCommandBars() : nullptr;
+    if (bars == nullptr)
+        return nullptr;
+    for (int i = 0; i < bars->GetCount(); ++i) {
+        CXTPCommandBar* bar = bars->GetAt(i);
+        CRect place;
+        if (bar == nullptr || bar->GetSafeHwnd() == nullptr || !bar->IsWindowVisible())
+            continue;
+        bar->GetWindowRect(&place);
+        if (place.PtInRect(ptScreen))
+            return bar;
+    }
+    return nullptr;
+}
+
+BOOL CXTPCustomizeCommandsPage::DropCommand(UINT nID, LPCWSTR lpszCaption, CPoint ptScreen)
+{
+    CXTPCommandBar* bar = CommandBarFromPoint(ptScreen);
+    if (nID == 0 || bar == nullptr || !bar->IsCustomizable())
+        return FALSE;
+    auto* button = new CXTPControlButton;
+    button->SetID(static_cast<int>(nID));
+    button->SetCaption(lpszCaption);
+    CPoint ptBar = ptScreen;
+    bar->ScreenToClient(&ptBar);
+    DWORD effect = 0;
+    bar->OnCustomizeDrop(button, effect, ptBar, ptBar);
+    button->InternalRelease();
+    if (effect == 0)
+        return FALSE;
+    bar->DelayLayout();
+    m_pSheet->GetCommandBars()->RecalcFrameLayout();
+    return TRUE;
+}
+
+void CXTPCustomizeCommandsPage::DropSelectedCommand(CPoint ptScreen)
+{
+    const int item = m_lstCommands.GetCurSel();
+    if (item < 0)
+        return;
+    CString caption;
+    m_lstCommands.GetText(item, caption);
+    DropCommand(static_cast<UINT>(m_lstCommands.GetItemData(item)), caption, ptScreen);
 }

@@ -4,6 +4,8 @@
 // of a menu (its caption without the mnemonic, its items' commands), an
 // all-commands category (the commands of every category, by name), the
 // built-in menus (the menu's popups themselves) and a new-menu category.
+// A command dragged out of the list and let go over one of the frame's
+// command bars becomes a button of that bar where it was let go.
 #pragma once
 
 #include "lumuikit/resize/CXTPPropertyPage.h"
@@ -12,7 +14,28 @@
 #include <vector>
 
 class CMenu;
+class CXTPCommandBar;
+class CXTPCustomizeCommandsPage;
 class CXTPCustomizeSheet;
+
+// The commands list: it keeps its own selection and tracking and tells
+// its page where a command dragged out of it was let go.
+class CXTPCustomizeCommandList : public CListBox {
+public:
+    CXTPCustomizeCommandsPage* m_pPage = nullptr;
+
+protected:
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bPressed = false;
+    bool m_bDragging = false;
+    CPoint m_ptPress;
+};
 
 // One category of commands; a command id of 0 names a popup (a menu).
 struct CXTPCustomizeCategory {
@@ -45,6 +68,13 @@ public:
     BOOL InsertNewMenuCategory(UINT nIDCategory = 9162);
 
     CXTPCustomizeSheet* GetSheet() const { return m_pSheet; }
+    // The command nID (a button captioned lpszCaption) dropped at a screen
+    // point: onto the customisable bar of the sheet's bars under it, before
+    // the control there. FALSE when no bar is there or it takes nothing.
+    BOOL DropCommand(UINT nID, LPCWSTR lpszCaption, CPoint ptScreen);
+    // The sheet's bar shown under a screen point, or null.
+    CXTPCommandBar* CommandBarFromPoint(CPoint ptScreen) const;
+
     int GetCategoryCount() const { return static_cast<int>(m_categories.size()); }
     const CXTPCustomizeCategory* GetCategory(int nIndex) const;
     // The category's index by name, -1 for none.
@@ -56,9 +86,13 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 
     CListBox m_lstCategories;
-    CListBox m_lstCommands;
+    CXTPCustomizeCommandList m_lstCommands;
 
 private:
+    friend class CXTPCustomizeCommandList;
+    // The list's selected command dropped at a screen point.
+    void DropSelectedCommand(CPoint ptScreen);
+
     CXTPCustomizeCategory& CategoryNamed(const CString& name);
     void FillCommands(int nCategory);
 

@@ -6,6 +6,7 @@
 // question; customise mode while the sheet runs.
 #include "BarsScene.h"
 
+#include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 #include "lumuikit/commandbars/CXTPCustomizeOptionsPages.h"
 #include "lumuikit/commandbars/CXTPCustomizeSheet.h"
@@ -204,6 +205,49 @@ TEST_F(CustomizeSheet, TheKitsToolbarsPageAddsDeletesAndAsksBeforeAReset)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].text, u"Reset the changes made to the 'Standard' toolbar?");
     EXPECT_EQ(toolbars.resets, (std::vector<CString>{u"Standard"})) << "only the answer OK resets";
+}
+
+// The commands list of the commands page, for the drag test.
+class DraggableCommandsPage : public CXTPCustomizeCommandsPage {
+public:
+    using CXTPCustomizeCommandsPage::CXTPCustomizeCommandsPage;
+    CListBox& Commands() { return m_lstCommands; }
+};
+
+TEST_F(CustomizeSheet, ACommandDraggedOntoAToolbarBecomesItsButton)
+{
+    CXTPCustomizeSheet sheet(bars, 0, frame);
+    DraggableCommandsPage commands(&sheet);
+    sheet.RemovePage(sheet.GetCommandsPage());
+    sheet.RemovePage(sheet.GetToolbarsPage());
+    sheet.AddPage(&commands);
+    ASSERT_TRUE(commands.InsertCategories(kMenuId));
+    CXTPToolBar* standard = bars->GetToolBar(kToolbarId);
+    ASSERT_NE(standard, nullptr);
+    const int before = standard->GetControlCount();
+    // Let go over the toolbar's first control: the button goes before it.
+    CRect first = standard->GetControl(0)->GetRect();
+    POINT drop{first.left + 2, first.top + 2};
+    ::ClientToScreen(standard->GetSafeHwnd(), &drop);
+    POINT press{};
+    plat::headless::ScriptWhenBlocked([&] {
+        // "File" is selected: its second command, "Locked".
+        RECT item{};
+        commands.Commands().SendMessage(LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+        press = POINT{item.left + 5, (item.top + item.bottom) / 2};
+        ::ClientToScreen(commands.Commands().GetSafeHwnd(), &press);
+        plat::headless::MouseDown(press.x, press.y);
+    });
+    plat::headless::ScriptWhenBlocked([&] { plat::headless::MouseMove(press.x + 30, press.y - 30); });
+    plat::headless::ScriptWhenBlocked([&] { plat::headless::MouseMove(drop.x, drop.y); });
+    plat::headless::ScriptWhenBlocked([&] { plat::headless::MouseUp(drop.x, drop.y); });
+    // A click that never left the list drops nothing.
+    plat::headless::ScriptWhenBlocked([&] { plat::headless::Click(press.x, press.y); });
+    plat::headless::ScriptWhenBlocked([&] { sheet.PostMessage(WM_COMMAND, IDCANCEL, 0); });
+    sheet.DoModal();
+    ASSERT_EQ(standard->GetControlCount(), before + 1);
+    EXPECT_EQ(standard->GetControl(0)->GetID(), static_cast<int>(kLocked));
+    EXPECT_FALSE(commands.DropCommand(kOpen, u"Open", CPoint(790, 590))) << "no bar there";
 }
 
 }  // namespace CXTPCustomizeSheetTest
