@@ -9,7 +9,6 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPropExchange.h"
-#include "lumuikit/misc/CXTPBufferDC.h"
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/gdi/CDC.h"
@@ -442,7 +441,7 @@ CSize CXTPCommandBar::LayoutControls(CDC* pDC, BOOL bHorz, int)
         sizes[static_cast<size_t>(i)] = control->GetSize(pDC);
         across = std::max(across, static_cast<int>(bHorz ? sizes[static_cast<size_t>(i)].cy : sizes[static_cast<size_t>(i)].cx));
     }
-    if (popup)
+    if (popup && !bHorz)
         across = std::max(across, m_sizeDefault.cx);
     bool first = true;
     for (int i = 0; i < GetControlCount(); ++i) {
@@ -533,10 +532,11 @@ void CXTPCommandBar::InvalidateControl(CXTPControl* pControl)
 
 void CXTPCommandBar::OnPaint()
 {
-    CPaintDC paint(this);
+    // The window layer presents from a back buffer of its own, so the bar
+    // draws straight into the paint DC.
+    CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    CXTPBufferDC dc(&paint, client);
     if (m_bLayoutDirty) {
         const bool horz = IsLayoutHorizontal();
         LayoutControls(&dc, horz, horz ? client.Width() : client.Height());

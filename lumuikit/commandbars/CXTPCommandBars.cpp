@@ -152,6 +152,11 @@ BOOL CXTPCommandBars::CreateBarWindow(CXTPCommandBar* pBar, XTPBarPosition barPo
     auto* toolbar = dynamic_cast<CXTPToolBar*>(pBar);
     if (!toolbar || !toolbar->CreateToolBar(WS_CHILD | WS_VISIBLE | align, m_pFrame, windowId))
         return FALSE;
+    // The frame docks its bars in their window order: a new bar goes
+    // after the bars made before it.
+    if (!m_bars.empty() && m_bars.back()->GetSafeHwnd())
+        ::SetWindowPos(pBar->GetSafeHwnd(), m_bars.back()->GetSafeHwnd(), 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     pBar->SetPosition(barPosition);
     return TRUE;
 }
@@ -342,6 +347,12 @@ UINT CXTPCommandBars::TrackContextMenu(UINT nBarID, UINT nFlags, int x, int y, C
 BOOL CXTPCommandBars::IsTrackingPopup()
 {
     return XTPPopupTracker::Current() != nullptr;
+}
+
+CXTPPopupBar* CXTPCommandBars::GetOpenPopup()
+{
+    XTPPopupTracker* tracker = XTPPopupTracker::Current();
+    return tracker && !tracker->m_open.empty() ? tracker->m_open.back() : nullptr;
 }
 
 // ---- keyboard ----

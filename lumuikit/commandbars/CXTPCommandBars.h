@@ -113,6 +113,8 @@ public:
     UINT TrackContextMenu(UINT nBarID, UINT nFlags, int x, int y, CWnd* pWnd);
     // Whether any popup bar tracks on this thread.
     static BOOL IsTrackingPopup();
+    // The innermost popup bar open on this thread, or null.
+    static CXTPPopupBar* GetOpenPopup();
 
     // ---- keyboard ----
     // Puts the keyboard selection on the toolbar's first control (the

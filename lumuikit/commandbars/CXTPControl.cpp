@@ -239,8 +239,10 @@ void CXTPControl::DoPropExchange(CXTPPropExchange* pPX)
     PX_DWord(pPX, u"HideFlags", m_dwHideFlags, 0);
     PX_Bool(pPX, u"BeginGroup", m_bBeginGroup, FALSE);
     int style = m_buttonStyle;
-    PX_Int(pPX, u"Style", style, xtpButtonAutomatic);
-    PX_Int(pPX, u"Width", m_nWidth, 0);
+    // "Style" and "Width" are left to derived controls (line buttons keep
+    // their own values under those names).
+    PX_Int(pPX, u"ButtonStyle", style, xtpButtonAutomatic);
+    PX_Int(pPX, u"ControlWidth", m_nWidth, 0);
     PX_Int(pPX, u"IconId", m_nIconId, 0);
     if (pPX->IsLoading()) {
         if (type >= xtpControlButton && type <= xtpControlRadioButton)

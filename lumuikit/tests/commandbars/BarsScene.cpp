@@ -5,11 +5,14 @@
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "lummfc/resource/StringTable.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
@@ -31,7 +34,29 @@ LUM_BEGIN_MESSAGE_MAP(BarsFrame, CXTPMDIFrameWnd)
     LUM_ON_COMMAND_EX(kTwo, OnAnyCommand)
     LUM_ON_UPDATE_COMMAND_UI(kLocked, OnUpdateLocked)
     LUM_ON_UPDATE_COMMAND_UI(kCounted, OnUpdateCounted)
+    LUM_ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
+    LUM_ON_NOTIFY(CBN_XTP_EXECUTE, kFind, OnFindExecute)
 LUM_END_MESSAGE_MAP()
+
+LRESULT BarsFrame::OnCreateControl(WPARAM, LPARAM lParam)
+{
+    auto* create = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam);
+    if (!comboForFind || !create || create->nID != kFind)
+        return FALSE;
+    auto* combo = new CXTPControlComboBox;
+    combo->AddString(u"alpha");
+    combo->AddString(u"beta & gamma");
+    combo->SetWidth(120);
+    create->pControl = combo;
+    return TRUE;
+}
+
+void BarsFrame::OnFindExecute(NMHDR* pNMHDR, LRESULT*)
+{
+    auto* notify = reinterpret_cast<NMXTPCONTROL*>(pNMHDR);
+    if (auto* combo = dynamic_cast<CXTPControlComboBox*>(notify->pControl))
+        comboPicks.push_back(combo->GetCurSel());
+}
 
 BOOL BarsFrame::OnAnyCommand(UINT nID)
 {
@@ -80,6 +105,13 @@ void BarsScene::SetUp()
         {0, kFind, u"&Find"},
     };
     lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), kMenuId, menuRows, 7);
+    static const STRINGTABLEROW stringRows[] = {
+        {kOpen, u"Opens a file\nOpen"},
+        {kFind, u"Finds a text\nFind"},
+        {kLocked, u"Never available\nLocked"},
+        {kCounted, u"Counts its updates\nCounted"},
+    };
+    lummfc::RegisterStringTable(lummfc::GetApplicationModule(), stringRows, 4);
     static const UINT toolbarRows[] = {kOpen, 0, kFind, kLocked, kCounted};
     lummfc::RegisterResource(lummfc::GetApplicationModule(), RT_TOOLBAR, MAKEINTRESOURCEW(kToolbarId), toolbarRows, 5);
     config = std::make_unique<ScopedConfigFolder>();

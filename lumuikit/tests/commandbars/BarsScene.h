@@ -33,8 +33,14 @@ class BarsFrame : public CXTPMDIFrameWnd {
 public:
     std::vector<UINT> commands;
     int countedUpdates = 0;
+    // While set, the bars building a toolbar get a combo for kFind.
+    bool comboForFind = false;
+    // The entries the combo kFind reported chosen.
+    std::vector<int> comboPicks;
 
 protected:
+    LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
+    void OnFindExecute(NMHDR* pNMHDR, LRESULT* pResult);
     BOOL OnAnyCommand(UINT nID);
     void OnUpdateLocked(CCmdUI* pCmdUI);
     void OnUpdateCounted(CCmdUI* pCmdUI);
