@@ -6,6 +6,7 @@
 #include "ResizeHarness.h"
 
 #include "lumuikit/resize/CXTPResizeDialog.h"
+#include "lummfc/gdi/GdiTypes.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
