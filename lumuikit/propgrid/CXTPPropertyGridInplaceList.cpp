@@ -1,0 +1,109 @@
+// The grid's drop-down value list: a caption-less popup list box under
+// the row, closed by a choice, Escape or the focus leaving it.
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
+
+#include "lumuikit/propgrid/CXTPPropertyGrid.h"
+#include "lumuikit/propgrid/CXTPPropertyGridItem.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
+
+#include <algorithm>
+
+LUM_IMPLEMENT_DYNAMIC(CXTPPropertyGridInplaceList, CListBox)
+
+LUM_BEGIN_MESSAGE_MAP(CXTPPropertyGridInplaceList, CListBox)
+    LUM_ON_WM_LBUTTONUP()
+    LUM_ON_WM_KEYDOWN()
+    LUM_ON_WM_KILLFOCUS()
+LUM_END_MESSAGE_MAP()
+
+CXTPPropertyGridInplaceList::~CXTPPropertyGridInplaceList()
+{
+    m_pItem = nullptr;
+    if (GetSafeHwnd() != nullptr)
+        DestroyWindow();
+}
+
+void CXTPPropertyGridInplaceList::Create(CXTPPropertyGridItem* pItem, CRect rect)
+{
+    CXTPPropertyGridView* view = pItem != nullptr ? pItem->GetGrid() : nullptr;
+    if (view == nullptr || view->GetSafeHwnd() == nullptr)
+        return;
+    CXTPPropertyGridItemConstraints* constraints = pItem->GetConstraints();
+    if (GetSafeHwnd() == nullptr) {
+        DWORD style = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+        if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, u"ListBox", nullptr, style, CRect(0, 0, 10, 10), view, 0))
+            return;
+        if (view->GetPropertyGrid() != nullptr)
+            SetFont(view->GetPropertyGrid()->GetNormalFont(), FALSE);
+    }
+    m_pItem = pItem;
+    CListBox::ResetContent();
+    for (int i = 0; i < constraints->GetCount(); ++i)
+        AddString(constraints->GetAt(i));
+    int current = constraints->GetCurrent();
+    SetCurSel(current >= 0 ? current : constraints->FindConstraint(pItem->GetValue(), TRUE));
+    int rows = std::clamp(constraints->GetCount(), 1, pItem->GetDropDownItemCount());
+    int height = rows * std::max(1, GetItemHeight(0)) + 2;
+    CRect screen = rect;
+    view->ClientToScreen(&screen);
+    SetWindowPos(&wndTopMost, screen.left, screen.bottom, screen.Width(), height, SWP_NOACTIVATE);
+    ShowWindow(SW_SHOW);
+    SetFocus();
+}
+
+void CXTPPropertyGridInplaceList::Close()
+{
+    m_pItem = nullptr;
+    if (GetSafeHwnd() != nullptr)
+        ShowWindow(SW_HIDE);
+}
+
+void CXTPPropertyGridInplaceList::Cancel()
+{
+    CXTPPropertyGridItem* item = m_pItem;
+    Close();
+    if (item != nullptr && item->GetGrid() != nullptr && item->GetGrid()->GetSafeHwnd() != nullptr)
+        item->GetGrid()->SetFocus();
+}
+
+void CXTPPropertyGridInplaceList::Apply()
+{
+    CXTPPropertyGridItem* item = m_pItem;
+    int chosen = GetSafeHwnd() != nullptr ? GetCurSel() : -1;
+    Close();
+    if (item == nullptr)
+        return;
+    CXTPPropertyGridView* view = item->GetGrid();
+    if (view != nullptr && view->GetSafeHwnd() != nullptr)
+        view->SetFocus();
+    if (chosen >= 0)
+        item->OnConstraintChosen(chosen);
+}
+
+void CXTPPropertyGridInplaceList::DestroyItem() { Close(); }
+
+void CXTPPropertyGridInplaceList::OnLButtonUp(UINT, CPoint point)
+{
+    Default();
+    BOOL outside = FALSE;
+    ItemFromPoint(point, outside);
+    if (!outside)
+        Apply();
+}
+
+void CXTPPropertyGridInplaceList::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (nChar == VK_RETURN)
+        Apply();
+    else if (nChar == VK_ESCAPE)
+        Cancel();
+    else
+        Default();
+}
+
+void CXTPPropertyGridInplaceList::OnKillFocus(CWnd*)
+{
+    Default();
+    if (m_pItem != nullptr)
+        Close();
+}

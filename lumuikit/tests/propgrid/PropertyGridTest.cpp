@@ -1,0 +1,516 @@
+// The property grid in a headless scene: an owner window that records
+// every notification (and answers through a hook), a grid of three
+// categories with a row of each kind the IDE's rows use (text, number with
+// a default, list with a drop-down, "..." button, read-only, a row with
+// children), driven by injected clicks and keys.
+#include "lumuikit/misc/CXTPToolTipContext.h"
+#include "lumuikit/propgrid/CXTPPropertyGrid.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
+#include "lumuikit/propgrid/CXTPPropertyGridItem.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace PropertyGridTest {
+
+struct Heard {
+    WPARAM code;
+    LPARAM param;
+};
+
+class Owner : public CWnd {
+public:
+    std::vector<Heard> heard;
+    std::function<LRESULT(WPARAM, LPARAM)> answer;
+    LRESULT OnGridNotify(WPARAM wParam, LPARAM lParam)
+    {
+        heard.push_back({wParam, lParam});
+        return answer ? answer(wParam, lParam) : 0;
+    }
+    std::vector<LPARAM> Params(WPARAM code) const
+    {
+        std::vector<LPARAM> params;
+        for (const Heard& h : heard)
+            if (h.code == code)
+                params.push_back(h.param);
+        return params;
+    }
+    LUM_DECLARE_MESSAGE_MAP()
+};
+
+LUM_BEGIN_MESSAGE_MAP(Owner, CWnd)
+LUM_ON_MESSAGE(XTPWM_PROPERTYGRID_NOTIFY, OnGridNotify)
+LUM_END_MESSAGE_MAP()
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void ClickAt(CWnd& wnd, CPoint at)
+{
+    wnd.ClientToScreen(&at);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+}
+
+void Press(UINT key)
+{
+    plat::headless::KeyDown(key);
+    plat::headless::KeyUp(key);
+    Pump();
+}
+
+void Type(const std::u16string& text)
+{
+    plat::headless::Characters(text);
+    Pump();
+}
+
+class PropertyGridScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::headless::Reset();
+        plat::headless::ResetServices();
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_POPUP | WS_VISIBLE, 40, 40, 420, 420, nullptr, nullptr));
+        ASSERT_TRUE(grid.Create(CRect(0, 0, 320, 400), &owner, 7));
+        appearance = grid.AddCategory(u"Appearance");
+        caption = appearance->AddChildItem(new CXTPPropertyGridItem(u"Caption", u"Hello"));
+        caption->SetTooltip(u"The caption's tip");
+        caption->SetDescription(u"What the title shows.");
+        width = appearance->AddChildItem(new CXTPPropertyGridItem(u"Width", u"10"));
+        width->SetDefaultValue(u"10");
+        colour = appearance->AddChildItem(new CXTPPropertyGridItem(u"Colour", u"Red"));
+        colour->SetFlags(xtpGridItemHasEdit | xtpGridItemHasComboButton);
+        for (const char16_t* c : {u"Red", u"Green", u"Blue"})
+            colour->GetConstraints()->AddConstraint(c);
+        colour->SetConstraintEdit(TRUE);
+        font = appearance->AddChildItem(new CXTPPropertyGridItem(u"Font", u"Sans, 9"));
+        font->SetFlags(xtpGridItemHasEdit | xtpGridItemHasExpandButton);
+        font->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_EXPANDBUTTON)->SetTooltip(u"Choose a font");
+        locked = appearance->AddChildItem(new CXTPPropertyGridItem(u"Locked", u"fixed"));
+        locked->SetFlags(xtpGridItemHasEdit | xtpGridItemHasComboButton);
+        locked->SetReadOnly(TRUE);
+        position = grid.AddCategory(u"Position");
+        size = position->AddChildItem(new CXTPPropertyGridItem(u"Size", u"5, 6"));
+        size->AddChildItem(new CXTPPropertyGridItem(u"cx", u"5"))->SetID(501);
+        size->AddChildItem(new CXTPPropertyGridItem(u"cy", u"6"))->SetID(502);
+        misc = grid.AddCategory(u"Misc.");
+        name = misc->AddChildItem(new CXTPPropertyGridItem(u"Name", u"grid1"));
+        owner.UpdateWindow();
+        Pump();
+    }
+    void TearDown() override
+    {
+        grid.DestroyWindow();
+        owner.DestroyWindow();
+        plat::headless::Reset();
+    }
+
+    CXTPPropertyGridView& View() { return grid.GetGridView(); }
+    // The middle of a row's value column, in the view.
+    CPoint ValuePoint(CXTPPropertyGridItem* item)
+    {
+        CRect rc = item->GetValueRect();
+        return CPoint(rc.left + 20, rc.CenterPoint().y);
+    }
+    CPoint CaptionPoint(CXTPPropertyGridItem* item)
+    {
+        CRect rc = item->GetItemRect();
+        return CPoint(rc.left + 30, rc.CenterPoint().y);
+    }
+    // Clicks the row's value, types over its whole text (or deletes it)
+    // and presses Enter.
+    void Commit(CXTPPropertyGridItem* item, const std::u16string& text)
+    {
+        ClickAt(View(), ValuePoint(item));
+        grid.GetInplaceEdit().SetSel(0, -1);
+        if (text.empty())
+            Press(VK_DELETE);
+        else
+            Type(text);
+        Press(VK_RETURN);
+    }
+
+    Owner owner;
+    CXTPPropertyGrid grid;
+    CXTPPropertyGridItem *appearance = nullptr, *caption = nullptr, *width = nullptr, *colour = nullptr,
+                         *font = nullptr, *locked = nullptr, *position = nullptr, *size = nullptr,
+                         *misc = nullptr, *name = nullptr;
+};
+
+TEST_F(PropertyGridScene, ACommittedTextNotifiesOnlyWhenItDiffers)
+{
+    struct Case {
+        const char* row;
+        std::u16string typed;
+        bool notifies;
+        std::u16string stored;
+    } cases[] = {
+        {"Width", u"10", false, u"10"},
+        {"Width", u"11", true, u"11"},
+        {"Caption", u"Hello", false, u"Hello"},
+        {"Caption", u"hello", true, u"hello"},  // case counts
+        {"Name", u"", true, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " <- " + CString(c.typed).ToUtf8());
+        CXTPPropertyGridItem* item = grid.FindItem(CString(c.row));
+        ASSERT_NE(item, nullptr);
+        owner.heard.clear();
+        Commit(item, c.typed);
+        std::vector<LPARAM> changed = owner.Params(XTP_PGN_ITEMVALUE_CHANGED);
+        if (c.notifies) {
+            ASSERT_EQ(changed.size(), 1u);
+            EXPECT_EQ(changed[0], reinterpret_cast<LPARAM>(item));
+        } else {
+            EXPECT_TRUE(changed.empty());
+        }
+        EXPECT_EQ(item->GetValue(), CString(c.stored));
+    }
+}
+
+TEST_F(PropertyGridScene, TheOwnersAnswerToAButtonStopsTheRow)
+{
+    struct Case {
+        const char* row;
+        UINT button;
+        LRESULT answer;
+        bool listDrops;
+    } cases[] = {
+        {"Font", XTP_ID_PROPERTYGRID_EXPANDBUTTON, 1, false},
+        {"Font", XTP_ID_PROPERTYGRID_EXPANDBUTTON, 0, false},
+        {"Colour", XTP_ID_PROPERTYGRID_COMBOBUTTON, 1, false},
+        {"Colour", XTP_ID_PROPERTYGRID_COMBOBUTTON, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " button " + std::to_string(c.button) + " answer " + std::to_string(c.answer));
+        CXTPPropertyGridItem* item = grid.FindItem(CString(c.row));
+        ClickAt(View(), CaptionPoint(item));
+        ASSERT_EQ(grid.GetSelectedItem(), item);
+        CXTPPropertyGridInplaceButton* button = item->GetInplaceButtons()->Find(c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(button->GetRect().IsRectEmpty());
+        owner.heard.clear();
+        owner.answer = [&c](WPARAM code, LPARAM) { return code == XTP_PGN_INPLACEBUTTONDOWN ? c.answer : 0; };
+        ClickAt(View(), button->GetRect().CenterPoint());
+        std::vector<LPARAM> pressed = owner.Params(XTP_PGN_INPLACEBUTTONDOWN);
+        ASSERT_EQ(pressed.size(), 1u);
+        auto* told = reinterpret_cast<CXTPPropertyGridInplaceButton*>(pressed[0]);
+        EXPECT_EQ(told, button);
+        EXPECT_EQ(told->GetID(), c.button);
+        EXPECT_EQ(told->GetItem(), item);
+        EXPECT_EQ(grid.GetInplaceList().IsDropped() != FALSE, c.listDrops);
+        grid.GetInplaceList().Cancel();
+        Pump();
+    }
+}
+
+TEST_F(PropertyGridScene, ChoosingFromTheDroppedListCommitsTheEntry)
+{
+    ClickAt(View(), CaptionPoint(colour));
+    ClickAt(View(), colour->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON)->GetRect().CenterPoint());
+    CXTPPropertyGridInplaceList& list = grid.GetInplaceList();
+    ASSERT_TRUE(list.IsDropped());
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetCurSel(), 0);  // "Red", the value
+    owner.heard.clear();
+    CRect entry;
+    list.GetItemRect(2, &entry);
+    ClickAt(list, entry.CenterPoint());
+    EXPECT_FALSE(list.IsDropped());
+    EXPECT_EQ(colour->GetValue(), CString(u"Blue"));
+    EXPECT_EQ(colour->GetConstraints()->GetCurrent(), 2);
+    EXPECT_EQ(owner.Params(XTP_PGN_ITEMVALUE_CHANGED), std::vector<LPARAM>{reinterpret_cast<LPARAM>(colour)});
+
+    // Escape closes it with nothing chosen.
+    ClickAt(View(), colour->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON)->GetRect().CenterPoint());
+    ASSERT_TRUE(list.IsDropped());
+    owner.heard.clear();
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(list.IsDropped());
+    EXPECT_EQ(colour->GetValue(), CString(u"Blue"));
+    EXPECT_TRUE(owner.Params(XTP_PGN_ITEMVALUE_CHANGED).empty());
+
+    // A constraint-edit row refuses a typed text that is not listed.
+    colour->SetConstraintEdit(FALSE);
+    Commit(colour, u"Purple");
+    EXPECT_EQ(colour->GetValue(), CString(u"Purple"));
+    colour->SetConstraintEdit(TRUE);
+    CString text(u"Mauve");
+    EXPECT_FALSE(colour->OnAfterEdit(text));
+}
+
+TEST_F(PropertyGridScene, AReadOnlyRowOpensNoEditor)
+{
+    ClickAt(View(), ValuePoint(locked));
+    EXPECT_EQ(grid.GetSelectedItem(), locked);
+    CXTPPropertyGridInplaceEdit& edit = grid.GetInplaceEdit();
+    EXPECT_EQ(edit.GetItem(), nullptr);
+    EXPECT_TRUE(edit.GetSafeHwnd() == nullptr || !edit.IsWindowVisible());
+    owner.heard.clear();
+    Type(u"zz");
+    Press(VK_RETURN);
+    Press(VK_F4);
+    EXPECT_EQ(locked->GetValue(), CString(u"fixed"));
+    EXPECT_FALSE(grid.GetInplaceList().IsDropped());
+    EXPECT_TRUE(owner.Params(XTP_PGN_ITEMVALUE_CHANGED).empty());
+    EXPECT_TRUE(owner.Params(XTP_PGN_INPLACEBUTTONDOWN).empty());
+
+    // Made editable again, the same click opens the editor on its value.
+    locked->SetReadOnly(FALSE);
+    ClickAt(View(), ValuePoint(locked));
+    EXPECT_EQ(edit.GetItem(), locked);
+    EXPECT_TRUE(edit.IsWindowVisible());
+    CString shown;
+    edit.GetWindowText(shown);
+    EXPECT_EQ(shown, CString(u"fixed"));
+}
+
+TEST_F(PropertyGridScene, FindConstraintComparesAsAsked)
+{
+    CXTPPropertyGridItemConstraints* list = colour->GetConstraints();
+    struct Case {
+        const char16_t* text;
+        BOOL exact;
+        int index;
+    } cases[] = {
+        {u"Green", TRUE, 1}, {u"green", FALSE, 1}, {u"green", TRUE, -1},
+        {u"Purple", FALSE, -1}, {u"Gre", FALSE, -1}, {u"", FALSE, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(list->FindConstraint(c.text, c.exact), c.index) << CString(c.text).ToUtf8();
+
+    // The completion call sorts; the current entry follows its text.
+    list->AddConstraint(u"amber");
+    colour->SetValue(u"Red");
+    ASSERT_EQ(list->GetCurrent(), 0);
+    list->Sort();
+    EXPECT_EQ(list->GetAt(0), CString(u"amber"));
+    EXPECT_EQ(list->GetAt(3), CString(u"Red"));
+    EXPECT_EQ(list->GetCurrent(), 3);
+    list->InsertConstraint(0, u"none");
+    EXPECT_EQ(list->GetCurrent(), 4);
+    EXPECT_EQ(list->GetConstraintAt(2)->GetIndex(), 2);
+    EXPECT_EQ(list->GetConstraintAt(9), nullptr);
+}
+
+TEST_F(PropertyGridScene, ExpandAndCollapseAllWalkTheWholeTree)
+{
+    // Categories start expanded, rows with children collapsed.
+    EXPECT_EQ(grid.GetCount(), 3 + 5 + 1 + 1);
+    EXPECT_FALSE(size->IsExpanded());
+    EXPECT_EQ(grid.FindItem(501)->GetIndex(), -1);
+
+    grid.ExpandAll();
+    EXPECT_EQ(grid.GetCount(), 3 + 5 + 3 + 1);
+    EXPECT_EQ(grid.GetItem(7), size);
+    EXPECT_EQ(grid.GetItem(8)->GetCaption(), CString(u"cx"));
+    EXPECT_EQ(View().CListBox::GetCount(), grid.GetCount());
+
+    // A selection inside what collapses moves up to the row that stays.
+    grid.FindItem(u"cy")->Select();
+    grid.CollapseAll();
+    EXPECT_EQ(grid.GetCount(), 3);
+    EXPECT_EQ(grid.GetSelectedItem(), position);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(grid.GetItem(i)->IsCategory());
+
+    // A click on a category's box expands it again.
+    CRect rc = appearance->GetItemRect();
+    ClickAt(View(), CPoint(rc.left + 6, rc.CenterPoint().y));
+    EXPECT_TRUE(appearance->IsExpanded());
+    EXPECT_EQ(grid.GetCount(), 3 + 5);
+    std::vector<LPARAM> expanded = owner.Params(XTP_PGN_ITEMEXPANDCHANGED);
+    ASSERT_FALSE(expanded.empty());
+    EXPECT_EQ(expanded.back(), reinterpret_cast<LPARAM>(appearance));
+}
+
+TEST_F(PropertyGridScene, FindItemSearchesRowsDepthFirstInCategoryOrder)
+{
+    EXPECT_EQ(grid.FindItem(u"cy"), grid.FindItem(502));
+    EXPECT_EQ(grid.FindItem(u"cy")->GetParentItem(), size);
+    EXPECT_EQ(grid.FindItem(u"Size")->GetCategory(), position);
+    EXPECT_EQ(grid.FindItem(u"size"), nullptr);        // case counts
+    EXPECT_EQ(grid.FindItem(u"Position"), nullptr);    // rows, not categories
+    EXPECT_EQ(grid.FindItem(999u), nullptr);
+    EXPECT_EQ(size->GetChilds()->FindItem(u"cx")->GetIndent(), 1);
+    EXPECT_EQ(caption->GetIndent(), 0);
+}
+
+TEST_F(PropertyGridScene, SortedOrdersListTheRowsWithoutCategories)
+{
+    grid.SetPropertySort(xtpGridSortAlphabetical);
+    ASSERT_EQ(grid.GetCount(), 7);
+    std::vector<CString> order;
+    for (int i = 0; i < grid.GetCount(); ++i)
+        order.push_back(grid.GetItem(i)->GetCaption());
+    EXPECT_EQ(order, (std::vector<CString>{u"Caption", u"Colour", u"Font", u"Locked", u"Name", u"Size", u"Width"}));
+    EXPECT_EQ(owner.Params(XTP_PGN_SORTORDER_CHANGED).size(), 1u);
+    grid.SetPropertySort(xtpGridSortNoSort);
+    EXPECT_EQ(grid.GetItem(0), caption);
+    EXPECT_EQ(grid.GetItem(5), size);
+    grid.SetPropertySort(xtpGridSortCategorized);
+    EXPECT_EQ(grid.GetItem(0), appearance);
+}
+
+TEST_F(PropertyGridScene, TooltipsComeFromTheRowsAndButtons)
+{
+    TOOLINFO info{};
+    info.cbSize = sizeof(info);
+    // Over the caption: the row's tooltip; the tool is the caption part.
+    CPoint over = CaptionPoint(caption);
+    INT_PTR hit = View().OnToolHitTest(over, &info);
+    EXPECT_GT(hit, 0);
+    EXPECT_EQ(info.hwnd, View().GetSafeHwnd());
+    EXPECT_EQ(static_cast<INT_PTR>(info.uId), hit);
+    EXPECT_EQ(CXTPToolTipContext::GetLastText(), CString(u"The caption's tip"));
+    EXPECT_EQ(CXTPToolTipContext::GetLastDescription(), CString(u"What the title shows."));
+    EXPECT_EQ(info.rect.right, View().GetDividerPos());
+    EXPECT_EQ(info.rect.top, caption->GetItemRect().top);
+
+    // Over the value: the value.
+    hit = View().OnToolHitTest(ValuePoint(caption), &info);
+    EXPECT_GT(hit, 0);
+    EXPECT_EQ(CXTPToolTipContext::GetLastText(), CString(u"Hello"));
+    EXPECT_EQ(info.rect.left, View().GetDividerPos());
+
+    // A caption without a tooltip has none.
+    EXPECT_EQ(View().OnToolHitTest(CaptionPoint(width), &info), -1);
+
+    // The selected row's button tells its own.
+    font->Select();
+    CXTPPropertyGridInplaceButton* button = font->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
+    EXPECT_EQ(View().OnToolHitTest(button->GetRect().CenterPoint(), &info), INT_PTR{100});
+    EXPECT_EQ(CXTPToolTipContext::GetLastText(), CString(u"Choose a font"));
+}
+
+// How many pixels of the rectangle are much darker than the ground.
+int Ink(const plat::headless::Image& image, CRect rc)
+{
+    int ink = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x) {
+            const uint8_t* p = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
+            if (p[0] + p[1] + p[2] < 3 * 128)
+                ++ink;
+        }
+    return ink;
+}
+
+TEST_F(PropertyGridScene, AChangedValueDrawsBold)
+{
+    name->Select();  // the edit stays off the probed row
+    CRect value = width->GetValueRect();
+    value.DeflateRect(1, 1);
+    View().UpdateWindow();
+    plat::headless::Image plain, changed;
+    ASSERT_TRUE(plat::headless::GetWindowImage(View().GetSafeHwnd(), &plain));
+    EXPECT_FALSE(width->IsValueChanged());
+
+    width->SetDefaultValue(u"9");  // "10" now differs from the default
+    EXPECT_TRUE(width->IsValueChanged());
+    View().UpdateWindow();
+    ASSERT_TRUE(plat::headless::GetWindowImage(View().GetSafeHwnd(), &changed));
+    plat::headless::SaveImagePng(changed, ::testing::TempDir() + "propgrid_bold.png");
+    int before = Ink(plain, value), after = Ink(changed, value);
+    EXPECT_GT(before, 10);
+    EXPECT_GT(after, before + before / 4) << before << " -> " << after;
+    // The caption column is unchanged.
+    CRect captionRect = width->GetItemRect();
+    captionRect.right = View().GetDividerPos();
+    EXPECT_EQ(Ink(plain, captionRect), Ink(changed, captionRect));
+}
+
+TEST_F(PropertyGridScene, VerbsAndSelectionReachTheOwner)
+{
+    CXTPPropertyGridVerb* verb = grid.GetVerbs()->Add(u"Add Application Property", 100);
+    EXPECT_EQ(grid.GetVerbs()->Find(100), verb);
+    grid.UpdateWindow();
+    ASSERT_FALSE(verb->GetPart().IsRectEmpty());
+    EXPECT_EQ(grid.HitTest(verb->GetPart().CenterPoint()), xtpGridHitFirstVerb);
+    owner.heard.clear();
+    ClickAt(grid, verb->GetPart().CenterPoint());
+    EXPECT_EQ(owner.Params(XTP_PGN_VERB_CLICK), std::vector<LPARAM>{reinterpret_cast<LPARAM>(verb)});
+
+    owner.heard.clear();
+    ClickAt(View(), CaptionPoint(name));
+    EXPECT_EQ(owner.Params(XTP_PGN_SELECTION_CHANGED), std::vector<LPARAM>{reinterpret_cast<LPARAM>(name)});
+    // Keys move the selection.
+    Press(VK_UP);
+    EXPECT_EQ(grid.GetSelectedItem(), misc);
+    Press(VK_UP);
+    EXPECT_EQ(grid.GetSelectedItem(), size);
+}
+
+TEST_F(PropertyGridScene, RowsLeavingWhileEditedEndTheEdit)
+{
+    // The edited row goes away: the editor lets go of it.
+    ClickAt(View(), ValuePoint(caption));
+    ASSERT_EQ(grid.GetInplaceEdit().GetItem(), caption);
+    Type(u"abc");
+    owner.heard.clear();
+    caption->Remove();
+    EXPECT_EQ(grid.GetInplaceEdit().GetItem(), nullptr);
+    EXPECT_EQ(grid.GetSelectedItem(), nullptr);
+    EXPECT_EQ(grid.FindItem(u"Caption"), nullptr);
+    EXPECT_EQ(grid.GetCount(), 3 + 4 + 1 + 1);
+    Press(VK_RETURN);
+    EXPECT_TRUE(owner.Params(XTP_PGN_ITEMVALUE_CHANGED).empty());
+
+    // The whole content goes while a list is dropped.
+    ClickAt(View(), CaptionPoint(colour));
+    ClickAt(View(), colour->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON)->GetRect().CenterPoint());
+    ASSERT_TRUE(grid.GetInplaceList().IsDropped());
+    grid.ResetContent();
+    EXPECT_FALSE(grid.GetInplaceList().IsDropped());
+    EXPECT_EQ(grid.GetCount(), 0);
+    Press(VK_RETURN);
+    Pump();
+    EXPECT_EQ(grid.GetCategories()->GetCount(), 0);
+}
+
+TEST(PropertyGridRows, ARowOutsideAGridKeepsItsValueAndTellsNothing)
+{
+    CString bound;
+    CXTPPropertyGridItem item(CString(u"Detached"), u"a", &bound);
+    EXPECT_EQ(bound, CString());
+    item.OnValueChanged(u"b");
+    EXPECT_EQ(item.GetValue(), CString(u"b"));
+    EXPECT_EQ(bound, CString(u"b"));
+    EXPECT_EQ(item.GetViewValue(), CString(u"b"));
+    EXPECT_TRUE(item.GetItemRect().IsRectEmpty());
+    item.ResetValue();
+    EXPECT_TRUE(item.GetValue().IsEmpty());
+    // Children belong to their parent and go with it.
+    CXTPPropertyGridItem* child = item.AddChildItem(new CXTPPropertyGridItem(CString(u"child")));
+    EXPECT_EQ(child->GetParentItem(), &item);
+    EXPECT_EQ(item.AddChildItem(child), nullptr);  // already placed
+    EXPECT_TRUE(item.HasChilds());
+    // Flags make and remove the kit's buttons, the row's own stay left of them.
+    item.SetFlags(xtpGridItemHasEdit | xtpGridItemHasExpandButton | xtpGridItemHasComboButton);
+    item.GetInplaceButtons()->AddButton(new CXTPPropertyGridInplaceButton(200))->SetTooltip(u"Set Expression");
+    ASSERT_EQ(item.GetInplaceButtons()->GetCount(), 3);
+    EXPECT_EQ(item.GetInplaceButtons()->GetAt(0)->GetID(), 200u);
+    EXPECT_EQ(item.GetInplaceButtons()->GetAt(1)->GetID(), 100u);
+    EXPECT_EQ(item.GetInplaceButtons()->GetAt(2)->GetID(), 101u);
+    EXPECT_EQ(item.GetInplaceButtons()->GetAt(1)->GetCaption(), CString(u"..."));
+    item.SetFlags(xtpGridItemHasEdit);
+    ASSERT_EQ(item.GetInplaceButtons()->GetCount(), 1);
+    EXPECT_EQ(item.GetInplaceButtons()->GetAt(0)->GetID(), 200u);
+}
+
+}  // namespace PropertyGridTest
