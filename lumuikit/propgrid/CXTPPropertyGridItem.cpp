@@ -552,6 +552,24 @@ void CXTPPropertyGridItem::SetDefaultValue(const CString& strDefault)
     RedrawItem();
 }
 
+HRESULT CXTPPropertyGridItem::GetAccessibleName(int, CString& strName)
+{
+    strName = m_strCaption;
+    return S_OK;
+}
+
+HRESULT CXTPPropertyGridItem::GetAccessibleDescription(int, CString& strDescription)
+{
+    strDescription = m_strDescription;
+    return S_OK;
+}
+
+HRESULT CXTPPropertyGridItem::GetAccessibleValue(int, CString& strValue)
+{
+    strValue = GetViewValue();
+    return S_OK;
+}
+
 // ---- plain state ------------------------------------------------------------
 
 void CXTPPropertyGridItem::SetCaption(const CString& strCaption)

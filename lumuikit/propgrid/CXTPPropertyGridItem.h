@@ -21,6 +21,7 @@
 // SetValue alone never notifies.
 #pragma once
 
+#include "lumuikit/misc/CXTPAccessible.h"
 #include "lumuikit/propgrid/XTPPropertyGridDefines.h"
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/object/CCmdTarget.h"
@@ -126,7 +127,9 @@ private:
     std::vector<CXTPPropertyGridItem*> m_items;
 };
 
-class CXTPPropertyGridItem : public CCmdTarget {
+// An assistive tool reads a row's caption, description and shown value
+// through its accessibility base.
+class CXTPPropertyGridItem : public CCmdTarget, public CXTPAccessible {
     LUM_DECLARE_DYNAMIC(CXTPPropertyGridItem)
 
 public:
@@ -200,6 +203,10 @@ public:
     virtual CString GetValue() const { return m_strValue; }
     virtual CString GetDefaultValue() const { return m_strDefaultValue; }
     virtual CXTPPropertyGridItem* AddChildItem(CXTPPropertyGridItem* pItem);
+
+    HRESULT GetAccessibleName(int nChild, CString& strName) override;
+    HRESULT GetAccessibleDescription(int nChild, CString& strDescription) override;
+    HRESULT GetAccessibleValue(int nChild, CString& strValue) override;
 
     // ---- plain state ----
     CString GetCaption() const { return m_strCaption; }

@@ -514,3 +514,47 @@ TEST(PropertyGridRows, ARowOutsideAGridKeepsItsValueAndTellsNothing)
 }
 
 }  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+// A row of the IDE's shape: its own value, stored-value and shown-text
+// members in the kit's signatures, as the landed row model declares them.
+class ModelRow : public CXTPPropertyGridItem {
+public:
+    using CXTPPropertyGridItem::CXTPPropertyGridItem;
+    CString GetValue() const override { return m_strValue; }
+    void SetValue(const CString& value) override
+    {
+        stored.push_back(value);
+        CXTPPropertyGridItem::SetValue(value);
+    }
+    const CString& GetViewValue() const override
+    {
+        return viewValue.IsEmpty() ? CXTPPropertyGridItem::GetViewValue() : viewValue;
+    }
+    std::vector<CString> stored;
+    CString viewValue;
+};
+
+TEST_F(PropertyGridScene, ADerivedRowsOwnValueMembersAreTheOnesUsed)
+{
+    auto* row = static_cast<ModelRow*>(misc->AddChildItem(new ModelRow(CString(u"items"), u"a")));
+    row->viewValue = u"Collection:3";
+    Commit(row, u"b");
+    EXPECT_EQ(row->stored, std::vector<CString>{u"b"});
+    EXPECT_EQ(owner.Params(XTP_PGN_ITEMVALUE_CHANGED), std::vector<LPARAM>{reinterpret_cast<LPARAM>(row)});
+    // The value column shows (and tells) the row's own text.
+    TOOLINFO info{};
+    info.cbSize = sizeof(info);
+    row->Select();
+    grid.GetInplaceEdit().ShowWindow(SW_HIDE);
+    ASSERT_GT(View().OnToolHitTest(ValuePoint(row), &info), 0);
+    EXPECT_EQ(CXTPToolTipContext::GetLastText(), CString(u"Collection:3"));
+    CString told;
+    EXPECT_EQ(row->GetAccessibleValue(0, told), S_OK);
+    EXPECT_EQ(told, CString(u"Collection:3"));
+    EXPECT_EQ(row->GetAccessibleName(0, told), S_OK);
+    EXPECT_EQ(told, CString(u"items"));
+}
+
+}  // namespace PropertyGridTest
