@@ -1,5 +1,7 @@
 // The grid's drop-down value list: a caption-less popup list box under
-// the row, closed by a choice, Escape or the focus leaving it.
+// the row. It never takes the activation or the focus (the view keeps it
+// and hands the list its keys); it holds the capture while dropped, so a
+// click outside it closes it, and losing the capture closes it too.
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
 
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
@@ -11,9 +13,10 @@
 LUM_IMPLEMENT_DYNAMIC(CXTPPropertyGridInplaceList, CListBox)
 
 LUM_BEGIN_MESSAGE_MAP(CXTPPropertyGridInplaceList, CListBox)
+    LUM_ON_WM_LBUTTONDOWN()
     LUM_ON_WM_LBUTTONUP()
     LUM_ON_WM_KEYDOWN()
-    LUM_ON_WM_KILLFOCUS()
+    LUM_ON_WM_CAPTURECHANGED()
 LUM_END_MESSAGE_MAP()
 
 CXTPPropertyGridInplaceList::~CXTPPropertyGridInplaceList()
@@ -31,7 +34,8 @@ void CXTPPropertyGridInplaceList::Create(CXTPPropertyGridItem* pItem, CRect rect
     CXTPPropertyGridItemConstraints* constraints = pItem->GetConstraints();
     if (GetSafeHwnd() == nullptr) {
         DWORD style = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
-        if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, u"ListBox", nullptr, style, CRect(0, 0, 10, 10), view, 0))
+        if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, u"ListBox", nullptr, style,
+                      CRect(0, 0, 10, 10), view, 0))
             return;
         if (view->GetPropertyGrid() != nullptr)
             SetFont(view->GetPropertyGrid()->GetNormalFont(), FALSE);
@@ -47,15 +51,19 @@ void CXTPPropertyGridInplaceList::Create(CXTPPropertyGridItem* pItem, CRect rect
     CRect screen = rect;
     view->ClientToScreen(&screen);
     SetWindowPos(&wndTopMost, screen.left, screen.bottom, screen.Width(), height, SWP_NOACTIVATE);
-    ShowWindow(SW_SHOW);
-    SetFocus();
+    ShowWindow(SW_SHOWNA);
+    view->SetFocus();
+    SetCapture();
 }
 
 void CXTPPropertyGridInplaceList::Close()
 {
     m_pItem = nullptr;
-    if (GetSafeHwnd() != nullptr)
-        ShowWindow(SW_HIDE);
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (GetCapture() == this)
+        ReleaseCapture();
+    ShowWindow(SW_HIDE);
 }
 
 void CXTPPropertyGridInplaceList::Cancel()
@@ -82,13 +90,31 @@ void CXTPPropertyGridInplaceList::Apply()
 
 void CXTPPropertyGridInplaceList::DestroyItem() { Close(); }
 
+void CXTPPropertyGridInplaceList::OnLButtonDown(UINT, CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point)) {
+        Cancel();
+        return;
+    }
+    Default();
+}
+
 void CXTPPropertyGridInplaceList::OnLButtonUp(UINT, CPoint point)
 {
-    Default();
+    // Chosen here, before the list box's own handling lets the capture go
+    // (which closes the list).
+    CRect client;
+    GetClientRect(&client);
     BOOL outside = FALSE;
-    ItemFromPoint(point, outside);
-    if (!outside)
+    UINT index = ItemFromPoint(point, outside);
+    if (m_pItem != nullptr && client.PtInRect(point) && !outside) {
+        SetCurSel(static_cast<int>(index));
         Apply();
+        return;
+    }
+    Default();
 }
 
 void CXTPPropertyGridInplaceList::OnKeyDown(UINT nChar, UINT, UINT)
@@ -101,9 +127,9 @@ void CXTPPropertyGridInplaceList::OnKeyDown(UINT nChar, UINT, UINT)
         Default();
 }
 
-void CXTPPropertyGridInplaceList::OnKillFocus(CWnd*)
+void CXTPPropertyGridInplaceList::OnCaptureChanged(CWnd* pWnd)
 {
     Default();
-    if (m_pItem != nullptr)
+    if (m_pItem != nullptr && pWnd != this)
         Close();
 }

@@ -1,8 +1,9 @@
 // The value list a row drops under its value: a list box in a
 // caption-less popup, filled from the row's constraints with the current
 // value selected. A click or Enter chooses (the row's OnConstraintChosen),
-// Escape or the focus going elsewhere closes it with nothing chosen. The
-// grid owns one; it is made on first use and bound to one row at a time.
+// Escape, a click outside or the capture going elsewhere closes it with
+// nothing chosen. The grid owns one; it is made on first use and bound to
+// one row at a time.
 #pragma once
 
 #include "lummfc/controls/CListBox.h"
@@ -30,9 +31,10 @@ public:
     BOOL IsDropped() const { return m_hWnd != nullptr && IsWindowVisible(); }
 
 protected:
+    void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnKillFocus(CWnd* pNewWnd);
+    void OnCaptureChanged(CWnd* pWnd);
     LUM_DECLARE_MESSAGE_MAP()
 
     CXTPPropertyGridItem* m_pItem = nullptr;

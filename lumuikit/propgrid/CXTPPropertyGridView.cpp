@@ -522,8 +522,13 @@ void CXTPPropertyGridView::OnCaptureChanged(CWnd*)
 
 // ---- keys ---------------------------------------------------------------------
 
-void CXTPPropertyGridView::OnKeyDown(UINT nChar, UINT, UINT)
+void CXTPPropertyGridView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    // A dropped list takes the keys while the view keeps the focus.
+    if (m_pGrid != nullptr && m_pGrid->GetInplaceList().IsDropped()) {
+        m_pGrid->GetInplaceList().SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+        return;
+    }
     SyncList();
     int count = static_cast<int>(m_listed.size());
     int current = m_pSelected != nullptr ? m_pSelected->m_nIndex : -1;

@@ -245,6 +245,17 @@ TEST_F(PropertyGridScene, ChoosingFromTheDroppedListCommitsTheEntry)
     EXPECT_EQ(colour->GetValue(), CString(u"Blue"));
     EXPECT_TRUE(owner.Params(XTP_PGN_ITEMVALUE_CHANGED).empty());
 
+    // So does a click outside it; the click still reaches nothing else.
+    ClickAt(View(), colour->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON)->GetRect().CenterPoint());
+    ASSERT_TRUE(list.IsDropped());
+    CRect away = name->GetItemRect();
+    View().ClientToScreen(&away);
+    list.ScreenToClient(&away);
+    ClickAt(list, away.CenterPoint());
+    EXPECT_FALSE(list.IsDropped());
+    EXPECT_EQ(colour->GetValue(), CString(u"Blue"));
+    EXPECT_TRUE(owner.Params(XTP_PGN_ITEMVALUE_CHANGED).empty());
+
     // A constraint-edit row refuses a typed text that is not listed.
     colour->SetConstraintEdit(FALSE);
     Commit(colour, u"Purple");
