@@ -117,6 +117,10 @@ public:
     // Lays out the panes again and repaints the grid and its view.
     void RedrawControl();
 
+    // The kit draws one look; the theme number asked for is kept.
+    void SetTheme(int nTheme) { m_nTheme = nTheme; }
+    int GetCurrentTheme() const { return m_nTheme; }
+
     void ShowHelp(BOOL bShow = TRUE);
     BOOL IsHelpVisible() const { return m_bHelpVisible; }
     void SetHelpHeight(int nHeight);
@@ -161,4 +165,5 @@ private:
     CXTPPropertyGridItemMetrics m_captionMetrics;
     CXTPPropertyGridItemMetrics m_valueMetrics;
     int m_nVerbsHeight = 0;
+    int m_nTheme = 0;
 };

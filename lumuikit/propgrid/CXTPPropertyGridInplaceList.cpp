@@ -7,6 +7,8 @@
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/gdi/CGdiObject.h"
 
 #include <algorithm>
 
@@ -33,7 +35,8 @@ void CXTPPropertyGridInplaceList::Create(CXTPPropertyGridItem* pItem, CRect rect
         return;
     CXTPPropertyGridItemConstraints* constraints = pItem->GetConstraints();
     if (GetSafeHwnd() == nullptr) {
-        DWORD style = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+        DWORD style = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED |
+                      LBS_NOINTEGRALHEIGHT;
         if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, u"ListBox", nullptr, style,
                       CRect(0, 0, 10, 10), view, 0))
             return;
@@ -46,6 +49,16 @@ void CXTPPropertyGridInplaceList::Create(CXTPPropertyGridItem* pItem, CRect rect
         AddString(constraints->GetAt(i));
     int current = constraints->GetCurrent();
     SetCurSel(current >= 0 ? current : constraints->FindConstraint(pItem->GetValue(), TRUE));
+    // The rows are as tall as the tallest entry the row measures.
+    CDC* dc = GetDC();
+    CFont* oldFont = view->GetPropertyGrid() != nullptr ? dc->SelectObject(view->GetPropertyGrid()->GetNormalFont()) : nullptr;
+    int itemHeight = dc->GetTextExtent(CString(u" ")).cy + 3;
+    for (int i = 0; i < constraints->GetCount(); ++i)
+        itemHeight = std::max(itemHeight, static_cast<int>(pItem->OnMergeItemConstraint(dc, constraints->GetConstraintAt(i)).cy));
+    if (oldFont != nullptr)
+        dc->SelectObject(oldFont);
+    ReleaseDC(dc);
+    SetItemHeight(0, static_cast<UINT>(std::min(itemHeight, 255)));
     int rows = std::clamp(constraints->GetCount(), 1, pItem->GetDropDownItemCount());
     int height = rows * std::max(1, GetItemHeight(0)) + 2;
     CRect screen = rect;
@@ -89,6 +102,26 @@ void CXTPPropertyGridInplaceList::Apply()
 }
 
 void CXTPPropertyGridInplaceList::DestroyItem() { Close(); }
+
+void CXTPPropertyGridInplaceList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CXTPPropertyGridItem* item = m_pItem;
+    if (item == nullptr)
+        return;
+    CXTPPropertyGridItemConstraint* entry =
+        item->GetConstraints()->GetConstraintAt(static_cast<int>(lpDrawItemStruct->itemID));
+    if (entry == nullptr)
+        return;
+    CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+    CXTPPropertyGridView* view = item->GetGrid();
+    CFont* oldFont = nullptr;
+    if (view != nullptr && view->GetPropertyGrid() != nullptr)
+        oldFont = dc->SelectObject(view->GetPropertyGrid()->GetNormalFont());
+    item->OnDrawItemConstraint(dc, entry, CRect(lpDrawItemStruct->rcItem),
+                               (lpDrawItemStruct->itemState & ODS_SELECTED) != 0);
+    if (oldFont != nullptr)
+        dc->SelectObject(oldFont);
+}
 
 void CXTPPropertyGridInplaceList::OnLButtonDown(UINT, CPoint point)
 {

@@ -29,6 +29,8 @@ public:
 
     CXTPPropertyGridItem* GetItem() const { return m_pItem; }
     BOOL IsDropped() const { return m_hWnd != nullptr && IsWindowVisible(); }
+    // Each entry is drawn by the row (OnDrawItemConstraint).
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 protected:
     void OnLButtonDown(UINT nFlags, CPoint point);

@@ -2,6 +2,7 @@
 // and the row's place in the view; with the child lists and value lists.
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
 
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
@@ -485,6 +486,45 @@ void CXTPPropertyGridItem::OnConstraintChosen(int nIndex)
         return;
     if (OnAfterEdit(text) && text != m_strValue)
         OnValueChanged(text);
+}
+
+void CXTPPropertyGridItem::OnDrawItemConstraint(CDC* pDC, CXTPPropertyGridItemConstraint* pConstraint, CRect rc,
+                                                BOOL bSelected)
+{
+    pDC->FillSolidRect(&rc, GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    pDC->SetTextColor(GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    pDC->SetBkMode(TRANSPARENT);
+    CRect text(rc.left + 2, rc.top, rc.right - 2, rc.bottom);
+    CXTPImageManager* images = m_pGrid != nullptr ? m_pGrid->GetImageManager() : nullptr;
+    if (pConstraint->m_nImage >= 0 && images != nullptr)
+        if (CXTPImageManagerIcon* icon = images->GetImage(static_cast<UINT>(pConstraint->m_nImage), 16)) {
+            icon->Draw(pDC, CPoint(text.left, rc.top + (rc.Height() - 16) / 2));
+            text.left += 18;
+        }
+    pDC->DrawText(pConstraint->m_strConstraint, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+CSize CXTPPropertyGridItem::OnMergeItemConstraint(CDC* pDC, CXTPPropertyGridItemConstraint* pConstraint)
+{
+    CSize size = pDC->GetTextExtent(pConstraint->m_strConstraint);
+    size.cx += 4;
+    size.cy += 3;
+    if (pConstraint->m_nImage >= 0) {
+        size.cx += 18;
+        size.cy = std::max<decltype(size.cy)>(size.cy, 18);
+    }
+    return size;
+}
+
+CString CXTPPropertyGridItem::GetInPlacedEditValue()
+{
+    CXTPPropertyGridInplaceEdit& edit = GetInplaceEdit();
+    if (edit.GetItem() == this && edit.GetSafeHwnd() != nullptr) {
+        CString text;
+        edit.GetWindowText(text);
+        return text;
+    }
+    return m_strEditText;
 }
 
 BOOL CXTPPropertyGridItem::IsAllowEdit() const { return !m_bReadOnly && (m_nFlags & xtpGridItemHasEdit) != 0; }

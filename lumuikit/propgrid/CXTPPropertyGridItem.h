@@ -199,6 +199,20 @@ public:
     virtual void OnCaptionChanged() {}
     // A value chosen in the value list.
     virtual void OnConstraintChosen(int nIndex);
+    // Rows draw no markup: an empty template.
+    virtual CString GetMarkupTemplate() const { return CString(); }
+    virtual void OnMarkupChanged() {}
+    // One entry of the dropped value list: its ground (highlight when
+    // selected), its image and its text.
+    virtual void OnDrawItemConstraint(CDC* pDC, CXTPPropertyGridItemConstraint* pConstraint, CRect rc,
+                                      BOOL bSelected);
+    // The size an entry needs; the list's rows take the tallest.
+    virtual CSize OnMergeItemConstraint(CDC* pDC, CXTPPropertyGridItemConstraint* pConstraint);
+    // The focus moved into (bForward) or out of one of the row's in-place
+    // controls.
+    virtual void OnInpaceControlFocus(BOOL bForward) {}
+    // The text being typed in the row's in-place edit, else the edit text.
+    virtual CString GetInPlacedEditValue();
     virtual void SetDefaultValue(const CString& strDefault);
     virtual CString GetValue() const { return m_strValue; }
     virtual CString GetDefaultValue() const { return m_strDefaultValue; }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -413,8 +414,8 @@ TEST_F(PropertyGridScene, TooltipsComeFromTheRowsAndButtons)
 int Ink(const plat::headless::Image& image, CRect rc)
 {
     int ink = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x) {
+    for (int y = std::max(0, static_cast<int>(rc.top)); y < rc.bottom && y < image.height; ++y)
+        for (int x = std::max(0, static_cast<int>(rc.left)); x < rc.right && x < image.width; ++x) {
             const uint8_t* p = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
             if (p[0] + p[1] + p[2] < 3 * 128)
                 ++ink;
@@ -566,6 +567,49 @@ TEST_F(PropertyGridScene, ADerivedRowsOwnValueMembersAreTheOnesUsed)
     EXPECT_EQ(told, CString(u"Collection:3"));
     EXPECT_EQ(row->GetAccessibleName(0, told), S_OK);
     EXPECT_EQ(told, CString(u"items"));
+}
+
+}  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+// A list row that draws each entry as a swatch of the colour its data holds.
+class SwatchRow : public CXTPPropertyGridItem {
+public:
+    using CXTPPropertyGridItem::CXTPPropertyGridItem;
+    void OnDrawItemConstraint(CDC* pDC, CXTPPropertyGridItemConstraint* pConstraint, CRect rc, BOOL) override
+    {
+        pDC->FillSolidRect(&rc, static_cast<COLORREF>(pConstraint->m_dwData));
+    }
+    CSize OnMergeItemConstraint(CDC*, CXTPPropertyGridItemConstraint*) override { return CSize(10, 24); }
+};
+
+bool Holds(const plat::headless::Image& image, COLORREF colour)
+{
+    for (size_t i = 0; i + 3 < image.bgra.size(); i += 4)
+        if (image.bgra[i] == GetBValue(colour) && image.bgra[i + 1] == GetGValue(colour) &&
+            image.bgra[i + 2] == GetRValue(colour))
+            return true;
+    return false;
+}
+
+TEST_F(PropertyGridScene, TheRowDrawsAndMeasuresItsListEntries)
+{
+    auto* row = static_cast<SwatchRow*>(misc->AddChildItem(new SwatchRow(CString(u"Swatch"), u"teal")));
+    row->SetFlags(xtpGridItemHasComboButton);
+    row->GetConstraints()->AddConstraint(u"teal", RGB(0, 128, 128));
+    row->GetConstraints()->AddConstraint(u"plum", RGB(142, 69, 133));
+    row->Select();
+    ClickAt(View(), row->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON)->GetRect().CenterPoint());
+    CXTPPropertyGridInplaceList& list = grid.GetInplaceList();
+    ASSERT_TRUE(list.IsDropped());
+    EXPECT_EQ(list.GetItemHeight(0), 24);
+    list.UpdateWindow();
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(list.GetSafeHwnd(), &image));
+    EXPECT_TRUE(Holds(image, RGB(0, 128, 128)));
+    EXPECT_TRUE(Holds(image, RGB(142, 69, 133)));
+    list.Cancel();
 }
 
 }  // namespace PropertyGridTest
