@@ -395,9 +395,10 @@ void CXTPPropertyGridItem::OnSelect()
 
 void CXTPPropertyGridItem::OnDeselect()
 {
-    OnValidateEdit();
     if (GetInplaceList().GetItem() == this)
         GetInplaceList().Cancel();
+    // Last: the commit tells the owner, who may remove this row.
+    OnValidateEdit();
 }
 
 BOOL CXTPPropertyGridItem::OnRButtonDown(UINT, CPoint) { return FALSE; }

@@ -192,6 +192,7 @@ void CXTPPropertyGridView::Forget(CXTPPropertyGridItem* pItem)
         m_listed[static_cast<size_t>(pItem->m_nIndex)] == pItem)
         m_listed[static_cast<size_t>(pItem->m_nIndex)] = nullptr;
     m_bDirty = TRUE;
+    ++m_nForgotten;
     if (m_pSelected == pItem)
         m_pSelected = nullptr;
     if (m_pGrid != nullptr) {
@@ -227,14 +228,22 @@ void CXTPPropertyGridView::SelectItem(CXTPPropertyGridItem* pItem)
             pItem->OnSelect();
         return;
     }
+    unsigned forgotten = m_nForgotten;
     if (old != nullptr) {
         old->OnDeselect();
-        CXTPPropertyGridInplaceButtons* buttons = old->GetInplaceButtons();
-        for (int i = 0; i < buttons->GetCount(); ++i)
-            buttons->GetAt(i)->m_rcButton.SetRectEmpty();
+        // Unless the commit removed it (Forget cleared the selection).
+        if (m_pSelected == old) {
+            CXTPPropertyGridInplaceButtons* buttons = old->GetInplaceButtons();
+            for (int i = 0; i < buttons->GetCount(); ++i)
+                buttons->GetAt(i)->m_rcButton.SetRectEmpty();
+            old->RedrawItem();
+        }
         SetHotButton(nullptr);
-        old->RedrawItem();
     }
+    // The old row's commit told the owner, who may have removed rows (the
+    // new one among them).
+    if (forgotten != m_nForgotten && pItem != nullptr && !IsInTree(pItem))
+        pItem = nullptr;
     m_pSelected = pItem;
     SyncList();
     if (GetSafeHwnd() != nullptr)
@@ -404,6 +413,21 @@ INT_PTR CXTPPropertyGridView::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) cons
     return hit;
 }
 
+BOOL CXTPPropertyGridView::IsInTree(const CXTPPropertyGridItem* pItem) const
+{
+    std::vector<const CXTPPropertyGridItems*> lists{m_pCategories};
+    while (!lists.empty()) {
+        const CXTPPropertyGridItems* items = lists.back();
+        lists.pop_back();
+        for (const CXTPPropertyGridItem* item : items->m_items) {
+            if (item == pItem)
+                return TRUE;
+            lists.push_back(item->GetChilds());
+        }
+    }
+    return FALSE;
+}
+
 // ---- mouse --------------------------------------------------------------------
 
 BOOL CXTPPropertyGridView::IsOnExpandBox(CXTPPropertyGridItem* pItem, CPoint point) const
@@ -477,7 +501,10 @@ void CXTPPropertyGridView::OnLButtonDblClk(UINT nFlags, CPoint point)
     SelectItem(item);
     if (m_pSelected != item)
         return;
+    unsigned forgotten = m_nForgotten;
     if (SendNotifyMessageW(XTP_PGN_DBLCLICK, reinterpret_cast<LPARAM>(item)) != 0)
+        return;
+    if (forgotten != m_nForgotten && !IsInTree(item))
         return;
     item->OnLButtonDblClk(nFlags, point);
 }

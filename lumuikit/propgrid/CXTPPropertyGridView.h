@@ -118,6 +118,9 @@ private:
     void DrawRow(CDC& dc, CXTPPropertyGridItem* pItem, CRect rc, BOOL bSelected);
     void DrawButtons(CDC& dc, CXTPPropertyGridItem* pItem);
     BOOL IsOnExpandBox(CXTPPropertyGridItem* pItem, CPoint point) const;
+    // Whether the row is still in the tree (compared by address only: the
+    // pointer may be to a row that went away).
+    BOOL IsInTree(const CXTPPropertyGridItem* pItem) const;
 
     mutable std::vector<CXTPPropertyGridItem*> m_listed;
     mutable BOOL m_bDirty = FALSE;
@@ -127,4 +130,7 @@ private:
     int m_nDividerLocked = 0; // pixels while locked
     int m_nRowHeight = 20;
     BOOL m_bMouseTracked = FALSE;
+    // Counts rows that went away, so a caller can tell that a notification
+    // it sent removed rows.
+    unsigned m_nForgotten = 0;
 };

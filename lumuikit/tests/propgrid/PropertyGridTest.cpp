@@ -613,3 +613,50 @@ TEST_F(PropertyGridScene, TheRowDrawsAndMeasuresItsListEntries)
 }
 
 }  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+TEST_F(PropertyGridScene, AnOwnerThatRebuildsOnACommitLeavesNothingDangling)
+{
+    // As the IDE's pane does when a value changes what rows exist: the
+    // grid emptied and built again from the notification.
+    CXTPPropertyGridItem* rebuilt = nullptr;
+    owner.answer = [&](WPARAM code, LPARAM) -> LRESULT {
+        if (code == XTP_PGN_ITEMVALUE_CHANGED && rebuilt == nullptr) {
+            grid.ResetContent();
+            rebuilt = grid.AddCategory(u"Rebuilt")->AddChildItem(new CXTPPropertyGridItem(u"Only", u"1"));
+        }
+        return 0;
+    };
+    // Typed, then another row selected by the program (as the IDE's
+    // SetCurSelPropName does): the commit runs while the selection moves,
+    // and the row to be selected is gone when it returns.
+    ClickAt(View(), ValuePoint(caption));
+    grid.GetInplaceEdit().SetSel(0, -1);
+    Type(u"changed");
+    width->Select();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(grid.GetSelectedItem(), nullptr);
+    EXPECT_EQ(grid.GetCount(), 2);
+    EXPECT_TRUE(grid.GetSelectedItem() == nullptr || grid.GetSelectedItem() == rebuilt ||
+                grid.GetSelectedItem() == rebuilt->GetParentItem());
+    EXPECT_EQ(grid.GetInplaceEdit().GetItem() == nullptr || grid.GetInplaceEdit().GetItem() == rebuilt, true);
+    View().UpdateWindow();
+
+    // The same from a choice in the dropped list.
+    rebuilt->SetFlags(xtpGridItemHasComboButton);
+    rebuilt->GetConstraints()->AddConstraint(u"2");
+    CXTPPropertyGridItem* before = rebuilt;
+    rebuilt = nullptr;
+    before->Select();
+    ClickAt(View(), before->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON)->GetRect().CenterPoint());
+    ASSERT_TRUE(grid.GetInplaceList().IsDropped());
+    CRect entry;
+    grid.GetInplaceList().GetItemRect(0, &entry);
+    ClickAt(grid.GetInplaceList(), entry.CenterPoint());
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_FALSE(grid.GetInplaceList().IsDropped());
+    EXPECT_EQ(grid.FindItem(u"Only"), rebuilt);
+}
+
+}  // namespace PropertyGridTest
