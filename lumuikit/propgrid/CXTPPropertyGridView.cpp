@@ -9,6 +9,8 @@
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
 #include "propgrid/PropertyGridLook_p.h"
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/gdi/CGdiObject.h"
 
 #include <algorithm>
 
