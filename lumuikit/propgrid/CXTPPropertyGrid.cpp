@@ -51,6 +51,17 @@ void ExpandTree(CXTPPropertyGridItems* items, bool expand)
     }
 }
 
+// The first row under the categories, in order, that the key (a caption
+// or an id) finds.
+template <typename Key>
+CXTPPropertyGridItem* FindUnderCategories(CXTPPropertyGridItems* categories, Key key)
+{
+    for (int i = 0; i < categories->GetCount(); ++i)
+        if (CXTPPropertyGridItem* found = categories->GetAt(i)->GetChilds()->FindItem(key))
+            return found;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---- verbs ----------------------------------------------------------------------
@@ -212,23 +223,9 @@ CXTPPropertyGridItem* CXTPPropertyGrid::InsertCategory(int nIndex, const CString
 
 CXTPPropertyGridItems* CXTPPropertyGrid::GetCategories() { return GetGridView().GetCategories(); }
 
-CXTPPropertyGridItem* CXTPPropertyGrid::FindItem(LPCWSTR lpszCaption)
-{
-    CXTPPropertyGridItems* categories = GetCategories();
-    for (int i = 0; i < categories->GetCount(); ++i)
-        if (CXTPPropertyGridItem* found = categories->GetAt(i)->GetChilds()->FindItem(lpszCaption))
-            return found;
-    return nullptr;
-}
+CXTPPropertyGridItem* CXTPPropertyGrid::FindItem(LPCWSTR lpszCaption) { return FindUnderCategories(GetCategories(), lpszCaption); }
 
-CXTPPropertyGridItem* CXTPPropertyGrid::FindItem(UINT nID)
-{
-    CXTPPropertyGridItems* categories = GetCategories();
-    for (int i = 0; i < categories->GetCount(); ++i)
-        if (CXTPPropertyGridItem* found = categories->GetAt(i)->GetChilds()->FindItem(nID))
-            return found;
-    return nullptr;
-}
+CXTPPropertyGridItem* CXTPPropertyGrid::FindItem(UINT nID) { return FindUnderCategories(GetCategories(), nID); }
 
 CXTPPropertyGridItem* CXTPPropertyGrid::GetItem(int nIndex) { return GetGridView().GetItem(nIndex); }
 
