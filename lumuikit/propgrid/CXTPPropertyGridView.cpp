@@ -153,7 +153,7 @@ void CXTPPropertyGridView::SyncList() const
             self->SetTopIndex(std::min(std::max(top, 0), static_cast<int>(m_listed.size()) - 1));
     }
     if (self->GetSafeHwnd() != nullptr)
-        self->SetCurSel(m_pSelected != nullptr ? m_pSelected->m_nIndex : -1);
+        SetListSelection(m_pSelected != nullptr ? m_pSelected->m_nIndex : -1);
     m_bDirty = FALSE;
     m_bSyncing = FALSE;
     if (self->GetSafeHwnd() != nullptr && !same)
@@ -163,7 +163,28 @@ void CXTPPropertyGridView::SyncList() const
 LRESULT CXTPPropertyGridView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     SyncList();
-    return CListBox::WindowProc(message, wParam, lParam);
+    // A caller that sets the list's selection (restoring a saved index)
+    // selects that row.
+    if (message == LB_SETCURSEL && !m_bSettingCurSel) {
+        SelectItem(GetItem(static_cast<int>(wParam)));
+        return m_pSelected != nullptr ? m_pSelected->m_nIndex : LB_ERR;
+    }
+    bool mayScroll = message == WM_VSCROLL || message == WM_MOUSEWHEEL || message == LB_SETTOPINDEX ||
+                     message == WM_KEYDOWN || message == WM_SIZE;
+    int top = mayScroll && m_pSelected != nullptr ? static_cast<int>(CListBox::WindowProc(LB_GETTOPINDEX, 0, 0)) : 0;
+    LRESULT result = CListBox::WindowProc(message, wParam, lParam);
+    // The selected row's edit and buttons move with the row.
+    if (mayScroll && m_pSelected != nullptr && GetSafeHwnd() != nullptr &&
+        static_cast<int>(CListBox::WindowProc(LB_GETTOPINDEX, 0, 0)) != top)
+        LayoutSelected();
+    return result;
+}
+
+void CXTPPropertyGridView::SetListSelection(int nIndex) const
+{
+    m_bSettingCurSel = TRUE;
+    const_cast<CXTPPropertyGridView*>(this)->SetCurSel(nIndex);
+    m_bSettingCurSel = FALSE;
 }
 
 CXTPPropertyGridItem* CXTPPropertyGridView::GetItem(int nIndex) const
@@ -249,7 +270,7 @@ void CXTPPropertyGridView::SelectItem(CXTPPropertyGridItem* pItem)
     m_pSelected = pItem;
     SyncList();
     if (GetSafeHwnd() != nullptr)
-        SetCurSel(pItem != nullptr ? pItem->m_nIndex : -1);
+        SetListSelection(pItem != nullptr ? pItem->m_nIndex : -1);
     if (pItem != nullptr) {
         pItem->OnSelect();
         pItem->RedrawItem();

@@ -107,6 +107,8 @@ private:
     // (after Refresh marked it changed).
     void SyncList() const;
     void ForgetButton(CXTPPropertyGridInplaceButton* pButton);
+    // The list box's selection, following the selected row.
+    void SetListSelection(int nIndex) const;
     void ListRows(CXTPPropertyGridItem* pItem, std::vector<CXTPPropertyGridItem*>& rows) const;
     // Places the selected row's buttons and in-place edit.
     void LayoutSelected();
@@ -125,6 +127,7 @@ private:
     mutable std::vector<CXTPPropertyGridItem*> m_listed;
     mutable BOOL m_bDirty = FALSE;
     mutable BOOL m_bSyncing = FALSE;
+    mutable BOOL m_bSettingCurSel = FALSE;
     XTPPropertyGridSortOrder m_sort = xtpGridSortCategorized;
     double m_dDivider = 0.5;  // of the width while not locked
     int m_nDividerLocked = 0; // pixels while locked

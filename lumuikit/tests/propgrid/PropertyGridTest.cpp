@@ -660,3 +660,37 @@ TEST_F(PropertyGridScene, AnOwnerThatRebuildsOnACommitLeavesNothingDangling)
 }
 
 }  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+TEST_F(PropertyGridScene, TheListsSelectionAndScrollFollowTheRows)
+{
+    for (int i = 0; i < 40; ++i)
+        misc->AddChildItem(new CXTPPropertyGridItem(CString(("extra" + std::to_string(i)).c_str()), u"v"));
+    // A caller restoring a saved list index selects that row.
+    EXPECT_EQ(View().SendMessage(LB_SETCURSEL, 2), 2);
+    EXPECT_EQ(grid.GetSelectedItem(), width);
+    EXPECT_EQ(View().GetCurSel(), 2);
+    EXPECT_EQ(View().SendMessage(LB_SETCURSEL, 999), LB_ERR);
+    EXPECT_EQ(grid.GetSelectedItem(), nullptr);
+
+    // Scrolled, the selected row's edit moves with the row.
+    ClickAt(View(), ValuePoint(name));
+    CXTPPropertyGridInplaceEdit& edit = grid.GetInplaceEdit();
+    ASSERT_EQ(edit.GetItem(), name);
+    auto editTop = [&] {
+        CRect rc;
+        edit.GetWindowRect(&rc);
+        View().ScreenToClient(&rc);
+        return rc.top;
+    };
+    int before = editTop();
+    View().SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    View().SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    Pump();
+    EXPECT_EQ(View().GetTopIndex(), 2);
+    EXPECT_EQ(editTop(), before - 2 * View().GetRowHeight());
+    EXPECT_EQ(editTop(), name->GetValueRect().top + 1);
+}
+
+}  // namespace PropertyGridTest
