@@ -461,6 +461,14 @@ TEST_F(PropertyGridScene, VerbsAndSelectionReachTheOwner)
     owner.heard.clear();
     ClickAt(View(), CaptionPoint(name));
     EXPECT_EQ(owner.Params(XTP_PGN_SELECTION_CHANGED), std::vector<LPARAM>{reinterpret_cast<LPARAM>(name)});
+    // The help pane shows the selected row.
+    name->SetDescription(u"The grid's name.");
+    grid.RedrawControl();
+    owner.UpdateWindow();
+    grid.UpdateWindow();
+    plat::headless::Image whole;
+    ASSERT_TRUE(plat::headless::GetComposedImage(grid.GetSafeHwnd(), &whole));
+    EXPECT_TRUE(plat::headless::SaveImagePng(whole, ::testing::TempDir() + "propgrid_scene.png")) << ::testing::TempDir();
     // Keys move the selection.
     Press(VK_UP);
     EXPECT_EQ(grid.GetSelectedItem(), misc);
@@ -691,6 +699,42 @@ TEST_F(PropertyGridScene, TheListsSelectionAndScrollFollowTheRows)
     EXPECT_EQ(View().GetTopIndex(), 2);
     EXPECT_EQ(editTop(), before - 2 * View().GetRowHeight());
     EXPECT_EQ(editTop(), name->GetValueRect().top + 1);
+}
+
+}  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+COLORREF PixelAt(const plat::headless::Image& image, int x, int y)
+{
+    const uint8_t* p = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
+    return RGB(p[2], p[1], p[0]);
+}
+
+TEST_F(PropertyGridScene, TheSelectedRowsButtonsShowWhetherTheMouseIsOverThem)
+{
+    ClickAt(View(), CaptionPoint(colour));
+    CRect button = colour->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON)->GetRect();
+    ASSERT_FALSE(button.IsRectEmpty());
+    EXPECT_EQ(button.right, colour->GetValueRect().right);
+    View().UpdateWindow();
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(View().GetSafeHwnd(), &image));
+    EXPECT_EQ(PixelAt(image, button.left, button.top), RGB(206, 206, 206));      // frame
+    EXPECT_EQ(PixelAt(image, button.left + 2, button.top + 2), RGB(231, 231, 231));  // face
+    CRect caption = colour->GetItemRect();
+    EXPECT_EQ(PixelAt(image, caption.left + 16, caption.top + 2), RGB(88, 88, 91));  // selected caption
+
+    CPoint over = button.CenterPoint();
+    View().ClientToScreen(&over);
+    plat::headless::MouseMove(over.x, over.y);
+    Pump();
+    EXPECT_EQ(View().GetHotButton(), colour->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON));
+    View().UpdateWindow();
+    ASSERT_TRUE(plat::headless::GetWindowImage(View().GetSafeHwnd(), &image));
+    plat::headless::SaveImagePng(image, ::testing::TempDir() + "propgrid_hot_button.png");
+    EXPECT_EQ(PixelAt(image, button.left, button.top), RGB(255, 126, 0));
+    EXPECT_EQ(PixelAt(image, button.left + 2, button.top + 2), RGB(35, 31, 32));
 }
 
 }  // namespace PropertyGridTest
