@@ -738,3 +738,74 @@ TEST_F(PropertyGridScene, TheSelectedRowsButtonsShowWhetherTheMouseIsOverThem)
 }
 
 }  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+// The derivation points the IDE's grids use: an edit of their own in the
+// kit's place, a view of their own with a category list of their own, and
+// every notification passing through their SendNotifyMessageW.
+class OwnEdit : public CXTPPropertyGridInplaceEdit {
+public:
+    int created = 0;
+    void Create(CXTPPropertyGridItem* pItem, CRect rect) override
+    {
+        ++created;
+        CXTPPropertyGridInplaceEdit::Create(pItem, rect);
+    }
+};
+
+class OwnItems : public CXTPPropertyGridItems {};
+
+class OwnView : public CXTPPropertyGridView {
+public:
+    explicit OwnView(CXTPPropertyGrid* grid) : CXTPPropertyGridView(grid)
+    {
+        delete m_pCategories;
+        m_pCategories = new OwnItems;
+    }
+};
+
+class OwnGrid : public CXTPPropertyGrid {
+public:
+    OwnGrid()
+    {
+        delete m_pInplaceEdit;
+        m_pInplaceEdit = new OwnEdit;
+    }
+    CXTPPropertyGridView* CreateView() override { return new OwnView(this); }
+    LRESULT SendNotifyMessageW(WPARAM wParam, LPARAM lParam) override
+    {
+        codes.push_back(wParam);
+        return CXTPPropertyGrid::SendNotifyMessageW(wParam, lParam);
+    }
+    std::vector<WPARAM> codes;
+};
+
+TEST(PropertyGridDerived, ADerivedGridsEditViewAndNotificationsAreTheOnesUsed)
+{
+    plat::headless::Reset();
+    Owner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_POPUP | WS_VISIBLE, 40, 40, 300, 300, nullptr, nullptr));
+    {
+        OwnGrid grid;
+        ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 300), &owner, 1));
+        EXPECT_NE(dynamic_cast<OwnView*>(&grid.GetGridView()), nullptr);
+        EXPECT_NE(dynamic_cast<OwnItems*>(grid.GetCategories()), nullptr);
+        CXTPPropertyGridItem* row = grid.AddCategory(u"A")->AddChildItem(new CXTPPropertyGridItem(u"x", u"1"));
+        ClickAt(grid.GetGridView(), row->GetValueRect().CenterPoint());
+        auto& edit = static_cast<OwnEdit&>(grid.GetInplaceEdit());
+        EXPECT_GE(edit.created, 1);
+        EXPECT_EQ(edit.GetItem(), row);
+        edit.SetSel(0, -1);
+        Type(u"2");
+        Press(VK_RETURN);
+        EXPECT_EQ(row->GetValue(), CString(u"2"));
+        EXPECT_NE(std::find(grid.codes.begin(), grid.codes.end(), WPARAM{XTP_PGN_ITEMVALUE_CHANGED}), grid.codes.end());
+        EXPECT_EQ(owner.Params(XTP_PGN_ITEMVALUE_CHANGED), std::vector<LPARAM>{reinterpret_cast<LPARAM>(row)});
+        grid.DestroyWindow();
+    }
+    owner.DestroyWindow();
+    plat::headless::Reset();
+}
+
+}  // namespace PropertyGridTest
