@@ -7,6 +7,7 @@
 #include "lumuikit/image/CXTPImageManager.h"
 
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/debug/KeptForever.h"
 #include "platform/window/Icon.h"
 #include "platform/window/WinUser.h"
 
@@ -37,6 +38,12 @@ std::vector<uint8_t> ScaledPixels(const uint8_t* bgra, int sourceWidth, int sour
 bool ValidSide(int side)
 {
     return side >= 1 && side <= 256;
+}
+
+// The id of image i: the caller's, or the index itself without a list.
+UINT CommandOf(const UINT* pCommands, int i)
+{
+    return pCommands != nullptr ? pCommands[i] : static_cast<UINT>(i);
 }
 
 }  // namespace
@@ -286,8 +293,7 @@ BOOL CXTPImageManager::SetIcon(HICON hIcon, UINT nIDCommand, CSize szIcon, XTPIm
 BOOL CXTPImageManager::SetIcons(CImageList& imageList, const UINT* pCommands, int nCount, CSize szIcon,
                                 XTPImageState imageState)
 {
-    if (!imageList.IsCreated() || nCount < 0 || (nCount > 0 && pCommands == nullptr) ||
-        imageList.GetImageCount() < nCount)
+    if (!imageList.IsCreated() || nCount < 0 || imageList.GetImageCount() < nCount)
         return FALSE;
     const int sourceWidth = imageList.GetWidth();
     const int sourceHeight = imageList.GetHeight();
@@ -297,9 +303,9 @@ BOOL CXTPImageManager::SetIcons(CImageList& imageList, const UINT* pCommands, in
         return FALSE;
     for (int i = 0; i < nCount; ++i) {
         const uint8_t* pixels = imageList.GetImagePixels(i);
-        if (pCommands[i] == 0 || pixels == nullptr)
+        if (pixels == nullptr)
             continue;
-        IconFor(pCommands[i], width, height)->TakePixels(pixels, sourceWidth, sourceHeight, sourceWidth * 4,
+        IconFor(CommandOf(pCommands, i), width, height)->TakePixels(pixels, sourceWidth, sourceHeight, sourceWidth * 4,
                                                          imageState);
     }
     return TRUE;
@@ -308,7 +314,7 @@ BOOL CXTPImageManager::SetIcons(CImageList& imageList, const UINT* pCommands, in
 BOOL CXTPImageManager::SetIcons(CBitmap& bmpIcons, const UINT* pCommands, int nCount, CSize szIcon,
                                 XTPImageState imageState, COLORREF clrMask)
 {
-    if (bmpIcons.IsEmpty() || nCount < 0 || (nCount > 0 && pCommands == nullptr))
+    if (bmpIcons.IsEmpty() || nCount < 0)
         return FALSE;
     const int cellHeight = bmpIcons.GetHeight();
     const int cellWidth = ValidSide(szIcon.cx) ? szIcon.cx : cellHeight;
@@ -320,8 +326,6 @@ BOOL CXTPImageManager::SetIcons(CBitmap& bmpIcons, const UINT* pCommands, int nC
     const int stride = bmpIcons.GetWidth() * 4;
     std::vector<uint8_t> cell(static_cast<size_t>(cellWidth) * cellHeight * 4);
     for (int i = 0; i < nCount; ++i) {
-        if (pCommands[i] == 0)
-            continue;
         const uint8_t* origin = bmpIcons.GetPixels() + static_cast<size_t>(i) * cellWidth * 4;
         for (int y = 0; y < cellHeight; ++y) {
             uint8_t* row = &cell[static_cast<size_t>(y) * cellWidth * 4];
@@ -334,7 +338,7 @@ BOOL CXTPImageManager::SetIcons(CBitmap& bmpIcons, const UINT* pCommands, int nC
                     px[3] = 255;
             }
         }
-        IconFor(pCommands[i], cellWidth, ValidSide(szIcon.cy) ? szIcon.cy : cellHeight)
+        IconFor(CommandOf(pCommands, i), cellWidth, ValidSide(szIcon.cy) ? szIcon.cy : cellHeight)
             ->TakePixels(cell.data(), cellWidth, cellHeight, cellWidth * 4, imageState);
     }
     return TRUE;
@@ -386,6 +390,8 @@ int CXTPImageManager::GetCount() const
 
 CXTPImageManager* XTPImageManager()
 {
-    static CXTPImageManager manager;
-    return &manager;
+    // Never destroyed: its icons are the window layer's, whose tables may
+    // be gone by the time the process's statics are torn down.
+    static CXTPImageManager* manager = plat::KeptForever(new CXTPImageManager);
+    return manager;
 }

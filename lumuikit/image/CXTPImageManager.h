@@ -109,8 +109,8 @@ public:
     // handle that is no icon.
     BOOL SetIcon(HICON hIcon, UINT nIDCommand, CSize szIcon = CSize(0, 0), XTPImageState imageState = xtpImageNormal);
     // Image i of the list (or of the bitmap cut into cells of szIcon) as
-    // the icon of pCommands[i]; ids 0 (separators) are skipped; FALSE when
-    // the list or bitmap has fewer images than nCount.
+    // the icon of pCommands[i], or of id i when pCommands is null; FALSE
+    // when the list or bitmap has fewer images than nCount.
     BOOL SetIcons(CImageList& imageList, const UINT* pCommands, int nCount, CSize szIcon,
                   XTPImageState imageState = xtpImageNormal);
     BOOL SetIcons(CBitmap& bmpIcons, const UINT* pCommands, int nCount, CSize szIcon,

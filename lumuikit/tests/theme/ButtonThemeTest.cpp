@@ -260,3 +260,43 @@ TEST_F(ButtonThemeKit, CaptionThemeDrawsFaceAndText)
 }
 
 }  // namespace button_theme_test
+
+namespace button_theme_test {
+
+TEST(VisualStyleKit, OffUntilTheApplicationTurnsItOn)
+{
+    CXTPVisualStyle style;
+    COLORREF colour = 0;
+    EXPECT_FALSE(style.OpenThemeData(nullptr, u"BUTTON"));
+    EXPECT_EQ(style.GetThemeColor(BP_PUSHBUTTON, PBS_NORMAL, TMT_TEXTCOLOR, &colour), E_FAIL);
+
+    CXTPVisualStyle::SetAppThemed(TRUE);
+    EXPECT_FALSE(style.OpenThemeData(nullptr, u"TREEVIEW")) << "a class the kit does not draw";
+    ASSERT_TRUE(style.OpenThemeData(nullptr, u"Button"));
+    EXPECT_EQ(style.GetThemeColor(BP_PUSHBUTTON, PBS_DISABLED, TMT_TEXTCOLOR, &colour), S_OK);
+    EXPECT_EQ(colour, XTPColorManager()->GetColor(COLOR_GRAYTEXT));
+    EXPECT_EQ(style.GetThemeColor(BP_PUSHBUTTON, PBS_HOT, TMT_FILLCOLOR, &colour), S_OK);
+    EXPECT_EQ(colour, kButtonHotFace);
+    EXPECT_EQ(style.GetThemeColor(BP_PUSHBUTTON, 9, TMT_FILLCOLOR, &colour), E_FAIL);
+    CXTPVisualStyle::SetAppThemed(FALSE);
+    EXPECT_FALSE(style.IsAppThemeReady()) << "turning styles off reaches open data too";
+}
+
+TEST_F(ButtonThemeKit, AButtonAskingForVisualStylesGetsThemOnlyWhileThemed)
+{
+    XTP_BUTTON_STATE state = State(true, false);
+    state.bUseVisualStyle = TRUE;
+    {
+        ZoomTheme plain;
+        plain.DrawButton(&dc, nullptr, state);
+        ExpectFace(kHotFill, kHotFrame, "not themed: the theme's own colours");
+    }
+    CXTPVisualStyle::SetAppThemed(TRUE);
+    ZoomTheme themed;  // opens its data while themed
+    Clear();
+    themed.DrawButton(&dc, nullptr, state);
+    CXTPVisualStyle::SetAppThemed(FALSE);
+    ExpectFace(kButtonHotFace, kButtonBorderFocus, "themed: the kit's visual style");
+}
+
+}  // namespace button_theme_test
