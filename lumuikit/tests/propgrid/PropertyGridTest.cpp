@@ -10,6 +10,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "lummfc/gdi/CDC.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
