@@ -128,6 +128,8 @@ BOOL CXTPPropertyGrid::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWOR
             return FALSE;
         view.SetFont(GetNormalFont(), FALSE);
         view.SetItemHeight(0, static_cast<UINT>(view.GetRowHeight()));
+        // Captions, values and buttons tell their tooltips (OnToolHitTest).
+        view.EnableToolTips(TRUE);
         view.Refresh();
     }
     CRect client;

@@ -404,6 +404,20 @@ TEST_F(PropertyGridScene, TooltipsComeFromTheRowsAndButtons)
     // A caption without a tooltip has none.
     EXPECT_EQ(View().OnToolHitTest(CaptionPoint(width), &info), -1);
 
+    // Held over the caption, the tip shows the text.
+    CPoint screen = over;
+    View().ClientToScreen(&screen);
+    plat::headless::MouseMove(screen.x, screen.y);
+    Pump();
+    plat::headless::AdvanceClock(2000);
+    Pump();
+    HWND tip = FindWindowW(TOOLTIPS_CLASSW, nullptr);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(IsWindowVisible(tip));
+    char16_t shown[64] = {};
+    GetWindowTextW(tip, shown, 64);
+    EXPECT_EQ(std::u16string(shown), u"The caption's tip");
+
     // The selected row's button tells its own.
     font->Select();
     CXTPPropertyGridInplaceButton* button = font->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
