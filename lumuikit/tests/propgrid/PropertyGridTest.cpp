@@ -535,6 +535,8 @@ TEST(PropertyGridRows, ARowOutsideAGridKeepsItsValueAndTellsNothing)
     CXTPPropertyGridItem* child = item.AddChildItem(new CXTPPropertyGridItem(CString(u"child")));
     EXPECT_EQ(child->GetParentItem(), &item);
     EXPECT_EQ(item.AddChildItem(child), nullptr);  // already placed
+    EXPECT_EQ(child->AddChildItem(&item), nullptr);  // a loop
+    EXPECT_EQ(item.AddChildItem(&item), nullptr);
     EXPECT_TRUE(item.HasChilds());
     // Flags make and remove the kit's buttons, the row's own stay left of them.
     item.SetFlags(xtpGridItemHasEdit | xtpGridItemHasExpandButton | xtpGridItemHasComboButton);
