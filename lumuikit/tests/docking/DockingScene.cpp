@@ -3,6 +3,8 @@
 
 #include "lumuikit/KitMessages.h"
 #include "lummfc/frame/FrameIds.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lummfc/resource/StringTable.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
@@ -56,6 +58,13 @@ void DockingScene::SetUp()
     configRoot = templ;
     setenv("XDG_CONFIG_HOME", configRoot.c_str(), 1);
 
+    // The IDE's pane texts: a prompt, then the caption after the line feed.
+    static const STRINGTABLEROW titles[] = {
+        {3901, u"Activates the Project Explorer\nProject Explorer"}, {3902, u"Activates the Properties\nProperties"},
+        {3903, u"Activates the Output\nOutput"}, {3904, u"Activates the Toolbox\nToolbox"},
+        {3905, u"Activates the Debug\nDebug"}, {3910, u"Activates the Global Bookmark\nGlobal Bookmark"},
+        {3913, u"Invisible Objects"}};
+    lummfc::RegisterStringTable(lummfc::GetApplicationModule(), titles, sizeof(titles) / sizeof(titles[0]));
     app = std::make_unique<CWinApp>(u"DockingScene");
     app->SetRegistryKey(u"AppDataLow\\Software\\lumetra\\lumetrastudio");
     app->m_pszProfileName = u"14";
