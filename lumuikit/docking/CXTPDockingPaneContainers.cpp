@@ -60,6 +60,13 @@ CPoint ToScreen(const CWnd* wnd, CPoint point)
     return point;
 }
 
+// The pane's 16-pixel icon as a handle the caller destroys, or null.
+HICON PaneIcon(const CXTPDockingPaneManager* manager, const CXTPDockingPane* pane)
+{
+    const CXTPImageManagerIcon* icon = manager->GetImageManager()->GetImage(static_cast<UINT>(pane->GetID()), 16);
+    return icon ? icon->CreateIcon() : nullptr;
+}
+
 }  // namespace
 
 // ---- tab group ----
@@ -172,8 +179,11 @@ void CXTPDockingPaneTabbedContainer::OnPaint()
     paint->DrawFrame(&dc, frame, active);
     if (m_pSelected) {
         const bool acts = manager->CaptionActs(m_pSelected);
-        paint->DrawCaption(&dc, GetCaptionRect(), m_pSelected->GetTitle(), active, !m_bFloating && acts, true, acts,
-                           (m_pSelected->GetEnabled() & xtpPaneEnableClient) != 0);
+        HICON icon = PaneIcon(manager, m_pSelected);
+        paint->DrawCaption(&dc, GetCaptionRect(), m_pSelected->GetTitle(), icon, active, !m_bFloating && acts, true,
+                           acts, (m_pSelected->GetEnabled() & xtpPaneEnableClient) != 0);
+        if (icon)
+            ::DestroyIcon(icon);
     }
     const std::vector<CRect> rects = GetTabRects();
     if (!rects.empty()) {
@@ -516,8 +526,11 @@ void CXTPDockingPaneAutoHideWnd::OnPaint()
     paint->DrawFrame(&dc, inner, active);
     if (m_pPane) {
         const bool acts = m_pManager->CaptionActs(m_pPane);
-        paint->DrawCaption(&dc, GetCaptionRect(), m_pPane->GetTitle(), active, acts, false, acts,
+        HICON icon = PaneIcon(m_pManager, m_pPane);
+        paint->DrawCaption(&dc, GetCaptionRect(), m_pPane->GetTitle(), icon, active, acts, false, acts,
                            (m_pPane->GetEnabled() & xtpPaneEnableClient) != 0);
+        if (icon)
+            ::DestroyIcon(icon);
     }
 }
 

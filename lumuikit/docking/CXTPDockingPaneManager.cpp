@@ -6,7 +6,6 @@
 #include "lumuikit/KitMessages.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/FrameIds.h"
-#include "platform/window/Icon.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,7 +60,11 @@ LUM_BEGIN_MESSAGE_MAP(CXTPDockingPaneManager, CWnd)
     LUM_ON_MESSAGE(kCollectMessage, OnCollect)
 LUM_END_MESSAGE_MAP()
 
-CXTPDockingPaneManager::CXTPDockingPaneManager() : m_pPaintManager(std::make_unique<CXTPDockingPanePaintManager>()) {}
+CXTPDockingPaneManager::CXTPDockingPaneManager()
+    : m_pPaintManager(std::make_unique<CXTPDockingPanePaintManager>()),
+      m_pImageManager(std::make_unique<CXTPImageManager>())
+{
+}
 
 CXTPDockingPaneManager::~CXTPDockingPaneManager()
 {
@@ -69,8 +72,6 @@ CXTPDockingPaneManager::~CXTPDockingPaneManager()
     // hidden, before the containers that hold them go.
     for (CXTPDockingPane* pane : m_paneList)
         pane->Detach();
-    for (auto& [key, icon] : m_icons)
-        ::DestroyIcon(icon);
     m_pSlideOut.reset();
     m_groupWindows.clear();
     m_floatWindows.clear();
@@ -409,30 +410,6 @@ BOOL CXTPDockingPaneManager::IsPaneClosed(const CXTPDockingPane* pPane) const
 BOOL CXTPDockingPaneManager::IsPaneHidden(const CXTPDockingPane* pPane) const
 {
     return pPane && dk::Locate(m_arrangement, pPane->GetID()).state == dk::PaneState::Hidden;
-}
-
-// ---- icons ----
-
-void CXTPDockingPaneManager::SetIcon(int nPaneID, HICON hIcon)
-{
-    plat::IconPixels pixels;
-    if (!hIcon || !plat::GetIconPixels(hIcon, pixels))
-        return;
-    HICON copy = plat::CreateIconFromPixels(pixels.width, pixels.height, pixels.bgra.data());
-    if (!copy)
-        return;
-    auto [at, fresh] = m_icons.emplace(nPaneID, copy);
-    if (!fresh) {
-        ::DestroyIcon(at->second);
-        at->second = copy;
-    }
-    RedrawPanes();
-}
-
-HICON CXTPDockingPaneManager::GetIcon(int nPaneID) const
-{
-    auto at = m_icons.find(nPaneID);
-    return at == m_icons.end() ? nullptr : at->second;
 }
 
 // ---- layouts ----

@@ -25,6 +25,7 @@
 #include "lumuikit/docking/CXTPDockingPaneLayout.h"
 #include "lumuikit/docking/CXTPDockingPanePaintManager.h"
 #include "lumuikit/docking/DockingArrangement.h"
+#include "lumuikit/image/CXTPImageManager.h"
 
 #include <map>
 #include <memory>
@@ -86,9 +87,9 @@ public:
     BOOL IsPaneHidden(const CXTPDockingPane* pPane) const;
     CXTPDockingPane* GetActivePane() const { return m_pActivePane; }
 
-    // ---- icons by pane id (copied; destroyed with the manager) ----
-    void SetIcon(int nPaneID, HICON hIcon);
-    HICON GetIcon(int nPaneID) const;
+    // The pane icons, by pane id (SetIcon(icon, id) copies the icon); a
+    // pane's caption shows its 16-pixel icon.
+    CXTPImageManager* GetImageManager() const { return m_pImageManager.get(); }
 
     // ---- layouts ----
     CXTPDockingPaneLayout* CreateLayout() { return new CXTPDockingPaneLayout(this); }
@@ -193,7 +194,7 @@ private:
     std::unique_ptr<CXTPDockingPaneAutoHideWnd> m_pSlideOut;
     // Windows out of the arrangement, destroyed from the queue.
     std::vector<std::unique_ptr<CWnd>> m_retired;
-    std::map<int, HICON> m_icons;
+    std::unique_ptr<CXTPImageManager> m_pImageManager;
     CXTPDockingPane* m_pActivePane = nullptr;
     int m_nLastKey = 0;
     bool m_bSyncing = false;

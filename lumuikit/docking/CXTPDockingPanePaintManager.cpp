@@ -100,8 +100,8 @@ void CXTPDockingPanePaintManager::DrawGlyphPin(CDC* pDC, const CRect& rc, COLORR
     }
 }
 
-void CXTPDockingPanePaintManager::DrawCaption(CDC* pDC, const CRect& rc, const CString& title, bool active,
-                                              bool showPin, bool pinned, bool showClose, bool enabled)
+void CXTPDockingPanePaintManager::DrawCaption(CDC* pDC, const CRect& rc, const CString& title, HICON icon,
+                                              bool active, bool showPin, bool pinned, bool showClose, bool enabled)
 {
     const COLORREF fill = active ? m_clrActiveCaptionFill : m_clrCaptionFill;
     COLORREF text = active ? m_clrActiveCaptionText : m_clrCaptionText;
@@ -113,6 +113,10 @@ void CXTPDockingPanePaintManager::DrawCaption(CDC* pDC, const CRect& rc, const C
     pDC->SetTextColor(text);
     CRect textRect = rc;
     textRect.left += 5;
+    if (icon) {
+        pDC->DrawIcon(rc.left + 3, rc.top + (rc.Height() - 16) / 2, icon);
+        textRect.left += 18;
+    }
     if (showClose)
         textRect.right = CloseButtonRect(rc).left - 2;
     if (showPin)

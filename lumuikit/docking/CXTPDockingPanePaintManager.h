@@ -52,8 +52,9 @@ public:
         CRect rect;
         bool selected;
     };
-    virtual void DrawCaption(CDC* pDC, const CRect& rc, const CString& title, bool active, bool showPin, bool pinned,
-                             bool showClose, bool enabled);
+    // icon (may be null) stands before the title.
+    virtual void DrawCaption(CDC* pDC, const CRect& rc, const CString& title, HICON icon, bool active, bool showPin,
+                             bool pinned, bool showClose, bool enabled);
     virtual void DrawTabs(CDC* pDC, const CRect& rc, const Tab* tabs, int count, const XTPDockingPaneTabColorSet& colors);
     virtual void DrawGround(CDC* pDC, const CRect& rc);
     virtual void DrawFrame(CDC* pDC, const CRect& rc, bool active);

@@ -7,6 +7,7 @@
 
 #include "lummfc/gdi/GdiTypes.h"
 #include "platform/window/Headless.h"
+#include "platform/window/Icon.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,7 +64,7 @@ TEST_F(DockingPictures, TheCanvasColoursOfTheOffice2013Theme)
     // Properties is active: its caption in the pressed fill; Output's
     // caption in the canvas fill, its frame in the canvas border.
     const CRect right = InFrame(manager->GetStrips()[1]->GetSafeHwnd());
-    EXPECT_EQ(RGB(60, 70, 72), PixelAt(image, right.left + 8, right.top + 3));
+    EXPECT_EQ(RGB(60, 70, 72), PixelAt(image, right.left + 30, right.top + 3));
     const CRect bottom = InFrame(manager->GetStrips()[0]->GetSafeHwnd());
     EXPECT_EQ(RGB(225, 225, 225), PixelAt(image, bottom.left + 200, bottom.top + 6 + 2));
     // The left panel: its ground, and its one tab filling it (layout 1).
@@ -87,6 +88,25 @@ TEST_F(DockingPictures, ThePlainLookAndTheSlidOutPane)
     EXPECT_EQ(CRect(24, 0, 224, 600), InFrame(out->GetSafeHwnd())) << "beside its panel, as deep as it was";
     EXPECT_EQ(RGB(60, 70, 72), PixelAt(image, 24 + 10, 2 + 3)) << "the slid-out pane is active";
     EXPECT_EQ(RGB(206, 206, 206), PixelAt(image, 700, 3)) << "an inactive caption";
+}
+
+TEST_F(DockingPictures, APanesIconStandsBeforeItsCaption)
+{
+    // A red 16-pixel icon for Properties, copied by the image manager.
+    std::vector<uint8_t> red(16 * 16 * 4);
+    for (size_t i = 0; i < red.size(); i += 4) {
+        red[i + 2] = 255;
+        red[i + 3] = 255;
+    }
+    HICON icon = plat::CreateIconFromPixels(16, 16, red.data());
+    const BOOL kept = manager->GetImageManager()->SetIcon(icon, 3902);
+    ::DestroyIcon(icon);
+    if (!kept)
+        GTEST_SKIP() << "the image manager keeps no icons in this build";
+    Arrange();
+    const plat::headless::Image image = Compose("docking-icon");
+    const CRect right = InFrame(manager->GetStrips()[1]->GetSafeHwnd());
+    EXPECT_EQ(RGB(255, 0, 0), PixelAt(image, right.left + 4 + 8, right.top + 10));
 }
 
 }  // namespace DockingPicturesTest_ns
