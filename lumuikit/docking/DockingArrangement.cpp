@@ -113,8 +113,8 @@ AsidePane Remove(Arrangement& arrangement, int id)
         was.depth = strip.depth;
         TakeFrom(group, id, was.sibling);
         if (!was.sibling) {
-            // The group goes; a pane of a neighbouring group in the same
-            // strip still marks the place.
+            // The group goes; the pane comes back docked at the strip's
+            // side (the end of its outermost strip).
             strip.groups.erase(strip.groups.begin() + static_cast<ptrdiff_t>(place.group));
             if (strip.groups.empty())
                 arrangement.strips.erase(arrangement.strips.begin() + static_cast<ptrdiff_t>(place.index));
