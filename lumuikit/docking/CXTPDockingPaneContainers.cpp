@@ -373,7 +373,7 @@ void CXTPDockingPaneMiniWnd::OnSize(UINT, int cx, int cy)
     // A 2-pixel frame around the group.
     if (m_pGroup && m_pGroup->GetSafeHwnd())
         m_pGroup->SetWindowPos(nullptr, 2, 2, std::max(0, cx - 4), std::max(0, cy - 4),
-                               SWP_NOZORDER | SWP_NOACTIVATE);
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 BOOL CXTPDockingPaneMiniWnd::OnEraseBkgnd(CDC*)
