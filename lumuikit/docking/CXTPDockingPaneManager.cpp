@@ -90,6 +90,7 @@ BOOL CXTPDockingPaneManager::InstallDockingPanes(CWnd* pSite, BOOL bClipChildren
     if (!CreateEx(0, nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), pSite, kManagerWindowId))
         return FALSE;
     m_pSite = pSite;
+    m_hwndSite = pSite->GetSafeHwnd();
     if (bClipChildren)
         pSite->ModifyStyle(0, WS_CLIPCHILDREN);
     for (int side = 0; side < 4; ++side) {
@@ -101,6 +102,13 @@ BOOL CXTPDockingPaneManager::InstallDockingPanes(CWnd* pSite, BOOL bClipChildren
     m_pSlideOut->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), pSite,
                           kSlideOutWindowId);
     return TRUE;
+}
+
+CWnd* CXTPDockingPaneManager::GetSite() const
+{
+    if (!m_hwndSite || !::IsWindow(m_hwndSite) || CWnd::FromHandlePermanent(m_hwndSite) != m_pSite)
+        return nullptr;
+    return m_pSite;
 }
 
 // ---- look ----
@@ -456,9 +464,8 @@ void CXTPDockingPaneManager::SetLayout(const CXTPDockingPaneLayout* pLayout)
 
 LRESULT CXTPDockingPaneManager::NotifyOwner(UINT nCode, LPARAM lParam)
 {
-    if (!m_pSite || !m_pSite->GetSafeHwnd())
-        return 0;
-    return ::SendMessageW(m_pSite->GetSafeHwnd(), XTPWM_DOCKINGPANE_NOTIFY, nCode, lParam);
+    CWnd* site = GetSite();
+    return site ? ::SendMessageW(site->GetSafeHwnd(), XTPWM_DOCKINGPANE_NOTIFY, nCode, lParam) : 0;
 }
 
 void CXTPDockingPaneManager::AskForWindow(CXTPDockingPane* pPane)
@@ -554,7 +561,7 @@ CXTPDockingPaneTabbedContainer* CXTPDockingPaneManager::GroupWindow(const dk::Do
 
 void CXTPDockingPaneManager::Sync()
 {
-    if (!m_hWnd || m_bSyncing || !m_pSite || !m_pSite->GetSafeHwnd())
+    if (!m_hWnd || m_bSyncing || !GetSite())
         return;
     m_bSyncing = true;
     for (auto& [key, wnd] : m_groupWindows)
@@ -674,14 +681,17 @@ void CXTPDockingPaneManager::Sync()
 
 void CXTPDockingPaneManager::RecalcSiteLayout()
 {
-    if (CFrameWnd* frame = LUM_DYNAMIC_DOWNCAST(CFrameWnd, m_pSite)) {
+    CWnd* site = GetSite();
+    if (!site)
+        return;
+    if (CFrameWnd* frame = LUM_DYNAMIC_DOWNCAST(CFrameWnd, site)) {
         frame->RecalcLayout();
         return;
     }
     // Another site lays its bars out in its own WM_SIZE.
     CRect rc;
-    m_pSite->GetClientRect(&rc);
-    m_pSite->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.Width(), rc.Height()));
+    site->GetClientRect(&rc);
+    site->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.Width(), rc.Height()));
 }
 
 LRESULT CXTPDockingPaneManager::OnCollect(WPARAM, LPARAM)
@@ -699,7 +709,7 @@ LRESULT CXTPDockingPaneManager::OnCollect(WPARAM, LPARAM)
 void CXTPDockingPaneManager::SlideOut(CXTPDockingPane* pPane)
 {
     const dk::PanePlace place = dk::Locate(m_arrangement, pPane->GetID());
-    if (place.state != dk::PaneState::Hidden || !m_pSlideOut || !m_pSlideOut->GetSafeHwnd())
+    if (place.state != dk::PaneState::Hidden || !m_pSlideOut || !m_pSlideOut->GetSafeHwnd() || !GetSite())
         return;
     const dk::AsidePane& aside = m_arrangement.hidden[place.index];
     if (m_pSlideOut->m_pPane && m_pSlideOut->m_pPane != pPane)
@@ -860,7 +870,7 @@ void CXTPDockingPaneManager::OnSplitterDown(CXTPDockingPaneSplitterContainer* st
 
 int CXTPDockingPaneManager::DockSideAt(CPoint screen) const
 {
-    if (!m_pSite || !m_pSite->GetSafeHwnd())
+    if (!GetSite())
         return -1;
     CRect site;
     m_pSite->GetClientRect(&site);

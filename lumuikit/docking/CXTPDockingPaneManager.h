@@ -40,7 +40,9 @@ public:
     // Installs the manager on the site; FALSE when the site has no window
     // or the manager is installed already.
     BOOL InstallDockingPanes(CWnd* pSite, BOOL bClipChildren = TRUE);
-    CWnd* GetSite() const { return m_pSite; }
+    // The site while its window lives (a frame deletes itself with its
+    // window; the manager may outlive both).
+    CWnd* GetSite() const;
 
     // ---- look ----
     // Takes the theme (deleted with the manager or the next theme).
@@ -58,7 +60,8 @@ public:
     // Null when the id is taken or the manager is not installed.
     CXTPDockingPane* CreatePane(UINT nID, CRect rc, int direction, CXTPDockingPaneBase* pNeighbour = nullptr);
     CXTPDockingPane* FindPane(int nID) const;
-    const std::vector<CXTPDockingPane*>& GetPaneList() const { return m_paneList; }
+    // A copy: a caller may destroy panes while it walks it.
+    std::vector<CXTPDockingPane*> GetPaneList() const { return m_paneList; }
     // Removes the pane for good (its window is given back, hidden).
     void DestroyPane(CXTPDockingPane* pPane);
     void DestroyPane(int nID) { DestroyPane(FindPane(nID)); }
@@ -181,6 +184,7 @@ private:
     int DockSideAt(CPoint screen) const;
 
     CWnd* m_pSite = nullptr;
+    HWND m_hwndSite = nullptr;
     std::unique_ptr<CXTPDockingPanePaintManager> m_pPaintManager;
     int m_nTheme = xtpPaneThemeDefault;
     std::vector<std::unique_ptr<CXTPDockingPane>> m_panes;

@@ -378,4 +378,56 @@ TEST_F(DockingManager, APaneDestroyedWhileItsCaptionIsDraggedEndsTheDrag)
     EXPECT_NE(manager->GetSafeHwnd(), ::GetCapture());
 }
 
+TEST_F(DockingManager, TheSiteDestroyedWhileACaptionIsDraggedEndsTheDrag)
+{
+    CXTPDockingPane* pane = manager->CreatePane(3901, CRect(0, 0, 200, 200), xtpPaneDockLeft);
+    pane->Attach(MakePaneWindow(3901));
+    auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer());
+    CPoint grip(40, 10);
+    ::ClientToScreen(group->GetSafeHwnd(), &grip);
+    plat::headless::MouseDown(grip.x, grip.y);
+    Pump();
+    // The frame goes (and deletes itself); the manager outlives it.
+    frame->DestroyWindow();
+    frame = nullptr;
+    plat::headless::MouseMove(grip.x + 100, grip.y + 100);
+    plat::headless::MouseUp(grip.x + 100, grip.y + 100);
+    Pump();
+    EXPECT_EQ(nullptr, manager->GetSite());
+    EXPECT_EQ(0, manager->NotifyOwner(XTP_DPN_ACTION, 0));
+    manager->ShowPane(3901);
+    manager->ClosePane(3901);
+    EXPECT_TRUE(manager->IsPaneClosed(3901));
+    manager.reset();
+}
+
+// A dialog-like site: it lays out its bars itself on WM_SIZE, leaving
+// the rest to its content window (id 0xE900), as the design canvas does.
+class DialogSite : public CWnd {
+public:
+    void OnSize(UINT, int, int) { RepositionBars(0, 0xFFFF, 0xE900); }
+    LUM_DECLARE_MESSAGE_MAP()
+};
+
+LUM_BEGIN_MESSAGE_MAP(DialogSite, CWnd)
+    LUM_ON_WM_SIZE()
+LUM_END_MESSAGE_MAP()
+
+TEST_F(DockingManager, ASiteThatIsNoFrameLaysThePanesOutInItsOwnSize)
+{
+    DialogSite site;
+    ASSERT_TRUE(site.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame, 500));
+    CWnd content;
+    ASSERT_TRUE(content.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &site, 0xE900));
+    CXTPDockingPaneManager canvas;
+    ASSERT_TRUE(canvas.InstallDockingPanes(&site));
+    EXPECT_FALSE(canvas.InstallDockingPanes(&site)) << "once";
+    ASSERT_NE(nullptr, canvas.CreatePane(3913, CRect(0, 0, 200, 90), xtpPaneDockBottom));
+    canvas.RedrawPanes();
+    CRect rc;
+    content.GetWindowRect(&rc);
+    EXPECT_EQ(300 - 90, rc.Height());
+    EXPECT_EQ(400, rc.Width());
+}
+
 }  // namespace DockingPaneManagerTest_ns
