@@ -280,6 +280,21 @@ CRect CXTPDockingPaneSplitterContainer::GetEdgeSplitterRect() const
     return rc;
 }
 
+int CXTPDockingPaneSplitterContainer::GapFromPoint(CPoint point) const
+{
+    for (size_t i = 0; i + 1 < m_groups.size(); ++i) {
+        CRect a, b;
+        ::GetWindowRect(m_groups[i]->GetSafeHwnd(), &a);
+        ::GetWindowRect(m_groups[i + 1]->GetSafeHwnd(), &b);
+        const CPoint screen = ToScreen(this, point);
+        const bool inGap = Vertical() ? screen.y >= a.bottom && screen.y < b.top
+                                      : screen.x >= a.right && screen.x < b.left;
+        if (inGap)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void CXTPDockingPaneSplitterContainer::PositionGroups()
 {
     CRect area = ClientOf(this);
@@ -341,15 +356,21 @@ void CXTPDockingPaneSplitterContainer::OnPaint()
 void CXTPDockingPaneSplitterContainer::OnLButtonDown(UINT, CPoint point)
 {
     if (GetEdgeSplitterRect().PtInRect(point))
-        GetDockingPaneManager()->OnSplitterDown(this, ToScreen(this, point));
+        GetDockingPaneManager()->OnSplitterDown(this, -1, ToScreen(this, point));
+    else if (const int gap = GapFromPoint(point); gap >= 0)
+        GetDockingPaneManager()->OnSplitterDown(this, gap, ToScreen(this, point));
 }
 
 BOOL CXTPDockingPaneSplitterContainer::OnSetCursor(CWnd*, UINT nHitTest, UINT)
 {
     if (nHitTest != HTCLIENT)
         return FALSE;
-    const bool vertical = m_nSide == xtpPaneDockLeft || m_nSide == xtpPaneDockRight;
-    ::SetCursor(::LoadCursorW(nullptr, vertical ? IDC_SIZEWE : IDC_SIZENS));
+    CPoint point;
+    ::GetCursorPos(&point);
+    ::ScreenToClient(m_hWnd, &point);
+    // The inner edge resizes across the strip, a gap along it.
+    const bool across = !(GapFromPoint(point) >= 0);
+    ::SetCursor(::LoadCursorW(nullptr, Vertical() == across ? IDC_SIZEWE : IDC_SIZENS));
     return TRUE;
 }
 

@@ -66,6 +66,10 @@ public:
     const std::vector<CXTPDockingPaneTabbedContainer*>& GetGroups() const { return m_groups; }
     // The splitter along the strip's inner edge, in client coordinates.
     CRect GetEdgeSplitterRect() const;
+    // The gap between group i and group i + 1 under a client point, as i,
+    // or -1.
+    int GapFromPoint(CPoint point) const;
+    bool Vertical() const { return m_nSide == xtpPaneDockLeft || m_nSide == xtpPaneDockRight; }
 
     LUM_DECLARE_MESSAGE_MAP()
 

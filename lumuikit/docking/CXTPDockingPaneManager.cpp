@@ -29,6 +29,8 @@ constexpr UINT_PTR kSlideTimer = 1;
 constexpr UINT kSlideCheckMs = 400;
 // The mouse moves this far before a caption drag floats its group.
 constexpr int kDragThreshold = 4;
+// The largest share of a group (as the saved form allows).
+constexpr long long kMaxShare = 10000;
 
 bool Vertical(int side)
 {
@@ -853,14 +855,31 @@ void CXTPDockingPaneManager::OnCaptionDown(CXTPDockingPaneTabbedContainer* group
     SetCapture();
 }
 
-void CXTPDockingPaneManager::OnSplitterDown(CXTPDockingPaneSplitterContainer* strip, CPoint screen)
+void CXTPDockingPaneManager::OnSplitterDown(CXTPDockingPaneSplitterContainer* strip, int gap, CPoint screen)
 {
     if (!m_hWnd)
         return;
-    for (const auto& each : m_arrangement.strips)
+    for (auto& each : m_arrangement.strips)
         if (each.key && m_stripWindows.count(each.key) && m_stripWindows[each.key].get() == strip) {
+            if (gap >= 0) {
+                if (static_cast<size_t>(gap) + 1 >= each.groups.size() ||
+                    static_cast<size_t>(gap) + 1 >= strip->m_groups.size())
+                    return;
+                // The strip's shares become its groups' lengths, so that
+                // the drag trades whole pixels.
+                auto& groups = each.groups;
+                for (size_t i = 0; i < groups.size() && i < strip->m_groups.size(); ++i) {
+                    const CRect rc = ScreenRectOf(strip->m_groups[i]->GetSafeHwnd());
+                    groups[i].share = std::clamp(strip->Vertical() ? rc.Height() : rc.Width(), 1, int(kMaxShare));
+                }
+                for (int i = 0; i < 2; ++i) {
+                    m_nTrackLengths[i] = groups[static_cast<size_t>(gap + i)].share;
+                    m_nTrackShares[i] = groups[static_cast<size_t>(gap + i)].share;
+                }
+            }
             m_track = Track::Splitter;
             m_nTrackStrip = each.key;
+            m_nTrackGap = gap;
             m_ptTrackStart = screen;
             m_nTrackDepth = each.depth;
             SetCapture();
@@ -893,14 +912,34 @@ void CXTPDockingPaneManager::OnMouseMove(UINT, CPoint point)
         return;
     ::ClientToScreen(m_hWnd, &point);
     if (m_track == Track::Splitter) {
-        for (auto& strip : m_arrangement.strips)
-            if (strip.key == m_nTrackStrip) {
+        for (auto& strip : m_arrangement.strips) {
+            if (strip.key != m_nTrackStrip)
+                continue;
+            if (m_nTrackGap >= 0) {
+                // Along the strip: the two groups trade length, each
+                // keeping at least the least depth.
+                if (static_cast<size_t>(m_nTrackGap) + 1 >= strip.groups.size())
+                    break;
+                const int delta = Vertical(strip.side) ? point.y - m_ptTrackStart.y : point.x - m_ptTrackStart.x;
+                const int total = m_nTrackLengths[0] + m_nTrackLengths[1];
+                if (total < 2 * dk::kMinDepth)
+                    break;
+                const int first = std::clamp(m_nTrackLengths[0] + delta, dk::kMinDepth, total - dk::kMinDepth);
+                const long long shares = static_cast<long long>(m_nTrackShares[0]) + m_nTrackShares[1];
+                // Both stay within what a saved layout may hold.
+                const int share = static_cast<int>(std::clamp<long long>(
+                    shares * first / total, std::max<long long>(1, shares - kMaxShare), std::min<long long>(shares - 1, kMaxShare)));
+                strip.groups[static_cast<size_t>(m_nTrackGap)].share = share;
+                strip.groups[static_cast<size_t>(m_nTrackGap) + 1].share = static_cast<int>(shares - share);
+            } else {
                 int delta = Vertical(strip.side) ? point.x - m_ptTrackStart.x : point.y - m_ptTrackStart.y;
                 if (strip.side == xtpPaneDockRight || strip.side == xtpPaneDockBottom)
                     delta = -delta;
                 strip.depth = std::clamp(m_nTrackDepth + delta, dk::kMinDepth, dk::kMaxDepth);
-                Sync();
             }
+            Sync();
+            break;
+        }
         return;
     }
     CXTPDockingPane* pane = FindPane(m_nTrackPane);

@@ -174,7 +174,9 @@ private:
     void OnPinButton(CXTPDockingPane* pPane);
     void OnTabClick(CXTPDockingPaneTabbedContainer* group, int index);
     void OnPanelTab(CXTPDockingPane* pPane);
-    void OnSplitterDown(CXTPDockingPaneSplitterContainer* strip, CPoint screen);
+    // gap -1: the strip's inner edge (its depth); else the gap after
+    // group gap (the two groups' shares).
+    void OnSplitterDown(CXTPDockingPaneSplitterContainer* strip, int gap, CPoint screen);
 
     // Dragging: a caption (the group floats once the mouse has moved, and
     // docks where it is let go near the site's edge), or a strip's edge.
@@ -210,6 +212,10 @@ private:
     bool m_bTrackFloated = false;
     int m_nTrackStrip = 0;
     int m_nTrackDepth = 0;
+    int m_nTrackGap = -1;
+    // The two groups' lengths and shares when a gap drag began.
+    int m_nTrackLengths[2] = {};
+    int m_nTrackShares[2] = {};
 
     BOOL m_bAlphaDockingContext = FALSE;
     BOOL m_bShowStickers = FALSE;

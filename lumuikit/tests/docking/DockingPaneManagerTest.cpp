@@ -361,6 +361,39 @@ TEST_F(DockingManager, ACaptionDraggedFloatsItsGroupAndDocksNearTheEdge)
               manager->GetArrangement().strips[dk::Locate(manager->GetArrangement(), 3901).index].side);
 }
 
+TEST_F(DockingManager, SplittersResizeAStripAndTradeLengthBetweenItsGroups)
+{
+    manager->CreatePane(3901, CRect(0, 0, 200, 200), xtpPaneDockLeft);
+    manager->CreatePane(3916, CRect(0, 0, 200, 200), xtpPaneDockLeft);
+    CXTPDockingPaneSplitterContainer* strip = manager->GetStrips()[0];
+    auto drag = [&](CPoint from, CPoint to) {
+        ::ClientToScreen(frame->GetSafeHwnd(), &from);
+        ::ClientToScreen(frame->GetSafeHwnd(), &to);
+        plat::headless::MouseDown(from.x, from.y);
+        Pump();
+        plat::headless::MouseMove(to.x, to.y);
+        Pump();
+        plat::headless::MouseUp(to.x, to.y);
+        Pump();
+    };
+    // The inner edge: 4 pixels at the strip's right.
+    drag(CPoint(198, 100), CPoint(258, 100));
+    EXPECT_EQ(260, manager->GetArrangement().strips[0].depth);
+    EXPECT_EQ(260, ViewRect().left);
+    // The gap between the two groups (each 298 high) moves down by 100.
+    const CRect upper = InFrame(strip->GetGroups()[0]->GetSafeHwnd());
+    EXPECT_EQ(298, upper.Height());
+    drag(CPoint(100, upper.bottom + 2), CPoint(100, upper.bottom + 102));
+    EXPECT_EQ(398, InFrame(strip->GetGroups()[0]->GetSafeHwnd()).Height());
+    EXPECT_EQ(198, InFrame(strip->GetGroups()[1]->GetSafeHwnd()).Height());
+    // Past the other group's least length it stops there.
+    drag(CPoint(100, 400), CPoint(100, 700));
+    EXPECT_EQ(600 - 4 - dk::kMinDepth, InFrame(strip->GetGroups()[0]->GetSafeHwnd()).Height());
+    // The shares are saved and read back.
+    dk::Arrangement back;
+    ASSERT_TRUE(dk::Read(dk::Write(manager->GetArrangement()), back));
+}
+
 TEST_F(DockingManager, APaneDestroyedWhileItsCaptionIsDraggedEndsTheDrag)
 {
     CXTPDockingPane* pane = manager->CreatePane(3901, CRect(0, 0, 200, 200), xtpPaneDockLeft);
