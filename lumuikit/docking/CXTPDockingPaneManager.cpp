@@ -49,7 +49,55 @@ bool WindowWithin(HWND inner, HWND outer)
     return inner && outer && (inner == outer || ::IsChild(outer, inner));
 }
 
+// The managers of this thread, told when the focus moves: a window of a
+// pane that takes the focus (a click in it, a key) makes its pane the
+// active one. One hook a thread, while it has a manager installed.
+struct FocusWatch {
+    HHOOK hook = nullptr;
+    std::vector<CXTPDockingPaneManager*> managers;
+};
+
+FocusWatch& ThreadFocusWatch()
+{
+    thread_local FocusWatch watch;
+    return watch;
+}
+
 }  // namespace
+
+LRESULT CXTPDockingPaneManager::FocusHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    FocusWatch& watch = ThreadFocusWatch();
+    if (code == HC_ACTION && lParam) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent->message == WM_SETFOCUS)
+            // A copy: a manager told may go meanwhile.
+            for (CXTPDockingPaneManager* manager : std::vector<CXTPDockingPaneManager*>(watch.managers))
+                if (std::find(watch.managers.begin(), watch.managers.end(), manager) != watch.managers.end())
+                    manager->OnFocusTo(sent->hwnd);
+    }
+    return ::CallNextHookEx(watch.hook, code, wParam, lParam);
+}
+
+void CXTPDockingPaneManager::OnFocusTo(HWND hwnd)
+{
+    if (m_bSyncing || !hwnd)
+        return;
+    for (CXTPDockingPane* pane : m_paneList) {
+        CWnd* child = pane->GetChild();
+        if (!child || !WindowWithin(hwnd, child->GetSafeHwnd()) || !::IsWindowVisible(child->GetSafeHwnd()))
+            continue;
+        if (pane != m_pActivePane) {
+            CXTPDockingPane* was = m_pActivePane;
+            m_pActivePane = pane;
+            if (was)
+                Action(xtpPaneActionDeactivated, was);
+            Action(xtpPaneActionActivated, pane);
+            RedrawPanes();
+        }
+        return;
+    }
+}
 
 LUM_IMPLEMENT_DYNAMIC(CXTPDockingPaneManager, CWnd)
 
@@ -70,6 +118,15 @@ CXTPDockingPaneManager::CXTPDockingPaneManager()
 
 CXTPDockingPaneManager::~CXTPDockingPaneManager()
 {
+    FocusWatch& watch = ThreadFocusWatch();
+    auto listed = std::find(watch.managers.begin(), watch.managers.end(), this);
+    if (listed != watch.managers.end()) {
+        watch.managers.erase(listed);
+        if (watch.managers.empty() && watch.hook) {
+            ::UnhookWindowsHookEx(watch.hook);
+            watch.hook = nullptr;
+        }
+    }
     // The panes' windows belong to the owner: they go back to the site,
     // hidden, before the containers that hold them go.
     for (CXTPDockingPane* pane : m_paneList)
@@ -100,6 +157,11 @@ BOOL CXTPDockingPaneManager::InstallDockingPanes(CWnd* pSite, BOOL bClipChildren
         m_panels[side]->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), pSite,
                                  kPanelWindowId);
     }
+    FocusWatch& watch = ThreadFocusWatch();
+    if (!watch.hook)
+        watch.hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &CXTPDockingPaneManager::FocusHook, nullptr,
+                                         ::GetCurrentThreadId());
+    watch.managers.push_back(this);
     m_pSlideOut = std::make_unique<CXTPDockingPaneAutoHideWnd>(this);
     m_pSlideOut->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), pSite,
                           kSlideOutWindowId);
@@ -266,6 +328,8 @@ void CXTPDockingPaneManager::Activate(CXTPDockingPane* pPane, BOOL bSetFocus)
     if (!bSetFocus)
         return;
     CXTPDockingPane* was = m_pActivePane;
+    // Set first: the focus moving into the pane's window finds it active
+    // already and tells no one twice.
     m_pActivePane = pPane;
     if (CWnd* child = pPane->GetChild())
         ::SetFocus(child->GetSafeHwnd());

@@ -167,6 +167,9 @@ private:
     void PinBack(CXTPDockingPane* pPane);
     bool CaptionActs(const CXTPDockingPane* pPane) const;
 
+    static LRESULT FocusHook(int code, WPARAM wParam, LPARAM lParam);
+    void OnFocusTo(HWND hwnd);
+
     // Called by the containers.
     void OnCaptionDown(CXTPDockingPaneTabbedContainer* group, CPoint screen);
     void OnCaptionDoubleClick(CXTPDockingPaneTabbedContainer* group);

@@ -100,6 +100,25 @@ TEST_F(DockingManager, ShowPaneShowsAndActivatesAClosedPane)
     EXPECT_EQ(pane, manager->GetActivePane());
 }
 
+TEST_F(DockingManager, TheFocusMovingIntoAPanesWindowActivatesIt)
+{
+    CreateIdePanes();
+    ResetIdeLayout();
+    CWnd* explorer = MakePaneWindow(3901);
+    CWnd* output = MakePaneWindow(3903);
+    manager->FindPane(3901)->Attach(explorer);
+    manager->FindPane(3903)->Attach(output);
+    manager->ShowPane(3902);
+    frame->heard.clear();
+    // As a click or a key in the pane's window moves the focus there.
+    ::SetFocus(output->GetSafeHwnd());
+    EXPECT_EQ(manager->FindPane(3903), manager->GetActivePane());
+    EXPECT_EQ(std::vector<int>{3903}, ActionsHeard(xtpPaneActionActivated));
+    EXPECT_EQ(std::vector<int>{3902}, ActionsHeard(xtpPaneActionDeactivated));
+    ::SetFocus(output->GetSafeHwnd());
+    EXPECT_EQ(std::vector<int>{3903}, ActionsHeard(xtpPaneActionActivated)) << "told once";
+}
+
 TEST_F(DockingManager, ClosedPanesStayClosedThroughHidePaneAndHiddenOnesPinBack)
 {
     CreateIdePanes();
