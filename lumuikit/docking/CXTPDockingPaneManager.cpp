@@ -974,6 +974,12 @@ void CXTPDockingPaneManager::OnMouseMove(UINT, CPoint point)
 {
     if (m_track == Track::None)
         return;
+    // The keys go to the focused window, not here: Escape held ends the
+    // drag where it is.
+    if (::GetKeyState(VK_ESCAPE) < 0) {
+        EndTracking();
+        return;
+    }
     ::ClientToScreen(m_hWnd, &point);
     if (m_track == Track::Splitter) {
         for (auto& strip : m_arrangement.strips) {

@@ -413,6 +413,35 @@ TEST_F(DockingManager, SplittersResizeAStripAndTradeLengthBetweenItsGroups)
     ASSERT_TRUE(dk::Read(dk::Write(manager->GetArrangement()), back));
 }
 
+TEST_F(DockingManager, EscapeEndsACaptionDragWhereTheGroupIs)
+{
+    CXTPDockingPane* pane = manager->CreatePane(3901, CRect(0, 0, 200, 200), xtpPaneDockLeft);
+    auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer());
+    CPoint grip(40, 10);
+    ::ClientToScreen(group->GetSafeHwnd(), &grip);
+    plat::headless::MouseDown(grip.x, grip.y);
+    Pump();
+    plat::headless::MouseMove(grip.x + 100, grip.y + 100);
+    Pump();
+    ASSERT_TRUE(pane->IsFloating());
+    plat::headless::KeyDown(VK_ESCAPE);
+    Pump();
+    plat::headless::MouseMove(grip.x + 150, grip.y + 150);
+    Pump();
+    plat::headless::KeyUp(VK_ESCAPE);
+    CRect frameRect;
+    manager->GetFloatingFrame(pane)->GetWindowRect(&frameRect);
+    EXPECT_EQ(grip.x + 100 - 40, frameRect.left) << "it stays where Escape found it";
+    EXPECT_NE(manager->GetSafeHwnd(), ::GetCapture());
+    // Let go at the edge now: nothing docks.
+    CPoint edge(3, 300);
+    ::ClientToScreen(frame->GetSafeHwnd(), &edge);
+    plat::headless::MouseMove(edge.x, edge.y);
+    plat::headless::MouseUp(edge.x, edge.y);
+    Pump();
+    EXPECT_TRUE(pane->IsFloating());
+}
+
 TEST_F(DockingManager, APaneDestroyedWhileItsCaptionIsDraggedEndsTheDrag)
 {
     CXTPDockingPane* pane = manager->CreatePane(3901, CRect(0, 0, 200, 200), xtpPaneDockLeft);
