@@ -6,9 +6,14 @@
 #include "lumuikit/KitMessages.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/GdiCalls.h"
+#include "lummfc/ole/COleDataSource.h"
+#include "platform/window/Clipboard.h"
+#include "platform/window/GlobalMemory.h"
 #include "lummfc/window/CPaintDC.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 using TaskPaint = CXTPTaskPanelPaintManager;
 
@@ -279,8 +284,16 @@ void CXTPTaskPanel::SetLockRedraw(BOOL bLock)
         Changed();
 }
 
+CLIPFORMAT CXTPTaskPanel::GetItemClipboardFormat()
+{
+    static const CLIPFORMAT format = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(u"LumTaskPanelItem"));
+    return format;
+}
+
 void CXTPTaskPanel::Forget(const CXTPTaskPanelItem* item)
 {
+    if (m_pPressed == item)
+        m_pPressed = nullptr;
     if (m_pFocused == item)
         m_pFocused = nullptr;
     if (m_pHot == item)
@@ -476,7 +489,13 @@ void CXTPTaskPanel::OnLButtonDown(UINT, CPoint point)
     m_pFocused = item;
     ::SetFocus(m_hWnd);
     Changed();
+    const UINT id = item->GetID();
     Notify(XTP_TPN_CLICK, item);
+    // The owner may have rebuilt the panel while it was told.
+    if (m_bAllowDrag && FindItem(id) == item && item->IsAllowDrag()) {
+        m_pPressed = item;
+        m_ptPressed = point;
+    }
 }
 
 void CXTPTaskPanel::OnLButtonDblClk(UINT, CPoint point)
@@ -493,8 +512,30 @@ void CXTPTaskPanel::OnLButtonDblClk(UINT, CPoint point)
     Notify(XTP_TPN_DBLCLICK, hit);
 }
 
-void CXTPTaskPanel::OnMouseMove(UINT, CPoint point)
+void CXTPTaskPanel::OnMouseMove(UINT nFlags, CPoint point)
 {
+    if (m_pPressed && !(nFlags & MK_LBUTTON))
+        m_pPressed = nullptr;
+    if (m_pPressed && (std::abs(point.x - m_ptPressed.x) >= 4 || std::abs(point.y - m_ptPressed.y) >= 4)) {
+        // The drag carries copies: the panel may change under it.
+        const UINT id = m_pPressed->GetID();
+        const CString caption = m_pPressed->GetCaption();
+        m_pPressed = nullptr;
+        COleDataSource source;
+        source.CacheProcessRecord(GetItemClipboardFormat(), &id, sizeof(id));
+        const size_t bytes = (static_cast<size_t>(caption.GetLength()) + 1) * sizeof(char16_t);
+        if (HGLOBAL text = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            if (void* at = ::GlobalLock(text)) {
+                std::memcpy(at, caption.GetString(), bytes);
+                ::GlobalUnlock(text);
+                source.CacheGlobalData(CF_UNICODETEXT, text);
+            } else {
+                ::GlobalFree(text);
+            }
+        }
+        source.DoDragDrop(DROPEFFECT_COPY);
+        return;
+    }
     CXTPTaskPanelItem* hit = HitTest(point);
     auto* hot = hit && hit->GetType() == xtpTaskItemTypeLink ? static_cast<CXTPTaskPanelGroupItem*>(hit) : nullptr;
     if (!m_bTrackingLeave) {

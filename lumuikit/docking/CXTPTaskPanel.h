@@ -4,6 +4,11 @@
 // group holds, as the style and animation panes' pages are). Groups and
 // items are owned by the panel and known by id.
 //
+// With dragging allowed (the panel's and the item's), a link item pulled
+// 4 pixels with the left button starts a drag carrying the item's id as
+// a process record of the format GetItemClipboardFormat names (a UINT),
+// for a drop target of this program.
+//
 // The owner hears through XTPWM_TASKPANEL_NOTIFY: XTP_TPN_CLICK when an
 // item is clicked (and so selected and focused), XTP_TPN_DBLCLICK when an
 // item is double-clicked (the panel's focused item is that item),
@@ -13,6 +18,7 @@
 #pragma once
 
 #include "lummfc/gdi/CImageList.h"
+#include "lummfc/ole/COleDataObject.h"
 #include "lummfc/strings/CString.h"
 #include "lummfc/window/CWnd.h"
 
@@ -185,6 +191,8 @@ public:
     // two groups.
     void SetMargins(int left, int top, int right, int bottom, int middle);
     CXTPTaskPanelPaintManager* GetPaintManager() { return &m_paint; }
+    // The format of a dragged item's record.
+    static CLIPFORMAT GetItemClipboardFormat();
 
     // While locked nothing is laid out or drawn; unlocking does both.
     void SetLockRedraw(BOOL bLock);
@@ -237,4 +245,7 @@ private:
     BOOL m_bAnimation = FALSE;
     BOOL m_bLocked = FALSE;
     bool m_bTrackingLeave = false;
+    // The item pressed for a drag, and where.
+    CXTPTaskPanelGroupItem* m_pPressed = nullptr;
+    CPoint m_ptPressed;
 };

@@ -7,12 +7,16 @@
 #include "lumuikit/docking/CXTPTaskPanel.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lummfc/ole/COleDropTarget.h"
+#include "lummfc/window/AfxWin.h"
 #include "lummfc/gdi/GdiTypes.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -190,6 +194,59 @@ TEST_F(TaskPanel, TheSelectedAndTheHotItemsInThePalette)
     EXPECT_EQ(RGB(35, 31, 32), pixel(other.right - 3, other.top + 3)) << "hot fill";
     EXPECT_EQ(RGB(255, 126, 0), pixel(other.left, other.top + 3)) << "hot frame";
     EXPECT_EQ(RGB(206, 206, 206), pixel(100, 3)) << "the caption";
+}
+
+// Takes the items dropped on it: their ids from the panel's record.
+class ItemTarget : public COleDropTarget {
+public:
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_COPY; }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_COPY; }
+    BOOL OnDrop(CWnd*, COleDataObject* data, DROPEFFECT, CPoint) override
+    {
+        std::string record;
+        if (!data->GetProcessRecord(CXTPTaskPanel::GetItemClipboardFormat(), &record) || record.size() != sizeof(UINT))
+            return FALSE;
+        UINT id = 0;
+        std::memcpy(&id, record.data(), sizeof(id));
+        dropped.push_back(id);
+        return TRUE;
+    }
+    std::vector<UINT> dropped;
+};
+
+TEST_F(TaskPanel, AnItemPulledStartsADragCarryingItsId)
+{
+    CWnd surface;
+    ASSERT_TRUE(surface.CreateEx(0, AfxRegisterWndClass(0), u"", WS_POPUP | WS_VISIBLE, 400, 0, 200, 200, nullptr,
+                                 nullptr));
+    ItemTarget target;
+    ASSERT_TRUE(target.Register(&surface));
+    const CPoint from = ScreenOf(panel.GetItemRect(group->FindItem(21002)));
+    auto pull = [&] {
+        plat::headless::MouseMove(from.x, from.y);
+        plat::headless::MouseDown(from.x, from.y);
+        Pump();
+        plat::headless::ScriptWhenBlocked([] { plat::headless::MouseMove(450, 50); });
+        plat::headless::ScriptWhenBlocked([] { plat::headless::MouseUp(450, 50); });
+        plat::headless::MouseMove(from.x + 10, from.y);
+        Pump();
+        plat::headless::AdvanceClock(1000);
+    };
+    pull();
+    EXPECT_EQ(std::vector<UINT>{21002}, target.dropped);
+
+    // An item that may not be dragged, or a panel that drags nothing,
+    // starts none.
+    group->FindItem(21002)->AllowDrag(FALSE);
+    plat::headless::MouseMove(from.x, from.y);
+    plat::headless::MouseDown(from.x, from.y);
+    Pump();
+    plat::headless::MouseMove(from.x + 10, from.y);
+    plat::headless::MouseUp(from.x + 10, from.y);
+    Pump();
+    EXPECT_EQ(std::vector<UINT>{21002}, target.dropped);
+    target.Revoke();
+    surface.DestroyWindow();
 }
 
 }  // namespace TaskPanelTest_ns
