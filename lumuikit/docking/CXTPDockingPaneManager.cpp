@@ -283,10 +283,14 @@ void CXTPDockingPaneManager::DestroyPane(CXTPDockingPane* pPane)
     pPane->Detach();
     dk::Remove(m_arrangement, pPane->GetID());
     m_paneList.erase(std::find(m_paneList.begin(), m_paneList.end(), pPane));
-    // The object goes once the windows no longer name it.
+    // The object goes from the queue: a caller up the stack (an operation
+    // whose notification the owner answered by destroying the pane) may
+    // still hold it.
     auto owned = std::find_if(m_panes.begin(), m_panes.end(), [&](const auto& p) { return p.get() == pPane; });
-    std::unique_ptr<CXTPDockingPane> gone = std::move(*owned);
+    m_retiredPanes.push_back(std::move(*owned));
     m_panes.erase(owned);
+    if (m_hWnd)
+        PostMessage(kCollectMessage);
     Sync();
 }
 
@@ -294,7 +298,8 @@ BOOL CXTPDockingPaneManager::Action(XTPDockingPaneAction action, CXTPDockingPane
 {
     XTP_DOCKINGPANE_ACTION record{action, pPane, pPane ? pPane->GetContainer() : nullptr, FALSE};
     NotifyOwner(XTP_DPN_ACTION, reinterpret_cast<LPARAM>(&record));
-    return !record.bCancel;
+    // A pane the owner destroyed meanwhile goes no further.
+    return !record.bCancel && pPane && FindPane(pPane->GetID()) == pPane;
 }
 
 void CXTPDockingPaneManager::ShowPane(CXTPDockingPane* pPane, BOOL bSetFocus)
@@ -627,9 +632,16 @@ CXTPDockingPaneTabbedContainer* CXTPDockingPaneManager::GroupWindow(const dk::Do
 
 void CXTPDockingPaneManager::Sync()
 {
-    if (!m_hWnd || m_bSyncing || !GetSite())
+    if (m_bSyncing) {
+        // Asked again from a notification sent while the windows follow:
+        // once more when this pass is done.
+        m_bResync = true;
+        return;
+    }
+    if (!m_hWnd || !GetSite())
         return;
     m_bSyncing = true;
+    m_bResync = false;
     for (auto& [key, wnd] : m_groupWindows)
         wnd->m_bInUse = false;
     for (auto& [key, wnd] : m_stripWindows)
@@ -743,6 +755,8 @@ void CXTPDockingPaneManager::Sync()
         wnd->Invalidate(FALSE);
     }
     m_bSyncing = false;
+    if (m_bResync)
+        PostMessage(kCollectMessage);
 }
 
 void CXTPDockingPaneManager::RecalcSiteLayout()
@@ -767,6 +781,9 @@ LRESULT CXTPDockingPaneManager::OnCollect(WPARAM, LPARAM)
     for (auto& wnd : gone)
         if (wnd->GetSafeHwnd())
             wnd->DestroyWindow();
+    m_retiredPanes.clear();
+    if (m_bResync)
+        Sync();
     return 0;
 }
 

@@ -207,6 +207,9 @@ private:
     CXTPDockingPane* m_pActivePane = nullptr;
     int m_nLastKey = 0;
     bool m_bSyncing = false;
+    bool m_bResync = false;
+    // Destroyed panes, deleted from the queue.
+    std::vector<std::unique_ptr<CXTPDockingPane>> m_retiredPanes;
 
     Track m_track = Track::None;
     int m_nTrackPane = 0;

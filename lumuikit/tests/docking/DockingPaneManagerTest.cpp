@@ -201,6 +201,52 @@ TEST_F(DockingManager, CodeOneLetsTheOwnerAttachItsWindow)
               })));
 }
 
+// An owner that destroys the pane it is told about.
+class DestroyingFrame : public OwnerFrame {
+public:
+    LRESULT OnPaneNotify(WPARAM wParam, LPARAM lParam)
+    {
+        const LRESULT answer = OnDockingPaneNotify(wParam, lParam);
+        CXTPDockingPane* pane = wParam == XTP_DPN_ACTION ? reinterpret_cast<XTP_DOCKINGPANE_ACTION*>(lParam)->pPane
+                                                         : reinterpret_cast<CXTPDockingPane*>(lParam);
+        if (pane && static_cast<int>(wParam) == codeToDestroyOn && manager && manager->FindPane(pane->GetID()))
+            manager->DestroyPane(pane);
+        return answer;
+    }
+    int codeToDestroyOn = 0;
+    LUM_DECLARE_MESSAGE_MAP()
+};
+
+LUM_BEGIN_MESSAGE_MAP(DestroyingFrame, OwnerFrame)
+    LUM_ON_MESSAGE(XTPWM_DOCKINGPANE_NOTIFY, OnPaneNotify)
+LUM_END_MESSAGE_MAP()
+
+TEST_F(DockingManager, AnOwnerThatDestroysThePaneItIsToldAboutStopsTheChange)
+{
+    // The scene's frame gives way to one that destroys panes.
+    manager.reset();
+    frame->DestroyWindow();
+    auto* destroying = new DestroyingFrame;
+    ASSERT_TRUE(destroying->Create(nullptr, u"Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    frame = destroying;
+    app->m_pMainWnd = frame;
+    manager = std::make_unique<CXTPDockingPaneManager>();
+    destroying->manager = manager.get();
+    ASSERT_TRUE(manager->InstallDockingPanes(frame));
+
+    for (int code : {XTP_DPN_SHOWWINDOW, XTP_DPN_ACTION}) {
+        destroying->codeToDestroyOn = code;
+        manager->CreatePane(3901, CRect(0, 0, 200, 200), xtpPaneDockLeft);
+        manager->ClosePane(3901);
+        manager->ShowPane(3901);
+        manager->HidePane(3901);
+        Pump();
+        EXPECT_EQ(nullptr, manager->FindPane(3901)) << code;
+        EXPECT_FALSE(dk::Contains(manager->GetArrangement(), 3901));
+        EXPECT_TRUE(manager->GetStrips().empty());
+    }
+}
+
 TEST_F(DockingManager, EnableOptionsGateTheWindowAndTheCaption)
 {
     CXTPDockingPane* pane = manager->CreatePane(3904, CRect(0, 0, 200, 200), xtpPaneDockRight);
