@@ -17,9 +17,28 @@
 
 // --- trees and tabs ---
 
+// The MDI document tabs ask their frame first about a mouse message on
+// the strip: sent to the frame with the message (WM_LBUTTONDOWN,
+// WM_RBUTTONDOWN, WM_LBUTTONDBLCLK, ...) in wParam and the point in
+// screen coordinates in lParam (x low, y high word); an answer other than
+// 0 means the frame handled it and the tabs do nothing more.
+#define XTPWM_TABCLIENT_MOUSEMSG (WM_USER + 9960)
+
 // --- resize and placement ---
 
 // --- command bars ---
+
+// The bars ask their site for a control while they build one from a
+// toolbar table or a menu: lParam an XTP_COMMANDBARS_CREATECONTROL*, the
+// answer TRUE when the site made or changed it.
+#define WM_XTP_CREATECONTROL (WM_USER + 9400)
+// A popup bar is about to show: wParam 0, lParam the CXTPPopupBar*; sent
+// to its owner after the update pass, before the window appears.
+#define WM_XTP_INITCOMMANDSPOPUP (WM_USER + 9401)
+// A control that executes without a command of its own (a combo's pick,
+// an edit's Enter) notifies its site: WM_NOTIFY with an NMXTPCONTROL whose
+// code is this one and whose idFrom is the control's id.
+#define CBN_XTP_EXECUTE 100
 
 // --- docking panes ---
 

@@ -3,6 +3,7 @@
 #include "lumuikit/resources/KitResources.h"
 
 #include "lummfc/resource/StringTable.h"
+#include "platform/window/WinUser.h"
 
 #include <mutex>
 
@@ -13,6 +14,8 @@ const STRINGTABLEROW kKitStrings[] = {
     {XTP_IDS_NEWMENU, u"New Menu"},
     {XTP_IDS_ALLCOMMANDS, u"All Commands"},
     {XTP_IDS_BUILTINMENUS, u"Built-in Menus"},
+    {XTP_IDS_CONFIRM_RESETTOOLBAR, u"Reset the changes made to the '%s' toolbar?"},
+    {XTP_IDS_CUSTOMTOOLBAR, u"Custom %d"},
 };
 
 // Any distinct address names a module.
@@ -34,6 +37,18 @@ CString LoadKitString(UINT id)
 {
     LPCWSTR text = lummfc::FindString(KitModule(), id);
     return text ? CString(text) : CString();
+}
+
+HCURSOR LoadKitCursor(UINT id)
+{
+    switch (id) {
+    case XTP_IDC_VSPLITBAR:
+        return ::LoadCursorW(nullptr, IDC_SIZEWE);
+    case XTP_IDC_HSPLITBAR:
+        return ::LoadCursorW(nullptr, IDC_SIZENS);
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace lumuikit

@@ -11,6 +11,10 @@
 #define XTP_IDS_NEWMENU 9162
 #define XTP_IDS_ALLCOMMANDS 9169
 #define XTP_IDS_BUILTINMENUS 9174
+// The customise sheet's toolbars page: the reset question (%s the
+// toolbar's title) and the name of a new toolbar (%d its number).
+#define XTP_IDS_CONFIRM_RESETTOOLBAR 9173
+#define XTP_IDS_CUSTOMTOOLBAR 9175
 
 // The split cursors (left-right and up-down) of the kit's splitter bars.
 #define XTP_IDC_VSPLITBAR 30980
@@ -22,5 +26,9 @@ namespace lumuikit {
 HINSTANCE KitModule();
 // Kit string `id`, or an empty text when the kit has none.
 CString LoadKitString(UINT id);
+// The kit's cursor `id` (the split cursors: left-right for
+// XTP_IDC_VSPLITBAR, up-down for XTP_IDC_HSPLITBAR, the window layer's
+// shared sizing cursors), or null for an id the kit has none of.
+HCURSOR LoadKitCursor(UINT id);
 
 }  // namespace lumuikit

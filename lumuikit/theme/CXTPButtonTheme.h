@@ -62,8 +62,16 @@ public:
 
     // The whole button for `state`: what CXTPButton calls from its paint.
     void DrawButton(CDC* pDC, CXTPButton* pButton, const XTP_BUTTON_STATE& state);
-    // The state of the button being drawn; a neutral state outside DrawButton.
+    // The state of the button being drawn; a neutral state outside DrawButton
+    // (enabled, nothing else).
     const XTP_BUTTON_STATE& GetButtonState() const;
+
+    // Whether the button being drawn asked for visual styles and the
+    // application is themed.
+    BOOL IsVisualStyleUsed() const;
+    // The kit's visual-style face of the button being drawn for its state;
+    // FALSE (nothing drawn) when visual styles are not in use.
+    BOOL DrawVisualStyleBackground(CDC* pDC);
 
     // Group-box geometry: the frame (under the caption's middle) and the
     // caption's text rectangle, for the state's rectangle, text and font.
