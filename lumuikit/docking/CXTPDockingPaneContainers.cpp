@@ -216,7 +216,7 @@ void CXTPDockingPaneTabbedContainer::OnLButtonDown(UINT, CPoint point)
     }
     const int tab = TabFromPoint(point);
     if (tab >= 0)
-        manager->OnTabClick(this, tab);
+        manager->OnTabClick(this, tab, ToScreen(this, point));
 }
 
 void CXTPDockingPaneTabbedContainer::OnLButtonDblClk(UINT, CPoint point)
