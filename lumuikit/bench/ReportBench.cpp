@@ -295,11 +295,11 @@ int main(int argc, char** argv)
         gtkScrollPaced.values.push_back(gtk.scrollFrameClock);
     }
     std::printf("report of %d records x %d text cells (%d rounds)\n", kRecords, kColumns, rounds);
-    std::printf("  made, populated and drawn: ours %8.1f ms (min %8.1f), GtkTreeView/GtkListStore %8.1f ms (min %8.1f)\n",
+    std::printf("  made, populated and drawn: ours %8.1f ms (min %8.1f), GTK %8.1f ms (min %8.1f)\n",
                 oursPopulate.Median(), oursPopulate.Min(), gtkPopulate.Median(), gtkPopulate.Min());
     std::printf("    ratio ours / GTK (medians): %.2f (goal at most 1.50)\n",
                 oursPopulate.Median() / gtkPopulate.Median());
-    std::printf("  a page scrolled and drawn: ours %8.2f ms (min %8.2f), GtkTreeView drawn at once %8.2f ms (min %8.2f)\n",
+    std::printf("  a page scrolled and drawn: ours %8.2f ms (min %8.2f), GTK drawn at once %8.2f ms (min %8.2f)\n",
                 oursScroll.Median(), oursScroll.Min(), gtkScroll.Median(), gtkScroll.Min());
     std::printf("    (GtkTreeView until its frame clock drew it: %8.2f ms)\n", gtkScrollPaced.Median());
     std::printf("    ratio ours / GTK (medians): %.2f (goal at most 1.50)\n", oursScroll.Median() / gtkScroll.Median());

@@ -47,7 +47,8 @@ void CXTPReportInplaceEdit::Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCWSTR
     CXTPReportRecordItemEditOptions* options = pItem->GetEditOptions(pColumn);
     DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | options->m_dwEditStyle;
     if (control->GetPaintManager()->m_bUseEditTextAlignment) {
-        const int align = (pItem->GetAlignment() >= 0 ? pItem->GetAlignment() : (pColumn ? pColumn->GetAlignment() : 0)) & 3;
+        const int own = pItem->GetAlignment();
+        const int align = (own >= 0 ? own : (pColumn ? pColumn->GetAlignment() : 0)) & 3;
         style |= align == xtpReportAlignCenter ? ES_CENTER : (align == xtpReportAlignRight ? ES_RIGHT : 0);
     }
     CRect rect = rcItem;

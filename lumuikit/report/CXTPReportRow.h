@@ -36,7 +36,8 @@ public:
     // The row's rectangle in client coordinates (empty when scrolled away).
     CRect GetRect() const;
     // The item under a client point, with its cell rectangle and column.
-    CXTPReportRecordItem* HitTest(CPoint point, CRect* pRectItem = nullptr, CXTPReportColumn** ppColumn = nullptr) const;
+    CXTPReportRecordItem* HitTest(CPoint point, CRect* pRectItem = nullptr,
+                                  CXTPReportColumn** ppColumn = nullptr) const;
     // The cell rectangle of the column in this row.
     CRect GetItemRect(CXTPReportRecordItem* pItem) const;
     // A double click on the row: the item under the point hears it (an
