@@ -1,0 +1,56 @@
+// The shared marks of the kit's plain look: drop-down arrows, check boxes
+// and radio marks, drawn pixel-exact so pictures stay the same on every
+// back end.
+#include "controls/ControlsLook_p.h"
+
+namespace lumuikit::controls_look {
+
+void DrawDownArrow(CDC* pDC, const CRect& rc, COLORREF colour)
+{
+    const int x = rc.left + (rc.Width() - 7) / 2;
+    const int y = rc.top + (rc.Height() - 4) / 2;
+    for (int row = 0; row < 4; ++row)
+        pDC->FillSolidRect(x + row, y + row, 7 - 2 * row, 1, colour);
+}
+
+void DrawCheckMark(CDC* pDC, int x, int y, int state, BOOL bEnabled)
+{
+    const CRect box(x, y, x + kMarkSize, y + kMarkSize);
+    FillFramed(pDC, box, bEnabled ? kWindow : kFace, bEnabled ? kGroundLight : kFaceDark);
+    const COLORREF ink = bEnabled ? kPressedFill : kDisabledText;
+    if (state == 2) {
+        pDC->FillSolidRect(x + 3, y + 3, kMarkSize - 6, kMarkSize - 6, ink);
+        return;
+    }
+    if (state != 1)
+        return;
+    // A tick: two strokes, each two pixels thick.
+    static const POINT kTick[] = {{3, 6}, {4, 7}, {5, 8}, {6, 7}, {7, 6}, {8, 5}, {9, 4}};
+    for (const POINT& p : kTick)
+        pDC->FillSolidRect(x + p.x, y + p.y, 1, 2, ink);
+}
+
+void DrawRadioMark(CDC* pDC, int x, int y, BOOL bChecked, BOOL bEnabled)
+{
+    // Rows of the ring: the first and last column of each, by row.
+    static const int kSpan[kMarkSize][2] = {{4, 8}, {2, 10}, {1, 11}, {1, 11}, {0, 12}, {0, 12}, {0, 12},
+                                            {0, 12}, {0, 12}, {1, 11}, {1, 11}, {2, 10}, {4, 8}};
+    const COLORREF ring = bEnabled ? kGroundLight : kFaceDark;
+    const COLORREF inside = bEnabled ? kWindow : kFace;
+    for (int row = 0; row < kMarkSize; ++row) {
+        const int first = kSpan[row][0];
+        const int last = kSpan[row][1];
+        pDC->FillSolidRect(x + first, y + row, last - first + 1, 1, ring);
+        if (row > 0 && row < kMarkSize - 1) {
+            pDC->FillSolidRect(x + first + 1, y + row, last - first - 1, 1, inside);
+        }
+    }
+    if (bChecked)
+        for (int row = 4; row < 9; ++row) {
+            const int first = row == 4 || row == 8 ? 5 : 4;
+            pDC->FillSolidRect(x + first, y + row, row == 4 || row == 8 ? 3 : 5, 1,
+                               bEnabled ? kPressedFill : kDisabledText);
+        }
+}
+
+}  // namespace lumuikit::controls_look
