@@ -12,6 +12,10 @@
 #define XTP_IDS_ALLCOMMANDS 9169
 #define XTP_IDS_BUILTINMENUS 9174
 
+// The split cursors (left-right and up-down) of the kit's splitter bars.
+#define XTP_IDC_VSPLITBAR 30980
+#define XTP_IDC_HSPLITBAR 30981
+
 namespace lumuikit {
 
 // The kit's module handle; its resources are registered on first use.
