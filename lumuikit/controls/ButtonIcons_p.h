@@ -1,26 +1,20 @@
-// The icons a kit button shows: copies of the caller's handles (the
-// caller may destroy its own at once), a hot one, and a disabled one that
-// is the normal icon greyed unless the caller gives its own.
+// The icons the kit's buttons show: image-manager icons holding copies of
+// the caller's handles (the caller may destroy its own at once), with a
+// hot form and a disabled form made from the normal one unless given.
 #pragma once
 
-#include "lumuikit/controls/CXTPButton.h"
+#include "lumuikit/image/CXTPImageManager.h"
+
+#include <memory>
 
 namespace lumuikit::button_icons {
 
-// A copy of an icon made from pixels; null for any other handle.
-HICON CopyIcon(HICON icon);
-// The icon greyed and half transparent; null when it has no pixels.
-HICON MakeDisabled(HICON icon);
-
-// Fills icons with copies of normal and hot (hot may be null) and a
-// greyed normal; false, with icons untouched, when normal cannot be
-// copied.
-bool Copy(CSize size, HICON normal, HICON hot, CXTPButtonIcons& icons);
-void Free(CXTPButtonIcons& icons);
-// Replaces the disabled icon by a copy of the handle; false when there is
-// no normal icon or the handle cannot be copied.
-bool SetDisabled(CXTPButtonIcons& icons, HICON disabled);
-HICON Current(const CXTPButtonIcons& icons, BOOL enabled, bool hot);
+// A new icon of size with normal (and hot, when given) copied in; null
+// when normal is no icon with pixels.
+std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, HICON normal, HICON hot);
+// The same from image-manager icons' normal forms.
+std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, const CXTPImageManagerIcon* normal,
+                                           const CXTPImageManagerIcon* hot);
 
 // An icon loaded from the resource modules for the life of the object.
 struct Loaded {

@@ -95,7 +95,6 @@ void CXTPBrowseEdit::MakeButton()
     const DWORD disabled = IsWindowEnabled() ? 0 : WS_DISABLED;
     m_btnBrowse.Create(u"...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | disabled, CRect(0, 0, 0, 0), this,
                        kBrowseButtonId);
-    m_btnBrowse.SetBorderGap(1);
     PlaceButton();
 }
 

@@ -1,10 +1,12 @@
 // The kit's push button: the "Button" window keeps clicks and check
-// states, this class tracks the mouse for the hot state, splits off the
-// drop-down part and paints in the kit's plain look (README.md).
+// states; this class tracks the mouse for the hot state, splits off the
+// drop-down part, and hands its state to its theme to paint.
 #include "lumuikit/controls/CXTPButton.h"
 
 #include "controls/ButtonIcons_p.h"
 #include "controls/ControlsLook_p.h"
+
+#include "lumuikit/image/CXTPImageManager.h"
 
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
@@ -26,22 +28,53 @@ LUM_BEGIN_MESSAGE_MAP(CXTPButton, CButton)
     LUM_ON_WM_LBUTTONDBLCLK()
 LUM_END_MESSAGE_MAP()
 
-CXTPButton::CXTPButton() = default;
-
-CXTPButton::~CXTPButton()
+CXTPButton::CXTPButton() : m_pTheme(std::make_unique<CXTPButtonTheme>())
 {
-    FreeIcons();
+    m_pTheme->RefreshMetrics(this);
 }
 
-void CXTPButton::FreeIcons()
+CXTPButton::~CXTPButton() = default;
+
+void CXTPButton::Redraw()
 {
-    lumuikit::button_icons::Free(m_icons);
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
 }
 
-void CXTPButton::PreSubclassWindow()
+// ---- theme ----
+
+void CXTPButton::SetTheme(CXTPButtonTheme* pTheme)
 {
-    CButton::PreSubclassWindow();
-    m_bHot = false;
+    m_pTheme.reset(pTheme != nullptr ? pTheme : new CXTPButtonTheme);
+    m_pTheme->RefreshMetrics(this);
+    Redraw();
+}
+
+XTP_BUTTON_STATE CXTPButton::GetButtonState() const
+{
+    XTP_BUTTON_STATE state;
+    if (m_hWnd == nullptr)
+        return state;
+    GetClientRect(&state.rcButton);
+    GetWindowText(state.strText);
+    CFont* font = GetFont();
+    state.hFont = font != nullptr ? static_cast<HFONT>(font->GetSafeHandle()) : nullptr;
+    const DWORD type = GetButtonType();
+    // A push-like check box or radio button is drawn as a push button.
+    state.nStyle = IsPushButton() && type != BS_DEFPUSHBUTTON ? BS_PUSHBUTTON : type;
+    state.nTextAlign = GetTextAlignment();
+    state.nPushButtonStyle = m_nPushButtonStyle;
+    state.bEnabled = IsWindowEnabled();
+    state.bHot = m_bHot && state.bEnabled;
+    state.bPushed = IsPushed();
+    state.bChecked = GetChecked();
+    state.bFocused = IsFocused();
+    state.bDefault = type == BS_DEFPUSHBUTTON;
+    state.bFlat = m_bFlatStyle;
+    state.bUseVisualStyle = m_bUseVisualStyle;
+    state.pIcon = m_pIcon.get();
+    state.bIconHot = state.pIcon != nullptr && (state.bHot || state.bPushed) && m_pIcon->HasState(xtpImageHot);
+    return state;
 }
 
 // ---- look ----
@@ -49,20 +82,20 @@ void CXTPButton::PreSubclassWindow()
 void CXTPButton::SetPushButtonStyle(XTPPushButtonStyle nStyle)
 {
     m_nPushButtonStyle = nStyle;
-    if (m_hWnd != nullptr)
-        Invalidate(FALSE);
+    Redraw();
 }
 
 void CXTPButton::SetFlatStyle(BOOL bFlat)
 {
     m_bFlatStyle = bFlat ? TRUE : FALSE;
-    if (m_hWnd != nullptr)
-        Invalidate(FALSE);
+    Redraw();
 }
 
-void CXTPButton::SetBorderGap(int nGap)
+void CXTPButton::SetUseVisualStyle(BOOL bUseVisualStyle)
 {
-    m_nBorderGap = std::max(0, nGap);
+    m_bUseVisualStyle = bUseVisualStyle ? TRUE : FALSE;
+    m_pTheme->RefreshMetrics(this);
+    Redraw();
 }
 
 DWORD CXTPButton::GetTextAlignment() const
@@ -75,20 +108,19 @@ void CXTPButton::SetTextAlignment(DWORD dwAlignment)
     if (m_hWnd == nullptr)
         return;
     ModifyStyle(BS_LEFT | BS_RIGHT | BS_CENTER, dwAlignment & (BS_LEFT | BS_RIGHT | BS_CENTER));
-    Invalidate(FALSE);
+    Redraw();
 }
 
 // ---- icons ----
 
 BOOL CXTPButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
 {
-    CXTPButtonIcons icons;
-    if (!lumuikit::button_icons::Copy(size, hIcon, hIconHot, icons))
+    auto icon = lumuikit::button_icons::Make(size, hIcon, hIconHot);
+    if (icon == nullptr)
         return FALSE;
-    FreeIcons();
-    m_icons = icons;
-    if (bRedraw && m_hWnd != nullptr)
-        Invalidate(FALSE);
+    m_pIcon = std::move(icon);
+    if (bRedraw)
+        Redraw();
     return TRUE;
 }
 
@@ -104,19 +136,24 @@ BOOL CXTPButton::SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID, BOOL bRe
     return SetIcon(size, normal.icon, hot.icon, bRedraw);
 }
 
-BOOL CXTPButton::SetDisabledIcon(HICON hIcon)
+BOOL CXTPButton::SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot,
+                         BOOL bRedraw)
 {
-    if (!lumuikit::button_icons::SetDisabled(m_icons, hIcon))
+    auto icon = lumuikit::button_icons::Make(size, pIcon, pIconHot);
+    if (icon == nullptr)
         return FALSE;
-    if (m_hWnd != nullptr)
-        Invalidate(FALSE);
+    m_pIcon = std::move(icon);
+    if (bRedraw)
+        Redraw();
     return TRUE;
 }
 
-HICON CXTPButton::GetCurrentIcon() const
+BOOL CXTPButton::SetDisabledIcon(HICON hIcon)
 {
-    const BOOL enabled = m_hWnd != nullptr ? IsWindowEnabled() : TRUE;
-    return lumuikit::button_icons::Current(m_icons, enabled, m_bHot || IsPushed());
+    if (m_pIcon == nullptr || !m_pIcon->SetDisabledIcon(hIcon))
+        return FALSE;
+    Redraw();
+    return TRUE;
 }
 
 // ---- state ----
@@ -139,9 +176,10 @@ void CXTPButton::SetChecked(BOOL bChecked)
 {
     m_bChecked = bChecked ? TRUE : FALSE;
     if (m_hWnd != nullptr) {
-        if (!IsPushButton() || (GetStyle() & BS_PUSHLIKE) != 0)
+        const DWORD type = GetButtonType();
+        if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_OWNERDRAW)
             SetCheck(m_bChecked ? BST_CHECKED : BST_UNCHECKED);
-        Invalidate(FALSE);
+        Redraw();
     }
 }
 
@@ -171,7 +209,7 @@ CRect CXTPButton::GetDropDownRect() const
     if (m_hWnd == nullptr || m_nPushButtonStyle != xtpButtonSplitDropDown)
         return CRect(0, 0, 0, 0);
     GetClientRect(&rc);
-    rc.left = std::max(rc.left, rc.right - (m_nBorderGap + kDropDownWidth));
+    rc.left = std::max(rc.left, rc.right - m_pTheme->GetDropDownWidth());
     return rc;
 }
 
@@ -181,124 +219,7 @@ BOOL CXTPButton::HitDropDown(CPoint point) const
     return !rc.IsRectEmpty() && rc.PtInRect(point);
 }
 
-CRect CXTPButton::ContentRect() const
-{
-    CRect rc;
-    GetClientRect(&rc);
-    if (m_nPushButtonStyle == xtpButtonSplitDropDown)
-        rc.right = GetDropDownRect().left;
-    rc.DeflateRect(m_nBorderGap, m_nBorderGap);
-    return rc;
-}
-
-CRect CXTPButton::GetGroupBoxTextRect(CDC* pDC) const
-{
-    CString text;
-    GetWindowText(text);
-    CRect client;
-    GetClientRect(&client);
-    const CSize extent = pDC->GetTextExtent(text);
-    if (text.IsEmpty())
-        return CRect(client.left + 8, client.top, client.left + 8, client.top + extent.cy);
-    const DWORD align = GetTextAlignment();
-    int left = client.left + 8;
-    if ((align & BS_CENTER) == BS_CENTER)
-        left = client.left + (client.Width() - extent.cx) / 2 - 2;
-    else if (align & BS_RIGHT)
-        left = client.right - 8 - extent.cx - 4;
-    return CRect(left, client.top, left + extent.cx + 4, client.top + extent.cy);
-}
-
-CRect CXTPButton::GetGroupBoxFrameRect(CDC* pDC) const
-{
-    CRect client;
-    GetClientRect(&client);
-    client.top += pDC->GetTextExtent(u"X", 1).cy / 2;
-    return client;
-}
-
 // ---- drawing ----
-
-COLORREF CXTPButton::GetTextColor()
-{
-    if (!IsWindowEnabled())
-        return kDisabledText;
-    if (!IsPushButton())
-        return kText;
-    if (IsPushed() || GetChecked())
-        return kAccentText;
-    if (m_bHot)
-        return kHotText;
-    return kText;
-}
-
-void CXTPButton::DrawButtonBackground(CDC* pDC)
-{
-    CRect rc;
-    GetClientRect(&rc);
-    const bool pushed = IsPushed() != FALSE;
-    const bool checked = GetChecked() != FALSE;
-    if (!IsWindowEnabled()) {
-        if (!m_bFlatStyle)
-            FillFramed(pDC, rc, kFace, kFaceDark);
-        return;
-    }
-    if (pushed || checked)
-        FillFramed(pDC, rc, kPressedFill, kPressedFrame);
-    else if (m_bHot)
-        FillFramed(pDC, rc, kHotFill, kHotFrame);
-    else if (!m_bFlatStyle)
-        FillFramed(pDC, rc, kFace, kGroundLight);
-    if (m_nPushButtonStyle == xtpButtonSplitDropDown && (!m_bFlatStyle || m_bHot || pushed || checked)) {
-        const CRect part = GetDropDownRect();
-        const COLORREF line = pushed || checked ? kPressedFrame : m_bHot ? kHotFrame : kGroundLight;
-        pDC->FillSolidRect(part.left, part.top + 3, 1, std::max(0, part.Height() - 6), line);
-    }
-}
-
-void CXTPButton::DrawButtonContent(CDC* pDC)
-{
-    CRect rc = ContentRect();
-    CString text;
-    GetWindowText(text);
-    const COLORREF colour = GetTextColor();
-    const HICON icon = GetCurrentIcon();
-    const CSize iconSize = icon != nullptr ? m_icons.size : CSize(0, 0);
-    const CSize textSize = text.IsEmpty() ? CSize(0, 0) : pDC->GetTextExtent(text);
-    const bool arrowAfterText = m_nPushButtonStyle == xtpButtonDropDown;
-    const int arrowWidth = arrowAfterText ? 7 + m_nImageGap : 0;
-
-    if (m_nPushButtonStyle == xtpButtonDropDownRight) {
-        DrawDownArrow(pDC, CRect(rc.right - 7, rc.top, rc.right, rc.bottom), colour);
-        rc.right -= 7 + m_nImageGap;
-    }
-    int blockWidth = iconSize.cx + textSize.cx + arrowWidth;
-    if (icon != nullptr && textSize.cx > 0)
-        blockWidth += m_nImageGap;
-    const DWORD align = GetTextAlignment();
-    int x = rc.left + (rc.Width() - blockWidth) / 2;
-    if ((align & BS_CENTER) != BS_CENTER && (align & BS_LEFT))
-        x = rc.left;
-    else if ((align & BS_CENTER) != BS_CENTER && (align & BS_RIGHT))
-        x = rc.right - blockWidth;
-    x = std::max(x, rc.left);
-
-    if (icon != nullptr) {
-        pDC->DrawIcon(x, rc.top + (rc.Height() - iconSize.cy) / 2, icon);
-        x += iconSize.cx + (textSize.cx > 0 ? m_nImageGap : 0);
-    }
-    if (!text.IsEmpty()) {
-        CRect textRect(x, rc.top, std::min<int>(rc.right - arrowWidth, x + textSize.cx), rc.bottom);
-        pDC->SetTextColor(colour);
-        pDC->SetBkMode(TRANSPARENT);
-        pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
-        x = textRect.right;
-    }
-    if (arrowAfterText)
-        DrawDownArrow(pDC, CRect(x + m_nImageGap, rc.top, x + m_nImageGap + 7, rc.bottom), colour);
-    if (m_nPushButtonStyle == xtpButtonSplitDropDown)
-        DrawDownArrow(pDC, GetDropDownRect(), colour);
-}
 
 void CXTPButton::DrawCheckMark(CDC* pDC)
 {
@@ -321,29 +242,19 @@ void CXTPButton::DrawCheckMark(CDC* pDC)
     GetWindowText(text);
     CRect textRect = rc;
     if (right)
-        textRect.right = markX - m_nImageGap;
+        textRect.right = markX - m_pTheme->m_nImageGap;
     else
-        textRect.left = markX + kMarkSize + m_nImageGap;
-    pDC->SetTextColor(GetTextColor());
+        textRect.left = markX + kMarkSize + m_pTheme->m_nImageGap;
+    pDC->SetTextColor(enabled ? kText : kDisabledText);
     pDC->SetBkMode(TRANSPARENT);
     pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_VCENTER | (right ? DT_RIGHT : DT_LEFT) | DT_END_ELLIPSIS);
-}
-
-void CXTPButton::DrawGroupBox(CDC* pDC)
-{
-    const CRect frame = GetGroupBoxFrameRect(pDC);
-    const CRect textRect = GetGroupBoxTextRect(pDC);
-    const int saved = pDC->SaveDC();
-    pDC->ExcludeClipRect(&textRect);
-    Frame(pDC, frame, IsWindowEnabled() ? kGroundLight : kFaceDark);
-    pDC->RestoreDC(saved);
-    CString text;
-    GetWindowText(text);
-    CRect inner = textRect;
-    inner.DeflateRect(2, 0);
-    pDC->SetTextColor(GetTextColor());
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(text, &inner, DT_SINGLELINE | DT_LEFT | DT_TOP);
+    if (IsFocused() && !text.IsEmpty()) {
+        CRect focus = textRect;
+        pDC->DrawText(text, &focus, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_CALCRECT);
+        focus.OffsetRect(0, (textRect.Height() - focus.Height()) / 2);
+        focus.InflateRect(1, 0);
+        pDC->DrawFocusRect(&focus);
+    }
 }
 
 void CXTPButton::OnDraw(CDC* pDC)
@@ -354,22 +265,10 @@ void CXTPButton::OnDraw(CDC* pDC)
     pDC->FillSolidRect(&rc, GetSysColor(COLOR_BTNFACE));
     CFont* font = GetFont();
     CFont* oldFont = font != nullptr ? pDC->SelectObject(font) : nullptr;
-    const DWORD type = GetButtonType();
-    if (type == BS_GROUPBOX) {
-        DrawGroupBox(pDC);
-    } else if (IsPushButton()) {
-        DrawButtonBackground(pDC);
-        DrawButtonContent(pDC);
-        if (IsFocused() && !m_bFlatStyle) {
-            CRect focus = rc;
-            focus.DeflateRect(2, 2);
-            if (m_nPushButtonStyle == xtpButtonSplitDropDown)
-                focus.right = GetDropDownRect().left - 1;
-            pDC->DrawFocusRect(&focus);
-        }
-    } else {
+    if (IsPushButton() || GetButtonType() == BS_GROUPBOX)
+        m_pTheme->DrawButton(pDC, this, GetButtonState());
+    else
         DrawCheckMark(pDC);
-    }
     if (oldFont != nullptr)
         pDC->SelectObject(oldFont);
 }
@@ -392,7 +291,7 @@ void CXTPButton::SetHot(bool bHot)
     if (m_bHot == bHot)
         return;
     m_bHot = bHot;
-    Invalidate(FALSE);
+    Redraw();
 }
 
 void CXTPButton::OnMouseMove(UINT nFlags, CPoint point)
@@ -436,7 +335,7 @@ void CXTPButton::OnLButtonDown(UINT nFlags, CPoint point)
         SetFocus();
         NotifyDropDown();
         if (::IsWindow(self))
-            Invalidate(FALSE);
+            Redraw();
         return;
     }
     CButton::OnLButtonDown(nFlags, point);
@@ -460,11 +359,10 @@ LRESULT CXTPButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS:
     case WM_ENABLE:
     case WM_SETTEXT: {
-        const LRESULT result = CButton::WindowProc(message, wParam, lParam);
-        if (m_hWnd != nullptr)
-            Invalidate(FALSE);
         if (message == WM_ENABLE && wParam == FALSE)
             m_bHot = false;
+        const LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        Redraw();
         return result;
     }
     default:

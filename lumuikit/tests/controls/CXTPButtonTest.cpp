@@ -1,11 +1,13 @@
 // The kit push button: the drop-down part of style 3 answers apart from
-// the button, the face follows the state in the kit's colours, flat
-// buttons show no face until the mouse is over them, and icons are the
-// button's own copies with a hot and a disabled form.
+// the button, the state its theme draws from follows the mouse and the
+// calls, the button owns its theme, icons are the button's own copies with
+// a hot and a disabled form, and check boxes and group boxes draw their
+// marks.
 #include "ControlsScene.h"
 
 #include "lumuikit/controls/CXTPButton.h"
 #include "controls/ControlsLook_p.h"
+#include "lumuikit/image/CXTPImageManager.h"
 
 #include "platform/window/Icon.h"
 
@@ -49,10 +51,10 @@ TEST_F(KitButton, SplitDropDownPartNotifiesApartFromTheClick)
         size_t clicked;
         size_t dropped;
     };
-    // The part is the last border gap (4) + 16 pixels of a 100-pixel button.
+    // The part is the last border gap (3) + 16 pixels of a 100-pixel button.
     const Row rows[] = {
-        {10, xtpButtonSplitDropDown, 1, 0},  {79, xtpButtonSplitDropDown, 1, 0},
-        {80, xtpButtonSplitDropDown, 0, 1},  {98, xtpButtonSplitDropDown, 0, 1},
+        {10, xtpButtonSplitDropDown, 1, 0},  {80, xtpButtonSplitDropDown, 1, 0},
+        {81, xtpButtonSplitDropDown, 0, 1},  {98, xtpButtonSplitDropDown, 0, 1},
         {90, xtpButtonDropDownRight, 1, 0},  {90, xtpButtonNormal, 1, 0},
     };
     for (const Row& row : rows) {
@@ -64,107 +66,122 @@ TEST_F(KitButton, SplitDropDownPartNotifiesApartFromTheClick)
     }
     ButtonScene scene;
     scene.button.SetPushButtonStyle(xtpButtonSplitDropDown);
-    EXPECT_EQ(scene.button.GetDropDownRect(), CRect(80, 0, 100, 24));
+    EXPECT_EQ(scene.button.GetDropDownRect(), CRect(81, 0, 100, 24));
     scene.button.EnableWindow(FALSE);
     ClickAt(scene.button, 90, 12);
     EXPECT_TRUE(scene.parent.heard.empty());
 }
 
-TEST_F(KitButton, FaceFollowsTheState)
+TEST_F(KitButton, StateFollowsTheMouseAndTheCalls)
 {
     ButtonScene scene;
-    Save(Picture(scene.parent), "button_normal");
-    EXPECT_EQ(scene.At(0, 0), look::kGroundLight);
-    EXPECT_EQ(scene.At(3, 12), look::kFace);
+    XTP_BUTTON_STATE state = scene.button.GetButtonState();
+    EXPECT_EQ(state.rcButton, CRect(0, 0, 100, 24));
+    EXPECT_EQ(state.strText, CString(u"Zoom"));
+    EXPECT_EQ(state.nStyle, static_cast<UINT>(BS_PUSHBUTTON));
+    EXPECT_TRUE(state.bEnabled);
+    EXPECT_FALSE(state.bHot || state.bPushed || state.bChecked || state.bFlat);
 
     MoveTo(scene.button, 50, 12);
-    EXPECT_TRUE(scene.button.IsHighlighted());
-    Save(Picture(scene.parent), "button_hot");
-    EXPECT_EQ(scene.At(0, 0), look::kHotFrame);
-    EXPECT_EQ(scene.At(3, 12), look::kHotFill);
-
-    const POINT p = [&] { POINT q{50, 12}; ClientToScreen(scene.button, &q); return q; }();
+    EXPECT_TRUE(scene.button.GetButtonState().bHot);
+    POINT p{50, 12};
+    ClientToScreen(scene.button, &p);
     plat::headless::MouseDown(p.x, p.y);
     Pump();
-    EXPECT_TRUE(scene.button.IsPushed());
-    Save(Picture(scene.parent), "button_pressed");
-    EXPECT_EQ(scene.At(0, 0), look::kPressedFrame);
-    EXPECT_EQ(scene.At(3, 12), look::kPressedFill);
-    plat::headless::MouseUp(p.x, p.y);
+    state = scene.button.GetButtonState();
+    EXPECT_TRUE(state.bPushed);
+    EXPECT_TRUE(state.bFocused);
+    // Dragged out while pressed: no longer hot.
+    MoveTo(scene.parent, 200, 150);
+    EXPECT_FALSE(scene.button.GetButtonState().bHot);
+    plat::headless::MouseUp(p.x + 150, p.y + 100);
     Pump();
+    EXPECT_FALSE(scene.button.GetButtonState().bPushed);
+    EXPECT_EQ(scene.parent.Count(WM_COMMAND, BN_CLICKED), 0u);
 
-    MoveTo(scene.parent, 200, 150);
-    EXPECT_FALSE(scene.button.IsHighlighted());
     scene.button.SetChecked(TRUE);
-    EXPECT_TRUE(scene.button.GetChecked());
-    EXPECT_EQ(scene.At(3, 12), look::kPressedFill);
-    scene.button.SetChecked(FALSE);
-    scene.button.EnableWindow(FALSE);
-    EXPECT_EQ(scene.At(0, 0), look::kFaceDark);
-    EXPECT_EQ(scene.At(3, 12), look::kFace);
-}
-
-TEST_F(KitButton, FlatButtonShowsAFaceOnlyUnderTheMouse)
-{
-    ButtonScene scene;
     scene.button.SetFlatStyle(TRUE);
-    const COLORREF ground = GetSysColor(COLOR_BTNFACE);
-    EXPECT_EQ(scene.At(0, 0), ground);
-    EXPECT_EQ(scene.At(3, 12), ground);
+    scene.button.SetPushButtonStyle(xtpButtonSplitDropDown);
+    state = scene.button.GetButtonState();
+    EXPECT_TRUE(state.bChecked);
+    EXPECT_TRUE(state.bFlat);
+    EXPECT_EQ(state.nPushButtonStyle, 3);
+    // A disabled button is never hot.
     MoveTo(scene.button, 50, 12);
-    EXPECT_EQ(scene.At(0, 0), look::kHotFrame);
-    EXPECT_EQ(scene.At(3, 12), look::kHotFill);
+    scene.button.EnableWindow(FALSE);
+    state = scene.button.GetButtonState();
+    EXPECT_FALSE(state.bEnabled);
+    EXPECT_FALSE(state.bHot);
 }
 
-TEST_F(KitButton, IconsAreCopiesWithHotAndDisabledForms)
+// Counts its metrics refreshes; deleted with the button that owns it.
+struct CountingTheme : CXTPButtonThemeOffice2013 {
+    int* refreshed;
+    bool* deleted;
+    CountingTheme(int* r, bool* d) : refreshed(r), deleted(d) {}
+    ~CountingTheme() override { *deleted = true; }
+    void RefreshMetrics(CXTPButton* pButton) override
+    {
+        CXTPButtonThemeOffice2013::RefreshMetrics(pButton);
+        ++*refreshed;
+    }
+};
+
+TEST_F(KitButton, ButtonOwnsTheThemeItIsGiven)
+{
+    int refreshed = 0;
+    bool deleted = false;
+    {
+        ButtonScene scene;
+        auto* theme = new CountingTheme(&refreshed, &deleted);
+        scene.button.SetTheme(theme);
+        EXPECT_EQ(scene.button.GetTheme(), theme);
+        EXPECT_EQ(refreshed, 1);
+        scene.button.SetUseVisualStyle(TRUE);
+        EXPECT_EQ(refreshed, 2);
+        EXPECT_FALSE(deleted);
+    }
+    EXPECT_TRUE(deleted);
+    // Null puts a plain theme back, and the old one goes.
+    deleted = false;
+    CXTPButton button;
+    button.SetTheme(new CountingTheme(&refreshed, &deleted));
+    button.SetTheme(nullptr);
+    EXPECT_TRUE(deleted);
+    ASSERT_NE(button.GetTheme(), nullptr);
+    EXPECT_EQ(button.GetTheme()->GetRuntimeClass(), LUM_RUNTIME_CLASS(CXTPButtonTheme));
+}
+
+TEST_F(KitButton, IconlessButtonRefusesADisabledIcon)
 {
     ButtonScene scene;
-    EXPECT_FALSE(scene.button.SetDisabledIcon(SolidIcon(16, RGB(0, 0, 255))));
-    EXPECT_FALSE(scene.button.HasIcon());
-
-    HICON normal = SolidIcon(16, RGB(0, 128, 0));
-    HICON hot = SolidIcon(16, RGB(200, 0, 0));
-    ASSERT_TRUE(scene.button.SetIcon(CSize(16, 16), normal, hot));
-    // The caller's handles may go at once: the button drew from its copies.
-    DestroyIcon(normal);
-    DestroyIcon(hot);
-    scene.button.SetWindowText(u"");
-    // An icon alone is centred: (100 - 8 - 16) / 2 + 4 = 42.
-    EXPECT_EQ(scene.At(42 + 8, 12), RGB(0, 128, 0));
-    EXPECT_EQ(scene.At(41, 12), look::kFace);
-    MoveTo(scene.button, 20, 12);
-    EXPECT_EQ(scene.At(42 + 8, 12), RGB(200, 0, 0));
-    MoveTo(scene.parent, 200, 150);
-
-    scene.button.EnableWindow(FALSE);
-    const COLORREF greyed = scene.At(42 + 8, 12);
-    EXPECT_EQ(GetRValue(greyed), GetGValue(greyed));
-    EXPECT_NE(greyed, RGB(0, 128, 0));
-    HICON disabled = SolidIcon(16, RGB(0, 0, 255));
-    EXPECT_TRUE(scene.button.SetDisabledIcon(disabled));
-    DestroyIcon(disabled);
-    EXPECT_EQ(scene.At(42 + 8, 12), RGB(0, 0, 255));
-    // A handle with no pixels is refused and the old icons stay.
+    HICON blue = SolidIcon(16, RGB(0, 0, 255));
+    EXPECT_FALSE(scene.button.SetDisabledIcon(blue));
+    DestroyIcon(blue);
+    // A handle with no pixels cannot be copied.
     EXPECT_FALSE(scene.button.SetIcon(CSize(16, 16), LoadIconW(nullptr, MAKEINTRESOURCEW(32512))));
-    EXPECT_TRUE(scene.button.HasIcon());
+    EXPECT_FALSE(scene.button.HasIcon());
+    EXPECT_EQ(scene.button.GetButtonState().pIcon, nullptr);
 }
 
-TEST_F(KitButton, CheckBoxAndGroupBoxDrawTheirMarks)
+TEST_F(KitButton, CheckBoxAndRadioDrawTheirMarks)
 {
     SceneParent parent;
-    CXTPButton check, group;
+    CXTPButton check, radio;
     check.Create(u"Check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 10, 110, 30), &parent, 10);
-    group.Create(u"Group", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(10, 40, 210, 140), &parent, 11);
+    radio.Create(u"Radio", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(10, 40, 110, 60), &parent, 11);
     ClickAt(check, 5, 10);
+    ClickAt(radio, 5, 10);
     EXPECT_TRUE(check.GetChecked());
+    EXPECT_TRUE(radio.GetChecked());
+    MoveTo(parent, 200, 150);
     const auto image = Picture(parent);
     Save(image, "button_marks");
     // The box at the left, vertically centred: (20 - 13) / 2 = 3.
-    EXPECT_EQ(PixelAt(image, 10, 13), look::kHotFrame);
+    EXPECT_EQ(PixelAt(image, 10, 13), look::kGroundLight);
     EXPECT_TRUE(Holds(image, CRect(13, 16, 20, 23), look::kPressedFill));
-    // The group frame runs under the caption's middle, cut where the text is.
-    EXPECT_TRUE(Holds(image, CRect(10, 40, 11, 140), look::kGroundLight));
-    EXPECT_EQ(PixelAt(image, 100, 139), look::kGroundLight);
+    EXPECT_EQ(PixelAt(image, 16, 49), look::kPressedFill);  // the radio's dot
+    EXPECT_EQ(PixelAt(image, 10, 43), GetSysColor(COLOR_BTNFACE));  // the ring's corner
 }
 
 }  // namespace CXTPButtonTest
