@@ -1,0 +1,211 @@
+// The kit's first-generation button: owner-drawn through its theme, with
+// the hot and checked states the window does not keep.
+#include "lumuikit/controls/CXTButton.h"
+
+#include "controls/ButtonIcons_p.h"
+
+#include "lumuikit/image/CXTPImageManager.h"
+
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/gdi/CGdiObject.h"
+#include "lummfc/window/WndMsgMap.h"
+
+LUM_IMPLEMENT_DYNAMIC(CXTButton, CButton)
+
+LUM_BEGIN_MESSAGE_MAP(CXTButton, CButton)
+    LUM_ON_WM_MOUSEMOVE()
+    LUM_ON_WM_MOUSELEAVE()
+LUM_END_MESSAGE_MAP()
+
+CXTButton::CXTButton(CRuntimeClass* pThemeFactoryClass)
+    : CXTThemeManagerStyleHost(pThemeFactoryClass, LUM_RUNTIME_CLASS(CXTButtonTheme))
+{
+    if (CXTButtonTheme* theme = GetTheme())
+        theme->RefreshMetrics();
+}
+
+CXTButton::~CXTButton() = default;
+
+CXTButtonTheme* CXTButton::GetTheme() const
+{
+    CXTThemeManagerStyle* theme = GetSafeTheme();
+    if (theme == nullptr || !theme->IsKindOf(LUM_RUNTIME_CLASS(CXTButtonTheme)))
+        return nullptr;
+    return static_cast<CXTButtonTheme*>(theme);
+}
+
+void CXTButton::OnThemeChanged()
+{
+    if (CXTButtonTheme* theme = GetTheme())
+        theme->RefreshMetrics();
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+}
+
+BOOL CXTButton::PreCreateWindow(CREATESTRUCTW& cs)
+{
+    cs.style = (cs.style & ~BS_TYPEMASK) | BS_OWNERDRAW;
+    return CButton::PreCreateWindow(cs);
+}
+
+void CXTButton::PreSubclassWindow()
+{
+    CButton::PreSubclassWindow();
+    ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
+}
+
+// ---- icons ----
+
+BOOL CXTButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
+{
+    auto icon = lumuikit::button_icons::Make(size, hIcon, hIconHot);
+    if (icon == nullptr)
+        return FALSE;
+    m_pIcon = std::move(icon);
+    m_sizeIcon = size;
+    if (bRedraw && m_hWnd != nullptr)
+        Invalidate(FALSE);
+    return TRUE;
+}
+
+BOOL CXTButton::SetIcon(CSize size, UINT nID, UINT nHotID, BOOL bRedraw)
+{
+    return SetIcon(size, MAKEINTRESOURCEW(nID), nHotID != 0 ? MAKEINTRESOURCEW(nHotID) : nullptr, bRedraw);
+}
+
+BOOL CXTButton::SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID, BOOL bRedraw)
+{
+    lumuikit::button_icons::Loaded normal(size, lpszID);
+    lumuikit::button_icons::Loaded hot(size, lpszHotID);
+    return SetIcon(size, normal.icon, hot.icon, bRedraw);
+}
+
+BOOL CXTButton::SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot,
+                        BOOL bRedraw)
+{
+    auto icon = lumuikit::button_icons::Make(size, pIcon, pIconHot);
+    if (icon == nullptr)
+        return FALSE;
+    m_pIcon = std::move(icon);
+    m_sizeIcon = size;
+    if (bRedraw && m_hWnd != nullptr)
+        Invalidate(FALSE);
+    return TRUE;
+}
+
+BOOL CXTButton::SetDisabledIcon(HICON hIcon)
+{
+    if (m_pIcon == nullptr || !m_pIcon->SetDisabledIcon(hIcon))
+        return FALSE;
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+    return TRUE;
+}
+
+// ---- state ----
+
+void CXTButton::SetChecked(BOOL bChecked)
+{
+    m_bChecked = bChecked ? TRUE : FALSE;
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+}
+
+UINT CXTButton::GetExtraState() const
+{
+    UINT state = 0;
+    if (m_bHot && m_hWnd != nullptr && IsWindowEnabled())
+        state |= ODS_HOTLIGHT;
+    if (m_bChecked)
+        state |= ODS_CHECKED;
+    return state;
+}
+
+void CXTButton::SetHot(bool bHot)
+{
+    if (m_bHot == bHot)
+        return;
+    m_bHot = bHot;
+    Invalidate(FALSE);
+}
+
+void CXTButton::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CRect rc;
+    GetClientRect(&rc);
+    const bool inside = rc.PtInRect(point) != FALSE;
+    if (inside && !m_bHot) {
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+        ::TrackMouseEvent(&track);
+    }
+    SetHot(inside);
+    CButton::OnMouseMove(nFlags, point);
+}
+
+void CXTButton::OnMouseLeave()
+{
+    SetHot(false);
+    CButton::OnMouseLeave();
+}
+
+LRESULT CXTButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ENABLE && wParam == FALSE)
+        m_bHot = false;
+    return CButton::WindowProc(message, wParam, lParam);
+}
+
+// ---- drawing ----
+
+void CXTButton::DrawIconAndText(CDC* pDC, const DRAWITEMSTRUCT& drawItem)
+{
+    CXTButtonTheme* theme = GetTheme();
+    const UINT state = drawItem.itemState;
+    CRect rc(drawItem.rcItem);
+    CString text;
+    GetWindowText(text);
+    const int gap = 4;
+    const CSize textSize = text.IsEmpty() ? CSize(0, 0) : pDC->GetTextExtent(text);
+    const int blockWidth = m_sizeIcon.cx + (text.IsEmpty() ? 0 : gap + textSize.cx);
+    int x = rc.left + std::max(2, (rc.Width() - blockWidth) / 2);
+    const XTPImageState form = (state & ODS_DISABLED) ? xtpImageDisabled
+                               : (state & (ODS_HOTLIGHT | ODS_SELECTED)) && m_pIcon->HasState(xtpImageHot)
+                                   ? xtpImageHot
+                                   : xtpImageNormal;
+    m_pIcon->Draw(pDC, CPoint(x, rc.top + (rc.Height() - m_sizeIcon.cy) / 2), form, m_sizeIcon);
+    x += m_sizeIcon.cx + gap;
+    if (!text.IsEmpty() && theme != nullptr) {
+        CRect textRect(x, rc.top, rc.right - 2, rc.bottom);
+        theme->DrawButtonText(pDC, state, textRect, this);
+    }
+}
+
+void CXTButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CXTButtonTheme* theme = GetTheme();
+    if (theme == nullptr)
+        return;
+    DRAWITEMSTRUCT drawItem = *lpDrawItemStruct;
+    drawItem.itemState |= GetExtraState();
+    if (!IsWindowEnabled())
+        drawItem.itemState |= ODS_DISABLED;
+    if (m_pIcon == nullptr) {
+        theme->DrawItem(&drawItem, this);
+        return;
+    }
+    CDC dc;
+    if (!dc.Attach(drawItem.hDC))
+        return;
+    CFont* font = GetFont();
+    CFont* oldFont = font != nullptr ? dc.SelectObject(font) : nullptr;
+    theme->DrawButtonThemeBackground(&drawItem, this);
+    DrawIconAndText(&dc, drawItem);
+    if (drawItem.itemState & ODS_FOCUS) {
+        CRect focus(drawItem.rcItem);
+        focus.DeflateRect(3, 3);
+        theme->DrawFocusRect(&dc, focus);
+    }
+    if (oldFont != nullptr)
+        dc.SelectObject(oldFont);
+    dc.Detach();
+}
