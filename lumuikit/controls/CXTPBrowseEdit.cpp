@@ -88,10 +88,8 @@ void CXTPBrowseEdit::PreSubclassWindow()
 
 void CXTPBrowseEdit::MakeButton()
 {
-    if (m_btnBrowse.m_hWnd != nullptr)
+    if (m_btnBrowse.m_hWnd != nullptr || !HasBrowseButton())
         return;
-    CRect client;
-    GetClientRect(&client);
     const DWORD disabled = IsWindowEnabled() ? 0 : WS_DISABLED;
     m_btnBrowse.Create(u"...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | disabled, CRect(0, 0, 0, 0), this,
                        kBrowseButtonId);

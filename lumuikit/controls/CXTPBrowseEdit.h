@@ -54,6 +54,8 @@ public:
     CXTPButton& GetBrowseButton() { return m_btnBrowse; }
 
 protected:
+    // Whether the field shows the "..." button (made with the window).
+    virtual BOOL HasBrowseButton() const { return TRUE; }
     // Takes a chosen path: the field's text, with EN_CHANGE to the parent.
     virtual void OnPathChosen(const CString& strPath);
     void PreSubclassWindow() override;
