@@ -27,6 +27,10 @@
 // The in-place editor's control id.
 #define XTP_IDC_LBOX_EDIT 101
 
+// A colour control tells its parent the user picked: wParam the colour,
+// lParam the control's window (the colour field and the picker's bars).
+#define XTP_WM_UPDATECOLOR 10050
+
 // --- trees and tabs ---
 
 // --- resize and placement ---
