@@ -7,10 +7,24 @@ namespace lumuikit::controls_look {
 
 void DrawDownArrow(CDC* pDC, const CRect& rc, COLORREF colour)
 {
-    const int x = rc.left + (rc.Width() - 7) / 2;
-    const int y = rc.top + (rc.Height() - 4) / 2;
-    for (int row = 0; row < 4; ++row)
-        pDC->FillSolidRect(x + row, y + row, 7 - 2 * row, 1, colour);
+    DrawArrow(pDC, rc, ArrowDirection::kDown, colour);
+}
+
+void DrawArrow(CDC* pDC, const CRect& rc, ArrowDirection direction, COLORREF colour)
+{
+    const bool sideways = direction == ArrowDirection::kLeft || direction == ArrowDirection::kRight;
+    const int x = rc.left + (rc.Width() - (sideways ? 4 : 7)) / 2;
+    const int y = rc.top + (rc.Height() - (sideways ? 7 : 4)) / 2;
+    // Row (or column) i of the arrow from its wide end: 7 - 2i pixels.
+    for (int i = 0; i < 4; ++i) {
+        const int span = 7 - 2 * i;
+        switch (direction) {
+        case ArrowDirection::kDown: pDC->FillSolidRect(x + i, y + i, span, 1, colour); break;
+        case ArrowDirection::kUp: pDC->FillSolidRect(x + i, y + 3 - i, span, 1, colour); break;
+        case ArrowDirection::kRight: pDC->FillSolidRect(x + i, y + i, 1, span, colour); break;
+        case ArrowDirection::kLeft: pDC->FillSolidRect(x + 3 - i, y + i, 1, span, colour); break;
+        }
+    }
 }
 
 void DrawCheckMark(CDC* pDC, int x, int y, int state, BOOL bEnabled)

@@ -48,6 +48,9 @@ inline void FillFramed(CDC* pDC, const CRect& rc, COLORREF fill, COLORREF frame)
 
 // A small arrow pointing down, 7 pixels wide and 4 high, centred in rc.
 void DrawDownArrow(CDC* pDC, const CRect& rc, COLORREF colour);
+enum class ArrowDirection { kLeft, kRight, kUp, kDown };
+// The same arrow pointing any way (4 wide and 7 high sideways).
+void DrawArrow(CDC* pDC, const CRect& rc, ArrowDirection direction, COLORREF colour);
 // A check box mark of kMarkSize at (x, y): state 0 clear, 1 ticked, 2
 // partly (a filled square).
 void DrawCheckMark(CDC* pDC, int x, int y, int state, BOOL bEnabled);
