@@ -157,29 +157,6 @@ LRESULT CXTButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 // ---- drawing ----
 
-void CXTButton::DrawIconAndText(CDC* pDC, const DRAWITEMSTRUCT& drawItem)
-{
-    CXTButtonTheme* theme = GetTheme();
-    const UINT state = drawItem.itemState;
-    CRect rc(drawItem.rcItem);
-    CString text;
-    GetWindowText(text);
-    const int gap = 4;
-    const CSize textSize = text.IsEmpty() ? CSize(0, 0) : pDC->GetTextExtent(text);
-    const int blockWidth = m_sizeIcon.cx + (text.IsEmpty() ? 0 : gap + textSize.cx);
-    int x = rc.left + std::max(2, (rc.Width() - blockWidth) / 2);
-    const XTPImageState form = (state & ODS_DISABLED) ? xtpImageDisabled
-                               : (state & (ODS_HOTLIGHT | ODS_SELECTED)) && m_pIcon->HasState(xtpImageHot)
-                                   ? xtpImageHot
-                                   : xtpImageNormal;
-    m_pIcon->Draw(pDC, CPoint(x, rc.top + (rc.Height() - m_sizeIcon.cy) / 2), form, m_sizeIcon);
-    x += m_sizeIcon.cx + gap;
-    if (!text.IsEmpty() && theme != nullptr) {
-        CRect textRect(x, rc.top, rc.right - 2, rc.bottom);
-        theme->DrawButtonText(pDC, state, textRect, this);
-    }
-}
-
 void CXTButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CXTButtonTheme* theme = GetTheme();
@@ -189,23 +166,5 @@ void CXTButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     drawItem.itemState |= GetExtraState();
     if (!IsWindowEnabled())
         drawItem.itemState |= ODS_DISABLED;
-    if (m_pIcon == nullptr) {
-        theme->DrawItem(&drawItem, this);
-        return;
-    }
-    CDC dc;
-    if (!dc.Attach(drawItem.hDC))
-        return;
-    CFont* font = GetFont();
-    CFont* oldFont = font != nullptr ? dc.SelectObject(font) : nullptr;
-    theme->DrawButtonThemeBackground(&drawItem, this);
-    DrawIconAndText(&dc, drawItem);
-    if (drawItem.itemState & ODS_FOCUS) {
-        CRect focus(drawItem.rcItem);
-        focus.DeflateRect(3, 3);
-        theme->DrawFocusRect(&dc, focus);
-    }
-    if (oldFont != nullptr)
-        dc.SelectObject(oldFont);
-    dc.Detach();
+    theme->DrawItem(&drawItem, this, m_pIcon.get());
 }

@@ -4,9 +4,7 @@
 // is given (null, or a class not derived from CXTButtonTheme, makes the
 // plain theme), through the host base. DrawItem hands the theme the
 // draw-item record with ODS_HOTLIGHT set while the mouse is over the
-// button and ODS_CHECKED while it is checked. A button with an icon lets
-// the theme paint the background and focus and draws the icon and the
-// text itself, the icon left of the text.
+// button and ODS_CHECKED while it is checked, and the button's icon.
 #pragma once
 
 #include "lumuikit/theme/CXTButtonTheme.h"
@@ -52,8 +50,6 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnThemeChanged() override;
-    // The icon and the text of a button with an icon.
-    virtual void DrawIconAndText(CDC* pDC, const DRAWITEMSTRUCT& drawItem);
 
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnMouseLeave();

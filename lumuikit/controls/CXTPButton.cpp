@@ -4,7 +4,6 @@
 #include "lumuikit/controls/CXTPButton.h"
 
 #include "controls/ButtonIcons_p.h"
-#include "controls/ControlsLook_p.h"
 
 #include "lumuikit/image/CXTPImageManager.h"
 
@@ -14,8 +13,6 @@
 #include "lummfc/window/WndMsgMap.h"
 
 #include <algorithm>
-
-using namespace lumuikit::controls_look;
 
 LUM_IMPLEMENT_DYNAMIC(CXTPButton, CButton)
 
@@ -60,8 +57,8 @@ XTP_BUTTON_STATE CXTPButton::GetButtonState() const
     CFont* font = GetFont();
     state.hFont = font != nullptr ? static_cast<HFONT>(font->GetSafeHandle()) : nullptr;
     const DWORD type = GetButtonType();
-    // A push-like check box or radio button is drawn as a push button.
-    state.nStyle = IsPushButton() && type != BS_DEFPUSHBUTTON ? BS_PUSHBUTTON : type;
+    // The type with BS_PUSHLIKE, which draws a check box as a push button.
+    state.nStyle = static_cast<UINT>(GetStyle() & (BS_TYPEMASK | BS_PUSHLIKE));
     state.nTextAlign = GetTextAlignment();
     state.nPushButtonStyle = m_nPushButtonStyle;
     state.bEnabled = IsWindowEnabled();
@@ -221,42 +218,6 @@ BOOL CXTPButton::HitDropDown(CPoint point) const
 
 // ---- drawing ----
 
-void CXTPButton::DrawCheckMark(CDC* pDC)
-{
-    CRect rc;
-    GetClientRect(&rc);
-    const DWORD type = GetButtonType();
-    const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
-    const bool right = (GetStyle() & BS_LEFTTEXT) != 0;
-    const int markX = right ? rc.right - kMarkSize : rc.left;
-    const int markY = rc.top + (rc.Height() - kMarkSize) / 2;
-    const BOOL enabled = IsWindowEnabled();
-    if (radio)
-        DrawRadioMark(pDC, markX, markY, GetCheck() == BST_CHECKED, enabled);
-    else
-        lumuikit::controls_look::DrawCheckMark(pDC, markX, markY, static_cast<int>(GetCheck()), enabled);
-    if (m_bHot && enabled)
-        Frame(pDC, CRect(markX, markY, markX + kMarkSize, markY + kMarkSize), kHotFrame);
-
-    CString text;
-    GetWindowText(text);
-    CRect textRect = rc;
-    if (right)
-        textRect.right = markX - m_pTheme->m_nImageGap;
-    else
-        textRect.left = markX + kMarkSize + m_pTheme->m_nImageGap;
-    pDC->SetTextColor(enabled ? kText : kDisabledText);
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_VCENTER | (right ? DT_RIGHT : DT_LEFT) | DT_END_ELLIPSIS);
-    if (IsFocused() && !text.IsEmpty()) {
-        CRect focus = textRect;
-        pDC->DrawText(text, &focus, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_CALCRECT);
-        focus.OffsetRect(0, (textRect.Height() - focus.Height()) / 2);
-        focus.InflateRect(1, 0);
-        pDC->DrawFocusRect(&focus);
-    }
-}
-
 void CXTPButton::OnDraw(CDC* pDC)
 {
     CRect rc;
@@ -265,10 +226,7 @@ void CXTPButton::OnDraw(CDC* pDC)
     pDC->FillSolidRect(&rc, GetSysColor(COLOR_BTNFACE));
     CFont* font = GetFont();
     CFont* oldFont = font != nullptr ? pDC->SelectObject(font) : nullptr;
-    if (IsPushButton() || GetButtonType() == BS_GROUPBOX)
-        m_pTheme->DrawButton(pDC, this, GetButtonState());
-    else
-        DrawCheckMark(pDC);
+    m_pTheme->DrawButton(pDC, this, GetButtonState());
     if (oldFont != nullptr)
         pDC->SelectObject(oldFont);
 }

@@ -1,10 +1,9 @@
 // CXTPButton: the kit's push button, check box, radio button and group
 // box on a "Button" window (the window keeps the clicks, the check state
-// and the BM_ messages). Push buttons and group boxes are drawn by the
-// button's theme (a CXTPButtonTheme the button owns; the plain theme
-// until SetTheme gives another) from the state the button hands it
-// (XTP_BUTTON_STATE); check boxes and radio buttons draw the kit's plain
-// marks. A push button may carry a normal and a hot icon beside its text,
+// and the BM_ messages). Every kind is drawn by the button's theme (a
+// CXTPButtonTheme the button owns; the plain theme until SetTheme gives
+// another) from the state the button hands it (XTP_BUTTON_STATE). A push
+// button may carry a normal and a hot icon beside its text,
 // be flat (no face until the mouse is over it), stay checked, and have a
 // drop-down part: with push-button style xtpButtonSplitDropDown (3) its
 // last border gap + 16 pixels are an arrow part, and a click there sends
@@ -104,8 +103,6 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Paints the whole button into pDC.
     virtual void OnDraw(CDC* pDC);
-    // A check box or radio button: the kit's plain mark and the text.
-    virtual void DrawCheckMark(CDC* pDC);
 
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);

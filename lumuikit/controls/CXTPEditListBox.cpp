@@ -190,7 +190,8 @@ void CXTPEditListBoxToolBar::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    FillFramed(&dc, client, kFace, kGroundLight);
+    // The dialog's face, as under the flat buttons on it.
+    FillFramed(&dc, client, GetSysColor(COLOR_BTNFACE), kGroundLight);
     CFont* font = GetFont();
     CFont* old = font != nullptr ? dc.SelectObject(font) : nullptr;
     CRect text = client;

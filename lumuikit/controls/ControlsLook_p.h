@@ -3,29 +3,31 @@
 // lists"), and the small drawing helpers they share.
 #pragma once
 
+#include "lumuikit/theme/KitPalette.h"
+
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGeometry.h"
 
 namespace lumuikit::controls_look {
 
-// Faces, grounds and frames.
-inline constexpr COLORREF kFace = RGB(231, 231, 231);
-inline constexpr COLORREF kFaceDark = RGB(206, 206, 206);
-inline constexpr COLORREF kGround = RGB(88, 88, 91);
-inline constexpr COLORREF kGroundLight = RGB(113, 113, 115);
+namespace palette = lumuikit::palette;
+
+// Faces, grounds and frames, from the kit's palette.
+inline constexpr COLORREF kFace = palette::kFaceLight;
+inline constexpr COLORREF kFaceDark = palette::kFaceDataset;
+inline constexpr COLORREF kGround = palette::kGroundDark;
+inline constexpr COLORREF kGroundLight = palette::kGroundLight;
 inline constexpr COLORREF kWindow = RGB(255, 255, 255);
-inline constexpr COLORREF kText = RGB(57, 57, 60);
-inline constexpr COLORREF kDisabledText = RGB(150, 150, 152);
+// Text on the light faces: the dark face colour of the IDE's scheme.
+inline constexpr COLORREF kText = palette::kFaceDark;
+inline constexpr COLORREF kDisabledText = RGB(109, 109, 109);  // the grey text role
 // The mouse over a control, and a control pressed or checked.
-inline constexpr COLORREF kHotFill = RGB(35, 31, 32);
-inline constexpr COLORREF kHotFrame = RGB(255, 126, 0);
-inline constexpr COLORREF kPressedFill = RGB(60, 70, 72);
-inline constexpr COLORREF kPressedFrame = RGB(251, 176, 63);
-inline constexpr COLORREF kAccentText = RGB(252, 176, 64);
+inline constexpr COLORREF kHotFill = palette::kHotFill;
+inline constexpr COLORREF kHotFrame = palette::kHotFrame;
+inline constexpr COLORREF kPressedFill = palette::kPressedFill;
+inline constexpr COLORREF kPressedFrame = palette::kPressedFrame;
+inline constexpr COLORREF kAccentText = palette::kAccentText;
 inline constexpr COLORREF kHotText = RGB(255, 255, 255);
-// Selected rows of the lists.
-inline constexpr COLORREF kSelectionFill = RGB(60, 70, 72);
-inline constexpr COLORREF kSelectionText = RGB(255, 255, 255);
 
 // The width of a drop-down part before the border gap, and of a combo's
 // drop-down button.

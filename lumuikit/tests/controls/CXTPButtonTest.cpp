@@ -164,24 +164,104 @@ TEST_F(KitButton, IconlessButtonRefusesADisabledIcon)
     EXPECT_EQ(scene.button.GetButtonState().pIcon, nullptr);
 }
 
-TEST_F(KitButton, CheckBoxAndRadioDrawTheirMarks)
+TEST_F(KitButton, CheckBoxAndRadioHandTheirStateToTheTheme)
 {
     SceneParent parent;
-    CXTPButton check, radio;
+    CXTPButton check, radio, pushLike;
     check.Create(u"Check", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 10, 110, 30), &parent, 10);
     radio.Create(u"Radio", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(10, 40, 110, 60), &parent, 11);
+    pushLike.Create(u"Bold", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | BS_PUSHLIKE, CRect(10, 70, 110, 94), &parent,
+                    12);
     ClickAt(check, 5, 10);
     ClickAt(radio, 5, 10);
-    EXPECT_TRUE(check.GetChecked());
-    EXPECT_TRUE(radio.GetChecked());
+    ClickAt(pushLike, 50, 12);
     MoveTo(parent, 200, 150);
-    const auto image = Picture(parent);
-    Save(image, "button_marks");
-    // The box at the left, vertically centred: (20 - 13) / 2 = 3.
-    EXPECT_EQ(PixelAt(image, 10, 13), look::kGroundLight);
-    EXPECT_TRUE(Holds(image, CRect(13, 16, 20, 23), look::kPressedFill));
-    EXPECT_EQ(PixelAt(image, 16, 49), look::kPressedFill);  // the radio's dot
-    EXPECT_EQ(PixelAt(image, 10, 43), GetSysColor(COLOR_BTNFACE));  // the ring's corner
+    Save(Picture(parent), "button_marks");
+    EXPECT_TRUE(check.GetChecked());
+    EXPECT_EQ(check.GetButtonState().nStyle, static_cast<UINT>(BS_AUTOCHECKBOX));
+    EXPECT_TRUE(check.GetButtonState().bChecked);
+    EXPECT_TRUE(radio.GetButtonState().bChecked);
+    EXPECT_EQ(radio.GetButtonState().nStyle, static_cast<UINT>(BS_AUTORADIOBUTTON));
+    EXPECT_TRUE(pushLike.IsPushButton());
+    EXPECT_EQ(pushLike.GetButtonState().nStyle, static_cast<UINT>(BS_AUTOCHECKBOX | BS_PUSHLIKE));
+    EXPECT_TRUE(pushLike.GetButtonState().bChecked);
+    // SetChecked on a check box sets the window's check.
+    check.SetChecked(FALSE);
+    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
+}
+
+// Faces drawn through a theme whose colours a derived theme sets, as the
+// IDE's style buttons do.
+struct DarkTheme : CXTPButtonThemeOffice2013 {
+    void RefreshMetrics(CXTPButton* pButton) override
+    {
+        CXTPButtonThemeOffice2013::RefreshMetrics(pButton);
+        m_crBackNormal = RGB(60, 60, 72);
+        m_crBackHilite = look::kHotFill;
+        m_crBorderHilite = look::kHotFrame;
+        m_crBackPushed = look::kPressedFill;
+        m_crBorderPushed = look::kPressedFrame;
+    }
+};
+
+TEST_F(KitButton, ThemeDrawsTheFaceForEachState)
+{
+    ButtonScene scene;
+    scene.button.SetTheme(new DarkTheme);
+    EXPECT_EQ(scene.At(3, 12), RGB(60, 60, 72));
+    MoveTo(scene.button, 50, 12);
+    Save(Picture(scene.parent), "button_hot");
+    EXPECT_EQ(scene.At(0, 0), look::kHotFrame);
+    EXPECT_EQ(scene.At(3, 12), look::kHotFill);
+    POINT p{50, 12};
+    ClientToScreen(scene.button, &p);
+    plat::headless::MouseDown(p.x, p.y);
+    Pump();
+    Save(Picture(scene.parent), "button_pressed");
+    EXPECT_EQ(scene.At(0, 0), look::kPressedFrame);
+    EXPECT_EQ(scene.At(3, 12), look::kPressedFill);
+    plat::headless::MouseUp(p.x, p.y);
+    Pump();
+    // Flat and away from the mouse: no face.
+    MoveTo(scene.parent, 200, 150);
+    scene.button.SetFlatStyle(TRUE);
+    EXPECT_EQ(scene.At(3, 12), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(KitButton, IconsAreCopiesWithHotAndDisabledForms)
+{
+    ButtonScene scene;
+    HICON normal = SolidIcon(16, RGB(0, 128, 0));
+    HICON hot = SolidIcon(16, RGB(200, 0, 0));
+    ASSERT_TRUE(scene.button.SetIcon(CSize(16, 16), normal, hot));
+    // The caller's handles may go at once: the button keeps copies.
+    DestroyIcon(normal);
+    DestroyIcon(hot);
+    CXTPImageManagerIcon* icon = scene.button.GetButtonIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetExtent(), CSize(16, 16));
+    EXPECT_EQ(scene.button.GetButtonState().pIcon, icon);
+    EXPECT_FALSE(scene.button.GetButtonState().bIconHot);
+    scene.button.SetWindowText(u"");
+    // Alone, the icon is centred: (100 - 16) / 2 = 42.
+    EXPECT_EQ(scene.At(50, 12), RGB(0, 128, 0));
+    MoveTo(scene.button, 20, 12);
+    EXPECT_TRUE(scene.button.GetButtonState().bIconHot);
+    EXPECT_EQ(scene.At(50, 12), RGB(200, 0, 0));
+    MoveTo(scene.parent, 200, 150);
+
+    scene.button.EnableWindow(FALSE);
+    const COLORREF greyed = scene.At(50, 12);
+    EXPECT_NE(greyed, RGB(0, 128, 0));
+    HICON disabled = SolidIcon(16, RGB(0, 0, 255));
+    EXPECT_TRUE(scene.button.SetDisabledIcon(disabled));
+    DestroyIcon(disabled);
+    EXPECT_EQ(scene.At(50, 12), RGB(0, 0, 255));
+    // Another button takes the icon's forms as its own.
+    CXTPButton other;
+    EXPECT_TRUE(other.SetIcon(CSize(16, 16), icon, nullptr));
+    EXPECT_NE(other.GetButtonIcon(), icon);
+    EXPECT_NE(other.GetButtonIcon(), nullptr);
 }
 
 }  // namespace CXTPButtonTest
