@@ -33,18 +33,39 @@ std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, const CXTPImageManagerIco
     return icon;
 }
 
-Loaded::Loaded(CSize size, LPCWSTR name)
+namespace {
+
+// An icon loaded from the resource modules for the life of the object.
+struct Loaded {
+    Loaded(CSize size, LPCWSTR name)
+    {
+        if (name == nullptr)
+            return;
+        HINSTANCE module = AfxFindResourceHandle(name, MAKEINTRESOURCEW(3));  // RT_ICON's number
+        icon = static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, size.cx, size.cy, 0));
+    }
+    ~Loaded()
+    {
+        if (icon != nullptr)
+            DestroyIcon(icon);
+    }
+    Loaded(const Loaded&) = delete;
+    Loaded& operator=(const Loaded&) = delete;
+    HICON icon = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, LPCWSTR normal, LPCWSTR hot)
 {
-    if (name == nullptr)
-        return;
-    HINSTANCE module = AfxFindResourceHandle(name, MAKEINTRESOURCEW(3));  // RT_ICON's number
-    icon = static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, size.cx, size.cy, 0));
+    Loaded normalIcon(size, normal);
+    Loaded hotIcon(size, hot);
+    return Make(size, normalIcon.icon, hotIcon.icon);
 }
 
-Loaded::~Loaded()
+std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, UINT normal, UINT hot)
 {
-    if (icon != nullptr)
-        DestroyIcon(icon);
+    return Make(size, MAKEINTRESOURCEW(normal), hot != 0 ? MAKEINTRESOURCEW(hot) : nullptr);
 }
 
 }  // namespace lumuikit::button_icons

@@ -16,13 +16,9 @@ std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, HICON normal, HICON hot);
 std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, const CXTPImageManagerIcon* normal,
                                            const CXTPImageManagerIcon* hot);
 
-// An icon loaded from the resource modules for the life of the object.
-struct Loaded {
-    Loaded(CSize size, LPCWSTR name);
-    ~Loaded();
-    Loaded(const Loaded&) = delete;
-    Loaded& operator=(const Loaded&) = delete;
-    HICON icon = nullptr;
-};
+// The same from icon resources of the resource modules, by name or id
+// (an id of 0 for the hot icon means none).
+std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, LPCWSTR normal, LPCWSTR hot);
+std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, UINT normal, UINT hot);
 
 }  // namespace lumuikit::button_icons

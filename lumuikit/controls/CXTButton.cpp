@@ -56,9 +56,8 @@ void CXTButton::PreSubclassWindow()
 
 // ---- icons ----
 
-BOOL CXTButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
+BOOL CXTButton::TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw)
 {
-    auto icon = lumuikit::button_icons::Make(size, hIcon, hIconHot);
     if (icon == nullptr)
         return FALSE;
     m_pIcon = std::move(icon);
@@ -66,31 +65,27 @@ BOOL CXTButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
     if (bRedraw && m_hWnd != nullptr)
         Invalidate(FALSE);
     return TRUE;
+}
+
+BOOL CXTButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
+{
+    return TakeIcon(lumuikit::button_icons::Make(size, hIcon, hIconHot), size, bRedraw);
 }
 
 BOOL CXTButton::SetIcon(CSize size, UINT nID, UINT nHotID, BOOL bRedraw)
 {
-    return SetIcon(size, MAKEINTRESOURCEW(nID), nHotID != 0 ? MAKEINTRESOURCEW(nHotID) : nullptr, bRedraw);
+    return TakeIcon(lumuikit::button_icons::Make(size, nID, nHotID), size, bRedraw);
 }
 
 BOOL CXTButton::SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID, BOOL bRedraw)
 {
-    lumuikit::button_icons::Loaded normal(size, lpszID);
-    lumuikit::button_icons::Loaded hot(size, lpszHotID);
-    return SetIcon(size, normal.icon, hot.icon, bRedraw);
+    return TakeIcon(lumuikit::button_icons::Make(size, lpszID, lpszHotID), size, bRedraw);
 }
 
 BOOL CXTButton::SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot,
-                        BOOL bRedraw)
+                         BOOL bRedraw)
 {
-    auto icon = lumuikit::button_icons::Make(size, pIcon, pIconHot);
-    if (icon == nullptr)
-        return FALSE;
-    m_pIcon = std::move(icon);
-    m_sizeIcon = size;
-    if (bRedraw && m_hWnd != nullptr)
-        Invalidate(FALSE);
-    return TRUE;
+    return TakeIcon(lumuikit::button_icons::Make(size, pIcon, pIconHot), size, bRedraw);
 }
 
 BOOL CXTButton::SetDisabledIcon(HICON hIcon)

@@ -57,6 +57,7 @@ protected:
 
 private:
     void SetHot(bool bHot);
+    BOOL TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw);
 
     std::unique_ptr<CXTPImageManagerIcon> m_pIcon;
     CSize m_sizeIcon;

@@ -110,39 +110,36 @@ void CXTPButton::SetTextAlignment(DWORD dwAlignment)
 
 // ---- icons ----
 
-BOOL CXTPButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
+BOOL CXTPButton::TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw)
 {
-    auto icon = lumuikit::button_icons::Make(size, hIcon, hIconHot);
     if (icon == nullptr)
         return FALSE;
     m_pIcon = std::move(icon);
+    m_sizeIcon = size;
     if (bRedraw)
         Redraw();
     return TRUE;
 }
 
+BOOL CXTPButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
+{
+    return TakeIcon(lumuikit::button_icons::Make(size, hIcon, hIconHot), size, bRedraw);
+}
+
 BOOL CXTPButton::SetIcon(CSize size, UINT nID, UINT nHotID, BOOL bRedraw)
 {
-    return SetIcon(size, MAKEINTRESOURCEW(nID), nHotID != 0 ? MAKEINTRESOURCEW(nHotID) : nullptr, bRedraw);
+    return TakeIcon(lumuikit::button_icons::Make(size, nID, nHotID), size, bRedraw);
 }
 
 BOOL CXTPButton::SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID, BOOL bRedraw)
 {
-    lumuikit::button_icons::Loaded normal(size, lpszID);
-    lumuikit::button_icons::Loaded hot(size, lpszHotID);
-    return SetIcon(size, normal.icon, hot.icon, bRedraw);
+    return TakeIcon(lumuikit::button_icons::Make(size, lpszID, lpszHotID), size, bRedraw);
 }
 
 BOOL CXTPButton::SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot,
                          BOOL bRedraw)
 {
-    auto icon = lumuikit::button_icons::Make(size, pIcon, pIconHot);
-    if (icon == nullptr)
-        return FALSE;
-    m_pIcon = std::move(icon);
-    if (bRedraw)
-        Redraw();
-    return TRUE;
+    return TakeIcon(lumuikit::button_icons::Make(size, pIcon, pIconHot), size, bRedraw);
 }
 
 BOOL CXTPButton::SetDisabledIcon(HICON hIcon)

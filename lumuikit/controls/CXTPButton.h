@@ -81,6 +81,7 @@ public:
     // The button's icon with its forms, or null.
     CXTPImageManagerIcon* GetButtonIcon() const { return m_pIcon.get(); }
     BOOL HasIcon() const { return m_pIcon != nullptr; }
+    CSize GetIconSize() const { return m_sizeIcon; }
 
     // ---- state ----
     // A push button that stays pressed.
@@ -114,11 +115,13 @@ protected:
 
 private:
     void SetHot(bool bHot);
+    BOOL TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw);
     void NotifyDropDown();
     void Redraw();
 
     std::unique_ptr<CXTPButtonTheme> m_pTheme;
     std::unique_ptr<CXTPImageManagerIcon> m_pIcon;
+    CSize m_sizeIcon;
     XTPPushButtonStyle m_nPushButtonStyle = xtpButtonNormal;
     BOOL m_bFlatStyle = FALSE;
     BOOL m_bChecked = FALSE;
