@@ -1,4 +1,7 @@
-// The icons of the kit's buttons (ButtonIcons_p.h).
+// The icons of the kit's buttons: the icon host and the helpers that
+// make its icons (ButtonIcons_p.h).
+#include "lumuikit/controls/CXTPButtonIconHost.h"
+
 #include "controls/ButtonIcons_p.h"
 
 #include "lummfc/resource/ResourceModule.h"
@@ -69,3 +72,48 @@ std::unique_ptr<CXTPImageManagerIcon> Make(CSize size, UINT normal, UINT hot)
 }
 
 }  // namespace lumuikit::button_icons
+
+// ---- the host ----
+
+CXTPButtonIconHost::CXTPButtonIconHost() = default;
+
+CXTPButtonIconHost::~CXTPButtonIconHost() = default;
+
+BOOL CXTPButtonIconHost::TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw)
+{
+    if (icon == nullptr)
+        return FALSE;
+    m_pIcon = std::move(icon);
+    m_sizeIcon = size;
+    OnIconChanged(bRedraw);
+    return TRUE;
+}
+
+BOOL CXTPButtonIconHost::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
+{
+    return TakeIcon(lumuikit::button_icons::Make(size, hIcon, hIconHot), size, bRedraw);
+}
+
+BOOL CXTPButtonIconHost::SetIcon(CSize size, UINT nID, UINT nHotID, BOOL bRedraw)
+{
+    return TakeIcon(lumuikit::button_icons::Make(size, nID, nHotID), size, bRedraw);
+}
+
+BOOL CXTPButtonIconHost::SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID, BOOL bRedraw)
+{
+    return TakeIcon(lumuikit::button_icons::Make(size, lpszID, lpszHotID), size, bRedraw);
+}
+
+BOOL CXTPButtonIconHost::SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot,
+                                 BOOL bRedraw)
+{
+    return TakeIcon(lumuikit::button_icons::Make(size, pIcon, pIconHot), size, bRedraw);
+}
+
+BOOL CXTPButtonIconHost::SetDisabledIcon(HICON hIcon)
+{
+    if (m_pIcon == nullptr || !m_pIcon->SetDisabledIcon(hIcon))
+        return FALSE;
+    OnIconChanged(TRUE);
+    return TRUE;
+}

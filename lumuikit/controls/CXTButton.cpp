@@ -2,7 +2,6 @@
 // the hot and checked states the window does not keep.
 #include "lumuikit/controls/CXTButton.h"
 
-#include "controls/ButtonIcons_p.h"
 
 #include "lumuikit/image/CXTPImageManager.h"
 
@@ -56,45 +55,10 @@ void CXTButton::PreSubclassWindow()
 
 // ---- icons ----
 
-BOOL CXTButton::TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw)
+void CXTButton::OnIconChanged(BOOL bRedraw)
 {
-    if (icon == nullptr)
-        return FALSE;
-    m_pIcon = std::move(icon);
-    m_sizeIcon = size;
     if (bRedraw && m_hWnd != nullptr)
         Invalidate(FALSE);
-    return TRUE;
-}
-
-BOOL CXTButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
-{
-    return TakeIcon(lumuikit::button_icons::Make(size, hIcon, hIconHot), size, bRedraw);
-}
-
-BOOL CXTButton::SetIcon(CSize size, UINT nID, UINT nHotID, BOOL bRedraw)
-{
-    return TakeIcon(lumuikit::button_icons::Make(size, nID, nHotID), size, bRedraw);
-}
-
-BOOL CXTButton::SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID, BOOL bRedraw)
-{
-    return TakeIcon(lumuikit::button_icons::Make(size, lpszID, lpszHotID), size, bRedraw);
-}
-
-BOOL CXTButton::SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot,
-                         BOOL bRedraw)
-{
-    return TakeIcon(lumuikit::button_icons::Make(size, pIcon, pIconHot), size, bRedraw);
-}
-
-BOOL CXTButton::SetDisabledIcon(HICON hIcon)
-{
-    if (m_pIcon == nullptr || !m_pIcon->SetDisabledIcon(hIcon))
-        return FALSE;
-    if (m_hWnd != nullptr)
-        Invalidate(FALSE);
-    return TRUE;
 }
 
 // ---- state ----
@@ -161,5 +125,5 @@ void CXTButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     drawItem.itemState |= GetExtraState();
     if (!IsWindowEnabled())
         drawItem.itemState |= ODS_DISABLED;
-    theme->DrawItem(&drawItem, this, m_pIcon.get());
+    theme->DrawItem(&drawItem, this, GetButtonIcon());
 }

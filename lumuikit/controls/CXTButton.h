@@ -10,6 +10,8 @@
 #include "lumuikit/theme/CXTButtonTheme.h"
 #include "lumuikit/theme/CXTThemeManagerStyle.h"
 
+#include "lumuikit/controls/CXTPButtonIconHost.h"
+
 #include "lummfc/controls/CButton.h"
 #include "lummfc/gdi/CGeometry.h"
 
@@ -17,7 +19,7 @@
 
 class CXTPImageManagerIcon;
 
-class CXTButton : public CButton, public CXTThemeManagerStyleHost {
+class CXTButton : public CButton, public CXTThemeManagerStyleHost, public CXTPButtonIconHost {
     LUM_DECLARE_DYNAMIC(CXTButton)
 public:
     explicit CXTButton(CRuntimeClass* pThemeFactoryClass = nullptr);
@@ -26,15 +28,8 @@ public:
     // The theme (null only when none could be made).
     CXTButtonTheme* GetTheme() const;
 
-    // ---- icons (copies are kept; the caller keeps its handles) ----
-    BOOL SetIcon(CSize size, HICON hIcon, HICON hIconHot = nullptr, BOOL bRedraw = TRUE);
-    BOOL SetIcon(CSize size, UINT nID, UINT nHotID = 0, BOOL bRedraw = TRUE);
-    BOOL SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID = nullptr, BOOL bRedraw = TRUE);
-    BOOL SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot = nullptr,
-                 BOOL bRedraw = TRUE);
-    BOOL SetDisabledIcon(HICON hIcon);
-    CXTPImageManagerIcon* GetButtonIcon() const { return m_pIcon.get(); }
-    CSize GetIconSize() const { return m_sizeIcon; }
+    // Icons: CXTPButtonIconHost's; the window's own single-icon form is hidden.
+    using CXTPButtonIconHost::SetIcon;
 
     // ---- state ----
     void SetChecked(BOOL bChecked);
@@ -50,6 +45,7 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnThemeChanged() override;
+    void OnIconChanged(BOOL bRedraw) override;
 
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnMouseLeave();
@@ -57,10 +53,7 @@ protected:
 
 private:
     void SetHot(bool bHot);
-    BOOL TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw);
 
-    std::unique_ptr<CXTPImageManagerIcon> m_pIcon;
-    CSize m_sizeIcon;
     BOOL m_bChecked = FALSE;
     bool m_bHot = false;
 };

@@ -3,7 +3,6 @@
 // drop-down part, and hands its state to its theme to paint.
 #include "lumuikit/controls/CXTPButton.h"
 
-#include "controls/ButtonIcons_p.h"
 
 #include "lumuikit/image/CXTPImageManager.h"
 
@@ -69,8 +68,8 @@ XTP_BUTTON_STATE CXTPButton::GetButtonState() const
     state.bDefault = type == BS_DEFPUSHBUTTON;
     state.bFlat = m_bFlatStyle;
     state.bUseVisualStyle = m_bUseVisualStyle;
-    state.pIcon = m_pIcon.get();
-    state.bIconHot = state.pIcon != nullptr && (state.bHot || state.bPushed) && m_pIcon->HasState(xtpImageHot);
+    state.pIcon = GetButtonIcon();
+    state.bIconHot = state.pIcon != nullptr && (state.bHot || state.bPushed) && state.pIcon->HasState(xtpImageHot);
     return state;
 }
 
@@ -110,44 +109,10 @@ void CXTPButton::SetTextAlignment(DWORD dwAlignment)
 
 // ---- icons ----
 
-BOOL CXTPButton::TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw)
+void CXTPButton::OnIconChanged(BOOL bRedraw)
 {
-    if (icon == nullptr)
-        return FALSE;
-    m_pIcon = std::move(icon);
-    m_sizeIcon = size;
-    if (bRedraw)
+    if (bRedraw && m_hWnd != nullptr)
         Redraw();
-    return TRUE;
-}
-
-BOOL CXTPButton::SetIcon(CSize size, HICON hIcon, HICON hIconHot, BOOL bRedraw)
-{
-    return TakeIcon(lumuikit::button_icons::Make(size, hIcon, hIconHot), size, bRedraw);
-}
-
-BOOL CXTPButton::SetIcon(CSize size, UINT nID, UINT nHotID, BOOL bRedraw)
-{
-    return TakeIcon(lumuikit::button_icons::Make(size, nID, nHotID), size, bRedraw);
-}
-
-BOOL CXTPButton::SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID, BOOL bRedraw)
-{
-    return TakeIcon(lumuikit::button_icons::Make(size, lpszID, lpszHotID), size, bRedraw);
-}
-
-BOOL CXTPButton::SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot,
-                         BOOL bRedraw)
-{
-    return TakeIcon(lumuikit::button_icons::Make(size, pIcon, pIconHot), size, bRedraw);
-}
-
-BOOL CXTPButton::SetDisabledIcon(HICON hIcon)
-{
-    if (m_pIcon == nullptr || !m_pIcon->SetDisabledIcon(hIcon))
-        return FALSE;
-    Redraw();
-    return TRUE;
 }
 
 // ---- state ----

@@ -12,6 +12,8 @@
 
 #include "lumuikit/theme/CXTPButtonTheme.h"
 
+#include "lumuikit/controls/CXTPButtonIconHost.h"
+
 #include "lummfc/controls/CButton.h"
 #include "lummfc/gdi/CGeometry.h"
 #include "lummfc/strings/CString.h"
@@ -40,7 +42,7 @@ struct NMBCDROPDOWN {
     RECT rcButton;
 };
 
-class CXTPButton : public CButton {
+class CXTPButton : public CButton, public CXTPButtonIconHost {
     LUM_DECLARE_DYNAMIC(CXTPButton)
 public:
     CXTPButton();
@@ -69,19 +71,8 @@ public:
     void SetUseVisualStyle(BOOL bUseVisualStyle = TRUE);
     BOOL GetUseVisualStyle() const { return m_bUseVisualStyle; }
 
-    // ---- icons (copies are kept; the caller keeps its handles) ----
-    BOOL SetIcon(CSize size, HICON hIcon, HICON hIconHot = nullptr, BOOL bRedraw = TRUE);
-    BOOL SetIcon(CSize size, UINT nID, UINT nHotID = 0, BOOL bRedraw = TRUE);
-    BOOL SetIcon(CSize size, LPCWSTR lpszID, LPCWSTR lpszHotID = nullptr, BOOL bRedraw = TRUE);
-    BOOL SetIcon(CSize size, const CXTPImageManagerIcon* pIcon, const CXTPImageManagerIcon* pIconHot = nullptr,
-                 BOOL bRedraw = TRUE);
-    // The icon shown while the button is disabled (else the normal one
-    // greyed); FALSE when the button has no icon yet.
-    BOOL SetDisabledIcon(HICON hIcon);
-    // The button's icon with its forms, or null.
-    CXTPImageManagerIcon* GetButtonIcon() const { return m_pIcon.get(); }
-    BOOL HasIcon() const { return m_pIcon != nullptr; }
-    CSize GetIconSize() const { return m_sizeIcon; }
+    // Icons: CXTPButtonIconHost's; the window's own single-icon form is hidden.
+    using CXTPButtonIconHost::SetIcon;
 
     // ---- state ----
     // A push button that stays pressed.
@@ -102,6 +93,7 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnIconChanged(BOOL bRedraw) override;
     // Paints the whole button into pDC.
     virtual void OnDraw(CDC* pDC);
 
@@ -115,13 +107,10 @@ protected:
 
 private:
     void SetHot(bool bHot);
-    BOOL TakeIcon(std::unique_ptr<CXTPImageManagerIcon> icon, CSize size, BOOL bRedraw);
     void NotifyDropDown();
     void Redraw();
 
     std::unique_ptr<CXTPButtonTheme> m_pTheme;
-    std::unique_ptr<CXTPImageManagerIcon> m_pIcon;
-    CSize m_sizeIcon;
     XTPPushButtonStyle m_nPushButtonStyle = xtpButtonNormal;
     BOOL m_bFlatStyle = FALSE;
     BOOL m_bChecked = FALSE;
