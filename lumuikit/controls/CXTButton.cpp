@@ -5,6 +5,8 @@
 
 #include "lumuikit/image/CXTPImageManager.h"
 
+#include "controls/ControlsLook_p.h"
+
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/window/WndMsgMap.h"
@@ -90,14 +92,7 @@ void CXTButton::SetHot(bool bHot)
 
 void CXTButton::OnMouseMove(UINT nFlags, CPoint point)
 {
-    CRect rc;
-    GetClientRect(&rc);
-    const bool inside = rc.PtInRect(point) != FALSE;
-    if (inside && !m_bHot) {
-        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-        ::TrackMouseEvent(&track);
-    }
-    SetHot(inside);
+    SetHot(lumuikit::controls_look::MouseOver(this, point, m_bHot));
     CButton::OnMouseMove(nFlags, point);
 }
 

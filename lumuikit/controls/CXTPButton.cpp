@@ -6,6 +6,8 @@
 
 #include "lumuikit/image/CXTPImageManager.h"
 
+#include "controls/ControlsLook_p.h"
+
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/window/CPaintDC.h"
@@ -216,15 +218,7 @@ void CXTPButton::SetHot(bool bHot)
 
 void CXTPButton::OnMouseMove(UINT nFlags, CPoint point)
 {
-    CRect rc;
-    GetClientRect(&rc);
-    const bool inside = rc.PtInRect(point) != FALSE;
-    if (inside && !m_bHot) {
-        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-        ::TrackMouseEvent(&track);
-    }
-    // While the window captures the mouse (a press), hot follows the point.
-    SetHot(inside);
+    SetHot(lumuikit::controls_look::MouseOver(this, point, m_bHot));
     CButton::OnMouseMove(nFlags, point);
 }
 

@@ -1,9 +1,21 @@
-// The shared marks of the kit's plain look: drop-down arrows, check boxes
-// and radio marks, drawn pixel-exact so pictures stay the same on every
-// back end.
+// The shared marks of the kit's plain look (drop-down arrows, check
+// boxes and radio marks, drawn pixel-exact so pictures stay the same on
+// every back end) and the hot tracking of its controls.
 #include "controls/ControlsLook_p.h"
 
 namespace lumuikit::controls_look {
+
+bool MouseOver(CWnd* pWnd, CPoint point, bool wasOver)
+{
+    CRect rc;
+    pWnd->GetClientRect(&rc);
+    const bool over = rc.PtInRect(point) != FALSE;
+    if (over && !wasOver) {
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, pWnd->m_hWnd, 0};
+        ::TrackMouseEvent(&track);
+    }
+    return over;
+}
 
 void DrawDownArrow(CDC* pDC, const CRect& rc, COLORREF colour)
 {

@@ -1,12 +1,13 @@
 // The plain look of the kit's buttons, edits and lists: the colours and
 // metrics their default drawing uses (README.md, "Buttons, edits and
-// lists"), and the small drawing helpers they share.
+// lists"), and the small drawing and mouse helpers they share.
 #pragma once
 
 #include "lumuikit/theme/KitPalette.h"
 
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGeometry.h"
+#include "lummfc/window/CWnd.h"
 
 namespace lumuikit::controls_look {
 
@@ -34,6 +35,11 @@ inline constexpr COLORREF kHotText = RGB(255, 255, 255);
 inline constexpr int kDropDownWidth = 16;
 // The side of a check box or radio mark.
 inline constexpr int kMarkSize = 13;
+
+// Whether a mouse move at a client point lies over the window; entering
+// (wasOver false) asks for the WM_MOUSELEAVE that ends it. While the
+// window captures the mouse (a press) the answer follows the point.
+bool MouseOver(CWnd* pWnd, CPoint point, bool wasOver);
 
 // A one-pixel frame of the colour on every side of the rectangle.
 inline void Frame(CDC* pDC, const CRect& rc, COLORREF colour)
