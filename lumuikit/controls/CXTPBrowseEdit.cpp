@@ -1,5 +1,5 @@
 // The kit's edit fields: CXTPEdit and the browse edit with its "..."
-// button and its two choosers.
+// button and its two choosers; the kit's folder browser.
 #include "lumuikit/controls/CXTPBrowseEdit.h"
 
 #include "lummfc/dialog/CFileDialog.h"
@@ -156,6 +156,28 @@ void CXTPBrowseEdit::OnPathChosen(const CString& strPath)
     SetSel(0, -1);
 }
 
+INT_PTR CXTPBrowseDialog::DoModal()
+{
+    std::vector<WCHAR> name(kPathCapacity, 0);
+    BROWSEINFOW info{};
+    info.hwndOwner = m_pParent != nullptr ? m_pParent->m_hWnd : nullptr;
+    info.pszDisplayName = name.data();
+    info.lpszTitle = m_strTitle.GetString();
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    info.lpfn = &StartAt;
+    info.lParam = m_strSelPath.IsEmpty() ? 0 : reinterpret_cast<LPARAM>(m_strSelPath.GetString());
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
+    if (chosen == nullptr)
+        return IDCANCEL;
+    std::vector<WCHAR> path(kPathCapacity, 0);
+    const BOOL got = SHGetPathFromIDListEx(chosen, path.data(), kPathCapacity, 0);
+    ILFree(chosen);
+    if (!got)
+        return IDCANCEL;
+    m_strSelPath = CString(path.data());
+    return IDOK;
+}
+
 void CXTPBrowseEdit::ChooseDirectory()
 {
     BrowsingScope browsing(m_bBrowsing);
@@ -164,25 +186,13 @@ void CXTPBrowseEdit::ChooseDirectory()
     GetWindowText(start);
     if (!IsFolder(start) && !m_strInitialDir.IsEmpty())
         start = m_strInitialDir;
-
-    std::vector<WCHAR> name(kPathCapacity, 0);
-    BROWSEINFOW info{};
     CWnd* parent = GetParent();
-    info.hwndOwner = parent != nullptr ? parent->m_hWnd : m_hWnd;
-    info.pszDisplayName = name.data();
-    info.lpszTitle = m_strTitle.GetString();
-    info.ulFlags = BIF_RETURNONLYFSDIRS;
-    info.lpfn = &StartAt;
-    info.lParam = start.IsEmpty() ? 0 : reinterpret_cast<LPARAM>(start.GetString());
-    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);
-    if (chosen == nullptr)
-        return;
-    std::vector<WCHAR> path(kPathCapacity, 0);
-    const BOOL got = SHGetPathFromIDListEx(chosen, path.data(), kPathCapacity, 0);
-    ILFree(chosen);
+    CXTPBrowseDialog dialog(parent != nullptr ? parent : this);
+    dialog.SetTitle(m_strTitle.GetString());
+    dialog.SetSelPath(start.GetString());
     // The field may have gone while the dialog was up.
-    if (got && ::IsWindow(self))
-        OnPathChosen(CString(path.data()));
+    if (dialog.DoModal() == IDOK && ::IsWindow(self))
+        OnPathChosen(dialog.GetSelPath());
 }
 
 void CXTPBrowseEdit::ChooseFile()

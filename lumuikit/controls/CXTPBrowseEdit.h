@@ -12,6 +12,24 @@
 
 class CFileDialog;
 
+// CXTPBrowseDialog: the kit's folder browser: a title, the folder it opens
+// at, and after DoModal the folder chosen. DoModal answers IDOK or
+// IDCANCEL.
+class CXTPBrowseDialog {
+public:
+    explicit CXTPBrowseDialog(CWnd* pParent = nullptr) : m_pParent(pParent) {}
+
+    void SetTitle(LPCWSTR lpszTitle) { m_strTitle = lpszTitle != nullptr ? lpszTitle : u""; }
+    void SetSelPath(LPCWSTR lpszSelPath) { m_strSelPath = lpszSelPath != nullptr ? lpszSelPath : u""; }
+    CString GetSelPath() const { return m_strSelPath; }
+    INT_PTR DoModal();
+
+private:
+    CWnd* m_pParent;
+    CString m_strTitle;
+    CString m_strSelPath;
+};
+
 // The browse styles.
 enum : DWORD {
     BES_XTP_CHOOSEDIR = 0x0001,

@@ -84,7 +84,7 @@ int CXTPScrollBase::HitTestScrollBar(CPoint point) const
 
 // ---- the plain paint manager ----
 
-CXTPScrollBarPaintManager::CXTPScrollBarPaintManager()
+CXTPScrollBarPaintManager::CXTPScrollBarPaintManager(CXTPPaintManager* pPaintManager) : m_pPaintManager(pPaintManager)
 {
     RefreshMetrics();
 }

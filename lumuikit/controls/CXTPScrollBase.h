@@ -59,6 +59,7 @@ struct XTP_SCROLLBAR_TRACKINFO {
 };
 
 class CXTPScrollBarPaintManager;
+class CXTPPaintManager;
 
 class CXTPScrollBase {
 public:
@@ -89,8 +90,14 @@ protected:
 // way from the base's geometry and tracking.
 class CXTPScrollBarPaintManager {
 public:
-    CXTPScrollBarPaintManager();
+    // pPaintManager: the command bars' paint manager the bar's look goes
+    // with (the caller keeps it), or null.
+    explicit CXTPScrollBarPaintManager(CXTPPaintManager* pPaintManager = nullptr);
     virtual ~CXTPScrollBarPaintManager() = default;
+    CXTPScrollBarPaintManager(const CXTPScrollBarPaintManager&) = delete;
+    CXTPScrollBarPaintManager& operator=(const CXTPScrollBarPaintManager&) = delete;
+
+    CXTPPaintManager* GetPaintManager() const { return m_pPaintManager; }
 
     virtual void RefreshMetrics();
     virtual void DrawScrollBar(CDC* pDC, CXTPScrollBase* pScrollBar);
@@ -102,4 +109,7 @@ public:
 
     // The plain paint manager the kit's bars use unless told otherwise.
     static CXTPScrollBarPaintManager* GetDefault();
+
+private:
+    CXTPPaintManager* m_pPaintManager;
 };
