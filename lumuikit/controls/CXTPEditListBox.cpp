@@ -34,6 +34,7 @@ BOOL CXTPItemEdit::Create(CWnd* pList, const CRect& rect, const CString& strText
     m_hWndNotify = pList->m_hWnd;
     if (!CXTPBrowseEdit::Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, pList, XTP_IDC_LBOX_EDIT))
         return FALSE;
+    m_bAutoDelete = true;
     SetFont(pList->GetFont(), FALSE);
     SetWindowText(strText.GetString());
     SetFocus();
@@ -102,7 +103,8 @@ void CXTPItemEdit::OnKillFocus(CWnd* pNewWnd)
 
 void CXTPItemEdit::PostNcDestroy()
 {
-    delete this;
+    if (m_bAutoDelete)
+        delete this;
 }
 
 // ---- the toolbar ----

@@ -73,6 +73,9 @@ protected:
 private:
     BOOL m_bBrowse = FALSE;
     bool m_bEnded = false;
+    // Set once the window exists: from then on the window's end deletes
+    // the editor (a failed Create leaves the deleting to the caller).
+    bool m_bAutoDelete = false;
 };
 
 // The toolbar above the list: its title and buttons.

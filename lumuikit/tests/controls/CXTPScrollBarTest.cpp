@@ -125,6 +125,35 @@ TEST_F(KitScrollBar, DisabledOrFullBarTakesNoPress)
     EXPECT_FALSE(Holds(image, CRect(27, 10, 233, 27), look::kFaceDark));
 }
 
+TEST_F(KitScrollBar, BarDestroyedByTheParentWhileHeldStopsQuietly)
+{
+    SceneParent parent{400, 100};
+    auto* bar = new CXTPCommandBarScrollBarCtrl;
+    bar->Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(10, 10, 250, 27), &parent, 1);
+    bar->SetScrollRange(0, 240);
+    int heard = 0;
+    parent.answers[WM_HSCROLL] = [&](WPARAM, LPARAM) {
+        ++heard;
+        if (bar != nullptr) {
+            bar->DestroyWindow();
+            delete bar;
+            bar = nullptr;
+        }
+        return 0;
+    };
+    POINT p{5, 8};
+    ClientToScreen(bar->m_hWnd, &p);
+    plat::headless::MouseMove(p.x, p.y);
+    plat::headless::MouseDown(p.x, p.y);
+    Pump();
+    plat::headless::AdvanceClock(500);
+    Pump();
+    plat::headless::MouseUp(p.x, p.y);
+    Pump();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 // Draws nothing; remembers what it was shown.
 struct WatchingManager : CXTPScrollBarPaintManager {
     std::vector<XTP_SCROLLBAR_TRACKINFO> tracks;
