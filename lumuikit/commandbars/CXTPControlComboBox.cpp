@@ -1,0 +1,262 @@
+// Combos on command bars: the entry list, the box drawn in the bar, and
+// the drop-down list (a popup bar of one row an entry, tracked as popups
+// are, nested inside a tracking popup when the combo lies in one).
+#include "lumuikit/commandbars/CXTPControlComboBox.h"
+
+#include "lumuikit/KitMessages.h"
+#include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPPaintManager.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPPropExchange.h"
+#include "XTPPopupTracker_p.h"
+#include "lummfc/gdi/CDC.h"
+
+#include <algorithm>
+
+LUM_IMPLEMENT_DYNCREATE(CXTPControlComboBox, CXTPControl)
+
+namespace {
+
+constexpr int kDefaultComboWidth = 100;
+constexpr int kComboArrowWidth = 13;
+
+// An entry's text as a caption: "&" shown as itself, not as a mnemonic.
+CString EscapeMnemonics(const CString& text)
+{
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == u'&')
+            escaped += u'&';
+        escaped += text[i];
+    }
+    return escaped;
+}
+
+}  // namespace
+
+CXTPControlComboBox::CXTPControlComboBox()
+{
+    m_controlType = xtpControlComboBox;
+    m_nWidth = kDefaultComboWidth;
+}
+
+CXTPControlComboBox::~CXTPControlComboBox() = default;
+
+int CXTPControlComboBox::AddString(LPCWSTR lpsz)
+{
+    if (!m_bSorted)
+        return InsertString(-1, lpsz);
+    const CString text = lpsz ? lpsz : u"";
+    int at = 0;
+    while (at < GetCount() && m_entries[static_cast<size_t>(at)].text.CompareNoCase(text) <= 0)
+        ++at;
+    return InsertString(at, lpsz);
+}
+
+int CXTPControlComboBox::InsertString(int nIndex, LPCWSTR lpsz)
+{
+    if (nIndex > GetCount())
+        return -1;
+    const int at = nIndex < 0 ? GetCount() : nIndex;
+    m_entries.insert(m_entries.begin() + at, Entry{CString(lpsz ? lpsz : u""), 0});
+    if (m_nCurSel >= at)
+        ++m_nCurSel;
+    return at;
+}
+
+int CXTPControlComboBox::DeleteString(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return -1;
+    m_entries.erase(m_entries.begin() + nIndex);
+    if (m_nCurSel == nIndex)
+        m_nCurSel = -1;
+    else if (m_nCurSel > nIndex)
+        --m_nCurSel;
+    RedrawParent();
+    return GetCount();
+}
+
+void CXTPControlComboBox::ResetContent()
+{
+    m_entries.clear();
+    m_nCurSel = -1;
+    if (m_bDropDownList)
+        m_strEditText.Empty();
+    RedrawParent();
+}
+
+void CXTPControlComboBox::GetLBText(int nIndex, CString& str) const
+{
+    str = GetLBText(nIndex);
+}
+
+CString CXTPControlComboBox::GetLBText(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return CString();
+    return m_entries[static_cast<size_t>(nIndex)].text;
+}
+
+DWORD_PTR CXTPControlComboBox::GetItemData(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return 0;
+    return m_entries[static_cast<size_t>(nIndex)].data;
+}
+
+int CXTPControlComboBox::SetItemData(int nIndex, DWORD_PTR dwData)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return -1;
+    m_entries[static_cast<size_t>(nIndex)].data = dwData;
+    return 0;
+}
+
+int CXTPControlComboBox::FindStringExact(int nStart, LPCWSTR lpsz) const
+{
+    const CString text = lpsz ? lpsz : u"";
+    const int count = GetCount();
+    for (int step = 1; step <= count; ++step) {
+        const int at = ((nStart < 0 ? -1 : nStart) + step) % count;
+        if (m_entries[static_cast<size_t>(at)].text.CompareNoCase(text) == 0)
+            return at;
+    }
+    return -1;
+}
+
+int CXTPControlComboBox::SetCurSel(int nIndex)
+{
+    if (nIndex < -1 || nIndex >= GetCount())
+        return -1;
+    m_nCurSel = nIndex;
+    m_strEditText = nIndex >= 0 ? m_entries[static_cast<size_t>(nIndex)].text : CString();
+    RedrawParent();
+    return nIndex;
+}
+
+CString CXTPControlComboBox::GetEditText() const
+{
+    return m_strEditText;
+}
+
+void CXTPControlComboBox::SetEditText(LPCWSTR lpszText)
+{
+    m_strEditText = lpszText ? lpszText : u"";
+    if (m_bDropDownList)
+        m_nCurSel = FindStringExact(-1, m_strEditText);
+    RedrawParent();
+}
+
+CSize CXTPControlComboBox::GetSize(CDC*)
+{
+    CXTPPaintManager* paint = GetPaintManager();
+    return CSize(m_nWidth > 0 ? m_nWidth : kDefaultComboWidth, paint->m_szButton.cy);
+}
+
+void CXTPControlComboBox::Draw(CDC* pDC)
+{
+    CXTPPaintManager* paint = GetPaintManager();
+    CRect rc = m_rcControl;
+    rc.DeflateRect(1, 1);
+    const bool hot = GetSelected() && m_bEnabled;
+    pDC->FillSolidRect(&rc, m_bEnabled ? RGB(255, 255, 255) : paint->m_clrFace);
+    pDC->Draw3dRect(&rc, hot ? paint->m_clrHotFrame : paint->m_clrBorder, hot ? paint->m_clrHotFrame : paint->m_clrBorder);
+    CRect arrow(rc.right - kComboArrowWidth, rc.top + 1, rc.right - 1, rc.bottom - 1);
+    pDC->FillSolidRect(&arrow, hot ? paint->m_clrHotFill : paint->m_clrFace);
+    const COLORREF arrowInk = hot ? paint->m_clrHotText : paint->m_clrText;
+    const CPoint centre = arrow.CenterPoint();
+    for (int i = 0; i < 3; ++i)
+        pDC->FillSolidRect(centre.x - 2 + i, centre.y - 1 + i, 5 - 2 * i, 1, arrowInk);
+    pDC->SelectStockObject(DEFAULT_GUI_FONT);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(m_bEnabled ? paint->m_clrText : paint->m_clrTextDisabled);
+    CRect text(rc.left + 3, rc.top, arrow.left - 2, rc.bottom);
+    pDC->DrawText(m_strEditText, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+int CXTPControlComboBox::ShowDropDown()
+{
+    CXTPCommandBar* parent = m_pParent;
+    if (!parent || !parent->GetSafeHwnd() || GetCount() == 0)
+        return -1;
+    CWnd* site = parent->GetOwnerSite();
+    if (!site || !site->GetSafeHwnd())
+        return -1;
+    CXTPPopupBar* list = CXTPPopupBar::CreatePopupBar(parent->GetCommandBars());
+    for (int i = 0; i < GetCount(); ++i) {
+        CXTPControl* row = list->GetControls()->Add(xtpControlButton, i + 1);
+        row->SetCaption(EscapeMnemonics(m_entries[static_cast<size_t>(i)].text));
+        row->SetFlags(xtpFlagManualUpdate);
+        row->SetChecked(i == m_nCurSel);
+    }
+    list->SetWidth(std::max(m_nDropDownWidth, m_rcControl.Width()));
+    CRect rc = m_rcControl;
+    parent->ClientToScreen(&rc);
+    int chosen = -1;
+    {
+        XTPPopupTracker tracker(site->GetSafeHwnd(), TPM_RETURNCMD | TPM_RECURSE, parent);
+        if (tracker.OpenAt(list, CPoint(rc.left, rc.bottom), &rc))
+            chosen = static_cast<int>(tracker.Run()) - 1;
+    }
+    list->InternalRelease();
+    return chosen;
+}
+
+void CXTPControlComboBox::OnClick(BOOL bKeyboard, CPoint pt)
+{
+    if (!m_bEnabled)
+        return;
+    if (IsCustomizeMode()) {
+        CXTPControl::OnClick(bKeyboard, pt);
+        return;
+    }
+    InternalAddRef();
+    const int chosen = ShowDropDown();
+    if (chosen >= 0 && m_pParent) {
+        SetCurSel(chosen);
+        OnExecute();
+    }
+    InternalRelease();
+}
+
+void CXTPControlComboBox::OnExecute()
+{
+    CXTPCommandBar* parent = m_pParent;
+    CWnd* site = parent ? parent->GetOwnerSite() : nullptr;
+    if (!site || !site->GetSafeHwnd())
+        return;
+    NMXTPCONTROL notify{};
+    notify.hdr.hwndFrom = parent->GetSafeHwnd();
+    notify.hdr.idFrom = static_cast<UINT_PTR>(m_nId);
+    notify.hdr.code = CBN_XTP_EXECUTE;
+    notify.pControl = this;
+    ::SendMessageW(site->GetSafeHwnd(), WM_NOTIFY, static_cast<WPARAM>(m_nId), reinterpret_cast<LPARAM>(&notify));
+}
+
+void CXTPControlComboBox::Copy(CXTPControl* pControl, BOOL bRecursive)
+{
+    CXTPControl::Copy(pControl, bRecursive);
+    auto* source = dynamic_cast<CXTPControlComboBox*>(pControl);
+    if (!source)
+        return;
+    m_entries = source->m_entries;
+    m_nCurSel = source->m_nCurSel;
+    m_strEditText = source->m_strEditText;
+    m_bDropDownList = source->m_bDropDownList;
+    m_bSorted = source->m_bSorted;
+    m_bAutoComplete = source->m_bAutoComplete;
+    m_dwShellAutoComplete = source->m_dwShellAutoComplete;
+    m_nDropDownWidth = source->m_nDropDownWidth;
+    m_nDropDownItemCount = source->m_nDropDownItemCount;
+}
+
+void CXTPControlComboBox::DoPropExchange(CXTPPropExchange* pPX)
+{
+    CXTPControl::DoPropExchange(pPX);
+    PX_Bool(pPX, u"DropDownList", m_bDropDownList, TRUE);
+    PX_Int(pPX, u"DropDownWidth", m_nDropDownWidth, 0);
+    if (pPX->IsLoading() && (m_nDropDownWidth < 0 || m_nDropDownWidth > 4096))
+        m_nDropDownWidth = 0;
+}

@@ -1,0 +1,73 @@
+// CXTPControlComboBox: a combo on a command bar (type 5): a box showing
+// the selected entry (or, editable, a text of its own) and a drop-down list
+// of entries, shown as a popup bar of its own. Choosing an entry selects
+// it and notifies the site (WM_NOTIFY, CBN_XTP_EXECUTE).
+#pragma once
+
+#include "lumuikit/commandbars/CXTPControl.h"
+
+#include <vector>
+
+class CXTPControlComboBox : public CXTPControl {
+    LUM_DECLARE_DYNCREATE(CXTPControlComboBox)
+public:
+    CXTPControlComboBox();
+    ~CXTPControlComboBox() override;
+
+    // ---- entries ----
+    int AddString(LPCWSTR lpsz);
+    int InsertString(int nIndex, LPCWSTR lpsz);
+    int DeleteString(int nIndex);
+    void ResetContent();
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    void GetLBText(int nIndex, CString& str) const;
+    CString GetLBText(int nIndex) const;
+    DWORD_PTR GetItemData(int nIndex) const;
+    int SetItemData(int nIndex, DWORD_PTR dwData);
+    // The entry equal to lpsz (case-insensitive) from after nStart, or -1.
+    int FindStringExact(int nStart, LPCWSTR lpsz) const;
+    int GetCurSel() const { return m_nCurSel; }
+    // Selects nIndex (-1: none); the edit text follows. -1 (CB_ERR) when
+    // out of range.
+    int SetCurSel(int nIndex);
+
+    // ---- the box ----
+    // An editable combo keeps the text typed or set; a list one shows
+    // the selected entry.
+    void SetDropDownListStyle(BOOL bDropDownListStyle = TRUE) { m_bDropDownList = bDropDownListStyle; }
+    BOOL GetDropDownListStyle() const { return m_bDropDownList; }
+    CString GetEditText() const;
+    void SetEditText(LPCWSTR lpszText);
+    void SetDropDownWidth(int nWidth) { m_nDropDownWidth = nWidth; }
+    int GetDropDownWidth() const { return m_nDropDownWidth; }
+    void SetDropDownItemCount(int nCount) { m_nDropDownItemCount = nCount; }
+    void SetSorted(BOOL bSorted) { m_bSorted = bSorted; }
+    void EnableAutoComplete(BOOL bEnable = TRUE) { m_bAutoComplete = bEnable; }
+    void EnableShellAutoComplete(DWORD dwFlags) { m_dwShellAutoComplete = dwFlags; }
+
+    CSize GetSize(CDC* pDC) override;
+    void Draw(CDC* pDC) override;
+    void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
+    void Copy(CXTPControl* pControl, BOOL bRecursive = FALSE) override;
+    void DoPropExchange(CXTPPropExchange* pPX) override;
+    void OnExecute() override;
+
+    // Shows the list under the box and tracks it; the entry chosen, -1
+    // for none.
+    int ShowDropDown();
+
+protected:
+    struct Entry {
+        CString text;
+        DWORD_PTR data = 0;
+    };
+    std::vector<Entry> m_entries;
+    int m_nCurSel = -1;
+    CString m_strEditText;
+    BOOL m_bDropDownList = TRUE;
+    BOOL m_bSorted = FALSE;
+    BOOL m_bAutoComplete = FALSE;
+    DWORD m_dwShellAutoComplete = 0;
+    int m_nDropDownWidth = 0;
+    int m_nDropDownItemCount = 12;
+};

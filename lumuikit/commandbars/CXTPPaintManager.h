@@ -1,0 +1,73 @@
+// CXTPPaintManager: how the command bars look: the bar's ground, its
+// gripper and group separators, and each control in the hot, pressed,
+// checked and disabled states, plus the metrics the layout asks (button
+// size, popup row height). One paint manager serves a set of bars; a bar
+// may have its own. The colours are the kit's palette (README.md, command
+// bars); a derived theme changes them in RefreshMetrics.
+#pragma once
+
+#include "lummfc/gdi/CGeometry.h"
+#include "platform/window/WinDef.h"
+
+class CDC;
+class CXTPCommandBar;
+class CXTPControl;
+
+class CXTPPaintManager {
+public:
+    CXTPPaintManager();
+    virtual ~CXTPPaintManager();
+
+    // Colour slots callers name by number (DrawRectangle's indices).
+    enum ColorIndex {
+        kColorFace = 15,       // the bar's face
+        kColorShadow = 16,     // separators, the shadow edge
+        kColorHighlight = 13,  // the highlight colour
+        kColorText = 18,       // button text
+        kColorLight = 20,      // the light edge
+    };
+
+    // ---- virtual, in this order ----
+    virtual void RefreshMetrics();
+    // The ground of a bar.
+    virtual void FillCommandBarEntry(CDC* pDC, CXTPCommandBar* pBar);
+    // The gripper of a docked bar; answers its size.
+    virtual CSize DrawCommandBarGripper(CDC* pDC, CXTPCommandBar* pBar, BOOL bDraw = TRUE);
+    // A group separator before pControl.
+    virtual void DrawCommandBarSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPControl* pControl, BOOL bDraw = TRUE);
+    // The control's ground and frame for its state.
+    virtual void DrawControlEntry(CDC* pDC, CXTPControl* pControl);
+    // A whole control (ground, icon, caption, arrows); with bDraw FALSE
+    // only its size.
+    virtual CSize DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw = TRUE);
+    // A rectangle outlined and filled in colour slots (see GetXtremeColor).
+    virtual void DrawRectangle(CDC* pDC, CRect rc, int nPen, int nBrush);
+    // The colour of a slot (the ColorIndex numbers and the system colour
+    // indices below them).
+    virtual COLORREF GetXtremeColor(int nIndex) const;
+
+    // ---- metrics ----
+    int m_nTextHeight = 16;
+    int m_nPopupRowHeight = 22;
+    int m_nPopupIconWidth = 26;
+    CSize m_szButton{23, 22};
+    CSize m_szIcon{16, 16};
+    int m_nGripperWidth = 8;
+    int m_nSeparatorWidth = 7;
+
+    // ---- colours ----
+    COLORREF m_clrFace = 0;           // the bar's face
+    COLORREF m_clrPopupFace = 0;      // a popup bar's face
+    COLORREF m_clrBorder = 0;         // a popup bar's frame
+    COLORREF m_clrText = 0;
+    COLORREF m_clrTextDisabled = 0;
+    COLORREF m_clrHotFill = 0;
+    COLORREF m_clrHotFrame = 0;
+    COLORREF m_clrHotText = 0;
+    COLORREF m_clrPressedFill = 0;
+    COLORREF m_clrPressedFrame = 0;
+    COLORREF m_clrCheckedFill = 0;
+    COLORREF m_clrSeparator = 0;
+    COLORREF m_clrLight = 0;
+    COLORREF m_clrAccentText = 0;
+};

@@ -1,0 +1,321 @@
+// The frame's command bars: the menu bar and toolbars docked in its
+// layout, toolbars built from tables (with the site's own controls), the
+// update handlers on idle, clicks that send commands, the control list's
+// operations, context menus found by id, keyboard focus on a toolbar and
+// the bars' look.
+#include "BarsScene.h"
+
+#include "lumuikit/commandbars/CXTPControlButton.h"
+#include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "lumuikit/commandbars/CXTPControlPopup.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPMenuBar.h"
+#include "lumuikit/commandbars/CXTPMiniToolBar.h"
+#include "lumuikit/commandbars/CXTPPaintManager.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/theme/KitPalette.h"
+#include "platform/window/Headless.h"
+
+#include <cstdlib>
+
+namespace CommandBarsTest_ns {
+
+using namespace bars_scene;
+
+class CommandBarsFrame : public BarsScene {
+protected:
+    CXTPToolBar* Standard() { return bars->GetToolBar(kToolbarId); }
+    // The pixel of a window's composed image at a client point.
+    static COLORREF PixelAt(HWND hwnd, CPoint pt)
+    {
+        plat::headless::Image image;
+        if (!plat::headless::GetComposedImage(hwnd, &image) || pt.x < 0 || pt.y < 0 || pt.x >= image.width ||
+            pt.y >= image.height)
+            return CLR_INVALID;
+        const uint8_t* px = &image.bgra[(static_cast<size_t>(pt.y) * image.width + pt.x) * 4];
+        return RGB(px[2], px[1], px[0]);
+    }
+    static void SavePicture(HWND hwnd, const char* name)
+    {
+        plat::headless::Image image;
+        if (const char* folder = std::getenv("LUM_UIKIT_PICTURES"); folder && plat::headless::GetComposedImage(hwnd, &image))
+            plat::headless::SaveImagePng(image, std::string(folder) + "/" + name);
+    }
+};
+
+TEST_F(CommandBarsFrame, TheMenuBarAndToolbarDockAtTheTopInOrder)
+{
+    CXTPMenuBar* menuBar = bars->GetMenuBar();
+    CXTPToolBar* standard = Standard();
+    ASSERT_NE(nullptr, menuBar);
+    ASSERT_NE(nullptr, standard);
+    EXPECT_EQ(2, bars->GetCount());
+    EXPECT_EQ(menuBar, bars->FindCommandBar(kMenuId));
+    EXPECT_EQ(standard, bars->FindCommandBar(kToolbarId));
+    EXPECT_EQ(nullptr, bars->FindCommandBar(9999));
+
+    CRect client, menuRect, toolRect;
+    frame->GetClientRect(&client);
+    menuBar->GetWindowRect(&menuRect);
+    standard->GetWindowRect(&toolRect);
+    frame->ScreenToClient(&menuRect);
+    frame->ScreenToClient(&toolRect);
+    EXPECT_EQ(CRect(0, 0, client.Width(), menuRect.bottom), menuRect) << "the menu bar spans the frame";
+    EXPECT_EQ(menuRect.bottom, toolRect.top);
+    EXPECT_GT(toolRect.Height(), 20);
+
+    // The table's separator begins Find's group; captions come from the
+    // menu, with the shortcut text apart.
+    ASSERT_EQ(4, standard->GetControlCount());
+    EXPECT_EQ(int(kFind), standard->GetControl(1)->GetID());
+    EXPECT_TRUE(standard->GetControl(1)->GetBeginGroup());
+    EXPECT_FALSE(standard->GetControl(2)->GetBeginGroup());
+    auto* file = dynamic_cast<CXTPControlPopup*>(menuBar->GetControl(0));
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(CString(u"&File"), file->GetCaption());
+    CXTPControl* open = file->GetCommandBar()->GetControl(0);
+    EXPECT_EQ(CString(u"&Open"), open->GetCaption());
+    EXPECT_EQ(CString(u"Ctrl+O"), open->GetShortcutText());
+    EXPECT_TRUE(file->GetCommandBar()->GetControl(2)->GetBeginGroup());
+
+    // Hiding a bar gives its strip back.
+    bars->ShowCommandBar(standard, FALSE);
+    EXPECT_FALSE(standard->IsVisible());
+    bars->ShowCommandBar(standard, TRUE);
+    EXPECT_TRUE(standard->IsVisible());
+}
+
+TEST_F(CommandBarsFrame, UpdateHandlersRunOnIdleAndOnlyEnabledButtonsSend)
+{
+    CXTPToolBar* standard = Standard();
+    CXTPControl* locked = standard->FindControl(kLocked);
+    ASSERT_NE(nullptr, locked);
+    EXPECT_TRUE(locked->GetEnabled()) << "before the first idle";
+    const int before = frame->countedUpdates;
+    app->OnIdle(0);
+    EXPECT_FALSE(locked->GetEnabled());
+    EXPECT_GT(frame->countedUpdates, before);
+
+    // A manual control is left as the code set it.
+    locked->SetFlags(xtpFlagManualUpdate);
+    locked->SetEnabled(TRUE);
+    app->OnIdle(0);
+    EXPECT_TRUE(locked->GetEnabled());
+    locked->SetFlags(0);
+    app->OnIdle(0);
+
+    struct Row {
+        UINT id;
+        std::vector<UINT> sent;
+    };
+    for (const Row& row : {Row{kOpen, {kOpen}}, Row{kLocked, {}}, Row{kFind, {kFind}}}) {
+        frame->commands.clear();
+        const POINT at = ControlCentre(standard, standard->FindControl(int(row.id))->GetIndex());
+        plat::headless::Click(at.x, at.y);
+        Pump();
+        EXPECT_EQ(row.sent, frame->commands) << row.id;
+    }
+    // A press released off the button sends nothing.
+    frame->commands.clear();
+    const POINT at = ControlCentre(standard, 0);
+    plat::headless::MouseDown(at.x, at.y);
+    plat::headless::MouseMove(at.x, at.y + 200);
+    plat::headless::MouseUp(at.x, at.y + 200);
+    Pump();
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(CommandBarsFrame, TheControlListAddsRemovesAndFinds)
+{
+    CXTPToolBar* bar = bars->Add(u"Objects", xtpBarTop);
+    ASSERT_NE(nullptr, bar);
+    CXTPControls* controls = bar->GetControls();
+    CXTPControl* select = controls->Add(xtpControlButton, 21000);
+    select->SetCaption(u"Select");
+    auto* popup = static_cast<CXTPControlPopup*>(controls->Add(xtpControlButtonPopup, 21001));
+    EXPECT_EQ(xtpControlButtonPopup, popup->GetType());
+    CXTPControl* nested = popup->GetPopupBar()->GetControls()->Add(xtpControlButton, 21002);
+    CXTPControl* first = controls->Add(xtpControlButton, 21003, nullptr, 0);
+    EXPECT_EQ(nullptr, controls->Add(xtpControlError, 1));
+
+    ASSERT_EQ(3, controls->GetCount());
+    EXPECT_EQ(first, controls->GetAt(0));
+    EXPECT_EQ(select, controls->GetAt(1));
+    EXPECT_EQ(nullptr, controls->GetAt(3));
+    EXPECT_EQ(nullptr, controls->GetAt(-1));
+    EXPECT_EQ(popup, controls->FindControl(21001));
+    EXPECT_EQ(nullptr, controls->FindControl(21002)) << "not looking into drop-downs";
+    EXPECT_EQ(nested, controls->FindControl(xtpControlError, 21002, FALSE, TRUE));
+    EXPECT_EQ(nullptr, controls->FindControl(xtpControlComboBox, 21000, FALSE, TRUE));
+    select->SetVisible(FALSE);
+    EXPECT_EQ(nullptr, controls->FindControl(xtpControlButton, 21000, TRUE, FALSE));
+    EXPECT_EQ(select, controls->FindControl(xtpControlButton, 21000, FALSE, FALSE));
+
+    // A control someone holds outlives its removal.
+    select->InternalAddRef();
+    controls->Remove(select);
+    EXPECT_EQ(nullptr, select->GetParent());
+    EXPECT_EQ(1, select->GetRefCount());
+    select->InternalRelease();
+
+    // The component toolbar's clean-up: from the last control to the first,
+    // every control but 21000 goes.
+    controls->Add(xtpControlButton, 21000);
+    for (int i = controls->GetCount() - 1; i >= 0; --i)
+        if (controls->GetAt(i)->GetID() != 21000)
+            controls->Remove(i);
+    ASSERT_EQ(1, controls->GetCount());
+    EXPECT_EQ(21000, controls->GetAt(0)->GetID());
+
+    // A clone copies the drop-down too.
+    auto* source = static_cast<CXTPControlPopup*>(controls->Add(xtpControlPopup, 0));
+    source->SetCaption(u"&Sub");
+    source->GetPopupBar()->GetControls()->Add(xtpControlButton, 21010);
+    auto* clone = dynamic_cast<CXTPControlPopup*>(controls->AddClone(source, -1, TRUE));
+    ASSERT_NE(nullptr, clone);
+    EXPECT_EQ(CString(u"&Sub"), clone->GetCaption());
+    ASSERT_NE(source->GetCommandBar(), clone->GetCommandBar());
+    EXPECT_EQ(21010, clone->GetCommandBar()->GetControl(0)->GetID());
+    bars->Remove(bar);
+    EXPECT_EQ(2, bars->GetCount());
+}
+
+TEST_F(CommandBarsFrame, TheSiteMakesSpecialControlsAndACombosPickIsNotified)
+{
+    frame->comboForFind = true;
+    CXTPToolBar* bar = bars->Add(u"Build", xtpBarTop);
+    ASSERT_TRUE(bar->LoadToolBar(kToolbarId));
+    auto* combo = dynamic_cast<CXTPControlComboBox*>(bar->FindControl(kFind));
+    ASSERT_NE(nullptr, combo);
+    EXPECT_EQ(xtpControlComboBox, combo->GetType());
+    EXPECT_EQ(2, combo->GetCount());
+    frame->RecalcLayout();
+    Pump();
+    EXPECT_EQ(120, combo->GetRect().Width());
+
+    plat::headless::ScriptWhenBlocked([] {
+        // The list's second row: "beta & gamma" (its "&" shown as itself).
+        CXTPPopupBar* list = CXTPCommandBars::GetOpenPopup();
+        ASSERT_NE(nullptr, list);
+        ASSERT_EQ(2, list->GetControlCount());
+        EXPECT_EQ(CString(u"beta && gamma"), list->GetControl(1)->GetCaption());
+        const POINT at = ControlCentre(list, 1);
+        plat::headless::Click(at.x, at.y);
+    });
+    const POINT at = ControlCentre(bar, combo->GetIndex());
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    EXPECT_EQ(std::vector<int>{1}, frame->comboPicks);
+    EXPECT_EQ(CString(u"beta & gamma"), combo->GetEditText());
+    EXPECT_TRUE(frame->commands.empty()) << "a combo notifies, it sends no command";
+    EXPECT_EQ(-1, combo->SetCurSel(5));
+    EXPECT_EQ(1, combo->FindStringExact(-1, u"BETA & GAMMA"));
+}
+
+TEST_F(CommandBarsFrame, ContextMenusAreFoundByIdAndTracked)
+{
+    const int commands[] = {int(kOpen), -1, int(kFind)};
+    CXTPPopupBar* context = bars->AddPopupMenu(498, commands, 3, u"Context");
+    ASSERT_NE(nullptr, context);
+    EXPECT_EQ(context, bars->GetContextMenus()->FindCommandBar(498));
+    EXPECT_EQ(context, bars->FindCommandBar(498));
+    ASSERT_EQ(2, context->GetControlCount());
+    EXPECT_TRUE(context->GetControl(1)->GetBeginGroup());
+
+    CXTPMiniToolBar* mini = CXTPMiniToolBar::CreateMiniToolBar(u"Design MiniBar", bars, 499);
+    mini->GetControls()->Add(xtpControlButton, int(kOne))->SetCaption(u"One");
+    mini->GetControls()->Add(xtpControlButton, int(kTwo))->SetCaption(u"Two");
+    bars->GetContextMenus()->Add(mini);
+    EXPECT_EQ(mini, dynamic_cast<CXTPMiniToolBar*>(bars->FindCommandBar(499)));
+
+    // The mini bar above a popup: both take the mouse.
+    plat::headless::ScriptWhenBlocked([mini, context] {
+        CRect miniRect, popupRect;
+        mini->GetWindowRect(&miniRect);
+        context->GetWindowRect(&popupRect);
+        EXPECT_LT(miniRect.bottom, popupRect.top);
+        EXPECT_LT(mini->GetControl(0)->GetRect().right, mini->GetControl(1)->GetRect().right) << "a row";
+        const POINT at = ControlCentre(mini, 1);
+        plat::headless::Click(at.x, at.y);
+    });
+    EXPECT_EQ(kTwo, mini->TrackPopupMenu(context, TPM_RETURNCMD, 300, 300, frame));
+    plat::headless::ScriptWhenBlocked([context] {
+        const POINT at = ControlCentre(context, 1);
+        plat::headless::Click(at.x, at.y);
+    });
+    EXPECT_EQ(TRUE, bars->TrackContextMenu(498, 0, 300, 300, frame));
+    EXPECT_EQ(std::vector<UINT>{kFind}, frame->commands);
+    EXPECT_EQ(0u, bars->TrackContextMenu(12345, 0, 300, 300, frame));
+}
+
+TEST_F(CommandBarsFrame, AToolbarTakesTheKeyboardSelection)
+{
+    CXTPToolBar* standard = Standard();
+    app->OnIdle(0);
+    ASSERT_TRUE(bars->SetToolBarFocus(standard));
+    EXPECT_TRUE(standard->IsTrackingMode());
+    EXPECT_EQ(standard->GetControl(0), standard->GetSelected());
+    MSG right{standard->GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0, 0, {0, 0}};
+    EXPECT_TRUE(bars->PreTranslateFrameMessage(&right));
+    EXPECT_EQ(standard->GetControl(1), standard->GetSelected());
+    MSG enter{standard->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    EXPECT_TRUE(bars->PreTranslateFrameMessage(&enter));
+    EXPECT_EQ(std::vector<UINT>{kFind}, frame->commands);
+    MSG escape{standard->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+    EXPECT_TRUE(bars->PreTranslateFrameMessage(&escape));
+    EXPECT_FALSE(standard->IsTrackingMode());
+    EXPECT_EQ(nullptr, standard->GetSelected());
+    EXPECT_FALSE(bars->SetToolBarFocus(bars->Add(u"Empty", xtpBarTop))) << "a bar with no controls";
+}
+
+TEST_F(CommandBarsFrame, HotAndPressedControlsShowThePalette)
+{
+    namespace palette = lumuikit::palette;
+    CXTPToolBar* standard = Standard();
+    app->OnIdle(0);
+    Pump();
+    CXTPControl* open = standard->GetControl(0);
+    const CRect rc = open->GetRect();
+    const CPoint inside(rc.left + 2, rc.top + 2);
+    EXPECT_EQ(standard->GetPaintManager()->m_clrFace, PixelAt(standard->GetSafeHwnd(), inside));
+
+    POINT at = ControlCentre(standard, 0);
+    plat::headless::MouseMove(at.x, at.y);
+    Pump();
+    EXPECT_EQ(open, standard->GetSelected());
+    EXPECT_EQ(palette::kHotFill, PixelAt(standard->GetSafeHwnd(), inside));
+    EXPECT_EQ(palette::kHotFrame, PixelAt(standard->GetSafeHwnd(), rc.TopLeft()));
+
+    plat::headless::MouseDown(at.x, at.y);
+    Pump();
+    EXPECT_EQ(palette::kPressedFill, PixelAt(standard->GetSafeHwnd(), inside));
+    EXPECT_EQ(palette::kPressedFrame, PixelAt(standard->GetSafeHwnd(), rc.TopLeft()));
+    SavePicture(frame->GetSafeHwnd(), "CommandBarsPressed.png");
+    plat::headless::MouseUp(at.x, at.y);
+    Pump();
+
+    // A popup row under the mouse: the hot fill and the accent text.
+    CXTPPopupBar* popup = PopupOfMenu(0);
+    plat::headless::ScriptWhenBlocked([popup] {
+        const POINT row = ControlCentre(popup, 0);
+        plat::headless::MouseMove(row.x, row.y);
+    });
+    plat::headless::ScriptWhenBlocked([popup] {
+        ::UpdateWindow(popup->GetSafeHwnd());
+        const CRect row = popup->GetControl(0)->GetRect();
+        EXPECT_EQ(palette::kHotFill, PixelAt(popup->GetSafeHwnd(), CPoint(row.left + 3, row.top + 3)));
+        int accent = 0;
+        for (int x = row.left; x < row.right; ++x)
+            for (int y = row.top; y < row.bottom; ++y)
+                accent += PixelAt(popup->GetSafeHwnd(), CPoint(x, y)) == palette::kAccentText;
+        EXPECT_GT(accent, 10) << "the caption in the accent colour";
+        SavePicture(popup->GetSafeHwnd(), "PopupBarHot.png");
+        plat::headless::KeyDown(VK_ESCAPE);
+        plat::headless::KeyUp(VK_ESCAPE);
+    });
+    CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 200, 150, frame);
+    popup->InternalRelease();
+}
+
+}  // namespace CommandBarsTest_ns
