@@ -1,9 +1,9 @@
 // The shared four-page wizard (TestWizard.h).
 #include "TestWizard.h"
 
-#include "WizardHarness.h"
 
 #include "lummfc/resource/DialogTemplate.h"
+#include "platform/window/MessageBox.h"
 
 namespace testwizard {
 
