@@ -6,8 +6,8 @@ every format the kit reads; beside each file goes <file>.rgba, what
 python3-pil decodes from it (width and height as two little-endian 32-bit
 numbers, then R, G, B, A rows top down). Formats Pillow cannot read take
 the reference of the picture they were made from: 16-bit PSD (the high
-byte of each sample is the 8-bit value) and the EPS preview (the TIFF in
-its binary header).
+byte of each sample is the 8-bit value) and 32-bit PCX; the EPS preview's
+is Pillow's decode of the TIFF in its binary header.
 
 Usage: make_fixtures.py <output folder> <stamp file>
 """
@@ -74,8 +74,10 @@ def main():
         ("raw16alpha.psd", [source, "-depth", "16", "-compress", "none", "{}"], source),
         ("grey8.psd", [opaque, "-colorspace", "gray", "-compress", "rle", "{}"], "pil"),
         ("cmyk8.psd", [opaque, "-colorspace", "cmyk", "-compress", "none", "{}"], "cmyk"),
+        ("palette8.psd", [opaque, "-type", "palette", "-colors", "200", "{}"], "pil"),
         ("palette8.pcx", [opaque, "-colors", "200", "-type", "palette", "{}"], "pil"),
         ("rgb24.pcx", [opaque, "-type", "truecolor", "{}"], "pil"),
+        ("alpha32.pcx", [source, "{}"], source),
     ]
     for name, arguments, reference in made:
         path = os.path.join(folder, name)
@@ -90,6 +92,12 @@ def main():
             write_reference(path, Image.open(path).convert("RGB"))
         else:
             write_reference(path, Image.open(reference))
+
+    # ImageMagick writes no 1-bit PCX; Pillow does.
+    mono = os.path.join(folder, "mono1.pcx")
+    Image.open(opaque).convert("1").save(mono)
+    write_reference(mono, Image.open(mono))
+    made.append(("mono1.pcx", None, "pil"))
 
     # ImageMagick's policy here refuses to write PostScript, so the EPS
     # with a preview is put together from a short program and the TIFF
