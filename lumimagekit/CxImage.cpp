@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -163,6 +164,8 @@ bool CxImage::Draw(HDC dc, const RECT& dest) const
     CDC* target = CDC::FromHandle(dc);
     if (!target)
         return false;
+    if (int64_t(width_) * height_ > CBitmap::kMaxPixels)
+        return DrawSampled(*target, dest);
     if (!premultiplied_) {
         auto bitmap = std::unique_ptr<CBitmap>(new (std::nothrow) CBitmap);
         if (!bitmap || !bitmap->CreateBitmap(width_, height_, 1, 32, pixels_.get()))
@@ -178,4 +181,50 @@ bool CxImage::Draw(HDC dc, const RECT& dest) const
     const BOOL drawn = target->AlphaBlend(dest.left, dest.top, width, height, &memory, 0, 0, width_, height_, blend);
     memory.SelectObject(old);
     return drawn != FALSE;
+}
+
+// An image larger than a bitmap may be (a camera's 24 million pixels) is
+// drawn in tiles over the part of dest the DC shows. Each tile holds, for
+// each of its pixels, the source pixel the framework's nearest-pixel rule
+// picks (source index (2i + 1) * S / 2D along each axis), premultiplied,
+// and is blended one to one: the picture is the one stretch of the whole
+// image would give, and no copy larger than a tile is made.
+bool CxImage::DrawSampled(CDC& target, const RECT& dest) const
+{
+    RECT clip{};
+    if (target.GetClipBox(&clip) == RGN_ERROR)
+        return false;
+    const RECT visible{std::max(dest.left, clip.left), std::max(dest.top, clip.top), std::min(dest.right, clip.right),
+                       std::min(dest.bottom, clip.bottom)};
+    if (visible.left >= visible.right || visible.top >= visible.bottom)
+        return true;
+    const int64_t destWidth = int64_t(dest.right) - dest.left, destHeight = int64_t(dest.bottom) - dest.top;
+    constexpr int kTile = 512;
+    CBitmap tile;
+    CDC memory;
+    if (!tile.CreateBitmap(kTile, kTile, 1, 32, nullptr) || !memory.CreateCompatibleDC(&target))
+        return false;
+    CBitmap* old = memory.SelectObject(&tile);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    const auto* source = reinterpret_cast<const uint32_t*>(pixels_.get());
+    bool drawn = true;
+    for (int y0 = visible.top; y0 < visible.bottom && drawn; y0 += kTile) {
+        const int rows = std::min(kTile, int(visible.bottom - y0));
+        for (int x0 = visible.left; x0 < visible.right && drawn; x0 += kTile) {
+            const int columns = std::min(kTile, int(visible.right - x0));
+            auto* out = reinterpret_cast<uint32_t*>(tile.GetPixels());
+            for (int r = 0; r < rows; ++r) {
+                const int64_t sy = (2 * (int64_t(y0 + r) - dest.top) + 1) * height_ / (2 * destHeight);
+                const uint32_t* row = source + sy * width_;
+                for (int c = 0; c < columns; ++c) {
+                    const int64_t sx = (2 * (int64_t(x0 + c) - dest.left) + 1) * width_ / (2 * destWidth);
+                    out[size_t(r) * kTile + size_t(c)] = row[sx];
+                }
+            }
+            tile.PremultiplyAlpha();
+            drawn = target.AlphaBlend(x0, y0, columns, rows, &memory, 0, 0, columns, rows, blend) != FALSE;
+        }
+    }
+    memory.SelectObject(old);
+    return drawn;
 }

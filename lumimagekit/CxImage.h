@@ -20,6 +20,7 @@
 #include <memory>
 
 class CBitmap;
+class CDC;
 
 class CxImage {
 public:
@@ -53,6 +54,7 @@ public:
 
 private:
     bool LoadUtf8(const char* path);
+    bool DrawSampled(CDC& target, const RECT& dest) const;
 
     std::unique_ptr<uint8_t[]> pixels_;
     int32_t width_ = 0;

@@ -127,4 +127,67 @@ TEST(ImageKitDraw, EdgeRectanglesAndInvalidImages)
     EXPECT_EQ(std::memcmp(canvas.At(0, 0), &pixels[12], 4), 0);
 }
 
+// A raw RGB PSD of width x height whose pixels tell where they are.
+uint8_t Sample(int channel, int x, int y)
+{
+    return channel == 0 ? uint8_t(x) : channel == 1 ? uint8_t(y) : uint8_t((x >> 8) * 17 + (y >> 8) * 3);
+}
+
+std::vector<uint8_t> BigPsd(int width, int height)
+{
+    std::vector<uint8_t> psd = {'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 3};
+    for (int value : {height, width})
+        for (int shift : {24, 16, 8, 0})
+            psd.push_back(uint8_t(value >> shift));
+    psd.insert(psd.end(), {0, 8, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    size_t at = psd.size();
+    psd.resize(at + size_t(width) * height * 3);
+    uint8_t* out = psd.data();
+    for (int channel = 0; channel < 3; ++channel)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                out[at++] = Sample(channel, x, y);
+    return psd;
+}
+
+TEST(ImageKitDraw, ImagesLargerThanABitmapDrawInTilesAsOneStretch)
+{
+    // Past the framework's largest bitmap, as a camera's pictures are.
+    const int width = 4097, height = 4096;
+    ASSERT_GT(int64_t(width) * height, CBitmap::kMaxPixels);
+    const std::vector<uint8_t> psd = BigPsd(width, height);
+    CxImage image;
+    ASSERT_TRUE(image.Decode(psd.data(), psd.size()));
+    struct Row {
+        const char* what;
+        RECT dest;
+    };
+    const Row rows[] = {
+        {"shrunk into a corner", RECT{0, 0, 37, 23}},
+        {"grown 4 times, scrolled far in", RECT{-5000, -3000, -5000 + width * 4, -3000 + height * 4}},
+        {"grown 3 times, scrolled to the end", RECT{40 - width * 3, 30 - height * 3, 40, 30}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Canvas canvas(40, 30, RGB(1, 2, 3));
+        ASSERT_TRUE(image.Draw(canvas.dc.GetSafeHdc(), row.dest));
+        const int64_t dw = row.dest.right - row.dest.left, dh = row.dest.bottom - row.dest.top;
+        int wrong = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const uint8_t* got = canvas.At(x, y);
+                uint8_t want[4] = {3, 2, 1, 255};
+                if (x >= row.dest.left && x < row.dest.right && y >= row.dest.top && y < row.dest.bottom) {
+                    const int sx = int((2 * (int64_t(x) - row.dest.left) + 1) * width / (2 * dw));
+                    const int sy = int((2 * (int64_t(y) - row.dest.top) + 1) * height / (2 * dh));
+                    want[0] = Sample(2, sx, sy);
+                    want[1] = Sample(1, sx, sy);
+                    want[2] = Sample(0, sx, sy);
+                }
+                wrong += std::memcmp(got, want, 4) != 0;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 }  // namespace cx_image_draw_test
