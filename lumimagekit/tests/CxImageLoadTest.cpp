@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace cx_image_load_test {
 
@@ -246,6 +247,35 @@ TEST(ImageKitLoad, RunsThatOverflowARowAreCutAtItsEnd)
             EXPECT_EQ(pixel[3], 255) << i;
         }
     }
+}
+
+TEST(ImageKitLoad, TwoImagesLoadAtOnceOnTwoThreads)
+{
+    // Each thread loads every made picture; both must get what one thread
+    // alone gets.
+    const std::vector<std::string> names = MadeFixtures();
+    std::vector<std::vector<uint8_t>> alone;
+    for (const std::string& name : names) {
+        CxImage image;
+        const std::u16string path = Utf16(FixturePath(name));
+        ASSERT_TRUE(image.Load(path.c_str()));
+        alone.emplace_back(image.GetBits(), image.GetBits() + size_t(image.GetWidth()) * image.GetHeight() * 4);
+    }
+    int same[2] = {0, 0};
+    auto work = [&](int slot) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            CxImage image;
+            const std::u16string path = Utf16(FixturePath(names[i]));
+            if (image.Load(path.c_str()) && size_t(image.GetWidth()) * image.GetHeight() * 4 == alone[i].size() &&
+                std::memcmp(image.GetBits(), alone[i].data(), alone[i].size()) == 0)
+                ++same[slot];
+        }
+    };
+    std::thread other(work, 1);
+    work(0);
+    other.join();
+    EXPECT_EQ(same[0], int(names.size()));
+    EXPECT_EQ(same[1], int(names.size()));
 }
 
 }  // namespace cx_image_load_test
