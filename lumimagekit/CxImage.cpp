@@ -67,25 +67,6 @@ bool ReadWholeFile(const std::string& path, std::unique_ptr<uint8_t[]>& data, si
     return ok;
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 CxImage::CxImage() = default;
@@ -102,12 +83,20 @@ bool CxImage::Load(const wchar_t* path)
 {
     if (!path)
         return LoadUtf8(nullptr);
-    std::string utf8;
+    // 32-bit code points to UTF-16, for the framework's one converter.
+    std::u16string utf16;
     for (const wchar_t* p = path; *p; ++p) {
-        const auto c = char32_t(*p);
-        AppendUtf8(utf8, c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? U'\uFFFD' : c);
+        auto c = char32_t(*p);
+        if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+            c = U'\uFFFD';
+        if (c < 0x10000) {
+            utf16 += char16_t(c);
+        } else {
+            utf16 += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            utf16 += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
     }
-    return LoadUtf8(utf8.c_str());
+    return Load(utf16.c_str());
 }
 
 bool CxImage::Load(const char16_t* path)

@@ -93,6 +93,24 @@ TEST(ImageKitLoad, TheContentsNameTheFormatNotTheFileName)
     EXPECT_FALSE(image.IsValid());
 }
 
+TEST(ImageKitLoad, PathsOutsideAsciiReachTheFile)
+{
+    // "caf\u00e9 \U0001D11E.png": two bytes and a surrogate pair in UTF-16.
+    const std::string folder = std::string(LUM_IMAGEKIT_FIXTURES);
+    const std::string utf8 = folder + "/caf\xc3\xa9 \xf0\x9d\x84\x9e.png";
+    ASSERT_TRUE(WriteBytes(utf8, ReadBytes(FixturePath("source.png"))));
+    const std::u16string utf16 = Utf16(folder) + u"/caf\u00e9 \U0001D11E.png";
+    const std::wstring wide = std::wstring(folder.begin(), folder.end()) + L"/caf\u00e9 \U0001D11E.png";
+    CxImage image;
+    EXPECT_TRUE(image.Load(utf16.c_str()));
+    EXPECT_TRUE(image.Load(wide.c_str()));
+    EXPECT_EQ(image.GetWidth(), 37);
+    // A lone surrogate names no file.
+    EXPECT_FALSE(image.Load((std::wstring(folder.begin(), folder.end()) + L"/caf\u00e9 " + wchar_t(0xD834) +
+                             L".png").c_str()));
+    std::remove(utf8.c_str());
+}
+
 TEST(ImageKitLoad, DetectionFollowsTheFirstBytesInOrder)
 {
     using lumimagekit::ImageFormat;

@@ -82,6 +82,19 @@ std::string Hex(uint64_t value)
     return text;
 }
 
+// Loads the made picture and has the window paint it; the window keeps
+// painting it (a GTK expose may come) until the caller clears g_shown.
+bool ShowPicture(HWND hwnd, CxImage& image, const std::string& name)
+{
+    const std::string path = FixturePath(name);
+    if (!image.Load(std::u16string(path.begin(), path.end()).c_str()))
+        return false;
+    g_shown = &image;
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+    return true;
+}
+
 bool OnGtk() { return std::getenv("DISPLAY") && std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") == 0; }
 
 TEST(ImageKitScene, EachPictureAtThreeZoomsMatchesItsStoredPicture)
@@ -97,11 +110,7 @@ TEST(ImageKitScene, EachPictureAtThreeZoomsMatchesItsStoredPicture)
     for (const std::string& name : MadeFixtures()) {
         SCOPED_TRACE(name);
         CxImage image;
-        const std::string path = FixturePath(name);
-        ASSERT_TRUE(image.Load(std::u16string(path.begin(), path.end()).c_str()));
-        g_shown = &image;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        UpdateWindow(hwnd);
+        ASSERT_TRUE(ShowPicture(hwnd, image, name));
         plat::headless::Image shot;
         ASSERT_TRUE(plat::headless::GetWindowImage(hwnd, &shot));
         g_shown = nullptr;
@@ -134,11 +143,7 @@ TEST(ImageKitDisplay, TheScreenShowsTheHeadlessPixels)
     for (const std::string& name : MadeFixtures()) {
         SCOPED_TRACE(name);
         CxImage image;
-        const std::string path = FixturePath(name);
-        ASSERT_TRUE(image.Load(std::u16string(path.begin(), path.end()).c_str()));
-        g_shown = &image;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        UpdateWindow(hwnd);
+        ASSERT_TRUE(ShowPicture(hwnd, image, name));
         plat::WindowPixels screen;
         ASSERT_TRUE(plat::ReadWindowPixels(hwnd, &screen));
         g_shown = nullptr;
