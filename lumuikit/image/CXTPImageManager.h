@@ -53,6 +53,8 @@ public:
     // missing form falls back (hot, checked and pressed to normal, disabled
     // to the made disabled form); null when the icon has no pixels.
     HICON CreateIcon(XTPImageState imageState = xtpImageNormal) const;
+    // A form from straight-alpha pixels of any size (scaled to the icon's).
+    BOOL SetFormFromPixels(const uint8_t* bgra, int width, int height, XTPImageState imageState);
     // Whether a form of that state was given (or made).
     BOOL HasState(XTPImageState imageState) const;
 
@@ -77,15 +79,22 @@ public:
 private:
     // Straight-alpha B, G, R, A pixels, m_nWidth × m_nHeight, or empty.
     using Pixels = std::vector<uint8_t>;
-    BOOL TakeIcon(HICON hIcon, Pixels& target);
+    friend class CXTPImageManager;
+    // Takes pixels of another size, scaled to the icon's by nearest pixel.
+    void TakePixels(const uint8_t* bgra, int width, int height, int stride, XTPImageState imageState);
     const Pixels* FormFor(XTPImageState imageState) const;
     void MakeDisabled(bool dark, COLORREF clrShade);
+
+    Pixels& FormSlot(XTPImageState imageState);
+    void ForgetDrawn();
 
     UINT m_nID;
     int m_nWidth;
     int m_nHeight;
     Pixels m_normal, m_hot, m_checked, m_disabled, m_pressed;
     bool m_disabledMade = false;
+    // Icons of the forms as drawn, made on first draw (index: XTPImageState).
+    mutable HICON m_drawn[5] = {};
 };
 
 class CXTPImageManager {
@@ -100,8 +109,8 @@ public:
     // handle that is no icon.
     BOOL SetIcon(HICON hIcon, UINT nIDCommand, CSize szIcon = CSize(0, 0), XTPImageState imageState = xtpImageNormal);
     // Image i of the list (or of the bitmap cut into cells of szIcon) as
-    // the icon of pCommands[i]; ids 0 (separators) are skipped; FALSE when
-    // the list or bitmap has fewer images than nCount.
+    // the icon of pCommands[i], or of id i when pCommands is null; FALSE
+    // when the list or bitmap has fewer images than nCount.
     BOOL SetIcons(CImageList& imageList, const UINT* pCommands, int nCount, CSize szIcon,
                   XTPImageState imageState = xtpImageNormal);
     BOOL SetIcons(CBitmap& bmpIcons, const UINT* pCommands, int nCount, CSize szIcon,

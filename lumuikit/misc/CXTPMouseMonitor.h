@@ -19,6 +19,7 @@ public:
     static void SetupHook(CWnd* pWndMonitor);
     // The monitored window, or null.
     static CWnd* GetMonitoredWindow();
-    // Whether a click at the screen point would end the monitored window.
+    // Whether a press aimed at that window would end the monitored one
+    // (TRUE unless it is the window, inside it or owned by it).
     static BOOL IsOutside(HWND hWndTarget);
 };

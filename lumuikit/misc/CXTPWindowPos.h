@@ -1,7 +1,8 @@
 // A frame window's position kept in the application's profile: the
 // placement (show state, the normal rectangle) saved when the frame closes
 // and read when it starts, in our own versioned form under a section of
-// the profile. A rectangle that lies off every monitor is brought back onto
+// the profile (the framework's placement record, as its frames keep
+// theirs). A rectangle that lies off every monitor is brought back onto
 // the primary monitor's work area; a damaged value loads nothing.
 #pragma once
 
@@ -15,11 +16,11 @@ public:
     CXTPWindowPos();
 
     // Reads the saved placement; FALSE when none is saved or it is damaged.
-    BOOL LoadWindowPos(LPCWSTR lpszWindowName = u"Settings", LPCWSTR lpszSection = u"WindowPos");
+    BOOL LoadWindowPos(LPCWSTR lpszWindowName = u"WindowPos", LPCWSTR lpszSection = u"Settings");
     // Reads it and applies it to the window; FALSE when nothing was saved.
-    BOOL LoadWindowPos(CWnd* pWnd, LPCWSTR lpszWindowName = u"Settings", LPCWSTR lpszSection = u"WindowPos");
+    BOOL LoadWindowPos(CWnd* pWnd, LPCWSTR lpszWindowName = u"WindowPos", LPCWSTR lpszSection = u"Settings");
     // Saves this placement; FALSE when the profile refuses it.
-    BOOL SaveWindowPos(LPCWSTR lpszWindowName = u"Settings", LPCWSTR lpszSection = u"WindowPos");
+    BOOL SaveWindowPos(LPCWSTR lpszWindowName = u"WindowPos", LPCWSTR lpszSection = u"Settings");
     // Takes the window's placement and saves it.
-    BOOL SaveWindowPos(CWnd* pWnd, LPCWSTR lpszWindowName = u"Settings", LPCWSTR lpszSection = u"WindowPos");
+    BOOL SaveWindowPos(CWnd* pWnd, LPCWSTR lpszWindowName = u"WindowPos", LPCWSTR lpszSection = u"Settings");
 };

@@ -3,6 +3,7 @@
 #include "lumuikit/resources/KitResources.h"
 
 #include "lummfc/resource/StringTable.h"
+#include "platform/window/WinUser.h"
 
 #include <mutex>
 
@@ -34,6 +35,18 @@ CString LoadKitString(UINT id)
 {
     LPCWSTR text = lummfc::FindString(KitModule(), id);
     return text ? CString(text) : CString();
+}
+
+HCURSOR LoadKitCursor(UINT id)
+{
+    switch (id) {
+    case XTP_IDC_VSPLITBAR:
+        return ::LoadCursorW(nullptr, IDC_SIZEWE);
+    case XTP_IDC_HSPLITBAR:
+        return ::LoadCursorW(nullptr, IDC_SIZENS);
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace lumuikit

@@ -13,6 +13,7 @@
 #include "platform/window/WinControls.h"
 
 class CXTButton;
+class CXTPImageManagerIcon;
 
 class CXTButtonTheme : public CXTThemeManagerStyle {
     LUM_DECLARE_DYNCREATE(CXTButtonTheme)
@@ -27,11 +28,16 @@ public:
     // Paints the item rectangle's background for the state; TRUE when it
     // painted.
     virtual BOOL DrawButtonThemeBackground(LPDRAWITEMSTRUCT lpDIS, CXTButton* pButton);
-    // The text, centred on one line in the rectangle, in GetTextColor.
-    virtual void DrawButtonText(CDC* pDC, UINT nState, CRect rcItem, CXTButton* pButton);
+    // The item window's text on one line in rcText, in GetTextColor.
+    virtual void DrawButtonText(CDC* pDC, LPDRAWITEMSTRUCT lpDIS, CRect rcText, CXTButton* pButton);
+    // The icon's form for the state (disabled when the item is) at ptIcon.
+    virtual void DrawButtonIcon(CDC* pDC, LPDRAWITEMSTRUCT lpDIS, CXTPImageManagerIcon* pIcon, CPoint ptIcon,
+                                CXTButton* pButton);
     virtual void DrawFocusRect(CDC* pDC, CRect rcItem);
-    // The whole button: background, text, focus.
-    virtual void DrawItem(LPDRAWITEMSTRUCT lpDIS, CXTButton* pButton);
+    // The whole button: background, icon and text side by side (centred,
+    // or as the window's BS_LEFT / BS_RIGHT style says), focus. The icon
+    // is the button's to give (its hot one while hot), or null.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDIS, CXTButton* pButton, CXTPImageManagerIcon* pIcon = nullptr);
 
     // Whether the theme draws this button with the visual styles.
     BOOL UseVisualStyle(CXTButton* pButton) const;
@@ -45,6 +51,9 @@ public:
     CXTPPaintManagerColor m_crText;
     CXTPPaintManagerColor m_crTextHilite;
     CXTPPaintManagerColor m_crTextDisabled;
+    // From the edge to the content, and between icon and text.
+    int m_nBorderGap = 4;
+    int m_nImageGap = 4;
     // The push-button data of the visual-style wrapper.
     mutable CXTPVisualStyle m_themeButton;
 };

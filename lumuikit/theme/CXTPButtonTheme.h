@@ -62,7 +62,8 @@ public:
 
     // The whole button for `state`: what CXTPButton calls from its paint.
     void DrawButton(CDC* pDC, CXTPButton* pButton, const XTP_BUTTON_STATE& state);
-    // The state of the button being drawn; a neutral state outside DrawButton.
+    // The state of the button being drawn; a neutral state outside DrawButton
+    // (enabled, nothing else).
     const XTP_BUTTON_STATE& GetButtonState() const;
 
     // Group-box geometry: the frame (under the caption's middle) and the

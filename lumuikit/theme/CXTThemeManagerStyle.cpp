@@ -18,16 +18,44 @@ CXTThemeManagerStyleHost::~CXTThemeManagerStyleHost()
 
 CXTThemeManagerStyle* CXTThemeManagerStyleHost::MakeTheme(CRuntimeClass* pThemeClass) const
 {
-    return pThemeClass == m_pDefaultClass ? nullptr : nullptr;
+    // Only a class of the host's own theme family is made; anything else
+    // (unrelated, or not made by name) falls back to the default.
+    const bool usable = pThemeClass != nullptr && m_pDefaultClass != nullptr &&
+                        pThemeClass->IsDerivedFrom(m_pDefaultClass) && pThemeClass->m_pfnCreateObject != nullptr;
+    CRuntimeClass* made = usable ? pThemeClass : m_pDefaultClass;
+    if (made == nullptr)
+        return nullptr;
+    CObject* object = made->CreateObject();
+    CXTThemeManagerStyle* theme = LUM_DYNAMIC_DOWNCAST(CXTThemeManagerStyle, object);
+    if (theme == nullptr) {
+        delete object;
+        return nullptr;
+    }
+    theme->RefreshMetrics();
+    return theme;
 }
 
 void CXTThemeManagerStyleHost::SetTheme(CXTThemeManagerStyle* pTheme)
 {
-    (void)pTheme;
+    if (pTheme == m_pTheme && pTheme != nullptr)
+        return;
+    delete m_pTheme;
+    if (pTheme != nullptr) {
+        pTheme->RefreshMetrics();
+        m_pTheme = pTheme;
+    } else {
+        m_pTheme = MakeTheme(nullptr);
+    }
+    OnThemeChanged();
 }
 
 BOOL CXTThemeManagerStyleHost::SetThemeClass(CRuntimeClass* pThemeClass)
 {
-    (void)pThemeClass;
-    return FALSE;
+    CXTThemeManagerStyle* theme = MakeTheme(pThemeClass);
+    if (theme == nullptr)
+        return FALSE;
+    delete m_pTheme;
+    m_pTheme = theme;
+    OnThemeChanged();
+    return TRUE;
 }

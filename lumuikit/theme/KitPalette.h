@@ -35,5 +35,9 @@ inline constexpr COLORREF kButtonBorderFocus = RGB(0, 120, 215);
 // The light face of a plain button under the mouse and pressed.
 inline constexpr COLORREF kButtonHotFace = RGB(229, 241, 251);
 inline constexpr COLORREF kButtonPushedFace = RGB(204, 228, 247);
+// The kit's own visual style of a push button: face and frame by state.
+inline constexpr COLORREF kStyleFace = RGB(225, 225, 225);
+inline constexpr COLORREF kStyleFaceDisabled = RGB(204, 204, 204);
+inline constexpr COLORREF kStyleBorderDisabled = RGB(191, 191, 191);
 
 }  // namespace lumuikit::palette

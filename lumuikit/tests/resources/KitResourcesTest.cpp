@@ -5,6 +5,8 @@
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/resource/StringTable.h"
 
+#include "platform/window/WinUser.h"
+
 #include <gtest/gtest.h>
 
 TEST(KitResources, StringsLoadFromTheKitModuleOnly)
@@ -19,4 +21,12 @@ TEST(KitResources, StringsLoadFromTheKitModuleOnly)
 
     WCHAR buffer[32];
     EXPECT_EQ(LoadStringW(lumuikit::KitModule(), XTP_IDS_NEWMENU, buffer, 32), 8);
+}
+
+TEST(KitResources, SplitCursorsAreTheSizingCursors)
+{
+    EXPECT_EQ(lumuikit::LoadKitCursor(XTP_IDC_VSPLITBAR), LoadCursorW(nullptr, IDC_SIZEWE));
+    EXPECT_EQ(lumuikit::LoadKitCursor(XTP_IDC_HSPLITBAR), LoadCursorW(nullptr, IDC_SIZENS));
+    EXPECT_NE(lumuikit::LoadKitCursor(XTP_IDC_VSPLITBAR), nullptr);
+    EXPECT_EQ(lumuikit::LoadKitCursor(30982), nullptr);
 }
