@@ -3,6 +3,7 @@
 #include "lumuikit/commandbars/CXTPControlFontComboBoxList.h"
 
 #include "lumuikit/commandbars/CXTPControls.h"
+#include "XTPPopupTracker_p.h"
 #include "lumuikit/misc/CXTPFontEnum.h"
 
 LUM_IMPLEMENT_DYNCREATE(CXTPControlFontComboBoxList, CXTPPopupBar)
@@ -52,15 +53,8 @@ void CXTPControlFontComboBoxList::EnumFontFamilies()
     holder->EnumFontFamilies();
     GetControls()->RemoveAll();
     for (INT_PTR i = 0; i < holder->m_arrayFonts.GetSize(); ++i) {
-        CString caption;
-        const CString& face = holder->m_arrayFonts[i]->m_strFaceName;
-        for (int at = 0; at < face.GetLength(); ++at) {
-            if (face[at] == u'&')
-                caption += u'&';
-            caption += face[at];
-        }
         CXTPControl* row = GetControls()->Add(xtpControlButton, 0);
-        row->SetCaption(caption);
+        row->SetCaption(XTPEscapeMnemonics(holder->m_arrayFonts[i]->m_strFaceName));
         row->SetTag(static_cast<DWORD_PTR>(i));
         row->SetFlags(xtpFlagManualUpdate);
     }

@@ -198,6 +198,11 @@ void StoreInto(CXTPCommandBar* bar, std::vector<Control>& out, int depth)
 
 }  // namespace
 
+uint32_t CheckSum(const uint8_t* data, size_t size)
+{
+    return size >= 4 ? Fnv1a(data, size - 4) : 0;
+}
+
 std::vector<Control> StoreControls(CXTPCommandBar* bar)
 {
     std::vector<Control> controls;

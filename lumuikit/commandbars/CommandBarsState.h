@@ -54,6 +54,8 @@ struct Bar {
     std::vector<Control> controls;
 };
 
+// The check sum of a value's bytes before its last four (FNV-1a).
+uint32_t CheckSum(const uint8_t* data, size_t size);
 std::vector<uint8_t> Write(const std::vector<Bar>& bars);
 // The bar's controls in the stored form, each with its DoPropExchange
 // values and its drop-down's controls (temporary controls left out).

@@ -33,13 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
 {
     std::vector<uint8_t> bytes(input, input + size);
     if (size >= 4) {
-        uint32_t hash = 2166136261u;
-        for (size_t i = 0; i + 4 < size; ++i) {
-            hash ^= bytes[i];
-            hash *= 16777619u;
-        }
+        const uint32_t sum = state::CheckSum(bytes.data(), size);
         for (size_t i = 0; i < 4; ++i)
-            bytes[size - 4 + i] = static_cast<uint8_t>(hash >> (8 * i));
+            bytes[size - 4 + i] = static_cast<uint8_t>(sum >> (8 * i));
     }
     const uint8_t* data = bytes.data();
     const std::optional<std::vector<state::Bar>> bars = state::Read(data, size);
