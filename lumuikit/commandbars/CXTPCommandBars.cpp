@@ -427,6 +427,15 @@ void CXTPCommandBars::SetImageManager(CXTPImageManager* pImageManager)
     RedrawCommandBars();
 }
 
+void CXTPCommandBars::SetTheme(XTPPaintTheme paintTheme)
+{
+    m_theme = paintTheme;
+    if (paintTheme >= xtpThemeOffice2013)
+        SetPaintManager(new CXTPCommandBarsOffice2013Theme);
+    else
+        SetPaintManager(new CXTPPaintManager);
+}
+
 void CXTPCommandBars::RedrawCommandBars()
 {
     for (CXTPCommandBar* bar : m_bars)

@@ -124,6 +124,12 @@ int CXTPControlComboBox::SetCurSel(int nIndex)
     return nIndex;
 }
 
+void CXTPControlComboBox::ModifyListBoxStyle(DWORD dwRemove, DWORD dwAdd)
+{
+    m_dwListStyle = (m_dwListStyle & ~dwRemove) | dwAdd;
+    m_bSorted = (m_dwListStyle & CBS_SORT) != 0;
+}
+
 CString CXTPControlComboBox::GetEditText() const
 {
     return m_strEditText;
@@ -234,6 +240,7 @@ void CXTPControlComboBox::Copy(CXTPControl* pControl, BOOL bRecursive)
     m_strEditText = source->m_strEditText;
     m_bDropDownList = source->m_bDropDownList;
     m_bSorted = source->m_bSorted;
+    m_dwListStyle = source->m_dwListStyle;
     m_bAutoComplete = source->m_bAutoComplete;
     m_dwShellAutoComplete = source->m_dwShellAutoComplete;
     m_nDropDownWidth = source->m_nDropDownWidth;

@@ -42,6 +42,10 @@ public:
     int GetDropDownWidth() const { return m_nDropDownWidth; }
     void SetDropDownItemCount(int nCount) { m_nDropDownItemCount = nCount; }
     void SetSorted(BOOL bSorted) { m_bSorted = bSorted; }
+    // The list's CBS_ style bits: CBS_SORT keeps the entries sorted (the
+    // others are kept for callers and change nothing).
+    void ModifyListBoxStyle(DWORD dwRemove, DWORD dwAdd);
+    DWORD GetListBoxStyle() const { return m_dwListStyle; }
     void EnableAutoComplete(BOOL bEnable = TRUE) { m_bAutoComplete = bEnable; }
     void EnableShellAutoComplete(DWORD dwFlags) { m_dwShellAutoComplete = dwFlags; }
 
@@ -66,6 +70,7 @@ protected:
     CString m_strEditText;
     BOOL m_bDropDownList = TRUE;
     BOOL m_bSorted = FALSE;
+    DWORD m_dwListStyle = 0;
     BOOL m_bAutoComplete = FALSE;
     DWORD m_dwShellAutoComplete = 0;
     int m_nDropDownWidth = 0;

@@ -7,6 +7,7 @@
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 #include "lummfc/gdi/CDC.h"
 #include "lumuikit/image/CXTPImageManager.h"
+#include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
 
 #include <algorithm>
@@ -256,18 +257,5 @@ void CXTPPaintManager::DrawRectangle(CDC* pDC, CRect rc, int nPen, int nBrush)
 
 COLORREF CXTPPaintManager::GetXtremeColor(int nIndex) const
 {
-    switch (nIndex) {
-    case kColorFace:
-        return m_clrFace;
-    case kColorShadow:
-        return m_clrSeparator;
-    case kColorHighlight:
-        return m_clrHotFill;
-    case kColorText:
-        return m_clrText;
-    case kColorLight:
-        return m_clrLight;
-    default:
-        return nIndex >= 0 && nIndex < 31 ? static_cast<COLORREF>(::GetSysColor(nIndex)) : m_clrFace;
-    }
+    return XTPColorManager()->GetColor(nIndex);
 }

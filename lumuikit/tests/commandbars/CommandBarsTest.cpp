@@ -16,6 +16,8 @@
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/commandbars/CXTPCommandBarsOffice2013Theme.h"
+#include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
 #include "platform/window/Headless.h"
 
@@ -366,6 +368,37 @@ TEST_F(CommandBarsFrame, GalleriesShareTheirItemsAndChooseTheOneClicked)
     list.EnumFontFamilies();
     EXPECT_EQ(holder->m_arrayFonts.GetSize(), list.GetControlCount());
     popup->InternalRelease();
+}
+
+TEST_F(CommandBarsFrame, ThemesColourRolesAndSortedCombos)
+{
+    EXPECT_NE(nullptr, dynamic_cast<CXTPCommandBarsOffice2013Theme*>(bars->GetPaintManager()));
+    bars->SetTheme(xtpThemeNativeWinXP);
+    EXPECT_EQ(xtpThemeNativeWinXP, bars->GetCurrentTheme());
+    EXPECT_EQ(nullptr, dynamic_cast<CXTPCommandBarsOffice2013Theme*>(bars->GetPaintManager()));
+    EXPECT_EQ(bars->GetPaintManager(), Standard()->GetPaintManager());
+    bars->SetTheme(xtpThemeOffice2013);
+    EXPECT_NE(nullptr, dynamic_cast<CXTPCommandBarsOffice2013Theme*>(bars->GetPaintManager()));
+    // Colour roles by number are the kit colour manager's.
+    for (int role : {13, 15, 16, 18, 20})
+        EXPECT_EQ(XTPColorManager()->GetColor(role), bars->GetPaintManager()->GetXtremeColor(role)) << role;
+
+    CXTPControlComboBox combo;
+    combo.ModifyListBoxStyle(0, CBS_SORT | CBS_HASSTRINGS);
+    for (const char16_t* text : {u"pear", u"Apple", u"fig"})
+        combo.AddString(text);
+    EXPECT_EQ(CString(u"Apple"), combo.GetLBText(0));
+    EXPECT_EQ(CString(u"pear"), combo.GetLBText(2));
+    EXPECT_EQ(1, combo.SetCurSel(1));
+    EXPECT_EQ(CString(u"fig"), combo.GetEditText());
+    combo.DeleteString(0);
+    EXPECT_EQ(0, combo.GetCurSel()) << "the selection follows its entry";
+
+    CXTPControl* find = Standard()->FindControl(kFind);
+    find->SetFocused(TRUE);
+    EXPECT_TRUE(find->GetFocused());
+    find->SetFocused(FALSE);
+    EXPECT_EQ(nullptr, Standard()->GetSelected());
 }
 
 }  // namespace CommandBarsTest_ns
