@@ -17,6 +17,13 @@
 
 // --- trees and tabs ---
 
+// The MDI document tabs ask their frame first about a mouse message on
+// the strip: sent to the frame with the message (WM_LBUTTONDOWN,
+// WM_RBUTTONDOWN, WM_LBUTTONDBLCLK, ...) in wParam and the point in
+// screen coordinates in lParam (x low, y high word); an answer other than
+// 0 means the frame handled it and the tabs do nothing more.
+#define XTPWM_TABCLIENT_MOUSEMSG (WM_USER + 9960)
+
 // --- resize and placement ---
 
 // --- command bars ---

@@ -6,6 +6,7 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "XTPPopupTracker_p.h"
 #include "lummfc/controls/CMenu.h"
+#include "lummfc/frame/CFrameWnd.h"
 
 LUM_IMPLEMENT_DYNCREATE(CXTPMenuBar, CXTPToolBar)
 

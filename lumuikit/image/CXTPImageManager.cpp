@@ -7,6 +7,7 @@
 #include "lumuikit/image/CXTPImageManager.h"
 
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/debug/KeptForever.h"
 #include "platform/window/Icon.h"
 #include "platform/window/WinUser.h"
 
@@ -389,6 +390,8 @@ int CXTPImageManager::GetCount() const
 
 CXTPImageManager* XTPImageManager()
 {
-    static CXTPImageManager manager;
-    return &manager;
+    // Never destroyed: its icons are the window layer's, whose tables may
+    // be gone by the time the process's statics are torn down.
+    static CXTPImageManager* manager = plat::KeptForever(new CXTPImageManager);
+    return manager;
 }

@@ -17,7 +17,8 @@ public:
 
     // Reads the saved placement; FALSE when none is saved or it is damaged.
     BOOL LoadWindowPos(LPCWSTR lpszWindowName = u"WindowPos", LPCWSTR lpszSection = u"Settings");
-    // Reads it and applies it to the window; FALSE when nothing was saved.
+    // Reads it and applies it to the window (a window stored minimised
+    // comes back restored); FALSE when nothing was saved or no window.
     BOOL LoadWindowPos(CWnd* pWnd, LPCWSTR lpszWindowName = u"WindowPos", LPCWSTR lpszSection = u"Settings");
     // Saves this placement; FALSE when the profile refuses it.
     BOOL SaveWindowPos(LPCWSTR lpszWindowName = u"WindowPos", LPCWSTR lpszSection = u"Settings");

@@ -14,6 +14,8 @@ const STRINGTABLEROW kKitStrings[] = {
     {XTP_IDS_NEWMENU, u"New Menu"},
     {XTP_IDS_ALLCOMMANDS, u"All Commands"},
     {XTP_IDS_BUILTINMENUS, u"Built-in Menus"},
+    {XTP_IDS_CONFIRM_RESETTOOLBAR, u"Reset the changes made to the '%s' toolbar?"},
+    {XTP_IDS_CUSTOMTOOLBAR, u"Custom %d"},
 };
 
 // Any distinct address names a module.

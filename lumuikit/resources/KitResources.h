@@ -11,6 +11,10 @@
 #define XTP_IDS_NEWMENU 9162
 #define XTP_IDS_ALLCOMMANDS 9169
 #define XTP_IDS_BUILTINMENUS 9174
+// The customise sheet's toolbars page: the reset question (%s the
+// toolbar's title) and the name of a new toolbar (%d its number).
+#define XTP_IDS_CONFIRM_RESETTOOLBAR 9173
+#define XTP_IDS_CUSTOMTOOLBAR 9175
 
 // The split cursors (left-right and up-down) of the kit's splitter bars.
 #define XTP_IDC_VSPLITBAR 30980

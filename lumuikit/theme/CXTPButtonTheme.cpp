@@ -104,15 +104,8 @@ void CXTPButtonTheme::DrawButtonBackground(CDC* pDC, CXTPButton*)
     }
     if (state.bFlat && !state.bHot && !state.bPushed && !state.bChecked)
         return;
-    if (state.bUseVisualStyle && m_themeButton.IsAppThemeReady()) {
-        const int styleState = !state.bEnabled                     ? PBS_DISABLED
-                               : (state.bPushed || state.bChecked) ? PBS_PRESSED
-                               : state.bHot                        ? PBS_HOT
-                               : state.bDefault                    ? PBS_DEFAULTED
-                                                                   : PBS_NORMAL;
-        m_themeButton.DrawThemeBackground(pDC, BP_PUSHBUTTON, styleState, &state.rcButton);
+    if (DrawVisualStyleBackground(pDC))
         return;
-    }
     if (!state.bEnabled)
         lumuikit::FillFramed(pDC, state.rcButton, m_crBack, XTPColorManager()->GetColor(COLOR_BTNSHADOW));
     else if (state.bPushed || state.bChecked)
@@ -122,6 +115,24 @@ void CXTPButtonTheme::DrawButtonBackground(CDC* pDC, CXTPButton*)
     else
         lumuikit::FillFramed(pDC, state.rcButton, m_crBack,
                              state.bDefault || state.bFocused ? kButtonBorderFocus : COLORREF(m_crBorder));
+}
+
+BOOL CXTPButtonTheme::IsVisualStyleUsed() const
+{
+    return GetButtonState().bUseVisualStyle && m_themeButton.IsAppThemeReady();
+}
+
+BOOL CXTPButtonTheme::DrawVisualStyleBackground(CDC* pDC)
+{
+    if (!IsVisualStyleUsed())
+        return FALSE;
+    const XTP_BUTTON_STATE& state = GetButtonState();
+    const int styleState = !state.bEnabled                     ? PBS_DISABLED
+                           : (state.bPushed || state.bChecked) ? PBS_PRESSED
+                           : state.bHot                        ? PBS_HOT
+                           : state.bDefault                    ? PBS_DEFAULTED
+                                                               : PBS_NORMAL;
+    return SUCCEEDED(m_themeButton.DrawThemeBackground(pDC, BP_PUSHBUTTON, styleState, &state.rcButton));
 }
 
 COLORREF CXTPButtonTheme::GetTextColor(CXTPButton*)
@@ -285,8 +296,7 @@ void CXTPButtonThemeOffice2013::RefreshMetrics(CXTPButton* pButton)
 void CXTPButtonThemeOffice2013::DrawButtonBackground(CDC* pDC, CXTPButton* pButton)
 {
     const XTP_BUTTON_STATE& state = GetButtonState();
-    if ((IsCheckOrRadio(state.nStyle) && !(state.nStyle & BS_PUSHLIKE)) ||
-        (state.bUseVisualStyle && m_themeButton.IsAppThemeReady())) {
+    if ((IsCheckOrRadio(state.nStyle) && !(state.nStyle & BS_PUSHLIKE)) || IsVisualStyleUsed()) {
         CXTPButtonTheme::DrawButtonBackground(pDC, pButton);
         return;
     }
@@ -333,8 +343,7 @@ void CXTPButtonThemeUltraFlat::RefreshMetrics(CXTPButton* pButton)
 void CXTPButtonThemeUltraFlat::DrawButtonBackground(CDC* pDC, CXTPButton* pButton)
 {
     const XTP_BUTTON_STATE& state = GetButtonState();
-    if ((IsCheckOrRadio(state.nStyle) && !(state.nStyle & BS_PUSHLIKE)) ||
-        (state.bUseVisualStyle && m_themeButton.IsAppThemeReady())) {
+    if ((IsCheckOrRadio(state.nStyle) && !(state.nStyle & BS_PUSHLIKE)) || IsVisualStyleUsed()) {
         CXTPButtonTheme::DrawButtonBackground(pDC, pButton);
         return;
     }

@@ -66,6 +66,13 @@ public:
     // (enabled, nothing else).
     const XTP_BUTTON_STATE& GetButtonState() const;
 
+    // Whether the button being drawn asked for visual styles and the
+    // application is themed.
+    BOOL IsVisualStyleUsed() const;
+    // The kit's visual-style face of the button being drawn for its state;
+    // FALSE (nothing drawn) when visual styles are not in use.
+    BOOL DrawVisualStyleBackground(CDC* pDC);
+
     // Group-box geometry: the frame (under the caption's middle) and the
     // caption's text rectangle, for the state's rectangle, text and font.
     CRect GetGroupBoxFrameRect(CDC* pDC) const;

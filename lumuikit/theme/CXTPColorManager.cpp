@@ -4,33 +4,51 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 
-CXTPColorManager::CXTPColorManager()
+namespace {
+
+// The roles, one table for the process; colours are read from any thread
+// a kit window paints on, so each is an atomic word.
+struct ColorRoles {
+    std::array<std::atomic<COLORREF>, CXTPColorManager::kColorCount> colors;
+    ColorRoles()
+    {
+        // The window layer's table is fixed, not the desktop's, so the kit
+        // and the framework's own controls share one plain look.
+        for (int index = 0; index < CXTPColorManager::kColorCount; ++index)
+            colors[static_cast<size_t>(index)].store(::GetSysColor(index));
+    }
+};
+
+ColorRoles& Roles()
 {
-    RefreshColors();
+    static ColorRoles roles;
+    return roles;
 }
 
-COLORREF CXTPColorManager::GetColor(int nIndex) const
+}  // namespace
+
+COLORREF CXTPColorManager::GetColor(int nIndex)
 {
     if (nIndex < 0 || nIndex >= kColorCount)
         return 0;
-    return m_colors[static_cast<size_t>(nIndex)];
+    return Roles().colors[static_cast<size_t>(nIndex)].load();
 }
 
 void CXTPColorManager::SetColor(int nIndex, COLORREF clr)
 {
     if (nIndex < 0 || nIndex >= kColorCount)
         return;
-    m_colors[static_cast<size_t>(nIndex)] = clr;
+    Roles().colors[static_cast<size_t>(nIndex)].store(clr);
 }
 
 void CXTPColorManager::RefreshColors()
 {
-    // The window layer's table is fixed, not the desktop's, so the kit and
-    // the framework's own controls share one plain look.
     for (int index = 0; index < kColorCount; ++index)
-        m_colors[static_cast<size_t>(index)] = ::GetSysColor(index);
+        Roles().colors[static_cast<size_t>(index)].store(::GetSysColor(index));
 }
 
 namespace {

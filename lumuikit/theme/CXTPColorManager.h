@@ -11,21 +11,23 @@
 #include "lummfc/gdi/GdiTypes.h"
 #include "platform/window/WinDef.h"
 
-#include <array>
 
+// The roles are process-wide: every manager object (and the static calls)
+// reads and writes the same table, so CXTPColorManager::GetColor(16) and
+// XTPColorManager()->GetColor(16) answer alike.
 class CXTPColorManager {
 public:
     // Indices 0 to 30, as GetSysColor's.
     static constexpr int kColorCount = 31;
 
-    CXTPColorManager();
+    CXTPColorManager() = default;
 
     // The colour of role `nIndex`; black for an index out of range.
-    COLORREF GetColor(int nIndex) const;
+    static COLORREF GetColor(int nIndex);
     // Replaces a role's colour until RefreshColors; out of range does nothing.
-    void SetColor(int nIndex, COLORREF clr);
+    static void SetColor(int nIndex, COLORREF clr);
     // Every role back to the kit's palette.
-    void RefreshColors();
+    static void RefreshColors();
 
     // Hue, luminance and saturation each from 0 to 1 to a colour.
     static COLORREF HLStoRGB(double hue, double luminance, double saturation);
@@ -33,9 +35,6 @@ public:
     static void RGBtoHSL(COLORREF clr, double& hue, double& saturation, double& luminance);
     // `clrFrom` moved toward `clrTo` by nPercent (0 to 100).
     static COLORREF BlendColors(COLORREF clrFrom, COLORREF clrTo, int nPercent);
-
-private:
-    std::array<COLORREF, kColorCount> m_colors{};
 };
 
 // The process's colour manager, made on first use.

@@ -73,6 +73,14 @@ TEST_F(ImageManagerKit, IconsAreCopiedAndFoundByWidth)
     EXPECT_FALSE(manager.SetIcon(nullptr, 5));
     manager.RemoveIcon(3902);
     EXPECT_TRUE(manager.IsEmpty());
+
+    // The shared manager, drawn from, lives to the end of the process.
+    HICON shared = SolidIcon(16, RGB(1, 1, 1));
+    ASSERT_TRUE(XTPImageManager()->SetIcon(shared, 8000));
+    XTPImageManager()->GetImage(8000)->Draw(&dc, CPoint(0, 0));
+    EXPECT_EQ(XTPImageManager(), XTPImageManager());
+    XTPImageManager()->RemoveIcon(8000);
+    ::DestroyIcon(shared);
 }
 
 TEST_F(ImageManagerKit, TheDisabledFormIsGreyAndAGivenOneWins)

@@ -282,4 +282,21 @@ TEST(VisualStyleKit, OffUntilTheApplicationTurnsItOn)
     EXPECT_FALSE(style.IsAppThemeReady()) << "turning styles off reaches open data too";
 }
 
+TEST_F(ButtonThemeKit, AButtonAskingForVisualStylesGetsThemOnlyWhileThemed)
+{
+    XTP_BUTTON_STATE state = State(true, false);
+    state.bUseVisualStyle = TRUE;
+    {
+        ZoomTheme plain;
+        plain.DrawButton(&dc, nullptr, state);
+        ExpectFace(kHotFill, kHotFrame, "not themed: the theme's own colours");
+    }
+    CXTPVisualStyle::SetAppThemed(TRUE);
+    ZoomTheme themed;  // opens its data while themed
+    Clear();
+    themed.DrawButton(&dc, nullptr, state);
+    CXTPVisualStyle::SetAppThemed(FALSE);
+    ExpectFace(kButtonHotFace, kButtonBorderFocus, "themed: the kit's visual style");
+}
+
 }  // namespace button_theme_test

@@ -31,6 +31,8 @@ TEST(ColorManagerKit, RolesAreTheFrameworksAndCanBeReplaced)
     colors.SetColor(COLOR_BTNSHADOW, RGB(1, 2, 3));
     colors.SetColor(99, RGB(9, 9, 9));  // ignored
     EXPECT_EQ(colors.GetColor(COLOR_BTNSHADOW), RGB(1, 2, 3));
+    EXPECT_EQ(CXTPColorManager::GetColor(COLOR_BTNSHADOW), RGB(1, 2, 3)) << "one table for the process";
+    EXPECT_EQ(XTPColorManager()->GetColor(COLOR_BTNSHADOW), RGB(1, 2, 3));
     colors.RefreshColors();
     EXPECT_EQ(colors.GetColor(COLOR_BTNSHADOW), RGB(160, 160, 160));
     EXPECT_EQ(XTPColorManager(), XTPColorManager());
