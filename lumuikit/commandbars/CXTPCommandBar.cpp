@@ -61,9 +61,10 @@ CXTPCommandBar::CXTPCommandBar()
 
 CXTPCommandBar::~CXTPCommandBar()
 {
-    if (m_hWnd)
-        DestroyWindow();
+    // A window still there goes with the CWnd part, without handlers
+    // (InternalRelease destroys it first, with them).
     delete m_pControls;
+    m_pControls = nullptr;
     delete m_pPaintManager;
 }
 

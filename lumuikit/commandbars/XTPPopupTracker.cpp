@@ -133,6 +133,10 @@ XTPPopupTracker::~XTPPopupTracker()
         m_pOrigin->InternalRelease();
     }
     t_current = m_pOuter;
+    // A tracking inside another (a combo's list in a popup) took the
+    // mouse; the outer one takes it back.
+    if (m_pOuter && !m_pOuter->m_open.empty() && m_pOuter->m_open.front()->GetSafeHwnd())
+        ::SetCapture(m_pOuter->m_open.front()->GetSafeHwnd());
 }
 
 XTPPopupTracker* XTPPopupTracker::Current()

@@ -253,6 +253,36 @@ TEST_F(CommandBarsFrame, ContextMenusAreFoundByIdAndTracked)
     EXPECT_EQ(0u, bars->TrackContextMenu(12345, 0, 300, 300, frame));
 }
 
+TEST_F(CommandBarsFrame, ACombosListOpensInsideATrackedMiniBar)
+{
+    CXTPMiniToolBar* mini = CXTPMiniToolBar::CreateMiniToolBar(u"Design MiniBar", bars, 498);
+    auto* combo = static_cast<CXTPControlComboBox*>(mini->GetControls()->Add(xtpControlComboBox, int(kFind)));
+    combo->AddString(u"8");
+    combo->AddString(u"9");
+    combo->SetWidth(44);
+    mini->GetControls()->Add(xtpControlButton, int(kOne))->SetCaption(u"Bold");
+    plat::headless::ScriptWhenBlocked([mini] {
+        const POINT at = ControlCentre(mini, 0);
+        plat::headless::Click(at.x, at.y);
+    });
+    plat::headless::ScriptWhenBlocked([mini] {
+        CXTPPopupBar* list = CXTPCommandBars::GetOpenPopup();
+        ASSERT_NE(mini, list) << "the combo's list is open over the mini bar";
+        const POINT at = ControlCentre(list, 1);
+        plat::headless::Click(at.x, at.y);
+    });
+    plat::headless::ScriptWhenBlocked([mini] {
+        EXPECT_EQ(mini, CXTPCommandBars::GetOpenPopup());
+        EXPECT_EQ(mini->GetSafeHwnd(), ::GetCapture()) << "the mini bar has the mouse again";
+        const POINT at = ControlCentre(mini, 1);
+        plat::headless::Click(at.x, at.y);
+    });
+    EXPECT_EQ(kOne, mini->TrackMiniBar(TPM_RETURNCMD, 400, 400));
+    EXPECT_EQ(1, combo->GetCurSel());
+    EXPECT_EQ(std::vector<int>{1}, frame->comboPicks);
+    mini->InternalRelease();
+}
+
 TEST_F(CommandBarsFrame, AToolbarTakesTheKeyboardSelection)
 {
     CXTPToolBar* standard = Standard();
