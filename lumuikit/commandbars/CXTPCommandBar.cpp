@@ -492,6 +492,26 @@ CSize CXTPCommandBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     return size;
 }
 
+INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
+{
+    CXTPControl* control = HitTest(point);
+    if (!control || (control->GetID() <= 0 && control->GetTooltip().IsEmpty()))
+        return -1;
+    // Each control its own hit, so that moving between two of one id
+    // still changes the tip.
+    const INT_PTR hit = control->GetIndex() + 1;
+    if (pTI) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = static_cast<UINT_PTR>(control->GetID() > 0 ? control->GetID() : hit);
+        pTI->uFlags = 0;
+        pTI->rect = control->GetRect();
+        // The tip copies a text handed to it.
+        pTI->lpszText = control->GetTooltip().IsEmpty() ? LPSTR_TEXTCALLBACKW
+                                                        : const_cast<LPWSTR>(control->m_strTooltip.GetString());
+    }
+    return hit;
+}
+
 void CXTPCommandBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     UpdateControls(pTarget, bDisableIfNoHndler);

@@ -120,6 +120,22 @@ TEST_F(CommandBarsFrame, UpdateHandlersRunOnIdleAndOnlyEnabledButtonsSend)
         Pump();
         EXPECT_EQ(row.sent, frame->commands) << row.id;
     }
+    // Tips: the control's own text, else the frame's for its command.
+    CXTPControl* findControl = standard->FindControl(kFind);
+    findControl->SetTooltip(u"Search What...");
+    TTTOOLINFOW tool{};
+    EXPECT_EQ(findControl->GetIndex() + 1, standard->OnToolHitTest(findControl->GetRect().CenterPoint(), &tool));
+    EXPECT_EQ(CString(u"Search What..."), CString(tool.lpszText));
+    EXPECT_EQ(UINT_PTR(kFind), tool.uId);
+    EXPECT_EQ(findControl->GetRect(), CRect(tool.rect));
+    // The table's buttons took their command string's short form.
+    EXPECT_EQ(1, standard->OnToolHitTest(standard->GetControl(0)->GetRect().CenterPoint(), &tool));
+    EXPECT_EQ(CString(u"Open"), CString(tool.lpszText));
+    findControl->SetTooltip(nullptr);
+    standard->OnToolHitTest(findControl->GetRect().CenterPoint(), &tool);
+    EXPECT_EQ(LPSTR_TEXTCALLBACKW, tool.lpszText) << "none of its own: the frame is asked";
+    EXPECT_EQ(-1, standard->OnToolHitTest(CPoint(1, 1), &tool)) << "the gripper";
+
     // A press released off the button sends nothing.
     frame->commands.clear();
     const POINT at = ControlCentre(standard, 0);
