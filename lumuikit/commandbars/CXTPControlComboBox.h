@@ -1,7 +1,8 @@
 // CXTPControlComboBox: a combo on a command bar (type 5): a box showing
 // the selected entry (or, editable, a text of its own) and a drop-down list
-// of entries, shown as a popup bar of its own. Choosing an entry selects
-// it and notifies the site (WM_NOTIFY, CBN_XTP_EXECUTE).
+// of entries, shown as a popup bar of its own (or a drop-down bar the
+// caller gives, such as a gallery). Choosing an entry selects it and
+// notifies the site (WM_NOTIFY, CBN_XTP_EXECUTE).
 #pragma once
 
 #include "lumuikit/commandbars/CXTPControl.h"
@@ -49,6 +50,12 @@ public:
     void EnableAutoComplete(BOOL bEnable = TRUE) { m_bAutoComplete = bEnable; }
     void EnableShellAutoComplete(DWORD dwFlags) { m_dwShellAutoComplete = dwFlags; }
 
+    // A drop-down bar of the combo's own in place of the entry list (a
+    // gallery of fonts, say; a reference taken, null for the list). A
+    // gallery item chosen there becomes the combo's text.
+    void SetCommandBar(CXTPCommandBar* pBar);
+    CXTPCommandBar* GetCommandBar() const override { return m_pCommandBar; }
+
     CSize GetSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
     void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
@@ -75,4 +82,9 @@ protected:
     DWORD m_dwShellAutoComplete = 0;
     int m_nDropDownWidth = 0;
     int m_nDropDownItemCount = 12;
+    CXTPCommandBar* m_pCommandBar = nullptr;
+
+private:
+    // Tracks the combo's own drop-down bar; whether a choice became the text.
+    bool TrackOwnDropDown(CWnd* pSite);
 };

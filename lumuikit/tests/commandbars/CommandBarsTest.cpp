@@ -409,6 +409,26 @@ TEST_F(CommandBarsFrame, GalleriesShareTheirItemsAndChooseTheOneClicked)
     EXPECT_EQ(kOne, CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 100, 100, frame));
     EXPECT_EQ(1, gallery->GetSelectedItem());
 
+    // A toolbar combo whose drop-down is that gallery: the item picked
+    // becomes its text and the site hears of it.
+    CXTPToolBar* standard = Standard();
+    auto* fontName = static_cast<CXTPControlComboBox*>(standard->GetControls()->Add(xtpControlComboBox, int(kFind), nullptr, 0));
+    fontName->SetDropDownListStyle(FALSE);
+    fontName->SetCommandBar(popup);
+    frame->RecalcLayout();
+    Pump();
+    plat::headless::ScriptWhenBlocked([gallery] {
+        CRect third = gallery->GetItemRect(2);
+        POINT at{third.CenterPoint().x, third.CenterPoint().y};
+        ::ClientToScreen(gallery->GetParent()->GetSafeHwnd(), &at);
+        plat::headless::Click(at.x, at.y);
+    });
+    const POINT box = ControlCentre(standard, 0);
+    plat::headless::Click(box.x, box.y);
+    Pump();
+    EXPECT_EQ(faces->GetItem(2)->GetCaption(), fontName->GetEditText());
+    EXPECT_EQ(1u, frame->comboPicks.size());
+
     // The font list: one row a face, "&" kept as itself.
     CXTPControlFontComboBoxList list;
     list.EnumFontFamilies();
