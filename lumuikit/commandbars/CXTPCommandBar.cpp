@@ -254,6 +254,10 @@ BOOL CXTPCommandBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL)
             m_pOpenPopup->OnSetPopup(FALSE);
         SetSelected(-1);
         m_nPressed = -1;
+        const HWND before = m_hWndFocusBefore;
+        m_hWndFocusBefore = nullptr;
+        if (before && m_hWnd && ::GetFocus() == m_hWnd && ::IsWindow(before))
+            ::SetFocus(before);
     }
     return TRUE;
 }

@@ -177,4 +177,8 @@ protected:
     int m_nPressed = -1;
     CXTPControl* m_pOpenPopup = nullptr;
     BOOL m_bLayoutDirty = TRUE;
+    // The window that had the focus before the bar took the keyboard
+    // (CXTPCommandBars::SetToolBarFocus); it gets it back when the bar
+    // stops tracking.
+    HWND m_hWndFocusBefore = nullptr;
 };

@@ -356,8 +356,11 @@ BOOL CXTPCommandBars::SetToolBarFocus(CXTPToolBar* pBar, BOOL bNext)
     const int first = bar->FindNextSelectable(bNext ? bar->SelectedIndex() : -1, 1);
     if (first < 0)
         return FALSE;
+    const HWND before = ::GetFocus();
     bar->SetTrackingMode(TRUE, FALSE, TRUE);
     bar->SetSelected(first, TRUE);
+    if (before != bar->GetSafeHwnd())
+        bar->m_hWndFocusBefore = before;
     bar->SetFocus();
     return TRUE;
 }

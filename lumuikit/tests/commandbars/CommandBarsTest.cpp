@@ -303,7 +303,9 @@ TEST_F(CommandBarsFrame, AToolbarTakesTheKeyboardSelection)
 {
     CXTPToolBar* standard = Standard();
     app->OnIdle(0);
+    frame->SetFocus();
     ASSERT_TRUE(bars->SetToolBarFocus(standard));
+    EXPECT_EQ(standard->GetSafeHwnd(), ::GetFocus());
     EXPECT_TRUE(standard->IsTrackingMode());
     EXPECT_EQ(standard->GetControl(0), standard->GetSelected());
     MSG right{standard->GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0, 0, {0, 0}};
@@ -316,6 +318,7 @@ TEST_F(CommandBarsFrame, AToolbarTakesTheKeyboardSelection)
     EXPECT_TRUE(bars->PreTranslateFrameMessage(&escape));
     EXPECT_FALSE(standard->IsTrackingMode());
     EXPECT_EQ(nullptr, standard->GetSelected());
+    EXPECT_EQ(frame->GetSafeHwnd(), ::GetFocus()) << "the focus goes back where it was";
     EXPECT_FALSE(bars->SetToolBarFocus(bars->Add(u"Empty", xtpBarTop))) << "a bar with no controls";
 }
 
