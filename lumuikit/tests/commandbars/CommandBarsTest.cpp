@@ -146,6 +146,34 @@ TEST_F(CommandBarsFrame, UpdateHandlersRunOnIdleAndOnlyEnabledButtonsSend)
     EXPECT_TRUE(frame->commands.empty());
 }
 
+TEST_F(CommandBarsFrame, ACommandMayRemoveTheBarThatSentIt)
+{
+    CXTPToolBar* standard = Standard();
+    app->OnIdle(0);
+    frame->onCommand = [this, standard](UINT) { bars->Remove(standard); };
+    const POINT at = ControlCentre(standard, 0);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    frame->onCommand = nullptr;
+    EXPECT_EQ(std::vector<UINT>{kOpen}, frame->commands);
+    EXPECT_EQ(nullptr, bars->GetToolBar(kToolbarId));
+    EXPECT_EQ(1, bars->GetCount());
+
+    // The same from a drop-down of the menu bar: the menu bar goes.
+    CXTPMenuBar* menuBar = bars->GetMenuBar();
+    frame->onCommand = [this, menuBar](UINT) { bars->Remove(menuBar); };
+    plat::headless::ScriptWhenBlocked([menuBar] {
+        auto* file = static_cast<CXTPControlPopup*>(menuBar->GetControl(0));
+        const POINT row = ControlCentre(file->GetCommandBar(), 0);
+        plat::headless::Click(row.x, row.y);
+    });
+    const POINT file = ControlCentre(menuBar, 0);
+    plat::headless::Click(file.x, file.y);
+    Pump();
+    frame->onCommand = nullptr;
+    EXPECT_EQ(0, bars->GetCount());
+}
+
 TEST_F(CommandBarsFrame, TheControlListAddsRemovesAndFinds)
 {
     CXTPToolBar* bar = bars->Add(u"Objects", xtpBarTop);
