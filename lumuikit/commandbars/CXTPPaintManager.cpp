@@ -3,6 +3,7 @@
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 
 #include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 #include "lummfc/gdi/CDC.h"
@@ -165,14 +166,18 @@ struct ControlLook {
     bool hasArrow = false;  // a drop-down arrow at the right
     bool showIcon = false;
     bool showCaption = false;
+    CSize iconSize;  // the bars' icon size on docked bars (large icons)
 };
 
 ControlLook LookOf(const CXTPPaintManager& paint, CXTPControl* control)
 {
     ControlLook look;
     look.caption = PlainCaption(control->GetCaption());
-    look.icon = control->GetImage(paint.m_szIcon.cx);
     look.popupRow = InPopupBar(control);
+    look.iconSize = paint.m_szIcon;
+    if (CXTPCommandBars* bars = control->GetCommandBars(); bars && !look.popupRow)
+        look.iconSize = bars->GetCommandBarsOptions()->szIcons;
+    look.icon = control->GetImage(look.iconSize.cx);
     look.hasArrow = IsPopupType(control->GetType()) && control->GetType() != xtpControlPopup;
     const XTPButtonStyle style = control->GetStyle();
     look.showIcon = look.icon != nullptr && style != xtpButtonCaption;
@@ -193,7 +198,7 @@ CSize MeasureControl(const CXTPPaintManager& paint, CDC* dc, CXTPControl* contro
     }
     int width = 2 * kButtonPadX;
     if (look.showIcon)
-        width += paint.m_szIcon.cx;
+        width += look.iconSize.cx;
     if (look.showCaption && !look.caption.IsEmpty())
         width += text.cx + (look.showIcon ? kCaptionGap : 0);
     if (look.hasArrow)
@@ -201,7 +206,8 @@ CSize MeasureControl(const CXTPPaintManager& paint, CDC* dc, CXTPControl* contro
     width = std::max(width, static_cast<int>(paint.m_szButton.cx));
     if (control->GetWidth() > 0)
         width = control->GetWidth();
-    return CSize(width, std::max(static_cast<int>(paint.m_szButton.cy), control->GetHeight()));
+    const int height = std::max(static_cast<int>(paint.m_szButton.cy), look.showIcon ? look.iconSize.cy + 6 : 0);
+    return CSize(width, std::max(height, control->GetHeight()));
 }
 
 // A popup bar's row: icon column (icon or check mark), caption, shortcut
@@ -240,9 +246,9 @@ void DrawButton(const CXTPPaintManager& paint, CDC* dc, CXTPControl* control, co
     int x = rc.left + kButtonPadX;
     const int contentRight = rc.right - (look.hasArrow ? kArrowWidth : 0) - kButtonPadX;
     if (look.showIcon) {
-        look.icon->Draw(dc, CPoint(x, rc.top + (rc.Height() - paint.m_szIcon.cy) / 2),
-                        control->GetEnabled() ? xtpImageNormal : xtpImageDisabled, paint.m_szIcon);
-        x += paint.m_szIcon.cx + kCaptionGap;
+        look.icon->Draw(dc, CPoint(x, rc.top + (rc.Height() - look.iconSize.cy) / 2),
+                        control->GetEnabled() ? xtpImageNormal : xtpImageDisabled, look.iconSize);
+        x += look.iconSize.cx + kCaptionGap;
     }
     if (look.showCaption && !look.caption.IsEmpty()) {
         CRect textRect(x, rc.top, std::max(x, contentRight + (look.hasArrow ? 0 : kButtonPadX)), rc.bottom);

@@ -19,7 +19,9 @@
 #include "lumuikit/commandbars/CXTPCommandBarsOffice2013Theme.h"
 #include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "platform/window/Headless.h"
+#include "platform/window/Icon.h"
 
 #include <cstdlib>
 
@@ -465,6 +467,57 @@ TEST_F(CommandBarsFrame, GalleriesShareTheirItemsAndChooseTheOneClicked)
     list.EnumFontFamilies();
     EXPECT_EQ(holder->m_arrayFonts.GetSize(), list.GetControlCount());
     popup->InternalRelease();
+}
+
+TEST_F(CommandBarsFrame, IconsComeFromTheImageManagerOrTheControl)
+{
+    // A solid red 16 x 16 icon for Open in the bars' image manager, a
+    // solid blue one as Find's own.
+    auto solid = [](COLORREF colour) {
+        std::vector<uint8_t> bgra(16 * 16 * 4);
+        for (size_t i = 0; i < bgra.size(); i += 4) {
+            bgra[i] = GetBValue(colour);
+            bgra[i + 1] = GetGValue(colour);
+            bgra[i + 2] = GetRValue(colour);
+            bgra[i + 3] = 255;
+        }
+        return plat::CreateIconFromPixels(16, 16, bgra.data());
+    };
+    HICON red = solid(RGB(200, 0, 0));
+    HICON blue = solid(RGB(0, 0, 200));
+    ASSERT_TRUE(bars->GetImageManager()->SetIcon(red, kOpen));
+    CXTPToolBar* standard = Standard();
+    CXTPControl* find = standard->FindControl(kFind);
+    find->SetCustomIcon(blue);
+    ::DestroyIcon(red);
+    ::DestroyIcon(blue);
+    ASSERT_NE(nullptr, find->GetImage(16));
+    find->GetImage(16)->CreateDisabledIconDrak(COLORREF(-1), COLORREF(-1));
+    app->OnIdle(0);
+    frame->RecalcLayout();
+    Pump();
+
+    struct Row {
+        CXTPControl* control;
+        COLORREF centre;
+    };
+    for (Row row : {Row{standard->GetControl(0), RGB(200, 0, 0)}, Row{find, RGB(0, 0, 200)}}) {
+        const CRect rc = row.control->GetRect();
+        EXPECT_EQ(24, rc.Width()) << "an icon alone: 4 + 16 + 4";
+        EXPECT_EQ(row.centre, PixelAt(standard->GetSafeHwnd(), CPoint(rc.left + 12, rc.CenterPoint().y)));
+    }
+    // Large icons: the bars' icon size grows the buttons.
+    bars->GetCommandBarsOptions()->szIcons = CSize(32, 32);
+    bars->RedrawCommandBars();
+    frame->RecalcLayout();
+    Pump();
+    EXPECT_EQ(CSize(40, 38), standard->GetControl(0)->GetRect().Size());
+    CRect menuRect;
+    bars->GetMenuBar()->GetClientRect(&menuRect);
+    EXPECT_LT(menuRect.Height(), 30) << "the menu bar shows no icons and keeps its height";
+    SavePicture(frame->GetSafeHwnd(), "LargeIcons.png");
+    // The shared manager outlives the test.
+    bars->GetImageManager()->RemoveIcon(kOpen);
 }
 
 TEST_F(CommandBarsFrame, ThemesColourRolesAndSortedCombos)
