@@ -15,6 +15,7 @@
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/CMenuBar.h"
+#include "platform/debug/KeptForever.h"
 
 #include <algorithm>
 
@@ -415,7 +416,7 @@ void CXTPCommandBars::SetPaintManager(CXTPPaintManager* pPaintManager)
 
 CXTPPaintManager* CXTPCommandBars::GetDefaultPaintManager()
 {
-    static CXTPCommandBarsOffice2013Theme* theme = new CXTPCommandBarsOffice2013Theme;
+    static CXTPCommandBarsOffice2013Theme* theme = plat::KeptForever(new CXTPCommandBarsOffice2013Theme);
     return theme;
 }
 
