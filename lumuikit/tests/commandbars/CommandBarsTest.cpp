@@ -29,6 +29,12 @@ namespace CommandBarsTest_ns {
 
 using namespace bars_scene;
 
+// A program's own bars class, made by the frame through its run-time class.
+class EditorBars : public CXTPCommandBars {
+    LUM_DECLARE_DYNCREATE(EditorBars)
+};
+LUM_IMPLEMENT_DYNCREATE(EditorBars, CXTPCommandBars)
+
 class CommandBarsFrame : public BarsScene {
 protected:
     CXTPToolBar* Standard() { return bars->GetToolBar(kToolbarId); }
@@ -518,6 +524,22 @@ TEST_F(CommandBarsFrame, IconsComeFromTheImageManagerOrTheControl)
     SavePicture(frame->GetSafeHwnd(), "LargeIcons.png");
     // The shared manager outlives the test.
     bars->GetImageManager()->RemoveIcon(kOpen);
+}
+
+TEST_F(CommandBarsFrame, AFrameMakesTheBarsOfTheClassItIsGiven)
+{
+    auto* other = new BarsFrame;
+    ASSERT_TRUE(other->Create(nullptr, u"Editor", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    EXPECT_FALSE(other->InitCommandBars(LUM_RUNTIME_CLASS(CXTPToolBar))) << "no bars class";
+    EXPECT_EQ(nullptr, other->GetCommandBars());
+    ASSERT_TRUE(other->InitCommandBars(LUM_RUNTIME_CLASS(EditorBars)));
+    EXPECT_NE(nullptr, dynamic_cast<EditorBars*>(other->GetCommandBars()));
+    EXPECT_EQ(other, other->GetCommandBars()->GetSite());
+    EXPECT_NE(nullptr, other->GetCommandBars()->Add(u"Tools", xtpBarTop));
+    other->DestroyWindow();
+
+    BarsFrame unmade;
+    EXPECT_FALSE(unmade.InitCommandBars()) << "a frame with no window yet";
 }
 
 TEST_F(CommandBarsFrame, ThemesColourRolesAndSortedCombos)
