@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class CWnd;
+
 class CXTPControlComboBox : public CXTPControl {
     LUM_DECLARE_DYNCREATE(CXTPControlComboBox)
 public:
