@@ -21,6 +21,7 @@
 #include "lumuikit/theme/KitPalette.h"
 #include "lumuikit/image/CXTPImageManager.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/Icon.h"
 
 #include <cstdlib>
@@ -585,6 +586,53 @@ TEST_F(CommandBarsFrame, ThemesColourRolesAndSortedCombos)
     EXPECT_TRUE(find->GetFocused());
     find->SetFocused(FALSE);
     EXPECT_EQ(nullptr, Standard()->GetSelected());
+}
+
+// The ids of a bar's controls, -id for one that begins a group.
+std::vector<int> ControlIds(CXTPCommandBar* pBar)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < pBar->GetControlCount(); ++i)
+        ids.push_back(pBar->GetControl(i)->GetBeginGroup() ? -pBar->GetControl(i)->GetID() : pBar->GetControl(i)->GetID());
+    return ids;
+}
+
+TEST_F(CommandBarsFrame, ResetGivesAToolbarItsTablesControlsAgain)
+{
+    CXTPToolBar* standard = Standard();
+    const std::vector<int> table{static_cast<int>(kOpen), -static_cast<int>(kFind), static_cast<int>(kLocked),
+                                 static_cast<int>(kCounted)};
+    ASSERT_EQ(ControlIds(standard), table);
+    standard->GetControls()->Remove(0);
+    standard->GetControls()->Add(xtpControlButton, 21010);
+    standard->GetControl(0)->SetCaption(u"Renamed");
+
+    const size_t boxesBefore = plat::headless::MessageBoxesShown().size();
+    plat::headless::AnswerMessageBox(IDCANCEL);
+    standard->Reset(TRUE);
+    EXPECT_EQ(ControlIds(standard).size(), 4u) << "Cancel keeps the user's changes";
+    EXPECT_EQ(standard->GetControl(3)->GetID(), 21010);
+    ASSERT_EQ(plat::headless::MessageBoxesShown().size(), boxesBefore + 1);
+    EXPECT_EQ(plat::headless::MessageBoxesShown().back().text, u"Reset the changes made to the 'Standard' toolbar?");
+
+    standard->Reset(FALSE);
+    EXPECT_EQ(ControlIds(standard), table);
+    EXPECT_EQ(standard->GetControl(1)->GetCaption(), u"Find") << "captions come back from the strings";
+    EXPECT_EQ(standard->GetBarID(), kToolbarId);
+    EXPECT_EQ(plat::headless::MessageBoxesShown().size(), boxesBefore + 1) << "FALSE asks nothing";
+
+    // A bar given an id table resets to those ids; one built control by
+    // control has nothing to go back to and keeps what it has.
+    CXTPToolBar* byIds = bars->Add(u"Ids", xtpBarTop);
+    const UINT ids[] = {kTwo, 0, kOne};
+    ASSERT_TRUE(byIds->SetButtons(ids, 3));
+    byIds->GetControls()->RemoveAll();
+    byIds->Reset(FALSE);
+    EXPECT_EQ(ControlIds(byIds), (std::vector<int>{static_cast<int>(kTwo), -static_cast<int>(kOne)}));
+    CXTPToolBar* byHand = bars->Add(u"Hand", xtpBarTop);
+    byHand->GetControls()->Add(xtpControlButton, 21011);
+    byHand->Reset(FALSE);
+    EXPECT_EQ(ControlIds(byHand), (std::vector<int>{21011}));
 }
 
 }  // namespace CommandBarsTest_ns
