@@ -20,6 +20,7 @@
 #include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
 #include "lumuikit/image/CXTPImageManager.h"
+#include "lummfc/window/CPaintDC.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/Icon.h"
@@ -633,6 +634,70 @@ TEST_F(CommandBarsFrame, ResetGivesAToolbarItsTablesControlsAgain)
     byHand->GetControls()->Add(xtpControlButton, 21011);
     byHand->Reset(FALSE);
     EXPECT_EQ(ControlIds(byHand), (std::vector<int>{21011}));
+}
+
+TEST_F(CommandBarsFrame, ASplitButtonsPartsAndItsBarsPoppedControl)
+{
+    CXTPToolBar* bar = bars->Add(u"Split", xtpBarTop);
+    ASSERT_NE(nullptr, bar);
+    auto* split = static_cast<CXTPControlPopup*>(bar->GetControls()->Add(xtpControlSplitButtonPopup, kOne));
+    split->GetPopupBar()->GetControls()->Add(xtpControlButton, kTwo)->SetCaption(u"Two");
+    auto* drop = static_cast<CXTPControlPopup*>(bar->GetControls()->Add(xtpControlButtonPopup, kOpen));
+    drop->GetPopupBar()->GetControls()->Add(xtpControlButton, kFind)->SetCaption(u"Find");
+    CXTPControl* plain = bar->GetControls()->Add(xtpControlButton, kCounted);
+    frame->RecalcLayout();
+    Pump();
+
+    // The command part and the arrow part split the control between them.
+    const CRect whole = split->GetRect(), command = split->GetSplitButtonCommandRect();
+    const CRect arrow = split->GetSplitArrowRect();
+    ASSERT_FALSE(command.IsRectEmpty());
+    EXPECT_EQ(command.TopLeft(), whole.TopLeft());
+    EXPECT_EQ(command.right, arrow.left);
+    EXPECT_EQ(arrow.BottomRight(), whole.BottomRight());
+    EXPECT_TRUE(drop->GetSplitButtonCommandRect().IsRectEmpty()) << "only a split button has a command part";
+
+    // Making a control the popped one opens its drop-down; -1 closes it.
+    bool sawOpen = false;
+    BOOL closed = FALSE;
+    plat::headless::ScriptWhenBlocked([&] {
+        sawOpen = bar->GetPopupControl() == split && split->GetPopupBar()->IsPopupOpen();
+        closed = bar->SetPopuped(-1);
+    });
+    EXPECT_TRUE(bar->SetPopuped(split->GetIndex()));
+    EXPECT_TRUE(sawOpen);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(bar->GetPopupControl(), nullptr);
+    EXPECT_FALSE(split->GetPopupBar()->IsPopupOpen());
+    EXPECT_TRUE(frame->commands.empty()) << "nothing was chosen";
+
+    drop->SetEnabled(FALSE);
+    EXPECT_FALSE(bar->SetPopuped(drop->GetIndex())) << "disabled";
+    EXPECT_FALSE(bar->SetPopuped(plain->GetIndex())) << "no popup control";
+    EXPECT_FALSE(bar->SetPopuped(99));
+    EXPECT_TRUE(bar->SetPopuped(-1)) << "nothing open: nothing to close";
+}
+
+TEST_F(CommandBarsFrame, AllCapsCaptionsAreAnOptionOfThePaintManager)
+{
+    CXTPMenuBar* menu = bars->GetMenuBar();
+    ASSERT_NE(nullptr, menu);
+    CXTPControl* file = menu->GetControl(0);
+    CXTPPopupBar* popup = PopupOfMenu(0);
+    ASSERT_NE(nullptr, popup);
+    CXTPPaintManager* paint = bars->GetPaintManager();
+    CClientDC dc(menu);
+    EXPECT_FALSE(paint->m_bEnableAllCaps) << "off in the kit's look";
+    const CSize mixed = paint->DrawControl(&dc, file, FALSE);
+    const CSize row = paint->DrawControl(&dc, popup->GetControl(0), FALSE);
+    paint->m_bEnableAllCaps = TRUE;
+    const CSize capitals = paint->DrawControl(&dc, file, FALSE);
+    EXPECT_EQ(capitals.cx - mixed.cx, dc.GetTextExtent(u"FILE").cx - dc.GetTextExtent(u"File").cx);
+    EXPECT_GT(capitals.cx, mixed.cx);
+    EXPECT_EQ(paint->DrawControl(&dc, popup->GetControl(0), FALSE), row) << "popup rows keep their case";
+    EXPECT_EQ(file->GetCaption(), u"&File") << "the caption itself is untouched";
+    paint->m_bEnableAllCaps = FALSE;
+    popup->InternalRelease();
 }
 
 }  // namespace CommandBarsTest_ns
