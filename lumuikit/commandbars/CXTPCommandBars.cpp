@@ -8,6 +8,7 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPShortcutManager.h"
 #include "lumuikit/commandbars/CommandBarsState.h"
 #include "XTPPopupTracker_p.h"
 #include "lumuikit/image/CXTPImageManager.h"
@@ -95,7 +96,7 @@ CXTPCommandBar* CXTPCommandBarList::FindCommandBar(UINT nBarID) const
 
 // ---- the set ----
 
-CXTPCommandBars::CXTPCommandBars() = default;
+CXTPCommandBars::CXTPCommandBars() : m_pShortcutManager(std::make_unique<CXTPShortcutManager>(this)) {}
 
 CXTPCommandBars::~CXTPCommandBars()
 {

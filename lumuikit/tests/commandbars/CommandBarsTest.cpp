@@ -15,11 +15,14 @@
 #include "lumuikit/commandbars/CXTPMiniToolBar.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPShortcutManager.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/commandbars/CXTPCommandBarsOffice2013Theme.h"
 #include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
 #include "lumuikit/image/CXTPImageManager.h"
+#include "lummfc/resource/AcceleratorTable.h"
+#include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
@@ -698,6 +701,83 @@ TEST_F(CommandBarsFrame, AllCapsCaptionsAreAnOptionOfThePaintManager)
     EXPECT_EQ(file->GetCaption(), u"&File") << "the caption itself is untouched";
     paint->m_bEnableAllCaps = FALSE;
     popup->InternalRelease();
+}
+
+TEST_F(CommandBarsFrame, TheShortcutManagerTakesAnAcceleratorTableAndTheFramesKeys)
+{
+    static const ACCEL rows[] = {{FVIRTKEY | FCONTROL, 'O', static_cast<WORD>(kOpen)},
+                                 {FVIRTKEY, VK_F5, static_cast<WORD>(kFind)}};
+    lummfc::RegisterAcceleratorTable(lummfc::GetApplicationModule(), 128, rows, 2);
+    CXTPShortcutManager* shortcuts = bars->GetShortcutManager();
+    ASSERT_NE(nullptr, shortcuts);
+    EXPECT_FALSE(shortcuts->SetAccelerators(4899)) << "no such table";
+    ASSERT_TRUE(shortcuts->SetAccelerators(128));
+    EXPECT_EQ(frame->m_hAccelTable, shortcuts->GetDefaultAccelerator());
+
+    CString text;
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(kOpen, text));
+    EXPECT_EQ(text, u"Ctrl+O");
+    EXPECT_FALSE(shortcuts->FindDefaultAccelerator(kCounted, text));
+    // Defaults given only where a command has none, as a program does.
+    EXPECT_TRUE(shortcuts->AddShortcut(kCounted, u"Ctrl+F9"));
+    EXPECT_TRUE(shortcuts->AddShortcut(kLocked, u"F5")) << "taken from Find";
+    EXPECT_FALSE(shortcuts->FindDefaultAccelerator(kFind, text));
+    EXPECT_FALSE(shortcuts->AddShortcut(kOne, u"Ctrl+Nothing"));
+    EXPECT_FALSE(shortcuts->AddShortcut(kOne, u""));
+
+    // The frame's key translation uses the current shortcuts.
+    frame->commands.clear();
+    plat::headless::KeyDown(VK_CONTROL);
+    plat::headless::KeyDown(VK_F9);
+    Pump();
+    plat::headless::KeyUp(VK_F9);
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{kCounted}));
+
+    // Saved and loaded under the profile name; a damaged value loads
+    // nothing and leaves the shortcuts alone.
+    ASSERT_TRUE(shortcuts->SaveShortcuts(u"CommandBars"));
+    shortcuts->Reset();
+    EXPECT_FALSE(shortcuts->FindDefaultAccelerator(kCounted, text));
+    ASSERT_TRUE(shortcuts->LoadShortcuts(u"CommandBars"));
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(kCounted, text));
+    EXPECT_EQ(text, u"Ctrl+F9");
+    const BYTE damaged[] = {1, 2, 0, 9, 'O', 0};
+    app->WriteProfileBinary(u"CommandBars", u"Shortcuts", damaged, sizeof damaged);
+    EXPECT_FALSE(shortcuts->LoadShortcuts(u"CommandBars"));
+    EXPECT_EQ(shortcuts->GetAccelerators().size(), 3u);
+    EXPECT_FALSE(shortcuts->LoadShortcuts(u"NoSuchSection"));
+}
+
+TEST(ShortcutTexts, TextsAndKeysGoBothWays)
+{
+    struct Row {
+        const char16_t* text;
+        BYTE fVirt;
+        WORD key;
+    };
+    const Row rows[] = {
+        {u"Ctrl+F9", FVIRTKEY | FCONTROL, VK_F9},   {u"Shift+F5", FVIRTKEY | FSHIFT, VK_F5},
+        {u"Shift+F11", FVIRTKEY | FSHIFT, VK_F11},  {u"F10", FVIRTKEY, VK_F10},
+        {u"Ctrl+F6", FVIRTKEY | FCONTROL, VK_F6},   {u"/", FVIRTKEY, VK_OEM_2},
+        {u"Alt+/", FVIRTKEY | FALT, VK_OEM_2},      {u"Ctrl+Shift+S", FVIRTKEY | FCONTROL | FSHIFT, 'S'},
+        {u"Del", FVIRTKEY, VK_DELETE},
+    };
+    for (const Row& row : rows) {
+        const int at = static_cast<int>(&row - rows);
+        ACCEL accel{};
+        ASSERT_TRUE(CXTPShortcutManager::ParseShortcut(row.text, accel)) << at;
+        EXPECT_EQ(accel.fVirt, row.fVirt) << at;
+        EXPECT_EQ(accel.key, row.key) << at;
+        EXPECT_EQ(CXTPShortcutManager::FormatShortcut(accel), row.text);
+    }
+    ACCEL accel{};
+    EXPECT_TRUE(CXTPShortcutManager::ParseShortcut(u"ctrl+o", accel)) << "without case";
+    EXPECT_EQ(accel.key, 'O');
+    for (const char16_t* bad : {u"Ctrl+", u"F25", u"F0", u"Fx", u"Ctrl+Shift", u"Hyper+A"})
+        EXPECT_FALSE(CXTPShortcutManager::ParseShortcut(bad, accel)) << std::u16string_view(bad).size();
+    EXPECT_TRUE(CXTPShortcutManager::FormatShortcut(ACCEL{FVIRTKEY, 0xE5, 1}).IsEmpty()) << "a key without a name";
 }
 
 }  // namespace CommandBarsTest_ns
