@@ -1835,13 +1835,15 @@ std::u16string CursorNameKey(LPCWSTR name)
 {
     std::u16string key;
     if (IS_INTRESOURCE(name)) {
-        key = u"#";
-        for (char c : std::to_string(reinterpret_cast<uintptr_t>(name)))
-            key += static_cast<char16_t>(c);
+        const std::string digits = std::to_string(reinterpret_cast<uintptr_t>(name));
+        key.reserve(digits.size() + 1);
+        key.push_back(u'#');
+        for (char c : digits)
+            key.push_back(static_cast<char16_t>(c));
         return key;
     }
     for (const char16_t* c = name; *c; ++c)
-        key += *c >= u'a' && *c <= u'z' ? static_cast<char16_t>(*c - 32) : *c;
+        key.push_back(*c >= u'a' && *c <= u'z' ? static_cast<char16_t>(*c - 32) : *c);
     return key;
 }
 
