@@ -126,7 +126,7 @@ CString CXTPShortcutManager::FormatShortcut(const ACCEL& accel)
 {
     CString key;
     if (!(accel.fVirt & FVIRTKEY)) {
-        if (accel.key < 0x20 || accel.key > 0xFFFF)
+        if (accel.key < 0x20)
             return CString();
         key = CString(static_cast<char16_t>(accel.key), 1);
     } else if ((accel.key >= 'A' && accel.key <= 'Z') || (accel.key >= '0' && accel.key <= '9')) {
