@@ -155,11 +155,11 @@ public:
     void SetDragControl(CXTPControl* pControl);
 
     // ---- saved state ----
-    // Writes the bars' state under the profile name (section); FALSE when
-    // the profile refuses it.
+    // Writes the bars' state and the shortcuts (see CXTPShortcutManager)
+    // under the profile name (section); FALSE when the profile refuses it.
     BOOL SaveCommandBars(LPCWSTR lpszProfileName);
     // Reads it back (see above); FALSE, with the bars untouched, when
-    // nothing sound is stored.
+    // nothing sound is stored. Sound shortcuts load either way.
     BOOL LoadCommandBars(LPCWSTR lpszProfileName);
     // The state as bytes, and the state applied from bytes (the same
     // all-or-nothing rule), for the profile calls and their tests.

@@ -748,6 +748,14 @@ TEST_F(CommandBarsFrame, TheShortcutManagerTakesAnAcceleratorTableAndTheFramesKe
     EXPECT_FALSE(shortcuts->LoadShortcuts(u"CommandBars"));
     EXPECT_EQ(shortcuts->GetAccelerators().size(), 3u);
     EXPECT_FALSE(shortcuts->LoadShortcuts(u"NoSuchSection"));
+
+    // The bars' own save and load carry the shortcuts with them.
+    ASSERT_TRUE(shortcuts->AddShortcut(kTwo, u"Alt+/"));
+    ASSERT_TRUE(bars->SaveCommandBars(u"WithKeys"));
+    shortcuts->Reset();
+    EXPECT_TRUE(bars->LoadCommandBars(u"WithKeys"));
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(kTwo, text));
+    EXPECT_EQ(text, u"Alt+/");
 }
 
 TEST(ShortcutTexts, TextsAndKeysGoBothWays)
