@@ -1,0 +1,104 @@
+// Character boundaries and conversions for UTF-8 that may be ill-formed.
+#include "lumcodeedit/buffer/Utf8Text.h"
+
+namespace codeedit {
+
+int Utf8SequenceLength(uint8_t lead, const uint8_t* next, int available)
+{
+    if (lead < 0xC2 || lead > 0xF4)
+        return 1;
+    const int length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (available < length - 1)
+        return 1;
+    // The second byte's range rules out overlong forms, surrogates and
+    // code points past U+10FFFF.
+    uint8_t low = 0x80, high = 0xBF;
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    if (next[0] < low || next[0] > high)
+        return 1;
+    for (int i = 1; i < length - 1; ++i)
+        if ((next[i] & 0xC0) != 0x80)
+            return 1;
+    return length;
+}
+
+char32_t Utf8Decode(std::string_view text, int* length)
+{
+    if (text.empty()) {
+        *length = 0;
+        return 0;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const int n = Utf8SequenceLength(bytes[0], bytes + 1, static_cast<int>(text.size()) - 1);
+    *length = n;
+    if (n == 1)
+        return bytes[0] < 0x80 ? bytes[0] : 0xFFFD;
+    char32_t code = bytes[0] & (0x7F >> n);
+    for (int i = 1; i < n; ++i)
+        code = (code << 6) | (bytes[i] & 0x3F);
+    return code;
+}
+
+void Utf8Append(std::string& out, char32_t code)
+{
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        code = 0xFFFD;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::u16string Utf8ToUtf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        int length = 0;
+        const char32_t code = Utf8Decode(text, &length);
+        if (code >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(code);
+        }
+        text.remove_prefix(length);
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        Utf8Append(out, code);
+    }
+    return out;
+}
+
+} // namespace codeedit
