@@ -76,7 +76,7 @@ enum SearchFlag : uint32_t {
 };
 
 // Lexer numbers.
-enum Lexer : int32_t {
+enum LexerNumber : int32_t {
     kLexerNone = 1,                  // plain text, every byte style 0
     kLexerScript = 3,
     kLexerXml = 5,
