@@ -159,8 +159,7 @@ int32_t ScriptLexer::LexLine(std::string_view line, int32_t startState, uint8_t*
             ++first;
         if (first < line.size() && line[first] == '#') {
             cursor.PaintTo(first, kScriptDefault);
-            cursor.PaintTo(cursor.ContentEnd(), kScriptPreprocessor);
-            cursor.PaintRest(kScriptDefault);
+            cursor.PaintRest(kScriptPreprocessor);
             return startState;
         }
     }
@@ -176,8 +175,8 @@ int32_t ScriptLexer::LexLine(std::string_view line, int32_t startState, uint8_t*
                 return style | (afterValue ? kAfterValue : 0);
         } else if (cursor.StartsWith("//")) {
             const bool doc = cursor.StartsWith("///") && !cursor.StartsWith("////");
-            cursor.PaintTo(cursor.ContentEnd(), doc ? kScriptLineDoc : kScriptLineComment);
-            cursor.PaintRest(kScriptDefault);
+            // The line end belongs to the comment: a caret there is in it.
+            cursor.PaintRest(doc ? kScriptLineDoc : kScriptLineComment);
         } else if (c == '"' || c == '\'') {
             LexString(cursor, c, c == '"' ? kScriptString : kScriptCharacter);
             afterValue = true;

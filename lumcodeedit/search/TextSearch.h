@@ -26,7 +26,7 @@ struct TextRange {
 // word). An empty text matches nothing.
 TextRange FindInRange(const Document& document, std::string_view text, uint32_t flags, int32_t from, int32_t to);
 
-// The position of the brace matching the one at position ("()[]{}<>"),
+// The position of the brace matching the one at position ("()[]{}"),
 // skipping braces of another style (in comments and strings when the
 // brace is not); -1 when position holds no brace or it has no match.
 int32_t MatchingBrace(const Document& document, int32_t position);
