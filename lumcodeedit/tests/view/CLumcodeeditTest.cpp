@@ -1,0 +1,442 @@
+// CLumcodeedit as its owners use it: text and positions, undo and the save
+// point, read-only, notifications and NotifyProc, markers with their owner
+// messages, keys, the mouse, the input method, the clipboard and the
+// selection modes.
+#include "EditorHarness.h"
+
+#include "lumcodeedit/CodeEditMessages.h"
+#include "lumcodeedit/view/CodeEditRecords.h"
+#include "platform/window/Clipboard.h"
+#include "platform/window/GlobalMemory.h"
+#include "platform/window/HeadlessScript.h"
+
+#include <cstring>
+#include <string>
+
+namespace clumcodeedit_test {
+
+using editor_harness::EditorTest;
+using editor_harness::Scene;
+using namespace codeedit;
+
+std::u16string Units(const CString& text)
+{
+    return std::u16string(text.GetString(), static_cast<size_t>(text.GetLength()));
+}
+
+LRESULT Raw(CLumcodeedit& editor, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    return editor.SendMessage(message, wParam, lParam);
+}
+
+void PutClipboard(const std::u16string& text)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+    std::memcpy(GlobalLock(block), text.c_str(), (text.size() + 1) * sizeof(char16_t));
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+// ---- text and positions ----
+
+TEST_F(EditorTest, CodeEditTextPositionsAreUtf8Bytes)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetText(u"가a");
+    EXPECT_EQ(edit.GetLength(), 4);
+    EXPECT_EQ(Raw(edit, kMsgGetLength), 4);
+    EXPECT_EQ(Raw(edit, kMsgGetCharAt, 3), 'a');
+    EXPECT_EQ(Raw(edit, kMsgLineFromPosition, 3), 0);
+    EXPECT_EQ(Units(edit.GetRange(0, 3)), u"가");
+    edit.InsertText(3, u"b");
+    EXPECT_EQ(Units(edit.GetText()), u"가ba");
+    // A position inside a character moves to its start.
+    for (int inside : {1, 2}) {
+        edit.SetCurrentPos(inside);
+        EXPECT_EQ(edit.GetCurrentPos(), 0) << inside;
+    }
+    EXPECT_EQ(Units(edit.GetRange(1, 3)), u"가");
+    edit.SetText(u"x\ny");
+    EXPECT_EQ(Units(edit.GetLine(1)), u"y");
+    EXPECT_EQ(edit.GetPositionFromLine(1), 2);
+    EXPECT_EQ(edit.GetLineFromPosition(2), 1);
+    EXPECT_EQ(edit.GetCurrentLineNumber(), 1);
+    edit.GotoLine(1);
+    EXPECT_EQ(edit.GetCaretLine(), 1);
+    EXPECT_EQ(edit.GetCurrentLineNumber(), 2);
+    edit.AppendText(u"zz\nw", 3);
+    EXPECT_EQ(edit.GetTextUtf8(), "x\nyzz\n");
+}
+
+TEST_F(EditorTest, CodeEditKeepsIllFormedBytes)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    const std::string bytes = "a\xff\xc3(b\xe2\x82";
+    edit.SetTextUtf8(bytes);
+    EXPECT_EQ(edit.GetTextUtf8(), bytes);
+    EXPECT_EQ(edit.GetLength(), static_cast<int>(bytes.size()));
+    // Each ill-formed byte is a character of its own: the caret steps over
+    // them one at a time and never stops inside.
+    std::vector<int> stops;
+    for (int i = 0; i < 7; ++i) {
+        stops.push_back(edit.GetCurrentPos());
+        scene.Press(VK_RIGHT);
+    }
+    EXPECT_EQ(stops, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(edit.GetCurrentPos(), 7);
+    scene.Type(u"z");
+    EXPECT_EQ(edit.GetTextUtf8(), bytes + "z");
+}
+
+// ---- undo, save point, read-only ----
+
+TEST_F(EditorTest, CodeEditUndoAndSavePoint)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    scene.Type(u"abc");
+    EXPECT_EQ(edit.GetTextUtf8(), "abc");
+    EXPECT_TRUE(edit.CanUndo());
+    edit.Undo();
+    EXPECT_EQ(edit.GetTextUtf8(), "") << "typing is one undo step";
+    EXPECT_TRUE(edit.CanRedo());
+    edit.Redo();
+    EXPECT_EQ(edit.GetTextUtf8(), "abc");
+
+    edit.SetSavePoint();
+    EXPECT_FALSE(edit.GetModify());
+    scene.Type(u"d");
+    EXPECT_TRUE(edit.GetModify());
+    edit.Undo();
+    EXPECT_EQ(edit.GetTextUtf8(), "abc");
+    EXPECT_FALSE(edit.GetModify());
+
+    // A caret move between typing starts a new step.
+    scene.Type(u"x");
+    scene.Press(VK_LEFT);
+    scene.Type(u"y");
+    edit.Undo();
+    EXPECT_EQ(edit.GetTextUtf8(), "abcx");
+
+    edit.ClearUndoBuffer();
+    EXPECT_FALSE(edit.CanUndo());
+    edit.Undo();
+    EXPECT_EQ(edit.GetTextUtf8(), "abcx");
+
+    edit.SetText(u"new");
+    EXPECT_FALSE(edit.GetModify()) << "a whole-text write is a save point";
+}
+
+TEST_F(EditorTest, CodeEditReadOnlyRefusesTheUserOnly)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetText(u"ab");
+    edit.SetReadOnly(TRUE);
+    EXPECT_TRUE(edit.GetReadOnly());
+    edit.SetCurrentPos(2);
+    scene.Type(u"x");
+    scene.Press(VK_BACK);
+    scene.Press(VK_DELETE);
+    scene.Press(VK_RETURN);
+    PutClipboard(u"pasted");
+    scene.Press('V', {VK_CONTROL});
+    edit.Paste();
+    EXPECT_EQ(edit.GetTextUtf8(), "ab");
+    EXPECT_FALSE(edit.CanUndo());
+    // The owner's edits go on.
+    edit.InsertText(1, u"-");
+    edit.AppendText(u"!");
+    EXPECT_EQ(edit.GetTextUtf8(), "a-b!");
+    edit.SetReadOnly(FALSE);
+    scene.Press('V', {VK_CONTROL});
+    EXPECT_EQ(edit.GetTextUtf8(), "a-bpasted!");
+}
+
+// ---- notifications ----
+
+TEST_F(EditorTest, CodeEditTypingNotifies)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetText(u"ab");
+    edit.SetCurrentPos(1);
+    scene.Clear();
+    scene.Type(u"x");
+    ASSERT_EQ(scene.Codes(), (std::vector<UINT>{kNotifyModified, kNotifyCharAdded, kNotifyUpdateUi,
+                                                 kNotifyBraceFollowUp}));
+    EXPECT_EQ(scene.heard[0].position, 1);
+    EXPECT_EQ(scene.heard[0].modificationType & kModInsertText, kModInsertText);
+    EXPECT_EQ(scene.heard[1].ch, 'x');
+    EXPECT_EQ(scene.heard[1].position, 2);
+    scene.Clear();
+    scene.Type(u".");
+    ASSERT_EQ(scene.Count(kNotifyCharAdded), 1u);
+    EXPECT_EQ(scene.heard[1].ch, 46);
+    // A caret move alone: 2007 (and its follow-up), no 2008.
+    scene.Clear();
+    scene.Press(VK_HOME);
+    EXPECT_EQ(scene.Codes(), (std::vector<UINT>{kNotifyUpdateUi, kNotifyBraceFollowUp}));
+}
+
+TEST_F(EditorTest, CodeEditNotifyProcClaimsItsOwnCodes)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    struct Row {
+        UINT code;
+        BOOL own;
+    } rows[] = {{2000, FALSE}, {2001, TRUE}, {2007, TRUE}, {2008, TRUE}, {2009, FALSE}, {20007, FALSE},
+                {20008, TRUE}, {20011, TRUE}, {20012, FALSE}, {NM_CLICK, FALSE}};
+    for (const Row& row : rows) {
+        CodeEditNotify record;
+        record.hdr.hwndFrom = edit.m_hWnd;
+        record.hdr.code = row.code;
+        LRESULT result = 5;
+        EXPECT_EQ(edit.NotifyProc(100, reinterpret_cast<LPARAM>(&record), &result), row.own) << row.code;
+    }
+    // Another window's notification is not this control's.
+    CodeEditNotify other;
+    other.hdr.hwndFrom = scene.Parent();
+    other.hdr.code = 2001;
+    LRESULT result = 0;
+    EXPECT_FALSE(edit.NotifyProc(100, reinterpret_cast<LPARAM>(&other), &result));
+}
+
+// ---- markers ----
+
+TEST_F(EditorTest, CodeEditBreakpointMarkers)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    std::string text;
+    for (int line = 0; line < 10; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    edit.SetTextUtf8(text);
+    edit.AddBreakpoint(4);
+    EXPECT_EQ(edit.FindMarker(0, static_cast<int>(kBreakpointMask), 1), 4);
+    EXPECT_EQ(Raw(edit, kMsgMarkerGet, 4), static_cast<LRESULT>(MarkerMask(kMarkerBreakpoint)));
+    EXPECT_TRUE(edit.HasAnyBreakpoint());
+    edit.ToggleBreakpoint(4);
+    EXPECT_FALSE(edit.HasBreakpoint(4));
+    EXPECT_EQ(edit.FindMarker(0, static_cast<int>(kBreakpointMask), 1), -1);
+    edit.ToggleBreakpoint(4);
+    edit.ToggleBreakpoint(4);
+    EXPECT_FALSE(edit.HasAnyBreakpoint()) << "toggled twice leaves none";
+
+    edit.AddBreakpoint(4);
+    edit.EnableBreakpoint(4, FALSE);
+    EXPECT_TRUE(edit.HasBreakpoint(4));
+    EXPECT_TRUE(edit.HasMarker(4, kMarkerBreakpointDisabled));
+    EXPECT_FALSE(edit.HasMarker(4, kMarkerBreakpoint));
+    EXPECT_EQ(edit.FindMarker(9, static_cast<int>(kBreakpointMask), -1), 4);
+
+    edit.SetCurrentLineMarker(6);
+    edit.SetFrameMarker(8);
+    EXPECT_EQ(edit.FindMarker(0, 4, 1), 6);
+    EXPECT_EQ(edit.FindMarker(0, 8, 1), 8);
+    edit.SetCurrentLineMarker(2);
+    EXPECT_EQ(edit.FindMarker(0, 4, 1), 2);
+    EXPECT_EQ(edit.FindMarker(3, 4, 1), -1) << "one current line at a time";
+    edit.SetCurrentLineMarker(-1);
+    EXPECT_EQ(edit.FindMarker(0, 4, 1), -1);
+
+    // Deleting line 4 drops its breakpoint and tells the owner the line.
+    scene.Clear();
+    edit.SetSel(edit.GetPositionFromLine(4), edit.GetPositionFromLine(5));
+    scene.Press(VK_DELETE);
+    EXPECT_FALSE(edit.HasAnyBreakpoint());
+    EXPECT_EQ(scene.Codes(kOwnerBreakpointLine), (std::vector<UINT>{4}));
+}
+
+TEST_F(EditorTest, CodeEditMarginClickAsksToToggle)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    std::string text;
+    for (int line = 0; line < 12; ++line)
+        text += "x\n";
+    edit.SetTextUtf8(text);
+    edit.SetMarginWidth(0, 30);
+    edit.SetMarginWidth(1, 16);
+    const int lineHeight = [&] {
+        edit.GotoLine(1);
+        return edit.GetCaretPoint().y;
+    }();
+    edit.GotoLine(0);
+    scene.Clear();
+    scene.Click(38, lineHeight * 7 + lineHeight / 2);
+    ASSERT_EQ(scene.Codes(kOwnerToggleBreakpoint).size(), 1u);
+    for (const auto& h : scene.heard)
+        if (h.message == kOwnerToggleBreakpoint)
+            EXPECT_EQ(h.caretLine, 7);
+    // The line-number margin selects the line instead.
+    scene.Clear();
+    scene.Click(10, lineHeight * 3 + 1);
+    EXPECT_TRUE(scene.Codes(kOwnerToggleBreakpoint).empty());
+    EXPECT_EQ(edit.GetSelStart(), edit.GetPositionFromLine(3));
+    EXPECT_EQ(edit.GetSelEnd(), edit.GetPositionFromLine(4));
+}
+
+// ---- keys, the mouse, modes ----
+
+TEST_F(EditorTest, CodeEditKeysMoveAndEdit)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetText(u"one two\n  three");
+    edit.SetAutoIndent(TRUE);
+    struct Row {
+        UINT key;
+        std::initializer_list<UINT> held;
+        int caret;
+        int anchor;
+    } rows[] = {
+        {VK_END, {}, 7, 7},
+        {VK_HOME, {}, 0, 0},
+        {VK_RIGHT, {VK_CONTROL}, 4, 4},
+        {VK_END, {VK_SHIFT}, 7, 4},
+        {VK_DOWN, {}, 15, 15},
+        {VK_HOME, {VK_CONTROL}, 0, 0},
+        {VK_END, {VK_CONTROL, VK_SHIFT}, 15, 0},
+        {VK_LEFT, {}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        scene.Press(row.key, row.held);
+        EXPECT_EQ(edit.GetCurrentPos(), row.caret) << row.key;
+        EXPECT_EQ(edit.GetCurrentPos() == edit.GetSelStart() ? edit.GetSelEnd() : edit.GetSelStart(), row.anchor)
+            << row.key;
+    }
+    // Auto-indent copies the line's indentation.
+    scene.Press(VK_END, {VK_CONTROL});
+    scene.Press(VK_RETURN);
+    scene.Type(u"x");
+    EXPECT_EQ(edit.GetTextUtf8(), "one two\n  three\n  x");
+    scene.Press(VK_BACK);
+    scene.Press(VK_BACK);
+    EXPECT_EQ(edit.GetTextUtf8(), "one two\n  three\n ");
+    // Overwrite replaces the character after the caret, not the line end.
+    edit.SetText(u"abc\nd");
+    scene.Press(VK_INSERT);
+    EXPECT_TRUE(edit.GetOverwrite());
+    scene.Type(u"XYZW");
+    EXPECT_EQ(edit.GetTextUtf8(), "XYZW\nd");
+    scene.Press(VK_INSERT);
+    EXPECT_FALSE(edit.GetOverwrite());
+    // A tab without tabs is spaces to the next indent stop.
+    edit.SetText(u"ab");
+    edit.SetCurrentPos(2);
+    edit.SetUseTabs(FALSE);
+    edit.SetIndent(4);
+    scene.Press(VK_TAB);
+    EXPECT_EQ(edit.GetTextUtf8(), "ab  ");
+    // Ctrl+A, Ctrl+C, Ctrl+V and Ctrl+Z through the keyboard.
+    scene.Press('A', {VK_CONTROL});
+    scene.Press('C', {VK_CONTROL});
+    scene.Press(VK_END);
+    scene.Press('V', {VK_CONTROL});
+    EXPECT_EQ(edit.GetTextUtf8(), "ab  ab  ");
+    scene.Press('Z', {VK_CONTROL});
+    EXPECT_EQ(edit.GetTextUtf8(), "ab  ");
+}
+
+TEST_F(EditorTest, CodeEditLineSelectionMode)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetText(u"first\nsecond\nthird");
+    edit.SetCurrentPos(8);
+    Raw(edit, kMsgSetSelectionMode, kSelectLines);
+    EXPECT_EQ(edit.GetSelStart(), 6);
+    EXPECT_EQ(edit.GetSelEnd(), 13);
+    EXPECT_EQ(Units(edit.GetRange(edit.GetSelStart(), edit.GetSelEnd())), u"second\n");
+    // Extending keeps whole lines.
+    scene.Press(VK_DOWN, {VK_SHIFT});
+    EXPECT_EQ(edit.GetSelStart(), 6);
+    EXPECT_EQ(edit.GetSelEnd(), 18);
+}
+
+TEST_F(EditorTest, CodeEditMouseSelects)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetMarginWidth(0, 0);
+    edit.SetMarginWidth(1, 0);
+    edit.SetText(u"alpha beta");
+    // A click in the middle of "beta", a double click selects the word.
+    const int x = [&] {
+        edit.SetCurrentPos(7);
+        return edit.GetCaretPoint().x;
+    }();
+    edit.SetCurrentPos(0);
+    scene.Click(x + 1, 3);
+    EXPECT_EQ(edit.GetCurrentPos(), 7);
+    plat::headless::AdvanceClock(2000);
+    scene.Click(x + 1, 3, true);
+    EXPECT_EQ(edit.GetSelStart(), 6);
+    EXPECT_EQ(edit.GetSelEnd(), 10);
+}
+
+TEST_F(EditorTest, CodeEditScrolls)
+{
+    Scene scene(300, 200);
+    CLumcodeedit& edit = scene.Editor();
+    std::string text;
+    for (int line = 0; line < 200; ++line)
+        text += std::to_string(line) + "\n";
+    edit.SetTextUtf8(text);
+    const int rows = edit.LinesOnScreen();
+    ASSERT_GT(rows, 3);
+    edit.ScrollToLine(50);
+    EXPECT_EQ(edit.GetTop(), 50);
+    edit.GotoLine(150);
+    EXPECT_EQ(edit.GetTop(), 150 - rows + 1) << "the caret's line is brought into view";
+    edit.ScrollToLine(1000);
+    EXPECT_EQ(edit.GetTop(), 201 - rows) << "the last line stays at the bottom";
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    edit.GetScrollInfo(SB_VERT, &info);
+    EXPECT_EQ(info.nMax, 200);
+    EXPECT_EQ(static_cast<int>(info.nPage), rows);
+    EXPECT_EQ(info.nPos, edit.GetTop());
+    edit.SendMessage(WM_VSCROLL, SB_TOP);
+    EXPECT_EQ(edit.GetTop(), 0);
+    edit.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(edit.GetTop(), rows);
+}
+
+// ---- the input method ----
+
+TEST_F(EditorTest, CodeEditCompositionEntersOnCommit)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetText(u"a");
+    edit.SetCurrentPos(1);
+    plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(static_cast<uintptr_t>(0x04120412)));
+    ASSERT_TRUE(plat::headless::ImeSetOpen(edit.m_hWnd, true));
+    scene.Clear();
+    ASSERT_TRUE(plat::headless::ImeCompose(edit.m_hWnd, "ㄱ"));
+    ASSERT_TRUE(plat::headless::ImeCompose(edit.m_hWnd, "가"));
+    editor_harness::Pump();
+    EXPECT_EQ(edit.GetTextUtf8(), "a") << "a composition is not text yet";
+    EXPECT_EQ(scene.Count(kNotifyModified), 0u);
+    ASSERT_TRUE(plat::headless::ImeCommit(edit.m_hWnd, "각"));
+    editor_harness::Pump();
+    EXPECT_EQ(Units(edit.GetText()), u"a각");
+    EXPECT_EQ(edit.GetCurrentPos(), 4);
+    ASSERT_EQ(scene.Count(kNotifyCharAdded), 1u);
+    for (const auto& h : scene.heard)
+        if (h.code == kNotifyCharAdded)
+            EXPECT_EQ(h.ch, 0xAC01);
+    edit.Undo();
+    EXPECT_EQ(edit.GetTextUtf8(), "a");
+}
+
+}  // namespace clumcodeedit_test
