@@ -424,12 +424,18 @@ void EditorCore::Restyle()
 void EditorCore::SetLexer(int32_t lexer)
 {
     styler_.SetLexer(doc_, lexer);
+    for (int list = 0; list < Lexer::kKeywordLists; ++list)
+        if (!keywords_[static_cast<size_t>(list)].empty())
+            styler_.SetKeywords(doc_, list, keywords_[static_cast<size_t>(list)]);
     Invalidate();
 }
 
 void EditorCore::SetKeywords(int list, std::string_view words)
 {
-    styler_.SetKeywords(doc_, list, words);
+    if (list < 0 || list >= Lexer::kKeywordLists)
+        return;
+    keywords_[static_cast<size_t>(list)].assign(words.substr(0, std::min<size_t>(words.size(), 1 << 20)));
+    styler_.SetKeywords(doc_, list, keywords_[static_cast<size_t>(list)]);
     Invalidate();
 }
 

@@ -206,6 +206,8 @@ private:
     int changeDepth_ = 0;
     bool uiPending_ = false;
     char16_t pendingHigh_ = 0;  // a high surrogate waiting for its low one
+    // The keyword lists the owner sent; a lexer set later gets them too.
+    std::array<std::string, Lexer::kKeywordLists> keywords_;
     int32_t braceA_ = -1;
     int32_t braceB_ = -1;
 

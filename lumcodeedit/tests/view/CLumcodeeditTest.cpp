@@ -6,6 +6,7 @@
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CodeEditRecords.h"
+#include "lummfc/gdi/GdiTypes.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/HeadlessScript.h"
@@ -440,3 +441,143 @@ TEST_F(EditorTest, CodeEditCompositionEntersOnCommit)
 }
 
 }  // namespace clumcodeedit_test
+
+namespace clumcodeedit_styling_test {
+
+using editor_harness::EditorTest;
+using editor_harness::Scene;
+using namespace codeedit;
+
+constexpr COLORREF kBack = RGB(255, 255, 240);
+constexpr COLORREF kInverse = ~kBack & 0x00FFFFFF;
+constexpr COLORREF kKeyword = RGB(0, 0, 255);
+constexpr COLORREF kComment = RGB(0, 128, 0);
+constexpr COLORREF kString = RGB(160, 0, 160);
+
+void Apply(CLumcodeedit& edit, int style, COLORREF fore, COLORREF back = kBack)
+{
+    edit.StyleSetFont(style, u"DejaVu Sans Mono");
+    edit.StyleSetSize(style, 10);
+    edit.StyleSetFore(style, fore);
+    edit.StyleSetBack(style, back);
+}
+
+// The IDE's script styling, step by step as its applier sends it.
+void ApplyScriptStyling(CLumcodeedit& edit)
+{
+    edit.SetForceUndraw(FALSE);
+    edit.SendMessage(kMsgSetCaretFore, kInverse);
+    edit.SendMessage(kMsgSetSelectionFore, kInverse, 0);
+    edit.SendMessage(kMsgSetCaretWidth, 2);
+    edit.StyleClearAll();
+    edit.SendMessage(kMsgStyleResetDefault);
+    Apply(edit, kStyleDefault, RGB(0, 0, 0));
+    edit.SetTabWidth(4);
+    edit.SetIndent(4);
+    edit.SetUseTabs(TRUE);
+    for (int style : {0, 10, 11, 8, 13, 14, 19})
+        Apply(edit, style, RGB(0, 0, 0));
+    Apply(edit, kStyleUnavailable, RGB(255, 0, 0));
+    edit.StyleSetUnderline(kStyleUnavailable, TRUE);
+    Apply(edit, kStyleLineNumber, RGB(0, 0, 0), RGB(0xc9, 0xc9, 0xc9));
+    Apply(edit, kStyleBraceLight, RGB(0, 0, 0));
+    edit.StyleSetBold(kStyleBraceLight, TRUE);
+    Apply(edit, kStyleBraceBad, RGB(255, 0, 0));
+    edit.StyleSetBold(kStyleBraceBad, TRUE);
+    edit.SendMessage(kMsgSetIndentationGuides, 1);
+    edit.SendMessage(kMsgSetAutoIndentFlag, 1);
+    Apply(edit, kStyleIndentGuide, kInverse);
+    for (int style : {5, 16, 9})
+        Apply(edit, style, kKeyword);
+    for (int style : {1, 3, 2, 15, 17, 18})
+        Apply(edit, style, kComment);
+    Apply(edit, 4, RGB(128, 0, 0));
+    for (int style : {6, 7, 12})
+        Apply(edit, style, kString);
+    edit.SetForceUndraw(TRUE);
+    static const char kWords[] = "var function if return this";
+    edit.SendMessage(kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(kWords));
+    edit.SendMessage(kMsgStylesApplied);
+}
+
+// Whether a pixel of the colour lies in the rectangle (glyphs are
+// antialiased; their stems carry the colour itself).
+bool Shows(Scene& scene, COLORREF colour, int left, int top, int right, int bottom)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (scene.Pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST_F(EditorTest, CodeEditStylesPerByteThroughTheControl)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetLexer(kLexerScript);
+    edit.SetKeyWords(0, "var");
+    EXPECT_EQ(edit.SendMessage(kMsgGetLexer), kLexerScript);
+    struct Row {
+        const char* text;
+        std::vector<int> styles;
+    } rows[] = {
+        {"/* x */a", {1, 1, 1, 1, 1, 1, 1, 11}},
+        {"var x", {5, 5, 5, 0, 11}},
+        {"\"ab", {12, 12, 12}},
+        {"0x1F", {4, 4, 4, 4}},
+    };
+    for (const Row& row : rows) {
+        edit.SetTextUtf8(row.text);
+        std::vector<int> styles;
+        for (int at = 0; at < edit.GetLength(); ++at)
+            styles.push_back(edit.GetStyleAt(at));
+        EXPECT_EQ(styles, row.styles) << row.text;
+    }
+    // An edit restyles what follows it.
+    edit.SetTextUtf8("a /* b */ c");
+    EXPECT_EQ(edit.GetStyleAt(10), 11);
+    edit.InsertText(2, u"// ");
+    EXPECT_EQ(edit.GetStyleAt(13), 2);
+}
+
+TEST_F(EditorTest, CodeEditScriptStylingShowsItsColours)
+{
+    Scene scene(320, 120);
+    CLumcodeedit& edit = scene.Editor();
+    ApplyScriptStyling(edit);
+    edit.SetLexer(kLexerScript);
+    edit.SetTextUtf8("var s = \"t\"; // note\nif (a) {\n\treturn this;\n}\n");
+    edit.SetCurrentPos(0);
+    scene.SavePng(::testing::TempDir() + "codeedit_script.png");
+    const int height = [&] {
+        edit.GotoLine(1);
+        return edit.GetCaretPoint().y;
+    }();
+    edit.SetCurrentPos(0);
+    const int left = edit.GetCaretPoint().x;
+    EXPECT_EQ(scene.Pixel(2, 2), RGB(0xc9, 0xc9, 0xc9)) << "the line-number margin";
+    EXPECT_EQ(scene.Pixel(left, height / 2), kInverse) << "the caret, 2 pixels wide";
+    EXPECT_EQ(scene.Pixel(left + 1, height / 2), kInverse);
+    EXPECT_EQ(scene.Pixel(318, height * 3 + 2), kBack) << "the default back";
+    auto columnX = [&](int position) {
+        edit.SetCurrentPos(position);
+        return edit.GetCaretPoint().x;
+    };
+    const int varRight = columnX(3);
+    const int stringLeft = columnX(8);
+    const int stringRight = columnX(11);
+    const int commentLeft = columnX(13);
+    const int commentRight = columnX(20);
+    edit.SetSel(0, 0);
+    scene.Editor().SendMessage(WM_KILLFOCUS);
+    EXPECT_TRUE(Shows(scene, kKeyword, left + 3, 0, varRight, height)) << "keyword";
+    EXPECT_FALSE(Shows(scene, kComment, left, 0, varRight, height));
+    EXPECT_TRUE(Shows(scene, kString, stringLeft, 0, stringRight, height)) << "string";
+    EXPECT_TRUE(Shows(scene, kComment, commentLeft, 0, commentRight, height)) << "comment";
+    // A selection draws in the selection colours.
+    edit.SetSel(0, 3);
+    EXPECT_EQ(scene.Pixel(left + 1, 1), RGB(192, 192, 192));
+}
+
+}  // namespace clumcodeedit_styling_test

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lummfc/gdi/GdiTypes.h"
 
 #include "platform/window/Headless.h"
 
