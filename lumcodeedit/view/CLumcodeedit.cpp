@@ -50,6 +50,8 @@ BOOL CLumcodeedit::Create(LPCWSTR lpszText, DWORD dwStyle, const RECT& rect, CWn
     const DWORD style = dwStyle | WS_CHILD | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
     if (!CWnd::CreateEx(0, nullptr, lpszText, style, rect, pParentWnd, nID))
         return FALSE;
+    if (EditorAssistantFactory make = GetEditorAssistantFactory())
+        m_core->assistant = make(*m_core, *this);
     m_core->UpdateScrollBars();
     return TRUE;
 }
@@ -71,6 +73,8 @@ BOOL CLumcodeedit::PreTranslateMessage(MSG* pMsg)
 
 BOOL CLumcodeedit::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (m_core->assistant && m_core->assistant->Command(wParam, lParam))
+        return TRUE;
     if (CWnd::OnCommand(wParam, lParam))
         return TRUE;
     // Commands the control does not take route through its parent, as the
@@ -325,6 +329,67 @@ BOOL CLumcodeedit::IsCommentArea(int position, LPCWSTR text, int lexer)
     if (text == nullptr || *text == 0)
         return IsCommentAt(m_core->Lexing(), m_core->Doc(), position);
     return IsCommentInText(Utf8(text), position, lexer);
+}
+
+// ---- completion ----
+
+void CLumcodeedit::ClearListImage()
+{
+    if (m_core->assistant)
+        m_core->assistant->ClearListImage();
+}
+
+void CLumcodeedit::RegisterListImage(int type, const void* png, size_t bytes)
+{
+    if (m_core->assistant)
+        m_core->assistant->RegisterListImage(type, png, bytes);
+}
+
+void CLumcodeedit::ClearMemberString()
+{
+    if (m_core->assistant)
+        m_core->assistant->ClearMemberString();
+}
+
+void CLumcodeedit::AddMemberString(LPCWSTR entries, LPCWSTR tips, int shown)
+{
+    if (m_core->assistant)
+        m_core->assistant->AddMemberString(entries != nullptr ? std::u16string_view(entries) : std::u16string_view(),
+                                           tips != nullptr ? std::u16string_view(tips) : std::u16string_view(), shown);
+}
+
+namespace {
+
+bool IsNameByte(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '_' ||
+           c == '$';
+}
+
+}  // namespace
+
+BOOL CLumcodeedit::GetAutoCompleteWord(int position, CString& word, CString& expression)
+{
+    const Document& doc = m_core->Doc();
+    const int32_t end = doc.CharStart(std::clamp(position, 0, doc.Length()));
+    int32_t start = end;
+    while (start > 0 && IsNameByte(doc.CharAt(start - 1)))
+        start = doc.PrevCharPosition(start);
+    word = Wide(doc.Range(start, end));
+    // The dotted chain before the word: "this.ds1" of "this.ds1.set".
+    int32_t chain = start;
+    if (chain > 0 && doc.CharAt(chain - 1) == '.') {
+        int32_t at = chain - 1;
+        while (at > 0 && (IsNameByte(doc.CharAt(at - 1)) || doc.CharAt(at - 1) == '.'))
+            at = doc.PrevCharPosition(at);
+        while (at < start - 1 && doc.CharAt(at) == '.')
+            ++at;
+        expression = Wide(doc.Range(at, start - 1));
+    } else {
+        expression = CString();
+    }
+    return word.GetLength() > 0 || expression.GetLength() > 0;
 }
 
 // ---- markers ----

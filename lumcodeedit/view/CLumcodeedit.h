@@ -162,6 +162,19 @@ public:
     // text means the control's own under its lexer.
     BOOL IsCommentArea(int position, LPCWSTR text, int lexer);
 
+    // ---- completion (the member list) ----
+    void ClearListImage();
+    // The icon (PNG bytes) drawn before entries of the type; a type without
+    // one draws none.
+    void RegisterListImage(int type, const void* png, size_t bytes);
+    void ClearMemberString();
+    // entries: "name?type" joined by blanks (an entry without "?" has no
+    // icon); tips joined by ";", one an entry; shown: the rows visible.
+    void AddMemberString(LPCWSTR entries, LPCWSTR tips, int shown);
+    // The word ending at position and the dotted expression before it
+    // ("set" and "this.ds1" of "this.ds1.set"); TRUE when either is there.
+    BOOL GetAutoCompleteWord(int position, CString& word, CString& expression);
+
     // ---- markers ----
     void AddBreakpoint(int line, BOOL enabled = TRUE);
     void RemoveBreakpoint(int line);

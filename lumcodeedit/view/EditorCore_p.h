@@ -17,11 +17,13 @@
 #include "lumcodeedit/buffer/Document.h"
 #include "lumcodeedit/lexers/Styler.h"
 #include "lumcodeedit/view/CodeEditRecords.h"
+#include "lumcodeedit/view/EditorAssistant.h"
 #include "lumcodeedit/view/StyleTable.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CWnd.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -107,6 +109,9 @@ public:
     void UpdateScrollBars();
     void RefreshHorizontalRange();
 
+    // The member list and tips, when the assist folder installed them.
+    std::unique_ptr<EditorAssistant> assistant;
+
     // ---- modes and look ----
     bool readOnly = false;
     bool autoIndent = false;
@@ -179,6 +184,7 @@ public:
 
 private:
     struct ChangeScope;
+    bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     void PaintLine(CDC& dc, int32_t line, int top, const CRect& client, std::vector<LinePiece>& pieces);
     void PaintSpan(CDC& dc, const LinePiece& piece, int first, int last, int top, int style, COLORREF fore,
                    COLORREF back);

@@ -197,6 +197,16 @@ RawHandler FindRaw(UINT message)
 bool EditorCore::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     *result = 0;
+    if (assistant && assistant->Before(message, wParam, lParam, result))
+        return true;
+    const bool handled = Handle(message, wParam, lParam, result);
+    if (handled && assistant)
+        assistant->After(message, wParam, lParam);
+    return handled;
+}
+
+bool EditorCore::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
     if (message >= WM_USER) {
         if (RawHandler handler = FindRaw(message)) {
             *result = handler(*this, wParam, lParam);
@@ -309,6 +319,22 @@ bool EditorCore::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
     default:
         return false;
     }
+}
+
+namespace {
+
+EditorAssistantFactory g_assistantFactory = nullptr;
+
+}  // namespace
+
+void SetEditorAssistantFactory(EditorAssistantFactory factory)
+{
+    g_assistantFactory = factory;
+}
+
+EditorAssistantFactory GetEditorAssistantFactory()
+{
+    return g_assistantFactory;
 }
 
 }  // namespace codeedit
