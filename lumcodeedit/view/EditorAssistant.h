@@ -31,6 +31,11 @@ public:
     virtual void AddMemberString(std::u16string_view entries, std::u16string_view tips, int shown) = 0;
 };
 
+// A raw message a folder above the view answers (printing's 2151); the
+// core's own table comes first. Installed once a process.
+using EditorMessageHandler = LRESULT (*)(EditorCore& core, WPARAM wParam, LPARAM lParam);
+void AddEditorMessage(UINT message, EditorMessageHandler handler);
+
 using EditorAssistantFactory = std::unique_ptr<EditorAssistant> (*)(EditorCore& core, CWnd& window);
 // Installed once a process, before controls are made.
 void SetEditorAssistantFactory(EditorAssistantFactory factory);

@@ -10,6 +10,7 @@
 #include "platform/window/Imm.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -192,7 +193,31 @@ RawHandler FindRaw(UINT message)
     return row != std::end(kRawRows) && row->message == message ? row->handler : nullptr;
 }
 
+struct AddedRow {
+    UINT message = 0;
+    RawHandler handler = nullptr;
+};
+std::array<AddedRow, 8> g_added;
+
+RawHandler FindAdded(UINT message)
+{
+    for (const AddedRow& row : g_added)
+        if (row.handler != nullptr && row.message == message)
+            return row.handler;
+    return nullptr;
+}
+
 }  // namespace
+
+void AddEditorMessage(UINT message, EditorMessageHandler handler)
+{
+    for (AddedRow& row : g_added) {
+        if (row.handler == nullptr || row.message == message) {
+            row = AddedRow{message, handler};
+            return;
+        }
+    }
+}
 
 bool EditorCore::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
@@ -209,6 +234,10 @@ bool EditorCore::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
 {
     if (message >= WM_USER) {
         if (RawHandler handler = FindRaw(message)) {
+            *result = handler(*this, wParam, lParam);
+            return true;
+        }
+        if (RawHandler handler = FindAdded(message)) {
             *result = handler(*this, wParam, lParam);
             return true;
         }
