@@ -208,10 +208,19 @@ bool Document::ApplyDelete(int32_t position, int32_t length, bool byUndo)
     return true;
 }
 
+// Whether an edit at position can change styles already given: one before
+// the styled end, or right at it when that lies inside a line (a lexer
+// looks ahead within its line, "var" becoming "varx").
+bool Document::TouchesStyled(int32_t position) const
+{
+    const int32_t end = extent_.styledEnd;
+    return position < end || (position == end && end > 0 && text_.At(end - 1) != '\n');
+}
+
 void Document::ExtentAfterInsert(int32_t position, int32_t length)
 {
     StyleExtent& e = extent_;
-    if (position >= e.styledEnd)
+    if (!TouchesStyled(position))
         return;
     e.styledEnd += length;
     if (!e.dirty) {
@@ -229,7 +238,7 @@ void Document::ExtentAfterInsert(int32_t position, int32_t length)
 void Document::ExtentAfterDelete(int32_t position, int32_t length)
 {
     StyleExtent& e = extent_;
-    if (position >= e.styledEnd)
+    if (!TouchesStyled(position))
         return;
     const auto shift = [&](int32_t at) {
         return at <= position ? at : at >= position + length ? at - length : position;
