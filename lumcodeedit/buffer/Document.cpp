@@ -284,23 +284,20 @@ int32_t Document::ApplyStep(const std::vector<const UndoAction*>& step, bool und
 
 int32_t Document::Undo()
 {
-    const bool wasModified = IsModified();
-    const auto step = undo_.TakeUndoStep();
-    // The modified flag moved with the current point before the edits ran;
-    // ApplyStep compares against the flag as it now is, so report the
-    // change here once.
-    const int32_t caret = ApplyStep(step, true);
-    if (IsModified() != wasModified)
-        for (DocumentWatcher* watcher : std::vector<DocumentWatcher*>(watchers_))
-            watcher->ModifiedChanged(IsModified());
-    return caret;
+    return RunStep(true);
 }
 
 int32_t Document::Redo()
 {
+    return RunStep(false);
+}
+
+// The modified flag moves with the undo point before the step's edits run,
+// so it is reported once here rather than per edit.
+int32_t Document::RunStep(bool undoing)
+{
     const bool wasModified = IsModified();
-    const auto step = undo_.TakeRedoStep();
-    const int32_t caret = ApplyStep(step, false);
+    const int32_t caret = ApplyStep(undoing ? undo_.TakeUndoStep() : undo_.TakeRedoStep(), undoing);
     if (IsModified() != wasModified)
         for (DocumentWatcher* watcher : std::vector<DocumentWatcher*>(watchers_))
             watcher->ModifiedChanged(IsModified());

@@ -172,6 +172,7 @@ private:
     bool ApplyInsert(int32_t position, std::string_view text, bool byUndo);
     bool ApplyDelete(int32_t position, int32_t length, bool byUndo);
     int32_t ApplyStep(const std::vector<const UndoAction*>& step, bool undoing);
+    int32_t RunStep(bool undoing);
     void InsertLines(int32_t position, std::string_view text, int32_t line);
     void RemoveLines(int32_t position, int32_t length, int32_t line);
     bool TouchesStyled(int32_t position) const;

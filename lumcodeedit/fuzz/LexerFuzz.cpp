@@ -26,15 +26,22 @@ void Check(bool law)
         std::abort();
 }
 
-std::vector<uint8_t> FreshStyles(int32_t lexer, const std::string& text)
+// A document of text under the lexer with the lists the target uses,
+// styled all through.
+void Load(codeedit::Document& document, codeedit::Styler& styler, int32_t lexer, const std::string& text)
 {
-    codeedit::Document document;
     document.SetText(text);
-    codeedit::Styler styler;
     styler.SetLexer(document, lexer);
     styler.SetKeywords(document, 0, "var if a color");
     styler.SetKeywords(document, 1, "b hover");
     styler.EnsureStyled(document, document.Length());
+}
+
+std::vector<uint8_t> FreshStyles(int32_t lexer, const std::string& text)
+{
+    codeedit::Document document;
+    codeedit::Styler styler;
+    Load(document, styler, lexer, text);
     std::vector<uint8_t> styles(text.size());
     document.CopyStyles(0, document.Length(), styles.data());
     return styles;
@@ -73,12 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // An edit in the middle, restyled incrementally, against a fresh lex.
     codeedit::Document document;
-    document.SetText(text);
     codeedit::Styler styler;
-    styler.SetLexer(document, number);
-    styler.SetKeywords(document, 0, "var if a color");
-    styler.SetKeywords(document, 1, "b hover");
-    styler.EnsureStyled(document, document.Length());
+    Load(document, styler, number, text);
     const int32_t at = static_cast<int32_t>(data[1] * text.size() / 256);
     static const char* const kEdits[] = {"/*", "*/", "\"", "<!--", "-->", "\n", "{", "}", "'", "<a "};
     if (data[1] & 1)
