@@ -208,10 +208,19 @@ bool Document::ApplyDelete(int32_t position, int32_t length, bool byUndo)
     return true;
 }
 
+// Whether an edit at position can change styles already given: one before
+// the styled end, or right at it when that lies inside a line (a lexer
+// looks ahead within its line, "var" becoming "varx").
+bool Document::TouchesStyled(int32_t position) const
+{
+    const int32_t end = extent_.styledEnd;
+    return position < end || (position == end && end > 0 && text_.At(end - 1) != '\n');
+}
+
 void Document::ExtentAfterInsert(int32_t position, int32_t length)
 {
     StyleExtent& e = extent_;
-    if (position >= e.styledEnd)
+    if (!TouchesStyled(position))
         return;
     e.styledEnd += length;
     if (!e.dirty) {
@@ -229,7 +238,7 @@ void Document::ExtentAfterInsert(int32_t position, int32_t length)
 void Document::ExtentAfterDelete(int32_t position, int32_t length)
 {
     StyleExtent& e = extent_;
-    if (position >= e.styledEnd)
+    if (!TouchesStyled(position))
         return;
     const auto shift = [&](int32_t at) {
         return at <= position ? at : at >= position + length ? at - length : position;
@@ -275,23 +284,20 @@ int32_t Document::ApplyStep(const std::vector<const UndoAction*>& step, bool und
 
 int32_t Document::Undo()
 {
-    const bool wasModified = IsModified();
-    const auto step = undo_.TakeUndoStep();
-    // The modified flag moved with the current point before the edits ran;
-    // ApplyStep compares against the flag as it now is, so report the
-    // change here once.
-    const int32_t caret = ApplyStep(step, true);
-    if (IsModified() != wasModified)
-        for (DocumentWatcher* watcher : std::vector<DocumentWatcher*>(watchers_))
-            watcher->ModifiedChanged(IsModified());
-    return caret;
+    return RunStep(true);
 }
 
 int32_t Document::Redo()
 {
+    return RunStep(false);
+}
+
+// The modified flag moves with the undo point before the step's edits run,
+// so it is reported once here rather than per edit.
+int32_t Document::RunStep(bool undoing)
+{
     const bool wasModified = IsModified();
-    const auto step = undo_.TakeRedoStep();
-    const int32_t caret = ApplyStep(step, false);
+    const int32_t caret = ApplyStep(undoing ? undo_.TakeUndoStep() : undo_.TakeRedoStep(), undoing);
     if (IsModified() != wasModified)
         for (DocumentWatcher* watcher : std::vector<DocumentWatcher*>(watchers_))
             watcher->ModifiedChanged(IsModified());

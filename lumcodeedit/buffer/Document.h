@@ -19,7 +19,7 @@
 //      line's end through edits: what the lexer needs to restart there.
 //
 // Styling extent, kept through edits for the incremental lexer
-// (lexers/Styler.h): bytes before dirtyFrom are styled; [dirtyFrom,
+// (lexers/Styler.h): lines before the one holding dirtyFrom are styled; [dirtyFrom,
 // dirtyTo) must be lexed again; [dirtyTo, styledEnd) still hold the styles
 // they had, valid again once a re-lexed line ends in the state it ended in
 // before; styledEnd and beyond are unstyled.
@@ -172,8 +172,10 @@ private:
     bool ApplyInsert(int32_t position, std::string_view text, bool byUndo);
     bool ApplyDelete(int32_t position, int32_t length, bool byUndo);
     int32_t ApplyStep(const std::vector<const UndoAction*>& step, bool undoing);
+    int32_t RunStep(bool undoing);
     void InsertLines(int32_t position, std::string_view text, int32_t line);
     void RemoveLines(int32_t position, int32_t length, int32_t line);
+    bool TouchesStyled(int32_t position) const;
     void ExtentAfterInsert(int32_t position, int32_t length);
     void ExtentAfterDelete(int32_t position, int32_t length);
     void NotifyChange(const DocumentChange& change, bool wasModified);

@@ -23,6 +23,10 @@ void LineStarts::SettleThrough(int32_t line)
 {
     if (line <= stepLine_)
         return;
+    if (stepDelta_ == 0) {
+        stepLine_ = line;
+        return;
+    }
     for (int32_t i = stepLine_ + 1; i <= line; ++i)
         starts_[i] += stepDelta_;
     stepLine_ = line;

@@ -5,6 +5,8 @@
 // a replacement mark. A position is never left inside a character.
 #pragma once
 
+#include "lummfc/strings/Utf8.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,12 +22,10 @@ int Utf8SequenceLength(uint8_t lead, const uint8_t* next, int available);
 // *length); U+FFFD for an ill-formed byte.
 char32_t Utf8Decode(std::string_view text, int* length);
 
-// Appends the UTF-8 form of a code point (U+FFFD for one that has none).
-void Utf8Append(std::string& out, char32_t code);
-
-// Whole-text conversions at the control's wide-text members; ill-formed
-// bytes read as U+FFFD, unpaired surrogates write as U+FFFD.
-std::u16string Utf8ToUtf16(std::string_view text);
-std::string Utf16ToUtf8(std::u16string_view text);
+// Whole-text conversions at the control's wide-text members are the
+// framework's codec (ill-formed bytes read as U+FFFD, lone surrogates
+// write as U+FFFD).
+using lummfc::Utf16ToUtf8;
+using lummfc::Utf8ToUtf16;
 
 } // namespace codeedit

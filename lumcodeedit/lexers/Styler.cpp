@@ -59,8 +59,9 @@ void Styler::EnsureStyled(Document& document, int32_t end)
         extent = StyleExtent{0, 0, document.Length(), false};
         return;
     }
-    // Bytes before dirtyFrom (or, when clean, before styledEnd) are styled.
-    if (end <= (extent.dirty ? extent.dirtyFrom : extent.styledEnd))
+    // The lines before dirtyFrom's (or, when clean, the bytes before
+    // styledEnd) are styled: a lexer looks ahead within a line.
+    if (end <= (extent.dirty ? document.LineStart(document.LineFromPosition(extent.dirtyFrom)) : extent.styledEnd))
         return;
     LexLines(document, end);
 }

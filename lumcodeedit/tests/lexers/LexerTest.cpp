@@ -178,4 +178,24 @@ TEST(CodeEditLexers, IncrementalRestyleAgreesWithAFreshLex)
     EXPECT_EQ(document.StyleAt(document.LineStart(40)), kScriptComment);
 }
 
+// An edit at the styled end, inside its line, restyles the line: the lexer
+// looks ahead ("var" typed on to "varx" is no keyword).
+TEST(CodeEditLexers, EditAtTheStyledEndRestylesItsLine)
+{
+    for (bool append : {true, false}) {
+        Document document;
+        document.SetText(append ? "a\nvar" : "a\nvar\xFF");
+        Styler styler;
+        styler.SetLexer(document, kLexerScript);
+        styler.SetKeywords(document, 0, append ? "var" : "va");
+        styler.EnsureStyled(document, document.Length());
+        if (append)
+            document.InsertText(document.Length(), "x");
+        else
+            document.DeleteRange(document.Length() - 2, 2);
+        styler.EnsureStyled(document, document.Length());
+        EXPECT_EQ(document.StyleAt(2), append ? kScriptIdentifier : kScriptKeyword) << append;
+    }
+}
+
 } // namespace LexerTest
