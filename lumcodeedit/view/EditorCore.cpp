@@ -573,6 +573,11 @@ void EditorCore::DocumentChanged(const DocumentChange& change)
     if (change.byUndo)
         record.modificationType |= kModUndo;
     Notify(kNotifyModified, record);
+    if (!unavailable.empty()) {
+        unavailable.clear();
+        Invalidate();
+    }
+    AvailabilityDue();
     uiPending_ = true;
     if (changeDepth_ == 0) {
         uiPending_ = false;

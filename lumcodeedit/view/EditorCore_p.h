@@ -138,6 +138,18 @@ public:
     void SetLexer(int32_t lexer);
     void SetKeywords(int list, std::string_view words);
 
+    // ---- availability marks (EditorAvailability.cpp) ----
+    // Availability options (20010); bit 1 asks the owner about the names of
+    // the visible lines 500 ms after edits (20011) and marks those answered
+    // 0 in style 20.
+    static constexpr UINT_PTR kAvailabilityTimer = 0x4C41;
+    static constexpr uint32_t kAvailabilityMarks = 0x1;
+    void SetAvailabilityOptions(uint32_t options);
+    void AvailabilityDue();
+    void QueryAvailability();
+    // [start, end) of the names answered unavailable, in text order.
+    std::vector<std::pair<int32_t, int32_t>> unavailable;
+
     // ---- markers ----
     void AddMarker(int32_t line, int32_t marker);
     void DeleteMarker(int32_t line, int32_t marker);

@@ -150,8 +150,7 @@ LRESULT StylesApplied(EditorCore& core, WPARAM, LPARAM)
 
 LRESULT AvailabilityOptions(EditorCore& core, WPARAM wParam, LPARAM)
 {
-    core.availabilityOptions = static_cast<uint32_t>(wParam);
-    core.Invalidate();
+    core.SetAvailabilityOptions(static_cast<uint32_t>(wParam));
     return 0;
 }
 
@@ -250,6 +249,11 @@ bool EditorCore::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
         return true;
     case WM_ERASEBKGND:
         *result = 1;
+        return true;
+    case WM_TIMER:
+        if (wParam != kAvailabilityTimer)
+            return false;
+        QueryAvailability();
         return true;
     case WM_SIZE:
         UpdateScrollBars();

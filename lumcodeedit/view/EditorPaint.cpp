@@ -192,6 +192,20 @@ void EditorCore::PaintLine(CDC& dc, int32_t line, int top, const CRect& client, 
                 PaintSpan(dc, piece, c, c + 1, top, brace, styles_.Style(brace).fore, styles_.Style(brace).back);
             }
         }
+        for (const auto& [from, to] : unavailable) {
+            if (to <= piece.start || from >= piece.end)
+                continue;
+            int first = 0;
+            while (first < piece.Chars() && piece.start + piece.charByte[first] < from)
+                ++first;
+            int last = first;
+            while (last < piece.Chars() && piece.start + piece.charByte[last] < to)
+                ++last;
+            const CodeStyle& marked = styles_.Style(kStyleUnavailable);
+            if (last > first)
+                PaintSpan(dc, piece, first, last, top, kStyleUnavailable, marked.fore,
+                          marked.back == base.back ? lineBack : marked.back);
+        }
         if (selEnd > piece.start && selStart < piece.end) {
             int first = 0;
             while (first < piece.Chars() && piece.start + piece.charByte[first] < selStart)

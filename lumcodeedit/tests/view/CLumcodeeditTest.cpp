@@ -581,3 +581,60 @@ TEST_F(EditorTest, CodeEditScriptStylingShowsItsColours)
 }
 
 }  // namespace clumcodeedit_styling_test
+
+namespace clumcodeedit_availability_test {
+
+using editor_harness::EditorTest;
+using editor_harness::Scene;
+using namespace codeedit;
+
+TEST_F(EditorTest, CodeEditAvailabilityMarks)
+{
+    Scene scene(320, 80);
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetMarginWidth(0, 0);
+    edit.SetMarginWidth(1, 0);
+    edit.SetLexer(kLexerScript);
+    edit.StyleSetFore(kStyleUnavailable, RGB(255, 0, 0));
+    edit.SetTextUtf8("x = this.ds1.set; // a.b\n");
+    std::vector<std::u16string> asked;
+    scene.answerQuery = [&](CodeEditNotify& record) {
+        const std::u16string text = record.text != nullptr ? record.text : u"";
+        asked.push_back(text);
+        record.answer = text == u"ds1" ? 0 : 1;
+    };
+    edit.SendMessage(kMsgAvailabilityOptions, 1);
+    plat::headless::AdvanceClock(499);
+    editor_harness::Pump();
+    EXPECT_TRUE(asked.empty()) << "asked only once edits rest for 500 ms";
+    plat::headless::AdvanceClock(1);
+    editor_harness::Pump();
+    // "this" as a whole path, then its members; nothing in the comment.
+    EXPECT_EQ(asked, (std::vector<std::u16string>{u"", u"ds1", u"set"}));
+    auto xOf = [&](int position) {
+        edit.SetCurrentPos(position);
+        return edit.GetCaretPoint().x;
+    };
+    const int ds1Left = xOf(9);
+    const int ds1Right = xOf(12);
+    const int setRight = xOf(16);
+    edit.SendMessage(WM_KILLFOCUS);
+    auto red = [&](int left, int right) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = left; x < right; ++x)
+                if (scene.Pixel(x, y) == RGB(255, 0, 0))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(red(ds1Left, ds1Right)) << "the unavailable name in style 20";
+    EXPECT_FALSE(red(ds1Right, setRight));
+    // An edit clears the marks and asks again once it rests.
+    asked.clear();
+    edit.InsertText(0, u"y");
+    EXPECT_FALSE(red(ds1Left, ds1Right));
+    plat::headless::AdvanceClock(500);
+    editor_harness::Pump();
+    EXPECT_EQ(asked.size(), 3u);
+}
+
+}  // namespace clumcodeedit_availability_test
