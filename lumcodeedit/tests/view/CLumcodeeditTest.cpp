@@ -20,10 +20,7 @@ using editor_harness::EditorTest;
 using editor_harness::Scene;
 using namespace codeedit;
 
-std::u16string Units(const CString& text)
-{
-    return std::u16string(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
+using editor_harness::Units;
 
 LRESULT Raw(CLumcodeedit& editor, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {

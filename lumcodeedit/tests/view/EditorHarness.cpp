@@ -24,6 +24,11 @@ void Pump()
     }
 }
 
+std::u16string Units(const CString& text)
+{
+    return std::u16string(text.GetString(), static_cast<size_t>(text.GetLength()));
+}
+
 Scene::Scene(int width, int height)
 {
     WNDCLASSEXW wc{};

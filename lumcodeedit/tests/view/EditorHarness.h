@@ -62,6 +62,8 @@ private:
 };
 
 void Pump();
+// A CString's units, for comparing with u"" literals.
+std::u16string Units(const CString& text);
 
 class EditorTest : public ::testing::Test {
 protected:
