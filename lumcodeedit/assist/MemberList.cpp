@@ -380,6 +380,7 @@ MemberListView MemberAssistant::Describe() const
 {
     MemberListView view;
     view.shown = Shown();
+    view.popup = Shown() ? list_->m_hWnd : nullptr;
     for (size_t index : matches_)
         view.rows.push_back(entries_[index].name);
     view.selected = matches_.empty() ? -1 : selected_;

@@ -27,6 +27,7 @@ struct MemberListView {
     int selected = -1;
     int rowsVisible = 0;
     std::u16string tip;  // the chosen entry's tip
+    HWND popup = nullptr;
 };
 MemberListView DescribeMemberList(CLumcodeedit& editor);
 
