@@ -62,7 +62,11 @@ void EditorCore::LayOut(CDC& dc, int32_t line, int maxX, std::vector<LinePiece>*
     if (line < 0 || line >= doc_.LineCount())
         return;
     const int32_t start = doc_.LineStart(line);
-    const int32_t end = std::min(doc_.LineEnd(line), stopAt);
+    int32_t end = std::min(doc_.LineEnd(line), stopAt);
+    // A character is rarely narrower than a pixel: past maxX pixels' worth
+    // of bytes nothing more can show, so a long line is read no further.
+    if (maxX < kMaxLineWidth)
+        end = static_cast<int32_t>(std::min<int64_t>(end, start + (static_cast<int64_t>(maxX) + kPieceBytes) * 4));
     if (end <= start)
         return;
     styler_.EnsureStyled(doc_, end);

@@ -635,3 +635,30 @@ TEST_F(EditorTest, CodeEditAvailabilityMarks)
 }
 
 }  // namespace clumcodeedit_availability_test
+
+namespace clumcodeedit_long_line_test {
+
+using editor_harness::EditorTest;
+using editor_harness::Scene;
+
+// A minified script's one line of 4 MB: drawn, scrolled along and typed
+// into by its visible part; the caret's place is measured to a bound.
+TEST_F(EditorTest, CodeEditLongLineShowsItsVisiblePart)
+{
+    Scene scene(300, 100);
+    CLumcodeedit& edit = scene.Editor();
+    std::string line(4u << 20, 'a');
+    for (size_t at = 7; at < line.size(); at += 8)
+        line[at] = ';';
+    edit.SetTextUtf8(line + "\nnext");
+    EXPECT_NE(scene.Pixel(150, 5), CLR_INVALID);
+    edit.SetCurrentPos(static_cast<int>(line.size()));
+    EXPECT_LE(edit.GetCaretPoint().x, 1 << 20) << "measuring stops at its bound";
+    scene.Type(u"z");
+    EXPECT_EQ(edit.GetLength(), static_cast<int>(line.size()) + 6);
+    edit.SetCurrentPos(3);
+    EXPECT_EQ(edit.GetCaretPoint().y, 0);
+    EXPECT_GT(edit.GetCaretPoint().x, 0);
+}
+
+}  // namespace clumcodeedit_long_line_test
