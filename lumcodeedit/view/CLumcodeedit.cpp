@@ -79,11 +79,15 @@ BOOL CLumcodeedit::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     // Commands the control does not take route through its parent, as the
     // owner's own (its accelerators and menus name the owner's commands).
-    if (CWnd* parent = GetParent()) {
-        parent->SendMessage(WM_COMMAND, wParam, lParam);
-        return TRUE;
-    }
-    return FALSE;
+    // An owner that hands unknown commands back to the control does not
+    // get them again.
+    CWnd* parent = GetParent();
+    if (parent == nullptr || m_forwardingCommand)
+        return FALSE;
+    m_forwardingCommand = true;
+    parent->SendMessage(WM_COMMAND, wParam, lParam);
+    m_forwardingCommand = false;
+    return TRUE;
 }
 
 // ---- modes ----

@@ -212,4 +212,5 @@ protected:
 private:
     std::unique_ptr<codeedit::EditorCore> m_core;
     HACCEL m_hAccel = nullptr;
+    bool m_forwardingCommand = false;
 };

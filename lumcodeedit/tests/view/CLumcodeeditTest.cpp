@@ -662,3 +662,24 @@ TEST_F(EditorTest, CodeEditLongLineShowsItsVisiblePart)
 }
 
 }  // namespace clumcodeedit_long_line_test
+
+namespace clumcodeedit_command_test {
+
+using editor_harness::EditorTest;
+using editor_harness::Scene;
+
+// Commands the control does not take reach its parent once, even from a
+// parent that hands them back.
+TEST_F(EditorTest, CodeEditRoutesCommandsThroughItsParent)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SendMessage(WM_COMMAND, MAKEWPARAM(40001, 0), 0);
+    EXPECT_EQ(scene.Codes(WM_COMMAND), (std::vector<UINT>{MAKEWPARAM(40001, 0)}));
+    scene.Clear();
+    scene.echoCommands = true;
+    edit.SendMessage(WM_COMMAND, MAKEWPARAM(40002, 1), 0);
+    EXPECT_EQ(scene.Codes(WM_COMMAND), (std::vector<UINT>{MAKEWPARAM(40002, 1)}));
+}
+
+}  // namespace clumcodeedit_command_test

@@ -156,6 +156,8 @@ LRESULT Scene::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (message == WM_COMMAND)
             heard.lParam = static_cast<LPARAM>(wParam);
         self->heard.push_back(heard);
+        if (message == WM_COMMAND && self->echoCommands && self->m_editor)
+            self->m_editor->SendMessage(WM_COMMAND, wParam, lParam);
         return 0;
     }
     if (message == WM_PAINT) {

@@ -46,6 +46,8 @@ public:
     // The answer 20011 gets; null leaves the record's default.
     std::function<void(codeedit::CodeEditNotify&)> answerQuery;
     bool passBackFollowUp = true;
+    // The parent hands every command it hears back to the editor.
+    bool echoCommands = false;
 
     // Input as a user gives it, then the queue pumped.
     void Type(const std::u16string& text);
