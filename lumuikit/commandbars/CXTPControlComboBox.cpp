@@ -21,18 +21,6 @@ namespace {
 constexpr int kDefaultComboWidth = 100;
 constexpr int kComboArrowWidth = 13;
 
-// An entry's text as a caption: "&" shown as itself, not as a mnemonic.
-CString EscapeMnemonics(const CString& text)
-{
-    CString escaped;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] == u'&')
-            escaped += u'&';
-        escaped += text[i];
-    }
-    return escaped;
-}
-
 }  // namespace
 
 CXTPControlComboBox::CXTPControlComboBox()
@@ -187,7 +175,7 @@ int CXTPControlComboBox::ShowDropDown()
     CXTPPopupBar* list = CXTPPopupBar::CreatePopupBar(parent->GetCommandBars());
     for (int i = 0; i < GetCount(); ++i) {
         CXTPControl* row = list->GetControls()->Add(xtpControlButton, i + 1);
-        row->SetCaption(EscapeMnemonics(m_entries[static_cast<size_t>(i)].text));
+        row->SetCaption(XTPEscapeMnemonics(m_entries[static_cast<size_t>(i)].text));
         row->SetFlags(xtpFlagManualUpdate);
         row->SetChecked(i == m_nCurSel);
     }

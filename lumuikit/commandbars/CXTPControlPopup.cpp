@@ -118,23 +118,7 @@ void CXTPControlPopup::OnClick(BOOL bKeyboard, CPoint pt)
         }
     }
     // A docked bar's popup: a tracking of its own, the command to the site.
-    CXTPCommandBar* parent = m_pParent;
-    if (!parent || !parent->GetSafeHwnd())
-        return;
-    CWnd* site = parent->GetOwnerSite();
-    if (!site || !site->GetSafeHwnd())
-        return;
-    const HWND siteWindow = site->GetSafeHwnd();
-    UINT command = 0;
-    {
-        XTPPopupTracker tracker(siteWindow, TPM_RETURNCMD, parent);
-        parent->m_bTracking = TRUE;
-        parent->SetSelected(GetIndex());
-        if (tracker.OpenFrom(this, bKeyboard))
-            command = tracker.Run();
-    }
-    if (command != 0 && ::IsWindow(siteWindow))
-        ::SendMessageW(siteWindow, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+    XTPPopupTracker::TrackFromDockedBar(this, bKeyboard);
 }
 
 BOOL CXTPControlPopup::OnSetPopup(BOOL bPopup)

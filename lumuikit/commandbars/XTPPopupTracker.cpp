@@ -77,6 +77,40 @@ int XTPFindMnemonic(const CXTPCommandBar* pBar, char16_t ch)
     return -1;
 }
 
+UINT XTPPopupTracker::TrackFromDockedBar(CXTPControlPopup* pControl, BOOL bKeyboard)
+{
+    CXTPCommandBar* parent = pControl ? pControl->GetParent() : nullptr;
+    if (!parent || !parent->GetSafeHwnd())
+        return 0;
+    CWnd* site = parent->GetOwnerSite();
+    if (!site || !site->GetSafeHwnd())
+        return 0;
+    const HWND siteWindow = site->GetSafeHwnd();
+    UINT command = 0;
+    {
+        XTPPopupTracker tracker(siteWindow, TPM_RETURNCMD, parent);
+        parent->m_bTracking = TRUE;
+        parent->SetSelected(pControl->GetIndex());
+        if (tracker.OpenFrom(pControl, bKeyboard))
+            command = tracker.Run();
+    }
+    // The bar may be gone by now: only the site's handle is used.
+    if (command != 0 && ::IsWindow(siteWindow))
+        ::SendMessageW(siteWindow, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+    return command;
+}
+
+CString XTPEscapeMnemonics(const CString& text)
+{
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == u'&')
+            escaped += u'&';
+        escaped += text[i];
+    }
+    return escaped;
+}
+
 XTPPopupTracker::XTPPopupTracker(HWND hOwner, UINT nFlags, CXTPCommandBar* pOrigin)
     : m_hOwner(hOwner), m_nFlags(nFlags), m_pOrigin(pOrigin), m_pOuter(t_current)
 {

@@ -7,6 +7,8 @@
 
 #include "lumuikit/commandbars/CXTPControlButton.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "lumuikit/commandbars/CXTPControlFontComboBoxList.h"
+#include "lumuikit/commandbars/CXTPControlGallery.h"
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
@@ -315,6 +317,54 @@ TEST_F(CommandBarsFrame, HotAndPressedControlsShowThePalette)
         plat::headless::KeyUp(VK_ESCAPE);
     });
     CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 200, 150, frame);
+    popup->InternalRelease();
+}
+
+TEST_F(CommandBarsFrame, GalleriesShareTheirItemsAndChooseTheOneClicked)
+{
+    // The font holder lists the desktop's faces; the gallery's collection
+    // takes them with a label on top, as the text-style bar fills it.
+    CXTPControlFontComboBoxList::CFontDescHolder* holder = CXTPControlFontComboBoxList::CFontDescHolder::GetInstance();
+    EXPECT_EQ(holder, CXTPControlFontComboBoxList::CFontDescHolder::GetInstance());
+    holder->EnumFontFamilies();
+    ASSERT_GT(holder->m_arrayFonts.GetSize(), 0) << "the bundled font set has faces";
+    CXTPControlGalleryItems* faces = CXTPControlGalleryItems::CreateItems(bars, 25180);
+    faces->SetItemSize(CSize(0, 26));
+    faces->AddLabel(u"All Fonts");
+    for (INT_PTR i = 0; i < holder->m_arrayFonts.GetSize(); ++i)
+        faces->AddItem(holder->m_arrayFonts[i]->m_strFaceName, 30000 + static_cast<int>(i));
+    // Inserted at 1, right under the label.
+    faces->InsertItem(1, new CXTPControlGalleryItem, 29999)->SetCaption(u"Recent");
+    EXPECT_EQ(1, faces->GetItem(1)->GetIndex());
+    EXPECT_TRUE(faces->GetItem(0)->IsLabel());
+
+    CXTPPopupBar* popup = CXTPPopupBar::CreatePopupBar(bars);
+    // Its command must have a handler, or the update pass disables it.
+    auto* gallery = static_cast<CXTPControlGallery*>(popup->GetControls()->Add(xtpControlGallery, int(kOne)));
+    gallery->SetItems(faces);
+    gallery->SetControlSize(CSize(290, 508));
+    faces->InternalRelease();  // the gallery holds it now
+    EXPECT_EQ(faces, gallery->GetItems());
+
+    plat::headless::ScriptWhenBlocked([popup, gallery] {
+        // The label's row takes no click; the row under it is chosen.
+        CRect label = gallery->GetItemRect(0), recent = gallery->GetItemRect(1);
+        EXPECT_EQ(20, label.Height());
+        EXPECT_EQ(26, recent.Height());
+        POINT at{label.CenterPoint().x, label.CenterPoint().y};
+        ::ClientToScreen(popup->GetSafeHwnd(), &at);
+        plat::headless::Click(at.x, at.y);
+        at = POINT{recent.CenterPoint().x, recent.CenterPoint().y};
+        ::ClientToScreen(popup->GetSafeHwnd(), &at);
+        plat::headless::Click(at.x, at.y);
+    });
+    EXPECT_EQ(kOne, CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 100, 100, frame));
+    EXPECT_EQ(1, gallery->GetSelectedItem());
+
+    // The font list: one row a face, "&" kept as itself.
+    CXTPControlFontComboBoxList list;
+    list.EnumFontFamilies();
+    EXPECT_EQ(holder->m_arrayFonts.GetSize(), list.GetControlCount());
     popup->InternalRelease();
 }
 
