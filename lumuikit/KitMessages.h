@@ -41,3 +41,11 @@
 #define CBN_XTP_EXECUTE 100
 
 // --- docking panes ---
+
+// The docking-pane manager tells its owner (the site it is installed on)
+// about a pane: sent with an XTP_DPN_ code in wParam and the pane, or the
+// action record, in lParam (docking/XTPDockingPaneDefines.h).
+#define XTPWM_DOCKINGPANE_NOTIFY (WM_USER + 9976)
+// The task panel tells its owner about an item: the XTP_TPN_ code in
+// wParam and the item (CXTPTaskPanelItem*) in lParam.
+#define XTPWM_TASKPANEL_NOTIFY (WM_USER + 9977)
