@@ -10,6 +10,33 @@
 #define XTPWM_PROPERTYGRID_NOTIFY (WM_USER + 9951)
 
 // --- property grid ---
+// Codes of XTPWM_PROPERTYGRID_NOTIFY. The kit's own:
+#define XTP_PGN_SORTORDER_CHANGED 1   // lParam 0
+#define XTP_PGN_SELECTION_CHANGED 2   // lParam the newly selected row
+#define XTP_PGN_ITEMVALUE_CHANGED 3   // lParam the row whose committed value changed
+#define XTP_PGN_EDIT_CHANGED 4        // lParam the in-place edit or the row
+#define XTP_PGN_INPLACEBUTTONDOWN 5   // lParam the CXTPPropertyGridInplaceButton; 1 = handled
+#define XTP_PGN_ITEMEXPANDCHANGED 7   // lParam the row expanded or collapsed
+#define XTP_PGN_DBLCLICK 8            // lParam the row
+#define XTP_PGN_RCLICK 9              // lParam the row
+#define XTP_PGN_VERB_CLICK 10         // lParam the CXTPPropertyGridVerb
+#define XTP_PGN_REQUESTEDIT 11        // lParam an XTP_PROPERTYGRID_NOTIFYEDIT; bCancel refuses
+#define XTP_PGN_AFTEREDIT 12          // lParam an XTP_PROPERTYGRID_NOTIFYEDIT; bCancel refuses
+#define XTP_PGN_CANCELEDIT 13         // lParam an XTP_PROPERTYGRID_NOTIFYEDIT
+// Codes the IDE's grid and its rows send on the same road:
+#define XTP_PGN_EDIT_DBLCLICK 15      // double click in the in-place edit; lParam the row
+#define XTP_PGN_EDIT_ENTER 16         // Enter on a non-empty in-place edit; lParam the row
+#define XTP_PGN_OPEN_URL 17           // lParam the selected file row
+#define XTP_PGN_BIND_DATASET 18       // lParam the selected row
+#define XTP_PGN_FILL_FORM_LIST 19     // lParam the row's constraints, for the owner to fill
+#define XTP_PGN_BIND_CHANGED 20       // lParam the bind row
+#define XTP_PGN_FILL_IMAGE_LIST 21    // lParam the row's constraints
+#define XTP_PGN_FILL_USERFORM_LIST 22 // lParam the row's constraints
+#define XTP_PGN_FILL_FORMCOMP_LIST 23 // lParam the row's constraints
+#define XTP_PGN_USERPROP_ADDED 6525   // lParam the property's name
+#define XTP_PGN_USERPROP_DELETED 6526 // lParam the property's name
+#define XTP_PGN_APPPROP_DELETED 6527  // lParam the property's name
+#define XTP_PGN_APPITEM_SHOWN 6528    // lParam the project item shown
 
 // --- report ---
 
