@@ -55,6 +55,22 @@
 
 // --- buttons, edits and lists ---
 
+// The edit list box tells its owner (WM_COMMAND, the list's id and window)
+// how an in-place edit of a row ended; its in-place editor (control
+// XTP_IDC_LBOX_EDIT) sends the first two to the list itself.
+#define XTP_LBN_LABELEDITEND 10031     // a row got a new text
+#define XTP_LBN_LABELEDITCANCEL 10032  // the edit was refused or left the text
+#define XTP_LBN_NEWITEM 10033          // a new row was added
+// A row is to be edited and the list's style asks the owner to edit it
+// (LBS_XTP_NOTIFYEDIT) instead of the in-place editor.
+#define XTP_LBN_EDITREQUEST 10051
+// The in-place editor's control id.
+#define XTP_IDC_LBOX_EDIT 101
+
+// A colour control tells its parent the user picked: wParam the colour,
+// lParam the control's window (the colour field and the picker's bars).
+#define XTP_WM_UPDATECOLOR 10050
+
 // --- trees and tabs ---
 
 // The MDI document tabs ask their frame first about a mouse message on
