@@ -1,0 +1,221 @@
+// The application: arguments, templates, the main frame, the folder's
+// documents and the reports for drivers.
+#include "lumuikit/demo/KitDemoApp.h"
+
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPMenuBar.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/demo/KitDemoIds.h"
+#include "lumuikit/demo/KitDemoResources.h"
+#include "lumuikit/demo/KitDemoViews.h"
+#include "lumuikit/demo/OptionsDialog.h"
+#include "lumuikit/propgrid/CXTPPropertyGridItem.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "lumuikit/report/CXTPReportColumn.h"
+#include "lummfc/demo/DemoApp.h"
+#include "lummfc/demo/DemoBars.h"
+#include "lummfc/demo/DemoDocument.h"
+#include "lummfc/demo/DemoFrame.h"
+#include "lummfc/docview/CDocTemplate.h"
+#include "lummfc/strings/Utf8.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace kitdemo {
+
+LUM_BEGIN_MESSAGE_MAP(KitDemoApp, CWinApp)
+    LUM_ON_COMMAND(ID_FILE_NEW, OnFileNewText)
+    LUM_ON_COMMAND(demo::ID_FILE_NEW_NOTE, OnFileNewNote)
+LUM_END_MESSAGE_MAP()
+
+namespace {
+
+HHOOK g_popupHook = nullptr;
+
+// One "rect NAME=l,t,r,b" line for a rectangle in a window's client
+// coordinates.
+void ReportClientRect(const std::string& name, HWND owner, CRect rect)
+{
+    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    ::ClientToScreen(owner, &corners[0]);
+    ::ClientToScreen(owner, &corners[1]);
+    std::printf("rect %s=%ld,%ld,%ld,%ld\n", name.c_str(), static_cast<long>(corners[0].x),
+                static_cast<long>(corners[0].y), static_cast<long>(corners[1].x), static_cast<long>(corners[1].y));
+}
+
+void ReportControls(const std::string& prefix, CXTPCommandBar* bar, bool byIndex)
+{
+    for (int i = 0; bar != nullptr && i < bar->GetControlCount(); ++i) {
+        CXTPControl* control = bar->GetControl(i);
+        const std::string key = byIndex ? std::to_string(i) : std::to_string(control->GetID());
+        ReportClientRect(prefix + "." + key, bar->GetSafeHwnd(), control->GetRect());
+    }
+}
+
+// A popup bar that shows says where its controls are.
+LRESULT WatchPopupBars(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code >= 0 && sent != nullptr && sent->message == WM_SHOWWINDOW && sent->wParam != 0) {
+        if (auto* popup = dynamic_cast<CXTPPopupBar*>(CWnd::FromHandlePermanent(sent->hwnd))) {
+            ReportControls("popup", popup, false);
+            std::fflush(stdout);
+        }
+    }
+    return ::CallNextHookEx(g_popupHook, code, wParam, lParam);
+}
+
+void ReportOptionsDialog(HWND dialog)
+{
+    demo::ReportWindow("dialog", dialog);
+}
+
+}  // namespace
+
+KitDemoApp::KitDemoApp() : CWinApp(u"Lumuikit Demo") {}
+
+KitDemoApp::~KitDemoApp()
+{
+    if (g_popupHook != nullptr)
+        ::UnhookWindowsHookEx(g_popupHook);
+    g_popupHook = nullptr;
+    OptionsDialog::s_reportDialog = nullptr;
+}
+
+bool KitDemoApp::ParseArguments()
+{
+    for (size_t i = 1; i < m_arguments.size(); ++i) {
+        const std::string argument = m_arguments[i].ToUtf8();
+        if (argument == "--snapshot-dir" && i + 1 < m_arguments.size()) {
+            m_snapshotFolder = m_arguments[++i].ToUtf8();
+        } else if (argument == "--report") {
+            m_report = true;
+        } else if (!argument.empty() && argument[0] != '-' && m_folder.empty()) {
+            m_folder = m_arguments[i].GetString();
+        } else {
+            std::fprintf(stderr, "usage: lumuikit_demo [--snapshot-dir DIR] [--report] FOLDER\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+BOOL KitDemoApp::InitInstance()
+{
+    if (!ParseArguments())
+        return FALSE;
+    SetRegistryKey(u"LumUiKitDemo");
+    RegisterKitDemoResources();
+    m_pTextTemplate = new CMultiDocTemplate(IDR_KIT_TEXTTYPE, LUM_RUNTIME_CLASS(demo::DemoTextDocument),
+                                            LUM_RUNTIME_CLASS(demo::DemoChildFrame), LUM_RUNTIME_CLASS(KitTextView));
+    AddDocTemplate(m_pTextTemplate);
+    m_pNoteTemplate = new CMultiDocTemplate(IDR_KIT_NOTETYPE, LUM_RUNTIME_CLASS(demo::DemoNoteDocument),
+                                            LUM_RUNTIME_CLASS(demo::DemoChildFrame), LUM_RUNTIME_CLASS(KitNoteView));
+    AddDocTemplate(m_pNoteTemplate);
+
+    auto* frame = new KitDemoFrame;
+    frame->m_snapshotFolder = m_snapshotFolder;
+    if (!frame->LoadFrame(IDR_KIT_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        std::fprintf(stderr, "lumuikit_demo: the main window cannot be made\n");
+        return FALSE;
+    }
+    m_pMainWnd = frame;
+    // One place on every back end, so that pictures compare.
+    frame->MoveWindow(0, 0, 800, 600);
+    frame->ShowWindow(SW_SHOWNORMAL);
+    OpenFolder();
+    frame->RecalcLayout();
+    // The documents side by side, each seen whole.
+    frame->MDITile(MDITILE_VERTICAL);
+    OnIdle(0);
+    frame->UpdateWindow();
+    if (m_report) {
+        OptionsDialog::s_reportDialog = ReportOptionsDialog;
+        if (g_popupHook == nullptr)
+            g_popupHook = ::SetWindowsHookExW(WH_CALLWNDPROC, WatchPopupBars, nullptr, ::GetCurrentThreadId());
+        ReportFrame();
+    }
+    return TRUE;
+}
+
+int KitDemoApp::ExitInstance()
+{
+    if (g_popupHook != nullptr)
+        ::UnhookWindowsHookEx(g_popupHook);
+    g_popupHook = nullptr;
+    return CWinApp::ExitInstance();
+}
+
+BOOL KitDemoApp::OnIdle(LONG lCount)
+{
+    if (lCount == 0 && MainFrame() != nullptr && ::IsWindow(MainFrame()->GetSafeHwnd()))
+        MainFrame()->Follow();
+    return CWinApp::OnIdle(lCount);
+}
+
+void KitDemoApp::OpenFolder()
+{
+    if (m_folder.empty())
+        return;
+    std::vector<std::filesystem::path> paths;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(lummfc::Utf16ToUtf8(m_folder), error)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() && (extension == ".txt" || extension == ".note"))
+            paths.push_back(entry.path());
+    }
+    if (error)
+        std::fprintf(stderr, "lumuikit_demo: the folder cannot be read: %s\n", error.message().c_str());
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths)
+        OpenDocumentFile(CString::FromUtf8(path.string()));
+}
+
+void KitDemoApp::OnFileNewText()
+{
+    m_pTextTemplate->OpenDocumentFile(nullptr);
+}
+
+void KitDemoApp::OnFileNewNote()
+{
+    m_pNoteTemplate->OpenDocumentFile(nullptr);
+}
+
+void KitDemoApp::ReportFrame() const
+{
+    KitDemoFrame* frame = MainFrame();
+    CXTPCommandBars* bars = frame->GetCommandBars();
+    ReportControls("menu", bars->GetMenuBar(), true);
+    for (int i = 0; i < bars->GetCount(); ++i)
+        if (auto* toolbar = dynamic_cast<CXTPToolBar*>(bars->GetAt(i)); toolbar && toolbar != bars->GetMenuBar())
+            ReportControls("toolbar", toolbar, false);
+    int n = 0;
+    for (CDocument* doc : demo::OpenDocuments()) {
+        POSITION pos = doc->GetFirstViewPosition();
+        if (CView* view = doc->GetNextView(pos))
+            demo::ReportWindow("view." + std::to_string(n), view->GetSafeHwnd());
+        ++n;
+    }
+    for (CXTPDockingPane* pane : frame->m_paneManager.GetPaneList())
+        if (auto* group = dynamic_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer()))
+            ReportClientRect("pane." + std::to_string(pane->GetID()), group->GetSafeHwnd(), group->GetCaptionRect());
+    CXTPPropertyGrid& grid = frame->m_propertiesGrid;
+    for (UINT id : {IDG_NAME, IDG_SIZE, IDG_CATEGORY, IDG_PRIORITY})
+        if (CXTPPropertyGridItem* row = grid.FindItem(id))
+            ReportClientRect("grid." + std::to_string(id), grid.GetGridView().GetSafeHwnd(), row->GetValueRect());
+    CXTPReportColumns* columns = frame->m_linesReport.GetColumns();
+    for (int i = 0; i < columns->GetCount(); ++i)
+        ReportClientRect("report.column." + std::to_string(i), frame->m_linesReport.GetSafeHwnd(),
+                         columns->GetAt(i)->GetRect());
+    CRect client;
+    frame->GetClientRect(&client);
+    ReportClientRect("client", frame->GetSafeHwnd(), client);
+    demo::ReportWindow("frame", frame->GetSafeHwnd());
+    std::fflush(stdout);
+}
+
+}  // namespace kitdemo
