@@ -18,7 +18,10 @@
 #include "lummfc/demo/DemoBars.h"
 #include "lummfc/demo/DemoDocument.h"
 #include "lummfc/demo/DemoFrame.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/docview/CDocTemplate.h"
+#include "platform/window/MessageBox.h"
 #include "lummfc/strings/Utf8.h"
 
 #include <algorithm>
@@ -38,22 +41,33 @@ HHOOK g_popupHook = nullptr;
 
 // One "rect NAME=l,t,r,b" line for a rectangle in a window's client
 // coordinates.
-void ReportClientRect(const std::string& name, HWND owner, CRect rect)
+std::string ClientRectLine(const std::string& name, HWND owner, CRect rect)
 {
     POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     ::ClientToScreen(owner, &corners[0]);
     ::ClientToScreen(owner, &corners[1]);
-    std::printf("rect %s=%ld,%ld,%ld,%ld\n", name.c_str(), static_cast<long>(corners[0].x),
-                static_cast<long>(corners[0].y), static_cast<long>(corners[1].x), static_cast<long>(corners[1].y));
+    return "rect " + name + "=" + std::to_string(corners[0].x) + "," + std::to_string(corners[0].y) + "," +
+           std::to_string(corners[1].x) + "," + std::to_string(corners[1].y) + "\n";
 }
 
-void ReportControls(const std::string& prefix, CXTPCommandBar* bar, bool byIndex)
+std::string WindowRectLine(const std::string& name, HWND hwnd)
 {
+    RECT r{};
+    if (!::GetWindowRect(hwnd, &r))
+        return std::string();
+    return "rect " + name + "=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + "\n";
+}
+
+std::string ControlLines(const std::string& prefix, CXTPCommandBar* bar, bool byIndex)
+{
+    std::string lines;
     for (int i = 0; bar != nullptr && i < bar->GetControlCount(); ++i) {
         CXTPControl* control = bar->GetControl(i);
         const std::string key = byIndex ? std::to_string(i) : std::to_string(control->GetID());
-        ReportClientRect(prefix + "." + key, bar->GetSafeHwnd(), control->GetRect());
+        lines += ClientRectLine(prefix + "." + key, bar->GetSafeHwnd(), control->GetRect());
     }
+    return lines;
 }
 
 // A popup bar that shows says where its controls are.
@@ -62,7 +76,7 @@ LRESULT WatchPopupBars(int code, WPARAM wParam, LPARAM lParam)
     const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code >= 0 && sent != nullptr && sent->message == WM_SHOWWINDOW && sent->wParam != 0) {
         if (auto* popup = dynamic_cast<CXTPPopupBar*>(CWnd::FromHandlePermanent(sent->hwnd))) {
-            ReportControls("popup", popup, false);
+            std::fputs(ControlLines("popup", popup, false).c_str(), stdout);
             std::fflush(stdout);
         }
     }
@@ -71,6 +85,8 @@ LRESULT WatchPopupBars(int code, WPARAM wParam, LPARAM lParam)
 
 void ReportOptionsDialog(HWND dialog)
 {
+    for (int id : {static_cast<int>(IDOK), static_cast<int>(IDCANCEL), static_cast<int>(IDC_OPTIONS_LABEL)})
+        demo::ReportWindow("dialog." + std::to_string(id), ::GetDlgItem(dialog, id));
     demo::ReportWindow("dialog", dialog);
 }
 
@@ -83,6 +99,7 @@ KitDemoApp::~KitDemoApp()
     if (g_popupHook != nullptr)
         ::UnhookWindowsHookEx(g_popupHook);
     g_popupHook = nullptr;
+    demo::StopReportingMessageBoxes();
     OptionsDialog::s_reportDialog = nullptr;
 }
 
@@ -110,6 +127,9 @@ BOOL KitDemoApp::InitInstance()
         return FALSE;
     SetRegistryKey(u"LumUiKitDemo");
     RegisterKitDemoResources();
+    // The message box is ours to draw, so that a user on a display answers it.
+    lummfc::InstallMessageBoxFace();
+    lummfc::SetMessageBoxCaption(u"Lumuikit Demo");
     m_pTextTemplate = new CMultiDocTemplate(IDR_KIT_TEXTTYPE, LUM_RUNTIME_CLASS(demo::DemoTextDocument),
                                             LUM_RUNTIME_CLASS(demo::DemoChildFrame), LUM_RUNTIME_CLASS(KitTextView));
     AddDocTemplate(m_pTextTemplate);
@@ -137,6 +157,7 @@ BOOL KitDemoApp::InitInstance()
         OptionsDialog::s_reportDialog = ReportOptionsDialog;
         if (g_popupHook == nullptr)
             g_popupHook = ::SetWindowsHookExW(WH_CALLWNDPROC, WatchPopupBars, nullptr, ::GetCurrentThreadId());
+        demo::StartReportingMessageBoxes();
         ReportFrame();
     }
     return TRUE;
@@ -147,13 +168,18 @@ int KitDemoApp::ExitInstance()
     if (g_popupHook != nullptr)
         ::UnhookWindowsHookEx(g_popupHook);
     g_popupHook = nullptr;
+    demo::StopReportingMessageBoxes();
     return CWinApp::ExitInstance();
 }
 
 BOOL KitDemoApp::OnIdle(LONG lCount)
 {
-    if (lCount == 0 && MainFrame() != nullptr && ::IsWindow(MainFrame()->GetSafeHwnd()))
+    if (lCount == 0 && MainFrame() != nullptr && ::IsWindow(MainFrame()->GetSafeHwnd())) {
         MainFrame()->Follow();
+        // What moved (a pane docked elsewhere, the views after it) is told again.
+        if (m_report)
+            ReportFrame();
+    }
     return CWinApp::OnIdle(lCount);
 }
 
@@ -185,36 +211,43 @@ void KitDemoApp::OnFileNewNote()
     m_pNoteTemplate->OpenDocumentFile(nullptr);
 }
 
-void KitDemoApp::ReportFrame() const
+void KitDemoApp::ReportFrame()
 {
     KitDemoFrame* frame = MainFrame();
     CXTPCommandBars* bars = frame->GetCommandBars();
-    ReportControls("menu", bars->GetMenuBar(), true);
+    std::string lines = ControlLines("menu", bars->GetMenuBar(), true);
     for (int i = 0; i < bars->GetCount(); ++i)
         if (auto* toolbar = dynamic_cast<CXTPToolBar*>(bars->GetAt(i)); toolbar && toolbar != bars->GetMenuBar())
-            ReportControls("toolbar", toolbar, false);
+            lines += ControlLines("toolbar", toolbar, false);
     int n = 0;
     for (CDocument* doc : demo::OpenDocuments()) {
         POSITION pos = doc->GetFirstViewPosition();
         if (CView* view = doc->GetNextView(pos))
-            demo::ReportWindow("view." + std::to_string(n), view->GetSafeHwnd());
+            lines += WindowRectLine("view." + std::to_string(n), view->GetSafeHwnd());
         ++n;
     }
     for (CXTPDockingPane* pane : frame->m_paneManager.GetPaneList())
         if (auto* group = dynamic_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer()))
-            ReportClientRect("pane." + std::to_string(pane->GetID()), group->GetSafeHwnd(), group->GetCaptionRect());
+            lines += ClientRectLine("pane." + std::to_string(pane->GetID()), group->GetSafeHwnd(),
+                                    group->GetCaptionRect());
     CXTPPropertyGrid& grid = frame->m_propertiesGrid;
     for (UINT id : {IDG_NAME, IDG_SIZE, IDG_CATEGORY, IDG_PRIORITY})
         if (CXTPPropertyGridItem* row = grid.FindItem(id))
-            ReportClientRect("grid." + std::to_string(id), grid.GetGridView().GetSafeHwnd(), row->GetValueRect());
+            lines += ClientRectLine("grid." + std::to_string(id), grid.GetGridView().GetSafeHwnd(), row->GetValueRect());
+    lines += WindowRectLine("report", frame->m_linesReport.GetSafeHwnd());
     CXTPReportColumns* columns = frame->m_linesReport.GetColumns();
     for (int i = 0; i < columns->GetCount(); ++i)
-        ReportClientRect("report.column." + std::to_string(i), frame->m_linesReport.GetSafeHwnd(),
-                         columns->GetAt(i)->GetRect());
+        lines += ClientRectLine("report.column." + std::to_string(i), frame->m_linesReport.GetSafeHwnd(),
+                                columns->GetAt(i)->GetRect());
     CRect client;
     frame->GetClientRect(&client);
-    ReportClientRect("client", frame->GetSafeHwnd(), client);
-    demo::ReportWindow("frame", frame->GetSafeHwnd());
+    lines += ClientRectLine("client", frame->GetSafeHwnd(), client);
+    // The frame's line goes last: a driver that waits for it has the rest.
+    lines += WindowRectLine("frame", frame->GetSafeHwnd());
+    if (lines == m_reported)
+        return;
+    m_reported = lines;
+    std::fputs(lines.c_str(), stdout);
     std::fflush(stdout);
 }
 

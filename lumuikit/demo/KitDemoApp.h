@@ -8,8 +8,9 @@
 // step2.png, ...); --report: the places of what a driver clicks (the menu
 // bar's and toolbars' controls, the views, the panes' captions, the
 // grid's rows, the report's column captions, a popup bar's controls when
-// it shows, the Options dialog and its size grip) go to the standard
-// output as "rect NAME=left,top,right,bottom" in screen coordinates.
+// it shows, the Options dialog and its buttons, a message box's buttons)
+// go to the standard output as "rect NAME=left,top,right,bottom" in
+// screen coordinates, and again whenever they moved.
 #pragma once
 
 #include "lumuikit/demo/KitDemoFrame.h"
@@ -39,8 +40,9 @@ public:
     std::string m_snapshotFolder;
     bool m_report = false;
 
-    // Prints the places of the frame's parts (with --report).
-    void ReportFrame() const;
+    // Prints the places of the frame's parts (with --report) when they
+    // changed since they were last printed.
+    void ReportFrame();
 
 protected:
     void OnFileNewText();
@@ -48,6 +50,7 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
+    std::string m_reported;
     bool ParseArguments();
     void OpenFolder();
 };

@@ -9,6 +9,7 @@
 #include "lumuikit/docking/CXTPDockingPaneLayout.h"
 #include "lummfc/demo/DemoBars.h"
 #include "lummfc/demo/DemoFrame.h"
+#include "lummfc/dialog/CDialog.h"
 #include "platform/window/MessageBox.h"
 
 #include <cstdio>
@@ -149,9 +150,11 @@ void KitDemoFrame::OnSnapshot()
     // What is waiting to be painted shows first.
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const std::string path = m_snapshotFolder + "/step" + std::to_string(++m_snapshotCount) + ".png";
-    // The active window: the frame, or a dialog in front of it.
+    // A dialog in front of the frame, else the frame (a floating pane
+    // that took the activation is not the picture).
     HWND shown = ::GetActiveWindow();
-    if (shown == nullptr || (shown != m_hWnd && ::GetWindow(shown, GW_OWNER) != m_hWnd))
+    if (shown == nullptr || ::GetWindow(shown, GW_OWNER) != m_hWnd ||
+        dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(shown)) == nullptr)
         shown = m_hWnd;
     const bool written = demo::DemoMainFrame::WritePicture(shown, path);
     std::printf("snapshot %s %s\n", written ? "written" : "failed", path.c_str());

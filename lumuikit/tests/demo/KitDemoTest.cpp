@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +184,41 @@ protected:
         }
     }
 
+    // A press, two moves and a release, each handled before the next.
+    void DragWithPumps(POINT from, POINT to)
+    {
+        plat::headless::MouseDown(from.x, from.y);
+        Settle();
+        plat::headless::MouseMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+        Settle();
+        plat::headless::MouseMove(to.x, to.y);
+        Settle();
+        plat::headless::MouseUp(to.x, to.y);
+        Settle();
+    }
+    // Where the mouse rests before a picture: near the text view's top
+    // left corner, where nothing shows it (the display driver rests it
+    // there too).
+    POINT RestPoint()
+    {
+        RECT r{};
+        ::GetWindowRect(ViewOf(Document(0))->GetSafeHwnd(), &r);
+        return POINT{r.left + 20, r.top + 20};
+    }
+    // In the report below its rows, right of the floating pane.
+    POINT ReportEmptyPoint()
+    {
+        RECT r{};
+        ::GetWindowRect(Frame()->m_linesReport.GetSafeHwnd(), &r);
+        return POINT{r.right - 150, r.bottom - 15};
+    }
+    void Rest()
+    {
+        const POINT at = RestPoint();
+        plat::headless::MouseMove(at.x, at.y);
+        Settle();
+    }
+
     KitDemoFrame* Frame() { return app->MainFrame(); }
     DemoDocument* Document(int index) { return static_cast<DemoDocument*>(demo::OpenDocuments().at(index)); }
     CView* ViewOf(CDocument* doc)
@@ -225,10 +261,33 @@ protected:
     }
 
     // Compares the window's composed picture with reference `name`.
-    void ExpectPicture(HWND hwnd, const std::string& name)
+    void ExpectPicture(HWND hwnd, const std::string& name) { ExpectScreenPicture({hwnd}, name); }
+    // The same for what the screen shows of the first window: the others
+    // (popups it owns) laid over it at their places, in the order given.
+    void ExpectScreenPicture(std::initializer_list<HWND> windows, const std::string& name)
     {
         plat::headless::Image image;
-        ASSERT_TRUE(plat::headless::GetComposedImage(hwnd, &image)) << name;
+        const HWND base = *windows.begin();
+        ASSERT_TRUE(plat::headless::GetComposedImage(base, &image)) << name;
+        RECT at{};
+        ::GetWindowRect(base, &at);
+        for (HWND above : windows) {
+            if (above == base)
+                continue;
+            plat::headless::Image popup;
+            ASSERT_TRUE(plat::headless::GetComposedImage(above, &popup)) << name;
+            RECT r{};
+            ::GetWindowRect(above, &r);
+            for (int y = 0; y < popup.height; ++y)
+                for (int x = 0; x < popup.width; ++x) {
+                    const int tx = r.left - at.left + x;
+                    const int ty = r.top - at.top + y;
+                    if (tx < 0 || ty < 0 || tx >= image.width || ty >= image.height)
+                        continue;
+                    std::copy_n(&popup.bgra[(static_cast<size_t>(y) * popup.width + x) * 4], 4,
+                                &image.bgra[(static_cast<size_t>(ty) * image.width + tx) * 4]);
+                }
+        }
         const fs::path written = shots / (name + ".png");
         ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
         const fs::path reference = fs::path(LUM_KIT_DEMO_REFERENCES) / (name + ".png");
@@ -277,29 +336,29 @@ TEST_F(kit_demo_program, floats_docks_edits_sorts_picks_resizes_and_keeps_the_la
     EXPECT_EQ(CString(u"Lines: 2"), StatusLines());
     EXPECT_EQ(CString(u"a.txt"), Frame()->m_propertiesGrid.FindItem(IDG_NAME)->GetValue());
 
-    // ---- the Documents pane dragged by its caption floats ----
+    // ---- the Documents pane dragged off by its caption floats ----
     const POINT caption = CaptionOf(IDP_DOCUMENTS);
-    plat::headless::MouseDown(caption.x, caption.y);
-    Settle();
-    plat::headless::MouseMove(caption.x + 150, caption.y + 120);
-    Settle();
-    plat::headless::MouseMove(caption.x + 250, caption.y + 150);
-    Settle();
+    const POINT dropped{caption.x + 250, caption.y + 150};
+    DragWithPumps(caption, dropped);
     ASSERT_TRUE(Pane(IDP_DOCUMENTS)->IsFloating());
     CXTPDockingPaneMiniWnd* floating = Frame()->m_paneManager.GetFloatingFrame(Pane(IDP_DOCUMENTS));
     ASSERT_NE(nullptr, floating);
-    ExpectPicture(Frame()->GetSafeHwnd(), "floating");
     ExpectPicture(floating->GetSafeHwnd(), "floating-pane");
-    // ... and let go at the frame's right edge, it docks there.
+    // A click on the report's empty part takes the focus from the pane
+    // (its popup keeps it otherwise on one back end and not on the
+    // other); the screen shows the floating pane over the frame.
+    const POINT empty = ReportEmptyPoint();
+    plat::headless::Click(empty.x, empty.y);
+    Settle();
+    Rest();
+    ExpectScreenPicture({Frame()->GetSafeHwnd(), floating->GetSafeHwnd()}, "floating");
+    // ... and its caption let go at the frame's right edge docks it there.
     CRect client;
     Frame()->GetClientRect(&client);
-    const POINT edge = OnScreen(Frame()->GetSafeHwnd(), CPoint(client.right - 5, 300));
-    plat::headless::MouseMove(edge.x, edge.y);
-    Settle();
-    plat::headless::MouseUp(edge.x, edge.y);
-    Settle();
+    DragWithPumps(CaptionOf(IDP_DOCUMENTS), OnScreen(Frame()->GetSafeHwnd(), CPoint(client.right - 5, 300)));
     EXPECT_FALSE(Pane(IDP_DOCUMENTS)->IsFloating());
     EXPECT_EQ(xtpPaneDockRight, DockedSide(IDP_DOCUMENTS));
+    Rest();
     ExpectPicture(Frame()->GetSafeHwnd(), "docked");
 
     // ---- the grid's Name row edited: the document takes the name ----
@@ -314,6 +373,7 @@ TEST_F(kit_demo_program, floats_docks_edits_sorts_picks_resizes_and_keeps_the_la
     Settle();
     EXPECT_EQ(CString(u"Greeting"), text->GetProperties().name);
     EXPECT_TRUE(text->IsModified());
+    Rest();
     ExpectPicture(Frame()->GetSafeHwnd(), "grid-edited");
 
     // ---- the report sorted by a click on its Length caption ----
@@ -324,6 +384,7 @@ TEST_F(kit_demo_program, floats_docks_edits_sorts_picks_resizes_and_keeps_the_la
     plat::headless::Click(lengthCaption.x, lengthCaption.y);
     Settle();
     EXPECT_EQ((std::vector<int>{2, 1}), ReportOrder()) << "16 letters before 29";
+    Rest();
     ExpectPicture(Frame()->GetSafeHwnd(), "sorted");
 
     // ---- Edit > Upper Case from the menu bar (a popup bar) ----
@@ -341,6 +402,7 @@ TEST_F(kit_demo_program, floats_docks_edits_sorts_picks_resizes_and_keeps_the_la
     ASSERT_NE(nullptr, opened) << "the Edit menu dropped down";
     EXPECT_EQ(CString(u"HELLO FROM THE TEXT DOCUMENT.\nITS SECOND LINE.\n"), text->GetText());
     EXPECT_EQ((std::vector<int>{2, 1}), ReportOrder()) << "the report keeps its order for the new text";
+    Rest();
     ExpectPicture(Frame()->GetSafeHwnd(), "menu-command");
 
     // ---- Append Line from the view's context menu ----
@@ -360,6 +422,7 @@ TEST_F(kit_demo_program, floats_docks_edits_sorts_picks_resizes_and_keeps_the_la
     EXPECT_EQ(CString(u"HELLO FROM THE TEXT DOCUMENT.\nITS SECOND LINE.\nAnother line.\n"), text->GetText());
     EXPECT_EQ(CString(u"Lines: 3"), StatusLines());
     EXPECT_EQ((std::vector<int>{3, 2, 1}), ReportOrder()) << "13, 16 and 29 letters";
+    Rest();
     ExpectPicture(Frame()->GetSafeHwnd(), "context-command");
 
     // ---- Tools > Options: the dialog made larger by its grip ----
@@ -373,6 +436,11 @@ TEST_F(kit_demo_program, floats_docks_edits_sorts_picks_resizes_and_keeps_the_la
         dialog = ::GetActiveWindow();
         ASSERT_NE(nullptr, ::GetDlgItem(dialog, IDC_OPTIONS_NOTES)) << "the Options dialog is up";
         ::GetWindowRect(::GetDlgItem(dialog, IDC_OPTIONS_NOTES), &notesBefore);
+        RECT label{};
+        ::GetWindowRect(::GetDlgItem(dialog, IDC_OPTIONS_LABEL), &label);
+        plat::headless::MouseMove(label.left + 4, label.top + 4);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
         ExpectPicture(dialog, "options");
         RECT r{};
         ::GetWindowRect(dialog, &r);
