@@ -12,6 +12,7 @@
 // first; the medians and their ratios are reported. Run it on a display
 // (xvfb-run).
 #include "Cy_BenchKit.h"
+#include "Cy_GtkBenchKit.h"
 
 #include "lumuikit/report/CXTPReportControl.h"
 #include "lummfc/controls/CommonControlClasses.h"
@@ -62,38 +63,13 @@ struct Times {
     double scrollFrameClock = 0;  // GTK: until the frame clock drew it
 };
 
-void Drain()
-{
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-}
-
-void PumpOurs()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&msg);
-    Drain();
-}
-
-LRESULT FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        BeginPaint(hwnd, &paint);
-        EndPaint(hwnd, &paint);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
 Times RunOurs(const Texts& texts)
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     if (!GetClassInfoExW(nullptr, u"LumReportBenchFrame", &wc)) {
         wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &FrameProc;
+        wc.lpfnWndProc = &cy_bench::gtk::PaintNothingFrameProc;
         wc.lpszClassName = u"LumReportBenchFrame";
         RegisterClassExW(&wc);
     }
@@ -106,7 +82,7 @@ Times RunOurs(const Texts& texts)
     report->AddColumn(new CXTPReportColumn(0, u"Name", 160, FALSE));
     report->AddColumn(new CXTPReportColumn(1, u"First", 140, FALSE));
     report->AddColumn(new CXTPReportColumn(2, u"Second", 140, FALSE));
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
     // An X window behind the frame: the GTK back end, not the headless one.
     if (plat::GetNativeWindowId(frame, nullptr) == 0)
         cy_bench::Fail("our windows are not on the GTK back end");
@@ -123,7 +99,7 @@ Times RunOurs(const Texts& texts)
         }
         report->Populate();
         report->UpdateWindow();
-        PumpOurs();
+        cy_bench::gtk::PumpOurs();
     });
     if (report->GetRows()->GetCount() != kRecords)
         cy_bench::Fail("our row count");
@@ -135,7 +111,7 @@ Times RunOurs(const Texts& texts)
         for (int i = 0; i < kPages; ++i) {
             report->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
             report->UpdateWindow();
-            PumpOurs();
+            cy_bench::gtk::PumpOurs();
         }
     }) / kPages;
     if (report->GetTopRowIndex() != page * kPages)
@@ -153,7 +129,7 @@ Times RunOurs(const Texts& texts)
         cy_bench::Fail("our page shows no rows");
     delete report;
     DestroyWindow(frame);
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
     return times;
 }
 
@@ -169,7 +145,7 @@ void DrawNow(GtkWidget* view, bool& drawn)
     gtk_widget_queue_draw(view);
     while (!drawn)
         g_main_context_iteration(nullptr, TRUE);
-    Drain();
+    cy_bench::gtk::Drain();
 }
 
 Times RunGtk(const Texts& texts)
@@ -192,7 +168,7 @@ Times RunGtk(const Texts& texts)
     gtk_container_add(GTK_CONTAINER(scrolled), view);
     gtk_container_add(GTK_CONTAINER(window), scrolled);
     gtk_widget_show_all(window);
-    Drain();
+    cy_bench::gtk::Drain();
     bool drawn = false;
     g_signal_connect(view, "draw", G_CALLBACK(NoteDrawn), &drawn);
     GtkListStore* store = nullptr;
@@ -250,7 +226,7 @@ Times RunGtk(const Texts& texts)
     gtk_tree_path_free(last);
     gtk_widget_destroy(window);
     g_object_unref(store);
-    Drain();
+    cy_bench::gtk::Drain();
     return times;
 }
 
@@ -259,23 +235,8 @@ Times RunGtk(const Texts& texts)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    // The window layer picks its back end when the framework library loads:
-    // the choice must be in the environment before the process starts, so
-    // the bench starts itself again with it.
-    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
-    if (!backend || std::strcmp(backend, "gtk") != 0) {
-        setenv("LUM_WINDOW_BACKEND", "gtk", 1);
-        char resolved[PATH_MAX];
-        if (realpath(LUMUIKIT_FONT_CONFIG, resolved))
-            setenv("FONTCONFIG_FILE", resolved, 1);
-        execv("/proc/self/exe", argv);
-        std::perror("report bench: execv");
+    if (!cy_bench::gtk::StartOnGtk(argc, argv, LUMUIKIT_FONT_CONFIG, "report bench"))
         return 2;
-    }
-    if (!gtk_init_check(&argc, &argv)) {
-        std::fprintf(stderr, "report bench: no display (run it under xvfb-run)\n");
-        return 2;
-    }
     lummfc::RegisterCommonControlClasses();
     const Texts texts = MakeTexts();
     cy_bench::Samples oursPopulate, gtkPopulate, oursScroll, gtkScroll, gtkScrollPaced;
@@ -295,11 +256,11 @@ int main(int argc, char** argv)
         gtkScrollPaced.values.push_back(gtk.scrollFrameClock);
     }
     std::printf("report of %d records x %d text cells (%d rounds)\n", kRecords, kColumns, rounds);
-    std::printf("  made, populated and drawn: ours %8.1f ms (min %8.1f), GtkTreeView/GtkListStore %8.1f ms (min %8.1f)\n",
+    std::printf("  made, populated and drawn: ours %8.1f ms (min %8.1f), GTK %8.1f ms (min %8.1f)\n",
                 oursPopulate.Median(), oursPopulate.Min(), gtkPopulate.Median(), gtkPopulate.Min());
     std::printf("    ratio ours / GTK (medians): %.2f (goal at most 1.50)\n",
                 oursPopulate.Median() / gtkPopulate.Median());
-    std::printf("  a page scrolled and drawn: ours %8.2f ms (min %8.2f), GtkTreeView drawn at once %8.2f ms (min %8.2f)\n",
+    std::printf("  a page scrolled and drawn: ours %8.2f ms (min %8.2f), GTK drawn at once %8.2f ms (min %8.2f)\n",
                 oursScroll.Median(), oursScroll.Min(), gtkScroll.Median(), gtkScroll.Min());
     std::printf("    (GtkTreeView until its frame clock drew it: %8.2f ms)\n", gtkScrollPaced.Median());
     std::printf("    ratio ours / GTK (medians): %.2f (goal at most 1.50)\n", oursScroll.Median() / gtkScroll.Median());

@@ -90,7 +90,7 @@ void CXTPBrowseEdit::MakeButton()
 {
     if (m_btnBrowse.m_hWnd != nullptr || !HasBrowseButton())
         return;
-    const DWORD disabled = IsWindowEnabled() ? 0 : WS_DISABLED;
+    const DWORD disabled = IsWindowEnabled() ? DWORD{0} : DWORD{WS_DISABLED};
     m_btnBrowse.Create(u"...", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | disabled, CRect(0, 0, 0, 0), this,
                        kBrowseButtonId);
     PlaceButton();

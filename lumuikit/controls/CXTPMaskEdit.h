@@ -31,7 +31,6 @@ bool IsMaskChar(WCHAR m);
 struct MaskState {
     CString mask;
     CString literal;  // the template shown; prompts where the mask edits
-    WCHAR prompt = u'_';
     bool active() const { return !mask.IsEmpty(); }
     // The text with the typed character put at the first editable place at
     // or after pos; the caret after it. False when no place takes ch.
@@ -66,7 +65,6 @@ public:
     }
     CString GetMask() const { return m_mask.mask; }
     CString GetLiteral() const { return m_mask.literal; }
-    void SetPromptChar(WCHAR ch) { m_mask.prompt = ch; }
     // The typed characters only (literals and prompts left out).
     CString GetMaskedText() const
     {

@@ -3,6 +3,7 @@
 #include "lumuikit/docking/CXTPDockingPaneContainers.h"
 
 #include "lumuikit/docking/CXTPDockingPaneManager.h"
+#include "lumuikit/misc/CXTPBufferDC.h"
 #include "lummfc/frame/FrameIds.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/window/CPaintDC.h"
@@ -165,7 +166,8 @@ BOOL CXTPDockingPaneTabbedContainer::OnEraseBkgnd(CDC*)
 
 void CXTPDockingPaneTabbedContainer::OnPaint()
 {
-    CPaintDC dc(this);
+    CPaintDC screen(this);
+    CXTPBufferDC dc(&screen);
     CXTPDockingPaneManager* manager = GetDockingPaneManager();
     Paint* paint = manager->GetPaintManager();
     const CRect rc = ClientOf(this);
@@ -214,7 +216,7 @@ void CXTPDockingPaneTabbedContainer::OnLButtonDown(UINT, CPoint point)
     }
     const int tab = TabFromPoint(point);
     if (tab >= 0)
-        manager->OnTabClick(this, tab);
+        manager->OnTabClick(this, tab, ToScreen(this, point));
 }
 
 void CXTPDockingPaneTabbedContainer::OnLButtonDblClk(UINT, CPoint point)
@@ -466,7 +468,8 @@ BOOL CXTPDockingPaneAutoHidePanel::OnEraseBkgnd(CDC*)
 
 void CXTPDockingPaneAutoHidePanel::OnPaint()
 {
-    CPaintDC dc(this);
+    CPaintDC screen(this);
+    CXTPBufferDC dc(&screen);
     Paint* paint = GetDockingPaneManager()->GetPaintManager();
     const std::vector<CRect> rects = GetTabRects();
     CXTPDockingPaneAutoHideWnd* out = GetDockingPaneManager()->GetAutoHideWnd();

@@ -888,10 +888,17 @@ void CXTPDockingPaneManager::OnPinButton(CXTPDockingPane* pPane)
         ToggleAutoHide(pPane);
 }
 
-void CXTPDockingPaneManager::OnTabClick(CXTPDockingPaneTabbedContainer* group, int index)
+void CXTPDockingPaneManager::OnTabClick(CXTPDockingPaneTabbedContainer* group, int index, CPoint screen)
 {
-    if (index >= 0 && index < static_cast<int>(group->m_panes.size()))
-        ShowPane(group->m_panes[static_cast<size_t>(index)], TRUE);
+    if (index < 0 || index >= static_cast<int>(group->m_panes.size()))
+        return;
+    CXTPDockingPane* pane = group->m_panes[static_cast<size_t>(index)];
+    const int id = pane->GetID();
+    ShowPane(pane, TRUE);
+    // Selecting may have made the group's windows anew: the pane's group
+    // now is the one to pull the tab from.
+    if (FindPane(id) == pane && pane->GetContainer() && pane->GetContainer()->GetType() == xtpPaneTypeTabbedContainer)
+        OnCaptionDown(static_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer()), screen, pane);
 }
 
 void CXTPDockingPaneManager::OnPanelTab(CXTPDockingPane* pPane)
@@ -919,9 +926,10 @@ void CXTPDockingPaneManager::OnCaptionDoubleClick(CXTPDockingPaneTabbedContainer
     FloatPane(group, ScreenRectOf(group->GetSafeHwnd()));
 }
 
-void CXTPDockingPaneManager::OnCaptionDown(CXTPDockingPaneTabbedContainer* group, CPoint screen)
+void CXTPDockingPaneManager::OnCaptionDown(CXTPDockingPaneTabbedContainer* group, CPoint screen,
+                                           CXTPDockingPane* pTab)
 {
-    CXTPDockingPane* pane = group->GetSelected();
+    CXTPDockingPane* pane = pTab ? pTab : group->GetSelected();
     if (!pane)
         return;
     Activate(pane, TRUE);
@@ -930,7 +938,9 @@ void CXTPDockingPaneManager::OnCaptionDown(CXTPDockingPaneTabbedContainer* group
     m_track = Track::Caption;
     m_nTrackPane = pane->GetID();
     m_ptTrackStart = screen;
-    m_bTrackFloated = group->IsFloating() != FALSE;
+    // A tab pulled out of a group of several takes its pane alone.
+    m_bTrackSingle = pTab && group->GetPanes().size() > 1;
+    m_bTrackFloated = group->IsFloating() && !m_bTrackSingle;
     const CRect rc = ScreenRectOf(m_bTrackFloated ? ::GetAncestor(group->GetSafeHwnd(), GA_ROOT) : group->GetSafeHwnd());
     m_ptTrackOffset = CPoint(screen.x - rc.left, screen.y - rc.top);
     SetCapture();
@@ -1038,15 +1048,20 @@ void CXTPDockingPaneManager::OnMouseMove(UINT, CPoint point)
         if (std::abs(point.x - m_ptTrackStart.x) < kDragThreshold && std::abs(point.y - m_ptTrackStart.y) < kDragThreshold)
             return;
         const dk::PanePlace place = dk::Locate(m_arrangement, m_nTrackPane);
-        if (place.state != dk::PaneState::Docked) {
+        auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer());
+        if ((place.state != dk::PaneState::Docked && place.state != dk::PaneState::Floating) || !group ||
+            group->GetType() != xtpPaneTypeTabbedContainer) {
             EndTracking();
             return;
         }
-        pane->m_nLastDockSide = m_arrangement.strips[place.index].side;
-        CXTPDockingPaneTabbedContainer* group = static_cast<CXTPDockingPaneTabbedContainer*>(pane->GetContainer());
+        if (place.state == dk::PaneState::Docked)
+            pane->m_nLastDockSide = m_arrangement.strips[place.index].side;
         CRect rc = ScreenRectOf(group->GetSafeHwnd());
         rc.OffsetRect(point.x - m_ptTrackOffset.x - rc.left, point.y - m_ptTrackOffset.y - rc.top);
-        FloatPane(group, rc);
+        if (m_bTrackSingle)
+            FloatPane(pane, rc);
+        else
+            FloatPane(group, rc);
         m_bTrackFloated = dk::Locate(m_arrangement, m_nTrackPane).state == dk::PaneState::Floating;
         if (!m_bTrackFloated)
             EndTracking();

@@ -171,11 +171,13 @@ private:
     void OnFocusTo(HWND hwnd);
 
     // Called by the containers.
-    void OnCaptionDown(CXTPDockingPaneTabbedContainer* group, CPoint screen);
+    // pTab: a tab pressed (its pane alone is pulled out of a group of
+    // several); null: the caption (the whole group).
+    void OnCaptionDown(CXTPDockingPaneTabbedContainer* group, CPoint screen, CXTPDockingPane* pTab = nullptr);
     void OnCaptionDoubleClick(CXTPDockingPaneTabbedContainer* group);
     void OnCloseButton(CXTPDockingPane* pPane);
     void OnPinButton(CXTPDockingPane* pPane);
-    void OnTabClick(CXTPDockingPaneTabbedContainer* group, int index);
+    void OnTabClick(CXTPDockingPaneTabbedContainer* group, int index, CPoint screen);
     void OnPanelTab(CXTPDockingPane* pPane);
     // gap -1: the strip's inner edge (its depth); else the gap after
     // group gap (the two groups' shares).
@@ -216,6 +218,7 @@ private:
     CPoint m_ptTrackStart;
     CPoint m_ptTrackOffset;
     bool m_bTrackFloated = false;
+    bool m_bTrackSingle = false;
     int m_nTrackStrip = 0;
     int m_nTrackDepth = 0;
     int m_nTrackGap = -1;

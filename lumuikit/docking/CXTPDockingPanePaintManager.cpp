@@ -5,6 +5,7 @@
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/gdi/GdiCalls.h"
+#include "lumuikit/theme/KitPalette.h"
 
 #include <algorithm>
 
@@ -17,17 +18,18 @@ CXTPDockingPanePaintManager::~CXTPDockingPanePaintManager() = default;
 
 void CXTPDockingPanePaintManager::RefreshMetrics()
 {
+    using namespace lumuikit::palette;
     // The plain light look.
     m_clrCaptionBorder = RGB(160, 160, 160);
     m_clrCaptionText = RGB(0, 0, 0);
-    m_clrCaptionFill = RGB(206, 206, 206);
+    m_clrCaptionFill = kFaceDataset;
     m_clrActiveCaptionText = RGB(255, 255, 255);
-    m_clrActiveCaptionFill = RGB(60, 70, 72);
-    m_clrActiveBorder = RGB(60, 70, 72);
-    m_clrGround = RGB(231, 231, 231);
-    m_clrSplitter = RGB(231, 231, 231);
+    m_clrActiveCaptionFill = kPressedFill;
+    m_clrActiveBorder = kPressedFill;
+    m_clrGround = kFaceLight;
+    m_clrSplitter = kFaceLight;
     m_clrClient = RGB(255, 255, 255);
-    m_tabs = {RGB(255, 255, 255), RGB(206, 206, 206), RGB(160, 160, 160), RGB(0, 0, 0), RGB(231, 231, 231)};
+    m_tabs = {RGB(255, 255, 255), kFaceDataset, RGB(160, 160, 160), RGB(0, 0, 0), kFaceLight};
     m_panelTabs = m_tabs;
 }
 
@@ -182,18 +184,19 @@ CXTPDockingPaneOffice2013Theme::CXTPDockingPaneOffice2013Theme()
 
 void CXTPDockingPaneOffice2013Theme::RefreshMetrics()
 {
+    using namespace lumuikit::palette;
     // The kit's palette: grounds (88, 88, 91) and (113, 113, 115), faces
     // (231, 231, 231) and (206, 206, 206), the pressed fill (60, 70, 72)
     // framed (251, 176, 63) for the active caption, accent text.
-    m_clrCaptionBorder = RGB(113, 113, 115);
-    m_clrCaptionText = RGB(231, 231, 231);
-    m_clrCaptionFill = RGB(88, 88, 91);
-    m_clrActiveCaptionText = RGB(252, 176, 64);
-    m_clrActiveCaptionFill = RGB(60, 70, 72);
-    m_clrActiveBorder = RGB(251, 176, 63);
-    m_clrGround = RGB(88, 88, 91);
-    m_clrSplitter = RGB(88, 88, 91);
-    m_clrClient = RGB(231, 231, 231);
-    m_tabs = {RGB(231, 231, 231), RGB(206, 206, 206), RGB(113, 113, 115), RGB(0, 0, 0), RGB(88, 88, 91)};
-    m_panelTabs = {RGB(60, 70, 72), RGB(113, 113, 115), RGB(88, 88, 91), RGB(231, 231, 231), RGB(88, 88, 91)};
+    m_clrCaptionBorder = kGroundLight;
+    m_clrCaptionText = kFaceLight;
+    m_clrCaptionFill = kGroundDark;
+    m_clrActiveCaptionText = kAccentText;
+    m_clrActiveCaptionFill = kPressedFill;
+    m_clrActiveBorder = kPressedFrame;
+    m_clrGround = kGroundDark;
+    m_clrSplitter = kGroundDark;
+    m_clrClient = kFaceLight;
+    m_tabs = {kFaceLight, kFaceDataset, kGroundLight, RGB(0, 0, 0), kGroundDark};
+    m_panelTabs = {kPressedFill, kGroundLight, kGroundDark, kFaceLight, kGroundDark};
 }

@@ -4,6 +4,8 @@
 #include "lumuikit/docking/CXTPTaskPanel.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/misc/CXTPBufferDC.h"
+#include "lumuikit/theme/KitPalette.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/GdiCalls.h"
 #include "lummfc/ole/COleDataSource.h"
@@ -160,15 +162,15 @@ void CXTPTaskPanelGroup::SetExpanded(BOOL bExpanded)
 // ---- look ----
 
 CXTPTaskPanelPaintManager::CXTPTaskPanelPaintManager()
-    : m_clrBackground(RGB(231, 231, 231)),
-      m_clrCaptionFill(RGB(206, 206, 206)),
+    : m_clrBackground(lumuikit::palette::kFaceLight),
+      m_clrCaptionFill(lumuikit::palette::kFaceDataset),
       m_clrCaptionText(RGB(0, 0, 0)),
       m_clrItemText(RGB(0, 0, 0)),
       m_clrDisabledText(RGB(128, 128, 128)),
-      m_clrHotFill(RGB(35, 31, 32)),
-      m_clrHotFrame(RGB(255, 126, 0)),
-      m_clrSelectedFill(RGB(60, 70, 72)),
-      m_clrSelectedFrame(RGB(251, 176, 63))
+      m_clrHotFill(lumuikit::palette::kHotFill),
+      m_clrHotFrame(lumuikit::palette::kHotFrame),
+      m_clrSelectedFill(lumuikit::palette::kPressedFill),
+      m_clrSelectedFrame(lumuikit::palette::kPressedFrame)
 {
 }
 
@@ -405,7 +407,8 @@ BOOL CXTPTaskPanel::OnEraseBkgnd(CDC*)
 
 void CXTPTaskPanel::OnPaint()
 {
-    CPaintDC dc(this);
+    CPaintDC paint(this);
+    CXTPBufferDC dc(&paint);
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(&client, m_paint.m_clrBackground);
@@ -454,7 +457,7 @@ void CXTPTaskPanel::OnPaint()
         if (!link->GetEnabled())
             text = m_paint.m_clrDisabledText;
         else if (link->IsItemSelected() || hot)
-            text = RGB(252, 176, 64);
+            text = lumuikit::palette::kAccentText;
         dc.SetTextColor(text);
         CRect textRect(textLeft, rc.top, rc.right - 2, rc.bottom);
         dc.DrawText(link->GetCaption(), &textRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <set>
 
 namespace lumuikit::docking {
@@ -115,9 +116,9 @@ AsidePane Remove(Arrangement& arrangement, int id)
         if (!was.sibling) {
             // The group goes; the pane comes back docked at the strip's
             // side (the end of its outermost strip).
-            strip.groups.erase(strip.groups.begin() + static_cast<ptrdiff_t>(place.group));
+            strip.groups.erase(strip.groups.begin() + static_cast<std::ptrdiff_t>(place.group));
             if (strip.groups.empty())
-                arrangement.strips.erase(arrangement.strips.begin() + static_cast<ptrdiff_t>(place.index));
+                arrangement.strips.erase(arrangement.strips.begin() + static_cast<std::ptrdiff_t>(place.index));
         }
         break;
     }
@@ -126,16 +127,16 @@ AsidePane Remove(Arrangement& arrangement, int id)
         was.depth = ClampDepth(floating.rect.right - floating.rect.left);
         TakeFrom(floating.group, id, was.sibling);
         if (floating.group.panes.empty())
-            arrangement.floats.erase(arrangement.floats.begin() + static_cast<ptrdiff_t>(place.index));
+            arrangement.floats.erase(arrangement.floats.begin() + static_cast<std::ptrdiff_t>(place.index));
         break;
     }
     case PaneState::Hidden:
         was = arrangement.hidden[place.index];
-        arrangement.hidden.erase(arrangement.hidden.begin() + static_cast<ptrdiff_t>(place.index));
+        arrangement.hidden.erase(arrangement.hidden.begin() + static_cast<std::ptrdiff_t>(place.index));
         break;
     case PaneState::Closed:
         was = arrangement.closed[place.index];
-        arrangement.closed.erase(arrangement.closed.begin() + static_cast<ptrdiff_t>(place.index));
+        arrangement.closed.erase(arrangement.closed.begin() + static_cast<std::ptrdiff_t>(place.index));
         break;
     }
     return was;
@@ -168,7 +169,7 @@ void Dock(Arrangement& arrangement, int id, int side, int neighbour, int depth)
         const bool before = side == 0 || side == 2;
         group.share = nearStrip.groups[near.group].share;
         const size_t at = before ? near.group : near.group + 1;
-        nearStrip.groups.insert(nearStrip.groups.begin() + static_cast<ptrdiff_t>(at), std::move(group));
+        nearStrip.groups.insert(nearStrip.groups.begin() + static_cast<std::ptrdiff_t>(at), std::move(group));
         return;
     }
     // Across it: a strip of the neighbour's side just outside (the side
@@ -179,7 +180,7 @@ void Dock(Arrangement& arrangement, int id, int side, int neighbour, int depth)
     strip.groups.push_back(std::move(group));
     const bool outside = side == nearStrip.side;
     const size_t at = outside ? near.index : near.index + 1;
-    arrangement.strips.insert(arrangement.strips.begin() + static_cast<ptrdiff_t>(at), std::move(strip));
+    arrangement.strips.insert(arrangement.strips.begin() + static_cast<std::ptrdiff_t>(at), std::move(strip));
 }
 
 bool AttachTo(Arrangement& arrangement, int id, int target)

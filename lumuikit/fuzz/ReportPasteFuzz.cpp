@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             lastRow = cell.row;
             lastColumn = cell.column;
             if (!cell.text.empty()) {
-                if (cell.text.data() < whole.data() || cell.text.data() + cell.text.size() > whole.data() + whole.size())
+                const char16_t* end = whole.data() + whole.size();
+                if (cell.text.data() < whole.data() || cell.text.data() + cell.text.size() > end)
                     std::abort();
                 if (Blank(cell.text.front()) || Blank(cell.text.back()))
                     std::abort();

@@ -13,6 +13,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
+#include "lumuikit/propgrid/CXTPPropertyGridPaintManager.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "propgrid/PropertyGridLook_p.h"
 #include "lummfc/gdi/CDC.h"
@@ -101,6 +102,7 @@ void CXTPPropertyGridVerbs::RemoveAll()
 CXTPPropertyGrid::CXTPPropertyGrid()
     : m_pInplaceEdit(new CXTPPropertyGridInplaceEdit), m_pInplaceList(new CXTPPropertyGridInplaceList),
       m_pVerbs(std::make_unique<CXTPPropertyGridVerbs>(this)), m_pImageManager(std::make_unique<CXTPImageManager>()),
+      m_pPaintManager(std::make_unique<CXTPPropertyGridPaintManager>(this)),
       m_captionMetrics(DefaultMetrics(false)), m_valueMetrics(DefaultMetrics(true))
 {
 }

@@ -20,6 +20,7 @@ class CXTPPropertyGridInplaceEdit;
 class CXTPPropertyGridInplaceList;
 class CXTPPropertyGrid;
 class CXTPPropertyGridVerbs;
+class CXTPPropertyGridPaintManager;
 class CXTPImageManager;
 class CFont;
 
@@ -127,6 +128,8 @@ public:
     int GetHelpHeight() const { return m_nHelpHeight; }
     CXTPPropertyGridVerbs* GetVerbs() const { return m_pVerbs.get(); }
 
+    // The drawing helpers rows use for their own values.
+    CXTPPropertyGridPaintManager* GetPaintManager() const { return m_pPaintManager.get(); }
     // Caption images (a row's caption metrics' image) and button icons.
     CXTPImageManager* GetImageManager() const { return m_pImageManager.get(); }
     CXTPPropertyGridInplaceEdit& GetInplaceEdit() { return *m_pInplaceEdit; }
@@ -160,6 +163,7 @@ private:
     void DrawVerbs(CDC& dc, CRect rc);
     std::unique_ptr<CXTPPropertyGridVerbs> m_pVerbs;
     std::unique_ptr<CXTPImageManager> m_pImageManager;
+    std::unique_ptr<CXTPPropertyGridPaintManager> m_pPaintManager;
     std::unique_ptr<CFont> m_pNormalFont;
     std::unique_ptr<CFont> m_pBoldFont;
     CXTPPropertyGridItemMetrics m_captionMetrics;

@@ -138,19 +138,10 @@ void CXTPPropertyGridInplaceEdit::OnChar(UINT nChar, UINT, UINT)
     Default();
 }
 
-void CXTPPropertyGridInplaceEdit::OnKillFocus(CWnd* pNewWnd)
+void CXTPPropertyGridInplaceEdit::OnKillFocus(CWnd*)
 {
     Default();
-    (void)pNewWnd;
-    if (m_pItem == nullptr || m_bCommitting)
-        return;
-    CXTPPropertyGridItem* item = m_pItem;
-    CXTPPropertyGridView* view = item->GetGrid();
-    m_bCommitting = TRUE;
-    item->OnValidateEdit();
-    m_bCommitting = FALSE;
-    if (view != nullptr && view->GetSelectedItem() == item)
-        item->OnSelect();
+    Commit();
 }
 
 UINT CXTPPropertyGridInplaceEdit::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_HASSETSEL | DLGC_WANTCHARS; }

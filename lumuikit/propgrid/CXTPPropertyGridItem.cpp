@@ -266,8 +266,13 @@ CXTPPropertyGridItem* CXTPPropertyGridItem::AddChildItem(CXTPPropertyGridItem* p
 
 CXTPPropertyGridItem* CXTPPropertyGridItem::InsertChildItem(int nIndex, CXTPPropertyGridItem* pItem)
 {
-    if (pItem == nullptr || pItem == this || pItem->m_pParent != nullptr)
+    // A row already placed, a category, or one of this row's ancestors
+    // (which would make the tree a loop) is refused.
+    if (pItem == nullptr || pItem->m_pParent != nullptr || pItem->m_bCategory)
         return nullptr;
+    for (const CXTPPropertyGridItem* above = this; above != nullptr; above = above->m_pParent)
+        if (above == pItem)
+            return nullptr;
     pItem->OnBeforeInsert();
     m_pChilds->Insert(nIndex, pItem);
     pItem->Attach(m_pGrid, this);

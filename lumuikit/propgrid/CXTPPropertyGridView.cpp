@@ -407,6 +407,11 @@ CXTPImageManager* CXTPPropertyGridView::GetImageManager() const
     return m_pGrid != nullptr ? m_pGrid->GetImageManager() : nullptr;
 }
 
+CXTPPropertyGridPaintManager* CXTPPropertyGridView::GetPaintManager() const
+{
+    return m_pGrid != nullptr ? m_pGrid->GetPaintManager() : nullptr;
+}
+
 INT_PTR CXTPPropertyGridView::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
 {
     if (CXTPPropertyGridInplaceButton* button = ButtonFromPoint(point)) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CXTPImageManager;
+class CXTPPropertyGridPaintManager;
 class CXTPPropertyGrid;
 class CXTPPropertyGridItem;
 class CXTPPropertyGridItems;
@@ -64,6 +65,8 @@ public:
     INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const override;
     // The grid's image manager (caption images, button icons), or null.
     CXTPImageManager* GetImageManager() const;
+    // The grid's drawing helpers, or null.
+    CXTPPropertyGridPaintManager* GetPaintManager() const;
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;

@@ -118,6 +118,22 @@ BOOL CXTPReportColumns::Remove(CXTPReportColumn* pColumn)
     return TRUE;
 }
 
+BOOL CXTPReportColumns::ChangeColumnOrder(int position, CXTPReportColumn* pColumn)
+{
+    const int from = IndexOf(pColumn);
+    if (from < 0)
+        return FALSE;
+    position = std::clamp(position, 0, GetCount() - 1);
+    m_columns.erase(m_columns.begin() + from);
+    m_columns.insert(m_columns.begin() + position, pColumn);
+    if (m_pControl) {
+        m_pControl->EditItem(nullptr);
+        m_pControl->AdjustScrollBars();
+        m_pControl->RedrawControl();
+    }
+    return TRUE;
+}
+
 void CXTPReportColumns::Clear()
 {
     if (m_pControl && !m_columns.empty())

@@ -107,6 +107,8 @@ public:
     void InsertAt(int position, CXTPReportColumn* pColumn);
     // Deletes the column; FALSE when it is not one of these.
     BOOL Remove(CXTPReportColumn* pColumn);
+    // Moves the column to position (clamped); FALSE when it is not one of these.
+    BOOL ChangeColumnOrder(int position, CXTPReportColumn* pColumn);
     void Clear();
     int GetVisibleColumnsCount() const;
     // The n-th visible column in display order, or null.

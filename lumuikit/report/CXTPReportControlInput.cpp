@@ -223,22 +223,8 @@ void CXTPReportControl::OnLButtonDblClk(UINT, CPoint point)
     CXTPReportRecordItem* item = row ? row->HitTest(point, nullptr, &column) : nullptr;
     CPoint at = point;
     SendMessageToParent(row, item, column, NM_DBLCLK, &at);
-    if (!row || !IsWindow())
-        return;
-    if (row->HasChildren() && (!item || !m_bAllowEdit || !item->IsEditable())) {
-        row->SetExpanded(!row->IsExpanded());
-        return;
-    }
-    if (item && m_bAllowEdit) {
-        XTP_REPORTRECORDITEM_CLICKARGS click;
-        click.pControl = this;
-        click.pRow = row;
-        click.pColumn = column;
-        click.pItem = item;
-        click.rcItem = GetCellRect(row, column);
-        click.ptClient = point;
-        item->OnDblClick(&click);
-    }
+    if (row && IsWindow())
+        row->OnDblClick(point);
 }
 
 void CXTPReportControl::OnRButtonDown(UINT, CPoint point)
@@ -253,6 +239,9 @@ void CXTPReportControl::OnRButtonDown(UINT, CPoint point)
 void CXTPReportControl::OnMouseMove(UINT nFlags, CPoint point)
 {
     m_pHeader->OnMouseMove(nFlags, point);
+    if (m_nMouseMode == xtpReportMouseNothing)
+        if (CXTPReportRow* row = HitTest(point))
+            row->OnMouseMove(nFlags, point);
     if (m_bPrepareDrag && (nFlags & MK_LBUTTON) &&
         (std::abs(point.x - m_pointDrag.x) > 3 || std::abs(point.y - m_pointDrag.y) >= 4)) {
         m_bPrepareDrag = FALSE;

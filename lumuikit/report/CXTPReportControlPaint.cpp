@@ -143,7 +143,8 @@ void CXTPReportControl::DrawHeader(CDC* pDC, const CRect& rcHeader)
         text.DeflateRect(paint->m_nTextIndent, 0);
         if (column->GetIconID() >= 0) {
             // The column's icon leads its caption (a check-all box, say).
-            if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(static_cast<UINT>(column->GetIconID()), kIconSize)) {
+            const UINT id = static_cast<UINT>(column->GetIconID());
+            if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(id, kIconSize)) {
                 icon->Draw(pDC, CPoint(text.left, rect.top + (rect.Height() - kIconSize) / 2));
                 text.left += kIconSize + paint->m_nIconMargin;
             }
@@ -209,7 +210,8 @@ void CXTPReportControl::DrawRow(CDC* pDC, CXTPReportRow* pRow, const CRect& rcRo
             args.pItem = item;
             args.rcItem = cell;
             if (item->GetIconIndex() >= 0) {
-                if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(static_cast<UINT>(item->GetIconIndex()), kIconSize)) {
+                const UINT id = static_cast<UINT>(item->GetIconIndex());
+                if (CXTPImageManagerIcon* icon = m_pImageManager->GetImage(id, kIconSize)) {
                     const int left = GetCaptionLeft(pRow, column, item, cell) - kIconSize - paint->m_nIconMargin;
                     icon->Draw(pDC, CPoint(left, cell.top + (cell.Height() - kIconSize) / 2));
                 }
@@ -229,7 +231,8 @@ void CXTPReportControl::DrawRow(CDC* pDC, CXTPReportRow* pRow, const CRect& rcRo
                            paint->GetGridStyle(FALSE), paint->m_clrGridLine);
     if (pRow == m_pFocusedRow && focused) {
         // The focus: the cell framed when cells take it, else the row.
-        CRect frame = focusCell ? focusRect : CRect(rcRow.left, rcRow.top, std::min(rcRow.right, VisibleColumnsWidth()), rcRow.bottom);
+        const int right = std::min(rcRow.right, VisibleColumnsWidth());
+        CRect frame = focusCell ? focusRect : CRect(rcRow.left, rcRow.top, right, rcRow.bottom);
         frame.bottom -= 1;
         pDC->Draw3dRect(&frame, paint->m_clrFocusFrame, paint->m_clrFocusFrame);
     }

@@ -7,12 +7,15 @@
 #include "lummfc/window/CPaintDC.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace report_header {
 
 // A divider takes presses this far either side of it.
 constexpr int kDividerGrip = 3;
+// A caption dragged further than this across moves its column.
+constexpr int kDragDistance = 4;
 // Best fit measures every row's caption up to this many rows; past it, the
 // rows in view and the longest captions by length (a measure of a hundred
 // thousand texts would stall a refresh).
@@ -121,15 +124,27 @@ void CXTPReportHeader::OnLButtonDown(CPoint point)
         return;
     }
     m_pPressed = HitTest(point);
-    if (m_pPressed)
+    if (m_pPressed) {
+        m_nPressX = point.x;
         m_pControl->SetMouseMode(xtpReportMousePrepareDragColumn);
+        m_pControl->SetCapture();
+    }
 }
 
 void CXTPReportHeader::OnLButtonUp(UINT, CPoint point)
 {
     CXTPReportColumn* pressed = m_pPressed;
     const bool resizing = m_pResizing != nullptr;
+    const bool dragging = m_pControl->GetMouseMode() == xtpReportMouseDraggingColumn;
     CancelMouseMode();
+    if (dragging) {
+        // Dropped on another caption: the column takes that one's place.
+        CXTPReportColumn* target = m_pControl->ColumnAt(point.x);
+        CXTPReportColumns* columns = m_pControl->GetColumns();
+        if (target && target != pressed && columns->IndexOf(pressed) >= 0)
+            columns->ChangeColumnOrder(columns->IndexOf(target), pressed);
+        return;
+    }
     if (resizing || !pressed || HitTest(point) != pressed)
         return;
     // A click on a caption sorts by it; a second click turns the order.
@@ -149,6 +164,10 @@ void CXTPReportHeader::OnLButtonDblClk(CPoint point)
 
 void CXTPReportHeader::OnMouseMove(UINT, CPoint point)
 {
+    if (m_pPressed && m_bAllowColumnReorder && m_pPressed->IsAllowDrag() &&
+        m_pControl->GetMouseMode() == xtpReportMousePrepareDragColumn &&
+        std::abs(point.x - m_nPressX) > report_header::kDragDistance)
+        m_pControl->SetMouseMode(xtpReportMouseDraggingColumn);
     if (!m_pResizing)
         return;
     const int width = std::max(m_nResizeStartWidth + point.x - m_nResizeStartX, m_pResizing->GetMinWidth());
@@ -161,7 +180,7 @@ void CXTPReportHeader::OnMouseMove(UINT, CPoint point)
 
 void CXTPReportHeader::CancelMouseMode()
 {
-    const bool captured = m_pResizing != nullptr;
+    const bool captured = m_pResizing != nullptr || m_pPressed != nullptr;
     m_pResizing = nullptr;
     m_pPressed = nullptr;
     m_pControl->SetMouseMode(xtpReportMouseNothing);

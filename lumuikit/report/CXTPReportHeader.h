@@ -50,6 +50,7 @@ private:
     CXTPReportColumn* m_pResizing = nullptr;
     CXTPReportColumn* m_pPressed = nullptr;
     int m_nResizeStartX = 0;
+    int m_nPressX = 0;
     int m_nResizeStartWidth = 0;
     bool m_bAllowColumnSort = true;
     bool m_bAllowColumnRemove = true;

@@ -2,6 +2,7 @@
 // constraints under it and the buttons beside it.
 #include "lumuikit/report/CXTPReportInplaceControls.h"
 
+#include "lumuikit/misc/WorkArea.h"
 #include "lumuikit/report/CXTPReportControl.h"
 #include "lumuikit/theme/KitPalette.h"
 #include "lummfc/controls/ControlClasses.h"
@@ -47,7 +48,8 @@ void CXTPReportInplaceEdit::Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCWSTR
     CXTPReportRecordItemEditOptions* options = pItem->GetEditOptions(pColumn);
     DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | options->m_dwEditStyle;
     if (control->GetPaintManager()->m_bUseEditTextAlignment) {
-        const int align = (pItem->GetAlignment() >= 0 ? pItem->GetAlignment() : (pColumn ? pColumn->GetAlignment() : 0)) & 3;
+        const int own = pItem->GetAlignment();
+        const int align = (own >= 0 ? own : (pColumn ? pColumn->GetAlignment() : 0)) & 3;
         style |= align == xtpReportAlignCenter ? ES_CENTER : (align == xtpReportAlignRight ? ES_RIGHT : 0);
     }
     CRect rect = rcItem;
@@ -203,15 +205,9 @@ void CXTPReportInplaceList::Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs,
     const int rows = std::min(pConstraints->GetCount(), report_inplace::kListRows);
     CRect rect(cell.left, cell.bottom, cell.right, cell.bottom + rows * rowHeight + 2);
     control->ClientToScreen(&rect);
-    // Above the cell when the screen ends below it.
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    if (::GetMonitorInfoW(::MonitorFromWindow(control->m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor) &&
-        rect.bottom > monitor.rcWork.bottom) {
-        const int height = rect.Height();
-        rect.bottom = rect.top - cell.Height();
-        rect.top = rect.bottom - height;
-    }
+    // Above the cell when the screen ends below it, and inside the screen
+    // sideways.
+    lumuikit::FitPopupToWorkArea(rect, cell.Height());
     m_bClosing = false;
     if (m_hWnd)
         DestroyWindow();

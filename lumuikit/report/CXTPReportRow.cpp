@@ -60,6 +60,29 @@ CRect CXTPReportRow::GetItemRect(CXTPReportRecordItem* pItem) const
     return column ? m_pControl->GetCellRect(this, column) : CRect();
 }
 
+void CXTPReportRow::OnDblClick(CPoint point)
+{
+    if (!m_pControl || !m_pRecord)
+        return;
+    CXTPReportColumn* column = nullptr;
+    CRect cell;
+    CXTPReportRecordItem* item = HitTest(point, &cell, &column);
+    if (HasChildren() && (!item || !m_pControl->IsAllowEdit() || !item->IsEditable())) {
+        SetExpanded(!IsExpanded());
+        return;
+    }
+    if (!item || !m_pControl->IsAllowEdit())
+        return;
+    XTP_REPORTRECORDITEM_CLICKARGS click;
+    click.pControl = m_pControl;
+    click.pRow = this;
+    click.pColumn = column;
+    click.pItem = item;
+    click.rcItem = cell;
+    click.ptClient = point;
+    item->OnDblClick(&click);
+}
+
 void CXTPReportRow::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
                                    XTP_REPORTRECORDITEM_METRICS* pMetrics) const
 {

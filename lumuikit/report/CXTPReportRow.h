@@ -36,9 +36,16 @@ public:
     // The row's rectangle in client coordinates (empty when scrolled away).
     CRect GetRect() const;
     // The item under a client point, with its cell rectangle and column.
-    CXTPReportRecordItem* HitTest(CPoint point, CRect* pRectItem = nullptr, CXTPReportColumn** ppColumn = nullptr) const;
+    CXTPReportRecordItem* HitTest(CPoint point, CRect* pRectItem = nullptr,
+                                  CXTPReportColumn** ppColumn = nullptr) const;
     // The cell rectangle of the column in this row.
     CRect GetItemRect(CXTPReportRecordItem* pItem) const;
+    // A double click on the row: the item under the point hears it (an
+    // editable report edits it), or a parent row without an editable item
+    // there expands or collapses.
+    void OnDblClick(CPoint point);
+    // The mouse over the row (the kit shows no tooltips of rows).
+    void OnMouseMove(UINT nFlags, CPoint point) {}
     // What the cell draws with: the paint manager's font and the row's
     // colours (selected or not), then the item's own (its GetItemMetrics).
     void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics) const;

@@ -136,4 +136,31 @@ TEST_F(KitCheckList, MarkFirstThenTheTextPastIt)
     EXPECT_TRUE(Holds(image, mark, lumuikit::controls_look::kGroundLight));
 }
 
+TEST_F(KitCheckList, PlainKitListDrawsRowsInTheirColours)
+{
+    SceneParent parent;
+    CXTPListBox list;
+    list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 10, 210, 110), &parent, 1);
+    list.Initialize();
+    list.AddString(u"first");
+    list.AddString(u"second");
+    list.SetCurSel(1);
+    CRect first, second;
+    list.GetItemRect(0, &first);
+    list.GetItemRect(1, &second);
+    EXPECT_EQ(first.Height(), list.GetDefaultItemHeight());
+    EXPECT_GE(first.Height(), 16);
+    first.OffsetRect(10, 10);
+    second.OffsetRect(10, 10);
+    auto image = Picture(parent);
+    EXPECT_TRUE(Holds(image, second, GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_TRUE(Holds(image, second, GetSysColor(COLOR_HIGHLIGHTTEXT)));
+    EXPECT_FALSE(Holds(image, first, GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_TRUE(Holds(image, first, GetSysColor(COLOR_WINDOWTEXT)));
+    list.EnableWindow(FALSE);
+    image = Picture(parent);
+    EXPECT_FALSE(Holds(image, second, GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_TRUE(Holds(image, first, GetSysColor(COLOR_GRAYTEXT)));
+}
+
 }  // namespace CXTPCheckListBoxTest

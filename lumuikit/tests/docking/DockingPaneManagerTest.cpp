@@ -459,6 +459,29 @@ TEST_F(DockingManager, SplittersResizeAStripAndTradeLengthBetweenItsGroups)
     ASSERT_TRUE(dk::Read(dk::Write(manager->GetArrangement()), back));
 }
 
+TEST_F(DockingManager, ATabPulledOutFloatsItsPaneAlone)
+{
+    CreateIdePanes();
+    ResetIdeLayout();
+    manager->ShowPane(3910, FALSE);
+    manager->ShowPane(3903, FALSE);
+    auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(manager->FindPane(3910)->GetContainer());
+    const std::vector<CRect> tabs = group->GetTabRects();
+    ASSERT_EQ(2u, tabs.size());
+    CPoint grip = tabs[1].CenterPoint();
+    ::ClientToScreen(group->GetSafeHwnd(), &grip);
+    plat::headless::MouseDown(grip.x, grip.y);
+    Pump();
+    EXPECT_EQ(manager->FindPane(3910), manager->GetActivePane()) << "a click on a tab shows and activates it";
+    plat::headless::MouseMove(grip.x - 100, grip.y - 150);
+    plat::headless::MouseUp(grip.x - 100, grip.y - 150);
+    Pump();
+    EXPECT_TRUE(manager->FindPane(3910)->IsFloating());
+    EXPECT_FALSE(manager->FindPane(3903)->IsFloating()) << "the rest of the group stays";
+    EXPECT_EQ(std::vector<int>{3903}, GroupPanes(static_cast<CXTPDockingPaneTabbedContainer*>(
+                                           manager->FindPane(3903)->GetContainer())));
+}
+
 TEST_F(DockingManager, EscapeEndsACaptionDragWhereTheGroupIs)
 {
     CXTPDockingPane* pane = manager->CreatePane(3901, CRect(0, 0, 200, 200), xtpPaneDockLeft);

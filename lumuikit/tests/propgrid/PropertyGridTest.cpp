@@ -9,6 +9,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
+#include "lumuikit/propgrid/CXTPPropertyGridPaintManager.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "lummfc/gdi/CDC.h"
 #include "platform/window/Headless.h"
@@ -534,6 +535,8 @@ TEST(PropertyGridRows, ARowOutsideAGridKeepsItsValueAndTellsNothing)
     CXTPPropertyGridItem* child = item.AddChildItem(new CXTPPropertyGridItem(CString(u"child")));
     EXPECT_EQ(child->GetParentItem(), &item);
     EXPECT_EQ(item.AddChildItem(child), nullptr);  // already placed
+    EXPECT_EQ(child->AddChildItem(&item), nullptr);  // a loop
+    EXPECT_EQ(item.AddChildItem(&item), nullptr);
     EXPECT_TRUE(item.HasChilds());
     // Flags make and remove the kit's buttons, the row's own stay left of them.
     item.SetFlags(xtpGridItemHasEdit | xtpGridItemHasExpandButton | xtpGridItemHasComboButton);
@@ -821,6 +824,42 @@ TEST(PropertyGridDerived, ADerivedGridsEditViewAndNotificationsAreTheOnesUsed)
     }
     owner.DestroyWindow();
     plat::headless::Reset();
+}
+
+}  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+// A Boolean row in check-box style: its value is a box the grid draws.
+class CheckRow : public CXTPPropertyGridItem {
+public:
+    using CXTPPropertyGridItem::CXTPPropertyGridItem;
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override
+    {
+        GetGrid()->GetPaintManager()->DrawCheckMark(&dc, rcValue, !GetReadOnly(), GetValue() == CString(u"True"));
+        return TRUE;
+    }
+};
+
+TEST_F(PropertyGridScene, ARowDrawsItsValueWithTheGridsHelpers)
+{
+    auto* check = static_cast<CheckRow*>(misc->AddChildItem(new CheckRow(CString(u"Visible"), u"False")));
+    EXPECT_EQ(View().GetPaintManager()->GetItemMetrics()->m_clrBack, RGB(255, 255, 255));
+    caption->Select();
+    auto inkOfBox = [&] {
+        View().UpdateWindow();
+        plat::headless::Image image;
+        EXPECT_TRUE(plat::headless::GetWindowImage(View().GetSafeHwnd(), &image));
+        CRect box = check->GetValueRect();
+        box.right = box.left + 15;
+        box.DeflateRect(2, 0);
+        return Ink(image, box);
+    };
+    int unchecked = inkOfBox();
+    check->SetValue(u"True");
+    int checked = inkOfBox();
+    EXPECT_GT(unchecked, 0);             // the frame
+    EXPECT_GT(checked, unchecked + 10);  // and the tick
 }
 
 }  // namespace PropertyGridTest

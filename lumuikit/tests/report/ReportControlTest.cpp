@@ -283,3 +283,27 @@ TEST_F(ReportTest, SpaceTogglesTheFocusedRowsBox)
     }
     EXPECT_EQ(scene.Count(XTP_NM_REPORT_CHECKED), 3U);
 }
+
+TEST_F(ReportTest, OnCancelEditEndsTheItemsEditAppliedOrNot)
+{
+    Scene scene;
+    scene.Fill(2, 3);
+    CXTPReportControl& report = scene.Report();
+    report.AllowEdit(TRUE);
+    report.Populate();
+    CXTPReportRecordItem* item = report.GetRecords()->GetAt(1)->GetItem(0);
+    CXTPReportRecordItem* other = report.GetRecords()->GetAt(2)->GetItem(0);
+    XTP_REPORTRECORDITEM_ARGS args(&report, report.GetRows()->GetAt(1), report.GetColumns()->GetAt(0));
+    for (const BOOL apply : {FALSE, TRUE}) {
+        report.EditItem(&args);
+        report.GetInplaceEdit()->SetWindowText(u"typed");
+        // Another item's cancel leaves this edit alone.
+        other->OnCancelEdit(&report, FALSE);
+        ASSERT_TRUE(report.GetInplaceEdit()->IsEditing());
+        item->OnCancelEdit(&report, apply);
+        EXPECT_FALSE(report.GetInplaceEdit()->IsEditing());
+        EXPECT_EQ(report.GetActiveItem(), nullptr);
+        EXPECT_EQ(item->GetCaption(nullptr), CString(apply ? u"typed" : u"r1c0"));
+        EXPECT_EQ(scene.Count(XTP_NM_REPORT_VALUECHANGED), apply ? 1U : 0U);
+    }
+}

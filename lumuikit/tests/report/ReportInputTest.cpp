@@ -108,6 +108,13 @@ TEST_F(ReportTest, ADoubleClickOnNoRowTellsTheOwner)
     ASSERT_EQ(clicks.size(), 2U);
     EXPECT_EQ(clicks[1].row, report.GetRows()->GetAt(1));
     EXPECT_EQ(clicks[1].column, report.GetColumns()->GetAt(1));
+    EXPECT_FALSE(report.GetInplaceEdit()->IsEditing());
+    // In an editable report a double click edits the cell.
+    report.AllowEdit(TRUE);
+    report.EditOnClick(FALSE);
+    report_scene::DoubleClickAt(report.m_hWnd, scene.CellPoint(2, 1));
+    EXPECT_TRUE(report.GetInplaceEdit()->IsEditing());
+    EXPECT_EQ(report.GetActiveItem(), report.GetRecords()->GetAt(2)->GetItem(1));
 }
 
 TEST_F(ReportTest, TheComboButtonListSetsTheChosenConstraint)

@@ -102,3 +102,62 @@ TEST_F(ReportTest, ACaptionClickSortsTheRows)
     // The records keep their own order.
     EXPECT_EQ(report.GetRecords()->GetAt(0)->GetItem(0)->GetCaption(nullptr), CString(u"b"));
 }
+
+TEST_F(ReportTest, ACaptionDraggedOntoAnotherMovesItsColumn)
+{
+    Scene scene(400, 200);
+    scene.Fill(3, 3);
+    CXTPReportControl& report = scene.Report();
+    report.Populate();
+    CXTPReportColumns* columns = report.GetColumns();
+    CXTPReportColumn* first = columns->GetAt(0);
+    const auto drag = [&](CXTPReportColumn* from, CXTPReportColumn* to) {
+        POINT start{from->GetRect().left + 30, 8};
+        POINT end{to->GetRect().left + 30, 8};
+        ClientToScreen(report.m_hWnd, &start);
+        ClientToScreen(report.m_hWnd, &end);
+        plat::headless::MouseDown(start.x, start.y);
+        plat::headless::MouseMove(start.x + 10, start.y);
+        plat::headless::MouseMove(end.x, end.y);
+        plat::headless::MouseUp(end.x, end.y);
+        report_scene::Pump();
+        plat::headless::AdvanceClock(1000);
+    };
+    drag(first, columns->GetAt(2));
+    EXPECT_EQ(columns->GetAt(2), first);
+    EXPECT_EQ(columns->GetAt(0)->GetCaption(), CString(u"Column B"));
+    EXPECT_EQ(first->GetRect().left, 200);
+    // The drag sorted nothing; cells follow their columns.
+    EXPECT_EQ(columns->GetSortColumn(), nullptr);
+    EXPECT_EQ(report.GetRows()->GetAt(0)->HitTest(CPoint(210, 0 + report.GetRows()->GetAt(0)->GetRect().top + 5)),
+              report.GetRecords()->GetAt(0)->GetItem(0));
+    // Reordering off: the drag leaves the columns where they are.
+    report.GetReportHeader()->AllowColumnReorder(FALSE);
+    drag(first, columns->GetAt(0));
+    EXPECT_EQ(columns->GetAt(2), first);
+    EXPECT_EQ(report.GetMouseMode(), xtpReportMouseNothing);
+}
+
+TEST_F(ReportTest, ADividerDraggedSizesItsColumn)
+{
+    Scene scene(400, 200);
+    scene.Fill(3, 3);
+    CXTPReportControl& report = scene.Report();
+    report.Populate();
+    CXTPReportColumn* column = report.GetColumns()->GetAt(0);
+    POINT start{column->GetRect().right - 1, 8};
+    ClientToScreen(report.m_hWnd, &start);
+    plat::headless::MouseDown(start.x, start.y);
+    EXPECT_EQ(report.GetMouseMode(), xtpReportMouseNothing);  // not yet dispatched
+    report_scene::Pump();
+    EXPECT_EQ(report.GetMouseMode(), xtpReportMouseResizingColumn);
+    plat::headless::MouseMove(start.x + 30, start.y + 40);
+    plat::headless::MouseUp(start.x + 30, start.y + 40);
+    report_scene::Pump();
+    EXPECT_EQ(column->GetWidth(), 130);
+    EXPECT_EQ(report.GetColumns()->GetAt(1)->GetRect().left, 130);
+    EXPECT_EQ(report.GetMouseMode(), xtpReportMouseNothing);
+    // Resizing off: the divider is no grip.
+    report.GetReportHeader()->AllowColumnResize(FALSE);
+    EXPECT_EQ(report.GetReportHeader()->DividerHitTest(CPoint(129, 8)), nullptr);
+}

@@ -21,10 +21,10 @@ struct Cell {
 std::vector<Cell> Split(std::u16string_view text, int row, int column, int rows, int columns)
 {
     std::vector<Cell> cells;
-    const int count = lumuikit::SplitReportPasteText(text, row, column, rows, columns,
-                                                     [&](const lumuikit::ReportPasteCell& cell) {
-                                                         cells.push_back({cell.row, cell.column, std::u16string(cell.text)});
-                                                     });
+    const auto keep = [&](const lumuikit::ReportPasteCell& cell) {
+        cells.push_back({cell.row, cell.column, std::u16string(cell.text)});
+    };
+    const int count = lumuikit::SplitReportPasteText(text, row, column, rows, columns, keep);
     EXPECT_EQ(count, static_cast<int>(cells.size()));
     return cells;
 }

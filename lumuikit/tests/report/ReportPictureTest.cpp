@@ -114,12 +114,15 @@ TEST_F(ReportTest, ThePictureShowsHeaderRowsSelectionAndBoxes)
     const CRect row0 = report.GetRows()->GetAt(0)->GetRect();
     EXPECT_FALSE(AnyPixel(image, CRect(2, row0.top + 4, 14, row0.bottom - 4), paint->m_clrHeaderLine));
     // Check boxes of column 2: framed black on white; row 3's ticked.
-    const CRect box4 = report.GetCheckboxRect(report.GetRows()->GetAt(4), report.GetColumns()->GetAt(2),
-                                              report.GetCellRect(report.GetRows()->GetAt(4), report.GetColumns()->GetAt(2)));
+    CXTPReportColumn* boxes = report.GetColumns()->GetAt(2);
+    const auto boxOf = [&](int row) {
+        CXTPReportRow* r = report.GetRows()->GetAt(row);
+        return report.GetCheckboxRect(r, boxes, report.GetCellRect(r, boxes));
+    };
+    const CRect box4 = boxOf(4);
     EXPECT_EQ(PixelAt(image, box4.left, box4.top + 5), RGB(0, 0, 0));
     EXPECT_EQ(PixelAt(image, box4.left + 6, box4.top + 6), RGB(255, 255, 255));
-    const CRect box3 = report.GetCheckboxRect(report.GetRows()->GetAt(3), report.GetColumns()->GetAt(2),
-                                              report.GetCellRect(report.GetRows()->GetAt(3), report.GetColumns()->GetAt(2)));
+    const CRect box3 = boxOf(3);
     EXPECT_TRUE(AnyPixel(image, CRect(box3.left + 2, box3.top + 2, box3.right - 2, box3.bottom - 2), RGB(0, 0, 0)));
     // Below the last row the ground is white.
     EXPECT_EQ(PixelAt(image, 200, 195), RGB(255, 255, 255));
