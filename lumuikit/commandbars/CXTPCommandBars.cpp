@@ -15,6 +15,7 @@
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/CMenuBar.h"
+#include "platform/debug/KeptForever.h"
 
 #include <algorithm>
 
@@ -356,8 +357,11 @@ BOOL CXTPCommandBars::SetToolBarFocus(CXTPToolBar* pBar, BOOL bNext)
     const int first = bar->FindNextSelectable(bNext ? bar->SelectedIndex() : -1, 1);
     if (first < 0)
         return FALSE;
+    const HWND before = ::GetFocus();
     bar->SetTrackingMode(TRUE, FALSE, TRUE);
     bar->SetSelected(first, TRUE);
+    if (before != bar->GetSafeHwnd())
+        bar->m_hWndFocusBefore = before;
     bar->SetFocus();
     return TRUE;
 }
@@ -412,7 +416,7 @@ void CXTPCommandBars::SetPaintManager(CXTPPaintManager* pPaintManager)
 
 CXTPPaintManager* CXTPCommandBars::GetDefaultPaintManager()
 {
-    static CXTPCommandBarsOffice2013Theme* theme = new CXTPCommandBarsOffice2013Theme;
+    static CXTPCommandBarsOffice2013Theme* theme = plat::KeptForever(new CXTPCommandBarsOffice2013Theme);
     return theme;
 }
 
@@ -425,6 +429,15 @@ void CXTPCommandBars::SetImageManager(CXTPImageManager* pImageManager)
 {
     m_pImageManager.reset(pImageManager);
     RedrawCommandBars();
+}
+
+void CXTPCommandBars::SetTheme(XTPPaintTheme paintTheme)
+{
+    m_theme = paintTheme;
+    if (paintTheme >= xtpThemeOffice2013)
+        SetPaintManager(new CXTPCommandBarsOffice2013Theme);
+    else
+        SetPaintManager(new CXTPPaintManager);
 }
 
 void CXTPCommandBars::RedrawCommandBars()

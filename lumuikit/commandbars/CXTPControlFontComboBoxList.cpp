@@ -2,6 +2,7 @@
 // kit's font enumerator.
 #include "lumuikit/commandbars/CXTPControlFontComboBoxList.h"
 
+#include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "XTPPopupTracker_p.h"
 #include "lumuikit/misc/CXTPFontEnum.h"

@@ -64,6 +64,10 @@ private:
     // Which open bar (index) lies under a screen point; -1 none.
     int BarAt(CPoint screen) const;
     bool OnMouse(UINT message, CPoint screen);
+    // A mouse message outside every open bar (over the origin, or away).
+    bool OnMouseOutside(UINT message, CPoint screen);
+    // A mouse message over open bar `level`.
+    bool OnMouseInBar(size_t level, UINT message, CPoint screen);
     bool OnKey(UINT nChar);
     bool OnChar(char16_t ch);
     // The origin's popup control under a screen point, or null.

@@ -10,6 +10,7 @@
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lummfc/gdi/GdiTypes.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
