@@ -22,11 +22,8 @@
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/docview/CDocTemplate.h"
 #include "platform/window/MessageBox.h"
-#include "lummfc/strings/Utf8.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 namespace kitdemo {
 
@@ -103,27 +100,9 @@ KitDemoApp::~KitDemoApp()
     OptionsDialog::s_reportDialog = nullptr;
 }
 
-bool KitDemoApp::ParseArguments()
-{
-    for (size_t i = 1; i < m_arguments.size(); ++i) {
-        const std::string argument = m_arguments[i].ToUtf8();
-        if (argument == "--snapshot-dir" && i + 1 < m_arguments.size()) {
-            m_snapshotFolder = m_arguments[++i].ToUtf8();
-        } else if (argument == "--report") {
-            m_report = true;
-        } else if (!argument.empty() && argument[0] != '-' && m_folder.empty()) {
-            m_folder = m_arguments[i].GetString();
-        } else {
-            std::fprintf(stderr, "usage: lumuikit_demo [--snapshot-dir DIR] [--report] FOLDER\n");
-            return false;
-        }
-    }
-    return true;
-}
-
 BOOL KitDemoApp::InitInstance()
 {
-    if (!ParseArguments())
+    if (!demo::ParseDemoArguments(m_arguments, "lumuikit_demo", m_folder, m_snapshotFolder, m_report))
         return FALSE;
     SetRegistryKey(u"LumUiKitDemo");
     RegisterKitDemoResources();
@@ -147,7 +126,7 @@ BOOL KitDemoApp::InitInstance()
     // One place on every back end, so that pictures compare.
     frame->MoveWindow(0, 0, 800, 600);
     frame->ShowWindow(SW_SHOWNORMAL);
-    OpenFolder();
+    demo::OpenDemoFolder(*this, m_folder, "lumuikit_demo");
     frame->RecalcLayout();
     // The documents side by side, each seen whole.
     frame->MDITile(MDITILE_VERTICAL);
@@ -181,24 +160,6 @@ BOOL KitDemoApp::OnIdle(LONG lCount)
             ReportFrame();
     }
     return CWinApp::OnIdle(lCount);
-}
-
-void KitDemoApp::OpenFolder()
-{
-    if (m_folder.empty())
-        return;
-    std::vector<std::filesystem::path> paths;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(lummfc::Utf16ToUtf8(m_folder), error)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".txt" || extension == ".note"))
-            paths.push_back(entry.path());
-    }
-    if (error)
-        std::fprintf(stderr, "lumuikit_demo: the folder cannot be read: %s\n", error.message().c_str());
-    std::sort(paths.begin(), paths.end());
-    for (const auto& path : paths)
-        OpenDocumentFile(CString::FromUtf8(path.string()));
 }
 
 void KitDemoApp::OnFileNewText()

@@ -51,8 +51,6 @@ protected:
 
 private:
     std::string m_reported;
-    bool ParseArguments();
-    void OpenFolder();
 };
 
 }  // namespace kitdemo
