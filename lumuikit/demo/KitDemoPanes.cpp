@@ -121,7 +121,8 @@ void PropertiesGrid::ShowValues()
     };
     set(IDG_NAME, m_shown.name);
     set(IDG_SIZE, Number(m_shown.size));
-    set(IDG_CATEGORY, demo::kCategoryNames[m_shown.category % demo::kCategoryCount]);
+    const bool known = m_shown.category >= 0 && m_shown.category < demo::kCategoryCount;
+    set(IDG_CATEGORY, demo::kCategoryNames[known ? m_shown.category : 0]);
     set(IDG_PRIORITY, Number(m_shown.priority));
 }
 
