@@ -3,6 +3,7 @@
 // are, nested inside a tracking popup when the combo lies in one).
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 
+#include "XTPCounted_p.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 #include "lumuikit/commandbars/CXTPControlGallery.h"
@@ -38,13 +39,7 @@ CXTPControlComboBox::~CXTPControlComboBox()
 
 void CXTPControlComboBox::SetCommandBar(CXTPCommandBar* pBar)
 {
-    if (pBar == m_pCommandBar)
-        return;
-    if (pBar)
-        pBar->InternalAddRef();
-    if (m_pCommandBar)
-        m_pCommandBar->InternalRelease();
-    m_pCommandBar = pBar;
+    XTPSetCounted(m_pCommandBar, pBar);
 }
 
 bool CXTPControlComboBox::TrackOwnDropDown(CWnd* pSite)

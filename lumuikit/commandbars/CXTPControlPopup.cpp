@@ -2,6 +2,7 @@
 // tracking popup: beside it; on a docked bar: a tracking of its own).
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 
+#include "XTPCounted_p.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
@@ -55,11 +56,7 @@ void CXTPControlPopup::SetCommandBar(CXTPCommandBar* pBar)
 {
     if (pBar == m_pCommandBar)
         return;
-    if (pBar)
-        pBar->InternalAddRef();
-    if (m_pCommandBar)
-        m_pCommandBar->InternalRelease();
-    m_pCommandBar = pBar;
+    XTPSetCounted(m_pCommandBar, pBar);
     if (auto* popup = dynamic_cast<CXTPPopupBar*>(m_pCommandBar))
         popup->SetControlPopup(this);
 }

@@ -135,6 +135,20 @@ CRect CXTPCheckListBox::CheckRect(const CRect& rcItem)
     return OnGetCheckPosition(cut, mark);
 }
 
+int CXTPCheckListBox::CheckFromPoint(CPoint point, BOOL& bInCheck)
+{
+    bInCheck = FALSE;
+    BOOL outside = TRUE;
+    const int index = static_cast<int>(ItemFromPoint(point, outside));
+    CRect rc;
+    if (outside || GetItemRect(index, &rc) == LB_ERR)
+        return -1;
+    CRect mark = CheckRect(rc);
+    mark.InflateRect(1, 1);
+    bInCheck = mark.PtInRect(point);
+    return index;
+}
+
 bool CXTPCheckListBox::PreDrawItemThemed(CDC*, DRAWITEMSTRUCT&, int, int)
 {
     return false;
@@ -259,18 +273,13 @@ LRESULT CXTPCheckListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-        BOOL outside = TRUE;
-        const int index = static_cast<int>(ItemFromPoint(point, outside));
-        CRect rc;
-        if (!outside && GetItemRect(index, &rc) != LB_ERR && IsWindowEnabled()) {
-            CRect mark = CheckRect(rc);
-            mark.InflateRect(1, 1);
-            if (mark.PtInRect(point)) {
-                const LRESULT result = CXTPListBox::WindowProc(message, wParam, lParam);
-                if (::IsWindow(m_hWnd))
-                    ToggleRow(index);
-                return result;
-            }
+        BOOL inCheck = FALSE;
+        const int index = CheckFromPoint(point, inCheck);
+        if (inCheck && IsWindowEnabled()) {
+            const LRESULT result = CXTPListBox::WindowProc(message, wParam, lParam);
+            if (::IsWindow(m_hWnd))
+                ToggleRow(index);
+            return result;
         }
         break;
     }

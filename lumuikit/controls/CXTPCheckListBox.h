@@ -54,6 +54,10 @@ public:
 
     // The size of a mark.
     CSize GetCheckSize() const { return m_sizeCheck; }
+    // The row under `point` (client coordinates), -1 for none; bInCheck
+    // tells whether the point lies on that row's mark (the place a click
+    // toggles, one pixel round it included).
+    int CheckFromPoint(CPoint point, BOOL& bInCheck);
 
     void Initialize(bool bAutoFont = true) override;
     virtual void PreDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);

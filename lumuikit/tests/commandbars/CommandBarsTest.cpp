@@ -91,6 +91,20 @@ TEST_F(CommandBarsFrame, TheMenuBarAndToolbarDockAtTheTopInOrder)
     EXPECT_EQ(CString(u"Ctrl+O"), open->GetShortcutText());
     EXPECT_TRUE(file->GetCommandBar()->GetControl(2)->GetBeginGroup());
 
+    // Docked at the left, the controls lie in a column along the side.
+    ASSERT_TRUE(standard->SetPosition(xtpBarLeft));
+    frame->RecalcLayout();
+    Pump();
+    standard->GetWindowRect(&toolRect);
+    frame->ScreenToClient(&toolRect);
+    EXPECT_EQ(0, toolRect.left);
+    EXPECT_EQ(menuRect.bottom, toolRect.top);
+    EXPECT_LT(toolRect.Width(), 60);
+    EXPECT_EQ(standard->GetControl(0)->GetRect().left, standard->GetControl(3)->GetRect().left);
+    EXPECT_LT(standard->GetControl(0)->GetRect().bottom, standard->GetControl(3)->GetRect().top);
+    standard->SetPosition(xtpBarTop);
+    frame->RecalcLayout();
+
     // Hiding a bar gives its strip back.
     bars->ShowCommandBar(standard, FALSE);
     EXPECT_FALSE(standard->IsVisible());

@@ -114,6 +114,28 @@ TEST_F(KitCheckList, ClickOnTheMarkAndSpaceChangeTheCheck)
     EXPECT_EQ(scene.list.GetCheck(1), 0);
 }
 
+// A derived list asks which row and whether its mark lies under a point
+// (its own double-click handling does): the same place a click toggles.
+TEST_F(KitCheckList, CheckFromPointTellsTheRowAndTheMark)
+{
+    ListScene scene;
+    struct Probe {
+        int x, y, row;
+        BOOL inCheck;
+    };
+    const int y1 = scene.Row(1).CenterPoint().y;
+    const Probe probes[] = {
+        {6, y1, 1, TRUE},                              // on the mark
+        {80, y1, 1, FALSE},                            // on the text
+        {6, scene.Row(2).bottom + 40, -1, FALSE},      // below every row
+    };
+    for (const Probe& probe : probes) {
+        BOOL inCheck = 2;
+        EXPECT_EQ(scene.list.CheckFromPoint(CPoint(probe.x, probe.y), inCheck), probe.row) << probe.y;
+        EXPECT_EQ(inCheck, probe.inCheck) << probe.y;
+    }
+}
+
 TEST_F(KitCheckList, MarkFirstThenTheTextPastIt)
 {
     ListScene scene;
