@@ -121,15 +121,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (op == 7) {
             const int32_t line = next() % (document.LineCount() + 1);
             Check(document.AddMarker(line, next() % 32) == (line < document.LineCount()));
-            document.SetLineState(line, next());
+            const int32_t state = next();
+            document.SetLineState(line, state);
+            Check(line == document.LineCount() || document.LineState(line) == state);
         }
         Check(document.Text() == history[current]);
         Check(document.IsModified() == (current != savePoint));
         // Each line's values are read, so a table shorter than the lines
         // is caught at once.
-        static volatile uint32_t sink;
-        for (int32_t line = 0; line <= document.LineCount(); ++line)
-            sink = document.MarkerMask(line) | static_cast<uint32_t>(document.LineState(line));
+        uint32_t markers = 0;
+        int64_t states = 0;
+        for (int32_t line = 0; line < document.LineCount(); ++line) {
+            markers |= document.MarkerMask(line);
+            states += document.LineState(line);
+        }
+        Check((markers != 0) == (document.FindMarker(0, ~0u, false) >= 0));
+        Check(states >= 0);
         Check(document.MarkerMask(document.LineCount()) == 0 && document.LineState(document.LineCount()) == 0);
         Check(document.FindMarker(0, ~0u, false) < document.LineCount());
     }
