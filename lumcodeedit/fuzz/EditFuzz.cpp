@@ -127,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         Check(document.Text() == history[current]);
         Check(document.IsModified() == (current != savePoint));
+        CheckLines(document, history[current]);
         // Each line's values are read, so a table shorter than the lines
         // is caught at once.
         uint32_t markers = 0;
@@ -140,7 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(document.MarkerMask(document.LineCount()) == 0 && document.LineState(document.LineCount()) == 0);
         Check(document.FindMarker(0, ~0u, false) < document.LineCount());
     }
-    CheckLines(document, history[current]);
     // Every character boundary the document reports is one its text has.
     for (int32_t at = 0; at < document.Length(); at = document.NextCharPosition(at))
         Check(document.CharStart(at) == at && document.NextCharPosition(at) > at);
