@@ -40,7 +40,36 @@
 
 // --- report ---
 
+// The report control's WM_NOTIFY codes. Records (report/XTPReportDefines.h):
+// XTP_NM_REPORTRECORDITEM unless told; the control also sends the common
+// NM_DBLCLK (-3, a double click on no row) and the two below.
+#define XTP_NM_REPORT_CHECKED (0U - 53U)             // a check box was toggled
+#define XTP_NM_REPORT_VALUECHANGED (0U - 57U)        // an edit changed a cell
+#define XTP_NM_REPORT_INPLACEBUTTONDOWN (0U - 58U)   // XTP_NM_REPORTINPLACEBUTTON; answer 1: handled
+#define XTP_NM_REPORT_EDITBYCHAR (0U - 62U)          // a typed character started an edit
+#define XTP_NM_REPORT_CREATEBUTTONS (0U - 66U)       // in-place buttons are about to be made
+#define XTP_NM_REPORT_PREVIEWKEYDOWN (0U - 69U)      // XTP_NM_REPORTPREVIEWKEYDOWN
+#define XTP_NM_REPORT_BEGINEDITDONE (0U - 78U)       // an item finished beginning its edit
+#define XTP_NM_REPORT_KEYDOWN (0U - 15U)             // XTP_NM_REPORTKEY (Win32's NM_KEYDOWN)
+#define XTP_NM_REPORT_CHAR (0U - 18U)                // XTP_NM_REPORTCHAR (Win32's NM_CHAR)
+
 // --- buttons, edits and lists ---
+
+// The edit list box tells its owner (WM_COMMAND, the list's id and window)
+// how an in-place edit of a row ended; its in-place editor (control
+// XTP_IDC_LBOX_EDIT) sends the first two to the list itself.
+#define XTP_LBN_LABELEDITEND 10031     // a row got a new text
+#define XTP_LBN_LABELEDITCANCEL 10032  // the edit was refused or left the text
+#define XTP_LBN_NEWITEM 10033          // a new row was added
+// A row is to be edited and the list's style asks the owner to edit it
+// (LBS_XTP_NOTIFYEDIT) instead of the in-place editor.
+#define XTP_LBN_EDITREQUEST 10051
+// The in-place editor's control id.
+#define XTP_IDC_LBOX_EDIT 101
+
+// A colour control tells its parent the user picked: wParam the colour,
+// lParam the control's window (the colour field and the picker's bars).
+#define XTP_WM_UPDATECOLOR 10050
 
 // --- trees and tabs ---
 

@@ -38,6 +38,9 @@
 // function is called through a pointer of its own type.
 class Cy_PlatformApp;
 struct HINSTANCE__;
+namespace lumimagekit {
+enum class ImageFormat : int32_t;
+}
 namespace plat {
 class WindowBackend;
 }
@@ -286,6 +289,17 @@ const std::map<std::string, Probe>& Probes()
                  EXPECT_EQ(units(), (13 << 16) | 6);
              else
                  ADD_FAILURE() << "no GetDialogBaseUnits";
+         }},
+        {"liblumimagekit.so",
+         [](const Loaded& library) {
+             // The imaging kit names a Photoshop document by its first bytes.
+             using Detect = lumimagekit::ImageFormat(const uint8_t*, size_t);
+             if (auto* detect = library.Export<Detect>("_ZN11lumimagekit12DetectFormatEPKhm")) {
+                 const uint8_t psd[6] = {'8', 'B', 'P', 'S', 0, 1};
+                 EXPECT_EQ(int32_t(detect(psd, sizeof psd)), 8);
+             } else {
+                 ADD_FAILURE() << "no lumimagekit::DetectFormat";
+             }
          }},
         {"liblumcodeedit.so",
          [](const Loaded& library) {

@@ -107,8 +107,8 @@ private:
         if (gapLength_ >= count)
             return;
         const int32_t size = Size();
-        const size_t grown = std::max<size_t>(static_cast<size_t>(size) + count + 64,
-                                              data_.size() + data_.size() / 2);
+        const size_t grown = std::min<size_t>(
+            std::max<size_t>(static_cast<size_t>(size) + count + 64, data_.size() + data_.size() / 2), INT32_MAX);
         std::vector<T> bigger(grown);
         const int32_t newGap = static_cast<int32_t>(grown) - size;
         if (gapStart_ > 0)

@@ -6,8 +6,16 @@ namespace codeedit {
 
 void UndoHistory::Record(UndoAction::Kind kind, int32_t position, std::string_view bytes, bool mayMerge)
 {
-    if (!collecting_)
+    // An edit left out of the history moves the text under every action
+    // recorded: undoing one would change the wrong bytes. Nothing before
+    // it undoes, and the text no longer matches the save point.
+    if (!collecting_) {
+        actions_.clear();
+        current_ = 0;
+        savePoint_ = -1;
+        sealed_ = true;
         return;
+    }
     if (CanRedo()) {
         actions_.resize(current_);
         if (savePoint_ > current_)

@@ -35,7 +35,9 @@ struct UndoAction {
 
 class UndoHistory {
 public:
-    // Records an edit just made. Does nothing while collection is off.
+    // Records an edit just made. While collection is off, the edit drops the
+    // history instead (its positions no longer hold) and leaves the save
+    // point unreachable.
     void Record(UndoAction::Kind kind, int32_t position, std::string_view bytes, bool mayMerge);
 
     void BeginGroup();

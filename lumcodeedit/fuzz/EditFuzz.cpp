@@ -6,8 +6,11 @@
 //   - the text equals the model's after every step;
 //   - the line starts are those of the text (after each "\n");
 //   - no accepted edit leaves a position inside a character;
-//   - undo and redo walk the model's texts exactly, and the modified flag
-//     is clear exactly at the texts the save point was set on.
+//   - undo and redo walk the model's texts exactly (a group of edits is
+//     one step), and the modified flag is clear exactly at the texts the
+//     save point was set on;
+//   - every line keeps a marker mask and a lexer state through the edits
+//     (each line's are read after every step), none past the last line.
 #include "lumcodeedit/buffer/Document.h"
 
 #include <cstddef>
@@ -53,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t i = 0;
     auto next = [&]() -> uint8_t { return i < size ? data[i++] : 0; };
     while (i < size) {
-        const uint8_t op = next() % 6;
+        const uint8_t op = next() % 8;
         const int32_t length = document.Length();
         if (op <= 1) {
             std::string text(1 + next() % 4, 'a');
@@ -97,11 +100,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (op == 5) {
             document.SetSavePoint();
             savePoint = current;
+        } else if (op == 6) {
+            // Two inserts in one group: one step. ASCII only, so that the
+            // second lands where the model puts it.
+            const std::string first(1 + next() % 3, 'g'), second = "\n";
+            const int32_t a = length ? next() * 257 % (length + 1) : 0;
+            const int32_t at = document.CharStart(a);
+            document.BeginUndoGroup();
+            Check(document.InsertText(at, first));
+            Check(document.InsertText(0, second));
+            document.EndUndoGroup();
+            std::string text = history[current];
+            text.insert(at, first);
+            text.insert(0, second);
+            history.resize(current + 1);
+            history.push_back(text);
+            ++current;
+            if (savePoint >= current)
+                savePoint = SIZE_MAX;
+        } else if (op == 7) {
+            const int32_t line = next() % (document.LineCount() + 1);
+            Check(document.AddMarker(line, next() % 32) == (line < document.LineCount()));
+            const int32_t state = next();
+            document.SetLineState(line, state);
+            Check(line == document.LineCount() || document.LineState(line) == state);
         }
         Check(document.Text() == history[current]);
         Check(document.IsModified() == (current != savePoint));
+        CheckLines(document, history[current]);
+        // Each line's values are read, so a table shorter than the lines
+        // is caught at once.
+        uint32_t markers = 0;
+        int64_t states = 0;
+        for (int32_t line = 0; line < document.LineCount(); ++line) {
+            markers |= document.MarkerMask(line);
+            states += document.LineState(line);
+        }
+        Check((markers != 0) == (document.FindMarker(0, ~0u, false) >= 0));
+        Check(states >= 0);
+        Check(document.MarkerMask(document.LineCount()) == 0 && document.LineState(document.LineCount()) == 0);
+        Check(document.FindMarker(0, ~0u, false) < document.LineCount());
     }
-    CheckLines(document, history[current]);
     // Every character boundary the document reports is one its text has.
     for (int32_t at = 0; at < document.Length(); at = document.NextCharPosition(at))
         Check(document.CharStart(at) == at && document.NextCharPosition(at) > at);

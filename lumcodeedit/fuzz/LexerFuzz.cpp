@@ -6,7 +6,7 @@
 //     so a byte left unstyled shows);
 //   - lexing the same line from the same state gives the same styles and
 //     end state;
-//   - after an edit in the middle, the incremental restyle gives exactly
+//   - after two edits anywhere, the incremental restyle gives exactly
 //     the styles a fresh lex of the whole text gives.
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/lexers/Styler.h"
@@ -82,12 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     codeedit::Document document;
     codeedit::Styler styler;
     Load(document, styler, number, text);
-    const int32_t at = static_cast<int32_t>(data[1] * text.size() / 256);
+    // Two edits before the restyle (the second from the first's byte, read
+    // another way), so that dirty ranges are merged and shifted too.
     static const char* const kEdits[] = {"/*", "*/", "\"", "<!--", "-->", "\n", "{", "}", "'", "<a "};
-    if (data[1] & 1)
-        document.DeleteRange(at, std::min<int32_t>(3, document.Length() - at));
-    else
-        document.InsertText(at, kEdits[data[1] / 2 % 10]);
+    for (const uint8_t edit : {data[1], static_cast<uint8_t>(data[1] * 37 + 11)}) {
+        const int32_t at = static_cast<int32_t>(edit * static_cast<size_t>(document.Length()) / 256);
+        if (edit & 1)
+            document.DeleteRange(at, std::min<int32_t>(3, document.Length() - at));
+        else
+            document.InsertText(at, kEdits[edit / 2 % 10]);
+    }
     // Ask for part of the text first, then the rest: both roads must agree.
     styler.EnsureStyled(document, document.Length() / 2);
     styler.EnsureStyled(document, document.Length());

@@ -187,6 +187,38 @@ TextRange WordAt(const Document& document, int32_t position)
     return {start, end};
 }
 
+CompletionWord CompletionWordAt(const Document& document, int32_t position)
+{
+    using namespace TextSearchParts;
+    CompletionWord result;
+    position = document.CharStart(std::clamp(position, 0, document.Length()));
+    int32_t start = position;
+    while (start > 0 && IsWordByte(document.CharAt(start - 1)))
+        --start;
+    result.wordStart = start;
+    result.word = document.Range(start, position);
+    if (start > 0 && document.CharAt(start - 1) == '.') {
+        // Back over the member chain: names, dots and bracketed groups.
+        int32_t from = start - 1;
+        while (from > 0) {
+            const char c = document.CharAt(from - 1);
+            if (IsWordByte(c) || c == '.') {
+                --from;
+            } else if (c == ')' || c == ']') {
+                const int32_t open = MatchingBrace(document, from - 1);
+                if (open < 0)
+                    break;
+                from = open;
+            } else {
+                break;
+            }
+        }
+        result.expression = document.Range(from, start - 1);
+    }
+    result.found = !result.word.empty() || !result.expression.empty();
+    return result;
+}
+
 bool IsCommentAt(Styler& styler, Document& document, int32_t position, bool withStrings)
 {
     if (position < 0 || position >= document.Length() || !styler.CurrentLexer())

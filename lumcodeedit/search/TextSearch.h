@@ -37,6 +37,19 @@ int32_t MatchingBrace(const Document& document, int32_t position);
 // before the end of the text.
 TextRange WordAt(const Document& document, int32_t position);
 
+// The word being typed before position and the expression it is a member
+// of: for "this.ds1.set" with position after "set", word "set" and
+// expression "this.ds1". The expression runs back over names, dots and
+// balanced "()" and "[]" groups ("a[i].f(x).set"). found is true when
+// there is a word or, right after a ".", an expression.
+struct CompletionWord {
+    bool found = false;
+    int32_t wordStart = -1;
+    std::string word;
+    std::string expression;
+};
+CompletionWord CompletionWordAt(const Document& document, int32_t position);
+
 // Whether position lies in a comment of the document under its styler's
 // lexer (styling that far first). With strings, in a string too.
 bool IsCommentAt(Styler& styler, Document& document, int32_t position, bool withStrings = false);

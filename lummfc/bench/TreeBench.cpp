@@ -11,6 +11,7 @@
 // interleave the sides, alternating which goes first; the medians and
 // their ratio are reported. Run it on a display (xvfb-run).
 #include "Cy_BenchKit.h"
+#include "Cy_GtkBenchKit.h"
 
 #include "lummfc/controls/CommonControlClasses.h"
 #include "platform/window/WinControls.h"
@@ -54,39 +55,13 @@ Texts MakeTexts()
     return texts;
 }
 
-// Serves GTK until nothing is pending.
-void Drain()
-{
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-}
-
-void PumpOurs()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&msg);
-    Drain();
-}
-
-LRESULT FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        BeginPaint(hwnd, &paint);
-        EndPaint(hwnd, &paint);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
 double RunOurs(const Texts& texts, bool holdRedraw)
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     if (!GetClassInfoExW(nullptr, u"LumTreeBenchFrame", &wc)) {
         wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &FrameProc;
+        wc.lpfnWndProc = &cy_bench::gtk::PaintNothingFrameProc;
         wc.lpszClassName = u"LumTreeBenchFrame";
         RegisterClassExW(&wc);
     }
@@ -96,7 +71,7 @@ double RunOurs(const Texts& texts, bool holdRedraw)
                                 0, 0, kWidth, kHeight, frame, nullptr, nullptr, nullptr);
     if (!frame || !tree)
         cy_bench::Fail("our windows");
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
     // An X window behind the frame: the GTK back end, not the headless one.
     if (plat::GetNativeWindowId(frame, nullptr) == 0)
         cy_bench::Fail("our windows are not on the GTK back end");
@@ -129,7 +104,7 @@ double RunOurs(const Texts& texts, bool holdRedraw)
             SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(top));
         SendMessageW(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(target));
         UpdateWindow(tree);
-        PumpOurs();
+        cy_bench::gtk::PumpOurs();
     });
     if (SendMessageW(tree, TVM_GETCOUNT, 0, 0) != kTops * (kChildren + 1))
         cy_bench::Fail("our item count");
@@ -145,7 +120,7 @@ double RunOurs(const Texts& texts, bool holdRedraw)
     if (ink < 500)
         cy_bench::Fail("our page shows no rows");
     DestroyWindow(frame);
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
     return ms;
 }
 
@@ -173,7 +148,7 @@ double RunGtk(const Texts& texts)
     gtk_container_add(GTK_CONTAINER(scrolled), view);
     gtk_container_add(GTK_CONTAINER(window), scrolled);
     gtk_widget_show_all(window);
-    Drain();
+    cy_bench::gtk::Drain();
     bool drawn = false;
     g_signal_connect(view, "draw", G_CALLBACK(NoteDrawn), &drawn);
     GtkTreeStore* store = nullptr;
@@ -197,7 +172,7 @@ double RunGtk(const Texts& texts)
         gtk_widget_queue_draw(view);
         while (!drawn)
             g_main_context_iteration(nullptr, TRUE);
-        Drain();
+        cy_bench::gtk::Drain();
     });
     int count = gtk_tree_model_iter_n_children(GTK_TREE_MODEL(store), nullptr);
     GtkTreeIter iter;
@@ -218,7 +193,7 @@ double RunGtk(const Texts& texts)
     gtk_tree_path_free(last);
     gtk_widget_destroy(window);
     g_object_unref(store);
-    Drain();
+    cy_bench::gtk::Drain();
     return ms;
 }
 
@@ -227,24 +202,8 @@ double RunGtk(const Texts& texts)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    // The window layer picks its back end when the framework library loads
-    // (it registers its classes then): the choice must be in the
-    // environment before the process starts, so the bench starts itself
-    // again with it.
-    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
-    if (!backend || std::strcmp(backend, "gtk") != 0) {
-        setenv("LUM_WINDOW_BACKEND", "gtk", 1);
-        char resolved[PATH_MAX];
-        if (realpath(LUMMFC_FONT_CONFIG, resolved))
-            setenv("FONTCONFIG_FILE", resolved, 1);
-        execv("/proc/self/exe", argv);
-        std::perror("tree bench: execv");
+    if (!cy_bench::gtk::StartOnGtk(argc, argv, LUMMFC_FONT_CONFIG, "tree bench"))
         return 2;
-    }
-    if (!gtk_init_check(&argc, &argv)) {
-        std::fprintf(stderr, "tree bench: no display (run it under xvfb-run)\n");
-        return 2;
-    }
     lummfc::RegisterCommonControlClasses();
     const Texts texts = MakeTexts();
     cy_bench::Samples ours, gtk, oursPainting;

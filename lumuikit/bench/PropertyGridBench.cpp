@@ -11,6 +11,7 @@
 // and their ratio are reported, with the build of the 300 rows beside it.
 // Run it on a display (xvfb-run).
 #include "Cy_BenchKit.h"
+#include "Cy_GtkBenchKit.h"
 
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
@@ -67,20 +68,6 @@ Texts MakeTexts()
     return texts;
 }
 
-void Drain()
-{
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-}
-
-void PumpOurs()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&msg);
-    Drain();
-}
-
 struct Ours {
     CWnd frame;
     CXTPPropertyGrid grid;
@@ -102,7 +89,7 @@ void BuildOurs(Ours& ours, const Texts& texts)
     }
     ours.grid.GetGridView().SetRedraw(TRUE);
     ours.grid.GetGridView().UpdateWindow();
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
 }
 
 void CheckOurs(Ours& ours, const Texts& texts, int set)
@@ -127,7 +114,7 @@ double RefreshOurs(Ours& ours, const Texts& texts, int set)
         for (size_t i = 0; i < ours.rows.size(); ++i)
             ours.rows[i]->SetValue(texts.values[set][i].c_str());
         ours.grid.GetGridView().UpdateWindow();
-        PumpOurs();
+        cy_bench::gtk::PumpOurs();
     });
     CheckOurs(ours, texts, set);
     return ms;
@@ -160,7 +147,7 @@ void WaitDrawn(Gtk& gtk)
     gtk_widget_queue_draw(gtk.view);
     while (!gtk.drawn)
         g_main_context_iteration(nullptr, TRUE);
-    Drain();
+    cy_bench::gtk::Drain();
 }
 
 void MakeGtk(Gtk& gtk)
@@ -184,7 +171,7 @@ void MakeGtk(Gtk& gtk)
     gtk_container_add(GTK_CONTAINER(gtk.window), scrolled);
     gtk_widget_show_all(gtk.window);
     g_signal_connect(gtk.view, "draw", G_CALLBACK(NoteDrawn), &gtk.drawn);
-    Drain();
+    cy_bench::gtk::Drain();
 }
 
 void BuildGtk(Gtk& gtk, const Texts& texts)
@@ -251,22 +238,8 @@ double BuildGtkTimed(Gtk& gtk, const Texts& texts)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    // The window layer picks its back end when the framework library loads:
-    // the choice must be in the environment before the process starts.
-    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
-    if (!backend || std::strcmp(backend, "gtk") != 0) {
-        setenv("LUM_WINDOW_BACKEND", "gtk", 1);
-        char resolved[PATH_MAX];
-        if (realpath(LUMUIKIT_FONT_CONFIG, resolved))
-            setenv("FONTCONFIG_FILE", resolved, 1);
-        execv("/proc/self/exe", argv);
-        std::perror("property grid bench: execv");
+    if (!cy_bench::gtk::StartOnGtk(argc, argv, LUMUIKIT_FONT_CONFIG, "property grid bench"))
         return 2;
-    }
-    if (!gtk_init_check(&argc, &argv)) {
-        std::fprintf(stderr, "property grid bench: no display (run it under xvfb-run)\n");
-        return 2;
-    }
     lummfc::RegisterCommonControlClasses();
     const Texts texts = MakeTexts();
 
@@ -275,7 +248,7 @@ int main(int argc, char** argv)
         !ours.grid.Create(CRect(0, 0, kWidth, kHeight), &ours.frame, 1))
         cy_bench::Fail("our windows");
     ours.grid.ShowHelp(FALSE);
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
     if (plat::GetNativeWindowId(ours.frame.GetSafeHwnd(), nullptr) == 0)
         cy_bench::Fail("our windows are not on the GTK back end");
     Gtk gtk;
@@ -314,6 +287,6 @@ int main(int argc, char** argv)
     gtk_widget_destroy(gtk.window);
     g_object_unref(gtk.store);
     ours.frame.DestroyWindow();
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
     return 0;
 }

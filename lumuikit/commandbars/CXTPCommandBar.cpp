@@ -61,9 +61,10 @@ CXTPCommandBar::CXTPCommandBar()
 
 CXTPCommandBar::~CXTPCommandBar()
 {
-    if (m_hWnd)
-        DestroyWindow();
+    // A window still there goes with the CWnd part, without handlers
+    // (InternalRelease destroys it first, with them).
     delete m_pControls;
+    m_pControls = nullptr;
     delete m_pPaintManager;
 }
 
@@ -253,6 +254,10 @@ BOOL CXTPCommandBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL)
             m_pOpenPopup->OnSetPopup(FALSE);
         SetSelected(-1);
         m_nPressed = -1;
+        const HWND before = m_hWndFocusBefore;
+        m_hWndFocusBefore = nullptr;
+        if (before && m_hWnd && ::GetFocus() == m_hWnd && ::IsWindow(before))
+            ::SetFocus(before);
     }
     return TRUE;
 }
@@ -489,6 +494,26 @@ CSize CXTPCommandBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
             size.cy = 32767;
     }
     return size;
+}
+
+INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const
+{
+    CXTPControl* control = HitTest(point);
+    if (!control || (control->GetID() <= 0 && control->GetTooltip().IsEmpty()))
+        return -1;
+    // Each control its own hit, so that moving between two of one id
+    // still changes the tip.
+    const INT_PTR hit = control->GetIndex() + 1;
+    if (pTI) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = static_cast<UINT_PTR>(control->GetID() > 0 ? control->GetID() : hit);
+        pTI->uFlags = 0;
+        pTI->rect = control->GetRect();
+        // The tip copies a text handed to it.
+        pTI->lpszText = control->GetTooltip().IsEmpty() ? LPSTR_TEXTCALLBACKW
+                                                        : const_cast<LPWSTR>(control->m_strTooltip.GetString());
+    }
+    return hit;
 }
 
 void CXTPCommandBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

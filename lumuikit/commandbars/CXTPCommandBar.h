@@ -97,6 +97,9 @@ public:
     // The bar's size for a docked length and CBRS_-style mode bits.
     virtual CSize CalcDockingLayout(int nLength, DWORD dwMode);
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // A control's tip: its tooltip text (its command's string's short form
+    // when it has none), its rectangle; -1 off every control.
+    INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* pTI) const override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     // Brings the controls up to date through the routing of pTarget (the
     // frame site when null); controls with xtpFlagManualUpdate are left.
@@ -174,4 +177,8 @@ protected:
     int m_nPressed = -1;
     CXTPControl* m_pOpenPopup = nullptr;
     BOOL m_bLayoutDirty = TRUE;
+    // The window that had the focus before the bar took the keyboard
+    // (CXTPCommandBars::SetToolBarFocus); it gets it back when the bar
+    // stops tracking.
+    HWND m_hWndFocusBefore = nullptr;
 };

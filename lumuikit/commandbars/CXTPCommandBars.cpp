@@ -15,9 +15,9 @@
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/CMenuBar.h"
+#include "platform/debug/KeptForever.h"
 
 #include <algorithm>
-#include <string>
 
 LUM_IMPLEMENT_DYNCREATE(CXTPCommandBars, CCmdTarget)
 
@@ -29,14 +29,6 @@ constexpr UINT kFirstBarWindowId = 0xE880;
 constexpr UINT kLastBarWindowId = 0xE8EF;
 
 constexpr const char16_t* kStateEntry = u"CommandBarsState";
-
-std::u16string Utf16Name(const char* name)
-{
-    std::u16string text;
-    for (const char* at = name; *at; ++at)
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(*at)));
-    return text;
-}
 
 }  // namespace
 
@@ -365,8 +357,11 @@ BOOL CXTPCommandBars::SetToolBarFocus(CXTPToolBar* pBar, BOOL bNext)
     const int first = bar->FindNextSelectable(bNext ? bar->SelectedIndex() : -1, 1);
     if (first < 0)
         return FALSE;
+    const HWND before = ::GetFocus();
     bar->SetTrackingMode(TRUE, FALSE, TRUE);
     bar->SetSelected(first, TRUE);
+    if (before != bar->GetSafeHwnd())
+        bar->m_hWndFocusBefore = before;
     bar->SetFocus();
     return TRUE;
 }
@@ -421,7 +416,7 @@ void CXTPCommandBars::SetPaintManager(CXTPPaintManager* pPaintManager)
 
 CXTPPaintManager* CXTPCommandBars::GetDefaultPaintManager()
 {
-    static CXTPCommandBarsOffice2013Theme* theme = new CXTPCommandBarsOffice2013Theme;
+    static CXTPCommandBarsOffice2013Theme* theme = plat::KeptForever(new CXTPCommandBarsOffice2013Theme);
     return theme;
 }
 
@@ -434,6 +429,15 @@ void CXTPCommandBars::SetImageManager(CXTPImageManager* pImageManager)
 {
     m_pImageManager.reset(pImageManager);
     RedrawCommandBars();
+}
+
+void CXTPCommandBars::SetTheme(XTPPaintTheme paintTheme)
+{
+    m_theme = paintTheme;
+    if (paintTheme >= xtpThemeOffice2013)
+        SetPaintManager(new CXTPCommandBarsOffice2013Theme);
+    else
+        SetPaintManager(new CXTPPaintManager);
 }
 
 void CXTPCommandBars::RedrawCommandBars()
@@ -466,51 +470,7 @@ void CXTPCommandBars::SetDragControl(CXTPControl* pControl)
 
 // ---- saved state ----
 
-namespace {
-
 using namespace lumuikit::commandbars_state;
-
-void StoreControls(CXTPCommandBar* bar, std::vector<Control>& out, int depth)
-{
-    for (int i = 0; i < bar->GetControlCount(); ++i) {
-        CXTPControl* control = bar->GetControl(i);
-        if (control->IsTemporary())
-            continue;
-        Control stored;
-        stored.className = Utf16Name(control->GetRuntimeClass()->m_lpszClassName);
-        CXTPPropExchange px(FALSE);
-        control->DoPropExchange(&px);
-        stored.properties = px.GetProperties();
-        if (auto* popup = dynamic_cast<CXTPControlPopup*>(control); popup && popup->GetCommandBar() && depth + 1 < kMaxDepth) {
-            stored.hasDropDown = true;
-            StoreControls(popup->GetCommandBar(), stored.children, depth + 1);
-        }
-        out.push_back(std::move(stored));
-    }
-}
-
-// Every control of the stored lists made (unknown classes left out), into
-// bar, whose controls are replaced.
-void RestoreControls(CXTPCommandBar* bar, const std::vector<Control>& controls)
-{
-    bar->GetControls()->RemoveAll();
-    for (const Control& stored : controls) {
-        CRuntimeClass* cls = CRuntimeClass::FromName(stored.className.c_str());
-        if (!cls || !cls->IsDerivedFrom(LUM_RUNTIME_CLASS(CXTPControl)))
-            continue;
-        auto* control = dynamic_cast<CXTPControl*>(cls->CreateObject());
-        if (!control)
-            continue;
-        CXTPPropExchange px(TRUE);
-        px.SetProperties(stored.properties);
-        control->DoPropExchange(&px);
-        bar->GetControls()->Add(control, control->GetID());
-        if (auto* popup = dynamic_cast<CXTPControlPopup*>(control); popup && stored.hasDropDown)
-            RestoreControls(popup->GetPopupBar(), stored.children);
-    }
-}
-
-}  // namespace
 
 std::vector<BYTE> CXTPCommandBars::SaveState() const
 {
@@ -524,7 +484,7 @@ std::vector<BYTE> CXTPCommandBars::SaveState() const
         CXTPPropExchange px(FALSE);
         bar->DoPropExchange(&px);
         stored.properties = px.GetProperties();
-        StoreControls(bar, stored.controls, 0);
+        stored.controls = StoreControls(bar);
         bars.push_back(std::move(stored));
     }
     return Write(bars);

@@ -128,6 +128,9 @@ public:
     CXTPPaintManager* GetPaintManager() const;
     // The bars' paint manager (taken over); null restores the default.
     void SetPaintManager(CXTPPaintManager* pPaintManager);
+    // A paint manager of the theme's kind (see XTPPaintTheme).
+    void SetTheme(XTPPaintTheme paintTheme);
+    XTPPaintTheme GetCurrentTheme() const { return m_theme; }
     void RedrawCommandBars();
     void RecalcFrameLayout(BOOL bDelay = FALSE);
     // The process-wide paint manager used where no set gives one.
@@ -184,5 +187,6 @@ private:
     CXTPControl* m_pDragControl = nullptr;
     BOOL m_bCustomizable = TRUE;
     BOOL m_bCustomizeMode = FALSE;
+    XTPPaintTheme m_theme = xtpThemeOffice2013;
     Options m_options;
 };

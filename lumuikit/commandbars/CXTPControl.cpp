@@ -113,6 +113,16 @@ BOOL CXTPControl::GetSelected() const
     return m_pParent != nullptr && m_pParent->GetSelected() == this;
 }
 
+void CXTPControl::SetFocused(BOOL bFocused)
+{
+    if (!m_pParent)
+        return;
+    if (bFocused)
+        m_pParent->SetSelected(GetIndex(), TRUE);
+    else if (GetSelected())
+        m_pParent->SetSelected(-1);
+}
+
 BOOL CXTPControl::IsCustomizeMode() const
 {
     CXTPCommandBars* bars = GetCommandBars();

@@ -97,6 +97,9 @@ public:
     BOOL IsDefaultItem() const { return m_bDefaultItem; }
     void SetItemDefault(BOOL bDefault) { m_bDefaultItem = bDefault; }
     BOOL GetSelected() const;
+    // The keyboard's selection on the control (its bar selects it).
+    void SetFocused(BOOL bFocused);
+    BOOL GetFocused() const { return GetSelected(); }
     BOOL GetPressed() const { return m_bPressed; }
     void SetPressed(BOOL bPressed) { m_bPressed = bPressed; }
     // The control the bars' customisation can move (xtpFlagNoMovable off).

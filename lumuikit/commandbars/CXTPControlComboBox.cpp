@@ -3,8 +3,10 @@
 // are, nested inside a tracking popup when the combo lies in one).
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 
+#include "XTPCounted_p.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/commandbars/CXTPControlGallery.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
@@ -21,18 +23,6 @@ namespace {
 constexpr int kDefaultComboWidth = 100;
 constexpr int kComboArrowWidth = 13;
 
-// An entry's text as a caption: "&" shown as itself, not as a mnemonic.
-CString EscapeMnemonics(const CString& text)
-{
-    CString escaped;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] == u'&')
-            escaped += u'&';
-        escaped += text[i];
-    }
-    return escaped;
-}
-
 }  // namespace
 
 CXTPControlComboBox::CXTPControlComboBox()
@@ -41,7 +31,49 @@ CXTPControlComboBox::CXTPControlComboBox()
     m_nWidth = kDefaultComboWidth;
 }
 
-CXTPControlComboBox::~CXTPControlComboBox() = default;
+CXTPControlComboBox::~CXTPControlComboBox()
+{
+    if (m_pCommandBar)
+        m_pCommandBar->InternalRelease();
+}
+
+void CXTPControlComboBox::SetCommandBar(CXTPCommandBar* pBar)
+{
+    XTPSetCounted(m_pCommandBar, pBar);
+}
+
+bool CXTPControlComboBox::TrackOwnDropDown(CWnd* pSite)
+{
+    auto* bar = dynamic_cast<CXTPPopupBar*>(m_pCommandBar);
+    if (!bar)
+        return false;
+    bar->InternalAddRef();
+    if (!bar->GetCommandBars())
+        bar->SetCommandBars(m_pParent->GetCommandBars());
+    CRect rc = m_rcControl;
+    m_pParent->ClientToScreen(&rc);
+    UINT command = 0;
+    {
+        XTPPopupTracker tracker(pSite->GetSafeHwnd(), TPM_RETURNCMD | TPM_RECURSE, m_pParent);
+        if (tracker.OpenAt(bar, CPoint(rc.left, rc.bottom), &rc))
+            command = tracker.Run();
+    }
+    bool chosen = false;
+    if (command != 0) {
+        auto* gallery = dynamic_cast<CXTPControlGallery*>(
+            bar->FindControl(xtpControlGallery, static_cast<int>(command), FALSE, TRUE));
+        CXTPControlGalleryItem* item =
+            gallery && gallery->GetItems() ? gallery->GetItems()->GetItem(gallery->GetSelectedItem()) : nullptr;
+        if (item) {
+            m_nCurSel = FindStringExact(-1, item->GetCaption());
+            m_strEditText = item->GetCaption();
+            RedrawParent();
+            chosen = true;
+        }
+    }
+    bar->InternalRelease();
+    return chosen;
+}
 
 int CXTPControlComboBox::AddString(LPCWSTR lpsz)
 {
@@ -136,6 +168,12 @@ int CXTPControlComboBox::SetCurSel(int nIndex)
     return nIndex;
 }
 
+void CXTPControlComboBox::ModifyListBoxStyle(DWORD dwRemove, DWORD dwAdd)
+{
+    m_dwListStyle = (m_dwListStyle & ~dwRemove) | dwAdd;
+    m_bSorted = (m_dwListStyle & CBS_SORT) != 0;
+}
+
 CString CXTPControlComboBox::GetEditText() const
 {
     return m_strEditText;
@@ -179,15 +217,17 @@ void CXTPControlComboBox::Draw(CDC* pDC)
 int CXTPControlComboBox::ShowDropDown()
 {
     CXTPCommandBar* parent = m_pParent;
-    if (!parent || !parent->GetSafeHwnd() || GetCount() == 0)
+    if (!parent || !parent->GetSafeHwnd() || (GetCount() == 0 && !m_pCommandBar))
         return -1;
     CWnd* site = parent->GetOwnerSite();
     if (!site || !site->GetSafeHwnd())
         return -1;
+    if (m_pCommandBar)
+        return TrackOwnDropDown(site) ? std::max(m_nCurSel, 0) : -1;
     CXTPPopupBar* list = CXTPPopupBar::CreatePopupBar(parent->GetCommandBars());
     for (int i = 0; i < GetCount(); ++i) {
         CXTPControl* row = list->GetControls()->Add(xtpControlButton, i + 1);
-        row->SetCaption(EscapeMnemonics(m_entries[static_cast<size_t>(i)].text));
+        row->SetCaption(XTPEscapeMnemonics(m_entries[static_cast<size_t>(i)].text));
         row->SetFlags(xtpFlagManualUpdate);
         row->SetChecked(i == m_nCurSel);
     }
@@ -215,7 +255,10 @@ void CXTPControlComboBox::OnClick(BOOL bKeyboard, CPoint pt)
     InternalAddRef();
     const int chosen = ShowDropDown();
     if (chosen >= 0 && m_pParent) {
-        SetCurSel(chosen);
+        // The list's pick selects its entry; a pick in the combo's own bar
+        // has set the text already.
+        if (!m_pCommandBar)
+            SetCurSel(chosen);
         OnExecute();
     }
     InternalRelease();
@@ -246,10 +289,12 @@ void CXTPControlComboBox::Copy(CXTPControl* pControl, BOOL bRecursive)
     m_strEditText = source->m_strEditText;
     m_bDropDownList = source->m_bDropDownList;
     m_bSorted = source->m_bSorted;
+    m_dwListStyle = source->m_dwListStyle;
     m_bAutoComplete = source->m_bAutoComplete;
     m_dwShellAutoComplete = source->m_dwShellAutoComplete;
     m_nDropDownWidth = source->m_nDropDownWidth;
     m_nDropDownItemCount = source->m_nDropDownItemCount;
+    SetCommandBar(source->m_pCommandBar);
 }
 
 void CXTPControlComboBox::DoPropExchange(CXTPPropExchange* pPX)

@@ -1,12 +1,15 @@
 // CXTPControlComboBox: a combo on a command bar (type 5): a box showing
 // the selected entry (or, editable, a text of its own) and a drop-down list
-// of entries, shown as a popup bar of its own. Choosing an entry selects
-// it and notifies the site (WM_NOTIFY, CBN_XTP_EXECUTE).
+// of entries, shown as a popup bar of its own (or a drop-down bar the
+// caller gives, such as a gallery). Choosing an entry selects it and
+// notifies the site (WM_NOTIFY, CBN_XTP_EXECUTE).
 #pragma once
 
 #include "lumuikit/commandbars/CXTPControl.h"
 
 #include <vector>
+
+class CWnd;
 
 class CXTPControlComboBox : public CXTPControl {
     LUM_DECLARE_DYNCREATE(CXTPControlComboBox)
@@ -42,8 +45,18 @@ public:
     int GetDropDownWidth() const { return m_nDropDownWidth; }
     void SetDropDownItemCount(int nCount) { m_nDropDownItemCount = nCount; }
     void SetSorted(BOOL bSorted) { m_bSorted = bSorted; }
+    // The list's CBS_ style bits: CBS_SORT keeps the entries sorted (the
+    // others are kept for callers and change nothing).
+    void ModifyListBoxStyle(DWORD dwRemove, DWORD dwAdd);
+    DWORD GetListBoxStyle() const { return m_dwListStyle; }
     void EnableAutoComplete(BOOL bEnable = TRUE) { m_bAutoComplete = bEnable; }
     void EnableShellAutoComplete(DWORD dwFlags) { m_dwShellAutoComplete = dwFlags; }
+
+    // A drop-down bar of the combo's own in place of the entry list (a
+    // gallery of fonts, say; a reference taken, null for the list). A
+    // gallery item chosen there becomes the combo's text.
+    void SetCommandBar(CXTPCommandBar* pBar);
+    CXTPCommandBar* GetCommandBar() const override { return m_pCommandBar; }
 
     CSize GetSize(CDC* pDC) override;
     void Draw(CDC* pDC) override;
@@ -66,8 +79,14 @@ protected:
     CString m_strEditText;
     BOOL m_bDropDownList = TRUE;
     BOOL m_bSorted = FALSE;
+    DWORD m_dwListStyle = 0;
     BOOL m_bAutoComplete = FALSE;
     DWORD m_dwShellAutoComplete = 0;
     int m_nDropDownWidth = 0;
     int m_nDropDownItemCount = 12;
+    CXTPCommandBar* m_pCommandBar = nullptr;
+
+private:
+    // Tracks the combo's own drop-down bar; whether a choice became the text.
+    bool TrackOwnDropDown(CWnd* pSite);
 };

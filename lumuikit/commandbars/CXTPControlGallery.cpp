@@ -2,6 +2,7 @@
 // shows them as rows (labels as section headings).
 #include "lumuikit/commandbars/CXTPControlGallery.h"
 
+#include "XTPCounted_p.h"
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lummfc/gdi/CDC.h"
@@ -166,11 +167,7 @@ void CXTPControlGallery::SetItems(CXTPControlGalleryItems* pItems)
 {
     if (pItems == m_pItems)
         return;
-    if (pItems)
-        pItems->InternalAddRef();
-    if (m_pItems)
-        m_pItems->InternalRelease();
-    m_pItems = pItems;
+    XTPSetCounted(m_pItems, pItems);
     m_nSelected = -1;
     DelayLayoutParent();
 }

@@ -2,6 +2,7 @@
 // tracking popup: beside it; on a docked bar: a tracking of its own).
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 
+#include "XTPCounted_p.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
@@ -55,11 +56,7 @@ void CXTPControlPopup::SetCommandBar(CXTPCommandBar* pBar)
 {
     if (pBar == m_pCommandBar)
         return;
-    if (pBar)
-        pBar->InternalAddRef();
-    if (m_pCommandBar)
-        m_pCommandBar->InternalRelease();
-    m_pCommandBar = pBar;
+    XTPSetCounted(m_pCommandBar, pBar);
     if (auto* popup = dynamic_cast<CXTPPopupBar*>(m_pCommandBar))
         popup->SetControlPopup(this);
 }
@@ -118,23 +115,7 @@ void CXTPControlPopup::OnClick(BOOL bKeyboard, CPoint pt)
         }
     }
     // A docked bar's popup: a tracking of its own, the command to the site.
-    CXTPCommandBar* parent = m_pParent;
-    if (!parent || !parent->GetSafeHwnd())
-        return;
-    CWnd* site = parent->GetOwnerSite();
-    if (!site || !site->GetSafeHwnd())
-        return;
-    const HWND siteWindow = site->GetSafeHwnd();
-    UINT command = 0;
-    {
-        XTPPopupTracker tracker(siteWindow, TPM_RETURNCMD, parent);
-        parent->m_bTracking = TRUE;
-        parent->SetSelected(GetIndex());
-        if (tracker.OpenFrom(this, bKeyboard))
-            command = tracker.Run();
-    }
-    if (command != 0 && ::IsWindow(siteWindow))
-        ::SendMessageW(siteWindow, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+    XTPPopupTracker::TrackFromDockedBar(this, bKeyboard);
 }
 
 BOOL CXTPControlPopup::OnSetPopup(BOOL bPopup)

@@ -49,21 +49,7 @@ UINT CXTPMenuBar::TrackPopup(int nIndex, BOOL bKeyboard)
     auto* popup = dynamic_cast<CXTPControlPopup*>(GetControl(nIndex));
     if (!popup || !popup->GetEnabled() || !popup->IsVisible())
         return 0;
-    CWnd* site = GetOwnerSite();
-    if (!site || !site->GetSafeHwnd())
-        return 0;
-    const HWND siteWindow = site->GetSafeHwnd();
-    UINT command = 0;
-    {
-        XTPPopupTracker tracker(siteWindow, TPM_RETURNCMD, this);
-        m_bTracking = TRUE;
-        SetSelected(nIndex);
-        if (tracker.OpenFrom(popup, bKeyboard))
-            command = tracker.Run();
-    }
-    if (command != 0 && ::IsWindow(siteWindow))
-        ::SendMessageW(siteWindow, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
-    return command;
+    return XTPPopupTracker::TrackFromDockedBar(popup, bKeyboard);
 }
 
 BOOL CXTPMenuBar::OnHookKeyDown(UINT nChar, LPARAM lParam)

@@ -2,6 +2,8 @@
 #include "lumuikit/commandbars/CXTPMiniToolBar.h"
 
 #include "XTPPopupTracker_p.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/window/CPaintDC.h"
 
 LUM_IMPLEMENT_DYNCREATE(CXTPMiniToolBar, CXTPPopupBar)
@@ -41,6 +43,8 @@ UINT CXTPMiniToolBar::TrackMiniBar(UINT nFlags, int x, int y, CWnd* pOwner)
 
 UINT CXTPMiniToolBar::TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, int y, CWnd* pOwner)
 {
+    if (!pOwner && GetCommandBars())
+        pOwner = GetCommandBars()->GetSite();
     if (!pOwner || !::IsWindow(pOwner->GetSafeHwnd()))
         return 0;
     const HWND owner = pOwner->GetSafeHwnd();

@@ -16,10 +16,11 @@ public:
     static CXTPMiniToolBar* CreateMiniToolBar(LPCWSTR lpszTitle, CXTPCommandBars* pCommandBars, UINT nID = 0);
 
     // Shows the mini bar at the screen point and tracks it; the command
-    // chosen (sent to pOwner unless nFlags has TPM_RETURNCMD), 0 for none.
-    UINT TrackMiniBar(UINT nFlags, int x, int y, CWnd* pOwner);
+    // chosen (sent to pOwner, the bars' site when null, unless nFlags has
+    // TPM_RETURNCMD), 0 for none.
+    UINT TrackMiniBar(UINT nFlags, int x, int y, CWnd* pOwner = nullptr);
     // Shows the mini bar with pPopup under it and tracks both.
-    UINT TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, int y, CWnd* pOwner);
+    UINT TrackPopupMenu(CXTPPopupBar* pPopup, UINT nFlags, int x, int y, CWnd* pOwner = nullptr);
 
     CSize CalcDockingLayout(int nLength, DWORD dwMode) override;
     BOOL IsLayoutHorizontal() const override { return TRUE; }

@@ -3,10 +3,12 @@
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 
 #include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 #include "lummfc/gdi/CDC.h"
 #include "lumuikit/image/CXTPImageManager.h"
+#include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
 
 #include <algorithm>
@@ -24,12 +26,6 @@ bool InPopupBar(const CXTPControl* control)
 {
     const CXTPCommandBar* bar = control->GetParent();
     return bar != nullptr && bar->GetPosition() == xtpBarPopup && !bar->IsLayoutHorizontal();
-}
-
-bool IsVerticalBar(const CXTPControl* control)
-{
-    const CXTPCommandBar* bar = control->GetParent();
-    return bar != nullptr && (bar->GetPosition() == xtpBarLeft || bar->GetPosition() == xtpBarRight);
 }
 
 bool IsPopupType(XTPControlType type)
@@ -160,91 +156,133 @@ void CXTPPaintManager::DrawControlEntry(CDC* pDC, CXTPControl* pControl)
     }
 }
 
+namespace {
+
+// What a control shows, worked out once for measuring and drawing.
+struct ControlLook {
+    CString caption;  // without its mnemonic marks
+    const CXTPImageManagerIcon* icon = nullptr;
+    bool popupRow = false;  // a row of a popup bar
+    bool hasArrow = false;  // a drop-down arrow at the right
+    bool showIcon = false;
+    bool showCaption = false;
+    CSize iconSize;  // the bars' icon size on docked bars (large icons)
+};
+
+ControlLook LookOf(const CXTPPaintManager& paint, CXTPControl* control)
+{
+    ControlLook look;
+    look.caption = PlainCaption(control->GetCaption());
+    look.popupRow = InPopupBar(control);
+    look.iconSize = paint.m_szIcon;
+    if (CXTPCommandBars* bars = control->GetCommandBars(); bars && !look.popupRow)
+        look.iconSize = bars->GetCommandBarsOptions()->szIcons;
+    look.icon = control->GetImage(look.iconSize.cx);
+    look.hasArrow = IsPopupType(control->GetType()) && control->GetType() != xtpControlPopup;
+    const XTPButtonStyle style = control->GetStyle();
+    look.showIcon = look.icon != nullptr && style != xtpButtonCaption;
+    look.showCaption = look.popupRow || look.icon == nullptr || style == xtpButtonCaption ||
+                       style == xtpButtonIconAndCaption || control->GetParent() == nullptr ||
+                       control->GetParent()->GetType() == xtpBarTypeMenuBar;
+    return look;
+}
+
+CSize MeasureControl(const CXTPPaintManager& paint, CDC* dc, CXTPControl* control, const ControlLook& look)
+{
+    const CSize text = look.caption.IsEmpty() ? CSize(0, paint.m_nTextHeight) : dc->GetTextExtent(look.caption);
+    if (look.popupRow) {
+        int width = paint.m_nPopupIconWidth + kPopupTextPad + text.cx + kPopupTextPad + kArrowWidth;
+        if (!control->GetShortcutText().IsEmpty())
+            width += kPopupShortcutGap + dc->GetTextExtent(control->GetShortcutText()).cx;
+        return CSize(std::max(width, control->GetWidth()), std::max(paint.m_nPopupRowHeight, control->GetHeight()));
+    }
+    int width = 2 * kButtonPadX;
+    if (look.showIcon)
+        width += look.iconSize.cx;
+    if (look.showCaption && !look.caption.IsEmpty())
+        width += text.cx + (look.showIcon ? kCaptionGap : 0);
+    if (look.hasArrow)
+        width += kArrowWidth + (control->GetType() == xtpControlSplitButtonPopup ? 2 : 0);
+    width = std::max(width, static_cast<int>(paint.m_szButton.cx));
+    if (control->GetWidth() > 0)
+        width = control->GetWidth();
+    const int height = std::max(static_cast<int>(paint.m_szButton.cy), look.showIcon ? look.iconSize.cy + 6 : 0);
+    return CSize(width, std::max(height, control->GetHeight()));
+}
+
+// A popup bar's row: icon column (icon or check mark), caption, shortcut
+// and a cascade's arrow.
+void DrawPopupRow(const CXTPPaintManager& paint, CDC* dc, CXTPControl* control, const ControlLook& look, COLORREF ink)
+{
+    const CRect rc = control->GetRect();
+    const BOOL enabled = control->GetEnabled();
+    if (look.showIcon) {
+        look.icon->Draw(dc,
+                        CPoint(rc.left + (paint.m_nPopupIconWidth - paint.m_szIcon.cx) / 2,
+                               rc.top + (rc.Height() - paint.m_szIcon.cy) / 2),
+                        enabled ? xtpImageNormal : xtpImageDisabled, paint.m_szIcon);
+    } else if (control->GetChecked()) {
+        const int x = rc.left + paint.m_nPopupIconWidth / 2 - 4, y = rc.top + rc.Height() / 2 - 1;
+        for (int i = 0; i < 3; ++i)
+            dc->FillSolidRect(x + i, y + i, 1, 2, ink);
+        for (int i = 0; i < 5; ++i)
+            dc->FillSolidRect(x + 3 + i, y + 1 - i, 1, 2, ink);
+    }
+    CRect textRect(rc.left + paint.m_nPopupIconWidth + kPopupTextPad, rc.top, rc.right - kArrowWidth - kPopupTextPad,
+                   rc.bottom);
+    dc->DrawText(control->GetCaption(), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if (!control->GetShortcutText().IsEmpty())
+        dc->DrawText(control->GetShortcutText(), &textRect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (control->GetType() == xtpControlPopup)
+        DrawArrow(dc, CRect(rc.right - kArrowWidth - 4, rc.top, rc.right - 4, rc.bottom), ink, true);
+}
+
+// A docked bar's button: icon, caption and a drop-down arrow (split off
+// by a line for a split button).
+void DrawButton(const CXTPPaintManager& paint, CDC* dc, CXTPControl* control, const ControlLook& look, COLORREF ink,
+                bool lit)
+{
+    const CRect rc = control->GetRect();
+    int x = rc.left + kButtonPadX;
+    const int contentRight = rc.right - (look.hasArrow ? kArrowWidth : 0) - kButtonPadX;
+    if (look.showIcon) {
+        look.icon->Draw(dc, CPoint(x, rc.top + (rc.Height() - look.iconSize.cy) / 2),
+                        control->GetEnabled() ? xtpImageNormal : xtpImageDisabled, look.iconSize);
+        x += look.iconSize.cx + kCaptionGap;
+    }
+    if (look.showCaption && !look.caption.IsEmpty()) {
+        CRect textRect(x, rc.top, std::max(x, contentRight + (look.hasArrow ? 0 : kButtonPadX)), rc.bottom);
+        const UINT align = look.showIcon ? DT_LEFT : DT_CENTER;
+        dc->DrawText(control->GetCaption(), &textRect, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
+    if (look.hasArrow) {
+        const CRect arrow(rc.right - kArrowWidth - 2, rc.top, rc.right - 2, rc.bottom);
+        if (control->GetType() == xtpControlSplitButtonPopup)
+            dc->FillSolidRect(arrow.left - 1, rc.top + 3, 1, rc.Height() - 6, lit ? paint.m_clrHotFrame : paint.m_clrSeparator);
+        DrawArrow(dc, arrow, ink, false);
+    }
+}
+
+}  // namespace
+
 CSize CXTPPaintManager::DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw)
 {
-    const CString caption = PlainCaption(pControl->GetCaption());
-    const CXTPImageManagerIcon* icon = pControl->GetImage(m_szIcon.cx);
-    const bool popupRow = InPopupBar(pControl);
-    const bool hasArrow = IsPopupType(pControl->GetType()) && pControl->GetType() != xtpControlPopup;
-    const XTPButtonStyle style = pControl->GetStyle();
-    const bool showIcon = icon != nullptr && style != xtpButtonCaption;
-    const bool showCaption = popupRow || icon == nullptr || style == xtpButtonCaption ||
-                             style == xtpButtonIconAndCaption || pControl->GetParent() == nullptr ||
-                             pControl->GetParent()->GetType() == xtpBarTypeMenuBar;
-
     pDC->SelectStockObject(DEFAULT_GUI_FONT);
-    const CSize text = caption.IsEmpty() ? CSize(0, m_nTextHeight) : pDC->GetTextExtent(caption);
-    CSize size;
-    if (popupRow) {
-        int width = m_nPopupIconWidth + kPopupTextPad + text.cx + kPopupTextPad + kArrowWidth;
-        if (!pControl->GetShortcutText().IsEmpty())
-            width += kPopupShortcutGap + pDC->GetTextExtent(pControl->GetShortcutText()).cx;
-        size = CSize(std::max(width, pControl->GetWidth()), std::max(m_nPopupRowHeight, pControl->GetHeight()));
-    } else {
-        int width = 2 * kButtonPadX;
-        if (showIcon)
-            width += m_szIcon.cx;
-        if (showCaption && !caption.IsEmpty())
-            width += text.cx + (showIcon ? kCaptionGap : 0);
-        if (hasArrow)
-            width += kArrowWidth + (pControl->GetType() == xtpControlSplitButtonPopup ? 2 : 0);
-        width = std::max(width, m_szButton.cx);
-        if (pControl->GetWidth() > 0)
-            width = pControl->GetWidth();
-        size = CSize(width, std::max(m_szButton.cy, pControl->GetHeight()));
-        if (IsVerticalBar(pControl))
-            size = CSize(std::max(size.cx, m_szButton.cx), size.cy);
-    }
+    const ControlLook look = LookOf(*this, pControl);
+    const CSize size = MeasureControl(*this, pDC, pControl, look);
     if (!bDraw)
         return size;
-
     DrawControlEntry(pDC, pControl);
-    const CRect rc = pControl->GetRect();
     const BOOL enabled = pControl->GetEnabled();
     const auto* popup = dynamic_cast<const CXTPControlPopup*>(pControl);
-    const BOOL lit = enabled && (pControl->GetSelected() || pControl->GetPressed() || (popup && popup->GetPopuped()));
+    const bool lit = enabled && (pControl->GetSelected() || pControl->GetPressed() || (popup && popup->GetPopuped()));
     const COLORREF ink = !enabled ? m_clrTextDisabled : lit ? m_clrHotText : m_clrText;
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(ink);
-    if (popupRow) {
-        if (showIcon) {
-            icon->Draw(pDC, CPoint(rc.left + (m_nPopupIconWidth - m_szIcon.cx) / 2, rc.top + (rc.Height() - m_szIcon.cy) / 2),
-                       enabled ? xtpImageNormal : xtpImageDisabled, m_szIcon);
-        } else if (pControl->GetChecked()) {
-            // A check mark in the icon column.
-            const int x = rc.left + m_nPopupIconWidth / 2 - 4, y = rc.top + rc.Height() / 2 - 1;
-            for (int i = 0; i < 3; ++i)
-                pDC->FillSolidRect(x + i, y + i, 1, 2, ink);
-            for (int i = 0; i < 5; ++i)
-                pDC->FillSolidRect(x + 3 + i, y + 1 - i, 1, 2, ink);
-        }
-        CRect textRect(rc.left + m_nPopupIconWidth + kPopupTextPad, rc.top, rc.right - kArrowWidth - kPopupTextPad,
-                       rc.bottom);
-        pDC->DrawText(pControl->GetCaption(), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        if (!pControl->GetShortcutText().IsEmpty())
-            pDC->DrawText(pControl->GetShortcutText(), &textRect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        if (pControl->GetType() == xtpControlPopup)
-            DrawArrow(pDC, CRect(rc.right - kArrowWidth - 4, rc.top, rc.right - 4, rc.bottom), ink, true);
-        return size;
-    }
-    int x = rc.left + kButtonPadX;
-    const int contentRight = rc.right - (hasArrow ? kArrowWidth : 0) - kButtonPadX;
-    if (showIcon) {
-        icon->Draw(pDC, CPoint(x, rc.top + (rc.Height() - m_szIcon.cy) / 2), enabled ? xtpImageNormal : xtpImageDisabled,
-                   m_szIcon);
-        x += m_szIcon.cx + kCaptionGap;
-    }
-    if (showCaption && !caption.IsEmpty()) {
-        CRect textRect(x, rc.top, std::max(x, contentRight + (hasArrow ? 0 : kButtonPadX)), rc.bottom);
-        const UINT align = showIcon ? DT_LEFT : DT_CENTER;
-        pDC->DrawText(pControl->GetCaption(), &textRect, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    }
-    if (hasArrow) {
-        const CRect arrow(rc.right - kArrowWidth - 2, rc.top, rc.right - 2, rc.bottom);
-        if (pControl->GetType() == xtpControlSplitButtonPopup)
-            pDC->FillSolidRect(arrow.left - 1, rc.top + 3, 1, rc.Height() - 6, lit ? m_clrHotFrame : m_clrSeparator);
-        DrawArrow(pDC, arrow, ink, false);
-    }
+    if (look.popupRow)
+        DrawPopupRow(*this, pDC, pControl, look, ink);
+    else
+        DrawButton(*this, pDC, pControl, look, ink, lit);
     return size;
 }
 
@@ -256,18 +294,5 @@ void CXTPPaintManager::DrawRectangle(CDC* pDC, CRect rc, int nPen, int nBrush)
 
 COLORREF CXTPPaintManager::GetXtremeColor(int nIndex) const
 {
-    switch (nIndex) {
-    case kColorFace:
-        return m_clrFace;
-    case kColorShadow:
-        return m_clrSeparator;
-    case kColorHighlight:
-        return m_clrHotFill;
-    case kColorText:
-        return m_clrText;
-    case kColorLight:
-        return m_clrLight;
-    default:
-        return nIndex >= 0 && nIndex < 31 ? static_cast<COLORREF>(::GetSysColor(nIndex)) : m_clrFace;
-    }
+    return XTPColorManager()->GetColor(nIndex);
 }

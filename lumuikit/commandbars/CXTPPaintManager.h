@@ -18,15 +18,6 @@ public:
     CXTPPaintManager();
     virtual ~CXTPPaintManager();
 
-    // Colour slots callers name by number (DrawRectangle's indices).
-    enum ColorIndex {
-        kColorFace = 15,       // the bar's face
-        kColorShadow = 16,     // separators, the shadow edge
-        kColorHighlight = 13,  // the highlight colour
-        kColorText = 18,       // button text
-        kColorLight = 20,      // the light edge
-    };
-
     // ---- virtual, in this order ----
     virtual void RefreshMetrics();
     // The ground of a bar.
@@ -40,10 +31,10 @@ public:
     // A whole control (ground, icon, caption, arrows); with bDraw FALSE
     // only its size.
     virtual CSize DrawControl(CDC* pDC, CXTPControl* pControl, BOOL bDraw = TRUE);
-    // A rectangle outlined and filled in colour slots (see GetXtremeColor).
+    // A rectangle outlined and filled in colour roles (GetXtremeColor).
     virtual void DrawRectangle(CDC* pDC, CRect rc, int nPen, int nBrush);
-    // The colour of a slot (the ColorIndex numbers and the system colour
-    // indices below them).
+    // The kit colour manager's colour of a role (the system colour
+    // indices: 13 highlight, 15 face, 16 shadow, 18 button text, 20 light).
     virtual COLORREF GetXtremeColor(int nIndex) const;
 
     // ---- metrics ----

@@ -35,6 +35,7 @@ BOOL CXTPToolBar::CreateToolBar(DWORD dwStyle, CWnd* pParentWnd, UINT nID)
         return FALSE;
     if (!m_nBarID)
         m_nBarID = nID;
+    EnableToolTips(TRUE);
     return TRUE;
 }
 

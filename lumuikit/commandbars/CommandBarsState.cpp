@@ -1,6 +1,11 @@
 // Writing and reading the stored form of the bars' state (see the header).
 #include "lumuikit/commandbars/CommandBarsState.h"
 
+#include "lumuikit/commandbars/CXTPCommandBar.h"
+#include "lumuikit/commandbars/CXTPControlPopup.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+
 #include <cstring>
 
 namespace lumuikit::commandbars_state {
@@ -164,7 +169,67 @@ private:
     size_t m_at = 0;
 };
 
+std::u16string Utf16Name(const char* name)
+{
+    std::u16string text;
+    for (const char* at = name; *at; ++at)
+        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(*at)));
+    return text;
+}
+
+void StoreInto(CXTPCommandBar* bar, std::vector<Control>& out, int depth)
+{
+    for (int i = 0; i < bar->GetControlCount(); ++i) {
+        CXTPControl* control = bar->GetControl(i);
+        if (control->IsTemporary())
+            continue;
+        Control stored;
+        stored.className = Utf16Name(control->GetRuntimeClass()->m_lpszClassName);
+        CXTPPropExchange px(FALSE);
+        control->DoPropExchange(&px);
+        stored.properties = px.GetProperties();
+        if (auto* popup = dynamic_cast<CXTPControlPopup*>(control); popup && popup->GetCommandBar() && depth + 1 < kMaxDepth) {
+            stored.hasDropDown = true;
+            StoreInto(popup->GetCommandBar(), stored.children, depth + 1);
+        }
+        out.push_back(std::move(stored));
+    }
+}
+
 }  // namespace
+
+uint32_t CheckSum(const uint8_t* data, size_t size)
+{
+    return size >= 4 ? Fnv1a(data, size - 4) : 0;
+}
+
+std::vector<Control> StoreControls(CXTPCommandBar* bar)
+{
+    std::vector<Control> controls;
+    if (bar)
+        StoreInto(bar, controls, 0);
+    return controls;
+}
+
+void RestoreControls(CXTPCommandBar* bar, const std::vector<Control>& controls)
+{
+    bar->GetControls()->RemoveAll();
+    for (const Control& stored : controls) {
+        CRuntimeClass* cls = CRuntimeClass::FromName(stored.className.c_str());
+        if (!cls || !cls->IsDerivedFrom(LUM_RUNTIME_CLASS(CXTPControl)))
+            continue;
+        auto* control = dynamic_cast<CXTPControl*>(cls->CreateObject());
+        if (!control)
+            continue;
+        CXTPPropExchange px(TRUE);
+        px.SetProperties(stored.properties);
+        control->DoPropExchange(&px);
+        bar->GetControls()->Add(control, control->GetID());
+        if (auto* popup = dynamic_cast<CXTPControlPopup*>(control); popup && stored.hasDropDown)
+            RestoreControls(popup->GetPopupBar(), stored.children);
+    }
+}
+
 
 std::vector<uint8_t> Write(const std::vector<Bar>& bars)
 {
@@ -200,7 +265,7 @@ std::optional<std::vector<Bar>> Read(const uint8_t* data, size_t size)
     Reader reader(data + 4, size - 8);
     uint16_t version = 0, reserved = 0;
     uint32_t count = 0;
-    if (!reader.U16(version) || version != kVersion || !reader.U16(reserved) || !reader.U32(count) ||
+    if (!reader.U16(version) || version != kVersion || !reader.U16(reserved) || reserved != 0 || !reader.U32(count) ||
         count > kMaxBars || reader.Remaining() / 15 < count)
         return std::nullopt;
     std::vector<Bar> bars(count);

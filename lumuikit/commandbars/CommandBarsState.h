@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+class CXTPCommandBar;
+
 namespace lumuikit::commandbars_state {
 
 inline constexpr uint16_t kVersion = 1;
@@ -52,7 +54,15 @@ struct Bar {
     std::vector<Control> controls;
 };
 
+// The check sum of a value's bytes before its last four (FNV-1a).
+uint32_t CheckSum(const uint8_t* data, size_t size);
 std::vector<uint8_t> Write(const std::vector<Bar>& bars);
+// The bar's controls in the stored form, each with its DoPropExchange
+// values and its drop-down's controls (temporary controls left out).
+std::vector<Control> StoreControls(CXTPCommandBar* bar);
+// The bar's controls replaced by the stored ones, each made by its class
+// name; names of no control class are left out.
+void RestoreControls(CXTPCommandBar* bar, const std::vector<Control>& controls);
 // The bars of a whole, sound value; nothing for any damage.
 std::optional<std::vector<Bar>> Read(const uint8_t* data, size_t size);
 

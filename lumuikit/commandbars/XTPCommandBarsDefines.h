@@ -56,6 +56,23 @@ enum XTPButtonStyle {
     xtpButtonCaptionAndDescription = 5,
 };
 
+// The bars' themes (CXTPCommandBars::SetTheme): the flat theme for
+// xtpThemeOffice2013 and later, the plain base look for the others.
+enum XTPPaintTheme {
+    xtpThemeOffice2000 = 0,
+    xtpThemeOfficeXP = 1,
+    xtpThemeOffice2003 = 2,
+    xtpThemeNativeWinXP = 3,
+    xtpThemeWhidbey = 4,
+    xtpThemeOffice2007 = 5,
+    xtpThemeRibbon = 6,
+    xtpThemeVisualStudio2008 = 7,
+    xtpThemeOffice2010 = 8,
+    xtpThemeVisualStudio2010 = 9,
+    xtpThemeOffice2013 = 10,
+    xtpThemeCustom = 11,
+};
+
 // Control flags (CXTPControl::SetFlags).
 enum XTPControlFlags : DWORD {
     xtpFlagRightAlign = 0x0001,

@@ -77,6 +77,40 @@ int XTPFindMnemonic(const CXTPCommandBar* pBar, char16_t ch)
     return -1;
 }
 
+UINT XTPPopupTracker::TrackFromDockedBar(CXTPControlPopup* pControl, BOOL bKeyboard)
+{
+    CXTPCommandBar* parent = pControl ? pControl->GetParent() : nullptr;
+    if (!parent || !parent->GetSafeHwnd())
+        return 0;
+    CWnd* site = parent->GetOwnerSite();
+    if (!site || !site->GetSafeHwnd())
+        return 0;
+    const HWND siteWindow = site->GetSafeHwnd();
+    UINT command = 0;
+    {
+        XTPPopupTracker tracker(siteWindow, TPM_RETURNCMD, parent);
+        parent->m_bTracking = TRUE;
+        parent->SetSelected(pControl->GetIndex());
+        if (tracker.OpenFrom(pControl, bKeyboard))
+            command = tracker.Run();
+    }
+    // The bar may be gone by now: only the site's handle is used.
+    if (command != 0 && ::IsWindow(siteWindow))
+        ::SendMessageW(siteWindow, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
+    return command;
+}
+
+CString XTPEscapeMnemonics(const CString& text)
+{
+    CString escaped;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == u'&')
+            escaped += u'&';
+        escaped += text[i];
+    }
+    return escaped;
+}
+
 XTPPopupTracker::XTPPopupTracker(HWND hOwner, UINT nFlags, CXTPCommandBar* pOrigin)
     : m_hOwner(hOwner), m_nFlags(nFlags), m_pOrigin(pOrigin), m_pOuter(t_current)
 {
@@ -99,6 +133,10 @@ XTPPopupTracker::~XTPPopupTracker()
         m_pOrigin->InternalRelease();
     }
     t_current = m_pOuter;
+    // A tracking inside another (a combo's list in a popup) took the
+    // mouse; the outer one takes it back.
+    if (m_pOuter && !m_pOuter->m_open.empty() && m_pOuter->m_open.front()->GetSafeHwnd())
+        ::SetCapture(m_pOuter->m_open.front()->GetSafeHwnd());
 }
 
 XTPPopupTracker* XTPPopupTracker::Current()
@@ -279,39 +317,46 @@ void XTPPopupTracker::SwitchOrigin(int nStep)
 bool XTPPopupTracker::OnMouse(UINT message, CPoint screen)
 {
     const int level = BarAt(screen);
-    if (level < 0) {
-        CXTPControlPopup* originPopup = OriginPopupAt(screen);
-        switch (message) {
-        case WM_MOUSEMOVE:
-            if (originPopup && m_pOrigin->GetType() == xtpBarTypeMenuBar && originPopup != m_pOrigin->m_pOpenPopup &&
-                originPopup->GetEnabled()) {
-                m_pOrigin->SetSelected(originPopup->GetIndex());
-                OpenFrom(originPopup, FALSE);
-            }
-            if (!m_open.empty())
-                m_open.back()->SetSelected(m_open.back()->m_pOpenPopup ? m_open.back()->SelectedIndex() : -1);
-            return true;
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCMBUTTONDOWN:
-            // A press on the popup control it dropped from closes it; on
-            // another of the menu bar's popups, that one opens; anywhere
-            // else the tracking ends with nothing chosen.
-            if (originPopup && originPopup != m_pOrigin->m_pOpenPopup && originPopup->GetEnabled() &&
-                m_pOrigin->GetType() == xtpBarTypeMenuBar) {
-                OpenFrom(originPopup, FALSE);
-                return true;
-            }
-            Cancel();
-            return true;
-        default:
+    return level < 0 ? OnMouseOutside(message, screen) : OnMouseInBar(static_cast<size_t>(level), message, screen);
+}
+
+bool XTPPopupTracker::OnMouseOutside(UINT message, CPoint screen)
+{
+    CXTPControlPopup* originPopup = OriginPopupAt(screen);
+    switch (message) {
+    case WM_MOUSEMOVE:
+        if (originPopup && m_pOrigin->GetType() == xtpBarTypeMenuBar && originPopup != m_pOrigin->m_pOpenPopup &&
+            originPopup->GetEnabled()) {
+            m_pOrigin->SetSelected(originPopup->GetIndex());
+            OpenFrom(originPopup, FALSE);
+        }
+        if (!m_open.empty())
+            m_open.back()->SetSelected(m_open.back()->m_pOpenPopup ? m_open.back()->SelectedIndex() : -1);
+        return true;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        // A press on the popup control it dropped from closes it; on
+        // another of the menu bar's popups, that one opens; anywhere
+        // else the tracking ends with nothing chosen.
+        if (originPopup && originPopup != m_pOrigin->m_pOpenPopup && originPopup->GetEnabled() &&
+            m_pOrigin->GetType() == xtpBarTypeMenuBar) {
+            OpenFrom(originPopup, FALSE);
             return true;
         }
+        Cancel();
+        return true;
+    default:
+        return true;
     }
-    CXTPPopupBar* bar = m_open[static_cast<size_t>(level)];
+}
+
+bool XTPPopupTracker::OnMouseInBar(size_t level, UINT message, CPoint screen)
+{
+    CXTPPopupBar* bar = m_open[level];
     CPoint client = screen;
     bar->ScreenToClient(&client);
     CXTPControl* control = bar->HitTest(client);
@@ -323,12 +368,12 @@ bool XTPPopupTracker::OnMouse(UINT message, CPoint screen)
         auto* popup = dynamic_cast<CXTPControlPopup*>(control);
         if (popup && popup->GetType() == xtpControlPopup && popup->GetEnabled())
             OpenFrom(popup, FALSE);
-        else if (control && static_cast<size_t>(level) + 1 < m_open.size()) {
+        else if (control && level + 1 < m_open.size()) {
             // Only the drop-downs of this bar close; a bar tracked beside
             // it (the mini toolbar's popup) stays.
-            CXTPControlPopup* from = m_open[static_cast<size_t>(level) + 1]->GetControlPopup();
+            CXTPControlPopup* from = m_open[level + 1]->GetControlPopup();
             if (from && from->GetParent() == bar)
-                CloseFrom(static_cast<size_t>(level) + 1);
+                CloseFrom(level + 1);
         }
         return true;
     }

@@ -11,6 +11,7 @@
 
 #include "lumuikit/commandbars/XTPCommandBarsDefines.h"
 #include "lummfc/gdi/CGeometry.h"
+#include "lummfc/strings/CString.h"
 
 #include <vector>
 
@@ -31,6 +32,9 @@ struct XTPPopupTracker {
 
     // The innermost tracker of the thread, or null.
     static XTPPopupTracker* Current();
+    // Drops pControl's drop-down from its docked bar and tracks it; the
+    // command chosen is sent to the bar's site. The command (0 for none).
+    static UINT TrackFromDockedBar(CXTPControlPopup* pControl, BOOL bKeyboard);
 
     // Brings pBar's controls up to date through the owner's routing and
     // shows it at pt (screen), away from rcExclude; FALSE when its window
@@ -60,6 +64,10 @@ private:
     // Which open bar (index) lies under a screen point; -1 none.
     int BarAt(CPoint screen) const;
     bool OnMouse(UINT message, CPoint screen);
+    // A mouse message outside every open bar (over the origin, or away).
+    bool OnMouseOutside(UINT message, CPoint screen);
+    // A mouse message over open bar `level`.
+    bool OnMouseInBar(size_t level, UINT message, CPoint screen);
     bool OnKey(UINT nChar);
     bool OnChar(char16_t ch);
     // The origin's popup control under a screen point, or null.
@@ -70,6 +78,9 @@ private:
     // The routing that updates the controls: the owner, then its frame.
     void UpdateBar(CXTPPopupBar* pBar);
 };
+
+// A text as a caption that shows it as it is ("&" doubled, no mnemonic).
+CString XTPEscapeMnemonics(const CString& text);
 
 // The index of the control whose caption marks ch as its mnemonic ("&x",
 // any case) in pBar, or -1.

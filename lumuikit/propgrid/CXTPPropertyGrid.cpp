@@ -317,7 +317,16 @@ void CXTPPropertyGrid::Reposition(int cx, int cy)
     CRect help = HelpRect();
     int bottom = help.top - (m_bHelpVisible ? kSplitter : 0) - m_nVerbsHeight;
     bottom = std::max(0, std::min(bottom, cy));
-    m_pView->SetWindowPos(nullptr, 0, 0, cx, bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A framed grid keeps its frame's pixel clear of the view.
+    const int inset = m_nBorderStyle != 0 ? 1 : 0;
+    m_pView->SetWindowPos(nullptr, inset, inset, std::max(0, cx - 2 * inset), std::max(0, bottom - inset),
+                          SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CXTPPropertyGrid::SetBorderStyle(int nStyle)
+{
+    m_nBorderStyle = nStyle;
+    RedrawControl();
 }
 
 void CXTPPropertyGrid::OnSize(UINT, int cx, int cy) { Reposition(cx, cy); }
@@ -354,6 +363,8 @@ void CXTPPropertyGrid::OnPaint()
         DrawVerbs(dc, VerbsRect());
     if (m_bHelpVisible)
         DrawHelp(dc, HelpRect());
+    if (m_nBorderStyle != 0)
+        dc.Draw3dRect(&client, kFaceDark, kFaceDark);
 }
 
 void CXTPPropertyGrid::DrawHelp(CDC& dc, CRect rc)

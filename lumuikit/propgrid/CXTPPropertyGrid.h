@@ -122,6 +122,19 @@ public:
     void SetTheme(int nTheme) { m_nTheme = nTheme; }
     int GetCurrentTheme() const { return m_nTheme; }
 
+    // Changed rows (value other than the default) draw their value in bold
+    // while this is on, the kit's default; off, every value draws plain.
+    void HighlightChangedItems(BOOL bHighlightChanged) { m_bHighlightChanged = bHighlightChanged != FALSE; }
+    BOOL IsHighlightChangedItems() const { return m_bHighlightChanged; }
+    // Kept for callers that ask for rows of their own heights; every row
+    // takes the grid's row height (the view's list has fixed rows).
+    void SetVariableItemsHeight(BOOL bVariable) { m_bVariableItemsHeight = bVariable != FALSE; }
+    BOOL IsVariableItemsHeight() const { return m_bVariableItemsHeight; }
+    // The frame round the grid: 0 none, any other value the plain 1-pixel
+    // frame of the darker face (the grid's client keeps its size).
+    void SetBorderStyle(int nStyle);
+    int GetBorderStyle() const { return m_nBorderStyle; }
+
     void ShowHelp(BOOL bShow = TRUE);
     BOOL IsHelpVisible() const { return m_bHelpVisible; }
     void SetHelpHeight(int nHeight);
@@ -170,4 +183,7 @@ private:
     CXTPPropertyGridItemMetrics m_valueMetrics;
     int m_nVerbsHeight = 0;
     int m_nTheme = 0;
+    int m_nBorderStyle = 0;
+    BOOL m_bHighlightChanged = TRUE;
+    BOOL m_bVariableItemsHeight = FALSE;
 };

@@ -5,7 +5,8 @@
 // A category fills the row in the darker face with its caption in bold
 // and a +/- box in the gutter. A row's caption is on white, or on the dark
 // ground in white while selected; its value on the value metrics' ground,
-// in bold when the value differs from the default, in the read-only
+// in bold when the value differs from the default (and the grid highlights
+// changed rows), in the read-only
 // colour when read-only. The selected row's in-place buttons sit at the
 // right end of its value. Grid lines in the darker face under each row and
 // along the divider.
@@ -107,7 +108,7 @@ void CXTPPropertyGridView::DrawRow(CDC& dc, CXTPPropertyGridItem* pItem, CRect r
             fore = valueMetrics->m_clrFore;
             readOnly = valueMetrics->m_clrReadOnlyFore;
         }
-        dc.SelectObject(pItem->IsValueChanged() ? bold : normal);
+        dc.SelectObject(m_pGrid->IsHighlightChangedItems() && pItem->IsValueChanged() ? bold : normal);
         dc.SetTextColor(pItem->GetReadOnly() ? readOnly : fore);
         CRect valueText(value.left + 3, value.top, value.right - 2, value.bottom);
         dc.DrawText(pItem->GetViewValue(), &valueText, textFormat);

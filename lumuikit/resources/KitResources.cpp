@@ -16,6 +16,11 @@ const STRINGTABLEROW kKitStrings[] = {
     {XTP_IDS_BUILTINMENUS, u"Built-in Menus"},
     {XTP_IDS_CONFIRM_RESETTOOLBAR, u"Reset the changes made to the '%s' toolbar?"},
     {XTP_IDS_CUSTOMTOOLBAR, u"Custom %d"},
+    {XTP_IDS_TABNAVIGATE_TIP, u"Ctrl+Page Down shows the next tab, Ctrl+Page Up the previous one"},
+    {XTP_IDS_FONTSTYLE_REGULAR, u"Regular"},
+    {XTP_IDS_FONTSTYLE_BOLD, u"Bold"},
+    {XTP_IDS_FONTSTYLE_ITALIC, u"Italic"},
+    {XTP_IDS_FONTSTYLE_BOLDITALIC, u"Bold Italic"},
 };
 
 // Any distinct address names a module.

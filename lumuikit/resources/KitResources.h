@@ -16,6 +16,16 @@
 #define XTP_IDS_CONFIRM_RESETTOOLBAR 9173
 #define XTP_IDS_CUSTOMTOOLBAR 9175
 
+// The tab control's own tooltip, the text a caller gives the whole strip.
+#define XTP_IDS_TABNAVIGATE_TIP 9425
+// The four font style names, in the order a style list shows them; the
+// last holds the bold and the italic name, so a caller may test a chosen
+// style's text for either.
+#define XTP_IDS_FONTSTYLE_REGULAR 9741
+#define XTP_IDS_FONTSTYLE_BOLD 9742
+#define XTP_IDS_FONTSTYLE_ITALIC 9743
+#define XTP_IDS_FONTSTYLE_BOLDITALIC 9744
+
 // The split cursors (left-right and up-down) of the kit's splitter bars.
 #define XTP_IDC_VSPLITBAR 30980
 #define XTP_IDC_HSPLITBAR 30981

@@ -11,6 +11,7 @@
 #include "platform/window/Clipboard.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/GlobalMemory.h"
+#include "platform/window/Icon.h"
 #include "platform/window/Imm.h"
 #include "platform/window/Monitor.h"
 #include "platform/window/WinGdi.h"
@@ -735,6 +736,65 @@ TEST_F(GtkBackendTest, WindowsAnswerTheirXWindow)
     DestroyWindow(top);
     EXPECT_EQ(plat::GetNativeWindowId(top, &origin), 0u);
     EXPECT_EQ(origin.x, 0);
+}
+
+// WM_SETICON hands the window's icons to the desktop: the X window's
+// _NET_WM_ICON holds the small icon's pixels, then the big one's (width,
+// height, then ARGB words), and setting an icon again replaces the list.
+TEST_F(GtkBackendTest, WindowIconsReachTheDesktop)
+{
+    HWND top = CreateWindowExW(0, u"GtkBackendTest", u"icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 320, 180, 120, 80,
+                               nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(top);
+    auto solid = [](int side, uint8_t b, uint8_t g, uint8_t r) {
+        std::vector<uint8_t> bgra;
+        for (int i = 0; i < side * side; ++i)
+            bgra.insert(bgra.end(), {b, g, r, 255});
+        return plat::CreateIconFromPixels(side, side, bgra.data());
+    };
+    HICON small = solid(16, 190, 110, 0);
+    HICON big = solid(32, 10, 20, 30);
+    SendMessageW(top, WM_SETICON, ICON_SMALL, LPARAM(small));
+    EXPECT_EQ(HICON(SendMessageW(top, WM_GETICON, ICON_SMALL, 0)), small);
+    Serve(top, 20);
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay* display = gdk_display_get_default();
+    if (GDK_IS_X11_DISPLAY(display)) {
+        GdkWindow* native =
+            gdk_x11_window_foreign_new_for_display(display, Window(plat::GetNativeWindowId(top, nullptr)));
+        ASSERT_TRUE(native);
+        auto readIcons = [&] {
+            std::vector<unsigned long> words;
+            GdkAtom type = nullptr;
+            gint format = 0, bytes = 0;
+            guchar* data = nullptr;
+            if (gdk_property_get(native, gdk_atom_intern_static_string("_NET_WM_ICON"), GDK_NONE, 0, 1 << 16,
+                                 FALSE, &type, &format, &bytes, &data) && data) {
+                // Format-32 words come as longs.
+                const auto* longs = reinterpret_cast<const unsigned long*>(data);
+                words.assign(longs, longs + size_t(bytes) / sizeof(unsigned long));
+                g_free(data);
+            }
+            return words;
+        };
+        std::vector<unsigned long> words = readIcons();
+        ASSERT_EQ(words.size(), 2u + 16 * 16);
+        EXPECT_EQ(words[0], 16u);
+        EXPECT_EQ(words[1], 16u);
+        EXPECT_EQ(words[2] & 0xFFFFFFFFu, 0xFF006EBEu);  // ARGB of (0, 110, 190)
+
+        SendMessageW(top, WM_SETICON, ICON_BIG, LPARAM(big));
+        Serve(top, 20);
+        words = readIcons();
+        ASSERT_EQ(words.size(), 2u + 16 * 16 + 2 + 32 * 32);
+        EXPECT_EQ(words[2 + 256], 32u);
+        EXPECT_EQ(words[2 + 256 + 2] & 0xFFFFFFFFu, 0xFF1E140Au);
+        g_object_unref(native);
+    }
+#endif
+    DestroyWindow(top);
+    DestroyIcon(small);
+    DestroyIcon(big);
 }
 
 // A drop-down (a caption-less popup made not to be activated) is an

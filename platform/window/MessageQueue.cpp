@@ -787,16 +787,25 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETICON:
     case WM_GETICON: {
-        std::lock_guard<std::mutex> held(S().lock);
-        Window* w = Find(hwnd);
-        if (w == nullptr) {
-            return 0;
-        }
-        HICON& slot = wParam == ICON_BIG ? w->bigIcon : w->smallIcon;
-        HICON old = slot;
-        if (message == WM_SETICON) {
+        HICON old = nullptr;
+        HICON icons[2] = {};  // big, small, as set
+        {
+            std::lock_guard<std::mutex> held(S().lock);
+            Window* w = Find(hwnd);
+            if (w == nullptr) {
+                return 0;
+            }
+            HICON& slot = wParam == ICON_BIG ? w->bigIcon : w->smallIcon;
+            old = slot;
+            if (message == WM_GETICON) {
+                return reinterpret_cast<LRESULT>(old);
+            }
             slot = reinterpret_cast<HICON>(lParam);
+            icons[0] = w->bigIcon;
+            icons[1] = w->smallIcon;
         }
+        // The back end is told outside the lock: it reads the icons' pixels.
+        CurrentWindowBackend().SetNativeIcons(hwnd, icons[0], icons[1]);
         return reinterpret_cast<LRESULT>(old);
     }
     case WM_WINDOWPOSCHANGED: {

@@ -50,6 +50,12 @@ public:
     // Null releases the native pointer grab.
     virtual void SetNativeCapture(HWND hwnd) = 0;
     virtual void SetNativeLayered(HWND hwnd, bool layered, BYTE constantAlpha) = 0;
+    // The window's icons after a WM_SETICON (either may be null); a back end
+    // that shows no window icons lets them go.
+    virtual void SetNativeIcons(HWND hwnd, HICON bigIcon, HICON smallIcon)
+    {
+        (void)hwnd, (void)bigIcon, (void)smallIcon;
+    }
     // Flashes (or marks urgent) a top-level window; FLASHW_STOP ends it.
     virtual void FlashNativeWindow(HWND hwnd, DWORD flags, UINT count, DWORD timeoutMs)
     {

@@ -122,6 +122,24 @@ TEST(CodeEditDocument, UndoStepsAndSavePoint)
     document.RemoveWatcher(&recorder);
 }
 
+// An edit made while collection is off would leave every recorded
+// position wrong; it drops the history rather than let undo corrupt text.
+TEST(CodeEditDocument, AnUncollectedEditDropsTheHistory)
+{
+    Document document;
+    document.SetText("abc");
+    document.InsertText(3, "d");
+    document.SetUndoCollection(false);
+    document.InsertText(0, "xyz");
+    document.SetUndoCollection(true);
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_EQ(document.Undo(), -1);
+    EXPECT_EQ(document.Text(), "xyzabcd");
+    EXPECT_TRUE(document.IsModified());
+    document.SetSavePoint();
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST(CodeEditDocument, UndoMergesOnlyTyping)
 {
     Document document;
@@ -145,6 +163,40 @@ TEST(CodeEditDocument, UndoMergesOnlyTyping)
         EXPECT_EQ(document.Text(), text);
     }
     EXPECT_FALSE(document.IsModified());
+}
+
+// What the view hears of each edit: kind, position, length, line and the
+// lines added or removed, for edits and for undo.
+TEST(CodeEditDocument, ChangesAsTheWatchersHearThem)
+{
+    struct Log : codeedit::DocumentWatcher {
+        std::vector<codeedit::DocumentChange> changes;
+        void DocumentChanged(const codeedit::DocumentChange& change) override { changes.push_back(change); }
+    } log;
+    Document document;
+    document.SetText("ab\ncd\n");
+    document.AddWatcher(&log);
+    document.InsertText(4, "x\ny\n");
+    document.DeleteRange(1, 3);
+    document.Undo();
+    using Kind = codeedit::DocumentChange::Kind;
+    struct Row { Kind kind; int32_t position, length, line, linesAdded; bool byUndo; };
+    const std::vector<Row> rows = {
+        {Kind::Insert, 4, 4, 1, 2, false},
+        {Kind::Delete, 1, 3, 0, -1, false},
+        {Kind::Insert, 1, 3, 0, 1, true},
+    };
+    ASSERT_EQ(log.changes.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const codeedit::DocumentChange& change = log.changes[i];
+        EXPECT_EQ(change.kind, rows[i].kind) << i;
+        EXPECT_EQ(change.position, rows[i].position) << i;
+        EXPECT_EQ(change.length, rows[i].length) << i;
+        EXPECT_EQ(change.line, rows[i].line) << i;
+        EXPECT_EQ(change.linesAdded, rows[i].linesAdded) << i;
+        EXPECT_EQ(change.byUndo, rows[i].byUndo) << i;
+    }
+    document.RemoveWatcher(&log);
 }
 
 TEST(CodeEditDocument, MarkersFollowTheirLines)

@@ -95,4 +95,25 @@ TEST(CodeEditSearch, CommentArea)
     EXPECT_FALSE(IsCommentInText("x", 5, kLexerCss));
 }
 
+TEST(CodeEditSearch, CompletionWord)
+{
+    struct Row { std::string text; bool found; std::string word, expression; };
+    const std::vector<Row> rows = {
+        {"this.ds1.set", true, "set", "this.ds1"},
+        {"x = this.ds1.", true, "", "this.ds1"},
+        {"a[i].f(x, y).se", true, "se", "a[i].f(x, y)"},
+        {"var se", true, "se", ""},
+        {"f(1) ", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const Row& row : rows) {
+        Document document;
+        document.SetText(row.text);
+        const CompletionWord word = CompletionWordAt(document, document.Length());
+        EXPECT_EQ(word.found, row.found) << row.text;
+        EXPECT_EQ(word.word, row.word) << row.text;
+        EXPECT_EQ(word.expression, row.expression) << row.text;
+    }
+}
+
 } // namespace TextSearchTest

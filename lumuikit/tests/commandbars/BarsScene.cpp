@@ -61,6 +61,8 @@ void BarsFrame::OnFindExecute(NMHDR* pNMHDR, LRESULT*)
 BOOL BarsFrame::OnAnyCommand(UINT nID)
 {
     commands.push_back(nID);
+    if (onCommand)
+        onCommand(nID);
     return TRUE;
 }
 

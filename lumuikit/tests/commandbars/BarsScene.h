@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ class BarsFrame : public CXTPMDIFrameWnd {
     LUM_DECLARE_DYNCREATE(BarsFrame)
 public:
     std::vector<UINT> commands;
+    // Run on every command after it is logged, when set.
+    std::function<void(UINT)> onCommand;
     int countedUpdates = 0;
     // While set, the bars building a toolbar get a combo for kFind.
     bool comboForFind = false;

@@ -152,13 +152,9 @@ TEST_F(SavedState, NothingStoredOrADamagedValueLeavesTheDefaults)
 
     // Damage that keeps the check sum right says nothing about the rest.
     auto resum = [](std::vector<BYTE> bytes) {
-        uint32_t hash = 2166136261u;
-        for (size_t i = 0; i + 4 < bytes.size(); ++i) {
-            hash ^= bytes[i];
-            hash *= 16777619u;
-        }
+        const uint32_t sum = state::CheckSum(bytes.data(), bytes.size());
         for (int i = 0; i < 4; ++i)
-            bytes[bytes.size() - 4 + static_cast<size_t>(i)] = static_cast<BYTE>(hash >> (8 * i));
+            bytes[bytes.size() - 4 + static_cast<size_t>(i)] = static_cast<BYTE>(sum >> (8 * i));
         return bytes;
     };
     struct Row {

@@ -7,6 +7,8 @@
 
 #include "lumuikit/commandbars/CXTPControlButton.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
+#include "lumuikit/commandbars/CXTPControlFontComboBoxList.h"
+#include "lumuikit/commandbars/CXTPControlGallery.h"
 #include "lumuikit/commandbars/CXTPControlPopup.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
@@ -14,14 +16,24 @@
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/commandbars/CXTPCommandBarsOffice2013Theme.h"
+#include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "platform/window/Headless.h"
+#include "platform/window/Icon.h"
 
 #include <cstdlib>
 
 namespace CommandBarsTest_ns {
 
 using namespace bars_scene;
+
+// A program's own bars class, made by the frame through its run-time class.
+class EditorBars : public CXTPCommandBars {
+    LUM_DECLARE_DYNCREATE(EditorBars)
+};
+LUM_IMPLEMENT_DYNCREATE(EditorBars, CXTPCommandBars)
 
 class CommandBarsFrame : public BarsScene {
 protected:
@@ -79,6 +91,20 @@ TEST_F(CommandBarsFrame, TheMenuBarAndToolbarDockAtTheTopInOrder)
     EXPECT_EQ(CString(u"Ctrl+O"), open->GetShortcutText());
     EXPECT_TRUE(file->GetCommandBar()->GetControl(2)->GetBeginGroup());
 
+    // Docked at the left, the controls lie in a column along the side.
+    ASSERT_TRUE(standard->SetPosition(xtpBarLeft));
+    frame->RecalcLayout();
+    Pump();
+    standard->GetWindowRect(&toolRect);
+    frame->ScreenToClient(&toolRect);
+    EXPECT_EQ(0, toolRect.left);
+    EXPECT_EQ(menuRect.bottom, toolRect.top);
+    EXPECT_LT(toolRect.Width(), 60);
+    EXPECT_EQ(standard->GetControl(0)->GetRect().left, standard->GetControl(3)->GetRect().left);
+    EXPECT_LT(standard->GetControl(0)->GetRect().bottom, standard->GetControl(3)->GetRect().top);
+    standard->SetPosition(xtpBarTop);
+    frame->RecalcLayout();
+
     // Hiding a bar gives its strip back.
     bars->ShowCommandBar(standard, FALSE);
     EXPECT_FALSE(standard->IsVisible());
@@ -116,6 +142,22 @@ TEST_F(CommandBarsFrame, UpdateHandlersRunOnIdleAndOnlyEnabledButtonsSend)
         Pump();
         EXPECT_EQ(row.sent, frame->commands) << row.id;
     }
+    // Tips: the control's own text, else the frame's for its command.
+    CXTPControl* findControl = standard->FindControl(kFind);
+    findControl->SetTooltip(u"Search What...");
+    TTTOOLINFOW tool{};
+    EXPECT_EQ(findControl->GetIndex() + 1, standard->OnToolHitTest(findControl->GetRect().CenterPoint(), &tool));
+    EXPECT_EQ(CString(u"Search What..."), CString(tool.lpszText));
+    EXPECT_EQ(UINT_PTR(kFind), tool.uId);
+    EXPECT_EQ(findControl->GetRect(), CRect(tool.rect));
+    // The table's buttons took their command string's short form.
+    EXPECT_EQ(1, standard->OnToolHitTest(standard->GetControl(0)->GetRect().CenterPoint(), &tool));
+    EXPECT_EQ(CString(u"Open"), CString(tool.lpszText));
+    findControl->SetTooltip(nullptr);
+    standard->OnToolHitTest(findControl->GetRect().CenterPoint(), &tool);
+    EXPECT_EQ(LPSTR_TEXTCALLBACKW, tool.lpszText) << "none of its own: the frame is asked";
+    EXPECT_EQ(-1, standard->OnToolHitTest(CPoint(1, 1), &tool)) << "the gripper";
+
     // A press released off the button sends nothing.
     frame->commands.clear();
     const POINT at = ControlCentre(standard, 0);
@@ -124,6 +166,34 @@ TEST_F(CommandBarsFrame, UpdateHandlersRunOnIdleAndOnlyEnabledButtonsSend)
     plat::headless::MouseUp(at.x, at.y + 200);
     Pump();
     EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(CommandBarsFrame, ACommandMayRemoveTheBarThatSentIt)
+{
+    CXTPToolBar* standard = Standard();
+    app->OnIdle(0);
+    frame->onCommand = [this, standard](UINT) { bars->Remove(standard); };
+    const POINT at = ControlCentre(standard, 0);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    frame->onCommand = nullptr;
+    EXPECT_EQ(std::vector<UINT>{kOpen}, frame->commands);
+    EXPECT_EQ(nullptr, bars->GetToolBar(kToolbarId));
+    EXPECT_EQ(1, bars->GetCount());
+
+    // The same from a drop-down of the menu bar: the menu bar goes.
+    CXTPMenuBar* menuBar = bars->GetMenuBar();
+    frame->onCommand = [this, menuBar](UINT) { bars->Remove(menuBar); };
+    plat::headless::ScriptWhenBlocked([menuBar] {
+        auto* file = static_cast<CXTPControlPopup*>(menuBar->GetControl(0));
+        const POINT row = ControlCentre(file->GetCommandBar(), 0);
+        plat::headless::Click(row.x, row.y);
+    });
+    const POINT file = ControlCentre(menuBar, 0);
+    plat::headless::Click(file.x, file.y);
+    Pump();
+    frame->onCommand = nullptr;
+    EXPECT_EQ(0, bars->GetCount());
 }
 
 TEST_F(CommandBarsFrame, TheControlListAddsRemovesAndFinds)
@@ -249,11 +319,43 @@ TEST_F(CommandBarsFrame, ContextMenusAreFoundByIdAndTracked)
     EXPECT_EQ(0u, bars->TrackContextMenu(12345, 0, 300, 300, frame));
 }
 
+TEST_F(CommandBarsFrame, ACombosListOpensInsideATrackedMiniBar)
+{
+    CXTPMiniToolBar* mini = CXTPMiniToolBar::CreateMiniToolBar(u"Design MiniBar", bars, 498);
+    auto* combo = static_cast<CXTPControlComboBox*>(mini->GetControls()->Add(xtpControlComboBox, int(kFind)));
+    combo->AddString(u"8");
+    combo->AddString(u"9");
+    combo->SetWidth(44);
+    mini->GetControls()->Add(xtpControlButton, int(kOne))->SetCaption(u"Bold");
+    plat::headless::ScriptWhenBlocked([mini] {
+        const POINT at = ControlCentre(mini, 0);
+        plat::headless::Click(at.x, at.y);
+    });
+    plat::headless::ScriptWhenBlocked([mini] {
+        CXTPPopupBar* list = CXTPCommandBars::GetOpenPopup();
+        ASSERT_NE(mini, list) << "the combo's list is open over the mini bar";
+        const POINT at = ControlCentre(list, 1);
+        plat::headless::Click(at.x, at.y);
+    });
+    plat::headless::ScriptWhenBlocked([mini] {
+        EXPECT_EQ(mini, CXTPCommandBars::GetOpenPopup());
+        EXPECT_EQ(mini->GetSafeHwnd(), ::GetCapture()) << "the mini bar has the mouse again";
+        const POINT at = ControlCentre(mini, 1);
+        plat::headless::Click(at.x, at.y);
+    });
+    EXPECT_EQ(kOne, mini->TrackMiniBar(TPM_RETURNCMD, 400, 400));
+    EXPECT_EQ(1, combo->GetCurSel());
+    EXPECT_EQ(std::vector<int>{1}, frame->comboPicks);
+    mini->InternalRelease();
+}
+
 TEST_F(CommandBarsFrame, AToolbarTakesTheKeyboardSelection)
 {
     CXTPToolBar* standard = Standard();
     app->OnIdle(0);
+    frame->SetFocus();
     ASSERT_TRUE(bars->SetToolBarFocus(standard));
+    EXPECT_EQ(standard->GetSafeHwnd(), ::GetFocus());
     EXPECT_TRUE(standard->IsTrackingMode());
     EXPECT_EQ(standard->GetControl(0), standard->GetSelected());
     MSG right{standard->GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0, 0, {0, 0}};
@@ -266,6 +368,7 @@ TEST_F(CommandBarsFrame, AToolbarTakesTheKeyboardSelection)
     EXPECT_TRUE(bars->PreTranslateFrameMessage(&escape));
     EXPECT_FALSE(standard->IsTrackingMode());
     EXPECT_EQ(nullptr, standard->GetSelected());
+    EXPECT_EQ(frame->GetSafeHwnd(), ::GetFocus()) << "the focus goes back where it was";
     EXPECT_FALSE(bars->SetToolBarFocus(bars->Add(u"Empty", xtpBarTop))) << "a bar with no controls";
 }
 
@@ -316,6 +419,172 @@ TEST_F(CommandBarsFrame, HotAndPressedControlsShowThePalette)
     });
     CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 200, 150, frame);
     popup->InternalRelease();
+}
+
+TEST_F(CommandBarsFrame, GalleriesShareTheirItemsAndChooseTheOneClicked)
+{
+    // The font holder lists the desktop's faces; the gallery's collection
+    // takes them with a label on top, as the text-style bar fills it.
+    CXTPControlFontComboBoxList::CFontDescHolder* holder = CXTPControlFontComboBoxList::CFontDescHolder::GetInstance();
+    EXPECT_EQ(holder, CXTPControlFontComboBoxList::CFontDescHolder::GetInstance());
+    holder->EnumFontFamilies();
+    ASSERT_GT(holder->m_arrayFonts.GetSize(), 0) << "the bundled font set has faces";
+    CXTPControlGalleryItems* faces = CXTPControlGalleryItems::CreateItems(bars, 25180);
+    faces->SetItemSize(CSize(0, 26));
+    faces->AddLabel(u"All Fonts");
+    for (INT_PTR i = 0; i < holder->m_arrayFonts.GetSize(); ++i)
+        faces->AddItem(holder->m_arrayFonts[i]->m_strFaceName, 30000 + static_cast<int>(i));
+    // Inserted at 1, right under the label.
+    faces->InsertItem(1, new CXTPControlGalleryItem, 29999)->SetCaption(u"Recent");
+    EXPECT_EQ(1, faces->GetItem(1)->GetIndex());
+    EXPECT_TRUE(faces->GetItem(0)->IsLabel());
+
+    CXTPPopupBar* popup = CXTPPopupBar::CreatePopupBar(bars);
+    // Its command must have a handler, or the update pass disables it.
+    auto* gallery = static_cast<CXTPControlGallery*>(popup->GetControls()->Add(xtpControlGallery, int(kOne)));
+    gallery->SetItems(faces);
+    gallery->SetControlSize(CSize(290, 508));
+    faces->InternalRelease();  // the gallery holds it now
+    EXPECT_EQ(faces, gallery->GetItems());
+
+    plat::headless::ScriptWhenBlocked([popup, gallery] {
+        // The label's row takes no click; the row under it is chosen.
+        CRect label = gallery->GetItemRect(0), recent = gallery->GetItemRect(1);
+        EXPECT_EQ(20, label.Height());
+        EXPECT_EQ(26, recent.Height());
+        POINT at{label.CenterPoint().x, label.CenterPoint().y};
+        ::ClientToScreen(popup->GetSafeHwnd(), &at);
+        plat::headless::Click(at.x, at.y);
+        at = POINT{recent.CenterPoint().x, recent.CenterPoint().y};
+        ::ClientToScreen(popup->GetSafeHwnd(), &at);
+        plat::headless::Click(at.x, at.y);
+    });
+    EXPECT_EQ(kOne, CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 100, 100, frame));
+    EXPECT_EQ(1, gallery->GetSelectedItem());
+
+    // A toolbar combo whose drop-down is that gallery: the item picked
+    // becomes its text and the site hears of it.
+    CXTPToolBar* standard = Standard();
+    auto* fontName = static_cast<CXTPControlComboBox*>(standard->GetControls()->Add(xtpControlComboBox, int(kFind), nullptr, 0));
+    fontName->SetDropDownListStyle(FALSE);
+    fontName->SetCommandBar(popup);
+    frame->RecalcLayout();
+    Pump();
+    plat::headless::ScriptWhenBlocked([gallery] {
+        CRect third = gallery->GetItemRect(2);
+        POINT at{third.CenterPoint().x, third.CenterPoint().y};
+        ::ClientToScreen(gallery->GetParent()->GetSafeHwnd(), &at);
+        plat::headless::Click(at.x, at.y);
+    });
+    const POINT box = ControlCentre(standard, 0);
+    plat::headless::Click(box.x, box.y);
+    Pump();
+    EXPECT_EQ(faces->GetItem(2)->GetCaption(), fontName->GetEditText());
+    EXPECT_EQ(1u, frame->comboPicks.size());
+
+    // The font list: one row a face, "&" kept as itself.
+    CXTPControlFontComboBoxList list;
+    list.EnumFontFamilies();
+    EXPECT_EQ(holder->m_arrayFonts.GetSize(), list.GetControlCount());
+    popup->InternalRelease();
+}
+
+TEST_F(CommandBarsFrame, IconsComeFromTheImageManagerOrTheControl)
+{
+    // A solid red 16 x 16 icon for Open in the bars' image manager, a
+    // solid blue one as Find's own.
+    auto solid = [](COLORREF colour) {
+        std::vector<uint8_t> bgra(16 * 16 * 4);
+        for (size_t i = 0; i < bgra.size(); i += 4) {
+            bgra[i] = GetBValue(colour);
+            bgra[i + 1] = GetGValue(colour);
+            bgra[i + 2] = GetRValue(colour);
+            bgra[i + 3] = 255;
+        }
+        return plat::CreateIconFromPixels(16, 16, bgra.data());
+    };
+    HICON red = solid(RGB(200, 0, 0));
+    HICON blue = solid(RGB(0, 0, 200));
+    ASSERT_TRUE(bars->GetImageManager()->SetIcon(red, kOpen));
+    CXTPToolBar* standard = Standard();
+    CXTPControl* find = standard->FindControl(kFind);
+    find->SetCustomIcon(blue);
+    ::DestroyIcon(red);
+    ::DestroyIcon(blue);
+    ASSERT_NE(nullptr, find->GetImage(16));
+    find->GetImage(16)->CreateDisabledIconDrak(COLORREF(-1), COLORREF(-1));
+    app->OnIdle(0);
+    frame->RecalcLayout();
+    Pump();
+
+    struct Row {
+        CXTPControl* control;
+        COLORREF centre;
+    };
+    for (Row row : {Row{standard->GetControl(0), RGB(200, 0, 0)}, Row{find, RGB(0, 0, 200)}}) {
+        const CRect rc = row.control->GetRect();
+        EXPECT_EQ(24, rc.Width()) << "an icon alone: 4 + 16 + 4";
+        EXPECT_EQ(row.centre, PixelAt(standard->GetSafeHwnd(), CPoint(rc.left + 12, rc.CenterPoint().y)));
+    }
+    // Large icons: the bars' icon size grows the buttons.
+    bars->GetCommandBarsOptions()->szIcons = CSize(32, 32);
+    bars->RedrawCommandBars();
+    frame->RecalcLayout();
+    Pump();
+    EXPECT_EQ(CSize(40, 38), standard->GetControl(0)->GetRect().Size());
+    CRect menuRect;
+    bars->GetMenuBar()->GetClientRect(&menuRect);
+    EXPECT_LT(menuRect.Height(), 30) << "the menu bar shows no icons and keeps its height";
+    SavePicture(frame->GetSafeHwnd(), "LargeIcons.png");
+    // The shared manager outlives the test.
+    bars->GetImageManager()->RemoveIcon(kOpen);
+}
+
+TEST_F(CommandBarsFrame, AFrameMakesTheBarsOfTheClassItIsGiven)
+{
+    auto* other = new BarsFrame;
+    ASSERT_TRUE(other->Create(nullptr, u"Editor", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    EXPECT_FALSE(other->InitCommandBars(LUM_RUNTIME_CLASS(CXTPToolBar))) << "no bars class";
+    EXPECT_EQ(nullptr, other->GetCommandBars());
+    ASSERT_TRUE(other->InitCommandBars(LUM_RUNTIME_CLASS(EditorBars)));
+    EXPECT_NE(nullptr, dynamic_cast<EditorBars*>(other->GetCommandBars()));
+    EXPECT_EQ(other, other->GetCommandBars()->GetSite());
+    EXPECT_NE(nullptr, other->GetCommandBars()->Add(u"Tools", xtpBarTop));
+    other->DestroyWindow();
+
+    BarsFrame unmade;
+    EXPECT_FALSE(unmade.InitCommandBars()) << "a frame with no window yet";
+}
+
+TEST_F(CommandBarsFrame, ThemesColourRolesAndSortedCombos)
+{
+    EXPECT_NE(nullptr, dynamic_cast<CXTPCommandBarsOffice2013Theme*>(bars->GetPaintManager()));
+    bars->SetTheme(xtpThemeNativeWinXP);
+    EXPECT_EQ(xtpThemeNativeWinXP, bars->GetCurrentTheme());
+    EXPECT_EQ(nullptr, dynamic_cast<CXTPCommandBarsOffice2013Theme*>(bars->GetPaintManager()));
+    EXPECT_EQ(bars->GetPaintManager(), Standard()->GetPaintManager());
+    bars->SetTheme(xtpThemeOffice2013);
+    EXPECT_NE(nullptr, dynamic_cast<CXTPCommandBarsOffice2013Theme*>(bars->GetPaintManager()));
+    // Colour roles by number are the kit colour manager's.
+    for (int role : {13, 15, 16, 18, 20})
+        EXPECT_EQ(XTPColorManager()->GetColor(role), bars->GetPaintManager()->GetXtremeColor(role)) << role;
+
+    CXTPControlComboBox combo;
+    combo.ModifyListBoxStyle(0, CBS_SORT | CBS_HASSTRINGS);
+    for (const char16_t* text : {u"pear", u"Apple", u"fig"})
+        combo.AddString(text);
+    EXPECT_EQ(CString(u"Apple"), combo.GetLBText(0));
+    EXPECT_EQ(CString(u"pear"), combo.GetLBText(2));
+    EXPECT_EQ(1, combo.SetCurSel(1));
+    EXPECT_EQ(CString(u"fig"), combo.GetEditText());
+    combo.DeleteString(0);
+    EXPECT_EQ(0, combo.GetCurSel()) << "the selection follows its entry";
+
+    CXTPControl* find = Standard()->FindControl(kFind);
+    find->SetFocused(TRUE);
+    EXPECT_TRUE(find->GetFocused());
+    find->SetFocused(FALSE);
+    EXPECT_EQ(nullptr, Standard()->GetSelected());
 }
 
 }  // namespace CommandBarsTest_ns

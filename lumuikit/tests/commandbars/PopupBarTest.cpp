@@ -205,6 +205,21 @@ TEST_F(PopupBars, AnOwnerDestroyedWhileItTracksEndsTheTracking)
     alone->InternalRelease();
 }
 
+TEST_F(PopupBars, AFrameDestroyedWhileItsMenuBarTracksEndsTheTracking)
+{
+    CXTPMenuBar* menuBar = bars->GetMenuBar();
+    plat::headless::ScriptWhenBlocked([this] {
+        ASSERT_NE(nullptr, CXTPCommandBars::GetOpenPopup());
+        // The frame goes with its bars while the drop-down is open.
+        frame->DestroyWindow();
+        frame = nullptr;
+        bars = nullptr;
+        app->m_pMainWnd = nullptr;
+    });
+    EXPECT_EQ(0u, menuBar->TrackPopup(0, TRUE));
+    EXPECT_EQ(nullptr, CXTPCommandBars::GetOpenPopup());
+}
+
 TEST_F(PopupBars, AMenuTrackedDirectlyAndTheMenuBarsDropDowns)
 {
     // A window-layer menu becomes a popup bar of its own.

@@ -11,6 +11,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
 #include "lumuikit/propgrid/CXTPPropertyGridPaintManager.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "lumuikit/theme/KitPalette.h"
 #include "lummfc/gdi/CDC.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
@@ -461,6 +462,42 @@ TEST_F(PropertyGridScene, AChangedValueDrawsBold)
     CRect captionRect = width->GetItemRect();
     captionRect.right = View().GetDividerPos();
     EXPECT_EQ(Ink(plain, captionRect), Ink(changed, captionRect));
+
+    // A grid that does not highlight changed rows draws the value plain.
+    grid.HighlightChangedItems(FALSE);
+    View().Invalidate();
+    View().UpdateWindow();
+    plat::headless::Image unhighlighted;
+    ASSERT_TRUE(plat::headless::GetWindowImage(View().GetSafeHwnd(), &unhighlighted));
+    EXPECT_EQ(Ink(unhighlighted, value), before);
+    EXPECT_TRUE(width->IsValueChanged());
+}
+
+TEST_F(PropertyGridScene, ABorderStyleFramesTheGrid)
+{
+    auto viewRect = [this] {
+        CRect rc;
+        View().GetWindowRect(&rc);
+        grid.ScreenToClient(&rc);
+        return rc;
+    };
+    const CRect plain = viewRect();
+    EXPECT_EQ(plain.TopLeft(), CPoint(0, 0));
+    EXPECT_EQ(grid.GetBorderStyle(), 0);
+    grid.ShowHelp(FALSE);
+    grid.SetBorderStyle(1);
+    const CRect framed = viewRect();
+    EXPECT_EQ(framed.TopLeft(), CPoint(1, 1));
+    EXPECT_EQ(framed.right, 319);
+    grid.UpdateWindow();
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(grid.GetSafeHwnd(), &image));
+    plat::headless::SaveImagePng(image, ::testing::TempDir() + "propgrid_border.png");
+    // The grid's own pixel column at its left edge shows the frame.
+    const uint8_t* p = &image.bgra[(static_cast<size_t>(200) * image.width + 0) * 4];
+    EXPECT_EQ(RGB(p[2], p[1], p[0]), lumuikit::palette::kFaceDataset);
+    grid.SetBorderStyle(0);
+    EXPECT_EQ(viewRect().TopLeft(), CPoint(0, 0));
 }
 
 TEST_F(PropertyGridScene, VerbsAndSelectionReachTheOwner)

@@ -18,6 +18,18 @@ TEST(KitResources, StringsLoadFromTheKitModuleOnly)
     EXPECT_EQ(lumuikit::LoadKitString(XTP_IDS_ALLCOMMANDS), CString(u"All Commands"));
     EXPECT_EQ(lumuikit::LoadKitString(XTP_IDS_BUILTINMENUS), CString(u"Built-in Menus"));
     EXPECT_TRUE(lumuikit::LoadKitString(1).IsEmpty());
+    // The style names: a style's text is tested for the bold and the
+    // italic name, so the last must hold both and the first neither.
+    const CString bold = lumuikit::LoadKitString(XTP_IDS_FONTSTYLE_BOLD);
+    const CString italic = lumuikit::LoadKitString(XTP_IDS_FONTSTYLE_ITALIC);
+    const CString regular = lumuikit::LoadKitString(XTP_IDS_FONTSTYLE_REGULAR);
+    const CString both = lumuikit::LoadKitString(XTP_IDS_FONTSTYLE_BOLDITALIC);
+    EXPECT_EQ(regular, CString(u"Regular"));
+    EXPECT_GE(both.Find(bold), 0);
+    EXPECT_GE(both.Find(italic), 0);
+    EXPECT_LT(regular.Find(bold), 0);
+    EXPECT_LT(regular.Find(italic), 0);
+    EXPECT_FALSE(lumuikit::LoadKitString(XTP_IDS_TABNAVIGATE_TIP).IsEmpty());
 
     WCHAR buffer[32];
     EXPECT_EQ(LoadStringW(lumuikit::KitModule(), XTP_IDS_NEWMENU, buffer, 32), 8);

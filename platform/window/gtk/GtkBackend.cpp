@@ -22,6 +22,7 @@
 
 #include "platform/error/LastError.h"
 #include "platform/window/Clipboard.h"
+#include "platform/window/Icon.h"
 #include "platform/window/Imm.h"
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
@@ -249,6 +250,50 @@ public:
             if (Native* n = Find(hwnd))
                 gdk_window_set_title(n->gdk, text.c_str());
         });
+    }
+
+    void SetNativeIcons(HWND hwnd, HICON bigIcon, HICON smallIcon) override
+    {
+        // The pixels are copied here, on the caller's thread, while the
+        // icons surely live; the desktop picks a size from the list.
+        std::vector<plat::IconPixels> icons;
+        for (HICON icon : {smallIcon, bigIcon}) {
+            plat::IconPixels pixels;
+            if (icon && plat::GetIconPixels(icon, pixels))
+                icons.push_back(std::move(pixels));
+        }
+        OnGtk([this, hwnd, icons = std::move(icons)] {
+            Native* n = Find(hwnd);
+            if (!n)
+                return;
+            GList* list = nullptr;
+            for (const plat::IconPixels& icon : icons)
+                if (GdkPixbuf* pixbuf = PixbufFromIcon(icon))
+                    list = g_list_append(list, pixbuf);
+            gdk_window_set_icon_list(n->gdk, list);
+            g_list_free_full(list, g_object_unref);
+        });
+    }
+
+    // An RGBA picture of the icon's pixels (blue, green, red, straight
+    // alpha); null when no picture can be had.
+    static GdkPixbuf* PixbufFromIcon(const plat::IconPixels& icon)
+    {
+        GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height);
+        if (!pixbuf)
+            return nullptr;
+        guchar* rows = gdk_pixbuf_get_pixels(pixbuf);
+        const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+        for (int y = 0; y < icon.height; ++y)
+            for (int x = 0; x < icon.width; ++x) {
+                const uint8_t* from = &icon.bgra[(size_t(y) * icon.width + x) * 4];
+                guchar* to = rows + size_t(y) * stride + size_t(x) * 4;
+                to[0] = from[2];
+                to[1] = from[1];
+                to[2] = from[0];
+                to[3] = from[3];
+            }
+        return pixbuf;
     }
 
     void FlashNativeWindow(HWND hwnd, DWORD flags, UINT, DWORD) override
