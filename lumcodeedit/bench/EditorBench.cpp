@@ -11,6 +11,7 @@
 // benchmarks loads. Run it on a display (xvfb-run).
 #include "BenchScript.h"
 #include "Cy_BenchKit.h"
+#include "Cy_GtkBenchKit.h"
 
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -56,38 +57,13 @@ long CountChars(const std::string& text)
     return chars;
 }
 
-void Drain()
-{
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-}
-
-void PumpOurs()
-{
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&msg);
-    Drain();
-}
-
-LRESULT FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        BeginPaint(hwnd, &paint);
-        EndPaint(hwnd, &paint);
-        return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
 Steps RunOurs(const std::string& text)
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     if (!GetClassInfoExW(nullptr, u"LumEditBenchFrame", &wc)) {
         wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &FrameProc;
+        wc.lpfnWndProc = &cy_bench::gtk::PaintNothingFrameProc;
         wc.lpszClassName = u"LumEditBenchFrame";
         RegisterClassExW(&wc);
     }
@@ -96,12 +72,12 @@ Steps RunOurs(const std::string& text)
     auto edit = std::make_unique<CLumcodeedit>();
     if (!frame || !edit->Create(u"", WS_VISIBLE, CRect(0, 0, kWidth, kHeight), CWnd::FromHandle(frame), 1))
         cy_bench::Fail("our windows");
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
     if (plat::GetNativeWindowId(frame, nullptr) == 0)
         cy_bench::Fail("our windows are not on the GTK back end");
     auto drawn = [&] {
         edit->UpdateWindow();
-        PumpOurs();
+        cy_bench::gtk::PumpOurs();
     };
     Steps steps;
     steps.load = cy_bench::Millis([&] {
@@ -133,7 +109,7 @@ Steps RunOurs(const std::string& text)
         cy_bench::Fail("our last line is not lexed");
     edit.reset();
     DestroyWindow(frame);
-    PumpOurs();
+    cy_bench::gtk::PumpOurs();
     return steps;
 }
 
@@ -207,21 +183,9 @@ std::string BuildPath(const char* relative)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    // The back end is chosen when the window layer loads: in the
-    // environment before the process starts, so the bench starts itself
-    // again with it.
-    const char* backend = std::getenv("LUM_WINDOW_BACKEND");
-    if (!backend || std::strcmp(backend, "gtk") != 0) {
-        setenv("LUM_WINDOW_BACKEND", "gtk", 1);
-        setenv("FONTCONFIG_FILE", BuildPath(LUMCODEEDIT_FONT_CONFIG).c_str(), 1);
-        execv("/proc/self/exe", argv);
-        std::perror("editor bench: execv");
+    const std::string fontConfig = BuildPath(LUMCODEEDIT_FONT_CONFIG);
+    if (!cy_bench::gtk::StartOnGtk(argc, argv, fontConfig.c_str(), "editor bench"))
         return 2;
-    }
-    if (!gtk_init_check(&argc, &argv)) {
-        std::fprintf(stderr, "editor bench: no display (run it under xvfb-run)\n");
-        return 2;
-    }
     const std::string text = codeedit_bench::MakeBenchScript();
     const long chars = CountChars(text);
     char folder[] = "/tmp/lumcodeedit-bench-XXXXXX";
