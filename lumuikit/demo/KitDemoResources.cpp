@@ -3,6 +3,7 @@
 
 #include "lumuikit/demo/KitDemoIds.h"
 #include "lumuikit/demo/OptionsDialog.h"
+#include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/AcceleratorTable.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
