@@ -23,6 +23,7 @@ packages=(
   locales default-jdk
   libjansson-dev node-acorn node-terser desktop-file-utils
   libharfbuzz-bin python3-cairo libtiff-tools python3-gi gir1.2-pango-1.0
+  gir1.2-gtksource-4
 )
 
 missing=()

@@ -301,6 +301,18 @@ const std::map<std::string, Probe>& Probes()
                  ADD_FAILURE() << "no lumimagekit::DetectFormat";
              }
          }},
+        {"liblumcodeedit.so",
+         [](const Loaded& library) {
+             // A lead byte with its two following bytes is one character of 3.
+             using Length = int(unsigned char, const unsigned char*, int);
+             if (auto* length = library.Export<Length>("_ZN8codeedit18Utf8SequenceLengthEhPKhi")) {
+                 const unsigned char next[] = {0xB0, 0x80};
+                 EXPECT_EQ(length(0xEA, next, 2), 3);
+                 EXPECT_EQ(length(0xEA, next, 1), 1);
+             } else {
+                 ADD_FAILURE() << "no codeedit::Utf8SequenceLength";
+             }
+         }},
         {"liblumuikit.so",
          [](const Loaded& library) {
              // The kit's module handle, under which its strings load.

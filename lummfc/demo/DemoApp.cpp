@@ -34,27 +34,46 @@ DemoApp::~DemoApp()
     PropertiesDialog::s_reportControls = nullptr;
 }
 
-bool DemoApp::ParseArguments()
+bool ParseDemoArguments(const std::vector<CString>& arguments, const char* program, std::u16string& folder,
+                        std::string& snapshotFolder, bool& report)
 {
-    for (size_t i = 1; i < m_arguments.size(); ++i) {
-        const std::string argument = m_arguments[i].ToUtf8();
-        if (argument == "--snapshot-dir" && i + 1 < m_arguments.size()) {
-            m_snapshotFolder = m_arguments[++i].ToUtf8();
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i].ToUtf8();
+        if (argument == "--snapshot-dir" && i + 1 < arguments.size()) {
+            snapshotFolder = arguments[++i].ToUtf8();
         } else if (argument == "--report") {
-            m_report = true;
-        } else if (!argument.empty() && argument[0] != '-' && m_folder.empty()) {
-            m_folder = m_arguments[i].GetString();
+            report = true;
+        } else if (!argument.empty() && argument[0] != '-' && folder.empty()) {
+            folder = arguments[i].GetString();
         } else {
-            std::fprintf(stderr, "usage: lummfc_demo [--snapshot-dir DIR] [--report] FOLDER\n");
+            std::fprintf(stderr, "usage: %s [--snapshot-dir DIR] [--report] FOLDER\n", program);
             return false;
         }
     }
     return true;
 }
 
+void OpenDemoFolder(CWinApp& app, const std::u16string& folder, const char* program)
+{
+    if (folder.empty())
+        return;
+    std::vector<std::filesystem::path> paths;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(lummfc::Utf16ToUtf8(folder), error)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() && (extension == ".txt" || extension == ".note"))
+            paths.push_back(entry.path());
+    }
+    if (error)
+        std::fprintf(stderr, "%s: the folder cannot be read: %s\n", program, error.message().c_str());
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths)
+        app.OpenDocumentFile(CString::FromUtf8(path.string()));
+}
+
 BOOL DemoApp::InitInstance()
 {
-    if (!ParseArguments())
+    if (!ParseDemoArguments(m_arguments, "lummfc_demo", m_folder, m_snapshotFolder, m_report))
         return FALSE;
     RegisterDemoResources();
     // The message box is ours to draw, so that a user on a display answers it.
@@ -77,7 +96,7 @@ BOOL DemoApp::InitInstance()
     // One place on every back end, so that pictures compare.
     frame->MoveWindow(0, 0, 800, 600);
     frame->ShowWindow(SW_SHOWNORMAL);
-    OpenFolder();
+    OpenDemoFolder(*this, m_folder, "lummfc_demo");
     frame->RecalcLayout();
     // The documents side by side, each seen whole.
     frame->MDITile(MDITILE_VERTICAL);
@@ -115,24 +134,6 @@ int DemoApp::ExitInstance()
 {
     StopReportingMessageBoxes();
     return CWinApp::ExitInstance();
-}
-
-void DemoApp::OpenFolder()
-{
-    if (m_folder.empty())
-        return;
-    std::vector<std::filesystem::path> paths;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(lummfc::Utf16ToUtf8(m_folder), error)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".txt" || extension == ".note"))
-            paths.push_back(entry.path());
-    }
-    if (error)
-        std::fprintf(stderr, "lummfc_demo: the folder cannot be read: %s\n", error.message().c_str());
-    std::sort(paths.begin(), paths.end());
-    for (const auto& path : paths)
-        OpenDocumentFile(CString::FromUtf8(path.string()));
 }
 
 void DemoApp::OnFileNewText()

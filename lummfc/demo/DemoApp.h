@@ -16,6 +16,7 @@
 #include "lummfc/app/CWinApp.h"
 
 #include <string>
+#include <vector>
 
 class CMultiDocTemplate;
 
@@ -46,10 +47,15 @@ protected:
     void OnFileOpenDocument();
     LUM_DECLARE_MESSAGE_MAP()
 
-private:
-    bool ParseArguments();
-    void OpenFolder();
 };
+
+// A demonstration's arguments, [--snapshot-dir DIR] [--report] FOLDER
+// after the program's name; FALSE (the usage written to the standard
+// error under `program`'s name) for any other.
+bool ParseDemoArguments(const std::vector<CString>& arguments, const char* program, std::u16string& folder,
+                        std::string& snapshotFolder, bool& report);
+// Opens the folder's .txt and .note files, in the order of their names.
+void OpenDemoFolder(CWinApp& app, const std::u16string& folder, const char* program);
 
 // One "rect NAME=l,t,r,b" line for a window's screen rectangle.
 void ReportWindow(const std::string& name, HWND hwnd);

@@ -151,6 +151,33 @@ TEST_F(WindowPaint, AChildGoneFromAPlaceLeavesItsAreaToPaintAgain)
     }
 }
 
+// A child moved takes its children along on the screen: they paint again
+// where they now are, and a child only sized leaves them as they were.
+TEST_F(WindowPaint, AMovedChildsChildrenPaintAgainWhereTheyNowAre)
+{
+    HWND parent = Top(100, 100, 300, 200);
+    HWND child = Child(parent, 40, 20, 150, 120);
+    HWND grandchild = Child(child, 10, 10, 50, 40);
+    HWND deeper = Child(grandchild, 5, 5, 20, 20);
+    Pump();
+    const auto validateAll = [&] {
+        for (HWND h : {parent, child, grandchild, deeper}) {
+            ValidateRect(h, nullptr);
+        }
+    };
+    validateAll();
+    SetWindowPos(child, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT update{};
+    ASSERT_TRUE(GetUpdateRect(grandchild, &update, FALSE));
+    EXPECT_EQ(Sides(update), (std::vector<LONG>{0, 0, 50, 40}));
+    ASSERT_TRUE(GetUpdateRect(deeper, &update, FALSE));
+    EXPECT_EQ(Sides(update), (std::vector<LONG>{0, 0, 20, 20}));
+    Pump();
+    validateAll();
+    SetWindowPos(child, nullptr, 0, 0, 180, 130, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_FALSE(GetUpdateRect(grandchild, &update, FALSE)) << "sized only: the children stay where they are";
+}
+
 // Restacking overlapping siblings gives the overlap to the one now on top.
 TEST_F(WindowPaint, ARestackedChildOverlapIsPaintedByTheOneNowOnTop)
 {

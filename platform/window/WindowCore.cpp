@@ -1586,6 +1586,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             w->erasePending = true;
             Wake(*w->thread);
         }
+        if (moved && redrawn && w->parent != nullptr) {
+            // Its children moved on the screen with it: they paint again
+            // there too (on GTK their pixels would stay where they were).
+            InvalidateDescendants(w);
+        }
         screen = ScreenRectOf(w);
         if (!moved) {
             pos.flags |= SWP_NOMOVE;

@@ -188,6 +188,15 @@ HDC DcOf(HWND hwnd)
 
 }  // namespace
 
+void InvalidateDescendants(Window* w)
+{
+    for (HWND c : w->children) {
+        if (Window* cw = Find(c)) {
+            InvalidateTree(cw, nullptr, true, true);
+        }
+    }
+}
+
 void InvalidateBeneath(Window* w, const RECT& covered)
 {
     Window* parent = Find(w->parent);

@@ -310,6 +310,10 @@ bool CookInput(const InputEvent& ev, MSG* out);
 // child stay behind on a screen that keeps them.
 void InvalidateBeneath(Window* w, const RECT& covered);
 
+// A child window moved on the screen (lock held): every one of its
+// descendants gets its whole area to paint again, erased.
+void InvalidateDescendants(Window* w);
+
 // A child window changed its place among its siblings (`before`: their
 // order before, lock held): where it and a sibling overlap and the one
 // on top changed, the one now on top paints the overlap again.

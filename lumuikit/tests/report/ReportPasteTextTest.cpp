@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using report_scene::ReportTest;
+
 namespace report_paste_text_test {
 
 struct Cell {

@@ -1,0 +1,413 @@
+// The member list's assistant and its popup (see MemberList.h). The owner's
+// texts are bounded: an entry or a tip longer than kMaxEntryChars is cut,
+// and no more than kMaxEntries entries are kept.
+#include "lumcodeedit/assist/MemberList.h"
+
+#include "lumcodeedit/buffer/Utf8Text.h"
+#include "lumcodeedit/view/EditorAssistant.h"
+#include "lummfc/window/CPaintDC.h"
+#include "view/EditorCore_p.h"
+
+#include <algorithm>
+#include <map>
+
+namespace codeedit {
+
+namespace {
+
+constexpr size_t kMaxEntries = 65536;
+constexpr size_t kMaxEntryChars = 1024;
+constexpr int kIconWidth = 18;
+
+bool IsNameUnit(char16_t c)
+{
+    return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+           c == '$';
+}
+
+char16_t Fold(char16_t c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c;
+}
+
+bool StartsWith(std::u16string_view name, std::u16string_view prefix, bool ignoreCase)
+{
+    if (prefix.size() > name.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (ignoreCase ? Fold(name[i]) != Fold(prefix[i]) : name[i] != prefix[i])
+            return false;
+    return true;
+}
+
+std::vector<std::u16string_view> Split(std::u16string_view text, bool (*separator)(char16_t))
+{
+    std::vector<std::u16string_view> parts;
+    size_t at = 0;
+    while (at < text.size() && parts.size() < kMaxEntries) {
+        while (at < text.size() && separator(text[at]))
+            ++at;
+        size_t end = at;
+        while (end < text.size() && !separator(text[end]))
+            ++end;
+        if (end > at)
+            parts.push_back(text.substr(at, std::min(end - at, kMaxEntryChars)));
+        at = end;
+    }
+    return parts;
+}
+
+class MemberAssistant;
+
+// The popup: one row a matching entry, the chosen one highlighted.
+class MemberListWindow : public CWnd {
+public:
+    explicit MemberListWindow(MemberAssistant& owner) : m_owner(owner) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paint();
+    MemberAssistant& m_owner;
+};
+
+class MemberAssistant : public EditorAssistant {
+public:
+    MemberAssistant(EditorCore& core, CWnd& editor) : core_(core), editor_(editor) {}
+    ~MemberAssistant() override { Close(); }
+
+    struct Entry {
+        std::u16string name;
+        int type = -1;  // -1: no icon
+        std::u16string tip;
+    };
+
+    bool Before(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void After(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool Command(WPARAM wParam, LPARAM lParam) override;
+    void ClearListImage() override { images_.clear(); }
+    void RegisterListImage(int type, const void* png, size_t bytes) override;
+    void ClearMemberString() override
+    {
+        Close();
+        entries_.clear();
+    }
+    void AddMemberString(std::u16string_view entries, std::u16string_view tips, int shown) override;
+
+    bool Shown() const { return list_ != nullptr && list_->m_hWnd != nullptr; }
+    MemberListView Describe() const;
+    void PaintList(CDC& dc, const CRect& client);
+    void ClickRow(int y, bool choose);
+
+private:
+    void Show();
+    void Close();
+    void Filter();
+    void Choose();
+    void Move(int by);
+    void Place();
+    int RowHeight() { return core_.LineHeight(); }
+
+    EditorCore& core_;
+    CWnd& editor_;
+    std::vector<Entry> entries_;
+    int shown_ = 7;
+    std::map<int, std::vector<uint8_t>> images_;
+    std::unique_ptr<MemberListWindow> list_;
+    std::vector<size_t> matches_;
+    int selected_ = 0;
+    int top_ = 0;
+    int32_t wordStart_ = 0;
+    // Enter, Tab or Escape was taken from its key: its character goes too.
+    bool swallowChar_ = false;
+};
+
+LRESULT MemberListWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        m_owner.PaintList(dc, client);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_LBUTTONDOWN:
+        m_owner.ClickRow(GET_Y_LPARAM(lParam), false);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        m_owner.ClickRow(GET_Y_LPARAM(lParam), true);
+        return 0;
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+void MemberAssistant::RegisterListImage(int type, const void* png, size_t bytes)
+{
+    if (png == nullptr || bytes == 0 || bytes > (1u << 20))
+        return;
+    const auto* data = static_cast<const uint8_t*>(png);
+    images_[type].assign(data, data + bytes);
+}
+
+void MemberAssistant::AddMemberString(std::u16string_view entries, std::u16string_view tips, int shown)
+{
+    const auto blank = [](char16_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const auto semicolon = [](char16_t c) { return c == ';'; };
+    const std::vector<std::u16string_view> names = Split(entries, +blank);
+    const std::vector<std::u16string_view> texts = Split(tips, +semicolon);
+    for (size_t i = 0; i < names.size() && entries_.size() < kMaxEntries; ++i) {
+        Entry entry;
+        const size_t mark = names[i].find(u'?');
+        entry.name = std::u16string(names[i].substr(0, mark));
+        if (mark != std::u16string_view::npos) {
+            int type = 0;
+            bool digits = mark + 1 < names[i].size();
+            for (size_t d = mark + 1; d < names[i].size() && digits; ++d) {
+                digits = names[i][d] >= '0' && names[i][d] <= '9';
+                type = std::min(type * 10 + (names[i][d] - '0'), 1 << 20);
+            }
+            entry.type = digits ? type : -1;
+        }
+        if (i < texts.size())
+            entry.tip = std::u16string(texts[i]);
+        if (!entry.name.empty())
+            entries_.push_back(std::move(entry));
+    }
+    shown_ = std::clamp(shown, 1, 50);
+}
+
+bool MemberAssistant::Command(WPARAM wParam, LPARAM)
+{
+    const bool show = wParam == kCommandShowMemberList || LOWORD(wParam) == kCommandListMembers;
+    if (!show)
+        return false;
+    Show();
+    return true;
+}
+
+void MemberAssistant::Show()
+{
+    if (entries_.empty())
+        return;
+    const Document& doc = core_.Doc();
+    wordStart_ = core_.Caret();
+    while (wordStart_ > 0 && IsNameUnit(static_cast<unsigned char>(doc.CharAt(wordStart_ - 1))))
+        wordStart_ = doc.PrevCharPosition(wordStart_);
+    selected_ = 0;
+    top_ = 0;
+    Filter();
+    if (matches_.empty()) {
+        Close();
+        return;
+    }
+    if (!Shown()) {
+        list_ = std::make_unique<MemberListWindow>(*this);
+        list_->CreateEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, nullptr, u"", WS_POPUP | WS_BORDER, 0, 0,
+                        10, 10, editor_.GetTopLevelParent() != nullptr ? editor_.GetTopLevelParent()->m_hWnd : nullptr,
+                        nullptr);
+    }
+    Place();
+}
+
+void MemberAssistant::Place()
+{
+    if (!Shown())
+        return;
+    CClientDC dc(&editor_);
+    dc.SelectObject(core_.Styles().Font(kStyleDefault));
+    int width = 80;
+    for (size_t index : matches_) {
+        const std::u16string& name = entries_[index].name;
+        width = std::max(width, static_cast<int>(dc.GetTextExtent(name.c_str(), static_cast<int>(name.size())).cx));
+    }
+    width = std::min(width + kIconWidth + 8, 600);
+    const int rows = std::min(shown_, static_cast<int>(matches_.size()));
+    CPoint at = core_.CaretPoint();
+    at.y += RowHeight();
+    editor_.ClientToScreen(&at);
+    list_->SetWindowPos(&CWnd::wndTopMost, at.x, at.y, width, rows * RowHeight() + 2,
+                        SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    list_->Invalidate(FALSE);
+}
+
+void MemberAssistant::Close()
+{
+    if (list_ != nullptr) {
+        if (list_->m_hWnd != nullptr)
+            list_->DestroyWindow();
+        list_.reset();
+    }
+    matches_.clear();
+}
+
+void MemberAssistant::Filter()
+{
+    const Document& doc = core_.Doc();
+    const std::u16string prefix = Utf8ToUtf16(doc.Range(wordStart_, core_.Caret()));
+    matches_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (StartsWith(entries_[i].name, prefix, core_.autoCompleteIgnoreCase))
+            matches_.push_back(i);
+    selected_ = std::clamp(selected_, 0, std::max(0, static_cast<int>(matches_.size()) - 1));
+}
+
+void MemberAssistant::Move(int by)
+{
+    const int count = static_cast<int>(matches_.size());
+    selected_ = std::clamp(selected_ + by, 0, count - 1);
+    if (selected_ < top_)
+        top_ = selected_;
+    else if (selected_ >= top_ + shown_)
+        top_ = selected_ - shown_ + 1;
+    list_->Invalidate(FALSE);
+}
+
+void MemberAssistant::Choose()
+{
+    if (matches_.empty()) {
+        Close();
+        return;
+    }
+    const std::string name = Utf16ToUtf8(entries_[matches_[static_cast<size_t>(selected_)]].name);
+    const int32_t start = wordStart_;
+    const int32_t end = std::max(start, core_.Caret());
+    Close();
+    if (core_.readOnly)
+        return;
+    core_.SetSelection(start, end);
+    core_.ReplaceSelection(name);
+}
+
+bool MemberAssistant::Before(UINT message, WPARAM wParam, LPARAM, LRESULT* result)
+{
+    if (swallowChar_ && message == WM_CHAR) {
+        swallowChar_ = false;
+        if (wParam == '\r' || wParam == '\t' || wParam == 0x1B)
+            return true;
+    }
+    if (!Shown())
+        return false;
+    *result = 0;
+    switch (message) {
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_UP: Move(-1); return true;
+        case VK_DOWN: Move(1); return true;
+        case VK_PRIOR: Move(-shown_); return true;
+        case VK_NEXT: Move(shown_); return true;
+        case VK_RETURN:
+        case VK_TAB:
+            swallowChar_ = true;
+            Choose();
+            return true;
+        case VK_ESCAPE:
+            swallowChar_ = true;
+            Close();
+            return true;
+        default:
+            return false;
+        }
+    case WM_CHAR:
+        if (wParam != '\b' && !IsNameUnit(static_cast<char16_t>(wParam)))
+            Close();
+        return false;
+    case WM_KILLFOCUS:
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+        Close();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void MemberAssistant::After(UINT message, WPARAM wParam, LPARAM)
+{
+    if (!Shown())
+        return;
+    if (message != WM_CHAR && !(message == WM_KEYDOWN && (wParam == VK_LEFT || wParam == VK_RIGHT)))
+        return;
+    if (core_.Caret() < wordStart_) {
+        Close();
+        return;
+    }
+    Filter();
+    if (matches_.empty())
+        Close();
+    else
+        Place();
+}
+
+void MemberAssistant::PaintList(CDC& dc, const CRect& client)
+{
+    dc.FillSolidRect(&client, RGB(255, 255, 255));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_BASELINE | TA_LEFT);
+    dc.SelectObject(core_.Styles().Font(kStyleDefault));
+    const int height = RowHeight();
+    for (int row = 0; row < shown_ && top_ + row < static_cast<int>(matches_.size()); ++row) {
+        const Entry& entry = entries_[matches_[static_cast<size_t>(top_ + row)]];
+        const bool chosen = top_ + row == selected_;
+        const int y = row * height;
+        if (chosen)
+            dc.FillSolidRect(0, y, client.right, height, RGB(0, 120, 215));
+        if (entry.type >= 0 && images_.count(entry.type) != 0)
+            dc.FillSolidRect(3, y + 3, kIconWidth - 6, height - 6, chosen ? RGB(255, 255, 255) : RGB(0, 120, 215));
+        dc.SetTextColor(chosen ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        dc.ExtTextOut(kIconWidth, y + core_.Styles().Ascent(), 0, nullptr, entry.name.c_str(),
+                      static_cast<UINT>(entry.name.size()), nullptr);
+    }
+}
+
+void MemberAssistant::ClickRow(int y, bool choose)
+{
+    const int row = top_ + y / std::max(1, RowHeight());
+    if (row < 0 || row >= static_cast<int>(matches_.size()))
+        return;
+    selected_ = row;
+    if (choose)
+        Choose();
+    else
+        list_->Invalidate(FALSE);
+}
+
+MemberListView MemberAssistant::Describe() const
+{
+    MemberListView view;
+    view.shown = Shown();
+    view.popup = Shown() ? list_->m_hWnd : nullptr;
+    for (size_t index : matches_)
+        view.rows.push_back(entries_[index].name);
+    view.selected = matches_.empty() ? -1 : selected_;
+    view.rowsVisible = std::min(shown_, static_cast<int>(matches_.size()));
+    if (!matches_.empty())
+        view.tip = entries_[matches_[static_cast<size_t>(selected_)]].tip;
+    return view;
+}
+
+std::unique_ptr<EditorAssistant> MakeMemberAssistant(EditorCore& core, CWnd& window)
+{
+    return std::make_unique<MemberAssistant>(core, window);
+}
+
+// Every control of the library gets the member list.
+const bool kInstalled = [] {
+    SetEditorAssistantFactory(&MakeMemberAssistant);
+    return true;
+}();
+
+}  // namespace
+
+MemberListView DescribeMemberList(CLumcodeedit& editor)
+{
+    if (auto* assistant = dynamic_cast<MemberAssistant*>(editor.Core().assistant.get()))
+        return assistant->Describe();
+    return {};
+}
+
+}  // namespace codeedit

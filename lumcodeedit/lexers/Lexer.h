@@ -1,0 +1,50 @@
+// A lexer styles text one line at a time: given a line's bytes (with its
+// line end) and the state the line before ended in, it writes a style for
+// every byte and answers the state at the line's end. That is all an
+// incremental restyle needs (Styler.h): a line is lexed again only when
+// its text or its start state changed, and lexing stops at the first line
+// that ends in the state it ended in before.
+//
+// A state is a small integer of the lexer's own; 0 is the state at the
+// start of the text. Lexers keep no state between calls but their keyword
+// lists, so one lexer serves any number of documents.
+#pragma once
+
+#include "lumcodeedit/lexers/KeywordList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace codeedit {
+
+class Lexer {
+public:
+    static constexpr int kKeywordLists = 4;
+
+    virtual ~Lexer() = default;
+    virtual int32_t Number() const = 0;
+    // Styles line (every byte gets a style below 32) and answers the end
+    // state.
+    virtual int32_t LexLine(std::string_view line, int32_t startState, uint8_t* styles) const = 0;
+    // Comments, and strings, in the lexer's styles.
+    virtual bool IsCommentStyle(uint8_t style) const = 0;
+    virtual bool IsStringStyle(uint8_t style) const = 0;
+
+    // Lists 0..kKeywordLists-1; a list out of range is ignored.
+    void SetKeywords(int list, std::string_view words)
+    {
+        if (list >= 0 && list < kKeywordLists)
+            keywords_[list].Set(words);
+    }
+    const KeywordList& Keywords(int list) const { return keywords_[list]; }
+
+private:
+    KeywordList keywords_[kKeywordLists];
+};
+
+// The lexer of a number (kLexerScript, kLexerXml, kLexerCss, kLexerNone);
+// null for a number we have none for.
+std::unique_ptr<Lexer> MakeLexer(int32_t number);
+
+} // namespace codeedit
