@@ -1,12 +1,14 @@
 // The resource registry and the current resource module (ResourceModule.h).
 #include "lummfc/resource/ResourceModule.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,7 @@ using ResourceKey = std::tuple<HINSTANCE, std::u16string, std::u16string>;
 struct ResourceRegistry {
     std::shared_mutex lock;
     std::map<ResourceKey, lummfc::ResourceBlock> blocks;
+    std::vector<HINSTANCE> libraries;  // joined the lookup, in order
 };
 
 ResourceRegistry& TheResourceRegistry()
@@ -74,16 +77,45 @@ const ResourceBlock* FindResourceBlock(HINSTANCE module, LPCWSTR type, LPCWSTR n
     return it == registry.blocks.end() ? nullptr : &it->second;
 }
 
+void AddLibraryResourceModule(HINSTANCE module)
+{
+    if (!module)
+        return;
+    ResourceRegistry& registry = TheResourceRegistry();
+    std::unique_lock hold(registry.lock);
+    if (std::find(registry.libraries.begin(), registry.libraries.end(), module) == registry.libraries.end())
+        registry.libraries.push_back(module);
+}
+
+void RemoveLibraryResourceModule(HINSTANCE module)
+{
+    ResourceRegistry& registry = TheResourceRegistry();
+    std::unique_lock hold(registry.lock);
+    std::erase(registry.libraries, module);
+}
+
 const ResourceBlock* FindResourceBlockInModules(LPCWSTR type, LPCWSTR name, HINSTANCE* found)
 {
-    HINSTANCE modules[] = {AfxGetResourceHandle(), GetApplicationModule()};
-    for (HINSTANCE module : modules) {
-        if (const ResourceBlock* block = FindResourceBlock(module, type, name)) {
-            if (found)
-                *found = module;
+    if (!type || !name)
+        return nullptr;
+    const std::u16string typeKey = NameKey(type), nameKey = NameKey(name);
+    ResourceRegistry& registry = TheResourceRegistry();
+    std::shared_lock hold(registry.lock);
+    auto lookIn = [&](HINSTANCE module) -> const ResourceBlock* {
+        auto it = registry.blocks.find(ResourceKey(module, typeKey, nameKey));
+        if (it == registry.blocks.end())
+            return nullptr;
+        if (found)
+            *found = module;
+        return &it->second;
+    };
+    if (const ResourceBlock* block = lookIn(AfxGetResourceHandle()))
+        return block;
+    if (const ResourceBlock* block = lookIn(GetApplicationModule()))
+        return block;
+    for (HINSTANCE library : registry.libraries)
+        if (const ResourceBlock* block = lookIn(library))
             return block;
-        }
-    }
     return nullptr;
 }
 

@@ -26,6 +26,7 @@
 #define RT_STRING MAKEINTRESOURCEW(6)
 #define RT_ACCELERATOR MAKEINTRESOURCEW(9)
 #define RT_RCDATA MAKEINTRESOURCEW(10)
+#define RT_GROUP_CURSOR MAKEINTRESOURCEW(12)
 #define RT_GROUP_ICON MAKEINTRESOURCEW(14)
 #define RT_HTML MAKEINTRESOURCEW(23)
 
@@ -37,7 +38,8 @@ HINSTANCE AfxGetResourceHandle();
 // A null module sets the application's back.
 void AfxSetResourceHandle(HINSTANCE module);
 // The module holding resource `name` of `type`: the current module when it
-// has one, else the application's when it has one; else the current module
+// has one, else the application's when it has one, else the first joined
+// library's that has one; else the current module
 // (the caller's load then fails there, as it would on Windows).
 HINSTANCE AfxFindResourceHandle(LPCWSTR name, LPCWSTR type);
 
@@ -65,10 +67,16 @@ struct ResourceBlock {
     const void* data;
     size_t size;
 };
+// A library's module joins the end of the lookup (once; a null module is
+// ignored); Remove takes it out again.
+void AddLibraryResourceModule(HINSTANCE module);
+void RemoveLibraryResourceModule(HINSTANCE module);
+
 // The resource in that module only, or null.
 const ResourceBlock* FindResourceBlock(HINSTANCE module, LPCWSTR type, LPCWSTR name);
-// In the current module, then the application's; `found` (if given) gets
-// the module it came from.
+// In the current module, then the application's, then the joined
+// libraries' in the order they joined; `found` (if given) gets the module
+// it came from.
 const ResourceBlock* FindResourceBlockInModules(LPCWSTR type, LPCWSTR name, HINSTANCE* found = nullptr);
 
 }  // namespace lummfc

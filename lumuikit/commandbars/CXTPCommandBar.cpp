@@ -243,6 +243,21 @@ int CXTPCommandBar::FindNextSelectable(int nFrom, int nStep) const
     return -1;
 }
 
+BOOL CXTPCommandBar::SetPopuped(int nPopuped, BOOL bKeyboard)
+{
+    if (nPopuped < 0) {
+        if (m_pOpenPopup)
+            m_pOpenPopup->OnSetPopup(FALSE);
+        return TRUE;
+    }
+    auto* popup = dynamic_cast<CXTPControlPopup*>(GetControl(nPopuped));
+    if (!popup || !popup->GetEnabled())
+        return FALSE;
+    if (m_pOpenPopup == popup)
+        return TRUE;
+    return popup->OpenDropDown(bKeyboard);
+}
+
 BOOL CXTPCommandBar::SetTrackingMode(int bMode, BOOL bSelectFirst, BOOL)
 {
     m_bTracking = bMode ? TRUE : FALSE;

@@ -88,6 +88,12 @@ public:
     BOOL IsTrackingMode() const { return m_bTracking; }
     // The popup control whose drop-down is open, or null.
     CXTPControl* GetPopupControl() const { return m_pOpenPopup; }
+    // Makes control nPopuped (a popup control of this bar) the popped one:
+    // its drop-down opens, as a click on it would (on a docked bar the
+    // call returns once the drop-down closes). -1 closes any open
+    // drop-down. FALSE when the control is missing, disabled, no popup
+    // control, or its drop-down did not open.
+    BOOL SetPopuped(int nPopuped, BOOL bKeyboard = FALSE);
 
     // ---- layout and drawing ----
     void DelayLayout();

@@ -8,6 +8,7 @@
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPShortcutManager.h"
 #include "lumuikit/commandbars/CommandBarsState.h"
 #include "XTPPopupTracker_p.h"
 #include "lumuikit/image/CXTPImageManager.h"
@@ -95,7 +96,7 @@ CXTPCommandBar* CXTPCommandBarList::FindCommandBar(UINT nBarID) const
 
 // ---- the set ----
 
-CXTPCommandBars::CXTPCommandBars() = default;
+CXTPCommandBars::CXTPCommandBars() : m_pShortcutManager(std::make_unique<CXTPShortcutManager>(this)) {}
 
 CXTPCommandBars::~CXTPCommandBars()
 {
@@ -522,7 +523,10 @@ BOOL CXTPCommandBars::SaveCommandBars(LPCWSTR lpszProfileName)
     if (!app || !lpszProfileName)
         return FALSE;
     const std::vector<BYTE> bytes = SaveState();
-    return app->WriteProfileBinary(lpszProfileName, kStateEntry, bytes.data(), static_cast<UINT>(bytes.size()));
+    const BOOL saved =
+        app->WriteProfileBinary(lpszProfileName, kStateEntry, bytes.data(), static_cast<UINT>(bytes.size()));
+    // The shortcuts go beside the bars, in a value of their own.
+    return m_pShortcutManager->SaveShortcuts(lpszProfileName) && saved;
 }
 
 BOOL CXTPCommandBars::LoadCommandBars(LPCWSTR lpszProfileName)
@@ -530,6 +534,8 @@ BOOL CXTPCommandBars::LoadCommandBars(LPCWSTR lpszProfileName)
     CWinApp* app = AfxGetApp();
     if (!app || !lpszProfileName)
         return FALSE;
+    // Shortcuts stored beside the bars come back whatever the bars do.
+    m_pShortcutManager->LoadShortcuts(lpszProfileName);
     std::vector<BYTE> bytes;
     if (!app->GetProfileBinary(lpszProfileName, kStateEntry, bytes))
         return FALSE;

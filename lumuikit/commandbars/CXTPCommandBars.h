@@ -30,6 +30,7 @@ class CXTPImageManager;
 class CXTPMenuBar;
 class CXTPPaintManager;
 class CXTPPopupBar;
+class CXTPShortcutManager;
 class CXTPToolBar;
 struct CRuntimeClass;
 
@@ -140,6 +141,11 @@ public:
     CXTPImageManager* GetImageManager() const;
     void SetImageManager(CXTPImageManager* pImageManager);
 
+    // ---- keyboard shortcuts ----
+    // The bars' shortcuts (made with the set): their accelerator table
+    // is the site frame's.
+    CXTPShortcutManager* GetShortcutManager() const { return m_pShortcutManager.get(); }
+
     // ---- customisation ----
     void EnableCustomization(BOOL bEnable) { m_bCustomizable = bEnable; }
     BOOL IsCustomizable() const { return m_bCustomizable; }
@@ -149,11 +155,11 @@ public:
     void SetDragControl(CXTPControl* pControl);
 
     // ---- saved state ----
-    // Writes the bars' state under the profile name (section); FALSE when
-    // the profile refuses it.
+    // Writes the bars' state and the shortcuts (see CXTPShortcutManager)
+    // under the profile name (section); FALSE when the profile refuses it.
     BOOL SaveCommandBars(LPCWSTR lpszProfileName);
     // Reads it back (see above); FALSE, with the bars untouched, when
-    // nothing sound is stored.
+    // nothing sound is stored. Sound shortcuts load either way.
     BOOL LoadCommandBars(LPCWSTR lpszProfileName);
     // The state as bytes, and the state applied from bytes (the same
     // all-or-nothing rule), for the profile calls and their tests.
@@ -184,6 +190,7 @@ private:
     CXTPCommandBarList m_contextMenus;
     std::unique_ptr<CXTPPaintManager> m_pPaintManager;
     std::unique_ptr<CXTPImageManager> m_pImageManager;
+    std::unique_ptr<CXTPShortcutManager> m_pShortcutManager;
     CXTPControl* m_pDragControl = nullptr;
     BOOL m_bCustomizable = TRUE;
     BOOL m_bCustomizeMode = FALSE;

@@ -95,6 +95,13 @@ CRect CXTPControlPopup::GetSplitArrowRect() const
     return CRect(m_rcControl.right - kSplitArrowWidth, m_rcControl.top, m_rcControl.right, m_rcControl.bottom);
 }
 
+CRect CXTPControlPopup::GetSplitButtonCommandRect() const
+{
+    if (m_controlType != xtpControlSplitButtonPopup)
+        return CRect(0, 0, 0, 0);
+    return CRect(m_rcControl.left, m_rcControl.top, m_rcControl.right - kSplitArrowWidth, m_rcControl.bottom);
+}
+
 void CXTPControlPopup::OnClick(BOOL bKeyboard, CPoint pt)
 {
     if (!m_bEnabled)
@@ -107,15 +114,20 @@ void CXTPControlPopup::OnClick(BOOL bKeyboard, CPoint pt)
         Execute();
         return;
     }
+    OpenDropDown(bKeyboard);
+}
+
+BOOL CXTPControlPopup::OpenDropDown(BOOL bKeyboard)
+{
     if (XTPPopupTracker* tracker = XTPPopupTracker::Current()) {
         if (m_pParent && (m_pParent == tracker->m_pOrigin ||
-                          std::find(tracker->m_open.begin(), tracker->m_open.end(), m_pParent) != tracker->m_open.end())) {
-            tracker->OpenFrom(this, bKeyboard);
-            return;
-        }
+                          std::find(tracker->m_open.begin(), tracker->m_open.end(), m_pParent) != tracker->m_open.end()))
+            return tracker->OpenFrom(this, bKeyboard);
     }
     // A docked bar's popup: a tracking of its own, the command to the site.
-    XTPPopupTracker::TrackFromDockedBar(this, bKeyboard);
+    BOOL opened = FALSE;
+    XTPPopupTracker::TrackFromDockedBar(this, bKeyboard, &opened);
+    return opened;
 }
 
 BOOL CXTPControlPopup::OnSetPopup(BOOL bPopup)

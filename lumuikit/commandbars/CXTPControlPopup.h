@@ -30,6 +30,10 @@ public:
     // The split button's arrow part in the bar's client area (empty for
     // other types).
     CRect GetSplitArrowRect() const;
+    // The split button's command part (the control less its arrow part)
+    // in the bar's client area: a click there executes rather than drops
+    // down. Empty for other types.
+    CRect GetSplitButtonCommandRect() const;
 
     void SetType(XTPControlType controlType) override;
     void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
@@ -39,7 +43,12 @@ public:
     BOOL OnHookKeyDown(UINT nChar, LPARAM lParam) override;
 
 protected:
+    friend class CXTPCommandBar;
     friend struct XTPPopupTracker;
+    // Opens the drop-down from the parent bar (inside its tracking, or a
+    // tracking of its own for a docked bar); FALSE when it did not open.
+    BOOL OpenDropDown(BOOL bKeyboard);
+
     CXTPCommandBar* m_pCommandBar = nullptr;
     BOOL m_bPopup = FALSE;
 };

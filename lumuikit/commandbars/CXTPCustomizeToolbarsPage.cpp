@@ -215,5 +215,5 @@ void CXTPCustomizeToolbarsPage::OnResetToolbar()
 void CXTPCustomizeToolbarsPage::ResetToolbar(CXTPToolBar* pToolBar)
 {
     if (pToolBar != nullptr)
-        pToolBar->RedrawBar();
+        pToolBar->Reset(FALSE);
 }

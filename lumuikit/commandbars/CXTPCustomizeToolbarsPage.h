@@ -4,7 +4,7 @@
 // clearing hides it. New adds a toolbar of the user's ("Custom 1", ...),
 // Rename edits the title of one of the user's in the list, Delete removes
 // one of the user's, Reset (104) asks and hands a built-in bar to
-// ResetToolbar, which an application replaces with its rebuild.
+// ResetToolbar, which restores the bar's controls from its table.
 #pragma once
 
 #include "lumuikit/resize/CXTPPropertyPage.h"
@@ -33,8 +33,9 @@ public:
     virtual void RefreshToolbarsList();
     // Enables the buttons for the selected entry.
     virtual void UpdateButtons();
-    // A built-in toolbar the user chose to reset; the kit's own does
-    // nothing more than redraw it.
+    // A built-in toolbar the user chose to reset (already asked): the
+    // kit's own gives it its table's controls again (Reset(FALSE)); an
+    // application adds the rebuild of its run-time controls.
     virtual void ResetToolbar(CXTPToolBar* pToolBar);
 
 protected:

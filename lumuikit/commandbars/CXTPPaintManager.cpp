@@ -174,6 +174,8 @@ ControlLook LookOf(const CXTPPaintManager& paint, CXTPControl* control)
     ControlLook look;
     look.caption = PlainCaption(control->GetCaption());
     look.popupRow = InPopupBar(control);
+    if (paint.m_bEnableAllCaps && !look.popupRow)
+        look.caption.MakeUpper();
     look.iconSize = paint.m_szIcon;
     if (CXTPCommandBars* bars = control->GetCommandBars(); bars && !look.popupRow)
         look.iconSize = bars->GetCommandBarsOptions()->szIcons;
@@ -253,7 +255,10 @@ void DrawButton(const CXTPPaintManager& paint, CDC* dc, CXTPControl* control, co
     if (look.showCaption && !look.caption.IsEmpty()) {
         CRect textRect(x, rc.top, std::max(x, contentRight + (look.hasArrow ? 0 : kButtonPadX)), rc.bottom);
         const UINT align = look.showIcon ? DT_LEFT : DT_CENTER;
-        dc->DrawText(control->GetCaption(), &textRect, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        CString caption = control->GetCaption();  // its mnemonic marks kept for the underline
+        if (paint.m_bEnableAllCaps)
+            caption.MakeUpper();
+        dc->DrawText(caption, &textRect, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
     if (look.hasArrow) {
         const CRect arrow(rc.right - kArrowWidth - 2, rc.top, rc.right - 2, rc.bottom);

@@ -45,6 +45,10 @@ public:
     CSize m_szIcon{16, 16};
     int m_nGripperWidth = 8;
     int m_nSeparatorWidth = 7;
+    // Docked bars' captions (the menu bar's titles, toolbar texts) in
+    // capitals, measured and drawn so; popup rows keep their case. Off in
+    // the kit's look; a program that wants it sets it and lays out again.
+    BOOL m_bEnableAllCaps = FALSE;
 
     // ---- colours ----
     COLORREF m_clrFace = 0;           // the bar's face

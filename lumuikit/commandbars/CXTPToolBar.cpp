@@ -5,10 +5,12 @@
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/resources/KitResources.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/strings/CString.h"
+#include "platform/window/MessageBox.h"
 
 LUM_IMPLEMENT_DYNCREATE(CXTPToolBar, CXTPCommandBar)
 
@@ -43,6 +45,14 @@ BOOL CXTPToolBar::SetButtons(const UINT* pButtons, int nCount)
 {
     if (nCount < 0 || (nCount > 0 && !pButtons))
         return FALSE;
+    // Given by code, the ids replace any toolbar table as the bar's own.
+    m_nTableID = 0;
+    m_tableButtons.assign(pButtons, pButtons + nCount);
+    return BuildFromIds(pButtons, nCount);
+}
+
+BOOL CXTPToolBar::BuildFromIds(const UINT* pButtons, int nCount)
+{
     m_pControls->RemoveAll();
     BOOL beginGroup = FALSE;
     CWnd* site = GetOwnerSite();
@@ -77,14 +87,17 @@ BOOL CXTPToolBar::SetButtons(const UINT* pButtons, int nCount)
     return TRUE;
 }
 
-BOOL CXTPToolBar::LoadToolBar(UINT nIDResource, BOOL)
+BOOL CXTPToolBar::LoadToolBar(UINT nIDResource, BOOL bLoadIcons)
 {
     const lummfc::ResourceBlock* block = lummfc::FindResourceBlockInModules(RT_TOOLBAR, MAKEINTRESOURCEW(nIDResource));
     if (!block || !block->data || block->size > kMaxTableButtons)
         return FALSE;
     m_nBarID = nIDResource;
-    if (!SetButtons(static_cast<const UINT*>(block->data), static_cast<int>(block->size)))
+    if (!BuildFromIds(static_cast<const UINT*>(block->data), static_cast<int>(block->size)))
         return FALSE;
+    m_nTableID = nIDResource;
+    m_bTableIcons = bLoadIcons;
+    m_tableButtons.clear();
     // A button's caption is its command string's short form, until set.
     if (CFrameWnd* frame = GetFrameSite()) {
         for (int i = 0; i < GetControlCount(); ++i) {
@@ -105,6 +118,25 @@ BOOL CXTPToolBar::LoadToolBar(UINT nIDResource, BOOL)
     if (CFrameWnd* frame = GetDockingFrame())
         frame->RecalcLayout();
     return TRUE;
+}
+
+void CXTPToolBar::Reset(BOOL bShowWarning)
+{
+    if (m_nTableID == 0 && m_tableButtons.empty())
+        return;
+    if (bShowWarning) {
+        CString question;
+        question.Format(lumuikit::LoadKitString(XTP_IDS_CONFIRM_RESETTOOLBAR).GetString(), GetTitle().GetString());
+        if (MessageBox(question, nullptr, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+            return;
+    }
+    // The bar id stays what the program made it; the table gives controls.
+    const UINT barId = m_nBarID;
+    const BOOL rebuilt = m_nTableID != 0 ? LoadToolBar(m_nTableID, m_bTableIcons)
+                                         : BuildFromIds(m_tableButtons.data(), static_cast<int>(m_tableButtons.size()));
+    m_nBarID = barId;
+    if (rebuilt && m_hWnd)
+        RedrawBar();
 }
 
 BOOL CXTPToolBar::IsVisible() const

@@ -7,6 +7,8 @@
 
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 
+#include <vector>
+
 class CXTPToolBar : public CXTPCommandBar {
     LUM_DECLARE_DYNCREATE(CXTPToolBar)
 public:
@@ -20,8 +22,14 @@ public:
     // becomes nIDResource. bLoadIcons is kept for the image manager's
     // sake. FALSE when there is no such table.
     virtual BOOL LoadToolBar(UINT nIDResource, BOOL bLoadIcons = TRUE);
-    // Controls from an id table (0 a separator).
+    // Controls from an id table (0 a separator). The table is kept as
+    // the bar's own for Reset.
     BOOL SetButtons(const UINT* pButtons, int nCount);
+    // The controls of the bar's table again (the toolbar table it loaded,
+    // else the last id table it was given), the user's changes dropped;
+    // with bShowWarning the user is asked first (OK resets). A bar built
+    // control by control has no table and keeps its controls.
+    virtual void Reset(BOOL bShowWarning);
     // Whether the bar is shown in its frame's layout.
     BOOL IsVisible() const;
     void SetVisible(BOOL bVisible) override;
@@ -31,4 +39,13 @@ public:
 
 protected:
     BOOL m_bCloseable = TRUE;
+
+private:
+    BOOL BuildFromIds(const UINT* pButtons, int nCount);
+
+    // What Reset rebuilds from: the toolbar table (0 when none) and the
+    // ids of the last id table.
+    UINT m_nTableID = 0;
+    BOOL m_bTableIcons = TRUE;
+    std::vector<UINT> m_tableButtons;
 };

@@ -77,8 +77,10 @@ int XTPFindMnemonic(const CXTPCommandBar* pBar, char16_t ch)
     return -1;
 }
 
-UINT XTPPopupTracker::TrackFromDockedBar(CXTPControlPopup* pControl, BOOL bKeyboard)
+UINT XTPPopupTracker::TrackFromDockedBar(CXTPControlPopup* pControl, BOOL bKeyboard, BOOL* pOpened)
 {
+    if (pOpened)
+        *pOpened = FALSE;
     CXTPCommandBar* parent = pControl ? pControl->GetParent() : nullptr;
     if (!parent || !parent->GetSafeHwnd())
         return 0;
@@ -91,8 +93,11 @@ UINT XTPPopupTracker::TrackFromDockedBar(CXTPControlPopup* pControl, BOOL bKeybo
         XTPPopupTracker tracker(siteWindow, TPM_RETURNCMD, parent);
         parent->m_bTracking = TRUE;
         parent->SetSelected(pControl->GetIndex());
-        if (tracker.OpenFrom(pControl, bKeyboard))
+        if (tracker.OpenFrom(pControl, bKeyboard)) {
+            if (pOpened)
+                *pOpened = TRUE;
             command = tracker.Run();
+        }
     }
     // The bar may be gone by now: only the site's handle is used.
     if (command != 0 && ::IsWindow(siteWindow))

@@ -33,8 +33,9 @@ struct XTPPopupTracker {
     // The innermost tracker of the thread, or null.
     static XTPPopupTracker* Current();
     // Drops pControl's drop-down from its docked bar and tracks it; the
-    // command chosen is sent to the bar's site. The command (0 for none).
-    static UINT TrackFromDockedBar(CXTPControlPopup* pControl, BOOL bKeyboard);
+    // command chosen is sent to the bar's site. The command (0 for none);
+    // pOpened (if given) tells whether the drop-down opened at all.
+    static UINT TrackFromDockedBar(CXTPControlPopup* pControl, BOOL bKeyboard, BOOL* pOpened = nullptr);
 
     // Brings pBar's controls up to date through the owner's routing and
     // shows it at pt (screen), away from rcExclude; FALSE when its window

@@ -52,7 +52,6 @@ private:
     std::vector<CXTPDockingPane*> m_panes;
     CXTPDockingPane* m_pSelected = nullptr;
     BOOL m_bFloating = FALSE;
-    int m_nKey = 0;
     bool m_bInUse = false;
 };
 
@@ -87,7 +86,6 @@ private:
     int m_nDepth = 200;
     std::vector<CXTPDockingPaneTabbedContainer*> m_groups;
     std::vector<int> m_shares;
-    int m_nKey = 0;
     bool m_bInUse = false;
 };
 

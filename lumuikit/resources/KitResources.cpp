@@ -1,7 +1,12 @@
-// The kit's string table, registered under the kit's own module the first
-// time the kit or a caller asks for it.
+// The kit's resources, registered under the kit's own module when the
+// library loads (or the kit first asks, whichever comes first): its string
+// table and its two split cursors, the latter both as group-cursor
+// resources the framework's lookup finds and as the window layer's cursors
+// LoadCursorW answers for the module. The module joins the framework's
+// lookup, so an application finds them as it finds its own.
 #include "lumuikit/resources/KitResources.h"
 
+#include "lummfc/resource/ResourceModule.h"
 #include "lummfc/resource/StringTable.h"
 #include "platform/window/WinUser.h"
 
@@ -26,6 +31,17 @@ const STRINGTABLEROW kKitStrings[] = {
 // Any distinct address names a module.
 char kitModuleTag;
 
+// The split cursors stand for the window layer's shared sizing cursors;
+// each group-cursor resource holds the number of the cursor it stands for.
+struct KitCursor {
+    UINT id;
+    WORD standard;
+};
+const KitCursor kKitCursors[] = {
+    {XTP_IDC_VSPLITBAR, IDC_SIZEWE_ID},
+    {XTP_IDC_HSPLITBAR, IDC_SIZENS_ID},
+};
+
 }  // namespace
 
 HINSTANCE KitModule()
@@ -34,9 +50,24 @@ HINSTANCE KitModule()
     HINSTANCE module = reinterpret_cast<HINSTANCE>(&kitModuleTag);
     std::call_once(registered, [module] {
         lummfc::RegisterStringTable(module, kKitStrings, int(std::size(kKitStrings)));
+        for (const KitCursor& cursor : kKitCursors) {
+            lummfc::RegisterResource(module, RT_GROUP_CURSOR, MAKEINTRESOURCEW(cursor.id), &cursor.standard,
+                                     sizeof cursor.standard);
+            plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(cursor.id),
+                                       ::LoadCursorW(nullptr, MAKEINTRESOURCEW(cursor.standard)));
+        }
+        lummfc::AddLibraryResourceModule(module);
     });
     return module;
 }
+
+namespace {
+
+// The kit's resources are there from the library's load on, for callers
+// that look them up without asking the kit first.
+[[maybe_unused]] const HINSTANCE kRegisteredAtLoad = KitModule();
+
+}  // namespace
 
 CString LoadKitString(UINT id)
 {
@@ -46,14 +77,7 @@ CString LoadKitString(UINT id)
 
 HCURSOR LoadKitCursor(UINT id)
 {
-    switch (id) {
-    case XTP_IDC_VSPLITBAR:
-        return ::LoadCursorW(nullptr, IDC_SIZEWE);
-    case XTP_IDC_HSPLITBAR:
-        return ::LoadCursorW(nullptr, IDC_SIZENS);
-    default:
-        return nullptr;
-    }
+    return ::LoadCursorW(KitModule(), MAKEINTRESOURCEW(id));
 }
 
 }  // namespace lumuikit

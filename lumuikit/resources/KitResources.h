@@ -32,7 +32,10 @@
 
 namespace lumuikit {
 
-// The kit's module handle; its resources are registered on first use.
+// The kit's module handle; its resources are registered when the library
+// loads, and the module is in the framework's resource lookup after the
+// application's (so AfxFindResourceHandle and LoadCursorW find the split
+// cursors).
 HINSTANCE KitModule();
 // Kit string `id`, or an empty text when the kit has none.
 CString LoadKitString(UINT id);

@@ -439,4 +439,32 @@ TEST_F(WindowCore, EnumWindowsWalksTopLevelWindowsInZOrder)
     DestroyWindow(back);
 }
 
+TEST_F(WindowCore, AModulesRegisteredCursorsLoadByIdOrName)
+{
+    static char moduleTag, otherTag;
+    HINSTANCE module = reinterpret_cast<HINSTANCE>(&moduleTag);
+    HINSTANCE other = reinterpret_cast<HINSTANCE>(&otherTag);
+    HCURSOR sizeWE = LoadCursorW(nullptr, IDC_SIZEWE);
+    HCURSOR sizeNS = LoadCursorW(nullptr, IDC_SIZENS);
+    SetLastError(0);
+    EXPECT_EQ(LoadCursorW(module, MAKEINTRESOURCEW(30980)), nullptr) << "nothing registered yet";
+    EXPECT_EQ(GetLastError(), plat::ERROR_FILE_NOT_FOUND);
+
+    plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(30980), sizeWE);
+    plat::RegisterModuleCursor(module, u"SplitDown", sizeNS);
+    EXPECT_EQ(LoadCursorW(module, MAKEINTRESOURCEW(30980)), sizeWE);
+    EXPECT_EQ(LoadImageW(module, MAKEINTRESOURCEW(30980), IMAGE_CURSOR, 0, 0, 0), sizeWE);
+    EXPECT_EQ(LoadCursorW(module, u"splitdown"), sizeNS) << "names compare without case";
+    EXPECT_EQ(LoadCursorW(module, u"#30980"), sizeWE) << "the text #<number> names the id";
+    EXPECT_EQ(LoadCursorW(other, MAKEINTRESOURCEW(30980)), nullptr) << "cursors are the module's own";
+    EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCEW(30980)), reinterpret_cast<HCURSOR>(0x7F000000 + 30980))
+        << "the null module keeps its standard handles";
+
+    plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(30980), nullptr);
+    EXPECT_EQ(LoadCursorW(module, MAKEINTRESOURCEW(30980)), nullptr);
+    plat::RegisterModuleCursor(nullptr, MAKEINTRESOURCEW(30981), sizeNS);
+    EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCEW(30981)), reinterpret_cast<HCURSOR>(0x7F000000 + 30981));
+    plat::RegisterModuleCursor(module, u"SplitDown", nullptr);
+}
+
 }  // namespace

@@ -208,7 +208,8 @@ SHORT GetAsyncKeyState(int virtualKey);
 BOOL GetKeyboardState(BYTE* keyState);
 UINT MapVirtualKeyW(UINT code, UINT mapType);
 
-// Cursors and icons. The standard cursors (IDC_*) are shared handles;
+// Cursors and icons. The standard cursors (IDC_*) are shared handles; a
+// module's cursor is the one registered for it (plat::RegisterModuleCursor);
 // other resources are not available and give null.
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
@@ -258,6 +259,13 @@ BOOL SetDoubleClickTime(UINT ms);
 DWORD GetTickCount();
 
 namespace plat {
+
+// Makes `cursor` (a shared standard cursor, say) the answer of
+// LoadCursorW(module, name) and of LoadImageW for it: how a library gives
+// its cursor resources. Names are ids or texts (texts compared without
+// ASCII case, "#<number>" naming the id as on Windows); a null cursor forgets the entry; a null module or name is
+// ignored (null is the standard cursors' module).
+void RegisterModuleCursor(HINSTANCE module, LPCWSTR name, HCURSOR cursor);
 
 // Last error of a call given a handle that names no live window.
 inline constexpr uint32_t ERROR_INVALID_WINDOW_HANDLE = 1400;

@@ -14,6 +14,9 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
 #include <new>
 #include <pthread.h>
 #include <unistd.h>
@@ -1820,12 +1823,60 @@ namespace {
 // is loaded for them.
 constexpr uintptr_t kStockBase = 0x7F000000;
 
+// The modules' registered cursors, keyed by module and name: an id as
+// "#<number>" (the text that names it), a text in upper case.
+struct ModuleCursors {
+    std::mutex lock;
+    std::map<std::pair<HINSTANCE, std::u16string>, HCURSOR> cursors;
+};
+
+ModuleCursors& TheModuleCursors()
+{
+    static auto* cursors = new ModuleCursors;  // outlives the callers' static destructors
+    return *cursors;
+}
+
+std::u16string CursorNameKey(LPCWSTR name)
+{
+    std::u16string key;
+    if (IS_INTRESOURCE(name)) {
+        const std::string digits = std::to_string(reinterpret_cast<uintptr_t>(name));
+        key.reserve(digits.size() + 1);
+        key.push_back(u'#');
+        for (char c : digits)
+            key.push_back(static_cast<char16_t>(c));
+        return key;
+    }
+    for (const char16_t* c = name; *c; ++c)
+        key.push_back(*c >= u'a' && *c <= u'z' ? static_cast<char16_t>(*c - 32) : *c);
+    return key;
+}
+
 }  // namespace
+
+void plat::RegisterModuleCursor(HINSTANCE module, LPCWSTR name, HCURSOR cursor)
+{
+    if (module == nullptr || name == nullptr)
+        return;
+    ModuleCursors& registry = TheModuleCursors();
+    std::lock_guard<std::mutex> held(registry.lock);
+    if (cursor == nullptr)
+        registry.cursors.erase({module, CursorNameKey(name)});
+    else
+        registry.cursors[{module, CursorNameKey(name)}] = cursor;
+}
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name)
 {
     if (instance == nullptr && IS_INTRESOURCE(name) && name != nullptr) {
         return reinterpret_cast<HCURSOR>(kStockBase + reinterpret_cast<uintptr_t>(name));
+    }
+    if (instance != nullptr && name != nullptr) {
+        ModuleCursors& registry = TheModuleCursors();
+        std::lock_guard<std::mutex> held(registry.lock);
+        auto it = registry.cursors.find({instance, CursorNameKey(name)});
+        if (it != registry.cursors.end())
+            return it->second;
     }
     SetLastError(plat::ERROR_FILE_NOT_FOUND);
     return nullptr;

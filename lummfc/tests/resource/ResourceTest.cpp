@@ -154,6 +154,41 @@ TEST_F(ResourceModules, LookupsFollowTheCurrentModuleThenTheApplication)
     EXPECT_EQ(lummfc::LoadAcceleratorsFromModules(300), LoadAcceleratorsW(App(), MAKEINTRESOURCEW(300)));
 }
 
+TEST_F(ResourceModules, JoinedLibrariesAreLookedInAfterTheApplication)
+{
+    static char firstAnchor, secondAnchor;
+    HINSTANCE first = reinterpret_cast<HINSTANCE>(&firstAnchor);
+    HINSTANCE second = reinterpret_cast<HINSTANCE>(&secondAnchor);
+    static const BYTE kCursor[] = {1, 0};
+    static const MENUTABLEROW kMenu[] = {{MF_POPUP, 0, u"&View"}};
+    lummfc::RegisterResource(first, RT_GROUP_CURSOR, MAKEINTRESOURCEW(30980), kCursor, sizeof kCursor);
+    lummfc::RegisterResource(second, RT_GROUP_CURSOR, MAKEINTRESOURCEW(30980), kCursor, sizeof kCursor);
+    lummfc::RegisterResource(second, RT_GROUP_CURSOR, MAKEINTRESOURCEW(30981), kCursor, sizeof kCursor);
+    lummfc::RegisterMenuTable(first, 210, kMenu, 1);
+    lummfc::RegisterMenuTable(App(), 210, kMenu, 1);
+    EXPECT_EQ(lummfc::FindResourceBlockInModules(RT_GROUP_CURSOR, MAKEINTRESOURCEW(30980)), nullptr)
+        << "a library's resources are its own until it joins";
+
+    lummfc::AddLibraryResourceModule(first);
+    lummfc::AddLibraryResourceModule(second);
+    lummfc::AddLibraryResourceModule(first);  // once only
+    lummfc::AddLibraryResourceModule(nullptr);
+    HINSTANCE found = nullptr;
+    ASSERT_NE(lummfc::FindResourceBlockInModules(RT_GROUP_CURSOR, MAKEINTRESOURCEW(30980), &found), nullptr);
+    EXPECT_EQ(found, first) << "in the order they joined";
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(30981), RT_GROUP_CURSOR), second);
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(210), RT_MENU), App()) << "the application's come first";
+    AfxSetResourceHandle(Library());
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(30980), RT_GROUP_CURSOR), first);
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(999), RT_GROUP_CURSOR), Library()) << "none: the current";
+    AfxSetResourceHandle(nullptr);
+
+    lummfc::RemoveLibraryResourceModule(first);
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(30980), RT_GROUP_CURSOR), second);
+    lummfc::RemoveLibraryResourceModule(second);
+    EXPECT_EQ(lummfc::FindResourceBlockInModules(RT_GROUP_CURSOR, MAKEINTRESOURCEW(30981)), nullptr);
+}
+
 TEST_F(ResourceModules, LinkedPicturesComeOutByteForByte)
 {
     lummfc::RegisterLinkedResources(Library(), kTestLinkedResources, kTestLinkedResourceCount);

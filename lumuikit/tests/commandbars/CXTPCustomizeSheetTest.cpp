@@ -7,6 +7,7 @@
 #include "BarsScene.h"
 
 #include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 #include "lumuikit/commandbars/CXTPCustomizeOptionsPages.h"
 #include "lumuikit/commandbars/CXTPCustomizeSheet.h"
@@ -169,6 +170,9 @@ TEST_F(CustomizeSheet, TheKitsToolbarsPageAddsDeletesAndAsksBeforeAReset)
     sheet.AddPage(&toolbars);
     sheet.SetActivePage(1);
     const int barsBefore = bars->GetCount();
+    CXTPToolBar* standard = bars->GetToolBar(kToolbarId);
+    const int standardControls = standard->GetControlCount();
+    standard->GetControls()->Remove(0);
     std::vector<CString> afterNew, afterRename, afterDelete;
     bool deleteEnabledOnCustom = false, deleteEnabledOnBuiltIn = true;
     plat::headless::ScriptWhenBlocked([&] {
@@ -205,6 +209,8 @@ TEST_F(CustomizeSheet, TheKitsToolbarsPageAddsDeletesAndAsksBeforeAReset)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].text, u"Reset the changes made to the 'Standard' toolbar?");
     EXPECT_EQ(toolbars.resets, (std::vector<CString>{u"Standard"})) << "only the answer OK resets";
+    EXPECT_EQ(standard->GetControlCount(), standardControls) << "the reset gave back the removed button";
+    EXPECT_EQ(standard->GetControl(0)->GetID(), static_cast<int>(kOpen));
 }
 
 // The commands list of the commands page, for the drag test.

@@ -15,12 +15,17 @@
 #include "lumuikit/commandbars/CXTPMiniToolBar.h"
 #include "lumuikit/commandbars/CXTPPaintManager.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPShortcutManager.h"
 #include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lumuikit/commandbars/CXTPCommandBarsOffice2013Theme.h"
 #include "lumuikit/theme/CXTPColorManager.h"
 #include "lumuikit/theme/KitPalette.h"
 #include "lumuikit/image/CXTPImageManager.h"
+#include "lummfc/resource/AcceleratorTable.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lummfc/window/CPaintDC.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/Icon.h"
 
 #include <cstdlib>
@@ -585,6 +590,202 @@ TEST_F(CommandBarsFrame, ThemesColourRolesAndSortedCombos)
     EXPECT_TRUE(find->GetFocused());
     find->SetFocused(FALSE);
     EXPECT_EQ(nullptr, Standard()->GetSelected());
+}
+
+// The ids of a bar's controls, -id for one that begins a group.
+std::vector<int> ControlIds(CXTPCommandBar* pBar)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < pBar->GetControlCount(); ++i)
+        ids.push_back(pBar->GetControl(i)->GetBeginGroup() ? -pBar->GetControl(i)->GetID() : pBar->GetControl(i)->GetID());
+    return ids;
+}
+
+TEST_F(CommandBarsFrame, ResetGivesAToolbarItsTablesControlsAgain)
+{
+    CXTPToolBar* standard = Standard();
+    const std::vector<int> table{static_cast<int>(kOpen), -static_cast<int>(kFind), static_cast<int>(kLocked),
+                                 static_cast<int>(kCounted)};
+    ASSERT_EQ(ControlIds(standard), table);
+    standard->GetControls()->Remove(0);
+    standard->GetControls()->Add(xtpControlButton, 21010);
+    standard->GetControl(0)->SetCaption(u"Renamed");
+
+    const size_t boxesBefore = plat::headless::MessageBoxesShown().size();
+    plat::headless::AnswerMessageBox(IDCANCEL);
+    standard->Reset(TRUE);
+    EXPECT_EQ(ControlIds(standard).size(), 4u) << "Cancel keeps the user's changes";
+    EXPECT_EQ(standard->GetControl(3)->GetID(), 21010);
+    ASSERT_EQ(plat::headless::MessageBoxesShown().size(), boxesBefore + 1);
+    EXPECT_EQ(plat::headless::MessageBoxesShown().back().text, u"Reset the changes made to the 'Standard' toolbar?");
+
+    standard->Reset(FALSE);
+    EXPECT_EQ(ControlIds(standard), table);
+    EXPECT_EQ(standard->GetControl(1)->GetCaption(), u"Find") << "captions come back from the strings";
+    EXPECT_EQ(standard->GetBarID(), kToolbarId);
+    EXPECT_EQ(plat::headless::MessageBoxesShown().size(), boxesBefore + 1) << "FALSE asks nothing";
+
+    // A bar given an id table resets to those ids; one built control by
+    // control has nothing to go back to and keeps what it has.
+    CXTPToolBar* byIds = bars->Add(u"Ids", xtpBarTop);
+    const UINT ids[] = {kTwo, 0, kOne};
+    ASSERT_TRUE(byIds->SetButtons(ids, 3));
+    byIds->GetControls()->RemoveAll();
+    byIds->Reset(FALSE);
+    EXPECT_EQ(ControlIds(byIds), (std::vector<int>{static_cast<int>(kTwo), -static_cast<int>(kOne)}));
+    CXTPToolBar* byHand = bars->Add(u"Hand", xtpBarTop);
+    byHand->GetControls()->Add(xtpControlButton, 21011);
+    byHand->Reset(FALSE);
+    EXPECT_EQ(ControlIds(byHand), (std::vector<int>{21011}));
+}
+
+TEST_F(CommandBarsFrame, ASplitButtonsPartsAndItsBarsPoppedControl)
+{
+    CXTPToolBar* bar = bars->Add(u"Split", xtpBarTop);
+    ASSERT_NE(nullptr, bar);
+    auto* split = static_cast<CXTPControlPopup*>(bar->GetControls()->Add(xtpControlSplitButtonPopup, kOne));
+    split->GetPopupBar()->GetControls()->Add(xtpControlButton, kTwo)->SetCaption(u"Two");
+    auto* drop = static_cast<CXTPControlPopup*>(bar->GetControls()->Add(xtpControlButtonPopup, kOpen));
+    drop->GetPopupBar()->GetControls()->Add(xtpControlButton, kFind)->SetCaption(u"Find");
+    CXTPControl* plain = bar->GetControls()->Add(xtpControlButton, kCounted);
+    frame->RecalcLayout();
+    Pump();
+
+    // The command part and the arrow part split the control between them.
+    const CRect whole = split->GetRect(), command = split->GetSplitButtonCommandRect();
+    const CRect arrow = split->GetSplitArrowRect();
+    ASSERT_FALSE(command.IsRectEmpty());
+    EXPECT_EQ(command.TopLeft(), whole.TopLeft());
+    EXPECT_EQ(command.right, arrow.left);
+    EXPECT_EQ(arrow.BottomRight(), whole.BottomRight());
+    EXPECT_TRUE(drop->GetSplitButtonCommandRect().IsRectEmpty()) << "only a split button has a command part";
+
+    // Making a control the popped one opens its drop-down; -1 closes it.
+    bool sawOpen = false;
+    BOOL closed = FALSE;
+    plat::headless::ScriptWhenBlocked([&] {
+        sawOpen = bar->GetPopupControl() == split && split->GetPopupBar()->IsPopupOpen();
+        closed = bar->SetPopuped(-1);
+    });
+    EXPECT_TRUE(bar->SetPopuped(split->GetIndex()));
+    EXPECT_TRUE(sawOpen);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(bar->GetPopupControl(), nullptr);
+    EXPECT_FALSE(split->GetPopupBar()->IsPopupOpen());
+    EXPECT_TRUE(frame->commands.empty()) << "nothing was chosen";
+
+    drop->SetEnabled(FALSE);
+    EXPECT_FALSE(bar->SetPopuped(drop->GetIndex())) << "disabled";
+    EXPECT_FALSE(bar->SetPopuped(plain->GetIndex())) << "no popup control";
+    EXPECT_FALSE(bar->SetPopuped(99));
+    EXPECT_TRUE(bar->SetPopuped(-1)) << "nothing open: nothing to close";
+}
+
+TEST_F(CommandBarsFrame, AllCapsCaptionsAreAnOptionOfThePaintManager)
+{
+    CXTPMenuBar* menu = bars->GetMenuBar();
+    ASSERT_NE(nullptr, menu);
+    CXTPControl* file = menu->GetControl(0);
+    CXTPPopupBar* popup = PopupOfMenu(0);
+    ASSERT_NE(nullptr, popup);
+    CXTPPaintManager* paint = bars->GetPaintManager();
+    CClientDC dc(menu);
+    EXPECT_FALSE(paint->m_bEnableAllCaps) << "off in the kit's look";
+    const CSize mixed = paint->DrawControl(&dc, file, FALSE);
+    const CSize row = paint->DrawControl(&dc, popup->GetControl(0), FALSE);
+    paint->m_bEnableAllCaps = TRUE;
+    const CSize capitals = paint->DrawControl(&dc, file, FALSE);
+    EXPECT_EQ(capitals.cx - mixed.cx, dc.GetTextExtent(u"FILE").cx - dc.GetTextExtent(u"File").cx);
+    EXPECT_GT(capitals.cx, mixed.cx);
+    EXPECT_EQ(paint->DrawControl(&dc, popup->GetControl(0), FALSE), row) << "popup rows keep their case";
+    EXPECT_EQ(file->GetCaption(), u"&File") << "the caption itself is untouched";
+    paint->m_bEnableAllCaps = FALSE;
+    popup->InternalRelease();
+}
+
+TEST_F(CommandBarsFrame, TheShortcutManagerTakesAnAcceleratorTableAndTheFramesKeys)
+{
+    static const ACCEL rows[] = {{FVIRTKEY | FCONTROL, 'O', static_cast<WORD>(kOpen)},
+                                 {FVIRTKEY, VK_F5, static_cast<WORD>(kFind)}};
+    lummfc::RegisterAcceleratorTable(lummfc::GetApplicationModule(), 128, rows, 2);
+    CXTPShortcutManager* shortcuts = bars->GetShortcutManager();
+    ASSERT_NE(nullptr, shortcuts);
+    EXPECT_FALSE(shortcuts->SetAccelerators(4899)) << "no such table";
+    ASSERT_TRUE(shortcuts->SetAccelerators(128));
+    EXPECT_EQ(frame->m_hAccelTable, shortcuts->GetDefaultAccelerator());
+
+    CString text;
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(kOpen, text));
+    EXPECT_EQ(text, u"Ctrl+O");
+    EXPECT_FALSE(shortcuts->FindDefaultAccelerator(kCounted, text));
+    // Defaults given only where a command has none, as a program does.
+    EXPECT_TRUE(shortcuts->AddShortcut(kCounted, u"Ctrl+F9"));
+    EXPECT_TRUE(shortcuts->AddShortcut(kLocked, u"F5")) << "taken from Find";
+    EXPECT_FALSE(shortcuts->FindDefaultAccelerator(kFind, text));
+    EXPECT_FALSE(shortcuts->AddShortcut(kOne, u"Ctrl+Nothing"));
+    EXPECT_FALSE(shortcuts->AddShortcut(kOne, u""));
+
+    // The frame's key translation uses the current shortcuts.
+    frame->commands.clear();
+    plat::headless::KeyDown(VK_CONTROL);
+    plat::headless::KeyDown(VK_F9);
+    Pump();
+    plat::headless::KeyUp(VK_F9);
+    plat::headless::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{kCounted}));
+
+    // Saved and loaded under the profile name; a damaged value loads
+    // nothing and leaves the shortcuts alone.
+    ASSERT_TRUE(shortcuts->SaveShortcuts(u"CommandBars"));
+    shortcuts->Reset();
+    EXPECT_FALSE(shortcuts->FindDefaultAccelerator(kCounted, text));
+    ASSERT_TRUE(shortcuts->LoadShortcuts(u"CommandBars"));
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(kCounted, text));
+    EXPECT_EQ(text, u"Ctrl+F9");
+    const BYTE damaged[] = {1, 2, 0, 9, 'O', 0};
+    app->WriteProfileBinary(u"CommandBars", u"Shortcuts", damaged, sizeof damaged);
+    EXPECT_FALSE(shortcuts->LoadShortcuts(u"CommandBars"));
+    EXPECT_EQ(shortcuts->GetAccelerators().size(), 3u);
+    EXPECT_FALSE(shortcuts->LoadShortcuts(u"NoSuchSection"));
+
+    // The bars' own save and load carry the shortcuts with them.
+    ASSERT_TRUE(shortcuts->AddShortcut(kTwo, u"Alt+/"));
+    ASSERT_TRUE(bars->SaveCommandBars(u"WithKeys"));
+    shortcuts->Reset();
+    EXPECT_TRUE(bars->LoadCommandBars(u"WithKeys"));
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(kTwo, text));
+    EXPECT_EQ(text, u"Alt+/");
+}
+
+TEST(ShortcutTexts, TextsAndKeysGoBothWays)
+{
+    struct Row {
+        const char16_t* text;
+        BYTE fVirt;
+        WORD key;
+    };
+    const Row rows[] = {
+        {u"Ctrl+F9", FVIRTKEY | FCONTROL, VK_F9},   {u"Shift+F5", FVIRTKEY | FSHIFT, VK_F5},
+        {u"Shift+F11", FVIRTKEY | FSHIFT, VK_F11},  {u"F10", FVIRTKEY, VK_F10},
+        {u"Ctrl+F6", FVIRTKEY | FCONTROL, VK_F6},   {u"/", FVIRTKEY, VK_OEM_2},
+        {u"Alt+/", FVIRTKEY | FALT, VK_OEM_2},      {u"Ctrl+Shift+S", FVIRTKEY | FCONTROL | FSHIFT, 'S'},
+        {u"Del", FVIRTKEY, VK_DELETE},
+    };
+    for (const Row& row : rows) {
+        const int at = static_cast<int>(&row - rows);
+        ACCEL accel{};
+        ASSERT_TRUE(CXTPShortcutManager::ParseShortcut(row.text, accel)) << at;
+        EXPECT_EQ(accel.fVirt, row.fVirt) << at;
+        EXPECT_EQ(accel.key, row.key) << at;
+        EXPECT_EQ(CXTPShortcutManager::FormatShortcut(accel), row.text);
+    }
+    ACCEL accel{};
+    EXPECT_TRUE(CXTPShortcutManager::ParseShortcut(u"ctrl+o", accel)) << "without case";
+    EXPECT_EQ(accel.key, 'O');
+    for (const char16_t* bad : {u"Ctrl+", u"F25", u"F0", u"Fx", u"Ctrl+Shift", u"Hyper+A"})
+        EXPECT_FALSE(CXTPShortcutManager::ParseShortcut(bad, accel)) << std::u16string_view(bad).size();
+    EXPECT_TRUE(CXTPShortcutManager::FormatShortcut(ACCEL{FVIRTKEY, 0xE5, 1}).IsEmpty()) << "a key without a name";
 }
 
 }  // namespace CommandBarsTest_ns

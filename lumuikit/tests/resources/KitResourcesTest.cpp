@@ -1,5 +1,6 @@
 // The kit's string table: its texts load by number from the kit's module,
-// and an application's table with the same numbers does not shadow them.
+// and an application's table with the same numbers does not shadow them;
+// the split cursors, found through the framework's resource lookup.
 #include "lumuikit/resources/KitResources.h"
 
 #include "lummfc/resource/ResourceModule.h"
@@ -41,4 +42,27 @@ TEST(KitResources, SplitCursorsAreTheSizingCursors)
     EXPECT_EQ(lumuikit::LoadKitCursor(XTP_IDC_HSPLITBAR), LoadCursorW(nullptr, IDC_SIZENS));
     EXPECT_NE(lumuikit::LoadKitCursor(XTP_IDC_VSPLITBAR), nullptr);
     EXPECT_EQ(lumuikit::LoadKitCursor(30982), nullptr);
+}
+
+TEST(KitResources, SplitCursorsLoadFromTheResourceChain)
+{
+    // As a splitter of the application loads them: find the module that
+    // holds the group cursor, then load the cursor from it.
+    struct Case {
+        UINT id;
+        LPCWSTR standard;
+    };
+    for (const Case& c : {Case{XTP_IDC_VSPLITBAR, IDC_SIZEWE}, Case{XTP_IDC_HSPLITBAR, IDC_SIZENS}}) {
+        HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(c.id), RT_GROUP_CURSOR);
+        EXPECT_EQ(module, lumuikit::KitModule()) << c.id;
+        EXPECT_NE(FindResourceW(module, MAKEINTRESOURCEW(c.id), RT_GROUP_CURSOR), nullptr) << c.id;
+        EXPECT_EQ(LoadCursorW(module, MAKEINTRESOURCEW(c.id)), LoadCursorW(nullptr, c.standard)) << c.id;
+    }
+    // An application's own cursor of the number comes first.
+    static const BYTE appCursor[] = {0};
+    lummfc::RegisterResource(lummfc::GetApplicationModule(), RT_GROUP_CURSOR, MAKEINTRESOURCEW(XTP_IDC_HSPLITBAR),
+                             appCursor, sizeof appCursor);
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(XTP_IDC_HSPLITBAR), RT_GROUP_CURSOR),
+              lummfc::GetApplicationModule());
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(XTP_IDC_VSPLITBAR), RT_GROUP_CURSOR), lumuikit::KitModule());
 }
