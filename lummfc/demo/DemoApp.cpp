@@ -186,8 +186,14 @@ void DemoApp::ReportFrame() const
     int n = 0;
     for (CDocument* doc : OpenDocuments()) {
         POSITION pos = doc->GetFirstViewPosition();
-        if (CView* view = doc->GetNextView(pos))
+        if (CView* view = doc->GetNextView(pos)) {
             ReportWindow("view." + std::to_string(n), view->GetSafeHwnd());
+            if (view->IsKindOf(LUM_RUNTIME_CLASS(DemoScriptView))) {
+                const CRect line = static_cast<DemoScriptView*>(view)->FirstLineOnScreen();
+                std::printf("rect script.line.%d=%ld,%ld,%ld,%ld\n", n, static_cast<long>(line.left),
+                            static_cast<long>(line.top), static_cast<long>(line.right), static_cast<long>(line.bottom));
+            }
+        }
         ++n;
     }
     ReportWindow("frame", frame->GetSafeHwnd());

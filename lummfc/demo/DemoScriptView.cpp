@@ -98,6 +98,21 @@ void DemoScriptView::OnInitialUpdate()
     CView::OnInitialUpdate();
 }
 
+CRect DemoScriptView::FirstLineOnScreen()
+{
+    const int keep = m_edit.GetCurrentPos();
+    m_edit.GotoLine(0);
+    const int top = m_edit.GetCaretPoint().y;
+    m_edit.GotoLine(1);
+    const int height = m_edit.GetCaretPoint().y - top;
+    m_edit.SetCurrentPos(keep);
+    CRect client;
+    m_edit.GetClientRect(&client);
+    CRect line(client.left, top, client.right, top + height);
+    m_edit.ClientToScreen(&line);
+    return line;
+}
+
 void DemoScriptView::OnDraw(CDC*)
 {
     // The editor covers the whole view.

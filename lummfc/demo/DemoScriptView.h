@@ -23,6 +23,9 @@ public:
     CLumcodeedit& Editor() { return m_edit; }
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
+    // The first line's rectangle on the screen (the caret left where it was),
+    // from which a driver finds any line's: lines are of one height.
+    CRect FirstLineOnScreen();
 
     // The members offered after "." (entries and tips, as an owner hands them).
     static constexpr const char16_t* kMembers = u"set?1 setX?2 get?1";

@@ -377,18 +377,8 @@ protected:
     // A screen point on the line, `x` pixels into the editor.
     POINT OnLine(int line, int x)
     {
-        CLumcodeedit& edit = Editor();
-        const int keep = edit.GetCurrentPos();
-        edit.GotoLine(1);
-        const int height = edit.GetCaretPoint().y - [&] {
-            edit.GotoLine(0);
-            return edit.GetCaretPoint().y;
-        }();
-        const int top = edit.GetCaretPoint().y;
-        edit.SetCurrentPos(keep);
-        POINT p{x, top + height * line + height / 2};
-        ::ClientToScreen(edit.GetSafeHwnd(), &p);
-        return p;
+        const CRect first = static_cast<DemoScriptView*>(ViewOf(Document(0)))->FirstLineOnScreen();
+        return POINT{first.left + x, first.top + first.Height() * line + first.Height() / 2};
     }
 };
 
