@@ -417,6 +417,8 @@ TEST_F(demo_script, typing_composing_members_undo_and_a_breakpoint)
     Press(VK_RETURN);
     Settle();
     EXPECT_FALSE(codeedit::DescribeMemberList(edit).shown);
+    EXPECT_EQ(CString::FromUtf8(std::string(kScriptFile) + "var s = this.ds1.setX"), edit.GetText());
+    ExpectPicture(Frame()->GetSafeHwnd(), "script-chosen");
 
     // ---- a Hangul syllable through the input method ----
     plat::headless::Characters(u"(\"");

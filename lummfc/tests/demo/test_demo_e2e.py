@@ -307,6 +307,7 @@ class ScriptViewEndToEnd(unittest.TestCase):
             xdotool("type", "--delay", "50", "var s = this.ds1.se")
             xdotool("key", "Down")
             xdotool("key", "Return")
+            snapshot("script-chosen")
             xdotool("type", "--delay", "50", '("");')
             # Ctrl+Z back to the save point: presses past it change nothing.
             for _ in range(12):
@@ -316,7 +317,7 @@ class ScriptViewEndToEnd(unittest.TestCase):
             snapshot("script-breakpoint")
         finally:
             errors = demo.stop()
-        self.assertEqual(3, len(pictures), errors)
+        self.assertEqual(4, len(pictures), errors)
         for name, picture in pictures:
             with self.subTest(picture=name):
                 self.assertTrue(os.path.exists(picture), errors)
