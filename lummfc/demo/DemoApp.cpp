@@ -5,6 +5,7 @@
 #include "lummfc/demo/DemoDocument.h"
 #include "lummfc/demo/DemoIds.h"
 #include "lummfc/demo/DemoResources.h"
+#include "lummfc/demo/DemoScriptView.h"
 #include "lummfc/demo/DemoView.h"
 #include "lummfc/demo/PropertiesDialog.h"
 #include "lummfc/dialog/DialogManager.h"
@@ -61,7 +62,7 @@ void OpenDemoFolder(CWinApp& app, const std::u16string& folder, const char* prog
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(lummfc::Utf16ToUtf8(folder), error)) {
         const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".txt" || extension == ".note"))
+        if (entry.is_regular_file() && (extension == ".txt" || extension == ".note" || extension == ".js"))
             paths.push_back(entry.path());
     }
     if (error)
@@ -85,6 +86,9 @@ BOOL DemoApp::InitInstance()
     m_pNoteTemplate = new CMultiDocTemplate(IDR_NOTETYPE, LUM_RUNTIME_CLASS(DemoNoteDocument),
                                             LUM_RUNTIME_CLASS(DemoChildFrame), LUM_RUNTIME_CLASS(DemoNoteView));
     AddDocTemplate(m_pNoteTemplate);
+    m_pScriptTemplate = new CMultiDocTemplate(IDR_SCRIPTTYPE, LUM_RUNTIME_CLASS(DemoTextDocument),
+                                              LUM_RUNTIME_CLASS(DemoChildFrame), LUM_RUNTIME_CLASS(DemoScriptView));
+    AddDocTemplate(m_pScriptTemplate);
 
     auto* frame = new DemoMainFrame;
     frame->m_snapshotFolder = m_snapshotFolder;
@@ -182,8 +186,14 @@ void DemoApp::ReportFrame() const
     int n = 0;
     for (CDocument* doc : OpenDocuments()) {
         POSITION pos = doc->GetFirstViewPosition();
-        if (CView* view = doc->GetNextView(pos))
+        if (CView* view = doc->GetNextView(pos)) {
             ReportWindow("view." + std::to_string(n), view->GetSafeHwnd());
+            if (view->IsKindOf(LUM_RUNTIME_CLASS(DemoScriptView))) {
+                const CRect line = static_cast<DemoScriptView*>(view)->FirstLineOnScreen();
+                std::printf("rect script.line.%d=%ld,%ld,%ld,%ld\n", n, static_cast<long>(line.left),
+                            static_cast<long>(line.top), static_cast<long>(line.right), static_cast<long>(line.bottom));
+            }
+        }
         ++n;
     }
     ReportWindow("frame", frame->GetSafeHwnd());

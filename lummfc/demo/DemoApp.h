@@ -1,5 +1,5 @@
 // The demonstration program's application: it registers the tables, the
-// Text (*.txt) and Note (*.note) templates and the main frame, opens every
+// Text (*.txt), Note (*.note) and Script (*.js) templates and the main frame, opens every
 // document of the folder it was given, and takes the File commands that
 // are no document's.
 //
@@ -33,6 +33,7 @@ public:
     DemoMainFrame* MainFrame() const { return static_cast<DemoMainFrame*>(m_pMainWnd); }
     CMultiDocTemplate* m_pTextTemplate = nullptr;
     CMultiDocTemplate* m_pNoteTemplate = nullptr;
+    CMultiDocTemplate* m_pScriptTemplate = nullptr;
 
     std::u16string m_folder;
     std::string m_snapshotFolder;
@@ -54,7 +55,7 @@ protected:
 // error under `program`'s name) for any other.
 bool ParseDemoArguments(const std::vector<CString>& arguments, const char* program, std::u16string& folder,
                         std::string& snapshotFolder, bool& report);
-// Opens the folder's .txt and .note files, in the order of their names.
+// Opens the folder's .txt, .note and .js files, in the order of their names.
 void OpenDemoFolder(CWinApp& app, const std::u16string& folder, const char* program);
 
 // One "rect NAME=l,t,r,b" line for a window's screen rectangle.

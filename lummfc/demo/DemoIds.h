@@ -14,6 +14,8 @@ inline constexpr UINT IDR_TEXTTYPE = 129;
 inline constexpr UINT IDR_NOTETYPE = 130;
 // The view's context menu.
 inline constexpr UINT IDR_VIEW_POPUP = 131;
+// The script template (the code editor's view).
+inline constexpr UINT IDR_SCRIPTTYPE = 132;
 
 // Commands of our own.
 inline constexpr UINT ID_DOC_PROPERTIES = 32800;

@@ -60,6 +60,7 @@ const STRINGTABLEROW kStrings[] = {
     {IDR_MAINFRAME, u"Lummfc Demo"},
     {IDR_TEXTTYPE, u"\nText\nText\nText (*.txt)\n.txt\nDemo.Text\nDemo Text"},
     {IDR_NOTETYPE, u"\nNote\nNote\nNote (*.note)\n.note\nDemo.Note\nDemo Note"},
+    {IDR_SCRIPTTYPE, u"\nScript\nScript\nScript (*.js)\n.js\nDemo.Script\nDemo Script"},
     {ID_FILE_NEW, u"Make a new text\nNew"},
     {ID_FILE_SAVE, u"Save the active document\nSave"},
     {ID_DOC_PROPERTIES, u"Change the document's properties\nProperties"},
@@ -70,7 +71,7 @@ const STRINGTABLEROW kStrings[] = {
 void RegisterDemoResources()
 {
     HINSTANCE module = lummfc::GetApplicationModule();
-    for (UINT id : {IDR_MAINFRAME, IDR_TEXTTYPE, IDR_NOTETYPE}) {
+    for (UINT id : {IDR_MAINFRAME, IDR_TEXTTYPE, IDR_NOTETYPE, IDR_SCRIPTTYPE}) {
         lummfc::RegisterMenuTable(module, static_cast<int>(id), kMainMenu, std::size(kMainMenu));
         lummfc::RegisterAcceleratorTable(module, static_cast<int>(id), kAccelerators, std::size(kAccelerators));
     }

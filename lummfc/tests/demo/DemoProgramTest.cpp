@@ -7,12 +7,19 @@
 // each step, and the dialog's, are compared with the PNGs in reference/
 // (drawn under the bundled font set), pixel for pixel; the Python driver
 // (test_demo_e2e.py) compares the screen of the same run on GTK with them.
+// A second run opens a script in the script view (the code editor): typed
+// keys, a member list chosen with the keyboard, a Hangul syllable through
+// the input method, Ctrl+Z back to the save point, a breakpoint toggled by
+// a click in the marker margin.
 //
 // LUM_UPDATE_REFERENCES=1 writes the references anew from this run; look
 // at them before committing them.
+#include "lumcodeedit/CodeEditMessages.h"
+#include "lumcodeedit/assist/MemberList.h"
 #include "lummfc/demo/DemoApp.h"
 #include "lummfc/demo/DemoDocument.h"
 #include "lummfc/demo/DemoIds.h"
+#include "lummfc/demo/DemoScriptView.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/docview/CView.h"
 #include "lummfc/frame/CMenuBar.h"
@@ -82,8 +89,7 @@ protected:
         char pattern[] = "/tmp/lummfc-demo-XXXXXX";
         ASSERT_NE(nullptr, ::mkdtemp(pattern));
         folder = pattern;
-        WriteFile(folder / "a.txt", kTextFile);
-        WriteFile(folder / "b.note", kNoteFile);
+        WriteDocuments();
         shots = folder / "shots";
         fs::create_directory(shots);
         app = std::make_unique<DemoApp>();
@@ -91,6 +97,13 @@ protected:
                              CString::FromUtf8(folder.string())});
         ASSERT_TRUE(app->InitInstance());
         Settle();
+    }
+
+    // The documents the program opens from its folder.
+    virtual void WriteDocuments()
+    {
+        WriteFile(folder / "a.txt", kTextFile);
+        WriteFile(folder / "b.note", kNoteFile);
     }
 
     void TearDown() override
@@ -345,6 +358,108 @@ TEST_F(demo_program, new_documents_the_window_menu_and_the_bars_follow)
     ASSERT_EQ(3u, menus.size());
     EXPECT_EQ(u"&Documents", menus[2].items[1].text);
     EXPECT_NE(0u, menus[2].items[1].state & MF_CHECKED) << "checked while it showed";
+}
+
+// The script view alone: a script in the code editor, styled as the IDE
+// styles its script views.
+const char kScriptFile[] =
+    "// totals\nvar total = 0;\nfunction add(n) {\n\tif (n) {\n\t\ttotal += n;\n\t}\n\treturn total;\n}\n";
+
+class demo_script : public demo_program {
+protected:
+    void WriteDocuments() override { WriteFile(folder / "s.js", kScriptFile); }
+
+    CLumcodeedit& Editor()
+    {
+        return static_cast<DemoScriptView*>(ViewOf(Document(0)))->Editor();
+    }
+
+    // A screen point on the line, `x` pixels into the editor.
+    POINT OnLine(int line, int x)
+    {
+        const CRect first = static_cast<DemoScriptView*>(ViewOf(Document(0)))->FirstLineOnScreen();
+        return POINT{first.left + x, first.top + first.Height() * line + first.Height() / 2};
+    }
+};
+
+TEST_F(demo_script, typing_composing_members_undo_and_a_breakpoint)
+{
+    ASSERT_EQ(1u, OpenDocuments().size());
+    CLumcodeedit& edit = Editor();
+    const CString loaded = edit.GetText();
+    EXPECT_EQ(CString::FromUtf8(kScriptFile), loaded);
+    EXPECT_EQ(5, edit.GetStyleAt(edit.GetPositionFromLine(1))) << "\"var\" is a keyword";
+    EXPECT_EQ(2, edit.GetStyleAt(0)) << "a line comment";
+    EXPECT_FALSE(edit.GetModify());
+    ExpectPicture(Frame()->GetSafeHwnd(), "script-start");
+
+    // ---- typed on the last line: a member list after "." ----
+    ClickAt(OnLine(8, 60));
+    Settle();
+    ASSERT_EQ(edit.GetPositionFromLine(8), edit.GetCurrentPos());
+    plat::headless::Characters(u"var s = this.ds1.");
+    Settle();
+    codeedit::MemberListView list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown) << "\".\" asks the view for members";
+    EXPECT_EQ((std::vector<std::u16string>{u"set", u"setX", u"get"}), list.rows);
+    plat::headless::Characters(u"se");
+    Press(VK_DOWN);
+    Settle();
+    list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_EQ((std::vector<std::u16string>{u"set", u"setX"}), list.rows);
+    EXPECT_EQ(1, list.selected);
+    EXPECT_EQ(u"setX(value)", list.tip);
+    ExpectPicture(Frame()->GetSafeHwnd(), "script-members");
+    // The list is a popup of its own, over the frame.
+    ASSERT_NE(nullptr, list.popup);
+    ExpectPicture(list.popup, "script-member-list");
+    Press(VK_RETURN);
+    Settle();
+    EXPECT_FALSE(codeedit::DescribeMemberList(edit).shown);
+    EXPECT_EQ(CString::FromUtf8(std::string(kScriptFile) + "var s = this.ds1.setX"), edit.GetText());
+    ExpectPicture(Frame()->GetSafeHwnd(), "script-chosen");
+
+    // ---- a Hangul syllable through the input method ----
+    plat::headless::Characters(u"(\"");
+    HWND editor = edit.GetSafeHwnd();
+    plat::headless::SetKeyboardLayout(reinterpret_cast<HKL>(static_cast<uintptr_t>(0x04120412)));
+    ASSERT_TRUE(plat::headless::ImeSetOpen(editor, true));
+    ASSERT_TRUE(plat::headless::ImeCompose(editor, "ㅎ"));
+    ASSERT_TRUE(plat::headless::ImeCompose(editor, "하"));
+    ASSERT_TRUE(plat::headless::ImeCompose(editor, "한"));
+    Settle();
+    // The bundled font set has no Hangul glyphs: the syllable takes no
+    // room in the pictures, the text holds it.
+    ExpectPicture(Frame()->GetSafeHwnd(), "script-composing");
+    ASSERT_TRUE(plat::headless::ImeCommit(editor, "한"));
+    plat::headless::Characters(u"\");");
+    Settle();
+    EXPECT_EQ(CString::FromUtf8(std::string(kScriptFile) + "var s = this.ds1.setX(\"한\");"), edit.GetText());
+    EXPECT_TRUE(edit.GetModify());
+    ExpectPicture(Frame()->GetSafeHwnd(), "script-typed");
+
+    // ---- Ctrl+Z back to the save point ----
+    int presses = 0;
+    while (edit.GetModify() && presses < 20) {
+        Keys({VK_CONTROL}, 'Z');
+        ++presses;
+    }
+    Settle();
+    EXPECT_FALSE(edit.GetModify());
+    EXPECT_EQ(loaded, edit.GetText());
+    EXPECT_FALSE(edit.CanUndo()) << "nothing before the save point";
+    ExpectPicture(Frame()->GetSafeHwnd(), "script-undone");
+
+    // ---- a click in the marker margin toggles line 4's breakpoint ----
+    ClickAt(OnLine(4, 38));
+    Settle();
+    EXPECT_TRUE(edit.HasBreakpoint(4));
+    EXPECT_EQ(4, edit.FindMarker(0, static_cast<int>(codeedit::kBreakpointMask), 1));
+    ExpectPicture(Frame()->GetSafeHwnd(), "script-breakpoint");
+    ClickAt(OnLine(4, 38));
+    Settle();
+    EXPECT_FALSE(edit.HasAnyBreakpoint()) << "a second click takes it away";
 }
 
 }  // namespace DemoProgramTest_ns

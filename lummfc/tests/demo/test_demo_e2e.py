@@ -11,7 +11,13 @@ file must hold exactly the bytes the headless run writes, and the screen
 at each step (written by the program on F12 from what ReadWindowPixels
 reads) must equal the headless pictures in reference/, pixel for pixel.
 
-    test_demo_e2e.py DEMO            DEMO: the lummfc_demo program
+A second run opens a script in the script view (the code editor) and
+types into it, chooses a member from the list with the keyboard, undoes
+with Ctrl+Z back to the save point and sets a breakpoint with a click in
+the marker margin; its pictures are the headless script run's (the Hangul
+composition of that run stays headless: xdotool has no input method).
+
+    test_demo_e2e.py DEMO TEST       DEMO: the lummfc_demo program
 
 The references are drawn with the bundled font set
 (FONTCONFIG_FILE=lumcore/tests/fonts/fonts.conf, which CTest sets).
@@ -34,6 +40,7 @@ DEMO = None
 
 TEXT_FILE = b"Hello from the text document.\nIts second line.\n"
 NOTE_FILE = b"#name: Shopping\n#category: 2\nMilk\nBread\n"
+SCRIPT_FILE = b"// totals\nvar total = 0;\nfunction add(n) {\n\tif (n) {\n\t\ttotal += n;\n\t}\n\treturn total;\n}\n"
 SAVED_TEXT = (b"#name: Greeting\n#size: 17\n#bold: 1\n#align: 1\n#colour: 1\n#category: 1\n#priority: 7\n"
               b"Hello from the text document.\nIts second line.\nAnother line.\n")
 
@@ -250,6 +257,67 @@ class DemoEndToEnd(unittest.TestCase):
             self.assertEqual(NOTE_FILE, read_bytes(os.path.join(self.documents, "b.note")))
         finally:
             errors = demo.stop()
+        for name, picture in pictures:
+            with self.subTest(picture=name):
+                self.assertTrue(os.path.exists(picture), errors)
+                self.compare_with_reference(name, picture)
+
+
+class ScriptViewEndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="lum-demo-script-")
+        self.documents = os.path.join(self.folder, "documents")
+        self.shots = os.path.join(self.folder, "shots")
+        os.makedirs(self.documents)
+        os.makedirs(self.shots)
+        with open(os.path.join(self.documents, "s.js"), "wb") as file:
+            file.write(SCRIPT_FILE)
+
+    tearDown = DemoEndToEnd.tearDown
+    compare_with_reference = DemoEndToEnd.compare_with_reference
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_gtk_script_view_gives_the_headless_pictures(self):
+        demo = Demo(self.documents, self.shots)
+        pictures = []
+        try:
+            demo.wait_rect("frame")
+            left, top, _, bottom = demo.wait_rect("script.line.0")
+            height = bottom - top
+
+            def on_line(line, x):
+                return left + x, top + height * line + height // 2
+
+            steps = [0]
+
+            def snapshot(name):
+                xdotool("key", "F12")
+                steps[0] += 1
+                line = demo.wait_for(lambda l: l.startswith("snapshot "))
+                self.assertTrue(line.startswith("snapshot written"), line)
+                pictures.append((name, os.path.join(self.shots, "step%d.png" % steps[0])))
+
+            # Keys go to the window under the pointer (no window manager).
+            xdotool("mousemove", *demo.centre("view.0"))
+            snapshot("script-start")
+            # The last line, typed into; "." brings the member list, "se"
+            # narrows it, Down and Return choose setX.
+            click(on_line(8, 60))
+            xdotool("type", "--delay", "50", "var s = this.ds1.se")
+            xdotool("key", "Down")
+            xdotool("key", "Return")
+            snapshot("script-chosen")
+            xdotool("type", "--delay", "50", '("");')
+            # Ctrl+Z back to the save point: presses past it change nothing.
+            for _ in range(12):
+                xdotool("key", "ctrl+z")
+            snapshot("script-undone")
+            click(on_line(4, 38))
+            snapshot("script-breakpoint")
+        finally:
+            errors = demo.stop()
+        self.assertEqual(4, len(pictures), errors)
         for name, picture in pictures:
             with self.subTest(picture=name):
                 self.assertTrue(os.path.exists(picture), errors)
