@@ -147,8 +147,23 @@ BOOL DemoScriptView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         m_edit.SendMessage(WM_COMMAND, kCommandShowMemberList);
     } else if (notify->hdr.code == kNotifyBraceFollowUp) {
         m_edit.OnEditorNotify(wParam, lParam);
+    } else if (notify->hdr.code == kNotifyModified && !m_writingBack) {
+        // Every edit goes into the document, so saving writes what is shown.
+        if (auto* doc = static_cast<DemoDocument*>(GetDocument())) {
+            m_writingBack = true;
+            doc->SetText(m_edit.GetText());
+            m_writingBack = false;
+        }
     }
     return TRUE;
+}
+
+void DemoScriptView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    const auto* doc = static_cast<const DemoDocument*>(GetDocument());
+    if (!m_writingBack && doc && m_edit.GetSafeHwnd() && m_edit.GetText() != doc->GetText())
+        m_edit.SetText(doc->GetText());
+    CView::OnUpdate(pSender, lHint, pHint);
 }
 
 LRESULT DemoScriptView::OnToggleBreakpoint(WPARAM, LPARAM)

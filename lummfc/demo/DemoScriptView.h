@@ -7,6 +7,7 @@
 
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lummfc/docview/CView.h"
+#include "lummfc/gdi/GdiTypes.h"
 
 namespace demo {
 
@@ -33,6 +34,9 @@ public:
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Another view or a command changed the document's text: the editor
+    // shows it (a whole-text write, so nothing of it undoes).
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnSize(UINT nType, int cx, int cy);
     void OnSetFocus(CWnd* pOldWnd);
@@ -41,6 +45,9 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 
     CLumcodeedit m_edit;
+    // Set while the editor's own change is written into the document, so
+    // the update it causes does not write it back.
+    bool m_writingBack = false;
 };
 
 }  // namespace demo

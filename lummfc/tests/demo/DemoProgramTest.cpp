@@ -437,6 +437,9 @@ TEST_F(demo_script, typing_composing_members_undo_and_a_breakpoint)
     Settle();
     EXPECT_EQ(CString::FromUtf8(std::string(kScriptFile) + "var s = this.ds1.setX(\"한\");"), edit.GetText());
     EXPECT_TRUE(edit.GetModify());
+    // Every edit is in the document, so saving writes what is shown.
+    EXPECT_EQ(edit.GetText(), Document(0)->GetText());
+    EXPECT_TRUE(Document(0)->IsModified());
     ExpectPicture(Frame()->GetSafeHwnd(), "script-typed");
 
     // ---- Ctrl+Z back to the save point ----
@@ -449,6 +452,7 @@ TEST_F(demo_script, typing_composing_members_undo_and_a_breakpoint)
     EXPECT_FALSE(edit.GetModify());
     EXPECT_EQ(loaded, edit.GetText());
     EXPECT_FALSE(edit.CanUndo()) << "nothing before the save point";
+    EXPECT_EQ(loaded, Document(0)->GetText());
     ExpectPicture(Frame()->GetSafeHwnd(), "script-undone");
 
     // ---- a click in the marker margin toggles line 4's breakpoint ----
@@ -460,6 +464,10 @@ TEST_F(demo_script, typing_composing_members_undo_and_a_breakpoint)
     ClickAt(OnLine(4, 38));
     Settle();
     EXPECT_FALSE(edit.HasAnyBreakpoint()) << "a second click takes it away";
+
+    // A change the document makes (a command, another view) is shown.
+    Document(0)->SetText(u"var t;\n");
+    EXPECT_EQ(CString(u"var t;\n"), edit.GetText());
 }
 
 }  // namespace DemoProgramTest_ns
