@@ -18,6 +18,10 @@ namespace {
 constexpr size_t kMaxEntries = 65536;
 constexpr size_t kMaxEntryChars = 1024;
 constexpr int kIconWidth = 18;
+// A long name or tip is cut at the list's widest.
+constexpr int kMaxListWidth = 600;
+constexpr COLORREF kTipBack = RGB(255, 255, 225);
+constexpr COLORREF kTipRule = RGB(160, 160, 160);
 
 bool IsNameUnit(char16_t c)
 {
@@ -106,6 +110,9 @@ private:
     void Move(int by);
     void Place();
     int RowHeight() { return core_.LineHeight(); }
+    // The chosen entry's tip, drawn in a band under the rows; empty: no band.
+    const std::u16string& ChosenTip() const;
+    int TipBandHeight() { return ChosenTip().empty() ? 0 : RowHeight() + 1; }
 
     EditorCore& core_;
     CWnd& editor_;
@@ -225,12 +232,16 @@ void MemberAssistant::Place()
         const std::u16string& name = entries_[index].name;
         width = std::max(width, static_cast<int>(dc.GetTextExtent(name.c_str(), static_cast<int>(name.size())).cx));
     }
-    width = std::min(width + kIconWidth + 8, 600);
+    width += kIconWidth + 8;
+    const std::u16string& tip = ChosenTip();
+    if (!tip.empty())
+        width = std::max(width, static_cast<int>(dc.GetTextExtent(tip.c_str(), static_cast<int>(tip.size())).cx) + 8);
+    width = std::min(width, kMaxListWidth);
     const int rows = std::min(shown_, static_cast<int>(matches_.size()));
     CPoint at = core_.CaretPoint();
     at.y += RowHeight();
     editor_.ClientToScreen(&at);
-    list_->SetWindowPos(&CWnd::wndTopMost, at.x, at.y, width, rows * RowHeight() + 2,
+    list_->SetWindowPos(&CWnd::wndTopMost, at.x, at.y, width, rows * RowHeight() + TipBandHeight() + 2,
                         SWP_NOACTIVATE | SWP_SHOWWINDOW);
     list_->Invalidate(FALSE);
 }
@@ -264,7 +275,7 @@ void MemberAssistant::Move(int by)
         top_ = selected_;
     else if (selected_ >= top_ + shown_)
         top_ = selected_ - shown_ + 1;
-    list_->Invalidate(FALSE);
+    Place();
 }
 
 void MemberAssistant::Choose()
@@ -362,6 +373,24 @@ void MemberAssistant::PaintList(CDC& dc, const CRect& client)
         dc.ExtTextOut(kIconWidth, y + core_.Styles().Ascent(), 0, nullptr, entry.name.c_str(),
                       static_cast<UINT>(entry.name.size()), nullptr);
     }
+    const std::u16string& tip = ChosenTip();
+    if (tip.empty())
+        return;
+    const int top = std::min(shown_, static_cast<int>(matches_.size())) * height;
+    const CRect band(0, top + 1, client.right, top + 1 + height);
+    dc.FillSolidRect(0, top, client.right, 1, kTipRule);
+    dc.FillSolidRect(&band, kTipBack);
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.ExtTextOut(4, band.top + core_.Styles().Ascent(), ETO_CLIPPED, &band, tip.c_str(),
+                  static_cast<UINT>(tip.size()), nullptr);
+}
+
+const std::u16string& MemberAssistant::ChosenTip() const
+{
+    static const std::u16string none;
+    if (matches_.empty())
+        return none;
+    return entries_[matches_[static_cast<size_t>(selected_)]].tip;
 }
 
 void MemberAssistant::ClickRow(int y, bool choose)
@@ -373,7 +402,7 @@ void MemberAssistant::ClickRow(int y, bool choose)
     if (choose)
         Choose();
     else
-        list_->Invalidate(FALSE);
+        Place();
 }
 
 MemberListView MemberAssistant::Describe() const
@@ -385,8 +414,7 @@ MemberListView MemberAssistant::Describe() const
         view.rows.push_back(entries_[index].name);
     view.selected = matches_.empty() ? -1 : selected_;
     view.rowsVisible = std::min(shown_, static_cast<int>(matches_.size()));
-    if (!matches_.empty())
-        view.tip = entries_[matches_[static_cast<size_t>(selected_)]].tip;
+    view.tip = ChosenTip();
     return view;
 }
 

@@ -6,6 +6,9 @@
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/assist/MemberList.h"
 
+#include "platform/window/Headless.h"
+
+#include <cstdlib>
 #include <string>
 
 namespace member_list_test {
@@ -15,6 +18,37 @@ using editor_harness::Scene;
 using namespace codeedit;
 
 using editor_harness::Units;
+
+// The popup's picture, painted first.
+plat::headless::Image PopupImage(HWND popup)
+{
+    ::UpdateWindow(popup);
+    plat::headless::Image image;
+    EXPECT_TRUE(plat::headless::GetWindowImage(popup, &image));
+    return image;
+}
+
+COLORREF At(const plat::headless::Image& image, int x, int y)
+{
+    const uint8_t* p = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
+    return RGB(p[2], p[1], p[0]);
+}
+
+// The dark (text) pixels of rows [top, bottom) of the picture.
+int DarkPixels(const plat::headless::Image& image, int top, int bottom)
+{
+    int dark = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height); ++y)
+        for (int x = 0; x < image.width; ++x)
+            dark += GetRValue(At(image, x, y)) < 100 ? 1 : 0;
+    return dark;
+}
+
+void SaveForLooking(const plat::headless::Image& image, const char* name)
+{
+    if (const char* dir = std::getenv("LUM_TEST_PNG_DIR"))
+        plat::headless::SaveImagePng(image, std::string(dir) + "/" + name);
+}
 
 TEST_F(EditorTest, MemberListCompletionWord)
 {
@@ -93,6 +127,44 @@ TEST_F(EditorTest, MemberListChoosesWithTheKeyboard)
     scene.Type(u"(");
     EXPECT_FALSE(DescribeMemberList(edit).shown);
     EXPECT_EQ(Units(edit.GetText()), u"b.(");
+}
+
+TEST_F(EditorTest, MemberListDrawsTheChosenTip)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetText(u"a.");
+    edit.SetCurrentPos(2);
+    edit.AddMemberString(u"set?1 setX?2 get?1", u"tip one;a much longer second tip", 7);
+    edit.SendMessage(WM_COMMAND, kCommandShowMemberList);
+    MemberListView list = DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    const plat::headless::Image first = PopupImage(list.popup);
+    SaveForLooking(first, "member_tip_first.png");
+
+    // The band follows the choice, widening the popup for a longer tip.
+    scene.Press(VK_DOWN);
+    list = DescribeMemberList(edit);
+    EXPECT_EQ(list.tip, u"a much longer second tip");
+    const plat::headless::Image second = PopupImage(list.popup);
+    SaveForLooking(second, "member_tip_second.png");
+
+    // An entry without a tip has no band.
+    scene.Press(VK_DOWN);
+    const plat::headless::Image third = PopupImage(DescribeMemberList(edit).popup);
+    const int row = (third.height - 2) / 3;  // three rows inside the border
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(first.height, third.height + row + 1) << "the rows, a rule and the tip's band";
+    const int band = 1 + 3 * row + 1;  // under the border, the rows and the rule
+    EXPECT_EQ(At(first, first.width - 3, band + 1), RGB(255, 255, 225)) << "the band's plain back";
+    EXPECT_GT(DarkPixels(first, band, band + row), 0) << "the tip's text is drawn";
+    EXPECT_GT(second.width, first.width);
+    EXPECT_GT(DarkPixels(second, band, band + row), DarkPixels(first, band, band + row));
+    EXPECT_EQ(DarkPixels(third, band - 1, third.height - 1), 0) << "no band under the rows";
+
+    // Closing the list hides the tip with it.
+    scene.Press(VK_ESCAPE);
+    EXPECT_FALSE(::IsWindow(list.popup));
 }
 
 TEST_F(EditorTest, MemberListBoundsTheOwnersTexts)
