@@ -5,6 +5,7 @@
 
 #include "lumcodeedit/buffer/Utf8Text.h"
 #include "lumcodeedit/view/EditorAssistant.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/window/CPaintDC.h"
 #include "view/EditorCore_p.h"
 
@@ -101,6 +102,7 @@ public:
     MemberListView Describe() const;
     void PaintList(CDC& dc, const CRect& client);
     void ClickRow(int y, bool choose);
+    void PaintIcon(CDC& dc, const CBitmap& image, int y);
 
 private:
     void Show();
@@ -118,7 +120,8 @@ private:
     CWnd& editor_;
     std::vector<Entry> entries_;
     int shown_ = 7;
-    std::map<int, std::vector<uint8_t>> images_;
+    // Each registered type's picture, premultiplied for blending.
+    std::map<int, std::unique_ptr<CBitmap>> images_;
     std::unique_ptr<MemberListWindow> list_;
     std::vector<size_t> matches_;
     int selected_ = 0;
@@ -157,8 +160,13 @@ void MemberAssistant::RegisterListImage(int type, const void* png, size_t bytes)
 {
     if (png == nullptr || bytes == 0 || bytes > (1u << 20))
         return;
-    const auto* data = static_cast<const uint8_t*>(png);
-    images_[type].assign(data, data + bytes);
+    auto image = std::make_unique<CBitmap>();
+    if (!image->LoadFromMemory(png, bytes)) {
+        images_.erase(type);  // a picture that does not decode shows none
+        return;
+    }
+    image->PremultiplyAlpha();
+    images_[type] = std::move(image);
 }
 
 void MemberAssistant::AddMemberString(std::u16string_view entries, std::u16string_view tips, int shown)
@@ -367,8 +375,8 @@ void MemberAssistant::PaintList(CDC& dc, const CRect& client)
         const int y = row * height;
         if (chosen)
             dc.FillSolidRect(0, y, client.right, height, RGB(0, 120, 215));
-        if (entry.type >= 0 && images_.count(entry.type) != 0)
-            dc.FillSolidRect(3, y + 3, kIconWidth - 6, height - 6, chosen ? RGB(255, 255, 255) : RGB(0, 120, 215));
+        if (const auto image = images_.find(entry.type); entry.type >= 0 && image != images_.end())
+            PaintIcon(dc, *image->second, y);
         dc.SetTextColor(chosen ? RGB(255, 255, 255) : RGB(0, 0, 0));
         dc.ExtTextOut(kIconWidth, y + core_.Styles().Ascent(), 0, nullptr, entry.name.c_str(),
                       static_cast<UINT>(entry.name.size()), nullptr);
@@ -383,6 +391,23 @@ void MemberAssistant::PaintList(CDC& dc, const CRect& client)
     dc.SetTextColor(RGB(0, 0, 0));
     dc.ExtTextOut(4, band.top + core_.Styles().Ascent(), ETO_CLIPPED, &band, tip.c_str(),
                   static_cast<UINT>(tip.size()), nullptr);
+}
+
+// The picture centred in the row's icon cell, shrunk to fit it when larger.
+void MemberAssistant::PaintIcon(CDC& dc, const CBitmap& image, int y)
+{
+    const int side = std::max(1, std::min(kIconWidth - 2, RowHeight() - 2));
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const int longer = std::max(w, h);
+    const int drawW = longer > side ? std::max(1, w * side / longer) : w;
+    const int drawH = longer > side ? std::max(1, h * side / longer) : h;
+    CDC memory;
+    if (!memory.CreateCompatibleDC(&dc))
+        return;
+    CBitmap* old = memory.SelectObject(const_cast<CBitmap*>(&image));
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    dc.AlphaBlend((kIconWidth - drawW) / 2, y + (RowHeight() - drawH) / 2, drawW, drawH, &memory, 0, 0, w, h, blend);
+    memory.SelectObject(old);
 }
 
 const std::u16string& MemberAssistant::ChosenTip() const

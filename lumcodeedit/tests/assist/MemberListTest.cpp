@@ -6,6 +6,7 @@
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/assist/MemberList.h"
 
+#include "platform/image/ImageCodecs.h"
 #include "platform/window/Headless.h"
 
 #include <cstdlib>
@@ -152,10 +153,10 @@ TEST_F(EditorTest, MemberListDrawsTheChosenTip)
     // An entry without a tip has no band.
     scene.Press(VK_DOWN);
     const plat::headless::Image third = PopupImage(DescribeMemberList(edit).popup);
-    const int row = (third.height - 2) / 3;  // three rows inside the border
+    const int row = (third.height - 2) / 3;  // three rows and the border's two
     ASSERT_GT(row, 0);
     EXPECT_EQ(first.height, third.height + row + 1) << "the rows, a rule and the tip's band";
-    const int band = 1 + 3 * row + 1;  // under the border, the rows and the rule
+    const int band = 3 * row + 1;  // under the rows and the rule
     EXPECT_EQ(At(first, first.width - 3, band + 1), RGB(255, 255, 225)) << "the band's plain back";
     EXPECT_GT(DarkPixels(first, band, band + row), 0) << "the tip's text is drawn";
     EXPECT_GT(second.width, first.width);
@@ -165,6 +166,53 @@ TEST_F(EditorTest, MemberListDrawsTheChosenTip)
     // Closing the list hides the tip with it.
     scene.Press(VK_ESCAPE);
     EXPECT_FALSE(::IsWindow(list.popup));
+}
+
+// A square PNG of one colour, opaque.
+std::vector<uint8_t> SolidPng(int side, COLORREF colour)
+{
+    cy_image::EncodeSource source;
+    source.width = side;
+    source.height = side;
+    for (int i = 0; i < side * side; ++i)
+        source.bgra.insert(source.bgra.end(), {GetBValue(colour), GetGValue(colour), GetRValue(colour), 255});
+    std::vector<uint8_t> png;
+    EXPECT_TRUE(cy_image::EncodePng(source, png));
+    return png;
+}
+
+TEST_F(EditorTest, MemberListDrawsTheRegisteredImages)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    const std::vector<uint8_t> red = SolidPng(10, RGB(255, 0, 0));
+    const std::vector<uint8_t> big = SolidPng(64, RGB(0, 160, 0));
+    const uint8_t garbage[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    edit.RegisterListImage(1, red.data(), red.size());
+    edit.RegisterListImage(2, big.data(), big.size());
+    edit.RegisterListImage(3, garbage, sizeof garbage);
+    edit.SetText(u"a.");
+    edit.SetCurrentPos(2);
+    // Types 1 and 2 have pictures; 3 did not decode, 4 was never
+    // registered, and an entry without "?" has no type at all.
+    edit.AddMemberString(u"one?1 two?2 three?3 four?4 plain", nullptr, 7);
+    edit.SendMessage(WM_COMMAND, kCommandShowMemberList);
+    const MemberListView list = DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    const plat::headless::Image image = PopupImage(list.popup);
+    SaveForLooking(image, "member_images.png");
+    const int row = (image.height - 2) / 5;  // five rows and the border's two
+    const auto cell = [&](int index) { return At(image, 9, index * row + row / 2); };
+    EXPECT_EQ(cell(0), RGB(255, 0, 0)) << "the picture over the chosen row";
+    EXPECT_EQ(cell(1), RGB(0, 160, 0)) << "a larger picture is shrunk into the cell";
+    EXPECT_EQ(At(image, 9, row), RGB(255, 255, 255)) << "and stays inside it";
+    for (int index : {2, 3, 4})
+        EXPECT_EQ(cell(index), RGB(255, 255, 255)) << "no icon for row " << index;
+
+    // Clearing the images leaves every row without one.
+    edit.ClearListImage();
+    scene.Press(VK_DOWN);
+    EXPECT_EQ(At(PopupImage(list.popup), 9, row / 2), RGB(255, 255, 255));
 }
 
 TEST_F(EditorTest, MemberListBoundsTheOwnersTexts)
