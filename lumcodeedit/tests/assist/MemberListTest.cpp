@@ -9,7 +9,6 @@
 #include "platform/image/ImageCodecs.h"
 #include "platform/window/Headless.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace member_list_test {
@@ -47,8 +46,7 @@ int DarkPixels(const plat::headless::Image& image, int top, int bottom)
 
 void SaveForLooking(const plat::headless::Image& image, const char* name)
 {
-    if (const char* dir = std::getenv("LUM_TEST_PNG_DIR"))
-        plat::headless::SaveImagePng(image, std::string(dir) + "/" + name);
+    plat::headless::SaveImagePng(image, ::testing::TempDir() + name);
 }
 
 TEST_F(EditorTest, MemberListCompletionWord)

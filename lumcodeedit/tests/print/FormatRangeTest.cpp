@@ -15,11 +15,11 @@ using editor_harness::EditorTest;
 using editor_harness::Scene;
 using namespace codeedit;
 
-// The number of pixels of the page that are not white.
-int Inked(CDC& dc, int width, int height)
+// The number of pixels of the page's rows [top, bottom) that are not white.
+int Inked(CDC& dc, int width, int bottom, int top = 0)
 {
     int inked = 0;
-    for (int y = 0; y < height; ++y)
+    for (int y = top; y < bottom; ++y)
         for (int x = 0; x < width; ++x)
             inked += (dc.GetPixel(x, y) & 0x00FFFFFF) != RGB(255, 255, 255);
     return inked;
@@ -161,13 +161,8 @@ TEST_F(EditorTest, FormatRangeWrapsLongLines)
     const LRESULT second = page.Print(edit, edit.GetPositionFromLine(8));
     SavePage(page.dc, Page::kPageWidth, height * 10, ::testing::TempDir() + "codeedit_wrapped.png");
     EXPECT_EQ(second, edit.GetPositionFromLine(16));
-    for (int row = 0; row < 10; ++row) {
-        int inked = 0;
-        for (int y = row * height; y < (row + 1) * height; ++y)
-            for (int x = 0; x < Page::kPageWidth; ++x)
-                inked += (page.dc.GetPixel(x, y) & 0x00FFFFFF) != RGB(255, 255, 255);
-        EXPECT_GT(inked, 0) << "row " << row;
-    }
+    for (int row = 0; row < 10; ++row)
+        EXPECT_GT(Inked(page.dc, Page::kPageWidth, (row + 1) * height, row * height), 0) << "row " << row;
 
     // A line taller than a page is cut between rows, at a word, and the
     // next page goes on from there until the line is done.
