@@ -28,8 +28,11 @@ plat::headless::Image PopupImage(HWND popup)
     return image;
 }
 
+// One pixel; CLR_INVALID outside the picture.
 COLORREF At(const plat::headless::Image& image, int x, int y)
 {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        return CLR_INVALID;
     const uint8_t* p = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
     return RGB(p[2], p[1], p[0]);
 }
