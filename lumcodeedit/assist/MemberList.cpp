@@ -5,6 +5,7 @@
 
 #include "lumcodeedit/buffer/Utf8Text.h"
 #include "lumcodeedit/view/EditorAssistant.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "lummfc/window/CPaintDC.h"
 #include "view/EditorCore_p.h"
 
@@ -18,6 +19,10 @@ namespace {
 constexpr size_t kMaxEntries = 65536;
 constexpr size_t kMaxEntryChars = 1024;
 constexpr int kIconWidth = 18;
+// A long name or tip is cut at the list's widest.
+constexpr int kMaxListWidth = 600;
+constexpr COLORREF kTipBack = RGB(255, 255, 225);
+constexpr COLORREF kTipRule = RGB(160, 160, 160);
 
 bool IsNameUnit(char16_t c)
 {
@@ -97,6 +102,7 @@ public:
     MemberListView Describe() const;
     void PaintList(CDC& dc, const CRect& client);
     void ClickRow(int y, bool choose);
+    void PaintIcon(CDC& dc, const CBitmap& image, int y);
 
 private:
     void Show();
@@ -106,12 +112,16 @@ private:
     void Move(int by);
     void Place();
     int RowHeight() { return core_.LineHeight(); }
+    // The chosen entry's tip, drawn in a band under the rows; empty: no band.
+    const std::u16string& ChosenTip() const;
+    int TipBandHeight() { return ChosenTip().empty() ? 0 : RowHeight() + 1; }
 
     EditorCore& core_;
     CWnd& editor_;
     std::vector<Entry> entries_;
     int shown_ = 7;
-    std::map<int, std::vector<uint8_t>> images_;
+    // Each registered type's picture, premultiplied for blending.
+    std::map<int, std::unique_ptr<CBitmap>> images_;
     std::unique_ptr<MemberListWindow> list_;
     std::vector<size_t> matches_;
     int selected_ = 0;
@@ -150,8 +160,13 @@ void MemberAssistant::RegisterListImage(int type, const void* png, size_t bytes)
 {
     if (png == nullptr || bytes == 0 || bytes > (1u << 20))
         return;
-    const auto* data = static_cast<const uint8_t*>(png);
-    images_[type].assign(data, data + bytes);
+    auto image = std::make_unique<CBitmap>();
+    if (!image->LoadFromMemory(png, bytes)) {
+        images_.erase(type);  // a picture that does not decode shows none
+        return;
+    }
+    image->PremultiplyAlpha();
+    images_[type] = std::move(image);
 }
 
 void MemberAssistant::AddMemberString(std::u16string_view entries, std::u16string_view tips, int shown)
@@ -225,12 +240,16 @@ void MemberAssistant::Place()
         const std::u16string& name = entries_[index].name;
         width = std::max(width, static_cast<int>(dc.GetTextExtent(name.c_str(), static_cast<int>(name.size())).cx));
     }
-    width = std::min(width + kIconWidth + 8, 600);
+    width += kIconWidth + 8;
+    const std::u16string& tip = ChosenTip();
+    if (!tip.empty())
+        width = std::max(width, static_cast<int>(dc.GetTextExtent(tip.c_str(), static_cast<int>(tip.size())).cx) + 8);
+    width = std::min(width, kMaxListWidth);
     const int rows = std::min(shown_, static_cast<int>(matches_.size()));
     CPoint at = core_.CaretPoint();
     at.y += RowHeight();
     editor_.ClientToScreen(&at);
-    list_->SetWindowPos(&CWnd::wndTopMost, at.x, at.y, width, rows * RowHeight() + 2,
+    list_->SetWindowPos(&CWnd::wndTopMost, at.x, at.y, width, rows * RowHeight() + TipBandHeight() + 2,
                         SWP_NOACTIVATE | SWP_SHOWWINDOW);
     list_->Invalidate(FALSE);
 }
@@ -264,7 +283,7 @@ void MemberAssistant::Move(int by)
         top_ = selected_;
     else if (selected_ >= top_ + shown_)
         top_ = selected_ - shown_ + 1;
-    list_->Invalidate(FALSE);
+    Place();
 }
 
 void MemberAssistant::Choose()
@@ -356,12 +375,47 @@ void MemberAssistant::PaintList(CDC& dc, const CRect& client)
         const int y = row * height;
         if (chosen)
             dc.FillSolidRect(0, y, client.right, height, RGB(0, 120, 215));
-        if (entry.type >= 0 && images_.count(entry.type) != 0)
-            dc.FillSolidRect(3, y + 3, kIconWidth - 6, height - 6, chosen ? RGB(255, 255, 255) : RGB(0, 120, 215));
+        if (const auto image = images_.find(entry.type); entry.type >= 0 && image != images_.end())
+            PaintIcon(dc, *image->second, y);
         dc.SetTextColor(chosen ? RGB(255, 255, 255) : RGB(0, 0, 0));
         dc.ExtTextOut(kIconWidth, y + core_.Styles().Ascent(), 0, nullptr, entry.name.c_str(),
                       static_cast<UINT>(entry.name.size()), nullptr);
     }
+    const std::u16string& tip = ChosenTip();
+    if (tip.empty())
+        return;
+    const int top = std::min(shown_, static_cast<int>(matches_.size())) * height;
+    const CRect band(0, top + 1, client.right, top + 1 + height);
+    dc.FillSolidRect(0, top, client.right, 1, kTipRule);
+    dc.FillSolidRect(&band, kTipBack);
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.ExtTextOut(4, band.top + core_.Styles().Ascent(), ETO_CLIPPED, &band, tip.c_str(),
+                  static_cast<UINT>(tip.size()), nullptr);
+}
+
+// The picture centred in the row's icon cell, shrunk to fit it when larger.
+void MemberAssistant::PaintIcon(CDC& dc, const CBitmap& image, int y)
+{
+    const int side = std::max(1, std::min(kIconWidth - 2, RowHeight() - 2));
+    const int w = image.GetWidth(), h = image.GetHeight();
+    const int longer = std::max(w, h);
+    const int drawW = longer > side ? std::max(1, w * side / longer) : w;
+    const int drawH = longer > side ? std::max(1, h * side / longer) : h;
+    CDC memory;
+    if (!memory.CreateCompatibleDC(&dc))
+        return;
+    CBitmap* old = memory.SelectObject(const_cast<CBitmap*>(&image));
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    dc.AlphaBlend((kIconWidth - drawW) / 2, y + (RowHeight() - drawH) / 2, drawW, drawH, &memory, 0, 0, w, h, blend);
+    memory.SelectObject(old);
+}
+
+const std::u16string& MemberAssistant::ChosenTip() const
+{
+    static const std::u16string none;
+    if (matches_.empty())
+        return none;
+    return entries_[matches_[static_cast<size_t>(selected_)]].tip;
 }
 
 void MemberAssistant::ClickRow(int y, bool choose)
@@ -373,7 +427,7 @@ void MemberAssistant::ClickRow(int y, bool choose)
     if (choose)
         Choose();
     else
-        list_->Invalidate(FALSE);
+        Place();
 }
 
 MemberListView MemberAssistant::Describe() const
@@ -385,8 +439,7 @@ MemberListView MemberAssistant::Describe() const
         view.rows.push_back(entries_[index].name);
     view.selected = matches_.empty() ? -1 : selected_;
     view.rowsVisible = std::min(shown_, static_cast<int>(matches_.size()));
-    if (!matches_.empty())
-        view.tip = entries_[matches_[static_cast<size_t>(selected_)]].tip;
+    view.tip = ChosenTip();
     return view;
 }
 

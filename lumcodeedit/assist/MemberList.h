@@ -11,6 +11,10 @@
 //                                  longer word; one that cannot be part of a
 //                                  name closes it.
 // A click elsewhere or the editor losing the focus closes it too.
+// An entry "name?type" shows the picture registered for its type
+// (RegisterListImage: PNG bytes) before its name; a type without one, or an
+// entry without "?", shows none. The chosen entry's tip shows in a band
+// under the rows.
 #pragma once
 
 #include "lumcodeedit/view/CLumcodeedit.h"

@@ -200,6 +200,7 @@ private:
     void PaintLine(CDC& dc, int32_t line, int top, const CRect& client, std::vector<LinePiece>& pieces);
     void PaintSpan(CDC& dc, const LinePiece& piece, int first, int last, int top, int style, COLORREF fore,
                    COLORREF back);
+    void PaintIndentGuides(CDC& dc, const std::vector<LinePiece>& pieces, int top, const CRect& client);
     void PaintMargins(CDC& dc, int32_t line, int top);
     bool Editable();
     void BeginChange() { ++changeDepth_; }

@@ -5,7 +5,9 @@
 // for drawing; ill-formed bytes show as U+FFFD, one mark a byte.
 //
 // Layers of one line, bottom to top: the default back colour, each piece
-// in its style, the brace highlight, the selection, the caret; the margins
+// in its style, the brace highlight, the selection, the indentation guides
+// (dotted, in style 37's fore colour, one each indent level the line's
+// leading blanks reach), the caret; the margins
 // (line numbers in style 33, then the markers) are drawn last over the
 // text's left end.
 #include "view/EditorCore_p.h"
@@ -30,6 +32,22 @@ void AppendUnits(std::u16string& out, char32_t code)
     } else {
         out.push_back(static_cast<char16_t>(code));
     }
+}
+
+// How far the line's leading blanks (spaces and tabs) reach, in pixels
+// from the text's left end; only the laid-out part counts.
+int LeadingBlanksWidth(const std::vector<LinePiece>& pieces)
+{
+    for (const LinePiece& piece : pieces) {
+        if (piece.tab)
+            continue;
+        for (int c = 0; c < piece.Chars(); ++c)
+            if (piece.text[static_cast<size_t>(piece.charUnit[c])] != u' ')
+                return piece.x + piece.charX[c];
+        if (piece.Chars() == 0)
+            return piece.x;
+    }
+    return pieces.empty() ? 0 : pieces.back().x + pieces.back().width;
 }
 
 }  // namespace
@@ -222,6 +240,8 @@ void EditorCore::PaintLine(CDC& dc, int32_t line, int top, const CRect& client, 
                           selectionBack);
         }
     }
+    if (indentationGuides)
+        PaintIndentGuides(dc, pieces, top, client);
     // A selection running past the line's end shows its line end as a space.
     const int32_t lineEnd = doc_.LineEnd(line);
     if (selStart <= lineEnd && selEnd > lineEnd && lineEnd < doc_.Length()) {
@@ -253,6 +273,25 @@ void EditorCore::PaintLine(CDC& dc, int32_t line, int top, const CRect& client, 
         }
         if (focused && x >= TextLeft())
             dc.FillSolidRect(x, top, std::max(1, caretWidth), height, caretFore);
+    }
+}
+
+void EditorCore::PaintIndentGuides(CDC& dc, const std::vector<LinePiece>& pieces, int top, const CRect& client)
+{
+    const int step = std::max(1, indentWidth > 0 ? indentWidth : tabWidth) * styles_.SpaceWidth();
+    const int reach = LeadingBlanksWidth(pieces);
+    const COLORREF colour = styles_.Style(kStyleIndentGuide).fore;
+    const int height = LineHeight();
+    for (int level = 0; level < reach; level += step) {
+        const int x = TextLeft() - xOffset_ + level;
+        if (x >= client.right)
+            break;
+        if (x < TextLeft())
+            continue;
+        // Every other pixel, counted from the window's top so that the
+        // dots of consecutive lines run on evenly.
+        for (int y = top + (top & 1); y < top + height; y += 2)
+            dc.FillSolidRect(x, y, 1, 1, colour);
     }
 }
 

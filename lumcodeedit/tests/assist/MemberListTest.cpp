@@ -6,6 +6,9 @@
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/assist/MemberList.h"
 
+#include "platform/image/ImageCodecs.h"
+#include "platform/window/Headless.h"
+
 #include <string>
 
 namespace member_list_test {
@@ -15,6 +18,39 @@ using editor_harness::Scene;
 using namespace codeedit;
 
 using editor_harness::Units;
+
+// The popup's picture, painted first.
+plat::headless::Image PopupImage(HWND popup)
+{
+    ::UpdateWindow(popup);
+    plat::headless::Image image;
+    EXPECT_TRUE(plat::headless::GetWindowImage(popup, &image));
+    return image;
+}
+
+// One pixel; CLR_INVALID outside the picture.
+COLORREF At(const plat::headless::Image& image, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        return CLR_INVALID;
+    const uint8_t* p = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
+    return RGB(p[2], p[1], p[0]);
+}
+
+// The dark (text) pixels of rows [top, bottom) of the picture.
+int DarkPixels(const plat::headless::Image& image, int top, int bottom)
+{
+    int dark = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height); ++y)
+        for (int x = 0; x < image.width; ++x)
+            dark += GetRValue(At(image, x, y)) < 100 ? 1 : 0;
+    return dark;
+}
+
+void SaveForLooking(const plat::headless::Image& image, const char* name)
+{
+    plat::headless::SaveImagePng(image, ::testing::TempDir() + name);
+}
 
 TEST_F(EditorTest, MemberListCompletionWord)
 {
@@ -93,6 +129,91 @@ TEST_F(EditorTest, MemberListChoosesWithTheKeyboard)
     scene.Type(u"(");
     EXPECT_FALSE(DescribeMemberList(edit).shown);
     EXPECT_EQ(Units(edit.GetText()), u"b.(");
+}
+
+TEST_F(EditorTest, MemberListDrawsTheChosenTip)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetText(u"a.");
+    edit.SetCurrentPos(2);
+    edit.AddMemberString(u"set?1 setX?2 get?1", u"tip one;a much longer second tip", 7);
+    edit.SendMessage(WM_COMMAND, kCommandShowMemberList);
+    MemberListView list = DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    const plat::headless::Image first = PopupImage(list.popup);
+    SaveForLooking(first, "member_tip_first.png");
+
+    // The band follows the choice, widening the popup for a longer tip.
+    scene.Press(VK_DOWN);
+    list = DescribeMemberList(edit);
+    EXPECT_EQ(list.tip, u"a much longer second tip");
+    const plat::headless::Image second = PopupImage(list.popup);
+    SaveForLooking(second, "member_tip_second.png");
+
+    // An entry without a tip has no band.
+    scene.Press(VK_DOWN);
+    const plat::headless::Image third = PopupImage(DescribeMemberList(edit).popup);
+    const int row = (third.height - 2) / 3;  // three rows and the border's two
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(first.height, third.height + row + 1) << "the rows, a rule and the tip's band";
+    const int band = 3 * row + 1;  // under the rows and the rule
+    EXPECT_EQ(At(first, first.width - 3, band + 1), RGB(255, 255, 225)) << "the band's plain back";
+    EXPECT_GT(DarkPixels(first, band, band + row), 0) << "the tip's text is drawn";
+    EXPECT_GT(second.width, first.width);
+    EXPECT_GT(DarkPixels(second, band, band + row), DarkPixels(first, band, band + row));
+    EXPECT_EQ(DarkPixels(third, band - 1, third.height - 1), 0) << "no band under the rows";
+
+    // Closing the list hides the tip with it.
+    scene.Press(VK_ESCAPE);
+    EXPECT_FALSE(::IsWindow(list.popup));
+}
+
+// A square PNG of one colour, opaque.
+std::vector<uint8_t> SolidPng(int side, COLORREF colour)
+{
+    cy_image::EncodeSource source;
+    source.width = side;
+    source.height = side;
+    for (int i = 0; i < side * side; ++i)
+        source.bgra.insert(source.bgra.end(), {GetBValue(colour), GetGValue(colour), GetRValue(colour), 255});
+    std::vector<uint8_t> png;
+    EXPECT_TRUE(cy_image::EncodePng(source, png));
+    return png;
+}
+
+TEST_F(EditorTest, MemberListDrawsTheRegisteredImages)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    const std::vector<uint8_t> red = SolidPng(10, RGB(255, 0, 0));
+    const std::vector<uint8_t> big = SolidPng(64, RGB(0, 160, 0));
+    const uint8_t garbage[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    edit.RegisterListImage(1, red.data(), red.size());
+    edit.RegisterListImage(2, big.data(), big.size());
+    edit.RegisterListImage(3, garbage, sizeof garbage);
+    edit.SetText(u"a.");
+    edit.SetCurrentPos(2);
+    // Types 1 and 2 have pictures; 3 did not decode, 4 was never
+    // registered, and an entry without "?" has no type at all.
+    edit.AddMemberString(u"one?1 two?2 three?3 four?4 plain", nullptr, 7);
+    edit.SendMessage(WM_COMMAND, kCommandShowMemberList);
+    const MemberListView list = DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    const plat::headless::Image image = PopupImage(list.popup);
+    SaveForLooking(image, "member_images.png");
+    const int row = (image.height - 2) / 5;  // five rows and the border's two
+    const auto cell = [&](int index) { return At(image, 9, index * row + row / 2); };
+    EXPECT_EQ(cell(0), RGB(255, 0, 0)) << "the picture over the chosen row";
+    EXPECT_EQ(cell(1), RGB(0, 160, 0)) << "a larger picture is shrunk into the cell";
+    EXPECT_EQ(At(image, 9, row), RGB(255, 255, 255)) << "and stays inside it";
+    for (int index : {2, 3, 4})
+        EXPECT_EQ(cell(index), RGB(255, 255, 255)) << "no icon for row " << index;
+
+    // Clearing the images leaves every row without one.
+    edit.ClearListImage();
+    scene.Press(VK_DOWN);
+    EXPECT_EQ(At(PopupImage(list.popup), 9, row / 2), RGB(255, 255, 255));
 }
 
 TEST_F(EditorTest, MemberListBoundsTheOwnersTexts)

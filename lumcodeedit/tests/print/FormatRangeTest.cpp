@@ -15,11 +15,11 @@ using editor_harness::EditorTest;
 using editor_harness::Scene;
 using namespace codeedit;
 
-// The number of pixels of the page that are not white.
-int Inked(CDC& dc, int width, int height)
+// The number of pixels of the page's rows [top, bottom) that are not white.
+int Inked(CDC& dc, int width, int bottom, int top = 0)
 {
     int inked = 0;
-    for (int y = 0; y < height; ++y)
+    for (int y = top; y < bottom; ++y)
         for (int x = 0; x < width; ++x)
             inked += (dc.GetPixel(x, y) & 0x00FFFFFF) != RGB(255, 255, 255);
     return inked;
@@ -87,6 +87,99 @@ TEST_F(EditorTest, FormatRangePagesOfWholeLines)
     EXPECT_EQ(edit.SendMessage(kMsgFormatRange, 0, reinterpret_cast<LPARAM>(&range)), edit.GetLength());
     EXPECT_EQ(edit.SendMessage(kMsgFormatRange, 0, 0), 0);
     page.SelectObject(old);
+}
+
+// A white page of kPageWidth pixels by `rows` of the editor's lines.
+class Page {
+public:
+    static constexpr int kPageWidth = 200;
+    Page(int lineHeight, int rows) : height_(lineHeight * rows + lineHeight / 2)
+    {
+        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
+        EXPECT_TRUE(bitmap_.CreateBitmap(kPageWidth, height_, 1, 32, nullptr));
+        old_ = dc.SelectObject(&bitmap_);
+        Clear();
+        range.hdc = range.hdcTarget = dc.GetSafeHdc();
+        range.rc = RECT{0, 0, kPageWidth, height_};
+        range.rcPage = range.rc;
+    }
+    ~Page() { dc.SelectObject(old_); }
+    void Clear() { dc.FillSolidRect(0, 0, kPageWidth, height_, RGB(255, 255, 255)); }
+    // Measures, then draws, the page from `first`; both must answer alike.
+    LRESULT Print(CLumcodeedit& edit, int32_t first)
+    {
+        Clear();
+        range.first = first;
+        range.last = edit.GetLength();
+        const LRESULT measured = edit.SendMessage(kMsgFormatRange, 0, reinterpret_cast<LPARAM>(&range));
+        const LRESULT drawn = edit.SendMessage(kMsgFormatRange, 1, reinterpret_cast<LPARAM>(&range));
+        EXPECT_EQ(measured, drawn);
+        return drawn;
+    }
+
+    CDC dc;
+    CodeEditRangeToFormat range;
+
+private:
+    int height_;
+    CBitmap bitmap_;
+    CBitmap* old_ = nullptr;
+};
+
+TEST_F(EditorTest, FormatRangeWrapsLongLines)
+{
+    Scene scene;
+    CLumcodeedit& edit = scene.Editor();
+    edit.SetTextUtf8("word");
+    edit.SetCurrentPos(4);
+    const int wordWidth = edit.GetCaretPoint().x - [&] {
+        edit.SetCurrentPos(0);
+        return edit.GetCaretPoint().x;
+    }();
+    ASSERT_GT(wordWidth, 0);
+    const int wordsPerRow = Page::kPageWidth * 4 / (5 * wordWidth);  // "word " is five characters
+    ASSERT_GE(wordsPerRow, 2);
+    std::string words;
+    for (int i = 0; i < 3 * wordsPerRow; ++i)
+        words += "word ";
+
+    // Eight short lines, then one that needs three rows: it does not fit in
+    // the two rows left, so the first page ends before it.
+    std::string text;
+    for (int line = 0; line < 8; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    text += words + "\n";
+    for (int line = 9; line < 30; ++line)
+        text += "line " + std::to_string(line) + "\n";
+    edit.SetTextUtf8(text);
+    edit.GotoLine(1);
+    const int height = edit.GetCaretPoint().y;
+    ASSERT_GT(height, 0);
+    Page page(height, 10);
+    EXPECT_EQ(page.Print(edit, 0), edit.GetPositionFromLine(8)) << "a wrapped line's rows stay together";
+    // The second page holds its three rows, then seven lines.
+    const LRESULT second = page.Print(edit, edit.GetPositionFromLine(8));
+    SavePage(page.dc, Page::kPageWidth, height * 10, ::testing::TempDir() + "codeedit_wrapped.png");
+    EXPECT_EQ(second, edit.GetPositionFromLine(16));
+    for (int row = 0; row < 10; ++row)
+        EXPECT_GT(Inked(page.dc, Page::kPageWidth, (row + 1) * height, row * height), 0) << "row " << row;
+
+    // A line taller than a page is cut between rows, at a word, and the
+    // next page goes on from there until the line is done.
+    std::string tall;
+    for (int i = 0; i < 25 * wordsPerRow; ++i)
+        tall += "word ";
+    edit.SetTextUtf8(tall + "\nend");
+    int32_t at = 0;
+    std::vector<int32_t> starts;
+    while (at < edit.GetLength() && starts.size() < 10) {
+        at = static_cast<int32_t>(page.Print(edit, at));
+        starts.push_back(at);
+    }
+    ASSERT_EQ(starts.size(), 3u) << "25 rows and one over pages of ten";
+    EXPECT_EQ(starts[0] % 5, 0) << "a row starts at a word";
+    EXPECT_GT(starts[1], starts[0]);
+    EXPECT_EQ(starts[2], edit.GetLength());
 }
 
 }  // namespace format_range_test

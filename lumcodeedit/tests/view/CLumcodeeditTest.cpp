@@ -577,6 +577,54 @@ TEST_F(EditorTest, CodeEditScriptStylingShowsItsColours)
     EXPECT_EQ(scene.Pixel(left + 1, 1), RGB(192, 192, 192));
 }
 
+TEST_F(EditorTest, CodeEditDrawsIndentationGuides)
+{
+    Scene scene(320, 120);
+    CLumcodeedit& edit = scene.Editor();
+    ApplyScriptStyling(edit);  // guides on, in the inverse of the back
+    edit.SetTextUtf8("a\n        b\n\tc\n  \n");
+    edit.SendMessage(WM_KILLFOCUS);  // no caret in the colour looked for
+    scene.SavePng(::testing::TempDir() + "codeedit_guides.png");
+    const int left = edit.GetCaretPoint().x;
+    const int height = [&] {
+        edit.SetCurrentPos(edit.GetPositionFromLine(1));
+        return edit.GetCaretPoint().y;
+    }();
+    const int level = [&] {
+        edit.SetCurrentPos(edit.GetPositionFromLine(1) + 4);
+        return edit.GetCaretPoint().x - left;
+    }();
+    edit.SetCurrentPos(0);
+    ASSERT_GT(level, 0);
+    // Whether the column at x of line `line` shows the guide's dots: every
+    // other pixel, the rest in the back colour.
+    auto dotted = [&](int line, int x) {
+        const int top = line * height;
+        int dots = 0;
+        for (int y = top; y < top + height; ++y) {
+            const COLORREF pixel = scene.Pixel(x, y);
+            if (pixel == kInverse)
+                ++dots;
+            else if (pixel != kBack)
+                return false;
+        }
+        return dots >= height / 2 - 1 && dots <= height / 2 + 1;
+    };
+    struct Row {
+        int line;
+        int levels;  // guides at levels 0 .. levels-1
+    } rows[] = {{0, 0}, {1, 2}, {2, 1}, {3, 1}};
+    for (const Row& row : rows)
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(dotted(row.line, left + index * level), index < row.levels)
+                << "line " << row.line << ", level " << index;
+    // The first character after the blanks is left alone.
+    EXPECT_FALSE(Shows(scene, kInverse, left + 2 * level, height, left + 3 * level, 2 * height));
+
+    edit.SendMessage(kMsgSetIndentationGuides, 0);
+    EXPECT_FALSE(Shows(scene, kInverse, left, height, left + 2 * level, 2 * height)) << "guides off";
+}
+
 }  // namespace clumcodeedit_styling_test
 
 namespace clumcodeedit_availability_test {
