@@ -362,38 +362,14 @@ void CLumcodeedit::AddMemberString(LPCWSTR entries, LPCWSTR tips, int shown)
                                            tips != nullptr ? std::u16string_view(tips) : std::u16string_view(), shown);
 }
 
-namespace {
-
-bool IsNameByte(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '_' ||
-           c == '$';
-}
-
-}  // namespace
-
 BOOL CLumcodeedit::GetAutoCompleteWord(int position, CString& word, CString& expression)
 {
-    const Document& doc = m_core->Doc();
-    const int32_t end = doc.CharStart(std::clamp(position, 0, doc.Length()));
-    int32_t start = end;
-    while (start > 0 && IsNameByte(doc.CharAt(start - 1)))
-        start = doc.PrevCharPosition(start);
-    word = Wide(doc.Range(start, end));
-    // The dotted chain before the word: "this.ds1" of "this.ds1.set".
-    int32_t chain = start;
-    if (chain > 0 && doc.CharAt(chain - 1) == '.') {
-        int32_t at = chain - 1;
-        while (at > 0 && (IsNameByte(doc.CharAt(at - 1)) || doc.CharAt(at - 1) == '.'))
-            at = doc.PrevCharPosition(at);
-        while (at < start - 1 && doc.CharAt(at) == '.')
-            ++at;
-        expression = Wide(doc.Range(at, start - 1));
-    } else {
-        expression = CString();
-    }
-    return word.GetLength() > 0 || expression.GetLength() > 0;
+    // "set" and "this.ds1" of "this.ds1.set"; the chain may hold bracketed
+    // groups ("a[i].f(x).set").
+    const CompletionWord found = CompletionWordAt(m_core->Doc(), position);
+    word = Wide(found.word);
+    expression = Wide(found.expression);
+    return found.found;
 }
 
 // ---- markers ----
