@@ -436,10 +436,20 @@ TEST_F(Cy_InputContextInput, OneBlinkThreadAndOnlyTheFocusedModelBlinks)
     plat::CaretState caret;
     ASSERT_TRUE(plat::GetThreadCaret(GetCurrentThreadId(), &caret));
     EXPECT_EQ(caret.window, window.hwnd);
-    // An interval of 0 leaves the caret as the last toggle left it.
+    // An interval of 0 leaves the caret as the last toggle left it. The
+    // blink thread still ends the wait it is in with one toggle, and a
+    // toggle may be on its way to the scene: count from before the change,
+    // and let those land before watching for more.
+    const int beforeStop = node.Toggles();
     b.GetCaret().SetBlinkRate(0);
-    EXPECT_TRUE(waitToggles(node.Toggles() + 1));
-    const int settled = node.Toggles();
+    EXPECT_TRUE(waitToggles(beforeStop + 1));
+    int settled = node.Toggles();
+    for (int tries = 0; tries < 100; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (node.Toggles() == settled)
+            break;
+        settled = node.Toggles();
+    }
     const int visible = b.GetCaret().IsVisible();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(node.Toggles(), settled);
