@@ -1,0 +1,40 @@
+// The design surface's simple members: the selection marks' type names and
+// the design form's non-client size and flags.
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/Cy_Tracker.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace PIDFormBaseMembersTest {
+
+TEST(PIDFormBaseMembers, TypeNamesAndFormMembers)
+{
+    Cy_ObjectPtrT<Cy_Tracker> tracker(new Cy_Tracker());
+    Cy_ObjectPtrT<Cy_Tracker> transform(new Cy_TransformTracker());
+    Cy_ObjectPtrT<Cy_Tracker> path(new Cy_GraphicPathTracker());
+    const std::pair<const char*, const char*> names[] = {
+        {tracker->GetTypeName(), "Tracker"},
+        {transform->GetTypeName(), "TransformTracker"},
+        {path->GetTypeName(), "GraphicpathTracker"},
+    };
+    for (const auto& [got, wanted] : names)
+        EXPECT_STREQ(got, wanted);
+    EXPECT_TRUE(transform->IsInstanceOf("Tracker"));
+
+    Cy_ObjectPtrT<Cy_PIDFormBase> form(new Cy_PIDFormBase());
+    int l = 7, t = 7, r = 7, b = 7;
+    EXPECT_EQ(form->GetNCSize(l, t, r, b), 1);
+    EXPECT_EQ(l, 0);
+    EXPECT_EQ(t, 0);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(b, 0);
+    form->SetReadOnly(1);
+    form->SetLockComponents(1);
+    form->ShowSubLayoutName(1);
+    EXPECT_EQ(form->GetReadOnly() + form->GetLockComponents() + form->IsShowSubLayoutName(), 3);
+    form->Destroy();
+}
+
+}  // namespace PIDFormBaseMembersTest
