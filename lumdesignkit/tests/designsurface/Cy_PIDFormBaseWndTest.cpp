@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -72,7 +73,9 @@ public:
             ++inputs;
         return cy_paint_test::PaintComponent::ProcessMessageMap(message, handled);
     }
+    int IsUrlLoaded() const override { return urlLoaded; }
     int inputs = 0;
+    int urlLoaded = 0;
 };
 
 // A surface that notes its hooks and handlers.
@@ -382,6 +385,44 @@ TEST_F(DesignWindow, ComponentsArePlacedAtTheZeroPositionZoomedAndClippedToTheBa
     EXPECT_EQ(At(29, 50), 0xFF000000u);
     EXPECT_EQ(At(150, 109), 0xFF000000u);
     EXPECT_EQ(At(30, 110), 0xFF000000u);
+}
+
+TEST_F(DesignWindow, WhatADesignerTreatsAsOnePiece)
+{
+    Cy_ObjectPtrT<Cy_ClassObject> composite(new Cy_ClassObject), userForm(new Cy_ClassObject);
+    composite->SetComponentType(3);
+    userForm->SetComponentType(4);
+    WatchedComponent* part = ComponentOf(button);
+    WatchedComponent* owner = ComponentOf(root);
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsCompositeComp(part), 0);
+    part->SetClassObjectBase(composite.Get());
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsCompositeComp(part), 1);
+    part->SetClassObjectBase(userForm.Get());
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsCompositeComp(part), 0);
+    part->SetClassObjectBase(nullptr);
+
+    // Inherited: the parent's class is a user form.
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInheritedForm(part), 0);
+    part->SetParentObject(owner);
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInheritedForm(part), 0);
+    owner->SetClassObjectBase(userForm.Get());
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInheritedForm(part), 1);
+    owner->SetClassObjectBase(composite.Get());
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInheritedForm(part), 0);
+    owner->SetClassObjectBase(nullptr);
+    part->SetParentObject(nullptr);
+
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsDivUrl(part), 0);
+    part->urlLoaded = 1;
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsDivUrl(part), 1);
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsDivUrl(nullptr), 0);
+
+    // Inner-only: no visible client child carries a component of its own.
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInnerComp(nullptr), 0);
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInnerComp(button), 1);
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInnerComp(root), 0);
+    button->SetVisible(0, 0);
+    EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInnerComp(root), 1);
 }
 
 }  // namespace Cy_PIDFormBaseWndTest
