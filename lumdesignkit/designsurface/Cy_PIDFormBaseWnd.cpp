@@ -124,6 +124,16 @@ Cy_Object* ComponentBehind(Cy_Object* object)
     return object;
 }
 
+// The step a top-level component belongs to: its "positionstep", negative
+// for every step.
+int PositionStepOf(Cy_Object* object)
+{
+    Cy_Variant step;
+    if (!object || object->GetProperty(Cy_XString("positionstep"), step) != 0)
+        return 0;
+    return step.ToInt32();
+}
+
 // Left and top inclusive, all four edges: the rubber band's test.
 bool Encloses(const Cy_Rect& outer, const Cy_Rect& inner)
 {
@@ -621,7 +631,7 @@ void Cy_PIDFormBaseWnd::DrawRootChild(Cy_Canvas* canvas, Cy_Painter& painter, Cy
         canvas->OnRealPaint(painter);
         return;
     }
-    DrawStepColumns(canvas, painter, m_pPIDFormBase->GetPositionStep(canvas->GetAttachedObject()), shift.x);
+    DrawStepColumns(canvas, painter, pidwnd::PositionStepOf(canvas->GetAttachedObject()), shift.x);
 }
 
 void Cy_PIDFormBaseWnd::DrawStepColumns(Cy_Canvas* canvas, Cy_Painter& painter, int step, double placeX)
