@@ -428,12 +428,15 @@ Cy_Canvas* Cy_PIDFormBaseWnd::HitTestComponentCanvas(Cy_ContainerCanvas* contain
         const Cy_Rect rect = m_pPIDFormBase->GetRectRoot(object, CYGETRECT_ROOT, CYGETSTEPRECT_PRESSED);
         if (!rect.Contains(point.x, point.y))
             continue;
+        // Every component of the engine has a container canvas: one with no
+        // component inside is a plain component, hit even in an inherited
+        // form, whose containers are never entered.
         Cy_ContainerCanvas* inner = child->ContainerCanvas();
-        if (!inner)
+        if (!inner || inner->GetChildCount() == 0 || STIsInnerComp(child))
             return child;
         if (STIsInheritedForm(object))
             return nullptr;
-        if (STIsCompositeComp(object) || STIsDivUrl(object) || inner->GetChildCount() == 0 || STIsInnerComp(child))
+        if (STIsCompositeComp(object) || STIsDivUrl(object))
             return child;
         Cy_Canvas* below = HitTestComponentCanvas(inner, point);
         return below ? below : child;

@@ -8,9 +8,11 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/PlatformLib/Window/Cy_PaintScene.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,8 +77,28 @@ public:
         return cy_paint_test::PaintComponent::ProcessMessageMap(message, handled);
     }
     int IsUrlLoaded() const override { return urlLoaded; }
+    int32_t GetProperty(const Cy_XString& name, Cy_Variant& out) const override
+    {
+        if (name == Cy_XString("positionstep")) {
+            out = Cy_Variant(int32_t(positionStep));
+            return 0;
+        }
+        return cy_paint_test::PaintComponent::GetProperty(name, out);
+    }
     int inputs = 0;
     int urlLoaded = 0;
+    int positionStep = 0;
+};
+
+// The step overlay of a form with steps, the step under the mouse set.
+class Steps : public Cy_StepLayout {
+public:
+    Steps(int count, int width, int hot)
+    {
+        SetStepCount(count);
+        SetStepSize(width, 100);
+        m_nHotStep = hot;
+    }
 };
 
 // A surface that notes its hooks and handlers.
@@ -83,6 +106,14 @@ class RecordingSurface : public Cy_PIDFormBase {
 public:
     void SetBase(const Cy_Rect& rect) { m_rcBase = rect; }
     void SetZoomFactor(double zoom) { m_dZoom = zoom; }
+    // The IDE's design form lays its steps side by side.
+    int IsInstanceOf(const char* name) const override
+    {
+        return designForm && std::strcmp(name, "QdForm") == 0 ? 1 : Cy_PIDFormBase::IsInstanceOf(name);
+    }
+    using Cy_PIDFormBase::IsInstanceOf;
+    void SetSteps(Cy_StepLayout* steps) { m_pStepLayout = steps; }
+    bool designForm = false;
 
     long OnDrawBase(Cy_Painter&) override { return Draw("base"); }
     long OnDrawLayoutBack(Cy_Painter&, int layer) override { return Draw("back" + std::to_string(layer)); }
@@ -423,6 +454,45 @@ TEST_F(DesignWindow, WhatADesignerTreatsAsOnePiece)
     EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInnerComp(root), 0);
     button->SetVisible(0, 0);
     EXPECT_EQ(Cy_PIDFormBaseWnd::STIsInnerComp(root), 1);
+}
+
+// A design form of three steps 60 wide, the mouse over the first: a
+// component of step 1 is drawn once, in the second column; one of every
+// step in each column, at opacity 70 outside the first; one with its own
+// transformation after a faint (opacity 30) untransformed ghost.
+TEST_F(DesignWindow, TheDesignFormDrawsEachStepInItsColumn)
+{
+    surface->designForm = true;
+    const Cy_ObjectPtrT<Steps> steps(new Steps(3, 60, 0));
+    surface->SetSteps(steps.Get());
+    ComponentOf(button)->positionStep = 1;
+    auto* everyStep = Canvas(root, Cy_Rect(5, 60, 25, 70), 0xFF0000FFu);
+    ComponentOf(everyStep)->positionStep = -1;
+    auto* moved = Canvas(root, Cy_Rect(5, 100, 25, 120), 0xFF00FF00u);
+    Cy_Transform shift;
+    shift.SetTranslate(0, 10);
+    moved->UpdateTransform(&shift);
+    ClearPainter();
+    window->OnPaint(*painter);
+    moved->UpdateTransform(nullptr);
+
+    // Step 1: (20, 20, 80, 50) moved one column right only.
+    EXPECT_EQ(At(81, 21), kRed);
+    EXPECT_EQ(At(139, 49), kRed);
+    EXPECT_EQ(At(21, 21), 0xFF000000u);
+    EXPECT_EQ(At(141, 21), 0xFF000000u);
+    // Every step: opaque in the hot column, 70 % in the other two.
+    EXPECT_EQ(At(6, 61), 0xFF0000FFu);
+    const uint32_t dimmed = At(66, 61);
+    EXPECT_EQ(At(126, 61), dimmed);
+    EXPECT_NEAR(int(dimmed & 0xFF), 178, 1);
+    EXPECT_EQ(dimmed & 0xFFFFFF00u, 0xFF000000u);
+    // The transformed one: its ghost where it stands, then itself 10 lower.
+    const uint32_t ghost = At(6, 101);
+    EXPECT_NEAR(int(ghost >> 8 & 0xFF), 76, 1);
+    EXPECT_EQ(At(6, 115), 0xFF00FF00u);  // ghost and component overlap
+    EXPECT_EQ(At(6, 125), 0xFF00FF00u);
+    EXPECT_EQ(At(6, 131), 0xFF000000u);
 }
 
 }  // namespace Cy_PIDFormBaseWndTest
