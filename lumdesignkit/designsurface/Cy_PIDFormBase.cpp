@@ -137,7 +137,8 @@ int Cy_PIDFormBase::Init(HWND parent, _CYPIDLAYOUTKIND kind, int x, int y, int w
         if (auto* instance = CyObjectAs<Cy_FormBase>(m_pFormInstance.Get()))
             instance->TakeApplicationStyleSheets(global);
     (void)window->AttachCanvas(root, 1);
-    s_numberStrip = LoadMFCResourceImage(kNumberStripResource);
+    m_pNumberStrip = LoadMFCResourceImage(kNumberStripResource);
+    s_numberStrip = m_pNumberStrip;
     return 1;
 }
 
@@ -357,6 +358,10 @@ void Cy_PIDFormBase::OnDestroy()
 // owns them.
 void Cy_PIDFormBase::DestroyDesignWindow()
 {
+    // The strip is the host's picture; it does not outlive the host.
+    if (s_numberStrip == m_pNumberStrip)
+        s_numberStrip = nullptr;
+    m_pNumberStrip = nullptr;
     m_trackerList = Cy_ObjectArray();
     m_pPressedTracker = nullptr;
     if (m_pFormWnd) {

@@ -533,4 +533,5 @@ private:
     Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
     // The number glyph strip of the last Init, for DrawTextW everywhere.
     static inline Cy_ImageLoadInfoList* s_numberStrip = nullptr;
+    Cy_ImageLoadInfoList* m_pNumberStrip = nullptr;  // the host's, as this surface loaded it
 };

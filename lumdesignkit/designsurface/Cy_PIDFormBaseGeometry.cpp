@@ -304,7 +304,9 @@ Cy_Rect AspectDeltas(int node, int w, int h, int d, int e, double sx, double sy)
 {
     const int p = Trunc(w * sx), q = Trunc(h * sy);
     const double aspect = std::fabs(double(h) / w);
-    const double shown = (node == 2 || node == 4) ? -double(q) / p : double(q) / p;
+    // A new width of nothing is an infinitely steep drag.
+    const double steep = p == 0 ? HUGE_VAL : double(q) / p;
+    const double shown = (node == 2 || node == 4) ? -steep : steep;
     const bool flipped = (node == 2 || node == 4) ? !(shown < 0) : !(shown > 0);
     const bool horizontalStands = aspect > std::fabs(shown);
     const int fromD = Trunc(double(d) * h / w);
@@ -363,8 +365,9 @@ Cy_Rect Cy_PIDFormBase::GetResizeRect(Cy_Rect rect, double sx, double sy, _CYTRC
         if (!ratio)
             return corner ? CentredDeltas(n, d, e) : PlainDeltas(n, d, e);
         const double aspect = std::fabs(double(h) / w);
-        const double dragged = std::fabs(((rect.top + rect.bottom) / 2.0 - (rect.bottom - h * sy)) /
-                                         ((rect.left + rect.right) / 2.0 - (rect.right - w * sx)));
+        const double across = (rect.left + rect.right) / 2.0 - (rect.right - w * sx);
+        const double dragged = across == 0 ? HUGE_VAL
+                                           : std::fabs(((rect.top + rect.bottom) / 2.0 - (rect.bottom - h * sy)) / across);
         int dl = d, dt = e;
         if (aspect > dragged)
             dt = Trunc(double(d) * h / w);
