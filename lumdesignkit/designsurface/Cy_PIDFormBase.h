@@ -32,6 +32,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Size.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 
 #include <cstdint>
 
@@ -59,10 +60,6 @@ class Cy_StepLayout;
 class Cy_ResizeLayout;
 class Cy_SubEditLayout;
 class Cy_Tracker;
-
-// Shared with the overlays and trackers (Cy_PIDTypes.h holds the values).
-enum _CYPIDLAYOUTKIND : int;
-enum _CYTRCKNODE : int;
 
 // Which modifier keys a resize or move sees: 3 only while resizing.
 enum _CYKEYSTATUS : int {
@@ -267,7 +264,7 @@ public:
     HWND GetWindowHandle() const;
     Cy_PIDFormBaseWnd* GetFormBaseWnd() const { return m_pFormWnd; }
     Cy_ContainerCanvas* GetRootCanvas() const;
-    Cy_Object* GetFormInstance() const { return m_pFormInstance; }
+    Cy_Object* GetFormInstance() const { return m_pFormInstance.Get(); }
     Cy_Rect GetBaseRect() const { return m_rcBase; }
     void SetFormAreaSize(int width, int height);
     Cy_Size GetFormAreaSize() const { return Cy_Size(m_nFormAreaWidth, m_nFormAreaHeight); }
@@ -287,6 +284,8 @@ public:
     int GetReadOnly() const { return m_bReadOnly; }
     void ShowSubLayoutName(int flag) { m_bShowSubLayoutName = flag; }
     int IsShowSubLayoutName() const { return m_bShowSubLayoutName; }
+    // Shows or hides the rulers; the form moves to the new zero position.
+    void ShowRuler(int show);
     int IsShowRuler() const { return m_bShowRuler; }
     int IsShowRulerGuideLine() const { return m_bShowRulerGuideLine; }
     int IsShowRulerMousePos() const { return m_bShowRulerMousePos; }
@@ -304,7 +303,7 @@ public:
     // The widget background: the grid overlay paints it while it is set.
     long SetWidgetBackground(Cy_XString& text);
     long UnSetWidgetBackground();
-    Cy_BackGround* GetWidgetBackground() const { return m_pWidgetBackground; }
+    Cy_BackGround* GetWidgetBackground() const { return m_pWidgetBackground.Get(); }
     int IsSetWidgetBackground() const { return m_bWidgetBackgroundSet; }
 
     // A form that defines a composite component never holds one of its own
@@ -313,17 +312,17 @@ public:
     Cy_XString GetCompositeCompFormID() const { return m_strCompositeCompID; }
 
     // --- the overlays and the selection -------------------------------------
-    Cy_LayoutControl* GetLayoutControl() const { return m_pLayoutControl; }
-    Cy_GridLayout* GetGridLayoutPtr() const { return m_pGridLayout; }
-    Cy_RulerLayout* GetRulerLayoutPtr() const { return m_pRulerLayout; }
-    Cy_InvCompLayout* GetInvCompLayoutPtr() const { return m_pInvCompLayout; }
-    Cy_InplaceEditorLayout* GetInplaceEditorLayoutPtr() const { return m_pInplaceEditorLayout; }
-    Cy_TabOrderLayout* GetTabOrderLayoutPtr() const { return m_pTabOrderLayout; }
-    Cy_TransformLayout* GetTransformLayoutPtr() const { return m_pTransformLayout; }
-    Cy_GraphicPathLayout* GetGraphicpathLayoutPtr() const { return m_pGraphicPathLayout; }
-    Cy_StepLayout* GetStepLayoutPtr() const { return m_pStepLayout; }
-    Cy_ResizeLayout* GetResizeLayoutPtr() const { return m_pResizeLayout; }
-    Cy_SubEditLayout* GetSubEditLayoutPtr() const { return m_pSubEditLayout; }
+    Cy_LayoutControl* GetLayoutControl() const { return m_pLayoutControl.Get(); }
+    Cy_GridLayout* GetGridLayoutPtr() const { return m_pGridLayout.Get(); }
+    Cy_RulerLayout* GetRulerLayoutPtr() const { return m_pRulerLayout.Get(); }
+    Cy_InvCompLayout* GetInvCompLayoutPtr() const { return m_pInvCompLayout.Get(); }
+    Cy_InplaceEditorLayout* GetInplaceEditorLayoutPtr() const { return m_pInplaceEditorLayout.Get(); }
+    Cy_TabOrderLayout* GetTabOrderLayoutPtr() const { return m_pTabOrderLayout.Get(); }
+    Cy_TransformLayout* GetTransformLayoutPtr() const { return m_pTransformLayout.Get(); }
+    Cy_GraphicPathLayout* GetGraphicpathLayoutPtr() const { return m_pGraphicPathLayout.Get(); }
+    Cy_StepLayout* GetStepLayoutPtr() const { return m_pStepLayout.Get(); }
+    Cy_ResizeLayout* GetResizeLayoutPtr() const { return m_pResizeLayout.Get(); }
+    Cy_SubEditLayout* GetSubEditLayoutPtr() const { return m_pSubEditLayout.Get(); }
     // The component the in-place editor is editing, or null.
     Cy_Object* GetInplaceEdit() const;
     int IsSubEdit() const;
@@ -438,7 +437,7 @@ protected:
     Cy_Rect MouseTrackerArea();
 
     // --- fields, in declaration order ----------------------------------------
-    Cy_Object* m_pFormInstance = nullptr;           // counted
+    Cy_ObjectPtr m_pFormInstance;
     int m_bInitialized = 0;
     int m_nMouseTrackerMode = 0;
     Cy_Rect m_rcBase;
@@ -467,19 +466,18 @@ protected:
     int m_nClickType = 0;
     Cy_Tracker* m_pPressedTracker = nullptr;  // borrowed from the tracker list
     int m_nPressedNode = 0;
-    Cy_LayoutControl* m_pLayoutControl = nullptr;  // counted
-    // The eleven overlays, counted.
-    Cy_GridLayout* m_pGridLayout = nullptr;
-    Cy_RulerLayout* m_pRulerLayout = nullptr;
-    Cy_InvCompLayout* m_pInvCompLayout = nullptr;
-    Cy_InplaceEditorLayout* m_pInplaceEditorLayout = nullptr;
-    Cy_TabOrderLayout* m_pTabOrderLayout = nullptr;
-    Cy_BindLayout* m_pBindLayout = nullptr;
-    Cy_TransformLayout* m_pTransformLayout = nullptr;
-    Cy_GraphicPathLayout* m_pGraphicPathLayout = nullptr;
-    Cy_StepLayout* m_pStepLayout = nullptr;
-    Cy_ResizeLayout* m_pResizeLayout = nullptr;
-    Cy_SubEditLayout* m_pSubEditLayout = nullptr;
+    Cy_ObjectPtrT<Cy_LayoutControl> m_pLayoutControl;
+    Cy_ObjectPtrT<Cy_GridLayout> m_pGridLayout;
+    Cy_ObjectPtrT<Cy_RulerLayout> m_pRulerLayout;
+    Cy_ObjectPtrT<Cy_InvCompLayout> m_pInvCompLayout;
+    Cy_ObjectPtrT<Cy_InplaceEditorLayout> m_pInplaceEditorLayout;
+    Cy_ObjectPtrT<Cy_TabOrderLayout> m_pTabOrderLayout;
+    Cy_ObjectPtrT<Cy_BindLayout> m_pBindLayout;
+    Cy_ObjectPtrT<Cy_TransformLayout> m_pTransformLayout;
+    Cy_ObjectPtrT<Cy_GraphicPathLayout> m_pGraphicPathLayout;
+    Cy_ObjectPtrT<Cy_StepLayout> m_pStepLayout;
+    Cy_ObjectPtrT<Cy_ResizeLayout> m_pResizeLayout;
+    Cy_ObjectPtrT<Cy_SubEditLayout> m_pSubEditLayout;
     Cy_ObjectArray m_trackerList;  // counted trackers, the main selection last
     int m_nFormAreaWidth = kDefaultFormAreaSize;
     int m_nFormAreaHeight = kDefaultFormAreaSize;
@@ -489,7 +487,7 @@ protected:
     Cy_Pen m_penResize;
     Cy_XString m_strInsertClassName;
     Cy_XString m_strInsertID;
-    Cy_BackGround* m_pWidgetBackground = nullptr;  // counted
+    Cy_ObjectPtrT<Cy_BackGround> m_pWidgetBackground;
     int m_bWidgetBackgroundSet = 0;
     int m_bCompositeCompForm = 0;
     Cy_XString m_strCompositeCompID;
@@ -512,5 +510,28 @@ protected:
     int m_bShowSubLayoutName = 0;
 
 private:
+    void BuildOverlays();
+    // Gives the ruler's start position to the window, the grid and the
+    // root canvas: where base (0, 0) is drawn.
+    void ApplyZeroPos();
+    // The design-time "Form" object of the registry's "Form" class: 1, or 0
+    // when there is no class or instance.
+    int CreateFormInstance(Cy_PlatformGlobal* global);
+    void ReleaseRootCanvas();
+    void DestroyDesignWindow();
+    // Tears down every object of the list and empties it.
+    static void DestroyAll(Cy_ObjectHashArray& list);
+    // 1 when a parent of the component, below the surface, is selected.
+    int HasSelectedAncestor(const Cy_Object* component) const;
+    void ApplyOrder(Cy_Canvas* container, int order);
+    // Marks the selected component's canvas (0 or 1) and re-reads its
+    // tracker: 0, or -1 when the component is not selected.
+    long MarkSelectedCanvas(Cy_Object* component, int value);
+    // A key no overlay took: 0 handled, -1 left to the host.
+    int KeyCommand(unsigned int key);
+
     Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
+    // The number glyph strip of the last Init, for DrawTextW everywhere.
+    static inline Cy_ImageLoadInfoList* s_numberStrip = nullptr;
+    Cy_ImageLoadInfoList* m_pNumberStrip = nullptr;  // the host's, as this surface loaded it
 };
