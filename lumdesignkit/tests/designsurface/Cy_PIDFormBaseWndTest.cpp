@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -351,6 +352,20 @@ TEST_F(DesignWindow, PaintRunsTheLayersInOrder)
     EXPECT_EQ(At(21, 21), kRed);
     EXPECT_EQ(At(79, 49), kRed);
     EXPECT_EQ(At(80, 50), 0xFF000000u);
+}
+
+// The window's own paint road: every invalidation repaints, the same area
+// again included.
+TEST_F(DesignWindow, EveryInvalidationRepaints)
+{
+    const Cy_Rect area(10, 10, 60, 40);
+    for (const Cy_Rect* rect : {static_cast<const Cy_Rect*>(nullptr), &area, &area, static_cast<const Cy_Rect*>(nullptr)}) {
+        log.clear();
+        window->InvalidateRect(rect, 1);
+        window->UpdateWindow();
+        Pump();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "base"), 1) << (rect ? "area" : "whole");
+    }
 }
 
 TEST_F(DesignWindow, ThePlatformWindowHearsOfComponentsDrawnOutsideADispatch)
