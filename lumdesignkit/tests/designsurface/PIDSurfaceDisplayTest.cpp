@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -61,7 +60,7 @@ protected:
         surface->ShowRuler(0);
         ASSERT_EQ(scene->Load(TiSurfaceScene::Fixture("everything.jfdl")), 1);
         surface->SetZoom(100);
-        PumpFor(300);
+        PumpFor(500);  // mapped and placed
     }
 
     void TearDown() override
@@ -70,20 +69,28 @@ protected:
         scene.reset();
     }
 
-    // Serves the queue for a while on GTK (the display answers in its own
-    // time), until it is empty on the headless back end.
-    static void PumpFor(int ms)
+    // Serves the queue: on GTK for a while through a blocking loop, as a
+    // program's loop reads the display's events; headless until it is empty.
+    void PumpFor(int ms)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(OnGtk() ? ms : 0);
-        do {
-            MSG msg{};
+        MSG msg{};
+        if (!OnGtk() || !surface || !surface->GetWindowHandle()) {
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
             }
-            if (OnGtk())
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } while (std::chrono::steady_clock::now() < end);
+            return;
+        }
+        const HWND hwnd = surface->GetWindowHandle();
+        constexpr UINT_PTR kStop = 4242;
+        SetTimer(hwnd, kStop, UINT(ms), nullptr);
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
+                break;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        KillTimer(hwnd, kStop);
     }
 
     void Listen(Cy_Object* button, const char* event)
@@ -130,6 +137,7 @@ TEST_F(PIDSurfaceDisplay, AClickOnTheButtonFiresNothing)
     ASSERT_NE(button, nullptr);
     for (const char* event : {"onclick", "onlbuttondown", "onlbuttonup", "onmouseenter"})
         Listen(button, event);
+    surface->m_log.clear();
     // The Button's centre on the screen: the design window at the parent's
     // corner, the margin, then (10, 10, 90, 34).
     RECT placed{};
@@ -150,6 +158,8 @@ TEST_F(PIDSurfaceDisplay, AClickOnTheButtonFiresNothing)
         PumpFor(0);
     }
     EXPECT_TRUE(heard.empty()) << heard.front();
+    // The pointer did reach the design window: the surface saw it move.
+    EXPECT_GT(surface->Count("OnMouseMove"), 0u);
 }
 
 }  // namespace PIDSurfaceDisplayTest
