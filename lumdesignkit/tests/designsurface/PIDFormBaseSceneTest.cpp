@@ -132,6 +132,28 @@ TEST(PIDFormBaseScene, ComponentsLookAsInAnEngineWindow)
                 background += Pixel(design, x, y) == 0xFFE1E1E1u;
             }
     EXPECT_EQ(background, total);
+
+    // At 200 % every component is drawn twice as large from the zero
+    // position: each pixel of the reference covers a 2 x 2 block (sampled
+    // at the block's corner, away from edges that filtering may soften).
+    surface->SetZoom(200);
+    const plat::headless::Image zoomed = Painted(scene.Window());
+    (void)plat::headless::SaveWindowPng(scene.Window(), testing::TempDir() + "design_surface_200.png");
+    for (const char* id : {"btn00", "sta00", "div00", "tab00"}) {
+        const Cy_Rect r = Cy_PIDFormBase::GetRect(surface->GetComponentObject(Cy_XString(id)));
+        int differing = 0, compared = 0;
+        for (int y = r.top + 1; y < r.bottom - 1; ++y)
+            for (int x = r.left + 1; x < r.right - 1; ++x) {
+                const int wx = zero.x + 2 * x, wy = zero.y + 2 * y;
+                if (wx >= kWidth || wy >= kHeight)
+                    continue;
+                ++compared;
+                differing += Pixel(zoomed, wx, wy) != Pixel(engine, x, y);
+            }
+        EXPECT_GT(compared, 0) << id;
+        // Text is drawn at the larger size, not scaled: it may differ.
+        EXPECT_LE(differing, compared / 10) << id << ": " << differing << " of " << compared;
+    }
 }
 
 }  // namespace PIDFormBaseSceneTest
