@@ -7,6 +7,7 @@
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/log/EmitLog.h"
 #include "lumemit/templates/Templates.h"
+#include "platform/codepage/CodePage.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -58,29 +59,11 @@ std::u16string ArrivedRecord::Text() const
 
 std::string ArrivedRecord::TextUtf8() const
 {
-    std::string out;
     const std::u16string text = Text();
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        }
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | c >> 6);
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | c >> 12);
-            out += char(0x80 | (c >> 6 & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | c >> 18);
-            out += char(0x80 | (c >> 12 & 0x3F));
-            out += char(0x80 | (c >> 6 & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
+    const int size = plat::WideCharToMultiByte(plat::CP_UTF8, text.data(), int(text.size()), nullptr, 0);
+    std::string out(size_t(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        plat::WideCharToMultiByte(plat::CP_UTF8, text.data(), int(text.size()), out.data(), size);
     return out;
 }
 
