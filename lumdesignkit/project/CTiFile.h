@@ -16,6 +16,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "platform/window/WinDef.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Cy_Buffer;
@@ -67,6 +68,12 @@ public:
     static int ReadFile(const char* path, Cy_XString& text, uint32_t codePage);
     static int WriteFile(const char* path, const Cy_Buffer& buffer);
     static int WriteFile(const char* path, const Cy_XString& text, uint32_t codePage);
+    // Replaces the file whole: the bytes go to a temporary file beside it
+    // (mode 0600, or the old file's mode), are flushed and renamed over it,
+    // so a failed write leaves the previous file. 0, or -1.
+    static int ReplaceFile(const char* path, const void* data, size_t size);
+    // The text as WriteFile encodes it (UTF-8 with its mark), replaced whole.
+    static int ReplaceFile(const char* path, const Cy_XString& text);
     // The folder chooser, opened at folder when it is not empty; 1 with the
     // chosen folder in folder, 0 on cancel.
     static int GetFolder(HWND owner, const Cy_XString& title, Cy_XString& folder);
