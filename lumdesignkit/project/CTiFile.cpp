@@ -363,7 +363,7 @@ int CTiFile::ReplaceFile(const char* path, const void* data, size_t size)
         return -1;
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0)
-        (void)::fchmod(fd, old.st_mode & 07777);
+        (void)::fchmod(fd, (old.st_mode & 07777) | 0600);
     const auto* bytes = static_cast<const unsigned char*>(data);
     bool ok = true;
     for (size_t done = 0; ok && done < size;) {

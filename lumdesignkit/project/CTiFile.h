@@ -69,7 +69,8 @@ public:
     static int WriteFile(const char* path, const Cy_Buffer& buffer);
     static int WriteFile(const char* path, const Cy_XString& text, uint32_t codePage);
     // Replaces the file whole: the bytes go to a temporary file beside it
-    // (mode 0600, or the old file's mode), are flushed and renamed over it,
+    // (mode 0600, or the old file's mode with the
+    // owner's reading and writing), are flushed and renamed over it,
     // so a failed write leaves the previous file. 0, or -1.
     static int ReplaceFile(const char* path, const void* data, size_t size);
     // The text as WriteFile encodes it (UTF-8 with its mark), replaced whole.
