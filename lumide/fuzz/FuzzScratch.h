@@ -15,18 +15,26 @@
 
 namespace lumide_fuzz {
 
+// The folder's name outlives every destructor: the exit handler reads it.
+inline char g_scratch[64] = "/tmp/lumidefuzz-XXXXXX";
+
+inline void RemoveScratch()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(g_scratch, ignored);
+}
+
 inline const std::string& ScratchFolder()
 {
     static const std::string folder = [] {
-        char name[] = "/tmp/lumidefuzz-XXXXXX";
-        std::string made = ::mkdtemp(name) ? name : "/tmp";
-        if (made != "/tmp")
-            std::atexit([] { std::error_code ignored; std::filesystem::remove_all(ScratchFolder(), ignored); });
+        if (!::mkdtemp(g_scratch))
+            return std::string("/tmp");
+        std::atexit(RemoveScratch);
         lumide::IdeState& state = lumide::IdeState::Get();
-        state.dataFolder = made.c_str();
+        state.dataFolder = g_scratch;
         state.programFolder = "";
         state.output = nullptr;
-        return made;
+        return std::string(g_scratch);
     }();
     return folder;
 }
