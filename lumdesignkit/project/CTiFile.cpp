@@ -351,6 +351,11 @@ int CTiFile::WriteFile(const char* path, const Cy_XString& text, uint32_t codePa
     return WriteResult(Cy_File::WriteFile(path, text, codePage ? codePage : 65001));
 }
 
+int CTiFile::OpenLockedDescriptor(const char* path)
+{
+    return path && *path ? OpenLocked(path) : -1;
+}
+
 int CTiFile::ReplaceFile(const char* path, const void* data, size_t size)
 {
     if (!path || !*path || (!data && size))

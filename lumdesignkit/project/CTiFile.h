@@ -63,6 +63,10 @@ public:
     // Whether this descriptor's own lock handle is open.
     int HoldsLock() const { return m_lockHandle != -1; }
 
+    // A descriptor on the file, opened for reading and writing with the
+    // write lock taken (links are not followed), or -1 when it cannot be
+    // opened or another descriptor holds a lock on it.
+    static int OpenLockedDescriptor(const char* path);
     static int IsExist(const char* path);
     static int ReadFile(const char* path, Cy_Buffer& buffer);
     static int ReadFile(const char* path, Cy_XString& text, uint32_t codePage);

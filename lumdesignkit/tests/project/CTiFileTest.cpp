@@ -202,6 +202,20 @@ TEST_F(CTiFileTest, ReplaceFileSwapsTheWholeFileOrLeavesTheOldOne)
     EXPECT_TRUE(fs::is_directory(m_folder));
 }
 
+TEST_F(CTiFileTest, LockedDescriptorsExcludeEachOther)
+{
+    std::string path = Make("locked.jfdl");
+    int first = CTiFile::OpenLockedDescriptor(path.c_str());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(-1, CTiFile::OpenLockedDescriptor(path.c_str()));
+    ::close(first);
+    int again = CTiFile::OpenLockedDescriptor(path.c_str());
+    EXPECT_GE(again, 0);
+    ::close(again);
+    EXPECT_EQ(-1, CTiFile::OpenLockedDescriptor((m_folder / "missing").string().c_str()));
+    EXPECT_EQ(-1, CTiFile::OpenLockedDescriptor(""));
+}
+
 TEST_F(CTiFileTest, UseCountingHoldsTheLock)
 {
     std::string path = Make("a.jfdl");
