@@ -7,7 +7,6 @@
 #include "platform/file/File.h"
 
 #include <algorithm>
-#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,22 +22,6 @@ void CloseDescriptor(_QdFileLockerItem& item)
 }
 
 } // namespace
-
-int OpenLockedDescriptor(const char* path)
-{
-    std::string system = plat::SystemPath(path);
-    int fd = ::open(system.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 _QdFileLockerItem* CQDFileLockManager::Find(const Cy_XString& path) const
 {
@@ -71,7 +54,7 @@ int CQDFileLockManager::GetLockState(const Cy_XString& path) const
         return kLockReadOnly;
     if (Find(path))
         return kLockLocked;
-    int fd = OpenLockedDescriptor(path);
+    int fd = CTiFile::OpenLockedDescriptor(path);
     if (fd < 0)
         return kLockInUse;
     ::close(fd);
@@ -91,14 +74,14 @@ int CQDFileLockManager::Lock(const Cy_XString& path, int operation)
             auto made = std::make_unique<_QdFileLockerItem>();
             made->path = path;
             // Taken between the check and now: the entry stays, closed.
-            made->fd = OpenLockedDescriptor(path);
+            made->fd = CTiFile::OpenLockedDescriptor(path);
             item = made.get();
             m_items.push_back(std::move(made));
         }
         if (item->fd != -1)
             ++item->count;
         else if (item->count > 0)
-            item->fd = OpenLockedDescriptor(path);
+            item->fd = CTiFile::OpenLockedDescriptor(path);
         return kLockLocked;
     }
     if (!item || operation < 0 || operation > kLockOpSuspend)

@@ -70,7 +70,3 @@ private:
     std::vector<std::unique_ptr<_QdFileLockerItem>> m_items;
     const int32_t* m_sourceControlled = nullptr;
 };
-
-// An open descriptor with a write lock on an existing file; -1 when the
-// file cannot be opened or another process holds the lock.
-int OpenLockedDescriptor(const char* path);

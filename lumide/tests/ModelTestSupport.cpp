@@ -5,6 +5,7 @@
 #include "lumide/shell/Singletons.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
@@ -68,6 +69,22 @@ std::string ModelTest::Saved(const std::string& body)
 std::string ModelTest::Fixture(const std::string& name)
 {
     return Read(std::string(LUM_IDE_FIXTURES) + "/" + name);
+}
+
+ScopedDataHome::ScopedDataHome(const std::string& folder)
+{
+    const char* old = std::getenv("XDG_DATA_HOME");
+    m_had = old != nullptr;
+    m_old = old ? old : "";
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+}
+
+ScopedDataHome::~ScopedDataHome()
+{
+    if (m_had)
+        ::setenv("XDG_DATA_HOME", m_old.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 void WithWritesCapped(size_t bytes, const std::function<void()>& body)

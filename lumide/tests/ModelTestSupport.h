@@ -48,6 +48,20 @@ protected:
     RecordingOutput m_output;
 };
 
+// Points the engine's per-user data folder (XDG_DATA_HOME, where the theme
+// and cache folders lie) at a folder for the object's life.
+class ScopedDataHome {
+public:
+    explicit ScopedDataHome(const std::string& folder);
+    ~ScopedDataHome();
+    ScopedDataHome(const ScopedDataHome&) = delete;
+    ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+
+private:
+    std::string m_old;
+    bool m_had = false;
+};
+
 // Runs body with writes capped at `bytes` (the process's file-size limit),
 // so a save fails part-way; the cap is lifted afterwards.
 void WithWritesCapped(size_t bytes, const std::function<void()>& body);

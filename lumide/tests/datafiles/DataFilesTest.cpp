@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,24 +36,17 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        const char* old = std::getenv("XDG_DATA_HOME");
-        m_oldDataHome = old ? old : "";
-        m_hadDataHome = old != nullptr;
-        ::setenv("XDG_DATA_HOME", Path("share").c_str(), 1);
+        m_dataHome.emplace(Path("share"));
     }
     void TearDown() override
     {
-        if (m_hadDataHome)
-            ::setenv("XDG_DATA_HOME", m_oldDataHome.c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
+        m_dataHome.reset();
         TiRemoveResource(kTiResourceHtml, lumide::kResOsDevice);
         ModelTest::TearDown();
     }
     std::string ThemePath() const { return Path("share/lumetra/14/Cache/Theme/default.jtheme"); }
 
-    std::string m_oldDataHome;
-    bool m_hadDataHome = false;
+    std::optional<model_test_support::ScopedDataHome> m_dataHome;
 };
 
 TEST_F(DataFilesTest, FirstStartWritesEveryFile)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdlib>
 
 namespace start_up_end_to_end_test {
@@ -26,17 +28,11 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        const char* old = std::getenv("XDG_DATA_HOME");
-        m_hadDataHome = old != nullptr;
-        m_oldDataHome = old ? old : "";
-        ::setenv("XDG_DATA_HOME", Path("share").c_str(), 1);
+        m_dataHome.emplace(Path("share"));
     }
     void TearDown() override
     {
-        if (m_hadDataHome)
-            ::setenv("XDG_DATA_HOME", m_oldDataHome.c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
+        m_dataHome.reset();
         ModelTest::TearDown();
     }
     // One start: the data files, the configuration and the line markers.
@@ -48,8 +44,7 @@ protected:
         ASSERT_EQ(1, LoadConfiguration(GetConfigureFileItem()));
         ASSERT_EQ(1, GetLineMarkersFileItem()->LoadLineMarkers());
     }
-    std::string m_oldDataHome;
-    bool m_hadDataHome = false;
+    std::optional<model_test_support::ScopedDataHome> m_dataHome;
 };
 
 TEST_F(StartUpEndToEndTest, FreshDataFolderToStyledEditor)

@@ -4,6 +4,7 @@
 // saving a file item through its lock.
 #include "lumide/project/CQDFileLockManager.h"
 
+#include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "tests/ModelTestSupport.h"
 
@@ -28,7 +29,7 @@ public:
             return;
         m_child = ::fork();
         if (m_child == 0) {
-            int fd = OpenLockedDescriptor(path.c_str());
+            int fd = CTiFile::OpenLockedDescriptor(path.c_str());
             char answer = fd >= 0 ? 'y' : 'n';
             (void)::write(ready[1], &answer, 1);
             char done;
