@@ -1,0 +1,229 @@
+// The scene the design grid's window tests build: a headless window holding
+// a form with one design grid on a canvas of its own, loaded from a fixture
+// and painted; injected input through the application's loop; and the
+// comparison of what the window shows with a reference picture
+// (LUM_UPDATE_REFERENCES=1 writes the picture instead).
+#pragma once
+
+#include "DesignGridFixture_p.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/image/PngWrite.h"
+#include "platform/module/Module.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+#include "tests/PlatformLib/Window/Cy_PaintScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace design_grid_scene {
+
+class DesignGridScene : public cy_paint_test::PaintScene {
+protected:
+    static constexpr int kLeft = 10, kTop = 10;
+
+    // The IDE runs with the process's design mode on: a grid's format view
+    // then shows one record of its format.
+    void SetUp() override
+    {
+        cy_paint_test::PaintScene::SetUp();
+        CySetDesignMode(1);
+    }
+
+    void TearDown() override
+    {
+        CySetDesignMode(0);
+        if (form) {
+            form->Destroy();
+            form = nullptr;
+        }
+        grid = nullptr;
+        if (m_global)
+            m_global->Close();
+        cy_paint_test::PaintScene::TearDown();
+        for (plat::ModuleHandle library : m_libraries)
+            if (library)
+                plat::FreeModule(library);
+    }
+
+    // A window of the size with a form whose only component is a design
+    // grid at (10, 10), width by height, loaded from the fixture's text and
+    // painted.
+    void Build(int width, int height, const std::string& contents, const char* formatId = "", int gridWidth = 0,
+               int gridHeight = 0)
+    {
+        Cy_ContainerCanvas* root = MakeWindow(width, height, 0xFFFFFFFF);
+        root->SetFocusAcceptable(1);
+        const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\"><Layout/></Form></FDL>";
+        ASSERT_EQ(m_global->InitClassRegistry(), 0);
+        for (const char* name : {"lumwidgets", "lumsheet"}) {
+            m_libraries.push_back(plat::LoadModule(name));
+            ASSERT_NE(m_libraries.back(), nullptr) << name;
+            ASSERT_EQ(m_global->RegisterModuleClasses(m_libraries.back()), 0) << name;
+        }
+        m_formClass->SetOwningManager(&m_global->GetClassObjectManager());
+        form = new Cy_FormBase();
+        form->SetPlatformGlobal(m_global);
+        form->SetClassObjectBase(m_formClass.Get());
+        form->SetUrl(Cy_XString("http://host/app/design.xfdl"));
+        m_doc = new Cy_XmlDoc();
+        ASSERT_TRUE(m_doc->LoadXML(definition.c_str(), int(definition.size())));
+        ASSERT_EQ(form->LoadUrl(m_doc.Get(), nullptr, 0), 0);
+        const Cy_Rect all(0, 0, width, height);
+        ASSERT_EQ(form->CreateCanvas(nullptr, root, nullptr, all, 0,
+                                     form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
+                  0);
+        (void)form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#ffffff")));
+        grid = new Cy_DesignGrid;
+        grid->SetPlatformGlobal(m_global);
+        ASSERT_EQ(form->AddChild("design", grid.Get()), 0);
+        grid->SetParentObject(form.Get());
+        ASSERT_NE(grid->CreateComponentCanvas(grid.Get(), form->GetComponentCanvas(), form.Get()), nullptr);
+        (void)form->RunOnCreated();
+        form->Cy_Component::MovePosition(all);
+        grid->MovePosition(Cy_Rect(kLeft, kTop, kLeft + (gridWidth ? gridWidth : width - 2 * kLeft),
+                                   kTop + (gridHeight ? gridHeight : height - 2 * kTop)));
+        ASSERT_EQ(grid->LoadDesignContents(Cy_XString(contents.c_str()), Cy_XString(formatId)), 0);
+        PaintAll();
+    }
+
+    // The application's loop: each message is offered to the canvases
+    // under its target before it is dispatched.
+    void Loop()
+    {
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.hwnd && Window()->WalkPreTranslateTree(msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
+    // A press and release at a window point, later on the clock than the
+    // one before so that no two make a double click.
+    void Click(Cy_Point at, bool shift = false)
+    {
+        plat::headless::AdvanceClock(1000);
+        if (shift)
+            plat::headless::KeyDown(VK_SHIFT);
+        plat::headless::MouseMove(at.x, at.y);
+        Loop();
+        plat::headless::MouseDown(at.x, at.y);
+        Loop();
+        plat::headless::MouseUp(at.x, at.y);
+        Loop();
+        if (shift)
+            plat::headless::KeyUp(VK_SHIFT);
+        Loop();
+    }
+
+    // A press at from, moves to to in steps, and (unless held) the release.
+    void Drag(Cy_Point from, Cy_Point to, bool release = true)
+    {
+        plat::headless::AdvanceClock(1000);
+        plat::headless::MouseMove(from.x, from.y);
+        Loop();
+        plat::headless::MouseDown(from.x, from.y);
+        Loop();
+        for (int step = 1; step <= 3; ++step) {
+            plat::headless::MouseMove(from.x + (to.x - from.x) * step / 3, from.y + (to.y - from.y) * step / 3);
+            Loop();
+        }
+        if (release) {
+            plat::headless::MouseUp(to.x, to.y);
+            Loop();
+        }
+        PaintAll();
+    }
+
+    void Key(UINT key)
+    {
+        plat::headless::KeyDown(key);
+        Loop();
+        plat::headless::KeyUp(key);
+        Loop();
+    }
+
+    // The window point of a design column's right edge, in the label row.
+    Cy_Point ColumnDivider(int col) const
+    {
+        int x = kLeft;
+        for (int c = 0; c <= col; ++c)
+            x += grid->GetDesignCols()->GetSize(c);
+        return Cy_Point(x - 1, kTop + grid->GetDesignRows()->GetSize(0) / 2);
+    }
+
+    // The centre of a design cell (band code, row in the band, column). The
+    // summary sits at the bottom of the grid and the right label column at
+    // its right edge.
+    Cy_Point CellCentre(int32_t band, int row, int col) const
+    {
+        const Cy_CellSizeList* rows = grid->GetDesignRows();
+        const Cy_CellSizeList* cols = grid->GetDesignCols();
+        const Cy_Rect client = grid->m_layout.m_rcClient;
+        int entry = row;
+        if (band == -2)
+            entry += rows->CountHead() + rows->CountBody();
+        else if (band >= 0)
+            entry += rows->CountHead();
+        int y = kTop + client.top;
+        if (band == -2) {
+            y = kTop + client.bottom;
+            for (int r = entry; r < rows->Count(); ++r)
+                y -= rows->GetSize(r);
+        } else {
+            for (int r = 0; r < entry; ++r)
+                y += rows->GetSize(r);
+        }
+        int x = kLeft + client.left;
+        if (col == cols->Count() - 1)
+            x = kLeft + client.right - cols->GetSize(col);
+        else
+            for (int c = 0; c < col; ++c)
+                x += cols->GetSize(c);
+        return Cy_Point(x + cols->GetSize(col) / 2, y + rows->GetSize(entry) / 2);
+    }
+
+    // The window against the reference picture of tests/scenes.
+    void CompareWith(const char* scene)
+    {
+        const plat::WindowPixels shown = Presented();
+        const std::string png = plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4,
+                                                plat::PixelOrder::BGRA, true);
+        const std::string reference = std::string(LUM_SHEETDESIGN_SCENES) + "/" + scene + ".png";
+        const char* update = std::getenv("LUM_UPDATE_REFERENCES");
+        if (update && std::string(update) == "1") {
+            std::ofstream(reference, std::ios::binary | std::ios::trunc) << png;
+            return;
+        }
+        if (const char* save = std::getenv("LUM_GRID_SCENE_SAVE"))
+            std::ofstream(std::string(save) + "/" + scene + ".png", std::ios::binary | std::ios::trunc) << png;
+        std::ifstream file(reference, std::ios::binary);
+        const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (png != expected) {
+            std::ofstream(std::string(scene) + "-actual.png", std::ios::binary | std::ios::trunc) << png;
+            ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in " << scene
+                          << "-actual.png";
+        }
+    }
+
+    Cy_ObjectPtrT<Cy_FormBase> form;
+    Cy_ObjectPtrT<Cy_DesignGrid> grid;
+    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
+    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
+    std::vector<plat::ModuleHandle> m_libraries;
+};
+
+}  // namespace design_grid_scene
