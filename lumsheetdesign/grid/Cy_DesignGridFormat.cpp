@@ -5,8 +5,8 @@
 //
 // Loading, in order:
 //   1. the text is parsed once and every format checked against the format
-//      reader's limits and a nesting bound; a refusal leaves both copies as
-//      they were;
+//      reader's limits, a nesting bound and the places its cells may take;
+//      a refusal leaves both copies as they were;
 //   2. the grid's own contents take the text and show the format of the id
 //      (the default one for an empty id or an id no format has);
 //   3. the real contents take the text and the real record reads the same
@@ -26,6 +26,7 @@
 
 #include <strings.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,18 +49,34 @@ void ForEachElement(const Cy_XmlNode& parent, Visit&& visit)
             return;
 }
 
-// Whether the element nests no deeper than the bound; iterative, since the
-// nesting comes from outside.
-bool WithinDepth(const Cy_XmlNode& element, int bound)
+// A cell's place or span past the format's own limits: no real format puts
+// a cell there, and moving it by a column or row would leave the numbers.
+bool PlacedPastLimits(const Cy_XmlNode& cell, const Cy_GridFormatLimits& limits)
 {
+    const struct {
+        const char* name;
+        int32_t limit;
+    } places[] = {{"col", limits.columns}, {"colspan", limits.columns}, {"row", limits.rows}, {"rowspan", limits.rows}};
+    for (const auto& place : places)
+        if (const char* text = cell.GetAttrStr(place.name); text && std::strtoll(text, nullptr, 10) > place.limit)
+            return true;
+    return false;
+}
+
+// Whether the element nests no deeper than the bound and places no cell
+// past the limits; iterative, since the nesting comes from outside.
+bool WithinBounds(const Cy_XmlNode& element, int bound)
+{
+    const Cy_GridFormatLimits limits = Cy_GridFormatXml::GetLimits();
     std::vector<std::pair<_xmlNode*, int>> pending{{element.GetNode(), 0}};
     while (!pending.empty()) {
         const auto [node, depth] = pending.back();
         pending.pop_back();
         for (_xmlNode* child = Cy_XmlNode(node).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext()) {
-            if (!Cy_XmlNode(child).GetName())
+            const Cy_XmlNode element(child);
+            if (!element.GetName())
                 continue;
-            if (depth + 1 > bound)
+            if (depth + 1 > bound || PlacedPastLimits(element, limits))
                 return false;
             pending.emplace_back(child, depth + 1);
         }
@@ -106,7 +123,7 @@ int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XStri
         int32_t refused = 0;
         ForEachElement(RootOf(trial.Get()), [&](const Cy_XmlNode& format) {
             refused = Cy_GridFormatXml::CheckLimits(format);
-            if (!refused && !WithinDepth(format, kMaxFormatDepth))
+            if (!refused && !WithinBounds(format, kMaxFormatDepth))
                 refused = CY_GRID_E_FORMAT_TOO_LARGE;
             return refused == 0;
         });
@@ -147,7 +164,24 @@ int32_t Cy_DesignGrid::LoadBothCopies(const Cy_XString& text, const Cy_XString& 
 int32_t Cy_DesignGrid::DecorateDesignView()
 {
     (void)InsertContentsRow(1, kRowHead, 0, 0, 0);
+    // A band may end before the format's last column (a summary with one
+    // cell): the cells appended to it go after the format's last column,
+    // where the band label belongs, not after the band's own last one.
+    const int32_t formatCols = m_pCols ? m_pCols->Count() : 0;
+    Cy_CellBand* const bands[3] = {m_pHead, m_pBody, m_pSumm};
+    int32_t ends[3] = {};
+    for (int i = 0; i < 3; ++i)
+        ends[i] = bands[i] ? bands[i]->GetMaxCol() : 0;
     (void)AppendContentsCol(1, kBandRight, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        Cy_CellBand* band = bands[i];
+        if (!band || ends[i] >= formatCols)
+            continue;
+        for (int c = 0; c < band->Count(); ++c)
+            if (Cy_Cell* cell = band->Get(c); cell && cell->GetCol() == ends[i])
+                cell->SetPlace(cell->GetRow(), formatCols, cell->GetRowSpan(), 1);
+        (void)band->MakeMaxRowCol();
+    }
     (void)InsertContentsCol(1, kBandLeft, 0, 0, 0);
     (void)RequestReset4(1);
     (void)RequestReset64(1);

@@ -121,6 +121,21 @@ TEST(DesignGridModel, OneRealColumnAndEmptyFormats)
     EXPECT_EQ(empty->GetDesignHeadBand()->Count(), 0);
 }
 
+// A band that ends before the format's last column still gets its band
+// label in the last design column, and its cells keep their real places.
+TEST(DesignGridModel, ANarrowBandIsLabelledInTheLastColumn)
+{
+    const auto grid = Loaded("<Formats><Format id=\"a\"><Columns><Col/><Col/><Col/></Columns>"
+                             "<Band id=\"head\"><Cell/><Cell col=\"1\"/><Cell col=\"2\"/></Band>"
+                             "<Band id=\"summary\"><Cell text=\"total\"/></Band></Format></Formats>");
+    Cy_CellBand* summ = grid->GetDesignSummBand();
+    EXPECT_EQ(LabelAt(summ, 0, 4), "summ");
+    EXPECT_EQ(LabelAt(summ, 0, 0), "row1");
+    EXPECT_EQ(LabelAt(summ, 0, 1), "total");
+    EXPECT_EQ(LabelAt(summ, 0, 2), "<none>");
+    EXPECT_EQ(grid->GetRealCellObject(-2, IndexAt(summ, 0, 1)), grid->GetRealSummBand()->Get(0));
+}
+
 TEST(DesignGridModel, TheRealFormatIsReadByBandIdsAndListNames)
 {
     // Band ids in any case, "summ" for the summary, "Cols" without
@@ -227,6 +242,12 @@ TEST(DesignGridModel, FormatsPastTheLimitsAreRefusedWhole)
         deep += "</Cell>";
     deep += "</Band></Format></Formats>";
     EXPECT_EQ(grid->LoadDesignContents(Cy_XString(deep.c_str()), Cy_XString()), CY_GRID_E_FORMAT_TOO_LARGE);
+    // A cell placed past the column limit.
+    EXPECT_EQ(grid->LoadDesignContents(Cy_XString("<Formats><Format id=\"a\"><Band id=\"body\"><Cell/>"
+                                                  "<Cell col=\"2147483647\" colspan=\"2\"/></Band></Format>"
+                                                  "</Formats>"),
+                                       Cy_XString()),
+              CY_GRID_E_FORMAT_TOO_LARGE);
     EXPECT_EQ(grid->LoadDesignContents(Cy_XString("<Formats><Format"), Cy_XString()), -1);
     const std::string huge(Cy_GridFormatXml::kMaxText + 1, ' ');
     EXPECT_EQ(grid->LoadDesignContents(Cy_XString(huge.c_str()), Cy_XString()), -1);
