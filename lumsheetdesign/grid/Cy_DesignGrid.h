@@ -179,7 +179,10 @@ private:
                                    int32_t& last);
     int32_t FireDesignEvent(Cy_EventObject* event, Cy_GridSelectEventInfo* info);
     // The real format loaded from the real contents; -1 for none.
-    int32_t LoadBothCopies(const Cy_XString& text, const Cy_XString& formatId);
+    // parsed: the text already parsed (it becomes the real contents), or
+    // none.
+    int32_t LoadBothCopies(const Cy_XString& text, const Cy_XString& formatId,
+                           const Cy_ObjectPtrT<Cy_Contents>& parsed);
 
     Cy_ObjectPtrT<Cy_Contents> m_realContents;
     Cy_ObjectPtrT<Cy_EventObject> m_evtColSelect;

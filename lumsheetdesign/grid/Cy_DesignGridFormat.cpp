@@ -9,7 +9,7 @@
 //      a refusal leaves both copies as they were;
 //   2. the grid's own contents take the text and show the format of the id
 //      (the default one for an empty id or an id no format has);
-//   3. the real contents take the text and the real record reads the same
+//   3. the parsed text becomes the real contents and the real record reads the same
 //      format;
 //   4. the structure and contents resets run; unless the design view is
 //      empty, the label row and columns are added and labelled.
@@ -116,8 +116,10 @@ int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XStri
 {
     if (static_cast<size_t>(text.GetLength()) > Cy_GridFormatXml::kMaxText)
         return -1;
+    // The text parsed for the checks becomes the real contents.
+    Cy_ObjectPtrT<Cy_Contents> trial;
     if (!text.IsEmpty()) {
-        const Cy_ObjectPtrT<Cy_Contents> trial(new Cy_Contents(nullptr));
+        trial = new Cy_Contents(nullptr);
         if (!trial || trial->Load(text, Cy_XString()) != 0 || RootOf(trial.Get()).IsNull())
             return -1;
         int32_t refused = 0;
@@ -130,7 +132,7 @@ int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XStri
         if (refused)
             return refused;
     }
-    (void)LoadBothCopies(text, formatId);
+    (void)LoadBothCopies(text, formatId, trial);
     (void)RequestReset4(1);
     (void)RequestReset64(10);
     const auto empty = [](const Cy_CellBand* band) { return !band || band->Count() == 0; };
@@ -139,7 +141,8 @@ int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XStri
     return DecorateDesignView();
 }
 
-int32_t Cy_DesignGrid::LoadBothCopies(const Cy_XString& text, const Cy_XString& formatId)
+int32_t Cy_DesignGrid::LoadBothCopies(const Cy_XString& text, const Cy_XString& formatId,
+                                      const Cy_ObjectPtrT<Cy_Contents>& parsed)
 {
     m_strFormatId = formatId;
     if (!contents)
@@ -153,11 +156,13 @@ int32_t Cy_DesignGrid::LoadBothCopies(const Cy_XString& text, const Cy_XString& 
         }
     }
     m_realFormat.Clear();
-    if (!m_realContents)
+    if (parsed) {
+        if (m_realContents)
+            m_realContents->OnDestroy();
+        m_realContents = parsed;
+    } else if (!m_realContents || (m_realContents->SetDefault(), m_realContents->Load(text, Cy_XString())) != 0) {
         return -1;
-    m_realContents->SetDefault();
-    if (m_realContents->Load(text, Cy_XString()) != 0)
-        return -1;
+    }
     return formatId.IsEmpty() ? LoadRealFormatDefault() : LoadRealFormatByID(formatId);
 }
 
