@@ -1,23 +1,20 @@
-// The scene the design grid's window tests build: a headless window holding
-// a form with one design grid on a canvas of its own, loaded from a fixture
-// and painted; injected input through the application's loop; and the
-// comparison of what the window shows with a reference picture
-// (LUM_UPDATE_REFERENCES=1 writes the picture instead).
+// The scene the design grid's window tests build: the grid library's
+// scene (a window holding a form, the component and grid libraries loaded)
+// with one design grid on a canvas of its own, loaded from a fixture and
+// painted; injected input through the application's loop; and the
+// comparison of what the window shows with a reference picture of this
+// library (LUM_UPDATE_REFERENCES=1 writes the picture instead).
 #pragma once
 
 #include "DesignGridFixture_p.h"
 
-#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumsheet/tests/Paint/GridScene.h"
+
 #include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
-#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
-#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/image/PngWrite.h"
-#include "platform/module/Module.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
-#include "tests/PlatformLib/Window/Cy_PaintScene.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +26,7 @@
 
 namespace design_grid_scene {
 
-class DesignGridScene : public cy_paint_test::PaintScene {
+class DesignGridScene : public grid_scene::GridScene {
 protected:
     static constexpr int kLeft = 10, kTop = 10;
 
@@ -37,61 +34,35 @@ protected:
     // then shows one record of its format.
     void SetUp() override
     {
-        cy_paint_test::PaintScene::SetUp();
+        grid_scene::GridScene::SetUp();
         CySetDesignMode(1);
     }
 
     void TearDown() override
     {
         CySetDesignMode(0);
-        if (form) {
-            form->Destroy();
-            form = nullptr;
-        }
+        if (grid)
+            grid->Destroy();
         grid = nullptr;
-        if (m_global)
-            m_global->Close();
-        cy_paint_test::PaintScene::TearDown();
-        for (plat::ModuleHandle library : m_libraries)
-            if (library)
-                plat::FreeModule(library);
+        grid_scene::GridScene::TearDown();
     }
 
-    // A window of the size with a form whose only component is a design
+    // The grid library's scene with an empty form, and in it one design
     // grid at (10, 10), width by height, loaded from the fixture's text and
     // painted.
     void Build(int width, int height, const std::string& contents, const char* formatId = "", int gridWidth = 0,
                int gridHeight = 0)
     {
-        Cy_ContainerCanvas* root = MakeWindow(width, height, 0xFFFFFFFF);
-        root->SetFocusAcceptable(1);
-        const std::string definition = "<FDL version=\"2.0\"><Form id=\"main\"><Layout/></Form></FDL>";
-        ASSERT_EQ(m_global->InitClassRegistry(), 0);
-        for (const char* name : {"lumwidgets", "lumsheet"}) {
-            m_libraries.push_back(plat::LoadModule(name));
-            ASSERT_NE(m_libraries.back(), nullptr) << name;
-            ASSERT_EQ(m_global->RegisterModuleClasses(m_libraries.back()), 0) << name;
-        }
-        m_formClass->SetOwningManager(&m_global->GetClassObjectManager());
-        form = new Cy_FormBase();
-        form->SetPlatformGlobal(m_global);
-        form->SetClassObjectBase(m_formClass.Get());
-        form->SetUrl(Cy_XString("http://host/app/design.xfdl"));
-        m_doc = new Cy_XmlDoc();
-        ASSERT_TRUE(m_doc->LoadXML(definition.c_str(), int(definition.size())));
-        ASSERT_EQ(form->LoadUrl(m_doc.Get(), nullptr, 0), 0);
-        const Cy_Rect all(0, 0, width, height);
-        ASSERT_EQ(form->CreateCanvas(nullptr, root, nullptr, all, 0,
-                                     form->GetCanvasCreateFlag() | CY_CANVAS_FOCUSACCEPT),
-                  0);
-        (void)form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#ffffff")));
+        grid_scene::GridScene::Build(width, height, "");
+        if (HasFatalFailure())
+            return;
         grid = new Cy_DesignGrid;
         grid->SetPlatformGlobal(m_global);
         ASSERT_EQ(form->AddChild("design", grid.Get()), 0);
         grid->SetParentObject(form.Get());
         ASSERT_NE(grid->CreateComponentCanvas(grid.Get(), form->GetComponentCanvas(), form.Get()), nullptr);
-        (void)form->RunOnCreated();
-        form->Cy_Component::MovePosition(all);
+        grid->statusFlags |= CY_COMPONENT_CREATED;
+        (void)grid->OnCreated();
         grid->MovePosition(Cy_Rect(kLeft, kTop, kLeft + (gridWidth ? gridWidth : width - 2 * kLeft),
                                    kTop + (gridHeight ? gridHeight : height - 2 * kTop)));
         ASSERT_EQ(grid->LoadDesignContents(Cy_XString(contents.c_str()), Cy_XString(formatId)), 0);
@@ -219,11 +190,7 @@ protected:
         }
     }
 
-    Cy_ObjectPtrT<Cy_FormBase> form;
     Cy_ObjectPtrT<Cy_DesignGrid> grid;
-    Cy_ObjectPtrT<Cy_ClassObject> m_formClass = new Cy_ClassObject();
-    Cy_ObjectPtrT<Cy_XmlDoc> m_doc;
-    std::vector<plat::ModuleHandle> m_libraries;
 };
 
 }  // namespace design_grid_scene
