@@ -4,6 +4,8 @@
 // (Cy_Grid::LoadFormatByID, the call a grid's users make to switch
 // formats). The contents editor reloads its design view after every edit
 // on the window's thread, so the goal is at most 3 times the plain grid.
+// For scale, the plain grid taking the same text whole (set_formats: the
+// text parsed, then the format shown) is printed beside them.
 // The two take turns round by round, so that a busy machine slows them
 // alike.
 //
@@ -127,17 +129,22 @@ int main(int argc, char** argv)
     const Cy_XString text(formats.c_str());
     Cy_ObjectPtrT<Cy_DesignGrid> design(new Cy_DesignGrid);
     Cy_ObjectPtrT<Cy_Grid> plain = PlainGrid(formats);
-    Samples designLoad, plainLoad;
+    Cy_ObjectPtrT<Cy_Grid> parsing = PlainGrid(formats);
+    const Cy_Variant textValue(text);
+    Samples designLoad, plainLoad, plainParse;
     for (int round = 0; round < rounds; ++round) {
         designLoad.seconds.push_back(
             PerRun(kRuns, [&] { (void)design->LoadDesignContents(text, Cy_XString("f")); }));
         plainLoad.seconds.push_back(PerRun(kRuns, [&] { (void)plain->LoadFormatByID(Cy_XString("f")); }));
+        plainParse.seconds.push_back(PerRun(kRuns, [&] { (void)parsing->set_formats(textValue); }));
     }
     const double ratio = designLoad.Median() / plainLoad.Median();
     std::printf("\na format of 500 cells over %d columns; %d rounds of %d runs\n", kColumns, rounds, kRuns);
     std::printf("  %-52s %10s %10s %8s\n", "operation", "min ms", "median ms", "x peer");
     std::printf("  %-52s %10.3f %10.3f %8.2f\n", "plain grid: LoadFormatByID", plainLoad.Min() * 1e3,
                 plainLoad.Median() * 1e3, 1.0);
+    std::printf("  %-52s %10.3f %10.3f %8.2f\n", "plain grid: set_formats (the text parsed, then shown)",
+                plainParse.Min() * 1e3, plainParse.Median() * 1e3, plainParse.Median() / plainLoad.Median());
     std::printf("  %-52s %10.3f %10.3f %8.2f\n", "design grid: LoadDesignContents, labelled", designLoad.Min() * 1e3,
                 designLoad.Median() * 1e3, ratio);
     std::printf("\ngoal (medians): loading and labelling within 3 x the plain grid: %.2f x, %s\n", ratio,

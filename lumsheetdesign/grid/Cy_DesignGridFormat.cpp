@@ -240,12 +240,23 @@ void Cy_DesignGrid::DecorateDesignCells()
                 text = Decimal("row", row + b.firstEntry);
             else
                 continue;
+            // A created cell tells the grid of each change, and a text
+            // change drops the suppressed runs of the whole body: the label
+            // cells are written as cells not yet shown, and the grid is told
+            // once, below.
+            const bool created = cell->HasStatus(Cy_VisualObject::Created);
+            cell->RemoveStatusFlags(Cy_VisualObject::Created);
             (void)cell->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString(LabelStyle())));
             (void)cell->SetProperty(Cy_XString("celltype"), Cy_Variant(Cy_XString("head")));
             (void)cell->SetProperty(Cy_XString("displaytype"), Cy_Variant(Cy_XString("text")));
             (void)cell->SetProperty(Cy_XString("text"), Cy_Variant(text));
+            if (created)
+                cell->AddStatusFlags(Cy_VisualObject::Created);
         }
     }
+    DropSuppressRuns();
+    NoteLookChange();
+    Redraw(4);
 }
 
 // --- the real format ------------------------------------------------------------------------------
