@@ -235,6 +235,39 @@ TEST_F(DesignGridSelect, TheFocusByTabTakesTheFirstOrLastCell)
     EXPECT_EQ(focusFrom({VK_CONTROL, VK_TAB}), unchanged);
 }
 
+// Tab and Shift+Tab from the controls before and after the grid, as real
+// keys through the application's loop.
+class DesignGridTab : public DesignGridScene {};
+
+TEST_F(DesignGridTab, TabFromAPrecedingControlTakesTheFirstCell)
+{
+    Build(320, 240, Fixture("grid3x3.xml"), "", 300, 150,
+          R"(<Edit id="before" taborder="1" left="10" top="200" width="120" height="24"/>)"
+          R"(<Edit id="after" taborder="3" left="150" top="200" width="120" height="24"/>)");
+    ASSERT_EQ(grid->SetProperty(Cy_XString("taborder"), Cy_Variant(Cy_XString("2"))), 0);
+    const auto expected = [&](int32_t direction) {
+        (void)grid->ClearCurrent();
+        (void)grid->ChangeSelectFocusKey(direction, 9);
+        return std::make_pair(grid->m_current.m_nRow, grid->m_current.m_nCell);
+    };
+    const auto first = expected(0), last = expected(2);
+    ASSERT_NE(first, last);
+    ASSERT_NE(first.second, -1);
+    auto* before = dynamic_cast<Cy_Component*>(form->GetComponentObject(Cy_XString("before")));
+    auto* after = dynamic_cast<Cy_Component*>(form->GetComponentObject(Cy_XString("after")));
+    ASSERT_TRUE(before && after);
+    (void)grid->ClearCurrent();
+    (void)before->SetFocus();
+    Loop();
+    Key(VK_TAB);
+    EXPECT_EQ(std::make_pair(grid->m_current.m_nRow, grid->m_current.m_nCell), first);
+    (void)grid->ClearCurrent();
+    (void)after->SetFocus();
+    Loop();
+    Key(VK_TAB, true);
+    EXPECT_EQ(std::make_pair(grid->m_current.m_nRow, grid->m_current.m_nCell), last);
+}
+
 TEST_F(DesignGridSelect, TheRightButtonFiresOnlyWithAMessageAndHandlers)
 {
     EXPECT_EQ(grid->OnRButtonDown(nullptr, nullptr), 0);

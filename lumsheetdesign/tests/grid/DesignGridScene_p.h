@@ -51,14 +51,14 @@ protected:
     // grid at (10, 10), width by height, loaded from the fixture's text and
     // painted.
     void Build(int width, int height, const std::string& contents, const char* formatId = "", int gridWidth = 0,
-               int gridHeight = 0)
+               int gridHeight = 0, const std::string& layout = "")
     {
-        grid_scene::GridScene::Build(width, height, "");
+        grid_scene::GridScene::Build(width, height, layout);
         if (HasFatalFailure())
             return;
         grid = new Cy_DesignGrid;
         grid->SetPlatformGlobal(m_global);
-        ASSERT_EQ(form->AddChild("design", grid.Get()), 0);
+        ASSERT_GE(form->AddChild("design", grid.Get()), 0);
         grid->SetParentObject(form.Get());
         ASSERT_NE(grid->CreateComponentCanvas(grid.Get(), form->GetComponentCanvas(), form.Get()), nullptr);
         grid->statusFlags |= CY_COMPONENT_CREATED;
@@ -119,11 +119,17 @@ protected:
         PaintAll();
     }
 
-    void Key(UINT key)
+    void Key(UINT key, bool shift = false)
     {
+        if (shift)
+            plat::headless::KeyDown(VK_SHIFT);
+        Loop();
         plat::headless::KeyDown(key);
         Loop();
         plat::headless::KeyUp(key);
+        Loop();
+        if (shift)
+            plat::headless::KeyUp(VK_SHIFT);
         Loop();
     }
 
