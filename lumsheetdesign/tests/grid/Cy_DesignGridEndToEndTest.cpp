@@ -36,7 +36,18 @@ private:
     std::string m_name;
 };
 
-class DesignGridEndToEnd : public DesignGridScene {};
+// Runs on the headless back end with injected input, and once more on the
+// GTK back end under xvfb-run with the clicks and the drag as real X input
+// through xdotool.
+class DesignGridEndToEnd : public DesignGridScene {
+protected:
+    void SetUp() override
+    {
+        DesignGridScene::SetUp();
+        if (!IsSkipped() && OnX() && !HaveXInput())
+            GTEST_SKIP() << "needs xdotool on the display";
+    }
+};
 
 TEST_F(DesignGridEndToEnd, ClicksAndAResizeReachTheRealContents)
 {
@@ -50,22 +61,26 @@ TEST_F(DesignGridEndToEnd, ClicksAndAResizeReachTheRealContents)
         grid->GetEventObject(Cy_XString(name))->AddHandler(listeners.back().Get(), CyEventHandler(&Logged::Handle));
     }
     PaintAll();
+    if (OnX())
+        LetTheWindowMap();
     CompareWith("design-end-to-end");
 
     const struct {
         int32_t band;
         int row, col;
-    } clicks[] = {{-1, 0, 2}, {0, 1, 0}, {-1, 1, 4}, {0, 0, 4}, {-2, 0, 4}, {0, 0, 2}, {-1, 0, 0}};
-    for (const auto& c : clicks)
-        Click(CellCentre(c.band, c.row, c.col));
+    } clicks[] = {{-1, 0, 2}, {0, 1, 0}, {-1, 1, 4}, {0, 0, 4}, {-2, 0, 4}, {0, 0, 2}};
+    for (size_t i = 0; i < std::size(clicks); ++i)
+        ClickAt(CellCentre(clicks[i].band, clicks[i].row, clicks[i].col), [&] { return log.size() > i; });
+    // The top-left label cell: current, and nothing fires.
+    const int corner = IndexAt(grid->GetDesignHeadBand(), 0, 0);
+    ClickAt(CellCentre(-1, 0, 0), [&] { return grid->m_current.m_nRow == -1 && grid->m_current.m_nCell == corner; });
     EXPECT_EQ(log, (std::vector<std::string>{"oncolselect", "onrowselect", "onheadselect", "onbodyselect",
                                              "onsummselect", "oncellselect"}));
 
     // Real column 1 (design column 2) 20 pixels wider. The press selects
     // the column label it lands in, as any press does, before the drag.
     log.clear();
-    const Cy_Point divider = ColumnDivider(2);
-    Drag(divider, Cy_Point(divider.x + 20, divider.y));
+    DragBy(ColumnDivider(2), 20, [&] { return log.size() >= 2; });
     ASSERT_EQ(log, (std::vector<std::string>{"oncolselect", "oncolresizing"}));
     auto* info = dynamic_cast<Cy_GridFormatChangedEventInfo*>(listeners.back()->last.Get());
     ASSERT_NE(info, nullptr);

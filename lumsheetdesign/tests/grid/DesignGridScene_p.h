@@ -15,6 +15,14 @@
 #include "platform/image/PngWrite.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +88,82 @@ protected:
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
+    }
+
+    // On the GTK back end input comes from the X server: xdotool moves and
+    // presses the real pointer (the window sits at the screen's origin).
+    static bool OnX() { return std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") == 0; }
+    static bool XInput(const std::vector<std::string>& arguments)
+    {
+        std::vector<char*> argv{const_cast<char*>("xdotool")};
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
+            return false;
+        int status = 0;
+        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    static bool HaveXInput() { return OnX() && std::getenv("DISPLAY") && XInput({"getmouselocation"}); }
+    // Runs the window's blocking loop, as a program's loop reads the
+    // display's events, until done answers true (checked at each tick of a
+    // 20 ms timer), at most five seconds.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        constexpr UINT_PTR kTick = 4243;
+        const HWND hwnd = Window()->GetWindowHandle();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        SetTimer(hwnd, kTick, 20, nullptr);
+        bool reached = done();
+        MSG msg{};
+        while (!reached && std::chrono::steady_clock::now() < deadline && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kTick) {
+                reached = done();
+                continue;
+            }
+            if (msg.hwnd && Window()->WalkPreTranslateTree(msg))
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        KillTimer(hwnd, kTick);
+        return reached;
+    }
+    // The window mapped and placed on the X server: the loop runs for half
+    // a second (the server tells of no moment when both are done).
+    void LetTheWindowMap()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        (void)PumpUntil([&] { return std::chrono::steady_clock::now() >= until; });
+    }
+    // A click at a window point by the back end's own input; on X, then
+    // the loop runs until until answers true.
+    void ClickAt(Cy_Point at, const std::function<bool()>& until)
+    {
+        if (!OnX()) {
+            Click(at);
+            return;
+        }
+        ASSERT_TRUE(XInput({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}));
+        EXPECT_TRUE(PumpUntil(until)) << "no answer to the click at " << at.x << "," << at.y;
+    }
+    // A drag from a window point by dx, in steps, on either back end.
+    void DragBy(Cy_Point from, int dx, const std::function<bool()>& until)
+    {
+        if (!OnX()) {
+            Drag(from, Cy_Point(from.x + dx, from.y));
+            return;
+        }
+        std::vector<std::string> steps{"mousemove", std::to_string(from.x), std::to_string(from.y), "mousedown", "1"};
+        for (int step = 1; step <= 4; ++step)
+            for (const std::string& a : {std::string("mousemove"), std::to_string(from.x + dx * step / 4),
+                                         std::to_string(from.y), std::string("sleep"), std::string("0.05")})
+                steps.push_back(a);
+        steps.insert(steps.end(), {"mouseup", "1"});
+        ASSERT_TRUE(XInput(steps));
+        EXPECT_TRUE(PumpUntil(until)) << "no answer to the drag";
+        PaintAll();
     }
 
     // A press and release at a window point, later on the clock than the
