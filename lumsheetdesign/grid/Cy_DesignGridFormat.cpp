@@ -7,10 +7,11 @@
 //   1. the text is parsed once and every format checked against the format
 //      reader's limits, a nesting bound and the places its cells may take;
 //      a refusal leaves both copies as they were;
-//   2. the grid's own contents take the text and show the format of the id
-//      (the default one for an empty id or an id no format has);
-//   3. the parsed text becomes the real contents and the real record reads the same
-//      format;
+//   2. the parsed document becomes both the grid's own contents and the
+//      real contents (the design view is only ever built from it: every
+//      edit goes to the real record and reloads the whole text);
+//   3. the grid shows the format of the id (the default one for an empty
+//      id or an id no format has) and the real record reads the same one;
 //   4. the structure and contents resets run; unless the design view is
 //      empty, the label row and columns are added and labelled.
 #include "lumsheetdesign/grid/Cy_DesignGrid.h"
@@ -145,24 +146,25 @@ int32_t Cy_DesignGrid::LoadBothCopies(const Cy_XString& text, const Cy_XString& 
                                       const Cy_ObjectPtrT<Cy_Contents>& parsed)
 {
     m_strFormatId = formatId;
-    if (!contents)
-        contents = new Cy_Contents(this);
-    if (contents) {
-        contents->SetDefault();
-        (void)ClearFormat();
-        if (contents->Load(text, Cy_XString()) == 0 && !GetFormatRoot().IsNull()) {
-            if (formatId.IsEmpty() || LoadFormatByID(formatId) != 0)
-                (void)LoadFormatDefault();
-        }
-    }
+    (void)ClearFormat();
     m_realFormat.Clear();
     if (parsed) {
-        if (m_realContents)
+        // Both copies read the one parsed document: the design view is
+        // only ever built from it, and every edit goes to the real record
+        // and reloads the whole text.
+        if (m_realContents && m_realContents != parsed)
             m_realContents->OnDestroy();
         m_realContents = parsed;
-    } else if (!m_realContents || (m_realContents->SetDefault(), m_realContents->Load(text, Cy_XString())) != 0) {
-        return -1;
+        contents = parsed;
+    } else {
+        // No text: both copies empty, each on an object of its own.
+        contents = new Cy_Contents(this);
+        m_realContents = new Cy_Contents(nullptr);
     }
+    if (!GetFormatRoot().IsNull() && (formatId.IsEmpty() || LoadFormatByID(formatId) != 0))
+        (void)LoadFormatDefault();
+    if (!m_realContents)
+        return -1;
     return formatId.IsEmpty() ? LoadRealFormatDefault() : LoadRealFormatByID(formatId);
 }
 
