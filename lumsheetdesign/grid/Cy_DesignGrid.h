@@ -2,8 +2,9 @@
 // design mode that keeps two copies of the format being edited:
 //
 //   - the real format: the format as it will be saved, in a detached
-//     format record (bands and size lists) beside a second contents object
-//     holding every format of the document (the real contents);
+//     format record (bands and size lists) beside the real contents, which
+//     hold every format of the document (the one document a load parsed,
+//     which the grid's own contents share);
 //   - the design view: the grid's own current format, which is the real
 //     format plus a label row at the top of the head band and a label
 //     column at each side.
