@@ -89,7 +89,7 @@ Cy_Point PointOf(Cy_WinMsgEventInfo* info)
 unsigned int KeyFlagsOf(Cy_WinMsgEventInfo* info)
 {
     const int keys = MouseOf(info)->keys;
-    return (keys & CY_KEY_SHIFT ? MK_SHIFT : 0) | (keys & CY_KEY_CTRL ? MK_CONTROL : 0);
+    return (keys & CY_KEY_SHIFT ? unsigned(MK_SHIFT) : 0u) | (keys & CY_KEY_CTRL ? unsigned(MK_CONTROL) : 0u);
 }
 
 Cy_Canvas* CanvasOf(Cy_Object* object)
@@ -122,6 +122,16 @@ Cy_Object* ComponentBehind(Cy_Object* object)
     if (object && object->IsInstanceOf(Cy_UserInstanceCreator::_TypeCode()))
         return object->GetSuperObject();
     return object;
+}
+
+// The step a top-level component belongs to: its "positionstep", negative
+// for every step.
+int PositionStepOf(Cy_Object* object)
+{
+    Cy_Variant step;
+    if (!object || object->GetProperty(Cy_XString("positionstep"), step) != 0)
+        return 0;
+    return step.ToInt32();
 }
 
 // Left and top inclusive, all four edges: the rubber band's test.
@@ -328,8 +338,10 @@ LRESULT Cy_PIDFormBaseWnd::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM 
 
 int32_t Cy_PIDFormBaseWnd::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* record, int& handled)
 {
-    if (_DispatchWindowMessage_helper(record) == 0)
+    if (_DispatchWindowMessage_helper(record) == 0) {
+        handled = 1;
         return 0;
+    }
     m_bDirectPaint = 1;
     return Cy_Window::DispatchWindowMessage(record, handled);
 }
@@ -418,12 +430,15 @@ Cy_Canvas* Cy_PIDFormBaseWnd::HitTestComponentCanvas(Cy_ContainerCanvas* contain
         const Cy_Rect rect = m_pPIDFormBase->GetRectRoot(object, CYGETRECT_ROOT, CYGETSTEPRECT_PRESSED);
         if (!rect.Contains(point.x, point.y))
             continue;
+        // Every component of the engine has a container canvas: one with no
+        // component inside is a plain component, hit even in an inherited
+        // form, whose containers are never entered.
         Cy_ContainerCanvas* inner = child->ContainerCanvas();
-        if (!inner)
+        if (!inner || inner->GetChildCount() == 0 || STIsInnerComp(child))
             return child;
         if (STIsInheritedForm(object))
             return nullptr;
-        if (STIsCompositeComp(object) || STIsDivUrl(object) || inner->GetChildCount() == 0 || STIsInnerComp(child))
+        if (STIsCompositeComp(object) || STIsDivUrl(object))
             return child;
         Cy_Canvas* below = HitTestComponentCanvas(inner, point);
         return below ? below : child;
@@ -607,21 +622,48 @@ void Cy_PIDFormBaseWnd::DrawComponents(Cy_Painter& painter)
     root->SetHScrollPos(m_ptScroll.x);
     root->SetVScrollPos(m_ptScroll.y);
     const Cy_Point shift = Placement();
+    const bool designForm = m_pPIDFormBase->IsInstanceOf("QdForm") != 0;
+    // The design form draws a component in up to every step's column.
+    const Cy_StepLayout* steps = designForm ? m_pPIDFormBase->GetStepLayoutPtr() : nullptr;
+    const int columnsRight = steps ? std::max(0, steps->GetStepCount() - 1) * steps->GetStepWidth() : 0;
+    Cy_Rect clip;
+    painter.GetClipBox(&clip);
     for (int i = 0; i < root->GetChildCount(); ++i) {
-        const Cy_ObjectPtrT<Cy_Canvas> child(root->GetChildCanvas(i));
-        if (child && child->IsVisibleState())
-            DrawRootChild(child, painter, shift);
+        Cy_Canvas* child = root->GetChildCanvas(i);
+        if (!child || Misses(child, clip, shift, columnsRight) || !child->IsVisibleState())
+            continue;
+        // Held while it draws: a component may let its canvas go meanwhile.
+        const Cy_ObjectPtrT<Cy_Canvas> drawn(child);
+        DrawRootChild(child, painter, shift, designForm);
     }
 }
 
-void Cy_PIDFormBaseWnd::DrawRootChild(Cy_Canvas* canvas, Cy_Painter& painter, Cy_Point shift)
+// Whether nothing the canvas draws can reach the clip box: its rectangle
+// (with its effects' margins, widened right over the step columns) placed
+// and zoomed as DrawRootChild places it. A canvas with a transformation of
+// its own may draw anywhere and is always drawn.
+bool Cy_PIDFormBaseWnd::Misses(const Cy_Canvas* canvas, const Cy_Rect& clip, Cy_Point shift, int columnsRight) const
+{
+    if (canvas->GetTransform())
+        return false;
+    Cy_Rect area = canvas->GetCanvasRect();
+    canvas->InflateRectWithEffectArea(area);
+    const double zoom = m_pPIDFormBase->GetZoomFactor();
+    // Whole pixels touched: a component clips its drawing to its own area.
+    const double left = std::floor(shift.x + area.left * zoom);
+    const double right = std::ceil(shift.x + (area.right + columnsRight) * zoom);
+    const double top = std::floor(shift.y + area.top * zoom), bottom = std::ceil(shift.y + area.bottom * zoom);
+    return right <= clip.left || left >= clip.right || bottom <= clip.top || top >= clip.bottom;
+}
+
+void Cy_PIDFormBaseWnd::DrawRootChild(Cy_Canvas* canvas, Cy_Painter& painter, Cy_Point shift, bool designForm)
 {
     const pidwnd::PainterPlacement place(painter, shift.x, shift.y, m_pPIDFormBase->GetZoomFactor());
-    if (!m_pPIDFormBase->IsInstanceOf("QdForm")) {
+    if (!designForm) {
         canvas->OnRealPaint(painter);
         return;
     }
-    DrawStepColumns(canvas, painter, m_pPIDFormBase->GetPositionStep(canvas->GetAttachedObject()), shift.x);
+    DrawStepColumns(canvas, painter, pidwnd::PositionStepOf(canvas->GetAttachedObject()), shift.x);
 }
 
 void Cy_PIDFormBaseWnd::DrawStepColumns(Cy_Canvas* canvas, Cy_Painter& painter, int step, double placeX)

@@ -118,7 +118,8 @@ private:
     void DrawComponent(Cy_Object* object, Cy_Painter& painter, int withChildren);
     // Draws one top-level canvas under the surface's placement; the IDE's
     // design form lays its steps side by side.
-    void DrawRootChild(Cy_Canvas* canvas, Cy_Painter& painter, Cy_Point shift);
+    void DrawRootChild(Cy_Canvas* canvas, Cy_Painter& painter, Cy_Point shift, bool designForm);
+    bool Misses(const Cy_Canvas* canvas, const Cy_Rect& clip, Cy_Point shift, int columnsRight) const;
     void DrawStepColumns(Cy_Canvas* canvas, Cy_Painter& painter, int step, double placeX);
     // The canvas drawn moved right by dx, after its faint unturned ghost
     // when it has a transformation of its own.

@@ -1,6 +1,7 @@
 // The overlays as created: each answers its type name and "PIDLayout", its
 // kind and its draw layer, and draws nothing until its edit mode does.
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GraphicPathLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
@@ -117,6 +118,35 @@ TEST(PIDOverlays, SimpleMembersKeepTheirValues)
     const Cy_ObjectPtrT<Cy_SubEditLayout> subEdit(new Cy_SubEditLayout);
     EXPECT_EQ(subEdit->IsSubEdit(), 0);
     EXPECT_EQ(subEdit->GetSubEditObject(), nullptr);
+}
+
+// A surface whose ruler switch the test sets directly.
+class RulerSurface : public Cy_PIDFormBase {
+public:
+    void SetRulerShown(int shown) { m_bShowRuler = shown; }
+};
+
+TEST(PIDOverlays, RulerStartPositionFollowsTheRulerSwitchAndScroll)
+{
+    const Cy_ObjectPtrT<RulerSurface> surface(new RulerSurface);
+    const Cy_ObjectPtrT<Cy_RulerLayout> ruler(new Cy_RulerLayout);
+    ruler->SetPIDFormBase(surface.Get());
+    ruler->SetScrollPos(0, 40);
+    ruler->SetScrollPos(1, 7);
+    struct Row {
+        int shown, withScroll, x, y;
+    };
+    const Row rows[] = {{1, 0, 25, 25}, {1, 1, 65, 32}, {0, 0, 10, 10}, {0, 1, 50, 17}};
+    for (const Row& row : rows) {
+        surface->SetRulerShown(row.shown);
+        const Cy_Point start = ruler->GetStartPos(row.withScroll);
+        EXPECT_EQ(start.x, row.x) << row.shown << row.withScroll;
+        EXPECT_EQ(start.y, row.y) << row.shown << row.withScroll;
+    }
+    EXPECT_EQ(ruler->GetRulerPos().x, 0);
+    surface->SetRulerShown(1);
+    EXPECT_EQ(ruler->GetRulerPos().y, 15);
+    surface->Destroy();
 }
 
 }  // namespace Cy_PIDOverlaysTest
