@@ -113,23 +113,6 @@ std::u16string StripSeparators(std::u16string path)
 
 }  // namespace
 
-int Cy_MinifyHost::CountryCode()
-{
-    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        if (!value || !*value)
-            continue;
-        const char* under = std::strchr(value, '_');
-        if (under && std::strncmp(under + 1, "KR", 2) == 0)
-            return 82;
-        if (under && std::strncmp(under + 1, "JP", 2) == 0)
-            return 81;
-        return 0;
-    }
-    return 0;
-}
-
 bool Cy_MinifyHost::ParseOptions(const std::vector<std::u16string>& args, Cy_MinifyJob& job)
 {
     for (size_t i = 0; i < args.size(); i++) {

@@ -33,10 +33,8 @@ public:
     // The longest report text one record carries.
     static constexpr size_t kMaxReportUnits = 2047;
 
-    // 82 for a Korean, 81 for a Japanese territory in LC_ALL, LC_MESSAGES
-    // or LANG (the first one set), 0 otherwise.
-    static int CountryCode();
-    // Blocks 4003 to 4011, each line ended by a line feed.
+    // Blocks 4003 to 4011 in the language of a country code
+    // (plat::UserCountryCode: 82 Korean, 81 Japanese, else English), each line ended by a line feed.
     static std::u16string UsageText(int country);
 
     // Walks the arguments after the program path; false means usage.

@@ -9,6 +9,7 @@
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumv8base/script/Cy_ScriptUtil.h"
 #include "lumv8base/text/Cy_XString.h"
+#include "platform/codepage/Country.h"
 #include "platform/window/MessageBox.h"
 
 #include <unistd.h>
@@ -151,7 +152,7 @@ std::u16string MinifyLoadProgram(bool& failedLoad)
 
 int MinifyRun(int argc, char** argv)
 {
-    const int country = Cy_MinifyHost::CountryCode();
+    const int country = plat::UserCountryCode();
     Cy_MinifyHost host(country);
     g_host = &host;
     if (Cy_ScriptEngine::Initialize() != 0) {

@@ -304,8 +304,14 @@ int32_t Cy_File::ReadFile(const char* name, Cy_Buffer& out)
         return -1;
     }
     int32_t size = GetFileSize(name);
-    if (size <= 0)
-        return 0;
+    if (size <= 0) {
+        // Empty, or refused: a file that cannot be opened is no empty file.
+        Cy_File probe;
+        if (probe.Open(name, "rb") == 0)
+            return 0;
+        out.Set(nullptr, 0);
+        return -1;
+    }
     std::vector<unsigned char> data(static_cast<size_t>(size));
     Cy_File f;
     int32_t count = size;

@@ -10,6 +10,7 @@
 #include "platform/dialog/FileDialog.h"
 #include "platform/window/WinUser.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cctype>
 #include <cstring>
@@ -348,6 +349,49 @@ int CTiFile::WriteFile(const char* path, const Cy_XString& text, uint32_t codePa
 {
     MakeFolderOf(path);
     return WriteResult(Cy_File::WriteFile(path, text, codePage ? codePage : 65001));
+}
+
+int CTiFile::OpenLockedDescriptor(const char* path)
+{
+    return path && *path ? OpenLocked(path) : -1;
+}
+
+int CTiFile::ReplaceFile(const char* path, const void* data, size_t size)
+{
+    if (!path || !*path || (!data && size))
+        return -1;
+    MakeFolderOf(path);
+    std::string target = SystemPathOf(path);
+    std::string temp = target + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return -1;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0)
+        (void)::fchmod(fd, (old.st_mode & 07777) | 0600);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    bool ok = true;
+    for (size_t done = 0; ok && done < size;) {
+        ssize_t written = ::write(fd, bytes + done, size - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        done += ok ? static_cast<size_t>(written) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temp.c_str(), target.c_str()) == 0)
+        return 0;
+    ::unlink(temp.c_str());
+    return -1;
+}
+
+int CTiFile::ReplaceFile(const char* path, const Cy_XString& text)
+{
+    static const unsigned char kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
+    std::string bytes(reinterpret_cast<const char*>(kUtf8Mark), sizeof kUtf8Mark);
+    bytes.append(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return ReplaceFile(path, bytes.data(), bytes.size());
 }
 
 int CTiFile::GetRelativePath(const Cy_XString& baseText, Cy_XString& pathText, Cy_XString& result, int dotPrefix)

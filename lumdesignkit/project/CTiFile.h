@@ -16,6 +16,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "platform/window/WinDef.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Cy_Buffer;
@@ -62,11 +63,22 @@ public:
     // Whether this descriptor's own lock handle is open.
     int HoldsLock() const { return m_lockHandle != -1; }
 
+    // A descriptor on the file, opened for reading and writing with the
+    // write lock taken (links are not followed), or -1 when it cannot be
+    // opened or another descriptor holds a lock on it.
+    static int OpenLockedDescriptor(const char* path);
     static int IsExist(const char* path);
     static int ReadFile(const char* path, Cy_Buffer& buffer);
     static int ReadFile(const char* path, Cy_XString& text, uint32_t codePage);
     static int WriteFile(const char* path, const Cy_Buffer& buffer);
     static int WriteFile(const char* path, const Cy_XString& text, uint32_t codePage);
+    // Replaces the file whole: the bytes go to a temporary file beside it
+    // (mode 0600, or the old file's mode with the
+    // owner's reading and writing), are flushed and renamed over it,
+    // so a failed write leaves the previous file. 0, or -1.
+    static int ReplaceFile(const char* path, const void* data, size_t size);
+    // The text as WriteFile encodes it (UTF-8 with its mark), replaced whole.
+    static int ReplaceFile(const char* path, const Cy_XString& text);
     // The folder chooser, opened at folder when it is not empty; 1 with the
     // chosen folder in folder, 0 on cancel.
     static int GetFolder(HWND owner, const Cy_XString& title, Cy_XString& folder);

@@ -221,8 +221,12 @@ int CTiFileItem::Save(int keepUnlocked)
     bool used = m_file->GetUseCounter() > 0;
     if (used)
         m_file->SetLockFile(0);
-    if (CTiFile::WriteFile(m_file->GetFileFullPath(), text, kUtf8) != 0)
+    // Replaced whole: a failed write must not leave the file cut short.
+    if (CTiFile::ReplaceFile(m_file->GetFileFullPath(), text) != 0) {
+        if (used)
+            m_file->SetLockFile(1);
         return 0;
+    }
     if (used && !keepUnlocked)
         m_file->SetLockFile(1);
     set_lastmodified(Cy_XString());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -161,6 +162,33 @@ std::vector<HostRecord> MakeHostTextRecords(uint32_t processId, uint32_t reportF
     records.push_back(
         MakeHostRecord(kHostDataText, processId, reportFlag, name, text, uint32_t(text.size() + 1), level));
     return records;
+}
+
+std::vector<HostRecord> MakeHostTextRecordsExact(uint32_t processId, uint32_t reportFlag, std::u16string_view name,
+                                                 std::u16string_view text, int32_t level)
+{
+    if (text.size() <= kHostRecordTextUnits)
+        return MakeHostTextRecords(processId, reportFlag, name, text, level);
+    // k leading parts, k = ((units - 2048) >> 11) + 1: the last record keeps
+    // between 0 and 2047 units.
+    const size_t leading = ((text.size() - kHostRecordTextUnits) >> 11) + 1;
+    std::vector<HostRecord> records;
+    for (size_t i = 0; i < leading; ++i)
+        records.push_back(MakeHostRecord(kHostDataLeadingText, processId, reportFlag, name,
+                                         text.substr(i * kHostRecordTextUnits, kHostRecordTextUnits),
+                                         uint32_t(kHostRecordTextUnits), level));
+    const std::u16string_view rest = text.substr(leading * kHostRecordTextUnits);
+    records.push_back(
+        MakeHostRecord(kHostDataText, processId, reportFlag, name, rest, uint32_t(rest.size() + 1), level));
+    return records;
+}
+
+std::string HostReportSocketPath(uint64_t host)
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (host == 0 || !runtime || !*runtime)
+        return {};
+    return std::string(runtime) + "/lumetra/host-" + std::to_string(host) + ".sock";
 }
 
 HostRecord MakeHostUrlRecord(uint32_t processId, std::u16string_view name, std::u16string_view url)

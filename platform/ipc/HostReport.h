@@ -64,6 +64,17 @@ HostRecord MakeHostRecord(uint32_t dataWord, uint32_t processId, uint32_t report
 std::vector<HostRecord> MakeHostTextRecords(uint32_t processId, uint32_t reportFlag, std::u16string_view name,
                                             std::u16string_view text, int32_t level);
 
+// The same cut as the generator makes it: a text of an exact multiple of
+// 2048 units (above 2048) ends with an empty last record (length field 1)
+// after its leading parts; otherwise as MakeHostTextRecords.
+std::vector<HostRecord> MakeHostTextRecordsExact(uint32_t processId, uint32_t reportFlag, std::u16string_view name,
+                                                 std::u16string_view text, int32_t level);
+
+// The socket a host that names itself N on a command line (-Q N) listens
+// on: $XDG_RUNTIME_DIR/lumetra/host-<N>.sock; empty without XDG_RUNTIME_DIR
+// or for N = 0.
+std::string HostReportSocketPath(uint64_t host);
+
 // A request to open a source (data word 104): the URL cut to 2047 units
 // with its terminator, length field its units plus 1, flag and level 0.
 HostRecord MakeHostUrlRecord(uint32_t processId, std::u16string_view name, std::u16string_view url);

@@ -6,6 +6,7 @@
 #include "platform/clock/Clock.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -160,6 +161,53 @@ TEST(HostReport, ALongTextGoesAsLeadingPartsOf2048UnitsAndALastPart)
         }
         EXPECT_EQ(joined, text);
     }
+}
+
+TEST(HostReport, TheExactCutEndsAMultipleOf2048WithAnEmptyLastRecord)
+{
+    struct Row {
+        size_t units;
+        std::vector<std::pair<uint32_t, uint32_t>> words;  // data word, length field
+    };
+    const Row rows[] = {
+        {0, {{102, 1}}},
+        {2048, {{102, 2049}}},
+        {2049, {{103, 2048}, {102, 2}}},
+        {4096, {{103, 2048}, {103, 2048}, {102, 1}}},
+        {5000, {{103, 2048}, {103, 2048}, {102, 905}}},
+        {6144, {{103, 2048}, {103, 2048}, {103, 2048}, {102, 1}}},
+    };
+    for (const Row& row : rows) {
+        std::u16string text;
+        for (size_t i = 0; i < row.units; ++i)
+            text += char16_t(u'a' + i % 26);
+        const std::vector<HostRecord> records = MakeHostTextRecordsExact(7, 999, u"key", text, 3);
+        ASSERT_EQ(records.size(), row.words.size()) << row.units;
+        std::u16string joined;
+        for (size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].dataWord, row.words[i].first) << row.units << " #" << i;
+            const uint32_t length = Get32(&records[i].bytes[532]);
+            EXPECT_EQ(length, row.words[i].second) << row.units << " #" << i;
+            joined += UnitsAt(records[i], 536, records[i].dataWord == 103 ? length : length - 1);
+        }
+        EXPECT_EQ(joined, text);
+        const uint32_t lastUnits = Get32(&records.back().bytes[532]) - 1;
+        if (lastUnits < 2048)  // a full field has no room for the terminator
+            EXPECT_EQ(UnitsAt(records.back(), 536 + 2 * lastUnits, 1), std::u16string(1, u'\0'));
+    }
+}
+
+TEST(HostReport, AHostNumberNamesItsSocketUnderTheRuntimeFolder)
+{
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string keep = saved ? saved : "";
+    ::setenv("XDG_RUNTIME_DIR", "/run/user/77", 1);
+    EXPECT_EQ(HostReportSocketPath(12), "/run/user/77/lumetra/host-12.sock");
+    EXPECT_EQ(HostReportSocketPath(0), "");
+    ::unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(HostReportSocketPath(12), "");
+    if (saved)
+        ::setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
 }
 
 TEST(HostReport, AUrlIsCutTo2047UnitsSoItsTerminatorFits)

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -222,6 +223,23 @@ TEST_F(CyFile, ReadFileWholeFile)
     Cy_XString text("old");
     EXPECT_EQ(Cy_File::ReadFile(Path("missing").c_str(), text, 65001), -1);
     EXPECT_EQ(text.GetLength(), 0);
+
+    // A file this user may not open is a failure, not an empty file (root
+    // opens everything: the check runs in a child without privileges).
+    Put(Path("private"), "secret");
+    ::chmod(Path("private").c_str(), 0);
+    ::chmod(dir_.c_str(), 0755);
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(9);
+        Cy_Buffer out;
+        out.Set(reinterpret_cast<const unsigned char*>("old"), 3);
+        ::_exit(Cy_File::ReadFile(Path("private").c_str(), out) == -1 && out.GetLength() == 0 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
     // Text: 65001 keeps the bytes as they are, a byte-order mark included.
     Put(name, "\xEF\xBB\xBFhi");

@@ -12,6 +12,8 @@
 #include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
 #include "tests/designsurface/TiRecordingSurface.h"
 
+#include "lumbase/value/Cy_Variant.h"
+
 #include <gtest/gtest.h>
 
 namespace PIDFormBaseGeometryTest {
@@ -160,6 +162,39 @@ TEST_F(PIDFormBaseGeometry, ScrollMovesTheScrolledOverlaysAndTheWindow)
     EXPECT_EQ(surface->GetScrollPos(1), 30);
     EXPECT_EQ(surface->GetRedrawAllComp(), 1);
     EXPECT_EQ(surface->Count("GetHandledWndClientRect"), 1u);
+}
+
+// Three steps of 60: the pressed one is the third while the button is down.
+class PressedSteps : public Cy_StepLayout {
+public:
+    PressedSteps()
+    {
+        SetStepCount(3);
+        SetStepSize(60, 100);
+        m_nPressedStep = 2;
+        m_bButtonDown = 1;
+    }
+};
+
+TEST_F(PIDFormBaseGeometry, EveryStepComponentsLandOnThePressedStep)
+{
+    ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("simple.jfdl")), 1);
+    const Cy_ObjectPtrT<PressedSteps> steps(new PressedSteps());
+    surface->SetStepLayout(steps.Get());
+    Cy_Object* button = surface->GetComponentObject(Cy_XString("btn00"));
+    Cy_Object* edit = surface->GetComponentObject(Cy_XString("edt00"));
+    ASSERT_GE(button->SetProperty(Cy_XString("positionstep"), Cy_Variant(Cy_XString("-1"))), 0);
+    ASSERT_GE(edit->SetProperty(Cy_XString("positionstep"), Cy_Variant(Cy_XString("1"))), 0);
+    EXPECT_EQ(surface->GetPositionStep(button), -1);
+    EXPECT_EQ(surface->GetRectRoot(button, CYGETRECT_ROOT, CYGETSTEPRECT_PRESSED), Cy_Rect(130, 10, 210, 34));
+    EXPECT_EQ(surface->GetRectRoot(button, CYGETRECT_ROOT, CYGETSTEPRECT_OWN), Cy_Rect(10, 10, 90, 34));
+    EXPECT_EQ(surface->GetRectRoot(edit, CYGETRECT_ROOT, CYGETSTEPRECT_PRESSED), Cy_Rect(200, 40, 300, 60));
+    EXPECT_EQ(surface->GetRectRoot(edit, CYGETRECT_ROOT, CYGETSTEPRECT_NONE), Cy_Rect(140, 40, 240, 60));
+    // An x on every step is placed on the pressed step, b steps on.
+    Cy_Point point(25 + 130, 0);
+    surface->ConvertToBasePointStep(point, -1, 0);
+    EXPECT_EQ(point.x, 25 + 10);
+    surface->SetStepLayout(nullptr);
 }
 
 TEST(PIDFormBaseGeometryAlone, WithoutWindowOrOverlaysTheScrollIsZero)

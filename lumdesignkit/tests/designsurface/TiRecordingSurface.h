@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Raster/Cy_RawImage.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "platform/module/Module.h"
 #include "tests/TiRecordingWindow.h"
 
@@ -110,6 +111,8 @@ public:
     using Cy_PIDFormBase::SetInvalidateComp;
     using Cy_PIDFormBase::SetOrder;
     Cy_Rect& RubberBand() { return m_rcRubberBand; }
+    // A step overlay of the test's own in place of the surface's.
+    void SetStepLayout(Cy_StepLayout* steps) { m_pStepLayout = steps; }
     int& MouseTrackerMode() { return m_nMouseTrackerMode; }
 
     std::vector<std::string> m_log;

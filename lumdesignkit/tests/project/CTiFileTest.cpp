@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +165,55 @@ TEST_F(CTiFileTest, Utf8WriteStartsWithTheMark)
     EXPECT_EQ(1, CTiFile::IsExist(path.c_str()));
     EXPECT_EQ(0, CTiFile::IsExist(m_folder.string().c_str()));  // a folder is no file
     EXPECT_EQ(-1, CTiFile::ReadFile((m_folder / "none").string().c_str(), bytes));
+}
+
+TEST_F(CTiFileTest, ReplaceFileSwapsTheWholeFileOrLeavesTheOldOne)
+{
+    std::string path = Make("r.xml", "old text");
+    ::chmod(path.c_str(), 0640);
+    ASSERT_EQ(0, CTiFile::ReplaceFile(path.c_str(), Cy_XString("<new/>")));
+    auto read = [&] {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    EXPECT_EQ("\xEF\xBB\xBF<new/>", read());
+    struct stat info {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &info));
+    EXPECT_EQ(0640u, info.st_mode & 0777u);  // the old file's mode is kept
+
+    // A write cut short (the process's file-size cap) keeps the old text and
+    // leaves no temporary file behind.
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit cap = old;
+    cap.rlim_cur = 4;
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &cap));
+    int result = CTiFile::ReplaceFile(path.c_str(), Cy_XString("<a much longer text/>"));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(-1, result);
+    EXPECT_EQ("\xEF\xBB\xBF<new/>", read());
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()));
+    // A folder in the way is refused and stays.
+    EXPECT_EQ(-1, CTiFile::ReplaceFile(m_folder.string().c_str(), "x", 1));
+    EXPECT_TRUE(fs::is_directory(m_folder));
+}
+
+TEST_F(CTiFileTest, LockedDescriptorsExcludeEachOther)
+{
+    std::string path = Make("locked.jfdl");
+    int first = CTiFile::OpenLockedDescriptor(path.c_str());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(-1, CTiFile::OpenLockedDescriptor(path.c_str()));
+    ::close(first);
+    int again = CTiFile::OpenLockedDescriptor(path.c_str());
+    EXPECT_GE(again, 0);
+    ::close(again);
+    EXPECT_EQ(-1, CTiFile::OpenLockedDescriptor((m_folder / "missing").string().c_str()));
+    EXPECT_EQ(-1, CTiFile::OpenLockedDescriptor(""));
 }
 
 TEST_F(CTiFileTest, UseCountingHoldsTheLock)

@@ -1,0 +1,210 @@
+// The command-line parser and the checks. The table below is the whole
+// option set; everything else on a command line gives the usage.
+#include "lumemit/driver/EmitOptions.h"
+
+#include "lumbase/io/Cy_Folder.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumemit/log/EmitLog.h"
+#include "lumemit/services/EmitPaths.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace lumemit {
+
+namespace {
+
+EmitOptions& Record()
+{
+    static EmitOptions options;
+    return options;
+}
+
+struct FlagOption {
+    const char* name;
+    bool EmitOptions::*flag;
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"-AO", &EmitOptions::applicationOnly}, {"-deploy", &EmitOptions::deploy}, {"-M", &EmitOptions::mergedFramework},
+    {"-BO", &EmitOptions::noScripts},       {"-UF", &EmitOptions::silent},     {"-AT", &EmitOptions::withThemes},
+    {"-BX", &EmitOptions::noStartFiles},
+};
+
+struct ValueOption {
+    const char* name;
+    Cy_XString EmitOptions::*value;  // null for -Q, stored as a number
+    bool setsTargets;
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"-A", &EmitOptions::applicationPath, false}, {"-O", &EmitOptions::outputFolder, false},
+    {"-P", &EmitOptions::projectName, false},     {"-R", &EmitOptions::rootFolder, false},
+    {"-B", &EmitOptions::libraryFolder, false},   {"-S", &EmitOptions::servicePrefix, false},
+    {"-F", &EmitOptions::fileList, false},        {"-DF", &EmitOptions::fileList, true},
+    {"-T", &EmitOptions::themeList, false},       {"-DT", &EmitOptions::themeList, true},
+    {"-DA", &EmitOptions::applicationList, true}, {"-OS", &EmitOptions::targetList, false},
+    {"-archive", &EmitOptions::archivePath, false}, {"-L", &EmitOptions::logPath, false},
+    {"-Q", nullptr, false},
+};
+
+bool SameName(const char* argument, const char* name) { return Cy_XString(argument).CompareNoCase(name) == 0; }
+
+// The leading digits of a window number; 0 when it does not start with one.
+uint64_t WindowNumber(const Cy_XString& text)
+{
+    uint64_t number = 0;
+    for (const char* at = text.GetString(); std::isdigit(static_cast<unsigned char>(*at)); ++at) {
+        if (number > (UINT64_MAX - 9) / 10)
+            return 0;
+        number = number * 10 + uint64_t(*at - '0');
+    }
+    return number;
+}
+
+Cy_XString StripQuotes(const char* argument)
+{
+    Cy_XString value(argument);
+    if (value.GetLength() > 0 && value.GetAt(0) == '"')
+        value = value.Mid(1);
+    if (value.GetLength() > 0 && value.GetAt(value.GetLength() - 1) == '"')
+        value = value.Left(value.GetLength() - 1);
+    return value;
+}
+
+int ParseArgumentList(int argc, const char* const* argv)
+{
+    EmitOptions& options = Record();
+    options.programPath = argc > 0 && argv[0] ? argv[0] : "";
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i] ? argv[i] : "";
+        if (argument[0] != '-' || SameName(argument, "-H"))
+            return kParseUsage;
+        bool isFlag = false;
+        for (const FlagOption& option : kFlagOptions) {
+            if (SameName(argument, option.name)) {
+                options.*option.flag = true;
+                isFlag = true;
+            }
+        }
+        if (isFlag)
+            continue;
+        if (i + 1 >= argc)
+            return kParseUsage;
+        Cy_XString value = StripQuotes(argv[++i] ? argv[i] : "");
+        if (value.IsEmpty())
+            continue;
+        value.Trim();
+        const ValueOption* known = nullptr;
+        for (const ValueOption& option : kValueOptions)
+            if (SameName(argument, option.name))
+                known = &option;
+        if (!known)
+            return kParseUsage;
+        if (known->setsTargets)
+            options.targets = true;
+        if (known->value)
+            options.*known->value = value;
+        else
+            options.window = WindowNumber(value);
+    }
+    return options.applicationPath.IsEmpty() ? kParseUsage : kParseRun;
+}
+
+bool MakeFolder(const Cy_XString& folder) { return Cy_Dir::IsDir(folder) || Cy_Dir::MakeDir(folder) != 0; }
+
+}  // namespace
+
+const EmitOptions& Options() { return Record(); }
+EmitOptions& MutableOptions() { return Record(); }
+void ResetOptions() { Record() = EmitOptions(); }
+
+int ReadArguments(int argc, const char* const* argv) { return ParseArgumentList(argc, argv); }
+
+int ParseCommandLine(int argc, const char* const* argv)
+{
+    const int parsed = ParseArgumentList(argc, argv);
+    const EmitOptions& options = Record();
+    SetLogTarget(options.window, options.logPath);
+    SetLogFilters(options.silent, options.ReportsFiles());
+    return parsed == kParseRun ? CheckOptions() : parsed;
+}
+
+int CheckOptions()
+{
+    EmitOptions& options = Record();
+    if (options.outputFolder.IsEmpty())
+        return kParseUsage;
+    if (!Cy_Dir::IsExist(options.applicationPath) || Cy_Dir::IsDir(options.applicationPath)) {
+        LogMessage(kLogCritical, "Not exist JADL : %s\n", options.applicationPath.GetString());
+        return kParseStop;
+    }
+    if (options.projectName.IsEmpty())
+        options.projectName = FileTitleOf(options.applicationPath);
+    if (options.rootFolder.IsEmpty())
+        options.rootFolder = FolderOf(options.applicationPath);
+    if (!EndsWithSeparator(options.rootFolder))
+        options.rootFolder += "/";
+    if (!IsBelowFolder(options.rootFolder, options.applicationPath)) {
+        LogMessage(kLogError, "Root's Path and JADL's Path are Different\n");
+        return kParseStop;
+    }
+    if (!options.targets) {
+        const int chosen = int(options.applicationOnly) + int(!options.servicePrefix.IsEmpty()) +
+                           int(!options.fileList.IsEmpty()) + int(!options.themeList.IsEmpty());
+        if (chosen >= 2)
+            return kParseUsage;
+    }
+    if (!MakeFolder(options.outputFolder)) {
+        LogMessage(kLogError, "Faile Created Output's Path\n");
+        return kParseStop;
+    }
+    if (options.outputFolder.GetLength() > 1 && EndsWithSeparator(options.outputFolder))
+        options.outputFolder = options.outputFolder.Left(options.outputFolder.GetLength() - 1);
+    if (!options.logPath.IsEmpty()) {
+        const Cy_XString folder = FolderOf(options.logPath);
+        if (!folder.IsEmpty() && !MakeFolder(folder)) {
+            LogMessage(kLogError, "Faile Created Log File Path\n");
+            return kParseStop;
+        }
+    }
+    return kParseRun;
+}
+
+int ChooseMode()
+{
+    const EmitOptions& options = Record();
+    if (options.targets)
+        return kModeTargets;
+    if (!options.fileList.IsEmpty())
+        return kModeFiles;
+    if (!options.themeList.IsEmpty())
+        return kModeThemes;
+    if (!options.servicePrefix.IsEmpty())
+        return kModeService;
+    if (!options.applicationPath.IsEmpty())
+        return options.applicationOnly ? kModeApplicationOnly : kModeProject;
+    return -1;
+}
+
+std::vector<Cy_XString> SplitOptionList(const Cy_XString& list)
+{
+    auto split = [&](const char* separator) {
+        Cy_XStrArray parts;
+        (void)parts.Parse(list.GetString(), list.GetLength(), separator, 0, 1, 1, 1, 1, 0);
+        std::vector<Cy_XString> entries;
+        for (int i = 0; i < parts.GetSize(); ++i) {
+            Cy_XString entry = parts.GetAt(i);
+            entry.Trim();
+            if (!entry.IsEmpty())
+                entries.push_back(entry);
+        }
+        return entries;
+    };
+    std::vector<Cy_XString> entries = split(",");
+    if (entries.size() < 2)
+        entries = split(";");
+    return entries;
+}
+
+}  // namespace lumemit

@@ -1,0 +1,90 @@
+// Loading the start-up's project files and the context's small services.
+#include "lumemit/driver/GenerationContext.h"
+
+#include "lumbase/text/Cy_Buffer.h"
+#include "lumdesignkit/project/CTiFile.h"
+
+namespace lumemit {
+
+namespace {
+
+// The url of a root child, made absolute against the document's path.
+Cy_XString ChildUrl(const Cy_XmlNode& root, const char* name, const Cy_XString& documentPath)
+{
+    const Cy_XmlNode child(root.GetChild(name, 0));
+    if (child.IsNull())
+        return Cy_XString();
+    Cy_XString url(child.GetAttrStr("url"));
+    if (url.IsEmpty())
+        return url;
+    CTiFile::GetAbsolutePath(url, documentPath);
+    return url;
+}
+
+}  // namespace
+
+int ProjectDocument::Load(const Cy_XString& filePath)
+{
+    document = Cy_ObjectPtrT<Cy_XmlDoc>();
+    path = filePath;
+    Cy_Buffer bytes;
+    if (filePath.IsEmpty() || CTiFile::ReadFile(filePath, bytes) <= 0)
+        return 0;
+    Cy_ObjectPtrT<Cy_XmlDoc> parsed(new Cy_XmlDoc);
+    if (!parsed->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) ||
+        !parsed->GetRootNode())
+        return 0;
+    document = parsed;
+    return 1;
+}
+
+Cy_XmlNode ProjectDocument::Root() const
+{
+    return Cy_XmlNode(document ? document->GetRootNode() : nullptr);
+}
+
+int ApplicationDocument::Load(const Cy_XString& filePath)
+{
+    typeDefinitionPath = Cy_XString();
+    globalVariablesPath = Cy_XString();
+    themeIds.clear();
+    if (!ProjectDocument::Load(filePath))
+        return 0;
+    const Cy_XmlNode root = Root();
+    typeDefinitionPath = ChildUrl(root, "TypeDefinition", path);
+    globalVariablesPath = ChildUrl(root, "GlobalVariables", path);
+    for (Cy_XmlNode child(root.GetFirstChild()); !child.IsNull(); child.SetNode(child.GetNext())) {
+        if (Cy_XString(child.GetName()).CompareNoCase("Application") != 0)
+            continue;
+        const Cy_XString themeId(child.GetAttrStr("themeid"));
+        themeIds.push_back(themeId.IsEmpty() ? Cy_XString("default.jtheme") : themeId);
+    }
+    return 1;
+}
+
+GenerationUnits& GenerationContext::Units()
+{
+    static SpineUnits spine;
+    return units ? *units : spine;
+}
+
+ServiceScope GenerationContext::Scope() const
+{
+    ServiceScope scope;
+    scope.applicationPath = application.path;
+    scope.typeDefinitionPath = typeDefinition.path;
+    const Cy_XmlNode root = typeDefinition.Root();
+    if (!root.IsNull())
+        scope.services = Cy_XmlNode(root.GetChild("Services", 0));
+    return scope;
+}
+
+GenerationContext& TheContext()
+{
+    static GenerationContext context;
+    return context;
+}
+
+void ResetContext() { TheContext() = GenerationContext(); }
+
+}  // namespace lumemit

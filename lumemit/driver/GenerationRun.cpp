@@ -1,0 +1,217 @@
+// The start-up and the six modes. Counters run over the whole mode (mode 5
+// counts its applications, themes and files together); a failed file is
+// counted and logged and the run goes on with the next one.
+#include "lumemit/driver/GenerationRun.h"
+
+#include "lumemit/driver/EmitOptions.h"
+#include "lumemit/log/EmitLog.h"
+#include "lumemit/services/EmitPaths.h"
+#include "lumemit/templates/Templates.h"
+#include "platform/clock/Clock.h"
+
+namespace lumemit {
+
+namespace {
+
+// The application's themes, each looked up and generated; usedFrom names
+// the application in the skip line.
+void GenerateThemes(GenerationContext& context, const std::vector<Cy_XString>& themeIds, const Cy_XString& usedFrom,
+                    bool countFailures)
+{
+    const ServiceScope scope = context.Scope();
+    for (const Cy_XString& themeId : themeIds) {
+        const Cy_XString file = ResolveServiceFolder(themeId, Cy_XString(), scope);
+        if (file.IsEmpty()) {
+            LogMessage(kLogWarning, "Skipped Unknown [%s], which is used from [%s]\n", themeId.GetString(),
+                       usedFrom.GetString());
+            continue;
+        }
+        if (!context.Units().GenerateTheme(context, themeId, file) && countFailures)
+            ++context.fail;
+    }
+}
+
+bool IsServiceElement(const Cy_XmlNode& node) { return Cy_XString(node.GetName()).CompareNoCase("Service") == 0; }
+
+void GenerateList(GenerationContext& context, const Cy_XStrArray& files)
+{
+    for (int i = 0; i < files.GetSize(); ++i)
+        GenerateOneFile(context, files.GetAt(i));
+}
+
+int RunProject(GenerationContext& context)
+{
+    const Cy_XString title = FileTitleOf(context.application.path);
+    LogMessage(kLogPlain, "Start Generate Project : %s\n", title.GetString());
+    if (!context.Units().GenerateApplication(context, context.application))
+        return 0;
+    GenerateThemes(context, context.application.themeIds, context.application.path, false);
+    const ServiceScope scope = context.Scope();
+    for (Cy_XmlNode service(scope.services.GetFirstChild()); !service.IsNull(); service.SetNode(service.GetNext())) {
+        if (!IsServiceElement(service))
+            continue;
+        Cy_XStrArray files;
+        if (GatherServiceFiles(context, service, files))
+            GenerateList(context, files);
+    }
+    LogMessage(kLogPlain, "====== Generate Project [%s] : Success %d, Fail %d, Copy %d ======\n", title.GetString(),
+               context.success, context.fail, context.copy);
+    return 1;
+}
+
+int RunService(GenerationContext& context)
+{
+    const Cy_XString& prefix = Options().servicePrefix;
+    if (prefix.IsEmpty())
+        return 0;
+    const ServiceScope scope = context.Scope();
+    Cy_XmlNode found;
+    for (Cy_XmlNode service(scope.services.GetFirstChild()); !service.IsNull(); service.SetNode(service.GetNext())) {
+        if (IsServiceElement(service) && Cy_XString(service.GetAttrStr("prefixid")).Compare(prefix) == 0) {
+            found = service;
+            break;
+        }
+    }
+    Cy_XStrArray files;
+    if (found.IsNull() || !GatherServiceFiles(context, found, files))
+        return 0;
+    LogMessage(kLogPlain, "Start Generate Service... : %s\n", prefix.GetString());
+    GenerateList(context, files);
+    LogMessage(kLogPlain, "====== Generate Service [%s] : Success %d, Fail %d, Copy %d ======\n", prefix.GetString(),
+               context.success, context.fail, context.copy);
+    return 1;
+}
+
+int RunFiles(GenerationContext& context)
+{
+    LogMessage(kLogPlain, "Start Generate Files...\n");
+    for (const Cy_XString& file : SplitOptionList(Options().fileList))
+        GenerateOneFile(context, file);
+    LogMessage(kLogPlain, "====== Generate Files : Success %d, Fail %d, Copy %d ======\n", context.success,
+               context.fail, context.copy);
+    return 1;
+}
+
+int RunApplicationOnly(GenerationContext& context)
+{
+    const Cy_XString title = FileTitleOf(context.application.path);
+    LogMessage(kLogPlain, "Start Generate ADL : %s\n", title.GetString());
+    if (!context.Units().GenerateApplication(context, context.application))
+        return 0;
+    if (Options().withThemes)
+        GenerateThemes(context, context.application.themeIds, context.application.path, false);
+    LogMessage(kLogPlain, "====== Generate ADL [%s] : Success %d, Fail %d, Copy %d ======\n", title.GetString(),
+               context.success, context.fail, context.copy);
+    return 1;
+}
+
+int RunThemes(GenerationContext& context)
+{
+    const Cy_XString name = FileNameOf(context.application.path);
+    LogMessage(kLogPlain, "Start Generate Theme Files in ADL \"%s\"...\n", name.GetString());
+    GenerateThemes(context, SplitOptionList(Options().themeList), context.application.path, true);
+    LogMessage(kLogPlain, "====== Generate Theme Files in ADL \"%s\" : Success %d, Fail %d ======\n",
+               name.GetString(), context.success, context.fail);
+    return 1;
+}
+
+int RunTargets(GenerationContext& context)
+{
+    const EmitOptions& options = Options();
+    LogMessage(kLogPlain, "Start Generate");
+    for (const Cy_XString& entry : SplitOptionList(options.applicationList)) {
+        ApplicationDocument application;
+        if (!application.Load(entry))
+            continue;
+        context.Units().GenerateApplication(context, application);
+        if (options.withThemes)
+            GenerateThemes(context, application.themeIds, entry, false);
+    }
+    GenerateThemes(context, SplitOptionList(options.themeList), context.application.path, false);
+    for (const Cy_XString& file : SplitOptionList(options.fileList))
+        GenerateOneFile(context, file);
+    LogMessage(kLogPlain, "====== Generate : Success %d, Fail %d, Copy %d ======\n", context.success, context.fail,
+               context.copy);
+    return 1;
+}
+
+}  // namespace
+
+int InitializeGeneration(GenerationContext& context)
+{
+    context.success = 0;
+    context.fail = 0;
+    LogMessage(kLogPlain, "Initialize...\n");
+    ClearTemplates();
+    if (!(context.templateSource ? CreateTemplatesFrom(context.templateSource) : CreateTemplates())) {
+        LogMessage(kLogCritical, "Failed Create Template\n");
+        return 0;
+    }
+    if (!context.application.Load(Options().applicationPath)) {
+        LogMessage(kLogCritical, "Failed Loading JADL\n");
+        return 0;
+    }
+    if (!context.typeDefinition.Load(context.application.typeDefinitionPath)) {
+        LogMessage(kLogCritical, "Failed Loading TYPEDEFINITION\n");
+        return 0;
+    }
+    if (!context.globalVariables.Load(context.application.globalVariablesPath)) {
+        LogMessage(kLogCritical, "Failed Loading GLOBALVARIABLES\n");
+        return 0;
+    }
+    GenerationUnits& units = context.Units();
+    if (!units.StartEngine(context)) {
+        LogMessage(kLogCritical, "Failed Create PLATFORMGLOBAL\n");
+        return 0;
+    }
+    if (!units.CreateApplicationObject(context)) {
+        LogMessage(kLogCritical, "Failed Create APPLICATION\n");
+        return 0;
+    }
+    if (!units.BuildStyleMap(context)) {
+        LogMessage(kLogCritical, "Failed Loading STYLEMAP\n\n");
+        return 0;
+    }
+    return 1;
+}
+
+int RunMode(GenerationContext& context, int mode)
+{
+    context.mode = mode;
+    switch (mode) {
+    case kModeProject:
+        return RunProject(context);
+    case kModeService:
+        return RunService(context);
+    case kModeFiles:
+        return RunFiles(context);
+    case kModeApplicationOnly:
+        return RunApplicationOnly(context);
+    case kModeThemes:
+        return RunThemes(context);
+    case kModeTargets:
+        return RunTargets(context);
+    default:
+        return 0;
+    }
+}
+
+int RunGeneration(GenerationContext& context)
+{
+    const uint64_t start = plat::GetTickCount64();
+    EnableLogFile();
+    if (!HasLogWindow()) {
+        LogMessage(kLogPlain, "\n");
+        LogMessage(kLogPlain, "-------------------------------------------------------------------\n");
+    }
+    if (!InitializeGeneration(context)) {
+        LogMessage(kLogCritical, "Failed Initialize\n\n");
+        return 0;
+    }
+    RunMode(context, ChooseMode());
+    const uint64_t elapsed = plat::GetTickCount64() - start;
+    LogMessage(kLogPlain, "Total Time : %d.%02d sec", int(elapsed / 1000), int(elapsed % 1000 / 10));
+    return 1;
+}
+
+}  // namespace lumemit

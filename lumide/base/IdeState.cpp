@@ -1,0 +1,95 @@
+// The IDE's folders and output lines (IdeState.h).
+#include "lumide/base/IdeState.h"
+
+#include "lumbase/io/Cy_Folder.h"
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace lumide {
+namespace {
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string ProgramFolder()
+{
+    char buffer[4096];
+    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return "";
+    std::string path(buffer, static_cast<size_t>(length));
+    size_t cut = path.rfind('/');
+    return cut == std::string::npos ? "" : path.substr(0, cut);
+}
+
+Cy_XString Joined(const Cy_XString& folder, const char* name)
+{
+    if (folder.IsEmpty())
+        return Cy_XString();
+    Cy_XString path = folder;
+    path += "/";
+    path += name;
+    return path;
+}
+
+} // namespace
+
+IdeState& IdeState::Get()
+{
+    static IdeState* state = [] {
+        auto* made = new IdeState;
+        made->FillFromEnvironment();
+        return made;
+    }();
+    return *state;
+}
+
+void IdeState::FillFromEnvironment()
+{
+    std::string config = Environment("XDG_CONFIG_HOME");
+    std::string home = Environment("HOME");
+    if (config.empty() && !home.empty())
+        config = home + "/.config";
+    dataFolder = config.empty() ? "" : (config + "/lumetra/14").c_str();
+    programFolder = ProgramFolder().c_str();
+    if (countryCode.IsEmpty())
+        countryCode = "1";
+    std::string documents = Environment("XDG_DOCUMENTS_DIR");
+    if (documents.empty() && !home.empty())
+        documents = home + "/Documents";
+    std::string base = documents.empty() ? std::string(dataFolder.GetString()) : documents;
+    defaultProjectFolder = (base + "/lumetra/projects").c_str();
+    defaultOutputFolder = (base + "/lumetra/outputs").c_str();
+}
+
+Cy_XString DataFilePath(const char* name)
+{
+    return Joined(IdeState::Get().dataFolder, name);
+}
+
+Cy_XString FindShippedFile(const char* name)
+{
+    for (const Cy_XString* folder : {&IdeState::Get().programFolder, &IdeState::Get().dataFolder}) {
+        Cy_XString path = Joined(*folder, name);
+        if (!path.IsEmpty() && Cy_Dir::IsExist(path))
+            return path;
+    }
+    return Cy_XString();
+}
+
+void ReportSaveFailure(const Cy_XString& path)
+{
+    IdeOutputLines* output = IdeState::Get().output;
+    if (!output)
+        return;
+    Cy_XString text;
+    text.Format(kFailToSaveFileText, path.GetString());
+    output->AddMessage(0, kIdsFailToSaveFile, text);
+}
+
+} // namespace lumide
