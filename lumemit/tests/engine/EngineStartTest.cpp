@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace EngineStartTest {
 
@@ -74,6 +75,25 @@ TEST_F(EmitEngineStart, TheFixtureProjectStartsInDesignMode)
     EXPECT_FALSE(g_StyleMap.empty());
     EXPECT_EQ(std::string(GetStyleNameOfProperty(Cy_XString("background")).GetString()), "background");
     EXPECT_EQ(Log(), "");
+}
+
+TEST_F(EmitEngineStart, TheStyleMapOfAllClassLibrariesHasItsAmbiguousNames)
+{
+    // The names the component libraries type differently, one a line: a
+    // change in a library's style rows shows here as a difference.
+    ASSERT_EQ(StartEngine(context), 1);
+    ASSERT_EQ(BuildStyleMap(EngineGlobal(context)), 1);
+    std::string ambiguous;
+    std::vector<std::string> seen;
+    for (const StyleMapEntry& entry : g_StyleMap) {
+        const std::string name = entry.propertyName.GetString();
+        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            continue;
+        seen.push_back(name);
+        if (entry.ambiguous)
+            ambiguous += name + "\n";
+    }
+    EXPECT_EQ(ambiguous, EmitTestSupport::ReadWholeFile(LUMEMIT_FIXTURES "/style/ambiguous.txt"));
 }
 
 TEST_F(EmitEngineStart, ScriptErrorsAreReportedOnce)
