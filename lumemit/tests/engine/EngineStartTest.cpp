@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -75,6 +77,37 @@ TEST_F(EmitEngineStart, TheFixtureProjectStartsInDesignMode)
     EXPECT_FALSE(g_StyleMap.empty());
     EXPECT_EQ(std::string(GetStyleNameOfProperty(Cy_XString("background")).GetString()), "background");
     EXPECT_EQ(Log(), "");
+}
+
+TEST_F(EmitEngineStart, ModulesComeFromTheModuleFolderOnly)
+{
+    // A module folder without the chart libraries, whose push-messaging
+    // client is a module with half the class protocol; the same module
+    // also lies in the current folder under a chart library's name.
+    const fs::path modules = folder.Path() / "modules";
+    fs::create_directory(modules);
+    const std::string original = plat::ModuleFolder();
+    for (const fs::directory_entry& entry : fs::directory_iterator(original)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "liblumplot.so" && name != "liblumplotole.so" && name != "libTyrse.so")
+            fs::create_symlink(entry.path(), modules / name);
+    }
+    fs::copy_file(LUMEMIT_HALF_MODULE, modules / "libTyrse.so");
+    fs::copy_file(LUMEMIT_HALF_MODULE, folder.Path() / "liblumplot.so");
+    const std::string marks = folder / "marks.txt";
+    ::setenv("LUMEMIT_MODULE_MARKS", marks.c_str(), 1);
+    const fs::path saved = fs::current_path();
+    fs::current_path(folder.Path());
+    plat::SetModuleFolder(modules.c_str());
+
+    const int started = StartEngine(context);
+    const size_t kept = Engine(context).modules.size();
+    plat::SetModuleFolder(nullptr);
+    fs::current_path(saved);
+    ::unsetenv("LUMEMIT_MODULE_MARKS");
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(kept, 10u);
+    EXPECT_EQ(EmitTestSupport::ReadWholeFile(marks), "libTyrse.so load\nlibTyrse.so unload\n");
 }
 
 TEST_F(EmitEngineStart, TheStyleMapOfAllClassLibrariesHasItsAmbiguousNames)
