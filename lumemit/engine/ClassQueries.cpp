@@ -42,6 +42,18 @@ const _MAP_OBJPROP_INFO* FirstRow(const Cy_ObjectMapPtr& map, const Cy_XString& 
 
 bool IsId(const Cy_XString& name) { return std::string_view(name.GetString()) == "id"; }
 
+// The answer for "id", or for the first row of the name: -1 when none or
+// its value-kind word is zero, else the flagged or the plain answer.
+int RowState(const Cy_ObjectMapPtr& map, const Cy_XString& name, int id, int flagged, int plain)
+{
+    if (IsId(name))
+        return id;
+    const _MAP_OBJPROP_INFO* row = FirstRow(map, name);
+    if (!row || row->info.designFlag == 0)
+        return -1;
+    return (row->info.flags & kFlaggedPropertyBit) ? flagged : plain;
+}
+
 constexpr std::array<std::string_view, 6> kGeometry = {"left", "top", "width", "height", "right", "bottom"};
 
 }  // namespace
@@ -71,25 +83,9 @@ Cy_ObjectMapPtr CreateComponentForMap(Cy_PlatformGlobal* global, const Cy_XStrin
     return map;
 }
 
-int PropertyState(const Cy_ObjectMapPtr& map, const Cy_XString& name)
-{
-    if (IsId(name))
-        return 1;
-    const _MAP_OBJPROP_INFO* row = FirstRow(map, name);
-    if (!row || row->info.designFlag == 0)
-        return -1;
-    return (row->info.flags & kFlaggedPropertyBit) ? 0 : 1;
-}
+int PropertyState(const Cy_ObjectMapPtr& map, const Cy_XString& name) { return RowState(map, name, 1, 0, 1); }
 
-int FlaggedPropertyState(const Cy_ObjectMapPtr& map, const Cy_XString& name)
-{
-    if (IsId(name))
-        return 0;
-    const _MAP_OBJPROP_INFO* row = FirstRow(map, name);
-    if (!row || row->info.designFlag == 0)
-        return -1;
-    return (row->info.flags & kFlaggedPropertyBit) ? 1 : 0;
-}
+int FlaggedPropertyState(const Cy_ObjectMapPtr& map, const Cy_XString& name) { return RowState(map, name, 0, 1, 0); }
 
 int ObjectValuedPropertyState(const Cy_ObjectMapPtr& map, const Cy_XString& name)
 {
