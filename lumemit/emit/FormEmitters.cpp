@@ -91,8 +91,10 @@ Cy_XString LayoutGetSetter(EmitText component, EmitText property, EmitText value
 Cy_XString LayoutSetterWithArgument(EmitText component, EmitText property, EmitText value, EmitText argument,
                                     const LayoutTarget& target)
 {
-    return EmitConcat({Of(LayoutPrefix(target)), Of(component), ".set_", Of(property), "(\"", Of(value), "\", ",
-                       Of(argument), ");\n"});
+    // An empty component drops its dot too, as in LayoutSetter: "p..set_"
+    // would not compile.
+    return EmitConcat({Of(LayoutPrefix(target)), Of(component), DotAfter(component), "set_", Of(property), "(\"",
+                       Of(value), "\", ", Of(argument), ");\n"});
 }
 
 Cy_XString LayoutMove(EmitText component, EmitText left, EmitText top, EmitText width, EmitText height,

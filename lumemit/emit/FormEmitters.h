@@ -34,6 +34,7 @@ Cy_XString ScriptNamedLayout(EmitText parent, EmitText name, EmitText width, Emi
 Cy_XString LayoutPrefix(const LayoutTarget& target);
 Cy_XString LayoutSetter(EmitText component, EmitText property, EmitText value, const LayoutTarget& target);
 Cy_XString LayoutGetSetter(EmitText component, EmitText property, EmitText value, const LayoutTarget& target);
+// An empty component is left out with its dot, as in LayoutSetter.
 Cy_XString LayoutSetterWithArgument(EmitText component, EmitText property, EmitText value, EmitText argument,
                                     const LayoutTarget& target);
 // Always under "\t\tp.", whatever the target.

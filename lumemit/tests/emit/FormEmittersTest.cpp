@@ -80,7 +80,7 @@ TEST(EmitFormStatements, LayoutStatementPrefixes)
         {LayoutGetSetter(X("b"), X("p"), X("v"), Target(0, 0, "")), "\t\tp.b.getSetter(\"p\").set(\"v\");\n"},
         {LayoutGetSetter(X(""), X("p"), X("v"), Target(1, 0, "form")), "\tform.getSetter(\"p\").set(\"v\");\n"},
         {LayoutSetterWithArgument(X("b"), X("p"), X("v"), X("1"), Target(0, 0, "")), "\t\tp.b.set_p(\"v\", 1);\n"},
-        {LayoutSetterWithArgument(X(""), X("p"), X("v"), X("1"), Target(0, 0, "")), "\t\tp..set_p(\"v\", 1);\n"},
+        {LayoutSetterWithArgument(X(""), X("p"), X("v"), X("1"), Target(0, 0, "")), "\t\tp.set_p(\"v\", 1);\n"},
         {LayoutMove(X("b"), X("1"), X("2"), X("3"), X("4"), X("null"), X("null")),
          "\t\tp.b.move(1, 2, 3, 4, null, null);\n"},
         {LayoutMove(X(""), X("1"), X("2"), X("3"), X("4"), X("5"), X("6")), "\t\tp.move(1, 2, 3, 4, 5, 6);\n"},

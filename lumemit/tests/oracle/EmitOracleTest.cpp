@@ -192,7 +192,7 @@ std::vector<Cy_XString> Statements(Inputs& in)
                           in.Pick(2) ? none : layoutBody, in.Pick(2) ? none : body),
         LayoutSetter(in.Pick(2) ? none : in.Identifier(), in.Identifier(), in.Value(), target),
         LayoutGetSetter(in.Pick(2) ? none : in.Identifier(), in.Value(), in.Value(), target),
-        LayoutSetterWithArgument(in.Identifier(), in.Identifier(), in.Value(), in.Arguments(), target),
+        LayoutSetterWithArgument(in.Pick(2) ? none : in.Identifier(), in.Identifier(), in.Value(), in.Arguments(), target),
         LayoutMove(in.Pick(2) ? none : in.Identifier(), in.Number(), in.Number(), in.Number(), in.Number(), X("null"),
                    in.Number()),
         ScriptAddService(service),
