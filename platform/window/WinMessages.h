@@ -603,6 +603,7 @@ enum : int {
     SM_CYBORDER = 6,
     SM_CXDLGFRAME = 7,
     SM_CYDLGFRAME = 8,
+    SM_CXHTHUMB = 10,
     SM_CXICON = 11,
     SM_CYICON = 12,
     SM_CXCURSOR = 13,
