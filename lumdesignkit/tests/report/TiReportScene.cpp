@@ -1,0 +1,231 @@
+// The report tests' scene (see the header).
+#include "TiReportScene.h"
+
+#include "platform/window/Clipboard.h"
+#include "platform/window/GlobalMemory.h"
+#include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/WinUser.h"
+
+#include <cstring>
+
+namespace ti_report_scene {
+
+namespace scene_state {
+
+Scene* g_scene = nullptr;
+constexpr const char16_t* kOwnerClass = u"TiReportTestOwner";
+
+}  // namespace scene_state
+
+LRESULT Scene::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Scene* scene = scene_state::g_scene;
+    if (scene && message == WM_NOTIFY) {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        Heard heard;
+        heard.code = header->code;
+        const UINT code = header->code;
+        if (code == XTP_NM_REPORT_CHECKED || code == XTP_NM_REPORT_VALUECHANGED || code == XTP_NM_REPORT_EDITBYCHAR ||
+            code == XTP_NM_REPORT_CREATEBUTTONS || code == XTP_NM_REPORT_BEGINEDITDONE ||
+            code == XTP_NM_REPORT_INPLACEBUTTONDOWN || code == NM_DBLCLK) {
+            auto* record = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
+            heard.row = record->pRow;
+            heard.item = record->pItem;
+            heard.column = record->pColumn;
+        }
+        scene->heard.push_back(heard);
+        return scene->answer ? scene->answer(header) : 0;
+    }
+    if (scene && (message == kTiReportOwnerDblClick || message == kTiReportOwnerScroll)) {
+        Heard heard;
+        heard.code = message;
+        heard.lParam = lParam;
+        scene->heard.push_back(heard);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+Scene::Scene(int kind, int width, int height)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    if (!GetClassInfoExW(nullptr, scene_state::kOwnerClass, &wc)) {
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = &Scene::Proc;
+        wc.lpszClassName = scene_state::kOwnerClass;
+        RegisterClassExW(&wc);
+    }
+    m_owner = CreateWindowExW(0, scene_state::kOwnerClass, u"owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, width + 40,
+                              height + 60, nullptr, nullptr, nullptr, nullptr);
+    scene_state::g_scene = this;
+    m_report = std::make_unique<CTiReportControl>();
+    m_report->Create(CRect(0, 0, width, height), CWnd::FromHandle(m_owner), 1001, WS_CHILD | WS_VISIBLE | WS_BORDER,
+                     kind);
+    Pump();
+}
+
+Scene::~Scene()
+{
+    m_report.reset();
+    DestroyWindow(m_owner);
+    scene_state::g_scene = nullptr;
+    Pump();
+}
+
+size_t Scene::Count(UINT code) const
+{
+    return Of(code).size();
+}
+
+std::vector<Heard> Scene::Of(UINT code) const
+{
+    std::vector<Heard> out;
+    for (const Heard& h : heard)
+        if (h.code == code)
+            out.push_back(h);
+    return out;
+}
+
+std::string Scene::Codes() const
+{
+    std::string out;
+    for (const Heard& h : heard) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(h.code > 0x80000000U ? -static_cast<long long>(0x100000000ULL - h.code)
+                                                   : static_cast<long long>(h.code));
+    }
+    return out;
+}
+
+POINT Scene::CellPoint(int row, int position)
+{
+    CXTPReportRow* target = m_report->GetRows()->GetAt(row);
+    CXTPReportColumn* column = m_report->GetColumns()->GetAt(position);
+    const CRect cell = m_report->GetCellRect(target, column);
+    return POINT{cell.left + cell.Width() / 2, cell.top + cell.Height() / 2};
+}
+
+POINT Scene::HeaderPoint(int position)
+{
+    m_report->LayoutColumns();
+    const CRect rect = m_report->GetColumns()->GetAt(position)->GetRect();
+    return POINT{rect.left + rect.Width() / 2, rect.top + rect.Height() / 2};
+}
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        // As the framework's pump does: the window's own pre-translation
+        // first (the report's keys and characters go there).
+        if (LumWalkPreTranslateTree(nullptr, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+namespace scene_input {
+
+void HoldModifiers(UINT modifiers, bool down)
+{
+    if (modifiers & MK_SHIFT)
+        down ? plat::headless::KeyDown(VK_SHIFT) : plat::headless::KeyUp(VK_SHIFT);
+    if (modifiers & MK_CONTROL)
+        down ? plat::headless::KeyDown(VK_CONTROL) : plat::headless::KeyUp(VK_CONTROL);
+}
+
+}  // namespace scene_input
+
+void ClickAt(HWND hwnd, POINT client, UINT modifiers)
+{
+    POINT at = client;
+    ClientToScreen(hwnd, &at);
+    scene_input::HoldModifiers(modifiers, true);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    scene_input::HoldModifiers(modifiers, false);
+    Pump();
+    plat::headless::AdvanceClock(1000);
+}
+
+void RightClickAt(HWND hwnd, POINT client)
+{
+    POINT at = client;
+    ClientToScreen(hwnd, &at);
+    plat::headless::Click(at.x, at.y, VK_RBUTTON);
+    Pump();
+    plat::headless::AdvanceClock(1000);
+}
+
+void DoubleClickAt(HWND hwnd, POINT client)
+{
+    POINT at = client;
+    ClientToScreen(hwnd, &at);
+    plat::headless::Click(at.x, at.y);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    plat::headless::AdvanceClock(1000);
+}
+
+void Press(UINT key, UINT modifiers)
+{
+    scene_input::HoldModifiers(modifiers, true);
+    plat::headless::KeyDown(key);
+    plat::headless::KeyUp(key);
+    Pump();
+    scene_input::HoldModifiers(modifiers, false);
+    Pump();
+}
+
+void Type(const std::u16string& text)
+{
+    plat::headless::Characters(text);
+    Pump();
+}
+
+void SetClipboardText(const std::u16string& text)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = plat::NewGlobalBlock(text.c_str(), (text.size() + 1) * sizeof(char16_t));
+    ASSERT_NE(block, nullptr);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+std::u16string ClipboardText()
+{
+    std::u16string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (auto block = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT))) {
+        std::string bytes;
+        if (plat::CopyGlobalBlock(block, bytes)) {
+            text.assign(bytes.size() / 2, u'\0');
+            std::memcpy(text.data(), bytes.data(), text.size() * 2);
+            const size_t zero = text.find(u'\0');
+            if (zero != std::u16string::npos)
+                text.resize(zero);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void TiReportTest::SetUp()
+{
+    plat::headless::Reset();
+    plat::headless::ResetServices();
+}
+
+void TiReportTest::TearDown()
+{
+    plat::headless::Reset();
+    plat::headless::ResetServices();
+}
+
+}  // namespace ti_report_scene
