@@ -242,6 +242,7 @@ void CTiReportRecordInplaceCheckCombo::Create(XTP_REPORTRECORDITEM_ARGS* pItemAr
             SetCheck(at, 1);
     }
     m_bValueWritten = FALSE;
+    m_bApplied = FALSE;
     m_bClosing = FALSE;
     const CRect rect = ti_report_popups::PopupRect(control, cell, cell.Width() + 1, GetCount(), m_nEntryHeight);
     control->SetFocus();
@@ -302,15 +303,19 @@ int CTiReportRecordInplaceCheckCombo::EntryAt(CPoint point)
 
 void CTiReportRecordInplaceCheckCombo::Apply()
 {
-    if (pItem && pControl) {
+    // The item's change handling moves the focus to the control, which
+    // closes and deletes this list: past that point only locals are used.
+    const HWND self = m_hWnd;
+    if (pItem && pControl && !m_bApplied) {
+        m_bApplied = TRUE;
         XTP_REPORTRECORDITEM_ARGS args = *this;
-        pItem->OnEditChanged(&args, nullptr);
-        pControl->RedrawControl();
-        pControl->SendMessageToParent(args.pRow, args.pItem, args.pColumn, XTP_NM_REPORT_VALUECHANGED, nullptr);
+        args.pItem->OnEditChanged(&args, nullptr);
+        args.pControl->RedrawControl();
+        args.pControl->SendMessageToParent(args.pRow, args.pItem, args.pColumn, XTP_NM_REPORT_VALUECHANGED, nullptr);
     }
-    if (m_hWnd && ::GetFocus() == m_hWnd)
-        if (CWnd* owner = GetOwner())
-            owner->SetFocus();
+    if (self && ::IsWindow(self) && ::GetFocus() == self)
+        if (HWND owner = ::GetWindow(self, GW_OWNER))
+            ::SetFocus(owner);
 }
 
 void CTiReportRecordInplaceCheckCombo::Cancel()

@@ -62,5 +62,6 @@ private:
     CString m_strOpening;
     int m_nEntryHeight = 18;
     BOOL m_bValueWritten = FALSE;
+    BOOL m_bApplied = FALSE;  // once per opening
     BOOL m_bClosing = FALSE;
 };
