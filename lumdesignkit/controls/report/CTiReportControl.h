@@ -119,6 +119,7 @@ public:
     CString _GetSelectedRowsVisibleColsText() override;
     BOOL OnPreviewKeyDown(UINT& rnChar, UINT nRepCnt, UINT nFlags) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ---- columns ----
     BOOL InitHeader(const tig_header_info_* pInfo, int nCount);
