@@ -38,6 +38,14 @@ DWORD LayoutBit(CWnd* control)
     return control->GetExStyle() & WS_EX_LAYOUTRTL;
 }
 
+// The list's focus goes back to the control it edits for (a pop-up's
+// window owner is the control's top-level window).
+void FocusControlFrom(HWND list, HWND control)
+{
+    if (list && ::IsWindow(list) && ::GetFocus() == list && control && ::IsWindow(control))
+        ::SetFocus(control);
+}
+
 }  // namespace ti_report_popups
 
 // ---- image list ----
@@ -73,11 +81,16 @@ void CTiReportImageList::Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs, CXTPReport
     CClientDC dc(this);
     CFont* oldFont = dc.SelectObject(font);
     const int thumb = GetSystemMetrics(SM_CXHTHUMB);
+    // Pop-ups are owned by the top-level window, so the heights are set
+    // here rather than asked of the owner.
+    MEASUREITEMSTRUCT measure{};
+    MeasureItem(&measure);
     int chosen = -1;
     for (int i = 0; i < pConstraints->GetCount(); ++i) {
         CXTPReportRecordItemConstraint* constraint = pConstraints->GetAt(i);
         const int at = AddString(constraint->m_strConstraint.GetString());
         SetItemDataPtr(at, constraint);
+        SetItemHeight(at, measure.itemHeight);
         const int needed = dc.GetTextExtent(constraint->m_strConstraint).cx + thumb;
         if (needed >= width)
             width = needed;
@@ -87,11 +100,13 @@ void CTiReportImageList::Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs, CXTPReport
             chosen = at;
     }
     dc.SelectObject(oldFont);
-    SetCurSel(chosen);
-    const int entryHeight = GetCount() > 0 ? GetItemHeight(0) : control->GetPaintManager()->GetRowHeight() - 2;
-    const CRect rect = ti_report_popups::PopupRect(control, cell, width, GetCount(), entryHeight);
+    const CRect rect =
+        ti_report_popups::PopupRect(control, cell, width, GetCount(), static_cast<int>(measure.itemHeight));
     control->SetFocus();
     SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    // Chosen at its size, so the list scrolls only as far as it must.
+    SetTopIndex(0);
+    SetCurSel(chosen);
     CXTPMouseMonitor::SetupHook(this);
     SetFocus();
 }
@@ -113,9 +128,11 @@ void CTiReportImageList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         return;
     CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
     const CRect rect(lpDrawItemStruct->rcItem);
+    // Entries not selected take the window's colours (the list's DC
+    // carries no colours of its own here).
     const bool selected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
-    const COLORREF text = selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : dc->GetTextColor();
-    const COLORREF ground = selected ? GetSysColor(COLOR_HIGHLIGHT) : dc->GetBkColor();
+    const COLORREF text = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    const COLORREF ground = GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
     const COLORREF oldText = dc->SetTextColor(text);
     const COLORREF oldGround = dc->SetBkColor(ground);
     dc->FillSolidRect(&rect, ground);
@@ -306,6 +323,7 @@ void CTiReportRecordInplaceCheckCombo::Apply()
     // The item's change handling moves the focus to the control, which
     // closes and deletes this list: past that point only locals are used.
     const HWND self = m_hWnd;
+    const HWND control = pControl ? pControl->m_hWnd : nullptr;
     if (pItem && pControl && !m_bApplied) {
         m_bApplied = TRUE;
         XTP_REPORTRECORDITEM_ARGS args = *this;
@@ -313,18 +331,14 @@ void CTiReportRecordInplaceCheckCombo::Apply()
         args.pControl->RedrawControl();
         args.pControl->SendMessageToParent(args.pRow, args.pItem, args.pColumn, XTP_NM_REPORT_VALUECHANGED, nullptr);
     }
-    if (self && ::IsWindow(self) && ::GetFocus() == self)
-        if (HWND owner = ::GetWindow(self, GW_OWNER))
-            ::SetFocus(owner);
+    ti_report_popups::FocusControlFrom(self, control);
 }
 
 void CTiReportRecordInplaceCheckCombo::Cancel()
 {
     if (pItem)
         pItem->SetCaption(m_strOpening.GetString());
-    if (m_hWnd && ::GetFocus() == m_hWnd)
-        if (CWnd* owner = GetOwner())
-            owner->SetFocus();
+    ti_report_popups::FocusControlFrom(m_hWnd, pControl ? pControl->m_hWnd : nullptr);
 }
 
 void CTiReportRecordInplaceCheckCombo::OnKey(UINT nChar)
@@ -369,9 +383,7 @@ LRESULT CTiReportRecordInplaceCheckCombo::WindowProc(UINT message, WPARAM wParam
     }
     case WM_CANCELMODE:
         // A press elsewhere: hand the focus back, which closes the list.
-        if (::GetFocus() == m_hWnd)
-            if (CWnd* owner = GetOwner())
-                owner->SetFocus();
+        ti_report_popups::FocusControlFrom(m_hWnd, pControl ? pControl->m_hWnd : nullptr);
         return 0;
     case WM_KILLFOCUS: {
         const LRESULT result = CXTPCheckListBox::WindowProc(message, wParam, lParam);

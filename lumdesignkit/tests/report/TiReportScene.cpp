@@ -7,21 +7,25 @@
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace ti_report_scene {
 
-namespace scene_state {
-
-Scene* g_scene = nullptr;
-constexpr const char16_t* kOwnerClass = u"TiReportTestOwner";
-
-}  // namespace scene_state
-
-LRESULT Scene::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Scene::OwnerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Scene* scene = scene_state::g_scene;
-    if (scene && message == WM_NOTIFY) {
+    LRESULT result = 0;
+    if (m_scene->Hear(message, wParam, lParam, result))
+        return result;
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+bool Scene::Hear(UINT message, WPARAM, LPARAM lParam, LRESULT& result)
+{
+    if (message == WM_NOTIFY) {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         Heard heard;
         heard.code = header->code;
@@ -34,43 +38,35 @@ LRESULT Scene::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             heard.item = record->pItem;
             heard.column = record->pColumn;
         }
-        scene->heard.push_back(heard);
-        return scene->answer ? scene->answer(header) : 0;
+        this->heard.push_back(heard);
+        result = answer ? answer(header) : 0;
+        return true;
     }
-    if (scene && (message == kTiReportOwnerDblClick || message == kTiReportOwnerScroll)) {
+    if (message == kTiReportOwnerDblClick || message == kTiReportOwnerScroll) {
         Heard heard;
         heard.code = message;
         heard.lParam = lParam;
-        scene->heard.push_back(heard);
-        return 0;
+        this->heard.push_back(heard);
+        result = 0;
+        return true;
     }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    return false;
 }
 
 Scene::Scene(int kind, int width, int height)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExW(nullptr, scene_state::kOwnerClass, &wc)) {
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &Scene::Proc;
-        wc.lpszClassName = scene_state::kOwnerClass;
-        RegisterClassExW(&wc);
-    }
-    m_owner = CreateWindowExW(0, scene_state::kOwnerClass, u"owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, width + 40,
-                              height + 60, nullptr, nullptr, nullptr, nullptr);
-    scene_state::g_scene = this;
+    m_ownerWindow.CreateEx(0, nullptr, u"owner", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, width + 40, height + 60),
+                           nullptr, 0);
+    m_owner = m_ownerWindow.m_hWnd;
     m_report = std::make_unique<CTiReportControl>();
-    m_report->Create(CRect(0, 0, width, height), CWnd::FromHandle(m_owner), 1001, WS_CHILD | WS_VISIBLE | WS_BORDER,
-                     kind);
+    m_report->Create(CRect(0, 0, width, height), &m_ownerWindow, 1001, WS_CHILD | WS_VISIBLE | WS_BORDER, kind);
     Pump();
 }
 
 Scene::~Scene()
 {
     m_report.reset();
-    DestroyWindow(m_owner);
-    scene_state::g_scene = nullptr;
+    m_ownerWindow.DestroyWindow();
     Pump();
 }
 
@@ -214,6 +210,54 @@ std::u16string ClipboardText()
     }
     CloseClipboard();
     return text;
+}
+
+namespace scene_pictures {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace scene_pictures
+
+void ExpectPicture(const std::string& name, HWND window, std::initializer_list<HWND> popups)
+{
+    namespace fs = std::filesystem;
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetComposedImage(window, &image)) << name;
+    RECT at{};
+    ::GetWindowRect(window, &at);
+    for (HWND above : popups) {
+        plat::headless::Image popup;
+        ASSERT_TRUE(plat::headless::GetComposedImage(above, &popup)) << name;
+        RECT r{};
+        ::GetWindowRect(above, &r);
+        for (int y = 0; y < popup.height; ++y)
+            for (int x = 0; x < popup.width; ++x) {
+                const int tx = r.left - at.left + x;
+                const int ty = r.top - at.top + y;
+                if (tx < 0 || ty < 0 || tx >= image.width || ty >= image.height)
+                    continue;
+                std::memcpy(&image.bgra[(static_cast<size_t>(ty) * static_cast<size_t>(image.width) + tx) * 4],
+                            &popup.bgra[(static_cast<size_t>(y) * static_cast<size_t>(popup.width) + x) * 4], 4);
+            }
+    }
+    const fs::path written = fs::temp_directory_path() / ("lumdesignkit-report-" + name + ".png");
+    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
+    const fs::path reference = fs::path(LUM_DESIGNKIT_REPORT_SCENES) / (name + ".png");
+    const char* update = std::getenv("LUM_UPDATE_REFERENCES");
+    if (update && std::string(update) == "1") {
+        fs::copy_file(written, reference, fs::copy_options::overwrite_existing);
+        return;
+    }
+    if (scene_pictures::ReadFile(reference) != scene_pictures::ReadFile(written))
+        ADD_FAILURE() << name << " differs from " << reference << "; this run's picture: " << written;
+    else
+        fs::remove(written);
 }
 
 void TiReportTest::SetUp()

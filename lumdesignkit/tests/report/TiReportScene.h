@@ -44,8 +44,21 @@ public:
     POINT CellPoint(int row, int position);
     POINT HeaderPoint(int position);
 
+    // What the owner window hears; false hands the message on.
+    bool Hear(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
 private:
-    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // A framework window, as the IDE's frames are: it reflects the drawing
+    // of the pop-ups it owns to them.
+    class OwnerWindow : public CWnd {
+    public:
+        explicit OwnerWindow(Scene* scene) : m_scene(scene) {}
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    private:
+        Scene* m_scene;
+    };
+    OwnerWindow m_ownerWindow{this};
     HWND m_owner = nullptr;
     std::unique_ptr<CTiReportControl> m_report;
 };
@@ -59,6 +72,13 @@ void Type(const std::u16string& text);
 // Puts the text on the clipboard as CF_UNICODETEXT; reads it back.
 void SetClipboardText(const std::u16string& text);
 std::u16string ClipboardText();
+
+// The picture of the window with the given pop-ups laid over it at their
+// places, written as PNG and compared byte for byte with the reference
+// tests/scenes/report/<name>.png (LUM_UPDATE_REFERENCES=1 writes the
+// references from this run; look at them before committing them). A
+// differing picture is kept in the temporary folder.
+void ExpectPicture(const std::string& name, HWND window, std::initializer_list<HWND> popups = {});
 
 class TiReportTest : public ::testing::Test {
 protected:
