@@ -647,14 +647,16 @@ void CTiReportControl::SetRecordTextColor(int nRow, COLORREF colour)
 
 // ---- cells ----
 
+CXTPReportRecordItem* CTiReportControl::CellItem(CXTPReportRecord* pRecord, int nColumn, int& index) const
+{
+    index = pRecord ? CellIndex(nColumn) : -1;
+    return index >= 0 ? pRecord->GetItem(index) : nullptr;
+}
+
 BOOL CTiReportControl::SetCellData(CXTPReportRecord* pRecord, int nColumn, LPCWSTR text)
 {
-    if (!pRecord)
-        return FALSE;
-    const int index = CellIndex(nColumn);
-    if (index < 0)
-        return FALSE;
-    CXTPReportRecordItem* item = pRecord->GetItem(index);
+    int index = -1;
+    CXTPReportRecordItem* item = CellItem(pRecord, nColumn, index);
     if (!item)
         return FALSE;
     const LPCWSTR value = text ? text : u"";
@@ -713,12 +715,8 @@ BOOL CTiReportControl::SetChildCellData(CXTPReportRecord* pParent, int nRow, int
 
 BOOL CTiReportControl::GetCellData(CXTPReportRecord* pRecord, int nColumn, CString& text)
 {
-    if (!pRecord)
-        return FALSE;
-    const int index = CellIndex(nColumn);
-    if (index < 0)
-        return FALSE;
-    CXTPReportRecordItem* item = pRecord->GetItem(index);
+    int index = -1;
+    CXTPReportRecordItem* item = CellItem(pRecord, nColumn, index);
     if (!item)
         return FALSE;
     switch (m_headerInfo[static_cast<size_t>(index)].type) {

@@ -303,6 +303,9 @@ private:
     // The item index of column c, or -1 with the framework's invalid-
     // argument report when it lies outside the header information.
     int CellIndex(int nColumn) const;
+    // The record's item of column c and its item index; null when either
+    // is missing (the column as CellIndex reports it).
+    CXTPReportRecordItem* CellItem(CXTPReportRecord* pRecord, int nColumn, int& index) const;
     int CellTypeOf(int nItemIndex) const;
     CXTPReportRecordItem* MakeItem(int nCellType) const;
     CXTPReportColumn* MakeColumn(int nItemIndex, LPCWSTR caption, int nWidth) const;
