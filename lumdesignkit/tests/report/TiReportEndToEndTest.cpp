@@ -10,6 +10,11 @@
 
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/WindowBackend.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 using ti_report_scene::ClickAt;
 using ti_report_scene::ExpectPicture;
@@ -60,6 +65,62 @@ std::string Table(CTiReportControl& report)
     return out;
 }
 
+// The cells' notifications the owner heard, as "-57@2 -53@0 ...".
+std::string CellLog(const Scene& scene)
+{
+    std::string log;
+    for (const ti_report_scene::Heard& heard : scene.heard) {
+        const int code = -static_cast<int>(0U - heard.code);
+        if (code != -57 && code != -53 && code != -58 && code != -62 && code != -66 && code != -78)
+            continue;
+        log += (log.empty() ? "" : " ") + std::to_string(code);
+        if (heard.row)
+            log += "@" + std::to_string(heard.row->GetIndex());
+    }
+    return log;
+}
+
+// What the road leaves: copy, paste, the drop-down, the check-all, then
+// the typed cell's notifications.
+std::string ExpectedLog(const std::string& typed)
+{
+    // The combo pressed while its text is edited edits the cell again.
+    std::string expected = "-57@2 -57@2 -57@2 -57@2 -57@3 -57@3 -57@3 -57@3 -66@5 -78@5 -66@5 -78@5 -57@5";
+    for (int r = 0; r < kRows; ++r)
+        expected += " -53@" + std::to_string(r);
+    return expected + " " + typed;
+}
+
+std::string ExpectedTable(const std::string& typedName)
+{
+    std::string table;
+    for (int r = 0; r < kRows; ++r) {
+        const int source = r == 2 || r == 3 ? r - 2 : r;
+        const std::string name = r == 7 ? typedName : "item" + std::to_string(source);
+        const std::string kind = r == 5 ? "style" : (source % 2 ? "script" : "form");
+        table += name + "|" + kind + "|1|" + std::to_string(source * 10) + "|" + (r % 3 == 0 ? "1" : "2") + "|none\n";
+    }
+    return table;
+}
+
+// Runs the thread's loop for a while, as a program's loop reads the
+// display's events (the framework's pre-translation first).
+void PumpFor(HWND hwnd, UINT ms)
+{
+    constexpr UINT_PTR kStop = 4243;
+    SetTimer(hwnd, kStop, ms, nullptr);
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
+            break;
+        if (LumWalkPreTranslateTree(nullptr, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    KillTimer(hwnd, kStop);
+}
+
 }  // namespace ti_report_end_to_end_test
 
 TEST_F(TiReportTest, AUserCopiesPastesEditsTicksAndTypesInTheGrid)
@@ -108,29 +169,54 @@ TEST_F(TiReportTest, AUserCopiesPastesEditsTicksAndTypesInTheGrid)
     ti_report_scene::Pump();
     ExpectPicture("e2e-after", hwnd);
 
-    // What the owner heard, of the cells' notifications.
-    std::string log;
-    for (const ti_report_scene::Heard& heard : scene.heard) {
-        const int code = -static_cast<int>(0U - heard.code);
-        if (code != -57 && code != -53 && code != -58 && code != -62 && code != -66 && code != -78)
-            continue;
-        log += (log.empty() ? "" : " ") + std::to_string(code);
-        if (heard.row)
-            log += "@" + std::to_string(heard.row->GetIndex());
-    }
-    // The combo pressed while its text is edited edits the cell again.
-    std::string expected = "-57@2 -57@2 -57@2 -57@2 -57@3 -57@3 -57@3 -57@3 -66@5 -78@5 -66@5 -78@5 -57@5";
-    for (int r = 0; r < ti_report_end_to_end_test::kRows; ++r)
-        expected += " -53@" + std::to_string(r);
-    expected += " -57@7";
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(ti_report_end_to_end_test::CellLog(scene), ti_report_end_to_end_test::ExpectedLog("-57@7"));
+    EXPECT_EQ(ti_report_end_to_end_test::Table(report), ti_report_end_to_end_test::ExpectedTable("\xED\x95\x9C"));
+}
 
-    std::string table;
-    for (int r = 0; r < ti_report_end_to_end_test::kRows; ++r) {
-        const int source = r == 2 || r == 3 ? r - 2 : r;
-        const std::string name = r == 7 ? "\xED\x95\x9C" : "item" + std::to_string(source);
-        const std::string kind = r == 5 ? "style" : (source % 2 ? "script" : "form");
-        table += name + "|" + kind + "|1|" + std::to_string(source * 10) + "|" + (r % 3 == 0 ? "1" : "2") + "|none\n";
-    }
-    EXPECT_EQ(ti_report_end_to_end_test::Table(report), table);
+// The same road on the GTK back end with real X input (xdotool), the
+// syllable typed as X key input ("x"): the same notifications and cells,
+// and the first picture equal to the headless one.
+TEST(TiReportDisplay, AUserCopiesPastesEditsTicksAndTypesByXInput)
+{
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    namespace e2e = ti_report_end_to_end_test;
+    Scene scene(TIR_CONTROL_GRID, 540, 300);
+    CTiReportControl& report = scene.Report();
+    e2e::Build(report);
+    const HWND hwnd = report.m_hWnd;
+    e2e::PumpFor(hwnd, 600);  // mapped and placed
+    ExpectPicture("e2e-before", hwnd);
+    const auto run = [&](const std::string& step, UINT settle = 250) {
+        std::thread driver([step] { (void)std::system(step.c_str()); });
+        e2e::PumpFor(hwnd, settle);
+        driver.join();
+        e2e::PumpFor(hwnd, 60);
+    };
+    const auto at = [&](POINT client) {
+        ClientToScreen(hwnd, &client);
+        return "xdotool mousemove " + std::to_string(client.x) + " " + std::to_string(client.y) + " click 1";
+    };
+    run(at(scene.CellPoint(0, 1)), 600);
+    run("xdotool keydown shift " + at(scene.CellPoint(1, 4)).substr(8) + " keyup shift", 600);
+    run("xdotool key ctrl+c");
+    run(at(scene.CellPoint(2, 1)), 600);
+    run("xdotool key ctrl+v");
+    run(at(scene.CellPoint(5, 2)), 600);
+    run("xdotool key F2");
+    ASSERT_EQ(report.GetInplaceButtons().size(), 1U);
+    CRect button;
+    ::GetWindowRect(report.GetInplaceButtons()[0]->m_hWnd, &button);
+    run("xdotool mousemove " + std::to_string(button.CenterPoint().x) + " " + std::to_string(button.CenterPoint().y) +
+            " click 1",
+        600);
+    run("xdotool key Down");
+    run("xdotool key Return", 600);
+    run(at(scene.HeaderPoint(3)), 600);
+    run(at(scene.CellPoint(7, 1)), 600);
+    run("xdotool type x");
+    run("xdotool key Return");
+    EXPECT_EQ(e2e::CellLog(scene), e2e::ExpectedLog("-62@7 -57@7"));
+    EXPECT_EQ(e2e::Table(report), e2e::ExpectedTable("x"));
 }

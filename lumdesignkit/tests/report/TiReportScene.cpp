@@ -228,7 +228,14 @@ void ExpectPicture(const std::string& name, HWND window, std::initializer_list<H
 {
     namespace fs = std::filesystem;
     plat::headless::Image image;
-    ASSERT_TRUE(plat::headless::GetComposedImage(window, &image)) << name;
+    if (!plat::headless::GetComposedImage(window, &image) || image.width <= 0 || image.bgra.empty()) {
+        // On the GTK back end: what the screen shows of the window.
+        plat::WindowPixels pixels;
+        ASSERT_TRUE(plat::ReadPresentedPixels(window, &pixels)) << name;
+        image.width = pixels.width;
+        image.height = pixels.height;
+        image.bgra = pixels.bgra;
+    }
     RECT at{};
     ::GetWindowRect(window, &at);
     for (HWND above : popups) {
