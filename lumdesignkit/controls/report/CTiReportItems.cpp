@@ -8,6 +8,7 @@
 
 #include "lummfc/gdi/CDC.h"
 
+#include <algorithm>
 #include <new>
 
 namespace ti_report_items {

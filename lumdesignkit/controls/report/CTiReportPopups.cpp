@@ -5,6 +5,7 @@
 #include "lumdesignkit/controls/report/CTiReportPopups.h"
 
 #include "lumdesignkit/controls/report/CTiReportControl.h"
+#include "lumdesignkit/controls/report/CTiReportItems.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumuikit/misc/CXTPMouseMonitor.h"
