@@ -59,6 +59,99 @@ std::u16string_view Trimmed(std::u16string_view piece)
     return piece;
 }
 
+// The -57 of each pasted cell, sent straight to the owner found once.
+class ValueChanged {
+public:
+    explicit ValueChanged(CTiReportControl& report)
+    {
+        const HWND owner = ::GetWindow(report.m_hWnd, GW_OWNER);
+        m_owner = owner ? owner : ::GetParent(report.m_hWnd);
+        m_record.hdr.hwndFrom = report.m_hWnd;
+        m_record.hdr.idFrom = static_cast<UINT_PTR>(report.GetDlgCtrlID());
+        m_record.hdr.code = XTP_NM_REPORT_VALUECHANGED;
+        m_record.nHyperlink = -1;
+    }
+
+    void Send(CXTPReportRow* row, CXTPReportRecordItem* item, CXTPReportColumn* column)
+    {
+        if (!m_owner)
+            return;
+        XTP_NM_REPORTRECORDITEM record = m_record;
+        record.pRow = row;
+        record.pItem = item;
+        record.pColumn = column;
+        ::SendMessageW(m_owner, WM_NOTIFY, record.hdr.idFrom, reinterpret_cast<LPARAM>(&record));
+    }
+
+private:
+    HWND m_owner = nullptr;
+    XTP_NM_REPORTRECORDITEM m_record{};
+};
+
+// The block a paste grows from the anchor over every cell it sets. The
+// union of the blocks from the anchor to each cell of a line is the block
+// to the line's column range widened to the anchor; over the lines it is
+// every row from the anchor to the line, over the widest range yet. Each
+// row is widened only by the columns it lacks, so a paste selects in time
+// linear in the cells it selects.
+class BlockGrowth {
+public:
+    explicit BlockGrowth(CTiReportControl& report)
+        : m_report(report), m_anchorRow(report.GetAnchorRow()), m_anchorColumn(report.GetAnchorColumn())
+    {
+    }
+
+    void Extend(int row, int first, int last)
+    {
+        if (m_anchorRow < 0 || m_anchorColumn < 0 || row < m_anchorRow) {
+            // A paste above its anchor: the plain block, cell by cell.
+            m_report.SetSelectedBlock(row, first);
+            m_report.SetSelectedBlock(row, last);
+            return;
+        }
+        const int lo = std::min({m_anchorColumn, first, last});
+        const int hi = std::max({m_anchorColumn, first, last});
+        // Rows already covered take the columns they lack.
+        if (m_doneRow >= m_anchorRow && (lo < m_lo || hi > m_hi))
+            for (int r = m_anchorRow; r <= m_doneRow; ++r) {
+                Select(r, lo, m_lo - 1);
+                Select(r, m_hi + 1, hi);
+            }
+        if (m_doneRow < m_anchorRow) {
+            m_lo = lo;
+            m_hi = hi;
+        } else {
+            m_lo = std::min(m_lo, lo);
+            m_hi = std::max(m_hi, hi);
+        }
+        for (int r = std::max(m_doneRow + 1, m_anchorRow); r <= row; ++r)
+            Select(r, m_lo, m_hi);
+        m_doneRow = std::max(m_doneRow, row);
+    }
+
+private:
+    void Select(int row, int from, int to)
+    {
+        if (from > to)
+            return;
+        CXTPReportRecord* record = m_report.GetRecords()->GetAt(row);
+        if (!record)
+            return;
+        for (int i = from; i <= to; ++i)
+            m_report.SetSelectedBlockColItems(record->GetItem(i));
+        if (CXTPReportRow* shown = m_report.GetRows()->GetAt(row); shown && shown->GetRecord() == record &&
+                                                                   !shown->IsSelected())
+            m_report.GetSelectedRows()->Add(shown);
+    }
+
+    CTiReportControl& m_report;
+    const int m_anchorRow;
+    const int m_anchorColumn;
+    int m_doneRow = -1;
+    int m_lo = 0;
+    int m_hi = -1;
+};
+
 }  // namespace ti_report_clipboard
 
 // ---- permissions ----
@@ -235,6 +328,9 @@ BOOL CTiReportControl::PasteUnitsToGrid(int nRow, int nColumn, const char16_t* u
     const int rows = GetRecords()->GetCount();
     const int columns = GetColCount();
     BOOL result = TRUE;
+    ti_report_clipboard::BlockGrowth grow(*this);
+    ti_report_clipboard::ValueChanged changed(*this);
+    std::u16string value;
     for (int row = nRow; !rest.empty(); ++row) {
         const size_t lineEnd = std::min(rest.find(u'\n'), rest.size());
         std::u16string_view line = rest.substr(0, lineEnd);
@@ -244,6 +340,8 @@ BOOL CTiReportControl::PasteUnitsToGrid(int nRow, int nColumn, const char16_t* u
         if (row >= rows)
             break;  // beyond the last row: skipped, no rows are added
         CXTPReportRecord* record = GetRecords()->GetAt(row);
+        CXTPReportRow* shown = RowOf(record);
+        int lastSet = -1;
         for (int column = nColumn; !line.empty() && column < columns; ++column) {
             const size_t tab = line.find(u'\t');
             const std::u16string_view piece = ti_report_clipboard::Trimmed(line.substr(0, std::min(tab, line.size())));
@@ -261,13 +359,13 @@ BOOL CTiReportControl::PasteUnitsToGrid(int nRow, int nColumn, const char16_t* u
                 result = FALSE;
                 break;
             }
-            SetCellData(record, column, CString(std::u16string(piece).c_str()).GetString());
-            if (bSelect) {
-                SetSelectedBlock(row, column + m_nFixedColumns);
-            }
-            SendMessageToParent(GetRows()->Find(record), item, GetColumns()->GetAt(column + m_nFixedColumns),
-                                XTP_NM_REPORT_VALUECHANGED, nullptr);
+            value.assign(piece);
+            SetCellData(record, column, value.c_str());
+            lastSet = column;
+            changed.Send(shown, item, GetColumns()->GetAt(column + m_nFixedColumns));
         }
+        if (bSelect && lastSet >= 0)
+            grow.Extend(row, nColumn + m_nFixedColumns, lastSet + m_nFixedColumns);
         if (!result)
             break;
     }

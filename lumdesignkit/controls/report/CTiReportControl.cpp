@@ -505,7 +505,17 @@ CXTPReportRecord* CTiReportControl::RecordAt(int nRow, CXTPReportRecords* pRecor
 CXTPReportRow* CTiReportControl::RowOfRecord(int nRow)
 {
     CXTPReportRecord* record = RecordAt(nRow);
-    return record ? GetRows()->Find(record) : nullptr;
+    return record ? RowOf(record) : nullptr;
+}
+
+CXTPReportRow* CTiReportControl::RowOf(CXTPReportRecord* pRecord)
+{
+    // A flat list shows record i in row i: a look there first, so that
+    // walks over every record stay linear; a tree falls back to the search.
+    CXTPReportRow* row = pRecord ? GetRows()->GetAt(pRecord->GetIndex()) : nullptr;
+    if (row && row->GetRecord() == pRecord)
+        return row;
+    return pRecord ? GetRows()->Find(pRecord) : nullptr;
 }
 
 BOOL CTiReportControl::DeleteRow(int nIndex)
@@ -859,7 +869,7 @@ void CTiReportControl::ClearItemText()
             continue;
         SetCellData(record, column, u"");
         item->SetIconIndex(-1);
-        SendMessageToParent(GetRows()->Find(record), item, GetColumns()->Find(item->GetIndex()),
+        SendMessageToParent(RowOf(record), item, GetColumns()->Find(item->GetIndex()),
                             XTP_NM_REPORT_VALUECHANGED, nullptr);
     }
     RedrawControl();
@@ -970,7 +980,7 @@ BOOL CTiReportControl::ToggleCheckAllHeader(int nItemIndex)
         if (!item)
             continue;
         item->SetChecked(m_bCheckAll);
-        SendMessageToParent(GetRows()->Find(records->GetAt(r)), item, column, XTP_NM_REPORT_CHECKED, nullptr);
+        SendMessageToParent(RowOf(records->GetAt(r)), item, column, XTP_NM_REPORT_CHECKED, nullptr);
     }
     column->SetIconID(m_bCheckAll ? kTiCheckChecked : kTiCheckUnchecked);
     RedrawControl();

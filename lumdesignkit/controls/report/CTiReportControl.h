@@ -312,6 +312,8 @@ private:
     BOOL AddExpandButtonFor(CXTPReportColumn* pColumn);
     CXTPReportRecord* RecordAt(int nRow, CXTPReportRecords* pRecords = nullptr);
     CXTPReportRow* RowOfRecord(int nRow);
+    // The row that shows the record, or null.
+    CXTPReportRow* RowOf(CXTPReportRecord* pRecord);
     // Sends WM_NOTIFY with the record-item record straight to the owner.
     LRESULT NotifyOwner(UINT code, CXTPReportRow* pRow, CXTPReportRecordItem* pItem, CXTPReportColumn* pColumn);
     // Owner message of read-only lists.

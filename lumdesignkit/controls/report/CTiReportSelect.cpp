@@ -96,7 +96,7 @@ void CTiReportControl::SetSelectedRowItems(int nRow, BOOL bKeep)
             RemoveSelectedItem(item);
         }
     }
-    CXTPReportRow* row = GetRows()->Find(record);
+    CXTPReportRow* row = RowOf(record);
     if (row && !row->IsSelected())
         GetSelectedRows()->Add(row);
     else if (row && !bKeep)
@@ -144,7 +144,7 @@ void CTiReportControl::SetSelectedBlock(int nRow, int nItemIndex)
             continue;
         for (int i = left; i <= right; ++i)
             SetSelectedBlockColItems(record->GetItem(i));
-        CXTPReportRow* row = GetRows()->Find(record);
+        CXTPReportRow* row = RowOf(record);
         if (row && !row->IsSelected())
             GetSelectedRows()->Add(row);
     }
@@ -345,7 +345,7 @@ void CTiReportControl::SelectItems2(int nRow, int nItemIndex, BOOL bUseShift)
     if (!item)
         return;
     const BOOL shift = bUseShift && IsKeyDown(VK_SHIFT);
-    CXTPReportRow* row = GetRows()->Find(record);
+    CXTPReportRow* row = RowOf(record);
     RemoveSelectedItemAll();
     if (!shift)
         SetSelectedItem(row, item, FALSE);

@@ -155,6 +155,15 @@ TEST_F(TiReportTest, PastingFillsCellsFromTheFocusedOne)
     EXPECT_TRUE(report.IsCellSelected(1, 2));
     EXPECT_TRUE(report.IsCellSelected(0, 1));
     EXPECT_FALSE(report.IsCellSelected(0, 0));
+    // A longer later line widens the block over the rows before it, as the
+    // block from the anchor to its last cell does.
+    report.SetCurCell(0, 0);
+    ti_report_scene::SetClipboardText(u"a\nb\tc\td");
+    report.OnEditPaste();
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_TRUE(report.IsCellSelected(r, c)) << r << "," << c;
+    EXPECT_EQ(report.GetSelectedItems().size(), 6U);
 }
 
 TEST_F(TiReportTest, PastingReadsNoFurtherThanTheClipboardsBlock)
