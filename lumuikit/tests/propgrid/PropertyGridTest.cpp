@@ -900,3 +900,24 @@ TEST_F(PropertyGridScene, ARowDrawsItsValueWithTheGridsHelpers)
 }
 
 }  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+TEST_F(PropertyGridScene, DetachedCategoriesLeaveTheViewEmptyAndStayTheCallers)
+{
+    caption->Select();
+    std::vector<CXTPPropertyGridItem*> rows;
+    View().DetachCategories(rows);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], appearance);
+    EXPECT_EQ(View().GetCategories()->GetCount(), 0);
+    EXPECT_EQ(View().GetCount(), 0);
+    EXPECT_EQ(View().GetSelectedItem(), nullptr);
+    EXPECT_EQ(caption->GetValue(), CString(u"Hello"));  // still alive
+    for (CXTPPropertyGridItem* row : rows)
+        delete row;
+    grid.AddCategory(u"Again")->AddChildItem(new CXTPPropertyGridItem(u"Row", u"1"));
+    EXPECT_EQ(View().GetCount(), 2);
+}
+
+}  // namespace PropertyGridTest
