@@ -921,3 +921,24 @@ TEST_F(PropertyGridScene, DetachedCategoriesLeaveTheViewEmptyAndStayTheCallers)
 }
 
 }  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+TEST_F(PropertyGridScene, ADetachedRowLeavesTheTreeAndStaysTheCallers)
+{
+    width->Select();
+    width->Detach();
+    EXPECT_EQ(width->GetParentItem(), nullptr);
+    EXPECT_EQ(View().GetSelectedItem(), nullptr);
+    EXPECT_EQ(grid.FindItem(u"Width"), nullptr);
+    EXPECT_EQ(width->GetValue(), CString(u"10"));
+    delete width;
+    width = nullptr;
+    misc->Detach();
+    EXPECT_EQ(View().GetCategories()->GetCount(), 2);
+    delete misc;
+    misc = nullptr;
+    EXPECT_NE(grid.FindItem(u"Caption"), nullptr);
+}
+
+}  // namespace PropertyGridTest
