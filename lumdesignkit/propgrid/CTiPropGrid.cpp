@@ -15,8 +15,6 @@
 
 LUM_IMPLEMENT_DYNCREATE(CTiPropGrid, CXTPPropertyGrid)
 
-LUM_BEGIN_MESSAGE_MAP(CTiPropGrid, CXTPPropertyGrid)
-LUM_END_MESSAGE_MAP()
 
 namespace {
 
@@ -63,19 +61,6 @@ BOOL CTiPropGrid::PreCreateWindow(CREATESTRUCTW& cs) { return CXTPPropertyGrid::
 CXTPPropertyGridView* CTiPropGrid::CreateView() { return new CTiPropGridView(this); }
 
 CTiPropGridView& CTiPropGrid::GetTiGridView() { return static_cast<CTiPropGridView&>(GetGridView()); }
-
-LRESULT CTiPropGrid::SendNotifyMessageW(WPARAM wParam, LPARAM lParam)
-{
-    ++m_nNotifyDepth;
-    LRESULT answer = CXTPPropertyGrid::SendNotifyMessageW(wParam, lParam);
-    if (--m_nNotifyDepth == 0 && !m_parked.empty()) {
-        std::vector<CXTPPropertyGridItem*> parked;
-        parked.swap(m_parked);
-        for (CXTPPropertyGridItem* row : parked)
-            delete row;
-    }
-    return answer;
-}
 
 int CTiPropGrid::HitTest(CPoint point) { return CXTPPropertyGrid::HitTest(point); }
 
@@ -166,6 +151,16 @@ void CTiPropGrid::RemoveAllRows()
         CXTPPropertyGrid::ResetContent();
     for (TiPropCategory& category : m_aCategories)
         category.m_pItem = nullptr;
+}
+
+void CTiPropGrid::RemoveRow(CXTPPropertyGridItem* pItem)
+{
+    if (m_nNotifyDepth == 0) {
+        pItem->Remove();
+        return;
+    }
+    pItem->Detach();
+    m_parked.push_back(pItem);
 }
 
 void CTiPropGrid::ResetContent(bool bReleaseLists, bool bSaveScroll)

@@ -30,6 +30,8 @@ class CTiPropGridView;
 class Cy_ObjectArrayObject;
 class Cy_PlatformGlobal;
 class Cy_XStrArrayObject;
+class Cy_Variant;
+class CCmdUI;
 struct _MAP_OBJPROP_INFO;
 struct _xmlNode;
 
@@ -51,6 +53,11 @@ struct TiPropCategory {
     // Null: no category row; kNeeded while a build marks it wanted.
     CXTPPropertyGridItem* m_pItem = nullptr;
 };
+
+// A map row's default as rows show it (a Boolean's "1" as "true").
+CString TiDefaultText(const _MAP_OBJPROP_INFO* pRow);
+// The kind bits of a map row's grid row.
+uint32_t TiRowKinds(const _MAP_OBJPROP_INFO* pRow, bool bBindMode);
 
 class CTiPropGrid : public CXTPPropertyGrid {
     LUM_DECLARE_DYNCREATE(CTiPropGrid)
@@ -159,19 +166,91 @@ public:
     int m_bDefaultLayout = 1;
     _xmlNode* m_pLayoutNode = nullptr;
 
+    // ---- commands, selection and fitting ----
+    // The context menu as it would show now: a new popup the caller
+    // destroys (null without the menu resource).
+    HMENU BuildContextMenu();
+    void FindAndSetItem(const CString& strName, const CString& strValue);
+    void SetCurSelPropName(const CString& strName);
+    CString GetCurSelPropName() const { return CString(); }
+    void SaveSelectionStatus();
+    void RestoreSelectionStatus() {}
+    void Expand(int nIndex);
+    void Collapse(int nIndex);
+    void AutoFitColumnSize();
+    // Every row below a category (of "item information" only
+    // "inheritanceid") takes the state.
+    void SetReadOnly(int bReadOnly);
+    // The first row below a category with the caption (case ignored).
+    void SetReadOnly(const CString& strName);
+    CTiPropGridItem* HitTestGetItem(CPoint point);
+    void PropCopyName();
+    void PropCopyDesc();
+    // The user property selected: asks, deletes the variable, tells the
+    // owner (6526), removes the row and an emptied category.
+    void DeleteSelectedUserProperty();
+    void DeleteSelectedAppProperty();
+    // Refreshes every row from the shown object (style only: "Style").
+    int ResetValues(bool bStyleOnly, bool bSkipItemInformation);
+    int ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject);
+    // Writes an edited sub-row into the value objects above it; the top
+    // row reached, or null.
+    CTiPropGridItem* ApplyToParent(CTiPropGridItem* pItem);
+    // The value of one property and its text as a row shows it.
+    int GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, Cy_Variant& value, CString& text);
+    // The row of an object-valued property with a row per part.
+    CTiPropGridItem* AddProperty(Cy_Object* pOwner, Cy_Object* pValue, const _MAP_OBJPROP_INFO* pRow,
+                                 CXTPPropertyGridItem* pParent, bool bSetValues);
+
     // How many times a build made rows (the tests tell a rebuild from a
     // refresh by it).
     int GetBuildCount() const { return m_nBuilds; }
 
 protected:
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnPropCopyName() { PropCopyName(); }
+    void OnPropCopyDesc() { PropCopyDesc(); }
+    void OnUpdatePropCopy(CCmdUI* pCmdUI);
+    void OnPropWndExpandAll();
+    void OnUpdatePropWndExpandAll(CCmdUI* pCmdUI);
+    void OnPropWndCollapseAll();
+    void OnUpdatePropWndCollapseAll(CCmdUI* pCmdUI);
+    void OnPropWndDescription();
+    void OnUpdatePropWndDescription(CCmdUI* pCmdUI);
+    void OnPropWndSearchWindow() { m_bSearchWindow = !m_bSearchWindow; }
+    void OnUpdatePropWndSearchWindow(CCmdUI* pCmdUI);
+    void OnPropWndOpenURL();
+    void OnUpdatePropWndOpenURL(CCmdUI* pCmdUI);
+    void OnPropWndBindDataset();
+    void OnUpdatePropWndBindDataset(CCmdUI* pCmdUI);
+    void OnPropWndRemoveBind();
+    void OnUpdatePropWndRemoveBind(CCmdUI* pCmdUI);
+    void OnPropPopupAddUserProp() {}
+    void OnUpdatePropPopupAddUserProp(CCmdUI* pCmdUI);
+    void OnPropPopupDelUserProp() { DeleteSelectedUserProperty(); }
+    void OnUpdatePropPopupDelUserProp(CCmdUI* pCmdUI);
+    void OnPropPopupDelAppProp() { DeleteSelectedAppProperty(); }
+    void OnUpdatePropPopupDelAppProp(CCmdUI* pCmdUI);
+    void OnPropPopupAddItem() {}
+    void OnPropPopupDeleteItem() {}
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
     // Empties the rows; inside a notification they are parked, not
     // deleted (see the top of the file).
     void RemoveAllRows();
+    // Removes one row (a category too); inside a notification it is
+    // parked, not deleted.
+    void RemoveRow(CXTPPropertyGridItem* pItem);
     void ShowPreviousAgain();
     bool HasCategoryRows() const;
+    // The selected row when it is no category, else null.
+    CTiPropGridItem* SelectedRow();
+    bool IsUserPropertyRow(CXTPPropertyGridItem* pItem) const;
+    bool IsAppPropertyRow(CXTPPropertyGridItem* pItem) const;
+    void RemoveRowAndEmptyCategory(CXTPPropertyGridItem* pItem, int nCategory);
+    void ApplyStyleValues(CTiPropGridItem* pRow, Cy_Object* pObject, const _MAP_OBJPROP_INFO* pMapRow,
+                          CString& value, CString& defaultText);
     void AddSupportMarker(CTiPropGridItem* pItem, int nSupportCode);
     bool WantsIdentityRow(Cy_Object* pObject) const;
     void AddIdentityRow(Cy_Object* pObject);

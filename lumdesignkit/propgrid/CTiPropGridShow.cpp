@@ -16,7 +16,16 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumbase/text/Cy_TextEscape.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
+#include "lumdesignkit/propgrid/values/TiPropValueTables.h"
+
+#include <strings.h>
 
 #include <cstring>
 
@@ -26,6 +35,8 @@ constexpr int kItemTypeNoIdentityA = 34;
 constexpr int kItemTypeNoIdentityB = 90;
 constexpr uint32_t kFlagHostedControl = 0x100;
 constexpr uint32_t kFlagReadOnly = 0x40;
+constexpr uint32_t kFlagBinding = 0x2000;
+constexpr int kGroupBinding = 4;
 const char* const kHostClasses[] = {"ActiveX", "AppletComp", "Applet", "Plugin"};
 
 CString ClassNameOf(Cy_Object* object)
@@ -42,23 +53,30 @@ CString NodeNameOf(CTiObject* item)
 
 bool IsVisual(Cy_Object* object) { return object && object->IsInstanceOf(Cy_VisualObject::_TypeCode()); }
 
-// The value of a property as the grid shows it.
-CString ValueText(Cy_Object* object, const char* name)
+} // namespace
+
+CString TiDefaultText(const _MAP_OBJPROP_INFO* pRow)
 {
-    Cy_Variant value;
-    if (!object || object->GetProperty(Cy_XString(name), value) < 0)
-        return CString();
-    const Cy_Variant& read = value.Deref();
-    if (read.GetTag() == CY_VT_OBJECT) {
-        Cy_XString text;
-        if (read.ToObject() && GetObjectValueStr(read.ToObject(), text, object, name))
-            return XSTR_TO_CSTR(text.GetString());
-        return CString();
+    CString text = XSTR_TO_CSTR(pRow->info.defaultText ? pRow->info.defaultText : "");
+    if (TiEditTypeOf(pRow) == CY_VTBOOL) {
+        text.MakeLower();
+        if (text.GetLength() == 1)
+            text = text == u"1" ? CString(u"true") : CString(u"false");
     }
-    return XSTR_TO_CSTR(read.ToString().GetString());
+    return text;
 }
 
-} // namespace
+uint32_t TiRowKinds(const _MAP_OBJPROP_INFO* pRow, bool bBindMode)
+{
+    uint32_t kinds = 0;
+    if (pRow->info.flags & TI_PROP_STYLE)
+        kinds |= TI_ROW_STYLE;
+    if (pRow->info.flags & kFlagReadOnly)
+        kinds |= TI_ROW_READONLY;
+    if (bBindMode)
+        kinds |= TI_ROW_BIND;
+    return kinds;
+}
 
 int CTiPropGrid::IsObjectTypeDifferent(Cy_Object* pObject, CTiObject* pTiObject)
 {
@@ -89,7 +107,7 @@ int CTiPropGrid::ShowProperties(Cy_Object* pObject, bool bSetValues, bool /*bUnu
             result = ShowObjectProperties(pObject, bSetValues, true, false);
         else {
             m_pObject = pObject;
-            result = 1;
+            result = ResetValues(false, false);
         }
         if (!m_bEventMode)
             GetGridView().SetPropertySort(sort, TRUE);
@@ -113,7 +131,7 @@ int CTiPropGrid::ShowTiObjectProperties(CTiObject* pTiObject, bool bSetValues)
                          !HasCategoryRows();
     if (!rebuild) {
         m_pObject = object;
-        return 1;
+        return ResetValues(false, false);
     }
     ResetContent(false, false);
     m_pTiObject = pTiObject;
@@ -199,38 +217,234 @@ void CTiPropGrid::AddItemAttributes(Cy_Object* pObject)
     }
 }
 
+int CTiPropGrid::GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, Cy_Variant& value,
+                                        CString& text)
+{
+    text.Empty();
+    if (!pObject || !pRow || !pRow->item.name)
+        return 0;
+    const char* name = pRow->item.name;
+    Cy_Variant read;
+    if (pObject == m_pObject)
+        GetObjProperty(pObject, name, read, m_strPseudo.ToUtf8().c_str());
+    else
+        pObject->GetProperty(Cy_XString(name), read);
+    value = read.Deref();
+    const int kind = TiEditTypeOf(pRow);
+    if (value.IsEmpty() || value.IsNull()) {
+        // nothing to print
+    } else if (value.GetTag() == CY_VT_OBJECT && kind != CY_VTOBJECTSTR) {
+        Cy_Object* object = value.ToObject();
+        Cy_XString printed;
+        if (object && object->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode())) {
+            if (GetObjectValueStr(object, printed, pObject, name))
+                text = XSTR_TO_CSTR(printed.GetString());
+        } else if (object) {
+            const char* objectName = object->GetName() ? object->GetName() : "";
+            if ((kind >= CY_VTSHOWEFFECT && kind <= CY_VTINNERDATASET) || kind == CY_VTGESTURESET) {
+                text = XSTR_TO_CSTR(objectName);
+                if (kind == CY_VTDATASET)
+                    m_pCurDataset = object;
+            } else if (kind == CY_VTLDBCONNECTION) {
+                if (object->GetTypeName() && std::strcmp(object->GetTypeName(), "LiteDBConnection") == 0)
+                    text = XSTR_TO_CSTR(objectName);
+            } else {
+                text = XSTR_TO_CSTR(value.ToString().GetString());
+            }
+        }
+    } else {
+        text = XSTR_TO_CSTR(value.ToString().GetString());
+    }
+    const CString defaultText = XSTR_TO_CSTR(pRow->info.defaultText ? pRow->info.defaultText : "");
+    if (text.CompareNoCase(defaultText) != 0 &&
+        (text.Left(5).CompareNoCase(u"expr:") == 0 || text.Left(5).CompareNoCase(u"EXPR(") == 0))
+        text = XSTR_TO_CSTR(CyDecodeXml(Cy_XString(text.ToUtf8().c_str())).GetString());
+    if (m_bInitValueMode && pObject == m_pObject && !(pRow->info.flags & TI_PROP_STYLE) &&
+        (kind == CY_VTDATASET || kind == CY_VTINNERDATASET) && pRow->info.flags == kFlagBinding &&
+        pRow->info.category == kGroupBinding && text.Left(1) == u"@")
+        text = text.Mid(1);
+    return 1;
+}
+
+void CTiPropGrid::ApplyStyleValues(CTiPropGridItem* /*pRow*/, Cy_Object* pObject, const _MAP_OBJPROP_INFO* pMapRow,
+                                   CString& value, CString& defaultText)
+{
+    if (!(pMapRow->info.flags & TI_PROP_STYLE) || !value.IsEmpty())
+        return;
+    // An empty own value shows the value in effect for the pseudo state,
+    // as unchanged.
+    Cy_Variant effective;
+    if (GetObjStyleProperty(pObject, pMapRow->item.name, effective, m_strPseudo.ToUtf8().c_str()) < 0)
+        return;
+    const Cy_Variant& read = effective.Deref();
+    CString text;
+    if (read.GetTag() == CY_VT_OBJECT) {
+        Cy_XString printed;
+        if (read.ToObject() && read.ToObject()->IsInstanceOf(Cy_PropertyValue_Interface::_TypeCode()) &&
+            GetObjectValueStr(read.ToObject(), printed, pObject, pMapRow->item.name))
+            text = XSTR_TO_CSTR(printed.GetString());
+    } else if (!read.IsEmpty() && !read.IsNull()) {
+        text = XSTR_TO_CSTR(read.ToString().GetString());
+    }
+    if (!text.IsEmpty() && text.CompareNoCase(u"null") != 0) {
+        value = text;
+        defaultText = text;
+    }
+}
+
 CTiPropGridItem* CTiPropGrid::AddProperty(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow,
                                           CXTPPropertyGridItem* pCategory, bool bSetValues, void* /*pList*/)
 {
     if (!pObject || !pRow || !pCategory || !pRow->item.name)
         return nullptr;
-    const CString caption = XSTR_TO_CSTR(pRow->item.name);
+    const char* name = pRow->item.name;
+    const CString caption = XSTR_TO_CSTR(name);
     const CString description = XSTR_TO_CSTR(pRow->info.helpText ? pRow->info.helpText : "");
-    const CString value = bSetValues ? ValueText(pObject, pRow->item.name) : CString();
-    const int editType = TiEditTypeOf(pRow);
-    CTiPropGridItem* row = AddChildItem(pCategory, editType, caption, description, value, pRow->info.valueTable);
-    if (!row && !m_bBindMode && editType != CY_NOTPROP) {
-        // Kinds without an editor of their own show their value as text.
-        row = AddChildItem(pCategory, CY_VTSTR, caption, description, value, nullptr);
-        if (row)
-            row->SetEditType(editType);
+    const int kind = TiEditTypeOf(pRow);
+    CString defaultText = TiDefaultText(pRow);
+    if (m_bInitValueMode || m_bReducedMenu)
+        defaultText.Empty();
+    CString value;
+    Cy_Variant read;
+    if (bSetValues) {
+        GetPropValueForDisplay(pObject, pRow, read, value);
+        const char* type = pObject->GetTypeName();
+        if (type && (std::strcmp(type, "ActiveX") == 0 || std::strcmp(type, "Plugin") == 0) && m_pTiObject &&
+            m_pTiObject->GetNode()) {
+            Cy_XmlNode node(m_pTiObject->GetNode());
+            for (int i = 0; i < node.GetAttrCount(); ++i)
+                if (node.GetAttrID(i) && strcasecmp(node.GetAttrID(i), name) == 0)
+                    value = XSTR_TO_CSTR(node.GetAttrStr(i));
+        }
+        if ((pRow->info.flags & TI_PROP_STYLE) && value.IsEmpty() && !IsVisual(GetSuperObject(pObject)))
+            return nullptr;
+        ApplyStyleValues(nullptr, pObject, pRow, value, defaultText);
     }
-    if (!row)
-        return nullptr;
-    if (!m_bReducedMenu && pRow->info.defaultText) {
-        CString defaultText = XSTR_TO_CSTR(pRow->info.defaultText);
-        if (editType == CY_VTBOOL)
-            defaultText = defaultText == u"1" ? CString(u"true") : defaultText == u"0" ? CString(u"false") : defaultText;
+    CTiPropGridItem* row = AddChildItem(pCategory, kind, caption, description, value, pRow->info.valueTable);
+    const Cy_Variant& given = read.Deref();
+    Cy_Object* valueObject = given.GetTag() == CY_VT_OBJECT ? given.ToObject() : nullptr;
+    if (row) {
+        row->SetEditType(kind);
+        row->SetPropType(TiRowKinds(pRow, m_bBindMode));
         row->SetDefaultValue(defaultText);
+        if (valueObject) {
+            row->SetItemData(reinterpret_cast<DWORD_PTR>(valueObject));
+            if (!m_bBindMode && kind == CY_VTGESTURESET && valueObject->GetName())
+                value = XSTR_TO_CSTR(valueObject->GetName());
+        }
+        if (value.IsEmpty() && !defaultText.IsEmpty())
+            value = defaultText;
+        row->SetValue(value);
+        return row;
     }
-    uint32_t kinds = 0;
-    if (pRow->info.flags & TI_PROP_STYLE)
-        kinds |= TI_ROW_STYLE;
-    if (pRow->info.flags & kFlagReadOnly)
-        kinds |= TI_ROW_READONLY;
+    if (valueObject && ((pRow->info.flags & TI_PROP_STYLEVIEW) || kind == CY_NOTPROP)) {
+        // Event rows come with the event mode's own rows.
+        return nullptr;
+    }
+    if (valueObject && kind == CY_VTOBJECTSTR) {
+        row = new CTiPropGridItem(caption);
+        if (!pCategory->AddChildItem(row)) {
+            delete row;
+            return nullptr;
+        }
+        row->SetEditType(kind);
+        if (bSetValues && m_pTiObject && !value.IsEmpty())
+            row->SetValue(value);
+        else
+            row->ResetValue();
+        return row;
+    }
+    if (valueObject)
+        return AddProperty(pObject, valueObject, pRow, pCategory, bSetValues);
+    if (m_bBindMode || kind == CY_NOTPROP)
+        return nullptr;
+    int byVariant = CY_VTSTR;
+    switch (given.GetTag()) {
+    case CY_VT_BOOLEAN:
+        byVariant = CY_VTBOOL;
+        break;
+    case CY_VT_INT32:
+        byVariant = CY_VTINT;
+        break;
+    case CY_VT_DOUBLE:
+        byVariant = CY_VTREAL;
+        break;
+    default:
+        break;
+    }
+    row = AddChildItem(pCategory, byVariant, caption, description, value, nullptr);
+    if (row) {
+        row->SetEditType(kind);
+        row->SetPropType(TiRowKinds(pRow, m_bBindMode));
+        if (!defaultText.IsEmpty())
+            row->SetDefaultValue(defaultText);
+    }
+    return row;
+}
+
+CTiPropGridItem* CTiPropGrid::AddProperty(Cy_Object* pOwner, Cy_Object* pValue, const _MAP_OBJPROP_INFO* pRow,
+                                          CXTPPropertyGridItem* pParent, bool bSetValues)
+{
+    if (!pOwner || !pValue || !pRow || !pParent)
+        return nullptr;
+    const CString caption = XSTR_TO_CSTR(pRow->item.name);
+    const int kind = TiEditTypeOf(pRow);
+    CTiPropGridItem* row = nullptr;
     if (m_bBindMode)
-        kinds |= TI_ROW_BIND;
-    row->SetPropType(kinds);
+        return AddChildItemBind(pParent, caption);
+    if (pValue->IsInstanceOf(Cy_Font::_TypeCode()))
+        row = new CTiPropGridItemFont(caption, LOGFONTW{});
+    else if (pValue->IsInstanceOf(Cy_Boolean::_TypeCode()))
+        row = new CTiPropGridItemBool(caption);
+    else if (kind == CY_VTANCHOR && pRow->info.valueTable)
+        row = new CTiPropGridItemEnum(caption);
+    else
+        row = new CTiPropGridItem(caption);
+    if (!pParent->AddChildItem(row)) {
+        delete row;
+        return nullptr;
+    }
+    row->SetEditType(kind);
+    row->SetPropType(TiRowKinds(pRow, false));
+    row->SetDescription(XSTR_TO_CSTR(pRow->info.helpText ? pRow->info.helpText : ""));
+    CString defaultText = TiDefaultText(pRow);
+    if (pRow->info.flags & TI_PROP_STYLE) {
+        CString effective;
+        ApplyStyleValues(row, pOwner, pRow, effective, defaultText);
+    }
+    if (m_bInitValueMode)
+        defaultText.Empty();
+    row->SetDefaultValue(defaultText);
+    if (kind == CY_VTANCHOR) {
+        std::vector<TiKeyword> keywords;
+        TiReadKeywords(pRow->info.valueTable, keywords);
+        for (const TiKeyword& keyword : keywords)
+            if (keyword.flag != 1)
+                row->GetConstraints()->AddConstraint(keyword.name, static_cast<DWORD_PTR>(keyword.value));
+        row->SetConstraintEdit(FALSE);
+    }
+    if (pValue->IsInstanceOf(Cy_StyleObject::_TypeCode()))
+        return row;
+    if (bSetValues) {
+        Cy_XString printed;
+        if (GetObjectValueStr(pValue, printed, pOwner, pRow->item.name) && printed.GetLength() > 0)
+            row->SetValue(XSTR_TO_CSTR(printed.GetString()));
+        else
+            row->SetValue(defaultText);
+    }
+    TiPropRowMode parts = RowMode();
+    parts.styleMode = false;
+    parts.bindMode = false;
+    parts.filterStyleRows = false;
+    const Cy_ObjectMapPtr& map = pValue->GetObjPropertyMap();
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* part = CyObjMapPropAt(map, i);
+        if (!TiPassesRowFilter(part, false, parts))
+            continue;
+        CTiPropGridItem* child = AddProperty(pValue, part, row, bSetValues, nullptr);
+        if (child && child->GetPropType() == 0 && !child->IsStyleItem())
+            child->SetPropType(row->GetPropType());
+    }
     return row;
 }
 
@@ -299,6 +513,9 @@ int CTiPropGrid::ShowObjectProperties(Cy_Object* pObject, bool bSetValues, bool 
     if ((m_bBindMode || m_bInitValueMode) && m_aCategories[TI_CATEGORY_LAYOUT_INFORMATION].m_pItem)
         m_aCategories[TI_CATEGORY_LAYOUT_INFORMATION].m_pItem->SetVisible(FALSE);
     m_strPseudo = keptPseudo;
+    // The style rows take the values of the pseudo state shown.
+    if (m_aCategories[TI_CATEGORY_STYLE].m_pItem)
+        ResetValues(true, false);
     m_pObjectList = nullptr;
     m_bLoading = false;
     if (redrawOff) {

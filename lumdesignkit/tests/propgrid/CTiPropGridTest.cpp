@@ -333,7 +333,7 @@ TEST_F(CTiPropGridShow, AButtonBuildsOnceAndRefreshesForItsClass)
     EXPECT_EQ(CY_VTID, id->GetEditType());
     EXPECT_EQ(CString(u"ID Property"), id->GetDescription());
     EXPECT_EQ(CString(u"btn00"), id->GetValue());
-    EXPECT_EQ(nullptr, grid.FindItem(CString(u"style"), 1));
+    EXPECT_EQ(nullptr, grid.FindItem(CString(u"style"), 0));
     // The node's other attribute is a user property; its properties are not.
     CTiPropGridItem* note = grid.FindItem(CString(u"note"), 0);
     ASSERT_NE(nullptr, note);
