@@ -423,4 +423,35 @@ TEST_F(CTiPropGridShow, AnOwnerRebuildingInsideACommitLeavesTheRowAlive)
     EXPECT_NE(note, grid.FindItem(CString(u"text"), 0));
 }
 
+TEST_F(CTiPropGridShow, AnOwnerRefreshingInsideAUserPropertyCommitLeavesTheRowAlive)
+{
+    CTiObject* item = form.Item("btn00");
+    grid.ShowProperties(item, true, true, false);
+    CTiPropGridItem* note = grid.FindItem(CString(u"note"), 0);
+    ASSERT_NE(nullptr, note);
+    int refreshed = 0;
+    scene.owner.during = [&](WPARAM code, LPARAM param) {
+        if (code != XTP_PGN_ITEMVALUE_CHANGED)
+            return;
+        auto* row = reinterpret_cast<CTiPropGridItem*>(param);
+        item->SetAttrStr(row->GetCaption().ToUtf8().c_str(), row->GetValue().ToUtf8().c_str());
+        // The whole-grid refresh makes "User Properties" again.
+        grid.ResetValues(false, false);
+        ++refreshed;
+    };
+    // Typed and committed with Enter: the kit's editor and the row run on
+    // after the notification.
+    grid.CollapseAll();
+    note->CXTPPropertyGridItem::GetParentItem()->Expand();
+    scene.EditRow(note);
+    ASSERT_EQ(note, grid.GetInplaceEdit().GetItem());
+    scene.Type(u"changed");
+    scene.Press(VK_RETURN);
+    scene.owner.during = nullptr;
+    EXPECT_EQ(1, refreshed);
+    CTiPropGridItem* again = grid.FindItem(CString(u"note"), 0);
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(CString(u"changed"), again->GetValue());
+}
+
 } // namespace CTiPropGridTest
