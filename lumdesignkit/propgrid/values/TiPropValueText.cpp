@@ -21,14 +21,22 @@ const char16_t* const kPrefixes[] = {u"expr:", u"EXPR(", u"bind:", u"BIND("};
 bool IsRealFormat(const std::string& format)
 {
     size_t percent = format.find('%');
-    if (percent == std::string::npos || format.find('%', percent + 1) != std::string::npos)
+    if (percent == std::string::npos || format.find('%', percent + 1) != std::string::npos ||
+        format.find('\0') != std::string::npos)
         return false;
     size_t at = percent + 1;
     while (at < format.size() && std::strchr("-+ #0", format[at]))
         ++at;
-    while (at < format.size() && (std::isdigit(static_cast<unsigned char>(format[at])) || format[at] == '.'))
+    // Width and precision of at most two digits each: a row shows a short
+    // number, and the buffer below holds any such conversion.
+    int digits = 0;
+    while (at < format.size() && (std::isdigit(static_cast<unsigned char>(format[at])) || format[at] == '.')) {
+        digits = format[at] == '.' ? 0 : digits + 1;
+        if (digits > 2)
+            return false;
         ++at;
-    return at < format.size() && std::strchr("fFeEgG", format[at]) != nullptr;
+    }
+    return at < format.size() && format[at] != '\0' && std::strchr("fFeEgG", format[at]) != nullptr;
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace TiPropValuesTest {
 
 TEST(TiPropValueText, PrefixesTakeTheirOneSpelling)
@@ -51,6 +53,9 @@ TEST(TiPropValueText, NumberRowsTellOnlyOfNumbers)
     }
     // A format that is no single real conversion is never handed to printf.
     EXPECT_EQ(CString(u"2.5"), TiCanonicalReal(CString(u"2.5"), CString(u"%s%n")));
+    EXPECT_EQ(CString(u"2.5"), TiCanonicalReal(CString(u"2.5"), CString(u"%0.400f")));
+    EXPECT_EQ(CString(u"2.5"), TiCanonicalReal(CString(u"2.5"), CString::FromUtf8(std::string("%.\0f", 4))));
+    EXPECT_EQ(CString(u"2.500"), TiCanonicalReal(CString(u"2.5"), CString(u"%0.3f")));
 }
 
 TEST(TiPropRowRules, EditTypesChooseTheirRows)
