@@ -5,6 +5,7 @@
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/resource/StringTable.h"
 #include "platform/window/WinMenu.h"
+#include "platform/window/WinMessages.h"
 
 #include <iterator>
 #include <mutex>
