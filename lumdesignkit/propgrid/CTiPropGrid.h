@@ -248,6 +248,8 @@ private:
     CTiPropGridItem* SelectedRow();
     bool IsUserPropertyRow(CXTPPropertyGridItem* pItem) const;
     bool IsAppPropertyRow(CXTPPropertyGridItem* pItem) const;
+    CXTPPropertyGridItem* FindTopRowNoCase(const CString& strName);
+    bool ConfirmPropertyDeletion();
     void RemoveRowAndEmptyCategory(CXTPPropertyGridItem* pItem, int nCategory);
     void ApplyStyleValues(CTiPropGridItem* pRow, Cy_Object* pObject, const _MAP_OBJPROP_INFO* pMapRow,
                           CString& value, CString& defaultText);

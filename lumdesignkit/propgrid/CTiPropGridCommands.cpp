@@ -148,19 +148,22 @@ void CTiPropGrid::FindAndSetItem(const CString& strName, const CString& strValue
         row->SetValue(strValue);
 }
 
-void CTiPropGrid::SetCurSelPropName(const CString& strName)
+CXTPPropertyGridItem* CTiPropGrid::FindTopRowNoCase(const CString& strName)
 {
-    if (strName.IsEmpty())
-        return;
     CXTPPropertyGridItems* categories = GetGridView().GetCategories();
     for (int i = 0; i < categories->GetCount(); ++i) {
         CXTPPropertyGridItems* rows = categories->GetAt(i)->GetChilds();
         for (int j = 0; j < rows->GetCount(); ++j)
-            if (rows->GetAt(j)->GetCaption().CompareNoCase(strName) == 0) {
-                rows->GetAt(j)->Select();
-                return;
-            }
+            if (rows->GetAt(j)->GetCaption().CompareNoCase(strName) == 0)
+                return rows->GetAt(j);
     }
+    return nullptr;
+}
+
+void CTiPropGrid::SetCurSelPropName(const CString& strName)
+{
+    if (CXTPPropertyGridItem* row = strName.IsEmpty() ? nullptr : FindTopRowNoCase(strName))
+        row->Select();
 }
 
 void CTiPropGrid::SaveSelectionStatus()
@@ -235,15 +238,8 @@ void CTiPropGrid::SetReadOnly(int bReadOnly)
 
 void CTiPropGrid::SetReadOnly(const CString& strName)
 {
-    CXTPPropertyGridItems* categories = GetGridView().GetCategories();
-    for (int i = 0; i < categories->GetCount(); ++i) {
-        CXTPPropertyGridItems* rows = categories->GetAt(i)->GetChilds();
-        for (int j = 0; j < rows->GetCount(); ++j)
-            if (rows->GetAt(j)->GetCaption().CompareNoCase(strName) == 0) {
-                rows->GetAt(j)->SetReadOnly(TRUE);
-                return;
-            }
-    }
+    if (CXTPPropertyGridItem* row = FindTopRowNoCase(strName))
+        row->SetReadOnly(TRUE);
 }
 
 // ---- the context menu ---------------------------------------------------------
@@ -411,12 +407,15 @@ void CTiPropGrid::RemoveRowAndEmptyCategory(CXTPPropertyGridItem* pItem, int nCa
     }
 }
 
-void CTiPropGrid::DeleteSelectedUserProperty()
+bool CTiPropGrid::ConfirmPropertyDeletion()
 {
     const CString question = TiPropGridString(TI_IDS_CONFIRM_DELETE_PROPERTY);
-    if (MsgBox(GetSafeHwnd(), question, u"Confirm", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    CTiPropGridItem* row = SelectedRow();
+    return MsgBox(GetSafeHwnd(), question, u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void CTiPropGrid::DeleteSelectedUserProperty()
+{
+    CTiPropGridItem* row = ConfirmPropertyDeletion() ? SelectedRow() : nullptr;
     if (!row || !IsUserPropertyRow(row))
         return;
     Cy_XString name(row->GetCaption().ToUtf8().c_str());
@@ -429,10 +428,7 @@ void CTiPropGrid::DeleteSelectedUserProperty()
 
 void CTiPropGrid::DeleteSelectedAppProperty()
 {
-    const CString question = TiPropGridString(TI_IDS_CONFIRM_DELETE_PROPERTY);
-    if (MsgBox(GetSafeHwnd(), question, u"Confirm", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    CTiPropGridItem* row = SelectedRow();
+    CTiPropGridItem* row = ConfirmPropertyDeletion() ? SelectedRow() : nullptr;
     if (!row || !IsAppPropertyRow(row))
         return;
     Cy_XString name(row->GetCaption().ToUtf8().c_str());

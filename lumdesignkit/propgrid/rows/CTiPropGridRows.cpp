@@ -42,50 +42,10 @@ CTiPropGridItemEnum::CTiPropGridItemEnum(const CString& strCaption, LPCWSTR lpsz
     SetFlags(kListFlags);
 }
 
-CTiPropGridItemBool::CTiPropGridItemBool(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItemEnum(strCaption, lpszValue)
-{
-}
-
-CTiPropGridItemMultiEnum::CTiPropGridItemMultiEnum(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItemEnum(strCaption, lpszValue)
-{
-}
-
-CTiPropGridItemMultiFontFace::CTiPropGridItemMultiFontFace(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItemMultiEnum(strCaption, lpszValue)
-{
-}
-
-CTiPropGridItemImage::CTiPropGridItemImage(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItemEnum(strCaption, lpszValue)
-{
-}
-
-CTiPropGridItemColor::CTiPropGridItemColor(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItemEnum(strCaption, lpszValue)
-{
-}
-
 CTiPropGridItemDialog::CTiPropGridItemDialog(const CString& strCaption, LPCWSTR lpszValue)
     : CTiPropGridItem(strCaption, lpszValue)
 {
     SetFlags(kDialogFlags);
-}
-
-CTiPropGridItemFolder::CTiPropGridItemFolder(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItemDialog(strCaption, lpszValue)
-{
-}
-
-CTiPropGridItemFileBox::CTiPropGridItemFileBox(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItemFolder(strCaption, lpszValue)
-{
-}
-
-CTiPropGridItemMultilineString::CTiPropGridItemMultilineString(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItemDialog(strCaption, lpszValue)
-{
 }
 
 CTiPropGridItemHotKey::CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue)

@@ -24,31 +24,31 @@ public:
 class CTiPropGridItemBool : public CTiPropGridItemEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemBool)
 public:
-    explicit CTiPropGridItemBool(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    using CTiPropGridItemEnum::CTiPropGridItemEnum;
 };
 
 class CTiPropGridItemMultiEnum : public CTiPropGridItemEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultiEnum)
 public:
-    explicit CTiPropGridItemMultiEnum(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    using CTiPropGridItemEnum::CTiPropGridItemEnum;
 };
 
 class CTiPropGridItemMultiFontFace : public CTiPropGridItemMultiEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultiFontFace)
 public:
-    explicit CTiPropGridItemMultiFontFace(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    using CTiPropGridItemMultiEnum::CTiPropGridItemMultiEnum;
 };
 
 class CTiPropGridItemImage : public CTiPropGridItemEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemImage)
 public:
-    explicit CTiPropGridItemImage(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    using CTiPropGridItemEnum::CTiPropGridItemEnum;
 };
 
 class CTiPropGridItemColor : public CTiPropGridItemEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemColor)
 public:
-    explicit CTiPropGridItemColor(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    using CTiPropGridItemEnum::CTiPropGridItemEnum;
 };
 
 // A row whose value is edited in a dialog ("...").
@@ -61,20 +61,21 @@ public:
 class CTiPropGridItemFolder : public CTiPropGridItemDialog {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemFolder)
 public:
-    explicit CTiPropGridItemFolder(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    using CTiPropGridItemDialog::CTiPropGridItemDialog;
+    // Folder and file rows start with an empty filter.
     CString m_strFilter;
 };
 
 class CTiPropGridItemFileBox : public CTiPropGridItemFolder {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemFileBox)
 public:
-    explicit CTiPropGridItemFileBox(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    using CTiPropGridItemFolder::CTiPropGridItemFolder;
 };
 
 class CTiPropGridItemMultilineString : public CTiPropGridItemDialog {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultilineString)
 public:
-    explicit CTiPropGridItemMultilineString(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    using CTiPropGridItemDialog::CTiPropGridItemDialog;
 };
 
 class CTiPropGridItemHotKey : public CTiPropGridItem {
