@@ -17,10 +17,15 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lummfc/controls/CMenu.h"
+#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,12 @@ namespace CTiPropGridCommandsTest {
 constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
 <Button id="btn00" left="10" top="10" width="80" height="24" text="OK" note="one" memo="two"/>
 </Layout></Form></FDL>)";
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::vector<UINT> MenuIds(CTiPropGrid& grid)
 {
@@ -258,6 +269,25 @@ TEST_F(CTiPropGridItemScene, EndToEndTypedTextReachesTheElementAndUndoes)
     for (const std::string& code : writer.log)
         sequence += code + " ";
     EXPECT_EQ("16 12 3 ", sequence);
+
+    // The grid as it shows the committed row equals its stored picture
+    // (the bundled font set; LUM_UPDATE_PICTURES=1 writes it anew).
+    grid.CollapseAll();
+    text->CXTPPropertyGridItem::GetParentItem()->Expand();
+    // No row selected: no editor and no caret in the picture.
+    grid.GetGridView().SelectItem(nullptr);
+    grid.RedrawControl();
+    scene.owner.UpdateWindow();
+    grid.UpdateWindow();
+    TiGridScene::Pump();
+    plat::headless::Image picture;
+    ASSERT_TRUE(plat::headless::GetComposedImage(grid.GetSafeHwnd(), &picture));
+    const std::string shot = ::testing::TempDir() + "propgrid_endtoend.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
+    const std::string reference = std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/endtoend.png";
+    if (std::getenv("LUM_UPDATE_PICTURES"))
+        std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(FileBytes(reference), FileBytes(shot)) << shot;
 
     // The designer undoes the group the owner recorded (the test stands in).
     CTiUndoItem* group = form.FormItem()->GetUndoList().GetUndoItemAndMoveNextUndo();

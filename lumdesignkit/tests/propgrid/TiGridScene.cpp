@@ -7,6 +7,21 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
+#include <climits>
+#include <cstdlib>
+
+namespace TiGridSceneFonts {
+
+// Pictures of the grid are drawn with the bundled font set.
+const bool g_testFonts = [] {
+    char resolved[PATH_MAX];
+    const char* path = realpath(LUM_FONT_TEST_CONFIG, resolved) ? resolved : LUM_FONT_TEST_CONFIG;
+    setenv("FONTCONFIG_FILE", path, 1);
+    return true;
+}();
+
+} // namespace TiGridSceneFonts
+
 LUM_BEGIN_MESSAGE_MAP(TiGridOwner, CWnd)
     LUM_ON_MESSAGE(XTPWM_PROPERTYGRID_NOTIFY, OnGridNotify)
 LUM_END_MESSAGE_MAP()
