@@ -4,6 +4,7 @@
 
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
+#include "lumdesignkit/propgrid/TiPropGridResources.h"
 #include "lumdesignkit/util/TiNames.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
@@ -44,6 +45,9 @@ CTiPropGrid::CTiPropGrid()
     delete m_pInplaceEdit;
     m_pInplaceEdit = new CTiPropGridInplaceEdit;
     GetImageManager()->SetMaskColor(kMarkerMask);
+    TiPropGridModule();
+    static const UINT kMarkers[] = {0, 1, 2};
+    GetImageManager()->SetIcons(TI_PNG_SUPPORT_MARKERS, kMarkers, 3, CSize(11, 11), xtpImageNormal, kMarkerMask);
     SetTheme(kPaintTheme);
 }
 
@@ -56,7 +60,14 @@ CTiPropGrid::~CTiPropGrid()
     m_parked.clear();
 }
 
-BOOL CTiPropGrid::PreCreateWindow(CREATESTRUCTW& cs) { return CXTPPropertyGrid::PreCreateWindow(cs); }
+BOOL CTiPropGrid::PreCreateWindow(CREATESTRUCTW& cs)
+{
+    if (!CXTPPropertyGrid::PreCreateWindow(cs))
+        return FALSE;
+    static const UINT kButtons[] = {TI_BUTTON_EXPRESSION, 201, TI_BUTTON_BINDCOLUMN};
+    GetImageManager()->SetIcons(TI_BITMAP_ROW_BUTTONS, kButtons, 3, CSize(16, 16));
+    return TRUE;
+}
 
 CXTPPropertyGridView* CTiPropGrid::CreateView() { return new CTiPropGridView(this); }
 

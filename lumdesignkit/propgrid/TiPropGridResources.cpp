@@ -1,6 +1,8 @@
 // The property grid's menu and string tables.
 #include "lumdesignkit/propgrid/TiPropGridResources.h"
 
+#include "lumdesignkit/resources/TiResources.h"
+
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/resource/StringTable.h"
@@ -58,6 +60,14 @@ HINSTANCE TiPropGridModule()
                                   int(std::size(kPropertyWindowMenu)));
         lummfc::RegisterMenuTable(module, TI_MENU_ITEM_EDIT, kItemEditMenu, int(std::size(kItemEditMenu)));
         lummfc::RegisterStringTable(module, kGridStrings, int(std::size(kGridStrings)));
+        // The support markers (PNG) and the row buttons' icons (a bitmap,
+        // kept as PNG bytes), from the library's linked-in data.
+        if (const TiResource* markers = TiFindResource("PNG", TI_PNG_SUPPORT_MARKERS))
+            lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(TI_PNG_SUPPORT_MARKERS), markers->data,
+                                     markers->size);
+        if (const TiResource* icons = TiFindResource("PNG", TI_BITMAP_ROW_BUTTONS))
+            lummfc::RegisterResource(module, RT_BITMAP, MAKEINTRESOURCEW(TI_BITMAP_ROW_BUTTONS), icons->data,
+                                     icons->size);
         lummfc::AddLibraryResourceModule(module);
     });
     return module;

@@ -1,6 +1,8 @@
 // The property grid's resources as the framework's tables: the context
-// menus 3001 and 3024 and the strings 21000, 32788 and 32789, registered
-// under the library's resource module on first use.
+// menus 3001 and 3024, the strings 21000, 32788 and 32789, the support
+// markers (PNG 3027, three 11 x 11 images) and the row buttons' icons
+// (bitmap 3023: 200, 201, 300), registered under the library's resource
+// module on first use.
 #pragma once
 
 #include "lummfc/strings/CString.h"
@@ -10,6 +12,8 @@ enum : UINT {
     TI_MENU_PROPERTY_WINDOW = 3001,
     TI_MENU_ITEM_EDIT = 3024,
     TI_IDS_CONFIRM_DELETE_PROPERTY = 21000,
+    TI_BITMAP_ROW_BUTTONS = 3023,
+    TI_PNG_SUPPORT_MARKERS = 3027,
     ID_PROP_COPY_NAME = 32798,
     ID_PROP_COPY_DESC = 32800,
     ID_PROPWND_EXPANDALL = 32778,

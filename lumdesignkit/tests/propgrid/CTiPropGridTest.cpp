@@ -11,6 +11,7 @@
 #include "tests/propgrid/TiGridScene.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
 #include "platform/window/HeadlessScript.h"
@@ -47,6 +48,11 @@ TEST(CTiPropGridConstruction, CategoriesFieldsAndEditor)
     EXPECT_NE(nullptr, LUM_DYNAMIC_DOWNCAST(CTiPropGridInplaceEdit, &grid.GetInplaceEdit()));
     EXPECT_NE(nullptr, LUM_DYNAMIC_DOWNCAST(CTiPropGridView, &grid.GetGridView()));
     EXPECT_TRUE(grid.IsKindOf(LUM_RUNTIME_CLASS(CXTPPropertyGrid)));
+    // The support markers and the row buttons' icons.
+    for (UINT image : {0u, 1u, 2u})
+        EXPECT_TRUE(grid.GetImageManager()->Lookup(image)) << image;
+    for (UINT button : {200u, 201u, 300u})
+        EXPECT_TRUE(grid.GetImageManager()->Lookup(button)) << button;
 }
 
 TEST(CTiPropGridView, CategoriesSortByCaption)
