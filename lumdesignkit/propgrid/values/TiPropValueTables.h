@@ -1,8 +1,8 @@
-// What a property-map row's value table is. The table pointer of a row is
-// untyped; the grid reads a table only when its kind is known, so a table
-// of the wrong kind is never read as another. Tables become known by
-// registration (TiRegisterValueTable); an unknown table gives no keywords
-// and no units.
+// What a property-map row's value table is, for the rows that read one.
+// The table pointer of a row is untyped; every keyword and unit table of
+// the engine registers its kind as it is built (CyValueTableKindOf), and
+// the grid reads a table only as that kind, so a table of one kind is
+// never read as another and an unknown pointer gives nothing.
 #pragma once
 
 #include "lummfc/strings/CString.h"
@@ -11,9 +11,10 @@
 #include <vector>
 
 enum class TiValueTableKind : uint8_t {
-    None,     // null or unknown
-    Keyword,  // a Cy_EnumInfo
-    Unit,     // a Cy_UnitInfo
+    None,          // null or unknown
+    Keyword,       // the object model's keywords (Cy_EnumInfo)
+    Unit,          // units (Cy_UnitInfo)
+    StyleKeyword,  // the style system's keywords (Cy_StyleEnumInfo)
 };
 
 struct TiKeyword {
@@ -22,9 +23,7 @@ struct TiKeyword {
     uint32_t flag = 0;
 };
 
-// Makes a table known (null is ignored); a table registers once.
-void TiRegisterValueTable(const void* table, TiValueTableKind kind);
-void TiUnregisterValueTable(const void* table);
 TiValueTableKind TiValueTableKindOf(const void* table);
-// The keywords of a known keyword table in table order; nothing otherwise.
+// The keywords of a keyword table of either kind in table order; nothing
+// for any other table.
 void TiReadKeywords(const void* table, std::vector<TiKeyword>& keywords);

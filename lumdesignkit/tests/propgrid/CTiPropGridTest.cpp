@@ -11,12 +11,18 @@
 #include "tests/propgrid/TiGridScene.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
 #include "lumuikit/image/CXTPImageManager.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
 #include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
+
+#include <strings.h>
+
+#include <vector>
 
 namespace CTiPropGridTest {
 
@@ -144,7 +150,6 @@ TEST(CTiPropGridRowsByType, ButtonsKeywordsPrefixesAndBindMode)
 
     // Keywords: flag 1 never listed, 0x400 the empty marker once a mode is on.
     Cy_EnumInfo table(3, "left", 0, 0, "hidden", 1, 1, "right", 2, 0x400);
-    TiRegisterValueTable(&table, TiValueTableKind::Keyword);
     for (bool anyMode : {false, true}) {
         grid.m_bAnyMode = anyMode;
         CTiPropGridItem* align = grid.AddChildItem(misc, CY_VTENUM, u"align", u"", u"ExPr(a)", &table);
@@ -162,9 +167,9 @@ TEST(CTiPropGridRowsByType, ButtonsKeywordsPrefixesAndBindMode)
     grid.m_bAnyMode = false;
     CTiPropGridItem* bound = grid.AddChildItem(misc, CY_VTENUM, u"mode", u"", u"BiNd:c", &table);
     EXPECT_EQ(CString(u"bind:c"), bound->GetValue());
-    TiUnregisterValueTable(&table);
-    // An unknown table is never read.
-    CTiPropGridItem* unknown = grid.AddChildItem(misc, CY_VTENUM, u"other", u"", u"", &table);
+    // A pointer that is no table is never read as one.
+    const int notATable[4] = {3, 0, 0, 0};
+    CTiPropGridItem* unknown = grid.AddChildItem(misc, CY_VTENUM, u"other", u"", u"", notATable);
     EXPECT_EQ(0, unknown->GetConstraints()->GetCount());
 
     grid.m_bBindMode = true;
@@ -458,6 +463,33 @@ TEST_F(CTiPropGridShow, AnOwnerRefreshingInsideAUserPropertyCommitLeavesTheRowAl
     CTiPropGridItem* again = grid.FindItem(CString(u"note"), 0);
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(CString(u"changed"), again->GetValue());
+}
+
+TEST_F(CTiPropGridShow, EveryTableOfTheFormsClassesIsOfAKnownKind)
+{
+    // The Button's rows and the rows of its value objects: a table is a
+    // keyword, style keyword or unit table, and rows whose editor is
+    // "Enum" carry the style system's keywords.
+    std::vector<Cy_Object*> objects = {form.Find("btn00")};
+    int tables = 0;
+    for (size_t at = 0; at < objects.size() && at < 64; ++at) {
+        const Cy_ObjectMapPtr& map = objects[at]->GetObjPropertyMap();
+        for (int i = 0; i < CyObjMapCount(map); ++i) {
+            const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+            if (!row->info.valueTable)
+                continue;
+            ++tables;
+            const TiValueTableKind kind = TiValueTableKindOf(row->info.valueTable);
+            EXPECT_NE(TiValueTableKind::None, kind) << row->item.name;
+            if (row->info.typeName && strcasecmp(row->info.typeName, "Enum") == 0)
+                EXPECT_EQ(TiValueTableKind::StyleKeyword, kind) << row->item.name;
+            Cy_Variant value;
+            if (at == 0 && objects[at]->GetProperty(Cy_XString(row->item.name), value) >= 0 &&
+                value.Deref().GetTag() == CY_VT_OBJECT && value.Deref().ToObject())
+                objects.push_back(value.Deref().ToObject());
+        }
+    }
+    EXPECT_GT(tables, 0);
 }
 
 } // namespace CTiPropGridTest
