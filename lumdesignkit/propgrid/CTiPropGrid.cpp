@@ -5,6 +5,8 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
 #include "lumdesignkit/propgrid/TiPropGridResources.h"
+#include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
+#include "platform/window/MessageBox.h"
 #include "lumdesignkit/util/TiNames.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
@@ -287,4 +289,9 @@ void CTiPropGrid::SetDatasetList(CTiPropGridItem* pItem)
             list->AddConstraint(XSTR_TO_CSTR(dataset->GetName()), reinterpret_cast<DWORD_PTR>(dataset));
 }
 
-void CTiPropGrid::GetActiveXProgID(CTiPropGridItem* /*pItem*/) {}
+void CTiPropGrid::GetActiveXProgID(CTiPropGridItem* pItem)
+{
+    CString progId;
+    if (pItem && TiGridDialogs().chooseOcx(this, progId) == IDOK && !progId.IsEmpty())
+        pItem->OnValueChanged(progId);
+}

@@ -202,12 +202,17 @@ public:
     CTiPropGridItem* AddProperty(Cy_Object* pOwner, Cy_Object* pValue, const _MAP_OBJPROP_INFO* pRow,
                                  CXTPPropertyGridItem* pParent, bool bSetValues);
 
+    // Whether the row left the tree (removed by an owner inside a
+    // notification: it lives on until the current message is handled).
+    bool IsRowRemoved(const CXTPPropertyGridItem* pItem);
+
     // How many times a build made rows (the tests tell a rebuild from a
     // refresh by it).
     int GetBuildCount() const { return m_nBuilds; }
 
 protected:
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    LRESULT OnDeleteParked(WPARAM wParam, LPARAM lParam);
     void OnPropCopyName() { PropCopyName(); }
     void OnPropCopyDesc() { PropCopyDesc(); }
     void OnUpdatePropCopy(CCmdUI* pCmdUI);
@@ -258,7 +263,11 @@ private:
     void AddIdentityRow(Cy_Object* pObject);
     void AddItemAttributes(Cy_Object* pObject);
 
+    void DeleteParkedRows();
+    // The grid's own message: delete the rows parked during a notification.
+    static constexpr UINT kTiMsgDeleteParked = WM_APP + 0x2F1;
     int m_nNotifyDepth = 0;
+    bool m_bDeletePosted = false;
     std::vector<CXTPPropertyGridItem*> m_parked;
     int m_nBuilds = 0;
 };

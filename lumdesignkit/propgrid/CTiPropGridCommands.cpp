@@ -23,6 +23,7 @@
 
 LUM_BEGIN_MESSAGE_MAP(CTiPropGrid, CXTPPropertyGrid)
     LUM_ON_WM_CONTEXTMENU()
+    LUM_ON_MESSAGE(kTiMsgDeleteParked, OnDeleteParked)
     LUM_ON_COMMAND(ID_PROP_COPY_NAME, OnPropCopyName)
     LUM_ON_UPDATE_COMMAND_UI(ID_PROP_COPY_NAME, OnUpdatePropCopy)
     LUM_ON_COMMAND(ID_PROP_COPY_DESC, OnPropCopyDesc)
@@ -123,15 +124,40 @@ LRESULT CTiPropGrid::SendNotifyMessageW(WPARAM wParam, LPARAM lParam)
                 dataset && dataset->GetName() && XSTR_TO_CSTR(dataset->GetName()) == value)
                 m_pCurDataset = dataset;
     }
-    // Rows an owner removed while it answered go only now: the row that
-    // sent the notification is past its last use of itself.
+    // Rows an owner removed while it answered go once the handling of the
+    // current message is over: the row that sent the notification may
+    // still look at itself (and asks IsRowRemoved before it goes on).
     if (m_nNotifyDepth == 0 && !m_parked.empty()) {
-        std::vector<CXTPPropertyGridItem*> parked;
-        parked.swap(m_parked);
-        for (CXTPPropertyGridItem* row : parked)
-            delete row;
+        if (GetSafeHwnd() && !m_bDeletePosted)
+            m_bDeletePosted = PostMessage(kTiMsgDeleteParked, 0, 0) != FALSE;
+        else if (!GetSafeHwnd())
+            DeleteParkedRows();
     }
     return answer;
+}
+
+LRESULT CTiPropGrid::OnDeleteParked(WPARAM, LPARAM)
+{
+    m_bDeletePosted = false;
+    if (m_nNotifyDepth == 0)
+        DeleteParkedRows();
+    return 0;
+}
+
+void CTiPropGrid::DeleteParkedRows()
+{
+    std::vector<CXTPPropertyGridItem*> parked;
+    parked.swap(m_parked);
+    for (CXTPPropertyGridItem* row : parked)
+        delete row;
+}
+
+bool CTiPropGrid::IsRowRemoved(const CXTPPropertyGridItem* pItem)
+{
+    const CXTPPropertyGridItem* top = pItem;
+    while (top && top->GetParentItem())
+        top = top->GetParentItem();
+    return !top || GetGridView().GetCategories()->IndexOf(top) < 0;
 }
 
 // ---- selection ----------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
 #include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
 #include "lumdesignkit/util/TiMessages.h"
@@ -414,6 +415,29 @@ void CTiPropGridItem::OnFileButton()
     OnValueChanged(ToCString(path));
 }
 
+void CTiPropGridItem::OnCollectionButton(CTiPropGrid* grid)
+{
+    int count = 0;
+    CWnd* parent = CXTPPropertyGridItem::GetGrid();
+    const int answer = m_nEditType == CY_VTCOLLECTION
+                           ? TiGridDialogs().editItems(parent, grid, this, count)
+                           : TiGridDialogs().editChart(parent, grid, this, m_nEditType == CY_VTSUBOBJECT, count);
+    if (answer != IDOK)
+        return;
+    // The owner may rebuild the grid here: the row then lives on, out of
+    // the tree, until this message is handled.
+    Notify(XTP_PGN_ITEMVALUE_CHANGED, reinterpret_cast<LPARAM>(this));
+    if (m_nEditType == CY_VTSUBOBJECT || grid->IsRowRemoved(this))
+        return;
+    CString text;
+    if (count > 0)
+        text.Format(u"Collection:%d", count);
+    if (text.CompareNoCase(m_strViewValue) != 0) {
+        m_strViewValue = text;
+        OnSelect();
+    }
+}
+
 void CTiPropGridItem::OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton)
 {
     if (!pButton || GetReadOnly())
@@ -441,6 +465,16 @@ void CTiPropGridItem::OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton
         case CY_VTEFFECTTRIGGER:
             Notify(XTP_PGN_INPLACEBUTTONDOWN, reinterpret_cast<LPARAM>(pButton));
             return;
+        case CY_VTCOLLECTION:
+        case CY_VTSUBOBJECT:
+        case CY_VTOBJECTSET:
+            if (grid && grid->m_pTiObject) {
+                OnCollectionButton(grid);
+                if (m_nEditType == CY_VTSUBOBJECT && !grid->IsRowRemoved(this))
+                    CXTPPropertyGridItem::OnInplaceButtonDown(pButton);
+                return;
+            }
+            break;
         default:
             break;
         }

@@ -141,6 +141,8 @@ private:
     bool CheckIdentifier(const CString& text);
     void OnExpressionButton();
     void OnFileButton();
+    // The items or chart editor of a collection row; code 3 after OK.
+    void OnCollectionButton(CTiPropGrid* grid);
 
     CString m_strViewValue;
     int m_bComboTextDelete = 1;

@@ -7,12 +7,15 @@
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
 #include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/TiPropGridResources.h"
+#include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
+#include "platform/window/MessageBox.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -227,6 +230,48 @@ TEST_F(CTiPropGridItemScene, DeletingTheLastUserPropertyRemovesItsCategory)
     EXPECT_EQ(std::u16string(u"Confirm"), boxes.back().caption);
     EXPECT_EQ(nullptr, grid.GetCategoryItem(TI_CATEGORY_USER_PROPERTIES, false));
     EXPECT_EQ(nullptr, grid.FindItem(CString(u"note"), 0));
+}
+
+TEST_F(CTiPropGridItemScene, ACollectionEditorsOkSurvivesAnOwnerThatRebuilds)
+{
+    int count = 3, answer = IDOK;
+    TiGridDialogs().editItems = [&](CWnd*, CTiPropGrid*, CTiPropGridItem*, int& out) {
+        out = count;
+        return answer;
+    };
+    CXTPPropertyGridItem* misc = grid.GetCategoryItem(TI_CATEGORY_MISC, true);
+    auto press = [&](CTiPropGridItem* row) {
+        scene.owner.heard.clear();
+        row->OnInplaceButtonDown(row->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_EXPANDBUTTON));
+        return scene.owner.Count(XTP_PGN_ITEMVALUE_CHANGED);
+    };
+    CTiPropGridItem* items = grid.AddChildItem(misc, CY_VTCOLLECTION, u"items", u"", u"", nullptr);
+    ASSERT_NE(nullptr, items);
+    answer = IDCANCEL;
+    EXPECT_EQ(0, press(items));
+    answer = IDOK;
+    EXPECT_EQ(1, press(items));
+    EXPECT_EQ(CString(u"Collection:3"), items->GetViewValue());
+    count = 0;
+    EXPECT_EQ(1, press(items));
+    EXPECT_TRUE(items->GetViewValue().IsEmpty());
+
+    // The owner rebuilds the grid inside the notification: the row goes on
+    // to its view value after it, and is deleted only afterwards.
+    count = 2;
+    int rebuilt = 0;
+    scene.owner.during = [&](WPARAM code, LPARAM) {
+        if (code == XTP_PGN_ITEMVALUE_CHANGED && !rebuilt++) {
+            grid.ResetContent(false, false);
+            grid.ShowProperties(item, true, true, false);
+        }
+    };
+    EXPECT_EQ(1, press(items));
+    scene.owner.during = nullptr;
+    EXPECT_EQ(1, rebuilt);
+    TiGridScene::Pump();
+    EXPECT_NE(nullptr, grid.FindItem(CString(u"text"), 0));
+    TiGridDialogs().editItems = [](CWnd*, CTiPropGrid*, CTiPropGridItem*, int&) { return int(IDCANCEL); };
 }
 
 // The owner of the end to end: writes a committed row into the project
