@@ -75,6 +75,28 @@ TEST(CTiPropGridView, CategoriesSortByCaption)
         EXPECT_EQ(CString(expected[i]), view.GetCategories()->GetAt(i)->GetCaption());
 }
 
+TEST(CTiPropGridView, DividerHitAndEnterWithoutARow)
+{
+    TiGridScene scene;
+    CTiPropGridView& view = scene.grid.GetTiGridView();
+    const int divider = view.GetDividerPos();
+    EXPECT_EQ(-1, view.HitTest(CPoint(divider, 5)));  // no rows yet
+    scene.AddRow(u"text");
+    scene.grid.GetGridView().UpdateWindow();
+    struct Case {
+        int dx;
+        int hit;
+    } cases[] = {{-4, -1}, {-3, 256}, {0, 256}, {2, 256}, {3, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.hit, view.HitTest(CPoint(divider + c.dx, 5))) << c.dx;
+    MSG enter{};
+    enter.hwnd = view.GetSafeHwnd();
+    enter.message = WM_KEYDOWN;
+    enter.wParam = VK_RETURN;
+    EXPECT_TRUE(view.PreTranslateMessage(&enter));  // consumed, nothing selected
+    EXPECT_EQ(nullptr, view.GetSelectedItem());
+}
+
 // ---- rows by edit type --------------------------------------------------------
 
 TEST(CTiPropGridRowsByType, EveryEditTypeGivesItsRowClass)
