@@ -38,12 +38,6 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" heigh
 <Button id="btn00" left="10" top="10" width="80" height="24" text="OK" note="one" memo="two"/>
 </Layout></Form></FDL>)";
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::vector<UINT> MenuIds(CTiPropGrid& grid)
 {
     CMenu menu;
@@ -332,7 +326,7 @@ TEST_F(CTiPropGridItemScene, EndToEndTypedTextReachesTheElementAndUndoes)
     const std::string reference = std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/endtoend.png";
     if (std::getenv("LUM_UPDATE_PICTURES"))
         std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(FileBytes(reference), FileBytes(shot)) << shot;
+    EXPECT_EQ(TiGridScene::FileBytes(reference), TiGridScene::FileBytes(shot)) << shot;
 
     // The designer undoes the group the owner recorded (the test stands in).
     CTiUndoItem* group = form.FormItem()->GetUndoList().GetUndoItemAndMoveNextUndo();

@@ -8,6 +8,8 @@
 #include "platform/window/HeadlessScript.h"
 
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 
 namespace TiGridSceneFonts {
@@ -67,6 +69,12 @@ CTiPropGridItem* TiGridScene::AddRow(const char16_t* caption, int category)
     CXTPPropertyGridItem* parent = grid.GetCategoryItem(category, true);
     auto* row = new CTiPropGridItem(CString(caption));
     return parent && parent->AddChildItem(row) ? row : (delete row, nullptr);
+}
+
+std::string TiGridScene::FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void TiGridScene::Pump()

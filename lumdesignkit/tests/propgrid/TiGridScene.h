@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 struct TiGridHeard {
@@ -44,6 +45,8 @@ public:
     static void Pump();
     static void Press(UINT key);
     static void Type(const std::u16string& text);
+    // A file's bytes (empty when it cannot be read), for pictures.
+    static std::string FileBytes(const std::string& path);
     // Clicks the row's value and selects its whole text in the editor.
     void EditRow(CXTPPropertyGridItem* row);
 

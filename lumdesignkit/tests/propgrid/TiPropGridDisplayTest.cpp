@@ -43,12 +43,6 @@ void PumpFor(HWND hwnd, UINT ms)
     KillTimer(hwnd, kStop);
 }
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
 {
     if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
@@ -113,7 +107,7 @@ TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
         picture.bgra[i] = 255;
     const std::string shot = ::testing::TempDir() + "propgrid_endtoend_gtk.png";
     ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    EXPECT_EQ(FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/endtoend.png"), FileBytes(shot)) << shot;
+    EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/endtoend.png"), TiGridScene::FileBytes(shot)) << shot;
     owner.during = nullptr;
     grid.DestroyWindow();
     owner.DestroyWindow();
