@@ -39,6 +39,7 @@ protected:
     void TearDown() override
     {
         m_item = nullptr;
+        m_tree.DestroyWindow();  // the tree is a window: it goes before the reset
         m_paneWindow.reset();
         plat::headless::Reset();
     }
