@@ -35,6 +35,18 @@ BOOL DrawHotOrPressed(CDC* dc, const RECT& rc, UINT state)
     return FALSE;
 }
 
+// The light themes: disabled and at rest one face, framed in itself.
+BOOL DrawOnFace(LPDRAWITEMSTRUCT lpDIS, COLORREF face)
+{
+    CDC* dc = lpDIS ? CDC::FromHandle(lpDIS->hDC) : nullptr;
+    if (!dc)
+        return FALSE;
+    const UINT state = lpDIS->itemState;
+    if ((state & ODS_DISABLED) || !DrawHotOrPressed(dc, lpDIS->rcItem, state))
+        lumuikit::FillFramed(dc, lpDIS->rcItem, face, face);
+    return TRUE;
+}
+
 }  // namespace CTiButtonThemeColours
 
 using namespace CTiButtonThemeColours;
@@ -85,13 +97,7 @@ COLORREF CTiButtonTheme2::GetTextColor(UINT nState, CXTButton* pButton)
 
 BOOL CTiButtonTheme2::DrawButtonThemeBackground(LPDRAWITEMSTRUCT lpDIS, CXTButton*)
 {
-    CDC* dc = lpDIS ? CDC::FromHandle(lpDIS->hDC) : nullptr;
-    if (!dc)
-        return FALSE;
-    const UINT state = lpDIS->itemState;
-    if ((state & ODS_DISABLED) || !DrawHotOrPressed(dc, lpDIS->rcItem, state))
-        lumuikit::FillFramed(dc, lpDIS->rcItem, kFaceLight, kFaceLight);
-    return TRUE;
+    return DrawOnFace(lpDIS, kFaceLight);
 }
 
 void CTiButtonThemeDataset::RefreshMetrics()
@@ -103,13 +109,7 @@ void CTiButtonThemeDataset::RefreshMetrics()
 
 BOOL CTiButtonThemeDataset::DrawButtonThemeBackground(LPDRAWITEMSTRUCT lpDIS, CXTButton*)
 {
-    CDC* dc = lpDIS ? CDC::FromHandle(lpDIS->hDC) : nullptr;
-    if (!dc)
-        return FALSE;
-    const UINT state = lpDIS->itemState;
-    if ((state & ODS_DISABLED) || !DrawHotOrPressed(dc, lpDIS->rcItem, state))
-        lumuikit::FillFramed(dc, lpDIS->rcItem, kFaceDataset, kFaceDataset);
-    return TRUE;
+    return DrawOnFace(lpDIS, kFaceDataset);
 }
 
 void CTiStyleButtonTheme::RefreshMetrics(CXTPButton* pButton)

@@ -8,6 +8,8 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include "tests/TiHostWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,30 +17,11 @@
 
 namespace CTiCheckListCtrlTest {
 
-// A top-level window that keeps the WM_CHECKLIST_CHANGED it is sent.
-class Host : public CWnd {
-public:
-    std::vector<std::pair<WPARAM, LPARAM>> changes;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_CHECKLIST_CHANGED)
-            changes.emplace_back(wParam, lParam);
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
+using Host = TiHostWindow;
 
 void Pump()
 {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        // The framework's pre-translation: the target and its parents.
-        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
+    TiPumpMessages();
 }
 
 class CTiCheckListSuite : public ::testing::Test {
@@ -83,7 +66,7 @@ protected:
         Pump();
     }
 
-    Host host;
+    Host host{WM_CHECKLIST_CHANGED};
     CTiCheckListCtrl list;
 };
 
@@ -98,10 +81,10 @@ TEST_F(CTiCheckListSuite, AClickOnABoxTicksEverySelectedRow)
     EXPECT_TRUE(list.GetCheck(2));
     // The old state of the clicked row, then each tick (the first selected row first).
     const std::vector<std::pair<WPARAM, LPARAM>> told{{0, 2}, {1, 0}, {1, 2}};
-    EXPECT_EQ(told, host.changes);
+    EXPECT_EQ(told, host.received);
     EXPECT_EQ(CTiCheckListCtrl::kSomeTicked, list.GetCheckAllState());
     // A right click on a box toggles it too.
-    host.changes.clear();
+    host.received.clear();
     ClickAt(BoxOf(1), VK_RBUTTON);
     EXPECT_TRUE(list.GetCheck(1));
     EXPECT_EQ(CTiCheckListCtrl::kAllTicked, list.GetCheckAllState());
@@ -129,14 +112,14 @@ TEST_F(CTiCheckListSuite, CheckAllStates)
     list.SetItemData(1, 200);
     list.SetCheck(1, TRUE);
     list.RefreshState();
-    host.changes.clear();
+    host.received.clear();
     const CRect box = list.GetCheckAllBoxRect();
     ASSERT_EQ(CTiCheckListCtrl::kBoxSize, box.Width());
     CPoint at = box.CenterPoint();
     list.GetHeaderCtrl()->ClientToScreen(&at);
     ClickAt(at);
     EXPECT_EQ(CTiCheckListCtrl::kAllTicked, list.GetCheckAllState());
-    EXPECT_EQ((std::vector<std::pair<WPARAM, LPARAM>>{{1, 0}}), host.changes);
+    EXPECT_EQ((std::vector<std::pair<WPARAM, LPARAM>>{{1, 0}}), host.received);
     ClickAt(at);
     EXPECT_EQ(CTiCheckListCtrl::kNoneTicked, list.GetCheckAllState());
     EXPECT_FALSE(list.GetCheck(0));
@@ -153,7 +136,7 @@ TEST_F(CTiCheckListSuite, SpaceTogglesTheFirstSelectedRowAndIsConsumed)
     Pump();
     EXPECT_FALSE(list.GetCheck(0));
     EXPECT_TRUE(list.GetCheck(1));
-    EXPECT_EQ(1u, host.changes.size());
+    EXPECT_EQ(1u, host.received.size());
 }
 
 TEST_F(CTiCheckListSuite, DoubleClicksFlipOnlyWithTheFlagAndOnlyARow)

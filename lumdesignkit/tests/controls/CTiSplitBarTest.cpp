@@ -11,6 +11,8 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include "tests/TiHostWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,25 +20,11 @@
 
 namespace CTiSplitBarTest {
 
-// A top-level window that keeps the WM_SPLITBAR_MOVED it is posted.
-class Host : public CWnd {
-public:
-    std::vector<std::pair<WPARAM, LPARAM>> moved;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_SPLITBAR_MOVED)
-            moved.emplace_back(wParam, lParam);
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
+using Host = TiHostWindow;
 
 void Pump()
 {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        ::DispatchMessageW(&msg);
+    TiPumpMessages();
 }
 
 CRect PlaceIn(CWnd& parent, CWnd& child)
@@ -80,7 +68,7 @@ protected:
         Pump();
     }
 
-    Host host;
+    Host host{WM_SPLITBAR_MOVED};
     CWnd left;
     CWnd right;
 };
@@ -103,23 +91,23 @@ TEST_F(CTiSplitBarSuite, SetPanesPlacesTheBarAndTheDropPostsDistanceAndDirection
     // Left 40, right 40, no move, then past the upper limit (clamped).
     const Row rows[] = {{-40, MAKELPARAM(40, 0)}, {40, MAKELPARAM(40, 1)}, {0, MAKELPARAM(0, 0)}};
     for (const Row& row : rows) {
-        host.moved.clear();
+        host.received.clear();
         const int before = PlaceIn(host, bar).left;
         Drag(bar, row.dx, 0, row.dx != 0);
-        ASSERT_EQ(1u, host.moved.size()) << row.dx;
-        EXPECT_EQ(reinterpret_cast<WPARAM>(bar.GetSafeHwnd()), host.moved[0].first);
-        EXPECT_EQ(row.expected, host.moved[0].second) << row.dx;
+        ASSERT_EQ(1u, host.received.size()) << row.dx;
+        EXPECT_EQ(reinterpret_cast<WPARAM>(bar.GetSafeHwnd()), host.received[0].first);
+        EXPECT_EQ(row.expected, host.received[0].second) << row.dx;
         EXPECT_EQ(before + row.dx, PlaceIn(host, bar).left);
         EXPECT_EQ(PlaceIn(host, bar).left, PlaceIn(host, left).right);
         EXPECT_EQ(PlaceIn(host, bar).right, PlaceIn(host, right).left);
     }
-    host.moved.clear();
+    host.received.clear();
     bar.SetPanesLimit(60, 300);
     const int before = PlaceIn(host, bar).left;
     Drag(bar, 200, 0);
-    ASSERT_EQ(1u, host.moved.size());
+    ASSERT_EQ(1u, host.received.size());
     EXPECT_EQ(300, PlaceIn(host, bar).left);
-    EXPECT_EQ(MAKELPARAM(300 - before, 1), host.moved[0].second);
+    EXPECT_EQ(MAKELPARAM(300 - before, 1), host.received[0].second);
 }
 
 TEST_F(CTiSplitBarSuite, HorizontalBarsSwapTheHalves)
@@ -131,8 +119,8 @@ TEST_F(CTiSplitBarSuite, HorizontalBarsSwapTheHalves)
     bar.SetPanes(&left, &right);
     EXPECT_EQ(CRect(10, 108, 390, 113), PlaceIn(host, bar));
     Drag(bar, 0, 30);
-    ASSERT_EQ(1u, host.moved.size());
-    EXPECT_EQ(MAKELPARAM(1, 30), host.moved[0].second);
+    ASSERT_EQ(1u, host.received.size());
+    EXPECT_EQ(MAKELPARAM(1, 30), host.received[0].second);
     EXPECT_EQ(PlaceIn(host, bar).top, PlaceIn(host, left).bottom);
     EXPECT_EQ(PlaceIn(host, bar).bottom, PlaceIn(host, right).top);
 }
@@ -168,8 +156,8 @@ TEST_F(CTiSplitBarSuite, MultiBarTakesThirtyTwoPanesASide)
     EXPECT_EQ(100, PlaceIn(host, *panes[32]).right) << "the 33rd is not moved";
     EXPECT_EQ(166, PlaceIn(host, right).left);
     Drag(bar, -20, 0);
-    ASSERT_EQ(1u, host.moved.size());
-    EXPECT_EQ(MAKELPARAM(20, 0), host.moved[0].second);
+    ASSERT_EQ(1u, host.received.size());
+    EXPECT_EQ(MAKELPARAM(20, 0), host.received[0].second);
     EXPECT_EQ(134, PlaceIn(host, *panes[0]).right);
 }
 
