@@ -3,6 +3,7 @@
 // the setters, the filled group box with its caption gap, and the edit's
 // refused control characters and Ctrl+A.
 #include "lumdesignkit/controls/caption/CLumcodeeditControl.h"
+#include "lumdesignkit/controls/caption/CTiBrowseEdit.h"
 #include "lumdesignkit/controls/caption/CTiCaption.h"
 
 #include "lummfc/gdi/CBitmap.h"
@@ -129,6 +130,53 @@ TEST_F(CTiCaptionSuite, CodeEditDropsControlCharactersAndSelectsAllOnCtrlA)
     edit.GetSel(start, end);
     EXPECT_EQ(0, start);
     EXPECT_EQ(4, end);
+}
+
+}  // namespace CTiCaptionTest
+
+namespace CTiCaptionTest {
+
+// An owner that answers the chosen path with a set value.
+class PathOwner : public CWnd {
+public:
+    LRESULT answer = 0;
+    CString asked;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_BROWSE_PATH_CHOSEN) {
+            asked = *reinterpret_cast<CString*>(wParam);
+            return answer;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class ChosenPathEdit : public CTiBrowseEdit {
+public:
+    using CTiBrowseEdit::OnPathChosen;
+};
+
+TEST_F(CTiCaptionSuite, BrowseEditTakesThePathOnlyWhenTheOwnerSaysSo)
+{
+    PathOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_CHILD, CRect(0, 0, 10, 10), &host, 2005));
+    ChosenPathEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 22), &owner, 2006));
+    edit.SetWindowText(CString(u"kept"));
+    struct Row {
+        LRESULT answer;
+        const char16_t* shown;
+    };
+    for (const Row& row : {Row{0, u"kept"}, Row{-1, u"/work/project/forms"}}) {
+        owner.answer = row.answer;
+        edit.OnPathChosen(CString(u"/work/project/forms"));
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_EQ(CString(row.shown), text) << row.answer;
+        EXPECT_EQ(CString(u"/work/project/forms"), owner.asked);
+    }
 }
 
 }  // namespace CTiCaptionTest
