@@ -348,3 +348,40 @@ TEST_F(CTiProjectTreeSuite, RightClickSelectsTheItemOrClearsTheCaret)
 }
 
 }  // namespace CTiTreeCtrlTest
+
+namespace CTiTreeCtrlTest {
+
+// Enter and Escape both end the edit; the label changes only through the
+// owner's answer to the end of the edit, and never on Escape.
+TEST_F(CTiProjectTreeSuite, LabelEditsEndOnEnterAndEscape)
+{
+    Fixture(tree);
+    struct Row {
+        UINT key;
+        const char* label;
+    };
+    for (const Row& row : {Row{VK_RETURN, "renamed"}, Row{VK_ESCAPE, "renamed"}}) {
+        CEdit* edit = tree.EditLabel(svc);
+        ASSERT_NE(nullptr, edit);
+        EXPECT_TRUE(tree.GetStyle() & TVS_EDITLABELS);
+        edit->SetWindowText(row.key == VK_RETURN ? CString(u"renamed") : CString(u"dropped"));
+        tree.SetFocus();
+        edit->SetFocus();
+        plat::headless::KeyDown(row.key);
+        plat::headless::KeyUp(row.key);
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_KEYDOWN && CWnd::WalkPreTranslateTree(nullptr, &msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        EXPECT_EQ(nullptr, tree.GetEditControl()) << row.key;
+        if (row.key == VK_RETURN)
+            tree.SetItemText(svc, "renamed");  // what the owner does on TVN_ENDLABELEDIT with the text
+        EXPECT_STREQ(row.label, tree.GetItemText(svc)) << "Escape keeps the label";
+    }
+    EXPECT_EQ(nullptr, tree.EditLabel(nullptr));
+}
+
+}  // namespace CTiTreeCtrlTest
