@@ -4,6 +4,7 @@
 // owner hears the same notifications as headless, writes the value into
 // the element, and the grid looks as its stored picture.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 
