@@ -11,6 +11,7 @@
 #include "platform/window/MessageBox.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
+#include "tests/TiBoxAnswer.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 
@@ -206,7 +207,7 @@ TEST_F(CTiPropGridItemScene, DeletingTheLastUserPropertyRemovesItsCategory)
         CTiPropGridItem* row = grid.FindItem(CString(name), 0);
         ASSERT_NE(nullptr, row);
         row->Select();
-        plat::headless::AnswerMessageBox(6);
+        TiBoxAnswer::AnswerBox(u"&Yes");
         scene.owner.heard.clear();
         std::string deleted;
         scene.owner.during = [&deleted](WPARAM code, LPARAM param) {
@@ -218,7 +219,7 @@ TEST_F(CTiPropGridItemScene, DeletingTheLastUserPropertyRemovesItsCategory)
         ASSERT_EQ(1, scene.owner.Count(XTP_PGN_USERPROP_DELETED));
         EXPECT_EQ(CString(name).ToUtf8(), deleted);
     }
-    std::vector<plat::headless::MessageBoxShown> boxes = plat::headless::MessageBoxesShown();
+    std::vector<TiBoxAnswer::BoxShown> boxes = TiBoxAnswer::BoxesShown();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(std::u16string(u"Are you sure you want to delete the property?"), boxes.back().text);
     EXPECT_EQ(std::u16string(u"Confirm"), boxes.back().caption);

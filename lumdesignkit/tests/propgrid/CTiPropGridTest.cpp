@@ -7,6 +7,7 @@
 #include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignkit/propgrid/values/TiPropValueTables.h"
+#include "tests/TiBoxAnswer.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 
@@ -267,11 +268,12 @@ TEST_F(CTiPropGridRowBase, IdentifiersAreChecked)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CString(c.text).ToUtf8());
-        plat::headless::ResetServices();
-        plat::headless::AnswerMessageBox(1);
+        TiBoxAnswer::ResetBoxes();
+        if (c.box)
+            TiBoxAnswer::AnswerBox(u"OK");
         const CString before = id->GetValue();
         int heard = Commit(id, CString(c.text));
-        std::vector<plat::headless::MessageBoxShown> boxes = plat::headless::MessageBoxesShown();
+        std::vector<TiBoxAnswer::BoxShown> boxes = TiBoxAnswer::BoxesShown();
         if (!c.box) {
             EXPECT_EQ(1, heard);
             EXPECT_TRUE(boxes.empty());
