@@ -75,6 +75,9 @@ public:
 
     // --- painting, layout, accessibility (Cy_EditPaint.cpp) -----------------------------------
     int32_t OnDrawClient(Cy_Object* painter) override;
+    // Opaque only where OnDrawClient fills the box: without one the
+    // background is not painted, and the parent must paint under the edit.
+    int GetSkipRegion(Cy_Rect& rect) override;
     int32_t OnRecalcClient() override;
     int GetAccessibleRole(int child) override;
     int GetAccessibleState(int child) override;

@@ -36,6 +36,27 @@ std::string Std(const Cy_XString& text)
 
 }  // namespace
 
+namespace cy_edit_paint {
+
+// Whether the edit fills its client rectangle: only with a border, a
+// padding or a background with a gradation is there a box to fill.
+bool IsBoxed(const Cy_Border* frame, const Cy_Padding* inset, const Cy_BackGround* back,
+             const Cy_Gradations* gradient)
+{
+    return frame || inset || (back && gradient);
+}
+
+}  // namespace cy_edit_paint
+
+int Cy_Edit::GetSkipRegion(Cy_Rect& rect)
+{
+    const bool boxed = cy_edit_paint::IsBoxed(CyStyleValueOf<Cy_Border>(*this, border, "border"),
+                               CyStyleValueOf<Cy_Padding>(*this, padding, "padding"),
+                               CyStyleValueOf<Cy_BackGround>(*this, background, "background"),
+                               CyStyleValueOf<Cy_Gradations>(*this, gradation, "gradation"));
+    return boxed ? Cy_TextInputBase<Cy_Component>::GetSkipRegion(rect) : 0;
+}
+
 int32_t Cy_Edit::OnDrawClient(Cy_Object* object)
 {
     auto* painter = dynamic_cast<Cy_Painter*>(object);
@@ -50,10 +71,9 @@ int32_t Cy_Edit::OnDrawClient(Cy_Object* object)
     GetClientCoord(client, CY_COORD_CLIENT);
     if (client.Width() <= 0 || client.Height() <= 0)
         return -1;
-    // Without a border, a padding or a background with a gradation there
-    // is no box to fill, but the text is still the edit's to show: an edit
-    // styled only by its colour and font would otherwise show nothing.
-    const bool boxed = frame || inset || (back && gradient);
+    // Without a box the text is still the edit's to show: an edit styled
+    // only by its colour and font would otherwise show nothing.
+    const bool boxed = cy_edit_paint::IsBoxed(frame, inset, back, gradient);
     if (boxed) {
         (void)DrawBackGround(painter, client, back, gradient);
         (void)DrawBackGroundImage(painter, client, back, 0);

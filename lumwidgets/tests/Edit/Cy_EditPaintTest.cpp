@@ -105,6 +105,27 @@ TEST_F(EditPaint, AnEditWithoutABoxStillShowsItsText)
     EXPECT_GT(dark, 10);
 }
 
+// Without a box the edit fills no background, even when it has one: what
+// lies under it must then be painted by its parent, not left out as if
+// the edit covered it (which showed whatever the window held there, black
+// on a fresh window).
+TEST_F(EditPaint, AnEditWithoutABoxLeavesItsParentPaintedUnderIt)
+{
+    Build(200, 40, R"(<Edit id="bare" left="10" top="8" width="180" height="24" value="Apply")"
+                   R"( background="#ffffff" color="#000000" font="antialias 9 DejaVu Sans"/>)");
+    ASSERT_EQ(form->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#00ff00"))), 0);
+    PaintAll();
+    Cy_Edit* edit = Get<Cy_Edit>("bare");
+    ASSERT_NE(edit, nullptr);
+    const Cy_Rect box = edit->GetRect();
+    EXPECT_EQ(PixelAt(box.right - 3, box.bottom - 3), 0xFF00FF00u);
+    EXPECT_EQ(PixelAt(box.right - 3, box.top + 2), 0xFF00FF00u);
+    // With a border the edit fills its box itself.
+    ASSERT_EQ(edit->SetProperty(Cy_XString("border"), Cy_Variant(Cy_XString("1px solid #000000"))), 0);
+    PaintAll();
+    EXPECT_EQ(PixelAt(box.right - 3, box.bottom - 3), 0xFFFFFFFFu);
+}
+
 TEST_F(EditPaint, TheSelectionTheCaretAndTheNullText)
 {
     const std::string layout =
