@@ -452,76 +452,6 @@ int Cy_PIDFormBase::IsSubEdit() const { return m_pSubEditLayout ? m_pSubEditLayo
 int Cy_PIDFormBase::IsTransforming() const { return 0; }
 int Cy_PIDFormBase::IsResizing() const { return 0; }
 
-int Cy_PIDFormBase::AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* component, int keep)
-{
-    if (!keep)
-        ClearTracker();
-    if (type != Cy_Tracker::kForm && !component)
-        return -1;
-    auto tracker = Made(new Cy_Tracker());
-    tracker->InitTracker(this, type, layout, component);
-    return m_trackerList.Add(tracker.Get());
-}
-
-void Cy_PIDFormBase::ClearTracker()
-{
-    m_pPressedTracker = nullptr;
-    m_trackerList = Cy_ObjectArray();
-}
-
-int Cy_PIDFormBase::GetTrackerCount() const { return m_trackerList.GetCount(); }
-
-Cy_Tracker* Cy_PIDFormBase::GetTracker(int index) const
-{
-    return CyObjectAs<Cy_Tracker>(m_trackerList.GetAt(index));
-}
-
-Cy_Tracker* Cy_PIDFormBase::GetMainTracker() const { return GetTracker(GetTrackerCount() - 1); }
-
-Cy_Object* Cy_PIDFormBase::GetSelectedComp(int index) const
-{
-    for (int i = 0, seen = 0; i < GetTrackerCount(); ++i) {
-        Cy_Tracker* tracker = GetTracker(i);
-        if (!tracker || !tracker->GetComponent())
-            continue;
-        if (seen++ == index)
-            return tracker->GetComponent();
-    }
-    return nullptr;
-}
-
-int Cy_PIDFormBase::GetSelectedCompCount() const
-{
-    int count = 0;
-    for (int i = 0; i < GetTrackerCount(); ++i)
-        if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent())
-            ++count;
-    return count;
-}
-
-int Cy_PIDFormBase::IsCompExistInTrackerList(const char* typeName) const
-{
-    for (int i = 0; Cy_Object* component = GetSelectedComp(i); ++i)
-        if (component->IsInstanceOf(typeName))
-            return 1;
-    return 0;
-}
-
-void Cy_PIDFormBase::UpdateTrackerPosition()
-{
-    for (int i = 0; i < GetTrackerCount(); ++i)
-        if (Cy_Tracker* tracker = GetTracker(i))
-            tracker->UpdatePosition();
-}
-
-Cy_Tracker* Cy_PIDFormBase::FindTracker(const Cy_Object* component) const
-{
-    for (int i = 0; i < GetTrackerCount(); ++i)
-        if (Cy_Tracker* tracker = GetTracker(i); tracker && component && tracker->GetComponent() == component)
-            return tracker;
-    return nullptr;
-}
-
 // --- input ---------------------------------------------------------------------------
 //
 // Every handler offers the event to the overlay stack first (from the top);
@@ -664,7 +594,6 @@ long Cy_PIDFormBase::OnZOrderChanged(Cy_Object*, _CYPIDORDERTYPE) { return 0; }
 void Cy_PIDFormBase::OnMouseMove(Cy_Point) {}
 void Cy_PIDFormBase::OnResetProperty() {}
 void Cy_PIDFormBase::SetSubLayoutChange(int) {}
-int Cy_PIDFormBase::CanHandleTracker(Cy_Tracker*, _CYTRCKNODE) { return 1; }
 Cy_Object* Cy_PIDFormBase::CopyCreateComponent(Cy_Object*, Cy_Object*) { return nullptr; }
 int Cy_PIDFormBase::CanInsertInto(Cy_Object*) { return 1; }
 int Cy_PIDFormBase::PtInFormWindow(Cy_Point) { return 0; }

@@ -330,20 +330,50 @@ public:
     int IsResizing() const;
 
     // Adds a selection mark of the type (0 component, 1 object, 2 the
-    // form) for the object; without keep the selection is replaced. The
-    // new mark is the main selection. Its index, or -1.
+    // form, with the grid overlay) for the object; without keep the
+    // selection is replaced. The new mark is the main selection. 1, or 0
+    // when the mark cannot be set up (the list is then unchanged).
     int AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* component, int keep);
-    void ClearTracker();
+    // Drops the first mark of the object; an emptied selection selects the
+    // form. 1, or 0 when the object has no mark.
+    int DeleteTracker(Cy_Object* component);
+    // With a mark: drops that mark (0 when it is not in the list). With
+    // null: drops every mark and repaints the form. 1.
+    int ClearTracker(Cy_Tracker* tracker = nullptr);
+    // Every mark re-reads its object's rectangle.
+    void ResetTracker();
     int GetTrackerCount() const;
     Cy_Tracker* GetTracker(int index) const;
     Cy_Tracker* GetMainTracker() const;
     // The index-th selected component (skipping the form's mark), or null.
     Cy_Object* GetSelectedComp(int index) const;
+    // The marks, but a lone form mark counts as none.
     int GetSelectedCompCount() const;
+    // The main selection's object; null when the form is selected.
+    Cy_Object* GetMainSelectedComp() const;
+    int IsSelectedComp(const Cy_Object* component) const;
+    int IsMainSelectedComp(const Cy_Object* component) const;
+    // Makes a selected object the main selection: 1, or 0 when it is not
+    // selected.
+    int ChangeSelectionToMainComponent(Cy_Object* component);
     // 1 when a selected component is an instance of the type name.
     int IsCompExistInTrackerList(const char* typeName) const;
+    // Selects the form alone and tells the host.
+    void SelectForm();
+    // The Tab walk over the components in canvas order, backward when
+    // asked; it never stops on the form while there are components.
+    void SelectNextComponent(int backward);
     void UpdateTrackerPosition();
     Cy_Tracker* FindTracker(const Cy_Object* component) const;
+    // The component under a point of the window (base space through the
+    // design window), or null.
+    Cy_Object* HitTest(Cy_Point point);
+    // The mark under a window point: handles of every mark (newest first)
+    // before any body. The node, with its mark in tracker; 0 and null when
+    // none is there.
+    _CYTRCKNODE HitTestTracker(const Cy_Point& point, Cy_Tracker*& tracker);
+    void SetInputMode(_CYPIDINPUTMODE mode, Cy_XString className, Cy_XString id);
+    void _ForceSetClickType(_CYCLICKTYPE type) { m_nClickType = type; }
 
     // --- input, as the design window hands it over ------------------------
     // Points in window space; keyFlags carry MK_SHIFT (4) and MK_CONTROL (8).
