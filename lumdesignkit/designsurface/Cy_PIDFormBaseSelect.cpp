@@ -233,7 +233,8 @@ Cy_Object* Cy_PIDFormBase::HitTest(Cy_Point point)
     if (!m_pFormWnd)
         return nullptr;
     ConvertToBasePoint(point, 1, 1);
-    Cy_Object* hit = m_pFormWnd->GetPointedObject(point.x, point.y);
+    Cy_Canvas* canvas = m_pFormWnd->CallHitTestCanvases(point, 0);
+    Cy_Object* hit = canvas ? canvas->GetAttachedObject() : nullptr;
     if (hit == this && IsSubEdit())
         return m_pSubEditLayout->GetSubEditObject();
     return hit;
