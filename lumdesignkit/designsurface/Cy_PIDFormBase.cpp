@@ -458,46 +458,6 @@ int Cy_PIDFormBase::IsResizing() const { return 0; }
 // what no overlay takes is the surface's own. The gestures on the form
 // itself (selecting, moving, resizing, inserting) build on these entries.
 
-int Cy_PIDFormBase::OnFormLButtonDown(Cy_Point point, unsigned int)
-{
-    (void)RequestStopAnimation();
-    if (m_nInputMode != 1 && m_pLayoutControl && m_pLayoutControl->RouteLButtonDown(point) == 0)
-        return 0;
-    m_ptMouseDown = point;
-    ConvertToBasePoint(m_ptMouseDown, 1, 1);
-    if (!IsFocusFormLayout())
-        SetFocusFormLayout();
-    return 0;
-}
-
-int Cy_PIDFormBase::OnFormMouseMove(Cy_Point point, unsigned int)
-{
-    if (m_pLayoutControl)
-        (void)m_pLayoutControl->RouteMouseMove(point);
-    m_ptMouseCurrent = point;
-    ConvertToBasePoint(m_ptMouseCurrent, 1, 1);
-    OnMouseMove(m_ptMouseCurrent);
-    if (m_nClickType == 0 && (point.x >= m_rcBase.Width() || point.y >= m_rcBase.Height()))
-        return -1;
-    return 0;
-}
-
-int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int)
-{
-    if (m_pLayoutControl)
-        (void)m_pLayoutControl->RouteLButtonUp(point);
-    return 0;
-}
-
-int Cy_PIDFormBase::OnFormLButtonDblClk(Cy_Point point)
-{
-    if (m_pLayoutControl && m_pLayoutControl->RouteLButtonDblClk(point) == 0)
-        return 0;
-    m_ptDblClk = point;
-    ConvertToBasePoint(m_ptDblClk, 1, 1);
-    return 0;
-}
-
 int Cy_PIDFormBase::OnFormRButtonDown(Cy_Point point)
 {
     (void)RequestStopAnimation();

@@ -559,6 +559,20 @@ private:
     long MarkSelectedCanvas(Cy_Object* component, int value);
     // A key no overlay took: 0 handled, -1 left to the host.
     int KeyCommand(unsigned int key);
+    // The gestures (Cy_PIDFormBaseMouse.cpp).
+    // Asks the host for the cursor of what lies under a window point; -1
+    // right of or below the base rectangle.
+    int UpdateCursor(Cy_Point point);
+    void PressOnObject(Cy_Object* object, unsigned int keyFlags);
+    // Adds the object to the selection, dropping a lone form mark first.
+    void AddToSelection(Cy_Object* object);
+    // Replaces the selection by the sub-edited container or the form.
+    void SelectContainerOrForm();
+    void ComputeResizeScales(unsigned int keyFlags);
+    void FinishBand(unsigned int keyFlags);
+    int FinishMove(unsigned int keyFlags);
+    int FinishResize();
+    void InvalidateMouseTracker();
 
     Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
     // The number glyph strip of the last Init, for DrawTextW everywhere.
