@@ -484,9 +484,61 @@ int Cy_PIDFormBase::OnFormKeyDown(unsigned int& key)
 // go to the host's OnKeyDown.
 int Cy_PIDFormBase::KeyCommand(unsigned int key)
 {
-    constexpr unsigned kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kDelete = 46;
-    constexpr unsigned kShift = 16, kCtrl = 17;
+    constexpr unsigned kTab = 9, kEsc = 27, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kDelete = 46;
+    constexpr unsigned kShift = 16, kCtrl = 17, kAlt = 18, kF4 = 115;
+    const int idle = m_nInputMode == 0 && m_nClickType == 0 && m_nMouseTrackerMode == 0 && m_nKeyStatus == 0;
+    switch (key) {
+    case kTab:
+        if (IsKeyPressed(kShift))
+            SelectNextComponent(1);
+        else if (IsKeyPressed(kCtrl)) {
+            (void)ForwardSpecialAction(CYPIDSPECACT_CTRLTAB);
+            return -1;
+        } else
+            SelectNextComponent(0);
+        return 0;
+    case kShift:
+    case kCtrl: {
+        const int shift = IsKeyPressed(kShift), ctrl = IsKeyPressed(kCtrl);
+        m_nKeyStatus = shift && ctrl && m_nClickType == 6 ? CYKEYSTATUS_CTRLSHIFT
+                       : shift                           ? CYKEYSTATUS_SHIFT
+                       : ctrl                            ? CYKEYSTATUS_CTRL
+                                                         : CYKEYSTATUS_NONE;
+        if (m_nClickType == 6)
+            InvalidateMouseTracker();
+        return 0;
+    }
+    case kAlt:
+        if (m_nClickType == 3 || m_nClickType == 6) {
+            InvalidateMouseTracker();
+            return 0;
+        }
+        (void)ForwardSpecialAction(CYPIDSPECACT_ALT);
+        return -1;
+    case kEsc:
+        if (idle)
+            SelectParentOfMain();
+        else {
+            m_nInputMode = 0;
+            m_nClickType = 0;
+            m_nMouseTrackerMode = 0;
+            m_nKeyStatus = CYKEYSTATUS_NONE;
+            m_pPressedTracker = nullptr;
+            (void)OnCanceledInsertComp();
+            InvalidateForm();
+        }
+        return 0;
+    case kF4:
+        if (IsKeyPressed(kCtrl) && !IsKeyPressed(kShift) && !IsKeyPressed(kAlt)) {
+            (void)ForwardSpecialAction(CYPIDSPECACT_CTRLF4);
+            return 0;
+        }
+        return -1;
+    default:
+        break;
+    }
     if (key >= kLeft && key <= kDown) {
+        // Shift and Ctrl change only the key status: they do not end idling.
         if (m_nInputMode != 0 || m_nClickType != 0 || m_nMouseTrackerMode != 0 || m_bReadOnly)
             return 0;
         const int step = IsKeyPressed(kCtrl) ? 1 : m_nKeyMoveAmount;
@@ -502,12 +554,37 @@ int Cy_PIDFormBase::KeyCommand(unsigned int key)
     return int(OnKeyDown(key));
 }
 
+// Esc: the last mark of a component gives way to its parent's (the form's
+// for a top-level component).
+void Cy_PIDFormBase::SelectParentOfMain()
+{
+    for (int i = GetTrackerCount() - 1; i >= 0; --i) {
+        Cy_Object* component = GetTracker(i)->GetComponent();
+        if (!component || !component->GetCanvas())
+            continue;
+        Cy_Object* parent = component->GetParentObject();
+        if (!parent || parent == this || IsPIDFormBase(parent))
+            (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
+        else
+            (void)AddTracker(CYTRCK_COMPONENT, nullptr, parent, 0);
+        break;
+    }
+    (void)OnUpdateSelection();
+}
+
 int Cy_PIDFormBase::OnFormKeyUp(unsigned int& key)
 {
     if (m_pLayoutControl && m_pLayoutControl->RouteKeyUp(key) == 0)
         return 0;
     if (key < 16 || key > 18)
         (void)OnKeyUp(key);
+    else if (key != 18) {
+        const int shift = IsKeyPressed(16), ctrl = IsKeyPressed(17);
+        m_nKeyStatus = shift && ctrl && m_nClickType == 6 ? CYKEYSTATUS_CTRLSHIFT
+                       : shift                           ? CYKEYSTATUS_SHIFT
+                       : ctrl                            ? CYKEYSTATUS_CTRL
+                                                         : CYKEYSTATUS_NONE;
+    }
     return 0;
 }
 

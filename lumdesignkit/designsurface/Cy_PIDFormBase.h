@@ -559,6 +559,7 @@ private:
     long MarkSelectedCanvas(Cy_Object* component, int value);
     // A key no overlay took: 0 handled, -1 left to the host.
     int KeyCommand(unsigned int key);
+    void SelectParentOfMain();
     // The gestures (Cy_PIDFormBaseMouse.cpp).
     // Asks the host for the cursor of what lies under a window point; -1
     // right of or below the base rectangle.
