@@ -6,7 +6,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
-#include "tests/designsurface/TiRecordingSurface.h"
+#include "tests/designsurface/TiAbcSurface.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -21,23 +21,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // Zoom 1, rulers shown (zero (25, 25)), the form of A (40, 30, 140, 70),
 // B (146, 30, 246, 70) and C (140, 70, 240, 110).
-struct TrackerScene : ::testing::Test {
-    TiSurfaceScene scene;
-    TiRecordingSurface* surface = nullptr;
-    Cy_Object* a = nullptr;
-    Cy_Object* b = nullptr;
-    Cy_Object* c = nullptr;
-    void SetUp() override
-    {
-        ASSERT_EQ(scene.InitSurface(), 1);
-        surface = scene.Surface();
-        ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("abc.jfdl")), 1);
-        a = surface->GetComponentObject(Cy_XString("A"));
-        b = surface->GetComponentObject(Cy_XString("B"));
-        c = surface->GetComponentObject(Cy_XString("C"));
-        ASSERT_TRUE(a && b && c);
-        ASSERT_EQ(surface->GetZeroPos(), Cy_Point(25, 25));
-    }
+struct TrackerScene : TiAbcSurface {
     Cy_Tracker* Select(Cy_Object* object, int keep = 0)
     {
         EXPECT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, object, keep), 1);

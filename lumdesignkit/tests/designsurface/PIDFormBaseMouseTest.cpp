@@ -3,7 +3,7 @@
 // host hears of it, and selecting by Shift, Ctrl and rubber band.
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "platform/window/WinMessages.h"
-#include "tests/designsurface/TiRecordingSurface.h"
+#include "tests/designsurface/TiAbcSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,7 @@ namespace PIDFormBaseMouseTest {
 
 // A (40, 30, 140, 70), B (146, 30, 246, 70), C (140, 70, 240, 110); zero
 // (25, 25), so a form point (x, y) is the window point (x + 25, y + 25).
-struct PIDGestures : ::testing::Test {
-    TiSurfaceScene scene;
-    TiRecordingSurface* surface = nullptr;
-    Cy_Object* a = nullptr;
-    Cy_Object* b = nullptr;
-    Cy_Object* c = nullptr;
-    void SetUp() override
-    {
-        ASSERT_EQ(scene.InitSurface(), 1);
-        surface = scene.Surface();
-        ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("abc.jfdl")), 1);
-        a = surface->GetComponentObject(Cy_XString("A"));
-        b = surface->GetComponentObject(Cy_XString("B"));
-        c = surface->GetComponentObject(Cy_XString("C"));
-        ASSERT_TRUE(a && b && c);
-    }
+struct PIDGestures : TiAbcSurface {
     static Cy_Point W(int x, int y) { return Cy_Point(x + 25, y + 25); }
     void Drag(Cy_Point from, Cy_Point to, unsigned flags = 0)
     {

@@ -1,7 +1,7 @@
 // The surface's selection: the tracker list and its main selection, the
 // marks under a point, the Tab walk and which handles may drag the form.
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
-#include "tests/designsurface/TiRecordingSurface.h"
+#include "tests/designsurface/TiAbcSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +9,7 @@ namespace PIDFormBaseSelectTest {
 
 // A (40, 30, 140, 70), B (146, 30, 246, 70) and C (140, 70, 240, 110) in
 // canvas order; zero (25, 25).
-struct PIDSelection : ::testing::Test {
-    TiSurfaceScene scene;
-    TiRecordingSurface* surface = nullptr;
-    Cy_Object* a = nullptr;
-    Cy_Object* b = nullptr;
-    Cy_Object* c = nullptr;
-    void SetUp() override
-    {
-        ASSERT_EQ(scene.InitSurface(), 1);
-        surface = scene.Surface();
-        ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("abc.jfdl")), 1);
-        a = surface->GetComponentObject(Cy_XString("A"));
-        b = surface->GetComponentObject(Cy_XString("B"));
-        c = surface->GetComponentObject(Cy_XString("C"));
-        ASSERT_TRUE(a && b && c);
-    }
+struct PIDSelection : TiAbcSurface {
     Cy_Object* First() const { return surface->GetTracker(0) ? surface->GetTracker(0)->GetComponent() : nullptr; }
 };
 
