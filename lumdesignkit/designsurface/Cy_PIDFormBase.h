@@ -33,8 +33,10 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumdesignkit/designsurface/snap/Cy_MagneticManager.h"
 
 #include <cstdint>
+#include <vector>
 
 class Cy_BackGround;
 class Cy_Buffer;
@@ -537,6 +539,7 @@ protected:
     int m_nTabOrderValues[2] = {0, 0};
     double m_dZoom = 1.0;
     Cy_Rect m_rcLastResizeGhost;
+    Cy_MagneticManager m_magnetic;
     int m_bShowSubLayoutName = 0;
 
 private:
@@ -574,6 +577,11 @@ private:
     int FinishMove(unsigned int keyFlags);
     int FinishResize();
     void InvalidateMouseTracker();
+    // Fills the magnetic manager at the start of a drag: every component as
+    // a target, the selection as the moving set.
+    void CollectMagneticTargets();
+    // The components of the form in canvas order, containers first.
+    void GetAllVisualComponents(std::vector<Cy_Object*>& out) const;
 
     Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
     // The number glyph strip of the last Init, for DrawTextW everywhere.

@@ -204,11 +204,15 @@ int Cy_PIDFormBase::OnFormMouseMove(Cy_Point point, unsigned int keyFlags)
         if (!blocked && SquaredDistance(m_ptMouseDown, m_ptMouseCurrent) >= kDragThreshold) {
             m_nClickType = 3;
             m_nMouseTrackerMode = CYMOUSETRACKER_MOVE;
+            CollectMagneticTargets();
+            m_magnetic.SnapMove(m_ptMouseCurrent.x - m_ptMouseDown.x, m_ptMouseCurrent.y - m_ptMouseDown.y);
         }
         break;
     case 3:
         if (keyFlags & MK_SHIFT)
             KeepToOneAxis(m_ptMouseDown, m_ptMouseCurrent);
+        if (!(m_pPressedTracker && m_pPressedTracker->GetTrackerType() == CYTRCK_FORM) && !IsKeyPressed(VK_MENU))
+            m_magnetic.SnapMove(m_ptMouseCurrent.x - m_ptMouseDown.x, m_ptMouseCurrent.y - m_ptMouseDown.y);
         break;
     case 4:
         m_rcRubberBand = Cy_Rect(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseCurrent.x, m_ptMouseCurrent.y);
@@ -277,6 +281,21 @@ void Cy_PIDFormBase::ComputeResizeScales(unsigned int keyFlags)
     m_dResizeScaleY = sy;
 }
 
+void Cy_PIDFormBase::CollectMagneticTargets()
+{
+    m_magnetic.SetSurface(this);
+    m_magnetic.Reset();
+    if (m_bMagnetic) {
+        std::vector<Cy_Object*> all;
+        GetAllVisualComponents(all);
+        for (Cy_Object* object : all)
+            m_magnetic.AddTarget(object);
+    }
+    for (int i = 0; Cy_Object* component = GetSelectedComp(i); ++i)
+        m_magnetic.AddMoving(component);
+    m_magnetic.BuildEdgeLists();
+}
+
 // --- left release ----------------------------------------------------------------------------
 
 int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int keyFlags)
@@ -317,6 +336,7 @@ int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int keyFlags)
     m_bAddedByPress = 0;
     m_bInplaceEditArmed = 0;
     m_pPressedTracker = nullptr;
+    m_magnetic.Reset();
     (void)UpdateCursor(point);
     if (changed)
         (void)OnUndoPoint();
@@ -358,7 +378,12 @@ int Cy_PIDFormBase::FinishMove(unsigned int keyFlags)
     Cy_Point current = m_ptMouseCurrent;
     if (keyFlags & MK_SHIFT)
         KeepToOneAxis(m_ptMouseDown, current);
-    const int dx = current.x - m_ptMouseDown.x, dy = current.y - m_ptMouseDown.y;
+    int dx = current.x - m_ptMouseDown.x, dy = current.y - m_ptMouseDown.y;
+    if (!IsKeyPressed(VK_MENU)) {
+        const Cy_Point snap = m_magnetic.GetSnapDelta();
+        dx += snap.x;
+        dy += snap.y;
+    }
     int moved = 0;
     for (int i = 0; i < GetTrackerCount(); ++i) {
         Cy_Object* component = GetTracker(i)->GetComponent();

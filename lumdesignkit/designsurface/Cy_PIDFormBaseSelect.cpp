@@ -202,7 +202,7 @@ void Cy_PIDFormBase::SelectNextComponent(int backward)
     if (!first)
         return;
     std::vector<Cy_Object*> ring;
-    CollectVisualComponents(GetComponentCanvas(), ring);
+    GetAllVisualComponents(ring);
     if (ring.empty())
         return;
     const int size = int(ring.size()) + 1;  // the last place stands for the form
@@ -224,6 +224,11 @@ void Cy_PIDFormBase::SelectNextComponent(int backward)
             return;
         }
     }
+}
+
+void Cy_PIDFormBase::GetAllVisualComponents(std::vector<Cy_Object*>& out) const
+{
+    CollectVisualComponents(GetComponentCanvas(), out);
 }
 
 // --- hit tests -----------------------------------------------------------------------------

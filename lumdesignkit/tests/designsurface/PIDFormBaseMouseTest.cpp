@@ -12,6 +12,12 @@ namespace PIDFormBaseMouseTest {
 // A (40, 30, 140, 70), B (146, 30, 246, 70), C (140, 70, 240, 110); zero
 // (25, 25), so a form point (x, y) is the window point (x + 25, y + 25).
 struct PIDGestures : TiAbcSurface {
+    // Snapping has a test of its own below.
+    void SetUp() override
+    {
+        TiAbcSurface::SetUp();
+        surface->EnableMagnetic(0);
+    }
     static Cy_Point W(int x, int y) { return Cy_Point(x + 25, y + 25); }
     void Drag(Cy_Point from, Cy_Point to, unsigned flags = 0)
     {
@@ -44,6 +50,14 @@ TEST_F(PIDGestures, AMoveNeedsASquaredDistanceOf65)
               (std::vector<std::string>{"OnUpdateProperty \"position1\" \"\"", "OnUndoPoint"}));
     EXPECT_EQ(surface->FindTracker(a)->GetTrackerRect(), Cy_Rect(48, 31, 148, 71));
     EXPECT_EQ(surface->GetClickType(), 0);
+}
+
+TEST_F(PIDGestures, AMoveSnapsToTheNearestEdge)
+{
+    // A's top lands 1 below B's: the move ends level with B.
+    surface->EnableMagnetic(1);
+    Drag(W(50, 40), W(58, 41));
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(48, 30, 148, 70));
 }
 
 TEST_F(PIDGestures, EverySelectedComponentMovesAndLockedOnlySelects)
