@@ -98,10 +98,14 @@ Cy_Canvas* CanvasOf(Cy_Object* object)
     return canvas && canvas->IsInstanceOf(Cy_Canvas::_TypeCode()) ? static_cast<Cy_Canvas*>(canvas) : nullptr;
 }
 
+// A part of another component: made for another object, or on a canvas
+// of the component's own (a chart's detail, a grid's scroll bar).
 bool IsSubControl(const Cy_Object* object)
 {
-    return object->IsInstanceOf(Cy_Component::_TypeCode()) &&
-           static_cast<const Cy_Component*>(object)->GetCreateObject() != nullptr;
+    if (!object->IsInstanceOf(Cy_Component::_TypeCode()))
+        return false;
+    const auto* component = static_cast<const Cy_Component*>(object);
+    return component->GetCreateObject() != nullptr || component->IsControl();
 }
 
 bool IsHidden(const Cy_Canvas* canvas)

@@ -12,6 +12,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
@@ -86,9 +87,12 @@ public:
         }
         return cy_paint_test::PaintComponent::GetProperty(name, out);
     }
+    // The canvas made for it by the scene.
+    Cy_Object* GetCanvas() override { return ownCanvas; }
     int inputs = 0;
     int urlLoaded = 0;
     int positionStep = 0;
+    Cy_Canvas* ownCanvas = nullptr;
 };
 
 // The step overlay of a form with steps, the step under the mouse set.
@@ -99,6 +103,18 @@ public:
         SetStepCount(count);
         SetStepSize(width, 100);
         m_nHotStep = hot;
+    }
+};
+
+// An in-place editor open on an object.
+class OpenEditor : public Cy_InplaceEditorLayout {
+public:
+    void Open(Cy_Object* edited, int multiLine)
+    {
+        m_pEdit = edited;
+        m_bEditing = 1;
+        m_bMultiLine = multiLine;
+        SetLayoutFocus(1);
     }
 };
 
@@ -114,6 +130,7 @@ public:
     }
     using Cy_PIDFormBase::IsInstanceOf;
     void SetSteps(Cy_StepLayout* steps) { m_pStepLayout = steps; }
+    void SetEditor(Cy_InplaceEditorLayout* editor) { m_pInplaceEditorLayout = editor; }
     bool designForm = false;
 
     long OnDrawBase(Cy_Painter&) override { return Draw("base"); }
@@ -224,6 +241,7 @@ protected:
         auto* canvas = new Cy_ContainerCanvas();
         auto* component = new WatchedComponent();
         component->fill = fill;
+        component->ownCanvas = canvas;
         components.emplace_back(component);
         canvases.emplace_back(canvas);
         canvas->Create(component, parent, nullptr, rect, 0, 0);
@@ -508,6 +526,45 @@ TEST_F(DesignWindow, TheDesignFormDrawsEachStepInItsColumn)
     EXPECT_EQ(At(6, 115), 0xFF00FF00u);  // ghost and component overlap
     EXPECT_EQ(At(6, 125), 0xFF00FF00u);
     EXPECT_EQ(At(6, 131), 0xFF000000u);
+}
+
+// With the in-place editor open on the Button's canvas, Escape cancels and
+// Enter completes the edit; a multi-line editor keeps Enter with the first
+// key-state bit on a component; other keys reach the edited canvas.
+TEST_F(DesignWindow, TheInPlaceEditorTakesItsKeysFirst)
+{
+    const Cy_ObjectPtrT<OpenEditor> editor(new OpenEditor);
+    surface->SetEditor(editor.Get());
+    auto key = [&](int virtualKey, int keys) {
+        CY_WINMSG_KEY_ARG record;
+        record.size = sizeof record;
+        record.code = CYWM_KEYDOWN;
+        record.target = button;
+        record.virtualKey = virtualKey;
+        record.keys = keys;
+        int handled = 0;
+        window->DispatchWindowMessage(&record, handled);
+        return handled;
+    };
+    editor->Open(ComponentOf(button), 0);
+    EXPECT_EQ(key(VK_ESCAPE, 0), 1);
+    EXPECT_EQ(editor->IsEditing(), 0);
+    editor->Open(ComponentOf(button), 0);
+    EXPECT_EQ(key(VK_RETURN, 1), 1);
+    EXPECT_EQ(editor->IsEditing(), 0);
+    editor->Open(ComponentOf(button), 1);
+    EXPECT_EQ(key(VK_RETURN, 1), 1);
+    EXPECT_EQ(editor->IsEditing(), 1);
+    EXPECT_EQ(key(VK_RETURN, 0), 1);
+    EXPECT_EQ(editor->IsEditing(), 0);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(ComponentOf(button)->inputs, 0);
+
+    // Any other key goes to the edited canvas first.
+    editor->Open(ComponentOf(button), 0);
+    key('A', 0);
+    EXPECT_EQ(ComponentOf(button)->inputs, 1);
+    surface->SetEditor(nullptr);
 }
 
 }  // namespace Cy_PIDFormBaseWndTest
