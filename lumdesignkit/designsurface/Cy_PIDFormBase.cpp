@@ -452,121 +452,11 @@ int Cy_PIDFormBase::IsSubEdit() const { return m_pSubEditLayout ? m_pSubEditLayo
 int Cy_PIDFormBase::IsTransforming() const { return 0; }
 int Cy_PIDFormBase::IsResizing() const { return 0; }
 
-int Cy_PIDFormBase::AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* component, int keep)
-{
-    if (!keep)
-        ClearTracker();
-    if (type != Cy_Tracker::kForm && !component)
-        return -1;
-    auto tracker = Made(new Cy_Tracker());
-    tracker->InitTracker(this, type, layout, component);
-    return m_trackerList.Add(tracker.Get());
-}
-
-void Cy_PIDFormBase::ClearTracker()
-{
-    m_pPressedTracker = nullptr;
-    m_trackerList = Cy_ObjectArray();
-}
-
-int Cy_PIDFormBase::GetTrackerCount() const { return m_trackerList.GetCount(); }
-
-Cy_Tracker* Cy_PIDFormBase::GetTracker(int index) const
-{
-    return CyObjectAs<Cy_Tracker>(m_trackerList.GetAt(index));
-}
-
-Cy_Tracker* Cy_PIDFormBase::GetMainTracker() const { return GetTracker(GetTrackerCount() - 1); }
-
-Cy_Object* Cy_PIDFormBase::GetSelectedComp(int index) const
-{
-    for (int i = 0, seen = 0; i < GetTrackerCount(); ++i) {
-        Cy_Tracker* tracker = GetTracker(i);
-        if (!tracker || !tracker->GetComponent())
-            continue;
-        if (seen++ == index)
-            return tracker->GetComponent();
-    }
-    return nullptr;
-}
-
-int Cy_PIDFormBase::GetSelectedCompCount() const
-{
-    int count = 0;
-    for (int i = 0; i < GetTrackerCount(); ++i)
-        if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent())
-            ++count;
-    return count;
-}
-
-int Cy_PIDFormBase::IsCompExistInTrackerList(const char* typeName) const
-{
-    for (int i = 0; Cy_Object* component = GetSelectedComp(i); ++i)
-        if (component->IsInstanceOf(typeName))
-            return 1;
-    return 0;
-}
-
-void Cy_PIDFormBase::UpdateTrackerPosition()
-{
-    for (int i = 0; i < GetTrackerCount(); ++i)
-        if (Cy_Tracker* tracker = GetTracker(i))
-            tracker->UpdatePosition();
-}
-
-Cy_Tracker* Cy_PIDFormBase::FindTracker(const Cy_Object* component) const
-{
-    for (int i = 0; i < GetTrackerCount(); ++i)
-        if (Cy_Tracker* tracker = GetTracker(i); tracker && component && tracker->GetComponent() == component)
-            return tracker;
-    return nullptr;
-}
-
 // --- input ---------------------------------------------------------------------------
 //
 // Every handler offers the event to the overlay stack first (from the top);
 // what no overlay takes is the surface's own. The gestures on the form
 // itself (selecting, moving, resizing, inserting) build on these entries.
-
-int Cy_PIDFormBase::OnFormLButtonDown(Cy_Point point, unsigned int)
-{
-    (void)RequestStopAnimation();
-    if (m_nInputMode != 1 && m_pLayoutControl && m_pLayoutControl->RouteLButtonDown(point) == 0)
-        return 0;
-    m_ptMouseDown = point;
-    ConvertToBasePoint(m_ptMouseDown, 1, 1);
-    if (!IsFocusFormLayout())
-        SetFocusFormLayout();
-    return 0;
-}
-
-int Cy_PIDFormBase::OnFormMouseMove(Cy_Point point, unsigned int)
-{
-    if (m_pLayoutControl)
-        (void)m_pLayoutControl->RouteMouseMove(point);
-    m_ptMouseCurrent = point;
-    ConvertToBasePoint(m_ptMouseCurrent, 1, 1);
-    OnMouseMove(m_ptMouseCurrent);
-    if (m_nClickType == 0 && (point.x >= m_rcBase.Width() || point.y >= m_rcBase.Height()))
-        return -1;
-    return 0;
-}
-
-int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int)
-{
-    if (m_pLayoutControl)
-        (void)m_pLayoutControl->RouteLButtonUp(point);
-    return 0;
-}
-
-int Cy_PIDFormBase::OnFormLButtonDblClk(Cy_Point point)
-{
-    if (m_pLayoutControl && m_pLayoutControl->RouteLButtonDblClk(point) == 0)
-        return 0;
-    m_ptDblClk = point;
-    ConvertToBasePoint(m_ptDblClk, 1, 1);
-    return 0;
-}
 
 int Cy_PIDFormBase::OnFormRButtonDown(Cy_Point point)
 {
@@ -594,9 +484,61 @@ int Cy_PIDFormBase::OnFormKeyDown(unsigned int& key)
 // go to the host's OnKeyDown.
 int Cy_PIDFormBase::KeyCommand(unsigned int key)
 {
-    constexpr unsigned kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kDelete = 46;
-    constexpr unsigned kShift = 16, kCtrl = 17;
+    constexpr unsigned kTab = 9, kEsc = 27, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kDelete = 46;
+    constexpr unsigned kShift = 16, kCtrl = 17, kAlt = 18, kF4 = 115;
+    const int idle = m_nInputMode == 0 && m_nClickType == 0 && m_nMouseTrackerMode == 0 && m_nKeyStatus == 0;
+    switch (key) {
+    case kTab:
+        if (IsKeyPressed(kShift))
+            SelectNextComponent(1);
+        else if (IsKeyPressed(kCtrl)) {
+            (void)ForwardSpecialAction(CYPIDSPECACT_CTRLTAB);
+            return -1;
+        } else
+            SelectNextComponent(0);
+        return 0;
+    case kShift:
+    case kCtrl: {
+        const int shift = IsKeyPressed(kShift), ctrl = IsKeyPressed(kCtrl);
+        m_nKeyStatus = shift && ctrl && m_nClickType == 6 ? CYKEYSTATUS_CTRLSHIFT
+                       : shift                           ? CYKEYSTATUS_SHIFT
+                       : ctrl                            ? CYKEYSTATUS_CTRL
+                                                         : CYKEYSTATUS_NONE;
+        if (m_nClickType == 6)
+            InvalidateMouseTracker();
+        return 0;
+    }
+    case kAlt:
+        if (m_nClickType == 3 || m_nClickType == 6) {
+            InvalidateMouseTracker();
+            return 0;
+        }
+        (void)ForwardSpecialAction(CYPIDSPECACT_ALT);
+        return -1;
+    case kEsc:
+        if (idle)
+            SelectParentOfMain();
+        else {
+            m_nInputMode = 0;
+            m_nClickType = 0;
+            m_nMouseTrackerMode = 0;
+            m_nKeyStatus = CYKEYSTATUS_NONE;
+            m_pPressedTracker = nullptr;
+            (void)OnCanceledInsertComp();
+            InvalidateForm();
+        }
+        return 0;
+    case kF4:
+        if (IsKeyPressed(kCtrl) && !IsKeyPressed(kShift) && !IsKeyPressed(kAlt)) {
+            (void)ForwardSpecialAction(CYPIDSPECACT_CTRLF4);
+            return 0;
+        }
+        return -1;
+    default:
+        break;
+    }
     if (key >= kLeft && key <= kDown) {
+        // Shift and Ctrl change only the key status: they do not end idling.
         if (m_nInputMode != 0 || m_nClickType != 0 || m_nMouseTrackerMode != 0 || m_bReadOnly)
             return 0;
         const int step = IsKeyPressed(kCtrl) ? 1 : m_nKeyMoveAmount;
@@ -612,12 +554,37 @@ int Cy_PIDFormBase::KeyCommand(unsigned int key)
     return int(OnKeyDown(key));
 }
 
+// Esc: the last mark of a component gives way to its parent's (the form's
+// for a top-level component).
+void Cy_PIDFormBase::SelectParentOfMain()
+{
+    for (int i = GetTrackerCount() - 1; i >= 0; --i) {
+        Cy_Object* component = GetTracker(i)->GetComponent();
+        if (!component || !component->GetCanvas())
+            continue;
+        Cy_Object* parent = component->GetParentObject();
+        if (!parent || parent == this || IsPIDFormBase(parent))
+            (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
+        else
+            (void)AddTracker(CYTRCK_COMPONENT, nullptr, parent, 0);
+        break;
+    }
+    (void)OnUpdateSelection();
+}
+
 int Cy_PIDFormBase::OnFormKeyUp(unsigned int& key)
 {
     if (m_pLayoutControl && m_pLayoutControl->RouteKeyUp(key) == 0)
         return 0;
     if (key < 16 || key > 18)
         (void)OnKeyUp(key);
+    else if (key != 18) {
+        const int shift = IsKeyPressed(16), ctrl = IsKeyPressed(17);
+        m_nKeyStatus = shift && ctrl && m_nClickType == 6 ? CYKEYSTATUS_CTRLSHIFT
+                       : shift                           ? CYKEYSTATUS_SHIFT
+                       : ctrl                            ? CYKEYSTATUS_CTRL
+                                                         : CYKEYSTATUS_NONE;
+    }
     return 0;
 }
 
@@ -664,7 +631,6 @@ long Cy_PIDFormBase::OnZOrderChanged(Cy_Object*, _CYPIDORDERTYPE) { return 0; }
 void Cy_PIDFormBase::OnMouseMove(Cy_Point) {}
 void Cy_PIDFormBase::OnResetProperty() {}
 void Cy_PIDFormBase::SetSubLayoutChange(int) {}
-int Cy_PIDFormBase::CanHandleTracker(Cy_Tracker*, _CYTRCKNODE) { return 1; }
 Cy_Object* Cy_PIDFormBase::CopyCreateComponent(Cy_Object*, Cy_Object*) { return nullptr; }
 int Cy_PIDFormBase::CanInsertInto(Cy_Object*) { return 1; }
 int Cy_PIDFormBase::PtInFormWindow(Cy_Point) { return 0; }

@@ -33,8 +33,10 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+#include "lumdesignkit/designsurface/snap/Cy_MagneticManager.h"
 
 #include <cstdint>
+#include <vector>
 
 class Cy_BackGround;
 class Cy_Buffer;
@@ -330,20 +332,50 @@ public:
     int IsResizing() const;
 
     // Adds a selection mark of the type (0 component, 1 object, 2 the
-    // form) for the object; without keep the selection is replaced. The
-    // new mark is the main selection. Its index, or -1.
+    // form, with the grid overlay) for the object; without keep the
+    // selection is replaced. The new mark is the main selection. 1, or 0
+    // when the mark cannot be set up (the list is then unchanged).
     int AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* component, int keep);
-    void ClearTracker();
+    // Drops the first mark of the object; an emptied selection selects the
+    // form. 1, or 0 when the object has no mark.
+    int DeleteTracker(Cy_Object* component);
+    // With a mark: drops that mark (0 when it is not in the list). With
+    // null: drops every mark and repaints the form. 1.
+    int ClearTracker(Cy_Tracker* tracker = nullptr);
+    // Every mark re-reads its object's rectangle.
+    void ResetTracker();
     int GetTrackerCount() const;
     Cy_Tracker* GetTracker(int index) const;
     Cy_Tracker* GetMainTracker() const;
     // The index-th selected component (skipping the form's mark), or null.
     Cy_Object* GetSelectedComp(int index) const;
+    // The marks, but a lone form mark counts as none.
     int GetSelectedCompCount() const;
+    // The main selection's object; null when the form is selected.
+    Cy_Object* GetMainSelectedComp() const;
+    int IsSelectedComp(const Cy_Object* component) const;
+    int IsMainSelectedComp(const Cy_Object* component) const;
+    // Makes a selected object the main selection: 1, or 0 when it is not
+    // selected.
+    int ChangeSelectionToMainComponent(Cy_Object* component);
     // 1 when a selected component is an instance of the type name.
     int IsCompExistInTrackerList(const char* typeName) const;
+    // Selects the form alone and tells the host.
+    void SelectForm();
+    // The Tab walk over the components in canvas order, backward when
+    // asked; it never stops on the form while there are components.
+    void SelectNextComponent(int backward);
     void UpdateTrackerPosition();
     Cy_Tracker* FindTracker(const Cy_Object* component) const;
+    // The component under a point of the window (base space through the
+    // design window), or null.
+    Cy_Object* HitTest(Cy_Point point);
+    // The mark under a window point: handles of every mark (newest first)
+    // before any body. The node, with its mark in tracker; 0 and null when
+    // none is there.
+    _CYTRCKNODE HitTestTracker(const Cy_Point& point, Cy_Tracker*& tracker);
+    void SetInputMode(_CYPIDINPUTMODE mode, Cy_XString className, Cy_XString id);
+    void _ForceSetClickType(_CYCLICKTYPE type) { m_nClickType = type; }
 
     // --- input, as the design window hands it over ------------------------
     // Points in window space; keyFlags carry MK_SHIFT (4) and MK_CONTROL (8).
@@ -507,6 +539,7 @@ protected:
     int m_nTabOrderValues[2] = {0, 0};
     double m_dZoom = 1.0;
     Cy_Rect m_rcLastResizeGhost;
+    Cy_MagneticManager m_magnetic;
     int m_bShowSubLayoutName = 0;
 
 private:
@@ -529,6 +562,26 @@ private:
     long MarkSelectedCanvas(Cy_Object* component, int value);
     // A key no overlay took: 0 handled, -1 left to the host.
     int KeyCommand(unsigned int key);
+    void SelectParentOfMain();
+    // The gestures (Cy_PIDFormBaseMouse.cpp).
+    // Asks the host for the cursor of what lies under a window point; -1
+    // right of or below the base rectangle.
+    int UpdateCursor(Cy_Point point);
+    void PressOnObject(Cy_Object* object, unsigned int keyFlags);
+    // Adds the object to the selection, dropping a lone form mark first.
+    void AddToSelection(Cy_Object* object);
+    // Replaces the selection by the sub-edited container or the form.
+    void SelectContainerOrForm();
+    void ComputeResizeScales(unsigned int keyFlags);
+    void FinishBand(unsigned int keyFlags);
+    int FinishMove(unsigned int keyFlags);
+    int FinishResize();
+    void InvalidateMouseTracker();
+    // Fills the magnetic manager at the start of a drag: every component as
+    // a target, the selection as the moving set.
+    void CollectMagneticTargets();
+    // The components of the form in canvas order, containers first.
+    void GetAllVisualComponents(std::vector<Cy_Object*>& out) const;
 
     Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
     // The number glyph strip of the last Init, for DrawTextW everywhere.

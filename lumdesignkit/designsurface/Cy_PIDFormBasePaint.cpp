@@ -65,9 +65,6 @@ long Cy_PIDFormBase::OnDrawLayoutFront(Cy_Painter& painter, int layer)
     return 0;
 }
 
-// The selection marks draw themselves with their trackers; until then the
-// surface has nothing of its own to add here.
-long Cy_PIDFormBase::OnDrawTracker(Cy_Painter&) { return 0; }
 long Cy_PIDFormBase::OnDrawTabOrderView(Cy_Painter&) { return 0; }
 
 long Cy_PIDFormBase::OnDrawMouseTracker(Cy_Painter& painter)

@@ -101,6 +101,8 @@ TEST(PIDFormBaseScene, ComponentsLookAsInAnEngineWindow)
     ASSERT_EQ(scene.Load(text), 1);
     Reference reference;
     ASSERT_TRUE(reference.Build(scene.Global(), text));
+    // The form's selection mark is the surface's own, not the engine's.
+    (void)surface->ClearTracker(nullptr);
 
     const plat::headless::Image design = Painted(scene.Window());
     const plat::headless::Image engine = Painted(reference.window->GetWindowHandle());

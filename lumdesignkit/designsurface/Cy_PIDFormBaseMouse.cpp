@@ -1,0 +1,457 @@
+// The mouse gestures of the design surface: selecting by click, Shift- and
+// Ctrl-click and rubber band, moving a selection by drag and resizing it
+// by a handle. Points arrive in window space and are kept in base space;
+// every gesture starts at a left press and ends at the left release, which
+// resets the input state and asks the host for an undo point when
+// something changed.
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumdesignkit/designsurface/Cy_LayoutControl.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
+#include "lumdesignkit/designsurface/Cy_Tracker.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
+#include "platform/window/WinMessages.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A drag starts once the pointer travelled this far (squared, base space).
+constexpr int kDragThreshold = 65;
+
+int SquaredDistance(const Cy_Point& a, const Cy_Point& b)
+{
+    const int dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+// Keeps a drag to the axis it mostly follows.
+void KeepToOneAxis(const Cy_Point& press, Cy_Point& current)
+{
+    const int dx = press.x - current.x, dy = press.y - current.y;
+    if (dx != 0 && -1.0 < double(dy) / dx && double(dy) / dx < 1.0)
+        current.y = press.y;
+    else
+        current.x = press.x;
+}
+
+_CYPIDCURSORTYPE CursorOf(_CYTRCKNODE node)
+{
+    switch (node) {
+    case CYTRCKNODE_BODY: return CYPIDCURSOR_TRACKER;
+    case CYTRCKNODE_LEFTTOP:
+    case CYTRCKNODE_RIGHTBOTTOM: return CYPIDCURSOR_SIZENWSE;
+    case CYTRCKNODE_RIGHTTOP:
+    case CYTRCKNODE_LEFTBOTTOM: return CYPIDCURSOR_SIZENESW;
+    case CYTRCKNODE_LEFT:
+    case CYTRCKNODE_RIGHT: return CYPIDCURSOR_SIZEWE;
+    case CYTRCKNODE_TOP:
+    case CYTRCKNODE_BOTTOM: return CYPIDCURSOR_SIZENS;
+    default: return CYPIDCURSOR_ARROW;
+    }
+}
+
+}  // namespace
+
+int Cy_PIDFormBase::UpdateCursor(Cy_Point point)
+{
+    if (IsFocusGraphicpathLayout())
+        return 0;
+    if (point.x >= m_rcBase.Width() || point.y >= m_rcBase.Height()) {
+        (void)OnChangeCursor(CYPIDCURSOR_ARROW);
+        return -1;
+    }
+    Cy_Tracker* tracker = nullptr;
+    const _CYTRCKNODE node = HitTestTracker(point, tracker);
+    if (m_nInputMode != 0)
+        return 0;
+    (void)OnChangeCursor(CursorOf(CanHandleTracker(tracker, node) ? node : CYTRCKNODE_NONE));
+    return 0;
+}
+
+// --- left press ------------------------------------------------------------------------------
+
+int Cy_PIDFormBase::OnFormLButtonDown(Cy_Point point, unsigned int keyFlags)
+{
+    (void)RequestStopAnimation();
+    if (m_nInputMode != 1 && m_pLayoutControl && m_pLayoutControl->RouteLButtonDown(point) == 0)
+        return 0;
+    m_ptMouseDown = point;
+    ConvertToBasePoint(m_ptMouseDown, 1, 1);
+    m_ptMouseCurrent = m_ptMouseDown;
+    if (m_nInputMode == 1) {
+        m_rcRubberBand = Cy_Rect(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseDown.x, m_ptMouseDown.y);
+        m_nClickType = 4;
+        m_nMouseTrackerMode = CYMOUSETRACKER_INSERT;
+        m_nKeyStatus = keyFlags & MK_CONTROL ? CYKEYSTATUS_CTRL : CYKEYSTATUS_SHIFT;
+    } else if (m_nInputMode == 0 && GetComponentCanvas()) {
+        Cy_Tracker* tracker = nullptr;
+        const _CYTRCKNODE node = HitTestTracker(point, tracker);
+        if (node >= CYTRCKNODE_LEFTTOP) {
+            m_pPressedTracker = tracker;
+            m_nPressedNode = node;
+            m_nClickType = 5;
+            m_dResizeScaleX = m_dResizeScaleY = 1.0;
+            m_nMouseTrackerMode = CYMOUSETRACKER_NONE;
+        } else {
+            if (!m_pFormWnd) {
+                SetFocusFormLayout();
+                return -1;
+            }
+            PressOnObject(HitTest(point), keyFlags);
+        }
+    }
+    if (!IsFocusFormLayout())
+        SetFocusFormLayout();
+    (void)UpdateCursor(point);
+    return 0;
+}
+
+void Cy_PIDFormBase::PressOnObject(Cy_Object* object, unsigned int keyFlags)
+{
+    const int none = !object || object == this;
+    const int selected = !none && IsSelectedComp(object);
+    if (selected && !IsMainSelectedComp(object))
+        (void)ChangeSelectionToMainComponent(object);
+    m_pPressedTracker = selected ? FindTracker(object) : nullptr;
+    auto startBand = [this] {
+        m_nClickType = 1;
+        m_nMouseTrackerMode = CYMOUSETRACKER_BAND;
+        m_rcRubberBand = Cy_Rect(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseDown.x, m_ptMouseDown.y);
+    };
+    auto pressed = [this, object](int mode) {
+        m_nClickType = 2;
+        m_nMouseTrackerMode = mode;
+        m_pPressedTracker = FindTracker(object);
+    };
+    if (keyFlags & (MK_SHIFT | MK_CONTROL)) {
+        if (none) {
+            if (!(keyFlags & MK_SHIFT))
+                SelectContainerOrForm();
+            startBand();
+        } else if (selected) {
+            pressed(CYMOUSETRACKER_NONE);
+            m_nKeyStatus = keyFlags & MK_CONTROL ? CYKEYSTATUS_CTRL : CYKEYSTATUS_SHIFT;
+        } else {
+            AddToSelection(object);
+            m_bAddedByPress = keyFlags & MK_CONTROL ? 1 : 0;
+            pressed(CYMOUSETRACKER_PRESSED);
+            m_rcRubberBand = GetRect(object);
+            (void)OnUpdateSelection();
+        }
+        return;
+    }
+    if (none) {
+        SelectContainerOrForm();
+        (void)OnUpdateSelection();
+        startBand();
+    } else if (selected) {
+        pressed(CYMOUSETRACKER_PRESSED);
+        m_rcRubberBand = Cy_Rect(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseDown.x, m_ptMouseDown.y);
+    } else {
+        (void)AddTracker(CYTRCK_COMPONENT, nullptr, object, 0);
+        pressed(CYMOUSETRACKER_PRESSED);
+        m_rcRubberBand = GetRect(object);
+        (void)OnUpdateSelection();
+        (void)OnPopupMiniToolbar(Cy_Point(m_rcRubberBand.left, m_rcRubberBand.top), nullptr);
+    }
+}
+
+void Cy_PIDFormBase::AddToSelection(Cy_Object* object)
+{
+    Cy_Tracker* first = GetTracker(0);
+    Cy_Object* container = IsSubEdit() ? m_pSubEditLayout->GetSubEditObject() : nullptr;
+    if (first && (first->GetTrackerType() == CYTRCK_FORM || (container && first->GetComponent() == container)))
+        (void)ClearTracker(nullptr);
+    (void)AddTracker(CYTRCK_COMPONENT, nullptr, object, 1);
+}
+
+void Cy_PIDFormBase::SelectContainerOrForm()
+{
+    Cy_Object* container = IsSubEdit() ? m_pSubEditLayout->GetSubEditObject() : nullptr;
+    if (container && IsTabPage(container) && container->GetParentObject())
+        container = container->GetParentObject();
+    if (container)
+        (void)AddTracker(CYTRCK_COMPONENT, nullptr, container, 0);
+    else
+        (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
+}
+
+// --- mouse move ------------------------------------------------------------------------------
+
+int Cy_PIDFormBase::OnFormMouseMove(Cy_Point point, unsigned int keyFlags)
+{
+    if (m_pLayoutControl)
+        (void)m_pLayoutControl->RouteMouseMove(point);
+    m_ptMouseCurrent = point;
+    ConvertToBasePoint(m_ptMouseCurrent, 1, 1);
+    const int blocked = m_bLockComponents || m_bReadOnly || IsCompExistInTrackerList("Tabpage");
+    switch (m_nClickType) {
+    case 0:
+        if (UpdateCursor(point) == -1) {
+            OnMouseMove(m_ptMouseCurrent);
+            return -1;
+        }
+        break;
+    case 1:
+        m_rcRubberBand.right = m_ptMouseCurrent.x;
+        m_rcRubberBand.bottom = m_ptMouseCurrent.y;
+        break;
+    case 2:
+        if (!blocked && SquaredDistance(m_ptMouseDown, m_ptMouseCurrent) >= kDragThreshold) {
+            m_nClickType = 3;
+            m_nMouseTrackerMode = CYMOUSETRACKER_MOVE;
+            CollectMagneticTargets();
+            m_magnetic.SnapMove(m_ptMouseCurrent.x - m_ptMouseDown.x, m_ptMouseCurrent.y - m_ptMouseDown.y);
+        }
+        break;
+    case 3:
+        if (keyFlags & MK_SHIFT)
+            KeepToOneAxis(m_ptMouseDown, m_ptMouseCurrent);
+        if (!(m_pPressedTracker && m_pPressedTracker->GetTrackerType() == CYTRCK_FORM) && !IsKeyPressed(VK_MENU))
+            m_magnetic.SnapMove(m_ptMouseCurrent.x - m_ptMouseDown.x, m_ptMouseCurrent.y - m_ptMouseDown.y);
+        break;
+    case 4:
+        m_rcRubberBand = Cy_Rect(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseCurrent.x, m_ptMouseCurrent.y);
+        if (m_nKeyStatus == CYKEYSTATUS_CTRL) {
+            m_rcRubberBand.left = 2 * m_ptMouseDown.x - m_ptMouseCurrent.x;
+            m_rcRubberBand.top = 2 * m_ptMouseDown.y - m_ptMouseCurrent.y;
+        }
+        break;
+    case 5:
+        if (blocked || SquaredDistance(m_ptMouseDown, m_ptMouseCurrent) < kDragThreshold)
+            break;
+        m_nClickType = 6;
+        m_nMouseTrackerMode = CYMOUSETRACKER_RESIZE;
+        [[fallthrough]];
+    case 6:
+        ComputeResizeScales(keyFlags);
+        break;
+    default:
+        break;
+    }
+    InvalidateMouseTracker();
+    OnMouseMove(m_ptMouseCurrent);
+    return 0;
+}
+
+void Cy_PIDFormBase::InvalidateMouseTracker()
+{
+    const Cy_Rect area = MouseTrackerArea();
+    if (!m_rcLastMouseTracker.IsEmpty())
+        InvalidateFormRect(&m_rcLastMouseTracker);
+    if (!area.IsEmpty())
+        InvalidateFormRect(&area);
+    m_rcLastMouseTracker = area;
+}
+
+void Cy_PIDFormBase::ComputeResizeScales(unsigned int keyFlags)
+{
+    if (!m_pPressedTracker)
+        return;
+    const int form = m_pPressedTracker->GetTrackerType() == CYTRCK_FORM;
+    Cy_Rect r = form ? GetRect(this) : GetRectRoot(m_pPressedTracker->GetComponent(), CYGETRECT_ROOT,
+                                                    CYGETSTEPRECT_PRESSED);
+    if (r.left == r.right)
+        r.right += 1;
+    if (r.top == r.bottom)
+        r.bottom += 1;
+    const int shift = keyFlags & MK_SHIFT, ctrl = keyFlags & MK_CONTROL;
+    m_nKeyStatus = form ? CYKEYSTATUS_NONE
+                        : _CYKEYSTATUS((ctrl ? CYKEYSTATUS_CTRL : 0) | (shift ? CYKEYSTATUS_SHIFT : 0));
+    const double x = m_ptMouseCurrent.x, y = m_ptMouseCurrent.y;
+    const double fromRight = (x - r.right) / double(r.left - r.right), fromLeft = (x - r.left) / double(r.right - r.left);
+    const double fromBottom = (y - r.bottom) / double(r.top - r.bottom), fromTop = (y - r.top) / double(r.bottom - r.top);
+    double sx = 1.0, sy = 1.0;
+    switch (m_nPressedNode) {
+    case CYTRCKNODE_LEFTTOP: sx = fromRight, sy = fromBottom; break;
+    case CYTRCKNODE_RIGHTTOP: sx = fromLeft, sy = fromBottom; break;
+    case CYTRCKNODE_RIGHTBOTTOM: sx = fromLeft, sy = fromTop; break;
+    case CYTRCKNODE_LEFTBOTTOM: sx = fromRight, sy = fromTop; break;
+    case CYTRCKNODE_LEFT: sx = fromRight; break;
+    case CYTRCKNODE_TOP: sy = fromBottom; break;
+    case CYTRCKNODE_RIGHT: sx = fromLeft; break;
+    case CYTRCKNODE_BOTTOM: sy = fromTop; break;
+    default: break;
+    }
+    m_dResizeScaleX = sx;
+    m_dResizeScaleY = sy;
+}
+
+void Cy_PIDFormBase::CollectMagneticTargets()
+{
+    m_magnetic.SetSurface(this);
+    m_magnetic.Reset();
+    if (m_bMagnetic) {
+        std::vector<Cy_Object*> all;
+        GetAllVisualComponents(all);
+        for (Cy_Object* object : all)
+            m_magnetic.AddTarget(object);
+    }
+    for (int i = 0; Cy_Object* component = GetSelectedComp(i); ++i)
+        m_magnetic.AddMoving(component);
+    m_magnetic.BuildEdgeLists();
+}
+
+// --- left release ----------------------------------------------------------------------------
+
+int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int keyFlags)
+{
+    if (m_pLayoutControl)
+        (void)m_pLayoutControl->RouteLButtonUp(point);
+    m_ptMouseCurrent = point;
+    ConvertToBasePoint(m_ptMouseCurrent, 1, 1);
+    int changed = 0;
+    switch (m_nClickType) {
+    case 1:
+        FinishBand(keyFlags);
+        break;
+    case 2:
+        if ((keyFlags & MK_CONTROL) && m_pPressedTracker && m_nKeyStatus == CYKEYSTATUS_CTRL && !m_bAddedByPress) {
+            Cy_Object* object = m_pPressedTracker->GetComponent();
+            m_rcRubberBand = GetRect(object);
+            m_pPressedTracker = nullptr;
+            (void)DeleteTracker(object);
+            m_nKeyStatus = CYKEYSTATUS_NONE;
+            (void)OnUpdateSelection();
+        }
+        break;
+    case 3:
+        changed = FinishMove(keyFlags);
+        break;
+    case 6:
+        changed = FinishResize();
+        break;
+    default:
+        break;
+    }
+    InvalidateMouseTracker();
+    m_nInputMode = 0;
+    m_nClickType = 0;
+    m_nMouseTrackerMode = CYMOUSETRACKER_NONE;
+    m_nKeyStatus = CYKEYSTATUS_NONE;
+    m_bAddedByPress = 0;
+    m_bInplaceEditArmed = 0;
+    m_pPressedTracker = nullptr;
+    m_magnetic.Reset();
+    (void)UpdateCursor(point);
+    if (changed)
+        (void)OnUndoPoint();
+    return 0;
+}
+
+// The band selects what lies wholly inside it; with Shift it toggles the
+// components it covers in the selection there was.
+void Cy_PIDFormBase::FinishBand(unsigned int keyFlags)
+{
+    Cy_Rect band = m_rcRubberBand;
+    MakeRightWayRect(band);
+    std::vector<Cy_ObjectPtrT<Cy_Tracker>> before;
+    if (keyFlags & MK_SHIFT)
+        for (int i = 0; i < GetTrackerCount(); ++i)
+            if (GetTracker(i)->GetTrackerType() != CYTRCK_FORM)
+                before.emplace_back(GetTracker(i));
+    (void)ClearTracker(nullptr);
+    if (m_pFormWnd) {
+        Cy_Canvas* asCanvas = IsSubEdit() ? CyObjectAs<Cy_Canvas>(m_pSubEditLayout->GetSubEditObject()->GetCanvas())
+                                          : m_pFormWnd->GetAttachedCanvas();
+        (void)m_pFormWnd->ProcessSelection(band, asCanvas ? asCanvas->ContainerCanvas() : nullptr);
+    }
+    for (const auto& old : before) {
+        if (Cy_Tracker* again = FindTracker(old->GetComponent()))
+            (void)ClearTracker(again);
+        else
+            (void)AddTracker(old->GetTrackerType(), old->GetLayout(), old->GetComponent(), 1);
+    }
+    if (GetTrackerCount() == 0)
+        SelectContainerOrForm();
+    (void)OnUpdateSelection();
+}
+
+// Every selected component whose ancestors are not selected moves by the
+// drag's offset.
+int Cy_PIDFormBase::FinishMove(unsigned int keyFlags)
+{
+    Cy_Point current = m_ptMouseCurrent;
+    if (keyFlags & MK_SHIFT)
+        KeepToOneAxis(m_ptMouseDown, current);
+    int dx = current.x - m_ptMouseDown.x, dy = current.y - m_ptMouseDown.y;
+    if (!IsKeyPressed(VK_MENU)) {
+        const Cy_Point snap = m_magnetic.GetSnapDelta();
+        dx += snap.x;
+        dy += snap.y;
+    }
+    int moved = 0;
+    for (int i = 0; i < GetTrackerCount(); ++i) {
+        Cy_Object* component = GetTracker(i)->GetComponent();
+        if (!component || GetTracker(i)->GetTrackerType() != CYTRCK_COMPONENT || HasSelectedAncestor(component) ||
+            !component->GetCanvas())
+            continue;
+        Cy_Rect rect = GetRect(component);
+        rect.left += dx, rect.right += dx, rect.top += dy, rect.bottom += dy;
+        MakeRightWayRect(rect);
+        MovePosition(component, rect);
+        (void)SetInvalidateComp(component, 1);
+        (void)RedrawFormRect(rect);
+        moved = 1;
+    }
+    UpdateTrackerPosition();
+    if (moved)
+        (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
+    return moved;
+}
+
+int Cy_PIDFormBase::FinishResize()
+{
+    if (!m_pPressedTracker)
+        return 0;
+    if (m_pPressedTracker->GetTrackerType() == CYTRCK_FORM && m_dResizeScaleX < 0)
+        m_dResizeScaleX = 1.0;
+    const int formPressed = m_pPressedTracker->GetTrackerType() == CYTRCK_FORM;
+    int resized = 0;
+    for (int i = 0; i < GetTrackerCount(); ++i) {
+        Cy_Tracker* tracker = GetTracker(i);
+        Cy_Object* component = tracker->GetComponent();
+        if (!component || tracker->GetTrackerType() != CYTRCK_COMPONENT || !component->GetCanvas())
+            continue;
+        Cy_Rect window = GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+        ConvertToBaseRect(window, 0, 1);
+        if (window.Width() == 0)
+            window.right = window.left + 1;
+        if (window.Height() == 0)
+            window.bottom = window.top + 1;
+        const Cy_Rect deltas = GetResizeRect(window, m_dResizeScaleX, m_dResizeScaleY, _CYTRCKNODE(m_nPressedNode),
+                                             formPressed ? CYKEYSTATUS_NONE : m_nKeyStatus);
+        Cy_Rect rect = GetRect(component);
+        rect.left += int(deltas.left / m_dZoom), rect.top += int(deltas.top / m_dZoom);
+        rect.right += int(deltas.right / m_dZoom), rect.bottom += int(deltas.bottom / m_dZoom);
+        MakeRightWayRect(rect);
+        MovePosition(component, rect);
+        (void)SetInvalidateComp(component, 1);
+        (void)RedrawFormRect(rect);
+        (void)tracker->UpdateTrackerPosition();
+        resized = 1;
+    }
+    if (resized)
+        (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
+    return resized;
+}
+
+// --- double click ----------------------------------------------------------------------------
+
+int Cy_PIDFormBase::OnFormLButtonDblClk(Cy_Point point)
+{
+    if (m_pLayoutControl && m_pLayoutControl->RouteLButtonDblClk(point) == 0)
+        return 0;
+    m_ptDblClk = point;
+    ConvertToBasePoint(m_ptDblClk, 1, 1);
+    if (!GetComponentCanvas())
+        return 0;
+    if (Cy_Object* object = HitTest(point); object && !IsPIDFormBase(object) && object != this)
+        (void)OnDblClkdComponent(object);
+    return 0;
+}

@@ -1,0 +1,290 @@
+// The selection of the design surface: its tracker list (the last mark is
+// the main selection), the queries on it, the Tab walk over the components,
+// the hit tests of points against components and marks, the input mode,
+// and the drawing of the marks.
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
+#include "lumdesignkit/designsurface/Cy_Tracker.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The components of a container canvas in canvas order, each container
+// before its own components.
+void CollectVisualComponents(Cy_Canvas* container, std::vector<Cy_Object*>& out)
+{
+    for (int i = 0; container && i < container->GetChildCount(); ++i) {
+        Cy_Canvas* child = container->GetChildCanvas(i);
+        if (!child)
+            continue;
+        if (Cy_Object* object = child->GetAttachedObject();
+            object && std::find(out.begin(), out.end(), object) == out.end())
+            out.push_back(object);
+        CollectVisualComponents(child, out);
+    }
+}
+
+// 1 when the object lies inside the container (or is it).
+int IsInside(const Cy_Object* object, const Cy_Object* container)
+{
+    for (const Cy_Object* at = object; at; at = at->GetParentObject())
+        if (at == container)
+            return at != object;
+    return 0;
+}
+
+}  // namespace
+
+// --- the tracker list ---------------------------------------------------------------------
+
+int Cy_PIDFormBase::AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* component, int keep)
+{
+    auto tracker = Cy_ObjectPtrT<Cy_Tracker>::Fresh(new Cy_Tracker());
+    if (!tracker->SetTracker(type, layout, component, this))
+        return 0;
+    if (!keep)
+        (void)ClearTracker(nullptr);
+    (void)m_trackerList.Add(tracker.Get());
+    if (!keep) {
+        const Cy_Rect area = tracker->GetInvalidateRect();
+        InvalidateFormRect(&area);
+        return 1;
+    }
+    for (int i = 0; i < GetTrackerCount(); ++i) {
+        const Cy_Rect area = GetTracker(i)->GetInvalidateRect();
+        InvalidateFormRect(&area);
+    }
+    return 1;
+}
+
+int Cy_PIDFormBase::DeleteTracker(Cy_Object* component)
+{
+    for (int i = 0; component && i < GetTrackerCount(); ++i) {
+        Cy_Tracker* tracker = GetTracker(i);
+        if (tracker->GetComponent() != component)
+            continue;
+        const Cy_Rect area = tracker->GetInvalidateRect();
+        InvalidateFormRect(&area);
+        if (m_pPressedTracker == tracker)
+            m_pPressedTracker = nullptr;
+        (void)m_trackerList.Get()->RemoveAt(i, 1);
+        if (GetTrackerCount() == 0)
+            (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
+        return 1;
+    }
+    return 0;
+}
+
+int Cy_PIDFormBase::ClearTracker(Cy_Tracker* tracker)
+{
+    if (!tracker) {
+        m_pPressedTracker = nullptr;
+        m_trackerList = Cy_ObjectArray();
+        InvalidateForm();
+        return 1;
+    }
+    for (int i = 0; i < GetTrackerCount(); ++i)
+        if (GetTracker(i) == tracker) {
+            if (m_pPressedTracker == tracker)
+                m_pPressedTracker = nullptr;
+            (void)m_trackerList.Get()->RemoveAt(i, 1);
+            return 1;
+        }
+    return 0;
+}
+
+void Cy_PIDFormBase::ResetTracker() { UpdateTrackerPosition(); }
+
+int Cy_PIDFormBase::GetTrackerCount() const { return m_trackerList.GetCount(); }
+
+Cy_Tracker* Cy_PIDFormBase::GetTracker(int index) const
+{
+    return CyObjectAs<Cy_Tracker>(m_trackerList.GetAt(index));
+}
+
+Cy_Tracker* Cy_PIDFormBase::GetMainTracker() const { return GetTracker(GetTrackerCount() - 1); }
+
+void Cy_PIDFormBase::UpdateTrackerPosition()
+{
+    for (int i = 0; i < GetTrackerCount(); ++i)
+        if (Cy_Tracker* tracker = GetTracker(i))
+            (void)tracker->UpdateTrackerPosition();
+}
+
+Cy_Tracker* Cy_PIDFormBase::FindTracker(const Cy_Object* component) const
+{
+    for (int i = 0; component && i < GetTrackerCount(); ++i)
+        if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent() == component)
+            return tracker;
+    return nullptr;
+}
+
+// --- selected components ------------------------------------------------------------------
+
+Cy_Object* Cy_PIDFormBase::GetSelectedComp(int index) const
+{
+    for (int i = 0, seen = 0; i < GetTrackerCount(); ++i) {
+        Cy_Tracker* tracker = GetTracker(i);
+        if (!tracker || !tracker->GetComponent())
+            continue;
+        if (seen++ == index)
+            return tracker->GetComponent();
+    }
+    return nullptr;
+}
+
+int Cy_PIDFormBase::GetSelectedCompCount() const
+{
+    int count = 0;
+    for (int i = 0; i < GetTrackerCount(); ++i)
+        if (Cy_Tracker* tracker = GetTracker(i); tracker && tracker->GetComponent())
+            ++count;
+    return count;
+}
+
+Cy_Object* Cy_PIDFormBase::GetMainSelectedComp() const
+{
+    Cy_Tracker* main = GetMainTracker();
+    return main && main->GetTrackerType() != CYTRCK_FORM ? main->GetComponent() : nullptr;
+}
+
+int Cy_PIDFormBase::IsSelectedComp(const Cy_Object* component) const { return FindTracker(component) ? 1 : 0; }
+
+int Cy_PIDFormBase::IsMainSelectedComp(const Cy_Object* component) const
+{
+    return component && GetMainSelectedComp() == component ? 1 : 0;
+}
+
+int Cy_PIDFormBase::ChangeSelectionToMainComponent(Cy_Object* component)
+{
+    for (int i = 0; component && i < GetTrackerCount(); ++i) {
+        Cy_ObjectPtrT<Cy_Tracker> tracker(GetTracker(i));
+        if (tracker->GetComponent() != component)
+            continue;
+        const Cy_Rect oldMain = GetMainTracker()->GetInvalidateRect();
+        (void)m_trackerList.Get()->RemoveAt(i, 1);
+        (void)m_trackerList.Add(tracker.Get());
+        const Cy_Rect moved = tracker->GetInvalidateRect();
+        InvalidateFormRect(&oldMain);
+        InvalidateFormRect(&moved);
+        return 1;
+    }
+    return 0;
+}
+
+int Cy_PIDFormBase::IsCompExistInTrackerList(const char* typeName) const
+{
+    for (int i = 0; Cy_Object* component = GetSelectedComp(i); ++i)
+        if (component->IsInstanceOf(typeName))
+            return 1;
+    return 0;
+}
+
+void Cy_PIDFormBase::SelectForm()
+{
+    (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
+    (void)OnUpdateSelection();
+}
+
+// Tab: the ring of every component in canvas order and the form; the walk
+// steps over the form (and, during a sub-edit, over what lies outside the
+// open container), stopping after one full turn when nothing qualifies.
+void Cy_PIDFormBase::SelectNextComponent(int backward)
+{
+    Cy_Tracker* first = GetTracker(0);
+    if (!first)
+        return;
+    std::vector<Cy_Object*> ring;
+    GetAllVisualComponents(ring);
+    if (ring.empty())
+        return;
+    const int size = int(ring.size()) + 1;  // the last place stands for the form
+    Cy_Object* current = first->GetTrackerType() == CYTRCK_FORM ? nullptr : first->GetComponent();
+    int at = current ? int(std::find(ring.begin(), ring.end(), current) - ring.begin()) : size - 1;
+    if (at >= size)
+        at = 0;
+    Cy_Object* container = IsSubEdit() ? m_pSubEditLayout->GetSubEditObject() : nullptr;
+    for (int step = 0; step < size; ++step) {
+        at = (at + (backward ? size - 1 : 1)) % size;
+        Cy_Object* next = at < size - 1 ? ring[at] : nullptr;
+        if (next)
+            (void)AddTracker(CYTRCK_COMPONENT, nullptr, next, 0);
+        else
+            (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
+        if (next && (!container || IsInside(next, container))) {
+            (void)OnUpdateSelection();
+            InvalidateForm();
+            return;
+        }
+    }
+}
+
+void Cy_PIDFormBase::GetAllVisualComponents(std::vector<Cy_Object*>& out) const
+{
+    CollectVisualComponents(GetComponentCanvas(), out);
+}
+
+// --- hit tests -----------------------------------------------------------------------------
+
+Cy_Object* Cy_PIDFormBase::HitTest(Cy_Point point)
+{
+    if (!m_pFormWnd)
+        return nullptr;
+    ConvertToBasePoint(point, 1, 1);
+    Cy_Canvas* canvas = m_pFormWnd->CallHitTestCanvases(point, 0);
+    Cy_Object* hit = canvas ? canvas->GetAttachedObject() : nullptr;
+    if (hit == this && IsSubEdit())
+        return m_pSubEditLayout->GetSubEditObject();
+    return hit;
+}
+
+_CYTRCKNODE Cy_PIDFormBase::HitTestTracker(const Cy_Point& point, Cy_Tracker*& tracker)
+{
+    tracker = nullptr;
+    for (int i = GetTrackerCount() - 1; i >= 0; --i)
+        if (const _CYTRCKNODE node = GetTracker(i)->HitTest(point); node >= CYTRCKNODE_LEFTTOP) {
+            tracker = GetTracker(i);
+            return node;
+        }
+    for (int i = GetTrackerCount() - 1; i >= 0; --i)
+        if (GetTracker(i)->HitTest(point) == CYTRCKNODE_BODY) {
+            tracker = GetTracker(i);
+            return CYTRCKNODE_BODY;
+        }
+    return CYTRCKNODE_NONE;
+}
+
+int Cy_PIDFormBase::CanHandleTracker(Cy_Tracker* tracker, _CYTRCKNODE node)
+{
+    if (!tracker)
+        return 0;
+    if (tracker->GetComponent())
+        return 1;
+    return node == CYTRCKNODE_RIGHTBOTTOM || node == CYTRCKNODE_RIGHT || node == CYTRCKNODE_BOTTOM ? 1 : 0;
+}
+
+void Cy_PIDFormBase::SetInputMode(_CYPIDINPUTMODE mode, Cy_XString className, Cy_XString id)
+{
+    m_nInputMode = mode;
+    m_strInsertClassName = className;
+    m_strInsertID = id;
+}
+
+// --- drawing -------------------------------------------------------------------------------
+
+// Every mark in list order; the main selection last, in mode 1 (2 while
+// the invisible objects have the focus).
+long Cy_PIDFormBase::OnDrawTracker(Cy_Painter& painter)
+{
+    const int count = GetTrackerCount();
+    for (int i = 0; i < count; ++i)
+        GetTracker(i)->DrawTracker(painter, i < count - 1 ? 0 : (IsFocusInvLayout() ? 2 : 1));
+    return 0;
+}

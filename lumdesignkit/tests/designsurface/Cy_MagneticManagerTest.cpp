@@ -1,0 +1,90 @@
+// Magnetic snapping of a moved component: the snap distance, ties between
+// targets, margins only beside an overlapping target, never to itself,
+// and the guide lines' repaint area.
+#include "lumdesignkit/designsurface/snap/Cy_MagneticManager.h"
+#include "tests/designsurface/TiAbcSurface.h"
+
+namespace Cy_MagneticManagerTest {
+
+// A (40, 30, 140, 70) moves; B and C are placed by each test.
+struct MagneticScene : TiAbcSurface {
+    Cy_MagneticManager manager;
+    void Start(std::initializer_list<Cy_Object*> targets)
+    {
+        manager.SetSurface(surface);
+        manager.Reset();
+        for (Cy_Object* target : targets)
+            manager.AddTarget(target);
+        manager.AddMoving(a);
+        manager.BuildEdgeLists();
+    }
+};
+
+TEST_F(MagneticScene, SnapsWithinNinePixels)
+{
+    for (int gap : {9, 10, 11}) {
+        // B's left edge gap - 1 right of where A's lands after a move of 1.
+        Cy_PIDFormBase::MovePosition(b, Cy_Rect(40 + gap, 200, 140 + gap, 240));
+        Start({b});
+        manager.SnapMove(1, 0);
+        const int snaps = gap - 1 <= 9;
+        EXPECT_EQ(manager.GetSnapDelta(), Cy_Point(snaps ? gap - 1 : 0, 0)) << gap;
+        EXPECT_EQ(manager.GetCandidates(0).empty(), !snaps) << gap;
+    }
+}
+
+TEST_F(MagneticScene, HalfwayKeepsBothAndTheFirstCorrects)
+{
+    Cy_PIDFormBase::MovePosition(b, Cy_Rect(36, 200, 86, 220));
+    Cy_PIDFormBase::MovePosition(c, Cy_Rect(46, 300, 76, 320));
+    Start({b, c});
+    manager.SnapMove(1, 0);
+    const auto& x = manager.GetCandidates(0);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_EQ(x[0].target, b);
+    EXPECT_EQ(x[1].target, c);
+    EXPECT_EQ(manager.GetSnapDelta().x, -5);
+    // Both lines are repainted: from A's top down past C.
+    Cy_Rect area;
+    ASSERT_EQ(manager.GetGuidesRect(area, 0, 0), 1);
+    EXPECT_EQ(area, Cy_Rect(35, 30 - 20 - 1, 47, 320 + 20 + 1));
+}
+
+TEST_F(MagneticScene, MarginOnlyBesideAnOverlappingTarget)
+{
+    // B's left less the margin is 142: A's right after a move of 1 is 1 off.
+    Cy_PIDFormBase::MovePosition(b, Cy_Rect(150, 80, 250, 120));
+    Start({b});
+    manager.SnapMove(1, 0);
+    EXPECT_TRUE(manager.GetCandidates(0).empty());
+    manager.SnapMove(1, 5);  // A's span now reaches B's grown one
+    ASSERT_EQ(manager.GetCandidates(0).size(), 1u);
+    EXPECT_EQ(manager.GetCandidates(0)[0].kind, Cy_MagneticManager::kBeforeMargin);
+    EXPECT_EQ(manager.GetSnapDelta().x, 1);
+}
+
+TEST_F(MagneticScene, NeverToItselfAndTheSameOffsetKeepsTheCandidates)
+{
+    Start({a});
+    manager.SnapMove(3, 3);
+    EXPECT_TRUE(manager.GetCandidates(0).empty());
+    EXPECT_TRUE(manager.GetCandidates(1).empty());
+    Cy_Rect untouched(1, 2, 3, 4);
+    EXPECT_EQ(manager.GetGuidesRect(untouched, 0, 0), 0);
+    EXPECT_EQ(untouched, Cy_Rect(1, 2, 3, 4));
+
+    // A guide 4 right of A's left: found at the first offset, kept when
+    // the same offset comes again even after the guide went.
+    manager.Reset();
+    manager.AddGuideLine(45, 0);
+    manager.AddMoving(a);
+    manager.BuildEdgeLists();
+    manager.SnapMove(1, 0);
+    ASSERT_EQ(manager.GetCandidates(0).size(), 1u);
+    EXPECT_EQ(manager.GetCandidates(0)[0].kind, Cy_MagneticManager::kStartGuide);
+    EXPECT_EQ(manager.GetSnapDelta(), Cy_Point(4, 0));
+    manager.SnapMove(1, 0);
+    EXPECT_EQ(manager.GetCandidates(0).size(), 1u);
+}
+
+}  // namespace Cy_MagneticManagerTest

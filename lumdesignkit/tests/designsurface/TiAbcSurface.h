@@ -1,0 +1,29 @@
+// The surface of the tests of selection, marks and gestures: initialised
+// with the rulers shown (zero (25, 25), zoom 1) and holding the form
+// "abc.jfdl": A (40, 30, 140, 70), B (146, 30, 246, 70) and C (140, 70,
+// 240, 110) in canvas order, so that A's top-right handle is B's top-left
+// and A's bottom-right handle lies on C.
+#pragma once
+
+#include "tests/designsurface/TiRecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+struct TiAbcSurface : ::testing::Test {
+    TiSurfaceScene scene;
+    TiRecordingSurface* surface = nullptr;
+    Cy_Object* a = nullptr;
+    Cy_Object* b = nullptr;
+    Cy_Object* c = nullptr;
+    void SetUp() override
+    {
+        ASSERT_EQ(scene.InitSurface(), 1);
+        surface = scene.Surface();
+        ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("abc.jfdl")), 1);
+        a = surface->GetComponentObject(Cy_XString("A"));
+        b = surface->GetComponentObject(Cy_XString("B"));
+        c = surface->GetComponentObject(Cy_XString("C"));
+        ASSERT_TRUE(a && b && c);
+        ASSERT_EQ(surface->GetZeroPos(), Cy_Point(25, 25));
+    }
+};
