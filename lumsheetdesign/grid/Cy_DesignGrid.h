@@ -94,6 +94,7 @@ public:
     void SetRealRect(const Cy_Rect& rect) { m_realRect = rect; }
     const Cy_Rect& GetRealRect() const { return m_realRect; }
     Cy_Contents* GetRealContents() const { return m_realContents.Get(); }
+    const Cy_XString& GetCurrentFormatID() const { return m_strFormatId; }
 
     // --- the contents and the real format (Cy_DesignGridFormat.cpp) ----------------------------
     // Loads a "Formats" text into both copies and labels the design view:
@@ -160,6 +161,34 @@ public:
     int32_t RequestReset1(int depth) override;
     int32_t RequestReset4(int depth) override;
 
+    // --- the format list (Cy_DesignGridFormats.cpp) ---------------------------------------------
+    // Script methods: arguments as a variant array, 0 always; each ends
+    // with Redraw(4) and leaves the result alone without its arguments.
+    int32_t method_setDesignContents(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getDesignContents(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealContents(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_changeFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_copyFormatAndInsert(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatID(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormatID(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The real format of the id (exact) replaced by the text, or the text
+    // appended as a new format; then shown. -1 without real contents.
+    int32_t changeFormat(const Cy_XString& id, const Cy_XString& text);
+    // A copy of the format of the id (exact; an empty format when none has
+    // it) appended under a free copy id, which it answers.
+    Cy_XString copyFormatAndInsert(const Cy_XString& id);
+    // base_copy, base_copy_2, ...: the first id no format carries (any
+    // case), over the design contents or the real contents.
+    Cy_XString MakeCopyFormatID(const Cy_XString& base) const;
+    Cy_XString MakeRealCopyFormatID(const Cy_XString& base) const;
+    // realcontents: the real contents' text; a write loads the text and
+    // reloads neither the record nor the design view.
+    int32_t get_realcontents(Cy_Variant& value);
+    int32_t set_realcontents(const Cy_Variant& value);
+
     // The events the editor listens to, made on first use.
     Cy_EventObject* GetEventObject(const Cy_XString& name) override;
     Cy_EventObject* oncolselect() { return Made(m_evtColSelect); }
@@ -171,6 +200,10 @@ public:
 
 private:
     static Cy_EventObject* Made(Cy_ObjectPtrT<Cy_EventObject>& slot);
+    // The design contents' root when it is a document of its own (none
+    // while both contents share one), and the real contents' root.
+    Cy_XmlNode DesignOnlyRoot() const;
+    Cy_XmlNode RealRoot() const;
     // The design band and real band of a band code, or none.
     Cy_CellBand* DesignBand(int32_t band) const;
     // A reset request with its reason, once created.
