@@ -28,6 +28,7 @@
 
 #include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_DesignCellInfo.h"
+#include "lumsheetdesign/handles/Cy_CellInfoHandles.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
@@ -189,6 +190,37 @@ public:
     int32_t get_realcontents(Cy_Variant& value);
     int32_t set_realcontents(const Cy_Variant& value);
 
+    // --- row and column edits (Cy_DesignGridEdit.cpp) -------------------------------------------
+    // A cell-info record lent by the caller, named by a small non-zero
+    // handle in the edit methods; 0 names none, and so does a handle never
+    // registered. The record must outlive its registration.
+    int32_t RegisterCellInfo(Cy_DesignCellInfo* record);
+    int UnregisterCellInfo(int64_t handle);
+    Cy_DesignCellInfo* CellInfoOf(int64_t handle) const;
+    // design non-zero: the grid's own edit of the design view; 0: the real
+    // format at a design index, then the design view rebuilt. The fourth
+    // argument is a record's handle. Rows: the row's place in the row
+    // list; columns: the first band's result; -1 when refused.
+    int32_t InsertContentsRow(int design, int32_t bandType, int32_t row, int32_t info, int32_t flag) override;
+    int32_t AppendContentsRow(int design, int32_t bandType, int32_t info, int32_t flag) override;
+    int32_t DeleteContentsRow(int design, int32_t bandType, int32_t row, int32_t info, int32_t flag) override;
+    int32_t InsertContentsCol(int design, int32_t area, int32_t col, int32_t info, int32_t flag) override;
+    int32_t AppendContentsCol(int design, int32_t area, int32_t info, int32_t flag) override;
+    int32_t DeleteContentsCol(int design, int32_t area, int32_t col, int32_t info, int32_t flag) override;
+    // The real size lists after an edit: a first column after an add into
+    // an empty list (1), the entries of bands that lack one (their count);
+    // after a delete that emptied every band, the list cleared.
+    int32_t SyncRealColSizes(bool added);
+    int32_t SyncRealRowSizes(bool added);
+    // Script methods: [band name [, index [, info [, flag]]]] for rows,
+    // [index [, info [, flag]]] for columns (append without the index).
+    int32_t method_insertRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     // The events the editor listens to, made on first use.
     Cy_EventObject* GetEventObject(const Cy_XString& name) override;
     Cy_EventObject* oncolselect() { return Made(m_evtColSelect); }
@@ -200,6 +232,14 @@ public:
 
 private:
     static Cy_EventObject* Made(Cy_ObjectPtrT<Cy_EventObject>& slot);
+    enum class RowEdit { Insert, Append, Delete };
+    int32_t RealRowPosition(int32_t band, int32_t row, bool append) const;
+    int32_t EditRealRow(RowEdit edit, int32_t bandType, int32_t row, int32_t handle, int32_t flag);
+    int32_t EditRealCol(RowEdit edit, int32_t area, int32_t col, int32_t handle, int32_t flag);
+    void EditRealColEntry(RowEdit edit, int32_t area, int32_t col, Cy_DesignCellInfo* record);
+    int32_t BandCodeOf(const Cy_Variant* args, int argc, int at) const;
+    int32_t RowMethod(RowEdit edit, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t ColMethod(RowEdit edit, const Cy_Variant* args, int argc, Cy_Variant& result);
     // The design contents' root when it is a document of its own (none
     // while both contents share one), and the real contents' root.
     Cy_XmlNode DesignOnlyRoot() const;
@@ -228,4 +268,5 @@ private:
     Cy_DesignCellInfo m_realFormat;
     Cy_DesignCellInfo m_copyBuffer;
     Cy_Rect m_realRect;
+    Cy_CellInfoHandles m_cellInfos;
 };
