@@ -221,6 +221,79 @@ public:
     int32_t method_appendCol(const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t method_deleteCol(const Cy_Variant* args, int argc, Cy_Variant& result);
 
+    // The real record's merge checks: non-zero when a merge of the band
+    // (or a change of the column, or of first..last) would cut a merged
+    // cell.
+    int IsInvalidMergeBand(int32_t bandType) const;
+    int IsInvalidMergeIdx(int32_t col) const;
+    int IsInvalidMergeBand(int32_t first, int32_t last) const;
+    // 1 when the design area (real rows and columns shifted by the label
+    // row and column) is one position, or its cells fill their bounding box
+    // exactly; 0 otherwise.
+    int32_t IsValidMergeArea(int32_t bandType, int32_t firstRow, int32_t firstCol, int32_t lastRow,
+                             int32_t lastCol) const;
+    // Both copies merged (the merged design cell's index) and the selection
+    // collapsed onto it; -1 and nothing changed for an invalid area.
+    int32_t MergeContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                              int32_t lastRow, int32_t lastCol, int32_t firstCell) override;
+    int32_t SplitContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                              int32_t lastRow, int32_t lastCol) override;
+    // [mode [, band name [, first row, first column, last row, last
+    // column]]]: mode 2, the current row's band and the last area unless
+    // given.
+    int32_t method_mergeCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_splitCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- the copy buffer and the queries (Cy_DesignGridCopy.cpp) --------------------------------
+    // Each copy replaces the buffer's whole content; real indexes. Rows and
+    // columns answer last - first + 1, cells the number copied.
+    void ClearCopy();
+    int32_t CopyRow(int32_t first, int32_t last);
+    int32_t CopyCol(int32_t first, int32_t last);
+    int32_t CopyCell(int32_t firstRow, int32_t firstCol, int32_t lastRow, int32_t lastCol);
+    Cy_CellSize* GetCopyRow(int index) const;
+    Cy_CellSize* GetCopyCol(int index) const;
+    int GetCopyRowCount() const;
+    int GetCopyColCount() const;
+    // "head", "body", "summ" or "summary" (any case); none, -1 otherwise.
+    Cy_CellBand* GetCopyBand(const Cy_XString& name) const;
+    Cy_Cell* GetCopyCell(const Cy_XString& band, int index) const;
+    int GetCopyCellCount(const Cy_XString& band) const;
+    // The copied rows (columns) into the real format at a real index: 0
+    // and the view rebuilt for an empty buffer, -1 without its first entry.
+    int32_t PasteRow(int32_t index);
+    int32_t PasteCol(int32_t index);
+    // The real row list index of a design cell; -1 for another band code
+    // or no such cell.
+    int32_t getRowIndex(int cell, int32_t band) const;
+    // The buffer copied into the record of the handle (each part as text);
+    // -1 for a handle that names none.
+    int32_t getPasteRow(int64_t handle);
+    int32_t method_copyRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_copyCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_copyCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyRowCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyColCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyBand(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyCellCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_pasteRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_pasteCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_pasteCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countHead(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countBody(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countSumm(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRowIndex(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // getPasteRow and getPasteCol: one function.
+    int32_t method_getPasteRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     // The events the editor listens to, made on first use.
     Cy_EventObject* GetEventObject(const Cy_XString& name) override;
     Cy_EventObject* oncolselect() { return Made(m_evtColSelect); }
@@ -240,6 +313,9 @@ private:
     int32_t BandCodeOf(const Cy_Variant* args, int argc, int at) const;
     int32_t RowMethod(RowEdit edit, const Cy_Variant* args, int argc, Cy_Variant& result);
     int32_t ColMethod(RowEdit edit, const Cy_Variant* args, int argc, Cy_Variant& result);
+    static int32_t MergeBaseCell(const Cy_CellBand& band, int32_t anchor, int32_t firstRow, int32_t firstCol,
+                                 int32_t lastRow, int32_t lastCol);
+    int32_t MergeMethod(bool merge, const Cy_Variant* args, int argc, Cy_Variant& result);
     // The design contents' root when it is a document of its own (none
     // while both contents share one), and the real contents' root.
     Cy_XmlNode DesignOnlyRoot() const;

@@ -303,3 +303,139 @@ int32_t Cy_DesignGrid::method_deleteRow(const Cy_Variant* a, int n, Cy_Variant& 
 int32_t Cy_DesignGrid::method_insertCol(const Cy_Variant* a, int n, Cy_Variant& r) { return ColMethod(RowEdit::Insert, a, n, r); }
 int32_t Cy_DesignGrid::method_appendCol(const Cy_Variant* a, int n, Cy_Variant& r) { return ColMethod(RowEdit::Append, a, n, r); }
 int32_t Cy_DesignGrid::method_deleteCol(const Cy_Variant* a, int n, Cy_Variant& r) { return ColMethod(RowEdit::Delete, a, n, r); }
+
+// --- merging and splitting ------------------------------------------------------------------------
+
+int Cy_DesignGrid::IsInvalidMergeBand(int32_t bandType) const { return m_realFormat.IsInvalidMergeBand(bandType); }
+int Cy_DesignGrid::IsInvalidMergeIdx(int32_t col) const { return m_realFormat.IsInvalidMergeIdx(col); }
+int Cy_DesignGrid::IsInvalidMergeBand(int32_t first, int32_t last) const
+{
+    return m_realFormat.IsInvalidMergeBand(first, last);
+}
+
+int32_t Cy_DesignGrid::IsValidMergeArea(int32_t bandType, int32_t firstRow, int32_t firstCol, int32_t lastRow,
+                                        int32_t lastCol) const
+{
+    const Cy_CellBand* band = GetRealBand(bandType);
+    if (!band || band->Count() == 0)
+        return 0;
+    const int32_t shift = bandType == kRowHead ? 1 : 0;
+    const int32_t r0 = firstRow - shift, r1 = lastRow - shift, c0 = firstCol - 1, c1 = lastCol - 1;
+    if (r0 < 0 || r1 < 0 || c0 < 0 || c1 < 0 || r0 > band->GetMaxRowIdx() || r1 > band->GetMaxRowIdx() ||
+        c0 > band->GetMaxColIdx() || c1 > band->GetMaxColIdx())
+        return 0;
+    if (r0 == r1 && c0 == c1)
+        return 1;
+    // The cells starting in the area must fill their bounding box exactly;
+    // the box reaches the furthest cell end, so that a cell running out of
+    // the area can not make up for a gap inside it.
+    int64_t sum = 0;
+    int32_t top = INT32_MAX, left = INT32_MAX, bottom = -1, right = -1;
+    for (int i = 0; i < band->Count(); ++i) {
+        const Cy_Cell* cell = band->Get(i);
+        if (!cell || cell->GetRow() < std::min(r0, r1) || cell->GetRow() > std::max(r0, r1) ||
+            cell->GetCol() < std::min(c0, c1) || cell->GetCol() > std::max(c0, c1))
+            continue;
+        sum += int64_t{cell->GetRowSpan()} * cell->GetColSpan();
+        top = std::min(top, cell->GetRow());
+        left = std::min(left, cell->GetCol());
+        bottom = std::max(bottom, cell->GetRow() + cell->GetRowSpan());
+        right = std::max(right, cell->GetCol() + cell->GetColSpan());
+    }
+    if (sum == 0)
+        return 0;
+    return sum == int64_t{bottom - top} * (right - left) ? 1 : 0;
+}
+
+// The cell the merged one copies: the selection's anchor when it lies in
+// the area, else the first cell starting there (an area given by a script
+// need not be the one selected).
+int32_t Cy_DesignGrid::MergeBaseCell(const Cy_CellBand& band, int32_t anchor, int32_t firstRow, int32_t firstCol,
+                                     int32_t lastRow, int32_t lastCol)
+{
+    const auto inside = [&](const Cy_Cell* cell) {
+        return cell && cell->GetRow() >= firstRow && cell->GetRow() <= lastRow && cell->GetCol() >= firstCol &&
+               cell->GetCol() <= lastCol;
+    };
+    if (inside(band.Get(anchor)))
+        return anchor;
+    for (int i = 0; i < band.Count(); ++i)
+        if (inside(band.Get(i)))
+            return i;
+    return -1;
+}
+
+int32_t Cy_DesignGrid::MergeContentsCell(int, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                                         int32_t lastRow, int32_t lastCol, int32_t)
+{
+    if (IsValidMergeArea(bandType, firstRow, firstCol, lastRow, lastCol) != 1)
+        return -1;
+    Cy_CellBand* real = GetRealBand(bandType);
+    Cy_CellBand* design = DesignBand(bandType);
+    if (!real || !design)
+        return -1;
+    const int32_t shift = bandType == kRowHead ? 1 : 0;
+    const int32_t anchor = MergeBaseCell(*design, m_nSelectAnchorCell, firstRow, firstCol, lastRow, lastCol);
+    (void)real->MergeCell(mode, firstRow - shift, firstCol - 1, lastRow - shift, lastCol - 1,
+                          GetRealCellIndex(bandType, anchor), nullptr);
+    int merged = -1;
+    if (design->MergeCell(mode, firstRow, firstCol, lastRow, lastCol, anchor, &merged) <= 0)
+        return -1;
+    // The selection collapses to the merged cell at the last area's start.
+    Cy_GridSelectState::Area& area = m_areas.back();
+    const Cy_GridSelectState::Area start = area;
+    (void)SetMultiSelectCount(1);
+    Cy_GridSelectState::Area& last = m_areas.back();
+    last = start;
+    last.endRow = start.startRow;
+    last.endSubRow = start.startSubRow;
+    last.endPivot = start.startPivot;
+    last.endCol = start.startCol;
+    m_current.m_nCell = merged;
+    m_nSelectAnchorCell = merged;
+    (void)FireSelectEvent(0);
+    return merged;
+}
+
+int32_t Cy_DesignGrid::SplitContentsCell(int, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                                         int32_t lastRow, int32_t lastCol)
+{
+    Cy_CellBand* real = bandType == kRowHead || bandType == kRowSumm || bandType == 0 ? GetRealBand(bandType) : nullptr;
+    Cy_CellBand* design = real ? DesignBand(bandType) : nullptr;
+    if (!real || !design)
+        return -1;
+    const int32_t shift = bandType == kRowHead ? 1 : 0;
+    (void)real->SplitCell(mode, firstRow - shift, firstCol - 1, lastRow - shift, lastCol - 1);
+    return design->SplitCell(mode, firstRow, firstCol, lastRow, lastCol);
+}
+
+int32_t Cy_DesignGrid::MergeMethod(bool merge, const Cy_Variant* args, int argc, Cy_Variant& result)
+{
+    const int32_t mode = IntAt(args, argc, 0, 2);
+    int32_t band = 0;
+    if (argc >= 2) {
+        band = BandCodeOf(args, argc, 1);
+    } else {
+        // The current row's band.
+        const int32_t row = m_current.m_nRow;
+        band = row == kRowHead ? kRowHead : row == kRowSumm ? kRowSumm : 0;
+    }
+    int32_t area[4] = {};
+    if (argc >= 6) {
+        for (int i = 0; i < 4; ++i)
+            area[i] = args[2 + i].ToInt32();
+    } else {
+        const Cy_GridSelectState::Area& last = m_areas.back();
+        area[0] = last.startSubRow;
+        area[1] = last.startCol;
+        area[2] = last.endSubRow;
+        area[3] = last.endCol;
+    }
+    result = Cy_Variant(merge ? MergeContentsCell(0, mode, band, area[0], area[1], area[2], area[3], 0)
+                              : SplitContentsCell(0, mode, band, area[0], area[1], area[2], area[3]));
+    Redraw(4);
+    return 0;
+}
+
+int32_t Cy_DesignGrid::method_mergeCell(const Cy_Variant* a, int n, Cy_Variant& r) { return MergeMethod(true, a, n, r); }
+int32_t Cy_DesignGrid::method_splitCell(const Cy_Variant* a, int n, Cy_Variant& r) { return MergeMethod(false, a, n, r); }
