@@ -30,6 +30,8 @@
 #include "lumsheet/Format/Cy_DesignCellInfo.h"
 #include "lumsheetdesign/handles/Cy_CellInfoHandles.h"
 
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
+
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 
@@ -41,8 +43,12 @@ class Cy_Painter;
 class Cy_XmlNode;
 
 class Cy_DesignGrid : public Cy_Grid {
-    CY_DECLARE_TYPE()
 public:
+    // The class object (Cy_DesignGridClass.cpp): built when the library
+    // loads; the design grid's type code is its name text.
+    CY_DECLARE_WIDGET_CLASS(Cy_DesignGrid, Cy_ClassObject)
+    CY_DECLARE_MEMBER_MAPS()
+
     // Design view sizes of the label row and columns.
     static constexpr int32_t kLabelRowHeight = 20;
     static constexpr int32_t kLabelColWidth = 28;
@@ -54,7 +60,6 @@ public:
 
     Cy_DesignGrid();
     ~Cy_DesignGrid() override;
-    const char* GetTypeName() const override { return _TypeName(); }
     void OnDestroy() override;
     // The theme's grid styles apply: the grid's name, code 3.
     Cy_XString GetCSSObjTypeName() const override;
