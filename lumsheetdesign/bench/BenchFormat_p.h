@@ -1,15 +1,19 @@
 // What the design grid's benchmarks share: the 500-cell format they work
-// on (a head row and 24 body rows of 20 cells, every tenth with a mask) and
-// the plain grid holding it as its stored contents.
+// on (a head row and 24 body rows of 20 cells, every tenth with a mask),
+// the plain grid holding it as its stored contents, and the timing of a
+// round.
 #pragma once
 
 #include "lumsheetdesign/grid/Cy_DesignGrid.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace design_grid_bench {
 
@@ -58,5 +62,28 @@ inline Cy_ObjectPtrT<Cy_Grid> PlainGrid(const std::string& formats)
     }
     return grid;
 }
+
+// The seconds one run of f takes, over runs runs; and the rounds' samples.
+using Clock = std::chrono::steady_clock;
+
+template <class F>
+inline double PerRun(int runs, F&& f)
+{
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < runs; ++i)
+        f();
+    return std::chrono::duration<double>(Clock::now() - start).count() / runs;
+}
+
+struct Samples {
+    std::vector<double> seconds;
+    double Min() const { return *std::min_element(seconds.begin(), seconds.end()); }
+    double Median() const
+    {
+        std::vector<double> sorted = seconds;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
 
 }  // namespace design_grid_bench

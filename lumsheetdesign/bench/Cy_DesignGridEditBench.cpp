@@ -13,7 +13,6 @@
 #include "BenchFormat_p.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -39,23 +38,6 @@ void DesignDelete(Cy_DesignGrid& grid) { (void)grid.DeleteContentsRow(0, 0, 1, 0
 void PlainInsert(Cy_Grid& grid) { (void)grid.InsertContentsRow(0, 0, 1, 0, 0); }
 void PlainDelete(Cy_Grid& grid) { (void)grid.DeleteContentsRow(0, 0, 1, 0, 0); }
 
-using Clock = std::chrono::steady_clock;
-
-template <class F>
-double PerRun(int runs, F&& f)
-{
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < runs; ++i)
-        f();
-    return std::chrono::duration<double>(Clock::now() - start).count() / runs;
-}
-
-double Median(std::vector<double> seconds)
-{
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -79,24 +61,24 @@ int main(int argc, char** argv)
     Expect(BodyCells(design->GetRealBodyBand()) == designCells, "the design delete leaves the row");
     Expect(BodyCells(plain->GetBodyBand()) == plainCells, "the plain delete leaves the row");
 
-    std::vector<double> designTimes, plainTimes;
+    Samples designTimes, plainTimes;
     for (int round = 0; round < rounds; ++round) {
-        designTimes.push_back(PerRun(kRuns, [&] {
+        designTimes.seconds.push_back(PerRun(kRuns, [&] {
             DesignInsert(*design);
             DesignDelete(*design);
         }));
-        plainTimes.push_back(PerRun(kRuns, [&] {
+        plainTimes.seconds.push_back(PerRun(kRuns, [&] {
             PlainInsert(*plain);
             PlainDelete(*plain);
         }));
     }
-    const double ratio = Median(designTimes) / Median(plainTimes);
+    const double ratio = designTimes.Median() / plainTimes.Median();
     std::printf("\na row inserted and deleted in a format of 500 cells; %d rounds of %d runs\n", rounds, kRuns);
     std::printf("  %-56s %10s %8s\n", "operation", "median ms", "x peer");
-    std::printf("  %-56s %10.3f %8.2f\n", "plain grid: InsertContentsRow, DeleteContentsRow", Median(plainTimes) * 1e3,
+    std::printf("  %-56s %10.3f %8.2f\n", "plain grid: InsertContentsRow, DeleteContentsRow", plainTimes.Median() * 1e3,
                 1.0);
     std::printf("  %-56s %10.3f %8.2f\n", "design grid: the same in user mode, rebuilt each time",
-                Median(designTimes) * 1e3, ratio);
+                designTimes.Median() * 1e3, ratio);
     std::printf("\ngoal (medians): within 4 x the plain grid: %.2f x, %s\n", ratio, ratio <= 4.0 ? "met" : "NOT met");
     return 0;
 }

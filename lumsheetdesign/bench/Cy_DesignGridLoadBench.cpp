@@ -52,28 +52,6 @@ void Check(const std::string& formats)
     }
 }
 
-using Clock = std::chrono::steady_clock;
-
-template <class F>
-double PerRun(int runs, F&& f)
-{
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < runs; ++i)
-        f();
-    return std::chrono::duration<double>(Clock::now() - start).count() / runs;
-}
-
-struct Samples {
-    std::vector<double> seconds;
-    double Min() const { return *std::min_element(seconds.begin(), seconds.end()); }
-    double Median() const
-    {
-        std::vector<double> sorted = seconds;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
