@@ -10,8 +10,6 @@
 
 #include <strings.h>
 
-CY_IMPLEMENT_TYPE(Cy_DesignGrid, Cy_Grid, "Cy_DesignGrid")
-
 const char* Cy_DesignGrid::LabelStyle()
 {
     return "background:#c8c8c8;color:black;font:MS Shell Dlg,8;line:1px solid #BBBBBBFF";

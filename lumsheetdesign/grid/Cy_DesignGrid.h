@@ -28,6 +28,9 @@
 
 #include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_DesignCellInfo.h"
+#include "lumsheetdesign/handles/Cy_CellInfoHandles.h"
+
+#include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
@@ -40,8 +43,12 @@ class Cy_Painter;
 class Cy_XmlNode;
 
 class Cy_DesignGrid : public Cy_Grid {
-    CY_DECLARE_TYPE()
 public:
+    // The class object (Cy_DesignGridClass.cpp): built when the library
+    // loads; the design grid's type code is its name text.
+    CY_DECLARE_WIDGET_CLASS(Cy_DesignGrid, Cy_ClassObject)
+    CY_DECLARE_MEMBER_MAPS()
+
     // Design view sizes of the label row and columns.
     static constexpr int32_t kLabelRowHeight = 20;
     static constexpr int32_t kLabelColWidth = 28;
@@ -53,7 +60,6 @@ public:
 
     Cy_DesignGrid();
     ~Cy_DesignGrid() override;
-    const char* GetTypeName() const override { return _TypeName(); }
     void OnDestroy() override;
     // The theme's grid styles apply: the grid's name, code 3.
     Cy_XString GetCSSObjTypeName() const override;
@@ -94,6 +100,7 @@ public:
     void SetRealRect(const Cy_Rect& rect) { m_realRect = rect; }
     const Cy_Rect& GetRealRect() const { return m_realRect; }
     Cy_Contents* GetRealContents() const { return m_realContents.Get(); }
+    const Cy_XString& GetCurrentFormatID() const { return m_strFormatId; }
 
     // --- the contents and the real format (Cy_DesignGridFormat.cpp) ----------------------------
     // Loads a "Formats" text into both copies and labels the design view:
@@ -160,6 +167,138 @@ public:
     int32_t RequestReset1(int depth) override;
     int32_t RequestReset4(int depth) override;
 
+    // --- the format list (Cy_DesignGridFormats.cpp) ---------------------------------------------
+    // Script methods: arguments as a variant array, 0 always; each ends
+    // with Redraw(4) and leaves the result alone without its arguments.
+    int32_t method_setDesignContents(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getDesignContents(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRealContents(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_changeFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteFormat(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_copyFormatAndInsert(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getFormatID(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_setFormatID(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The real format of the id (exact) replaced by the text, or the text
+    // appended as a new format; then shown. -1 without real contents.
+    int32_t changeFormat(const Cy_XString& id, const Cy_XString& text);
+    // A copy of the format of the id (exact; an empty format when none has
+    // it) appended under a free copy id, which it answers.
+    Cy_XString copyFormatAndInsert(const Cy_XString& id);
+    // base_copy, base_copy_2, ...: the first id no format carries (any
+    // case), over the design contents or the real contents.
+    Cy_XString MakeCopyFormatID(const Cy_XString& base) const;
+    Cy_XString MakeRealCopyFormatID(const Cy_XString& base) const;
+    // realcontents: the real contents' text; a write loads the text and
+    // reloads neither the record nor the design view.
+    int32_t get_realcontents(Cy_Variant& value);
+    int32_t set_realcontents(const Cy_Variant& value);
+
+    // --- row and column edits (Cy_DesignGridEdit.cpp) -------------------------------------------
+    // A cell-info record lent by the caller, named by a small non-zero
+    // handle in the edit methods; 0 names none, and so does a handle never
+    // registered. The record must outlive its registration.
+    int32_t RegisterCellInfo(Cy_DesignCellInfo* record);
+    int UnregisterCellInfo(int64_t handle);
+    Cy_DesignCellInfo* CellInfoOf(int64_t handle) const;
+    // design non-zero: the grid's own edit of the design view; 0: the real
+    // format at a design index, then the design view rebuilt. The fourth
+    // argument is a record's handle. Rows: the row's place in the row
+    // list; columns: the first band's result; -1 when refused.
+    int32_t InsertContentsRow(int design, int32_t bandType, int32_t row, int32_t info, int32_t flag) override;
+    int32_t AppendContentsRow(int design, int32_t bandType, int32_t info, int32_t flag) override;
+    int32_t DeleteContentsRow(int design, int32_t bandType, int32_t row, int32_t info, int32_t flag) override;
+    int32_t InsertContentsCol(int design, int32_t area, int32_t col, int32_t info, int32_t flag) override;
+    int32_t AppendContentsCol(int design, int32_t area, int32_t info, int32_t flag) override;
+    int32_t DeleteContentsCol(int design, int32_t area, int32_t col, int32_t info, int32_t flag) override;
+    // The real size lists after an edit: a first column after an add into
+    // an empty list (1), the entries of bands that lack one (their count);
+    // after a delete that emptied every band, the list cleared.
+    int32_t SyncRealColSizes(bool added);
+    int32_t SyncRealRowSizes(bool added);
+    // Script methods: [band name [, index [, info [, flag]]]] for rows,
+    // [index [, info [, flag]]] for columns (append without the index).
+    int32_t method_insertRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_insertCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_appendCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_deleteCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // The real record's merge checks: non-zero when a merge of the band
+    // (or a change of the column, or of first..last) would cut a merged
+    // cell.
+    int IsInvalidMergeBand(int32_t bandType) const;
+    int IsInvalidMergeIdx(int32_t col) const;
+    int IsInvalidMergeBand(int32_t first, int32_t last) const;
+    // 1 when the design area (real rows and columns shifted by the label
+    // row and column) is one position, or its cells fill their bounding box
+    // exactly; 0 otherwise.
+    int32_t IsValidMergeArea(int32_t bandType, int32_t firstRow, int32_t firstCol, int32_t lastRow,
+                             int32_t lastCol) const;
+    // Both copies merged (the merged design cell's index) and the selection
+    // collapsed onto it; -1 and nothing changed for an invalid area.
+    int32_t MergeContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                              int32_t lastRow, int32_t lastCol, int32_t firstCell) override;
+    int32_t SplitContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+                              int32_t lastRow, int32_t lastCol) override;
+    // [mode [, band name [, first row, first column, last row, last
+    // column]]]: mode 2, the current row's band and the last area unless
+    // given.
+    int32_t method_mergeCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_splitCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+
+    // --- the copy buffer and the queries (Cy_DesignGridCopy.cpp) --------------------------------
+    // Each copy replaces the buffer's whole content; real indexes. Rows and
+    // columns answer last - first + 1, cells the number copied.
+    void ClearCopy();
+    int32_t CopyRow(int32_t first, int32_t last);
+    int32_t CopyCol(int32_t first, int32_t last);
+    int32_t CopyCell(int32_t firstRow, int32_t firstCol, int32_t lastRow, int32_t lastCol);
+    Cy_CellSize* GetCopyRow(int index) const;
+    Cy_CellSize* GetCopyCol(int index) const;
+    int GetCopyRowCount() const;
+    int GetCopyColCount() const;
+    // "head", "body", "summ" or "summary" (any case); none, -1 otherwise.
+    Cy_CellBand* GetCopyBand(const Cy_XString& name) const;
+    Cy_Cell* GetCopyCell(const Cy_XString& band, int index) const;
+    int GetCopyCellCount(const Cy_XString& band) const;
+    // The copied rows (columns) into the real format at a real index: 0
+    // and the view rebuilt for an empty buffer, -1 without its first entry.
+    int32_t PasteRow(int32_t index);
+    int32_t PasteCol(int32_t index);
+    // The real row list index of a design cell; -1 for another band code
+    // or no such cell.
+    int32_t getRowIndex(int cell, int32_t band) const;
+    // The buffer copied into the record of the handle (each part as text);
+    // -1 for a handle that names none.
+    int32_t getPasteRow(int64_t handle);
+    int32_t method_copyRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_copyCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_copyCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyRowCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyColCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyBand(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCopyCellCount(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_pasteRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_pasteCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_pasteCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getCell(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countCol(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countHead(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countBody(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_countSumm(const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t method_getRowIndex(const Cy_Variant* args, int argc, Cy_Variant& result);
+    // getPasteRow and getPasteCol: one function.
+    int32_t method_getPasteRow(const Cy_Variant* args, int argc, Cy_Variant& result);
+
     // The events the editor listens to, made on first use.
     Cy_EventObject* GetEventObject(const Cy_XString& name) override;
     Cy_EventObject* oncolselect() { return Made(m_evtColSelect); }
@@ -171,6 +310,21 @@ public:
 
 private:
     static Cy_EventObject* Made(Cy_ObjectPtrT<Cy_EventObject>& slot);
+    enum class RowEdit { Insert, Append, Delete };
+    int32_t RealRowPosition(int32_t band, int32_t row, bool append) const;
+    int32_t EditRealRow(RowEdit edit, int32_t bandType, int32_t row, int32_t handle, int32_t flag);
+    int32_t EditRealCol(RowEdit edit, int32_t area, int32_t col, int32_t handle, int32_t flag);
+    void EditRealColEntry(RowEdit edit, int32_t area, int32_t col, Cy_DesignCellInfo* record);
+    int32_t BandCodeOf(const Cy_Variant* args, int argc, int at) const;
+    int32_t RowMethod(RowEdit edit, const Cy_Variant* args, int argc, Cy_Variant& result);
+    int32_t ColMethod(RowEdit edit, const Cy_Variant* args, int argc, Cy_Variant& result);
+    static int32_t MergeBaseCell(const Cy_CellBand& band, int32_t anchor, int32_t firstRow, int32_t firstCol,
+                                 int32_t lastRow, int32_t lastCol);
+    int32_t MergeMethod(bool merge, const Cy_Variant* args, int argc, Cy_Variant& result);
+    // The design contents' root when it is a document of its own (none
+    // while both contents share one), and the real contents' root.
+    Cy_XmlNode DesignOnlyRoot() const;
+    Cy_XmlNode RealRoot() const;
     // The design band and real band of a band code, or none.
     Cy_CellBand* DesignBand(int32_t band) const;
     // A reset request with its reason, once created.
@@ -195,4 +349,5 @@ private:
     Cy_DesignCellInfo m_realFormat;
     Cy_DesignCellInfo m_copyBuffer;
     Cy_Rect m_realRect;
+    Cy_CellInfoHandles m_cellInfos;
 };
