@@ -96,6 +96,12 @@ void CSerializeBaseComponent::WriteEventHandler(const Cy_XString& object, const 
         LogMessage(kLogWarning, "Invalid event handler. (%s : %s)\n", name.GetString(), handler.GetString());
         return;
     }
+    // The object is addressed through its id as a member of the form.
+    if (!m_id.IsEmpty() && (!IsHandlerPath(m_id) || m_id.Find('.') >= 0)) {
+        LogMessage(kLogWarning, "Invalid component id for an event handler. (%s : %s)\n", m_id.GetString(),
+                   name.GetString());
+        return;
+    }
     WriteEvent(ScriptAddEventHandler(object, name, handler));
 }
 

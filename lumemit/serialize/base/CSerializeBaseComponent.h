@@ -50,7 +50,9 @@ protected:
     // The base step, then the constructor, attributes and addChild.
     int SerializeParts(const Cy_XmlNode& node);
     // The event-handler line for an attribute, or a warning and nothing
-    // when the handler is not a script name (a dotted path of identifiers).
+    // when the handler is not a script name (a dotted path of identifiers)
+    // or the id, through which the line reaches the object, is not one
+    // identifier.
     void WriteEventHandler(const Cy_XString& object, const Cy_XString& name, const Cy_XString& handler);
     // The value as it goes between double quotes: the expression rewrite
     // where it applies, then the script-string escaping.

@@ -144,7 +144,13 @@ TEST_F(EmitComponentSerializers, EventHandlersMustBeScriptNames)
     SerializeTestSupport::LogCapture log;
     const Texts texts = Visible("<Button id=\"b\" onclick=\"f); x(\" onkeydown=\"a.b_1.$c\"/>");
     EXPECT_EQ(texts.events, "this.b.addEventHandler(\"onkeydown\", this.a.b_1.$c, this);\n");
-    EXPECT_EQ(log.Lines(), "[Warning:] Invalid event handler. (onclick : f); x()\n");
+    const Texts badId = Visible("<Button id=\"a b\" onclick=\"h\"/>");
+    EXPECT_EQ(badId.events, "");
+    const Texts dottedId = Run<CSerializeInvisibleComponent>("<Dataset id=\"a.b\" oncolumnchanged=\"h\"/>");
+    EXPECT_EQ(dottedId.events, "");
+    EXPECT_EQ(log.Lines(), "[Warning:] Invalid event handler. (onclick : f); x()\n"
+                           "[Warning:] Invalid component id for an event handler. (a b : onclick)\n"
+                           "[Warning:] Invalid component id for an event handler. (a.b : oncolumnchanged)\n");
     struct Row {
         const char* text;
         int path;
