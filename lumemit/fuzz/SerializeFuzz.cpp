@@ -8,7 +8,7 @@
 
 #include "lumemit/log/EmitLog.h"
 
-#include "FuzzRows.h"
+#include "SerializerRows.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,24 +18,6 @@
 namespace {
 
 using namespace lumemit;
-
-// Either kind with the fixed rows in place of an engine's member map.
-template <typename Base>
-class RowsSerializer : public Base {
-public:
-    RowsSerializer() : Base(nullptr) {}
-    int Serialize(const Cy_XmlNode& node) override
-    {
-        if (!CSerializeBaseComponent::Serialize(node))
-            return 0;
-        this->SetMemberList(FuzzRowsMap());
-        this->SerializeCreate();
-        this->SerializeAttributes();
-        this->SerializeAddChild();
-        this->SerializeContents();
-        return 1;
-    }
-};
 
 std::string Std(const Cy_XString& text) { return std::string(text.GetString(), size_t(text.GetLength())); }
 

@@ -6,7 +6,7 @@
 #include "lumemit/serialize/style/TranslateStyle.h"
 #include "lumemit/text/TextEncoders.h"
 
-#include "FuzzRows.h"
+#include "SerializerRows.h"
 
 #include <cstddef>
 #include <cstdint>

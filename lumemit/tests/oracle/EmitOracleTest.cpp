@@ -21,7 +21,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumv8base/script/Cy_ScriptContext.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
-#include "lumemit/tests/support/EngineClasses.h"
+#include "lumemit/fuzz/SerializerRows.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -252,37 +252,7 @@ TEST_F(EmitOracle, AnUnescapedValueIsCaughtAndAnEscapedOneCompiles)
 // The serialisers' texts: the committed expected texts of the layout
 // test (the engine and V8 never share a process, so they come as files),
 // and the style translation and the component serialisers over generated
-// inputs, with a member map of given rows.
-const EngineClassesSupport::RowMap& SerializeRows()
-{
-    static const EngineClassesSupport::RowMap rows({{"text", 1, 0, 21, "", 8},
-                                                     {"onclick", 1, 0x1000, 21, "", 8},
-                                                     {"image", 1, 0, 7, "", 8},
-                                                     {"style", 1, 0, 21, "", 8},
-                                                     {"color", 1, 0, 21, "", 8},
-                                                     {"font", 1, 0, 21, "", 8},
-                                                     {"background", 1, 0, 21, "", 8}});
-    return rows;
-}
-
-// A serialiser of either kind over the rows above instead of an engine's.
-template <typename Base>
-class RowsSerializer : public Base {
-public:
-    RowsSerializer() : Base(nullptr) {}
-    int Serialize(const Cy_XmlNode& node) override
-    {
-        if (!CSerializeBaseComponent::Serialize(node))
-            return 0;
-        this->SetMemberList(SerializeRows().map);
-        this->SerializeCreate();
-        this->SerializeAttributes();
-        this->SerializeAddChild();
-        this->SerializeContents();
-        return 1;
-    }
-};
-
+// inputs, with the fixed rows of the serialiser fuzz targets.
 std::string StyleText(Inputs& in)
 {
     static const char* const names[] = {"color", "font", "background", "nope", "border-radius", "text"};
@@ -329,7 +299,7 @@ TEST_F(EmitOracle, TheSerialisersTextsCompile)
     for (int round = 0; round < 400; ++round) {
         const Cy_XString style = EscapeScriptString(X(StyleText(in)));
         for (const char* object : {"obj", "mainframe", "p.b1"}) {
-            const std::string lines = S(TranslateStyle(SerializeRows().map, style, X(object)));
+            const std::string lines = S(TranslateStyle(FuzzRowsMap(), style, X(object)));
             ASSERT_EQ(CompileError(lines), "") << S(style) << "\n" << lines;
         }
         std::string xml = ElementText(in);

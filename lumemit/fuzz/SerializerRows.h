@@ -1,10 +1,14 @@
-// A member map of fixed rows for the serialiser fuzz targets: a few
-// properties, an event, an object-valued row and style names, so that
-// every branch of the serialisers can be reached without an engine.
+// A member map of fixed rows for the serialiser fuzz targets and oracle:
+// a few properties, an event, an object-valued row and style names, so
+// that every branch of the serialisers can be reached without an engine;
+// a serialiser of either kind that takes it in place of an engine's map;
+// and the one-statement-per-line check of their output.
 #pragma once
 
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumemit/serialize/base/CSerializeBaseComponent.h"
 
+#include <string>
 #include <vector>
 
 namespace lumemit {
@@ -18,7 +22,7 @@ inline const Cy_ObjectMapPtr& FuzzRowsMap()
     };
     static const Spec specs[] = {{"text", 0, 21},       {"onclick", 0x1000, 21}, {"image", 0, 7},
                                  {"style", 0, 21},      {"color", 0, 21},        {"font", 0, 21},
-                                 {"borderRadius", 0, 21}, {"useclientlayout", 0, 21}};
+                                 {"borderRadius", 0, 21}, {"background", 0, 21}, {"useclientlayout", 0, 21}};
     static std::vector<_MAP_OBJPROP_INFO> rows(sizeof specs / sizeof specs[0]);
     static const Cy_ObjectMapPtr map = [] {
         Cy_ObjectMapPtr made(new Cy_ObjectMapObject());
@@ -35,6 +39,24 @@ inline const Cy_ObjectMapPtr& FuzzRowsMap()
     }();
     return map;
 }
+
+// Either kind with the fixed rows, writing its contents too.
+template <typename Base>
+class RowsSerializer : public Base {
+public:
+    RowsSerializer() : Base(nullptr) {}
+    int Serialize(const Cy_XmlNode& node) override
+    {
+        if (!CSerializeBaseComponent::Serialize(node))
+            return 0;
+        this->SetMemberList(FuzzRowsMap());
+        this->SerializeCreate();
+        this->SerializeAttributes();
+        this->SerializeAddChild();
+        this->SerializeContents();
+        return 1;
+    }
+};
 
 // 1 when every line of the text is one statement: it ends with ";" and
 // no string literal is left open at its end (a raw line feed inside a
