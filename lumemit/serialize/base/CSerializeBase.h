@@ -3,7 +3,7 @@
 // the class) and the two lookups on it that all serialisers share.
 #pragma once
 
-#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_XString.h"
 
 namespace lumemit {

@@ -2,6 +2,7 @@
 // visible kind's constructor, attributes, property list and events, the
 // invisible kind's plain lines and contents, the lookups on the member
 // list, and the outputs left unset.
+#include "lumemit/serialize/base/CSerializeBaseObject.h"
 #include "lumemit/serialize/base/CSerializeInvisibleComponent.h"
 #include "lumemit/serialize/base/CSerializeVisibleComponent.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
@@ -50,6 +51,19 @@ protected:
     Texts Invisible(const std::string& xml, bool eventOutput = true)
     {
         return Run<CSerializeInvisibleComponent>(xml, "this.div00", eventOutput);
+    }
+};
+
+// A whole-file serialiser over a component view: the text of its root.
+class RootNameSerializer : public CSerializeBaseObject<ComponentSource> {
+public:
+    using CSerializeBaseObject::CSerializeBaseObject;
+    int Serialize() override
+    {
+        if (!Unit() || Unit()->IsEmpty())
+            return 0;
+        m_eventText = Cy_XString(Unit()->Element().GetName());
+        return 1;
     }
 };
 
@@ -230,4 +244,19 @@ TEST_F(EmitComponentSerializers, LookupsAndObjectExpressions)
     ASSERT_EQ(serializer.Serialize(source.Element()), 1);
     EXPECT_EQ(S(serializer.GetObjectExpr(true)), "this");
     EXPECT_EQ(serializer.Serialize(Cy_XmlNode()), 0);
+}
+
+TEST(EmitWholeFileSerializerRoot, HoldsItsUnitAndEventText)
+{
+    ComponentSource source;
+    ASSERT_TRUE(source.LoadXml(X("<Form id=\"f\"/>")));
+    RootNameSerializer serializer(&source);
+    EXPECT_EQ(serializer.GetMemberKind(X("id")), -1);
+    EXPECT_EQ(S(serializer.EventText()), "");
+    ASSERT_EQ(serializer.Serialize(), 1);
+    EXPECT_EQ(S(serializer.EventText()), "Form");
+    serializer.SetUnit(nullptr);
+    EXPECT_EQ(serializer.Serialize(), 0);
+    EXPECT_FALSE(source.LoadXml(X("<Form>")));
+    EXPECT_TRUE(source.IsEmpty());
 }
