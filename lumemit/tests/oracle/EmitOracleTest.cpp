@@ -11,17 +11,24 @@
 #include "lumemit/emit/ObjectEmitters.h"
 #include "lumemit/emit/StartFileFragments.h"
 #include "lumemit/emit/StyleEmitters.h"
+#include "lumemit/serialize/base/CSerializeInvisibleComponent.h"
+#include "lumemit/serialize/base/CSerializeVisibleComponent.h"
+#include "lumemit/serialize/sources/ComponentSource.h"
+#include "lumemit/serialize/style/TranslateStyle.h"
 #include "lumemit/templates/Templates.h"
 #include "lumemit/text/TextEncoders.h"
 
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumv8base/script/Cy_ScriptContext.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
+#include "lumemit/fuzz/SerializerRows.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -240,6 +247,78 @@ TEST_F(EmitOracle, AnUnescapedValueIsCaughtAndAnEscapedOneCompiles)
     EXPECT_EQ(CompileError(S(ScriptAddCss(CssRuleSelector(Cy_XString("a\\:b[x=\"1\"]\\")), Cy_XString("n"),
                                           Cy_XString("")))),
               "");
+}
+
+// The serialisers' texts: the committed expected texts of the layout
+// test (the engine and V8 never share a process, so they come as files),
+// and the style translation and the component serialisers over generated
+// inputs, with the fixed rows of the serialiser fuzz targets.
+std::string StyleText(Inputs& in)
+{
+    static const char* const names[] = {"color", "font", "background", "nope", "border-radius", "text"};
+    static const char* const glue[] = {":", ";", " ", "{", "}", ":focused{", "url('", "')", "(", ")", "&quot;",
+                                       "&amp;", "&#10;", "'", "\"", "\\", "/*", "*/", "URL(\"../x\")"};
+    std::string text;
+    const size_t count = in.Pick(8);
+    for (size_t i = 0; i < count; ++i) {
+        text += names[in.Pick(sizeof names / sizeof names[0])];
+        text += glue[in.Pick(sizeof glue / sizeof glue[0])];
+        text += in.Pick(2) ? in.RawValue() : std::string(glue[in.Pick(sizeof glue / sizeof glue[0])]);
+    }
+    return text;
+}
+
+std::string ElementText(Inputs& in)
+{
+    static const char* const names[] = {"id", "left", "top", "position", "text", "onclick", "image", "style", "x"};
+    std::string xml = in.Pick(2) ? "<Button" : "<Dataset";
+    const size_t count = in.Pick(6);
+    bool used[sizeof names / sizeof names[0]] = {};
+    for (size_t i = 0; i < count; ++i) {
+        const size_t name = in.Pick(sizeof names / sizeof names[0]);
+        if (used[name])
+            continue;
+        used[name] = true;
+        const std::string value = name == 7 ? StyleText(in) : in.Pick(4) ? in.RawValue() : S(in.Identifier());
+        xml += std::string(" ") + names[name] + "=\"" + S(EscapeXmlText(X(value))) + "\"";
+    }
+    return xml + "><Col id=\"" + S(EscapeXmlText(X(in.RawValue()))) + "\">" + S(EscapeXmlText(X(in.RawValue()))) +
+           "</Col></Button>";
+}
+
+TEST_F(EmitOracle, TheSerialisersTextsCompile)
+{
+    for (const char* name : {"help.main.js", "help.events.js", "cases.main.js", "cases.events.js"}) {
+        std::ifstream file(std::string(LUMEMIT_FIXTURES "/serialize/expected/") + name, std::ios::binary);
+        ASSERT_TRUE(file) << name;
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(CompileError(text.str()), "") << name;
+    }
+    Inputs in(52102);
+    for (int round = 0; round < 400; ++round) {
+        const Cy_XString style = EscapeScriptString(X(StyleText(in)));
+        for (const char* object : {"obj", "mainframe", "p.b1"}) {
+            const std::string lines = S(TranslateStyle(FuzzRowsMap(), style, X(object)));
+            ASSERT_EQ(CompileError(lines), "") << S(style) << "\n" << lines;
+        }
+        std::string xml = ElementText(in);
+        if (xml.compare(0, 8, "<Dataset") == 0)
+            xml.replace(xml.size() - 7, 6, "Dataset");
+        ComponentSource source;
+        ASSERT_TRUE(source.LoadXml(X(xml))) << xml;
+        Cy_XString main, events;
+        RowsSerializer<CSerializeVisibleComponent> visible;
+        RowsSerializer<CSerializeInvisibleComponent> invisible;
+        CSerializeBaseComponent& serializer =
+            xml[1] == 'B' ? static_cast<CSerializeBaseComponent&>(visible) : invisible;
+        serializer.SetParentExpr(X("p"));
+        serializer.SetOutput(main);
+        if (round % 2)
+            serializer.SetEventOutput(events);
+        ASSERT_EQ(serializer.Serialize(source.Element()), 1);
+        ASSERT_EQ(CompileError(S(main) + S(events)), "") << xml << "\n" << S(main) << S(events);
+    }
 }
 
 // Python's verdict on a JSON document: 1 parsed, 0 not.

@@ -1,0 +1,30 @@
+// The serialiser of a component with a position inside its parent: its
+// constructor carries the position and the six coordinates, its
+// attributes (or the caller's property list in their place) become
+// setters, style lines and event lines, and it is added to its parent.
+#pragma once
+
+#include "lumemit/serialize/base/CSerializeBaseComponent.h"
+#include "lumemit/serialize/base/PropertyListEntry.h"
+
+namespace lumemit {
+
+class CSerializeVisibleComponent : public CSerializeBaseComponent {
+public:
+    using CSerializeBaseComponent::CSerializeBaseComponent;
+
+    int Serialize(const Cy_XmlNode& node) override;
+    void SerializeCreate() override;
+    void SerializeAttributes() override;
+    void SerializeAddChild() override;
+    void SerializeContents() override;
+    virtual void SetPropertyList(const PropertyList* list);
+
+protected:
+    // One attribute or property list entry.
+    void SerializeEntry(const Cy_XString& name, const Cy_XString& value, int kind, bool fromList);
+
+    const PropertyList* m_propertyList = nullptr;
+};
+
+}  // namespace lumemit

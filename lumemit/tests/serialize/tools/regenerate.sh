@@ -1,0 +1,7 @@
+#!/bin/sh
+# Rewrites the expected texts of the layout serialisation test from the
+# current serialisers; review the diff before committing it. Run from the
+# worktree after a test build (scripts/test.sh --quick lumemit_tests).
+set -e
+cd build/test/lumemit
+exec env LUMEMIT_REGENERATE=1 ../bin/lumemit_tests --gtest_filter='EmitLayoutSerialize.*'
