@@ -1,7 +1,8 @@
 // Hunts for crashes, hangs and out-of-bounds reads in the style-text rules
 // over any text (style attributes come from form files): the split, the
 // block search with a state name taken from the input, and the declaration
-// scanner over the whole text and over a found block. A text the split
+// scanner over the whole text and over a found block, and the layout
+// override of one state. A text the split
 // takes apart at a block's colon must join back to the trimmed input. The
 // input is a style text and a state name separated by the first line feed.
 #include "lumdesignkit/propgrid/values/TiPropStyleText.h"
@@ -35,5 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (TiFindPseudoBlock(pseudo, declarations, state))
         TiScanStyleDeclarations(declarations, names, values);
+    TiLayoutStyleDeclarations(style, state, CString(u"enabled"), names, values);
+    if (names.size() != values.size())
+        std::abort();
     return 0;
 }

@@ -195,3 +195,17 @@ TiBoolText TiReadBoolText(const CString& text, const CString& trueText, const CS
     stored = given;
     return TiBoolText::Other;
 }
+
+int TiLayoutStyleDeclarations(const CString& style, const CString& pseudoName, const CString& normalName,
+                              std::vector<CString>& names, std::vector<CString>& values)
+{
+    CString normal, pseudo;
+    if (!TiDivideStyleText(style, normal, pseudo))
+        return 0;
+    if (pseudoName.CompareNoCase(normalName) == 0)
+        return TiScanStyleDeclarations(style, names, values);
+    CString declarations;
+    if (!TiFindPseudoBlock(pseudo, declarations, pseudoName))
+        return 0;
+    return TiScanStyleDeclarations(declarations, names, values);
+}

@@ -60,3 +60,10 @@ enum class TiBoolText {
 // equals the row's true text. `stored` receives the lower-cased text for
 // Other.
 TiBoolText TiReadBoolText(const CString& text, const CString& trueText, const CString& falseText, CString& stored);
+
+// The declarations a layout's style attribute holds for one pseudo state,
+// as row names and values: for the normal state (named like normalName,
+// without regard to case) those from the start of the text, else those of
+// the state's block (none without one). Answers the number read.
+int TiLayoutStyleDeclarations(const CString& style, const CString& pseudoName, const CString& normalName,
+                              std::vector<CString>& names, std::vector<CString>& values);

@@ -102,6 +102,31 @@ TEST(TiPropStyleText, ScannerMapsHyphensAndStopsAtTheFirstBlock)
     EXPECT_EQ(CString(u"aB"), TiStyleNameToRowName(u"a--b"));
 }
 
+TEST(TiPropStyleText, LayoutOverridesTakeExactlyTheCurrentStatesBlock)
+{
+    const CString style(u"color:red;border-width:1px; :focused {background-color:#00f;} :pushed {color:lime;}");
+    struct Case {
+        const char16_t* state;
+        std::vector<std::u16string> names;
+        std::vector<std::u16string> values;
+    } cases[] = {
+        {u"Enabled", {u"color", u"borderWidth"}, {u"red", u"1px"}},
+        {u"focused", {u"backgroundColor"}, {u"#00f"}},
+        {u"PUSHED", {u"color"}, {u"lime"}},
+        {u"mouseover", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.state).ToUtf8());
+        std::vector<CString> names, values;
+        EXPECT_EQ(int(c.names.size()), TiLayoutStyleDeclarations(style, c.state, u"enabled", names, values));
+        ASSERT_EQ(c.names.size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(CString(c.names[i]), names[i]);
+            EXPECT_EQ(CString(c.values[i]), values[i]);
+        }
+    }
+}
+
 TEST(TiPropStyleText, TextsPastTheBoundsGiveEmptyAnswers)
 {
     CString huge(u'a', TI_STYLE_TEXT_MAX + 1);
