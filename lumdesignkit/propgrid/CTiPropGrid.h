@@ -27,6 +27,9 @@
 class CTiObject;
 class CTiObjectList;
 class CTiPropGridView;
+class CTiPropGridItemColor;
+class CXTPPropertyGridItemConstraint;
+class Cy_XString;
 class Cy_ObjectArrayObject;
 class Cy_PlatformGlobal;
 class Cy_XStrArrayObject;
@@ -123,6 +126,27 @@ public:
     CTiPropGridView& GetTiGridView();
     // The row filter of the grid's current mode.
     TiPropRowMode RowMode() const;
+
+    // ---- style rows ----
+    // The style text's normal declarations and pseudo blocks (see
+    // values/TiPropStyleText.h).
+    static void DivideStyleProp(const Cy_XString& style, Cy_XString& normal, Cy_XString& pseudo);
+    // The declarations of one pseudo state's block; 1 when found.
+    static int FindPseudoStyle(const Cy_XString& pseudoPart, Cy_XString& declarations, const Cy_XString& pseudoName);
+    // Empties the value and default value of the row and every row below.
+    void ResetInitItem(CTiPropGridItem* pItem);
+    // Whether the row belongs to a style property: the topmost row above it
+    // (below the category) carries the style bit; 0 without a shown object.
+    int IsStyleItem(CTiPropGridItem* pItem);
+    // A choice with the text and the value; null for no row.
+    CXTPPropertyGridItemConstraint* AddConstraint(CTiPropGridItem* pItem, const CString& strText, unsigned long nValue);
+    // A choice with the text whose data is the colour; null for no row.
+    CXTPPropertyGridItemConstraint* AddConstraintColorCombo(CTiPropGridItem* pItem, unsigned long clrColor,
+                                                            const CString& strText, unsigned long nUnused);
+    // A colour row with its "alpha" child (0 to 255, default 255) under the
+    // parent; the colour row goes again when the child is refused.
+    CTiPropGridItemColor* AddChildItemColorCombo(CTiPropGridItem* pParent, const CString& strCaption,
+                                                 const CString& strDescription);
 
     // ---- value lists ----
     // Fills the row's choices (the grid's lists of the open project).

@@ -14,17 +14,73 @@
 
 #include "lummfc/gdi/GdiTypes.h"
 
-// A row whose value is chosen from a drop-down list.
+// A row whose value is chosen from a drop-down list of named entries, each
+// carrying its integer; the integer can be bound to a caller's variable.
 class CTiPropGridItemEnum : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemEnum)
 public:
+    // A plain list row (the choices rows of the grid).
     explicit CTiPropGridItemEnum(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    // An enumeration row: only entries accepted, the value's text the default.
+    CTiPropGridItemEnum(const CString& strCaption, int nValue, int* pBindEnum);
+    CTiPropGridItemEnum(UINT nID, int nValue, int* pBindEnum);
+
+    // The entry of the text (without regard to case) becomes current; a text
+    // that is no entry stores empty (only entries accepted) or itself.
+    void SetValue(const CString& strValue) override;
+    void ResetValue() override;
+    void OnBeforeInsert() override;
+    // Entries that arrive after the value show the value's entry.
+    void OnConstraintsChanged() override;
+    virtual void SetEnum(int nValue);
+    void SetEnum(const CXTPPropertyGridItemConstraint* pEntry);
+    virtual int GetEnum() const { return m_nValue; }
+    virtual void BindToEnum(int* pBindEnum);
+
+private:
+    void InitEnum(int nValue, int* pBindEnum);
+    int m_nValue = -1;
+    int* m_pBindEnum = nullptr;
 };
 
+// A two-state row: a choice between a true and a false text, or a check box.
 class CTiPropGridItemBool : public CTiPropGridItemEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemBool)
 public:
-    using CTiPropGridItemEnum::CTiPropGridItemEnum;
+    explicit CTiPropGridItemBool(const CString& strCaption, int bValue = 0, int* pBindBool = nullptr);
+    CTiPropGridItemBool(UINT nID, int bValue, int* pBindBool);
+
+    void SetValue(const CString& strValue) override;
+    const CString& GetViewValue() const override;
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
+    BOOL OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    BOOL OnKeyDown(UINT nChar) override;
+    void OnBeforeInsert() override;
+    void OnConstraintsChanged() override {}
+    // 1 true, 0 false, -1 none; any number but 0 shows the true text.
+    virtual void SetBool(int bValue);
+    virtual int GetBool() const { return m_bValue; }
+    virtual void BindToBool(int* pBindBool);
+
+    void SetCheckBoxStyle(int bCheckBox);
+    int IsCheckBoxStyle() const { return m_bCheckBox; }
+    // Replaces the true, then the false text; 1 only when both are replaced.
+    int SetTrueFalseText(const CString& strTrueText, const CString& strFalseText);
+    CString GetTrueText() const { return m_strTrueText; }
+    CString GetFalseText() const { return m_strFalseText; }
+    // Whether the point lies in the check box (the value's leftmost 15 px).
+    BOOL PtInCheckBoxRect(CPoint point);
+
+private:
+    void InitBool(int bValue, int* pBindBool);
+    int SetText(CString& strStored, const CString& strNew);
+
+    int m_bValue = -1;
+    int* m_pBindBool = nullptr;
+    CString m_strTrueText = u"true";
+    CString m_strFalseText = u"false";
+    int m_bCheckBox = 0;
 };
 
 class CTiPropGridItemMultiEnum : public CTiPropGridItemEnum {
