@@ -14,7 +14,7 @@
 namespace lumide {
 
 inline constexpr int kResConfigure = 647;        // lumetra_configure.xml
-inline constexpr int kResDefaultFonts = 648;     // the default-font document
+inline constexpr int kResDefaultFonts = 650;     // the default-font document
 inline constexpr int kResComponentPropEng = 432;
 inline constexpr int kResComponentPropKor = 433;
 inline constexpr int kResComponentPropJpn = 434;
