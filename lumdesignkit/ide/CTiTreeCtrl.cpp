@@ -3,6 +3,8 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 
+#include <algorithm>
+
 namespace {
 
 // Deep enough for any project; a tree deeper than this is searched no
@@ -25,7 +27,10 @@ HTREEITEM CTiTreeCtrl::FindBelow(const ItemRecord* parent, int type, const char*
     return nullptr;
 }
 
-CTiTreeCtrl::CTiTreeCtrl() : m_root(std::make_unique<ItemRecord>()) {}
+CTiTreeCtrl::CTiTreeCtrl() : m_root(std::make_unique<ItemRecord>())
+{
+    m_root->number = kRootNumber;
+}
 
 CTiTreeCtrl::~CTiTreeCtrl() = default;
 
@@ -36,7 +41,12 @@ HTREEITEM CTiTreeCtrl::InsertItem(const char* caption, int type, CTiObject* data
     item->text = caption;
     item->type = type;
     item->data = data;
-    item->parent = parent ? RecordOf(parent) : nullptr;
+    item->parent = holder == m_root.get() ? nullptr : holder;
+    item->image = type;
+    if (m_nextNumber == kRootNumber || m_nextNumber == 0)  // never wraps onto the root or "none"
+        m_nextNumber = kRootNumber + 1;
+    item->number = m_nextNumber++;
+    m_numbers[item->number] = item.get();
     HTREEITEM handle = HandleOf(item.get());
     auto& list = holder->children;
     if (after == TVI_FIRST) {
@@ -54,9 +64,115 @@ HTREEITEM CTiTreeCtrl::InsertItem(const char* caption, int type, CTiObject* data
     return handle;
 }
 
+void CTiTreeCtrl::ForgetBelow(ItemRecord* record)
+{
+    // Children before their parent, with a stack of its own rather than
+    // the call stack, so that every number of a deep tree is dropped.
+    struct Frame {
+        ItemRecord* record;
+        size_t next;
+    };
+    std::vector<Frame> stack{{record, 0}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next < top.record->children.size()) {
+            ItemRecord* child = top.record->children[top.next++].get();
+            stack.push_back({child, 0});
+            continue;
+        }
+        ItemRecord* done = top.record;
+        stack.pop_back();
+        if (done == record)
+            break;
+        OnDeletingItem(HandleOf(done));
+        m_numbers.erase(done->number);
+    }
+}
+
 void CTiTreeCtrl::DeleteChildItem(HTREEITEM item)
 {
-    Container(item)->children.clear();
+    ItemRecord* holder = Container(item);
+    ForgetBelow(holder);
+    holder->children.clear();
+}
+
+void CTiTreeCtrl::DeleteItem(HTREEITEM item)
+{
+    if (!item || item == TVI_ROOT) {
+        DeleteAllItems();
+        return;
+    }
+    ItemRecord* record = RecordOf(item);
+    ForgetBelow(record);
+    OnDeletingItem(item);
+    m_numbers.erase(record->number);
+    auto& list = SiblingsOf(record);
+    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& it) { return it.get() == record; }));
+}
+
+HTREEITEM CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTREEITEM after)
+{
+    if (!item || item == TVI_ROOT)
+        return nullptr;
+    ItemRecord* record = RecordOf(item);
+    ItemRecord* holder = Container(newParent);
+    for (ItemRecord* at = holder; at; at = at->parent)
+        if (at == record)
+            return nullptr;
+    auto& from = SiblingsOf(record);
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& r) { return r.get() == record; });
+    std::unique_ptr<ItemRecord> moved = std::move(*it);
+    from.erase(it);
+    moved->parent = holder == m_root.get() ? nullptr : holder;
+    auto& list = holder->children;
+    auto at = after == TVI_FIRST ? list.begin() : list.end();
+    if (after != TVI_FIRST && after != TVI_LAST)
+        for (auto pos = list.begin(); pos != list.end(); ++pos)
+            if (HandleOf(pos->get()) == after) {
+                at = pos + 1;
+                break;
+            }
+    list.insert(at, std::move(moved));
+    return item;
+}
+
+void CTiTreeCtrl::SortChildren(HTREEITEM parent)
+{
+    auto& list = Container(parent)->children;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return CompareStrNoCase(a->text, b->text) < 0; });
+}
+
+void CTiTreeCtrl::SetItemImage(HTREEITEM item, int image)
+{
+    if (item && item != TVI_ROOT)
+        RecordOf(item)->image = image;
+}
+
+uint32_t CTiTreeCtrl::GetItemState(HTREEITEM item, uint32_t mask) const
+{
+    return item && item != TVI_ROOT ? RecordOf(item)->state & mask : 0;
+}
+
+void CTiTreeCtrl::SetItemState(HTREEITEM item, uint32_t state, uint32_t mask)
+{
+    if (item && item != TVI_ROOT)
+        RecordOf(item)->state = (RecordOf(item)->state & ~mask) | (state & mask);
+}
+
+uint32_t CTiTreeCtrl::GetItemNumber(HTREEITEM item) const
+{
+    if (!item || item == TVI_ROOT)
+        return kRootNumber;
+    return RecordOf(item)->number;
+}
+
+HTREEITEM CTiTreeCtrl::FindItemByNumber(uint32_t number) const
+{
+    if (number == kRootNumber)
+        return TVI_ROOT;
+    auto it = m_numbers.find(number);
+    return it == m_numbers.end() ? nullptr : HandleOf(it->second);
 }
 
 HTREEITEM CTiTreeCtrl::GetChildItem(HTREEITEM item) const
@@ -74,8 +190,10 @@ HTREEITEM CTiTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
 {
     if (!item)
         return nullptr;
-    const ItemRecord* record = RecordOf(item);
-    const auto& list = (record->parent ? record->parent : m_root.get())->children;
+    if (item == TVI_ROOT)
+        return nullptr;
+    ItemRecord* record = RecordOf(item);
+    const auto& list = SiblingsOf(record);
     for (size_t i = 0; i + 1 < list.size(); ++i)
         if (list[i].get() == record)
             return HandleOf(list[i + 1].get());
@@ -84,12 +202,12 @@ HTREEITEM CTiTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
 
 HTREEITEM CTiTreeCtrl::GetParentItem(HTREEITEM item) const
 {
-    return item ? HandleOf(RecordOf(item)->parent) : nullptr;
+    return item && item != TVI_ROOT ? HandleOf(RecordOf(item)->parent) : nullptr;
 }
 
 HTREEITEM CTiTreeCtrl::GetParentItem(HTREEITEM item, int type) const
 {
-    for (ItemRecord* at = item ? RecordOf(item)->parent : nullptr; at; at = at->parent)
+    for (ItemRecord* at = item && item != TVI_ROOT ? RecordOf(item)->parent : nullptr; at; at = at->parent)
         if (at->type == type)
             return HandleOf(at);
     return nullptr;
@@ -97,7 +215,7 @@ HTREEITEM CTiTreeCtrl::GetParentItem(HTREEITEM item, int type) const
 
 int CTiTreeCtrl::SetItemText(HTREEITEM item, const char* text)
 {
-    if (!item)
+    if (!item || item == TVI_ROOT)
         return 0;
     RecordOf(item)->text = text;
     return 1;
@@ -105,5 +223,5 @@ int CTiTreeCtrl::SetItemText(HTREEITEM item, const char* text)
 
 const Cy_XString& CTiTreeCtrl::GetItemText(HTREEITEM item) const
 {
-    return item ? RecordOf(item)->text : Cy_XString::_CyNullString;
+    return item && item != TVI_ROOT ? RecordOf(item)->text : Cy_XString::_CyNullString;
 }
