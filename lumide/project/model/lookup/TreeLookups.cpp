@@ -239,7 +239,7 @@ void CollectObjectNames(const CTiObject* object, std::vector<Cy_XString>& names)
         HTREEITEM at = pending.back();
         pending.pop_back();
         const CTiObject* data = tree.GetItemData(at);
-        if (data && data->GetObject())
+        if (data && data->GetObject() && data->GetObject()->GetName())
             names.emplace_back(data->GetObject()->GetName());
         size_t mark = pending.size();
         for (HTREEITEM child = tree.GetChildItem(at); child; child = tree.GetNextSiblingItem(child))

@@ -2,6 +2,8 @@
 // reach it, the filter's marking and copying, and the find walk.
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
 
+#include "lumide/project/model/tree/ItemTypes.h"
+
 #include "lumbase/text/Cy_CompareStr.h"
 
 #include <cstring>
@@ -13,7 +15,7 @@ namespace {
 
 bool IsFilteredType(int type)
 {
-    return type == 2 || type == 38 || type == 47;
+    return type == kItemService || type == kItemForm || type == kItemScript;
 }
 
 std::string Lower(const char* text)

@@ -2,6 +2,7 @@
 #include "lumide/project/model/tree/CQDTreeModel.h"
 
 #include "lumide/project/model/tree/ClipboardRecords.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumdesignkit/project/CTiADLItem.h"
@@ -23,10 +24,6 @@
 namespace lumide::project {
 
 namespace {
-
-constexpr int kTypeService = 2;
-constexpr int kTypeForm = 38;
-constexpr int kTypeScript = 47;
 
 bool IsStatementElement(_xmlNode* node)
 {
@@ -198,12 +195,12 @@ HTREEITEM CQDTreeModel::ParseProjectDragData(std::u16string_view record) const
 
 bool CQDTreeModel::CanPasteInto(HTREEITEM target, int itemType) const
 {
-    if (!target || (itemType != kTypeForm && itemType != kTypeScript))
+    if (!target || (itemType != kItemForm && itemType != kItemScript))
         return false;
     int targetType = GetItemType(target);
-    if (targetType == kTypeForm || targetType == kTypeScript)
-        target = GetParentItem(target, kTypeService);
-    else if (targetType != kTypeService)
+    if (targetType == kItemForm || targetType == kItemScript)
+        target = GetParentItem(target, kItemService);
+    else if (targetType != kItemService)
         return false;
     CTiObject* service = GetItemData(target);
     if (!service || !service->GetNode())
@@ -211,7 +208,7 @@ bool CQDTreeModel::CanPasteInto(HTREEITEM target, int itemType) const
     Cy_XString type = service->GetAttrStr("type");
     if (CompareStrNoCase(type, "form") == 0)
         return true;
-    return itemType == kTypeScript && CompareStrNoCase(type, "jjs") == 0;
+    return itemType == kItemScript && CompareStrNoCase(type, "jjs") == 0;
 }
 
 } // namespace lumide::project
