@@ -14,7 +14,6 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -25,11 +24,15 @@ namespace {
 
 // Past this many candidates the name is given up on ("").
 constexpr int kMaxCandidates = 1 << 20;
+constexpr int kMaxWidth = 32;
 
 std::string Numbered(const char* base, const char* infix, int width, int n)
 {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%0*d", width > 0 ? width : 0, n);
+    // Padded to the width with zeros; no caller asks for more than a few.
+    std::string digits = std::to_string(n);
+    size_t padded = size_t(std::clamp(width, 0, kMaxWidth));
+    if (digits.size() < padded)
+        digits.insert(0, padded - digits.size(), '0');
     return std::string(base) + infix + digits;
 }
 

@@ -99,8 +99,7 @@ int CBarProjectModel::ResolveServiceUrl(const char* url, Cy_XString* out, const 
     Cy_XString typedefPath = FullPathOf(m_typedefItem);
     std::string resolved;
     if (colons != std::string::npos && colons > 0 && m_typedefItem) {
-        HTREEITEM service = FindTopItemByText(text.substr(0, colons).c_str());
-        CTiObject* object = service ? m_tree.GetItemData(service) : nullptr;
+        CTiObject* object = ServiceObject(text.substr(0, colons).c_str());
         if (!object)
             return 0;
         // One separator between the folder and the file, whether the
@@ -116,12 +115,17 @@ int CBarProjectModel::ResolveServiceUrl(const char* url, Cy_XString* out, const 
     return 1;
 }
 
+CTiObject* CBarProjectModel::ServiceObject(const char* prefix) const
+{
+    HTREEITEM service = FindTopItemByText(prefix);
+    return service ? m_tree.GetItemData(service) : nullptr;
+}
+
 int CBarProjectModel::GetServiceFolder(const char* prefix, Cy_XString* out) const
 {
     if (out)
         *out = "";
-    HTREEITEM service = FindTopItemByText(prefix);
-    CTiObject* object = service ? m_tree.GetItemData(service) : nullptr;
+    CTiObject* object = ServiceObject(prefix);
     if (!object)
         return 0;
     if (out)
@@ -131,8 +135,7 @@ int CBarProjectModel::GetServiceFolder(const char* prefix, Cy_XString* out) cons
 
 int CBarProjectModel::GetServiceUrlAttr(const char* prefix, Cy_XString* out) const
 {
-    HTREEITEM service = FindTopItemByText(prefix);
-    CTiObject* object = service ? m_tree.GetItemData(service) : nullptr;
+    CTiObject* object = ServiceObject(prefix);
     if (!object)
         return 0;
     if (out)

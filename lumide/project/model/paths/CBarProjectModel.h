@@ -60,6 +60,9 @@ public:
     Cy_XString& GetSelectedItemPath(Cy_XString& out) const;
 
 private:
+    // The object of the service item of that prefix, or null.
+    CTiObject* ServiceObject(const char* prefix) const;
+
     CQDFilterTreeModel m_tree;
     CTiProjectItem* m_projectItem = nullptr;
     CTiTypedefItem* m_typedefItem = nullptr;

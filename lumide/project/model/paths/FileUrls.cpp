@@ -1,10 +1,12 @@
 // The path helpers of FileUrls.h. Extensions and image names compare
-// ASCII-only without case, as the project files' names are compared
-// everywhere in the IDE.
+// without case.
 #include "lumide/project/model/paths/FileUrls.h"
 
 #include "lumide/base/IdeState.h"
 
+#include "lumbase/text/Cy_CompareStr.h"
+
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,31 +18,12 @@ namespace lumide::project {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
-// A tree deeper than this is not walked further (its folders stay).
-constexpr int kMaxFolderDepth = 64;
 
-bool EqualsNoCase(std::string_view a, std::string_view b)
+// What follows the last dot of the text, null when it has none.
+const char* ExtensionOf(const char* text)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = char(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-// What follows the last dot of the text; npos-free: "" when no dot.
-std::string_view ExtensionOf(std::string_view text, bool& hasDot)
-{
-    size_t dot = text.rfind('.');
-    hasDot = dot != std::string_view::npos;
-    return hasDot ? text.substr(dot + 1) : std::string_view();
+    const char* dot = text ? std::strrchr(text, '.') : nullptr;
+    return dot ? dot + 1 : nullptr;
 }
 
 void Report(uint32_t id, const char* format, const std::string& path)
@@ -67,7 +50,7 @@ int DeleteFolderTreeAt(const std::filesystem::path& folder, int deleteFiles, int
         const fs::path& entry = it->path();
         fs::file_status status = it->symlink_status(ec);
         if (fs::is_directory(status)) {
-            if (depth >= kMaxFolderDepth || !DeleteFolderTreeAt(entry, deleteFiles, depth + 1))
+            if (depth >= kMaxProjectFolderDepth || !DeleteFolderTreeAt(entry, deleteFiles, depth + 1))
                 empty = false;
             continue;
         }
@@ -125,12 +108,11 @@ int GetProjectFileKind(const char* path)
         {"jfdl", kFileKindForm},    {"js", kFileKindScript},        {"jjs", kFileKindScript},
         {"css", kFileKindStyleSheet}, {"xml", kFileKindText},       {"txt", kFileKindText},
     };
-    bool hasDot = false;
-    std::string_view extension = ExtensionOf(path ? path : "", hasDot);
-    if (!hasDot)
+    const char* extension = ExtensionOf(path);
+    if (!extension)
         return -1;
     for (const Row& row : kRows)
-        if (EqualsNoCase(extension, row.extension))
+        if (CompareStrNoCase(extension, row.extension) == 0)
             return row.kind;
     return -1;
 }
@@ -150,14 +132,13 @@ Cy_XString GetFileTitleFromPath(const char* path, int keepExtension)
 bool IsImageFileName(const char* path, int withPng)
 {
     static constexpr const char* kImageExtensions[] = {"BMP", "JPG", "JPEG", "JPE", "JFIF", "GIF"};
-    bool hasDot = false;
-    std::string_view extension = ExtensionOf(path ? path : "", hasDot);
-    if (!hasDot)
+    const char* extension = ExtensionOf(path);
+    if (!extension)
         return false;
     for (const char* image : kImageExtensions)
-        if (EqualsNoCase(extension, image))
+        if (CompareStrNoCase(extension, image) == 0)
             return true;
-    return withPng && EqualsNoCase(extension, "PNG");
+    return withPng && CompareStrNoCase(extension, "PNG") == 0;
 }
 
 int DeleteFolderTree(const char* folder, int deleteFiles)

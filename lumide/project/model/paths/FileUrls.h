@@ -23,6 +23,9 @@ inline constexpr int kFileKindScript = 47;
 inline constexpr int kFileKindTheme = 49;
 inline constexpr int kFileKindText = 54;
 
+// Walks of a project's folders go no deeper than this.
+inline constexpr int kMaxProjectFolderDepth = 64;
+
 inline constexpr uint32_t kIdsFailToDeleteFile = 16545;
 inline constexpr const char* kFailToDeleteFileText = "Fail to delete file : \"%s\"";
 inline constexpr uint32_t kIdsFailToDeleteFolder = 16607;
