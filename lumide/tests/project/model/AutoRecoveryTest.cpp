@@ -129,11 +129,12 @@ TEST_F(ProjectAutoRecovery, AFailedCopyBackKeepsTheCopy)
 {
     SwitchOn();
     Crash();
-    for (const fs::path& folder : {m_folder, fs::path(project), fs::path(project) / "Base"})
+    // Every folder writable, but b.jfdl's copy unreadable for the user
+    // who recovers: putting it back fails, deleting it would not.
+    for (const fs::path& folder : {m_folder, fs::path(project), fs::path(project) / "Base", fs::path(project) / "Base" / "sub"})
         fs::permissions(folder, fs::perms::all);
-    fs::path locked = fs::path(project) / "Base" / "sub";
-    fs::permissions(locked, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+    fs::path unreadable = MakeRecoveryFilePath(files[1].c_str()).GetString();
+    fs::permissions(unreadable, fs::perms::none);
     int code = model_test_support::RunUnprivileged([&] {
         headless::AnswerMessageBox(IDYES);
         int result = RecoverCrashedFiles(project.c_str(), chooser);
@@ -144,7 +145,6 @@ TEST_F(ProjectAutoRecovery, AFailedCopyBackKeepsTheCopy)
                    ? 0
                    : 1;
     });
-    fs::permissions(locked, fs::perms::owner_all);
     if (code == -1)
         GTEST_SKIP() << "no unprivileged user";
     EXPECT_EQ(code, 0);
