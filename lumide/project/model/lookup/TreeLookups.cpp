@@ -22,9 +22,6 @@ namespace lumide::project {
 
 namespace {
 
-// Project files larger than this are not read by the lookups.
-constexpr int kMaxProjectFileBytes = 64 << 20;
-
 const char* NameOf(const _xmlNode* node)
 {
     return node && node->name ? reinterpret_cast<const char*>(node->name) : "";
@@ -51,7 +48,7 @@ bool FitsCeiling(const char* path)
 {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
-    return !ec && size <= uintmax_t(kMaxProjectFileBytes);
+    return !ec && size <= kMaxProjectXmlBytes;
 }
 
 // The file's parsed document (null when unreadable, too big or not XML).

@@ -7,6 +7,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "platform/window/WinControls.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class CTiTreeCtrl;
 struct _xmlNode;
 
 namespace lumide::project {
+
+// Project files larger than this are not read by the model.
+inline constexpr uintmax_t kMaxProjectXmlBytes = 64u << 20;
 
 // 12 -> 13, 15 -> 16, ... (folder to member); others unchanged.
 int GetMemberItemType(int type);

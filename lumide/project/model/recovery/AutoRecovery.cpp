@@ -7,12 +7,14 @@
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumide/project/model/ports/AutoRecoverChooser.h"
 
+#include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,28 +39,6 @@ void ReportCopyFailure(const std::string& path)
     }
 }
 
-// Writes bytes to a temporary file beside target and renames it over.
-bool ReplaceWhole(const fs::path& target, const char* bytes, size_t size)
-{
-    fs::path temporary = target;
-    temporary += ".lumtmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes, std::streamsize(size));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec)
-        fs::remove(temporary, ec);
-    return !ec;
-}
-
 bool IsRecoveryName(const std::string& name)
 {
     return name.size() >= 2 && name.front() == '$' && name.back() == '$';
@@ -74,7 +54,7 @@ bool CopyBack(const std::string& file, const std::string& copy)
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())
         return false;
-    if (!ReplaceWhole(file, bytes.data(), bytes.size()))
+    if (CTiFile::ReplaceFile(file.c_str(), bytes.data(), bytes.size()) != 0)
         return false;
     if (hadPerms)
         fs::permissions(file, perms, ec);
@@ -101,7 +81,7 @@ int WriteRecoveryFile(const char* path, const Cy_XString& text)
     Cy_XString copy = MakeRecoveryFilePath(path);
     if (copy.GetLength() == 0 || !fs::is_regular_file(path, ec))
         return 0;
-    return ReplaceWhole(fs::path(copy.GetString()), text.GetString(), size_t(text.GetLength())) ? 1 : 0;
+    return CTiFile::ReplaceFile(copy.GetString(), text.GetString(), size_t(text.GetLength())) == 0 ? 1 : 0;
 }
 
 int DeleteRecoveryFile(const char* path)

@@ -133,8 +133,10 @@ TEST_F(ProjectAutoRecovery, AFailedCopyBackKeepsTheCopy)
     // who recovers: putting it back fails, deleting it would not.
     for (const fs::path& folder : {m_folder, fs::path(project), fs::path(project) / "Base", fs::path(project) / "Base" / "sub"})
         fs::permissions(folder, fs::perms::all);
-    fs::path unreadable = MakeRecoveryFilePath(files[1].c_str()).GetString();
-    fs::permissions(unreadable, fs::perms::none);
+    for (const std::string& file : files)  // copies are made private (0600)
+        fs::permissions(MakeRecoveryFilePath(file.c_str()).GetString(), fs::perms::owner_read | fs::perms::owner_write |
+                                                                            fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(MakeRecoveryFilePath(files[1].c_str()).GetString(), fs::perms::none);
     int code = model_test_support::RunUnprivileged([&] {
         headless::AnswerMessageBox(IDYES);
         int result = RecoverCrashedFiles(project.c_str(), chooser);
