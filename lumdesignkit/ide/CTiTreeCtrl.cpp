@@ -48,19 +48,9 @@ HTREEITEM CTiTreeCtrl::InsertItem(const char* caption, int type, CTiObject* data
     item->number = m_nextNumber++;
     m_numbers[item->number] = item.get();
     HTREEITEM handle = HandleOf(item.get());
-    auto& list = holder->children;
-    if (after == TVI_FIRST) {
-        list.insert(list.begin(), std::move(item));
-        return handle;
-    }
-    auto at = list.end();
-    if (after != TVI_LAST)
-        for (auto it = list.begin(); it != list.end(); ++it)
-            if (HandleOf(it->get()) == after) {
-                at = it + 1;
-                break;
-            }
-    list.insert(at, std::move(item));
+    size_t place = PlaceAfter(holder, after);
+    holder->children.insert(holder->children.begin() + long(place), std::move(item));
+    Reslot(holder, place);
     return handle;
 }
 
@@ -106,8 +96,32 @@ void CTiTreeCtrl::DeleteItem(HTREEITEM item)
     ForgetBelow(record);
     OnDeletingItem(item);
     m_numbers.erase(record->number);
-    auto& list = SiblingsOf(record);
-    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& it) { return it.get() == record; }));
+    ItemRecord* holder = HolderOf(record);
+    size_t place = record->slot;
+    holder->children.erase(holder->children.begin() + long(place));
+    Reslot(holder, place);
+}
+
+size_t CTiTreeCtrl::PlaceAfter(const ItemRecord* holder, HTREEITEM after)
+{
+    const auto& list = holder->children;
+    if (after == TVI_FIRST)
+        return 0;
+    // TVI_LAST, TVI_SORT and the other special handles append; so does an
+    // item that is not one of holder's children.
+    auto value = reinterpret_cast<intptr_t>(after);
+    if (!after || (value >= -0x10000 && value < 0))
+        return list.size();
+    const ItemRecord* record = RecordOf(after);
+    if (record->slot < list.size() && list[record->slot].get() == record)
+        return record->slot + 1;
+    return list.size();
+}
+
+void CTiTreeCtrl::Reslot(ItemRecord* holder, size_t from)
+{
+    for (size_t i = from; i < holder->children.size(); ++i)
+        holder->children[i]->slot = i;
 }
 
 HTREEITEM CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTREEITEM after)
@@ -119,28 +133,24 @@ HTREEITEM CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTR
     for (ItemRecord* at = holder; at; at = at->parent)
         if (at == record)
             return nullptr;
-    auto& from = SiblingsOf(record);
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& r) { return r.get() == record; });
-    std::unique_ptr<ItemRecord> moved = std::move(*it);
-    from.erase(it);
+    ItemRecord* oldHolder = HolderOf(record);
+    size_t oldPlace = record->slot;
+    std::unique_ptr<ItemRecord> moved = std::move(oldHolder->children[oldPlace]);
+    oldHolder->children.erase(oldHolder->children.begin() + long(oldPlace));
+    Reslot(oldHolder, oldPlace);
     moved->parent = holder == m_root.get() ? nullptr : holder;
-    auto& list = holder->children;
-    auto at = after == TVI_FIRST ? list.begin() : list.end();
-    if (after != TVI_FIRST && after != TVI_LAST)
-        for (auto pos = list.begin(); pos != list.end(); ++pos)
-            if (HandleOf(pos->get()) == after) {
-                at = pos + 1;
-                break;
-            }
-    list.insert(at, std::move(moved));
+    size_t place = PlaceAfter(holder, after);
+    holder->children.insert(holder->children.begin() + long(place), std::move(moved));
+    Reslot(holder, place);
     return item;
 }
 
 void CTiTreeCtrl::SortChildren(HTREEITEM parent)
 {
-    auto& list = Container(parent)->children;
-    std::stable_sort(list.begin(), list.end(),
+    ItemRecord* holder = Container(parent);
+    std::stable_sort(holder->children.begin(), holder->children.end(),
                      [](const auto& a, const auto& b) { return CompareStrNoCase(a->text, b->text) < 0; });
+    Reslot(holder, 0);
 }
 
 void CTiTreeCtrl::SetItemImage(HTREEITEM item, int image)
@@ -188,16 +198,19 @@ HTREEITEM CTiTreeCtrl::GetChildItem(HTREEITEM parent, int type, const char* capt
 
 HTREEITEM CTiTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
 {
-    if (!item)
+    if (!item || item == TVI_ROOT)
         return nullptr;
-    if (item == TVI_ROOT)
-        return nullptr;
-    ItemRecord* record = RecordOf(item);
+    const ItemRecord* record = RecordOf(item);
     const auto& list = SiblingsOf(record);
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-        if (list[i].get() == record)
-            return HandleOf(list[i + 1].get());
-    return nullptr;
+    return record->slot + 1 < list.size() ? HandleOf(list[record->slot + 1].get()) : nullptr;
+}
+
+HTREEITEM CTiTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const
+{
+    if (!item || item == TVI_ROOT)
+        return nullptr;
+    const ItemRecord* record = RecordOf(item);
+    return record->slot > 0 ? HandleOf(SiblingsOf(record)[record->slot - 1].get()) : nullptr;
 }
 
 HTREEITEM CTiTreeCtrl::GetParentItem(HTREEITEM item) const

@@ -58,6 +58,7 @@ public:
     // caption, compared without case, when one is given.
     HTREEITEM GetChildItem(HTREEITEM parent, int type, const char* caption, int recursive) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+    HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
     // The nearest ancestor of the type, the item itself excluded.
     HTREEITEM GetParentItem(HTREEITEM item, int type) const;
@@ -104,6 +105,7 @@ private:
         int image = 0;
         uint32_t state = 0;
         uint32_t number = 0;
+        size_t slot = 0;  // place among its siblings, kept by Reslot
         CTiObject* data = nullptr;
         ItemRecord* parent = nullptr;
         std::vector<std::unique_ptr<ItemRecord>> children;
@@ -115,10 +117,15 @@ private:
     {
         return parent && parent != TVI_ROOT ? RecordOf(parent) : m_root.get();
     }
-    std::vector<std::unique_ptr<ItemRecord>>& SiblingsOf(ItemRecord* record) const
+    ItemRecord* HolderOf(const ItemRecord* record) const { return record->parent ? record->parent : m_root.get(); }
+    std::vector<std::unique_ptr<ItemRecord>>& SiblingsOf(const ItemRecord* record) const
     {
-        return (record->parent ? record->parent : m_root.get())->children;
+        return HolderOf(record)->children;
     }
+    // Where a new child of holder goes when inserted after `after`.
+    static size_t PlaceAfter(const ItemRecord* holder, HTREEITEM after);
+    // Renumbers the places of holder's children from the given one on.
+    static void Reslot(ItemRecord* holder, size_t from);
     void ForgetBelow(ItemRecord* record);
     std::unique_ptr<ItemRecord> m_root;
     std::unordered_map<uint32_t, ItemRecord*> m_numbers;

@@ -87,6 +87,23 @@ TEST(CTiTreeCtrlItems, ImageStateMoveAndSort)
     for (HTREEITEM at = tree.GetChildItem(to); at; at = tree.GetNextSiblingItem(at))
         order.push_back(tree.GetItemText(at).GetString());
     EXPECT_EQ(order, (std::vector<std::string>{"A", "b", "form"}));
+
+    // After a given sibling; after an item of another parent, or a special
+    // handle, at the end; siblings both ways.
+    HTREEITEM a = tree.GetChildItem(to);
+    HTREEITEM c = tree.InsertItem("c", 38, nullptr, to, a);
+    HTREEITEM d = tree.InsertItem("d", 38, nullptr, to, child);
+    HTREEITEM e = tree.InsertItem("e", 38, nullptr, to, TVI_ROOT);
+    order.clear();
+    for (HTREEITEM at = tree.GetChildItem(to); at; at = tree.GetNextSiblingItem(at))
+        order.push_back(tree.GetItemText(at).GetString());
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "c", "b", "form", "d", "e"}));
+    EXPECT_EQ(tree.GetPrevSiblingItem(c), a);
+    EXPECT_EQ(tree.GetPrevSiblingItem(a), nullptr);
+    EXPECT_EQ(tree.GetNextSiblingItem(e), nullptr);
+    tree.DeleteItem(c);
+    EXPECT_EQ(tree.GetNextSiblingItem(a), tree.GetPrevSiblingItem(form));
+    EXPECT_EQ(tree.GetPrevSiblingItem(d), form);
 }
 
 } // namespace ti_tree_ctrl_items_test
