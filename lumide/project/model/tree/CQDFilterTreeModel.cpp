@@ -221,12 +221,9 @@ HTREEITEM CQDFilterTreeModel::NextInOrder(HTREEITEM item) const
 
 HTREEITEM CQDFilterTreeModel::PreviousInOrder(HTREEITEM item) const
 {
-    HTREEITEM parent = GetParentItem(item);
-    HTREEITEM previous = nullptr;
-    for (HTREEITEM at = GetChildItem(parent); at && at != item; at = GetNextSiblingItem(at))
-        previous = at;
+    HTREEITEM previous = GetPrevSiblingItem(item);
     if (!previous)
-        return parent;
+        return GetParentItem(item);
     // The last item shown below the previous sibling.
     for (HTREEITEM child = GetChildItem(previous); child; child = GetChildItem(previous)) {
         previous = child;
