@@ -7,6 +7,7 @@
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/driver/GenerationRun.h"
 #include "lumemit/log/EmitLog.h"
+#include "lumemit/units/EngineUnits.h"
 #include "platform/codepage/Country.h"
 
 #include <cstdio>
@@ -174,8 +175,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const int parsed = lumemit::ParseCommandLine(argc, argv);
-    if (parsed == lumemit::kParseRun)
-        lumemit::RunGeneration(lumemit::TheContext());
+    if (parsed == lumemit::kParseRun) {
+        lumemit::EngineUnits units;
+        lumemit::GenerationContext& context = lumemit::TheContext();
+        context.units = &units;
+        lumemit::RunGeneration(context);
+        lumemit::EngineUnits::Finish(context);
+        context.units = nullptr;
+    }
     else if (parsed == lumemit::kParseUsage)
         WriteOut(BuildUsageText(country));
     lumemit::SendEndRecord();

@@ -249,6 +249,14 @@ const std::map<std::string, Probe>& Probes()
         {"liblumolewidgets.so", ProbeClassTable},
         {"liblumplotole.so", ProbeClassTable},
         {"liblumexport.so", ProbeClassTable},
+        {"liblumsheetdesign.so",
+         [](const Loaded& library) {
+             // The look every label cell of the design view gets.
+             if (auto* style = library.Export<const char*()>("_ZN13Cy_DesignGrid10LabelStyleEv"))
+                 EXPECT_STREQ(style(), "background:#c8c8c8;color:black;font:MS Shell Dlg,8;line:1px solid #BBBBBBFF");
+             else
+                 ADD_FAILURE() << "no Cy_DesignGrid::LabelStyle";
+         }},
         {"libTyrse.so", ProbeClassTable},
         {"liblumengine.so",
          [](const Loaded& library) {

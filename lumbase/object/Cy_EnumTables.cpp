@@ -2,9 +2,52 @@
 #include "lumbase/object/Cy_EnumTables.h"
 
 #include <cstdarg>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+// Libraries build their tables as they load, on whatever thread loads
+// them; the lookup outlives every table (it is never destroyed).
+struct ValueTableRegistry {
+    std::mutex lock;
+    std::unordered_map<const void*, CyValueTableKind> kinds;
+};
+
+ValueTableRegistry& ValueTables()
+{
+    static ValueTableRegistry* registry = new ValueTableRegistry;
+    return *registry;
+}
+
+} // namespace
+
+void CyRegisterValueTable(const void* table, CyValueTableKind kind)
+{
+    if (!table || kind == CyValueTableKind::None)
+        return;
+    std::lock_guard<std::mutex> guard(ValueTables().lock);
+    ValueTables().kinds[table] = kind;
+}
+
+void CyUnregisterValueTable(const void* table)
+{
+    std::lock_guard<std::mutex> guard(ValueTables().lock);
+    ValueTables().kinds.erase(table);
+}
+
+CyValueTableKind CyValueTableKindOf(const void* table)
+{
+    if (!table)
+        return CyValueTableKind::None;
+    std::lock_guard<std::mutex> guard(ValueTables().lock);
+    auto found = ValueTables().kinds.find(table);
+    return found == ValueTables().kinds.end() ? CyValueTableKind::None : found->second;
+}
 
 Cy_EnumInfo::Cy_EnumInfo(int count, ...)
 {
+    CyRegisterValueTable(this, CyValueTableKind::Keyword);
     va_list args;
     va_start(args, count);
     for (int i = 0; i < count; ++i) {
@@ -34,7 +77,7 @@ int Cy_EnumInfo::Add(const char* name, int value, int extra)
     return index;
 }
 
-Cy_EnumInfo::~Cy_EnumInfo() = default;
+Cy_EnumInfo::~Cy_EnumInfo() { CyUnregisterValueTable(this); }
 
 int Cy_EnumInfo::ConvToValue(const char* name, int def) const
 {
@@ -55,6 +98,7 @@ const Cy_XString& Cy_EnumInfo::ConvToName(int value) const
 
 Cy_UnitInfo::Cy_UnitInfo(int count, ...)
 {
+    CyRegisterValueTable(this, CyValueTableKind::Unit);
     va_list args;
     va_start(args, count);
     for (int i = 0; i < count; ++i) {
@@ -89,7 +133,7 @@ int Cy_UnitInfo::Add(const char* symbol, double minLimit, double maxLimit, doubl
     return index;
 }
 
-Cy_UnitInfo::~Cy_UnitInfo() = default;
+Cy_UnitInfo::~Cy_UnitInfo() { CyUnregisterValueTable(this); }
 
 float Cy_UnitInfo::ConvToValue(const char* symbol, int column, float def) const
 {

@@ -22,6 +22,20 @@
 
 #include <cstdint>
 
+// What a property row's untyped value table is: every keyword and unit
+// table registers itself as it is built (and leaves as it goes), so a
+// reader of rows (the IDE's grid) reads a table only as the kind it is. A
+// pointer that no table registered answers None.
+enum class CyValueTableKind : uint8_t {
+    None,
+    Keyword,       // a Cy_EnumInfo
+    Unit,          // a Cy_UnitInfo
+    StyleKeyword,  // a Cy_StyleEnumInfo of the style system
+};
+void CyRegisterValueTable(const void* table, CyValueTableKind kind);
+void CyUnregisterValueTable(const void* table);
+CyValueTableKind CyValueTableKindOf(const void* table);
+
 class Cy_EnumInfo {
 public:
     // count triples follow: (const char* name, int value, int extra). A null

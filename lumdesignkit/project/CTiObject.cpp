@@ -141,7 +141,7 @@ CTiObject* CTiObject::AncestorData(int type, int searchRoot) const
 {
     if (!m_tree)
         return nullptr;
-    HTREEITEM item = m_tree->GetParentItem(m_treeItem, type);
+    HTREEITEM item = m_tree->GetParentItem(m_tree->GetParentItem(m_treeItem), type);
     if (!item && searchRoot)
         item = m_tree->GetChildItem(m_tree->GetRootItem(), type, nullptr, 1);
     CTiObject* data = m_tree->GetItemData(item);

@@ -17,7 +17,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
-#include "lumdesignkit/ide/CTiTreeCtrl.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
 #include <cstdint>
 

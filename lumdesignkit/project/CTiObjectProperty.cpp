@@ -17,7 +17,7 @@
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumdesignkit/ide/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "project/TiObjectNames_p.h"
 #include "lumdesignkit/project/TiProjectFormats.h"

@@ -14,7 +14,7 @@
 #include "lumcore/PlatformLib/Style/Cy_PropertyValue_Interface.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleItemPtrList.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
-#include "lumdesignkit/ide/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiNames.h"
 #include "lumdesignkit/util/TiObjectMaps.h"

@@ -44,6 +44,8 @@ TiDesignForm::~TiDesignForm()
     for (plat::ModuleHandle module : m_extra)
         plat::FreeModule(module);
     Cy_PlatformApp::ClearDesignMode();
+    if (m_ownTree.GetSafeHwnd())
+        m_ownTree.DestroyWindow();  // the tree is a window: it goes before the reset
     plat::headless::Reset();
 }
 

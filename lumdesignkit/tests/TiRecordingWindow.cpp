@@ -3,6 +3,7 @@
 
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -15,15 +16,17 @@ std::map<HWND, TiRecordingWindow*>& Windows()
 
 } // namespace
 
-TiRecordingWindow::TiRecordingWindow()
+TiRecordingWindow::TiRecordingWindow(std::initializer_list<unsigned> messages) : m_messages(messages)
 {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
+    // Registered again when the window layer was reset since.
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    bool registered = GetClassInfoExW(nullptr, u"TiRecordingWindow", &wc) != 0;
+    if (!registered) {
         wc.lpfnWndProc = &TiRecordingWindow::Proc;
         wc.lpszClassName = u"TiRecordingWindow";
-        return RegisterClassExW(&wc) != 0;
-    }();
+        registered = RegisterClassExW(&wc) != 0;
+    }
     if (registered)
         m_window = CreateWindowExW(0, u"TiRecordingWindow", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
                                    nullptr);
@@ -50,7 +53,10 @@ std::string TiRecordingWindow::Sequence() const
 LRESULT TiRecordingWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto found = Windows().find(window);
-    if (found == Windows().end() || message < 1501 || message > 1504)
+    if (found == Windows().end())
+        return DefWindowProcW(window, message, wParam, lParam);
+    const std::vector<unsigned>& logged = found->second->m_messages;
+    if (std::find(logged.begin(), logged.end(), message) == logged.end())
         return DefWindowProcW(window, message, wParam, lParam);
     TiRecordedMessage entry;
     entry.message = message;

@@ -1,12 +1,14 @@
-// A window that stands in for the project pane and the editor views in the
-// tests: it logs every message from 1501 to 1504 it receives, answers 1503
-// with its "modified" value and everything else with 0. For 1502 the log
-// keeps the four values the first parameter points to.
+// A window that stands in for the project pane, the editor views and the
+// design surface's parent in the tests: it logs every message of its list
+// it receives (1501 to 1504 unless told otherwise), answers 1503 with its
+// "modified" value and everything else with 0. For 1502 the log keeps the
+// four values the first parameter points to.
 #pragma once
 
 #include "platform/window/WinDef.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,8 @@ struct TiRecordedMessage {
 
 class TiRecordingWindow {
 public:
-    TiRecordingWindow();
+    // The numbers of the messages to log.
+    explicit TiRecordingWindow(std::initializer_list<unsigned> messages = {1501, 1502, 1503, 1504});
     ~TiRecordingWindow();
     TiRecordingWindow(const TiRecordingWindow&) = delete;
     TiRecordingWindow& operator=(const TiRecordingWindow&) = delete;
@@ -33,4 +36,5 @@ public:
 private:
     static LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     HWND m_window = nullptr;
+    std::vector<unsigned> m_messages;
 };

@@ -13,7 +13,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
 #include "lumcore/PlatformLib/Style/Cy_Anchor.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
-#include "lumdesignkit/ide/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiNames.h"
 #include "lumdesignkit/util/TiObjectMaps.h"

@@ -6,8 +6,9 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/ide/CTiApp.h"
-#include "lumdesignkit/ide/CTiMessageBox.h"
+#include "lumdesignkit/ide/CTiDlgEditString.h"
 #include "lumdesignkit/resources/TiResources.h"
 #include "lumdesignkit/util/TiNames.h"
 #include "platform/window/MessageBox.h"
@@ -50,6 +51,16 @@ bool ResourceText(int stringId, TiFormatArgs args, CString& text)
     return true;
 }
 
+// Runs a box modally over the owner (the application's owner window when
+// none is given); the answer is the box's GetReturn.
+void RunModal(CTiMessageBox& box, HWND owner)
+{
+    if (!owner && CTiApp::Get())
+        owner = CTiApp::Get()->m_safeOwner;
+    box.m_pParentWnd = owner ? CWnd::FromHandle(owner) : nullptr;
+    box.DoModal();
+}
+
 // Writes a resource to a file, unchanged: 1, or 0 when the resource is
 // missing or empty or the file cannot be written.
 int WriteResource(const char* type, int id, const char* path)
@@ -62,10 +73,11 @@ int WriteResource(const char* type, int id, const char* path)
 
 } // namespace
 
-int MsgBox(HWND, const CString& text, const char16_t* caption, UINT style)
+int MsgBox(HWND owner, const CString& text, const char16_t* caption, UINT style)
 {
     CTiMessageBox box(text, Caption(caption), style);
-    return box.DoModal(CTiApp::Get() ? CTiApp::Get()->m_safeOwner : nullptr);
+    RunModal(box, owner);
+    return box.GetReturn();
 }
 
 int MsgBox(const CString& text, const char16_t* caption, UINT style)
@@ -108,7 +120,7 @@ void MsgListBox(const CString& text, const Cy_XStrArray& list, const char16_t* c
 {
     CTiListMessageBox box(text, Caption(caption), style);
     box.SetList(list);
-    box.DoModal(CTiApp::Get() ? CTiApp::Get()->m_safeOwner : nullptr);
+    RunModal(box, nullptr);
 }
 
 void MsgBox_MFC(int stringId, TiFormatArgs args)

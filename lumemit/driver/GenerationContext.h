@@ -15,6 +15,7 @@
 #include "lumemit/templates/Templates.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumemit {
@@ -42,6 +43,7 @@ struct ApplicationDocument : ProjectDocument {
 };
 
 struct GenerationContext;
+struct EngineState;
 
 class GenerationUnits {
 public:
@@ -90,6 +92,9 @@ struct GenerationContext {
     GenerationUnits* units = nullptr;
     // Where the templates come from; the linked-in documents when empty.
     TemplateSource templateSource;
+    // The design-mode engine of the run (engine/EngineStart.h), made by its
+    // first step.
+    std::shared_ptr<EngineState> engine;
 
     GenerationUnits& Units();
     // The type definition's services, for ResolveServiceFolder.

@@ -74,12 +74,14 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 class Cy_Bind;
+class Cy_BorderType;
 class Cy_DSRowsetChangeEventInfo;
 class Cy_Dataset;
 class Cy_Enum;
@@ -286,21 +288,21 @@ public:
     // -4, right -8. Each answers the format row or column it changed, -1
     // when refused; the merge the merged cell's index, the split the
     // number of cells split.
-    int32_t DeleteContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t);
-    int32_t DeleteContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t);
-    int32_t InsertContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t);
-    int32_t AppendContentsRow(int design, int32_t bandType, int32_t, int32_t);
-    int32_t InsertContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t);
-    int32_t AppendContentsCol(int design, int32_t bandType, int32_t, int32_t);
-    int32_t MergeContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+    virtual int32_t DeleteContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t);
+    virtual int32_t DeleteContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t);
+    virtual int32_t InsertContentsRow(int design, int32_t bandType, int32_t row, int32_t, int32_t);
+    virtual int32_t AppendContentsRow(int design, int32_t bandType, int32_t, int32_t);
+    virtual int32_t InsertContentsCol(int design, int32_t bandType, int32_t col, int32_t, int32_t);
+    virtual int32_t AppendContentsCol(int design, int32_t bandType, int32_t, int32_t);
+    virtual int32_t MergeContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
                               int32_t lastRow, int32_t lastCol, int32_t firstCell);
-    int32_t SplitContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
+    virtual int32_t SplitContentsCell(int design, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
                               int32_t lastRow, int32_t lastCol);
     // After a row was added, a grid without columns gets a body column;
     // after a column was added, the bands' rows get their size entries.
     // After a delete that left all three bands empty, the list is cleared.
-    void SyncColSizes(int design, int added);
-    void SyncRowSizes(int design, int added);
+    virtual void SyncColSizes(int design, int added);
+    virtual void SyncRowSizes(int design, int added);
     Cy_CellBand* BandOfRowType(int32_t bandType) const;
     int32_t FormatRowOf(int32_t bandType, int32_t bandRow) const;
     int32_t AddRowEntry(int design, int32_t bandType, int32_t formatRow);
@@ -1154,6 +1156,27 @@ public:
     // The grid's own canvas in the parent's container, taking the focus.
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
     int32_t DrawRows(Cy_Painter* painter, int selectType, Cy_GridStyleInfo& gridStyle);
+    // The band rectangles a paint fills and frames, head, body, summary.
+    using BandRects = std::array<Cy_Rect, 3>;
+    // A band's own background, gradation, border and border type; the
+    // summary without its own takes the head's (the body nothing).
+    struct BandLook {
+        Cy_BackGroundPtr background;
+        Cy_GradationsPtr gradation;
+        Cy_BorderPtr border;
+        Cy_ObjectPtrT<Cy_BorderType> borderType;
+    };
+    using BandLooks = std::array<BandLook, 3>;
+    BandLooks GetBandLooks() const;
+
+protected:
+    // The backgrounds of the three bands, before the rows; their borders,
+    // over the cells. A band without the value or with an empty rectangle
+    // is left out.
+    void DrawBand(Cy_Painter* painter, const BandLooks& looks, const BandRects& rects);
+    void DrawBandBorder(Cy_Painter* painter, const BandLooks& looks, const BandRects& rects);
+
+public:
     // One display row (-1 head, -2 summary); pivot -9 for every visible
     // column part.
     int32_t DrawRow(Cy_Painter* painter, Cy_CellBand* band, int part, int selectType, int32_t row, int32_t pivot);
@@ -1588,8 +1611,8 @@ public:
     int32_t ClearSubSelect();
     // Ends an interactive resize: end 0 abandons it, end 1 stores the new
     // size (never below 0), lays out again and reports the change.
-    int32_t MoveColSizing(int end);
-    int32_t MoveRowSizing(int end);
+    virtual int32_t MoveColSizing(int end);
+    virtual int32_t MoveRowSizing(int end);
     int32_t GetCompleteMergeColStart(int32_t& col) const;
     int32_t GetCompleteMergeColEnd(int32_t& col) const;
     int32_t MoveCellsRow(int32_t, int32_t, int32_t, int32_t to) { return to; }

@@ -64,14 +64,7 @@ Cy_ObjectPtrT<V> BandValue(Cy_CellBand* band, int prop)
     return object && CyIsStyleValueSet(object) ? Cy_ObjectPtrT<V>(object) : Cy_ObjectPtrT<V>();
 }
 
-struct BandLook {
-    Cy_BackGroundPtr background;
-    Cy_GradationsPtr gradation;
-    Cy_BorderPtr border;
-    Cy_ObjectPtrT<Cy_BorderType> borderType;
-};
-
-BandLook LookOf(Cy_CellBand* band)
+Cy_Grid::BandLook LookOf(Cy_CellBand* band)
 {
     return {BandValue<Cy_BackGround>(band, Cy_CellBand::kBackground),
             BandValue<Cy_Gradations>(band, Cy_CellBand::kGradation), BandValue<Cy_Border>(band, Cy_CellBand::kBorder),
@@ -182,37 +175,16 @@ int32_t Cy_Grid::OnDrawClient(Cy_Object* object)
     // own fall back to) and the grid select record are refreshed together.
     (void)GetGridStyle(m_styleGrid, 1);
 
-    // The summary without its own look takes the head's.
-    BandLook head = LookOf(m_pHead), body = LookOf(m_pBody), summ = LookOf(m_pSumm);
-    if (m_pSumm) {
-        summ.background = summ.background ? summ.background : head.background;
-        summ.gradation = summ.gradation ? summ.gradation : head.gradation;
-        summ.border = summ.border ? summ.border : head.border;
-        summ.borderType = summ.borderType ? summ.borderType : head.borderType;
-    }
-    const struct {
-        Cy_CellBand* band;
-        int32_t row;
-        BandLook& look;
-    } bands[] = {{m_pHead, kRowHead, head}, {m_pBody, 0, body}, {m_pSumm, kRowSumm, summ}};
-    for (const auto& b : bands) {
-        if (!b.band || !(b.look.background || b.look.gradation))
-            continue;
-        const Cy_Rect rect = GetBandDrawRect(b.row, 1);
-        if (rect.Width() > 0 && rect.Height() > 0)
-            (void)DrawBackGround(painter, rect, b.look.background.Get(), b.look.gradation.Get());
-    }
+    const BandLooks looks = GetBandLooks();
+    DrawBand(painter, looks, {GetBandDrawRect(kRowHead, 1), GetBandDrawRect(0, 1), GetBandDrawRect(kRowSumm, 1)});
     (void)DrawRows(painter, m_nSelectType, m_styleGridSel);
     // Band records that differed from row to row leave the next paint
     // nothing to keep; looks are taken only inside a row pass.
     if (!m_drawCaches.bandLooksFixed)
         NoteLookChange();
     m_drawCaches.bandLooksFixed = false;
-    for (const auto& b : bands) {
-        const Cy_Rect rect = GetBandDrawRect(b.row, 1);
-        if (b.band && b.look.border && rect.Width() > 0 && rect.Height() > 0)
-            (void)DrawBorder(painter, rect, b.look.border.Get(), b.look.borderType.Get());
-    }
+    DrawBandBorder(painter, looks,
+                   {GetBandDrawRect(kRowHead, 1), GetBandDrawRect(0, 1), GetBandDrawRect(kRowSumm, 1)});
     const int32_t fillArea = m_styleBody.fillAreaType;
     if ((GetFormatCount() <= 0 || m_nRowCount < 1) && fillArea == 0)
         (void)DrawNoData(painter, m_layout.m_rcBodyArea, m_styleGridSel);
@@ -241,6 +213,40 @@ void Cy_Grid::NoteOwnColourAndFont()
         m_wStyleStatus.Clear(kGridStyleResolved | kBandStyleResolved);
         NoteLookChange();
     }
+}
+
+Cy_Grid::BandLooks Cy_Grid::GetBandLooks() const
+{
+    BandLooks looks = {LookOf(m_pHead), LookOf(m_pBody), LookOf(m_pSumm)};
+    const BandLook& head = looks[0];
+    BandLook& summ = looks[2];
+    if (m_pSumm) {
+        summ.background = summ.background ? summ.background : head.background;
+        summ.gradation = summ.gradation ? summ.gradation : head.gradation;
+        summ.border = summ.border ? summ.border : head.border;
+        summ.borderType = summ.borderType ? summ.borderType : head.borderType;
+    }
+    return looks;
+}
+
+void Cy_Grid::DrawBand(Cy_Painter* painter, const BandLooks& looks, const BandRects& rects)
+{
+    const Cy_CellBand* bands[3] = {m_pHead, m_pBody, m_pSumm};
+    for (size_t i = 0; i < 3; ++i) {
+        const BandLook& look = looks[i];
+        if (!bands[i] || !(look.background || look.gradation))
+            continue;
+        if (rects[i].Width() > 0 && rects[i].Height() > 0)
+            (void)DrawBackGround(painter, rects[i], look.background.Get(), look.gradation.Get());
+    }
+}
+
+void Cy_Grid::DrawBandBorder(Cy_Painter* painter, const BandLooks& looks, const BandRects& rects)
+{
+    const Cy_CellBand* bands[3] = {m_pHead, m_pBody, m_pSumm};
+    for (size_t i = 0; i < 3; ++i)
+        if (bands[i] && looks[i].border && rects[i].Width() > 0 && rects[i].Height() > 0)
+            (void)DrawBorder(painter, rects[i], looks[i].border.Get(), looks[i].borderType.Get());
 }
 
 Cy_Rect Cy_Grid::GetBandDrawRect(int32_t bandRow, int clip)

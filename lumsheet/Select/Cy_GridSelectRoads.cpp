@@ -233,7 +233,9 @@ int32_t Cy_GridSelectRoads::AreaRoad(int32_t cell, int32_t row, int32_t pivot, i
     MoveCurrent(cell, row, pivot, mode);
     if (NothingCurrent())
         return 0;
-    if (!g.QueryView() || force) {
+    // The contents editor's grid shows its format without rows to bind:
+    // its areas and events follow the current cell all the same.
+    if ((!g.QueryView() && !g.SelectInDesign()) || force) {
         if (force)
             (void)g.ClearSelect();
         (void)g.UpdateRealSelect(0);

@@ -295,6 +295,21 @@ void CXTPPropertyGridItem::Remove()
         grid->Refresh();
 }
 
+void CXTPPropertyGridItem::Detach()
+{
+    CXTPPropertyGridView* grid = m_pGrid;
+    if (m_pParent != nullptr)
+        m_pParent->m_pChilds->Detach(this);
+    else if (grid != nullptr)
+        grid->m_pCategories->Detach(this);
+    m_pParent = nullptr;
+    if (grid != nullptr) {
+        // Callers that sent a notification learn that rows went away.
+        grid->Forget(this);
+        grid->Refresh();
+    }
+}
+
 int CXTPPropertyGridItem::GetIndent() const
 {
     int depth = 0;

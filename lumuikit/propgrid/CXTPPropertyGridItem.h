@@ -258,6 +258,9 @@ public:
     CXTPPropertyGridItem* InsertChildItem(int nIndex, CXTPPropertyGridItem* pItem);
     // Takes the row out of its parent (or view) and deletes it.
     void Remove();
+    // Takes the row out of its parent (or view) without deleting it: the
+    // caller owns it then (and deletes it while the view still exists).
+    void Detach();
     CXTPPropertyGridView* GetGrid() const { return m_pGrid; }
     // Nesting depth: 0 for categories and rows directly under no category.
     int GetIndent() const;

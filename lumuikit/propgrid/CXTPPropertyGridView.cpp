@@ -93,6 +93,27 @@ void CXTPPropertyGridView::ResetContent()
         Invalidate(FALSE);
 }
 
+void CXTPPropertyGridView::DetachCategories(std::vector<CXTPPropertyGridItem*>& rows)
+{
+    if (m_pSelected != nullptr && m_pGrid != nullptr) {
+        CXTPPropertyGridInplaceEdit& edit = m_pGrid->GetInplaceEdit();
+        edit.DestroyItem();
+        edit.HideWindow();
+        m_pGrid->GetInplaceList().DestroyItem();
+    }
+    m_pSelected = nullptr;
+    m_pHotButton = nullptr;
+    m_pPressedButton = nullptr;
+    rows.insert(rows.end(), m_pCategories->m_items.begin(), m_pCategories->m_items.end());
+    m_pCategories->m_items.clear();
+    // Callers that sent a notification learn that rows went away.
+    ++m_nForgotten;
+    m_bDirty = TRUE;
+    SyncList();
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
+}
+
 void CXTPPropertyGridView::Refresh()
 {
     m_bDirty = TRUE;

@@ -35,6 +35,11 @@ public:
     CXTPPropertyGridItems* GetCategories() const { return m_pCategories; }
     // Deletes every row and category.
     void ResetContent();
+    // Empties the view as ResetContent does but hands the categories (with
+    // their rows) to the caller instead of deleting them: a grid whose
+    // owner empties it while a row is still running its commit deletes
+    // them once the row has returned. The rows keep naming this view.
+    void DetachCategories(std::vector<CXTPPropertyGridItem*>& rows);
     // Lists the rows again from the tree (after expanding, hiding,
     // adding or removing) and repaints. The listing is brought up to date
     // once, at the next message or question about the listed rows, so a

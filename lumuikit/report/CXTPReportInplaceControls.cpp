@@ -193,8 +193,7 @@ void CXTPReportInplaceList::Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs,
 {
     if (!pItemArgs || !pItemArgs->pControl || !pItemArgs->pItem || !pConstraints || pConstraints->GetCount() == 0)
         return;
-    SetItemArgs(pItemArgs);
-    m_pConstraints = pConstraints;
+    PrepareOpen(pItemArgs, pConstraints);
     CXTPReportControl* control = pControl;
     // The cell of the arguments; a button's arguments carry the button's
     // rectangle, so take the cell again.
@@ -208,7 +207,6 @@ void CXTPReportInplaceList::Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs,
     // Above the cell when the screen ends below it, and inside the screen
     // sideways.
     lumuikit::FitPopupToWorkArea(rect, cell.Height());
-    m_bClosing = false;
     if (m_hWnd)
         DestroyWindow();
     LumRegisterControlClasses();
@@ -230,6 +228,14 @@ void CXTPReportInplaceList::Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs,
     SetCurSel(chosen);
     ShowWindow(SW_SHOW);
     SetFocus();
+}
+
+void CXTPReportInplaceList::PrepareOpen(XTP_REPORTRECORDITEM_ARGS* pItemArgs,
+                                        CXTPReportRecordItemConstraints* pConstraints)
+{
+    SetItemArgs(pItemArgs);
+    m_pConstraints = pConstraints;
+    m_bClosing = false;
 }
 
 void CXTPReportInplaceList::Close()

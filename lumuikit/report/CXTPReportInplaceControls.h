@@ -65,6 +65,10 @@ public:
     void Cancel();
 
 protected:
+    // What Create does before it makes its window, for lists that make
+    // their own: keeps the cell and the choices and readies the list to
+    // apply and close again. Entries carry their constraint as item data.
+    void PrepareOpen(XTP_REPORTRECORDITEM_ARGS* pItemArgs, CXTPReportRecordItemConstraints* pConstraints);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKillFocus(CWnd* pNewWnd);

@@ -9,6 +9,7 @@
 // file or a URL.
 #pragma once
 
+#include "platform/codepage/LocaleInfo.h"
 #include "platform/com/Guid.h"
 #include "platform/window/WinDef.h"
 
@@ -70,9 +71,6 @@ inline constexpr HRESULT REGDB_E_CLASSNOTREG = MakeHResult(0x80040154u);
 inline constexpr HRESULT MK_S_ASYNCHRONOUS = MakeHResult(0x000401E8u);
 inline constexpr HRESULT CO_E_CLASSSTRING = MakeHResult(0x800401F3u);
 inline constexpr HRESULT INET_E_DOWNLOAD_FAILURE = MakeHResult(0x800C0008u);
-
-inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x800;
-inline constexpr LCID LOCALE_USER_DEFAULT = 0x400;
 
 // The identifiers, with the system's values.
 inline constexpr IID IID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};

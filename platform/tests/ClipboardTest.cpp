@@ -10,6 +10,7 @@
 #include "platform/window/HeadlessScript.h"
 #include "WindowTestSupport.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -98,6 +99,16 @@ TEST(GlobalMemory, LocksHandlesAndBadHandles)
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_NOT_ENOUGH_MEMORY);
     EXPECT_EQ(GlobalAlloc(0x1000, 4), nullptr);
     EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_PARAMETER);
+
+    // The sharing flag of the clipboard's callers is taken and changes nothing.
+    HGLOBAL shared = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, 8);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(GlobalSize(shared), 8u);
+    const auto* bytes = static_cast<const unsigned char*>(GlobalLock(shared));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(std::count(bytes, bytes + 8, 0), 8);
+    GlobalUnlock(shared);
+    EXPECT_EQ(GlobalFree(shared), nullptr);
 }
 
 // UTF-16 "abc" in a zero-filled block of its byte length + 2 (8 bytes) is

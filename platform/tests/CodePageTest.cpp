@@ -1,4 +1,5 @@
 #include "platform/codepage/CodePage.h"
+#include "platform/codepage/LocaleInfo.h"
 
 #include "platform/error/LastError.h"
 
@@ -115,3 +116,26 @@ TEST(CodePage, StatefulEncodingsReturnToTheInitialState)
 }
 
 }  // namespace
+
+TEST(LocaleInfo, ListSeparatorIsACommaUnlessSet)
+{
+    char16_t buffer[20] = {};
+    EXPECT_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, nullptr, 0), 2);
+    ASSERT_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, buffer, 20), 2);
+    EXPECT_EQ(std::u16string(buffer), u",");
+
+    plat::SetLocaleListSeparator(u"; ");
+    ASSERT_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, buffer, 20), 3);
+    EXPECT_EQ(std::u16string(buffer), u"; ");
+    EXPECT_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, buffer, 2), 0);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INSUFFICIENT_BUFFER);
+    plat::SetLocaleListSeparator(u"");
+    ASSERT_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, buffer, 20), 1);
+    EXPECT_EQ(buffer[0], u'\0');
+    plat::SetLocaleListSeparator(nullptr);
+    ASSERT_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, buffer, 20), 2);
+    EXPECT_EQ(std::u16string(buffer), u",");
+
+    EXPECT_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, 0x0001, buffer, 20), 0);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_FLAGS);
+}

@@ -139,3 +139,10 @@ TEST_F(MonitorTest, MonitorOfAPointOrWindowFollowsTheFallBack)
 }
 
 }  // namespace
+
+TEST_F(MonitorTest, TheScrollThumbIsAsWideAsTheScrollBar)
+{
+    // Lists widen themselves by the thumb for their longest entry.
+    EXPECT_EQ(GetSystemMetrics(SM_CXHTHUMB), 17);
+    EXPECT_EQ(GetSystemMetrics(SM_CXHTHUMB), GetSystemMetrics(SM_CXVSCROLL));
+}

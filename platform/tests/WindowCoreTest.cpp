@@ -468,3 +468,18 @@ TEST_F(WindowCore, AModulesRegisteredCursorsLoadByIdOrName)
 }
 
 }  // namespace
+
+// The edge and layout styles of the framework's controls are kept and
+// answered; they change nothing of how a window is drawn or laid out.
+TEST_F(WindowCore, EdgeAndLayoutStylesAreKept)
+{
+    EXPECT_EQ(uint32_t(WS_EX_STATICEDGE), 0x00020000u);
+    EXPECT_EQ(uint32_t(WS_EX_LAYOUTRTL), 0x00400000u);
+    HWND top = wintest::Top(0, 0, 20, 10);
+    HWND child = CreateWindowExW(WS_EX_STATICEDGE | WS_EX_LAYOUTRTL, wintest::kClass, u"", WS_CHILD, 0, 0, 10, 10,
+                                 top, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(child);
+    const LONG_PTR both = LONG_PTR(WS_EX_STATICEDGE | WS_EX_LAYOUTRTL);
+    EXPECT_EQ(GetWindowLongPtrW(child, GWL_EXSTYLE) & both, both);
+    DestroyWindow(top);
+}

@@ -16,7 +16,7 @@ struct TrayState {
     plat::NativeTray* native = nullptr;
 };
 
-TrayState& State()
+TrayState& TrayStateOfProcess()
 {
     static TrayState* state = new TrayState;  // outlives every static tray holder
     return *state;
@@ -87,7 +87,7 @@ BOOL Shell_NotifyIconW(DWORD message, NOTIFYICONDATAW* data)
         return Refuse();
     if (message == NIM_ADD && !IsWindow(data->hWnd))
         return Refuse();
-    TrayState& state = State();
+    TrayState& state = TrayStateOfProcess();
     plat::NativeTray* native = nullptr;
     plat::TrayIconState now;
     const plat::TrayRecord record = RecordOf(message, *data);
@@ -145,28 +145,28 @@ BOOL Shell_NotifyIconW(DWORD message, NOTIFYICONDATAW* data)
 
 void plat::SetNativeTray(NativeTray* native)
 {
-    TrayState& state = State();
+    TrayState& state = TrayStateOfProcess();
     std::lock_guard<std::mutex> held(state.lock);
     state.native = native;
 }
 
 std::vector<plat::TrayRecord> plat::TrayRecords()
 {
-    TrayState& state = State();
+    TrayState& state = TrayStateOfProcess();
     std::lock_guard<std::mutex> held(state.lock);
     return state.records;
 }
 
 std::vector<plat::TrayIconState> plat::TrayIcons()
 {
-    TrayState& state = State();
+    TrayState& state = TrayStateOfProcess();
     std::lock_guard<std::mutex> held(state.lock);
     return state.icons;
 }
 
 void plat::ResetTray()
 {
-    TrayState& state = State();
+    TrayState& state = TrayStateOfProcess();
     std::vector<TrayIconState> icons;
     NativeTray* native = nullptr;
     {
@@ -185,7 +185,7 @@ bool plat::ClickTrayIcon(HWND window, UINT id, UINT mouseMessage)
 {
     UINT callback = 0;
     {
-        TrayState& state = State();
+        TrayState& state = TrayStateOfProcess();
         std::lock_guard<std::mutex> held(state.lock);
         const auto found = Find(state, window, id);
         if (found == state.icons.end())

@@ -50,7 +50,7 @@ BlockTable& Table()
 
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
 {
-    if (flags & ~UINT(GMEM_MOVEABLE | GMEM_ZEROINIT)) {
+    if (flags & ~UINT(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_DDESHARE)) {
         plat::SetLastError(plat::ERROR_INVALID_PARAMETER);
         return nullptr;
     }

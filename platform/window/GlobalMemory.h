@@ -20,6 +20,9 @@ enum : UINT {
     GMEM_FIXED = 0x0000,
     GMEM_MOVEABLE = 0x0002,
     GMEM_ZEROINIT = 0x0040,
+    // Shared between processes on 16-bit Windows; accepted and ignored
+    // (every block here is the process's own).
+    GMEM_DDESHARE = 0x2000,
     GHND = GMEM_MOVEABLE | GMEM_ZEROINIT,
     GPTR = GMEM_FIXED | GMEM_ZEROINIT,
 };

@@ -326,8 +326,11 @@ enum : DWORD {
     WS_EX_TOOLWINDOW = 0x00000080,
     WS_EX_WINDOWEDGE = 0x00000100,
     WS_EX_CLIENTEDGE = 0x00000200,
+    WS_EX_STATICEDGE = 0x00020000,
     WS_EX_APPWINDOW = 0x00040000,
     WS_EX_LAYERED = 0x00080000,
+    // Kept and answered; windows are laid out left to right whatever it says.
+    WS_EX_LAYOUTRTL = 0x00400000,
     // Kept and answered, with no effect on drawing: every window here is
     // drawn whole into its own image before it is shown.
     WS_EX_COMPOSITED = 0x02000000,
@@ -603,6 +606,7 @@ enum : int {
     SM_CYBORDER = 6,
     SM_CXDLGFRAME = 7,
     SM_CYDLGFRAME = 8,
+    SM_CXHTHUMB = 10,
     SM_CXICON = 11,
     SM_CYICON = 12,
     SM_CXCURSOR = 13,

@@ -1994,6 +1994,7 @@ int GetSystemMetrics(int index)
     case SM_CYMAXIMIZED:
         return screen.bottom - screen.top;
     case SM_CXVSCROLL:
+    case SM_CXHTHUMB:
     case SM_CYHSCROLL:
         return 17;
     case SM_CYCAPTION:

@@ -280,4 +280,21 @@ TEST(Cy_ElapsedTime, MeasuresWallClockSeconds)
     EXPECT_LT(later, 5.0);
 }
 
+TEST(Cy_EnumInfo, TablesTellTheirKindWhileTheyLive)
+{
+    const void* gone = nullptr;
+    {
+        Cy_EnumInfo keywords(1, "a", 1, 0);
+        Cy_UnitInfo units(1, "px", 0.0, 10.0, 1.0, 0);
+        EXPECT_EQ(CyValueTableKind::Keyword, CyValueTableKindOf(&keywords));
+        EXPECT_EQ(CyValueTableKind::Unit, CyValueTableKindOf(&units));
+        EXPECT_EQ(CyValueTableKind::Keyword, CyValueTableKindOf(&g_Enum_LocaleCode));
+        gone = &keywords;
+    }
+    EXPECT_EQ(CyValueTableKind::None, CyValueTableKindOf(gone));
+    const int notATable = 0;
+    EXPECT_EQ(CyValueTableKind::None, CyValueTableKindOf(&notATable));
+    EXPECT_EQ(CyValueTableKind::None, CyValueTableKindOf(nullptr));
+}
+
 }  // namespace

@@ -329,6 +329,10 @@ public:
     virtual Cy_Rect GetCanvasCoord() const;
     virtual int GetCanvasCoord(Cy_Rect& out, _CYCANVASCOORDINATE kind) const;
     virtual Cy_Point GetRootCanvasOffset() const;
+    // Where a root canvas's origin lies in its window (a design view draws
+    // its form right of and below its rulers); root-window rectangles and
+    // conversions of everything inside follow.
+    void SetRootCanvasOffset(const Cy_Point& offset) { m_rootCanvasOffset = offset; }
     virtual int ConvertClientRect(Cy_Rect& rect, _CYCANVASCOORDINATE kind) const;
     virtual int ConvertCanvasRect(Cy_Rect& rect, _CYCANVASCOORDINATE kind) const;
     virtual int ConvertRootWindowCoord(int32_t x, int32_t y, int32_t* outX, int32_t* outY,

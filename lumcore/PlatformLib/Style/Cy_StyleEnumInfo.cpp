@@ -5,13 +5,17 @@
 
 Cy_StyleEnumInfo::Cy_StyleEnumInfo(std::initializer_list<Entry> entries) : m_entries(entries)
 {
+    CyRegisterValueTable(this, CyValueTableKind::StyleKeyword);
     m_index.reserve(m_entries.size());
     for (size_t i = 0; i < m_entries.size(); ++i)
         m_index.emplace(std::string_view(m_entries[i].name ? m_entries[i].name : ""), static_cast<int>(i));
 }
 
+Cy_StyleEnumInfo::~Cy_StyleEnumInfo() { CyUnregisterValueTable(this); }
+
 Cy_StyleEnumInfo::Cy_StyleEnumInfo(const Cy_EnumInfo& source) : m_source(&source)
 {
+    CyRegisterValueTable(this, CyValueTableKind::StyleKeyword);
     // The source's items are separate nodes, so their names stay where they
     // are for as long as the source lives.
     const Cy_NoCaseNamedRefItemHashArrayObject* items = source.GetItems();

@@ -40,6 +40,8 @@ public:
     // source must be complete (a static table, filled by its constructor)
     // and outlive the view.
     explicit Cy_StyleEnumInfo(const Cy_EnumInfo& source);
+    // Tables register their kind as they are built (CyValueTableKindOf).
+    ~Cy_StyleEnumInfo();
     Cy_StyleEnumInfo(const Cy_StyleEnumInfo&) = delete;
     Cy_StyleEnumInfo& operator=(const Cy_StyleEnumInfo&) = delete;
 

@@ -475,8 +475,14 @@ LRESULT Cy_Window::OnPaintWnd()
                                                      std::max(p.left, p.right), std::max(p.top, p.bottom)));
                 clip = std::exchange(m_invalidateRect, Cy_Rect::CyEmptyRect);
                 outOfDate = m_backBufferOutOfDate.exchange(0);
+                // A window that draws itself (its canvases blocked) renders
+                // the invalidate rectangle whole: its list is done with as
+                // well, so that the next request for the same area marks
+                // the buffer stale again.
                 if (outOfDate && !m_canvasDispatchBlocked)
                     areas.swap(m_dirtyList);
+                else if (outOfDate)
+                    m_dirtyList.clear();
             }
             // White under the tree; a plain window ignores the alpha byte.
             const Cy_Colorref background = Cy_Colorref::FromValue(0x00FFFFFF);

@@ -6,7 +6,8 @@
 // replays it. After the undo the saved file equals the fixture byte for
 // byte; xmllint accepts every file written.
 #include "lumdesignkit/project/CTiFile.h"
-#include "lumdesignkit/ide/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "tests/propgrid/TiGridScene.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/undo/CTiUndoItemList.h"
 #include "lumdesignkit/util/CTiPositionUtil.h"
@@ -315,9 +316,10 @@ TEST_F(DesignProject, PositionsBetweenEngineAndElement)
     CTiTreeCtrl tree;
     _xmlNode* buttonElement = ElementOf(button);
     Cy_ObjectPtrT<CTiObject> item(new CTiObject(buttonElement, &tree, nullptr, "btn00", QD_ITEM_COMPONENT, button, 0));
-    CTiPropGrid grid;
+    TiGridScene scene;
+    CTiPropGrid& grid = scene.grid;
     for (const char16_t* side : {u"left", u"top", u"width", u"height", u"right", u"bottom"})
-        grid.AddItem(side);
+        scene.AddRow(side);
     TiTestDoc layout("<Layout left=\"99\"/>");
     ASSERT_EQ(1, CTiPositionUtil::SetPositionPropBlue(item.Get(), &grid, layout.Root()));
     EXPECT_TRUE(grid.FindItem(u"left", 1)->GetValue() == u"99");

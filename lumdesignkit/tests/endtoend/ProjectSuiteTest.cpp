@@ -81,8 +81,7 @@ TEST(ProjectSuite, EditSaveUndoSave)
     TiDesignForm design;  // the engine in design mode; resets the window layer first
     TiRecordingWindow pane;
     CTiTreeCtrl tree;
-    tree.SetParentWnd(pane.Handle());
-    tree.SetSafeHwnd(pane.Handle());
+    ASSERT_TRUE(tree.Create(DWORD(WS_CHILD) | TVS_HASBUTTONS, CRect(0, 0, 200, 300), CWnd::FromHandle(pane.Handle()), 1));
     auto path = [&](const char* name) { return Cy_XString(folder.Path(name).c_str()); };
 
     // The tree a project pane builds.

@@ -34,6 +34,7 @@ protected:
     void TearDown() override
     {
         m_item = nullptr;
+        m_tree.DestroyWindow();  // the tree is a window: it goes before the reset
         m_pane.reset();
         plat::headless::Reset();
     }

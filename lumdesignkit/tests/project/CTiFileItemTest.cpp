@@ -9,6 +9,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "tests/TiBoxAnswer.h"
 #include "tests/TiRecordingWindow.h"
 #include "tests/TiTestObjects.h"
 #include "tests/project/TiProjectTestFolder.h"
@@ -38,6 +39,7 @@ protected:
     void TearDown() override
     {
         m_item = nullptr;
+        m_tree.DestroyWindow();  // the tree is a window: it goes before the reset
         m_paneWindow.reset();
         plat::headless::Reset();
     }
@@ -170,7 +172,7 @@ TEST_F(CTiFileItemTest, SaveAsAppendsTheExtension)
     // Out of the project folder: refused, nothing written.
     plat::headless::ResetServices();
     plat::headless::AnswerFileDialog({u"/tmp/../tmp/outside-tifileitem"});
-    plat::headless::AnswerMessageBox(IDOK);
+    TiBoxAnswer::AnswerBox(u"OK");
     Cy_XString newPath;
     EXPECT_EQ(0, m_item->SaveAs(38, Cy_XString(m_path.c_str()), newPath));
     EXPECT_FALSE(std::filesystem::exists("/tmp/outside-tifileitem.jfdl"));
@@ -192,20 +194,20 @@ TEST_F(CTiFileItemTest, Rename)
         {"moved", 1, "Base/moved.jfdl", false},
     };
     for (const Row& row : rows) {
-        plat::headless::ResetServices();
+        TiBoxAnswer::ResetBoxes();
         if (row.boxShown)
-            plat::headless::AnswerMessageBox(IDOK);
+            TiBoxAnswer::AnswerBox(u"OK");
         EXPECT_EQ(row.result, m_item->Rename(Cy_XString(row.name))) << row.name;
-        EXPECT_EQ(row.boxShown ? 1u : 0u, plat::headless::MessageBoxesShown().size()) << row.name;
+        EXPECT_EQ(row.boxShown ? 1u : 0u, TiBoxAnswer::BoxesShown().size()) << row.name;
         EXPECT_EQ(m_folder.Path(row.pathAfter), m_item->GetFile()->GetFileFullPath().GetString()) << row.name;
         EXPECT_TRUE(std::filesystem::exists(m_folder.Path(row.pathAfter))) << row.name;
     }
     EXPECT_STREQ("moved", m_item->GetName());
     EXPECT_STREQ("moved", m_tree.GetItemText(m_treeItem));
-    plat::headless::ResetServices();
-    plat::headless::AnswerMessageBox(IDOK);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"OK");
     m_item->Rename(Cy_XString("taken"));
-    auto boxes = plat::headless::MessageBoxesShown();
+    auto boxes = TiBoxAnswer::BoxesShown();
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(u"Error", boxes[0].caption);
     EXPECT_EQ(0u, boxes[0].text.find(u"This file  is already exist.\n\""));
@@ -254,9 +256,9 @@ TEST_F(CTiFileItemTest, StampsAndFailedOpens)
 TEST_F(CTiFileItemTest, RenameTakesDoubleByteNames)
 {
     const char* hangul = "\xED\x8F\xBC\xEC\x9D\xBC";  // two Hangul syllables
-    plat::headless::ResetServices();
+    TiBoxAnswer::ResetBoxes();
     EXPECT_EQ(1, m_item->Rename(Cy_XString(hangul)));
-    EXPECT_TRUE(plat::headless::MessageBoxesShown().empty());
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
     const std::string moved = m_folder.Path((std::string("Base/") + hangul + ".jfdl").c_str());
     EXPECT_EQ(moved, m_item->GetFile()->GetFileFullPath().GetString());
     EXPECT_TRUE(std::filesystem::exists(moved));

@@ -6,7 +6,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/ide/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiNames.h"

@@ -58,8 +58,6 @@ TEST(CTiProjectItem, LoadSuccessOverProjectChildren)
         tree.InsertItem("f", 38, form.Get(), root);  // not a project child: never asked
         tree.InsertItem("c", 2, child.Get(), root);
 
-        EXPECT_EQ(1, project->IsLoadSuccess());  // the tree has no window yet
-        tree.SetSafeHwnd(window.Handle());
         EXPECT_EQ(0, project->IsLoadSuccess());
         child->SetLoadSuccess(1);
         EXPECT_EQ(1, project->IsLoadSuccess());

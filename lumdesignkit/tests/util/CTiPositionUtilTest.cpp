@@ -3,7 +3,8 @@
 #include "lumdesignkit/util/CTiPositionUtil.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
-#include "lumdesignkit/ide/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "tests/propgrid/TiGridScene.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
 #include "tests/TiTestObjects.h"
 
@@ -107,9 +108,10 @@ namespace {
 
 TEST(CTiPositionUtil, GridMarking)
 {
-    CTiPropGrid grid;
+    TiGridScene scene;
+    CTiPropGrid& grid = scene.grid;
     for (const char16_t* name : {u"left", u"top", u"width", u"position1", u"anchor", u"position2"})
-        grid.AddItem(name);
+        scene.AddRow(name);
     TiTestDoc doc("<B left=\"10\" width=\"\"/>");
     ASSERT_EQ(1, CTiPositionUtil::SetPositionPropBold(doc.Root(), &grid));
     EXPECT_TRUE(grid.FindItem(u"left", 1)->GetValue() == u"10");

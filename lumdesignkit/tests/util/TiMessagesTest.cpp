@@ -9,6 +9,7 @@
 #include "lumdesignkit/resources/TiResources.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "tests/TiBoxAnswer.h"
 #include "tests/TiTestObjects.h"
 #include "tests/TiXmlLint.h"
 
@@ -36,6 +37,7 @@ protected:
     void SetUp() override
     {
         headless::ResetServices();
+        TiBoxAnswer::ResetBoxes();
         m_app.m_name = u"lumdesign";
         m_app.m_strings[100] = u"Delete %s (%d items)?";
         m_previous = CTiApp::Set(&m_app);
@@ -60,19 +62,19 @@ protected:
 
 TEST_F(TiMessagesTest, BoxesTakeTheScriptedAnswer)
 {
-    headless::AnswerMessageBox(IDOK);
+    TiBoxAnswer::AnswerBox(u"OK");
     EXPECT_EQ(IDOK, MsgBox(CString(u"Saved."), nullptr, MB_OK));
-    headless::AnswerMessageBox(IDYES);
+    TiBoxAnswer::AnswerBox(u"&Yes");
     EXPECT_EQ(IDYES, ConfirmMsgBox(MB_YESNO, 100, {"form1", 3}));
-    headless::AnswerMessageBox(IDNO);
+    TiBoxAnswer::AnswerBox(u"&No");
     EXPECT_EQ(IDNO, ConfirmMsgBox(MB_YESNO, CString(u"Replace %s?"), {"a.jfdl"}));
-    headless::AnswerMessageBox(IDOK);
+    TiBoxAnswer::AnswerBox(u"OK");
     Cy_XStrArray list;
     ASSERT_GE(list.Add("a.jfdl"), 0);
     ASSERT_GE(list.Add("b.jfdl"), 0);
     MsgListBox(CString(u"Files changed:"), list, u"Files", MB_OK);
 
-    auto shown = headless::MessageBoxesShown();
+    auto shown = TiBoxAnswer::BoxesShown();
     ASSERT_EQ(4u, shown.size());
     EXPECT_EQ(u"Message", shown[0].caption);
     EXPECT_EQ(u"Delete form1 (3 items)?", shown[1].text);
@@ -80,7 +82,9 @@ TEST_F(TiMessagesTest, BoxesTakeTheScriptedAnswer)
     EXPECT_EQ(static_cast<UINT>(MB_YESNO), shown[1].type);
     EXPECT_EQ(u"Replace a.jfdl?", shown[2].text);
     EXPECT_EQ(u"lumdesign", shown[2].caption);
-    EXPECT_EQ(u"Files changed:\na.jfdl\nb.jfdl", shown[3].text);
+    // The list box shows its texts in its list, under the message.
+    EXPECT_EQ(u"Files changed:", shown[3].text);
+    EXPECT_EQ((std::vector<std::u16string>{u"a.jfdl", u"b.jfdl"}), shown[3].list);
 }
 
 TEST_F(TiMessagesTest, MissingStringsShowNothing)
@@ -91,7 +95,7 @@ TEST_F(TiMessagesTest, MissingStringsShowNothing)
     CTiApp::Set(nullptr);
     EXPECT_EQ(IDCANCEL, ConfirmMsgBox(MB_YESNO, 100));
     EXPECT_EQ(IDCANCEL, ConfirmMsgBox(MB_YESNO, CString(u"text")));
-    EXPECT_TRUE(headless::MessageBoxesShown().empty());
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
 }
 
 TEST_F(TiMessagesTest, EditStringValueKeepsTheTextOnCancel)

@@ -1,10 +1,8 @@
 // The window helpers on the headless window layer: edit-window tests, the
 // clipboard, this process's windows, button and line layout, image lists
-// from resources, folders and version notes; and the design surface's
-// simple members.
+// from resources, folders and version notes.
 #include "lumdesignkit/util/TiWindowHelpers.h"
 
-#include "lumdesignkit/design/Cy_PIDDesignTypes.h"
 #include "lumdesignkit/resources/TiResources.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
@@ -262,34 +260,6 @@ TEST_F(TiWindowHelpers, FoldersAndVersionNotes)
     EXPECT_STREQ(GetWinFileInfo((root + "/noted.bin").c_str(), "CompanyName").GetString(), "");
     EXPECT_STREQ(GetWinFileInfo((root + "/missing.bin").c_str(), "FileVersion").GetString(), "");
     std::filesystem::remove_all(root);
-}
-
-TEST(PIDDesignTypes, TypeNamesAndFormMembers)
-{
-    const std::pair<const char*, const char*> names[] = {
-        {Cy_PIDLayout().GetTypeName(), "PIDLayout"},
-        {Cy_GridLayout().GetTypeName(), "GridLayout"},
-        {Cy_StepLayout().GetTypeName(), "StepLayout"},
-        {Cy_SubEditLayout().GetTypeName(), "SubEditLayout"},
-        {Cy_Tracker().GetTypeName(), "Tracker"},
-        {Cy_TransformTracker().GetTypeName(), "TransformTracker"},
-        {Cy_GraphicPathTracker().GetTypeName(), "GraphicpathTracker"},
-    };
-    for (const auto& [got, wanted] : names)
-        EXPECT_STREQ(got, wanted);
-    Cy_PIDFormBase form;
-    int l = 7, t = 7, r = 7, b = 7;
-    EXPECT_EQ(form.GetNCSize(l, t, r, b), 1);
-    EXPECT_EQ(l + t + r + b, 0);
-    EXPECT_EQ(l, 0);
-    form.SetReadOnly(1);
-    form.SetLockComponents(1);
-    form.ShowSubLayoutName(1);
-    EXPECT_EQ(form.GetReadOnly() + form.GetLockComponents() + form.IsShowSubLayoutName(), 3);
-    Cy_GridLayout grid;
-    grid.SetMatrixStyle(static_cast<_CYPIDMEASURETYPE>(2));
-    EXPECT_EQ(grid.GetMatrixStyle(), 2);
-    EXPECT_EQ(Cy_InplaceEditorLayout().GetInplaceEdit(), nullptr);
 }
 
 }  // namespace

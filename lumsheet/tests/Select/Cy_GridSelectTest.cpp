@@ -8,6 +8,7 @@
 #include "lumdata/Cy_FilteredDataset.h"
 
 #include "lumcore/PlatformLib/Accessibility/Cy_Accessible.h"
+#include "lumcore/PlatformLib/AppServices/Cy_DesignFlag.h"
 #include "lumcore/PlatformLib/Accessibility/Cy_WinAccessible.h"
 
 #include <gtest/gtest.h>
@@ -334,4 +335,25 @@ TEST(CyGridSelect, AMoveBringsTheRowIntoView)
         EXPECT_EQ(f.Select(1, 3, 2), 1) << type;
         EXPECT_EQ(f.grid->m_scroll.m_nTopRow, 3) << type;
     }
+}
+
+// The contents editor's grid shows its format with no rows bound: a click
+// on a head cell still makes an area of it and tells the grid.
+TEST(CyGridSelect, ADesignGridWithoutRowsStillSelects)
+{
+    CySetDesignMode(1);
+    struct DesignOff {
+        ~DesignOff() { CySetDesignMode(0); }
+    } off;
+    Cy_ObjectPtrT<CursorGrid> grid = LaidOut(nullptr);
+    grid->statusFlags |= 1;
+    (void)grid->set_selecttype(Cy_Variant(Cy_XString("multiarea")));
+    grid->enableEvent = 1;
+    Cy_ObjectPtrT<InfoLog> log(new InfoLog);
+    log->Listen(*grid, "onselectchanged");
+    EXPECT_EQ(grid->ChangeSelect(1, Cy_Grid::kRowHead, 0, 0, 0, Cy_Grid::kNoRow), 1);
+    EXPECT_EQ(grid->m_current.m_nRow, Cy_Grid::kRowHead);
+    const Cy_Grid::Area& a = grid->m_realAreas.back();
+    EXPECT_EQ(RangeOf(a), Range(Cy_Grid::kRowHead, Cy_Grid::kRowHead, 1, 1));
+    EXPECT_EQ(log->infos.size(), 1u);
 }

@@ -900,3 +900,45 @@ TEST_F(PropertyGridScene, ARowDrawsItsValueWithTheGridsHelpers)
 }
 
 }  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+TEST_F(PropertyGridScene, DetachedCategoriesLeaveTheViewEmptyAndStayTheCallers)
+{
+    caption->Select();
+    std::vector<CXTPPropertyGridItem*> rows;
+    View().DetachCategories(rows);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], appearance);
+    EXPECT_EQ(View().GetCategories()->GetCount(), 0);
+    EXPECT_EQ(View().GetCount(), 0);
+    EXPECT_EQ(View().GetSelectedItem(), nullptr);
+    EXPECT_EQ(caption->GetValue(), CString(u"Hello"));  // still alive
+    for (CXTPPropertyGridItem* row : rows)
+        delete row;
+    grid.AddCategory(u"Again")->AddChildItem(new CXTPPropertyGridItem(u"Row", u"1"));
+    EXPECT_EQ(View().GetCount(), 2);
+}
+
+}  // namespace PropertyGridTest
+
+namespace PropertyGridTest {
+
+TEST_F(PropertyGridScene, ADetachedRowLeavesTheTreeAndStaysTheCallers)
+{
+    width->Select();
+    width->Detach();
+    EXPECT_EQ(width->GetParentItem(), nullptr);
+    EXPECT_EQ(View().GetSelectedItem(), nullptr);
+    EXPECT_EQ(grid.FindItem(u"Width"), nullptr);
+    EXPECT_EQ(width->GetValue(), CString(u"10"));
+    delete width;
+    width = nullptr;
+    misc->Detach();
+    EXPECT_EQ(View().GetCategories()->GetCount(), 2);
+    delete misc;
+    misc = nullptr;
+    EXPECT_NE(grid.FindItem(u"Caption"), nullptr);
+}
+
+}  // namespace PropertyGridTest

@@ -51,6 +51,22 @@ std::u16string ClipboardText()
     return text;
 }
 
+// A drop-down that makes its own window, as owner-drawn lists do.
+class OwnWindowList : public CXTPReportInplaceList {
+public:
+    void Create(XTP_REPORTRECORDITEM_ARGS* pItemArgs, CXTPReportRecordItemConstraints* pConstraints) override
+    {
+        PrepareOpen(pItemArgs, pConstraints);
+        CRect rect(0, 0, 100, 60);
+        pControl->ClientToScreen(&rect);
+        CWnd::CreateEx(WS_EX_TOOLWINDOW, WC_LISTBOXW, u"", WS_POPUP | LBS_NOTIFY, rect, pControl, 0);
+        for (int i = 0; i < pConstraints->GetCount(); ++i)
+            SetItemDataPtr(AddString(pConstraints->GetAt(i)->m_strConstraint.GetString()), pConstraints->GetAt(i));
+        ShowWindow(SW_SHOW);
+        SetFocus();
+    }
+};
+
 }  // namespace report_input_test
 
 using report_input_test::SelectedIndexes;
@@ -309,4 +325,29 @@ TEST_F(ReportTest, AnOwnerDestroyedWhileACellIsEditedEndsTheEdit)
         EXPECT_FALSE(report.GetInplaceEdit()->IsEditing());
         EXPECT_TRUE(report.GetInplaceButtons().empty());
     }
+}
+
+TEST_F(ReportTest, AListThatMakesItsOwnWindowAppliesEachTimeItOpens)
+{
+    Scene scene;
+    scene.Fill(2, 2);
+    CXTPReportControl& report = scene.Report();
+    report.AllowEdit(TRUE);
+    report.Populate();
+    CXTPReportColumn* column = report.GetColumns()->GetAt(1);
+    CXTPReportRecordItemEditOptions* options = column->GetEditOptions();
+    options->AddConstraint(u"red");
+    options->AddConstraint(u"green");
+    XTP_REPORTRECORDITEM_ARGS args(&report, report.GetRows()->GetAt(0), column);
+    args.pItem = report.GetRecords()->GetAt(0)->GetItem(1);
+    report_input_test::OwnWindowList list;
+    for (int choice : {1, 0}) {
+        list.Create(&args, options->GetConstraints());
+        ASSERT_NE(list.GetSafeHwnd(), nullptr);
+        list.SetCurSel(choice);
+        list.Apply();
+        EXPECT_EQ(list.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(args.pItem->GetCaption(column), options->GetConstraints()->GetAt(choice)->m_strConstraint);
+    }
+    EXPECT_EQ(scene.Count(XTP_NM_REPORT_VALUECHANGED), 2U);
 }

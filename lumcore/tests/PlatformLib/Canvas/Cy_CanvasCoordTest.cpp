@@ -52,6 +52,18 @@ struct MarginTree : ::testing::Test {
 
 }  // namespace
 
+TEST_F(MarginTree, RootOffsetMovesRootWindowRectangles)
+{
+    root->SetRootCanvasOffset(Cy_Point(25, 15));
+    EXPECT_EQ(root->GetRootCanvasOffset(), Cy_Point(25, 15));
+    EXPECT_EQ(Canvas(child, 5), Cy_Rect(37, 65, 137, 115));
+    EXPECT_EQ(Canvas(child, 2), Cy_Rect(10, 20, 110, 70));
+    int x = 0, y = 0;
+    child->ConvertRootWindowCoord(37, 65, &x, &y, CY_CONVERT_TO_CANVAS);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+}
+
 TEST_F(MarginTree, RootWindowRectanglesFollowMarginsAndScroll)
 {
     EXPECT_EQ(Canvas(child, 6), Cy_Rect(12, 50, 112, 100));

@@ -1,6 +1,7 @@
 // Keyword, keyword-set, boolean and text values.
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
@@ -178,6 +179,14 @@ TEST(StyleClassTableTest, HolderMakesValuesByStyleName)
     EXPECT_EQ(holder.SetValue(Cy_Variant(Cy_XString("false"))), 0);
     EXPECT_EQ(holder.InitNewObject(nullptr, Cy_XString("boolean")), nullptr);
     EXPECT_EQ(holder.GetObject(), made);
+}
+
+TEST(EnumValueTest, StyleKeywordTablesTellTheirKind)
+{
+    Cy_StyleEnumInfo own({{"solid", 1, 0}});
+    Cy_StyleEnumInfo view(g_Enum_LocaleCode);
+    EXPECT_EQ(CyValueTableKind::StyleKeyword, CyValueTableKindOf(&own));
+    EXPECT_EQ(CyValueTableKind::StyleKeyword, CyValueTableKindOf(&view));
 }
 
 }  // namespace

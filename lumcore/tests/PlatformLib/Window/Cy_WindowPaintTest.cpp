@@ -244,6 +244,21 @@ TEST_F(Cy_WindowPaintTest, PaintRendersEachDirtyAreaAndPresentsIt)
     EXPECT_EQ(PixelAt(hwnd, 5, 5), 0xFF2040C0u);
 }
 
+// A window that draws itself (canvas dispatch blocked) paints the
+// invalidated rectangle each time it is asked, the same area again too.
+TEST_F(Cy_WindowPaintTest, AWindowThatDrawsItselfRepaintsEveryRequest)
+{
+    InkWindow* window = MakeInkWindow(120, 120);
+    window->SetCanvasDispatchBlocked(1);
+    const Cy_Rect a(0, 0, 10, 10);
+    for (int i = 0; i < 3; ++i) {
+        window->InvalidateRect(&a, 1);
+        window->UpdateWindow();
+    }
+    EXPECT_EQ(window->clips, (std::vector<Cy_Rect>{a, a, a}));
+    EXPECT_TRUE(window->GetDirtyList().empty());
+}
+
 // Far areas reach the screen on their own, not with what lies between
 // them; what the window layer asks for again (an uncovering) reaches it
 // whole, and so does the bounding rectangle of a paint whose buffer was

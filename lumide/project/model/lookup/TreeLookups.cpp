@@ -6,7 +6,7 @@
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
-#include "lumdesignkit/ide/CTiTreeCtrl.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiObject.h"

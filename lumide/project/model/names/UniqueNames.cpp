@@ -7,7 +7,7 @@
 
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_CompareStr.h"
-#include "lumdesignkit/ide/CTiTreeCtrl.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiNames.h"
 

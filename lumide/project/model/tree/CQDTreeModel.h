@@ -7,7 +7,7 @@
 // they name this tree's root and an item that still exists.
 #pragma once
 
-#include "lumdesignkit/ide/CTiTreeCtrl.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,168 @@
+// CTiTreeCtrl: the tree on which the IDE shows a project. Every item of a
+// record tree carries a TiTreeItemData (its type, an index, a free 16-bit
+// value, a visibility flag and the project object behind it) as its item
+// data; a plain-data tree (m_bPlainItemData, the filtered copy of the
+// filterable tree) carries plain values instead.
+//
+// Ownership (one rule): the tree holds one reference to the project
+// object of each record, taken when the object is attached, and gives it
+// up through the object's OnDestroy and a release when the item is
+// deleted (DeleteItem, DeleteAllItems, DeleteChildItem, the window's end)
+// or the object replaced. ChangeItemParent moves records, and with them
+// their objects, without deleting them.
+//
+// The tree is a window; code that uses it before the IDE shows it (the
+// generator, tests) gets a hidden window of its own on the first item.
+// Records left when that window went without its messages are freed with
+// the object.
+//
+// HTREEITEM arguments may be null: every operation answers 0, -1 or null
+// for a null item unless said otherwise.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrlBase.h"
+#include "lummfc/collections/CArray.h"
+
+#include <cstdint>
+#include <unordered_set>
+
+class CTiObject;
+struct _xmlNode;
+
+struct TiTreeItemData {
+    int32_t nImage = 0;
+    int32_t nIndex = 0;
+    int32_t nType = 0;
+    DWORD_PTR dwData = 0;  // the project object (CTiObject*), or a value set with SetItemData
+    int16_t nReserved = 0;
+    int32_t bVisible = 1;
+};
+
+class CTiTreeCtrl : public CTiTreeCtrlBase {
+    LUM_DECLARE_DYNCREATE(CTiTreeCtrl)
+
+public:
+    CTiTreeCtrl();
+    ~CTiTreeCtrl() override;
+
+    BOOL m_bPlainItemData = FALSE;
+    DWORD m_dwUserData = 0;  // the owner's; never read here
+
+    // ---- items ----
+    // Null when the parent or the insert-after item is null. The item's
+    // images are its type; a record tree makes the record and takes `data`
+    // as the project object, or makes one (CreateTiItem) when it is 0.
+    HTREEITEM InsertItem(LPCWSTR text, int type, _xmlNode* node, int index, HTREEITEM parent,
+                         HTREEITEM after = TVI_LAST, DWORD_PTR data = 0);
+    // The project model's form: UTF-8 text, a null parent for the top
+    // level, the object given (or, when null, the one CreateTiItem makes).
+    HTREEITEM InsertItem(const char* text, int type, CTiObject* data, HTREEITEM parent, HTREEITEM after = TVI_LAST);
+    virtual CTiObject* CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text);
+    BOOL DeleteItem(HTREEITEM item);
+    BOOL DeleteAllItems();
+    BOOL DeleteChildItem(HTREEITEM item);
+
+    // ---- records ----
+    // The record's project object (plain-data tree: the stored value as it
+    // is); null without record.
+    CTiObject* GetItemData(HTREEITEM item) const;
+    DWORD_PTR GetItemValue(HTREEITEM item) const;
+    DWORD_PTR GetItemData_RealTree(HTREEITEM item) const;
+    // Plain-data tree: the item data. Else the record's value (FALSE
+    // without record); the value is not an object the tree holds.
+    BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
+    // Replaces the record's project object (the previous one is destroyed).
+    BOOL SetItemData(HTREEITEM item, CTiObject* object);
+    BOOL SetItemText(HTREEITEM item, LPCWSTR text);
+    int SetItemText(HTREEITEM item, const char* text);
+    Cy_XString GetItemText(HTREEITEM item) const;
+    BOOL SetItemType(HTREEITEM item, int type);
+    int GetItemType(HTREEITEM item) const;
+    BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+    int GetItemIndex(HTREEITEM item) const;
+    int16_t GetItemReservedData(HTREEITEM item) const;
+    BOOL SetItemReservedData(HTREEITEM item, int16_t value);
+    int GetItemVisible(HTREEITEM item) const;
+    BOOL SetItemVisible(HTREEITEM item, int visible);
+    BOOL SortChildren(HTREEITEM item);
+
+    // ---- walking ----
+    HTREEITEM GetRootItem() const;
+    HTREEITEM GetChildItem(HTREEITEM item) const;
+    // The n-th child counted from 1; null for n < 1 or past the end.
+    HTREEITEM GetChildItem(HTREEITEM item, int n) const;
+    HTREEITEM GetParentItem(HTREEITEM item) const;
+    HTREEITEM GetNextSiblingItem(HTREEITEM item, BOOL backwards = FALSE) const;
+    HTREEITEM GetNextVisibleItem(HTREEITEM item, BOOL backwards = FALSE) const;
+    // Pre-order; at the end the first root item with wrap, else null; the
+    // first root item for null.
+    HTREEITEM GetNextItem(HTREEITEM item, BOOL wrap) const;
+    HTREEITEM GetPrevItem(HTREEITEM item, BOOL wrap) const;
+    HTREEITEM GetLastItem(HTREEITEM item) const;
+    // The item itself when of the type, else its nearest ancestor of it.
+    HTREEITEM GetParentItem(HTREEITEM item, int type) const;
+    // The search: the start item, then its children in order, each
+    // followed (recursive) by its own subtree; TVI_ROOT searches the root
+    // items. Names compare without case, whole or (partial, first level
+    // only) contained; type 38 with fileName compares the form file's name.
+    HTREEITEM GetChildItem(HTREEITEM item, int type, LPCWSTR name, BOOL partial, BOOL fileName, BOOL recursive) const;
+    // The project model's form: the children (and with recursive their
+    // subtrees) of the parent, the top level for null, by whole UTF-8 name.
+    HTREEITEM GetChildItem(HTREEITEM parent, int type, const char* name, int recursive) const;
+    HTREEITEM GetItem(int type, int index) const;
+    int GetItemCount(HTREEITEM item) const;
+    int GetItemCount(int type) const;
+    void GetAllItemList(CArray<HTREEITEM, HTREEITEM>& list, HTREEITEM item) const;
+
+    // ---- state ----
+    void ExpandItem(HTREEITEM item, BOOL expand);
+    void ExpandAll(HTREEITEM item, BOOL expand);
+    void ExpandSwitch(HTREEITEM item);
+    BOOL IsExpanded(HTREEITEM item) const;
+    void SelectItem(HTREEITEM item, BOOL select, BOOL clearOthers);
+    void DeSelectAllChild(HTREEITEM item);
+    CEdit* EditLabel(HTREEITEM item);
+    void OnRClick(NMHDR* pNMHDR, LRESULT* pResult);
+
+    BOOL CanCopy() const;
+    BOOL CanPaste() const { return FALSE; }
+    BOOL Copy() { return FALSE; }
+    BOOL Cut() { return FALSE; }
+    BOOL Paste() { return FALSE; }
+    BOOL Undo() { return FALSE; }
+    BOOL Redo() { return FALSE; }
+    BOOL CanUndo() const { return FALSE; }
+    BOOL CanRedo() const { return FALSE; }
+
+    virtual void ChangeItemParent(HTREEITEM item, HTREEITEM newParent);
+    // Copies the text and moves the record; FALSE when the record could not
+    // be moved (the new item then holds none).
+    virtual BOOL ChangeItemParent_Helper(HTREEITEM oldItem, HTREEITEM newItem);
+
+    // The window that hears of saves and replayed undo groups (the project
+    // pane): the one set, else the tree's parent.
+    void SetParentWnd(HWND parent) { m_parent = parent; }
+    HWND GetParentWnd() const;
+
+protected:
+    void OnDestroy();
+    LUM_DECLARE_MESSAGE_MAP()
+
+    TiTreeItemData* RecordOf(HTREEITEM item) const;
+    // Detaches and frees the record of an item (and destroys its object).
+    void FreeRecord(HTREEITEM item);
+    void ReleaseObject(TiTreeItemData* record);
+    // A hidden window of its own for code that uses the tree unshown.
+    BOOL EnsureWindow();
+    HTREEITEM SearchChildren(HTREEITEM parent, int type, const Cy_XString& name, BOOL partial, BOOL fileName,
+                             BOOL recursive, int depth) const;
+    // Gives the records a failed move carried to the new items back.
+    void RestoreRecords(HTREEITEM oldItem, HTREEITEM newItem);
+    BOOL ItemMatches(HTREEITEM item, int type, const Cy_XString& name, BOOL partial, BOOL fileName) const;
+
+private:
+    HWND m_parent = nullptr;
+    // Every record this tree made and has not freed.
+    std::unordered_set<TiTreeItemData*> m_records;
+};

@@ -1,0 +1,537 @@
+// Cy_PIDFormBase: the design surface of the form designer. It is a platform
+// form run in design mode inside an IDE pane, so that every component looks
+// as it will at run time, with what a designer needs on top: a design
+// window (Cy_PIDFormBaseWnd) that keeps all input away from the components,
+// a stack of edit overlays (grid, rulers, tab order, bind marks, invisible
+// objects, in-place editing, sub-editing, steps, resizing, transforms,
+// graphic paths), a list of selection trackers and a run of virtual hooks
+// through which the hosting IDE learns of every change.
+//
+// A host derives its own class and drives it in this order: construct,
+// give the event handler and the form file's path, name it, Init (which
+// builds the window, the overlays and the form instance), LoadFDL, then the
+// settings. A hook answers 0 for handled or success and -1 for refused or
+// not handled.
+//
+// Three coordinate spaces meet here (Cy_PIDFormBaseGeometry.cpp): window
+// pixels of the design window; base pixels (unzoomed, unscrolled), where
+// window = base * zoom + zero position - scroll, products truncated toward
+// zero; and form space, a component's own "position1" rectangle relative to
+// its parent.
+//
+// Ownership: the surface holds the form instance, the overlay stack, the
+// eleven overlays, the tracker list and the widget background counted; the
+// pressed tracker is borrowed. The class object is the visual object's own
+// field, set by Init to the form instance's.
+#pragma once
+
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
+
+#include <cstdint>
+
+class Cy_BackGround;
+class Cy_Buffer;
+class Cy_Canvas;
+class Cy_ContainerCanvas;
+class Cy_ImageLoadInfoList;
+class Cy_Painter;
+class Cy_XmlDoc;
+struct CY_WINMSG_CHARCHANGE_ARG;
+
+class Cy_PIDFormBaseWnd;
+class Cy_LayoutControl;
+class Cy_PIDLayout;
+class Cy_GridLayout;
+class Cy_RulerLayout;
+class Cy_InvCompLayout;
+class Cy_InplaceEditorLayout;
+class Cy_TabOrderLayout;
+class Cy_BindLayout;
+class Cy_TransformLayout;
+class Cy_GraphicPathLayout;
+class Cy_StepLayout;
+class Cy_ResizeLayout;
+class Cy_SubEditLayout;
+class Cy_Tracker;
+
+// Which modifier keys a resize or move sees: 3 only while resizing.
+enum _CYKEYSTATUS : int {
+    CYKEYSTATUS_NONE = 0,
+    CYKEYSTATUS_CTRL = 1,
+    CYKEYSTATUS_SHIFT = 2,
+    CYKEYSTATUS_CTRLSHIFT = 3,
+};
+
+// GetRectRoot: 1 adds the form's own left and top (base space).
+enum _CYGETRECTTYPE : int {
+    CYGETRECT_FORM = 0,
+    CYGETRECT_ROOT = 1,
+};
+
+// GetRectRoot: how a component of a form with steps is placed. 0 as it
+// stands; 1 on its own step (every-step components folded into the
+// first); 2 every-step components on the pressed step.
+enum _CYGETSTEPRECTTYPE : int {
+    CYGETSTEPRECT_NONE = 0,
+    CYGETSTEPRECT_OWN = 1,
+    CYGETSTEPRECT_PRESSED = 2,
+};
+
+// The cursor the surface asks its host for.
+enum _CYPIDCURSORTYPE : int {
+    CYPIDCURSOR_ARROW = 0,
+    CYPIDCURSOR_TRACKER = 1,
+    CYPIDCURSOR_SIZENS = 4,
+    CYPIDCURSOR_SIZEWE = 5,
+    CYPIDCURSOR_SIZENESW = 6,
+    CYPIDCURSOR_SIZENWSE = 7,
+};
+
+// How a component moved in z-order (OnZOrderChanged).
+enum _CYPIDORDERTYPE : int {
+    CYPIDORDER_FRONT = 1,
+    CYPIDORDER_BACK = 2,
+    CYPIDORDER_FORWARD = 3,
+    CYPIDORDER_BACKWARD = 4,
+};
+
+// The bind mark a click landed on (OnClickedBindInfo).
+using _CYPIDBINDINFOTYPE = int;
+
+// What ForwardSpecialAction hands the host: 1 Ctrl+Tab, 2 Alt alone, 3 Ctrl+F4.
+enum _CYPIDSPECACT : int {
+    CYPIDSPECACT_CTRLTAB = 1,
+    CYPIDSPECACT_ALT = 2,
+    CYPIDSPECACT_CTRLF4 = 3,
+};
+
+// The mouse-tracker modes: which ghost the surface draws while the mouse is
+// down (2 pressed: nothing drawn).
+enum : int {
+    CYMOUSETRACKER_NONE = 0,
+    CYMOUSETRACKER_BAND = 1,
+    CYMOUSETRACKER_PRESSED = 2,
+    CYMOUSETRACKER_MOVE = 3,
+    CYMOUSETRACKER_INSERT = 4,
+    CYMOUSETRACKER_RESIZE = 6,
+};
+
+class Cy_PIDFormBase : public Cy_FormBase {
+    CY_DECLARE_TYPE()
+public:
+    // The number glyph strip the rulers and tab-order marks draw with.
+    static constexpr int kNumberStripResource = 19906;
+    // The message the parent window receives after a zoom change.
+    static constexpr unsigned kZoomChangedMessage = 2227;
+    static constexpr int kDefaultFormAreaSize = 12800;
+
+    Cy_PIDFormBase();
+    ~Cy_PIDFormBase() override;
+    Cy_PIDFormBase(const Cy_PIDFormBase&) = delete;
+    Cy_PIDFormBase& operator=(const Cy_PIDFormBase&) = delete;
+
+    // --- overrides of the object, component and form runs -----------------
+    const char* GetTypeName() const override { return _TypeName(); }
+    // No engine message map: the design window receives the input.
+    void* _GetMessageMap() const override { return nullptr; }
+    void* _GetMessageMap2() const override { return nullptr; }
+    // The design form has no non-client area.
+    int GetNCSize(int& left, int& top, int& right, int& bottom) const override;
+    // The form's variables; a name the form lacks is asked of the
+    // application object.
+    int32_t GetVariable(const Cy_XString& name, Cy_Variant& out, int flags) const override;
+    void OnDestroy() override;
+    // Painting of the surface itself (Cy_PIDFormBasePaint.cpp).
+    Cy_XString GetCSSObjTypeName() const override;
+    uintptr_t GetCSSObjTypeCode() const override { return 3; }
+    void Redraw(int kind) override;
+    int32_t ApplyCanvasStyleBlur() override { return 0; }
+    int32_t ApplyCanvasStyleShadow() override { return 0; }
+    int32_t ApplyCanvasStyleGlow() override { return 0; }
+    int32_t ApplyCanvasStyleTransform() override { return 0; }
+    // Geometry (Cy_PIDFormBaseGeometry.cpp).
+    int32_t OnMovePosition(const Cy_Rect& rect) override;
+    void SetZoom(int percent) override;
+
+    // --- the surface's own hooks, in their fixed order --------------------
+    // Several hooks share a name with the component's canvas handlers,
+    // which stay reachable.
+    using Cy_FormBase::Init;
+    using Cy_FormBase::OnKeyDown;
+    using Cy_FormBase::OnKeyUp;
+    using Cy_FormBase::OnMouseMove;
+    using Cy_FormBase::OnMouseWheel;
+    // 1: builds the surface: the overlays, the design window (a visible
+    // child of parent at (x, y, x + width, y + height)) and the form
+    // instance. 0 for a null parent or a negative x, y, a or b; c and d are
+    // not used.
+    virtual int Init(HWND parent, _CYPIDLAYOUTKIND kind, int x, int y, int width, int height, int a, int b, int c,
+                     int d);
+    virtual long OnDrawBase(Cy_Painter& painter);
+    virtual long OnDrawLayoutBack(Cy_Painter& painter, int layer);
+    virtual long OnDrawLayout(Cy_Painter& painter, int layer);
+    virtual long OnDrawLayoutFront(Cy_Painter& painter, int layer);
+    virtual long OnDrawTracker(Cy_Painter& painter);
+    virtual long OnDrawTabOrderView(Cy_Painter& painter);
+    virtual long OnDrawMouseTracker(Cy_Painter& painter);
+    virtual long OnChangeCursor(_CYPIDCURSORTYPE type);
+    virtual long OnUpdateSelection();
+    virtual long OnUpdateInvSelection();
+    virtual long OnUpdateProperty(Cy_XString name, Cy_XString value);
+    virtual long OnUpdateInvProperty(Cy_XString name);
+    virtual long OnCreatedComponent(Cy_Object* object, Cy_XmlNode* node);
+    // -1 vetoes the deletion.
+    virtual long OnDeletedComponent(Cy_Object* object);
+    virtual long OnDblClkdComponent(Cy_Object* object);
+    virtual long OnCreatedInvObject(Cy_Object* object, Cy_XmlNode* node);
+    virtual long OnDeletedInvObject(Cy_Object* object);
+    virtual long OnDblClkdInvObject(Cy_Object* object);
+    virtual long OnKeyDown(unsigned int key);
+    virtual long OnKeyUp(unsigned int key);
+    // The surface does not know the keyboard: a host answers 16 (Shift),
+    // 17 (Ctrl) and 18 (Alt) from its keyboard state.
+    virtual int IsKeyPressed(unsigned int virtualKey);
+    virtual long OnMouseWheel(unsigned int flags, short delta, Cy_Point point);
+    virtual long OnUndoPoint();
+    virtual long OnPopupMenu(_CYPIDLAYOUTKIND kind, int value);
+    virtual long OnCanceledInsertComp();
+    virtual long OnCanvasScrollChanged();
+    virtual long OnClickedBindInfo(Cy_Object* object, _CYPIDBINDINFOTYPE type);
+    virtual long OnZOrderChanged(Cy_Object* object, _CYPIDORDERTYPE type);
+    // The point in base space.
+    virtual void OnMouseMove(Cy_Point point);
+    virtual void OnResetProperty();
+    virtual void SetSubLayoutChange(int changing);
+    virtual int CanHandleTracker(Cy_Tracker* tracker, _CYTRCKNODE node);
+    virtual Cy_Object* CopyCreateComponent(Cy_Object* source, Cy_Object* parent);
+    virtual int CanInsertInto(Cy_Object* object);
+    virtual int PtInFormWindow(Cy_Point point);
+    virtual void SetCompProperty(Cy_XString a, Cy_XString b, Cy_XString c, Cy_XString d);
+    virtual void SetInvContents(Cy_XString contents, Cy_XmlNode* node);
+    virtual void OnScroll(int bar, unsigned int code, unsigned int position);
+    virtual int ForwardSpecialAction(_CYPIDSPECACT action);
+    virtual int OnDropDataset(Cy_Object* first, Cy_Object* second);
+    virtual int HasBoundSimpleBind(Cy_Object* object);
+    // A picture of the host by resource number; the surface has none.
+    virtual Cy_ImageLoadInfoList* LoadMFCResourceImage(int id);
+    virtual void SetFocusFormLayout();
+    virtual void SetFocusInvLayout();
+    virtual int IsFocusInvLayout();
+    virtual int IsFocusFormLayout();
+    virtual int IsFocusInplaceEditLayout();
+    virtual int IsFocusGraphicpathLayout();
+    virtual int GetDefaultCompWidth(Cy_XString className);
+    virtual int GetDefaultCompHeight(Cy_XString className);
+    virtual int IsCompositeCompForm();
+    // The host's window client rectangle; without it InvalidateForm
+    // repaints nothing.
+    virtual int GetHandledWndClientRect(Cy_Rect& out);
+    virtual void GetInvalidateRect_MouseTracker(Cy_Rect& out);
+    virtual int RequestStopAnimation();
+    virtual int SetAnimationLock(int lock);
+    virtual int IsGraphicpathComp(Cy_Object* object);
+    virtual int GetFixedResize(Cy_Object* object);
+    virtual void SetFixedResize(Cy_Object* object, int fixed);
+    virtual int IsTabPage(Cy_Object* object);
+    virtual int IsLockMessage(unsigned int message);
+    virtual int OnPopupMiniToolbar(Cy_Point point, void* data);
+    virtual int GetLayoutWidth(int index);
+    virtual int GetStepcount(int index);
+
+    // --- set-up, loading and teardown (Cy_PIDFormBase.cpp) -----------------
+    // 1 loaded, 0 refused; a form that has components already is refused.
+    int LoadFDL(Cy_XmlDoc* doc);
+    int LoadFDL(Cy_Buffer& buffer);
+    int LoadFDL(Cy_XString& path);
+    // Loads over what the form has: -1 for a document that is no form
+    // definition, else LoadDirect's non-zero failure or 0.
+    long ReloadFDL2(Cy_XmlDoc* doc);
+    // Empties the form so that it can be loaded again; trackers and
+    // overlays stay. 0.
+    long ClearFDL();
+
+    // --- queries and settings ---------------------------------------------
+    // 1 for the surface of a host (a form answering "PIDFormBase" or
+    // "QdForm" without a parent), 0 for any component.
+    static int IsPIDFormBase(const Cy_Object* object);
+    HWND GetWindowHandle() const;
+    Cy_PIDFormBaseWnd* GetFormBaseWnd() const { return m_pFormWnd; }
+    Cy_ContainerCanvas* GetRootCanvas() const;
+    Cy_Object* GetFormInstance() const { return m_pFormInstance.Get(); }
+    Cy_Rect GetBaseRect() const { return m_rcBase; }
+    void SetFormAreaSize(int width, int height);
+    Cy_Size GetFormAreaSize() const { return Cy_Size(m_nFormAreaWidth, m_nFormAreaHeight); }
+    void SetGridUnit(unsigned int x, unsigned int y);
+    Cy_Size GetGridUnit() const { return Cy_Size(m_nGridUnitX, m_nGridUnitY); }
+    void ShowGrid(int show);
+    int IsShowGrid() const { return m_bShowGrid; }
+    void SetKeyMoveAmount(unsigned int amount) { m_nKeyMoveAmount = amount < 2 ? 2 : int(amount); }
+    int GetKeyMoveAmount() const { return m_nKeyMoveAmount; }
+    void EnableMagnetic(int enable) { m_bMagnetic = enable; }
+    int IsMagnetic() const { return m_bMagnetic; }
+    void EnableGridMagnetic(int enable) { m_bGridMagnetic = enable; }
+    int IsGridMagnetic() const { return m_bGridMagnetic; }
+    void SetLockComponents(int flag) { m_bLockComponents = flag; }
+    int GetLockComponents() const { return m_bLockComponents; }
+    void SetReadOnly(int flag) { m_bReadOnly = flag; }
+    int GetReadOnly() const { return m_bReadOnly; }
+    void ShowSubLayoutName(int flag) { m_bShowSubLayoutName = flag; }
+    int IsShowSubLayoutName() const { return m_bShowSubLayoutName; }
+    // Shows or hides the rulers; the form moves to the new zero position.
+    void ShowRuler(int show);
+    int IsShowRuler() const { return m_bShowRuler; }
+    int IsShowRulerGuideLine() const { return m_bShowRulerGuideLine; }
+    int IsShowRulerMousePos() const { return m_bShowRulerMousePos; }
+    int IsShowStepEdit() const { return m_bShowStepEdit; }
+    int IsShowStepBorder() const { return m_bShowStepBorder; }
+    double GetZoomFactor() const { return m_dZoom; }
+    int GetInputMode() const { return m_nInputMode; }
+    int GetClickType() const { return m_nClickType; }
+    int GetMouseTrackerMode() const { return m_nMouseTrackerMode; }
+    const Cy_Brush& GetBackgroundBrush() const { return m_brushBackground; }
+    const Cy_Brush& GetGhostBrush() const { return m_brushGhost; }
+    const Cy_Pen& GetGhostPen() const { return m_penGhost; }
+    const Cy_Pen& GetResizePen() const { return m_penResize; }
+
+    // The widget background: the grid overlay paints it while it is set.
+    long SetWidgetBackground(Cy_XString& text);
+    long UnSetWidgetBackground();
+    Cy_BackGround* GetWidgetBackground() const { return m_pWidgetBackground.Get(); }
+    int IsSetWidgetBackground() const { return m_bWidgetBackgroundSet; }
+
+    // A form that defines a composite component never holds one of its own
+    // kind (the id, without regard to case).
+    void SetCompositeCompForm(int flag, Cy_XString& id);
+    Cy_XString GetCompositeCompFormID() const { return m_strCompositeCompID; }
+
+    // --- the overlays and the selection -------------------------------------
+    Cy_LayoutControl* GetLayoutControl() const { return m_pLayoutControl.Get(); }
+    Cy_GridLayout* GetGridLayoutPtr() const { return m_pGridLayout.Get(); }
+    Cy_RulerLayout* GetRulerLayoutPtr() const { return m_pRulerLayout.Get(); }
+    Cy_InvCompLayout* GetInvCompLayoutPtr() const { return m_pInvCompLayout.Get(); }
+    Cy_InplaceEditorLayout* GetInplaceEditorLayoutPtr() const { return m_pInplaceEditorLayout.Get(); }
+    Cy_TabOrderLayout* GetTabOrderLayoutPtr() const { return m_pTabOrderLayout.Get(); }
+    Cy_TransformLayout* GetTransformLayoutPtr() const { return m_pTransformLayout.Get(); }
+    Cy_GraphicPathLayout* GetGraphicpathLayoutPtr() const { return m_pGraphicPathLayout.Get(); }
+    Cy_StepLayout* GetStepLayoutPtr() const { return m_pStepLayout.Get(); }
+    Cy_ResizeLayout* GetResizeLayoutPtr() const { return m_pResizeLayout.Get(); }
+    Cy_SubEditLayout* GetSubEditLayoutPtr() const { return m_pSubEditLayout.Get(); }
+    // The component the in-place editor is editing, or null.
+    Cy_Object* GetInplaceEdit() const;
+    int IsSubEdit() const;
+    int IsTransforming() const;
+    int IsResizing() const;
+
+    // Adds a selection mark of the type (0 component, 1 object, 2 the
+    // form) for the object; without keep the selection is replaced. The
+    // new mark is the main selection. Its index, or -1.
+    int AddTracker(int type, Cy_PIDLayout* layout, Cy_Object* component, int keep);
+    void ClearTracker();
+    int GetTrackerCount() const;
+    Cy_Tracker* GetTracker(int index) const;
+    Cy_Tracker* GetMainTracker() const;
+    // The index-th selected component (skipping the form's mark), or null.
+    Cy_Object* GetSelectedComp(int index) const;
+    int GetSelectedCompCount() const;
+    // 1 when a selected component is an instance of the type name.
+    int IsCompExistInTrackerList(const char* typeName) const;
+    void UpdateTrackerPosition();
+    Cy_Tracker* FindTracker(const Cy_Object* component) const;
+
+    // --- input, as the design window hands it over ------------------------
+    // Points in window space; keyFlags carry MK_SHIFT (4) and MK_CONTROL (8).
+    // The overlays are asked first; each answers 0 unless stated.
+    virtual int OnFormLButtonDown(Cy_Point point, unsigned int keyFlags);
+    // -1 when the pointer is outside the form area and nothing else applies.
+    virtual int OnFormMouseMove(Cy_Point point, unsigned int keyFlags);
+    virtual int OnFormLButtonUp(Cy_Point point, unsigned int keyFlags);
+    virtual int OnFormLButtonDblClk(Cy_Point point);
+    virtual int OnFormRButtonDown(Cy_Point point);
+    virtual int OnFormRButtonUp(Cy_Point point);
+    virtual int OnFormRButtonDblClk(Cy_Point point);
+    virtual int OnFormTimer(unsigned int id);
+    // 0 handled (by an overlay or a key command), -1 left to the host.
+    virtual int OnFormKeyDown(unsigned int& key);
+    virtual int OnFormKeyUp(unsigned int& key);
+    virtual int OnFormChar(CY_WINMSG_CHARCHANGE_ARG* arg);
+    // The design window lost the input focus.
+    virtual void OnFormKillFocus();
+    // The keys a host forwards from its own focus: Tab, Esc, the arrows and
+    // Delete; 0 for the others.
+    int ForwardExecKeyDown(unsigned int& key);
+
+    // --- geometry (Cy_PIDFormBaseGeometry.cpp) ------------------------------
+    // The object's "position1" (left, top, right, bottom); zeros when it has
+    // none.
+    static Cy_Rect GetRect(const Cy_Object* object);
+    // The object's rectangle in base space.
+    Cy_Rect GetRectRoot(const Cy_Object* object, _CYGETRECTTYPE rectType, _CYGETSTEPRECTTYPE stepType);
+    Cy_Rect GetTransformedRect(const Cy_Object* object);
+    // The "positionstep" of the object's top-level ancestor; 0 for the form.
+    int GetPositionStep(const Cy_Object* object);
+    // With toBase and unzoom a window point to base space; the reverse with
+    // neither.
+    void ConvertToBasePoint(Cy_Point& point, int toBase, int unzoom);
+    // With (0, 1) a base rectangle to window space.
+    void ConvertToBaseRect(Cy_Rect& rect, int toBase, int zoom);
+    // Scales a window point about the zero position by the zoom (or its
+    // inverse).
+    void ConvertToBaseScalePoint(Cy_Point& point, int zoom);
+    // Puts an every-step x onto the pressed (or hot) step, b steps on.
+    void ConvertToBasePointStep(Cy_Point& point, int a, int b);
+    Cy_Point GetZeroPos() const;
+    Cy_Rect GetLayoutRect() const;
+    static void MakeRightWayRect(Cy_Rect& rect);
+    // The handle seen from the other side when a resize passes through the
+    // opposite edge.
+    static void MakeRightWayTrack(_CYTRCKNODE& node, double sx, double sy);
+    // The deltas (left, top, right, bottom) a handle's resize by the scales
+    // adds to the rectangle.
+    static Cy_Rect GetResizeRect(Cy_Rect rect, double sx, double sy, _CYTRCKNODE node, _CYKEYSTATUS status);
+    static Cy_Rect GetResizeRect(Cy_Rect rect, double sx, double sy, _CYTRCKNODE node, int ctrl, int shift);
+    void SetScrollPos(int vertical, int position, int invalidate);
+    int GetScrollPos(int vertical) const;
+    // Moves or resizes the object to the rectangle (form space), keeping
+    // the units of its position.
+    static void MovePosition(Cy_Object* object, Cy_Rect rect);
+    // The keyboard move of the selection: 1 when something moved.
+    int MovePositionSelected(Cy_Point& delta, int resize);
+    // Keeps the form instance's "position1" equal to the surface's.
+    long UpdatePIDFormPosition();
+    void SetCompOrder(Cy_XString path, int kind, int reverse);
+
+    // --- painting (Cy_PIDFormBasePaint.cpp) ----------------------------------
+    void InvalidateForm();
+    void InvalidateFormRect(const Cy_Rect* rect);
+    long RedrawFormRect(Cy_Rect rect);
+    void SetRedrawAllComp(int redraw) { m_bRedrawAllComp = redraw; }
+    int GetRedrawAllComp() const { return m_bRedrawAllComp; }
+    int GetAnimationLock() const { return m_bAnimationLock; }
+    // Draws the characters 0-9, space, "(", ")", ",", "-" and "." from the
+    // 16-cell strip (image, or the strip Init loaded when null); others
+    // keep their place blank. Vertical text reads upward. Always 1.
+    static int DrawTextW(Cy_Painter& painter, Cy_Point& point, Cy_XString text, int vertical, int cellWidth,
+                         int cellHeight, Cy_ImageLoadInfoList* image);
+    // The tab-order mark of one of two numbers (which 0 or 1), the second
+    // directly right of the first.
+    void DrawTabOrderBadge(Cy_Painter& painter, int x, int y, int unused1, int unused2, int first, int second,
+                           int which);
+    // The strip Init asked the host for (process-wide), or null.
+    static Cy_ImageLoadInfoList* GetNumberStrip();
+
+protected:
+    // The design window's client area changed size.
+    void ResizeFormBaseWindow(Cy_Size size, int invalidate);
+    // 1 front, 2 back, 4 one step forward, 8 one step backward.
+    void SetOrder(int order);
+    long SetInvalidateComp(int index, int value);
+    long SetInvalidateComp(Cy_Object* object, int value);
+    // The window rectangle the current ghost covers.
+    Cy_Rect MouseTrackerArea();
+
+    // --- fields, in declaration order ----------------------------------------
+    Cy_ObjectPtr m_pFormInstance;
+    int m_bInitialized = 0;
+    int m_nMouseTrackerMode = 0;
+    Cy_Rect m_rcBase;
+    // The mouse state of the gestures (base space).
+    Cy_Point m_ptMouseDown;
+    Cy_Point m_ptMouseCurrent;
+    Cy_Point m_ptRButtonDown;
+    Cy_Point m_ptDblClk;
+    Cy_Rect m_rcRubberBand;
+    double m_dResizeScaleX = 0.0;
+    double m_dResizeScaleY = 0.0;
+    _CYKEYSTATUS m_nKeyStatus = CYKEYSTATUS_NONE;
+    int m_bAddedByPress = 0;
+    int m_bLockComponents = 0;
+    int m_bReadOnly = 0;
+    int m_bInplaceEditArmed = 0;
+    Cy_Object* m_pPendingInplaceEdit = nullptr;  // borrowed
+    int m_nPendingInplaceX = 0;
+    int m_nPendingInplaceY = 0;
+    int m_bAutoScrolling = 0;
+    int m_nAutoScrollX = 0;
+    int m_nAutoScrollY = 0;
+    int m_bGridMagnetic = 0;
+    int m_nLayoutKind = 0;
+    int m_nInputMode = 0;
+    int m_nClickType = 0;
+    Cy_Tracker* m_pPressedTracker = nullptr;  // borrowed from the tracker list
+    int m_nPressedNode = 0;
+    Cy_ObjectPtrT<Cy_LayoutControl> m_pLayoutControl;
+    Cy_ObjectPtrT<Cy_GridLayout> m_pGridLayout;
+    Cy_ObjectPtrT<Cy_RulerLayout> m_pRulerLayout;
+    Cy_ObjectPtrT<Cy_InvCompLayout> m_pInvCompLayout;
+    Cy_ObjectPtrT<Cy_InplaceEditorLayout> m_pInplaceEditorLayout;
+    Cy_ObjectPtrT<Cy_TabOrderLayout> m_pTabOrderLayout;
+    Cy_ObjectPtrT<Cy_BindLayout> m_pBindLayout;
+    Cy_ObjectPtrT<Cy_TransformLayout> m_pTransformLayout;
+    Cy_ObjectPtrT<Cy_GraphicPathLayout> m_pGraphicPathLayout;
+    Cy_ObjectPtrT<Cy_StepLayout> m_pStepLayout;
+    Cy_ObjectPtrT<Cy_ResizeLayout> m_pResizeLayout;
+    Cy_ObjectPtrT<Cy_SubEditLayout> m_pSubEditLayout;
+    Cy_ObjectArray m_trackerList;  // counted trackers, the main selection last
+    int m_nFormAreaWidth = kDefaultFormAreaSize;
+    int m_nFormAreaHeight = kDefaultFormAreaSize;
+    Cy_Brush m_brushBackground;
+    Cy_Brush m_brushGhost;
+    Cy_Pen m_penGhost;
+    Cy_Pen m_penResize;
+    Cy_XString m_strInsertClassName;
+    Cy_XString m_strInsertID;
+    Cy_ObjectPtrT<Cy_BackGround> m_pWidgetBackground;
+    int m_bWidgetBackgroundSet = 0;
+    int m_bCompositeCompForm = 0;
+    Cy_XString m_strCompositeCompID;
+    Cy_Rect m_rcLastMouseTracker;
+    int m_bRedrawAllComp = 0;
+    int m_nKeyMoveAmount = 8;
+    int m_bShowGrid = 1;
+    int m_nGridUnitX = 8;
+    int m_nGridUnitY = 8;
+    int m_bShowRuler = 1;
+    int m_bShowRulerGuideLine = 1;
+    int m_bShowRulerMousePos = 1;
+    int m_bMagnetic = 1;
+    int m_bShowStepEdit = 1;
+    int m_bShowStepBorder = 1;
+    int m_bAnimationLock = 0;
+    int m_nTabOrderValues[2] = {0, 0};
+    double m_dZoom = 1.0;
+    Cy_Rect m_rcLastResizeGhost;
+    int m_bShowSubLayoutName = 0;
+
+private:
+    void BuildOverlays();
+    // Gives the ruler's start position to the window, the grid and the
+    // root canvas: where base (0, 0) is drawn.
+    void ApplyZeroPos();
+    // The design-time "Form" object of the registry's "Form" class: 1, or 0
+    // when there is no class or instance.
+    int CreateFormInstance(Cy_PlatformGlobal* global);
+    void ReleaseRootCanvas();
+    void DestroyDesignWindow();
+    // Tears down every object of the list and empties it.
+    static void DestroyAll(Cy_ObjectHashArray& list);
+    // 1 when a parent of the component, below the surface, is selected.
+    int HasSelectedAncestor(const Cy_Object* component) const;
+    void ApplyOrder(Cy_Canvas* container, int order);
+    // Marks the selected component's canvas (0 or 1) and re-reads its
+    // tracker: 0, or -1 when the component is not selected.
+    long MarkSelectedCanvas(Cy_Object* component, int value);
+    // A key no overlay took: 0 handled, -1 left to the host.
+    int KeyCommand(unsigned int key);
+
+    Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
+    // The number glyph strip of the last Init, for DrawTextW everywhere.
+    static inline Cy_ImageLoadInfoList* s_numberStrip = nullptr;
+    Cy_ImageLoadInfoList* m_pNumberStrip = nullptr;  // the host's, as this surface loaded it
+};

@@ -1,0 +1,273 @@
+// CTiPropGrid: the IDE's property grid. It lists the properties of what
+// is selected (a component, a form, a project item) in 28 fixed
+// categories and hands every edit to its owner window with one message
+// (XTPWM_PROPERTYGRID_NOTIFY, 10975) whose first parameter is a code.
+//
+// Modes: properties, the styles of one pseudo state (style flag), events
+// (event flag) and bindings (bind byte), plus an initial-value mode; three
+// runtime-mode flags add support markers to the rows. Every switch that
+// changes which rows exist empties the grid and builds it again for the
+// project item shown before; showing another object of the same class only
+// refreshes the values.
+//
+// Rows removed while a notification is being answered (an owner that
+// refreshes inside code 3 rebuilds "User Properties") are kept out of the
+// tree and deleted only after the outermost notification returns, so the
+// row whose commit sent it never runs on freed memory.
+#pragma once
+
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/values/TiPropRowRules.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumuikit/propgrid/CXTPPropertyGrid.h"
+
+#include <vector>
+
+class CTiObject;
+class CTiObjectList;
+class CTiPropGridView;
+class Cy_ObjectArrayObject;
+class Cy_PlatformGlobal;
+class Cy_XStrArrayObject;
+class Cy_Variant;
+class CCmdUI;
+struct _MAP_OBJPROP_INFO;
+struct _xmlNode;
+
+// Category indexes the grid itself names.
+enum : int {
+    TI_CATEGORY_STYLE = 5,
+    TI_CATEGORY_MISC = 8,
+    TI_CATEGORY_INFORMATION = 19,
+    TI_CATEGORY_ITEM_INFORMATION = 21,
+    TI_CATEGORY_USER_PROPERTIES = 22,
+    TI_CATEGORY_LAYOUT_INFORMATION = 25,
+    TI_CATEGORY_APPLICATION = 27,
+    TI_CATEGORY_COUNT = 28,
+};
+
+struct TiPropCategory {
+    int m_nIndex = 0;
+    CString m_strCaption;
+    // Null: no category row; kNeeded while a build marks it wanted.
+    CXTPPropertyGridItem* m_pItem = nullptr;
+};
+
+// A map row's default as rows show it (a Boolean's "1" as "true").
+CString TiDefaultText(const _MAP_OBJPROP_INFO* pRow);
+// The kind bits of a map row's grid row.
+uint32_t TiRowKinds(const _MAP_OBJPROP_INFO* pRow, bool bBindMode);
+
+class CTiPropGrid : public CXTPPropertyGrid {
+    LUM_DECLARE_DYNCREATE(CTiPropGrid)
+
+public:
+    CTiPropGrid();
+    ~CTiPropGrid() override;
+
+    // The marker of a category a build wants but has not made yet.
+    static CXTPPropertyGridItem* const kNeeded;
+
+    // ---- kit overrides ----
+    BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
+    CXTPPropertyGridView* CreateView() override;
+    LRESULT SendNotifyMessageW(WPARAM wParam, LPARAM lParam) override;
+    int HitTest(CPoint point) override;
+    void OnSelectionChanged(CXTPPropertyGridItem* pItem) override;
+
+    // ---- what is shown ----
+    void SetObject(CTiObject* pTiObject);
+    void SetPlatformGlobal(Cy_PlatformGlobal* pGlobal) { m_pPlatformGlobal = pGlobal; }
+    // The entry of the owners: builds the rows for the object, or only
+    // refreshes their values when it is of the class already shown.
+    int ShowProperties(Cy_Object* pObject, bool bSetValues, bool bUnused, bool bRestoreScroll);
+    int ShowObjectProperties(Cy_Object* pObject, bool bSetValues, bool bRebuild, bool bReleaseLists);
+    // A project item's object through the item, its attributes as rows.
+    int ShowTiObjectProperties(CTiObject* pTiObject, bool bSetValues);
+    // 1 when the object (or the item's node, for a null object) is of
+    // another class than the one shown, or an ActiveX-like host of another
+    // control.
+    int IsObjectTypeDifferent(Cy_Object* pObject, CTiObject* pTiObject);
+
+    // ---- modes ----
+    void SetModeFlag(bool bFlag1, bool bFlag2, bool bFlag3);
+    void SetModeFlag(const CTiPropGrid* pOther);
+    void SetStyleFlag(bool bStyle);
+    void SetEventFlag(bool bEvent, bool bRefresh);
+    void ChangeFlag(bool& bFlag, bool bValue, bool* pOtherFlag, bool bRefresh);
+    bool GetModeFlag(int nIndex) const { return nIndex >= 0 && nIndex < 3 && m_bModeFlags[nIndex]; }
+
+    // ---- emptying ----
+    using CXTPPropertyGrid::ResetContent;
+    void ResetContent(bool bReleaseLists, bool bSaveScroll);
+    void ClearValues(CXTPPropertyGridItem* pItem);
+    void ClearValues(bool bStyleOnly, bool bSkipItemInformation);
+
+    // ---- rows ----
+    // The row of an edit type under the parent, or null when the type has
+    // no row of its own (the caller then makes another kind).
+    CTiPropGridItem* AddChildItem(CXTPPropertyGridItem* pParent, int nEditType, const CString& strCaption,
+                                  const CString& strDescription, const CString& strValue, const void* pExtra);
+    CTiPropGridItem* AddChildItemBind(CXTPPropertyGridItem* pParent, const CString& strCaption);
+    // The row of one map row of the object in the category, or null.
+    CTiPropGridItem* AddProperty(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, CXTPPropertyGridItem* pCategory,
+                                 bool bSetValues, void* pList);
+    // The first row with the caption (case counts) under the categories;
+    // with nested, each row's children searched right after it.
+    CTiPropGridItem* FindItem(const CString& strCaption, int nNested);
+    using CXTPPropertyGrid::FindItem;
+    // The category row of an index, made on demand with bCreate.
+    CXTPPropertyGridItem* GetCategoryItem(int nIndex, bool bCreate);
+    const TiPropCategory& GetCategory(int nIndex) const { return m_aCategories[nIndex]; }
+    CTiPropGridView& GetTiGridView();
+    // The row filter of the grid's current mode.
+    TiPropRowMode RowMode() const;
+
+    // ---- value lists ----
+    // Fills the row's choices (the grid's lists of the open project).
+    virtual void FillList(CTiPropGridItem* pItem, TiListFiller filler, int nEditType);
+    virtual void SetFunctionList(CTiPropGridItem* pItem);
+    virtual void SetDatasetList(CTiPropGridItem* pItem);
+    virtual void GetActiveXProgID(CTiPropGridItem* pItem);
+
+    // ---- the fields the owners set ----
+    CTiObject* m_pTiObject = nullptr;
+    CTiObjectList* m_pObjectList = nullptr;
+    int m_bReadOnly = 0;
+    int m_bMultiSelect = 0;
+    Cy_Object* m_pObject = nullptr;
+    Cy_Object* m_pCurDataset = nullptr;
+    CString m_strClassName;
+    Cy_ObjectPtrT<Cy_XStrArrayObject> m_pFunctionNames;
+    Cy_ObjectPtrT<Cy_ObjectArrayObject> m_pDatasets;
+    void* m_pFormObjects = nullptr;
+    CString m_strBaseFolder;
+    CString m_strPseudo;
+    Cy_PlatformGlobal* m_pPlatformGlobal = nullptr;
+    bool m_bAnyMode = false;
+    bool m_bModeFlags[3] = {false, false, false};
+    bool m_bHideUnsupported = false;
+    bool m_bStyleMode = false;
+    bool m_bEventMode = false;
+    bool m_bFilterStyleRows = true;
+    bool m_bBindMode = false;
+    bool m_bInitValueMode = false;
+    Cy_ObjectPtr m_pBindItems;
+    bool m_bReducedMenu = false;
+    bool m_bLoading = false;
+    bool m_bAutoExpand = true;
+    int m_bSearchWindow = 0;
+    TiPropCategory m_aCategories[TI_CATEGORY_COUNT];
+    CString m_strSelPath;
+    CString m_strTopPath;
+    int m_nSavedSel = 0;
+    int m_nSavedScroll = 0;
+    int m_bDefaultLayout = 1;
+    _xmlNode* m_pLayoutNode = nullptr;
+
+    // ---- commands, selection and fitting ----
+    // The context menu as it would show now: a new popup the caller
+    // destroys (null without the menu resource).
+    HMENU BuildContextMenu();
+    void FindAndSetItem(const CString& strName, const CString& strValue);
+    void SetCurSelPropName(const CString& strName);
+    CString GetCurSelPropName() const { return CString(); }
+    void SaveSelectionStatus();
+    void RestoreSelectionStatus() {}
+    void Expand(int nIndex);
+    void Collapse(int nIndex);
+    void AutoFitColumnSize();
+    // Every row below a category (of "item information" only
+    // "inheritanceid") takes the state.
+    void SetReadOnly(int bReadOnly);
+    // The first row below a category with the caption (case ignored).
+    void SetReadOnly(const CString& strName);
+    CTiPropGridItem* HitTestGetItem(CPoint point);
+    void PropCopyName();
+    void PropCopyDesc();
+    // The user property selected: asks, deletes the variable, tells the
+    // owner (6526), removes the row and an emptied category.
+    void DeleteSelectedUserProperty();
+    void DeleteSelectedAppProperty();
+    // Refreshes every row from the shown object (style only: "Style").
+    int ResetValues(bool bStyleOnly, bool bSkipItemInformation);
+    int ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject);
+    // Writes an edited sub-row into the value objects above it; the top
+    // row reached, or null.
+    CTiPropGridItem* ApplyToParent(CTiPropGridItem* pItem);
+    // The value of one property and its text as a row shows it.
+    int GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, Cy_Variant& value, CString& text);
+    // The row of an object-valued property with a row per part.
+    CTiPropGridItem* AddProperty(Cy_Object* pOwner, Cy_Object* pValue, const _MAP_OBJPROP_INFO* pRow,
+                                 CXTPPropertyGridItem* pParent, bool bSetValues);
+
+    // Whether the row left the tree (removed by an owner inside a
+    // notification: it lives on until the current message is handled).
+    bool IsRowRemoved(const CXTPPropertyGridItem* pItem);
+
+    // How many times a build made rows (the tests tell a rebuild from a
+    // refresh by it).
+    int GetBuildCount() const { return m_nBuilds; }
+
+protected:
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    LRESULT OnDeleteParked(WPARAM wParam, LPARAM lParam);
+    void OnPropCopyName() { PropCopyName(); }
+    void OnPropCopyDesc() { PropCopyDesc(); }
+    void OnUpdatePropCopy(CCmdUI* pCmdUI);
+    void OnPropWndExpandAll();
+    void OnUpdatePropWndExpandAll(CCmdUI* pCmdUI);
+    void OnPropWndCollapseAll();
+    void OnUpdatePropWndCollapseAll(CCmdUI* pCmdUI);
+    void OnPropWndDescription();
+    void OnUpdatePropWndDescription(CCmdUI* pCmdUI);
+    void OnPropWndSearchWindow() { m_bSearchWindow = !m_bSearchWindow; }
+    void OnUpdatePropWndSearchWindow(CCmdUI* pCmdUI);
+    void OnPropWndOpenURL();
+    void OnUpdatePropWndOpenURL(CCmdUI* pCmdUI);
+    void OnPropWndBindDataset();
+    void OnUpdatePropWndBindDataset(CCmdUI* pCmdUI);
+    void OnPropWndRemoveBind();
+    void OnUpdatePropWndRemoveBind(CCmdUI* pCmdUI);
+    void OnPropPopupAddUserProp() {}
+    void OnUpdatePropPopupAddUserProp(CCmdUI* pCmdUI);
+    void OnPropPopupDelUserProp() { DeleteSelectedUserProperty(); }
+    void OnUpdatePropPopupDelUserProp(CCmdUI* pCmdUI);
+    void OnPropPopupDelAppProp() { DeleteSelectedAppProperty(); }
+    void OnUpdatePropPopupDelAppProp(CCmdUI* pCmdUI);
+    void OnPropPopupAddItem() {}
+    void OnPropPopupDeleteItem() {}
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    // Empties the rows; inside a notification they are parked, not
+    // deleted (see the top of the file).
+    void RemoveAllRows();
+    // Removes one row (a category too); inside a notification it is
+    // parked, not deleted.
+    void RemoveRow(CXTPPropertyGridItem* pItem);
+    void ShowPreviousAgain();
+    bool HasCategoryRows() const;
+    // The selected row when it is no category, else null.
+    CTiPropGridItem* SelectedRow();
+    bool IsUserPropertyRow(CXTPPropertyGridItem* pItem) const;
+    bool IsAppPropertyRow(CXTPPropertyGridItem* pItem) const;
+    CXTPPropertyGridItem* FindTopRowNoCase(const CString& strName);
+    bool ConfirmPropertyDeletion();
+    void RemoveRowAndEmptyCategory(CXTPPropertyGridItem* pItem, int nCategory);
+    void ApplyStyleValues(CTiPropGridItem* pRow, Cy_Object* pObject, const _MAP_OBJPROP_INFO* pMapRow,
+                          CString& value, CString& defaultText);
+    void AddSupportMarker(CTiPropGridItem* pItem, int nSupportCode);
+    bool WantsIdentityRow(Cy_Object* pObject) const;
+    void AddIdentityRow(Cy_Object* pObject);
+    void AddItemAttributes(Cy_Object* pObject);
+
+    void DeleteParkedRows();
+    // The grid's own message: delete the rows parked during a notification.
+    static constexpr UINT kTiMsgDeleteParked = WM_APP + 0x2F1;
+    int m_nNotifyDepth = 0;
+    bool m_bDeletePosted = false;
+    std::vector<CXTPPropertyGridItem*> m_parked;
+    int m_nBuilds = 0;
+};

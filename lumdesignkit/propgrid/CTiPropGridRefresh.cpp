@@ -1,0 +1,194 @@
+// Refreshing values and applying edits: the rows of a class are built
+// once; afterwards the whole grid or one row (with its sub-rows) takes its
+// values again from the shown object, and an edited sub-row carries its
+// value up into the value objects of its parent rows.
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/CTiPropGridView.h"
+#include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
+#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
+
+#include <vector>
+
+namespace {
+
+Cy_Object* ObjectOf(const Cy_Variant& value)
+{
+    const Cy_Variant& read = value.Deref();
+    return read.GetTag() == CY_VT_OBJECT ? read.ToObject() : nullptr;
+}
+
+} // namespace
+
+int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
+{
+    if (!m_pObject)
+        return 1;
+    const Cy_ObjectMapPtr* map = &m_pObject->GetObjPropertyMap();
+    if (CyObjMapCount(*map) == 0)
+        if (Cy_Object* super = GetSuperObject(m_pObject))
+            map = &super->GetObjPropertyMap();
+    m_bLoading = true;
+    ClearValues(bStyleOnly, bSkipItemInformation);
+    // User properties are made again from the item's node below.
+    if (!bStyleOnly) {
+        CXTPPropertyGridItem*& user = m_aCategories[TI_CATEGORY_USER_PROPERTIES].m_pItem;
+        if (user && user != kNeeded)
+            RemoveRow(user);
+        user = nullptr;
+    }
+    const TiPropRowMode mode = RowMode();
+    const bool visual = m_pObject->IsInstanceOf(Cy_VisualObject::_TypeCode());
+    for (int i = 0; i < CyObjMapCount(*map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*map, i);
+        if (!TiPassesRowFilter(row, visual, mode))
+            continue;
+        const int category = TiCategoryOfGroup(row->info.category);
+        if (bStyleOnly && category != TI_CATEGORY_STYLE)
+            continue;
+        CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
+        if (!categoryRow || categoryRow == kNeeded)
+            continue;
+        auto* rows = static_cast<CTiPropGridItems*>(categoryRow->GetChilds());
+        CTiPropGridItem* found = rows->FindItem(XSTR_TO_CSTR(row->item.name), FALSE);
+        if (!found)
+            continue;
+        found->SetValueColor(0, 0);
+        ResetValues(found, m_pObject);
+    }
+    if (!bStyleOnly) {
+        if (CXTPPropertyGridItem* information = m_aCategories[TI_CATEGORY_INFORMATION].m_pItem;
+            information && information != kNeeded)
+            if (CTiPropGridItem* id = static_cast<CTiPropGridItems*>(information->GetChilds())->FindItem(u"id", FALSE))
+                ResetValues(id, m_pObject);
+        AddItemAttributes(m_pObject);
+        CXTPPropertyGridItem* user = m_aCategories[TI_CATEGORY_USER_PROPERTIES].m_pItem;
+        if (user && user != kNeeded)
+            user->Expand();
+    }
+    m_bLoading = false;
+    return 1;
+}
+
+int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
+{
+    if (!pItem)
+        return 0;
+    const CString caption = pItem->GetCaption();
+    ClearValues(pItem);
+    pItem->SetItemData(0);
+    pItem->SetValue(CString());
+    if (m_bBindMode) {
+        if (!pItem->IsKindOf(LUM_RUNTIME_CLASS(CTiPropGridItemBind)))
+            return 0;
+        return 1;
+    }
+    if (m_bEventMode && m_pTiObject) {
+        const CString handler = XSTR_TO_CSTR(m_pTiObject->GetAttrStr(caption.ToUtf8().c_str()).GetString());
+        SetFunctionList(pItem);
+        if (handler.IsEmpty())
+            pItem->ResetValue();
+        else
+            pItem->SetValue(handler);
+        return 1;
+    }
+    if (!pObject)
+        return 0;
+    if (caption.CompareNoCase(u"id") == 0 && pObject == m_pObject && !pObject->IsInstanceOf(CTiObject::_TypeCode())) {
+        pItem->SetValue(XSTR_TO_CSTR(pObject->GetName() ? pObject->GetName() : ""));
+        return 1;
+    }
+    const std::string name = caption.ToUtf8();
+    const _MAP_OBJPROP_INFO* mapRow = CTiObject::FindPropInfo(pObject, name.c_str());
+    if (!mapRow)
+        return 1;
+    Cy_Variant value;
+    CString text;
+    GetPropValueForDisplay(pObject, mapRow, value, text);
+    CString defaultText = pItem->GetDefaultValue();
+    if (mapRow->info.flags & TI_PROP_STYLE) {
+        if (!GetSuperObject(pObject) || !GetSuperObject(pObject)->IsInstanceOf(Cy_VisualObject::_TypeCode()))
+            return 0;
+        if (m_bInitValueMode)
+            defaultText.Empty();
+        ApplyStyleValues(pItem, pObject, mapRow, text, defaultText);
+        pItem->SetDefaultValue(defaultText);
+    } else if (!text.IsEmpty() && m_pTiObject) {
+        pItem->SetDefaultValue(m_bInitValueMode ? CString() : TiDefaultText(mapRow));
+    }
+    pItem->SetValue(text);
+    Cy_Object* valueObject = ObjectOf(value);
+    if (!valueObject)
+        return 1;
+    pItem->SetItemData(reinterpret_cast<DWORD_PTR>(valueObject));
+    if (pItem->GetEditType() == CY_VTCOLOR)
+        return 1;
+    const bool unchanged = pItem->GetValue().CompareNoCase(pItem->GetDefaultValue()) == 0;
+    CTiPropGridItems* children = pItem->GetChilds();
+    for (int i = 0; i < children->GetCount(); ++i) {
+        CTiPropGridItem* child = children->GetAt(i);
+        if (!child)
+            continue;
+        ResetValues(child, valueObject);
+        if (m_bInitValueMode)
+            child->SetDefaultValue(CString());
+        else if (unchanged)
+            child->SetDefaultValue(child->GetValue());
+    }
+    return 1;
+}
+
+CTiPropGridItem* CTiPropGrid::ApplyToParent(CTiPropGridItem* pItem)
+{
+    if (!pItem || !m_pObject)
+        return nullptr;
+    CTiPropGridItem* row = pItem;
+    if (row->IsKindOf(LUM_RUNTIME_CLASS(CTiPropGridItemSlider)) && row->GetParentItem())
+        row = row->GetParentItem();
+    // The value objects along the chain, top row first.
+    std::vector<CTiPropGridItem*> chain;
+    for (CTiPropGridItem* at = row->GetParentItem(); at && !at->IsCategory(); at = at->GetParentItem())
+        chain.insert(chain.begin(), at);
+    std::vector<Cy_Object*> objects;
+    Cy_Object* holder = m_pObject;
+    for (CTiPropGridItem* level : chain) {
+        Cy_Variant read;
+        const std::string name = level->GetCaption().ToUtf8();
+        if (holder == m_pObject) {
+            if (GetObjProperty(holder, name.c_str(), read, m_strPseudo.ToUtf8().c_str()) < 0)
+                break;
+        } else if (holder->GetProperty(Cy_XString(name.c_str()), read) < 0) {
+            break;
+        }
+        holder = ObjectOf(read);
+        if (!holder)
+            break;
+        objects.push_back(holder);
+    }
+    // Nearest parent first: the row's value into its parent's object, the
+    // printed object into the parent row.
+    for (size_t level = objects.size(); level-- > 0;) {
+        Cy_Object* object = objects[level];
+        if (object->IsInstanceOf(Cy_Color::_TypeCode()))
+            continue;
+        const std::string name = row->GetCaption().ToUtf8();
+        const std::string text = row->GetValue().ToUtf8();
+        if (object->SetProperty(Cy_XString(name.c_str()), Cy_Variant(Cy_XString(text.c_str()))) < 0)
+            break;
+        Cy_XString printed;
+        CTiPropGridItem* parent = chain[level];
+        GetObjectValueStr(object, printed, level > 0 ? objects[level - 1] : m_pObject,
+                          parent->GetCaption().ToUtf8().c_str());
+        parent->SetValue(XSTR_TO_CSTR(printed.GetString()));
+        row = parent;
+    }
+    return row;
+}

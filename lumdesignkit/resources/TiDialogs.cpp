@@ -1,0 +1,51 @@
+// The library's dialog tables (TiDialogs.h).
+#include "lumdesignkit/resources/TiDialogs.h"
+
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/WinControls.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr DWORD kPush = WS_TABSTOP | BS_PUSHBUTTON;
+
+// The message box: the panel, the text and the three buttons (the first,
+// right-most, shown; the others shown by the button set), and the list
+// of the list variant at no size. The caption is replaced when it opens.
+DialogTemplate MessageBoxTable()
+{
+    DialogTemplate t;
+    t.caption = u"Message";
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.cx = 186;
+    t.cy = 74;
+    t.items = {
+        {WC_STATICW, IDC_TI_MSGBOX_ICON, u"", 7, 7, 172, 38, WS_VISIBLE},
+        {WC_STATICW, IDC_TI_MSGBOX_TEXT, u"", 14, 18, 158, 16, WS_VISIBLE | SS_NOPREFIX},
+        {WC_BUTTONW, IDC_TI_MSGBOX_BTN3, u"", 19, 53, 50, 14, kPush},
+        {WC_BUTTONW, IDC_TI_MSGBOX_BTN2, u"", 74, 53, 50, 14, kPush},
+        {WC_BUTTONW, IDC_TI_MSGBOX_BTN1, u"", 129, 53, 50, 14, kPush | WS_VISIBLE},
+        {WC_LISTVIEWW, IDC_TI_MSGBOX_LIST, u"", 0, 0, 0, 0,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_LIST | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE |
+             LVS_ALIGNLEFT},
+    };
+    return t;
+}
+
+}  // namespace
+
+namespace lumdesignkit {
+
+void RegisterTiDialogs()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_MESSAGEBOX, MessageBoxTable());
+    });
+}
+
+}  // namespace lumdesignkit

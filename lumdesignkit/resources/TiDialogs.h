@@ -1,0 +1,28 @@
+// The library's dialog tables and the ids of their controls. The tables
+// are code (the framework's template road), registered under the
+// application's module on first use, so a dialog asking for its id finds
+// them as it would a compiled dialog resource.
+#pragma once
+
+// The message box (CTiMessageBox, CTiListMessageBox).
+#define IDD_TI_MESSAGEBOX 3052
+#define IDC_TI_MSGBOX_ICON 13019
+#define IDC_TI_MSGBOX_BTN1 13020
+#define IDC_TI_MSGBOX_TEXT 13021
+#define IDC_TI_MSGBOX_BTN2 4
+#define IDC_TI_MSGBOX_BTN3 3
+#define IDC_TI_MSGBOX_LIST 3053
+
+// Pictures (resources/data/BITMAP/<id>.png).
+#define IDB_TI_MSGBOX_ICONS 3050  // four 32 x 32: information, warning, error, question
+#define IDB_TI_CHECK_STATES 3043  // four 13 x 13: empty, unchecked, checked, partly checked
+#define IDB_TI_CHECK_ROWS 3044    // two 13 x 13: unchecked, checked
+#define IDB_TI_TREE_PLUS 3047     // 9 x 9 glyph of a collapsed item
+#define IDB_TI_TREE_MINUS 3048    // 9 x 9 glyph of an expanded item
+
+namespace lumdesignkit {
+
+// Registers the tables (once a process; later calls do nothing).
+void RegisterTiDialogs();
+
+}  // namespace lumdesignkit

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Draws the library's small pictures into data/BITMAP/ (run from this folder).
+
+3050  message box icons, four 32 x 32: information, warning, error, question
+3043  tree and header check boxes, four 13 x 13: empty, unchecked, checked, partly
+3044  list row check boxes, two 13 x 13: unchecked, checked
+3047  expand glyph of a collapsed tree item, 9 x 9 "+"
+3048  expand glyph of an expanded tree item, 9 x 9 "-"
+
+Plain Python (zlib) so the pictures can be redrawn anywhere; the output is
+deterministic.
+"""
+import math
+import os
+import struct
+import zlib
+
+
+def write_png(path, width, height, pixels):
+    raw = b"".join(b"\0" + bytes(c for px in pixels[y * width:(y + 1) * width] for c in px)
+                   for y in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+                  + chunk(b"IEND", b""))
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = [(0, 0, 0, 0)] * (width * height)
+
+    def put(self, x, y, rgba):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y * self.width + x] = rgba
+
+    def rect(self, x0, y0, x1, y1, rgba):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.put(x, y, rgba)
+
+    def frame(self, x0, y0, x1, y1, rgba):
+        for x in range(x0, x1):
+            self.put(x, y0, rgba)
+            self.put(x, y1 - 1, rgba)
+        for y in range(y0, y1):
+            self.put(x0, y, rgba)
+            self.put(x1 - 1, y, rgba)
+
+    def save(self, path):
+        write_png(path, self.width, self.height, self.pixels)
+
+
+def disc(c, ox, fill, radius=14.5):
+    for y in range(32):
+        for x in range(32):
+            if math.hypot(x + 0.5 - 16, y + 0.5 - 16) <= radius:
+                c.put(ox + x, y, fill)
+
+
+def icons(path):
+    white = (255, 255, 255, 255)
+    c = Canvas(128, 32)
+    # 0 information: blue disc with an "i".
+    disc(c, 0, (0, 103, 192, 255))
+    c.rect(14, 7, 18, 11, white)
+    c.rect(14, 13, 18, 26, white)
+    # 1 warning: yellow triangle with "!".
+    for y in range(3, 30):
+        half = (y - 3) * 15 // 27
+        for x in range(16 - half - 1, 16 + half + 1):
+            c.put(32 + x, y, (255, 185, 0, 255))
+    c.rect(32 + 14, 11, 32 + 18, 22, (0, 0, 0, 255))
+    c.rect(32 + 14, 24, 32 + 18, 27, (0, 0, 0, 255))
+    # 2 error: red disc with a cross.
+    disc(c, 64, (212, 33, 33, 255))
+    for i in range(-7, 8):
+        for w in (-1, 0, 1):
+            c.put(64 + 16 + i + w, 16 + i, white)
+            c.put(64 + 16 + i + w, 15 - i, white)
+    # 3 question: blue disc with "?".
+    disc(c, 96, (0, 103, 192, 255))
+    for x, y in [(13, 8), (14, 7), (15, 7), (16, 7), (17, 7), (18, 8), (19, 9), (19, 10), (19, 11),
+                 (18, 12), (17, 13), (16, 14), (16, 15), (16, 16), (16, 17)]:
+        c.rect(96 + x - 1, y, 96 + x + 1, y + 2, white)
+    c.rect(96 + 15, 21, 96 + 18, 24, white)
+    c.save(path)
+
+
+def box(c, ox, kind):
+    frame = (113, 113, 115, 255)
+    mark = (60, 70, 72, 255)
+    c.rect(ox, 0, ox + 13, 13, (255, 255, 255, 255))
+    c.frame(ox, 0, ox + 13, 13, frame)
+    if kind == "checked":
+        for x, y in [(3, 6), (4, 7), (5, 8), (6, 7), (7, 6), (8, 5), (9, 4)]:
+            c.rect(ox + x, y, ox + x + 1, y + 2, mark)
+    elif kind == "partly":
+        c.rect(ox + 3, 3, ox + 10, 10, mark)
+
+
+def checks(path, kinds):
+    c = Canvas(13 * len(kinds), 13)
+    for i, kind in enumerate(kinds):
+        if kind:
+            box(c, 13 * i, kind)
+    c.save(path)
+
+
+def glyph(path, plus):
+    c = Canvas(9, 9)
+    c.rect(0, 0, 9, 9, (88, 88, 91, 255))
+    light = (231, 231, 231, 255)
+    c.rect(2, 4, 7, 5, light)
+    if plus:
+        c.rect(4, 2, 5, 7, light)
+    c.save(path)
+
+
+if __name__ == "__main__":
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "BITMAP")
+    os.makedirs(out, exist_ok=True)
+    icons(os.path.join(out, "3050.png"))
+    checks(os.path.join(out, "3043.png"), [None, "unchecked", "checked", "partly"])
+    checks(os.path.join(out, "3044.png"), ["unchecked", "checked"])
+    glyph(os.path.join(out, "3047.png"), True)
+    glyph(os.path.join(out, "3048.png"), False)

@@ -1,0 +1,117 @@
+// The end to end of the property grid on a real display (the GTK back end
+// under Xvfb, skipped elsewhere): xdotool clicks the "text" row of a
+// Button shown through its project item, types and presses Return; the
+// owner hears the same notifications as headless, writes the value into
+// the element, and the grid looks as its stored picture.
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "tests/TiDesignForm.h"
+#include "tests/propgrid/TiGridScene.h"
+
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WindowBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace TiPropGridDisplayTest {
+
+constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Button id="btn00" left="10" top="10" width="80" height="24" text="OK" note="one" memo="two"/>
+</Layout></Form></FDL>)";
+
+void PumpFor(HWND hwnd, UINT ms)
+{
+    constexpr UINT_PTR kStop = 4243;
+    SetTimer(hwnd, kStop, ms, nullptr);
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
+            break;
+        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    KillTimer(hwnd, kStop);
+}
+
+TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
+{
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    TiDesignForm form;
+    ASSERT_TRUE(form.Open(kForm));
+    TiGridOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_POPUP | WS_VISIBLE, 40, 40, 400, 500, nullptr, nullptr));
+    CTiPropGrid grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 500), &owner, 7));
+    CTiObject* item = form.Item("btn00");
+    ASSERT_EQ(1, grid.ShowProperties(item, true, true, false));
+    CTiPropGridItem* text = grid.FindItem(CString(u"text"), 0);
+    ASSERT_NE(nullptr, text);
+    grid.CollapseAll();
+    text->CXTPPropertyGridItem::GetParentItem()->Expand();
+    std::string log;
+    owner.during = [&](WPARAM code, LPARAM param) {
+        log += std::to_string(code) + " ";
+        if (code != XTP_PGN_ITEMVALUE_CHANGED || grid.m_bLoading)
+            return;
+        auto* row = reinterpret_cast<CTiPropGridItem*>(param);
+        const std::string value = row->GetValue().ToUtf8();
+        item->SetProperty(row->GetPropID(1).ToUtf8().c_str(), Cy_Variant(Cy_XString(value.c_str())),
+                          form.FormItem()->GetUndoItem(), 1, "", row);
+        form.FormItem()->OnUndoPoint();
+        grid.ResetValues(false, false);
+    };
+    PumpFor(owner.GetSafeHwnd(), 500);  // mapped and placed
+
+    CRect value = text->GetValueRect();
+    CPoint at(value.left + 20, value.CenterPoint().y);
+    grid.GetGridView().ClientToScreen(&at);
+    log.clear();
+    const std::string steps[] = {"xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y),
+                                 "xdotool click 1", "xdotool key ctrl+a", "xdotool type Go",
+                                 "xdotool key Return"};
+    for (const std::string& step : steps) {
+        std::thread run([&step] { (void)std::system(step.c_str()); });
+        PumpFor(owner.GetSafeHwnd(), 400);
+        run.join();
+    }
+    EXPECT_NE(std::string::npos, log.find("16 12 3 ")) << log;
+    EXPECT_EQ(1, owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
+    EXPECT_EQ(CString(u"Go"), grid.FindItem(CString(u"text"), 0)->GetValue());
+    EXPECT_STREQ("Go", Cy_XmlNode(item->GetNode()).GetAttrStr("text"));
+
+    // The same picture as headless.
+    grid.CollapseAll();
+    text->CXTPPropertyGridItem::GetParentItem()->Expand();
+    grid.GetGridView().SelectItem(nullptr);
+    grid.RedrawControl();
+    PumpFor(owner.GetSafeHwnd(), 400);
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadWindowPixels(grid.GetSafeHwnd(), &shown));
+    plat::headless::Image picture;
+    picture.width = shown.width;
+    picture.height = shown.height;
+    picture.bgra = shown.bgra;
+    for (size_t i = 3; i < picture.bgra.size(); i += 4)
+        picture.bgra[i] = 255;
+    const std::string shot = ::testing::TempDir() + "propgrid_endtoend_gtk.png";
+    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
+    EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/endtoend.png"), TiGridScene::FileBytes(shot)) << shot;
+    owner.during = nullptr;
+    grid.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+} // namespace TiPropGridDisplayTest

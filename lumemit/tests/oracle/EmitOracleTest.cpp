@@ -1,0 +1,311 @@
+// Oracles over the emitters' output for generated inputs: every statement,
+// wrapped in a function body, compiles with V8 (never run), and a start
+// file filled with the fragments parses as JSON with jansson and with
+// Python's json module. Inputs are what a project file can hold (XML
+// allows no control byte but tab, line feed and carriage return) and reach
+// the emitters as the serialisers pass them: values escaped, identifiers
+// and references bare.
+#include "lumemit/emit/ApplicationEmitters.h"
+#include "lumemit/emit/FormEmitters.h"
+#include "lumemit/emit/HtmlFragments.h"
+#include "lumemit/emit/ObjectEmitters.h"
+#include "lumemit/emit/StartFileFragments.h"
+#include "lumemit/emit/StyleEmitters.h"
+#include "lumemit/templates/Templates.h"
+#include "lumemit/text/TextEncoders.h"
+
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumv8base/script/Cy_ScriptContext.h"
+#include "lumv8base/script/Cy_ScriptEngine.h"
+
+#include <gtest/gtest.h>
+#include <jansson.h>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace EmitOracleTest {
+
+using namespace lumemit;
+
+std::string S(const Cy_XString& text) { return std::string(text.GetString(), size_t(text.GetLength())); }
+Cy_XString X(const std::string& text) { return Cy_XString(text.data(), int(text.size())); }
+
+class ScriptEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { lumrt::Cy_ScriptEngine::Shutdown(); }
+};
+::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new ScriptEnvironment);
+
+// Random project texts: identifiers, and values of any character a
+// project file can carry (escaped before use, as the serialisers do).
+class Inputs {
+public:
+    explicit Inputs(unsigned seed) : m_random(seed) {}
+
+    Cy_XString Identifier()
+    {
+        static const char head[] = "abcxyzABCXYZ_$";
+        static const char tail[] = "abcxyzABCXYZ_$0123456789";
+        std::string text(1, head[Pick(sizeof head - 1)]);
+        const size_t length = Pick(8);
+        for (size_t i = 0; i < length; ++i)
+            text += tail[Pick(sizeof tail - 1)];
+        // Words the script reserves are not identifiers.
+        if (text == "do" || text == "if" || text == "in")
+            text += "_";
+        return X(text);
+    }
+
+    std::string RawValue()
+    {
+        static const char* const pieces[] = {"\"", "\\", "\n", "\r", "\t", "'", "a", "Z", "0", " ", "</script>",
+                                             "${x}", "\xED\x95\x9C", "\xE2\x80\xA8", "\xF0\x9F\x98\x80", "/*", "*/",
+                                             "//", "`"};
+        std::string text;
+        const size_t length = Pick(10);
+        for (size_t i = 0; i < length; ++i)
+            text += pieces[Pick(sizeof pieces / sizeof pieces[0])];
+        return text;
+    }
+
+    Cy_XString Value() { return EscapeScriptString(X(RawValue())); }
+    Cy_XString Number() { return X(std::to_string(Pick(100000))); }
+    // A bare argument list: numbers, null, quoted values.
+    Cy_XString Arguments()
+    {
+        std::string text;
+        const size_t count = 1 + Pick(4);
+        for (size_t i = 0; i < count; ++i) {
+            if (i)
+                text += ", ";
+            const size_t kind = Pick(3);
+            text += kind == 0 ? S(Number()) : kind == 1 ? std::string("null") : S(QuotedOrNull(Value()));
+        }
+        return X(text);
+    }
+    size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }
+
+private:
+    std::mt19937 m_random;
+};
+
+class EmitOracle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, lumrt::Cy_ScriptEngine::Initialize());
+        isolate = lumrt::Cy_ScriptEngine::GetIsolate();
+        handles.emplace(isolate);
+        ASSERT_EQ(0, context.CreateContext(nullptr, v8::Local<v8::ObjectTemplate>()));
+        ASSERT_EQ(0, context.EnterContext());
+    }
+    void TearDown() override
+    {
+        context.DestroyContext();
+        handles.reset();
+    }
+
+    // The compile error of the text inside a function body, or "".
+    std::string CompileError(const std::string& statements)
+    {
+        const std::string text = "(function(p) {\nvar obj, form, mainframe, widget, tray;\n" + statements + "\n})";
+        v8::TryCatch tryCatch(isolate);
+        v8::Local<v8::String> source;
+        if (!v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal, int(text.size()))
+                 .ToLocal(&source))
+            return "not UTF-8";
+        v8::ScriptCompiler::Source input(source);
+        v8::Local<v8::Script> script;
+        if (v8::ScriptCompiler::Compile(isolate->GetCurrentContext(), &input).ToLocal(&script))
+            return "";
+        v8::String::Utf8Value message(isolate, tryCatch.Message()->Get());
+        return *message ? std::string(*message) : std::string("error");
+    }
+
+    v8::Isolate* isolate = nullptr;
+    std::optional<v8::HandleScope> handles;
+    lumrt::Cy_ScriptContext context;
+};
+
+// Every statement emitter with generated inputs in its positions.
+std::vector<Cy_XString> Statements(Inputs& in)
+{
+    const Cy_XString none;
+    LayoutTarget target;
+    target.first = int(in.Pick(2));
+    target.second = int(in.Pick(2));
+    target.reference = in.Identifier();
+    const Cy_XString path = in.Pick(2) ? none : X("this." + S(in.Identifier()));
+    const Cy_XString position = PositionArguments(PositionOrDefault(in.Pick(2) ? none : in.Value()),
+                                                  QuotedOrNull(in.Value()), QuotedOrNull(in.Value()),
+                                                  QuotedOrNull(none), QuotedOrNull(in.Value()), QuotedOrNull(none),
+                                                  QuotedOrNull(in.Value()));
+    ServiceEntry service;
+    service.typeDefinitionUrl = in.Value();
+    service.prefixId = in.Value();
+    service.type = in.Value();
+    service.url = in.Value();
+    service.cacheLevel = in.Value();
+    service.codePage = in.Pick(2) ? X("null") : in.Value();
+    service.language = in.Value();
+    service.version = in.Value();
+    service.communicationVersion = in.Value();
+    const Cy_XString body = ScriptThisSetter(in.Identifier(), in.Value()) + ScriptShow(in.Identifier());
+    const Cy_XString layoutBody = LayoutSetter(in.Identifier(), in.Identifier(), in.Value(), target);
+    return {
+        ScriptNewObjectVar(in.Identifier(), in.Identifier(), in.Value(), in.Arguments(), in.Arguments()),
+        ScriptNewObject(in.Identifier(), in.Value(), in.Arguments()),
+        ScriptNewComponent(in.Identifier(), in.Value(), position, X("this")),
+        ScriptNewDatasetVar(in.Identifier(), X("this")),
+        ScriptNewBindItem(in.Value(), in.Value(), in.Value(), in.Value(), in.Value()),
+        ScriptAddDataset(),
+        ScriptAddChild(X("this"), in.Pick(2) ? none : in.Value(), X("obj")),
+        ScriptAddObjChild(X("this." + S(in.Identifier()))),
+        ScriptAddObjChildToThis(),
+        ScriptAddSeries(in.Identifier()),
+        ScriptShow(in.Identifier()),
+        ScriptSetter(path, in.Identifier(), in.Value(), int(in.Pick(3))),
+        ScriptSetStyleValue(path, in.Identifier(), in.Value(), in.Value()),
+        ScriptObjSetter(in.Identifier(), in.Value(), int(in.Pick(3))),
+        ScriptObjGetSetter(in.Value(), in.Value()),
+        ScriptSetPropertyCall(in.Value(), in.Value(), int(in.Pick(3))),
+        ScriptSetInnerDataset(in.Identifier()),
+        ScriptSetContents(in.Identifier(), in.Value()),
+        ScriptSetObjContents(in.Value()),
+        ScriptCallMethod(in.Identifier(), in.Identifier(), in.Arguments()),
+        ScriptCallObjMethod(in.Identifier(), in.Pick(2) ? none : in.Arguments()),
+        ScriptMemberAddEventHandler(in.Identifier(), in.Value(), X("this." + S(in.Identifier()))),
+        ScriptAddEventHandler(in.Identifier(), in.Value(), in.Identifier()),
+        ScriptObjAddEventHandler(in.Pick(2) ? none : in.Identifier(), in.Value(), in.Identifier()),
+        ScriptThisSetter(in.Identifier(), in.Value()),
+        ScriptThisGetSetter(in.Value(), in.Value()),
+        ScriptThisAddEventHandler(in.Value(), in.Identifier()),
+        ScriptSetFormPosition(in.Number(), in.Number(), in.Number(), in.Number()),
+        ScriptFormConstructorGuard(in.Pick(2) ? none : body, body),
+        ScriptDefaultLayout(X("this"), in.Number(), in.Number(), in.Value(), in.Pick(2) ? none : layoutBody,
+                            in.Pick(2) ? none : layoutBody, in.Pick(2) ? none : body),
+        ScriptNamedLayout(X("this"), in.Value(), in.Number(), in.Number(), in.Value(), in.Pick(2) ? none : layoutBody,
+                          in.Pick(2) ? none : layoutBody, in.Pick(2) ? none : body),
+        LayoutSetter(in.Pick(2) ? none : in.Identifier(), in.Identifier(), in.Value(), target),
+        LayoutGetSetter(in.Pick(2) ? none : in.Identifier(), in.Value(), in.Value(), target),
+        LayoutSetterWithArgument(in.Pick(2) ? none : in.Identifier(), in.Identifier(), in.Value(), in.Arguments(), target),
+        LayoutMove(in.Pick(2) ? none : in.Identifier(), in.Number(), in.Number(), in.Number(), in.Number(), X("null"),
+                   in.Number()),
+        ScriptAddService(service),
+        ScriptAddVariable(in.Value(), in.Pick(2) ? X("null") : in.Value(), in.Pick(2) ? X("null") : in.Value()),
+        ScriptAddImage(in.Value(), in.Value()),
+        ScriptLoadCss(in.Value()),
+        ScriptScreenInfo(ScreenInfoEntry(X("name:" + S(QuotedOrNull(in.Value())))) + X(",\n") +
+                         ScreenInfoEntry(X("width:" + S(in.Number()))) + X("\n")),
+        ScriptCreateMainFrame(in.Value(), in.Arguments()),
+        ScriptMainFrameBodyHook(),
+        ScriptCreateWidget(in.Value(), in.Arguments()),
+        ScriptCreateTray(in.Value()),
+        ScriptAddPreload(in.Value(), in.Value()),
+        ScriptAddDataPreload(in.Value(), in.Value(), in.Pick(2) ? none : in.Value()),
+        ScriptPreloadFunction(ScriptAddPreload(X("fdl"), in.Value()) + ScriptAddDataPreload(in.Value(), in.Value(), none)),
+        ScriptPreloadCall(in.Pick(2) ? none : X("x")),
+        ScriptNewStyleValue(in.Identifier(), in.Value()),
+        ScriptNewPlainStyleValue(in.Value()),
+        ScriptAddCss(CssRuleSelector(X(in.RawValue())), in.Value(), QuotedOrNull(in.Value())),
+        X("var list = [" + S(ComponentClassEntry(in.Value(), in.Value(), in.Value())) +
+          S(ComponentClassEntry(in.Value(), in.Value(), in.Value())) + "];"),
+        X("var urls = [" + S(ComponentScriptUrl(in.Value())) + ", " + S(QuotedScriptFile(in.Value())) + "];"),
+    };
+}
+
+TEST_F(EmitOracle, EveryStatementCompilesForGeneratedInputs)
+{
+    Inputs in(20270102);
+    for (int round = 0; round < 300; ++round) {
+        const std::vector<Cy_XString> statements = Statements(in);
+        for (size_t i = 0; i < statements.size(); ++i)
+            ASSERT_EQ(CompileError(S(statements[i])), "") << "emitter " << i << ":\n" << S(statements[i]);
+    }
+}
+
+TEST_F(EmitOracle, AnUnescapedValueIsCaughtAndAnEscapedOneCompiles)
+{
+    // The road a property value takes: read from the project, escaped,
+    // emitted. Left unescaped, a quote or a line feed breaks the script.
+    const Cy_XString raw("say \"hi\"\nand go\\");
+    EXPECT_EQ(CompileError(S(ScriptObjSetter(Cy_XString("text"), EscapeScriptString(raw), 0))), "");
+    EXPECT_NE(CompileError(S(ScriptObjSetter(Cy_XString("text"), raw, 0))), "");
+    EXPECT_NE(CompileError(S(ScriptSetContents(Cy_XString("obj"), Cy_XString("a\nb")))), "");
+    // The selector of a CSS rule is escaped by its emitter.
+    EXPECT_EQ(CompileError(S(ScriptAddCss(CssRuleSelector(Cy_XString("a\\:b[x=\"1\"]\\")), Cy_XString("n"),
+                                          Cy_XString("")))),
+              "");
+}
+
+// Python's verdict on a JSON document: 1 parsed, 0 not.
+int PythonParses(const std::string& document)
+{
+    FILE* pipe = popen("python3 -c 'import json,sys; json.loads(sys.stdin.buffer.read().decode(\"utf-8\"))' "
+                       "2>/dev/null",
+                       "w");
+    if (!pipe)
+        return -1;
+    (void)fwrite(document.data(), 1, document.size(), pipe);
+    const int status = pclose(pipe);
+    return status == 0 ? 1 : 0;
+}
+
+// A start file filled with generated fragments, as the units fill it.
+std::string StartFile(Inputs& in)
+{
+    const auto update = [&in]() {
+        UpdateValues values;
+        for (Cy_XString* value : {&values.updateUrl, &values.engineUrl, &values.engineSetupKey, &values.engineVersion,
+                                  &values.timeout, &values.retry, &values.autoUpdate})
+            *value = in.Pick(3) ? X(in.RawValue()) : Cy_XString();
+        return values;
+    };
+    const auto file = [&in]() {
+        return UpdateFileEntry(in.Identifier(), X(in.RawValue()), X(in.RawValue()), X(in.RawValue()),
+                               X(in.RawValue()));
+    };
+    const std::string resource = "        " + S(UpdateBlock(in.Identifier(), update())) + ",\n" +
+                                 S(UpdateBlockLevel2(in.Identifier(), update())) + ",\n" +
+                                 S(UpdateBlockLevel3(in.Identifier(), update())) + "\n        }\n    },\n" +
+                                 "    \"files\" : [" + S(file()) + ", " + S(file()) + "]\n}";
+    const std::string forms = S(QuotedScriptFile(in.Value())) + ",\n" + S(QuotedScriptFile(in.Value()));
+    const std::string components = S(ComponentScriptUrl(in.Value())) + ",\n" + S(ComponentScriptUrl(in.Value()));
+    Cy_NamedStrArray pairs;
+    (void)pairs.SetAt("#{FRAMEWORK}", "\"./lib/framework.js\"");
+    (void)pairs.SetAt("#{COMPONENTS}", components.c_str());
+    (void)pairs.SetAt("#{FORM_URL_LIST}", forms.c_str());
+    (void)pairs.SetAt("#{TYPEDEFINITION_RESOURCE}", resource.c_str());
+    for (const char* name : {"#{JADL_URL}", "#{JADL_QUICKVIEW_URL}", "#{JADL_ENGINEURL}", "#{JADL_ENGINESETUPKEY}",
+                             "#{JADL_ENGINEVERSION}"})
+        (void)pairs.SetAt(name, S(in.Value()).c_str());
+    return S(FillTemplate(pairs.Get(), kTemplateStartWin));
+}
+
+TEST(EmitStartFileOracle, FilledStartFilesParseAsJson)
+{
+    ASSERT_EQ(CreateTemplates(), 1);
+    Inputs in(7);
+    for (int round = 0; round < 40; ++round) {
+        const std::string document = StartFile(in);
+        json_error_t error;
+        json_t* root = json_loadb(document.data(), document.size(), 0, &error);
+        EXPECT_NE(root, nullptr) << error.text << " at line " << error.line << ":\n" << document;
+        if (root) {
+            const json_t* resource = json_object_get(json_object_get(root, "runtime"), "resource");
+            EXPECT_EQ(json_object_size(resource), 1u);
+            json_decref(root);
+        }
+        // Python is slow to start: a few documents suffice for the second
+        // reader.
+        if (round < 4)
+            EXPECT_EQ(PythonParses(document), 1) << document;
+    }
+    ClearTemplates();
+}
+
+}  // namespace EmitOracleTest

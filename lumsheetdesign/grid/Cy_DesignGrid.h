@@ -1,0 +1,198 @@
+// Cy_DesignGrid: the grid the grid contents editor shows. It is a grid in
+// design mode that keeps two copies of the format being edited:
+//
+//   - the real format: the format as it will be saved, in a detached
+//     format record (bands and size lists) beside the real contents, which
+//     hold every format of the document (the one document a load parsed,
+//     which the grid's own contents share);
+//   - the design view: the grid's own current format, which is the real
+//     format plus a label row at the top of the head band and a label
+//     column at each side.
+//
+// Mapping between the two (H real head rows, B real body rows, N design
+// columns):
+//
+//   design head row r >= 1, column 1..N-2  ->  real head row r-1, column c-1
+//   design body/summary row r, column 1..N-2 -> same band, row r, column c-1
+//   head row 0, column 0, column N-1        ->  none (label cells)
+//   row sizes: real head row r = entry r, body row r = H + r,
+//              summary row r = H + B + r
+//
+// Every edit goes to the real format; the design view is then built again
+// from the real contents. The class is split by area: Cy_DesignGrid.cpp
+// (construction and the mapping), Cy_DesignGridFormat.cpp (loading,
+// labelling and writing the real format), Cy_DesignGridPaint.cpp (drawing
+// and guides), Cy_DesignGridSelect.cpp (sizing, selection events, focus
+// and the reset requests).
+#pragma once
+
+#include "lumsheet/Core/Cy_Grid.h"
+#include "lumsheet/Format/Cy_DesignCellInfo.h"
+
+#include "lumbase/object/Cy_EventObject.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+
+#include <cstdint>
+
+class Cy_Contents;
+class Cy_GridSelectEventInfo;
+class Cy_Painter;
+class Cy_XmlNode;
+
+class Cy_DesignGrid : public Cy_Grid {
+    CY_DECLARE_TYPE()
+public:
+    // Design view sizes of the label row and columns.
+    static constexpr int32_t kLabelRowHeight = 20;
+    static constexpr int32_t kLabelColWidth = 28;
+    // The look every label cell gets.
+    static const char* LabelStyle();
+    // The guide OnDrawClient draws: the right and bottom edges of the real
+    // format, dashed.
+    static constexpr int32_t kPaintGuideMode = 35;
+
+    Cy_DesignGrid();
+    ~Cy_DesignGrid() override;
+    const char* GetTypeName() const override { return _TypeName(); }
+    void OnDestroy() override;
+    // The theme's grid styles apply: the grid's name, code 3.
+    Cy_XString GetCSSObjTypeName() const override;
+    uintptr_t GetCSSObjTypeCode() const override { return 3; }
+
+    // --- bands, cells and size entries of the two copies (Cy_DesignGrid.cpp) --------------------
+    // Band codes: -1 head, -2 summary, 0 and more body; other codes none.
+    Cy_CellBand* GetDesignHeadBand() const { return m_pHead; }
+    Cy_CellBand* GetDesignBodyBand() const { return m_pBody; }
+    Cy_CellBand* GetDesignSummBand() const { return m_pSumm; }
+    Cy_CellBand* GetRealHeadBand() const { return m_realFormat.GetHeadBand(); }
+    Cy_CellBand* GetRealBodyBand() const { return m_realFormat.GetBodyBand(); }
+    Cy_CellBand* GetRealSummBand() const { return m_realFormat.GetSummBand(); }
+    Cy_CellSizeList* GetDesignCols() const { return m_pCols; }
+    Cy_CellSizeList* GetDesignRows() const { return m_pRows; }
+    Cy_CellSizeList* GetRealCols() const { return m_realFormat.GetColumns(); }
+    Cy_CellSizeList* GetRealRows() const { return m_realFormat.GetRows(); }
+    Cy_CellBand* GetRealBand(int32_t band) const;
+    // "head", "body", "summ" or "summary", any case.
+    Cy_CellBand* GetRealBand(const Cy_XString& name) const;
+    Cy_Cell* GetRealCell(int32_t band, int index) const;
+    Cy_Cell* GetRealCell(const Cy_XString& band, int index) const;
+    Cy_CellSize* GetRealRow(int index) const;
+    Cy_CellSize* GetRealCol(int index) const;
+    Cy_CellSize* GetDesignRow(int index) const;
+    Cy_CellSize* GetDesignCol(int index) const;
+    Cy_Cell* GetDesignCellObject(int32_t band, int cell) const;
+    // The real cell at the design cell's place; none for a label cell.
+    Cy_Cell* GetRealCellObject(int32_t band, int cell) const;
+    int GetRealCellIndex(int32_t band, int cell) const;
+    // Column entries only for a head band cell.
+    Cy_CellSize* GetDesignColObject(int32_t band, int cell) const;
+    Cy_CellSize* GetRealColObject(int32_t band, int cell) const;
+    Cy_CellSize* GetDesignRowObject(int32_t band, int cell) const;
+    Cy_CellSize* GetRealRowObject(int32_t band, int cell) const;
+    // 1 when the real bands are all missing or empty.
+    int IsEmptyFormat() const;
+    void SetRealRect(const Cy_Rect& rect) { m_realRect = rect; }
+    const Cy_Rect& GetRealRect() const { return m_realRect; }
+    Cy_Contents* GetRealContents() const { return m_realContents.Get(); }
+
+    // --- the contents and the real format (Cy_DesignGridFormat.cpp) ----------------------------
+    // Loads a "Formats" text into both copies and labels the design view:
+    // the format of the id, or the default one for an empty id. 0; a text
+    // that does not parse or a format past the limits is refused whole
+    // (CY_GRID_E_FORMAT_TOO_LARGE, -1 for a text longer than the format
+    // reader takes) and nothing of it is kept.
+    int32_t LoadDesignContents(const Cy_XString& text, const Cy_XString& formatId);
+    // The design view built again from the real contents, the current
+    // cell kept.
+    int32_t ReloadFromRealContents();
+    // Adds the label row and columns and writes the label cells.
+    int32_t DecorateDesignView();
+    void DecorateDesignCells();
+    int32_t LoadRealFormat(Cy_XmlNode& format);
+    Cy_XmlNode FindRealFormatNode(const Cy_XString& id) const;
+    int32_t LoadRealFormatByID(const Cy_XString& id);
+    int32_t LoadRealFormatDefault();
+    // <Format id="ID"> LF, the lists and bands, </Format> LF; empty without
+    // a current id.
+    Cy_XString SaveRealFormat() const;
+    // <Formats> LF, every format of the real contents (the current one from
+    // the real record), </Formats> LF.
+    Cy_XString getRealContents() const;
+
+    // Format extents: a design band defers to the grid; a real band reads
+    // the real record.
+    int32_t GetFormatMaxCol(Cy_CellBand* band) override;
+    int32_t GetFormatMaxRow(Cy_CellBand* band) override;
+    int32_t NewFormatMaxCol(Cy_CellBand* band) override;
+    int32_t NewFormatMaxRow(Cy_CellBand* band) override;
+
+    // --- drawing (Cy_DesignGridPaint.cpp) -------------------------------------------------------
+    // The band draw rectangles without the label cells.
+    Cy_Rect GetRealHeadDrawRect();
+    Cy_Rect GetRealBodyDrawRect();
+    Cy_Rect GetRealSummDrawRect();
+    int32_t OnDrawClient(Cy_Object* painter) override;
+    // Blue lines along the real format's edges (mode: bits 0x7 the line
+    // set, 0x70 the pen style, 0x100 two pixels wide); -1 without a
+    // painter or a head band cell 0.
+    virtual int32_t DrawDesignGuide(Cy_Painter* painter, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                    int32_t mode);
+
+    // --- sizing, selection, focus and resets (Cy_DesignGridSelect.cpp) --------------------------
+    int32_t MoveColSizing(int end) override;
+    int32_t MoveRowSizing(int end) override;
+    // Columns and rows keep their places in the design view.
+    int32_t MoveColMoving(int) override { return 1; }
+    int32_t MoveRowMoving(int) override { return 1; }
+    // The run-time size of the design column (row) of a real one; the
+    // stored sizes stay. 1, 0 without the entry.
+    int32_t SetDesignColSize(int index, int32_t width);
+    int32_t SetDesignRowSize(int index, int32_t height);
+    int32_t FireSelectEvent(int sub) override;
+    // The last area becomes a band's rows: sub-rows first..last (negative
+    // last: to the band's end; never the head's label row), every column.
+    int32_t SelectBandRows(int32_t band, int32_t firstSubRow, int32_t lastSubRow);
+    void OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    void OnKillFocus(Cy_Canvas*, Cy_WinMsgEventInfo*) override {}
+    int32_t RequestStyledReset(uint16_t code, int depth) override;
+    int32_t RequestReset16(int depth) override;
+    int32_t RequestReset64(int depth) override;
+    int32_t RequestReset1(int depth) override;
+    int32_t RequestReset4(int depth) override;
+
+    // The events the editor listens to, made on first use.
+    Cy_EventObject* GetEventObject(const Cy_XString& name) override;
+    Cy_EventObject* oncolselect() { return Made(m_evtColSelect); }
+    Cy_EventObject* onrowselect() { return Made(m_evtRowSelect); }
+    Cy_EventObject* oncellselect() { return Made(m_evtCellSelect); }
+    Cy_EventObject* onheadselect() { return Made(m_evtHeadSelect); }
+    Cy_EventObject* onbodyselect() { return Made(m_evtBodySelect); }
+    Cy_EventObject* onsummselect() { return Made(m_evtSummSelect); }
+
+private:
+    static Cy_EventObject* Made(Cy_ObjectPtrT<Cy_EventObject>& slot);
+    // The design band and real band of a band code, or none.
+    Cy_CellBand* DesignBand(int32_t band) const;
+    // A reset request with its reason, once created.
+    int32_t PostReset(uint16_t reason, int depth);
+    // The selection event of a design cell (none for a corner label).
+    Cy_EventObject* SelectEventFor(int32_t band, const Cy_Cell& cell, int32_t& selectBand, int32_t& first,
+                                   int32_t& last);
+    int32_t FireDesignEvent(Cy_EventObject* event, Cy_GridSelectEventInfo* info);
+    // The real format loaded from the real contents; -1 for none.
+    // parsed: the text already parsed (it becomes the real contents), or
+    // none.
+    int32_t LoadBothCopies(const Cy_XString& text, const Cy_XString& formatId,
+                           const Cy_ObjectPtrT<Cy_Contents>& parsed);
+
+    Cy_ObjectPtrT<Cy_Contents> m_realContents;
+    Cy_ObjectPtrT<Cy_EventObject> m_evtColSelect;
+    Cy_ObjectPtrT<Cy_EventObject> m_evtRowSelect;
+    Cy_ObjectPtrT<Cy_EventObject> m_evtCellSelect;
+    Cy_ObjectPtrT<Cy_EventObject> m_evtHeadSelect;
+    Cy_ObjectPtrT<Cy_EventObject> m_evtBodySelect;
+    Cy_ObjectPtrT<Cy_EventObject> m_evtSummSelect;
+    Cy_DesignCellInfo m_realFormat;
+    Cy_DesignCellInfo m_copyBuffer;
+    Cy_Rect m_realRect;
+};
