@@ -53,8 +53,8 @@ std::vector<UINT> MenuIds(CTiPropGrid& grid)
 TEST(CTiPropGridMenus, FullReducedAndApplicationEntries)
 {
     TiDesignForm form;
+    TiGridScene scene;  // before the form's tree: the scene resets the window layer
     ASSERT_TRUE(form.Open(kForm));
-    TiGridScene scene;
     CTiPropGrid& grid = scene.grid;
     const std::vector<UINT> full = {ID_PROP_COPY_NAME,       ID_PROP_COPY_DESC,     0, ID_PROPWND_EXPANDALL,
                                     ID_PROPWND_COLLAPSEALL,  0,                     ID_PROPWND_DESCRIPTION,
@@ -133,8 +133,8 @@ TEST(CTiPropGridCommands, CopyFindSelectFitAndReadOnly)
 TEST(CTiPropGridCommands, ADatasetRowChoosesTheDatasetOnlyWhenTheOwnerLetsIt)
 {
     TiDesignForm form;  // before the windows: the form's module starts the window layer afresh
+    TiGridScene scene;  // before the form's tree: the scene resets the window layer
     ASSERT_TRUE(form.Open(kForm));
-    TiGridScene scene;
     CTiPropGrid& grid = scene.grid;
     Cy_Object* dataset = form.Find("btn00");  // any named object stands in
     Cy_ObjectPtrT<Cy_ObjectArrayObject> datasets(new Cy_ObjectArrayObject);

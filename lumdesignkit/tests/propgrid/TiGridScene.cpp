@@ -59,9 +59,10 @@ TiGridScene::TiGridScene()
 
 TiGridScene::~TiGridScene()
 {
+    // No reset here: a design form of the same test may still hold its
+    // project tree's window, which its own end destroys before resetting.
     grid.DestroyWindow();
     owner.DestroyWindow();
-    plat::headless::Reset();
 }
 
 CTiPropGridItem* TiGridScene::AddRow(const char16_t* caption, int category)
