@@ -42,7 +42,12 @@ void CQDFilterTreeModel::MirrorTree::OnDeletingItem(HTREEITEM item)
         m_owner.m_selInFilter = nullptr;
 }
 
-CQDFilterTreeModel::CQDFilterTreeModel() : m_copy(*this) {}
+CQDFilterTreeModel::CQDFilterTreeModel() : m_copy(*this)
+{
+    // The copy's items stand for full-tree items through the tables; they
+    // hold no records or objects of their own.
+    m_copy.m_bPlainItemData = TRUE;
+}
 
 CQDFilterTreeModel::~CQDFilterTreeModel()
 {
@@ -128,10 +133,10 @@ void CQDFilterTreeModel::SetItemState(HTREEITEM item, uint32_t state, uint32_t m
 void CQDFilterTreeModel::SortChildren(HTREEITEM parent)
 {
     if (!parent || parent == TVI_ROOT)
-        m_copy.SortChildren(nullptr);
+        m_copy.SortChildren(TVI_ROOT);
     else if (HTREEITEM copy = FindFilteredItem(nullptr, parent))
         m_copy.SortChildren(copy);
-    CQDTreeModel::SortChildren(parent);
+    CQDTreeModel::SortChildren(parent ? parent : TVI_ROOT);
 }
 
 void CQDFilterTreeModel::SelectItem(HTREEITEM item)
@@ -155,7 +160,7 @@ HTREEITEM CQDFilterTreeModel::GetSelectedItem() const
 HTREEITEM CQDFilterTreeModel::GetRootItem() const
 {
     if (m_shown)
-        if (HTREEITEM top = m_copy.GetChildItem(nullptr))
+        if (HTREEITEM top = m_copy.GetRootItem())
             return GetMirroredItem(top);
     return CQDTreeModel::GetRootItem();
 }
@@ -171,14 +176,14 @@ bool CQDFilterTreeModel::MarkVisible(const char* lowerFilter, HTREEITEM item)
     bool passes = childPasses || Lower(GetItemText(item)).find(lowerFilter ? lowerFilter : "") != std::string::npos;
     if (IsFilteredType(type))
         if (ItemRecord* record = GetItemRecord(item))
-            record->visible = passes ? 1 : 0;
+            record->bVisible = passes ? 1 : 0;
     return passes;
 }
 
 void CQDFilterTreeModel::CopyVisibleItems(HTREEITEM copyParent, HTREEITEM item)
 {
     const ItemRecord* record = GetItemRecord(item);
-    if (!record || !record->visible)
+    if (!record || !record->bVisible)
         return;
     HTREEITEM copy = CopyItem(copyParent, item);
     m_copy.SetItemState(copy, GetItemState(item, TVIS_EXPANDED), TVIS_EXPANDED);

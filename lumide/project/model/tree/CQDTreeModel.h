@@ -1,10 +1,11 @@
-// CQDTreeModel: the project tree's item model without a window. Over
-// CTiTreeCtrl's items it keeps each item's record (the caller's index,
-// the reserved marker bits, the filter's visible flag), owns the item
-// objects (made by item type when the inserter gives none) and destroys
-// them with their items, children first; it writes the clipboard and drag
-// records of its items and turns records read back into items only when
-// they name this tree's root and an item that still exists.
+// CQDTreeModel: the project tree's item model as the project pane's model
+// uses it. The tree's records (the caller's index, the reserved marker
+// bits, the filter's visible flag) and its hold on the item objects (made
+// by item type when the inserter gives none, destroyed with their items,
+// children first) are CTiTreeCtrl's; over them this class writes the
+// clipboard and drag records of its items and turns records read back
+// into items only when they name this tree's root and an item that still
+// exists.
 #pragma once
 
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 struct _xmlNode;
 
@@ -20,32 +20,22 @@ namespace lumide::project {
 
 class CQDTreeModel : public CTiTreeCtrl {
 public:
-    struct ItemRecord {
-        int index = 0;
-        uint16_t reserved = 0;  // bit 0: a bound property; the tree draws markers from it
-        int visible = 1;        // the filter's result for the item
-    };
+    using ItemRecord = TiTreeItemData;
 
     CQDTreeModel() = default;
     ~CQDTreeModel() override;
 
     // Inserts an item with its record; without an object one is made by
     // type (CreateTiItem) with the node, this tree, the new item and the
-    // text as name. The tree holds the object from then on. Type 0 items
-    // are bold; every image is the item type.
+    // text as name (CTiTreeCtrl::CreateTiItem). The tree holds the object
+    // from then on. Type 0 items are bold; every image is the item type.
     HTREEITEM InsertItem(const char* text, int type, _xmlNode* node, int index, HTREEITEM parent,
                          HTREEITEM after = TVI_LAST, CTiObject* object = nullptr);
     using CTiTreeCtrl::InsertItem;
 
-    // The object class of an item type: the project tree's table, then a
-    // statement item for an "SQLStatement" or "LiteDBStatement" element,
-    // else a plain CTiObject. Never null.
-    static CTiObject* CreateTiItem(int type, _xmlNode* node, CTiTreeCtrl* tree, HTREEITEM item, const char* name);
-
     // Null for an item without record (one of another tree).
     const ItemRecord* GetItemRecord(HTREEITEM item) const;
     ItemRecord* GetItemRecord(HTREEITEM item);
-    int GetItemIndex(HTREEITEM item) const;
     // The first item of the type with the index: top items, then below.
     HTREEITEM GetItem(int type, int index) const;
 
@@ -65,13 +55,8 @@ public:
     // "type" decides: "form" takes both, "jjs" scripts only.
     bool CanPasteInto(HTREEITEM target, int itemType) const;
 
-protected:
-    void OnDeletingItem(HTREEITEM item) override;
-
 private:
     HTREEITEM ItemOfNumbers(int32_t root, int32_t item) const;
-
-    std::unordered_map<HTREEITEM, ItemRecord> m_records;
 };
 
 } // namespace lumide::project

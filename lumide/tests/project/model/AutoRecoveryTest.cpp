@@ -9,6 +9,7 @@
 
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "tests/TiBoxAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
     {
         ModelTest::SetUp();
         headless::ResetServices();
+        TiBoxAnswer::ResetBoxes();
         project = Path("p");
         for (const char* name : {"Base/a.jfdl", "Base/sub/b.jfdl", "c.jadl"}) {
             Write("p/" + std::string(name), "old");
@@ -71,7 +73,7 @@ TEST_F(ProjectAutoRecovery, OffWritesAndOffersNothing)
     Crash();
     GetOptionItems().autoRecover.useautorecovery = 0;
     EXPECT_EQ(RecoverCrashedFiles(project.c_str(), chooser), 0);
-    EXPECT_TRUE(headless::MessageBoxesShown().empty());
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
     EXPECT_TRUE(HasCopy(files[0]));  // left for a later open with recovery on
 }
 
@@ -92,9 +94,9 @@ TEST_F(ProjectAutoRecovery, NoRemovesTheCopies)
 {
     SwitchOn();
     Crash();
-    headless::AnswerMessageBox(IDNO);
+    TiBoxAnswer::AnswerBox(u"&No");
     EXPECT_EQ(RecoverCrashedFiles(project.c_str(), chooser), 1);
-    auto shown = headless::MessageBoxesShown();
+    auto shown = TiBoxAnswer::BoxesShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, u"lumetra razori14 encountered a problem and was shut down. Do you want to recover file(s)?");
     EXPECT_EQ(shown[0].caption, u"Confirm");
@@ -112,7 +114,7 @@ TEST_F(ProjectAutoRecovery, YesCopiesBackTheTickedOnesKeepingPermissions)
     Crash();
     fs::permissions(files[1], fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     chooser.ticked = {files[0], files[1]};
-    headless::AnswerMessageBox(IDYES);
+    TiBoxAnswer::AnswerBox(u"&Yes");
     EXPECT_EQ(RecoverCrashedFiles(project.c_str(), chooser), 1);
     EXPECT_EQ(chooser.shown, (std::vector<std::string>{files[0], files[1], files[2]}));  // sub-folders too
     EXPECT_EQ(Read(files[0]), "new " + files[0]);
@@ -138,7 +140,7 @@ TEST_F(ProjectAutoRecovery, AFailedCopyBackKeepsTheCopy)
                                                                             fs::perms::group_read | fs::perms::others_read);
     fs::permissions(MakeRecoveryFilePath(files[1].c_str()).GetString(), fs::perms::none);
     int code = model_test_support::RunUnprivileged([&] {
-        headless::AnswerMessageBox(IDYES);
+        TiBoxAnswer::AnswerBox(u"&Yes");
         int result = RecoverCrashedFiles(project.c_str(), chooser);
         bool reported = m_output.lines.size() == 1 && m_output.lines[0].id == 16606 && m_output.lines[0].kind == 0 &&
                         m_output.lines[0].text == "Fail to copy file : \"" + files[1] + "\"";

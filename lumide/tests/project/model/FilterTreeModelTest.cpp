@@ -40,7 +40,7 @@ protected:
     {
         std::vector<std::string> out;
         const CTiTreeCtrl& copy = tree.GetFilteredCopy();
-        Walk(copy, copy.GetChildItem(nullptr), out);
+        Walk(copy, copy.GetRootItem(), out);
         return out;
     }
     static void Walk(const CTiTreeCtrl& copy, HTREEITEM item, std::vector<std::string>& out)

@@ -6,6 +6,7 @@
 
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "tests/TiBoxAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ protected:
     {
         ModelTest::SetUp();
         headless::ResetServices();
+        TiBoxAnswer::ResetBoxes();
     }
     void TearDown() override
     {
@@ -55,7 +57,7 @@ TEST_F(ProjectUpgrade, ProjectFile)
     EXPECT_EQ(UpgradeProjectFile(broken.c_str()), 1);
     EXPECT_EQ(Read(broken), "<Project");
     EXPECT_EQ(UpgradeProjectFile(Path("missing.jprj").c_str()), 0);
-    EXPECT_TRUE(headless::MessageBoxesShown().empty());  // never asks
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());  // never asks
 }
 
 TEST_F(ProjectUpgrade, TypeDefinitionYes)
@@ -63,9 +65,9 @@ TEST_F(ProjectUpgrade, TypeDefinitionYes)
     const std::string old = "<TypeDefinition><Services><Service prefixid=\"Base\"/></Services>"
                             "<Components><Component id=\"Mine\"/></Components></TypeDefinition>";
     std::string path = Write("td.xml", old);
-    headless::AnswerMessageBox(IDYES);
+    TiBoxAnswer::AnswerBox(u"&Yes");
     EXPECT_EQ(UpgradeTypeDefinitionFile(path.c_str()), 1);
-    auto shown = headless::MessageBoxesShown();
+    auto shown = TiBoxAnswer::BoxesShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, u"Warning");
     std::string expected = "'lumetra razori14' use the new version of 14. Do you want to save as new version?\n\"" + path +
@@ -85,21 +87,21 @@ TEST_F(ProjectUpgrade, TypeDefinitionYes)
 
     m_output.lines.clear();
     EXPECT_EQ(UpgradeTypeDefinitionFile(path.c_str()), 1);  // current now: no question
-    EXPECT_EQ(headless::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
 }
 
 TEST_F(ProjectUpgrade, TypeDefinitionNoAndFailedBackup)
 {
     const std::string old = "<TypeDefinition version=\"1.0\"/>";
     std::string path = Write("td.xml", old);
-    headless::AnswerMessageBox(IDNO);
+    TiBoxAnswer::AnswerBox(u"&No");
     EXPECT_EQ(UpgradeTypeDefinitionFile(path.c_str()), 0);
     EXPECT_FALSE(Exists(path + ".xbak"));
     EXPECT_EQ(Read(path), old);
 
     // The backup's place is taken by a folder: the conversion is refused.
     fs::create_directories(path + ".xbak/inside");
-    headless::AnswerMessageBox(IDYES);
+    TiBoxAnswer::AnswerBox(u"&Yes");
     EXPECT_EQ(UpgradeTypeDefinitionFile(path.c_str()), 0);
     EXPECT_EQ(Read(path), old);
     ASSERT_EQ(m_output.lines.size(), 1u);

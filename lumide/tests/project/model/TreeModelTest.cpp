@@ -84,9 +84,9 @@ TEST(ProjectTreeModel, ObjectsByItemType)
         EXPECT_EQ(tree.GetItemState(item, TVIS_BOLD) != 0, c.type == 0) << c.type;
         const CQDTreeModel::ItemRecord* record = tree.GetItemRecord(item);
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->index, 0);
-        EXPECT_EQ(record->reserved, 0);
-        EXPECT_EQ(record->visible, 1);
+        EXPECT_EQ(record->nIndex, 0);
+        EXPECT_EQ(record->nReserved, 0);
+        EXPECT_EQ(record->bVisible, 1);
     }
     EXPECT_EQ(tree.GetItemType(nullptr), -1);
     EXPECT_EQ(tree.GetItemRecord(nullptr), nullptr);
@@ -117,16 +117,16 @@ TEST(ProjectTreeModel, ChangeItemParentKeepsEverything)
     HTREEITEM to = tree.InsertItem("Other", 2, nullptr, 0, nullptr);
     HTREEITEM form = tree.InsertItem("a", 38, nullptr, 5, from);
     HTREEITEM layout = tree.InsertItem("Layout", 39, nullptr, 0, form);
-    tree.GetItemRecord(form)->reserved = 1;
+    tree.GetItemRecord(form)->nReserved = 1;
     tree.SetItemState(form, TVIS_EXPANDED, TVIS_EXPANDED);
     CTiObject* object = tree.GetItemData(form);
-    ASSERT_EQ(tree.ChangeItemParent(form, to), form);
+    ASSERT_EQ(tree.ChangeItemParent(form, to, TVI_LAST), form);
     EXPECT_EQ(tree.GetParentItem(form), to);
     EXPECT_STREQ(tree.GetItemText(form).GetString(), "a");
     EXPECT_EQ(tree.GetItemData(form), object);
     EXPECT_EQ(object->GetTreeItem(), form);
-    EXPECT_EQ(tree.GetItemRecord(form)->index, 5);
-    EXPECT_EQ(tree.GetItemRecord(form)->reserved, 1);
+    EXPECT_EQ(tree.GetItemRecord(form)->nIndex, 5);
+    EXPECT_EQ(tree.GetItemRecord(form)->nReserved, 1);
     EXPECT_EQ(tree.GetItemImage(form), 38);
     EXPECT_EQ(tree.GetItemState(form, TVIS_EXPANDED), uint32_t(TVIS_EXPANDED));
     EXPECT_EQ(tree.GetChildItem(form), layout);
