@@ -14,7 +14,7 @@
 namespace lumide {
 
 inline constexpr int kResConfigure = 647;        // lumetra_configure.xml
-inline constexpr int kResDefaultFonts = 648;     // the default-font document
+inline constexpr int kResDefaultFonts = 650;     // the default-font document
 inline constexpr int kResComponentPropEng = 432;
 inline constexpr int kResComponentPropKor = 433;
 inline constexpr int kResComponentPropJpn = 434;
@@ -23,6 +23,8 @@ inline constexpr int kResFrameTemplate = 301;
 inline constexpr int kResOsDevice = 500;
 inline constexpr int kResDefaultTheme = 426;     // type "JTHEME"
 inline constexpr int kResSkin = 649;             // type "CJSTYLES"
+inline constexpr int kResDefaultTypeDefinition = 648;   // a project's missing type definition
+inline constexpr int kResDefaultGlobalVariables = 179;  // a project's missing global variables
 inline constexpr const char* kResTypeSkin = "CJSTYLES";
 
 // Null when there is none of that type and id.

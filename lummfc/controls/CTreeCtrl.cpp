@@ -238,6 +238,14 @@ BOOL CTreeCtrl::SortChildren(HTREEITEM hItem)
     return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, HandleParam(hItem)));
 }
 
+BOOL CTreeCtrl::MoveItem(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hInsertAfter)
+{
+    TVINSERTSTRUCTW where{};
+    where.hParent = hParent;
+    where.hInsertAfter = hInsertAfter;
+    return static_cast<BOOL>(SendMessage(TVM_MOVEITEM, reinterpret_cast<WPARAM>(&where), HandleParam(hItem)));
+}
+
 BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB pSort)
 {
     return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(pSort)));

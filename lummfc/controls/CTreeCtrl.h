@@ -77,6 +77,10 @@ public:
 
     // ---- order ----
     BOOL SortChildren(HTREEITEM hItem);
+    // Moves the item, keeping its handle, state and everything below it,
+    // under hParent after hInsertAfter; FALSE when hParent is the item or
+    // lies below it.
+    BOOL MoveItem(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hInsertAfter = TVI_LAST);
     BOOL SortChildrenCB(LPTVSORTCB pSort);
 
     // ---- looks ----

@@ -126,6 +126,40 @@ Item* Items::Insert(Item* parent, HTREEITEM after, std::u16string_view text, boo
     return item;
 }
 
+bool Items::Move(Item* item, Item* parent, HTREEITEM after)
+{
+    if (IsBelow(parent, item) || (parent && parent->level >= 0xFFFE))
+        return false;
+    Item* previous = nullptr;
+    if (after == TVI_LAST || after == TVI_SORT || !after) {
+        previous = LastOf(parent);
+    } else if (after != TVI_FIRST) {
+        previous = Find(after);
+        if (!previous || previous->parent != parent)
+            return false;
+    }
+    if (previous == item)
+        return true;
+    NoteChangeUnder(item->parent);
+    Unlink(item);
+    Link(parent, previous, item);
+    // The levels below follow the item's new one, with a walk of its own
+    // rather than the call stack.
+    for (Item* at = item->firstChild; at && at != item;) {
+        at->level = static_cast<uint16_t>(at->parent->level + 1);
+        if (at->firstChild) {
+            at = at->firstChild;
+            continue;
+        }
+        while (at != item && !at->next)
+            at = at->parent;
+        if (at != item)
+            at = at->next;
+    }
+    NoteChangeUnder(parent);
+    return true;
+}
+
 void Items::SetText(Item* item, std::u16string_view text, bool callback)
 {
     FreeText(item);

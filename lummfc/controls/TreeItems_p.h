@@ -72,6 +72,11 @@ public:
     void Delete(Item* item, Visit&& visit);
     void DeleteAll();
 
+    // Moves the item, with everything below it, under parent after `after`
+    // (as Insert takes it); false, nothing moved, when parent is the item
+    // or lies below it or `after` names no child of parent.
+    bool Move(Item* item, Item* parent, HTREEITEM after);
+
     void SetText(Item* item, std::u16string_view text, bool callback);
     // Expands or collapses; true when the state changed.
     bool SetExpanded(Item* item, bool expanded);

@@ -909,6 +909,19 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             return FALSE;
         return SortChildren(parent, wParam != 0, nullptr);
     }
+    case TVM_MOVEITEM: {
+        const auto* where = reinterpret_cast<const TVINSERTSTRUCTW*>(wParam);
+        Item* item = m_items.Find(reinterpret_cast<HTREEITEM>(lParam));
+        if (!where || !item)
+            return FALSE;
+        Item* parent = where->hParent && where->hParent != TVI_ROOT ? m_items.Find(where->hParent) : nullptr;
+        if (where->hParent && where->hParent != TVI_ROOT && !parent)
+            return FALSE;
+        if (!m_items.Move(item, parent, where->hInsertAfter))
+            return FALSE;
+        InvalidateFrom(nullptr);
+        return TRUE;
+    }
     case TVM_SORTCHILDRENCB: {
         const auto* sort = reinterpret_cast<const TVSORTCB*>(lParam);
         if (!sort)

@@ -1065,6 +1065,10 @@ enum : UINT {
     TVM_GETITEMW = TV_FIRST + 62,
     TVM_SETITEMW = TV_FIRST + 63,
     TVM_EDITLABELW = TV_FIRST + 65,
+    // This system's own: moves the item lParam, keeping its handle and
+    // everything below it, by the TVINSERTSTRUCTW at wParam (hParent,
+    // hInsertAfter; the item part unread).
+    TVM_MOVEITEM = TV_FIRST + 200,
     TVM_INSERTITEM = TVM_INSERTITEMW,
     TVM_GETITEM = TVM_GETITEMW,
     TVM_SETITEM = TVM_SETITEMW,

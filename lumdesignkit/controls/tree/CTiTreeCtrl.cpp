@@ -112,7 +112,13 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
     if (!parent || !after || !EnsureWindow())
         return nullptr;
     HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
-    if (!item || m_bPlainItemData)
+    if (!item)
+        return nullptr;
+    if (m_nextNumber == kRootNumber || m_nextNumber == 0)  // never wraps onto the root or "none"
+        m_nextNumber = kRootNumber + 1;
+    m_itemsByNumber[m_nextNumber] = item;
+    m_numbersOfItems[item] = m_nextNumber++;
+    if (m_bPlainItemData)
         return item;
     auto* record = new (std::nothrow) TiTreeItemData;
     if (!record) {
@@ -201,6 +207,12 @@ BOOL CTiTreeCtrl::DeleteItem(HTREEITEM item)
     if (!item || !GetSafeHwnd())
         return FALSE;
     DeleteChildItem(item);
+    if (item != TVI_ROOT)
+        OnDeletingItem(item);
+    if (auto it = m_numbersOfItems.find(item); it != m_numbersOfItems.end()) {
+        m_itemsByNumber.erase(it->second);
+        m_numbersOfItems.erase(it);
+    }
     if (!m_bPlainItemData)
         FreeRecord(item);
     return CTreeCtrl::DeleteItem(item);
@@ -325,6 +337,12 @@ BOOL CTiTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
     return CTreeCtrl::SetItemImage(item, image, selectedImage);
 }
 
+int CTiTreeCtrl::GetItemImage(HTREEITEM item) const
+{
+    const TiTreeItemData* record = RecordOf(item);
+    return record ? record->nImage : -1;
+}
+
 int CTiTreeCtrl::GetItemIndex(HTREEITEM item) const
 {
     const TiTreeItemData* record = RecordOf(item);
@@ -364,6 +382,22 @@ BOOL CTiTreeCtrl::SetItemVisible(HTREEITEM item, int visible)
 BOOL CTiTreeCtrl::SortChildren(HTREEITEM item)
 {
     return item && GetSafeHwnd() ? CTreeCtrl::SortChildren(item) : FALSE;
+}
+
+uint32_t CTiTreeCtrl::GetItemNumber(HTREEITEM item) const
+{
+    if (!item || item == TVI_ROOT)
+        return kRootNumber;
+    auto it = m_numbersOfItems.find(item);
+    return it == m_numbersOfItems.end() ? 0 : it->second;
+}
+
+HTREEITEM CTiTreeCtrl::FindItemByNumber(uint32_t number) const
+{
+    if (number == kRootNumber)
+        return TVI_ROOT;
+    auto it = m_itemsByNumber.find(number);
+    return it == m_itemsByNumber.end() ? nullptr : it->second;
 }
 
 // ---- walking ----
@@ -691,4 +725,11 @@ void CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent)
     }
     // The records live on in the new items; the old ones go without freeing.
     CTreeCtrl::DeleteItem(item);
+}
+
+HTREEITEM CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTREEITEM after)
+{
+    if (!item || item == TVI_ROOT || !GetSafeHwnd())
+        return nullptr;
+    return MoveItem(item, newParent ? newParent : TVI_ROOT, after ? after : TVI_LAST) ? item : nullptr;
 }

@@ -16,6 +16,11 @@
 // Records left when that window went without its messages are freed with
 // the object.
 //
+// Every item also has a 32-bit number, unique for the tree's life and
+// never reused, which text records (clipboard, drags) carry in place of a
+// handle: FindItemByNumber turns a number read from outside back into an
+// item only while that item exists. TVI_ROOT's number is kRootNumber.
+//
 // HTREEITEM arguments may be null: every operation answers 0, -1 or null
 // for a null item unless said otherwise.
 #pragma once
@@ -25,6 +30,7 @@
 #include "lummfc/collections/CArray.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 class CTiObject;
@@ -46,6 +52,8 @@ public:
     CTiTreeCtrl();
     ~CTiTreeCtrl() override;
 
+    static constexpr uint32_t kRootNumber = 0xFFFF0000u;
+
     BOOL m_bPlainItemData = FALSE;
     DWORD m_dwUserData = 0;  // the owner's; never read here
 
@@ -59,6 +67,8 @@ public:
     // level, the object given (or, when null, the one CreateTiItem makes).
     HTREEITEM InsertItem(const char* text, int type, CTiObject* data, HTREEITEM parent, HTREEITEM after = TVI_LAST);
     virtual CTiObject* CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text);
+    // The item and everything below it; OnDeletingItem hears of each,
+    // children first.
     BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
     BOOL DeleteChildItem(HTREEITEM item);
@@ -80,12 +90,18 @@ public:
     BOOL SetItemType(HTREEITEM item, int type);
     int GetItemType(HTREEITEM item) const;
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+    // The record's image; -1 without record.
+    int GetItemImage(HTREEITEM item) const;
     int GetItemIndex(HTREEITEM item) const;
     int16_t GetItemReservedData(HTREEITEM item) const;
     BOOL SetItemReservedData(HTREEITEM item, int16_t value);
     int GetItemVisible(HTREEITEM item) const;
     BOOL SetItemVisible(HTREEITEM item, int visible);
     BOOL SortChildren(HTREEITEM item);
+    // kRootNumber for null and TVI_ROOT, 0 for a handle of no item here.
+    uint32_t GetItemNumber(HTREEITEM item) const;
+    // TVI_ROOT for kRootNumber; null for a number of no live item.
+    HTREEITEM FindItemByNumber(uint32_t number) const;
 
     // ---- walking ----
     HTREEITEM GetRootItem() const;
@@ -136,6 +152,11 @@ public:
     BOOL CanRedo() const { return FALSE; }
 
     virtual void ChangeItemParent(HTREEITEM item, HTREEITEM newParent);
+    // Moves item, keeping its handle, label, record, object, image, state,
+    // number and children, under newParent (TVI_ROOT or null: the top)
+    // after `after`; the item, or null when newParent is the item or lies
+    // below it or `after` is no child of newParent.
+    HTREEITEM ChangeItemParent(HTREEITEM item, HTREEITEM newParent, HTREEITEM after);
     // Copies the text and moves the record; FALSE when the record could not
     // be moved (the new item then holds none).
     virtual BOOL ChangeItemParent_Helper(HTREEITEM oldItem, HTREEITEM newItem);
@@ -147,6 +168,9 @@ public:
 
 protected:
     void OnDestroy();
+    // Called for each item about to go, children before their parent,
+    // while the item and its record can still be read.
+    virtual void OnDeletingItem(HTREEITEM) {}
     LUM_DECLARE_MESSAGE_MAP()
 
     TiTreeItemData* RecordOf(HTREEITEM item) const;
@@ -165,4 +189,8 @@ private:
     HWND m_parent = nullptr;
     // Every record this tree made and has not freed.
     std::unordered_set<TiTreeItemData*> m_records;
+    // The numbers of the live items, both ways.
+    std::unordered_map<uint32_t, HTREEITEM> m_itemsByNumber;
+    std::unordered_map<HTREEITEM, uint32_t> m_numbersOfItems;
+    uint32_t m_nextNumber = 1;
 };

@@ -113,6 +113,49 @@ TEST_F(TreeViewMessages, InsertPositionsAndNavigation)
     EXPECT_EQ(Children(tree, b), u"a d m Z");
 }
 
+HTREEITEM Move(HWND tree, HTREEITEM item, HTREEITEM parent, HTREEITEM after = TVI_LAST)
+{
+    TVINSERTSTRUCTW where{};
+    where.hParent = parent;
+    where.hInsertAfter = after;
+    return SendMessageW(tree, TVM_MOVEITEM, reinterpret_cast<WPARAM>(&where), reinterpret_cast<LPARAM>(item))
+               ? item
+               : nullptr;
+}
+
+TEST_F(TreeViewMessages, AMovedItemKeepsItsHandleStateAndChildren)
+{
+    Parent parent;
+    HWND tree = parent.Make(WC_TREEVIEWW, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, 0, 0, 300, 200);
+    ASSERT_TRUE(tree);
+    HTREEITEM from = Insert(tree, u"from");
+    HTREEITEM to = Insert(tree, u"to");
+    HTREEITEM first = Insert(tree, u"first", to);
+    HTREEITEM moved = Insert(tree, u"moved", from);
+    HTREEITEM child = Insert(tree, u"child", moved);
+    Insert(tree, u"grandchild", child);
+    SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(moved));
+
+    EXPECT_EQ(Move(tree, moved, to, TVI_FIRST), moved);
+    EXPECT_EQ(Children(tree, to), u"moved first");
+    EXPECT_EQ(Children(tree, from), u"");
+    EXPECT_EQ(Next(tree, TVGN_PARENT, moved), to);
+    EXPECT_EQ(Children(tree, moved), u"child");
+    EXPECT_EQ(Children(tree, child), u"grandchild");
+    EXPECT_TRUE(State(tree, moved, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(Move(tree, moved, to, first), moved);
+    EXPECT_EQ(Children(tree, to), u"first moved");
+    EXPECT_EQ(Move(tree, moved, TVI_ROOT), moved);
+    EXPECT_EQ(Children(tree), u"from to moved");
+    EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 6);
+
+    // Never below itself, nor after an item of another parent.
+    EXPECT_EQ(Move(tree, moved, child), nullptr);
+    EXPECT_EQ(Move(tree, moved, moved), nullptr);
+    EXPECT_EQ(Move(tree, moved, from, first), nullptr);
+    EXPECT_EQ(Children(tree), u"from to moved");
+}
+
 TEST_F(TreeViewMessages, ItemFieldsRoundTrip)
 {
     Parent parent;

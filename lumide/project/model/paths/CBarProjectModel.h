@@ -1,0 +1,74 @@
+// CBarProjectModel: the window-free half of the project pane. It holds
+// the project tree (full tree and filtered copy), the items the pane
+// keeps pointers to and the project folder, and carries the pane's
+// operations on them; the pane window holds one and forwards to it.
+//
+// This file has the project paths and service URLs: a reference in a
+// project file is a path relative to a base, or a service URL
+// "prefix::file" whose prefix names a service of the type definition and
+// whose service "url" names its folder. Paths inside the program use "/";
+// references read from files may use "\" as well.
+#pragma once
+
+#include "lumide/project/model/tree/CQDFilterTreeModel.h"
+
+#include "lumbase/text/Cy_XString.h"
+
+class CTiADLItem;
+class CTiGlobalvarsItem;
+class CTiProjectItem;
+class CTiTypedefItem;
+
+namespace lumide::project {
+
+class CBarProjectModel {
+public:
+    CQDFilterTreeModel& GetTree() { return m_tree; }
+    const CQDFilterTreeModel& GetTree() const { return m_tree; }
+
+    // Set as a project opens (the folder without a trailing separator).
+    void SetProjectFolder(const char* folder);
+    void SetTypedefItem(CTiTypedefItem* item) { m_typedefItem = item; }
+    void SetGlobalvarsItem(CTiGlobalvarsItem* item) { m_globalvarsItem = item; }
+    void SetProjectItem(CTiProjectItem* item) { m_projectItem = item; }
+    void SetActiveAdlItem(CTiADLItem* item) { m_activeAdlItem = item; }
+    CTiTypedefItem* GetTypedefItem() const { return m_typedefItem; }
+
+    // The project folder ("" with no project), with trailing a "/".
+    Cy_XString& GetProjectFolder(Cy_XString& out, bool trailing) const;
+    // The type definition's / global variables' full path, or "".
+    Cy_XString& GetTypeDefinitionPath(Cy_XString& out) const;
+    Cy_XString& GetGlobalVariablesPath(Cy_XString& out) const;
+    // The first service (2) among the root's children whose label is the
+    // text exactly.
+    HTREEITEM FindTopItemByText(const char* text) const;
+    // "prefix::file" to the service folder joined with the file (one "/"
+    // always), 0 when the prefix names no service; other references made
+    // absolute against base (null: the type definition). 1 and out set.
+    int ResolveServiceUrl(const char* url, Cy_XString* out, const char* base) const;
+    // The service's folder made absolute (out "" and 0 without one).
+    int GetServiceFolder(const char* prefix, Cy_XString* out) const;
+    // The service's "url" as written (0, out untouched, without one).
+    int GetServiceUrlAttr(const char* prefix, Cy_XString* out) const;
+    // The prefix of the service whose folder is the path's folder itself
+    // (compared without case).
+    int GetServicePrefixOfFolder(const char* path, Cy_XString* out) const;
+    // "prefix::name" for a file directly in a service folder, else 0 with
+    // out untouched.
+    int MakeServiceUrl(const char* path, Cy_XString* out) const;
+    // The folder or file behind the selected item (commands 41001, 41002).
+    Cy_XString& GetSelectedItemPath(Cy_XString& out) const;
+
+private:
+    // The object of the service item of that prefix, or null.
+    CTiObject* ServiceObject(const char* prefix) const;
+
+    CQDFilterTreeModel m_tree;
+    CTiProjectItem* m_projectItem = nullptr;
+    CTiTypedefItem* m_typedefItem = nullptr;
+    CTiGlobalvarsItem* m_globalvarsItem = nullptr;
+    CTiADLItem* m_activeAdlItem = nullptr;
+    Cy_XString m_projectFolder;
+};
+
+} // namespace lumide::project

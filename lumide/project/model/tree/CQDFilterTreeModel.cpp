@@ -1,0 +1,279 @@
+// The filtered copy of CQDFilterTreeModel: its tables, the changes that
+// reach it, the filter's marking and copying, and the find walk.
+#include "lumide/project/model/tree/CQDFilterTreeModel.h"
+
+#include "lumide/project/model/tree/ItemTypes.h"
+
+#include "lumbase/text/Cy_CompareStr.h"
+
+#include <cstring>
+#include <string>
+
+namespace lumide::project {
+
+namespace {
+
+bool IsFilteredType(int type)
+{
+    return type == kItemService || type == kItemForm || type == kItemScript;
+}
+
+std::string Lower(const char* text)
+{
+    std::string out = text ? text : "";
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+
+} // namespace
+
+void CQDFilterTreeModel::MirrorTree::OnDeletingItem(HTREEITEM item)
+{
+    auto it = m_owner.m_copyToFull.find(item);
+    if (it != m_owner.m_copyToFull.end()) {
+        m_owner.m_fullToCopy.erase(it->second);
+        m_owner.m_copyToFull.erase(it);
+    }
+    if (m_owner.m_copySelected == item)
+        m_owner.m_copySelected = nullptr;
+    if (m_owner.m_selInFilter == item)
+        m_owner.m_selInFilter = nullptr;
+}
+
+CQDFilterTreeModel::CQDFilterTreeModel() : m_copy(*this)
+{
+    // The copy's items stand for full-tree items through the tables; they
+    // hold no records or objects of their own.
+    m_copy.m_bPlainItemData = TRUE;
+}
+
+CQDFilterTreeModel::~CQDFilterTreeModel()
+{
+    m_copy.DeleteAllItems();
+    CQDTreeModel::DeleteAllItems();
+}
+
+HTREEITEM CQDFilterTreeModel::FindFilteredItem(HTREEITEM copyParent, HTREEITEM fullItem) const
+{
+    auto it = m_fullToCopy.find(fullItem);
+    if (it == m_fullToCopy.end())
+        return nullptr;
+    if (!copyParent || copyParent == TVI_ROOT)
+        return it->second;
+    for (HTREEITEM at = m_copy.GetParentItem(it->second); at; at = m_copy.GetParentItem(at))
+        if (at == copyParent)
+            return it->second;
+    return nullptr;
+}
+
+HTREEITEM CQDFilterTreeModel::GetMirroredItem(HTREEITEM copyItem) const
+{
+    auto it = m_copyToFull.find(copyItem);
+    return it == m_copyToFull.end() ? nullptr : it->second;
+}
+
+HTREEITEM CQDFilterTreeModel::CopyItem(HTREEITEM copyParent, HTREEITEM fullItem)
+{
+    HTREEITEM copy = m_copy.InsertItem(GetItemText(fullItem), GetItemType(fullItem), nullptr, copyParent, TVI_LAST);
+    m_fullToCopy[fullItem] = copy;
+    m_copyToFull[copy] = fullItem;
+    return copy;
+}
+
+HTREEITEM CQDFilterTreeModel::InsertItem(const char* text, int type, _xmlNode* node, int index, HTREEITEM parent,
+                                         HTREEITEM after, CTiObject* object)
+{
+    HTREEITEM item = CQDTreeModel::InsertItem(text, type, node, index, parent, after, object);
+    if (m_shown) {
+        bool top = !parent || parent == TVI_ROOT;
+        HTREEITEM copyParent = top ? TVI_ROOT : FindFilteredItem(nullptr, parent);
+        if (copyParent)
+            CopyItem(copyParent, item);
+    }
+    return item;
+}
+
+void CQDFilterTreeModel::OnDeletingItem(HTREEITEM item)
+{
+    // Whoever deletes a full-tree item (this model, or an item object
+    // rebuilding its children), its copy goes first.
+    if (HTREEITEM copy = FindFilteredItem(nullptr, item))
+        m_copy.DeleteItem(copy);
+    if (m_selected == item)
+        m_selected = nullptr;
+    if (m_selBeforeFilter == item)
+        m_selBeforeFilter = nullptr;
+    CQDTreeModel::OnDeletingItem(item);
+}
+
+void CQDFilterTreeModel::DeleteAllItems()
+{
+    m_selBeforeFilter = m_selInFilter = nullptr;
+    m_copy.DeleteAllItems();
+    m_shown = false;
+    CQDTreeModel::DeleteAllItems();
+}
+
+int CQDFilterTreeModel::SetItemText(HTREEITEM item, const char* text)
+{
+    if (HTREEITEM copy = FindFilteredItem(nullptr, item))
+        m_copy.SetItemText(copy, text);
+    return CQDTreeModel::SetItemText(item, text);
+}
+
+void CQDFilterTreeModel::SetItemState(HTREEITEM item, uint32_t state, uint32_t mask)
+{
+    if (HTREEITEM copy = FindFilteredItem(nullptr, item))
+        m_copy.SetItemState(copy, state, mask);
+    CQDTreeModel::SetItemState(item, state, mask);
+}
+
+void CQDFilterTreeModel::SortChildren(HTREEITEM parent)
+{
+    if (!parent || parent == TVI_ROOT)
+        m_copy.SortChildren(TVI_ROOT);
+    else if (HTREEITEM copy = FindFilteredItem(nullptr, parent))
+        m_copy.SortChildren(copy);
+    CQDTreeModel::SortChildren(parent ? parent : TVI_ROOT);
+}
+
+void CQDFilterTreeModel::SelectItem(HTREEITEM item)
+{
+    if (!m_shown) {
+        m_selected = item;
+        return;
+    }
+    // Only an item the copy holds can be selected while it is shown.
+    if (HTREEITEM copy = item ? FindFilteredItem(nullptr, item) : nullptr)
+        m_copySelected = copy;
+    else if (!item)
+        m_copySelected = nullptr;
+}
+
+HTREEITEM CQDFilterTreeModel::GetSelectedItem() const
+{
+    return m_shown ? GetMirroredItem(m_copySelected) : m_selected;
+}
+
+HTREEITEM CQDFilterTreeModel::GetRootItem() const
+{
+    if (m_shown)
+        if (HTREEITEM top = m_copy.GetRootItem())
+            return GetMirroredItem(top);
+    return CQDTreeModel::GetRootItem();
+}
+
+bool CQDFilterTreeModel::MarkVisible(const char* lowerFilter, HTREEITEM item)
+{
+    if (!item)
+        return false;
+    bool childPasses = false;
+    for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
+        childPasses |= MarkVisible(lowerFilter, child);
+    int type = GetItemType(item);
+    bool passes = childPasses || Lower(GetItemText(item)).find(lowerFilter ? lowerFilter : "") != std::string::npos;
+    if (IsFilteredType(type))
+        if (ItemRecord* record = GetItemRecord(item))
+            record->bVisible = passes ? 1 : 0;
+    return passes;
+}
+
+void CQDFilterTreeModel::CopyVisibleItems(HTREEITEM copyParent, HTREEITEM item)
+{
+    const ItemRecord* record = GetItemRecord(item);
+    if (!record || !record->bVisible)
+        return;
+    HTREEITEM copy = CopyItem(copyParent, item);
+    m_copy.SetItemState(copy, GetItemState(item, TVIS_EXPANDED), TVIS_EXPANDED);
+    if (item == m_selBeforeFilter)
+        m_selInFilter = copy;
+    for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
+        CopyVisibleItems(copy, child);
+}
+
+int CQDFilterTreeModel::ShowFiltered(bool show, bool reset)
+{
+    HTREEITEM selection = GetSelectedItem();
+    if (show) {
+        m_selBeforeFilter = selection;
+        m_selInFilter = nullptr;
+        for (HTREEITEM top = CQDTreeModel::GetRootItem(); top; top = GetNextSiblingItem(top))
+            CopyVisibleItems(TVI_ROOT, top);
+        m_copySelected = m_selInFilter;
+        m_shown = true;
+        return 1;
+    }
+    m_copy.DeleteAllItems();
+    if (reset) {
+        m_selBeforeFilter = m_selInFilter = nullptr;
+        m_shown = false;
+        m_selected = selection;
+    }
+    return 1;
+}
+
+HTREEITEM CQDFilterTreeModel::NextInOrder(HTREEITEM item) const
+{
+    if (HTREEITEM child = GetChildItem(item))
+        return child;
+    for (HTREEITEM at = item; at; at = GetParentItem(at))
+        if (HTREEITEM next = GetNextSiblingItem(at))
+            return next;
+    return nullptr;
+}
+
+HTREEITEM CQDFilterTreeModel::PreviousInOrder(HTREEITEM item) const
+{
+    HTREEITEM previous = GetPrevSiblingItem(item);
+    if (!previous)
+        return GetParentItem(item);
+    // The last item shown below the previous sibling.
+    for (HTREEITEM child = GetChildItem(previous); child; child = GetChildItem(previous)) {
+        previous = child;
+        for (HTREEITEM next = GetNextSiblingItem(child); next; next = GetNextSiblingItem(next))
+            previous = next;
+    }
+    return previous;
+}
+
+HTREEITEM CQDFilterTreeModel::LastInOrder() const
+{
+    HTREEITEM last = nullptr;
+    for (HTREEITEM top = CQDTreeModel::GetRootItem(); top; top = GetNextSiblingItem(top))
+        last = top;
+    while (HTREEITEM child = last ? GetChildItem(last) : nullptr) {
+        last = child;
+        for (HTREEITEM next = GetNextSiblingItem(child); next; next = GetNextSiblingItem(next))
+            last = next;
+    }
+    return last;
+}
+
+HTREEITEM CQDFilterTreeModel::FindNextItem(const char* text, bool backwards) const
+{
+    if (!text || !*text)
+        return nullptr;
+    HTREEITEM start = GetSelectedItem();
+    if (!start)
+        start = backwards ? LastInOrder() : CQDTreeModel::GetRootItem();
+    if (!start)
+        return nullptr;
+    std::string needle = Lower(text);
+    auto matches = [&](HTREEITEM item) {
+        const Cy_XString& label = GetItemText(item);
+        return size_t(label.GetLength()) >= needle.size() && Lower(label).find(needle) != std::string::npos;
+    };
+    HTREEITEM at = start;
+    do {
+        at = backwards ? PreviousInOrder(at) : NextInOrder(at);
+        if (!at)
+            at = backwards ? LastInOrder() : CQDTreeModel::GetRootItem();
+        if (matches(at))
+            return at;
+    } while (at != start);
+    return nullptr;
+}
+
+} // namespace lumide::project

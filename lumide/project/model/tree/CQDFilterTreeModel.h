@@ -1,0 +1,91 @@
+// CQDFilterTreeModel: the full project tree with its filtered copy, the
+// window-free half of the filter tree. The full tree (this object) always
+// holds every item; while a name filter is shown, a copy holds the items
+// that pass, each standing for its full-tree item. Every change to the
+// full tree reaches the copy too (deletions included, whoever makes
+// them); reads of the selection answer in full-tree items.
+//
+// The copy's items are found from full-tree items through a hash table,
+// so an item operation in the filtered state does not search the copy.
+#pragma once
+
+#include "lumide/project/model/tree/CQDTreeModel.h"
+
+#include <unordered_map>
+
+namespace lumide::project {
+
+class CQDFilterTreeModel : public CQDTreeModel {
+public:
+    CQDFilterTreeModel();
+    ~CQDFilterTreeModel() override;
+
+    // The copy's item of a full-tree item, when it is below copyParent
+    // (null or TVI_ROOT: anywhere); null when it has none.
+    HTREEITEM FindFilteredItem(HTREEITEM copyParent, HTREEITEM fullItem) const;
+    // The full-tree item a copy item stands for.
+    HTREEITEM GetMirroredItem(HTREEITEM copyItem) const;
+    const CTiTreeCtrl& GetFilteredCopy() const { return m_copy; }
+    bool IsFilteredShown() const { return m_shown; }
+
+    // Into the full tree, and while the copy is shown into the copy (last,
+    // unfiltered) when the parent has a copy there.
+    HTREEITEM InsertItem(const char* text, int type, _xmlNode* node, int index, HTREEITEM parent,
+                         HTREEITEM after = TVI_LAST, CTiObject* object = nullptr);
+    void DeleteAllItems();
+    int SetItemText(HTREEITEM item, const char* text);
+    void SetItemState(HTREEITEM item, uint32_t state, uint32_t mask);
+    void SortChildren(HTREEITEM parent);
+
+    // The visible tree's selection, as a full-tree item.
+    void SelectItem(HTREEITEM item);
+    HTREEITEM GetSelectedItem() const;
+    // The copy's first top item mapped back when the copy is shown and
+    // not empty, else the full tree's first.
+    HTREEITEM GetRootItem() const;
+
+    // Marks, below and at item, which items pass the lower-cased filter;
+    // only services, forms and scripts (2, 38, 47) get their flag set.
+    bool MarkVisible(const char* lowerFilter, HTREEITEM item);
+    // show: copies the marked items into the copy and shows it, keeping a
+    // passing selection. not show: empties the copy; with reset also hides
+    // it and selects in the full tree what the copy had selected.
+    int ShowFiltered(bool show, bool reset);
+    // Copies item and its visible subtree under copyParent.
+    void CopyVisibleItems(HTREEITEM copyParent, HTREEITEM item);
+    // The next item (in display order, wrapping; the start item tested
+    // last) whose label holds the text without case; null for "".
+    HTREEITEM FindNextItem(const char* text, bool backwards) const;
+
+protected:
+    void OnDeletingItem(HTREEITEM item) override;
+
+private:
+    // The copy, whose deletions drop their entries from the tables.
+    class MirrorTree : public CTiTreeCtrl {
+    public:
+        explicit MirrorTree(CQDFilterTreeModel& owner) : m_owner(owner) {}
+
+    protected:
+        void OnDeletingItem(HTREEITEM item) override;
+
+    private:
+        CQDFilterTreeModel& m_owner;
+    };
+
+    HTREEITEM CopyItem(HTREEITEM copyParent, HTREEITEM fullItem);
+    HTREEITEM NextInOrder(HTREEITEM item) const;
+    HTREEITEM PreviousInOrder(HTREEITEM item) const;
+    HTREEITEM LastInOrder() const;
+
+    MirrorTree m_copy;
+    bool m_shown = false;
+    std::unordered_map<HTREEITEM, HTREEITEM> m_fullToCopy;
+    std::unordered_map<HTREEITEM, HTREEITEM> m_copyToFull;
+    HTREEITEM m_selected = nullptr;      // in the full tree
+    HTREEITEM m_copySelected = nullptr;  // in the copy
+    HTREEITEM m_selBeforeFilter = nullptr;
+    HTREEITEM m_selInFilter = nullptr;
+};
+
+} // namespace lumide::project
