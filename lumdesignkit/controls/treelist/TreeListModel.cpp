@@ -49,7 +49,7 @@ void CTreeListColumnInfo::SetWidth(int width, int minimum, int maximum)
     m_nMaxWidth = maximum;
 }
 
-namespace {
+namespace TreeListModelHelpers {
 
 UINT AlignFormat(DWORD format, DWORD left, DWORD right, DWORD top, DWORD bottom)
 {
@@ -71,17 +71,36 @@ UINT AlignFormat(DWORD format, DWORD left, DWORD right, DWORD top, DWORD bottom)
     return out;
 }
 
-}  // namespace
+}  // namespace TreeListModelHelpers
 
 UINT CTreeListColumnInfo::GetCaptionFormat() const
 {
-    return AlignFormat(m_dwFormat, TLF_CAPTION_LEFT, TLF_CAPTION_RIGHT, TLF_CAPTION_TOP, TLF_CAPTION_BOTTOM);
+    return TreeListModelHelpers::AlignFormat(m_dwFormat, TLF_CAPTION_LEFT, TLF_CAPTION_RIGHT, TLF_CAPTION_TOP, TLF_CAPTION_BOTTOM);
 }
 
 UINT CTreeListColumnInfo::GetTextFormat() const
 {
-    return AlignFormat(m_dwFormat, TLF_TEXT_LEFT, TLF_TEXT_RIGHT, TLF_TEXT_TOP, TLF_TEXT_BOTTOM);
+    return TreeListModelHelpers::AlignFormat(m_dwFormat, TLF_TEXT_LEFT, TLF_TEXT_RIGHT, TLF_TEXT_TOP, TLF_TEXT_BOTTOM);
 }
+
+namespace TreeListModelHelpers {
+
+// Every item of the subtree, each before its descendants (a loop, not
+// recursion: trees may be deep). The function may not change the links.
+template <typename F>
+void ForEachItem(CTreeListItem* top, F&& visit)
+{
+    std::vector<CTreeListItem*> stack{top};
+    while (!stack.empty()) {
+        CTreeListItem* item = stack.back();
+        stack.pop_back();
+        for (CTreeListItem* child = item->m_pChild; child; child = child->m_pNext)
+            stack.push_back(child);
+        visit(item);
+    }
+}
+
+}  // namespace TreeListModelHelpers
 
 CTreeListModel::CTreeListModel() : m_pRoot(new CTreeListItem(1))
 {
@@ -91,14 +110,10 @@ CTreeListModel::CTreeListModel() : m_pRoot(new CTreeListItem(1))
 CTreeListModel::~CTreeListModel()
 {
     // No notifications from a model going away: free the items directly.
-    std::vector<CTreeListItem*> stack{m_pRoot};
-    while (!stack.empty()) {
-        CTreeListItem* item = stack.back();
-        stack.pop_back();
-        for (CTreeListItem* child = item->m_pChild; child; child = child->m_pNext)
-            stack.push_back(child);
+    std::vector<CTreeListItem*> all;
+    TreeListModelHelpers::ForEachItem(m_pRoot, [&all](CTreeListItem* item) { all.push_back(item); });
+    for (CTreeListItem* item : all)
         delete item;
-    }
     for (CTreeListColumnInfo* column : m_columns)
         delete column;
 }
@@ -240,15 +255,10 @@ void CTreeListModel::FreeSubtree(CTreeListItem* top)
     // Descendants first; every item is marked before any handler runs so a
     // handler deleting one of them again does nothing.
     std::vector<CTreeListItem*> order;
-    std::vector<CTreeListItem*> stack{top};
-    while (!stack.empty()) {
-        CTreeListItem* item = stack.back();
-        stack.pop_back();
+    TreeListModelHelpers::ForEachItem(top, [&order](CTreeListItem* item) {
         item->m_bFreeing = true;
         order.push_back(item);
-        for (CTreeListItem* child = item->m_pChild; child; child = child->m_pNext)
-            stack.push_back(child);
-    }
+    });
     std::reverse(order.begin(), order.end());
     for (CTreeListItem* item : order) {
         auto found = std::find(m_selection.begin(), m_selection.end(), item);
@@ -496,16 +506,10 @@ void CTreeListModel::SetItemState(CTreeListItem* item, DWORD set, DWORD clear)
 void CTreeListModel::SpreadBoxes(CTreeListItem* item, DWORD on, DWORD off, DWORD show)
 {
     DWORD value = (item->m_dwState & on) ? on : off;
-    std::vector<CTreeListItem*> stack;
-    for (CTreeListItem* child = item->m_pChild; child; child = child->m_pNext)
-        stack.push_back(child);
-    while (!stack.empty()) {
-        CTreeListItem* at = stack.back();
-        stack.pop_back();
-        at->m_dwState = (at->m_dwState & ~(on | off)) | value;
-        for (CTreeListItem* child = at->m_pChild; child; child = child->m_pNext)
-            stack.push_back(child);
-    }
+    TreeListModelHelpers::ForEachItem(item, [item, on, off, value](CTreeListItem* at) {
+        if (at != item)
+            at->m_dwState = (at->m_dwState & ~(on | off)) | value;
+    });
     for (CTreeListItem* a = item->m_pParent; a; a = a->m_pParent) {
         DWORD d = 0;
         for (CTreeListItem* child = a->m_pChild; child; child = child->m_pNext) {
@@ -677,20 +681,15 @@ BOOL CTreeListModel::InsertColumn(const char16_t* caption, DWORD format, int wid
     if ((format & TLF_SHOW_SORT) && (format & (TLF_SORT_ASC | TLF_SORT_DESC)))
         m_sort.push_back(number);
     // Every item gains the new column's slot, so its text can be set.
-    std::vector<CTreeListItem*> stack{m_pRoot};
-    while (!stack.empty()) {
-        CTreeListItem* item = stack.back();
-        stack.pop_back();
+    TreeListModelHelpers::ForEachItem(m_pRoot, [number](CTreeListItem* item) {
         if (static_cast<int>(item->m_texts.size()) <= number)
             item->m_texts.resize(static_cast<size_t>(number) + 1);
-        for (CTreeListItem* child = item->m_pChild; child; child = child->m_pNext)
-            stack.push_back(child);
-    }
+    });
     Changed(true);
     return TRUE;
 }
 
-namespace {
+namespace TreeListModelHelpers {
 
 void DropColumnNumber(std::vector<int>& list, int column)
 {
@@ -701,7 +700,7 @@ void DropColumnNumber(std::vector<int>& list, int column)
     }
 }
 
-}  // namespace
+}  // namespace TreeListModelHelpers
 
 BOOL CTreeListModel::DeleteColumn(int column)
 {
@@ -709,22 +708,17 @@ BOOL CTreeListModel::DeleteColumn(int column)
         return FALSE;
     delete m_columns[static_cast<size_t>(column)];
     m_columns.erase(m_columns.begin() + column);
-    DropColumnNumber(m_order, column);
-    DropColumnNumber(m_sort, column);
+    TreeListModelHelpers::DropColumnNumber(m_order, column);
+    TreeListModelHelpers::DropColumnNumber(m_sort, column);
     if (m_nSelectCol == column)
         m_nSelectCol = m_order.empty() ? -1 : m_order.front();
     else if (m_nSelectCol > column)
         --m_nSelectCol;
     // The column's text goes with it, so the columns to its right keep theirs.
-    std::vector<CTreeListItem*> stack{m_pRoot};
-    while (!stack.empty()) {
-        CTreeListItem* item = stack.back();
-        stack.pop_back();
+    TreeListModelHelpers::ForEachItem(m_pRoot, [column](CTreeListItem* item) {
         if (column < static_cast<int>(item->m_texts.size()) && item->m_texts.size() > 1)
             item->m_texts.erase(item->m_texts.begin() + column);
-        for (CTreeListItem* child = item->m_pChild; child; child = child->m_pNext)
-            stack.push_back(child);
-    }
+    });
     Changed(true);
     return TRUE;
 }

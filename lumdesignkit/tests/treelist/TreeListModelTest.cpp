@@ -50,6 +50,19 @@ protected:
     }
 };
 
+// Rows a, a1, a2, b with a expanded.
+struct SmallTree {
+    CTreeListItem* a;
+    CTreeListItem* a1;
+    CTreeListItem* a2;
+    CTreeListItem* b;
+    explicit SmallTree(Model& m)
+        : a(m.InsertItem(u"a")), a1(m.InsertItem(u"a1", a)), a2(m.InsertItem(u"a2", a)), b(m.InsertItem(u"b"))
+    {
+        m.Expand(a, TLE_EXPAND);
+    }
+};
+
 std::u16string Text(const char16_t* text) { return text ? std::u16string(text) : u"<null>"; }
 
 // Recounts the subtree under `item` and checks every link and counter.
@@ -73,9 +86,6 @@ int Verify(const CTreeListItem* item, int& shown)
     return subtree;
 }
 
-}  // namespace TreeListModelTest
-
-using namespace TreeListModelTest;
 
 TEST(TreeListModelItems, NewControlAndRows)
 {
@@ -197,11 +207,8 @@ TEST(TreeListModelItems, InsertPositions)
 TEST(TreeListModelItems, NavigationCodes)
 {
     Model m;
-    CTreeListItem* a = m.InsertItem(u"a");
-    CTreeListItem* a1 = m.InsertItem(u"a1", a);
-    CTreeListItem* a2 = m.InsertItem(u"a2", a);
-    CTreeListItem* b = m.InsertItem(u"b");
-    m.Expand(a, TLE_EXPAND);
+    SmallTree t(m);
+    CTreeListItem *a = t.a, *a1 = t.a1, *a2 = t.a2, *b = t.b;
     m.Select(a2);
     m.Select(b);
     struct Case {
@@ -470,11 +477,8 @@ TEST(TreeListModelColumns, TextSlotsFollowColumns)
 TEST(TreeListModelItems, DeleteClearsReferencesAndSurvivesHandlers)
 {
     Model m;
-    CTreeListItem* a = m.InsertItem(u"a");
-    CTreeListItem* a1 = m.InsertItem(u"a1", a);
-    CTreeListItem* a2 = m.InsertItem(u"a2", a);
-    CTreeListItem* b = m.InsertItem(u"b");
-    m.Expand(a, TLE_EXPAND);
+    SmallTree t(m);
+    CTreeListItem *a = t.a, *a1 = t.a1, *a2 = t.a2, *b = t.b;
     m.Select(a1);
     m.Select(b);
     m.Focus(a1);
@@ -585,3 +589,5 @@ TEST(TreeListModelItems, RandomSequenceKeepsCounters)
         ASSERT_EQ(row, m.GetVisibleCount());
     }
 }
+
+}  // namespace TreeListModelTest
