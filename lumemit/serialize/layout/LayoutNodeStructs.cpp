@@ -19,12 +19,6 @@ namespace lumemit {
 
 namespace {
 
-bool NameIs(const Cy_XmlNode& element, const char* name)
-{
-    const char* own = element.GetName();
-    return own && strcasecmp(own, name) == 0;
-}
-
 // The map of a plug-in instance made and loaded from the element; the
 // instance is released before the map is handed back.
 Cy_ObjectMapPtr PluginInstanceMap(Cy_PlatformGlobal* global, const Cy_XString& tag, const Cy_XmlNode& element)
@@ -85,6 +79,12 @@ int AppendProperty(Node& node, const Cy_XString& name, const Cy_XString& value, 
 
 }  // namespace
 
+bool IsElementNamed(const Cy_XmlNode& element, const char* name)
+{
+    const char* own = element.IsNull() ? nullptr : element.GetName();
+    return own && strcasecmp(own, name) == 0;
+}
+
 bool SameNodeText(const Cy_XString& a, const Cy_XString& b)
 {
     return a.GetLength() == b.GetLength() && std::memcmp(a.GetString(), b.GetString(), size_t(a.GetLength())) == 0;
@@ -122,13 +122,13 @@ int CComponentNodeStruct::Load(const Cy_XmlNode& element, int mode)
 {
     if (!LoadAttributes(*this, element, mode))
         return 0;
-    if (!NameIs(element, "Tab"))
+    if (!IsElementNamed(element, "Tab"))
         return 1;
     const Cy_XmlNode holder(element.GetFirstChild());
     if (holder.IsNull())
         return 1;
     for (Cy_XmlNode child(holder.GetFirstChild()); !child.IsNull(); child.SetNode(child.GetNext())) {
-        if (!NameIs(child, "Tabpage"))
+        if (!IsElementNamed(child, "Tabpage"))
             continue;
         const Cy_XString pageTag(child.GetName());
         const Cy_XString pageId(child.GetAttrStr("id"));

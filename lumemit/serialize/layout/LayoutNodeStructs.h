@@ -23,6 +23,8 @@ namespace lumemit {
 
 // True when the two texts hold the same bytes.
 bool SameNodeText(const Cy_XString& a, const Cy_XString& b);
+// True when the element is named so, without regard to case.
+bool IsElementNamed(const Cy_XmlNode& element, const char* name);
 
 class CTabpageNodeStruct {
 public:
