@@ -25,6 +25,17 @@ public:
     virtual void LoadLayoutsElement(const Cy_XmlNode& element);
     virtual void LoadLayout(const Cy_XmlNode& layout);
     virtual void LoadInitValue(const Cy_XmlNode& initValue);
+    // The value lines of one layout's components, appended to the output
+    // and returned.
+    virtual Cy_XString WriteNodeValues(Cy_XString& output, const ComponentNodeList& nodes);
+    // The layout blocks of the owner (its script expression, element and
+    // size), appended to the output: the default block, then one per named
+    // layout beside the default one. Nothing without a default layout or a
+    // class the engine knows.
+    virtual void WriteLayoutFunctions(const Cy_XString& objectName, const Cy_XmlNode& element, int width, int height,
+                                      Cy_XString& output);
+    // The value lines of a tab control's pages, under "p.<path>.".
+    virtual Cy_XString WriteTabpageValues(Cy_XString& output, const TabpageNodeList& pages, const Cy_XString& path);
 
     const Cy_XmlNode& DefaultLayoutElement() const { return m_defaultLayoutElement; }
     const Cy_XmlNode& InitValueElement() const { return m_initValueElement; }
@@ -36,6 +47,10 @@ public:
     const LayoutNodeList& NamedLayouts() const { return m_namedLayouts; }
 
 protected:
+    // The blocks of the named layouts held beside the default one.
+    void WriteNamedLayouts(const Cy_XString& objectName, const Cy_XmlNode& holder, Cy_ObjectMapPtr map,
+                           Cy_XString& output);
+
     Cy_PlatformGlobal* m_global;
     Cy_XmlNode m_defaultLayoutElement;
     Cy_XmlNode m_initValueElement;
