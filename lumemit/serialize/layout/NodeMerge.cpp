@@ -25,6 +25,19 @@ int AddNode(std::vector<Node>& list, const Cy_XString& tag, const Cy_XString& id
     return int(list.size()) - 1;
 }
 
+// Each source node merged into the target's node of its (tag, id), which
+// is appended empty when missing.
+template <typename Node, typename Merge>
+void MergeList(std::vector<Node>& target, const std::vector<Node>& source, Merge merge)
+{
+    for (const Node& node : source) {
+        int index = FindNode(target, node.tag, node.id);
+        if (index < 0)
+            index = AddNode(target, node.tag, node.id);
+        merge(target[size_t(index)], node);
+    }
+}
+
 }  // namespace
 
 void MergeProperties(PropertyEntries& target, const PropertyEntries& source)
@@ -64,22 +77,12 @@ void MergeTabpageProperties(CTabpageNodeStruct& target, const CTabpageNodeStruct
 
 void MergeTabpageList(TabpageNodeList& target, const TabpageNodeList& source)
 {
-    for (const CTabpageNodeStruct& page : source) {
-        int index = FindTabpageNode(target, page.tag, page.id);
-        if (index < 0)
-            index = AddTabpageNode(target, page.tag, page.id);
-        MergeTabpageProperties(target[size_t(index)], page);
-    }
+    MergeList(target, source, MergeTabpageProperties);
 }
 
 void MergeNodeList(ComponentNodeList& target, const ComponentNodeList& source)
 {
-    for (const CComponentNodeStruct& node : source) {
-        int index = FindComponentNode(target, node.tag, node.id);
-        if (index < 0)
-            index = AddComponentNode(target, node.tag, node.id);
-        MergeNodeProperties(target[size_t(index)], node);
-    }
+    MergeList(target, source, MergeNodeProperties);
 }
 
 void CopyNodeList(ComponentNodeList& target, const ComponentNodeList& source) { target = source; }
