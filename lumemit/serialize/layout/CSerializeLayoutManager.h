@@ -11,6 +11,8 @@
 
 #include "lumemit/serialize/layout/NodeMerge.h"
 
+#include "lumbase/object/Cy_ObjectMap.h"
+
 namespace lumemit {
 
 class CSerializeLayoutManager {
