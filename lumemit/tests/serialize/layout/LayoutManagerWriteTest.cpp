@@ -111,6 +111,17 @@ TEST_F(EmitLayoutManagerWrite, DefaultAndNamedBlocks)
               "\tfunction(p) {\n\t}\n);\nthis.div00.addLayout(obj.name, obj);\n\n");
 }
 
+// A Layout held by the owner itself beside other children counts them for
+// the init text; alone it does not.
+TEST_F(EmitLayoutManagerWrite, LayoutHeldByTheOwner)
+{
+    const std::string values = "\t\tp.b1.set_text(\"OK\", false);\n";
+    EXPECT_NE(Functions("<Form id=\"f\"><Objects/><Layout><Button id=\"b1\" text=\"OK\"/></Layout></Form>").find(values),
+              std::string::npos);
+    EXPECT_EQ(Functions("<Form id=\"f\"><Layout><Button id=\"b1\" text=\"OK\"/></Layout></Form>").find(values),
+              std::string::npos);
+}
+
 TEST_F(EmitLayoutManagerWrite, NothingWithoutADefaultOrAKnownOwner)
 {
     EXPECT_EQ(Functions("<Form id=\"f\"><Layouts><Layout name=\"m\" width=\"1\" height=\"1\"/></Layouts></Form>"), "");
@@ -130,6 +141,8 @@ TEST_F(EmitLayoutManagerWrite, NamedLayoutSizesAndSteps)
     EXPECT_EQ(log.Lines(),
               "[Warning:] Cannot applied to specified path. Outside the scope of project path. (image : ..\\img\\a.png)\n"
               "[Warning:] Invalid layout size. (m : 480px)\n");
+    EXPECT_EQ(Values("<Layout><Button id=\"b\" image=\"..\\img\\a.png\"/></Layout>"),
+              "\t\tp.b.set_image(\"../img/a.png\");\n");
 }
 
 }  // namespace LayoutManagerWriteTest
