@@ -8,7 +8,8 @@
 //   builds the rows), then the repaint; GTK's gtk_tree_store_insert_with_values
 //   into a store the view does not show yet (a parent per category, a text
 //   renderer for the caption and for text values, a combo renderer for the
-//   Boolean ones), gtk_tree_view_set_model, expand all, the first draw.
+//   Boolean ones), gtk_tree_view_set_model, expand all, then
+//   gtk_widget_draw into an image.
 // - paint and scroll: page by page from the top to the end, each page
 //   painted (ours SB_PAGEDOWN on the grid's view and its repaint, GTK's
 //   adjustment moved by a page and gtk_widget_draw).
@@ -245,12 +246,6 @@ Times RunOurs(Cy_Object* first, Cy_Object* second, const std::vector<Category>& 
 
 enum { kColumnCaption, kColumnText, kColumnEditable, kColumnChoice, kColumnChoices, kColumnCount };
 
-gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer drawn)
-{
-    *static_cast<bool*>(drawn) = true;
-    return FALSE;
-}
-
 // Text values show in a text renderer, Booleans in a combo renderer over a
 // shared model of their two choices.
 void AddColumns(GtkTreeView* view)
@@ -296,8 +291,12 @@ Times RunGtk(const std::vector<Category>& shown, GtkListStore* choices)
     gtk_container_add(GTK_CONTAINER(side.window), scrolled);
     gtk_widget_show_all(side.window);
     cy_bench::gtk::Drain();
-    bool drawn = false;
-    g_signal_connect(side.view, "draw", G_CALLBACK(NoteDrawn), &drawn);
+    // Laid out and drawn straight into an image, as the scroll below draws
+    // (waiting for the window's next frame would time the frame clock too).
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                                          gtk_widget_get_allocated_width(side.view),
+                                                          gtk_widget_get_allocated_height(side.view));
+    cairo_t* cr = cairo_create(surface);
     Times times;
     times.fill = cy_bench::Millis([&] {
         side.store = gtk_tree_store_new(kColumnCount, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_BOOLEAN, G_TYPE_STRING,
@@ -320,11 +319,9 @@ Times RunGtk(const std::vector<Category>& shown, GtkListStore* choices)
         }
         gtk_tree_view_set_model(GTK_TREE_VIEW(side.view), GTK_TREE_MODEL(side.store));
         gtk_tree_view_expand_all(GTK_TREE_VIEW(side.view));
-        drawn = false;
-        gtk_widget_queue_draw(side.view);
-        while (!drawn)
-            g_main_context_iteration(nullptr, TRUE);
-        cy_bench::gtk::Drain();
+        // The new rows' layout at once, not at the window's next frame.
+        gtk_container_check_resize(GTK_CONTAINER(side.window));
+        gtk_widget_draw(side.view, cr);
     });
     GtkTreeModel* model = GTK_TREE_MODEL(side.store);
     if (gtk_tree_model_iter_n_children(model, nullptr) != static_cast<int>(shown.size()))
@@ -337,10 +334,6 @@ Times RunGtk(const std::vector<Category>& shown, GtkListStore* choices)
         gtk_tree_model_iter_next(model, &parent);
     }
     GtkAdjustment* vertical = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(side.view));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                                          gtk_widget_get_allocated_width(side.view),
-                                                          gtk_widget_get_allocated_height(side.view));
-    cairo_t* cr = cairo_create(surface);
     times.scroll = cy_bench::Millis([&] {
         for (;; ++times.pages) {
             const double at = gtk_adjustment_get_value(vertical);
