@@ -158,19 +158,7 @@ struct Times {
     int pages = 0;
 };
 
-HWND MakeFrame()
-{
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExW(nullptr, u"TiPropGridBenchFrame", &wc)) {
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &cy_bench::gtk::PaintNothingFrameProc;
-        wc.lpszClassName = u"TiPropGridBenchFrame";
-        RegisterClassExW(&wc);
-    }
-    return CreateWindowExW(0, u"TiPropGridBenchFrame", u"ours", WS_OVERLAPPED | WS_VISIBLE, 0, 0, kWidth, kHeight,
-                           nullptr, nullptr, nullptr, nullptr);
-}
+HWND MakeFrame() { return cy_bench::gtk::MakePaintNothingFrame(u"TiPropGridBenchFrame", kWidth, kHeight); }
 
 struct OurGrid {
     HWND frame = nullptr;
