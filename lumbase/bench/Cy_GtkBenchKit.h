@@ -72,4 +72,20 @@ inline LRESULT PaintNothingFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// A visible frame of that procedure, of the size, its class registered
+// under the name on first use.
+inline HWND MakePaintNothingFrame(const char16_t* className, int width, int height)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    if (!GetClassInfoExW(nullptr, className, &wc)) {
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = &PaintNothingFrameProc;
+        wc.lpszClassName = className;
+        RegisterClassExW(&wc);
+    }
+    return CreateWindowExW(0, className, u"ours", WS_OVERLAPPED | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
+                           nullptr, nullptr);
+}
+
 }  // namespace cy_bench::gtk

@@ -65,19 +65,7 @@ struct Times {
     double thumb = 0;
 };
 
-HWND MakeFrame()
-{
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExW(nullptr, u"TiReportBenchFrame", &wc)) {
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = &cy_bench::gtk::PaintNothingFrameProc;
-        wc.lpszClassName = u"TiReportBenchFrame";
-        RegisterClassExW(&wc);
-    }
-    return CreateWindowExW(0, u"TiReportBenchFrame", u"ours", WS_OVERLAPPED | WS_VISIBLE, 0, 0, kWidth, kHeight,
-                           nullptr, nullptr, nullptr, nullptr);
-}
+HWND MakeFrame() { return cy_bench::gtk::MakePaintNothingFrame(u"TiReportBenchFrame", kWidth, kHeight); }
 
 Times RunOurs(const Texts& texts, int thumbRow)
 {

@@ -27,12 +27,16 @@ ListBoxControl::ListBoxControl(HWND hwnd) : ControlBase(hwnd), m_itemHeight(Text
 
 // ---- Geometry --------------------------------------------------------------
 
-int ListBoxControl::ItemHeight(int index) const
+int ListBoxControl::ItemHeight(int index) const { return ItemHeight(index, HasVariableHeights()); }
+
+int ListBoxControl::ItemHeight(int index, bool variable) const
 {
-    if ((Style() & LBS_OWNERDRAWVARIABLE) && m_items.Valid(index) && m_items.At(index)->height > 0)
+    if (variable && m_items.Valid(index) && m_items.At(index)->height > 0)
         return m_items.At(index)->height;
     return m_itemHeight;
 }
+
+bool ListBoxControl::HasVariableHeights() const { return (Style() & LBS_OWNERDRAWVARIABLE) != 0; }
 
 RECT ListBoxControl::ItemsArea() const
 {
@@ -47,8 +51,9 @@ int ListBoxControl::VisibleCount() const
 {
     RECT area = ItemsArea();
     int room = area.bottom - area.top, count = 0;
-    for (int i = m_top; i < m_items.Count() && room >= ItemHeight(i); ++i) {
-        room -= ItemHeight(i);
+    const bool variable = HasVariableHeights();
+    for (int i = m_top; i < m_items.Count() && room >= ItemHeight(i, variable); ++i) {
+        room -= ItemHeight(i, variable);
         ++count;
     }
     return std::max(1, count);
@@ -58,13 +63,16 @@ RECT ListBoxControl::ItemRect(int index) const
 {
     RECT client = ItemsArea();
     int y = client.top;
+    // The style is read once: reading it takes the window table's lock, and
+    // a row far below the top sums the heights of every row above it.
+    const bool variable = HasVariableHeights();
     if (index >= m_top)
         for (int i = m_top; i < index; ++i)
-            y += ItemHeight(i);
+            y += ItemHeight(i, variable);
     else
         for (int i = index; i < m_top; ++i)
-            y -= ItemHeight(i);
-    return RECT{client.left, y, client.right, y + ItemHeight(index)};
+            y -= ItemHeight(i, variable);
+    return RECT{client.left, y, client.right, y + ItemHeight(index, variable)};
 }
 
 int ListBoxControl::ItemAt(int x, int y, bool* outside) const
@@ -74,8 +82,9 @@ int ListBoxControl::ItemAt(int x, int y, bool* outside) const
     if (m_items.Count() == 0)
         return 0;
     int top = client.top;
+    const bool variable = HasVariableHeights();
     for (int i = m_top; i < m_items.Count(); ++i) {
-        int bottom = top + ItemHeight(i);
+        int bottom = top + ItemHeight(i, variable);
         if (y < bottom)
             return std::max(i, 0);
         top = bottom;

@@ -21,6 +21,9 @@ private:
     // Inside the frame, left of the scroll bar.
     RECT ItemsArea() const;
     int ItemHeight(int index) const;
+    // The same with the style's LBS_OWNERDRAWVARIABLE already read, for loops.
+    int ItemHeight(int index, bool variable) const;
+    bool HasVariableHeights() const;
     int VisibleCount() const;
     RECT ItemRect(int index) const;
     int ItemAt(int x, int y, bool* outside) const;

@@ -94,6 +94,12 @@ void FillWithBrush(CDC::State& dc, const RECT& device, const BrushSampler& brush
     const bool usesPattern = RopUsesPattern(code);
     if (usesPattern && brush.IsNull())
         return;
+    // A plain fill with one colour, the most common by far (backgrounds,
+    // rows, frames), stores whole rows.
+    if (code == RopCode(PATCOPY) && brush.style == BS_SOLID) {
+        FillColour(dc, device, 0xFF000000u | brush.colour);
+        return;
+    }
     ForEachVisiblePixel(dc, device, [&](int x, int y, uint32_t& d) {
         uint32_t p = 0;
         if (usesPattern && !brush.Sample(x, y, &p))

@@ -200,6 +200,9 @@ public:
     // WM_SETREDRAW: with FALSE the window and its children paint nothing
     // until TRUE.
     void SetRedraw(BOOL bRedraw = TRUE);
+    // Whether the window's paints are held: its redraw, or a framework
+    // parent's, is off (what is invalidated now paints when it is on again).
+    bool IsRedrawHeld() const;
     CDC* GetDC();
     CDC* GetWindowDC();
     int ReleaseDC(CDC* pDC);

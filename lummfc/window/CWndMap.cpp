@@ -172,16 +172,28 @@ bool LumWndAccess::HoldsPaint(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam
         return false;
     // A window whose redraw is off holds its own paints and its children's,
     // as a hidden window would.
+    CWnd* holder = RedrawHolder(pWnd, hWnd);
+    if (holder == nullptr)
+        return false;
+    ::ValidateRect(hWnd, nullptr);
+    holder->m_bPaintHeld = true;
+    return true;
+}
+
+CWnd* LumWndAccess::RedrawHolder(CWnd* pWnd, HWND hWnd)
+{
     for (HWND h = hWnd; h != nullptr;) {
         CWnd* holder = h == hWnd ? pWnd : CWnd::FromHandlePermanent(h);
-        if (holder != nullptr && holder->m_bRedrawOff) {
-            ::ValidateRect(hWnd, nullptr);
-            holder->m_bPaintHeld = true;
-            return true;
-        }
+        if (holder != nullptr && holder->m_bRedrawOff)
+            return holder;
         h = (::GetWindowLongW(h, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(h) : nullptr;
     }
-    return false;
+    return nullptr;
+}
+
+bool CWnd::IsRedrawHeld() const
+{
+    return m_hWnd != nullptr && LumWndAccess::RedrawHolder(const_cast<CWnd*>(this), m_hWnd) != nullptr;
 }
 
 LRESULT LumCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -40,6 +40,8 @@ struct LumWndAccess {
     // Keeps WM_SETREDRAW's state; true when the message is one redraw-off
     // swallows (a paint), answered already.
     static bool HoldsPaint(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam);
+    // The window (pWnd for hWnd) or framework parent whose redraw is off, or null.
+    static CWnd* RedrawHolder(CWnd* pWnd, HWND hWnd);
 };
 
 // The window procedure's dispatch to an object, with the current message

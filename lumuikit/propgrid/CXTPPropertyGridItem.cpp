@@ -730,6 +730,18 @@ CRect CXTPPropertyGridItem::GetItemRect() const
 
 void CXTPPropertyGridItem::RedrawItem()
 {
+    // While the view's listing waits to be brought up to the tree (rows
+    // added or removed since it was last listed), finding the row's place
+    // would list every row again: a build that sets each new row's value
+    // would list the rows once per row. While the view's paints are held
+    // (an owner refreshing many rows), finding it costs more than the
+    // paint it saves. The whole view is repainted instead; the listing
+    // catches up when it is next read.
+    if (m_pGrid != nullptr && (m_pGrid->m_bDirty || m_pGrid->IsRedrawHeld())) {
+        if (m_pGrid->GetSafeHwnd() != nullptr)
+            m_pGrid->Invalidate(FALSE);
+        return;
+    }
     CRect rc = GetItemRect();
     if (!rc.IsRectEmpty())
         m_pGrid->InvalidateRect(&rc, FALSE);

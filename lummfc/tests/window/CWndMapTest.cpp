@@ -326,7 +326,11 @@ TEST_F(CWndMaps, SetRedrawHoldsPaintingUntilTurnedBackOn)
     wnd.UpdateWindow();
     Pump();
     const int before = wnd.paints, childBefore = child.paints;
+    EXPECT_FALSE(child.IsRedrawHeld());
     wnd.SetRedraw(FALSE);
+    // The parent's redraw holds the child's paints too.
+    EXPECT_TRUE(wnd.IsRedrawHeld());
+    EXPECT_TRUE(child.IsRedrawHeld());
     for (int i = 0; i < 3; ++i) {
         wnd.Invalidate();
         child.Invalidate();
@@ -336,6 +340,7 @@ TEST_F(CWndMaps, SetRedrawHoldsPaintingUntilTurnedBackOn)
     EXPECT_EQ(wnd.paints, before);
     EXPECT_EQ(child.paints, childBefore);
     wnd.SetRedraw(TRUE);
+    EXPECT_FALSE(child.IsRedrawHeld());
     Pump();
     EXPECT_EQ(wnd.paints, before + 1);
     EXPECT_EQ(child.paints, childBefore + 1);
