@@ -35,6 +35,9 @@ function walk(dir) {
                 count++;
             }
         } else if (/\.js$/i.test(name)) {
+            // An empty file is no script, as an empty Script element is not.
+            if (!fs.readFileSync(full, "utf8").trim())
+                continue;
             fs.copyFileSync(full, path.join(out, flat));
             count++;
         }
