@@ -3,6 +3,7 @@
 
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 
 #include <mutex>
@@ -36,6 +37,26 @@ DialogTemplate MessageBoxTable()
     return t;
 }
 
+// The plug-in control chooser: the list of controls over Insert and Cancel.
+DialogTemplate ChooseOcxTable()
+{
+    DialogTemplate t;
+    t.caption = u"Choose a Plugin Control";
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+              WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    t.cx = 342;
+    t.cy = 225;
+    t.items = {
+        {WC_LISTVIEWW, IDC_TI_OCX_LIST, u"", 7, 7, 328, 195,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SORTASCENDING | LVS_SHOWSELALWAYS},
+        {WC_BUTTONW, IDC_TI_OCX_INSERT, u"&Insert", 231, 204, 50, 14, kPush | WS_VISIBLE},
+        {WC_BUTTONW, IDCANCEL, u"&Cancel", 285, 204, 50, 14, kPush | WS_VISIBLE},
+    };
+    return t;
+}
+
 }  // namespace
 
 namespace lumdesignkit {
@@ -45,6 +66,7 @@ void RegisterTiDialogs()
     static std::once_flag once;
     std::call_once(once, [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_MESSAGEBOX, MessageBoxTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_CHOOSE_OCX, ChooseOcxTable());
     });
 }
 

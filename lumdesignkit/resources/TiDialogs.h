@@ -13,6 +13,12 @@
 #define IDC_TI_MSGBOX_BTN3 3
 #define IDC_TI_MSGBOX_LIST 3053
 
+// The plug-in control chooser (CTiDlgChooseOcx).
+#define IDD_TI_CHOOSE_OCX 3046
+#define IDC_TI_OCX_LIST 3007
+#define IDC_TI_OCX_INSERT 3006
+#define IDI_TI_CHOOSE_OCX 3020
+
 // Pictures (resources/data/BITMAP/<id>.png).
 #define IDB_TI_MSGBOX_ICONS 3050  // four 32 x 32: information, warning, error, question
 #define IDB_TI_CHECK_STATES 3043  // four 13 x 13: empty, unchecked, checked, partly checked

@@ -446,9 +446,9 @@ TEST_F(WindowCore, AModulesRegisteredCursorsLoadByIdOrName)
     HINSTANCE other = reinterpret_cast<HINSTANCE>(&otherTag);
     HCURSOR sizeWE = LoadCursorW(nullptr, IDC_SIZEWE);
     HCURSOR sizeNS = LoadCursorW(nullptr, IDC_SIZENS);
-    SetLastError(0);
+    plat::SetLastError(0);
     EXPECT_EQ(LoadCursorW(module, MAKEINTRESOURCEW(30980)), nullptr) << "nothing registered yet";
-    EXPECT_EQ(GetLastError(), plat::ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_FILE_NOT_FOUND);
 
     plat::RegisterModuleCursor(module, MAKEINTRESOURCEW(30980), sizeWE);
     plat::RegisterModuleCursor(module, u"SplitDown", sizeNS);

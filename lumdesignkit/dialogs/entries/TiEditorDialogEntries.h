@@ -1,0 +1,12 @@
+// Puts the IDE's editor dialogs behind the property grid's dialog entries
+// (TiGridDialogs), which answer cancel until then. The IDE calls this once
+// at start-up; a later call sets the same entries again.
+#pragma once
+
+namespace lumdesignkit {
+
+// The font dialog (CTiFontDialog) and the plug-in control chooser
+// (CTiDlgChooseOcx); the other entries keep what they hold.
+void RegisterTiEditorDialogs();
+
+}  // namespace lumdesignkit

@@ -1,0 +1,206 @@
+// The plug-in control chooser over a registry store filled here (a fresh
+// configuration folder): which class entries make rows and with what, the
+// header's sorting, and what Insert answers.
+#include "lumdesignkit/dialogs/ocx/CTiDlgChooseOcx.h"
+
+#include "lummfc/dialog/DialogManager.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/registry/Registry.h"
+#include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CTiDlgChooseOcxTest {
+
+namespace headless = plat::headless;
+
+constexpr const char16_t* kAlpha = u"{1A2B3C4D-0001-0002-0102-030405060701}";
+constexpr const char16_t* kBeta = u"{1A2B3C4D-0001-0002-0102-030405060702}";
+
+void Write(const std::u16string& path, const std::u16string& value, uint32_t type = plat::REG_SZ)
+{
+    plat::HKEY key = nullptr;
+    ASSERT_EQ(0u, plat::RegCreateKeyExW(plat::HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, plat::KEY_ALL_ACCESS,
+                                        nullptr, &key, nullptr));
+    if (!value.empty())
+        plat::RegSetValueExW(key, nullptr, 0, type, reinterpret_cast<const uint8_t*>(value.c_str()),
+                             uint32_t((value.size() + 1) * 2));
+    plat::RegCloseKey(key);
+}
+
+// A class entry: its user type (empty: none), whether it is a control, and
+// one server key with its value.
+void Class(const std::u16string& clsid, const std::u16string& userType, bool control, const std::u16string& serverKey,
+           const std::u16string& server, uint32_t type = plat::REG_SZ)
+{
+    const std::u16string key = u"CLSID\\" + clsid;
+    Write(key, userType);
+    if (control)
+        Write(key + u"\\Implemented Categories\\" + GuidToString(CATID_Control), u"");
+    Write(key + u"\\" + serverKey, server, type);
+}
+
+std::vector<std::vector<std::u16string>> Rows(HWND dialog)
+{
+    CListCtrl* list = static_cast<CListCtrl*>(CWnd::FromHandle(::GetDlgItem(dialog, IDC_TI_OCX_LIST)));
+    std::vector<std::vector<std::u16string>> rows;
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        std::vector<std::u16string> row;
+        for (int c = 0; c < 4; ++c) {
+            const CString text = list->GetItemText(r, c);
+            row.emplace_back(text.GetString(), text.GetLength());
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void ClickHeader(HWND dialog, int column)
+{
+    HWND list = ::GetDlgItem(dialog, IDC_TI_OCX_LIST);
+    NMHEADERW note{};
+    note.hdr.hwndFrom = ::GetDlgItem(list, 0);
+    note.hdr.idFrom = 0;
+    note.hdr.code = HDN_ITEMCLICKW;
+    note.iItem = column;
+    ::SendMessageW(dialog, WM_NOTIFY, IDC_TI_OCX_LIST, reinterpret_cast<LPARAM>(&note));
+}
+
+std::vector<std::u16string> Column(const std::vector<std::vector<std::u16string>>& rows, int c)
+{
+    std::vector<std::u16string> texts;
+    for (const auto& row : rows)
+        texts.push_back(row[c]);
+    return texts;
+}
+
+}  // namespace CTiDlgChooseOcxTest
+
+using namespace CTiDlgChooseOcxTest;
+
+class CTiDlgChooseOcxSuite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        headless::Reset();
+        char templ[] = "/tmp/tiocx.XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        root_ = templ;
+        const char* value = std::getenv("XDG_CONFIG_HOME");
+        saved_ = value ? std::optional<std::string>(value) : std::nullopt;
+        setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+
+        // Listed: a REG_SZ in-process path with both ProgIDs, and a local
+        // server with only the versioned one.
+        Class(kBeta, u"Beta Control", true, u"InprocServer32", u"/opt/beta/beta.so");
+        Write(std::u16string(u"CLSID\\") + kBeta + u"\\ProgID", u"Beta.Control.1");
+        Write(std::u16string(u"CLSID\\") + kBeta + u"\\VersionIndependentProgID", u"Beta.Control");
+        Class(kAlpha, u"Alpha Control", true, u"LocalServer32", u"/opt/alpha/alpha");
+        Write(std::u16string(u"CLSID\\") + kAlpha + u"\\ProgID", u"Alpha.Control.2");
+        // Left out: an expandable path, "not found" in any case, no user
+        // type, and a class that is no control.
+        Class(u"{1A2B3C4D-0001-0002-0102-030405060703}", u"Expand", true, u"InprocServer32", u"%HOME%/x.so",
+              plat::REG_EXPAND_SZ);
+        Class(u"{1A2B3C4D-0001-0002-0102-030405060704}", u"Missing", true, u"InprocServer32", u"Not Found");
+        Class(u"{1A2B3C4D-0001-0002-0102-030405060705}", u"", true, u"InprocServer32", u"/opt/nameless.so");
+        Class(u"{1A2B3C4D-0001-0002-0102-030405060706}", u"Plain", false, u"InprocServer32", u"/opt/plain.so");
+    }
+    void TearDown() override
+    {
+        headless::Reset();
+        CoRevokeInprocClass(CLSID_StdComponentCategoriesMgr);
+        if (saved_)
+            setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    std::string root_;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(CTiDlgChooseOcxSuite, ListsTheControlsWithAStringServerPathSortedByName)
+{
+    CTiDlgChooseOcx dialog;
+    std::vector<std::vector<std::u16string>> rows;
+    CString caption;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        rows = Rows(h);
+        CWnd::FromHandle(h)->GetWindowText(caption);
+        EXPECT_EQ(::GetDlgItem(h, IDC_TI_OCX_LIST), ::GetFocus());
+        ::SendDlgItemMessageW(h, IDCANCEL, BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(CString(u"Choose a Plugin Control"), caption);
+    const std::vector<std::vector<std::u16string>> expected = {
+        {u"Alpha Control", u"Alpha.Control.2", kAlpha, u"/opt/alpha/alpha"},
+        {u"Beta Control", u"Beta.Control", kBeta, u"/opt/beta/beta.so"},
+    };
+    EXPECT_EQ(expected, rows);
+    EXPECT_EQ(0, dialog.GetSortColumn());
+    EXPECT_TRUE(dialog.IsSortAscending());
+    EXPECT_TRUE(dialog.m_strResult.IsEmpty());
+}
+
+TEST_F(CTiDlgChooseOcxSuite, TheClassIdHeaderSortsAscendingThenDescending)
+{
+    CTiDlgChooseOcx dialog;
+    std::vector<std::u16string> first, second;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        ClickHeader(h, 2);
+        first = Column(Rows(h), 2);
+        ClickHeader(h, 2);
+        second = Column(Rows(h), 2);
+        ::SendDlgItemMessageW(h, IDCANCEL, BM_CLICK, 0, 0);
+    });
+    dialog.DoModal();
+    EXPECT_EQ((std::vector<std::u16string>{kAlpha, kBeta}), first);
+    EXPECT_EQ((std::vector<std::u16string>{kBeta, kAlpha}), second);
+    EXPECT_EQ(2, dialog.GetSortColumn());
+    EXPECT_FALSE(dialog.IsSortAscending());
+}
+
+TEST_F(CTiDlgChooseOcxSuite, InsertAnswersOkWithTheSelectedRowsClassId)
+{
+    {
+        CTiDlgChooseOcx dialog;
+        headless::ScriptWhenBlocked(
+            [&] { ::SendDlgItemMessageW(dialog.GetSafeHwnd(), IDC_TI_OCX_INSERT, BM_CLICK, 0, 0); });
+        EXPECT_EQ(IDOK, dialog.DoModal());
+        EXPECT_TRUE(dialog.m_strResult.IsEmpty());
+    }
+    CTiDlgChooseOcx dialog;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        auto* list = static_cast<CListCtrl*>(CWnd::FromHandle(::GetDlgItem(h, IDC_TI_OCX_LIST)));
+        list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        ::SendDlgItemMessageW(h, IDC_TI_OCX_INSERT, BM_CLICK, 0, 0);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(CString(kBeta), dialog.m_strResult);
+}
+
+TEST_F(CTiDlgChooseOcxSuite, EnterInsertsAndEscapeCancels)
+{
+    for (UINT key : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+        CTiDlgChooseOcx dialog;
+        headless::ScriptWhenBlocked([&] {
+            headless::KeyDown(key);
+            headless::KeyUp(key);
+        });
+        EXPECT_EQ(key == VK_RETURN ? IDOK : IDCANCEL, dialog.DoModal()) << key;
+    }
+}
