@@ -13,15 +13,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace lumide::project;
-    static CBarProjectModel* model = [] {
-        auto* made = new CBarProjectModel;
-        auto& tree = made->GetTree();
+    // A model of its own for each input: the project tree is a window,
+    // which the model's end destroys with everything it holds.
+    CBarProjectModel project;
+    CBarProjectModel* model = &project;
+    {
+        auto& tree = project.GetTree();
         HTREEITEM root = tree.InsertItem("Project 'p'", 0, nullptr, 0, nullptr);
         HTREEITEM service = tree.InsertItem("Base", 2, nullptr, 0, root);
         tree.InsertItem("a", 38, nullptr, 0, service);
-        made->SetProjectFolder("/tmp/lumidefuzz-project");
-        return made;
-    }();
+        project.SetProjectFolder("/tmp/lumidefuzz-project");
+    }
     size_t half = size / 2;
     std::u16string record;
     for (size_t i = 0; i + 1 < half; i += 2)
