@@ -15,22 +15,22 @@ namespace lumemit {
 
 inline const Cy_ObjectMapPtr& FuzzRowsMap()
 {
-    struct Spec {
+    struct RowShape {
         const char* name;
         uint32_t flags;
         int32_t typeCode;
     };
-    static const Spec specs[] = {{"text", 0, 21},       {"onclick", 0x1000, 21}, {"image", 0, 7},
+    static const RowShape shapes[] = {{"text", 0, 21},       {"onclick", 0x1000, 21}, {"image", 0, 7},
                                  {"style", 0, 21},      {"color", 0, 21},        {"font", 0, 21},
                                  {"borderRadius", 0, 21}, {"background", 0, 21}, {"useclientlayout", 0, 21}};
-    static std::vector<_MAP_OBJPROP_INFO> rows(sizeof specs / sizeof specs[0]);
+    static std::vector<_MAP_OBJPROP_INFO> rows(sizeof shapes / sizeof shapes[0]);
     static const Cy_ObjectMapPtr map = [] {
         Cy_ObjectMapPtr made(new Cy_ObjectMapObject());
         for (size_t i = 0; i < rows.size(); ++i) {
-            rows[i].item = {CY_MAP_PROPERTY, specs[i].name};
+            rows[i].item = {CY_MAP_PROPERTY, shapes[i].name};
             rows[i].info.designFlag = 1;
-            rows[i].info.flags = specs[i].flags;
-            rows[i].info.typeCode = specs[i].typeCode;
+            rows[i].info.flags = shapes[i].flags;
+            rows[i].info.typeCode = shapes[i].typeCode;
             rows[i].info.typeName = "";
             rows[i].info.category = 8;
             (void)made->AddRow(&rows[i].item);

@@ -68,15 +68,15 @@ void CTiPropGridItemContentsParam::AddButtons()
     CXTPPropertyGridInplaceButtons* buttons = GetInplaceButtons();
     if (!buttons)
         return;
-    struct Spec {
+    struct ButtonKind {
         UINT id;
         const char16_t* caption;
         const char16_t* tooltip;
-    } specs[] = {{TI_BUTTON_PERSISTDATA, u"_p", u"PersistData"}, {TI_BUTTON_CONTENTS, u"...", u"Contents Editor"}};
-    for (const Spec& spec : specs) {
-        auto* button = new CXTPPropertyGridInplaceButton(spec.id);
-        button->SetCaption(spec.caption);
-        button->SetTooltip(spec.tooltip);
+    } kinds[] = {{TI_BUTTON_PERSISTDATA, u"_p", u"PersistData"}, {TI_BUTTON_CONTENTS, u"...", u"Contents Editor"}};
+    for (const ButtonKind& kind : kinds) {
+        auto* button = new CXTPPropertyGridInplaceButton(kind.id);
+        button->SetCaption(kind.caption);
+        button->SetTooltip(kind.tooltip);
         buttons->AddButton(button);
     }
 }

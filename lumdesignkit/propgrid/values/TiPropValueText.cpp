@@ -91,11 +91,11 @@ CString TiCanonicalReal(const CString& text, const CString& format)
 {
     std::string utf8 = text.ToUtf8();
     double value = std::strtod(utf8.c_str(), nullptr);
-    std::string spec = format.ToUtf8();
-    if (!IsRealFormat(spec))
-        spec = "%0.1f";
+    std::string conversion = format.ToUtf8();
+    if (!IsRealFormat(conversion))
+        conversion = "%0.1f";
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    std::snprintf(buffer, sizeof buffer, conversion.c_str(), value);
     return CString::FromUtf8(buffer);
 }
 

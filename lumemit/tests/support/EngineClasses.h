@@ -15,7 +15,7 @@
 
 namespace EngineClassesSupport {
 
-struct RowSpec {
+struct RowShape {
     const char* name;
     int32_t designFlag;
     uint32_t flags;
@@ -27,17 +27,17 @@ struct RowSpec {
 // Rows outlive the map, which points into them.
 class RowMap {
 public:
-    RowMap(std::initializer_list<RowSpec> specs) : m_rows(specs.size())
+    RowMap(std::initializer_list<RowShape> shapes) : m_rows(shapes.size())
     {
         size_t i = 0;
-        for (const RowSpec& spec : specs) {
+        for (const RowShape& shape : shapes) {
             _MAP_OBJPROP_INFO& row = m_rows[i++];
-            row.item = {CY_MAP_PROPERTY, spec.name};
-            row.info.designFlag = spec.designFlag;
-            row.info.flags = spec.flags;
-            row.info.typeCode = spec.typeCode;
-            row.info.typeName = spec.typeName;
-            row.info.category = spec.category;
+            row.item = {CY_MAP_PROPERTY, shape.name};
+            row.info.designFlag = shape.designFlag;
+            row.info.flags = shape.flags;
+            row.info.typeCode = shape.typeCode;
+            row.info.typeName = shape.typeName;
+            row.info.category = shape.category;
         }
         map = Cy_ObjectMapPtr(new Cy_ObjectMapObject());
         for (const _MAP_OBJPROP_INFO& row : m_rows)
