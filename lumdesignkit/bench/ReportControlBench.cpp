@@ -116,12 +116,6 @@ Times RunOurs(const Texts& texts, int thumbRow)
     return times;
 }
 
-gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer drawn)
-{
-    *static_cast<bool*>(drawn) = true;
-    return FALSE;
-}
-
 Times RunGtk(const Texts& texts, int thumbRow)
 {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -141,8 +135,11 @@ Times RunGtk(const Texts& texts, int thumbRow)
     gtk_container_add(GTK_CONTAINER(window), scrolled);
     gtk_widget_show_all(window);
     cy_bench::gtk::Drain();
-    bool drawn = false;
-    g_signal_connect(view, "draw", G_CALLBACK(NoteDrawn), &drawn);
+    // GTK's own road to a drawn view: lay out and draw at once, without
+    // waiting for the frame clock's next tick.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gtk_widget_get_allocated_width(view),
+                                                          gtk_widget_get_allocated_height(view));
+    cairo_t* cr = cairo_create(surface);
     GtkListStore* store = nullptr;
     Times times;
     times.fill = cy_bench::Millis([&] {
@@ -155,18 +152,12 @@ Times RunGtk(const Texts& texts, int thumbRow)
                                               texts.narrow[at + 3].c_str(), -1);
         }
         gtk_tree_view_set_model(GTK_TREE_VIEW(view), GTK_TREE_MODEL(store));
-        drawn = false;
-        gtk_widget_queue_draw(view);
-        while (!drawn)
-            g_main_context_iteration(nullptr, TRUE);
-        cy_bench::gtk::Drain();
+        gtk_container_check_resize(GTK_CONTAINER(window));
+        gtk_widget_draw(view, cr);
     });
     if (gtk_tree_model_iter_n_children(GTK_TREE_MODEL(store), nullptr) != kRecords)
         cy_bench::Fail("GTK's row count");
     GtkAdjustment* vertical = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gtk_widget_get_allocated_width(view),
-                                                          gtk_widget_get_allocated_height(view));
-    cairo_t* cr = cairo_create(surface);
     times.page = cy_bench::Millis([&] {
         gtk_adjustment_set_value(vertical, gtk_adjustment_get_value(vertical) + gtk_adjustment_get_page_size(vertical));
         gtk_widget_draw(view, cr);
