@@ -6,6 +6,7 @@
 
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
+#include "tests/TiHostWindow.h"
 #include "tests/TiRecordingWindow.h"
 
 #include <gtest/gtest.h>
@@ -15,23 +16,11 @@
 
 namespace CTiTreeCtrlInputTest {
 
-// The IDE's loop: key presses go through the pre-translation first.
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
-
 void Press(UINT key)
 {
     plat::headless::KeyDown(key);
     plat::headless::KeyUp(key);
-    Pump();
+    TiPumpMessages();
 }
 
 class CTiProjectTreeInputSuite : public ::testing::Test {
@@ -77,12 +66,12 @@ protected:
         if (shift)
             plat::headless::KeyDown(VK_SHIFT);
         plat::headless::Click(at.x, at.y);
-        Pump();
+        TiPumpMessages();
         if (shift)
             plat::headless::KeyUp(VK_SHIFT);
         if (control)
             plat::headless::KeyUp(VK_CONTROL);
-        Pump();
+        TiPumpMessages();
     }
     std::vector<HTREEITEM> Selected() const
     {
@@ -156,7 +145,7 @@ TEST_F(CTiProjectTreeInputSuite, CtrlAndShiftClicksSelectThroughTheKitsTreeBase)
     Press(VK_DOWN);
     Press(VK_DOWN);
     plat::headless::KeyUp(VK_SHIFT);
-    Pump();
+    TiPumpMessages();
     EXPECT_EQ(Set({prj, forms, svc}), Selected());
     // A plain click starts over; the records stay with their items.
     Click(svc);
