@@ -10,6 +10,7 @@
 #include "lummfc/window/CPaintDC.h"
 #include "lumuikit/theme/CXTPColorManager.h"
 #include "platform/window/Headless.h"
+#include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 #include "tests/TiHostWindow.h"
 
@@ -101,6 +102,11 @@ TEST_F(CTiCaptionSuite, FilledGroupBoxKeepsTheCaptionGap)
     };
     EXPECT_EQ(RGB(206, 206, 206), pixel(100, 60));
     EXPECT_EQ(RGB(206, 206, 206), pixel(190, 90));
+    // The inside shows: the box keeps no shape (also after a new font).
+    box.SendMessage(WM_SETFONT, 0, TRUE);
+    HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(RGN_ERROR, ::GetWindowRgn(box.GetSafeHwnd(), shape));
+    ::DeleteObject(shape);
 }
 
 TEST_F(CTiCaptionSuite, CodeEditDropsControlCharactersAndSelectsAllOnCtrlA)
