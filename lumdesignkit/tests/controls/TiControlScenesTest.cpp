@@ -22,16 +22,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TiControlScenesTest {
 
-// A window of one colour that stands for a pane.
+// A window that paints itself by a function: a pane of one colour, or a
+// picture drawn before.
 class Pane : public CWnd {
 public:
-    explicit Pane(COLORREF colour) : m_colour(colour) {}
+    explicit Pane(COLORREF colour) : m_paint([colour](CDC& dc, const CRect& client) { dc.FillSolidRect(&client, colour); }) {}
+    explicit Pane(std::function<void(CDC&, const CRect&)> paint) : m_paint(std::move(paint)) {}
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -40,14 +44,14 @@ protected:
             CPaintDC dc(this);
             CRect client;
             GetClientRect(&client);
-            dc.FillSolidRect(&client, m_colour);
+            m_paint(dc, client);
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);
     }
 
 private:
-    COLORREF m_colour;
+    std::function<void(CDC&, const CRect&)> m_paint;
 };
 
 class TiControlScenes : public ::testing::Test {
@@ -207,27 +211,9 @@ TEST_F(TiControlScenes, ButtonThemesInEachState)
         ++row;
     }
     // The host shows the board from its paint.
-    class Board : public CWnd {
-    public:
-        explicit Board(CDC& source) : m_source(source) {}
-
-    protected:
-        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-        {
-            if (message == WM_PAINT) {
-                CPaintDC dc(this);
-                CRect client;
-                GetClientRect(&client);
-                dc.BitBlt(0, 0, client.Width(), client.Height(), &m_source, 0, 0, SRCCOPY);
-                return 0;
-            }
-            return CWnd::WindowProc(message, wParam, lParam);
-        }
-
-    private:
-        CDC& m_source;
-    };
-    Board shown(board);
+    Pane shown([&board](CDC& dc, const CRect& client) {
+        dc.BitBlt(0, 0, client.Width(), client.Height(), &board, 0, 0, SRCCOPY);
+    });
     ASSERT_TRUE(shown.CreateEx(0, nullptr, u"", WS_CHILD | WS_VISIBLE, client, &host, 30));
     Expect("controls-buttons");
     shown.DestroyWindow();

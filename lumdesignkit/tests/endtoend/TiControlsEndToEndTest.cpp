@@ -35,8 +35,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -324,32 +322,6 @@ private:
     static inline int s_id = 0;
 };
 
-// The dialog's picture as the screen shows it: composed headless, read
-// from the display under GTK.
-void ExpectDialogPicture(HWND dialog, const std::string& name)
-{
-    if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0) {
-        TiScenes::ExpectScene(dialog, name);
-        return;
-    }
-    plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(dialog, &shown)) << name;
-    plat::headless::Image picture;
-    picture.width = shown.width;
-    picture.height = shown.height;
-    picture.bgra = shown.bgra;
-    for (size_t i = 3; i < picture.bgra.size(); i += 4)
-        picture.bgra[i] = 255;
-    const fs::path written = fs::path(::testing::TempDir()) / ("lumdesignkit-gtk-" + name + ".png");
-    ASSERT_TRUE(plat::headless::SaveImagePng(picture, written.string())) << name;
-    const auto bytes = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    EXPECT_EQ(bytes(fs::path(LUM_DESIGNKIT_SCENES) / (name + ".png")), bytes(written))
-        << name << " on the display differs from the headless picture; this run's: " << written;
-}
-
 POINT ScreenOf(CWnd& window, int x, int y)
 {
     CPoint at(x, y);
@@ -371,7 +343,7 @@ void RunTheRoad(ControlsDialog& dialog, Driver& input)
     const fs::path project = fs::path(LUM_DESIGNKIT_FIXTURES) / "project";
     dialog.Fill(project);
     input.Settle();
-    ExpectDialogPicture(dialog.GetSafeHwnd(), "controls-e2e-before");
+    TiScenes::ExpectShownScene(dialog.GetSafeHwnd(), "controls-e2e-before");
 
     // The bar, 40 pixels right: both panes follow, the parent hears of it.
     const CRect barBefore = PlaceIn(dialog, dialog.bar);
@@ -433,7 +405,7 @@ void RunTheRoad(ControlsDialog& dialog, Driver& input)
     // Away from the buttons, so none is drawn hot.
     input.Click(ScreenOf(dialog, 100, 300));
     input.Settle();
-    ExpectDialogPicture(dialog.GetSafeHwnd(), "controls-e2e-after");
+    TiScenes::ExpectShownScene(dialog.GetSafeHwnd(), "controls-e2e-after");
 }
 
 class TiControlsEndToEnd : public ::testing::Test {
