@@ -169,9 +169,11 @@ void ListView::DrawItem(CDC& dc, int index, NMLVCUSTOMDRAW& itemDraw, LRESULT an
             dc.FillSolidRect(&cell, itemDraw.clrTextBk);
         }
         dc.SetTextColor(text);
+        // A report cell keeps 6 pixels at its right; outside report view
+        // the label is the text's width and 6 more, so 2 each side.
         RECT inner = cell;
         inner.left += column == 0 ? 2 : 6;
-        inner.right -= 6;
+        inner.right -= view == LVS_REPORT ? 6 : 2;
         const std::u16string shown = TextOf(index, column);
         const int format = view == LVS_REPORT && column < static_cast<int>(m_columns.size()) ? m_columns[column].format : LVCFMT_LEFT;
         UINT flags = DT_NOPREFIX | DT_END_ELLIPSIS | AlignOf(format);

@@ -6,6 +6,7 @@
 #include "ControlHarness.h"
 
 #include "lummfc/gdi/CBitmap.h"
+#include "lummfc/gdi/CDC.h"
 #include "lummfc/gdi/CImageList.h"
 #include "platform/window/WinScroll.h"
 
@@ -238,6 +239,35 @@ TEST_F(ListViewMessages, StateImageIndexOneDrawsTheFirstImage)
         }
         EXPECT_EQ(expected[row], seen) << "state image " << row;
     }
+}
+
+// In list view a label is drawn whole: its last glyph (a "W", with ink in
+// the row's upper half, where an ellipsis has none) ends where the text's
+// measured width says.
+TEST_F(ListViewMessages, ListViewLabelsAreNotCutShort)
+{
+    Parent parent;
+    HWND list = parent.Make(WC_LISTVIEWW, LVS_LIST, 0, 0, 300, 200);
+    AddRow(list, u"form1.jfdW", u"");
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(list, &image));
+    const RECT label = Part(list, 0, LVIR_LABEL);
+    CDC measure;
+    ASSERT_TRUE(measure.CreateCompatibleDC(nullptr));
+    measure.SelectStockObject(DEFAULT_GUI_FONT);
+    const CSize whole = measure.GetTextExtent(CString(u"form1.jfdW"));
+    const CSize last = measure.GetTextExtent(CString(u"W"));
+    // Ink of the last glyph: within its own width before the text's end,
+    // above the row's middle.
+    const int end = label.left + 2 + whole.cx;
+    bool ink = false;
+    for (int y = label.top; y < (label.top + label.bottom) / 2; ++y)
+        for (int x = end - last.cx + 2; x < end; ++x) {
+            const size_t at = (size_t(y) * size_t(image.width) + size_t(x)) * 4;
+            ink = ink || image.bgra[at] < 128;
+        }
+    EXPECT_TRUE(ink) << "the label ends in an ellipsis";
 }
 
 TEST_F(ListViewMessages, HeaderLayoutPlacesItAtTheTop)
