@@ -61,17 +61,7 @@ protected:
         ASSERT_TRUE(tree.GetItemRect(item, &label, TRUE));
         CPoint at(label.left + 3, label.CenterPoint().y);
         tree.ClientToScreen(&at);
-        if (control)
-            plat::headless::KeyDown(VK_CONTROL);
-        if (shift)
-            plat::headless::KeyDown(VK_SHIFT);
-        plat::headless::Click(at.x, at.y);
-        TiPumpMessages();
-        if (shift)
-            plat::headless::KeyUp(VK_SHIFT);
-        if (control)
-            plat::headless::KeyUp(VK_CONTROL);
-        TiPumpMessages();
+        TiClickWithKeys(at, control, shift);
     }
     std::vector<HTREEITEM> Selected() const
     {

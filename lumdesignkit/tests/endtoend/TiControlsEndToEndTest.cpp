@@ -203,17 +203,7 @@ protected:
 
 class HeadlessDriver : public Driver {
 public:
-    void Click(POINT at, bool control) override
-    {
-        plat::headless::AdvanceClock(1000);  // no double click with the last one
-        if (control)
-            plat::headless::KeyDown(VK_CONTROL);
-        plat::headless::Click(at.x, at.y);
-        TiPumpMessages();
-        if (control)
-            plat::headless::KeyUp(VK_CONTROL);
-        TiPumpMessages();
-    }
+    void Click(POINT at, bool control) override { TiClickWithKeys(at, control); }
     void Drag(POINT from, POINT to) override
     {
         plat::headless::AdvanceClock(1000);
