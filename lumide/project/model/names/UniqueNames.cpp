@@ -2,6 +2,7 @@
 #include "lumide/project/model/names/UniqueNames.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -40,17 +41,6 @@ bool InList(const std::vector<Cy_XString>& names, const std::string& candidate)
 {
     return std::any_of(names.begin(), names.end(),
                        [&](const Cy_XString& name) { return std::strcmp(name.GetString(), candidate.c_str()) == 0; });
-}
-
-std::string AttributeOf(_xmlNode* node, const char* name)
-{
-    if (!node)
-        return "";
-    xmlChar* value = xmlGetProp(node, BAD_CAST name);
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    if (value)
-        xmlFree(value);
-    return text;
 }
 
 void Report(int kind, const Cy_XString& text)
