@@ -11,6 +11,8 @@
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiNames.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
 #include <libxml/tree.h>
 
@@ -168,6 +170,22 @@ bool IsPropertyGridRefreshProperty(Cy_Object* object, const char* name)
         return true;
     return std::strcmp(name, "innerdataset") == 0 || std::strcmp(name, "codecolumn") == 0 ||
            std::strcmp(name, "datacolumn") == 0;
+}
+
+int GetComponentClassKind(const char* className, Cy_PlatformGlobal* global)
+{
+    Cy_ClassObjectBase* classObject = global ? GetClassObjectBase(className, "", global, 1) : nullptr;
+    return classObject ? IsObjectType(classObject) : 1;
+}
+
+bool IsVisualObject(Cy_Object* object)
+{
+    return object && (IsVisibleObject(object) || object->IsInstanceOf(Cy_VisualObject::_TypeCode()));
+}
+
+int IsNonVisualClass(Cy_ClassObjectBase* classObject)
+{
+    return classObject && !IsVisibleObject(classObject) ? 1 : 0;
 }
 
 } // namespace lumide::project
