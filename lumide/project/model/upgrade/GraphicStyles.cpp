@@ -59,6 +59,8 @@ void ReplaceByStyle(CTiObject& object, _xmlNode* element, const char* const (&na
     }
 }
 
+// The engine's classes go by their registered names ("Shape"), which
+// their instances answer to without this library linking theirs.
 void ConvertStaticText(CTiObject& object, _xmlNode* element, const char* version)
 {
     Cy_XString text(AttributeOf(element, "text").c_str());
@@ -85,11 +87,11 @@ int Convert(CTiObject* object, const char* version, int depth)
         Cy_Object* engine = childObject ? childObject->GetObject() : nullptr;
         if (!element || !engine)
             continue;
-        if (engine->IsInstanceOf("Cy_Static"))
+        if (engine->IsInstanceOf("Static"))
             ConvertStaticText(*childObject, element, version);
-        else if (engine->IsInstanceOf("Cy_Shape"))
+        else if (engine->IsInstanceOf("Shape"))
             ReplaceByStyle(*childObject, element, kShapeAttributes);
-        else if (engine->IsInstanceOf("Cy_Grid"))
+        else if (engine->IsInstanceOf("Grid"))
             ReplaceByStyle(*childObject, element, kGridAttributes);
         Convert(childObject, version, depth + 1);
     }
