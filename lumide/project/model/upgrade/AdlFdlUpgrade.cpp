@@ -75,6 +75,17 @@ _xmlNode* ItemElement(CTiFileItem* item, const char* name, const char* parentNam
     return NamedElement(node, name) && NamedElement(node->parent, parentName) ? node : nullptr;
 }
 
+// A form step: below `below`, the FDL root gets `version` and every
+// element of the Form subtree is visited, children first. 1 when it ran.
+int FormStep(_xmlNode* fdlRoot, double below, const char* version, const std::function<void(_xmlNode*)>& visit)
+{
+    if (!fdlRoot || GetVersionOf(fdlRoot) >= below)
+        return 0;
+    SetVersion(fdlRoot, version);
+    ForEachElementChildrenFirst(GetOrAppendChild(fdlRoot, "Form", 0, false), visit);
+    return 1;
+}
+
 // Saves a converted item at once and tells the output pane.
 void SaveConverted(CTiFileItem* item, const char* convertedText)
 {
@@ -132,11 +143,7 @@ int UpgradeApplicationFile(const char* path)
 
 int GroupFormLayouts(_xmlNode* fdlRoot)
 {
-    _xmlNode* form = GetOrAppendChild(fdlRoot, "Form", 0, false);
-    if (!fdlRoot || GetVersionOf(fdlRoot) >= 1.4)
-        return 0;
-    SetVersion(fdlRoot, "1.4");
-    ForEachElementChildrenFirst(form, [](_xmlNode* element) {
+    return FormStep(fdlRoot, 1.4, "1.4", [](_xmlNode* element) {
         if (NamedElement(element, "Layouts") || !GetOrAppendChild(element, "Layout", 0, false))
             return;
         _xmlNode* layouts = xmlNewNode(nullptr, BAD_CAST "Layouts");
@@ -153,17 +160,11 @@ int GroupFormLayouts(_xmlNode* fdlRoot)
             child = next;
         }
     });
-    return 1;
 }
 
 int MigrateFormPositions(_xmlNode* fdlRoot)
 {
-    _xmlNode* form = GetOrAppendChild(fdlRoot, "Form", 0, false);
-    if (!fdlRoot || GetVersionOf(fdlRoot) >= 1.5)
-        return 0;
-    SetVersion(fdlRoot, "1.5");
-    ForEachElementChildrenFirst(form, [](_xmlNode* element) { CTiPositionUtil::PositionMigration(element); });
-    return 1;
+    return FormStep(fdlRoot, 1.5, "1.5", [](_xmlNode* element) { CTiPositionUtil::PositionMigration(element); });
 }
 
 int CleanFormAttributes(CTiFileItem* formItem)
