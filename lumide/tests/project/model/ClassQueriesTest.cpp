@@ -33,3 +33,28 @@ TEST(ProjectClassQueries, KindsAndVisibilityOfClasses)
 }
 
 } // namespace class_queries_test
+
+namespace class_queries_refresh_test {
+
+using namespace lumide::project;
+
+TEST(ProjectClassQueries, PropertiesThatChangeTheGridsRows)
+{
+    TiDesignForm design;
+    ASSERT_TRUE(design.Open("<FDL version=\"1.5\"><Form id=\"f\" width=\"200\" height=\"100\"><Layouts><Layout>"
+                            "<Combo id=\"cb\" left=\"0\" top=\"0\" width=\"80\" height=\"20\"/>"
+                            "<Button id=\"bt\" left=\"0\" top=\"30\" width=\"80\" height=\"20\"/>"
+                            "</Layout></Layouts></Form></FDL>"));
+    Cy_Object* combo = design.Find("cb");
+    Cy_Object* button = design.Find("bt");
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(IsPropertyGridRefreshProperty(combo, "value"));         // flags 0x100
+    EXPECT_TRUE(IsPropertyGridRefreshProperty(combo, "innerdataset"));  // by name
+    EXPECT_FALSE(IsPropertyGridRefreshProperty(button, "text"));
+    EXPECT_FALSE(IsPropertyGridRefreshProperty(combo, "nosuchproperty"));
+    EXPECT_FALSE(IsPropertyGridRefreshProperty(nullptr, "value"));
+    EXPECT_TRUE(IsVisualObject(button));
+}
+
+} // namespace class_queries_refresh_test
