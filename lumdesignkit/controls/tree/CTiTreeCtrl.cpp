@@ -75,12 +75,7 @@ CTiTreeCtrl::~CTiTreeCtrl()
     if (GetSafeHwnd() && ::IsWindow(GetSafeHwnd()))
         DestroyWindow();
     // Records whose window went without its messages.
-    m_records.ForEach([this](uintptr_t key, uintptr_t) {
-        auto* record = reinterpret_cast<TiTreeItemData*>(key);
-        ReleaseObject(record);
-        delete record;
-    });
-    m_records.Clear();
+    m_records.ForEachLive([this](TiTreeItemData* record) { ReleaseObject(record); });
 }
 
 BOOL CTiTreeCtrl::EnsureWindow()
@@ -115,13 +110,9 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
     HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
     if (!item)
         return nullptr;
-    if (m_nextNumber == kRootNumber || m_nextNumber == 0)  // never wraps onto the root or "none"
-        m_nextNumber = kRootNumber + 1;
-    m_itemsByNumber.Set(m_nextNumber, reinterpret_cast<uintptr_t>(item));
-    m_numbersOfItems.Set(reinterpret_cast<uintptr_t>(item), m_nextNumber++);
     if (m_bPlainItemData)
-        return item;
-    auto* record = new (std::nothrow) TiTreeItemData;
+        return NumberItem(item);
+    TiTreeItemData* record = m_records.Allocate();
     if (!record) {
         CTreeCtrl::DeleteItem(item);
         return nullptr;
@@ -137,11 +128,21 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
         SetItemBold(item, TRUE);
     if (!CTreeCtrl::SetItemData(item, reinterpret_cast<DWORD_PTR>(record))) {
         ReleaseObject(record);
-        delete record;
+        m_records.Release(record);
         CTreeCtrl::DeleteItem(item);
         return nullptr;
     }
-    m_records.Set(reinterpret_cast<uintptr_t>(record), 1);
+    return NumberItem(item);
+}
+
+HTREEITEM CTiTreeCtrl::NumberItem(HTREEITEM item)
+{
+    // Numbered only once the item stands: a number must never outlive its
+    // item (the window reuses the handles of deleted items).
+    if (m_nextNumber == kRootNumber || m_nextNumber == 0)  // never wraps onto the root or "none"
+        m_nextNumber = kRootNumber + 1;
+    m_itemsByNumber.Set(m_nextNumber, reinterpret_cast<uintptr_t>(item));
+    m_numbersOfItems.Set(reinterpret_cast<uintptr_t>(item), m_nextNumber++);
     return item;
 }
 
@@ -198,9 +199,8 @@ void CTiTreeCtrl::FreeRecord(HTREEITEM item)
     if (!record)
         return;
     CTreeCtrl::SetItemData(item, 0);
-    m_records.Erase(reinterpret_cast<uintptr_t>(record));
     ReleaseObject(record);
-    delete record;
+    m_records.Release(record);
 }
 
 BOOL CTiTreeCtrl::DeleteItem(HTREEITEM item)
@@ -246,7 +246,7 @@ TiTreeItemData* CTiTreeCtrl::RecordOf(HTREEITEM item) const
     if (!item || m_bPlainItemData || !GetSafeHwnd())
         return nullptr;
     auto* record = reinterpret_cast<TiTreeItemData*>(CTreeCtrl::GetItemData(item));
-    return record && m_records.Contains(reinterpret_cast<uintptr_t>(record)) ? record : nullptr;
+    return record && m_records.Owns(record) ? record : nullptr;
 }
 
 CTiObject* CTiTreeCtrl::GetItemData(HTREEITEM item) const
@@ -269,7 +269,7 @@ DWORD_PTR CTiTreeCtrl::GetItemData_RealTree(HTREEITEM item) const
     if (!item || !GetSafeHwnd())
         return 0;
     auto* record = reinterpret_cast<TiTreeItemData*>(CTreeCtrl::GetItemData(item));
-    return record && m_records.Contains(reinterpret_cast<uintptr_t>(record)) ? record->dwData : 0;
+    return record && m_records.Owns(record) ? record->dwData : 0;
 }
 
 BOOL CTiTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data)

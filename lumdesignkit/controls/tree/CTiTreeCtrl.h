@@ -28,6 +28,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrlBase.h"
 #include "lumdesignkit/controls/tree/TiItemTable.h"
+#include "lumdesignkit/controls/tree/TiRecordPool.h"
 #include "lummfc/collections/CArray.h"
 
 #include <cstdint>
@@ -185,9 +186,12 @@ protected:
     BOOL ItemMatches(HTREEITEM item, int type, const Cy_XString& name, BOOL partial, BOOL fileName) const;
 
 private:
+    // Gives a standing item its number; the item.
+    HTREEITEM NumberItem(HTREEITEM item);
+
     HWND m_parent = nullptr;
-    // Every record this tree made and has not freed (record -> 1).
-    CTiTreeCtrlParts::TiItemTable m_records;
+    // Every record this tree made and has not freed.
+    CTiTreeCtrlParts::TiRecordPool<TiTreeItemData> m_records;
     // The numbers of the live items, both ways.
     CTiTreeCtrlParts::TiItemTable m_itemsByNumber;
     CTiTreeCtrlParts::TiItemTable m_numbersOfItems;

@@ -1,12 +1,16 @@
 // The tree's flat item table against a node map under churn: sets,
 // overwrites and removals with keys that crowd into the same runs (the
 // removal's backward shift is where such a table goes wrong), and the
-// table's growth past many doublings.
+// table's growth past many doublings. The record pool: only its live
+// records are its own, released slots come back, and a pointer into the
+// middle of a record or next to the pool is no record.
 #include "lumdesignkit/controls/tree/TiItemTable.h"
+#include "lumdesignkit/controls/tree/TiRecordPool.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <unordered_map>
 
 namespace ti_item_table_test {
@@ -70,6 +74,44 @@ TEST(TiItemTableChurn, KeyZeroIsNeverStoredAndClearEmpties)
     table.Clear();
     EXPECT_EQ(table.Size(), 0u);
     EXPECT_EQ(table.Find(16), 0u);
+}
+
+struct Record {
+    int a = 7;
+    double b = 0;
+};
+
+TEST(TiRecordPoolOwnership, LiveRecordsOnlyAndSlotsReused)
+{
+    CTiTreeCtrlParts::TiRecordPool<Record> pool;
+    std::vector<Record*> records;
+    for (int i = 0; i < 2500; ++i) {  // three chunks
+        Record* record = pool.Allocate();
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->a, 7);
+        record->a = i;
+        records.push_back(record);
+    }
+    EXPECT_EQ(pool.Size(), 2500u);
+    for (Record* record : records)
+        EXPECT_TRUE(pool.Owns(record));
+    Record outside;
+    EXPECT_FALSE(pool.Owns(&outside));
+    EXPECT_FALSE(pool.Owns(nullptr));
+    EXPECT_FALSE(pool.Owns(reinterpret_cast<Record*>(reinterpret_cast<char*>(records[10]) + 4)));
+
+    pool.Release(records[1200]);
+    EXPECT_FALSE(pool.Owns(records[1200]));
+    pool.Release(records[1200]);  // twice: nothing
+    EXPECT_EQ(pool.Size(), 2499u);
+    Record* again = pool.Allocate();
+    EXPECT_EQ(again, records[1200]);  // the freed slot, reset
+    EXPECT_EQ(again->a, 7);
+
+    std::set<Record*> seen;
+    pool.ForEachLive([&](Record* record) { seen.insert(record); });
+    EXPECT_EQ(seen.size(), 2500u);
+    EXPECT_EQ(seen.count(again), 1u);
 }
 
 } // namespace ti_item_table_test
