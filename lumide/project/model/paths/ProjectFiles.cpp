@@ -132,7 +132,10 @@ int CBarProjectModel::OpenProjectFile(const char* name, Cy_XString* out, int res
     if (!ResolveProjectFile(adlRoot, name, out, resourceId))
         return 0;
     if (out && !out->IsEmpty()) {
-        _xmlNode* reference = xmlNewChild(projectRoot, nullptr, BAD_CAST name, nullptr);
+        // A reference the project had but could not resolve takes the
+        // application's, so that the next open finds it there and no
+        // second element of the name shadows nothing.
+        _xmlNode* reference = GetOrAppendChild(projectRoot, name, 0, true);
         xmlSetProp(reference, BAD_CAST "url", BAD_CAST out->GetString());
         if (CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 1) <= 0)
             ReportSaveFailure(m_projectItem->GetFile() ? m_projectItem->GetFile()->GetFileFullPath() : Cy_XString());

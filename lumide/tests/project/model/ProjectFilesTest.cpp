@@ -143,6 +143,18 @@ TEST_F(ProjectFiles, RefusedOrUnreadableApplicationAnswersZeroAndWritesNothing)
         EXPECT_EQ(model.OpenProjectFile("TypeDefinition", &out, lumide::kResDefaultTypeDefinition), 0) << text;
         EXPECT_EQ(Read(projectPath), before);
     }
+
+    // The project's own reference names a missing file (refused): the
+    // application's takes its place rather than a second element.
+    Write("p/td.xml", kTypeDefinition);
+    Write("p/app.jadl", "<ADL><TypeDefinition url=\"./td.xml\"/></ADL>");
+    OpenProject("<Project version=\"1.3\"><TypeDefinition url=\"gone.xml\"/><ADL id=\"app\" url=\"app.jadl\"/>"
+                "</Project>");
+    TiBoxAnswer::AnswerBox(u"Cancel");
+    EXPECT_EQ(model.OpenProjectFile("TypeDefinition", &out, lumide::kResDefaultTypeDefinition), 1);
+    std::string rewritten = Read(projectPath);
+    EXPECT_NE(rewritten.find("<TypeDefinition url=\"" + folder + "/td.xml\"/>"), std::string::npos) << rewritten;
+    EXPECT_EQ(rewritten.find("gone.xml"), std::string::npos);
 }
 
 TEST_F(ProjectFiles, MissingTypeDefinitionIsWrittenFromTheDefault)
