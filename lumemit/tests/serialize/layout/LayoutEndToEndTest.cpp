@@ -9,19 +9,15 @@
 #include "lumemit/serialize/layout/CSerializeLayoutManager.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumemit/tests/serialize/SerializeTestSupport.h"
+#include "lumemit/tests/serialize/SerializeEngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace LayoutEndToEndTest {
 
 using namespace lumemit;
-namespace fs = std::filesystem;
 using SerializeTestSupport::S;
 using SerializeTestSupport::X;
 
@@ -30,24 +26,8 @@ int SizeOf(const Cy_XmlNode& element, const char* name)
     return Cy_XString(element.GetAttrStr(name)).ToInt32(0, 1);
 }
 
-class EmitLayoutEndToEnd : public ::testing::Test {
+class EmitLayoutEndToEnd : public SerializeTestSupport::StartedEngine {
 protected:
-    void SetUp() override
-    {
-        EmitTestSupport::ResetGenerator();
-        fs::copy(LUMEMIT_FIXTURES "/project", folder.Path() / "project", fs::copy_options::recursive);
-        ASSERT_EQ(context.application.Load(Cy_XString((folder / "project/app.jadl").c_str())), 1);
-        logPath = folder / "run.log";
-        SetLogTarget(0, Cy_XString(logPath.c_str()));
-        ASSERT_EQ(StartEngine(context), 1);
-    }
-    void TearDown() override
-    {
-        StopEngine(context);
-        Cy_PlatformApp::ClearDesignMode();
-        EmitTestSupport::ResetGenerator();
-    }
-
     // One owner's layout blocks and merged values, then those of the
     // containers and tab pages its layouts hold.
     void WriteOwner(const Cy_XmlNode& owner, const std::string& object, int width, int height, std::string& out)
@@ -91,22 +71,11 @@ protected:
         std::string text;
         WriteOwner(form, "this", width, height, text);
         Compare(name + ".layouts.js", text);
-        Compare(name + ".log", fs::exists(logPath) ? EmitTestSupport::ReadWholeFile(logPath) : std::string());
+        Compare(name + ".log", Log());
     }
 
-    void Compare(const std::string& name, const std::string& text)
-    {
-        const std::string path = LUMEMIT_FIXTURES "/serialize/layout/expected/" + name;
-        if (std::getenv("LUMEMIT_REGENERATE")) {
-            EmitTestSupport::WriteWholeFile(path, text);
-            return;
-        }
-        EXPECT_EQ(text, EmitTestSupport::ReadWholeFile(path)) << path;
-    }
+    void Compare(const std::string& name, const std::string& text) { CompareWithFile("serialize/layout/expected/" + name, text); }
 
-    EmitTestSupport::TempFolder folder;
-    GenerationContext context;
-    std::string logPath;
 };
 
 }  // namespace LayoutEndToEndTest
