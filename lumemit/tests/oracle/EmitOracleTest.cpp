@@ -23,6 +23,7 @@
 #include "lumv8base/script/Cy_ScriptContext.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumemit/fuzz/SerializerRows.h"
+#include "lumscripttool/tests/oracles/NodeOracle.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <sstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -401,6 +403,58 @@ TEST_F(EmitOracle, TheLayoutBlocksCompile)
         ASSERT_EQ(CompileError(LayoutBlocks(S(blocks))), "") << xml << "\n" << S(blocks);
     }
     EXPECT_EQ(written, 300u);
+}
+
+// The converted scripts of the committed expected texts: V8 compiles
+// each, and Node.js runs each under the converter's harness, where the
+// registered function, run, defines what the source declared. A script
+// file's envelope names the file bare (a member of a global named after
+// it), which the run gives it.
+std::string ExpectedText(const std::string& name)
+{
+    std::ifstream file(std::string(LUMEMIT_FIXTURES "/serialize/compile/expected/") + name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(EmitOracle, TheConvertedScriptsCompileAndDefineTheirNames)
+{
+    struct Row {
+        const char* file;
+        const char* prefix;
+        std::vector<std::string> names;
+    } rows[] = {
+        {"Form1.js", "", {"button00_onclick"}},
+        {"entry.js", "", {"loaded", "saved", "entry_onload", "loadOrders", "nameTotals", "cb_list", "cb_save",
+                          "btnSave_onclick", "btnNew_onclick"}},
+        {"list.js", "", {"sortColumns", "sorted", "grdOrders_onheadclick"}},
+        {"util.js", "var util = {};\n", {"f", "differs"}},
+    };
+    std::map<std::string, std::string> texts;
+    for (const Row& row : rows) {
+        const std::string text = ExpectedText(row.file);
+        ASSERT_FALSE(text.empty()) << row.file;
+        EXPECT_EQ(CompileError(text), "") << row.file;
+        std::string probe = std::string(row.prefix) + text;
+        for (const std::string& name : row.names)
+            probe += "print(\"" + name + " \" + typeof " + name + ");\n";
+        texts[row.file] = probe;
+    }
+    if (!node_oracle::NodeAvailable())
+        GTEST_SKIP() << "no Node.js";
+    std::string log;
+    const std::map<std::string, node_oracle::Run> runs = node_oracle::RunAll(texts, log);
+    for (const Row& row : rows) {
+        const auto found = runs.find(row.file);
+        ASSERT_NE(found, runs.end()) << row.file << "\n" << log;
+        EXPECT_TRUE(found->second.ok) << row.file << ": " << found->second.error;
+        std::vector<std::string> printed;
+        for (const std::string& line : found->second.printed)
+            if (line.rfind("[include ", 0) != 0)
+                printed.push_back(line.substr(0, line.find(' ')) + (line.ends_with(" undefined") ? " missing" : ""));
+        EXPECT_EQ(printed, row.names) << row.file;
+    }
 }
 
 // Python's verdict on a JSON document: 1 parsed, 0 not.
