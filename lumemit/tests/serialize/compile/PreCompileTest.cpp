@@ -8,6 +8,7 @@
 #include "lumemit/serialize/compile/PreCompileFormScript.h"
 
 #include "lumemit/tests/serialize/SerializeEngineFixture.h"
+#include "ServedFolder.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
@@ -179,6 +180,53 @@ TEST_F(EmitPreCompile, TheScriptIsConvertedNotRun)
     const std::string text = Compile(FormText("", "var x = nosuchcall();\nwhile (true) {}\n"), "Runaway.jfdl");
     EXPECT_NE(text.find("nosuchcall()"), std::string::npos) << text;
     EXPECT_EQ(Log(), "");
+}
+
+// Built in design mode, the form fetches nothing its definition names: a
+// Div's form, an image and a dataset on a loopback server get no request.
+TEST_F(EmitPreCompile, NothingTheFormNamesIsFetched)
+{
+    plat_test::ServedFolder site;
+    std::string why;
+    if (!site.Start(why))
+        GTEST_SKIP() << why;
+    site.Write("sub.jfdl", "<FDL version=\"2.0\"><Form id=\"sub\"><Layout><Button id=\"inner\"/></Layout></Form></FDL>");
+    site.Write("a.png", "not a picture");
+    site.Write("data.xml", "<Dataset/>");
+    const std::string form =
+        "<FDL version=\"2.0\"><Form id=\"f\"><Objects><Dataset id=\"ds\" url=\"" + site.Url("/data.xml") +
+        "\"/></Objects><Layout><Div id=\"d\" url=\"" + site.Url("/sub.jfdl") + "\"/><Button id=\"b\" image=\"" +
+        site.Url("/a.png") + "\"/></Layout><Script>function g() { return 1; }</Script></Form></FDL>";
+    const std::string text = Compile(form, "Fetch.jfdl");
+    EXPECT_NE(text.find("function g()"), std::string::npos) << text;
+    EXPECT_TRUE(site.Targets().empty()) << site.Targets().front();
+}
+
+// An engine without the "Form" class: nothing converted, the file failed.
+TEST(EmitPreCompileWithoutFormClass, TheFileFails)
+{
+    SerializeTestSupport::LogCapture log;
+    Cy_PlatformApp::SetDesignMode(1);
+    Cy_PlatformGlobal* global = new Cy_PlatformGlobal();
+    global->AddRef();
+    ASSERT_EQ(global->InitClassRegistry(), 0);
+    {
+        GenerationContext context;
+        Engine(context).global = global;
+        ASSERT_EQ(GetClassObjectBase("Form", "", global, 1), nullptr);
+        FormSource source;
+        ASSERT_EQ(source.LoadXml(X(FormText("", "var a = 1;")), X("/p/NoClass.jfdl")), 1);
+        Cy_XString compiled;
+        PreCompileFormScript(context, source, compiled);
+        EXPECT_EQ(S(compiled), "");
+        EXPECT_EQ(context.fail, 1);
+        EXPECT_EQ(global->GetBaseFormCount(), 0);
+        Engine(context).global = nullptr;
+    }
+    EXPECT_EQ(log.Lines(), "[Error:] Failed Pre-compile Form : /p/NoClass.jfdl\n");
+    global->Close();
+    global->Release();
+    Cy_PlatformApp::ClearDesignMode();
 }
 
 // The throw-away form answers type questions as a form base and keeps
