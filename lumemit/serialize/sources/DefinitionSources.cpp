@@ -33,34 +33,30 @@ Cy_XmlNode ChildElementNamed(const Cy_XmlNode& parent, const char* name)
     return Cy_XmlNode();
 }
 
-int FormSource::Load(const Cy_XString& path) { return Fill(nullptr, path); }
-
-int FormSource::LoadXml(const Cy_XString& text, const Cy_XString& path) { return Fill(&text, path); }
+Cy_XmlNode DefinitionFile::Read(const Cy_XString* text, const Cy_XString& path)
+{
+    m_path = path;
+    m_document = Parsed(text, path);
+    return Cy_XmlNode(m_document ? m_document->GetRootNode() : nullptr);
+}
 
 int FormSource::Fill(const Cy_XString* text, const Cy_XString& path)
 {
     *this = FormSource();
-    m_path = path;
-    m_document = Parsed(text, path);
-    if (!m_document)
+    const Cy_XmlNode root = Read(text, path);
+    if (root.IsNull())
         return 0;
-    m_form = ChildElementNamed(Cy_XmlNode(m_document->GetRootNode()), "Form");
+    m_form = ChildElementNamed(root, "Form");
     m_script = ChildElementNamed(m_form, "Script");
     return 1;
 }
 
-int ScriptFileSource::Load(const Cy_XString& path) { return Fill(nullptr, path); }
-
-int ScriptFileSource::LoadXml(const Cy_XString& text, const Cy_XString& path) { return Fill(&text, path); }
-
 int ScriptFileSource::Fill(const Cy_XString* text, const Cy_XString& path)
 {
     *this = ScriptFileSource();
-    m_path = path;
-    m_document = Parsed(text, path);
-    if (!m_document)
+    const Cy_XmlNode root = Read(text, path);
+    if (root.IsNull())
         return 0;
-    const Cy_XmlNode root(m_document->GetRootNode());
     if (IsElementNamed(root, "Script"))
         m_script = root;
     return 1;

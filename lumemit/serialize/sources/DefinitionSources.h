@@ -13,16 +13,29 @@
 
 namespace lumemit {
 
-class FormSource {
+// What both views hold: the file's path and its parsed document.
+class DefinitionFile {
+public:
+    const Cy_XString& Path() const { return m_path; }
+    const Cy_ObjectPtrT<Cy_XmlDoc>& Document() const { return m_document; }
+
+protected:
+    // Reads the file, or parses the text when one is given; the root, null
+    // when it cannot be read or is not well-formed.
+    Cy_XmlNode Read(const Cy_XString* text, const Cy_XString& path);
+
+    Cy_XString m_path;
+    Cy_ObjectPtrT<Cy_XmlDoc> m_document;
+};
+
+class FormSource : public DefinitionFile {
 public:
     // Reads and parses the file; 0 (an empty view) when it cannot be read
     // or is not well-formed.
-    int Load(const Cy_XString& path);
+    int Load(const Cy_XString& path) { return Fill(nullptr, path); }
     // The same over a text said to come from path.
-    int LoadXml(const Cy_XString& text, const Cy_XString& path);
+    int LoadXml(const Cy_XString& text, const Cy_XString& path) { return Fill(&text, path); }
 
-    const Cy_XString& Path() const { return m_path; }
-    const Cy_ObjectPtrT<Cy_XmlDoc>& Document() const { return m_document; }
     // Null when absent.
     const Cy_XmlNode& Form() const { return m_form; }
     const Cy_XmlNode& Script() const { return m_script; }
@@ -30,26 +43,21 @@ public:
 private:
     int Fill(const Cy_XString* text, const Cy_XString& path);
 
-    Cy_XString m_path;
-    Cy_ObjectPtrT<Cy_XmlDoc> m_document;
     Cy_XmlNode m_form;
     Cy_XmlNode m_script;
 };
 
-class ScriptFileSource {
+class ScriptFileSource : public DefinitionFile {
 public:
-    int Load(const Cy_XString& path);
-    int LoadXml(const Cy_XString& text, const Cy_XString& path);
+    int Load(const Cy_XString& path) { return Fill(nullptr, path); }
+    int LoadXml(const Cy_XString& text, const Cy_XString& path) { return Fill(&text, path); }
 
-    const Cy_XString& Path() const { return m_path; }
     // The root when it is named Script, else null.
     const Cy_XmlNode& Script() const { return m_script; }
 
 private:
     int Fill(const Cy_XString* text, const Cy_XString& path);
 
-    Cy_XString m_path;
-    Cy_ObjectPtrT<Cy_XmlDoc> m_document;
     Cy_XmlNode m_script;
 };
 

@@ -29,6 +29,7 @@
 #include <jansson.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <functional>
@@ -102,6 +103,15 @@ public:
 private:
     std::mt19937 m_random;
 };
+
+// A committed fixture text, "" when it cannot be read.
+std::string FixtureText(const std::string& relativePath)
+{
+    std::ifstream file(std::string(LUMEMIT_FIXTURES "/") + relativePath, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 class EmitOracle : public ::testing::Test {
 protected:
@@ -292,11 +302,8 @@ std::string ElementText(Inputs& in)
 TEST_F(EmitOracle, TheSerialisersTextsCompile)
 {
     for (const char* name : {"help.main.js", "help.events.js", "cases.main.js", "cases.events.js"}) {
-        std::ifstream file(std::string(LUMEMIT_FIXTURES "/serialize/expected/") + name, std::ios::binary);
-        ASSERT_TRUE(file) << name;
-        std::stringstream text;
-        text << file.rdbuf();
-        EXPECT_EQ(CompileError(text.str()), "") << name;
+        ASSERT_TRUE(std::filesystem::exists(std::string(LUMEMIT_FIXTURES "/serialize/expected/") + name)) << name;
+        EXPECT_EQ(CompileError(FixtureText(std::string("serialize/expected/") + name)), "") << name;
     }
     Inputs in(52102);
     for (int round = 0; round < 400; ++round) {
@@ -383,11 +390,9 @@ std::string LayoutBlocks(const std::string& blocks)
 TEST_F(EmitOracle, TheLayoutBlocksCompile)
 {
     for (const char* name : {"entry.layouts.js", "layouts.layouts.js"}) {
-        std::ifstream file(std::string(LUMEMIT_FIXTURES "/serialize/layout/expected/") + name, std::ios::binary);
-        ASSERT_TRUE(file) << name;
-        std::stringstream text;
-        text << file.rdbuf();
-        EXPECT_EQ(CompileError(LayoutBlocks(text.str())), "") << name;
+        const std::string text = FixtureText(std::string("serialize/layout/expected/") + name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(CompileError(LayoutBlocks(text)), "") << name;
     }
     Inputs in(52140);
     size_t written = 0;
@@ -410,13 +415,6 @@ TEST_F(EmitOracle, TheLayoutBlocksCompile)
 // registered function, run, defines what the source declared. A script
 // file's envelope names the file bare (a member of a global named after
 // it), which the run gives it.
-std::string ExpectedText(const std::string& name)
-{
-    std::ifstream file(std::string(LUMEMIT_FIXTURES "/serialize/compile/expected/") + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST_F(EmitOracle, TheConvertedScriptsCompileAndDefineTheirNames)
 {
@@ -433,7 +431,7 @@ TEST_F(EmitOracle, TheConvertedScriptsCompileAndDefineTheirNames)
     };
     std::map<std::string, std::string> texts;
     for (const Row& row : rows) {
-        const std::string text = ExpectedText(row.file);
+        const std::string text = FixtureText(std::string("serialize/compile/expected/") + row.file);
         ASSERT_FALSE(text.empty()) << row.file;
         EXPECT_EQ(CompileError(text), "") << row.file;
         std::string probe = std::string(row.prefix) + text;
