@@ -4,13 +4,13 @@
 #include "lumemit/engine/EngineStart.h"
 #include "lumemit/log/EmitLog.h"
 #include "lumemit/serialize/compile/PreCompileForm.h"
+#include "lumemit/serialize/compile/ScriptConversion.h"
 #include "lumemit/services/ServiceFolders.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
-#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
 
 namespace lumemit {
 
@@ -83,18 +83,6 @@ void Failed(GenerationContext& context, const FormSource& source)
     ++context.fail;
 }
 
-void Convert(GenerationContext& context, PreCompileForm& form, const FormSource& source, const Cy_XString& text,
-             Cy_XString& compiled)
-{
-    Cy_ObjectPtrT<Cy_ScriptCompileModule> module(new Cy_ScriptCompileModule);
-    (void)module->SetScriptInfo(source.Path(), text.GetString(), text.GetLength(), 0, 0);
-    Cy_Variant error;
-    const int32_t code = module->PrecompileScript(&form, compiled, error, Cy_ScriptCompileModule::kStripTypes);
-    if (code != 0)
-        ReportScriptError(code, error, context);
-    compiled += "\n";
-}
-
 }  // namespace
 
 void PreCompileFormScript(GenerationContext& context, const FormSource& source, Cy_XString& compiled)
@@ -121,7 +109,7 @@ void PreCompileFormScript(GenerationContext& context, const FormSource& source, 
         if (!definition || form->LoadDirect(definition.Get(), nullptr, 0) < 0)
             Failed(context, source);
         else
-            Convert(context, *form, source, text, compiled);
+            ConvertScript(context, form.Get(), source.Path(), text, compiled);
     }
     form->SetParentObject(nullptr);
 }

@@ -2,10 +2,10 @@
 #include "lumemit/serialize/files/VexlangSerializer.h"
 
 #include "lumemit/engine/EngineStart.h"
+#include "lumemit/serialize/compile/ScriptConversion.h"
 
 #include "lumbase/ScriptLib/Cy_ScriptModuleContext.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
 
 namespace lumemit {
 
@@ -17,16 +17,10 @@ int CSerializeVexlang::Serialize()
     Cy_PlatformGlobal* global = EngineGlobal(m_context);
     if (!global)
         return 1;
-    Cy_ObjectPtrT<Cy_ScriptCompileModule> module(new Cy_ScriptCompileModule);
-    (void)module->SetScriptInfo(m_unit->Path(), text.GetString(), text.GetLength(), 0, 0);
     Cy_ObjectPtrT<Cy_ScriptModuleContext> owner(new Cy_ScriptModuleContext);
     owner->SetGlobalObject(global->GetGlobalObject());
     owner->SetContextName(m_unit->Path());
-    Cy_Variant error;
-    const int32_t code = module->PrecompileScript(owner.Get(), m_output, error, Cy_ScriptCompileModule::kStripTypes);
-    if (code != 0)
-        ReportScriptError(code, error, m_context);
-    m_output += "\n";
+    ConvertScript(m_context, owner.Get(), m_unit->Path(), text, m_output);
     return 1;
 }
 

@@ -164,6 +164,7 @@ TEST_F(EmitPreCompile, ConverterErrorsAreLoggedAndTheSlotEndsWithALineFeed)
     EXPECT_TRUE(let.ends_with("\n")) << let;
     const std::string both = Log();
     EXPECT_EQ(std::count(both.begin(), both.end(), '\n'), 2) << both;
+    EXPECT_NE(both.find("\n[Warning:] [Cy_ScriptCompile][line:0]"), std::string::npos) << both;
 }
 
 TEST_F(EmitPreCompile, ADefinitionTheFormRefusesFailsTheFile)
