@@ -368,6 +368,18 @@ protected:
         }
     }
 
+    // A script method of the grid called as the dialog calls it: the
+    // argument array, its count and a result variant.
+    using Method = int32_t (Cy_DesignGrid::*)(const Cy_Variant*, int, Cy_Variant&);
+    Cy_Variant Call(Method method, std::vector<Cy_Variant> args)
+    {
+        Cy_Variant result;
+        EXPECT_EQ((grid.Get()->*method)(args.data(), static_cast<int>(args.size()), result), 0);
+        Paint();
+        return result;
+    }
+    static Cy_Variant Text(const char* text) { return Cy_Variant(Cy_XString(text)); }
+
     std::unique_ptr<RecordingHost> host;
     Cy_PlatformGlobal* global = nullptr;
     std::vector<plat::ModuleHandle> modules;
