@@ -31,6 +31,14 @@ Cy_CellBand* RecordBand(const Cy_DesignCellInfo* record, int32_t band)
 
 bool HasCells(const Cy_CellBand* band) { return band && band->Count() > 0; }
 
+// The record an insert puts back: one that a delete filled (it holds the
+// size entries of what it took). The dialog lends its record with every
+// insert, so an empty one makes a plain insert of a blank row or column.
+Cy_DesignCellInfo* Replayed(Cy_DesignCellInfo* record, const Cy_CellSizeList* taken)
+{
+    return record && taken && taken->Count() > 0 ? record : nullptr;
+}
+
 }  // namespace
 
 // --- the handles of lent records ------------------------------------------------------------------
@@ -60,6 +68,8 @@ int32_t Cy_DesignGrid::EditRealRow(RowEdit edit, int32_t bandType, int32_t row, 
     Cy_CellBand* band = bandType == kRowHead || bandType == kRowSumm || bandType >= 0 ? GetRealBand(bandType)
                                                                                        : nullptr;
     Cy_DesignCellInfo* record = CellInfoOf(handle);
+    if (edit != RowEdit::Delete)
+        record = Replayed(record, record ? record->GetRows() : nullptr);
     Cy_CellSizeList* rows = GetRealRows();
     int32_t result = -1;
     if (bandType == kRowHead)
@@ -118,6 +128,8 @@ int32_t Cy_DesignGrid::DeleteContentsRow(int design, int32_t bandType, int32_t r
 int32_t Cy_DesignGrid::EditRealCol(RowEdit edit, int32_t area, int32_t col, int32_t handle, int32_t flag)
 {
     Cy_DesignCellInfo* record = CellInfoOf(handle);
+    if (edit != RowEdit::Delete)
+        record = Replayed(record, record ? record->GetColumns() : nullptr);
     Cy_CellSizeList* cols = GetRealCols();
     int32_t result = -1;
     --col;

@@ -98,6 +98,27 @@ TEST_F(DesignGridEdit, ADeletedRowAndColumnComeBackThroughTheRecord)
     EXPECT_EQ(grid->CellInfoOf(handle), nullptr);
 }
 
+TEST_F(DesignGridEdit, ARecordThatHoldsNothingInsertsABlankRowAndColumn)
+{
+    // The dialog lends its record with every insert; before any delete the
+    // record is empty and the insert is a plain one: the cells below (or
+    // right of) the new row (column) move on.
+    const int32_t handle = grid->RegisterCellInfo(&record);
+    EXPECT_GE(Call(*grid, &Cy_DesignGrid::method_insertRow, {Name("body"), Cy_Variant(1), Cy_Variant(handle)}), 0);
+    EXPECT_EQ(grid->GetRealBodyBand()->GetMaxRow(), 3);
+    EXPECT_EQ(LabelAt(grid->GetRealBodyBand(), 1, 0), "");
+    EXPECT_EQ(LabelAt(grid->GetRealBodyBand(), 2, 0), "b10");
+    EXPECT_EQ(grid->GetRealRow(2)->GetSize(), 24);
+
+    EXPECT_GE(Call(*grid, &Cy_DesignGrid::method_insertCol, {Cy_Variant(2), Cy_Variant(handle)}), 0);
+    ASSERT_EQ(grid->GetRealCols()->Count(), 4);
+    EXPECT_EQ(grid->GetRealCol(1)->GetSize(), 40);
+    EXPECT_EQ(LabelAt(grid->GetRealHeadBand(), 0, 1), "");
+    EXPECT_EQ(LabelAt(grid->GetRealHeadBand(), 0, 2), "h01");
+    EXPECT_EQ(LabelAt(grid->GetRealBodyBand(), 0, 3), "b02");
+    EXPECT_EQ(grid->UnregisterCellInfo(handle), 1);
+}
+
 TEST_F(DesignGridEdit, AnUnknownHandleNamesNoRecord)
 {
     // A number a script made up (an address, say) reaches no memory: the
