@@ -201,7 +201,7 @@ protected:
     }
 
     // A design grid on the surface at (kGridLeft, kGridTop), loaded from the
-    // text and connected to the window.
+    // text unless it is empty, and connected to the window.
     void PlaceGrid(const std::string& contents, const char* formatId, int width, int height)
     {
         grid = new Cy_DesignGrid;
@@ -212,7 +212,8 @@ protected:
         grid->statusFlags |= CY_COMPONENT_CREATED;
         (void)grid->OnCreated();
         grid->MovePosition(Cy_Rect(kGridLeft, kGridTop, kGridLeft + width, kGridTop + height));
-        ASSERT_EQ(grid->LoadDesignContents(Cy_XString(contents.c_str()), Cy_XString(formatId)), 0);
+        if (!contents.empty())
+            ASSERT_EQ(grid->LoadDesignContents(Cy_XString(contents.c_str()), Cy_XString(formatId)), 0);
         Cy_ObjectPtr object(grid.Get());
         surface->GetCtseFormBaseWnd()->AttachCtseEvents(object);
         Paint();
