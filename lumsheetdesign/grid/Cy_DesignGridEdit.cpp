@@ -72,8 +72,10 @@ int32_t Cy_DesignGrid::EditRealRow(RowEdit edit, int32_t bandType, int32_t row, 
         record = Replayed(record, record ? record->GetRows() : nullptr);
     Cy_CellSizeList* rows = GetRealRows();
     int32_t result = -1;
+    // The label row and column come first in design indexes; any index
+    // below the first real one is refused below.
     if (bandType == kRowHead)
-        --row;
+        row = row > 0 ? row - 1 : -1;
     if (band && rows && (edit != RowEdit::Delete || HasCells(band)) && (edit == RowEdit::Append || row >= 0)) {
         const int32_t position = RealRowPosition(bandType, row, edit == RowEdit::Append);
         Cy_CellBand* recordBand = RecordBand(record, bandType);
@@ -132,7 +134,7 @@ int32_t Cy_DesignGrid::EditRealCol(RowEdit edit, int32_t area, int32_t col, int3
         record = Replayed(record, record ? record->GetColumns() : nullptr);
     Cy_CellSizeList* cols = GetRealCols();
     int32_t result = -1;
-    --col;
+    col = col > 0 ? col - 1 : -1;
     if (cols && (edit == RowEdit::Append || col >= 0)) {
         for (int32_t code : {int32_t{kRowHead}, int32_t{0}, int32_t{kRowSumm}}) {
             Cy_CellBand* band = GetRealBand(code);

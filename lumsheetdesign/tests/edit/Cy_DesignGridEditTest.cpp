@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,17 @@ TEST_F(DesignGridEdit, TheLabelRowIsRefusedInBothModes)
     EXPECT_EQ(grid->DeleteContentsRow(1, Cy_Grid::kRowHead, 0, 0, 0), -1);
     EXPECT_EQ(grid->DeleteContentsRow(0, Cy_Grid::kRowHead, 0, 0, 0), -1);
     EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_deleteRow, {Name("head"), Cy_Variant(0)}), -1);
+    EXPECT_EQ(Str(grid->getRealContents()), before);
+}
+
+TEST_F(DesignGridEdit, TheLowestIndexIsRefusedWithoutOverflow)
+{
+    const std::string before = Str(grid->getRealContents());
+    const int32_t lowest = INT32_MIN;
+    EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_insertRow, {Name("head"), Cy_Variant(lowest)}), -1);
+    EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_deleteRow, {Name("head"), Cy_Variant(lowest)}), -1);
+    EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_insertCol, {Cy_Variant(lowest)}), -1);
+    EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_deleteCol, {Cy_Variant(lowest)}), -1);
     EXPECT_EQ(Str(grid->getRealContents()), before);
 }
 
