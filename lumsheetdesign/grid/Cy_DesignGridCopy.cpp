@@ -37,6 +37,12 @@ void CopyEntries(const Cy_CellSizeList* from, int first, int last, Cy_CellSizeLi
 
 int RowsOf(const Cy_CellBand* band) { return band ? band->GetMaxRow() : 0; }
 
+// An index as far from the format as any script may give it, brought
+// within a reach no format has, so that the range arithmetic cannot
+// overflow; what lies past the format is copied as nothing either way.
+constexpr int32_t kIndexReach = 1 << 24;
+int32_t Bounded(int32_t index) { return std::clamp(index, -kIndexReach, kIndexReach); }
+
 }  // namespace
 
 // --- copying --------------------------------------------------------------------------------------
@@ -45,6 +51,8 @@ void Cy_DesignGrid::ClearCopy() { m_copyBuffer.Clear(); }
 
 int32_t Cy_DesignGrid::CopyRow(int32_t first, int32_t last)
 {
+    first = Bounded(first);
+    last = Bounded(last);
     ClearCopy();
     CopyEntries(GetRealRows(), first, last, m_copyBuffer.GetRows(), "Row");
     const int head = RowsOf(GetRealHeadBand()), body = RowsOf(GetRealBodyBand());
@@ -78,6 +86,8 @@ int32_t Cy_DesignGrid::CopyRow(int32_t first, int32_t last)
 
 int32_t Cy_DesignGrid::CopyCol(int32_t first, int32_t last)
 {
+    first = Bounded(first);
+    last = Bounded(last);
     ClearCopy();
     CopyEntries(GetRealCols(), first, last, m_copyBuffer.GetColumns(), "Col");
     for (int32_t code : {int32_t{kRowHead}, int32_t{0}, int32_t{kRowSumm}}) {
@@ -107,6 +117,10 @@ int32_t Cy_DesignGrid::CopyCol(int32_t first, int32_t last)
 
 int32_t Cy_DesignGrid::CopyCell(int32_t firstRow, int32_t firstCol, int32_t lastRow, int32_t lastCol)
 {
+    firstRow = Bounded(firstRow);
+    firstCol = Bounded(firstCol);
+    lastRow = Bounded(lastRow);
+    lastCol = Bounded(lastCol);
     ClearCopy();
     const int headLast = GetRealHeadBand() ? GetRealHeadBand()->GetMaxRowIdx() : -1;
     const int bodyLast = GetRealBodyBand() ? GetRealBodyBand()->GetMaxRowIdx() : -1;
