@@ -49,6 +49,15 @@ public:
     CY_DECLARE_WIDGET_CLASS(Cy_DesignGrid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 
+    // An index as far from the format as any script may give it, brought
+    // within a reach no format has, so that range arithmetic on it cannot
+    // overflow; what lies past the format is nothing either way.
+    static constexpr int32_t kIndexReach = 1 << 24;
+    static int32_t BoundedIndex(int32_t index)
+    {
+        return index < -kIndexReach ? -kIndexReach : index > kIndexReach ? kIndexReach : index;
+    }
+
     // Design view sizes of the label row and columns.
     static constexpr int32_t kLabelRowHeight = 20;
     static constexpr int32_t kLabelColWidth = 28;

@@ -37,11 +37,7 @@ void CopyEntries(const Cy_CellSizeList* from, int first, int last, Cy_CellSizeLi
 
 int RowsOf(const Cy_CellBand* band) { return band ? band->GetMaxRow() : 0; }
 
-// An index as far from the format as any script may give it, brought
-// within a reach no format has, so that the range arithmetic cannot
-// overflow; what lies past the format is copied as nothing either way.
-constexpr int32_t kIndexReach = 1 << 24;
-int32_t Bounded(int32_t index) { return std::clamp(index, -kIndexReach, kIndexReach); }
+int32_t Bounded(int32_t index) { return Cy_DesignGrid::BoundedIndex(index); }
 
 }  // namespace
 

@@ -330,6 +330,10 @@ int Cy_DesignGrid::IsInvalidMergeBand(int32_t first, int32_t last) const
 int32_t Cy_DesignGrid::IsValidMergeArea(int32_t bandType, int32_t firstRow, int32_t firstCol, int32_t lastRow,
                                         int32_t lastCol) const
 {
+    firstRow = BoundedIndex(firstRow);
+    firstCol = BoundedIndex(firstCol);
+    lastRow = BoundedIndex(lastRow);
+    lastCol = BoundedIndex(lastCol);
     const Cy_CellBand* band = GetRealBand(bandType);
     if (!band || band->Count() == 0)
         return 0;
@@ -382,6 +386,10 @@ int32_t Cy_DesignGrid::MergeBaseCell(const Cy_CellBand& band, int32_t anchor, in
 int32_t Cy_DesignGrid::MergeContentsCell(int, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
                                          int32_t lastRow, int32_t lastCol, int32_t)
 {
+    firstRow = BoundedIndex(firstRow);
+    firstCol = BoundedIndex(firstCol);
+    lastRow = BoundedIndex(lastRow);
+    lastCol = BoundedIndex(lastCol);
     if (IsValidMergeArea(bandType, firstRow, firstCol, lastRow, lastCol) != 1)
         return -1;
     Cy_CellBand* real = GetRealBand(bandType);
@@ -418,6 +426,10 @@ int32_t Cy_DesignGrid::SplitContentsCell(int, int mode, int32_t bandType, int32_
     Cy_CellBand* design = real ? DesignBand(bandType) : nullptr;
     if (!real || !design)
         return -1;
+    firstRow = BoundedIndex(firstRow);
+    firstCol = BoundedIndex(firstCol);
+    lastRow = BoundedIndex(lastRow);
+    lastCol = BoundedIndex(lastCol);
     const int32_t shift = bandType == kRowHead ? 1 : 0;
     (void)real->SplitCell(mode, firstRow - shift, firstCol - 1, lastRow - shift, lastCol - 1);
     return design->SplitCell(mode, firstRow, firstCol, lastRow, lastCol);
