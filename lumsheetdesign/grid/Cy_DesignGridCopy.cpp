@@ -202,7 +202,9 @@ int32_t Cy_DesignGrid::PasteRow(int32_t index)
     const Cy_CellSize* first = GetCopyRow(0);
     if (!first || !GetRealRows())
         return -1;
-    (void)m_copyBuffer.GetRows()->CopyToSize(std::max(index, 0), *GetRealRows());
+    // Past the end is at the end: the rows never leave a gap behind them.
+    index = std::clamp(index, 0, GetRealRows()->Count());
+    (void)m_copyBuffer.GetRows()->CopyToSize(index, *GetRealRows());
     const int headLast = GetRealHeadBand() ? GetRealHeadBand()->GetMaxRowIdx() : -1;
     const int bodyLast = GetRealBodyBand() ? GetRealBodyBand()->GetMaxRowIdx() : -1;
     const int32_t kind = first->GetBand();
@@ -215,7 +217,7 @@ int32_t Cy_DesignGrid::PasteRow(int32_t index)
     Cy_CellBand* copy = kind == kRowHead ? m_copyBuffer.GetHeadBand()
                         : kind == kRowSumm ? m_copyBuffer.GetSummBand()
                                            : m_copyBuffer.GetBodyBand();
-    return real->CopyToRow(std::max(at, 0), copy, 0);
+    return real->CopyToRow(std::clamp(at, 0, std::max(real->GetMaxRow(), 0)), copy, 0);
 }
 
 int32_t Cy_DesignGrid::PasteCol(int32_t index)
@@ -227,7 +229,9 @@ int32_t Cy_DesignGrid::PasteCol(int32_t index)
     }
     if (!GetCopyCol(0) || !GetRealCols())
         return -1;
-    (void)m_copyBuffer.GetColumns()->CopyToSize(std::max(index, 0), *GetRealCols());
+    // Past the end is at the end: the columns never leave a gap behind them.
+    index = std::clamp(index, 0, GetRealCols()->Count());
+    (void)m_copyBuffer.GetColumns()->CopyToSize(index, *GetRealCols());
     const struct {
         Cy_CellBand* real;
         Cy_CellBand* copy;
@@ -236,7 +240,7 @@ int32_t Cy_DesignGrid::PasteCol(int32_t index)
                  {GetRealSummBand(), m_copyBuffer.GetSummBand()}};
     for (const auto& b : bands)
         if (b.real && b.copy && b.copy->Count() > 0)
-            (void)b.real->CopyToCol(std::max(index, 0), b.copy, 0);
+            (void)b.real->CopyToCol(index, b.copy, 0);
     (void)ReloadFromRealContents();
     return count;
 }

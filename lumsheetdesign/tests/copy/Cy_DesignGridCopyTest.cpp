@@ -73,6 +73,22 @@ TEST_F(DesignGridCopy, RangesAtTheIntLimitsCopyNothingWithoutOverflow)
     EXPECT_EQ(grid->GetCopyRowCount(), 0);
 }
 
+TEST_F(DesignGridCopy, APastePastTheEndGoesToTheEnd)
+{
+    // Far past the last column or row: at the end, and the contents still
+    // load (no cell beyond the format's limits).
+    EXPECT_EQ(grid->CopyCol(0, 0), 1);
+    EXPECT_EQ(grid->PasteCol(276224530), 1);
+    ASSERT_EQ(grid->GetRealCols()->Count(), 4);
+    EXPECT_EQ(LabelAt(grid->GetRealHeadBand(), 0, 3), "h00");
+    EXPECT_EQ(grid->CopyRow(1, 1), 1);
+    (void)grid->PasteRow(INT32_MAX);
+    EXPECT_EQ(grid->GetRealRows()->Count(), 5);
+    Cy_ObjectPtrT<Cy_DesignGrid> again(new Cy_DesignGrid);
+    EXPECT_EQ(again->LoadDesignContents(grid->getRealContents(), Cy_XString("f1")), 0);
+    again->OnDestroy();
+}
+
 TEST_F(DesignGridCopy, AColumnCutsASpanningCell)
 {
     grid->OnDestroy();
