@@ -13,48 +13,6 @@
 
 namespace ctse_window {
 
-template <int (Cy_PIDFormBaseWnd::*Handler)(Cy_Canvas*, Cy_WinMsgEventInfo*)>
-int32_t Dispatch(Cy_Window* window, Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    const Cy_WinMsgEventInfoLease info(record);
-    if (!info)
-        return 0;
-    return (static_cast<Cy_PIDFormBaseWnd*>(window)->*Handler)(canvas, info.Get());
-}
-
-template <int (Cy_CtseFormBaseWnd::*Handler)(Cy_Canvas*, Cy_WinMsgEventInfo*)>
-int32_t DispatchOwn(Cy_Window* window, Cy_Canvas* canvas, CY_WINDOW_MESSAGE_ARGUMENT* record)
-{
-    const Cy_WinMsgEventInfoLease info(record);
-    if (!info)
-        return 0;
-    return (static_cast<Cy_CtseFormBaseWnd*>(window)->*Handler)(canvas, info.Get());
-}
-
-// The design window's rows (the handlers are virtual, so the overrides
-// answer), and the size of the window.
-const CY_WINDOW_MSGMAP_ENTRY kMessageMap[] = {
-    {CYWM_MOUSEMOVE, &Dispatch<&Cy_PIDFormBaseWnd::OnMouseMove>},
-    {CYWM_LBUTTONDOWN, &Dispatch<&Cy_PIDFormBaseWnd::OnLButtonDown>},
-    {CYWM_LBUTTONUP, &Dispatch<&Cy_PIDFormBaseWnd::OnLButtonUp>},
-    {CYWM_LBUTTONDBLCLK, &Dispatch<&Cy_PIDFormBaseWnd::OnLButtonDblClk>},
-    {CYWM_RBUTTONDOWN, &Dispatch<&Cy_PIDFormBaseWnd::OnRButtonDown>},
-    {CYWM_RBUTTONUP, &Dispatch<&Cy_PIDFormBaseWnd::OnRButtonUp>},
-    {CYWM_RBUTTONDBLCLK, &Dispatch<&Cy_PIDFormBaseWnd::OnRButtonDblClk>},
-    {1073, &Dispatch<&Cy_PIDFormBaseWnd::OnMButtonDown>},
-    {1074, &Dispatch<&Cy_PIDFormBaseWnd::OnMButtonUp>},
-    {1079, &Dispatch<&Cy_PIDFormBaseWnd::OnMButtonDblClk>},
-    {CYWM_OBUTTONDOWN, &Dispatch<&Cy_PIDFormBaseWnd::OnMButtonDown>},
-    {CYWM_OBUTTONUP, &Dispatch<&Cy_PIDFormBaseWnd::OnMButtonUp>},
-    {CYWM_OBUTTONDBLCLK, &Dispatch<&Cy_PIDFormBaseWnd::OnMButtonDblClk>},
-    {CYWM_KEYDOWN, &Dispatch<&Cy_PIDFormBaseWnd::OnKeyDown>},
-    {CYWM_KEYUP, &Dispatch<&Cy_PIDFormBaseWnd::OnKeyUp>},
-    {CYWM_TIMER, &Dispatch<&Cy_PIDFormBaseWnd::OnTimer>},
-    {CYWM_KILLFOCUS, &Dispatch<&Cy_PIDFormBaseWnd::OnKillFocus>},
-    {CYWM_SIZE, &DispatchOwn<&Cy_CtseFormBaseWnd::OnSize>},
-    {0, nullptr},
-};
-
 using EventHandler = int32_t (Cy_CtseFormBaseWnd::*)(const Cy_Object*, Cy_Object*);
 
 // The ten events the window listens to on a design grid, by name.
@@ -111,11 +69,6 @@ Cy_CtseFormBaseWnd::Cy_CtseFormBaseWnd() = default;
 
 Cy_CtseFormBaseWnd::~Cy_CtseFormBaseWnd() = default;
 
-void* Cy_CtseFormBaseWnd::_GetMessageMap2() const
-{
-    return const_cast<CY_WINDOW_MSGMAP_ENTRY*>(ctse_window::kMessageMap);
-}
-
 int32_t Cy_CtseFormBaseWnd::OnCreateCanvas(Cy_Object* form, Cy_Object*)
 {
     if (auto* surface = dynamic_cast<Cy_PIDFormBase*>(form))
@@ -145,7 +98,14 @@ int32_t Cy_CtseFormBaseWnd::DispatchWindowMessage(CY_WINDOW_MESSAGE_ARGUMENT* re
     }
     int taken = 0;
     (void)component->ProcessMessageMap(record, taken);
-    return Cy_Window::ProcessMessageMap(record, handled);
+    // The design window's map reaches the mouse and key handlers; the size
+    // of the window is this window's own.
+    const int32_t answer = Cy_Window::ProcessMessageMap(record, handled);
+    if (record->code == CYWM_SIZE) {
+        const Cy_WinMsgEventInfoLease info(record);
+        handled = OnSize(canvas, info.Get());
+    }
+    return answer;
 }
 
 // --- the mouse and the keys ------------------------------------------------------------------

@@ -99,9 +99,6 @@ public:
     // or null.
     HWND GetHostWindow() const;
 
-protected:
-    void* _GetMessageMap2() const override;
-
 private:
     // Sends the message to the host: 0, or -1 without one.
     int32_t Forward(UINT message, WPARAM wParam, LPARAM lParam) const;

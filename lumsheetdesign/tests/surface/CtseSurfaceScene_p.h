@@ -23,9 +23,6 @@
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -266,18 +263,7 @@ protected:
         return reached;
     }
 
-    static bool XInput(const std::vector<std::string>& arguments)
-    {
-        std::vector<char*> argv{const_cast<char*>("xdotool")};
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
-            return false;
-        int status = 0;
-        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    static bool XInput(const std::vector<std::string>& arguments) { return design_grid_test::XInput(arguments); }
     static bool HaveXInput() { return OnX() && XInput({"getmouselocation"}); }
 
     // A click of the button at a point of the surface's window (with Shift
@@ -318,30 +304,10 @@ protected:
     }
 
     // The centre of a design cell (band code, row in the band, column) in
-    // the surface's window; the summary sits at the bottom of the grid.
+    // the surface's window.
     Cy_Point CellCentre(int32_t band, int row, int col) const
     {
-        const Cy_CellSizeList* rows = grid->GetDesignRows();
-        const Cy_CellSizeList* cols = grid->GetDesignCols();
-        const Cy_Rect client = grid->m_layout.m_rcClient;
-        int entry = row;
-        if (band == -2)
-            entry += rows->CountHead() + rows->CountBody();
-        else if (band >= 0)
-            entry += rows->CountHead();
-        int y = kGridTop + client.top;
-        if (band == -2) {
-            y = kGridTop + client.bottom;
-            for (int r = entry; r < rows->Count(); ++r)
-                y -= rows->GetSize(r);
-        } else {
-            for (int r = 0; r < entry; ++r)
-                y += rows->GetSize(r);
-        }
-        int x = kGridLeft + client.left;
-        for (int c = 0; c < col; ++c)
-            x += cols->GetSize(c);
-        return Cy_Point(x + cols->GetSize(col) / 2, y + rows->GetSize(entry) / 2);
+        return design_grid_test::CellCentre(*grid, Cy_Point(kGridLeft, kGridTop), band, row, col);
     }
 
     // The surface's window as it presents itself, against the reference
