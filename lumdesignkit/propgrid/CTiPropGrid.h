@@ -21,6 +21,7 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
+#include "lummfc/gdi/GdiTypes.h"
 
 #include <vector>
 
@@ -28,6 +29,7 @@ class CTiObject;
 class CTiObjectList;
 class CTiPropGridView;
 class CTiPropGridItemColor;
+class CTiPropGridItemFont;
 class CXTPPropertyGridItemConstraint;
 class Cy_XString;
 class Cy_ObjectArrayObject;
@@ -133,6 +135,18 @@ public:
     static void DivideStyleProp(const Cy_XString& style, Cy_XString& normal, Cy_XString& pseudo);
     // The declarations of one pseudo state's block; 1 when found.
     static int FindPseudoStyle(const Cy_XString& pseudoPart, Cy_XString& declarations, const Cy_XString& pseudoName);
+    // The component's whole style text (the pseudo state being edited taken
+    // from the rows, every other state from the engine) into value, emptied
+    // for an empty text; a project item's attributes of the style
+    // properties go. 0 without a shown object, for a null or non-visual
+    // object or a class without pseudo states.
+    int GetStylePropValue(Cy_Object* pObject, int nPseudo, bool bFlag, Cy_Variant& value);
+    // The element of a component's initial values (kept with its container,
+    // a tab page's with its Tab's container), or null.
+    _xmlNode* FindInitNode(CTiObject* pTiObject);
+    // The shown component's style text into style; its style becomes the
+    // initial one (empty without an initial-value element).
+    void ReplaceInitStyle(Cy_XString& style);
     // Empties the value and default value of the row and every row below.
     void ResetInitItem(CTiPropGridItem* pItem);
     // Whether the row belongs to a style property: the topmost row above it
@@ -147,6 +161,24 @@ public:
     // parent; the colour row goes again when the child is refused.
     CTiPropGridItemColor* AddChildItemColorCombo(CTiPropGridItem* pParent, const CString& strCaption,
                                                  const CString& strDescription);
+
+    // A font row under the parent (null for no parent or when refused).
+    CTiPropGridItemFont* AddChildItemFont(CTiPropGridItem* pParent, const CString& strCaption,
+                                          const CString& strDescription, const CString& strFaceName, long nHeight);
+    CTiPropGridItemFont* AddChildItemFont(CTiPropGridItem* pParent, const CString& strCaption,
+                                          const CString& strDescription, const LOGFONTW& font);
+    CTiPropGridItemFont* AddChildItemFont(CTiPropGridItem* pParent, const CString& strCaption,
+                                          const CString& strDescription, const LOGFONTW& font,
+                                          const LOGFONTW& second);
+    // A value-with-unit row (a several-units row) under the parent; the
+    // table's first unit gives the unit and the range.
+    CTiPropGridItem* AddChildItemUnit(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
+                                      void* pUnitTable);
+    CTiPropGridItem* AddChildItemUnits(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
+                                       void* pUnitTable);
+    // The installed font faces as the row's choices (their index as data);
+    // the number of choices, -1 for no row or no shown object.
+    int SetFontFace(CTiPropGridItem* pItem);
 
     // ---- value lists ----
     // Fills the row's choices (the grid's lists of the open project).

@@ -196,9 +196,22 @@ class CTiPropGridItemUnit : public CTiPropGridItem {
 public:
     CTiPropGridItemUnit(const CString& strCaption, const void* pUnitTable);
     const void* GetUnitTable() const { return m_pUnitTable; }
+    // The unit shown after the number (empty: none) and the number's range.
+    void SetUnit(const CString& strUnit) { m_strUnit = strUnit; }
+    const CString& GetUnit() const { return m_strUnit; }
+    void SetRange(double dMin, double dMax)
+    {
+        m_dMin = dMin;
+        m_dMax = dMax;
+    }
+    double GetMin() const { return m_dMin; }
+    double GetMax() const { return m_dMax; }
 
 private:
     const void* m_pUnitTable;
+    CString m_strUnit;
+    double m_dMin = 0;
+    double m_dMax = 0;
 };
 
 class CTiPropGridItemUnits : public CTiPropGridItemUnit {
