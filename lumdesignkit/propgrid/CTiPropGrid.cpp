@@ -262,22 +262,6 @@ CTiPropGridItem* CTiPropGrid::FindItem(const CString& strCaption, int nNested)
 
 // ---- value lists ------------------------------------------------------------
 
-void CTiPropGrid::FillList(CTiPropGridItem* pItem, TiListFiller filler, int /*nEditType*/)
-{
-    if (filler == TiListFiller::DatasetList)
-        SetDatasetList(pItem);
-}
-
-void CTiPropGrid::SetFunctionList(CTiPropGridItem* pItem)
-{
-    CXTPPropertyGridItemConstraints* list = pItem ? pItem->GetConstraints() : nullptr;
-    if (!list)
-        return;
-    list->RemoveAll();
-    for (int i = 0; m_pFunctionNames && i < m_pFunctionNames->GetCount(); ++i)
-        list->AddConstraint(XSTR_TO_CSTR(m_pFunctionNames->GetAt(i).GetString()));
-}
-
 void CTiPropGrid::SetDatasetList(CTiPropGridItem* pItem)
 {
     CXTPPropertyGridItemConstraints* list = pItem ? pItem->GetConstraints() : nullptr;

@@ -33,6 +33,8 @@ class CTiPropGridItemFont;
 class CXTPPropertyGridItemConstraint;
 class Cy_XString;
 class Cy_ObjectArrayObject;
+class Cy_ObjectHashArray;
+class Cy_XmlDoc;
 class Cy_PlatformGlobal;
 class Cy_XStrArrayObject;
 class Cy_Variant;
@@ -181,11 +183,53 @@ public:
     int SetFontFace(CTiPropGridItem* pItem);
 
     // ---- value lists ----
-    // Fills the row's choices (the grid's lists of the open project).
+    // Fills the row's choices (the grid's lists of the open project). Every
+    // filler empties the row's list first; most sort it and show the row's
+    // value again afterwards.
     virtual void FillList(CTiPropGridItem* pItem, TiListFiller filler, int nEditType);
     virtual void SetFunctionList(CTiPropGridItem* pItem);
     virtual void SetDatasetList(CTiPropGridItem* pItem);
     virtual void GetActiveXProgID(CTiPropGridItem* pItem);
+    // The screens of the active application (every application item whose
+    // id is the project's active one).
+    void SetMediaList(CTiPropGridItem* pItem);
+    // The owner fills the list (codes 19, 22, 23).
+    void SetOwnerList(CTiPropGridItem* pItem, int nCode);
+    // The dotted ids of the form's components, depth first.
+    void SetTargetCompList(CTiPropGridItem* pItem);
+    void SetTargetCompList_Helper(CXTPPropertyGridItemConstraints* pList, CTiObject* pTiObject);
+    // The form's and the application's objects ("none" first when any).
+    void SetEffectList(CTiPropGridItem* pItem, int nEditType);
+    void AddEffectItem(CXTPPropertyGridItemConstraints* pList, int nEditType, const Cy_Object* pObject);
+    // The ids of the device list file's group.
+    void SetOSDeviceList(CTiPropGridItem* pItem, const Cy_XString& group);
+    // The device list into the document: the user's copy, else the one
+    // beside the program, else the library's template; one older than the
+    // current version is upgraded. What is not the user's copy as it was is
+    // written to the user's folder (never beside the program). 1 when the
+    // document holds a current list.
+    static int LoadOSDeviceDocument(const Cy_XString& userFolder, const Cy_XString& programFolder,
+                                    Cy_XmlDoc& document);
+    void SetImageList(CTiPropGridItem* pItem);
+    // The ".jtheme" files of the theme folder (sub-folders left out).
+    void SetThemeList(CTiPropGridItem* pItem);
+    void SetInterpolationList(CTiPropGridItem* pItem);
+    // 114: objects of the SQL connection type; 115: of the class
+    // "LiteDBConnection".
+    void SetSQLConnectionList(CTiPropGridItem* pItem, int nEditType);
+    void AddSQLConnection(CXTPPropertyGridItemConstraints* pList, const Cy_Object* pObject, int nEditType);
+    void SetGestureSetList(CTiPropGridItem* pItem);
+    // The members of the row's enumeration; their number, -1 without row,
+    // shown object or member-table row.
+    int SetEnumItems(CTiPropGridItem* pItem);
+    int SetEnumMultiItems(CTiPropGridItem* pItem);
+    // The id of the first service whose folder is the folder; 1 when found.
+    int GetPrefixID(const char* folder, Cy_XString& prefix);
+    // "service::file" for a file in a service's folder: 1, else 0 and url
+    // unchanged.
+    int GetPrefixdUrl(const char* path, Cy_XString& url);
+    // A verb below the grid, once per id.
+    void AddVerb(LPCWSTR text, unsigned int nID);
 
     // ---- the fields the owners set ----
     CTiObject* m_pTiObject = nullptr;
@@ -197,7 +241,8 @@ public:
     CString m_strClassName;
     Cy_ObjectPtrT<Cy_XStrArrayObject> m_pFunctionNames;
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_pDatasets;
-    void* m_pFormObjects = nullptr;
+    // The open form's invisible objects (the owner's, not owned).
+    Cy_ObjectHashArray* m_pFormObjects = nullptr;
     CString m_strBaseFolder;
     CString m_strPseudo;
     Cy_PlatformGlobal* m_pPlatformGlobal = nullptr;
@@ -318,6 +363,9 @@ private:
     bool WantsIdentityRow(Cy_Object* pObject) const;
     void AddIdentityRow(Cy_Object* pObject);
     void AddItemAttributes(Cy_Object* pObject);
+
+    std::vector<Cy_Object*> GlobalObjects() const;
+    int FillEnumItems(CTiPropGridItem* pItem, bool bMarked);
 
     void DeleteParkedRows();
     // The grid's own message: delete the rows parked during a notification.
