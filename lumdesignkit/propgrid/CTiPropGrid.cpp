@@ -262,17 +262,6 @@ CTiPropGridItem* CTiPropGrid::FindItem(const CString& strCaption, int nNested)
 
 // ---- value lists ------------------------------------------------------------
 
-void CTiPropGrid::SetDatasetList(CTiPropGridItem* pItem)
-{
-    CXTPPropertyGridItemConstraints* list = pItem ? pItem->GetConstraints() : nullptr;
-    if (!list)
-        return;
-    list->RemoveAll();
-    for (int i = 0; m_pDatasets && i < m_pDatasets->GetCount(); ++i)
-        if (Cy_Object* dataset = m_pDatasets->GetAt(i).Get(); dataset && dataset->GetName())
-            list->AddConstraint(XSTR_TO_CSTR(dataset->GetName()), reinterpret_cast<DWORD_PTR>(dataset));
-}
-
 void CTiPropGrid::GetActiveXProgID(CTiPropGridItem* pItem)
 {
     CString progId;

@@ -30,6 +30,8 @@ class CTiObjectList;
 class CTiPropGridView;
 class CTiPropGridItemColor;
 class CTiPropGridItemFont;
+class CTiPropGridItemBind;
+class CTiFDLItem;
 class CXTPPropertyGridItemConstraint;
 class Cy_XString;
 class Cy_ObjectArrayObject;
@@ -41,6 +43,13 @@ class Cy_Variant;
 class CCmdUI;
 struct _MAP_OBJPROP_INFO;
 struct _xmlNode;
+
+// The declarations of a style text for one pseudo state: row names (the
+// hyphens gone) and values, in declaration order.
+struct _qds_style_properties {
+    std::vector<CString> names;
+    std::vector<CString> values;
+};
 
 // Category indexes the grid itself names.
 enum : int {
@@ -116,6 +125,8 @@ public:
     // no row of its own (the caller then makes another kind).
     CTiPropGridItem* AddChildItem(CXTPPropertyGridItem* pParent, int nEditType, const CString& strCaption,
                                   const CString& strDescription, const CString& strValue, const void* pExtra);
+    // A bind row under the parent, showing the binding the form holds for
+    // its property; null for no parent.
     CTiPropGridItem* AddChildItemBind(CXTPPropertyGridItem* pParent, const CString& strCaption);
     // The row of one map row of the object in the category, or null.
     CTiPropGridItem* AddProperty(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, CXTPPropertyGridItem* pCategory,
@@ -181,6 +192,28 @@ public:
     // The installed font faces as the row's choices (their index as data);
     // the number of choices, -1 for no row or no shown object.
     int SetFontFace(CTiPropGridItem* pItem);
+
+    // ---- bind rows ----
+    // The form's bind items of the shown object (of every selected object
+    // alike); empty without a form or a Bind element.
+    void ListupBinditem();
+    const std::vector<_xmlNode*>& GetBindItems() const { return m_pBindItems; }
+    // Shows the binding of the row's property ("style.x" also finds "x").
+    void FindAndSetBinditemInfo(CTiPropGridItemBind* pItem, const CString& strDottedId);
+    // The owner's datasets (entries that are datasets, a name once).
+    void SetDatasetObjList(const Cy_ObjectHashArray& list);
+    // The columns of the row's dataset (its sibling dataset row, or the
+    // current dataset), or of a dataset given.
+    void SetColumnList(CTiPropGridItem* pItem);
+    void SetColumnList(CTiPropGridItem* pItem, Cy_Object* pDataset);
+    // The function names of a script, in script order; none when the
+    // script does not parse.
+    void SetScript(const Cy_XString& strName, const Cy_XString& strScript);
+    void SetScript(const Cy_XString& strName, const CString& strScript);
+    // Marks the rows of the properties the shown element sets.
+    void SetEidtProperties();
+    // The declarations of the grid's pseudo state in a style text.
+    void GetLayoutStyleProperties(const Cy_XString& style, _qds_style_properties& properties);
 
     // ---- value lists ----
     // Fills the row's choices (the grid's lists of the open project). Every
@@ -254,7 +287,7 @@ public:
     bool m_bFilterStyleRows = true;
     bool m_bBindMode = false;
     bool m_bInitValueMode = false;
-    Cy_ObjectPtr m_pBindItems;
+    std::vector<_xmlNode*> m_pBindItems;
     bool m_bReducedMenu = false;
     bool m_bLoading = false;
     bool m_bAutoExpand = true;
@@ -365,6 +398,10 @@ private:
     void AddItemAttributes(Cy_Object* pObject);
 
     std::vector<Cy_Object*> GlobalObjects() const;
+    // The form item of the shown project object, or null.
+    CTiFDLItem* FormItem() const;
+    // The dataset object of a column row's sibling dataset row, or null.
+    Cy_Object* SiblingDataset(CTiPropGridItem* pItem);
     int FillEnumItems(CTiPropGridItem* pItem, bool bMarked);
 
     void DeleteParkedRows();

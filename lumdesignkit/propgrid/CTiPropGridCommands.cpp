@@ -394,7 +394,7 @@ void CTiPropGrid::OnUpdatePropWndBindDataset(CCmdUI* pCmdUI)
 void CTiPropGrid::OnPropWndRemoveBind()
 {
     if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, GetSelectedItem())) {
-        row->SetValue(CString());
+        row->ResetBindValue();
         SendNotifyMessageW(XTP_PGN_BIND_CHANGED, reinterpret_cast<LPARAM>(row));
     }
 }
@@ -402,7 +402,7 @@ void CTiPropGrid::OnPropWndRemoveBind()
 void CTiPropGrid::OnUpdatePropWndRemoveBind(CCmdUI* pCmdUI)
 {
     auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, GetSelectedItem());
-    pCmdUI->Enable(row && !row->GetValue().IsEmpty());
+    pCmdUI->Enable(row && !row->GetDatasetName().IsEmpty());
 }
 
 void CTiPropGrid::OnUpdatePropPopupAddUserProp(CCmdUI* pCmdUI)

@@ -100,18 +100,6 @@ CTiPropGridItem* MakeRow(TiRowClass rowClass, const CString& caption)
 
 } // namespace
 
-CTiPropGridItem* CTiPropGrid::AddChildItemBind(CXTPPropertyGridItem* pParent, const CString& strCaption)
-{
-    if (!pParent)
-        return nullptr;
-    auto* row = new CTiPropGridItemBind(strCaption);
-    if (!pParent->AddChildItem(row)) {
-        delete row;
-        return nullptr;
-    }
-    return row;
-}
-
 CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nEditType, const CString& strCaption,
                                            const CString& strDescription, const CString& strValue, const void* pExtra)
 {

@@ -136,6 +136,7 @@ int CTiPropGrid::ShowTiObjectProperties(CTiObject* pTiObject, bool bSetValues)
     ResetContent(false, false);
     m_pTiObject = pTiObject;
     m_pObject = object;
+    ListupBinditem();
     return ShowObjectProperties(object, bSetValues, false, false);
 }
 

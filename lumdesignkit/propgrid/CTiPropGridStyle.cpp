@@ -212,9 +212,7 @@ _xmlNode* CTiPropGrid::FindInitNode(CTiObject* pTiObject)
     Cy_Object* parent = object->GetParentObject();
     if (!parent)
         return TiFindChild(pTiObject->GetNode(), kInitValue);
-    CTiObject* formItem = m_pTiObject ? m_pTiObject->GetFDLItem() : nullptr;
-    auto* form = formItem && formItem->IsInstanceOf(CTiFDLItem::_TypeCode()) ? static_cast<CTiFDLItem*>(formItem)
-                                                                              : nullptr;
+    CTiFDLItem* form = FormItem();
     CTiObject* parentItem = form ? form->FindObjectItem(parent) : nullptr;
     if (!parentItem)
         return nullptr;
