@@ -215,6 +215,27 @@ public:
     // The declarations of the grid's pseudo state in a style text.
     void GetLayoutStyleProperties(const Cy_XString& style, _qds_style_properties& properties);
 
+    // ---- layouts ----
+    // Shows the current layout's overrides (blue) of the shown form or
+    // component; the default layout fills the layout information rows.
+    void SetLayoutProperties();
+    void SetDefaultLayoutInfo();
+    void SetSubLayoutProperties();
+    // The element's style declarations for the grid's pseudo state onto
+    // their rows.
+    void SetLayoutStyleProp(_xmlNode* element, const Cy_XString& unused);
+    // One overriding attribute onto its row (an empty row only for a
+    // Layout's name and screenid).
+    void SetLayoutProp(const Cy_XString& name, const Cy_XString& value, _xmlNode* element);
+    // Around a layout's style applied to the rows (0 before, 1 after): the
+    // form's design surface hears of it through the IDE's grid, which
+    // overrides this (the grid does not know the surface).
+    virtual void SetSubLayoutChange(Cy_Object* pForm, int bChanging) {}
+    // Locks (read-only, changed mark off) or unlocks the row of the name.
+    void SetLayoutPropItem(const CString& strName, int bLock);
+    // Locks the rows that must not change in the current layout state.
+    void SetLayoutPropItem();
+
     // ---- value lists ----
     // Fills the row's choices (the grid's lists of the open project). Every
     // filler empties the row's list first; most sort it and show the row's
@@ -398,6 +419,8 @@ private:
     void AddItemAttributes(Cy_Object* pObject);
 
     std::vector<Cy_Object*> GlobalObjects() const;
+    // The element's style and every attribute but skipped (and style).
+    void ApplyLayoutElement(_xmlNode* element, const char* skipped);
     // The form item of the shown project object, or null.
     CTiFDLItem* FormItem() const;
     // The dataset object of a column row's sibling dataset row, or null.

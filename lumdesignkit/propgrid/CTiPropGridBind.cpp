@@ -54,7 +54,12 @@ void EachNamedObject(const Cy_ObjectHashArray* objects, Visit visit)
 
 CTiFDLItem* CTiPropGrid::FormItem() const
 {
-    CTiObject* form = m_pTiObject ? m_pTiObject->GetFDLItem() : nullptr;
+    if (!m_pTiObject)
+        return nullptr;
+    // The form item itself, or the one above the shown component.
+    CTiObject* form = m_pTiObject->IsInstanceOf(CTiFDLItem::_TypeCode()) && m_pTiObject->IsLoadSuccess()
+                          ? m_pTiObject
+                          : m_pTiObject->GetFDLItem();
     return form && form->IsInstanceOf(CTiFDLItem::_TypeCode()) ? static_cast<CTiFDLItem*>(form) : nullptr;
 }
 

@@ -260,6 +260,8 @@ void CTiPropGrid::SetReadOnly(int bReadOnly)
             row->SetReadOnly(bReadOnly ? TRUE : FALSE);
         }
     }
+    SetLayoutPropItem();
+    SetLayoutProperties();
 }
 
 void CTiPropGrid::SetReadOnly(const CString& strName)

@@ -129,15 +129,20 @@ int CTiPropGrid::ShowTiObjectProperties(CTiObject* pTiObject, bool bSetValues)
         return 0;
     const bool rebuild = m_bMultiSelect || m_pTiObject != pTiObject || IsObjectTypeDifferent(object, pTiObject) ||
                          !HasCategoryRows();
+    int result = 0;
     if (!rebuild) {
         m_pObject = object;
-        return ResetValues(false, false);
+        result = ResetValues(false, false);
+    } else {
+        ResetContent(false, false);
+        m_pTiObject = pTiObject;
+        m_pObject = object;
+        ListupBinditem();
+        result = ShowObjectProperties(object, bSetValues, false, false);
     }
-    ResetContent(false, false);
-    m_pTiObject = pTiObject;
-    m_pObject = object;
-    ListupBinditem();
-    return ShowObjectProperties(object, bSetValues, false, false);
+    if (!m_bBindMode && !m_bEventMode)
+        SetLayoutProperties();
+    return result;
 }
 
 bool CTiPropGrid::WantsIdentityRow(Cy_Object* pObject) const
