@@ -99,8 +99,23 @@ public:
     // refreshes their values when it is of the class already shown.
     int ShowProperties(Cy_Object* pObject, bool bSetValues, bool bUnused, bool bRestoreScroll);
     int ShowObjectProperties(Cy_Object* pObject, bool bSetValues, bool bRebuild, bool bReleaseLists);
-    // A project item's object through the item, its attributes as rows.
+    // A project item: its engine object's rows (rebuilt only for another
+    // class or after a multi-selection, else refreshed) and the item's
+    // own; an application item adds its verb and tells the owner (6528).
     int ShowTiObjectProperties(CTiObject* pTiObject, bool bSetValues);
+    // The rows all listed items' objects have and show alike ("id" never),
+    // with the first one's values; always 1.
+    int ShowObjectListProperties(CTiObjectList& list, bool bSetValues);
+    // A project item without an engine object: registers the class its
+    // element stands for; 0 without a platform global or element.
+    int ShowXmlProperties(CTiObject* pTiObject, bool bSetValues);
+    // A user property of the shown item (a script variable of its object)
+    // as a row of "User Properties"; null when the item carries none or
+    // the name is a property of the object.
+    CTiPropGridItem* AddUserProperty(const CString& strName, const CString* pValue, const CString* pDescription,
+                                     int nEditType, const void* pExtra);
+    // "Add &User Property": the dialog's name, after OK, as a new row.
+    void OnPropPopupAddUserProp();
     // 1 when the object (or the item's node, for a null object) is of
     // another class than the one shown, or an ActiveX-like host of another
     // control.
@@ -385,7 +400,6 @@ protected:
     void OnUpdatePropWndBindDataset(CCmdUI* pCmdUI);
     void OnPropWndRemoveBind();
     void OnUpdatePropWndRemoveBind(CCmdUI* pCmdUI);
-    void OnPropPopupAddUserProp() {}
     void OnUpdatePropPopupAddUserProp(CCmdUI* pCmdUI);
     void OnPropPopupDelUserProp() { DeleteSelectedUserProperty(); }
     void OnUpdatePropPopupDelUserProp(CCmdUI* pCmdUI);
