@@ -360,48 +360,38 @@ bool FirstUnit(const void* table, CString& unit, double& minimum, double& maximu
     return true;
 }
 
-}  // namespace
-
-CTiPropGridItem* CTiPropGrid::AddChildItemUnit(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
-                                               void* pUnitTable)
+// A value-with-unit row under the parent, its unit and range from the
+// table's first unit; null for no parent or when refused.
+CTiPropGridItem* AddUnitRow(CTiPropGridItem* parent, CTiPropGridItemUnit* row, int editType, const void* table)
 {
-    if (!pParent)
-        return nullptr;
-    auto* row = new CTiPropGridItemUnit(strCaption, pUnitTable);
-    if (!pParent->AddChildItem(row)) {
+    if (!parent || !parent->AddChildItem(row)) {
         delete row;
         return nullptr;
     }
-    row->SetEditType(nEditType);
+    row->SetEditType(editType);
     CString unit;
     double minimum = 0, maximum = 0;
-    if (FirstUnit(pUnitTable, unit, minimum, maximum))
-        {
+    if (FirstUnit(table, unit, minimum, maximum)) {
         row->SetUnit(unit);
         row->SetRange(minimum, maximum);
     }
     return row;
 }
 
+}  // namespace
+
+CTiPropGridItem* CTiPropGrid::AddChildItemUnit(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
+                                               void* pUnitTable)
+{
+    return pParent ? AddUnitRow(pParent, new CTiPropGridItemUnit(strCaption, pUnitTable), nEditType, pUnitTable)
+                   : nullptr;
+}
+
 CTiPropGridItem* CTiPropGrid::AddChildItemUnits(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
                                                 void* pUnitTable)
 {
-    if (!pParent)
-        return nullptr;
-    auto* row = new CTiPropGridItemUnits(strCaption, pUnitTable);
-    if (!pParent->AddChildItem(row)) {
-        delete row;
-        return nullptr;
-    }
-    row->SetEditType(nEditType);
-    CString unit;
-    double minimum = 0, maximum = 0;
-    if (FirstUnit(pUnitTable, unit, minimum, maximum))
-        {
-        row->SetUnit(unit);
-        row->SetRange(minimum, maximum);
-    }
-    return row;
+    return pParent ? AddUnitRow(pParent, new CTiPropGridItemUnits(strCaption, pUnitTable), nEditType, pUnitTable)
+                   : nullptr;
 }
 
 int CTiPropGrid::SetFontFace(CTiPropGridItem* pItem)

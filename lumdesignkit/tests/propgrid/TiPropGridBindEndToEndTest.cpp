@@ -23,24 +23,6 @@ namespace TiPropGridBindEndToEndTest {
 
 using namespace TiPropGridBindEndToEnd;
 
-// The grid's picture against its reference (LUM_UPDATE_PICTURES=1 writes
-// the reference anew).
-void ExpectPicture(CTiPropGrid& grid, TiGridScene& scene, const std::string& name)
-{
-    grid.RedrawControl();
-    scene.owner.UpdateWindow();
-    grid.UpdateWindow();
-    TiGridScene::Pump();
-    plat::headless::Image picture;
-    ASSERT_TRUE(plat::headless::GetComposedImage(grid.GetSafeHwnd(), &picture));
-    const std::string shot = ::testing::TempDir() + name;
-    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    const std::string reference = std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name;
-    if (std::getenv("LUM_UPDATE_PICTURES"))
-        std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(TiGridScene::FileBytes(reference), TiGridScene::FileBytes(shot)) << shot;
-}
-
 TEST(TiPropGridBindEndToEnd, AColumnChoiceAndAFocusedColourReachTheFileAndUndo)
 {
     TiDesignForm form;
@@ -86,7 +68,7 @@ TEST(TiPropGridBindEndToEnd, AColumnChoiceAndAFocusedColourReachTheFileAndUndo)
     value = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, grid.FindItem(CString(u"value"), 1));
     ASSERT_NE(nullptr, value);
     EXPECT_EQ(CString(u"b"), value->GetColumnName());
-    ExpectPicture(grid, scene, "bind_endtoend.png");
+    scene.ExpectPicture("bind_endtoend.png");
 
     // The focused state's colour, typed into its row.
     grid.m_bBindMode = false;
@@ -104,7 +86,7 @@ TEST(TiPropGridBindEndToEnd, AColumnChoiceAndAFocusedColourReachTheFileAndUndo)
     EXPECT_TRUE(writer.styleWritten);
     EXPECT_STREQ(kStyleAfter, Cy_XmlNode(item->GetNode()).GetAttrStr("style"));
     grid.GetGridView().SelectItem(nullptr);
-    ExpectPicture(grid, scene, "style_endtoend.png");
+    scene.ExpectPicture("style_endtoend.png");
 
     // Undo: the file as it was.
     scene.owner.during = nullptr;

@@ -49,6 +49,38 @@ void PumpFor(HWND hwnd, UINT ms)
     KillTimer(hwnd, kStop);
 }
 
+// The window's pixels as a PNG equal to the headless reference.
+void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
+{
+    grid.GetGridView().SelectItem(nullptr);
+    grid.RedrawControl();
+    PumpFor(owner.GetSafeHwnd(), 400);
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadWindowPixels(grid.GetSafeHwnd(), &shown));
+    plat::headless::Image picture;
+    picture.width = shown.width;
+    picture.height = shown.height;
+    picture.bgra = shown.bgra;
+    for (size_t i = 3; i < picture.bgra.size(); i += 4)
+        picture.bgra[i] = 255;
+    const std::string shot = ::testing::TempDir() + "gtk_" + name;
+    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
+    EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name),
+              TiGridScene::FileBytes(shot))
+        << shot;
+}
+
+void RunSteps(CWnd& owner, const std::vector<std::string>& steps)
+{
+    for (const std::string& step : steps) {
+        std::thread run([&step] { (void)std::system(step.c_str()); });
+        PumpFor(owner.GetSafeHwnd(), 400);
+        run.join();
+    }
+}
+
+std::string MoveTo(CPoint at) { return "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y); }
+
 TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
 {
     if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
@@ -84,14 +116,7 @@ TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
     CPoint at(value.left + 20, value.CenterPoint().y);
     grid.GetGridView().ClientToScreen(&at);
     log.clear();
-    const std::string steps[] = {"xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y),
-                                 "xdotool click 1", "xdotool key ctrl+a", "xdotool type Go",
-                                 "xdotool key Return"};
-    for (const std::string& step : steps) {
-        std::thread run([&step] { (void)std::system(step.c_str()); });
-        PumpFor(owner.GetSafeHwnd(), 400);
-        run.join();
-    }
+    RunSteps(owner, {MoveTo(at), "xdotool click 1", "xdotool key ctrl+a", "xdotool type Go", "xdotool key Return"});
     EXPECT_NE(std::string::npos, log.find("16 12 3 ")) << log;
     EXPECT_EQ(1, owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
     EXPECT_EQ(CString(u"Go"), grid.FindItem(CString(u"text"), 0)->GetValue());
@@ -100,56 +125,11 @@ TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
     // The same picture as headless.
     grid.CollapseAll();
     text->CXTPPropertyGridItem::GetParentItem()->Expand();
-    grid.GetGridView().SelectItem(nullptr);
-    grid.RedrawControl();
-    PumpFor(owner.GetSafeHwnd(), 400);
-    plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(grid.GetSafeHwnd(), &shown));
-    plat::headless::Image picture;
-    picture.width = shown.width;
-    picture.height = shown.height;
-    picture.bgra = shown.bgra;
-    for (size_t i = 3; i < picture.bgra.size(); i += 4)
-        picture.bgra[i] = 255;
-    const std::string shot = ::testing::TempDir() + "propgrid_endtoend_gtk.png";
-    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/endtoend.png"), TiGridScene::FileBytes(shot)) << shot;
+    ExpectShownPicture(owner, grid, "endtoend.png");
     owner.during = nullptr;
     grid.DestroyWindow();
     owner.DestroyWindow();
 }
-
-// The window's pixels as a PNG equal to the headless reference.
-void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
-{
-    grid.GetGridView().SelectItem(nullptr);
-    grid.RedrawControl();
-    PumpFor(owner.GetSafeHwnd(), 400);
-    plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(grid.GetSafeHwnd(), &shown));
-    plat::headless::Image picture;
-    picture.width = shown.width;
-    picture.height = shown.height;
-    picture.bgra = shown.bgra;
-    for (size_t i = 3; i < picture.bgra.size(); i += 4)
-        picture.bgra[i] = 255;
-    const std::string shot = ::testing::TempDir() + "gtk_" + name;
-    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name),
-              TiGridScene::FileBytes(shot))
-        << shot;
-}
-
-void RunSteps(CWnd& owner, const std::vector<std::string>& steps)
-{
-    for (const std::string& step : steps) {
-        std::thread run([&step] { (void)std::system(step.c_str()); });
-        PumpFor(owner.GetSafeHwnd(), 400);
-        run.join();
-    }
-}
-
-std::string MoveTo(CPoint at) { return "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y); }
 
 TEST(TiPropGridDisplay, XdotoolChoosesTheColumnAndTypesTheFocusedColour)
 {
