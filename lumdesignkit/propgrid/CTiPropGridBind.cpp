@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -96,26 +97,28 @@ void CTiPropGrid::ListupBinditem()
     for (int i = 0; i < m_pObjectList->GetCount(); ++i)
         if (auto* object = static_cast<CTiObject*>(m_pObjectList->GetAt(i)))
             selected.insert(object->GetDottedID().GetString());
-    std::set<_xmlNode*> duplicates;
+    // A binding is listed once (its first item), and only when every
+    // selected object has it: the items of the selection grouped by what
+    // they bind, so that a form with many bindings costs no more than a
+    // sort.
+    std::map<std::string, std::vector<_xmlNode*>> groups;
+    std::vector<std::pair<_xmlNode*, const std::vector<_xmlNode*>*>> order;
     for (_xmlNode* item = Cy_XmlNode(bind).GetFirstChild(); item; item = Cy_XmlNode(item).GetNext()) {
-        if (!selected.count(BindAttr(item, "compid")) || duplicates.count(item))
+        if (!selected.count(BindAttr(item, "compid")))
             continue;
-        // Listed once, and only when every selected object has this binding.
-        int same = 0;
-        for (_xmlNode* other = Cy_XmlNode(item).GetNext(); other; other = Cy_XmlNode(other).GetNext()) {
-            if (!selected.count(BindAttr(other, "compid")) || duplicates.count(other))
-                continue;
-            bool alike = true;
-            for (const char* name : {"propid", "datasetid", "columnid"})
-                alike = alike && std::strcmp(BindAttr(item, name), BindAttr(other, name)) == 0;
-            if (alike) {
-                duplicates.insert(other);
-                ++same;
-            }
+        std::string key = BindAttr(item, "propid");
+        for (const char* name : {"datasetid", "columnid"}) {
+            key += '\0';
+            key += BindAttr(item, name);
         }
-        if (same + 1 == static_cast<int>(selected.size()))
-            m_pBindItems.push_back(item);
+        std::vector<_xmlNode*>& group = groups[key];
+        group.push_back(item);
+        if (group.size() == 1)
+            order.emplace_back(item, &group);
     }
+    for (const auto& [first, group] : order)
+        if (group->size() == selected.size())
+            m_pBindItems.push_back(first);
 }
 
 void CTiPropGrid::FindAndSetBinditemInfo(CTiPropGridItemBind* pItem, const CString&)
