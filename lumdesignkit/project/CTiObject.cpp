@@ -122,13 +122,9 @@ Cy_XString CTiObject::GetDottedID() const
     Cy_XString id = m_name;
     if (!m_object)
         return id;
-    // The walk ends at the designed form: the surface's own (it answers
-    // "QdForm") or the engine form the form item holds.
-    const CTiObject* formItem = AncestorData(QD_ITEM_FDL, 0);
-    const Cy_Object* form = formItem ? formItem->GetObject() : nullptr;
     Cy_Object* parent = m_object->GetParentObject();
     for (int step = 0; parent && step < kMaxParentWalk; ++step, parent = parent->GetParentObject()) {
-        if (parent == form || parent->IsInstanceOf("QdForm"))
+        if (parent->IsInstanceOf("QdForm"))
             break;
         const char* name = parent->GetName();
         if (!name || !*name)
