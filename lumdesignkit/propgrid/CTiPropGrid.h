@@ -213,6 +213,9 @@ public:
     // alike); empty without a form or a Bind element.
     void ListupBinditem();
     const std::vector<_xmlNode*>& GetBindItems() const { return m_pBindItems; }
+    // The id a form's Bind element gives the component: its dotted id below
+    // the designed form (the surface, or the form item's engine form).
+    Cy_XString GetBindCompID(CTiObject* pTiObject) const;
     // Shows the binding of the row's property ("style.x" also finds "x").
     void FindAndSetBinditemInfo(CTiPropGridItemBind* pItem, const CString& strDottedId);
     // The owner's datasets (entries that are datasets, a name once).

@@ -31,6 +31,7 @@
 namespace {
 
 constexpr char kInnerDataset[] = "innerdataset";
+constexpr int kMaxBindDepth = 256;
 
 const char* BindAttr(_xmlNode* node, const char* name)
 {
@@ -64,6 +65,27 @@ CTiFDLItem* CTiPropGrid::FormItem() const
     return form && form->IsInstanceOf(CTiFDLItem::_TypeCode()) ? static_cast<CTiFDLItem*>(form) : nullptr;
 }
 
+Cy_XString CTiPropGrid::GetBindCompID(CTiObject* pTiObject) const
+{
+    if (!pTiObject)
+        return Cy_XString();
+    Cy_Object* object = pTiObject->GetObject();
+    CTiFDLItem* form = FormItem();
+    const Cy_Object* engineForm = form ? form->GetObject() : nullptr;
+    if (!object || !engineForm)
+        return pTiObject->GetDottedID();
+    // The names from below the designed form down to the component.
+    std::string id = pTiObject->GetName() ? pTiObject->GetName() : "";
+    int depth = 0;
+    for (Cy_Object* parent = object->GetParentObject(); parent && depth < kMaxBindDepth;
+         parent = parent->GetParentObject(), ++depth) {
+        if (parent == engineForm || parent->IsInstanceOf("QdForm") || !parent->GetName() || !*parent->GetName())
+            break;
+        id = std::string(parent->GetName()) + "." + id;
+    }
+    return Cy_XString(id.c_str());
+}
+
 CTiPropGridItem* CTiPropGrid::AddChildItemBind(CXTPPropertyGridItem* pParent, const CString& strCaption)
 {
     if (!pParent)
@@ -75,7 +97,7 @@ CTiPropGridItem* CTiPropGrid::AddChildItemBind(CXTPPropertyGridItem* pParent, co
     }
     row->SetEditType(1);
     if (m_pTiObject && FormItem())
-        FindAndSetBinditemInfo(row, XSTR_TO_CSTR(m_pTiObject->GetDottedID().GetString()));
+        FindAndSetBinditemInfo(row, XSTR_TO_CSTR(GetBindCompID(m_pTiObject).GetString()));
     return row;
 }
 
@@ -87,7 +109,7 @@ void CTiPropGrid::ListupBinditem()
     if (!bind)
         return;
     if (!m_bMultiSelect || !m_pObjectList) {
-        const Cy_XString id = m_pTiObject->GetDottedID();
+        const Cy_XString id = GetBindCompID(m_pTiObject);
         for (_xmlNode* item = Cy_XmlNode(bind).GetFirstChild(); item; item = Cy_XmlNode(item).GetNext())
             if (std::strcmp(BindAttr(item, "compid"), id.GetString()) == 0)
                 m_pBindItems.push_back(item);
@@ -96,7 +118,7 @@ void CTiPropGrid::ListupBinditem()
     std::set<std::string> selected;
     for (int i = 0; i < m_pObjectList->GetCount(); ++i)
         if (auto* object = static_cast<CTiObject*>(m_pObjectList->GetAt(i)))
-            selected.insert(object->GetDottedID().GetString());
+            selected.insert(GetBindCompID(object).GetString());
     // A binding is listed once (its first item), and only when every
     // selected object has it: the items of the selection grouped by what
     // they bind, so that a form with many bindings costs no more than a

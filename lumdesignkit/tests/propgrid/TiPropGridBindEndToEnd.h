@@ -69,7 +69,7 @@ struct Owner {
             return;
         if (code == XTP_PGN_BIND_CHANGED) {
             auto* row = reinterpret_cast<CTiPropGridItemBind*>(param);
-            const std::string compid = item->GetDottedID().GetString();
+            const std::string compid = grid->GetBindCompID(item).GetString();
             const std::string propid = row->GetPropID(1).ToUtf8();
             Cy_XString old;
             file->GetBindProperty(compid.c_str(), propid.c_str(), "columnid", old);
@@ -100,7 +100,7 @@ struct Owner {
                                   nullptr, 1, "", nullptr);
             file->UnlockUndo();
         }
-        const std::string compid = item->GetDottedID().GetString();
+        const std::string compid = grid->GetBindCompID(item).GetString();
         return file->SetBindProperty(compid.c_str(), "value", "columnid", oldColumn.c_str()) == 0;
     }
 };
