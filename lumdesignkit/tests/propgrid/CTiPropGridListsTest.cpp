@@ -180,6 +180,31 @@ TEST_F(CTiPropGridLists, EveryActiveApplicationItemAddsItsScreens)
         item->SetObject(nullptr, item->GetItemType());
 }
 
+TEST_F(CTiPropGridLists, ComponentsFollowTheirContainerDepthFirst)
+{
+    TiTestDoc form("<Form id=\"main\"/>");
+    CTiTreeCtrl tree;
+    std::vector<Cy_ObjectPtrT<CTiObject>> items;
+    auto add = [&](const char* name, int type, HTREEITEM parent) {
+        HTREEITEM at = tree.InsertItem(name, type, nullptr, parent);
+        items.emplace_back(new CTiObject(form.Root(), &tree, at, name, type, nullptr, 127));
+        tree.SetItemData(at, items.back().Get());
+        return at;
+    };
+    HTREEITEM root = add("main", QD_ITEM_FDL, nullptr);
+    HTREEITEM layout = add("Layout", QD_ITEM_LAYOUT, root);
+    add("btn00", QD_ITEM_COMPONENT, layout);
+    HTREEITEM div = add("div00", QD_ITEM_COMPONENT, layout);
+    HTREEITEM inner = add("Layout", QD_ITEM_LAYOUT, div);
+    add("inner", QD_ITEM_COMPONENT, inner);
+    add("last", QD_ITEM_COMPONENT, layout);
+    CTiPropGridItem* row = scene.AddRow(u"targetcomp");
+    grid.SetTargetCompList_Helper(row->GetConstraints(), items[0].Get());
+    EXPECT_EQ((Texts{"btn00", "div00", "inner", "last"}), Entries(row));
+    for (auto& item : items)
+        item->SetObject(nullptr, item->GetItemType());
+}
+
 TEST_F(CTiPropGridLists, OwnerListsAndFileNamesOutsideEveryService)
 {
     CTiPropGridItem* row = scene.AddRow(u"url");
