@@ -6,6 +6,7 @@
 // the program).
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CyEditType.h"
+#include "tests/TiDesignForm.h"
 #include "tests/TiTestObjects.h"
 #include "tests/project/TiProjectTestFolder.h"
 #include "tests/propgrid/TiGridScene.h"
@@ -227,6 +228,26 @@ TEST_F(CTiPropGridLists, OwnerListsAndFileNamesOutsideEveryService)
     grid.AddVerb(u"again", 100);
     ASSERT_EQ(1, grid.GetVerbs()->GetCount());
     EXPECT_EQ(CString(u"Add Application Property"), grid.GetVerbs()->GetAt(0)->GetCaption());
+}
+
+TEST(CTiPropGridEnumLists, TheMembersOfTheShownObjectsEnumeration)
+{
+    TiDesignForm form;  // before the scene: the form's module starts the window layer afresh
+    TiGridScene scene;
+    ASSERT_TRUE(form.Open(R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Button id="btn00" left="10" top="10" width="80" height="24" text="OK"/></Layout></Form></FDL>)"));
+    CTiPropGrid& grid = scene.grid;
+    CTiPropGridItem* row = scene.AddRow(u"wordwrap");
+    EXPECT_EQ(-1, grid.SetEnumItems(row));  // no shown object
+    grid.m_pObject = form.Find("btn00");
+    row->GetConstraints()->AddConstraint(u"stale");
+    const int count = grid.SetEnumItems(row);
+    EXPECT_GT(count, 1);
+    EXPECT_EQ(count, row->GetConstraints()->GetCount());
+    EXPECT_GE(row->GetConstraints()->FindConstraint(u"none", TRUE), 0);
+    EXPECT_LT(row->GetConstraints()->FindConstraint(u"stale", TRUE), 0);
+    EXPECT_EQ(-1, grid.SetEnumItems(scene.AddRow(u"nosuchproperty")));
+    grid.m_pObject = nullptr;
 }
 
 // ---- the device list file ------------------------------------------------------
