@@ -19,6 +19,7 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumuikit/KitMessages.h"
+#include "platform/window/MessageBox.h"
 
 #include <cstring>
 #include <map>
