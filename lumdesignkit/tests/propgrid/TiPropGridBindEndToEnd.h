@@ -76,6 +76,9 @@ struct Owner {
             oldColumn = old.GetString();
             file->SetBindProperty(compid.c_str(), propid.c_str(), "datasetid", row->GetDatasetName().ToUtf8().c_str());
             file->SetBindProperty(compid.c_str(), propid.c_str(), "columnid", row->GetColumnName().ToUtf8().c_str());
+            // The IDE's pane refreshes the grid inside the notification.
+            grid->ListupBinditem();
+            grid->ResetValues(false, false);
         } else if (code == XTP_PGN_ITEMVALUE_CHANGED && !grid->m_bBindMode) {
             Cy_Variant style;
             if (!grid->GetStylePropValue(item->GetObject(), Cy_CSSObject::GetPseudoCode("focused"), false, style))
