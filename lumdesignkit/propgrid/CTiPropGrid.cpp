@@ -262,9 +262,14 @@ CTiPropGridItem* CTiPropGrid::FindItem(const CString& strCaption, int nNested)
 
 // ---- value lists ------------------------------------------------------------
 
-void CTiPropGrid::GetActiveXProgID(CTiPropGridItem* pItem)
+int CTiPropGrid::GetActiveXProgID(CTiPropGridItem* pItem)
 {
     CString progId;
-    if (pItem && TiGridDialogs().chooseOcx(this, progId) == IDOK && !progId.IsEmpty())
-        pItem->OnValueChanged(progId);
+    if (!pItem || !TiGridDialogs().chooseOcx || TiGridDialogs().chooseOcx(this, progId) == IDCANCEL)
+        return 0;
+    // The row decides as for a typed text; only a new class is a change.
+    if (!pItem->OnAfterEdit(progId) || progId == pItem->GetValue())
+        return 0;
+    pItem->OnValueChanged(progId);
+    return 1;
 }

@@ -261,7 +261,9 @@ public:
     virtual void FillList(CTiPropGridItem* pItem, TiListFiller filler, int nEditType);
     virtual void SetFunctionList(CTiPropGridItem* pItem);
     virtual void SetDatasetList(CTiPropGridItem* pItem);
-    virtual void GetActiveXProgID(CTiPropGridItem* pItem);
+    // The ActiveX chooser's class offered to the row; 1 when the row took
+    // a new one.
+    virtual int GetActiveXProgID(CTiPropGridItem* pItem);
     // The screens of the active application (every application item whose
     // id is the project's active one).
     void SetMediaList(CTiPropGridItem* pItem);

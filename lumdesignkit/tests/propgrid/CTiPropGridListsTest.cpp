@@ -6,6 +6,8 @@
 // the program).
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CyEditType.h"
+#include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
+#include "platform/window/MessageBox.h"
 #include "tests/TiDesignForm.h"
 #include "tests/TiTestObjects.h"
 #include "tests/project/TiProjectTestFolder.h"
@@ -248,6 +250,26 @@ TEST(CTiPropGridEnumLists, TheMembersOfTheShownObjectsEnumeration)
     EXPECT_LT(row->GetConstraints()->FindConstraint(u"stale", TRUE), 0);
     EXPECT_EQ(-1, grid.SetEnumItems(scene.AddRow(u"nosuchproperty")));
     grid.m_pObject = nullptr;
+}
+
+TEST_F(CTiPropGridLists, TheChosenActiveXClassIsAChangeOnlyWhenNew)
+{
+    CTiPropGridItem* row = scene.AddRow(u"progid");
+    std::u16string answer = u"Shell.Explorer";
+    int result = IDCANCEL;
+    const auto kept = TiGridDialogs().chooseOcx;
+    TiGridDialogs().chooseOcx = [&](CWnd*, CString& progId) {
+        progId = CString(answer);
+        return result;
+    };
+    EXPECT_EQ(0, grid.GetActiveXProgID(row));
+    result = IDOK;
+    EXPECT_EQ(1, grid.GetActiveXProgID(row));
+    EXPECT_EQ(CString(u"Shell.Explorer"), row->GetValue());
+    EXPECT_EQ(1, scene.owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
+    EXPECT_EQ(0, grid.GetActiveXProgID(row));  // the same class again
+    EXPECT_EQ(1, scene.owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
+    TiGridDialogs().chooseOcx = kept;
 }
 
 // ---- the device list file ------------------------------------------------------

@@ -41,12 +41,13 @@ protected:
     void SetUp() override { ASSERT_TRUE(form.Open(kMultiForm)); }
     void TearDown() override
     {
-        TiGridDialogs().addUserProp = nullptr;
+        TiGridDialogs().addUserProp = keptDialog;
         grid.ResetContent(true, false);
     }
     TiDesignForm form;
     TiGridScene scene;
     CTiPropGrid& grid = scene.grid;
+    const decltype(TiPropGridDialogs::addUserProp) keptDialog = TiGridDialogs().addUserProp;
 };
 
 TEST_F(CTiPropGridMulti, TwoClassesShowOnlyTheirCommonRowsAndNeverTheId)
