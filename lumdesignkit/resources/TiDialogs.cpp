@@ -57,6 +57,25 @@ DialogTemplate ChooseOcxTable()
     return t;
 }
 
+// The text value editor: one edit over OK (the default) and Cancel.
+DialogTemplate EditStringTable()
+{
+    DialogTemplate t;
+    t.caption = u"Edit Expression Value";
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.cx = 222;
+    t.cy = 46;
+    t.items = {
+        {WC_EDITW, IDC_TI_EDIT_STRING_VALUE, u"", 7, 7, 208, 14,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL},
+        {WC_BUTTONW, IDC_TI_EDIT_STRING_OK, u"OK", 111, 25, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON | WS_VISIBLE},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 165, 25, 50, 14, kPush | WS_VISIBLE},
+    };
+    return t;
+}
+
 }  // namespace
 
 namespace lumdesignkit {
@@ -67,6 +86,7 @@ void RegisterTiDialogs()
     std::call_once(once, [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_MESSAGEBOX, MessageBoxTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_CHOOSE_OCX, ChooseOcxTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_EDIT_STRING, EditStringTable());
     });
 }
 

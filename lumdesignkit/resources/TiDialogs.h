@@ -19,6 +19,12 @@
 #define IDC_TI_OCX_INSERT 3006
 #define IDI_TI_CHOOSE_OCX 3020
 
+// The text value editor and the new user property dialog
+// (CTiDlgEditString, CTiDlgAddUserProp).
+#define IDD_TI_EDIT_STRING 3021
+#define IDC_TI_EDIT_STRING_VALUE 3010
+#define IDC_TI_EDIT_STRING_OK 3011
+
 // Pictures (resources/data/BITMAP/<id>.png).
 #define IDB_TI_MSGBOX_ICONS 3050  // four 32 x 32: information, warning, error, question
 #define IDB_TI_CHECK_STATES 3043  // four 13 x 13: empty, unchecked, checked, partly checked

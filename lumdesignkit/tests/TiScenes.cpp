@@ -28,12 +28,14 @@ void ExpectScene(HWND window, const std::string& name)
     plat::headless::Image image;
     ASSERT_TRUE(plat::headless::GetComposedImage(window, &image)) << name;
     const fs::path folder = fs::path(::testing::TempDir()) / "lumdesignkit-scenes";
-    fs::create_directories(folder);
     const fs::path written = folder / (name + ".png");
+    // A name may hold a subfolder ("dialogs/...").
+    fs::create_directories(written.parent_path());
     ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
     const fs::path reference = fs::path(LUM_DESIGNKIT_SCENES) / (name + ".png");
     const char* update = std::getenv("LUM_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {
+        fs::create_directories(reference.parent_path());
         fs::copy_file(written, reference, fs::copy_options::overwrite_existing);
         return;
     }
