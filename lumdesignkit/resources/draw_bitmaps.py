@@ -6,6 +6,7 @@
 3044  list row check boxes, two 13 x 13: unchecked, checked
 3047  expand glyph of a collapsed tree item, 9 x 9 "+"
 3048  expand glyph of an expanded tree item, 9 x 9 "-"
+3020  the plug-in control chooser's window icon, 32 x 32: a plug before a form
 
 Plain Python (zlib) so the pictures can be redrawn anywhere; the output is
 deterministic.
@@ -122,6 +123,21 @@ def glyph(path, plus):
     c.save(path)
 
 
+def plug_icon(path):
+    c = Canvas(32, 32)
+    # A form: dark frame, light face, a caption strip.
+    c.rect(2, 3, 26, 25, (231, 231, 231, 255))
+    c.frame(2, 3, 26, 25, (88, 88, 91, 255))
+    c.rect(3, 4, 25, 8, (113, 113, 115, 255))
+    # A plug in the accent colours: body, two prongs, the cable.
+    c.rect(14, 14, 26, 26, (251, 176, 63, 255))
+    c.frame(14, 14, 26, 26, (255, 126, 0, 255))
+    c.rect(17, 9, 19, 14, (60, 70, 72, 255))
+    c.rect(21, 9, 23, 14, (60, 70, 72, 255))
+    c.rect(19, 26, 21, 31, (60, 70, 72, 255))
+    c.save(path)
+
+
 if __name__ == "__main__":
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "BITMAP")
     os.makedirs(out, exist_ok=True)
@@ -130,3 +146,4 @@ if __name__ == "__main__":
     checks(os.path.join(out, "3044.png"), ["unchecked", "checked"])
     glyph(os.path.join(out, "3047.png"), True)
     glyph(os.path.join(out, "3048.png"), False)
+    plug_icon(os.path.join(out, "3020.png"))
