@@ -31,7 +31,8 @@ void ExpectScene(HWND window, const std::string& name)
     const fs::path written = folder / (name + ".png");
     // A name may hold a subfolder ("dialogs/...").
     fs::create_directories(written.parent_path());
-    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
+    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string()))
+        << name << " (" << image.width << " x " << image.height << ")";
     const fs::path reference = fs::path(LUM_DESIGNKIT_SCENES) / (name + ".png");
     const char* update = std::getenv("LUM_UPDATE_REFERENCES");
     if (update && std::string(update) == "1") {
