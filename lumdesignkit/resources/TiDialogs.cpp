@@ -2,9 +2,13 @@
 #include "lumdesignkit/resources/TiDialogs.h"
 
 #include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
+#include "platform/window/WinMenu.h"
+
+#include <iterator>
 
 #include <mutex>
 
@@ -76,6 +80,41 @@ DialogTemplate EditStringTable()
     return t;
 }
 
+// The custom zoom value: the range label over the digits-only field and
+// its "%", OK and Cancel below (lined up when the dialog opens).
+DialogTemplate ZoomCustomTable()
+{
+    DialogTemplate t;
+    t.caption = u"Zoom In/Out";
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.cx = 150;
+    t.cy = 62;
+    t.items = {
+        {WC_STATICW, IDC_TI_ZOOM_LABEL, u"Magnification :", 7, 7, 136, 8, WS_VISIBLE},
+        {WC_EDITW, IDC_TI_ZOOM_VALUE, u"", 7, 19, 60, 14,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL},
+        {WC_STATICW, IDC_TI_ZOOM_PERCENT, u"%", 70, 22, 10, 8, WS_VISIBLE},
+        {WC_BUTTONW, IDOK, u"OK", 38, 41, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON | WS_VISIBLE},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 93, 41, 50, 14, kPush | WS_VISIBLE},
+    };
+    return t;
+}
+
+// The zoom button's menu: fixed steps and the custom value.
+const MENUTABLEROW kZoomMenu[] = {
+    {MF_POPUP, 0, u"_ZOOM_"},
+    {0, ID_TI_ZOOM_400, u"400%"},
+    {0, ID_TI_ZOOM_300, u"300%"},
+    {0, ID_TI_ZOOM_200, u"200%"},
+    {0, ID_TI_ZOOM_150, u"150%"},
+    {0, ID_TI_ZOOM_100, u"100%"},
+    {0, ID_TI_ZOOM_75, u"75%"},
+    {0, ID_TI_ZOOM_50, u"50%"},
+    {0, ID_TI_ZOOM_CUSTOM, u"Custom.."},
+};
+
 }  // namespace
 
 namespace lumdesignkit {
@@ -87,6 +126,9 @@ void RegisterTiDialogs()
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_MESSAGEBOX, MessageBoxTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_CHOOSE_OCX, ChooseOcxTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_EDIT_STRING, EditStringTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_ZOOM_CUSTOM, ZoomCustomTable());
+        lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), IDR_TI_ZOOM_MENU, kZoomMenu,
+                                  int(std::size(kZoomMenu)));
     });
 }
 
