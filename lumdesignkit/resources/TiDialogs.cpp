@@ -102,6 +102,35 @@ DialogTemplate ZoomCustomTable()
     return t;
 }
 
+// The image preview: the view's area (a hidden label), the zoom button and
+// the zoom slider; the view dialog itself is empty.
+DialogTemplate ImagePreviewTable()
+{
+    DialogTemplate t;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_CONTROL | WS_CHILD | WS_CLIPCHILDREN;
+    t.cx = 176;
+    t.cy = 41;
+    t.items = {
+        {WC_STATICW, IDC_TI_PREVIEW_AREA, u"Image Preview", 0, 0, 175, 25, 0},
+        {WC_BUTTONW, IDC_TI_PREVIEW_ZOOM, u"zoom", 17, 28, 50, 12, kPush | WS_VISIBLE},
+        {WC_SCROLLBARW, IDC_TI_PREVIEW_SLIDER, u"", 69, 29, 106, 11, WS_VISIBLE | SBS_HORZ},
+    };
+    return t;
+}
+
+DialogTemplate ImagePreviewViewTable()
+{
+    DialogTemplate t;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_CONTROL | WS_CHILD | WS_CLIPCHILDREN;
+    t.cx = 295;
+    t.cy = 202;
+    return t;
+}
+
 // The zoom button's menu: fixed steps and the custom value.
 const MENUTABLEROW kZoomMenu[] = {
     {MF_POPUP, 0, u"_ZOOM_"},
@@ -127,6 +156,9 @@ void RegisterTiDialogs()
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_CHOOSE_OCX, ChooseOcxTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_EDIT_STRING, EditStringTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_ZOOM_CUSTOM, ZoomCustomTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_IMAGE_PREVIEW, ImagePreviewTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_IMAGE_PREVIEW_VIEW,
+                                       ImagePreviewViewTable());
         lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), IDR_TI_ZOOM_MENU, kZoomMenu,
                                   int(std::size(kZoomMenu)));
     });

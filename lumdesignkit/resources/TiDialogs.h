@@ -41,6 +41,15 @@
 #define ID_TI_ZOOM_50 32807
 #define ID_TI_ZOOM_CUSTOM 32809
 
+// The image preview (CTiImagePreview) and its view dialog
+// (CTiImagePreviewCtrl).
+#define IDD_TI_IMAGE_PREVIEW 3031
+#define IDD_TI_IMAGE_PREVIEW_VIEW 3032
+#define IDC_TI_PREVIEW_AREA 3033
+#define IDC_TI_PREVIEW_ZOOM 3035
+#define IDC_TI_PREVIEW_SLIDER 3039
+#define IDB_TI_PREVIEW_ZOOM_ICON 3030  // 16 x 16: a magnifier with an orange plus
+
 // Pictures (resources/data/BITMAP/<id>.png).
 #define IDB_TI_MSGBOX_ICONS 3050  // four 32 x 32: information, warning, error, question
 #define IDB_TI_CHECK_STATES 3043  // four 13 x 13: empty, unchecked, checked, partly checked

@@ -7,6 +7,7 @@
 3047  expand glyph of a collapsed tree item, 9 x 9 "+"
 3048  expand glyph of an expanded tree item, 9 x 9 "-"
 3020  the plug-in control chooser's window icon, 32 x 32: a plug before a form
+3030  the image preview's zoom button icon, 16 x 16: a magnifier with an orange plus
 3045  sort arrows of a list header, two 7 x 4: up (ascending), down (descending)
 3041  zoom slider buttons, six 16 x 16: plus on grey, orange, dark red (normal,
       hot, pressed), then minus on the same grounds; magenta is transparent
@@ -143,6 +144,22 @@ def plug_icon(path):
     c.save(path)
 
 
+def magnifier(path):
+    c = Canvas(16, 16)
+    rim = (231, 231, 231, 255)
+    for y in range(16):
+        for x in range(16):
+            d = math.hypot(x + 0.5 - 6.5, y + 0.5 - 6.5)
+            if 4.5 <= d <= 6:
+                c.put(x, y, rim)
+    for i in range(4):
+        c.rect(10 + i, 10 + i, 12 + i, 12 + i, rim)
+    orange = (255, 126, 0, 255)
+    c.rect(4, 6, 9, 7, orange)
+    c.rect(6, 4, 7, 9, orange)
+    c.save(path)
+
+
 def sort_arrows(path):
     c = Canvas(14, 4)
     dark = (88, 88, 91, 255)
@@ -204,5 +221,6 @@ if __name__ == "__main__":
     glyph(os.path.join(out, "3048.png"), False)
     plug_icon(os.path.join(out, "3020.png"))
     sort_arrows(os.path.join(out, "3045.png"))
+    magnifier(os.path.join(out, "3030.png"))
     zoom_buttons(os.path.join(out, "3041.png"))
     zoom_thumb(os.path.join(out, "3042.png"))
