@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -220,23 +221,40 @@ protected:
     void SetUp() override
     {
         CTiDlgEditStringSuite::SetUp();
-        ASSERT_TRUE(form.Open(kForm));
+        form = std::make_unique<TiDesignForm>();
+        ASSERT_TRUE(form->Open(kForm));
         lumdesignkit::RegisterTiEditorDialogs();
+        // A grid without the grid scene, whose making resets the window
+        // layer under the form's tree.
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_POPUP | WS_VISIBLE, 40, 40, 420, 520, nullptr, nullptr));
+        ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 500), &owner, 7));
+        grid.m_pObject = form->Find("btn00");
+        ASSERT_NE(nullptr, grid.m_pObject);
     }
     void TearDown() override
     {
         TiGridDialogs().addUserProp = nullptr;
+        // The form's tree window goes before the window layer is reset.
+        grid.DestroyWindow();
+        owner.DestroyWindow();
+        form.reset();
         CTiDlgEditStringSuite::TearDown();
     }
-    TiDesignForm form;
+    void AddUserRow(const char16_t* caption)
+    {
+        CXTPPropertyGridItem* parent = grid.GetCategoryItem(TI_CATEGORY_USER_PROPERTIES, true);
+        ASSERT_NE(nullptr, parent);
+        parent->AddChildItem(new CTiPropGridItem(CString(caption)));
+    }
+    std::unique_ptr<TiDesignForm> form;
+    TiGridOwner owner;
+    CTiPropGrid grid;
 };
 
 TEST_F(CTiDlgAddUserPropSuite, SuggestsTheFirstFreeNameAndAcceptsItUnchanged)
 {
-    TiGridScene scene;
-    scene.grid.m_pObject = form.Find("btn00");
-    scene.AddRow(u"userdata", TI_CATEGORY_USER_PROPERTIES);
-    scene.AddRow(u"userdata0", TI_CATEGORY_USER_PROPERTIES);
+    AddUserRow(u"userdata");
+    AddUserRow(u"userdata0");
     std::u16string suggested;
     CString caption;
     headless::ScriptWhenBlocked([&] {
@@ -246,7 +264,7 @@ TEST_F(CTiDlgAddUserPropSuite, SuggestsTheFirstFreeNameAndAcceptsItUnchanged)
         Click(h, IDC_TI_EDIT_STRING_OK);
     });
     CString name;
-    EXPECT_EQ(IDOK, TiGridDialogs().addUserProp(&scene.owner, &scene.grid, name));
+    EXPECT_EQ(IDOK, TiGridDialogs().addUserProp(&owner, &grid, name));
     EXPECT_EQ(u"userdata1", suggested);
     EXPECT_EQ(CString(u"Add a New User Property"), caption);
     EXPECT_EQ(CString(u"userdata1"), name);
@@ -276,9 +294,7 @@ TEST_F(CTiDlgAddUserPropSuite, RefusesNamesInTheChecksOrder)
         {u"eval", u"Cannot use the name. The name 'eval' is a invalid identifier.", nullptr, u"Error", 16},
         {u"1a", u"Number cannot be used as a first character.", nullptr, u"Error", 16},
     };
-    TiGridScene scene;
-    scene.grid.m_pObject = form.Find("btn00");
-    scene.AddRow(u"mine", TI_CATEGORY_USER_PROPERTIES);
+    AddUserRow(u"mine");
     for (const Case& c : cases) {
         TiBoxAnswer::ResetBoxes();
         bool openAfter = false, focusedAfter = false;
@@ -296,7 +312,7 @@ TEST_F(CTiDlgAddUserPropSuite, RefusesNamesInTheChecksOrder)
             Key(VK_RETURN);
         });
         CString name;
-        EXPECT_EQ(IDOK, TiGridDialogs().addUserProp(&scene.owner, &scene.grid, name)) << CString(c.name).ToUtf8();
+        EXPECT_EQ(IDOK, TiGridDialogs().addUserProp(&owner, &grid, name)) << CString(c.name).ToUtf8();
         EXPECT_EQ(CString(u"fine"), name);
         const auto boxes = TiBoxAnswer::BoxesShown();
         ASSERT_EQ(1u, boxes.size()) << CString(c.name).ToUtf8();
