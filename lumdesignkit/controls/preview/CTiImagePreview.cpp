@@ -5,9 +5,9 @@
 #include "lummfc/dialog/DataExchange.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/gdi/CDC.h"
-#include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/CPaintDC.h"
+#include "lumuikit/misc/CXTPBufferDC.h"
 #include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 
@@ -218,12 +218,9 @@ void CTiImagePreview::Paint()
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    CDC memory;
-    CBitmap buffer;
-    if (client.IsRectEmpty() || !memory.CreateCompatibleDC(&paint) ||
-        !buffer.CreateCompatibleBitmap(&paint, client.Width(), client.Height()))
+    if (client.IsRectEmpty())
         return;
-    CBitmap* oldBitmap = memory.SelectObject(&buffer);
+    CXTPBufferDC memory(&paint, client);
     CFont* oldFont = memory.SelectObject(GetFont());
     memory.FillSolidRect(&client, kPreviewGround);
     memory.FillSolidRect(client.left + 4, client.top + 22, client.Width() - 8, 1, kRule);
@@ -249,9 +246,7 @@ void CTiImagePreview::Paint()
             x += size.cx + 11;
         }
     }
-    paint.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
     memory.SelectObject(oldFont);
-    memory.SelectObject(oldBitmap);
 }
 
 LRESULT CTiImagePreview::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

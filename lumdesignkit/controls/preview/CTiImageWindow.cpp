@@ -6,8 +6,8 @@
 #include "lumdesignkit/util/TiNames.h"
 #include "lumimagekit/CxImage.h"
 #include "lummfc/gdi/CDC.h"
-#include "lummfc/gdi/CGdiObject.h"
 #include "lummfc/window/CPaintDC.h"
+#include "lumuikit/misc/CXTPBufferDC.h"
 #include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 
@@ -193,12 +193,9 @@ void CTiImageWindow::Paint()
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    CDC memory;
-    CBitmap buffer;
-    if (client.IsRectEmpty() || !memory.CreateCompatibleDC(&paint) ||
-        !buffer.CreateCompatibleBitmap(&paint, client.Width(), client.Height()))
+    if (client.IsRectEmpty())
         return;
-    CBitmap* old = memory.SelectObject(&buffer);
+    CXTPBufferDC memory(&paint, client);
     memory.FillSolidRect(&client, kViewGround);
     if (HasImage()) {
         CRect window;
@@ -212,8 +209,6 @@ void CTiImageWindow::Paint()
         frame.InflateRect(1, 1);
         memory.Draw3dRect(&frame, kFrameTopLeft, ::GetSysColor(COLOR_3DLIGHT));
     }
-    paint.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(old);
 }
 
 // A left press: the view takes the focus and runs its own loop over the

@@ -16,6 +16,7 @@
 #include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 #include "tests/TiHostWindow.h"
+#include "tests/TiTestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,7 @@ namespace headless = plat::headless;
 
 void WritePng(const fs::path& path, int width, int height)
 {
-    headless::Image image;
-    image.width = width;
-    image.height = height;
-    image.bgra.assign(size_t(width) * height * 4, 200);
-    ASSERT_TRUE(headless::SaveImagePng(image, path.string()));
+    ASSERT_TRUE(TiTestPictures::WriteRampPng(path.string(), width, height));
 }
 
 // Keeps the title of every info message the view sends ("" for a clear).

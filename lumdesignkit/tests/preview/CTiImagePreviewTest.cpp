@@ -11,6 +11,7 @@
 #include "platform/window/WinScroll.h"
 #include "platform/window/WinUser.h"
 #include "tests/TiHostWindow.h"
+#include "tests/TiTestPictures.h"
 #include "tests/TiScenes.h"
 
 #include <gtest/gtest.h>
@@ -26,22 +27,9 @@ namespace CTiImagePreviewTest {
 namespace fs = std::filesystem;
 namespace headless = plat::headless;
 
-// A picture of the size: a horizontal ramp with a darker band.
 void WritePng(const fs::path& path, int width, int height)
 {
-    headless::Image image;
-    image.width = width;
-    image.height = height;
-    image.bgra.resize(size_t(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = &image.bgra[(size_t(y) * width + x) * 4];
-            p[0] = uint8_t(40 + x * 200 / width);
-            p[1] = uint8_t(y < height / 3 ? 60 : 160);
-            p[2] = uint8_t(220 - x * 100 / width);
-            p[3] = 255;
-        }
-    ASSERT_TRUE(headless::SaveImagePng(image, path.string()));
+    ASSERT_TRUE(TiTestPictures::WriteRampPng(path.string(), width, height));
 }
 
 Cy_XString Path(const fs::path& path) { return Cy_XString(path.string().c_str()); }

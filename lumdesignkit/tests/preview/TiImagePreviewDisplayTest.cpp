@@ -7,6 +7,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WinUser.h"
+#include "tests/TiTestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,9 @@ namespace TiImagePreviewDisplayTest {
 
 namespace fs = std::filesystem;
 
-// The picture of the headless preview test.
 void WritePng(const fs::path& path, int width, int height)
 {
-    plat::headless::Image image;
-    image.width = width;
-    image.height = height;
-    image.bgra.resize(size_t(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = &image.bgra[(size_t(y) * width + x) * 4];
-            p[0] = uint8_t(40 + x * 200 / width);
-            p[1] = uint8_t(y < height / 3 ? 60 : 160);
-            p[2] = uint8_t(220 - x * 100 / width);
-            p[3] = 255;
-        }
-    ASSERT_TRUE(plat::headless::SaveImagePng(image, path.string()));
+    ASSERT_TRUE(TiTestPictures::WriteRampPng(path.string(), width, height));
 }
 
 std::string Bytes(const std::string& path)
