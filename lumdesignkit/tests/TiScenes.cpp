@@ -31,12 +31,15 @@ void Compare(const plat::headless::Image& image, const std::string& name, bool m
              const std::string& reference = {})
 {
     const fs::path folder = fs::path(::testing::TempDir()) / "lumdesignkit-scenes";
-    fs::create_directories(folder);
     const fs::path written = folder / (name + ".png");
-    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
+    // A name may hold a subfolder ("dialogs/...").
+    fs::create_directories(written.parent_path());
+    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string()))
+        << name << " (" << image.width << " x " << image.height << ")";
     const fs::path stored = fs::path(LUM_DESIGNKIT_SCENES) / ((reference.empty() ? name : reference) + ".png");
     const char* update = std::getenv("LUM_UPDATE_REFERENCES");
     if (mayUpdate && update && std::string(update) == "1") {
+        fs::create_directories(stored.parent_path());
         fs::copy_file(written, stored, fs::copy_options::overwrite_existing);
         return;
     }

@@ -5,8 +5,6 @@
 #include "lumdesignkit/controls/treelist/TreeListModel.h"
 #include "lummfc/gdi/GdiTypes.h"
 
-#include "lummfc/gdi/GdiTypes.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
