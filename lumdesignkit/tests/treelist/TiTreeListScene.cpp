@@ -1,0 +1,268 @@
+// The tree-list tests' scene (see the header).
+#include "TiTreeListScene.h"
+
+#include "tests/TiHostWindow.h"
+
+#include "lumdesignkit/controls/treelist/TreeListPaint.h"
+
+#include "lummfc/window/CPaintDC.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/WinGdi.h"
+#include "platform/window/WinUser.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ti_treelist_scene {
+
+bool IsDropCode(int code)
+{
+    return code == TLN_DRAG_ENTER || code == TLN_DRAG_LEAVE || code == TLN_DRAG_OVER || code == TLN_DROP ||
+           code == TLN_BEGIN_DRAG;
+}
+
+LRESULT Scene::OwnerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        Heard heard;
+        heard.from = header->hwndFrom;
+        heard.code = static_cast<int>(header->code);
+        if (IsDropCode(heard.code)) {
+            const auto* record = reinterpret_cast<const NMTREELISTDROP*>(lParam);
+            heard.item = record->pItem;
+            heard.source = record->pSource;
+        } else {
+            const auto* record = reinterpret_cast<const NMTREELIST*>(lParam);
+            heard.item = record->pItem;
+            heard.column = record->iCol;
+        }
+        m_scene->heard.push_back(heard);
+        return m_scene->answer ? m_scene->answer(heard) : 0;
+    }
+    if (message == WM_PAINT) {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+Scene::Scene(DWORD style, int width, int height, bool second, DWORD windowStyle)
+{
+    const int ownerWidth = second ? 2 * width + 30 : width + 20;
+    m_ownerWindow.CreateEx(0, nullptr, u"owner", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, ownerWidth, height + 20),
+                           nullptr, 0);
+    m_list = std::make_unique<CTreeListCtrl>();
+    m_list->Create(windowStyle, CRect(10, 10, 10 + width, 10 + height), &m_ownerWindow, 1001);
+    m_list->SetStyle(style);
+    if (second) {
+        m_other = std::make_unique<CTreeListCtrl>();
+        m_other->Create(windowStyle, CRect(20 + width, 10, 20 + 2 * width, 10 + height), &m_ownerWindow, 1002);
+        m_other->SetStyle(style);
+    }
+    Pump();
+}
+
+Scene::~Scene()
+{
+    m_list.reset();
+    m_other.reset();
+    m_ownerWindow.DestroyWindow();
+    Pump();
+}
+
+std::string Scene::Codes() const
+{
+    std::string out;
+    for (const Heard& h : heard) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(h.code);
+    }
+    return out;
+}
+
+void Scene::AddColumns(CTreeListCtrl& list)
+{
+    list.InsertColumn(u"Name", 0x00104144, 120);
+    list.InsertColumn(u"Value", 0x00104144, 100);
+    list.SetColumnModify(0, 1);
+    list.SetColumnModify(1, 1);
+}
+
+CPoint Scene::CellPoint(CTreeListCtrl& list, CTreeListItem* item, int column)
+{
+    CRect rect;
+    EXPECT_TRUE(list.GetItemRect(item, column, &rect, TRUE));
+    return CPoint(rect.left + std::min(10, rect.Width() / 2), rect.top + rect.Height() / 2);
+}
+
+void Pump()
+{
+    TiPumpMessages();
+}
+
+namespace scene_input {
+
+void HoldModifiers(UINT modifiers, bool down)
+{
+    if (modifiers & MK_SHIFT)
+        down ? plat::headless::KeyDown(VK_SHIFT) : plat::headless::KeyUp(VK_SHIFT);
+    if (modifiers & MK_CONTROL)
+        down ? plat::headless::KeyDown(VK_CONTROL) : plat::headless::KeyUp(VK_CONTROL);
+}
+
+CPoint ToScreen(HWND hwnd, CPoint client)
+{
+    POINT at = client;
+    ::ClientToScreen(hwnd, &at);
+    return CPoint(at);
+}
+
+}  // namespace scene_input
+
+void ClickAt(HWND hwnd, CPoint client, UINT modifiers)
+{
+    const CPoint at = scene_input::ToScreen(hwnd, client);
+    scene_input::HoldModifiers(modifiers, true);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    scene_input::HoldModifiers(modifiers, false);
+    Pump();
+    plat::headless::AdvanceClock(1000);
+    Pump();
+}
+
+void DoubleClickAt(HWND hwnd, CPoint client)
+{
+    const CPoint at = scene_input::ToScreen(hwnd, client);
+    plat::headless::Click(at.x, at.y);
+    plat::headless::Click(at.x, at.y);
+    Pump();
+    plat::headless::AdvanceClock(1000);
+    Pump();
+}
+
+void MoveTo(HWND hwnd, CPoint client)
+{
+    const CPoint at = scene_input::ToScreen(hwnd, client);
+    plat::headless::MouseMove(at.x, at.y);
+    Pump();
+}
+
+void Press(UINT key, UINT modifiers)
+{
+    scene_input::HoldModifiers(modifiers, true);
+    plat::headless::KeyDown(key);
+    plat::headless::KeyUp(key);
+    Pump();
+    scene_input::HoldModifiers(modifiers, false);
+    Pump();
+}
+
+void Type(const std::u16string& text)
+{
+    plat::headless::Characters(text);
+    Pump();
+}
+
+plat::headless::Image Picture(HWND window, std::initializer_list<HWND> popups)
+{
+    plat::headless::Image image;
+    if (!plat::headless::GetComposedImage(window, &image) || image.width <= 0 || image.bgra.empty()) {
+        plat::WindowPixels pixels;
+        if (plat::ReadPresentedPixels(window, &pixels)) {
+            image.width = pixels.width;
+            image.height = pixels.height;
+            image.bgra = pixels.bgra;
+        }
+    }
+    RECT at{};
+    ::GetWindowRect(window, &at);
+    for (HWND above : popups) {
+        if (!::IsWindowVisible(above))
+            continue;
+        plat::headless::Image popup;
+        if (!plat::headless::GetComposedImage(above, &popup))
+            continue;
+        RECT r{};
+        ::GetWindowRect(above, &r);
+        // A shaped window shows only its region.
+        HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
+        const bool shaped = ::GetWindowRgn(above, shape) != RGN_ERROR;
+        for (int y = 0; y < popup.height; ++y)
+            for (int x = 0; x < popup.width; ++x) {
+                if (shaped && !::PtInRegion(shape, x, y))
+                    continue;
+                const int tx = r.left - at.left + x;
+                const int ty = r.top - at.top + y;
+                if (tx < 0 || ty < 0 || tx >= image.width || ty >= image.height)
+                    continue;
+                std::memcpy(&image.bgra[(static_cast<size_t>(ty) * static_cast<size_t>(image.width) + tx) * 4],
+                            &popup.bgra[(static_cast<size_t>(y) * static_cast<size_t>(popup.width) + x) * 4], 4);
+            }
+        ::DeleteObject(shape);
+    }
+    return image;
+}
+
+COLORREF PixelAt(const plat::headless::Image& image, HWND window, HWND of, int x, int y)
+{
+    POINT at{x, y};
+    ::MapWindowPoints(of, window, &at, 1);
+    if (at.x < 0 || at.y < 0 || at.x >= image.width || at.y >= image.height)
+        return CLR_INVALID;
+    const uint8_t* px = &image.bgra[(static_cast<size_t>(at.y) * static_cast<size_t>(image.width) + at.x) * 4];
+    return RGB(px[2], px[1], px[0]);
+}
+
+namespace scene_pictures {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace scene_pictures
+
+void ExpectTreeListPicture(const std::string& name, HWND window, std::initializer_list<HWND> popups)
+{
+    namespace fs = std::filesystem;
+    const plat::headless::Image image = Picture(window, popups);
+    ASSERT_GT(image.width, 0) << name;
+    const fs::path written = fs::temp_directory_path() / ("lumdesignkit-treelist-" + name + ".png");
+    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
+    const fs::path reference = fs::path(LUM_DESIGNKIT_SCENES) / "treelist" / (name + ".png");
+    const char* update = std::getenv("LUM_UPDATE_REFERENCES");
+    if (update && std::string(update) == "1") {
+        fs::copy_file(written, reference, fs::copy_options::overwrite_existing);
+        return;
+    }
+    if (scene_pictures::ReadFile(reference) != scene_pictures::ReadFile(written))
+        ADD_FAILURE() << name << " differs from " << reference << "; this run's picture: " << written;
+}
+
+void TiTreeListTest::SetUp()
+{
+    plat::headless::Reset();
+    plat::headless::ResetServices();
+    SetTreeListLayeredAvailable(true);
+}
+
+void TiTreeListTest::TearDown()
+{
+    SetTreeListLayeredAvailable(true);
+    plat::headless::Reset();
+    plat::headless::ResetServices();
+}
+
+}  // namespace ti_treelist_scene
