@@ -605,8 +605,22 @@ void CTreeListCtrl::SetRedraw(bool on)
         CWnd::SetRedraw(on ? TRUE : FALSE);
 }
 
+CTreeListCtrl::ItemWatch::ItemWatch(CTreeListCtrl* control, CTreeListItem* item) : m_control(control), m_item(item)
+{
+    control->m_watched.push_back(&m_item);
+}
+
+CTreeListCtrl::ItemWatch::~ItemWatch()
+{
+    auto& watched = m_control->m_watched;
+    watched.erase(std::find(watched.begin(), watched.end(), &m_item));
+}
+
 void CTreeListCtrl::ItemFreeing(CTreeListItem* item)
 {
+    for (CTreeListItem** watched : m_watched)
+        if (*watched == item)
+            *watched = nullptr;
     if (item == m_pEditItem && GetState(TLS_MODIFY)) {
         // The cycle ends without a word about an item that is going away.
         CancelControl(false);

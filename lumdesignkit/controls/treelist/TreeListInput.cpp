@@ -110,7 +110,8 @@ BOOL CTreeListCtrl::SelectItem(CTreeListItem* item, int column, BOOL single)
         Invalidate();
         return TRUE;
     }
-    if (Notify(TLN_SEL_CHANGING, item, column) == -1)
+    const ItemWatch watch(this, item);
+    if (Notify(TLN_SEL_CHANGING, item, column) == -1 || (item && !watch.Alive()))
         return FALSE;
     const auto clear = [this] {
         for (CTreeListItem* member : m_selection)
@@ -205,6 +206,8 @@ void CTreeListCtrl::OnLButtonDown(UINT flags, CPoint point)
     UINT part = 0;
     int column = 0;
     CTreeListItem* item = HitTest(point, &part, &column);
+    // Handlers of the notifications below may delete the item.
+    const ItemWatch watch(this, item);
     if (!item) {
         FinishModify();
         SelectItem(nullptr, 0, TRUE);
@@ -226,11 +229,11 @@ void CTreeListCtrl::OnLButtonDown(UINT flags, CPoint point)
                 FinishModify();
         }
         const bool control = (flags & MK_CONTROL) != 0;
-        if ((item->m_dwState & TLIS_SELECTED) && !control)
+        if (watch.Alive() && (item->m_dwState & TLIS_SELECTED) && !control)
             ActiveItem(item, column);
-        else
+        else if (watch.Alive())
             SelectItem(item, column, control ? FALSE : TRUE);
-        if (m_hWnd && BeginDraging(point)) {
+        if (m_hWnd && watch.Alive() && BeginDraging(point)) {
             SetState(TLS_CAPTURE);
             SetCapture();
         }

@@ -11,10 +11,11 @@
 
 namespace TreeListCtrlTest {
 
+namespace tls = ti_treelist_scene;
+
 using ti_treelist_scene::ExpectTreeListPicture;
 using ti_treelist_scene::Picture;
 using ti_treelist_scene::PixelAt;
-using ti_treelist_scene::Pump;
 using ti_treelist_scene::Scene;
 using ti_treelist_scene::TiTreeListTest;
 
@@ -122,10 +123,10 @@ TEST_F(TreeListWindow, ScrollingByLinePageAndWheel)
     const int page = static_cast<int>(v.nPage);
     EXPECT_EQ(page, (198 - 16 - 19) / 18);
     list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
-    Pump();
+    tls::Pump();
     EXPECT_EQ(list.GetTopIndex(), 1 + page);
     list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
-    Pump();
+    tls::Pump();
     EXPECT_EQ(list.GetTopIndex(), 1);
     list.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(list.GetTopIndex(), 40 - page);
@@ -141,7 +142,7 @@ TEST_F(TreeListWindow, PaintedColours)
     scene.AddColumns(list);
     Tree tree(list);
     list.SelectItem(tree.b, 1, TRUE);
-    Pump();
+    tls::Pump();
     const auto image = Picture(scene.Owner());
     const HWND owner = scene.Owner();
     const HWND self = list.m_hWnd;
@@ -178,12 +179,12 @@ TEST_F(TreeListWindow, PaintedColours)
     EXPECT_NE(at(lx, ly + 1), COLORREF(0x808080));
     // Focused, the primary selection fill.
     list.SetFocus();
-    Pump();
+    tls::Pump();
     const auto focused = Picture(owner);
     EXPECT_EQ(PixelAt(focused, owner, self, row.left + 150, row.top + 3), COLORREF(0xA00000));
     // The select column's own fill under TLC_SEL_COLUMN.
     list.SetStyle(list.GetStyle() | TLC_SEL_COLUMN);
-    Pump();
+    tls::Pump();
     EXPECT_EQ(PixelAt(Picture(owner), owner, self, row.left + 150, row.top + 3), COLORREF(0xD00000));
 }
 
@@ -208,7 +209,7 @@ TEST_F(TreeListWindow, ZeroWidthColumnsAndNoItems)
     EXPECT_EQ(flags, TLHT_ONTEXT);
     EXPECT_EQ(list.GetColumnOrder().size(), 2u);
     // Empty rows below carry the grid of the shown column only.
-    Pump();
+    tls::Pump();
     image = Picture(scene.Owner());
     EXPECT_EQ(PixelAt(image, scene.Owner(), list.m_hWnd, row.left + 99, row.bottom + 5), COLORREF(0xD0D0D0));
 }
@@ -238,7 +239,7 @@ TEST_F(TreeListWindow, Pictures)
             list.SetItemState(item, TLIS_SHOW_IMAGE, 0);
         list.SetCheck(tree.b, TRUE);
         list.SetLock(tree.d, TRUE);
-        Pump();
+        tls::Pump();
         ExpectTreeListPicture("tree", scene.Owner());
     }
     struct Grid {
@@ -252,7 +253,7 @@ TEST_F(TreeListWindow, Pictures)
         CTreeListCtrl& list = scene.List();
         scene.AddColumns(list);
         Tree tree(list);
-        Pump();
+        tls::Pump();
         ExpectTreeListPicture(g.name, scene.Owner());
     }
     {
@@ -263,13 +264,13 @@ TEST_F(TreeListWindow, Pictures)
         Tree tree(list);
         list.SelectItem(tree.b, 0, TRUE);
         list.SelectItem(tree.e, 1, FALSE);
-        Pump();
+        tls::Pump();
         ExpectTreeListPicture("selection-unfocused", scene.Owner());
         list.SetFocus();
-        Pump();
+        tls::Pump();
         ExpectTreeListPicture("selection-focused", scene.Owner());
         list.EnableWindow(FALSE);
-        Pump();
+        tls::Pump();
         ExpectTreeListPicture("disabled", scene.Owner());
     }
 }

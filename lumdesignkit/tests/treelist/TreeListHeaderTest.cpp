@@ -10,8 +10,9 @@
 
 namespace TreeListHeaderTest {
 
+namespace tls = ti_treelist_scene;
+
 using ti_treelist_scene::ExpectTreeListPicture;
-using ti_treelist_scene::Pump;
 using ti_treelist_scene::Scene;
 using ti_treelist_scene::TiTreeListTest;
 
@@ -30,7 +31,7 @@ protected:
         list().InsertColumn(u"B", 0x00104144, 100);
         list().InsertColumn(u"C", 0x00104144, 60);
         list().InsertItem(u"a long item text");
-        Pump();
+        tls::Pump();
     }
     CTreeListCtrl& list() { return scene->List(); }
     CTreeListHeaderCtrl& header() { return *list().GetHeaderCtrl(); }
@@ -46,13 +47,13 @@ protected:
         const CPoint from = Screen(fromX, 5);
         const CPoint to = Screen(toX, toY);
         plat::headless::MouseDown(from.x, from.y);
-        Pump();
+        tls::Pump();
         plat::headless::MouseMove((from.x + to.x) / 2, (from.y + to.y) / 2);
-        Pump();
+        tls::Pump();
         plat::headless::MouseMove(to.x, to.y);
-        Pump();
+        tls::Pump();
         plat::headless::MouseUp(to.x, to.y);
-        Pump();
+        tls::Pump();
         plat::headless::AdvanceClock(1000);
     }
     std::unique_ptr<Scene> scene;
@@ -92,7 +93,7 @@ TEST_F(TreeListHeader, ResizeWithinBoundsAndFit)
     const CPoint at = Screen(30, 5);
     plat::headless::Click(at.x, at.y);
     plat::headless::Click(at.x, at.y);
-    Pump();
+    tls::Pump();
     EXPECT_EQ(list().GetColumnWidth(0), list().GetStringWidth(u"a long item text") + 2);
     EXPECT_EQ(list().GetColumnInfo(0)->m_nMinWidth, 0);
     EXPECT_EQ(list().GetColumnInfo(0)->m_nMaxWidth, 0);
@@ -106,7 +107,7 @@ TEST_F(TreeListHeader, ResizeWithinBoundsAndFit)
     const CPoint hidden = Screen(right + 1, 5);
     plat::headless::Click(hidden.x, hidden.y, VK_RBUTTON);
     plat::headless::Click(hidden.x, hidden.y, VK_RBUTTON);
-    Pump();
+    tls::Pump();
     EXPECT_GT(list().GetColumnWidth(2), 0);
 }
 
@@ -132,15 +133,15 @@ TEST_F(TreeListHeader, ColumnsMoveInTheDisplayOrder)
     Scene plain(TLC_HEADER);
     plain.List().InsertColumn(u"A", 0x00104144, 120);
     plain.List().InsertColumn(u"B", 0x00104144, 100);
-    Pump();
+    tls::Pump();
     POINT at{170, 5};
     ::ClientToScreen(plain.List().GetHeaderCtrl()->m_hWnd, &at);
     plat::headless::MouseDown(at.x, at.y);
-    Pump();
+    tls::Pump();
     EXPECT_FALSE(plain.List().GetHeaderCtrl()->IsDragging());
     plat::headless::MouseMove(5, at.y);
     plat::headless::MouseUp(5, at.y);
-    Pump();
+    tls::Pump();
     EXPECT_EQ(plain.List().GetColumnOrder(), (std::vector<int>{0, 1}));
 }
 
@@ -149,11 +150,11 @@ TEST_F(TreeListHeader, DragImageAndMarker)
     Make();
     const CPoint from = Screen(170, 5);
     plat::headless::MouseDown(from.x, from.y);
-    Pump();
+    tls::Pump();
     EXPECT_TRUE(header().IsDragging());
     const CPoint to = Screen(30, 5);
     plat::headless::MouseMove(to.x, to.y);
-    Pump();
+    tls::Pump();
     CTLHDragWnd* image = header().GetDragWnd();
     CTLHDropWnd* marker = header().GetDropWnd();
     ASSERT_NE(image, nullptr);
@@ -187,7 +188,7 @@ TEST_F(TreeListHeader, DragImageAndMarker)
     ::DeleteObject(region);
     ExpectTreeListPicture("header-drag", scene->Owner(), {image->m_hWnd, marker->m_hWnd});
     plat::headless::MouseUp(to.x, to.y);
-    Pump();
+    tls::Pump();
     EXPECT_EQ(header().GetDragWnd(), nullptr);
     EXPECT_EQ(list().GetColumnOrder(), (std::vector<int>{1, 0, 2}));
 }
@@ -214,7 +215,7 @@ TEST_F(TreeListHeader, SortArrows)
     EXPECT_EQ(parts, TLHH_IMAGE);
     EXPECT_EQ(header.ColumnHitTest(CPoint(80, 5), &parts), 1);
     EXPECT_EQ(parts, TLHH_OUTSIDE);
-    Pump();
+    tls::Pump();
     ExpectTreeListPicture("header-sort", scene.Owner());
 }
 
