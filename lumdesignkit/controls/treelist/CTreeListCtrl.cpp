@@ -623,10 +623,10 @@ void CTreeListCtrl::ItemFreeing(CTreeListItem* item)
             *watched = nullptr;
     if (item == m_pEditItem && GetState(TLS_MODIFY)) {
         // The cycle ends without a word about an item that is going away.
+        SetState(0, TLS_MODIFY | TLS_UPDATING);
         CancelControl(false);
         m_pSaved.reset();
         m_nEditCol = -1;
-        SetState(0, TLS_MODIFY | TLS_UPDATING);
     }
     CTreeListModel::ItemFreeing(item);
 }

@@ -306,11 +306,12 @@ void CTreeListCtrl::CancelControl(bool notify)
         return;
     if (notify && m_pEditItem && (kind == 1 || kind == 2))
         CTreeListModel::SetItemText(m_pEditItem, TextOf(*editor), m_nEditCol);
-    const bool hadFocus = GetFocus() == editor;
+    // The focus comes back to the control before the editor goes, so the
+    // editor's losing it is not taken for the focus leaving the control.
+    if (GetFocus() == editor && m_hWnd)
+        SetFocus();
     editor->ShowWindow(SW_HIDE);
     editor->EnableWindow(FALSE);
-    if (hadFocus && m_hWnd)
-        SetFocus();
     if (notify)
         Notify(TLN_END_CONTROL, m_pEditItem, m_nEditCol);
 }

@@ -4,6 +4,8 @@
 // sequence of operations checked against a plain recount of the tree.
 #include "lumdesignkit/controls/treelist/TreeListModel.h"
 
+#include "lummfc/gdi/GdiTypes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
