@@ -43,12 +43,6 @@ CTreeListDC::~CTreeListDC()
     SelectObject(m_oldBitmap);
 }
 
-int CTreeListDC::Escape(int, int, const char*, LPVOID)
-{
-    // No driver escapes on this platform's contexts.
-    return 0;
-}
-
 // ---- CTreeListResource ----
 
 namespace tree_list_resource {

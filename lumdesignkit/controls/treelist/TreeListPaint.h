@@ -27,8 +27,6 @@ public:
     // target itself.
     CDC* Drawing() { return m_offScreen ? this : m_target; }
 
-    int Escape(int escape, int count, const char* input, LPVOID output);
-
 private:
     CDC* m_target;
     CRect m_clip;
