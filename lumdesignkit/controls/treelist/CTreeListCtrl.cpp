@@ -38,6 +38,7 @@ LUM_BEGIN_MESSAGE_MAP(CTreeListCtrl, CWnd)
     LUM_ON_WM_KILLFOCUS()
     LUM_ON_WM_TIMER()
     LUM_ON_WM_GETDLGCODE()
+    LUM_ON_MESSAGE(WM_SETREDRAW, OnSetRedrawMessage)
 LUM_END_MESSAGE_MAP()
 
 namespace tree_list_ctrl {
@@ -592,6 +593,12 @@ void CTreeListCtrl::Changed(bool layout)
 {
     if (!m_hWnd)
         return;
+    // While the caller holds redrawing (a long fill), the layout waits for
+    // the end of the hold: one layout instead of one per change.
+    if (IsRedrawHeld()) {
+        m_bLayoutPending = m_bLayoutPending || layout;
+        return;
+    }
     if (layout)
         Layout();
     Invalidate();
@@ -601,8 +608,31 @@ void CTreeListCtrl::Changed(bool layout)
 
 void CTreeListCtrl::SetRedraw(bool on)
 {
-    if (m_hWnd)
-        CWnd::SetRedraw(on ? TRUE : FALSE);
+    if (!m_hWnd)
+        return;
+    // The model's bracket inside a hold of the caller's leaves that hold.
+    if (!on && (IsRedrawHeld() || m_nInnerHolds > 0)) {
+        ++m_nInnerHolds;
+        return;
+    }
+    if (on && m_nInnerHolds > 0) {
+        --m_nInnerHolds;
+        return;
+    }
+    CWnd::SetRedraw(on ? TRUE : FALSE);
+}
+
+LRESULT CTreeListCtrl::OnSetRedrawMessage(WPARAM on, LPARAM)
+{
+    Default();
+    if (on && m_bLayoutPending && !IsRedrawHeld()) {
+        m_bLayoutPending = false;
+        Layout();
+        Invalidate();
+        if (m_header)
+            m_header->Invalidate();
+    }
+    return 0;
 }
 
 CTreeListCtrl::ItemWatch::ItemWatch(CTreeListCtrl* control, CTreeListItem* item) : m_control(control), m_item(item)

@@ -248,6 +248,7 @@ protected:
     void OnKillFocus(CWnd* next);
     void OnTimer(UINT_PTR id);
     UINT OnGetDlgCode();
+    LRESULT OnSetRedrawMessage(WPARAM on, LPARAM);
     LUM_DECLARE_MESSAGE_MAP()
 
     friend class CTreeListHeaderCtrl;
@@ -297,6 +298,10 @@ protected:
     int m_nTopRow = 0;
     int m_nScrollX = 0;
     bool m_bHBar = false;
+    // A layout asked for while redrawing was held, done when it resumes;
+    // holds the model's own brackets met inside a caller's hold.
+    bool m_bLayoutPending = false;
+    int m_nInnerHolds = 0;
     bool m_bVBar = false;
 
     // Edit cycle.

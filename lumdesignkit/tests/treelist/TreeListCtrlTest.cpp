@@ -102,6 +102,28 @@ TEST_F(TreeListWindow, ScrollBarsByTheTwoPassRule)
     }
 }
 
+TEST_F(TreeListWindow, ALayoutHeldWithRedrawingComesAtItsEnd)
+{
+    Scene scene(TLC_TREE | TLC_HEADER);
+    CTreeListCtrl& list = scene.List();
+    list.InsertColumn(u"A", 0x00104144, 100);
+    SCROLLINFO v{};
+    v.cbSize = sizeof v;
+    v.fMask = SIF_ALL;
+    list.CWnd::SetRedraw(FALSE);
+    CTreeListItem* parent = list.InsertItem(u"parent");
+    for (int i = 0; i < 30; ++i)
+        list.InsertItem(u"child", parent);
+    list.Expand(parent, TLE_EXPAND);  // its own bracket leaves the caller's hold
+    EXPECT_TRUE(list.IsRedrawHeld());
+    ::GetScrollInfo(list.m_hWnd, SB_VERT, &v);
+    EXPECT_EQ(v.nMax, 0) << "no layout while held";
+    list.CWnd::SetRedraw(TRUE);
+    ::GetScrollInfo(list.m_hWnd, SB_VERT, &v);
+    EXPECT_EQ(v.nMax, 30);
+    EXPECT_EQ(list.GetVisibleCount(), 31);
+}
+
 TEST_F(TreeListWindow, ScrollingByLinePageAndWheel)
 {
     Scene scene(TLC_HEADER);
