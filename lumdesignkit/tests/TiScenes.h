@@ -5,12 +5,24 @@
 // differs is kept in the temporary folder to look at.
 #pragma once
 
+#include "platform/window/Headless.h"
 #include "platform/window/WinDef.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace TiScenes {
 
 void ExpectScene(HWND window, const std::string& name);
+
+// The window's picture (what the screen shows of it on the GTK back end)
+// with the given visible pop-ups laid over it at their places, each cut to
+// its window region when it has one.
+plat::headless::Image ComposeWithPopups(HWND window, std::initializer_list<HWND> popups);
+// The picture against <folder>/<name>.png, byte for byte, as ExpectScene;
+// this run's picture is written to the temporary folder as
+// <prefix><name>.png and removed again when it matches.
+void ExpectPictureIn(const plat::headless::Image& image, const std::string& folder, const std::string& prefix,
+                     const std::string& name);
 
 }  // namespace TiScenes

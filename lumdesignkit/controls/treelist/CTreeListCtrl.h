@@ -181,6 +181,8 @@ protected:
     void DrawItemList(CDC* dc, CTreeListItem* item, int column, const CRect& cell);
     int DrawItemBoxes(CDC* dc, CTreeListItem* item, int x, const CRect& cell, bool tree);
     void DrawItemText(CDC* dc, const CRect& fill, const CRect& text, CTreeListItem* item, int column);
+    // Column 0's text from its x on, and the cell's grid lines.
+    void DrawColumnZeroText(CDC* dc, CTreeListItem* item, int column, const CRect& cell, int textX);
     void DrawItemTreeLine(CDC* dc, const CRect& cell, const CRect& slot, int mask);
     void DrawItemTreeButton(CDC* dc, const CRect& cell, const CRect& slot, int mask);
     void DrawEmptyRow(CDC* dc, int row, const CRect& rect);

@@ -536,10 +536,7 @@ void CTreeListCtrl::DrawItemTree(CDC* dc, CTreeListItem* item, int column, const
     }
     const int textX = DrawItemBoxes(dc, item, boxes, cell, true);
     dc->RestoreDC(saved);
-    const CRect fill(textX, cell.top, cell.right, cell.bottom - 1);
-    const CRect text(textX + 2, cell.top, cell.right - 3, cell.bottom);
-    DrawItemText(dc, fill, text, item, column);
-    DrawCellGrid(dc, column, cell, true);
+    DrawColumnZeroText(dc, item, column, cell, textX);
 }
 
 void CTreeListCtrl::DrawItemMain(CDC* dc, CTreeListItem* item, int column, const CRect& cell)
@@ -551,6 +548,11 @@ void CTreeListCtrl::DrawItemMain(CDC* dc, CTreeListItem* item, int column, const
     dc->IntersectClipRect(&inner);
     const int textX = DrawItemBoxes(dc, item, cell.left + 2, cell, false);
     dc->RestoreDC(saved);
+    DrawColumnZeroText(dc, item, column, cell, textX);
+}
+
+void CTreeListCtrl::DrawColumnZeroText(CDC* dc, CTreeListItem* item, int column, const CRect& cell, int textX)
+{
     const CRect fill(textX, cell.top, cell.right, cell.bottom - 1);
     const CRect text(textX + 2, cell.top, cell.right - 3, cell.bottom);
     DrawItemText(dc, fill, text, item, column);

@@ -2,19 +2,14 @@
 #include "TiTreeListScene.h"
 
 #include "tests/TiHostWindow.h"
+#include "tests/TiScenes.h"
 
 #include "lumdesignkit/controls/treelist/TreeListPaint.h"
 
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/HeadlessScript.h"
-#include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace ti_treelist_scene {
 
@@ -174,42 +169,7 @@ void Type(const std::u16string& text)
 
 plat::headless::Image Picture(HWND window, std::initializer_list<HWND> popups)
 {
-    plat::headless::Image image;
-    if (!plat::headless::GetComposedImage(window, &image) || image.width <= 0 || image.bgra.empty()) {
-        plat::WindowPixels pixels;
-        if (plat::ReadPresentedPixels(window, &pixels)) {
-            image.width = pixels.width;
-            image.height = pixels.height;
-            image.bgra = pixels.bgra;
-        }
-    }
-    RECT at{};
-    ::GetWindowRect(window, &at);
-    for (HWND above : popups) {
-        if (!::IsWindowVisible(above))
-            continue;
-        plat::headless::Image popup;
-        if (!plat::headless::GetComposedImage(above, &popup))
-            continue;
-        RECT r{};
-        ::GetWindowRect(above, &r);
-        // A shaped window shows only its region.
-        HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
-        const bool shaped = ::GetWindowRgn(above, shape) != RGN_ERROR;
-        for (int y = 0; y < popup.height; ++y)
-            for (int x = 0; x < popup.width; ++x) {
-                if (shaped && !::PtInRegion(shape, x, y))
-                    continue;
-                const int tx = r.left - at.left + x;
-                const int ty = r.top - at.top + y;
-                if (tx < 0 || ty < 0 || tx >= image.width || ty >= image.height)
-                    continue;
-                std::memcpy(&image.bgra[(static_cast<size_t>(ty) * static_cast<size_t>(image.width) + tx) * 4],
-                            &popup.bgra[(static_cast<size_t>(y) * static_cast<size_t>(popup.width) + x) * 4], 4);
-            }
-        ::DeleteObject(shape);
-    }
-    return image;
+    return TiScenes::ComposeWithPopups(window, popups);
 }
 
 COLORREF PixelAt(const plat::headless::Image& image, HWND window, HWND of, int x, int y)
@@ -222,33 +182,10 @@ COLORREF PixelAt(const plat::headless::Image& image, HWND window, HWND of, int x
     return RGB(px[2], px[1], px[0]);
 }
 
-namespace scene_pictures {
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-}  // namespace scene_pictures
-
 void ExpectTreeListPicture(const std::string& name, HWND window, std::initializer_list<HWND> popups)
 {
-    namespace fs = std::filesystem;
-    const plat::headless::Image image = Picture(window, popups);
-    ASSERT_GT(image.width, 0) << name;
-    const fs::path written = fs::temp_directory_path() / ("lumdesignkit-treelist-" + name + ".png");
-    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
-    const fs::path reference = fs::path(LUM_DESIGNKIT_SCENES) / "treelist" / (name + ".png");
-    const char* update = std::getenv("LUM_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        fs::copy_file(written, reference, fs::copy_options::overwrite_existing);
-        return;
-    }
-    if (scene_pictures::ReadFile(reference) != scene_pictures::ReadFile(written))
-        ADD_FAILURE() << name << " differs from " << reference << "; this run's picture: " << written;
+    TiScenes::ExpectPictureIn(Picture(window, popups), std::string(LUM_DESIGNKIT_SCENES) + "/treelist",
+                              "lumdesignkit-treelist-", name);
 }
 
 void TiTreeListTest::SetUp()
