@@ -249,6 +249,23 @@ TEST_F(TreeListWindow, FrameWithoutClientEdge)
     EXPECT_EQ(edged.List().CWnd::GetStyle() & WS_BORDER, 0u);
 }
 
+TEST_F(TreeListWindow, AWindowFromADialogTemplateIsSubclassed)
+{
+    Scene scene(0);
+    CTreeListCtrl subclassed;  // registers the class
+    HWND made = ::CreateWindowExW(0, u"Velkaris.TreeListCtrl", u"", WS_CHILD | WS_VISIBLE, 5, 5, 120, 80, scene.Owner(),
+                                  nullptr, nullptr, nullptr);
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(subclassed.SubclassWindow(made));
+    EXPECT_FALSE(subclassed.GetState(TLS_CREATED));
+    ASSERT_NE(subclassed.GetHeaderCtrl(), nullptr);
+    EXPECT_TRUE(::IsWindow(subclassed.GetHeaderCtrl()->m_hWnd));
+    EXPECT_EQ(subclassed.GetItemHeight(), 18);
+    subclassed.InsertColumn(u"A");
+    EXPECT_NE(subclassed.InsertItem(u"row"), nullptr);
+    subclassed.DestroyWindow();
+}
+
 TEST_F(TreeListWindow, Pictures)
 {
     {

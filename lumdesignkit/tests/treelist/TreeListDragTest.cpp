@@ -253,6 +253,37 @@ TEST_F(TreeListDrag, RestingExpandsAndScrolls)
     EXPECT_TRUE(Of(TLN_DROP).empty());
 }
 
+TEST_F(TreeListDrag, DropAtTheTopLevel)
+{
+    Make();
+    CTreeListCtrl& other = scene->Other();
+    for (int i = 9; i >= 3; --i)
+        other.DeleteItem(right[static_cast<size_t>(i)]);
+    other.SetStyle(kStyle | TLC_DROP_ROOT);
+    tls::Pump();
+    const CPoint from = ScreenOf(scene->List(), left[2]);
+    Down(from);
+    Move(CPoint(from.x + 10, from.y));
+    // Below the last row: nothing under the mouse, a drop at the top level.
+    CRect last;
+    ASSERT_TRUE(other.GetItemRect(right[2], &last));
+    POINT below{40, last.bottom + 20};
+    ::ClientToScreen(other.m_hWnd, &below);
+    Move(CPoint(below));
+    EXPECT_EQ(::GetCursor(), TreeListCursor(TL_IDC_DROP));
+    CTLCDropWnd* arrow = scene->List().GetDropWnd();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->IsWindowVisible());
+    CRect rect;
+    arrow->GetWindowRect(&rect);
+    POINT edge{0, last.bottom};
+    ::ClientToScreen(other.m_hWnd, &edge);
+    EXPECT_EQ(rect.top, edge.y - 9) << "the arrow points at the last row's bottom edge";
+    Up(CPoint(below));
+    ASSERT_EQ(Of(TLN_DROP).size(), 1u);
+    EXPECT_EQ(Of(TLN_DROP)[0].item, nullptr);
+}
+
 TEST_F(TreeListDrag, ThePlainRoadAndDeletingTheTarget)
 {
     SetTreeListLayeredAvailable(false);
