@@ -174,6 +174,11 @@ protected:
     void DrawBkgnd(CDC* dc, const CRect& clip);
     void DrawFrame(CDC* dc);
     void DrawScrollBars(CDC* dc);
+    // The scroll bars the control draws: a bar's track and thumb (empty
+    // when the bar is not shown), and a click on them.
+    CRect ScrollTrack(int bar) const;
+    CRect ScrollThumb(int bar) const;
+    bool ClickScrollBar(CPoint point);
     void DrawItem(CDC* dc, CTreeListItem* item, const CRect& row);
     void DrawItemBkgnd(CDC* dc, CTreeListItem* item, const CRect& row);
     void DrawItemTree(CDC* dc, CTreeListItem* item, int column, const CRect& cell);

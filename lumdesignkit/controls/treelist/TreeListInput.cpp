@@ -199,10 +199,28 @@ void CTreeListCtrl::SetPartCursor(UINT flags)
         ::SetCursor(m_hLock);
 }
 
+bool CTreeListCtrl::ClickScrollBar(CPoint point)
+{
+    // A click on a track beside the thumb pages towards the click.
+    for (int bar : {SB_VERT, SB_HORZ}) {
+        if (!ScrollTrack(bar).PtInRect(point))
+            continue;
+        const CRect thumb = ScrollThumb(bar);
+        const bool before = bar == SB_VERT ? point.y < thumb.top : point.x < thumb.left;
+        const bool after = bar == SB_VERT ? point.y >= thumb.bottom : point.x >= thumb.right;
+        if (before || after)
+            SendMessage(bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, before ? SB_PAGEUP : SB_PAGEDOWN, 0);
+        return true;
+    }
+    return false;
+}
+
 void CTreeListCtrl::OnLButtonDown(UINT flags, CPoint point)
 {
     SetFocus();
     CWnd::OnLButtonDown(flags, point);
+    if (ClickScrollBar(point))
+        return;
     UINT part = 0;
     int column = 0;
     CTreeListItem* item = HitTest(point, &part, &column);

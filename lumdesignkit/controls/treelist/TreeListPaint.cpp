@@ -276,47 +276,62 @@ void CTreeListCtrl::DrawFrame(CDC* dc)
         dc->Draw3dRect(&window, ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
-void CTreeListCtrl::DrawScrollBars(CDC* dc)
+CRect CTreeListCtrl::ScrollTrack(int bar) const
 {
-    // A plain track with a thumb in the places the bars take.
-    const auto bar = [&](const CRect& track, bool vertical, int pos, int range, int page) {
-        dc->FillSolidRect(&track, ::GetSysColor(COLOR_SCROLLBAR));
-        const int length = vertical ? track.Height() : track.Width();
-        if (range <= 0 || length <= 0)
-            return;
-        const int total = range + 1;
-        const int thumb = std::max(8, static_cast<int>(static_cast<long long>(length) * std::min(page, total) / total));
-        const int at = static_cast<int>(static_cast<long long>(length - thumb) * pos / std::max(1, total - page));
-        CRect box = track;
-        if (vertical) {
-            box.top += at;
-            box.bottom = box.top + thumb;
-        } else {
-            box.left += at;
-            box.right = box.left + thumb;
-        }
-        dc->FillSolidRect(&box, ::GetSysColor(COLOR_BTNFACE));
-        dc->Draw3dRect(&box, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-    };
+    const bool shown = bar == SB_VERT ? m_bVBar : m_bHBar;
+    if (!shown)
+        return CRect();
+    if (bar == SB_VERT)
+        return CRect(m_rcClient.right, m_rcClient.top, m_rcClient.right + ::GetSystemMetrics(SM_CXVSCROLL),
+                     m_rcClient.bottom);
+    return CRect(m_rcClient.left, m_rcClient.bottom, m_rcClient.right,
+                 m_rcClient.bottom + ::GetSystemMetrics(SM_CYHSCROLL));
+}
+
+CRect CTreeListCtrl::ScrollThumb(int bar) const
+{
+    const CRect track = ScrollTrack(bar);
     SCROLLINFO info{};
     info.cbSize = sizeof(SCROLLINFO);
     info.fMask = SIF_ALL;
-    if (m_bVBar) {
-        CWnd::GetScrollInfo(SB_VERT, &info);
-        CRect track(m_rcClient.right, m_rcClient.top, m_rcClient.right + ::GetSystemMetrics(SM_CXVSCROLL),
-                    m_rcClient.bottom);
-        bar(track, true, info.nPos, info.nMax - info.nMin, static_cast<int>(info.nPage));
+    const bool vertical = bar == SB_VERT;
+    const int length = vertical ? track.Height() : track.Width();
+    if (track.IsRectEmpty() || !const_cast<CTreeListCtrl*>(this)->CWnd::GetScrollInfo(bar, &info) ||
+        info.nMax <= info.nMin || length <= 0)
+        return CRect();
+    const int total = info.nMax - info.nMin + 1;
+    const int page = static_cast<int>(info.nPage);
+    const int thumb = std::max(8, static_cast<int>(static_cast<long long>(length) * std::min(page, total) / total));
+    const int at = static_cast<int>(static_cast<long long>(length - thumb) * info.nPos / std::max(1, total - page));
+    CRect box = track;
+    if (vertical) {
+        box.top += at;
+        box.bottom = box.top + thumb;
+    } else {
+        box.left += at;
+        box.right = box.left + thumb;
     }
-    if (m_bHBar) {
-        CWnd::GetScrollInfo(SB_HORZ, &info);
-        CRect track(m_rcClient.left, m_rcClient.bottom, m_rcClient.right,
-                    m_rcClient.bottom + ::GetSystemMetrics(SM_CYHSCROLL));
-        bar(track, false, info.nPos, info.nMax - info.nMin, static_cast<int>(info.nPage));
-        if (m_bVBar) {
-            CRect corner(m_rcClient.right, m_rcClient.bottom, track.right + ::GetSystemMetrics(SM_CXVSCROLL),
-                         track.bottom);
-            dc->FillSolidRect(&corner, ::GetSysColor(COLOR_BTNFACE));
-        }
+    return box;
+}
+
+void CTreeListCtrl::DrawScrollBars(CDC* dc)
+{
+    // A plain track with a thumb in the places the bars take.
+    for (int bar : {SB_VERT, SB_HORZ}) {
+        const CRect track = ScrollTrack(bar);
+        if (track.IsRectEmpty())
+            continue;
+        dc->FillSolidRect(&track, ::GetSysColor(COLOR_SCROLLBAR));
+        const CRect thumb = ScrollThumb(bar);
+        if (thumb.IsRectEmpty())
+            continue;
+        dc->FillSolidRect(&thumb, ::GetSysColor(COLOR_BTNFACE));
+        dc->Draw3dRect(&thumb, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+    }
+    if (m_bVBar && m_bHBar) {
+        const CRect corner(m_rcClient.right, m_rcClient.bottom, m_rcClient.right + ::GetSystemMetrics(SM_CXVSCROLL),
+                           m_rcClient.bottom + ::GetSystemMetrics(SM_CYHSCROLL));
+        dc->FillSolidRect(&corner, ::GetSysColor(COLOR_BTNFACE));
     }
 }
 

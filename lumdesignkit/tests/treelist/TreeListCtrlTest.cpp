@@ -150,6 +150,14 @@ TEST_F(TreeListWindow, ScrollingByLinePageAndWheel)
     list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
     tls::Pump();
     EXPECT_EQ(list.GetTopIndex(), 1);
+    // A click on the track below the thumb pages down, above it up.
+    const int top = list.GetTopIndex();
+    CRect client;
+    list.GetClientRect(&client);
+    tls::ClickAt(list.m_hWnd, CPoint(client.right - 8, client.bottom - 30));
+    EXPECT_EQ(list.GetTopIndex(), top + page);
+    tls::ClickAt(list.m_hWnd, CPoint(client.right - 8, 25));
+    EXPECT_EQ(list.GetTopIndex(), top);
     list.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(list.GetTopIndex(), 40 - page);
     list.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
