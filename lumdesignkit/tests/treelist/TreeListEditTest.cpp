@@ -181,6 +181,27 @@ TEST_F(TreeListEdit, ReadOnlyFocusAndClicks)
     EXPECT_FALSE(list().GetState(TLS_FOCUS));
 }
 
+TEST_F(TreeListEdit, NarrowCellsAndClicksOnTheEmptyArea)
+{
+    Make();
+    // Column 0's text part is narrower than the column's minimum: the box
+    // takes the column's width.
+    list().SetColumnWidth(0, 120, 119, 0);
+    list().SetStyle(TLC_HEADER | TLC_IMAGES);
+    list().SetItemState(one, TLIS_SHOW_IMAGE, 0);
+    ASSERT_TRUE(list().BeginModify(one, 0));
+    CRect rect;
+    list().GetControl(one, 0)->GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 120);
+    tls::Type(u"uno");
+    scene->heard.clear();
+    // A click beside the columns commits the cycle, then clears the selection.
+    tls::ClickAt(list().m_hWnd, CPoint(440, 50));
+    EXPECT_EQ(scene->Codes(), "-460 -420 -421 -422 -450 -451");
+    EXPECT_EQ(scene->heard.back().item, nullptr);
+    EXPECT_EQ(CString(list().GetItemText(one, 0)), CString(u"uno"));
+}
+
 TEST_F(TreeListEdit, DeletingTheEditItemEndsTheCycle)
 {
     Make();
