@@ -1,6 +1,8 @@
 // TiScenes (TiScenes.h).
 #include "tests/TiScenes.h"
 
+#include "tests/TiHostWindow.h"
+
 #include "platform/window/Headless.h"
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
@@ -42,6 +44,68 @@ void ExpectScene(HWND window, const std::string& name)
     }
     if (ReadAll(reference) != ReadAll(written))
         ADD_FAILURE() << name << " differs from " << reference << "; this run's picture: " << written;
+}
+
+namespace scene_input {
+
+void HoldModifiers(UINT modifiers, bool down)
+{
+    if (modifiers & MK_SHIFT)
+        down ? plat::headless::KeyDown(VK_SHIFT) : plat::headless::KeyUp(VK_SHIFT);
+    if (modifiers & MK_CONTROL)
+        down ? plat::headless::KeyDown(VK_CONTROL) : plat::headless::KeyUp(VK_CONTROL);
+}
+
+POINT ToScreen(HWND hwnd, POINT client)
+{
+    ::ClientToScreen(hwnd, &client);
+    return client;
+}
+
+}  // namespace scene_input
+
+void ClickAt(HWND hwnd, POINT client, UINT modifiers)
+{
+    const POINT at = scene_input::ToScreen(hwnd, client);
+    scene_input::HoldModifiers(modifiers, true);
+    plat::headless::Click(at.x, at.y);
+    TiPumpMessages();
+    scene_input::HoldModifiers(modifiers, false);
+    TiPumpMessages();
+    plat::headless::AdvanceClock(1000);
+}
+
+void RightClickAt(HWND hwnd, POINT client)
+{
+    const POINT at = scene_input::ToScreen(hwnd, client);
+    plat::headless::Click(at.x, at.y, VK_RBUTTON);
+    TiPumpMessages();
+    plat::headless::AdvanceClock(1000);
+}
+
+void DoubleClickAt(HWND hwnd, POINT client)
+{
+    const POINT at = scene_input::ToScreen(hwnd, client);
+    plat::headless::Click(at.x, at.y);
+    plat::headless::Click(at.x, at.y);
+    TiPumpMessages();
+    plat::headless::AdvanceClock(1000);
+}
+
+void Press(UINT key, UINT modifiers)
+{
+    scene_input::HoldModifiers(modifiers, true);
+    plat::headless::KeyDown(key);
+    plat::headless::KeyUp(key);
+    TiPumpMessages();
+    scene_input::HoldModifiers(modifiers, false);
+    TiPumpMessages();
+}
+
+void Type(const std::u16string& text)
+{
+    plat::headless::Characters(text);
+    TiPumpMessages();
 }
 
 plat::headless::Image ComposeWithPopups(HWND window, std::initializer_list<HWND> popups)

@@ -15,6 +15,16 @@ namespace TiScenes {
 
 void ExpectScene(HWND window, const std::string& name);
 
+// Injected headless input at client points of a window, each followed by
+// a pump of the queue (pre-translation first); clicks then let a second
+// pass on the virtual clock so the next click is not a double click.
+// Modifiers are MK_SHIFT and MK_CONTROL, held around the input.
+void ClickAt(HWND hwnd, POINT client, UINT modifiers = 0);
+void RightClickAt(HWND hwnd, POINT client);
+void DoubleClickAt(HWND hwnd, POINT client);
+void Press(UINT key, UINT modifiers = 0);
+void Type(const std::u16string& text);
+
 // The window's picture (what the screen shows of it on the GTK back end)
 // with the given visible pop-ups laid over it at their places, each cut to
 // its window region when it has one.

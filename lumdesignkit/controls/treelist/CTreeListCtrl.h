@@ -193,6 +193,20 @@ protected:
     void DrawEmptyRow(CDC* dc, int row, const CRect& rect);
     void DrawCellGrid(CDC* dc, int column, const CRect& cell, bool tree);
     COLORREF RowColour(int row) const;
+    // Calls visit(column, cell) for each column of the display order with
+    // a width, left to right, its cell in the row rectangle.
+    template <class Visit>
+    void ForEachCell(const CRect& row, Visit visit) const
+    {
+        int x = row.left;
+        for (int column : GetColumnOrder()) {
+            const int w = m_columns[static_cast<size_t>(column)]->m_nWidth;
+            if (w == 0)
+                continue;
+            visit(column, CRect(x, row.top, x + w, row.bottom));
+            x += w;
+        }
+    }
     COLORREF FaceColour() const;
     // The x where column 0's text starts, from the cell's left.
     int TextIndent(const CTreeListItem* item) const;

@@ -381,13 +381,7 @@ void CTreeListCtrl::DrawEmptyRow(CDC* dc, int r, const CRect& row)
     const DWORD style = GetStyle();
     if (!(style & TLC_BK_BITMAP))
         dc->FillSolidRect(&row, RowColour(r));
-    int x = row.left;
-    for (int column : GetColumnOrder()) {
-        const int w = m_columns[column]->m_nWidth;
-        if (w == 0)
-            continue;
-        const CRect cell(x, row.top, x + w, row.bottom);
-        x += w;
+    ForEachCell(row, [&](int column, const CRect& cell) {
         if ((style & TLC_GRID_H_EMPTY) && (column != 0 || (style & TLC_GRID_TREE))) {
             dc->MoveTo(cell.left, cell.bottom - 1);
             dc->LineTo(column != 0 ? cell.right : cell.right - 1, cell.bottom - 1);
@@ -396,7 +390,7 @@ void CTreeListCtrl::DrawEmptyRow(CDC* dc, int r, const CRect& row)
             dc->MoveTo(cell.right - 1, cell.bottom - 1);
             dc->LineTo(cell.right - 1, cell.top - 1);
         }
-    }
+    });
     if ((style & TLC_GRID_H_EMPTY) && (style & TLC_GRID_H_FULL)) {
         dc->MoveTo(row.right, row.bottom - 1);
         dc->LineTo(m_rcClient.right, row.bottom - 1);
@@ -406,22 +400,16 @@ void CTreeListCtrl::DrawEmptyRow(CDC* dc, int r, const CRect& row)
 void CTreeListCtrl::DrawItem(CDC* dc, CTreeListItem* item, const CRect& row)
 {
     DrawItemBkgnd(dc, item, row);
-    int x = row.left;
-    for (int column : GetColumnOrder()) {
-        const int w = m_columns[column]->m_nWidth;
-        if (w == 0)
-            continue;
-        const CRect cell(x, row.top, x + w, row.bottom);
-        x += w;
+    ForEachCell(row, [&](int column, const CRect& cell) {
         if (cell.right <= m_rcView.left || cell.left >= m_rcView.right)
-            continue;
+            return;
         if (column == 0 && (GetStyle() & TLC_TREE))
             DrawItemTree(dc, item, column, cell);
         else if (column == 0)
             DrawItemMain(dc, item, column, cell);
         else
             DrawItemList(dc, item, column, cell);
-    }
+    });
     if (item == m_pFocusItem) {
         CRect focus = row;
         if (GetStyle() & TLC_GRID_H)

@@ -126,63 +126,29 @@ void Pump()
     }
 }
 
-namespace scene_input {
-
-void HoldModifiers(UINT modifiers, bool down)
-{
-    if (modifiers & MK_SHIFT)
-        down ? plat::headless::KeyDown(VK_SHIFT) : plat::headless::KeyUp(VK_SHIFT);
-    if (modifiers & MK_CONTROL)
-        down ? plat::headless::KeyDown(VK_CONTROL) : plat::headless::KeyUp(VK_CONTROL);
-}
-
-}  // namespace scene_input
-
 void ClickAt(HWND hwnd, POINT client, UINT modifiers)
 {
-    POINT at = client;
-    ClientToScreen(hwnd, &at);
-    scene_input::HoldModifiers(modifiers, true);
-    plat::headless::Click(at.x, at.y);
-    Pump();
-    scene_input::HoldModifiers(modifiers, false);
-    Pump();
-    plat::headless::AdvanceClock(1000);
+    TiScenes::ClickAt(hwnd, client, modifiers);
 }
 
 void RightClickAt(HWND hwnd, POINT client)
 {
-    POINT at = client;
-    ClientToScreen(hwnd, &at);
-    plat::headless::Click(at.x, at.y, VK_RBUTTON);
-    Pump();
-    plat::headless::AdvanceClock(1000);
+    TiScenes::RightClickAt(hwnd, client);
 }
 
 void DoubleClickAt(HWND hwnd, POINT client)
 {
-    POINT at = client;
-    ClientToScreen(hwnd, &at);
-    plat::headless::Click(at.x, at.y);
-    plat::headless::Click(at.x, at.y);
-    Pump();
-    plat::headless::AdvanceClock(1000);
+    TiScenes::DoubleClickAt(hwnd, client);
 }
 
 void Press(UINT key, UINT modifiers)
 {
-    scene_input::HoldModifiers(modifiers, true);
-    plat::headless::KeyDown(key);
-    plat::headless::KeyUp(key);
-    Pump();
-    scene_input::HoldModifiers(modifiers, false);
-    Pump();
+    TiScenes::Press(key, modifiers);
 }
 
 void Type(const std::u16string& text)
 {
-    plat::headless::Characters(text);
-    Pump();
+    TiScenes::Type(text);
 }
 
 void SetClipboardText(const std::u16string& text)

@@ -103,68 +103,34 @@ void Pump()
     TiPumpMessages();
 }
 
-namespace scene_input {
-
-void HoldModifiers(UINT modifiers, bool down)
-{
-    if (modifiers & MK_SHIFT)
-        down ? plat::headless::KeyDown(VK_SHIFT) : plat::headless::KeyUp(VK_SHIFT);
-    if (modifiers & MK_CONTROL)
-        down ? plat::headless::KeyDown(VK_CONTROL) : plat::headless::KeyUp(VK_CONTROL);
-}
-
-CPoint ToScreen(HWND hwnd, CPoint client)
-{
-    POINT at = client;
-    ::ClientToScreen(hwnd, &at);
-    return CPoint(at);
-}
-
-}  // namespace scene_input
-
 void ClickAt(HWND hwnd, CPoint client, UINT modifiers)
 {
-    const CPoint at = scene_input::ToScreen(hwnd, client);
-    scene_input::HoldModifiers(modifiers, true);
-    plat::headless::Click(at.x, at.y);
-    Pump();
-    scene_input::HoldModifiers(modifiers, false);
-    Pump();
-    plat::headless::AdvanceClock(1000);
+    TiScenes::ClickAt(hwnd, client, modifiers);
     Pump();
 }
 
 void DoubleClickAt(HWND hwnd, CPoint client)
 {
-    const CPoint at = scene_input::ToScreen(hwnd, client);
-    plat::headless::Click(at.x, at.y);
-    plat::headless::Click(at.x, at.y);
-    Pump();
-    plat::headless::AdvanceClock(1000);
+    TiScenes::DoubleClickAt(hwnd, client);
     Pump();
 }
 
 void MoveTo(HWND hwnd, CPoint client)
 {
-    const CPoint at = scene_input::ToScreen(hwnd, client);
+    POINT at = client;
+    ::ClientToScreen(hwnd, &at);
     plat::headless::MouseMove(at.x, at.y);
     Pump();
 }
 
 void Press(UINT key, UINT modifiers)
 {
-    scene_input::HoldModifiers(modifiers, true);
-    plat::headless::KeyDown(key);
-    plat::headless::KeyUp(key);
-    Pump();
-    scene_input::HoldModifiers(modifiers, false);
-    Pump();
+    TiScenes::Press(key, modifiers);
 }
 
 void Type(const std::u16string& text)
 {
-    plat::headless::Characters(text);
-    Pump();
+    TiScenes::Type(text);
 }
 
 plat::headless::Image Picture(HWND window, std::initializer_list<HWND> popups)
