@@ -61,11 +61,14 @@ Place PlaceOf(int row)
 
 std::string NameOf(const Place& p)
 {
-    std::string s = "Item " + std::to_string(p.top);
-    if (p.child >= 0)
-        s += "." + std::to_string(p.child);
-    if (p.grand >= 0)
-        s += "." + std::to_string(p.grand);
+    std::string s = "Item ";
+    s += std::to_string(p.top);
+    for (int part : {p.child, p.grand}) {
+        if (part < 0)
+            break;
+        s += '.';
+        s += std::to_string(part);
+    }
     return s;
 }
 
