@@ -635,22 +635,8 @@ LRESULT CTreeListCtrl::OnSetRedrawMessage(WPARAM on, LPARAM)
     return 0;
 }
 
-CTreeListCtrl::ItemWatch::ItemWatch(CTreeListCtrl* control, CTreeListItem* item) : m_control(control), m_item(item)
-{
-    control->m_watched.push_back(&m_item);
-}
-
-CTreeListCtrl::ItemWatch::~ItemWatch()
-{
-    auto& watched = m_control->m_watched;
-    watched.erase(std::find(watched.begin(), watched.end(), &m_item));
-}
-
 void CTreeListCtrl::ItemFreeing(CTreeListItem* item)
 {
-    for (CTreeListItem** watched : m_watched)
-        if (*watched == item)
-            *watched = nullptr;
     if (item == m_pEditItem && GetState(TLS_MODIFY)) {
         // The cycle ends without a word about an item that is going away.
         SetState(0, TLS_MODIFY | TLS_UPDATING);

@@ -154,21 +154,6 @@ protected:
 
     void PreSubclassWindow() override;
 
-    // Keeps a pointer to an item across notifications: a handler that
-    // deletes the item nulls it, so the caller sees the item is gone.
-    class ItemWatch {
-    public:
-        ItemWatch(CTreeListCtrl* control, CTreeListItem* item);
-        ~ItemWatch();
-        ItemWatch(const ItemWatch&) = delete;
-        ItemWatch& operator=(const ItemWatch&) = delete;
-        bool Alive() const { return m_item != nullptr; }
-
-    private:
-        CTreeListCtrl* m_control;
-        CTreeListItem* m_item;
-    };
-
     // Painting (TreeListPaint.cpp).
     void DrawCtrl(CDC* dc);
     void DrawBkgnd(CDC* dc, const CRect& clip);
@@ -328,8 +313,6 @@ protected:
     // Edit cycle.
     int m_nEditCol = -1;
     std::unique_ptr<CTreeListItem> m_pSaved;
-
-    std::vector<CTreeListItem**> m_watched;
 
     // Drag.
     CPoint m_ptBegin;
