@@ -6,6 +6,14 @@
 3044  list row check boxes, two 13 x 13: unchecked, checked
 3047  expand glyph of a collapsed tree item, 9 x 9 "+"
 3048  expand glyph of an expanded tree item, 9 x 9 "-"
+3002  tree-list background tile while disabled, 48 x 48
+3003  tree-list background tile, 48 x 48
+3005  tree-list header column images, four 16 x 16
+3006  tree-list header sort arrows, five 8 x 16: none, first up, first down,
+      later up, later down
+3007  tree-list item images, four 16 x 16: normal, expanded, selected,
+      expanded and selected
+3008  tree-list lock boxes, three 8 x 16: unlocked, locked, partly
 3020  the plug-in control chooser's window icon, 32 x 32: a plug before a form
 3030  the image preview's zoom button icon, 16 x 16: a magnifier with an orange plus
 3045  sort arrows of a list header, two 7 x 4: up (ascending), down (descending)
@@ -211,6 +219,68 @@ def zoom_thumb(path):
     c.save(path)
 
 
+def tile(path, light, dark):
+    c = Canvas(48, 48)
+    for y in range(48):
+        for x in range(48):
+            c.put(x, y, dark if ((x // 12) + (y // 12)) % 2 else light)
+    c.save(path)
+
+
+def folder(c, ox, open_, selected):
+    edge = (113, 113, 115, 255)
+    fill = (252, 176, 64, 255) if not selected else (251, 126, 0, 255)
+    c.rect(ox + 1, 3, ox + 7, 5, fill)
+    c.rect(ox + 1, 5, ox + 15, 14, fill)
+    c.frame(ox + 1, 5, ox + 15, 14, edge)
+    if open_:
+        c.rect(ox + 3, 8, ox + 15, 14, (255, 214, 150, 255))
+        c.frame(ox + 3, 8, ox + 15, 14, edge)
+
+
+def item_images(path):
+    c = Canvas(64, 16)
+    for i, (open_, selected) in enumerate([(False, False), (True, False), (False, True), (True, True)]):
+        folder(c, 16 * i, open_, selected)
+    c.save(path)
+
+
+def header_images(path):
+    c = Canvas(64, 16)
+    colours = [(60, 70, 72, 255), (251, 176, 63, 255), (88, 88, 91, 255), (255, 126, 0, 255)]
+    for i, colour in enumerate(colours):
+        ox = 16 * i
+        c.rect(ox + 3, 3, ox + 13, 13, colour)
+        c.frame(ox + 3, 3, ox + 13, 13, (35, 31, 32, 255))
+    c.save(path)
+
+
+def tree_list_sort_arrows(path):
+    c = Canvas(40, 16)
+    for i in range(1, 5):
+        ox = 8 * i
+        colour = (35, 31, 32, 255) if i <= 2 else (113, 113, 115, 255)
+        up = i in (1, 3)
+        for row in range(4):
+            y = 6 + row if up else 9 - row
+            c.rect(ox + 3 - row, y, ox + 4 + row + 1, y + 1, colour)
+    c.save(path)
+
+
+def lock_boxes(path):
+    c = Canvas(24, 16)
+    edge = (88, 88, 91, 255)
+    for i in range(3):
+        ox = 8 * i
+        body = [(231, 231, 231, 255), (252, 176, 64, 255), (206, 206, 206, 255)][i]
+        c.rect(ox + 1, 8, ox + 7, 14, body)
+        c.frame(ox + 1, 8, ox + 7, 14, edge)
+        c.frame(ox + 2, 3, ox + 6, 9, edge)
+        if i == 0:
+            c.rect(ox + 5, 5, ox + 6, 9, (0, 0, 0, 0))
+    c.save(path)
+
+
 if __name__ == "__main__":
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "BITMAP")
     os.makedirs(out, exist_ok=True)
@@ -224,3 +294,9 @@ if __name__ == "__main__":
     magnifier(os.path.join(out, "3030.png"))
     zoom_buttons(os.path.join(out, "3041.png"))
     zoom_thumb(os.path.join(out, "3042.png"))
+    tile(os.path.join(out, "3002.png"), (204, 204, 204, 255), (192, 192, 192, 255))
+    tile(os.path.join(out, "3003.png"), (252, 252, 252, 255), (240, 240, 240, 255))
+    header_images(os.path.join(out, "3005.png"))
+    tree_list_sort_arrows(os.path.join(out, "3006.png"))
+    item_images(os.path.join(out, "3007.png"))
+    lock_boxes(os.path.join(out, "3008.png"))
