@@ -6,14 +6,13 @@
 
 #include "lumdesignkit/controls/treelist/CTreeListHeaderCtrl.h"
 #include "lumdesignkit/controls/treelist/TreeListEdit.h"
+#include "lumdesignkit/controls/treelist/TreeListPaint.h"
 
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
 
 namespace tree_list_input {
-
-constexpr int kSlot = 16;
 
 bool Shows(DWORD style, DWORD styleBit, const CTreeListItem* item, DWORD itemBit)
 {
@@ -65,16 +64,16 @@ CTreeListItem* CTreeListCtrl::HitTest(CPoint point, UINT* flags, int* column, LP
         const DWORD style = GetStyle();
         int left = cell.left + 2;
         if (style & TLC_TREE)
-            left += (item->m_nLevel - 1) * kSlot;
+            left += (item->m_nLevel - 1) * kTreeListSlot;
         const bool slot = (style & (TLC_LINES | TLC_BUTTONS)) != 0;
         part = 0;
         if (slot) {
             const bool button = item->m_pChild || !(item->m_dwState & TLIS_EXPANDED_ONCE);
-            const int cx = left + kSlot / 2 - 1;
+            const int cx = left + kTreeListSlot / 2 - 1;
             const int cy = cell.top + cell.Height() / 2 - 1;
             if (button && point.x >= cx - 4 && point.x < cx + 5 && point.y >= cy - 4 && point.y < cy + 5)
                 part = TLHT_ONBUTTON;
-            left += kSlot;
+            left += kTreeListSlot;
         }
         const auto box = [&](bool shown, int width, UINT bit) {
             if (!shown)

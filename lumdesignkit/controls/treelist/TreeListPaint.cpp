@@ -120,7 +120,6 @@ bool RegisterTreeListClass(LPCWSTR name, UINT style, int backgroundColour)
 
 namespace tree_list_paint {
 
-constexpr int kSlot = 16;
 constexpr int kBox = 16;
 constexpr int kLock = 8;
 constexpr DWORD kLinesOrButtons = TLC_LINES | TLC_BUTTONS;
@@ -164,16 +163,16 @@ int CTreeListCtrl::TextIndent(const CTreeListItem* item) const
     const bool slot = (style & kLinesOrButtons) != 0;
     int indent = 2 + BoxesWidth(item);
     if (style & TLC_TREE)
-        indent += (item->m_nLevel - 1) * kSlot + (slot ? kSlot : 0);
+        indent += (item->m_nLevel - 1) * kTreeListSlot + (slot ? kTreeListSlot : 0);
     else if (slot)
-        indent += kSlot;
+        indent += kTreeListSlot;
     return indent;
 }
 
 void CTreeListCtrl::GetItemRectTree(const CTreeListItem* item, LPRECT rect) const
 {
     const bool slot = (GetStyle() & kLinesOrButtons) != 0;
-    rect->left += item->m_nLevel * kSlot + (slot ? 2 : -14) + BoxesWidth(item);
+    rect->left += item->m_nLevel * kTreeListSlot + (slot ? 2 : -14) + BoxesWidth(item);
 }
 
 void CTreeListCtrl::GetItemRectMain(const CTreeListItem* item, LPRECT rect) const
@@ -454,7 +453,7 @@ void CTreeListCtrl::DrawItemBkgnd(CDC* dc, CTreeListItem* item, const CRect& row
     if (x0 >= 0 && m_columns[0]->m_nWidth > 0) {
         // The boxes and the image keep their own look on the fill.
         const bool slot = (style & (TLC_LINES | TLC_BUTTONS)) != 0;
-        int x = row.left + x0 + 2 + ((style & TLC_TREE) ? (item->m_nLevel - 1) * kSlot + (slot ? kSlot : 0) : 0);
+        int x = row.left + x0 + 2 + ((style & TLC_TREE) ? (item->m_nLevel - 1) * kTreeListSlot + (slot ? kTreeListSlot : 0) : 0);
         const int y = row.top + (row.Height() - kBox) / 2;
         const auto exclude = [&](int w) {
             dc->ExcludeClipRect(x, y, x + w, y + kBox);
@@ -517,14 +516,14 @@ void CTreeListCtrl::DrawItemTree(CDC* dc, CTreeListItem* item, int column, const
         CTreeListItem* up = item->m_pParent;
         for (int e = level - 1; e >= 1 && up; --e, up = up->m_pParent) {
             if (up->m_pNext && (e != 1 || (style & TLC_LINES_AT_ROOT))) {
-                const CRect slot(x + (e - 1) * kSlot, cell.top, x + e * kSlot, cell.bottom);
+                const CRect slot(x + (e - 1) * kTreeListSlot, cell.top, x + e * kTreeListSlot, cell.bottom);
                 DrawItemTreeLine(dc, cell, slot, 9);
             }
         }
     }
-    int boxes = x + (level - 1) * kSlot;
+    int boxes = x + (level - 1) * kTreeListSlot;
     if (style & (TLC_LINES | TLC_BUTTONS)) {
-        const CRect slot(boxes, cell.top, boxes + kSlot, cell.bottom);
+        const CRect slot(boxes, cell.top, boxes + kTreeListSlot, cell.bottom);
         int mask;
         if (level > 1)
             mask = item->m_pNext ? 13 : 5;
@@ -535,7 +534,7 @@ void CTreeListCtrl::DrawItemTree(CDC* dc, CTreeListItem* item, int column, const
         DrawItemTreeLine(dc, cell, slot, mask);
         if ((style & TLC_BUTTONS) && item->m_pChild)
             DrawItemTreeButton(dc, cell, slot, item->IsExpanded() ? 2 : 1);
-        boxes += kSlot;
+        boxes += kTreeListSlot;
     }
     const int textX = DrawItemBoxes(dc, item, boxes, cell, true);
     dc->RestoreDC(saved);

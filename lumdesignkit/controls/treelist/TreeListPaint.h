@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+// The width of one picture slot of a row (item image, check box), which
+// painting and hit testing both step by.
+inline constexpr int kTreeListSlot = 16;
+
 class CTreeListDC : public CDC {
 public:
     // Callers draw with the target's coordinates; only the clip box is

@@ -6,6 +6,8 @@
 #include "lumdesignkit/controls/treelist/TreeListEdit.h"
 #include "lumdesignkit/controls/treelist/TreeListPaint.h"
 
+#include "lummfc/window/CPaintDC.h"
+
 #include "platform/window/WinUser.h"
 
 namespace TreeListEditTest {
