@@ -549,8 +549,12 @@ int Cy_PIDFormBase::KeyCommand(unsigned int key)
         }
         return 0;
     }
-    if (key == kDelete && m_bReadOnly)
-        return -1;
+    if (key == kDelete) {
+        if (m_bReadOnly)
+            return -1;
+        (void)DeleteComponent();
+        return 0;
+    }
     return int(OnKeyDown(key));
 }
 
@@ -631,8 +635,6 @@ long Cy_PIDFormBase::OnZOrderChanged(Cy_Object*, _CYPIDORDERTYPE) { return 0; }
 void Cy_PIDFormBase::OnMouseMove(Cy_Point) {}
 void Cy_PIDFormBase::OnResetProperty() {}
 void Cy_PIDFormBase::SetSubLayoutChange(int) {}
-Cy_Object* Cy_PIDFormBase::CopyCreateComponent(Cy_Object*, Cy_Object*) { return nullptr; }
-int Cy_PIDFormBase::CanInsertInto(Cy_Object*) { return 1; }
 int Cy_PIDFormBase::PtInFormWindow(Cy_Point) { return 0; }
 void Cy_PIDFormBase::SetCompProperty(Cy_XString, Cy_XString, Cy_XString, Cy_XString) {}
 void Cy_PIDFormBase::SetInvContents(Cy_XString, Cy_XmlNode*) {}

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -119,6 +120,8 @@ public:
     std::map<int, Cy_ImageLoadInfoList*> m_pictures;
     std::string m_typeName = "PIDFormBase";
     int m_answerClientRect = 1;
+    // The ids whose deletion the host vetoes.
+    std::set<std::string> m_keep;
 
 private:
     Line Log() { return Line(m_log); }
@@ -210,6 +213,8 @@ public:
     long OnDeletedComponent(Cy_Object* object) override
     {
         Log() << "OnDeletedComponent" << " " << Arg(object);
+        if (object && object->GetName() && m_keep.count(object->GetName()))
+            return -1;
         return Cy_PIDFormBase::OnDeletedComponent(object);
     }
 
