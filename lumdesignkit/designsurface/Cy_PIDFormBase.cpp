@@ -458,22 +458,10 @@ int Cy_PIDFormBase::IsResizing() const { return 0; }
 // what no overlay takes is the surface's own. The gestures on the form
 // itself (selecting, moving, resizing, inserting) build on these entries.
 
-int Cy_PIDFormBase::OnFormRButtonDown(Cy_Point point)
-{
-    (void)RequestStopAnimation();
-    if (m_pLayoutControl && m_pLayoutControl->RouteRButtonDown(point) == 0)
-        return 0;
-    m_ptRButtonDown = point;
-    ConvertToBasePoint(m_ptRButtonDown, 1, 1);
-    return 0;
-}
-
-int Cy_PIDFormBase::OnFormRButtonUp(Cy_Point) { return 0; }
-int Cy_PIDFormBase::OnFormRButtonDblClk(Cy_Point) { return 0; }
-int Cy_PIDFormBase::OnFormTimer(unsigned int) { return 0; }
 
 int Cy_PIDFormBase::OnFormKeyDown(unsigned int& key)
 {
+    StopInplaceTimer();
     (void)RequestStopAnimation();
     if (m_pLayoutControl && m_pLayoutControl->RouteKeyDown(key) == 0)
         return 0;
@@ -549,6 +537,18 @@ int Cy_PIDFormBase::KeyCommand(unsigned int key)
         }
         return 0;
     }
+    constexpr unsigned kMenu = 93, kF2 = 113;
+    if (key == kMenu) {
+        Cy_Object* first = GetSelectedComp(0);
+        (void)PopupRoad(first ? first : this, 0);
+        return -1;
+    }
+    if (key == kF2) {
+        if (!m_bReadOnly)
+            if (Cy_Object* main = GetMainSelectedComp())
+                StartInplaceEdit(main, Cy_Point(0, 0));
+        return -1;
+    }
     if (key == kDelete) {
         if (m_bReadOnly)
             return -1;
@@ -578,6 +578,7 @@ void Cy_PIDFormBase::SelectParentOfMain()
 
 int Cy_PIDFormBase::OnFormKeyUp(unsigned int& key)
 {
+    StopInplaceTimer();
     if (m_pLayoutControl && m_pLayoutControl->RouteKeyUp(key) == 0)
         return 0;
     if (key < 16 || key > 18)

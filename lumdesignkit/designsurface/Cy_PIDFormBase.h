@@ -622,6 +622,21 @@ private:
     int FinishMove(unsigned int keyFlags);
     int FinishResize();
     void InvalidateMouseTracker();
+    // 1 when the object lies inside the container (not the container
+    // itself).
+    static int IsInsideContainer(const Cy_Object* object, const Cy_Object* container);
+    // The context menu for an object (right press, the menu key): the
+    // selection follows it, then OnPopupMenu with a. -1 during a move or
+    // resize, 0 otherwise.
+    int PopupRoad(Cy_Object* object, int a);
+    // Timers 1 and 2 (Cy_PIDFormBaseMouse.cpp).
+    int HasWritableInplaceProperty(Cy_Object* object);
+    void StartInplaceTimer(Cy_Object* component, Cy_Point point);
+    void StopInplaceTimer();
+    // Starts, steers or stops timer 2 for a drag at a window point.
+    void FollowAutoScroll(Cy_Point point);
+    void StopAutoScroll();
+    void StartInplaceEdit(Cy_Object* component, Cy_Point point);
     // Fills the magnetic manager at the start of a drag: every component as
     // a target, the selection as the moving set.
     void CollectMagneticTargets();

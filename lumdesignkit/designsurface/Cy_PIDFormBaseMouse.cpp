@@ -3,15 +3,19 @@
 // by a handle. Points arrive in window space and are kept in base space;
 // every gesture starts at a left press and ends at the left release, which
 // resets the input state and asks the host for an undo point when
-// something changed.
+// something changed. Two window timers of the design window serve them:
+// timer 1 starts a delayed in-place edit of the main selection, timer 2
+// scrolls while a move is dragged outside the window.
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "platform/window/WinMessages.h"
 
@@ -22,6 +26,10 @@ namespace {
 
 // A drag starts once the pointer travelled this far (squared, base space).
 constexpr int kDragThreshold = 65;
+constexpr unsigned kInplaceTimer = 1, kAutoScrollTimer = 2;
+constexpr unsigned kInplaceDelay = 500, kAutoScrollPeriod = 100;
+// The in-place property must not be read only.
+constexpr uint32_t kReadOnlyPropertyFlag = 0x40;
 
 int SquaredDistance(const Cy_Point& a, const Cy_Point& b)
 {
@@ -77,6 +85,7 @@ int Cy_PIDFormBase::UpdateCursor(Cy_Point point)
 
 int Cy_PIDFormBase::OnFormLButtonDown(Cy_Point point, unsigned int keyFlags)
 {
+    StopInplaceTimer();
     (void)RequestStopAnimation();
     if (m_nInputMode != 1 && m_pLayoutControl && m_pLayoutControl->RouteLButtonDown(point) == 0)
         return 0;
@@ -117,6 +126,8 @@ void Cy_PIDFormBase::PressOnObject(Cy_Object* object, unsigned int keyFlags)
     const int selected = !none && IsSelectedComp(object);
     if (selected && !IsMainSelectedComp(object))
         (void)ChangeSelectionToMainComponent(object);
+    else if (selected && !(keyFlags & (MK_SHIFT | MK_CONTROL)))
+        m_bInplaceEditArmed = HasWritableInplaceProperty(object);
     m_pPressedTracker = selected ? FindTracker(object) : nullptr;
     auto startBand = [this] {
         m_nClickType = 1;
@@ -214,6 +225,7 @@ int Cy_PIDFormBase::OnFormMouseMove(Cy_Point point, unsigned int keyFlags)
             KeepToOneAxis(m_ptMouseDown, m_ptMouseCurrent);
         if (!(m_pPressedTracker && m_pPressedTracker->GetTrackerType() == CYTRCK_FORM) && !IsKeyPressed(VK_MENU))
             m_magnetic.SnapMove(m_ptMouseCurrent.x - m_ptMouseDown.x, m_ptMouseCurrent.y - m_ptMouseDown.y);
+        FollowAutoScroll(point);
         break;
     case 4:
         m_rcRubberBand = Cy_Rect(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseCurrent.x, m_ptMouseCurrent.y);
@@ -301,6 +313,8 @@ void Cy_PIDFormBase::CollectMagneticTargets()
 
 int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int keyFlags)
 {
+    StopInplaceTimer();
+    StopAutoScroll();
     if (m_pLayoutControl)
         (void)m_pLayoutControl->RouteLButtonUp(point);
     m_ptMouseCurrent = point;
@@ -319,6 +333,9 @@ int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int keyFlags)
             m_nKeyStatus = CYKEYSTATUS_NONE;
             (void)OnUpdateSelection();
         }
+        if (m_pPressedTracker && m_bInplaceEditArmed && !(keyFlags & (MK_SHIFT | MK_CONTROL)) &&
+            m_pInplaceEditorLayout && IsSelectedComp(m_pPressedTracker->GetComponent()))
+            StartInplaceTimer(m_pPressedTracker->GetComponent(), point);
         break;
     case 3:
         changed = FinishMove(keyFlags);
@@ -445,6 +462,7 @@ int Cy_PIDFormBase::FinishResize()
 
 int Cy_PIDFormBase::OnFormLButtonDblClk(Cy_Point point)
 {
+    StopInplaceTimer();
     if (m_pLayoutControl && m_pLayoutControl->RouteLButtonDblClk(point) == 0)
         return 0;
     m_ptDblClk = point;
@@ -454,4 +472,168 @@ int Cy_PIDFormBase::OnFormLButtonDblClk(Cy_Point point)
     if (Cy_Object* object = HitTest(point); object && !IsPIDFormBase(object) && object != this)
         (void)OnDblClkdComponent(object);
     return 0;
+}
+
+// --- right button ------------------------------------------------------------------------------
+
+int Cy_PIDFormBase::OnFormRButtonDown(Cy_Point point)
+{
+    if (m_nMouseTrackerMode == CYMOUSETRACKER_MOVE || m_nMouseTrackerMode == CYMOUSETRACKER_RESIZE)
+        return -1;
+    StopInplaceTimer();
+    (void)RequestStopAnimation();
+    if (m_pLayoutControl && m_pLayoutControl->RouteRButtonDown(point) == 0)
+        return 0;
+    m_ptRButtonDown = point;
+    ConvertToBasePoint(m_ptRButtonDown, 1, 1);
+    if (m_nInputMode != 0 || !GetComponentCanvas())
+        return 0;
+    if (!m_pFormWnd) {
+        SetFocusFormLayout();
+        return -1;
+    }
+    return PopupRoad(HitTest(point), 1);
+}
+
+int Cy_PIDFormBase::OnFormRButtonUp(Cy_Point)
+{
+    StopInplaceTimer();
+    return 0;
+}
+
+int Cy_PIDFormBase::OnFormRButtonDblClk(Cy_Point)
+{
+    StopInplaceTimer();
+    return 0;
+}
+
+int Cy_PIDFormBase::PopupRoad(Cy_Object* object, int a)
+{
+    if (m_nMouseTrackerMode == CYMOUSETRACKER_MOVE || m_nMouseTrackerMode == CYMOUSETRACKER_RESIZE)
+        return -1;
+    if (!object)
+        return 0;
+    if (IsSubEdit()) {
+        if (m_pInplaceEditorLayout)
+            m_pInplaceEditorLayout->EndCompleteEdit();
+        if (IsInsideContainer(object, m_pSubEditLayout->GetSubEditObject())) {
+            if (!IsSelectedComp(object))
+                (void)AddTracker(CYTRCK_COMPONENT, nullptr, object, 0);
+            (void)OnPopupMenu(CY_PIDLAYOUT_SUBEDITCOMP, a);
+        } else {
+            SelectContainerOrForm();
+            (void)OnPopupMenu(CY_PIDLAYOUT_SUBEDIT, a);
+        }
+        return 0;
+    }
+    if (object == this || IsPIDFormBase(object)) {
+        (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
+        (void)OnUpdateSelection();
+    } else if (!IsSelectedComp(object)) {
+        (void)AddTracker(CYTRCK_COMPONENT, nullptr, object, 0);
+        (void)OnUpdateSelection();
+    } else {
+        (void)ChangeSelectionToMainComponent(object);
+        if (!IsFocusFormLayout())
+            (void)OnUpdateSelection();
+    }
+    SetFocusFormLayout();
+    (void)OnPopupMenu(CY_PIDLAYOUT_FORM, a);
+    return 0;
+}
+
+// --- timers ------------------------------------------------------------------------------------
+//
+// Timer 1 lives from a release on the main selection to its firing or to
+// the next press, double click, right click or key; timer 2 while a move
+// is dragged outside the window. Both are timers of the design window.
+
+int Cy_PIDFormBase::HasWritableInplaceProperty(Cy_Object* object)
+{
+    if (m_bReadOnly || !m_pInplaceEditorLayout || !object)
+        return 0;
+    Cy_XString name;
+    Cy_Object* owner = m_pInplaceEditorLayout->GetInplaceEditorPropID(object, name);
+    if (!owner || name.IsEmpty())
+        return 0;
+    const _MAP_OBJPROP_INFO* info = owner->FindObjPropInfo(name.GetString());
+    return info && !(info->info.flags & kReadOnlyPropertyFlag) ? 1 : 0;
+}
+
+void Cy_PIDFormBase::StartInplaceTimer(Cy_Object* component, Cy_Point point)
+{
+    if (!m_pFormWnd)
+        return;
+    m_pPendingInplaceEdit = component;
+    m_nPendingInplaceX = point.x;
+    m_nPendingInplaceY = point.y;
+    (void)m_pFormWnd->SetTimer(nullptr, kInplaceTimer, kInplaceDelay);
+}
+
+void Cy_PIDFormBase::StopInplaceTimer()
+{
+    if (m_pPendingInplaceEdit && m_pFormWnd)
+        (void)m_pFormWnd->KillTimer(nullptr, kInplaceTimer);
+    m_pPendingInplaceEdit = nullptr;
+}
+
+void Cy_PIDFormBase::FollowAutoScroll(Cy_Point point)
+{
+    const Cy_Rect& base = m_rcBase;
+    if (base.Contains(point.x, point.y)) {
+        StopAutoScroll();
+        return;
+    }
+    if (!m_bAutoScrolling && m_pFormWnd) {
+        (void)m_pFormWnd->SetTimer(nullptr, kAutoScrollTimer, kAutoScrollPeriod);
+        m_bAutoScrolling = 1;
+    }
+    m_nAutoScrollX = point.x < base.left ? -(base.left - point.x) : point.x > base.right ? point.x - base.right : 0;
+    m_nAutoScrollY = point.y < base.top ? -(base.top - point.y) : point.y > base.bottom ? point.y - base.bottom : 0;
+}
+
+void Cy_PIDFormBase::StopAutoScroll()
+{
+    if (m_bAutoScrolling && m_pFormWnd)
+        (void)m_pFormWnd->KillTimer(nullptr, kAutoScrollTimer);
+    m_bAutoScrolling = 0;
+}
+
+int Cy_PIDFormBase::OnFormTimer(unsigned int id)
+{
+    if (id == kInplaceTimer) {
+        Cy_Object* component = m_pPendingInplaceEdit;
+        StopInplaceTimer();
+        Cy_Point press = m_ptMouseDown;
+        ConvertToBasePoint(press, 0, 0);
+        if (component && HitTest(press) == component)
+            StartInplaceEdit(component, Cy_Point(m_nPendingInplaceX, m_nPendingInplaceY));
+    } else if (id == kAutoScrollTimer && m_bAutoScrolling) {
+        const int limits[2] = {kDefaultFormAreaSize - int(m_rcBase.Width()), kDefaultFormAreaSize - int(m_rcBase.Height())};
+        const int steps[2] = {m_nAutoScrollX, m_nAutoScrollY};
+        for (int vertical = 0; vertical < 2; ++vertical) {
+            if (steps[vertical] == 0)
+                continue;
+            const int position = std::clamp(GetScrollPos(vertical) + steps[vertical], 0, std::max(0, limits[vertical]));
+            SetScrollPos(vertical, position, 1);
+            (void)OnCanvasScrollChanged();
+        }
+    }
+    return 0;
+}
+
+// The in-place editor overlay takes the focus and edits the component over
+// its window rectangle (F2 and timer 1).
+void Cy_PIDFormBase::StartInplaceEdit(Cy_Object* component, Cy_Point point)
+{
+    if (!m_pInplaceEditorLayout || !m_pLayoutControl)
+        return;
+    m_pLayoutControl->SetFocus(m_pInplaceEditorLayout.Get());
+    const int scrollX = GetScrollPos(0), scrollY = GetScrollPos(1);
+    m_pInplaceEditorLayout->SetScrollPos(0, scrollX);
+    m_pInplaceEditorLayout->SetScrollPos(1, scrollY);
+    Cy_Rect rect = GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+    ConvertToBaseRect(rect, 0, 1);
+    rect.Offset(scrollX, scrollY);
+    m_pInplaceEditorLayout->StartEdit(component, rect, point);
 }
