@@ -629,6 +629,10 @@ private:
     // selection follows it, then OnPopupMenu with a. -1 during a move or
     // resize, 0 otherwise.
     int PopupRoad(Cy_Object* object, int a);
+    Cy_Point OriginOf(Cy_Object* container);
+    Cy_Object* InsertTargetAt(Cy_Point first, Cy_Point second);
+    Cy_Rect InsertBand(unsigned int keyFlags) const;
+    int FinishInsert(unsigned int keyFlags);
     // Timers 1 and 2 (Cy_PIDFormBaseMouse.cpp).
     int HasWritableInplaceProperty(Cy_Object* object);
     void StartInplaceTimer(Cy_Object* component, Cy_Point point);

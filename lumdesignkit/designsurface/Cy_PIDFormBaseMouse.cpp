@@ -11,6 +11,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
@@ -20,6 +21,7 @@
 #include "platform/window/WinMessages.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -45,6 +47,17 @@ void KeepToOneAxis(const Cy_Point& press, Cy_Point& current)
         current.y = press.y;
     else
         current.x = press.x;
+}
+
+// Drawing with Shift keeps the band square, its side the longer one.
+void MakeSquare(Cy_Rect& band)
+{
+    const int dx = band.right - band.left, dy = band.bottom - band.top;
+    const bool sameSign = (dx >= 0) == (dy >= 0);
+    if (std::abs(dy) >= std::abs(dx))
+        band.right = band.left + (sameSign ? dy : -dy);
+    else
+        band.bottom = band.top + (sameSign ? dx : -dx);
 }
 
 _CYPIDCURSORTYPE CursorOf(_CYTRCKNODE node)
@@ -228,11 +241,7 @@ int Cy_PIDFormBase::OnFormMouseMove(Cy_Point point, unsigned int keyFlags)
         FollowAutoScroll(point);
         break;
     case 4:
-        m_rcRubberBand = Cy_Rect(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseCurrent.x, m_ptMouseCurrent.y);
-        if (m_nKeyStatus == CYKEYSTATUS_CTRL) {
-            m_rcRubberBand.left = 2 * m_ptMouseDown.x - m_ptMouseCurrent.x;
-            m_rcRubberBand.top = 2 * m_ptMouseDown.y - m_ptMouseCurrent.y;
-        }
+        m_rcRubberBand = InsertBand(keyFlags);
         break;
     case 5:
         if (blocked || SquaredDistance(m_ptMouseDown, m_ptMouseCurrent) < kDragThreshold)
@@ -340,6 +349,9 @@ int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int keyFlags)
     case 3:
         changed = FinishMove(keyFlags);
         break;
+    case 4:
+        changed = FinishInsert(keyFlags);
+        break;
     case 6:
         changed = FinishResize();
         break;
@@ -402,14 +414,35 @@ int Cy_PIDFormBase::FinishMove(unsigned int keyFlags)
         dx += snap.x;
         dy += snap.y;
     }
-    int moved = 0;
-    for (int i = 0; i < GetTrackerCount(); ++i) {
-        Cy_Object* component = GetTracker(i)->GetComponent();
-        if (!component || GetTracker(i)->GetTrackerType() != CYTRCK_COMPONENT || HasSelectedAncestor(component) ||
+    const int copying = (keyFlags & MK_CONTROL) != 0;
+    Cy_Object* target = copying ? InsertTargetAt(m_ptMouseCurrent, m_ptMouseCurrent) : nullptr;
+    int moved = 0, copied = 0;
+    // The list is read by index while copies replace components in it.
+    std::vector<Cy_ObjectPtrT<Cy_Tracker>> trackers;
+    for (int i = 0; i < GetTrackerCount(); ++i)
+        trackers.emplace_back(GetTracker(i));
+    for (const auto& tracker : trackers) {
+        Cy_Object* component = tracker->GetComponent();
+        if (!component || tracker->GetTrackerType() != CYTRCK_COMPONENT || HasSelectedAncestor(component) ||
             !component->GetCanvas())
             continue;
+        int ox = dx, oy = dy;
+        if (copying) {
+            Cy_Object* oldParent = component->GetParentObject();
+            Cy_Object* copy = CopyCreateComponent(component, target);
+            if (!copy)
+                continue;
+            (void)tracker->InitTracker(this, CYTRCK_COMPONENT, tracker->GetLayout(), copy);
+            if (target != oldParent) {
+                const Cy_Point from = OriginOf(oldParent), to = OriginOf(target);
+                ox += from.x - to.x;
+                oy += from.y - to.y;
+            }
+            component = copy;
+            copied = 1;
+        }
         Cy_Rect rect = GetRect(component);
-        rect.left += dx, rect.right += dx, rect.top += dy, rect.bottom += dy;
+        rect.left += ox, rect.right += ox, rect.top += oy, rect.bottom += oy;
         MakeRightWayRect(rect);
         MovePosition(component, rect);
         (void)SetInvalidateComp(component, 1);
@@ -417,9 +450,90 @@ int Cy_PIDFormBase::FinishMove(unsigned int keyFlags)
         moved = 1;
     }
     UpdateTrackerPosition();
+    if (copied)
+        (void)OnUpdateSelection();
     if (moved)
         (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
     return moved;
+}
+
+// Base-space origin of a container's own coordinates: the form's left and
+// top for the surface, the container's root rectangle otherwise.
+Cy_Point Cy_PIDFormBase::OriginOf(Cy_Object* container)
+{
+    if (!container || container == this || IsPIDFormBase(container)) {
+        const Cy_Rect form = GetRect(this);
+        return Cy_Point(form.left, form.top);
+    }
+    const Cy_Rect root = GetRectRoot(container, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+    return Cy_Point(root.left, root.top);
+}
+
+// The innermost container under the first base point, walking up from the
+// object hit there, that takes new objects and whose root rectangle holds
+// both points; else the sub-edited container, else the surface.
+Cy_Object* Cy_PIDFormBase::InsertTargetAt(Cy_Point first, Cy_Point second)
+{
+    Cy_Point window = first;
+    ConvertToBasePoint(window, 0, 0);
+    for (Cy_Object* at = HitTest(window); at && at != this; at = at->GetParentObject()) {
+        if (IsPIDFormBase(at) || !CanInsertInto(at))
+            continue;
+        const Cy_Rect root = GetRectRoot(at, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+        if (root.Contains(first.x, first.y) && root.Contains(second.x, second.y))
+            return at;
+    }
+    return IsSubEdit() ? m_pSubEditLayout->GetSubEditObject() : this;
+}
+
+// The band of insert mode from the press to the current point: square
+// with Shift, centred on the press with Ctrl.
+Cy_Rect Cy_PIDFormBase::InsertBand(unsigned int keyFlags) const
+{
+    Cy_Rect band(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseCurrent.x, m_ptMouseCurrent.y);
+    if ((keyFlags & MK_SHIFT) && m_nKeyStatus == CYKEYSTATUS_SHIFT)
+        MakeSquare(band);
+    if (m_nKeyStatus == CYKEYSTATUS_CTRL) {
+        band.left = 2 * m_ptMouseDown.x - band.right;
+        band.top = 2 * m_ptMouseDown.y - band.bottom;
+    }
+    return band;
+}
+
+// Insert mode's release: the drawn band becomes a component of the class
+// given to SetInputMode inside the container under it, or the class's
+// invisible object.
+int Cy_PIDFormBase::FinishInsert(unsigned int keyFlags)
+{
+    if (m_bReadOnly)
+        return 0;
+    Cy_Rect band = InsertBand(keyFlags);
+    MakeRightWayRect(band);
+    Cy_Object* container = InsertTargetAt(Cy_Point(band.left, band.top), Cy_Point(band.right, band.bottom));
+    const Cy_Point origin = OriginOf(container);
+    band.Offset(-origin.x, -origin.y);
+    if (band.Width() < 10 && band.Height() < 10)
+        band = Cy_Rect(band.left, band.top, band.left + GetDefaultCompWidth(m_strInsertClassName),
+                       band.top + GetDefaultCompHeight(m_strInsertClassName));
+    Cy_ClassObjectBase* classObject = FindClass(m_strInsertClassName);
+    if (!classObject)
+        return 0;
+    if (!::IsVisibleObject(classObject)) {
+        if (!CreateInvisibleObject(m_strInsertClassName, m_strInsertID, nullptr, 1))
+            return 0;
+        (void)OnUpdateInvSelection();
+        SetFocusInvLayout();
+        return 1;
+    }
+    Cy_Object* parent = container == this ? nullptr : container;
+    m_strInsertID = GetNextID(m_strInsertClassName, GetCanvas(parent));
+    Cy_Object* made = CreateComponent(m_strInsertClassName, m_strInsertID, band.left, band.top, band.right,
+                                      band.bottom, parent, 1);
+    if (!made)
+        return 0;
+    (void)AddTracker(CYTRCK_COMPONENT, nullptr, made, 0);
+    (void)OnUpdateSelection();
+    return 1;
 }
 
 int Cy_PIDFormBase::FinishResize()
