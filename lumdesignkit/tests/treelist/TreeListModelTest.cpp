@@ -3,6 +3,7 @@
 // spreading, the style word, columns and their width rule, and a random
 // sequence of operations checked against a plain recount of the tree.
 #include "lumdesignkit/controls/treelist/TreeListModel.h"
+#include "lummfc/gdi/GdiTypes.h"
 
 #include <gtest/gtest.h>
 
