@@ -512,6 +512,13 @@ protected:
     long SetInvalidateComp(Cy_Object* object, int value);
     // The window rectangle the current ghost covers.
     Cy_Rect MouseTrackerArea();
+    // The ghosts of a move or resize (window space), one per tracker.
+    std::vector<Cy_Rect> GhostRects();
+    Cy_Rect ResizedRect(const Cy_Rect& rect, int snapped);
+    Cy_Rect BandInWindow();
+    // Where base (0, 0) lies in the window.
+    Cy_Point WindowOrigin();
+    int IsFormTrackerPressed() const;
 
     // --- fields, in declaration order ----------------------------------------
     Cy_ObjectPtr m_pFormInstance;

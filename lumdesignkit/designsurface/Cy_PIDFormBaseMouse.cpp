@@ -248,9 +248,13 @@ int Cy_PIDFormBase::OnFormMouseMove(Cy_Point point, unsigned int keyFlags)
             break;
         m_nClickType = 6;
         m_nMouseTrackerMode = CYMOUSETRACKER_RESIZE;
+        CollectMagneticTargets();
         [[fallthrough]];
     case 6:
         ComputeResizeScales(keyFlags);
+        if (!IsKeyPressed(VK_MENU))
+            m_magnetic.SnapResize(m_dResizeScaleX, m_dResizeScaleY, _CYTRCKNODE(m_nPressedNode),
+                                  (m_nKeyStatus & CYKEYSTATUS_CTRL) != 0, (m_nKeyStatus & CYKEYSTATUS_SHIFT) != 0);
         break;
     default:
         break;
@@ -307,11 +311,19 @@ void Cy_PIDFormBase::CollectMagneticTargets()
 {
     m_magnetic.SetSurface(this);
     m_magnetic.Reset();
+    if (m_bGridMagnetic && m_bShowGrid) {
+        // The grid's lines, in the root space the targets' edges are in.
+        const Cy_Point origin = OriginOf(this);
+        for (int x = 0; x < kDefaultFormAreaSize; x += m_nGridUnitX)
+            m_magnetic.AddGuideLine(origin.x + x, 0);
+        for (int y = 0; y < kDefaultFormAreaSize; y += m_nGridUnitY)
+            m_magnetic.AddGuideLine(origin.y + y, 1);
+    }
     if (m_bMagnetic) {
-        std::vector<Cy_Object*> all;
-        GetAllVisualComponents(all);
-        for (Cy_Object* object : all)
-            m_magnetic.AddTarget(object);
+        Cy_ObjectArray all;
+        GetAllObjectsList(GetComponentCanvas(), all);
+        for (int i = 0; i < all.GetCount(); ++i)
+            m_magnetic.AddTarget(all.GetAt(i));
     }
     for (int i = 0; Cy_Object* component = GetSelectedComp(i); ++i)
         m_magnetic.AddMoving(component);
@@ -540,35 +552,50 @@ int Cy_PIDFormBase::FinishResize()
 {
     if (!m_pPressedTracker)
         return 0;
-    if (m_pPressedTracker->GetTrackerType() == CYTRCK_FORM && m_dResizeScaleX < 0)
+    const int formPressed = IsFormTrackerPressed();
+    if (formPressed && m_dResizeScaleX < 0)
         m_dResizeScaleX = 1.0;
-    const int formPressed = m_pPressedTracker->GetTrackerType() == CYTRCK_FORM;
+    const _CYTRCKNODE node = _CYTRCKNODE(m_nPressedNode);
+    const int snapped = !formPressed && !IsKeyPressed(VK_MENU);
     int resized = 0;
     for (int i = 0; i < GetTrackerCount(); ++i) {
         Cy_Tracker* tracker = GetTracker(i);
-        Cy_Object* component = tracker->GetComponent();
-        if (!component || tracker->GetTrackerType() != CYTRCK_COMPONENT || !component->GetCanvas())
+        const int form = tracker->GetTrackerType() == CYTRCK_FORM;
+        if (form && node != CYTRCKNODE_RIGHTBOTTOM && node != CYTRCKNODE_RIGHT && node != CYTRCKNODE_BOTTOM)
             continue;
-        Cy_Rect window = GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+        Cy_Object* object = form ? this : tracker->GetComponent();
+        if (!object || (!form && tracker->GetTrackerType() != CYTRCK_COMPONENT) || !object->GetCanvas())
+            continue;
+        Cy_Rect window = GetRectRoot(object, CYGETRECT_ROOT, form ? CYGETSTEPRECT_OWN : CYGETSTEPRECT_PRESSED);
         ConvertToBaseRect(window, 0, 1);
         if (window.Width() == 0)
             window.right = window.left + 1;
         if (window.Height() == 0)
             window.bottom = window.top + 1;
-        const Cy_Rect deltas = GetResizeRect(window, m_dResizeScaleX, m_dResizeScaleY, _CYTRCKNODE(m_nPressedNode),
-                                             formPressed ? CYKEYSTATUS_NONE : m_nKeyStatus);
-        Cy_Rect rect = GetRect(component);
-        rect.left += int(deltas.left / m_dZoom), rect.top += int(deltas.top / m_dZoom);
-        rect.right += int(deltas.right / m_dZoom), rect.bottom += int(deltas.bottom / m_dZoom);
+        const Cy_Rect resizedWindow = ResizedRect(window, snapped);
+        Cy_Rect rect = GetRect(object);
+        rect.left += int((resizedWindow.left - window.left) / m_dZoom);
+        rect.top += int((resizedWindow.top - window.top) / m_dZoom);
+        rect.right += int((resizedWindow.right - window.right) / m_dZoom);
+        rect.bottom += int((resizedWindow.bottom - window.bottom) / m_dZoom);
+        // The form grows only while the pointer stays right of and below
+        // the window's origin.
+        if (form && (m_ptMouseCurrent.x <= 0 || m_ptMouseCurrent.y <= 0))
+            continue;
         MakeRightWayRect(rect);
-        MovePosition(component, rect);
-        (void)SetInvalidateComp(component, 1);
+        MovePosition(object, rect);
+        if (!form)
+            (void)SetInvalidateComp(object, 1);
         (void)RedrawFormRect(rect);
+        if (auto* canvas = CyObjectAs<Cy_Canvas>(object->GetCanvas()))
+            canvas->InvalidateSelf(0);
         (void)tracker->UpdateTrackerPosition();
         resized = 1;
     }
     if (resized)
         (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
+    if (formPressed && m_pGridLayout)
+        m_pGridLayout->InvalidateLayout(1, 1, 1, 1);
     return resized;
 }
 
