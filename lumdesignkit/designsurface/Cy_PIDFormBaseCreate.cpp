@@ -451,6 +451,9 @@ void Cy_PIDFormBase::GetAllVisualComponents(Cy_Canvas* container, Cy_PVOIDArray&
 void Cy_PIDFormBase::RemoveObject(Cy_Object* object, Cy_Object* container)
 {
     const Cy_ObjectPtr held(object);
+    // Timer 1 borrows the component it would edit.
+    if (m_pPendingInplaceEdit == object)
+        StopInplaceTimer();
     if (Cy_Canvas* containerCanvas = GetCanvas(container); containerCanvas && GetCanvas(object))
         containerCanvas->DelChildCanvas(GetCanvas(object));
     object->Destroy();

@@ -5,6 +5,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
+#include "platform/window/WinUser.h"
 #include "tests/designsurface/TiRecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,30 @@ TEST_F(PIDCreate, InsertIntoAndDatasetBindType)
     EXPECT_EQ(surface->CanInsertInto(nullptr), 0);
     EXPECT_EQ(surface->GetDatasetBindType(nullptr), 0);
     EXPECT_EQ(surface->GetDatasetBindType(Get("btn00")) & ~3, 8);
+}
+
+// The marks hold plain pointers: once the main selection is deleted the
+// press state, the cursor walk and the paint must not reach it (the
+// address sanitizer watches this).
+TEST_F(PIDCreate, NothingReachesADeletedMainSelection)
+{
+    ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("abc.jfdl")), 1);
+    Cy_Object* b = Get("B");
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, Get("A"), 0), 1);
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, b, 1), 1);
+    // Pressed on B (the main selection), then deleted before the release.
+    (void)surface->OnFormLButtonDown(Cy_Point(25 + 150, 25 + 40), 0);
+    unsigned key = 46;
+    (void)surface->OnFormKeyDown(key);
+    EXPECT_EQ(Get("B"), nullptr);
+    EXPECT_EQ(Get("A"), nullptr);
+    for (int x = 150; x < 260; x += 20)
+        (void)surface->OnFormMouseMove(Cy_Point(25 + x, 25 + 40), 0);
+    (void)surface->OnFormLButtonUp(Cy_Point(25 + 250, 25 + 40), 0);
+    ASSERT_NE(surface->GetFormBaseWnd(), nullptr);
+    surface->InvalidateForm();
+    (void)UpdateWindow(scene.Window());
+    EXPECT_EQ(surface->GetMainTracker()->GetTrackerType(), CYTRCK_FORM);
 }
 
 }  // namespace PIDFormBaseCreateTest
