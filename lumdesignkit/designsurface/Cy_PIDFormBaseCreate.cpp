@@ -93,6 +93,22 @@ bool IsClientOf(const Cy_Canvas* container, const Cy_Canvas* canvas)
     return canvas->GetAttachedObject() && canvas->GetAttachedObject() == container->GetAttachedObject();
 }
 
+// Calls visit (child canvas, object) for every object a walk over the
+// container lists, in canvas order; client canvases are walked through.
+template <class Visit>
+void ForEachListed(Cy_Canvas* container, const Visit& visit)
+{
+    for (int i = 0; container && i < container->GetChildCount(); ++i) {
+        Cy_Canvas* child = container->GetChildCanvas(i);
+        if (IsSkippedCanvas(child))
+            continue;
+        if (IsClientOf(container, child))
+            ForEachListed(child, visit);
+        else if (Cy_Object* object = EngineObjectOf(container, child))
+            visit(child, object);
+    }
+}
+
 // Whether the walks stop at this object: its contents are not the form's.
 bool IsClosedContainer(Cy_Object* object, Cy_Canvas* canvas)
 {
@@ -375,53 +391,33 @@ void Cy_PIDFormBase::AppendInvisibleIDs(Cy_Canvas* container, Cy_XStrArray& out)
 
 void Cy_PIDFormBase::GetAllObjectsID(Cy_Canvas* container, Cy_XStrArray& out, int recursive)
 {
-    for (int i = 0; container && i < container->GetChildCount(); ++i) {
-        Cy_Canvas* child = container->GetChildCanvas(i);
-        if (IsSkippedCanvas(child))
-            continue;
-        if (IsClientOf(container, child)) {
-            GetAllObjectsID(child, out, recursive);
-            continue;
-        }
+    ForEachListed(container, [&](Cy_Canvas* child, Cy_Object* object) {
         if (recursive && child->ContainerCanvas())
             GetAllObjectsID(child, out, 1);
-        if (Cy_Object* object = EngineObjectOf(container, child))
-            (void)out.Add(Cy_XString(object->GetName()));
-    }
+        (void)out.Add(Cy_XString(object->GetName()));
+    });
     AppendInvisibleIDs(container, out);
 }
 
 void Cy_PIDFormBase::GetAllObjectsIDList(Cy_Canvas* container, Cy_XStrArray& out, Cy_XString prefix, int recursive)
 {
-    for (int i = 0; container && i < container->GetChildCount(); ++i) {
-        Cy_Canvas* child = container->GetChildCanvas(i);
-        if (!IsSkippedCanvas(child) && IsClientOf(container, child))
-            GetAllObjectsIDList(child, out, prefix, recursive);
-        Cy_Object* object = IsSkippedCanvas(child) ? nullptr : EngineObjectOf(container, child);
-        if (!object)
-            continue;
+    ForEachListed(container, [&](Cy_Canvas* child, Cy_Object* object) {
         const std::string name = object->GetName() ? object->GetName() : "";
         const Cy_XString path(prefix.IsEmpty() ? name.c_str() : (std::string(prefix.GetString()) + "." + name).c_str());
         (void)out.Add(path);
         if (recursive && child->ContainerCanvas())
             GetAllObjectsIDList(child, out, path, 1);
-    }
+    });
     AppendInvisibleIDs(container, out);
 }
 
 void Cy_PIDFormBase::GetAllObjectsList(Cy_Canvas* container, Cy_ObjectArray& out)
 {
-    for (int i = 0; container && i < container->GetChildCount(); ++i) {
-        Cy_Canvas* child = container->GetChildCanvas(i);
-        if (!IsSkippedCanvas(child) && IsClientOf(container, child))
-            GetAllObjectsList(child, out);
-        Cy_Object* object = IsSkippedCanvas(child) ? nullptr : EngineObjectOf(container, child);
-        if (!object)
-            continue;
+    ForEachListed(container, [&](Cy_Canvas* child, Cy_Object* object) {
         (void)out.Add(object);
         if (child->ContainerCanvas() && !IsClosedContainer(object, child))
             GetAllObjectsList(child, out);
-    }
+    });
     if (container && IsPIDFormBase(container->GetAttachedObject()))
         for (int i = 0; i < GetInvisibleObjectCount(); ++i)
             if (Cy_Object* object = GetInvisibleObject(i))
@@ -430,17 +426,13 @@ void Cy_PIDFormBase::GetAllObjectsList(Cy_Canvas* container, Cy_ObjectArray& out
 
 void Cy_PIDFormBase::GetAllVisualComponents(Cy_Canvas* container, Cy_PVOIDArray& out)
 {
-    for (int i = 0; container && i < container->GetChildCount(); ++i) {
-        Cy_Canvas* child = container->GetChildCanvas(i);
-        if (!IsSkippedCanvas(child) && IsClientOf(container, child))
-            GetAllVisualComponents(child, out);
-        Cy_Object* object = IsSkippedCanvas(child) ? nullptr : EngineObjectOf(container, child);
-        if (!object || Cy_PIDFormBaseWnd::STIsInheritedForm(object))
-            continue;
+    ForEachListed(container, [&](Cy_Canvas* child, Cy_Object* object) {
+        if (Cy_PIDFormBaseWnd::STIsInheritedForm(object))
+            return;
         (void)out.Add(object);
         if (child->ContainerCanvas() && !IsClosedContainer(object, child))
             GetAllVisualComponents(child, out);
-    }
+    });
 }
 
 // --- deletion and reload ----------------------------------------------------------------------

@@ -46,6 +46,14 @@ int Cy_GridLayout::ValidPosOn(Cy_Point& point)
 
 Cy_Point Cy_GridLayout::Origin() { return Cy_Point(m_ptZero.x - GetScrollPos(0), m_ptZero.y - GetScrollPos(1)); }
 
+void Cy_GridLayout::SetFormSpace(Cy_Transform& place)
+{
+    const double zoom = m_pPIDFormBase ? m_pPIDFormBase->GetZoomFactor() : 1.0;
+    const Cy_Point o = Origin();
+    place.SetScale(zoom, zoom);
+    place.SetTranslate(o.x, o.y);
+}
+
 void Cy_GridLayout::DrawBack(Cy_Painter& painter)
 {
     Cy_PIDFormBase* surface = m_pPIDFormBase;
@@ -72,11 +80,8 @@ void Cy_GridLayout::DrawWidget(Cy_Painter& painter)
     Cy_PIDFormBase* surface = m_pPIDFormBase;
     if (!surface)
         return;
-    const double zoom = surface->GetZoomFactor();
-    const Cy_Point o = Origin();
     Cy_Transform place;
-    place.SetScale(zoom, zoom);
-    place.SetTranslate(o.x, o.y);
+    SetFormSpace(place);
     painter.BeginTransform(&place);
     if (surface->IsSetWidgetBackground() && surface->GetWidgetBackground())
         (void)surface->DrawBackGroundImage(&painter, m_rcForm, surface->GetWidgetBackground(), 0);
@@ -108,11 +113,8 @@ void Cy_GridLayout::DrawSubLayoutWidget(Cy_FormBase* subForm, const Cy_Rect& rec
     Cy_PIDFormBase* surface = m_pPIDFormBase;
     if (!surface || !subForm)
         return;
-    const double zoom = surface->GetZoomFactor();
-    const Cy_Point o = Origin();
     Cy_Transform place;
-    place.SetScale(zoom, zoom);
-    place.SetTranslate(o.x, o.y);
+    SetFormSpace(place);
     painter.BeginTransform(&place);
     DrawStyleBackground(subForm, rect, painter, 1);
     painter.EndTransform();

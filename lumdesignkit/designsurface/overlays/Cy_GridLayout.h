@@ -11,6 +11,7 @@
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
 
 class Cy_FormBase;
+class Cy_Transform;
 
 class Cy_GridLayout : public Cy_PIDLayout {
     CY_DECLARE_TYPE()
@@ -64,6 +65,8 @@ private:
     // The form's style background over rect (form coordinates).
     void DrawStyleBackground(Cy_FormBase* form, const Cy_Rect& rect, Cy_Painter& painter, int twice);
     Cy_Point Origin();
+    // The transform that lets the painter draw in form coordinates.
+    void SetFormSpace(Cy_Transform& place);
 
     Cy_Point m_ptZero;
     Cy_Rect m_rcForm;

@@ -271,6 +271,17 @@ bool IsEndKind(int kind)
            kind == Cy_MagneticManager::kEndGuide;
 }
 
+// The offset of the other side that keeps the ratio of the sides once
+// one side went from size to newSize; mirrored when only one side turned
+// inside out.
+int RatioOffset(int size, int newSize, int otherSize)
+{
+    int value = size ? int((long long)newSize * otherSize / size) - otherSize : 0;
+    if ((newSize < 0) != (otherSize + value < 0))
+        value = 2 * otherSize - value;
+    return value;
+}
+
 }  // namespace
 
 void Cy_MagneticManager::SnapResize(double dragX, double dragY, _CYTRCKNODE node, int centred, int proportional)
@@ -372,17 +383,11 @@ Cy_Rect Cy_MagneticManager::GetSnappedResizeRect(const Cy_Rect& rect, Cy_Rect o,
     int& yMoving = topMoves ? o.top : o.bottom;
     if (snapX) {
         xMoving += leftMoves ? sx * dx : -sx * dx;
-        const int newW = w + (o.right - o.left);
-        int value = w ? int((long long)newW * h / w) - h : 0;
-        if ((newW < 0) != (h + value < 0))
-            value = 2 * h - value;
+        const int value = RatioOffset(w, w + (o.right - o.left), h);
         yMoving = topMoves ? -value : value;
     } else {
         yMoving += topMoves ? sy * dy : -sy * dy;
-        const int newH = h + (o.bottom - o.top);
-        int value = h ? int((long long)newH * w / h) - w : 0;
-        if ((newH < 0) != (w + value < 0))
-            value = 2 * w - value;
+        const int value = RatioOffset(h, h + (o.bottom - o.top), w);
         xMoving = leftMoves ? -value : value;
     }
     if (centred) {

@@ -5,43 +5,21 @@
 // rectangle's hit test.
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "tests/designsurface/TiAbcSurface.h"
+#include "tests/designsurface/TiPaintBuffer.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace Cy_GridLayoutTest {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu, kBlackPixel = 0xFF000000u, kGrey = 0xFFE1E1E1u;
 
-struct Buffer {
-    Cy_ObjectPtrT<Cy_Painter> painter{new Cy_Painter()};
-    int width, height;
-    Buffer(int w, int h) : width(w), height(h)
-    {
-        EXPECT_EQ(painter->GetWindowImageBitmap().Init(w, h), 1);
-        const Cy_Rect all(0, 0, w, h);
-        EXPECT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(9, 9, 9, 255), 0), 0);
-    }
-    const uint32_t* Pixels() const { return painter->GetWindowImageBitmap().GetPixels(); }
-    uint32_t At(int x, int y) const { return Pixels()[y * width + x]; }
-    bool Same(const Buffer& other) const
-    {
-        return std::memcmp(Pixels(), other.Pixels(), size_t(width) * height * 4) == 0;
-    }
-    int Count(uint32_t colour, const Cy_Rect& in) const
-    {
-        int n = 0;
-        for (int y = in.top; y < in.bottom; ++y)
-            for (int x = in.left; x < in.right; ++x)
-                n += At(x, y) == colour;
-        return n;
-    }
+// Cleared to (9, 9, 9): no colour the grid paints.
+struct Buffer : TiPaintBuffer {
+    Buffer(int w, int h) : TiPaintBuffer(w, h, 9) {}
 };
 
 std::vector<int> List(const Cy_ObjectPtrT<Cy_IntArrayObject>& list)

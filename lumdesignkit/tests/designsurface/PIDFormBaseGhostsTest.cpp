@@ -2,49 +2,17 @@
 // band as the painter draws that rectangle itself, the move ghosts under
 // zoom, a resize ghost of a zero-width component, snapping during a resize
 // (and not with Alt held), and SetInvalidateComp of what is not selected.
-#include "lumcore/PlatformLib/Painter/Cy_Painter.h"
-#include "lumcore/PlatformLib/Painter/Cy_WindowImageBitmap.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/designsurface/TiAbcSurface.h"
+#include "tests/designsurface/TiPaintBuffer.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-
 namespace PIDFormBaseGhostsTest {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-
-struct Buffer {
-    Cy_ObjectPtrT<Cy_Painter> painter{new Cy_Painter()};
-    int width, height;
-    Buffer(int w, int h) : width(w), height(h)
-    {
-        EXPECT_EQ(painter->GetWindowImageBitmap().Init(w, h), 1);
-        const Cy_Rect all(0, 0, w, h);
-        EXPECT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0), 0);
-    }
-    const uint32_t* Pixels() const { return painter->GetWindowImageBitmap().GetPixels(); }
-    uint32_t At(int x, int y) const { return Pixels()[y * width + x]; }
-    bool operator==(const Buffer& other) const
-    {
-        return width == other.width && height == other.height &&
-               std::memcmp(Pixels(), other.Pixels(), size_t(width) * height * 4) == 0;
-    }
-    Cy_Rect Drawn() const
-    {
-        Cy_Rect box(width, height, 0, 0);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (At(x, y) != kBlack)
-                    box = Cy_Rect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                                  std::max(box.bottom, y + 1));
-        return box.left < box.right ? box : Cy_Rect();
-    }
-};
+using Buffer = TiPaintBuffer;
 
 bool Covers(const Cy_Rect& outer, const Cy_Rect& inner)
 {
@@ -58,18 +26,7 @@ struct PIDGhosts : TiAbcSurface {
         TiAbcSurface::SetUp();
         surface->EnableMagnetic(0);
     }
-    void TearDown() override { Hold(18, false); }
-    static Cy_Point W(int x, int y) { return Cy_Point(x + 25, y + 25); }
-    void Hold(unsigned key, bool down)
-    {
-        ::SetFocus(scene.Window());
-        ASSERT_TRUE(down ? plat::headless::KeyDown(key) : plat::headless::KeyUp(key));
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
+    void TearDown() override { scene.Hold(18, false); }
 };
 
 TEST_F(PIDGhosts, RubberBandIsThePaintersOwnRectangle)
@@ -83,7 +40,7 @@ TEST_F(PIDGhosts, RubberBandIsThePaintersOwnRectangle)
     expected.painter->FillRectangle(Cy_Brush(Cy_Colorref(252, 176, 64)), band);
     expected.painter->EndOpacity(saved);
     expected.painter->DrawRectangle(Cy_Pen(Cy_Colorref(158, 11, 15), CY_PS_DOT), band);
-    EXPECT_TRUE(drawn == expected);
+    EXPECT_TRUE(drawn.Same(expected));
     EXPECT_EQ(drawn.Drawn(), band);
     Cy_Rect area;
     surface->GetInvalidateRect_MouseTracker(area);
@@ -137,7 +94,7 @@ TEST_F(PIDGhosts, ResizeSnapsUnlessAltIsHeld)
     for (const bool alt : {false, true}) {
         Cy_PIDFormBase::MovePosition(a, Cy_Rect(40, 30, 140, 70));
         ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, a, 0), 1);
-        Hold(18, alt);
+        scene.Hold(18, alt);
         (void)surface->OnFormLButtonDown(Cy_Point(165, 75), 0);
         (void)surface->OnFormMouseMove(Cy_Point(168, 83), 0);
         (void)surface->OnFormLButtonUp(Cy_Point(168, 83), 0);

@@ -23,18 +23,7 @@ struct PIDKeys : ::testing::Test {
         for (unsigned key : {16u, 17u})
             Hold(key, false);
     }
-    // A modifier pressed or let go at the keyboard, as the design window
-    // receives it.
-    void Hold(unsigned key, bool down)
-    {
-        ::SetFocus(scene.Window());
-        ASSERT_TRUE(down ? plat::headless::KeyDown(key) : plat::headless::KeyUp(key));
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
+    void Hold(unsigned key, bool down) { scene.Hold(key, down); }
     int Press(unsigned key)
     {
         surface->m_log.clear();

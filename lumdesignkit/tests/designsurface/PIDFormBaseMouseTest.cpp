@@ -18,13 +18,6 @@ struct PIDGestures : TiAbcSurface {
         TiAbcSurface::SetUp();
         surface->EnableMagnetic(0);
     }
-    static Cy_Point W(int x, int y) { return Cy_Point(x + 25, y + 25); }
-    void Drag(Cy_Point from, Cy_Point to, unsigned flags = 0)
-    {
-        (void)surface->OnFormLButtonDown(from, flags);
-        (void)surface->OnFormMouseMove(to, flags);
-        (void)surface->OnFormLButtonUp(to, flags);
-    }
     std::vector<std::string> Hooks(std::initializer_list<const char*> names) const
     {
         std::vector<std::string> out;

@@ -18,21 +18,11 @@ struct PIDTimers : TiAbcSurface {
         TiAbcSurface::SetUp();
         surface->EnableMagnetic(0);
     }
-    static Cy_Point W(int x, int y) { return Cy_Point(x + 25, y + 25); }
-    void Click(Cy_Point at)
-    {
-        (void)surface->OnFormLButtonDown(at, 0);
-        (void)surface->OnFormLButtonUp(at, 0);
-    }
     // The clock moves on and the timers that fell due are delivered.
     void Advance(uint32_t ms)
     {
         plat::headless::AdvanceClock(ms);
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        TiSurfaceScene::Pump();
     }
     Cy_InplaceEditorLayout* Editor() const { return surface->GetInplaceEditorLayoutPtr(); }
 };

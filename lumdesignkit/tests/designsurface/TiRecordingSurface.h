@@ -529,6 +529,11 @@ public:
     static std::string Fixture(const char* name);
     static Cy_ObjectPtrT<Cy_XmlDoc> Document(const std::string& text);
     int Load(const std::string& text);
+    // A key pressed or let go at the keyboard, as the design window receives
+    // it; then the queue is served.
+    void Hold(unsigned key, bool down);
+    // Serves the thread's queue until it is empty.
+    static void Pump();
 
     Cy_PlatformGlobal* Global() const { return m_global; }
     TiRecordingSurface* Surface() const { return m_surface.Get(); }
