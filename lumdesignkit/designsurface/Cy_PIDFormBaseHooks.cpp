@@ -17,6 +17,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
+#include "platform/window/WinUser.h"
 
 // --- keys ------------------------------------------------------------------------------
 //
@@ -90,11 +91,19 @@ int Cy_PIDFormBase::KeyCommand(unsigned int key)
         break;
     }
     if (key >= kLeft && key <= kDown) {
+        const int step = IsKeyPressed(kCtrl) ? 1 : m_nKeyMoveAmount;
+        Cy_Point delta(key == kLeft ? -step : key == kRight ? step : 0, key == kUp ? -step : key == kDown ? step : 0);
+        // While a move is dragged the pointer itself steps, and the drag
+        // follows it.
+        if (m_nClickType == 3) {
+            POINT at{};
+            if (GetCursorPos(&at))
+                (void)SetCursorPos(at.x + delta.x, at.y + delta.y);
+            return 0;
+        }
         // Shift and Ctrl change only the key status: they do not end idling.
         if (m_nInputMode != 0 || m_nClickType != 0 || m_nMouseTrackerMode != 0 || m_bReadOnly)
             return 0;
-        const int step = IsKeyPressed(kCtrl) ? 1 : m_nKeyMoveAmount;
-        Cy_Point delta(key == kLeft ? -step : key == kRight ? step : 0, key == kUp ? -step : key == kDown ? step : 0);
         if (MovePositionSelected(delta, IsKeyPressed(kShift))) {
             m_bRedrawAllComp = 1;
             (void)OnUndoPoint();

@@ -100,4 +100,23 @@ TEST_F(PIDKeys, ArrowsMoveOrResizeTheSelection)
     EXPECT_EQ(surface->Count("OnKeyDown"), 0u);
 }
 
+TEST_F(PIDKeys, ArrowsDuringAMoveStepThePointer)
+{
+    ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("abc.jfdl")), 1);
+    Cy_Object* a = Get("A");
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, a, 0), 1);
+    (void)surface->OnFormLButtonDown(Cy_Point(75, 65), 0);
+    (void)surface->OnFormMouseMove(Cy_Point(95, 75), 0);
+    ASSERT_EQ(surface->GetClickType(), 3);
+    POINT before{}, after{};
+    ASSERT_TRUE(GetCursorPos(&before));
+    EXPECT_EQ(Press(39), 0);
+    ASSERT_TRUE(GetCursorPos(&after));
+    EXPECT_EQ(after.x - before.x, 8);
+    EXPECT_EQ(after.y, before.y);
+    // The component itself moves only with the release.
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(40, 30, 140, 70));
+    (void)surface->OnFormLButtonUp(Cy_Point(95, 75), 0);
+}
+
 }  // namespace PIDFormBaseKeysTest
