@@ -651,6 +651,7 @@ private:
     // Fills the magnetic manager at the start of a drag: every component as
     // a target, the selection as the moving set.
     void CollectMagneticTargets();
+    void AddGridGuides();
     // Creating and deleting (Cy_PIDFormBaseCreate.cpp).
     // The class by name in the registry of the form's platform global.
     Cy_ClassObjectBase* FindClass(const Cy_XString& className);

@@ -307,18 +307,40 @@ void Cy_PIDFormBase::ComputeResizeScales(unsigned int keyFlags)
     m_dResizeScaleY = sy;
 }
 
-void Cy_PIDFormBase::CollectMagneticTargets()
+// The grid's lines as guides, in the root space the targets' edges are in:
+// every unit of the pixel grid; the percent grid's positions as the last
+// paint left them, repeated every form width (height).
+void Cy_PIDFormBase::AddGridGuides()
 {
-    m_magnetic.SetSurface(this);
-    m_magnetic.Reset();
-    if (m_bGridMagnetic && m_bShowGrid) {
-        // The grid's lines, in the root space the targets' edges are in.
-        const Cy_Point origin = OriginOf(this);
+    const Cy_Point origin = OriginOf(this);
+    if (!m_pGridLayout || m_pGridLayout->GetMatrixStyle() == CYPIDMEASURE_PIXEL) {
         for (int x = 0; x < kDefaultFormAreaSize; x += m_nGridUnitX)
             m_magnetic.AddGuideLine(origin.x + x, 0);
         for (int y = 0; y < kDefaultFormAreaSize; y += m_nGridUnitY)
             m_magnetic.AddGuideLine(origin.y + y, 1);
+        return;
     }
+    if (m_pGridLayout->GetMatrixStyle() != CYPIDMEASURE_PERCENT)
+        return;
+    const Cy_Rect form = m_pGridLayout->GetFormRect();
+    const int periods[2] = {form.right - form.left, form.bottom - form.top};
+    for (int axis = 0; axis < 2; ++axis) {
+        const Cy_ObjectPtrT<Cy_IntArrayObject> list = m_pGridLayout->GetMatrixInfo(axis);
+        if (!list || periods[axis] <= 0)
+            continue;
+        const int start = axis ? origin.y : origin.x, scroll = GetScrollPos(axis);
+        for (int i = 0; i < list->GetCount(); ++i)
+            for (int at = int((list->GetAt(i) + scroll) / m_dZoom); at < kDefaultFormAreaSize; at += periods[axis])
+                m_magnetic.AddGuideLine(start + at, axis);
+    }
+}
+
+void Cy_PIDFormBase::CollectMagneticTargets()
+{
+    m_magnetic.SetSurface(this);
+    m_magnetic.Reset();
+    if (m_bGridMagnetic && m_bShowGrid)
+        AddGridGuides();
     if (m_bMagnetic) {
         Cy_ObjectArray all;
         GetAllObjectsList(GetComponentCanvas(), all);

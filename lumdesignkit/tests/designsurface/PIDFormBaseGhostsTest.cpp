@@ -102,6 +102,23 @@ TEST_F(PIDGhosts, ResizeSnapsUnlessAltIsHeld)
     }
 }
 
+TEST_F(PIDGhosts, MovesSnapToTheGridLines)
+{
+    surface->EnableGridMagnetic(1);
+    // The pixel grid (unit 8): A moved to (55, 30) goes to (56, 32).
+    Drag(W(50, 40), W(65, 40));
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(56, 32, 156, 72));
+    // The percent grid of the 400 x 300 form, as painted: 5 % columns (20
+    // pixels) and rows (15 pixels): A's left at 55 goes to 60, its top
+    // stays on the row at 30.
+    Cy_PIDFormBase::MovePosition(a, Cy_Rect(40, 30, 140, 70));
+    surface->GetGridLayoutPtr()->SetMatrixStyle(CYPIDMEASURE_PERCENT);
+    TiPaintBuffer painted(640, 480);
+    surface->GetGridLayoutPtr()->DrawBack(*painted.painter);
+    Drag(W(50, 40), W(65, 40));
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(60, 30, 160, 70));
+}
+
 TEST_F(PIDGhosts, SetInvalidateCompOfAnUnselectedObject)
 {
     ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, b, 0), 1);
