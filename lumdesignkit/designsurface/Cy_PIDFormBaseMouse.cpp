@@ -606,6 +606,10 @@ int Cy_PIDFormBase::FinishResize()
             continue;
         MakeRightWayRect(rect);
         MovePosition(object, rect);
+        // The grid paints the form, and the form's mark copies, its root
+        // rectangle.
+        if (form && m_pGridLayout)
+            m_pGridLayout->SetFormRect(GetRectRoot(this, CYGETRECT_ROOT, CYGETSTEPRECT_OWN));
         if (!form)
             (void)SetInvalidateComp(object, 1);
         (void)RedrawFormRect(rect);
