@@ -6,7 +6,7 @@
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "platform/window/WinUser.h"
-#include "tests/designsurface/TiRecordingSurface.h"
+#include "tests/designsurface/TiAbcSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,8 @@ constexpr const char* kEmptyForm = R"(<?xml version="1.0" encoding="utf-8"?>
   </Form>
 </FDL>)";
 
-struct PIDCreate : ::testing::Test {
-    TiSurfaceScene scene;
-    TiRecordingSurface* surface = nullptr;
-    void SetUp() override
-    {
-        ASSERT_EQ(scene.InitSurface(), 1);
-        surface = scene.Surface();
-    }
+struct PIDCreate : TiSurfaceTest {
     void LoadEmpty() { ASSERT_EQ(scene.Load(kEmptyForm), 1); }
-    Cy_Object* Get(const char* id) const { return surface->GetComponentObject(Cy_XString(id)); }
     Cy_Object* Make(const char* className, const char* id, Cy_Object* parent = nullptr)
     {
         return surface->CreateComponent(Cy_XString(className), Cy_XString(id), 0, 0, 20, 20, parent, 0);

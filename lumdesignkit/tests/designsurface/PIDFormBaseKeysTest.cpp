@@ -4,20 +4,13 @@
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
-#include "tests/designsurface/TiRecordingSurface.h"
+#include "tests/designsurface/TiAbcSurface.h"
 
 #include <gtest/gtest.h>
 
 namespace PIDFormBaseKeysTest {
 
-struct PIDKeys : ::testing::Test {
-    TiSurfaceScene scene;
-    TiRecordingSurface* surface = nullptr;
-    void SetUp() override
-    {
-        ASSERT_EQ(scene.InitSurface(), 1);
-        surface = scene.Surface();
-    }
+struct PIDKeys : TiSurfaceTest {
     void TearDown() override
     {
         for (unsigned key : {16u, 17u})
@@ -29,7 +22,6 @@ struct PIDKeys : ::testing::Test {
         surface->m_log.clear();
         return surface->OnFormKeyDown(key);
     }
-    Cy_Object* Get(const char* id) const { return surface->GetComponentObject(Cy_XString(id)); }
 };
 
 TEST_F(PIDKeys, TabForms)

@@ -10,20 +10,31 @@
 
 #include <gtest/gtest.h>
 
-struct TiAbcSurface : ::testing::Test {
+// A surface initialised with the rulers shown and nothing loaded.
+struct TiSurfaceTest : ::testing::Test {
     TiSurfaceScene scene;
     TiRecordingSurface* surface = nullptr;
+    void SetUp() override
+    {
+        ASSERT_EQ(scene.InitSurface(), 1);
+        surface = scene.Surface();
+    }
+    Cy_Object* Get(const char* id) const { return surface->GetComponentObject(Cy_XString(id)); }
+};
+
+struct TiAbcSurface : TiSurfaceTest {
     Cy_Object* a = nullptr;
     Cy_Object* b = nullptr;
     Cy_Object* c = nullptr;
     void SetUp() override
     {
-        ASSERT_EQ(scene.InitSurface(), 1);
-        surface = scene.Surface();
+        TiSurfaceTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("abc.jfdl")), 1);
-        a = surface->GetComponentObject(Cy_XString("A"));
-        b = surface->GetComponentObject(Cy_XString("B"));
-        c = surface->GetComponentObject(Cy_XString("C"));
+        a = Get("A");
+        b = Get("B");
+        c = Get("C");
         ASSERT_TRUE(a && b && c);
         ASSERT_EQ(surface->GetZeroPos(), Cy_Point(25, 25));
     }
