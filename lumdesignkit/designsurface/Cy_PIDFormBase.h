@@ -519,6 +519,12 @@ protected:
     // Where base (0, 0) lies in the window.
     Cy_Point WindowOrigin();
     int IsFormTrackerPressed() const;
+    // Open to a derived surface whose Init builds its own kind of window.
+    // The design-time "Form" object of the registry's "Form" class: 1, or 0
+    // when there is no class or instance.
+    int CreateFormInstance(Cy_PlatformGlobal* global);
+    void ReleaseRootCanvas();
+    Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
 
     // --- fields, in declaration order ----------------------------------------
     Cy_ObjectPtr m_pFormInstance;
@@ -599,10 +605,6 @@ private:
     // Gives the ruler's start position to the window, the grid and the
     // root canvas: where base (0, 0) is drawn.
     void ApplyZeroPos();
-    // The design-time "Form" object of the registry's "Form" class: 1, or 0
-    // when there is no class or instance.
-    int CreateFormInstance(Cy_PlatformGlobal* global);
-    void ReleaseRootCanvas();
     void DestroyDesignWindow();
     // Tears down every object of the list and empties it.
     static void DestroyAll(Cy_ObjectHashArray& list);
@@ -665,7 +667,6 @@ private:
     // The components of the form in canvas order, containers first.
     void GetAllVisualComponents(std::vector<Cy_Object*>& out) const;
 
-    Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
     // The number glyph strip of the last Init, for DrawTextW everywhere.
     static inline Cy_ImageLoadInfoList* s_numberStrip = nullptr;
     Cy_ImageLoadInfoList* m_pNumberStrip = nullptr;  // the host's, as this surface loaded it

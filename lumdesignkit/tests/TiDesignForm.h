@@ -38,6 +38,8 @@ public:
     CTiTreeCtrl& Tree() { return *m_tree; }
     Cy_XmlDoc* Document() const { return m_doc.Get(); }
     Cy_Form* Form() const { return m_form.Get(); }
+    // The design-mode engine global holding the component classes.
+    Cy_PlatformGlobal* Global() const { return m_global; }
     std::string Saved() const;
 
 private:

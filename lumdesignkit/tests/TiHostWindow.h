@@ -1,6 +1,7 @@
 // A top-level test window that keeps the messages of one number it gets
-// (a control's notification to its parent), and a pump that dispatches
-// what is queued as the framework's loop does (pre-translation first).
+// (a control's notification to its parent), a pump that dispatches what
+// is queued as the framework's loop does (pre-translation first), and a
+// click with modifier keys.
 #pragma once
 
 #include "lummfc/window/CWnd.h"
@@ -26,3 +27,7 @@ private:
 };
 
 void TiPumpMessages();
+// A headless click at a screen point with Ctrl and Shift held as asked,
+// apart in time from the click before (never a double click), and what it
+// queued taken.
+void TiClickWithKeys(POINT screen, bool control = false, bool shift = false);

@@ -127,9 +127,11 @@ void ListView::DrawItem(CDC& dc, int index, NMLVCUSTOMDRAW& itemDraw, LRESULT an
         dc.FillSolidRect(&label, itemDraw.clrTextBk);
     const RECT box = ItemPart(index, 0x100);
     if (box.right > box.left) {
+        // State image indices count from 1 (0 is none): index 1 is the
+        // list's first image, as a check list's unchecked box.
         const UINT image = (state & LVIS_STATEIMAGEMASK) >> 12;
         if (m_images[LVSIL_STATE] && image > 0)
-            ImageList_Draw(m_images[LVSIL_STATE], static_cast<int>(image), dc.GetSafeHdc(), box.left,
+            ImageList_Draw(m_images[LVSIL_STATE], static_cast<int>(image) - 1, dc.GetSafeHdc(), box.left,
                            (box.top + box.bottom - ImageHeightOf(m_images[LVSIL_STATE])) / 2, ILD_NORMAL);
         else if (m_exStyle & LVS_EX_CHECKBOXES)
             DrawCheckMark(dc, CRect(box.left + 1, box.top, box.right, box.bottom), image == 2 ? BST_CHECKED : BST_UNCHECKED, false,
@@ -167,9 +169,11 @@ void ListView::DrawItem(CDC& dc, int index, NMLVCUSTOMDRAW& itemDraw, LRESULT an
             dc.FillSolidRect(&cell, itemDraw.clrTextBk);
         }
         dc.SetTextColor(text);
+        // A report cell keeps 6 pixels at its right; outside report view
+        // the label is the text's width and 6 more, so 2 each side.
         RECT inner = cell;
         inner.left += column == 0 ? 2 : 6;
-        inner.right -= 6;
+        inner.right -= view == LVS_REPORT ? 6 : 2;
         const std::u16string shown = TextOf(index, column);
         const int format = view == LVS_REPORT && column < static_cast<int>(m_columns.size()) ? m_columns[column].format : LVCFMT_LEFT;
         UINT flags = DT_NOPREFIX | DT_END_ELLIPSIS | AlignOf(format);

@@ -60,16 +60,9 @@ void CXTPControlGalleryItem::Draw(CDC* pDC, CXTPControlGallery* pGallery, CRect 
         pDC->DrawText(m_strCaption, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         return;
     }
-    COLORREF ink = bEnabled ? paint->m_clrText : paint->m_clrTextDisabled;
-    if (bEnabled && (bSelected || bPressed)) {
-        pDC->FillSolidRect(&rcItem, bPressed ? paint->m_clrPressedFill : paint->m_clrHotFill);
-        pDC->Draw3dRect(&rcItem, bPressed ? paint->m_clrPressedFrame : paint->m_clrHotFrame,
-                        bPressed ? paint->m_clrPressedFrame : paint->m_clrHotFrame);
-        ink = paint->m_clrHotText;
-    } else if (bChecked) {
-        pDC->FillSolidRect(&rcItem, paint->m_clrCheckedFill);
-    }
-    pDC->SetTextColor(ink);
+    paint->DrawRectangle(pDC, rcItem, bSelected, bPressed, bEnabled, bChecked, FALSE, xtpBarTypePopup, xtpBarPopup);
+    pDC->SetTextColor(
+        paint->GetRectangleTextColor(bSelected, bPressed, bEnabled, bChecked, FALSE, xtpBarTypePopup, xtpBarPopup));
     CRect text(rcItem.left + 4, rcItem.top, rcItem.right - 2, rcItem.bottom);
     pDC->DrawText(m_strCaption, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }

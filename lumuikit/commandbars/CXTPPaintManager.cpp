@@ -297,6 +297,27 @@ void CXTPPaintManager::DrawRectangle(CDC* pDC, CRect rc, int nPen, int nBrush)
     pDC->Draw3dRect(&rc, GetXtremeColor(nPen), GetXtremeColor(nPen));
 }
 
+void CXTPPaintManager::DrawRectangle(CDC* pDC, CRect rc, BOOL bSelected, BOOL bPressed, BOOL bEnabled,
+                                     BOOL bChecked, BOOL bPopuped, XTPBarType, XTPBarPosition)
+{
+    if (bEnabled && (bSelected || bPressed || bPopuped)) {
+        const COLORREF fill = bPressed ? m_clrPressedFill : m_clrHotFill;
+        const COLORREF frame = bPressed ? m_clrPressedFrame : m_clrHotFrame;
+        pDC->FillSolidRect(&rc, fill);
+        pDC->Draw3dRect(&rc, frame, frame);
+    } else if (bChecked) {
+        pDC->FillSolidRect(&rc, m_clrCheckedFill);
+    }
+}
+
+COLORREF CXTPPaintManager::GetRectangleTextColor(BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL,
+                                                 BOOL bPopuped, XTPBarType, XTPBarPosition)
+{
+    if (!bEnabled)
+        return m_clrTextDisabled;
+    return bSelected || bPressed || bPopuped ? m_clrHotText : m_clrText;
+}
+
 COLORREF CXTPPaintManager::GetXtremeColor(int nIndex) const
 {
     return XTPColorManager()->GetColor(nIndex);

@@ -6,6 +6,7 @@
 // bars); a derived theme changes them in RefreshMetrics.
 #pragma once
 
+#include "lumuikit/commandbars/XTPCommandBarsDefines.h"
 #include "lummfc/gdi/CGeometry.h"
 #include "platform/window/WinDef.h"
 
@@ -36,6 +37,15 @@ public:
     // The kit colour manager's colour of a role (the system colour
     // indices: 13 highlight, 15 face, 16 shadow, 18 button text, 20 light).
     virtual COLORREF GetXtremeColor(int nIndex) const;
+    // An item's ground and frame in a bar of that type and position, for
+    // its state: while enabled, pressed gives the pressed fill and frame,
+    // selected or popped up the hot ones; else checked the checked fill;
+    // else nothing is drawn.
+    virtual void DrawRectangle(CDC* pDC, CRect rc, BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,
+                               BOOL bPopuped, XTPBarType barType, XTPBarPosition barPosition);
+    // The text colour that goes with that ground.
+    virtual COLORREF GetRectangleTextColor(BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,
+                                           BOOL bPopuped, XTPBarType barType, XTPBarPosition barPosition);
 
     // ---- metrics ----
     int m_nTextHeight = 16;

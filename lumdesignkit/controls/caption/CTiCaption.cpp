@@ -2,6 +2,7 @@
 #include "lumdesignkit/controls/caption/CTiCaption.h"
 
 #include "lumuikit/theme/CXTPColorManager.h"
+#include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 
 #include <cstring>
@@ -100,6 +101,23 @@ LUM_IMPLEMENT_DYNCREATE(CTiGroupboxAbout, CTiGroupbox)
 CTiGroupboxAbout::CTiGroupboxAbout()
 {
     SetTheme(new CTiGroupBoxAboutTheme);
+}
+
+LRESULT CTiGroupboxAbout::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CTiGroupbox::WindowProc(message, wParam, lParam);
+    // The messages after which the framework shapes a group box again.
+    switch (message) {
+    case WM_CREATE:
+    case WM_SIZE:
+    case WM_SETFONT:
+    case BM_SETSTYLE:
+        if (m_hWnd)
+            ::SetWindowRgn(m_hWnd, nullptr, TRUE);
+        break;
+    default: break;
+    }
+    return result;
 }
 
 LUM_IMPLEMENT_DYNCREATE(CTiResizeGroupBox, CXTPResizeGroupBox)

@@ -50,11 +50,17 @@ class CTiGroupbox : public CXTPButton {
     LUM_DECLARE_DYNCREATE(CTiGroupbox)
 };
 
+// The filled group box shows its inside: it keeps none of the window
+// shape with which the framework's group boxes let what they group show
+// through.
 class CTiGroupboxAbout : public CTiGroupbox {
     LUM_DECLARE_DYNCREATE(CTiGroupboxAbout)
 
 public:
     CTiGroupboxAbout();
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 class CTiResizeGroupBox : public CXTPResizeGroupBox {

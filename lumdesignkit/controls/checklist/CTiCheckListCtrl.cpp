@@ -5,6 +5,7 @@
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/controls/CHeaderCtrl.h"
+#include "lummfc/window/CPaintDC.h"
 
 LUM_IMPLEMENT_DYNCREATE(CTiCheckListCtrl, CXTPListCtrl)
 
@@ -12,6 +13,7 @@ LUM_BEGIN_MESSAGE_MAP(CTiCheckListCtrl, CXTPListCtrl)
     LUM_ON_WM_LBUTTONDOWN()
     LUM_ON_WM_RBUTTONDOWN()
     LUM_ON_WM_LBUTTONDBLCLK()
+    LUM_ON_WM_PAINT()
 LUM_END_MESSAGE_MAP()
 
 CTiCheckListCtrl::CTiCheckListCtrl()
@@ -189,6 +191,50 @@ void CTiCheckListCtrl::OnLButtonDblClk(UINT, CPoint point)
 {
     Default();
     ClickRule(point, TRUE);
+}
+
+void CTiCheckListCtrl::OnPaint()
+{
+    Default();
+    CClientDC dc(this);
+    DrawGridLines(&dc);
+}
+
+void CTiCheckListCtrl::DrawGridLines(CDC* pDC)
+{
+    CHeaderCtrl* header = GetHeaderCtrl();
+    const int columns = header ? header->GetItemCount() : 0;
+    const int rows = GetItemCount();
+    if ((GetStyle() & LVS_TYPEMASK) != LVS_REPORT || columns == 0 || rows == 0)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CRect headerRect;
+    header->GetWindowRect(&headerRect);
+    ScreenToClient(&headerRect);
+    CRect lastRow;
+    GetItemRect(rows - 1, &lastRow, LVIR_BOUNDS);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const int top = headerRect.bottom;
+    const int height = lastRow.bottom - top;
+    // The columns' edges, the left one first, up to the client's right.
+    int x = -GetScrollPos(SB_HORZ);
+    pDC->FillSolidRect(x, top, 1, height, face);
+    int total = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int width = GetColumnWidth(column);
+        total += width;
+        if (x < client.right) {
+            x += width;
+            pDC->FillSolidRect(x, top, 1, height, face);
+        }
+    }
+    // A line under each row, as wide as the columns.
+    for (int row = 0; row < rows; ++row) {
+        CRect rect;
+        if (GetItemRect(row, &rect, LVIR_BOUNDS))
+            pDC->FillSolidRect(0, rect.bottom - 1, total + 1, 1, face);
+    }
 }
 
 CRect CTiCheckListCtrl::GetCheckAllBoxRect() const

@@ -6,7 +6,8 @@
 //
 // Row state image 1 is the unchecked box and 2 the checked one (picture
 // 3044), as GetCheck and SetCheck read and write them; the header shows
-// the check-all state with picture 3043's boxes.
+// the check-all state with picture 3043's boxes. In report view the list
+// draws its own grid lines over its painting.
 #pragma once
 
 #include "lummfc/gdi/CImageList.h"
@@ -58,7 +59,15 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // The list's own painting, then the grid lines.
+    void OnPaint();
     LUM_DECLARE_MESSAGE_MAP()
+
+    // In report view with a column and a row: one-pixel lines in the
+    // button face colour at the left edge and each column's right edge
+    // (scrolled with the list) from the header down to the last row, and
+    // under each row as wide as the columns.
+    void DrawGridLines(CDC* pDC);
 
     CImageList m_imgHeader;
     CImageList m_imgRows;

@@ -75,11 +75,7 @@ CTiTreeCtrl::~CTiTreeCtrl()
     if (GetSafeHwnd() && ::IsWindow(GetSafeHwnd()))
         DestroyWindow();
     // Records whose window went without its messages.
-    for (TiTreeItemData* record : m_records) {
-        ReleaseObject(record);
-        delete record;
-    }
-    m_records.clear();
+    m_records.ForEachLive([this](TiTreeItemData* record) { ReleaseObject(record); });
 }
 
 BOOL CTiTreeCtrl::EnsureWindow()
@@ -114,13 +110,9 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
     HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
     if (!item)
         return nullptr;
-    if (m_nextNumber == kRootNumber || m_nextNumber == 0)  // never wraps onto the root or "none"
-        m_nextNumber = kRootNumber + 1;
-    m_itemsByNumber[m_nextNumber] = item;
-    m_numbersOfItems[item] = m_nextNumber++;
     if (m_bPlainItemData)
-        return item;
-    auto* record = new (std::nothrow) TiTreeItemData;
+        return NumberItem(item);
+    TiTreeItemData* record = m_records.Allocate();
     if (!record) {
         CTreeCtrl::DeleteItem(item);
         return nullptr;
@@ -136,11 +128,21 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, int type, _xmlNode* node, int in
         SetItemBold(item, TRUE);
     if (!CTreeCtrl::SetItemData(item, reinterpret_cast<DWORD_PTR>(record))) {
         ReleaseObject(record);
-        delete record;
+        m_records.Release(record);
         CTreeCtrl::DeleteItem(item);
         return nullptr;
     }
-    m_records.insert(record);
+    return NumberItem(item);
+}
+
+HTREEITEM CTiTreeCtrl::NumberItem(HTREEITEM item)
+{
+    // Numbered only once the item stands: a number must never outlive its
+    // item (the window reuses the handles of deleted items).
+    if (m_nextNumber == kRootNumber || m_nextNumber == 0)  // never wraps onto the root or "none"
+        m_nextNumber = kRootNumber + 1;
+    m_itemsByNumber.Set(m_nextNumber, reinterpret_cast<uintptr_t>(item));
+    m_numbersOfItems.Set(reinterpret_cast<uintptr_t>(item), m_nextNumber++);
     return item;
 }
 
@@ -197,9 +199,8 @@ void CTiTreeCtrl::FreeRecord(HTREEITEM item)
     if (!record)
         return;
     CTreeCtrl::SetItemData(item, 0);
-    m_records.erase(record);
     ReleaseObject(record);
-    delete record;
+    m_records.Release(record);
 }
 
 BOOL CTiTreeCtrl::DeleteItem(HTREEITEM item)
@@ -209,9 +210,9 @@ BOOL CTiTreeCtrl::DeleteItem(HTREEITEM item)
     DeleteChildItem(item);
     if (item != TVI_ROOT)
         OnDeletingItem(item);
-    if (auto it = m_numbersOfItems.find(item); it != m_numbersOfItems.end()) {
-        m_itemsByNumber.erase(it->second);
-        m_numbersOfItems.erase(it);
+    if (uintptr_t number = m_numbersOfItems.Find(reinterpret_cast<uintptr_t>(item))) {
+        m_itemsByNumber.Erase(number);
+        m_numbersOfItems.Erase(reinterpret_cast<uintptr_t>(item));
     }
     if (!m_bPlainItemData)
         FreeRecord(item);
@@ -245,7 +246,7 @@ TiTreeItemData* CTiTreeCtrl::RecordOf(HTREEITEM item) const
     if (!item || m_bPlainItemData || !GetSafeHwnd())
         return nullptr;
     auto* record = reinterpret_cast<TiTreeItemData*>(CTreeCtrl::GetItemData(item));
-    return record && m_records.count(record) ? record : nullptr;
+    return record && m_records.Owns(record) ? record : nullptr;
 }
 
 CTiObject* CTiTreeCtrl::GetItemData(HTREEITEM item) const
@@ -268,7 +269,7 @@ DWORD_PTR CTiTreeCtrl::GetItemData_RealTree(HTREEITEM item) const
     if (!item || !GetSafeHwnd())
         return 0;
     auto* record = reinterpret_cast<TiTreeItemData*>(CTreeCtrl::GetItemData(item));
-    return record && m_records.count(record) ? record->dwData : 0;
+    return record && m_records.Owns(record) ? record->dwData : 0;
 }
 
 BOOL CTiTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data)
@@ -388,16 +389,14 @@ uint32_t CTiTreeCtrl::GetItemNumber(HTREEITEM item) const
 {
     if (!item || item == TVI_ROOT)
         return kRootNumber;
-    auto it = m_numbersOfItems.find(item);
-    return it == m_numbersOfItems.end() ? 0 : it->second;
+    return uint32_t(m_numbersOfItems.Find(reinterpret_cast<uintptr_t>(item)));
 }
 
 HTREEITEM CTiTreeCtrl::FindItemByNumber(uint32_t number) const
 {
     if (number == kRootNumber)
         return TVI_ROOT;
-    auto it = m_itemsByNumber.find(number);
-    return it == m_itemsByNumber.end() ? nullptr : it->second;
+    return reinterpret_cast<HTREEITEM>(m_itemsByNumber.Find(number));
 }
 
 // ---- walking ----

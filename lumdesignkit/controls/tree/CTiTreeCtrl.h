@@ -27,11 +27,11 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumdesignkit/controls/tree/CTiTreeCtrlBase.h"
+#include "lumdesignkit/controls/tree/TiItemTable.h"
+#include "lumdesignkit/controls/tree/TiRecordPool.h"
 #include "lummfc/collections/CArray.h"
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 
 class CTiObject;
 struct _xmlNode;
@@ -186,11 +186,14 @@ protected:
     BOOL ItemMatches(HTREEITEM item, int type, const Cy_XString& name, BOOL partial, BOOL fileName) const;
 
 private:
+    // Gives a standing item its number; the item.
+    HTREEITEM NumberItem(HTREEITEM item);
+
     HWND m_parent = nullptr;
     // Every record this tree made and has not freed.
-    std::unordered_set<TiTreeItemData*> m_records;
+    CTiTreeCtrlParts::TiRecordPool<TiTreeItemData> m_records;
     // The numbers of the live items, both ways.
-    std::unordered_map<uint32_t, HTREEITEM> m_itemsByNumber;
-    std::unordered_map<HTREEITEM, uint32_t> m_numbersOfItems;
+    CTiTreeCtrlParts::TiItemTable m_itemsByNumber;
+    CTiTreeCtrlParts::TiItemTable m_numbersOfItems;
     uint32_t m_nextNumber = 1;
 };

@@ -9,7 +9,10 @@
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/window/CPaintDC.h"
 #include "lumuikit/theme/CXTPColorManager.h"
+#include "lummfc/dialog/CFileDialog.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 #include "tests/TiHostWindow.h"
 
@@ -101,6 +104,11 @@ TEST_F(CTiCaptionSuite, FilledGroupBoxKeepsTheCaptionGap)
     };
     EXPECT_EQ(RGB(206, 206, 206), pixel(100, 60));
     EXPECT_EQ(RGB(206, 206, 206), pixel(190, 90));
+    // The inside shows: the box keeps no shape (also after a new font).
+    box.SendMessage(WM_SETFONT, 0, TRUE);
+    HRGN shape = ::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(RGN_ERROR, ::GetWindowRgn(box.GetSafeHwnd(), shape));
+    ::DeleteObject(shape);
 }
 
 TEST_F(CTiCaptionSuite, CodeEditDropsControlCharactersAndSelectsAllOnCtrlA)
@@ -177,6 +185,41 @@ TEST_F(CTiCaptionSuite, BrowseEditTakesThePathOnlyWhenTheOwnerSaysSo)
         EXPECT_EQ(CString(row.shown), text) << row.answer;
         EXPECT_EQ(CString(u"/work/project/forms"), owner.asked);
     }
+}
+
+// The "..." button runs the chooser of the field's style: a file dialog
+// made from its settings, or the owner's own; the path chosen reaches the
+// owner first.
+TEST_F(CTiCaptionSuite, BrowseButtonOpensTheChooser)
+{
+    PathOwner owner;
+    owner.answer = -1;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 40), &host, 2007));
+    CTiBrowseEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 240, 22), &owner, 2008));
+    edit.SetDlgStyle(BES_XTP_CHOOSEFILE);
+    edit.SetDlgTitle(u"Choose a form");
+    CFileDialog theirs(TRUE);
+    struct Row {
+        CFileDialog* dialog;
+        const char16_t* path;
+    };
+    for (const Row& row : {Row{nullptr, u"/work/project/Base/main.jfdl"}, Row{&theirs, u"/work/project/app.jadl"}}) {
+        edit.SetFileDialog(row.dialog);
+        plat::headless::AnswerFileDialog({row.path});
+        CRect button;
+        edit.GetBrowseButton().GetWindowRect(&button);
+        plat::headless::AdvanceClock(1000);
+        plat::headless::Click(button.CenterPoint().x, button.CenterPoint().y);
+        TiPumpMessages();
+        EXPECT_EQ(CString(row.path), owner.asked);
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_EQ(CString(row.path), text);
+        EXPECT_FALSE(edit.IsBrowsing());
+    }
+    ASSERT_EQ(2u, plat::headless::FileDialogsShown().size());
+    EXPECT_EQ(owner.GetSafeHwnd(), plat::headless::FileDialogsShown()[0].owner);  // the field's parent
 }
 
 }  // namespace CTiCaptionTest

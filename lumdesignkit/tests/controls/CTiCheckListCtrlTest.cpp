@@ -1,7 +1,7 @@
 // The check list on the headless back end: ticks through its box (every
 // selected row with it, each change told to the parent), the check-all
-// state and box, Space, double clicks (also below the last row), and the
-// sort.
+// state and box, Space, double clicks (also below the last row), the
+// sort and the grid lines.
 #include "lumdesignkit/controls/checklist/CTiCheckListCtrl.h"
 
 #include "lummfc/controls/CHeaderCtrl.h"
@@ -172,6 +172,62 @@ TEST_F(CTiCheckListSuite, SortPutsEmptyTextsLastWithoutCase)
     EXPECT_EQ(CString(u"beta"), list.GetItemText(1, 0));
     EXPECT_EQ(CString(u"gamma"), list.GetItemText(2, 0));
     EXPECT_EQ(CString(u""), list.GetItemText(3, 0));
+}
+
+// The list's own picture, painted now.
+struct Picture {
+    explicit Picture(CWnd& window)
+    {
+        ::RedrawWindow(window.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        plat::headless::GetWindowImage(window.GetSafeHwnd(), &image);
+    }
+    COLORREF At(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+            return CLR_INVALID;
+        const size_t at = (size_t(y) * size_t(image.width) + size_t(x)) * 4;
+        return RGB(image.bgra[at + 2], image.bgra[at + 1], image.bgra[at]);
+    }
+    plat::headless::Image image;
+};
+
+TEST_F(CTiCheckListSuite, GridLinesInTheButtonFaceColour)
+{
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    CRect header;
+    list.GetHeaderCtrl()->GetWindowRect(&header);
+    list.ScreenToClient(&header);
+    // No rows: no lines.
+    EXPECT_NE(face, Picture(list).At(150, header.bottom + 4));
+
+    list.InsertColumn(1, u"Path", LVCFMT_LEFT, 80);
+    Rows({u"a", u"b", u"c"});
+    CRect first, last;
+    list.GetItemRect(0, &first, LVIR_BOUNDS);
+    list.GetItemRect(2, &last, LVIR_BOUNDS);
+    const Picture picture(list);
+    struct Row {
+        int x, y;
+        bool line;
+    };
+    const int middle = first.CenterPoint().y;
+    const Row rows[] = {
+        {0, middle, true},                   // the left edge
+        {150, middle, true},                 // the first column's right edge
+        {230, middle, true},                 // the second's
+        {190, middle, false},                // inside a column
+        {20, first.bottom - 1, true},        // under the first row
+        {225, last.bottom - 1, true},        // up to the columns' width
+        {231, last.bottom - 1, false},
+        {150, header.bottom, true},          // from the header down
+        {150, last.bottom + 4, false},       // to the last row only
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.line, picture.At(row.x, row.y) == face) << row.x << "," << row.y;
+
+    // Not in another view.
+    list.ModifyStyle(LVS_TYPEMASK, LVS_LIST);
+    EXPECT_NE(face, Picture(list).At(150, middle));
 }
 
 }  // namespace CTiCheckListCtrlTest

@@ -5,9 +5,14 @@
 // item searches and sorting.
 #include "ControlHarness.h"
 
+#include "lummfc/gdi/CBitmap.h"
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/gdi/CImageList.h"
 #include "platform/window/WinScroll.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace list_view_test {
 
@@ -193,6 +198,76 @@ TEST_F(ListViewMessages, CheckBoxesToggleTheStateImage)
         EXPECT_EQ(SendMessageW(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 0) << x;
         EXPECT_EQ(hit.flags, static_cast<UINT>(LVHT_ONITEMSTATEICON)) << x;
     }
+}
+
+// A state image index counts from 1: index 1 draws the list's first image
+// (a check list's unchecked box), 2 the second, 0 none.
+TEST_F(ListViewMessages, StateImageIndexOneDrawsTheFirstImage)
+{
+    Parent parent;
+    HWND list = MakeReport(parent);
+    std::vector<uint32_t> bits(16 * 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            bits[size_t(y * 16 + x)] = x < 8 ? 0xFFFF0000u : 0xFF0000FFu;  // red, then blue (BGRA)
+    CBitmap strip;
+    ASSERT_TRUE(strip.CreateBitmap(16, 8, 1, 32, bits.data()));
+    CImageList states;
+    ASSERT_TRUE(states.Create(8, 8, ILC_COLOR32, 2, 0));
+    ASSERT_EQ(0, states.Add(strip, CLR_NONE));
+    SendMessageW(list, LVM_SETIMAGELIST, LVSIL_STATE, reinterpret_cast<LPARAM>(states.GetSafeHandle()));
+    for (int row = 0; row < 3; ++row) {
+        AddRow(list, u"row", u"");
+        LVITEMW state{};
+        state.stateMask = LVIS_STATEIMAGEMASK;
+        state.state = INDEXTOSTATEIMAGEMASK(row);
+        SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+    }
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(list, &image));
+    const COLORREF expected[] = {CLR_NONE, RGB(255, 0, 0), RGB(0, 0, 255)};
+    for (int row = 0; row < 3; ++row) {
+        const RECT label = Part(list, row, LVIR_LABEL);
+        const int y = (label.top + label.bottom) / 2;
+        COLORREF seen = CLR_NONE;
+        for (int x = 0; x < label.left; ++x) {
+            const size_t at = (size_t(y) * size_t(image.width) + size_t(x)) * 4;
+            const COLORREF pixel = RGB(image.bgra[at + 2], image.bgra[at + 1], image.bgra[at]);
+            if (pixel == RGB(255, 0, 0) || pixel == RGB(0, 0, 255))
+                seen = pixel;
+        }
+        EXPECT_EQ(expected[row], seen) << "state image " << row;
+    }
+}
+
+// In list view a label is drawn whole: its last glyph (a "W", with ink in
+// the row's upper half, where an ellipsis has none) ends where the text's
+// measured width says.
+TEST_F(ListViewMessages, ListViewLabelsAreNotCutShort)
+{
+    Parent parent;
+    HWND list = parent.Make(WC_LISTVIEWW, LVS_LIST, 0, 0, 300, 200);
+    AddRow(list, u"form1.jfdW", u"");
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetWindowImage(list, &image));
+    const RECT label = Part(list, 0, LVIR_LABEL);
+    CDC measure;
+    ASSERT_TRUE(measure.CreateCompatibleDC(nullptr));
+    measure.SelectStockObject(DEFAULT_GUI_FONT);
+    const CSize whole = measure.GetTextExtent(CString(u"form1.jfdW"));
+    const CSize last = measure.GetTextExtent(CString(u"W"));
+    // Ink of the last glyph: within its own width before the text's end,
+    // above the row's middle.
+    const int end = label.left + 2 + whole.cx;
+    bool ink = false;
+    for (int y = label.top; y < (label.top + label.bottom) / 2; ++y)
+        for (int x = end - last.cx + 2; x < end; ++x) {
+            const size_t at = (size_t(y) * size_t(image.width) + size_t(x)) * 4;
+            ink = ink || image.bgra[at] < 128;
+        }
+    EXPECT_TRUE(ink) << "the label ends in an ellipsis";
 }
 
 TEST_F(ListViewMessages, HeaderLayoutPlacesItAtTheTop)

@@ -2,6 +2,7 @@
 #include "lumide/project/model/names/UniqueNames.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -10,6 +11,8 @@
 #include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/util/TiNames.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 
 #include <libxml/tree.h>
 
@@ -40,17 +43,6 @@ bool InList(const std::vector<Cy_XString>& names, const std::string& candidate)
 {
     return std::any_of(names.begin(), names.end(),
                        [&](const Cy_XString& name) { return std::strcmp(name.GetString(), candidate.c_str()) == 0; });
-}
-
-std::string AttributeOf(_xmlNode* node, const char* name)
-{
-    if (!node)
-        return "";
-    xmlChar* value = xmlGetProp(node, BAD_CAST name);
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    if (value)
-        xmlFree(value);
-    return text;
 }
 
 void Report(int kind, const Cy_XString& text)
@@ -178,6 +170,22 @@ bool IsPropertyGridRefreshProperty(Cy_Object* object, const char* name)
         return true;
     return std::strcmp(name, "innerdataset") == 0 || std::strcmp(name, "codecolumn") == 0 ||
            std::strcmp(name, "datacolumn") == 0;
+}
+
+int GetComponentClassKind(const char* className, Cy_PlatformGlobal* global)
+{
+    Cy_ClassObjectBase* classObject = global ? GetClassObjectBase(className, "", global, 1) : nullptr;
+    return classObject ? IsObjectType(classObject) : 1;
+}
+
+bool IsVisualObject(Cy_Object* object)
+{
+    return object && (IsVisibleObject(object) || object->IsInstanceOf(Cy_VisualObject::_TypeCode()));
+}
+
+int IsNonVisualClass(Cy_ClassObjectBase* classObject)
+{
+    return classObject && !IsVisibleObject(classObject) ? 1 : 0;
 }
 
 } // namespace lumide::project

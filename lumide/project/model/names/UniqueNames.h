@@ -12,7 +12,9 @@
 #include <vector>
 
 class CTiTreeCtrl;
+class Cy_ClassObjectBase;
 class Cy_Object;
+class Cy_PlatformGlobal;
 struct _xmlNode;
 
 namespace lumide::project {
@@ -43,5 +45,13 @@ bool IsAnimationClassName(const char* name);
 // Changing the property changes which properties the grid shows: its flags
 // hold 0x100, or it is "innerdataset", "codecolumn" or "datacolumn".
 bool IsPropertyGridRefreshProperty(Cy_Object* object, const char* name);
+// The class's kind for toolbox and list entries: 0 invisible or
+// user-defined, 1 a visible component class, 16 any other; 1 without a
+// global or when the class (requested when not loaded) is not found.
+int GetComponentClassKind(const char* className, Cy_PlatformGlobal* global);
+// A visible component, or an instance of a visual object; false for null.
+bool IsVisualObject(Cy_Object* object);
+// 1 for a class that is no visible component class, 0 for one and null.
+int IsNonVisualClass(Cy_ClassObjectBase* classObject);
 
 } // namespace lumide::project

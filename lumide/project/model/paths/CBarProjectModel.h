@@ -14,12 +14,16 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+struct _xmlNode;
 class CTiADLItem;
 class CTiGlobalvarsItem;
 class CTiProjectItem;
 class CTiTypedefItem;
 
 namespace lumide::project {
+
+// String 16503, shown when a referenced project file is missing.
+inline constexpr const char* kMissingProjectFileText = "%s is not exist. Automatically %s will be created.";
 
 class CBarProjectModel {
 public:
@@ -33,6 +37,8 @@ public:
     void SetProjectItem(CTiProjectItem* item) { m_projectItem = item; }
     void SetActiveAdlItem(CTiADLItem* item) { m_activeAdlItem = item; }
     CTiTypedefItem* GetTypedefItem() const { return m_typedefItem; }
+    CTiGlobalvarsItem* GetGlobalvarsItem() const { return m_globalvarsItem; }
+    CTiProjectItem* GetProjectItem() const { return m_projectItem; }
 
     // The project folder ("" with no project), with trailing a "/".
     Cy_XString& GetProjectFolder(Cy_XString& out, bool trailing) const;
@@ -58,6 +64,28 @@ public:
     int MakeServiceUrl(const char* path, Cy_XString* out) const;
     // The folder or file behind the selected item (commands 41001, 41002).
     Cy_XString& GetSelectedItemPath(Cy_XString& out) const;
+
+    // ---- the project's referenced files (ProjectFiles.cpp) ----
+    // The type definition / global variables written relative to the
+    // folder of path (no leading dot); 0 without that file loaded.
+    int GetRelativePath(const char* path, Cy_XString* out) const;
+    int GetRelativePathToGlobals(const char* path, Cy_XString* out) const;
+    // The base library folder: the project's "baselibpath" option (one
+    // trailing "/" taken off), else the install folder + "lumetra14lib";
+    // then "/" + sub when sub is not empty, and "/" with trailing.
+    Cy_XString& GetProjectLibraryPath(Cy_XString& out, const char* sub, bool trailing) const;
+    // The url of element's first child of that name resolved against the
+    // project folder into out; 1 when the file exists or, after the user
+    // agreed to the warning, was written from resource resourceId.
+    int ResolveProjectFile(_xmlNode* element, const char* name, Cy_XString* out, int resourceId) const;
+    // ResolveProjectFile on the project file; failing that, on the first
+    // application definition, whose reference the project then gains
+    // (saved at once). 1 also when there is no application to ask.
+    int OpenProjectFile(const char* name, Cy_XString* out, int resourceId);
+    // Whether an application definition names the project's type
+    // definition (and with checkGlobals its global variables); a
+    // difference is logged and answers 0.
+    int CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool checkGlobals) const;
 
 private:
     // The object of the service item of that prefix, or null.

@@ -3,9 +3,15 @@
 #include "lumide/project/model/paths/FileUrls.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/datafiles/DataFiles.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
+#include "lumdesignkit/util/TiMessages.h"
+#include "platform/window/MessageBox.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -146,6 +152,38 @@ int DeleteFolderTree(const char* folder, int deleteFiles)
     if (!folder || !*folder)
         return 1;
     return DeleteFolderTreeAt(std::filesystem::path(folder), deleteFiles, 0);
+}
+
+int CheckThemeFolderFiles()
+{
+    Cy_XString folder;
+    if (!ExpandThemeFolder(folder, 1) || folder.IsEmpty())
+        return 0;
+    std::vector<std::string> invalid;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.GetString(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        size_t dot = name.rfind('.');
+        if (dot == std::string::npos || CompareStrNoCase(name.c_str() + dot + 1, "jtheme") != 0)
+            continue;
+        std::error_code kindError;
+        if (it->is_directory(kindError))
+            continue;
+        if (!CJThemeReader::IsJTheme(it->path().c_str()))
+            invalid.push_back(it->path().string());
+    }
+    // The listing's order is the file system's; the user reads a sorted one.
+    std::sort(invalid.begin(), invalid.end());
+    if (invalid.size() == 1) {
+        std::string text = std::string(kInvalidThemeFileText) + "\n\"" + invalid[0] + "\"";
+        MsgBox(CString(text.c_str()), u"Error", MB_OK | MB_ICONERROR);
+    } else if (invalid.size() > 1) {
+        Cy_XStrArray list;
+        for (const std::string& path : invalid)
+            (void)list.Add(Cy_XString(path.c_str()));
+        MsgListBox(CString(kInvalidThemeFilesText), list, u"Error", MB_OK | MB_ICONERROR);
+    }
+    return int(invalid.size());
 }
 
 } // namespace lumide::project

@@ -53,4 +53,11 @@ bool IsImageFileName(const char* path, int withPng);
 // are removed, never followed.
 int DeleteFolderTree(const char* folder, int deleteFiles);
 
+inline constexpr const char* kInvalidThemeFilesText = "Cannot use the files. Invalid files.";
+inline constexpr const char* kInvalidThemeFileText = "Cannot use the file. Invalid file.";
+// Tells the user of the theme packages in the theme folder ("*.jtheme",
+// any case) that do not start with the package header: one in a message,
+// more in a list; nothing is moved or deleted. The number found invalid.
+int CheckThemeFolderFiles();
+
 } // namespace lumide::project

@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool AutoRecoveryOn()
-{
-    return GetOptionItems().autoRecover.useautorecovery != 0;
-}
-
 void ReportCopyFailure(const std::string& path)
 {
     if (IdeOutputLines* output = IdeState::Get().output) {
@@ -63,6 +58,11 @@ bool CopyBack(const std::string& file, const std::string& copy)
 
 } // namespace
 
+bool IsAutoRecoveryOn()
+{
+    return GetOptionItems().autoRecover.useautorecovery != 0;
+}
+
 Cy_XString MakeRecoveryFilePath(const char* path)
 {
     std::string text = path ? path : "";
@@ -75,7 +75,7 @@ Cy_XString MakeRecoveryFilePath(const char* path)
 
 int WriteRecoveryFile(const char* path, const Cy_XString& text)
 {
-    if (!AutoRecoveryOn() || !path || !*path || text.GetLength() == 0)
+    if (!IsAutoRecoveryOn() || !path || !*path || text.GetLength() == 0)
         return 0;
     std::error_code ec;
     Cy_XString copy = MakeRecoveryFilePath(path);
@@ -101,7 +101,7 @@ int64_t GetAutoSaveIntervalMs()
 
 int RecoverCrashedFiles(const char* projectFolder, AutoRecoverChooser& chooser)
 {
-    if (!AutoRecoveryOn() || !projectFolder || !*projectFolder)
+    if (!IsAutoRecoveryOn() || !projectFolder || !*projectFolder)
         return 0;
     std::error_code ec;
     fs::recursive_directory_iterator it(projectFolder, fs::directory_options::none, ec), end;

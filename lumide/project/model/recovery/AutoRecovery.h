@@ -10,11 +10,18 @@
 
 #include "lumbase/text/Cy_XString.h"
 
+#include "platform/window/WinDef.h"
+
 #include <cstdint>
+#include <vector>
+
+class CTiFileItem;
+class CTiObject;
 
 namespace lumide::project {
 
 class AutoRecoverChooser;
+class RecoveryView;
 
 inline constexpr uint32_t kAutoRecoveryTimerId = 4097;
 inline constexpr uint32_t kIdsFailToCopyFile = 16606;
@@ -22,6 +29,8 @@ inline constexpr const char* kFailToCopyFileText = "Fail to copy file : \"%s\"";
 inline constexpr const char* kRecoverPromptText =
     "lumetra razori14 encountered a problem and was shut down. Do you want to recover file(s)?";
 
+// The "useautorecovery" option.
+bool IsAutoRecoveryOn();
 // The folder part (up to its last "/"), "$", the name, "$"; "" for a path
 // without a folder part.
 Cy_XString MakeRecoveryFilePath(const char* path);
@@ -32,6 +41,27 @@ int WriteRecoveryFile(const char* path, const Cy_XString& text);
 int DeleteRecoveryFile(const char* path);
 // "autosavetime" minutes in milliseconds.
 int64_t GetAutoSaveIntervalMs();
+// ---- the timer and the views (AutoRecoveryViews.cpp) ----
+// The window timer 4097 runs on (the main frame's); the timer runs only
+// while one is set.
+void SetAutoRecoveryTimerWindow(HWND window);
+// On: starts the timer when auto-recovery is on and it is not running.
+// Off: stops it when it runs. The process's flag takes the value asked.
+bool EnableAutoRecoveryTimer(bool on);
+bool IsAutoRecoveryTimerRunning();
+// The tick: stops the timer, writes the copy of every open view when
+// auto-recovery is on and views are open, and starts it again with the
+// current interval.
+void OnAutoRecoveryTimer(const std::vector<RecoveryView*>& views);
+// The view's current text as its copy: 0 when off, without a window or
+// text; theme views and theme-linked style sheets are skipped with 1.
+int SaveAutoRecoveryCopy(RecoveryView& view);
+// The item's document (serialised) as the copy of its file.
+int SaveAutoRecoveryCopyOfItem(CTiFileItem* item);
+int DeleteAutoRecoveryCopyOfView(RecoveryView& view);
+// The copy of the file of the object's file item.
+int DeleteAutoRecoveryCopyOfItem(CTiObject* object);
+
 // After a crash: finds the files below the project folder that have a
 // recovery copy, asks (Yes/No), lets the chooser pick, copies the chosen
 // back (each file keeping its permission bits) and removes the copies.

@@ -8,14 +8,37 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace lumide::project {
 
 namespace {
 
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 bool IsFilteredType(int type)
 {
     return type == kItemService || type == kItemForm || type == kItemScript;
+}
+
+// Whether text holds the lower-cased needle, ASCII case folded, without
+// making a lower-cased copy of every label the filter tests.
+bool HoldsLower(const char* text, std::string_view needle)
+{
+    if (needle.empty())
+        return true;
+    size_t length = text ? std::strlen(text) : 0;
+    for (size_t at = 0; at + needle.size() <= length; ++at) {
+        size_t i = 0;
+        while (i < needle.size() && FoldAscii(text[at + i]) == needle[i])
+            ++i;
+        if (i == needle.size())
+            return true;
+    }
+    return false;
 }
 
 std::string Lower(const char* text)
@@ -31,11 +54,9 @@ std::string Lower(const char* text)
 
 void CQDFilterTreeModel::MirrorTree::OnDeletingItem(HTREEITEM item)
 {
-    auto it = m_owner.m_copyToFull.find(item);
-    if (it != m_owner.m_copyToFull.end()) {
-        m_owner.m_fullToCopy.erase(it->second);
-        m_owner.m_copyToFull.erase(it);
-    }
+    auto full = uintptr_t(GetItemValue(item));
+    if (m_owner.m_fullToCopy.Find(full) == reinterpret_cast<uintptr_t>(item))
+        m_owner.m_fullToCopy.Erase(full);
     if (m_owner.m_copySelected == item)
         m_owner.m_copySelected = nullptr;
     if (m_owner.m_selInFilter == item)
@@ -57,28 +78,30 @@ CQDFilterTreeModel::~CQDFilterTreeModel()
 
 HTREEITEM CQDFilterTreeModel::FindFilteredItem(HTREEITEM copyParent, HTREEITEM fullItem) const
 {
-    auto it = m_fullToCopy.find(fullItem);
-    if (it == m_fullToCopy.end())
+    auto copy = reinterpret_cast<HTREEITEM>(m_fullToCopy.Find(reinterpret_cast<uintptr_t>(fullItem)));
+    if (!copy)
         return nullptr;
     if (!copyParent || copyParent == TVI_ROOT)
-        return it->second;
-    for (HTREEITEM at = m_copy.GetParentItem(it->second); at; at = m_copy.GetParentItem(at))
+        return copy;
+    for (HTREEITEM at = m_copy.GetParentItem(copy); at; at = m_copy.GetParentItem(at))
         if (at == copyParent)
-            return it->second;
+            return copy;
     return nullptr;
 }
 
 HTREEITEM CQDFilterTreeModel::GetMirroredItem(HTREEITEM copyItem) const
 {
-    auto it = m_copyToFull.find(copyItem);
-    return it == m_copyToFull.end() ? nullptr : it->second;
+    // Each copy item carries its full-tree item as its plain item data.
+    return copyItem ? reinterpret_cast<HTREEITEM>(m_copy.GetItemValue(copyItem)) : nullptr;
 }
 
 HTREEITEM CQDFilterTreeModel::CopyItem(HTREEITEM copyParent, HTREEITEM fullItem)
 {
     HTREEITEM copy = m_copy.InsertItem(GetItemText(fullItem), GetItemType(fullItem), nullptr, copyParent, TVI_LAST);
-    m_fullToCopy[fullItem] = copy;
-    m_copyToFull[copy] = fullItem;
+    if (!copy)
+        return nullptr;
+    m_copy.SetItemData(copy, reinterpret_cast<DWORD_PTR>(fullItem));
+    m_fullToCopy.Set(reinterpret_cast<uintptr_t>(fullItem), reinterpret_cast<uintptr_t>(copy));
     return copy;
 }
 
@@ -173,7 +196,7 @@ bool CQDFilterTreeModel::MarkVisible(const char* lowerFilter, HTREEITEM item)
     for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
         childPasses |= MarkVisible(lowerFilter, child);
     int type = GetItemType(item);
-    bool passes = childPasses || Lower(GetItemText(item)).find(lowerFilter ? lowerFilter : "") != std::string::npos;
+    bool passes = childPasses || HoldsLower(GetItemText(item), lowerFilter ? lowerFilter : "");
     if (IsFilteredType(type))
         if (ItemRecord* record = GetItemRecord(item))
             record->bVisible = passes ? 1 : 0;
@@ -186,6 +209,8 @@ void CQDFilterTreeModel::CopyVisibleItems(HTREEITEM copyParent, HTREEITEM item)
     if (!record || !record->bVisible)
         return;
     HTREEITEM copy = CopyItem(copyParent, item);
+    if (!copy)
+        return;
     m_copy.SetItemState(copy, GetItemState(item, TVIS_EXPANDED), TVIS_EXPANDED);
     if (item == m_selBeforeFilter)
         m_selInFilter = copy;
@@ -263,7 +288,7 @@ HTREEITEM CQDFilterTreeModel::FindNextItem(const char* text, bool backwards) con
     std::string needle = Lower(text);
     auto matches = [&](HTREEITEM item) {
         const Cy_XString& label = GetItemText(item);
-        return size_t(label.GetLength()) >= needle.size() && Lower(label).find(needle) != std::string::npos;
+        return size_t(label.GetLength()) >= needle.size() && HoldsLower(label, needle);
     };
     HTREEITEM at = start;
     do {

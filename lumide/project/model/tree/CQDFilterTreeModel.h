@@ -5,13 +5,14 @@
 // full tree reaches the copy too (deletions included, whoever makes
 // them); reads of the selection answer in full-tree items.
 //
-// The copy's items are found from full-tree items through a hash table,
+// The copy's items are found from full-tree items through a flat hash
+// table, and full-tree items from copy items through the copy's item data,
 // so an item operation in the filtered state does not search the copy.
 #pragma once
 
 #include "lumide/project/model/tree/CQDTreeModel.h"
 
-#include <unordered_map>
+#include "lumdesignkit/controls/tree/TiItemTable.h"
 
 namespace lumide::project {
 
@@ -80,8 +81,8 @@ private:
 
     MirrorTree m_copy;
     bool m_shown = false;
-    std::unordered_map<HTREEITEM, HTREEITEM> m_fullToCopy;
-    std::unordered_map<HTREEITEM, HTREEITEM> m_copyToFull;
+    // full-tree item -> its copy; a copy item's plain data is its full item.
+    CTiTreeCtrlParts::TiItemTable m_fullToCopy;
     HTREEITEM m_selected = nullptr;      // in the full tree
     HTREEITEM m_copySelected = nullptr;  // in the copy
     HTREEITEM m_selBeforeFilter = nullptr;

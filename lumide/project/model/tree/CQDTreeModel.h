@@ -39,7 +39,8 @@ public:
     // The first item of the type with the index: top items, then below.
     HTREEITEM GetItem(int type, int index) const;
 
-    // The records of Part-free text: the root is the first top item.
+    // The clipboard, cut and drag records of an item, as text any program
+    // may read: the root named is the first top item.
     std::u16string MakeCopyRecordOf(HTREEITEM item) const;
     std::u16string MakeCutRecordOf(HTREEITEM item, const char* path) const;
     std::u16string MakeDragRecordOf(HTREEITEM item) const;

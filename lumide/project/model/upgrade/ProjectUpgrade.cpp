@@ -4,6 +4,7 @@
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/recovery/AutoRecovery.h"
 #include "lumide/resources/ModelResources.h"
@@ -26,15 +27,6 @@ namespace lumide::project {
 
 namespace {
 
-std::string AttributeOf(_xmlNode* node, const char* name)
-{
-    xmlChar* value = node ? xmlGetProp(node, BAD_CAST name) : nullptr;
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    if (value)
-        xmlFree(value);
-    return text;
-}
-
 bool IsNamed(_xmlNode* node, const char* name)
 {
     return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
@@ -42,41 +34,10 @@ bool IsNamed(_xmlNode* node, const char* name)
 
 void Line(int kind, uint32_t id, const char* format, const char* path)
 {
-    if (IdeOutputLines* output = IdeState::Get().output) {
-        Cy_XString text;
-        text.Format(format, path);
-        output->AddMessage(kind, id, text);
-    }
+    Cy_XString text;
+    text.Format(format, path);
+    AddOutputLine(kind, id, text);
 }
-
-// A parsed project file held for one upgrade.
-struct ProjectDocument {
-    Cy_ObjectPtrT<Cy_XmlDoc> doc{new Cy_XmlDoc};
-    bool read = false;    // the bytes could be read
-    bool parsed = false;  // and parsed
-
-    explicit ProjectDocument(const char* path)
-    {
-        std::error_code ec;
-        auto size = path && *path ? std::filesystem::file_size(path, ec) : 0;
-        Cy_Buffer bytes;
-        if (!path || !*path || ec || size > kMaxProjectXmlBytes || CTiFile::ReadFile(path, bytes) < 0)
-            return;
-        read = true;
-        parsed = doc->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) == 1 &&
-                 doc->GetRootNode();
-    }
-    _xmlNode* Root() const { return doc->GetRootNode(); }
-    // Serialised and written back whole; 16557 on failure.
-    bool Write(const char* path)
-    {
-        Cy_XString text;
-        if (SaveDOM(doc.Get(), text) && CTiFile::ReplaceFile(path, text) == 0)
-            return true;
-        ReportSaveFailure(Cy_XString(path));
-        return false;
-    }
-};
 
 // The element's child of that name, made when missing at that place.
 _xmlNode* ChildAt(_xmlNode* parent, const char* name, int place)
@@ -160,9 +121,9 @@ int SetProjectVersion(_xmlNode* root)
 int UpgradeProjectFile(const char* path)
 {
     ProjectDocument document(path);
-    if (!document.read)
+    if (!document.IsRead())
         return 0;
-    if (!document.parsed)
+    if (!document.IsParsed())
         return 1;
     _xmlNode* root = document.Root();
     int changed = ConvertRunEnvToUseAjax(root);
@@ -211,9 +172,9 @@ int ConfirmUpgradeWithBackup(const char* path)
 int UpgradeTypeDefinitionFile(const char* path)
 {
     ProjectDocument document(path);
-    if (!document.read)
+    if (!document.IsRead())
         return 0;
-    if (!document.parsed)
+    if (!document.IsParsed())
         return 1;
     _xmlNode* root = document.Root();
     if (GetVersionOf(root) >= 1.1)

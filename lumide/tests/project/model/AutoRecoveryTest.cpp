@@ -6,10 +6,15 @@
 #include "lumide/options/ConfigFile.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingChooser.h"
+#include "tests/project/doubles/RecordingView.h"
 
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
 #include "tests/TiBoxAnswer.h"
+
+#include "lumdesignkit/project/CTiFileItem.h"
+#include "lummfc/window/CWnd.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +157,90 @@ TEST_F(ProjectAutoRecovery, AFailedCopyBackKeepsTheCopy)
     if (code == -1)
         GTEST_SKIP() << "no unprivileged user";
     EXPECT_EQ(code, 0);
+}
+
+TEST_F(ProjectAutoRecovery, ViewsWriteTheirTextThemesAreSkipped)
+{
+    using project_doubles::RecordingView;
+    using Kind = RecoveryView::Kind;
+    RecordingView form(files[0], "form text");
+    EXPECT_EQ(SaveAutoRecoveryCopy(form), 0);  // off
+    EXPECT_FALSE(HasCopy(files[0]));
+    SwitchOn();
+    struct Case {
+        Kind kind;
+        bool window;
+        bool hasText;
+        int result;
+        bool written;
+    };
+    const Case kCases[] = {
+        {Kind::Document, true, true, 1, true},
+        {Kind::Theme, true, true, 1, false},
+        {Kind::ThemeLinkedCss, true, true, 1, false},
+        {Kind::Document, false, true, 0, false},  // no window
+        {Kind::Document, true, false, 0, false},  // a list view: no text
+    };
+    for (const Case& c : kCases) {
+        DeleteRecoveryFile(files[1].c_str());
+        RecordingView view(files[1], "view text", c.kind);
+        view.window = c.window;
+        view.hasText = c.hasText;
+        EXPECT_EQ(SaveAutoRecoveryCopy(view), c.result) << int(c.kind) << c.window << c.hasText;
+        EXPECT_EQ(HasCopy(files[1]), c.written) << int(c.kind) << c.window << c.hasText;
+        if (c.kind != Kind::Document)
+            EXPECT_EQ(view.textReads, 0);
+    }
+    EXPECT_EQ(Read(MakeRecoveryFilePath(files[1].c_str()).GetString()), "");  // the last case wrote nothing
+    RecordingView script(files[1], "view text");
+    EXPECT_EQ(SaveAutoRecoveryCopy(script), 1);
+    EXPECT_EQ(Read(MakeRecoveryFilePath(files[1].c_str()).GetString()), "view text");
+    EXPECT_EQ(DeleteAutoRecoveryCopyOfView(script), 1);
+    EXPECT_FALSE(HasCopy(files[1]));
+}
+
+TEST_F(ProjectAutoRecovery, ItemCopiesAreTheirSerialisedDocument)
+{
+    SwitchOn();
+    std::string path = Write("p/td.xml", "<TypeDefinition version=\"1.1\"/>");
+    auto* item = new CTiFileItem(nullptr, nullptr, nullptr, "td", 1, nullptr, nullptr, 0);
+    item->AddRef();
+    ASSERT_EQ(item->Open(path.c_str(), 0), 1);
+    EXPECT_EQ(SaveAutoRecoveryCopyOfItem(item), 1);
+    // The document's text as a save writes it, without the byte-order mark.
+    EXPECT_EQ(Read(MakeRecoveryFilePath(path.c_str()).GetString()),
+              Saved("<TypeDefinition version=\"1.1\"/>\n").substr(3));
+    EXPECT_EQ(DeleteAutoRecoveryCopyOfItem(item), 1);
+    EXPECT_FALSE(HasCopy(path));
+    EXPECT_EQ(SaveAutoRecoveryCopyOfItem(nullptr), 0);
+    item->Release();
+}
+
+TEST_F(ProjectAutoRecovery, TheTimerRunsOnlyWhileOnAndTicksWriteEveryView)
+{
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, u"frame", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    SetAutoRecoveryTimerWindow(frame.GetSafeHwnd());
+    // Off: the flag follows the request, no timer starts.
+    EXPECT_TRUE(EnableAutoRecoveryTimer(true));
+    EXPECT_FALSE(::KillTimer(frame.GetSafeHwnd(), kAutoRecoveryTimerId));
+    EnableAutoRecoveryTimer(false);
+
+    SwitchOn(1);
+    EXPECT_TRUE(EnableAutoRecoveryTimer(true));
+    EXPECT_TRUE(IsAutoRecoveryTimerRunning());
+    project_doubles::RecordingView a(files[0], "a now"), b(files[2], "c now");
+    OnAutoRecoveryTimer({&a, &b});
+    EXPECT_EQ(Read(MakeRecoveryFilePath(files[0].c_str()).GetString()), "a now");
+    EXPECT_EQ(Read(MakeRecoveryFilePath(files[2].c_str()).GetString()), "c now");
+    // The tick armed it again; switching off stops it.
+    EXPECT_FALSE(EnableAutoRecoveryTimer(false));
+    EXPECT_FALSE(IsAutoRecoveryTimerRunning());
+    EXPECT_FALSE(::KillTimer(frame.GetSafeHwnd(), kAutoRecoveryTimerId));
+    EXPECT_TRUE(EnableAutoRecoveryTimer(true));
+    EXPECT_TRUE(::KillTimer(frame.GetSafeHwnd(), kAutoRecoveryTimerId));
+    SetAutoRecoveryTimerWindow(nullptr);
+    frame.DestroyWindow();
 }
 
 } // namespace auto_recovery_test

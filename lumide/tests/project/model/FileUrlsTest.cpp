@@ -2,11 +2,17 @@
 // their cases, and the folder removal over real folders.
 #include "lumide/project/model/paths/FileUrls.h"
 
+#include "lumide/datafiles/DataFiles.h"
+#include "lumide/resources/ModelResources.h"
+#include "platform/window/HeadlessScript.h"
 #include "tests/ModelTestSupport.h"
+#include "tests/TiBoxAnswer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -161,3 +167,69 @@ TEST_F(ProjectDeleteFolderTree, AFailedDeleteIsReportedAndTheWalkGoesOn)
 }
 
 } // namespace file_urls_test
+
+namespace file_urls_theme_test {
+
+using namespace lumide::project;
+
+class ProjectThemeFolderCheck : public model_test_support::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        plat::headless::ResetServices();
+        TiBoxAnswer::ResetBoxes();
+        m_dataHome.emplace(Path("share"));
+        Cy_XString folder;
+        ASSERT_EQ(lumide::ExpandThemeFolder(folder, 1), 1);
+        themes = folder.GetString();
+        const TiResource* theme = lumide::FindModelResource(kTiResourceTheme, lumide::kResDefaultTheme);
+        ASSERT_NE(theme, nullptr);
+        valid.assign(reinterpret_cast<const char*>(theme->data), theme->size);
+    }
+    void TearDown() override
+    {
+        TiBoxAnswer::ResetBoxes();
+        m_dataHome.reset();
+        ModelTest::TearDown();
+    }
+    void Put(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(themes + "/" + name, std::ios::binary) << bytes;
+    }
+
+    std::optional<model_test_support::ScopedDataHome> m_dataHome;
+    std::string themes, valid;
+};
+
+TEST_F(ProjectThemeFolderCheck, OneInvalidPackageInAMessageMoreInAList)
+{
+    Put("good.jtheme", valid);
+    Put("notes.txt", "not a theme, not looked at");
+    std::filesystem::create_directories(themes + "/folder.jtheme");
+    EXPECT_EQ(CheckThemeFolderFiles(), 0);
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
+
+    Put("bad.jtheme", "plain text");
+    TiBoxAnswer::AnswerBox(u"OK");
+    EXPECT_EQ(CheckThemeFolderFiles(), 1);
+    auto shown = TiBoxAnswer::BoxesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    std::string expected = "Cannot use the file. Invalid file.\n\"" + themes + "/bad.jtheme\"";
+    EXPECT_EQ(shown[0].text, std::u16string(expected.begin(), expected.end()));
+    EXPECT_EQ(shown[0].caption, u"Error");
+
+    TiBoxAnswer::ResetBoxes();
+    Put("Worse.JTHEME", valid.substr(0, 4));
+    TiBoxAnswer::AnswerBox(u"OK");
+    EXPECT_EQ(CheckThemeFolderFiles(), 2);
+    shown = TiBoxAnswer::BoxesShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, u"Cannot use the files. Invalid files.");
+    ASSERT_EQ(shown[0].list.size(), 2u);
+    std::string first = themes + "/Worse.JTHEME";
+    EXPECT_EQ(shown[0].list[0], std::u16string(first.begin(), first.end()));
+    EXPECT_TRUE(Exists(themes + "/bad.jtheme"));  // nothing deleted
+}
+
+} // namespace file_urls_theme_test

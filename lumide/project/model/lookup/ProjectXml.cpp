@@ -1,0 +1,57 @@
+// ProjectDocument and the output line of ProjectXml.h.
+#include "lumide/project/model/lookup/ProjectXml.h"
+
+#include "lumide/base/IdeState.h"
+#include "lumide/project/model/lookup/TreeLookups.h"
+
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+
+#include <libxml/tree.h>
+
+#include <filesystem>
+
+namespace lumide::project {
+
+ProjectDocument::ProjectDocument(const char* path)
+{
+    std::error_code ec;
+    auto size = path && *path ? std::filesystem::file_size(path, ec) : 0;
+    Cy_Buffer bytes;
+    if (!path || !*path || ec || size > kMaxProjectXmlBytes || CTiFile::ReadFile(path, bytes) < 0)
+        return;
+    m_read = true;
+    m_parsed = m_doc->LoadXML(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength()) == 1 &&
+               m_doc->GetRootNode();
+}
+
+_xmlNode* ProjectDocument::Root() const
+{
+    return m_parsed ? m_doc->GetRootNode() : nullptr;
+}
+
+bool ProjectDocument::Write(const char* path)
+{
+    Cy_XString text;
+    if (SaveDOM(m_doc.Get(), text) && CTiFile::ReplaceFile(path, text) == 0)
+        return true;
+    ReportSaveFailure(Cy_XString(path));
+    return false;
+}
+
+std::string AttributeOf(_xmlNode* node, const char* name)
+{
+    xmlChar* value = node ? xmlGetProp(node, BAD_CAST name) : nullptr;
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    if (value)
+        xmlFree(value);
+    return text;
+}
+
+void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text)
+{
+    if (IdeOutputLines* output = IdeState::Get().output)
+        output->AddMessage(kind, stringId, text);
+}
+
+} // namespace lumide::project

@@ -1,0 +1,39 @@
+// A project file read for one operation, and the output-pane line the
+// project operations report through. Project files are outside input:
+// they are read under the size ceiling through the engine's parser (no
+// network, no DTD) and written back whole, through a temporary file
+// renamed over the old one.
+#pragma once
+
+#include "lumbase/text/Cy_XString.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+
+#include <cstdint>
+#include <string>
+
+struct _xmlNode;
+
+namespace lumide::project {
+
+class ProjectDocument {
+public:
+    explicit ProjectDocument(const char* path);
+    bool IsRead() const { return m_read; }      // the bytes could be read
+    bool IsParsed() const { return m_parsed; }  // and parsed
+    _xmlNode* Root() const;
+    // Serialised and written back whole; the line of 16557 on failure.
+    bool Write(const char* path);
+
+private:
+    Cy_ObjectPtrT<Cy_XmlDoc> m_doc{new Cy_XmlDoc};
+    bool m_read = false;
+    bool m_parsed = false;
+};
+
+// An attribute's text, "" when the node or the attribute is missing.
+std::string AttributeOf(_xmlNode* node, const char* name);
+
+// One line in the output pane (kind 0 error, 1 warning, 2 plain).
+void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text);
+
+} // namespace lumide::project
