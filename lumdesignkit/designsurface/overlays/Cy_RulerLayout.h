@@ -25,9 +25,15 @@ public:
     // The band thickness on both axes while the rulers are shown, else 0.
     Cy_Point GetRulerPos() const;
 
+    // Where the rulers count from while a container is sub-edited (window
+    // pixels from the zero position).
+    void SetSubStartPos(int x, int y) { m_ptSubStart = Cy_Point(x, y); }
+    Cy_Point GetSubStartPos() const { return m_ptSubStart; }
+
     static constexpr int kBandThickness = 15;
     static constexpr int kMargin = 10;
 
 private:
     _CYPIDMEASURETYPE m_rulerStyle = CYPIDMEASURE_PIXEL;
+    Cy_Point m_ptSubStart;
 };
