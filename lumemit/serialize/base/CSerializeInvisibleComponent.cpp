@@ -10,6 +10,17 @@ namespace lumemit {
 
 int CSerializeInvisibleComponent::Serialize(const Cy_XmlNode& node) { return SerializeParts(node); }
 
+int CSerializeInvisibleComponent::SerializeWithContents(const Cy_XmlNode& node)
+{
+    if (!CSerializeBaseComponent::Serialize(node))
+        return 0;
+    SerializeCreate();
+    SerializeAttributes();
+    SerializeContents();
+    SerializeAddChild();
+    return 1;
+}
+
 void CSerializeInvisibleComponent::SerializeCreate()
 {
     Write(ScriptNewObject(m_tagName, EscapeScriptString(m_id), Cy_XString("this")));

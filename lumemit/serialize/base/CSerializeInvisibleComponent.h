@@ -19,6 +19,11 @@ public:
     void SerializeAddChild() override;
     // The child elements as one XML text, handed to _setContents.
     void SerializeContents() override;
+
+protected:
+    // The base step, then the constructor, the attributes, the contents
+    // and addChild: the order of the kinds that carry child elements.
+    int SerializeWithContents(const Cy_XmlNode& node);
 };
 
 }  // namespace lumemit
