@@ -47,6 +47,7 @@ void CSerializeChartSeriesSet::SerializeInner()
         serializer.SetParentExpr(m_parentExpr);
         serializer.SetOutput(m_output);
         serializer.SetEventOutput(m_eventOutput);
+        serializer.UseMemberList(m_givenMemberList);
         (void)serializer.Serialize(child);
     }
 }

@@ -29,6 +29,18 @@ Cy_XString InnerDatasetVariable(const Cy_XString& name)
     return variable;
 }
 
+Cy_XString CSerializeItemContainer::ComponentReference()
+{
+    if (m_id.IsEmpty() || (IsHandlerPath(m_id) && m_id.Find('.') < 0))
+        return GetObjectExpr(true);
+    // An id that is not one identifier is reached as a named member.
+    Cy_XString reference = m_parentExpr.IsEmpty() ? Cy_XString("this") : m_parentExpr;
+    reference += "[\"";
+    reference += EscapeScriptString(m_id);
+    reference += "\"]";
+    return reference;
+}
+
 int CSerializeItemContainer::Serialize(const Cy_XmlNode& node)
 {
     if (!CSerializeBaseComponent::Serialize(node))
@@ -53,7 +65,7 @@ void CSerializeItemContainer::SerializeInner()
     Cy_XString contents;
     for (Cy_XmlNode child(inner.GetFirstChild()); !child.IsNull(); child.SetNode(child.GetNext()))
         contents += XmlElementTextWithContent(child);
-    Write(ScriptNewDatasetVar(variable, EscapeScriptString(name), GetObjectExpr(true)));
+    Write(ScriptNewDatasetVar(variable, EscapeScriptString(name), ComponentReference()));
     Write(ScriptSetContents(variable, EscapeScriptString(contents)));
     Write(ScriptSetInnerDataset(variable));
 }

@@ -15,6 +15,12 @@ public:
     int Serialize(const Cy_XmlNode& node) override;
     // The inner dataset's three lines, or nothing without a child.
     void SerializeInner() override;
+
+private:
+    // The component as the inner dataset's parent: its full object
+    // expression, or the parent's member by name for an id that is not
+    // one identifier.
+    Cy_XString ComponentReference();
 };
 
 // The script variable for the text "<component>_<dataset>": every byte

@@ -27,7 +27,9 @@ int CSerializePlugin::Serialize(const Cy_XmlNode& node)
 
 void CSerializePlugin::SerializeAttributes()
 {
-    LayoutClassMaps classes(m_global);
+    // A member list given in place of the engine's answers for the
+    // instance too.
+    LayoutClassMaps classes = m_givenMemberList ? LayoutClassMaps::Fixed(m_givenMemberList) : LayoutClassMaps(m_global);
     HeldMemberMap held;
     classes.MemberMap(m_tagName, m_pluginElement, held);
     m_instanceMap = held.map;

@@ -64,7 +64,7 @@ TEST_F(EmitItemContainer, VariableIsOneIdentifier)
     for (const Row& row : rows)
         EXPECT_EQ(S(InnerDatasetVariable(X(row.name))), row.variable) << row.name;
     const std::string text = Run<CSerializeItemContainer>("<Combo id=\"c-1\"><Dataset id=\"9\"/></Combo>").main;
-    EXPECT_NE(text.find("var c_1_9 = new Dataset(\"c-1_9\", this.c-1);\nc_1_9._setContents(\"\");\n"
+    EXPECT_NE(text.find("var c_1_9 = new Dataset(\"c-1_9\", this[\"c-1\"]);\nc_1_9._setContents(\"\");\n"
                         "obj.set_innerdataset(c_1_9);\n"),
               std::string::npos)
         << text;
