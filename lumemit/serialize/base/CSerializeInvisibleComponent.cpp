@@ -40,6 +40,7 @@ void CSerializeInvisibleComponent::SerializeAttributes()
         Cy_XString value(m_element.GetAttrStr(i));
         if (IsPathMember(name) == 1)
             value = ToFileUrl(value, 0);
+        NoteAttribute(name, value);
         const int kind = GetMemberKind(name);
         if (kind == 0 && name.Compare("id") != 0)
             Write(ScriptObjSetter(name, PreparedValue(name, value), 0));

@@ -21,6 +21,9 @@ public:
     void SerializeContents() override;
 
 protected:
+    // Each attribute as the attribute writer reads it (a path member's
+    // backslashes already turned), for the kinds that remember some.
+    virtual void NoteAttribute(const Cy_XString& name, const Cy_XString& value) {}
     // The base step, then the constructor, the attributes, the contents
     // and addChild: the order of the kinds that carry child elements.
     int SerializeWithContents(const Cy_XmlNode& node);

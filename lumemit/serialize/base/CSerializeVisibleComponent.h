@@ -28,7 +28,7 @@ protected:
     // addChild and the contents: the order of the kinds with an inner part.
     int SerializeWithInner(const Cy_XmlNode& node);
     // One attribute or property list entry.
-    void SerializeEntry(const Cy_XString& name, const Cy_XString& value, int kind, bool fromList);
+    virtual void SerializeEntry(const Cy_XString& name, const Cy_XString& value, int kind, bool fromList);
     // A property entry (kind 0): nothing for the id and the position
     // names, the style lines for "style", else a setter when the member
     // list knows the name.

@@ -15,16 +15,8 @@ Cy_XString ChartContentsText(const Cy_XmlNode& chart)
     return out;
 }
 
-int CSerializeChart::Serialize(const Cy_XmlNode& node)
-{
-    if (!CSerializeBaseComponent::Serialize(node))
-        return 0;
-    SerializeCreate();
-    SerializeAttributes();
-    SerializeInner();
-    SerializeAddChild();
-    return 1;
-}
+// The contents step after addChild writes nothing for a visible kind.
+int CSerializeChart::Serialize(const Cy_XmlNode& node) { return SerializeWithInner(node); }
 
 void CSerializeChart::SerializeInner()
 {

@@ -3,7 +3,6 @@
 
 #include "lumemit/emit/ApplicationEmitters.h"
 #include "lumemit/emit/ObjectEmitters.h"
-#include "lumemit/services/ServiceFolders.h"
 #include "lumemit/text/TextEncoders.h"
 
 namespace lumemit {
@@ -14,27 +13,23 @@ void CSerializeDataset::SerializeAttributes()
 {
     // Setters and events as for every invisible object: a name the class
     // does not know is not written at all.
+    m_url = m_arguments = Cy_XString();
+    m_preload = 0;
     CSerializeInvisibleComponent::SerializeAttributes();
-
-    Cy_XString url, arguments;
-    int preload = 0;
-    const int count = m_element.GetAttrCount();
-    for (int i = 0; i < count; ++i) {
-        const Cy_XString name(m_element.GetAttrID(i));
-        Cy_XString value(m_element.GetAttrStr(i));
-        if (IsPathMember(name) == 1)
-            value = ToFileUrl(value, 0);
-        if (name.Compare("url") == 0)
-            url = value;
-        else if (name.Compare("arguments") == 0)
-            arguments = value;
-        else if (name.Compare("preload") == 0)
-            preload = value.ToBoolean();
-    }
     // The three go between double quotes of the preload list call.
-    if (preload)
-        m_preloadText =
-            ScriptAddDataPreload(EscapeScriptString(url), EscapeScriptString(m_id), EscapeScriptString(arguments));
+    if (m_preload)
+        m_preloadText = ScriptAddDataPreload(EscapeScriptString(m_url), EscapeScriptString(m_id),
+                                             EscapeScriptString(m_arguments));
+}
+
+void CSerializeDataset::NoteAttribute(const Cy_XString& name, const Cy_XString& value)
+{
+    if (name.Compare("url") == 0)
+        m_url = value;
+    else if (name.Compare("arguments") == 0)
+        m_arguments = value;
+    else if (name.Compare("preload") == 0)
+        m_preload = value.ToBoolean();
 }
 
 void CSerializeDataset::SerializeAddChild()

@@ -23,8 +23,14 @@ public:
     // the creator copies it after the run.
     const Cy_XString& PreloadText() const { return m_preloadText; }
 
+protected:
+    void NoteAttribute(const Cy_XString& name, const Cy_XString& value) override;
+
 private:
     Cy_XString m_preloadText;
+    Cy_XString m_url;
+    Cy_XString m_arguments;
+    int m_preload = 0;
 };
 
 class CSerializeGestureSet : public CSerializeInvisibleComponent {

@@ -92,21 +92,7 @@ Cy_XString GridFormatsText(const Cy_XmlNode& grid)
 
 int CSerializeGrid::Serialize(const Cy_XmlNode& node) { return SerializeWithInner(node); }
 
-void CSerializeGrid::SerializeAttributes()
-{
-    if (m_propertyList) {
-        for (const PropertyListEntry& entry : *m_propertyList)
-            SerializeGridEntry(entry.name, entry.value, entry.kind, true);
-        return;
-    }
-    const int count = m_element.GetAttrCount();
-    for (int i = 0; i < count; ++i) {
-        const Cy_XString name(m_element.GetAttrID(i));
-        SerializeGridEntry(name, Cy_XString(m_element.GetAttrStr(i)), GetMemberKind(name), false);
-    }
-}
-
-void CSerializeGrid::SerializeGridEntry(const Cy_XString& name, const Cy_XString& raw, int kind, bool fromList)
+void CSerializeGrid::SerializeEntry(const Cy_XString& name, const Cy_XString& raw, int kind, bool fromList)
 {
     Cy_XString value = raw;
     if (fromList) {

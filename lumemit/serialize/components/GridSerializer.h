@@ -13,12 +13,13 @@ public:
     using CSerializeVisibleComponent::CSerializeVisibleComponent;
 
     int Serialize(const Cy_XmlNode& node) override;
-    void SerializeAttributes() override;
     // obj._setContents with the formats text, written also when it is empty.
     void SerializeInner() override;
 
-private:
-    void SerializeGridEntry(const Cy_XString& name, const Cy_XString& value, int kind, bool fromList);
+protected:
+    // A layout's entries lose every backslash and their "formats"; an
+    // unknown "useinputpanel" goes whatever the road.
+    void SerializeEntry(const Cy_XString& name, const Cy_XString& value, int kind, bool fromList) override;
 };
 
 // The formats of a grid element as the runtime grid reads them, before

@@ -12,18 +12,7 @@
 
 namespace lumemit {
 
-int CSerializePlugin::Serialize(const Cy_XmlNode& node)
-{
-    if (!CSerializeBaseComponent::Serialize(node))
-        return 0;
-    m_pluginElement = node;
-    SerializeCreate();
-    SerializeAttributes();
-    SerializeInner();
-    SerializeAddChild();
-    SerializeContents();
-    return 1;
-}
+int CSerializePlugin::Serialize(const Cy_XmlNode& node) { return SerializeWithInner(node); }
 
 void CSerializePlugin::SerializeAttributes()
 {
@@ -31,7 +20,7 @@ void CSerializePlugin::SerializeAttributes()
     // instance too.
     LayoutClassMaps classes = m_givenMemberList ? LayoutClassMaps::Fixed(m_givenMemberList) : LayoutClassMaps(m_global);
     HeldMemberMap held;
-    classes.MemberMap(m_tagName, m_pluginElement, held);
+    classes.MemberMap(m_tagName, m_element, held);
     m_instanceMap = held.map;
     CSerializeVisibleComponent::SerializeAttributes();
     // The instance goes with the held map; keep no row of it.
@@ -51,7 +40,7 @@ void CSerializePlugin::WriteProperty(const Cy_XString& name, const Cy_XString& v
 
 void CSerializePlugin::SerializeInner()
 {
-    const Cy_XmlNode contents(m_pluginElement.IsNull() ? nullptr : m_pluginElement.GetFirstChild());
+    const Cy_XmlNode contents(m_element.IsNull() ? nullptr : m_element.GetFirstChild());
     const char* contentsName = contents.IsNull() ? nullptr : contents.GetName();
     if (!contentsName || std::strcmp(contentsName, "Contents") != 0)
         return;

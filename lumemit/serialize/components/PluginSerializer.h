@@ -22,7 +22,6 @@ protected:
     void WriteProperty(const Cy_XString& name, const Cy_XString& value) override;
 
 private:
-    Cy_XmlNode m_pluginElement;
     // The loaded instance's map while the attributes are written.
     Cy_ObjectMapPtr m_instanceMap;
 };
