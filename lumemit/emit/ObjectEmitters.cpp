@@ -31,9 +31,11 @@ Cy_XString ScriptNewComponent(EmitText className, EmitText id, EmitText position
         {"obj = new ", Of(className), "(\"", Of(id), "\", ", Of(positionArguments), ", ", Of(parent), ");\n"});
 }
 
-Cy_XString ScriptNewDatasetVar(EmitText name, EmitText arguments)
+Cy_XString ScriptNewDatasetVar(EmitText name, EmitText arguments) { return ScriptNewDatasetVar(name, name, arguments); }
+
+Cy_XString ScriptNewDatasetVar(EmitText variable, EmitText name, EmitText arguments)
 {
-    return EmitConcat({"var ", Of(name), " = new Dataset(\"", Of(name), "\", ", Of(arguments), ");\n"});
+    return EmitConcat({"var ", Of(variable), " = new Dataset(\"", Of(name), "\", ", Of(arguments), ");\n"});
 }
 
 Cy_XString ScriptNewBindItem(EmitText id, EmitText compId, EmitText propId, EmitText datasetId, EmitText columnId)

@@ -19,6 +19,9 @@ Cy_XString ScriptNewObjectVar(EmitText variable, EmitText className, EmitText id
 Cy_XString ScriptNewObject(EmitText className, EmitText id, EmitText arguments);
 Cy_XString ScriptNewComponent(EmitText className, EmitText id, EmitText positionArguments, EmitText parent);
 Cy_XString ScriptNewDatasetVar(EmitText name, EmitText arguments);
+// The same with a variable other than the dataset's name (which is
+// written between quotes, so escaped by the caller).
+Cy_XString ScriptNewDatasetVar(EmitText variable, EmitText name, EmitText arguments);
 Cy_XString ScriptNewBindItem(EmitText id, EmitText compId, EmitText propId, EmitText datasetId, EmitText columnId);
 Cy_XString ScriptAddDataset();
 // With an empty id the child's own name is the key.

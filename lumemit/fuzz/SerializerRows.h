@@ -58,9 +58,9 @@ public:
     }
 };
 
-// 1 when every line of the text is one statement: it ends with ";" and
-// no string literal is left open at its end (a raw line feed inside a
-// generated string would split one statement over two lines).
+// 1 when every line of the text is one statement or empty: it ends with
+// ";" and no string literal is left open at its end (a raw line feed
+// inside a generated string would split one statement over two lines).
 inline int IsOneStatementPerLine(const std::string& text)
 {
     bool inString = false;
@@ -78,7 +78,7 @@ inline int IsOneStatementPerLine(const std::string& text)
         }
         if (ch == '"')
             inString = true;
-        else if (ch == '\n' && last != ';')
+        else if (ch == '\n' && last != ';' && last != '\n')
             return 0;
         last = ch;
     }

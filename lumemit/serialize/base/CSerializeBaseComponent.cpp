@@ -56,7 +56,7 @@ int CSerializeBaseComponent::Serialize(const Cy_XmlNode& node)
         return 0;
     m_tagName = Cy_XString(node.GetName());
     m_id = Cy_XString(node.GetAttrStr("id"));
-    m_memberList = GetClassPropertyMap(m_global, m_tagName);
+    m_memberList = m_givenMemberList ? m_givenMemberList : GetClassPropertyMap(m_global, m_tagName);
     return 1;
 }
 

@@ -41,6 +41,11 @@ public:
     virtual void SerializeAddChild() = 0;
     virtual void SerializeContents() = 0;
 
+    // A member list that the base step takes in place of the engine's map
+    // of the element's class (the fuzz targets and oracles, which run
+    // without an engine); null to ask the engine again.
+    void UseMemberList(const Cy_ObjectMapPtr& memberList) { m_givenMemberList = memberList; }
+
     const Cy_XmlNode& Element() const { return m_element; }
     const Cy_XString& TagName() const { return m_tagName; }
     const Cy_XString& Id() const { return m_id; }
@@ -65,6 +70,7 @@ protected:
     Cy_XString m_parentExpr;
     Cy_XString* m_output = nullptr;
     Cy_XString* m_eventOutput = nullptr;
+    Cy_ObjectMapPtr m_givenMemberList;
 };
 
 // 1 when the text is a script name path: identifiers of ASCII letters,

@@ -10,6 +10,17 @@ namespace lumemit {
 
 int CSerializeInvisibleComponent::Serialize(const Cy_XmlNode& node) { return SerializeParts(node); }
 
+int CSerializeInvisibleComponent::SerializeWithContents(const Cy_XmlNode& node)
+{
+    if (!CSerializeBaseComponent::Serialize(node))
+        return 0;
+    SerializeCreate();
+    SerializeAttributes();
+    SerializeContents();
+    SerializeAddChild();
+    return 1;
+}
+
 void CSerializeInvisibleComponent::SerializeCreate()
 {
     Write(ScriptNewObject(m_tagName, EscapeScriptString(m_id), Cy_XString("this")));
@@ -29,6 +40,7 @@ void CSerializeInvisibleComponent::SerializeAttributes()
         Cy_XString value(m_element.GetAttrStr(i));
         if (IsPathMember(name) == 1)
             value = ToFileUrl(value, 0);
+        NoteAttribute(name, value);
         const int kind = GetMemberKind(name);
         if (kind == 0 && name.Compare("id") != 0)
             Write(ScriptObjSetter(name, PreparedValue(name, value), 0));

@@ -19,6 +19,14 @@ public:
     void SerializeAddChild() override;
     // The child elements as one XML text, handed to _setContents.
     void SerializeContents() override;
+
+protected:
+    // Each attribute as the attribute writer reads it (a path member's
+    // backslashes already turned), for the kinds that remember some.
+    virtual void NoteAttribute(const Cy_XString& name, const Cy_XString& value) {}
+    // The base step, then the constructor, the attributes, the contents
+    // and addChild: the order of the kinds that carry child elements.
+    int SerializeWithContents(const Cy_XmlNode& node);
 };
 
 }  // namespace lumemit

@@ -28,6 +28,18 @@ Cy_XString Coordinate(const Cy_XmlNode& element, const char* name)
 
 int CSerializeVisibleComponent::Serialize(const Cy_XmlNode& node) { return SerializeParts(node); }
 
+int CSerializeVisibleComponent::SerializeWithInner(const Cy_XmlNode& node)
+{
+    if (!CSerializeBaseComponent::Serialize(node))
+        return 0;
+    SerializeCreate();
+    SerializeAttributes();
+    SerializeInner();
+    SerializeAddChild();
+    SerializeContents();
+    return 1;
+}
+
 void CSerializeVisibleComponent::SerializeCreate()
 {
     const Cy_XString position = EscapeScriptString(PositionOrDefault(AttributeText(m_element, "position")));
@@ -71,6 +83,11 @@ void CSerializeVisibleComponent::SerializeEntry(const Cy_XString& name, const Cy
     default:
         return;
     }
+    WriteProperty(name, value);
+}
+
+void CSerializeVisibleComponent::WriteProperty(const Cy_XString& name, const Cy_XString& value)
+{
     if (name.Compare("id") == 0 || IsGeometryAttribute(name, 1))
         return;
     if (name.Compare("style") == 0)
@@ -82,6 +99,8 @@ void CSerializeVisibleComponent::SerializeEntry(const Cy_XString& name, const Cy
 void CSerializeVisibleComponent::SerializeAddChild() { Write(ScriptAddObjChild(m_parentExpr)); }
 
 void CSerializeVisibleComponent::SerializeContents() {}
+
+void CSerializeVisibleComponent::SerializeInner() {}
 
 void CSerializeVisibleComponent::SetPropertyList(const PropertyList* list) { m_propertyList = list; }
 

@@ -19,10 +19,20 @@ public:
     void SerializeAddChild() override;
     void SerializeContents() override;
     virtual void SetPropertyList(const PropertyList* list);
+    // What a kind writes beside the attributes (parameters, formats, an
+    // inner dataset); nothing for the plain component.
+    virtual void SerializeInner();
 
 protected:
+    // The base step, then the constructor, the attributes, the inner part,
+    // addChild and the contents: the order of the kinds with an inner part.
+    int SerializeWithInner(const Cy_XmlNode& node);
     // One attribute or property list entry.
-    void SerializeEntry(const Cy_XString& name, const Cy_XString& value, int kind, bool fromList);
+    virtual void SerializeEntry(const Cy_XString& name, const Cy_XString& value, int kind, bool fromList);
+    // A property entry (kind 0): nothing for the id and the position
+    // names, the style lines for "style", else a setter when the member
+    // list knows the name.
+    virtual void WriteProperty(const Cy_XString& name, const Cy_XString& value);
 
     const PropertyList* m_propertyList = nullptr;
 };

@@ -13,6 +13,12 @@
 #include "lumemit/emit/StyleEmitters.h"
 #include "lumemit/serialize/base/CSerializeInvisibleComponent.h"
 #include "lumemit/serialize/base/CSerializeVisibleComponent.h"
+#include "lumemit/serialize/components/ChartSerializers.h"
+#include "lumemit/serialize/components/DatasetSerializer.h"
+#include "lumemit/serialize/components/GridSerializer.h"
+#include "lumemit/serialize/components/HostedSerializers.h"
+#include "lumemit/serialize/components/ItemContainerSerializer.h"
+#include "lumemit/serialize/components/PluginSerializer.h"
 #include "lumemit/serialize/layout/CSerializeLayoutManager.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
 #include "lumemit/serialize/style/TranslateStyle.h"
@@ -22,6 +28,7 @@
 #include "lumbase/text/Cy_XStrArray.h"
 #include "lumv8base/script/Cy_ScriptContext.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
+#include "lumemit/fuzz/ContentsChecks.h"
 #include "lumemit/fuzz/SerializerRows.h"
 #include "lumscripttool/tests/oracles/NodeOracle.h"
 
@@ -34,6 +41,7 @@
 #include <sstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -329,6 +337,158 @@ TEST_F(EmitOracle, TheSerialisersTextsCompile)
         ASSERT_EQ(serializer.Serialize(source.Element()), 1);
         ASSERT_EQ(CompileError(S(main) + S(events)), "") << xml << "\n" << S(main) << S(events);
     }
+}
+
+// The component kinds' texts: the committed expected texts of the sample
+// forms, and every kind over generated elements (attributes and nested
+// children of any value), with the fixed rows. Each text compiles, and
+// each contents string, read back, parses as XML holding the elements and
+// attribute values of the input's kept part.
+std::string ComponentAttributes(Inputs& in)
+{
+    static const char* const names[] = {"id", "left", "text", "onclick", "image", "url", "preload", "arguments",
+                                        "name", "value", "size", "x"};
+    std::string text;
+    bool used[sizeof names / sizeof names[0]] = {};
+    const size_t count = in.Pick(5);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t name = in.Pick(sizeof names / sizeof names[0]);
+        if (used[name])
+            continue;
+        used[name] = true;
+        const std::string value = name == 6 ? std::string(in.Pick(2) ? "true" : "0")
+                                  : in.Pick(3)  ? in.RawValue()
+                                                : S(in.Identifier());
+        text += std::string(" ") + names[name] + "=\"" + S(EscapeXmlText(X(value))) + "\"";
+    }
+    return text;
+}
+
+std::string ComponentTree(Inputs& in, int depth)
+{
+    static const char* const tags[] = {"Format", "Columns", "Rows", "Band", "Cell", "Col", "Param", "PARAM",
+                                       "Contents", "PersistData", "ChartAxis", "Dataset"};
+    std::string xml;
+    const size_t count = depth > 4 ? 0 : in.Pick(4);
+    for (size_t i = 0; i < count; ++i) {
+        const std::string tag = tags[in.Pick(sizeof tags / sizeof tags[0])];
+        const std::string inner = in.Pick(3) ? ComponentTree(in, depth + 1) : S(EscapeXmlText(X(in.RawValue())));
+        xml += "<" + tag + ComponentAttributes(in) + (inner.empty() ? "/>" : ">" + inner + "</" + tag + ">");
+    }
+    return xml;
+}
+
+// The elements and attribute values under a node, text left out.
+std::string Outline(const xmlNode* node)
+{
+    std::string text;
+    for (const xmlNode* child = node ? node->children : nullptr; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        text += "<" + std::string(reinterpret_cast<const char*>(child->name));
+        for (const xmlAttr* attr = child->properties; attr; attr = attr->next) {
+            xmlChar* value = xmlNodeGetContent(reinterpret_cast<const xmlNode*>(attr));
+            text += " " + std::string(reinterpret_cast<const char*>(attr->name)) + "=" +
+                    (value ? reinterpret_cast<const char*>(value) : "");
+            xmlFree(value);
+        }
+        text += ">" + Outline(child) + "</>";
+    }
+    return text;
+}
+
+std::string OutlineOf(const std::string& elements)
+{
+    xmlDocPtr doc = ParsedElements(elements);
+    if (!doc)
+        return "not well-formed";
+    std::string text = Outline(xmlDocGetRootElement(doc));
+    xmlFreeDoc(doc);
+    return text;
+}
+
+// The outline of the input's part a chart keeps: every child's subtree.
+std::string ChartKeptOutline(const std::string& component)
+{
+    xmlDocPtr doc = xmlReadMemory(component.data(), int(component.size()), "c.xml", "UTF-8", XML_PARSE_NONET);
+    if (!doc)
+        return "input not well-formed";
+    std::string text = Outline(xmlDocGetRootElement(doc));
+    xmlFreeDoc(doc);
+    return text;
+}
+
+TEST_F(EmitOracle, TheComponentKindsTextsCompileAndTheirContentsParse)
+{
+    for (const char* name : {"entry.components.js", "list.components.js"}) {
+        const std::string text = FixtureText(std::string("serialize/components/expected/") + name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(CompileError(text), "") << name;
+        for (const std::string& contents : ContentsStrings(text))
+            EXPECT_NE(OutlineOf(contents), "not well-formed") << contents;
+    }
+    Inputs in(52123);
+    for (int round = 0; round < 300; ++round) {
+        const std::string children = ComponentTree(in, 0);
+        const std::string attributes = ComponentAttributes(in);
+        const auto element = [&](const char* tag) {
+            return "<" + std::string(tag) + attributes + ">" + children + "</" + tag + ">";
+        };
+        const auto run = [&](auto serializer, const std::string& xml, const char* parent) {
+            ComponentSource source;
+            EXPECT_TRUE(source.LoadXml(X(xml))) << xml;
+            Cy_XString main, events;
+            serializer->UseMemberList(FuzzRowsMap());
+            serializer->SetParentExpr(X(parent));
+            serializer->SetOutput(main);
+            if (round % 2)
+                serializer->SetEventOutput(events);
+            EXPECT_EQ(serializer->Serialize(source.Element()), 1);
+            std::string text = S(main) + S(events);
+            if constexpr (std::is_same_v<decltype(serializer), std::unique_ptr<CSerializeDataset>>)
+                text += S(serializer->PreloadText());
+            EXPECT_EQ(CompileError(text), "") << xml << "\n" << text;
+            return ContentsStrings(S(main));
+        };
+        const std::vector<std::string> chart = run(std::make_unique<CSerializeChart>(nullptr), element("Chart"), "this");
+        ASSERT_EQ(chart.size(), 1u);
+        EXPECT_EQ(OutlineOf(chart[0]), ChartKeptOutline(element("Chart"))) << element("Chart");
+        const std::vector<std::string> grid = run(std::make_unique<CSerializeGrid>(nullptr), element("Grid"), "p");
+        ASSERT_EQ(grid.size(), 1u);
+        EXPECT_NE(OutlineOf(grid[0]), "not well-formed") << grid[0];
+        for (const char* tag : {"ActiveX", "AppletComp"}) {
+            std::vector<std::string> params = tag[0] == 'A' && tag[1] == 'c'
+                                                  ? run(std::make_unique<CSerializeActiveX>(nullptr), element(tag), "p")
+                                                  : run(std::make_unique<CSerializeApplet>(nullptr), element(tag), "p");
+            ASSERT_EQ(params.size(), 1u);
+            EXPECT_NE(OutlineOf(params[0]), "not well-formed") << params[0];
+        }
+        for (const std::string& contents : run(std::make_unique<CSerializeDataset>(nullptr), element("Dataset"),
+                                               round % 3 ? "this" : "application"))
+            EXPECT_NE(OutlineOf(contents), "not well-formed") << contents;
+        for (const std::string& contents :
+             run(std::make_unique<CSerializeItemContainer>(nullptr), element("Combo"), "this.div00"))
+            EXPECT_NE(OutlineOf(contents), "not well-formed") << contents;
+        run(std::make_unique<CSerializeChartSeriesSet>(nullptr), element("ChartSeriesSet"), "this");
+        run(std::make_unique<CSerializeChartSeries>(nullptr), element("ChartSeries"), "this.c");
+        run(std::make_unique<CSerializePlugin>(nullptr), element("Plugin"), "this");
+        if (HasFailure())
+            return;
+    }
+}
+
+// The grid's kept part, element for element: the names normalised, one
+// level of sub-cells, other format children and all text gone.
+TEST_F(EmitOracle, TheGridFormatsKeepTheirElementsAndValues)
+{
+    const std::string grid = "<Grid><Formats><Format id=\"a&quot;&lt;\"><Columns><Col size=\"1\"/></Columns><Rows>"
+                             "<x size=\"&amp;\"/></Rows><BAND id=\"b\"><c text=\"&#10;\"><Cell t=\"'\">x<Cell/></Cell>"
+                             "</c></BAND><Other/></Format></Formats></Grid>";
+    ComponentSource source;
+    ASSERT_TRUE(source.LoadXml(X(grid)));
+    EXPECT_EQ(OutlineOf(S(GridFormatsText(source.Element()))),
+              "<Formats><Format id=a\"<><Columns><Column size=1></></><Rows><Row size=&></></>"
+              "<Band id=b><Cell text=\n><Cell t='></></></></></>");
 }
 
 // A form of generated layouts: owner and layout attributes, components

@@ -6,17 +6,11 @@
 #include "lumemit/serialize/layout/LayoutNodeStructs.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
 
+#include "lumemit/tests/serialize/PluginHostFixture.h"
 #include "lumemit/tests/serialize/SerializeTestSupport.h"
-#include "lumemit/tests/support/EngineClasses.h"
-#include "platform/com/tests/controls/AxSiteControl.h"
-#include "platform/com/tests/controls/AxTestTypeLib.h"
-#include "TempRegistryStore.h"
-
-#include "platform/com/ClassRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,32 +23,11 @@ using SerializeTestSupport::X;
 
 using Entry = std::tuple<std::string, std::string, int>;
 
-class EmitLayoutPlugin : public EngineClassesSupport::WidgetClasses {
-protected:
-    void SetUp() override
-    {
-        WidgetClasses::SetUp();
-        store = std::make_unique<plat_test::TempRegistryStore>();
-        ASSERT_TRUE(store->Ready());
-        ASSERT_EQ(RegisterInprocTypeLib(ax_test::AxTestTypeLibTable()), S_OK);
-        ax_test::AxSiteControl::RegisterClasses();
-        olehost = plat::LoadModule("lumolehost");
-        ASSERT_NE(olehost, nullptr);
-        ASSERT_EQ(global->RegisterModuleClasses(olehost), 0);
-    }
-    void TearDown() override
-    {
-        ax_test::AxSiteControl::RevokeClasses();
-        (void)RevokeInprocTypeLib(u"AxTestLib");
-        WidgetClasses::TearDown();
-        if (olehost)
-            plat::FreeModule(olehost);
-        store.reset();
-    }
+class EmitLayoutPlugin : public SerializeTestSupport::PluginHost {};
 
-    std::unique_ptr<plat_test::TempRegistryStore> store;
-    plat::ModuleHandle olehost = nullptr;
-};
+}  // namespace LayoutPluginTest
+
+using namespace LayoutPluginTest;
 
 TEST_F(EmitLayoutPlugin, MembersComeFromTheLoadedControl)
 {
@@ -85,5 +58,3 @@ TEST_F(EmitLayoutPlugin, MembersComeFromTheLoadedControl)
         EXPECT_EQ(ax_test::AxTestControl::Alive(), alive);
     }
 }
-
-}  // namespace LayoutPluginTest
