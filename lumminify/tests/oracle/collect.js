@@ -31,7 +31,10 @@ function walk(dir) {
             while ((m = re.exec(text))) {
                 if (!m[1].trim())
                     continue;
-                fs.writeFileSync(path.join(out, `${flat}.${n++}.js`), m[1]);
+                // An include statement is the runtime's, not JavaScript's:
+                // the corpus runs on Node, so it keeps the script without it.
+                const script = m[1].replace(/^[ \t]*include[ \t]+"[^"\n]*"[ \t]*;?/gm, "");
+                fs.writeFileSync(path.join(out, `${flat}.${n++}.js`), script);
                 count++;
             }
         } else if (/\.js$/i.test(name)) {
