@@ -22,6 +22,8 @@ class CTiTypedefItem;
 
 namespace lumide::project {
 
+class DesignGlobalTools;
+
 // String 16503, shown when a referenced project file is missing.
 inline constexpr const char* kMissingProjectFileText = "%s is not exist. Automatically %s will be created.";
 
@@ -87,7 +89,26 @@ public:
     // difference is logged and answers 0.
     int CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool checkGlobals) const;
 
+    // ---- items (items/FileItems.cpp) ----
+    // The design-time engines told of added variables and images (may be
+    // null; not owned).
+    void SetDesignTools(DesignGlobalTools* tools) { m_designTools = tools; }
+    DesignGlobalTools* GetDesignTools() const { return m_designTools; }
+    // The child of parent of the type whose text is the text (a leading
+    // file URL scheme taken off; without case for services, variables and
+    // layout folders) or a new one inserted after `after` and prepared by
+    // its type: components and style sheets get their file, datasets
+    // their columns, variables and images their design-time entry. Null
+    // when a style sheet has no application or form above it.
+    HTREEITEM AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
+                          HTREEITEM after = TVI_LAST);
+    // The child of parent of the type whose text is the text, as
+    // AddFileItem compares them; null when there is none.
+    HTREEITEM FindChildItem(HTREEITEM parent, int type, const char* text) const;
+
 private:
+    // Gives a new item its file at path, stamped now.
+    void AttachFile(HTREEITEM item, const char* path);
     // The object of the service item of that prefix, or null.
     CTiObject* ServiceObject(const char* prefix) const;
 
@@ -96,6 +117,7 @@ private:
     CTiTypedefItem* m_typedefItem = nullptr;
     CTiGlobalvarsItem* m_globalvarsItem = nullptr;
     CTiADLItem* m_activeAdlItem = nullptr;
+    DesignGlobalTools* m_designTools = nullptr;
     Cy_XString m_projectFolder;
 };
 
