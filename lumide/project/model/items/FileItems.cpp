@@ -11,6 +11,7 @@
 // service.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/paths/FileUrls.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/tree/ItemTypes.h"
@@ -48,18 +49,6 @@ bool TextsMatch(int type, const char* childText, const char* text)
     return ComparesWithoutCase(type) ? CompareStrNoCase(childText, text) == 0 : CompareStr(childText, text) == 0;
 }
 
-Cy_XString AttributeText(_xmlNode* element, const char* name)
-{
-    Cy_XString value;
-    if (!element)
-        return value;
-    if (xmlChar* raw = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name))) {
-        value = reinterpret_cast<const char*>(raw);
-        xmlFree(raw);
-    }
-    return value;
-}
-
 } // namespace
 
 HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char* text) const
@@ -70,6 +59,15 @@ HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char
             return child;
     }
     return nullptr;
+}
+
+HTREEITEM CBarProjectModel::FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element)
+{
+    for (HTREEITEM child = m_tree.GetChildItem(parent); child; child = m_tree.GetNextSiblingItem(child)) {
+        if (m_tree.GetItemType(child) == type)
+            return child;
+    }
+    return m_tree.InsertItem(text, type, element, 0, parent, TVI_LAST);
 }
 
 void CBarProjectModel::AttachFile(HTREEITEM item, const char* path)
@@ -111,9 +109,9 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
     case kItemScriptComponent:
     case kItemScriptComponent + 1:
     case kItemUserFormComponent: {
-        Cy_XString module = AttributeText(element, "module");
+        std::string module = AttributeOf(element, "module");
         Cy_XString path;
-        if (!module.IsEmpty() && ResolveServiceUrl(module, &path, nullptr))
+        if (!module.empty() && ResolveServiceUrl(module.c_str(), &path, nullptr))
             AttachFile(item, path);
         break;
     }

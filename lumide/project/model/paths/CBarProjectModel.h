@@ -13,6 +13,7 @@
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumdesignkit/project/CBasicCompList.h"
 
 struct _xmlNode;
 class CTiADLItem;
@@ -23,6 +24,7 @@ class CTiTypedefItem;
 namespace lumide::project {
 
 class DesignGlobalTools;
+class ProjectFrame;
 
 // String 16503, shown when a referenced project file is missing.
 inline constexpr const char* kMissingProjectFileText = "%s is not exist. Automatically %s will be created.";
@@ -105,6 +107,27 @@ public:
     // The child of parent of the type whose text is the text, as
     // AddFileItem compares them; null when there is none.
     HTREEITEM FindChildItem(HTREEITEM parent, int type, const char* text) const;
+    // The first child of parent of the type, else a new last child with the
+    // text and element.
+    HTREEITEM FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element);
+
+    // ---- the type definition (load/TypeDefinitionLoader.cpp) ----
+    // The main frame (may be null; not owned).
+    void SetFrame(ProjectFrame* frame) { m_frame = frame; }
+    // The component classes the type definition declares; the main frame's
+    // list is a copy sharing the entries.
+    CBasicCompList& GetComponentList() { return m_components; }
+    // Inserts "TypeDefinition" under parent and loads the file at path
+    // (relative to the project folder) into it after its version check;
+    // 1 loaded, 0 not.
+    int LoadTypeDefinition(const char* path, HTREEITEM parent);
+    int LoadTypedefComponents(_xmlNode* components, HTREEITEM typedefItem);
+    int LoadTypedefUpdates(_xmlNode* updates, HTREEITEM typedefItem);
+    // Appends a user component (type "Script" or "Composite") to the type
+    // definition, saves it, shows it in the tree and the toolbox and
+    // opens its source; 1 added.
+    int AddTypedefComponent(const char* id, const char* modulePath, const char* type);
+    int AddComponentToToolbox(const char* id, const char* className, const char* type);
 
 private:
     // Gives a new item its file at path, stamped now.
@@ -118,6 +141,8 @@ private:
     CTiGlobalvarsItem* m_globalvarsItem = nullptr;
     CTiADLItem* m_activeAdlItem = nullptr;
     DesignGlobalTools* m_designTools = nullptr;
+    ProjectFrame* m_frame = nullptr;
+    CBasicCompList m_components;
     Cy_XString m_projectFolder;
 };
 

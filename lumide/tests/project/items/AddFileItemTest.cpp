@@ -3,13 +3,13 @@
 // each kind are prepared: component and style sheet files, and the
 // design-time entries of variables and images.
 #include "lumide/project/model/paths/CBarProjectModel.h"
-#include "lumide/project/model/ports/DesignGlobalTools.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
+#include "tests/project/doubles/RecordingPorts.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -30,15 +30,6 @@ constexpr const char* kTypeDefinition =
     "</Components><Services>"
     "<Service prefixid=\"Base\" type=\"form\" url=\"./Base/\"/>"
     "</Services><Variables><Variable id=\"v\"/><Image id=\"logo\"/></Variables></TypeDefinition>";
-
-struct RecordingTools : lumide::project::DesignGlobalTools {
-    void AddGlobalItem(_xmlNode* element, const char* elementName, const char* itemName) override
-    {
-        calls.push_back(std::string(elementName) + " " + itemName);
-        (void)element;
-    }
-    std::vector<std::string> calls;
-};
 
 class ProjectAddFileItem : public model_test_support::ModelTest {
 protected:
@@ -84,7 +75,7 @@ protected:
     xmlDoc* doc = nullptr;
     _xmlNode *components = nullptr, *services = nullptr, *variables = nullptr;
     CBarProjectModel model;
-    RecordingTools tools;
+    project_doubles::RecordingDesignTools tools;
     HTREEITEM root = nullptr, typedefTree = nullptr, base = nullptr, application = nullptr;
 };
 
@@ -159,7 +150,7 @@ TEST_F(ProjectAddFileItem, VariablesAndImagesReachTheDesignTimeEngines)
     model.AddFileItem("V", variable, 16, globals);  // found: told once
     model.AddFileItem("logo", variable->next, 18, globals);
     model.AddFileItem("x", nullptr, 38, globals);
-    EXPECT_EQ(tools.calls, (std::vector<std::string>{"Variable v", "Image logo"}));
+    EXPECT_EQ(tools.calls, (std::vector<std::string>{"AddGlobalItem Variable v", "AddGlobalItem Image logo"}));
 }
 
 } // namespace add_file_item_test
