@@ -27,15 +27,6 @@ namespace lumide::project {
 
 namespace {
 
-constexpr int kItemComponentFile = 5;
-constexpr int kItemScriptComponent = 6;
-constexpr int kItemUserFormComponent = 8;
-constexpr int kItemDataset = 13;
-constexpr int kItemVariable = 16;
-constexpr int kItemImage = 18;
-constexpr int kItemStyleSheet = 34;
-constexpr int kItemApplication = 21;
-constexpr int kItemLayoutFolder = 39;
 
 bool ComparesWithoutCase(int type)
 {
@@ -107,7 +98,7 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
         return nullptr;
     switch (type) {
     case kItemScriptComponent:
-    case kItemScriptComponent + 1:
+    case kItemCompositeComponent:
     case kItemUserFormComponent: {
         std::string module = AttributeOf(element, "module");
         Cy_XString path;

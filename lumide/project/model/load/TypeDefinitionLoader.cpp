@@ -9,6 +9,7 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
@@ -24,10 +25,6 @@ namespace lumide::project {
 
 namespace {
 
-constexpr int kItemTypeDefinition = 1;
-constexpr int kItemComponentFolder = 4;
-constexpr int kItemUpdateFolder = 9;
-constexpr int kItemUpdate = 10;
 constexpr uint32_t kTypedefOpenFlags = 111;
 constexpr uint32_t kIdsFailToSaveFile = 16557;
 constexpr int kCompositeImage = 56;
@@ -36,12 +33,12 @@ constexpr int kComponentImage = 18;
 int ComponentItemType(const char* type)
 {
     if (CompareStrNoCase(type, "Script") == 0)
-        return 6;
+        return kItemScriptComponent;
     if (CompareStrNoCase(type, "Composite") == 0)
-        return 7;
+        return kItemCompositeComponent;
     if (CompareStrNoCase(type, "UserForm") == 0)
-        return 8;
-    return 5;
+        return kItemUserFormComponent;
+    return kItemComponentFile;
 }
 
 _xmlNode* FirstChildNamed(_xmlNode* parent, const char* name)
@@ -154,7 +151,7 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
         folder = m_tree.GetItemType(child) == kItemComponentFolder ? child : nullptr;
     if (!folder)
         return 0;
-    const int itemType = CompareStrNoCase(type, "Composite") == 0 ? 7 : 6;
+    const int itemType = CompareStrNoCase(type, "Composite") == 0 ? kItemCompositeComponent : kItemScriptComponent;
     HTREEITEM item = m_tree.InsertItem(id, itemType, element, 0, folder, TVI_LAST);
     AttachFile(item, modulePath ? modulePath : "");
     m_tree.ExpandItem(typedefTree, TRUE);
@@ -163,7 +160,7 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
         return 0;
     bool opened = false;
     if (m_frame)
-        opened = itemType == 6 ? m_frame->OpenScriptView(modulePath, item) : m_frame->OpenFormItem(item);
+        opened = itemType == kItemScriptComponent ? m_frame->OpenScriptView(modulePath, item) : m_frame->OpenFormItem(item);
     if (!opened)
         return 0;
     return AddComponentToToolbox(id, id, type);

@@ -129,6 +129,21 @@ public:
     int AddTypedefComponent(const char* id, const char* modulePath, const char* type);
     int AddComponentToToolbox(const char* id, const char* className, const char* type);
 
+    // ---- the global variables (load/GlobalVariablesLoader.cpp) ----
+    // Inserts "GlobalVariables" under parent (after the type definition)
+    // and loads the file the path or service URL names; 1 loaded, 0 not,
+    // leaving no item.
+    int LoadGlobalVariables(const char* path, HTREEITEM parent);
+    // The datasets, variables and objects of the file under their folders
+    // (images only through LoadGlobalImages).
+    int LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem);
+    int LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem);
+    int ReloadGlobalImages();
+    // Appends an object of the class to the file's root, named class_N by
+    // the first free N, under "Objects", with its undo step; the new item,
+    // or null when the selection is outside the global variables.
+    HTREEITEM InsertGlobalObject(const char* className);
+
 private:
     // Gives a new item its file at path, stamped now.
     void AttachFile(HTREEITEM item, const char* path);
