@@ -41,20 +41,6 @@ int ComponentItemType(const char* type)
     return kItemComponentFile;
 }
 
-_xmlNode* FirstChildNamed(_xmlNode* parent, const char* name)
-{
-    for (_xmlNode* child = parent ? parent->children : nullptr; child; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && CompareStr(reinterpret_cast<const char*>(child->name), name) == 0)
-            return child;
-    }
-    return nullptr;
-}
-
-void SetAttribute(_xmlNode* element, const char* name, const char* value)
-{
-    xmlSetProp(element, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value));
-}
-
 } // namespace
 
 int CBarProjectModel::LoadTypeDefinition(const char* path, HTREEITEM parent)
@@ -129,11 +115,11 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
     }
 
     _xmlNode* element = xmlNewChild(components, nullptr, reinterpret_cast<const xmlChar*>("Component"), nullptr);
-    SetAttribute(element, "id", id);
-    SetAttribute(element, "type", type);
-    SetAttribute(element, "classname", id);
-    SetAttribute(element, "module", module);
-    SetAttribute(element, "version", "1000");
+    SetAttributeText(element, "id", id);
+    SetAttributeText(element, "type", type);
+    SetAttributeText(element, "classname", id);
+    SetAttributeText(element, "module", module);
+    SetAttributeText(element, "version", "1000");
     Cy_XString text;
     SaveDOM(m_typedefItem->GetDocument(), text);
     if (CTiFile::WriteFile(typedefPath, text, 65001) < 0) {
@@ -171,9 +157,9 @@ int CBarProjectModel::AddComponentToToolbox(const char* id, const char* classNam
     _xmlNode* entryNode = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Component"));
     if (!entryNode)
         return 0;
-    SetAttribute(entryNode, "id", id);
-    SetAttribute(entryNode, "classname", className);
-    SetAttribute(entryNode, "type", type);
+    SetAttributeText(entryNode, "id", id);
+    SetAttributeText(entryNode, "classname", className);
+    SetAttributeText(entryNode, "type", type);
     int index = m_components.AddComponent(entryNode, nullptr, 0);
     xmlFreeNode(entryNode);
     _BASIC_COMP_INFO_* entry = m_components.Items(index);

@@ -111,6 +111,20 @@ public:
     // text and element.
     HTREEITEM FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element);
 
+    // ---- item objects and the frame tree (items/ItemObjects.cpp) ----
+    // The engine object of an item, filled from its element and attached
+    // to its project object; null when the kind has none or it cannot be
+    // made. The caller does not hold the result.
+    Cy_Object* CreateItemObject(HTREEITEM item, int type, Cy_Object* parent);
+    // The frames below a frame element (a TabFrame: its pages only; a
+    // ChildFrame's children are never walked).
+    void LoadFrameChildren(_xmlNode* element, HTREEITEM item, Cy_Object* object, int depth = 0);
+    // The first frame of a MainFrame and its application menu.
+    void LoadMainFrameContents(_xmlNode* mainFrame, HTREEITEM item);
+    // A MainFrame element with the attributes a new one starts with,
+    // appended to layout.
+    static _xmlNode* AppendNewMainFrame(_xmlNode* layout);
+
     // ---- the type definition (load/TypeDefinitionLoader.cpp) ----
     // The main frame (may be null; not owned).
     void SetFrame(ProjectFrame* frame) { m_frame = frame; }

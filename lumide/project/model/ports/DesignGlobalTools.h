@@ -5,6 +5,7 @@
 // registered.
 #pragma once
 
+class Cy_Object;
 struct _xmlNode;
 
 namespace lumide::project {
@@ -18,6 +19,11 @@ public:
     // A component was added to the type definition; -1 when the engines'
     // type definition refused it.
     virtual int AddComponent(_xmlNode* component) = 0;
+    // A new engine object for an item of the type standing for element
+    // (frames, datasets, variables, images, global objects, tray popup
+    // items), below parent; null when the engines make none. Failures are
+    // reported through the engines' own system-error path.
+    virtual Cy_Object* CreateItemObject(int type, _xmlNode* element, Cy_Object* parent) = 0;
 };
 
 } // namespace lumide::project

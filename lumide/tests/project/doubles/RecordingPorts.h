@@ -6,6 +6,7 @@
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumdesignkit/project/CBasicCompList.h"
 
 #include <string>
@@ -23,8 +24,18 @@ struct RecordingDesignTools : lumide::project::DesignGlobalTools {
         calls.push_back("AddComponent");
         return addComponentResult;
     }
+    // A plain object for the types listed in makesObjectsFor.
+    Cy_Object* CreateItemObject(int type, _xmlNode*, Cy_Object* parent) override
+    {
+        calls.push_back("CreateItemObject " + std::to_string(type) + (parent ? " with parent" : ""));
+        for (int t : makesObjectsFor)
+            if (t == type)
+                return new Cy_Object;
+        return nullptr;
+    }
     std::vector<std::string> calls;
     int addComponentResult = 0;
+    std::vector<int> makesObjectsFor;
 };
 
 struct RecordingFrame : lumide::project::ProjectFrame {
