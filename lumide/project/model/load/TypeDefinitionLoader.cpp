@@ -6,6 +6,7 @@
 // the IDE is written into the file at once and shown in tree and toolbox.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/base/IdeState.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
@@ -26,7 +27,6 @@ namespace lumide::project {
 namespace {
 
 constexpr uint32_t kTypedefOpenFlags = 111;
-constexpr uint32_t kIdsFailToSaveFile = 16557;
 constexpr int kCompositeImage = 56;
 constexpr int kComponentImage = 18;
 
@@ -123,9 +123,7 @@ int CBarProjectModel::AddTypedefComponent(const char* id, const char* modulePath
     Cy_XString text;
     SaveDOM(m_typedefItem->GetDocument(), text);
     if (CTiFile::WriteFile(typedefPath, text, 65001) < 0) {
-        Cy_XString line;
-        line.Format("Fail to save file : \"%s\"", typedefPath.GetString());
-        AddOutputLine(0, kIdsFailToSaveFile, line);
+        ReportSaveFailure(typedefPath);
         xmlUnlinkNode(element);
         xmlFreeNode(element);
         return 0;

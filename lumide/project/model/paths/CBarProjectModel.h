@@ -43,6 +43,7 @@ public:
     CTiTypedefItem* GetTypedefItem() const { return m_typedefItem; }
     CTiGlobalvarsItem* GetGlobalvarsItem() const { return m_globalvarsItem; }
     CTiProjectItem* GetProjectItem() const { return m_projectItem; }
+    CTiADLItem* GetActiveAdlItem() const { return m_activeAdlItem; }
 
     // The project folder ("" with no project), with trailing a "/".
     Cy_XString& GetProjectFolder(Cy_XString& out, bool trailing) const;
@@ -124,6 +125,28 @@ public:
     // A MainFrame element with the attributes a new one starts with,
     // appended to layout.
     static _xmlNode* AppendNewMainFrame(_xmlNode* layout);
+
+    // ---- applications (load/Applications.cpp) ----
+    // Makes the item's application the active one: bold in the tree, named
+    // by the project's active_adl (saved, then generated, when it changed),
+    // the design-time engines set up for it.
+    void SetActiveAdl(HTREEITEM item, bool refresh);
+    // The first application item that is not the active one, made active.
+    HTREEITEM ActivateAnotherAdl();
+    // The project's ADL element of the id (exact) gets the attribute;
+    // 1 when written, 0 for an empty id, name or value.
+    int SetAdlAttribute(const char* id, const char* name, const char* value);
+    void RenameAdlInProject(const char* oldPath, const char* newPath);
+    // The project's ADL element of the id (without case) goes.
+    void RemoveAdlFromProject(const char* id);
+    // A new application file (version 1.2) naming the project's type
+    // definition and global variables relative to its folder: the length
+    // written, 0 for nothing, -1 on failure.
+    int WriteNewAdlFile(const char* id, const char* path);
+    // A tray's popup menu items as type-37 children of item.
+    int AddTrayPopupItems(_xmlNode* tray, HTREEITEM item);
+    // The active application's style sheet item of the file, or null.
+    HTREEITEM FindActiveAdlStyleItem(const char* path) const;
 
     // ---- the type definition (load/TypeDefinitionLoader.cpp) ----
     // The main frame (may be null; not owned).

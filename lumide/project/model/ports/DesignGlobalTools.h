@@ -24,6 +24,9 @@ public:
     // items), below parent; null when the engines make none. Failures are
     // reported through the engines' own system-error path.
     virtual Cy_Object* CreateItemObject(int type, _xmlNode* element, Cy_Object* parent) = 0;
+    // The engines rebuilt for the active application's screens, the
+    // screenless one loading its file.
+    virtual void SetupForApplication(const char* adlPath) = 0;
 };
 
 } // namespace lumide::project

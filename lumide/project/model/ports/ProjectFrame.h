@@ -28,6 +28,11 @@ public:
     // opened.
     virtual bool OpenScriptView(const char* path, HTREEITEM item) = 0;
     virtual bool OpenFormItem(HTREEITEM item) = 0;
+    // The active application changed: the launch toolbar's list, the
+    // theme of the open design views, the generated application file.
+    virtual void RefreshLaunchToolbar() = 0;
+    virtual void ApplyApplicationTheme() = 0;
+    virtual void GenerateApplication(const char* adlPath) = 0;
 };
 
 } // namespace lumide::project

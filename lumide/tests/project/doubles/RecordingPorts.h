@@ -33,6 +33,7 @@ struct RecordingDesignTools : lumide::project::DesignGlobalTools {
                 return new Cy_Object;
         return nullptr;
     }
+    void SetupForApplication(const char* adlPath) override { calls.push_back(std::string("setup ") + adlPath); }
     std::vector<std::string> calls;
     int addComponentResult = 0;
     std::vector<int> makesObjectsFor;
@@ -57,6 +58,9 @@ struct RecordingFrame : lumide::project::ProjectFrame {
         calls.push_back("open form");
         return opens;
     }
+    void RefreshLaunchToolbar() override { calls.push_back("refresh launch toolbar"); }
+    void ApplyApplicationTheme() override { calls.push_back("apply theme"); }
+    void GenerateApplication(const char* adlPath) override { calls.push_back(std::string("generate ") + adlPath); }
     std::vector<std::string> calls;
     int toolboxImage = -1;
     bool opens = true;
