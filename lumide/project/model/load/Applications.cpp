@@ -22,6 +22,7 @@
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignkit/util/TiNames.h"
 
 #include <libxml/tree.h>
 
@@ -188,6 +189,34 @@ int CBarProjectModel::WriteNewAdlFile(const char* id, const char* path)
     if (CTiFile::WriteFile(base, text, 65001) < 0)
         return -1;
     return text.GetLength();
+}
+
+int CBarProjectModel::IsValidAdlId(_xmlNode* application)
+{
+    return application && CheckValidIDString(XSTR_TO_CSTR(AttributeOf(application, "id").c_str()), nullptr, 1) ? 1 : 0;
+}
+
+int CBarProjectModel::CheckAdlItem(CTiADLItem* item)
+{
+    if (!item || !item->GetDocument() || !item->GetFile())
+        return 0;
+    const Cy_XString path = item->GetFile()->GetFileFullPath();
+    if (!CheckAdlPaths(item->GetDocument()->GetRootNode(), path, true)) {
+        AddOutputLine(0, 0, Cy_XString("Fail to load file. Different 'TypeDefinition' or 'GlobalVariables' path in "
+                                       "this project."));
+        item->SetCheckState(0);
+        item->SetLoadSuccess(0);
+        return 0;
+    }
+    if (IsValidAdlId(item->GetNode())) {
+        item->SetCheckState(-1);
+        return 1;
+    }
+    Cy_XString line;
+    line.Format("ADL ID include special character : \"%s\"", path.GetString());
+    AddOutputLine(1, 0, line);
+    item->SetCheckState(1);
+    return 1;
 }
 
 int CBarProjectModel::AddTrayPopupItems(_xmlNode* tray, HTREEITEM item)

@@ -143,6 +143,11 @@ public:
     // definition and global variables relative to its folder: the length
     // written, 0 for nothing, -1 on failure.
     int WriteNewAdlFile(const char* id, const char* path);
+    // Runs as an application item loads: its paths against the project's
+    // (0, logged and check state 0 when they differ) and its id (logged
+    // with check state 1 when invalid, else -1).
+    int CheckAdlItem(CTiADLItem* item);
+    static int IsValidAdlId(_xmlNode* application);
     // A tray's popup menu items as type-37 children of item.
     int AddTrayPopupItems(_xmlNode* tray, HTREEITEM item);
     // The active application's style sheet item of the file, or null.

@@ -136,6 +136,31 @@ TEST_F(ProjectApplications, ProjectEntriesFollowTheApplications)
                                     "</Project>\n"));
 }
 
+TEST_F(ProjectApplications, ChecksAsAnApplicationLoads)
+{
+    auto* first = dynamic_cast<CTiADLItem*>(model.GetTree().GetItemData(one));
+    auto* second = dynamic_cast<CTiADLItem*>(model.GetTree().GetItemData(two));
+    first->SetCheckState(0);
+    EXPECT_EQ(model.CheckAdlItem(first), 1);
+    EXPECT_EQ(first->GetCheckState(), -1);
+    // sub/two.jadl names td.xml beside itself: not the project's.
+    EXPECT_EQ(model.CheckAdlItem(second), 0);
+    EXPECT_EQ(second->GetCheckState(), 0);
+    ASSERT_FALSE(m_output.lines.empty());
+    EXPECT_EQ(m_output.lines.back().kind, 0);
+    EXPECT_EQ(m_output.lines.back().text,
+              "Fail to load file. Different 'TypeDefinition' or 'GlobalVariables' path in this project.");
+
+    Write("p/bad.jadl", Adl("bad id"));
+    HTREEITEM bad = AddApplication("bad.jadl");
+    auto* badItem = dynamic_cast<CTiADLItem*>(model.GetTree().GetItemData(bad));
+    EXPECT_EQ(model.CheckAdlItem(badItem), 1);
+    EXPECT_EQ(badItem->GetCheckState(), 1);
+    EXPECT_EQ(m_output.lines.back().kind, 1);
+    EXPECT_EQ(m_output.lines.back().text, "ADL ID include special character : \"" + folder + "/bad.jadl\"");
+    EXPECT_EQ(model.CheckAdlItem(nullptr), 0);
+}
+
 TEST_F(ProjectApplications, NewApplicationFile)
 {
     std::filesystem::create_directories(folder + "/apps/deep");
