@@ -8,6 +8,7 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingPorts.h"
+#include "tests/project/doubles/TreeDump.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -49,16 +50,7 @@ protected:
         xmlFreeDoc(doc);
         ModelTest::TearDown();
     }
-    std::string Dump(HTREEITEM item, int depth = 0)
-    {
-        auto& tree = model.GetTree();
-        CTiObject* project = tree.GetItemData(item);
-        std::string out = std::string(depth * 2, ' ') + std::to_string(tree.GetItemType(item)) + " " +
-                          tree.GetItemText(item).GetString() + (project && project->GetObject() ? " *" : "") + "\n";
-        for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
-            out += Dump(child, depth + 1);
-        return out;
-    }
+    std::string Dump(HTREEITEM item) { return project_doubles::DumpTree(model.GetTree(), item, true); }
 
     xmlDoc* doc = nullptr;
     CBarProjectModel model;

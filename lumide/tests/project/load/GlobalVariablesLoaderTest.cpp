@@ -10,6 +10,7 @@
 #include "lumdesignkit/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingPorts.h"
+#include "tests/project/doubles/TreeDump.h"
 
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
@@ -44,15 +45,7 @@ protected:
         model.GetTree().DeleteAllItems();
         ModelTest::TearDown();
     }
-    std::string Dump(HTREEITEM item, int depth = 0)
-    {
-        auto& tree = model.GetTree();
-        std::string out = std::string(depth * 2, ' ') + std::to_string(tree.GetItemType(item)) + " " +
-                          tree.GetItemText(item).GetString() + "\n";
-        for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
-            out += Dump(child, depth + 1);
-        return out;
-    }
+    std::string Dump(HTREEITEM item) { return project_doubles::DumpTree(model.GetTree(), item); }
     std::string TopTexts()
     {
         std::string out;
