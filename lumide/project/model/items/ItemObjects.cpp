@@ -11,20 +11,27 @@
 #include "lumide/controls/designobjects/CQdScreenObject.h"
 #include "lumide/controls/designobjects/FileEntryObjects.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/model/names/UniqueNames.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
 
 #include <libxml/tree.h>
+
+#include <vector>
 
 namespace lumide::project {
 
 namespace {
 
+constexpr int kItemMainFrameType = 22;
 constexpr int kItemChildFrame = 27;
 constexpr int kItemTabFrame = 28;
 constexpr int kItemTabFramePage = 29;
@@ -132,6 +139,83 @@ void CBarProjectModel::LoadMainFrameContents(_xmlNode* mainFrame, HTREEITEM item
         if (type != kItemChildFrame)
             LoadFrameChildren(child, frameItem, frameObject);
     }
+}
+
+namespace {
+
+const char* FrameElementName(int type)
+{
+    static constexpr const char* kNames[] = {"FrameSet",   "VFrameSet", "HFrameSet",   "TileFrameSet",
+                                             "ChildFrame", "TabFrame",  "TabFramePage"};
+    return type >= 23 && type <= 29 ? kNames[type - 23] : nullptr;
+}
+
+} // namespace
+
+// The selected item's application, when it is one with a file.
+CTiADLItem* CBarProjectModel::SelectedApplication() const
+{
+    HTREEITEM application = m_tree.GetParentItem(m_tree.GetSelectedItem(), kItemApplication);
+    auto* adl = application ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application)) : nullptr;
+    return adl && adl->GetFile() ? adl : nullptr;
+}
+
+void CBarProjectModel::RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint)
+{
+    CTiUndoItem* undo = adl->GetUndoItem();
+    if (!undo)
+        return;
+    CTiObject* project = m_tree.GetItemData(item);
+    undo->Add(static_cast<__qd_act_area>(GetUndoAreaOfItemType(kItemMainFrameType)), static_cast<__qd_action_basic>(1),
+              project ? project->GetObject() : nullptr, index, nullptr, element, -1);
+    if (undoPoint)
+        adl->OnUndoPoint();
+}
+
+HTREEITEM CBarProjectModel::InsertMainFrame(bool undoPoint)
+{
+    CTiADLItem* adl = SelectedApplication();
+    if (!adl || adl->GetMainFrameNode())
+        return nullptr;
+    _xmlNode* layout = adl->GetLayoutNode();
+    if (!layout)
+        layout = adl->AddLayoutNode();
+    _xmlNode* element = AppendNewMainFrame(layout);
+    if (!element)
+        return nullptr;
+    HTREEITEM item = FindOrAddChildFolder(adl->GetTreeItem(), kItemMainFrameType, "MainFrame", element);
+    if (CreateItemObject(item, kItemMainFrameType, nullptr))
+        LoadMainFrameContents(element, item);
+    RecordFrameAdded(adl, item, ElementIndexOf(element), element, undoPoint);
+    return item;
+}
+
+HTREEITEM CBarProjectModel::InsertFrame(int type)
+{
+    const char* elementName = FrameElementName(type);
+    CTiADLItem* adl = SelectedApplication();
+    HTREEITEM selected = m_tree.GetSelectedItem();
+    CTiObject* selectedObject = selected ? m_tree.GetItemData(selected) : nullptr;
+    if (!elementName || !adl || !selectedObject || !selectedObject->GetNode())
+        return nullptr;
+    const int selectedType = m_tree.GetItemType(selected);
+    _xmlNode* container = (selectedType >= 23 && selectedType <= 26) || selectedType == kItemTabFrame
+                              ? CTiADLItem::GetFrameContentsNode(selectedObject->GetNode(), 1)
+                              : selectedObject->GetNode();
+    if (!container)
+        return nullptr;
+    std::vector<Cy_XString> names;
+    for (HTREEITEM child = m_tree.GetChildItem(selected); child; child = m_tree.GetNextSiblingItem(child))
+        names.push_back(m_tree.GetItemText(child));
+    const Cy_XString id = MakeUniqueNumberedName(elementName, &names);
+    _xmlNode* element = xmlNewChild(container, nullptr, reinterpret_cast<const xmlChar*>(elementName), nullptr);
+    if (!element)
+        return nullptr;
+    SetAttributeText(element, "id", id);
+    HTREEITEM item = m_tree.InsertItem(id, type, element, 0, selected, TVI_LAST);
+    CreateItemObject(item, type, selectedObject->GetObject());
+    RecordFrameAdded(adl, item, ElementIndexOf(element), element, true);
+    return item;
 }
 
 _xmlNode* CBarProjectModel::AppendNewMainFrame(_xmlNode* layout)

@@ -54,14 +54,6 @@ bool IsNamed(_xmlNode* element, const char* name)
     return element->type == XML_ELEMENT_NODE && CompareStrNoCase(reinterpret_cast<const char*>(element->name), name) == 0;
 }
 
-int ElementIndex(_xmlNode* element)
-{
-    int index = 0;
-    for (_xmlNode* sibling = element->prev; sibling; sibling = sibling->prev)
-        index += sibling->type == XML_ELEMENT_NODE;
-    return index;
-}
-
 // The ids of every object of the file, images included: the names a new
 // object must not take. Read from the file, which holds them also before
 // any engine object was made.
@@ -184,7 +176,7 @@ HTREEITEM CBarProjectModel::InsertGlobalObject(const char* className)
         m_designTools->AddGlobalItem(element, className, id);
     if (CTiUndoItem* undo = globals->GetUndoItem()) {
         undo->Add(static_cast<__qd_act_area>(kAreaObjects), static_cast<__qd_action_basic>(kActionAdd),
-                  m_tree.GetItemData(item), ElementIndex(element), nullptr, element, -1);
+                  m_tree.GetItemData(item), ElementIndexOf(element), nullptr, element, -1);
         globals->OnUndoPoint();
     }
     return item;

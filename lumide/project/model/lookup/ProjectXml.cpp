@@ -64,6 +64,14 @@ _xmlNode* FirstChildNamed(_xmlNode* parent, const char* name)
     return nullptr;
 }
 
+int ElementIndexOf(const _xmlNode* element)
+{
+    int index = 0;
+    for (const _xmlNode* sibling = element ? element->prev : nullptr; sibling; sibling = sibling->prev)
+        index += sibling->type == XML_ELEMENT_NODE;
+    return index;
+}
+
 void SetAttributeText(_xmlNode* element, const char* name, const char* value)
 {
     xmlSetProp(element, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value ? value : ""));

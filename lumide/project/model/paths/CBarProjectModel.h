@@ -125,6 +125,13 @@ public:
     // A MainFrame element with the attributes a new one starts with,
     // appended to layout.
     static _xmlNode* AppendNewMainFrame(_xmlNode* layout);
+    // A MainFrame into the selected item's application (none when it has
+    // one already), with its undo step; the new item or null.
+    HTREEITEM InsertMainFrame(bool undoPoint);
+    // A frame of the type (23 to 29) into the selected frame, named after
+    // its element by the first free number among the item's children,
+    // with its undo step; the new item or null.
+    HTREEITEM InsertFrame(int type);
 
     // ---- applications (load/Applications.cpp) ----
     // Makes the item's application the active one: bold in the tree, named
@@ -187,6 +194,9 @@ public:
     HTREEITEM InsertGlobalObject(const char* className);
 
 private:
+    CTiADLItem* SelectedApplication() const;
+    // The undo step of an added frame element (and the undo point).
+    void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.
     void AttachFile(HTREEITEM item, const char* path);
     // The object of the service item of that prefix, or null.

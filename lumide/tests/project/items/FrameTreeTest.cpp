@@ -5,6 +5,8 @@
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
 #include "lumide/controls/designobjects/CQdScreenObject.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/RecordingPorts.h"
@@ -115,3 +117,87 @@ TEST_F(ProjectFrameTree, ANewMainFrame)
 }
 
 } // namespace frame_tree_test
+
+namespace frame_insert_test {
+
+using lumide::project::AttributeOf;
+using lumide::project::CBarProjectModel;
+
+class ProjectFrameInsert : public model_test_support::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        Write("p/a.jadl", "<ADL version=\"1.2\"><Application id=\"a\"><Layout><MainFrame id=\"mainframe\">"
+                          "<FrameSet id=\"both\"><Frames><ChildFrame id=\"ChildFrame0\"/><ChildFrame id=\"ChildFrame1\"/>"
+                          "</Frames></FrameSet><FrameSet id=\"one\"><Frames><ChildFrame id=\"ChildFrame1\"/></Frames>"
+                          "</FrameSet></MainFrame></Layout></Application></ADL>");
+        Write("p/b.jadl", "<ADL version=\"1.2\"><Application id=\"b\"/></ADL>");
+        model.SetProjectFolder(Path("p").c_str());
+        app = Application("a.jadl");
+        auto* adl = dynamic_cast<CTiADLItem*>(model.GetTree().GetItemData(app));
+        mainFrame = model.GetTree().InsertItem("mainframe", 22, adl->GetMainFrameNode(), 0, app);
+        model.LoadMainFrameContents(adl->GetMainFrameNode(), mainFrame);
+    }
+    void TearDown() override
+    {
+        model.GetTree().DeleteAllItems();
+        ModelTest::TearDown();
+    }
+    HTREEITEM Application(const char* name)
+    {
+        HTREEITEM item = model.GetTree().InsertItem(name, 21, nullptr, 0, nullptr);
+        auto* adl = dynamic_cast<CTiADLItem*>(model.GetTree().GetItemData(item));
+        EXPECT_EQ(adl->Open(Cy_XString(Path(std::string("p/") + name).c_str()), 111), 1);
+        return item;
+    }
+    std::string Text(HTREEITEM item) { return item ? model.GetTree().GetItemText(item).GetString() : "<null>"; }
+
+    CBarProjectModel model;
+    HTREEITEM app = nullptr, mainFrame = nullptr;
+};
+
+TEST_F(ProjectFrameInsert, FramesAreNumberedByTheFirstFreeNumber)
+{
+    auto& tree = model.GetTree();
+    EXPECT_EQ(model.InsertFrame(27), nullptr);  // nothing selected
+    HTREEITEM both = tree.GetChildItem(mainFrame);
+    tree.SelectItem(both);
+    EXPECT_EQ(Text(model.InsertFrame(27)), "ChildFrame2");
+    tree.SelectItem(mainFrame);
+    EXPECT_EQ(Text(model.InsertFrame(23)), "FrameSet0");  // "both" and "one" are no numbered names
+    EXPECT_EQ(model.InsertFrame(30), nullptr);  // no frame type
+
+    // The one holding only ChildFrame1: the frame set was shown second
+    // only when the first is skipped, so it stands in the element alone.
+    auto* adl = dynamic_cast<CTiADLItem*>(tree.GetItemData(app));
+    _xmlNode* second = adl->GetMainFrameNode()->children->next;
+    HTREEITEM oneItem = tree.InsertItem("one", 23, second, 0, mainFrame);
+    model.LoadFrameChildren(second, oneItem, nullptr);
+    tree.SelectItem(oneItem);
+    HTREEITEM added = model.InsertFrame(27);
+    EXPECT_EQ(Text(added), "ChildFrame0");
+    // Written into the frame set's Frames, after what it held, and recorded.
+    _xmlNode* frames = second->children;
+    ASSERT_NE(frames->children->next, nullptr);
+    EXPECT_EQ(AttributeOf(frames->children->next, "id"), "ChildFrame0");
+    ASSERT_NE(adl->GetUndoItem(), nullptr);
+    EXPECT_TRUE(adl->CanUndo());
+}
+
+TEST_F(ProjectFrameInsert, AMainFrameOnlyWhereThereIsNone)
+{
+    model.GetTree().SelectItem(mainFrame);
+    EXPECT_EQ(model.InsertMainFrame(true), nullptr);  // "a" has one
+    HTREEITEM b = Application("b.jadl");
+    model.GetTree().SelectItem(b);
+    HTREEITEM added = model.InsertMainFrame(true);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(model.GetTree().GetItemType(added), 22);
+    auto* adl = dynamic_cast<CTiADLItem*>(model.GetTree().GetItemData(b));
+    ASSERT_NE(adl->GetMainFrameNode(), nullptr);
+    EXPECT_EQ(AttributeOf(adl->GetMainFrameNode(), "position1"), "absolute 0 0 800 800");
+    EXPECT_TRUE(adl->CanUndo());
+}
+
+} // namespace frame_insert_test
