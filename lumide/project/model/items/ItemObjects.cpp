@@ -36,6 +36,9 @@ constexpr int kItemChildFrame = 27;
 constexpr int kItemTabFrame = 28;
 constexpr int kItemTabFramePage = 29;
 constexpr int kItemApplicationMenu = 30;
+constexpr int kItemWidgetFolder = 31;
+constexpr int kItemWidget = 32;
+constexpr int kUndoAreaWidgets = 13;
 constexpr int kItemUnknownFrame = 255;
 constexpr int kMaxFrameDepth = 64;
 
@@ -216,6 +219,45 @@ HTREEITEM CBarProjectModel::InsertFrame(int type)
     CreateItemObject(item, type, selectedObject->GetObject());
     RecordFrameAdded(adl, item, ElementIndexOf(element), element, true);
     return item;
+}
+
+int CBarProjectModel::AddWidget(const char* formUrl, const char* backgroundImage)
+{
+    CTiADLItem* adl = m_activeAdlItem;
+    HTREEITEM application = adl ? adl->GetTreeItem() : nullptr;
+    _xmlNode* layout = adl ? adl->GetLayoutNode() : nullptr;
+    if (!application || !layout)
+        return 0;
+    HTREEITEM folder = FindOrAddChildFolder(application, kItemWidgetFolder, "Widgets", adl->GetNode());
+    // Named past every id of the Layout as well as the folder's items: the
+    // engine objects that would tell the names may not be there.
+    std::vector<Cy_XString> names;
+    for (_xmlNode* child = layout->children; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE)
+            names.emplace_back(AttributeOf(child, "id").c_str());
+    }
+    for (HTREEITEM child = m_tree.GetChildItem(folder); child; child = m_tree.GetNextSiblingItem(child))
+        names.push_back(m_tree.GetItemText(child));
+    const Cy_XString id = MakeUniqueNumberedName("Widget", &names);
+    _xmlNode* element = xmlNewChild(layout, nullptr, reinterpret_cast<const xmlChar*>("Widget"), nullptr);
+    if (!element)
+        return 0;
+    SetAttributeText(element, "id", id);
+    SetAttributeText(element, "formurl", formUrl);
+    SetAttributeText(element, "left", "0");
+    SetAttributeText(element, "top", "0");
+    SetAttributeText(element, "visible", "true");
+    SetAttributeText(element, "backgroundimage", backgroundImage);
+    SetAttributeText(element, "openeffect", "");
+    SetAttributeText(element, "closeeffect", "");
+    HTREEITEM item = m_tree.InsertItem(id, kItemWidget, element, 0, folder, TVI_LAST);
+    Cy_Object* object = CreateItemObject(item, kItemWidget, nullptr);
+    if (CTiUndoItem* undo = adl->GetUndoItem()) {
+        undo->Add(static_cast<__qd_act_area>(kUndoAreaWidgets), static_cast<__qd_action_basic>(1), object,
+                  ElementIndexOf(element), nullptr, element, -1);
+        adl->OnUndoPoint();
+    }
+    return 1;
 }
 
 _xmlNode* CBarProjectModel::AppendNewMainFrame(_xmlNode* layout)

@@ -132,6 +132,10 @@ public:
     // its element by the first free number among the item's children,
     // with its undo step; the new item or null.
     HTREEITEM InsertFrame(int type);
+    // A Widget of the form into the active application's Layout, under
+    // "Widgets", with its undo step; 1 added. The caller has closed the
+    // application's views first.
+    int AddWidget(const char* formUrl, const char* backgroundImage);
 
     // ---- applications (load/Applications.cpp) ----
     // Makes the item's application the active one: bold in the tree, named

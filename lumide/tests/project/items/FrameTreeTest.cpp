@@ -201,3 +201,38 @@ TEST_F(ProjectFrameInsert, AMainFrameOnlyWhereThereIsNone)
 }
 
 } // namespace frame_insert_test
+
+namespace widget_insert_test {
+
+using lumide::project::CBarProjectModel;
+
+class ProjectWidgetInsert : public model_test_support::ModelTest {};
+
+TEST_F(ProjectWidgetInsert, WidgetsOfTheActiveApplication)
+{
+    Write("p/w.jadl", "<ADL version=\"1.2\"><Application id=\"w\"><Layout><Widget id=\"Widget0\"/></Layout>"
+                      "</Application></ADL>");
+    CBarProjectModel model;
+    model.SetProjectFolder(Path("p").c_str());
+    EXPECT_EQ(model.AddWidget("Base::a.jfdl", ""), 0);  // no active application
+    HTREEITEM app = model.GetTree().InsertItem("w", 21, nullptr, 0, nullptr);
+    auto* adl = dynamic_cast<CTiADLItem*>(model.GetTree().GetItemData(app));
+    ASSERT_EQ(adl->Open(Cy_XString(Path("p/w.jadl").c_str()), 111), 1);
+    model.SetActiveAdl(app, false);
+    HTREEITEM widgets = model.GetTree().InsertItem("Widgets", 31, nullptr, 0, app);
+    model.GetTree().InsertItem("Widget0", 32, nullptr, 0, widgets);
+    ASSERT_EQ(model.AddWidget("Base::a.jfdl", "img.png"), 1);
+    _xmlNode* added = adl->GetLayoutNode()->children->next;
+    ASSERT_NE(added, nullptr);
+    xmlBuffer* buffer = xmlBufferCreate();
+    xmlNodeDump(buffer, added->doc, added, 0, 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer))),
+              "<Widget id=\"Widget1\" formurl=\"Base::a.jfdl\" left=\"0\" top=\"0\" visible=\"true\" "
+              "backgroundimage=\"img.png\" openeffect=\"\" closeeffect=\"\"/>");
+    xmlBufferFree(buffer);
+    EXPECT_EQ(model.GetTree().GetItemCount(widgets), 2);
+    EXPECT_TRUE(adl->CanUndo());
+    model.GetTree().DeleteAllItems();
+}
+
+} // namespace widget_insert_test
