@@ -26,6 +26,10 @@ public:
     int Open(const Cy_XString& path, uint32_t opMask) override;
     int doUndoAction(CTiUndoItem* group, int index, int undo) override;
     int IsOpened() const { return m_opened; }
+    // What the project's check of the application found: -1 loadable,
+    // 1 loadable with a questionable id, 0 not loadable (paths differ).
+    void SetCheckState(int state) { m_checkState = state; }
+    int GetCheckState() const { return m_checkState; }
 
     CTiProjectItem* GetProjectItem() const;
     _xmlNode* GetProjectAdlNode(CTiProjectItem* project) const;
@@ -47,5 +51,6 @@ private:
     void ReplayScript(CTiUndoItem& group, int index, int undo);
 
     int m_opened = 0;
+    int m_checkState = -1;
     Cy_ObjectPtrT<Cy_XmlDoc> m_screenInfo;
 };

@@ -506,6 +506,14 @@ const Cy_XString& CTiFileItem::get_lastmodified()
     return m_lastModified;
 }
 
+void CTiFileItem::SetFile(CTiFile* file)
+{
+    if (file == m_file)
+        return;
+    delete m_file;
+    m_file = file;
+}
+
 void CTiFileItem::set_lastmodified(const Cy_XString& stamp)
 {
     if (!m_file)

@@ -104,6 +104,10 @@ public:
     int32_t script_sourcecontrol(Cy_Variant& out) const;
 
     CTiFile* GetFile() const { return m_file; }
+    // Takes the descriptor (may be null) in place of the one held, which
+    // is deleted: the project tree gives items their file once it knows
+    // the path, before anything is read.
+    void SetFile(CTiFile* file);
     Cy_XmlDoc* GetDocument() const { return m_document.Get(); }
     // The first of the two integers the item kinds keep: a form item's
     // "tree built" flag, set by the project pane.

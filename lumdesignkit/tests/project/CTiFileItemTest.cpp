@@ -251,6 +251,20 @@ TEST_F(CTiFileItemTest, StampsAndFailedOpens)
     EXPECT_EQ(m_path, m_item->GetFile()->GetFileFullPath().GetString());
 }
 
+TEST_F(CTiFileItemTest, SetFileReplacesTheDescriptor)
+{
+    auto* other = new CTiFile;
+    other->SetPath(m_folder.Path("Base/g.jfdl").c_str());
+    m_item->SetFile(other);  // the one held is deleted (ASan finds a leak otherwise)
+    EXPECT_EQ(other, m_item->GetFile());
+    EXPECT_STREQ("g", m_item->get_filename());
+    m_item->SetFile(other);  // the same one again stays
+    EXPECT_EQ(other, m_item->GetFile());
+    m_item->SetFile(nullptr);
+    EXPECT_EQ(nullptr, m_item->GetFile());
+    EXPECT_STREQ("", m_item->get_filename());
+}
+
 // The double-byte check of names answers no for every text, so its
 // message never shows and such a name renames like any other.
 TEST_F(CTiFileItemTest, RenameTakesDoubleByteNames)

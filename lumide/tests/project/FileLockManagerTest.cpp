@@ -3,6 +3,7 @@
 // ours holding a lock among them), source control deciding instead, and
 // saving a file item through its lock.
 #include "lumide/project/CQDFileLockManager.h"
+#include "lumide/options/ConfigFile.h"
 
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"

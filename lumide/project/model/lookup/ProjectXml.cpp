@@ -9,6 +9,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace lumide::project {
@@ -52,6 +53,28 @@ void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text)
 {
     if (IdeOutputLines* output = IdeState::Get().output)
         output->AddMessage(kind, stringId, text);
+}
+
+_xmlNode* FirstChildNamed(_xmlNode* parent, const char* name)
+{
+    for (_xmlNode* child = parent ? parent->children : nullptr; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(child->name), name) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+int ElementIndexOf(const _xmlNode* element)
+{
+    int index = 0;
+    for (const _xmlNode* sibling = element ? element->prev : nullptr; sibling; sibling = sibling->prev)
+        index += sibling->type == XML_ELEMENT_NODE;
+    return index;
+}
+
+void SetAttributeText(_xmlNode* element, const char* name, const char* value)
+{
+    xmlSetProp(element, reinterpret_cast<const xmlChar*>(name), reinterpret_cast<const xmlChar*>(value ? value : ""));
 }
 
 } // namespace lumide::project

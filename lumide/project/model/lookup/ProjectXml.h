@@ -33,6 +33,12 @@ private:
 // An attribute's text, "" when the node or the attribute is missing.
 std::string AttributeOf(_xmlNode* node, const char* name);
 
+// The first element child of that name (exact bytes), or null.
+_xmlNode* FirstChildNamed(_xmlNode* parent, const char* name);
+// Sets (or adds at the end) an attribute with its text.
+void SetAttributeText(_xmlNode* element, const char* name, const char* value);
+// The element's position among its parent's element children.
+int ElementIndexOf(const _xmlNode* element);
 // One line in the output pane (kind 0 error, 1 warning, 2 plain).
 void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text);
 

@@ -13,6 +13,7 @@
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumdesignkit/project/CBasicCompList.h"
 
 struct _xmlNode;
 class CTiADLItem;
@@ -21,6 +22,9 @@ class CTiProjectItem;
 class CTiTypedefItem;
 
 namespace lumide::project {
+
+class DesignGlobalTools;
+class ProjectFrame;
 
 // String 16503, shown when a referenced project file is missing.
 inline constexpr const char* kMissingProjectFileText = "%s is not exist. Automatically %s will be created.";
@@ -39,6 +43,7 @@ public:
     CTiTypedefItem* GetTypedefItem() const { return m_typedefItem; }
     CTiGlobalvarsItem* GetGlobalvarsItem() const { return m_globalvarsItem; }
     CTiProjectItem* GetProjectItem() const { return m_projectItem; }
+    CTiADLItem* GetActiveAdlItem() const { return m_activeAdlItem; }
 
     // The project folder ("" with no project), with trailing a "/".
     Cy_XString& GetProjectFolder(Cy_XString& out, bool trailing) const;
@@ -87,7 +92,117 @@ public:
     // difference is logged and answers 0.
     int CheckAdlPaths(_xmlNode* adlRoot, const char* adlPath, bool checkGlobals) const;
 
+    // ---- items (items/FileItems.cpp) ----
+    // The design-time engines told of added variables and images (may be
+    // null; not owned).
+    void SetDesignTools(DesignGlobalTools* tools) { m_designTools = tools; }
+    DesignGlobalTools* GetDesignTools() const { return m_designTools; }
+    // The child of parent of the type whose text is the text (a leading
+    // file URL scheme taken off; without case for services, variables and
+    // layout folders) or a new one inserted after `after` and prepared by
+    // its type: components and style sheets get their file, datasets
+    // their columns, variables and images their design-time entry. Null
+    // when a style sheet has no application or form above it.
+    HTREEITEM AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
+                          HTREEITEM after = TVI_LAST);
+    // The child of parent of the type whose text is the text, as
+    // AddFileItem compares them; null when there is none.
+    HTREEITEM FindChildItem(HTREEITEM parent, int type, const char* text) const;
+    // The first child of parent of the type, else a new last child with the
+    // text and element.
+    HTREEITEM FindOrAddChildFolder(HTREEITEM parent, int type, const char* text, _xmlNode* element);
+
+    // ---- item objects and the frame tree (items/ItemObjects.cpp) ----
+    // The engine object of an item, filled from its element and attached
+    // to its project object; null when the kind has none or it cannot be
+    // made. The caller does not hold the result.
+    Cy_Object* CreateItemObject(HTREEITEM item, int type, Cy_Object* parent);
+    // The frames below a frame element (a TabFrame: its pages only; a
+    // ChildFrame's children are never walked).
+    void LoadFrameChildren(_xmlNode* element, HTREEITEM item, Cy_Object* object, int depth = 0);
+    // The first frame of a MainFrame and its application menu.
+    void LoadMainFrameContents(_xmlNode* mainFrame, HTREEITEM item);
+    // A MainFrame element with the attributes a new one starts with,
+    // appended to layout.
+    static _xmlNode* AppendNewMainFrame(_xmlNode* layout);
+    // A MainFrame into the selected item's application (none when it has
+    // one already), with its undo step; the new item or null.
+    HTREEITEM InsertMainFrame(bool undoPoint);
+    // A frame of the type (23 to 29) into the selected frame, named after
+    // its element by the first free number among the item's children,
+    // with its undo step; the new item or null.
+    HTREEITEM InsertFrame(int type);
+    // A Widget of the form into the active application's Layout, under
+    // "Widgets", with its undo step; 1 added. The caller has closed the
+    // application's views first.
+    int AddWidget(const char* formUrl, const char* backgroundImage);
+
+    // ---- applications (load/Applications.cpp) ----
+    // Makes the item's application the active one: bold in the tree, named
+    // by the project's active_adl (saved, then generated, when it changed),
+    // the design-time engines set up for it.
+    void SetActiveAdl(HTREEITEM item, bool refresh);
+    // The first application item that is not the active one, made active.
+    HTREEITEM ActivateAnotherAdl();
+    // The project's ADL element of the id (exact) gets the attribute;
+    // 1 when written, 0 for an empty id, name or value.
+    int SetAdlAttribute(const char* id, const char* name, const char* value);
+    void RenameAdlInProject(const char* oldPath, const char* newPath);
+    // The project's ADL element of the id (without case) goes.
+    void RemoveAdlFromProject(const char* id);
+    // A new application file (version 1.2) naming the project's type
+    // definition and global variables relative to its folder: the length
+    // written, 0 for nothing, -1 on failure.
+    int WriteNewAdlFile(const char* id, const char* path);
+    // Runs as an application item loads: its paths against the project's
+    // (0, logged and check state 0 when they differ) and its id (logged
+    // with check state 1 when invalid, else -1).
+    int CheckAdlItem(CTiADLItem* item);
+    static int IsValidAdlId(_xmlNode* application);
+    // A tray's popup menu items as type-37 children of item.
+    int AddTrayPopupItems(_xmlNode* tray, HTREEITEM item);
+    // The active application's style sheet item of the file, or null.
+    HTREEITEM FindActiveAdlStyleItem(const char* path) const;
+
+    // ---- the type definition (load/TypeDefinitionLoader.cpp) ----
+    // The main frame (may be null; not owned).
+    void SetFrame(ProjectFrame* frame) { m_frame = frame; }
+    // The component classes the type definition declares; the main frame's
+    // list is a copy sharing the entries.
+    CBasicCompList& GetComponentList() { return m_components; }
+    // Inserts "TypeDefinition" under parent and loads the file at path
+    // (relative to the project folder) into it after its version check;
+    // 1 loaded, 0 not.
+    int LoadTypeDefinition(const char* path, HTREEITEM parent);
+    int LoadTypedefComponents(_xmlNode* components, HTREEITEM typedefItem);
+    int LoadTypedefUpdates(_xmlNode* updates, HTREEITEM typedefItem);
+    // Appends a user component (type "Script" or "Composite") to the type
+    // definition, saves it, shows it in the tree and the toolbox and
+    // opens its source; 1 added.
+    int AddTypedefComponent(const char* id, const char* modulePath, const char* type);
+    int AddComponentToToolbox(const char* id, const char* className, const char* type);
+
+    // ---- the global variables (load/GlobalVariablesLoader.cpp) ----
+    // Inserts "GlobalVariables" under parent (after the type definition)
+    // and loads the file the path or service URL names; 1 loaded, 0 not,
+    // leaving no item.
+    int LoadGlobalVariables(const char* path, HTREEITEM parent);
+    // The datasets, variables and objects of the file under their folders
+    // (images only through LoadGlobalImages).
+    int LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem);
+    int LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem);
+    int ReloadGlobalImages();
+    // Appends an object of the class to the file's root, named class_N by
+    // the first free N, under "Objects", with its undo step; the new item,
+    // or null when the selection is outside the global variables.
+    HTREEITEM InsertGlobalObject(const char* className);
+
 private:
+    CTiADLItem* SelectedApplication() const;
+    // The undo step of an added frame element (and the undo point).
+    void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
+    // Gives a new item its file at path, stamped now.
+    void AttachFile(HTREEITEM item, const char* path);
     // The object of the service item of that prefix, or null.
     CTiObject* ServiceObject(const char* prefix) const;
 
@@ -96,6 +211,9 @@ private:
     CTiTypedefItem* m_typedefItem = nullptr;
     CTiGlobalvarsItem* m_globalvarsItem = nullptr;
     CTiADLItem* m_activeAdlItem = nullptr;
+    DesignGlobalTools* m_designTools = nullptr;
+    ProjectFrame* m_frame = nullptr;
+    CBasicCompList m_components;
     Cy_XString m_projectFolder;
 };
 

@@ -1,0 +1,264 @@
+// The applications of a project: which one is active (bold in the tree,
+// named by the project file's active_adl, driving the design-time
+// engines), the project file's ADL elements as applications are renamed
+// and removed, the file written for a new application, a tray's popup
+// items and the active application's style sheets.
+//
+// New application files carry version "1.2", the version the upgrade of
+// application files leaves: a file the pane has just written is never
+// offered for conversion.
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include "lumide/project/CQDFileLockManager.h"
+#include "lumide/base/IdeState.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/ports/DesignGlobalTools.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+#include "lumdesignkit/util/TiNames.h"
+
+#include <libxml/tree.h>
+
+#include <string>
+
+namespace lumide::project {
+
+namespace {
+
+constexpr int kItemTrayPopupItem = 37;
+constexpr int kItemStyleFolder = 33;
+
+bool IsElementNamedNoCase(_xmlNode* node, const char* name)
+{
+    return node->type == XML_ELEMENT_NODE && CompareStrNoCase(reinterpret_cast<const char*>(node->name), name) == 0;
+}
+
+// The project's first ADL element whose attribute matches the value.
+_xmlNode* FindAdlElement(_xmlNode* projectRoot, const char* attribute, const char* value, bool ignoreCase)
+{
+    for (_xmlNode* child = projectRoot ? projectRoot->children : nullptr; child; child = child->next) {
+        if (!IsElementNamedNoCase(child, "ADL"))
+            continue;
+        const std::string text = AttributeOf(child, attribute);
+        if ((ignoreCase ? CompareStrNoCase(text.c_str(), value) : CompareStr(text.c_str(), value)) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+int SaveThroughLock(CTiFileItem* item)
+{
+    return CQDFileLockManager::GetInstance()->UpdateLock(item, 0);
+}
+
+// The file's path relative to the folder of base, or the path itself.
+Cy_XString RelativeTo(const Cy_XString& base, const Cy_XString& path)
+{
+    Cy_XString target = path;
+    Cy_XString result;
+    if (path.IsEmpty() || CTiFile::GetRelativePath(base, target, result, 0) < 0)
+        return path;
+    return result;
+}
+
+} // namespace
+
+void CBarProjectModel::SetActiveAdl(HTREEITEM item, bool refresh)
+{
+    auto* adl = item ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)) : nullptr;
+    if (!adl)
+        return;
+    HTREEITEM previous = m_activeAdlItem ? m_activeAdlItem->GetTreeItem() : nullptr;
+    if (previous != item) {
+        if (previous)
+            m_tree.SetItemState(previous, 0, TVIS_BOLD);
+        m_tree.SetItemState(item, TVIS_BOLD, TVIS_BOLD);
+    }
+    m_activeAdlItem = adl;
+    if (!adl->GetDocument() || !adl->GetNode() || !adl->GetFile())
+        return;
+    const Cy_XString adlPath = adl->GetFile()->GetFileFullPath();
+    const std::string id = AttributeOf(adl->GetNode(), "id");
+    _xmlNode* projectRoot = m_projectItem ? m_projectItem->GetNode() : nullptr;
+    if (projectRoot && CompareStrNoCase(AttributeOf(projectRoot, "active_adl").c_str(), id.c_str()) != 0) {
+        SetAttributeText(projectRoot, "active_adl", id.c_str());
+        if (SaveThroughLock(m_projectItem) > 0 && m_frame)
+            m_frame->GenerateApplication(adlPath);
+    }
+    if (m_designTools)
+        m_designTools->SetupForApplication(adlPath);
+    if (m_frame) {
+        if (refresh)
+            m_frame->RefreshLaunchToolbar();
+        m_frame->ApplyApplicationTheme();
+    }
+}
+
+HTREEITEM CBarProjectModel::ActivateAnotherAdl()
+{
+    HTREEITEM first = nullptr;
+    for (HTREEITEM item = m_tree.GetRootItem(); item && !first; item = m_tree.GetNextItem(item, FALSE))
+        first = m_tree.GetItemType(item) == kItemApplication ? item : nullptr;
+    for (HTREEITEM item = first; item; item = m_tree.GetNextSiblingItem(item)) {
+        if (m_tree.GetItemType(item) != kItemApplication)
+            continue;
+        CTiObject* object = m_tree.GetItemData(item);
+        if (object && object != static_cast<CTiObject*>(m_activeAdlItem)) {
+            SetActiveAdl(item, true);
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+int CBarProjectModel::SetAdlAttribute(const char* id, const char* name, const char* value)
+{
+    if (!m_projectItem || !id || !*id || !name || !*name || !value || !*value)
+        return 0;
+    _xmlNode* adl = FindAdlElement(m_projectItem->GetNode(), "id", id, false);
+    if (!adl)
+        return 0;
+    SetAttributeText(adl, name, value);
+    SaveThroughLock(m_projectItem);
+    return 1;
+}
+
+void CBarProjectModel::RenameAdlInProject(const char* oldPath, const char* newPath)
+{
+    if (!m_projectItem || !m_projectItem->GetFile() || !oldPath || !newPath)
+        return;
+    const Cy_XString projectPath = m_projectItem->GetFile()->GetFileFullPath();
+    const Cy_XString oldUrl = RelativeTo(projectPath, Cy_XString(oldPath));
+    _xmlNode* root = m_projectItem->GetNode();
+    for (_xmlNode* child = root ? root->children : nullptr; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || CompareStrNoCase(AttributeOf(child, "url").c_str(), oldUrl) != 0)
+            continue;
+        SetAttributeText(child, "url", RelativeTo(projectPath, Cy_XString(newPath)));
+        if (SaveThroughLock(m_projectItem) <= 0) {
+            ReportSaveFailure(projectPath);
+        }
+        return;
+    }
+}
+
+void CBarProjectModel::RemoveAdlFromProject(const char* id)
+{
+    if (!m_projectItem || !id)
+        return;
+    _xmlNode* adl = FindAdlElement(m_projectItem->GetNode(), "id", id, true);
+    if (!adl)
+        return;
+    xmlUnlinkNode(adl);
+    xmlFreeNode(adl);
+    SaveThroughLock(m_projectItem);
+}
+
+int CBarProjectModel::WriteNewAdlFile(const char* id, const char* path)
+{
+    Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
+    if (!document || !document->CreateLibXml2() || !document->GetRootNode())
+        return -1;
+    _xmlNode* root = document->GetRootNode();
+    xmlNodeSetName(root, reinterpret_cast<const xmlChar*>("ADL"));
+    SetAttributeText(root, "version", "1.2");
+    const Cy_XString base(path ? path : "");
+    Cy_XString typedefPath, globalsPath;
+    auto addReference = [&](const char* name, const Cy_XString& target) {
+        _xmlNode* element = xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+        SetAttributeText(element, "url", RelativeTo(base, target));
+    };
+    addReference("TypeDefinition", GetTypeDefinitionPath(typedefPath));
+    addReference("GlobalVariables", GetGlobalVariablesPath(globalsPath));
+    _xmlNode* application = xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>("Application"), nullptr);
+    SetAttributeText(application, "id", id);
+    for (const char* name : {"codepage", "language", "themeid", "loginformurl", "loginformstyle", "windowopeneffect",
+                             "windowcloseeffect", "version", "tracemode"})
+        SetAttributeText(application, name, "");
+    Cy_XString text;
+    if (!SaveDOM(document.Get(), text))
+        return -1;
+    if (text.IsEmpty())
+        return 0;
+    if (CTiFile::WriteFile(base, text, 65001) < 0)
+        return -1;
+    return text.GetLength();
+}
+
+int CBarProjectModel::IsValidAdlId(_xmlNode* application)
+{
+    return application && CheckValidIDString(XSTR_TO_CSTR(AttributeOf(application, "id").c_str()), nullptr, 1) ? 1 : 0;
+}
+
+int CBarProjectModel::CheckAdlItem(CTiADLItem* item)
+{
+    if (!item || !item->GetDocument() || !item->GetFile())
+        return 0;
+    const Cy_XString path = item->GetFile()->GetFileFullPath();
+    if (!CheckAdlPaths(item->GetDocument()->GetRootNode(), path, true)) {
+        AddOutputLine(0, 0, Cy_XString("Fail to load file. Different 'TypeDefinition' or 'GlobalVariables' path in "
+                                       "this project."));
+        item->SetCheckState(0);
+        item->SetLoadSuccess(0);
+        return 0;
+    }
+    if (IsValidAdlId(item->GetNode())) {
+        item->SetCheckState(-1);
+        return 1;
+    }
+    Cy_XString line;
+    line.Format("ADL ID include special character : \"%s\"", path.GetString());
+    AddOutputLine(1, 0, line);
+    item->SetCheckState(1);
+    return 1;
+}
+
+int CBarProjectModel::AddTrayPopupItems(_xmlNode* tray, HTREEITEM item)
+{
+    if (!tray)
+        return 0;
+    while (HTREEITEM child = m_tree.GetChildItem(item))
+        m_tree.DeleteItem(child);
+    CTiObject* project = m_tree.GetItemData(item);
+    Cy_Object* trayObject = project ? project->GetObject() : nullptr;
+    for (_xmlNode* group = tray->children; group; group = group->next) {
+        if (!IsElementNamedNoCase(group, "TrayPopupMenuItems"))
+            continue;
+        for (_xmlNode* popup = group->children; popup; popup = popup->next) {
+            if (!IsElementNamedNoCase(popup, "PopupMenu"))
+                continue;
+            HTREEITEM popupItem = AddFileItem(AttributeOf(popup, "id").c_str(), popup, kItemTrayPopupItem, item);
+            CreateItemObject(popupItem, kItemTrayPopupItem, trayObject);
+        }
+    }
+    return 1;
+}
+
+HTREEITEM CBarProjectModel::FindActiveAdlStyleItem(const char* path) const
+{
+    if (!m_activeAdlItem || !m_activeAdlItem->GetFile() || !path)
+        return nullptr;
+    HTREEITEM application = m_activeAdlItem->GetTreeItem();
+    HTREEITEM styles = nullptr;
+    HTREEITEM end = m_tree.GetNextSiblingItem(application);
+    for (HTREEITEM item = m_tree.GetChildItem(application); item && item != end && !styles;
+         item = m_tree.GetNextItem(item, FALSE))
+        styles = m_tree.GetItemType(item) == kItemStyleFolder ? item : nullptr;
+    if (!styles)
+        return nullptr;
+    const Cy_XString adlPath = m_activeAdlItem->GetFile()->GetFileFullPath();
+    for (HTREEITEM style = m_tree.GetChildItem(styles); style; style = m_tree.GetNextSiblingItem(style)) {
+        Cy_XString stylePath;
+        if (ResolveServiceUrl(m_tree.GetItemText(style), &stylePath, adlPath) && CompareStrNoCase(stylePath, path) == 0)
+            return style;
+    }
+    return nullptr;
+}
+
+} // namespace lumide::project

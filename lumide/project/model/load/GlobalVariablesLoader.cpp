@@ -1,0 +1,185 @@
+// The global variables in the project tree: the item "GlobalVariables"
+// (11) with a folder for each kind the file holds, made on first need:
+// "Datasets" (12) of datasets (13), "Variables" (15) of variables (16),
+// "Images" (17) of images (18) and "Objects" (19) of every other element
+// (20), each in file order. Images are loaded on their own, as the
+// project's opening and refresh reload them after the rest.
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/model/names/UniqueNames.h"
+#include "lumide/project/model/ports/DesignGlobalTools.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiGlobalvarsItem.h"
+#include "lumdesignkit/project/CTiSmallItems.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+
+#include <libxml/tree.h>
+
+#include <string>
+#include <vector>
+
+namespace lumide::project {
+
+namespace {
+
+constexpr uint32_t kGlobalsOpenFlags = 111;
+constexpr uint32_t kIdsNotFound = 16560;
+constexpr int kAreaObjects = 9;
+constexpr int kActionAdd = 1;
+
+struct Category {
+    int folderType;
+    const char* folderText;
+    int itemType;
+};
+
+Category CategoryOf(_xmlNode* element)
+{
+    if (IsDatasetElement(element))
+        return {kItemDatasetFolder, "Datasets", kItemDataset};
+    if (CompareStr(reinterpret_cast<const char*>(element->name), "Variable") == 0)
+        return {kItemVariableFolder, "Variables", kItemVariable};
+    return {kItemObjectFolder, "Objects", kItemObject};
+}
+
+bool IsNamed(_xmlNode* element, const char* name)
+{
+    return element->type == XML_ELEMENT_NODE && CompareStrNoCase(reinterpret_cast<const char*>(element->name), name) == 0;
+}
+
+// The ids of every object of the file, images included: the names a new
+// object must not take. Read from the file, which holds them also before
+// any engine object was made.
+void CollectFileIds(_xmlNode* root, std::vector<Cy_XString>& names)
+{
+    for (_xmlNode* element = root->children; element; element = element->next) {
+        if (element->type != XML_ELEMENT_NODE)
+            continue;
+        if (IsNamed(element, "Images")) {
+            for (_xmlNode* image = element->children; image; image = image->next) {
+                if (image->type == XML_ELEMENT_NODE)
+                    names.emplace_back(AttributeOf(image, "id").c_str());
+            }
+            continue;
+        }
+        names.emplace_back(AttributeOf(element, "id").c_str());
+    }
+}
+
+} // namespace
+
+int CBarProjectModel::LoadGlobalVariables(const char* path, HTREEITEM parent)
+{
+    if (!path || !*path)
+        return 0;
+    Cy_XString status;
+    status.Format("Loading project file \"%s\" ...", path);
+    if (m_frame)
+        m_frame->SetStatusText(status);
+    Cy_XString folder, fullPath;
+    if (!ResolveServiceUrl(path, &fullPath, GetProjectFolder(folder, true)))
+        return 0;
+    HTREEITEM after = TVI_LAST;
+    if (m_typedefItem && m_typedefItem->GetTreeItem() && m_tree.GetParentItem(m_typedefItem->GetTreeItem()) == parent)
+        after = m_typedefItem->GetTreeItem();
+    HTREEITEM item = m_tree.InsertItem("GlobalVariables", kItemGlobals, nullptr, 0, parent, after);
+    auto* globals = item ? dynamic_cast<CTiGlobalvarsItem*>(m_tree.GetItemData(item)) : nullptr;
+    if (!globals || !globals->Open(fullPath, kGlobalsOpenFlags)) {
+        if (item)
+            m_tree.DeleteItem(item);
+        return 0;
+    }
+    m_globalvarsItem = globals;
+    LoadGlobalVariablesTree(globals->GetNode(), item);
+    return 1;
+}
+
+int CBarProjectModel::LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem)
+{
+    if (!root || !globalsItem)
+        return 0;
+    while (HTREEITEM child = m_tree.GetChildItem(globalsItem))
+        m_tree.DeleteItem(child);
+    for (_xmlNode* element = root->children; element; element = element->next) {
+        if (element->type != XML_ELEMENT_NODE || IsNamed(element, "Images"))
+            continue;
+        const Category category = CategoryOf(element);
+        HTREEITEM folder = FindOrAddChildFolder(globalsItem, category.folderType, category.folderText, nullptr);
+        AddFileItem(AttributeOf(element, "id").c_str(), element, category.itemType, folder);
+    }
+    return 1;
+}
+
+int CBarProjectModel::LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem)
+{
+    if (!images || !globalsItem)
+        return 0;
+    HTREEITEM folder = FindOrAddChildFolder(globalsItem, kItemImageFolder, "Images", nullptr);
+    Cy_XString base;
+    GetProjectFolder(base, true);
+    for (_xmlNode* element = images->children; element; element = element->next) {
+        if (!IsNamed(element, "Image"))
+            continue;
+        const std::string id = AttributeOf(element, "id");
+        HTREEITEM item = AddFileItem(id.c_str(), element, kItemImage, folder);
+        auto* image = item ? dynamic_cast<CTiImageItem*>(m_tree.GetItemData(item)) : nullptr;
+        if (!image)
+            continue;
+        Cy_XString path;
+        const bool resolved = ResolveServiceUrl(AttributeOf(element, "url").c_str(), &path, base) != 0;
+        // An image already holding this path stays as it is.
+        if (resolved && CTiFile::IsExist(path)) {
+            image->SetImageFile(path);
+            continue;
+        }
+        Cy_XString line;
+        line.Format("%s not found : \"%s\"", "Image file", id.c_str());
+        AddOutputLine(0, kIdsNotFound, line);
+    }
+    return 1;
+}
+
+int CBarProjectModel::ReloadGlobalImages()
+{
+    _xmlNode* root = m_globalvarsItem ? m_globalvarsItem->GetNode() : nullptr;
+    for (_xmlNode* element = root ? root->children : nullptr; element; element = element->next) {
+        if (IsNamed(element, "Images"))
+            return LoadGlobalImages(element, m_globalvarsItem->GetTreeItem());
+    }
+    return 0;
+}
+
+HTREEITEM CBarProjectModel::InsertGlobalObject(const char* className)
+{
+    if (!className || !*className)
+        return nullptr;
+    HTREEITEM globalsTree = m_tree.GetParentItem(m_tree.GetSelectedItem(), kItemGlobals);
+    auto* globals = globalsTree ? dynamic_cast<CTiGlobalvarsItem*>(m_tree.GetItemData(globalsTree)) : nullptr;
+    _xmlNode* root = globals ? globals->GetNode() : nullptr;
+    if (!root)
+        return nullptr;
+    HTREEITEM folder = FindOrAddChildFolder(globalsTree, kItemObjectFolder, "Objects", nullptr);
+    std::vector<Cy_XString> names;
+    CollectFileIds(root, names);
+    const Cy_XString id = MakeUniqueNumberedName((std::string(className) + "_").c_str(), &names);
+    _xmlNode* element = xmlNewChild(root, nullptr, reinterpret_cast<const xmlChar*>(className), nullptr);
+    xmlSetProp(element, reinterpret_cast<const xmlChar*>("id"), reinterpret_cast<const xmlChar*>(id.GetString()));
+    HTREEITEM item = m_tree.InsertItem(id, kItemObject, element, 0, folder, TVI_LAST);
+    if (m_designTools)
+        m_designTools->AddGlobalItem(element, className, id);
+    if (CTiUndoItem* undo = globals->GetUndoItem()) {
+        undo->Add(static_cast<__qd_act_area>(kAreaObjects), static_cast<__qd_action_basic>(kActionAdd),
+                  m_tree.GetItemData(item), ElementIndexOf(element), nullptr, element, -1);
+        globals->OnUndoPoint();
+    }
+    return item;
+}
+
+} // namespace lumide::project

@@ -1,0 +1,32 @@
+// The design-time engines as the project tree's builders see them: the
+// global variables, images and components a tree item stands for are
+// registered with the engines of every screen, so that forms opened in
+// design mode find them. The engine tools of the IDE implement it; without one nothing is
+// registered.
+#pragma once
+
+class Cy_Object;
+struct _xmlNode;
+
+namespace lumide::project {
+
+class DesignGlobalTools {
+public:
+    virtual ~DesignGlobalTools() = default;
+    // A variable (16) or image (18) item was added for element, whose
+    // element name and item text are given.
+    virtual void AddGlobalItem(_xmlNode* element, const char* elementName, const char* itemName) = 0;
+    // A component was added to the type definition; -1 when the engines'
+    // type definition refused it.
+    virtual int AddComponent(_xmlNode* component) = 0;
+    // A new engine object for an item of the type standing for element
+    // (frames, datasets, variables, images, global objects, tray popup
+    // items), below parent; null when the engines make none. Failures are
+    // reported through the engines' own system-error path.
+    virtual Cy_Object* CreateItemObject(int type, _xmlNode* element, Cy_Object* parent) = 0;
+    // The engines rebuilt for the active application's screens, the
+    // screenless one loading its file.
+    virtual void SetupForApplication(const char* adlPath) = 0;
+};
+
+} // namespace lumide::project

@@ -1,0 +1,38 @@
+// The main frame as the project tree's loaders see it: the status-bar
+// text, the component map the type definition's components are looked up
+// in, the toolbox and its images, and the views new components open in.
+// The IDE's main frame implements it; the tests record its calls.
+#pragma once
+
+#include "platform/window/WinControls.h"
+
+struct _BASIC_COMP_INFO_;
+struct _xmlNode;
+
+namespace lumide::project {
+
+class ProjectFrame {
+public:
+    virtual ~ProjectFrame() = default;
+    // Status-bar pane 0.
+    virtual void SetStatusText(const char* text) = 0;
+    // The component map's entry of a component id (its toolbox
+    // information), or null.
+    virtual _xmlNode* FindComponentInfo(const char* id) = 0;
+    // The toolbox image of an entry, negative when the frame has none.
+    virtual int GetToolboxImage(const _BASIC_COMP_INFO_& entry) = 0;
+    // The component list changed: rebuild the component toolbars.
+    virtual void RebuildToolbox() = 0;
+    // A new component's source opened for the item: a script module in
+    // its text view, a composite component as a form. False when nothing
+    // opened.
+    virtual bool OpenScriptView(const char* path, HTREEITEM item) = 0;
+    virtual bool OpenFormItem(HTREEITEM item) = 0;
+    // The active application changed: the launch toolbar's list, the
+    // theme of the open design views, the generated application file.
+    virtual void RefreshLaunchToolbar() = 0;
+    virtual void ApplyApplicationTheme() = 0;
+    virtual void GenerateApplication(const char* adlPath) = 0;
+};
+
+} // namespace lumide::project

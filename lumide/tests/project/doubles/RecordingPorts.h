@@ -1,0 +1,69 @@
+// Recording doubles of the project tree's neighbours: the design-time
+// engines and the main frame. Every call is kept as one line of text, in
+// order; the answers are set by the test.
+#pragma once
+
+#include "lumide/project/model/ports/DesignGlobalTools.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumdesignkit/project/CBasicCompList.h"
+
+#include <string>
+#include <vector>
+
+namespace project_doubles {
+
+struct RecordingDesignTools : lumide::project::DesignGlobalTools {
+    void AddGlobalItem(_xmlNode*, const char* elementName, const char* itemName) override
+    {
+        calls.push_back(std::string("AddGlobalItem ") + elementName + " " + itemName);
+    }
+    int AddComponent(_xmlNode*) override
+    {
+        calls.push_back("AddComponent");
+        return addComponentResult;
+    }
+    // A plain object for the types listed in makesObjectsFor.
+    Cy_Object* CreateItemObject(int type, _xmlNode*, Cy_Object* parent) override
+    {
+        calls.push_back("CreateItemObject " + std::to_string(type) + (parent ? " with parent" : ""));
+        for (int t : makesObjectsFor)
+            if (t == type)
+                return new Cy_Object;
+        return nullptr;
+    }
+    void SetupForApplication(const char* adlPath) override { calls.push_back(std::string("setup ") + adlPath); }
+    std::vector<std::string> calls;
+    int addComponentResult = 0;
+    std::vector<int> makesObjectsFor;
+};
+
+struct RecordingFrame : lumide::project::ProjectFrame {
+    void SetStatusText(const char* text) override { calls.push_back(std::string("status ") + text); }
+    _xmlNode* FindComponentInfo(const char*) override { return nullptr; }
+    int GetToolboxImage(const _BASIC_COMP_INFO_& entry) override
+    {
+        calls.push_back(std::string("image ") + entry.id.GetString());
+        return toolboxImage;
+    }
+    void RebuildToolbox() override { calls.push_back("rebuild toolbox"); }
+    bool OpenScriptView(const char* path, HTREEITEM) override
+    {
+        calls.push_back(std::string("open script ") + path);
+        return opens;
+    }
+    bool OpenFormItem(HTREEITEM) override
+    {
+        calls.push_back("open form");
+        return opens;
+    }
+    void RefreshLaunchToolbar() override { calls.push_back("refresh launch toolbar"); }
+    void ApplyApplicationTheme() override { calls.push_back("apply theme"); }
+    void GenerateApplication(const char* adlPath) override { calls.push_back(std::string("generate ") + adlPath); }
+    std::vector<std::string> calls;
+    int toolboxImage = -1;
+    bool opens = true;
+};
+
+} // namespace project_doubles

@@ -1,0 +1,156 @@
+// AddFileItem over a small project: which existing child stands for a
+// text (case by type, file URLs, the empty text), and how new items of
+// each kind are prepared: component and style sheet files, and the
+// design-time entries of variables and images.
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiFileItem.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "tests/ModelTestSupport.h"
+#include "tests/project/doubles/RecordingPorts.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace add_file_item_test {
+
+using lumide::project::CBarProjectModel;
+
+constexpr const char* kTypeDefinition =
+    "<TypeDefinition version=\"1.1\"><Components>"
+    "<Component id=\"lib\" type=\"Script\" module=\"Base::lib.js\"/>"
+    "<Component id=\"card\" type=\"Composite\"/>"
+    "</Components><Services>"
+    "<Service prefixid=\"Base\" type=\"form\" url=\"./Base/\"/>"
+    "</Services><Variables><Variable id=\"v\"/><Image id=\"logo\"/></Variables></TypeDefinition>";
+
+class ProjectAddFileItem : public model_test_support::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        folder = Path("p");
+        doc = xmlReadMemory(kTypeDefinition, int(std::strlen(kTypeDefinition)), "td.xml", nullptr, XML_PARSE_NONET);
+        _xmlNode* rootElement = xmlDocGetRootElement(doc);
+        components = rootElement->children;
+        services = components->next;
+        variables = services->next;
+        auto& tree = model.GetTree();
+        root = tree.InsertItem("Project 'p'", 0, nullptr, 0, nullptr);
+        auto* file = new CTiFile;
+        file->SetPath((folder + "/td.xml").c_str());
+        auto* typedefItem = new CTiTypedefItem(rootElement, &tree, nullptr, "TypeDefinition", 1, nullptr, file, 0);
+        typedefTree = tree.InsertItem("TypeDefinition", 1, nullptr, 0, root, TVI_LAST, typedefItem);
+        model.SetTypedefItem(typedefItem);
+        base = tree.InsertItem("Base", 2, services->children, 0, root);
+        auto* adlFile = new CTiFile;
+        adlFile->SetPath((folder + "/app/app.jadl").c_str());
+        auto* adl = new CTiADLItem(nullptr, &tree, nullptr, "app", 21, nullptr, adlFile, 0);
+        application = tree.InsertItem("ADL 'app'", 21, nullptr, 0, root, TVI_LAST, adl);
+        model.SetProjectFolder(folder.c_str());
+        model.SetDesignTools(&tools);
+    }
+    void TearDown() override
+    {
+        model.GetTree().DeleteAllItems();
+        xmlFreeDoc(doc);
+        ModelTest::TearDown();
+    }
+    std::string FileOf(HTREEITEM item)
+    {
+        auto* object = dynamic_cast<CTiFileItem*>(model.GetTree().GetItemData(item));
+        if (!object)
+            return "<no file item>";
+        return object->GetFile() ? object->GetFile()->GetFileFullPath().GetString() : "<no file>";
+    }
+
+    std::string folder;
+    xmlDoc* doc = nullptr;
+    _xmlNode *components = nullptr, *services = nullptr, *variables = nullptr;
+    CBarProjectModel model;
+    project_doubles::RecordingDesignTools tools;
+    HTREEITEM root = nullptr, typedefTree = nullptr, base = nullptr, application = nullptr;
+};
+
+TEST_F(ProjectAddFileItem, WhichChildStandsForAText)
+{
+    struct Case {
+        int type;
+        const char* existing;
+        const char* added;
+        bool same;
+    };
+    const Case cases[] = {
+        {2, "Svc", "svc", true},      // services without case
+        {16, "Count", "COUNT", true}, // variables
+        {39, "Layout", "layout", true},
+        {38, "Form", "form", false},  // everything else exactly
+        {38, "Form", "Form", true},
+        {54, "a.txt", "A.txt", false},
+        {38, "a", "file://a", true},  // the scheme is no part of the text
+        {47, "", "a", false},         // an empty text stands only for itself
+        {47, "", "", true},
+        {47, "a", "", false},
+    };
+    auto& tree = model.GetTree();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " '" + c.existing + "' '" + c.added + "'");
+        HTREEITEM folderItem = tree.InsertItem("folder", 65, nullptr, 0, base);
+        HTREEITEM existing = tree.InsertItem(c.existing, c.type, nullptr, 0, folderItem);
+        tree.InsertItem(c.existing, c.type + 1, nullptr, 0, folderItem);  // another type never answers
+        HTREEITEM added = model.AddFileItem(c.added, nullptr, c.type, folderItem);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added == existing, c.same);
+        EXPECT_EQ(tree.GetItemCount(folderItem), c.same ? 2 : 3);
+        tree.DeleteItem(folderItem);
+    }
+    // A new item goes after the given one.
+    HTREEITEM first = model.AddFileItem("a", nullptr, 38, base);
+    HTREEITEM last = model.AddFileItem("c", nullptr, 38, base);
+    HTREEITEM middle = model.AddFileItem("b", nullptr, 38, base, first);
+    EXPECT_EQ(tree.GetNextSiblingItem(first), middle);
+    EXPECT_EQ(tree.GetNextSiblingItem(middle), last);
+}
+
+TEST_F(ProjectAddFileItem, ComponentsGetTheirModuleFile)
+{
+    _xmlNode* script = components->children;
+    _xmlNode* composite = script->next;
+    HTREEITEM lib = model.AddFileItem("lib", script, 6, typedefTree);
+    EXPECT_EQ(FileOf(lib), folder + "/Base/lib.js");
+    auto* object = dynamic_cast<CTiFileItem*>(model.GetTree().GetItemData(lib));
+    ASSERT_NE(object, nullptr);
+    EXPECT_STREQ(object->GetFile()->GetStamp(), "");  // stamped now: the file does not exist
+    EXPECT_EQ(FileOf(model.AddFileItem("card", composite, 7, typedefTree)), "<no file>");
+    EXPECT_EQ(FileOf(model.AddFileItem("a.js", nullptr, 5, typedefTree)), "a.js");
+}
+
+TEST_F(ProjectAddFileItem, StyleSheetsResolveAgainstTheirApplication)
+{
+    HTREEITEM styles = model.GetTree().InsertItem("Style", 33, nullptr, 0, application);
+    EXPECT_EQ(FileOf(model.AddFileItem("orders.css", nullptr, 34, styles)), folder + "/app/orders.css");
+    EXPECT_EQ(FileOf(model.AddFileItem("../common.css", nullptr, 34, styles)), folder + "/common.css");
+    EXPECT_EQ(FileOf(model.AddFileItem("Base::shared.css", nullptr, 34, styles)), folder + "/Base/shared.css");
+    EXPECT_EQ(model.AddFileItem("lost.css", nullptr, 34, base), nullptr);  // no application or form above
+    EXPECT_EQ(model.GetTree().GetItemCount(base), 0);
+}
+
+TEST_F(ProjectAddFileItem, VariablesAndImagesReachTheDesignTimeEngines)
+{
+    HTREEITEM globals = model.GetTree().InsertItem("GlobalVariables", 11, nullptr, 0, root);
+    _xmlNode* variable = variables->children;
+    model.AddFileItem("v", variable, 16, globals);
+    model.AddFileItem("V", variable, 16, globals);  // found: told once
+    model.AddFileItem("logo", variable->next, 18, globals);
+    model.AddFileItem("x", nullptr, 38, globals);
+    EXPECT_EQ(tools.calls, (std::vector<std::string>{"AddGlobalItem Variable v", "AddGlobalItem Image logo"}));
+}
+
+} // namespace add_file_item_test
