@@ -155,13 +155,6 @@ void Cy_PIDFormBase::ApplyZeroPos()
         root->SetRootCanvasOffset(zero);
 }
 
-void Cy_PIDFormBase::ShowRuler(int show)
-{
-    m_bShowRuler = show;
-    ApplyZeroPos();
-    InvalidateForm();
-}
-
 void Cy_PIDFormBase::BuildOverlays()
 {
     m_pLayoutControl = Made(new Cy_LayoutControl());
