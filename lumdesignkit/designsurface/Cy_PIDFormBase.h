@@ -308,6 +308,10 @@ public:
     // the rest was left out.
     int SetGuideLine(Cy_XString text, int horizontal);
     static constexpr int kMaxGuideLinesPerText = 4096;
+    // Starts the transform edit of the one selected component while no
+    // overlay holds the focus; completes it while it runs
+    // (overlays/Cy_TransformLayout.cpp).
+    void TransformEdit();
     double GetZoomFactor() const { return m_dZoom; }
     int GetInputMode() const { return m_nInputMode; }
     int GetClickType() const { return m_nClickType; }

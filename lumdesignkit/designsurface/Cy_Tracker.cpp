@@ -273,7 +273,7 @@ void Cy_Tracker::ReadAnchorStates()
 void Cy_Tracker::DrawTracker(Cy_Painter& painter, int mode)
 {
     if (!m_pSurface || m_nType == kObject || m_pSurface->GetAnimationLock() == 1 ||
-        m_pSurface->IsFocusGraphicpathLayout())
+        m_pSurface->IsFocusGraphicpathLayout() || m_pSurface->IsTransforming())
         return;
     ReadAnchorStates();
     CalcNodeRects(WindowRect(), m_nHandleSize, m_rcNodes);
