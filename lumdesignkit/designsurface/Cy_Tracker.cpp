@@ -20,7 +20,6 @@
 
 CY_IMPLEMENT_TYPE(Cy_Tracker, Cy_Object, "Tracker")
 CY_IMPLEMENT_TYPE(Cy_TransformTracker, Cy_Tracker, "TransformTracker")
-CY_IMPLEMENT_TYPE(Cy_GraphicPathTracker, Cy_Tracker, "GraphicpathTracker")
 
 namespace {
 
