@@ -19,17 +19,24 @@ namespace pathtracker {
 constexpr const char* kLetters = "?MLHVC???SQTA?Z";
 
 // A whole number as "%d"; any other value in the shortest text that reads
-// back as the same single-precision number, so that fractions survive an
-// edit.
+// back as the same single-precision number (no exponent), so that
+// fractions survive an edit.
 void AppendNumber(std::string& out, double value)
 {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 2147483648.0) {
         out += std::to_string(static_cast<long long>(value));
         return;
     }
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, static_cast<float>(value));
+    char text[96];
+    // Fixed notation: the path reader takes no exponents.
+    const auto result = std::to_chars(text, text + sizeof text, static_cast<float>(value), std::chars_format::fixed);
     out.append(text, result.ptr);
+}
+
+// A number the path text can hold: what is not finite reads as 0.
+double Finite(double value)
+{
+    return std::isfinite(value) ? value : 0;
 }
 
 int Trunc(double value)
@@ -118,6 +125,7 @@ int Cy_GraphicPathTracker::InitFromSegment(int kind, const Cy_GraphicPathSegment
     }
     if (!segment)
         return 0;
+    using pathtracker::Finite;
     const char letter = segment->GetType();
     m_nKind = KindOfLetter(letter);
     m_bRelative = letter >= 'a' && letter <= 'z' ? 1 : 0;
@@ -126,19 +134,19 @@ int Cy_GraphicPathTracker::InitFromSegment(int kind, const Cy_GraphicPathSegment
         m_y = previous->m_y - 8;
     } else if (m_bRelative && previous) {
         const Cy_GraphicPathTracker* reference = previous->ReferenceTracker();
-        m_x = segment->GetX() + reference->m_x;
-        m_y = segment->GetY() + reference->m_y;
+        m_x = Finite(segment->GetX()) + reference->m_x;
+        m_y = Finite(segment->GetY()) + reference->m_y;
     } else {
-        m_x = segment->GetX();
-        m_y = segment->GetY();
+        m_x = Finite(segment->GetX());
+        m_y = Finite(segment->GetY());
     }
-    m_c1x = segment->GetCx1();
-    m_c1y = segment->GetCy1();
-    m_c2x = segment->GetCx2();
-    m_c2y = segment->GetCy2();
+    m_c1x = Finite(segment->GetCx1());
+    m_c1y = Finite(segment->GetCy1());
+    m_c2x = Finite(segment->GetCx2());
+    m_c2y = Finite(segment->GetCy2());
     if (m_nKind == CYGPTRCK_ARC)
-        SetArc(segment->GetRx(), segment->GetRy(), segment->GetAngle(), segment->GetLargeArcFlag(),
-               segment->GetSweepFlag());
+        SetArc(Finite(segment->GetRx()), Finite(segment->GetRy()), Finite(segment->GetAngle()),
+               segment->GetLargeArcFlag(), segment->GetSweepFlag());
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -39,6 +40,19 @@ void AppendPair(std::string& out, const char* name, double a, double b)
 bool IsNumber(const Cy_Variant& value)
 {
     return value.GetTag() != CY_VT_EMPTY;
+}
+
+// A part that holds a finite number: a text such as "nan" leaves the
+// field as it is, since the text form could not hold it.
+bool ReadReal(const Cy_Variant& value, double& out)
+{
+    if (!IsNumber(value))
+        return false;
+    const double read = value.ToDouble();
+    if (!std::isfinite(read))
+        return false;
+    out = read;
+    return true;
 }
 
 }  // namespace transformtext
@@ -77,19 +91,16 @@ void ParseTransformation(const Cy_Transformation& t, Cy_TransformValues& v)
         if (IsNumber(origin->GetSecond()))
             v.originY = origin->GetSecond().ToInt32();
     }
-    if (const Cy_Scalar* rotate = t.GetRotate(); rotate && IsNumber(rotate->GetValue()))
-        v.rotate = rotate->GetValue().ToDouble();
+    using transformtext::ReadReal;
+    if (const Cy_Scalar* rotate = t.GetRotate())
+        (void)ReadReal(rotate->GetValue(), v.rotate);
     if (const Cy_Scalar2* skew = t.GetSkew()) {
-        if (IsNumber(skew->GetFirst()))
-            v.skewX = skew->GetFirst().ToDouble();
-        if (IsNumber(skew->GetSecond()))
-            v.skewY = skew->GetSecond().ToDouble();
+        (void)ReadReal(skew->GetFirst(), v.skewX);
+        (void)ReadReal(skew->GetSecond(), v.skewY);
     }
     if (const Cy_Scalar2* scale = t.GetScale()) {
-        if (IsNumber(scale->GetFirst()))
-            v.scaleX = scale->GetFirst().ToDouble();
-        if (IsNumber(scale->GetSecond()))
-            v.scaleY = scale->GetSecond().ToDouble();
+        (void)ReadReal(scale->GetFirst(), v.scaleX);
+        (void)ReadReal(scale->GetSecond(), v.scaleY);
     }
     if (const Cy_Scalar2* translate = t.GetTranslate()) {
         if (IsNumber(translate->GetFirst()))

@@ -585,16 +585,14 @@ void Cy_PIDFormBase::ShowStep_Border(int show)
     m_pStepLayout->InvalidateLayout(1, 1, 1, 1);
 }
 
-Cy_XString Cy_PIDFormBase::GetGuideLine(int horizontal)
+Cy_XString Cy_RulerLayout::GetSeparatorText(int horizontal) const
 {
     Cy_XString text;
-    if (!m_pRulerLayout)
-        return text;
-    const int count = m_pRulerLayout->GetSeparatorCount(horizontal);
-    for (int i = 0; i < count; ++i) {
+    const SeparatorList& list = List(horizontal);
+    for (size_t i = 0; i < list.size(); ++i) {
         if (i)
             text += " ";
-        text += Cy_XString::FromInteger(m_pRulerLayout->GetSeparatorPos(i, horizontal));
+        text += Cy_XString::FromInteger(list[i]->position);
     }
     return text;
 }
@@ -602,19 +600,19 @@ Cy_XString Cy_PIDFormBase::GetGuideLine(int horizontal)
 // Splits at each blank that has a number before it; a blank that starts
 // what is left ends the split, and the rest reads as one number (so "5  6"
 // gives 5 and 6). Scanned in place, so a long text costs one pass.
-int Cy_PIDFormBase::SetGuideLine(Cy_XString text, int horizontal)
+int Cy_RulerLayout::AddSeparatorsFromText(const Cy_XString& text, int horizontal, int limit)
 {
-    if (!m_pRulerLayout || text.IsEmpty())
+    if (text.IsEmpty())
         return 1;
     const int length = text.GetLength();
     int start = 0, added = 0;
     while (start <= length) {
-        if (added == kMaxGuideLinesPerText)
+        if (added == limit)
             return 0;
         const int blank = text.Find(" ", start);
         const bool split = blank > start;
         const Cy_XString piece = split ? text.Mid(start, blank - start) : text.Mid(start);
-        if (m_pRulerLayout->AddSeparator(piece.ToInt32(0, 1), horizontal) < 0)
+        if (AddSeparator(piece.ToInt32(0, 1), horizontal) < 0)
             return 0;
         ++added;
         if (!split)
@@ -622,4 +620,14 @@ int Cy_PIDFormBase::SetGuideLine(Cy_XString text, int horizontal)
         start = blank + 1;
     }
     return 1;
+}
+
+Cy_XString Cy_PIDFormBase::GetGuideLine(int horizontal)
+{
+    return m_pRulerLayout ? m_pRulerLayout->GetSeparatorText(horizontal) : Cy_XString();
+}
+
+int Cy_PIDFormBase::SetGuideLine(Cy_XString text, int horizontal)
+{
+    return m_pRulerLayout ? m_pRulerLayout->AddSeparatorsFromText(text, horizontal, kMaxGuideLinesPerText) : 1;
 }

@@ -62,6 +62,11 @@ public:
     // The line whose marker lies under a window point (within 4 form
     // pixels), or null.
     Cy_RulerSeparator* HitTestSeparator(Cy_Point point) const;
+    // The surface's guide-line texts: the positions in list order with one
+    // blank between them, and the reading of such a text, which appends at
+    // most limit lines (0 when it stopped there, else 1).
+    Cy_XString GetSeparatorText(int horizontal) const;
+    int AddSeparatorsFromText(const Cy_XString& text, int horizontal, int limit);
     // The dragged line between press and release, or null.
     const Cy_RulerSeparator* GetDraggedSeparator() const { return m_pDragged; }
     const Cy_Rect& GetTopBand() const { return m_rcTop; }
