@@ -312,6 +312,11 @@ public:
     // overlay holds the focus; completes it while it runs
     // (overlays/Cy_TransformLayout.cpp).
     void TransformEdit();
+    // 1 when exactly one component is selected, the host takes it for a
+    // graphic path and its edit is not running; GraphicpathEdit starts the
+    // edit or completes it (overlays/Cy_GraphicPathLayout.cpp).
+    int CanGraphicpathEdit();
+    void GraphicpathEdit();
     double GetZoomFactor() const { return m_dZoom; }
     int GetInputMode() const { return m_nInputMode; }
     int GetClickType() const { return m_nClickType; }
