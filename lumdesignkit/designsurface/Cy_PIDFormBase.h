@@ -25,6 +25,7 @@
 // field, set by Init to the form instance's.
 #pragma once
 
+#include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
@@ -41,6 +42,7 @@
 class Cy_BackGround;
 class Cy_Buffer;
 class Cy_Canvas;
+class Cy_Component;
 class Cy_ContainerCanvas;
 class Cy_ImageLoadInfoList;
 class Cy_Painter;
@@ -423,6 +425,49 @@ public:
     // Delete; 0 for the others.
     int ForwardExecKeyDown(unsigned int& key);
 
+    // --- creating, copying and deleting objects (Cy_PIDFormBaseCreate.cpp) ---
+    // The helpers take any object and test its type at run time.
+    using Cy_FormBase::GetCanvas;
+    using Cy_FormBase::CreateInvisibleObject;
+    // The component canvas of a component or user instance; null else.
+    static Cy_Canvas* GetCanvas(Cy_Object* object);
+    static Cy_Canvas* STCreateComponentCanvas(Cy_Object* object, Cy_Canvas* parentCanvas, Cy_Component* surface);
+    // -1 for null, 0 for an object without styles.
+    static long STApplyCSSObject(Cy_Object* object, Cy_XString* text);
+    static long STSetParentComp(Cy_Object* object, Cy_Object* parent);
+    // A drop from the toolbox at a base point: the class's default size,
+    // the next free id, the host told. Null when read only, for an unknown
+    // or invisible class, or when the engine refuses.
+    Cy_Object* CreateComponent(Cy_XString className, int x, int y, Cy_Object* parent);
+    // The common road: a form-space rectangle under parent (null: the
+    // surface); with notify the host hears OnCreatedComponent.
+    Cy_Object* CreateComponent(Cy_XString className, Cy_XString id, int left, int top, int right, int bottom,
+                               Cy_Object* parent, int notify);
+    // Paste, undo and reload: the node builds the object with all it holds.
+    Cy_Object* CreateComponent(Cy_XmlNode* node, Cy_Object* parent, int notify);
+    Cy_Object* CreateObjectByXML(Cy_Object* parent, Cy_XmlNode* node);
+    // The parent named by every element of the path but the last.
+    Cy_Object* CreateObjectByXML(Cy_XString path, Cy_XmlNode* node);
+    Cy_Object* CreateInvisibleObject(Cy_XString className, Cy_XString id, Cy_XmlNode* node, int notify);
+    // The base id's prefix with the smallest free number among the
+    // container's objects ("%02d"), compared without case.
+    Cy_XString GetNextID(Cy_XString baseID, Cy_Canvas* container);
+    Cy_Object* GetObjectByIDList(Cy_XString path);
+    void GetAllObjectsID(Cy_Canvas* container, Cy_XStrArray& out, int recursive);
+    void GetAllObjectsIDList(Cy_Canvas* container, Cy_XStrArray& out, Cy_XString prefix, int recursive);
+    void GetAllObjectsList(Cy_Canvas* container, Cy_ObjectArray& out);
+    void GetAllVisualComponents(Cy_Canvas* container, Cy_PVOIDArray& out);
+    static int IsVisibleObject(Cy_Object* object);
+    // Deletes the selection, each component asked of the host first (-1
+    // keeps it). Always 0.
+    int DeleteComponent();
+    // The host's own request: the object goes whatever the hook answers.
+    void DeleteObject(Cy_XString path);
+    void ReloadObjectByXML(Cy_XString path, Cy_XmlNode* node);
+    // 8, plus 1 for a dataset property and 2 for an inner dataset one; 0
+    // for null.
+    int GetDatasetBindType(Cy_Object* object);
+
     // --- geometry (Cy_PIDFormBaseGeometry.cpp) ------------------------------
     // The object's "position1" (left, top, right, bottom); zeros when it has
     // none.
@@ -491,6 +536,19 @@ protected:
     long SetInvalidateComp(Cy_Object* object, int value);
     // The window rectangle the current ghost covers.
     Cy_Rect MouseTrackerArea();
+    // The ghosts of a move or resize (window space), one per tracker.
+    std::vector<Cy_Rect> GhostRects();
+    Cy_Rect ResizedRect(const Cy_Rect& rect, int snapped);
+    Cy_Rect BandInWindow();
+    // Where base (0, 0) lies in the window.
+    Cy_Point WindowOrigin();
+    int IsFormTrackerPressed() const;
+    // Open to a derived surface whose Init builds its own kind of window.
+    // The design-time "Form" object of the registry's "Form" class: 1, or 0
+    // when there is no class or instance.
+    int CreateFormInstance(Cy_PlatformGlobal* global);
+    void ReleaseRootCanvas();
+    Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
 
     // --- fields, in declaration order ----------------------------------------
     Cy_ObjectPtr m_pFormInstance;
@@ -571,10 +629,6 @@ private:
     // Gives the ruler's start position to the window, the grid and the
     // root canvas: where base (0, 0) is drawn.
     void ApplyZeroPos();
-    // The design-time "Form" object of the registry's "Form" class: 1, or 0
-    // when there is no class or instance.
-    int CreateFormInstance(Cy_PlatformGlobal* global);
-    void ReleaseRootCanvas();
     void DestroyDesignWindow();
     // Tears down every object of the list and empties it.
     static void DestroyAll(Cy_ObjectHashArray& list);
@@ -601,13 +655,42 @@ private:
     int FinishMove(unsigned int keyFlags);
     int FinishResize();
     void InvalidateMouseTracker();
+    // 1 when the object lies inside the container (not the container
+    // itself).
+    static int IsInsideContainer(const Cy_Object* object, const Cy_Object* container);
+    // The context menu for an object (right press, the menu key): the
+    // selection follows it, then OnPopupMenu with a. -1 during a move or
+    // resize, 0 otherwise.
+    int PopupRoad(Cy_Object* object, int a);
+    Cy_Point OriginOf(Cy_Object* container);
+    Cy_Object* InsertTargetAt(Cy_Point first, Cy_Point second);
+    Cy_Rect InsertBand(unsigned int keyFlags) const;
+    int FinishInsert(unsigned int keyFlags);
+    // Timers 1 and 2 (Cy_PIDFormBaseMouse.cpp).
+    int HasWritableInplaceProperty(Cy_Object* object);
+    void StartInplaceTimer(Cy_Object* component, Cy_Point point);
+    void StopInplaceTimer();
+    // Starts, steers or stops timer 2 for a drag at a window point.
+    void FollowAutoScroll(Cy_Point point);
+    void StopAutoScroll();
+    void StartInplaceEdit(Cy_Object* component, Cy_Point point);
     // Fills the magnetic manager at the start of a drag: every component as
     // a target, the selection as the moving set.
     void CollectMagneticTargets();
+    void AddGridGuides();
+    // Creating and deleting (Cy_PIDFormBaseCreate.cpp).
+    // The class by name in the registry of the form's platform global.
+    Cy_ClassObjectBase* FindClass(const Cy_XString& className);
+    // 1 when the name is the composite component's own id.
+    int IsRefusedComposite(const char* name) const;
+    static Cy_FormBase* RecordingContainer(Cy_Object* parent);
+    void AppendInvisibleIDs(Cy_Canvas* container, Cy_XStrArray& out);
+    void RemoveObject(Cy_Object* object, Cy_Object* container);
+    // The marks released, the form selected, the host told.
+    void ResetSelectionToForm();
     // The components of the form in canvas order, containers first.
     void GetAllVisualComponents(std::vector<Cy_Object*>& out) const;
 
-    Cy_PIDFormBaseWnd* m_pFormWnd = nullptr;  // the form's window, held by the form
     // The number glyph strip of the last Init, for DrawTextW everywhere.
     static inline Cy_ImageLoadInfoList* s_numberStrip = nullptr;
     Cy_ImageLoadInfoList* m_pNumberStrip = nullptr;  // the host's, as this surface loaded it

@@ -3,25 +3,35 @@
 // by a handle. Points arrive in window space and are kept in base space;
 // every gesture starts at a left press and ends at the left release, which
 // resets the input state and asks the host for an undo point when
-// something changed.
+// something changed. Two window timers of the design window serve them:
+// timer 1 starts a delayed in-place edit of the main selection, timer 2
+// scrolls while a move is dragged outside the window.
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "platform/window/WinMessages.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
 // A drag starts once the pointer travelled this far (squared, base space).
 constexpr int kDragThreshold = 65;
+constexpr unsigned kInplaceTimer = 1, kAutoScrollTimer = 2;
+constexpr unsigned kInplaceDelay = 500, kAutoScrollPeriod = 100;
+// The in-place property must not be read only.
+constexpr uint32_t kReadOnlyPropertyFlag = 0x40;
 
 int SquaredDistance(const Cy_Point& a, const Cy_Point& b)
 {
@@ -37,6 +47,17 @@ void KeepToOneAxis(const Cy_Point& press, Cy_Point& current)
         current.y = press.y;
     else
         current.x = press.x;
+}
+
+// Drawing with Shift keeps the band square, its side the longer one.
+void MakeSquare(Cy_Rect& band)
+{
+    const int dx = band.right - band.left, dy = band.bottom - band.top;
+    const bool sameSign = (dx >= 0) == (dy >= 0);
+    if (std::abs(dy) >= std::abs(dx))
+        band.right = band.left + (sameSign ? dy : -dy);
+    else
+        band.bottom = band.top + (sameSign ? dx : -dx);
 }
 
 _CYPIDCURSORTYPE CursorOf(_CYTRCKNODE node)
@@ -77,6 +98,7 @@ int Cy_PIDFormBase::UpdateCursor(Cy_Point point)
 
 int Cy_PIDFormBase::OnFormLButtonDown(Cy_Point point, unsigned int keyFlags)
 {
+    StopInplaceTimer();
     (void)RequestStopAnimation();
     if (m_nInputMode != 1 && m_pLayoutControl && m_pLayoutControl->RouteLButtonDown(point) == 0)
         return 0;
@@ -117,6 +139,8 @@ void Cy_PIDFormBase::PressOnObject(Cy_Object* object, unsigned int keyFlags)
     const int selected = !none && IsSelectedComp(object);
     if (selected && !IsMainSelectedComp(object))
         (void)ChangeSelectionToMainComponent(object);
+    else if (selected && !(keyFlags & (MK_SHIFT | MK_CONTROL)))
+        m_bInplaceEditArmed = HasWritableInplaceProperty(object);
     m_pPressedTracker = selected ? FindTracker(object) : nullptr;
     auto startBand = [this] {
         m_nClickType = 1;
@@ -214,22 +238,23 @@ int Cy_PIDFormBase::OnFormMouseMove(Cy_Point point, unsigned int keyFlags)
             KeepToOneAxis(m_ptMouseDown, m_ptMouseCurrent);
         if (!(m_pPressedTracker && m_pPressedTracker->GetTrackerType() == CYTRCK_FORM) && !IsKeyPressed(VK_MENU))
             m_magnetic.SnapMove(m_ptMouseCurrent.x - m_ptMouseDown.x, m_ptMouseCurrent.y - m_ptMouseDown.y);
+        FollowAutoScroll(point);
         break;
     case 4:
-        m_rcRubberBand = Cy_Rect(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseCurrent.x, m_ptMouseCurrent.y);
-        if (m_nKeyStatus == CYKEYSTATUS_CTRL) {
-            m_rcRubberBand.left = 2 * m_ptMouseDown.x - m_ptMouseCurrent.x;
-            m_rcRubberBand.top = 2 * m_ptMouseDown.y - m_ptMouseCurrent.y;
-        }
+        m_rcRubberBand = InsertBand(keyFlags);
         break;
     case 5:
         if (blocked || SquaredDistance(m_ptMouseDown, m_ptMouseCurrent) < kDragThreshold)
             break;
         m_nClickType = 6;
         m_nMouseTrackerMode = CYMOUSETRACKER_RESIZE;
+        CollectMagneticTargets();
         [[fallthrough]];
     case 6:
         ComputeResizeScales(keyFlags);
+        if (!IsKeyPressed(VK_MENU))
+            m_magnetic.SnapResize(m_dResizeScaleX, m_dResizeScaleY, _CYTRCKNODE(m_nPressedNode),
+                                  (m_nKeyStatus & CYKEYSTATUS_CTRL) != 0, (m_nKeyStatus & CYKEYSTATUS_SHIFT) != 0);
         break;
     default:
         break;
@@ -282,15 +307,45 @@ void Cy_PIDFormBase::ComputeResizeScales(unsigned int keyFlags)
     m_dResizeScaleY = sy;
 }
 
+// The grid's lines as guides, in the root space the targets' edges are in:
+// every unit of the pixel grid; the percent grid's positions as the last
+// paint left them, repeated every form width (height).
+void Cy_PIDFormBase::AddGridGuides()
+{
+    const Cy_Point origin = OriginOf(this);
+    if (!m_pGridLayout || m_pGridLayout->GetMatrixStyle() == CYPIDMEASURE_PIXEL) {
+        for (int x = 0; x < kDefaultFormAreaSize; x += m_nGridUnitX)
+            m_magnetic.AddGuideLine(origin.x + x, 0);
+        for (int y = 0; y < kDefaultFormAreaSize; y += m_nGridUnitY)
+            m_magnetic.AddGuideLine(origin.y + y, 1);
+        return;
+    }
+    if (m_pGridLayout->GetMatrixStyle() != CYPIDMEASURE_PERCENT)
+        return;
+    const Cy_Rect form = m_pGridLayout->GetFormRect();
+    const int periods[2] = {form.right - form.left, form.bottom - form.top};
+    for (int axis = 0; axis < 2; ++axis) {
+        const Cy_ObjectPtrT<Cy_IntArrayObject> list = m_pGridLayout->GetMatrixInfo(axis);
+        if (!list || periods[axis] <= 0)
+            continue;
+        const int start = axis ? origin.y : origin.x, scroll = GetScrollPos(axis);
+        for (int i = 0; i < list->GetCount(); ++i)
+            for (int at = int((list->GetAt(i) + scroll) / m_dZoom); at < kDefaultFormAreaSize; at += periods[axis])
+                m_magnetic.AddGuideLine(start + at, axis);
+    }
+}
+
 void Cy_PIDFormBase::CollectMagneticTargets()
 {
     m_magnetic.SetSurface(this);
     m_magnetic.Reset();
+    if (m_bGridMagnetic && m_bShowGrid)
+        AddGridGuides();
     if (m_bMagnetic) {
-        std::vector<Cy_Object*> all;
-        GetAllVisualComponents(all);
-        for (Cy_Object* object : all)
-            m_magnetic.AddTarget(object);
+        Cy_ObjectArray all;
+        GetAllObjectsList(GetComponentCanvas(), all);
+        for (int i = 0; i < all.GetCount(); ++i)
+            m_magnetic.AddTarget(all.GetAt(i));
     }
     for (int i = 0; Cy_Object* component = GetSelectedComp(i); ++i)
         m_magnetic.AddMoving(component);
@@ -301,6 +356,8 @@ void Cy_PIDFormBase::CollectMagneticTargets()
 
 int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int keyFlags)
 {
+    StopInplaceTimer();
+    StopAutoScroll();
     if (m_pLayoutControl)
         (void)m_pLayoutControl->RouteLButtonUp(point);
     m_ptMouseCurrent = point;
@@ -319,9 +376,15 @@ int Cy_PIDFormBase::OnFormLButtonUp(Cy_Point point, unsigned int keyFlags)
             m_nKeyStatus = CYKEYSTATUS_NONE;
             (void)OnUpdateSelection();
         }
+        if (m_pPressedTracker && m_bInplaceEditArmed && !(keyFlags & (MK_SHIFT | MK_CONTROL)) &&
+            m_pInplaceEditorLayout && IsSelectedComp(m_pPressedTracker->GetComponent()))
+            StartInplaceTimer(m_pPressedTracker->GetComponent(), point);
         break;
     case 3:
         changed = FinishMove(keyFlags);
+        break;
+    case 4:
+        changed = FinishInsert(keyFlags);
         break;
     case 6:
         changed = FinishResize();
@@ -385,14 +448,35 @@ int Cy_PIDFormBase::FinishMove(unsigned int keyFlags)
         dx += snap.x;
         dy += snap.y;
     }
-    int moved = 0;
-    for (int i = 0; i < GetTrackerCount(); ++i) {
-        Cy_Object* component = GetTracker(i)->GetComponent();
-        if (!component || GetTracker(i)->GetTrackerType() != CYTRCK_COMPONENT || HasSelectedAncestor(component) ||
+    const int copying = (keyFlags & MK_CONTROL) != 0;
+    Cy_Object* target = copying ? InsertTargetAt(m_ptMouseCurrent, m_ptMouseCurrent) : nullptr;
+    int moved = 0, copied = 0;
+    // The list is read by index while copies replace components in it.
+    std::vector<Cy_ObjectPtrT<Cy_Tracker>> trackers;
+    for (int i = 0; i < GetTrackerCount(); ++i)
+        trackers.emplace_back(GetTracker(i));
+    for (const auto& tracker : trackers) {
+        Cy_Object* component = tracker->GetComponent();
+        if (!component || tracker->GetTrackerType() != CYTRCK_COMPONENT || HasSelectedAncestor(component) ||
             !component->GetCanvas())
             continue;
+        int ox = dx, oy = dy;
+        if (copying) {
+            Cy_Object* oldParent = component->GetParentObject();
+            Cy_Object* copy = CopyCreateComponent(component, target);
+            if (!copy)
+                continue;
+            (void)tracker->InitTracker(this, CYTRCK_COMPONENT, tracker->GetLayout(), copy);
+            if (target != oldParent) {
+                const Cy_Point from = OriginOf(oldParent), to = OriginOf(target);
+                ox += from.x - to.x;
+                oy += from.y - to.y;
+            }
+            component = copy;
+            copied = 1;
+        }
         Cy_Rect rect = GetRect(component);
-        rect.left += dx, rect.right += dx, rect.top += dy, rect.bottom += dy;
+        rect.left += ox, rect.right += ox, rect.top += oy, rect.bottom += oy;
         MakeRightWayRect(rect);
         MovePosition(component, rect);
         (void)SetInvalidateComp(component, 1);
@@ -400,44 +484,144 @@ int Cy_PIDFormBase::FinishMove(unsigned int keyFlags)
         moved = 1;
     }
     UpdateTrackerPosition();
+    if (copied)
+        (void)OnUpdateSelection();
     if (moved)
         (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
     return moved;
+}
+
+// Base-space origin of a container's own coordinates: the form's left and
+// top for the surface, the container's root rectangle otherwise.
+Cy_Point Cy_PIDFormBase::OriginOf(Cy_Object* container)
+{
+    if (!container || container == this || IsPIDFormBase(container)) {
+        const Cy_Rect form = GetRect(this);
+        return Cy_Point(form.left, form.top);
+    }
+    const Cy_Rect root = GetRectRoot(container, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+    return Cy_Point(root.left, root.top);
+}
+
+// The innermost container under the first base point, walking up from the
+// object hit there, that takes new objects and whose root rectangle holds
+// both points; else the sub-edited container, else the surface.
+Cy_Object* Cy_PIDFormBase::InsertTargetAt(Cy_Point first, Cy_Point second)
+{
+    Cy_Point window = first;
+    ConvertToBasePoint(window, 0, 0);
+    for (Cy_Object* at = HitTest(window); at && at != this; at = at->GetParentObject()) {
+        if (IsPIDFormBase(at) || !CanInsertInto(at))
+            continue;
+        const Cy_Rect root = GetRectRoot(at, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+        if (root.Contains(first.x, first.y) && root.Contains(second.x, second.y))
+            return at;
+    }
+    return IsSubEdit() ? m_pSubEditLayout->GetSubEditObject() : this;
+}
+
+// The band of insert mode from the press to the current point: square
+// with Shift, centred on the press with Ctrl.
+Cy_Rect Cy_PIDFormBase::InsertBand(unsigned int keyFlags) const
+{
+    Cy_Rect band(m_ptMouseDown.x, m_ptMouseDown.y, m_ptMouseCurrent.x, m_ptMouseCurrent.y);
+    if ((keyFlags & MK_SHIFT) && m_nKeyStatus == CYKEYSTATUS_SHIFT)
+        MakeSquare(band);
+    if (m_nKeyStatus == CYKEYSTATUS_CTRL) {
+        band.left = 2 * m_ptMouseDown.x - band.right;
+        band.top = 2 * m_ptMouseDown.y - band.bottom;
+    }
+    return band;
+}
+
+// Insert mode's release: the drawn band becomes a component of the class
+// given to SetInputMode inside the container under it, or the class's
+// invisible object.
+int Cy_PIDFormBase::FinishInsert(unsigned int keyFlags)
+{
+    if (m_bReadOnly)
+        return 0;
+    Cy_Rect band = InsertBand(keyFlags);
+    MakeRightWayRect(band);
+    Cy_Object* container = InsertTargetAt(Cy_Point(band.left, band.top), Cy_Point(band.right, band.bottom));
+    const Cy_Point origin = OriginOf(container);
+    band.Offset(-origin.x, -origin.y);
+    if (band.Width() < 10 && band.Height() < 10)
+        band = Cy_Rect(band.left, band.top, band.left + GetDefaultCompWidth(m_strInsertClassName),
+                       band.top + GetDefaultCompHeight(m_strInsertClassName));
+    Cy_ClassObjectBase* classObject = FindClass(m_strInsertClassName);
+    if (!classObject)
+        return 0;
+    if (!::IsVisibleObject(classObject)) {
+        if (!CreateInvisibleObject(m_strInsertClassName, m_strInsertID, nullptr, 1))
+            return 0;
+        (void)OnUpdateInvSelection();
+        SetFocusInvLayout();
+        return 1;
+    }
+    Cy_Object* parent = container == this ? nullptr : container;
+    m_strInsertID = GetNextID(m_strInsertClassName, GetCanvas(parent));
+    Cy_Object* made = CreateComponent(m_strInsertClassName, m_strInsertID, band.left, band.top, band.right,
+                                      band.bottom, parent, 1);
+    if (!made)
+        return 0;
+    (void)AddTracker(CYTRCK_COMPONENT, nullptr, made, 0);
+    (void)OnUpdateSelection();
+    return 1;
 }
 
 int Cy_PIDFormBase::FinishResize()
 {
     if (!m_pPressedTracker)
         return 0;
-    if (m_pPressedTracker->GetTrackerType() == CYTRCK_FORM && m_dResizeScaleX < 0)
+    const int formPressed = IsFormTrackerPressed();
+    if (formPressed && m_dResizeScaleX < 0)
         m_dResizeScaleX = 1.0;
-    const int formPressed = m_pPressedTracker->GetTrackerType() == CYTRCK_FORM;
+    const _CYTRCKNODE node = _CYTRCKNODE(m_nPressedNode);
+    const int snapped = !formPressed && !IsKeyPressed(VK_MENU);
     int resized = 0;
     for (int i = 0; i < GetTrackerCount(); ++i) {
         Cy_Tracker* tracker = GetTracker(i);
-        Cy_Object* component = tracker->GetComponent();
-        if (!component || tracker->GetTrackerType() != CYTRCK_COMPONENT || !component->GetCanvas())
+        const int form = tracker->GetTrackerType() == CYTRCK_FORM;
+        if (form && node != CYTRCKNODE_RIGHTBOTTOM && node != CYTRCKNODE_RIGHT && node != CYTRCKNODE_BOTTOM)
             continue;
-        Cy_Rect window = GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+        Cy_Object* object = form ? this : tracker->GetComponent();
+        if (!object || (!form && tracker->GetTrackerType() != CYTRCK_COMPONENT) || !object->GetCanvas())
+            continue;
+        Cy_Rect window = GetRectRoot(object, CYGETRECT_ROOT, form ? CYGETSTEPRECT_OWN : CYGETSTEPRECT_PRESSED);
         ConvertToBaseRect(window, 0, 1);
         if (window.Width() == 0)
             window.right = window.left + 1;
         if (window.Height() == 0)
             window.bottom = window.top + 1;
-        const Cy_Rect deltas = GetResizeRect(window, m_dResizeScaleX, m_dResizeScaleY, _CYTRCKNODE(m_nPressedNode),
-                                             formPressed ? CYKEYSTATUS_NONE : m_nKeyStatus);
-        Cy_Rect rect = GetRect(component);
-        rect.left += int(deltas.left / m_dZoom), rect.top += int(deltas.top / m_dZoom);
-        rect.right += int(deltas.right / m_dZoom), rect.bottom += int(deltas.bottom / m_dZoom);
+        const Cy_Rect resizedWindow = ResizedRect(window, snapped);
+        Cy_Rect rect = GetRect(object);
+        rect.left += int((resizedWindow.left - window.left) / m_dZoom);
+        rect.top += int((resizedWindow.top - window.top) / m_dZoom);
+        rect.right += int((resizedWindow.right - window.right) / m_dZoom);
+        rect.bottom += int((resizedWindow.bottom - window.bottom) / m_dZoom);
+        // The form grows only while the pointer stays right of and below
+        // the window's origin.
+        if (form && (m_ptMouseCurrent.x <= 0 || m_ptMouseCurrent.y <= 0))
+            continue;
         MakeRightWayRect(rect);
-        MovePosition(component, rect);
-        (void)SetInvalidateComp(component, 1);
+        MovePosition(object, rect);
+        // The grid paints the form, and the form's mark copies, its root
+        // rectangle.
+        if (form && m_pGridLayout)
+            m_pGridLayout->SetFormRect(GetRectRoot(this, CYGETRECT_ROOT, CYGETSTEPRECT_OWN));
+        if (!form)
+            (void)SetInvalidateComp(object, 1);
         (void)RedrawFormRect(rect);
+        if (auto* canvas = CyObjectAs<Cy_Canvas>(object->GetCanvas()))
+            canvas->InvalidateSelf(0);
         (void)tracker->UpdateTrackerPosition();
         resized = 1;
     }
     if (resized)
         (void)OnUpdateProperty(Cy_XString("position1"), Cy_XString(""));
+    if (formPressed && m_pGridLayout)
+        m_pGridLayout->InvalidateLayout(1, 1, 1, 1);
     return resized;
 }
 
@@ -445,6 +629,7 @@ int Cy_PIDFormBase::FinishResize()
 
 int Cy_PIDFormBase::OnFormLButtonDblClk(Cy_Point point)
 {
+    StopInplaceTimer();
     if (m_pLayoutControl && m_pLayoutControl->RouteLButtonDblClk(point) == 0)
         return 0;
     m_ptDblClk = point;
@@ -454,4 +639,168 @@ int Cy_PIDFormBase::OnFormLButtonDblClk(Cy_Point point)
     if (Cy_Object* object = HitTest(point); object && !IsPIDFormBase(object) && object != this)
         (void)OnDblClkdComponent(object);
     return 0;
+}
+
+// --- right button ------------------------------------------------------------------------------
+
+int Cy_PIDFormBase::OnFormRButtonDown(Cy_Point point)
+{
+    if (m_nMouseTrackerMode == CYMOUSETRACKER_MOVE || m_nMouseTrackerMode == CYMOUSETRACKER_RESIZE)
+        return -1;
+    StopInplaceTimer();
+    (void)RequestStopAnimation();
+    if (m_pLayoutControl && m_pLayoutControl->RouteRButtonDown(point) == 0)
+        return 0;
+    m_ptRButtonDown = point;
+    ConvertToBasePoint(m_ptRButtonDown, 1, 1);
+    if (m_nInputMode != 0 || !GetComponentCanvas())
+        return 0;
+    if (!m_pFormWnd) {
+        SetFocusFormLayout();
+        return -1;
+    }
+    return PopupRoad(HitTest(point), 1);
+}
+
+int Cy_PIDFormBase::OnFormRButtonUp(Cy_Point)
+{
+    StopInplaceTimer();
+    return 0;
+}
+
+int Cy_PIDFormBase::OnFormRButtonDblClk(Cy_Point)
+{
+    StopInplaceTimer();
+    return 0;
+}
+
+int Cy_PIDFormBase::PopupRoad(Cy_Object* object, int a)
+{
+    if (m_nMouseTrackerMode == CYMOUSETRACKER_MOVE || m_nMouseTrackerMode == CYMOUSETRACKER_RESIZE)
+        return -1;
+    if (!object)
+        return 0;
+    if (IsSubEdit()) {
+        if (m_pInplaceEditorLayout)
+            m_pInplaceEditorLayout->EndCompleteEdit();
+        if (IsInsideContainer(object, m_pSubEditLayout->GetSubEditObject())) {
+            if (!IsSelectedComp(object))
+                (void)AddTracker(CYTRCK_COMPONENT, nullptr, object, 0);
+            (void)OnPopupMenu(CY_PIDLAYOUT_SUBEDITCOMP, a);
+        } else {
+            SelectContainerOrForm();
+            (void)OnPopupMenu(CY_PIDLAYOUT_SUBEDIT, a);
+        }
+        return 0;
+    }
+    if (object == this || IsPIDFormBase(object)) {
+        (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
+        (void)OnUpdateSelection();
+    } else if (!IsSelectedComp(object)) {
+        (void)AddTracker(CYTRCK_COMPONENT, nullptr, object, 0);
+        (void)OnUpdateSelection();
+    } else {
+        (void)ChangeSelectionToMainComponent(object);
+        if (!IsFocusFormLayout())
+            (void)OnUpdateSelection();
+    }
+    SetFocusFormLayout();
+    (void)OnPopupMenu(CY_PIDLAYOUT_FORM, a);
+    return 0;
+}
+
+// --- timers ------------------------------------------------------------------------------------
+//
+// Timer 1 lives from a release on the main selection to its firing or to
+// the next press, double click, right click or key; timer 2 while a move
+// is dragged outside the window. Both are timers of the design window.
+
+int Cy_PIDFormBase::HasWritableInplaceProperty(Cy_Object* object)
+{
+    if (m_bReadOnly || !m_pInplaceEditorLayout || !object)
+        return 0;
+    Cy_XString name;
+    Cy_Object* owner = m_pInplaceEditorLayout->GetInplaceEditorPropID(object, name);
+    if (!owner || name.IsEmpty())
+        return 0;
+    const _MAP_OBJPROP_INFO* info = owner->FindObjPropInfo(name.GetString());
+    return info && !(info->info.flags & kReadOnlyPropertyFlag) ? 1 : 0;
+}
+
+void Cy_PIDFormBase::StartInplaceTimer(Cy_Object* component, Cy_Point point)
+{
+    if (!m_pFormWnd)
+        return;
+    m_pPendingInplaceEdit = component;
+    m_nPendingInplaceX = point.x;
+    m_nPendingInplaceY = point.y;
+    (void)m_pFormWnd->SetTimer(nullptr, kInplaceTimer, kInplaceDelay);
+}
+
+void Cy_PIDFormBase::StopInplaceTimer()
+{
+    if (m_pPendingInplaceEdit && m_pFormWnd)
+        (void)m_pFormWnd->KillTimer(nullptr, kInplaceTimer);
+    m_pPendingInplaceEdit = nullptr;
+}
+
+void Cy_PIDFormBase::FollowAutoScroll(Cy_Point point)
+{
+    const Cy_Rect& base = m_rcBase;
+    if (base.Contains(point.x, point.y)) {
+        StopAutoScroll();
+        return;
+    }
+    if (!m_bAutoScrolling && m_pFormWnd) {
+        (void)m_pFormWnd->SetTimer(nullptr, kAutoScrollTimer, kAutoScrollPeriod);
+        m_bAutoScrolling = 1;
+    }
+    m_nAutoScrollX = point.x < base.left ? -(base.left - point.x) : point.x > base.right ? point.x - base.right : 0;
+    m_nAutoScrollY = point.y < base.top ? -(base.top - point.y) : point.y > base.bottom ? point.y - base.bottom : 0;
+}
+
+void Cy_PIDFormBase::StopAutoScroll()
+{
+    if (m_bAutoScrolling && m_pFormWnd)
+        (void)m_pFormWnd->KillTimer(nullptr, kAutoScrollTimer);
+    m_bAutoScrolling = 0;
+}
+
+int Cy_PIDFormBase::OnFormTimer(unsigned int id)
+{
+    if (id == kInplaceTimer) {
+        Cy_Object* component = m_pPendingInplaceEdit;
+        StopInplaceTimer();
+        Cy_Point press = m_ptMouseDown;
+        ConvertToBasePoint(press, 0, 0);
+        if (component && HitTest(press) == component)
+            StartInplaceEdit(component, Cy_Point(m_nPendingInplaceX, m_nPendingInplaceY));
+    } else if (id == kAutoScrollTimer && m_bAutoScrolling) {
+        const int limits[2] = {kDefaultFormAreaSize - int(m_rcBase.Width()), kDefaultFormAreaSize - int(m_rcBase.Height())};
+        const int steps[2] = {m_nAutoScrollX, m_nAutoScrollY};
+        for (int vertical = 0; vertical < 2; ++vertical) {
+            if (steps[vertical] == 0)
+                continue;
+            const int position = std::clamp(GetScrollPos(vertical) + steps[vertical], 0, std::max(0, limits[vertical]));
+            SetScrollPos(vertical, position, 1);
+            (void)OnCanvasScrollChanged();
+        }
+    }
+    return 0;
+}
+
+// The in-place editor overlay takes the focus and edits the component over
+// its window rectangle (F2 and timer 1).
+void Cy_PIDFormBase::StartInplaceEdit(Cy_Object* component, Cy_Point point)
+{
+    if (!m_pInplaceEditorLayout || !m_pLayoutControl)
+        return;
+    m_pLayoutControl->SetFocus(m_pInplaceEditorLayout.Get());
+    const int scrollX = GetScrollPos(0), scrollY = GetScrollPos(1);
+    m_pInplaceEditorLayout->SetScrollPos(0, scrollX);
+    m_pInplaceEditorLayout->SetScrollPos(1, scrollY);
+    Cy_Rect rect = GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+    ConvertToBaseRect(rect, 0, 1);
+    rect.Offset(scrollX, scrollY);
+    m_pInplaceEditorLayout->StartEdit(component, rect, point);
 }

@@ -13,6 +13,9 @@
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 
+#include "platform/window/WinMessages.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -67,17 +70,35 @@ long Cy_PIDFormBase::OnDrawLayoutFront(Cy_Painter& painter, int layer)
 
 long Cy_PIDFormBase::OnDrawTabOrderView(Cy_Painter&) { return 0; }
 
+// The ghosts of a gesture: the rubber band or the drawn rectangle, the
+// moved selection, or the resized one.
 long Cy_PIDFormBase::OnDrawMouseTracker(Cy_Painter& painter)
 {
-    if (m_nMouseTrackerMode != CYMOUSETRACKER_BAND && m_nMouseTrackerMode != CYMOUSETRACKER_INSERT)
+    const int mode = m_nMouseTrackerMode;
+    if (mode == CYMOUSETRACKER_BAND || mode == CYMOUSETRACKER_INSERT) {
+        const Cy_Rect band = BandInWindow();
+        const double saved = painter.BeginOpacity(50);
+        painter.FillRectangle(m_brushGhost, band);
+        painter.EndOpacity(saved);
+        painter.DrawRectangle(mode == CYMOUSETRACKER_BAND ? m_penGhost : m_penResize, band);
         return 0;
-    Cy_Rect band = m_rcRubberBand;
-    MakeRightWayRect(band);
-    ConvertToBaseRect(band, 0, 1);
-    const double saved = painter.BeginOpacity(50);
-    painter.FillRectangle(m_brushGhost, band);
-    painter.EndOpacity(saved);
-    painter.DrawRectangle(m_nMouseTrackerMode == CYMOUSETRACKER_BAND ? m_penGhost : m_penResize, band);
+    }
+    if (mode != CYMOUSETRACKER_MOVE && mode != CYMOUSETRACKER_RESIZE)
+        return 0;
+    const int move = mode == CYMOUSETRACKER_MOVE;
+    const Cy_Point origin = WindowOrigin();
+    if (move && !IsKeyPressed(VK_MENU))
+        m_magnetic.DrawGuides(painter, origin.x, origin.y);
+    for (const Cy_Rect& ghost : GhostRects()) {
+        const double saved = painter.BeginOpacity(move ? 50 : 20);
+        painter.FillRectangle(m_brushGhost, ghost);
+        painter.EndOpacity(saved);
+        painter.DrawRectangle(move ? m_penGhost : m_penResize, ghost);
+        if (!move)
+            m_rcLastResizeGhost = ghost;
+    }
+    if (!move && !IsFormTrackerPressed())
+        m_magnetic.DrawGuides(painter, origin.x, origin.y);
     return 0;
 }
 
@@ -86,13 +107,116 @@ void Cy_PIDFormBase::GetInvalidateRect_MouseTracker(Cy_Rect& out) { out = MouseT
 Cy_Rect Cy_PIDFormBase::MouseTrackerArea()
 {
     Cy_Rect area;
-    if (m_nMouseTrackerMode == CYMOUSETRACKER_BAND || m_nMouseTrackerMode == CYMOUSETRACKER_INSERT) {
-        area = m_rcRubberBand;
-        MakeRightWayRect(area);
-        ConvertToBaseRect(area, 0, 1);
+    bool have = false;
+    const int mode = m_nMouseTrackerMode;
+    const Cy_Point origin = WindowOrigin();
+    auto add = [&area, &have](const Cy_Rect& r) {
+        area = !have ? r
+                     : Cy_Rect(std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
+                               std::max(area.bottom, r.bottom));
+        have = true;
+    };
+    if (mode == CYMOUSETRACKER_BAND || mode == CYMOUSETRACKER_INSERT) {
+        area = BandInWindow();
+    } else if (mode == CYMOUSETRACKER_MOVE) {
+        if (!IsKeyPressed(VK_MENU))
+            have = m_magnetic.GetGuidesRect(area, origin.x, origin.y) != 0;
+        for (const Cy_Rect& ghost : GhostRects())
+            add(ghost);
+    } else if (mode == CYMOUSETRACKER_RESIZE) {
+        for (const Cy_Rect& ghost : GhostRects())
+            add(ghost);
+        Cy_Rect guides;
+        if (m_magnetic.GetGuidesRect(guides, origin.x, origin.y))
+            add(guides);
+        area = Cy_Rect(area.left - 10, area.top - 10, area.right + 10, area.bottom + 10);
     }
     MakeRightWayRect(area);
     return area;
+}
+
+Cy_Rect Cy_PIDFormBase::BandInWindow()
+{
+    Cy_Rect band = m_rcRubberBand;
+    MakeRightWayRect(band);
+    ConvertToBaseRect(band, 0, 1);
+    return band;
+}
+
+Cy_Point Cy_PIDFormBase::WindowOrigin()
+{
+    Cy_Rect origin;
+    ConvertToBaseRect(origin, 0, 1);
+    return Cy_Point(origin.left, origin.top);
+}
+
+int Cy_PIDFormBase::IsFormTrackerPressed() const
+{
+    return m_pPressedTracker && m_pPressedTracker->GetTrackerType() == CYTRCK_FORM;
+}
+
+// The window rectangles of the move or resize ghosts, one per tracker that
+// takes part, as the release would leave them.
+std::vector<Cy_Rect> Cy_PIDFormBase::GhostRects()
+{
+    std::vector<Cy_Rect> ghosts;
+    const int alt = IsKeyPressed(VK_MENU);
+    if (m_nMouseTrackerMode == CYMOUSETRACKER_MOVE) {
+        // Products truncate toward zero, as every conversion of the surface.
+        Cy_Point offset(int((m_ptMouseCurrent.x - m_ptMouseDown.x) * m_dZoom),
+                        int((m_ptMouseCurrent.y - m_ptMouseDown.y) * m_dZoom));
+        if (!alt) {
+            const Cy_Point snap = m_magnetic.GetSnapDelta();
+            offset.x += int(snap.x * m_dZoom);
+            offset.y += int(snap.y * m_dZoom);
+        }
+        for (int i = 0; i < GetTrackerCount(); ++i)
+            if (Cy_Object* component = GetTracker(i)->GetComponent()) {
+                Cy_Rect ghost = GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_PRESSED);
+                ConvertToBaseRect(ghost, 0, 1);
+                ghost.Offset(offset.x, offset.y);
+                ghosts.push_back(ghost);
+            }
+        return ghosts;
+    }
+    if (m_nMouseTrackerMode != CYMOUSETRACKER_RESIZE || !m_pPressedTracker)
+        return ghosts;
+    const int form = IsFormTrackerPressed();
+    const _CYTRCKNODE node = _CYTRCKNODE(m_nPressedNode);
+    for (int i = 0; i < GetTrackerCount(); ++i) {
+        Cy_Tracker* tracker = GetTracker(i);
+        Cy_Rect rect;
+        if (tracker->GetTrackerType() == CYTRCK_FORM) {
+            if (node != CYTRCKNODE_RIGHTBOTTOM && node != CYTRCKNODE_RIGHT && node != CYTRCKNODE_BOTTOM)
+                continue;
+            rect = GetRectRoot(this, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+        } else if (Cy_Object* component = tracker->GetComponent()) {
+            rect = GetRectRoot(component, CYGETRECT_ROOT, CYGETSTEPRECT_PRESSED);
+        } else {
+            continue;
+        }
+        if (rect.right == rect.left)
+            rect.right = rect.left + 1;
+        if (rect.bottom == rect.top)
+            rect.bottom = rect.top + 1;
+        ConvertToBaseRect(rect, 0, 1);
+        ghosts.push_back(ResizedRect(rect, form || alt ? 0 : 1));
+    }
+    return ghosts;
+}
+
+// A rectangle plus the deltas the current resize gives it, corrected by
+// the snap when asked.
+Cy_Rect Cy_PIDFormBase::ResizedRect(const Cy_Rect& rect, int snapped)
+{
+    const _CYTRCKNODE node = _CYTRCKNODE(m_nPressedNode);
+    const _CYKEYSTATUS status = IsFormTrackerPressed() ? CYKEYSTATUS_NONE : m_nKeyStatus;
+    Cy_Rect deltas = GetResizeRect(rect, m_dResizeScaleX, m_dResizeScaleY, node, status);
+    if (snapped)
+        deltas = m_magnetic.GetSnappedResizeRect(rect, deltas, m_dResizeScaleX, m_dResizeScaleY, node,
+                                                 (status & CYKEYSTATUS_CTRL) != 0, (status & CYKEYSTATUS_SHIFT) != 0);
+    return Cy_Rect(rect.left + deltas.left, rect.top + deltas.top, rect.right + deltas.right,
+                   rect.bottom + deltas.bottom);
 }
 
 // --- invalidation ------------------------------------------------------------------------

@@ -31,15 +31,6 @@ void CollectVisualComponents(Cy_Canvas* container, std::vector<Cy_Object*>& out)
     }
 }
 
-// 1 when the object lies inside the container (or is it).
-int IsInside(const Cy_Object* object, const Cy_Object* container)
-{
-    for (const Cy_Object* at = object; at; at = at->GetParentObject())
-        if (at == container)
-            return at != object;
-    return 0;
-}
-
 }  // namespace
 
 // --- the tracker list ---------------------------------------------------------------------
@@ -218,7 +209,7 @@ void Cy_PIDFormBase::SelectNextComponent(int backward)
             (void)AddTracker(CYTRCK_COMPONENT, nullptr, next, 0);
         else
             (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
-        if (next && (!container || IsInside(next, container))) {
+        if (next && (!container || IsInsideContainer(next, container))) {
             (void)OnUpdateSelection();
             InvalidateForm();
             return;
@@ -229,6 +220,14 @@ void Cy_PIDFormBase::SelectNextComponent(int backward)
 void Cy_PIDFormBase::GetAllVisualComponents(std::vector<Cy_Object*>& out) const
 {
     CollectVisualComponents(GetComponentCanvas(), out);
+}
+
+int Cy_PIDFormBase::IsInsideContainer(const Cy_Object* object, const Cy_Object* container)
+{
+    for (const Cy_Object* at = object; at; at = at->GetParentObject())
+        if (at == container)
+            return at != object;
+    return 0;
 }
 
 // --- hit tests -----------------------------------------------------------------------------

@@ -262,36 +262,14 @@ CTiPropGridItem* CTiPropGrid::FindItem(const CString& strCaption, int nNested)
 
 // ---- value lists ------------------------------------------------------------
 
-void CTiPropGrid::FillList(CTiPropGridItem* pItem, TiListFiller filler, int /*nEditType*/)
-{
-    if (filler == TiListFiller::DatasetList)
-        SetDatasetList(pItem);
-}
-
-void CTiPropGrid::SetFunctionList(CTiPropGridItem* pItem)
-{
-    CXTPPropertyGridItemConstraints* list = pItem ? pItem->GetConstraints() : nullptr;
-    if (!list)
-        return;
-    list->RemoveAll();
-    for (int i = 0; m_pFunctionNames && i < m_pFunctionNames->GetCount(); ++i)
-        list->AddConstraint(XSTR_TO_CSTR(m_pFunctionNames->GetAt(i).GetString()));
-}
-
-void CTiPropGrid::SetDatasetList(CTiPropGridItem* pItem)
-{
-    CXTPPropertyGridItemConstraints* list = pItem ? pItem->GetConstraints() : nullptr;
-    if (!list)
-        return;
-    list->RemoveAll();
-    for (int i = 0; m_pDatasets && i < m_pDatasets->GetCount(); ++i)
-        if (Cy_Object* dataset = m_pDatasets->GetAt(i).Get(); dataset && dataset->GetName())
-            list->AddConstraint(XSTR_TO_CSTR(dataset->GetName()), reinterpret_cast<DWORD_PTR>(dataset));
-}
-
-void CTiPropGrid::GetActiveXProgID(CTiPropGridItem* pItem)
+int CTiPropGrid::GetActiveXProgID(CTiPropGridItem* pItem)
 {
     CString progId;
-    if (pItem && TiGridDialogs().chooseOcx(this, progId) == IDOK && !progId.IsEmpty())
-        pItem->OnValueChanged(progId);
+    if (!pItem || !TiGridDialogs().chooseOcx || TiGridDialogs().chooseOcx(this, progId) == IDCANCEL)
+        return 0;
+    // The row decides as for a typed text; only a new class is a change.
+    if (!pItem->OnAfterEdit(progId) || progId == pItem->GetValue())
+        return 0;
+    pItem->OnValueChanged(progId);
+    return 1;
 }

@@ -21,6 +21,7 @@
 
 #include "lumbase/object/Cy_Object.h"
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
+#include "lummfc/gdi/GdiTypes.h"
 
 #include <vector>
 
@@ -28,15 +29,27 @@ class CTiObject;
 class CTiObjectList;
 class CTiPropGridView;
 class CTiPropGridItemColor;
+class CTiPropGridItemFont;
+class CTiPropGridItemBind;
+class CTiFDLItem;
 class CXTPPropertyGridItemConstraint;
 class Cy_XString;
 class Cy_ObjectArrayObject;
+class Cy_ObjectHashArray;
+class Cy_XmlDoc;
 class Cy_PlatformGlobal;
 class Cy_XStrArrayObject;
 class Cy_Variant;
 class CCmdUI;
 struct _MAP_OBJPROP_INFO;
 struct _xmlNode;
+
+// The declarations of a style text for one pseudo state: row names (the
+// hyphens gone) and values, in declaration order.
+struct _qds_style_properties {
+    std::vector<CString> names;
+    std::vector<CString> values;
+};
 
 // Category indexes the grid itself names.
 enum : int {
@@ -86,8 +99,23 @@ public:
     // refreshes their values when it is of the class already shown.
     int ShowProperties(Cy_Object* pObject, bool bSetValues, bool bUnused, bool bRestoreScroll);
     int ShowObjectProperties(Cy_Object* pObject, bool bSetValues, bool bRebuild, bool bReleaseLists);
-    // A project item's object through the item, its attributes as rows.
+    // A project item: its engine object's rows (rebuilt only for another
+    // class or after a multi-selection, else refreshed) and the item's
+    // own; an application item adds its verb and tells the owner (6528).
     int ShowTiObjectProperties(CTiObject* pTiObject, bool bSetValues);
+    // The rows all listed items' objects have and show alike ("id" never),
+    // with the first one's values; always 1.
+    int ShowObjectListProperties(CTiObjectList& list, bool bSetValues);
+    // A project item without an engine object: registers the class its
+    // element stands for; 0 without a platform global or element.
+    int ShowXmlProperties(CTiObject* pTiObject, bool bSetValues);
+    // A user property of the shown item (a script variable of its object)
+    // as a row of "User Properties"; null when the item carries none or
+    // the name is a property of the object.
+    CTiPropGridItem* AddUserProperty(const CString& strName, const CString* pValue, const CString* pDescription,
+                                     int nEditType, const void* pExtra);
+    // "Add &User Property": the dialog's name, after OK, as a new row.
+    void OnPropPopupAddUserProp();
     // 1 when the object (or the item's node, for a null object) is of
     // another class than the one shown, or an ActiveX-like host of another
     // control.
@@ -112,6 +140,8 @@ public:
     // no row of its own (the caller then makes another kind).
     CTiPropGridItem* AddChildItem(CXTPPropertyGridItem* pParent, int nEditType, const CString& strCaption,
                                   const CString& strDescription, const CString& strValue, const void* pExtra);
+    // A bind row under the parent, showing the binding the form holds for
+    // its property; null for no parent.
     CTiPropGridItem* AddChildItemBind(CXTPPropertyGridItem* pParent, const CString& strCaption);
     // The row of one map row of the object in the category, or null.
     CTiPropGridItem* AddProperty(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, CXTPPropertyGridItem* pCategory,
@@ -133,6 +163,18 @@ public:
     static void DivideStyleProp(const Cy_XString& style, Cy_XString& normal, Cy_XString& pseudo);
     // The declarations of one pseudo state's block; 1 when found.
     static int FindPseudoStyle(const Cy_XString& pseudoPart, Cy_XString& declarations, const Cy_XString& pseudoName);
+    // The component's whole style text (the pseudo state being edited taken
+    // from the rows, every other state from the engine) into value, emptied
+    // for an empty text; a project item's attributes of the style
+    // properties go. 0 without a shown object, for a null or non-visual
+    // object or a class without pseudo states.
+    int GetStylePropValue(Cy_Object* pObject, int nPseudo, bool bFlag, Cy_Variant& value);
+    // The element of a component's initial values (kept with its container,
+    // a tab page's with its Tab's container), or null.
+    _xmlNode* FindInitNode(CTiObject* pTiObject);
+    // The shown component's style text into style; its style becomes the
+    // initial one (empty without an initial-value element).
+    void ReplaceInitStyle(Cy_XString& style);
     // Empties the value and default value of the row and every row below.
     void ResetInitItem(CTiPropGridItem* pItem);
     // Whether the row belongs to a style property: the topmost row above it
@@ -148,12 +190,120 @@ public:
     CTiPropGridItemColor* AddChildItemColorCombo(CTiPropGridItem* pParent, const CString& strCaption,
                                                  const CString& strDescription);
 
+    // A font row under the parent (null for no parent or when refused).
+    CTiPropGridItemFont* AddChildItemFont(CTiPropGridItem* pParent, const CString& strCaption,
+                                          const CString& strDescription, const CString& strFaceName, long nHeight);
+    CTiPropGridItemFont* AddChildItemFont(CTiPropGridItem* pParent, const CString& strCaption,
+                                          const CString& strDescription, const LOGFONTW& font);
+    CTiPropGridItemFont* AddChildItemFont(CTiPropGridItem* pParent, const CString& strCaption,
+                                          const CString& strDescription, const LOGFONTW& font,
+                                          const LOGFONTW& second);
+    // A value-with-unit row (a several-units row) under the parent; the
+    // table's first unit gives the unit and the range.
+    CTiPropGridItem* AddChildItemUnit(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
+                                      void* pUnitTable);
+    CTiPropGridItem* AddChildItemUnits(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
+                                       void* pUnitTable);
+    // The installed font faces as the row's choices (their index as data);
+    // the number of choices, -1 for no row or no shown object.
+    int SetFontFace(CTiPropGridItem* pItem);
+
+    // ---- bind rows ----
+    // The form's bind items of the shown object (of every selected object
+    // alike); empty without a form or a Bind element.
+    void ListupBinditem();
+    const std::vector<_xmlNode*>& GetBindItems() const { return m_pBindItems; }
+    // The id a form's Bind element gives the component: its dotted id below
+    // the designed form (the surface, or the form item's engine form).
+    Cy_XString GetBindCompID(CTiObject* pTiObject) const;
+    // Shows the binding of the row's property ("style.x" also finds "x").
+    void FindAndSetBinditemInfo(CTiPropGridItemBind* pItem, const CString& strDottedId);
+    // The owner's datasets (entries that are datasets, a name once).
+    void SetDatasetObjList(const Cy_ObjectHashArray& list);
+    // The columns of the row's dataset (its sibling dataset row, or the
+    // current dataset), or of a dataset given.
+    void SetColumnList(CTiPropGridItem* pItem);
+    void SetColumnList(CTiPropGridItem* pItem, Cy_Object* pDataset);
+    // The function names of a script, in script order; none when the
+    // script does not parse.
+    void SetScript(const Cy_XString& strName, const Cy_XString& strScript);
+    void SetScript(const Cy_XString& strName, const CString& strScript);
+    // Marks the rows of the properties the shown element sets.
+    void SetEidtProperties();
+    // The declarations of the grid's pseudo state in a style text.
+    void GetLayoutStyleProperties(const Cy_XString& style, _qds_style_properties& properties);
+
+    // ---- layouts ----
+    // Shows the current layout's overrides (blue) of the shown form or
+    // component; the default layout fills the layout information rows.
+    void SetLayoutProperties();
+    void SetDefaultLayoutInfo();
+    void SetSubLayoutProperties();
+    // The element's style declarations for the grid's pseudo state onto
+    // their rows.
+    void SetLayoutStyleProp(_xmlNode* element, const Cy_XString& unused);
+    // One overriding attribute onto its row (an empty row only for a
+    // Layout's name and screenid).
+    void SetLayoutProp(const Cy_XString& name, const Cy_XString& value, _xmlNode* element);
+    // Around a layout's style applied to the rows (0 before, 1 after): the
+    // form's design surface hears of it through the IDE's grid, which
+    // overrides this (the grid does not know the surface).
+    virtual void SetSubLayoutChange(Cy_Object* pForm, int bChanging) {}
+    // Locks (read-only, changed mark off) or unlocks the row of the name.
+    void SetLayoutPropItem(const CString& strName, int bLock);
+    // Locks the rows that must not change in the current layout state.
+    void SetLayoutPropItem();
+
     // ---- value lists ----
-    // Fills the row's choices (the grid's lists of the open project).
+    // Fills the row's choices (the grid's lists of the open project). Every
+    // filler empties the row's list first; most sort it and show the row's
+    // value again afterwards.
     virtual void FillList(CTiPropGridItem* pItem, TiListFiller filler, int nEditType);
     virtual void SetFunctionList(CTiPropGridItem* pItem);
     virtual void SetDatasetList(CTiPropGridItem* pItem);
-    virtual void GetActiveXProgID(CTiPropGridItem* pItem);
+    // The ActiveX chooser's class offered to the row; 1 when the row took
+    // a new one.
+    virtual int GetActiveXProgID(CTiPropGridItem* pItem);
+    // The screens of the active application (every application item whose
+    // id is the project's active one).
+    void SetMediaList(CTiPropGridItem* pItem);
+    // The owner fills the list (codes 19, 22, 23).
+    void SetOwnerList(CTiPropGridItem* pItem, int nCode);
+    // The dotted ids of the form's components, depth first.
+    void SetTargetCompList(CTiPropGridItem* pItem);
+    void SetTargetCompList_Helper(CXTPPropertyGridItemConstraints* pList, CTiObject* pTiObject);
+    // The form's and the application's objects ("none" first when any).
+    void SetEffectList(CTiPropGridItem* pItem, int nEditType);
+    void AddEffectItem(CXTPPropertyGridItemConstraints* pList, int nEditType, const Cy_Object* pObject);
+    // The ids of the device list file's group.
+    void SetOSDeviceList(CTiPropGridItem* pItem, const Cy_XString& group);
+    // The device list into the document: the user's copy, else the one
+    // beside the program, else the library's template; one older than the
+    // current version is upgraded. What is not the user's copy as it was is
+    // written to the user's folder (never beside the program). 1 when the
+    // document holds a current list.
+    static int LoadOSDeviceDocument(const Cy_XString& userFolder, const Cy_XString& programFolder,
+                                    Cy_XmlDoc& document);
+    void SetImageList(CTiPropGridItem* pItem);
+    // The ".jtheme" files of the theme folder (sub-folders left out).
+    void SetThemeList(CTiPropGridItem* pItem);
+    void SetInterpolationList(CTiPropGridItem* pItem);
+    // 114: objects of the SQL connection type; 115: of the class
+    // "LiteDBConnection".
+    void SetSQLConnectionList(CTiPropGridItem* pItem, int nEditType);
+    void AddSQLConnection(CXTPPropertyGridItemConstraints* pList, const Cy_Object* pObject, int nEditType);
+    void SetGestureSetList(CTiPropGridItem* pItem);
+    // The members of the row's enumeration; their number, -1 without row,
+    // shown object or member-table row.
+    int SetEnumItems(CTiPropGridItem* pItem);
+    int SetEnumMultiItems(CTiPropGridItem* pItem);
+    // The id of the first service whose folder is the folder; 1 when found.
+    int GetPrefixID(const char* folder, Cy_XString& prefix);
+    // "service::file" for a file in a service's folder: 1, else 0 and url
+    // unchanged.
+    int GetPrefixdUrl(const char* path, Cy_XString& url);
+    // A verb below the grid, once per id.
+    void AddVerb(LPCWSTR text, unsigned int nID);
 
     // ---- the fields the owners set ----
     CTiObject* m_pTiObject = nullptr;
@@ -165,7 +315,8 @@ public:
     CString m_strClassName;
     Cy_ObjectPtrT<Cy_XStrArrayObject> m_pFunctionNames;
     Cy_ObjectPtrT<Cy_ObjectArrayObject> m_pDatasets;
-    void* m_pFormObjects = nullptr;
+    // The open form's invisible objects (the owner's, not owned).
+    Cy_ObjectHashArray* m_pFormObjects = nullptr;
     CString m_strBaseFolder;
     CString m_strPseudo;
     Cy_PlatformGlobal* m_pPlatformGlobal = nullptr;
@@ -177,7 +328,7 @@ public:
     bool m_bFilterStyleRows = true;
     bool m_bBindMode = false;
     bool m_bInitValueMode = false;
-    Cy_ObjectPtr m_pBindItems;
+    std::vector<_xmlNode*> m_pBindItems;
     bool m_bReducedMenu = false;
     bool m_bLoading = false;
     bool m_bAutoExpand = true;
@@ -254,7 +405,6 @@ protected:
     void OnUpdatePropWndBindDataset(CCmdUI* pCmdUI);
     void OnPropWndRemoveBind();
     void OnUpdatePropWndRemoveBind(CCmdUI* pCmdUI);
-    void OnPropPopupAddUserProp() {}
     void OnUpdatePropPopupAddUserProp(CCmdUI* pCmdUI);
     void OnPropPopupDelUserProp() { DeleteSelectedUserProperty(); }
     void OnUpdatePropPopupDelUserProp(CCmdUI* pCmdUI);
@@ -286,6 +436,15 @@ private:
     bool WantsIdentityRow(Cy_Object* pObject) const;
     void AddIdentityRow(Cy_Object* pObject);
     void AddItemAttributes(Cy_Object* pObject);
+
+    std::vector<Cy_Object*> GlobalObjects() const;
+    // The element's style and every attribute but skipped (and style).
+    void ApplyLayoutElement(_xmlNode* element, const char* skipped);
+    // The form item of the shown project object, or null.
+    CTiFDLItem* FormItem() const;
+    // The dataset object of a column row's sibling dataset row, or null.
+    Cy_Object* SiblingDataset(CTiPropGridItem* pItem);
+    int FillEnumItems(CTiPropGridItem* pItem, bool bMarked);
 
     void DeleteParkedRows();
     // The grid's own message: delete the rows parked during a notification.

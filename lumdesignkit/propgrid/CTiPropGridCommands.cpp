@@ -260,6 +260,8 @@ void CTiPropGrid::SetReadOnly(int bReadOnly)
             row->SetReadOnly(bReadOnly ? TRUE : FALSE);
         }
     }
+    SetLayoutPropItem();
+    SetLayoutProperties();
 }
 
 void CTiPropGrid::SetReadOnly(const CString& strName)
@@ -394,7 +396,7 @@ void CTiPropGrid::OnUpdatePropWndBindDataset(CCmdUI* pCmdUI)
 void CTiPropGrid::OnPropWndRemoveBind()
 {
     if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, GetSelectedItem())) {
-        row->SetValue(CString());
+        row->ResetBindValue();
         SendNotifyMessageW(XTP_PGN_BIND_CHANGED, reinterpret_cast<LPARAM>(row));
     }
 }
@@ -402,7 +404,7 @@ void CTiPropGrid::OnPropWndRemoveBind()
 void CTiPropGrid::OnUpdatePropWndRemoveBind(CCmdUI* pCmdUI)
 {
     auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, GetSelectedItem());
-    pCmdUI->Enable(row && !row->GetValue().IsEmpty());
+    pCmdUI->Enable(row && !row->GetDatasetName().IsEmpty());
 }
 
 void CTiPropGrid::OnUpdatePropPopupAddUserProp(CCmdUI* pCmdUI)

@@ -87,8 +87,10 @@ int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
     pItem->SetItemData(0);
     pItem->SetValue(CString());
     if (m_bBindMode) {
-        if (!pItem->IsKindOf(LUM_RUNTIME_CLASS(CTiPropGridItemBind)))
+        auto* bind = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, pItem);
+        if (!bind)
             return 0;
+        FindAndSetBinditemInfo(bind, CString());
         return 1;
     }
     if (m_bEventMode && m_pTiObject) {

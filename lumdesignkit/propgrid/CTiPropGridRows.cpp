@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kSupportMarkerEmpty = 2;
 constexpr int kSupportMarkerFull = 0;
-constexpr uint32_t kKeywordNeverListed = 1;
 constexpr uint32_t kKeywordEmptyMarker = 0x400;
 constexpr int kDefaultFontPoints = 12;
 constexpr int kScreenDpi = 96;
@@ -101,18 +100,6 @@ CTiPropGridItem* MakeRow(TiRowClass rowClass, const CString& caption)
 
 } // namespace
 
-CTiPropGridItem* CTiPropGrid::AddChildItemBind(CXTPPropertyGridItem* pParent, const CString& strCaption)
-{
-    if (!pParent)
-        return nullptr;
-    auto* row = new CTiPropGridItemBind(strCaption);
-    if (!pParent->AddChildItem(row)) {
-        delete row;
-        return nullptr;
-    }
-    return row;
-}
-
 CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nEditType, const CString& strCaption,
                                            const CString& strDescription, const CString& strValue, const void* pExtra)
 {
@@ -157,7 +144,7 @@ CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nE
         std::vector<TiKeyword> keywords;
         TiReadKeywords(pExtra, keywords);
         for (const TiKeyword& keyword : keywords) {
-            if (keyword.flag == kKeywordNeverListed)
+            if (keyword.flag == kTiKeywordHidden)
                 continue;
             int image = -1;
             if (rule.rowClass == TiRowClass::Enum && m_bAnyMode)

@@ -122,23 +122,6 @@ int CTiPropGrid::ShowProperties(Cy_Object* pObject, bool bSetValues, bool /*bUnu
     return result;
 }
 
-int CTiPropGrid::ShowTiObjectProperties(CTiObject* pTiObject, bool bSetValues)
-{
-    Cy_Object* object = pTiObject->GetObject();
-    if (!object)
-        return 0;
-    const bool rebuild = m_bMultiSelect || m_pTiObject != pTiObject || IsObjectTypeDifferent(object, pTiObject) ||
-                         !HasCategoryRows();
-    if (!rebuild) {
-        m_pObject = object;
-        return ResetValues(false, false);
-    }
-    ResetContent(false, false);
-    m_pTiObject = pTiObject;
-    m_pObject = object;
-    return ShowObjectProperties(object, bSetValues, false, false);
-}
-
 bool CTiPropGrid::WantsIdentityRow(Cy_Object* pObject) const
 {
     if (m_bBindMode || m_bStyleMode || m_bEventMode || !m_pTiObject || pObject != m_pObject ||

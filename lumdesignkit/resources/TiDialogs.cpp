@@ -2,9 +2,13 @@
 #include "lumdesignkit/resources/TiDialogs.h"
 
 #include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
+#include "platform/window/WinMenu.h"
+
+#include <iterator>
 
 #include <mutex>
 
@@ -57,6 +61,89 @@ DialogTemplate ChooseOcxTable()
     return t;
 }
 
+// The text value editor: one edit over OK (the default) and Cancel.
+DialogTemplate EditStringTable()
+{
+    DialogTemplate t;
+    t.caption = u"Edit Expression Value";
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.cx = 222;
+    t.cy = 46;
+    t.items = {
+        {WC_EDITW, IDC_TI_EDIT_STRING_VALUE, u"", 7, 7, 208, 14,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL},
+        {WC_BUTTONW, IDC_TI_EDIT_STRING_OK, u"OK", 111, 25, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON | WS_VISIBLE},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 165, 25, 50, 14, kPush | WS_VISIBLE},
+    };
+    return t;
+}
+
+// The custom zoom value: the range label over the digits-only field and
+// its "%", OK and Cancel below (lined up when the dialog opens).
+DialogTemplate ZoomCustomTable()
+{
+    DialogTemplate t;
+    t.caption = u"Zoom In/Out";
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.cx = 150;
+    t.cy = 62;
+    t.items = {
+        {WC_STATICW, IDC_TI_ZOOM_LABEL, u"Magnification :", 7, 7, 136, 8, WS_VISIBLE},
+        {WC_EDITW, IDC_TI_ZOOM_VALUE, u"", 7, 19, 60, 14,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL},
+        {WC_STATICW, IDC_TI_ZOOM_PERCENT, u"%", 70, 22, 10, 8, WS_VISIBLE},
+        {WC_BUTTONW, IDOK, u"OK", 38, 41, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON | WS_VISIBLE},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 93, 41, 50, 14, kPush | WS_VISIBLE},
+    };
+    return t;
+}
+
+// The image preview: the view's area (a hidden label), the zoom button and
+// the zoom slider; the view dialog itself is empty.
+DialogTemplate ImagePreviewTable()
+{
+    DialogTemplate t;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_CONTROL | WS_CHILD | WS_CLIPCHILDREN;
+    t.cx = 176;
+    t.cy = 41;
+    t.items = {
+        {WC_STATICW, IDC_TI_PREVIEW_AREA, u"Image Preview", 0, 0, 175, 25, 0},
+        {WC_BUTTONW, IDC_TI_PREVIEW_ZOOM, u"zoom", 17, 28, 50, 12, kPush | WS_VISIBLE},
+        {WC_SCROLLBARW, IDC_TI_PREVIEW_SLIDER, u"", 69, 29, 106, 11, WS_VISIBLE | SBS_HORZ},
+    };
+    return t;
+}
+
+DialogTemplate ImagePreviewViewTable()
+{
+    DialogTemplate t;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_CONTROL | WS_CHILD | WS_CLIPCHILDREN;
+    t.cx = 295;
+    t.cy = 202;
+    return t;
+}
+
+// The zoom button's menu: fixed steps and the custom value.
+const MENUTABLEROW kZoomMenu[] = {
+    {MF_POPUP, 0, u"_ZOOM_"},
+    {0, ID_TI_ZOOM_400, u"400%"},
+    {0, ID_TI_ZOOM_300, u"300%"},
+    {0, ID_TI_ZOOM_200, u"200%"},
+    {0, ID_TI_ZOOM_150, u"150%"},
+    {0, ID_TI_ZOOM_100, u"100%"},
+    {0, ID_TI_ZOOM_75, u"75%"},
+    {0, ID_TI_ZOOM_50, u"50%"},
+    {0, ID_TI_ZOOM_CUSTOM, u"Custom.."},
+};
+
 }  // namespace
 
 namespace lumdesignkit {
@@ -67,6 +154,13 @@ void RegisterTiDialogs()
     std::call_once(once, [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_MESSAGEBOX, MessageBoxTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_CHOOSE_OCX, ChooseOcxTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_EDIT_STRING, EditStringTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_ZOOM_CUSTOM, ZoomCustomTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_IMAGE_PREVIEW, ImagePreviewTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_IMAGE_PREVIEW_VIEW,
+                                       ImagePreviewViewTable());
+        lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), IDR_TI_ZOOM_MENU, kZoomMenu,
+                                  int(std::size(kZoomMenu)));
     });
 }
 

@@ -19,6 +19,37 @@
 #define IDC_TI_OCX_INSERT 3006
 #define IDI_TI_CHOOSE_OCX 3020
 
+// The text value editor and the new user property dialog
+// (CTiDlgEditString, CTiDlgAddUserProp).
+#define IDD_TI_EDIT_STRING 3021
+#define IDC_TI_EDIT_STRING_VALUE 3010
+#define IDC_TI_EDIT_STRING_OK 3011
+
+// The zoom controls: the custom zoom dialog (CTiDlgZoomCustom) and the
+// zoom button's menu (CTiZoomButton).
+#define IDD_TI_ZOOM_CUSTOM 3028
+#define IDC_TI_ZOOM_LABEL 13018
+#define IDC_TI_ZOOM_VALUE 3029
+#define IDC_TI_ZOOM_PERCENT 3034
+#define IDR_TI_ZOOM_MENU 3040
+#define ID_TI_ZOOM_400 32801
+#define ID_TI_ZOOM_300 32802
+#define ID_TI_ZOOM_200 32803
+#define ID_TI_ZOOM_150 32804
+#define ID_TI_ZOOM_100 32805
+#define ID_TI_ZOOM_75 32806
+#define ID_TI_ZOOM_50 32807
+#define ID_TI_ZOOM_CUSTOM 32809
+
+// The image preview (CTiImagePreview) and its view dialog
+// (CTiImagePreviewCtrl).
+#define IDD_TI_IMAGE_PREVIEW 3031
+#define IDD_TI_IMAGE_PREVIEW_VIEW 3032
+#define IDC_TI_PREVIEW_AREA 3033
+#define IDC_TI_PREVIEW_ZOOM 3035
+#define IDC_TI_PREVIEW_SLIDER 3039
+#define IDB_TI_PREVIEW_ZOOM_ICON 3030  // 16 x 16: a magnifier with an orange plus
+
 // Pictures (resources/data/BITMAP/<id>.png).
 #define IDB_TI_MSGBOX_ICONS 3050  // four 32 x 32: information, warning, error, question
 #define IDB_TI_CHECK_STATES 3043  // four 13 x 13: empty, unchecked, checked, partly checked

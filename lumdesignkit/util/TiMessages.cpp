@@ -7,8 +7,8 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
+#include "lumdesignkit/dialogs/string/CTiDlgEditString.h"
 #include "lumdesignkit/ide/CTiApp.h"
-#include "lumdesignkit/ide/CTiDlgEditString.h"
 #include "lumdesignkit/resources/TiResources.h"
 #include "lumdesignkit/util/TiNames.h"
 #include "platform/window/MessageBox.h"
@@ -201,10 +201,12 @@ void SET_CONFIG_ITEM_STR(Cy_XmlNode& element, const char* name, Cy_XString& valu
 
 bool EditStringValue(CString& value, const CString& title)
 {
-    CTiDlgEditString dialog(title, value);
-    if (dialog.DoModal(CTiApp::Get() ? CTiApp::Get()->m_safeOwner : nullptr) != IDOK)
+    CTiDlgEditString dialog(CWnd::FromHandle(CTiApp::Get() ? CTiApp::Get()->m_safeOwner : nullptr));
+    dialog.m_strTitle = title;
+    dialog.m_strValue = value;
+    if (dialog.DoModal() == IDCANCEL)
         return false;
-    value = dialog.GetValue();
+    value = dialog.m_strValue;
     return true;
 }
 

@@ -523,6 +523,17 @@ LRESULT ComboBoxControl::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             DestroyWindow(popup);
         }
         return 0;
+    case WM_WINDOWPOSCHANGING: {
+        // As at creation: a drop-down combo box moved onto a taller
+        // rectangle takes the extra height as its open list's, and the
+        // window stays the field.
+        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (Kind() != CBS_SIMPLE && pos != nullptr && !(pos->flags & SWP_NOSIZE) && pos->cy != m_fieldHeight) {
+            m_droppedHeight = std::max(0, pos->cy - m_fieldHeight);
+            pos->cy = m_fieldHeight;
+        }
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    }
     case WM_SIZE:
         Layout();
         Redraw();

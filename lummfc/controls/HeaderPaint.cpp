@@ -1,11 +1,14 @@
 // Painting of "SysHeader32": raised items (sunken while pressed), their
-// texts and sort arrows; owner-drawn items ask the parent (WM_DRAWITEM).
+// texts, images (before the text, or after it with HDF_BITMAP_ON_RIGHT)
+// and sort arrows; owner-drawn items ask the parent (WM_DRAWITEM).
 #include "controls/CommonControlDraw_p.h"
 #include "controls/Header_p.h"
 
 #include "lummfc/gdi/CImageList.h"
 #include "lummfc/window/CPaintDC.h"
 #include "lummfc/window/WndMessages.h"
+
+#include <algorithm>
 
 namespace lummfc::controls {
 
@@ -51,9 +54,19 @@ void Header::Paint()
         inner.right -= 6;
         inner.top += pressed ? 1 : 0;
         if ((item.format & HDF_IMAGE) && m_images) {
-            ImageList_Draw(m_images, item.image, dc.GetSafeHdc(), inner.left,
-                           (rect.top + rect.bottom - ImageHeightOf(m_images)) / 2, ILD_NORMAL);
-            inner.left += ImageWidthOf(m_images) + 3;
+            const int imageWidth = ImageWidthOf(m_images);
+            const int imageTop = (rect.top + rect.bottom - ImageHeightOf(m_images)) / 2;
+            if (item.format & HDF_BITMAP_ON_RIGHT) {
+                // Right after the text, never past the item's right margin.
+                const int textWidth =
+                    dc.GetTextExtent(item.text.c_str(), static_cast<int>(item.text.size())).cx;
+                const int x = std::max<int>(inner.left, std::min<int>(inner.left + textWidth + 6, inner.right - imageWidth));
+                ImageList_Draw(m_images, item.image, dc.GetSafeHdc(), x, imageTop, ILD_NORMAL);
+                inner.right = x - 3;
+            } else {
+                ImageList_Draw(m_images, item.image, dc.GetSafeHdc(), inner.left, imageTop, ILD_NORMAL);
+                inner.left += imageWidth + 3;
+            }
         }
         const bool sorted = (item.format & (HDF_SORTUP | HDF_SORTDOWN)) != 0;
         if (sorted) {

@@ -256,6 +256,14 @@ public:
     {
         return DrawText(text.GetString(), text.GetLength(), rect, format);
     }
+    // DrawText inside the rectangle less the record's left and right
+    // margins, with DT_TABSTOP's tab length taken from the record (when
+    // given and above 0); the record's uiLengthDrawn gets the characters
+    // handled.
+    int DrawTextEx(LPWSTR text, int count, LPRECT rect, UINT format, LPDRAWTEXTPARAMS params);
+    // Driver escapes: this platform's contexts support none, so every
+    // escape, QUERYESCSUPPORT included, answers 0.
+    int Escape(int escape, int count, const char* input, LPVOID output);
     // Text drawn grey (the disabled look): the callback draws (when given)
     // or the text is drawn in COLOR_GRAYTEXT. brush null: the default.
     BOOL GrayString(CBrush* brush, GRAYSTRINGPROC output, LPARAM data, int count, int x, int y, int width,

@@ -660,3 +660,31 @@ BOOL CDC::GrayString(CBrush* brush, GRAYSTRINGPROC output, LPARAM data, int coun
     scratch.SelectObject(old);
     return drawn;
 }
+
+int CDC::DrawTextEx(LPWSTR text, int count, LPRECT rect, UINT format, LPDRAWTEXTPARAMS params)
+{
+    if (!rect)
+        return 0;
+    if (!params)
+        return DrawText(text, count, rect, format);
+    if (params->cbSize != sizeof(DRAWTEXTPARAMS))
+        return 0;
+    if ((format & DT_TABSTOP) && params->iTabLength > 0)
+        format = (format & ~0xFF00u) | (static_cast<UINT>(std::min(params->iTabLength, 255)) << 8);
+    RECT inner = *rect;
+    inner.left += params->iLeftMargin;
+    inner.right -= params->iRightMargin;
+    const int height = DrawText(text, count, &inner, format);
+    if (format & DT_CALCRECT) {
+        rect->right = inner.right + params->iRightMargin;
+        rect->bottom = inner.bottom;
+    }
+    params->uiLengthDrawn = static_cast<UINT>(count < 0 ? (text ? std::char_traits<char16_t>::length(text) : 0)
+                                                        : static_cast<size_t>(count));
+    return height;
+}
+
+int CDC::Escape(int, int, const char*, LPVOID)
+{
+    return 0;
+}

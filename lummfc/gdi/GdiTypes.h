@@ -326,3 +326,16 @@ enum : UINT {
 
 // GrayString's drawing callback.
 using GRAYSTRINGPROC = BOOL (*)(HDC dc, LPARAM data, int count);
+
+// DrawTextEx's extra settings.
+struct DRAWTEXTPARAMS {
+    UINT cbSize;
+    int iTabLength;
+    int iLeftMargin;
+    int iRightMargin;
+    UINT uiLengthDrawn;
+};
+using LPDRAWTEXTPARAMS = DRAWTEXTPARAMS*;
+
+// Escape's question whether an escape is supported.
+inline constexpr int QUERYESCSUPPORT = 8;

@@ -1,9 +1,11 @@
 // A row inserted into and deleted again from a format of 500 cells: the
-// design grid's user-mode edit (the real format changed, then the design
-// view built again from the real contents and labelled) beside the plain
+// design grid's user-mode edit (the real format changed, the same change
+// made on the design view in place and labelled, the real contents parsed
+// again) beside the plain
 // grid's own InsertContentsRow and DeleteContentsRow on the same format,
-// the calls its users make. The contents editor rebuilds after every edit
-// on the window's thread, so the goal is at most 4 times the plain grid.
+// the calls its users make. The contents editor updates its view after
+// every edit on the window's thread, so the goal is at most 4 times the
+// plain grid.
 // The two take turns round by round.
 //
 // Before any time counts, an insert must give both a body row of 20 more
@@ -77,7 +79,7 @@ int main(int argc, char** argv)
     std::printf("  %-56s %10s %8s\n", "operation", "median ms", "x peer");
     std::printf("  %-56s %10.3f %8.2f\n", "plain grid: InsertContentsRow, DeleteContentsRow", plainTimes.Median() * 1e3,
                 1.0);
-    std::printf("  %-56s %10.3f %8.2f\n", "design grid: the same in user mode, rebuilt each time",
+    std::printf("  %-56s %10.3f %8.2f\n", "design grid: the same in user mode, view edited in place",
                 designTimes.Median() * 1e3, ratio);
     std::printf("\ngoal (medians): within 4 x the plain grid: %.2f x, %s\n", ratio, ratio <= 4.0 ? "met" : "NOT met");
     return 0;

@@ -19,7 +19,8 @@
 //              summary row r = H + B + r
 //
 // Every edit goes to the real format; the design view is then built again
-// from the real contents. The class is split by area: Cy_DesignGrid.cpp
+// from the real contents, or, for a plain row edit, changed in place to the
+// same result. The class is split by area: Cy_DesignGrid.cpp
 // (construction and the mapping), Cy_DesignGridFormat.cpp (loading,
 // labelling and writing the real format), Cy_DesignGridPaint.cpp (drawing
 // and guides), Cy_DesignGridSelect.cpp (sizing, selection events, focus
@@ -48,6 +49,15 @@ public:
     // loads; the design grid's type code is its name text.
     CY_DECLARE_WIDGET_CLASS(Cy_DesignGrid, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
+
+    // An index as far from the format as any script may give it, brought
+    // within a reach no format has, so that range arithmetic on it cannot
+    // overflow; what lies past the format is nothing either way.
+    static constexpr int32_t kIndexReach = 1 << 24;
+    static int32_t BoundedIndex(int32_t index)
+    {
+        return index < -kIndexReach ? -kIndexReach : index > kIndexReach ? kIndexReach : index;
+    }
 
     // Design view sizes of the label row and columns.
     static constexpr int32_t kLabelRowHeight = 20;
@@ -338,6 +348,19 @@ private:
     // none.
     int32_t LoadBothCopies(const Cy_XString& text, const Cy_XString& formatId,
                            const Cy_ObjectPtrT<Cy_Contents>& parsed);
+    // A "Formats" text parsed and checked as a load checks it: 0 with the
+    // parsed contents (none for an empty text), else the load's refusal.
+    static int32_t ParseFormats(const Cy_XString& text, Cy_ObjectPtrT<Cy_Contents>& parsed);
+    // The label cells written: every one (freshBand none), or after an edit
+    // in place the cells of the band's new row whole and the others' texts
+    // where their numbers moved.
+    void LabelDesignCells(const Cy_CellBand* freshBand, int32_t freshRow);
+    // A user-mode edit of one real row (done already, at row-list position
+    // position) made on the design view in place, as the rebuild from the
+    // real contents would leave it: false when the edit is not one the
+    // view can follow (the caller rebuilds).
+    bool EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t realRow, int32_t position, int32_t rowsBefore,
+                              int32_t colsBefore);
 
     Cy_ObjectPtrT<Cy_Contents> m_realContents;
     Cy_ObjectPtrT<Cy_EventObject> m_evtColSelect;

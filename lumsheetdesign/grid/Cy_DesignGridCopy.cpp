@@ -37,6 +37,8 @@ void CopyEntries(const Cy_CellSizeList* from, int first, int last, Cy_CellSizeLi
 
 int RowsOf(const Cy_CellBand* band) { return band ? band->GetMaxRow() : 0; }
 
+int32_t Bounded(int32_t index) { return Cy_DesignGrid::BoundedIndex(index); }
+
 }  // namespace
 
 // --- copying --------------------------------------------------------------------------------------
@@ -45,6 +47,8 @@ void Cy_DesignGrid::ClearCopy() { m_copyBuffer.Clear(); }
 
 int32_t Cy_DesignGrid::CopyRow(int32_t first, int32_t last)
 {
+    first = Bounded(first);
+    last = Bounded(last);
     ClearCopy();
     CopyEntries(GetRealRows(), first, last, m_copyBuffer.GetRows(), "Row");
     const int head = RowsOf(GetRealHeadBand()), body = RowsOf(GetRealBodyBand());
@@ -78,6 +82,8 @@ int32_t Cy_DesignGrid::CopyRow(int32_t first, int32_t last)
 
 int32_t Cy_DesignGrid::CopyCol(int32_t first, int32_t last)
 {
+    first = Bounded(first);
+    last = Bounded(last);
     ClearCopy();
     CopyEntries(GetRealCols(), first, last, m_copyBuffer.GetColumns(), "Col");
     for (int32_t code : {int32_t{kRowHead}, int32_t{0}, int32_t{kRowSumm}}) {
@@ -107,6 +113,10 @@ int32_t Cy_DesignGrid::CopyCol(int32_t first, int32_t last)
 
 int32_t Cy_DesignGrid::CopyCell(int32_t firstRow, int32_t firstCol, int32_t lastRow, int32_t lastCol)
 {
+    firstRow = Bounded(firstRow);
+    firstCol = Bounded(firstCol);
+    lastRow = Bounded(lastRow);
+    lastCol = Bounded(lastCol);
     ClearCopy();
     const int headLast = GetRealHeadBand() ? GetRealHeadBand()->GetMaxRowIdx() : -1;
     const int bodyLast = GetRealBodyBand() ? GetRealBodyBand()->GetMaxRowIdx() : -1;
@@ -192,7 +202,9 @@ int32_t Cy_DesignGrid::PasteRow(int32_t index)
     const Cy_CellSize* first = GetCopyRow(0);
     if (!first || !GetRealRows())
         return -1;
-    (void)m_copyBuffer.GetRows()->CopyToSize(std::max(index, 0), *GetRealRows());
+    // Past the end is at the end: the rows never leave a gap behind them.
+    index = std::clamp(index, 0, GetRealRows()->Count());
+    (void)m_copyBuffer.GetRows()->CopyToSize(index, *GetRealRows());
     const int headLast = GetRealHeadBand() ? GetRealHeadBand()->GetMaxRowIdx() : -1;
     const int bodyLast = GetRealBodyBand() ? GetRealBodyBand()->GetMaxRowIdx() : -1;
     const int32_t kind = first->GetBand();
@@ -205,7 +217,7 @@ int32_t Cy_DesignGrid::PasteRow(int32_t index)
     Cy_CellBand* copy = kind == kRowHead ? m_copyBuffer.GetHeadBand()
                         : kind == kRowSumm ? m_copyBuffer.GetSummBand()
                                            : m_copyBuffer.GetBodyBand();
-    return real->CopyToRow(std::max(at, 0), copy, 0);
+    return real->CopyToRow(std::clamp(at, 0, std::max(real->GetMaxRow(), 0)), copy, 0);
 }
 
 int32_t Cy_DesignGrid::PasteCol(int32_t index)
@@ -217,7 +229,9 @@ int32_t Cy_DesignGrid::PasteCol(int32_t index)
     }
     if (!GetCopyCol(0) || !GetRealCols())
         return -1;
-    (void)m_copyBuffer.GetColumns()->CopyToSize(std::max(index, 0), *GetRealCols());
+    // Past the end is at the end: the columns never leave a gap behind them.
+    index = std::clamp(index, 0, GetRealCols()->Count());
+    (void)m_copyBuffer.GetColumns()->CopyToSize(index, *GetRealCols());
     const struct {
         Cy_CellBand* real;
         Cy_CellBand* copy;
@@ -226,7 +240,7 @@ int32_t Cy_DesignGrid::PasteCol(int32_t index)
                  {GetRealSummBand(), m_copyBuffer.GetSummBand()}};
     for (const auto& b : bands)
         if (b.real && b.copy && b.copy->Count() > 0)
-            (void)b.real->CopyToCol(std::max(index, 0), b.copy, 0);
+            (void)b.real->CopyToCol(index, b.copy, 0);
     (void)ReloadFromRealContents();
     return count;
 }

@@ -1,7 +1,8 @@
 // Row and column edits of the design grid in its two modes. The design-only
 // mode (mode non-zero) is the grid's own edit of the design view, as the
 // label row and columns are added. The user mode (mode 0) edits the real
-// format and then builds the design view again from the real contents:
+// format and then builds the design view again from the real contents (a
+// plain row edit makes the same change on the view in place instead):
 // indexes come as design indexes (head rows and columns count the label
 // row and the left label column), new rows are 24 high and new columns 40
 // wide.
@@ -12,6 +13,8 @@
 #include "lumsheetdesign/grid/Cy_DesignGrid.h"
 
 #include "lumsheet/Format/Cy_CellSize.h"
+
+#include "lumcore/PlatformLib/Style/Cy_Contents.h"
 
 #include <algorithm>
 
@@ -30,6 +33,26 @@ Cy_CellBand* RecordBand(const Cy_DesignCellInfo* record, int32_t band)
 }
 
 bool HasCells(const Cy_CellBand* band) { return band && band->Count() > 0; }
+
+// Whether a merged cell of the band reaches over row or the row before it:
+// the view's cells then take other places in their band's order than a
+// rebuild gives them, and the view is rebuilt.
+bool SpanNear(const Cy_CellBand* band, int32_t row)
+{
+    for (int i = 0; band && i < band->Count(); ++i)
+        if (const Cy_Cell* cell = band->Get(i); cell && cell->GetRowSpan() > 1 &&
+                                                 cell->GetRow() <= row && cell->GetRow() + cell->GetRowSpan() >= row)
+            return true;
+    return false;
+}
+
+// The record an insert puts back: one that a delete filled (it holds the
+// size entries of what it took). The dialog lends its record with every
+// insert, so an empty one makes a plain insert of a blank row or column.
+Cy_DesignCellInfo* Replayed(Cy_DesignCellInfo* record, const Cy_CellSizeList* taken)
+{
+    return record && taken && taken->Count() > 0 ? record : nullptr;
+}
 
 }  // namespace
 
@@ -60,12 +83,20 @@ int32_t Cy_DesignGrid::EditRealRow(RowEdit edit, int32_t bandType, int32_t row, 
     Cy_CellBand* band = bandType == kRowHead || bandType == kRowSumm || bandType >= 0 ? GetRealBand(bandType)
                                                                                        : nullptr;
     Cy_DesignCellInfo* record = CellInfoOf(handle);
+    if (edit != RowEdit::Delete)
+        record = Replayed(record, record ? record->GetRows() : nullptr);
     Cy_CellSizeList* rows = GetRealRows();
+    const int32_t rowsBefore = rows ? rows->Count() : 0;
+    const int32_t colsBefore = GetRealCols() ? GetRealCols()->Count() : 0;
     int32_t result = -1;
+    bool spanned = false;
+    // The label row and column come first in design indexes; any index
+    // below the first real one is refused below.
     if (bandType == kRowHead)
-        --row;
+        row = row > 0 ? row - 1 : -1;
     if (band && rows && (edit != RowEdit::Delete || HasCells(band)) && (edit == RowEdit::Append || row >= 0)) {
         const int32_t position = RealRowPosition(bandType, row, edit == RowEdit::Append);
+        spanned = edit != RowEdit::Append && SpanNear(band, row);
         Cy_CellBand* recordBand = RecordBand(record, bandType);
         const int done = edit == RowEdit::Insert   ? band->InsertRow(row, recordBand, flag)
                          : edit == RowEdit::Append ? band->AppendRow(recordBand, flag)
@@ -88,8 +119,72 @@ int32_t Cy_DesignGrid::EditRealRow(RowEdit edit, int32_t bandType, int32_t row, 
         }
     }
     SyncRealColSizes(edit != RowEdit::Delete);
+    // A row put back from a record may bring merged cells and sizes of its
+    // own: the view is rebuilt whole then.
+    const bool replay = record && edit != RowEdit::Delete;
+    if (result >= 0 && !replay && !spanned && EditDesignRowInPlace(edit, bandType, row, result, rowsBefore, colsBefore))
+        return result;
     (void)ReloadFromRealContents();
     return result;
+}
+
+// The rebuild reads the real contents' text again, and both documents are
+// that text's parse; the view is the real format with the label row and
+// columns. Made in place: the documents parsed from the same text (and
+// checked as a load checks it: a refused text leaves the view as a
+// refused rebuild does), the grid's own edit of the same row on the view
+// (the same band edit on the same cells, the label columns included), the
+// new entry sized as the real one, and the labels whose numbers moved.
+bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t realRow, int32_t position,
+                                         int32_t rowsBefore, int32_t colsBefore)
+{
+    Cy_CellSizeList* rows = GetRealRows();
+    Cy_CellBand* real = GetRealBand(bandType);
+    Cy_CellBand* design = DesignBand(bandType);
+    const int32_t rowsAfter = rowsBefore + (edit == RowEdit::Delete ? -1 : 1);
+    if (!rows || !real || !design || !m_pRows || !m_pCols || rows->Count() != rowsAfter ||
+        !GetRealCols() || GetRealCols()->Count() != colsBefore || !HasCells(real) || !HasCells(design) ||
+        m_pRows->Count() != rowsBefore + 1 || !contents || contents.Get() != m_realContents.Get() ||
+        FindRealFormatNode(m_strFormatId).IsNull())
+        return false;
+    Cy_ObjectPtrT<Cy_Contents> parsed;
+    if (ParseFormats(getRealContents(), parsed) != 0)
+        return true;
+    if (!parsed)
+        return false;
+    m_realContents = parsed;
+    contents = parsed;
+
+    const int32_t designRow = bandType == kRowHead ? realRow + 1 : realRow;
+    const int32_t designPosition = edit == RowEdit::Delete   ? Cy_Grid::DeleteContentsRow(1, bandType, designRow, 0, 0)
+                                   : edit == RowEdit::Append ? Cy_Grid::AppendContentsRow(1, bandType, 0, 0)
+                                                             : Cy_Grid::InsertContentsRow(1, bandType, designRow, 0, 0);
+    // The label row comes first in the view's list.
+    if (designPosition != position + 1 || m_pRows->Count() != rowsAfter + 1) {
+        (void)ReloadFromRealContents();
+        return true;
+    }
+    // Both row lists as the text gives them back (a body row's fix is not
+    // written, and reads back as the default): the real list read from its
+    // own text, the view's that text after its label row.
+    Cy_XString text;
+    (void)rows->Save(text);
+    (void)rows->Clear();
+    (void)m_pRows->Clear();
+    if (!text.IsEmpty()) {
+        (void)rows->Load(text);
+        (void)m_pRows->Load(text);
+    }
+    (void)AddRowEntry(1, kRowHead, 0);
+    const int32_t freshRow = edit == RowEdit::Delete   ? -1
+                             : edit == RowEdit::Append ? design->GetMaxRow() - 1
+                                                       : std::min(designRow, design->GetMaxRow() - 1);
+    // As the record read back from the text would count them.
+    (void)real->MakeMaxRowCol();
+    LabelDesignCells(design, freshRow);
+    (void)RequestReset4(1);
+    (void)RequestReset64(10);
+    return true;
 }
 
 int32_t Cy_DesignGrid::InsertContentsRow(int design, int32_t bandType, int32_t row, int32_t info, int32_t flag)
@@ -118,9 +213,11 @@ int32_t Cy_DesignGrid::DeleteContentsRow(int design, int32_t bandType, int32_t r
 int32_t Cy_DesignGrid::EditRealCol(RowEdit edit, int32_t area, int32_t col, int32_t handle, int32_t flag)
 {
     Cy_DesignCellInfo* record = CellInfoOf(handle);
+    if (edit != RowEdit::Delete)
+        record = Replayed(record, record ? record->GetColumns() : nullptr);
     Cy_CellSizeList* cols = GetRealCols();
     int32_t result = -1;
-    --col;
+    col = col > 0 ? col - 1 : -1;
     if (cols && (edit == RowEdit::Append || col >= 0)) {
         for (int32_t code : {int32_t{kRowHead}, int32_t{0}, int32_t{kRowSumm}}) {
             Cy_CellBand* band = GetRealBand(code);
@@ -316,6 +413,10 @@ int Cy_DesignGrid::IsInvalidMergeBand(int32_t first, int32_t last) const
 int32_t Cy_DesignGrid::IsValidMergeArea(int32_t bandType, int32_t firstRow, int32_t firstCol, int32_t lastRow,
                                         int32_t lastCol) const
 {
+    firstRow = BoundedIndex(firstRow);
+    firstCol = BoundedIndex(firstCol);
+    lastRow = BoundedIndex(lastRow);
+    lastCol = BoundedIndex(lastCol);
     const Cy_CellBand* band = GetRealBand(bandType);
     if (!band || band->Count() == 0)
         return 0;
@@ -368,6 +469,10 @@ int32_t Cy_DesignGrid::MergeBaseCell(const Cy_CellBand& band, int32_t anchor, in
 int32_t Cy_DesignGrid::MergeContentsCell(int, int mode, int32_t bandType, int32_t firstRow, int32_t firstCol,
                                          int32_t lastRow, int32_t lastCol, int32_t)
 {
+    firstRow = BoundedIndex(firstRow);
+    firstCol = BoundedIndex(firstCol);
+    lastRow = BoundedIndex(lastRow);
+    lastCol = BoundedIndex(lastCol);
     if (IsValidMergeArea(bandType, firstRow, firstCol, lastRow, lastCol) != 1)
         return -1;
     Cy_CellBand* real = GetRealBand(bandType);
@@ -404,6 +509,10 @@ int32_t Cy_DesignGrid::SplitContentsCell(int, int mode, int32_t bandType, int32_
     Cy_CellBand* design = real ? DesignBand(bandType) : nullptr;
     if (!real || !design)
         return -1;
+    firstRow = BoundedIndex(firstRow);
+    firstCol = BoundedIndex(firstCol);
+    lastRow = BoundedIndex(lastRow);
+    lastCol = BoundedIndex(lastCol);
     const int32_t shift = bandType == kRowHead ? 1 : 0;
     (void)real->SplitCell(mode, firstRow - shift, firstCol - 1, lastRow - shift, lastCol - 1);
     return design->SplitCell(mode, firstRow, firstCol, lastRow, lastCol);

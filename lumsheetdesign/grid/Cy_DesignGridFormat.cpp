@@ -9,7 +9,8 @@
 //      a refusal leaves both copies as they were;
 //   2. the parsed document becomes both the grid's own contents and the
 //      real contents (the design view is only ever built from it: every
-//      edit goes to the real record and reloads the whole text);
+//      edit goes to the real record and reloads the whole text, or makes
+//      the same change on the view in place and parses the text again);
 //   3. the grid shows the format of the id (the default one for an empty
 //      id or an id no format has) and the real record reads the same one;
 //   4. the structure and contents resets run; unless the design view is
@@ -113,26 +114,35 @@ Cy_XString Decimal(const char* prefix, int32_t value)
 
 // --- loading --------------------------------------------------------------------------------------
 
-int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XString& formatId)
+int32_t Cy_DesignGrid::ParseFormats(const Cy_XString& text, Cy_ObjectPtrT<Cy_Contents>& parsed)
 {
+    parsed = nullptr;
     if (static_cast<size_t>(text.GetLength()) > Cy_GridFormatXml::kMaxText)
         return -1;
+    if (text.IsEmpty())
+        return 0;
+    Cy_ObjectPtrT<Cy_Contents> trial(new Cy_Contents(nullptr));
+    if (!trial || trial->Load(text, Cy_XString()) != 0 || RootOf(trial.Get()).IsNull())
+        return -1;
+    int32_t refused = 0;
+    ForEachElement(RootOf(trial.Get()), [&](const Cy_XmlNode& format) {
+        refused = Cy_GridFormatXml::CheckLimits(format);
+        if (!refused && !WithinBounds(format, kMaxFormatDepth))
+            refused = CY_GRID_E_FORMAT_TOO_LARGE;
+        return refused == 0;
+    });
+    if (refused)
+        return refused;
+    parsed = trial;
+    return 0;
+}
+
+int32_t Cy_DesignGrid::LoadDesignContents(const Cy_XString& text, const Cy_XString& formatId)
+{
     // The text parsed for the checks becomes the real contents.
     Cy_ObjectPtrT<Cy_Contents> trial;
-    if (!text.IsEmpty()) {
-        trial = new Cy_Contents(nullptr);
-        if (!trial || trial->Load(text, Cy_XString()) != 0 || RootOf(trial.Get()).IsNull())
-            return -1;
-        int32_t refused = 0;
-        ForEachElement(RootOf(trial.Get()), [&](const Cy_XmlNode& format) {
-            refused = Cy_GridFormatXml::CheckLimits(format);
-            if (!refused && !WithinBounds(format, kMaxFormatDepth))
-                refused = CY_GRID_E_FORMAT_TOO_LARGE;
-            return refused == 0;
-        });
-        if (refused)
-            return refused;
-    }
+    if (const int32_t refused = ParseFormats(text, trial))
+        return refused;
     (void)LoadBothCopies(text, formatId, trial);
     (void)RequestReset4(1);
     (void)RequestReset64(10);
@@ -151,7 +161,7 @@ int32_t Cy_DesignGrid::LoadBothCopies(const Cy_XString& text, const Cy_XString& 
     if (parsed) {
         // Both copies read the one parsed document: the design view is
         // only ever built from it, and every edit goes to the real record
-        // and reloads the whole text.
+        // and reloads the whole text (or leaves what a reload leaves).
         if (m_realContents && m_realContents != parsed)
             m_realContents->OnDestroy();
         m_realContents = parsed;
@@ -210,7 +220,9 @@ int32_t Cy_DesignGrid::ReloadFromRealContents()
 
 // --- labelling ------------------------------------------------------------------------------------
 
-void Cy_DesignGrid::DecorateDesignCells()
+void Cy_DesignGrid::DecorateDesignCells() { LabelDesignCells(nullptr, -1); }
+
+void Cy_DesignGrid::LabelDesignCells(const Cy_CellBand* freshBand, int32_t freshRow)
 {
     const int32_t columns = m_pCols ? m_pCols->Count() : 0;
     if (columns <= 0)
@@ -242,15 +254,26 @@ void Cy_DesignGrid::DecorateDesignCells()
                 text = Decimal("row", row + b.firstEntry);
             else
                 continue;
+            // After an edit in place only the new row's cells are labelled
+            // whole; the others keep their look and take a new text when
+            // their number moved.
+            const bool whole = !freshBand || (b.band == freshBand && row == freshRow);
+            if (!whole) {
+                const Cy_BindExprProperty* shown = cell->GetHolder(kText);
+                if (shown && shown->GetSetValue() == text)
+                    continue;
+            }
             // A created cell tells the grid of each change, and a text
             // change drops the suppressed runs of the whole body: the label
             // cells are written as cells not yet shown, and the grid is told
             // once, below.
             const bool created = cell->HasStatus(Cy_VisualObject::Created);
             cell->RemoveStatusFlags(Cy_VisualObject::Created);
-            (void)cell->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString(LabelStyle())));
-            (void)cell->SetProperty(Cy_XString("celltype"), Cy_Variant(Cy_XString("head")));
-            (void)cell->SetProperty(Cy_XString("displaytype"), Cy_Variant(Cy_XString("text")));
+            if (whole) {
+                (void)cell->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString(LabelStyle())));
+                (void)cell->SetProperty(Cy_XString("celltype"), Cy_Variant(Cy_XString("head")));
+                (void)cell->SetProperty(Cy_XString("displaytype"), Cy_Variant(Cy_XString("text")));
+            }
             (void)cell->SetProperty(Cy_XString("text"), Cy_Variant(text));
             if (created)
                 cell->AddStatusFlags(Cy_VisualObject::Created);

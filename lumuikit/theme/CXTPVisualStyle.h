@@ -20,6 +20,18 @@
 #define PBS_PRESSED 3
 #define PBS_DISABLED 4
 #define PBS_DEFAULTED 5
+// Radio marks (part BP_RADIOBUTTON): unchecked 1-4, checked 5-8, mixed
+// 9-12, each as normal, hot, pressed, disabled.
+#define RBS_UNCHECKEDNORMAL 1
+#define RBS_UNCHECKEDDISABLED 4
+#define RBS_CHECKEDNORMAL 5
+#define RBS_CHECKEDDISABLED 8
+#define RBS_MIXEDNORMAL 9
+#define RBS_MIXEDDISABLED 12
+// The size a part asks for (GetThemePartSize).
+#define TS_MIN 0
+#define TS_TRUE 1
+#define TS_DRAW 2
 #define TMT_TEXTCOLOR 3803
 #define TMT_FILLCOLOR 3802
 #define TMT_BORDERCOLOR 3801
@@ -46,8 +58,13 @@ public:
     // property is not one the kit answers.
     HRESULT GetThemeColor(int iPartId, int iStateId, int iPropId, COLORREF* pColor) const;
     // Draws the part's background into the rectangle: S_OK, or E_FAIL when
-    // not ready.
+    // not ready or the part and state are not the kit's (push buttons,
+    // radio marks).
     HRESULT DrawThemeBackground(CDC* pDC, int iPartId, int iStateId, const RECT* pRect) const;
+    // The size of a part in a state (a radio mark: 13 x 13 whatever the
+    // size asked for); E_FAIL when not ready or the part is not one with a
+    // size of its own.
+    HRESULT GetThemePartSize(CDC* pDC, int iPartId, int iStateId, const RECT* pRect, int eSize, SIZE* pSize) const;
 
 private:
     BOOL m_bOpen = FALSE;

@@ -875,5 +875,24 @@ TEST_F(GtkBackendTest, ACaptionlessPopupLeavesTheFocusToItsOwner)
     EXPECT_LT(s_presses[1].y, 0);
     EXPECT_EQ(owner, GetFocus());
     DestroyWindow(drop);
+
+    // A disabled floating window given the X focus activates nothing either.
+    HWND image = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, u"GtkBackendTestDrop", u"", WS_POPUP | WS_DISABLED,
+                                 520, 482, 60, 40, owner, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(image);
+    SetWindowPos(image, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Serve(owner, 20);
+    GdkWindow* imageNative = NativeAt(520, 482);
+    ASSERT_TRUE(imageNative);
+    GdkEvent* focus = gdk_event_new(GDK_FOCUS_CHANGE);
+    focus->focus_change.window = GDK_WINDOW(g_object_ref(imageNative));
+    focus->focus_change.send_event = TRUE;
+    focus->focus_change.in = TRUE;
+    gdk_event_put(focus);
+    gdk_event_free(focus);
+    Serve(owner, 20);
+    EXPECT_EQ(owner, GetActiveWindow());
+    EXPECT_EQ(owner, GetFocus());
+    DestroyWindow(image);
     DestroyWindow(owner);
 }

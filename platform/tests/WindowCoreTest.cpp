@@ -359,6 +359,12 @@ TEST_F(WindowCore, GeometryAndTree)
     EXPECT_EQ(WindowFromPoint(POINT{115, 75}), child);
     EXPECT_EQ(WindowFromPoint(POINT{105, 55}), top);
     EXPECT_EQ(WindowFromPoint(POINT{5, 5}), nullptr);
+    // A disabled pop-up over the point is looked through.
+    HWND floating = CreateWindowExW(WS_EX_TOPMOST, kClass, u"", WS_POPUP | WS_VISIBLE | WS_DISABLED, 100, 60, 40, 40,
+                                    nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(WindowFromPoint(POINT{115, 75}), child);
+    DestroyWindow(floating);
     EXPECT_EQ(GetAncestor(child, GA_ROOT), top);
     EXPECT_EQ(GetParent(child), top);
     EXPECT_TRUE(IsChild(top, child));

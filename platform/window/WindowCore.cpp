@@ -1770,8 +1770,17 @@ HWND WindowAt(POINT screen, const std::vector<HWND>& passing)
 
 HWND WindowFromPoint(POINT point)
 {
+    // As on Windows, disabled windows are looked through: the floating
+    // drag images and markers under the mouse are disabled pop-ups.
     std::lock_guard<std::mutex> held(S().lock);
-    return WindowAt(point);
+    std::vector<HWND> disabled;
+    for (HWND h : S().topLevel) {
+        const Window* w = Find(h);
+        if (w != nullptr && (w->style & WS_DISABLED) != 0) {
+            disabled.push_back(h);
+        }
+    }
+    return WindowAt(point, disabled);
 }
 
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint)

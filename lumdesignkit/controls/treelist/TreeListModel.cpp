@@ -123,8 +123,22 @@ void CTreeListModel::Changed(bool) {}
 void CTreeListModel::SetRedraw(bool) {}
 int CTreeListModel::TextExtent(const char16_t*) const { return 0; }
 
+CTreeListModel::ItemWatch::ItemWatch(CTreeListModel* model, CTreeListItem* item) : m_model(model), m_item(item)
+{
+    model->m_watched.push_back(&m_item);
+}
+
+CTreeListModel::ItemWatch::~ItemWatch()
+{
+    auto& watched = m_model->m_watched;
+    watched.erase(std::find(watched.begin(), watched.end(), &m_item));
+}
+
 void CTreeListModel::ItemFreeing(CTreeListItem* item)
 {
+    for (CTreeListItem** watched : m_watched)
+        if (*watched == item)
+            *watched = nullptr;
     if (m_pFocusItem == item)
         m_pFocusItem = nullptr;
     if (m_pEditItem == item)
@@ -324,7 +338,8 @@ int CTreeListModel::Expand(CTreeListItem* item, int code, int column)
     bool expand = code == TLE_EXPAND;
     if (expand == expanded)
         return 1;
-    if (Notify(TLN_ITEM_EXPANDING, item, column) == -1)
+    const ItemWatch watch(this, item);
+    if (Notify(TLN_ITEM_EXPANDING, item, column) == -1 || !watch.Alive())
         return 0;
     SetRedraw(false);
     // The children's rows (counted after the notification, which may have
@@ -344,7 +359,8 @@ int CTreeListModel::Expand(CTreeListItem* item, int code, int column)
         DeleteAllChilds(item);
     SetRedraw(true);
     Changed(true);
-    Notify(TLN_ITEM_EXPANDED, item, column);
+    if (watch.Alive())
+        Notify(TLN_ITEM_EXPANDED, item, column);
     return 0;
 }
 
@@ -540,7 +556,8 @@ void CTreeListModel::SetLock(CTreeListItem* item, BOOL locked)
 
 BOOL CTreeListModel::ClickBox(CTreeListItem* item, int code, DWORD noSpread, DWORD on, DWORD off, DWORD show)
 {
-    if (item == nullptr || Notify(code, item, 0) == -1)
+    const ItemWatch watch(this, item);
+    if (item == nullptr || Notify(code, item, 0) == -1 || !watch.Alive())
         return FALSE;
     bool wasOff = !(item->m_dwState & on);
     item->m_dwState = (item->m_dwState & ~(on | off)) | (wasOff ? on : off);

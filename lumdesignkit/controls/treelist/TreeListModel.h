@@ -299,6 +299,21 @@ public:
     CTreeListItem* GetNextShowItem(CTreeListItem* item, BOOL descend) const;
 
 protected:
+    // Keeps a pointer to an item across notifications: a handler that
+    // deletes the item nulls it, so the caller sees the item is gone.
+    class ItemWatch {
+    public:
+        ItemWatch(CTreeListModel* model, CTreeListItem* item);
+        ~ItemWatch();
+        ItemWatch(const ItemWatch&) = delete;
+        ItemWatch& operator=(const ItemWatch&) = delete;
+        bool Alive() const { return m_item != nullptr; }
+
+    private:
+        CTreeListModel* m_model;
+        CTreeListItem* m_item;
+    };
+
     int Expand(CTreeListItem* item, int code, int column);
 
     // A WM_NOTIFY to the parent, its answer returned; 0 without a parent.
@@ -332,6 +347,7 @@ protected:
     std::vector<CTreeListColumnInfo*> m_columns;
     std::vector<int> m_order;
     std::vector<int> m_sort;
+    std::vector<CTreeListItem**> m_watched;
 
 private:
     void Link(CTreeListItem* item, CTreeListItem* parent, CTreeListItem* after);

@@ -22,12 +22,22 @@ public:
     int IsEditing() const { return m_bEditing; }
     // A multi-line editor keeps some Enter presses for itself.
     int IsMultiLineEditor() const { return m_bMultiLine; }
+    // The object that owns the in-place property of object (a user
+    // instance's "text", else what the component names), with the name;
+    // null when it has none.
+    Cy_Object* GetInplaceEditorPropID(Cy_Object* object, Cy_XString& name);
+    // Opens the edit of the component over the rectangle (window space
+    // plus the scroll position); the point is not used.
+    void StartEdit(Cy_Object* component, Cy_Rect rect, Cy_Point point);
+    // The component the last StartEdit was given, or null.
+    Cy_Object* GetEditTarget() const { return m_pTarget.Get(); }
     // Both do nothing unless an edit is running.
     void EndCompleteEdit();
     void EndCancelEdit();
 
 protected:
     Cy_Object* m_pEdit = nullptr;
+    Cy_ObjectPtr m_pTarget;
     int m_bEditing = 0;
     int m_bMultiLine = 0;
 };

@@ -10,10 +10,12 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumdesignkit/designsurface/Cy_PIDTypes.h"
 
 #include <vector>
 
 class Cy_PIDFormBase;
+class Cy_Painter;
 
 class Cy_MagneticManager {
 public:
@@ -55,6 +57,17 @@ public:
     // The candidates of the moving set dragged by (dx, dy); nothing new for
     // the offset of the last call.
     void SnapMove(int dx, int dy);
+    // The candidates of the moving set resized by a handle dragged by the
+    // scales: only the edges the handle moves (all four when centred)
+    // against the targets, then every edge against the guides. Nothing new
+    // for the scales of the last call.
+    void SnapResize(double dragX, double dragY, _CYTRCKNODE node, int centred, int proportional);
+    // The resize offsets (left, top, right, bottom) of rect corrected by
+    // the snap of the last SnapResize; unchanged without candidates.
+    Cy_Rect GetSnappedResizeRect(const Cy_Rect& rect, Cy_Rect offsets, double dragX, double dragY, _CYTRCKNODE node,
+                                 int centred, int proportional) const;
+    // Draws the guide line of every candidate, zoomed, moved by the offset.
+    void DrawGuides(Cy_Painter& painter, int offsetX, int offsetY);
     // The correction of the first candidate of each axis.
     Cy_Point GetSnapDelta() const;
     const std::vector<Candidate>& GetCandidates(int axis) const { return axis ? m_yCandidates : m_xCandidates; }
@@ -82,12 +95,21 @@ private:
     static void InsertEdge(Edges& list, const Edge& edge);
     void MatchEdges(const Edges& own, const Edges& other, int offset, int otherOffset, int source, int kind, int axis);
     void AddCandidate(std::vector<Candidate>& list, const Candidate& candidate);
-    // The line a candidate draws, unzoomed: from (x1, y1) to (x2, y2).
-    void GuideLine(const Candidate& candidate, Cy_Point& from, Cy_Point& to) const;
+    // The line a candidate draws: from (x1, y1) to (x2, y2), positions
+    // scaled by zoom (the margin and the overhang are not).
+    void GuideLine(const Candidate& candidate, Cy_Point& from, Cy_Point& to, double zoom = 1.0) const;
+    // The own rectangle of a candidate as the drag leaves it.
+    Cy_Rect OwnRect(Cy_Object* own) const;
     static void AddOnce(std::vector<Cy_ObjectPtr>& list, Cy_Object* object);
 
     Cy_PIDFormBase* m_pSurface = nullptr;
+    double m_lastResizeX = 0.0;
+    double m_lastResizeY = 0.0;
     Cy_Point m_lastMove;
+    Cy_Point m_drawOffset;
+    // The moving components' rectangles after the last SnapResize, in the
+    // order of the moving set; empty while moving.
+    std::vector<Cy_Rect> m_resized;
     Edges m_lists[kLists];
     std::vector<Candidate> m_xCandidates;
     std::vector<Candidate> m_yCandidates;

@@ -5,8 +5,9 @@
 
 namespace lumdesignkit {
 
-// The font dialog (CTiFontDialog) and the plug-in control chooser
-// (CTiDlgChooseOcx); the other entries keep what they hold.
+// The font dialog (CTiFontDialog), the plug-in control chooser
+// (CTiDlgChooseOcx) and the new user property dialog (CTiDlgAddUserProp);
+// the other entries keep what they hold.
 void RegisterTiEditorDialogs();
 
 }  // namespace lumdesignkit

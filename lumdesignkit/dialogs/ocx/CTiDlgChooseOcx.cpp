@@ -1,7 +1,9 @@
 // CTiDlgChooseOcx (CTiDlgChooseOcx.h).
 #include "lumdesignkit/dialogs/ocx/CTiDlgChooseOcx.h"
 
+#include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/dialog/DataExchange.h"
+#include "lummfc/gdi/CImageList.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/registry/Registry.h"
@@ -88,7 +90,12 @@ CTiDlgChooseOcx::CTiDlgChooseOcx(CWnd* pParent) : CXTPResizeDialog(IDD_TI_CHOOSE
     lumdesignkit::RegisterTiDialogs();
 }
 
-CTiDlgChooseOcx::~CTiDlgChooseOcx() { ReleaseManager(); }
+CTiDlgChooseOcx::~CTiDlgChooseOcx()
+{
+    ReleaseManager();
+    if (m_hIcon != nullptr)
+        ::DestroyIcon(m_hIcon);
+}
 
 void CTiDlgChooseOcx::ReleaseManager()
 {
@@ -106,6 +113,13 @@ void CTiDlgChooseOcx::DoDataExchange(CDataExchange* pDX)
 BOOL CTiDlgChooseOcx::OnInitDialog()
 {
     CXTPResizeDialog::OnInitDialog();
+    CImageList icons;
+    if (m_hIcon == nullptr && MakeIcon(icons, IDI_TI_CHOOSE_OCX, CLR_NONE, 32, 32))
+        m_hIcon = icons.ExtractIcon(0);
+    if (m_hIcon != nullptr) {
+        SetIcon(m_hIcon, TRUE);
+        SetIcon(m_hIcon, FALSE);
+    }
     SetResize(IDC_TI_OCX_LIST, CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
     SetResize(IDC_TI_OCX_INSERT, CXTPResizePoint(1, 1), CXTPResizePoint(1, 1));
     SetResize(IDCANCEL, CXTPResizePoint(1, 1), CXTPResizePoint(1, 1));

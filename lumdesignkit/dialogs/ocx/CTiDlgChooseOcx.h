@@ -48,6 +48,8 @@ private:
     ICatInformation* m_pCatInfo = nullptr;
     std::vector<CATID> m_implemented;
     std::vector<CATID> m_required;
+    // The window icon (picture 3020), made on first opening.
+    HICON m_hIcon = nullptr;
     int m_nSortColumn = 0;
     bool m_bAscending = true;
 };

@@ -25,7 +25,6 @@ LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemNumber, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDouble, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemUnit, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemUnits, CTiPropGridItemUnit)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemBind, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemSlider, CTiPropGridItemNumber)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemSpin, CTiPropGridItemNumber)
 
@@ -130,7 +129,6 @@ CTiPropGridItemUnits::CTiPropGridItemUnits(const CString& strCaption, const void
 {
 }
 
-CTiPropGridItemBind::CTiPropGridItemBind(const CString& strCaption) : CTiPropGridItemEnum(strCaption) {}
 
 CInplaceSlider::CInplaceSlider() = default;
 CInplaceSlider::~CInplaceSlider()

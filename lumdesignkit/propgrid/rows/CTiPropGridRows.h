@@ -7,10 +7,12 @@
 
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
+#include "lummfc/controls/CComboBox.h"
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/controls/CSpinButtonCtrl.h"
 
 #include <memory>
+#include <vector>
 
 #include "lummfc/gdi/GdiTypes.h"
 
@@ -196,9 +198,22 @@ class CTiPropGridItemUnit : public CTiPropGridItem {
 public:
     CTiPropGridItemUnit(const CString& strCaption, const void* pUnitTable);
     const void* GetUnitTable() const { return m_pUnitTable; }
+    // The unit shown after the number (empty: none) and the number's range.
+    void SetUnit(const CString& strUnit) { m_strUnit = strUnit; }
+    const CString& GetUnit() const { return m_strUnit; }
+    void SetRange(double dMin, double dMax)
+    {
+        m_dMin = dMin;
+        m_dMax = dMax;
+    }
+    double GetMin() const { return m_dMin; }
+    double GetMax() const { return m_dMax; }
 
 private:
     const void* m_pUnitTable;
+    CString m_strUnit;
+    double m_dMin = 0;
+    double m_dMax = 0;
 };
 
 class CTiPropGridItemUnits : public CTiPropGridItemUnit {
@@ -207,12 +222,6 @@ public:
     CTiPropGridItemUnits(const CString& strCaption, const void* pUnitTable);
 };
 
-// A row that binds the property to a dataset column.
-class CTiPropGridItemBind : public CTiPropGridItemEnum {
-    LUM_DECLARE_DYNAMIC(CTiPropGridItemBind)
-public:
-    explicit CTiPropGridItemBind(const CString& strCaption);
-};
 
 // The track bar and up-down windows of the slider and spin rows.
 class CInplaceSlider : public CSliderCtrl {
@@ -247,4 +256,80 @@ public:
 
 private:
     std::unique_ptr<CInplaceSpinButton> m_pSpin;
+};
+
+class CTiPropGridItemBind;
+class Cy_Object;
+
+// The dataset and column combo boxes of a bind row: the choice and the
+// loss of focus, reflected back from the grid view, go to the row.
+class CInplaceComboBox : public CComboBox {
+    LUM_DECLARE_DYNAMIC(CInplaceComboBox)
+public:
+    CInplaceComboBox() = default;
+    ~CInplaceComboBox() override;
+    CTiPropGridItemBind* m_pOwner = nullptr;
+
+protected:
+    void OnSelChange();
+    void OnKillFocus();
+    LUM_DECLARE_MESSAGE_MAP()
+};
+
+// A row that binds the property to a dataset column: the dataset's and
+// the column's names side by side, chosen while the row is selected in two
+// combo boxes (typed names are kept as typed). A change reaches the owner
+// as code 20; the owner writes the form's Bind element.
+class CTiPropGridItemBind : public CTiPropGridItem {
+    LUM_DECLARE_DYNAMIC(CTiPropGridItemBind)
+public:
+    explicit CTiPropGridItemBind(const CString& strCaption, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    explicit CTiPropGridItemBind(UINT nID, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemBind() override;
+
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    // Delete unbinds; every key counts as handled.
+    BOOL OnKeyDown(UINT nChar) override;
+    // A bind row keeps edit type 1.
+    void SetEditType(int) override {}
+    using CTiPropGridItem::OnValidateEdit;
+    // A combo lost the focus: its text, when changed, becomes the name.
+    virtual void OnValidateEdit(CInplaceComboBox* pCombo);
+    void OnCboSelchanged(CInplaceComboBox* pCombo);
+
+    void SetBindValue(const CString& strDataset, const CString& strColumn, BOOL bNotify);
+    void ResetBindValue();
+    const CString& GetDatasetName() const { return m_strDataset; }
+    const CString& GetColumnName() const { return m_strColumn; }
+    // The object of the dataset choice named like the bound dataset.
+    Cy_Object* GetDatasetObj() const;
+    // A dataset choice (a name already there is ignored).
+    void AddDataset(const CString& strName, Cy_Object* pObject);
+    int GetDatasetCount() const { return static_cast<int>(m_datasets.size()); }
+    const CString& GetDatasetAt(int nIndex) const { return m_datasets[static_cast<size_t>(nIndex)].name; }
+    void AddColumn(const CString& strColumn);
+    // 1 when the edit window belongs to one of the combos (its text then
+    // selected whole).
+    int SetBindEditSel(CWnd* pEdit);
+    CRect GetDatasetRect();
+    CRect GetColumnRect();
+    CInplaceComboBox& GetDatasetCombo() { return m_wndDataset; }
+    CInplaceComboBox& GetColumnCombo() { return m_wndColumn; }
+    void InitDatasetCombo(BOOL bFallback);
+    void InitColumnCombo(BOOL bFallback);
+
+private:
+    struct DatasetChoice {
+        CString name;
+        Cy_Object* object;
+    };
+    void CreateCombo(CInplaceComboBox& combo, CRect rect);
+    void NotifyBindChanged();
+    std::vector<DatasetChoice> m_datasets;
+    CInplaceComboBox m_wndDataset;
+    CInplaceComboBox m_wndColumn;
+    CString m_strDataset;
+    CString m_strColumn;
 };

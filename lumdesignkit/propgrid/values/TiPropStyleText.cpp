@@ -209,3 +209,15 @@ int TiLayoutStyleDeclarations(const CString& style, const CString& pseudoName, c
         return 0;
     return TiScanStyleDeclarations(declarations, names, values);
 }
+
+CString TiStyleValueText(const CString& value)
+{
+    if (value.GetLength() != 9 || value[0] != u'#' || value.Right(2).CompareNoCase(u"ff") != 0)
+        return value;
+    for (int i = 1; i < 9; ++i) {
+        const char16_t c = value[i];
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return value;
+    }
+    return value.Left(7);
+}

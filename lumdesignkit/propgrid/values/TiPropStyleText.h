@@ -39,6 +39,9 @@ CString TiJoinStyleText(const CString& normal, const CString& pseudo);
 void TiAppendStyleBlock(CString& style, bool normalState, const CString& pseudoName, const CString& declarations);
 // "name:value;".
 CString TiStyleDeclaration(const CString& name, const CString& value);
+// A colour the engine prints with an opaque alpha ("#ff0000ff") as a
+// designer writes it ("#ff0000"); any other text unchanged.
+CString TiStyleValueText(const CString& value);
 // The row name of a declared property: every hyphen removed and the
 // character after it upper-cased ("background-color" -> "backgroundColor").
 CString TiStyleNameToRowName(const CString& name);

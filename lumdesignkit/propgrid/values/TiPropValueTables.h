@@ -17,6 +17,9 @@ enum class TiValueTableKind : uint8_t {
     StyleKeyword,  // the style system's keywords (Cy_StyleEnumInfo)
 };
 
+// The flag of a keyword no list offers.
+inline constexpr uint32_t kTiKeywordHidden = 1;
+
 struct TiKeyword {
     CString name;
     int value = 0;

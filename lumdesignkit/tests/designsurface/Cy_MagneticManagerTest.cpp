@@ -1,5 +1,6 @@
-// Magnetic snapping of a moved component: the snap distance, ties between
-// targets, margins only beside an overlapping target, never to itself,
+// Magnetic snapping of a moved or resized component: the snap distance,
+// ties between targets, margins only beside an overlapping target, never
+// to itself, the edges a resize handle moves, the snapped resize offsets
 // and the guide lines' repaint area.
 #include "lumdesignkit/designsurface/snap/Cy_MagneticManager.h"
 #include "tests/designsurface/TiAbcSurface.h"
@@ -85,6 +86,66 @@ TEST_F(MagneticScene, NeverToItselfAndTheSameOffsetKeepsTheCandidates)
     EXPECT_EQ(manager.GetSnapDelta(), Cy_Point(4, 0));
     manager.SnapMove(1, 0);
     EXPECT_EQ(manager.GetCandidates(0).size(), 1u);
+}
+
+// A's right handle dragged by 3 (scale 1.03): its right edge lands on 143.
+TEST_F(MagneticScene, ResizeSnapsOnlyTheEdgesTheHandleMoves)
+{
+    // B's right is 3 past A's new right; B's left 2 before A's left as a
+    // centred resize leaves it (37).
+    Cy_PIDFormBase::MovePosition(b, Cy_Rect(35, 200, 146, 240));
+    struct Row {
+        int centred, proportional;
+        size_t candidates;
+        int kind, correction;
+    } const rows[] = {
+        {0, 0, 1, Cy_MagneticManager::kSameEnd, 3},
+        // Centred: both vertical edges move; the left one is closer.
+        {1, 0, 1, Cy_MagneticManager::kSameStart, -2},
+        // Centred and proportional: the right edge alone.
+        {1, 1, 1, Cy_MagneticManager::kSameEnd, 3},
+        {0, 1, 1, Cy_MagneticManager::kSameEnd, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.centred) + std::to_string(row.proportional));
+        Start({b});
+        // The scales of the last call stay: another drag starts afresh.
+        manager.SnapResize(0.5, 0.5, CYTRCKNODE_RIGHT, 0, 0);
+        manager.SnapResize(1.03, 1.0, CYTRCKNODE_RIGHT, row.centred, row.proportional);
+        const auto& x = manager.GetCandidates(0);
+        ASSERT_EQ(x.size(), row.candidates);
+        EXPECT_EQ(x[0].kind, row.kind);
+        EXPECT_EQ(x[0].correction, row.correction);
+        EXPECT_TRUE(manager.GetCandidates(1).empty());
+    }
+}
+
+TEST_F(MagneticScene, SnappedResizeOffsets)
+{
+    Cy_PIDFormBase::MovePosition(b, Cy_Rect(35, 200, 146, 240));
+    const Cy_Rect rect(40, 30, 140, 70);
+    Start({b});
+    manager.SnapResize(1.03, 1.0, CYTRCKNODE_RIGHT, 0, 0);
+    EXPECT_EQ(manager.GetSnappedResizeRect(rect, Cy_Rect(0, 0, 3, 0), 1.03, 1.0, CYTRCKNODE_RIGHT, 0, 0),
+              Cy_Rect(0, 0, 6, 0));
+    // Centred on the left edge's snap: both edges move by it, mirrored.
+    Start({b});
+    manager.SnapResize(0.5, 0.5, CYTRCKNODE_RIGHT, 1, 0);
+    manager.SnapResize(1.03, 1.0, CYTRCKNODE_RIGHT, 1, 0);
+    EXPECT_EQ(manager.GetSnappedResizeRect(rect, Cy_Rect(-1, 0, 2, 0), 1.03, 1.0, CYTRCKNODE_RIGHT, 1, 0),
+              Cy_Rect(-3, 0, 4, 0));
+    // Same scales again: nothing new, the same answer.
+    manager.SnapResize(1.03, 1.0, CYTRCKNODE_RIGHT, 1, 0);
+    EXPECT_EQ(manager.GetCandidates(0).size(), 1u);
+
+    // Nothing within reach: no guide area, the offsets unchanged.
+    Cy_PIDFormBase::MovePosition(b, Cy_Rect(400, 400, 500, 500));
+    Start({b});
+    manager.SnapResize(1.2, 1.0, CYTRCKNODE_RIGHTBOTTOM, 0, 0);
+    Cy_Rect untouched(1, 2, 3, 4);
+    EXPECT_EQ(manager.GetGuidesRect(untouched, 0, 0), 0);
+    EXPECT_EQ(manager.GetSnappedResizeRect(rect, Cy_Rect(0, 0, 20, 0), 1.2, 1.0, CYTRCKNODE_RIGHTBOTTOM, 1, 1),
+              Cy_Rect(0, 0, 20, 0));
 }
 
 }  // namespace Cy_MagneticManagerTest

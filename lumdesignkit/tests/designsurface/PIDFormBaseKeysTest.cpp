@@ -4,43 +4,24 @@
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
-#include "tests/designsurface/TiRecordingSurface.h"
+#include "tests/designsurface/TiAbcSurface.h"
 
 #include <gtest/gtest.h>
 
 namespace PIDFormBaseKeysTest {
 
-struct PIDKeys : ::testing::Test {
-    TiSurfaceScene scene;
-    TiRecordingSurface* surface = nullptr;
-    void SetUp() override
-    {
-        ASSERT_EQ(scene.InitSurface(), 1);
-        surface = scene.Surface();
-    }
+struct PIDKeys : TiSurfaceTest {
     void TearDown() override
     {
         for (unsigned key : {16u, 17u})
             Hold(key, false);
     }
-    // A modifier pressed or let go at the keyboard, as the design window
-    // receives it.
-    void Hold(unsigned key, bool down)
-    {
-        ::SetFocus(scene.Window());
-        ASSERT_TRUE(down ? plat::headless::KeyDown(key) : plat::headless::KeyUp(key));
-        MSG msg{};
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
+    void Hold(unsigned key, bool down) { scene.Hold(key, down); }
     int Press(unsigned key)
     {
         surface->m_log.clear();
         return surface->OnFormKeyDown(key);
     }
-    Cy_Object* Get(const char* id) const { return surface->GetComponentObject(Cy_XString(id)); }
 };
 
 TEST_F(PIDKeys, TabForms)
@@ -109,6 +90,25 @@ TEST_F(PIDKeys, ArrowsMoveOrResizeTheSelection)
     EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(48, 31, 156, 71));
     EXPECT_EQ(Press(46), -1);
     EXPECT_EQ(surface->Count("OnKeyDown"), 0u);
+}
+
+TEST_F(PIDKeys, ArrowsDuringAMoveStepThePointer)
+{
+    ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("abc.jfdl")), 1);
+    Cy_Object* a = Get("A");
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, a, 0), 1);
+    (void)surface->OnFormLButtonDown(Cy_Point(75, 65), 0);
+    (void)surface->OnFormMouseMove(Cy_Point(95, 75), 0);
+    ASSERT_EQ(surface->GetClickType(), 3);
+    POINT before{}, after{};
+    ASSERT_TRUE(GetCursorPos(&before));
+    EXPECT_EQ(Press(39), 0);
+    ASSERT_TRUE(GetCursorPos(&after));
+    EXPECT_EQ(after.x - before.x, 8);
+    EXPECT_EQ(after.y, before.y);
+    // The component itself moves only with the release.
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(40, 30, 140, 70));
+    (void)surface->OnFormLButtonUp(Cy_Point(95, 75), 0);
 }
 
 }  // namespace PIDFormBaseKeysTest

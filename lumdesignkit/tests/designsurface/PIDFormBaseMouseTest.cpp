@@ -2,6 +2,7 @@
 // points: when a drag starts, what a release moves or resizes and what the
 // host hears of it, and selecting by Shift, Ctrl and rubber band.
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
+#include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "platform/window/WinMessages.h"
 #include "tests/designsurface/TiAbcSurface.h"
 
@@ -17,13 +18,6 @@ struct PIDGestures : TiAbcSurface {
     {
         TiAbcSurface::SetUp();
         surface->EnableMagnetic(0);
-    }
-    static Cy_Point W(int x, int y) { return Cy_Point(x + 25, y + 25); }
-    void Drag(Cy_Point from, Cy_Point to, unsigned flags = 0)
-    {
-        (void)surface->OnFormLButtonDown(from, flags);
-        (void)surface->OnFormMouseMove(to, flags);
-        (void)surface->OnFormLButtonUp(to, flags);
     }
     std::vector<std::string> Hooks(std::initializer_list<const char*> names) const
     {
@@ -140,6 +134,27 @@ TEST_F(PIDGestures, CursorFollowsTheHandle)
         EXPECT_EQ(Hooks({"OnChangeCursor"}), std::vector<std::string>{"OnChangeCursor " + std::to_string(row.cursor)})
             << row.at.x << "," << row.at.y;
     }
+}
+
+// The form's own mark resizes the form by its right and bottom handles; a
+// drag past the form's left keeps its width (the scale taken as 1).
+TEST_F(PIDGestures, TheFormTrackerResizesTheForm)
+{
+    std::string text = TiSurfaceScene::Fixture("abc.jfdl");
+    const size_t at = text.find("left=\"0\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 8, "left=\"100\"");
+    ASSERT_EQ(surface->ClearFDL(), 0);
+    ASSERT_EQ(scene.Load(text), 1);
+    ASSERT_EQ(Cy_PIDFormBase::GetRect(surface), Cy_Rect(100, 0, 500, 300));
+    surface->SelectForm();
+    // The bottom-right handle at window (525 - 531, 325 - 331).
+    Drag(Cy_Point(525, 325), Cy_Point(545, 335));
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(surface), Cy_Rect(100, 0, 520, 310));
+    EXPECT_EQ(surface->GetGridLayoutPtr()->GetFormRect(), Cy_Rect(100, 0, 520, 310));
+    EXPECT_EQ(surface->GetMainTracker()->GetTrackerRect(), Cy_Rect(100, 0, 520, 310));
+    Drag(Cy_Point(545, 335), W(50, 350));
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(surface), Cy_Rect(100, 0, 520, 350));
 }
 
 }  // namespace PIDFormBaseMouseTest

@@ -126,12 +126,17 @@ TEST(PIDFormBaseScene, ComponentsLookAsInAnEngineWindow)
             }
         EXPECT_EQ(differing, 0) << id;
     }
+    // Around the components: the grid's white form with its black dots,
+    // the grey design area outside the form.
+    const Cy_Rect form = Cy_PIDFormBase::GetRect(surface);
     int background = 0, total = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             if (!covered[size_t(y * kWidth + x)]) {
                 ++total;
-                background += Pixel(design, x, y) == 0xFFE1E1E1u;
+                const uint32_t pixel = Pixel(design, x, y);
+                const bool inForm = form.Contains(x - zero.x, y - zero.y);
+                background += inForm ? pixel == 0xFFFFFFFFu || pixel == 0xFF000000u : pixel == 0xFFE1E1E1u;
             }
     EXPECT_EQ(background, total);
 

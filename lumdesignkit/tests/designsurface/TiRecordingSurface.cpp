@@ -6,6 +6,8 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -135,3 +137,20 @@ int TiSurfaceScene::Load(const std::string& text)
 }
 
 HWND TiSurfaceScene::Window() const { return m_surface ? m_surface->GetWindowHandle() : nullptr; }
+
+void TiSurfaceScene::Hold(unsigned key, bool down)
+{
+    ::SetFocus(Window());
+    if (!(down ? plat::headless::KeyDown(key) : plat::headless::KeyUp(key)))
+        ADD_FAILURE() << "key " << key << " refused";
+    Pump();
+}
+
+void TiSurfaceScene::Pump()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -119,6 +120,8 @@ public:
     std::map<int, Cy_ImageLoadInfoList*> m_pictures;
     std::string m_typeName = "PIDFormBase";
     int m_answerClientRect = 1;
+    // The ids whose deletion the host vetoes.
+    std::set<std::string> m_keep;
 
 private:
     Line Log() { return Line(m_log); }
@@ -210,6 +213,8 @@ public:
     long OnDeletedComponent(Cy_Object* object) override
     {
         Log() << "OnDeletedComponent" << " " << Arg(object);
+        if (object && object->GetName() && m_keep.count(object->GetName()))
+            return -1;
         return Cy_PIDFormBase::OnDeletedComponent(object);
     }
 
@@ -524,6 +529,11 @@ public:
     static std::string Fixture(const char* name);
     static Cy_ObjectPtrT<Cy_XmlDoc> Document(const std::string& text);
     int Load(const std::string& text);
+    // A key pressed or let go at the keyboard, as the design window receives
+    // it; then the queue is served.
+    void Hold(unsigned key, bool down);
+    // Serves the thread's queue until it is empty.
+    static void Pump();
 
     Cy_PlatformGlobal* Global() const { return m_global; }
     TiRecordingSurface* Surface() const { return m_surface.Get(); }

@@ -4,12 +4,16 @@
 #include "lumdesignkit/dialogs/ocx/CTiDlgChooseOcx.h"
 
 #include "lummfc/dialog/DialogManager.h"
+#include "lummfc/controls/CHeaderCtrl.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/Icon.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
+
+#include "tests/TiScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +85,48 @@ std::vector<std::u16string> Column(const std::vector<std::vector<std::u16string>
     for (const auto& row : rows)
         texts.push_back(row[c]);
     return texts;
+}
+
+CListCtrl* List(HWND dialog)
+{
+    return static_cast<CListCtrl*>(CWnd::FromHandle(::GetDlgItem(dialog, IDC_TI_OCX_LIST)));
+}
+
+// A click (apart in time from the last) at a client point of a window,
+// with a key held for it.
+void ClickAt(HWND window, POINT at, UINT held = 0)
+{
+    headless::AdvanceClock(1000);
+    ::ClientToScreen(window, &at);
+    if (held)
+        headless::KeyDown(held);
+    headless::Click(at.x, at.y);
+    if (held)
+        headless::KeyUp(held);
+}
+
+void ClickRow(HWND dialog, int row, UINT held = 0)
+{
+    CRect r;
+    List(dialog)->GetItemRect(row, &r, LVIR_LABEL);
+    ClickAt(List(dialog)->GetSafeHwnd(), {r.left + 4, (r.top + r.bottom) / 2}, held);
+}
+
+void ClickHeaderItem(HWND dialog, int column)
+{
+    CHeaderCtrl* header = List(dialog)->GetHeaderCtrl();
+    CRect r;
+    header->GetItemRect(column, &r);
+    ClickAt(header->GetSafeHwnd(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+std::vector<int> Selected(HWND dialog)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < List(dialog)->GetItemCount(); ++r)
+        if (List(dialog)->GetItemState(r, LVIS_SELECTED) & LVIS_SELECTED)
+            rows.push_back(r);
+    return rows;
 }
 
 }  // namespace CTiDlgChooseOcxTest
@@ -203,4 +249,62 @@ TEST_F(CTiDlgChooseOcxSuite, EnterInsertsAndEscapeCancels)
         });
         EXPECT_EQ(key == VK_RETURN ? IDOK : IDCANCEL, dialog.DoModal()) << key;
     }
+}
+
+TEST_F(CTiDlgChooseOcxSuite, TheWindowShowsIcon3020)
+{
+    CTiDlgChooseOcx dialog;
+    plat::IconPixels big, small;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        plat::GetIconPixels(reinterpret_cast<HICON>(::SendMessageW(h, WM_GETICON, ICON_BIG, 0)), big);
+        plat::GetIconPixels(reinterpret_cast<HICON>(::SendMessageW(h, WM_GETICON, ICON_SMALL, 0)), small);
+        ::SendDlgItemMessageW(h, IDCANCEL, BM_CLICK, 0, 0);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(32, big.width);
+    EXPECT_EQ(32, big.height);
+    EXPECT_EQ(big.bgra, small.bgra);
+}
+
+// The mouse as a user holds it: Ctrl and Shift add rows to the selection,
+// a header click sorts, and the picture of the filled, sorted list.
+TEST_F(CTiDlgChooseOcxSuite, MouseSelectsSeveralRowsAndTheHeaderSorts)
+{
+    CTiDlgChooseOcx dialog;
+    std::vector<int> one, withCtrl, again, withShift;
+    std::vector<std::u16string> names;
+    // Injected input is taken when the dialog waits again: each step
+    // reads what the step before it did.
+    headless::ScriptWhenBlocked([&] { ClickRow(dialog.GetSafeHwnd(), 0); });
+    headless::ScriptWhenBlocked([&] {
+        one = Selected(dialog.GetSafeHwnd());
+        ClickRow(dialog.GetSafeHwnd(), 1, VK_CONTROL);
+    });
+    headless::ScriptWhenBlocked([&] {
+        withCtrl = Selected(dialog.GetSafeHwnd());
+        ClickRow(dialog.GetSafeHwnd(), 1);
+    });
+    headless::ScriptWhenBlocked([&] {
+        again = Selected(dialog.GetSafeHwnd());
+        ClickRow(dialog.GetSafeHwnd(), 0, VK_SHIFT);
+    });
+    headless::ScriptWhenBlocked([&] {
+        withShift = Selected(dialog.GetSafeHwnd());
+        ClickHeaderItem(dialog.GetSafeHwnd(), 0);
+    });
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        names = Column(Rows(h), 0);
+        TiScenes::ExpectScene(h, "dialogs/choose_ocx_sorted");
+        ::SendDlgItemMessageW(h, IDCANCEL, BM_CLICK, 0, 0);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(std::vector<int>{0}, one);
+    EXPECT_EQ((std::vector<int>{0, 1}), withCtrl);
+    EXPECT_EQ(std::vector<int>{1}, again);
+    EXPECT_EQ((std::vector<int>{0, 1}), withShift);
+    EXPECT_EQ((std::vector<std::u16string>{u"Beta Control", u"Alpha Control"}), names);
+    EXPECT_EQ(0, dialog.GetSortColumn());
+    EXPECT_FALSE(dialog.IsSortAscending());
 }

@@ -10,6 +10,7 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 #include "tests/TiBoxAnswer.h"
+#include "tests/TiScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +157,18 @@ TEST_F(CTiFontDialogSuite, WithoutTheColourControlsTheBoxHasItsFixedPlace)
         dialog.DoModal();
         EXPECT_EQ(CRect(CTiFontDialog::kDefaultAntiAliasRect), box) << missing;
     }
+}
+
+TEST_F(CTiFontDialogSuite, AsOpenedWithTheBoxChecked)
+{
+    LOGFONTW font{};
+    font.lfHeight = -12;
+    std::char_traits<char16_t>::copy(font.lfFaceName, u"DejaVu Sans", 12);
+    CTiFontDialog dialog(&font, CF_SCREENFONTS | CF_EFFECTS);
+    dialog.m_bAntiAlias = TRUE;
+    headless::ScriptWhenBlocked([&] {
+        TiScenes::ExpectScene(dialog.GetSafeHwnd(), "dialogs/font_dialog");
+        Press(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    dialog.DoModal();
 }

@@ -316,18 +316,7 @@ TEST_F(CTiPropGridItemScene, EndToEndTypedTextReachesTheElementAndUndoes)
     text->CXTPPropertyGridItem::GetParentItem()->Expand();
     // No row selected: no editor and no caret in the picture.
     grid.GetGridView().SelectItem(nullptr);
-    grid.RedrawControl();
-    scene.owner.UpdateWindow();
-    grid.UpdateWindow();
-    TiGridScene::Pump();
-    plat::headless::Image picture;
-    ASSERT_TRUE(plat::headless::GetComposedImage(grid.GetSafeHwnd(), &picture));
-    const std::string shot = ::testing::TempDir() + "propgrid_endtoend.png";
-    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    const std::string reference = std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/endtoend.png";
-    if (std::getenv("LUM_UPDATE_PICTURES"))
-        std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(TiGridScene::FileBytes(reference), TiGridScene::FileBytes(shot)) << shot;
+    scene.ExpectPicture("endtoend.png");
 
     // The designer undoes the group the owner recorded (the test stands in).
     CTiUndoItem* group = form.FormItem()->GetUndoList().GetUndoItemAndMoveNextUndo();

@@ -7,7 +7,10 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <cstdlib>
@@ -112,4 +115,20 @@ void TiGridScene::EditRow(CXTPPropertyGridItem* row)
     plat::headless::Click(at.x, at.y);
     Pump();
     grid.GetInplaceEdit().SetSel(0, -1);
+}
+
+void TiGridScene::ExpectPicture(const std::string& name)
+{
+    grid.RedrawControl();
+    owner.UpdateWindow();
+    grid.UpdateWindow();
+    Pump();
+    plat::headless::Image picture;
+    ASSERT_TRUE(plat::headless::GetComposedImage(grid.GetSafeHwnd(), &picture));
+    const std::string shot = ::testing::TempDir() + name;
+    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
+    const std::string reference = std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name;
+    if (std::getenv("LUM_UPDATE_PICTURES"))
+        std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(FileBytes(reference), FileBytes(shot)) << shot;
 }

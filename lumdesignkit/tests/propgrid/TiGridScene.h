@@ -47,6 +47,9 @@ public:
     static void Type(const std::u16string& text);
     // A file's bytes (empty when it cannot be read), for pictures.
     static std::string FileBytes(const std::string& path);
+    // The grid's headless picture against fixtures/propgrid/<name>
+    // (LUM_UPDATE_PICTURES=1 writes the reference anew).
+    void ExpectPicture(const std::string& name);
     // Clicks the row's value and selects its whole text in the editor.
     void EditRow(CXTPPropertyGridItem* row);
 

@@ -2,11 +2,14 @@
 // under Xvfb, skipped elsewhere): xdotool clicks the "text" row of a
 // Button shown through its project item, types and presses Return; the
 // owner hears the same notifications as headless, writes the value into
-// the element, and the grid looks as its stored picture.
+// the element, and the grid looks as its stored picture. The bind-and-style
+// end to end runs the same way: the column combo chosen with the mouse and
+// keys, the focused colour typed.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
+#include "tests/propgrid/TiPropGridBindEndToEnd.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "platform/window/Headless.h"
@@ -20,7 +23,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace TiPropGridDisplayTest {
 
@@ -43,6 +48,38 @@ void PumpFor(HWND hwnd, UINT ms)
     }
     KillTimer(hwnd, kStop);
 }
+
+// The window's pixels as a PNG equal to the headless reference.
+void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
+{
+    grid.GetGridView().SelectItem(nullptr);
+    grid.RedrawControl();
+    PumpFor(owner.GetSafeHwnd(), 400);
+    plat::WindowPixels shown;
+    ASSERT_TRUE(plat::ReadWindowPixels(grid.GetSafeHwnd(), &shown));
+    plat::headless::Image picture;
+    picture.width = shown.width;
+    picture.height = shown.height;
+    picture.bgra = shown.bgra;
+    for (size_t i = 3; i < picture.bgra.size(); i += 4)
+        picture.bgra[i] = 255;
+    const std::string shot = ::testing::TempDir() + "gtk_" + name;
+    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
+    EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name),
+              TiGridScene::FileBytes(shot))
+        << shot;
+}
+
+void RunSteps(CWnd& owner, const std::vector<std::string>& steps)
+{
+    for (const std::string& step : steps) {
+        std::thread run([&step] { (void)std::system(step.c_str()); });
+        PumpFor(owner.GetSafeHwnd(), 400);
+        run.join();
+    }
+}
+
+std::string MoveTo(CPoint at) { return "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y); }
 
 TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
 {
@@ -79,14 +116,7 @@ TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
     CPoint at(value.left + 20, value.CenterPoint().y);
     grid.GetGridView().ClientToScreen(&at);
     log.clear();
-    const std::string steps[] = {"xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y),
-                                 "xdotool click 1", "xdotool key ctrl+a", "xdotool type Go",
-                                 "xdotool key Return"};
-    for (const std::string& step : steps) {
-        std::thread run([&step] { (void)std::system(step.c_str()); });
-        PumpFor(owner.GetSafeHwnd(), 400);
-        run.join();
-    }
+    RunSteps(owner, {MoveTo(at), "xdotool click 1", "xdotool key ctrl+a", "xdotool type Go", "xdotool key Return"});
     EXPECT_NE(std::string::npos, log.find("16 12 3 ")) << log;
     EXPECT_EQ(1, owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
     EXPECT_EQ(CString(u"Go"), grid.FindItem(CString(u"text"), 0)->GetValue());
@@ -95,21 +125,83 @@ TEST(TiPropGridDisplay, XdotoolTypesIntoTheTextRow)
     // The same picture as headless.
     grid.CollapseAll();
     text->CXTPPropertyGridItem::GetParentItem()->Expand();
-    grid.GetGridView().SelectItem(nullptr);
-    grid.RedrawControl();
-    PumpFor(owner.GetSafeHwnd(), 400);
-    plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(grid.GetSafeHwnd(), &shown));
-    plat::headless::Image picture;
-    picture.width = shown.width;
-    picture.height = shown.height;
-    picture.bgra = shown.bgra;
-    for (size_t i = 3; i < picture.bgra.size(); i += 4)
-        picture.bgra[i] = 255;
-    const std::string shot = ::testing::TempDir() + "propgrid_endtoend_gtk.png";
-    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/endtoend.png"), TiGridScene::FileBytes(shot)) << shot;
+    ExpectShownPicture(owner, grid, "endtoend.png");
     owner.during = nullptr;
+    grid.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+TEST(TiPropGridDisplay, XdotoolChoosesTheColumnAndTypesTheFocusedColour)
+{
+    using namespace TiPropGridBindEndToEnd;
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    TiDesignForm form;
+    ASSERT_TRUE(form.Open(TiPropGridBindEndToEnd::kForm));
+    const std::string original = form.Saved();
+    TiGridOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_POPUP | WS_VISIBLE, 40, 40, 400, 500, nullptr, nullptr));
+    CTiPropGrid grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 500), &owner, 7));
+    Cy_ObjectHashArray objects;
+    FillFormObjects(form.Form(), objects);
+    grid.m_pFormObjects = &objects;
+    CTiObject* item = form.Item("edt00");
+    Owner writer{&grid, item, form.FormItem(), {}, {}, false};
+    owner.during = [&writer](WPARAM code, LPARAM param) { writer(code, param); };
+
+    grid.m_bBindMode = true;
+    ASSERT_EQ(1, grid.ShowProperties(item, true, true, false));
+    auto* value = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, grid.FindItem(CString(u"value"), 1));
+    ASSERT_NE(nullptr, value);
+    grid.CollapseAll();
+    value->CXTPPropertyGridItem::GetParentItem()->Expand();
+    PumpFor(owner.GetSafeHwnd(), 500);  // mapped and placed
+
+    // Select the row (a click on its caption), then the column combo.
+    CRect rowRect = value->GetItemRect();
+    CPoint caption(rowRect.left + 30, rowRect.CenterPoint().y);
+    grid.GetGridView().ClientToScreen(&caption);
+    RunSteps(owner, {MoveTo(caption), "xdotool click 1"});
+    ASSERT_TRUE(value->GetColumnCombo().GetSafeHwnd());
+    CRect field;
+    value->GetColumnCombo().GetWindowRect(&field);
+    RunSteps(owner, {MoveTo(CPoint(field.left + 5, field.top + 5)), "xdotool click 1", "xdotool key F4",
+                     "xdotool key Down", "xdotool key Return"});
+    EXPECT_EQ(1, std::count(writer.codes.begin(), writer.codes.end(), WPARAM(XTP_PGN_BIND_CHANGED)));
+    EXPECT_EQ(kBindAfter, ElementText(form.FormItem()->GetBindNode()));
+    grid.GetGridView().SelectItem(nullptr);
+    grid.ShowProperties(item, true, true, false);
+    value = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, grid.FindItem(CString(u"value"), 1));
+    ASSERT_NE(nullptr, value);
+    EXPECT_EQ(CString(u"b"), value->GetColumnName());
+    ExpectShownPicture(owner, grid, "bind_endtoend.png");
+
+    grid.m_bBindMode = false;
+    grid.ResetContent(false, false);
+    grid.ShowProperties(item, true, true, false);
+    grid.m_strPseudo = u"focused";
+    grid.ResetValues(true, true);
+    CTiPropGridItem* colour = grid.FindItem(CString(u"color"), 0);
+    ASSERT_NE(nullptr, colour);
+    grid.CollapseAll();
+    colour->CXTPPropertyGridItem::GetParentItem()->Expand();
+    PumpFor(owner.GetSafeHwnd(), 300);
+    CRect colourRect = colour->GetValueRect();
+    CPoint at(colourRect.left + 20, colourRect.CenterPoint().y);
+    grid.GetGridView().ClientToScreen(&at);
+    RunSteps(owner, {MoveTo(at), "xdotool click 1", "xdotool key ctrl+a", "xdotool type '#0000ff'",
+                     "xdotool key Return"});
+    EXPECT_TRUE(writer.styleWritten);
+    EXPECT_STREQ(kStyleAfter, Cy_XmlNode(item->GetNode()).GetAttrStr("style"));
+    ExpectShownPicture(owner, grid, "style_endtoend.png");
+
+    owner.during = nullptr;
+    ASSERT_TRUE(writer.Undo());
+    EXPECT_EQ(original, form.Saved());
+    grid.m_strPseudo = u"enabled";
+    grid.m_pFormObjects = nullptr;
     grid.DestroyWindow();
     owner.DestroyWindow();
 }

@@ -1,6 +1,8 @@
 // The report tests' scene (see the header).
 #include "TiReportScene.h"
 
+#include "tests/TiScenes.h"
+
 #include "platform/window/Clipboard.h"
 #include "platform/window/GlobalMemory.h"
 #include "platform/window/Headless.h"
@@ -124,63 +126,29 @@ void Pump()
     }
 }
 
-namespace scene_input {
-
-void HoldModifiers(UINT modifiers, bool down)
-{
-    if (modifiers & MK_SHIFT)
-        down ? plat::headless::KeyDown(VK_SHIFT) : plat::headless::KeyUp(VK_SHIFT);
-    if (modifiers & MK_CONTROL)
-        down ? plat::headless::KeyDown(VK_CONTROL) : plat::headless::KeyUp(VK_CONTROL);
-}
-
-}  // namespace scene_input
-
 void ClickAt(HWND hwnd, POINT client, UINT modifiers)
 {
-    POINT at = client;
-    ClientToScreen(hwnd, &at);
-    scene_input::HoldModifiers(modifiers, true);
-    plat::headless::Click(at.x, at.y);
-    Pump();
-    scene_input::HoldModifiers(modifiers, false);
-    Pump();
-    plat::headless::AdvanceClock(1000);
+    TiScenes::ClickAt(hwnd, client, modifiers);
 }
 
 void RightClickAt(HWND hwnd, POINT client)
 {
-    POINT at = client;
-    ClientToScreen(hwnd, &at);
-    plat::headless::Click(at.x, at.y, VK_RBUTTON);
-    Pump();
-    plat::headless::AdvanceClock(1000);
+    TiScenes::RightClickAt(hwnd, client);
 }
 
 void DoubleClickAt(HWND hwnd, POINT client)
 {
-    POINT at = client;
-    ClientToScreen(hwnd, &at);
-    plat::headless::Click(at.x, at.y);
-    plat::headless::Click(at.x, at.y);
-    Pump();
-    plat::headless::AdvanceClock(1000);
+    TiScenes::DoubleClickAt(hwnd, client);
 }
 
 void Press(UINT key, UINT modifiers)
 {
-    scene_input::HoldModifiers(modifiers, true);
-    plat::headless::KeyDown(key);
-    plat::headless::KeyUp(key);
-    Pump();
-    scene_input::HoldModifiers(modifiers, false);
-    Pump();
+    TiScenes::Press(key, modifiers);
 }
 
 void Type(const std::u16string& text)
 {
-    plat::headless::Characters(text);
-    Pump();
+    TiScenes::Type(text);
 }
 
 void SetClipboardText(const std::u16string& text)
@@ -212,59 +180,10 @@ std::u16string ClipboardText()
     return text;
 }
 
-namespace scene_pictures {
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-}  // namespace scene_pictures
-
 void ExpectPicture(const std::string& name, HWND window, std::initializer_list<HWND> popups)
 {
-    namespace fs = std::filesystem;
-    plat::headless::Image image;
-    if (!plat::headless::GetComposedImage(window, &image) || image.width <= 0 || image.bgra.empty()) {
-        // On the GTK back end: what the screen shows of the window.
-        plat::WindowPixels pixels;
-        ASSERT_TRUE(plat::ReadPresentedPixels(window, &pixels)) << name;
-        image.width = pixels.width;
-        image.height = pixels.height;
-        image.bgra = pixels.bgra;
-    }
-    RECT at{};
-    ::GetWindowRect(window, &at);
-    for (HWND above : popups) {
-        plat::headless::Image popup;
-        ASSERT_TRUE(plat::headless::GetComposedImage(above, &popup)) << name;
-        RECT r{};
-        ::GetWindowRect(above, &r);
-        for (int y = 0; y < popup.height; ++y)
-            for (int x = 0; x < popup.width; ++x) {
-                const int tx = r.left - at.left + x;
-                const int ty = r.top - at.top + y;
-                if (tx < 0 || ty < 0 || tx >= image.width || ty >= image.height)
-                    continue;
-                std::memcpy(&image.bgra[(static_cast<size_t>(ty) * static_cast<size_t>(image.width) + tx) * 4],
-                            &popup.bgra[(static_cast<size_t>(y) * static_cast<size_t>(popup.width) + x) * 4], 4);
-            }
-    }
-    const fs::path written = fs::temp_directory_path() / ("lumdesignkit-report-" + name + ".png");
-    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
-    const fs::path reference = fs::path(LUM_DESIGNKIT_REPORT_SCENES) / (name + ".png");
-    const char* update = std::getenv("LUM_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        fs::copy_file(written, reference, fs::copy_options::overwrite_existing);
-        return;
-    }
-    if (scene_pictures::ReadFile(reference) != scene_pictures::ReadFile(written))
-        ADD_FAILURE() << name << " differs from " << reference << "; this run's picture: " << written;
-    else
-        fs::remove(written);
+    TiScenes::ExpectPictureIn(TiScenes::ComposeWithPopups(window, popups), LUM_DESIGNKIT_REPORT_SCENES,
+                              "lumdesignkit-report-", name);
 }
 
 void TiReportTest::SetUp()

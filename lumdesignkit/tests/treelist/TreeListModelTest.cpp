@@ -3,6 +3,7 @@
 // spreading, the style word, columns and their width rule, and a random
 // sequence of operations checked against a plain recount of the tree.
 #include "lumdesignkit/controls/treelist/TreeListModel.h"
+#include "lummfc/gdi/GdiTypes.h"
 
 #include "lummfc/gdi/GdiTypes.h"
 
@@ -474,6 +475,39 @@ TEST(TreeListModelColumns, TextSlotsFollowColumns)
     EXPECT_EQ(Text(m.GetItemText(item, 0)), u"a");
     EXPECT_EQ(Text(m.GetItemText(item, 1)), u"c");
     EXPECT_EQ(m.GetItemText(item, 2), nullptr);
+}
+
+TEST(TreeListModelItems, AnItemDeletedWhileItsChangeIsAskedIsLeftAlone)
+{
+    Model m;
+    m.InsertColumn(u"A");
+    CTreeListItem* a = m.InsertItem(u"a");
+    m.InsertItem(u"a1", a);
+    CTreeListItem* b = m.InsertItem(u"b");
+    m.SetStyle(TLC_TREE | TLC_CHECKBOXES);
+    // The parent deletes the item it is asked about: nothing more is done
+    // to it and nothing more is said about it.
+    m.answer = [&m](int code, CTreeListItem* item) {
+        if (code == TLN_ITEM_EXPANDING || code == TLN_CHECK_CHANGING) {
+            m.answer = nullptr;
+            m.DeleteItem(item);
+        }
+        return LRESULT(0);
+    };
+    EXPECT_EQ(m.Expand(a, TLE_EXPAND), 0);
+    EXPECT_EQ(m.GetCount(), 1);
+    EXPECT_EQ(m.GetVisibleCount(), 1);
+    for (const Sent& sent : m.sent)
+        EXPECT_NE(sent.code, TLN_ITEM_EXPANDED);
+    m.answer = [&m](int code, CTreeListItem* item) {
+        if (code == TLN_CHECK_CHANGING) {
+            m.answer = nullptr;
+            m.DeleteItem(item);
+        }
+        return LRESULT(0);
+    };
+    EXPECT_FALSE(m.ClickCheck(b));
+    EXPECT_EQ(m.GetCount(), 0);
 }
 
 TEST(TreeListModelItems, DeleteClearsReferencesAndSurvivesHandlers)

@@ -6,9 +6,15 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/ide/CTiApp.h"
+#include "lumdesignkit/resources/TiDialogs.h"
 #include "lumdesignkit/resources/TiResources.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "lummfc/window/CWnd.h"
+#include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/TiTestObjects.h"
 #include "tests/TiXmlLint.h"
@@ -101,16 +107,23 @@ TEST_F(TiMessagesTest, MissingStringsShowNothing)
 TEST_F(TiMessagesTest, EditStringValueKeepsTheTextOnCancel)
 {
     Cy_XString value("old");
-    headless::AnswerMessageBox(IDCANCEL);
+    CString caption;
+    headless::ScriptWhenBlocked([&] {
+        HWND dialog = ::GetActiveWindow();
+        CWnd::FromHandle(dialog)->GetWindowText(caption);
+        ::SetDlgItemTextW(dialog, IDC_TI_EDIT_STRING_VALUE, u"new");
+        ::SendDlgItemMessageW(dialog, IDCANCEL, BM_CLICK, 0, 0);
+    });
     EXPECT_FALSE(EditStringValue("Title", value));
     EXPECT_STREQ("old", value);
-    headless::AnswerMessageBox(IDOK);
+    EXPECT_EQ(CString(u"Title"), caption);
+    headless::ScriptWhenBlocked([&] {
+        HWND dialog = ::GetActiveWindow();
+        ::SetDlgItemTextW(dialog, IDC_TI_EDIT_STRING_VALUE, u"new");
+        ::SendDlgItemMessageW(dialog, IDC_TI_EDIT_STRING_OK, BM_CLICK, 0, 0);
+    });
     EXPECT_TRUE(EditStringValue("Title", value));
-    EXPECT_STREQ("old", value);
-    auto shown = headless::MessageBoxesShown();
-    ASSERT_EQ(2u, shown.size());
-    EXPECT_EQ(u"Title", shown[1].caption);
-    EXPECT_EQ(u"old", shown[1].text);
+    EXPECT_STREQ("new", value);
 }
 
 TEST_F(TiMessagesTest, ResourceFiles)

@@ -17,7 +17,9 @@ namespace lumemit {
 
 class CSerializeLayoutManager {
 public:
+    // The class maps of the engine global, or the maps given.
     explicit CSerializeLayoutManager(Cy_PlatformGlobal* global = nullptr);
+    explicit CSerializeLayoutManager(LayoutClassMaps classes);
     virtual ~CSerializeLayoutManager() = default;
     CSerializeLayoutManager(const CSerializeLayoutManager&) = delete;
     CSerializeLayoutManager& operator=(const CSerializeLayoutManager&) = delete;
@@ -53,7 +55,7 @@ protected:
     void WriteNamedLayouts(const Cy_XString& objectName, const Cy_XmlNode& holder, Cy_ObjectMapPtr map,
                            Cy_XString& output);
 
-    Cy_PlatformGlobal* m_global;
+    LayoutClassMaps m_classes;  // before the nodes, which point to it
     Cy_XmlNode m_defaultLayoutElement;
     Cy_XmlNode m_initValueElement;
     int m_hasLayout = 0;

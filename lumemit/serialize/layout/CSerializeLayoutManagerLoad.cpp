@@ -3,13 +3,19 @@
 #include "lumemit/serialize/layout/CSerializeLayoutManager.h"
 
 #include <cstring>
+#include <utility>
 
 namespace lumemit {
 
 bool IsDefaultLayoutName(const char* name) { return !name || !*name || std::strcmp(name, "undefined") == 0; }
 
 CSerializeLayoutManager::CSerializeLayoutManager(Cy_PlatformGlobal* global)
-    : m_global(global), m_initValues(global), m_defaultLayout(global), m_merged(global)
+    : CSerializeLayoutManager(LayoutClassMaps(global))
+{
+}
+
+CSerializeLayoutManager::CSerializeLayoutManager(LayoutClassMaps classes)
+    : m_classes(std::move(classes)), m_initValues(&m_classes), m_defaultLayout(&m_classes), m_merged(&m_classes)
 {
 }
 
@@ -56,7 +62,7 @@ void CSerializeLayoutManager::LoadLayout(const Cy_XmlNode& layout)
         (void)m_defaultLayout.Load(layout, 0);
     } else if (FindLayoutByName(m_namedLayouts, Cy_XString(name)) < 0) {
         const int index = AddLayout(m_namedLayouts, Cy_XString(name));
-        m_namedLayouts[size_t(index)].global = m_global;
+        m_namedLayouts[size_t(index)].classes = &m_classes;
         (void)m_namedLayouts[size_t(index)].Load(layout, 0);
     }
     m_hasLayout = 1;

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace lumemit {
 
@@ -28,6 +29,14 @@ bool IsOneOf(const Cy_XString& name, std::initializer_list<std::string_view> nam
 {
     for (std::string_view candidate : names)
         if (View(name) == candidate)
+            return true;
+    return false;
+}
+
+bool IsOneOfTexts(const Cy_XString& name, const std::vector<Cy_XString>& names)
+{
+    for (const Cy_XString& candidate : names)
+        if (SameNodeText(name, candidate))
             return true;
     return false;
 }
@@ -56,10 +65,14 @@ struct NodeText {
 // The lines of one component or tab-page node, and its move line apart
 // (a tab's pages come between). A tab page's move line names the page by
 // "<path>.<id>", the move emitter having no prefix of its own.
-NodeText NodeLines(Cy_PlatformGlobal* global, const Cy_XString& tag, const Cy_XString& id,
+NodeText NodeLines(LayoutClassMaps& classes, const Cy_XString& tag, const Cy_XString& id,
                      const PropertyEntries& entries, const Cy_XString* path)
 {
-    const Cy_ObjectMapPtr map = GetClassPropertyMap(global, tag);
+    // The pages of a tab without an id stand where its own lines do, on p
+    // itself: "p..<page>" would not compile.
+    if (path && path->IsEmpty())
+        path = nullptr;
+    const Cy_ObjectMapPtr map = classes.ClassMap(tag);
     LayoutTarget target;
     if (path) {
         target.second = 1;
@@ -171,7 +184,7 @@ Cy_XString CSerializeLayoutManager::WriteNodeValues(Cy_XString& output, const Co
 {
     Cy_XString text;
     for (const CComponentNodeStruct& node : nodes) {
-        NodeText own = NodeLines(m_global, node.tag, node.id, node.properties, nullptr);
+        NodeText own = NodeLines(m_classes, node.tag, node.id, node.properties, nullptr);
         text += own.lines;
         if (strcasecmp(node.tag.GetString(), "Tab") == 0) {
             Cy_XString pages;
@@ -188,7 +201,7 @@ Cy_XString CSerializeLayoutManager::WriteTabpageValues(Cy_XString& output, const
 {
     Cy_XString text;
     for (const CTabpageNodeStruct& page : pages) {
-        NodeText own = NodeLines(m_global, page.tag, page.id, page.properties, &path);
+        NodeText own = NodeLines(m_classes, page.tag, page.id, page.properties, &path);
         text += own.lines;
         text += own.move;
     }
@@ -204,7 +217,7 @@ void CSerializeLayoutManager::WriteLayoutFunctions(const Cy_XString& objectName,
     const Cy_XString ownerClass(element.GetName());
     if (ownerClass.IsEmpty())
         return;
-    Cy_ObjectMapPtr map = GetClassPropertyMap(m_global, ownerClass);
+    Cy_ObjectMapPtr map = m_classes.ClassMap(ownerClass);
     if (!map)
         return;
     Cy_XString widthText, heightText;
@@ -241,22 +254,26 @@ void CSerializeLayoutManager::WriteNamedLayouts(const Cy_XString& objectName, co
                                                 Cy_ObjectMapPtr map, Cy_XString& output)
 {
     const Cy_XString holderParentName(Cy_XmlNode(holder.GetParent()).GetName());
+    // A name given again is ignored whole, as it was when loading: written
+    // twice, the later block would replace the first at run time.
+    std::vector<Cy_XString> written;
     for (Cy_XmlNode layout(holder.GetFirstChild()); !layout.IsNull(); layout.SetNode(layout.GetNext())) {
         if (!IsElementNamed(layout, "Layout") || layout.GetNode() == m_defaultLayoutElement.GetNode())
             continue;
         const Cy_XString name(layout.GetAttrStr("name"));
-        if (name.IsEmpty())
+        if (name.IsEmpty() || IsOneOfTexts(name, written))
             continue;
+        written.push_back(name);
         int index = FindLayoutByName(m_namedLayouts, name);
         if (index < 0) {
             index = AddLayout(m_namedLayouts, name);
-            m_namedLayouts[size_t(index)].global = m_global;
+            m_namedLayouts[size_t(index)].classes = &m_classes;
             (void)m_namedLayouts[size_t(index)].Load(layout, 0);
         }
         ComponentNodeList working;
         MergeNodeList(working, m_namedLayouts[size_t(index)].components);
         if (!holderParentName.IsEmpty())
-            map = GetClassPropertyMap(m_global, holderParentName);
+            map = m_classes.ClassMap(holderParentName);
         Cy_XString initText;
         (void)WriteNodeValues(initText, working);
         const Cy_XString widthText(layout.GetAttrStr("width"));

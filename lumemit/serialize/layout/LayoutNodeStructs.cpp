@@ -1,13 +1,9 @@
 // Loading the layout trees from a definition's elements, with the member
-// kinds from the engine's class maps. A plug-in's members depend on what
-// it loads, so its map comes from an instance loaded from the element and
-// released right after.
+// kinds from the node's class maps.
 #include "lumemit/serialize/layout/LayoutNodeStructs.h"
 
 #include "lumemit/engine/ClassQueries.h"
 #include "lumemit/serialize/layout/NodeMerge.h"
-
-#include "lumbase/object/Cy_Object.h"
 
 #include <strings.h>
 
@@ -18,33 +14,6 @@
 namespace lumemit {
 
 namespace {
-
-// The map of a plug-in instance made and loaded from the element; the
-// instance is released before the map is handed back.
-Cy_ObjectMapPtr PluginInstanceMap(Cy_PlatformGlobal* global, const Cy_XString& tag, const Cy_XmlNode& element)
-{
-    Cy_ObjectPtr instance;
-    Cy_ObjectMapPtr map = CreateComponentForMap(global, tag, nullptr, instance);
-    if (!instance)
-        return map;
-    const int count = element.GetAttrCount();
-    for (int i = 0; i < count; ++i)
-        if (const char* name = element.GetAttrID(i))
-            (void)instance->LoadPropertyItem(name, element.GetAttrStr(i) ? element.GetAttrStr(i) : "");
-    Cy_XmlNode contents(element.GetNode());
-    (void)instance->LoadContents(contents);
-    map = instance->GetObjPropertyMap();
-    instance->SetParentObject(nullptr);
-    instance = Cy_ObjectPtr();
-    return map;
-}
-
-Cy_ObjectMapPtr MemberMapOf(Cy_PlatformGlobal* global, const Cy_XString& tag, const Cy_XmlNode& element)
-{
-    if (std::string_view(tag.GetString(), size_t(tag.GetLength())) == "Plugin")
-        return PluginInstanceMap(global, tag, element);
-    return GetClassPropertyMap(global, tag);
-}
 
 bool ModeKeeps(int mode, int kind) { return mode == 0 || (mode == 1 && kind == 0) || (mode == 2 && kind == 1); }
 
@@ -57,7 +26,10 @@ int LoadAttributes(Node& node, const Cy_XmlNode& element, int mode)
         return 0;
     node.tag = Cy_XString(element.GetName());
     node.id = Cy_XString(element.GetAttrStr("id"));
-    const Cy_ObjectMapPtr map = MemberMapOf(node.global, node.tag, element);
+    HeldMemberMap held;
+    if (node.classes)
+        node.classes->MemberMap(node.tag, element, held);
+    const Cy_ObjectMapPtr& map = held.map;
     if (!map && mode != 0)
         return 0;
     const int count = element.GetAttrCount();
@@ -90,8 +62,8 @@ bool SameNodeText(const Cy_XString& a, const Cy_XString& b)
     return a.GetLength() == b.GetLength() && std::memcmp(a.GetString(), b.GetString(), size_t(a.GetLength())) == 0;
 }
 
-CTabpageNodeStruct::CTabpageNodeStruct(Cy_PlatformGlobal* global, Cy_XString tag, Cy_XString id)
-    : global(global), tag(std::move(tag)), id(std::move(id))
+CTabpageNodeStruct::CTabpageNodeStruct(LayoutClassMaps* classes, Cy_XString tag, Cy_XString id)
+    : classes(classes), tag(std::move(tag)), id(std::move(id))
 {
 }
 
@@ -102,8 +74,8 @@ int CTabpageNodeStruct::AddProperty(const Cy_XString& name, const Cy_XString& va
     return AppendProperty(*this, name, value, kind);
 }
 
-CComponentNodeStruct::CComponentNodeStruct(Cy_PlatformGlobal* global, Cy_XString tag, Cy_XString id)
-    : global(global), tag(std::move(tag)), id(std::move(id))
+CComponentNodeStruct::CComponentNodeStruct(LayoutClassMaps* classes, Cy_XString tag, Cy_XString id)
+    : classes(classes), tag(std::move(tag)), id(std::move(id))
 {
 }
 
@@ -133,11 +105,11 @@ int CComponentNodeStruct::Load(const Cy_XmlNode& element, int mode)
         const Cy_XString pageTag(child.GetName());
         const Cy_XString pageId(child.GetAttrStr("id"));
         if (const int index = FindTabpage(pageTag, pageId); index >= 0) {
-            CTabpageNodeStruct loaded(global);
+            CTabpageNodeStruct loaded(classes);
             (void)loaded.Load(child, mode);
             MergeTabpageProperties(tabpages[size_t(index)], loaded);
         } else {
-            tabpages.emplace_back(global, pageTag, pageId);
+            tabpages.emplace_back(classes, pageTag, pageId);
             (void)tabpages.back().Load(child, mode);
         }
     }
@@ -149,8 +121,8 @@ int CComponentNodeStruct::AddProperty(const Cy_XString& name, const Cy_XString& 
     return AppendProperty(*this, name, value, kind);
 }
 
-CComponentLayoutNodeStruct::CComponentLayoutNodeStruct(Cy_PlatformGlobal* global, Cy_XString name)
-    : global(global), name(std::move(name))
+CComponentLayoutNodeStruct::CComponentLayoutNodeStruct(LayoutClassMaps* classes, Cy_XString name)
+    : classes(classes), name(std::move(name))
 {
 }
 
@@ -163,11 +135,11 @@ int CComponentLayoutNodeStruct::Load(const Cy_XmlNode& element, int mode)
         const Cy_XString tag(child.GetName());
         const Cy_XString id(child.GetAttrStr("id"));
         if (const int index = FindComponent(tag, id); index >= 0) {
-            CComponentNodeStruct loaded(global);
+            CComponentNodeStruct loaded(classes);
             (void)loaded.Load(child, mode);
             MergeNodeProperties(components[size_t(index)], loaded);
         } else {
-            components.emplace_back(global, tag, id);
+            components.emplace_back(classes, tag, id);
             (void)components.back().Load(child, mode);
         }
     }

@@ -6,18 +6,17 @@
 //
 // Load(element, mode) adds to what a node holds (loading twice merges):
 // mode 0 keeps every attribute, 1 only properties (kind 0), 2 only events
-// (kind 1). The member kinds come from the class map of the engine global
-// the node was made with; without a global or a known class every
-// attribute but "id" is of kind -1.
+// (kind 1). The member kinds come from the class maps the node was made
+// with (LayoutClassMaps); without them or a known class every attribute
+// but "id" is of kind -1.
 #pragma once
 
+#include "lumemit/serialize/layout/LayoutClassMaps.h"
 #include "lumemit/serialize/layout/PropertyEntry.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 
 #include <vector>
-
-class Cy_PlatformGlobal;
 
 namespace lumemit {
 
@@ -28,7 +27,7 @@ bool IsElementNamed(const Cy_XmlNode& element, const char* name);
 
 class CTabpageNodeStruct {
 public:
-    explicit CTabpageNodeStruct(Cy_PlatformGlobal* global = nullptr, Cy_XString tag = {}, Cy_XString id = {});
+    explicit CTabpageNodeStruct(LayoutClassMaps* classes = nullptr, Cy_XString tag = {}, Cy_XString id = {});
     virtual ~CTabpageNodeStruct() = default;
     CTabpageNodeStruct(const CTabpageNodeStruct&) = default;
     CTabpageNodeStruct& operator=(const CTabpageNodeStruct&) = default;
@@ -40,7 +39,7 @@ public:
     // Appends even when the name is there already; the new index.
     int AddProperty(const Cy_XString& name, const Cy_XString& value, int kind);
 
-    Cy_PlatformGlobal* global;
+    LayoutClassMaps* classes;
     Cy_XString tag;
     Cy_XString id;
     PropertyEntries properties;
@@ -48,7 +47,7 @@ public:
 
 class CComponentNodeStruct {
 public:
-    explicit CComponentNodeStruct(Cy_PlatformGlobal* global = nullptr, Cy_XString tag = {}, Cy_XString id = {});
+    explicit CComponentNodeStruct(LayoutClassMaps* classes = nullptr, Cy_XString tag = {}, Cy_XString id = {});
     virtual ~CComponentNodeStruct() = default;
     CComponentNodeStruct(const CComponentNodeStruct&) = default;
     CComponentNodeStruct& operator=(const CComponentNodeStruct&) = default;
@@ -63,7 +62,7 @@ public:
     virtual int Load(const Cy_XmlNode& element, int mode);
     int AddProperty(const Cy_XString& name, const Cy_XString& value, int kind);
 
-    Cy_PlatformGlobal* global;
+    LayoutClassMaps* classes;
     Cy_XString tag;
     Cy_XString id;
     PropertyEntries properties;
@@ -72,7 +71,7 @@ public:
 
 class CComponentLayoutNodeStruct {
 public:
-    explicit CComponentLayoutNodeStruct(Cy_PlatformGlobal* global = nullptr, Cy_XString name = {});
+    explicit CComponentLayoutNodeStruct(LayoutClassMaps* classes = nullptr, Cy_XString name = {});
     virtual ~CComponentLayoutNodeStruct() = default;
     CComponentLayoutNodeStruct(const CComponentLayoutNodeStruct&) = default;
     CComponentLayoutNodeStruct& operator=(const CComponentLayoutNodeStruct&) = default;
@@ -85,7 +84,7 @@ public:
     virtual int FindComponent(const Cy_XString& tag, const Cy_XString& id) const;
     virtual CComponentNodeStruct* GetComponent(const Cy_XString& tag, const Cy_XString& id);
 
-    Cy_PlatformGlobal* global;
+    LayoutClassMaps* classes;
     Cy_XString name;
     std::vector<CComponentNodeStruct> components;
 };

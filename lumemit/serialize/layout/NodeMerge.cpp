@@ -9,6 +9,18 @@ namespace {
 
 bool IsStyleName(const Cy_XString& name) { return std::string_view(name.GetString(), size_t(name.GetLength())) == "style"; }
 
+// A style text put in front of another must end its last declaration, or
+// the two would run together ("color:red" + "font:bold" reading as one
+// value "redfont:bold").
+bool NeedsStyleSeparator(const Cy_XString& front, const Cy_XString& back)
+{
+    if (back.IsEmpty())
+        return false;
+    const std::string_view text(front.GetString(), size_t(front.GetLength()));
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return last != std::string_view::npos && text[last] != ';' && text[last] != '}';
+}
+
 template <typename Node>
 int FindNode(const std::vector<Node>& list, const Cy_XString& tag, const Cy_XString& id)
 {
@@ -55,6 +67,8 @@ void MergeProperties(PropertyEntries& target, const PropertyEntries& source)
         }
         if (IsStyleName(entry.name) && entry.kind == 0) {
             Cy_XString joined(entry.value);
+            if (NeedsStyleSeparator(entry.value, found->value))
+                joined += ";";
             joined += found->value;
             found->value = joined;
         } else {

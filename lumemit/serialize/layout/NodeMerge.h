@@ -4,7 +4,8 @@
 // (tag, id), layouts by name, all byte for byte. Merging never removes an
 // entry nor reorders the target's; new names follow in source order. A
 // source "style" property (kind 0) goes in front of the target's style
-// text; every other value replaces the target's.
+// text, with a ";" between when its last declaration has none; every
+// other value replaces the target's.
 #pragma once
 
 #include "lumemit/serialize/layout/LayoutNodeStructs.h"

@@ -13,6 +13,7 @@
 #include "lumemit/emit/StyleEmitters.h"
 #include "lumemit/serialize/base/CSerializeInvisibleComponent.h"
 #include "lumemit/serialize/base/CSerializeVisibleComponent.h"
+#include "lumemit/serialize/layout/CSerializeLayoutManager.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
 #include "lumemit/serialize/style/TranslateStyle.h"
 #include "lumemit/templates/Templates.h"
@@ -22,14 +23,17 @@
 #include "lumv8base/script/Cy_ScriptContext.h"
 #include "lumv8base/script/Cy_ScriptEngine.h"
 #include "lumemit/fuzz/SerializerRows.h"
+#include "lumscripttool/tests/oracles/NodeOracle.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,6 +103,15 @@ public:
 private:
     std::mt19937 m_random;
 };
+
+// A committed fixture text, "" when it cannot be read.
+std::string FixtureText(const std::string& relativePath)
+{
+    std::ifstream file(std::string(LUMEMIT_FIXTURES "/") + relativePath, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 class EmitOracle : public ::testing::Test {
 protected:
@@ -289,11 +302,8 @@ std::string ElementText(Inputs& in)
 TEST_F(EmitOracle, TheSerialisersTextsCompile)
 {
     for (const char* name : {"help.main.js", "help.events.js", "cases.main.js", "cases.events.js"}) {
-        std::ifstream file(std::string(LUMEMIT_FIXTURES "/serialize/expected/") + name, std::ios::binary);
-        ASSERT_TRUE(file) << name;
-        std::stringstream text;
-        text << file.rdbuf();
-        EXPECT_EQ(CompileError(text.str()), "") << name;
+        ASSERT_TRUE(std::filesystem::exists(std::string(LUMEMIT_FIXTURES "/serialize/expected/") + name)) << name;
+        EXPECT_EQ(CompileError(FixtureText(std::string("serialize/expected/") + name)), "") << name;
     }
     Inputs in(52102);
     for (int round = 0; round < 400; ++round) {
@@ -318,6 +328,130 @@ TEST_F(EmitOracle, TheSerialisersTextsCompile)
             serializer.SetEventOutput(events);
         ASSERT_EQ(serializer.Serialize(source.Element()), 1);
         ASSERT_EQ(CompileError(S(main) + S(events)), "") << xml << "\n" << S(main) << S(events);
+    }
+}
+
+// A form of generated layouts: owner and layout attributes, components
+// (a tab with pages among them) with values of any character, named
+// layouts with sizes that are numbers or not, init values.
+std::string LayoutFormText(Inputs& in)
+{
+    static const char* const names[] = {"text", "left", "top", "width", "style", "image", "onclick", "url", "x",
+                                        "position", "stepindex", "description", "screenid", "titletext"};
+    static const char* const sizes[] = {"480", "50%", "480px", "", "0x20", "-3", "1e3"};
+    // A named layout gives its own width: no second one.
+    const auto attributes = [&in](size_t most, bool named = false) {
+        std::string text;
+        bool used[sizeof names / sizeof names[0]] = {false, false, false, named};
+        const size_t count = in.Pick(most);
+        for (size_t i = 0; i < count; ++i) {
+            const size_t name = in.Pick(sizeof names / sizeof names[0]);
+            if (used[name])
+                continue;
+            used[name] = true;
+            const std::string value = name == 4 ? StyleText(in) : in.RawValue();
+            text += std::string(" ") + names[name] + "=\"" + S(EscapeXmlText(X(value))) + "\"";
+        }
+        return text;
+    };
+    const auto components = [&](size_t most) {
+        std::string text;
+        const size_t count = in.Pick(most);
+        for (size_t i = 0; i < count; ++i) {
+            const std::string id = in.Pick(4) ? S(in.Identifier()) : "";
+            if (in.Pick(3) == 0)
+                text += "<Tab id=\"" + id + "\"" + attributes(4) + "><Tabpages><Tabpage id=\"" + S(in.Identifier()) +
+                        "\"" + attributes(4) + "/></Tabpages></Tab>";
+            else
+                text += "<Button id=\"" + id + "\"" + attributes(6) + "/>";
+        }
+        return text;
+    };
+    std::string xml = "<Form id=\"f\"" + attributes(5) + "><Layouts><Layout" + attributes(4) + ">" + components(5) +
+                      "</Layout>";
+    const size_t named = in.Pick(3);
+    for (size_t i = 0; i < named; ++i)
+        xml += "<Layout name=\"" + S(EscapeXmlText(X(in.RawValue()))) + "x\" width=\"" +
+               sizes[in.Pick(sizeof sizes / sizeof sizes[0])] + "\" height=\"" +
+               sizes[in.Pick(sizeof sizes / sizeof sizes[0])] + "\"" + attributes(4, true) + ">" + components(4) +
+               "</Layout>";
+    if (in.Pick(2))
+        xml += "<InitValue>" + components(3) + "</InitValue>";
+    return xml + "</Layouts></Form>";
+}
+
+// The layout blocks inside a function that defines Layout, as the form's
+// script defines it before its layouts run.
+std::string LayoutBlocks(const std::string& blocks)
+{
+    return "function Layout(name, screenid, width, height, owner, fn) {}\n" + blocks;
+}
+
+TEST_F(EmitOracle, TheLayoutBlocksCompile)
+{
+    for (const char* name : {"entry.layouts.js", "layouts.layouts.js"}) {
+        const std::string text = FixtureText(std::string("serialize/layout/expected/") + name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(CompileError(LayoutBlocks(text)), "") << name;
+    }
+    Inputs in(52140);
+    size_t written = 0;
+    for (int round = 0; round < 300; ++round) {
+        const std::string xml = LayoutFormText(in);
+        ComponentSource source;
+        ASSERT_TRUE(source.LoadXml(X(xml))) << xml;
+        CSerializeLayoutManager manager(LayoutClassMaps::Fixed(FuzzRowsMap()));
+        manager.LoadLayouts(source.Element());
+        Cy_XString blocks;
+        manager.WriteLayoutFunctions(X(round % 2 ? "this" : "this.div00"), source.Element(), 1024, 768, blocks);
+        written += blocks.IsEmpty() ? 0 : 1;
+        ASSERT_EQ(CompileError(LayoutBlocks(S(blocks))), "") << xml << "\n" << S(blocks);
+    }
+    EXPECT_EQ(written, 300u);
+}
+
+// The converted scripts of the committed expected texts: V8 compiles
+// each, and Node.js runs each under the converter's harness, where the
+// registered function, run, defines what the source declared. A script
+// file's envelope names the file bare (a member of a global named after
+// it), which the run gives it.
+
+TEST_F(EmitOracle, TheConvertedScriptsCompileAndDefineTheirNames)
+{
+    struct Row {
+        const char* file;
+        const char* prefix;
+        std::vector<std::string> names;
+    } rows[] = {
+        {"Form1.js", "", {"button00_onclick"}},
+        {"entry.js", "", {"loaded", "saved", "entry_onload", "loadOrders", "nameTotals", "cb_list", "cb_save",
+                          "btnSave_onclick", "btnNew_onclick"}},
+        {"list.js", "", {"sortColumns", "sorted", "grdOrders_onheadclick"}},
+        {"util.js", "var util = {};\n", {"f", "differs"}},
+    };
+    std::map<std::string, std::string> texts;
+    for (const Row& row : rows) {
+        const std::string text = FixtureText(std::string("serialize/compile/expected/") + row.file);
+        ASSERT_FALSE(text.empty()) << row.file;
+        EXPECT_EQ(CompileError(text), "") << row.file;
+        std::string probe = std::string(row.prefix) + text;
+        for (const std::string& name : row.names)
+            probe += "print(\"" + name + " \" + typeof " + name + ");\n";
+        texts[row.file] = probe;
+    }
+    if (!node_oracle::NodeAvailable())
+        GTEST_SKIP() << "no Node.js";
+    std::string log;
+    const std::map<std::string, node_oracle::Run> runs = node_oracle::RunAll(texts, log);
+    for (const Row& row : rows) {
+        const auto found = runs.find(row.file);
+        ASSERT_NE(found, runs.end()) << row.file << "\n" << log;
+        EXPECT_TRUE(found->second.ok) << row.file << ": " << found->second.error;
+        std::vector<std::string> printed;
+        for (const std::string& line : found->second.printed)
+            if (line.rfind("[include ", 0) != 0)
+                printed.push_back(line.substr(0, line.find(' ')) + (line.ends_with(" undefined") ? " missing" : ""));
+        EXPECT_EQ(printed, row.names) << row.file;
     }
 }
 

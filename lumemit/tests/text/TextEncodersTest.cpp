@@ -16,10 +16,6 @@ namespace TextEncodersTest {
 std::string S(const Cy_XString& text) { return std::string(text.GetString(), size_t(text.GetLength())); }
 Cy_XString X(const std::string& text) { return Cy_XString(text.c_str(), int(text.size())); }
 
-}  // namespace TextEncodersTest
-
-using TextEncodersTest::S;
-using TextEncodersTest::X;
 
 TEST(EmitEncoders, ScriptStringsEscapeTheirSevenBytes)
 {
@@ -153,3 +149,5 @@ TEST(EmitXmlText, ElementsAreWrittenOnOneLineWithTheirAttributesEscaped)
     EXPECT_EQ(S(XmlElementTextWithContent(node)), "<Empty/>");
     EXPECT_EQ(S(XmlElementText(Cy_XmlNode(), 1)), "");
 }
+
+}  // namespace TextEncodersTest

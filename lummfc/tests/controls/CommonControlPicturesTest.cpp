@@ -3,6 +3,9 @@
 // PNGs under the bundled fonts for a look.
 #include "ControlHarness.h"
 
+#include "lummfc/gdi/CDC.h"
+#include "lummfc/gdi/CGdiObject.h"
+#include "lummfc/gdi/CImageList.h"
 #include "platform/window/WinScroll.h"
 
 #include <cstdlib>
@@ -236,3 +239,50 @@ TEST_F(CommonControlPictures, TreeListAndTabsPictures)
 }
 
 } // namespace common_control_pictures_test
+
+namespace common_control_pictures_test {
+
+// A header item's image goes before its text, or right after the text
+// with HDF_BITMAP_ON_RIGHT (found by the image's pure red pixels).
+TEST_F(CommonControlPictures, HeaderImagesBeforeOrAfterTheText)
+{
+    Parent parent;
+    HWND header = parent.Make(WC_HEADERW, 0, 0, 0, 300, 24);
+    CImageList images;
+    ASSERT_TRUE(images.Create(7, 4, ILC_COLOR24, 1, 1));
+    CBitmap red;
+    {
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        ASSERT_TRUE(red.CreateCompatibleBitmap(&dc, 7, 4));
+        CBitmap* old = dc.SelectObject(&red);
+        dc.FillSolidRect(0, 0, 7, 4, RGB(255, 0, 0));
+        dc.SelectObject(old);
+    }
+    ASSERT_GE(images.Add(red, CLR_NONE), 0);
+    SendMessageW(header, HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.GetSafeHandle()));
+    for (int i = 0; i < 2; ++i) {
+        HDITEMW item{};
+        item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT | HDI_IMAGE;
+        item.cxy = 150;
+        item.pszText = const_cast<LPWSTR>(u"Name");
+        item.fmt = HDF_STRING | HDF_IMAGE | (i == 1 ? HDF_BITMAP_ON_RIGHT : 0);
+        item.iImage = 0;
+        SendMessageW(header, HDM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+    }
+    UpdateWindow(header);
+    Pump();
+    auto firstRed = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            if (PixelAt(header, x, 12) == RGB(255, 0, 0))
+                return x;
+        return -1;
+    };
+    EXPECT_EQ(6, firstRed(0, 150)) << "before the text, at the left margin";
+    const int after = firstRed(150, 300);
+    EXPECT_GT(after, 150 + 6 + 20) << "after the text";
+    EXPECT_LT(after, 150 + 6 + 60);
+    DestroyWindow(header);
+}
+
+}  // namespace common_control_pictures_test

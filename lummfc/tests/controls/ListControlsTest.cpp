@@ -159,6 +159,11 @@ TEST_F(ListWindows, ADropDownOpensChoosesAndClosesOnAClickOutside)
     RECT window;
     GetWindowRect(combo, &window);
     EXPECT_LT(window.bottom - window.top, 40);  // the field; the table's height is the open list's
+    // Moved onto a taller rectangle later, it stays the field as well.
+    const int field = window.bottom - window.top;
+    MoveWindow(combo, 10, 10, 120, 200, TRUE);
+    GetWindowRect(combo, &window);
+    EXPECT_EQ(window.bottom - window.top, field);
     ClickAt(combo, 20, 5);
     EXPECT_EQ(TRUE, SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
     HWND popup = GetCapture();

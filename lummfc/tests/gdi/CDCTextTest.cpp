@@ -124,6 +124,29 @@ TEST(GdiText, WordBreakWrapsAtTheWidth)
     EXPECT_EQ(dc.DrawText(CString(u"one\r\ntwo"), &lines, DT_CALCRECT | DT_SINGLELINE), lineHeight);
 }
 
+TEST(GdiText, DrawTextExKeepsItsMarginsAndEscapesAnswerNone)
+{
+    MemoryCanvas canvas(200, 40), plain(200, 40);
+    canvas.dc.SelectObject(&DialogFont());
+    plain.dc.SelectObject(&DialogFont());
+    char16_t text[] = u"margins";
+    DRAWTEXTPARAMS params{sizeof(DRAWTEXTPARAMS), 0, 20, 5, 0};
+    CRect r(0, 0, 200, 40);
+    CRect inner(20, 0, 195, 40);
+    EXPECT_EQ(canvas.dc.DrawTextEx(text, -1, &r, DT_SINGLELINE, &params),
+              plain.dc.DrawText(text, -1, &inner, DT_SINGLELINE));
+    EXPECT_EQ(params.uiLengthDrawn, 7u);
+    EXPECT_EQ(canvas.InkBox().left, plain.InkBox().left);
+    // The rectangle a calculation gives includes the margins.
+    CRect calc(0, 0, 200, 0);
+    canvas.dc.DrawTextEx(text, -1, &calc, DT_SINGLELINE | DT_CALCRECT, &params);
+    EXPECT_EQ(calc.Width(), 20 + canvas.dc.GetTextExtent(u"margins", 7).cx + 5);
+    params.cbSize = 0;
+    EXPECT_EQ(canvas.dc.DrawTextEx(text, -1, &r, DT_SINGLELINE, &params), 0);
+    int escape = 4;
+    EXPECT_EQ(canvas.dc.Escape(QUERYESCSUPPORT, sizeof escape, reinterpret_cast<const char*>(&escape), nullptr), 0);
+}
+
 TEST(GdiText, EndEllipsisDrawsTheTextEndingInDots)
 {
     const CString text(u"Properties of the selected component");

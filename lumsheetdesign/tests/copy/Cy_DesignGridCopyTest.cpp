@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,36 @@ TEST_F(DesignGridCopy, RowsSplitOverTheBands)
     EXPECT_EQ(grid->CopyRow(2, 2), 1);
     EXPECT_EQ(Prop(grid->GetCopyCell(Text("body"), 0), "text"), "b10");
     EXPECT_EQ(grid->GetCopyCell(Text("body"), 0)->GetRow(), 0);
+}
+
+TEST_F(DesignGridCopy, RangesAtTheIntLimitsCopyNothingWithoutOverflow)
+{
+    const int32_t low = INT32_MIN, high = INT32_MAX;
+    EXPECT_GT(grid->CopyCol(low, high), 0);
+    EXPECT_EQ(grid->GetCopyColCount(), 3);
+    EXPECT_GT(grid->CopyRow(low, high), 0);
+    EXPECT_EQ(grid->GetCopyRowCount(), 4);
+    (void)grid->CopyCell(low, low, high, high);
+    EXPECT_EQ(grid->CopyCol(high, high), 1);
+    EXPECT_EQ(grid->GetCopyColCount(), 0);
+    EXPECT_EQ(grid->CopyRow(low, low), 1);
+    EXPECT_EQ(grid->GetCopyRowCount(), 0);
+}
+
+TEST_F(DesignGridCopy, APastePastTheEndGoesToTheEnd)
+{
+    // Far past the last column or row: at the end, and the contents still
+    // load (no cell beyond the format's limits).
+    EXPECT_EQ(grid->CopyCol(0, 0), 1);
+    EXPECT_EQ(grid->PasteCol(276224530), 1);
+    ASSERT_EQ(grid->GetRealCols()->Count(), 4);
+    EXPECT_EQ(LabelAt(grid->GetRealHeadBand(), 0, 3), "h00");
+    EXPECT_EQ(grid->CopyRow(1, 1), 1);
+    (void)grid->PasteRow(INT32_MAX);
+    EXPECT_EQ(grid->GetRealRows()->Count(), 5);
+    Cy_ObjectPtrT<Cy_DesignGrid> again(new Cy_DesignGrid);
+    EXPECT_EQ(again->LoadDesignContents(grid->getRealContents(), Cy_XString("f1")), 0);
+    again->OnDestroy();
 }
 
 TEST_F(DesignGridCopy, AColumnCutsASpanningCell)

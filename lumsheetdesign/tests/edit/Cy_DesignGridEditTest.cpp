@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,17 @@ TEST_F(DesignGridEdit, TheLabelRowIsRefusedInBothModes)
     EXPECT_EQ(grid->DeleteContentsRow(1, Cy_Grid::kRowHead, 0, 0, 0), -1);
     EXPECT_EQ(grid->DeleteContentsRow(0, Cy_Grid::kRowHead, 0, 0, 0), -1);
     EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_deleteRow, {Name("head"), Cy_Variant(0)}), -1);
+    EXPECT_EQ(Str(grid->getRealContents()), before);
+}
+
+TEST_F(DesignGridEdit, TheLowestIndexIsRefusedWithoutOverflow)
+{
+    const std::string before = Str(grid->getRealContents());
+    const int32_t lowest = INT32_MIN;
+    EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_insertRow, {Name("head"), Cy_Variant(lowest)}), -1);
+    EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_deleteRow, {Name("head"), Cy_Variant(lowest)}), -1);
+    EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_insertCol, {Cy_Variant(lowest)}), -1);
+    EXPECT_EQ(Call(*grid, &Cy_DesignGrid::method_deleteCol, {Cy_Variant(lowest)}), -1);
     EXPECT_EQ(Str(grid->getRealContents()), before);
 }
 
@@ -96,6 +108,27 @@ TEST_F(DesignGridEdit, ADeletedRowAndColumnComeBackThroughTheRecord)
     EXPECT_EQ(Str(grid->getRealContents()), before);
     EXPECT_EQ(grid->UnregisterCellInfo(handle), 1);
     EXPECT_EQ(grid->CellInfoOf(handle), nullptr);
+}
+
+TEST_F(DesignGridEdit, ARecordThatHoldsNothingInsertsABlankRowAndColumn)
+{
+    // The dialog lends its record with every insert; before any delete the
+    // record is empty and the insert is a plain one: the cells below (or
+    // right of) the new row (column) move on.
+    const int32_t handle = grid->RegisterCellInfo(&record);
+    EXPECT_GE(Call(*grid, &Cy_DesignGrid::method_insertRow, {Name("body"), Cy_Variant(1), Cy_Variant(handle)}), 0);
+    EXPECT_EQ(grid->GetRealBodyBand()->GetMaxRow(), 3);
+    EXPECT_EQ(LabelAt(grid->GetRealBodyBand(), 1, 0), "");
+    EXPECT_EQ(LabelAt(grid->GetRealBodyBand(), 2, 0), "b10");
+    EXPECT_EQ(grid->GetRealRow(2)->GetSize(), 24);
+
+    EXPECT_GE(Call(*grid, &Cy_DesignGrid::method_insertCol, {Cy_Variant(2), Cy_Variant(handle)}), 0);
+    ASSERT_EQ(grid->GetRealCols()->Count(), 4);
+    EXPECT_EQ(grid->GetRealCol(1)->GetSize(), 40);
+    EXPECT_EQ(LabelAt(grid->GetRealHeadBand(), 0, 1), "");
+    EXPECT_EQ(LabelAt(grid->GetRealHeadBand(), 0, 2), "h01");
+    EXPECT_EQ(LabelAt(grid->GetRealBodyBand(), 0, 3), "b02");
+    EXPECT_EQ(grid->UnregisterCellInfo(handle), 1);
 }
 
 TEST_F(DesignGridEdit, AnUnknownHandleNamesNoRecord)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,23 @@ TEST(DesignGridMergeArea, ValidAreas)
     };
     for (const auto& c : cases)
         EXPECT_EQ(grid->IsValidMergeArea(c.band, c.r0, c.c0, c.r1, c.c1), c.valid) << c.why;
+    grid->OnDestroy();
+}
+
+TEST(DesignGridMergeArea, AreasAtTheIntLimitsChangeNothing)
+{
+    Cy_ObjectPtrT<Cy_DesignGrid> grid = Loaded(Fixture("merge_body.xml"), "m");
+    const std::string before = Str(grid->getRealContents());
+    const int32_t low = INT32_MIN, high = INT32_MAX;
+    for (int32_t band : {int32_t{Cy_Grid::kRowHead}, int32_t{0}}) {
+        EXPECT_EQ(grid->IsValidMergeArea(band, low, low, high, high), 0);
+        EXPECT_EQ(grid->MergeContentsCell(0, 2, band, low, low, high, high, 0), -1);
+        (void)grid->SplitContentsCell(0, 2, band, high, high, low, low);
+    }
+    EXPECT_EQ(Str(grid->getRealContents()), before);
+    // An area over everything splits every merged cell of the band.
+    (void)grid->SplitContentsCell(0, 2, 0, low, low, high, high);
+    EXPECT_EQ(LabelAt(grid->GetRealBodyBand(), 1, 0), "tall");
     grid->OnDestroy();
 }
 

@@ -5,9 +5,15 @@
 
 #include "lumsheetdesign/grid/Cy_DesignGrid.h"
 
+#include "lumsheet/Format/Cy_CellSizeList.h"
+
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
 
 #include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -71,6 +77,53 @@ inline int IndexAt(Cy_CellBand* band, int row, int col)
         if (Cy_Cell* cell = band->Get(i); cell && cell->GetRow() == row && cell->GetCol() == col)
             return i;
     return -1;
+}
+
+// The centre of a design cell (band code, row in the band, column) in the
+// window whose point origin is the grid's top left corner. The summary
+// sits at the bottom of the grid and the right label column at its right
+// edge.
+inline Cy_Point CellCentre(const Cy_DesignGrid& grid, Cy_Point origin, int32_t band, int row, int col)
+{
+    const Cy_CellSizeList* rows = grid.GetDesignRows();
+    const Cy_CellSizeList* cols = grid.GetDesignCols();
+    const Cy_Rect client = grid.m_layout.m_rcClient;
+    int entry = row;
+    if (band == -2)
+        entry += rows->CountHead() + rows->CountBody();
+    else if (band >= 0)
+        entry += rows->CountHead();
+    int y = origin.y + client.top;
+    if (band == -2) {
+        y = origin.y + client.bottom;
+        for (int r = entry; r < rows->Count(); ++r)
+            y -= rows->GetSize(r);
+    } else {
+        for (int r = 0; r < entry; ++r)
+            y += rows->GetSize(r);
+    }
+    int x = origin.x + client.left;
+    if (col == cols->Count() - 1)
+        x = origin.x + client.right - cols->GetSize(col);
+    else
+        for (int c = 0; c < col; ++c)
+            x += cols->GetSize(c);
+    return Cy_Point(x + cols->GetSize(col) / 2, y + rows->GetSize(entry) / 2);
+}
+
+// xdotool run with the arguments (real X input on the GTK back end):
+// whether it ran and succeeded.
+inline bool XInput(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>("xdotool")};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Notes the sender's events in order: the event's name and its info.

@@ -17,8 +17,6 @@
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstring>
@@ -93,18 +91,7 @@ protected:
     // On the GTK back end input comes from the X server: xdotool moves and
     // presses the real pointer (the window sits at the screen's origin).
     static bool OnX() { return std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") == 0; }
-    static bool XInput(const std::vector<std::string>& arguments)
-    {
-        std::vector<char*> argv{const_cast<char*>("xdotool")};
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
-            return false;
-        int status = 0;
-        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    static bool XInput(const std::vector<std::string>& arguments) { return design_grid_test::XInput(arguments); }
     static bool HaveXInput() { return OnX() && std::getenv("DISPLAY") && XInput({"getmouselocation"}); }
     // Runs the window's blocking loop, as a program's loop reads the
     // display's events, until done answers true (checked at each tick of a
@@ -226,35 +213,10 @@ protected:
         return Cy_Point(x - 1, kTop + grid->GetDesignRows()->GetSize(0) / 2);
     }
 
-    // The centre of a design cell (band code, row in the band, column). The
-    // summary sits at the bottom of the grid and the right label column at
-    // its right edge.
+    // The centre of a design cell (band code, row in the band, column).
     Cy_Point CellCentre(int32_t band, int row, int col) const
     {
-        const Cy_CellSizeList* rows = grid->GetDesignRows();
-        const Cy_CellSizeList* cols = grid->GetDesignCols();
-        const Cy_Rect client = grid->m_layout.m_rcClient;
-        int entry = row;
-        if (band == -2)
-            entry += rows->CountHead() + rows->CountBody();
-        else if (band >= 0)
-            entry += rows->CountHead();
-        int y = kTop + client.top;
-        if (band == -2) {
-            y = kTop + client.bottom;
-            for (int r = entry; r < rows->Count(); ++r)
-                y -= rows->GetSize(r);
-        } else {
-            for (int r = 0; r < entry; ++r)
-                y += rows->GetSize(r);
-        }
-        int x = kLeft + client.left;
-        if (col == cols->Count() - 1)
-            x = kLeft + client.right - cols->GetSize(col);
-        else
-            for (int c = 0; c < col; ++c)
-                x += cols->GetSize(c);
-        return Cy_Point(x + cols->GetSize(col) / 2, y + rows->GetSize(entry) / 2);
+        return design_grid_test::CellCentre(*grid, Cy_Point(kLeft, kTop), band, row, col);
     }
 
     // The window against the reference picture of tests/scenes.

@@ -282,6 +282,40 @@ TEST(VisualStyleKit, OffUntilTheApplicationTurnsItOn)
     EXPECT_FALSE(style.IsAppThemeReady()) << "turning styles off reaches open data too";
 }
 
+// Radio marks: a size of their own, a dot only when checked, a bar when
+// mixed, nothing while styles are off.
+TEST(VisualStyleKit, RadioMarksHaveASizeAndADotWhenChecked)
+{
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 60, 20));
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 60, 20, kGround);
+    CXTPVisualStyle style;
+    SIZE size{};
+    const RECT first{0, 0, 13, 13}, second{20, 0, 33, 13}, third{40, 0, 53, 13};
+    EXPECT_EQ(style.GetThemePartSize(&dc, BP_RADIOBUTTON, RBS_UNCHECKEDNORMAL, nullptr, TS_TRUE, &size), E_FAIL);
+    EXPECT_EQ(style.DrawThemeBackground(&dc, BP_RADIOBUTTON, RBS_CHECKEDNORMAL, &first), E_FAIL);
+    CXTPVisualStyle::SetAppThemed(TRUE);
+    ASSERT_TRUE(style.OpenThemeData(nullptr, u"BUTTON"));
+    ASSERT_EQ(style.GetThemePartSize(&dc, BP_RADIOBUTTON, RBS_MIXEDDISABLED, nullptr, TS_TRUE, &size), S_OK);
+    EXPECT_EQ(13, size.cx);
+    EXPECT_EQ(13, size.cy);
+    EXPECT_EQ(style.GetThemePartSize(&dc, BP_RADIOBUTTON, 13, nullptr, TS_TRUE, &size), E_FAIL);
+    EXPECT_EQ(style.GetThemePartSize(&dc, BP_PUSHBUTTON, PBS_NORMAL, nullptr, TS_TRUE, &size), E_FAIL);
+    EXPECT_EQ(style.DrawThemeBackground(&dc, BP_RADIOBUTTON, RBS_UNCHECKEDNORMAL, &first), S_OK);
+    EXPECT_EQ(style.DrawThemeBackground(&dc, BP_RADIOBUTTON, RBS_CHECKEDNORMAL, &second), S_OK);
+    EXPECT_EQ(style.DrawThemeBackground(&dc, BP_RADIOBUTTON, RBS_MIXEDNORMAL, &third), S_OK);
+    CXTPVisualStyle::SetAppThemed(FALSE);
+    const COLORREF text = XTPColorManager()->GetColor(COLOR_BTNTEXT);
+    EXPECT_EQ(dc.GetPixel(6, 6), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(26, 6), text);
+    EXPECT_EQ(dc.GetPixel(46, 6), text);
+    EXPECT_EQ(dc.GetPixel(46, 3), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(0, 0), kGround) << "the corners stay outside the disc";
+}
+
 TEST_F(ButtonThemeKit, AButtonAskingForVisualStylesGetsThemOnlyWhileThemed)
 {
     XTP_BUTTON_STATE state = State(true, false);

@@ -1069,8 +1069,11 @@ private:
             if (event->focus_change.in) {
                 // A window made not to be activated (a drop-down, which
                 // gets the X focus under the pointer where no window
-                // manager gives it) leaves the active window as it is.
-                if ((GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
+                // manager gives it) leaves the active window as it is; so
+                // does a disabled one (a floating drag image), which
+                // Windows never activates.
+                if ((GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0 &&
+                    (GetWindowLongW(hwnd, GWL_STYLE) & WS_DISABLED) == 0)
                     plat::window_input::ActivateRequested(hwnd);
                 gtk_im_context_focus_in(n->im);
             } else {

@@ -20,6 +20,11 @@ using SerializeTestSupport::X;
 
 class EmitLayoutManagerWrite : public EngineClassesSupport::WidgetClasses {
 protected:
+    void SetUp() override
+    {
+        WidgetClasses::SetUp();
+        classes = LayoutClassMaps(global);
+    }
     std::string Functions(const std::string& xml, const std::string& object = "this", int width = 1024,
                           int height = 768)
     {
@@ -33,7 +38,7 @@ protected:
     std::string Values(const std::string& layoutXml)
     {
         EXPECT_TRUE(source.LoadXml(X(layoutXml))) << layoutXml;
-        CComponentLayoutNodeStruct layout(global);
+        CComponentLayoutNodeStruct layout(&classes);
         (void)layout.Load(source.Element(), 0);
         CSerializeLayoutManager manager(global);
         Cy_XString output("<");
@@ -42,6 +47,7 @@ protected:
         return S(text);
     }
     ComponentSource source;
+    LayoutClassMaps classes;
 };
 
 TEST_F(EmitLayoutManagerWrite, NodeValueLines)
@@ -72,11 +78,11 @@ TEST_F(EmitLayoutManagerWrite, TabPageLines)
 {
     ComponentNodeList nodes(1);
     CComponentNodeStruct& tab = nodes[0];
-    tab = CComponentNodeStruct(global, X("Tab"), X("t00"));
+    tab = CComponentNodeStruct(nullptr, X("Tab"), X("t00"));
     (void)tab.AddProperty(X("left"), X("0"), 0);
     (void)tab.AddProperty(X("formats"), X("x"), 0);
     (void)tab.AddProperty(X("text"), X("T"), 0);
-    tab.tabpages.emplace_back(global, X("Tabpage"), X("tp1"));
+    tab.tabpages.emplace_back(nullptr, X("Tabpage"), X("tp1"));
     (void)tab.tabpages[0].AddProperty(X("text"), X("First"), 0);
     (void)tab.tabpages[0].AddProperty(X("left"), X("0"), 0);
     CSerializeLayoutManager manager(global);
@@ -85,6 +91,15 @@ TEST_F(EmitLayoutManagerWrite, TabPageLines)
               "\t\tp.t00.set_text(\"T\", false);\n\t\tp.t00.tp1.set_text(\"First\", false);\n"
               "\t\tp.t00.tp1.move(\"0\", null, null, null, null, null);\n"
               "\t\tp.t00.move(\"0\", null, null, null, null, null);\n");
+    // A tab without an id addresses its pages from p, as it does itself.
+    tab.id = Cy_XString();
+    (void)tab.tabpages[0].AddProperty(X("x"), X("1"), -1);
+    (void)tab.tabpages[0].AddProperty(X("style"), X("color:red"), 0);
+    EXPECT_EQ(S(manager.WriteNodeValues(output, nodes)),
+              "\t\tp.set_text(\"T\", false);\n\t\tp.tp1.set_text(\"First\", false);\n"
+              "\t\tp.tp1.getSetter(\"x\").set(\"1\");\n\t\tp.tp1.style.set_color(\"red\");\n"
+              "\t\tp.tp1.move(\"0\", null, null, null, null, null);\n"
+              "\t\tp.move(\"0\", null, null, null, null, null);\n");
 }
 
 TEST_F(EmitLayoutManagerWrite, DefaultAndNamedBlocks)
@@ -126,6 +141,19 @@ TEST_F(EmitLayoutManagerWrite, NothingWithoutADefaultOrAKnownOwner)
 {
     EXPECT_EQ(Functions("<Form id=\"f\"><Layouts><Layout name=\"m\" width=\"1\" height=\"1\"/></Layouts></Form>"), "");
     EXPECT_EQ(Functions("<Nope id=\"f\"><Layout/></Nope>"), "");
+}
+
+// A name given again is ignored when writing as it was when loading: one
+// block, the first element's size.
+TEST_F(EmitLayoutManagerWrite, ARepeatedLayoutNameWritesOneBlock)
+{
+    const std::string text = Functions("<Form id=\"f\"><Layouts><Layout/>"
+                                       "<Layout name=\"m\" width=\"5\" height=\"6\"><Button id=\"b\" text=\"1\"/></Layout>"
+                                       "<Layout name=\"m\" width=\"7\" height=\"8\"><Button id=\"b\" text=\"2\"/></Layout>"
+                                       "</Layouts></Form>");
+    EXPECT_NE(text.find("obj = new Layout(\"m\", \"\", 5, 6, this,\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Layout(\"m\", \"\", 7"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\"2\""), std::string::npos) << text;
 }
 
 TEST_F(EmitLayoutManagerWrite, NamedLayoutSizesAndSteps)

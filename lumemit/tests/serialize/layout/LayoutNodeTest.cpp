@@ -39,15 +39,21 @@ CComponentNodeStruct Node(const char* tag, const char* id, std::vector<Entry> en
 
 class EmitLayoutNodes : public EngineClassesSupport::WidgetClasses {
 protected:
+    void SetUp() override
+    {
+        WidgetClasses::SetUp();
+        classes = LayoutClassMaps(global);
+    }
     // A layout loaded from the text; the element is kept alive with it.
     CComponentLayoutNodeStruct Layout(const std::string& xml, int mode = 0, int expected = 1)
     {
         EXPECT_TRUE(source.LoadXml(X(xml))) << xml;
-        CComponentLayoutNodeStruct layout(global);
+        CComponentLayoutNodeStruct layout(&classes);
         EXPECT_EQ(layout.Load(source.Element(), mode), expected) << xml;
         return layout;
     }
     ComponentSource source;
+    LayoutClassMaps classes;
 };
 
 TEST_F(EmitLayoutNodes, RepeatedComponentMergesIntoItsFirstNode)
@@ -88,13 +94,13 @@ TEST_F(EmitLayoutNodes, ModesFilterByKind)
               (std::vector<Entry>{{"id", "n", 0}, {"x", "1", -1}}));
 
     ASSERT_TRUE(source.LoadXml(X("<Nope id=\"n\" x=\"1\"/>")));
-    CComponentNodeStruct unknown(global);
+    CComponentNodeStruct unknown(&classes);
     EXPECT_EQ(unknown.Load(source.Element(), 1), 0);
     EXPECT_TRUE(unknown.properties.empty());
 
     const std::string button = "<Button id=\"b\" text=\"t\" onclick=\"h\" nosuch=\"1\"/>";
     ASSERT_TRUE(source.LoadXml(X(button)));
-    CComponentNodeStruct all(global), properties(global), events(global);
+    CComponentNodeStruct all(&classes), properties(&classes), events(&classes);
     EXPECT_EQ(all.Load(source.Element(), 0), 1);
     EXPECT_EQ(properties.Load(source.Element(), 1), 1);
     EXPECT_EQ(events.Load(source.Element(), 2), 1);
@@ -103,9 +109,9 @@ TEST_F(EmitLayoutNodes, ModesFilterByKind)
     EXPECT_EQ(Entries(properties.properties), (std::vector<Entry>{{"id", "b", 0}, {"text", "t", 0}}));
     EXPECT_EQ(Entries(events.properties), (std::vector<Entry>{{"onclick", "h", 1}}));
 
-    CComponentNodeStruct none(global);
+    CComponentNodeStruct none(&classes);
     EXPECT_EQ(none.Load(Cy_XmlNode(), 0), 0);
-    CComponentLayoutNodeStruct layout(global);
+    CComponentLayoutNodeStruct layout(&classes);
     EXPECT_EQ(layout.Load(Cy_XmlNode(), 0), 0);
 }
 
@@ -131,7 +137,7 @@ TEST_F(EmitLayoutNodes, TabPagesComeFromTheFirstChild)
 TEST_F(EmitLayoutNodes, LoadingTwiceAppendsEveryNameAgain)
 {
     ASSERT_TRUE(source.LoadXml(X("<Button id=\"b\" text=\"t\"/>")));
-    CComponentNodeStruct node(global);
+    CComponentNodeStruct node(&classes);
     (void)node.Load(source.Element(), 0);
     (void)node.Load(source.Element(), 0);
     EXPECT_EQ(Entries(node.properties),
@@ -145,6 +151,10 @@ TEST(EmitNodeMerge, PropertyRule)
     } cases[] = {
         {{{"style", "a:1;", 0}}, {{"style", "b:1;", 0}}, {{"style", "b:1;a:1;", 0}}},
         {{{"style", "a:1;", 0}}, {{"style", "b:1;", -1}}, {{"style", "b:1;", -1}}},
+        // The front text's last declaration is ended, so the two stay apart.
+        {{{"style", "font:bold", 0}}, {{"style", "color:red ", 0}}, {{"style", "color:red ;font:bold", 0}}},
+        {{{"style", "a:1", 0}}, {{"style", ":focused {b:1}", 0}}, {{"style", ":focused {b:1}a:1", 0}}},
+        {{{"style", "", 0}}, {{"style", "b:1", 0}}, {{"style", "b:1", 0}}},
         {{{"Style", "a:1;", 0}}, {{"style", "b:1;", 0}}, {{"Style", "a:1;", 0}, {"style", "b:1;", 0}}},
         {{{"Text", "A", 0}}, {{"text", "b", 0}}, {{"Text", "A", 0}, {"text", "b", 0}}},
         {{{"a", "1", 0}, {"b", "2", 0}}, {{"c", "3", 1}, {"a", "9", -1}, {"d", "4", 0}},

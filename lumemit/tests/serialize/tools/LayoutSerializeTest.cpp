@@ -8,40 +8,20 @@
 #include "lumemit/serialize/base/CSerializeVisibleComponent.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
-#include "lumemit/tests/serialize/SerializeTestSupport.h"
+#include "lumemit/tests/serialize/SerializeEngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace LayoutSerializeTest {
 
 using namespace lumemit;
-namespace fs = std::filesystem;
 using SerializeTestSupport::S;
 using SerializeTestSupport::X;
 
-class EmitLayoutSerialize : public ::testing::Test {
+class EmitLayoutSerialize : public SerializeTestSupport::StartedEngine {
 protected:
-    void SetUp() override
-    {
-        EmitTestSupport::ResetGenerator();
-        fs::copy(LUMEMIT_FIXTURES "/project", folder.Path() / "project", fs::copy_options::recursive);
-        ASSERT_EQ(context.application.Load(Cy_XString((folder / "project/app.jadl").c_str())), 1);
-        logPath = folder / "run.log";
-        SetLogTarget(0, Cy_XString(logPath.c_str()));
-        ASSERT_EQ(StartEngine(context), 1);
-    }
-    void TearDown() override
-    {
-        StopEngine(context);
-        Cy_PlatformApp::ClearDesignMode();
-        EmitTestSupport::ResetGenerator();
-    }
-
     // The children of the form's default layout, each serialised.
     void SerializeLayout(const std::string& path, std::string& main, std::string& events)
     {
@@ -63,20 +43,8 @@ protected:
         events = S(eventText);
     }
 
-    void Compare(const std::string& name, const std::string& text)
-    {
-        const std::string path = LUMEMIT_FIXTURES "/serialize/expected/" + name;
-        if (std::getenv("LUMEMIT_REGENERATE")) {
-            EmitTestSupport::WriteWholeFile(path, text);
-            return;
-        }
-        EXPECT_EQ(text, EmitTestSupport::ReadWholeFile(path)) << path;
-    }
-    std::string Log() { return fs::exists(logPath) ? EmitTestSupport::ReadWholeFile(logPath) : std::string(); }
+    void Compare(const std::string& name, const std::string& text) { CompareWithFile("serialize/expected/" + name, text); }
 
-    EmitTestSupport::TempFolder folder;
-    GenerationContext context;
-    std::string logPath;
 };
 
 }  // namespace LayoutSerializeTest

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Rewrites the expected texts of the layout serialisation test from the
-# current serialisers; review the diff before committing it. Run from the
-# worktree after a test build (scripts/test.sh --quick lumemit_tests).
+# Rewrites the expected texts of the layout serialisation, layout manager
+# end-to-end and script conversion tests from the current serialisers and
+# the converter; review the diff
+# before committing it. Run from the worktree after a test build
+# (scripts/test.sh --quick lumemit_tests).
 set -e
 cd build/test/lumemit
-exec env LUMEMIT_REGENERATE=1 ../bin/lumemit_tests --gtest_filter='EmitLayoutSerialize.*'
+exec env LUMEMIT_REGENERATE=1 ../bin/lumemit_tests --gtest_filter='EmitLayoutSerialize.*:EmitLayoutEndToEnd.*:EmitPreCompile.*:EmitVexlangSerializer.*'
