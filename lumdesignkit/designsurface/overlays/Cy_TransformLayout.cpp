@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
+#include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
@@ -251,7 +252,7 @@ void Cy_TransformLayout::SetCenterOrigin()
     Cy_Variant position;
     (void)m_pComponent->GetProperty(Cy_XString("position1"), position);
     Cy_Object* object = position.GetObjectRaw();
-    if (!object || !object->IsInstanceOf("Position"))
+    if (!object || !object->IsInstanceOf(Cy_Position::_TypeCode()))
         return;
     Cy_Variant width, height;
     (void)object->GetProperty(Cy_XString("width"), width);
