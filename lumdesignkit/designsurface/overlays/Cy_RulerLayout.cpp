@@ -53,6 +53,16 @@ bool Holds(const Cy_Rect& rect, const Cy_Point& point)
     return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom;
 }
 
+// A switch of the surface that its overlay shows: stored and repainted,
+// nothing without the overlay.
+void SetSwitch(int& flag, int show, Cy_PIDLayout* layout)
+{
+    if (!layout)
+        return;
+    flag = show;
+    layout->InvalidateLayout(1, 1, 1, 1);
+}
+
 Cy_Rect Shrunk(Cy_Rect rect)
 {
     rect.Inflate(-1, -1);
@@ -555,34 +565,22 @@ void Cy_PIDFormBase::ShowRuler(int show)
 
 void Cy_PIDFormBase::ShowRuler_GuideLines(int show)
 {
-    if (!m_pRulerLayout)
-        return;
-    m_bShowRulerGuideLine = show;
-    m_pRulerLayout->InvalidateLayout(1, 1, 1, 1);
+    rulerdraw::SetSwitch(m_bShowRulerGuideLine, show, m_pRulerLayout.Get());
 }
 
 void Cy_PIDFormBase::ShowRuler_MousePosition(int show)
 {
-    if (!m_pRulerLayout)
-        return;
-    m_bShowRulerMousePos = show;
-    m_pRulerLayout->InvalidateLayout(1, 1, 1, 1);
+    rulerdraw::SetSwitch(m_bShowRulerMousePos, show, m_pRulerLayout.Get());
 }
 
 void Cy_PIDFormBase::ShowStep_Edit(int show)
 {
-    if (!m_pStepLayout)
-        return;
-    m_bShowStepEdit = show;
-    m_pStepLayout->InvalidateLayout(1, 1, 1, 1);
+    rulerdraw::SetSwitch(m_bShowStepEdit, show, m_pStepLayout.Get());
 }
 
 void Cy_PIDFormBase::ShowStep_Border(int show)
 {
-    if (!m_pStepLayout)
-        return;
-    m_bShowStepBorder = show;
-    m_pStepLayout->InvalidateLayout(1, 1, 1, 1);
+    rulerdraw::SetSwitch(m_bShowStepBorder, show, m_pStepLayout.Get());
 }
 
 Cy_XString Cy_RulerLayout::GetSeparatorText(int horizontal) const

@@ -7,6 +7,7 @@
 #include "platform/image/PngWrite.h"
 #include "platform/window/WinMessages.h"
 #include "tests/designsurface/TiAbcSurface.h"
+#include "tests/designsurface/TiPaintBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +24,13 @@ constexpr uint32_t kOutline = 0xFF87888Au;  // 135, 136, 138
 constexpr uint32_t kTick = 0xFF808080u;     // 128, 128, 128
 constexpr uint32_t kGuide = 0xFF0000FFu;    // 0, 0, 255
 
-// A painter over a back buffer cleared to opaque black.
-struct Buffer {
-    Cy_ObjectPtrT<Cy_Painter> painter{new Cy_Painter()};
-    int width, height;
-    Buffer(int w, int h) : width(w), height(h)
-    {
-        EXPECT_EQ(painter->GetWindowImageBitmap().Init(w, h), 1);
-        const Cy_Rect all(0, 0, w, h);
-        EXPECT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0), 0);
-    }
-    uint32_t At(int x, int y) const { return painter->GetWindowImageBitmap().GetPixels()[y * width + x]; }
+// A back buffer cleared to opaque black that can be written out.
+struct Buffer : TiPaintBuffer {
+    Buffer(int w, int h) : TiPaintBuffer(w, h) {}
     void Save(const char* name) const
     {
-        const std::string png = plat::EncodePng(reinterpret_cast<const uint8_t*>(
-                                                    painter->GetWindowImageBitmap().GetPixels()),
-                                                width, height, width * 4, plat::PixelOrder::BGRA, false);
+        const std::string png = plat::EncodePng(reinterpret_cast<const uint8_t*>(Pixels()), width, height, width * 4,
+                                                plat::PixelOrder::BGRA, false);
         std::ofstream(testing::TempDir() + name, std::ios::binary | std::ios::trunc) << png;
     }
 };

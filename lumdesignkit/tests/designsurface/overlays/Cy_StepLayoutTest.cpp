@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "tests/designsurface/TiAbcSurface.h"
+#include "tests/designsurface/TiPaintBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,9 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kBlue = 0xFF0000FFu;
 constexpr uint32_t kRed = 0xFFFF0000u;
 
-// A painter over a back buffer cleared to opaque white.
-struct Buffer {
-    Cy_ObjectPtrT<Cy_Painter> painter{new Cy_Painter()};
-    int width, height;
-    Buffer(int w, int h) : width(w), height(h)
-    {
-        EXPECT_EQ(painter->GetWindowImageBitmap().Init(w, h), 1);
-        const Cy_Rect all(0, 0, w, h);
-        EXPECT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 255), 0), 0);
-    }
-    uint32_t At(int x, int y) const { return painter->GetWindowImageBitmap().GetPixels()[y * width + x]; }
+// A back buffer cleared to opaque white.
+struct Buffer : TiPaintBuffer {
+    Buffer(int w, int h) : TiPaintBuffer(w, h, 255) {}
     // The columns holding a pixel of the colour on row y.
     std::vector<int> ColumnsOf(uint32_t colour, int y) const
     {
@@ -36,14 +29,7 @@ struct Buffer {
                 out.push_back(x);
         return out;
     }
-    bool Blank() const
-    {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (At(x, y) != kWhite)
-                    return false;
-        return true;
-    }
+    bool Blank() const { return Drawn() == Cy_Rect(); }
 };
 
 struct StepTest : TiAbcSurface {
