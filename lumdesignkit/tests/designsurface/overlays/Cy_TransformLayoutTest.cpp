@@ -12,6 +12,7 @@
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
 #include "platform/window/WinMessages.h"
 #include "tests/designsurface/TiAbcSurface.h"
+#include "tests/designsurface/TiPaintBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -133,11 +134,18 @@ TEST_F(TransformEdit, StartsOnOneComponentWithAnEmptyUndoList)
     EXPECT_EQ(surface->GetClickType(), 0);
     Cy_Point anywhere(600, 400);
     EXPECT_EQ(transform->ValidPosOn(anywhere), 1);
+    // The selection mark stays hidden while the component is transformed.
+    TiPaintBuffer marks(640, 480);
+    surface->FindTracker(a)->DrawTracker(*marks.painter, 0);
+    EXPECT_EQ(marks.Drawn(), Cy_Rect());
     // Twice: the second completes.
     surface->TransformEdit();
     EXPECT_EQ(surface->IsTransforming(), 0);
     EXPECT_EQ(surface->GetLayoutControl()->GetFocus(), nullptr);
     EXPECT_EQ(transform->ValidPosOn(anywhere), 0);
+    TiPaintBuffer shown(640, 480);
+    surface->FindTracker(a)->DrawTracker(*shown.painter, 0);
+    EXPECT_NE(shown.Drawn(), Cy_Rect());
 
     // Two selected: no start.
     ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, b, 1), 1);
