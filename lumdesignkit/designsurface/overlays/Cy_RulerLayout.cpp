@@ -609,8 +609,8 @@ int Cy_RulerLayout::AddSeparatorsFromText(const Cy_XString& text, int horizontal
             return 0;
         const int blank = text.Find(" ", start);
         const bool split = blank > start;
-        const Cy_XString piece = split ? text.Mid(start, blank - start) : text.Mid(start);
-        if (AddSeparator(piece.ToInt32(0, 1), horizontal) < 0)
+        const Cy_XString number = split ? text.Mid(start, blank - start) : text.Mid(start);
+        if (AddSeparator(number.ToInt32(0, 1), horizontal) < 0)
             return 0;
         ++added;
         if (!split)
