@@ -155,13 +155,6 @@ void Cy_PIDFormBase::ApplyZeroPos()
         root->SetRootCanvasOffset(zero);
 }
 
-void Cy_PIDFormBase::ShowRuler(int show)
-{
-    m_bShowRuler = show;
-    ApplyZeroPos();
-    InvalidateForm();
-}
-
 void Cy_PIDFormBase::BuildOverlays()
 {
     m_pLayoutControl = Made(new Cy_LayoutControl());
@@ -449,5 +442,4 @@ Cy_Object* Cy_PIDFormBase::GetInplaceEdit() const
 }
 
 int Cy_PIDFormBase::IsSubEdit() const { return m_pSubEditLayout ? m_pSubEditLayout->IsSubEdit() : 0; }
-int Cy_PIDFormBase::IsTransforming() const { return 0; }
 int Cy_PIDFormBase::IsResizing() const { return 0; }

@@ -295,6 +295,30 @@ public:
     int IsShowRulerMousePos() const { return m_bShowRulerMousePos; }
     int IsShowStepEdit() const { return m_bShowStepEdit; }
     int IsShowStepBorder() const { return m_bShowStepBorder; }
+    // --- the rulers' and the step view's switches and the guide-line texts
+    // (overlays/Cy_RulerLayout.cpp, overlays/Cy_StepLayout.cpp) --------------
+    // Each stores its switch and repaints its overlay; nothing without it.
+    void ShowRuler_GuideLines(int show);
+    void ShowRuler_MousePosition(int show);
+    void ShowStep_Edit(int show);
+    void ShowStep_Border(int show);
+    // The positions of one orientation's guide lines (horizontal 1: the
+    // lines at y positions) in list order, one blank between them.
+    Cy_XString GetGuideLine(int horizontal);
+    // Appends the lines the text lists (read as GetGuideLine writes them);
+    // 1, or 0 when the text held more than kMaxGuideLinesPerText lines and
+    // the rest was left out.
+    int SetGuideLine(Cy_XString text, int horizontal);
+    static constexpr int kMaxGuideLinesPerText = 4096;
+    // Starts the transform edit of the one selected component while no
+    // overlay holds the focus; completes it while it runs
+    // (overlays/Cy_TransformLayout.cpp).
+    void TransformEdit();
+    // 1 when exactly one component is selected, the host takes it for a
+    // graphic path and its edit is not running; GraphicpathEdit starts the
+    // edit or completes it (overlays/Cy_GraphicPathLayout.cpp).
+    int CanGraphicpathEdit();
+    void GraphicpathEdit();
     double GetZoomFactor() const { return m_dZoom; }
     int GetInputMode() const { return m_nInputMode; }
     int GetClickType() const { return m_nClickType; }

@@ -20,7 +20,6 @@
 
 CY_IMPLEMENT_TYPE(Cy_Tracker, Cy_Object, "Tracker")
 CY_IMPLEMENT_TYPE(Cy_TransformTracker, Cy_Tracker, "TransformTracker")
-CY_IMPLEMENT_TYPE(Cy_GraphicPathTracker, Cy_Tracker, "GraphicpathTracker")
 
 namespace {
 
@@ -273,7 +272,7 @@ void Cy_Tracker::ReadAnchorStates()
 void Cy_Tracker::DrawTracker(Cy_Painter& painter, int mode)
 {
     if (!m_pSurface || m_nType == kObject || m_pSurface->GetAnimationLock() == 1 ||
-        m_pSurface->IsFocusGraphicpathLayout())
+        m_pSurface->IsFocusGraphicpathLayout() || m_pSurface->IsTransforming())
         return;
     ReadAnchorStates();
     CalcNodeRects(WindowRect(), m_nHandleSize, m_rcNodes);

@@ -106,10 +106,3 @@ class Cy_TransformTracker : public Cy_Tracker {
 public:
     const char* GetTypeName() const override { return _TypeName(); }
 };
-
-// The mark of a component whose graphic path is being edited.
-class Cy_GraphicPathTracker : public Cy_Tracker {
-    CY_DECLARE_TYPE()
-public:
-    const char* GetTypeName() const override { return _TypeName(); }
-};

@@ -1,6 +1,7 @@
 // The design surface's simple members: the type names of its overlays and
 // selection marks, the measure styles and the in-place editor, and the
 // design form's non-client size and flags.
+#include "lumdesignkit/designsurface/Cy_GraphicPathTracker.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
@@ -24,7 +25,7 @@ TEST(PIDFormBaseMembers, TypeNamesAndFormMembers)
     Cy_ObjectPtrT<Cy_InplaceEditorLayout> inplace(new Cy_InplaceEditorLayout());
     Cy_ObjectPtrT<Cy_Tracker> tracker(new Cy_Tracker());
     Cy_ObjectPtrT<Cy_Tracker> transform(new Cy_TransformTracker());
-    Cy_ObjectPtrT<Cy_Tracker> path(new Cy_GraphicPathTracker());
+    Cy_ObjectPtrT<Cy_Object> path(new Cy_GraphicPathTracker());
     const std::pair<const char*, const char*> names[] = {
         {base->GetTypeName(), "PIDLayout"},
         {grid->GetTypeName(), "GridLayout"},

@@ -120,6 +120,8 @@ public:
     std::map<int, Cy_ImageLoadInfoList*> m_pictures;
     std::string m_typeName = "PIDFormBase";
     int m_answerClientRect = 1;
+    // What IsGraphicpathComp answers; -1 leaves it to the surface.
+    int m_answerGraphicpath = -1;
     // The ids whose deletion the host vetoes.
     std::set<std::string> m_keep;
 
@@ -449,6 +451,8 @@ public:
     int IsGraphicpathComp(Cy_Object* object) override
     {
         Log() << "IsGraphicpathComp" << " " << Arg(object);
+        if (m_answerGraphicpath >= 0)
+            return m_answerGraphicpath;
         return Cy_PIDFormBase::IsGraphicpathComp(object);
     }
 

@@ -13,6 +13,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumuikit/KitMessages.h"
+#include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
 

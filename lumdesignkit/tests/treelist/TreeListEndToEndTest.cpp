@@ -8,6 +8,8 @@
 // real X input (xdotool), with the same log and the same pictures.
 #include "TiTreeListScene.h"
 
+#include "lumdesignkit/controls/treelist/CTreeListHeaderCtrl.h"
+
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
 
