@@ -85,6 +85,26 @@ private:
     int m_bCheckBox = 0;
 };
 
+// The row of one event: the name of the script function that handles it,
+// typed or picked from the form script's function names.
+class CTiPropGridItemEvent : public CTiPropGridItem {
+    LUM_DECLARE_DYNAMIC(CTiPropGridItemEvent)
+public:
+    explicit CTiPropGridItemEvent(const CString& strCaption, LPCWSTR lpszValue = nullptr,
+                                  CString* pBindString = nullptr);
+    explicit CTiPropGridItemEvent(UINT nID, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemEvent() override;
+
+    // The entry becomes the value (no notification); its index, or -1 and
+    // nothing changed for an index outside the list.
+    int SetCurSel(int nIndex);
+    int SetCurSel(LPCWSTR lpszText, BOOL bExact);
+    // The first entry that starts with the text (with bNoCase without
+    // regard to case); -1 for an empty text or no match.
+    int FindString(LPCWSTR lpszText, BOOL bNoCase) const;
+    int FindStringExact(LPCWSTR lpszText, BOOL bExact) const;
+};
+
 class CTiPropGridItemMultiEnum : public CTiPropGridItemEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultiEnum)
 public:
