@@ -136,18 +136,38 @@ public:
     explicit CTiPropGridItemDialog(const CString& strCaption, LPCWSTR lpszValue = nullptr);
 };
 
+// A folder chosen in the folder browser, which starts at the row's value
+// (or the working folder); the process's working folder is never changed.
 class CTiPropGridItemFolder : public CTiPropGridItemDialog {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemFolder)
 public:
     using CTiPropGridItemDialog::CTiPropGridItemDialog;
-    // Folder and file rows start with an empty filter.
-    CString m_strFilter;
+    // Every button opens the browser.
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+protected:
+    // A chosen path as the row stores it: the service prefix and "::" and
+    // the file name for a file in a service folder, else relative to the
+    // user's documents (database files) or the grid's base folder.
+    CString ConvertChosenPath(const CString& strPath) const;
 };
 
+// A file chosen in the open-file dialog.
 class CTiPropGridItemFileBox : public CTiPropGridItemFolder {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemFileBox)
 public:
     using CTiPropGridItemFolder::CTiPropGridItemFolder;
+    // Every button opens the dialog.
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+    // A null text stores an empty one; an empty filter opens the dialog
+    // without filters.
+    void SetFilter(LPCWSTR lpszDefExt, LPCWSTR lpszFilter);
+    const CString& GetFilter() const { return m_strFilter; }
+
+private:
+    // Description and pattern pairs split by "|".
+    CString m_strFilter = u"All Files (*.*)|*.*|";
+    CString m_strDefExt;
 };
 
 class CTiPropGridItemMultilineString : public CTiPropGridItemDialog {
