@@ -162,6 +162,8 @@ CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nE
     }
     if (auto* contents = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemContentsParam, row))
         contents->AddButtons();
+    if (auto* colour = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemColor, row))
+        colour->AddHtmlColorTable();
     if (rule.countsCollection && m_pTiObject) {
         Cy_Variant collection;
         if (m_pTiObject->GetProperty(strCaption.ToUtf8().c_str(), collection, "") >= 0) {
@@ -185,6 +187,8 @@ CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nE
     } else {
         row->SetValue(strValue);
     }
+    if (auto* colour = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemColor, row))
+        colour->CheckDefault();
     row->SetDescription(strDescription);
     return row;
 }

@@ -292,6 +292,7 @@ CTiPropGridItemColor* CTiPropGrid::AddChildItemColorCombo(CTiPropGridItem* pPare
         return nullptr;
     }
     colour->SetItemData(0);
+    colour->AddHtmlColorTable();
     colour->SetDescription(strDescription);
     colour->SetPropType(pParent->GetPropType());
     auto* alpha = new CTiPropGridItemSlider(CString(u"alpha"), 255);

@@ -123,10 +123,57 @@ public:
     using CTiPropGridItemEnum::CTiPropGridItemEnum;
 };
 
-class CTiPropGridItemColor : public CTiPropGridItemEnum {
+class CTiPropGridItemNumber;
+
+// A colour: a swatch before the text, a list of named colours with their
+// swatches and "Custom ..." (the colour dialog), typed "#" texts, numbers
+// and names, and an optional first child for the opacity.
+class CTiPropGridItemColor : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemColor)
 public:
-    using CTiPropGridItemEnum::CTiPropGridItemEnum;
+    explicit CTiPropGridItemColor(const CString& strCaption, LPCWSTR lpszValue = nullptr,
+                                  CString* pBindString = nullptr);
+    explicit CTiPropGridItemColor(UINT nID, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemColor() override;
+
+    void SetValue(const CString& strValue) override;
+    void OnValueChanged(CString strValue) override;
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
+    void OnDrawItemConstraint(CDC* pDC, CXTPPropertyGridItemConstraint* pConstraint, CRect rc,
+                              BOOL bSelected) override;
+    BOOL OnRequestEdit() override;
+    BOOL OnAfterEdit(CString& strValue) override;
+    void OnSelect() override;
+
+    // The colour of a "#" text or a list entry's name (null: the value);
+    // kTiNoColor when it cannot be read.
+    uint32_t GetColorValue(const CString* pText = nullptr) const;
+    uint32_t GetCurrentColor() const { return GetColorValue(); }
+    // kTiNoColor empties the value; any other colour is written "#rrggbbaa".
+    int SetCurrentColor(uint32_t colour);
+    int GetColorIdx(uint32_t colour) const;
+    int GetColorIdx(const CString& strText) const;
+    // The entry of the name, or of a "#" text's colour, becomes current.
+    int SetColorIdx(const CString& strText);
+    void SetDefaultColor(uint32_t colour, int bFirstEntry);
+    void SetGradationItem(int bGradation);
+    void CheckDefault();
+    // The named colours, "Custom ..." last, "@gradation" second where a
+    // background (or a bar colour) can take one.
+    void AddHtmlColorTable();
+    int IsShowsDefault() const { return m_bShowsDefault; }
+
+private:
+    void InitColor();
+    CTiPropGridItemNumber* OpacityRow() const;
+    // The swatch's fill and whether its frame is grey.
+    void DrawSwatch(CDC& dc, CRect rc, uint32_t colour, bool grey) const;
+
+    int m_bGradationItem = 0;
+    int m_bShowsDefault = 0;
+    int m_bEntryChosen = 0;
+    CString m_strEditStart;
+    uint32_t m_clrDefault = 0xFFFFFFFFu;
 };
 
 // A row whose value is edited in a dialog ("...").
