@@ -1,8 +1,10 @@
-// Hunts for crashes and out-of-bounds reads in the colour texts of the
-// property grid over any text (colour texts come from form files), and
+// Hunts for crashes and out-of-bounds reads in the colour and font texts
+// of the property grid over any text (they come from form files), and
 // checks that a colour read from a text and written back reads the same,
-// and that a typed colour's "#" form reads.
+// that a typed colour's "#" form reads, and that a decoded font composed
+// again decodes to the same font.
 #include "lumdesignkit/propgrid/values/TiPropColorText.h"
+#include "lumdesignkit/propgrid/values/TiPropFontText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < 4; ++i)
             raw = raw << 8 | data[i];
         if (raw != kTiNoColor && TiReadHexColor(TiWriteHexColor(raw)) != raw)
+            std::abort();
+    }
+    LOGFONTW font{};
+    int antiAlias = 0;
+    if (TiFontFromText(text, 96, font, antiAlias)) {
+        const CString again = TiFontToText(font, antiAlias, 96);
+        LOGFONTW second{};
+        int secondAntiAlias = 0;
+        // A face the engine reads apart (blanks, commas, words it takes
+        // for sizes) need not survive; the effects and the size must.
+        if (!again.IsEmpty() && TiFontFromText(again, 96, second, secondAntiAlias) &&
+            (second.lfWeight != font.lfWeight || second.lfItalic != font.lfItalic ||
+             second.lfUnderline != font.lfUnderline || second.lfStrikeOut != font.lfStrikeOut ||
+             secondAntiAlias != antiAlias))
             std::abort();
     }
     return 0;

@@ -16,7 +16,6 @@ LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemImage, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDialog, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemMultilineString, CTiPropGridItemDialog)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemHotKey, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemFont, CTiPropGridItemDialog)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemContentsParam, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemNumber, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDouble, CTiPropGridItem)
@@ -46,11 +45,6 @@ CTiPropGridItemDialog::CTiPropGridItemDialog(const CString& strCaption, LPCWSTR 
 
 CTiPropGridItemHotKey::CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue)
     : CTiPropGridItem(strCaption, lpszValue)
-{
-}
-
-CTiPropGridItemFont::CTiPropGridItemFont(const CString& strCaption, const LOGFONTW& font)
-    : CTiPropGridItemDialog(strCaption), m_pFont(std::make_unique<LOGFONTW>(font))
 {
 }
 

@@ -229,16 +229,46 @@ public:
     explicit CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue = nullptr);
 };
 
+// A font as its font text ("bold 12 Arial"), typed or chosen in the font
+// dialog ("..."), with the logical font kept in step with the text.
 class CTiPropGridItemFont : public CTiPropGridItemDialog {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemFont)
 public:
     CTiPropGridItemFont(const CString& strCaption, const LOGFONTW& font);
+    // With the default font: its text is the default value, and a value
+    // equal to it shows empty.
+    CTiPropGridItemFont(const CString& strCaption, const LOGFONTW& font, const LOGFONTW& defaultFont);
+
+    void SetValue(const CString& strValue) override;
+    BOOL OnRequestEdit() override;
+    BOOL OnAfterEdit(CString& strValue) override;
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+    // Copies the font; the value becomes its text (no notification).
+    virtual void SetFont(const LOGFONTW& font);
+    // The font, or a cleared one named "Default" for an empty value.
+    virtual void GetFont(LOGFONTW* pFont) const;
+    const LOGFONTW& GetFont() const { return *m_pFont; }
+    void GetDefaultFont(LOGFONTW* pFont);
+    virtual void SetColor(COLORREF colour);
+    virtual COLORREF GetColor() const { return m_clrSwatch; }
+    virtual CString LogFontToString(const LOGFONTW& font) const;
+    CString GetFontString() const { return m_strFontText.IsEmpty() ? GetValue() : m_strFontText; }
+    bool IsDefaultFont(const CString& strText) const;
+    // Sets the flag without composing the text again.
     void SetAntiAlias(int bAntiAlias) { m_bAntiAlias = bAntiAlias; }
     int GetAntiAlias() const { return m_bAntiAlias; }
-    const LOGFONTW& GetFont() const { return *m_pFont; }
+    // The screen's pixels per inch, as font sizes are scaled.
+    static int ScreenPixelsPerInch();
 
 private:
+    // Decodes the text into the font (false: not decodable, font kept).
+    bool Decode(const CString& strText, LOGFONTW& font);
+    void OnFontButton();
+
     std::unique_ptr<LOGFONTW> m_pFont;
+    CString m_strFontText;
+    COLORREF m_clrSwatch = 0xFFFFFFFFu;
     int m_bAntiAlias = 0;
 };
 
