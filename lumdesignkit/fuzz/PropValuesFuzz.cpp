@@ -2,9 +2,10 @@
 // of the property grid over any text (they come from form files), and
 // checks that a colour read from a text and written back reads the same,
 // that a typed colour's "#" form reads, and that a decoded font composed
-// again decodes to the same font.
+// again decodes to the same font; numbers too.
 #include "lumdesignkit/propgrid/values/TiPropColorText.h"
 #include "lumdesignkit/propgrid/values/TiPropFontText.h"
+#include "lumdesignkit/propgrid/values/TiPropNumberText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (raw != kTiNoColor && TiReadHexColor(TiWriteHexColor(raw)) != raw)
             std::abort();
     }
+    // Whole numbers written back read the same; any text reads as a real.
+    const int whole = TiReadWholeNumber(text);
+    CString wholeText;
+    wholeText.Format(u"%i", whole);
+    if (TiReadWholeNumber(wholeText) != whole)
+        std::abort();
+    TiReadRealNumber(text, 1);
+    TiWriteRealNumber(TiReadRealNumber(text, 0), text, 0);
+
     LOGFONTW font{};
     int antiAlias = 0;
     if (TiFontFromText(text, 96, font, antiAlias)) {

@@ -295,7 +295,7 @@ CTiPropGridItemColor* CTiPropGrid::AddChildItemColorCombo(CTiPropGridItem* pPare
     colour->AddHtmlColorTable();
     colour->SetDescription(strDescription);
     colour->SetPropType(pParent->GetPropType());
-    auto* alpha = new CTiPropGridItemSlider(CString(u"alpha"), 255);
+    auto* alpha = new CTiPropGridItemSlider(CString(u"alpha"), 0, 255);
     if (!colour->AddChildItem(alpha)) {
         delete alpha;
         colour->Remove();

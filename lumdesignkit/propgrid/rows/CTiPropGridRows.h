@@ -281,31 +281,46 @@ public:
     void AddButtons();
 };
 
+// A whole number, typed (expression and bind values kept as text), kept
+// equal to a caller's variable when bound.
 class CTiPropGridItemNumber : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemNumber)
 public:
-    explicit CTiPropGridItemNumber(const CString& strCaption, long nValue = 0);
+    explicit CTiPropGridItemNumber(const CString& strCaption, int nValue = 0, int* pBindNumber = nullptr);
     void SetValue(const CString& strValue) override;
-    // The stored 32-bit number.
-    long GetNumber() const { return m_nValue; }
+    void OnBeforeInsert() override;
+    virtual void SetNumber(int nValue);
+    virtual int GetNumber() const { return m_nValue; }
+    virtual void BindToNumber(int* pBindNumber);
 
 private:
-    long m_nValue = 0;
+    int m_nValue = 0;
+    int* m_pBindNumber = nullptr;
 };
 
+// A real number, written with the row's format or the user's decimal
+// symbol, kept equal to a caller's variable when bound.
 class CTiPropGridItemDouble : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemDouble)
 public:
-    explicit CTiPropGridItemDouble(const CString& strCaption, double dValue = 0);
+    // An empty or null format writes with the user's decimal symbol.
+    explicit CTiPropGridItemDouble(const CString& strCaption, double dValue = 0, LPCWSTR lpszFormat = nullptr,
+                                   double* pBindDouble = nullptr);
     void SetValue(const CString& strValue) override;
-    double GetDouble() const { return m_dValue; }
+    void OnBeforeInsert() override;
+    virtual void SetDouble(double dValue);
+    virtual double GetDouble() const { return m_dValue; }
+    virtual void BindToDouble(double* pBindDouble);
     // Stores the flag and writes the value text again from the number,
     // without telling the owner.
     void UseSystemDecimalSymbol(int bUse);
     CString DoubleToString(double dValue) const;
+    double StringToDouble(const CString& strValue) const;
 
 private:
     double m_dValue = 0;
+    double* m_pBindDouble = nullptr;
+    CString m_strFormat;
     int m_bSystemDecimal = 0;
 };
 
@@ -353,26 +368,39 @@ public:
     ~CInplaceSpinButton() override;
 };
 
+// A whole number in a range with a track bar while selected. Under a
+// colour row it is the colour's opacity: its number becomes the alpha.
 class CTiPropGridItemSlider : public CTiPropGridItemNumber {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemSlider)
 public:
-    explicit CTiPropGridItemSlider(const CString& strCaption, long nValue = 0);
+    CTiPropGridItemSlider(const CString& strCaption, int nMin, int nMax);
     ~CTiPropGridItemSlider() override;
+    void OnValueChanged(CString strValue) override;
     CInplaceSlider* GetSlider() const { return m_pSlider.get(); }
+    int GetMin() const { return m_nMin; }
+    int GetMax() const { return m_nMax; }
 
 private:
     std::unique_ptr<CInplaceSlider> m_pSlider;
+    int m_nMin;
+    int m_nMax;
 };
 
+// A whole number in a range with up-down arrows while selected.
 class CTiPropGridItemSpin : public CTiPropGridItemNumber {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemSpin)
 public:
-    explicit CTiPropGridItemSpin(const CString& strCaption, long nValue = 0);
+    CTiPropGridItemSpin(const CString& strCaption, int nMin, int nMax);
     ~CTiPropGridItemSpin() override;
     CInplaceSpinButton* GetSpin() const { return m_pSpin.get(); }
+    // An arrow's step: the typed text first, then the number moved by the
+    // step within the range and committed.
+    void OnSpinDelta(int nDelta);
 
 private:
     std::unique_ptr<CInplaceSpinButton> m_pSpin;
+    int m_nMin;
+    int m_nMax;
 };
 
 class CTiPropGridItemBind;
