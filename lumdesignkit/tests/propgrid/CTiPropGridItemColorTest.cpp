@@ -65,15 +65,7 @@ protected:
         top->Expand();
     }
     void TearDown() override { plat::headless::ResetServices(); }
-    // Types the text into the row's editor and presses Enter.
-    void TypeInto(const std::u16string& text)
-    {
-        scene.EditRow(colour);
-        ASSERT_EQ(colour, scene.grid.GetInplaceEdit().GetItem());
-        scene.grid.GetInplaceEdit().SetWindowText(u"");
-        TiGridScene::Type(text);
-        TiGridScene::Press(VK_RETURN);
-    }
+    void TypeInto(const std::u16string& text) { scene.EnterText(colour, text); }
     CTiPropGridItemNumber* Opacity() const { return LUM_DYNAMIC_DOWNCAST(CTiPropGridItemNumber, colour->GetChildAt(0)); }
 
     TiGridScene scene;

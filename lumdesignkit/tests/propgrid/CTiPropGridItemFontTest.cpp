@@ -98,14 +98,7 @@ protected:
         top->Expand();
     }
     void TearDown() override { TiGridDialogs() = saved; }
-    void TypeInto(const std::u16string& text)
-    {
-        scene.EditRow(row);
-        ASSERT_EQ(row, scene.grid.GetInplaceEdit().GetItem());
-        scene.grid.GetInplaceEdit().SetWindowText(u"");
-        TiGridScene::Type(text);
-        TiGridScene::Press(VK_RETURN);
-    }
+    void TypeInto(const std::u16string& text) { scene.EnterText(row, text); }
     TiPropGridDialogs saved;
     TiGridScene scene;
     CTiPropGridItem* top = nullptr;
