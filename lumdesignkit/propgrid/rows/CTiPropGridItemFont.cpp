@@ -13,6 +13,7 @@
 #include "lummfc/gdi/GdiCalls.h"
 #include "lummfc/window/CPaintDC.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
+#include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "platform/window/MessageBox.h"
 
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemFont, CTiPropGridItemDialog)
