@@ -8,6 +8,7 @@
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
 #include "lummfc/controls/CComboBox.h"
+#include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/controls/CSpinButtonCtrl.h"
 
@@ -217,10 +218,46 @@ private:
     CString m_strDefExt;
 };
 
+// A text edited in a multi-line popup below (or, near the bottom of the
+// work area, above) the row.
 class CTiPropGridItemMultilineString : public CTiPropGridItemDialog {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultilineString)
 public:
-    using CTiPropGridItemDialog::CTiPropGridItemDialog;
+    explicit CTiPropGridItemMultilineString(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+};
+
+// The popup editor of a multi-line row: Enter (or F4, Alt+Up/Down)
+// commits, Ctrl+Enter breaks the line, Escape or a click elsewhere
+// cancels. It deletes itself when its window goes.
+class CTiPropGridInplaceMultilineEdit : public CEdit {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplaceMultilineEdit)
+public:
+    CTiPropGridInplaceMultilineEdit() = default;
+    ~CTiPropGridInplaceMultilineEdit() override;
+    virtual BOOL Create(CTiPropGridItem* pItem, CRect rcItem);
+    // Only the popup of a row is made.
+    BOOL Create(DWORD, const RECT&, CWnd*, UINT) override { return FALSE; }
+    virtual void Apply();
+    virtual void Cancel();
+    // The screen rectangle of the popup of a row (view coordinates) whose
+    // lines are nLineHeight high.
+    static CRect PopupRect(CXTPPropertyGridView* pView, CTiPropGridItem* pItem, CRect rcItem, int nLineHeight);
+
+protected:
+    void PostNcDestroy() override;
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    void OnCancelMode();
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    void ReturnFocus();
+    // Apply or Cancel, then the window goes (this object with it).
+    void End(bool bApply);
+    CTiPropGridItem* m_pItem = nullptr;
 };
 
 class CTiPropGridItemHotKey : public CTiPropGridItem {

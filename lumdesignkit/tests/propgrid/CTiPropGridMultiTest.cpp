@@ -14,6 +14,8 @@
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumuikit/KitMessages.h"
 
+#include "platform/window/MessageBox.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
