@@ -410,7 +410,7 @@ void CTiPropGridItem::OnFileButton()
     CTiPropGrid* grid = GetPropGrid();
     Cy_XString relative;
     if (grid && !grid->m_strBaseFolder.IsEmpty() &&
-        CTiFile::GetRelativePath(ToXString(grid->m_strBaseFolder), path, relative, 0) > 0)
+        CTiFile::GetRelativePath(ToXString(grid->m_strBaseFolder), path, relative, 0) == 0)
         path = relative;
     OnValueChanged(ToCString(path));
 }

@@ -7,6 +7,7 @@
 #include "lumdesignkit/propgrid/CTiPropGridView.h"
 #include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
+#include "lumdesignkit/propgrid/values/TiPropFontText.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 #include "lumdesignkit/propgrid/values/TiPropValueTables.h"
 
@@ -21,44 +22,18 @@ namespace {
 constexpr int kSupportMarkerEmpty = 2;
 constexpr int kSupportMarkerFull = 0;
 constexpr uint32_t kKeywordEmptyMarker = 0x400;
-constexpr int kDefaultFontPoints = 12;
-constexpr int kScreenDpi = 96;
+constexpr int kDefaultFontHeight = -12;
 
-// A font description "[bold] [italic] [underline] [strikeout] <size>
-// <face...>" as a logical font; false for the default font.
+// The logical font of a font property's text; false for the default font
+// (no row is made for it).
 bool FontFromText(const CString& text, LOGFONTW& font)
 {
     if (text.IsEmpty() || text.Left(7).CompareNoCase(u"Default") == 0)
         return false;
+    int antiAlias = 0;
     font = LOGFONTW{};
-    font.lfCharSet = 1;
-    int size = 0;
-    CString face;
-    int at = 0;
-    while (at < text.GetLength()) {
-        int end = text.Find(u' ', at);
-        if (end < 0)
-            end = text.GetLength();
-        CString token = text.Mid(at, end - at);
-        at = end + 1;
-        if (token.IsEmpty())
-            continue;
-        if (token.CompareNoCase(u"bold") == 0)
-            font.lfWeight = 700;
-        else if (token.CompareNoCase(u"italic") == 0)
-            font.lfItalic = 1;
-        else if (token.CompareNoCase(u"underline") == 0)
-            font.lfUnderline = 1;
-        else if (token.CompareNoCase(u"strikeout") == 0)
-            font.lfStrikeOut = 1;
-        else if (face.IsEmpty() && (token[0] == u'-' || (token[0] >= u'0' && token[0] <= u'9')))
-            size = std::atoi(token.ToUtf8().c_str());
-        else
-            face += (face.IsEmpty() ? CString() : CString(u" ")) + token;
-    }
-    font.lfHeight = size >= 1 ? -(size * kScreenDpi / 72) : size < 0 ? size : -kDefaultFontPoints;
-    for (int i = 0; i < face.GetLength() && i < LF_FACESIZE - 1; ++i)
-        font.lfFaceName[i] = face[i];
+    if (!TiFontFromText(text, CTiPropGridItemFont::ScreenPixelsPerInch(), font, antiAlias))
+        font.lfHeight = kDefaultFontHeight;
     return true;
 }
 
@@ -162,6 +137,8 @@ CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nE
     }
     if (auto* contents = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemContentsParam, row))
         contents->AddButtons();
+    if (auto* colour = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemColor, row))
+        colour->AddHtmlColorTable();
     if (rule.countsCollection && m_pTiObject) {
         Cy_Variant collection;
         if (m_pTiObject->GetProperty(strCaption.ToUtf8().c_str(), collection, "") >= 0) {
@@ -185,6 +162,8 @@ CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nE
     } else {
         row->SetValue(strValue);
     }
+    if (auto* colour = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemColor, row))
+        colour->CheckDefault();
     row->SetDescription(strDescription);
     return row;
 }

@@ -292,9 +292,10 @@ CTiPropGridItemColor* CTiPropGrid::AddChildItemColorCombo(CTiPropGridItem* pPare
         return nullptr;
     }
     colour->SetItemData(0);
+    colour->AddHtmlColorTable();
     colour->SetDescription(strDescription);
     colour->SetPropType(pParent->GetPropType());
-    auto* alpha = new CTiPropGridItemSlider(CString(u"alpha"), 255);
+    auto* alpha = new CTiPropGridItemSlider(CString(u"alpha"), 0, 255);
     if (!colour->AddChildItem(alpha)) {
         delete alpha;
         colour->Remove();
@@ -333,11 +334,17 @@ CTiPropGridItemFont* CTiPropGrid::AddChildItemFont(CTiPropGridItem* pParent, con
 
 CTiPropGridItemFont* CTiPropGrid::AddChildItemFont(CTiPropGridItem* pParent, const CString& strCaption,
                                                    const CString& strDescription, const LOGFONTW& font,
-                                                   const LOGFONTW& /*second*/)
+                                                   const LOGFONTW& defaultFont)
 {
-    // The second font belongs to the font row of the row classes to come;
-    // until then the row keeps the first.
-    return AddChildItemFont(pParent, strCaption, strDescription, font);
+    if (!pParent)
+        return nullptr;
+    auto* row = new CTiPropGridItemFont(strCaption, font, defaultFont);
+    if (!pParent->AddChildItem(row)) {
+        delete row;
+        return nullptr;
+    }
+    row->SetDescription(strDescription);
+    return row;
 }
 
 namespace {

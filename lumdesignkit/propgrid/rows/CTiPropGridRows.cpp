@@ -13,20 +13,11 @@ LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemBool, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemMultiEnum, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemMultiFontFace, CTiPropGridItemMultiEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemImage, CTiPropGridItemEnum)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemColor, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDialog, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemFolder, CTiPropGridItemDialog)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemFileBox, CTiPropGridItemFolder)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemMultilineString, CTiPropGridItemDialog)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemHotKey, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemFont, CTiPropGridItemDialog)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemContentsParam, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemNumber, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDouble, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemUnit, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemUnits, CTiPropGridItemUnit)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemSlider, CTiPropGridItemNumber)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemSpin, CTiPropGridItemNumber)
 
 namespace {
 
@@ -49,11 +40,6 @@ CTiPropGridItemDialog::CTiPropGridItemDialog(const CString& strCaption, LPCWSTR 
 
 CTiPropGridItemHotKey::CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue)
     : CTiPropGridItem(strCaption, lpszValue)
-{
-}
-
-CTiPropGridItemFont::CTiPropGridItemFont(const CString& strCaption, const LOGFONTW& font)
-    : CTiPropGridItemDialog(strCaption), m_pFont(std::make_unique<LOGFONTW>(font))
 {
 }
 
@@ -80,45 +66,6 @@ void CTiPropGridItemContentsParam::AddButtons()
     }
 }
 
-CTiPropGridItemNumber::CTiPropGridItemNumber(const CString& strCaption, long nValue)
-    : CTiPropGridItem(strCaption), m_nValue(nValue)
-{
-    CString text;
-    text.Format(u"%i", static_cast<int>(nValue));
-    CTiPropGridItem::SetValue(text);
-}
-
-void CTiPropGridItemNumber::SetValue(const CString& strValue)
-{
-    m_nValue = static_cast<int>(std::strtol(strValue.ToUtf8().c_str(), nullptr, 10));
-    CTiPropGridItem::SetValue(strValue);
-}
-
-CTiPropGridItemDouble::CTiPropGridItemDouble(const CString& strCaption, double dValue)
-    : CTiPropGridItem(strCaption), m_dValue(dValue)
-{
-    CTiPropGridItem::SetValue(DoubleToString(dValue));
-}
-
-void CTiPropGridItemDouble::SetValue(const CString& strValue)
-{
-    m_dValue = std::strtod(strValue.ToUtf8().c_str(), nullptr);
-    CTiPropGridItem::SetValue(strValue);
-}
-
-CString CTiPropGridItemDouble::DoubleToString(double dValue) const
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", dValue);
-    return CString::FromUtf8(buffer);
-}
-
-void CTiPropGridItemDouble::UseSystemDecimalSymbol(int bUse)
-{
-    m_bSystemDecimal = bUse;
-    CTiPropGridItem::SetValue(DoubleToString(m_dValue));
-}
-
 CTiPropGridItemUnit::CTiPropGridItemUnit(const CString& strCaption, const void* pUnitTable)
     : CTiPropGridItem(strCaption), m_pUnitTable(pUnitTable)
 {
@@ -128,32 +75,3 @@ CTiPropGridItemUnits::CTiPropGridItemUnits(const CString& strCaption, const void
     : CTiPropGridItemUnit(strCaption, pUnitTable)
 {
 }
-
-
-CInplaceSlider::CInplaceSlider() = default;
-CInplaceSlider::~CInplaceSlider()
-{
-    if (GetSafeHwnd())
-        DestroyWindow();
-}
-
-CInplaceSpinButton::CInplaceSpinButton() = default;
-CInplaceSpinButton::~CInplaceSpinButton()
-{
-    if (GetSafeHwnd())
-        DestroyWindow();
-}
-
-CTiPropGridItemSlider::CTiPropGridItemSlider(const CString& strCaption, long nValue)
-    : CTiPropGridItemNumber(strCaption, nValue), m_pSlider(std::make_unique<CInplaceSlider>())
-{
-}
-
-CTiPropGridItemSlider::~CTiPropGridItemSlider() = default;
-
-CTiPropGridItemSpin::CTiPropGridItemSpin(const CString& strCaption, long nValue)
-    : CTiPropGridItemNumber(strCaption, nValue), m_pSpin(std::make_unique<CInplaceSpinButton>())
-{
-}
-
-CTiPropGridItemSpin::~CTiPropGridItemSpin() = default;

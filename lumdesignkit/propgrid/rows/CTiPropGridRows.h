@@ -8,6 +8,7 @@
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
 #include "lummfc/controls/CComboBox.h"
+#include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/controls/CSpinButtonCtrl.h"
 
@@ -85,6 +86,26 @@ private:
     int m_bCheckBox = 0;
 };
 
+// The row of one event: the name of the script function that handles it,
+// typed or picked from the form script's function names.
+class CTiPropGridItemEvent : public CTiPropGridItem {
+    LUM_DECLARE_DYNAMIC(CTiPropGridItemEvent)
+public:
+    explicit CTiPropGridItemEvent(const CString& strCaption, LPCWSTR lpszValue = nullptr,
+                                  CString* pBindString = nullptr);
+    explicit CTiPropGridItemEvent(UINT nID, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemEvent() override;
+
+    // The entry becomes the value (no notification); its index, or -1 and
+    // nothing changed for an index outside the list.
+    int SetCurSel(int nIndex);
+    int SetCurSel(LPCWSTR lpszText, BOOL bExact);
+    // The first entry that starts with the text (with bNoCase without
+    // regard to case); -1 for an empty text or no match.
+    int FindString(LPCWSTR lpszText, BOOL bNoCase) const;
+    int FindStringExact(LPCWSTR lpszText, BOOL bExact) const;
+};
+
 class CTiPropGridItemMultiEnum : public CTiPropGridItemEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultiEnum)
 public:
@@ -103,10 +124,57 @@ public:
     using CTiPropGridItemEnum::CTiPropGridItemEnum;
 };
 
-class CTiPropGridItemColor : public CTiPropGridItemEnum {
+class CTiPropGridItemNumber;
+
+// A colour: a swatch before the text, a list of named colours with their
+// swatches and "Custom ..." (the colour dialog), typed "#" texts, numbers
+// and names, and an optional first child for the opacity.
+class CTiPropGridItemColor : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemColor)
 public:
-    using CTiPropGridItemEnum::CTiPropGridItemEnum;
+    explicit CTiPropGridItemColor(const CString& strCaption, LPCWSTR lpszValue = nullptr,
+                                  CString* pBindString = nullptr);
+    explicit CTiPropGridItemColor(UINT nID, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemColor() override;
+
+    void SetValue(const CString& strValue) override;
+    void OnValueChanged(CString strValue) override;
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
+    void OnDrawItemConstraint(CDC* pDC, CXTPPropertyGridItemConstraint* pConstraint, CRect rc,
+                              BOOL bSelected) override;
+    BOOL OnRequestEdit() override;
+    BOOL OnAfterEdit(CString& strValue) override;
+    void OnSelect() override;
+
+    // The colour of a "#" text or a list entry's name (null: the value);
+    // kTiNoColor when it cannot be read.
+    uint32_t GetColorValue(const CString* pText = nullptr) const;
+    uint32_t GetCurrentColor() const { return GetColorValue(); }
+    // kTiNoColor empties the value; any other colour is written "#rrggbbaa".
+    int SetCurrentColor(uint32_t colour);
+    int GetColorIdx(uint32_t colour) const;
+    int GetColorIdx(const CString& strText) const;
+    // The entry of the name, or of a "#" text's colour, becomes current.
+    int SetColorIdx(const CString& strText);
+    void SetDefaultColor(uint32_t colour, int bFirstEntry);
+    void SetGradationItem(int bGradation);
+    void CheckDefault();
+    // The named colours, "Custom ..." last, "@gradation" second where a
+    // background (or a bar colour) can take one.
+    void AddHtmlColorTable();
+    int IsShowsDefault() const { return m_bShowsDefault; }
+
+private:
+    void InitColor();
+    CTiPropGridItemNumber* OpacityRow() const;
+    // The swatch's fill and whether its frame is grey.
+    void DrawSwatch(CDC& dc, CRect rc, uint32_t colour, bool grey) const;
+
+    int m_bGradationItem = 0;
+    int m_bShowsDefault = 0;
+    int m_bEntryChosen = 0;
+    CString m_strEditStart;
+    uint32_t m_clrDefault = 0xFFFFFFFFu;
 };
 
 // A row whose value is edited in a dialog ("...").
@@ -116,24 +184,80 @@ public:
     explicit CTiPropGridItemDialog(const CString& strCaption, LPCWSTR lpszValue = nullptr);
 };
 
+// A folder chosen in the folder browser, which starts at the row's value
+// (or the working folder); the process's working folder is never changed.
 class CTiPropGridItemFolder : public CTiPropGridItemDialog {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemFolder)
 public:
     using CTiPropGridItemDialog::CTiPropGridItemDialog;
-    // Folder and file rows start with an empty filter.
-    CString m_strFilter;
+    // Every button opens the browser.
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+protected:
+    // A chosen path as the row stores it: the service prefix and "::" and
+    // the file name for a file in a service folder, else relative to the
+    // user's documents (database files) or the grid's base folder.
+    CString ConvertChosenPath(const CString& strPath) const;
 };
 
+// A file chosen in the open-file dialog.
 class CTiPropGridItemFileBox : public CTiPropGridItemFolder {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemFileBox)
 public:
     using CTiPropGridItemFolder::CTiPropGridItemFolder;
+    // Every button opens the dialog.
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+    // A null text stores an empty one; an empty filter opens the dialog
+    // without filters.
+    void SetFilter(LPCWSTR lpszDefExt, LPCWSTR lpszFilter);
+    const CString& GetFilter() const { return m_strFilter; }
+
+private:
+    // Description and pattern pairs split by "|".
+    CString m_strFilter = u"All Files (*.*)|*.*|";
+    CString m_strDefExt;
 };
 
+// A text edited in a multi-line popup below (or, near the bottom of the
+// work area, above) the row.
 class CTiPropGridItemMultilineString : public CTiPropGridItemDialog {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultilineString)
 public:
-    using CTiPropGridItemDialog::CTiPropGridItemDialog;
+    explicit CTiPropGridItemMultilineString(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+};
+
+// The popup editor of a multi-line row: Enter (or F4, Alt+Up/Down)
+// commits, Ctrl+Enter breaks the line, Escape or a click elsewhere
+// cancels. It deletes itself when its window goes.
+class CTiPropGridInplaceMultilineEdit : public CEdit {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplaceMultilineEdit)
+public:
+    CTiPropGridInplaceMultilineEdit() = default;
+    ~CTiPropGridInplaceMultilineEdit() override;
+    virtual BOOL Create(CTiPropGridItem* pItem, CRect rcItem);
+    // Only the popup of a row is made.
+    BOOL Create(DWORD, const RECT&, CWnd*, UINT) override { return FALSE; }
+    virtual void Apply();
+    virtual void Cancel();
+    // The screen rectangle of the popup of a row (view coordinates) whose
+    // lines are nLineHeight high.
+    static CRect PopupRect(CXTPPropertyGridView* pView, CTiPropGridItem* pItem, CRect rcItem, int nLineHeight);
+
+protected:
+    void PostNcDestroy() override;
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    void OnCancelMode();
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    void ReturnFocus();
+    // Apply or Cancel, then the window goes (this object with it).
+    void End(bool bApply);
+    CTiPropGridItem* m_pItem = nullptr;
 };
 
 class CTiPropGridItemHotKey : public CTiPropGridItem {
@@ -142,16 +266,46 @@ public:
     explicit CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue = nullptr);
 };
 
+// A font as its font text ("bold 12 Arial"), typed or chosen in the font
+// dialog ("..."), with the logical font kept in step with the text.
 class CTiPropGridItemFont : public CTiPropGridItemDialog {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemFont)
 public:
     CTiPropGridItemFont(const CString& strCaption, const LOGFONTW& font);
+    // With the default font: its text is the default value, and a value
+    // equal to it shows empty.
+    CTiPropGridItemFont(const CString& strCaption, const LOGFONTW& font, const LOGFONTW& defaultFont);
+
+    void SetValue(const CString& strValue) override;
+    BOOL OnRequestEdit() override;
+    BOOL OnAfterEdit(CString& strValue) override;
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+    // Copies the font; the value becomes its text (no notification).
+    virtual void SetFont(const LOGFONTW& font);
+    // The font, or a cleared one named "Default" for an empty value.
+    virtual void GetFont(LOGFONTW* pFont) const;
+    const LOGFONTW& GetFont() const { return *m_pFont; }
+    void GetDefaultFont(LOGFONTW* pFont);
+    virtual void SetColor(COLORREF colour);
+    virtual COLORREF GetColor() const { return m_clrSwatch; }
+    virtual CString LogFontToString(const LOGFONTW& font) const;
+    CString GetFontString() const { return m_strFontText.IsEmpty() ? GetValue() : m_strFontText; }
+    bool IsDefaultFont(const CString& strText) const;
+    // Sets the flag without composing the text again.
     void SetAntiAlias(int bAntiAlias) { m_bAntiAlias = bAntiAlias; }
     int GetAntiAlias() const { return m_bAntiAlias; }
-    const LOGFONTW& GetFont() const { return *m_pFont; }
+    // The screen's pixels per inch, as font sizes are scaled.
+    static int ScreenPixelsPerInch();
 
 private:
+    // Decodes the text into the font (false: not decodable, font kept).
+    bool Decode(const CString& strText, LOGFONTW& font);
+    void OnFontButton();
+
     std::unique_ptr<LOGFONTW> m_pFont;
+    CString m_strFontText;
+    COLORREF m_clrSwatch = 0xFFFFFFFFu;
     int m_bAntiAlias = 0;
 };
 
@@ -164,31 +318,46 @@ public:
     void AddButtons();
 };
 
+// A whole number, typed (expression and bind values kept as text), kept
+// equal to a caller's variable when bound.
 class CTiPropGridItemNumber : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemNumber)
 public:
-    explicit CTiPropGridItemNumber(const CString& strCaption, long nValue = 0);
+    explicit CTiPropGridItemNumber(const CString& strCaption, int nValue = 0, int* pBindNumber = nullptr);
     void SetValue(const CString& strValue) override;
-    // The stored 32-bit number.
-    long GetNumber() const { return m_nValue; }
+    void OnBeforeInsert() override;
+    virtual void SetNumber(int nValue);
+    virtual int GetNumber() const { return m_nValue; }
+    virtual void BindToNumber(int* pBindNumber);
 
 private:
-    long m_nValue = 0;
+    int m_nValue = 0;
+    int* m_pBindNumber = nullptr;
 };
 
+// A real number, written with the row's format or the user's decimal
+// symbol, kept equal to a caller's variable when bound.
 class CTiPropGridItemDouble : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemDouble)
 public:
-    explicit CTiPropGridItemDouble(const CString& strCaption, double dValue = 0);
+    // An empty or null format writes with the user's decimal symbol.
+    explicit CTiPropGridItemDouble(const CString& strCaption, double dValue = 0, LPCWSTR lpszFormat = nullptr,
+                                   double* pBindDouble = nullptr);
     void SetValue(const CString& strValue) override;
-    double GetDouble() const { return m_dValue; }
+    void OnBeforeInsert() override;
+    virtual void SetDouble(double dValue);
+    virtual double GetDouble() const { return m_dValue; }
+    virtual void BindToDouble(double* pBindDouble);
     // Stores the flag and writes the value text again from the number,
     // without telling the owner.
     void UseSystemDecimalSymbol(int bUse);
     CString DoubleToString(double dValue) const;
+    double StringToDouble(const CString& strValue) const;
 
 private:
     double m_dValue = 0;
+    double* m_pBindDouble = nullptr;
+    CString m_strFormat;
     int m_bSystemDecimal = 0;
 };
 
@@ -236,26 +405,39 @@ public:
     ~CInplaceSpinButton() override;
 };
 
+// A whole number in a range with a track bar while selected. Under a
+// colour row it is the colour's opacity: its number becomes the alpha.
 class CTiPropGridItemSlider : public CTiPropGridItemNumber {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemSlider)
 public:
-    explicit CTiPropGridItemSlider(const CString& strCaption, long nValue = 0);
+    CTiPropGridItemSlider(const CString& strCaption, int nMin, int nMax);
     ~CTiPropGridItemSlider() override;
+    void OnValueChanged(CString strValue) override;
     CInplaceSlider* GetSlider() const { return m_pSlider.get(); }
+    int GetMin() const { return m_nMin; }
+    int GetMax() const { return m_nMax; }
 
 private:
     std::unique_ptr<CInplaceSlider> m_pSlider;
+    int m_nMin;
+    int m_nMax;
 };
 
+// A whole number in a range with up-down arrows while selected.
 class CTiPropGridItemSpin : public CTiPropGridItemNumber {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemSpin)
 public:
-    explicit CTiPropGridItemSpin(const CString& strCaption, long nValue = 0);
+    CTiPropGridItemSpin(const CString& strCaption, int nMin, int nMax);
     ~CTiPropGridItemSpin() override;
     CInplaceSpinButton* GetSpin() const { return m_pSpin.get(); }
+    // An arrow's step: the typed text first, then the number moved by the
+    // step within the range and committed.
+    void OnSpinDelta(int nDelta);
 
 private:
     std::unique_ptr<CInplaceSpinButton> m_pSpin;
+    int m_nMin;
+    int m_nMax;
 };
 
 class CTiPropGridItemBind;

@@ -16,9 +16,9 @@ namespace {
 constexpr int kPrefixLength = 5;
 const char16_t* const kPrefixes[] = {u"expr:", u"EXPR(", u"bind:", u"BIND("};
 
-// Whether the format is a single floating conversion ("%0.1f", "%.3g"),
-// the only kind a row's real format may be handed to snprintf as.
-bool IsRealFormat(const std::string& format)
+} // namespace
+
+bool TiIsRealFormat(const std::string& format)
 {
     size_t percent = format.find('%');
     if (percent == std::string::npos || format.find('%', percent + 1) != std::string::npos ||
@@ -38,8 +38,6 @@ bool IsRealFormat(const std::string& format)
     }
     return at < format.size() && format[at] != '\0' && std::strchr("fFeEgG", format[at]) != nullptr;
 }
-
-} // namespace
 
 CString TiRemoveControlChars(const CString& text)
 {
@@ -92,7 +90,7 @@ CString TiCanonicalReal(const CString& text, const CString& format)
     std::string utf8 = text.ToUtf8();
     double value = std::strtod(utf8.c_str(), nullptr);
     std::string conversion = format.ToUtf8();
-    if (!IsRealFormat(conversion))
+    if (!TiIsRealFormat(conversion))
         conversion = "%0.1f";
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, conversion.c_str(), value);

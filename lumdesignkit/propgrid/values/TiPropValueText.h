@@ -7,6 +7,8 @@
 
 #include "lummfc/strings/CString.h"
 
+#include <string>
+
 // The text without the characters below 32 other than tab, line feed and
 // carriage return.
 CString TiRemoveControlChars(const CString& text);
@@ -27,3 +29,7 @@ CString TiCanonicalReal(const CString& text, const CString& format);
 // which tell only when the stored value is the text's canonical form (or
 // both are empty), so "12ab" kept as typed is no committed number.
 bool TiCommitNotifies(int editType, const CString& stored, const CString& text, const CString& realFormat);
+// Whether the format is a single floating conversion ("%0.1f", "%.3g") of
+// at most two-digit width and precision, the only kind a row's real format
+// may be handed to snprintf as.
+bool TiIsRealFormat(const std::string& format);

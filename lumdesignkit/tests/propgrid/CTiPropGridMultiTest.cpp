@@ -15,6 +15,8 @@
 #include "lumuikit/KitMessages.h"
 #include "platform/window/MessageBox.h"
 
+#include "platform/window/MessageBox.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

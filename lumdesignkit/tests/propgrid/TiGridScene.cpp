@@ -117,6 +117,14 @@ void TiGridScene::EditRow(CXTPPropertyGridItem* row)
     grid.GetInplaceEdit().SetSel(0, -1);
 }
 
+void TiGridScene::EnterText(CXTPPropertyGridItem* row, const std::u16string& text)
+{
+    EditRow(row);
+    grid.GetInplaceEdit().SetWindowText(u"");
+    Type(text);
+    Press(VK_RETURN);
+}
+
 void TiGridScene::ExpectPicture(const std::string& name)
 {
     grid.RedrawControl();

@@ -52,6 +52,8 @@ public:
     void ExpectPicture(const std::string& name);
     // Clicks the row's value and selects its whole text in the editor.
     void EditRow(CXTPPropertyGridItem* row);
+    // Opens the row's editor, replaces its text by typing and presses Enter.
+    void EnterText(CXTPPropertyGridItem* row, const std::u16string& text);
 
     TiGridOwner owner;
     CTiPropGrid grid;
