@@ -151,6 +151,44 @@ TEST_F(QDTreeCtrlSuite, PostsActivationSelectionAndExpansionToItsOwner)
     EXPECT_TRUE(g_posted.empty());
 }
 
+TEST_F(QDTreeCtrlSuite, DoubleClickActivatesTheCaretItemOnlyOnItsLabelAndNeverToggles)
+{
+    tree.SelectItem(service, TRUE, TRUE);
+    tree.Expand(service, TVE_EXPAND);
+    Pump();
+    g_posted.clear();
+    CRect label;
+    ASSERT_TRUE(tree.GetItemRect(service, &label, TRUE));
+    const CPoint onLabel = label.CenterPoint();
+    const CPoint rightOfLabel(label.right + 30, onLabel.y);
+    CRect formLabel;
+    ASSERT_TRUE(tree.GetItemRect(form, &formLabel, TRUE));
+    struct Row {
+        CPoint at;
+        bool posted;
+    } rows[] = {{rightOfLabel, false}, {formLabel.CenterPoint(), false}, {onLabel, true}};
+    for (const Row& row : rows) {
+        g_posted.clear();
+        CPoint screen = row.at;
+        tree.ClientToScreen(&screen);
+        SetCursorPos(screen.x, screen.y);
+        tree.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(row.at.x, row.at.y));
+        Pump();
+        EXPECT_TRUE(tree.IsExpanded(service)) << row.at.x << "," << row.at.y;
+        std::vector<Posted> activations;
+        for (const Posted& p : g_posted)
+            if (std::get<0>(p) == WM_USER + 33)
+                activations.push_back(p);
+        const HTREEITEM caret = tree.GetCaretItem();
+        std::vector<Posted> expected;
+        if (row.posted)
+            expected.emplace_back(WM_USER + 33, reinterpret_cast<WPARAM>(tree.GetItemData(caret)->GetNode()),
+                                  reinterpret_cast<LPARAM>(caret));
+        EXPECT_EQ(activations, expected) << row.at.x << "," << row.at.y;
+        tree.SelectItem(service, TRUE, TRUE);
+    }
+}
+
 TEST_F(QDTreeCtrlSuite, LabelEditsRenameOnlyRenamableItemsWithANewName)
 {
     struct Row {
