@@ -2,7 +2,7 @@
 // and other dialogs, a resizable group box and a static text that take a
 // font of their own. Dialogs make them bold with SetCaptionFontWeight(700)
 // after creating the dialog. The two differ only in their base, so the
-// font handling lives once in CQDCaptionFont.
+// font handling lives once in CQDCaptionFont and CQDCaptionT.
 #pragma once
 
 #include "lummfc/controls/CStatic.h"
@@ -24,8 +24,9 @@ public:
     CFont m_font;
 };
 
-class CQDGroupBox : public CXTPResizeGroupBox {
-    LUM_DECLARE_DYNAMIC(CQDGroupBox)
+// The caption calls over either base.
+template <class TBase>
+class CQDCaptionT : public TBase {
 public:
     LRESULT SetCaptionFontWeight(LONG weight) { return m_caption.SetWeight(*this, weight); }
     const LOGFONTW& GetCaptionLogFont() const { return m_caption.m_lfCaption; }
@@ -35,13 +36,10 @@ private:
     CQDCaptionFont m_caption;
 };
 
-class CQDStaticCaption : public CStatic {
-    LUM_DECLARE_DYNAMIC(CQDStaticCaption)
-public:
-    LRESULT SetCaptionFontWeight(LONG weight) { return m_caption.SetWeight(*this, weight); }
-    const LOGFONTW& GetCaptionLogFont() const { return m_caption.m_lfCaption; }
-    CFont& GetCaptionFont() { return m_caption.m_font; }
+class CQDGroupBox : public CQDCaptionT<CXTPResizeGroupBox> {
+    LUM_DECLARE_DYNAMIC(CQDGroupBox)
+};
 
-private:
-    CQDCaptionFont m_caption;
+class CQDStaticCaption : public CQDCaptionT<CStatic> {
+    LUM_DECLARE_DYNAMIC(CQDStaticCaption)
 };

@@ -231,14 +231,20 @@ bool CQDTreeCtrl::PutRecord(const std::u16string& record)
     return true;
 }
 
-int CQDTreeCtrl::CopyItemToClipboard()
+int CQDTreeCtrl::FormOrScriptCaret(HTREEITEM& caret)
 {
-    const HTREEITEM caret = FullItemOf(GetCaretItem());
+    caret = FullItemOf(GetCaretItem());
     const int type = ObjectTypeOf(caret);
     if (type < 0)
         return 0;
-    if (!IsFormOrScript(type))
-        return type;
+    return IsFormOrScript(type) ? -1 : type;
+}
+
+int CQDTreeCtrl::CopyItemToClipboard()
+{
+    HTREEITEM caret = nullptr;
+    if (const int answer = FormOrScriptCaret(caret); answer >= 0)
+        return answer;
     CQDTreeModel& full = m_pMirrorSource != nullptr ? *m_pMirrorSource : *this;
     PutRecord(full.MakeCopyRecordOf(caret));
     return 0;
@@ -246,12 +252,9 @@ int CQDTreeCtrl::CopyItemToClipboard()
 
 int CQDTreeCtrl::CutItemToClipboard()
 {
-    const HTREEITEM caret = FullItemOf(GetCaretItem());
-    const int type = ObjectTypeOf(caret);
-    if (type < 0)
-        return 0;
-    if (!IsFormOrScript(type))
-        return type;
+    HTREEITEM caret = nullptr;
+    if (const int answer = FormOrScriptCaret(caret); answer >= 0)
+        return answer;
     auto* fileItem = dynamic_cast<CTiFileItem*>(GetItemObject(caret));
     if (fileItem == nullptr)
         return 0;

@@ -78,6 +78,9 @@ protected:
 private:
     // The item's object and its own type, or -1 without one.
     int ObjectTypeOf(HTREEITEM item);
+    // The full-tree caret item; -1 when it is a form or script, else what
+    // copy and cut answer (0 without an object, the object type).
+    int FormOrScriptCaret(HTREEITEM& caret);
     // Puts a record on the clipboard under the IDE's format; false when
     // the clipboard could not be opened.
     bool PutRecord(const std::u16string& record);

@@ -2,6 +2,7 @@
 // rejected set dropped while pasted text stays whole, the label edit
 // ending a tree's edit with the typed or the initial text and moving from
 // window to window, and the caption font's record and single font object.
+#include "tests/controls/ControlsHarness.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include "lumide/controls/edit/QDCaptions.h"
@@ -40,13 +41,7 @@ protected:
     {
         WizardTest::SetUp();
         g_ended.clear();
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = HolderProc;
-        wc.lpszClassName = u"QDValidEditHolder";
-        RegisterClassExW(&wc);
-        holder = CreateWindowExW(0, u"QDValidEditHolder", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                                 nullptr, nullptr, nullptr);
+        holder = controlsharness::MakeTestWindow(u"QDValidEditHolder", HolderProc, 300, 200);
     }
     HWND NewEdit(const char16_t* text = u"")
     {

@@ -1,6 +1,7 @@
 // The pane base: the status word and its two hooked bits, Enter and Escape
 // eaten or passed, a pane that never closes itself, no small icon, and its
 // class record.
+#include "tests/controls/ControlsHarness.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include "lumide/controls/pane/QDPane.h"
@@ -34,11 +35,7 @@ LRESULT ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterTable()
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = ProbeProc;
-    wc.lpszClassName = u"QDPaneTestProbe";
-    RegisterClassExW(&wc);
+    controlsharness::RegisterTestClass(u"QDPaneTestProbe", ProbeProc);
     DialogTemplate t = PixelDialog(89, 40, WS_POPUP | WS_VISIBLE);
     t.items = {PixelItem(u"QDPaneTestProbe", kProbeId, 9, 10, 90, 20, WS_VISIBLE | WS_TABSTOP),
                PixelItem(u"Button", IDOK, 108, 10, 45, 20, WS_VISIBLE)};

@@ -2,6 +2,7 @@
 // Escape, label edits refused by object type and ending in a rename only
 // for a new name, and copy, cut and paste through the IDE's clipboard
 // format with records of other trees refused.
+#include "tests/controls/ControlsHarness.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include "lumdesignkit/project/CTiObject.h"
@@ -55,13 +56,7 @@ protected:
     {
         WizardTest::SetUp();
         g_posted.clear();
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = OwnerProc;
-        wc.lpszClassName = u"QDTreeCtrlOwner";
-        RegisterClassExW(&wc);
-        ownerWnd = CreateWindowExW(0, u"QDTreeCtrlOwner", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr,
-                                   nullptr, nullptr, nullptr);
+        ownerWnd = controlsharness::MakeTestWindow(u"QDTreeCtrlOwner", OwnerProc, 300, 300);
         owner.SubclassWindow(ownerWnd);
         ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_EDITLABELS, CRect(0, 0, 280, 280), &owner,
                                 3001));
