@@ -23,4 +23,16 @@ HWND MakeTestWindow(const char16_t* className, WNDPROC proc, int width, int heig
                            nullptr);
 }
 
+void HolderTest::SetUp()
+{
+    WizardTest::SetUp();
+    ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr));
+}
+
+void HolderTest::TearDown()
+{
+    holder.DestroyWindow();
+    WizardTest::TearDown();
+}
+
 }  // namespace controlsharness

@@ -1,7 +1,7 @@
 // The debugger report lists' rows: expressions of nested rows, the watch
 // list's deletion that always keeps the free last row, the variables list
 // that deletes nothing, and read-only child names in the watch list.
-#include "tests/wizards/base/WizardHarness.h"
+#include "tests/controls/ControlsHarness.h"
 
 #include "lumdesignkit/controls/report/CTiReportControl.h"
 #include "lumide/controls/debugrows/DebugReportRows.h"
@@ -10,23 +10,12 @@
 #include <string>
 #include <vector>
 
-using namespace wizardharness;
 using namespace lumide::controls;
 
 namespace DebugReportRowsTest {
 
-class DebugReportRowsSuite : public WizardTest {
+class DebugReportRowsSuite : public controlsharness::HolderTest {
 protected:
-    void SetUp() override
-    {
-        WizardTest::SetUp();
-        ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-    }
-    void TearDown() override
-    {
-        holder.DestroyWindow();
-        WizardTest::TearDown();
-    }
     void Make(CTiReportControl& report)
     {
         ASSERT_TRUE(report.Create(CRect(0, 0, 380, 280), &holder, 200, WS_CHILD | WS_VISIBLE, TIR_CONTROL_EDITLIST));
@@ -43,7 +32,6 @@ protected:
         }
         return names;
     }
-    CWnd holder;
 };
 
 TEST_F(DebugReportRowsSuite, ExpressionsNameNestedMembers)

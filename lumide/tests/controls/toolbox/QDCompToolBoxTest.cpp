@@ -1,7 +1,7 @@
 // The component toolbox: the group with "Select" first and selected after
 // every rebuild, ids that keep the records' indexes, images, the records
 // never listed, the support switch, and the items' tooltips.
-#include "tests/wizards/base/WizardHarness.h"
+#include "tests/controls/ControlsHarness.h"
 
 #include "lumdesignkit/project/CBasicCompList.h"
 #include "lumide/controls/toolbox/QDCompToolBox.h"
@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-using namespace wizardharness;
 
 namespace QDCompToolBoxTest {
 
@@ -46,12 +45,11 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-class QDCompToolBoxSuite : public WizardTest {
+class QDCompToolBoxSuite : public controlsharness::HolderTest {
 protected:
     void SetUp() override
     {
-        WizardTest::SetUp();
-        ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, nullptr));
+        HolderTest::SetUp();
         ASSERT_TRUE(toolbox.CreateToolBox(111, &holder));
         doc = xmlNewDoc(BAD_CAST "1.0");
         xmlDocSetRootElement(doc, xmlNewNode(nullptr, BAD_CAST "Components"));
@@ -59,9 +57,8 @@ protected:
     void TearDown() override
     {
         toolbox.DestroyWindow();
-        holder.DestroyWindow();
         xmlFreeDoc(doc);
-        WizardTest::TearDown();
+        HolderTest::TearDown();
     }
     void Add(const char* id, const char* className, const char* type = "")
     {
@@ -84,7 +81,6 @@ protected:
         }
         return items;
     }
-    CWnd holder;
     CQDCompToolBox toolbox;
     CBasicCompList list;
     Shell shell;

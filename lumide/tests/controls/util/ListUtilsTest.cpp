@@ -1,7 +1,7 @@
 // The list, combo, tree and menu helpers: the combo history, texts used by
 // other rows, entries or children, list selection, selected tree items in
 // children-first order and a menu item's position.
-#include "tests/wizards/base/WizardHarness.h"
+#include "tests/controls/ControlsHarness.h"
 
 #include "lumide/controls/util/ListUtils.h"
 #include "lummfc/controls/CComboBox.h"
@@ -13,23 +13,12 @@
 #include <string>
 #include <vector>
 
-using namespace wizardharness;
 using namespace lumide::controls;
 
 namespace ListUtilsTest {
 
-class ListUtilsSuite : public WizardTest {
+class ListUtilsSuite : public controlsharness::HolderTest {
 protected:
-    void SetUp() override
-    {
-        WizardTest::SetUp();
-        ASSERT_TRUE(holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-    }
-    void TearDown() override
-    {
-        holder.DestroyWindow();
-        WizardTest::TearDown();
-    }
     static std::vector<std::u16string> Entries(CComboBox& combo)
     {
         std::vector<std::u16string> out;
@@ -40,7 +29,6 @@ protected:
         }
         return out;
     }
-    CWnd holder;
 };
 
 TEST_F(ListUtilsSuite, ComboHistoryKeepsTheNewestOnTopOnceAndWithinTheLimit)
