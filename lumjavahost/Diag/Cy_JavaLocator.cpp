@@ -1,7 +1,7 @@
 // The Java runtime's location (Cy_JavaLocator.h).
 #include "lumjavahost/Diag/Cy_JavaLocator.h"
 
-#include "lumjavahost/Diag/CQDRegKey.h"
+#include "lumjavahost/Diag/RegValue.h"
 
 #include "lumbase/value/Cy_Variant.h"
 
@@ -45,7 +45,7 @@ std::string ReleaseVersion(const std::string& home)
 Cy_XString ReadText(CQDRegKey& key, const char* name, int& found)
 {
     Cy_Variant value;
-    found = key.ReadValue(name, value) && value.GetTag() == CY_VT_STRING ? 1 : 0;
+    found = ReadRegValue(key, name, value) && value.GetTag() == CY_VT_STRING ? 1 : 0;
     return found ? value.ToString() : Cy_XString("");
 }
 

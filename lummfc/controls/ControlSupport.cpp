@@ -89,8 +89,14 @@ std::u16string LabelEdit::Finish(HWND owner)
     if (!edit)
         return {};
     m_edit = nullptr;
-    t_labelEdits.erase(edit);
     std::u16string text;
+    if (m_destroying) {
+        const int length = std::max(GetWindowTextLengthW(edit), 0);
+        text.resize(static_cast<size_t>(length) + 1);
+        text.resize(static_cast<size_t>(std::max(GetWindowTextW(edit, text.data(), length + 1), 0)));
+        return text;
+    }
+    t_labelEdits.erase(edit);
     if (IsWindow(edit)) {
         const int length = std::max(GetWindowTextLengthW(edit), 0);
         text.resize(static_cast<size_t>(length) + 1);
@@ -125,8 +131,24 @@ LRESULT LabelEdit::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_KILLFOCUS: {
         const LRESULT result = CallWindowProcW(original, edit, message, wParam, lParam);
-        if (t_labelEdits.count(edit))
+        if (t_labelEdits.count(edit) && !self->m_destroying)
             self->m_end(owner, false);
+        return result;
+    }
+    case WM_DESTROY:
+        // Destroyed by someone else (Finish unhooks first): the edit ends
+        // with the text the window holds now.
+        if (self->m_edit == edit && !self->m_destroying) {
+            self->m_destroying = true;
+            self->m_end(owner, false);
+        }
+        break;
+    case WM_NCDESTROY: {
+        const LRESULT result = CallWindowProcW(original, edit, message, wParam, lParam);
+        t_labelEdits.erase(edit);
+        if (self->m_edit == edit)
+            self->m_edit = nullptr;
+        self->m_destroying = false;
         return result;
     }
     default: break;

@@ -77,7 +77,8 @@ UINT ModifierKeyFlags();
 
 // The in-place editor of a label (tree and list views): an "Edit" child
 // of the owner, subclassed so that Enter ends the edit, Escape cancels it
-// and losing the focus ends it; `end` is then called with the owner.
+// and losing the focus or being destroyed from outside ends it; `end` is
+// then called with the owner.
 class LabelEdit {
 public:
     using EndCall = void (*)(HWND owner, bool cancel);
@@ -92,6 +93,10 @@ private:
     HWND m_edit = nullptr;
     WNDPROC m_original = nullptr;
     EndCall m_end = nullptr;
+    // Set while the edit is being destroyed from outside: Finish then
+    // only reads its text, and the window stays hooked until it is gone,
+    // so a subclass laid over it sees its last messages.
+    bool m_destroying = false;
 };
 
 // WM_SETREDRAW's switch: while it is off, changes invalidate nothing and

@@ -2,6 +2,7 @@
 // own writes, the five states each made by a fixture (another process of
 // ours holding a lock among them), source control deciding instead, and
 // saving a file item through its lock.
+#include "lumide/options/ConfigFile.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/options/ConfigFile.h"
 

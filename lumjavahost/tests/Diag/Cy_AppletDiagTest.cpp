@@ -2,7 +2,7 @@
 // and the runtime locator.
 #include "Support/AppletTestSupport.h"
 
-#include "lumjavahost/Diag/CQDRegKey.h"
+#include "lumjavahost/Diag/RegValue.h"
 #include "lumjavahost/Diag/Cy_AppletDiag.h"
 #include "lumjavahost/Diag/Cy_JavaLocator.h"
 
@@ -89,24 +89,24 @@ TEST(AppletRegKey, WritesReadsAndDeletes)
     ASSERT_EQ(plat::RegSetValueExW(key.GetHandle(), u"blob", 0, plat::REG_BINARY, bytes, sizeof bytes), 0u);
 
     Cy_Variant value;
-    ASSERT_EQ(key.ReadValue("text", value), 1);
+    ASSERT_EQ(ReadRegValue(key, "text", value), 1);
     EXPECT_EQ(value.GetTag(), CY_VT_STRING);
     EXPECT_STREQ(value.ToString(), "abc");
-    ASSERT_EQ(key.ReadValue("bare", value), 1);
+    ASSERT_EQ(ReadRegValue(key, "bare", value), 1);
     EXPECT_STREQ(value.ToString(), "xy");
-    ASSERT_EQ(key.ReadValue("number", value), 1);
+    ASSERT_EQ(ReadRegValue(key, "number", value), 1);
     EXPECT_EQ(value.GetTag(), CY_VT_INT32);
     EXPECT_EQ(value.GetInt32Raw(), 0x1234);
-    ASSERT_EQ(key.ReadValue("blob", value), 1);
+    ASSERT_EQ(ReadRegValue(key, "blob", value), 1);
     EXPECT_EQ(value.GetTag(), CY_VT_BLOB);
     EXPECT_EQ(value.GetBlobRaw().GetLength(), 3);
-    EXPECT_EQ(key.ReadValue("missing", value), 0);
+    EXPECT_EQ(ReadRegValue(key, "missing", value), 0);
     uint32_t number = 77;
     EXPECT_EQ(key.ReadDWord("missing", number), 0);
     EXPECT_EQ(number, 0u);
 
     EXPECT_EQ(key.DeleteValue("text"), 1);
-    EXPECT_EQ(key.ReadValue("text", value), 0);
+    EXPECT_EQ(ReadRegValue(key, "text", value), 0);
     EXPECT_EQ(key.Close(), 0u);
     EXPECT_EQ(key.GetHandle(), nullptr);
     EXPECT_EQ(CQDRegKey::DeleteKey(plat::HKEY_CURRENT_USER, "Software\\Probe"), 1);

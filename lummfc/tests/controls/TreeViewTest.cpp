@@ -293,6 +293,25 @@ TEST_F(TreeViewMessages, NullTextEndsALabelEditWithoutChange)
     EXPECT_EQ(parent.Count(TVN_ENDLABELEDITW), 0u);
 }
 
+TEST_F(TreeViewMessages, DestroyingTheLabelEditEndsTheEditWithItsText)
+{
+    Parent parent;
+    HWND tree = parent.Make(WC_TREEVIEWW, TVS_EDITLABELS, 0, 0, 300, 200);
+    HTREEITEM item = Insert(tree, u"Main");
+    parent.answer = [](NMHDR* h) -> LRESULT { return h->code == TVN_ENDLABELEDITW ? TRUE : 0; };
+    for (const char16_t* typed : {u"First", u"Second"}) {
+        HWND edit = reinterpret_cast<HWND>(SendMessageW(tree, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(item)));
+        ASSERT_TRUE(edit);
+        SetWindowTextW(edit, typed);
+        parent.Clear();
+        DestroyWindow(edit);
+        ASSERT_EQ(parent.Count(TVN_ENDLABELEDITW), 1u) << std::u16string_view(typed).size();
+        EXPECT_EQ(parent.heard.back().text, typed);
+        EXPECT_EQ(Text(tree, item), typed);
+        EXPECT_EQ(SendMessageW(tree, TVM_GETEDITCONTROL, 0, 0), 0);
+    }
+}
+
 TEST_F(TreeViewMessages, AnEditedLabelTakesTheEditsTextWhenTheParentAgrees)
 {
     Parent parent;
