@@ -44,6 +44,7 @@ public:
     int Length() const { return IsVertical() ? m_view.height : m_view.width; }
     int AcrossWidth() const;
     bool SideShown(int side) const { return side == kSideA ? m_view.sideA : m_view.sideB; }
+    const GradientView& View() const { return m_view; }
 
     int PositionToPixel(float position) const;
     float PixelToPosition(int pixel) const;
