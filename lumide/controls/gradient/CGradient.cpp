@@ -153,23 +153,29 @@ float CGradient::Quantize(float position) const
     return std::trunc(position * q) / q + 0.5f / q;
 }
 
-COLORREF CGradient::ColourBetweenPegs(float position) const
+COLORREF CGradient::ColourBetweenPegs(float position, int& segment) const
 {
     using lumide::gradient::Interpolate;
     int count = PegCount();
     if (count == 0)
         return Interpolate(m_method, m_start.colour, m_end.colour, position, 0.0f, 1.0f);
-    const CPeg& firstPeg = m_pegs[0];
-    if (position <= firstPeg.position)
-        return Interpolate(m_method, m_start.colour, firstPeg.colour, position, 0.0f, firstPeg.position);
-    const CPeg& lastPeg = m_pegs[count - 1];
+    const CPeg* pegs = m_pegs.GetData();
+    if (position <= pegs[0].position)
+        return Interpolate(m_method, m_start.colour, pegs[0].colour, position, 0.0f, pegs[0].position);
+    const CPeg& lastPeg = pegs[count - 1];
     if (position > lastPeg.position)
         return Interpolate(m_method, lastPeg.colour, m_end.colour, position, lastPeg.position, 1.0f);
-    int i = SegmentAt(position);
-    if (i < 0)
-        return 0;
-    const CPeg& from = m_pegs[i];
-    const CPeg& to = m_pegs[i + 1];
+    // The segment SegmentAt finds: the first i whose end is at or past the
+    // position (its start is then below it). It only moves forward as the
+    // position grows, so a table walks it instead of searching each entry.
+    if (segment < 0)
+        segment = static_cast<int>(std::lower_bound(pegs + 1, pegs + count, position,
+                                                    [](const CPeg& peg, float p) { return peg.position < p; }) -
+                                   (pegs + 1));
+    while (segment + 2 < count && pegs[segment + 1].position < position)
+        ++segment;
+    const CPeg& from = pegs[segment];
+    const CPeg& to = pegs[segment + 1];
     return Interpolate(m_method, from.colour, to.colour, position, from.position, to.position);
 }
 
@@ -179,7 +185,8 @@ COLORREF CGradient::ColourAt(float position) const
         return 0;
     if (position == 0.0f && m_useBackground)
         return m_background.colour;
-    return ColourBetweenPegs(Quantize(position));
+    int segment = -1;
+    return ColourBetweenPegs(Quantize(position), segment);
 }
 
 void CGradient::FillColourTable(BYTE* buffer, int n) const
@@ -187,8 +194,9 @@ void CGradient::FillColourTable(BYTE* buffer, int n) const
     if (buffer == nullptr || n <= 0)
         return;
     float size = static_cast<float>(n);
+    int segment = 0;  // positions only grow along the table
     for (int i = 0; i < n; ++i)
-        PutEntry(buffer + 3 * i, ColourBetweenPegs(Quantize(static_cast<float>(i) / size)));
+        PutEntry(buffer + 3 * i, ColourBetweenPegs(Quantize(static_cast<float>(i) / size), segment));
     if (m_useBackground)
         PutEntry(buffer, m_background.colour);
 }

@@ -66,8 +66,9 @@ public:
 private:
     float Quantize(float position) const;
     // Steps shared by ColourAt and FillColourTable once the position is
-    // inside [0, 1] and quantised.
-    COLORREF ColourBetweenPegs(float position) const;
+    // inside [0, 1] and quantised; `segment` is where the search for the
+    // peg segment starts (-1: search from scratch) and where it ended.
+    COLORREF ColourBetweenPegs(float position, int& segment) const;
     int SortAndFind(uint32_t id);
 
     CArray<CPeg, const CPeg&> m_pegs;
