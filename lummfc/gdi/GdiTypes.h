@@ -173,6 +173,8 @@ struct LOGPALETTE {
     WORD palNumEntries;
     PALETTEENTRY palPalEntry[1];
 };
+// PALETTEENTRY flags.
+enum : BYTE { PC_RESERVED = 0x01, PC_EXPLICIT = 0x02, PC_NOCOLLAPSE = 0x04 };
 
 // Stock objects (GetStockObject).
 enum : int {

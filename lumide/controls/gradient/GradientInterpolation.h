@@ -1,0 +1,35 @@
+// The ten ways a gradient blends two colours over a segment [a, b]: each
+// is a function of (c1 at a, c2 at b, p) giving a COLORREF. Computed in
+// single precision; every channel is truncated toward zero and masked to
+// 8 bits, so a position outside the segment extrapolates (and wraps)
+// rather than clamps.
+//
+//   0 linear            5 HSL, hue rising
+//   1 c1 throughout     6 HSL, hue falling
+//   2 mean of c1, c2    7 HSL, hue the shorter way round
+//   3 c2 throughout     8 HSL, hue the longer way round
+//   4 cosine            9 linear with the colours exchanged
+//
+// The methods that divide by the segment's length (0 and 4 to 9) answer c1
+// for a segment of zero length. An unknown method answers black.
+#pragma once
+
+#include "platform/window/WinDef.h"
+
+namespace lumide::gradient {
+
+constexpr int kInterpolationMethods = 10;
+
+COLORREF Interpolate(int method, COLORREF c1, COLORREF c2, float p, float a, float b);
+
+// Hue, saturation and lightness of a colour, each in [0, 1] (the hue not
+// yet reduced), and back; the channels as 0..255 integers.
+struct Hsl {
+    float h = 0.0f;
+    float s = 0.0f;
+    float l = 0.0f;
+};
+Hsl RgbToHsl(COLORREF colour);
+COLORREF HslToRgb(const Hsl& hsl);
+
+}  // namespace lumide::gradient
