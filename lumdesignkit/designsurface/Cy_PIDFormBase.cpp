@@ -450,4 +450,3 @@ Cy_Object* Cy_PIDFormBase::GetInplaceEdit() const
 
 int Cy_PIDFormBase::IsSubEdit() const { return m_pSubEditLayout ? m_pSubEditLayout->IsSubEdit() : 0; }
 int Cy_PIDFormBase::IsTransforming() const { return 0; }
-int Cy_PIDFormBase::IsResizing() const { return 0; }

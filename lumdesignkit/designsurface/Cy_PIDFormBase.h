@@ -333,6 +333,32 @@ public:
     int IsTransforming() const;
     int IsResizing() const;
 
+    // --- the edit modes the host switches (Cy_PIDFormBaseModes.cpp) --------
+    // Each toggles its mode: 1 when it entered or left it, 0 when another
+    // overlay holds the input.
+    int ResizeEdit();
+    int TaborderEdit();
+    // 1 when the form has a child a tab order can be given to.
+    int CanTaborderEdit();
+    // Spread (x10) or compact the numbers of a running tab-order edit.
+    void SetTabOrderSizeUp();
+    void SetTabOrderSizeDown();
+    // The highest "taborder" among the visible children of container
+    // other than excluded (-1 when none); -1 for an unusable container.
+    int GetLastTaborder(Cy_Object* container, Cy_Object* excluded);
+    // The smallest number from start up that no such child holds.
+    int GetNextTaborder(Cy_Object* container, Cy_Object* excluded, int start);
+    // The tab-order view the host toggles; a tab-order edit hides it while
+    // it runs.
+    void ShowTabOrderView(int show) { m_nTabOrderValues[0] = show; }
+    int IsShowTabOrderView() const { return m_nTabOrderValues[0]; }
+    void SaveTabOrderView()
+    {
+        m_nTabOrderValues[1] = m_nTabOrderValues[0];
+        m_nTabOrderValues[0] = 0;
+    }
+    void RestoreTabOrderView() { m_nTabOrderValues[0] = m_nTabOrderValues[1]; }
+
     // Adds a selection mark of the type (0 component, 1 object, 2 the
     // form, with the grid overlay) for the object; without keep the
     // selection is replaced. The new mark is the main selection. 1, or 0
