@@ -326,6 +326,9 @@ void Cy_PIDFormBase::DestroyAll(Cy_ObjectHashArray& list)
 
 void Cy_PIDFormBase::OnDestroy()
 {
+    // An in-place editor still open is a component of this form.
+    if (m_pInplaceEditorLayout)
+        m_pInplaceEditorLayout->EndCancelEdit();
     if (Cy_PlatformGlobal* global = GetPlatformGlobal())
         (void)global->DelBaseForm(this);
     if (Cy_ClassObjectBase* classObject = GetClassObjectBase())

@@ -358,6 +358,9 @@ public:
         m_nTabOrderValues[0] = 0;
     }
     void RestoreTabOrderView() { m_nTabOrderValues[0] = m_nTabOrderValues[1]; }
+    // Takes an object an overlay made on the form (the in-place editor)
+    // off the form again, canvas first.
+    void RemoveOverlayObject(Cy_Object* object);
 
     // Adds a selection mark of the type (0 component, 1 object, 2 the
     // form, with the grid overlay) for the object; without keep the

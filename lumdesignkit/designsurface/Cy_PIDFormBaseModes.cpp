@@ -108,3 +108,9 @@ int Cy_PIDFormBase::GetNextTaborder(Cy_Object* container, Cy_Object* excluded, i
         ++next;
     return next;
 }
+
+void Cy_PIDFormBase::RemoveOverlayObject(Cy_Object* object)
+{
+    if (object && object->GetParentObject())
+        RemoveObject(object, object->GetParentObject());
+}
