@@ -93,8 +93,8 @@ void Cy_PIDFormBase::SetTabOrderSizeDown()
 int Cy_PIDFormBase::GetLastTaborder(Cy_Object* container, Cy_Object* excluded)
 {
     int last = -1;
-    const bool usable =
-        pidmodes::ForEachTaborder(*this, container, excluded, [&](int number) { last = number > last ? number : last; });
+    const bool usable = pidmodes::ForEachTaborder(*this, container, excluded,
+                                                  [&](int number) { last = number > last ? number : last; });
     return usable ? last : -1;
 }
 

@@ -65,6 +65,17 @@ Cy_ContainerCanvas* FindEditContainer(Cy_PIDFormBase* surface, Cy_Object* start)
     return surface ? CyObjectAs<Cy_ContainerCanvas>(Cy_PIDFormBase::GetCanvas(surface)) : nullptr;
 }
 
+bool Contains(const Cy_Rect& rect, const Cy_Point& point)
+{
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+Cy_Rect ToWindow(Cy_PIDFormBase* surface, Cy_Rect rect)
+{
+    surface->ConvertToBaseRect(rect, 0, 1);
+    return rect;
+}
+
 void SelectAlone(Cy_PIDFormBase* surface, Cy_Object* container)
 {
     (void)surface->ClearTracker(nullptr);

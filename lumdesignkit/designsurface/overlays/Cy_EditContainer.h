@@ -4,6 +4,9 @@
 // surface itself; and the children a user can pick in it.
 #pragma once
 
+#include "lumcore/PlatformLib/Geometry/Cy_Point.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+
 #include <vector>
 
 class Cy_Object;
@@ -20,6 +23,10 @@ std::vector<Cy_Object*> CollectChildComponents(Cy_Canvas* container);
 // The container canvas for an edit started on start (null: the surface),
 // or null when even the surface has no container canvas.
 Cy_ContainerCanvas* FindEditContainer(Cy_PIDFormBase* surface, Cy_Object* start);
+// Left and top inclusive, right and bottom exclusive.
+bool Contains(const Cy_Rect& rect, const Cy_Point& point);
+// A base rectangle in window pixels.
+Cy_Rect ToWindow(Cy_PIDFormBase* surface, Cy_Rect rect);
 // Selects the container alone (the form by SelectForm) and tells the host.
 void SelectAlone(Cy_PIDFormBase* surface, Cy_Object* container);
 

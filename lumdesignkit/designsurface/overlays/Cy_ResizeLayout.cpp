@@ -31,12 +31,6 @@ Cy_ImageLoadInfoList* Cy_ResizeLayout::Marker()
     return m_pMarker;
 }
 
-Cy_Rect Cy_ResizeLayout::ToWindow(Cy_Rect rect) const
-{
-    m_pPIDFormBase->ConvertToBaseRect(rect, 0, 1);
-    return rect;
-}
-
 void Cy_ResizeLayout::DrawBack(Cy_Painter& painter)
 {
     if (!m_bFocus || !m_pPIDFormBase || !Marker())
@@ -44,7 +38,7 @@ void Cy_ResizeLayout::DrawBack(Cy_Painter& painter)
     for (const Entry& entry : m_entries) {
         if (entry.fixed != 1)
             continue;
-        const Cy_Rect at = ToWindow(entry.rect);
+        const Cy_Rect at = Window(entry.rect);
         painter.DrawImage(Cy_Rect(at.right - 16, at.top, at.right, at.top + 16), m_pMarker, 0, 0, 0);
     }
 }
@@ -55,28 +49,26 @@ void Cy_ResizeLayout::DrawLayout(Cy_Painter& painter)
         return;
     Cy_Pen pen(Cy_Colorref(0, 0, 0));
     pen.SetWidth(2);
-    painter.DrawRectangle(pen, ToWindow(m_entries[size_t(m_nHover)].rect));
+    painter.DrawRectangle(pen, Window(m_entries[size_t(m_nHover)].rect));
 }
 
 void Cy_ResizeLayout::DrawFront(Cy_Painter& painter)
 {
     if (!m_bFocus || !m_pPIDFormBase || !Marker())
         return;
-    const Cy_Rect at = ToWindow(Cy_Rect(m_ptMouse.x, m_ptMouse.y, m_ptMouse.x, m_ptMouse.y));
+    const Cy_Rect at = Window(Cy_Rect(m_ptMouse.x, m_ptMouse.y, m_ptMouse.x, m_ptMouse.y));
     painter.DrawImage(Cy_Rect(at.left + 20, at.top, at.left + 36, at.top + 16), m_pMarker, 0, 0, 0);
 }
 
 int Cy_ResizeLayout::ValidPosOn(Cy_Point& point)
 {
-    return m_bFocus && point.x >= m_rcLayout.left && point.x < m_rcLayout.right && point.y >= m_rcLayout.top &&
-           point.y < m_rcLayout.bottom;
+    return m_bFocus && editcontainer::Contains(m_rcLayout, point);
 }
 
 int Cy_ResizeLayout::HitTestEntry(Cy_Point point) const
 {
     for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
-        const Cy_Rect& r = m_entries[size_t(i)].rect;
-        if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
+        if (editcontainer::Contains(m_entries[size_t(i)].rect, point))
             return i;
     }
     return -1;

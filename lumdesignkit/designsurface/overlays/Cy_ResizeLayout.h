@@ -8,6 +8,7 @@
 #pragma once
 
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_EditContainer.h"
 
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
 
 private:
     void Clear();
-    Cy_Rect ToWindow(Cy_Rect rect) const;
+    // A base rectangle in window pixels.
+    Cy_Rect Window(const Cy_Rect& rect) const { return editcontainer::ToWindow(m_pPIDFormBase, rect); }
 
     Cy_Point m_ptMouse;
     Cy_Point m_ptPress;

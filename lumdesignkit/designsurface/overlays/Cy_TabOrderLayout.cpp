@@ -219,8 +219,7 @@ void Cy_TabOrderLayout::SetLayoutFocus(int focused)
 
 int Cy_TabOrderLayout::ValidPosOn(Cy_Point& point)
 {
-    return m_bFocus && point.x >= m_rcLayout.left && point.x < m_rcLayout.right && point.y >= m_rcLayout.top &&
-           point.y < m_rcLayout.bottom;
+    return m_bFocus && editcontainer::Contains(m_rcLayout, point);
 }
 
 int Cy_TabOrderLayout::HitTestEntry(Cy_Point point) const
@@ -232,8 +231,7 @@ int Cy_TabOrderLayout::HitTestEntry(Cy_Point point) const
             return i;
     }
     for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
-        const Cy_Rect& r = m_entries[size_t(i)].rect;
-        if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
+        if (editcontainer::Contains(m_entries[size_t(i)].rect, point))
             return i;
     }
     return -1;
@@ -293,12 +291,6 @@ void Cy_TabOrderLayout::OnKeyDown(unsigned int& key)
 
 // --- drawing ----------------------------------------------------------------------------
 
-Cy_Rect Cy_TabOrderLayout::ToWindow(Cy_Rect rect) const
-{
-    m_pPIDFormBase->ConvertToBaseRect(rect, 0, 1);
-    return rect;
-}
-
 Cy_ImageLoadInfoList* Cy_TabOrderLayout::Picture(int index)
 {
     if (!m_bPicturesAsked && m_pPIDFormBase) {
@@ -340,7 +332,7 @@ void Cy_TabOrderLayout::DrawBack(Cy_Painter& painter)
         if (m_entries[i].number != m_nNext)
             continue;
         if (EntryHasCanvas(int(i))) {
-            const Cy_Rect at = ToWindow(m_entries[i].rect);
+            const Cy_Rect at = Window(m_entries[i].rect);
             const double saved = painter.BeginOpacity(30);
             painter.FillRectangle(m_brushCurrent, at);
             painter.EndOpacity(saved);
@@ -349,7 +341,7 @@ void Cy_TabOrderLayout::DrawBack(Cy_Painter& painter)
         break;
     }
     if (EntryHasCanvas(m_nHot)) {
-        const Cy_Rect at = ToWindow(m_entries[size_t(m_nHot)].rect);
+        const Cy_Rect at = Window(m_entries[size_t(m_nHot)].rect);
         const double saved = painter.BeginOpacity(30);
         painter.FillRectangle(m_brushNormal, at);
         painter.EndOpacity(saved);
@@ -362,14 +354,14 @@ void Cy_TabOrderLayout::DrawLayout(Cy_Painter& painter)
     if (!m_bFocus || !m_pPIDFormBase)
         return;
     for (const Cy_TabOrderEntry& entry : m_entries) {
-        const Cy_Rect at = ToWindow(entry.rect);
+        const Cy_Rect at = Window(entry.rect);
         DrawNumberMark(painter, at.left, at.top, entry.number, entry.number == m_nNext ? 2 : 0);
     }
 }
 
 void Cy_TabOrderLayout::DrawInfoBox(Cy_Painter& painter)
 {
-    const Cy_Rect mouse = ToWindow(Cy_Rect(m_ptMouse.x, m_ptMouse.y, m_ptMouse.x, m_ptMouse.y));
+    const Cy_Rect mouse = Window(Cy_Rect(m_ptMouse.x, m_ptMouse.y, m_ptMouse.x, m_ptMouse.y));
     const int n = tabOrderLayout::Digits(m_nNext);
     const Cy_Rect box(mouse.left + 10, mouse.top + 10, mouse.left + 79 + 7 * n, mouse.top + 30);
     painter.FillRectangle(m_brushInfoBox, box);
@@ -402,17 +394,17 @@ void Cy_TabOrderLayout::InvalidateLayout(int back, int layout, int front, int re
     if (back) {
         Cy_Rect marks;
         for (const Cy_TabOrderEntry& entry : m_entries) {
-            const Cy_Rect at = ToWindow(entry.rect);
+            const Cy_Rect at = Window(entry.rect);
             const int n = tabOrderLayout::Digits(entry.number);
             marks = tabOrderLayout::Unite(marks, Cy_Rect(at.left - 12, at.top - 12, at.left + 2 + 5 * n, at.top + 5));
         }
         Invalidate(m_rcMarks, marks);
     }
     if (layout)
-        Invalidate(m_rcHot, EntryHasCanvas(m_nHot) ? ToWindow(m_entries[size_t(m_nHot)].rect) : Cy_Rect());
+        Invalidate(m_rcHot, EntryHasCanvas(m_nHot) ? Window(m_entries[size_t(m_nHot)].rect) : Cy_Rect());
     if (front) {
         const int n = tabOrderLayout::Digits(m_nNext);
-        const Cy_Rect at = ToWindow(Cy_Rect(m_ptMouse.x, m_ptMouse.y, m_ptMouse.x + 5 * n + 80, m_ptMouse.y + 20));
+        const Cy_Rect at = Window(Cy_Rect(m_ptMouse.x, m_ptMouse.y, m_ptMouse.x + 5 * n + 80, m_ptMouse.y + 20));
         Invalidate(m_rcInfo, Cy_Rect(at.left + 8, at.top + 8, at.left + 5 * n + 92, at.top + 32));
     }
 }

@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_EditContainer.h"
 
 #include <vector>
 
@@ -72,7 +73,8 @@ private:
     void ResolveDuplicateNumbers();
     void Click(int index);
     void Repaint() { InvalidateLayout(1, 1, 1, 1); }
-    Cy_Rect ToWindow(Cy_Rect rect) const;
+    // A base rectangle in window pixels.
+    Cy_Rect Window(const Cy_Rect& rect) const { return editcontainer::ToWindow(m_pPIDFormBase, rect); }
     Cy_ImageLoadInfoList* Picture(int index);
     int EntryHasCanvas(int index) const;
     void DrawInfoBox(Cy_Painter& painter);

@@ -32,6 +32,14 @@ struct TabOrderOverlay : TiModesSurface {
                 return entry.number;
         return -99;
     }
+    // Two more Buttons F and G in the Div, numbered D 0, E 1, F 2, G 3.
+    void FourInTheDiv(Cy_Object*& f, Cy_Object*& g)
+    {
+        f = surface->CreateComponent(Cy_XString("Button"), Cy_XString("F"), 10, 80, 50, 100, div, 0);
+        g = surface->CreateComponent(Cy_XString("Button"), Cy_XString("G"), 60, 80, 100, 100, div, 0);
+        ASSERT_TRUE(f && g);
+        SetNumbers({{d, "0"}, {e, "1"}, {f, "2"}, {g, "3"}});
+    }
     Cy_Point Centre(Cy_Object* object) const
     {
         const Cy_Rect r = surface->GetRectRoot(object, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
@@ -71,12 +79,8 @@ TEST_F(TabOrderOverlay, ClicksInReverseOrderReverseTheNumbersWrittenAsTexts)
 
 TEST_F(TabOrderOverlay, FourChildrenClickedThreeTwoOneZero)
 {
-    Select(d);
-    // The Div's two children and two more made in it.
-    Cy_Object* f = surface->CreateComponent(Cy_XString("Button"), Cy_XString("F"), 10, 80, 50, 100, div, 0);
-    Cy_Object* g = surface->CreateComponent(Cy_XString("Button"), Cy_XString("G"), 60, 80, 100, 100, div, 0);
-    ASSERT_TRUE(f && g);
-    SetNumbers({{d, "0"}, {e, "1"}, {f, "2"}, {g, "3"}});
+    Cy_Object *f = nullptr, *g = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FourInTheDiv(f, g));
     Select(d);
     ASSERT_EQ(surface->TaborderEdit(), 1);
     ASSERT_EQ(Numbers(), (std::vector<int>{3, 2, 1, 0}));
@@ -91,10 +95,8 @@ TEST_F(TabOrderOverlay, FourChildrenClickedThreeTwoOneZero)
 
 TEST_F(TabOrderOverlay, TheSpecExampleShiftsTheRunTowardsTheGap)
 {
-    Cy_Object* f = surface->CreateComponent(Cy_XString("Button"), Cy_XString("F"), 10, 80, 50, 100, div, 0);
-    Cy_Object* g = surface->CreateComponent(Cy_XString("Button"), Cy_XString("G"), 60, 80, 100, 100, div, 0);
-    ASSERT_TRUE(f && g);
-    SetNumbers({{d, "0"}, {e, "1"}, {f, "2"}, {g, "3"}});
+    Cy_Object *f = nullptr, *g = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FourInTheDiv(f, g));
     Select(d);
     ASSERT_EQ(surface->TaborderEdit(), 1);
     Click(Centre(f));  // C in A B C D

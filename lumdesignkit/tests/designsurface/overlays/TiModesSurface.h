@@ -35,9 +35,11 @@ struct TiModesSurface : TiSurfaceTest {
     }
     static Cy_Object* Find(Cy_Object* parent, const char* id)
     {
-        for (int i = 0; i < parent->GetChildCount(); ++i)
-            if (Cy_Object* child = parent->GetChild(i); child && child->GetName() && std::string(child->GetName()) == id)
+        for (int i = 0; i < parent->GetChildCount(); ++i) {
+            Cy_Object* child = parent->GetChild(i);
+            if (child && child->GetName() && std::string(child->GetName()) == id)
                 return child;
+        }
         return nullptr;
     }
     static Cy_Point W(int x, int y) { return Cy_Point(x + 25, y + 25); }
