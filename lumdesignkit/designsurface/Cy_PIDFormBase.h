@@ -361,6 +361,16 @@ public:
     // Takes an object an overlay made on the form (the in-place editor)
     // off the form again, canvas first.
     void RemoveOverlayObject(Cy_Object* object);
+    // Opens a container for editing (a Tab: its current page); when the
+    // sub-edit overlay refuses, the form keeps the input. 0 for null.
+    int SubEdit(Cy_Object* component);
+    // Gives the sub-edit overlay the focus.
+    void SetSubEdit();
+    // 1 when no container is open or the object lies inside the open one.
+    int IsInSubEditScope(const Cy_Object* object) const;
+    // The surface's own handling of a key no overlay took: 0 handled, -1
+    // left to the host.
+    int RunKeyCommand(unsigned int key) { return KeyCommand(key); }
 
     // Adds a selection mark of the type (0 component, 1 object, 2 the
     // form, with the grid overlay) for the object; without keep the

@@ -7,8 +7,10 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/overlays/Cy_ResizeLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumwidgets/Tab/Cy_Tab.h"
 
 #include <set>
 
@@ -113,4 +115,26 @@ void Cy_PIDFormBase::RemoveOverlayObject(Cy_Object* object)
 {
     if (object && object->GetParentObject())
         RemoveObject(object, object->GetParentObject());
+}
+
+int Cy_PIDFormBase::SubEdit(Cy_Object* component)
+{
+    if (!component)
+        return 0;
+    if (auto* tab = CyObjectAs<Cy_Tab>(component))
+        component = tab->GetChild(tab->GetTabIndex());
+    if (!component || !m_pSubEditLayout || !m_pSubEditLayout->BeginSubEdit(component))
+        SetFocusFormLayout();
+    return 1;
+}
+
+void Cy_PIDFormBase::SetSubEdit()
+{
+    if (m_pLayoutControl)
+        m_pLayoutControl->SetFocus(m_pSubEditLayout.Get());
+}
+
+int Cy_PIDFormBase::IsInSubEditScope(const Cy_Object* object) const
+{
+    return m_pSubEditLayout ? m_pSubEditLayout->IsInSubEditScope(object) : 1;
 }
