@@ -319,6 +319,9 @@ void Cy_PIDFormBase::DestroyAll(Cy_ObjectHashArray& list)
 
 void Cy_PIDFormBase::OnDestroy()
 {
+    // An in-place editor still open is a component of this form.
+    if (m_pInplaceEditorLayout)
+        m_pInplaceEditorLayout->EndCancelEdit();
     if (Cy_PlatformGlobal* global = GetPlatformGlobal())
         (void)global->DelBaseForm(this);
     if (Cy_ClassObjectBase* classObject = GetClassObjectBase())
@@ -442,4 +445,3 @@ Cy_Object* Cy_PIDFormBase::GetInplaceEdit() const
 }
 
 int Cy_PIDFormBase::IsSubEdit() const { return m_pSubEditLayout ? m_pSubEditLayout->IsSubEdit() : 0; }
-int Cy_PIDFormBase::IsResizing() const { return 0; }

@@ -357,6 +357,45 @@ public:
     int IsTransforming() const;
     int IsResizing() const;
 
+    // --- the edit modes the host switches (Cy_PIDFormBaseModes.cpp) --------
+    // Each toggles its mode: 1 when it entered or left it, 0 when another
+    // overlay holds the input.
+    int ResizeEdit();
+    int TaborderEdit();
+    // 1 when the form has a child a tab order can be given to.
+    int CanTaborderEdit();
+    // Spread (x10) or compact the numbers of a running tab-order edit.
+    void SetTabOrderSizeUp();
+    void SetTabOrderSizeDown();
+    // The highest "taborder" among the visible children of container
+    // other than excluded (-1 when none); -1 for an unusable container.
+    int GetLastTaborder(Cy_Object* container, Cy_Object* excluded);
+    // The smallest number from start up that no such child holds.
+    int GetNextTaborder(Cy_Object* container, Cy_Object* excluded, int start);
+    // The tab-order view the host toggles; a tab-order edit hides it while
+    // it runs.
+    void ShowTabOrderView(int show) { m_nTabOrderValues[0] = show; }
+    int IsShowTabOrderView() const { return m_nTabOrderValues[0]; }
+    void SaveTabOrderView()
+    {
+        m_nTabOrderValues[1] = m_nTabOrderValues[0];
+        m_nTabOrderValues[0] = 0;
+    }
+    void RestoreTabOrderView() { m_nTabOrderValues[0] = m_nTabOrderValues[1]; }
+    // Takes an object an overlay made on the form (the in-place editor)
+    // off the form again, canvas first.
+    void RemoveOverlayObject(Cy_Object* object);
+    // Opens a container for editing (a Tab: its current page); when the
+    // sub-edit overlay refuses, the form keeps the input. 0 for null.
+    int SubEdit(Cy_Object* component);
+    // Gives the sub-edit overlay the focus.
+    void SetSubEdit();
+    // 1 when no container is open or the object lies inside the open one.
+    int IsInSubEditScope(const Cy_Object* object) const;
+    // The surface's own handling of a key no overlay took: 0 handled, -1
+    // left to the host.
+    int RunKeyCommand(unsigned int key) { return KeyCommand(key); }
+
     // Adds a selection mark of the type (0 component, 1 object, 2 the
     // form, with the grid overlay) for the object; without keep the
     // selection is replaced. The new mark is the main selection. 1, or 0

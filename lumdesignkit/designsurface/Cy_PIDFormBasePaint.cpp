@@ -68,7 +68,6 @@ long Cy_PIDFormBase::OnDrawLayoutFront(Cy_Painter& painter, int layer)
     return 0;
 }
 
-long Cy_PIDFormBase::OnDrawTabOrderView(Cy_Painter&) { return 0; }
 
 // The ghosts of a gesture: the rubber band or the drawn rectangle, the
 // moved selection, or the resized one.

@@ -6,6 +6,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
@@ -29,6 +30,16 @@ void CollectVisualComponents(Cy_Canvas* container, std::vector<Cy_Object*>& out)
             out.push_back(object);
         CollectVisualComponents(child, out);
     }
+}
+
+// A part another component made for itself (a Div's scroll bar): never
+// a stop of the Tab walk.
+bool IsPartOfComponent(const Cy_Object* object)
+{
+    if (!object->IsInstanceOf(Cy_Component::_TypeCode()))
+        return false;
+    const auto* component = static_cast<const Cy_Component*>(object);
+    return component->GetCreateObject() != nullptr || component->IsControl();
 }
 
 }  // namespace
@@ -209,7 +220,7 @@ void Cy_PIDFormBase::SelectNextComponent(int backward)
             (void)AddTracker(CYTRCK_COMPONENT, nullptr, next, 0);
         else
             (void)AddTracker(CYTRCK_FORM, m_pGridLayout.Get(), nullptr, 0);
-        if (next && (!container || IsInsideContainer(next, container))) {
+        if (next && !IsPartOfComponent(next) && (!container || IsInsideContainer(next, container))) {
             (void)OnUpdateSelection();
             InvalidateForm();
             return;

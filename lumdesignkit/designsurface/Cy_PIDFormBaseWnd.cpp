@@ -322,9 +322,12 @@ int Cy_PIDFormBaseWnd::OnTimer(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     return 1;
 }
 
-int Cy_PIDFormBaseWnd::OnKillFocus(Cy_Canvas*, Cy_WinMsgEventInfo*)
+int Cy_PIDFormBaseWnd::OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo*)
 {
-    if (m_pPIDFormBase)
+    // The in-place editor taking the keys from another canvas of this
+    // window is no loss of focus; its own canvas losing them is.
+    Cy_Canvas* editCanvas = m_pPIDFormBase ? pidwnd::CanvasOf(m_pPIDFormBase->GetInplaceEdit()) : nullptr;
+    if (m_pPIDFormBase && (!editCanvas || !canvas || canvas == editCanvas))
         m_pPIDFormBase->OnFormKillFocus();
     return 1;
 }

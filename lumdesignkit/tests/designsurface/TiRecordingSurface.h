@@ -124,6 +124,8 @@ public:
     int m_answerGraphicpath = -1;
     // The ids whose deletion the host vetoes.
     std::set<std::string> m_keep;
+    // The ids GetFixedResize answers 1 for.
+    std::set<std::string> m_fixed;
 
 private:
     Line Log() { return Line(m_log); }
@@ -459,6 +461,8 @@ public:
     int GetFixedResize(Cy_Object* object) override
     {
         Log() << "GetFixedResize" << " " << Arg(object);
+        if (object && object->GetName() && m_fixed.count(object->GetName()))
+            return 1;
         return Cy_PIDFormBase::GetFixedResize(object);
     }
 

@@ -1,0 +1,127 @@
+// The sub-edit overlay: opening a Div limits the scope and the Tab walk to
+// its components, a Tab opens its current page and EditTabComponent(1)
+// switches the Tab's position mode, and Enter, Ctrl+Enter and Escape end
+// the edit with the parent window's messages (once: a second end sends
+// nothing).
+#include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
+#include "platform/window/WinUser.h"
+#include "tests/designsurface/TiPaintBuffer.h"
+#include "tests/designsurface/overlays/TiModesSurface.h"
+
+#include <gtest/gtest.h>
+
+namespace Cy_SubEditLayoutTest {
+
+struct SubEditOverlay : TiModesSurface {
+    Cy_SubEditLayout* Layout() const { return surface->GetSubEditLayoutPtr(); }
+    // The parent's messages from 2228 on, as "2230(0,0) 2228(0,0)".
+    std::string Messages(size_t from = 0) const
+    {
+        std::string out;
+        for (size_t i = from; i < scene.m_parent.m_log.size(); ++i) {
+            const auto& m = scene.m_parent.m_log[i];
+            if (m.message == 2227)
+                continue;
+            out += (out.empty() ? "" : " ") + std::to_string(m.message) + "(" + std::to_string(m.wParam) + "," +
+                   std::to_string(m.lParam) + ")";
+        }
+        return out;
+    }
+};
+
+TEST_F(SubEditOverlay, ADivLimitsTheScopeAndTheTabWalk)
+{
+    ASSERT_EQ(surface->SubEdit(div), 1);
+    EXPECT_EQ(surface->IsSubEdit(), 1);
+    EXPECT_EQ(Layout()->GetSubEditObject(), div);
+    EXPECT_EQ(surface->IsInSubEditScope(d), 1);
+    EXPECT_EQ(surface->IsInSubEditScope(a), 0);
+    EXPECT_EQ(surface->IsInSubEditScope(div), 0) << "the container itself is outside";
+    EXPECT_EQ(surface->IsInSubEditScope(nullptr), 0);
+    Select(d);
+    std::vector<Cy_Object*> walked;
+    for (int i = 0; i < 2; ++i) {
+        Key(9);
+        walked.push_back(surface->GetMainSelectedComp());
+    }
+    EXPECT_EQ(walked, (std::vector<Cy_Object*>{e, d})) << "the Div's scroll bar is no stop";
+}
+
+TEST_F(SubEditOverlay, EnterCtrlEnterAndEscapeSendTheirMessagesOnce)
+{
+    const struct {
+        bool ctrl;
+        unsigned key;
+        const char* messages;
+    } cases[] = {
+        {false, 13, "2230(0,0) 2228(0,0)"},
+        {true, 13, "2230(1,0) 2228(1,0)"},
+        {false, 27, "2231(0,0) 2228(0,0)"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(surface->SubEdit(div), 1);
+        const size_t from = scene.m_parent.m_log.size();
+        if (c.ctrl)
+            scene.Hold(VK_CONTROL, true);
+        Key(c.key);
+        if (c.ctrl)
+            scene.Hold(VK_CONTROL, false);
+        EXPECT_EQ(Messages(from), c.messages) << c.key << (c.ctrl ? " ctrl" : "");
+        EXPECT_EQ(surface->IsSubEdit(), 0);
+        const size_t after = scene.m_parent.m_log.size();
+        Layout()->EndCancelEdit();
+        Layout()->EndCompleteEdit(7);
+        EXPECT_EQ(scene.m_parent.m_log.size(), after) << "a second end sends nothing";
+    }
+}
+
+TEST_F(SubEditOverlay, TheCompleteArgumentGoesWith2230)
+{
+    ASSERT_EQ(surface->SubEdit(div), 1);
+    const size_t from = scene.m_parent.m_log.size();
+    Layout()->EndCompleteEdit(5);
+    EXPECT_EQ(Messages(from), "2230(0,5) 2228(0,0)");
+}
+
+TEST_F(SubEditOverlay, TheDimmedFormIsThePaintersBlendAndEachPassSends2227)
+{
+    TiPaintBuffer quiet(640, 480, 200);
+    Layout()->DrawBackDisable(*quiet.painter);
+    EXPECT_EQ(quiet.Drawn(), Cy_Rect()) << "nothing is dimmed without an open container";
+    ASSERT_EQ(surface->SubEdit(div), 1);
+    const size_t from = scene.m_parent.m_log.size();
+    TiPaintBuffer dimmed(640, 480, 200), expected(640, 480, 200);
+    Layout()->DrawBackDisable(*dimmed.painter);
+    const double saved = expected.painter->BeginOpacity(30);
+    expected.painter->FillRectangle(Cy_Brush(Cy_Colorref(50, 50, 50)), Layout()->GetLayoutRect());
+    expected.painter->EndOpacity(saved);
+    // Outside the Div nothing but the dimming is drawn.
+    EXPECT_EQ(dimmed.At(400, 400), expected.At(400, 400));
+    EXPECT_NE(dimmed.At(400, 400), dimmed.clear);
+    ASSERT_EQ(scene.m_parent.m_log.size(), from + 1);
+    EXPECT_EQ(scene.m_parent.m_log[from].message, 2227u);
+}
+
+using SubEditOverlayTab = TiSurfaceTest;
+
+TEST_F(SubEditOverlayTab, ATabOpensItsCurrentPageAndSwitchesItsPositionMode)
+{
+    ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("everything.jfdl")), 1);
+    Cy_Object* tab = Get("tab00");
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(surface->SubEdit(tab), 1);
+    Cy_Object* page = surface->GetSubEditLayoutPtr()->GetSubEditObject();
+    ASSERT_TRUE(page);
+    EXPECT_STREQ(page->GetName(), "page1");
+    Cy_Variant before;
+    ASSERT_EQ(tab->GetProperty(Cy_XString("position2"), before), 0);
+    surface->GetSubEditLayoutPtr()->EditTabComponent(1);
+    Cy_Variant type;
+    ASSERT_EQ(tab->GetProperty(Cy_XString("positiontype"), type), 0);
+    EXPECT_STREQ(type.Deref().ToString().GetString(), "position");
+    surface->GetSubEditLayoutPtr()->EndCancelEdit();
+    ASSERT_EQ(tab->GetProperty(Cy_XString("positiontype"), type), 0);
+    EXPECT_STREQ(type.Deref().ToString().GetString(), "position2");
+}
+
+}  // namespace Cy_SubEditLayoutTest
