@@ -86,6 +86,12 @@ int CTiADLItem::Open(const Cy_XString& path, uint32_t opMask)
         return 0;
     SetNode(TiAcceptedElement(TiFileKind::kApplication, GetNode()));
     m_opened = 1;
+    TakeScreenInfoSnapshot();
+    return 1;
+}
+
+void CTiADLItem::TakeScreenInfoSnapshot()
+{
     m_screenInfo = new Cy_XmlDoc;
     if (m_screenInfo->CreateLibXml2()) {
         _xmlNode* root = m_screenInfo->GetRootNode();
@@ -95,7 +101,6 @@ int CTiADLItem::Open(const Cy_XString& path, uint32_t opMask)
             xmlFreeNode(root);
         }
     }
-    return 1;
 }
 
 _xmlNode* CTiADLItem::GetScreenInfoSnapshot() const

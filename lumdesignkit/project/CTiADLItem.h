@@ -43,6 +43,8 @@ public:
     _xmlNode* GetFrameNode(const char*) const { return nullptr; }
     // The ScreenInfo copy made by the last Open (an empty element without).
     _xmlNode* GetScreenInfoSnapshot() const;
+    // The copy taken again from the ScreenInfo element as it is now.
+    void TakeScreenInfoSnapshot();
 
 private:
     void ReplayElement(CTiUndoItem& group, int index, int undo, int action);

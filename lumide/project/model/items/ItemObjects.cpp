@@ -38,6 +38,7 @@ constexpr int kItemTabFramePage = 29;
 constexpr int kItemApplicationMenu = 30;
 constexpr int kItemWidgetFolder = 31;
 constexpr int kItemWidget = 32;
+constexpr int kItemTray = 36;
 constexpr int kUndoAreaWidgets = 13;
 constexpr int kItemUnknownFrame = 255;
 constexpr int kMaxFrameDepth = 64;
@@ -72,24 +73,34 @@ Cy_Object* CBarProjectModel::CreateItemObject(HTREEITEM item, int type, Cy_Objec
     _xmlNode* element = project ? project->GetNode() : nullptr;
     if (!element)
         return nullptr;
-    Cy_Object* object = nullptr;
+    // Application-level objects hang below the application's object
+    // whatever the caller passed.
+    if (type == kItemMainFrameType || type == kItemApplicationMenu || type == kItemWidget || type == kItemTray) {
+        HTREEITEM application = m_tree.GetParentItem(item, kItemApplication);
+        CTiObject* owner = application ? m_tree.GetItemData(application) : nullptr;
+        parent = owner ? owner->GetObject() : nullptr;
+    }
+    Cy_ObjectPtr object;
     switch (type) {
-    case kItemComponentFolder: object = new CQdCompGroupObject; break;
-    case kItemStyleSheet: object = new CQdStyleFileObject; break;
-    case kItemScreen: object = new CQdScreenObject; break;
+    case kItemComponentFolder: object = Cy_ObjectPtr(new CQdCompGroupObject); break;
+    case kItemStyleSheet: object = Cy_ObjectPtr(new CQdStyleFileObject); break;
+    case kItemScreen: object = Cy_ObjectPtr(new CQdScreenObject); break;
     default:
         // The engine objects are the design-time engines' to make.
-        object = m_designTools ? m_designTools->CreateItemObject(type, element, parent) : nullptr;
+        if (m_designTools)
+            object = m_designTools->CreateItemObject(type, element, parent);
         break;
     }
     if (!object)
         return nullptr;
     if (parent)
         object->SetParentObject(parent);
-    project->SetObject(object, type);
+    project->SetObject(object.Get(), type);
     Cy_XmlNode node(element);
-    SetPropertiesByAttr(object, node);
-    return object;
+    SetPropertiesByAttr(object.Get(), node);
+    if (type == kItemTray)
+        AddTrayPopupItems(element, item);
+    return object.Get();
 }
 
 void CBarProjectModel::LoadFrameChildren(_xmlNode* element, HTREEITEM item, Cy_Object* object, int depth)

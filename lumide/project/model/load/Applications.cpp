@@ -18,6 +18,9 @@
 
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
@@ -99,6 +102,58 @@ void CBarProjectModel::SetActiveAdl(HTREEITEM item, bool refresh)
             m_frame->RefreshLaunchToolbar();
         m_frame->ApplyApplicationTheme();
     }
+}
+
+int CBarProjectModel::BuildApplicationObject(CTiADLItem* item)
+{
+    _xmlNode* element = item ? item->GetNode() : nullptr;
+    if (!element || CompareStrNoCase(reinterpret_cast<const char*>(element->name), "Application") != 0)
+        return 0;
+    // The old object lets go of what it built before it goes.
+    if (Cy_Object* old = item->GetObject()) {
+        old->Destroy();
+        item->SetObject(nullptr, kItemApplication);
+    }
+    Cy_PlatformGlobal* global = m_designTools ? m_designTools->GetPlatformGlobal(nullptr, true) : nullptr;
+    if (!global)
+        return 0;
+    Cy_ObjectPtrT<Cy_ApplicationObject> application(new Cy_ApplicationObject);
+    Cy_XmlNode node(element);
+    if (application->BuildApplication(&node, global, nullptr) < 0) {
+        application->Destroy();
+        return 0;
+    }
+    if (item->GetFile())
+        application->SetName(item->GetFile()->GetFileFullPath());
+    item->SetObject(application.Get(), kItemApplication);
+    if (item == m_activeAdlItem && m_frame)
+        m_frame->ApplyApplicationTheme();
+    return 1;
+}
+
+Cy_ApplicationObject* CBarProjectModel::GetActiveApplicationObject()
+{
+    if (!m_activeAdlItem)
+        return nullptr;
+    if (!m_activeAdlItem->GetObject())
+        BuildApplicationObject(m_activeAdlItem);
+    return dynamic_cast<Cy_ApplicationObject*>(m_activeAdlItem->GetObject());
+}
+
+int CBarProjectModel::CopyScreenInfo(CTiADLItem* item)
+{
+    if (!item)
+        return 1;
+    item->TakeScreenInfoSnapshot();
+    if (item == m_activeAdlItem && item->GetFile()) {
+        if (m_designTools)
+            m_designTools->SetupForApplication(item->GetFile()->GetFileFullPath());
+        if (m_frame) {
+            m_frame->RefreshLaunchToolbar();
+            m_frame->ApplyApplicationTheme();
+        }
+    }
+    return 1;
 }
 
 HTREEITEM CBarProjectModel::ActivateAnotherAdl()

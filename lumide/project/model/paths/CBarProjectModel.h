@@ -16,6 +16,7 @@
 #include "lumdesignkit/project/CBasicCompList.h"
 
 struct _xmlNode;
+class Cy_ApplicationObject;
 class CTiADLItem;
 class CTiGlobalvarsItem;
 class CTiProjectItem;
@@ -159,6 +160,14 @@ public:
     // with check state 1 when invalid, else -1).
     int CheckAdlItem(CTiADLItem* item);
     static int IsValidAdlId(_xmlNode* application);
+    // The item's application object, built afresh from its Application
+    // element on the screenless engine and named after the file; 1 built.
+    int BuildApplicationObject(CTiADLItem* item);
+    // The active application's object, built when it has none; or null.
+    Cy_ApplicationObject* GetActiveApplicationObject();
+    // The item's ScreenInfo copy taken again from its Application element;
+    // for the active application the engines are rebuilt. Always 1.
+    int CopyScreenInfo(CTiADLItem* item);
     // A tray's popup menu items as type-37 children of item.
     int AddTrayPopupItems(_xmlNode* tray, HTREEITEM item);
     // The active application's style sheet item of the file, or null.

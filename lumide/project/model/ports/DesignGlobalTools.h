@@ -5,7 +5,9 @@
 // registered.
 #pragma once
 
-class Cy_Object;
+#include "lumbase/object/Cy_Object.h"
+
+class Cy_PlatformGlobal;
 struct _xmlNode;
 
 namespace lumide::project {
@@ -22,11 +24,15 @@ public:
     // A new engine object for an item of the type standing for element
     // (frames, datasets, variables, images, global objects, tray popup
     // items), below parent; null when the engines make none. Failures are
-    // reported through the engines' own system-error path.
-    virtual Cy_Object* CreateItemObject(int type, _xmlNode* element, Cy_Object* parent) = 0;
+    // reported through the engines' own system-error path. Held by the
+    // answer, so that creation cannot drop the last reference.
+    virtual Cy_ObjectPtr CreateItemObject(int type, _xmlNode* element, Cy_Object* parent) = 0;
     // The engines rebuilt for the active application's screens, the
     // screenless one loading its file.
     virtual void SetupForApplication(const char* adlPath) = 0;
+    // The engine of a screen (null: the screenless one), started when
+    // create is set; null when there is none.
+    virtual Cy_PlatformGlobal* GetPlatformGlobal(const char* screen, bool create) = 0;
 };
 
 } // namespace lumide::project

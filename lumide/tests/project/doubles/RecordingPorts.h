@@ -25,15 +25,16 @@ struct RecordingDesignTools : lumide::project::DesignGlobalTools {
         return addComponentResult;
     }
     // A plain object for the types listed in makesObjectsFor.
-    Cy_Object* CreateItemObject(int type, _xmlNode*, Cy_Object* parent) override
+    Cy_ObjectPtr CreateItemObject(int type, _xmlNode*, Cy_Object* parent) override
     {
         calls.push_back("CreateItemObject " + std::to_string(type) + (parent ? " with parent" : ""));
         for (int t : makesObjectsFor)
             if (t == type)
-                return new Cy_Object;
-        return nullptr;
+                return Cy_ObjectPtr(new Cy_Object);
+        return Cy_ObjectPtr();
     }
     void SetupForApplication(const char* adlPath) override { calls.push_back(std::string("setup ") + adlPath); }
+    Cy_PlatformGlobal* GetPlatformGlobal(const char*, bool) override { return nullptr; }
     std::vector<std::string> calls;
     int addComponentResult = 0;
     std::vector<int> makesObjectsFor;

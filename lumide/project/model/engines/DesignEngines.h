@@ -1,0 +1,87 @@
+// DesignEngines: the design-time engines of an open project, one
+// design-mode Cy_PlatformGlobal per screen of the active application and
+// one without screen name, each with the component classes of the
+// component modules registered. Forms opened in design mode and the
+// project tree's item objects are built on them; the global variables,
+// images and objects of the project are registered with every one. The
+// engines are released when the project closes (Release) or rebuilt when
+// the active application changes (Setup).
+//
+// Design mode is the process's: it is set while the engines exist.
+#pragma once
+
+#include "lumide/project/model/ports/DesignGlobalTools.h"
+
+#include "lumbase/text/Cy_XString.h"
+#include "platform/module/Module.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Cy_PlatformGlobal;
+
+namespace lumide::project {
+
+class DesignEngines : public DesignGlobalTools {
+public:
+    // One system error as an engine reported it.
+    struct SystemError {
+        int32_t code = 0;
+        std::string unit;
+        int line = 0;
+        std::string text; // the message arguments, joined by blanks
+    };
+
+    // modules: the component modules (by name) whose classes each engine
+    // registers.
+    explicit DesignEngines(std::vector<std::string> modules = {"lumwidgets"});
+    ~DesignEngines() override;
+    DesignEngines(const DesignEngines&) = delete;
+    DesignEngines& operator=(const DesignEngines&) = delete;
+
+    // The engine of a screen (null or empty: the screenless one), started
+    // when create is set and it is missing; null when it cannot start.
+    Cy_PlatformGlobal* GetPlatformGlobal(const char* screen, bool create) override;
+    // Every engine released, then one started per screen name (the
+    // screenless one is started on first use).
+    void Setup(const std::vector<Cy_XString>& screens);
+    // The screenless engine loads the application file at path (a full
+    // path); 0, or -1 when it could not be started or loaded.
+    int LoadApplication(const char* adlPath);
+    // Every engine released (the project closed).
+    void Release();
+    // The screens of the engines started, in order ("" the screenless).
+    std::vector<Cy_XString> GetScreens() const;
+
+    // Global items in every engine's context: datasets ("Dataset"),
+    // variables ("Variable"), images ("Image") and global objects (any
+    // other element name). Rename is delete and add under the new name.
+    void AddGlobalItem(_xmlNode* element, const char* elementName, const char* itemName) override;
+    void DeleteGlobalItem(const char* elementName, const char* itemName);
+    void UpdateGlobalItem(_xmlNode* element, const char* elementName, const char* oldName, const char* newName);
+
+    int AddComponent(_xmlNode* component) override;
+    Cy_ObjectPtr CreateItemObject(int type, _xmlNode* element, Cy_Object* parent) override;
+    void SetupForApplication(const char* adlPath) override;
+
+    // The system errors the engines reported, oldest first.
+    const std::vector<SystemError>& GetSystemErrors() const { return m_errors; }
+    void RecordSystemError(SystemError error) { m_errors.push_back(std::move(error)); }
+
+private:
+    struct Engine {
+        Cy_XString screen;
+        Cy_PlatformGlobal* global = nullptr;
+    };
+    Cy_PlatformGlobal* Start();
+    Cy_ObjectPtr CreateGlobalObject(Cy_PlatformGlobal* global, _xmlNode* element);
+    void ReportError(Cy_PlatformGlobal* global, int32_t code, int line, const char* name);
+
+    std::vector<std::string> m_moduleNames;
+    std::vector<plat::ModuleHandle> m_modules;
+    std::vector<Engine> m_engines;
+    std::vector<SystemError> m_errors;
+};
+
+} // namespace lumide::project
