@@ -6,4 +6,7 @@
 # (scripts/test.sh --quick lumemit_tests).
 set -e
 cd build/test/lumemit
-exec env LUMEMIT_REGENERATE=1 ../bin/lumemit_tests --gtest_filter='EmitLayoutSerialize.*:EmitSampleComponents.*:EmitLayoutEndToEnd.*:EmitPreCompile.*:EmitVexlangSerializer.*:EmitFormSerializer.*'
+env LUMEMIT_REGENERATE=1 ../bin/lumemit_tests --gtest_filter='EmitLayoutSerialize.*:EmitSampleComponents.*:EmitLayoutEndToEnd.*:EmitPreCompile.*:EmitVexlangSerializer.*:EmitFormSerializer.*'
+# The form slots' recorded calls, from the expected slot texts just written
+# (scripts/test.sh --quick lumemit_oracle_tests first).
+exec env LUMEMIT_REGENERATE=1 ../bin/lumemit_oracle_tests --gtest_filter='EmitFormSlotsOracle.*'
