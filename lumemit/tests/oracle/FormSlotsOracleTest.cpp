@@ -95,7 +95,7 @@ protected:
 
 TEST_F(EmitFormSlotsOracle, FormSlotsCompileAndRecordTheExpectedCalls)
 {
-    const char* forms[] = {"entry", "tabs", "sample-entry", "sample-list", "sample-help"};
+    const char* forms[] = {"entry", "tabs", "classes", "sample-entry", "sample-list", "sample-help"};
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("lumemit-formslots-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);

@@ -263,6 +263,37 @@ TEST_F(EmitFormSerializer, SampleForms)
     CompareSlots("sample-help", RunFile(std::string(kSampleForms) + "help.jfdl"));
 }
 
+TEST_F(EmitFormSerializer, EveryClassGoesToItsSerializer)
+{
+    const Slots slots = RunFile(std::string(kFixtures) + "classes.jfdl");
+    const std::string& ui = slots.at("ui");
+    for (const char* part : {"obj = new Tabpage(\"tp\", this.tab00);\n", "this.div00);\n", "obj._setContents(\"<Formats>",
+                             "obj = new Button(\"btn00\""})
+        EXPECT_NE(ui.find(part), std::string::npos) << part << "\n" << ui;
+    EXPECT_EQ(ui.find("gone"), std::string::npos) << "a class the engine does not know is skipped";
+    const std::string& objects = slots.at("objects");
+    EXPECT_NE(objects.find("obj = new Dataset(\"ds\", this);\n"), std::string::npos) << objects;
+    EXPECT_EQ(objects.find("gone"), std::string::npos) << objects;
+    EXPECT_EQ(slots.at("preload").find("this._addPreloadList(\"data\""), 0u) << slots.at("preload");
+    CompareSlots("classes", slots);
+}
+
+TEST_F(EmitFormSerializer, WithoutAnEngineOnlyTheFormsOwnTextsAreWritten)
+{
+    FormSource source;
+    ASSERT_EQ(source.Load(X(std::string(kFixtures) + "entry.jfdl")), 1);
+    GenerationContext bare;
+    CSerializeForm form(&source, bare);
+    ASSERT_EQ(form.Serialize(), 1);
+    EXPECT_TRUE(form.ObjectInitText().IsEmpty());
+    EXPECT_TRUE(form.UiInitText().IsEmpty());
+    EXPECT_EQ(S(form.AttributeText()).rfind("if (Form == this.constructor) {\n", 0), 0u);
+    EXPECT_FALSE(form.BindItemText().IsEmpty());
+    FormSource empty;
+    CSerializeForm none(&empty, context);
+    EXPECT_EQ(none.Serialize(), 0);
+}
+
 TEST(EmitComponentDispatch, ClassNamesChooseTheKind)
 {
     const std::pair<const char*, ComponentKind> rows[] = {
