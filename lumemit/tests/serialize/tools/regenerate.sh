@@ -9,4 +9,4 @@ cd build/test/lumemit
 env LUMEMIT_REGENERATE=1 ../bin/lumemit_tests --gtest_filter='EmitLayoutSerialize.*:EmitSampleComponents.*:EmitLayoutEndToEnd.*:EmitPreCompile.*:EmitVexlangSerializer.*:EmitFormSerializer.*'
 # The form slots' recorded calls, from the expected slot texts just written
 # (scripts/test.sh --quick lumemit_oracle_tests first).
-exec env LUMEMIT_REGENERATE=1 ../bin/lumemit_oracle_tests --gtest_filter='EmitFormSlotsOracle.*'
+exec env LUMEMIT_REGENERATE=1 ../bin/lumemit_oracle_tests --gtest_filter='EmitOracle.FormSlots*'
