@@ -8,10 +8,9 @@
 #include "lumemit/serialize/compile/PreCompileFormScript.h"
 
 #include "lumemit/engine/EngineStart.h"
+#include "WidgetsEngine.h"
 
-#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
-#include "platform/module/Module.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,25 +21,6 @@
 namespace {
 
 using namespace lumemit;
-
-GenerationContext& Context()
-{
-    static GenerationContext* context = [] {
-        Cy_PlatformApp::SetDesignMode(1);
-        auto* global = new Cy_PlatformGlobal();
-        global->AddRef();
-        global->SetDesignMode(1);
-        if (global->InitClassRegistry() != 0)
-            std::abort();
-        plat::ModuleHandle widgets = plat::LoadModule("lumwidgets");
-        if (!widgets || global->RegisterModuleClasses(widgets) != 0)
-            std::abort();
-        auto* made = new GenerationContext();
-        Engine(*made).global = global;
-        return made;
-    }();
-    return *context;
-}
 
 std::string FormDocument(std::string_view input)
 {
@@ -58,7 +38,7 @@ std::string FormDocument(std::string_view input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    GenerationContext& context = Context();
+    GenerationContext& context = WidgetsEngineContext();
     const std::string document = FormDocument(std::string_view(reinterpret_cast<const char*>(data), size));
     FormSource source;
     if (!source.LoadXml(Cy_XString(document.data(), int(document.size())), Cy_XString("/tmp/fuzz/Form1.jfdl")))

@@ -48,6 +48,15 @@ int FormSource::Fill(const Cy_XString* text, const Cy_XString& path)
         return 0;
     m_form = ChildElementNamed(root, "Form");
     m_script = ChildElementNamed(m_form, "Script");
+    for (Cy_XmlNode child(m_form.IsNull() ? nullptr : m_form.GetFirstChild()); !child.IsNull();
+         child.SetNode(child.GetNext())) {
+        if (IsElementNamed(child, "Objects"))
+            m_objects = child;
+        else if (IsElementNamed(child, "Bind"))
+            m_bind = child;
+        else if (IsElementNamed(child, "Style"))
+            (void)m_cssReferences.Add(Cy_XString(child.GetAttrStr("url")));
+    }
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_XStrArray.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -39,12 +40,20 @@ public:
     // Null when absent.
     const Cy_XmlNode& Form() const { return m_form; }
     const Cy_XmlNode& Script() const { return m_script; }
+    // The last Objects and Bind children of the Form element.
+    const Cy_XmlNode& Objects() const { return m_objects; }
+    const Cy_XmlNode& Bind() const { return m_bind; }
+    // The "url" of every Style child of the Form element, as written.
+    const Cy_XStrArray& CssReferences() const { return m_cssReferences; }
 
 private:
     int Fill(const Cy_XString* text, const Cy_XString& path);
 
     Cy_XmlNode m_form;
     Cy_XmlNode m_script;
+    Cy_XmlNode m_objects;
+    Cy_XmlNode m_bind;
+    Cy_XStrArray m_cssReferences;
 };
 
 class ScriptFileSource : public DefinitionFile {

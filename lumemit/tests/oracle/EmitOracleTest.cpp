@@ -36,6 +36,7 @@
 #include <jansson.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,8 +44,12 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace EmitOracleTest {
 
@@ -613,6 +618,85 @@ TEST_F(EmitOracle, TheConvertedScriptsCompileAndDefineTheirNames)
                 printed.push_back(line.substr(0, line.find(' ')) + (line.ends_with(" undefined") ? " missing" : ""));
         EXPECT_EQ(printed, row.names) << row.file;
     }
+}
+
+// The form serialiser's committed slot texts placed as the form template
+// places them, inside a test wrapper of the same shape whose form,
+// components, Layout and BindItem record every call: V8 compiles each
+// form's text, and Node.js runs it and prints the recorded calls, which
+// equal the committed call list (LUMEMIT_REGENERATE=1 writes it; review
+// the diff).
+
+const std::string kFormSlots = "serialize/form/expected/";
+
+// The slots in the order the template's constructor body runs them.
+std::string FormBody(const std::string& form)
+{
+    std::string body = "var obj = null;\n";
+    for (const char* slot : {"objects", "attributes", "ui", "layouts", "binditems", "events", "css", "preload",
+                             "script"})
+        body += FixtureText(kFormSlots + form + "." + slot + ".js");
+    return body;
+}
+
+// The wrapper: the recorders, a recording class for every class the body
+// creates, and the body run on a recording form.
+std::string WrappedForm(const std::string& body)
+{
+    std::string text = FixtureText("serialize/form/harness.js");
+    std::set<std::string> classes;
+    const std::regex created("new ([A-Za-z_$][A-Za-z0-9_$]*)\\(");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), created); it != std::sregex_iterator(); ++it)
+        if ((*it)[1] != "Layout")
+            classes.insert((*it)[1]);
+    for (const std::string& name : classes)
+        text += "var " + name + " = Component(\"" + name + "\");\n";
+    return text + "runForm(function () {\n" + body + "});\n";
+}
+
+TEST_F(EmitOracle, FormSlotsCompileAndRecordTheExpectedCalls)
+{
+    const char* forms[] = {"entry", "tabs", "classes", "sample-entry", "sample-list", "sample-help"};
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("lumemit-formslots-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    // What an absent position would give if written as an empty place.
+    EXPECT_NE(CompileError("this._setFormPosition(,,,);"), "");
+    for (const char* form : forms) {
+        const std::string body = FormBody(form);
+        ASSERT_NE(body.find("_setFormPosition"), std::string::npos) << form;
+        const std::string text = WrappedForm(body);
+        ASSERT_EQ(CompileError(text), "") << form;
+        if (!node_oracle::NodeAvailable())
+            continue;
+        const std::string script = (folder / (std::string(form) + ".js")).string();
+        std::ofstream(script, std::ios::binary) << text;
+        std::string printed;
+        ASSERT_EQ(node_oracle::RunProgram({node_oracle::kNode, script}, printed, 20000), 0) << form << "\n"
+                                                                                           << printed;
+        const std::string expected = std::string(LUMEMIT_FIXTURES "/") + kFormSlots + form + ".calls.txt";
+        if (std::getenv("LUMEMIT_REGENERATE"))
+            std::ofstream(expected, std::ios::binary) << printed;
+        else
+            EXPECT_EQ(printed, FixtureText(kFormSlots + form + ".calls.txt")) << form;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(EmitOracle, FormSlotsOfEntryShowParentsLayoutsAndBinding)
+{
+    const std::string calls = FixtureText(kFormSlots + "entry.calls.txt");
+    if (calls.empty())
+        GTEST_SKIP() << "no Node.js to record the calls";
+    for (const char* call : {"this.set_name(\"entry\")", "this._setFormPosition(0, 0, 800, 600)",
+                             "new Static(\"st\", \"absolute\", \"0\", \"0\", \"50\", \"20\", null, null, Div:div00)",
+                             "Div:div00.addChild(\"st\", Static:st)", "this.addChild(\"div00\", Div:div00)",
+                             "new Layout(\"default\", \"\", 300, 200, Div:div00)",
+                             "Div:div00.addLayout(\"default\", Layout:default)",
+                             "this.addLayout(\"default\", Layout:default)",
+                             "new BindItem(\"item0\", \"edName\", \"value\", \"ds\", \"name\")",
+                             "BindItem:item0.bind()"})
+        EXPECT_NE(calls.find(std::string(call) + "\n"), std::string::npos) << call << "\n" << calls;
 }
 
 // Python's verdict on a JSON document: 1 parsed, 0 not.
