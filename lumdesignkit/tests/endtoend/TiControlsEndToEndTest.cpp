@@ -21,8 +21,10 @@
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumdesignkit/util/TiMessages.h"
 
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WinUser.h"
 #include "tests/TiBoxAnswer.h"

@@ -5,6 +5,7 @@
 
 #include "lumdesignkit/controls/treelist/TreeListEdit.h"
 #include "lumdesignkit/controls/treelist/TreeListPaint.h"
+#include "lummfc/window/CPaintDC.h"
 
 #include "platform/window/WinUser.h"
 
