@@ -60,6 +60,7 @@ private:
 CY_IMPLEMENT_CLASS_OBJECT(Cy_CompositeAnimationItems, Cy_ObjectArrayObject, 0)
 
 const char* Cy_CompositeAnimationItems::GetTypeName() const { return _TypeName(); }
+const char* Cy_CompositeAnimationItems::GetItemTypeName() const { return Cy_Animation::_TypeName(); }
 
 Cy_Animation* Cy_CompositeAnimationItems::GetAnimationAt(int index) const
 {

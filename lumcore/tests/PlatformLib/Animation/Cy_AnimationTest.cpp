@@ -586,6 +586,11 @@ TEST_F(Cy_AnimationTest, ScriptClassesAndScriptEasing)
     EXPECT_EQ(host.ClassObject("PropertyAnimation"), Cy_PropertyAnimation::GetClassObject());
     EXPECT_EQ(host.ClassObject("CompositeAnimation"), Cy_CompositeAnimation::GetClassObject());
     EXPECT_EQ(host.ClassObject("CompositeAnimationItems"), Cy_CompositeAnimationItems::GetClassObject());
+    // The items name the class of their members: any animation.
+    Cy_ObjectPtr items(Cy_CompositeAnimationItems::GetClassObject()->CreateInstanceObject());
+    const auto* collection = dynamic_cast<const Cy_ItemCollection*>(items.Get());
+    ASSERT_NE(collection, nullptr);
+    EXPECT_STREQ(collection->GetItemTypeName(), Cy_Animation::_TypeName());
 
     // A script function as easing gets the info record and sets the progress.
     Cy_Variant result;
