@@ -7,6 +7,8 @@
 #include "lumdesignkit/dialogs/collection/TiStyleText.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumdesignkit/controls/splitbar/CTiSplitBar.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lummfc/dialog/DialogManager.h"
@@ -16,6 +18,7 @@
 #include "platform/window/WinUser.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/TiDesignForm.h"
+#include "tests/TiScenes.h"
 #include "tests/propgrid/TiGridScene.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,15 @@ std::u16string Text(HWND window)
     CString text;
     CWnd::FromHandle(window)->GetWindowText(text);
     return std::u16string(text.GetString(), text.GetLength());
+}
+
+CRect Place(HWND dialog, int id)
+{
+    CRect r;
+    ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+    ::ScreenToClient(dialog, reinterpret_cast<POINT*>(&r.left));
+    ::ScreenToClient(dialog, reinterpret_cast<POINT*>(&r.right));
+    return r;
 }
 
 std::u16string ClassOf(HWND window)
@@ -261,4 +273,75 @@ TEST(TiStyleTextSuite, GroupsPairsPseudoStatesAndTheChangedValue)
     for (const Case& c : cases)
         EXPECT_EQ(c.text, BuildStyleText(groups, c.change)) << c.change.name;
     EXPECT_EQ("", BuildStyleText({{"", {{"color", ""}}}}, {"font", "", ""}));
+}
+
+TEST_F(CTiDlgEditCollectionSuite, TheSplitBarMovesTheButtonsAndKeepsItsLimits)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    CRect addBefore, addAfter, deleteBefore, deleteAfter, list, gridPlace;
+    int lower = 0, upper = 0;
+    headless::ScriptWhenBlocked([&] { ec::SelectRow(dialog.GetSafeHwnd(), 0); });
+    // The picture once the selection and the grid have painted.
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        TiScenes::ExpectScene(h, "dialogs/edit_chart");
+        addBefore = ec::Place(h, IDC_TI_ITEMS_ADD);
+        deleteBefore = ec::Place(h, IDC_TI_ITEMS_DELETE);
+        HWND bar = ::GetDlgItem(h, IDC_TI_ITEMS_SPLIT);
+        ::SendMessageW(h, WM_SPLITBAR_MOVED, reinterpret_cast<WPARAM>(bar), CTiSplitBarBase::MovedParam(TRUE, 30, TRUE));
+        addAfter = ec::Place(h, IDC_TI_ITEMS_ADD);
+        deleteAfter = ec::Place(h, IDC_TI_ITEMS_DELETE);
+        list = ec::Place(h, IDC_TI_ITEMS_LIST);
+        gridPlace = ec::Place(h, IDC_TI_ITEMS_GRID);
+        auto* splitBar = dynamic_cast<CTiSplitBar*>(CWnd::FromHandlePermanent(bar));
+        if (splitBar) {
+            lower = splitBar->GetLowerLimit();
+            upper = splitBar->GetUpperLimit();
+        }
+        ec::Press(h, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(addBefore.left + 30, addAfter.left);
+    EXPECT_EQ(deleteBefore.left + 30, deleteAfter.left);
+    EXPECT_EQ(addBefore.top, addAfter.top);
+    EXPECT_EQ(list.left + 100, lower);
+    EXPECT_EQ(gridPlace.right - 100, upper);
+}
+
+TEST_F(CTiDlgEditCollectionSuite, ACompositeAnimationOffersItsKindsAndNamesThemCaseless)
+{
+    Cy_ObjectPtr composite(Cy_CompositeAnimation::GetClassObject()->CreateInstanceObject());
+    ASSERT_TRUE(composite);
+    Cy_ObjectPtrT<CTiObject> owner(new CTiObject(nullptr, nullptr, nullptr, "ani00", 0, composite.Get(), 0));
+    CTiPropGridItem items{CString(u"items")};
+    items.SetEditType(108);
+    CTiDlgEditItems dialog;
+    Inputs(dialog);
+    dialog.m_pItem = &items;
+    dialog.m_pTiObject = owner.Get();
+    std::vector<std::u16string> rows;
+    std::u16string header;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        ::SendMessageW(h, WM_COMMAND, CTiDlgEditItems::kAddTypeFirst + 0, 0);
+        ::SendMessageW(h, WM_COMMAND, CTiDlgEditItems::kAddTypeFirst + 1, 0);
+        ::SendMessageW(h, WM_COMMAND, CTiDlgEditItems::kAddTypeFirst + 0, 0);
+        ec::EndLabelEdit(h, 0, u"transitionanimation05");
+        ::SendMessageW(h, WM_COMMAND, CTiDlgEditItems::kAddTypeFirst + 0, 0);
+        rows = ec::Rows(h);
+    });
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        TiScenes::ExpectScene(h, "dialogs/edit_items");
+        ec::Press(h, IDC_TI_ITEMS_OK);
+    });
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::u16string>{u"transitionanimation05", u"PropertyAnimation00",
+                                           u"TransitionAnimation01", u"TransitionAnimation00"}),
+              rows);
+    ASSERT_EQ(2u, dialog.GetAddTypes().size());
+    auto* animation = static_cast<Cy_CompositeAnimation*>(composite.Get());
+    EXPECT_EQ(4, animation->GetItemCount());
+    composite->Destroy();
 }
