@@ -19,6 +19,9 @@ constexpr auto kCompositeProps = std::to_array<_MAP_OBJPROP_INFO>({
             "items", 101, 0x2000, "Items Contents Property", "", 8);
         row.info.valueType = 0x6c;
         row.info.typeName = "CompositeAnimationItems";
+        // The design tools' edit type of an item collection, as the
+        // component libraries' collection rows carry it.
+        row.info.typeCode = 108;
         return row;
     }(),
 });
