@@ -104,7 +104,7 @@ DialogTemplate CollectionTable(const CollectionPlaces& p)
         {WC_STATICW, IDC_TI_ITEMS_GRID, u"", p.grid[0], p.grid[1], p.grid[2], p.grid[3], 0},
         {WC_STATICW, IDC_TI_ITEMS_SPLIT, u"Split", p.bar[0], p.bar[1], p.bar[2], p.bar[3], 0},
         {WC_COMBOBOXW, IDC_TI_ITEMS_PSEUDO, u"", p.combo[0], p.combo[1], p.combo[2], p.combo[3],
-         WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT | (p.combo_visible ? WS_VISIBLE : 0)},
+         WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT | (p.combo_visible ? DWORD(WS_VISIBLE) : DWORD(0))},
         {WC_BUTTONW, IDC_TI_ITEMS_ADD, u"", p.add[0], p.add[1], p.add[2], p.add[3], flat},
         {WC_BUTTONW, IDC_TI_ITEMS_DELETE, u"", p.del[0], p.del[1], p.del[2], p.del[3], flat},
         {WC_BUTTONW, IDC_TI_ITEMS_OK, u"OK", p.ok[0], p.ok[1], p.ok[2], p.ok[3], kPush | WS_VISIBLE},
