@@ -1,6 +1,7 @@
 // The object arrays' script members, text forms and teardown; the integer
 // index list; type names and null elements of the named-item arrays.
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_ItemCollection.h"
 
 #include "lumbase/core/Cy_ResultCodes.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -10,6 +11,8 @@
 #include <utility>
 
 using namespace lum::arrayscript;
+
+Cy_ItemCollection::~Cy_ItemCollection() = default;
 
 // --- tables ------------------------------------------------------------------------------
 

@@ -80,6 +80,46 @@ DialogTemplate EditStringTable()
     return t;
 }
 
+// The collection editors: (template id, list, grid, bar, combo, Add,
+// Delete, OK, Cancel) places in dialog units; the combo is hidden in 3025.
+struct CollectionPlaces {
+    short cx, cy;
+    short list[4], grid[4], bar[4], combo[4], add[4], del[4], ok[4], cancel[4];
+    bool combo_visible;
+};
+
+DialogTemplate CollectionTable(const CollectionPlaces& p)
+{
+    DialogTemplate t;
+    t.caption = u"Edit Items";
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.style = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.cx = p.cx;
+    t.cy = p.cy;
+    const DWORD flat = kPush | BS_FLAT | WS_VISIBLE;
+    t.items = {
+        {WC_LISTVIEWW, IDC_TI_ITEMS_LIST, u"", p.list[0], p.list[1], p.list[2], p.list[3],
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_EDITLABELS},
+        {WC_STATICW, IDC_TI_ITEMS_GRID, u"", p.grid[0], p.grid[1], p.grid[2], p.grid[3], 0},
+        {WC_STATICW, IDC_TI_ITEMS_SPLIT, u"Split", p.bar[0], p.bar[1], p.bar[2], p.bar[3], 0},
+        {WC_COMBOBOXW, IDC_TI_ITEMS_PSEUDO, u"", p.combo[0], p.combo[1], p.combo[2], p.combo[3],
+         WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT | (p.combo_visible ? DWORD(WS_VISIBLE) : DWORD(0))},
+        {WC_BUTTONW, IDC_TI_ITEMS_ADD, u"", p.add[0], p.add[1], p.add[2], p.add[3], flat},
+        {WC_BUTTONW, IDC_TI_ITEMS_DELETE, u"", p.del[0], p.del[1], p.del[2], p.del[3], flat},
+        {WC_BUTTONW, IDC_TI_ITEMS_OK, u"OK", p.ok[0], p.ok[1], p.ok[2], p.ok[3], kPush | WS_VISIBLE},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", p.cancel[0], p.cancel[1], p.cancel[2], p.cancel[3], kPush | WS_VISIBLE},
+    };
+    return t;
+}
+
+constexpr CollectionPlaces kEditChart{374, 293, {7, 7, 162, 262}, {169, 19, 198, 250}, {166, 7, 8, 262},
+                                      {170, 7, 197, 30}, {135, 272, 16, 14}, {153, 272, 16, 14},
+                                      {264, 272, 50, 14}, {317, 272, 50, 14}, true};
+constexpr CollectionPlaces kEditItems{242, 155, {7, 7, 96, 126}, {105, 7, 130, 126}, {100, 0, 8, 92},
+                                      {0, 0, 0, 0}, {73, 134, 14, 14}, {89, 134, 14, 14},
+                                      {133, 134, 50, 14}, {185, 134, 50, 14}, false};
+
 // The custom zoom value: the range label over the digits-only field and
 // its "%", OK and Cancel below (lined up when the dialog opens).
 DialogTemplate ZoomCustomTable()
@@ -155,6 +195,8 @@ void RegisterTiDialogs()
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_MESSAGEBOX, MessageBoxTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_CHOOSE_OCX, ChooseOcxTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_EDIT_STRING, EditStringTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_EDIT_CHART, CollectionTable(kEditChart));
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_EDIT_ITEMS, CollectionTable(kEditItems));
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_ZOOM_CUSTOM, ZoomCustomTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_IMAGE_PREVIEW, ImagePreviewTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), IDD_TI_IMAGE_PREVIEW_VIEW,

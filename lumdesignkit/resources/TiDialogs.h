@@ -25,6 +25,21 @@
 #define IDC_TI_EDIT_STRING_VALUE 3010
 #define IDC_TI_EDIT_STRING_OK 3011
 
+// The collection editors (CTiDlgEditChart, CTiDlgEditItems): the list,
+// the grid and split bar placeholders, the chart's pseudo-state combo box,
+// Add, Delete and OK, and the buttons' icons.
+#define IDD_TI_EDIT_CHART 3027
+#define IDD_TI_EDIT_ITEMS 3025
+#define IDC_TI_ITEMS_LIST 1269
+#define IDC_TI_ITEMS_GRID 1020
+#define IDC_TI_ITEMS_SPLIT 1349
+#define IDC_TI_ITEMS_PSEUDO 3017
+#define IDC_TI_ITEMS_ADD 1130
+#define IDC_TI_ITEMS_DELETE 1342
+#define IDC_TI_ITEMS_OK 3011
+#define IDB_TI_ITEMS_BUTTONS 176            // two 16 x 16: add, delete
+#define IDB_TI_ITEMS_BUTTONS_DISABLED 3051  // the same, disabled
+
 // The zoom controls: the custom zoom dialog (CTiDlgZoomCustom) and the
 // zoom button's menu (CTiZoomButton).
 #define IDD_TI_ZOOM_CUSTOM 3028

@@ -16,6 +16,9 @@
 3008  tree-list lock boxes, three 8 x 16: unlocked, locked, partly
 3020  the plug-in control chooser's window icon, 32 x 32: a plug before a form
 3030  the image preview's zoom button icon, 16 x 16: a magnifier with an orange plus
+176   collection editor buttons, two 16 x 16: add (a green plus), delete (a red
+      cross)
+3051  the same two, disabled (grey)
 3045  sort arrows of a list header, two 7 x 4: up (ascending), down (descending)
 3041  zoom slider buttons, six 16 x 16: plus on grey, orange, dark red (normal,
       hot, pressed), then minus on the same grounds; magenta is transparent
@@ -281,6 +284,17 @@ def lock_boxes(path):
     c.save(path)
 
 
+def add_delete(path, plus_rgba, cross_rgba):
+    c = Canvas(32, 16)
+    c.rect(7, 3, 9, 13, plus_rgba)
+    c.rect(3, 7, 13, 9, plus_rgba)
+    for i in range(10):
+        for d in (0, 1):
+            c.put(16 + 3 + i + d, 3 + i, cross_rgba)
+            c.put(16 + 12 - i + d, 3 + i, cross_rgba)
+    c.save(path)
+
+
 if __name__ == "__main__":
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "BITMAP")
     os.makedirs(out, exist_ok=True)
@@ -300,3 +314,5 @@ if __name__ == "__main__":
     tree_list_sort_arrows(os.path.join(out, "3006.png"))
     item_images(os.path.join(out, "3007.png"))
     lock_boxes(os.path.join(out, "3008.png"))
+    add_delete(os.path.join(out, "176.png"), (40, 150, 60, 255), (200, 50, 40, 255))
+    add_delete(os.path.join(out, "3051.png"), (160, 160, 160, 255), (160, 160, 160, 255))

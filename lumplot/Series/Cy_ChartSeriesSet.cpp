@@ -14,6 +14,9 @@
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChartSeriesSet, Cy_ObjectArrayObject, 1, 0)
 
+// The series' script class name, under which the class manager makes one.
+const char* Cy_ChartSeriesSet::GetItemTypeName() const { return "ChartSeries"; }
+
 namespace {
 
 // The column of the series' data binding in its dataset; -1 for none.

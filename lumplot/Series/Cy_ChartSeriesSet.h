@@ -8,12 +8,13 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_ItemCollection.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 class Cy_ChartOwner;
 class Cy_ChartSeries;
 
-class Cy_ChartSeriesSet : public Cy_ObjectArrayObject {
+class Cy_ChartSeriesSet : public Cy_ObjectArrayObject, public Cy_ItemCollection {
     CY_DECLARE_WIDGET_CLASS(Cy_ChartSeriesSet, Cy_ClassObjectBase)
 public:
     Cy_ChartSeriesSet() = default;
@@ -21,6 +22,8 @@ public:
 
     // Another series set: this one lets its members go and holds the
     // other's (one count each); the members keep their parent.
+    // "ChartSeries", the script class of its members.
+    const char* GetItemTypeName() const override;
     void FromObject(const Cy_Object* other) override;
     // Each member as a child element, in order; -1 without a node.
     int32_t SerializeXML_Contents(Cy_XmlNode* node) override;

@@ -3,17 +3,18 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/value/Cy_ItemCollection.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 #include "lumwidgets/Splitter/Cy_SplitterItem.h"
 
 #include <vector>
 
-class Cy_SplitterItems : public Cy_Object {
+class Cy_SplitterItems : public Cy_Object, public Cy_ItemCollection {
     CY_DECLARE_WIDGET_CLASS(Cy_SplitterItems, Cy_ClassObjectBase)
     CY_DECLARE_MEMBER_MAPS()
 public:
     // The type of the items it holds: the splitter item's own name text.
-    const char* GetItemTypeName() const { return Cy_SplitterItem::_TypeName(); }
+    const char* GetItemTypeName() const override { return Cy_SplitterItem::_TypeName(); }
     void OnDestroy() override;
 
     int GetCount() const { return static_cast<int>(m_items.size()); }

@@ -19,6 +19,9 @@ constexpr auto kCompositeProps = std::to_array<_MAP_OBJPROP_INFO>({
             "items", 101, 0x2000, "Items Contents Property", "", 8);
         row.info.valueType = 0x6c;
         row.info.typeName = "CompositeAnimationItems";
+        // The design tools' edit type of an item collection, as the
+        // component libraries' collection rows carry it.
+        row.info.typeCode = 108;
         return row;
     }(),
 });
@@ -60,6 +63,7 @@ private:
 CY_IMPLEMENT_CLASS_OBJECT(Cy_CompositeAnimationItems, Cy_ObjectArrayObject, 0)
 
 const char* Cy_CompositeAnimationItems::GetTypeName() const { return _TypeName(); }
+const char* Cy_CompositeAnimationItems::GetItemTypeName() const { return Cy_Animation::_TypeName(); }
 
 Cy_Animation* Cy_CompositeAnimationItems::GetAnimationAt(int index) const
 {

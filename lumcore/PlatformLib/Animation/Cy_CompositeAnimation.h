@@ -14,11 +14,15 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_ItemCollection.h"
 
-class Cy_CompositeAnimationItems : public Cy_ObjectArrayObject {
+class Cy_CompositeAnimationItems : public Cy_ObjectArrayObject, public Cy_ItemCollection {
     CY_DECLARE_CLASS_OBJECT(Cy_CompositeAnimationItems)
 public:
     const char* GetTypeName() const override;
+    // The animation base's type name: items may be animations of any kind
+    // (the kinds a tool offers are its own choice).
+    const char* GetItemTypeName() const override;
     Cy_ClassObjectBase* GetClassObjectBase() const override { return m_classObject.Get(); }
     void SetClassObjectBase(const Cy_ClassObjectBase* classObject) override
     {

@@ -6,8 +6,8 @@
 namespace lumdesignkit {
 
 // The font dialog (CTiFontDialog), the plug-in control chooser
-// (CTiDlgChooseOcx) and the new user property dialog (CTiDlgAddUserProp);
-// the other entries keep what they hold.
+// (CTiDlgChooseOcx), the new user property dialog (CTiDlgAddUserProp) and
+// the collection editors (CTiDlgEditItems, CTiDlgEditChart).
 void RegisterTiEditorDialogs();
 
 }  // namespace lumdesignkit

@@ -7,6 +7,7 @@
 #include "lumplot/Series/Cy_ChartSeriesSet.h"
 
 #include "lumbase/object/Cy_EventObject.h"
+#include "lumbase/value/Cy_ItemCollection.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -281,6 +282,16 @@ TEST_F(ChartSeries, TheSetNumbersItsMembersByType)
     ASSERT_EQ(a->SetProperty(Cy_XString("type"), Text("bar")), 0);
     EXPECT_EQ(places(), "0.0 1.1 2.0 3.2 ");
     EXPECT_EQ(set->CountBarSeries(), 3);
+}
+
+// A tool holding only the set as an object learns which class its members
+// are made of, by the script class name a class manager requests.
+TEST_F(ChartSeries, TheSetNamesTheClassOfItsMembers)
+{
+    Cy_Object* asObject = set;
+    const auto* collection = dynamic_cast<const Cy_ItemCollection*>(asObject);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_STREQ(collection->GetItemTypeName(), "ChartSeries");
 }
 
 TEST_F(ChartSeries, ASetOfNoChartLoadsNothing)

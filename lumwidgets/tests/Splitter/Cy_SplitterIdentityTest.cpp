@@ -29,6 +29,11 @@ TEST(SplitterIdentity, TypeNamesCodesAndRole)
 
     Cy_ObjectPtrT<Cy_SplitterItems> items(new Cy_SplitterItems());
     EXPECT_EQ(items->GetItemTypeName(), Cy_SplitterItem::_TypeName());
+    // The same answer to a tool that holds the items only as an object.
+    const Cy_Object* asObject = items.Get();
+    const auto* collection = dynamic_cast<const Cy_ItemCollection*>(asObject);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->GetItemTypeName(), Cy_SplitterItem::_TypeName());
 }
 
 TEST(SplitterIdentity, AnItemHoldsItsClassObjectCounted)

@@ -586,6 +586,19 @@ TEST_F(Cy_AnimationTest, ScriptClassesAndScriptEasing)
     EXPECT_EQ(host.ClassObject("PropertyAnimation"), Cy_PropertyAnimation::GetClassObject());
     EXPECT_EQ(host.ClassObject("CompositeAnimation"), Cy_CompositeAnimation::GetClassObject());
     EXPECT_EQ(host.ClassObject("CompositeAnimationItems"), Cy_CompositeAnimationItems::GetClassObject());
+    // The items row names its collection class for the design tools, with
+    // the edit type of an item collection.
+    Cy_ObjectPtr composite(Cy_CompositeAnimation::GetClassObject()->CreateInstanceObject());
+    const _MAP_OBJPROP_INFO* itemsRow = composite->FindObjPropInfo("items");
+    ASSERT_NE(itemsRow, nullptr);
+    EXPECT_EQ(itemsRow->info.typeCode, 108);
+    EXPECT_STREQ(itemsRow->info.typeName, "CompositeAnimationItems");
+    composite->Destroy();
+    // The items name the class of their members: any animation.
+    Cy_ObjectPtr items(Cy_CompositeAnimationItems::GetClassObject()->CreateInstanceObject());
+    const auto* collection = dynamic_cast<const Cy_ItemCollection*>(items.Get());
+    ASSERT_NE(collection, nullptr);
+    EXPECT_STREQ(collection->GetItemTypeName(), Cy_Animation::_TypeName());
 
     // A script function as easing gets the info record and sets the progress.
     Cy_Variant result;

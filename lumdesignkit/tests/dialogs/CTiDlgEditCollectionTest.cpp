@@ -1,0 +1,347 @@
+// The collection editors on the headless back end over a design form with
+// a chart of two series: loading, Enter, Add and Delete with their names,
+// renames, OK's write-back and the single-object mode; the item editor's
+// free names; the style text a style change writes.
+#include "lumdesignkit/dialogs/collection/CTiDlgEditChart.h"
+#include "lumdesignkit/dialogs/collection/CTiDlgEditItems.h"
+#include "lumdesignkit/dialogs/collection/TiStyleText.h"
+
+#include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumdesignkit/controls/splitbar/CTiSplitBar.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
+#include "tests/TiBoxAnswer.h"
+#include "tests/TiDesignForm.h"
+#include "tests/TiScenes.h"
+#include "tests/propgrid/TiGridScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace CTiDlgEditCollectionTest {
+
+namespace headless = plat::headless;
+
+constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Chart id="cht00" left="10" top="10" width="300" height="200"><Formats><Format id="default">
+<ChartSeriesSet id="seriesset"><ChartSeries id="sales" type="bar"/><ChartSeries id="cost"/></ChartSeriesSet>
+</Format></Formats></Chart>
+</Layout></Form></FDL>)";
+
+std::vector<std::u16string> Rows(HWND dialog)
+{
+    std::vector<std::u16string> rows;
+    HWND list = ::GetDlgItem(dialog, IDC_TI_ITEMS_LIST);
+    CListCtrl* ctrl = static_cast<CListCtrl*>(CWnd::FromHandle(list));
+    for (int i = 0; i < ctrl->GetItemCount(); ++i) {
+        const CString text = ctrl->GetItemText(i, 0);
+        rows.emplace_back(text.GetString(), text.GetLength());
+    }
+    return rows;
+}
+
+void Press(HWND dialog, int id) { ::SendDlgItemMessageW(dialog, id, BM_CLICK, 0, 0); }
+
+void SelectRow(HWND dialog, int row)
+{
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendDlgItemMessageW(dialog, IDC_TI_ITEMS_LIST, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+}
+
+// Ends a label edit of a row with a text, as the list reports it.
+void EndLabelEdit(HWND dialog, int row, const char16_t* text)
+{
+    NMLVDISPINFOW info{};
+    info.hdr.hwndFrom = ::GetDlgItem(dialog, IDC_TI_ITEMS_LIST);
+    info.hdr.idFrom = IDC_TI_ITEMS_LIST;
+    info.hdr.code = LVN_ENDLABELEDITW;
+    info.item.iItem = row;
+    info.item.pszText = const_cast<LPWSTR>(text);
+    ::SendMessageW(dialog, WM_NOTIFY, IDC_TI_ITEMS_LIST, reinterpret_cast<LPARAM>(&info));
+}
+
+std::u16string Text(HWND window)
+{
+    CString text;
+    CWnd::FromHandle(window)->GetWindowText(text);
+    return std::u16string(text.GetString(), text.GetLength());
+}
+
+CRect Place(HWND dialog, int id)
+{
+    CRect r;
+    ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+    ::ScreenToClient(dialog, reinterpret_cast<POINT*>(&r.left));
+    ::ScreenToClient(dialog, reinterpret_cast<POINT*>(&r.right));
+    return r;
+}
+
+std::u16string ClassOf(HWND window)
+{
+    char16_t name[64] = {};
+    if (window)
+        ::GetClassNameW(window, name, 64);
+    return name;
+}
+
+}  // namespace CTiDlgEditCollectionTest
+
+namespace ec = CTiDlgEditCollectionTest;
+namespace headless = plat::headless;
+
+class CTiDlgEditCollectionSuite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TiBoxAnswer::ResetBoxes();
+        ASSERT_TRUE(form.AddModule("lumplot"));
+        ASSERT_TRUE(form.Open(ec::kForm));
+        chart = form.Item("cht00");
+        ASSERT_NE(chart, nullptr);
+        grid.m_pPlatformGlobal = form.Global();
+        grid.m_pTiObject = chart;
+        grid.m_pObject = chart->GetObject();
+        row.SetEditType(120);
+    }
+    void TearDown() override
+    {
+        grid.m_pTiObject = nullptr;
+        grid.m_pObject = nullptr;
+        TiBoxAnswer::ResetBoxes();
+    }
+    void Inputs(CTiDlgEditCollection& dialog)
+    {
+        dialog.m_pOwnerGrid = &grid;
+        dialog.m_pItem = &row;
+        dialog.m_pTiObject = chart;
+        dialog.m_bModeFlags[0] = true;
+    }
+    Cy_Object* SeriesSet()
+    {
+        Cy_Variant value;
+        chart->GetProperty("seriesset", value, nullptr);
+        return value.Deref().GetTag() == CY_VT_OBJECT ? value.ToObject() : nullptr;
+    }
+
+    TiDesignForm form;
+    TiGridScene scene;
+    CTiPropGrid& grid = scene.grid;
+    CTiObject* chart = nullptr;
+    CTiPropGridItem row{CString(u"seriesset")};
+};
+
+TEST_F(CTiDlgEditCollectionSuite, TheChartEditorLoadsNamesAddsAndWritesBack)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    std::vector<std::u16string> loaded, afterAdds, afterRename;
+    std::u16string caption, header;
+    bool openAfterEnter = false;
+    HWND gridWindow = nullptr, barWindow = nullptr;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        loaded = ec::Rows(h);
+        caption = ec::Text(h);
+        gridWindow = ::GetDlgItem(h, IDC_TI_ITEMS_GRID);
+        barWindow = ::GetDlgItem(h, IDC_TI_ITEMS_SPLIT);
+        // Enter neither closes nor applies.
+        ::SendMessageW(h, WM_COMMAND, IDOK, 0);
+        openAfterEnter = ::IsWindow(h) != FALSE;
+        for (int i = 0; i < 3; ++i)
+            ec::Press(h, IDC_TI_ITEMS_ADD);
+        ec::SelectRow(h, 0);
+        ec::Press(h, IDC_TI_ITEMS_DELETE);
+        ec::Press(h, IDC_TI_ITEMS_ADD);
+        afterAdds = ec::Rows(h);
+        TiBoxAnswer::AnswerBox(u"OK");
+        ec::EndLabelEdit(h, 0, u"cost");
+        ec::EndLabelEdit(h, 1, u"renamed");
+        afterRename = ec::Rows(h);
+        ec::Press(h, IDC_TI_ITEMS_OK);
+    });
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::u16string>{u"sales", u"cost"}), loaded);
+    EXPECT_EQ(u"Edit Items: ChartSeriesSet", caption);
+    EXPECT_TRUE(openAfterEnter);
+    // The live grid and bar answer the placeholders' ids.
+    EXPECT_NE(u"Static", ec::ClassOf(gridWindow));
+    EXPECT_NE(u"Static", ec::ClassOf(barWindow));
+    // Names follow the row count: two rows share "chartseries04".
+    EXPECT_EQ((std::vector<std::u16string>{u"cost", u"chartseries02", u"chartseries03", u"chartseries04",
+                                           u"chartseries04"}),
+              afterAdds);
+    const std::vector<TiBoxAnswer::BoxShown> boxes = TiBoxAnswer::BoxesShown();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ(u"ID 'cost' is already exist.", boxes[0].text);
+    EXPECT_EQ(u"Error", boxes[0].caption);
+    EXPECT_EQ(UINT(MB_ICONERROR), boxes[0].type & 0xF0);
+    EXPECT_EQ(u"renamed", afterRename[1]);
+
+    auto* set = dynamic_cast<Cy_ObjectArrayObject*>(SeriesSet());
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(5, set->GetCount());
+    EXPECT_STREQ("cost", set->GetObjectAt(0)->GetName());
+    EXPECT_STREQ("renamed", set->GetObjectAt(1)->GetName());
+}
+
+TEST_F(CTiDlgEditCollectionSuite, DeletingEveryRowAndOkEmptiesTheProperty)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        while (!ec::Rows(h).empty()) {
+            ec::SelectRow(h, 0);
+            ec::Press(h, IDC_TI_ITEMS_DELETE);
+        }
+        ec::Press(h, IDC_TI_ITEMS_OK);
+    });
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(dialog.GetCollection(), nullptr);
+    // The property was set to ""; the chart answers a set of its own, empty.
+    auto* set = dynamic_cast<Cy_ObjectArrayObject*>(SeriesSet());
+    EXPECT_TRUE(set == nullptr || set->GetCount() == 0);
+}
+
+TEST_F(CTiDlgEditCollectionSuite, SingleObjectModeKeepsOpenWithoutASelection)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    dialog.m_bSingleObject = 1;
+    bool open = false, addHidden = false;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        addHidden = !::IsWindowVisible(::GetDlgItem(h, IDC_TI_ITEMS_ADD));
+        ec::Press(h, IDC_TI_ITEMS_OK);
+        open = ::IsWindow(h) != FALSE;
+        ec::Press(h, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(addHidden);
+}
+
+TEST_F(CTiDlgEditCollectionSuite, TheItemEditorTakesTheSmallestFreeName)
+{
+    row.SetEditType(108);
+    CTiDlgEditItems dialog;
+    Inputs(dialog);
+    std::vector<std::u16string> rows;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        ec::EndLabelEdit(h, 0, u"item00");
+        ec::EndLabelEdit(h, 1, u"item02");
+        // A caseless match is refused without a box.
+        ec::EndLabelEdit(h, 1, u"ITEM00");
+        ec::Press(h, IDC_TI_ITEMS_ADD);
+        rows = ec::Rows(h);
+        ec::Press(h, IDCANCEL);
+    });
+    // (The chart's series set stands in for an item collection here.)
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
+    EXPECT_EQ((std::vector<std::u16string>{u"item00", u"item02", u"item01"}), rows);
+}
+
+TEST(TiStyleTextSuite, GroupsPairsPseudoStatesAndTheChangedValue)
+{
+    const std::vector<TiStyleGroup> groups = {
+        {"", {{"color", "#ff0000"}, {"font", ""}}},
+        {"mouseover", {{"color", "#00ff00"}, {"font", ""}}},
+        {"pushed", {{"color", ""}}},
+    };
+    struct Case {
+        TiStyleChange change;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"font", "", "9 Arial"}, "color:#ff0000;font:9 Arial; :mouseover {color:#00ff00;}"},
+        {{"COLOR", "enabled", ""}, "color: ; :mouseover {color:#00ff00;}"},
+        {{"color", "Pushed", "blue"}, "color:#ff0000; :mouseover {color:#00ff00;} :pushed {color:blue;}"},
+        {{"none", "", "x"}, "color:#ff0000; :mouseover {color:#00ff00;}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, BuildStyleText(groups, c.change)) << c.change.name;
+    EXPECT_EQ("", BuildStyleText({{"", {{"color", ""}}}}, {"font", "", ""}));
+}
+
+TEST_F(CTiDlgEditCollectionSuite, TheSplitBarMovesTheButtonsAndKeepsItsLimits)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    CRect addBefore, addAfter, deleteBefore, deleteAfter, list, gridPlace;
+    int lower = 0, upper = 0;
+    headless::ScriptWhenBlocked([&] { ec::SelectRow(dialog.GetSafeHwnd(), 0); });
+    // The picture once the selection and the grid have painted.
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        TiScenes::ExpectScene(h, "dialogs/edit_chart");
+        addBefore = ec::Place(h, IDC_TI_ITEMS_ADD);
+        deleteBefore = ec::Place(h, IDC_TI_ITEMS_DELETE);
+        HWND bar = ::GetDlgItem(h, IDC_TI_ITEMS_SPLIT);
+        ::SendMessageW(h, WM_SPLITBAR_MOVED, reinterpret_cast<WPARAM>(bar), CTiSplitBarBase::MovedParam(TRUE, 30, TRUE));
+        addAfter = ec::Place(h, IDC_TI_ITEMS_ADD);
+        deleteAfter = ec::Place(h, IDC_TI_ITEMS_DELETE);
+        list = ec::Place(h, IDC_TI_ITEMS_LIST);
+        gridPlace = ec::Place(h, IDC_TI_ITEMS_GRID);
+        auto* splitBar = dynamic_cast<CTiSplitBar*>(CWnd::FromHandlePermanent(bar));
+        if (splitBar) {
+            lower = splitBar->GetLowerLimit();
+            upper = splitBar->GetUpperLimit();
+        }
+        ec::Press(h, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(addBefore.left + 30, addAfter.left);
+    EXPECT_EQ(deleteBefore.left + 30, deleteAfter.left);
+    EXPECT_EQ(addBefore.top, addAfter.top);
+    EXPECT_EQ(list.left + 100, lower);
+    EXPECT_EQ(gridPlace.right - 100, upper);
+}
+
+TEST_F(CTiDlgEditCollectionSuite, ACompositeAnimationOffersItsKindsAndNamesThemCaseless)
+{
+    Cy_ObjectPtr composite(Cy_CompositeAnimation::GetClassObject()->CreateInstanceObject());
+    ASSERT_TRUE(composite);
+    Cy_ObjectPtrT<CTiObject> owner(new CTiObject(nullptr, nullptr, nullptr, "ani00", 0, composite.Get(), 0));
+    CTiPropGridItem items{CString(u"items")};
+    items.SetEditType(108);
+    CTiDlgEditItems dialog;
+    Inputs(dialog);
+    dialog.m_pItem = &items;
+    dialog.m_pTiObject = owner.Get();
+    std::vector<std::u16string> rows;
+    std::u16string header;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        ::SendMessageW(h, WM_COMMAND, CTiDlgEditItems::kAddTypeFirst + 0, 0);
+        ::SendMessageW(h, WM_COMMAND, CTiDlgEditItems::kAddTypeFirst + 1, 0);
+        ::SendMessageW(h, WM_COMMAND, CTiDlgEditItems::kAddTypeFirst + 0, 0);
+        ec::EndLabelEdit(h, 0, u"transitionanimation05");
+        ::SendMessageW(h, WM_COMMAND, CTiDlgEditItems::kAddTypeFirst + 0, 0);
+        rows = ec::Rows(h);
+    });
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        TiScenes::ExpectScene(h, "dialogs/edit_items");
+        ec::Press(h, IDC_TI_ITEMS_OK);
+    });
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::u16string>{u"transitionanimation05", u"PropertyAnimation00",
+                                           u"TransitionAnimation01", u"TransitionAnimation00"}),
+              rows);
+    ASSERT_EQ(2u, dialog.GetAddTypes().size());
+    auto* animation = static_cast<Cy_CompositeAnimation*>(composite.Get());
+    EXPECT_EQ(4, animation->GetItemCount());
+    composite->Destroy();
+}
