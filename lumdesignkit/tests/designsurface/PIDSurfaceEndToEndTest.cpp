@@ -266,15 +266,7 @@ TEST_F(PIDSurfaceEndToEndDisplay, GesturesFromDrawingToDeleting)
     // And it is the picture the headless run committed, on every back end.
     const std::string png = plat::EncodePng(final.bgra.data(), final.width, final.height, final.width * 4,
                                             plat::PixelOrder::BGRA, false);
-    if (const char* folder = std::getenv("LUM_SURFACE_SCENE_SAVE"))
-        std::ofstream(std::string(folder) + "/gestures.png", std::ios::binary | std::ios::trunc) << png;
-    std::ifstream file(std::string(LUM_DESIGNKIT_FIXTURES) + "/designsurface/gestures.png", std::ios::binary);
-    const std::string committed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (png != committed) {
-        const std::string actual = ::testing::TempDir() + "gestures-actual.png";
-        std::ofstream(actual, std::ios::binary | std::ios::trunc) << png;
-        ADD_FAILURE() << "the final picture differs from gestures.png; what it showed is in " << actual;
-    }
+    TiScreen::ExpectCommittedPicture(png, "gestures");
 }
 
 }  // namespace PIDSurfaceEndToEndTest

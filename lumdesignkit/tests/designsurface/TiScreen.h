@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -128,5 +130,22 @@ private:
     }
     HWND m_window;
 };
+
+// The picture (PNG bytes) against the one the headless run committed as
+// fixtures/designsurface/<name>.png, on every back end: written to
+// LUM_SURFACE_SCENE_SAVE when set (to renew it), and on a difference to the
+// test folder as <name>-actual.png.
+inline void ExpectCommittedPicture(const std::string& png, const std::string& name)
+{
+    if (const char* folder = std::getenv("LUM_SURFACE_SCENE_SAVE"))
+        std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary | std::ios::trunc) << png;
+    std::ifstream file(std::string(LUM_DESIGNKIT_FIXTURES) + "/designsurface/" + name + ".png", std::ios::binary);
+    const std::string committed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (png != committed) {
+        const std::string actual = ::testing::TempDir() + name + "-actual.png";
+        std::ofstream(actual, std::ios::binary | std::ios::trunc) << png;
+        ADD_FAILURE() << "the final picture differs from " << name << ".png; what it showed is in " << actual;
+    }
+}
 
 }  // namespace TiScreen

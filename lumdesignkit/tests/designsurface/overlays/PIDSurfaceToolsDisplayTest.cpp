@@ -155,15 +155,7 @@ TEST_F(PIDSurfaceToolsDisplay, GuideLinesTransformAndPathByScreenInput)
 
     (void)surface->ClearTracker();
     const std::string png = Painted();
-    if (const char* folder = std::getenv("LUM_SURFACE_SCENE_SAVE"))
-        std::ofstream(std::string(folder) + "/tools.png", std::ios::binary | std::ios::trunc) << png;
-    std::ifstream file(std::string(LUM_DESIGNKIT_FIXTURES) + "/designsurface/tools.png", std::ios::binary);
-    const std::string committed((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (png != committed) {
-        const std::string actual = ::testing::TempDir() + "tools-actual.png";
-        std::ofstream(actual, std::ios::binary | std::ios::trunc) << png;
-        ADD_FAILURE() << "the final picture differs from tools.png; what it showed is in " << actual;
-    }
+    TiScreen::ExpectCommittedPicture(png, "tools");
 }
 
 }  // namespace PIDSurfaceToolsDisplayTest
