@@ -3,18 +3,25 @@
 // surface's TransformEdit and IsTransforming.
 //
 // Handles are laid out on the component's rectangle in base space (the
-// form's unzoomed, unscrolled pixels) and converted to window pixels for
-// hit tests and drawing; a drag works on base points, so a window
-// distance counts divided by the zoom.
+// form's unzoomed, unscrolled pixels) as the canvases draw it: the scale,
+// rotate and skew handles go through the component's own transformation,
+// so they turn with a rotated component, and the origin through its
+// parent's. They are converted to window pixels for hit tests and drawing;
+// a drag works on base points, mapped back through the same canvases, so
+// a window distance counts divided by the zoom.
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
 #include "lumcore/PlatformLib/Geometry/Cy_PainterPath.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
 #include "lumcore/PlatformLib/GraphicValue/Cy_Pen.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleNumber.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
@@ -314,22 +321,27 @@ Cy_Rect Cy_TransformLayout::GetHandleRect(const Handle& handle) const
     const int tx = m_values.translateX, ty = m_values.translateY;
     Cy_Rect base;
     if (handle.kind == 0) {
-        const int x = r.left + m_values.originX + tx, y = r.top + m_values.originY + ty;
-        base = Cy_Rect(x - 5, y - 5, x + 5, y + 5);
+        const Cy_Point at = MapPoint(Cy_Point(r.left + m_values.originX, r.top + m_values.originY), ParentCanvas(), 0);
+        base = Cy_Rect(at.x + tx - 5, at.y + ty - 5, at.x + tx + 5, at.y + ty + 5);
     } else if (handle.kind == 4) {
         base = r;
         base.Offset(tx, ty);
     } else {
-        r.Offset(tx, ty);
         const int s = handle.kind == 1 ? 8 : 30;
         const int column = handle.position % 3, row = handle.position / 3;
-        const Cy_Point at(column == 0 ? r.left : column == 1 ? (r.left + r.right) / 2 : r.right,
-                          row == 0 ? r.top : row == 1 ? (r.top + r.bottom) / 2 : r.bottom);
-        const Cy_Point out(at.x + (column - 1) * s, at.y + (row - 1) * s);
+        const Cy_Point plain(column == 0 ? r.left : column == 1 ? (r.left + r.right) / 2 : r.right,
+                             row == 0 ? r.top : row == 1 ? (r.top + r.bottom) / 2 : r.bottom);
+        Cy_Canvas* own = OwnCanvas();
+        // The component's canvas carries the translation already once the
+        // text is applied.
+        const Cy_Point at = MapPoint(plain, own, 0);
+        const Cy_Point out = MapPoint(Cy_Point(plain.x + (column - 1) * s, plain.y + (row - 1) * s), own, 0);
+        // A transformation that squeezes the component to a point leaves no
+        // direction: the handle sits on the point.
         const double d = GetDistance(at, out);
         const int dx = out.x - at.x, dy = out.y - at.y;
-        const int left = (int(std::trunc(s * dx / d)) + 2 * at.x) / 2 - s / 2;
-        const int top = (int(std::trunc(s * dy / d)) + 2 * at.y) / 2 - s / 2;
+        const int left = (int(d == 0 ? 0 : std::trunc(s * dx / d)) + 2 * at.x) / 2 - s / 2;
+        const int top = (int(d == 0 ? 0 : std::trunc(s * dy / d)) + 2 * at.y) / 2 - s / 2;
         base = Cy_Rect(left, top, left + s, top + s);
     }
     m_pPIDFormBase->ConvertToBaseRect(base, 0, 1);
@@ -338,10 +350,68 @@ Cy_Rect Cy_TransformLayout::GetHandleRect(const Handle& handle) const
 
 const Cy_TransformLayout::Handle* Cy_TransformLayout::HitTestTracker(Cy_Point point) const
 {
-    for (const Handle& handle : m_handles)
-        if (GetHandleRect(handle).Contains(point.x, point.y))
+    for (const Handle& handle : m_handles) {
+        if (handle.kind != 4) {
+            if (GetHandleRect(handle).Contains(point.x, point.y))
+                return &handle;
+            continue;
+        }
+        // The move handle is the component's own area as drawn: the point
+        // goes back through its transformation onto the plain rectangle.
+        Cy_Point base = point;
+        m_pPIDFormBase->ConvertToBasePoint(base, 1, 1);
+        base = MapPoint(base, OwnCanvas(), 1);
+        const Cy_Rect r = m_pPIDFormBase->GetRectRoot(m_pComponent, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
+        if (r.Contains(base.x, base.y))
             return &handle;
+    }
     return nullptr;
+}
+
+Cy_Canvas* Cy_TransformLayout::OwnCanvas() const
+{
+    return Cy_PIDFormBase::GetCanvas(m_pComponent);
+}
+
+Cy_Canvas* Cy_TransformLayout::ParentCanvas() const
+{
+    Cy_Canvas* own = OwnCanvas();
+    return own ? own->GetParent() : nullptr;
+}
+
+Cy_Point Cy_TransformLayout::MapPoint(Cy_Point base, Cy_Canvas* canvas, int inverse) const
+{
+    Cy_ContainerCanvas* root = m_pPIDFormBase ? m_pPIDFormBase->GetRootCanvas() : nullptr;
+    if (!canvas || !root || canvas == root)
+        return base;
+    // Base space starts at the form, the canvases count in absolute pixels.
+    Cy_Rect at;
+    (void)root->GetCanvasRect(at, CY_COORD_ABSOLUTE);
+    const Cy_Rect form = Cy_PIDFormBase::GetRect(m_pPIDFormBase);
+    const int ox = at.left - form.left, oy = at.top - form.top;
+    Cy_Point p(base.x + ox, base.y + oy);
+    if (!inverse) {
+        root->GetTransformedPoint(&p, canvas, 0);
+        return Cy_Point(p.x - ox, p.y - oy);
+    }
+    // Back through the same canvases, outermost first, each about its
+    // absolute corner as the way onto the surface turns it. (The engine's
+    // own inverse counts from the root window's corner and undoes the
+    // surface's zoom, which base points never carry.)
+    std::vector<const Cy_Canvas*> chain;
+    for (const Cy_Canvas* c = canvas; c && c != root && chain.size() < 64; c = c->GetContainerParent())
+        chain.push_back(c);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Cy_Transform* transform = (*it)->GetTransform();
+        if (!transform || transform->IsUnitMatrix())
+            continue;
+        Cy_Rect corner;
+        (void)(*it)->GetCanvasRect(corner, CY_COORD_ABSOLUTE);
+        double x = double(p.x) - corner.left, y = double(p.y) - corner.top;
+        transform->GetInversedPoint(x, y);
+        p = Cy_Point(CySaturateInt32(x) + corner.left, CySaturateInt32(y) + corner.top);
+    }
+    return Cy_Point(p.x - ox, p.y - oy);
 }
 
 Cy_Point Cy_TransformLayout::OriginWindowPoint() const
@@ -405,19 +475,26 @@ void Cy_TransformLayout::OnMouseMove(Cy_Point point)
     const Cy_Rect r = m_pPIDFormBase->GetRectRoot(m_pComponent, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
     Cy_TransformValues& v = m_values;
     switch (m_pDragged->kind) {
-    case 0:
-        v.originX = c.x - r.left - v.translateX;
-        v.originY = c.y - r.top - v.translateY;
+    case 0: {
+        // The origin counts in the parent's plain space.
+        const Cy_Point q = MapPoint(c, ParentCanvas(), 1);
+        v.originX = q.x - r.left - v.translateX;
+        v.originY = q.y - r.top - v.translateY;
         break;
+    }
     case 1: {
+        // Measured in the component's plain space, about the origin there,
+        // so a turned component scales along its own axes.
         using transformlayout::NonZero;
+        const Cy_Point o(r.left + v.originX, r.top + v.originY);
+        const Cy_Point cc = MapPoint(c, OwnCanvas(), 1), ll = MapPoint(l, OwnCanvas(), 1);
         const int position = m_pDragged->position;
         const bool xAxis = transformlayout::IsCorner(position) || position == 3 || position == 5;
         const bool yAxis = transformlayout::IsCorner(position) || position == 1 || position == 7;
         if (xAxis)
-            v.scaleX = NonZero(std::abs(c.x - pivot.x)) * NonZero(v.scaleX) / NonZero(std::abs(l.x - pivot.x));
+            v.scaleX = NonZero(std::abs(cc.x - o.x)) * NonZero(v.scaleX) / NonZero(std::abs(ll.x - o.x));
         if (yAxis)
-            v.scaleY = NonZero(std::abs(c.y - pivot.y)) * NonZero(v.scaleY) / NonZero(std::abs(l.y - pivot.y));
+            v.scaleY = NonZero(std::abs(cc.y - o.y)) * NonZero(v.scaleY) / NonZero(std::abs(ll.y - o.y));
         break;
     }
     case 2:
@@ -472,12 +549,15 @@ void Cy_TransformLayout::DrawBack(Cy_Painter& painter)
 {
     if (!m_bTransforming)
         return;
-    Cy_Rect r = m_pPIDFormBase->GetRectRoot(m_pComponent, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
-    m_pPIDFormBase->ConvertToBaseRect(r, 0, 1);
+    const Cy_Rect r = m_pPIDFormBase->GetRectRoot(m_pComponent, CYGETRECT_ROOT, CYGETSTEPRECT_OWN);
     Cy_PainterPath path;
-    for (const Cy_Point& p : {Cy_Point(r.left, r.top), Cy_Point(r.right, r.top), Cy_Point(r.right, r.bottom),
-                              Cy_Point(r.left, r.bottom)})
-        path.AddPoint(p.x + 0.5, p.y + 0.5);
+    for (const Cy_Point& corner : {Cy_Point(r.left, r.top), Cy_Point(r.right, r.top), Cy_Point(r.right, r.bottom),
+                                   Cy_Point(r.left, r.bottom)}) {
+        const Cy_Point mapped = MapPoint(corner, ParentCanvas(), 0);
+        Cy_Rect p(mapped, mapped);
+        m_pPIDFormBase->ConvertToBaseRect(p, 0, 1);
+        path.AddPoint(p.left + 0.5, p.top + 0.5);
+    }
     painter.FillPath(Cy_Brush(Cy_Colorref(100, 100, 255, 75)), path);
 }
 

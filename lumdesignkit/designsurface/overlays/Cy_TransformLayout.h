@@ -89,6 +89,12 @@ private:
     Cy_Point OriginWindowPoint() const;
     // A window point as a point of the unzoomed window.
     Cy_Point Scaled(Cy_Point point) const;
+    // A base point of a canvas's plain space mapped onto the surface as the
+    // canvas's transformations draw it (inverse 0), or a surface point
+    // back into that plain space (inverse 1). Null maps nothing.
+    Cy_Point MapPoint(Cy_Point base, Cy_Canvas* canvas, int inverse) const;
+    Cy_Canvas* OwnCanvas() const;
+    Cy_Canvas* ParentCanvas() const;
 
     std::vector<Handle> m_handles;
     Cy_Point m_ptPress;

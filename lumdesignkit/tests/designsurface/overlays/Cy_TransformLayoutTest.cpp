@@ -8,6 +8,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
+#include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/Cy_PIDTransformText.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -264,6 +266,48 @@ TEST_F(TransformEdit, EscAfterDragsRestoresTheEmptyText)
     transform->OnKeyDown(esc);
     EXPECT_EQ(Property(), Cy_XString(""));
     EXPECT_EQ(surface->Count("OnUpdateProperty") + surface->Count("OnUndoPoint"), 0u);
+}
+
+// A turned component's handles turn with it, at zoom 1 and 2: A (form 40,
+// 30 - 140, 70) turned a quarter about its centre (90, 50) stands upright
+// from (70, 0) to (110, 100); presses and drags count on what is drawn.
+TEST_F(TransformEdit, HandlesFollowTheAppliedTransformation)
+{
+    ASSERT_GE(a->SetProperty(Cy_XString("transformation"), Cy_Variant(Cy_XString("50,20 [rotate 90]"))), 0);
+    for (const int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        surface->SetZoom(100 * zoom);
+        Start();
+        const auto at = [zoom](int x, int y) { return Cy_Point(x * zoom + 25, y * zoom + 25); };
+        const auto near = [zoom](Cy_Point p, Cy_Point q) {
+            return std::abs(p.x - q.x) <= 5 * zoom && std::abs(p.y - q.y) <= 5 * zoom;
+        };
+        // The top-left scale handle from the plain corner (40, 30) to
+        // (110, 0), the middle-right one from (140, 50) to (90, 100); the
+        // origin stays.
+        EXPECT_TRUE(near(HandleCentre(1, 0), at(110, 0))) << HandleCentre(1, 0).x << "," << HandleCentre(1, 0).y;
+        EXPECT_TRUE(near(HandleCentre(1, 5), at(90, 100))) << HandleCentre(1, 5).x << "," << HandleCentre(1, 5).y;
+        EXPECT_TRUE(near(HandleCentre(0, 4), at(90, 50)));
+
+        // The move handle is the drawn area: a press on the plain
+        // rectangle's corner, now outside, misses; one above the plain
+        // rectangle, now inside, moves.
+        EXPECT_EQ(transform->HitTestTracker(at(135, 65)), nullptr);
+        const auto* inside = transform->HitTestTracker(at(90, 10));
+        ASSERT_NE(inside, nullptr);
+        EXPECT_EQ(inside->kind, 4);
+        Drag(at(90, 10), at(93, 10));
+        EXPECT_EQ(transform->GetValues().translateX, 3);
+        (void)transform->doUndo(0);
+
+        // The middle-right scale handle, now below the centre, dragged 25
+        // down stretches A along its own x axis: 75 of 50.
+        const Cy_Point right = HandleCentre(1, 5);
+        Drag(right, Cy_Point(right.x, right.y + 25 * zoom));
+        EXPECT_NEAR(transform->GetValues().scaleX, 1.5, 0.05);
+        EXPECT_EQ(transform->GetValues().scaleY, 1.0);
+        transform->EndCancelTransform();
+    }
 }
 
 }  // namespace Cy_TransformLayoutTest
