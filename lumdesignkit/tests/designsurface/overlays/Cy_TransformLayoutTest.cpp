@@ -8,7 +8,6 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Style/Cy_Transformation.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
-#include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/Cy_PIDTransformText.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TransformLayout.h"
