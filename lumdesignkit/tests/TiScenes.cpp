@@ -3,6 +3,7 @@
 
 #include "tests/TiHostWindow.h"
 
+#include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WinGdi.h"
@@ -103,6 +104,22 @@ void ClickAt(HWND hwnd, POINT client, UINT modifiers)
     scene_input::HoldModifiers(modifiers, false);
     TiPumpMessages();
     plat::headless::AdvanceClock(1000);
+}
+
+void PumpFor(HWND hwnd, UINT ms)
+{
+    constexpr UINT_PTR kStop = 4243;
+    ::SetTimer(hwnd, kStop, ms, nullptr);
+    MSG msg{};
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
+            break;
+        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    ::KillTimer(hwnd, kStop);
 }
 
 void RightClickAt(HWND hwnd, POINT client)

@@ -30,6 +30,11 @@ void DoubleClickAt(HWND hwnd, POINT client);
 void Press(UINT key, UINT modifiers = 0);
 void Type(const std::u16string& text);
 
+// Runs the message loop, the framework's pre-translation included, for
+// about `ms` milliseconds of real time (a display test waiting for the
+// screen to show what was sent). A timer on `hwnd` ends it.
+void PumpFor(HWND hwnd, UINT ms);
+
 // The window's picture (what the screen shows of it on the GTK back end)
 // with the given visible pop-ups laid over it at their places, each cut to
 // its window region when it has one.

@@ -238,21 +238,7 @@ public:
 // Runs the thread's loop for a while, as the IDE's loop reads the
 // display's events. The stop timer repeats, so a modal loop that takes
 // one tick leaves the next for here.
-void PumpFor(HWND hwnd, UINT ms)
-{
-    constexpr UINT_PTR kStop = 4244;
-    ::SetTimer(hwnd, kStop, ms, nullptr);
-    MSG msg{};
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
-            break;
-        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-    ::KillTimer(hwnd, kStop);
-}
+using TiScenes::PumpFor;
 
 class XDriver : public Driver {
 public:

@@ -7,6 +7,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WinUser.h"
+#include "tests/TiScenes.h"
 #include "tests/TiTestPictures.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +35,7 @@ std::string Bytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void PumpFor(HWND hwnd, UINT ms)
-{
-    constexpr UINT_PTR kStop = 4311;
-    SetTimer(hwnd, kStop, ms, nullptr);
-    MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
-            break;
-        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    KillTimer(hwnd, kStop);
-}
+using TiScenes::PumpFor;
 
 void RunStep(HWND pump, const std::string& step)
 {

@@ -7,6 +7,7 @@
 // keys, the focused colour typed.
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
+#include "tests/TiScenes.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 #include "tests/propgrid/TiPropGridBindEndToEnd.h"
@@ -33,21 +34,7 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" heigh
 <Button id="btn00" left="10" top="10" width="80" height="24" text="OK" note="one" memo="two"/>
 </Layout></Form></FDL>)";
 
-void PumpFor(HWND hwnd, UINT ms)
-{
-    constexpr UINT_PTR kStop = 4243;
-    SetTimer(hwnd, kStop, ms, nullptr);
-    MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
-            break;
-        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    KillTimer(hwnd, kStop);
-}
+using TiScenes::PumpFor;
 
 // The window's pixels as a PNG equal to the headless reference.
 void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)

@@ -11,6 +11,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/TiScenes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -105,21 +106,7 @@ std::string ExpectedTable(const std::string& typedName)
 
 // Runs the thread's loop for a while, as a program's loop reads the
 // display's events (the framework's pre-translation first).
-void PumpFor(HWND hwnd, UINT ms)
-{
-    constexpr UINT_PTR kStop = 4243;
-    SetTimer(hwnd, kStop, ms, nullptr);
-    MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
-            break;
-        if (LumWalkPreTranslateTree(nullptr, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    KillTimer(hwnd, kStop);
-}
+using TiScenes::PumpFor;
 
 }  // namespace ti_report_end_to_end_test
 

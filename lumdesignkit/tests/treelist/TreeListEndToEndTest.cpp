@@ -12,6 +12,7 @@
 
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/TiScenes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -81,21 +82,7 @@ public:
     }
 };
 
-void PumpFor(HWND hwnd, UINT ms)
-{
-    constexpr UINT_PTR kStop = 4244;
-    ::SetTimer(hwnd, kStop, ms, nullptr);
-    MSG msg{};
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kStop)
-            break;
-        if (CWnd::WalkPreTranslateTree(nullptr, &msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-    ::KillTimer(hwnd, kStop);
-}
+using TiScenes::PumpFor;
 
 class XDriver : public Driver {
 public:
