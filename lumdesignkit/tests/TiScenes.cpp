@@ -22,12 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Keeps the picture in the temporary folder and compares it with the
 // reference (`reference`, or the picture's own name); writes the
 // reference instead when asked and allowed.
@@ -47,7 +41,7 @@ void Compare(const plat::headless::Image& image, const std::string& name, bool m
         fs::copy_file(written, stored, fs::copy_options::overwrite_existing);
         return;
     }
-    if (ReadAll(stored) != ReadAll(written))
+    if (FileBytes(stored.string()) != FileBytes(written.string()))
         ADD_FAILURE() << name << " differs from " << stored << "; this run's picture: " << written;
 }
 
@@ -104,6 +98,12 @@ void ClickAt(HWND hwnd, POINT client, UINT modifiers)
     scene_input::HoldModifiers(modifiers, false);
     TiPumpMessages();
     plat::headless::AdvanceClock(1000);
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void PumpFor(HWND hwnd, UINT ms)
@@ -202,7 +202,7 @@ void ExpectPictureIn(const plat::headless::Image& image, const std::string& fold
         fs::copy_file(written, reference, fs::copy_options::overwrite_existing);
         return;
     }
-    if (ReadAll(reference) != ReadAll(written))
+    if (FileBytes(reference.string()) != FileBytes(written.string()))
         ADD_FAILURE() << name << " differs from " << reference << "; this run's picture: " << written;
     else
         fs::remove(written);

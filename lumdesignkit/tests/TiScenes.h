@@ -35,6 +35,9 @@ void Type(const std::u16string& text);
 // screen to show what was sent). A timer on `hwnd` ends it.
 void PumpFor(HWND hwnd, UINT ms);
 
+// A file's bytes (empty when it cannot be read), for comparing pictures.
+std::string FileBytes(const std::string& path);
+
 // The window's picture (what the screen shows of it on the GTK back end)
 // with the given visible pop-ups laid over it at their places, each cut to
 // its window region when it has one.

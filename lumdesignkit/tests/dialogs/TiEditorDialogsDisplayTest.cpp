@@ -9,6 +9,7 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WinUser.h"
+#include "tests/TiScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,6 @@ namespace TiEditorDialogsDisplayTest {
 
 constexpr UINT_PTR kShownTimer = 4301;
 constexpr UINT_PTR kGiveUpTimer = 4302;
-
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Once shown and placed, the dialog takes its picture and hands xdotool
 // the user's steps on a thread of their own; a dialog the steps never end
@@ -103,7 +98,7 @@ TEST(TiEditorDialogsDisplay, XdotoolTypesIntoTheTextValueEditor)
     EXPECT_EQ(IDOK, answer);
     EXPECT_EQ(CString(u"typed"), dialog.m_strValue);
     ASSERT_FALSE(dialog.shot.empty());
-    EXPECT_EQ(Bytes(std::string(LUM_DESIGNKIT_SCENES) + "/dialogs/edit_string.png"), Bytes(dialog.shot))
+    EXPECT_EQ(TiScenes::FileBytes(std::string(LUM_DESIGNKIT_SCENES) + "/dialogs/edit_string.png"), TiScenes::FileBytes(dialog.shot))
         << dialog.shot;
 }
 

@@ -29,12 +29,6 @@ void WritePng(const fs::path& path, int width, int height)
     ASSERT_TRUE(TiTestPictures::WriteRampPng(path.string(), width, height));
 }
 
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 using TiScenes::PumpFor;
 
 void RunStep(HWND pump, const std::string& step)
@@ -72,7 +66,7 @@ TEST(TiImagePreviewDisplay, LooksAsHeadlessAndZoomsWithXInput)
         picture.bgra[i] = 255;
     const std::string shot = ::testing::TempDir() + "preview_100_gtk.png";
     ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    EXPECT_EQ(Bytes(std::string(LUM_DESIGNKIT_SCENES) + "/preview/preview_100.png"), Bytes(shot)) << shot;
+    EXPECT_EQ(TiScenes::FileBytes(std::string(LUM_DESIGNKIT_SCENES) + "/preview/preview_100.png"), TiScenes::FileBytes(shot)) << shot;
 
     CRect view, slider;
     preview.GetPreviewCtrl().GetView().GetWindowRect(&view);

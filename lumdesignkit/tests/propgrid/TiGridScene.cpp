@@ -1,5 +1,6 @@
 // The headless grid scene of the property grid tests.
 #include "tests/propgrid/TiGridScene.h"
+#include "tests/TiScenes.h"
 
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceEdit.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
@@ -77,8 +78,7 @@ CTiPropGridItem* TiGridScene::AddRow(const char16_t* caption, int category)
 
 std::string TiGridScene::FileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return TiScenes::FileBytes(path);
 }
 
 void TiGridScene::Pump()
