@@ -6,6 +6,8 @@
 // of a drag, and the window class.
 #include "GradientScene.h"
 
+#include "tests/controls/ControlScenes.h"
+
 #include "lumuikit/tests/controls/ControlsScene.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/window/AfxWin.h"
@@ -29,7 +31,7 @@ protected:
     {
         SceneTest::SetUp();
         LumRegisterControlClasses();
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, u"Background", WS_POPUP | WS_VISIBLE, 40, 40, 320, 120, nullptr,
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, u"Background", WS_POPUP | WS_VISIBLE, 40, 40, 380, 120, nullptr,
                                     nullptr));
         control.ShowSide(lumide::gradient::kSideA, 0);
         control.ShowSide(lumide::gradient::kSideB, 1);
@@ -351,6 +353,34 @@ TEST_F(GradientCtrlWindow, HoverTipsAndDragTipByFormat)
     Move(POINT{x - 20, origin.y});
     EXPECT_EQ(control.Renderer().DragTip(), nullptr);
     Release(POINT{x - 20, origin.y});
+}
+
+// The editor as the style editor shows it, a peg selected, and a tall one
+// (vertical) with both sides' markers, held to their references.
+TEST_F(GradientCtrlWindow, EditorScenes)
+{
+    CGradient& g = control.Gradient();
+    g.SetStartPegColour(RGB(0, 0, 128));
+    g.SetEndPegColour(RGB(255, 255, 0));
+    g.InsertPeg(RGB(255, 0, 0), 0.3f);
+    g.InsertPeg(RGB(0, 200, 0), 0.32f);
+    g.InsertPeg(RGB(255, 255, 255), 0.8f);
+    control.Invalidate();
+    Click(MarkerPoint(control, 1));
+    controls_scene::MoveTo(parent, 290, 112);  // no hover tip
+    controlscenes::ExpectReference(controls_scene::Picture(parent), "gradient/editor");
+
+    CGradientCtrl tall;
+    tall.ShowSide(lumide::gradient::kSideA, 1);
+    ASSERT_TRUE(tall.Create(CRect(300, 5, 360, 115), &parent, kId + 1));
+    tall.Gradient().SetInterpolationMethod(7);
+    tall.Gradient().SetEndPegColour(RGB(255, 0, 0));
+    tall.Gradient().InsertPeg(RGB(0, 255, 0), 0.5f);
+    tall.SetSelection(0);
+    tall.Invalidate();
+    EXPECT_TRUE(tall.Renderer().IsVertical());
+    controlscenes::ExpectReference(controls_scene::Picture(parent), "gradient/editor-vertical");
+    tall.DestroyWindow();
 }
 
 }  // namespace gradient_ctrl_test

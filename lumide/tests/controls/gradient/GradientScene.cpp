@@ -4,10 +4,6 @@
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinUser.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace gradient_scene {
 
@@ -62,35 +58,6 @@ POINT BarPoint(CGradientCtrl& control, float position)
     const RECT bar = geometry.BarFrame();
     const int across = (bar.top + bar.bottom) / 2;
     return geometry.IsVertical() ? POINT{(bar.left + bar.right) / 2, along} : POINT{along, across};
-}
-
-namespace {
-
-std::string Bytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
-
-void ExpectReference(const plat::headless::Image& image, const std::string& name)
-{
-    namespace fs = std::filesystem;
-    ASSERT_GT(image.width, 0) << name;
-    const fs::path written = fs::temp_directory_path() / ("lumide-gradient-" + name + ".png");
-    ASSERT_TRUE(plat::headless::SaveImagePng(image, written.string())) << name;
-    const fs::path reference = fs::path(LUM_IDE_GRADIENT_SCENES) / (name + ".png");
-    const char* update = std::getenv("LUM_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        fs::copy_file(written, reference, fs::copy_options::overwrite_existing);
-        return;
-    }
-    if (Bytes(reference) != Bytes(written)) {
-        ADD_FAILURE() << name << " differs from " << reference << "; this run's picture: " << written;
-        return;
-    }
-    fs::remove(written);
 }
 
 }  // namespace gradient_scene

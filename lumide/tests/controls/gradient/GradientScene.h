@@ -1,14 +1,11 @@
 // What the gradient editor's window tests share: a parent that logs every
 // record the control sends (code, index, colour, position) and, when
 // asked, answers them as the style editor's background page does (a peg
-// inserted on "create"); client points of the control; and the pictures
-// held to the references beside the tests (LUM_UPDATE_REFERENCES=1 writes
-// them anew; look at them before committing).
+// inserted on "create"); client points of the control.
 #pragma once
 
 #include "lumide/controls/gradient/CGradientCtrl.h"
 #include "lumide/controls/gradient/CGradientCtrlImpl.h"
-#include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +46,5 @@ protected:
 POINT MarkerPoint(CGradientCtrl& control, int index);
 // A point of the bar at a position.
 POINT BarPoint(CGradientCtrl& control, float position);
-
-// The picture against scenes/<name>.png beside the tests, byte for byte;
-// this run's is kept in the temporary folder when they differ.
-void ExpectReference(const plat::headless::Image& image, const std::string& name);
 
 }  // namespace gradient_scene
