@@ -271,20 +271,34 @@ void CGradientCtrl::DragTo(CPoint point)
         pixel = std::abs(point.x - m_dragOrigin.x) > 200 ? m_dragOrigin.y : point.y;
     else
         pixel = std::abs(point.y - m_dragOrigin.y) > 200 ? m_dragOrigin.x : point.x;
+    // What the move may uncover: the markers region before it, and the
+    // dragged marker's own rectangles, since its outline reaches pixels
+    // the region's triangles leave out.
     CRgn uncovered;
     m_impl->MarkersRegion(uncovered);
+    for (int side : {kSideA, kSideB}) {
+        if (!IsSideShown(side))
+            continue;
+        RECT box{};
+        m_impl->PegRect(m_selection, side, &box);
+        CRgn boxRegion;
+        boxRegion.CreateRectRgnIndirect(&box);
+        uncovered.CombineRgn(&uncovered, &boxRegion, RGN_OR);
+    }
     m_selection = m_gradient.ChangePeg(m_selection, m_gradient.PegAt(m_selection).colour, m_impl->PixelToPosition(pixel));
     {
+        // Erased first, then drawn over, so the markers the old place
+        // shared with its neighbours come back.
         CClientDC dc(this);
-        m_impl->DrawPegMarkers(dc);
-        m_impl->DrawEndSquares(dc);
-        m_impl->DrawSelectionMark(dc, m_selection);
-        m_impl->DrawStrip(dc);
         CRgn now;
         m_impl->MarkersRegion(now);
         uncovered.CombineRgn(&uncovered, &now, RGN_DIFF);
         CBrush window(GetSysColor(COLOR_WINDOW));
         dc.FillRgn(&uncovered, &window);
+        m_impl->DrawPegMarkers(dc);
+        m_impl->DrawEndSquares(dc);
+        m_impl->DrawSelectionMark(dc, m_selection);
+        m_impl->DrawStrip(dc);
     }
     const CPeg peg = m_gradient.PegAt(m_selection);
     if (m_tipsEnabled) {

@@ -270,8 +270,14 @@ TEST_F(GradientCtrlWindow, DragRepaintsOnlyWhatItUncovered)
     plat::headless::Image image;
     ASSERT_TRUE(plat::headless::GetComposedImage(control.GetSafeHwnd(), &image));
     EXPECT_EQ(PixelAt(image, 201, 2), RGB(255, 0, 255));
-    // The old marker's place is window colour again; the new one is red.
-    EXPECT_EQ(PixelAt(image, origin.x + 1, origin.y), GetSysColor(COLOR_WINDOW));
+    // The old marker's place is window colour again, outline and all; the
+    // new one is red.
+    CRect old;
+    control.Renderer().PegRect(0, lumide::gradient::kSideB, &old);
+    old.OffsetRect(-30, 0);
+    for (int y = old.top; y < old.bottom; ++y)
+        for (int x = old.left; x < old.right; ++x)
+            ASSERT_EQ(PixelAt(image, x, y), GetSysColor(COLOR_WINDOW)) << x << ", " << y;
     const POINT now = MarkerPoint(control, 0);
     EXPECT_EQ(PixelAt(image, now.x + 1, now.y - 2), RGB(255, 0, 0));
     Release(POINT{origin.x + 30, origin.y});
