@@ -10,6 +10,8 @@
 
 #include "lumuikit/tests/controls/ControlsScene.h"
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/window/AfxWin.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinGdi.h"
@@ -124,6 +126,41 @@ TEST_F(GradientCtrlWindow, ClassClientAndDefaults)
     EXPECT_EQ(control.GetDlgCtrlID(), int(kId));
 }
 
+// As the style editor's page holds it: a custom control of the class in a
+// dialog template, subclassed into a member.
+INT_PTR QuietDialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+TEST_F(GradientCtrlWindow, FromADialogTemplate)
+{
+    DialogTemplate t;
+    t.caption = u"Background";
+    t.style = WS_POPUP | WS_VISIBLE;
+    t.cx = 200;
+    t.cy = 60;
+    DialogItemTemplate item;
+    item.className = u"MFCGradientCtrl";
+    item.id = int(kId);
+    item.text = u"Gradient";
+    item.x = 7;
+    item.y = 7;
+    item.cx = 182;
+    item.cy = 29;
+    item.style = WS_VISIBLE | WS_TABSTOP;
+    t.items = {item};
+    HWND dialog = CreateDialogIndirectParamW(nullptr, &t, parent.GetSafeHwnd(), &QuietDialog, 0);
+    ASSERT_NE(dialog, nullptr);
+    CGradientCtrl member;
+    ASSERT_TRUE(member.SubclassDlgItem(kId, CWnd::FromHandle(dialog)));
+    member.ShowSide(lumide::gradient::kSideA, 0);
+    EXPECT_FALSE(member.Renderer().IsVertical());
+    // The member answers the template's window: Tab walks its selection.
+    member.SetFocus();
+    Key(VK_TAB);
+    EXPECT_EQ(member.Selection(), -3);
+    member.DestroyWindow();
+    DestroyWindow(dialog);
+}
+
 TEST_F(GradientCtrlWindow, ClicksAndKeysNotify)
 {
     CGradient& g = control.Gradient();
@@ -132,6 +169,13 @@ TEST_F(GradientCtrlWindow, ClicksAndKeysNotify)
     control.Invalidate();
     Pump();
     const CPeg red = g.PegAt(0), blue = g.PegAt(1);
+    // The background peg and a selection past the pegs are no selection.
+    EXPECT_EQ(control.SetSelection(-4), -1);
+    EXPECT_EQ(control.SelectedPeg().GetID(), control.Renderer().m_nullPeg.GetID());
+    control.SetSelection(2);
+    EXPECT_EQ(control.SelectedPeg().GetID(), control.Renderer().m_nullPeg.GetID());
+    control.SetSelection(-2);
+    EXPECT_EQ(control.SelectedPeg().colour, 0xFFFFFFu);
 
     // Empty space: deselects, 1 with -1, no 3.
     Click(POINT{136, 3});
@@ -349,6 +393,15 @@ TEST_F(GradientCtrlWindow, HoverTipsAndDragTipByFormat)
     expected.Format(u"%.2f", double(PositionAtPixel(x)));
     EXPECT_EQ(CString(buffer), expected);
     Release(POINT{x, origin.y});
+
+    // Tips switched off: paints register nothing anew.
+    control.EnableTips(FALSE);
+    control.SetTipFormat(CGradientCtrl::kDefaultTipFormat);
+    control.Invalidate();
+    control.UpdateWindow();
+    EXPECT_EQ(control.Renderer().HoverTips().GetToolCount(), 2);
+    control.EnableTips(TRUE);
+    EXPECT_EQ(control.Renderer().HoverTips().GetToolCount(), 5);
 
     // An empty format: no tips of either kind.
     control.SetTipFormat(u"");
