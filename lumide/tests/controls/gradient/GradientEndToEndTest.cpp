@@ -14,6 +14,7 @@
 
 #include "lumide/controls/colour/CQdColorPickerCtrl.h"
 #include "lummfc/controls/ControlClasses.h"
+#include "lumuikit/tests/controls/ControlsScene.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/controls/ControlScenes.h"
@@ -87,17 +88,6 @@ void PumpFor(HWND hwnd, UINT ms)
     ::KillTimer(hwnd, kStop);
 }
 
-void PumpQueue()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (LumPreTranslateMessage(&msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 // How the user's input reaches the dialog, in screen coordinates.
 class Driver {
 public:
@@ -116,7 +106,7 @@ public:
     {
         plat::headless::MouseMove(at.x, at.y);
         plat::headless::Click(at.x, at.y);
-        PumpQueue();
+        controls_scene::Pump();
         plat::headless::AdvanceClock(1000);
     }
     void DoubleClick(POINT at) override
@@ -124,32 +114,32 @@ public:
         plat::headless::MouseMove(at.x, at.y);
         plat::headless::Click(at.x, at.y);
         plat::headless::Click(at.x, at.y);
-        PumpQueue();
+        controls_scene::Pump();
         plat::headless::AdvanceClock(1000);
     }
     void Drag(POINT from, POINT to) override
     {
         plat::headless::MouseMove(from.x, from.y);
         plat::headless::MouseDown(from.x, from.y);
-        PumpQueue();
+        controls_scene::Pump();
         plat::headless::MouseMove((from.x + to.x) / 2, from.y);
-        PumpQueue();
+        controls_scene::Pump();
         plat::headless::MouseMove(to.x, to.y);
-        PumpQueue();
+        controls_scene::Pump();
         plat::headless::MouseUp(to.x, to.y);
-        PumpQueue();
+        controls_scene::Pump();
         plat::headless::AdvanceClock(1000);
     }
     void Delete() override
     {
         plat::headless::KeyDown(VK_DELETE);
         plat::headless::KeyUp(VK_DELETE);
-        PumpQueue();
+        controls_scene::Pump();
     }
     void Settle(POINT away) override
     {
         plat::headless::MouseMove(away.x, away.y);
-        PumpQueue();
+        controls_scene::Pump();
     }
 };
 
