@@ -342,6 +342,12 @@ TEST_F(GradientCtrlWindow, DoubleClicksAskToCreateOrEdit)
     DoubleClick(MarkerPoint(control, -2));
     EXPECT_EQ(parent.Codes(), (std::vector<UINT>{1, 3, 7, 6, 3, 7}));
     EXPECT_EQ(parent.notes[3], (Note{6, -2, 0xFFFFFF, 1.0f}));
+    // A second click that missed the square the first took: 6 with an
+    // empty peg and the square's index.
+    parent.notes.clear();
+    control.SetSelection(-3);
+    control.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(136, 3));
+    EXPECT_EQ(parent.notes, (std::vector<Note>{{6, -3, 0, 0.0f}}));
     // On a peg: 6 with the peg.
     control.Gradient().InsertPeg(RGB(1, 2, 3), 0.5f);
     control.Invalidate();
