@@ -213,18 +213,21 @@ int CGradientCtrl::SquareAt(CPoint point) const
     return hit;
 }
 
-bool CGradientCtrl::HitTest(CPoint point)
+int CGradientCtrl::PegMarkerAt(CPoint point) const
 {
     GradientGeometry geometry = m_impl->Geometry();
-    int hit = CGradient::kNoPeg;
-    for (int i = 0; i < m_gradient.PegCount() && hit == CGradient::kNoPeg; ++i)
+    for (int i = 0; i < m_gradient.PegCount(); ++i)
         for (int side : {kSideA, kSideB}) {
             RECT rect = geometry.PegRect(i, side);
-            if (geometry.SideShown(side) && CRect(rect).PtInRect(point)) {
-                hit = i;
-                break;
-            }
+            if (geometry.SideShown(side) && CRect(rect).PtInRect(point))
+                return i;
         }
+    return CGradient::kNoPeg;
+}
+
+bool CGradientCtrl::HitTest(CPoint point)
+{
+    int hit = PegMarkerAt(point);
     int square = SquareAt(point);
     if (square != CGradient::kNoPeg)
         hit = square;
@@ -342,16 +345,10 @@ void CGradientCtrl::OnLButtonDblClk(UINT, CPoint point)
 {
     GradientGeometry geometry = m_impl->Geometry();
     const float position = geometry.PixelToPosition(geometry.IsVertical() ? point.y : point.x);
-    bool hit = false;
-    for (int i = 0; i < m_gradient.PegCount() && !hit; ++i)
-        for (int side : {kSideA, kSideB}) {
-            RECT rect = geometry.PegRect(i, side);
-            if (geometry.SideShown(side) && CRect(rect).PtInRect(point)) {
-                m_selection = i;
-                hit = true;
-                break;
-            }
-        }
+    const int peg = PegMarkerAt(point);
+    bool hit = peg != CGradient::kNoPeg;
+    if (hit)
+        m_selection = peg;
     int square = SquareAt(point);
     if (square != CGradient::kNoPeg) {
         DrawMark(m_selection);

@@ -98,6 +98,9 @@ private:
     static void RegisterWindowClass();
     // The press hit test; true when a peg or square was hit.
     bool HitTest(CPoint point);
+    // The first peg, in index order, whose marker on a shown side holds
+    // the point; kNoPeg for none.
+    int PegMarkerAt(CPoint point) const;
     // Whether a shown start (-3) or end (-2) square holds the point, as
     // the last one of the hit order answers; kNoPeg for neither.
     int SquareAt(CPoint point) const;
