@@ -54,6 +54,9 @@ public:
     void SetStartPegColour(COLORREF colour) { m_start.colour = colour; }
     COLORREF GetEndPegColour() const { return m_end.colour; }
     void SetEndPegColour(COLORREF colour) { m_end.colour = colour; }
+    // Stored and handed back (the style editor keeps 100.0 there); no
+    // colour computation reads it.
+    void SetEndPegPosition(float position) { m_end.position = position; }
     COLORREF GetBackgroundColour() const { return m_background.colour; }
     void SetBackgroundColour(COLORREF colour) { m_background.colour = colour; }
     int GetUseBackground() const { return m_useBackground; }

@@ -6,6 +6,7 @@
 
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/tests/controls/ControlsScene.h"
+#include "tests/controls/ControlScenes.h"
 
 namespace color_picker_test {
 
@@ -71,6 +72,7 @@ TEST_F(IdeColourPicker, LayoutAndNotifications)
     Pump();
     plat::headless::Image image = Picture(parent);
     Save(image, "ide-colour-picker");
+    controlscenes::ExpectReference(image, "colour/picker");
     // The luminance bar's top row is white; its marker's outline grey.
     EXPECT_EQ(PixelAt(image, 10 + 160, 10 + 4), RGB(255, 255, 255));
     int markerY = 10 + picker.m_wndLum.m_nMarkerY;
