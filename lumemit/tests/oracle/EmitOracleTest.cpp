@@ -896,9 +896,19 @@ TEST_F(EmitOracle, TypeDefinitionTextsParseAndCompile)
 }
 
 // The global-variables and style serialisers' texts compile for generated
-// inputs (style values escaped as the sheet's unit hands them on).
+// inputs (style values escaped as the sheet's unit hands them on), and so
+// does every committed script slot of the sample application.
 TEST_F(EmitOracle, GlobalVariablesAndStyleTextsCompile)
 {
+    size_t slots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(LUMEMIT_FIXTURES "/../e2e/orders/expected")) {
+        if (entry.path().extension() != ".js")
+            continue;
+        ++slots;
+        EXPECT_EQ(CompileError(FixtureText("../e2e/orders/expected/" + entry.path().filename().string())), "")
+            << entry.path();
+    }
+    EXPECT_GE(slots, 2u);
     Inputs in(52127);
     for (int round = 0; round < 200; ++round) {
         const auto attribute = [&in](const char* name) {
