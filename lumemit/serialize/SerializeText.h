@@ -1,8 +1,10 @@
 // Byte-string helpers the serialisers share: std::string and Cy_XString
-// back and forth, the style text's blanks, and trimming by them.
+// back and forth, the style text's blanks, and trimming by them; an
+// element's attribute as text.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 
 #include <string>
 
@@ -21,6 +23,12 @@ inline std::string TrimmedText(const std::string& text)
     while (end > begin && IsStyleBlank(text[end - 1]))
         --end;
     return text.substr(begin, end - begin);
+}
+
+// The attribute's value; "" when the element has none of that name.
+inline Cy_XString ElementAttribute(const Cy_XmlNode& element, const char* name)
+{
+    return Cy_XString(element.GetAttrStr(name));
 }
 
 }  // namespace lumemit

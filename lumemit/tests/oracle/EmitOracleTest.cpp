@@ -1,10 +1,11 @@
 // Oracles over the emitters' output for generated inputs: every statement,
 // wrapped in a function body, compiles with V8 (never run), and a start
-// file filled with the fragments parses as JSON with jansson and with
-// Python's json module. Inputs are what a project file can hold (XML
+// file filled with the fragments, or with the type-definition serialiser's
+// texts, parses as JSON with jansson and with Python's json module. Inputs are what a project file can hold (XML
 // allows no control byte but tab, line feed and carriage return) and reach
 // the emitters as the serialisers pass them: values escaped, identifiers
 // and references bare.
+#include "lumemit/driver/EmitOptions.h"
 #include "lumemit/emit/ApplicationEmitters.h"
 #include "lumemit/emit/FormEmitters.h"
 #include "lumemit/emit/HtmlFragments.h"
@@ -19,6 +20,9 @@
 #include "lumemit/serialize/components/HostedSerializers.h"
 #include "lumemit/serialize/components/ItemContainerSerializer.h"
 #include "lumemit/serialize/components/PluginSerializer.h"
+#include "lumemit/serialize/files/GlobalVariablesSerializer.h"
+#include "lumemit/serialize/files/StyleSerializer.h"
+#include "lumemit/serialize/files/TypeDefinitionSerializer.h"
 #include "lumemit/serialize/layout/CSerializeLayoutManager.h"
 #include "lumemit/serialize/sources/ComponentSource.h"
 #include "lumemit/serialize/style/TranslateStyle.h"
@@ -763,6 +767,174 @@ TEST(EmitStartFileOracle, FilledStartFilesParseAsJson)
             EXPECT_EQ(PythonParses(document), 1) << document;
     }
     ClearTemplates();
+}
+
+// The type-definition serialiser over a generated type definition (values
+// of any character a project file holds, module names of any a file name
+// can): the update descriptions and the component path list, placed in
+// the start files, parse with jansson and Python; the service lines and
+// the registerclass list compile; the script tags read back through
+// Python's html.parser as one script element per name with that name.
+std::string TypeDefinitionText(Inputs& in, const std::vector<std::string>& modules)
+{
+    const auto attribute = [&in](const char* name) {
+        return std::string(" ") + name + "=\"" + S(EscapeXmlText(X(in.RawValue()))) + "\"";
+    };
+    std::string xml = "<TypeDefinition><Services>";
+    for (int i = 0; i < 3; ++i)
+        xml += "<Service" + attribute("prefixid") + attribute("type") + attribute("url") +
+               (in.Pick(2) ? attribute("codepage") : std::string()) + attribute("version") + "/>";
+    xml += "</Services><Modules>";
+    for (const std::string& module : modules)
+        xml += "<Module url=\"" + S(EscapeXmlText(X(module))) + "\"/>";
+    xml += "</Modules><Components>";
+    for (int i = 0; i < 3; ++i)
+        xml += "<Component" + attribute("id") + attribute("classname") + attribute("type") + "/>";
+    xml += "</Components><Update>";
+    for (const char* system : {"win32", "android", "iphone"}) {
+        xml += std::string("<G systemtype=\"") + system + "\"" + attribute("url") + attribute("timeout") + ">";
+        for (int level1 = 0; level1 < 2; ++level1) {
+            xml += "<L" + attribute("type") + attribute("url") + "><M" + attribute("type") + attribute("url") + ">";
+            for (int resource = 0; resource < 2; ++resource)
+                xml += "<R" + attribute("type") + attribute("file") + attribute("targetpath") + attribute("version") +
+                       attribute("failpass") + "/>";
+            xml += "</M></L>";
+        }
+        xml += "</G>";
+    }
+    return xml + "</Update></TypeDefinition>";
+}
+
+// The script elements html.parser finds, each src on a line of its own.
+std::string PythonScriptSources(const std::string& html)
+{
+    const std::string path = std::filesystem::temp_directory_path() / ("lumemit-tags-" + std::to_string(getpid()));
+    std::ofstream(path, std::ios::binary) << html;
+    const std::string command =
+        "python3 -c 'import html.parser,sys\n"
+        "class P(html.parser.HTMLParser):\n"
+        "    def handle_starttag(self, tag, attrs):\n"
+        "        sys.stdout.buffer.write((tag + \" \" + dict(attrs).get(\"src\", \"\") + \"\\n\").encode())\n"
+        "p = P(convert_charrefs=True)\np.feed(open(sys.argv[1], encoding=\"utf-8\").read())\np.close()' " +
+        path;
+    std::string found;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            found.append(buffer, read);
+        pclose(pipe);
+    }
+    std::filesystem::remove(path);
+    return found;
+}
+
+TEST_F(EmitOracle, TypeDefinitionTextsParseAndCompile)
+{
+    ASSERT_EQ(CreateTemplates(), 1);
+    const std::filesystem::path library = std::filesystem::temp_directory_path() /
+                                          ("lumemit-typedef-oracle-" + std::to_string(getpid()));
+    std::filesystem::create_directories(library / "component");
+    // Names as a file system takes them: quotes, backslashes, angle
+    // brackets, blanks and non-ASCII letters.
+    const std::vector<std::string> names = {"a\"b.js", "c\\d.js", "e<f>&g.js", "h i \xED\x95\x9C.js", "j'k.js"};
+    std::ofstream(library / "component/Base.json") << "{\"scripts\":[\"a\\\"b.js\",\"c\\\\d.js\"]}";
+    for (const std::string& name : names)
+        std::ofstream(library / "component" / name) << "";
+    MutableOptions().libraryFolder = X(library.string());
+    Inputs in(52142);
+    for (int round = 0; round < 20; ++round) {
+        // The archive file: another such list under X/ArchiveInfo.
+        const std::string archive = TypeDefinitionText(in, {});
+        std::ofstream(library / "archive.xml") << "<X><ArchiveInfo>" << archive.substr(16, archive.size() - 33)
+                                                 << "</ArchiveInfo></X>";
+        MutableOptions().archivePath = X((library / "archive.xml").string());
+        std::vector<std::string> modules = {"Base.json"};
+        modules.insert(modules.end(), names.begin() + 2, names.end());
+        TypeDefinitionSource source;
+        ASSERT_EQ(source.LoadXml(X(TypeDefinitionText(in, modules)), X("td.xml"), X(in.RawValue())), 1);
+        CSerializeTypeDefinition serializer(&source);
+        ASSERT_EQ(serializer.Serialize(), 1);
+
+        for (const auto& [description, number] : {std::pair{&serializer.UpdateDescription(), kTemplateStartWin},
+                                                  std::pair{&serializer.ArchiveUpdateDescription(), kTemplateStartAnd}}) {
+            Cy_NamedStrArray pairs;
+            (void)pairs.SetAt("#{FRAMEWORK}", "\"./lib/framework.js\"");
+            (void)pairs.SetAt("#{COMPONENTS}", serializer.ComponentPathList().GetString());
+            (void)pairs.SetAt("#{TYPEDEFINITION_RESOURCE}", description->GetString());
+            (void)pairs.SetAt("#{FORM_URL_LIST}", "\"./f.js\"");
+            (void)pairs.SetAt("#{ARCHIVE_RESOURCE}", "\"files\" : []");
+            for (const char* name : {"#{JADL_URL}", "#{JADL_QUICKVIEW_URL}", "#{JADL_ENGINEURL}",
+                                     "#{JADL_ENGINESETUPKEY}", "#{JADL_ENGINEVERSION}"})
+                (void)pairs.SetAt(name, "x");
+            const std::string document = S(FillTemplate(pairs.Get(), number));
+            json_error_t error;
+            json_t* root = json_loadb(document.data(), document.size(), 0, &error);
+            ASSERT_NE(root, nullptr) << error.text << " at line " << error.line << ":\n" << document;
+            const json_t* runtime = json_object_get(root, "runtime");
+            // The mobile start file lists one script of its own.
+            EXPECT_EQ(json_array_size(json_object_get(runtime, "component")),
+                      names.size() + (number == kTemplateStartAnd ? 1 : 0));
+            EXPECT_EQ(json_object_size(json_object_get(runtime, "resource")), 3u);
+            EXPECT_STREQ(json_string_value(json_array_get(json_object_get(runtime, "component"), 2)),
+                         "./lumetra14lib/component/e<f>&g.js");
+            json_decref(root);
+            if (round < 2)
+                EXPECT_EQ(PythonParses(document), 1) << document;
+        }
+        EXPECT_EQ(CompileError(S(serializer.ServiceText()) + S(serializer.RegisterClassText())), "")
+            << S(serializer.ServiceText()) << S(serializer.RegisterClassText());
+        if (round < 2) {
+            std::string expected;
+            for (const std::string& name : names)
+                expected += "script ./lumetra14lib/component/" + name + "\n";
+            EXPECT_EQ(PythonScriptSources(S(serializer.ScriptTagList())), expected);
+        }
+    }
+    std::filesystem::remove_all(library);
+    ResetOptions();
+    ClearTemplates();
+}
+
+// The global-variables and style serialisers' texts compile for generated
+// inputs (style values escaped as the sheet's unit hands them on), and so
+// does every committed script slot of the sample application.
+TEST_F(EmitOracle, GlobalVariablesAndStyleTextsCompile)
+{
+    size_t slots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(LUMEMIT_FIXTURES "/../e2e/orders/expected")) {
+        if (entry.path().extension() != ".js")
+            continue;
+        ++slots;
+        EXPECT_EQ(CompileError(FixtureText("../e2e/orders/expected/" + entry.path().filename().string())), "")
+            << entry.path();
+    }
+    EXPECT_GE(slots, 2u);
+    Inputs in(52127);
+    for (int round = 0; round < 200; ++round) {
+        const auto attribute = [&in](const char* name) {
+            return std::string(" ") + name + "=\"" + S(EscapeXmlText(X(in.RawValue()))) + "\"";
+        };
+        const std::string xml = "<GlobalVariables><Images><Image" + attribute("id") + attribute("url") +
+                                "/></Images><Variable" + attribute("id") + attribute("initval") +
+                                attribute("usecookie") + "/><Variable" + attribute("id") + "/><Dataset" +
+                                attribute("id") + attribute("url") + " preload=\"true\"/></GlobalVariables>";
+        GlobalVariablesSource globals;
+        ASSERT_EQ(globals.LoadXml(X(xml), X("g.xml")), 1);
+        CSerializeGlobalVariables variables(&globals, nullptr);
+        ASSERT_EQ(variables.Serialize(), 1);
+        const std::string text = S(variables.ImageText()) + S(variables.VariableText()) + S(variables.DatasetText()) +
+                                 S(variables.PreloadText());
+        ASSERT_EQ(CompileError(text), "") << xml << "\n" << text;
+
+        StyleSource sheet;
+        for (int entry = 0; entry < 3; ++entry)
+            sheet.entries.push_back(StyleEntry{in.Pick(2) ? X("color") : in.Identifier(), in.Value(), X("Font"),
+                                               {StyleSelectorEntry{X(in.RawValue()), {X(in.RawValue())}},
+                                                StyleSelectorEntry{X(in.RawValue()), {}}}});
+        CSerializeStyle style(&sheet, nullptr);
+        ASSERT_EQ(style.Serialize(), 1);
+        ASSERT_EQ(CompileError(S(style.Output())), "") << S(style.Output());
+    }
 }
 
 }  // namespace EmitOracleTest

@@ -1,0 +1,114 @@
+// The component modules of a type definition: each module's script names
+// as script tags of the HTML start page and as the path list of the start
+// files. A module url is read against the component folder as written:
+// a ".." in it may reach outside that folder, which only ever reads a
+// module description, never writes.
+#include "lumemit/serialize/files/TypeDefinitionSerializer.h"
+
+#include "lumemit/driver/EmitOptions.h"
+#include "lumemit/emit/StartFileFragments.h"
+#include "lumemit/log/EmitLog.h"
+#include "lumemit/services/EmitPaths.h"
+#include "lumemit/text/TextEncoders.h"
+
+#include "lumbase/text/Cy_XStrArray.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumjson/TiJsonObject.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace lumemit {
+
+namespace {
+
+// The folder of the running program, without a trailing "/".
+Cy_XString ProgramFolder()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return Cy_XString(self.parent_path().c_str());
+    return FolderOf(Options().programPath);
+}
+
+Cy_XString WithSlash(Cy_XString folder)
+{
+    if (!EndsWithSeparator(folder))
+        folder += "/";
+    return folder;
+}
+
+// The names a JSON module's "scripts" value lists: an array's strings or
+// a string's comma-separated parts; none for an absent value.
+std::vector<Cy_XString> ListedScripts(const std::string& value)
+{
+    std::vector<Cy_XString> names;
+    if (value.empty() || value == "undefined")
+        return names;
+    Cy_XStrArray parts;
+    (void)parts.Parse(value.data(), int(value.size()), ",", '\\', 1, 1, 1, 1, 0);
+    for (int i = 0; i < parts.GetCount(); ++i)
+        if (!parts.GetAt(i).IsEmpty())
+            names.push_back(parts.GetAt(i));
+    return names;
+}
+
+}  // namespace
+
+Cy_XString ComponentModuleFolder()
+{
+    const Cy_XString& library = Options().libraryFolder;
+    if (!library.IsEmpty())
+        return WithSlash(library) + "component/";
+    return WithSlash(ProgramFolder()) + "lumetra14lib/component/";
+}
+
+std::vector<Cy_XString> ReadModuleScripts(const Cy_XString& url, const Cy_XString& folder, bool mergedFramework)
+{
+    Cy_XString path = url;
+    CTiFile::GetAbsolutePath(path, folder);
+    if (!CTiFile::IsExist(path.GetString())) {
+        LogMessage(kLogError, "Not Found Module: %s\n", path.GetString());
+        return {};
+    }
+    if (ExtensionOf(url).CompareNoCase("json") != 0)
+        return {url};
+    if (mergedFramework) {
+        const int dot = url.ReverseFind(u'.');
+        return {url.Left(dot) + ".js"};
+    }
+    const CTiJsonObject module(path.GetString());
+    if (!module.IsLoaded()) {
+        LogMessage(kLogError, "Failed Reading Module: %s\n", path.GetString());
+        return {};
+    }
+    std::vector<Cy_XString> names = ListedScripts(module.GetValue("scripts"));
+    const Cy_XString moduleFolder = FolderOf(url);
+    if (!moduleFolder.IsEmpty())
+        for (Cy_XString& name : names)
+            name = moduleFolder + "/" + name;
+    return names;
+}
+
+void CSerializeTypeDefinition::WriteModules()
+{
+    if (!m_unit || m_unit->Modules().IsNull())
+        return;
+    const Cy_XString folder = ComponentModuleFolder();
+    for (Cy_XmlNode module(m_unit->Modules().GetFirstChild()); !module.IsNull(); module.SetNode(module.GetNext())) {
+        const Cy_XString url(module.GetAttrStr("url"));
+        for (const Cy_XString& name : ReadModuleScripts(url, folder, Options().mergedFramework)) {
+            m_scriptTags += ComponentScriptTag(EscapeXmlText(name));
+            m_scriptTags += "\n";
+            m_componentPaths += " ";
+            m_componentPaths += ComponentScriptUrl(EscapeScriptString(name));
+            m_componentPaths += ",\n";
+        }
+    }
+    // The last entry's separator goes.
+    if (m_componentPaths.GetLength() >= 2)
+        m_componentPaths = m_componentPaths.Left(m_componentPaths.GetLength() - 2);
+}
+
+}  // namespace lumemit
