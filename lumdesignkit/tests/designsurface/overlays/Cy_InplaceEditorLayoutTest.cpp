@@ -32,10 +32,11 @@ struct InplaceEditor : TiModesSurface {
         Advance(500);
         ASSERT_TRUE(surface->GetInplaceEdit());
     }
-    // What the user typed, as the editor holds it.
-    void Type(const char* text)
+    // Typed into the design window, which holds the keys.
+    void Type(const std::u16string& text)
     {
-        ASSERT_EQ(surface->GetInplaceEdit()->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString(text))), 0);
+        ASSERT_TRUE(plat::headless::Characters(text));
+        TiSurfaceScene::Pump();
     }
     void Press(UINT key)
     {
@@ -59,13 +60,17 @@ TEST_F(InplaceEditor, TheSecondClickOpensAnEditWithTheButtonsText)
     EXPECT_EQ(surface->IsFocusInplaceEditLayout(), 1);
 }
 
-TEST_F(InplaceEditor, TypedTextAndEnterWriteTheTextAndTellTheHost)
+TEST_F(InplaceEditor, TypedTextBackspaceArrowsAndEnterWriteTheText)
 {
     Open();
     const size_t from = surface->m_log.size();
-    Type("Go");
+    Type(u"Gox");
+    Press(VK_BACK);
+    Press(VK_LEFT);
+    Type(u"r");
+    EXPECT_EQ(Text(surface->GetInplaceEdit(), "value"), "Gro");
     Press(VK_RETURN);
-    EXPECT_EQ(Text(a, "text"), "Go");
+    EXPECT_EQ(Text(a, "text"), "Gro");
     EXPECT_EQ(Hooks(from, {"OnUpdateSelection", "OnUpdateProperty", "OnUndoPoint"}),
               (std::vector<std::string>{"OnUpdateSelection", "OnUpdateProperty \"text\" \"\"", "OnUndoPoint"}));
     EXPECT_EQ(surface->GetInplaceEdit(), nullptr);
@@ -76,7 +81,7 @@ TEST_F(InplaceEditor, TypedTextAndEnterWriteTheTextAndTellTheHost)
 
 TEST_F(InplaceEditor, UnchangedOrUndefinedTextChangesNothing)
 {
-    for (const char* typed : {"", "undefined"}) {
+    for (const char16_t* typed : {u"", u"undefined"}) {
         Open();
         const size_t from = surface->m_log.size();
         if (*typed)
@@ -92,7 +97,7 @@ TEST_F(InplaceEditor, EscapeRestoresTheOldText)
 {
     Open();
     const size_t from = surface->m_log.size();
-    Type("Gone");
+    Type(u"Gone");
     Press(VK_ESCAPE);
     EXPECT_EQ(Text(a, "text"), "A");
     EXPECT_TRUE(Hooks(from, {"OnUpdateProperty", "OnUndoPoint"}).empty());
@@ -103,7 +108,7 @@ TEST_F(InplaceEditor, EscapeRestoresTheOldText)
 TEST_F(InplaceEditor, LosingTheFocusToAnotherOverlayCommits)
 {
     Open();
-    Type("Kept");
+    Type(u"Kept");
     surface->GetLayoutControl()->SetFocus(surface->GetResizeLayoutPtr());
     EXPECT_EQ(Text(a, "text"), "Kept");
     EXPECT_FALSE(EditorOnTheForm());
@@ -113,7 +118,7 @@ TEST_F(InplaceEditor, LosingTheFocusToAnotherOverlayCommits)
 TEST_F(InplaceEditor, TheSurfaceGoesWithTheEditorOpen)
 {
     Open();
-    Type("x");
+    Type(u"x");
     // The fixture's teardown releases the surface now; the editor goes
     // with it and the sanitizers watch the rest.
 }
