@@ -2,19 +2,31 @@
 // over a GroupBox and a "TextArea" over a Button (whose text is multi-line),
 // each with the component's text; typed characters, Backspace, the arrows
 // and a composition edit it, Enter writes the text and tells the host; an
-// unchanged or "undefined" text and Escape change nothing; losing the
+// unchanged, "undefined" or refused text and Escape change nothing; losing the
 // focus commits; the editor is off the form after every end, also when the
 // surface goes with it open.
 #include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_ResizeLayout.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "lumwidgets/Display/Cy_GroupBox.h"
 #include "platform/window/WinUser.h"
 #include "tests/designsurface/overlays/TiModesSurface.h"
 
 #include <gtest/gtest.h>
 
 namespace Cy_InplaceEditorLayoutTest {
+
+// A GroupBox whose text refuses the word "no", as a validating setter would.
+class RefusingBox : public Cy_GroupBox {
+public:
+    int32_t SetProperty(const Cy_XString& name, const Cy_Variant& value) override
+    {
+        if (name == "text" && value.Deref().ToString() == "no")
+            return 1;
+        return Cy_GroupBox::SetProperty(name, value);
+    }
+};
 
 struct InplaceEditor : TiModesSurface {
     // A GroupBox "S" (240, 90, 320, 120) in base space, under the Buttons:
@@ -124,6 +136,54 @@ TEST_F(InplaceEditor, TypedTextBackspaceArrowsAndEnterWriteTheText)
     EXPECT_EQ(surface->GetMainSelectedComp(), s);
 }
 
+// The Button's gradation stays off the editor and the editor's background
+// is clear: with no text, the editor's rectangle shows what lies under it.
+TEST_F(InplaceEditor, TheEditorLetsTheFormShowThroughWithoutAGradation)
+{
+    ASSERT_EQ(a->SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString("#3366cc"))), 0);
+    ASSERT_EQ(a->SetProperty(Cy_XString("gradation"), Cy_Variant(Cy_XString("linear 0,0 red 100,100 blue"))),
+              0);
+    ASSERT_EQ(a->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(""))), 0);
+    OpenButton();
+    EXPECT_EQ(Text(Editor(), "gradation"), "");
+    const auto picture = [this] {
+        surface->Redraw(4);
+        TiSurfaceScene::Pump();
+        plat::headless::Image image;
+        EXPECT_TRUE(plat::headless::GetWindowImage(scene.Window(), &image));
+        return image;
+    };
+    const plat::headless::Image open = picture();
+    Press(VK_ESCAPE);
+    ASSERT_FALSE(Editor());
+    const plat::headless::Image closed = picture();
+    ASSERT_EQ(open.width, closed.width);
+    // A's rectangle less its border and the caret at its left end.
+    int differing = 0;
+    for (int y = W(0, 23).y; y < W(0, 47).y; ++y)
+        for (int x = W(248, 0).x; x < W(297, 0).x; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const size_t at = (size_t(y) * open.width + x) * 4 + c;
+                differing += open.bgra[at] != closed.bgra[at];
+            }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(InplaceEditor, APressInsideTheEditedRectangleReachesTheEditor)
+{
+    OpenStatic();
+    Type(u"Gro");
+    // Real input at the editor's left end puts the caret before the text.
+    POINT at{W(241, 105).x, W(241, 105).y};
+    ASSERT_TRUE(ClientToScreen(scene.Window(), &at));
+    ASSERT_TRUE(plat::headless::Click(at.x, at.y));
+    TiSurfaceScene::Pump();
+    ASSERT_TRUE(Editor()) << "the press stays with the editor";
+    Type(u"X");
+    EXPECT_EQ(Text(Editor(), "value"), "XGro");
+    EXPECT_EQ(surface->GetMainSelectedComp(), s);
+}
+
 TEST_F(InplaceEditor, CtrlEnterBreaksAMultiLineTextAndEnterCompletesIt)
 {
     OpenButton();
@@ -154,6 +214,29 @@ TEST_F(InplaceEditor, ACompositionCommitsItsResultText)
     ASSERT_TRUE(plat::headless::ImeSetOpen(window, false));
     Press(VK_RETURN);
     EXPECT_EQ(Text(s, "text"), "world");
+}
+
+TEST_F(InplaceEditor, ARefusedTextLeavesTheOldOneAndRemovesTheEditor)
+{
+    // Placed on the form as the surface places a new component.
+    const Cy_ObjectPtr box(new RefusingBox);
+    (void)box->RunOnCreate(surface, nullptr, nullptr, 0);
+    box->SetName("R");
+    Cy_PIDFormBase::MovePosition(box.Get(), Cy_Rect(330, 90, 390, 120));
+    (void)Cy_PIDFormBase::STSetParentComp(box.Get(), surface);
+    ASSERT_GE(surface->AddChild("R", box.Get()), 0);
+    ASSERT_TRUE(Cy_PIDFormBase::STCreateComponentCanvas(box.Get(), surface->GetComponentCanvas(), surface));
+    (void)box->RunOnCreated();
+    ASSERT_EQ(box->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString("R"))), 0);
+    Open(Cy_Point(350, 100));
+    const size_t from = surface->m_log.size();
+    Type(u"no");
+    Press(VK_RETURN);
+    EXPECT_EQ(Text(box.Get(), "text"), "R");
+    EXPECT_TRUE(Written(from).empty());
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_FALSE(EditorOnTheForm());
+    EXPECT_EQ(surface->IsFocusFormLayout(), 1);
 }
 
 TEST_F(InplaceEditor, UnchangedOrUndefinedTextChangesNothing)
