@@ -2,8 +2,10 @@
 // its components, a Tab opens its current page and EditTabComponent(1)
 // switches the Tab's position mode, and Enter, Ctrl+Enter and Escape end
 // the edit with the parent window's messages (once: a second end sends
-// nothing).
+// nothing); the layout-name labels go over every nested container form,
+// of a Tab only over the current page.
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "platform/window/WinUser.h"
 #include "tests/designsurface/TiPaintBuffer.h"
 #include "tests/designsurface/overlays/TiModesSurface.h"
@@ -102,6 +104,25 @@ TEST_F(SubEditOverlay, TheDimmedFormIsThePaintersBlendAndEachPassSends2227)
     EXPECT_EQ(scene.m_parent.m_log[from].message, 2227u);
 }
 
+TEST_F(SubEditOverlay, OnlyAContainerThatIsAFormGetsItsBackgroundAndDots)
+{
+    const struct {
+        Cy_Object* SubEditOverlay::*container;
+        bool onlyDimmed;
+    } rows[] = {{&SubEditOverlay::a, true}, {&SubEditOverlay::div, false}};
+    for (const auto& row : rows) {
+        Cy_Object* container = this->*row.container;
+        ASSERT_EQ(surface->SubEdit(container), 1);
+        TiPaintBuffer dimmed(640, 480, 200), expected(640, 480, 200);
+        Layout()->DrawBackDisable(*dimmed.painter);
+        const double saved = expected.painter->BeginOpacity(30);
+        expected.painter->FillRectangle(Cy_Brush(Cy_Colorref(50, 50, 50)), Layout()->GetLayoutRect());
+        expected.painter->EndOpacity(saved);
+        EXPECT_EQ(dimmed.Same(expected), row.onlyDimmed) << container->GetName();
+        Layout()->EndCancelEdit();
+    }
+}
+
 using SubEditOverlayTab = TiSurfaceTest;
 
 TEST_F(SubEditOverlayTab, ATabOpensItsCurrentPageAndSwitchesItsPositionMode)
@@ -122,6 +143,66 @@ TEST_F(SubEditOverlayTab, ATabOpensItsCurrentPageAndSwitchesItsPositionMode)
     surface->GetSubEditLayoutPtr()->EndCancelEdit();
     ASSERT_EQ(tab->GetProperty(Cy_XString("positiontype"), type), 0);
     EXPECT_STREQ(type.Deref().ToString().GetString(), "position2");
+}
+
+// The form "nested.jfdl": the Div "outer" holding the Div "inner", and a
+// Tab showing its second page, each page holding a Div.
+struct SubEditLabels : TiSurfaceTest {
+    void SetUp() override
+    {
+        TiSurfaceTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("nested.jfdl")), 1);
+        surface->ShowSubLayoutName(1);
+    }
+    Cy_SubEditLayout* Layout() const { return surface->GetSubEditLayoutPtr(); }
+    Cy_Object* Nested(std::initializer_list<const char*> path) const
+    {
+        Cy_Object* at = surface;
+        for (const char* id : path)
+            at = at ? TiModesSurface::Find(at, id) : nullptr;
+        return at;
+    }
+    // The labels as the painter writes them: "default" at the left and
+    // top of each placed object's window rectangle, plus 2 and minus 2.
+    void Expect(TiPaintBuffer& out, std::initializer_list<Cy_Object*> placed)
+    {
+        for (Cy_Object* object : placed) {
+            ASSERT_TRUE(object);
+            Cy_Rect rect = surface->GetRectRoot(object, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
+            surface->ConvertToBaseRect(rect, 0, 1);
+            const double saved = out.painter->BeginOpacity(50);
+            out.painter->CyDrawText(Cy_VGFontInfo("Arial", 9, 0), Cy_Colorref(0, 0, 0), rect.left + 2, rect.top - 2,
+                                    Cy_XString("default"));
+            out.painter->EndOpacity(saved);
+        }
+    }
+};
+
+TEST_F(SubEditLabels, EveryNestedContainerAndOnlyTheCurrentPageGetALabel)
+{
+    Cy_Object* tab = Nested({"tab"});
+    ASSERT_TRUE(tab);
+    TiPaintBuffer drawn(640, 480, 255), expected(640, 480, 255);
+    Layout()->DrawBack(*drawn.painter);
+    Expect(expected, {Nested({"outer"}), Nested({"outer", "inner"}), tab, Nested({"tab", "second", "onsecond"})});
+    EXPECT_TRUE(drawn.Same(expected));
+    EXPECT_NE(drawn.Drawn(), Cy_Rect());
+    surface->ShowSubLayoutName(0);
+    TiPaintBuffer off(640, 480, 255);
+    Layout()->DrawBack(*off.painter);
+    EXPECT_EQ(off.Drawn(), Cy_Rect()) << "the switch is off";
+}
+
+TEST_F(SubEditLabels, ASubEditLabelsOnlyWhatLiesInsideTheOpenContainer)
+{
+    Cy_Object* outer = Nested({"outer"});
+    ASSERT_EQ(surface->SubEdit(outer), 1);
+    TiPaintBuffer drawn(640, 480, 255), expected(640, 480, 255);
+    Layout()->DrawBack(*drawn.painter);
+    Expect(expected, {Nested({"outer", "inner"})});
+    EXPECT_TRUE(drawn.Same(expected));
 }
 
 }  // namespace Cy_SubEditLayoutTest
