@@ -126,6 +126,8 @@ public:
     std::set<std::string> m_keep;
     // The ids GetFixedResize answers 1 for.
     std::set<std::string> m_fixed;
+    // The components HasBoundSimpleBind answers 1 for.
+    std::set<std::string> m_simpleBound;
 
 private:
     Line Log() { return Line(m_log); }
@@ -375,6 +377,8 @@ public:
     int HasBoundSimpleBind(Cy_Object* object) override
     {
         Log() << "HasBoundSimpleBind" << " " << Arg(object);
+        if (object && object->GetName() && m_simpleBound.count(object->GetName()))
+            return 1;
         return Cy_PIDFormBase::HasBoundSimpleBind(object);
     }
 
