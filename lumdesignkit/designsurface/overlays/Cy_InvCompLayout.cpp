@@ -60,8 +60,9 @@ Cy_Rect Cy_InvCompLayout::Highlight() const
     Cy_PIDFormBase* surface = m_pPIDFormBase;
     if (!surface || (!m_pDragObject && !m_bExternalDrag))
         return Cy_Rect();
+    // The hit test answers the form itself where no component lies.
     Cy_Object* under = surface->HitTest(m_ptMouse);
-    if (!under || !Cy_PIDFormBase::GetCanvas(under) || !surface->GetDatasetBindType(under))
+    if (!under || under == surface || !Cy_PIDFormBase::GetCanvas(under) || !surface->GetDatasetBindType(under))
         return Cy_Rect();
     Cy_Rect rect = surface->GetRectRoot(under, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
     surface->ConvertToBaseRect(rect, 0, 1);
