@@ -61,6 +61,12 @@ public:
         Run(std::string("key ") + KeyName(key),
             [&] { return plat::headless::KeyDown(key) && plat::headless::KeyUp(key); });
     }
+    // Text typed at the keyboard (plain ASCII letters).
+    void Type(const std::string& text)
+    {
+        Run("type --delay 40 '" + text + "'",
+            [&] { return plat::headless::Characters(std::u16string(text.begin(), text.end())); });
+    }
     // Time passes: longer than a double click takes.
     void Wait(int ms)
     {
