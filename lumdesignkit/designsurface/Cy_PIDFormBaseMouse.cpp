@@ -16,6 +16,7 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "platform/window/WinMessages.h"
@@ -339,6 +340,16 @@ void Cy_PIDFormBase::CollectMagneticTargets()
 {
     m_magnetic.SetSurface(this);
     m_magnetic.Reset();
+    // The ruler's guide lines are form positions; the targets' edges are
+    // in root space.
+    if (m_pRulerLayout) {
+        const Cy_Point origin = OriginOf(this);
+        for (int horizontal = 0; horizontal < 2; ++horizontal)
+            for (int i = 0; i < m_pRulerLayout->GetSeparatorCount(horizontal); ++i)
+                m_magnetic.AddGuideLine((horizontal ? origin.y : origin.x) +
+                                            m_pRulerLayout->GetSeparatorPos(i, horizontal),
+                                        horizontal);
+    }
     if (m_bGridMagnetic && m_bShowGrid)
         AddGridGuides();
     if (m_bMagnetic) {
