@@ -17,6 +17,7 @@
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "platform/window/WinMessages.h"
@@ -621,6 +622,11 @@ int Cy_PIDFormBase::FinishResize()
         // rectangle.
         if (form && m_pGridLayout)
             m_pGridLayout->SetFormRect(GetRectRoot(this, CYGETRECT_ROOT, CYGETSTEPRECT_OWN));
+        // Each step is the form's size and starts at its origin.
+        if (form && m_pStepLayout) {
+            m_pStepLayout->SetStepSize(rect.Width(), rect.Height());
+            m_pStepLayout->SetFormPos(rect.left, rect.top);
+        }
         if (!form)
             (void)SetInvalidateComp(object, 1);
         (void)RedrawFormRect(rect);

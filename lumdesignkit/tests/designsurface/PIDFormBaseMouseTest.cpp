@@ -4,6 +4,7 @@
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "platform/window/WinMessages.h"
 #include "tests/designsurface/TiAbcSurface.h"
 
@@ -169,8 +170,13 @@ TEST_F(PIDGestures, TheFormTrackerResizesTheForm)
     EXPECT_EQ(Cy_PIDFormBase::GetRect(surface), Cy_Rect(100, 0, 520, 310));
     EXPECT_EQ(surface->GetGridLayoutPtr()->GetFormRect(), Cy_Rect(100, 0, 520, 310));
     EXPECT_EQ(surface->GetMainTracker()->GetTrackerRect(), Cy_Rect(100, 0, 520, 310));
+    // The steps follow the form's size and origin.
+    const Cy_StepLayout* steps = surface->GetStepLayoutPtr();
+    EXPECT_EQ(Cy_Rect(steps->GetFormLeft(), steps->GetFormTop(), steps->GetStepWidth(), steps->GetStepHeight()),
+              Cy_Rect(100, 0, 420, 310));
     Drag(Cy_Point(545, 335), W(50, 350));
     EXPECT_EQ(Cy_PIDFormBase::GetRect(surface), Cy_Rect(100, 0, 520, 350));
+    EXPECT_EQ(steps->GetStepHeight(), 350);
 }
 
 }  // namespace PIDFormBaseMouseTest
