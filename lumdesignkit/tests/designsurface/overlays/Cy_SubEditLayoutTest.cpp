@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Cy_SubEditLayoutTest {
 
 struct SubEditOverlay : TiModesSurface {
@@ -47,6 +49,24 @@ TEST_F(SubEditOverlay, ADivLimitsTheScopeAndTheTabWalk)
         walked.push_back(surface->GetMainSelectedComp());
     }
     EXPECT_EQ(walked, (std::vector<Cy_Object*>{e, d})) << "the Div's scroll bar is no stop";
+}
+
+TEST_F(SubEditOverlay, TheOpenContainersMarkAnswersOnlyItsRightAndBottomHandles)
+{
+    ASSERT_EQ(surface->SubEdit(div), 1);
+    ASSERT_EQ(surface->AddTracker(CYTRCK_COMPONENT, nullptr, div, 0), 1);
+    Cy_Tracker* mark = surface->FindTracker(div);
+    ASSERT_TRUE(mark);
+    (void)mark->HitTest(Cy_Point(0, 0));  // lays the handles out
+    std::vector<int> answered;
+    for (int handle = 0; handle < 8; ++handle) {
+        const Cy_Rect r = mark->GetNodeRect(handle);
+        answered.push_back(mark->HitTest(Cy_Point((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+    }
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered, (std::vector<int>{0, 0, 0, 0, 0, CYTRCKNODE_RIGHTBOTTOM, CYTRCKNODE_RIGHT,
+                                          CYTRCKNODE_BOTTOM}));
+    EXPECT_EQ(mark->HitTest(W(120, 90)), CYTRCKNODE_NONE) << "nor does its body";
 }
 
 TEST_F(SubEditOverlay, EnterCtrlEnterAndEscapeSendTheirMessagesOnce)
