@@ -60,12 +60,7 @@ std::string Text(TiRecordingSurface* surface, const std::string& id, const char*
 std::string Painted(TiRecordingSurface* surface, Screen& screen)
 {
     screen.Move(P(330), P(250));
-    Cy_PIDFormBaseWnd* window = surface->GetFormBaseWnd();
-    window->InvalidateWindow();
-    window->UpdateWindow();
-    screen.Pump(300);
-    plat::WindowPixels shown;
-    EXPECT_TRUE(plat::ReadWindowPixels(window->GetWindowHandle(), &shown));
+    const plat::WindowPixels shown = TiScreen::Repainted(surface->GetFormBaseWnd(), screen);
     return plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA,
                            false);
 }
