@@ -88,7 +88,9 @@ int Cy_SubEditLayout::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
 
 void Cy_SubEditLayout::DrawBackDisable(Cy_Painter& painter)
 {
-    if (!m_bSubEditing || !m_pPIDFormBase)
+    // A parent that repaints on 2227 paints again inside this pass: that
+    // nested paint neither dims a second time nor tells the parent again.
+    if (!m_bSubEditing || !m_pPIDFormBase || m_bTellingDimmed)
         return;
     const double saved = painter.BeginOpacity(30);
     painter.FillRectangle(m_brushDim, m_rcLayout);
@@ -100,7 +102,9 @@ void Cy_SubEditLayout::DrawBackDisable(Cy_Painter& painter)
         grid->DrawSubLayoutWidget(inner, rect, painter);
         grid->DrawSubLayoutDotMatrix(rect, painter);
     }
+    m_bTellingDimmed = 1;
     (void)Send(kDimmedMessage, 0, 0);
+    m_bTellingDimmed = 0;
 }
 
 int Cy_SubEditLayout::BeginSubEdit(Cy_Object* container)

@@ -77,6 +77,7 @@ private:
     Cy_XString m_strSavedPositionName;
     Cy_XString m_strSavedPositionValue;
     int m_bLayoutName = 1;
+    int m_bTellingDimmed = 0;  // while the parent handles 2227
     Cy_Brush m_brushDim;
     Cy_VGFontInfo m_fontLayoutName{"Arial", 9, 0};
 };

@@ -5,6 +5,7 @@
 // nothing); the layout-name labels go over every nested container form,
 // of a Tab only over the current page.
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "platform/window/WinUser.h"
 #include "tests/designsurface/TiPaintBuffer.h"
@@ -141,6 +142,34 @@ TEST_F(SubEditOverlay, OnlyAContainerThatIsAFormGetsItsBackgroundAndDots)
         EXPECT_EQ(dimmed.Same(expected), row.onlyDimmed) << container->GetName();
         Layout()->EndCancelEdit();
     }
+}
+
+// The parent repaints the design window when it hears 2227, from inside
+// the paint that sent it: the paint finishes, and the nested repaint dims
+// nothing a second time.
+TEST_F(SubEditOverlay, AParentRepaintingOn2227FinishesWithoutASecondDimming)
+{
+    ASSERT_EQ(surface->SubEdit(div), 1);
+    TiSurfaceScene::Pump();
+    Cy_PIDFormBaseWnd* window = surface->GetFormBaseWnd();
+    int nested = 0;
+    scene.m_parent.m_onMessage = [&](const TiRecordedMessage& m) {
+        // The bound only keeps a fault from running the stack out.
+        if (m.message != Cy_SubEditLayout::kDimmedMessage || nested++ > 3)
+            return;
+        window->InvalidateWindow();
+        window->UpdateWindow();
+    };
+    const size_t from = scene.m_parent.m_log.size();
+    window->InvalidateWindow();
+    window->UpdateWindow();
+    TiSurfaceScene::Pump();
+    scene.m_parent.m_onMessage = nullptr;
+    size_t dimmed = 0;
+    for (size_t i = from; i < scene.m_parent.m_log.size(); ++i)
+        dimmed += scene.m_parent.m_log[i].message == Cy_SubEditLayout::kDimmedMessage;
+    EXPECT_EQ(dimmed, 1u);
+    EXPECT_EQ(nested, 1) << "the nested repaint asked nothing more";
 }
 
 using SubEditOverlayTab = TiSurfaceTest;
