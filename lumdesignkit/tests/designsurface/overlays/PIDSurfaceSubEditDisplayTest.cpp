@@ -3,7 +3,7 @@
 // mode and given its text in place (a second click on it, typed letters,
 // Enter), the Div's children get their tab order by clicks and one child
 // its fixed-resize flag (the modes switched as the IDE's toolbar does),
-// and Enter completes the sub-edit. Injected on the
+// and Enter completes the sub-edit; opened again, Ctrl+Enter saves it. Injected on the
 // headless back end and as real X input from xdotool on GTK under
 // xvfb-run: the hooks the host hears, the parent window's messages and
 // every text written are exact, and the final picture equals both a fresh
@@ -134,6 +134,14 @@ TEST(PIDSurfaceSubEditDisplay, ADivEditedByScreenInputThenTheSamePictureReloaded
 
         at.Key(VK_RETURN);
         EXPECT_EQ(surface->IsSubEdit(), 0);
+        // Opened again and left with Ctrl+Enter, which saves.
+        ASSERT_EQ(surface->SubEdit(div), 1);
+        surface->GetSubEditLayoutPtr()->EditTabComponent(0);
+        at.Pump();
+        at.Hold(VK_CONTROL, true);
+        at.Key(VK_RETURN);
+        at.Hold(VK_CONTROL, false);
+        EXPECT_EQ(surface->IsSubEdit(), 0);
         // The host puts the rulers back on the form's origin when it hears
         // the end.
         surface->GetRulerLayoutPtr()->SetSubStartPos(0, 0);
@@ -157,7 +165,7 @@ TEST(PIDSurfaceSubEditDisplay, ADivEditedByScreenInputThenTheSamePictureReloaded
             if (const auto& m = scene.m_parent.m_log[i]; m.message != Cy_SubEditLayout::kDimmedMessage)
                 messages.push_back(std::to_string(m.message) + "(" + std::to_string(m.wParam) + "," +
                                    std::to_string(m.lParam) + ")");
-        EXPECT_EQ(messages, (Names{"2230(0,0)", "2228(0,0)"}));
+        EXPECT_EQ(messages, (Names{"2230(0,0)", "2228(0,0)", "2230(1,0)", "2228(1,0)"}));
         for (const std::string& id : {made, std::string("D"), std::string("E")})
             written.push_back({id, "taborder", Text(surface, id, "taborder")});
         written.push_back({made, "text", Text(surface, made, "text")});
