@@ -7,9 +7,11 @@
 // and gs1, and the ListBox "all" (40, 40, 160, 120), whose inner dataset
 // row makes it a dataset target.
 #include "lumdesignkit/designsurface/overlays/Cy_InvCompLayout.h"
+#include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/designsurface/Cy_LayoutControl.h"
 #include "tests/designsurface/TiAbcSurface.h"
 #include "tests/designsurface/TiPaintBuffer.h"
+#include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,21 @@ TEST_F(InvisibleObjects, APropertySetAsTextIsConvertedByTheObject)
     EXPECT_EQ(surface->Calls("OnUpdateInvProperty"), (std::vector<std::string>{"OnUpdateInvProperty \"duration\""}));
     surface->SetInvProperty(Cy_XString("none"), Cy_XString("duration"), Cy_XString("1"));
     EXPECT_EQ(surface->Count("OnUpdateInvProperty"), 1u);
+}
+
+TEST_F(InvisibleObjects, AnObjectMadeFromXmlTakesTheNodesClassAndIdAndTellsTheHost)
+{
+    TiTestDoc doc("<Dataset id=\"dsNew\"/>");
+    Cy_XmlNode node(doc.Root());
+    EXPECT_EQ(surface->CreateInvObjByXML(static_cast<Cy_Object*>(nullptr), &node), nullptr);
+    EXPECT_EQ(surface->CreateInvObjByXML(surface, nullptr), nullptr);
+    EXPECT_EQ(surface->Count("OnCreatedInvObject"), 0u);
+    Cy_Object* made = surface->CreateInvObjByXML(Cy_XString("bind"), &node);
+    ASSERT_TRUE(made);
+    EXPECT_STREQ(made->GetTypeName(), "Dataset");
+    EXPECT_EQ(Inv("dsNew"), made);
+    EXPECT_EQ(surface->Calls("OnCreatedInvObject"), (std::vector<std::string>{"OnCreatedInvObject dsNew ptr"}));
+    EXPECT_EQ(surface->Count("OnUpdateInvSelection"), 1u);
 }
 
 TEST_F(InvisibleObjects, ADragOutlinesTheTargetAndLeavingTheWindowClearsIt)
