@@ -1,0 +1,121 @@
+// The editor dialogs opened from the property grid over a design form,
+// headless: the font row's dialog (face and size typed, anti-alias
+// clicked) and "Add User Property" with the new row's value, after which
+// the saved form differs from the fixture by exactly the edited values and
+// passes xmllint; then the chart's series collection from a row of its
+// edit type, whose OK reaches the engine's series set.
+#include "tests/endtoend/TiEditorDialogsEndToEnd.h"
+
+#include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
+#include "lumdesignkit/dialogs/font/CTiFontDialog.h"
+#include "lumdesignkit/propgrid/TiPropGridResources.h"
+#include "lumdesignkit/propgrid/dialogs/TiPropGridDialogs.h"
+#include "lumdesignkit/resources/TiDialogs.h"
+#include "lummfc/dialog/CFontDialog.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
+#include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "tests/TiDesignForm.h"
+#include "tests/TiXmlLint.h"
+#include "tests/propgrid/TiGridScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace TiEditorDialogsEndToEndTest {
+
+namespace headless = plat::headless;
+using namespace TiEditorDialogsEndToEnd;
+
+void Press(int id) { ::SendDlgItemMessageW(::GetActiveWindow(), id, BM_CLICK, 0, 0); }
+
+void SetText(int id, const char16_t* text) { ::SetDlgItemTextW(::GetActiveWindow(), id, text); }
+
+void PressRowButton(CTiPropGridItem* row)
+{
+    row->OnInplaceButtonDown(row->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_EXPANDBUTTON));
+}
+
+}  // namespace TiEditorDialogsEndToEndTest
+
+namespace ede = TiEditorDialogsEndToEndTest;
+
+TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
+{
+    namespace headless = plat::headless;
+    const TiPropGridDialogs saved = TiGridDialogs();
+    lumdesignkit::RegisterTiEditorDialogs();
+    {
+        TiDesignForm form;
+        TiGridScene scene;
+        ASSERT_TRUE(form.AddModule("lumplot"));
+        ASSERT_TRUE(form.Open(TiEditorDialogsEndToEnd::kForm));
+        const std::string original = form.Saved();
+        CTiPropGrid& grid = scene.grid;
+        grid.m_pPlatformGlobal = form.Global();
+        grid.SetModeFlag(true, false, false);
+
+        // The button: its font row (face and size typed, anti-alias on),
+        // then a user property under the suggested name, and its value.
+        CTiObject* button = form.Item("btn00");
+        ede::Writer writer{&grid, button, form.FormItem()};
+        scene.owner.during = [&writer](WPARAM code, LPARAM param) { writer(code, param); };
+        ASSERT_EQ(1, grid.ShowProperties(button, true, true, false));
+        CTiPropGridItem* font = grid.FindItem(CString(u"font"), 0);
+        ASSERT_NE(font, nullptr);
+        headless::ScriptWhenBlocked([] {
+            ede::SetText(lummfc::kFontFaceId, u"DejaVu Sans");
+            ede::SetText(lummfc::kFontSizeId, u"10");
+            ede::Press(IDC_TI_FONT_ANTIALIAS);
+            ede::Press(IDOK);
+        });
+        ede::PressRowButton(font);
+        std::u16string suggested;
+        headless::ScriptWhenBlocked([&suggested] {
+            char16_t text[64] = {};
+            ::GetDlgItemTextW(::GetActiveWindow(), IDC_TI_EDIT_STRING_VALUE, text, 64);
+            suggested = text;
+            ede::Press(IDC_TI_EDIT_STRING_OK);
+        });
+        grid.SendMessage(WM_COMMAND, ID_PROP_POPUP_ADDUSERPROP, 0);
+        EXPECT_EQ(u"userdata", suggested);
+        CTiPropGridItem* user = grid.FindItem(CString(u"userdata"), 0);
+        ASSERT_NE(user, nullptr);
+        scene.EnterText(user, u"v1");
+        scene.owner.during = nullptr;
+        grid.ResetContent(true, false);
+
+        const std::string edited = form.Saved();
+        EXPECT_EQ(ede::Replaced(original, R"(text="OK"/>)",
+                                R"(text="OK" style="font:bold antialias 10 DejaVu Sans;" userdata="v1"/>)"),
+                  edited);
+        EXPECT_EQ(0, TiXmlLintText(edited));
+
+        // The chart: its series set, whose row the engine keeps hidden, from
+        // a row of that edit type; one series added and OK.
+        CTiObject* chart = form.Item("cht00");
+        grid.m_pTiObject = chart;
+        ASSERT_EQ(1, grid.ShowProperties(chart, true, true, false));
+        CTiPropGridItem* series = scene.AddRow(u"seriesset");
+        ASSERT_NE(series, nullptr);
+        series->SetEditType(120);
+        headless::ScriptWhenBlocked([] {
+            ede::Press(IDC_TI_ITEMS_ADD);
+            ede::Press(IDC_TI_ITEMS_OK);
+        });
+        CXTPPropertyGridInplaceButton expand(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
+        series->OnInplaceButtonDown(&expand);
+        EXPECT_EQ(CString(u"Collection:2"), series->GetViewValue());
+        Cy_Variant set;
+        chart->GetProperty("seriesset", set, nullptr);
+        auto* array = dynamic_cast<Cy_ObjectArrayObject*>(set.Deref().ToObject());
+        ASSERT_NE(array, nullptr);
+        EXPECT_EQ(2, array->GetCount());
+        grid.ResetContent(true, false);
+        grid.m_pTiObject = nullptr;
+    }
+    TiGridDialogs() = saved;
+}
