@@ -1,6 +1,7 @@
 // The collection editors on the headless back end over a design form with
 // a chart of two series: loading, Enter, Add and Delete with their names,
-// renames, OK's write-back and the single-object mode; the item editor's
+// renames, OK's write-back and the single-object mode, injected clicks,
+// keys and a split-bar drag, the pseudo-state combo; the item editor's
 // free names; the style text a style change writes.
 #include "lumdesignkit/dialogs/collection/CTiDlgEditChart.h"
 #include "lumdesignkit/dialogs/collection/CTiDlgEditItems.h"
@@ -11,7 +12,9 @@
 #include "lumdesignkit/controls/splitbar/CTiSplitBar.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lummfc/dialog/DialogManager.h"
+#include "lumuikit/KitMessages.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
@@ -344,4 +347,138 @@ TEST_F(CTiDlgEditCollectionSuite, ACompositeAnimationOffersItsKindsAndNamesThemC
     auto* animation = static_cast<Cy_CompositeAnimation*>(composite.Get());
     EXPECT_EQ(4, animation->GetItemCount());
     composite->Destroy();
+}
+
+namespace CTiDlgEditCollectionTest {
+
+CPoint CentreOnScreen(HWND dialog, int id)
+{
+    CRect r;
+    ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+    return r.CenterPoint();
+}
+
+CPoint RowOnScreen(HWND dialog, int row)
+{
+    HWND list = ::GetDlgItem(dialog, IDC_TI_ITEMS_LIST);
+    RECT r{LVIR_LABEL, 0, 0, 0};
+    ::SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r));
+    POINT at{r.left + 10, (r.top + r.bottom) / 2};
+    ::ClientToScreen(list, &at);
+    return CPoint(at.x, at.y);
+}
+
+void Key(UINT key)
+{
+    plat::headless::KeyDown(key);
+    plat::headless::KeyUp(key);
+}
+
+}  // namespace CTiDlgEditCollectionTest
+
+// Injected input, each step's effect read in the next step (input queues
+// until the step returns): Add and Delete by click, a double click on a
+// row starting its label edit, Escape ending that edit and then the dialog,
+// Enter doing nothing, and the split bar dragged 30 px by the mouse.
+TEST_F(CTiDlgEditCollectionSuite, InjectedClicksKeysAndADragDriveTheChartEditor)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    CPoint bar, add;
+    size_t rowsAfterAdd = 0, rowsAfterDelete = 0;
+    bool editing = false, editEnded = false, openAfterEnter = false;
+    CRect addBefore, addAfter;
+    auto h = [&dialog] { return dialog.GetSafeHwnd(); };
+    headless::ScriptWhenBlocked([&] {
+        add = ec::CentreOnScreen(h(), IDC_TI_ITEMS_ADD);
+        headless::Click(add.x, add.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        rowsAfterAdd = ec::Rows(h()).size();
+        ec::SelectRow(h(), 2);
+        const CPoint del = ec::CentreOnScreen(h(), IDC_TI_ITEMS_DELETE);
+        headless::Click(del.x, del.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        rowsAfterDelete = ec::Rows(h()).size();
+        const CPoint row = ec::RowOnScreen(h(), 0);
+        headless::Click(row.x, row.y);
+        headless::Click(row.x, row.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        editing = ::SendDlgItemMessageW(h(), IDC_TI_ITEMS_LIST, LVM_GETEDITCONTROL, 0, 0) != 0;
+        ec::Key(VK_ESCAPE);
+    });
+    headless::ScriptWhenBlocked([&] {
+        editEnded = ::SendDlgItemMessageW(h(), IDC_TI_ITEMS_LIST, LVM_GETEDITCONTROL, 0, 0) == 0;
+        ec::Key(VK_RETURN);
+    });
+    headless::ScriptWhenBlocked([&] {
+        openAfterEnter = ::IsWindow(h()) != FALSE;
+        addBefore = ec::Place(h(), IDC_TI_ITEMS_ADD);
+        // The bar drops its left edge where the button comes up: pressed
+        // on that edge, it moves by the drag's distance.
+        CRect r;
+        ::GetWindowRect(::GetDlgItem(h(), IDC_TI_ITEMS_SPLIT), &r);
+        bar = CPoint(r.left, r.CenterPoint().y);
+        headless::MouseDown(bar.x, bar.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        headless::MouseMove(bar.x + 10, bar.y);
+        headless::MouseMove(bar.x + 30, bar.y);
+        headless::MouseUp(bar.x + 30, bar.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        addAfter = ec::Place(h(), IDC_TI_ITEMS_ADD);
+        ec::Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(3u, rowsAfterAdd);
+    EXPECT_EQ(2u, rowsAfterDelete);
+    EXPECT_TRUE(editing);
+    EXPECT_TRUE(editEnded);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(addBefore.left + 30, addAfter.left);
+    // Cancel left the chart's own series as they were.
+    auto* set = dynamic_cast<Cy_ObjectArrayObject*>(SeriesSet());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(2, set->GetCount());
+}
+
+// The pseudo-state combo lists the selected series' states, and a style
+// row changed under a chosen state writes that state's group into the
+// series' style, the other states' values kept.
+TEST_F(CTiDlgEditCollectionSuite, TheStateComboChoosesTheStyleGroupAChangeWrites)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    std::vector<std::u16string> states;
+    Cy_Variant hovered, plain;
+    headless::ScriptWhenBlocked([&] { ec::SelectRow(dialog.GetSafeHwnd(), 0); });
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        HWND combo = ::GetDlgItem(h, IDC_TI_ITEMS_PSEUDO);
+        const int count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char16_t text[64] = {};
+            ::SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+            states.emplace_back(text);
+        }
+        ::SendMessageW(combo, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(u"mouseover"));
+        auto* inner = dynamic_cast<CTiPropGrid*>(CWnd::FromHandlePermanent(::GetDlgItem(h, IDC_TI_ITEMS_GRID)));
+        CTiPropGridItem* colour = inner ? inner->FindItem(CString(u"datatextcolor"), 0) : nullptr;
+        if (colour) {
+            colour->SetValue(CString(u"#00ff00"));
+            ::SendMessageW(h, XTPWM_PROPERTYGRID_NOTIFY, XTP_PGN_ITEMVALUE_CHANGED, reinterpret_cast<LPARAM>(colour));
+        }
+        Cy_Object* series = dialog.GetRowElement(0);
+        GetObjProperty(series, "datatextcolor", hovered, "mouseover");
+        GetObjProperty(series, "datatextcolor", plain, "enabled");
+        ec::Press(h, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::u16string>{u"disabled", u"enabled", u"focused", u"mouseover", u"pushed", u"selected"}),
+              states);
+    EXPECT_STREQ("#00ff00ff", hovered.Deref().ToString().GetString());
+    EXPECT_STRNE("#00ff00ff", plain.Deref().ToString().GetString());
 }
