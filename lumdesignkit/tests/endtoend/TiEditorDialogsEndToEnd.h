@@ -1,5 +1,5 @@
 // The editor dialogs' end to end, shared by the headless test and the
-// display test: a form with a Button and a Chart of one series, a property
+// display test: a form with a Button and a Chart of two series, a property
 // grid over it whose owner writes what the grid reports into the form
 // item (a plain row's text, the composed style on a style row, a new user
 // property's value), and the saved text the edits must produce.
@@ -21,7 +21,7 @@ namespace TiEditorDialogsEndToEnd {
 inline constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
 <Button id="btn00" left="10" top="10" width="80" height="24" text="OK"/>
 <Chart id="cht00" left="10" top="40" width="300" height="200"><Formats><Format id="default">
-<ChartSeriesSet id="seriesset"><ChartSeries id="sales" type="bar"/></ChartSeriesSet>
+<ChartSeriesSet id="seriesset"><ChartSeries id="sales" type="bar"/><ChartSeries id="cost"/></ChartSeriesSet>
 </Format></Formats></Chart>
 </Layout></Form></FDL>)";
 
@@ -32,6 +32,15 @@ inline std::string Replaced(std::string text, const std::string& from, const std
     if (at != std::string::npos)
         text.replace(at, from.size(), to);
     return text;
+}
+
+// The saved form after the button's edits: its font (10 pt DejaVu Sans,
+// anti-aliased, bold from the system font it started from) and the user
+// property "userdata" with the value "v1".
+inline std::string AfterButtonEdits(const std::string& original)
+{
+    return Replaced(original, R"(text="OK"/>)",
+                    R"(text="OK" style="font:bold antialias 10 DejaVu Sans;" userdata="v1"/>)");
 }
 
 // The owner's answers to a grid over one component: a changed plain row

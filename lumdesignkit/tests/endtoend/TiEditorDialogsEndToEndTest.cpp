@@ -89,9 +89,7 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         grid.ResetContent(true, false);
 
         const std::string edited = form.Saved();
-        EXPECT_EQ(ede::Replaced(original, R"(text="OK"/>)",
-                                R"(text="OK" style="font:bold antialias 10 DejaVu Sans;" userdata="v1"/>)"),
-                  edited);
+        EXPECT_EQ(ede::AfterButtonEdits(original), edited);
         EXPECT_EQ(0, TiXmlLintText(edited));
 
         // The chart: its series set, whose row the engine keeps hidden, from
@@ -108,12 +106,12 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         });
         CXTPPropertyGridInplaceButton expand(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
         series->OnInplaceButtonDown(&expand);
-        EXPECT_EQ(CString(u"Collection:2"), series->GetViewValue());
+        EXPECT_EQ(CString(u"Collection:3"), series->GetViewValue());
         Cy_Variant set;
         chart->GetProperty("seriesset", set, nullptr);
         auto* array = dynamic_cast<Cy_ObjectArrayObject*>(set.Deref().ToObject());
         ASSERT_NE(array, nullptr);
-        EXPECT_EQ(2, array->GetCount());
+        EXPECT_EQ(3, array->GetCount());
         grid.ResetContent(true, false);
         grid.m_pTiObject = nullptr;
     }
