@@ -9,6 +9,7 @@
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/controls/splitbar/CTiSplitBar.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
@@ -481,4 +482,41 @@ TEST_F(CTiDlgEditCollectionSuite, TheStateComboChoosesTheStyleGroupAChangeWrites
               states);
     EXPECT_STREQ("#00ff00ff", hovered.Deref().ToString().GetString());
     EXPECT_STRNE("#00ff00ff", plain.Deref().ToString().GetString());
+}
+
+// A tray's popup menus list in the item editor, and OK writes an added
+// menu into the tray's items.
+TEST_F(CTiDlgEditCollectionSuite, ATraysMenusListAndOkWritesAnAddedOne)
+{
+    Cy_ObjectPtr tray(form.Global()->CreateClassInstance("Tray"));
+    Cy_ObjectPtr menu(form.Global()->CreateClassInstance("PopupMenu"));
+    ASSERT_TRUE(tray && menu);
+    Cy_Variant args[2] = {Cy_Variant(Cy_XString("main")), Cy_Variant()};
+    args[1].SetObject(menu.Get(), 0);
+    Cy_Variant result;
+    ASSERT_EQ(0, tray->CallMethod(Cy_XString("addItem"), args, 2, result));
+    Cy_ObjectPtrT<CTiObject> owner(new CTiObject(nullptr, nullptr, nullptr, "tray0", 0, tray.Get(), 0));
+    CTiPropGridItem items{CString(u"items")};
+    items.SetEditType(108);
+    CTiDlgEditItems dialog;
+    Inputs(dialog);
+    dialog.m_pItem = &items;
+    dialog.m_pTiObject = owner.Get();
+    std::vector<std::u16string> loaded, added;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        loaded = ec::Rows(h);
+        ec::Press(h, IDC_TI_ITEMS_ADD);
+        added = ec::Rows(h);
+        ec::Press(h, IDC_TI_ITEMS_OK);
+    });
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(std::vector<std::u16string>{u"main"}, loaded);
+    EXPECT_EQ((std::vector<std::u16string>{u"main", u"item00"}), added);
+    ASSERT_EQ(0, tray->CallMethod(Cy_XString("getItemCount"), nullptr, 0, result));
+    EXPECT_EQ(2, result.ToInt32());
+    Cy_Variant id(Cy_XString("item00"));
+    ASSERT_EQ(0, tray->CallMethod(Cy_XString("findItem"), &id, 1, result));
+    EXPECT_EQ(1, result.ToInt32());
+    tray->Destroy();
 }
