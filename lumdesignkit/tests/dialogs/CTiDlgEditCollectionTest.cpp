@@ -130,6 +130,14 @@ protected:
         dialog.m_pTiObject = chart;
         dialog.m_bModeFlags[0] = true;
     }
+    // The item editor over the "items" row (edit type 108) of an owner.
+    void ItemsInputs(CTiDlgEditItems& dialog, CTiObject* owner)
+    {
+        Inputs(dialog);
+        itemsRow.SetEditType(108);
+        dialog.m_pItem = &itemsRow;
+        dialog.m_pTiObject = owner;
+    }
     Cy_Object* SeriesSet()
     {
         Cy_Variant value;
@@ -142,6 +150,7 @@ protected:
     CTiPropGrid& grid = scene.grid;
     CTiObject* chart = nullptr;
     CTiPropGridItem row{CString(u"seriesset")};
+    CTiPropGridItem itemsRow{CString(u"items")};
 };
 
 TEST_F(CTiDlgEditCollectionSuite, TheChartEditorLoadsNamesAddsAndWritesBack)
@@ -318,12 +327,8 @@ TEST_F(CTiDlgEditCollectionSuite, ACompositeAnimationOffersItsKindsAndNamesThemC
     Cy_ObjectPtr composite(Cy_CompositeAnimation::GetClassObject()->CreateInstanceObject());
     ASSERT_TRUE(composite);
     Cy_ObjectPtrT<CTiObject> owner(new CTiObject(nullptr, nullptr, nullptr, "ani00", 0, composite.Get(), 0));
-    CTiPropGridItem items{CString(u"items")};
-    items.SetEditType(108);
     CTiDlgEditItems dialog;
-    Inputs(dialog);
-    dialog.m_pItem = &items;
-    dialog.m_pTiObject = owner.Get();
+    ItemsInputs(dialog, owner.Get());
     std::vector<std::u16string> rows;
     std::u16string header;
     headless::ScriptWhenBlocked([&] {
@@ -496,12 +501,8 @@ TEST_F(CTiDlgEditCollectionSuite, ATraysMenusListAndOkWritesAnAddedOne)
     Cy_Variant result;
     ASSERT_EQ(0, tray->CallMethod(Cy_XString("addItem"), args, 2, result));
     Cy_ObjectPtrT<CTiObject> owner(new CTiObject(nullptr, nullptr, nullptr, "tray0", 0, tray.Get(), 0));
-    CTiPropGridItem items{CString(u"items")};
-    items.SetEditType(108);
     CTiDlgEditItems dialog;
-    Inputs(dialog);
-    dialog.m_pItem = &items;
-    dialog.m_pTiObject = owner.Get();
+    ItemsInputs(dialog, owner.Get());
     std::vector<std::u16string> loaded, added;
     headless::ScriptWhenBlocked([&] {
         HWND h = dialog.GetSafeHwnd();

@@ -35,8 +35,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,23 +44,6 @@ namespace TiEditorDialogsDisplayTest {
 constexpr UINT_PTR kShownTimer = 4301;
 constexpr UINT_PTR kGiveUpTimer = 4302;
 constexpr UINT kPhaseDone = WM_APP + 57;
-
-// The window's pixels as a PNG in the test's scratch folder: its path, or
-// empty when the window could not be read.
-std::string ShootWindow(HWND window, const std::string& name)
-{
-    plat::WindowPixels shown;
-    if (!plat::ReadWindowPixels(window, &shown))
-        return std::string();
-    plat::headless::Image picture;
-    picture.width = shown.width;
-    picture.height = shown.height;
-    picture.bgra = shown.bgra;
-    for (size_t i = 3; i < picture.bgra.size(); i += 4)
-        picture.bgra[i] = 255;
-    const std::string path = ::testing::TempDir() + name;
-    return plat::headless::SaveImagePng(picture, path) ? path : std::string();
-}
 
 std::string MoveTo(CPoint at) { return "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y); }
 
@@ -143,7 +124,7 @@ private:
 // ends itself with -1 after 20 s.
 class DisplayedEditString : public CTiDlgEditString {
 public:
-    std::string shot;
+    bool shown = false;
     std::thread user;
 
 protected:
@@ -163,7 +144,8 @@ protected:
         }
         if (message == WM_TIMER && wParam == kShownTimer) {
             KillTimer(kShownTimer);
-            Shoot();
+            TiScenes::ExpectShownScene(GetSafeHwnd(), "dialogs/edit_string");
+            shown = true;
             CRect field;
             ::GetWindowRect(::GetDlgItem(GetSafeHwnd(), IDC_TI_EDIT_STRING_VALUE), &field);
             const CPoint at = field.CenterPoint();
@@ -178,9 +160,6 @@ protected:
         }
         return CTiDlgEditString::WindowProc(message, wParam, lParam);
     }
-
-private:
-    void Shoot() { shot = ShootWindow(GetSafeHwnd(), "edit_string_gtk.png"); }
 };
 
 bool OnDisplayWithXdotool()
@@ -200,9 +179,7 @@ TEST(TiEditorDialogsDisplay, XdotoolTypesIntoTheTextValueEditor)
         dialog.user.join();
     EXPECT_EQ(IDOK, answer);
     EXPECT_EQ(CString(u"typed"), dialog.m_strValue);
-    ASSERT_FALSE(dialog.shot.empty());
-    EXPECT_EQ(TiScenes::FileBytes(std::string(LUM_DESIGNKIT_SCENES) + "/dialogs/edit_string.png"), TiScenes::FileBytes(dialog.shot))
-        << dialog.shot;
+    EXPECT_TRUE(dialog.shown);
 }
 
 TEST(TiEditorDialogsDisplay, TheGridsEditorsAnsweredByXInputSaveWhatHeadlessSaves)
@@ -280,15 +257,9 @@ TEST(TiEditorDialogsDisplay, TheGridsEditorsAnsweredByXInputSaveWhatHeadlessSave
     EXPECT_EQ(0, TiXmlLintText(edited));
 
     // The chart's series: the first row clicked, the picture, Add, OK.
-    CTiObject* chart = form.Item("cht00");
-    grid.m_pTiObject = chart;
-    ASSERT_EQ(1, grid.ShowProperties(chart, true, true, false));
-    CXTPPropertyGridItem* misc = grid.GetCategoryItem(TI_CATEGORY_MISC, true);
-    ASSERT_NE(misc, nullptr);
-    auto* series = new CTiPropGridItem(CString(u"seriesset"));
-    ASSERT_TRUE(misc->AddChildItem(series));
-    series->SetEditType(120);
-    std::string shot;
+    CTiPropGridItem* series = TiEditorDialogsEndToEnd::ShowChartWithSeriesRow(grid, form.Item("cht00"));
+    ASSERT_NE(series, nullptr);
+    bool shown = false;
     owner.Script({
         [](HWND d) {
             HWND list = ::GetDlgItem(d, IDC_TI_ITEMS_LIST);
@@ -298,8 +269,9 @@ TEST(TiEditorDialogsDisplay, TheGridsEditorsAnsweredByXInputSaveWhatHeadlessSave
             ::ClientToScreen(list, &p);
             return std::vector<std::string>{MoveTo(CPoint(p.x, p.y)), "xdotool click 1"};
         },
-        [&shot](HWND d) {
-            shot = ShootWindow(d, "edit_chart_gtk.png");
+        [&shown](HWND d) {
+            TiScenes::ExpectShownScene(d, "dialogs/edit_chart");
+            shown = true;
             return std::vector<std::string>{MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_ADD).CenterPoint()), "xdotool click 1",
                                             MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_OK).CenterPoint()), "xdotool click 1"};
         },
@@ -308,9 +280,7 @@ TEST(TiEditorDialogsDisplay, TheGridsEditorsAnsweredByXInputSaveWhatHeadlessSave
     series->OnInplaceButtonDown(&expand);
     owner.Finish();
     EXPECT_EQ(CString(u"Collection:3"), series->GetViewValue());
-    ASSERT_FALSE(shot.empty());
-    EXPECT_EQ(TiScenes::FileBytes(std::string(LUM_DESIGNKIT_SCENES) + "/dialogs/edit_chart.png"), TiScenes::FileBytes(shot))
-        << shot;
+    EXPECT_TRUE(shown);
     grid.ResetContent(true, false);
     grid.m_pTiObject = nullptr;
     grid.DestroyWindow();

@@ -43,6 +43,24 @@ inline std::string AfterButtonEdits(const std::string& original)
                     R"(text="OK" style="font:bold antialias 10 DejaVu Sans;" userdata="v1"/>)");
 }
 
+// Shows the chart in the grid with a row for its series set: the engine
+// keeps that row hidden, so a row of its edit type (120) stands in. Null
+// when the grid cannot show the chart.
+inline CTiPropGridItem* ShowChartWithSeriesRow(CTiPropGrid& grid, CTiObject* chart)
+{
+    grid.m_pTiObject = chart;
+    if (grid.ShowProperties(chart, true, true, false) != 1)
+        return nullptr;
+    CXTPPropertyGridItem* misc = grid.GetCategoryItem(TI_CATEGORY_MISC, true);
+    auto* row = new CTiPropGridItem(CString(u"seriesset"));
+    if (!misc || !misc->AddChildItem(row)) {
+        delete row;
+        return nullptr;
+    }
+    row->SetEditType(120);
+    return row;
+}
+
 // The owner's answers to a grid over one component: a changed plain row
 // goes into its attribute, a changed style row rebuilds "style" from the
 // grid's style values, a new user property's row gets its attribute when

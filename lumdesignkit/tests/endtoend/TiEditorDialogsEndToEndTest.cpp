@@ -92,14 +92,10 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         EXPECT_EQ(ede::AfterButtonEdits(original), edited);
         EXPECT_EQ(0, TiXmlLintText(edited));
 
-        // The chart: its series set, whose row the engine keeps hidden, from
-        // a row of that edit type; one series added and OK.
+        // The chart's series: one added and OK.
         CTiObject* chart = form.Item("cht00");
-        grid.m_pTiObject = chart;
-        ASSERT_EQ(1, grid.ShowProperties(chart, true, true, false));
-        CTiPropGridItem* series = scene.AddRow(u"seriesset");
+        CTiPropGridItem* series = ede::ShowChartWithSeriesRow(grid, chart);
         ASSERT_NE(series, nullptr);
-        series->SetEditType(120);
         headless::ScriptWhenBlocked([] {
             ede::Press(IDC_TI_ITEMS_ADD);
             ede::Press(IDC_TI_ITEMS_OK);
