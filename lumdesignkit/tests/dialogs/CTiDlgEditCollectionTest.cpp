@@ -8,6 +8,9 @@
 #include "lumdesignkit/dialogs/collection/TiStyleText.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/controls/splitbar/CTiSplitBar.h"
@@ -22,11 +25,15 @@
 #include "platform/window/WinUser.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/TiDesignForm.h"
+#include "tests/TiTestObjects.h"
 #include "tests/TiScenes.h"
 #include "tests/propgrid/TiGridScene.h"
 
 #include <gtest/gtest.h>
 
+#include <libxml/tree.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -519,5 +526,90 @@ TEST_F(CTiDlgEditCollectionSuite, ATraysMenusListAndOkWritesAnAddedOne)
     Cy_Variant id(Cy_XString("item00"));
     ASSERT_EQ(0, tray->CallMethod(Cy_XString("findItem"), &id, 1, result));
     EXPECT_EQ(1, result.ToInt32());
+    tray->Destroy();
+}
+
+namespace CTiDlgEditCollectionTest {
+
+constexpr char kTray[] = R"(<Tray id="tray0"><TrayPopupMenuItems><PopupMenu id="main"><Dataset id="innerdataset">)"
+                         R"(<ColumnInfo><Column id="id" type="STRING" size="8"/></ColumnInfo>)"
+                         R"(<Rows><Row><Col id="id">kept</Col></Row></Rows></Dataset></PopupMenu>)"
+                         R"(<PopupMenu id="bare"/></TrayPopupMenuItems></Tray>)";
+// The bare menu's rows as the user left them, which its stored form lacks.
+constexpr char kEditedRows[] = R"(<Dataset id="innerdataset"><ColumnInfo>)"
+                               R"(<Column id="caption" type="STRING" size="8"/></ColumnInfo><Rows><Row>)"
+                               R"(<Col id="caption">x</Col></Row><Row><Col id="caption">y</Col></Row></Rows></Dataset>)";
+
+_xmlNode* Child(_xmlNode* node, const char* name, int skip = 0)
+{
+    for (_xmlNode* child = node ? node->children : nullptr; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(child->name), name) == 0 &&
+            skip-- == 0)
+            return child;
+    return nullptr;
+}
+
+int RowsOf(Cy_Object* menu)
+{
+    auto* dataset = dynamic_cast<Cy_Dataset*>(GetInnerDataset(menu, nullptr));
+    return dataset ? dataset->GetRowCount() : -1;
+}
+
+}  // namespace CTiDlgEditCollectionTest
+
+// Cancel under a tray's project item puts each popup menu's inner dataset
+// back: from the stored "Dataset" element, or, for a menu without one,
+// emptied along with the properties its columns name.
+TEST_F(CTiDlgEditCollectionSuite, CancelPutsBackTheMenusInnerDatasets)
+{
+    TiTestDoc stored(ec::kTray);
+    TiTestDoc edited(ec::kEditedRows);
+    _xmlNode* list = ec::Child(stored.Root(), "TrayPopupMenuItems");
+    Cy_ObjectPtr tray(form.Global()->CreateClassInstance("Tray"));
+    ASSERT_TRUE(tray);
+    CTiTreeCtrl& tree = form.Tree();
+    HTREEITEM trayItem = tree.InsertItem("tray0", 36, nullptr, TVI_ROOT);
+    Cy_ObjectPtrT<CTiObject> owner(new CTiObject(stored.Root(), &tree, trayItem, "tray0", 36, tray.Get(), 0));
+    tree.SetItemData(trayItem, owner.Get());
+    std::vector<Cy_ObjectPtr> menus;
+    std::vector<Cy_ObjectPtrT<CTiObject>> rows;
+    for (int i = 0; i < 2; ++i) {
+        const char* id = i == 0 ? "main" : "bare";
+        menus.emplace_back(form.Global()->CreateClassInstance("PopupMenu"));
+        Cy_ObjectPtr dataset(form.Global()->CreateClassInstance("Dataset"));
+        ASSERT_TRUE(menus.back() && dataset);
+        // Both menus hold rows the user edited: two of them.
+        dataset->SetName("innerdataset");
+        Cy_XmlNode rowsNode(edited.Root());
+        dataset->LoadContents(rowsNode);
+        Cy_Variant value;
+        value.SetObject(dataset.Get(), 0);
+        ASSERT_EQ(0, menus.back()->SetProperty(Cy_XString("innerdataset"), value));
+        ASSERT_EQ(0, menus.back()->SetProperty(Cy_XString("caption"), Cy_Variant(Cy_XString("shown"))));
+        Cy_Variant args[2] = {Cy_Variant(Cy_XString(id)), Cy_Variant()};
+        args[1].SetObject(menus.back().Get(), 0);
+        Cy_Variant result;
+        ASSERT_EQ(0, tray->CallMethod(Cy_XString("addItem"), args, 2, result));
+        HTREEITEM item = tree.InsertItem(id, 37, nullptr, trayItem);
+        rows.emplace_back(new CTiObject(ec::Child(list, "PopupMenu", i), &tree, item, id, 37, menus.back().Get(), 0));
+        tree.SetItemData(item, rows.back().Get());
+    }
+    ASSERT_EQ(2, ec::RowsOf(menus[0].Get()));
+    CTiDlgEditItems dialog;
+    ItemsInputs(dialog, owner.Get());
+    std::vector<std::u16string> listed;
+    headless::ScriptWhenBlocked([&] {
+        listed = ec::Rows(dialog.GetSafeHwnd());
+        ec::Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::u16string>{u"main", u"bare"}), listed);
+    // The main menu's one stored row; the bare menu's rows and caption gone.
+    EXPECT_EQ(1, ec::RowsOf(menus[0].Get()));
+    EXPECT_EQ(-1, ec::RowsOf(menus[1].Get()));
+    Cy_Variant caption;
+    menus[1]->GetProperty(Cy_XString("caption"), caption);
+    EXPECT_STREQ("", caption.Deref().ToString().GetString());
+    tree.DeleteAllItems();
     tray->Destroy();
 }
