@@ -2,8 +2,9 @@
 // headless: the font row's dialog (face and size typed, anti-alias
 // clicked) and "Add User Property" with the new row's value, after which
 // the saved form differs from the fixture by exactly the edited values and
-// passes xmllint; then the chart's series collection from a row of its
-// edit type, whose OK reaches the engine's series set.
+// passes xmllint; the control chooser from a class-id row over a registry
+// store of one control; then the chart's series collection from a row of
+// its edit type, whose OK reaches the engine's series set.
 #include "tests/endtoend/TiEditorDialogsEndToEnd.h"
 
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
@@ -14,6 +15,9 @@
 #include "lummfc/dialog/CFontDialog.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ComponentCategories.h"
+#include "platform/registry/Registry.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
@@ -23,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace TiEditorDialogsEndToEndTest {
@@ -33,6 +40,55 @@ using namespace TiEditorDialogsEndToEnd;
 void Press(int id) { ::SendDlgItemMessageW(::GetActiveWindow(), id, BM_CLICK, 0, 0); }
 
 void SetText(int id, const char16_t* text) { ::SetDlgItemTextW(::GetActiveWindow(), id, text); }
+
+// A registry store of its own (a fresh configuration folder) holding one
+// plug-in control, for the control chooser's row.
+class OneControlStore {
+public:
+    static constexpr const char16_t* kControl = u"{1A2B3C4D-0001-0002-0102-030405060799}";
+
+    OneControlStore()
+    {
+        char folder[] = "/tmp/tieditors.XXXXXX";
+        if (mkdtemp(folder))
+            m_root = folder;
+        const char* value = std::getenv("XDG_CONFIG_HOME");
+        m_saved = value ? std::optional<std::string>(value) : std::nullopt;
+        setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
+        const std::u16string key = std::u16string(u"CLSID\\") + kControl;
+        Write(key, u"Gauge Control");
+        Write(key + u"\\Implemented Categories\\" + GuidToString(CATID_Control), u"");
+        Write(key + u"\\InprocServer32", u"/opt/gauge/gauge.so");
+    }
+    ~OneControlStore()
+    {
+        CoRevokeInprocClass(CLSID_StdComponentCategoriesMgr);
+        if (m_saved)
+            setenv("XDG_CONFIG_HOME", m_saved->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    OneControlStore(const OneControlStore&) = delete;
+    OneControlStore& operator=(const OneControlStore&) = delete;
+
+private:
+    static void Write(const std::u16string& path, const std::u16string& value)
+    {
+        plat::HKEY key = nullptr;
+        if (plat::RegCreateKeyExW(plat::HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, plat::KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr) != 0)
+            return;
+        if (!value.empty())
+            plat::RegSetValueExW(key, nullptr, 0, plat::REG_SZ, reinterpret_cast<const uint8_t*>(value.c_str()),
+                                 uint32_t((value.size() + 1) * 2));
+        plat::RegCloseKey(key);
+    }
+
+    std::string m_root;
+    std::optional<std::string> m_saved;
+};
 
 void PressRowButton(CTiPropGridItem* row)
 {
@@ -92,6 +148,28 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         EXPECT_EQ(ede::AfterButtonEdits(original), edited);
         EXPECT_EQ(0, TiXmlLintText(edited));
 
+        // The control chooser from a row of the class-id kind (29), its one
+        // control selected and inserted; the row takes its class id.
+        {
+            ede::OneControlStore store;
+            CTiPropGridItem* control = scene.AddRow(u"classid");
+            ASSERT_NE(control, nullptr);
+            control->SetEditType(29);
+            headless::ScriptWhenBlocked([] {
+                LVITEMW item{};
+                item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                item.state = LVIS_SELECTED | LVIS_FOCUSED;
+                ::SendDlgItemMessageW(::GetActiveWindow(), IDC_TI_OCX_LIST, LVM_SETITEMSTATE, 0,
+                                      reinterpret_cast<LPARAM>(&item));
+                ede::Press(IDC_TI_OCX_INSERT);
+            });
+            CXTPPropertyGridInplaceButton expand(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
+            control->OnInplaceButtonDown(&expand);
+            EXPECT_EQ(CString(ede::OneControlStore::kControl), control->GetValue());
+            grid.ResetContent(true, false);
+            EXPECT_EQ(edited, form.Saved());
+        }
+
         // The chart's series: one added and OK.
         CTiObject* chart = form.Item("cht00");
         CTiPropGridItem* series = ede::ShowChartWithSeriesRow(grid, chart);
@@ -100,8 +178,8 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
             ede::Press(IDC_TI_ITEMS_ADD);
             ede::Press(IDC_TI_ITEMS_OK);
         });
-        CXTPPropertyGridInplaceButton expand(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
-        series->OnInplaceButtonDown(&expand);
+        CXTPPropertyGridInplaceButton seriesButton(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
+        series->OnInplaceButtonDown(&seriesButton);
         EXPECT_EQ(CString(u"Collection:3"), series->GetViewValue());
         Cy_Variant set;
         chart->GetProperty("seriesset", set, nullptr);
