@@ -15,21 +15,16 @@
 #include "lummfc/dialog/CFontDialog.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
-#include "platform/com/ClassRegistry.h"
-#include "platform/com/ComponentCategories.h"
-#include "platform/registry/Registry.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "tests/TiDesignForm.h"
+#include "tests/TiRegistryStore.h"
 #include "tests/TiXmlLint.h"
 #include "tests/propgrid/TiGridScene.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 namespace TiEditorDialogsEndToEndTest {
@@ -41,54 +36,7 @@ void Press(int id) { ::SendDlgItemMessageW(::GetActiveWindow(), id, BM_CLICK, 0,
 
 void SetText(int id, const char16_t* text) { ::SetDlgItemTextW(::GetActiveWindow(), id, text); }
 
-// A registry store of its own (a fresh configuration folder) holding one
-// plug-in control, for the control chooser's row.
-class OneControlStore {
-public:
-    static constexpr const char16_t* kControl = u"{1A2B3C4D-0001-0002-0102-030405060799}";
-
-    OneControlStore()
-    {
-        char folder[] = "/tmp/tieditors.XXXXXX";
-        if (mkdtemp(folder))
-            m_root = folder;
-        const char* value = std::getenv("XDG_CONFIG_HOME");
-        m_saved = value ? std::optional<std::string>(value) : std::nullopt;
-        setenv("XDG_CONFIG_HOME", m_root.c_str(), 1);
-        const std::u16string key = std::u16string(u"CLSID\\") + kControl;
-        Write(key, u"Gauge Control");
-        Write(key + u"\\Implemented Categories\\" + GuidToString(CATID_Control), u"");
-        Write(key + u"\\InprocServer32", u"/opt/gauge/gauge.so");
-    }
-    ~OneControlStore()
-    {
-        CoRevokeInprocClass(CLSID_StdComponentCategoriesMgr);
-        if (m_saved)
-            setenv("XDG_CONFIG_HOME", m_saved->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
-    }
-    OneControlStore(const OneControlStore&) = delete;
-    OneControlStore& operator=(const OneControlStore&) = delete;
-
-private:
-    static void Write(const std::u16string& path, const std::u16string& value)
-    {
-        plat::HKEY key = nullptr;
-        if (plat::RegCreateKeyExW(plat::HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, plat::KEY_ALL_ACCESS, nullptr,
-                                  &key, nullptr) != 0)
-            return;
-        if (!value.empty())
-            plat::RegSetValueExW(key, nullptr, 0, plat::REG_SZ, reinterpret_cast<const uint8_t*>(value.c_str()),
-                                 uint32_t((value.size() + 1) * 2));
-        plat::RegCloseKey(key);
-    }
-
-    std::string m_root;
-    std::optional<std::string> m_saved;
-};
+constexpr const char16_t* kControl = u"{1A2B3C4D-0001-0002-0102-030405060799}";
 
 void PressRowButton(CTiPropGridItem* row)
 {
@@ -151,7 +99,9 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         // The control chooser from a row of the class-id kind (29), its one
         // control selected and inserted; the row takes its class id.
         {
-            ede::OneControlStore store;
+            TiRegistryStore store;
+            TiRegistryStore::WriteClass(ede::kControl, u"Gauge Control", true, u"InprocServer32",
+                                        u"/opt/gauge/gauge.so");
             CTiPropGridItem* control = scene.AddRow(u"classid");
             ASSERT_NE(control, nullptr);
             control->SetEditType(29);
@@ -165,7 +115,7 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
             });
             CXTPPropertyGridInplaceButton expand(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
             control->OnInplaceButtonDown(&expand);
-            EXPECT_EQ(CString(ede::OneControlStore::kControl), control->GetValue());
+            EXPECT_EQ(CString(ede::kControl), control->GetValue());
             grid.ResetContent(true, false);
             EXPECT_EQ(edited, form.Saved());
         }
