@@ -1,12 +1,13 @@
 #!/bin/sh
 # Rewrites the expected texts of the layout serialisation, sample
-# components, layout manager end-to-end, script conversion and form tests from
+# components, layout manager end-to-end, script conversion, form and
+# application tests from
 # the current serialisers and the converter; review the diff before
 # committing it. Run from the worktree after a test build
 # (scripts/test.sh --quick lumemit_tests).
 set -e
 cd build/test/lumemit
-env LUMEMIT_REGENERATE=1 ../bin/lumemit_tests --gtest_filter='EmitLayoutSerialize.*:EmitSampleComponents.*:EmitLayoutEndToEnd.*:EmitPreCompile.*:EmitVexlangSerializer.*:EmitFormSerializer.*'
+env LUMEMIT_REGENERATE=1 ../bin/lumemit_tests --gtest_filter='EmitLayoutSerialize.*:EmitSampleComponents.*:EmitLayoutEndToEnd.*:EmitPreCompile.*:EmitVexlangSerializer.*:EmitFormSerializer.*:EmitApplicationSerializer.*'
 # The form slots' recorded calls, from the expected slot texts just written
 # (scripts/test.sh --quick lumemit_oracle_tests first).
 exec env LUMEMIT_REGENERATE=1 ../bin/lumemit_oracle_tests --gtest_filter='EmitOracle.FormSlots*'
