@@ -699,6 +699,89 @@ TEST_F(EmitOracle, FormSlotsOfEntryShowParentsLayoutsAndBinding)
         EXPECT_NE(calls.find(std::string(call) + "\n"), std::string::npos) << call << "\n" << calls;
 }
 
+// The application serialiser's committed texts placed into the
+// application template's functions: V8 compiles them, and Node.js runs them
+// on recorders (the form's and the application's harness) to the committed
+// call list.
+
+const std::string kApplicationTexts = "serialize/app/expected/";
+
+std::string ApplicationText(const std::string& application, const char* text)
+{
+    return FixtureText(kApplicationTexts + application + "." + text + ".js");
+}
+
+std::string WrappedApplication(const std::string& application)
+{
+    std::string initApplication;
+    for (const char* text : {"css", "screeninfo", "mainframe", "widget", "tray", "init"})
+        initApplication += ApplicationText(application, text);
+    initApplication += ApplicationText(application, "theme") + "\n";
+    const std::string body = ApplicationText(application, "frametree");
+    std::string text = FixtureText("serialize/form/harness.js") + FixtureText("serialize/app/harness.js");
+    std::set<std::string> classes;
+    const std::regex created("new ([A-Za-z_$][A-Za-z0-9_$]*)\\(");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), created); it != std::sregex_iterator(); ++it)
+        classes.insert((*it)[1]);
+    for (const std::string& name : classes)
+        text += "var " + name + " = Component(\"" + name + "\");\n";
+    return text + "runApplication(function on_initApplication() {\nvar mainframe, widget, tray;\n" + initApplication +
+           "}, function on_initEvent() {\n" + ApplicationText(application, "event") +
+           "}, function mainframe_createBodyFrame() {\nvar obj;\n" + body + "}, [\n" +
+           ApplicationText(application, "preload") + "\n]);\n";
+}
+
+TEST_F(EmitOracle, ApplicationTextsCompileAndBuildTheFrames)
+{
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("lumemit-apptexts-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* application : {"sample", "escapes"}) {
+        const std::string text = WrappedApplication(application);
+        ASSERT_NE(text.find("createMainFrame"), std::string::npos) << application;
+        ASSERT_EQ(CompileError(text), "") << application;
+        if (!node_oracle::NodeAvailable())
+            continue;
+        const std::string script = (folder / (std::string(application) + ".js")).string();
+        std::ofstream(script, std::ios::binary) << text;
+        std::string printed;
+        ASSERT_EQ(node_oracle::RunProgram({node_oracle::kNode, script}, printed, 20000), 0) << application << "\n"
+                                                                                           << printed;
+        const std::string expected = std::string(LUMEMIT_FIXTURES "/") + kApplicationTexts + application + ".calls.txt";
+        if (std::getenv("LUMEMIT_REGENERATE"))
+            std::ofstream(expected, std::ios::binary) << printed;
+        else
+            EXPECT_EQ(printed, FixtureText(kApplicationTexts + application + ".calls.txt")) << application;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(EmitOracle, TheSampleApplicationBuildsItsFramesInOrder)
+{
+    const std::string calls = FixtureText(kApplicationTexts + "sample.calls.txt");
+    if (calls.empty())
+        GTEST_SKIP() << "no Node.js to record the calls";
+    size_t at = 0;
+    for (const char* call :
+         {"this.loadCss(\"theme/orders.css\")",
+          "this.createMainFrame(\"mainframe\", \"absolute\", \"0\", \"0\", \"1024\", \"700\", null, null, this)",
+          "this.loadTheme(\"default.jtheme\")",
+          "new HFrameSet(\"desk\", \"absolute\", null, null, null, null, null, null, mainframe)",
+          "mainframe.addChild(\"desk\", HFrameSet:desk)",
+          "HFrameSet:desk.set_separatesize(\"352,*\")",
+          "new ChildFrame(\"entry\", \"absolute\", null, null, null, null, null, null, \"Form::entry.jfdl\", "
+          "HFrameSet:desk)",
+          "HFrameSet:desk.addChild(\"entry\", ChildFrame:entry)",
+          "new ChildFrame(\"list\", \"absolute\", null, null, null, null, null, null, \"Form::list.jfdl\", "
+          "HFrameSet:desk)",
+          "HFrameSet:desk.addChild(\"list\", ChildFrame:list)",
+          "preload [\"forms/entry.jfdl.js\",\"forms/list.jfdl.js\"]"}) {
+        const size_t found = calls.find(std::string(call) + "\n", at);
+        ASSERT_NE(found, std::string::npos) << call << "\n" << calls;
+        at = found;
+    }
+}
+
 // Python's verdict on a JSON document: 1 parsed, 0 not.
 int PythonParses(const std::string& document)
 {
