@@ -11,6 +11,7 @@
 #include "lumemit/emit/ObjectEmitters.h"
 #include "lumemit/emit/StartFileFragments.h"
 #include "lumemit/emit/StyleEmitters.h"
+#include "lumemit/serialize/app/ApplicationSerializer.h"
 #include "lumemit/serialize/base/CSerializeInvisibleComponent.h"
 #include "lumemit/serialize/base/CSerializeVisibleComponent.h"
 #include "lumemit/serialize/components/ChartSerializers.h"
@@ -711,24 +712,29 @@ std::string ApplicationText(const std::string& application, const char* text)
     return FixtureText(kApplicationTexts + application + "." + text + ".js");
 }
 
-std::string WrappedApplication(const std::string& application)
+// The texts (by name) in the template's functions, over the recorders.
+std::string WrappedApplication(const std::function<std::string(const char*)>& text)
 {
     std::string initApplication;
-    for (const char* text : {"css", "screeninfo", "mainframe", "widget", "tray", "init"})
-        initApplication += ApplicationText(application, text);
-    initApplication += ApplicationText(application, "theme") + "\n";
-    const std::string body = ApplicationText(application, "frametree");
-    std::string text = FixtureText("serialize/form/harness.js") + FixtureText("serialize/app/harness.js");
+    for (const char* name : {"css", "screeninfo", "mainframe", "widget", "tray", "init"})
+        initApplication += text(name);
+    initApplication += text("theme") + "\n";
+    const std::string body = text("frametree");
+    std::string wrapped = FixtureText("serialize/form/harness.js") + FixtureText("serialize/app/harness.js");
     std::set<std::string> classes;
     const std::regex created("new ([A-Za-z_$][A-Za-z0-9_$]*)\\(");
     for (auto it = std::sregex_iterator(body.begin(), body.end(), created); it != std::sregex_iterator(); ++it)
         classes.insert((*it)[1]);
     for (const std::string& name : classes)
-        text += "var " + name + " = Component(\"" + name + "\");\n";
-    return text + "runApplication(function on_initApplication() {\nvar mainframe, widget, tray;\n" + initApplication +
-           "}, function on_initEvent() {\n" + ApplicationText(application, "event") +
-           "}, function mainframe_createBodyFrame() {\nvar obj;\n" + body + "}, [\n" +
-           ApplicationText(application, "preload") + "\n]);\n";
+        wrapped += "var " + name + " = Component(\"" + name + "\");\n";
+    return wrapped + "runApplication(function on_initApplication() {\nvar mainframe, widget, tray;\n" +
+           initApplication + "}, function on_initEvent() {\n" + text("event") +
+           "}, function mainframe_createBodyFrame() {\nvar obj;\n" + body + "}, [\n" + text("preload") + "\n]);\n";
+}
+
+std::string WrappedApplication(const std::string& application)
+{
+    return WrappedApplication([&](const char* text) { return ApplicationText(application, text); });
 }
 
 TEST_F(EmitOracle, ApplicationTextsCompileAndBuildTheFrames)
@@ -780,6 +786,64 @@ TEST_F(EmitOracle, TheSampleApplicationBuildsItsFramesInOrder)
         ASSERT_NE(found, std::string::npos) << call << "\n" << calls;
         at = found;
     }
+}
+
+// A frame tree of any shape: frames and frame sets, their Frames and
+// TabFramePages holders, and elements of other names, with any values.
+std::string FrameTree(Inputs& in, int depth)
+{
+    static const char* const tags[] = {"ChildFrame", "FrameSet", "VFrameSet",     "HFrameSet", "TileFrameSet",
+                                       "TabFrame",   "Frames",   "TabFramePages", "Other"};
+    std::string xml;
+    const size_t count = depth > 3 ? 0 : in.Pick(3);
+    for (size_t i = 0; i < count; ++i) {
+        const std::string tag = tags[in.Pick(sizeof tags / sizeof tags[0])];
+        const std::string inner = FrameTree(in, depth + 1);
+        std::string attributes = ComponentAttributes(in);
+        if (in.Pick(2))
+            attributes += " formurl=\"" + S(EscapeXmlText(X(in.RawValue()))) + "\"";
+        if (in.Pick(2))
+            attributes += " onactivate=\"" + S(EscapeXmlText(in.Pick(2) ? in.Identifier() : X(in.RawValue()))) + "\"";
+        xml += "<" + tag + attributes + (inner.empty() ? "/>" : ">" + inner + "</" + tag + ">");
+    }
+    return xml;
+}
+
+// Generated applications, serialised without an engine over the fixed
+// rows: every text compiles in the template's functions.
+TEST_F(EmitOracle, GeneratedApplicationsCompile)
+{
+    Inputs in(52106);
+    int trees = 0, handlers = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string screens;
+        for (size_t i = in.Pick(3); i > 0; --i)
+            screens += "<Screen" + ComponentAttributes(in) + " themeid=\"" + S(EscapeXmlText(X(in.RawValue()))) + "\"/>";
+        const std::string xml = "<ADL><Application" + ComponentAttributes(in) + " hithemeid=\"" +
+                                S(EscapeXmlText(X(in.RawValue()))) + "\"><ScreenInfo>" + screens +
+                                "</ScreenInfo><Layout><Tray" + ComponentAttributes(in) + "/><Widget" +
+                                ComponentAttributes(in) + "/><MainFrame" + ComponentAttributes(in) + ">" +
+                                FrameTree(in, 0) + "</MainFrame></Layout></Application></ADL>";
+        ApplicationSource source;
+        ASSERT_EQ(source.LoadXml(X(xml), X("/nowhere/app.jadl")), 1) << xml;
+        GenerationContext context;
+        CSerializeApplication app(&source, context);
+        app.UseMemberList(FuzzRowsMap());
+        app.UseFrameMemberList(FuzzRowsMap());
+        ASSERT_EQ(app.Serialize(), 1);
+        const std::map<std::string, std::string> texts = {
+            {"css", S(app.CssText())},             {"screeninfo", S(app.ScreenInfoText())},
+            {"mainframe", S(app.MainFrameText())}, {"widget", S(app.WidgetText())},
+            {"tray", S(app.TrayText())},           {"init", S(app.InitText())},
+            {"theme", S(app.ThemeText())},         {"frametree", S(app.FrameTreeText())},
+            {"event", S(app.EventText())},         {"preload", S(app.PreloadList())}};
+        const std::string wrapped = WrappedApplication([&](const char* name) { return texts.at(name); });
+        EXPECT_EQ(CompileError(wrapped), "") << xml << "\n" << wrapped;
+        trees += texts.at("frametree").find("addChild") != std::string::npos;
+        handlers += texts.at("init").find(".addEventHandler(") != std::string::npos;
+    }
+    EXPECT_GT(trees, 30);
+    EXPECT_GT(handlers, 3);
 }
 
 // Python's verdict on a JSON document: 1 parsed, 0 not.
