@@ -10,8 +10,6 @@
 #include "lumemit/engine/EngineStart.h"
 #include "lumemit/tests/serialize/SerializeEngineFixture.h"
 
-#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,26 +67,6 @@ Texts TextsOf(const CSerializeApplication& app, const ApplicationSource& source)
             {"html", S(source.HtmlTagAttributes())}};
 }
 
-// The application object's rows and, after them, rows for two of its
-// events, which its map does not list.
-Cy_ObjectMapPtr RowsWithEvents(const Cy_ObjectMapPtr& application)
-{
-    static _MAP_OBJPROP_INFO events[2];
-    Cy_ObjectMapPtr made(new Cy_ObjectMapObject());
-    for (int i = 0; i < CyObjMapCount(application); ++i)
-        (void)made->AddRow(&CyObjMapPropAt(application, i)->item);
-    const char* names[] = {"onload", "onexit"};
-    for (int i = 0; i < 2; ++i) {
-        events[i].item = {CY_MAP_PROPERTY, names[i]};
-        events[i].info.designFlag = 1;
-        events[i].info.flags = 0x1000;
-        events[i].info.typeCode = 37;
-        events[i].info.typeName = "";
-        (void)made->AddRow(&events[i].item);
-    }
-    return made;
-}
-
 class EmitApplicationSerializer : public SerializeTestSupport::StartedEngine {
 protected:
     void SetUp() override
@@ -115,8 +93,6 @@ protected:
     // the run's application, and serialised.
     Texts Run(const std::string& applicationXml, StyleSheetUnit* styleSheets = nullptr)
     {
-        const Cy_ObjectMapPtr rows = withEvents ? RowsWithEvents(Engine(context).application->GetObjPropertyMap())
-                                                : Cy_ObjectMapPtr();
         const std::string path = (project / "app.jadl").string();
         EmitTestSupport::WriteWholeFile(path, applicationXml);
         EXPECT_EQ(context.application.Load(X(path)), 1) << applicationXml;
@@ -125,7 +101,6 @@ protected:
         EXPECT_EQ(source.Load(X(path)), 1) << applicationXml;
         RecordingStyleSheets recording;
         CSerializeApplication app(&source, context, styleSheets ? styleSheets : &recording);
-        app.UseMemberList(rows);
         EXPECT_EQ(app.Serialize(), 1);
         return TextsOf(app, source);
     }
@@ -149,14 +124,10 @@ protected:
     }
 
     std::filesystem::path project;
-    bool withEvents = false;
 };
 
 TEST_F(EmitApplicationSerializer, ApplicationAttributes)
 {
-    // The application's own rows know no events.
-    EXPECT_EQ(RunApplication("id=\"app\" onload=\"app_onload\"").at("event"), "");
-    withEvents = true;
     const Texts texts = RunApplication("id=\"app\" engineurl=\"http://e/x\" engineversion=\"1.0\" enginesetupkey=\"K\" "
                                        "locale=\"ko_KR\" onload=\"app_onload\" nope=\"1\"");
     EXPECT_EQ(texts.at("init"), "this.set_locale(\"ko_KR\");\n");
