@@ -640,19 +640,27 @@ std::string FormBody(const std::string& form)
     return body;
 }
 
+// A recording class for every class the body creates but the one named
+// (which the harness defines itself).
+std::string RecordingClasses(const std::string& body, const std::string& except)
+{
+    std::set<std::string> classes;
+    const std::regex created("new ([A-Za-z_$][A-Za-z0-9_$]*)\\(");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), created); it != std::sregex_iterator(); ++it)
+        if ((*it)[1] != except)
+            classes.insert((*it)[1]);
+    std::string text;
+    for (const std::string& name : classes)
+        text += "var " + name + " = Component(\"" + name + "\");\n";
+    return text;
+}
+
 // The wrapper: the recorders, a recording class for every class the body
 // creates, and the body run on a recording form.
 std::string WrappedForm(const std::string& body)
 {
-    std::string text = FixtureText("serialize/form/harness.js");
-    std::set<std::string> classes;
-    const std::regex created("new ([A-Za-z_$][A-Za-z0-9_$]*)\\(");
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), created); it != std::sregex_iterator(); ++it)
-        if ((*it)[1] != "Layout")
-            classes.insert((*it)[1]);
-    for (const std::string& name : classes)
-        text += "var " + name + " = Component(\"" + name + "\");\n";
-    return text + "runForm(function () {\n" + body + "});\n";
+    return FixtureText("serialize/form/harness.js") + RecordingClasses(body, "Layout") + "runForm(function () {\n" +
+           body + "});\n";
 }
 
 TEST_F(EmitOracle, FormSlotsCompileAndRecordTheExpectedCalls)
@@ -720,14 +728,8 @@ std::string WrappedApplication(const std::function<std::string(const char*)>& te
         initApplication += text(name);
     initApplication += text("theme") + "\n";
     const std::string body = text("frametree");
-    std::string wrapped = FixtureText("serialize/form/harness.js") + FixtureText("serialize/app/harness.js");
-    std::set<std::string> classes;
-    const std::regex created("new ([A-Za-z_$][A-Za-z0-9_$]*)\\(");
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), created); it != std::sregex_iterator(); ++it)
-        classes.insert((*it)[1]);
-    for (const std::string& name : classes)
-        wrapped += "var " + name + " = Component(\"" + name + "\");\n";
-    return wrapped + "runApplication(function on_initApplication() {\nvar mainframe, widget, tray;\n" +
+    return FixtureText("serialize/form/harness.js") + FixtureText("serialize/app/harness.js") +
+           RecordingClasses(body, "") + "runApplication(function on_initApplication() {\nvar mainframe, widget, tray;\n" +
            initApplication + "}, function on_initEvent() {\n" + text("event") +
            "}, function mainframe_createBodyFrame() {\nvar obj;\n" + body + "}, [\n" + text("preload") + "\n]);\n";
 }
