@@ -8,7 +8,6 @@
 #include "lumdesignkit/propgrid/values/TiPropNumberText.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 
-#include "lumbase/text/Cy_TextEscape.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,14 +24,6 @@ CString WholeText(int value)
     CString text;
     text.Format(u"%i", value);
     return text;
-}
-
-// An expression or bind value in its one spelling, XML references decoded.
-CString PrefixedValue(const CString& text)
-{
-    const CString normalised = TiNormaliseValuePrefix(text);
-    const Cy_XString decoded = CyDecodeXml(Cy_XString(normalised.ToUtf8().c_str()));
-    return CString::FromUtf8(decoded.GetString() ? decoded.GetString() : "");
 }
 
 } // namespace
@@ -72,7 +63,7 @@ void CTiPropGridItemNumber::SetValue(const CString& strValue)
     else if (!TiHasValuePrefix(strValue))
         SetNumber(TiReadWholeNumber(strValue));
     else
-        CTiPropGridItem::SetValue(PrefixedValue(strValue));
+        CTiPropGridItem::SetValue(TiDecodedPrefixedValue(strValue));
 }
 
 CTiPropGridItemDouble::CTiPropGridItemDouble(const CString& strCaption, double dValue, LPCWSTR lpszFormat,

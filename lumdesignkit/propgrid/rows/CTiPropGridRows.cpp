@@ -16,8 +16,6 @@ LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemImage, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDialog, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemHotKey, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemContentsParam, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemUnit, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemUnits, CTiPropGridItemUnit)
 
 namespace {
 
@@ -64,14 +62,4 @@ void CTiPropGridItemContentsParam::AddButtons()
         button->SetTooltip(kind.tooltip);
         buttons->AddButton(button);
     }
-}
-
-CTiPropGridItemUnit::CTiPropGridItemUnit(const CString& strCaption, const void* pUnitTable)
-    : CTiPropGridItem(strCaption), m_pUnitTable(pUnitTable)
-{
-}
-
-CTiPropGridItemUnits::CTiPropGridItemUnits(const CString& strCaption, const void* pUnitTable)
-    : CTiPropGridItemUnit(strCaption, pUnitTable)
-{
 }

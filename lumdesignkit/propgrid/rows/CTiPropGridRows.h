@@ -11,6 +11,7 @@
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/controls/CSpinButtonCtrl.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
 
 #include <memory>
 #include <vector>
@@ -361,36 +362,189 @@ private:
     int m_bSystemDecimal = 0;
 };
 
-// A value with a unit (one unit table) and a value of several units.
+// The small unit box at the right end of a value: where it was last drawn
+// (for clicks) and how wide it is once drawn.
+class CTiPropGridItemUnitLayout {
+public:
+    // A light box (the plain unit rows) and a dark one with a drop-down
+    // mark (units to choose from); any other style fills nothing.
+    enum : int { kLightBox = 0, kDarkBox = 1 };
+    static constexpr int kBoxWidth = 23;
+
+    CTiPropGridItemUnitLayout() = default;
+    CTiPropGridItemUnitLayout(const CTiPropGridItemUnitLayout&) = default;
+    CTiPropGridItemUnitLayout& operator=(const CTiPropGridItemUnitLayout&) = default;
+    virtual ~CTiPropGridItemUnitLayout() = default;
+
+    // Draws the unit in a box at the rectangle's right end; false (nothing
+    // drawn) for an empty unit or a rectangle narrower than the box.
+    virtual BOOL OnDrawUnit(CDC& dc, CRect rc, const CString& strUnit);
+    virtual int GetUnitWidth() const { return m_nUnitWidth; }
+    void SetUnitBoxStyle(int nStyle) { m_nBoxStyle = nStyle; }
+    int GetUnitBoxStyle() const { return m_nBoxStyle; }
+    BOOL HitTest(CPoint point) const { return m_rcBox.PtInRect(point); }
+    const CRect& GetBoxRect() const { return m_rcBox; }
+
+private:
+    int m_nUnitWidth = 0;
+    int m_nBoxStyle = kLightBox;
+    CRect m_rcBox;
+};
+
+// A number with its unit: a whole number (edit type 0) accepted only
+// within the range, or a real number (3) written with the row's real
+// format; expression and bind values are kept as text.
 class CTiPropGridItemUnit : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemUnit)
 public:
-    CTiPropGridItemUnit(const CString& strCaption, const void* pUnitTable);
-    const void* GetUnitTable() const { return m_pUnitTable; }
-    // The unit shown after the number (empty: none) and the number's range.
-    void SetUnit(const CString& strUnit) { m_strUnit = strUnit; }
-    const CString& GetUnit() const { return m_strUnit; }
-    void SetRange(double dMin, double dMax)
-    {
-        m_dMin = dMin;
-        m_dMax = dMax;
-    }
-    double GetMin() const { return m_dMin; }
-    double GetMax() const { return m_dMax; }
+    CTiPropGridItemUnit(const CString& strCaption, int nEditType, LPCWSTR lpszValue = nullptr,
+                        CString* pBindString = nullptr);
+    CTiPropGridItemUnit(UINT nID, int nEditType, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+
+    void SetValue(const CString& strValue) override;
+    void SetDefaultValue(const CString& strDefault) override;
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
+    void OnSelect() override;
+
+    // The unit shown in the box (blanks trimmed; empty: no box).
+    virtual void SetUnit(const CString& strUnit);
+    // No range (both -1) accepts no whole number.
+    virtual void SetRange(float fMin, float fMax);
+    virtual CString GetUnit() const { return m_strUnit; }
+    float GetMin() const { return m_fMin; }
+    float GetMax() const { return m_fMax; }
+    bool InRange(double dValue) const { return m_fMax > m_fMin && dValue >= m_fMin && dValue <= m_fMax; }
+    CTiPropGridItemUnitLayout& GetUnitLayout() { return m_layout; }
+
+protected:
+    // The text a typed number is stored as, or false when it is refused.
+    bool NumberText(const CString& strValue, bool bDefault, CString& strStored) const;
+    // Lays the row's in-place edit over the rectangle with the text.
+    void ShowEdit(CRect rc, const CString& strText);
 
 private:
-    const void* m_pUnitTable;
     CString m_strUnit;
-    double m_dMin = 0;
-    double m_dMax = 0;
+    float m_fMin = -1.0f;
+    float m_fMax = -1.0f;
+    CTiPropGridItemUnitLayout m_layout;
 };
 
-class CTiPropGridItemUnits : public CTiPropGridItemUnit {
+// Several numbers in one text, split by the splitter and sharing one unit
+// (edit type 41 whole numbers, 42 real ones): each part in its own column
+// with its unit box, the column clicked edited on its own.
+class CTiPropGridItemUnits : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemUnits)
 public:
-    CTiPropGridItemUnits(const CString& strCaption, const void* pUnitTable);
+    CTiPropGridItemUnits(const CString& strCaption, int nEditType, LPCWSTR lpszValue = nullptr,
+                         CString* pBindString = nullptr);
+    CTiPropGridItemUnits(UINT nID, int nEditType, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemUnits() override;
+
+    void SetValue(const CString& strValue) override;
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnSelect() override;
+    BOOL OnAfterEdit(CString& strValue) override;
+
+    virtual void Initialize();
+    virtual void Finalize();
+    virtual void SetUnit(const CString& strUnit);
+    virtual void SetSpliter(const CString& strSplitter) { m_strSplitter = strSplitter; }
+    virtual void SetRange(float fMin, float fMax);
+    CString GetUnit() const { return m_strUnit; }
+    void FreeValues() { m_parts.clear(); }
+    void FreeUnits() { m_layouts.clear(); }
+    void FreeNullFlag() { m_nullFlags.clear(); }
+    BOOL IsNullString() const;
+    void ClearValues(BOOL bMarkNull);
+    int GetPartCount() const { return m_nCount; }
+    int GetSelectedPart() const { return m_nSelected; }
+    CString GetPart(int nIndex) const;
+
+private:
+    // The column of each part in the value rectangle (the first takes the
+    // remainder of the division).
+    CRect PartRect(CRect rcValue, int nIndex) const;
+    bool IsSplit() const;
+    bool AllNull() const;
+
+    int m_nCount = 2;
+    int m_nSelected = -1;
+    CPoint m_ptClick;
+    CString m_strUnit;
+    CString m_strSplitter = u" ";
+    float m_fMin = -1.0f;
+    float m_fMax = -1.0f;
+    std::vector<CString> m_parts;
+    std::vector<CTiPropGridItemUnitLayout> m_layouts;
+    std::vector<int> m_nullFlags;
+    int m_bInitialized = 0;
 };
 
+// A number whose unit the user chooses in a short list under the dark
+// unit box; a new unit converts the value through the component's
+// position (the row's item data) or, while the grid shows initial values,
+// is left to the caller (the convert flag).
+class CTiPropGridItemEnumUnit : public CTiPropGridItemUnit {
+    LUM_DECLARE_DYNAMIC(CTiPropGridItemEnumUnit)
+public:
+    struct _TiEnumUnitItem {
+        CString name;
+        float fMin;
+        float fMax;
+    };
+
+    CTiPropGridItemEnumUnit(const CString& strCaption, int nEditType, LPCWSTR lpszValue = nullptr,
+                            CString* pBindString = nullptr);
+    CTiPropGridItemEnumUnit(UINT nID, int nEditType, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemEnumUnit() override;
+
+    void SetValue(const CString& strValue) override;
+    // The number, then the unit's name for any unit but the first.
+    CString GetValue() const override;
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    CXTPPropertyGridInplaceList& GetInplaceList() override;
+    // The edit type follows the unit.
+    void SetEditType(int) override {}
+    // Selects the unit of the name (any case).
+    void SetUnit(const CString& strName) override;
+    // The value in the named unit with the unit after it, or empty.
+    virtual CString GetConvertValue(const CString& strUnit, int nSwitch);
+
+    int AppendUnit(const CString& strName, float fMin, float fMax);
+    int FindUnit(const CString& strName) const;
+    int SetIndex(int nIndex);
+    int GetIndex() const { return m_nSelected; }
+    int GetUnitCount() const { return static_cast<int>(m_units.size()); }
+    const CString& GetUnitName(int nIndex) const { return m_units[static_cast<size_t>(nIndex)]->name; }
+    CString GetConvertUnit() const { return m_strConvertUnit; }
+    int GetToConvert() const { return m_bToConvert; }
+    void ResetToConvert() { m_bToConvert = 0; }
+
+private:
+    void InitEnumUnit();
+    std::vector<std::unique_ptr<_TiEnumUnitItem>> m_units;
+    int m_nSelected = -1;
+    int m_bToConvert = 0;
+    CString m_strConvertUnit;
+};
+
+// The list of units an enumerated-unit row drops from its unit box; one
+// serves every such row.
+class CTiPropGridItemEnumUnitList : public CXTPPropertyGridInplaceList {
+    LUM_DECLARE_DYNAMIC(CTiPropGridItemEnumUnitList)
+public:
+    CTiPropGridItemEnumUnitList() = default;
+    ~CTiPropGridItemEnumUnitList() override;
+    using CXTPPropertyGridInplaceList::Create;
+    virtual void Create(CTiPropGridItemEnumUnit* pItem, int nUnitWidth);
+    void Apply() override;
+    static CTiPropGridItemEnumUnitList& Shared();
+    CTiPropGridItemEnumUnit* GetRow() const { return m_pRow; }
+
+private:
+    CTiPropGridItemEnumUnit* m_pRow = nullptr;
+};
 
 // The track bar and up-down windows of the slider and spin rows.
 class CInplaceSlider : public CSliderCtrl {
