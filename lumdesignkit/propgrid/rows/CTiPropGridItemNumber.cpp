@@ -17,17 +17,6 @@ LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDouble, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemSlider, CTiPropGridItemNumber)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemSpin, CTiPropGridItemNumber)
 
-namespace {
-
-CString WholeText(int value)
-{
-    CString text;
-    text.Format(u"%i", value);
-    return text;
-}
-
-} // namespace
-
 CTiPropGridItemNumber::CTiPropGridItemNumber(const CString& strCaption, int nValue, int* pBindNumber)
     : CTiPropGridItem(strCaption), m_pBindNumber(pBindNumber)
 {
@@ -40,7 +29,7 @@ void CTiPropGridItemNumber::SetNumber(int nValue)
     m_nValue = nValue;
     if (m_pBindNumber)
         *m_pBindNumber = nValue;
-    CTiPropGridItem::SetValue(WholeText(nValue));
+    CTiPropGridItem::SetValue(TiWriteWholeNumber(nValue));
 }
 
 void CTiPropGridItemNumber::BindToNumber(int* pBindNumber)
@@ -179,5 +168,5 @@ void CTiPropGridItemSpin::OnSpinDelta(int nDelta)
     const int next = static_cast<int>(std::clamp<long long>(moved, lower, upper));
     // An arrow at the end of the range changes nothing and tells no one.
     if (next != GetNumber())
-        OnValueChanged(WholeText(next));
+        OnValueChanged(TiWriteWholeNumber(next));
 }

@@ -63,13 +63,6 @@ void SelectValueColour(CXTPPropertyGridItem& row, CDC& dc)
     dc.SetBkMode(TRANSPARENT);
 }
 
-CString WholeText(int value)
-{
-    CString text;
-    text.Format(u"%i", value);
-    return text;
-}
-
 // A real number as the C library's atof reads it, narrowed to a float.
 float ReadFloat(const CString& text) { return static_cast<float>(TiReadRealNumber(text, 0)); }
 
@@ -173,7 +166,7 @@ bool CTiPropGridItemUnit::NumberText(const CString& strValue, bool bDefault, CSt
         const int number = TiReadWholeNumber(strValue);
         if (!InRange(number))
             return false;
-        strStored = WholeText(number);
+        strStored = TiWriteWholeNumber(number);
         return true;
     }
     return false;
@@ -427,7 +420,7 @@ BOOL CTiPropGridItemUnits::OnAfterEdit(CString& strValue)
         if (GetEditType() == CY_VTMULTIUNIT) {
             const int number = TiReadWholeNumber(strValue);
             if (ranged && number >= m_fMin && number <= m_fMax)
-                part = WholeText(number);
+                part = TiWriteWholeNumber(number);
         } else if (GetEditType() == CY_VTSCALE) {
             const float number = ReadFloat(strValue);
             if (ranged && number >= m_fMin && number <= m_fMax)

@@ -10,11 +10,8 @@
 
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemEnum, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemBool, CTiPropGridItemEnum)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemMultiEnum, CTiPropGridItemEnum)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemMultiFontFace, CTiPropGridItemMultiEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemImage, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDialog, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemHotKey, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemContentsParam, CTiPropGridItem)
 
 namespace {
@@ -34,11 +31,6 @@ CTiPropGridItemDialog::CTiPropGridItemDialog(const CString& strCaption, LPCWSTR 
     : CTiPropGridItem(strCaption, lpszValue)
 {
     SetFlags(kDialogFlags);
-}
-
-CTiPropGridItemHotKey::CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItem(strCaption, lpszValue)
-{
 }
 
 CTiPropGridItemContentsParam::CTiPropGridItemContentsParam(const CString& strCaption, LPCWSTR lpszValue)

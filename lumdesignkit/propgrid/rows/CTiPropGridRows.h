@@ -11,6 +11,8 @@
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/controls/CSpinButtonCtrl.h"
+#include "lumuikit/controls/CXTPCheckListBox.h"
+#include "lumuikit/misc/CXTPFontEnum.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
 
 #include <memory>
@@ -107,16 +109,111 @@ public:
     int FindStringExact(LPCWSTR lpszText, BOOL bExact) const;
 };
 
-class CTiPropGridItemMultiEnum : public CTiPropGridItemEnum {
+class CTiPropGridInplaceCheckCombo;
+
+// Several names of an enumeration in one value, checked in a list that
+// drops from the row; each check rewrites the value, closing commits it.
+class CTiPropGridItemMultiEnum : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultiEnum)
 public:
-    using CTiPropGridItemEnum::CTiPropGridItemEnum;
+    explicit CTiPropGridItemMultiEnum(const CString& strCaption, LPCWSTR lpszValue = nullptr,
+                                      CString* pBindString = nullptr);
+    CTiPropGridItemMultiEnum(UINT nID, LPCWSTR lpszValue, CString* pBindString);
+    void SetMultiEnum(const CString& strValue) { CTiPropGridItem::SetValue(strValue); }
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+protected:
+    // The list the drop-down button opens (it deletes itself).
+    virtual CTiPropGridInplaceCheckCombo* NewCheckList();
+
+private:
+    void InitMulti();
 };
 
+// A list of font faces, checked among the installed ones.
 class CTiPropGridItemMultiFontFace : public CTiPropGridItemMultiEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultiFontFace)
 public:
     using CTiPropGridItemMultiEnum::CTiPropGridItemMultiEnum;
+
+protected:
+    CTiPropGridInplaceCheckCombo* NewCheckList() override;
+};
+
+// The check list under a multi-choice row: the row's entries checked as
+// its value names them. Every change of a check writes the combined text
+// into the row at once; Enter, F4, a click elsewhere or the focus leaving
+// commit it, Escape cancels. It deletes itself when its window goes.
+class CTiPropGridInplaceCheckCombo : public CXTPCheckListBox {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplaceCheckCombo)
+public:
+    CTiPropGridInplaceCheckCombo() = default;
+    ~CTiPropGridInplaceCheckCombo() override;
+    // Fills the list and shows it under the row (view coordinates).
+    virtual BOOL Create(CTiPropGridItem* pItem, CRect rcItem);
+    // Only the list of a row is made.
+    BOOL Create(DWORD, const RECT&, CWnd*, UINT) override { return FALSE; }
+    virtual void Apply();
+    virtual void Cancel();
+    CTiPropGridItem* GetRow() const { return m_pItem; }
+    const CString& GetCombinedText() const { return m_strCombined; }
+    // Checks or unchecks an entry as a click on its mark does.
+    void ToggleEntry(int nIndex);
+    // The screen rectangle of a list under the row (view coordinates).
+    static CRect PopupRect(CXTPPropertyGridView* pView, CTiPropGridItem* pItem, CRect rcItem, int nItemHeight,
+                           int nEntries, int nMinWidth);
+
+protected:
+    // The entries with their checks; the item height.
+    virtual void FillEntries();
+    virtual int EntryHeight();
+    // The combined text after the entry's check changed.
+    virtual void OnCheckChanged(int nIndex);
+    virtual DWORD ListStyle() const { return 0; }
+    virtual int MinimumWidth() const { return 0; }
+    // Whether a click off the mark still checks the entry under it.
+    virtual bool ClickAnywhereChecks() const { return true; }
+    // Writes the combined text into the row (no commit).
+    void Rebuild();
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+    CTiPropGridItem* m_pItem = nullptr;
+    CString m_strCombined;
+    int m_bApplied = 0;
+
+private:
+    void ReturnFocus();
+    // Apply or Cancel, then the window goes (this object with it).
+    void End(bool bApply);
+};
+
+// The check list of installed font faces, each sample drawn in its face.
+class CTiPropGridInplaceCheckFontCombo : public CTiPropGridInplaceCheckCombo {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplaceCheckFontCombo)
+public:
+    CTiPropGridInplaceCheckFontCombo() = default;
+    ~CTiPropGridInplaceCheckFontCombo() override;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // The selected entry's face; false when none is selected.
+    virtual BOOL GetSelFont(CString& strFaceName);
+    virtual BOOL GetSelFont(CXTPLogFont& logFont);
+    // Selects the face (any case); false when it is not listed.
+    virtual BOOL SetSelFont(const CString& strFaceName);
+    virtual BOOL SetSelFont(const CXTPLogFont& logFont);
+    // Bit 1 the face name in the list's font, bit 2 a sample in the face.
+    void SetListStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
+
+protected:
+    void FillEntries() override;
+    int EntryHeight() override;
+    void OnCheckChanged(int nIndex) override;
+    DWORD ListStyle() const override { return LBS_SORT; }
+    int MinimumWidth() const override { return 285; }
+    bool ClickAnywhereChecks() const override { return false; }
+
+private:
+    DWORD m_dwStyle = 3;
 };
 
 class CTiPropGridItemImage : public CTiPropGridItemEnum {
@@ -261,10 +358,119 @@ private:
     CTiPropGridItem* m_pItem = nullptr;
 };
 
+// A hot key ("CTRL+SHIFT+A"), typed (kept in the engine's spelling) or
+// put together in a panel of modifier checks and keys under the row.
 class CTiPropGridItemHotKey : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemHotKey)
 public:
-    explicit CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    explicit CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue = nullptr,
+                                   CString* pBindString = nullptr);
+    CTiPropGridItemHotKey(UINT nID, LPCWSTR lpszValue, CString* pBindString);
+    // Stores the text unchanged.
+    void SetHotKey(const CString& strValue) { CTiPropGridItem::SetValue(strValue); }
+    // Stores the text in the engine's spelling; a text whose key is not
+    // known stores the empty value.
+    void SetValue(const CString& strValue) override;
+    // Commits the value as it stands.
+    void SetValue();
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+private:
+    void InitHotKey();
+};
+
+class CTiPropGridInplacePanelHK;
+
+// The modifier checks of the hot-key panel: a click writes the panel's
+// value; Escape, F4 and Enter give the focus back to the panel.
+class CTiPropGridInplaceCheckComboHK : public CTiPropGridInplaceCheckCombo {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplaceCheckComboHK)
+public:
+    CTiPropGridInplaceCheckComboHK() = default;
+    ~CTiPropGridInplaceCheckComboHK() override;
+    using CTiPropGridInplaceCheckCombo::Create;
+    virtual BOOL Create(const CRect& rc, CTiPropGridInplacePanelHK* pPanel);
+    // The checked modifiers become the panel's modifier text.
+    void SetValue();
+
+protected:
+    void OnCheckChanged(int nIndex) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    CTiPropGridInplacePanelHK* m_pPanel = nullptr;
+};
+
+// The key list of the hot-key panel: choosing a key writes the panel's
+// value, a double click closes the panel. It deletes itself when its
+// window goes.
+class CInplaceListBoxHK : public CListBox {
+    LUM_DECLARE_DYNAMIC(CInplaceListBoxHK)
+public:
+    CInplaceListBoxHK() = default;
+    ~CInplaceListBoxHK() override;
+    using CListBox::Create;
+    virtual BOOL Create(const CRect& rc, CTiPropGridInplacePanelHK* pPanel);
+    // The selected key (the first when none) becomes the panel's key text.
+    void SetValue();
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+private:
+    CTiPropGridInplacePanelHK* m_pPanel = nullptr;
+};
+
+// The panel of a hot-key row (or of a combo box of the shortcut-key
+// dialog): modifier checks on the left, keys on the right. Every choice
+// rewrites the value at once; a click elsewhere or a double-clicked key
+// closes the panel, which commits a row's value. A row's panel deletes
+// itself; a combo box's host deletes its panel once it has closed.
+class CTiPropGridInplacePanelHK : public CWnd {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplacePanelHK)
+public:
+    static constexpr int kRowPanelHeight = 66;
+    static constexpr int kComboPanelHeight = 84;
+
+    CTiPropGridInplacePanelHK() = default;
+    ~CTiPropGridInplacePanelHK() override;
+    using CWnd::Create;
+    virtual BOOL Create(CTiPropGridItemHotKey* pItem, CRect rcItem);
+    virtual BOOL Create(CComboBox* pCombo);
+    // Writes the composed hot key into the row (uncommitted) or the combo.
+    void SetValue();
+    void destroy();
+
+    void setStrAccelerator(const CString& strText) { m_strAccelerator = strText; }
+    void setStrKey(const CString& strText) { m_strKey = strText; }
+    const CString& getStrAccelerator() const { return m_strAccelerator; }
+    const CString& getStrKey() const { return m_strKey; }
+    CWnd* getParent() const { return m_pParent; }
+    CTiPropGridItemHotKey* GetRow() const { return m_pItem; }
+    int IsClosed() const { return m_bClosed; }
+    CTiPropGridInplaceCheckComboHK* GetModifierList() const { return m_pModifiers; }
+    CInplaceListBoxHK* GetKeyList() const { return m_pKeys; }
+
+protected:
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnCancelMode();
+    void OnPaint();
+    void PostNcDestroy() override;
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CreatePanel(CRect rcScreen, CWnd* pOwner, const CString& strStart);
+
+    CTiPropGridItemHotKey* m_pItem = nullptr;
+    CComboBox* m_pCombo = nullptr;
+    CTiPropGridInplaceCheckComboHK* m_pModifiers = nullptr;
+    CInplaceListBoxHK* m_pKeys = nullptr;
+    CString m_strAccelerator;
+    CString m_strKey;
+    CWnd* m_pParent = nullptr;
+    int m_bClosed = 0;
+    int m_bClosing = 0;
 };
 
 // A font as its font text ("bold 12 Arial"), typed or chosen in the font
