@@ -10,7 +10,6 @@
 
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemEnum, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemBool, CTiPropGridItemEnum)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemImage, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDialog, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemContentsParam, CTiPropGridItem)
 

@@ -216,10 +216,21 @@ private:
     DWORD m_dwStyle = 3;
 };
 
-class CTiPropGridItemImage : public CTiPropGridItemEnum {
+// An image: the row shows and edits the bare reference, picked from the
+// project's images or chosen in the file dialog ("..."), and hands it over
+// in the URL form the engine reads (bare for edit type 112).
+class CTiPropGridItemImage : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemImage)
 public:
-    using CTiPropGridItemEnum::CTiPropGridItemEnum;
+    explicit CTiPropGridItemImage(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    void SetValue(const CString& strValue) override;
+    void SetDefaultValue(const CString& strDefault) override;
+    CString GetValue() const override;
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+private:
+    // The chosen file as the row stores it; false when cancelled.
+    bool ChooseFile(CString& strReference);
 };
 
 class CTiPropGridItemNumber;
