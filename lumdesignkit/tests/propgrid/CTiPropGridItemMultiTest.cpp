@@ -13,10 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 namespace CTiPropGridItemMultiTest {
 
 TEST(TiPropChoiceText, HotKeysTakeTheEnginesSpelling)
@@ -55,20 +51,6 @@ TEST(TiPropChoiceText, NamesAndFaceLists)
     EXPECT_EQ(CString(u";"), TiUserListSeparator());
     plat::SetLocaleListSeparator(nullptr);
     EXPECT_EQ(CString(u","), TiUserListSeparator());
-}
-
-// A popup's headless picture against fixtures/propgrid/<name>.
-void ExpectWindowPicture(HWND window, const std::string& name)
-{
-    TiGridScene::Pump();
-    plat::headless::Image picture;
-    ASSERT_TRUE(plat::headless::GetComposedImage(window, &picture));
-    const std::string shot = ::testing::TempDir() + name;
-    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    const std::string reference = std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name;
-    if (std::getenv("LUM_UPDATE_PICTURES"))
-        std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(TiGridScene::FileBytes(reference), TiGridScene::FileBytes(shot)) << shot;
 }
 
 // A row of the grid with its drop-down opened through the button.
@@ -139,7 +121,7 @@ TEST_F(CTiPropGridChoicePopups, ChecksRewriteTheValueAndClosingCommits)
     EXPECT_EQ(CString(u"screen"), row->GetValue()) << "none with another name is left out";
     ClickEntry(list, 3);
     EXPECT_EQ(CString(u"screen;Screen"), row->GetValue());
-    ExpectWindowPicture(window, "multienumlist.png");
+    TiGridScene::ExpectWindowPicture(window, "multienumlist.png");
     TiGridScene::Press(VK_RETURN);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(CString(u"screen;Screen"), row->GetValue());
@@ -224,7 +206,7 @@ TEST_F(CTiPropGridChoicePopups, TheHotKeyPanelPutsTheKeyTogether)
     ASSERT_EQ(3, modifiers->GetCount());
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(0, modifiers->GetCheck(i));
-    ExpectWindowPicture(window, "hotkeypanel.png");
+    TiGridScene::ExpectWindowPicture(window, "hotkeypanel.png");
     ClickEntry(modifiers, 1);
     EXPECT_EQ(CString(u"SHIFT+F5"), row->GetValue());
     const int shown = keys->GetTopIndex() + 1;
