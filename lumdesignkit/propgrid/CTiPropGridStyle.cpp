@@ -403,8 +403,8 @@ CTiPropGridItem* CTiPropGrid::AddUnitRow(CXTPPropertyGridItem* pParent, int nEdi
             row->SetItemData(reinterpret_cast<DWORD_PTR>(position.Deref().ToObject()));
         return row;
     }
-    if (bSeveral) {
-        auto* row = new CTiPropGridItemUnits(strCaption, nEditType);
+    // One value or several: the table's first unit and its range.
+    const auto plain = [&](auto* row) -> CTiPropGridItem* {
         if (!pParent->AddChildItem(row)) {
             delete row;
             return nullptr;
@@ -414,17 +414,10 @@ CTiPropGridItem* CTiPropGrid::AddUnitRow(CXTPPropertyGridItem* pParent, int nEdi
             row->SetRange(units.front().fMin, units.front().fMax);
         }
         return row;
-    }
-    auto* row = new CTiPropGridItemUnit(strCaption, nEditType);
-    if (!pParent->AddChildItem(row)) {
-        delete row;
-        return nullptr;
-    }
-    if (hasTable && !units.empty()) {
-        row->SetUnit(firstUnit);
-        row->SetRange(units.front().fMin, units.front().fMax);
-    }
-    return row;
+    };
+    if (bSeveral)
+        return plain(new CTiPropGridItemUnits(strCaption, nEditType));
+    return plain(new CTiPropGridItemUnit(strCaption, nEditType));
 }
 
 CTiPropGridItem* CTiPropGrid::AddChildItemUnit(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,

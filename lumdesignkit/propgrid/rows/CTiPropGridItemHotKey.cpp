@@ -92,15 +92,7 @@ void CTiPropGridItemHotKey::SetValue()
 
 void CTiPropGridItemHotKey::OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton)
 {
-    if (!pButton || GetReadOnly())
-        return;
-    if (Notify(XTP_PGN_INPLACEBUTTONDOWN, reinterpret_cast<LPARAM>(pButton)) == 1)
-        return;
-    if (pButton->GetID() != XTP_ID_PROPERTYGRID_COMBOBUTTON) {
-        CTiPropGridItem::OnInplaceButtonDown(pButton);
-        return;
-    }
-    if (!OnRequestEdit())
+    if (!OpensOwnDropDown(pButton))
         return;
     auto* panel = new CTiPropGridInplacePanelHK;
     if (!panel->Create(this, GetItemRect()))

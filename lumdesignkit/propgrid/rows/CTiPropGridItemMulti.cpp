@@ -63,15 +63,7 @@ CTiPropGridInplaceCheckCombo* CTiPropGridItemMultiFontFace::NewCheckList()
 
 void CTiPropGridItemMultiEnum::OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton)
 {
-    if (!pButton || GetReadOnly())
-        return;
-    if (Notify(XTP_PGN_INPLACEBUTTONDOWN, reinterpret_cast<LPARAM>(pButton)) == 1)
-        return;
-    if (pButton->GetID() != XTP_ID_PROPERTYGRID_COMBOBUTTON) {
-        CTiPropGridItem::OnInplaceButtonDown(pButton);
-        return;
-    }
-    if (!OnRequestEdit())
+    if (!OpensOwnDropDown(pButton))
         return;
     CTiPropGridInplaceCheckCombo* list = NewCheckList();
     if (!list->Create(this, GetItemRect()))

@@ -66,6 +66,19 @@ void SelectValueColour(CXTPPropertyGridItem& row, CDC& dc)
 // A real number as the C library's atof reads it, narrowed to a float.
 float ReadFloat(const CString& text) { return static_cast<float>(TiReadRealNumber(text, 0)); }
 
+// Lays the row's in-place edit over the rectangle with the text, read-only
+// when the row is or takes only its list's entries.
+void ShowRowEdit(CTiPropGridItem& row, CRect rc, const CString& strText)
+{
+    CXTPPropertyGridInplaceEdit& edit = row.GetInplaceEdit();
+    edit.Create(&row, rc);
+    if (edit.GetItem() != &row || !edit.GetSafeHwnd())
+        return;
+    edit.SetValue(strText);
+    if (row.GetReadOnly() || row.GetConstraintEdit())
+        edit.SendMessage(EM_SETREADONLY, TRUE, 0);
+}
+
 CRect Heightened(CRect rc)
 {
     rc.InflateRect(0, 1);
@@ -200,23 +213,12 @@ BOOL CTiPropGridItemUnit::OnDrawItemValue(CDC& dc, CRect rcValue)
     return TRUE;
 }
 
-void CTiPropGridItemUnit::ShowEdit(CRect rc, const CString& strText)
-{
-    CXTPPropertyGridInplaceEdit& edit = GetInplaceEdit();
-    edit.Create(this, rc);
-    if (edit.GetItem() != this || !edit.GetSafeHwnd())
-        return;
-    edit.SetValue(strText);
-    if (GetReadOnly() || GetConstraintEdit())
-        edit.SendMessage(EM_SETREADONLY, TRUE, 0);
-}
-
 void CTiPropGridItemUnit::OnSelect()
 {
     CRect rc = LeftOfButtons(*this, GetValueRect());
     if (m_layout.GetUnitWidth() > 0)
         rc.right -= m_layout.GetUnitWidth() + 1;
-    ShowEdit(CRect(rc.left + kTextIndent, rc.top + 1, rc.right, rc.bottom), CTiPropGridItem::GetValue());
+    ShowRowEdit(*this, CRect(rc.left + kTextIndent, rc.top + 1, rc.right, rc.bottom), CTiPropGridItem::GetValue());
 }
 
 // ---- several numbers sharing a unit ---------------------------------------------
@@ -380,7 +382,6 @@ void CTiPropGridItemUnits::OnSelect()
 {
     m_nSelected = -1;
     const CRect value = LeftOfButtons(*this, GetValueRect());
-    CXTPPropertyGridInplaceEdit& edit = GetInplaceEdit();
     CRect rc(value.left + kTextIndent, value.top + 1, value.right, value.bottom);
     CString text = CTiPropGridItem::GetValue();
     if (IsSplit()) {
@@ -398,12 +399,7 @@ void CTiPropGridItemUnits::OnSelect()
             break;
         }
     }
-    edit.Create(this, rc);
-    if (edit.GetItem() != this || !edit.GetSafeHwnd())
-        return;
-    edit.SetValue(text);
-    if (GetReadOnly() || GetConstraintEdit())
-        edit.SendMessage(EM_SETREADONLY, TRUE, 0);
+    ShowRowEdit(*this, rc, text);
 }
 
 BOOL CTiPropGridItemUnits::OnAfterEdit(CString& strValue)

@@ -636,8 +636,6 @@ public:
 protected:
     // The text a typed number is stored as, or false when it is refused.
     bool NumberText(const CString& strValue, bool bDefault, CString& strStored) const;
-    // Lays the row's in-place edit over the rectangle with the text.
-    void ShowEdit(CRect rc, const CString& strText);
 
 private:
     CString m_strUnit;

@@ -21,6 +21,21 @@ namespace CTiPropGridItemUnitTest {
 
 void* PositionUnits() { return const_cast<Cy_UnitInfo*>(&g_Unit_Position2Type); }
 
+// A 200 x 20 picture to draw rows and boxes into.
+struct Canvas {
+    Canvas()
+    {
+        dc.CreateCompatibleDC(nullptr);
+        made = bitmap.CreateBitmap(200, 20, 1, 32, nullptr);
+        old = dc.SelectObject(&bitmap);
+    }
+    ~Canvas() { dc.SelectObject(old); }
+    CBitmap bitmap;
+    CDC dc;
+    CBitmap* old = nullptr;
+    BOOL made = FALSE;
+};
+
 TEST(CTiPropGridUnitRows, OneNumberWithinItsRange)
 {
     CTiPropGridItemUnit whole(CString(u"width"), CY_VTINT);
@@ -51,11 +66,9 @@ TEST(CTiPropGridUnitRows, OneNumberWithinItsRange)
 
 TEST(CTiPropGridUnitRows, TheUnitBoxNeedsItsWidth)
 {
-    CBitmap bitmap;
-    CDC screen;
-    screen.CreateCompatibleDC(nullptr);
-    ASSERT_TRUE(bitmap.CreateBitmap(200, 20, 1, 32, nullptr));
-    CBitmap* old = screen.SelectObject(&bitmap);
+    Canvas canvas;
+    ASSERT_TRUE(canvas.made);
+    CDC& screen = canvas.dc;
     CTiPropGridItemUnitLayout layout;
     EXPECT_FALSE(layout.OnDrawUnit(screen, CRect(0, 0, 100, 18), CString()));
     EXPECT_EQ(0, layout.GetUnitWidth());
@@ -73,7 +86,6 @@ TEST(CTiPropGridUnitRows, TheUnitBoxNeedsItsWidth)
     // The drop-down mark's top row: r - 5 .. r - 1 of the shrunk box.
     EXPECT_EQ(0xFFFFFFu, screen.GetPixel(94, 8) & 0xFFFFFF);
     EXPECT_EQ(0xFFFFFFu, screen.GetPixel(96, 10) & 0xFFFFFF);
-    screen.SelectObject(old);
 }
 
 class CTiPropGridUnitsRow : public ::testing::Test {
@@ -142,11 +154,9 @@ TEST_F(CTiPropGridUnitsRow, ExpressionsAreOneTextWithoutBoxes)
 
 TEST(CTiPropGridUnitRows, NarrowColumnsDrawNoUnitBox)
 {
-    CBitmap bitmap;
-    CDC screen;
-    screen.CreateCompatibleDC(nullptr);
-    ASSERT_TRUE(bitmap.CreateBitmap(200, 20, 1, 32, nullptr));
-    CBitmap* old = screen.SelectObject(&bitmap);
+    Canvas canvas;
+    ASSERT_TRUE(canvas.made);
+    CDC& screen = canvas.dc;
     CTiPropGridItemUnits row(CString(u"padding"), CY_VTMULTIUNIT);
     row.SetUnit(u"px");
     row.SetValue(u"1 2");
@@ -156,7 +166,6 @@ TEST(CTiPropGridUnitRows, NarrowColumnsDrawNoUnitBox)
     row.OnDrawItemValue(screen, CRect(0, 0, 100, 18));
     EXPECT_EQ(0xF3F3F3u, screen.GetPixel(99, 0) & 0xFFFFFF);
     EXPECT_EQ(0xF3F3F3u, screen.GetPixel(49, 0) & 0xFFFFFF);
-    screen.SelectObject(old);
 }
 
 // ---- position parts --------------------------------------------------------------

@@ -40,14 +40,12 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" heigh
 
 using TiScenes::PumpFor;
 
-// The window's pixels as a PNG equal to the headless reference.
-void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
+// A window's pixels on the display as a PNG equal to the headless
+// reference.
+void ExpectShownWindow(HWND window, const std::string& name)
 {
-    grid.GetGridView().SelectItem(nullptr);
-    grid.RedrawControl();
-    PumpFor(owner.GetSafeHwnd(), 400);
     plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(grid.GetSafeHwnd(), &shown));
+    ASSERT_TRUE(plat::ReadWindowPixels(window, &shown));
     plat::headless::Image picture;
     picture.width = shown.width;
     picture.height = shown.height;
@@ -59,6 +57,14 @@ void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
     EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name),
               TiGridScene::FileBytes(shot))
         << shot;
+}
+
+void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
+{
+    grid.GetGridView().SelectItem(nullptr);
+    grid.RedrawControl();
+    PumpFor(owner.GetSafeHwnd(), 400);
+    ExpectShownWindow(grid.GetSafeHwnd(), name);
 }
 
 void RunSteps(CWnd& owner, const std::vector<std::string>& steps)
@@ -197,25 +203,6 @@ TEST(TiPropGridDisplay, XdotoolChoosesTheColumnAndTypesTheFocusedColour)
     owner.DestroyWindow();
 }
 
-// A popup's pixels on the display equal to its headless reference.
-void ExpectShownPopup(CWnd& owner, HWND popup, const std::string& name)
-{
-    PumpFor(owner.GetSafeHwnd(), 300);
-    plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(popup, &shown));
-    plat::headless::Image picture;
-    picture.width = shown.width;
-    picture.height = shown.height;
-    picture.bgra = shown.bgra;
-    for (size_t i = 3; i < picture.bgra.size(); i += 4)
-        picture.bgra[i] = 255;
-    const std::string shot = ::testing::TempDir() + "gtk_" + name;
-    ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
-    EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name),
-              TiGridScene::FileBytes(shot))
-        << shot;
-}
-
 TEST(TiPropGridDisplay, XdotoolSetsTheColourTheUnitAndTheHotKey)
 {
     if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
@@ -267,7 +254,8 @@ TEST(TiPropGridDisplay, XdotoolSetsTheColourTheUnitAndTheHotKey)
     RunSteps(owner, {MoveTo(screen(grid.GetGridView(), box.CenterPoint())), "xdotool click 1"});
     CTiPropGridItemEnumUnitList& units = CTiPropGridItemEnumUnitList::Shared();
     ASSERT_TRUE(units.IsDropped());
-    ExpectShownPopup(owner, units.GetSafeHwnd(), "endtoend_unitlist.png");
+    PumpFor(owner.GetSafeHwnd(), 300);
+    ExpectShownWindow(units.GetSafeHwnd(), "endtoend_unitlist.png");
     units.GetItemRect(1, &rc);
     RunSteps(owner, {MoveTo(screen(units, rc.CenterPoint())), "xdotool click 1"});
     ASSERT_EQ(2u, commits.size());
