@@ -245,4 +245,22 @@ TEST_F(CTiPropGridChoicePopups, AnEmptyHotKeyWaitsForItsKey)
     EXPECT_EQ(1, scene.owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
 }
 
+TEST_F(CTiPropGridChoicePopups, NearTheBottomTheHotKeyPanelOpensAbove)
+{
+    auto* row = Add(new CTiPropGridItemHotKey(CString(u"hotkey")));
+    const CRect item = row->GetItemRect();
+    CPoint top(item.left, item.top);
+    scene.grid.GetGridView().ClientToScreen(&top);
+    plat::headless::SetMonitors({{RECT{0, 0, 1920, 1080}, RECT{0, top.y - 400, 1920, top.y + item.Height() + 20}, true}});
+    ASSERT_NE(nullptr, Open(row));
+    auto* panel = LUM_DYNAMIC_DOWNCAST(CTiPropGridInplacePanelHK, CWnd::FromHandle(GetFocus()));
+    ASSERT_NE(nullptr, panel);
+    CRect placed;
+    panel->GetWindowRect(&placed);
+    EXPECT_EQ(top.y - 1, placed.bottom);
+    EXPECT_EQ(CTiPropGridInplacePanelHK::kRowPanelHeight, placed.Height());
+    panel->destroy();
+    EXPECT_EQ(1, scene.owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
+}
+
 }  // namespace CTiPropGridItemMultiTest
