@@ -166,6 +166,7 @@ TEST_F(CTiPropGridChoicePopups, TheFontListKeepsTheCheckOrderAndUnknownFaces)
     CRect placed;
     list->GetWindowRect(&placed);
     EXPECT_GE(placed.Width(), 285);
+    TiGridScene::ExpectWindowPicture(list->GetSafeHwnd(), "fontfacelist.png");
     TiGridScene::Press(VK_RETURN);
     EXPECT_EQ(1, scene.owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
 }
