@@ -204,6 +204,11 @@ public:
                                       void* pUnitTable);
     CTiPropGridItem* AddChildItemUnits(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
                                        void* pUnitTable);
+    // The value-with-unit row of either kind under any parent (a category
+    // too): several values, a position part with its units, or one value
+    // with the table's first unit and range.
+    CTiPropGridItem* AddUnitRow(CXTPPropertyGridItem* pParent, int nEditType, const CString& strCaption,
+                                const void* pUnitTable, bool bSeveral);
     // The installed font faces as the row's choices (their index as data);
     // the number of choices, -1 for no row or no shown object.
     int SetFontFace(CTiPropGridItem* pItem);

@@ -541,3 +541,16 @@ void CTiPropGridItems::ShowChilds(BOOL bShow, BOOL bClear)
     if (view && view->GetSafeHwnd())
         view->SetRedraw(TRUE);
 }
+
+bool CTiPropGridItem::OpensOwnDropDown(CXTPPropertyGridInplaceButton* pButton)
+{
+    if (!pButton || GetReadOnly())
+        return false;
+    if (Notify(XTP_PGN_INPLACEBUTTONDOWN, reinterpret_cast<LPARAM>(pButton)) == 1)
+        return false;
+    if (pButton->GetID() != XTP_ID_PROPERTYGRID_COMBOBUTTON) {
+        CTiPropGridItem::OnInplaceButtonDown(pButton);
+        return false;
+    }
+    return OnRequestEdit() != FALSE;
+}

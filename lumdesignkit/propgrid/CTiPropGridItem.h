@@ -133,6 +133,11 @@ protected:
     // Tells the owner through the view; 0 outside a grid.
     LRESULT Notify(WPARAM nCode, LPARAM lParam) { return NotifyOwner(nCode, lParam); }
     void RepaintView();
+    // The common start of a drop-down button that opens a popup of the
+    // row's own: true when the popup is to open; false when the row is
+    // read-only, the owner took the press (code 5), another button was
+    // pressed (handled by this base) or the edit is refused.
+    bool OpensOwnDropDown(CXTPPropertyGridInplaceButton* pButton);
 
 private:
     void InitFields();

@@ -85,6 +85,12 @@ int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
     const CString caption = pItem->GetCaption();
     ClearValues(pItem);
     pItem->SetItemData(0);
+    // A position part converts its unit through the component's position.
+    if (LUM_DYNAMIC_DOWNCAST(CTiPropGridItemEnumUnit, pItem) && m_pObject) {
+        Cy_Variant position;
+        if (GetObjProperty(m_pObject, "position2", position, "") >= 0 && position.Deref().GetTag() == CY_VT_OBJECT)
+            pItem->SetItemData(reinterpret_cast<DWORD_PTR>(position.Deref().ToObject()));
+    }
     pItem->SetValue(CString());
     if (m_bBindMode) {
         auto* bind = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, pItem);

@@ -85,9 +85,9 @@ CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nE
     const TiEditTypeRule& rule = TiEditTypeRuleOf(nEditType);
     const TiValueTableKind tableKind = TiValueTableKindOf(pExtra);
     CTiPropGridItem* row = nullptr;
-    if (rule.takesUnitTable && tableKind == TiValueTableKind::Unit) {
-        row = nEditType == CY_VTMULTIUNIT || nEditType == CY_VTSCALE ? new CTiPropGridItemUnits(strCaption, pExtra)
-                                                                     : new CTiPropGridItemUnit(strCaption, pExtra);
+    const bool unitRow = rule.takesUnitTable && tableKind == TiValueTableKind::Unit;
+    if (unitRow) {
+        row = AddUnitRow(pParent, nEditType, strCaption, pExtra, nEditType == CY_VTMULTIUNIT || nEditType == CY_VTSCALE);
     } else if (nEditType == CY_VTFONT) {
         LOGFONTW font;
         if (!FontFromText(strValue, font))
@@ -102,7 +102,7 @@ CTiPropGridItem* CTiPropGrid::AddChildItem(CXTPPropertyGridItem* pParent, int nE
     }
     if (!row)
         return nullptr;
-    if (!pParent->AddChildItem(row)) {
+    if (!unitRow && !pParent->AddChildItem(row)) {
         delete row;
         return nullptr;
     }

@@ -321,8 +321,23 @@ CTiPropGridItem* CTiPropGrid::AddProperty(Cy_Object* pObject, const _MAP_OBJPROP
         return row;
     }
     if (valueObject && ((pRow->info.flags & TI_PROP_STYLEVIEW) || kind == CY_NOTPROP)) {
-        // Event rows come with the event mode's own rows.
-        return nullptr;
+        // An event: the name of the script function that handles it, kept
+        // in the project item's attribute of the event's name.
+        auto* event = new CTiPropGridItemEvent(caption);
+        if (!pCategory->AddChildItem(event)) {
+            delete event;
+            return nullptr;
+        }
+        if (bSetValues && m_pTiObject) {
+            const CString handler =
+                m_bInitValueMode ? value : XSTR_TO_CSTR(m_pTiObject->GetAttrStr(caption.ToUtf8().c_str()).GetString());
+            if (handler.IsEmpty())
+                event->ResetValue();
+            else
+                event->SetValue(handler);
+        }
+        SetFunctionList(event);
+        return event;
     }
     if (valueObject && kind == CY_VTOBJECTSTR) {
         row = new CTiPropGridItem(caption);

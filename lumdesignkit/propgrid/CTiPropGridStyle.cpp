@@ -349,56 +349,87 @@ CTiPropGridItemFont* CTiPropGrid::AddChildItemFont(CTiPropGridItem* pParent, con
 
 namespace {
 
-// The first unit of a unit table: its symbol ("undefined" counts as none)
-// and its limits.
-bool FirstUnit(const void* table, CString& unit, double& minimum, double& maximum)
+// The units of a unit table in order, "undefined" counting as no unit;
+// false for no unit table.
+bool TableUnits(const void* table, std::vector<CTiPropGridItemEnumUnit::_TiEnumUnitItem>& units)
 {
     if (TiValueTableKindOf(table) != TiValueTableKind::Unit)
         return false;
-    const auto* units = static_cast<const Cy_UnitInfo*>(table);
-    const Cy_NamedFloatRefItemHashArrayObject* items = units->GetItems();
-    if (!items || items->GetCount() == 0)
-        return false;
-    const Cy_NamedFloatRefItem& first = items->GetAt(0);
-    const char* symbol = first.name.GetString();
-    minimum = static_cast<float>(first.values[Cy_UnitInfo::MinLimit]);
-    maximum = static_cast<float>(first.values[Cy_UnitInfo::MaxLimit]);
-    unit = CompareStrNoCase(symbol, "undefined") == 0 ? CString() : XSTR_TO_CSTR(symbol);
+    const Cy_NamedFloatRefItemHashArrayObject* items = static_cast<const Cy_UnitInfo*>(table)->GetItems();
+    for (int i = 0; items && i < items->GetCount(); ++i) {
+        const Cy_NamedFloatRefItem& item = items->GetAt(i);
+        const char* symbol = item.name.GetString() ? item.name.GetString() : "";
+        units.push_back({CompareStrNoCase(symbol, "undefined") == 0 ? CString() : XSTR_TO_CSTR(symbol),
+                         static_cast<float>(item.values[Cy_UnitInfo::MinLimit]),
+                         static_cast<float>(item.values[Cy_UnitInfo::MaxLimit])});
+    }
     return true;
 }
 
-// A value-with-unit row under the parent, its unit and range from the
-// table's first unit; null for no parent or when refused.
-CTiPropGridItem* AddUnitRow(CTiPropGridItem* parent, CTiPropGridItemUnit* row, int editType, const void* table)
+// Whether a row under the parent is one part of a component's position,
+// whose unit the user chooses (forms and the application's items have no
+// such position).
+bool IsPositionPart(const CXTPPropertyGridItem* parent, const CTiObject* shown)
 {
-    if (!parent || !parent->AddChildItem(row)) {
-        delete row;
-        return nullptr;
-    }
-    row->SetEditType(editType);
-    CString unit;
-    double minimum = 0, maximum = 0;
-    if (FirstUnit(table, unit, minimum, maximum)) {
-        row->SetUnit(unit);
-        row->SetRange(minimum, maximum);
-    }
-    return row;
+    if (!shown || parent->GetCaption().CompareNoCase(u"position") != 0)
+        return false;
+    // The item types of the application's own items.
+    constexpr int kFirstApplicationItem = 22, kLastApplicationItem = 29;
+    const int type = shown->GetItemType();
+    return type != QD_ITEM_FDL && (type < kFirstApplicationItem || type > kLastApplicationItem);
 }
 
-}  // namespace
+} // namespace
+
+CTiPropGridItem* CTiPropGrid::AddUnitRow(CXTPPropertyGridItem* pParent, int nEditType, const CString& strCaption,
+                                         const void* pUnitTable, bool bSeveral)
+{
+    if (!pParent)
+        return nullptr;
+    std::vector<CTiPropGridItemEnumUnit::_TiEnumUnitItem> units;
+    const bool hasTable = TableUnits(pUnitTable, units);
+    const CString firstUnit = units.empty() ? CString() : units.front().name;
+    if (!bSeveral && IsPositionPart(pParent, m_pTiObject)) {
+        auto* row = new CTiPropGridItemEnumUnit(strCaption, nEditType);
+        if (!pParent->AddChildItem(row)) {
+            delete row;
+            return nullptr;
+        }
+        for (const auto& unit : units)
+            if (!unit.name.IsEmpty() && row->AppendUnit(unit.name, unit.fMin, unit.fMax) == 0)
+                row->SetUnit(unit.name);
+        Cy_Variant position;
+        if (m_pTiObject->GetProperty("position2", position, "") >= 0 && position.Deref().GetTag() == CY_VT_OBJECT)
+            row->SetItemData(reinterpret_cast<DWORD_PTR>(position.Deref().ToObject()));
+        return row;
+    }
+    // One value or several: the table's first unit and its range.
+    const auto plain = [&](auto* row) -> CTiPropGridItem* {
+        if (!pParent->AddChildItem(row)) {
+            delete row;
+            return nullptr;
+        }
+        if (hasTable && !units.empty()) {
+            row->SetUnit(firstUnit);
+            row->SetRange(units.front().fMin, units.front().fMax);
+        }
+        return row;
+    };
+    if (bSeveral)
+        return plain(new CTiPropGridItemUnits(strCaption, nEditType));
+    return plain(new CTiPropGridItemUnit(strCaption, nEditType));
+}
 
 CTiPropGridItem* CTiPropGrid::AddChildItemUnit(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
                                                void* pUnitTable)
 {
-    return pParent ? AddUnitRow(pParent, new CTiPropGridItemUnit(strCaption, pUnitTable), nEditType, pUnitTable)
-                   : nullptr;
+    return AddUnitRow(pParent, nEditType, strCaption, pUnitTable, false);
 }
 
 CTiPropGridItem* CTiPropGrid::AddChildItemUnits(CTiPropGridItem* pParent, int nEditType, const CString& strCaption,
                                                 void* pUnitTable)
 {
-    return pParent ? AddUnitRow(pParent, new CTiPropGridItemUnits(strCaption, pUnitTable), nEditType, pUnitTable)
-                   : nullptr;
+    return AddUnitRow(pParent, nEditType, strCaption, pUnitTable, true);
 }
 
 int CTiPropGrid::SetFontFace(CTiPropGridItem* pItem)

@@ -6,6 +6,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// CString's order without regard to ASCII case, on the names as they are
+// (the sort compares each name many times: no copies).
+int CompareNoCase(const std::u16string& a, const std::u16string& b)
+{
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t x = lower(a[i]), y = lower(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
 CXTPLogFont::CXTPLogFont() : LOGFONTW{} {}
 
 CXTPLogFont::CXTPLogFont(const LOGFONTW& lf, DWORD dwFontType) : LOGFONTW(lf), dwType(dwFontType) {}
@@ -20,16 +38,15 @@ void CXTPFontEnum::Init(CDC*, BYTE)
 {
     m_listFonts.RemoveAll();
     std::vector<std::u16string> families = lummfc::FontFamilies();
-    std::stable_sort(families.begin(), families.end(), [](const std::u16string& a, const std::u16string& b) {
-        return CString(a.c_str()).CompareNoCase(b.c_str()) < 0;
-    });
+    std::stable_sort(families.begin(), families.end(),
+                     [](const std::u16string& a, const std::u16string& b) { return CompareNoCase(a, b) < 0; });
     std::u16string previous;
     for (const std::u16string& family : families) {
         // A face a LOGFONTW cannot name is no use to a font record, and
         // names that differ only in case are one face to the lookups.
         if (family.empty() || family.size() >= size_t(LF_FACESIZE))
             continue;
-        if (!previous.empty() && CString(previous.c_str()).CompareNoCase(family.c_str()) == 0)
+        if (!previous.empty() && CompareNoCase(previous, family) == 0)
             continue;
         previous = family;
         LOGFONTW lf{};

@@ -56,7 +56,8 @@ CXTPPropertyGridItemConstraint* CXTPPropertyGridItemConstraints::InsertConstrain
     m_entries.insert(m_entries.begin() + nIndex, std::move(entry));
     if (m_nCurrent >= nIndex)
         ++m_nCurrent;
-    Renumber();
+    // An entry added at the end, as lists are filled, renumbers only itself.
+    Renumber(static_cast<size_t>(nIndex));
     Changed();
     return added;
 }
@@ -92,7 +93,7 @@ void CXTPPropertyGridItemConstraints::RemoveAt(int nIndex)
         m_nCurrent = -1;
     else if (m_nCurrent > nIndex)
         --m_nCurrent;
-    Renumber();
+    Renumber(static_cast<size_t>(nIndex));
     Changed();
 }
 
@@ -122,9 +123,9 @@ int CXTPPropertyGridItemConstraints::FindConstraint(DWORD_PTR dwData) const
     return -1;
 }
 
-void CXTPPropertyGridItemConstraints::Renumber()
+void CXTPPropertyGridItemConstraints::Renumber(size_t from)
 {
-    for (size_t i = 0; i < m_entries.size(); ++i)
+    for (size_t i = from; i < m_entries.size(); ++i)
         m_entries[i]->m_nIndex = static_cast<int>(i);
 }
 

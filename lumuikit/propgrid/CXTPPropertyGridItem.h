@@ -86,7 +86,8 @@ public:
     void SetCurrent(int nIndex) { m_nCurrent = nIndex >= 0 && nIndex < GetCount() ? nIndex : -1; }
 
 private:
-    void Renumber();
+    // The entries' indexes from `from` on (the ones before keep theirs).
+    void Renumber(size_t from = 0);
     void Changed();
     CXTPPropertyGridItem* m_pItem;
     std::vector<std::unique_ptr<CXTPPropertyGridItemConstraint>> m_entries;

@@ -134,9 +134,13 @@ BOOL CTLCDragWnd::OnEraseBkgnd(CDC*)
 
 void CTLCDragWnd::OnPaint()
 {
-    CPaintDC paint(this);
-    if (m_bLayered)
+    // A layered window shows the picture it presented: a paint would put
+    // an opaque buffer in its place.
+    if (m_bLayered) {
+        ValidateRect(nullptr);
         return;
+    }
+    CPaintDC paint(this);
     // One plain row: the primary selected item's.
     CTreeListItem* item = m_pControl->GetSelectedItem();
     CRect row;

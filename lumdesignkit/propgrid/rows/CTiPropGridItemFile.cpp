@@ -150,15 +150,7 @@ CTiPropGridItemMultilineString::CTiPropGridItemMultilineString(const CString& st
 
 void CTiPropGridItemMultilineString::OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton)
 {
-    if (!pButton || GetReadOnly())
-        return;
-    if (Notify(XTP_PGN_INPLACEBUTTONDOWN, reinterpret_cast<LPARAM>(pButton)) == 1)
-        return;
-    if (pButton->GetID() != XTP_ID_PROPERTYGRID_COMBOBUTTON) {
-        CTiPropGridItemDialog::OnInplaceButtonDown(pButton);
-        return;
-    }
-    if (!OnRequestEdit())
+    if (!OpensOwnDropDown(pButton))
         return;
     auto* popup = new CTiPropGridInplaceMultilineEdit;
     if (!popup->Create(this, GetItemRect()))

@@ -8,7 +8,6 @@
 #include "lumdesignkit/propgrid/values/TiPropNumberText.h"
 #include "lumdesignkit/propgrid/values/TiPropValueText.h"
 
-#include "lumbase/text/Cy_TextEscape.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,25 +16,6 @@ LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemNumber, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDouble, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemSlider, CTiPropGridItemNumber)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemSpin, CTiPropGridItemNumber)
-
-namespace {
-
-CString WholeText(int value)
-{
-    CString text;
-    text.Format(u"%i", value);
-    return text;
-}
-
-// An expression or bind value in its one spelling, XML references decoded.
-CString PrefixedValue(const CString& text)
-{
-    const CString normalised = TiNormaliseValuePrefix(text);
-    const Cy_XString decoded = CyDecodeXml(Cy_XString(normalised.ToUtf8().c_str()));
-    return CString::FromUtf8(decoded.GetString() ? decoded.GetString() : "");
-}
-
-} // namespace
 
 CTiPropGridItemNumber::CTiPropGridItemNumber(const CString& strCaption, int nValue, int* pBindNumber)
     : CTiPropGridItem(strCaption), m_pBindNumber(pBindNumber)
@@ -49,7 +29,7 @@ void CTiPropGridItemNumber::SetNumber(int nValue)
     m_nValue = nValue;
     if (m_pBindNumber)
         *m_pBindNumber = nValue;
-    CTiPropGridItem::SetValue(WholeText(nValue));
+    CTiPropGridItem::SetValue(TiWriteWholeNumber(nValue));
 }
 
 void CTiPropGridItemNumber::BindToNumber(int* pBindNumber)
@@ -72,7 +52,7 @@ void CTiPropGridItemNumber::SetValue(const CString& strValue)
     else if (!TiHasValuePrefix(strValue))
         SetNumber(TiReadWholeNumber(strValue));
     else
-        CTiPropGridItem::SetValue(PrefixedValue(strValue));
+        CTiPropGridItem::SetValue(TiDecodedPrefixedValue(strValue));
 }
 
 CTiPropGridItemDouble::CTiPropGridItemDouble(const CString& strCaption, double dValue, LPCWSTR lpszFormat,
@@ -188,5 +168,5 @@ void CTiPropGridItemSpin::OnSpinDelta(int nDelta)
     const int next = static_cast<int>(std::clamp<long long>(moved, lower, upper));
     // An arrow at the end of the range changes nothing and tells no one.
     if (next != GetNumber())
-        OnValueChanged(WholeText(next));
+        OnValueChanged(TiWriteWholeNumber(next));
 }

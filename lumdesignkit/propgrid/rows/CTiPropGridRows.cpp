@@ -10,14 +10,8 @@
 
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemEnum, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemBool, CTiPropGridItemEnum)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemMultiEnum, CTiPropGridItemEnum)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemMultiFontFace, CTiPropGridItemMultiEnum)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemImage, CTiPropGridItemEnum)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemDialog, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemHotKey, CTiPropGridItem)
 LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemContentsParam, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemUnit, CTiPropGridItem)
-LUM_IMPLEMENT_DYNAMIC(CTiPropGridItemUnits, CTiPropGridItemUnit)
 
 namespace {
 
@@ -36,11 +30,6 @@ CTiPropGridItemDialog::CTiPropGridItemDialog(const CString& strCaption, LPCWSTR 
     : CTiPropGridItem(strCaption, lpszValue)
 {
     SetFlags(kDialogFlags);
-}
-
-CTiPropGridItemHotKey::CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue)
-    : CTiPropGridItem(strCaption, lpszValue)
-{
 }
 
 CTiPropGridItemContentsParam::CTiPropGridItemContentsParam(const CString& strCaption, LPCWSTR lpszValue)
@@ -64,14 +53,4 @@ void CTiPropGridItemContentsParam::AddButtons()
         button->SetTooltip(kind.tooltip);
         buttons->AddButton(button);
     }
-}
-
-CTiPropGridItemUnit::CTiPropGridItemUnit(const CString& strCaption, const void* pUnitTable)
-    : CTiPropGridItem(strCaption), m_pUnitTable(pUnitTable)
-{
-}
-
-CTiPropGridItemUnits::CTiPropGridItemUnits(const CString& strCaption, const void* pUnitTable)
-    : CTiPropGridItemUnit(strCaption, pUnitTable)
-{
 }

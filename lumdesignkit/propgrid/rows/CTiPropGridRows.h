@@ -11,6 +11,9 @@
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CSliderCtrl.h"
 #include "lummfc/controls/CSpinButtonCtrl.h"
+#include "lumuikit/controls/CXTPCheckListBox.h"
+#include "lumuikit/misc/CXTPFontEnum.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceList.h"
 
 #include <memory>
 #include <vector>
@@ -106,22 +109,128 @@ public:
     int FindStringExact(LPCWSTR lpszText, BOOL bExact) const;
 };
 
-class CTiPropGridItemMultiEnum : public CTiPropGridItemEnum {
+class CTiPropGridInplaceCheckCombo;
+
+// Several names of an enumeration in one value, checked in a list that
+// drops from the row; each check rewrites the value, closing commits it.
+class CTiPropGridItemMultiEnum : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultiEnum)
 public:
-    using CTiPropGridItemEnum::CTiPropGridItemEnum;
+    explicit CTiPropGridItemMultiEnum(const CString& strCaption, LPCWSTR lpszValue = nullptr,
+                                      CString* pBindString = nullptr);
+    CTiPropGridItemMultiEnum(UINT nID, LPCWSTR lpszValue, CString* pBindString);
+    void SetMultiEnum(const CString& strValue) { CTiPropGridItem::SetValue(strValue); }
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+protected:
+    // The list the drop-down button opens (it deletes itself).
+    virtual CTiPropGridInplaceCheckCombo* NewCheckList();
+
+private:
+    void InitMulti();
 };
 
+// A list of font faces, checked among the installed ones.
 class CTiPropGridItemMultiFontFace : public CTiPropGridItemMultiEnum {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemMultiFontFace)
 public:
     using CTiPropGridItemMultiEnum::CTiPropGridItemMultiEnum;
+
+protected:
+    CTiPropGridInplaceCheckCombo* NewCheckList() override;
 };
 
-class CTiPropGridItemImage : public CTiPropGridItemEnum {
+// The check list under a multi-choice row: the row's entries checked as
+// its value names them. Every change of a check writes the combined text
+// into the row at once; Enter, F4, a click elsewhere or the focus leaving
+// commit it, Escape cancels. It deletes itself when its window goes.
+class CTiPropGridInplaceCheckCombo : public CXTPCheckListBox {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplaceCheckCombo)
+public:
+    CTiPropGridInplaceCheckCombo() = default;
+    ~CTiPropGridInplaceCheckCombo() override;
+    // Fills the list and shows it under the row (view coordinates).
+    virtual BOOL Create(CTiPropGridItem* pItem, CRect rcItem);
+    // Only the list of a row is made.
+    BOOL Create(DWORD, const RECT&, CWnd*, UINT) override { return FALSE; }
+    virtual void Apply();
+    virtual void Cancel();
+    CTiPropGridItem* GetRow() const { return m_pItem; }
+    const CString& GetCombinedText() const { return m_strCombined; }
+    // Checks or unchecks an entry as a click on its mark does.
+    void ToggleEntry(int nIndex);
+    // The screen rectangle of a list under the row (view coordinates).
+    static CRect PopupRect(CXTPPropertyGridView* pView, CTiPropGridItem* pItem, CRect rcItem, int nItemHeight,
+                           int nEntries, int nMinWidth);
+
+protected:
+    // The entries with their checks; the item height.
+    virtual void FillEntries();
+    virtual int EntryHeight();
+    // The combined text after the entry's check changed.
+    virtual void OnCheckChanged(int nIndex);
+    virtual DWORD ListStyle() const { return 0; }
+    virtual int MinimumWidth() const { return 0; }
+    // Whether a click off the mark still checks the entry under it.
+    virtual bool ClickAnywhereChecks() const { return true; }
+    // Writes the combined text into the row (no commit).
+    void Rebuild();
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+    CTiPropGridItem* m_pItem = nullptr;
+    CString m_strCombined;
+    int m_bApplied = 0;
+
+private:
+    void ReturnFocus();
+    // Apply or Cancel, then the window goes (this object with it).
+    void End(bool bApply);
+};
+
+// The check list of installed font faces, each sample drawn in its face.
+class CTiPropGridInplaceCheckFontCombo : public CTiPropGridInplaceCheckCombo {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplaceCheckFontCombo)
+public:
+    CTiPropGridInplaceCheckFontCombo() = default;
+    ~CTiPropGridInplaceCheckFontCombo() override;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // The selected entry's face; false when none is selected.
+    virtual BOOL GetSelFont(CString& strFaceName);
+    virtual BOOL GetSelFont(CXTPLogFont& logFont);
+    // Selects the face (any case); false when it is not listed.
+    virtual BOOL SetSelFont(const CString& strFaceName);
+    virtual BOOL SetSelFont(const CXTPLogFont& logFont);
+    // Bit 1 the face name in the list's font, bit 2 a sample in the face.
+    void SetListStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
+
+protected:
+    void FillEntries() override;
+    int EntryHeight() override;
+    void OnCheckChanged(int nIndex) override;
+    DWORD ListStyle() const override { return LBS_SORT; }
+    int MinimumWidth() const override { return 285; }
+    bool ClickAnywhereChecks() const override { return false; }
+
+private:
+    DWORD m_dwStyle = 3;
+};
+
+// An image: the row shows and edits the bare reference, picked from the
+// project's images or chosen in the file dialog ("..."), and hands it over
+// in the URL form the engine reads (bare for edit type 112).
+class CTiPropGridItemImage : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemImage)
 public:
-    using CTiPropGridItemEnum::CTiPropGridItemEnum;
+    explicit CTiPropGridItemImage(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    void SetValue(const CString& strValue) override;
+    void SetDefaultValue(const CString& strDefault) override;
+    CString GetValue() const override;
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+private:
+    // The chosen file as the row stores it; false when cancelled.
+    bool ChooseFile(CString& strReference);
 };
 
 class CTiPropGridItemNumber;
@@ -260,10 +369,119 @@ private:
     CTiPropGridItem* m_pItem = nullptr;
 };
 
+// A hot key ("CTRL+SHIFT+A"), typed (kept in the engine's spelling) or
+// put together in a panel of modifier checks and keys under the row.
 class CTiPropGridItemHotKey : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemHotKey)
 public:
-    explicit CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue = nullptr);
+    explicit CTiPropGridItemHotKey(const CString& strCaption, LPCWSTR lpszValue = nullptr,
+                                   CString* pBindString = nullptr);
+    CTiPropGridItemHotKey(UINT nID, LPCWSTR lpszValue, CString* pBindString);
+    // Stores the text unchanged.
+    void SetHotKey(const CString& strValue) { CTiPropGridItem::SetValue(strValue); }
+    // Stores the text in the engine's spelling; a text whose key is not
+    // known stores the empty value.
+    void SetValue(const CString& strValue) override;
+    // Commits the value as it stands.
+    void SetValue();
+    void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
+
+private:
+    void InitHotKey();
+};
+
+class CTiPropGridInplacePanelHK;
+
+// The modifier checks of the hot-key panel: a click writes the panel's
+// value; Escape, F4 and Enter give the focus back to the panel.
+class CTiPropGridInplaceCheckComboHK : public CTiPropGridInplaceCheckCombo {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplaceCheckComboHK)
+public:
+    CTiPropGridInplaceCheckComboHK() = default;
+    ~CTiPropGridInplaceCheckComboHK() override;
+    using CTiPropGridInplaceCheckCombo::Create;
+    virtual BOOL Create(const CRect& rc, CTiPropGridInplacePanelHK* pPanel);
+    // The checked modifiers become the panel's modifier text.
+    void SetValue();
+
+protected:
+    void OnCheckChanged(int nIndex) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    CTiPropGridInplacePanelHK* m_pPanel = nullptr;
+};
+
+// The key list of the hot-key panel: choosing a key writes the panel's
+// value, a double click closes the panel. It deletes itself when its
+// window goes.
+class CInplaceListBoxHK : public CListBox {
+    LUM_DECLARE_DYNAMIC(CInplaceListBoxHK)
+public:
+    CInplaceListBoxHK() = default;
+    ~CInplaceListBoxHK() override;
+    using CListBox::Create;
+    virtual BOOL Create(const CRect& rc, CTiPropGridInplacePanelHK* pPanel);
+    // The selected key (the first when none) becomes the panel's key text.
+    void SetValue();
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+private:
+    CTiPropGridInplacePanelHK* m_pPanel = nullptr;
+};
+
+// The panel of a hot-key row (or of a combo box of the shortcut-key
+// dialog): modifier checks on the left, keys on the right. Every choice
+// rewrites the value at once; a click elsewhere or a double-clicked key
+// closes the panel, which commits a row's value. A row's panel deletes
+// itself; a combo box's host deletes its panel once it has closed.
+class CTiPropGridInplacePanelHK : public CWnd {
+    LUM_DECLARE_DYNAMIC(CTiPropGridInplacePanelHK)
+public:
+    static constexpr int kRowPanelHeight = 66;
+    static constexpr int kComboPanelHeight = 84;
+
+    CTiPropGridInplacePanelHK() = default;
+    ~CTiPropGridInplacePanelHK() override;
+    using CWnd::Create;
+    virtual BOOL Create(CTiPropGridItemHotKey* pItem, CRect rcItem);
+    virtual BOOL Create(CComboBox* pCombo);
+    // Writes the composed hot key into the row (uncommitted) or the combo.
+    void SetValue();
+    void destroy();
+
+    void setStrAccelerator(const CString& strText) { m_strAccelerator = strText; }
+    void setStrKey(const CString& strText) { m_strKey = strText; }
+    const CString& getStrAccelerator() const { return m_strAccelerator; }
+    const CString& getStrKey() const { return m_strKey; }
+    CWnd* getParent() const { return m_pParent; }
+    CTiPropGridItemHotKey* GetRow() const { return m_pItem; }
+    int IsClosed() const { return m_bClosed; }
+    CTiPropGridInplaceCheckComboHK* GetModifierList() const { return m_pModifiers; }
+    CInplaceListBoxHK* GetKeyList() const { return m_pKeys; }
+
+protected:
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnCancelMode();
+    void OnPaint();
+    void PostNcDestroy() override;
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CreatePanel(CRect rcScreen, CWnd* pOwner, const CString& strStart);
+
+    CTiPropGridItemHotKey* m_pItem = nullptr;
+    CComboBox* m_pCombo = nullptr;
+    CTiPropGridInplaceCheckComboHK* m_pModifiers = nullptr;
+    CInplaceListBoxHK* m_pKeys = nullptr;
+    CString m_strAccelerator;
+    CString m_strKey;
+    CWnd* m_pParent = nullptr;
+    int m_bClosed = 0;
+    int m_bClosing = 0;
 };
 
 // A font as its font text ("bold 12 Arial"), typed or chosen in the font
@@ -361,36 +579,187 @@ private:
     int m_bSystemDecimal = 0;
 };
 
-// A value with a unit (one unit table) and a value of several units.
+// The small unit box at the right end of a value: where it was last drawn
+// (for clicks) and how wide it is once drawn.
+class CTiPropGridItemUnitLayout {
+public:
+    // A light box (the plain unit rows) and a dark one with a drop-down
+    // mark (units to choose from); any other style fills nothing.
+    enum : int { kLightBox = 0, kDarkBox = 1 };
+    static constexpr int kBoxWidth = 23;
+
+    CTiPropGridItemUnitLayout() = default;
+    CTiPropGridItemUnitLayout(const CTiPropGridItemUnitLayout&) = default;
+    CTiPropGridItemUnitLayout& operator=(const CTiPropGridItemUnitLayout&) = default;
+    virtual ~CTiPropGridItemUnitLayout() = default;
+
+    // Draws the unit in a box at the rectangle's right end; false (nothing
+    // drawn) for an empty unit or a rectangle narrower than the box.
+    virtual BOOL OnDrawUnit(CDC& dc, CRect rc, const CString& strUnit);
+    virtual int GetUnitWidth() const { return m_nUnitWidth; }
+    void SetUnitBoxStyle(int nStyle) { m_nBoxStyle = nStyle; }
+    int GetUnitBoxStyle() const { return m_nBoxStyle; }
+    BOOL HitTest(CPoint point) const { return m_rcBox.PtInRect(point); }
+    const CRect& GetBoxRect() const { return m_rcBox; }
+
+private:
+    int m_nUnitWidth = 0;
+    int m_nBoxStyle = kLightBox;
+    CRect m_rcBox;
+};
+
+// A number with its unit: a whole number (edit type 0) accepted only
+// within the range, or a real number (3) written with the row's real
+// format; expression and bind values are kept as text.
 class CTiPropGridItemUnit : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemUnit)
 public:
-    CTiPropGridItemUnit(const CString& strCaption, const void* pUnitTable);
-    const void* GetUnitTable() const { return m_pUnitTable; }
-    // The unit shown after the number (empty: none) and the number's range.
-    void SetUnit(const CString& strUnit) { m_strUnit = strUnit; }
-    const CString& GetUnit() const { return m_strUnit; }
-    void SetRange(double dMin, double dMax)
-    {
-        m_dMin = dMin;
-        m_dMax = dMax;
-    }
-    double GetMin() const { return m_dMin; }
-    double GetMax() const { return m_dMax; }
+    CTiPropGridItemUnit(const CString& strCaption, int nEditType, LPCWSTR lpszValue = nullptr,
+                        CString* pBindString = nullptr);
+    CTiPropGridItemUnit(UINT nID, int nEditType, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+
+    void SetValue(const CString& strValue) override;
+    void SetDefaultValue(const CString& strDefault) override;
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
+    void OnSelect() override;
+
+    // The unit shown in the box (blanks trimmed; empty: no box).
+    virtual void SetUnit(const CString& strUnit);
+    // No range (both -1) accepts no whole number.
+    virtual void SetRange(float fMin, float fMax);
+    virtual CString GetUnit() const { return m_strUnit; }
+    float GetMin() const { return m_fMin; }
+    float GetMax() const { return m_fMax; }
+    bool InRange(double dValue) const { return m_fMax > m_fMin && dValue >= m_fMin && dValue <= m_fMax; }
+    CTiPropGridItemUnitLayout& GetUnitLayout() { return m_layout; }
+
+protected:
+    // The text a typed number is stored as, or false when it is refused.
+    bool NumberText(const CString& strValue, bool bDefault, CString& strStored) const;
 
 private:
-    const void* m_pUnitTable;
     CString m_strUnit;
-    double m_dMin = 0;
-    double m_dMax = 0;
+    float m_fMin = -1.0f;
+    float m_fMax = -1.0f;
+    CTiPropGridItemUnitLayout m_layout;
 };
 
-class CTiPropGridItemUnits : public CTiPropGridItemUnit {
+// Several numbers in one text, split by the splitter and sharing one unit
+// (edit type 41 whole numbers, 42 real ones): each part in its own column
+// with its unit box, the column clicked edited on its own.
+class CTiPropGridItemUnits : public CTiPropGridItem {
     LUM_DECLARE_DYNAMIC(CTiPropGridItemUnits)
 public:
-    CTiPropGridItemUnits(const CString& strCaption, const void* pUnitTable);
+    CTiPropGridItemUnits(const CString& strCaption, int nEditType, LPCWSTR lpszValue = nullptr,
+                         CString* pBindString = nullptr);
+    CTiPropGridItemUnits(UINT nID, int nEditType, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemUnits() override;
+
+    void SetValue(const CString& strValue) override;
+    BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnSelect() override;
+    BOOL OnAfterEdit(CString& strValue) override;
+
+    virtual void Initialize();
+    virtual void Finalize();
+    virtual void SetUnit(const CString& strUnit);
+    virtual void SetSpliter(const CString& strSplitter) { m_strSplitter = strSplitter; }
+    virtual void SetRange(float fMin, float fMax);
+    CString GetUnit() const { return m_strUnit; }
+    void FreeValues() { m_parts.clear(); }
+    void FreeUnits() { m_layouts.clear(); }
+    void FreeNullFlag() { m_nullFlags.clear(); }
+    BOOL IsNullString() const;
+    void ClearValues(BOOL bMarkNull);
+    int GetPartCount() const { return m_nCount; }
+    int GetSelectedPart() const { return m_nSelected; }
+    CString GetPart(int nIndex) const;
+
+private:
+    // The column of each part in the value rectangle (the first takes the
+    // remainder of the division).
+    CRect PartRect(CRect rcValue, int nIndex) const;
+    bool IsSplit() const;
+    bool AllNull() const;
+
+    int m_nCount = 2;
+    int m_nSelected = -1;
+    CPoint m_ptClick;
+    CString m_strUnit;
+    CString m_strSplitter = u" ";
+    float m_fMin = -1.0f;
+    float m_fMax = -1.0f;
+    std::vector<CString> m_parts;
+    std::vector<CTiPropGridItemUnitLayout> m_layouts;
+    std::vector<int> m_nullFlags;
+    int m_bInitialized = 0;
 };
 
+// A number whose unit the user chooses in a short list under the dark
+// unit box; a new unit converts the value through the component's
+// position (the row's item data) or, while the grid shows initial values,
+// is left to the caller (the convert flag).
+class CTiPropGridItemEnumUnit : public CTiPropGridItemUnit {
+    LUM_DECLARE_DYNAMIC(CTiPropGridItemEnumUnit)
+public:
+    struct _TiEnumUnitItem {
+        CString name;
+        float fMin;
+        float fMax;
+    };
+
+    CTiPropGridItemEnumUnit(const CString& strCaption, int nEditType, LPCWSTR lpszValue = nullptr,
+                            CString* pBindString = nullptr);
+    CTiPropGridItemEnumUnit(UINT nID, int nEditType, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
+    ~CTiPropGridItemEnumUnit() override;
+
+    void SetValue(const CString& strValue) override;
+    // The number, then the unit's name for any unit but the first.
+    CString GetValue() const override;
+    BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
+    CXTPPropertyGridInplaceList& GetInplaceList() override;
+    // The edit type follows the unit.
+    void SetEditType(int) override {}
+    // Selects the unit of the name (any case).
+    void SetUnit(const CString& strName) override;
+    // The value in the named unit with the unit after it, or empty.
+    virtual CString GetConvertValue(const CString& strUnit, int nSwitch);
+
+    int AppendUnit(const CString& strName, float fMin, float fMax);
+    int FindUnit(const CString& strName) const;
+    int SetIndex(int nIndex);
+    int GetIndex() const { return m_nSelected; }
+    int GetUnitCount() const { return static_cast<int>(m_units.size()); }
+    const CString& GetUnitName(int nIndex) const { return m_units[static_cast<size_t>(nIndex)]->name; }
+    CString GetConvertUnit() const { return m_strConvertUnit; }
+    int GetToConvert() const { return m_bToConvert; }
+    void ResetToConvert() { m_bToConvert = 0; }
+
+private:
+    void InitEnumUnit();
+    std::vector<std::unique_ptr<_TiEnumUnitItem>> m_units;
+    int m_nSelected = -1;
+    int m_bToConvert = 0;
+    CString m_strConvertUnit;
+};
+
+// The list of units an enumerated-unit row drops from its unit box; one
+// serves every such row.
+class CTiPropGridItemEnumUnitList : public CXTPPropertyGridInplaceList {
+    LUM_DECLARE_DYNAMIC(CTiPropGridItemEnumUnitList)
+public:
+    CTiPropGridItemEnumUnitList() = default;
+    ~CTiPropGridItemEnumUnitList() override;
+    using CXTPPropertyGridInplaceList::Create;
+    virtual void Create(CTiPropGridItemEnumUnit* pItem, int nUnitWidth);
+    void Apply() override;
+    static CTiPropGridItemEnumUnitList& Shared();
+    CTiPropGridItemEnumUnit* GetRow() const { return m_pRow; }
+
+private:
+    CTiPropGridItemEnumUnit* m_pRow = nullptr;
+};
 
 // The track bar and up-down windows of the slider and spin rows.
 class CInplaceSlider : public CSliderCtrl {

@@ -92,3 +92,10 @@ double TiReadRealNumber(const CString& text, int bSystem)
         return value;
     return 0;
 }
+
+CString TiWriteWholeNumber(int value)
+{
+    CString text;
+    text.Format(u"%i", value);
+    return text;
+}

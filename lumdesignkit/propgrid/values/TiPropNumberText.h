@@ -8,6 +8,8 @@
 
 // Leading blanks, a sign and digits; 0 for none; clamped to 32 bits.
 int TiReadWholeNumber(const CString& text);
+// The number as "%i" writes it.
+CString TiWriteWholeNumber(int value);
 // With bSystem the shortest text that reads back as the number, with the
 // locale's decimal symbol; otherwise the format ("%0.2f" when empty or not
 // a single real conversion) with a point.

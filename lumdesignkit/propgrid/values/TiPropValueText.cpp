@@ -4,6 +4,8 @@
 #include "lumdesignkit/propgrid/CyEditType.h"
 #include "lumdesignkit/util/TiNames.h"
 
+#include "lumbase/text/Cy_TextEscape.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cctype>
@@ -105,4 +107,10 @@ bool TiCommitNotifies(int editType, const CString& stored, const CString& text, 
         return true;
     CString canonical = editType == CY_VTINT ? TiCanonicalInteger(text) : TiCanonicalReal(text, realFormat);
     return stored == canonical;
+}
+
+CString TiDecodedPrefixedValue(const CString& text)
+{
+    const Cy_XString decoded = CyDecodeXml(Cy_XString(TiNormaliseValuePrefix(text).ToUtf8().c_str()));
+    return CString::FromUtf8(decoded.GetString() ? decoded.GetString() : "");
 }

@@ -19,6 +19,9 @@ bool TiHasValuePrefix(const CString& text);
 // lower case, one ending in "(" upper case) and the rest unchanged; any
 // other text unchanged.
 CString TiNormaliseValuePrefix(const CString& text);
+// The prefixed value as a row stores it: the prefix in its one spelling
+// and the XML character references of form files decoded.
+CString TiDecodedPrefixedValue(const CString& text);
 // The integer a text starts with, formatted with "%i" (0 for none).
 CString TiCanonicalInteger(const CString& text);
 // The real number a text starts with, formatted with the printf format

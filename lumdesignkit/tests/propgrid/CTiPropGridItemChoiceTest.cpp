@@ -119,4 +119,22 @@ TEST(CTiPropGridItemEnumRow, EntriesArrivingLaterShowTheValueAndBecomeTheDefault
     EXPECT_EQ(-1, row.GetEnum());
 }
 
+TEST(CTiPropGridItemBoolRow, BoundRowsShowTheirVariableWhenInsertedAndWriteItBack)
+{
+    TiGridScene scene;
+    CXTPPropertyGridItem* category = scene.grid.GetCategoryItem(TI_CATEGORY_MISC, true);
+    int visible = 0;
+    auto* row = new CTiPropGridItemBool(CString(u"visible"), 0, &visible);
+    row->SetBool(0);
+    visible = 1;
+    ASSERT_NE(nullptr, category->AddChildItem(row));
+    EXPECT_EQ(1, row->GetBool());
+    EXPECT_EQ(CString(u"true"), row->GetValue());
+    row->OnValueChanged(u"false");
+    EXPECT_EQ(0, visible);
+    int later = 1;
+    row->BindToBool(&later);
+    EXPECT_EQ(0, later) << "binding writes the row's state into the variable";
+}
+
 }  // namespace CTiPropGridItemChoiceTest

@@ -3,7 +3,10 @@
 // still committed once).
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
+#include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
+
+#include "lumdesignkit/project/CTiObject.h"
 
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
@@ -65,6 +68,31 @@ TEST(CTiPropGridItemEventRow, ScriptWithoutFunctionsDropsAnEmptyListAndTakesATyp
     TiGridScene::Press(VK_RETURN);
     EXPECT_EQ(CString(u"onButtonClick"), row->GetValue());
     EXPECT_EQ(1, scene.owner.Count(XTP_PGN_ITEMVALUE_CHANGED));
+}
+
+constexpr char kEventForm[] = R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Button id="btn00" left="10" top="10" width="80" height="24" onclick="btn00_onclick"/>
+</Layout></Form></FDL>)";
+
+TEST(CTiPropGridItemEventRow, EventModeShowsEveryEventWithItsHandler)
+{
+    TiDesignForm form;
+    TiGridScene scene;
+    ASSERT_TRUE(form.Open(kEventForm));
+    scene.grid.SetEventFlag(true, false);
+    scene.grid.SetScript(Cy_XString("main.jfdl"),
+                         CString(u"function btn00_onclick(obj, e) {}\nfunction other(obj, e) {}\n"));
+    scene.grid.ShowTiObjectProperties(form.Item("btn00"), true);
+    auto* click = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemEvent, scene.grid.FindItem(CString(u"onclick"), 1));
+    ASSERT_NE(nullptr, click);
+    EXPECT_EQ(CString(u"btn00_onclick"), click->GetValue());
+    ASSERT_EQ(2, click->GetConstraints()->GetCount());
+    EXPECT_EQ(0, click->FindStringExact(u"btn00_onclick", TRUE));
+    EXPECT_EQ(nullptr, scene.grid.FindItem(CString(u"text"), 1)) << "event mode shows no properties";
+    auto* other = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemEvent, scene.grid.FindItem(CString(u"onkeydown"), 1));
+    ASSERT_NE(nullptr, other);
+    EXPECT_TRUE(other->GetValue().IsEmpty());
+    scene.grid.ResetContent(true, false);
 }
 
 }  // namespace CTiPropGridItemEventTest

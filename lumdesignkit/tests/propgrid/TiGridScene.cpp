@@ -130,9 +130,14 @@ void TiGridScene::ExpectPicture(const std::string& name)
     grid.RedrawControl();
     owner.UpdateWindow();
     grid.UpdateWindow();
+    ExpectWindowPicture(grid.GetSafeHwnd(), name);
+}
+
+void TiGridScene::ExpectWindowPicture(HWND window, const std::string& name)
+{
     Pump();
     plat::headless::Image picture;
-    ASSERT_TRUE(plat::headless::GetComposedImage(grid.GetSafeHwnd(), &picture));
+    ASSERT_TRUE(plat::headless::GetComposedImage(window, &picture));
     const std::string shot = ::testing::TempDir() + name;
     ASSERT_TRUE(plat::headless::SaveImagePng(picture, shot));
     const std::string reference = std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name;

@@ -50,6 +50,8 @@ public:
     // The grid's headless picture against fixtures/propgrid/<name>
     // (LUM_UPDATE_PICTURES=1 writes the reference anew).
     void ExpectPicture(const std::string& name);
+    // The same for any window (a popup) as the screen shows it.
+    static void ExpectWindowPicture(HWND window, const std::string& name);
     // Clicks the row's value and selects its whole text in the editor.
     void EditRow(CXTPPropertyGridItem* row);
     // Opens the row's editor, replaces its text by typing and presses Enter.

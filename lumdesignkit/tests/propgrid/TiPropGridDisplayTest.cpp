@@ -4,13 +4,17 @@
 // owner hears the same notifications as headless, writes the value into
 // the element, and the grid looks as its stored picture. The bind-and-style
 // end to end runs the same way: the column combo chosen with the mouse and
-// keys, the focused colour typed.
+// keys, the focused colour typed. So do the colour, position-unit and
+// hot-key rows: the colour typed, the unit and the hot key chosen with
+// clicks in their popups (the unit list's picture equals the headless one).
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "tests/TiScenes.h"
 #include "tests/TiDesignForm.h"
 #include "tests/propgrid/TiGridScene.h"
 #include "tests/propgrid/TiPropGridBindEndToEnd.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "platform/window/Headless.h"
@@ -36,14 +40,12 @@ constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400" heigh
 
 using TiScenes::PumpFor;
 
-// The window's pixels as a PNG equal to the headless reference.
-void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
+// A window's pixels on the display as a PNG equal to the headless
+// reference.
+void ExpectShownWindow(HWND window, const std::string& name)
 {
-    grid.GetGridView().SelectItem(nullptr);
-    grid.RedrawControl();
-    PumpFor(owner.GetSafeHwnd(), 400);
     plat::WindowPixels shown;
-    ASSERT_TRUE(plat::ReadWindowPixels(grid.GetSafeHwnd(), &shown));
+    ASSERT_TRUE(plat::ReadWindowPixels(window, &shown));
     plat::headless::Image picture;
     picture.width = shown.width;
     picture.height = shown.height;
@@ -55,6 +57,14 @@ void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
     EXPECT_EQ(TiGridScene::FileBytes(std::string(LUM_DESIGNKIT_FIXTURES) + "/propgrid/" + name),
               TiGridScene::FileBytes(shot))
         << shot;
+}
+
+void ExpectShownPicture(CWnd& owner, CTiPropGrid& grid, const std::string& name)
+{
+    grid.GetGridView().SelectItem(nullptr);
+    grid.RedrawControl();
+    PumpFor(owner.GetSafeHwnd(), 400);
+    ExpectShownWindow(grid.GetSafeHwnd(), name);
 }
 
 void RunSteps(CWnd& owner, const std::vector<std::string>& steps)
@@ -189,6 +199,89 @@ TEST(TiPropGridDisplay, XdotoolChoosesTheColumnAndTypesTheFocusedColour)
     EXPECT_EQ(original, form.Saved());
     grid.m_strPseudo = u"enabled";
     grid.m_pFormObjects = nullptr;
+    grid.DestroyWindow();
+    owner.DestroyWindow();
+}
+
+TEST(TiPropGridDisplay, XdotoolSetsTheColourTheUnitAndTheHotKey)
+{
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "gtk") != 0 || !std::getenv("DISPLAY") ||
+        std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the GTK back end on a display and xdotool";
+    TiDesignForm form;
+    ASSERT_TRUE(form.Open(kForm));
+    TiGridOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, u"owner", WS_POPUP | WS_VISIBLE, 40, 40, 400, 500, nullptr, nullptr));
+    CTiPropGrid grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 400, 500), &owner, 7));
+    CTiObject* item = form.Item("btn00");
+    ASSERT_EQ(1, grid.ShowProperties(item, true, true, false));
+    std::vector<std::string> commits;
+    owner.during = [&](WPARAM code, LPARAM param) {
+        if (code == XTP_PGN_ITEMVALUE_CHANGED && !grid.m_bLoading) {
+            auto* row = reinterpret_cast<CTiPropGridItem*>(param);
+            commits.push_back(row->GetPropID(1).ToUtf8() + "=" + row->GetValue().ToUtf8());
+        }
+    };
+    const auto open = [&](CTiPropGridItem* row) {
+        grid.CollapseAll();
+        for (CXTPPropertyGridItem* up = row->CXTPPropertyGridItem::GetParentItem(); up; up = up->GetParentItem())
+            up->Expand();
+        PumpFor(owner.GetSafeHwnd(), 400);
+    };
+    const auto screen = [&](CWnd& window, CPoint at) {
+        window.ClientToScreen(&at);
+        return at;
+    };
+    PumpFor(owner.GetSafeHwnd(), 500);  // mapped and placed
+
+    // The colour typed as a "#" text.
+    CTiPropGridItem* colour = grid.FindItem(CString(u"color"), 0);
+    ASSERT_NE(nullptr, colour);
+    open(colour);
+    CRect rc = colour->GetValueRect();
+    RunSteps(owner, {MoveTo(screen(grid.GetGridView(), CPoint(rc.left + 30, rc.CenterPoint().y))), "xdotool click 1",
+                     "xdotool key ctrl+a", "xdotool type '#00ff00'", "xdotool key Return"});
+    ASSERT_EQ(1u, commits.size());
+    EXPECT_EQ("style.color=#00ff00", commits[0]);
+
+    // The left edge's unit from the list under its box.
+    auto* left = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemEnumUnit, grid.FindItem(CString(u"left"), 0));
+    ASSERT_NE(nullptr, left);
+    open(left);
+    const CRect box = left->GetUnitLayout().GetBoxRect();
+    ASSERT_FALSE(box.IsRectEmpty());
+    RunSteps(owner, {MoveTo(screen(grid.GetGridView(), box.CenterPoint())), "xdotool click 1"});
+    CTiPropGridItemEnumUnitList& units = CTiPropGridItemEnumUnitList::Shared();
+    ASSERT_TRUE(units.IsDropped());
+    PumpFor(owner.GetSafeHwnd(), 300);
+    ExpectShownWindow(units.GetSafeHwnd(), "endtoend_unitlist.png");
+    units.GetItemRect(1, &rc);
+    RunSteps(owner, {MoveTo(screen(units, rc.CenterPoint())), "xdotool click 1"});
+    ASSERT_EQ(2u, commits.size());
+    EXPECT_EQ("left=0.00%", commits[1]);
+
+    // The hot key: its drop-down button, CTRL, a key, a click elsewhere.
+    auto* hotkey = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemHotKey, grid.FindItem(CString(u"hotkey"), 0));
+    ASSERT_NE(nullptr, hotkey);
+    open(hotkey);
+    rc = hotkey->GetItemRect();
+    RunSteps(owner, {MoveTo(screen(grid.GetGridView(), CPoint(rc.left + 30, rc.CenterPoint().y))), "xdotool click 1"});
+    CXTPPropertyGridInplaceButton* drop = hotkey->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_COMBOBUTTON);
+    ASSERT_NE(nullptr, drop);
+    RunSteps(owner, {MoveTo(screen(grid.GetGridView(), drop->GetRect().CenterPoint())), "xdotool click 1"});
+    auto* panel = LUM_DYNAMIC_DOWNCAST(CTiPropGridInplacePanelHK, CWnd::FromHandle(GetFocus()));
+    ASSERT_NE(nullptr, panel);
+    panel->GetModifierList()->GetItemRect(0, &rc);
+    RunSteps(owner, {MoveTo(screen(*panel->GetModifierList(), rc.CenterPoint())), "xdotool click 1"});
+    panel->GetKeyList()->GetItemRect(3, &rc);
+    RunSteps(owner, {MoveTo(screen(*panel->GetKeyList(), rc.CenterPoint())), "xdotool click 1"});
+    rc = hotkey->GetItemRect();
+    RunSteps(owner, {MoveTo(screen(grid.GetGridView(), CPoint(rc.left + 5, rc.CenterPoint().y))), "xdotool click 1"});
+    ASSERT_EQ(3u, commits.size());
+    EXPECT_EQ("hotkey=CTRL+D", commits[2]);
+
+    owner.during = nullptr;
     grid.DestroyWindow();
     owner.DestroyWindow();
 }

@@ -10,6 +10,7 @@
 #include "platform/window/WinGdi.h"
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TreeListDragTest {
@@ -193,6 +194,48 @@ TEST_F(TreeListDrag, OntoAnotherControl)
     EXPECT_EQ(Of(TLN_DROP)[0], (Heard{other.m_hWnd, TLN_DROP, right[4], 0, &list}));
     EXPECT_EQ(list.GetDragWnd(), nullptr);
     EXPECT_EQ(other.GetTargetItem(), nullptr);
+}
+
+TEST_F(TreeListDrag, TheImageFadesToNothingAndEveryDragIsLayered)
+{
+    Make();
+    CTreeListCtrl& list = scene->List();
+    const CPoint from = ScreenOf(list, left[2]);
+    Down(from);
+    Move(CPoint(from.x + 10, from.y + 10));
+    CTLCDragWnd* image = list.GetDragWnd();
+    ASSERT_NE(image, nullptr);
+    // Read back from the window as the screen composes it.
+    plat::headless::Image shown;
+    ASSERT_TRUE(plat::headless::GetWindowImage(image->m_hWnd, &shown));
+    ASSERT_EQ(shown.width, 320);
+    ASSERT_EQ(shown.height, 320);
+    const auto alpha = [&](int x, int y) { return shown.bgra[(static_cast<size_t>(y) * 320 + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(160, 160), 160);
+    // The window keeps, byte for byte, the picture it presented.
+    const CBitmap& surface = image->GetSurface();
+    ASSERT_EQ(shown.bgra.size(), static_cast<size_t>(320 * 320 * 4));
+    EXPECT_TRUE(std::equal(shown.bgra.begin(), shown.bgra.end(), surface.GetPixels()));
+    for (const CPoint& p : {CPoint(160, 0), CPoint(0, 160), CPoint(0, 0), CPoint(319, 319), CPoint(50, 40)})
+        EXPECT_EQ(alpha(p.x, p.y), 0) << p.x << "," << p.y;
+    // Left of the control no row is drawn: nothing shows, however near.
+    CRect control;
+    list.GetWindowRect(&control);
+    const int beyond = (from.x + 10) - control.left + 3;
+    ASSERT_LT(beyond, 150);
+    EXPECT_GT(alpha(160 - beyond + 6, 160), 0);
+    EXPECT_EQ(alpha(160 - beyond, 160), 0);
+    Up(from);
+
+    // The other control's drag image is a layered window as well.
+    CTreeListCtrl& other = scene->Other();
+    const CPoint start = ScreenOf(other, right[1]);
+    Down(start);
+    Move(CPoint(start.x + 10, start.y + 10));
+    ASSERT_NE(other.GetDragWnd(), nullptr);
+    EXPECT_TRUE(other.GetDragWnd()->IsLayered());
+    EXPECT_NE(::GetWindowLongW(other.GetDragWnd()->m_hWnd, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+    Up(start);
 }
 
 TEST_F(TreeListDrag, ARefusedEnterStillGetsTheDrop)

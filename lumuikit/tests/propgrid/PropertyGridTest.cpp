@@ -321,6 +321,12 @@ TEST_F(PropertyGridScene, FindConstraintComparesAsAsked)
     EXPECT_EQ(list->GetCurrent(), 4);
     EXPECT_EQ(list->GetConstraintAt(2)->GetIndex(), 2);
     EXPECT_EQ(list->GetConstraintAt(9), nullptr);
+    // Every entry knows its place after entries come and go in between.
+    list->RemoveAt(1);
+    list->AddConstraint(u"violet");
+    list->InsertConstraint(2, u"teal");
+    for (int i = 0; i < list->GetCount(); ++i)
+        EXPECT_EQ(list->GetConstraintAt(i)->GetIndex(), i);
 }
 
 TEST_F(PropertyGridScene, ExpandAndCollapseAllWalkTheWholeTree)
