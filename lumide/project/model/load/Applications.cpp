@@ -35,13 +35,6 @@ namespace lumide::project {
 
 namespace {
 
-constexpr int kItemTrayPopupItem = 37;
-constexpr int kItemStyleFolder = 33;
-
-bool IsElementNamedNoCase(_xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && CompareStrNoCase(reinterpret_cast<const char*>(node->name), name) == 0;
-}
 
 // The project's first ADL element whose attribute matches the value.
 _xmlNode* FindAdlElement(_xmlNode* projectRoot, const char* attribute, const char* value, bool ignoreCase)

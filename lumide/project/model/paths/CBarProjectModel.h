@@ -15,9 +15,15 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumdesignkit/project/CBasicCompList.h"
 
+#include <string>
+
 struct _xmlNode;
 class Cy_ApplicationObject;
 class CTiADLItem;
+class CTiFDLItem;
+class CTiFileItem;
+class CTiObject;
+class Cy_ScriptVariableNode;
 class CTiGlobalvarsItem;
 class CTiProjectItem;
 class CTiTypedefItem;
@@ -206,8 +212,69 @@ public:
     // or null when the selection is outside the global variables.
     HTREEITEM InsertGlobalObject(const char* className);
 
+    // ---- services (load/ServiceLoader.cpp); share: the progress units
+    // the loader steps. 0 when it did not run (its caller steps them) ----
+    // A business service's domains, models and layouts from its model
+    // list file (the project's Services entry, or "<prefix>.jds").
+    int LoadBusinessService(HTREEITEM item, int share);
+    // The values of the element's children whose "id" is each of the ids
+    // (":" between them), joined by " : ".
+    static Cy_XString JoinDisplayValues(_xmlNode* element, const char* ids);
+    // The files of a file service's folder, as its project entry filters
+    // them ("file_ext", "include_subdir").
+    int LoadFileService(HTREEITEM item, int share);
+    int LoadFileServiceFiles(HTREEITEM item, const char* folder, const char* extensions, bool include, int share,
+                             int depth = 0);
+    // A script service's .js and .jjs files with their functions.
+    int LoadScriptServiceFiles(HTREEITEM item, int share);
+    // The project file's Services entry of a prefix, or null.
+    _xmlNode* FindProjectServiceElement(const char* prefix, bool ignoreCase) const;
+    // A reference of a project file (a leading file URL scheme taken off)
+    // made absolute against the project folder, with "/".
+    Cy_XString AbsoluteInProject(const char* reference) const;
+
+    // ---- forms and scripts (load/FormLoader.cpp) ----
+    // A form item (or every form of a form service) read, checked and its
+    // subtree built; 1 loaded.
+    int LoadFormItem(HTREEITEM item, bool status, bool reload, bool check);
+    // The form files of a form service's folder as form items, each loaded.
+    int LoadServiceForms(HTREEITEM item, int share);
+    int LoadFormTree(CTiFDLItem* form, HTREEITEM formItem);
+    int LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREEITEM formItem);
+    int LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth = 0);
+    int LoadFormBinds(CTiFDLItem* form, _xmlNode* binds, HTREEITEM formItem);
+    // Bit 0 of the component's reserved data: something of it is bound.
+    void MarkBoundComponent(CTiObject* object);
+    // The functions and objects of a Script element under a "Script"
+    // folder, in the text's order; 0 when the script does not parse.
+    int LoadScriptVariables(CTiFileItem* owner, _xmlNode* script, HTREEITEM item, bool reload);
+    // The functions of a script file, last first.
+    int LoadScriptFileVariables(HTREEITEM item, const char* path);
+
+    // ---- the services and applications of an open (open/LoadItems.cpp) ----
+    // Every service of the type definition under the project item, its
+    // contents loaded by its type; 450000 progress units in all.
+    int LoadServices(_xmlNode* services, HTREEITEM projectItem);
+    // An application file (relative to the project folder) as an item
+    // after the global variables, checked and its subtree built; null
+    // when it cannot be read (the item is gone) or fails the check.
+    HTREEITEM LoadAdlItem(const char* path, HTREEITEM parent);
+    // The application's subtree from its Application element.
+    int BuildAdlTree(_xmlNode* application, HTREEITEM item);
+
 private:
     CTiADLItem* SelectedApplication() const;
+    void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,
+                         const std::string& parameterIds, const std::string& columnIds);
+    HTREEITEM FindDatasetItemByValue(HTREEITEM model, const char* value) const;
+    void LoadLayoutDataset(_xmlNode* dataset, HTREEITEM item, const std::string& parameterIds,
+                           const std::string& columnIds);
+    bool IsScriptComponentModule(const char* path) const;
+    // "Loading project file ..." in the status bar.
+    void ReportLoading(const char* path);
+    void AddScriptDeclaration(const Cy_ScriptVariableNode* node, HTREEITEM parent);
+    void LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* element, HTREEITEM item, int depth);
+    int FailFormLoad(CTiFDLItem* form, HTREEITEM item);
     // The undo step of an added frame element (and the undo point).
     void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.

@@ -1,5 +1,5 @@
 // The main frame as the project tree's loaders see it: the status-bar
-// text, the component map the type definition's components are looked up
+// text and progress pane, the component map the type definition's components are looked up
 // in, the toolbox and its images, and the views new components open in.
 // The IDE's main frame implements it; the tests record its calls.
 #pragma once
@@ -16,11 +16,18 @@ public:
     virtual ~ProjectFrame() = default;
     // Status-bar pane 0.
     virtual void SetStatusText(const char* text) = 0;
+    // The status bar's progress pane (range 0 to 500000): shown at 0 or
+    // hidden, the amount of the next steps, one step.
+    virtual void ShowProgress(bool show) = 0;
+    virtual void SetProgressStep(int step) = 0;
+    virtual void StepProgress() = 0;
     // The component map's entry of a component id (its toolbox
     // information), or null.
     virtual _xmlNode* FindComponentInfo(const char* id) = 0;
     // The toolbox image of an entry, negative when the frame has none.
     virtual int GetToolboxImage(const _BASIC_COMP_INFO_& entry) = 0;
+    // Whether a document view shows the file (path compared without case).
+    virtual bool IsFileOpenInView(const char* path) = 0;
     // The component list changed: rebuild the component toolbars.
     virtual void RebuildToolbox() = 0;
     // A new component's source opened for the item: a script module in

@@ -42,11 +42,27 @@ struct RecordingDesignTools : lumide::project::DesignGlobalTools {
 
 struct RecordingFrame : lumide::project::ProjectFrame {
     void SetStatusText(const char* text) override { calls.push_back(std::string("status ") + text); }
+    // Progress is kept apart from the calls: the amount of every step in
+    // order, and their sum.
+    void ShowProgress(bool show) override { progressShown = show; }
+    void SetProgressStep(int step) override { progressStep = step; }
+    void StepProgress() override
+    {
+        steps.push_back(progressStep);
+        progressSum += progressStep;
+    }
     _xmlNode* FindComponentInfo(const char*) override { return nullptr; }
     int GetToolboxImage(const _BASIC_COMP_INFO_& entry) override
     {
         calls.push_back(std::string("image ") + entry.id.GetString());
         return toolboxImage;
+    }
+    bool IsFileOpenInView(const char* path) override
+    {
+        for (const std::string& open : openFiles)
+            if (open == path)
+                return true;
+        return false;
     }
     void RebuildToolbox() override { calls.push_back("rebuild toolbox"); }
     bool OpenScriptView(const char* path, HTREEITEM) override
@@ -63,6 +79,11 @@ struct RecordingFrame : lumide::project::ProjectFrame {
     void ApplyApplicationTheme() override { calls.push_back("apply theme"); }
     void GenerateApplication(const char* adlPath) override { calls.push_back(std::string("generate ") + adlPath); }
     std::vector<std::string> calls;
+    std::vector<int> steps;
+    long long progressSum = 0;
+    int progressStep = 0;
+    bool progressShown = false;
+    std::vector<std::string> openFiles;  // the files the test declares open in views
     int toolboxImage = -1;
     bool opens = true;
 };
