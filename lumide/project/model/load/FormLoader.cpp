@@ -413,9 +413,11 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share)
     const std::string url = service ? AttributeOf(service->GetNode(), "url") : std::string();
     if (url.empty())
         return 0;
-    Cy_XString folder = AbsoluteInProject(url.c_str());
+    std::string folder = AbsoluteInProject(url.c_str()).GetString();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     Cy_XStrArray files;
-    CTiFile::GetFileList(files, folder, Cy_XString("jfdl"), 0);
+    CTiFile::GetFileList(files, Cy_XString(folder.c_str()), Cy_XString("jfdl"), 0);
     std::vector<std::string> paths;
     for (int i = 0; i < files.GetCount(); ++i) {
         std::string path = files.GetAt(i).GetString();
