@@ -24,6 +24,7 @@ class CTiFDLItem;
 class CTiFileItem;
 class CTiObject;
 class Cy_ScriptVariableNode;
+class CTiUndoItem;
 class CTiGlobalvarsItem;
 class CTiProjectItem;
 class CTiTypedefItem;
@@ -176,6 +177,12 @@ public:
     int CopyScreenInfo(CTiADLItem* item);
     // A tray's popup menu items as type-37 children of item.
     int AddTrayPopupItems(_xmlNode* tray, HTREEITEM item);
+    // A collection property of the object's engine object (a tray's
+    // "items") written into its element as a child named after the
+    // collection with "id" = the property, each item with its non-default
+    // rows; the change recorded in undo (area, action 4). False when the
+    // object has no element or the property is no collection.
+    bool WriteCollectionProperty(CTiObject* object, const char* property, CTiUndoItem* undo, int area);
     // The active application's style sheet item of the file, or null.
     HTREEITEM FindActiveAdlStyleItem(const char* path) const;
 
