@@ -309,4 +309,18 @@ HTREEITEM CBarProjectModel::FindActiveAdlStyleItem(const char* path) const
     return nullptr;
 }
 
+int CBarProjectModel::OnFileItemSaved(CTiFileItem* item, int)
+{
+    if (!item)
+        return -1;
+    // While the source is open in a text view, the view's document is the
+    // one to follow; it tells the engines itself.
+    auto* adl = dynamic_cast<CTiADLItem*>(item);
+    if (!adl || adl->GetSourceView())
+        return 0;
+    BuildApplicationObject(adl);
+    CopyScreenInfo(adl);
+    return 0;
+}
+
 } // namespace lumide::project

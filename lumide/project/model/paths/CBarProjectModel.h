@@ -16,6 +16,7 @@
 #include "lumdesignkit/project/CBasicCompList.h"
 
 #include <string>
+#include <vector>
 
 struct _xmlNode;
 class Cy_ApplicationObject;
@@ -214,6 +215,18 @@ public:
     int LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem);
     int LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem);
     int ReloadGlobalImages();
+    // The chosen image files appended to the selected global variables'
+    // Images (ids from the file titles, numbered past every id of the
+    // file), each with its undo step; the number added.
+    int AddGlobalImageFiles(const std::vector<std::string>& files);
+    // An image file's url: "prefix::name" in a service folder, else the
+    // path relative to the project folder, else the path.
+    Cy_XString MakeImageUrl(const char* path) const;
+    // Message 1504: a file item was saved (previousSavePoint: its undo
+    // save point before). An application without an open source view
+    // gets its engine object and screen copy from the saved document.
+    // -1 without an item, else 0.
+    int OnFileItemSaved(CTiFileItem* item, int previousSavePoint);
     // Appends an object of the class to the file's root, named class_N by
     // the first free N, under "Objects", with its undo step; the new item,
     // or null when the selection is outside the global variables.
