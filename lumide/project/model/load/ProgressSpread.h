@@ -10,6 +10,11 @@ namespace lumide::project {
 
 class ProjectFrame;
 
+// The progress of an open: 0 to 500000, this much once the project file is
+// known and the rest over the services.
+inline constexpr int kOpenFirstStep = 50000;
+inline constexpr int kOpenServicesShare = 450000;
+
 class ProgressSpread {
 public:
     // frame may be null (nothing is shown). A count of 0 or less steps

@@ -30,7 +30,6 @@ namespace lumide::project {
 
 namespace {
 
-constexpr int kServicesShare = 450000;
 constexpr uint32_t kIdsFailToOpenFile = 16640;
 constexpr uint32_t kAdlOpenFlags = 111;
 
@@ -46,8 +45,8 @@ int CBarProjectModel::LoadServices(_xmlNode* services, HTREEITEM projectItem)
     int count = 0;
     for (_xmlNode* child = services ? services->children : nullptr; child; child = child->next)
         count += child->type == XML_ELEMENT_NODE;
-    const int share = count > 0 ? kServicesShare / count : 0;
-    ProgressSpread::StepAtOnce(m_frame, kServicesShare - share * count);
+    const int share = count > 0 ? kOpenServicesShare / count : 0;
+    ProgressSpread::StepAtOnce(m_frame, kOpenServicesShare - share * count);
     for (_xmlNode* service = services ? services->children : nullptr; service; service = service->next) {
         if (service->type != XML_ELEMENT_NODE)
             continue;

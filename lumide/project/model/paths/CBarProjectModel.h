@@ -271,6 +271,27 @@ public:
     // The functions of a script file, last first.
     int LoadScriptFileVariables(HTREEITEM item, const char* path);
 
+    // ---- opening and closing (open/ProjectOpen.cpp) ----
+    // The project file at path opened: the tree built, the engines started,
+    // the first loadable application (or the one active_adl names) made
+    // active; 1 open. A failure reports 16625 with the path last.
+    int OpenProject(const char* path);
+    // Always 1; reopening: another project follows (the frame asks to
+    // save first).
+    int CloseProject(bool reopening);
+    // 0 without a project, else closed and opened again: 1.
+    int ReopenProject();
+    // A new project file for an application (or the existing one opened);
+    // 0 when the project ended up open, -1 otherwise.
+    int WriteProjectFile(const char* projectPath, const char* id, const char* adlPath, const char* typedefUrl,
+                         const char* globalsUrl);
+    // The application file opened as a project of its own ("<name>.jprj"
+    // beside it); 1 written and opened.
+    int OpenAdlAsProject(const char* adlPath);
+    // An application added to the open project (loaded, active, written
+    // into the project file); 1 added.
+    int AddAdlToProject(const char* id, const char* adlPath);
+
     // ---- the services and applications of an open (open/LoadItems.cpp) ----
     // Every service of the type definition under the project item, its
     // contents loaded by its type; 450000 progress units in all.
@@ -295,6 +316,11 @@ private:
     void AddScriptDeclaration(const Cy_ScriptVariableNode* node, HTREEITEM parent);
     void LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* element, HTREEITEM item, int depth);
     int FailFormLoad(CTiFDLItem* form, HTREEITEM item);
+    // The status text (when there is a frame).
+    void SetStatus(const char* text);
+    // The end of an open that failed after the project item was made.
+    int FailOpen(const char* path);
+    int OpenProjectContents(const char* path);
     // The undo step of an added frame element (and the undo point).
     void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.

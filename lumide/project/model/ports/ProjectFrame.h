@@ -40,6 +40,18 @@ public:
     virtual void RefreshLaunchToolbar() = 0;
     virtual void ApplyApplicationTheme() = 0;
     virtual void GenerateApplication(const char* adlPath) = 0;
+    // The main frame's title: the project's, or the program's name
+    // ("lumetra studio") with none.
+    virtual void SetTitle(const char* title) = 0;
+    // The other panes brought to an opened project (property grid,
+    // bookmarks, breakpoints, watches, the recent-project list); told
+    // before a project closes (with reopening, the save question of the
+    // modified files; the watches stored; every view closed) and after
+    // (without reopening, the bookmark and breakpoint panes listed again
+    // without the project).
+    virtual void OnProjectOpened(const char* path) = 0;
+    virtual void OnProjectClosing(bool reopening) = 0;
+    virtual void OnProjectClosed(bool reopening) = 0;
 };
 
 } // namespace lumide::project

@@ -4,6 +4,7 @@
 
 namespace lumide::project {
 
+inline constexpr int kItemProject = 0;
 inline constexpr int kItemTypeDefinition = 1;
 inline constexpr int kItemService = 2;
 inline constexpr int kItemComponentFolder = 4;

@@ -35,6 +35,7 @@ struct RecordingDesignTools : lumide::project::DesignGlobalTools {
     }
     void SetupForApplication(const char* adlPath) override { calls.push_back(std::string("setup ") + adlPath); }
     Cy_PlatformGlobal* GetPlatformGlobal(const char*, bool) override { return nullptr; }
+    void ReleaseEngines() override { calls.push_back("release engines"); }
     std::vector<std::string> calls;
     int addComponentResult = 0;
     std::vector<int> makesObjectsFor;
@@ -78,11 +79,20 @@ struct RecordingFrame : lumide::project::ProjectFrame {
     void RefreshLaunchToolbar() override { calls.push_back("refresh launch toolbar"); }
     void ApplyApplicationTheme() override { calls.push_back("apply theme"); }
     void GenerateApplication(const char* adlPath) override { calls.push_back(std::string("generate ") + adlPath); }
+    void SetTitle(const char* title) override
+    {
+        this->title = title;
+        calls.push_back(std::string("title ") + title);
+    }
+    void OnProjectOpened(const char* path) override { calls.push_back(std::string("opened ") + path); }
+    void OnProjectClosing(bool reopening) override { calls.push_back(reopening ? "closing, reopening" : "closing"); }
+    void OnProjectClosed(bool reopening) override { calls.push_back(reopening ? "closed, reopening" : "closed"); }
     std::vector<std::string> calls;
     std::vector<int> steps;
     long long progressSum = 0;
     int progressStep = 0;
     bool progressShown = false;
+    std::string title;
     std::vector<std::string> openFiles;  // the files the test declares open in views
     int toolboxImage = -1;
     bool opens = true;
