@@ -292,6 +292,19 @@ public:
     // into the project file); 1 added.
     int AddAdlToProject(const char* id, const char* adlPath);
 
+    // ---- refresh (refresh/RefreshItems.cpp) ----
+    // The item reloaded from disk, by its type, asking first where open
+    // documents would lose changes or an old form must be converted.
+    void RefreshItem(HTREEITEM item);
+    // A service's forms and scripts / files / scripts listed again after
+    // the save question; 1 reloaded, 0 cancelled or failed.
+    int ReloadFormService(HTREEITEM item);
+    int ReloadFileService(HTREEITEM item);
+    int ReloadScriptService(HTREEITEM item);
+    // When the file changed on disk since it was loaded, the user is asked
+    // (16579) and Yes refreshes the item: 1 refreshed.
+    int ConfirmReload(HTREEITEM item);
+
     // ---- the services and applications of an open (open/LoadItems.cpp) ----
     // Every service of the type definition under the project item, its
     // contents loaded by its type; 450000 progress units in all.
@@ -321,6 +334,12 @@ private:
     // The end of an open that failed after the project item was made.
     int FailOpen(const char* path);
     int OpenProjectContents(const char* path);
+    void RefreshForm(HTREEITEM item);
+    void RefreshFileItem(HTREEITEM item, int type);
+    void RefreshService(HTREEITEM item);
+    // The files of the children with a file: the modified among them with
+    // modifiedOnly. Closing the children's views first.
+    std::vector<std::string> ChildFiles(HTREEITEM item, bool modifiedOnly) const;
     // The undo step of an added frame element (and the undo point).
     void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.

@@ -6,6 +6,9 @@
 
 #include "platform/window/WinControls.h"
 
+#include <string>
+#include <vector>
+
 struct _BASIC_COMP_INFO_;
 struct _xmlNode;
 
@@ -28,6 +31,18 @@ public:
     virtual int GetToolboxImage(const _BASIC_COMP_INFO_& entry) = 0;
     // Whether a document view shows the file (path compared without case).
     virtual bool IsFileOpenInView(const char* path) = 0;
+    // The document views of a file (paths compared without case): whether
+    // one has unsaved changes, its document saved to its path (false when
+    // that failed), every one closed, the file opened again.
+    virtual bool IsViewModified(const char* path) = 0;
+    virtual bool SaveViewDocument(const char* path) = 0;
+    virtual void CloseViews(const char* path) = 0;
+    virtual void OpenFile(const char* path) = 0;
+    // The save-all list of the modified files given; false when the user
+    // cancelled. The project's modified files saved after asking: 2 when
+    // the user cancelled.
+    virtual bool AskSaveAll(const std::vector<std::string>& paths) = 0;
+    virtual int SaveModified() = 0;
     // The component list changed: rebuild the component toolbars.
     virtual void RebuildToolbox() = 0;
     // A new component's source opened for the item: a script module in

@@ -65,6 +65,38 @@ struct RecordingFrame : lumide::project::ProjectFrame {
                 return true;
         return false;
     }
+    bool IsViewModified(const char* path) override
+    {
+        for (const std::string& file : modifiedFiles)
+            if (file == path)
+                return true;
+        return false;
+    }
+    bool SaveViewDocument(const char* path) override
+    {
+        calls.push_back(std::string("save view ") + path);
+        return savesViews;
+    }
+    void CloseViews(const char* path) override
+    {
+        calls.push_back(std::string("close views ") + path);
+        std::erase(openFiles, std::string(path));
+        std::erase(modifiedFiles, std::string(path));
+    }
+    void OpenFile(const char* path) override { calls.push_back(std::string("open ") + path); }
+    bool AskSaveAll(const std::vector<std::string>& paths) override
+    {
+        std::string line = "save all";
+        for (const std::string& path : paths)
+            line += " " + path;
+        calls.push_back(line);
+        return saveAllAnswer;
+    }
+    int SaveModified() override
+    {
+        calls.push_back("save modified");
+        return saveModifiedAnswer;
+    }
     void RebuildToolbox() override { calls.push_back("rebuild toolbox"); }
     bool OpenScriptView(const char* path, HTREEITEM) override
     {
@@ -93,7 +125,11 @@ struct RecordingFrame : lumide::project::ProjectFrame {
     int progressStep = 0;
     bool progressShown = false;
     std::string title;
-    std::vector<std::string> openFiles;  // the files the test declares open in views
+    std::vector<std::string> openFiles;      // the files the test declares open in views
+    std::vector<std::string> modifiedFiles;  // and those of them with unsaved changes
+    bool savesViews = true;
+    bool saveAllAnswer = true;
+    int saveModifiedAnswer = 1;
     int toolboxImage = -1;
     bool opens = true;
 };
