@@ -153,8 +153,10 @@ int CBarProjectModel::BuildAdlTree(_xmlNode* application, HTREEITEM item)
                 } else if (IsElementNamedNoCase(entry, "Tray")) {
                     HTREEITEM folder = FindOrAddChildFolder(item, kItemTrayFolder, "Trays", child);
                     HTREEITEM tray = AddFileItem(AttributeOf(entry, "id").c_str(), entry, kItemTray, folder);
-                    CreateItemObject(tray, kItemTray, applicationObject);
-                    AddTrayPopupItems(entry, tray);
+                    // The tray's object lists its popup items; without one
+                    // they are listed from the element.
+                    if (!CreateItemObject(tray, kItemTray, applicationObject))
+                        AddTrayPopupItems(entry, tray);
                 }
             }
         } else if (IsElementNamedNoCase(child, "ScreenInfo")) {
@@ -167,6 +169,9 @@ int CBarProjectModel::BuildAdlTree(_xmlNode* application, HTREEITEM item)
             }
         }
     }
+    // The themes are the theme manager's: without one there is no folder.
+    if (m_themes)
+        LoadApplicationThemes(item);
     return 1;
 }
 

@@ -34,6 +34,7 @@ namespace lumide::project {
 
 class DesignGlobalTools;
 class ProjectFrame;
+class ThemeManager;
 
 // String 16503, shown when a referenced project file is missing.
 inline constexpr const char* kMissingProjectFileText = "%s is not exist. Automatically %s will be created.";
@@ -292,6 +293,21 @@ public:
     // into the project file); 1 added.
     int AddAdlToProject(const char* id, const char* adlPath);
 
+    // ---- themes (load/ThemesLoader.cpp) ----
+    // The theme manager (may be null; not owned).
+    void SetThemeManager(ThemeManager* themes) { m_themes = themes; }
+    // The application's "Themes" folder filled from the theme manager,
+    // its current theme bold; an unreadable themeid is reported and
+    // replaced in memory (the file marked modified, never written here).
+    // 1, or 0 without a project object or element.
+    int LoadApplicationThemes(HTREEITEM item);
+    // A theme item for the reference under the application's "Themes";
+    // null without a file there or when the manager knows the theme.
+    HTREEITEM AddThemeItem(CTiADLItem* application, const char* reference);
+    // The views of the selected application's theme files closed after
+    // the save-all question: 2 cancelled, else 0.
+    int CloseThemeViews();
+
     // ---- refresh (refresh/RefreshItems.cpp) ----
     // The item reloaded from disk, by its type, asking first where open
     // documents would lose changes or an old form must be converted.
@@ -335,6 +351,9 @@ private:
     int FailOpen(const char* path);
     int OpenProjectContents(const char* path);
     void RefreshForm(HTREEITEM item);
+    // A theme item (49) with its object under the folder, set up for the
+    // path: the work folder's image when it is a recent theme.
+    HTREEITEM InsertThemeItem(HTREEITEM folder, const char* text, const char* themePath);
     void RefreshFileItem(HTREEITEM item, int type);
     void RefreshService(HTREEITEM item);
     // The files of the children with a file: the modified among them with
@@ -354,6 +373,7 @@ private:
     CTiADLItem* m_activeAdlItem = nullptr;
     DesignGlobalTools* m_designTools = nullptr;
     ProjectFrame* m_frame = nullptr;
+    ThemeManager* m_themes = nullptr;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
 };
