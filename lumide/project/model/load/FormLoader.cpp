@@ -252,10 +252,17 @@ void CBarProjectModel::MarkBoundComponent(CTiObject* object)
     const std::string id = AttributeOf(element, "id");
     bool bound = false;
     HTREEITEM formItem = m_tree.GetParentItem(object->GetTreeItem(), kItemForm);
+    // Binds name a nested component by its dotted path from the form
+    // ("divOrder.edtOrderId"), a top one by its id.
+    std::string dotted = id;
+    for (HTREEITEM up = m_tree.GetParentItem(object->GetTreeItem()); up && up != formItem;
+         up = m_tree.GetParentItem(up))
+        if (m_tree.GetItemType(up) == kItemComponent)
+            dotted = std::string(m_tree.GetItemText(up).GetString()) + "." + dotted;
     auto* form = formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(formItem)) : nullptr;
     _xmlNode* binds = form ? form->GetBindNode() : nullptr;
     for (_xmlNode* bind = binds && !id.empty() ? binds->children : nullptr; bind && !bound; bind = bind->next)
-        bound = bind->type == XML_ELEMENT_NODE && AttributeOf(bind, "compid") == id &&
+        bound = bind->type == XML_ELEMENT_NODE && AttributeOf(bind, "compid") == dotted &&
                 !AttributeOf(bind, "propid").empty() && !AttributeOf(bind, "datasetid").empty();
     const HTREEITEM item = object->GetTreeItem();
     const int16_t reserved = m_tree.GetItemReservedData(item);
@@ -377,7 +384,9 @@ int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, boo
         AddOutputLine(0, kIdsTagNotFound, line);
         return FailFormLoad(form, item);
     }
-    if (check && !CheckAdlPaths(root, path, true)) {
+    // A form that names no type definition cannot name another one.
+    const bool namesPaths = FirstChildNamed(root, "TypeDefinition") || FirstChildNamed(root, "GlobalVariables");
+    if (check && namesPaths && !CheckAdlPaths(root, path, true)) {
         form->m_flag2 = 0;
         return FailFormLoad(form, item);
     }

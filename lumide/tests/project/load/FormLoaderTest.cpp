@@ -37,7 +37,9 @@ constexpr const char* kFullForm =
     "</Tabpage></Tabpages></Tab>"
     "</Layout><Layout name=\"narrow\"/></Layouts>"
     "<Bind><BindItem id=\"item0\" compid=\"b1\" propid=\"text\" datasetid=\"ds1\"/>"
-    "<BindItem id=\"item1\" compid=\"e0\" propid=\"value\" datasetid=\"\"/></Bind>"
+    "<BindItem id=\"item1\" compid=\"e0\" propid=\"value\" datasetid=\"\"/>"
+    "<BindItem id=\"item2\" compid=\"d1.e1\" propid=\"value\" datasetid=\"ds1\"/>"
+    "<BindItem id=\"item3\" compid=\"e2\" propid=\"value\" datasetid=\"ds1\"/></Bind>"
     "<Style url=\"a.css\"/>"
     "<Script><![CDATA[function a() {}\nfunction b() {}\nfunction c() {}\n]]></Script>";
 
@@ -121,6 +123,8 @@ TEST_F(ProjectFormLoader, FormSubtree)
                           "  45 Bind\n"
                           "    46 item0\n"
                           "    46 item1\n"
+                          "    46 item2\n"
+                          "    46 item3\n"
                           "  33 Styles\n"
                           "    34 a.css\n"
                           "  43 Script\n"
@@ -134,6 +138,9 @@ TEST_F(ProjectFormLoader, FormSubtree)
     EXPECT_NE(marks.find("b1 #\n"), std::string::npos);
     EXPECT_NE(marks.find("e0\n"), std::string::npos);
     EXPECT_EQ(marks.find("e0 #"), std::string::npos);
+    // A nested component is bound by its dotted path, not its id alone.
+    EXPECT_NE(marks.find("e1 #\n"), std::string::npos);
+    EXPECT_EQ(marks.find("e2 #"), std::string::npos);
     EXPECT_TRUE(Lines().empty());
 }
 
