@@ -351,6 +351,7 @@ private:
     int FailOpen(const char* path);
     int OpenProjectContents(const char* path);
     void RefreshForm(HTREEITEM item);
+    void RebindServiceItems();
     // A theme item (49) with its object under the folder, set up for the
     // path: the work folder's image when it is a recent theme.
     HTREEITEM InsertThemeItem(HTREEITEM folder, const char* text, const char* themePath);

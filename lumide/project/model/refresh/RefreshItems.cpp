@@ -163,6 +163,7 @@ void CBarProjectModel::RefreshFileItem(HTREEITEM item, int type)
     case kItemTypeDefinition:
         LoadTypedefComponents(FirstChildNamed(file->GetNode(), "Components"), item);
         LoadTypedefUpdates(FirstChildNamed(file->GetNode(), "Update"), item);
+        RebindServiceItems();
         break;
     case kItemGlobals:
         LoadGlobalVariablesTree(file->GetNode(), item);
@@ -186,6 +187,31 @@ void CBarProjectModel::RefreshFileItem(HTREEITEM item, int type)
         break;
     default:
         break;
+    }
+}
+
+// The service items stand for Service elements of the type definition's
+// document, which a refresh replaced: each takes the element of its name
+// in the new one (none when the service is gone), so that nothing reads
+// the old document.
+void CBarProjectModel::RebindServiceItems()
+{
+    HTREEITEM project = m_projectItem ? m_projectItem->GetTreeItem() : nullptr;
+    _xmlNode* services = m_typedefItem ? FirstChildNamed(m_typedefItem->GetNode(), "Services") : nullptr;
+    for (HTREEITEM child = m_tree.GetChildItem(project); child; child = m_tree.GetNextSiblingItem(child)) {
+        CTiObject* object = m_tree.GetItemData(child);
+        if (m_tree.GetItemType(child) != kItemService || !object)
+            continue;
+        _xmlNode* element = nullptr;
+        for (_xmlNode* service = services ? services->children : nullptr; service && !element; service = service->next) {
+            Cy_XString prefix;
+            StripFileUrl(AttributeOf(service, "prefixid").c_str(), prefix);
+            if (service->type == XML_ELEMENT_NODE && CompareStrNoCase(prefix, m_tree.GetItemText(child)) == 0)
+                element = service;
+        }
+        // A business service's item holds its model list as its document
+        // and its Service element as its element.
+        object->SetNode(element);
     }
 }
 

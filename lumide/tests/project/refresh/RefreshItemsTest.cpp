@@ -5,6 +5,7 @@
 // cancelled at the save question does nothing.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
@@ -183,6 +184,19 @@ TEST_F(ProjectRefresh, ProjectRefreshCancelledDoesNothing)
     model.RefreshItem(root);
     EXPECT_EQ(frame.calls, (std::vector<std::string>{"save modified", "status Ready"}));
     EXPECT_EQ(model.GetProjectItem()->GetTreeItem(), root);
+}
+
+// A refreshed type definition is a new document: the service items take
+// their elements from it (reading the old one was a use after free).
+TEST_F(ProjectRefresh, ServicesFollowARefreshedTypeDefinition)
+{
+    Write("p/td.xml", "<TypeDefinition version=\"1.1\"><Components/><Services>"
+                      "<Service prefixid=\"base\" type=\"form\" url=\"./Base/\"/></Services></TypeDefinition>");
+    model.RefreshItem(model.GetTypedefItem()->GetTreeItem());
+    EXPECT_EQ(lumide::project::AttributeOf(model.GetTree().GetItemData(base)->GetNode(), "prefixid"), "base");
+    EXPECT_EQ(model.GetTree().GetItemData(files)->GetNode(), nullptr);  // gone from the file
+    EXPECT_EQ(model.ReloadFormService(base), 1);
+    EXPECT_EQ(Dump(base), "2 Base\n  38 f\n    39 Layout\n      40 before\n");
 }
 
 } // namespace refresh_items_test
