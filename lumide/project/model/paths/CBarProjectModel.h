@@ -352,6 +352,10 @@ private:
     int OpenProjectContents(const char* path);
     void RefreshForm(HTREEITEM item);
     void RebindServiceItems();
+    // A service's children gone after the save question (their views
+    // closed), the progress shown; false when the user cancelled.
+    bool ClearServiceItems(HTREEITEM item);
+    int ReloadServiceFiles(HTREEITEM item, int (CBarProjectModel::*load)(HTREEITEM, int));
     // A theme item (49) with its object under the folder, set up for the
     // path: the work folder's image when it is a recent theme.
     HTREEITEM InsertThemeItem(HTREEITEM folder, const char* text, const char* themePath);

@@ -18,7 +18,9 @@
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiServiceItem.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
 #include "lumdesignkit/util/TiMessages.h"
+#include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
 
@@ -250,31 +252,11 @@ void CBarProjectModel::RefreshForm(HTREEITEM item)
         m_frame->OpenFile(path.c_str());
 }
 
-int CBarProjectModel::ReloadFormService(HTREEITEM item)
+bool CBarProjectModel::ClearServiceItems(HTREEITEM item)
 {
     const std::vector<std::string> modified = ChildFiles(item, true);
     if (!modified.empty() && m_frame && !m_frame->AskSaveAll(modified))
-        return 0;
-    for (const std::string& path : ChildFiles(item, false))
-        if (m_frame)
-            m_frame->CloseViews(path.c_str());
-    m_tree.DeleteChildItem(item);
-    if (m_frame)
-        m_frame->ShowProgress(true);
-    if (!LoadServiceForms(item, kFormServiceShare))
-        ProgressSpread::StepAtOnce(m_frame, kFormServiceShare);
-    if (!LoadScriptServiceFiles(item, kFormServiceShare))
-        ProgressSpread::StepAtOnce(m_frame, kFormServiceShare);
-    if (m_frame)
-        m_frame->ShowProgress(false);
-    return 1;
-}
-
-int CBarProjectModel::ReloadFileService(HTREEITEM item)
-{
-    const std::vector<std::string> modified = ChildFiles(item, true);
-    if (!modified.empty() && m_frame && !m_frame->AskSaveAll(modified))
-        return 0;
+        return false;
     for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child)) {
         auto* file = dynamic_cast<CTiFileItem*>(m_tree.GetItemData(child));
         if (!file || !file->GetFile())
@@ -286,26 +268,35 @@ int CBarProjectModel::ReloadFileService(HTREEITEM item)
     m_tree.DeleteChildItem(item);
     if (m_frame)
         m_frame->ShowProgress(true);
-    const int loaded = LoadFileService(item, kReloadShare);
-    if (!loaded)
-        ProgressSpread::StepAtOnce(m_frame, kReloadShare);
+    return true;
+}
+
+int CBarProjectModel::ReloadFormService(HTREEITEM item)
+{
+    if (!ClearServiceItems(item))
+        return 0;
+    if (!LoadServiceForms(item, kFormServiceShare))
+        ProgressSpread::StepAtOnce(m_frame, kFormServiceShare);
+    if (!LoadScriptServiceFiles(item, kFormServiceShare))
+        ProgressSpread::StepAtOnce(m_frame, kFormServiceShare);
     if (m_frame)
         m_frame->ShowProgress(false);
-    return loaded;
+    return 1;
+}
+
+int CBarProjectModel::ReloadFileService(HTREEITEM item)
+{
+    return ClearServiceItems(item) ? ReloadServiceFiles(item, &CBarProjectModel::LoadFileService) : 0;
 }
 
 int CBarProjectModel::ReloadScriptService(HTREEITEM item)
 {
-    const std::vector<std::string> modified = ChildFiles(item, true);
-    if (!modified.empty() && m_frame && !m_frame->AskSaveAll(modified))
-        return 0;
-    for (const std::string& path : ChildFiles(item, false))
-        if (m_frame)
-            m_frame->CloseViews(path.c_str());
-    m_tree.DeleteChildItem(item);
-    if (m_frame)
-        m_frame->ShowProgress(true);
-    const int loaded = LoadScriptServiceFiles(item, kReloadShare);
+    return ClearServiceItems(item) ? ReloadServiceFiles(item, &CBarProjectModel::LoadScriptServiceFiles) : 0;
+}
+
+int CBarProjectModel::ReloadServiceFiles(HTREEITEM item, int (CBarProjectModel::*load)(HTREEITEM, int))
+{
+    const int loaded = (this->*load)(item, kReloadShare);
     if (!loaded)
         ProgressSpread::StepAtOnce(m_frame, kReloadShare);
     if (m_frame)

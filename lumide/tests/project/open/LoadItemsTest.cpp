@@ -9,6 +9,7 @@
 #include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
+#include "tests/project/doubles/ProjectTree.h"
 #include "tests/project/doubles/RecordingPorts.h"
 #include "tests/project/doubles/TreeDump.h"
 
@@ -53,13 +54,8 @@ protected:
     void Open(const std::string& services)
     {
         Write("p/td.xml", TypeDefinition(services));
-        auto& tree = model.GetTree();
-        root = tree.InsertItem("Project 'p'", 0, nullptr, 0, nullptr);
-        auto* project = dynamic_cast<CTiProjectItem*>(tree.GetItemData(root));
-        ASSERT_EQ(project->Open(Cy_XString((folder + "/p.jprj").c_str()), 111), 1);
-        model.SetProjectItem(project);
-        ASSERT_EQ(model.LoadTypeDefinition("td.xml", root), 1);
-        ASSERT_EQ(model.LoadGlobalVariables("globals.xml", root), 1);
+        root = project_doubles::OpenProjectTree(model, folder);
+        ASSERT_NE(root, nullptr);
         frame.calls.clear();
     }
     void TearDown() override

@@ -12,6 +12,7 @@
 #include "lumdesignkit/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/TiBoxAnswer.h"
+#include "tests/project/doubles/ProjectTree.h"
 #include "tests/project/doubles/RecordingPorts.h"
 #include "tests/project/doubles/TreeDump.h"
 
@@ -55,12 +56,8 @@ protected:
         model.SetProjectFolder(folder.c_str());
         model.SetFrame(&frame);
         auto& tree = model.GetTree();
-        root = tree.InsertItem("Project 'p'", 0, nullptr, 0, nullptr);
-        auto* project = dynamic_cast<CTiProjectItem*>(tree.GetItemData(root));
-        ASSERT_EQ(project->Open(Cy_XString((folder + "/p.jprj").c_str()), 111), 1);
-        model.SetProjectItem(project);
-        ASSERT_EQ(model.LoadTypeDefinition("td.xml", root), 1);
-        ASSERT_EQ(model.LoadGlobalVariables("globals.xml", root), 1);
+        root = project_doubles::OpenProjectTree(model, folder);
+        ASSERT_NE(root, nullptr);
         _xmlNode* services = model.GetTypedefItem()->GetNode()->children->next;
         base = tree.InsertItem("Base", 2, services->children, 0, root);
         files = tree.InsertItem("Files", 2, services->children->next, 0, root);
