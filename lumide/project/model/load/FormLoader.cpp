@@ -435,6 +435,7 @@ int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share)
     }
     std::sort(paths.begin(), paths.end());
     ProgressSpread progress(m_frame, share, static_cast<int>(paths.size()));
+    ChildIndexScope index(*this, item);
     for (const std::string& path : paths) {
         ReportLoading(path.c_str());
         HTREEITEM formItem = AddFileItem(GetFileTitleFromPath(path.c_str(), 0), nullptr, kItemForm, item);

@@ -319,6 +319,9 @@ int CBarProjectModel::LoadFileServiceFiles(HTREEITEM item, const char* folder, c
     std::sort(folders.begin(), folders.end());
     std::sort(files.begin(), files.end());
     ProgressSpread progress(m_frame, share, static_cast<int>(folders.size() + files.size()));
+    // A sub-folder's walk indexes its own items and gives this level's
+    // index back when it ends.
+    ChildIndexScope index(*this, item);
     for (const std::string& sub : folders) {
         HTREEITEM child = AddFileItem(GetFileTitleFromPath(sub.c_str(), 1), nullptr, kItemServiceFolder, item);
         // The folder's step stands for everything in it: the share is
@@ -381,6 +384,7 @@ int CBarProjectModel::LoadScriptServiceFiles(HTREEITEM item, int share)
         return 0;
     std::sort(files.begin(), files.end());
     ProgressSpread progress(m_frame, share, static_cast<int>(files.size()));
+    ChildIndexScope index(*this, item);
     for (const std::string& path : files) {
         ReportLoading(path.c_str());
         const int type = IsScriptComponentModule(path.c_str()) ? kItemScriptComponent : kItemScript;

@@ -16,6 +16,7 @@
 #include "lumdesignkit/project/CBasicCompList.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct _xmlNode;
@@ -115,6 +116,22 @@ public:
     // when a style sheet has no application or form above it.
     HTREEITEM AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
                           HTREEITEM after = TVI_LAST);
+    // While one exists, AddFileItem finds the children of parent by
+    // (type, text) through an index instead of walking them: for a loader
+    // that adds many items under one parent and nothing else changes that
+    // parent's children meanwhile (the one a scope names at a time).
+    class ChildIndexScope {
+    public:
+        ChildIndexScope(CBarProjectModel& model, HTREEITEM parent);
+        ~ChildIndexScope();
+        ChildIndexScope(const ChildIndexScope&) = delete;
+        ChildIndexScope& operator=(const ChildIndexScope&) = delete;
+
+    private:
+        CBarProjectModel& m_model;
+        HTREEITEM m_previous;
+        std::unordered_map<std::string, HTREEITEM> m_saved;
+    };
     // The child of parent of the type whose text is the text, as
     // AddFileItem compares them; null when there is none.
     HTREEITEM FindChildItem(HTREEITEM parent, int type, const char* text) const;
@@ -379,6 +396,9 @@ private:
     DesignGlobalTools* m_designTools = nullptr;
     ProjectFrame* m_frame = nullptr;
     ThemeManager* m_themes = nullptr;
+    // The parent a ChildIndexScope indexes, and its children by key.
+    HTREEITEM m_indexParent = nullptr;
+    std::unordered_map<std::string, HTREEITEM> m_childIndex;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
 };
