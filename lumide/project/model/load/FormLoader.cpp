@@ -15,6 +15,7 @@
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -22,6 +23,7 @@
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/util/TiNames.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
 #include "lumscripttool/Variables/Cy_ScriptVariableNode.h"
 
@@ -40,6 +42,9 @@ constexpr uint32_t kIdsTagNotFound = 16560;
 constexpr uint32_t kIdsNotExist = 16633;
 constexpr uint32_t kIdsFailToParseScript = 16605;
 constexpr int kMaxLayoutDepth = 64;
+constexpr int kRowBindsDataset = 106;
+constexpr int kRowInnerDataset = 107;
+constexpr int kRowSecondMark = 111;
 
 const char* ElementNameOf(_xmlNode* node)
 {
@@ -244,6 +249,21 @@ int CBarProjectModel::LoadFormBinds(CTiFDLItem*, _xmlNode* binds, HTREEITEM form
     return 1;
 }
 
+const Cy_ObjectMapPtr* CBarProjectModel::ClassRowsOf(const char* className)
+{
+    Cy_PlatformGlobal* global = m_designTools ? m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
+    if (!global || !className)
+        return nullptr;
+    // The rows of a class are the class's: made once, from a temporary
+    // instance, for the project's life.
+    auto found = m_classRows.find(className);
+    if (found == m_classRows.end()) {
+        Cy_ClassObjectBase* classObject = global->GetClassObjectManager().Find(className);
+        found = m_classRows.emplace(className, classObject ? GetObjPropertyMap(classObject) : Cy_ObjectMapPtr()).first;
+    }
+    return found->second ? &found->second : nullptr;
+}
+
 void CBarProjectModel::MarkBoundComponent(CTiObject* object)
 {
     if (!object || !object->GetNode() || !m_projectItem || object->GetObject() || !object->GetTreeItem())
@@ -251,6 +271,21 @@ void CBarProjectModel::MarkBoundComponent(CTiObject* object)
     _xmlNode* element = object->GetNode();
     const std::string id = AttributeOf(element, "id");
     bool bound = false;
+    bool secondMark = false;
+    // A property whose row the design editor binds (kinds 106 and 107) set
+    // in the element marks it; kind 111 sets the second mark. Without an
+    // engine the classes' rows are unknown and only binds mark.
+    if (const Cy_ObjectMapPtr* rows = ClassRowsOf(ElementNameOf(element))) {
+        for (xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+            // The component libraries keep the editor's number in one of
+            // two places of a row.
+            const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(*rows, reinterpret_cast<const char*>(attribute->name));
+            for (const int kind : {TiRowEditType(row), row ? row->info.typeCode : 0}) {
+                bound = bound || kind == kRowBindsDataset || kind == kRowInnerDataset;
+                secondMark = secondMark || kind == kRowSecondMark;
+            }
+        }
+    }
     HTREEITEM formItem = m_tree.GetParentItem(object->GetTreeItem(), kItemForm);
     // Binds name a nested component by its dotted path from the form
     // ("divOrder.edtOrderId"), a top one by its id.
@@ -266,7 +301,7 @@ void CBarProjectModel::MarkBoundComponent(CTiObject* object)
                 !AttributeOf(bind, "propid").empty() && !AttributeOf(bind, "datasetid").empty();
     const HTREEITEM item = object->GetTreeItem();
     const int16_t reserved = m_tree.GetItemReservedData(item);
-    m_tree.SetItemReservedData(item, static_cast<int16_t>(bound ? (reserved | 1) : (reserved & ~1)));
+    m_tree.SetItemReservedData(item, static_cast<int16_t>(bound || secondMark ? (reserved | 1) : (reserved & ~1)));
 }
 
 int CBarProjectModel::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)

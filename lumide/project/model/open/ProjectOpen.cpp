@@ -206,6 +206,7 @@ int CBarProjectModel::CloseProject(bool reopening)
     CQDFileLockManager::GetInstance()->ReleaseAll();
     m_tree.DeleteAllItems();
     m_components.ClearComponent();
+    m_classRows.clear();
     if (m_frame)
         m_frame->RebuildToolbox();
     m_projectItem = nullptr;

@@ -12,6 +12,7 @@
 
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumdesignkit/project/CBasicCompList.h"
 
@@ -362,6 +363,9 @@ private:
     void AddScriptDeclaration(const Cy_ScriptVariableNode* node, HTREEITEM parent);
     void LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* element, HTREEITEM item, int depth);
     int FailFormLoad(CTiFDLItem* form, HTREEITEM item);
+    // The property rows of a component class of the engines, or null
+    // without an engine or class.
+    const Cy_ObjectMapPtr* ClassRowsOf(const char* className);
     // The status text (when there is a frame).
     void SetStatus(const char* text);
     // The end of an open that failed after the project item was made.
@@ -399,6 +403,7 @@ private:
     // The parent a ChildIndexScope indexes, and its children by key.
     HTREEITEM m_indexParent = nullptr;
     std::unordered_map<std::string, HTREEITEM> m_childIndex;
+    std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
 };

@@ -29,7 +29,7 @@ using lumide::project::DesignEngines;
 // own load left out (a second load by one process leaks the engine's
 // type-definition context: the engine's fault, noted for its owners).
 struct SampleEngines : DesignEngines {
-    SampleEngines() : DesignEngines({"lumwidgets", "lumsheet"}) {}
+    SampleEngines() : DesignEngines({"lumwidgets", "lumsheet", "lumplot"}) {}
     void SetupForApplication(const char*) override {}
 };
 
