@@ -64,6 +64,7 @@ public:
     int AddComponent(_xmlNode* component) override;
     Cy_ObjectPtr CreateItemObject(int type, _xmlNode* element, Cy_Object* parent) override;
     void SetupForApplication(const char* adlPath) override;
+    void ReleaseEngines() override { Release(); }
 
     // The system errors the engines reported, oldest first.
     const std::vector<SystemError>& GetSystemErrors() const { return m_errors; }

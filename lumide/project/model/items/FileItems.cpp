@@ -33,6 +33,16 @@ bool ComparesWithoutCase(int type)
     return type == kItemService || type == kItemVariable || type == kItemLayoutFolder;
 }
 
+// The index key of a child: its type and exact text (types compared
+// without case are never indexed).
+std::string IndexKey(int type, const char* text)
+{
+    std::string key = std::to_string(type);
+    key += '\x1f';
+    key += text ? text : "";
+    return key;
+}
+
 bool TextsMatch(int type, const char* childText, const char* text)
 {
     if (!*childText || !*text)
@@ -42,9 +52,32 @@ bool TextsMatch(int type, const char* childText, const char* text)
 
 } // namespace
 
+CBarProjectModel::ChildIndexScope::ChildIndexScope(CBarProjectModel& model, HTREEITEM parent)
+    : m_model(model), m_previous(model.m_indexParent)
+{
+    m_saved.swap(model.m_childIndex);
+    model.m_indexParent = parent;
+    CQDFilterTreeModel& tree = model.m_tree;
+    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child)) {
+        const int type = tree.GetItemType(child);
+        if (!ComparesWithoutCase(type))
+            model.m_childIndex.emplace(IndexKey(type, tree.GetItemText(child).GetString()), child);
+    }
+}
+
+CBarProjectModel::ChildIndexScope::~ChildIndexScope()
+{
+    m_model.m_indexParent = m_previous;
+    m_model.m_childIndex.swap(m_saved);
+}
+
 HTREEITEM CBarProjectModel::FindChildItem(HTREEITEM parent, int type, const char* text) const
 {
     const char* wanted = text ? text : "";
+    if (parent && parent == m_indexParent && !ComparesWithoutCase(type)) {
+        const auto found = m_childIndex.find(IndexKey(type, wanted));
+        return found == m_childIndex.end() ? nullptr : found->second;
+    }
     for (HTREEITEM child = m_tree.GetChildItem(parent); child; child = m_tree.GetNextSiblingItem(child)) {
         if (m_tree.GetItemType(child) == type && TextsMatch(type, m_tree.GetItemText(child).GetString(), wanted))
             return child;
@@ -96,6 +129,8 @@ HTREEITEM CBarProjectModel::AddFileItem(const char* text, _xmlNode* element, int
     HTREEITEM item = m_tree.InsertItem(itemText, type, element, 0, parent, after);
     if (!item)
         return nullptr;
+    if (parent == m_indexParent && !ComparesWithoutCase(type))
+        m_childIndex.emplace(IndexKey(type, itemText), item);
     switch (type) {
     case kItemScriptComponent:
     case kItemCompositeComponent:

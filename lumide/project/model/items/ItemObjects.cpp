@@ -36,9 +36,6 @@ constexpr int kItemChildFrame = 27;
 constexpr int kItemTabFrame = 28;
 constexpr int kItemTabFramePage = 29;
 constexpr int kItemApplicationMenu = 30;
-constexpr int kItemWidgetFolder = 31;
-constexpr int kItemWidget = 32;
-constexpr int kItemTray = 36;
 constexpr int kUndoAreaWidgets = 13;
 constexpr int kItemUnknownFrame = 255;
 constexpr int kMaxFrameDepth = 64;
@@ -117,11 +114,17 @@ void CBarProjectModel::LoadFrameChildren(_xmlNode* element, HTREEITEM item, Cy_O
         }
         return;
     }
+    // Frames stand in a "Frames" holder; files written by hand (as the
+    // engine reads them) may put them right below the frame set, where
+    // only elements of the frame kinds count.
     _xmlNode* frames = FirstChildNamed(element, "Frames");
-    for (_xmlNode* frame = frames ? frames->children : nullptr; frame; frame = frame->next) {
+    const bool direct = !frames;
+    for (_xmlNode* frame = frames ? frames->children : element->children; frame; frame = frame->next) {
         if (frame->type != XML_ELEMENT_NODE)
             continue;
         const int type = FrameTypeOf(frame);
+        if (direct && type == kItemUnknownFrame)
+            continue;
         HTREEITEM frameItem = AddFileItem(AttributeOf(frame, "id").c_str(), frame, type, item);
         Cy_Object* frameObject = type == kItemUnknownFrame ? nullptr : CreateItemObject(frameItem, type, object);
         if (type != kItemChildFrame)

@@ -35,13 +35,6 @@ namespace lumide::project {
 
 namespace {
 
-constexpr int kItemTrayPopupItem = 37;
-constexpr int kItemStyleFolder = 33;
-
-bool IsElementNamedNoCase(_xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && CompareStrNoCase(reinterpret_cast<const char*>(node->name), name) == 0;
-}
 
 // The project's first ADL element whose attribute matches the value.
 _xmlNode* FindAdlElement(_xmlNode* projectRoot, const char* attribute, const char* value, bool ignoreCase)
@@ -314,6 +307,20 @@ HTREEITEM CBarProjectModel::FindActiveAdlStyleItem(const char* path) const
             return style;
     }
     return nullptr;
+}
+
+int CBarProjectModel::OnFileItemSaved(CTiFileItem* item, int)
+{
+    if (!item)
+        return -1;
+    // While the source is open in a text view, the view's document is the
+    // one to follow; it tells the engines itself.
+    auto* adl = dynamic_cast<CTiADLItem*>(item);
+    if (!adl || adl->GetSourceView())
+        return 0;
+    BuildApplicationObject(adl);
+    CopyScreenInfo(adl);
+    return 0;
 }
 
 } // namespace lumide::project

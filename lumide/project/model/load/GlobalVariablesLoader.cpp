@@ -6,6 +6,9 @@
 // project's opening and refresh reload them after the rest.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/project/CQDFileLockManager.h"
+#include "lumide/project/model/paths/FileUrls.h"
+
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/names/UniqueNames.h"
@@ -19,6 +22,7 @@
 #include "lumdesignkit/project/CTiSmallItems.h"
 #include "lumdesignkit/project/CTiTypedefItem.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/util/TiNames.h"
 
 #include <libxml/tree.h>
 
@@ -32,6 +36,7 @@ namespace {
 constexpr uint32_t kGlobalsOpenFlags = 111;
 constexpr uint32_t kIdsNotFound = 16560;
 constexpr int kAreaObjects = 9;
+constexpr int kAreaImages = 7;
 constexpr int kActionAdd = 1;
 
 struct Category {
@@ -180,6 +185,81 @@ HTREEITEM CBarProjectModel::InsertGlobalObject(const char* className)
         globals->OnUndoPoint();
     }
     return item;
+}
+
+namespace {
+
+// An image's id from its file: the file title, or "Image" numbered when
+// the title is empty or holds characters no id may hold.
+Cy_XString ImageIdOf(const std::string& path, const std::vector<Cy_XString>& names)
+{
+    Cy_XString title = GetFileTitleFromPath(path.c_str(), 0);
+    const CString wide = XSTR_TO_CSTR(title.GetString() ? title.GetString() : "");
+    if (title.IsEmpty() || HasSpecialCharsInString(wide, true) || HasDblByteCharsInString(wide))
+        return MakeUniqueNumberedName("Image", &names);
+    return title;
+}
+
+} // namespace
+
+Cy_XString CBarProjectModel::MakeImageUrl(const char* path) const
+{
+    Cy_XString url;
+    if (MakeServiceUrl(path, &url))
+        return url;
+    Cy_XString folder, target(path), relative;
+    GetProjectFolder(folder, true);
+    if (CTiFile::GetRelativePath(folder, target, relative, 0) >= 0 && !relative.IsEmpty())
+        return relative;
+    return Cy_XString(path);
+}
+
+int CBarProjectModel::AddGlobalImageFiles(const std::vector<std::string>& files)
+{
+    HTREEITEM globalsTree = m_tree.GetParentItem(m_tree.GetSelectedItem(), kItemGlobals);
+    auto* globals = globalsTree ? dynamic_cast<CTiGlobalvarsItem*>(m_tree.GetItemData(globalsTree)) : nullptr;
+    if (!globals || !globals->GetFile() || globals->GetFile()->GetFileFullPath().IsEmpty() || !globals->GetNode())
+        return 0;
+    _xmlNode* group = globals->GetImageGroupNode(1);
+    if (!group)
+        return 0;
+    std::vector<Cy_XString> names;
+    CollectFileIds(globals->GetNode(), names);
+    Cy_XString base;
+    GetProjectFolder(base, true);
+    int added = 0;
+    for (const std::string& path : files) {
+        Cy_XString id = ImageIdOf(path, names);
+        const Cy_XString url = MakeImageUrl(path.c_str());
+        HTREEITEM folder = FindOrAddChildFolder(globalsTree, kItemImageFolder, "Images", nullptr);
+        if (!folder)
+            break;
+        for (const Cy_XString& name : names) {
+            if (CompareStr(name, id) == 0) {
+                id = MakeUniqueNumberedName((std::string(id.GetString()) + "_").c_str(), &names);
+                break;
+            }
+        }
+        names.push_back(id);
+        _xmlNode* element = globals->AddImageItemNode(id, url);
+        if (!element)
+            return added;
+        HTREEITEM item = AddFileItem(id, element, kItemImage, folder);
+        if (CreateItemObject(item, kItemImage, nullptr))
+            if (auto* image = dynamic_cast<CTiImageItem*>(m_tree.GetItemData(item))) {
+                Cy_XString imagePath;
+                if (ResolveServiceUrl(url, &imagePath, base))
+                    image->SetImageFile(imagePath);
+            }
+        if (CTiUndoItem* undo = globals->GetUndoItem())
+            undo->Add(static_cast<__qd_act_area>(kAreaImages), static_cast<__qd_action_basic>(kActionAdd),
+                      m_tree.GetItemData(item), ElementIndexOf(element), nullptr, element, -1);
+        CQDFileLockManager::GetInstance()->Lock(globals->GetFile()->GetFileFullPath(), kLockOpLock);
+        ++added;
+    }
+    if (added)
+        globals->OnUndoPoint();
+    return added;
 }
 
 } // namespace lumide::project

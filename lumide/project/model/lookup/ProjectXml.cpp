@@ -7,6 +7,8 @@
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/util/TiFdlXml.h"
 
+#include "lumbase/text/Cy_CompareStr.h"
+
 #include <libxml/tree.h>
 
 #include <cstring>
@@ -53,6 +55,12 @@ void AddOutputLine(int kind, uint32_t stringId, const Cy_XString& text)
 {
     if (IdeOutputLines* output = IdeState::Get().output)
         output->AddMessage(kind, stringId, text);
+}
+
+bool IsElementNamedNoCase(_xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE &&
+           CompareStrNoCase(reinterpret_cast<const char*>(node->name), name) == 0;
 }
 
 _xmlNode* FirstChildNamed(_xmlNode* parent, const char* name)

@@ -33,6 +33,9 @@ private:
 // An attribute's text, "" when the node or the attribute is missing.
 std::string AttributeOf(_xmlNode* node, const char* name);
 
+// Whether the node is an element of that name, compared without case
+// (false for null).
+bool IsElementNamedNoCase(_xmlNode* node, const char* name);
 // The first element child of that name (exact bytes), or null.
 _xmlNode* FirstChildNamed(_xmlNode* parent, const char* name);
 // Sets (or adds at the end) an attribute with its text.

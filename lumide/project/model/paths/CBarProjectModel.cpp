@@ -20,7 +20,6 @@ namespace lumide::project {
 
 namespace {
 
-constexpr int kItemServiceFolder = 53;
 
 std::string Slashed(const char* text)
 {

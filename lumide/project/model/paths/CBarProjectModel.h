@@ -12,12 +12,22 @@
 
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
 
+#include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumdesignkit/project/CBasicCompList.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 struct _xmlNode;
 class Cy_ApplicationObject;
 class CTiADLItem;
+class CTiFDLItem;
+class CTiFileItem;
+class CTiObject;
+class Cy_ScriptVariableNode;
+class CTiUndoItem;
 class CTiGlobalvarsItem;
 class CTiProjectItem;
 class CTiTypedefItem;
@@ -26,6 +36,7 @@ namespace lumide::project {
 
 class DesignGlobalTools;
 class ProjectFrame;
+class ThemeManager;
 
 // String 16503, shown when a referenced project file is missing.
 inline constexpr const char* kMissingProjectFileText = "%s is not exist. Automatically %s will be created.";
@@ -106,6 +117,22 @@ public:
     // when a style sheet has no application or form above it.
     HTREEITEM AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
                           HTREEITEM after = TVI_LAST);
+    // While one exists, AddFileItem finds the children of parent by
+    // (type, text) through an index instead of walking them: for a loader
+    // that adds many items under one parent and nothing else changes that
+    // parent's children meanwhile (the one a scope names at a time).
+    class ChildIndexScope {
+    public:
+        ChildIndexScope(CBarProjectModel& model, HTREEITEM parent);
+        ~ChildIndexScope();
+        ChildIndexScope(const ChildIndexScope&) = delete;
+        ChildIndexScope& operator=(const ChildIndexScope&) = delete;
+
+    private:
+        CBarProjectModel& m_model;
+        HTREEITEM m_previous;
+        std::unordered_map<std::string, HTREEITEM> m_saved;
+    };
     // The child of parent of the type whose text is the text, as
     // AddFileItem compares them; null when there is none.
     HTREEITEM FindChildItem(HTREEITEM parent, int type, const char* text) const;
@@ -170,6 +197,12 @@ public:
     int CopyScreenInfo(CTiADLItem* item);
     // A tray's popup menu items as type-37 children of item.
     int AddTrayPopupItems(_xmlNode* tray, HTREEITEM item);
+    // A collection property of the object's engine object (a tray's
+    // "items") written into its element as a child named after the
+    // collection with "id" = the property, each item with its non-default
+    // rows; the change recorded in undo (area, action 4). False when the
+    // object has no element or the property is no collection.
+    bool WriteCollectionProperty(CTiObject* object, const char* property, CTiUndoItem* undo, int area);
     // The active application's style sheet item of the file, or null.
     HTREEITEM FindActiveAdlStyleItem(const char* path) const;
 
@@ -201,13 +234,157 @@ public:
     int LoadGlobalVariablesTree(_xmlNode* root, HTREEITEM globalsItem);
     int LoadGlobalImages(_xmlNode* images, HTREEITEM globalsItem);
     int ReloadGlobalImages();
+    // The chosen image files appended to the selected global variables'
+    // Images (ids from the file titles, numbered past every id of the
+    // file), each with its undo step; the number added.
+    int AddGlobalImageFiles(const std::vector<std::string>& files);
+    // An image file's url: "prefix::name" in a service folder, else the
+    // path relative to the project folder, else the path.
+    Cy_XString MakeImageUrl(const char* path) const;
+    // Message 1504: a file item was saved (previousSavePoint: its undo
+    // save point before). An application without an open source view
+    // gets its engine object and screen copy from the saved document.
+    // -1 without an item, else 0.
+    int OnFileItemSaved(CTiFileItem* item, int previousSavePoint);
     // Appends an object of the class to the file's root, named class_N by
     // the first free N, under "Objects", with its undo step; the new item,
     // or null when the selection is outside the global variables.
     HTREEITEM InsertGlobalObject(const char* className);
 
+    // ---- services (load/ServiceLoader.cpp); share: the progress units
+    // the loader steps. 0 when it did not run (its caller steps them) ----
+    // A business service's domains, models and layouts from its model
+    // list file (the project's Services entry, or "<prefix>.jds").
+    int LoadBusinessService(HTREEITEM item, int share);
+    // The values of the element's children whose "id" is each of the ids
+    // (":" between them), joined by " : ".
+    static Cy_XString JoinDisplayValues(_xmlNode* element, const char* ids);
+    // The files of a file service's folder, as its project entry filters
+    // them ("file_ext", "include_subdir").
+    int LoadFileService(HTREEITEM item, int share);
+    int LoadFileServiceFiles(HTREEITEM item, const char* folder, const char* extensions, bool include, int share,
+                             int depth = 0);
+    // A script service's .js and .jjs files with their functions.
+    int LoadScriptServiceFiles(HTREEITEM item, int share);
+    // The project file's Services entry of a prefix, or null.
+    _xmlNode* FindProjectServiceElement(const char* prefix, bool ignoreCase) const;
+    // A reference of a project file (a leading file URL scheme taken off)
+    // made absolute against the project folder, with "/".
+    Cy_XString AbsoluteInProject(const char* reference) const;
+
+    // ---- forms and scripts (load/FormLoader.cpp) ----
+    // A form item (or every form of a form service) read, checked and its
+    // subtree built; 1 loaded.
+    int LoadFormItem(HTREEITEM item, bool status, bool reload, bool check);
+    // The form files of a form service's folder as form items, each loaded.
+    int LoadServiceForms(HTREEITEM item, int share);
+    int LoadFormTree(CTiFDLItem* form, HTREEITEM formItem);
+    int LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREEITEM formItem);
+    int LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth = 0);
+    int LoadFormBinds(CTiFDLItem* form, _xmlNode* binds, HTREEITEM formItem);
+    // Bit 0 of the component's reserved data: something of it is bound.
+    void MarkBoundComponent(CTiObject* object);
+    // The functions and objects of a Script element under a "Script"
+    // folder, in the text's order; 0 when the script does not parse.
+    int LoadScriptVariables(CTiFileItem* owner, _xmlNode* script, HTREEITEM item, bool reload);
+    // The functions of a script file, last first.
+    int LoadScriptFileVariables(HTREEITEM item, const char* path);
+
+    // ---- opening and closing (open/ProjectOpen.cpp) ----
+    // The project file at path opened: the tree built, the engines started,
+    // the first loadable application (or the one active_adl names) made
+    // active; 1 open. A failure reports 16625 with the path last.
+    int OpenProject(const char* path);
+    // Always 1; reopening: another project follows (the frame asks to
+    // save first).
+    int CloseProject(bool reopening);
+    // 0 without a project, else closed and opened again: 1.
+    int ReopenProject();
+    // A new project file for an application (or the existing one opened);
+    // 0 when the project ended up open, -1 otherwise.
+    int WriteProjectFile(const char* projectPath, const char* id, const char* adlPath, const char* typedefUrl,
+                         const char* globalsUrl);
+    // The application file opened as a project of its own ("<name>.jprj"
+    // beside it); 1 written and opened.
+    int OpenAdlAsProject(const char* adlPath);
+    // An application added to the open project (loaded, active, written
+    // into the project file); 1 added.
+    int AddAdlToProject(const char* id, const char* adlPath);
+
+    // ---- themes (load/ThemesLoader.cpp) ----
+    // The theme manager (may be null; not owned).
+    void SetThemeManager(ThemeManager* themes) { m_themes = themes; }
+    // The application's "Themes" folder filled from the theme manager,
+    // its current theme bold; an unreadable themeid is reported and
+    // replaced in memory (the file marked modified, never written here).
+    // 1, or 0 without a project object or element.
+    int LoadApplicationThemes(HTREEITEM item);
+    // A theme item for the reference under the application's "Themes";
+    // null without a file there or when the manager knows the theme.
+    HTREEITEM AddThemeItem(CTiADLItem* application, const char* reference);
+    // The views of the selected application's theme files closed after
+    // the save-all question: 2 cancelled, else 0.
+    int CloseThemeViews();
+
+    // ---- refresh (refresh/RefreshItems.cpp) ----
+    // The item reloaded from disk, by its type, asking first where open
+    // documents would lose changes or an old form must be converted.
+    void RefreshItem(HTREEITEM item);
+    // A service's forms and scripts / files / scripts listed again after
+    // the save question; 1 reloaded, 0 cancelled or failed.
+    int ReloadFormService(HTREEITEM item);
+    int ReloadFileService(HTREEITEM item);
+    int ReloadScriptService(HTREEITEM item);
+    // When the file changed on disk since it was loaded, the user is asked
+    // (16579) and Yes refreshes the item: 1 refreshed.
+    int ConfirmReload(HTREEITEM item);
+
+    // ---- the services and applications of an open (open/LoadItems.cpp) ----
+    // Every service of the type definition under the project item, its
+    // contents loaded by its type; 450000 progress units in all.
+    int LoadServices(_xmlNode* services, HTREEITEM projectItem);
+    // An application file (relative to the project folder) as an item
+    // after the global variables, checked and its subtree built; null
+    // when it cannot be read (the item is gone) or fails the check.
+    HTREEITEM LoadAdlItem(const char* path, HTREEITEM parent);
+    // The application's subtree from its Application element.
+    int BuildAdlTree(_xmlNode* application, HTREEITEM item);
+
 private:
     CTiADLItem* SelectedApplication() const;
+    void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,
+                         const std::string& parameterIds, const std::string& columnIds);
+    HTREEITEM FindDatasetItemByValue(HTREEITEM model, const char* value) const;
+    void LoadLayoutDataset(_xmlNode* dataset, HTREEITEM item, const std::string& parameterIds,
+                           const std::string& columnIds);
+    bool IsScriptComponentModule(const char* path) const;
+    // "Loading project file ..." in the status bar.
+    void ReportLoading(const char* path);
+    void AddScriptDeclaration(const Cy_ScriptVariableNode* node, HTREEITEM parent);
+    void LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* element, HTREEITEM item, int depth);
+    int FailFormLoad(CTiFDLItem* form, HTREEITEM item);
+    // The property rows of a component class of the engines, or null
+    // without an engine or class.
+    const Cy_ObjectMapPtr* ClassRowsOf(const char* className);
+    // The status text (when there is a frame).
+    void SetStatus(const char* text);
+    // The end of an open that failed after the project item was made.
+    int FailOpen(const char* path);
+    int OpenProjectContents(const char* path);
+    void RefreshForm(HTREEITEM item);
+    void RebindServiceItems();
+    // A service's children gone after the save question (their views
+    // closed), the progress shown; false when the user cancelled.
+    bool ClearServiceItems(HTREEITEM item);
+    int ReloadServiceFiles(HTREEITEM item, int (CBarProjectModel::*load)(HTREEITEM, int));
+    // A theme item (49) with its object under the folder, set up for the
+    // path: the work folder's image when it is a recent theme.
+    HTREEITEM InsertThemeItem(HTREEITEM folder, const char* text, const char* themePath);
+    void RefreshFileItem(HTREEITEM item, int type);
+    void RefreshService(HTREEITEM item);
+    // The files of the children with a file: the modified among them with
+    // modifiedOnly. Closing the children's views first.
+    std::vector<std::string> ChildFiles(HTREEITEM item, bool modifiedOnly) const;
     // The undo step of an added frame element (and the undo point).
     void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     // Gives a new item its file at path, stamped now.
@@ -222,6 +399,11 @@ private:
     CTiADLItem* m_activeAdlItem = nullptr;
     DesignGlobalTools* m_designTools = nullptr;
     ProjectFrame* m_frame = nullptr;
+    ThemeManager* m_themes = nullptr;
+    // The parent a ChildIndexScope indexes, and its children by key.
+    HTREEITEM m_indexParent = nullptr;
+    std::unordered_map<std::string, HTREEITEM> m_childIndex;
+    std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
 };

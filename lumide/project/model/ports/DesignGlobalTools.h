@@ -33,6 +33,8 @@ public:
     // The engine of a screen (null: the screenless one), started when
     // create is set; null when there is none.
     virtual Cy_PlatformGlobal* GetPlatformGlobal(const char* screen, bool create) = 0;
+    // Every engine released: the project closed.
+    virtual void ReleaseEngines() = 0;
 };
 
 } // namespace lumide::project

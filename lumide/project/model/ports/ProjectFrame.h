@@ -1,10 +1,13 @@
 // The main frame as the project tree's loaders see it: the status-bar
-// text, the component map the type definition's components are looked up
+// text and progress pane, the component map the type definition's components are looked up
 // in, the toolbox and its images, and the views new components open in.
 // The IDE's main frame implements it; the tests record its calls.
 #pragma once
 
 #include "platform/window/WinControls.h"
+
+#include <string>
+#include <vector>
 
 struct _BASIC_COMP_INFO_;
 struct _xmlNode;
@@ -16,11 +19,30 @@ public:
     virtual ~ProjectFrame() = default;
     // Status-bar pane 0.
     virtual void SetStatusText(const char* text) = 0;
+    // The status bar's progress pane (range 0 to 500000): shown at 0 or
+    // hidden, the amount of the next steps, one step.
+    virtual void ShowProgress(bool show) = 0;
+    virtual void SetProgressStep(int step) = 0;
+    virtual void StepProgress() = 0;
     // The component map's entry of a component id (its toolbox
     // information), or null.
     virtual _xmlNode* FindComponentInfo(const char* id) = 0;
     // The toolbox image of an entry, negative when the frame has none.
     virtual int GetToolboxImage(const _BASIC_COMP_INFO_& entry) = 0;
+    // Whether a document view shows the file (path compared without case).
+    virtual bool IsFileOpenInView(const char* path) = 0;
+    // The document views of a file (paths compared without case): whether
+    // one has unsaved changes, its document saved to its path (false when
+    // that failed), every one closed, the file opened again.
+    virtual bool IsViewModified(const char* path) = 0;
+    virtual bool SaveViewDocument(const char* path) = 0;
+    virtual void CloseViews(const char* path) = 0;
+    virtual void OpenFile(const char* path) = 0;
+    // The save-all list of the modified files given; false when the user
+    // cancelled. The project's modified files saved after asking: 2 when
+    // the user cancelled.
+    virtual bool AskSaveAll(const std::vector<std::string>& paths) = 0;
+    virtual int SaveModified() = 0;
     // The component list changed: rebuild the component toolbars.
     virtual void RebuildToolbox() = 0;
     // A new component's source opened for the item: a script module in
@@ -33,6 +55,18 @@ public:
     virtual void RefreshLaunchToolbar() = 0;
     virtual void ApplyApplicationTheme() = 0;
     virtual void GenerateApplication(const char* adlPath) = 0;
+    // The main frame's title: the project's, or the program's name
+    // ("lumetra studio") with none.
+    virtual void SetTitle(const char* title) = 0;
+    // The other panes brought to an opened project (property grid,
+    // bookmarks, breakpoints, watches, the recent-project list); told
+    // before a project closes (with reopening, the save question of the
+    // modified files; the watches stored; every view closed) and after
+    // (without reopening, the bookmark and breakpoint panes listed again
+    // without the project).
+    virtual void OnProjectOpened(const char* path) = 0;
+    virtual void OnProjectClosing(bool reopening) = 0;
+    virtual void OnProjectClosed(bool reopening) = 0;
 };
 
 } // namespace lumide::project

@@ -4,6 +4,7 @@
 
 namespace lumide::project {
 
+inline constexpr int kItemProject = 0;
 inline constexpr int kItemTypeDefinition = 1;
 inline constexpr int kItemService = 2;
 inline constexpr int kItemComponentFolder = 4;
@@ -29,5 +30,27 @@ inline constexpr int kItemBusinessModel = 3;
 inline constexpr int kItemForm = 38;
 inline constexpr int kItemScript = 47;
 inline constexpr int kItemScreen = 90;
+inline constexpr int kItemDatasetColumn = 14;
+inline constexpr int kItemMainFrameFolder = 22;
+inline constexpr int kItemWidgetFolder = 31;
+inline constexpr int kItemWidget = 32;
+inline constexpr int kItemStyleFolder = 33;
+inline constexpr int kItemTrayFolder = 35;
+inline constexpr int kItemTray = 36;
+inline constexpr int kItemTrayPopupItem = 37;
+inline constexpr int kItemComponent = 40;
+inline constexpr int kItemFormScriptFolder = 43;
+inline constexpr int kItemFunction = 44;
+inline constexpr int kItemBindFolder = 45;
+inline constexpr int kItemBind = 46;
+inline constexpr int kItemThemeFolder = 48;
+inline constexpr int kItemTheme = 49;
+inline constexpr int kItemScriptObject = 50;
+inline constexpr int kItemServiceDomain = 51;
+inline constexpr int kItemServiceParameter = 52;
+inline constexpr int kItemServiceFolder = 53;
+inline constexpr int kItemServiceFile = 54;
+inline constexpr int kItemScreenFolder = 89;
+inline constexpr int kItemNamedLayout = 92;
 
 } // namespace lumide::project

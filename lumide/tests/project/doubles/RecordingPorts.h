@@ -35,6 +35,7 @@ struct RecordingDesignTools : lumide::project::DesignGlobalTools {
     }
     void SetupForApplication(const char* adlPath) override { calls.push_back(std::string("setup ") + adlPath); }
     Cy_PlatformGlobal* GetPlatformGlobal(const char*, bool) override { return nullptr; }
+    void ReleaseEngines() override { calls.push_back("release engines"); }
     std::vector<std::string> calls;
     int addComponentResult = 0;
     std::vector<int> makesObjectsFor;
@@ -42,11 +43,59 @@ struct RecordingDesignTools : lumide::project::DesignGlobalTools {
 
 struct RecordingFrame : lumide::project::ProjectFrame {
     void SetStatusText(const char* text) override { calls.push_back(std::string("status ") + text); }
+    // Progress is kept apart from the calls: the amount of every step in
+    // order, and their sum.
+    void ShowProgress(bool show) override { progressShown = show; }
+    void SetProgressStep(int step) override { progressStep = step; }
+    void StepProgress() override
+    {
+        steps.push_back(progressStep);
+        progressSum += progressStep;
+    }
     _xmlNode* FindComponentInfo(const char*) override { return nullptr; }
     int GetToolboxImage(const _BASIC_COMP_INFO_& entry) override
     {
         calls.push_back(std::string("image ") + entry.id.GetString());
         return toolboxImage;
+    }
+    bool IsFileOpenInView(const char* path) override
+    {
+        for (const std::string& open : openFiles)
+            if (open == path)
+                return true;
+        return false;
+    }
+    bool IsViewModified(const char* path) override
+    {
+        for (const std::string& file : modifiedFiles)
+            if (file == path)
+                return true;
+        return false;
+    }
+    bool SaveViewDocument(const char* path) override
+    {
+        calls.push_back(std::string("save view ") + path);
+        return savesViews;
+    }
+    void CloseViews(const char* path) override
+    {
+        calls.push_back(std::string("close views ") + path);
+        std::erase(openFiles, std::string(path));
+        std::erase(modifiedFiles, std::string(path));
+    }
+    void OpenFile(const char* path) override { calls.push_back(std::string("open ") + path); }
+    bool AskSaveAll(const std::vector<std::string>& paths) override
+    {
+        std::string line = "save all";
+        for (const std::string& path : paths)
+            line += " " + path;
+        calls.push_back(line);
+        return saveAllAnswer;
+    }
+    int SaveModified() override
+    {
+        calls.push_back("save modified");
+        return saveModifiedAnswer;
     }
     void RebuildToolbox() override { calls.push_back("rebuild toolbox"); }
     bool OpenScriptView(const char* path, HTREEITEM) override
@@ -62,7 +111,25 @@ struct RecordingFrame : lumide::project::ProjectFrame {
     void RefreshLaunchToolbar() override { calls.push_back("refresh launch toolbar"); }
     void ApplyApplicationTheme() override { calls.push_back("apply theme"); }
     void GenerateApplication(const char* adlPath) override { calls.push_back(std::string("generate ") + adlPath); }
+    void SetTitle(const char* title) override
+    {
+        this->title = title;
+        calls.push_back(std::string("title ") + title);
+    }
+    void OnProjectOpened(const char* path) override { calls.push_back(std::string("opened ") + path); }
+    void OnProjectClosing(bool reopening) override { calls.push_back(reopening ? "closing, reopening" : "closing"); }
+    void OnProjectClosed(bool reopening) override { calls.push_back(reopening ? "closed, reopening" : "closed"); }
     std::vector<std::string> calls;
+    std::vector<int> steps;
+    long long progressSum = 0;
+    int progressStep = 0;
+    bool progressShown = false;
+    std::string title;
+    std::vector<std::string> openFiles;      // the files the test declares open in views
+    std::vector<std::string> modifiedFiles;  // and those of them with unsaved changes
+    bool savesViews = true;
+    bool saveAllAnswer = true;
+    int saveModifiedAnswer = 1;
     int toolboxImage = -1;
     bool opens = true;
 };

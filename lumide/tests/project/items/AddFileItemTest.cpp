@@ -153,4 +153,34 @@ TEST_F(ProjectAddFileItem, VariablesAndImagesReachTheDesignTimeEngines)
     EXPECT_EQ(tools.calls, (std::vector<std::string>{"AddGlobalItem Variable v", "AddGlobalItem Image logo"}));
 }
 
+// Under a child index the answers are the walk's: the items there before,
+// the ones added, the empty text standing only for itself, types apart,
+// and the types compared without case still walked.
+TEST_F(ProjectAddFileItem, TheChildIndexAnswersAsTheWalk)
+{
+    auto& tree = model.GetTree();
+    HTREEITEM service = tree.InsertItem("S", 2, nullptr, 0, root);
+    HTREEITEM before = model.AddFileItem("a", nullptr, 38, service);
+    HTREEITEM layout = model.AddFileItem("Layout", nullptr, 39, service);
+    {
+        CBarProjectModel::ChildIndexScope index(model, service);
+        EXPECT_EQ(model.AddFileItem("a", nullptr, 38, service), before);
+        HTREEITEM added = model.AddFileItem("b", nullptr, 38, service);
+        EXPECT_EQ(model.AddFileItem("b", nullptr, 38, service), added);
+        EXPECT_NE(model.AddFileItem("b", nullptr, 47, service), added);
+        HTREEITEM empty = model.AddFileItem("", nullptr, 38, service);
+        EXPECT_NE(empty, before);
+        EXPECT_EQ(model.AddFileItem("", nullptr, 38, service), empty);
+        EXPECT_EQ(model.AddFileItem("LAYOUT", nullptr, 39, service), layout);
+        // Another parent is walked as ever, and its scope gives this one's
+        // index back.
+        {
+            CBarProjectModel::ChildIndexScope inner(model, before);
+            model.AddFileItem("x", nullptr, 40, before);
+        }
+        EXPECT_EQ(model.AddFileItem("b", nullptr, 38, service), added);
+    }
+    EXPECT_EQ(tree.GetItemCount(service), 5);
+}
+
 } // namespace add_file_item_test

@@ -202,4 +202,18 @@ TEST_F(ProjectApplications, TrayPopupItemsAndStyleSheets)
     xmlFreeDoc(doc);
 }
 
+// A saved application brings the engines in line with its document; a
+// saved file of another kind, or none, changes nothing.
+TEST_F(ProjectApplications, SavedApplicationFile)
+{
+    EXPECT_EQ(model.OnFileItemSaved(nullptr, 0), -1);
+    auto* adl = dynamic_cast<CTiADLItem*>(model.GetTree().GetItemData(one));
+    model.SetActiveAdlItem(adl);
+    tools.calls.clear();
+    EXPECT_EQ(model.OnFileItemSaved(model.GetTypedefItem(), 0), 0);
+    EXPECT_TRUE(tools.calls.empty());
+    EXPECT_EQ(model.OnFileItemSaved(adl, 0), 0);
+    EXPECT_EQ(tools.calls.back(), "setup " + folder + "/one.jadl");
+}
+
 } // namespace applications_test

@@ -4,6 +4,8 @@
 // cannot be loaded leaving no item, and objects added from the tree.
 #include "lumide/project/model/paths/CBarProjectModel.h"
 
+#include "lumide/project/model/lookup/ProjectXml.h"
+
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/project/CTiSmallItems.h"
@@ -158,6 +160,38 @@ TEST_F(ProjectGlobalVariables, InsertedObjectsAreNumberedAndUndoable)
     for (_xmlNode* e = globals->GetNode()->children; e; e = e->next)
         objects += e->type == XML_ELEMENT_NODE && std::string(reinterpret_cast<const char*>(e->name)) == "LiteDBConnection";
     EXPECT_EQ(objects, 2);
+}
+
+// Image files added from the tree: ids from the file titles, numbered
+// past every id of the file; urls by service or relative to the project.
+TEST_F(ProjectGlobalVariables, AddedImageFiles)
+{
+    Write("p/globals.xml", "<GlobalVariables><Variable id=\"Image0\"/></GlobalVariables>");
+    for (const char* name : {"Base/a.png", "img/a.gif", "img/my pic.png", "img/b.jpg"})
+        Write(std::string("p/") + name, "x");
+    ASSERT_EQ(model.LoadGlobalVariables("globals.xml", root), 1);
+    EXPECT_EQ(model.AddGlobalImageFiles({folder + "/Base/a.png"}), 0);  // nothing selected
+    model.GetTree().SelectItem(GlobalsTree());
+    ASSERT_EQ(model.AddGlobalImageFiles({folder + "/Base/a.png", folder + "/img/a.gif", folder + "/img/my pic.png",
+                                         Path("outside.png")}),
+              4);
+    EXPECT_EQ(Dump(GlobalsTree()), "11 GlobalVariables *\n"  // modified
+                                   "  15 Variables\n"
+                                   "    16 Image0\n"
+                                   "  17 Images\n"
+                                   "    18 a\n"
+                                   "    18 a_0\n"
+                                   "    18 Image1\n"
+                                   "    18 outside\n");
+    std::vector<std::string> urls;
+    _xmlNode* images = model.GetGlobalvarsItem()->GetImageGroupNode(0);
+    for (_xmlNode* image = images->children; image; image = image->next)
+        urls.push_back(lumide::project::AttributeOf(image, "url"));
+    EXPECT_EQ(urls, (std::vector<std::string>{"Base::a.png", "img/a.gif", "img/my pic.png", "../outside.png"}));
+    CTiGlobalvarsItem* globals = model.GetGlobalvarsItem();
+    ASSERT_TRUE(globals->CanUndo());
+    ASSERT_EQ(globals->Undo(), 1);  // one undo point for the whole addition
+    EXPECT_EQ(lumide::project::FirstChildNamed(globals->GetImageGroupNode(1), "Image"), nullptr);
 }
 
 } // namespace globals_loader_test

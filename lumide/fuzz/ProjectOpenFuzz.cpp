@@ -1,0 +1,127 @@
+// Hunts for crashes, hangs, leaks and a progress that does not end full
+// when the files of a project come from outside: the first input byte
+// chooses one file of a small project (project file, type definition,
+// global variables, application, form, script, business model list), the
+// rest replaces that file's bytes, and the project is opened, every item
+// refreshed and the project closed. Boxes are answered by closing them.
+// An open that gets past its engines must step exactly 500000.
+#include "FuzzScratch.h"
+
+#include "lumide/project/model/engines/DesignEngines.h"
+#include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/tests/project/doubles/RecordingPorts.h"
+
+#include "lumdesignkit/project/CTiProjectItem.h"
+
+#include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct File {
+    const char* name;
+    const char* bytes;
+};
+
+constexpr File kProject[] = {
+    {"p.jprj", "<Project active_adl=\"a\" version=\"1.3\"><ADL id=\"a\" url=\"a.jadl\"/><TypeDefinition url=\"td.xml\"/>"
+               "<GlobalVariables url=\"globals.xml\"/><Services><Service id=\"Svc\" url=\"svc.jds\"/></Services></Project>"},
+    {"td.xml", "<TypeDefinition version=\"1.1\"><Components><Component id=\"Button\" classname=\"Button\" "
+               "type=\"BIN\" module=\"lumwidgets\"/></Components><Services>"
+               "<Service prefixid=\"Base\" type=\"form\" url=\"./Base/\"/><Service prefixid=\"Lib\" type=\"js\" "
+               "url=\"./Lib/\"/><Service prefixid=\"Files\" type=\"file\" url=\"./Lib/\"/>"
+               "<Service prefixid=\"Svc\" type=\"bs\" url=\"./svc/\"/></Services></TypeDefinition>"},
+    {"globals.xml", "<GlobalVariables><Dataset id=\"ds\"><ColumnInfo><Column id=\"c\"/></ColumnInfo></Dataset>"
+                    "<Variable id=\"v\"/><Images><Image id=\"i\" url=\"Base::i.png\"/></Images></GlobalVariables>"},
+    {"a.jadl", "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/>"
+               "<Application id=\"a\"><Style url=\"a.css\"/><Layout><MainFrame id=\"MainFrame\"><FrameSet id=\"fs\">"
+               "<Frames><ChildFrame id=\"c\"/></Frames></FrameSet></MainFrame><Tray id=\"t\"><TrayPopupMenuItems>"
+               "<PopupMenu id=\"m\"/></TrayPopupMenuItems></Tray></Layout><ScreenInfo><Screen name=\"s\"/>"
+               "</ScreenInfo></Application></ADL>"},
+    {"Base/f.jfdl", "<FDL version=\"1.5\"><TypeDefinition url=\"../td.xml\"/><GlobalVariables url=\"../globals.xml\"/>"
+                    "<Form id=\"f\"><Objects><Dataset id=\"d\"/></Objects><Layout><Button id=\"b\"/><Div id=\"v\">"
+                    "<Layouts><Layout><Button id=\"w\"/></Layout></Layouts></Div></Layout><Bind><BindItem id=\"x\" "
+                    "compid=\"b\" propid=\"text\" datasetid=\"d\"/></Bind><Script>function a() {}</Script></Form></FDL>"},
+    {"Lib/s.js", "function one() {}\nclass K { two() {} }\n"},
+    {"svc.jds", "<Root><Dataset><Rows><Row><Col id=\"domain\">d</Col><Col id=\"model\">m</Col><DatasetLayout>"
+                "<Dataset id=\"input\"/></DatasetLayout></Row></Rows></Dataset></Root>"},
+};
+
+bool g_armed = false;
+
+// Every box that would block is closed, as Cancel would.
+void CloseBoxes()
+{
+    g_armed = false;
+    if (HWND box = ::GetActiveWindow())
+        ::SendMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    if (!g_armed) {
+        g_armed = true;
+        plat::headless::ScriptWhenBlocked(CloseBoxes);
+    }
+}
+
+void Refresh(lumide::project::CBarProjectModel& model, HTREEITEM item, int depth)
+{
+    // Refreshing the project reopens it: the items below are gone then.
+    for (HTREEITEM child = model.GetTree().GetChildItem(item); child && depth < 3;) {
+        HTREEITEM next = model.GetTree().GetNextSiblingItem(child);
+        model.RefreshItem(child);
+        child = next;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    using namespace lumide::project;
+    const std::string folder = lumide_fuzz::ScratchFolder() + "/p";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    for (const char* sub : {"/Base", "/Lib"})
+        std::filesystem::create_directories(folder + sub, ignored);
+    const size_t chosen = data[0] % (sizeof kProject / sizeof kProject[0]);
+    for (size_t i = 0; i < sizeof kProject / sizeof kProject[0]; ++i) {
+        std::ofstream out(folder + "/" + kProject[i].name, std::ios::binary);
+        if (i == chosen)
+            out.write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
+        else
+            out << kProject[i].bytes;
+    }
+    if (!g_armed) {
+        g_armed = true;
+        plat::headless::ScriptWhenBlocked(CloseBoxes);
+    }
+    // The application's own load by the engines is left out (see the
+    // end-to-end tests): the engines start and make the item objects.
+    struct Engines : DesignEngines {
+        void SetupForApplication(const char*) override {}
+    };
+    static Engines* engines = new Engines;
+    project_doubles::RecordingFrame frame;
+    CBarProjectModel model;
+    model.SetFrame(&frame);
+    model.SetDesignTools(engines);
+    const int opened = model.OpenProject((folder + "/p.jprj").c_str());
+    if (opened && frame.progressSum != 500000)
+        std::abort();
+    if (opened) {
+        Refresh(model, model.GetProjectItem()->GetTreeItem(), 0);
+        frame.saveModifiedAnswer = 1;
+        if (model.GetProjectItem())
+            model.RefreshItem(model.GetProjectItem()->GetTreeItem());
+    }
+    model.CloseProject(false);
+    return 0;
+}

@@ -1,0 +1,2 @@
+function one() {}
+class K { two() {} }

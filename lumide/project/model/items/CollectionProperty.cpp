@@ -1,0 +1,133 @@
+// WriteCollectionProperty: a collection property of an application's
+// engine object (a tray's "items") written back into the object's element
+// after an edit, with its undo step. The collection is read through its
+// child list (GetChildCount, GetChild or the child of each id), which
+// every engine collection answers, whether or not it is an object array;
+// each item is written with the rows the property grid shows whose value
+// differs from the row's default, and its id.
+//
+// Only the collection's own element is replaced: other children of the
+// object's element stay as they were.
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include "lumide/project/model/lookup/ProjectXml.h"
+
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/project/CTiObject.h"
+#include "lumdesignkit/undo/CTiUndoItem.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+
+#include <libxml/tree.h>
+
+#include <cstring>
+
+namespace lumide::project {
+
+namespace {
+
+constexpr int kActionCollectionChanged = 4;
+
+Cy_Object* CollectionItem(Cy_Object* collection, int index)
+{
+    if (Cy_Object* item = collection->GetChild(index))
+        return item;
+    const char* id = collection->GetChildObjectID(index);
+    return id ? collection->GetChildObject(id) : nullptr;
+}
+
+// The text a row's value is written as, booleans as "true" and "false"
+// as the rows' defaults are; false when nothing is written (no value, an
+// empty text, an object without a text of its own such as a dataset or
+// a style).
+bool ValueText(const _MAP_OBJPROP_INFO& row, const Cy_Variant& value, Cy_XString& text)
+{
+    if (value.IsEmptyOrNull())
+        return false;
+    if (Cy_Object* object = value.ToObject()) {
+        if (object->IsDerivedFrom("Dataset") || !object->ConvToString(text))
+            return false;
+        if (std::strncmp(text.GetString() ? text.GetString() : "", "[object ", 8) == 0)
+            return false;
+    } else if (value.GetTag() == CY_VT_BOOLEAN || row.info.typeCode == CY_VT_BOOLEAN) {
+        text = value.ToInt32() ? "true" : "false";
+    } else {
+        text = value.ToString();
+    }
+    return !text.IsEmpty();
+}
+
+void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection)
+{
+    const char* typeName = item->GetTypeName();
+    _xmlNode* element = xmlNewChild(collection, nullptr, reinterpret_cast<const xmlChar*>(typeName ? typeName : "Item"),
+                                    nullptr);
+    if (!element)
+        return;
+    const Cy_ObjectMapPtr map = GetDerivedPropertyMap(item);
+    for (int i = 0; i < CyObjMapCount(map); ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (!row || !row->item.name || !isVisibleProp(&row, false))
+            continue;
+        Cy_Variant value;
+        Cy_XString text;
+        if (item->GetProperty(Cy_XString(row->item.name), value) < 0 || !ValueText(*row, value, text))
+            continue;
+        if (CompareStr(text, row->info.defaultText ? row->info.defaultText : "") == 0)
+            continue;
+        SetAttributeText(element, row->item.name, text);
+    }
+    if (id && *id)
+        SetAttributeText(element, "id", id);
+}
+
+} // namespace
+
+bool CBarProjectModel::WriteCollectionProperty(CTiObject* object, const char* property, CTiUndoItem* undo, int area)
+{
+    _xmlNode* element = object ? object->GetNode() : nullptr;
+    Cy_Object* engine = object ? object->GetObject() : nullptr;
+    if (!element || !engine || !property || !*property)
+        return false;
+    Cy_Variant value;
+    if (engine->GetProperty(Cy_XString(property), value) < 0 && !value.IsEmptyOrNull() && !value.ToObject())
+        return false;
+    Cy_Object* collection = value.ToObject();
+    const char* name = collection ? collection->GetTypeName() : nullptr;
+    if (!name || !*name)
+        return false;
+
+    // The state before: the old collection element, copied under a root of
+    // a scratch document.
+    Cy_ObjectPtrT<Cy_XmlDoc> scratch(new Cy_XmlDoc);
+    if (!scratch->CreateLibXml2() || !scratch->GetRootNode())
+        return false;
+    _xmlNode* before = scratch->GetRootNode();
+    _xmlNode* old = FirstChildNamed(element, name);
+    if (old) {
+        _xmlNode* copy = xmlDocCopyNode(old, scratch->GetDocument(), 1);
+        if (!copy || !xmlAddChild(before, copy)) {
+            xmlFreeNode(copy);
+            return false;
+        }
+    }
+    while (_xmlNode* stale = FirstChildNamed(element, name)) {
+        xmlUnlinkNode(stale);
+        xmlFreeNode(stale);
+    }
+    _xmlNode* written = xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+    if (!written)
+        return false;
+    SetAttributeText(written, "id", property);
+    for (int i = 0; i < collection->GetChildCount(); ++i)
+        if (Cy_Object* item = CollectionItem(collection, i))
+            WriteItem(item, collection->GetChildObjectID(i), written);
+    if (undo)
+        undo->Add(static_cast<__qd_act_area>(area), static_cast<__qd_action_basic>(kActionCollectionChanged), engine, 0,
+                  before, written, -1);
+    return true;
+}
+
+} // namespace lumide::project

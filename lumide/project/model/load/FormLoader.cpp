@@ -1,0 +1,492 @@
+// Forms in the project tree: a form service's form files, each parsed and
+// checked (LoadFormItem), and below a loaded form what it holds: its
+// invisible objects, its default layout with the components in it (nested
+// through tabs, divs and tab pages), its other layouts by name, its binds,
+// style sheets and script functions. Components bound to data are marked
+// (bit 0 of the item's reserved data). Script files show the functions
+// they declare, last first.
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include "lumide/project/model/load/ProgressSpread.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/lookup/TreeLookups.h"
+#include "lumide/project/model/paths/FileUrls.h"
+#include "lumide/project/model/ports/DesignGlobalTools.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumdesignkit/project/CTiFDLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/TiProjectFormats.h"
+#include "lumdesignkit/util/TiNames.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumscripttool/Compile/Cy_ScriptCompileModule.h"
+#include "lumscripttool/Variables/Cy_ScriptVariableNode.h"
+
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace lumide::project {
+
+namespace {
+
+constexpr uint32_t kIdsTagNotFound = 16560;
+constexpr uint32_t kIdsNotExist = 16633;
+constexpr uint32_t kIdsFailToParseScript = 16605;
+constexpr int kMaxLayoutDepth = 64;
+constexpr int kRowBindsDataset = 106;
+constexpr int kRowInnerDataset = 107;
+constexpr int kRowSecondMark = 111;
+
+const char* ElementNameOf(_xmlNode* node)
+{
+    return reinterpret_cast<const char*>(node->name);
+}
+
+bool HasElementChildren(_xmlNode* node)
+{
+    for (_xmlNode* child = node ? node->children : nullptr; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE)
+            return true;
+    return false;
+}
+
+bool IsContainerWithLayouts(const char* className)
+{
+    return CompareStr(className, "Div") == 0 || CompareStr(className, "PopupDiv") == 0 ||
+           CompareStr(className, "Tabpage") == 0;
+}
+
+// The declared functions and objects of a script text in the order of the
+// text; false when the script compiler refuses the text (the variable scan
+// itself reads past every error).
+bool ParseDeclarations(const Cy_XString& path, const Cy_XString& text,
+                       std::vector<const Cy_ScriptVariableNode*>& out, Cy_ScriptVariableNodeArray& holder)
+{
+    {
+        Cy_ScriptCompileModule check;
+        check.SetScriptInfo(path, text.GetString() ? text.GetString() : "", text.GetLength(), 0, 0);
+        Cy_ObjectPtrT<Cy_XStrArrayObject> scratch(new Cy_XStrArrayObject);
+        Cy_XString converted;
+        Cy_Variant error;
+        const int32_t result = check.PrecompileScript(scratch.Get(), converted, error, 1);
+        if (result != 0 && result != -1)
+            return false;
+    }
+    Cy_ScriptCompileModule module;
+    module.SetScriptInfo(path, text.GetString() ? text.GetString() : "", text.GetLength(), 0, 0);
+    Cy_ObjectPtrT<Cy_ScriptVariableNode> root(new Cy_ScriptVariableNode);
+    root->Clear();
+    if (module.ParseScriptVariables(root.Get()) < 0)
+        return false;
+    holder = root->GetAccessibleList(nullptr, Cy_XString(), path, 0);
+    for (int i = 0; holder.Get() && i < holder.Get()->GetCount(); ++i) {
+        const Cy_ScriptVariableNode* node = holder.GetAt(i);
+        if (node && (node->m_kind == CY_SCRIPTVAR_FUNCTION || node->m_kind == CY_SCRIPTVAR_CLASS))
+            out.push_back(node);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Cy_ScriptVariableNode* a, const Cy_ScriptVariableNode* b) {
+        return a->m_position < b->m_position;
+    });
+    return true;
+}
+
+void ReportScriptParseFailure()
+{
+    AddOutputLine(0, kIdsFailToParseScript, Cy_XString("Fail to parse script."));
+}
+
+double VersionOf(_xmlNode* root)
+{
+    return std::atof(AttributeOf(root, "version").c_str());
+}
+
+} // namespace
+
+void CBarProjectModel::AddScriptDeclaration(const Cy_ScriptVariableNode* node, HTREEITEM parent)
+{
+    if (node->m_kind == CY_SCRIPTVAR_FUNCTION) {
+        AddFileItem(node->m_name, nullptr, kItemFunction, parent);
+        return;
+    }
+    HTREEITEM object = AddFileItem(node->m_name, nullptr, kItemScriptObject, parent);
+    for (int i = 0; i < node->GetChildNodeCount(); ++i)
+        if (const Cy_ScriptVariableNode* member = node->GetChildNode(i);
+            member && member->m_kind == CY_SCRIPTVAR_FUNCTION)
+            AddFileItem(member->m_name, nullptr, kItemFunction, object);
+}
+
+int CBarProjectModel::LoadScriptVariables(CTiFileItem* owner, _xmlNode* script, HTREEITEM item, bool reload)
+{
+    HTREEITEM folder = FindOrAddChildFolder(item, kItemFormScriptFolder, "Script", script);
+    if (reload) {
+        if (CTiObject* object = m_tree.GetItemData(folder))
+            object->SetNode(script);
+        m_tree.DeleteChildItem(folder);
+    }
+    const Cy_XString path = owner && owner->GetFile() ? owner->GetFile()->GetFileFullPath() : Cy_XString();
+    std::vector<const Cy_ScriptVariableNode*> declarations;
+    Cy_ScriptVariableNodeArray holder;
+    if (!ParseDeclarations(path, TiGetText(script), declarations, holder)) {
+        ReportScriptParseFailure();
+        return 0;
+    }
+    for (const Cy_ScriptVariableNode* node : declarations)
+        AddScriptDeclaration(node, folder);
+    return 1;
+}
+
+int CBarProjectModel::LoadScriptFileVariables(HTREEITEM item, const char* path)
+{
+    Cy_XString text;
+    if (!item || CTiFile::ReadFile(path, text, 65001) < 0)
+        return 0;
+    std::vector<const Cy_ScriptVariableNode*> declarations;
+    Cy_ScriptVariableNodeArray holder;
+    if (!ParseDeclarations(Cy_XString(path), text, declarations, holder)) {
+        ReportScriptParseFailure();
+        return 0;
+    }
+    for (auto it = declarations.rbegin(); it != declarations.rend(); ++it)
+        AddScriptDeclaration(*it, item);
+    return 1;
+}
+
+int CBarProjectModel::LoadFormObjects(CTiFDLItem* form, _xmlNode* objects, HTREEITEM formItem)
+{
+    if (!HasElementChildren(objects))
+        return 0;
+    HTREEITEM folder = FindOrAddChildFolder(formItem, kItemObjectFolder, "Objects", objects);
+    Cy_Object* engineForm = form ? form->GetObject() : nullptr;
+    for (_xmlNode* child = objects->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        const std::string id = AttributeOf(child, "id");
+        const int type = IsDatasetElement(child) ? kItemDataset : kItemComponent;
+        HTREEITEM item = AddFileItem(id.c_str(), child, type, folder);
+        Cy_Object* object = engineForm ? engineForm->GetChildObject(id.c_str()) : nullptr;
+        if (object && item)
+            if (CTiObject* project = m_tree.GetItemData(item))
+                project->SetObject(object, type);
+    }
+    return 1;
+}
+
+int CBarProjectModel::LoadFormLayout(CTiObject* owner, _xmlNode* layout, HTREEITEM ownerItem, int depth)
+{
+    if (!layout || depth > kMaxLayoutDepth)
+        return 0;
+    HTREEITEM folder = FindOrAddChildFolder(ownerItem, kItemLayoutFolder, "Layout", layout);
+    if (!HasElementChildren(layout))
+        return 0;
+    Cy_PlatformGlobal* global = m_designTools ? m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
+    Cy_Object* ownerObject = owner ? owner->GetObject() : nullptr;
+    for (_xmlNode* component = layout->children; component; component = component->next) {
+        if (component->type != XML_ELEMENT_NODE)
+            continue;
+        // With an engine, components of classes it does not know are left
+        // out; without one every element stands for its class.
+        const char* className = ElementNameOf(component);
+        if (global && !global->GetClassObjectManager().Find(className))
+            continue;
+        const std::string id = AttributeOf(component, "id");
+        HTREEITEM item = AddFileItem(id.c_str(), component, kItemComponent, folder);
+        if (!item)
+            continue;
+        CTiObject* project = m_tree.GetItemData(item);
+        if (Cy_Object* object = ownerObject ? ownerObject->GetChildObject(id.c_str()) : nullptr; object && project)
+            project->SetObject(object, kItemComponent);
+        MarkBoundComponent(project);
+        if (CompareStr(className, "Tab") == 0) {
+            LoadFormLayout(project, FirstChildNamed(component, "Tabpages"), item, depth + 1);
+            continue;
+        }
+        if (!IsContainerWithLayouts(className))
+            continue;
+        LoadDefaultAndNamedLayouts(project, component, item, depth + 1);
+    }
+    return 1;
+}
+
+void CBarProjectModel::LoadDefaultAndNamedLayouts(CTiObject* owner, _xmlNode* element, HTREEITEM item, int depth)
+{
+    // A container's layouts stand under "Layouts" or right below it.
+    _xmlNode* holder = FirstChildNamed(element, "Layouts");
+    if (!holder)
+        holder = element;
+    _xmlNode* first = nullptr;
+    _xmlNode* unnamed = nullptr;
+    for (_xmlNode* layout = holder->children; layout; layout = layout->next) {
+        if (!IsElementNamedNoCase(layout, "Layout"))
+            continue;
+        if (!first)
+            first = layout;
+        if (AttributeOf(layout, "name").empty()) {
+            if (!unnamed)
+                unnamed = layout;
+        } else {
+            AddFileItem(AttributeOf(layout, "name").c_str(), layout, kItemNamedLayout, item);
+        }
+    }
+    if (unnamed || first)
+        LoadFormLayout(owner, unnamed ? unnamed : first, item, depth);
+}
+
+int CBarProjectModel::LoadFormBinds(CTiFDLItem*, _xmlNode* binds, HTREEITEM formItem)
+{
+    HTREEITEM folder = FindOrAddChildFolder(formItem, kItemBindFolder, "Bind", binds);
+    for (_xmlNode* child = binds ? binds->children : nullptr; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE)
+            AddFileItem(AttributeOf(child, "id").c_str(), child, kItemBind, folder);
+    return 1;
+}
+
+const Cy_ObjectMapPtr* CBarProjectModel::ClassRowsOf(const char* className)
+{
+    Cy_PlatformGlobal* global = m_designTools ? m_designTools->GetPlatformGlobal(nullptr, false) : nullptr;
+    if (!global || !className)
+        return nullptr;
+    // The rows of a class are the class's: made once, from a temporary
+    // instance, for the project's life.
+    auto found = m_classRows.find(className);
+    if (found == m_classRows.end()) {
+        Cy_ClassObjectBase* classObject = global->GetClassObjectManager().Find(className);
+        found = m_classRows.emplace(className, classObject ? GetObjPropertyMap(classObject) : Cy_ObjectMapPtr()).first;
+    }
+    return found->second ? &found->second : nullptr;
+}
+
+void CBarProjectModel::MarkBoundComponent(CTiObject* object)
+{
+    if (!object || !object->GetNode() || !m_projectItem || object->GetObject() || !object->GetTreeItem())
+        return;
+    _xmlNode* element = object->GetNode();
+    const std::string id = AttributeOf(element, "id");
+    bool bound = false;
+    bool secondMark = false;
+    // A property whose row the design editor binds (kinds 106 and 107) set
+    // in the element marks it; kind 111 sets the second mark. Without an
+    // engine the classes' rows are unknown and only binds mark.
+    if (const Cy_ObjectMapPtr* rows = ClassRowsOf(ElementNameOf(element))) {
+        for (xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
+            // The component libraries keep the editor's number in one of
+            // two places of a row.
+            const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(*rows, reinterpret_cast<const char*>(attribute->name));
+            for (const int kind : {TiRowEditType(row), row ? row->info.typeCode : 0}) {
+                bound = bound || kind == kRowBindsDataset || kind == kRowInnerDataset;
+                secondMark = secondMark || kind == kRowSecondMark;
+            }
+        }
+    }
+    HTREEITEM formItem = m_tree.GetParentItem(object->GetTreeItem(), kItemForm);
+    // Binds name a nested component by its dotted path from the form
+    // ("divOrder.edtOrderId"), a top one by its id.
+    std::string dotted = id;
+    for (HTREEITEM up = m_tree.GetParentItem(object->GetTreeItem()); up && up != formItem;
+         up = m_tree.GetParentItem(up))
+        if (m_tree.GetItemType(up) == kItemComponent)
+            dotted = std::string(m_tree.GetItemText(up).GetString()) + "." + dotted;
+    auto* form = formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(formItem)) : nullptr;
+    _xmlNode* binds = form ? form->GetBindNode() : nullptr;
+    for (_xmlNode* bind = binds && !id.empty() ? binds->children : nullptr; bind && !bound; bind = bind->next)
+        bound = bind->type == XML_ELEMENT_NODE && AttributeOf(bind, "compid") == dotted &&
+                !AttributeOf(bind, "propid").empty() && !AttributeOf(bind, "datasetid").empty();
+    const HTREEITEM item = object->GetTreeItem();
+    const int16_t reserved = m_tree.GetItemReservedData(item);
+    m_tree.SetItemReservedData(item, static_cast<int16_t>(bound || secondMark ? (reserved | 1) : (reserved & ~1)));
+}
+
+int CBarProjectModel::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
+{
+    _xmlNode* formElement = form ? form->GetNode() : nullptr;
+    if (!formElement || CompareStrNoCase(ElementNameOf(formElement), "Form") != 0)
+        return 0;
+    MarkBoundComponent(form);
+    for (_xmlNode* child = formElement->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (IsElementNamedNoCase(child, "Objects")) {
+            LoadFormObjects(form, child, formItem);
+        } else if (IsElementNamedNoCase(child, "Layouts")) {
+            _xmlNode* first = nullptr;
+            bool unnamed = false;
+            for (_xmlNode* layout = child->children; layout; layout = layout->next) {
+                if (!IsElementNamedNoCase(layout, "Layout"))
+                    continue;
+                first = first ? first : layout;
+                if (AttributeOf(layout, "name").empty()) {
+                    unnamed = true;
+                    LoadFormLayout(form, layout, formItem);
+                } else {
+                    AddFileItem(AttributeOf(layout, "name").c_str(), layout, kItemNamedLayout, formItem);
+                }
+            }
+            if (!unnamed && first)
+                LoadFormLayout(form, first, formItem);
+        } else if (IsElementNamedNoCase(child, "Layout")) {
+            if (AttributeOf(child, "name").empty())
+                LoadFormLayout(form, child, formItem);
+            else
+                AddFileItem(AttributeOf(child, "name").c_str(), child, kItemNamedLayout, formItem);
+        } else if (IsElementNamedNoCase(child, "Bind")) {
+            LoadFormBinds(form, child, formItem);
+        } else if (IsElementNamedNoCase(child, "Style")) {
+            HTREEITEM styles = FindOrAddChildFolder(formItem, kItemStyleFolder, "Styles", formElement);
+            HTREEITEM style = AddFileItem(AttributeOf(child, "url").c_str(), child, kItemStyleSheet, styles);
+            CreateItemObject(style, kItemStyleSheet, nullptr);
+        } else if (IsElementNamedNoCase(child, "Script")) {
+            LoadScriptVariables(form, child, formItem, false);
+        }
+    }
+    form->SetLoadSuccess(1);
+    return 1;
+}
+
+namespace {
+
+// The form's layouts directly under Form or under its Layouts.
+void CollectFormLayouts(_xmlNode* form, std::vector<_xmlNode*>& layouts)
+{
+    for (_xmlNode* child = form->children; child; child = child->next) {
+        if (IsElementNamedNoCase(child, "Layout"))
+            layouts.push_back(child);
+        else if (IsElementNamedNoCase(child, "Layouts"))
+            CollectFormLayouts(child, layouts);
+    }
+}
+
+} // namespace
+
+int CBarProjectModel::FailFormLoad(CTiFDLItem* form, HTREEITEM item)
+{
+    form->SetLoadSuccess(0);
+    form->SetNode(nullptr);
+    m_tree.DeleteChildItem(item);
+    return 0;
+}
+
+int CBarProjectModel::LoadFormItem(HTREEITEM item, bool status, bool reload, bool check)
+{
+    const int type = m_tree.GetItemType(item);
+    if (type == kItemService) {
+        CTiObject* service = m_tree.GetItemData(item);
+        if (!service || CompareStrNoCase(AttributeOf(service->GetNode(), "type").c_str(), "form") != 0)
+            return 1;
+        int all = 1;
+        for (HTREEITEM child = m_tree.GetChildItem(item); child; child = m_tree.GetNextSiblingItem(child))
+            if (m_tree.GetItemType(child) == kItemForm && !LoadFormItem(child, status, false, true))
+                all = 0;
+        return all;
+    }
+    if (type != kItemForm)
+        return 1;
+    auto* form = dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(item));
+    if (!form || !form->GetFile())
+        return 0;
+    const Cy_XString path = form->GetFile()->GetFileFullPath();
+    if (reload) {
+        form->SetLoadSuccess(0);
+        form->SetNode(nullptr);
+    }
+    if (reload || !form->GetDocument()) {
+        if (m_frame && m_frame->IsFileOpenInView(path))
+            return 0;
+        // Open reads and parses the file; a document without a Form element
+        // is read again below to tell that case apart.
+        if (!form->Open(path, 111)) {
+            ProjectDocument document(path);
+            if (!document.IsParsed())
+                return FailFormLoad(form, item);
+            Cy_XString line;
+            line.Format("<Form> tag  not found : \"%s\"", path.GetString());
+            AddOutputLine(0, kIdsTagNotFound, line);
+            return FailFormLoad(form, item);
+        }
+    }
+    _xmlNode* root = form->GetDocument() ? form->GetDocument()->GetRootNode() : nullptr;
+    _xmlNode* formElement = FirstChildNamed(root, "Form");
+    if (!formElement) {
+        Cy_XString line;
+        line.Format("<Form> tag  not found : \"%s\"", path.GetString());
+        AddOutputLine(0, kIdsTagNotFound, line);
+        return FailFormLoad(form, item);
+    }
+    // A form that names no type definition cannot name another one.
+    const bool namesPaths = FirstChildNamed(root, "TypeDefinition") || FirstChildNamed(root, "GlobalVariables");
+    if (check && namesPaths && !CheckAdlPaths(root, path, true)) {
+        form->m_flag2 = 0;
+        return FailFormLoad(form, item);
+    }
+    if (check && !CheckValidIDString(XSTR_TO_CSTR(AttributeOf(formElement, "id").c_str()), nullptr, 1)) {
+        Cy_XString line;
+        line.Format("Form ID include special character : \"%s\"", path.GetString());
+        AddOutputLine(0, 0, line);
+        form->m_flag2 = 1;
+        return FailFormLoad(form, item);
+    }
+    std::vector<_xmlNode*> layouts;
+    CollectFormLayouts(formElement, layouts);
+    const auto unnamed = std::count_if(layouts.begin(), layouts.end(),
+                                       [](_xmlNode* layout) { return AttributeOf(layout, "name").empty(); });
+    if (unnamed != 1) {
+        Cy_XString line;
+        line.Format("Default layout is not exist : \"%s\"", path.GetString());
+        AddOutputLine(0, kIdsNotExist, line);
+        return FailFormLoad(form, item);
+    }
+    form->SetNode(formElement);
+    if (!form->GetLoadFlag()) {
+        if (status)
+            ReportLoading(path);
+        LoadFormTree(form, item);
+    }
+    return form->IsLoadSuccess();
+}
+
+int CBarProjectModel::LoadServiceForms(HTREEITEM item, int share)
+{
+    CTiObject* service = item ? m_tree.GetItemData(item) : nullptr;
+    const std::string url = service ? AttributeOf(service->GetNode(), "url") : std::string();
+    if (url.empty())
+        return 0;
+    std::string folder = AbsoluteInProject(url.c_str()).GetString();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    Cy_XStrArray files;
+    CTiFile::GetFileList(files, Cy_XString(folder.c_str()), Cy_XString("jfdl"), 0);
+    std::vector<std::string> paths;
+    for (int i = 0; i < files.GetCount(); ++i) {
+        std::string path = files.GetAt(i).GetString();
+        std::replace(path.begin(), path.end(), '\\', '/');
+        paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    ProgressSpread progress(m_frame, share, static_cast<int>(paths.size()));
+    ChildIndexScope index(*this, item);
+    for (const std::string& path : paths) {
+        ReportLoading(path.c_str());
+        HTREEITEM formItem = AddFileItem(GetFileTitleFromPath(path.c_str(), 0), nullptr, kItemForm, item);
+        if (auto* form = formItem ? dynamic_cast<CTiFDLItem*>(m_tree.GetItemData(formItem)) : nullptr) {
+            AttachFile(formItem, path.c_str());
+            LoadFormItem(formItem, false, false, true);
+            _xmlNode* root = form->GetDocument() ? form->GetDocument()->GetRootNode() : nullptr;
+            if (root && VersionOf(root) < 1.4) {
+                Cy_XString line;
+                line.Format("This file is previous version : \"%s\"", path.c_str());
+                AddOutputLine(1, 0, line);
+            }
+        }
+        progress.Tick();
+    }
+    return 1;
+}
+
+} // namespace lumide::project

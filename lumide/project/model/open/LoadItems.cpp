@@ -1,0 +1,178 @@
+// The services and applications of a project as it opens: every service of
+// the type definition gets its item under the project item and its
+// contents by its type, sharing 450000 progress units; every application
+// file becomes an item between the global variables and the services (the
+// last loaded first), checked and with its frames, widgets, trays,
+// screens, style sheets and script below it.
+//
+// Every loader steps its own share; when one does not run, its share is
+// stepped here instead, so that the bar of an open always ends full.
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include "lumide/project/model/load/ProgressSpread.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/paths/FileUrls.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/project/model/upgrade/ProjectUpgrade.h"
+
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiGlobalvarsItem.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
+
+#include <libxml/tree.h>
+
+#include <string>
+
+namespace lumide::project {
+
+namespace {
+
+constexpr uint32_t kIdsFailToOpenFile = 16640;
+constexpr uint32_t kAdlOpenFlags = 111;
+
+bool TypeIs(const std::string& type, const char* name)
+{
+    return CompareStrNoCase(type.c_str(), name) == 0;
+}
+
+} // namespace
+
+int CBarProjectModel::LoadServices(_xmlNode* services, HTREEITEM projectItem)
+{
+    int count = 0;
+    for (_xmlNode* child = services ? services->children : nullptr; child; child = child->next)
+        count += child->type == XML_ELEMENT_NODE;
+    const int share = count > 0 ? kOpenServicesShare / count : 0;
+    ProgressSpread::StepAtOnce(m_frame, kOpenServicesShare - share * count);
+    for (_xmlNode* service = services ? services->children : nullptr; service; service = service->next) {
+        if (service->type != XML_ELEMENT_NODE)
+            continue;
+        Cy_XString text;
+        StripFileUrl(AttributeOf(service, "prefixid").c_str(), text);
+        // An unnamed service item stands for any name: a project item made
+        // before its type definition was known.
+        HTREEITEM item = nullptr;
+        for (HTREEITEM child = m_tree.GetChildItem(projectItem); child && !item;
+             child = m_tree.GetNextSiblingItem(child)) {
+            const Cy_XString label = m_tree.GetItemText(child);
+            if (m_tree.GetItemType(child) == kItemService && (label.IsEmpty() || CompareStrNoCase(label, text) == 0))
+                item = child;
+        }
+        if (!item)
+            item = m_tree.InsertItem(text, kItemService, service, 0, projectItem, TVI_LAST);
+        const std::string type = AttributeOf(service, "type");
+        if (TypeIs(type, "form")) {
+            if (!LoadServiceForms(item, share / 2))
+                ProgressSpread::StepAtOnce(m_frame, share / 2);
+            if (!LoadScriptServiceFiles(item, share - share / 2))
+                ProgressSpread::StepAtOnce(m_frame, share - share / 2);
+            m_tree.SortChildren(item);
+        } else if (TypeIs(type, "js")) {
+            if (!LoadScriptServiceFiles(item, share))
+                ProgressSpread::StepAtOnce(m_frame, share);
+            m_tree.SortChildren(item);
+        } else if (TypeIs(type, "file")) {
+            if (!LoadFileService(item, share))
+                ProgressSpread::StepAtOnce(m_frame, share);
+        } else if (TypeIs(type, "bs")) {
+            if (!LoadBusinessService(item, share))
+                ProgressSpread::StepAtOnce(m_frame, share);
+            // The model list became the item's document; the item stands
+            // for its Service element again.
+            if (CTiObject* object = m_tree.GetItemData(item))
+                object->SetNode(service);
+        } else {
+            ProgressSpread::StepAtOnce(m_frame, share);
+            m_tree.SortChildren(item);
+        }
+    }
+    return 1;
+}
+
+HTREEITEM CBarProjectModel::LoadAdlItem(const char* path, HTREEITEM parent)
+{
+    if (!path || !*path)
+        return nullptr;
+    Cy_XString status;
+    status.Format("Loading project file \"%s\" ...", path);
+    if (m_frame)
+        m_frame->SetStatusText(status);
+    const Cy_XString fullPath = AbsoluteInProject(path);
+    Cy_XString text("ADL '");
+    text += GetFileTitleFromPath(fullPath, 0);
+    text += "'";
+    HTREEITEM after = TVI_LAST;
+    if (m_globalvarsItem && m_globalvarsItem->GetTreeItem())
+        after = m_globalvarsItem->GetTreeItem();
+    else if (m_typedefItem && m_typedefItem->GetTreeItem())
+        after = m_typedefItem->GetTreeItem();
+    HTREEITEM item = m_tree.InsertItem(text, kItemApplication, nullptr, 0, parent, after);
+    auto* adl = item ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)) : nullptr;
+    if (!adl || !adl->Open(fullPath, kAdlOpenFlags) || !IsElementNamedNoCase(adl->GetNode(), "Application") ||
+        !UpgradeApplicationItem(adl)) {
+        if (item)
+            m_tree.DeleteItem(item);
+        Cy_XString line;
+        line.Format("Fail to open file : \"%s\"", fullPath.GetString());
+        AddOutputLine(0, kIdsFailToOpenFile, line);
+        return nullptr;
+    }
+    BuildApplicationObject(adl);
+    if (!CheckAdlItem(adl))
+        return nullptr;
+    BuildAdlTree(adl->GetNode(), item);
+    if (_xmlNode* script = FirstChildNamed(adl->GetNode(), "Script"))
+        LoadScriptVariables(adl, script, item, false);
+    return item;
+}
+
+int CBarProjectModel::BuildAdlTree(_xmlNode* application, HTREEITEM item)
+{
+    if (!application || !item || !IsElementNamedNoCase(application, "Application"))
+        return 0;
+    m_tree.DeleteChildItem(item);
+    CTiObject* project = m_tree.GetItemData(item);
+    Cy_Object* applicationObject = project ? project->GetObject() : nullptr;
+    for (_xmlNode* child = application->children; child; child = child->next) {
+        if (IsElementNamedNoCase(child, "Style")) {
+            HTREEITEM styles = FindOrAddChildFolder(item, kItemStyleFolder, "Styles", application);
+            HTREEITEM style = AddFileItem(AttributeOf(child, "url").c_str(), child, kItemStyleSheet, styles);
+            CreateItemObject(style, kItemStyleSheet, nullptr);
+        } else if (IsElementNamedNoCase(child, "Layout")) {
+            for (_xmlNode* entry = child->children; entry; entry = entry->next) {
+                if (IsElementNamedNoCase(entry, "MainFrame")) {
+                    HTREEITEM folder = FindOrAddChildFolder(item, kItemMainFrameFolder, "MainFrame", entry);
+                    CreateItemObject(folder, kItemMainFrameFolder, applicationObject);
+                    LoadMainFrameContents(entry, folder);
+                } else if (IsElementNamedNoCase(entry, "Widget")) {
+                    HTREEITEM folder = FindOrAddChildFolder(item, kItemWidgetFolder, "Widgets", child);
+                    AddFileItem(AttributeOf(entry, "id").c_str(), entry, kItemWidget, folder);
+                } else if (IsElementNamedNoCase(entry, "Tray")) {
+                    HTREEITEM folder = FindOrAddChildFolder(item, kItemTrayFolder, "Trays", child);
+                    HTREEITEM tray = AddFileItem(AttributeOf(entry, "id").c_str(), entry, kItemTray, folder);
+                    // The tray's object lists its popup items; without one
+                    // they are listed from the element.
+                    if (!CreateItemObject(tray, kItemTray, applicationObject))
+                        AddTrayPopupItems(entry, tray);
+                }
+            }
+        } else if (IsElementNamedNoCase(child, "ScreenInfo")) {
+            for (_xmlNode* screen = child->children; screen; screen = screen->next) {
+                if (!IsElementNamedNoCase(screen, "Screen"))
+                    continue;
+                HTREEITEM folder = FindOrAddChildFolder(item, kItemScreenFolder, "ScreenInfo", child);
+                HTREEITEM screenItem = AddFileItem(AttributeOf(screen, "name").c_str(), screen, kItemScreen, folder);
+                CreateItemObject(screenItem, kItemScreen, nullptr);
+            }
+        }
+    }
+    // The themes are the theme manager's: without one there is no folder.
+    if (m_themes)
+        LoadApplicationThemes(item);
+    return 1;
+}
+
+} // namespace lumide::project

@@ -1,0 +1,324 @@
+// Opening and closing a project, and the project files the pane writes:
+// a new project file for an application definition, an application
+// opened as a project of its own, an application added to the open one.
+//
+// An open runs the progress bar over 0 to 500000: 50000 once the file is
+// known, 450000 over the services (LoadServices steps them all, also when
+// the type definition lists none). A failure after the project item was
+// made leaves the pane as a close does, and reports 16625 with the path
+// after the line that says why.
+#include "lumide/project/model/paths/CBarProjectModel.h"
+
+#include "lumide/base/IdeState.h"
+#include "lumide/project/CQDFileLockManager.h"
+#include "lumide/project/CQDOptionsFileItem.h"
+#include "lumide/project/model/load/ProgressSpread.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/paths/FileUrls.h"
+#include "lumide/project/model/ports/DesignGlobalTools.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/project/model/upgrade/ProjectUpgrade.h"
+
+#include "lumbase/text/Cy_CompareStr.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdesignkit/project/CTiADLItem.h"
+#include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
+#include "lumdesignkit/util/TiFdlXml.h"
+
+#include <libxml/tree.h>
+
+#include <string>
+
+namespace lumide::project {
+
+namespace {
+
+constexpr uint32_t kIdsNotExist = 16633;
+constexpr uint32_t kIdsFailToOpenProject = 16625;
+constexpr uint32_t kIdsActiveAdlMissing = 16635;
+constexpr uint32_t kIdsTagMissing = 16560;
+constexpr int kTypedefResource = 648;
+constexpr int kGlobalsResource = 179;
+constexpr uint32_t kProjectOpenFlags = 111;
+constexpr const char* kProgramTitle = "lumetra studio";
+
+void Report(int kind, uint32_t id, const char* format, const char* first, const char* second = nullptr)
+{
+    Cy_XString line;
+    if (second)
+        line.Format(format, first, second);
+    else
+        line.Format(format, first);
+    AddOutputLine(kind, id, line);
+}
+
+// The folder part of a path ("/" kept for the root).
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+Cy_XString RelativeToFile(const char* base, const char* path)
+{
+    Cy_XString target(path), result;
+    if (CTiFile::GetRelativePath(Cy_XString(base), target, result, 0) < 0 || result.IsEmpty())
+        return Cy_XString(path);
+    return result;
+}
+
+_xmlNode* AppendElement(_xmlNode* parent, const char* name)
+{
+    return xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+}
+
+} // namespace
+
+void CBarProjectModel::SetStatus(const char* text)
+{
+    if (m_frame)
+        m_frame->SetStatusText(text);
+}
+
+int CBarProjectModel::FailOpen(const char* path)
+{
+    if (m_frame)
+        m_frame->ShowProgress(false);
+    SetStatus("Ready");
+    CloseProject(false);
+    Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", path);
+    return 0;
+}
+
+int CBarProjectModel::OpenProject(const char* path)
+{
+    SetStatus("Loading project ...");
+    const std::string file = path ? path : "";
+    if (file.empty() || !CTiFile::IsExist(file.c_str())) {
+        Report(0, kIdsNotExist, "%s is not exist : \"%s\"", "This file", file.c_str());
+        Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
+        SetStatus("Ready");
+        return 0;
+    }
+    if (m_projectItem)
+        CloseProject(true);
+    if (file[0] != '/') {
+        Report(0, kIdsFailToOpenProject, "Fail to open project : \"%s\"", file.c_str());
+        SetStatus("Ready");
+        return 0;
+    }
+    SetProjectFolder(FolderOf(file).c_str());
+    UpgradeProjectFile(file.c_str());
+    if (m_frame) {
+        m_frame->ShowProgress(true);
+        ProgressSpread::StepAtOnce(m_frame, kOpenFirstStep);
+    }
+    Cy_XString text("Project '");
+    text += GetFileTitleFromPath(file.c_str(), 0);
+    text += "'";
+    HTREEITEM item = m_tree.InsertItem(text, kItemProject, nullptr, 0, nullptr, TVI_LAST);
+    auto* project = item ? dynamic_cast<CTiProjectItem*>(m_tree.GetItemData(item)) : nullptr;
+    if (!project || !project->Open(Cy_XString(file.c_str()), kProjectOpenFlags)) {
+        if (item)
+            m_tree.DeleteItem(item);
+        return FailOpen(file.c_str());
+    }
+    m_projectItem = project;
+    CQDOptionsFileItem* environment = CQDOptionsFileItem::GetInstance();
+    environment->SetProjectPath(Cy_XString(file.c_str()));
+    environment->OpenProjectEnvironment();
+    if (m_frame)
+        m_frame->SetTitle(text);
+    if (!OpenProjectContents(file.c_str()))
+        return FailOpen(file.c_str());
+    m_tree.SelectItem(item);
+    m_tree.ExpandItem(item, TRUE);
+    if (m_frame) {
+        m_frame->OnProjectOpened(file.c_str());
+        m_frame->ShowProgress(false);
+    }
+    SetStatus("Ready");
+    return 1;
+}
+
+// Steps 11 to 18 of an open: type definition, global variables, engines,
+// services, applications. 0 when the open must fail (the reason logged).
+int CBarProjectModel::OpenProjectContents(const char* path)
+{
+    HTREEITEM item = m_projectItem->GetTreeItem();
+    Cy_XString typedefPath;
+    if (!OpenProjectFile("TypeDefinition", &typedefPath, kTypedefResource)) {
+        Report(0, 0, "Fail to open 'TypeDefinition' file : \"%s\"", typedefPath.GetString());
+        return 0;
+    }
+    if (!LoadTypeDefinition(typedefPath, item))
+        return 0;
+    Cy_XString globalsPath;
+    if (!OpenProjectFile("GlobalVariables", &globalsPath, kGlobalsResource)) {
+        Report(0, 0, "Fail to open 'GlobalVariables' file : \"%s\"", globalsPath.GetString());
+        return 0;
+    }
+    LoadGlobalVariables(globalsPath, item);
+    if (!m_designTools || !m_designTools->GetPlatformGlobal(nullptr, true))
+        return 0;
+    if (m_frame)
+        m_frame->RebuildToolbox();
+    _xmlNode* services = m_typedefItem ? FirstChildNamed(m_typedefItem->GetNode(), "Services") : nullptr;
+    if (services)
+        LoadServices(services, item);
+    else
+        ProgressSpread::StepAtOnce(m_frame, kOpenServicesShare);
+    ReloadGlobalImages();
+
+    _xmlNode* root = m_projectItem->GetNode();
+    const std::string active = AttributeOf(root, "active_adl");
+    HTREEITEM candidate = nullptr;
+    for (_xmlNode* adl = root ? root->children : nullptr; adl; adl = adl->next) {
+        if (!IsElementNamedNoCase(adl, "ADL"))
+            continue;
+        HTREEITEM loaded = LoadAdlItem(AttributeOf(adl, "url").c_str(), item);
+        if (!loaded)
+            continue;
+        if (!candidate || CompareStrNoCase(AttributeOf(adl, "id").c_str(), active.c_str()) == 0)
+            candidate = loaded;
+    }
+    if (!candidate) {
+        Report(0, kIdsActiveAdlMissing, "%s is not exist.", "Active ADL");
+        return 0;
+    }
+    SetActiveAdl(candidate, true);
+    (void)path;
+    return 1;
+}
+
+int CBarProjectModel::CloseProject(bool reopening)
+{
+    if (!m_projectItem)
+        return 1;
+    SetStatus("Closing Project ...");
+    if (m_frame)
+        m_frame->OnProjectClosing(reopening);
+    CQDFileLockManager::GetInstance()->ReleaseAll();
+    m_tree.DeleteAllItems();
+    m_components.ClearComponent();
+    m_classRows.clear();
+    if (m_frame)
+        m_frame->RebuildToolbox();
+    m_projectItem = nullptr;
+    m_typedefItem = nullptr;
+    m_globalvarsItem = nullptr;
+    m_activeAdlItem = nullptr;
+    m_projectFolder = "";
+    CQDOptionsFileItem::GetInstance()->SaveAndClose();
+    if (m_designTools)
+        m_designTools->ReleaseEngines();
+    if (m_frame) {
+        m_frame->OnProjectClosed(reopening);
+        m_frame->RefreshLaunchToolbar();
+        m_frame->SetTitle(kProgramTitle);
+    }
+    SetStatus("Ready");
+    return 1;
+}
+
+int CBarProjectModel::ReopenProject()
+{
+    if (!m_projectItem || !m_projectItem->GetFile())
+        return 0;
+    const Cy_XString path = m_projectItem->GetFile()->GetFileFullPath();
+    CloseProject(false);
+    OpenProject(path);
+    return 1;
+}
+
+int CBarProjectModel::WriteProjectFile(const char* projectPath, const char* id, const char* adlPath,
+                                       const char* typedefUrl, const char* globalsUrl)
+{
+    if (!projectPath || !*projectPath)
+        return -1;
+    if (CTiFile::IsExist(projectPath))
+        return OpenProject(projectPath) == 1 ? 0 : -1;
+    Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc);
+    if (!document->CreateLibXml2() || !document->GetRootNode())
+        return -1;
+    _xmlNode* root = document->GetRootNode();
+    xmlNodeSetName(root, reinterpret_cast<const xmlChar*>("Project"));
+    SetAttributeText(root, "active_adl", id ? id : "");
+    SetAttributeText(root, "run_env", "KRE");
+    _xmlNode* adl = AppendElement(root, "ADL");
+    SetAttributeText(adl, "id", id ? id : "");
+    SetAttributeText(adl, "url", RelativeToFile(projectPath, adlPath ? adlPath : ""));
+    SetAttributeText(AppendElement(root, "TypeDefinition"), "url", typedefUrl ? typedefUrl : "");
+    SetAttributeText(AppendElement(root, "GlobalVariables"), "url", globalsUrl ? globalsUrl : "");
+    Cy_XString text;
+    if (!SaveDOM(document.Get(), text))
+        return -1;
+    if (!text.IsEmpty() && CTiFile::WriteFile(projectPath, text, 65001) < 0) {
+        ReportSaveFailure(Cy_XString(projectPath));
+        return -1;
+    }
+    return OpenProject(projectPath) == 1 ? 0 : -1;
+}
+
+int CBarProjectModel::OpenAdlAsProject(const char* adlPath)
+{
+    const std::string path = adlPath ? adlPath : "";
+    ProjectDocument document(path.c_str());
+    _xmlNode* root = document.IsParsed() ? document.Root() : nullptr;
+    if (!root || CompareStrNoCase(reinterpret_cast<const char*>(root->name), "ADL") != 0)
+        return 0;
+    _xmlNode* application = nullptr;
+    _xmlNode* typeDefinition = nullptr;
+    _xmlNode* globals = nullptr;
+    for (_xmlNode* child = root->children; child; child = child->next) {
+        if (IsElementNamedNoCase(child, "Application") && !application)
+            application = child;
+        else if (IsElementNamedNoCase(child, "TypeDefinition") && !typeDefinition)
+            typeDefinition = child;
+        else if (IsElementNamedNoCase(child, "GlobalVariables") && !globals)
+            globals = child;
+    }
+    const std::pair<_xmlNode*, const char*> parts[] = {
+        {application, "<Application> tag "}, {typeDefinition, "<TypeDefinition> tag "}, {globals, "<GlobalVariables> tag "}};
+    for (const auto& [node, tag] : parts)
+        if (!node)
+            Report(1, kIdsTagMissing, "%s not found : \"%s\"", tag, path.c_str());
+    if (!UpgradeApplicationFile(path.c_str()))
+        return 0;
+    std::string projectPath = FolderOf(path);
+    projectPath += "/";
+    projectPath += GetFileTitleFromPath(path.c_str(), 0).GetString();
+    projectPath += ".jprj";
+    return WriteProjectFile(projectPath.c_str(), AttributeOf(application, "id").c_str(), path.c_str(),
+                            AttributeOf(typeDefinition, "url").c_str(), AttributeOf(globals, "url").c_str()) >= 0
+               ? 1
+               : 0;
+}
+
+int CBarProjectModel::AddAdlToProject(const char* id, const char* adlPath)
+{
+    if (!m_projectItem || !m_projectItem->GetNode() || !m_projectItem->GetFile() || !id || !adlPath)
+        return 0;
+    HTREEITEM item = LoadAdlItem(adlPath, m_projectItem->GetTreeItem());
+    if (!item)
+        return 0;
+    _xmlNode* root = m_projectItem->GetNode();
+    const Cy_XString projectPath = m_projectItem->GetFile()->GetFileFullPath();
+    SetAttributeText(root, "active_adl", id);
+    _xmlNode* adl = AppendElement(root, "ADL");
+    SetAttributeText(adl, "id", id);
+    SetAttributeText(adl, "url", RelativeToFile(projectPath, AbsoluteInProject(adlPath)));
+    SetActiveAdl(item, true);
+    if (CQDFileLockManager::GetInstance()->UpdateLock(m_projectItem, 0) <= 0) {
+        ReportSaveFailure(projectPath);
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace lumide::project
