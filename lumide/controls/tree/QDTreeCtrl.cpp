@@ -13,6 +13,7 @@
 
 #include <string>
 
+using lumide::project::CQDFilterTreeModel;
 using lumide::project::CQDTreeModel;
 
 LUM_IMPLEMENT_DYNCREATE(CQDTreeCtrl, CTiTreeCtrl)
@@ -78,6 +79,15 @@ CTiObject* CQDTreeCtrl::GetItemObject(HTREEITEM item)
     if (m_pMirrorSource != nullptr)
         return m_pMirrorSource->GetItemObject(item);
     return CTiTreeCtrl::GetItemData(item);
+}
+
+void CQDTreeCtrl::OnDeletingItem(HTREEITEM item)
+{
+    // A filtered copy's item: its owner drops it from its tables.
+    if (m_pMirrorSource != nullptr)
+        m_pMirrorSource->ForgetCopyItem(item);
+    else
+        CQDFilterTreeModel::OnDeletingItem(item);
 }
 
 HTREEITEM CQDTreeCtrl::FullItemOf(HTREEITEM item)
@@ -188,7 +198,7 @@ void CQDTreeCtrl::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
     if (object == nullptr)
         return;
     m_strLabelBeforeEdit = CString(GetItemText(item).GetString());
-    if (!IsRenamableObjectType(object->GetItemType()) || m_pProject == nullptr || !m_pProject->CanRenameSelected())
+    if (!IsRenamableObjectType(object->GetItemType()) || Port() == nullptr || !Port()->CanRenameSelected())
         return;
     *pResult = 0;
     m_hEditItem = item;
@@ -215,8 +225,8 @@ void CQDTreeCtrl::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
     if (info->item.pszText == nullptr || info->item.pszText[0] == 0)
         return;
     const CString typed(info->item.pszText);
-    if (typed != m_strEditName && typed != before && m_pProject != nullptr)
-        m_pProject->OnLabelEdited(FullItemOf(item), typed);
+    if (typed != m_strEditName && typed != before && Port() != nullptr)
+        Port()->OnLabelEdited(FullItemOf(item), typed);
     m_strEditName.Empty();
 }
 
@@ -233,7 +243,9 @@ bool CQDTreeCtrl::PutRecord(const std::u16string& record)
 
 int CQDTreeCtrl::FormOrScriptCaret(HTREEITEM& caret)
 {
-    caret = FullItemOf(GetCaretItem());
+    // On a filtered copy the caret comes from the filter tree, already
+    // a full-tree item.
+    caret = GetCaretItem();
     const int type = ObjectTypeOf(caret);
     if (type < 0)
         return 0;
@@ -269,8 +281,8 @@ int CQDTreeCtrl::CutItemToClipboard()
 
 void CQDTreeCtrl::PasteFromClipboard()
 {
-    const HTREEITEM target = FullItemOf(GetCaretItem());
-    if (target == nullptr || GetItemObject(target) == nullptr || m_pProject == nullptr)
+    const HTREEITEM target = GetCaretItem();
+    if (target == nullptr || GetItemObject(target) == nullptr || Port() == nullptr)
         return;
     std::u16string record;
     if (!::OpenClipboard(GetSafeHwnd()))
@@ -289,8 +301,8 @@ void CQDTreeCtrl::PasteFromClipboard()
     if (recorded == nullptr || (type != 2 && !IsFormOrScript(type)))
         return;
     if (lumide::project::GetClipboardKind(record) == 1)
-        m_pProject->CopyFileItemToService(recorded, target, type, FALSE);
+        Port()->CopyFileItemToService(recorded, target, type, FALSE);
     else
-        m_pProject->MoveFileIntoService(recorded, target,
+        Port()->MoveFileIntoService(recorded, target,
                                         CString(lumide::project::GetClipboardCutPath(record).GetString()), type);
 }

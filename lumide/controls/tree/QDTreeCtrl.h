@@ -8,10 +8,15 @@
 //
 // The project pane is reached through CQDTreeProjectPort, so the tree runs
 // before and without the pane.
+//
+// Every tree stands on the filter model, so that the filter tree
+// (CQDFilterTree) is one of them; a tree never filtered leaves the
+// model's own copy empty, and the filtered copy itself tells the filter
+// tree of the items it deletes.
 #pragma once
 
 #include "lumide/controls/edit/QDValidEdit.h"
-#include "lumide/project/model/tree/CQDTreeModel.h"
+#include "lumide/project/model/tree/CQDFilterTreeModel.h"
 #include "lummfc/strings/CString.h"
 
 class CQDTreeCtrl;
@@ -31,7 +36,7 @@ public:
 // registered on first use.
 UINT QdsComponentClipboardFormat();
 
-class CQDTreeCtrl : public lumide::project::CQDTreeModel {
+class CQDTreeCtrl : public lumide::project::CQDFilterTreeModel {
     LUM_DECLARE_DYNCREATE(CQDTreeCtrl)
 public:
     static constexpr UINT kMsgActivate = WM_USER + 33;   // 1057
@@ -40,6 +45,10 @@ public:
 
     CQDTreeCtrl();
     ~CQDTreeCtrl() override;
+
+    // The model's selection record, and the window's selection.
+    using CQDFilterTreeModel::SelectItem;
+    using CTiTreeCtrl::SelectItem;
 
     virtual void SetNotifyOwner(CWnd* pOwner) { m_pNotifyOwner = pOwner; }
     virtual DWORD GetDropEffect(DWORD keyState) const;
@@ -73,6 +82,7 @@ protected:
     void OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
     void OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDeletingItem(HTREEITEM item) override;
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
@@ -87,6 +97,8 @@ private:
     void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
     // The full-tree item for an item of this tree.
     HTREEITEM FullItemOf(HTREEITEM item);
+    // The project pane: a filtered copy's is its filter tree's.
+    CQDTreeProjectPort* Port() const { return m_pMirrorSource != nullptr ? m_pMirrorSource->m_pProject : m_pProject; }
 
     CWnd* m_pNotifyOwner = nullptr;
     CQDTreeProjectPort* m_pProject = nullptr;
