@@ -230,7 +230,8 @@ void CQDFilterTreeModel::CopyVisibleItems(HTREEITEM copyParent, HTREEITEM item)
     HTREEITEM copy = CopyItem(copyParent, item);
     if (!copy)
         return;
-    m_pCopy->SetItemState(copy, GetItemState(item, TVIS_EXPANDED), TVIS_EXPANDED);
+    // Shown as in the full tree: expanded or not, the project in bold.
+    m_pCopy->SetItemState(copy, GetItemState(item, TVIS_EXPANDED | TVIS_BOLD), TVIS_EXPANDED | TVIS_BOLD);
     if (item == m_selBeforeFilter)
         m_selInFilter = copy;
     for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))

@@ -64,7 +64,8 @@ public:
     // passing selection. not show: empties the copy; with reset also hides
     // it and selects in the full tree what the copy had selected.
     int ShowFiltered(bool show, bool reset);
-    // Copies item and its visible subtree under copyParent.
+    // Copies item and its visible subtree under copyParent, with their
+    // expanded and bold states.
     void CopyVisibleItems(HTREEITEM copyParent, HTREEITEM item);
     // The next item (in display order, wrapping; the start item tested
     // last) whose label holds the text without case; null for "".

@@ -170,6 +170,8 @@ TEST_F(ProjectFilterTree, SuppliedCopyTakesTheFilterAndItsChanges)
     EXPECT_EQ(Copied(), (std::vector<std::string>{"Project 'p'", "TypeDefinition", "Components", "Base", "beta", "Lib",
                                                   "delta.js"}));
     EXPECT_FALSE(tree.SetFilteredCopy(nullptr));  // not while shown
+    // The project is bold in the copy as in the full tree.
+    EXPECT_EQ(supplied.GetItemState(supplied.GetRootItem(), TVIS_BOLD), uint32_t(TVIS_BOLD));
     HTREEITEM betaCopy = tree.FindFilteredItem(nullptr, beta);
     ASSERT_NE(betaCopy, nullptr);
     EXPECT_EQ(tree.GetMirroredItem(betaCopy), beta);
