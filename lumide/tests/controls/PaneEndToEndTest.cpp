@@ -61,7 +61,7 @@ TEST_F(PaneEndToEnd, FilterRenameDragAndPasteThroughThePane)
     PaneScene scene;
     ASSERT_TRUE(scene.Open());
     PumpScene();
-    scene.log.clear();
+    ASSERT_TRUE(scene.log.empty());
     wizardharness::ExpectReferencePicture(scene.GetSafeHwnd(), "scenes/pane-start");
 
     RECT filter;

@@ -65,6 +65,8 @@ bool PaneScene::Open()
             m_tree.InsertItem(row.label, row.type, nullptr, 0, row.parent < 0 ? TVI_ROOT : items[size_t(row.parent)]));
     m_tree.ExpandAll(items[0], TRUE);
     m_tree.SelectItem(items[0], TRUE, TRUE);
+    // The log starts once what opening posted has arrived.
+    PostMessage(kMsgOpened, 0, 0);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     return true;
 }
@@ -79,6 +81,8 @@ void PaneScene::Close()
 
 void PaneScene::Log(const std::string& line)
 {
+    if (!m_opened)
+        return;
     log.push_back(line);
     if (onLog)
         onLog(line);
@@ -166,6 +170,10 @@ BOOL PaneScene::PreTranslateMessage(MSG* pMsg)
 
 LRESULT PaneScene::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == kMsgOpened) {
+        m_opened = true;
+        return 0;
+    }
     // What the trees post to their owner, by item and tree.
     if (message == CQDTreeCtrl::kMsgActivate) {
         Log("posted 1057 " + LabelOf(reinterpret_cast<HTREEITEM>(lParam)));

@@ -14,6 +14,7 @@
 #include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CScrollBar.h"
 #include "lummfc/window/CWnd.h"
+#include "platform/window/WinUser.h"
 
 #include <functional>
 #include <string>
@@ -72,6 +73,8 @@ private:
     CScrollBar m_bar;
     CQdZoomButton m_zoom;
     int m_zoomPercent = 100;
+    bool m_opened = false;
+    static constexpr UINT kMsgOpened = WM_APP + 75;
 };
 
 }  // namespace panescene

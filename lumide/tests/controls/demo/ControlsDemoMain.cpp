@@ -1,0 +1,116 @@
+// lumide_controls_demo: the controls' pane scene (PaneScene.h) as a
+// program, for the end to end run on a display with real input
+// (test_controls_e2e.py). It prints each line of the scene's log ("log
+// LINE"), where things are on F11 and at the start ("rect NAME=left,top,
+// right,bottom" in screen coordinates: "filter", "zoom", and "item.LABEL"
+// for each label the tree shows) and writes its picture on F12 ("snapshot
+// written PATH"). Escape ends it.
+//
+//     lumide_controls_demo SNAPSHOT.png
+#include "tests/controls/PaneScene.h"
+
+#include "lumide/resources/IdeResources.h"
+#include "lummfc/controls/ControlClasses.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using panescene::PaneScene;
+
+std::string g_snapshot;
+PaneScene* g_scene = nullptr;
+
+void Report(const std::string& name, const RECT& r)
+{
+    std::printf("rect %s=%d,%d,%d,%d\n", name.c_str(), int(r.left), int(r.top), int(r.right), int(r.bottom));
+}
+
+void ReportAll()
+{
+    RECT r{};
+    g_scene->Filter().GetWindowRect(&r);
+    Report("filter", r);
+    g_scene->ZoomButton().GetWindowRect(&r);
+    Report("zoom", r);
+    for (const char* label : {"Project 'orders'", "Base", "manage.xfdl", "manager", "Main", "main.xfdl", "orders.xfdl",
+                              "math.js", "util.js"})
+        if (g_scene->ShownItem(label) != nullptr)
+            Report(std::string("item.") + label, g_scene->ShownLabelRect(label));
+    std::printf("reported\n");
+    std::fflush(stdout);
+}
+
+bool WritePicture(HWND hwnd)
+{
+    plat::headless::Image image;
+    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0)
+        return plat::headless::GetComposedImage(hwnd, &image) && plat::headless::SaveImagePng(image, g_snapshot);
+    plat::WindowPixels pixels;
+    if (!plat::ReadWindowPixels(hwnd, &pixels))
+        return false;
+    image.width = pixels.width;
+    image.height = pixels.height;
+    image.bgra = std::move(pixels.bgra);
+    for (size_t i = 3; i < image.bgra.size(); i += 4)
+        image.bgra[i] = 255;  // the screen keeps no alpha for an ordinary window
+    return plat::headless::SaveImagePng(image, g_snapshot);
+}
+
+BOOL PreTranslate(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && g_scene != nullptr) {
+        if (msg->wParam == VK_F11) {
+            ReportAll();
+            return TRUE;
+        }
+        if (msg->wParam == VK_F12) {
+            ::RedrawWindow(g_scene->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            const bool written = WritePicture(g_scene->GetSafeHwnd());
+            std::printf("snapshot %s %s\n", written ? "written" : "failed", g_snapshot.c_str());
+            std::fflush(stdout);
+            return TRUE;
+        }
+        if (msg->wParam == VK_ESCAPE && ::GetFocus() != nullptr &&
+            ::GetAncestor(::GetFocus(), GA_PARENT) != g_scene->Tree().GetFilteredTree().GetSafeHwnd() &&
+            ::GetAncestor(::GetFocus(), GA_PARENT) != g_scene->Tree().GetSafeHwnd()) {
+            g_scene->EndModalLoop(0);
+            return TRUE;
+        }
+    }
+    return LumWalkPreTranslateTree(::GetAncestor(msg->hwnd, GA_ROOT), msg);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: lumide_controls_demo SNAPSHOT.png\n");
+        return 2;
+    }
+    g_snapshot = argv[1];
+    LumRegisterControlClasses();
+    lumide::RegisterIdeResources();
+    PaneScene scene;
+    scene.onLog = [](const std::string& line) {
+        std::printf("log %s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    if (!scene.Open()) {
+        std::fprintf(stderr, "the scene did not open\n");
+        return 1;
+    }
+    g_scene = &scene;
+    LumSetPreTranslateHook(&PreTranslate);
+    ReportAll();
+    scene.RunModalLoop();
+    g_scene = nullptr;
+    scene.Close();
+    return 0;
+}
