@@ -2,7 +2,8 @@
 // as lumide_controls_demo runs it on a display with xdotool: the filter
 // "ma" typed and applied, a form renamed with F2 in the filtered copy, a
 // form dragged onto the other service (a drag leaves the selection), a
-// script copied and pasted onto a service; the log of what the tree asked of the pane and posted, and the
+// script copied and pasted onto a service, 200 % chosen from the zoom
+// menu; the log of what the tree asked of the pane and posted, and the
 // pictures before and after, against their references.
 #include "tests/controls/PaneScene.h"
 #include "tests/wizards/base/WizardHarness.h"
@@ -94,6 +95,20 @@ TEST_F(PaneEndToEnd, FilterRenameDragAndPasteThroughThePane)
     ClickAt(Centre(scene.ShownLabelRect("Base")));
     Key('V', true);
 
+    // The zoom menu from the button's drop-down part: 200 %.
+    const POINT dropDown = scene.ZoomDropDownPoint();
+    bool menuShown = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        const std::vector<RECT> items = PaneScene::OpenMenuItemRects();
+        menuShown = items.size() == 8;
+        if (menuShown)
+            plat::headless::Click(Centre(items[2]).x, Centre(items[2]).y);
+        else
+            plat::headless::KeyDown(VK_ESCAPE);
+    });
+    ClickAt(dropDown);
+    EXPECT_TRUE(menuShown);
+
     EXPECT_EQ(scene.log, (std::vector<std::string>{
                              "filter ma",
                              "posted 1058 copy Project 'orders'",  // the passing selection kept
@@ -104,6 +119,7 @@ TEST_F(PaneEndToEnd, FilterRenameDragAndPasteThroughThePane)
                              "copy math.js -> 0",
                              "posted 1058 copy Base",
                              "copy into Base: math.js 47 copy",
+                             "zoom 200",
                          }));
     wizardharness::ExpectReferencePicture(scene.GetSafeHwnd(), "scenes/pane-end");
     scene.Close();

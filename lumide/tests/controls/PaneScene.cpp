@@ -3,6 +3,9 @@
 
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "lummfc/window/AfxWin.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lumuikit/commandbars/CXTPControl.h"
 #include "lummfc/window/CPaintDC.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinScroll.h"
@@ -110,6 +113,27 @@ RECT PaneScene::ShownLabelRect(const char* label)
         shown.GetItemRect(item, &rect, TRUE);
     shown.ClientToScreen(&rect);
     return rect;
+}
+
+POINT PaneScene::ZoomDropDownPoint()
+{
+    CRect rect = m_zoom.GetDropDownRect();
+    m_zoom.ClientToScreen(&rect);
+    return rect.CenterPoint();
+}
+
+std::vector<RECT> PaneScene::OpenMenuItemRects()
+{
+    std::vector<RECT> rects;
+    CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
+    if (popup == nullptr)
+        return rects;
+    for (int i = 0; i < popup->GetControlCount(); ++i) {
+        CRect rect = popup->GetControl(i)->GetRect();
+        popup->ClientToScreen(&rect);
+        rects.push_back(rect);
+    }
+    return rects;
 }
 
 CQDTreeCtrl* PaneScene::FocusedTree()

@@ -41,6 +41,11 @@ public:
     HTREEITEM ShownItem(const char* label);
     // The label's rectangle of a shown item, in screen coordinates.
     RECT ShownLabelRect(const char* label);
+    // The drop-down part of the zoom button, in screen coordinates.
+    POINT ZoomDropDownPoint();
+    // The rectangles of the open popup menu's items (the zoom menu while it
+    // shows), in screen coordinates; empty without one.
+    static std::vector<RECT> OpenMenuItemRects();
 
     std::vector<std::string> log;
     // Called with each new log line (the demo prints them).

@@ -2,8 +2,9 @@
 // program, for the end to end run on a display with real input
 // (test_controls_e2e.py). It prints each line of the scene's log ("log
 // LINE"), where things are on F11 and at the start ("rect NAME=left,top,
-// right,bottom" in screen coordinates: "filter", "zoom", and "item.LABEL"
-// for each label the tree shows) and writes its picture on F12 ("snapshot
+// right,bottom" in screen coordinates: "filter", "zoom" and its drop-down
+// part "zoom.arrow", and "item.LABEL" for each label the tree shows; the
+// items of a popup menu as it opens, "menu.N") and writes its picture on F12 ("snapshot
 // written PATH"). Escape ends it.
 //
 //     lumide_controls_demo SNAPSHOT.png
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,7 @@ using panescene::PaneScene;
 
 std::string g_snapshot;
 PaneScene* g_scene = nullptr;
+HHOOK g_hook = nullptr;
 
 void Report(const std::string& name, const RECT& r)
 {
@@ -38,6 +41,8 @@ void ReportAll()
     Report("filter", r);
     g_scene->ZoomButton().GetWindowRect(&r);
     Report("zoom", r);
+    const POINT arrow = g_scene->ZoomDropDownPoint();
+    Report("zoom.arrow", RECT{arrow.x - 1, arrow.y - 1, arrow.x + 1, arrow.y + 1});
     for (const char* label : {"Project 'orders'", "Base", "manage.xfdl", "manager", "Main", "main.xfdl", "orders.xfdl",
                               "math.js", "util.js"})
         if (g_scene->ShownItem(label) != nullptr)
@@ -60,6 +65,19 @@ bool WritePicture(HWND hwnd)
     for (size_t i = 3; i < image.bgra.size(); i += 4)
         image.bgra[i] = 255;  // the screen keeps no alpha for an ordinary window
     return plat::headless::SaveImagePng(image, g_snapshot);
+}
+
+// Reports a popup menu's items as the menu opens.
+LRESULT Watch(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code >= 0 && sent && sent->message == WM_SHOWWINDOW && sent->wParam) {
+        const std::vector<RECT> items = PaneScene::OpenMenuItemRects();
+        for (size_t i = 0; i < items.size(); ++i)
+            Report("menu." + std::to_string(i), items[i]);
+        std::fflush(stdout);
+    }
+    return ::CallNextHookEx(g_hook, code, wParam, lParam);
 }
 
 BOOL PreTranslate(MSG* msg)
@@ -108,8 +126,10 @@ int main(int argc, char** argv)
     }
     g_scene = &scene;
     LumSetPreTranslateHook(&PreTranslate);
+    g_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, ::GetCurrentThreadId());
     ReportAll();
     scene.RunModalLoop();
+    ::UnhookWindowsHookEx(g_hook);
     g_scene = nullptr;
     scene.Close();
     return 0;

@@ -3,7 +3,8 @@
 back end, under an X server (xvfb-run), driven with real X input through
 xdotool: the headless run of PaneEndToEndTest.cpp, by hand. The filter
 "ma" is typed and applied, manage.xfdl renamed with F2 in the filtered
-copy, main.xfdl dragged onto Base, math.js copied and pasted onto Base;
+copy, main.xfdl dragged onto Base, math.js copied and pasted onto Base,
+200 % chosen from the zoom button's menu;
 the log equals the headless one, and the pictures before and after equal
 the headless pictures pixel for pixel.
 
@@ -35,6 +36,7 @@ EXPECTED_LOG = [
     "copy math.js -> 0",
     "posted 1058 copy Base",
     "copy into Base: math.js 47 copy",
+    "zoom 200",
 ]
 
 
@@ -130,6 +132,13 @@ class ControlsEndToEnd(unittest.TestCase):
             wizard_e2e.click(demo.centre_of("item.Base"))
             xdotool("key", "ctrl+v")
             demo.logged("copy into Base: math.js 47 copy")
+
+            # The zoom menu from the button's arrow: 200 %, its third item.
+            demo.report()
+            wizard_e2e.click(demo.centre_of("zoom.arrow"))
+            demo.wait_for(lambda line: line.startswith("rect menu.7="))
+            wizard_e2e.click(demo.centre_of("menu.2"))
+            demo.logged("zoom 200")
             self.assertEqual(demo.log, EXPECTED_LOG)
 
             xdotool("mousemove", *tree_rest)
