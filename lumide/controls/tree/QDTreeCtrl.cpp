@@ -4,6 +4,8 @@
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumide/project/model/tree/ClipboardRecords.h"
+#include "lummfc/ole/COleDataObject.h"
+#include "lummfc/ole/COleDataSource.h"
 #include "lummfc/window/WndMsgMap.h"
 #include "platform/com/DragDrop.h"
 #include "platform/window/Clipboard.h"
@@ -11,6 +13,7 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include <cstring>
 #include <string>
 
 using lumide::project::CQDFilterTreeModel;
@@ -53,6 +56,12 @@ CTiFile* FileOf(CTiObject* object)
 UINT QdsComponentClipboardFormat()
 {
     static const UINT format = RegisterClipboardFormatW(u"_QDS_Copy_Clip_Component_");
+    return format;
+}
+
+UINT QdsComponentOwnerClipboardFormat()
+{
+    static const UINT format = RegisterClipboardFormatW(u"_QDS_Copy_Clip_Component_Process_");
     return format;
 }
 
@@ -239,10 +248,17 @@ bool CQDTreeCtrl::PutRecord(const std::u16string& record)
 {
     if (!::OpenClipboard(GetSafeHwnd()))
         return false;
-    ::EmptyClipboard();
-    HGLOBAL block = plat::NewGlobalBlock(record.c_str(), (record.size() + 1) * sizeof(char16_t));
-    ::SetClipboardData(QdsComponentClipboardFormat(), block);
     ::CloseClipboard();
+    // The text any program may read, and beside it the same record as one
+    // of this process only: paste takes the text only when both agree, so
+    // a record another IDE or program put there (its numbers name other
+    // items, a cut names any path) is never pasted.
+    auto* source = new COleDataSource;
+    const size_t bytes = (record.size() + 1) * sizeof(char16_t);
+    source->CacheGlobalData(CLIPFORMAT(QdsComponentClipboardFormat()), plat::NewGlobalBlock(record.c_str(), bytes));
+    source->CacheProcessRecord(CLIPFORMAT(QdsComponentOwnerClipboardFormat()), record.data(),
+                               record.size() * sizeof(char16_t));
+    source->SetClipboard();
     return true;
 }
 
@@ -299,6 +315,13 @@ void CQDTreeCtrl::PasteFromClipboard()
     record.assign(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / sizeof(char16_t));
     if (const size_t end = record.find(u'\0'); end != std::u16string::npos)
         record.resize(end);
+    // Only a record this process put there.
+    COleDataObject clipboard;
+    std::string own;
+    if (!clipboard.AttachClipboard() ||
+        !clipboard.GetProcessRecord(CLIPFORMAT(QdsComponentOwnerClipboardFormat()), &own) ||
+        own.size() != record.size() * sizeof(char16_t) || std::memcmp(own.data(), record.data(), own.size()) != 0)
+        return;
     // Only records of this tree, naming an item that still exists.
     const CQDTreeModel& full = m_pMirrorSource != nullptr ? *m_pMirrorSource : *this;
     const HTREEITEM recorded = full.GetClipboardRecordItem(record);

@@ -88,8 +88,11 @@ private:
 };
 
 // The clipboard format of project items, "_QDS_Copy_Clip_Component_",
-// registered on first use.
+// registered on first use; and the format of the same record as one of
+// this process only ("_QDS_Copy_Clip_Component_Process_"), which a paste
+// needs beside the text.
 UINT QdsComponentClipboardFormat();
+UINT QdsComponentOwnerClipboardFormat();
 
 class CQDTreeCtrl : public lumide::project::CQDFilterTreeModel {
     LUM_DECLARE_DYNCREATE(CQDTreeCtrl)
