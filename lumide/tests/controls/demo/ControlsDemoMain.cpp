@@ -10,11 +10,10 @@
 //     lumide_controls_demo SNAPSHOT.png
 #include "tests/controls/PaneScene.h"
 
+#include "demo/DemoPicture.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controls/ControlClasses.h"
-#include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
-#include "platform/window/WindowBackend.h"
 
 #include <cstdio>
 #include <cstring>
@@ -51,22 +50,6 @@ void ReportAll()
     std::fflush(stdout);
 }
 
-bool WritePicture(HWND hwnd)
-{
-    plat::headless::Image image;
-    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0)
-        return plat::headless::GetComposedImage(hwnd, &image) && plat::headless::SaveImagePng(image, g_snapshot);
-    plat::WindowPixels pixels;
-    if (!plat::ReadWindowPixels(hwnd, &pixels))
-        return false;
-    image.width = pixels.width;
-    image.height = pixels.height;
-    image.bgra = std::move(pixels.bgra);
-    for (size_t i = 3; i < image.bgra.size(); i += 4)
-        image.bgra[i] = 255;  // the screen keeps no alpha for an ordinary window
-    return plat::headless::SaveImagePng(image, g_snapshot);
-}
-
 // Reports a popup menu's items as the menu opens.
 LRESULT Watch(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -89,7 +72,7 @@ BOOL PreTranslate(MSG* msg)
         }
         if (msg->wParam == VK_F12) {
             ::RedrawWindow(g_scene->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-            const bool written = WritePicture(g_scene->GetSafeHwnd());
+            const bool written = demopicture::WriteWindowPicture(g_scene->GetSafeHwnd(), g_snapshot);
             std::printf("snapshot %s %s\n", written ? "written" : "failed", g_snapshot.c_str());
             std::fflush(stdout);
             return TRUE;
