@@ -4,8 +4,9 @@ back end, under an X server (xvfb-run), driven with real X input through
 xdotool: the headless run of PaneEndToEndTest.cpp, by hand. The filter
 "ma" is typed and applied, manage.xfdl renamed with F2 in the filtered
 copy, main.xfdl dragged onto Base, math.js copied and pasted onto Base,
-200 % chosen from the zoom button's menu;
-the log equals the headless one, and the pictures before and after equal
+200 % chosen from the zoom button's menu, and a record another client put
+on the desktop clipboard (xclip) is not pasted; the log equals the
+headless one, and the pictures before and after equal
 the headless pictures pixel for pixel.
 
     test_controls_e2e.py PROGRAM START.png END.png
@@ -15,6 +16,7 @@ The references are drawn with the bundled font set
 """
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -84,8 +86,8 @@ class ControlsEndToEnd(unittest.TestCase):
             self.fail("the picture differs from the headless one (%s); this run's: %s" %
                       (wizard_e2e.differing_pixels(picture, expected), kept))
 
-    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
-                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("xclip"),
+                         "needs an X display, xdotool and xclip (scripts/test.sh runs it under xvfb-run)")
     def test_gtk_real_input_filters_renames_drags_and_pastes_as_headless(self):
         folder = tempfile.mkdtemp(prefix="lum-controls-")
         snapshot = os.path.join(folder, "pane.png")
@@ -139,6 +141,18 @@ class ControlsEndToEnd(unittest.TestCase):
             demo.wait_for(lambda line: line.startswith("rect menu.7="))
             wizard_e2e.click(demo.centre_of("menu.2"))
             demo.logged("zoom 200")
+
+            # Another client puts a record of this tree's shape on the
+            # desktop clipboard, as text: the paste onto Base (selected
+            # already) takes nothing.
+            # (xclip stays to serve the selection: it must not hold this
+            # run's output open.)
+            subprocess.run(["xclip", "-selection", "clipboard"], input=b"0000000001copy000000000547", check=True,
+                           timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wizard_e2e.click(demo.centre_of("item.Base"))
+            xdotool("key", "ctrl+v")
+            xdotool("mousemove", *tree_rest)
+            demo.report()
             self.assertEqual(demo.log, EXPECTED_LOG)
 
             xdotool("mousemove", *tree_rest)
