@@ -119,8 +119,14 @@ CQdSubTabCtrl::~CQdSubTabCtrl()
 void CQdSubTabCtrl::PreSubclassWindow()
 {
     CQdTabCtrl::PreSubclassWindow();
-    // The tooltip needs the control's window: made as soon as it has one.
-    if (m_tips.GetSafeHwnd() == nullptr && m_tips.Create(this)) {
+    EnsureTips();
+}
+
+void CQdSubTabCtrl::EnsureTips()
+{
+    // The tooltip needs the control's window: made as soon as it has one
+    // (subclassed, or created and asked for its tips).
+    if (m_tips.GetSafeHwnd() == nullptr && GetSafeHwnd() != nullptr && m_tips.Create(this)) {
         m_tips.Activate(TRUE);
         m_tips.AddTool(this, u"");
         m_tips.SetMaxTipWidth(32767);
@@ -129,6 +135,7 @@ void CQdSubTabCtrl::PreSubclassWindow()
 
 CToolTipCtrl* CQdSubTabCtrl::GetTips()
 {
+    EnsureTips();
     return &m_tips;
 }
 

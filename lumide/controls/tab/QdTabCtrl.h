@@ -59,6 +59,8 @@ protected:
     void PreSubclassWindow() override;
 
 private:
+    void EnsureTips();
+
     std::vector<CString> m_arrTips;
     CToolTipCtrl m_tips;
 };

@@ -11,6 +11,7 @@
 #include "lumide/controls/tab/QdZoomButtonTheme.h"
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/controls/CScrollBar.h"
+#include "lummfc/controls/CToolTipCtrl.h"
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CDC.h"
 #include "platform/window/Headless.h"
@@ -178,6 +179,33 @@ TEST(QdSubTabSuite, KeepsItsOwnTipsAndDropsThemWithTheTabs)
     EXPECT_EQ(tabs.GetTips(), tabs.GetTips());
     tabs.RemoveAllTabs();
     EXPECT_EQ(tabs.GetTabTip(0), CString());
+}
+
+TEST_F(QdTabSuite, HoverShowsTheTabsTipAndPopsItOutsideTheTabs)
+{
+    CQdSubTabCtrl sub;
+    ASSERT_TRUE(sub.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 100), &view, 4010));
+    CWnd page;
+    page.CreateEx(0, u"Static", u"", WS_CHILD, 0, 0, 10, 10, sub.GetSafeHwnd(), nullptr);
+    sub.AddControl(u"Layout", &page);
+    sub.UpdateToolTip(0, u"The form's layout");
+    CToolTipCtrl* tips = sub.GetTips();
+    ASSERT_NE(tips->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(tips->GetMaxTipWidth(), 32767);
+    CRect tab;
+    sub.GetItemRect(0, &tab);
+    MSG over{sub.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y), 0, {}};
+    EXPECT_FALSE(sub.PreTranslateMessage(&over));  // the move goes on
+    CString text;
+    tips->GetText(text, &sub);
+    EXPECT_EQ(text, CString(u"The form's layout"));
+    tips->Popup();
+    const bool shown = tips->IsWindowVisible() != FALSE;
+    MSG outside{sub.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(250, 80), 0, {}};
+    EXPECT_FALSE(sub.PreTranslateMessage(&outside));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(tips->IsWindowVisible());
+    sub.DestroyWindow();
 }
 
 TEST_F(QdTabSuite, ZoomStripScrollsSetFormBarAndButton)
