@@ -1,5 +1,6 @@
 // The IDE's own resources: the wizard frame's dialog table (4108), its
-// header bitmap (913) and the application icon (group icon 128, a 16 and a
+// header bitmap (913), the project tree's two state markers (bitmap 310,
+// 8 x 16, red transparent) and the application icon (group icon 128, a 16 and a
 // 32 pixel picture). The pictures are files under resources/data, linked in
 // by the build; RegisterIdeResources puts everything under the
 // application's module, where the framework's resource search ends, and
@@ -15,6 +16,7 @@ namespace lumide {
 
 inline constexpr UINT kIdAppIcon = 128;
 inline constexpr UINT kIdWizardHeaderBitmap = 913;
+inline constexpr UINT kIdTreeMarkersBitmap = 310;
 inline constexpr UINT kIdWizardDialog = 4108;
 
 // The wizard frame's controls.

@@ -122,10 +122,12 @@ bool ShowDragWindow(DragState& d)
     const POINT screen = ToScreen(d.lock, d.point);
     const POINT at{screen.x - d.hotSpot.x, screen.y - d.hotSpot.y};
     if (!d.window || !IsWindow(d.window)) {
+        // Disabled, so the pointer looks through it to the window (and the
+        // drop target) under it.
         d.window = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_TOPMOST |
                                        WS_EX_NOACTIVATE,
-                                   u"LumDragImage", u"", WS_POPUP, at.x, at.y, d.cx, d.cy, nullptr, nullptr,
-                                   nullptr, nullptr);
+                                   u"LumDragImage", u"", WS_POPUP | WS_DISABLED, at.x, at.y, d.cx, d.cy, nullptr,
+                                   nullptr, nullptr, nullptr);
         if (!d.window)
             return false;
         CDC memory;

@@ -11,6 +11,7 @@
 #include "lummfc/frame/CFrameWnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -471,6 +472,12 @@ bool XTPPopupTracker::OnChar(char16_t ch)
 
 UINT XTPPopupTracker::Run()
 {
+    // A popup opened by a press (a button's drop-down part) may lie under
+    // the pointer: the release of that press chooses nothing unless the
+    // pointer moved on to an item first, pressed and dragged.
+    bool openingPress = (::GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+    POINT pressedAt{};
+    ::GetCursorPos(&pressedAt);
     while (!m_bDone && !m_open.empty()) {
         if (!Alive()) {
             // The owner (or a bar) went away: nothing of it runs any more.
@@ -489,6 +496,15 @@ UINT XTPPopupTracker::Run()
             POINT screen{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
             if (msg.message < WM_NCMOUSEMOVE || msg.message > WM_NCMBUTTONDBLCLK)
                 ::ClientToScreen(msg.hwnd, &screen);
+            if (openingPress) {
+                const bool moved = std::abs(screen.x - pressedAt.x) > 2 || std::abs(screen.y - pressedAt.y) > 2;
+                if (msg.message == WM_LBUTTONUP && !moved) {
+                    openingPress = false;
+                    continue;
+                }
+                if (moved || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP)
+                    openingPress = false;
+            }
             OnMouse(msg.message == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : msg.message, CPoint(screen.x, screen.y));
             continue;
         }

@@ -4,6 +4,8 @@
 #include "lumdesignkit/project/CTiFile.h"
 #include "lumdesignkit/project/CTiFileItem.h"
 #include "lumide/project/model/tree/ClipboardRecords.h"
+#include "lummfc/ole/COleDataObject.h"
+#include "lummfc/ole/COleDataSource.h"
 #include "lummfc/window/WndMsgMap.h"
 #include "platform/com/DragDrop.h"
 #include "platform/window/Clipboard.h"
@@ -11,8 +13,10 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include <cstring>
 #include <string>
 
+using lumide::project::CQDFilterTreeModel;
 using lumide::project::CQDTreeModel;
 
 LUM_IMPLEMENT_DYNCREATE(CQDTreeCtrl, CTiTreeCtrl)
@@ -23,6 +27,11 @@ LUM_BEGIN_MESSAGE_MAP(CQDTreeCtrl, CTiTreeCtrl)
     LUM_ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDW, OnItemExpanded)
     LUM_ON_NOTIFY_REFLECT(TVN_BEGINLABELEDITW, OnBeginLabelEdit)
     LUM_ON_NOTIFY_REFLECT(TVN_ENDLABELEDITW, OnEndLabelEdit)
+    LUM_ON_NOTIFY_REFLECT(TVN_BEGINDRAGW, OnBeginDrag)
+    LUM_ON_MESSAGE(kMsgStartDrag, OnStartDrag)
+    LUM_ON_WM_LBUTTONUP()
+    LUM_ON_WM_MOUSEMOVE()
+    LUM_ON_WM_TIMER()
 LUM_END_MESSAGE_MAP()
 
 namespace {
@@ -47,6 +56,12 @@ CTiFile* FileOf(CTiObject* object)
 UINT QdsComponentClipboardFormat()
 {
     static const UINT format = RegisterClipboardFormatW(u"_QDS_Copy_Clip_Component_");
+    return format;
+}
+
+UINT QdsComponentOwnerClipboardFormat()
+{
+    static const UINT format = RegisterClipboardFormatW(u"_QDS_Copy_Clip_Component_Process_");
     return format;
 }
 
@@ -78,6 +93,15 @@ CTiObject* CQDTreeCtrl::GetItemObject(HTREEITEM item)
     if (m_pMirrorSource != nullptr)
         return m_pMirrorSource->GetItemObject(item);
     return CTiTreeCtrl::GetItemData(item);
+}
+
+void CQDTreeCtrl::OnDeletingItem(HTREEITEM item)
+{
+    // A filtered copy's item: its owner drops it from its tables.
+    if (m_pMirrorSource != nullptr)
+        m_pMirrorSource->ForgetCopyItem(item);
+    else
+        CQDFilterTreeModel::OnDeletingItem(item);
 }
 
 HTREEITEM CQDTreeCtrl::FullItemOf(HTREEITEM item)
@@ -188,7 +212,7 @@ void CQDTreeCtrl::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
     if (object == nullptr)
         return;
     m_strLabelBeforeEdit = CString(GetItemText(item).GetString());
-    if (!IsRenamableObjectType(object->GetItemType()) || m_pProject == nullptr || !m_pProject->CanRenameSelected())
+    if (!IsRenamableObjectType(object->GetItemType()) || Port() == nullptr || !Port()->CanRenameSelected())
         return;
     *pResult = 0;
     m_hEditItem = item;
@@ -215,8 +239,8 @@ void CQDTreeCtrl::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
     if (info->item.pszText == nullptr || info->item.pszText[0] == 0)
         return;
     const CString typed(info->item.pszText);
-    if (typed != m_strEditName && typed != before && m_pProject != nullptr)
-        m_pProject->OnLabelEdited(FullItemOf(item), typed);
+    if (typed != m_strEditName && typed != before && Port() != nullptr)
+        Port()->OnLabelEdited(FullItemOf(item), typed);
     m_strEditName.Empty();
 }
 
@@ -224,16 +248,25 @@ bool CQDTreeCtrl::PutRecord(const std::u16string& record)
 {
     if (!::OpenClipboard(GetSafeHwnd()))
         return false;
-    ::EmptyClipboard();
-    HGLOBAL block = plat::NewGlobalBlock(record.c_str(), (record.size() + 1) * sizeof(char16_t));
-    ::SetClipboardData(QdsComponentClipboardFormat(), block);
     ::CloseClipboard();
+    // The text any program may read, and beside it the same record as one
+    // of this process only: paste takes the text only when both agree, so
+    // a record another IDE or program put there (its numbers name other
+    // items, a cut names any path) is never pasted.
+    auto* source = new COleDataSource;
+    const size_t bytes = (record.size() + 1) * sizeof(char16_t);
+    source->CacheGlobalData(CLIPFORMAT(QdsComponentClipboardFormat()), plat::NewGlobalBlock(record.c_str(), bytes));
+    source->CacheProcessRecord(CLIPFORMAT(QdsComponentOwnerClipboardFormat()), record.data(),
+                               record.size() * sizeof(char16_t));
+    source->SetClipboard();
     return true;
 }
 
 int CQDTreeCtrl::FormOrScriptCaret(HTREEITEM& caret)
 {
-    caret = FullItemOf(GetCaretItem());
+    // On a filtered copy the caret comes from the filter tree, already
+    // a full-tree item.
+    caret = GetCaretItem();
     const int type = ObjectTypeOf(caret);
     if (type < 0)
         return 0;
@@ -269,8 +302,8 @@ int CQDTreeCtrl::CutItemToClipboard()
 
 void CQDTreeCtrl::PasteFromClipboard()
 {
-    const HTREEITEM target = FullItemOf(GetCaretItem());
-    if (target == nullptr || GetItemObject(target) == nullptr || m_pProject == nullptr)
+    const HTREEITEM target = GetCaretItem();
+    if (target == nullptr || GetItemObject(target) == nullptr || Port() == nullptr)
         return;
     std::u16string record;
     if (!::OpenClipboard(GetSafeHwnd()))
@@ -282,6 +315,13 @@ void CQDTreeCtrl::PasteFromClipboard()
     record.assign(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / sizeof(char16_t));
     if (const size_t end = record.find(u'\0'); end != std::u16string::npos)
         record.resize(end);
+    // Only a record this process put there.
+    COleDataObject clipboard;
+    std::string own;
+    if (!clipboard.AttachClipboard() ||
+        !clipboard.GetProcessRecord(CLIPFORMAT(QdsComponentOwnerClipboardFormat()), &own) ||
+        own.size() != record.size() * sizeof(char16_t) || std::memcmp(own.data(), record.data(), own.size()) != 0)
+        return;
     // Only records of this tree, naming an item that still exists.
     const CQDTreeModel& full = m_pMirrorSource != nullptr ? *m_pMirrorSource : *this;
     const HTREEITEM recorded = full.GetClipboardRecordItem(record);
@@ -289,8 +329,8 @@ void CQDTreeCtrl::PasteFromClipboard()
     if (recorded == nullptr || (type != 2 && !IsFormOrScript(type)))
         return;
     if (lumide::project::GetClipboardKind(record) == 1)
-        m_pProject->CopyFileItemToService(recorded, target, type, FALSE);
+        Port()->CopyFileItemToService(recorded, target, type, FALSE);
     else
-        m_pProject->MoveFileIntoService(recorded, target,
+        Port()->MoveFileIntoService(recorded, target,
                                         CString(lumide::project::GetClipboardCutPath(record).GetString()), type);
 }

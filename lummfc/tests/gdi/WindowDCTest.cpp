@@ -244,6 +244,9 @@ TEST_F(GdiWindowDC, DragImageFollowsThePointer)
     EXPECT_EQ(r.left, 99);
     EXPECT_EQ(r.top, 48);
     EXPECT_EQ(r.right - r.left, 4);
+    // The pointer sees through the image to the window under it (a drop
+    // target there is found).
+    EXPECT_NE(WindowFromPoint(POINT{100, 50}), drag);
     plat::WindowPixels shown;
     ASSERT_TRUE(plat::ReadPresentedPixels(drag, &shown));
     ASSERT_EQ(shown.bgra.size(), 64u);

@@ -1,5 +1,6 @@
 // Popup bars tracked at a point: the clicked command is answered or sent
-// as the flags say, an item its update handler disables cannot be chosen,
+// as the flags say, the release of the press that opened one chooses
+// nothing, an item its update handler disables cannot be chosen,
 // Escape and a click outside end with none, the keys work the bar and its
 // cascades, and an owner destroyed while the bar tracks ends the tracking.
 #include "BarsScene.h"
@@ -44,6 +45,26 @@ TEST_F(PopupBars, TheClickedCommandIsAnsweredOrSentAsTheFlagsSay)
         EXPECT_FALSE(popup->IsPopupOpen());
         popup->InternalRelease();
     }
+}
+
+TEST_F(PopupBars, TheReleaseOfThePressThatOpenedItChoosesNothing)
+{
+    CXTPPopupBar* popup = PopupOfMenu(0);
+    ASSERT_NE(nullptr, popup);
+    // Pressed where the popup opens, as on a button's drop-down part.
+    plat::headless::MouseMove(205, 155);
+    plat::headless::MouseDown(205, 155);
+    Pump();
+    bool stillOpen = false;
+    plat::headless::ScriptWhenBlocked([] { plat::headless::MouseUp(205, 155); });
+    plat::headless::ScriptWhenBlocked([&] {
+        stillOpen = popup->IsPopupOpen();
+        const POINT at = ControlCentre(popup, kOpenRow);
+        plat::headless::Click(at.x, at.y);
+    });
+    EXPECT_EQ(kOpen, CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 200, 150, frame));
+    EXPECT_TRUE(stillOpen);
+    popup->InternalRelease();
 }
 
 TEST_F(PopupBars, ControlsAreUpdatedThroughTheFramesRoutingBeforeTheyShow)

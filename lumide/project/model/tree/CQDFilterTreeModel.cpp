@@ -54,26 +54,45 @@ std::string Lower(const char* text)
 
 void CQDFilterTreeModel::MirrorTree::OnDeletingItem(HTREEITEM item)
 {
-    auto full = uintptr_t(GetItemValue(item));
-    if (m_owner.m_fullToCopy.Find(full) == reinterpret_cast<uintptr_t>(item))
-        m_owner.m_fullToCopy.Erase(full);
-    if (m_owner.m_copySelected == item)
-        m_owner.m_copySelected = nullptr;
-    if (m_owner.m_selInFilter == item)
-        m_owner.m_selInFilter = nullptr;
+    m_owner.ForgetCopyItem(item);
 }
 
-CQDFilterTreeModel::CQDFilterTreeModel() : m_copy(*this)
+void CQDFilterTreeModel::ForgetCopyItem(HTREEITEM copyItem)
+{
+    auto full = uintptr_t(m_pCopy->GetItemValue(copyItem));
+    if (m_fullToCopy.Find(full) == reinterpret_cast<uintptr_t>(copyItem))
+        m_fullToCopy.Erase(full);
+    if (m_copySelected == copyItem)
+        m_copySelected = nullptr;
+    if (m_selInFilter == copyItem)
+        m_selInFilter = nullptr;
+}
+
+CQDFilterTreeModel::CQDFilterTreeModel() : m_ownCopy(*this)
 {
     // The copy's items stand for full-tree items through the tables; they
     // hold no records or objects of their own.
-    m_copy.m_bPlainItemData = TRUE;
+    m_ownCopy.m_bPlainItemData = TRUE;
 }
 
 CQDFilterTreeModel::~CQDFilterTreeModel()
 {
-    m_copy.DeleteAllItems();
+    m_pCopy->DeleteAllItems();
     CQDTreeModel::DeleteAllItems();
+}
+
+bool CQDFilterTreeModel::SetFilteredCopy(CTiTreeCtrl* copy)
+{
+    if (m_shown)
+        return false;
+    CTiTreeCtrl* next = copy != nullptr ? copy : &m_ownCopy;
+    if (next == m_pCopy)
+        return true;
+    // The old copy's items go while it still answers the tables.
+    m_pCopy->DeleteAllItems();
+    next->m_bPlainItemData = TRUE;
+    m_pCopy = next;
+    return true;
 }
 
 HTREEITEM CQDFilterTreeModel::FindFilteredItem(HTREEITEM copyParent, HTREEITEM fullItem) const
@@ -83,7 +102,7 @@ HTREEITEM CQDFilterTreeModel::FindFilteredItem(HTREEITEM copyParent, HTREEITEM f
         return nullptr;
     if (!copyParent || copyParent == TVI_ROOT)
         return copy;
-    for (HTREEITEM at = m_copy.GetParentItem(copy); at; at = m_copy.GetParentItem(at))
+    for (HTREEITEM at = m_pCopy->GetParentItem(copy); at; at = m_pCopy->GetParentItem(at))
         if (at == copyParent)
             return copy;
     return nullptr;
@@ -92,15 +111,15 @@ HTREEITEM CQDFilterTreeModel::FindFilteredItem(HTREEITEM copyParent, HTREEITEM f
 HTREEITEM CQDFilterTreeModel::GetMirroredItem(HTREEITEM copyItem) const
 {
     // Each copy item carries its full-tree item as its plain item data.
-    return copyItem ? reinterpret_cast<HTREEITEM>(m_copy.GetItemValue(copyItem)) : nullptr;
+    return copyItem ? reinterpret_cast<HTREEITEM>(m_pCopy->GetItemValue(copyItem)) : nullptr;
 }
 
 HTREEITEM CQDFilterTreeModel::CopyItem(HTREEITEM copyParent, HTREEITEM fullItem)
 {
-    HTREEITEM copy = m_copy.InsertItem(GetItemText(fullItem), GetItemType(fullItem), nullptr, copyParent, TVI_LAST);
+    HTREEITEM copy = m_pCopy->InsertItem(GetItemText(fullItem), GetItemType(fullItem), nullptr, copyParent, TVI_LAST);
     if (!copy)
         return nullptr;
-    m_copy.SetItemData(copy, reinterpret_cast<DWORD_PTR>(fullItem));
+    m_pCopy->SetItemData(copy, reinterpret_cast<DWORD_PTR>(fullItem));
     m_fullToCopy.Set(reinterpret_cast<uintptr_t>(fullItem), reinterpret_cast<uintptr_t>(copy));
     return copy;
 }
@@ -123,7 +142,7 @@ void CQDFilterTreeModel::OnDeletingItem(HTREEITEM item)
     // Whoever deletes a full-tree item (this model, or an item object
     // rebuilding its children), its copy goes first.
     if (HTREEITEM copy = FindFilteredItem(nullptr, item))
-        m_copy.DeleteItem(copy);
+        m_pCopy->DeleteItem(copy);
     if (m_selected == item)
         m_selected = nullptr;
     if (m_selBeforeFilter == item)
@@ -134,7 +153,7 @@ void CQDFilterTreeModel::OnDeletingItem(HTREEITEM item)
 void CQDFilterTreeModel::DeleteAllItems()
 {
     m_selBeforeFilter = m_selInFilter = nullptr;
-    m_copy.DeleteAllItems();
+    m_pCopy->DeleteAllItems();
     m_shown = false;
     CQDTreeModel::DeleteAllItems();
 }
@@ -142,23 +161,23 @@ void CQDFilterTreeModel::DeleteAllItems()
 int CQDFilterTreeModel::SetItemText(HTREEITEM item, const char* text)
 {
     if (HTREEITEM copy = FindFilteredItem(nullptr, item))
-        m_copy.SetItemText(copy, text);
+        m_pCopy->SetItemText(copy, text);
     return CQDTreeModel::SetItemText(item, text);
 }
 
 void CQDFilterTreeModel::SetItemState(HTREEITEM item, uint32_t state, uint32_t mask)
 {
     if (HTREEITEM copy = FindFilteredItem(nullptr, item))
-        m_copy.SetItemState(copy, state, mask);
+        m_pCopy->SetItemState(copy, state, mask);
     CQDTreeModel::SetItemState(item, state, mask);
 }
 
 void CQDFilterTreeModel::SortChildren(HTREEITEM parent)
 {
     if (!parent || parent == TVI_ROOT)
-        m_copy.SortChildren(TVI_ROOT);
+        m_pCopy->SortChildren(TVI_ROOT);
     else if (HTREEITEM copy = FindFilteredItem(nullptr, parent))
-        m_copy.SortChildren(copy);
+        m_pCopy->SortChildren(copy);
     CQDTreeModel::SortChildren(parent ? parent : TVI_ROOT);
 }
 
@@ -183,7 +202,7 @@ HTREEITEM CQDFilterTreeModel::GetSelectedItem() const
 HTREEITEM CQDFilterTreeModel::GetRootItem() const
 {
     if (m_shown)
-        if (HTREEITEM top = m_copy.GetRootItem())
+        if (HTREEITEM top = m_pCopy->GetRootItem())
             return GetMirroredItem(top);
     return CQDTreeModel::GetRootItem();
 }
@@ -211,7 +230,8 @@ void CQDFilterTreeModel::CopyVisibleItems(HTREEITEM copyParent, HTREEITEM item)
     HTREEITEM copy = CopyItem(copyParent, item);
     if (!copy)
         return;
-    m_copy.SetItemState(copy, GetItemState(item, TVIS_EXPANDED), TVIS_EXPANDED);
+    // Shown as in the full tree: expanded or not, the project in bold.
+    m_pCopy->SetItemState(copy, GetItemState(item, TVIS_EXPANDED | TVIS_BOLD), TVIS_EXPANDED | TVIS_BOLD);
     if (item == m_selBeforeFilter)
         m_selInFilter = copy;
     for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
@@ -230,7 +250,7 @@ int CQDFilterTreeModel::ShowFiltered(bool show, bool reset)
         m_shown = true;
         return 1;
     }
-    m_copy.DeleteAllItems();
+    m_pCopy->DeleteAllItems();
     if (reset) {
         m_selBeforeFilter = m_selInFilter = nullptr;
         m_shown = false;

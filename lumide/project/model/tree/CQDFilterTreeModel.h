@@ -8,6 +8,11 @@
 // The copy's items are found from full-tree items through a flat hash
 // table, and full-tree items from copy items through the copy's item data,
 // so an item operation in the filtered state does not search the copy.
+//
+// The copy is a hidden tree of the model's own unless a window supplies
+// one (SetFilteredCopy): the filter tree window shows its copy as a child
+// window over the full tree. A supplied copy tells the model of each item
+// it deletes (ForgetCopyItem), as the model's own copy does.
 #pragma once
 
 #include "lumide/project/model/tree/CQDTreeModel.h"
@@ -26,7 +31,14 @@ public:
     HTREEITEM FindFilteredItem(HTREEITEM copyParent, HTREEITEM fullItem) const;
     // The full-tree item a copy item stands for.
     HTREEITEM GetMirroredItem(HTREEITEM copyItem) const;
-    const CTiTreeCtrl& GetFilteredCopy() const { return m_copy; }
+    const CTiTreeCtrl& GetFilteredCopy() const { return *m_pCopy; }
+    // Makes copy (null: the model's own) the filtered copy; only while no
+    // filter is shown. The copy's items carry plain data from then on; a
+    // supplied copy calls ForgetCopyItem from its OnDeletingItem and is
+    // given back (null) before it goes.
+    bool SetFilteredCopy(CTiTreeCtrl* copy);
+    // Drops a copy item about to be deleted from the tables.
+    void ForgetCopyItem(HTREEITEM copyItem);
     bool IsFilteredShown() const { return m_shown; }
 
     // Into the full tree, and while the copy is shown into the copy (last,
@@ -52,7 +64,8 @@ public:
     // passing selection. not show: empties the copy; with reset also hides
     // it and selects in the full tree what the copy had selected.
     int ShowFiltered(bool show, bool reset);
-    // Copies item and its visible subtree under copyParent.
+    // Copies item and its visible subtree under copyParent, with their
+    // expanded and bold states.
     void CopyVisibleItems(HTREEITEM copyParent, HTREEITEM item);
     // The next item (in display order, wrapping; the start item tested
     // last) whose label holds the text without case; null for "".
@@ -79,7 +92,8 @@ private:
     HTREEITEM PreviousInOrder(HTREEITEM item) const;
     HTREEITEM LastInOrder() const;
 
-    MirrorTree m_copy;
+    MirrorTree m_ownCopy;
+    CTiTreeCtrl* m_pCopy = &m_ownCopy;
     bool m_shown = false;
     // full-tree item -> its copy; a copy item's plain data is its full item.
     CTiTreeCtrlParts::TiItemTable m_fullToCopy;

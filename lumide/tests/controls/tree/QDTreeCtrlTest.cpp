@@ -242,11 +242,14 @@ TEST_F(QDTreeCtrlSuite, CopyCutAndPasteGoThroughTheIdeFormat)
     tree.PasteFromClipboard();
     EXPECT_EQ(port.calls, std::vector<std::string>{"copy 38"});
 
-    // A record naming another tree's root, or an item gone, is refused.
+    // A record naming another tree's root, or an item gone, is refused;
+    // so is this tree's own record as text another program (or IDE) put
+    // on the clipboard.
     port.calls.clear();
     std::u16string foreign = record;
     foreign[9] = foreign[9] == u'7' ? u'8' : u'7';
-    for (const std::u16string& bad : {foreign, std::u16string(u"0000000000copy999999999938"), std::u16string(u"x")}) {
+    for (const std::u16string& bad :
+         {record, foreign, std::u16string(u"0000000000copy999999999938"), std::u16string(u"x")}) {
         PutRecord(bad);
         tree.PasteFromClipboard();
     }

@@ -147,4 +147,48 @@ TEST_F(ProjectFilterTree, FindNextItem)
     EXPECT_EQ(tree.FindNextItem("delta", false), delta);  // filtered out, found all the same
 }
 
+// A copy supplied from outside, as the filter tree window supplies its
+// own: it tells the model of its deletions.
+class SuppliedCopy : public CTiTreeCtrl {
+public:
+    explicit SuppliedCopy(CQDFilterTreeModel& owner) : m_owner(owner) {}
+
+protected:
+    void OnDeletingItem(HTREEITEM item) override { m_owner.ForgetCopyItem(item); }
+
+private:
+    CQDFilterTreeModel& m_owner;
+};
+
+TEST_F(ProjectFilterTree, SuppliedCopyTakesTheFilterAndItsChanges)
+{
+    SuppliedCopy supplied(tree);
+    ASSERT_TRUE(tree.SetFilteredCopy(&supplied));
+    EXPECT_EQ(&tree.GetFilteredCopy(), &supplied);
+    EXPECT_TRUE(supplied.m_bPlainItemData);
+    Filter("ta");
+    EXPECT_EQ(Copied(), (std::vector<std::string>{"Project 'p'", "TypeDefinition", "Components", "Base", "beta", "Lib",
+                                                  "delta.js"}));
+    EXPECT_FALSE(tree.SetFilteredCopy(nullptr));  // not while shown
+    // The project is bold in the copy as in the full tree.
+    EXPECT_EQ(supplied.GetItemState(supplied.GetRootItem(), TVIS_BOLD), uint32_t(TVIS_BOLD));
+    HTREEITEM betaCopy = tree.FindFilteredItem(nullptr, beta);
+    ASSERT_NE(betaCopy, nullptr);
+    EXPECT_EQ(tree.GetMirroredItem(betaCopy), beta);
+    tree.SelectItem(beta);
+    // The copy's own deletion drops its entries: no stale handle is found.
+    supplied.DeleteItem(betaCopy);
+    EXPECT_EQ(tree.FindFilteredItem(nullptr, beta), nullptr);
+    EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+    tree.DeleteItem(delta);
+    EXPECT_EQ(Copied(), (std::vector<std::string>{"Project 'p'", "TypeDefinition", "Components", "Base", "Lib"}));
+
+    tree.ShowFiltered(false, true);
+    ASSERT_TRUE(tree.SetFilteredCopy(nullptr));  // given back before it goes
+    EXPECT_NE(&tree.GetFilteredCopy(), &supplied);
+    Filter("alpha");
+    EXPECT_EQ(Copied().size(), 5u);  // project, typedef, components, Base, alpha
+    EXPECT_EQ(supplied.GetCount(), 0u);
+}
+
 } // namespace filter_tree_model_test

@@ -8,15 +8,10 @@
 #include "WizardHarness.h"
 
 #include "lumide/resources/IdeResources.h"
-#include "lummfc/gdi/CBitmap.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using namespace wizardharness;
@@ -38,35 +33,6 @@ void TypeOnPage(TestWizardPage& page, const std::u16string& text)
     edit->GetWindowRect(&r);
     plat::headless::Click(r.left + 5, (r.top + r.bottom) / 2);
     plat::headless::Characters(text);
-}
-
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-// The frame's picture against the reference; the picture drawn is written
-// beside the test's temporary files (or to LUM_IDE_PICTURES) to look at.
-void ExpectReferencePicture(HWND hwnd, const char* name)
-{
-    plat::headless::Image image;
-    ASSERT_TRUE(plat::headless::GetComposedImage(hwnd, &image));
-    const char* folder = std::getenv("LUM_IDE_PICTURES");
-    const std::filesystem::path out = folder ? folder : ::testing::TempDir() + "/lumide-pictures";
-    std::filesystem::create_directories(out);
-    const std::string written = (out / (std::string(name) + ".png")).string();
-    ASSERT_TRUE(plat::headless::SaveImagePng(image, written));
-
-    const std::vector<uint8_t> bytes = ReadFile(std::filesystem::path(LUM_IDE_FIXTURES) / (std::string(name) + ".png"));
-    CBitmap reference;
-    ASSERT_TRUE(reference.LoadFromMemory(bytes.data(), bytes.size())) << "no reference; the picture is " << written;
-    ASSERT_EQ(reference.GetWidth(), image.width) << written;
-    ASSERT_EQ(reference.GetHeight(), image.height) << written;
-    size_t differing = 0;
-    for (size_t i = 0; i < image.bgra.size(); ++i)
-        differing += reference.GetPixels()[i] != image.bgra[i];
-    EXPECT_EQ(differing, 0u) << "bytes differ from the reference; the picture is " << written;
 }
 
 class WizardEndToEndSuite : public WizardTest {};

@@ -3,10 +3,16 @@
 
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controls/ControlClasses.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/WinUser.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace wizardharness {
@@ -31,6 +37,46 @@ CRect RectInParent(HWND window)
     ScreenToClient(parent, &corners[0]);
     ScreenToClient(parent, &corners[1]);
     return CRect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+}
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+void ExpectReferencePicture(HWND hwnd, const char* name)
+{
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetComposedImage(hwnd, &image));
+    const char* folder = std::getenv("LUM_IDE_PICTURES");
+    const std::filesystem::path out = folder ? folder : ::testing::TempDir() + "/lumide-pictures";
+    std::filesystem::create_directories(out);
+    const std::filesystem::path writtenPath = out / (std::string(name) + ".png");
+    std::filesystem::create_directories(writtenPath.parent_path());
+    const std::string written = writtenPath.string();
+    ASSERT_TRUE(plat::headless::SaveImagePng(image, written));
+
+    const std::filesystem::path stored = std::filesystem::path(LUM_IDE_FIXTURES) / (std::string(name) + ".png");
+    const char* update = std::getenv("LUM_UPDATE_REFERENCES");
+    if (update != nullptr && std::string(update) == "1") {
+        std::filesystem::create_directories(stored.parent_path());
+        std::filesystem::copy_file(written, stored, std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    const std::vector<uint8_t> bytes = ReadFile(stored);
+    CBitmap reference;
+    ASSERT_TRUE(reference.LoadFromMemory(bytes.data(), bytes.size())) << "no reference; the picture is " << written;
+    ASSERT_EQ(reference.GetWidth(), image.width) << written;
+    ASSERT_EQ(reference.GetHeight(), image.height) << written;
+    size_t differing = 0;
+    for (size_t i = 0; i < image.bgra.size(); ++i)
+        differing += reference.GetPixels()[i] != image.bgra[i];
+    EXPECT_EQ(differing, 0u) << "bytes differ from the reference; the picture is " << written;
 }
 
 DialogTemplate PixelDialog(int widthDlu, int heightDlu, DWORD style)

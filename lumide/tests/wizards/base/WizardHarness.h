@@ -29,6 +29,12 @@ void Pump();
 CRect ChildRect(HWND holder, int id);
 // A window's rectangle in its parent's client coordinates.
 CRect RectInParent(HWND window);
+// The window's composed picture against tests/fixtures/<name>.png, pixel
+// for pixel (drawn with the bundled font set); the picture drawn is
+// written beside the test's temporary files (or to LUM_IDE_PICTURES) to
+// look at. LUM_UPDATE_REFERENCES=1 writes the reference anew: look at it
+// before committing it.
+void ExpectReferencePicture(HWND hwnd, const char* name);
 
 // A 12-point table of (cx, cy) pixels' worth of dialog units: width =
 // round(cx * 9 / 4), height = cy * 5 / 2.

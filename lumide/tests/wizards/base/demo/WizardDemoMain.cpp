@@ -9,15 +9,14 @@
 //     lumide_wizard_demo SNAPSHOT.png
 #include "../TestWizard.h"
 
+#include "demo/DemoPicture.h"
 #include "lumide/resources/IdeResources.h"
 #include "lummfc/controls/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/dialog/MessageBoxFace.h"
 #include "lummfc/window/CWnd.h"
-#include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
-#include "platform/window/WindowBackend.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,22 +36,6 @@ void Report(const std::string& name, HWND hwnd)
     ::GetWindowRect(hwnd, &r);
     std::printf("rect %s=%d,%d,%d,%d\n", name.c_str(), int(r.left), int(r.top), int(r.right), int(r.bottom));
     std::fflush(stdout);
-}
-
-bool WritePicture(HWND hwnd)
-{
-    plat::headless::Image image;
-    if (std::strcmp(plat::CurrentWindowBackend().Name(), "headless") == 0)
-        return plat::headless::GetComposedImage(hwnd, &image) && plat::headless::SaveImagePng(image, g_snapshot);
-    plat::WindowPixels pixels;
-    if (!plat::ReadWindowPixels(hwnd, &pixels))
-        return false;
-    image.width = pixels.width;
-    image.height = pixels.height;
-    image.bgra = std::move(pixels.bgra);
-    for (size_t i = 3; i < image.bgra.size(); i += 4)
-        image.bgra[i] = 255;  // the screen keeps no alpha for an ordinary window
-    return plat::headless::SaveImagePng(image, g_snapshot);
 }
 
 // Reports the wizard's controls and each page as it is shown, and a
@@ -78,7 +61,7 @@ BOOL PreTranslate(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_F12 && g_wizard) {
         ::RedrawWindow(g_wizard->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        const bool written = WritePicture(g_wizard->GetSafeHwnd());
+        const bool written = demopicture::WriteWindowPicture(g_wizard->GetSafeHwnd(), g_snapshot);
         std::printf("snapshot %s %s\n", written ? "written" : "failed", g_snapshot.c_str());
         std::fflush(stdout);
         return TRUE;
