@@ -19,6 +19,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
 
