@@ -6,10 +6,13 @@
 #include "tests/controls/ControlsHarness.h"
 
 #include "lumide/panes/output/CBarMessage.h"
+#include "lumide/launch/RunQuickView.h"
 #include "lumide/reports/ReportListener.h"
 #include "lumide/reports/ReportReceiver.h"
 #include "platform/ipc/HostReport.h"
 #include "platform/process/Process.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 #include "lummfc/resource/StringTable.h"
 #include "platform/window/WinUser.h"
 
@@ -374,41 +377,81 @@ TEST_F(ReportReceiverSuite, TheListenerDeliversToTheFramesWindowWithThePeersId)
     std::filesystem::remove_all(folder);
 }
 
+// A main frame's window with the real listener on this process's report
+// number (under a scratch runtime folder), and a copy of the generator's
+// fixture project.
+class LiveFrame {
+public:
+    explicit LiveFrame(ReportReceiver& receiver)
+    {
+        folder = std::filesystem::temp_directory_path() / ("reportgen-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "runtime");
+        ::chmod((folder / "runtime").c_str(), 0700);
+        std::filesystem::copy(LUM_EMIT_FIXTURES "/project", folder / "project",
+                              std::filesystem::copy_options::recursive);
+        root = (folder / "project").string();
+        out = (folder / "out").string();
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
+            m_oldRuntime = old, m_hadRuntime = true;
+        ::setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
+        frame = controlsharness::MakeTestWindow(u"ReportReceiverFrame", FrameProc, 100, 100);
+        SetWindowLongPtrW(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&receiver));
+        started = listener.Start(frame);
+    }
+    ~LiveFrame()
+    {
+        listener.Stop();
+        DestroyWindow(frame);
+        if (m_hadRuntime)
+            ::setenv("XDG_RUNTIME_DIR", m_oldRuntime.c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(folder);
+    }
+    // The generator on the fixture project, reporting here.
+    bool StartGenerator(plat::ProcessId& id) const
+    {
+        return plat::StartProcess(LUM_EMIT_PROGRAM, {"-Q", std::to_string(ReportListener::ReportNumber()), "-A",
+                                                     root + "/app.jadl", "-O", out},
+                                  nullptr, id);
+    }
+
+    std::filesystem::path folder;
+    std::string root, out;
+    HWND frame = nullptr;
+    ReportListener listener;
+    bool started = false;
+
+private:
+    std::string m_oldRuntime;
+    bool m_hadRuntime = false;
+};
+
+// A generate manager's end of its child: ended and reaped, its exit seen.
+struct ReapingOwner : Owner {
+    void EndProcess() override
+    {
+        ::kill(id, SIGTERM);
+        reaped = plat::WaitProcess(id, exitCode);
+        id = -1;
+    }
+    bool reaped = false;
+    int32_t exitCode = -1;
+};
+
 // The real generator on the fixture project, reporting to the real
 // listener of this process's report number.
 TEST_F(ReportReceiverSuite, TheGeneratorsRunArrivesLineByLineAndItsEndEndsTheChild)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("reportgen-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder / "runtime");
-    ::chmod((folder / "runtime").c_str(), 0700);
-    std::filesystem::copy(LUM_EMIT_FIXTURES "/project", folder / "project", std::filesystem::copy_options::recursive);
-    const char* oldRuntime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string keptRuntime = oldRuntime ? oldRuntime : "";
-    ::setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
-
-    const HWND frame = controlsharness::MakeTestWindow(u"ReportReceiverFrame", FrameProc, 100, 100);
-    SetWindowLongPtrW(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&receiver));
-    ReportListener listener;
-    ASSERT_TRUE(listener.Start(frame));
-    EXPECT_EQ(listener.Path(), (folder / "runtime" / "lumetra" / ("host-" + std::to_string(::getpid()) + ".sock")).string());
-
-    struct Generator : Owner {
-        void EndProcess() override
-        {
-            ::kill(id, SIGTERM);
-            reaped = plat::WaitProcess(id, exitCode);
-            id = -1;
-        }
-        bool reaped = false;
-        int32_t exitCode = -1;
-    } generator;
+    LiveFrame live(receiver);
+    ASSERT_TRUE(live.started);
+    EXPECT_EQ(live.listener.Path(),
+              (live.folder / "runtime" / "lumetra" / ("host-" + std::to_string(::getpid()) + ".sock")).string());
+    ReapingOwner generator;
     routes.generatorInstead = &generator;
-    const std::string root = (folder / "project").string(), out = (folder / "out").string();
-    ASSERT_TRUE(plat::StartProcess(LUM_EMIT_PROGRAM, {"-Q", std::to_string(ReportListener::ReportNumber()), "-A",
-                                                      root + "/app.jadl", "-O", out},
-                                   nullptr, generator.id));
+    const std::string root = live.root, out = live.out;
+    ASSERT_TRUE(live.StartGenerator(generator.id));
     const plat::ProcessId child = generator.id;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (generator.id != -1 && std::chrono::steady_clock::now() < end) {
@@ -419,12 +462,6 @@ TEST_F(ReportReceiverSuite, TheGeneratorsRunArrivesLineByLineAndItsEndEndsTheChi
             std::this_thread::yield();
     }
     EXPECT_TRUE(generator.reaped);
-    listener.Stop();
-    DestroyWindow(frame);
-    if (oldRuntime)
-        ::setenv("XDG_RUNTIME_DIR", keptRuntime.c_str(), 1);
-    else
-        ::unsetenv("XDG_RUNTIME_DIR");
 
     std::ifstream in(LUM_EMIT_FIXTURES "/mode0.log");
     std::string expected;
@@ -442,7 +479,60 @@ TEST_F(ReportReceiverSuite, TheGeneratorsRunArrivesLineByLineAndItsEndEndsTheChi
     const std::string shown = std::regex_replace(Output(), std::regex("Total Time : [0-9]+\\.[0-9][0-9] sec"),
                                                  "Total Time : @TIME@ sec");
     EXPECT_EQ(shown, expected);
-    std::filesystem::remove_all(folder);
+}
+
+// RunQuickView asks to generate; the test generate manager runs the real
+// generator, the UI thread pumps until its finish record ended it, and the
+// runtime (a script in its place) starts after.
+TEST_F(ReportReceiverSuite, AQuickViewGeneratesFirstWithTheRealGenerator)
+{
+    LiveFrame live(receiver);
+    ASSERT_TRUE(live.started);
+    ReapingOwner generator;
+    routes.generatorInstead = &generator;
+    struct Host : ILaunchHost {
+        Cy_XString InstallFolder() override { return Cy_XString(install.c_str()); }
+        LaunchProject Project() override
+        {
+            return LaunchProject{Cy_XString(live->out.c_str()), Cy_XString("app.jprj"),
+                                 Cy_XString((live->root + "/app.jadl").c_str())};
+        }
+        Cy_XString GetProjectLibraryPath() override { return Cy_XString("/lib/"); }
+        uint64_t ReportNumber() override { return ReportListener::ReportNumber(); }
+        void RouteToGenerateManager(UINT command) override
+        {
+            routed.push_back(command);
+            live->StartGenerator(owner->id);
+        }
+        plat::ProcessId GeneratorProcessId() override { return owner->id; }
+        void DebugProcess(plat::ProcessId) override {}
+        LiveFrame* live = nullptr;
+        ReapingOwner* owner = nullptr;
+        std::string install;
+        std::vector<UINT> routed;
+    } host;
+    host.live = &live;
+    host.owner = &generator;
+    host.install = (live.folder / "bin").string();
+    std::filesystem::create_directories(live.folder / "bin");
+    const std::filesystem::path program = live.folder / "bin" / "lumetra";
+    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/argv.txt\"\n";
+    ::chmod(program.c_str(), 0755);
+
+    plat::headless::AnswerMessageBox(IDYES);
+    plat::ProcessId runtime = 0;
+    ASSERT_EQ(RunQuickView(host, "", 0, &runtime), 1);
+    EXPECT_EQ(host.routed, (std::vector<UINT>{kCmdGenerateApplication}));
+    EXPECT_TRUE(generator.reaped);
+    EXPECT_EQ(generator.id, -1);
+    int32_t code = -1;
+    ASSERT_TRUE(plat::WaitProcess(runtime, code));
+    EXPECT_EQ(code, 0);
+    std::ifstream argv(live.folder / "bin" / "argv.txt");
+    std::string first;
+    std::getline(argv, first);
+    EXPECT_EQ(first, "-q");
+    EXPECT_NE(Output().find("lumetra generator ("), std::string::npos);
 }
 
 }  // namespace ReportReceiverTest
