@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -342,6 +343,55 @@ TEST_F(WindowQueue, AFullQueueRefusesPostsUntilItIsTaken)
     }
     EXPECT_EQ(taken.back().message, static_cast<UINT>(WM_USER + 3));
     EXPECT_TRUE(PostMessageW(h, WM_USER + 4, 0, 0));
+}
+
+// A bounded send: at once on the window's own thread, answered when the
+// receiver takes it in time, withdrawn (never run) when it does not.
+TEST_F(WindowQueue, SendWithTimeOutIsWithdrawnWhenTheReceiverIsBusy)
+{
+    HWND h = Top(0, 0, 10, 10);
+    int handled = 0;
+    CurrentHandler() = [&](HWND, UINT m, WPARAM w, LPARAM, LRESULT& result) {
+        if (m != WM_USER)
+            return false;
+        ++handled;
+        result = static_cast<LRESULT>(w + 1);
+        return true;
+    };
+    DWORD_PTR result = 0;
+    EXPECT_EQ(SendMessageTimeoutW(h, WM_USER, 4, 0, SMTO_BLOCK, 0, &result), 1);
+    EXPECT_EQ(result, 5u);
+
+    // Taken in time.
+    LRESULT answered = -1;
+    std::thread taker([&] { answered = SendMessageTimeoutW(h, WM_USER, 8, 0, SMTO_BLOCK, 60000, &result); });
+    WaitForIncomingSend();
+    MSG m{};
+    PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+    taker.join();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(result, 9u);
+    EXPECT_EQ(handled, 2);
+
+    // This thread does not look at its queue: the send lapses.
+    uint32_t error = 0;
+    uint64_t waited = 0;
+    std::thread lapser([&] {
+        const auto start = std::chrono::steady_clock::now();
+        answered = SendMessageTimeoutW(h, WM_USER, 1, 0, SMTO_BLOCK, 50, &result);
+        waited = uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+        error = plat::GetLastError();
+    });
+    lapser.join();
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(error, plat::ERROR_TIMEOUT);
+    EXPECT_GE(waited, 50u);
+    PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+    EXPECT_EQ(handled, 2);
+
+    ASSERT_TRUE(DestroyWindow(h));
+    EXPECT_EQ(SendMessageTimeoutW(h, WM_USER, 0, 0, SMTO_BLOCK, 50, &result), 0);
+    EXPECT_EQ(plat::GetLastError(), plat::ERROR_INVALID_WINDOW_HANDLE);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/error/LastError.h"
 #include "platform/thread/Thread.h"
 
+#include <chrono>
 #include <cstring>
 
 namespace plat::win {
@@ -70,6 +71,7 @@ void Serve(const std::shared_ptr<SentMessage>& sent)
         result = CallProc(proc, sent->hwnd, sent->message, sent->wParam, sent->lParam);
     }
     std::lock_guard<std::mutex> held(S().lock);
+    sent->handled = true;
     Complete(*sent, result);
 }
 
@@ -374,6 +376,49 @@ LRESULT SendFound(std::unique_lock<std::mutex>& held, const Window& window, UINT
     return sent->result;
 }
 
+LRESULT SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs, DWORD_PTR* result)
+{
+    std::unique_lock<std::mutex> held(S().lock);
+    Window* w = FindOrFail(hwnd);
+    if (w == nullptr)
+        return 0;
+    std::shared_ptr<ThreadQueue> receiver = w->thread;
+    if (!receiver->alive) {
+        plat::SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    auto sent = std::make_shared<SentMessage>(SentMessage{hwnd, message, wParam, lParam});
+    receiver->sends.push_back(sent);
+    Wake(*receiver);
+    ThreadQueue& self = Current();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!sent->done) {
+        if (ServeOne(held, self))
+            continue;
+        if (S().changed.wait_until(held, deadline) != std::cv_status::timeout || sent->done)
+            continue;
+        auto queued = std::find(receiver->sends.begin(), receiver->sends.end(), sent);
+        if (queued != receiver->sends.end()) {
+            receiver->sends.erase(queued);
+            plat::SetLastError(plat::ERROR_TIMEOUT);
+            return 0;
+        }
+        // Taken already: the receiver is running it with the caller's
+        // arguments, so wait for its end.
+        while (!sent->done) {
+            if (!ServeOne(held, self))
+                S().changed.wait(held);
+        }
+    }
+    if (!sent->handled) {
+        plat::SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    if (result)
+        *result = DWORD_PTR(sent->result);
+    return 1;
+}
+
 }  // namespace plat::win
 
 DWORD plat::SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -409,6 +454,24 @@ DWORD plat::SendMessageOnOwnThread(HWND hwnd, UINT message, WPARAM wParam, LPARA
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return Send(hwnd, message, wParam, lParam);
+}
+
+LRESULT SendMessageTimeoutW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT /*flags*/,
+                            UINT timeoutMs, DWORD_PTR* result)
+{
+    using namespace plat::win;
+    LRESULT answer = 0;
+    const DWORD thread = plat::SendMessageOnOwnThread(hwnd, message, wParam, lParam, &answer);
+    if (thread == 0) {
+        plat::SetLastError(plat::ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    if (thread == plat::CurrentThreadId()) {
+        if (result)
+            *result = DWORD_PTR(answer);
+        return 1;
+    }
+    return SendWithTimeout(hwnd, message, wParam, lParam, timeoutMs, result);
 }
 
 BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -119,6 +119,22 @@ BOOL EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC proc, LPARAM 
 
 // Messages.
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// SendMessageW with a bound on the wait for another thread's window: the
+// send to a window of the calling thread runs at once; one to another
+// thread's window waits at most timeoutMs for that thread to take it. A
+// send the receiver has not taken when the time lapses is withdrawn (it
+// never runs) and the call answers 0 with ERROR_TIMEOUT (1460); one the
+// receiver has taken is waited for, as its arguments are in use. Nonzero
+// when the message was handled, its answer in *result (when given); 0 with
+// ERROR_INVALID_WINDOW_HANDLE for a handle that names no live window or a
+// window that died first. The calling thread serves sends to its own
+// windows while it waits, as SendMessageW does; flags (SMTO_*) are taken
+// for Win32's sake: every wait blocks as SMTO_BLOCK does.
+inline constexpr UINT SMTO_NORMAL = 0x0000;
+inline constexpr UINT SMTO_BLOCK = 0x0001;
+inline constexpr UINT SMTO_ABORTIFHUNG = 0x0002;
+LRESULT SendMessageTimeoutW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeoutMs,
+                            DWORD_PTR* result);
 BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostThreadMessageW(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);

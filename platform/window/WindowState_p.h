@@ -87,6 +87,7 @@ struct SentMessage {
     LPARAM lParam;
     LRESULT result = 0;
     bool done = false;
+    bool handled = false;  // a procedure ran it (not completed for a dead window)
 };
 
 // Hardware input as it arrives, turned into messages when the owning
@@ -339,6 +340,8 @@ void ResetAll();
 
 // Sends with the lock released; the window may be of any thread.
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// SendMessageTimeoutW's wait for a window of another thread.
+LRESULT SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs, DWORD_PTR* result);
 // Send to a window the caller found under held, so that a call that looked
 // the window up for its own reasons sends without a second look. The lock
 // is let go for the window procedure and may be held again on return.
