@@ -23,11 +23,9 @@ int ProjectUnits::LoadDefinitions(GenerationContext& context)
     if (m_typeDefinition && m_globals)
         return 1;
     // The url the run's own application names the type definition by.
-    CObjectApplication own(context);
-    if (!context.application.path.IsEmpty())
-        (void)own.Load(context.application.path);
+    const Cy_XmlNode named(context.application.Root().GetChild("TypeDefinition", 0));
     auto typeDefinition = std::make_unique<CObjectTypeDefinition>(context);
-    typeDefinition->SetUrl(own.TypeDefinitionUrl());
+    typeDefinition->SetUrl(Cy_XString(named.IsNull() ? "" : named.GetAttrStr("url")));
     auto globals = std::make_unique<CObjectGlobalVariables>(context);
     if (!typeDefinition->Load(context.typeDefinition.path) || !globals->Load(context.globalVariables.path))
         return 0;
