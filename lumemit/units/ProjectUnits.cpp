@@ -1,6 +1,7 @@
 // The unit steps of a run.
 #include "lumemit/units/ProjectUnits.h"
 
+#include "lumemit/units/CObjectStyle.h"
 #include "lumemit/units/SourceUnits.h"
 
 namespace lumemit {
@@ -55,6 +56,12 @@ int ProjectUnits::GenerateForm(GenerationContext& context, const Cy_XString& pat
 int ProjectUnits::GenerateScriptFile(GenerationContext& context, const Cy_XString& path)
 {
     CObjectVexlang unit(context);
+    return LoadAndGenerate(unit, path);
+}
+
+int ProjectUnits::GenerateStyleSheet(GenerationContext& context, const Cy_XString& path)
+{
+    CObjectStyle unit(context);
     return LoadAndGenerate(unit, path);
 }
 
