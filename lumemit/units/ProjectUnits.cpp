@@ -1,6 +1,7 @@
 // The unit steps of a run.
 #include "lumemit/units/ProjectUnits.h"
 
+#include "lumemit/units/CObjectJTheme.h"
 #include "lumemit/units/CObjectStyle.h"
 #include "lumemit/units/SourceUnits.h"
 
@@ -63,6 +64,12 @@ int ProjectUnits::GenerateStyleSheet(GenerationContext& context, const Cy_XStrin
 {
     CObjectStyle unit(context);
     return LoadAndGenerate(unit, path);
+}
+
+int ProjectUnits::GenerateTheme(GenerationContext& context, const Cy_XString& themeId, const Cy_XString& file)
+{
+    CObjectJTheme unit(context);
+    return unit.LoadTheme(themeId, file) && unit.Generate();
 }
 
 }  // namespace lumemit

@@ -3,7 +3,7 @@
 // global-variables units (loaded once, from the start-up's paths, and
 // shared by every application of the run); forms, script files and
 // style sheets by a unit of their own, built, loaded, generated and
-// destroyed per file.
+// destroyed per file; themes by a theme unit per id.
 #pragma once
 
 #include "lumemit/units/CObjectApplication.h"
@@ -20,6 +20,7 @@ public:
     int GenerateForm(GenerationContext& context, const Cy_XString& path) override;
     int GenerateScriptFile(GenerationContext& context, const Cy_XString& path) override;
     int GenerateStyleSheet(GenerationContext& context, const Cy_XString& path) override;
+    int GenerateTheme(GenerationContext& context, const Cy_XString& themeId, const Cy_XString& file) override;
 
     // The application serialiser every application unit of the run uses.
     void UseApplicationTexts(ApplicationTextSource source) { m_applicationTexts = std::move(source); }
