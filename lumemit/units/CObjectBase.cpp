@@ -13,10 +13,8 @@
 
 namespace lumemit {
 
-int CObjectBase::Load(const Cy_XString& path)
+int CObjectBase::ReadSource(const Cy_XString& path, Cy_Buffer& bytes)
 {
-    LogMessage(kLogPlain, "Loading... : %s\n", path.GetString());
-    Cy_Buffer bytes;
     const int32_t read = Cy_File::ReadFile(path, bytes);
     if (read < 0) {
         LogMessage(kLogError, "Failed Reading : %s\n", path.GetString());
@@ -26,6 +24,15 @@ int CObjectBase::Load(const Cy_XString& path)
         LogMessage(kLogWarning, "Skipped Empty File : %s\n", path.GetString());
         return 0;
     }
+    return 1;
+}
+
+int CObjectBase::Load(const Cy_XString& path)
+{
+    LogMessage(kLogPlain, "Loading... : %s\n", path.GetString());
+    Cy_Buffer bytes;
+    if (!ReadSource(path, bytes))
+        return 0;
     m_path = path;
     m_text.Set(reinterpret_cast<const char*>(bytes.GetData()), int(bytes.GetLength()));
     Cy_ObjectPtrT<Cy_XmlDoc> parsed(new Cy_XmlDoc);

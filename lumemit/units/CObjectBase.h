@@ -13,6 +13,7 @@
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -57,6 +58,9 @@ public:
     GenerationContext& Context() const { return m_context; }
 
 protected:
+    // Reads the whole file; 0 with "Failed Reading" (level 2) or
+    // "Skipped Empty File" (level 1) logged.
+    static int ReadSource(const Cy_XString& path, Cy_Buffer& bytes);
     // The result path of the source with suffix appended, or "".
     Cy_XString ResultPath(const char* suffix) const;
     // One result file: counts it, logs it, writes the filled template.

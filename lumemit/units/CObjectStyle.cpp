@@ -1,7 +1,6 @@
 // Reading a style sheet into the style table, and writing its script.
 #include "lumemit/units/CObjectStyle.h"
 
-#include "lumbase/io/Cy_File.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumdesignkit/css/cssAttribute.h"
@@ -172,15 +171,8 @@ void CObjectStyle::AddDeclaration(const std::vector<RuleSelector>& rule, const C
 int CObjectStyle::Load(const Cy_XString& path)
 {
     Cy_Buffer bytes;
-    const int32_t read = Cy_File::ReadFile(path, bytes);
-    if (read < 0) {
-        LogMessage(kLogError, "Failed Reading : %s\n", path.GetString());
+    if (!ReadSource(path, bytes))
         return 0;
-    }
-    if (read == 0 || bytes.GetLength() == 0) {
-        LogMessage(kLogWarning, "Skipped Empty File : %s\n", path.GetString());
-        return 0;
-    }
     m_path = path;
     m_table.path = path;
     m_text = bytes.ToString(uint32_t(-1));
