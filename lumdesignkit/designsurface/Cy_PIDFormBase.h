@@ -344,6 +344,7 @@ public:
     Cy_GridLayout* GetGridLayoutPtr() const { return m_pGridLayout.Get(); }
     Cy_RulerLayout* GetRulerLayoutPtr() const { return m_pRulerLayout.Get(); }
     Cy_InvCompLayout* GetInvCompLayoutPtr() const { return m_pInvCompLayout.Get(); }
+    Cy_BindLayout* GetBindLayoutPtr() const { return m_pBindLayout.Get(); }
     Cy_InplaceEditorLayout* GetInplaceEditorLayoutPtr() const { return m_pInplaceEditorLayout.Get(); }
     Cy_TabOrderLayout* GetTabOrderLayoutPtr() const { return m_pTabOrderLayout.Get(); }
     Cy_TransformLayout* GetTransformLayoutPtr() const { return m_pTransformLayout.Get(); }
@@ -392,6 +393,28 @@ public:
     void SetSubEdit();
     // 1 when no container is open or the object lies inside the open one.
     int IsInSubEditScope(const Cy_Object* object) const;
+    // Shows the bind marks (the bind overlay takes the focus): 0 when no
+    // component is bound; hides them again with 0 (the form takes the
+    // focus), answering 1.
+    int ShowBindState(int show);
+
+    // --- the invisible objects (overlays/Cy_InvCompLayout.cpp) --------------
+    // An id path "a.b.id": the invisible object whose id is the last part.
+    Cy_Object* GetInvObjByIDList(const Cy_XString& path);
+    // An invisible object of the node's class and id, loaded from the
+    // node, the host told: the object or null.
+    Cy_Object* CreateInvObjByXML(Cy_Object* parent, Cy_XmlNode* node);
+    Cy_Object* CreateInvObjByXML(const Cy_XString& path, Cy_XmlNode* node);
+    // The host hears of the deletion first; nothing for an unknown path.
+    void DeleteInvObj(const Cy_XString& path);
+    // Sets the property from the text, then tells the host.
+    void SetInvProperty(const Cy_XString& path, const Cy_XString& name, const Cy_XString& value);
+    // The invisible-objects overlay takes the focus and the host hears of
+    // the selection: 1; 0 for an index not below the count.
+    int SetInvSelection(int index);
+    int SetInvSelectionLast();
+    void ReloadInvObjByXML(const Cy_XString&, Cy_XmlNode*) {}
+
     // The surface's own handling of a key no overlay took: 0 handled, -1
     // left to the host.
     int RunKeyCommand(unsigned int key) { return KeyCommand(key); }

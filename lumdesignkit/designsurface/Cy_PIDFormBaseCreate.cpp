@@ -543,8 +543,9 @@ int Cy_PIDFormBase::GetDatasetBindType(Cy_Object* object)
     int type = 8, dataset = 0, inner = 0;
     for (int i = 0; i < object->GetObjPropMapCount(); ++i)
         if (const _MAP_OBJPROP_INFO* info = object->GetObjPropInfo(i)) {
-            dataset |= info->info.valueType == 106;
-            inner |= info->info.valueType == 107;
+            // The rows' edit types, as the property grid reads them.
+            dataset |= info->info.typeCode == 106;
+            inner |= info->info.typeCode == 107;
         }
     return type + (dataset ? 1 : 0) + (inner ? 2 : 0);
 }

@@ -16,6 +16,8 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_InplaceEditorLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_SubEditLayout.h"
 #include "platform/window/WinMessages.h"
@@ -339,6 +341,16 @@ void Cy_PIDFormBase::CollectMagneticTargets()
 {
     m_magnetic.SetSurface(this);
     m_magnetic.Reset();
+    // The ruler's guide lines are form positions; the targets' edges are
+    // in root space.
+    if (m_pRulerLayout) {
+        const Cy_Point origin = OriginOf(this);
+        for (int horizontal = 0; horizontal < 2; ++horizontal)
+            for (int i = 0; i < m_pRulerLayout->GetSeparatorCount(horizontal); ++i)
+                m_magnetic.AddGuideLine((horizontal ? origin.y : origin.x) +
+                                            m_pRulerLayout->GetSeparatorPos(i, horizontal),
+                                        horizontal);
+    }
     if (m_bGridMagnetic && m_bShowGrid)
         AddGridGuides();
     if (m_bMagnetic) {
@@ -610,6 +622,11 @@ int Cy_PIDFormBase::FinishResize()
         // rectangle.
         if (form && m_pGridLayout)
             m_pGridLayout->SetFormRect(GetRectRoot(this, CYGETRECT_ROOT, CYGETSTEPRECT_OWN));
+        // Each step is the form's size and starts at its origin.
+        if (form && m_pStepLayout) {
+            m_pStepLayout->SetStepSize(rect.Width(), rect.Height());
+            m_pStepLayout->SetFormPos(rect.left, rect.top);
+        }
         if (!form)
             (void)SetInvalidateComp(object, 1);
         (void)RedrawFormRect(rect);

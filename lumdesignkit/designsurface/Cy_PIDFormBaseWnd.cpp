@@ -9,6 +9,7 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Geometry/Cy_Transform.h"
+#include "lumcore/PlatformLib/Input/Cy_InputHandler.h"
 #include "lumcore/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_UserInstanceCreator.h"
@@ -361,9 +362,11 @@ int32_t Cy_PIDFormBaseWnd::_DispatchWindowMessage_helper(CY_WINDOW_MESSAGE_ARGUM
     Cy_Object* edited = surface->IsFocusInplaceEditLayout() ? surface->GetInplaceEdit() : nullptr;
     Cy_Canvas* editCanvas = pidwnd::CanvasOf(edited);
     if (editCanvas && record->target == editCanvas) {
-        // The engine's control messages take their ordinary road.
+        // Typed text and compositions: this window's dispatch stops at its
+        // own message map, so the keyboard filter and the editor's canvas
+        // get them here.
         if (record->code >= 0x800 && record->code <= 0x8FF)
-            return -1;
+            return DeliverTextInput(record, editCanvas);
         Cy_InplaceEditorLayout* editor = surface->GetInplaceEditorLayoutPtr();
         bool passOn = true;
         if (record->code == CYWM_KEYDOWN && editor) {
@@ -397,6 +400,19 @@ int32_t Cy_PIDFormBaseWnd::_DispatchWindowMessage_helper(CY_WINDOW_MESSAGE_ARGUM
     if (record->message == WM_HSCROLL || record->message == WM_VSCROLL)
         surface->OnScroll(record->message == WM_VSCROLL ? 1 : 0, LOWORD(record->wParam), HIWORD(record->wParam));
     return -1;
+}
+
+int32_t Cy_PIDFormBaseWnd::DeliverTextInput(CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_Canvas* editCanvas)
+{
+    // The editor's handlers may end the edit and take the canvas off the form.
+    const Cy_ObjectPtrT<Cy_Canvas> hold(editCanvas);
+    Cy_InputHandler* input = GetInputHandler();
+    if (!input || input->IsInputMessage(GetWindowHandle(), record)) {
+        int handled = 0;
+        (void)editCanvas->DispatchWindowMessage(record, handled);
+    }
+    InvalidateWindow();
+    return 0;
 }
 
 // --- hit tests ---------------------------------------------------------------------------

@@ -113,6 +113,9 @@ protected:
     void* _GetMessageMap2() const override;
 
 private:
+    // A character or composition for the in-place editor: through the
+    // window's keyboard filter to the editor's canvas. 0.
+    int32_t DeliverTextInput(CY_WINDOW_MESSAGE_ARGUMENT* record, Cy_Canvas* editCanvas);
     Cy_Canvas* HitTestComponentCanvas(Cy_ContainerCanvas* container, Cy_Point& point);
     void DrawComponents(Cy_Painter& painter);
     void DrawComponent(Cy_Object* object, Cy_Painter& painter, int withChildren);

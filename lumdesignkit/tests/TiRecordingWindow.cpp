@@ -65,6 +65,9 @@ LRESULT TiRecordingWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (message == 1502 && wParam)
         for (int i = 0; i < 4; ++i)
             entry.values[i] = reinterpret_cast<const intptr_t*>(wParam)[i];
-    found->second->m_log.push_back(entry);
-    return message == 1503 ? found->second->m_modified : 0;
+    TiRecordingWindow* self = found->second;
+    self->m_log.push_back(entry);
+    if (self->m_onMessage)
+        self->m_onMessage(entry);
+    return message == 1503 ? self->m_modified : 0;
 }

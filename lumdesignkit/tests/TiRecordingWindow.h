@@ -8,6 +8,7 @@
 #include "platform/window/WinDef.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     HWND Handle() const { return m_window; }
     std::vector<TiRecordedMessage> m_log;
     int m_modified = 0;
+    // Called with each logged message after it is logged, when set.
+    std::function<void(const TiRecordedMessage&)> m_onMessage;
     // The messages received, as "1501 1504 ..." for a compact comparison.
     std::string Sequence() const;
 

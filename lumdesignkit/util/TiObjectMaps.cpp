@@ -71,8 +71,9 @@ bool ParameterType(const Cy_XString& parameter, Cy_XString& type)
 
 int TiRowEditType(const _MAP_OBJPROP_INFO* row)
 {
-    // The rows keep the design editor's number beside the default text.
-    return row ? row->info.reserved14 : 0;
+    // The engine's rows carry the design editor's number as their type
+    // code, the one the property grid reads for a row's kind.
+    return row ? row->info.typeCode : 0;
 }
 
 bool isVisibleProp(const _MAP_OBJPROP_INFO* const* row, bool styleView)

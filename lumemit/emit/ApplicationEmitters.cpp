@@ -64,6 +64,17 @@ Cy_XString ScriptCreateWidget(EmitText id, EmitText arguments)
 
 Cy_XString ScriptCreateTray(EmitText id) { return EmitConcat({"tray = this.createTray(\"", Of(id), "\", this);\n"}); }
 
+Cy_XString ScriptSetBodyFrame(EmitText variable) { return EmitConcat({"this.frame = ", Of(variable), ";\n"}); }
+
+Cy_XString ScriptReleaseVariable(EmitText variable) { return EmitConcat({Of(variable), " = null;\n"}); }
+
+Cy_XString ScriptLoadTheme(EmitText themeId, EmitText hiThemeId)
+{
+    if (EmitEmpty(hiThemeId))
+        return EmitConcat({"this.loadTheme(\"", Of(themeId), "\");"});
+    return EmitConcat({"this.loadTheme(\"", Of(themeId), "\", \"", Of(hiThemeId), "\");"});
+}
+
 Cy_XString ScriptAddPreload(EmitText kind, EmitText url)
 {
     return EmitConcat({"this._addPreloadList(\"", Of(kind), "\", \"", Of(url), "\");\n"});

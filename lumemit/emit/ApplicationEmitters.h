@@ -33,6 +33,12 @@ Cy_XString ScriptCreateMainFrame(EmitText id, EmitText arguments);
 Cy_XString ScriptMainFrameBodyHook();
 Cy_XString ScriptCreateWidget(EmitText id, EmitText arguments);
 Cy_XString ScriptCreateTray(EmitText id);
+// The root frame of the main frame's body.
+Cy_XString ScriptSetBodyFrame(EmitText variable);
+Cy_XString ScriptReleaseVariable(EmitText variable);
+// Without a high-contrast theme the call takes the theme alone; no line
+// feed.
+Cy_XString ScriptLoadTheme(EmitText themeId, EmitText hiThemeId);
 
 Cy_XString ScriptAddPreload(EmitText kind, EmitText url);
 // The arguments are written only when not empty.

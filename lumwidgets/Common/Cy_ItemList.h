@@ -51,7 +51,7 @@ template <class List>
 int FindByName(const Cy_ObjectPtrT<List>& list, const Cy_XString& name)
 {
     for (int i = 0; i < Count(list); ++i)
-        if (SameText(ItemAt(list, i)->GetItemName(), name))
+        if (const auto* item = ItemAt(list, i); item && SameText(item->GetItemName(), name))
             return i;
     return -1;
 }
@@ -61,7 +61,7 @@ template <class List>
 int FindByCompId(const Cy_ObjectPtrT<List>& list, const Cy_XString& componentId)
 {
     for (int i = 0; i < Count(list); ++i)
-        if (SameText(ItemAt(list, i)->GetComponentId(), componentId))
+        if (const auto* item = ItemAt(list, i); item && SameText(item->GetComponentId(), componentId))
             return i;
     return -1;
 }

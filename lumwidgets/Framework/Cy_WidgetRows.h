@@ -133,6 +133,9 @@ constexpr CyRowLook CyUnitLook(const char* help, const char* defaultText = "")
 {
     return {.help = help, .defaultText = defaultText, .category = cy_widget_rows::kCategoryState, .editor = "Scalar"};
 }
+// A property the design tools list and the generator writes, with no
+// further look of its own.
+inline constexpr CyRowLook CyDesignedLook{.support = 1};
 constexpr CyRowLook CyStyleLook(CyRowLook look)
 {
     look.flags |= cy_widget_rows::kStyleFlag;

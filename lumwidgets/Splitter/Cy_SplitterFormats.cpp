@@ -243,6 +243,8 @@ Cy_XString Cy_Splitter::SaveFormatCurrent() const
     out += ">\n\t\t<SplitterItems id=\"items\">\n";
     for (int i = 0; i < Count(); ++i) {
         const Cy_SplitterItem* item = ItemAt(i);
+        if (!item)
+            continue;
         out += "\t\t\t<SplitterItem";
         AppendAttribute(out, "id", item->GetItemName());
         AppendAttribute(out, "componentid", item->GetComponentId());

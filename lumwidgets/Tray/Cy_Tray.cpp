@@ -143,7 +143,40 @@ int32_t Cy_Tray::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant*
     SetParentObject(parent);
     if (!parent)
         return -2;
-    return Cy_Object::OnCreate(parent, node, args, argc);
+    const int32_t result = Cy_Object::OnCreate(parent, node, args, argc);
+    if (node && !node->IsNull())
+        LoadMenus(*node);
+    return result;
+}
+
+// The stored form keeps the menus as "PopupMenu" elements under a
+// "TrayPopupMenuItems" child, each named by its "id"; they join the items
+// in that order, one whose id is taken already is passed over, as
+// "addItem" would refuse it.
+void Cy_Tray::LoadMenus(Cy_XmlNode& node)
+{
+    for (_xmlNode* list = node.GetFirstChild(); list; list = Cy_XmlNode(list).GetNext()) {
+        const char* listName = Cy_XmlNode(list).GetName();
+        if (!listName || strcasecmp(listName, "TrayPopupMenuItems") != 0)
+            continue;
+        for (_xmlNode* element = Cy_XmlNode(list).GetFirstChild(); element; element = Cy_XmlNode(element).GetNext()) {
+            Cy_XmlNode stored(element);
+            const char* name = stored.GetName();
+            if (!name || strcasecmp(name, "PopupMenu") != 0)
+                continue;
+            const char* idText = stored.GetAttrStr("id");
+            const Cy_XString id(idText ? idText : "");
+            if (m_items && m_items->Find(id) >= 0)
+                continue;
+            auto* kind = Cy_PopupMenu::GetClassObject();
+            Cy_ObjectPtr menu(kind ? kind->CreateInstanceObject() : nullptr);
+            Cy_TrayPopupMenuItems* items = Items(true);
+            if (!menu || !items || menu->RunOnCreate(this, &stored, nullptr, 0) < 0 || menu->RunOnCreated() < 0)
+                continue;
+            menu->SetName(id.GetString());
+            (void)items->Insert(-1, menu.Get());
+        }
+    }
 }
 
 int32_t Cy_Tray::OnCreated()

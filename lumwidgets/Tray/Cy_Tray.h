@@ -105,6 +105,8 @@ private:
     // code as the item methods answer.
     int32_t AddMenu(int index, const Cy_XString& id, const Cy_Variant& menu, Cy_Variant& result);
     void PrepareMenus();
+    // The menus of the stored form (the tray's element).
+    void LoadMenus(Cy_XmlNode& node);
     void Fire(Cy_ObjectPtrT<Cy_EventObject>& event, uint32_t code, int32_t button);
 
     Cy_ObjectPtrT<Cy_ClassObjectBase> m_classObject;

@@ -4,29 +4,22 @@
 #include <cstring>
 #include <strings.h>
 
-CY_IMPLEMENT_WIDGET_CLASS(Cy_TrayPopupMenuItems, Cy_Object, 1, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_TrayPopupMenuItems, Cy_Object, {}, {})
+CY_IMPLEMENT_WIDGET_CLASS(Cy_TrayPopupMenuItems, Cy_ObjectArrayObject, 1, 0)
 
 void Cy_TrayPopupMenuItems::OnDestroy()
 {
-    m_menus.clear();
-    m_menus.shrink_to_fit();
-    Cy_Object::OnDestroy();
-}
-
-Cy_Object* Cy_TrayPopupMenuItems::GetAt(int index) const
-{
-    return index >= 0 && index < GetCount() ? m_menus[size_t(index)].Get() : nullptr;
+    RemoveAll();
 }
 
 Cy_Object* Cy_TrayPopupMenuItems::GetChildObject(const char* name) const
 {
     if (!name)
         return nullptr;
-    for (const Cy_ObjectPtr& menu : m_menus) {
-        const char* own = menu->GetName();
+    for (int i = 0; i < GetCount(); ++i) {
+        Cy_Object* menu = GetObjectAt(i);
+        const char* own = menu ? menu->GetName() : nullptr;
         if (own && std::strcmp(own, name) == 0)
-            return menu.Get();
+            return menu;
     }
     return nullptr;
 }
@@ -39,9 +32,12 @@ const char* Cy_TrayPopupMenuItems::GetChildObjectID(int index) const
 
 int Cy_TrayPopupMenuItems::Find(const Cy_XString& id) const
 {
+    const char* given = id.GetString();
     for (int i = 0; i < GetCount(); ++i) {
-        const char* own = m_menus[size_t(i)]->GetName();
-        const char* given = id.GetString();
+        const Cy_Object* menu = GetObjectAt(i);
+        if (!menu)
+            continue;
+        const char* own = menu->GetName();
         if ((!own || !*own) ? !*given : strcasecmp(own, given) == 0)
             return i;
     }
@@ -52,16 +48,8 @@ int Cy_TrayPopupMenuItems::Insert(int index, Cy_Object* menu)
 {
     if (!menu)
         return -1;
-    if (index < 0 || index >= GetCount()) {
-        m_menus.emplace_back(menu);
-        return GetCount() - 1;
-    }
-    m_menus.insert(m_menus.begin() + index, Cy_ObjectPtr(menu));
-    return index;
-}
-
-void Cy_TrayPopupMenuItems::RemoveAt(int index)
-{
-    if (index >= 0 && index < GetCount())
-        m_menus.erase(m_menus.begin() + index);
+    const Cy_ObjectPtr held(menu);
+    if (index < 0 || index >= GetCount())
+        return Add(held);
+    return InsertAt(index, held);
 }

@@ -16,7 +16,8 @@ using MA = Cy_MoveAnimation;
 
 constexpr auto kMoveProps = std::to_array<_MAP_OBJPROP_INFO>({
     CyAnimationPropRow<&MA::get_repeat, &MA::set_repeat>("repeat", 0, 0, "repeat Property"),
-    CyAnimationPropRow<&MA::get_repeattype, &MA::set_repeattype>("repeattype", 0, 15, "repeattype Property"),
+    CyAnimationKeywordRow<&MA::get_repeattype, &MA::set_repeattype>(
+        "repeattype", Cy_RepeatingAnimation::s_repeatTypeKeywords, "repeattype Property"),
     CyAnimationEventRow<&MA::get_onstart>("onstart", "onstart(obj:MoveAnimation,e:lumetra.AnimationEventInfo)"),
     CyAnimationEventRow<&MA::get_onend>("onend", "onend(obj:MoveAnimation,e:lumetra.AnimationEventInfo)"),
     CyAnimationEventRow<&MA::get_onrepeat>("onrepeat",

@@ -16,6 +16,8 @@ namespace {
 
 using PA = Cy_PropertyAnimation;
 
+const Cy_EnumInfo g_EndingModeKeywords(3, "from", 0, 0, "to", 1, 0, "current", 2, 0);
+
 void Redraw(Cy_Object* target)
 {
     Cy_ComponentLookup::Get().Redraw(target, 4, false);
@@ -41,9 +43,11 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_PropertyAnimation>::properties[10]
     CyAnimationPropRow<&PA::get_fromvalue, &PA::set_fromvalue>("fromvalue", 0, 0x64, "fromvalue Property"),
     CyAnimationPropRow<&PA::get_tovalue, &PA::set_tovalue>("tovalue", 0, 0x64, "tovalue Property"),
     CyAnimationPropRow<&PA::get_byvalue, &PA::set_byvalue>("byvalue", 0, 0x64, "byvalue Property"),
-    CyAnimationPropRow<&PA::get_endingmode, &PA::set_endingmode>("endingmode", 0, 15, "endingmode Property"),
+    CyAnimationKeywordRow<&PA::get_endingmode, &PA::set_endingmode>("endingmode", g_EndingModeKeywords,
+                                                                    "endingmode Property"),
     CyAnimationPropRow<&PA::get_repeat, &PA::set_repeat>("repeat", 0, 0, "repeat Property"),
-    CyAnimationPropRow<&PA::get_repeattype, &PA::set_repeattype>("repeattype", 0, 15, "repeattype Property"),
+    CyAnimationKeywordRow<&PA::get_repeattype, &PA::set_repeattype>(
+        "repeattype", Cy_RepeatingAnimation::s_repeatTypeKeywords, "repeattype Property"),
     CyAnimationEventRow<&PA::get_onstart>("onstart", "onstart(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
     CyAnimationEventRow<&PA::get_onend>("onend", "onend(obj:PropertyAnimation,e:lumetra.AnimationEventInfo)"),
     CyAnimationEventRow<&PA::get_onrepeat>("onrepeat",

@@ -12,11 +12,7 @@ Cy_RepeatingAnimation::~Cy_RepeatingAnimation()
     m_events.Release();
 }
 
-const Cy_EnumInfo& Cy_RepeatingAnimation::RepeatTypeKeywords()
-{
-    static const Cy_EnumInfo keywords(2, "normal", 0, 0, "reverse", 1, 0);
-    return keywords;
-}
+const Cy_EnumInfo Cy_RepeatingAnimation::s_repeatTypeKeywords(2, "normal", 0, 0, "reverse", 1, 0);
 
 void Cy_RepeatingAnimation::InitRepeats()
 {

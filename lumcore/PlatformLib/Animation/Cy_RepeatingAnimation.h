@@ -43,7 +43,9 @@ public:
     int32_t GetRepeatMode() const { return m_repeatMode; }
     int32_t GetPassesDone() const { return m_passesDone; }
 
-    static const Cy_EnumInfo& RepeatTypeKeywords();
+    static const Cy_EnumInfo& RepeatTypeKeywords() { return s_repeatTypeKeywords; }
+    // "normal" 0, "reverse" 1 (a static member, so that rows can point at it).
+    static const Cy_EnumInfo s_repeatTypeKeywords;
 
 protected:
     // The defaults of a new animation (and of Init).

@@ -27,6 +27,12 @@ constexpr TypeName kTypes[] = {
 
 using TA = Cy_TransitionAnimation;
 
+// The keywords the design tools offer for the kind and the direction.
+const Cy_EnumInfo g_TransitionTypeKeywords(5, "fade", CY_TRANSITION_FADE, 0, "slide", CY_TRANSITION_SLIDE, 0, "wipe",
+                                           CY_TRANSITION_WIPE, 0, "flip3d", CY_TRANSITION_FLIP3D, 0, "cube3d",
+                                           CY_TRANSITION_CUBE3D, 0);
+const Cy_EnumInfo g_TransitionDirectionKeywords(4, "left", 0, 0, "right", 1, 0, "top", 2, 0, "bottom", 3, 0);
+
 constexpr auto kTransitionMethods = std::to_array<_MAP_OBJMETHOD_INFO>({
     CyMethodRow<&TA::method_beginTransition>("beginTransition", "beginTransition()", 0x3e9, 0),
     CyMethodRow<&TA::method_endTransition>("endTransition", "endTransition()", 0x3e9, 0),
@@ -121,9 +127,10 @@ struct Cy_ScriptTable<Cy_TransitionAnimation> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TransitionAnimation>::properties[6] = {
-    CyAnimationPropRow<&TA::get_type, &TA::set_type>("type", 0, 15, "type Property"),
-    CyAnimationPropRow<CyReadMember<&Cy_TransitionAnimation::m_direction>,
-                       CyWriteMember<&Cy_TransitionAnimation::m_direction>>("direction", 0, 15, "direction Property"),
+    CyAnimationKeywordRow<&TA::get_type, &TA::set_type>("type", g_TransitionTypeKeywords, "type Property"),
+    CyAnimationKeywordRow<CyReadMember<&Cy_TransitionAnimation::m_direction>,
+                          CyWriteMember<&Cy_TransitionAnimation::m_direction>>("direction", g_TransitionDirectionKeywords,
+                                                                               "direction Property"),
     [] {
         _MAP_OBJPROP_INFO row =
             CyAnimationPropRow<&TA::get_items, &TA::set_items>("items", 0x2000, 0x6c, "Items Contents Property");

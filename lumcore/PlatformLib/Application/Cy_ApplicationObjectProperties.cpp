@@ -7,6 +7,7 @@
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -50,6 +51,7 @@ enum : int32_t {
     kKeyword = 21,
     kKeywordSet = 35,
     kHotKey = 36,
+    kEvent = 37,
     kObject = 100,
     kShowEffect = 102,
     kHideEffect = 103,
@@ -379,6 +381,18 @@ struct Cy_ApplicationObjectRows {
 #define CY_OBJECT(name, member, flag) \
     Row<&A::GetObject<&A::member>>(#name, kObject, flag, 0x20, 8, "", #name " Property")
 
+    // An event of the application, made and named on first read; listed for
+    // the design tools, which register its handler.
+    template <A::EventSlot Slot>
+    static int32_t ReadEvent(const Cy_Object& self, Cy_Variant& out)
+    {
+        out.SetObject(const_cast<A&>(static_cast<const A&>(self)).GetEventObject(Slot, 1), 0);
+        return 0;
+    }
+#define CY_EVENT(name, slot)                                                                                     \
+    CyReadOnly(Row<&Cy_Object::GetThrough<&ReadEvent<A::slot>>>(#name, kEvent, 1, CY_PROPFLAG_EVENT, 6, "", \
+                                                                 #name " Event"))
+
     static constexpr char kReplayKey[] = "accessibilityreplayhotkey";
     static constexpr char kForwardKey[] = "accessibilityforwardkey";
     static constexpr char kBackwardKey[] = "accessibilitybackwardkey";
@@ -508,6 +522,21 @@ struct Cy_ApplicationObjectRows {
             "loadingimage", kUrl, 1, 0x0, 23, "", "loadingimage Property", nullptr, "", 0),
         Row<&A::get_layoutautofittype, &A::set_layoutautofittype>("layoutautofittype", kKeyword, 1, 0x1, 8, "none",
                                                                   "", &kLayoutAutoFitTypes, "Enum", 0),
+        CY_EVENT(onexit, kOnExit),
+        CY_EVENT(onload, kOnLoad),
+        CY_EVENT(onerror, kOnError),
+        CY_EVENT(onbeforeexit, kOnBeforeExit),
+        CY_EVENT(onloadtypedefinition, kOnLoadTypeDefinition),
+        CY_EVENT(onloadingglobalvariables, kOnLoadingGlobalVariables),
+        CY_EVENT(ondownloadactivex, kOnDownloadActiveX),
+        CY_EVENT(oncopydata, kOnCopyData),
+        CY_EVENT(onbeforeuserconfirm, kOnBeforeUserConfirm),
+        CY_EVENT(onafteruserconfirm, kOnAfterUserConfirm),
+        CY_EVENT(onusernotify, kOnUserNotify),
+        CY_EVENT(onaddlog, kOnAddLog),
+        CY_EVENT(onduplicateexcution, kOnDuplicateExcution),
+        CY_EVENT(onloadforms, kOnLoadForms),
+        CY_EVENT(onaccessibilitykey, kOnAccessibilityKey),
     });
 
 #undef CY_INT
@@ -520,6 +549,7 @@ struct Cy_ApplicationObjectRows {
 #undef CY_GLOBAL_TEXT
 #undef CY_GLOBAL_INT
 #undef CY_OBJECT
+#undef CY_EVENT
 #undef CY_RESERVED
 };
 

@@ -110,7 +110,9 @@ int Cy_InplaceEditorLayout::PrepareEditedProperty(Cy_Object* edited)
     if (!owner || name.IsEmpty() || owner->GetProperty(name, value) != 0)
         return 0;
     const _MAP_OBJPROP_INFO* info = owner->FindObjPropInfo(name.GetString());
-    m_bMultiLine = info && info->info.valueType == inplaceEditorLayout::kMultiLineType ? 1 : 0;
+    // The row's edit type (the property grid's choice of editor), not the
+    // type its getter answers in.
+    m_bMultiLine = info && info->info.typeCode == inplaceEditorLayout::kMultiLineType ? 1 : 0;
     const Cy_XString old = value.Deref().ToString();
     if (inplaceEditorLayout::Set(owner, name.GetString(), Cy_XString("")) != 0)
         return 0;

@@ -38,6 +38,8 @@ public:
         m_nFormLeft = left;
         m_nFormTop = top;
     }
+    int GetFormLeft() const { return m_nFormLeft; }
+    int GetFormTop() const { return m_nFormTop; }
     // The dashed lines at the form's right and bottom edge.
     void SetGuideLines(int show) { m_bGuideLines = show; }
     int IsGuideLines() const { return m_bGuideLines; }

@@ -8,6 +8,8 @@
 #include "lumdesignkit/designsurface/Cy_PIDFormBaseWnd.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
+#include "lumwidgets/Tab/Cy_TabComponent.h"
+#include "lumwidgets/Tab/Cy_Tabpage.h"
 #include "platform/window/WinUser.h"
 
 CY_IMPLEMENT_TYPE(Cy_SubEditLayout, Cy_PIDLayout, "SubEditLayout")
@@ -21,9 +23,51 @@ const char* Cy_SubEditLayout::GetTypeName() const
     return _TypeName();
 }
 
-// The layout names of nested forms are drawn by the design window's own
-// pass; the overlay draws nothing here.
-void Cy_SubEditLayout::DrawBack(Cy_Painter&) {}
+void Cy_SubEditLayout::DrawBack(Cy_Painter& painter)
+{
+    if (m_pPIDFormBase && m_pPIDFormBase->IsShowSubLayoutName())
+        DrawSubLayoutName(painter, m_bSubEditing ? m_pContainer : m_pPIDFormBase);
+}
+
+Cy_FormBase* Cy_SubEditLayout::InnerFormOf(Cy_Object* container)
+{
+    if (!container)
+        return nullptr;
+    if (auto* over = CyObjectAs<Cy_FormBase>(container->GetSuperObject()))
+        return over;
+    return CyObjectAs<Cy_FormBase>(container);
+}
+
+void Cy_SubEditLayout::DrawSubLayoutName(Cy_Painter& painter, Cy_Object* container)
+{
+    Cy_PIDFormBase* surface = m_pPIDFormBase;
+    if (!m_bLayoutName || !surface || !container)
+        return;
+    for (int i = 0; i < container->GetChildCount(); ++i) {
+        Cy_Object* child = container->GetChild(i);
+        if (!child)
+            continue;
+        if (child != m_pContainer && CyObjectAs<Cy_FormBase>(child) && !child->IsInstanceOf("Tab")) {
+            const Cy_Object* placed = child;
+            if (CyObjectAs<Cy_Tabpage>(child)) {
+                // Only the page the Tab shows, labelled at the Tab's corner.
+                auto* tab = CyObjectAs<Cy_TabComponent>(container);
+                if (!tab || tab->GetChild(tab->GetTabIndex()) != child)
+                    continue;
+                placed = tab;
+            }
+            Cy_Rect rect = surface->GetRectRoot(placed, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
+            surface->ConvertToBaseRect(rect, 0, 1);
+            if (Cy_FormBase* form = InnerFormOf(child)) {
+                const double saved = painter.BeginOpacity(50);
+                painter.CyDrawText(m_fontLayoutName, Cy_Colorref(0, 0, 0), rect.left + 2, rect.top - 2,
+                                   form->GetCurrentLayoutName());
+                painter.EndOpacity(saved);
+            }
+        }
+        DrawSubLayoutName(painter, child);
+    }
+}
 
 void Cy_SubEditLayout::OnMouseMove(Cy_Point)
 {
@@ -44,19 +88,23 @@ int Cy_SubEditLayout::Send(unsigned message, uintptr_t wParam, intptr_t lParam)
 
 void Cy_SubEditLayout::DrawBackDisable(Cy_Painter& painter)
 {
-    if (!m_bSubEditing || !m_pPIDFormBase)
+    // A parent that repaints on 2227 paints again inside this pass: that
+    // nested paint neither dims a second time nor tells the parent again.
+    if (!m_bSubEditing || !m_pPIDFormBase || m_bTellingDimmed)
         return;
     const double saved = painter.BeginOpacity(30);
     painter.FillRectangle(m_brushDim, m_rcLayout);
     painter.EndOpacity(saved);
     Cy_GridLayout* grid = m_pPIDFormBase->GetGridLayoutPtr();
-    auto* inner = m_pContainer ? CyObjectAs<Cy_FormBase>(m_pContainer->GetSuperObject()) : nullptr;
+    Cy_FormBase* inner = InnerFormOf(m_pContainer);
     if (grid && inner) {
         const Cy_Rect rect = m_pPIDFormBase->GetRectRoot(m_pContainer, CYGETRECT_FORM, CYGETSTEPRECT_NONE);
         grid->DrawSubLayoutWidget(inner, rect, painter);
         grid->DrawSubLayoutDotMatrix(rect, painter);
     }
+    m_bTellingDimmed = 1;
     (void)Send(kDimmedMessage, 0, 0);
+    m_bTellingDimmed = 0;
 }
 
 int Cy_SubEditLayout::BeginSubEdit(Cy_Object* container)

@@ -7,7 +7,10 @@
 #pragma once
 
 #include "lumcore/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumcore/PlatformLib/Raster/Cy_VGFontInfo.h"
 #include "lumdesignkit/designsurface/Cy_PIDLayout.h"
+
+class Cy_FormBase;
 
 class Cy_SubEditLayout : public Cy_PIDLayout {
     CY_DECLARE_TYPE()
@@ -35,6 +38,14 @@ public:
     Cy_Rect GetStartRect() const { return m_rcStart; }
     // Dims the form around the open container; nothing when none is open.
     void DrawBackDisable(Cy_Painter& painter);
+    // Writes the layout name in use above every container form nested in
+    // container, at every depth; of a Tab only the current page, at the
+    // Tab's corner.
+    void DrawSubLayoutName(Cy_Painter& painter, Cy_Object* container);
+    // The form a container lays its children out in: the form over it
+    // (a user class's), else the container when it is a form; null for
+    // one that is no form.
+    static Cy_FormBase* InnerFormOf(Cy_Object* container);
 
     // Opens the container (a tab page for a Tab): 1.
     int BeginSubEdit(Cy_Object* container);
@@ -66,5 +77,7 @@ private:
     Cy_XString m_strSavedPositionName;
     Cy_XString m_strSavedPositionValue;
     int m_bLayoutName = 1;
+    int m_bTellingDimmed = 0;  // while the parent handles 2227
     Cy_Brush m_brushDim;
+    Cy_VGFontInfo m_fontLayoutName{"Arial", 9, 0};
 };

@@ -3,6 +3,8 @@
 // host hears of it, and selecting by Shift, Ctrl and rubber band.
 #include "lumdesignkit/designsurface/Cy_Tracker.h"
 #include "lumdesignkit/designsurface/overlays/Cy_GridLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_RulerLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_StepLayout.h"
 #include "platform/window/WinMessages.h"
 #include "tests/designsurface/TiAbcSurface.h"
 
@@ -52,6 +54,21 @@ TEST_F(PIDGestures, AMoveSnapsToTheNearestEdge)
     surface->EnableMagnetic(1);
     Drag(W(50, 40), W(58, 41));
     EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(48, 30, 148, 70));
+}
+
+TEST_F(PIDGestures, AMoveSnapsToTheRulersGuideLines)
+{
+    // Object snapping off: only the guides at x 60 and y 100 pull. A's left
+    // lands at 53 (7 short of 60), its bottom at 74 (no guide near).
+    surface->EnableMagnetic(0);
+    Cy_RulerLayout* ruler = surface->GetRulerLayoutPtr();
+    ASSERT_GE(ruler->AddSeparator(60, 0), 0);
+    ASSERT_GE(ruler->AddSeparator(100, 1), 0);
+    Drag(W(50, 40), W(63, 44));
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(60, 34, 160, 74));
+    // Its bottom 3 short of y 100.
+    Drag(W(70, 40), W(70, 63));
+    EXPECT_EQ(Cy_PIDFormBase::GetRect(a), Cy_Rect(60, 60, 160, 100));
 }
 
 TEST_F(PIDGestures, EverySelectedComponentMovesAndLockedOnlySelects)
@@ -153,8 +170,13 @@ TEST_F(PIDGestures, TheFormTrackerResizesTheForm)
     EXPECT_EQ(Cy_PIDFormBase::GetRect(surface), Cy_Rect(100, 0, 520, 310));
     EXPECT_EQ(surface->GetGridLayoutPtr()->GetFormRect(), Cy_Rect(100, 0, 520, 310));
     EXPECT_EQ(surface->GetMainTracker()->GetTrackerRect(), Cy_Rect(100, 0, 520, 310));
+    // The steps follow the form's size and origin.
+    const Cy_StepLayout* steps = surface->GetStepLayoutPtr();
+    EXPECT_EQ(Cy_Rect(steps->GetFormLeft(), steps->GetFormTop(), steps->GetStepWidth(), steps->GetStepHeight()),
+              Cy_Rect(100, 0, 420, 310));
     Drag(Cy_Point(545, 335), W(50, 350));
     EXPECT_EQ(Cy_PIDFormBase::GetRect(surface), Cy_Rect(100, 0, 520, 350));
+    EXPECT_EQ(steps->GetStepHeight(), 350);
 }
 
 }  // namespace PIDFormBaseMouseTest

@@ -58,12 +58,7 @@ struct Picture {
 
 Picture Painted(TiRecordingSurface* surface, Screen& screen)
 {
-    Cy_PIDFormBaseWnd* window = surface->GetFormBaseWnd();
-    window->InvalidateWindow();
-    window->UpdateWindow();
-    screen.Pump(300);
-    plat::WindowPixels shown;
-    EXPECT_TRUE(plat::ReadWindowPixels(window->GetWindowHandle(), &shown));
+    const plat::WindowPixels shown = TiScreen::Repainted(surface->GetFormBaseWnd(), screen);
     return Picture{shown.width, shown.height, shown.bgra};
 }
 

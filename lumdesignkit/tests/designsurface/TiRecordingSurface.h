@@ -126,6 +126,10 @@ public:
     std::set<std::string> m_keep;
     // The ids GetFixedResize answers 1 for.
     std::set<std::string> m_fixed;
+    // What PtInFormWindow answers; -1 leaves it to the surface.
+    int m_answerPtInFormWindow = -1;
+    // The components HasBoundSimpleBind answers 1 for.
+    std::set<std::string> m_simpleBound;
 
 private:
     Line Log() { return Line(m_log); }
@@ -339,7 +343,7 @@ public:
     int PtInFormWindow(Cy_Point point) override
     {
         Log() << "PtInFormWindow" << " " << Arg(point);
-        return Cy_PIDFormBase::PtInFormWindow(point);
+        return m_answerPtInFormWindow >= 0 ? m_answerPtInFormWindow : Cy_PIDFormBase::PtInFormWindow(point);
     }
 
     void SetCompProperty(Cy_XString a, Cy_XString b, Cy_XString c, Cy_XString d) override
@@ -375,6 +379,8 @@ public:
     int HasBoundSimpleBind(Cy_Object* object) override
     {
         Log() << "HasBoundSimpleBind" << " " << Arg(object);
+        if (object && object->GetName() && m_simpleBound.count(object->GetName()))
+            return 1;
         return Cy_PIDFormBase::HasBoundSimpleBind(object);
     }
 

@@ -5,6 +5,7 @@
 // window has seen the input before the test reads the surface.
 #pragma once
 
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
@@ -60,6 +61,12 @@ public:
     {
         Run(std::string("key ") + KeyName(key),
             [&] { return plat::headless::KeyDown(key) && plat::headless::KeyUp(key); });
+    }
+    // Text typed at the keyboard (plain ASCII letters).
+    void Type(const std::string& text)
+    {
+        Run("type --delay 40 '" + text + "'",
+            [&] { return plat::headless::Characters(std::u16string(text.begin(), text.end())); });
     }
     // Time passes: longer than a double click takes.
     void Wait(int ms)
@@ -130,6 +137,17 @@ private:
     }
     HWND m_window;
 };
+
+// The window repainted whole, its pixels as shown once the queue is served.
+inline plat::WindowPixels Repainted(Cy_Window* window, Screen& screen)
+{
+    window->InvalidateWindow();
+    window->UpdateWindow();
+    screen.Pump(300);
+    plat::WindowPixels shown;
+    EXPECT_TRUE(plat::ReadWindowPixels(window->GetWindowHandle(), &shown));
+    return shown;
+}
 
 // The picture (PNG bytes) against the one the headless run committed as
 // fixtures/designsurface/<name>.png, on every back end: written to

@@ -13,12 +13,12 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 
+#include "tests/TiRegistryStore.h"
 #include "tests/TiScenes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,27 +30,15 @@ namespace headless = plat::headless;
 constexpr const char16_t* kAlpha = u"{1A2B3C4D-0001-0002-0102-030405060701}";
 constexpr const char16_t* kBeta = u"{1A2B3C4D-0001-0002-0102-030405060702}";
 
-void Write(const std::u16string& path, const std::u16string& value, uint32_t type = plat::REG_SZ)
+void Write(const std::u16string& path, const std::u16string& value)
 {
-    plat::HKEY key = nullptr;
-    ASSERT_EQ(0u, plat::RegCreateKeyExW(plat::HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, plat::KEY_ALL_ACCESS,
-                                        nullptr, &key, nullptr));
-    if (!value.empty())
-        plat::RegSetValueExW(key, nullptr, 0, type, reinterpret_cast<const uint8_t*>(value.c_str()),
-                             uint32_t((value.size() + 1) * 2));
-    plat::RegCloseKey(key);
+    ASSERT_TRUE(TiRegistryStore::Write(path, value));
 }
 
-// A class entry: its user type (empty: none), whether it is a control, and
-// one server key with its value.
 void Class(const std::u16string& clsid, const std::u16string& userType, bool control, const std::u16string& serverKey,
            const std::u16string& server, uint32_t type = plat::REG_SZ)
 {
-    const std::u16string key = u"CLSID\\" + clsid;
-    Write(key, userType);
-    if (control)
-        Write(key + u"\\Implemented Categories\\" + GuidToString(CATID_Control), u"");
-    Write(key + u"\\" + serverKey, server, type);
+    TiRegistryStore::WriteClass(clsid, userType, control, serverKey, server, type);
 }
 
 std::vector<std::vector<std::u16string>> Rows(HWND dialog)
@@ -138,12 +126,7 @@ protected:
     void SetUp() override
     {
         headless::Reset();
-        char templ[] = "/tmp/tiocx.XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        root_ = templ;
-        const char* value = std::getenv("XDG_CONFIG_HOME");
-        saved_ = value ? std::optional<std::string>(value) : std::nullopt;
-        setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+        store_.emplace();
 
         // Listed: a REG_SZ in-process path with both ProgIDs, and a local
         // server with only the versioned one.
@@ -163,17 +146,10 @@ protected:
     void TearDown() override
     {
         headless::Reset();
-        CoRevokeInprocClass(CLSID_StdComponentCategoriesMgr);
-        if (saved_)
-            setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+        store_.reset();
     }
 
-    std::string root_;
-    std::optional<std::string> saved_;
+    std::optional<TiRegistryStore> store_;
 };
 
 TEST_F(CTiDlgChooseOcxSuite, ListsTheControlsWithAStringServerPathSortedByName)

@@ -1,28 +1,39 @@
 // The collection editors on the headless back end over a design form with
 // a chart of two series: loading, Enter, Add and Delete with their names,
-// renames, OK's write-back and the single-object mode; the item editor's
+// renames, OK's write-back and the single-object mode, injected clicks,
+// keys and a split-bar drag, the pseudo-state combo; the item editor's
 // free names; the style text a style change writes.
 #include "lumdesignkit/dialogs/collection/CTiDlgEditChart.h"
 #include "lumdesignkit/dialogs/collection/CTiDlgEditItems.h"
 #include "lumdesignkit/dialogs/collection/TiStyleText.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumdesignkit/controls/splitbar/CTiSplitBar.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/util/TiObjectMaps.h"
 #include "lummfc/dialog/DialogManager.h"
+#include "lumuikit/KitMessages.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 #include "tests/TiBoxAnswer.h"
 #include "tests/TiDesignForm.h"
+#include "tests/TiTestObjects.h"
 #include "tests/TiScenes.h"
 #include "tests/propgrid/TiGridScene.h"
 
 #include <gtest/gtest.h>
 
+#include <libxml/tree.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -126,6 +137,14 @@ protected:
         dialog.m_pTiObject = chart;
         dialog.m_bModeFlags[0] = true;
     }
+    // The item editor over the "items" row (edit type 108) of an owner.
+    void ItemsInputs(CTiDlgEditItems& dialog, CTiObject* owner)
+    {
+        Inputs(dialog);
+        itemsRow.SetEditType(108);
+        dialog.m_pItem = &itemsRow;
+        dialog.m_pTiObject = owner;
+    }
     Cy_Object* SeriesSet()
     {
         Cy_Variant value;
@@ -138,6 +157,7 @@ protected:
     CTiPropGrid& grid = scene.grid;
     CTiObject* chart = nullptr;
     CTiPropGridItem row{CString(u"seriesset")};
+    CTiPropGridItem itemsRow{CString(u"items")};
 };
 
 TEST_F(CTiDlgEditCollectionSuite, TheChartEditorLoadsNamesAddsAndWritesBack)
@@ -314,12 +334,8 @@ TEST_F(CTiDlgEditCollectionSuite, ACompositeAnimationOffersItsKindsAndNamesThemC
     Cy_ObjectPtr composite(Cy_CompositeAnimation::GetClassObject()->CreateInstanceObject());
     ASSERT_TRUE(composite);
     Cy_ObjectPtrT<CTiObject> owner(new CTiObject(nullptr, nullptr, nullptr, "ani00", 0, composite.Get(), 0));
-    CTiPropGridItem items{CString(u"items")};
-    items.SetEditType(108);
     CTiDlgEditItems dialog;
-    Inputs(dialog);
-    dialog.m_pItem = &items;
-    dialog.m_pTiObject = owner.Get();
+    ItemsInputs(dialog, owner.Get());
     std::vector<std::u16string> rows;
     std::u16string header;
     headless::ScriptWhenBlocked([&] {
@@ -344,4 +360,256 @@ TEST_F(CTiDlgEditCollectionSuite, ACompositeAnimationOffersItsKindsAndNamesThemC
     auto* animation = static_cast<Cy_CompositeAnimation*>(composite.Get());
     EXPECT_EQ(4, animation->GetItemCount());
     composite->Destroy();
+}
+
+namespace CTiDlgEditCollectionTest {
+
+CPoint CentreOnScreen(HWND dialog, int id)
+{
+    CRect r;
+    ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+    return r.CenterPoint();
+}
+
+CPoint RowOnScreen(HWND dialog, int row)
+{
+    HWND list = ::GetDlgItem(dialog, IDC_TI_ITEMS_LIST);
+    RECT r{LVIR_LABEL, 0, 0, 0};
+    ::SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r));
+    POINT at{r.left + 10, (r.top + r.bottom) / 2};
+    ::ClientToScreen(list, &at);
+    return CPoint(at.x, at.y);
+}
+
+void Key(UINT key)
+{
+    plat::headless::KeyDown(key);
+    plat::headless::KeyUp(key);
+}
+
+}  // namespace CTiDlgEditCollectionTest
+
+// Injected input, each step's effect read in the next step (input queues
+// until the step returns): Add and Delete by click, a double click on a
+// row starting its label edit, Escape ending that edit and then the dialog,
+// Enter doing nothing, and the split bar dragged 30 px by the mouse.
+TEST_F(CTiDlgEditCollectionSuite, InjectedClicksKeysAndADragDriveTheChartEditor)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    CPoint bar, add;
+    size_t rowsAfterAdd = 0, rowsAfterDelete = 0;
+    bool editing = false, editEnded = false, openAfterEnter = false;
+    CRect addBefore, addAfter;
+    auto h = [&dialog] { return dialog.GetSafeHwnd(); };
+    headless::ScriptWhenBlocked([&] {
+        add = ec::CentreOnScreen(h(), IDC_TI_ITEMS_ADD);
+        headless::Click(add.x, add.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        rowsAfterAdd = ec::Rows(h()).size();
+        ec::SelectRow(h(), 2);
+        const CPoint del = ec::CentreOnScreen(h(), IDC_TI_ITEMS_DELETE);
+        headless::Click(del.x, del.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        rowsAfterDelete = ec::Rows(h()).size();
+        const CPoint row = ec::RowOnScreen(h(), 0);
+        headless::Click(row.x, row.y);
+        headless::Click(row.x, row.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        editing = ::SendDlgItemMessageW(h(), IDC_TI_ITEMS_LIST, LVM_GETEDITCONTROL, 0, 0) != 0;
+        ec::Key(VK_ESCAPE);
+    });
+    headless::ScriptWhenBlocked([&] {
+        editEnded = ::SendDlgItemMessageW(h(), IDC_TI_ITEMS_LIST, LVM_GETEDITCONTROL, 0, 0) == 0;
+        ec::Key(VK_RETURN);
+    });
+    headless::ScriptWhenBlocked([&] {
+        openAfterEnter = ::IsWindow(h()) != FALSE;
+        addBefore = ec::Place(h(), IDC_TI_ITEMS_ADD);
+        // The bar drops its left edge where the button comes up: pressed
+        // on that edge, it moves by the drag's distance.
+        CRect r;
+        ::GetWindowRect(::GetDlgItem(h(), IDC_TI_ITEMS_SPLIT), &r);
+        bar = CPoint(r.left, r.CenterPoint().y);
+        headless::MouseDown(bar.x, bar.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        headless::MouseMove(bar.x + 10, bar.y);
+        headless::MouseMove(bar.x + 30, bar.y);
+        headless::MouseUp(bar.x + 30, bar.y);
+    });
+    headless::ScriptWhenBlocked([&] {
+        addAfter = ec::Place(h(), IDC_TI_ITEMS_ADD);
+        ec::Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(3u, rowsAfterAdd);
+    EXPECT_EQ(2u, rowsAfterDelete);
+    EXPECT_TRUE(editing);
+    EXPECT_TRUE(editEnded);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(addBefore.left + 30, addAfter.left);
+    // Cancel left the chart's own series as they were.
+    auto* set = dynamic_cast<Cy_ObjectArrayObject*>(SeriesSet());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(2, set->GetCount());
+}
+
+// The pseudo-state combo lists the selected series' states, and a style
+// row changed under a chosen state writes that state's group into the
+// series' style, the other states' values kept.
+TEST_F(CTiDlgEditCollectionSuite, TheStateComboChoosesTheStyleGroupAChangeWrites)
+{
+    CTiDlgEditChart dialog;
+    Inputs(dialog);
+    std::vector<std::u16string> states;
+    Cy_Variant hovered, plain;
+    headless::ScriptWhenBlocked([&] { ec::SelectRow(dialog.GetSafeHwnd(), 0); });
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        HWND combo = ::GetDlgItem(h, IDC_TI_ITEMS_PSEUDO);
+        const int count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char16_t text[64] = {};
+            ::SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+            states.emplace_back(text);
+        }
+        ::SendMessageW(combo, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(u"mouseover"));
+        auto* inner = dynamic_cast<CTiPropGrid*>(CWnd::FromHandlePermanent(::GetDlgItem(h, IDC_TI_ITEMS_GRID)));
+        CTiPropGridItem* colour = inner ? inner->FindItem(CString(u"datatextcolor"), 0) : nullptr;
+        if (colour) {
+            colour->SetValue(CString(u"#00ff00"));
+            ::SendMessageW(h, XTPWM_PROPERTYGRID_NOTIFY, XTP_PGN_ITEMVALUE_CHANGED, reinterpret_cast<LPARAM>(colour));
+        }
+        Cy_Object* series = dialog.GetRowElement(0);
+        GetObjProperty(series, "datatextcolor", hovered, "mouseover");
+        GetObjProperty(series, "datatextcolor", plain, "enabled");
+        ec::Press(h, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::u16string>{u"disabled", u"enabled", u"focused", u"mouseover", u"pushed", u"selected"}),
+              states);
+    EXPECT_STREQ("#00ff00ff", hovered.Deref().ToString().GetString());
+    EXPECT_STRNE("#00ff00ff", plain.Deref().ToString().GetString());
+}
+
+// A tray's popup menus list in the item editor, and OK writes an added
+// menu into the tray's items.
+TEST_F(CTiDlgEditCollectionSuite, ATraysMenusListAndOkWritesAnAddedOne)
+{
+    Cy_ObjectPtr tray(form.Global()->CreateClassInstance("Tray"));
+    Cy_ObjectPtr menu(form.Global()->CreateClassInstance("PopupMenu"));
+    ASSERT_TRUE(tray && menu);
+    Cy_Variant args[2] = {Cy_Variant(Cy_XString("main")), Cy_Variant()};
+    args[1].SetObject(menu.Get(), 0);
+    Cy_Variant result;
+    ASSERT_EQ(0, tray->CallMethod(Cy_XString("addItem"), args, 2, result));
+    Cy_ObjectPtrT<CTiObject> owner(new CTiObject(nullptr, nullptr, nullptr, "tray0", 0, tray.Get(), 0));
+    CTiDlgEditItems dialog;
+    ItemsInputs(dialog, owner.Get());
+    std::vector<std::u16string> loaded, added;
+    headless::ScriptWhenBlocked([&] {
+        HWND h = dialog.GetSafeHwnd();
+        loaded = ec::Rows(h);
+        ec::Press(h, IDC_TI_ITEMS_ADD);
+        added = ec::Rows(h);
+        ec::Press(h, IDC_TI_ITEMS_OK);
+    });
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(std::vector<std::u16string>{u"main"}, loaded);
+    EXPECT_EQ((std::vector<std::u16string>{u"main", u"item00"}), added);
+    ASSERT_EQ(0, tray->CallMethod(Cy_XString("getItemCount"), nullptr, 0, result));
+    EXPECT_EQ(2, result.ToInt32());
+    Cy_Variant id(Cy_XString("item00"));
+    ASSERT_EQ(0, tray->CallMethod(Cy_XString("findItem"), &id, 1, result));
+    EXPECT_EQ(1, result.ToInt32());
+    tray->Destroy();
+}
+
+namespace CTiDlgEditCollectionTest {
+
+constexpr char kTray[] = R"(<Tray id="tray0"><TrayPopupMenuItems><PopupMenu id="main"><Dataset id="innerdataset">)"
+                         R"(<ColumnInfo><Column id="id" type="STRING" size="8"/></ColumnInfo>)"
+                         R"(<Rows><Row><Col id="id">kept</Col></Row></Rows></Dataset></PopupMenu>)"
+                         R"(<PopupMenu id="bare"/></TrayPopupMenuItems></Tray>)";
+// The bare menu's rows as the user left them, which its stored form lacks.
+constexpr char kEditedRows[] = R"(<Dataset id="innerdataset"><ColumnInfo>)"
+                               R"(<Column id="caption" type="STRING" size="8"/></ColumnInfo><Rows><Row>)"
+                               R"(<Col id="caption">x</Col></Row><Row><Col id="caption">y</Col></Row></Rows></Dataset>)";
+
+_xmlNode* Child(_xmlNode* node, const char* name, int skip = 0)
+{
+    for (_xmlNode* child = node ? node->children : nullptr; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(child->name), name) == 0 &&
+            skip-- == 0)
+            return child;
+    return nullptr;
+}
+
+int RowsOf(Cy_Object* menu)
+{
+    auto* dataset = dynamic_cast<Cy_Dataset*>(GetInnerDataset(menu, nullptr));
+    return dataset ? dataset->GetRowCount() : -1;
+}
+
+}  // namespace CTiDlgEditCollectionTest
+
+// Cancel under a tray's project item puts each popup menu's inner dataset
+// back: from the stored "Dataset" element, or, for a menu without one,
+// emptied along with the properties its columns name.
+TEST_F(CTiDlgEditCollectionSuite, CancelPutsBackTheMenusInnerDatasets)
+{
+    TiTestDoc stored(ec::kTray);
+    TiTestDoc edited(ec::kEditedRows);
+    _xmlNode* list = ec::Child(stored.Root(), "TrayPopupMenuItems");
+    Cy_ObjectPtr tray(form.Global()->CreateClassInstance("Tray"));
+    ASSERT_TRUE(tray);
+    CTiTreeCtrl& tree = form.Tree();
+    HTREEITEM trayItem = tree.InsertItem("tray0", 36, nullptr, TVI_ROOT);
+    Cy_ObjectPtrT<CTiObject> owner(new CTiObject(stored.Root(), &tree, trayItem, "tray0", 36, tray.Get(), 0));
+    tree.SetItemData(trayItem, owner.Get());
+    std::vector<Cy_ObjectPtr> menus;
+    std::vector<Cy_ObjectPtrT<CTiObject>> rows;
+    for (int i = 0; i < 2; ++i) {
+        const char* id = i == 0 ? "main" : "bare";
+        menus.emplace_back(form.Global()->CreateClassInstance("PopupMenu"));
+        Cy_ObjectPtr dataset(form.Global()->CreateClassInstance("Dataset"));
+        ASSERT_TRUE(menus.back() && dataset);
+        // Both menus hold rows the user edited: two of them.
+        dataset->SetName("innerdataset");
+        Cy_XmlNode rowsNode(edited.Root());
+        dataset->LoadContents(rowsNode);
+        Cy_Variant value;
+        value.SetObject(dataset.Get(), 0);
+        ASSERT_EQ(0, menus.back()->SetProperty(Cy_XString("innerdataset"), value));
+        ASSERT_EQ(0, menus.back()->SetProperty(Cy_XString("caption"), Cy_Variant(Cy_XString("shown"))));
+        Cy_Variant args[2] = {Cy_Variant(Cy_XString(id)), Cy_Variant()};
+        args[1].SetObject(menus.back().Get(), 0);
+        Cy_Variant result;
+        ASSERT_EQ(0, tray->CallMethod(Cy_XString("addItem"), args, 2, result));
+        HTREEITEM item = tree.InsertItem(id, 37, nullptr, trayItem);
+        rows.emplace_back(new CTiObject(ec::Child(list, "PopupMenu", i), &tree, item, id, 37, menus.back().Get(), 0));
+        tree.SetItemData(item, rows.back().Get());
+    }
+    ASSERT_EQ(2, ec::RowsOf(menus[0].Get()));
+    CTiDlgEditItems dialog;
+    ItemsInputs(dialog, owner.Get());
+    std::vector<std::u16string> listed;
+    headless::ScriptWhenBlocked([&] {
+        listed = ec::Rows(dialog.GetSafeHwnd());
+        ec::Key(VK_ESCAPE);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::u16string>{u"main", u"bare"}), listed);
+    // The main menu's one stored row; the bare menu's rows and caption gone.
+    EXPECT_EQ(1, ec::RowsOf(menus[0].Get()));
+    EXPECT_EQ(-1, ec::RowsOf(menus[1].Get()));
+    Cy_Variant caption;
+    menus[1]->GetProperty(Cy_XString("caption"), caption);
+    EXPECT_STREQ("", caption.Deref().ToString().GetString());
+    tree.DeleteAllItems();
+    tray->Destroy();
 }

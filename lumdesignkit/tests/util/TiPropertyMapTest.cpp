@@ -20,7 +20,7 @@ _MAP_OBJPROP_INFO Row(const char* name, uint32_t flags, int editType)
     row.item.kind = CY_MAP_PROPERTY;
     row.item.name = name;
     row.info.flags = flags;
-    row.info.reserved14 = editType;
+    row.info.typeCode = editType;
     return row;
 }
 

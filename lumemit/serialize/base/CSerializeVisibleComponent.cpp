@@ -26,6 +26,14 @@ Cy_XString Coordinate(const Cy_XmlNode& element, const char* name)
 
 }  // namespace
 
+Cy_XString ElementPositionArguments(const Cy_XmlNode& element)
+{
+    const Cy_XString position = EscapeScriptString(PositionOrDefault(AttributeText(element, "position")));
+    return PositionArguments(position, Coordinate(element, "left"), Coordinate(element, "top"),
+                             Coordinate(element, "width"), Coordinate(element, "height"),
+                             Coordinate(element, "right"), Coordinate(element, "bottom"));
+}
+
 int CSerializeVisibleComponent::Serialize(const Cy_XmlNode& node) { return SerializeParts(node); }
 
 int CSerializeVisibleComponent::SerializeWithInner(const Cy_XmlNode& node)
@@ -42,12 +50,7 @@ int CSerializeVisibleComponent::SerializeWithInner(const Cy_XmlNode& node)
 
 void CSerializeVisibleComponent::SerializeCreate()
 {
-    const Cy_XString position = EscapeScriptString(PositionOrDefault(AttributeText(m_element, "position")));
-    const Cy_XString arguments =
-        PositionArguments(position, Coordinate(m_element, "left"), Coordinate(m_element, "top"),
-                          Coordinate(m_element, "width"), Coordinate(m_element, "height"),
-                          Coordinate(m_element, "right"), Coordinate(m_element, "bottom"));
-    Write(ScriptNewComponent(m_tagName, EscapeScriptString(m_id), arguments, m_parentExpr));
+    Write(ScriptNewComponent(m_tagName, EscapeScriptString(m_id), ElementPositionArguments(m_element), m_parentExpr));
 }
 
 void CSerializeVisibleComponent::SerializeAttributes()

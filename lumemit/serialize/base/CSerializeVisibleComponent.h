@@ -37,4 +37,9 @@ protected:
     const PropertyList* m_propertyList = nullptr;
 };
 
+// The position part of a constructor for the element: its "position" (or
+// "absolute") and the six coordinates, each escaped between double quotes
+// or null when absent.
+Cy_XString ElementPositionArguments(const Cy_XmlNode& element);
+
 }  // namespace lumemit

@@ -15,18 +15,9 @@
 #include "lumemit/serialize/base/CSerializeBaseObject.h"
 #include "lumemit/serialize/layout/CSerializeLayoutManager.h"
 #include "lumemit/serialize/sources/DefinitionSources.h"
+#include "lumemit/serialize/style/StyleSheetReference.h"
 
 namespace lumemit {
-
-// The style-sheet unit the form hands each sheet it names that the run has
-// not generated yet: it loads the sheet, then generates it; each answers
-// 1 done, 0 failed.
-class StyleSheetUnit {
-public:
-    virtual ~StyleSheetUnit() = default;
-    virtual int Load(const Cy_XString& path) = 0;
-    virtual int Generate() = 0;
-};
 
 class CSerializeForm : public CSerializeBaseObject<const FormSource>,
                        public CSerializeBaseComponent,
@@ -64,7 +55,6 @@ private:
     void SerializeInvisibleObjects();
     void SerializeComponents();
     void SerializeCss();
-    void SerializeCssReference(const Cy_XString& reference);
     void SerializeBindItems();
     // One attribute of the merged list into the property or style text.
     void WriteFormAttribute(const Cy_XString& name, const Cy_XString& value, Cy_XString& properties,

@@ -12,6 +12,7 @@
 #include "lumemit/emit/ObjectEmitters.h"
 #include "lumemit/emit/StartFileFragments.h"
 #include "lumemit/emit/StyleEmitters.h"
+#include "lumemit/serialize/app/ApplicationSerializer.h"
 #include "lumemit/serialize/base/CSerializeInvisibleComponent.h"
 #include "lumemit/serialize/base/CSerializeVisibleComponent.h"
 #include "lumemit/serialize/components/ChartSerializers.h"
@@ -643,19 +644,27 @@ std::string FormBody(const std::string& form)
     return body;
 }
 
+// A recording class for every class the body creates but the one named
+// (which the harness defines itself).
+std::string RecordingClasses(const std::string& body, const std::string& except)
+{
+    std::set<std::string> classes;
+    const std::regex created("new ([A-Za-z_$][A-Za-z0-9_$]*)\\(");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), created); it != std::sregex_iterator(); ++it)
+        if ((*it)[1] != except)
+            classes.insert((*it)[1]);
+    std::string text;
+    for (const std::string& name : classes)
+        text += "var " + name + " = Component(\"" + name + "\");\n";
+    return text;
+}
+
 // The wrapper: the recorders, a recording class for every class the body
 // creates, and the body run on a recording form.
 std::string WrappedForm(const std::string& body)
 {
-    std::string text = FixtureText("serialize/form/harness.js");
-    std::set<std::string> classes;
-    const std::regex created("new ([A-Za-z_$][A-Za-z0-9_$]*)\\(");
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), created); it != std::sregex_iterator(); ++it)
-        if ((*it)[1] != "Layout")
-            classes.insert((*it)[1]);
-    for (const std::string& name : classes)
-        text += "var " + name + " = Component(\"" + name + "\");\n";
-    return text + "runForm(function () {\n" + body + "});\n";
+    return FixtureText("serialize/form/harness.js") + RecordingClasses(body, "Layout") + "runForm(function () {\n" +
+           body + "});\n";
 }
 
 TEST_F(EmitOracle, FormSlotsCompileAndRecordTheExpectedCalls)
@@ -701,6 +710,146 @@ TEST_F(EmitOracle, FormSlotsOfEntryShowParentsLayoutsAndBinding)
                              "new BindItem(\"item0\", \"edName\", \"value\", \"ds\", \"name\")",
                              "BindItem:item0.bind()"})
         EXPECT_NE(calls.find(std::string(call) + "\n"), std::string::npos) << call << "\n" << calls;
+}
+
+// The application serialiser's committed texts placed into the
+// application template's functions: V8 compiles them, and Node.js runs them
+// on recorders (the form's and the application's harness) to the committed
+// call list.
+
+const std::string kApplicationTexts = "serialize/app/expected/";
+
+std::string ApplicationText(const std::string& application, const char* text)
+{
+    return FixtureText(kApplicationTexts + application + "." + text + ".js");
+}
+
+// The texts (by name) in the template's functions, over the recorders.
+std::string WrappedApplication(const std::function<std::string(const char*)>& text)
+{
+    std::string initApplication;
+    for (const char* name : {"css", "screeninfo", "mainframe", "widget", "tray", "init"})
+        initApplication += text(name);
+    initApplication += text("theme") + "\n";
+    const std::string body = text("frametree");
+    return FixtureText("serialize/form/harness.js") + FixtureText("serialize/app/harness.js") +
+           RecordingClasses(body, "") + "runApplication(function on_initApplication() {\nvar mainframe, widget, tray;\n" +
+           initApplication + "}, function on_initEvent() {\n" + text("event") +
+           "}, function mainframe_createBodyFrame() {\nvar obj;\n" + body + "}, [\n" + text("preload") + "\n]);\n";
+}
+
+std::string WrappedApplication(const std::string& application)
+{
+    return WrappedApplication([&](const char* text) { return ApplicationText(application, text); });
+}
+
+TEST_F(EmitOracle, ApplicationTextsCompileAndBuildTheFrames)
+{
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("lumemit-apptexts-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* application : {"sample", "escapes"}) {
+        const std::string text = WrappedApplication(application);
+        ASSERT_NE(text.find("createMainFrame"), std::string::npos) << application;
+        ASSERT_EQ(CompileError(text), "") << application;
+        if (!node_oracle::NodeAvailable())
+            continue;
+        const std::string script = (folder / (std::string(application) + ".js")).string();
+        std::ofstream(script, std::ios::binary) << text;
+        std::string printed;
+        ASSERT_EQ(node_oracle::RunProgram({node_oracle::kNode, script}, printed, 20000), 0) << application << "\n"
+                                                                                           << printed;
+        const std::string expected = std::string(LUMEMIT_FIXTURES "/") + kApplicationTexts + application + ".calls.txt";
+        if (std::getenv("LUMEMIT_REGENERATE"))
+            std::ofstream(expected, std::ios::binary) << printed;
+        else
+            EXPECT_EQ(printed, FixtureText(kApplicationTexts + application + ".calls.txt")) << application;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(EmitOracle, TheSampleApplicationBuildsItsFramesInOrder)
+{
+    const std::string calls = FixtureText(kApplicationTexts + "sample.calls.txt");
+    if (calls.empty())
+        GTEST_SKIP() << "no Node.js to record the calls";
+    size_t at = 0;
+    for (const char* call :
+         {"this.loadCss(\"theme/orders.css\")",
+          "this.createMainFrame(\"mainframe\", \"absolute\", \"0\", \"0\", \"1024\", \"700\", null, null, this)",
+          "this.loadTheme(\"default.jtheme\")",
+          "new HFrameSet(\"desk\", \"absolute\", null, null, null, null, null, null, mainframe)",
+          "mainframe.addChild(\"desk\", HFrameSet:desk)",
+          "HFrameSet:desk.set_separatesize(\"352,*\")",
+          "new ChildFrame(\"entry\", \"absolute\", null, null, null, null, null, null, \"Form::entry.jfdl\", "
+          "HFrameSet:desk)",
+          "HFrameSet:desk.addChild(\"entry\", ChildFrame:entry)",
+          "new ChildFrame(\"list\", \"absolute\", null, null, null, null, null, null, \"Form::list.jfdl\", "
+          "HFrameSet:desk)",
+          "HFrameSet:desk.addChild(\"list\", ChildFrame:list)",
+          "preload [\"forms/entry.jfdl.js\",\"forms/list.jfdl.js\"]"}) {
+        const size_t found = calls.find(std::string(call) + "\n", at);
+        ASSERT_NE(found, std::string::npos) << call << "\n" << calls;
+        at = found;
+    }
+}
+
+// A frame tree of any shape: frames and frame sets, their Frames and
+// TabFramePages holders, and elements of other names, with any values.
+std::string FrameTree(Inputs& in, int depth)
+{
+    static const char* const tags[] = {"ChildFrame", "FrameSet", "VFrameSet",     "HFrameSet", "TileFrameSet",
+                                       "TabFrame",   "Frames",   "TabFramePages", "Other"};
+    std::string xml;
+    const size_t count = depth > 3 ? 0 : in.Pick(3);
+    for (size_t i = 0; i < count; ++i) {
+        const std::string tag = tags[in.Pick(sizeof tags / sizeof tags[0])];
+        const std::string inner = FrameTree(in, depth + 1);
+        std::string attributes = ComponentAttributes(in);
+        if (in.Pick(2))
+            attributes += " formurl=\"" + S(EscapeXmlText(X(in.RawValue()))) + "\"";
+        if (in.Pick(2))
+            attributes += " onactivate=\"" + S(EscapeXmlText(in.Pick(2) ? in.Identifier() : X(in.RawValue()))) + "\"";
+        xml += "<" + tag + attributes + (inner.empty() ? "/>" : ">" + inner + "</" + tag + ">");
+    }
+    return xml;
+}
+
+// Generated applications, serialised without an engine over the fixed
+// rows: every text compiles in the template's functions.
+TEST_F(EmitOracle, GeneratedApplicationsCompile)
+{
+    Inputs in(52106);
+    int trees = 0, handlers = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string screens;
+        for (size_t i = in.Pick(3); i > 0; --i)
+            screens += "<Screen" + ComponentAttributes(in) + " themeid=\"" + S(EscapeXmlText(X(in.RawValue()))) + "\"/>";
+        const std::string xml = "<ADL><Application" + ComponentAttributes(in) + " hithemeid=\"" +
+                                S(EscapeXmlText(X(in.RawValue()))) + "\"><ScreenInfo>" + screens +
+                                "</ScreenInfo><Layout><Tray" + ComponentAttributes(in) + "/><Widget" +
+                                ComponentAttributes(in) + "/><MainFrame" + ComponentAttributes(in) + ">" +
+                                FrameTree(in, 0) + "</MainFrame></Layout></Application></ADL>";
+        ApplicationSource source;
+        ASSERT_EQ(source.LoadXml(X(xml), X("/nowhere/app.jadl")), 1) << xml;
+        GenerationContext context;
+        CSerializeApplication app(&source, context);
+        app.UseMemberList(FuzzRowsMap());
+        app.UseFrameMemberList(FuzzRowsMap());
+        ASSERT_EQ(app.Serialize(), 1);
+        const std::map<std::string, std::string> texts = {
+            {"css", S(app.CssText())},             {"screeninfo", S(app.ScreenInfoText())},
+            {"mainframe", S(app.MainFrameText())}, {"widget", S(app.WidgetText())},
+            {"tray", S(app.TrayText())},           {"init", S(app.InitText())},
+            {"theme", S(app.ThemeText())},         {"frametree", S(app.FrameTreeText())},
+            {"event", S(app.EventText())},         {"preload", S(app.PreloadList())}};
+        const std::string wrapped = WrappedApplication([&](const char* name) { return texts.at(name); });
+        EXPECT_EQ(CompileError(wrapped), "") << xml << "\n" << wrapped;
+        trees += texts.at("frametree").find("addChild") != std::string::npos;
+        handlers += texts.at("init").find(".addEventHandler(") != std::string::npos;
+    }
+    EXPECT_GT(trees, 30);
+    EXPECT_GT(handlers, 3);
 }
 
 // Python's verdict on a JSON document: 1 parsed, 0 not.

@@ -5,6 +5,10 @@
 #include "tests/Frame/FrameSetScene.h"
 #include "tests/Frame/MainFrameScene.h"
 
+#include "lumwidgets/Frame/Cy_ChildFrame.h"
+#include "lumwidgets/Frame/Cy_HFrameSet.h"
+#include "lumwidgets/Frame/Cy_MainFrame.h"
+#include "lumwidgets/Frame/Cy_VFrameSet.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
@@ -423,6 +427,25 @@ TEST_F(FrameSetInMainFrame, TheSetFillsTheClientArea)
     ASSERT_EQ(b->onmaximize(b, nullptr), 0);
     EXPECT_EQ(RectOf(b), Cy_Rect(0, 0, int32_t(client.Width()), int32_t(client.Height())));
     EXPECT_EQ(set->GetActiveFrame(), b);
+}
+
+// The attributes a project's frames are written with are listed for the
+// design tools: the generator writes only such rows as setters.
+TEST(FrameDesignRows, WrittenFrameAttributesAreDesigned)
+{
+    const std::pair<const Cy_ObjectMapPtr&, const char*> rows[] = {
+        {Cy_ChildFrame::GetPropertyMapList(), "formurl"},
+        {Cy_FrameSet::GetPropertyMapList(), "separatesize"},
+        {Cy_VFrameSet::GetPropertyMapList(), "separatesize"},
+        {Cy_HFrameSet::GetPropertyMapList(), "separatesize"},
+        {Cy_MainFrame::GetPropertyMapList(), "showtitlebar"},
+        {Cy_MainFrame::GetPropertyMapList(), "showstatusbar"},
+    };
+    for (const auto& [map, name] : rows) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(map, name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->info.designFlag, 1) << name;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,44 @@ TEST(SplitterIdentity, TypeNamesCodesAndRole)
     const auto* collection = dynamic_cast<const Cy_ItemCollection*>(asObject);
     ASSERT_NE(collection, nullptr);
     EXPECT_EQ(collection->GetItemTypeName(), Cy_SplitterItem::_TypeName());
+}
+
+// The items are an object array: a tool that reads "items" finds the
+// splitter's items as its elements, and one that writes a new array of
+// items makes them the splitter's; an element of another kind is passed
+// over by look-ups and by the written format.
+TEST(SplitterIdentity, TheItemsAreAnObjectArrayReadAndWritten)
+{
+    Cy_ObjectPtrT<Cy_Splitter> splitter(
+        static_cast<Cy_Splitter*>(Cy_Splitter::GetClassObject()->CreateInstanceObject()));
+    ASSERT_TRUE(splitter);
+    ASSERT_EQ(0, splitter->AddItem(Cy_XString("a"), Cy_XString("edt00"), Cy_XString("move"), 0, Cy_XString("")));
+    ASSERT_EQ(1, splitter->AddItem(Cy_XString("b"), Cy_XString("edt01"), Cy_XString("move"), 0, Cy_XString("")));
+    Cy_Variant read;
+    ASSERT_EQ(0, splitter->get_items(read));
+    auto* array = dynamic_cast<Cy_ObjectArrayObject*>(read.Deref().ToObject());
+    ASSERT_NE(array, nullptr);
+    ASSERT_EQ(2, array->GetCount());
+    EXPECT_STREQ("b", static_cast<Cy_SplitterItem*>(array->GetObjectAt(1))->GetItemName().GetString());
+
+    // A new array as a collection editor writes it: the second item only,
+    // and a stranger.
+    Cy_ObjectPtr made(Cy_SplitterItems::GetClassObject()->CreateInstanceObject());
+    auto* written = dynamic_cast<Cy_ObjectArrayObject*>(made.Get());
+    ASSERT_NE(written, nullptr);
+    ASSERT_GE(written->Add(Cy_ObjectPtr(new Cy_Object())), 0);
+    ASSERT_GE(written->Add(Cy_ObjectPtr(array->GetObjectAt(1))), 0);
+    Cy_Variant value;
+    value.SetObject(written, 0);
+    ASSERT_EQ(0, splitter->set_items(value));
+    EXPECT_EQ(2, splitter->Count());
+    EXPECT_EQ(1, splitter->FindItem(Cy_XString("b")));
+    EXPECT_EQ(-1, splitter->FindItem(Cy_XString("a")));
+    const std::string format = splitter->SaveFormatCurrent().GetString();
+    const size_t first = format.find("<SplitterItem ");
+    EXPECT_NE(std::string::npos, format.find("<SplitterItem id=\"b\""));
+    EXPECT_EQ(std::string::npos, format.find("<SplitterItem ", first + 1));
+    splitter->Destroy();
 }
 
 TEST(SplitterIdentity, AnItemHoldsItsClassObjectCounted)

@@ -7,6 +7,8 @@
 #include "lumwidgets/Tray/Cy_TrayPopupMenuItems.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_ItemCollection.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
@@ -281,6 +283,45 @@ TEST_F(TrayTest, ThePopupMenuItems)
     EXPECT_EQ(Call(tray, "insertItem", {Cy_Variant(0), text("x")}, result), kWrongArguments);
     EXPECT_EQ(Call(tray, "deleteItem", {}, result), kWrongArguments);
     EXPECT_EQ(Call(tray, "findItem", {}, result), kWrongArguments);
+}
+
+// The stored form's menus become the tray's items, in order and named by
+// their ids (a repeated id passed over); the items are an object array a
+// tool reads, and one it writes back replaces them.
+TEST_F(TrayTest, StoredMenusAreTheItemsAndTheItemsAnObjectArray)
+{
+    Build(R"(<Tray id="t1"><TrayPopupMenuItems><PopupMenu id="main" left="0" top="0" width="100" height="50"/>)"
+          R"(<PopupMenu id="tools"/><PopupMenu id="MAIN"/></TrayPopupMenuItems></Tray>)");
+    Cy_Tray* tray = Tray("t1");
+    ASSERT_NE(tray, nullptr);
+    Cy_Variant result;
+    ASSERT_EQ(Call(tray, "getItemCount", {}, result), 0);
+    EXPECT_EQ(result.ToInt32(), 2);
+    ASSERT_EQ(Call(tray, "findItem", {Cy_Variant(Cy_XString("tools"))}, result), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+    Cy_Variant items;
+    ASSERT_EQ(tray->GetProperty(Cy_XString("items"), items), 0);
+    auto* array = dynamic_cast<Cy_ObjectArrayObject*>(items.Deref().ToObject());
+    ASSERT_NE(array, nullptr);
+    ASSERT_EQ(array->GetCount(), 2);
+    EXPECT_STREQ(array->GetObjectAt(0)->GetName(), "main");
+    EXPECT_EQ(array->GetObjectAt(0)->GetParentObject(), tray);
+    const auto* collection = dynamic_cast<const Cy_ItemCollection*>(items.Deref().ToObject());
+    ASSERT_NE(collection, nullptr);
+    EXPECT_STREQ(collection->GetItemTypeName(), "PopupMenu");
+
+    // A new collection with the second menu only, as an editor writes it.
+    Cy_ObjectPtr made(Cy_TrayPopupMenuItems::GetClassObject()->CreateInstanceObject());
+    auto* written = dynamic_cast<Cy_ObjectArrayObject*>(made.Get());
+    ASSERT_NE(written, nullptr);
+    ASSERT_GE(written->Add(Cy_ObjectPtr(array->GetObjectAt(1))), 0);
+    Cy_Variant value;
+    value.SetObject(written, 0);
+    ASSERT_EQ(tray->SetProperty(Cy_XString("items"), value), 0);
+    ASSERT_EQ(Call(tray, "getItemCount", {}, result), 0);
+    EXPECT_EQ(result.ToInt32(), 1);
+    ASSERT_EQ(Call(tray, "findItem", {Cy_Variant(Cy_XString("main"))}, result), 0);
+    EXPECT_EQ(result.ToInt32(), -1);
 }
 
 TEST_F(TrayTest, AScriptMadeTrayWithoutAnApplication)

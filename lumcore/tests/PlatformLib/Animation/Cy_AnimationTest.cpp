@@ -7,11 +7,13 @@
 #include "lumcore/PlatformLib/Animation/Cy_CompositeAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/Animation/Cy_PropertyAnimation.h"
+#include "lumcore/PlatformLib/Animation/Cy_TransitionAnimation.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_AnimationEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/window/WinUser.h"
+#include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_EventObject.h"
 
 #include "tests/PlatformLib/GraphicValue/GraphicScriptHost.h"
@@ -620,6 +622,43 @@ TEST_F(Cy_AnimationTest, ScriptClassesAndScriptEasing)
     move->GetProperty(Cy_XString("interpolation"), stored);
     EXPECT_EQ(stored.ToObject(), function.ToObject());
     Call(move, "stop");
+}
+
+// The keyword properties carry the design tools' edit type of an
+// enumeration (21) and their keywords, and the text rows that of a text
+// (1), so an editor lists the keywords instead of showing a number.
+TEST_F(Cy_AnimationTest, KeywordRowsCarryTheirEditTypeAndKeywords)
+{
+    struct Case {
+        Cy_ClassObjectBase* kind;
+        const char* row;
+        int32_t typeCode;
+        std::vector<std::string> keywords;
+    };
+    const Case cases[] = {
+        {Cy_TransitionAnimation::GetClassObject(), "type", 21, {"fade", "slide", "wipe", "flip3d", "cube3d"}},
+        {Cy_TransitionAnimation::GetClassObject(), "direction", 21, {"left", "right", "top", "bottom"}},
+        {Cy_PropertyAnimation::GetClassObject(), "endingmode", 21, {"from", "to", "current"}},
+        {Cy_PropertyAnimation::GetClassObject(), "repeattype", 21, {"normal", "reverse"}},
+        {Cy_MoveAnimation::GetClassObject(), "repeattype", 21, {"normal", "reverse"}},
+        {Cy_MoveAnimation::GetClassObject(), "name", 1, {}},
+        {Cy_TransitionAnimation::GetClassObject(), "items", 108, {}},
+    };
+    for (const Case& c : cases) {
+        Cy_ObjectPtr animation(c.kind->CreateInstanceObject());
+        ASSERT_TRUE(animation);
+        const _MAP_OBJPROP_INFO* row = animation->FindObjPropInfo(c.row);
+        ASSERT_NE(row, nullptr) << c.row;
+        EXPECT_EQ(c.typeCode, row->info.typeCode) << c.row;
+        std::vector<std::string> keywords;
+        if (CyValueTableKindOf(row->info.valueTable) == CyValueTableKind::Keyword) {
+            const auto* items = static_cast<const Cy_EnumInfo*>(row->info.valueTable)->GetItems();
+            for (int i = 0; items && i < items->GetCount(); ++i)
+                keywords.emplace_back(items->GetAt(i).name.GetString());
+        }
+        EXPECT_EQ(c.keywords, keywords) << c.row;
+        animation->Destroy();
+    }
 }
 
 TEST_F(Cy_AnimationTest, ScriptsReachTheAnimationsOwnVariables)

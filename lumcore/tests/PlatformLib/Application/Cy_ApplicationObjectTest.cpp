@@ -267,6 +267,26 @@ TEST_F(ApplicationObjectTest, ScriptReadsOfSettingsHaveTheirKinds)
     EXPECT_EQ(Application().GetLogLevel(), 4);
 }
 
+// Every event is a flagged row of the map the design tools and the
+// generator read; reading one gives the application's event of that name.
+TEST_F(ApplicationObjectTest, EventsAreFlaggedRowsReadAsTheirEvents)
+{
+    const Cy_ObjectMapPtr& map = Application().GetObjPropertyMap();
+    for (const char* name : {"onexit", "onload", "onerror", "onloadforms", "onaccessibilitykey"}) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(map, name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->info.flags & CY_PROPFLAG_EVENT, uint32_t(CY_PROPFLAG_EVENT)) << name;
+        EXPECT_EQ(row->info.designFlag, 1) << name;
+    }
+    Cy_Variant value;
+    ASSERT_EQ(Application().GetProperty(Cy_XString("onload"), value), 0);
+    Cy_Object* event = value.Deref().ToObject();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event, Application().GetEventObject(Cy_ApplicationObject::kOnLoad, 0));
+    EXPECT_STREQ(event->GetName(), "onload");
+    EXPECT_NE(Application().SetProperty(Cy_XString("onload"), Cy_Variant(Cy_XString("x"))), 0);
+}
+
 // onerror now lives on the application object: a report that asks for it
 // reaches the handler only while enableevent is on.
 class ErrorListener : public Cy_Object {

@@ -78,12 +78,7 @@ protected:
     std::string Painted()
     {
         screen->Move(P(250), P(190));
-        Cy_PIDFormBaseWnd* window = surface->GetFormBaseWnd();
-        window->InvalidateWindow();
-        window->UpdateWindow();
-        screen->Pump(300);
-        plat::WindowPixels shown;
-        EXPECT_TRUE(plat::ReadWindowPixels(window->GetWindowHandle(), &shown));
+        const plat::WindowPixels shown = TiScreen::Repainted(surface->GetFormBaseWnd(), *screen);
         return plat::EncodePng(shown.bgra.data(), shown.width, shown.height, shown.width * 4, plat::PixelOrder::BGRA,
                                false);
     }
