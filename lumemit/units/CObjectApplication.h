@@ -52,6 +52,9 @@ struct TargetPlatforms {
     bool ios = false;
 };
 
+// The application serialiser's texts of the unit (ApplicationSerializerTexts.cpp).
+int SerializeApplicationTexts(CObjectApplication& unit, ApplicationTexts& texts);
+
 // The platforms a target list (-OS) chooses, outside or in an archive run.
 TargetPlatforms ChooseTargetPlatforms(const Cy_XString& targetList, bool archiveRun);
 

@@ -22,14 +22,15 @@ public:
     int GenerateStyleSheet(GenerationContext& context, const Cy_XString& path) override;
     int GenerateTheme(GenerationContext& context, const Cy_XString& themeId, const Cy_XString& file) override;
 
-    // The application serialiser every application unit of the run uses.
+    // The application texts every application unit of the run uses; the
+    // application serialiser's unless another source is given.
     void UseApplicationTexts(ApplicationTextSource source) { m_applicationTexts = std::move(source); }
 
 private:
     // Loads the run's two definition units on first use; 1 when both are.
     int LoadDefinitions(GenerationContext& context);
 
-    ApplicationTextSource m_applicationTexts;
+    ApplicationTextSource m_applicationTexts = SerializeApplicationTexts;
     std::unique_ptr<CObjectTypeDefinition> m_typeDefinition;
     std::unique_ptr<CObjectGlobalVariables> m_globals;
 };

@@ -1,0 +1,60 @@
+// The program over a small project with its design-mode engine: the
+// application serialiser's texts reach the application's files (the page
+// language from "locale", the main frame), and the run's files are the
+// application's six, its form's script and its script file's.
+#include "tests/support/EmitTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace GeneratedApplicationTest {
+
+class EmitGeneratedApplication : public ::testing::Test {
+protected:
+    std::string Write(const std::string& relative, const std::string& bytes)
+    {
+        const std::string path = m_folder / ("proj/" + relative);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        EmitTestSupport::WriteWholeFile(path, bytes);
+        return path;
+    }
+    std::string Read(const std::string& relative) { return EmitTestSupport::ReadWholeFile(m_folder / relative); }
+
+    EmitTestSupport::TempFolder m_folder;
+};
+
+}  // namespace GeneratedApplicationTest
+
+using GeneratedApplicationTest::EmitGeneratedApplication;
+
+TEST_F(EmitGeneratedApplication, TheApplicationSerialisersTextsReachItsFiles)
+{
+    std::filesystem::copy(LUMEMIT_FIXTURES "/project", m_folder / "proj", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(m_folder / "proj/Base/script1.jjs");
+    const std::string app =
+        Write("app.jadl", R"(<ADL version="1.0"><TypeDefinition url="./typedefinition.xml"/><GlobalVariables url="./globalvars.xml"/>)"
+                          R"(<Application id="first" locale="ko_KR" themeid="missing.jtheme"><Layout><MainFrame id="mainframe" )"
+                          R"(titletext="First" width="640" height="400"><ChildFrame id="child" )"
+                          R"(formurl="Base::main.jfdl"/></MainFrame></Layout></Application></ADL>)");
+    Write("Base/main.jfdl", R"(<FDL version="1.0"><Form id="main" width="640" height="400"/></FDL>)");
+    Write("Base/util.jjs", R"(<Script><![CDATA[function twice(x) { return x * 2; }]]></Script>)");
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(
+        {"-A", app, "-O", m_folder / "out", "-P", "first", "-L", m_folder / "run.log"}, {});
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string log = Read("run.log");
+    EXPECT_NE(log.find("====== Generate Project [app] : Success 9, Fail 0, Copy 3 ======"), std::string::npos)
+        << log;
+    const std::string index = Read("out/first/index.html");
+    EXPECT_NE(index.find("<html  lang='ko'>"), std::string::npos) << index;
+    EXPECT_NE(index.find("  <title>First</title>"), std::string::npos) << index;
+    const std::string script = Read("out/first/app.jadl.js");
+    EXPECT_NE(script.find("mainframe.set_titletext(\"First\");"), std::string::npos) << script;
+    const std::string start = Read("out/first/start.json");
+    EXPECT_NE(start.find("\"launch\" : \"./app.jadl.js\""), std::string::npos) << start;
+    EXPECT_NE(start.find("\"Base/main.jfdl.js\""), std::string::npos) << start;
+    const std::string util = Read("out/first/Base/util.jjs.js");
+    EXPECT_EQ(util.substr(0, util.find('\n') + 1), "\xEF\xBB\xBF//JJS=util.jjs\n");
+    EXPECT_NE(util.find("twice"), std::string::npos) << util;
+}
