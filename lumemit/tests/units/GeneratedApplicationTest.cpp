@@ -1,11 +1,14 @@
 // The program over a small project with its design-mode engine: the
 // application serialiser's texts reach the application's files (the page
 // language from "locale", the main frame), and the run's files are the
-// application's six, its form's script and its script file's.
+// application's six, its form's script and its script file's; every script
+// written begins with the byte-order mark and compiles (Node.js's V8), and
+// every start file reads as JSON (Python's json).
 #include "tests/support/EmitTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +24,27 @@ protected:
         return path;
     }
     std::string Read(const std::string& relative) { return EmitTestSupport::ReadWholeFile(m_folder / relative); }
+    // The checks every written script and start file passes; "" when all do.
+    std::string CheckWrittenFiles()
+    {
+        std::string failures;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder / "out")) {
+            const std::string path = entry.path().string();
+            const std::string extension = entry.path().extension().string();
+            if (extension == ".js") {
+                if (EmitTestSupport::ReadWholeFile(path).rfind("\xEF\xBB\xBF", 0) != 0)
+                    failures += "no mark: " + path + "\n";
+                if (std::system(("node --check '" + path + "' >/dev/null 2>&1").c_str()) != 0)
+                    failures += "does not compile: " + path + "\n";
+            } else if (extension == ".json") {
+                const std::string command =
+                    "python3 -c 'import json,sys; json.load(open(sys.argv[1], encoding=\"utf-8-sig\"))' '" + path + "'";
+                if (std::system(command.c_str()) != 0)
+                    failures += "no JSON: " + path + "\n";
+            }
+        }
+        return failures;
+    }
 
     EmitTestSupport::TempFolder m_folder;
 };
@@ -57,4 +81,5 @@ TEST_F(EmitGeneratedApplication, TheApplicationSerialisersTextsReachItsFiles)
     const std::string util = Read("out/first/Base/util.jjs.js");
     EXPECT_EQ(util.substr(0, util.find('\n') + 1), "\xEF\xBB\xBF//JJS=util.jjs\n");
     EXPECT_NE(util.find("twice"), std::string::npos) << util;
+    EXPECT_EQ(CheckWrittenFiles(), "");
 }
