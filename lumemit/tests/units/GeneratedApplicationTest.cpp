@@ -3,11 +3,13 @@
 // language from "locale", the main frame), and the run's files are the
 // application's six, its form's script and its script file's; every script
 // written begins with the byte-order mark and compiles (Node.js's V8), and
-// every start file reads as JSON (Python's json).
+// every start file reads as JSON (Python's json); the same for the orders
+// sample, whose run page lists the HTML5 framework scripts.
 #include "tests/support/EmitTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,7 +30,7 @@ protected:
     std::string CheckWrittenFiles()
     {
         std::string failures;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder / "out")) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(m_folder / "out"))) {
             const std::string path = entry.path().string();
             const std::string extension = entry.path().extension().string();
             if (extension == ".js") {
@@ -44,6 +46,26 @@ protected:
             }
         }
         return failures;
+    }
+
+    // The tag and src of every start tag of a page (Python's html.parser).
+    std::string PageTags(const std::string& relative)
+    {
+        const std::string command =
+            "python3 -c 'import html.parser,sys\n"
+            "class P(html.parser.HTMLParser):\n"
+            "    def handle_starttag(self, tag, attrs):\n"
+            "        sys.stdout.write(tag + \" \" + dict(attrs).get(\"src\", \"\") + \"\\n\")\n"
+            "p = P()\np.feed(open(sys.argv[1], encoding=\"utf-8-sig\").read())\np.close()' '" +
+            std::string(m_folder / relative) + "'";
+        std::string found;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                found.append(buffer, read);
+            pclose(pipe);
+        }
+        return found;
     }
 
     EmitTestSupport::TempFolder m_folder;
@@ -82,4 +104,29 @@ TEST_F(EmitGeneratedApplication, TheApplicationSerialisersTextsReachItsFiles)
     EXPECT_EQ(util.substr(0, util.find('\n') + 1), "\xEF\xBB\xBF//JJS=util.jjs\n");
     EXPECT_NE(util.find("twice"), std::string::npos) << util;
     EXPECT_EQ(CheckWrittenFiles(), "");
+}
+
+TEST_F(EmitGeneratedApplication, TheOrdersSampleGeneratesScriptsThatCompileAndPagesThatParse)
+{
+    const EmitTestSupport::ProgramRun run = EmitTestSupport::RunProgram(
+        {"-A", std::filesystem::canonical(LUMEMIT_FIXTURES "/../../../samples/orders/app/start.jadl").string(), "-O", m_folder / "out", "-P", "orders",
+         "-L", m_folder / "run.log"},
+        {});
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string log = Read("run.log");
+    EXPECT_NE(log.find(" : Success 11, Fail 0, Copy 11 ======"), std::string::npos) << log;
+    EXPECT_EQ(CheckWrittenFiles(), "");
+    const std::string start = Read("out/orders/start.json");
+    EXPECT_NE(start.find("\"version\" : \"14.0.0.1\""), std::string::npos) << start;
+    EXPECT_NE(start.find("\"launch\" : \"./start.jadl.js\""), std::string::npos) << start;
+    EXPECT_NE(start.find("\"quickview\" : \"./start.jadl.quickview.js\""), std::string::npos) << start;
+    EXPECT_NE(start.find("\"forms/entry.jfdl.js\""), std::string::npos) << start;
+    const std::string tags = PageTags("out/orders/index.html");
+    std::string framework;
+    for (size_t at = tags.find("script ./lumetra14lib/framework/"); at != std::string::npos;
+         at = tags.find("script ./lumetra14lib/framework/", at + 1))
+        framework += tags.substr(at + 32, tags.find('\n', at) - at - 32) + " ";
+    EXPECT_EQ(framework, "SystemBase.js SystemBase_HTML5.js BasicObjs.js Platform_HTML5.js Platform.js CssObjs.js "
+                         "ErrorDefine.js ")
+        << tags;
 }
