@@ -1,12 +1,14 @@
 // The theme unit: ids refused before the package is looked at (also ids
 // whose folders lead out of "_theme_"), a missing package, the extract
 // folders of plain, prefixed and deploy runs, the fill of empty files from
-// the folder beside the package (never from outside it), a package whose
+// the folder beside the package (never from outside it, never for a theme
+// of the system theme folder), a package whose
 // inner names leave the folder, and the style script left in place of the
 // sheet.
 #include "lumemit/units/CObjectJTheme.h"
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeWriter.h"
+#include "lumemit/services/ServiceFolders.h"
 #include "lumemit/tests/units/UnitsTestSupport.h"
 
 namespace ThemeUnitTest {
@@ -90,6 +92,29 @@ TEST_F(EmitThemeUnit, EmptyFilesAreFilledFromBesideThePackageOnly)
     EXPECT_EQ(EmitTestSupport::ReadWholeFile(folder + "img/a.png"), "filled");
     EXPECT_EQ(EmitTestSupport::ReadWholeFile(folder + "img/b.png"), std::string(1, '\0'));
     EXPECT_EQ(EmitTestSupport::ReadWholeFile(folder + "img/c.png"), "kept");
+}
+
+TEST_F(EmitThemeUnit, AThemeOfTheSystemThemeFolderIsNeverFilled)
+{
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedValue = saved ? saved : "";
+    const std::string data = m_folder / "data";
+    ASSERT_EQ(setenv("XDG_DATA_HOME", data.c_str(), 1), 0);
+    const std::string system = S(ThemeFolder());
+    ASSERT_EQ(system.rfind(data, 0), 0u) << system;
+    std::filesystem::create_directories(system + "blue/img");
+    EmitTestSupport::WriteWholeFile(system + "blue/img/a.png", "filled");
+    const CJThemeFile file = CJThemePack({{"theme.css", Sheet(), ""}, {"img\\a.png", std::string(1, '\0'), ""}});
+    EmitTestSupport::WriteWholeFile(system + "blue.jtheme", std::string(reinterpret_cast<const char*>(file.GetData().GetData()),
+                                                                    size_t(file.GetLength())));
+    CObjectJTheme unit(context);
+    const int loaded = unit.LoadTheme("blue.jtheme", X(system + "blue.jtheme"));
+    if (saved)
+        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(loaded, 1);
+    EXPECT_EQ(EmitTestSupport::ReadWholeFile(S(unit.ExtractFolder()) + "img/a.png"), std::string(1, '\0'));
 }
 
 TEST_F(EmitThemeUnit, APackageWhoseNamesLeaveTheFolderIsNotExtracted)
