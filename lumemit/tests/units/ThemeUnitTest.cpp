@@ -2,9 +2,8 @@
 // whose folders lead out of "_theme_"), a missing package, the extract
 // folders of plain, prefixed and deploy runs, the fill of empty files from
 // the folder beside the package (never from outside it, never for a theme
-// of the system theme folder), a package whose
-// inner names leave the folder, and the style script left in place of the
-// sheet.
+// of the system theme folder), a package whose inner names leave the
+// folder, and the style script left in place of the sheet.
 #include "lumemit/units/CObjectJTheme.h"
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeWriter.h"
