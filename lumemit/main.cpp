@@ -7,7 +7,7 @@
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/driver/GenerationRun.h"
 #include "lumemit/log/EmitLog.h"
-#include "lumemit/units/EngineUnits.h"
+#include "lumemit/units/ProjectUnits.h"
 #include "platform/codepage/Country.h"
 
 #include <cstdio>
@@ -176,7 +176,7 @@ int main(int argc, char** argv)
     }
     const int parsed = lumemit::ParseCommandLine(argc, argv);
     if (parsed == lumemit::kParseRun) {
-        lumemit::EngineUnits units;
+        lumemit::ProjectUnits units;
         lumemit::GenerationContext& context = lumemit::TheContext();
         context.units = &units;
         lumemit::RunGeneration(context);

@@ -77,10 +77,12 @@ TEST_F(EmitProgram, AProjectRunWritesItsLogFileAndTouchesNoConsole)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, "");
     const std::string expected = EmitProgramTest::Substitute(
-        EmitTestSupport::ReadWholeFile(LUMEMIT_FIXTURES "/mode0.log"), m_root, m_output);
+        EmitTestSupport::ReadWholeFile(LUMEMIT_FIXTURES "/mode0_program.log"), m_root, m_output);
     EXPECT_EQ(EmitProgramTest::MaskTime(EmitTestSupport::ReadWholeFile(log)), expected);
     EXPECT_TRUE(std::filesystem::exists(m_output + "/app/image/a.png"));
     EXPECT_TRUE(std::filesystem::exists(m_output + "/app/image/sub/b.png"));
+    EXPECT_TRUE(std::filesystem::exists(m_output + "/app/start.json"));
+    EXPECT_TRUE(std::filesystem::exists(m_output + "/app/Base/form1.jfdl.js"));
 }
 
 TEST_F(EmitProgram, AProjectRunReportsToTheHostAndEndsWithTheEndRecord)
@@ -96,7 +98,7 @@ TEST_F(EmitProgram, AProjectRunReportsToTheHostAndEndsWithTheEndRecord)
         lines.push_back(EmitProgramTest::MaskTime(line));
     // The log file's lines without the separator a file gets before each run.
     const std::string expected = EmitProgramTest::Substitute(
-        EmitTestSupport::ReadWholeFile(LUMEMIT_FIXTURES "/mode0.log"), m_root, m_output);
+        EmitTestSupport::ReadWholeFile(LUMEMIT_FIXTURES "/mode0_program.log"), m_root, m_output);
     std::vector<std::string> wanted;
     size_t start = expected.find("Initialize");
     while (start < expected.size()) {

@@ -1,0 +1,136 @@
+// The unit base: loading with its four failures, the file name, the
+// result paths in plain, deploy and archive runs and outside the root, and
+// the count and log line before every write (also a failing one).
+#include "lumemit/units/CObjectBase.h"
+#include "lumemit/units/CObjectApplication.h"
+#include "lumemit/units/SourceUnits.h"
+
+#include "lumemit/tests/units/UnitsTestSupport.h"
+
+#include <memory>
+
+namespace UnitBaseTest {
+
+using namespace lumemit;
+using UnitsTestSupport::S;
+using UnitsTestSupport::X;
+
+// A unit of a "Probe" root that writes one script-file template.
+class ProbeUnit : public CObjectBase {
+public:
+    using CObjectBase::CObjectBase;
+    int Analyze() override { return IsElementNamed(Root(), "Probe"); }
+    int Generate() override
+    {
+        PlaceholderTable table(kTemplateJjs);
+        AddPlaceholder(table, "#{JJS_FILENAME}", GetFileName());
+        AddPlaceholder(table, "#{USER_COMPILED_SCRIPT}", Cy_XString("x();\n"));
+        (void)WriteResult(table, GetOutputPath());
+        return 1;
+    }
+};
+
+class EmitUnitBase : public UnitsTestSupport::UnitRun {};
+
+}  // namespace UnitBaseTest
+
+using namespace UnitBaseTest;
+
+TEST_F(EmitUnitBase, LoadingFailuresAreLoggedAtTheirLevels)
+{
+    struct Row {
+        const char* name;
+        const char* bytes;  // null: no file
+        bool asApplication;
+        const char* logged;
+    } rows[] = {
+        {"empty.jfdl", "", false, "[Warning:] Skipped Empty File : %s\n"},
+        {"app.jadl", "<ADL/>", false, "[Error:] Failed Analyzing File : %s\n"},
+        {"main.jfdl", "<ADL/>", false, "[Error:] Failed Analyzing File : %s\n"},
+        {"bad.jfdl", "not xml <", false, "[Error:] Failed Converting XML : %s\n"},
+        {"gone.jfdl", nullptr, false, "[Error:] Failed Reading : %s\n"},
+        {"form.jadl", "<FDL><Form/></FDL>", true, "[Error:] Failed Analyzing File : %s\n"},
+    };
+    for (const Row& row : rows) {
+        StartLog();
+        const std::string path = row.bytes ? Write(row.name, row.bytes) : root + "/" + row.name;
+        std::unique_ptr<CObjectBase> unit;
+        if (row.asApplication)
+            unit = std::make_unique<CObjectApplication>(context);
+        else
+            unit = std::make_unique<CObjectForm>(context);
+        EXPECT_EQ(unit->Load(X(path)), 0) << row.name;
+        std::string line = row.logged;
+        line.replace(line.find("%s"), 2, path);
+        EXPECT_EQ(Log(), "Loading... : " + path + "\n" + line) << row.name;
+    }
+}
+
+TEST_F(EmitUnitBase, AnEmptyFileLeavesTheSourcePathUnset)
+{
+    ProbeUnit unit(context);
+    EXPECT_EQ(unit.Load(X(Write("empty.jjs", ""))), 0);
+    EXPECT_EQ(S(unit.GetFullPath()), "");
+    EXPECT_EQ(S(unit.GetOutputPath()), "");
+}
+
+TEST_F(EmitUnitBase, FileNamesAndResultPaths)
+{
+    struct Row {
+        const char* source;  // below root, or absolute when it starts with "/"
+        bool deploy;
+        const char* archive;
+        const char* name;
+        const char* result;  // below output; "" none
+        const char* quickView;
+    } rows[] = {
+        {"Base/main.jfdl", false, "", "main.jfdl", "/app/Base/main.jfdl.js", "/app/Base/main.jfdl.quickview.js"},
+        {"Base/main.jfdl", true, "", "main.jfdl", "/Base/main.jfdl.js", "/Base/main.jfdl.quickview.js"},
+        {"sub/x.jjs", false, "x.zip", "x.jjs", "/sub/x.jjs.js", "/sub/x.jjs.quickview.js"},
+        {"p/a.b.jfdl", false, "", "a.b.jfdl", "/app/p/a.b.jfdl.js", "/app/p/a.b.jfdl.quickview.js"},
+        {"p/x", false, "", "x", "/app/p/x.js", "/app/p/x.quickview.js"},
+        {"/elsewhere/main.jfdl", false, "", "main.jfdl", "", ""},
+        {"../proj2/main.jfdl", false, "", "main.jfdl", "", ""},
+        {"Base/../../main.jfdl", false, "", "main.jfdl", "", ""},
+    };
+    for (const Row& row : rows) {
+        MutableOptions().deploy = row.deploy;
+        MutableOptions().archivePath = row.archive;
+        const std::string source = row.source[0] == '/' ? m_folder / row.source : root + "/" + row.source;
+        std::filesystem::create_directories(std::filesystem::path(source).parent_path());
+        EmitTestSupport::WriteWholeFile(source, "<Probe/>");
+        ProbeUnit unit(context);
+        ASSERT_EQ(unit.Load(X(source)), 1) << row.source;
+        EXPECT_EQ(S(unit.GetFileName()), row.name) << row.source;
+        EXPECT_EQ(S(unit.GetOutputPath()), *row.result ? output + row.result : "") << row.source;
+        EXPECT_EQ(S(unit.GetQuickViewOutputPath()), *row.quickView ? output + row.quickView : "") << row.source;
+    }
+}
+
+TEST_F(EmitUnitBase, EveryWriteIsCountedAndLoggedBeforeItIsTried)
+{
+    ProbeUnit inside(context);
+    ASSERT_EQ(inside.Load(X(Write("lib/util.jjs", "<Probe/>"))), 1);
+    ProbeUnit outside(context);
+    const std::string stray = m_folder / "stray.jjs";
+    EmitTestSupport::WriteWholeFile(stray, "<Probe/>");
+    ASSERT_EQ(outside.Load(X(stray)), 1);
+    StartLog();
+    EXPECT_EQ(inside.Generate(), 1);
+    EXPECT_EQ(outside.Generate(), 1);
+    EXPECT_EQ(context.success, 2);
+    EXPECT_EQ(Log(), "    Save a Result File : " + output + "/app/lib/util.jjs.js\n"
+                     "    Save a Result File : \n"
+                     "[Error:] Failed Write File... : \n");
+    const std::string written = Result("app/lib/util.jjs.js");
+    EXPECT_EQ(written.substr(0, written.find('\n') + 1), "//JJS=util.jjs\n");
+    EXPECT_NE(written.find("\n        x();\n"), std::string::npos) << written;
+    EXPECT_EQ(FilesOnDisk(), std::vector<std::string>{"app/lib/util.jjs.js"});
+}
+
+TEST_F(EmitUnitBase, TheRelativeSourcePathIsTakenFromTheApplicationsFolder)
+{
+    ProbeUnit unit(context);
+    ASSERT_EQ(unit.Load(X(Write("Base/main.jfdl", "<Probe/>"))), 1);
+    EXPECT_EQ(S(unit.GetRelativeSourcePath()), "Base/main.jfdl");
+}
