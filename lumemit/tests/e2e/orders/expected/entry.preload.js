@@ -1,0 +1,1 @@
+this._addPreloadList("fdl", "Form::help.jfdl");

@@ -1,0 +1,5 @@
+if (Form == this.constructor) {
+    this.set_name("help");
+    this.set_titletext("Help");
+    this._setFormPosition(null,null,null,null);
+}

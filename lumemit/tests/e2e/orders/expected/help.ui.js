@@ -1,0 +1,16 @@
+obj = new Static("stNew", "absolute", "8", "8", "302", "22", null, null, this);
+obj.set_text("New order: adds an empty order to the list.");
+this.addChild(obj.name, obj);
+
+obj = new Static("stEdit", "absolute", "8", "32", "302", "22", null, null, this);
+obj.set_text("Pick an order in the list to edit it here.");
+this.addChild(obj.name, obj);
+
+obj = new Static("stSave", "absolute", "8", "56", "302", "22", null, null, this);
+obj.set_text("Save: sends every changed order to the server.");
+this.addChild(obj.name, obj);
+
+obj = new Static("stSort", "absolute", "8", "80", "302", "22", null, null, this);
+obj.set_text("A click on a column title sorts the list.");
+this.addChild(obj.name, obj);
+

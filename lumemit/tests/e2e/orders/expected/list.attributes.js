@@ -1,0 +1,5 @@
+if (Form == this.constructor) {
+    this.set_name("list");
+    this.set_titletext("Order list");
+    this._setFormPosition(null,null,null,null);
+}

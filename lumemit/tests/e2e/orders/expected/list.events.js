@@ -1,0 +1,1 @@
+this.grdOrders.addEventHandler("onheadclick", this.grdOrders_onheadclick, this);

@@ -1,0 +1,1 @@
+this.loadCss("theme/orders.css");

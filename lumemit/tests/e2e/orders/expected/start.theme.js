@@ -1,0 +1,1 @@
+this.loadTheme("default.jtheme");
