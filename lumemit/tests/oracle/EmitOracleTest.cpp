@@ -729,8 +729,12 @@ TEST_F(EmitOracle, FormSlotsOfEntryShowParentsLayoutsAndBinding)
 
 const std::string kApplicationTexts = "serialize/app/expected/";
 
+// The sample's texts are the project run's, its preload list a .txt.
 std::string ApplicationText(const std::string& application, const char* text)
 {
+    if (application == "sample")
+        return FixtureText(std::string("../e2e/orders/expected/start.") + text +
+                           (std::string(text) == "preload" ? ".txt" : ".js"));
     return FixtureText(kApplicationTexts + application + "." + text + ".js");
 }
 
@@ -802,24 +806,6 @@ TEST_F(EmitOracle, TheSampleApplicationBuildsItsFramesInOrder)
         ASSERT_NE(found, std::string::npos) << call << "\n" << calls;
         at = found;
     }
-}
-
-// The sample's slots as the project run wrote them (e2e/orders/expected):
-// each form's in the form template's constructor, the application's in
-// the application template's functions, compile.
-TEST_F(EmitOracle, TheSampleProjectsSlotsCompileInTheirTemplates)
-{
-    const std::string folder = "../e2e/orders/expected/";
-    for (const char* form : {"entry", "list", "help"}) {
-        const std::string body = FormBody(form, folder);
-        ASSERT_NE(body.find("_setFormPosition"), std::string::npos) << form;
-        EXPECT_EQ(CompileError(WrappedForm(body)), "") << form;
-    }
-    const std::string application = WrappedApplication([&](const char* text) {
-        return FixtureText(folder + "start." + text + (std::string(text) == "preload" ? ".txt" : ".js"));
-    });
-    ASSERT_NE(application.find("createMainFrame"), std::string::npos);
-    EXPECT_EQ(CompileError(application), "");
 }
 
 // A frame tree of any shape: frames and frame sets, their Frames and
