@@ -122,3 +122,14 @@ TEST_F(EmitOrdersProject, TheBytesTheRuntimeReadsStandAsGiven)
               std::string::npos);
     EXPECT_EQ(OrdersProjectTest::Count(datasets, "this._addDataset(obj.name, obj);\nobj = null;\n\n"), 2u);
 }
+
+// An application that cannot be read ends the tool with an error and
+// writes no slot.
+TEST(EmitOrdersProjectTool, AnUnreadableApplicationFails)
+{
+    EmitTestSupport::TempFolder folder;
+    const std::string command = std::string(LUMEMIT_SERIALIZE_PROJECT) + " '" + (folder / "none.jadl") + "' '" +
+                                (folder / "slots") + "' 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "slots"));
+}
