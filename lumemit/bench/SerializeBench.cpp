@@ -2,8 +2,10 @@
 // it, then the files of one road read, parsed and serialised, timed on
 // the monotonic clock:
 //   form FILE     one form through the form serialiser;
-//   app FOLDER    the type definition, the global variables and the 200
-//                 forms of FOLDER/forms through their serialisers.
+//   app FOLDER    the application definition (its main frame opening
+//                 every form), the type definition, the global variables
+//                 and the 200 forms of FOLDER/forms through their
+//                 serialisers.
 // --no-precompile takes each form's Script out of its text before the
 // parse, so the pre-compile has nothing to convert. Prints the
 // milliseconds, the peak resident set and the bytes of script written
@@ -13,6 +15,7 @@
 #include "lumemit/driver/EmitOptions.h"
 #include "lumemit/driver/GenerationContext.h"
 #include "lumemit/engine/EngineStart.h"
+#include "lumemit/serialize/app/ApplicationSerializer.h"
 #include "lumemit/serialize/files/GlobalVariablesSerializer.h"
 #include "lumemit/serialize/files/TypeDefinitionSerializer.h"
 #include "lumemit/serialize/form/FormSerializer.h"
@@ -82,6 +85,13 @@ size_t SerializeForm(GenerationContext& context, const std::string& path, bool p
 
 size_t SerializeApplication(GenerationContext& context, const std::string& folder, bool preCompile)
 {
+    // The type definition as the run reads it, for the frames' services.
+    (void)context.typeDefinition.Load(Cy_XString((folder + "/td.xml").c_str()));
+    ApplicationSource definition;
+    (void)definition.Load(Cy_XString((folder + "/start.jadl").c_str()));
+    NoStyleSheets sheets;
+    CSerializeApplication application(&definition, context, &sheets);
+    (void)application.Serialize();
     TypeDefinitionSource typeDefinition;
     (void)typeDefinition.Load(Cy_XString((folder + "/td.xml").c_str()), Cy_XString("td.xml"));
     CSerializeTypeDefinition types(&typeDefinition);
@@ -90,8 +100,9 @@ size_t SerializeApplication(GenerationContext& context, const std::string& folde
     (void)globals.Load(Cy_XString((folder + "/globals.xml").c_str()));
     CSerializeGlobalVariables variables(&globals, EngineGlobal(context));
     (void)variables.Serialize();
-    size_t written = Length(types.ServiceText()) + Length(types.RegisterClassText()) +
-                     Length(variables.DatasetText());
+    size_t written = Length(application.InitText()) + Length(application.MainFrameText()) +
+                     Length(application.FrameTreeText()) + Length(application.PreloadList()) +
+                     Length(types.ServiceText()) + Length(types.RegisterClassText()) + Length(variables.DatasetText());
     std::vector<std::string> forms;
     for (const auto& entry : std::filesystem::directory_iterator(folder + "/forms"))
         forms.push_back(entry.path().string());
@@ -112,7 +123,9 @@ int main(int argc, char** argv)
     const std::string folder = argv[1], road = argv[2], path = argv[3];
     const bool preCompile = !(argc > 4 && std::strcmp(argv[4], "--no-precompile") == 0);
     GenerationContext context;
-    if (!context.application.Load(Cy_XString((folder + "/start.jadl").c_str())) || !StartEngine(context)) {
+    // The application object belongs to the start-up, as in a run.
+    if (!context.application.Load(Cy_XString((folder + "/start.jadl").c_str())) || !StartEngine(context) ||
+        !CreateApplicationObject(context)) {
         std::fprintf(stderr, "serialize_bench: the engine did not start over %s\n", folder.c_str());
         return 1;
     }

@@ -2,7 +2,8 @@
 # The serialiser bench beside its peer, in one run: writes the project
 # (make_project.py), then, round after round on one core, alternates
 # serialize_bench and peer_xml2json over the same files: the form of
-# 2,000 components, the form of 200, and the application of 200 forms
+# 2,000 components, the form of 200, and the application (its definition,
+# type definition, global variables and 200 forms)
 # (serialize_bench with and without the pre-compile). Prints the median
 # of each figure over the rounds and the ratios the goals name.
 #
@@ -50,7 +51,7 @@ for ((round = 0; round < rounds; ++round)); do
   run peer_form200 "$peer" "$scratch/form_200.jfdl"
   run ours_app "$ours" "$scratch" app "$scratch" --no-precompile
   # shellcheck disable=SC2086
-  run peer_app "$peer" "$scratch/td.xml" "$scratch/globals.xml" $forms
+  run peer_app "$peer" "$scratch/start.jadl" "$scratch/td.xml" "$scratch/globals.xml" $forms
   run ours_app_pre "$ours" "$scratch" app "$scratch"
 done
 

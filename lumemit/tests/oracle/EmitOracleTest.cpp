@@ -635,12 +635,12 @@ TEST_F(EmitOracle, TheConvertedScriptsCompileAndDefineTheirNames)
 const std::string kFormSlots = "serialize/form/expected/";
 
 // The slots in the order the template's constructor body runs them.
-std::string FormBody(const std::string& form)
+std::string FormBody(const std::string& form, const std::string& folder = kFormSlots)
 {
     std::string body = "var obj = null;\n";
     for (const char* slot : {"objects", "attributes", "ui", "layouts", "binditems", "events", "css", "preload",
                              "script"})
-        body += FixtureText(kFormSlots + form + "." + slot + ".js");
+        body += FixtureText(folder + form + "." + slot + ".js");
     return body;
 }
 
@@ -669,14 +669,24 @@ std::string WrappedForm(const std::string& body)
 
 TEST_F(EmitOracle, FormSlotsCompileAndRecordTheExpectedCalls)
 {
-    const char* forms[] = {"entry", "tabs", "classes", "sample-entry", "sample-list", "sample-help"};
+    // The sample's forms take their slots from the project run's texts;
+    // their call lists are named "sample-<form>".
+    struct Row {
+        const char* form;
+        std::string slots;
+        const char* calls;
+    };
+    const std::string sample = "../e2e/orders/expected/";
+    const Row forms[] = {{"entry", kFormSlots, "entry"},       {"tabs", kFormSlots, "tabs"},
+                         {"classes", kFormSlots, "classes"},   {"entry", sample, "sample-entry"},
+                         {"list", sample, "sample-list"},      {"help", sample, "sample-help"}};
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("lumemit-formslots-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     // What an absent position would give if written as an empty place.
     EXPECT_NE(CompileError("this._setFormPosition(,,,);"), "");
-    for (const char* form : forms) {
-        const std::string body = FormBody(form);
+    for (const auto& [name, slots, form] : forms) {
+        const std::string body = FormBody(name, slots);
         ASSERT_NE(body.find("_setFormPosition"), std::string::npos) << form;
         const std::string text = WrappedForm(body);
         ASSERT_EQ(CompileError(text), "") << form;
@@ -719,8 +729,12 @@ TEST_F(EmitOracle, FormSlotsOfEntryShowParentsLayoutsAndBinding)
 
 const std::string kApplicationTexts = "serialize/app/expected/";
 
+// The sample's texts are the project run's, its preload list a .txt.
 std::string ApplicationText(const std::string& application, const char* text)
 {
+    if (application == "sample")
+        return FixtureText(std::string("../e2e/orders/expected/start.") + text +
+                           (std::string(text) == "preload" ? ".txt" : ".js"));
     return FixtureText(kApplicationTexts + application + "." + text + ".js");
 }
 

@@ -435,7 +435,12 @@ TEST_F(EmitApplicationSerializer, TheSampleApplication)
     EXPECT_EQ(texts.at("css"), "this.loadCss(\"theme/orders.css\");\n");
     EXPECT_EQ(sheets.loaded, std::vector<std::string>({sample + "theme/orders.css"}));
     EXPECT_EQ(Log(), "");
-    CompareTexts("sample", texts);
+    // Against the project run's texts of the sample: its values are .txt.
+    for (const auto& [slot, text] : texts) {
+        const bool script = slot != "preload" && slot != "title" && slot != "html" &&
+                            slot.rfind("engine", 0) != 0;
+        CompareWithFile("../e2e/orders/expected/start." + slot + (script ? ".js" : ".txt"), text);
+    }
 }
 
 }  // namespace ApplicationSerializerTest

@@ -66,10 +66,12 @@ protected:
         EXPECT_EQ(source.LoadXml(X(xml), X((folder.Path() / name).string())), 1) << xml;
         return Run(source, styleSheets);
     }
-    static void CompareSlots(const std::string& form, const Slots& slots)
+    // The sample's forms are compared with the project run's slots.
+    static void CompareSlots(const std::string& form, const Slots& slots,
+                             const std::string& folder = "serialize/form/expected/")
     {
         for (const auto& [slot, text] : slots)
-            CompareWithFile("serialize/form/expected/" + form + "." + slot + ".js", text);
+            CompareWithFile(folder + form + "." + slot + ".js", text);
     }
 };
 
@@ -258,9 +260,10 @@ TEST_F(EmitFormSerializer, SampleForms)
     for (size_t at = bind.find("obj.bind();"); at != std::string::npos; at = bind.find("obj.bind();", at + 1))
         ++items;
     EXPECT_EQ(items, 10u);
-    CompareSlots("sample-entry", entry);
-    CompareSlots("sample-list", RunFile(std::string(kSampleForms) + "list.jfdl"));
-    CompareSlots("sample-help", RunFile(std::string(kSampleForms) + "help.jfdl"));
+    const std::string expected = "../e2e/orders/expected/";
+    CompareSlots("entry", entry, expected);
+    CompareSlots("list", RunFile(std::string(kSampleForms) + "list.jfdl"), expected);
+    CompareSlots("help", RunFile(std::string(kSampleForms) + "help.jfdl"), expected);
 }
 
 TEST_F(EmitFormSerializer, EveryClassGoesToItsSerializer)

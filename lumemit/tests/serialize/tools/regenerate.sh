@@ -1,8 +1,8 @@
 #!/bin/sh
 # Rewrites the expected texts of the layout serialisation, sample
 # components, layout manager end-to-end, script conversion, form and
-# application tests and the sample's type-definition and global-variables
-# slots from
+# application tests and the sample's slots through every serialiser (the
+# project run, serialize_project) from
 # the current serialisers and the converter; review the diff before
 # committing it. Run from the worktree after a test build
 # (scripts/test.sh --quick lumemit_tests).
