@@ -190,6 +190,10 @@ Cy_Component* CQdLayoutObject::MakeScrollBar(const char* name)
 
 int32_t CQdLayoutObject::OnCreateSubCanvas(Cy_Object* parent, Cy_Object* owner)
 {
+    // A second sub-canvas replaces the bars of the first; they would
+    // otherwise stay among the controls with no one to drop them.
+    DropScrollBar(m_hScrollBar);
+    DropScrollBar(m_vScrollBar);
     m_hScrollBar = MakeScrollBar("hscrollbar");
     m_vScrollBar = MakeScrollBar("vscrollbar");
     for (Cy_Component* bar : {m_hScrollBar.Get(), m_vScrollBar.Get()})

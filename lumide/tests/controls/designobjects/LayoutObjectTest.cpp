@@ -5,7 +5,10 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Geometry/Cy_Size.h"
 #include "lumdesignkit/util/TiObjectMaps.h"
+#include "tests/TiDesignForm.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -153,6 +156,52 @@ TEST(QdLayoutObject, IsAFormByCodeAndByTheFormsName)
     EXPECT_TRUE(layout->IsInstanceOf("QdLayoutObject"));
     EXPECT_TRUE(layout->IsInstanceOf(Cy_FormBase::_TypeName()));
     EXPECT_FALSE(layout->IsInstanceOf("QdMainFrameObject"));
+}
+
+TEST(QdLayoutObject, TheSubCanvasBringsTwoHiddenScrollBarsAndTakesThemAway)
+{
+    TiDesignForm host;  // a platform global with the component classes
+    ASSERT_NE(host.Global(), nullptr);
+    Cy_ObjectPtrT<CQdLayoutObject> layout(new CQdLayoutObject);
+    layout->SetPlatformGlobal(host.Global());
+    // Making the form's canvas makes its sub-canvas.
+    ASSERT_EQ(layout->CreateCanvas(layout.Get(), nullptr, layout.Get(), Cy_Rect(0, 0, 300, 200), -2, 0), 0);
+    const int before = 0;
+
+    Cy_ObjectPtrT<Cy_Component> bars[] = {layout->GetHScrollBar(), layout->GetVScrollBar()};
+    const char* names[] = {"hscrollbar", "vscrollbar"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(bars[i]) << names[i];
+        EXPECT_STREQ(bars[i]->GetName(), names[i]);
+        EXPECT_STREQ(bars[i]->GetTypeName(), "ScrollBar");
+        EXPECT_EQ(bars[i]->GetStyleUseType(), 2);
+        EXPECT_EQ(bars[i]->IsVisible(), 0);
+        EXPECT_EQ(bars[i]->GetParentObject(), layout.Get());
+        EXPECT_EQ(bars[i]->GetComponentCanvas()->GetParent(), layout->GetComponentCanvas());
+        Cy_Size size;
+        (void)bars[i]->GetComponentCanvas()->GetCanvasSize(size);
+        EXPECT_EQ(size.cx, 17);
+        EXPECT_EQ(size.cy, 17);
+        EXPECT_EQ(Get(*layout, names[i]).GetObjectRaw(), bars[i].Get());
+        EXPECT_EQ(layout->FindControl(Cy_XString(names[i])), bars[i].Get());
+    }
+    EXPECT_EQ(layout->GetControlCount(), before + 2);
+    // Made again, the bars replace the first pair.
+    (void)layout->OnCreateSubCanvas(nullptr, nullptr);
+    EXPECT_EQ(layout->GetControlCount(), before + 2);
+    EXPECT_EQ(bars[0]->GetRefCount(), 1);
+    bars[0] = layout->GetHScrollBar();
+    bars[1] = layout->GetVScrollBar();
+
+    (void)layout->OnDestroySubCanvas(nullptr);
+    EXPECT_EQ(layout->GetHScrollBar(), nullptr);
+    EXPECT_EQ(layout->GetVScrollBar(), nullptr);
+    EXPECT_EQ(layout->GetControlCount(), before);
+    for (int i = 0; i < 2; ++i) {
+        // Only the test holds it now.
+        EXPECT_EQ(bars[i]->GetRefCount(), 1) << names[i];
+    }
+    (void)layout->DestroyCanvas();
 }
 
 } // namespace layout_object_test
