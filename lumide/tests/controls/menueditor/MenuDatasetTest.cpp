@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -331,6 +332,56 @@ TEST(MenuDatasetEdit, RemovingSelectsTheNeighbourAndTellsTheView)
     ASSERT_TRUE(menu.RemoveItem({0}));
     EXPECT_EQ(menu.Selection(), MenuPath{0});
     EXPECT_TRUE(menu.Items().empty());
+}
+
+int CountItems(const std::vector<MenuItem>& items)
+{
+    int count = 0;
+    for (const MenuItem& item : items)
+        count += 1 + CountItems(item.children);
+    return count;
+}
+
+// Datasets from outside, drawn at random: levels that jump, go negative or
+// stop, missing columns, other elements. Whatever is read, the dataset
+// written from it reads back whole, to the same items and the same bytes.
+TEST(MenuDatasetRead, AnyDatasetWritesBackExactlyTheItemsRead)
+{
+    std::mt19937 random(180);
+    for (int round = 0; round < 300; ++round) {
+        std::string rows;
+        int depth = 0;
+        const int count = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int i = 0; i < count; ++i) {
+            const int pick = std::uniform_int_distribution<int>(0, 99)(random);
+            int level = std::uniform_int_distribution<int>(0, depth + 1)(random);
+            if (pick < 3)
+                level = -1;
+            else if (pick < 6)
+                level = depth + 2;
+            std::vector<std::pair<std::string, std::string>> cols = {{"idcolumn", "r" + std::to_string(i)}};
+            if (pick != 10)
+                cols.push_back({"levelcolumn", std::to_string(level)});
+            if (pick % 7 == 0)
+                cols.push_back({"enablecolumn", pick % 2 ? "false" : "TRUE"});
+            if (pick % 5 == 0)
+                cols.push_back({"othercolumn", "x&amp;y"});
+            rows += pick == 20 ? "<Other/>" : Row(cols);
+            depth = level >= 0 ? level : depth;
+        }
+        Doc doc(Menu(rows));
+        MenuDataset menu;
+        const MenuReadResult result = menu.ReadDataset(doc.Root());
+        ASSERT_EQ(CountItems(menu.Items()), result.rowsRead) << rows;
+        const std::string written = Written(menu);
+        Doc back("<Menu>" + written + "</Menu>");
+        MenuDataset reread;
+        const MenuReadResult again = reread.ReadDataset(back.Root());
+        EXPECT_TRUE(again.complete) << rows;
+        EXPECT_EQ(again.rowsRead, result.rowsRead) << rows;
+        EXPECT_EQ(Shape(reread.Items()), Shape(menu.Items())) << rows;
+        EXPECT_EQ(Written(reread), written) << rows;
+    }
 }
 
 } // namespace menu_dataset_test
