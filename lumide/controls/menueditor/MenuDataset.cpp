@@ -3,6 +3,7 @@
 #include "lumide/controls/menueditor/MenuDataset.h"
 
 #include "lumbase/text/Cy_XString.h"
+#include "platform/debug/DebugOutput.h"
 
 #include <strings.h>
 
@@ -129,6 +130,14 @@ bool AnyIdEquals(const std::vector<MenuItem>& items, const std::string& id)
 
 } // namespace
 
+std::string ReadStopNote(const MenuReadResult& result)
+{
+    if (result.complete)
+        return {};
+    return "menu dataset: reading stopped at row " + std::to_string(result.firstRowNotRead) + " after " +
+           std::to_string(result.rowsRead) + " rows; the stored dataset is kept as it is\n";
+}
+
 const std::string* MenuTreeNode::Find(const char* id) const
 {
     return FindColumn(columns, id);
@@ -171,6 +180,8 @@ MenuReadResult MenuDataset::ReadDataset(const Cy_XmlNode& menuElement)
         ++result.rowsRead;
     }
     ApplyTree();
+    if (!result.complete)
+        plat::OutputDebugStringA(ReadStopNote(result).c_str());
     return result;
 }
 

@@ -73,6 +73,12 @@ struct MenuReadResult {
 // drop-down below it. The last index may be that of a bar's closing entry.
 using MenuPath = std::vector<int>;
 
+// The warning a reading that ended early leaves, naming the first row not
+// read (counted from 0 among the "Row" elements); empty for a whole
+// reading. The stored dataset is then left as it was: only a change made
+// in the editor rewrites it.
+std::string ReadStopNote(const MenuReadResult& result);
+
 class MenuDataset {
 public:
     // The view's end of the notifications: the message and the item it
@@ -88,7 +94,8 @@ public:
     // "Rows", gives an empty menu. The reading ends at a row without
     // children, without a level, with a negative level, with a level more
     // than one below the row before it or deeper than kMaxMenuDepth; what
-    // was read so far stays.
+    // was read so far stays, and ReadStopNote's line goes to the debug
+    // output.
     MenuReadResult ReadDataset(const Cy_XmlNode& menuElement);
     // Replaces the element's content with the dataset of the items: 1, or
     // 0 when the element is empty.

@@ -136,6 +136,15 @@ TEST(MenuDatasetRead, ReadsByLevelAndStopsWhereTheRowsGoWrong)
     }
 }
 
+TEST(MenuDatasetRead, AReadingThatStopsEarlyNamesTheFirstRowNotRead)
+{
+    Doc doc(Menu(Item("a", 0) + Item("b", 1) + Item("c", 3)));
+    MenuDataset menu;
+    const MenuReadResult result = menu.ReadDataset(doc.Root());
+    EXPECT_EQ(ReadStopNote(result), "menu dataset: reading stopped at row 2 after 2 rows; the stored dataset is kept as it is\n");
+    EXPECT_EQ(ReadStopNote(MenuReadResult{}), "");
+}
+
 TEST(MenuDatasetRead, NestingIsBoundedSoACraftedDatasetCannotExhaustTheStack)
 {
     std::string rows;
