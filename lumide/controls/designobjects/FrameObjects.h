@@ -38,27 +38,55 @@
         return lumide::designobjects::SetFrameStyle(*this, m_##name, lumide::designobjects::FrameStyle::kind, value); \
     }
 
-// What both frame objects share: the name, which the "name" row reads.
-class CQdFrameObjectName {
+// What both frame objects hold: the name, which the "name" row reads, and
+// the style values both kinds of frame have.
+class CQdFrameObjectBase : public Cy_VisualObject {
 public:
-    const char* Text() const { return m_name.GetString(); }
-    void Set(const char* name) { m_name = name ? name : ""; }
-    int32_t Read(Cy_Variant& out) const
+    const char* GetName() const override { return m_frameName.GetString() ? m_frameName.GetString() : ""; }
+    void SetName(const char* name) override { m_frameName = name ? name : ""; }
+    int32_t GetNameProperty(Cy_Variant& out)
     {
-        out = m_name;
+        out = m_frameName;
         return 0;
     }
-    int32_t Write(const Cy_Variant& value)
+    int32_t SetNameProperty(const Cy_Variant& value)
     {
-        value.ToString(m_name);
+        value.ToString(m_frameName);
         return 0;
     }
+
+    QD_FRAME_STYLE_ACCESSORS(background, Background)
+    QD_FRAME_STYLE_ACCESSORS(bordertype, BorderType)
+    QD_FRAME_STYLE_ACCESSORS(border, Border)
+    QD_FRAME_STYLE_ACCESSORS(padding, Padding)
+    QD_FRAME_STYLE_ACCESSORS(color, Color)
+    QD_FRAME_STYLE_ACCESSORS(font, Font)
+    QD_FRAME_STYLE_ACCESSORS(opacity, Scalar)
+    QD_FRAME_STYLE_ACCESSORS(gradation, Gradation)
+    QD_FRAME_ADDED_ACCESSORS(openstatuseffect, OpenStatusEffect)
+    QD_FRAME_ADDED_ACCESSORS(statusbarheight, Scalar)
+    QD_FRAME_ADDED_ACCESSORS(titlebarheight, Scalar)
+
+protected:
+    CQdFrameObjectBase() = default;
 
 private:
-    Cy_XString m_name;
+    Cy_XString m_frameName;
+    Cy_StyleProperty m_background;
+    Cy_StyleProperty m_border;
+    Cy_StyleProperty m_bordertype;
+    Cy_StyleProperty m_color;
+    Cy_StyleProperty m_font;
+    Cy_StyleProperty m_gradation;
+    Cy_StyleProperty m_opacity;
+    Cy_StyleProperty m_openstatuseffect;
+    Cy_StyleProperty m_padding;
+    Cy_StyleProperty m_statusbarheight;
+    Cy_StyleProperty m_titlebarheight;
 };
 
-class CQdMainFrameObject : public Cy_VisualObject {
+// The main frame adds the height of its menu bar.
+class CQdMainFrameObject : public CQdFrameObjectBase {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -66,41 +94,14 @@ public:
     ~CQdMainFrameObject() override = default;
 
     const char* GetTypeName() const override;
-    const char* GetName() const override { return m_frameName.Text(); }
-    void SetName(const char* name) override { m_frameName.Set(name); }
-    int32_t GetNameProperty(Cy_Variant& out) { return m_frameName.Read(out); }
-    int32_t SetNameProperty(const Cy_Variant& value) { return m_frameName.Write(value); }
-
-    QD_FRAME_STYLE_ACCESSORS(background, Background)
-    QD_FRAME_STYLE_ACCESSORS(bordertype, BorderType)
-    QD_FRAME_STYLE_ACCESSORS(border, Border)
-    QD_FRAME_STYLE_ACCESSORS(padding, Padding)
-    QD_FRAME_STYLE_ACCESSORS(color, Color)
-    QD_FRAME_STYLE_ACCESSORS(font, Font)
-    QD_FRAME_STYLE_ACCESSORS(opacity, Scalar)
-    QD_FRAME_STYLE_ACCESSORS(gradation, Gradation)
     QD_FRAME_ADDED_ACCESSORS(menubarheight, Scalar)
-    QD_FRAME_ADDED_ACCESSORS(openstatuseffect, OpenStatusEffect)
-    QD_FRAME_ADDED_ACCESSORS(statusbarheight, Scalar)
-    QD_FRAME_ADDED_ACCESSORS(titlebarheight, Scalar)
 
 private:
-    CQdFrameObjectName m_frameName;
-    Cy_StyleProperty m_background;
-    Cy_StyleProperty m_border;
-    Cy_StyleProperty m_bordertype;
-    Cy_StyleProperty m_color;
-    Cy_StyleProperty m_font;
-    Cy_StyleProperty m_gradation;
     Cy_StyleProperty m_menubarheight;
-    Cy_StyleProperty m_opacity;
-    Cy_StyleProperty m_openstatuseffect;
-    Cy_StyleProperty m_padding;
-    Cy_StyleProperty m_statusbarheight;
-    Cy_StyleProperty m_titlebarheight;
 };
 
-class CQdChildFrameObject : public Cy_VisualObject {
+// The child frame adds its alignment and margin.
+class CQdChildFrameObject : public CQdFrameObjectBase {
     CY_DECLARE_TYPE()
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -108,38 +109,10 @@ public:
     ~CQdChildFrameObject() override = default;
 
     const char* GetTypeName() const override;
-    const char* GetName() const override { return m_frameName.Text(); }
-    void SetName(const char* name) override { m_frameName.Set(name); }
-    int32_t GetNameProperty(Cy_Variant& out) { return m_frameName.Read(out); }
-    int32_t SetNameProperty(const Cy_Variant& value) { return m_frameName.Write(value); }
-
-    QD_FRAME_STYLE_ACCESSORS(background, Background)
-    QD_FRAME_STYLE_ACCESSORS(bordertype, BorderType)
-    QD_FRAME_STYLE_ACCESSORS(border, Border)
     QD_FRAME_STYLE_ACCESSORS(margin, Margin)
-    QD_FRAME_STYLE_ACCESSORS(padding, Padding)
-    QD_FRAME_STYLE_ACCESSORS(color, Color)
-    QD_FRAME_STYLE_ACCESSORS(font, Font)
     QD_FRAME_STYLE_ACCESSORS(align, Align)
-    QD_FRAME_STYLE_ACCESSORS(opacity, Scalar)
-    QD_FRAME_STYLE_ACCESSORS(gradation, Gradation)
-    QD_FRAME_ADDED_ACCESSORS(openstatuseffect, OpenStatusEffect)
-    QD_FRAME_ADDED_ACCESSORS(statusbarheight, Scalar)
-    QD_FRAME_ADDED_ACCESSORS(titlebarheight, Scalar)
 
 private:
-    CQdFrameObjectName m_frameName;
     Cy_StyleProperty m_align;
-    Cy_StyleProperty m_background;
-    Cy_StyleProperty m_border;
-    Cy_StyleProperty m_bordertype;
-    Cy_StyleProperty m_color;
-    Cy_StyleProperty m_font;
-    Cy_StyleProperty m_gradation;
     Cy_StyleProperty m_margin;
-    Cy_StyleProperty m_opacity;
-    Cy_StyleProperty m_openstatuseffect;
-    Cy_StyleProperty m_padding;
-    Cy_StyleProperty m_statusbarheight;
-    Cy_StyleProperty m_titlebarheight;
 };

@@ -53,21 +53,21 @@ enum FrameEditType : int32_t {
     kFrameEditEffectTrigger = 111,
 };
 
-template <class C, int32_t (C::*Get)(Cy_Variant&)>
+template <class C, auto Get>
 int32_t ReadFrameStyle(const Cy_Object& self, Cy_Variant& out)
 {
     // The getters make the value on first read, so they are not const.
     return (const_cast<C&>(static_cast<const C&>(self)).*Get)(out);
 }
 
-template <class C, int32_t (C::*Set)(const Cy_Variant&)>
+template <class C, auto Set>
 int32_t WriteFrameStyle(Cy_Object& self, const Cy_Variant& value)
 {
     return (static_cast<C&>(self).*Set)(value);
 }
 
 // A style row of a frame object: flags 8, group 5, field 7 zero.
-template <class C, int32_t (C::*Get)(Cy_Variant&), int32_t (C::*Set)(const Cy_Variant&)>
+template <class C, auto Get, auto Set>
 constexpr _MAP_OBJPROP_INFO FrameRow(const char* name, int32_t editType, int32_t designFlag,
                                      const char* defaultText = "")
 {
