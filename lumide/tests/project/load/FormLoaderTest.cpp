@@ -7,6 +7,7 @@
 
 #include "lumdesignkit/project/CTiFDLItem.h"
 #include "lumdesignkit/project/CTiProjectItem.h"
+#include "lumdesignkit/project/CTiTypedefItem.h"
 #include "tests/ModelTestSupport.h"
 #include "tests/project/doubles/ProjectTree.h"
 #include "tests/project/doubles/RecordingPorts.h"
