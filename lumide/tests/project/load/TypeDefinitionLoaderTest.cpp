@@ -11,6 +11,7 @@
 #include "tests/project/doubles/TreeDump.h"
 
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 #include <filesystem>
 #include <string>
