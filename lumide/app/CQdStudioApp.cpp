@@ -205,17 +205,18 @@ BOOL CQdStudioApp::MakeMainFrame()
 {
     auto* frame = new CMainFrame;
     SetMainFrame(frame);
-    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-        // A frame whose creation failed has destroyed its window; the
-        // object is still ours.
-        if (::IsWindow(frame->GetSafeHwnd()))
-            frame->DestroyWindow();
-        else
+    bool deleted = false;
+    frame->m_pbDeleted = &deleted;
+    const BOOL loaded = frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+    if (!loaded) {
+        // A frame whose window was made and destroyed has deleted itself.
+        if (!deleted)
             delete frame;
         SetMainFrame(nullptr);
         Step("frame failed");
         return FALSE;
     }
+    frame->m_pbDeleted = nullptr;
     m_pMainWnd = frame;
     frame->ShowMainFrame(m_nCmdShow);
     Step("frame");

@@ -98,15 +98,15 @@ BOOL CMainFrame::CreateCommandBars()
         if (bar == nullptr || row.id == s_failToolbarForTest || !bar->LoadToolBar(row.id))
             return FALSE;
     }
-    if (CXTPShortcutManager* shortcuts = bars->GetShortcutManager()) {
+    if (CXTPShortcutManager* shortcuts = bars->GetShortcutManager())
         shortcuts->SetAccelerators(IDR_MAINFRAME);
-        shortcuts->LoadShortcuts(u"CommandBars");
-    }
-    SetDefaultShortcuts();
     for (const char16_t* title : kHiddenAtStart)
         if (CXTPToolBar* bar = GetToolBar(title))
             bar->SetVisible(FALSE);
+    // The saved bars and shortcuts, then the defaults of the commands the
+    // user left without one.
     bars->LoadCommandBars(u"CommandBars");
+    SetDefaultShortcuts();
     EnableFrameTheme(bars);
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "lummfc/window/CWnd.h"
 #include "platform/registry/Registry.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 
 #include <cstdlib>
 #include <filesystem>
