@@ -1,20 +1,26 @@
 // lumide: the IDE program.
 //
-//   lumide [--backend headless|gtk] [FILE]
+//   lumide [--backend headless|gtk] [--stats] [FILE]
 //
 // --backend chooses where the windows go before the first one is made:
 // memory images (the default) or the desktop through GTK. FILE is a
 // project, application definition or form to open; a second start with a
-// file hands it to the running IDE and ends.
+// file hands it to the running IDE and ends. --stats prints
+// "stats: first-paint-ms N" once the frame's first complete paint is done.
 #include "lumide/app/CQdStudioApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
+    const auto startedAt = std::chrono::steady_clock::now();
+    bool stats = false;
     std::vector<const char*> kept;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strcmp(argv[i], "--backend") == 0) {
@@ -23,12 +29,29 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "lumide: --backend takes headless or gtk, not \"%s\"\n", value);
                 return 2;
             }
-            setenv("LUM_WINDOW_BACKEND", value, 1);
+            // The window layer chose its back end as the framework loaded
+            // (it registers its control classes then): a choice that
+            // differs from the environment's takes a fresh start of the
+            // program with the environment set, the same arguments.
+            const char* current = std::getenv("LUM_WINDOW_BACKEND");
+            const bool same = current != nullptr && std::strcmp(current, value) == 0;
+            if (!same && !(current == nullptr && std::strcmp(value, "headless") == 0)) {
+                setenv("LUM_WINDOW_BACKEND", value, 1);
+                execv("/proc/self/exe", argv);
+                std::fprintf(stderr, "lumide: cannot start again on the %s back end\n", value);
+                return 1;
+            }
             ++i;
+            continue;
+        }
+        if (i > 0 && std::strcmp(argv[i], "--stats") == 0) {
+            stats = true;
             continue;
         }
         kept.push_back(argv[i]);
     }
     CQdStudioApp app;
+    app.m_printStats = stats;
+    app.m_startedAt = startedAt;
     return AfxWinMain(static_cast<int>(kept.size()), kept.data());
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -324,6 +325,19 @@ BOOL CQdStudioApp::OnHelpManual()
 void CQdStudioApp::OnHelpCommand()
 {
     OnHelpManual();
+}
+
+BOOL CQdStudioApp::OnIdle(LONG lCount)
+{
+    CMainFrame* frame = MainFrame();
+    if (m_printStats && !m_statsPrinted && lCount == 0 && frame != nullptr && frame->IsWindowVisible()) {
+        ::RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - m_startedAt;
+        std::printf("stats: first-paint-ms %.1f\n", took.count());
+        std::fflush(stdout);
+        m_statsPrinted = true;
+    }
+    return CWinApp::OnIdle(lCount);
 }
 
 int CQdStudioApp::ExitInstance()

@@ -23,6 +23,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lummfc/app/CWinApp.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,10 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     BOOL OnDDECommand(LPWSTR lpszCommand) override;
+    // The first time the queue empties after the start, with m_printStats,
+    // the frame is painted whole and "stats: first-paint-ms N" printed
+    // (milliseconds since m_startedAt).
+    BOOL OnIdle(LONG lCount) override;
 
     void GetInstallFolder(Cy_XString& folder, int withSeparator) const;
     Cy_XString GetDefaultProjectFolder() const { return m_defaultProjectFolder; }
@@ -89,6 +94,8 @@ public:
     int m_widgetsEnabled = 1;
     UINT m_clipboardFormat = 0;
     int m_templatesRegistered = 0;
+    bool m_printStats = false;
+    std::chrono::steady_clock::time_point m_startedAt = std::chrono::steady_clock::now();
 
 protected:
     LUM_DECLARE_MESSAGE_MAP()
@@ -108,4 +115,5 @@ private:
 
     std::unique_ptr<CRecentFileList> m_recentProjectList;
     bool m_managersStarted = false;
+    bool m_statsPrinted = false;
 };
