@@ -1,12 +1,14 @@
 // lumide: the IDE program.
 //
-//   lumide [--backend headless|gtk] [--stats] [FILE]
+//   lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [FILE]
 //
 // --backend chooses where the windows go before the first one is made:
 // memory images (the default) or the desktop through GTK. FILE is a
 // project, application definition or form to open; a second start with a
 // file hands it to the running IDE and ends. --stats prints
-// "stats: first-paint-ms N" once the frame's first complete paint is done.
+// "stats: first-paint-ms N" once the frame's first complete paint is done;
+// --exit-after-paint then closes the frame as a user would (the start-up
+// benchmark's runs).
 #include "lumide/app/CQdStudioApp.h"
 
 #include <chrono>
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
 {
     const auto startedAt = std::chrono::steady_clock::now();
     bool stats = false;
+    bool exitAfterPaint = false;
     std::vector<const char*> kept;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strcmp(argv[i], "--backend") == 0) {
@@ -48,10 +51,15 @@ int main(int argc, char** argv)
             stats = true;
             continue;
         }
+        if (i > 0 && std::strcmp(argv[i], "--exit-after-paint") == 0) {
+            exitAfterPaint = true;
+            continue;
+        }
         kept.push_back(argv[i]);
     }
     CQdStudioApp app;
-    app.m_printStats = stats;
+    app.m_printStats = stats || exitAfterPaint;
+    app.m_exitAfterPaint = exitAfterPaint;
     app.m_startedAt = startedAt;
     return AfxWinMain(static_cast<int>(kept.size()), kept.data());
 }

@@ -80,6 +80,10 @@ void CQdStudioApp::Step(const std::string& name)
 void CQdStudioApp::SplashStep(int n)
 {
     Step("splash " + std::to_string(n));
+    // The pause lets a user see each image; without a splash there is
+    // nothing to see.
+    if (!m_hooks.splash)
+        return;
     if (m_hooks.sleep)
         m_hooks.sleep(100);
     else
@@ -336,6 +340,8 @@ BOOL CQdStudioApp::OnIdle(LONG lCount)
         std::printf("stats: first-paint-ms %.1f\n", took.count());
         std::fflush(stdout);
         m_statsPrinted = true;
+        if (m_exitAfterPaint)
+            frame->PostMessage(WM_CLOSE);
     }
     return CWinApp::OnIdle(lCount);
 }

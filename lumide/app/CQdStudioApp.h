@@ -2,7 +2,7 @@
 // a fixed order and takes it down again:
 //
 //   1. registry key "AppDataLow\Software\lumetra\lumetrastudio", profile "14";
-//   2. splash steps 0-2 (each: the splash's image n, then 100 ms);
+//   2. splash steps 0-2 (each, while a splash shows: its image n, then 100 ms);
 //   3. sockets and OLE (nothing to start here; the failure paths of
 //      strings 112 and 101 stay reachable through the start hooks);
 //   4. the folders, the default data files, the configuration and the line
@@ -37,6 +37,8 @@ namespace lumide {
 struct StudioStartHooks {
     std::function<void(const std::string& step)> onStep;
     std::function<void(int ms)> sleep;
+    // Whether a splash window shows (its steps sleep only then).
+    bool splash = false;
     bool failSockets = false;
     bool failOle = false;
     int failTemplateIndex = -1;  // the template row that cannot be created
@@ -95,6 +97,7 @@ public:
     UINT m_clipboardFormat = 0;
     int m_templatesRegistered = 0;
     bool m_printStats = false;
+    bool m_exitAfterPaint = false;  // after the stats line, WM_CLOSE to the frame
     std::chrono::steady_clock::time_point m_startedAt = std::chrono::steady_clock::now();
 
 protected:

@@ -20,6 +20,7 @@ class StudioApp : public StudioScene {};
 
 TEST_F(StudioApp, StartsInTheFixedOrderAndEndsWithTheListsWritten)
 {
+    app->m_hooks.splash = true;
     ASSERT_TRUE(Start());
     const std::vector<std::string> expected = {
         "registry", "splash 0", "splash 1", "splash 2", "folders", "data files", "configuration",
@@ -46,6 +47,13 @@ TEST_F(StudioApp, StartsInTheFixedOrderAndEndsWithTheListsWritten)
     EXPECT_EQ(std::u16string(u"/p/form.jfdl"), ReadProfileText(u"Recent File List", u"File1")) << "written at exit";
     EXPECT_EQ("exit", steps.back());
     EXPECT_EQ(nullptr, GetMainFrame());
+}
+
+TEST_F(StudioApp, WithoutASplashTheStartDoesNotPause)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(sleeps.empty());
+    EXPECT_EQ("splash 3", steps[10]);
 }
 
 TEST_F(StudioApp, SocketsAndOleFailuresShowTheirStringAndEndTheStart)
