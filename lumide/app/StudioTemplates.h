@@ -1,0 +1,36 @@
+// The IDE's eleven document templates, in registration order: resource id,
+// view class name and document string (seven fields: the filter and
+// extension for the two kinds a user opens, a pseudo-extension for the
+// others, by which the view manager finds a template by kind). Until the
+// view libraries fill them, every template makes an empty document and an
+// empty view in a plain MDI child frame.
+#pragma once
+
+#include "lummfc/docview/CDocument.h"
+#include "lummfc/docview/CView.h"
+
+namespace lumide {
+
+struct TemplateRow {
+    UINT id;
+    const char* viewClass;
+    const char16_t* docString;
+};
+
+inline constexpr int kTemplateCount = 11;
+extern const TemplateRow kTemplateRows[kTemplateCount];
+
+// Registers the rows' document strings in the application's string table.
+void RegisterTemplateStrings();
+
+}  // namespace lumide
+
+class CQDEmptyDocument : public CDocument {
+    LUM_DECLARE_DYNCREATE(CQDEmptyDocument)
+};
+
+class CQDEmptyView : public CView {
+    LUM_DECLARE_DYNCREATE(CQDEmptyView)
+public:
+    void OnDraw(CDC*) override {}
+};

@@ -1,0 +1,105 @@
+// CMainFrame: the IDE's single top-level window, an MDI frame on the UI
+// kit's command bars. It owns the status bar (59393, eight indicators and
+// the progress pane), the document tabs, the docking panes (through
+// CQDPaneManager) and the menu bar and toolbars, and keeps their layout in
+// the profile under "CommandBars" and "NormalLayout" when it closes.
+// Creation is CMainFrameCreate.cpp, closing and the timer
+// CMainFrameClose.cpp, the status bar and title CMainFrameStatus.cpp.
+#pragma once
+
+#include "lumide/controls/pane/QDStatus.h"
+#include "lumide/frame/FramePorts.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumuikit/commandbars/CXTPCommandBarsFrameHook.h"
+#include "lumuikit/commandbars/CXTPMDIFrameWnd.h"
+#include "lumuikit/commandbars/CXTPStatusBar.h"
+#include "lumuikit/commandbars/CXTPTabClientWnd.h"
+#include "lummfc/controls/CProgressCtrl.h"
+
+#include <memory>
+
+class CXTPToolBar;
+
+class CMainFrame : public CXTPMDIFrameWnd, public CXTPCommandBarsFrameHook, public CQDStatus {
+    LUM_DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Sizes (1024 x 768 at 0,0, centred), restores and shows the frame.
+    void ShowMainFrame(int showCommand);
+    // Opens a file by its kind: a project or application definition through
+    // the project explorer, anything else through the document templates.
+    BOOL OpenFile(const CString& path);
+
+    // ---- status bar and title ----
+    // Formats the text into pane i and repaints the frame at once.
+    template <typename... Args>
+    void SetStatusText(int pane, const char16_t* format, const Args&... args)
+    {
+        if (format == nullptr)
+            return;
+        CString text;
+        text.Format(format, args...);
+        SetStatusPaneText(pane, text);
+    }
+    void SetStatusPaneText(int pane, const CString& text);
+    void EnablePane(int pane, int enable);
+    BOOL IsPaneEnabled(int pane) const;
+    // The selected component's place into panes 3 and 4 ("%d,%d", "%dx%d").
+    void SetComponentPlace(int left, int top, int width, int height);
+    // "OVR" or "INS" into pane 6; an empty pane without an editor.
+    void SetInsertMode(bool hasEditor, bool overwrite, bool readOnly);
+    BOOL ShowProgress();
+    void SetProgressStep(int step);
+    void StepProgress();
+    void HideProgress();
+    // The project file's name without its extension, else "lumetra studio".
+    void UpdateTitle();
+
+    // The toolbars by title; null before creation or for an unknown title.
+    CXTPToolBar* GetToolBar(const char16_t* title) const;
+
+    CQDPaneManager m_paneManager;
+    CXTPStatusBar m_wndStatusBar;
+    CXTPTabClientWnd m_wndTabClient;
+    CProgressCtrl m_wndProgress;
+
+    // The project explorer's port (a default that has no project until
+    // one is installed); the frame does not own an installed port.
+    lumide::ShellProjectPort* GetProjectPort() const { return m_project; }
+    void SetProjectPort(lumide::ShellProjectPort* port);
+
+    // Whether auto-recovery is on and how many views are open, as the
+    // timer reads them; the view manager fills these later.
+    virtual bool AutoRecoveryWanted() const;
+    virtual int WriteRecoveryCopies();
+
+    // Set by a test to make the toolbar of this resource fail to load.
+    static UINT s_failToolbarForTest;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnClose();
+    void OnDestroy();
+    void OnTimer(UINT_PTR nIDEvent);
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CreateStatusBar();
+    BOOL CreateCommandBars();
+    void SetDefaultShortcuts();
+    // The one place the output pane's report listener starts (see
+    // FramePorts.h).
+    void StartReportListener();
+    void SaveFrameState();
+
+    std::unique_ptr<lumide::ShellProjectPort> m_noProject;
+    lumide::ShellProjectPort* m_project = nullptr;
+};
+
+// The process's main frame, set by the application's start-up; null
+// before and after.
+CMainFrame* GetMainFrame();
+void SetMainFrame(CMainFrame* frame);

@@ -1,0 +1,152 @@
+// The main frame's creation: the status bar with its progress pane, the
+// command bars (menu bar 142 and the eight toolbars), the default
+// shortcuts, the document tabs, the docking panes and the saved command-bar
+// layout; and its showing.
+#include "lumide/frame/CMainFrame.h"
+
+#include "lumide/resources/StudioIds.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPShortcutManager.h"
+#include "lumuikit/commandbars/CXTPStatusBarPane.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/misc/CXTPWindowPos.h"
+#include "platform/window/Clipboard.h"
+
+#include <iterator>
+
+using namespace lumide;
+
+LUM_BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
+    LUM_ON_WM_CREATE()
+    LUM_ON_WM_CLOSE()
+    LUM_ON_WM_DESTROY()
+    LUM_ON_WM_TIMER()
+LUM_END_MESSAGE_MAP()
+
+namespace {
+
+const UINT kIndicators[] = {ID_SEPARATOR,          ID_INDICATOR_FREE,     ID_INDICATOR_POSITION,
+                            ID_INDICATOR_SIZE,     ID_INDICATOR_READONLY, ID_INDICATOR_OVR_PANE,
+                            ID_INDICATOR_CAPS_PANE, ID_INDICATOR_NUM_PANE};
+
+// Shortcuts given only to commands that have none (a user's own survive).
+const struct {
+    UINT command;
+    const char16_t* shortcut;
+} kDefaultShortcuts[] = {
+    {32815, u"F5"},       {34300, u"F6"},      {33020, u"Shift+F5"}, {33023, u"F10"},
+    {33022, u"F11"},      {33024, u"Shift+F11"}, {33081, u"Ctrl+F5"}, {25047, u"Ctrl+F6"},
+    {32919, u"/"},        {32920, u"Alt+/"},
+};
+
+// Toolbars hidden after creation; a saved layout may show them again.
+const char16_t* const kHiddenAtStart[] = {u"Objects", u"Align", u"TextStyle", u"Debug", u"CSS Selector",
+                                          u"Bookmark"};
+
+}  // namespace
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    // A component copied by an earlier run cannot be pasted into this one.
+    const UINT ownFormat = ::RegisterClipboardFormatW(u"_QDS_Copy_Clip_Component_");
+    if (ownFormat != 0 && ::IsClipboardFormatAvailable(ownFormat) && ::OpenClipboard(m_hWnd)) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
+    if (CXTPMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!CreateStatusBar() || !CreateCommandBars())
+        return -1;
+    if (!m_wndTabClient.Attach(this))
+        return -1;
+    if (!m_paneManager.InstallDockingPanes(this))
+        return -1;
+    m_paneManager.SetupPanes();
+    StartReportListener();
+    return 0;
+}
+
+BOOL CMainFrame::CreateStatusBar()
+{
+    if (!m_wndStatusBar.Create(this, 0x56008200, ID_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
+        return FALSE;
+    if (m_wndStatusBar.AddIndicator(ID_INDICATOR_PROGRESS, 1) == nullptr)
+        return FALSE;
+    m_wndStatusBar.SetPaneWidth(1, 150);
+    if (!m_wndProgress.Create(WS_CHILD | PBS_SMOOTH, CRect(0, 0, 150, 16), &m_wndStatusBar, ID_INDICATOR_PROGRESS))
+        return FALSE;
+    m_wndProgress.SetRange32(0, 500000);
+    m_wndProgress.SetPos(0);
+    CXTPStatusBarPane* progress = m_wndStatusBar.GetPane(1);
+    progress->SetChild(&m_wndProgress);
+    progress->SetVisible(FALSE);
+    for (int pane : {2, 3, 4})
+        m_wndStatusBar.SetPaneText(pane, u"");
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateCommandBars()
+{
+    if (!InitCommandBars())
+        return FALSE;
+    CXTPCommandBars* bars = GetCommandBars();
+    if (bars->SetMenu(u"Menu Bar", IDR_MAIN_MENU) == nullptr)
+        return FALSE;
+    for (const ToolbarRow& row : kMainToolbars) {
+        CXTPToolBar* bar = bars->Add(row.title, xtpBarTop);
+        if (bar == nullptr || row.id == s_failToolbarForTest || !bar->LoadToolBar(row.id))
+            return FALSE;
+    }
+    if (CXTPShortcutManager* shortcuts = bars->GetShortcutManager())
+        shortcuts->SetAccelerators(IDR_MAINFRAME);
+    for (const char16_t* title : kHiddenAtStart)
+        if (CXTPToolBar* bar = GetToolBar(title))
+            bar->SetVisible(FALSE);
+    // The saved bars and shortcuts, then the defaults of the commands the
+    // user left without one.
+    bars->LoadCommandBars(u"CommandBars");
+    SetDefaultShortcuts();
+    EnableFrameTheme(bars);
+    return TRUE;
+}
+
+void CMainFrame::SetDefaultShortcuts()
+{
+    CXTPShortcutManager* shortcuts = GetCommandBars()->GetShortcutManager();
+    if (shortcuts == nullptr)
+        return;
+    CString current;
+    if (!shortcuts->FindDefaultAccelerator(32108, current)) {
+        shortcuts->AddShortcut(32108, u"Ctrl+F9");
+        shortcuts->SaveShortcuts(u"CommandBars");
+    }
+    for (const auto& row : kDefaultShortcuts)
+        if (!shortcuts->FindDefaultAccelerator(row.command, current))
+            shortcuts->AddShortcut(row.command, row.shortcut);
+}
+
+CXTPToolBar* CMainFrame::GetToolBar(const char16_t* title) const
+{
+    CXTPCommandBars* bars = const_cast<CMainFrame*>(this)->GetCommandBars();
+    if (bars == nullptr)
+        return nullptr;
+    for (int i = 0; i < bars->GetCount(); ++i)
+        if (auto* bar = dynamic_cast<CXTPToolBar*>(bars->GetAt(i)); bar && bar->GetTitle() == CString(title))
+            return bar;
+    return nullptr;
+}
+
+void CMainFrame::ShowMainFrame(int showCommand)
+{
+    SetInsertMode(false, false, false);
+    EnablePane(5, FALSE);
+    MoveWindow(0, 0, 1024, 768);
+    CenterWindow();
+    CXTPWindowPos saved;
+    if (saved.LoadWindowPos(this))
+        showCommand = static_cast<int>(saved.showCmd);
+    ShowWindow(showCommand);
+    UpdateTitle();
+    UpdateWindow();
+}

@@ -1,0 +1,33 @@
+// The main frame's ports to neighbours that are built elsewhere: the
+// project explorer (opening, saving and closing projects, which files it
+// opens), and the report listener the output pane starts with the frame.
+// Until a neighbour installs itself, the frame's defaults answer "not
+// handled": no project is open, nothing is saved, no listener runs.
+#pragma once
+
+#include "lummfc/strings/CString.h"
+
+class CMainFrame;
+
+namespace lumide {
+
+class ShellProjectPort {
+public:
+    virtual ~ShellProjectPort() = default;
+    // A project or application definition path; TRUE when it opened.
+    virtual BOOL OpenProject(const CString& path) = 0;
+    virtual BOOL IsProjectOpen() const = 0;
+    // Saves or asks to save the modified documents; 2 when the user cancelled.
+    virtual int SaveModified() = 0;
+    virtual void CloseProject() = 0;
+    // The open project's file path, empty when none.
+    virtual CString GetProjectPath() const = 0;
+};
+
+// Started once from the frame's creation (CMainFrame::StartReportListener),
+// when the output pane's library has installed one.
+using ReportListenerStart = void (*)(CMainFrame& frame);
+void SetReportListenerStart(ReportListenerStart start);
+ReportListenerStart GetReportListenerStart();
+
+}  // namespace lumide

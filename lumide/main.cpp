@@ -1,0 +1,65 @@
+// lumide: the IDE program.
+//
+//   lumide [--backend headless|gtk] [--stats] [--exit-after-paint] [FILE]
+//
+// --backend chooses where the windows go before the first one is made:
+// memory images (the default) or the desktop through GTK. FILE is a
+// project, application definition or form to open; a second start with a
+// file hands it to the running IDE and ends. --stats prints
+// "stats: first-paint-ms N" once the frame's first complete paint is done;
+// --exit-after-paint then closes the frame as a user would (the start-up
+// benchmark's runs).
+#include "lumide/app/CQdStudioApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    const auto startedAt = std::chrono::steady_clock::now();
+    bool stats = false;
+    bool exitAfterPaint = false;
+    std::vector<const char*> kept;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--backend") == 0) {
+            const char* value = i + 1 < argc ? argv[i + 1] : "";
+            if (std::strcmp(value, "headless") != 0 && std::strcmp(value, "gtk") != 0) {
+                std::fprintf(stderr, "lumide: --backend takes headless or gtk, not \"%s\"\n", value);
+                return 2;
+            }
+            // The window layer chose its back end as the framework loaded
+            // (it registers its control classes then): a choice that
+            // differs from the environment's takes a fresh start of the
+            // program with the environment set, the same arguments.
+            const char* current = std::getenv("LUM_WINDOW_BACKEND");
+            const bool same = current != nullptr && std::strcmp(current, value) == 0;
+            if (!same && !(current == nullptr && std::strcmp(value, "headless") == 0)) {
+                setenv("LUM_WINDOW_BACKEND", value, 1);
+                execv("/proc/self/exe", argv);
+                std::fprintf(stderr, "lumide: cannot start again on the %s back end\n", value);
+                return 1;
+            }
+            ++i;
+            continue;
+        }
+        if (i > 0 && std::strcmp(argv[i], "--stats") == 0) {
+            stats = true;
+            continue;
+        }
+        if (i > 0 && std::strcmp(argv[i], "--exit-after-paint") == 0) {
+            exitAfterPaint = true;
+            continue;
+        }
+        kept.push_back(argv[i]);
+    }
+    CQdStudioApp app;
+    app.m_printStats = stats || exitAfterPaint;
+    app.m_exitAfterPaint = exitAfterPaint;
+    app.m_startedAt = startedAt;
+    return AfxWinMain(static_cast<int>(kept.size()), kept.data());
+}

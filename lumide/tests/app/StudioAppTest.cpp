@@ -1,0 +1,194 @@
+// The application object headless: the start's order, its failure paths,
+// the command line, shell open, the recent lists, the help file's name,
+// and the exit that writes what the frame and the lists keep.
+#include "tests/app/StudioScene.h"
+
+#include "lumide/options/ConfigFile.h"
+#include "lumide/resources/StudioIds.h"
+#include "lummfc/docview/CDocTemplate.h"
+#include "platform/window/Clipboard.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
+
+#include <filesystem>
+
+namespace StudioAppTest_ns {
+
+using namespace studio_scene;
+
+class StudioApp : public StudioScene {};
+
+TEST_F(StudioApp, StartsInTheFixedOrderAndEndsWithTheListsWritten)
+{
+    app->m_hooks.splash = true;
+    ASSERT_TRUE(Start());
+    const std::vector<std::string> expected = {
+        "registry", "splash 0", "splash 1", "splash 2", "folders", "data files", "configuration",
+        "line markers", "recent lists", "clipboard", "splash 3", "templates 11", "frame", "splash end"};
+    EXPECT_EQ(expected, steps);
+    EXPECT_EQ((std::vector<int>{100, 100, 100, 100}), sleeps) << "each splash step sleeps 100 ms";
+    EXPECT_EQ(CString(u"14"), app->m_pszProfileName);
+    EXPECT_EQ(0, app->m_widgetsEnabled);
+    EXPECT_NE(0u, app->m_clipboardFormat);
+    EXPECT_EQ(app->m_clipboardFormat, ::RegisterClipboardFormatW(u"_QDS_Copy_Clip_Component_"));
+    EXPECT_EQ(Folder("documents") + "/lumetra/projects", std::string(app->GetDefaultProjectFolder().GetString()));
+    EXPECT_EQ(Folder("documents") + "/lumetra/outputs", std::string(app->GetDefaultOutputFolder().GetString()));
+    EXPECT_EQ(11, app->GetDocTemplateCount());
+    ASSERT_NE(nullptr, app->m_pRecentFileList);
+    ASSERT_NE(nullptr, app->GetRecentProjectList());
+    EXPECT_EQ(GetMainFrame(), Frame());
+    EXPECT_EQ(0, GetOptionItems().startUp.whatsnew);
+
+    app->AddRecentProject(CString(u"/p/one.jprj"));
+    EXPECT_EQ(std::u16string(u"/p/one.jprj"), ReadProfileText(u"Recent Project List", u"Project1"))
+        << "written at once";
+    app->AddToRecentFileList(u"/p/form.jfdl");
+    Close();
+    EXPECT_EQ(std::u16string(u"/p/form.jfdl"), ReadProfileText(u"Recent File List", u"File1")) << "written at exit";
+    EXPECT_EQ("exit", steps.back());
+    EXPECT_EQ(nullptr, GetMainFrame());
+}
+
+TEST_F(StudioApp, WithoutASplashTheStartDoesNotPause)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(sleeps.empty());
+    EXPECT_EQ("splash 3", steps[10]);
+}
+
+TEST_F(StudioApp, SocketsAndOleFailuresShowTheirStringAndEndTheStart)
+{
+    struct Row {
+        bool sockets;
+        UINT string;
+        const char16_t* text;
+    };
+    const Row rows[] = {
+        {true, 112, u"Windows sockets initialization failed."},
+        {false, 101, u"OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.string);
+        TearDown();
+        SetUp();
+        (row.sockets ? app->m_hooks.failSockets : app->m_hooks.failOle) = true;
+        plat::headless::AnswerMessageBox(IDOK);
+        EXPECT_FALSE(Start());
+        EXPECT_EQ("fail " + std::to_string(row.string), steps.back());
+        EXPECT_EQ(nullptr, Frame());
+        const auto boxes = plat::headless::MessageBoxesShown();
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_EQ(std::u16string(row.text), boxes[0].text);
+        EXPECT_EQ(std::u16string(u"Error"), boxes[0].caption);
+        EXPECT_EQ(static_cast<UINT>(MB_ICONSTOP), boxes[0].type & 0xF0u);
+    }
+}
+
+TEST_F(StudioApp, TheFirstFailingTemplateStopsRegistrationALaterOneIsSkipped)
+{
+    app->m_hooks.failTemplateIndex = 3;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(10, app->GetDocTemplateCount());
+    TearDown();
+    SetUp();
+    app->m_hooks.failTemplateIndex = 0;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(0, app->GetDocTemplateCount());
+}
+
+TEST_F(StudioApp, TheCommandLineOpensProjectsFormsAndRealPaths)
+{
+    // Names below the scene's folder; "@x" stands for the path of file x.
+    struct Row {
+        const char* name;
+        const char* argument;
+        int autoopen;
+        std::vector<std::string> opened;  // by the project explorer, in order
+    };
+    const Row rows[] = {
+        {"a project: the last one is not reopened", "a.jprj", 1, {"a.jprj"}},
+        {"a form with autoopen: the last project first", "f.jfdl", 1, {"last.jprj"}},
+        {"a missing path is ignored", "none.jprj", 0, {}},
+        {"a symbolic link opens its real path", "link.jprj", 0, {"a.jprj"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        for (const char* name : {"work/a.jprj", "work/last.jprj", "work/f.jfdl"})
+            WriteFile(name);
+        std::filesystem::create_symlink(Folder("work/a.jprj"), Folder("work/link.jprj"));
+        const std::string last = Folder("work/last.jprj");
+        app->m_hooks.onStep = [this, &row, last](const std::string& step) {
+            steps.push_back(step);
+            if (step == "configuration") {
+                GetOptionItems().startUp.autoopen = row.autoopen;
+                GetOptionItems().envGeneral.lastproject = last.c_str();
+            }
+            if (step == "frame")
+                Frame()->SetProjectPort(&project);
+        };
+        ASSERT_TRUE(Start({Folder(std::string("work/") + row.argument)}));
+        std::vector<std::string> expected;
+        for (const std::string& name : row.opened)
+            expected.push_back(std::filesystem::canonical(Folder("work/" + name)).string());
+        EXPECT_EQ(expected, project.opened);
+    }
+}
+
+TEST_F(StudioApp, ShellOpenActsOnlyOnAQuotedOpenCommand)
+{
+    ASSERT_TRUE(Start());
+    struct Row {
+        std::u16string command;
+        BOOL handled;
+        std::vector<std::string> opened;
+    };
+    const Row rows[] = {
+        {u"[open(\"/p/a.jprj\")]", TRUE, {"/p/a.jprj"}},
+        {u"[open(\"/p/a.jprj)]", FALSE, {}},
+        {u"[print(\"/p/a.jprj\")]", FALSE, {}},
+        {u"", FALSE, {}},
+    };
+    for (const Row& row : rows) {
+        project.opened.clear();
+        std::u16string command = row.command;
+        EXPECT_EQ(row.handled, app->OnDDECommand(command.data())) << CString(row.command).ToUtf8();
+        EXPECT_EQ(row.opened, project.opened);
+    }
+}
+
+TEST_F(StudioApp, ARecentProjectThatFailsLeavesTheListAndAnIndexOutsideDoesNothing)
+{
+    ASSERT_TRUE(Start());
+    app->AddRecentProject(CString(u"/p/gone.jprj"));
+    app->AddRecentProject(CString(u"/p/here.jprj"));
+    CRecentFileList& list = *app->GetRecentProjectList();
+    EXPECT_EQ(CString(u"/p/here.jprj"), list[0]);
+    EXPECT_FALSE(app->OnOpenRecentProject(lumide::ID_RECENT_PROJECT_LAST)) << "past the entries";
+    EXPECT_TRUE(project.opened.empty());
+    project.refuse = true;
+    EXPECT_FALSE(app->OnOpenRecentProject(lumide::ID_RECENT_PROJECT_FIRST + 1));
+    EXPECT_EQ(std::vector<std::string>{"/p/gone.jprj"}, project.opened);
+    EXPECT_TRUE(list[1].IsEmpty()) << "the failing entry was removed";
+    project.refuse = false;
+    EXPECT_TRUE(app->OnOpenRecentProject(lumide::ID_RECENT_PROJECT_FIRST));
+}
+
+TEST(StudioHelp, TheHelpFileIsNamedByCountry)
+{
+    struct Row {
+        const char* country;
+        const char* path;
+    };
+    const Row rows[] = {
+        {"81", "/opt/ide/Help/lumetra_manual_JPN.chm"},
+        {"82", "/opt/ide/Help/lumetra_manual.chm"},
+        {"1", "/opt/ide/Help/lumetra_manual_ENG.chm"},
+        {"49", "/opt/ide/Help/lumetra_manual_ENG.chm"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.path, lumide::MakeHelpFilePath("/opt/ide", row.country, "lumetra_manual.chm")) << row.country;
+}
+
+}  // namespace StudioAppTest_ns

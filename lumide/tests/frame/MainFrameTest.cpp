@@ -1,0 +1,163 @@
+// The main frame headless: what creation makes (status bar, menu bar and
+// toolbars, shortcuts), a toolbar that fails, the status panes and title,
+// and the close that asks first and then saves the layouts.
+#include "tests/app/StudioScene.h"
+
+#include "lumide/options/ConfigFile.h"
+#include "lumide/resources/StudioIds.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPMenuBar.h"
+#include "lumuikit/commandbars/CXTPShortcutManager.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace MainFrameTest_ns {
+
+using namespace studio_scene;
+
+class MainFrame : public StudioScene {};
+
+TEST_F(MainFrame, CreationMakesTheStatusBarTheMenuBarAndTheEightToolbars)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = Frame();
+    ASSERT_NE(nullptr, frame);
+    CXTPStatusBar& status = frame->m_wndStatusBar;
+    EXPECT_EQ(static_cast<int>(lumide::ID_STATUS_BAR), status.GetDlgCtrlID());
+    const std::vector<UINT> ids = {0, 59143, 59141, 1167, 1168, 1169, 59140, 59137, 59138};
+    std::vector<UINT> shown;
+    for (int i = 0; i < status.GetPaneCount(); ++i)
+        shown.push_back(status.GetItemID(i));
+    EXPECT_EQ(ids, shown);
+    RECT progress{};
+    EXPECT_FALSE(status.GetItemRect(1, &progress)) << "the progress pane hides until a progress starts";
+    int lower = -1, upper = -1;
+    frame->m_wndProgress.GetRange(lower, upper);
+    EXPECT_EQ(0, lower);
+    EXPECT_EQ(500000, upper);
+    EXPECT_TRUE(frame->ShowProgress());
+    ASSERT_TRUE(status.GetItemRect(1, &progress));
+    EXPECT_EQ(150, progress.right - progress.left);
+    frame->HideProgress();
+
+    CXTPCommandBars* bars = frame->GetCommandBars();
+    ASSERT_NE(nullptr, bars->GetMenuBar());
+    EXPECT_EQ(CString(u"Menu Bar"), bars->GetMenuBar()->GetTitle());
+    std::vector<std::u16string> titles, visible;
+    for (int i = 0; i < bars->GetCount(); ++i)
+        if (auto* bar = dynamic_cast<CXTPToolBar*>(bars->GetAt(i)); bar && bar != bars->GetMenuBar()) {
+            titles.push_back(bar->GetTitle().str());
+            if (bar->IsVisible())
+                visible.push_back(bar->GetTitle().str());
+        }
+    EXPECT_EQ((std::vector<std::u16string>{u"Standard", u"Build", u"Align", u"TextStyle", u"Objects", u"Debug",
+                                           u"Bookmark", u"CSS Selector"}),
+              titles);
+    EXPECT_EQ((std::vector<std::u16string>{u"Standard", u"Build"}), visible) << "a first start";
+
+    CXTPShortcutManager* shortcuts = bars->GetShortcutManager();
+    CString key;
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(32815, key));
+    EXPECT_EQ(CString(u"F5"), key);
+    ASSERT_TRUE(shortcuts->FindDefaultAccelerator(32108, key));
+    EXPECT_EQ(CString(u"Ctrl+F9"), key);
+}
+
+TEST_F(MainFrame, AUsersShortcutSurvivesTheNextStart)
+{
+    ASSERT_TRUE(Start());
+    CXTPShortcutManager* shortcuts = Frame()->GetCommandBars()->GetShortcutManager();
+    shortcuts->RemoveShortcuts(32815);
+    ASSERT_TRUE(shortcuts->AddShortcut(32815, u"F7"));
+    Close();
+    m_exited = true;
+    app.reset();
+    app = std::make_unique<CQdStudioApp>();
+    app->m_hooks.sleep = [](int) {};
+    app->m_hooks.startManagers = false;
+    ASSERT_TRUE(Start());
+    CString key;
+    ASSERT_TRUE(Frame()->GetCommandBars()->GetShortcutManager()->FindDefaultAccelerator(32815, key));
+    EXPECT_EQ(CString(u"F7"), key);
+    m_exited = false;
+}
+
+TEST_F(MainFrame, AToolbarThatFailsEndsTheStart)
+{
+    CMainFrame::s_failToolbarForTest = lumide::IDR_TOOLBAR_BOOKMARK;
+    const BOOL started = Start();
+    CMainFrame::s_failToolbarForTest = 0;
+    EXPECT_FALSE(started);
+    EXPECT_EQ("frame failed", steps.back());
+    EXPECT_EQ(nullptr, GetMainFrame());
+}
+
+TEST_F(MainFrame, StatusPanesAndTitle)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = Frame();
+    CXTPStatusBar& status = frame->m_wndStatusBar;
+    frame->SetStatusText(0, u"Loading file \"%s\" ...", CString(u"a.jfdl"));
+    EXPECT_EQ(CString(u"Loading file \"a.jfdl\" ..."), status.GetPaneText(0));
+    frame->SetComponentPlace(10, 20, 100, 30);
+    EXPECT_EQ(CString(u"10,20"), status.GetPaneText(3));
+    EXPECT_EQ(CString(u"100x30"), status.GetPaneText(4));
+    struct Row {
+        bool editor, overwrite, readOnly;
+        const char16_t* text;
+        BOOL enabled;
+    };
+    const Row rows[] = {
+        {true, true, false, u"OVR", TRUE},
+        {true, false, false, u"INS", TRUE},
+        {true, false, true, u"INS", FALSE},
+        {false, false, false, u"", TRUE},
+    };
+    for (const Row& row : rows) {
+        frame->EnablePane(6, TRUE);
+        frame->SetInsertMode(row.editor, row.overwrite, row.readOnly);
+        EXPECT_EQ(CString(row.text), status.GetPaneText(6));
+        EXPECT_EQ(row.enabled, frame->IsPaneEnabled(6));
+    }
+    EXPECT_FALSE(frame->IsPaneEnabled(40));
+
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(CString(u"lumetra studio"), title);
+    ASSERT_TRUE(frame->OpenFile(CString(u"/p/orders.jprj")));
+    frame->GetWindowText(title);
+    EXPECT_EQ(CString(u"orders"), title);
+}
+
+TEST_F(MainFrame, ACancelledSaveQuestionClosesNothing)
+{
+    ASSERT_TRUE(Start());
+    project.saveAnswer = 2;
+    Frame()->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_NE(nullptr, Frame());
+    EXPECT_TRUE(::IsWindow(Frame()->GetSafeHwnd()));
+    EXPECT_EQ(0, project.closed);
+    EXPECT_TRUE(app->GetProfileString(u"DockingPaneLayouts", u"NormalLayout", nullptr).IsEmpty()) << "nothing saved";
+}
+
+TEST_F(MainFrame, ClosingSavesTheConfigurationTheBarsAndTheLayout)
+{
+    ASSERT_TRUE(Start());
+    GetOptionItems().startUp.whatsnew = 1;
+    GetOptionItems().startUp.whatsnew = 0;  // as every start leaves it
+    Close();
+    EXPECT_EQ(1, project.closed);
+    EXPECT_FALSE(app->GetProfileString(u"DockingPaneLayouts", u"NormalLayout", nullptr).IsEmpty());
+    std::vector<BYTE> state;
+    EXPECT_TRUE(app->GetProfileBinary(u"CommandBars", u"CommandBarsState", state));
+    EXPECT_FALSE(state.empty());
+    std::ifstream in(Folder("config/lumetra/14/lumetra_configure.xml"));
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(std::string::npos, text.str().find("whatsnew=\"0\"")) << text.str().substr(0, 400);
+}
+
+}  // namespace MainFrameTest_ns

@@ -1,0 +1,135 @@
+// The pane manager headless: the first start's arrangement, the empty
+// panes that stand for unbuilt ones until their factory registers, the
+// normal and debugging arrangements, the hide-all toggle, and saved
+// layouts that are damaged or name panes this version does not have.
+#include "tests/app/StudioScene.h"
+
+#include "lumuikit/docking/CXTPDockingPane.h"
+#include "lumuikit/docking/CXTPDockingPaneLayout.h"
+#include "lummfc/controls/CStatic.h"
+
+namespace PaneManagerTest_ns {
+
+using namespace studio_scene;
+
+class PaneManager : public StudioScene {
+protected:
+    // The ids of the panes that show (not closed), in table order.
+    std::vector<UINT> OpenPanes()
+    {
+        std::vector<UINT> open;
+        for (const lumide::PaneInfo& info : lumide::PaneTable())
+            if (Panes().FindPane(static_cast<int>(info.id)) != nullptr &&
+                !Panes().IsPaneClosed(static_cast<int>(info.id)))
+                open.push_back(info.id);
+        return open;
+    }
+    CQDPaneManager& Panes() { return Frame()->m_paneManager; }
+};
+
+TEST_F(PaneManager, AFirstStartShowsTheExplorerPropertiesAndOutputOnly)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ((std::vector<UINT>{3901, 3902, 3903}), OpenPanes());
+    EXPECT_EQ(nullptr, Panes().FindPane(3917)) << "the animation editor has no pane";
+    CXTPDockingPane* output = Panes().FindPane(3903);
+    ASSERT_NE(nullptr, output);
+    EXPECT_EQ(CString(u"Output"), output->GetTitle());
+    auto* empty = dynamic_cast<CQDEmptyPane*>(Panes().GetPaneWindow(3903));
+    ASSERT_NE(nullptr, empty) << "no output pane registered: an empty one stands in";
+    EXPECT_EQ(3903u, empty->m_nPaneID);
+    EXPECT_EQ(CString(u"Output"), empty->m_strCaption);
+    EXPECT_EQ(CString(u"CBarMessage"), empty->m_strClassName);
+    for (const lumide::PaneInfo& info : lumide::PaneTable())
+        EXPECT_NE(nullptr, Panes().GetPaneWindow(info.id)) << info.id;
+}
+
+TEST_F(PaneManager, ARegisteredFactoryMakesThePanesWindow)
+{
+    CStatic* made = nullptr;
+    lumide::RegisterPaneFactory(3903, [&made](const lumide::PaneInfo& info) -> std::unique_ptr<CWnd> {
+        auto window = std::make_unique<CStatic>();
+        if (!window->Create(info.caption, WS_CHILD, CRect(0, 0, 10, 10), GetMainFrame(), info.id))
+            return nullptr;
+        made = window.get();
+        return window;
+    });
+    const BOOL started = Start();
+    lumide::RemovePaneFactory(3903);
+    ASSERT_TRUE(started);
+    ASSERT_NE(nullptr, made);
+    EXPECT_EQ(made, Panes().GetPaneWindow(3903));
+    EXPECT_FALSE(lumide::HasPaneFactory(3903));
+}
+
+TEST_F(PaneManager, DebuggingSwitchesArrangementsAndEachIsKept)
+{
+    ASSERT_TRUE(Start());
+    Panes().SaveLayout(CQDPaneManager::kNormalLayout);
+    Panes().LoadLayout(CQDPaneManager::kDebugLayout);
+    EXPECT_EQ(CQDPaneManager::kDebugLayout, Panes().GetCurrentLayout());
+    EXPECT_EQ((std::vector<UINT>{3901, 3902, 3903, 3905, 3908, 3909, 3912}), OpenPanes());
+    Panes().ClosePane(3908);
+    Panes().SaveLayout(CQDPaneManager::kDebugLayout);
+    Panes().LoadLayout(CQDPaneManager::kNormalLayout);
+    EXPECT_EQ((std::vector<UINT>{3901, 3902, 3903}), OpenPanes());
+    Panes().LoadLayout(CQDPaneManager::kDebugLayout);
+    EXPECT_EQ((std::vector<UINT>{3901, 3902, 3903, 3905, 3909, 3912}), OpenPanes()) << "the user's change kept";
+}
+
+TEST_F(PaneManager, HideAllFoldsTheListedPanesAndBringsThemBack)
+{
+    ASSERT_TRUE(Start());
+    Panes().ToggleAllPanesHidden();
+    EXPECT_TRUE(Panes().IsAllHidden());
+    for (int id : {3901, 3902, 3903})
+        EXPECT_TRUE(Panes().IsPaneHidden(id)) << id;
+    EXPECT_TRUE(Panes().IsPaneClosed(3904)) << "closed panes are never touched";
+    Frame()->SendMessage(WM_COMMAND, CQDPaneManager::kToggleAllPanesCommand);
+    EXPECT_FALSE(Panes().IsAllHidden());
+    for (int id : {3901, 3902, 3903})
+        EXPECT_FALSE(Panes().IsPaneHidden(id)) << id;
+    Panes().ToggleAllPanesHidden();
+    Close();
+    // The frame unfolds before it saves: the next start shows them pinned.
+    app = std::make_unique<CQdStudioApp>();
+    app->m_hooks.sleep = [](int) {};
+    app->m_hooks.startManagers = false;
+    m_exited = false;
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Panes().IsPaneHidden(3901));
+}
+
+TEST_F(PaneManager, ADamagedOrForeignSavedLayoutStillGivesTheIdesPanes)
+{
+    struct Row {
+        const char* name;
+        bool extraPane;
+        const char16_t* text;  // written over the saved layout, null: kept
+    };
+    const Row rows[] = {
+        {"a layout naming an extra pane", true, nullptr},
+        {"a damaged layout", false, u"\x01garbage(((3901"},
+        {"an empty layout", false, u""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Start());
+        if (row.extraPane)
+            ASSERT_NE(nullptr, Panes().CreatePane(3950, CRect(0, 0, 100, 100), xtpPaneDockLeft));
+        Close();
+        if (row.text != nullptr)
+            app->WriteProfileString(u"DockingPaneLayouts", u"NormalLayout", row.text);
+        app = std::make_unique<CQdStudioApp>();
+        app->m_hooks.sleep = [](int) {};
+        app->m_hooks.startManagers = false;
+        m_exited = false;
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(nullptr, Panes().FindPane(3950));
+        EXPECT_EQ((std::vector<UINT>{3901, 3902, 3903}), OpenPanes());
+    }
+}
+
+}  // namespace PaneManagerTest_ns
