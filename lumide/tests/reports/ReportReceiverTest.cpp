@@ -463,7 +463,7 @@ TEST_F(ReportReceiverSuite, TheGeneratorsRunArrivesLineByLineAndItsEndEndsTheChi
     }
     EXPECT_TRUE(generator.reaped);
 
-    std::ifstream in(LUM_EMIT_FIXTURES "/mode0.log");
+    std::ifstream in(LUM_EMIT_FIXTURES "/mode0_program.log");
     std::string expected;
     const std::string prefix = "lumetra generator (" + std::to_string(child) + "): ";
     bool started = false;
