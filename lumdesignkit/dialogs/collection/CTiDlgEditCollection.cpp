@@ -3,6 +3,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumbase/value/Cy_ItemCollection.h"
+#include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/util/TiNames.h"
@@ -269,7 +270,11 @@ int CTiDlgEditCollection::WriteBack()
         target.SetParentObject(nullptr);
         value = Cy_Variant(Cy_XString(""));
     }
-    m_pTiObject->SetProperty(name.GetString(), value, nullptr, 1, nullptr, nullptr);
+    // One undo step, as any other property edit of the form.
+    auto* file = dynamic_cast<CTiFileItem*>(m_pTiObject->GetFileItem());
+    m_pTiObject->SetProperty(name.GetString(), value, file ? file->GetUndoItem() : nullptr, 1, nullptr, nullptr);
+    if (file)
+        file->OnUndoPoint();
     if (target.GetCount() == 0)
         m_pCollection = nullptr;
     return 1;

@@ -43,6 +43,19 @@ inline std::string AfterButtonEdits(const std::string& original)
                     R"(text="OK" style="font:bold antialias 10 DejaVu Sans;" userdata="v1"/>)");
 }
 
+// The saved form after one series is added in the chart's series editor:
+// named after the row count, it follows the stored ones in their set.
+inline std::string AfterSeriesAdded(const std::string& original)
+{
+    const std::string cost = R"(<ChartSeries id="cost"/>)";
+    const size_t at = original.find(cost);
+    const size_t line = original.rfind('\n', at);
+    if (at == std::string::npos || line == std::string::npos)
+        return original;
+    const std::string indent = original.substr(line, at - line);
+    return Replaced(original, cost, cost + indent + R"(<ChartSeries id="chartseries02"/>)");
+}
+
 // Shows the chart in the grid with a row for its series set: the engine
 // keeps that row hidden, so a row of its edit type (120) stands in. Null
 // when the grid cannot show the chart.

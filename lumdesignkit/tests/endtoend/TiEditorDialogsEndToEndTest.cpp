@@ -4,7 +4,8 @@
 // the saved form differs from the fixture by exactly the edited values and
 // passes xmllint; the control chooser from a class-id row over a registry
 // store of one control; then the chart's series collection from a row of
-// its edit type, whose OK reaches the engine's series set.
+// its edit type, whose OK reaches the engine's series set and the
+// chart's stored format, and nothing else.
 #include "tests/endtoend/TiEditorDialogsEndToEnd.h"
 
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
@@ -138,6 +139,9 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         EXPECT_EQ(3, array->GetCount());
         grid.ResetContent(true, false);
         grid.m_pTiObject = nullptr;
+        const std::string withSeries = form.Saved();
+        EXPECT_EQ(ede::AfterSeriesAdded(edited), withSeries);
+        EXPECT_EQ(0, TiXmlLintText(withSeries));
     }
     TiGridDialogs() = saved;
 }
