@@ -75,7 +75,8 @@ Cy_Object* WalkHolder(Cy_Object* start, const std::vector<Cy_XString>& parts, co
 }
 
 // The collection editors' rows: their value is the collection object, or
-// "" when every member went, and it is stored as elements.
+// "" when every member went, and it is stored as elements (the chart's
+// part rows, 119, likewise with the part object).
 bool IsCollectionEdit(int editType)
 {
     return editType == 108 || editType == 120;
@@ -358,14 +359,16 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
             written = TextOfValue(value);
     }
 
-    // A collection's members are elements, never an attribute; the undo
-    // record holds the container before and after, as a contents change.
-    Cy_ObjectArrayObject* collection = dynamic_cast<Cy_ObjectArrayObject*>(givenObject);
-    if (IsCollectionEdit(editType) && (collection || newText.IsEmpty())) {
-        _xmlNode* before = TiFindCollectionElement(m_node, object, first);
+    // A collection's members and a chart part are elements, never an
+    // attribute; the undo record holds the element before and after, as a
+    // contents change.
+    const bool collection = dynamic_cast<Cy_ObjectArrayObject*>(givenObject) != nullptr;
+    if ((IsCollectionEdit(editType) && (collection || newText.IsEmpty())) || (editType == 119 && givenObject)) {
+        _xmlNode* before = TiFindPropertyElement(m_node, object, first);
         _xmlNode* kept = before ? xmlCopyNode(before, 1) : nullptr;
-        _xmlNode* after = TiWriteCollectionElement(m_node, object, first,
-                                                       Cy_XString(row->info.typeName ? row->info.typeName : ""), collection);
+        _xmlNode* after = TiWritePropertyElement(m_node, object, first,
+                                                 Cy_XString(row->info.typeName ? row->info.typeName : ""),
+                                                 givenObject);
         if (undoItem)
             undoItem->Add(1, __qd_action_design{IsVisibleObject(object) ? 6 : 24}, object, 0, kept, after);
         if (kept)

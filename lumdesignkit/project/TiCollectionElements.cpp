@@ -24,7 +24,7 @@ bool IsIdentity(const char* property, const Cy_XString& text, Cy_Object* member)
 {
     if (CompareStrNoCase(property, "id") == 0)
         return true;
-    return CompareStrNoCase(property, "name") == 0 && CompareStr(text, member->GetName() ? member->GetName() : "") == 0;
+    return CompareStrNoCase(property, "name") == 0 && CompareStr(text, GetElementName(member)) == 0;
 }
 
 bool IdIs(_xmlNode* element, const char* id)
@@ -117,7 +117,7 @@ _xmlNode* NewMemberElement(_xmlNode* container, Cy_Object* member)
     _xmlNode* element = xmlNewDocNode(container->doc, nullptr, BAD_CAST ClassNameOf(member).GetString(), nullptr);
     if (!element)
         return nullptr;
-    Cy_XmlNode(element).SetAttrStr("id", member->GetName() ? member->GetName() : "");
+    Cy_XmlNode(element).SetAttrStr("id", GetElementName(member));
     WriteMember(element, member);
     return element;
 }
@@ -141,23 +141,43 @@ void PlaceAfter(_xmlNode* container, _xmlNode* previous, _xmlNode* element)
         xmlAddChild(container, element);
 }
 
+// A single part (a chart's legend, say): its element keeps what it holds
+// and takes the part's changed values; a part not stored yet gets one.
+_xmlNode* WritePart(_xmlNode* component, Cy_Object* owner, const char* property, _xmlNode* element, Cy_Object* part)
+{
+    if (element) {
+        WriteMember(element, part);
+        return element;
+    }
+    _xmlNode* made = xmlNewDocNode(component->doc, nullptr, BAD_CAST ClassNameOf(part).GetString(), nullptr);
+    if (!made)
+        return nullptr;
+    Cy_XmlNode(made).SetAttrStr("id", property);
+    WriteMember(made, part);
+    xmlAddChild(ContainerParent(component, owner), made);
+    return made;
+}
+
 }  // namespace TiCollectionElementsParts
 
 using namespace TiCollectionElementsParts;
 
-_xmlNode* TiFindCollectionElement(_xmlNode* component, Cy_Object* owner, const char* property)
+_xmlNode* TiFindPropertyElement(_xmlNode* component, Cy_Object* owner, const char* property)
 {
     if (!component || !property)
         return nullptr;
     return ChildWithId(ContainerParent(component, owner), property);
 }
 
-_xmlNode* TiWriteCollectionElement(_xmlNode* component, Cy_Object* owner, const char* property,
-                                   const Cy_XString& containerName, Cy_ObjectArrayObject* collection)
+_xmlNode* TiWritePropertyElement(_xmlNode* component, Cy_Object* owner, const char* property,
+                                 const Cy_XString& containerName, Cy_Object* value)
 {
     if (!component || !property || !*property)
         return nullptr;
-    _xmlNode* container = TiFindCollectionElement(component, owner, property);
+    _xmlNode* container = TiFindPropertyElement(component, owner, property);
+    auto* collection = dynamic_cast<Cy_ObjectArrayObject*>(value);
+    if (value && !collection)
+        return WritePart(component, owner, property, container, value);
     if (!collection || collection->GetCount() == 0) {
         if (container) {
             xmlUnlinkNode(container);
@@ -185,7 +205,7 @@ _xmlNode* TiWriteCollectionElement(_xmlNode* component, Cy_Object* owner, const 
             continue;
         _xmlNode* element = nullptr;
         for (auto it = unused.begin(); it != unused.end(); ++it)
-            if (IdIs(*it, member->GetName())) {
+            if (IdIs(*it, GetElementName(member))) {
                 element = *it;
                 unused.erase(it);
                 break;

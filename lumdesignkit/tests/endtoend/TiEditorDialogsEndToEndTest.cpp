@@ -5,7 +5,8 @@
 // passes xmllint; the control chooser from a class-id row over a registry
 // store of one control; then the chart's series collection from a row of
 // its edit type, whose OK reaches the engine's series set and the
-// chart's stored format, and nothing else.
+// chart's stored format, the chart's legend in its part editor and the
+// splitter's items, each changing the saved form by its edit only.
 #include "tests/endtoend/TiEditorDialogsEndToEnd.h"
 
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
@@ -42,6 +43,14 @@ constexpr const char16_t* kControl = u"{1A2B3C4D-0001-0002-0102-030405060799}";
 void PressRowButton(CTiPropGridItem* row)
 {
     row->OnInplaceButtonDown(row->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_EXPANDBUTTON));
+}
+
+// A row the test added has no buttons of its own: its expand button's
+// press, as the grid passes it on.
+void PressExpand(CTiPropGridItem* row)
+{
+    CXTPPropertyGridInplaceButton expand(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
+    row->OnInplaceButtonDown(&expand);
 }
 
 }  // namespace TiEditorDialogsEndToEndTest
@@ -138,10 +147,36 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         ASSERT_NE(array, nullptr);
         EXPECT_EQ(3, array->GetCount());
         grid.ResetContent(true, false);
+        EXPECT_EQ(ede::AfterSeriesAdded(edited), form.Saved());
+
+        // The chart's legend in the part editor (119): its text changed in
+        // the editor's grid, OK.
+        CTiPropGridItem* legend = ede::ShowWithRow(grid, chart, u"legend", 119);
+        ASSERT_NE(legend, nullptr);
+        bool typed = false;
+        headless::ScriptWhenBlocked([&typed] {
+            typed = ede::SetEditorGridValue(::GetActiveWindow(), u"text", u"Sales and cost");
+            ede::Press(IDC_TI_ITEMS_OK);
+        });
+        ede::PressExpand(legend);
+        EXPECT_TRUE(typed);
+        grid.ResetContent(true, false);
+
+        // The splitter's items (108): one added (the first free "itemNN"
+        // beside the stored "a"), OK.
+        CTiPropGridItem* items = ede::ShowWithRow(grid, form.Item("spl00"), u"items", 108);
+        ASSERT_NE(items, nullptr);
+        headless::ScriptWhenBlocked([] {
+            ede::Press(IDC_TI_ITEMS_ADD);
+            ede::Press(IDC_TI_ITEMS_OK);
+        });
+        ede::PressExpand(items);
+        EXPECT_EQ(CString(u"Collection:2"), items->GetViewValue());
+        grid.ResetContent(true, false);
         grid.m_pTiObject = nullptr;
-        const std::string withSeries = form.Saved();
-        EXPECT_EQ(ede::AfterSeriesAdded(edited), withSeries);
-        EXPECT_EQ(0, TiXmlLintText(withSeries));
+        const std::string collections = form.Saved();
+        EXPECT_EQ(ede::AfterCollectionEdits(edited), collections);
+        EXPECT_EQ(0, TiXmlLintText(collections));
     }
     TiGridDialogs() = saved;
 }
