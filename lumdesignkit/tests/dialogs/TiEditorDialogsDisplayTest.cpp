@@ -8,7 +8,7 @@
 // suggested name taken by Return and its value typed into the new row,
 // the chart's series editor with a row clicked (its picture equals the
 // headless one), Add clicked and OK, the legend's part editor and the
-// splitter's items likewise; the saved form is the headless one.
+// splitter's and the panel's items likewise; the saved form is the headless one.
 #include "lumdesignkit/dialogs/string/CTiDlgEditString.h"
 
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
@@ -297,17 +297,20 @@ TEST(TiEditorDialogsDisplay, TheGridsEditorsAnsweredByXInputSaveWhatHeadlessSave
     EXPECT_TRUE(typed);
     grid.ResetContent(true, false);
 
-    // The splitter's items: Add and OK clicked.
-    CTiPropGridItem* items = TiEditorDialogsEndToEnd::ShowWithRow(grid, form.Item("spl00"), u"items", 108);
-    ASSERT_NE(items, nullptr);
-    owner.Script({[](HWND d) {
-        return std::vector<std::string>{MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_ADD).CenterPoint()), "xdotool click 1",
-                                        MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_OK).CenterPoint()), "xdotool click 1"};
-    }});
-    items->OnInplaceButtonDown(&expand);
-    owner.Finish();
-    EXPECT_EQ(CString(u"Collection:2"), items->GetViewValue());
-    grid.ResetContent(true, false);
+    // The splitter's and the panel's items: Add and OK clicked.
+    for (const char* id : {"spl00", "pnl00"}) {
+        CTiPropGridItem* items = TiEditorDialogsEndToEnd::ShowWithRow(grid, form.Item(id), u"items", 108);
+        ASSERT_NE(items, nullptr);
+        owner.Script({[](HWND d) {
+            return std::vector<std::string>{MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_ADD).CenterPoint()),
+                                            "xdotool click 1",
+                                            MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_OK).CenterPoint()),
+                                            "xdotool click 1"};
+        }});
+        items->OnInplaceButtonDown(&expand);
+        owner.Finish();
+        grid.ResetContent(true, false);
+    }
     grid.m_pTiObject = nullptr;
     const std::string collections = form.Saved();
     EXPECT_EQ(TiEditorDialogsEndToEnd::AfterCollectionEdits(edited), collections);

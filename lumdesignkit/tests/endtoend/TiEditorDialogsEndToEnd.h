@@ -1,6 +1,6 @@
 // The editor dialogs' end to end, shared by the headless test and the
 // display test: a form with a Button, a Chart of two series and a legend
-// and a Splitter of one item, a property grid over it whose owner writes
+// and a Splitter and a Panel of one item each, a property grid over it whose owner writes
 // what the grid reports into the form item (a plain row's text, the
 // composed style on a style row, a new user property's value), and the
 // saved text the edits must produce.
@@ -29,6 +29,7 @@ inline constexpr char kForm[] = R"(<FDL version="1.3"><Form id="main" width="400
 <Splitter id="spl00" left="320" top="40" width="8" height="200"><Formats><Format id="default">
 <SplitterItems id="items"><SplitterItem id="a" componentid="btn00"/></SplitterItems>
 </Format></Formats></Splitter>
+<Panel id="pnl00" left="10" top="250" width="300" height="40"><PanelItems id="items"><PanelItem id="first" componentid="btn00"/></PanelItems></Panel>
 </Layout></Form></FDL>)";
 
 // Replaces the first occurrence of from in text by to.
@@ -70,12 +71,14 @@ inline std::string AfterSeriesAdded(const std::string& original)
 // The saved form after the collection edits that follow the button's: a
 // series added in the chart's series editor (named after the row count,
 // it follows the stored ones in their set), the legend's text changed in
-// the chart's part editor, and an item added to the splitter's items.
+// the chart's part editor, and an item added to the splitter's items and
+// to the panel's.
 inline std::string AfterCollectionEdits(const std::string& original)
 {
     std::string text = AfterSeriesAdded(original);
     text = Replaced(text, R"(<ChartLegend id="legend" text="Sales"/>)", R"(<ChartLegend id="legend" text="Sales and cost"/>)");
-    return AfterAdding(text, R"(<SplitterItem id="a" componentid="btn00"/>)", R"(<SplitterItem id="item00"/>)");
+    text = AfterAdding(text, R"(<SplitterItem id="a" componentid="btn00"/>)", R"(<SplitterItem id="item00"/>)");
+    return AfterAdding(text, R"(<PanelItem id="first" componentid="btn00"/>)", R"(<PanelItem id="item00"/>)");
 }
 
 // Shows the component in the grid with its row of the property: the

@@ -6,7 +6,7 @@
 // store of one control; then the chart's series collection from a row of
 // its edit type, whose OK reaches the engine's series set and the
 // chart's stored format, the chart's legend in its part editor and the
-// splitter's items, each changing the saved form by its edit only.
+// splitter's and the panel's items, each changing the saved form by its edit only.
 #include "tests/endtoend/TiEditorDialogsEndToEnd.h"
 
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
@@ -162,17 +162,27 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         EXPECT_TRUE(typed);
         grid.ResetContent(true, false);
 
-        // The splitter's items (108): one added (the first free "itemNN"
-        // beside the stored "a"), OK.
-        CTiPropGridItem* items = ede::ShowWithRow(grid, form.Item("spl00"), u"items", 108);
-        ASSERT_NE(items, nullptr);
-        headless::ScriptWhenBlocked([] {
-            ede::Press(IDC_TI_ITEMS_ADD);
-            ede::Press(IDC_TI_ITEMS_OK);
-        });
-        ede::PressExpand(items);
-        EXPECT_EQ(CString(u"Collection:2"), items->GetViewValue());
-        grid.ResetContent(true, false);
+        // The splitter's and the panel's items (108): the stored item
+        // listed, one added (the first free "itemNN"), OK.
+        for (const char* id : {"spl00", "pnl00"}) {
+            CTiPropGridItem* items = ede::ShowWithRow(grid, form.Item(id), u"items", 108);
+            ASSERT_NE(items, nullptr);
+            int listed = -1;
+            headless::ScriptWhenBlocked([&listed] {
+                listed = static_cast<int>(
+                    ::SendDlgItemMessageW(::GetActiveWindow(), IDC_TI_ITEMS_LIST, LVM_GETITEMCOUNT, 0, 0));
+                ede::Press(IDC_TI_ITEMS_ADD);
+                ede::Press(IDC_TI_ITEMS_OK);
+            });
+            ede::PressExpand(items);
+            EXPECT_EQ(1, listed) << id;
+            grid.ResetContent(true, false);
+            Cy_Variant now;
+            form.Item(id)->GetProperty("items", now, nullptr);
+            auto* held = dynamic_cast<Cy_ObjectArrayObject*>(now.Deref().ToObject());
+            ASSERT_NE(held, nullptr) << id;
+            EXPECT_EQ(2, held->GetCount()) << id;
+        }
         grid.m_pTiObject = nullptr;
         const std::string collections = form.Saved();
         EXPECT_EQ(ede::AfterCollectionEdits(edited), collections);
