@@ -244,7 +244,7 @@ TEST(CTiObjectProperty, DependentsAreRecordedFirst)
 
 } // namespace
 
-namespace CTiObjectPropertyCollections {
+namespace CTiObjectPropertyTest {
 
 std::string ElementText(_xmlNode* element)
 {
@@ -254,7 +254,7 @@ std::string ElementText(_xmlNode* element)
     return text.IsEmpty() ? std::string() : std::string(text.GetString());
 }
 
-}  // namespace CTiObjectPropertyCollections
+}  // namespace CTiObjectPropertyTest
 
 // A collection edit is stored as the collection's elements where the
 // engine reads them (here the chart's format), never as an attribute: a
@@ -263,7 +263,7 @@ std::string ElementText(_xmlNode* element)
 // container before and after; an emptied collection drops the container.
 TEST(CTiObjectProperty, CollectionsAreStoredAsElements)
 {
-    namespace pc = CTiObjectPropertyCollections;
+    namespace pc = CTiObjectPropertyTest;
     TiDesignForm form;
     ASSERT_TRUE(form.AddModule("lumplot"));
     ASSERT_TRUE(form.Open(R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
