@@ -301,12 +301,18 @@ TEST(TiEditorDialogsDisplay, TheGridsEditorsAnsweredByXInputSaveWhatHeadlessSave
     for (const char* id : {"spl00", "pnl00"}) {
         CTiPropGridItem* items = TiEditorDialogsEndToEnd::ShowWithRow(grid, form.Item(id), u"items", 108);
         ASSERT_NE(items, nullptr);
+        // The pointer first goes into the list, so the dialog sees it
+        // arrive before Add is clicked.
         owner.Script({[](HWND d) {
-            return std::vector<std::string>{MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_ADD).CenterPoint()),
-                                            "xdotool click 1",
-                                            MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_OK).CenterPoint()),
-                                            "xdotool click 1"};
-        }});
+                          return std::vector<std::string>{
+                              MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_LIST).CenterPoint())};
+                      },
+                      [](HWND d) {
+                          return std::vector<std::string>{MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_ADD).CenterPoint()),
+                                                          "xdotool click 1",
+                                                          MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_OK).CenterPoint()),
+                                                          "xdotool click 1"};
+                      }});
         items->OnInplaceButtonDown(&expand);
         owner.Finish();
         grid.ResetContent(true, false);
