@@ -19,6 +19,7 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/project/CTiFDLItem.h"
+#include "project/TiCollectionElements_p.h"
 #include "project/TiObjectNames_p.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
@@ -71,6 +72,14 @@ Cy_Object* WalkHolder(Cy_Object* start, const std::vector<Cy_XString>& parts, co
         holder = v.GetTag() == CY_VT_OBJECT ? v.ToObject() : nullptr;
     }
     return holder;
+}
+
+// The collection editors' rows: their value is the collection object, or
+// "" when every member went, and it is stored as elements (the chart's
+// part rows, 119, likewise with the part object).
+bool IsCollectionEdit(int editType)
+{
+    return editType == 108 || editType == 120;
 }
 
 bool IsTrue(const char* text)
@@ -348,6 +357,23 @@ int CTiObject::SetProperty(const char* name, const Cy_Variant& value, CTiUndoIte
         if (object->IsInstanceOf(Cy_Animation::_TypeCode()) &&
             !(first.CompareNoCase("interpolation") == 0 && givenObject))
             written = TextOfValue(value);
+    }
+
+    // A collection's members and a chart part are elements, never an
+    // attribute; the undo record holds the element before and after, as a
+    // contents change.
+    const bool collection = dynamic_cast<Cy_ObjectArrayObject*>(givenObject) != nullptr;
+    if ((IsCollectionEdit(editType) && (collection || newText.IsEmpty())) || (editType == 119 && givenObject)) {
+        _xmlNode* before = TiFindPropertyElement(m_node, object, first);
+        _xmlNode* kept = before ? xmlCopyNode(before, 1) : nullptr;
+        _xmlNode* after = TiWritePropertyElement(m_node, object, first,
+                                                 Cy_XString(row->info.typeName ? row->info.typeName : ""),
+                                                 givenObject);
+        if (undoItem)
+            undoItem->Add(1, __qd_action_design{IsVisibleObject(object) ? 6 : 24}, object, 0, kept, after);
+        if (kept)
+            xmlFreeNode(kept);
+        return result;
     }
 
     // 7. The undo record, before the element changes so the dependents

@@ -4,6 +4,7 @@
 #include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_FunctionObject.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumcore/PlatformLib/Component/Cy_ContentsItem_Interface.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/text/Cy_XStrArray.h"
@@ -199,6 +200,24 @@ bool GetObjectValueStr(Cy_Object* value, Cy_XString& text, Cy_Object* owner, con
     if (name && *name)
         text.Format("@%s", name);
     return true;
+}
+
+Cy_XString GetElementName(Cy_Object* element)
+{
+    if (!element)
+        return Cy_XString();
+    if (auto* item = dynamic_cast<Cy_ContentsItem_Interface*>(element))
+        return item->GetItemName();
+    const char* name = element->GetName();
+    return Cy_XString(name ? name : "");
+}
+
+void SetElementName(Cy_Object* element, const char* name)
+{
+    if (auto* item = dynamic_cast<Cy_ContentsItem_Interface*>(element))
+        item->SetItemName(Cy_XString(name ? name : ""));
+    else if (element)
+        element->SetName(name);
 }
 
 bool isSamePrototype(const char* a, const char* b)

@@ -94,6 +94,11 @@ int IsVisibleObject(Cy_Object* object);
 Cy_Object* GetSuperObject(Cy_Object* object);
 Cy_Component* Ti_object_safe_cast(Cy_Object* object);
 bool GetObjectValueStr(Cy_Object* value, Cy_XString& text, Cy_Object* owner, const char* property);
+// The name a collection member goes by (its stored "id"): its object name,
+// or for a content item (a panel's or splitter's item, which keeps no
+// object name) its item name; setting it sets the one the member keeps.
+Cy_XString GetElementName(Cy_Object* element);
+void SetElementName(Cy_Object* element, const char* name);
 bool isSamePrototype(const char* a, const char* b);
 int GetShowModeType(int code);
 int GetShowModeType(int, int, int, int code);

@@ -8,8 +8,7 @@
 #include <cstring>
 #include <strings.h>
 
-CY_IMPLEMENT_WIDGET_CLASS(Cy_PanelItems, Cy_Object, 1, 0)
-CY_IMPLEMENT_MEMBER_MAPS(Cy_PanelItems, Cy_Object, {}, {})
+CY_IMPLEMENT_WIDGET_CLASS(Cy_PanelItems, Cy_ObjectArrayObject, 1, 0)
 
 namespace {
 
@@ -58,44 +57,35 @@ int32_t Cy_PanelItems::LoadChildItem(const char*, Cy_XmlNode& node)
 
 void Cy_PanelItems::OnDestroy()
 {
-    m_items.clear();
-    Cy_Object::OnDestroy();
+    RemoveAll();
 }
 
 Cy_PanelItem* Cy_PanelItems::GetAt(int index) const
 {
-    return index >= 0 && index < GetCount() ? m_items[size_t(index)].Get() : nullptr;
+    return dynamic_cast<Cy_PanelItem*>(GetObjectAt(index));
 }
 
 void Cy_PanelItems::Add(Cy_PanelItem* item)
 {
     if (item)
-        m_items.emplace_back(item);
+        (void)Cy_ObjectArrayObject::Add(Cy_ObjectPtr(item));
 }
 
 int Cy_PanelItems::Insert(int index, Cy_PanelItem* item)
 {
     if (!item)
         return -1;
-    if (index < 0 || index >= GetCount()) {
-        m_items.emplace_back(item);
-        return GetCount() - 1;
-    }
-    m_items.insert(m_items.begin() + index, Cy_ObjectPtrT<Cy_PanelItem>(item));
-    return index;
-}
-
-void Cy_PanelItems::RemoveAt(int index)
-{
-    if (index >= 0 && index < GetCount())
-        m_items.erase(m_items.begin() + index);
+    const Cy_ObjectPtr held(item);
+    if (index < 0 || index >= GetCount())
+        return Cy_ObjectArrayObject::Add(held);
+    return InsertAt(index, held);
 }
 
 void Cy_PanelItems::Move(int from, int to)
 {
     if (from < 0 || to < 0 || from >= GetCount() || to >= GetCount() || from == to)
         return;
-    Cy_ObjectPtrT<Cy_PanelItem> moving = m_items[size_t(from)];
-    m_items.erase(m_items.begin() + from);
-    m_items.insert(m_items.begin() + to, moving);
+    const Cy_ObjectPtr moving = Cy_ObjectArrayObject::GetAt(from);
+    RemoveAt(from, 1);
+    (void)InsertAt(to, moving);
 }

@@ -195,8 +195,7 @@ void CTiDlgEditChart::OnBnClickedOk()
             return;
         Cy_Variant value;
         value.SetObject(object, 0);
-        m_pTiObject->SetProperty(ToX(m_listCtrl.GetItemText(row, 0)).GetString(), value, nullptr, 1, nullptr,
-                                 nullptr);
+        SetEditedProperty(ToX(m_listCtrl.GetItemText(row, 0)), value);
         EndDialog(IDOK);
         return;
     }

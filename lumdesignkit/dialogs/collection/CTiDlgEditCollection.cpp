@@ -3,6 +3,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumbase/value/Cy_ItemCollection.h"
+#include "lumdesignkit/project/CTiFileItem.h"
 #include "lumdesignkit/project/CTiObject.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignkit/util/TiNames.h"
@@ -161,11 +162,11 @@ void CTiDlgEditCollection::LoadCollection()
         Cy_Object* element = current->GetObjectAt(i);
         if (!element)
             continue;
-        const char* name = element->GetName();
+        const Cy_XString name = GetElementName(element);
         CString text;
         Cy_Object* data = element;
-        if (name && *name) {
-            text = XSTR_TO_CSTR(name);
+        if (!name.IsEmpty()) {
+            text = XSTR_TO_CSTR(name.GetString());
             data = RowDataFor(element);
         } else {
             text.Format(UnnamedFormat(), m_listCtrl.GetItemCount());
@@ -269,10 +270,19 @@ int CTiDlgEditCollection::WriteBack()
         target.SetParentObject(nullptr);
         value = Cy_Variant(Cy_XString(""));
     }
-    m_pTiObject->SetProperty(name.GetString(), value, nullptr, 1, nullptr, nullptr);
+    SetEditedProperty(name, value);
     if (target.GetCount() == 0)
         m_pCollection = nullptr;
     return 1;
+}
+
+void CTiDlgEditCollection::SetEditedProperty(const Cy_XString& name, const Cy_Variant& value)
+{
+    // One undo step, as any other property edit of the form.
+    auto* file = dynamic_cast<CTiFileItem*>(m_pTiObject->GetFileItem());
+    m_pTiObject->SetProperty(name.GetString(), value, file ? file->GetUndoItem() : nullptr, 1, nullptr, nullptr);
+    if (file)
+        file->OnUndoPoint();
 }
 
 LRESULT CTiDlgEditCollection::OnSplitBarMoved(WPARAM wParam, LPARAM lParam)
@@ -321,7 +331,7 @@ void CTiDlgEditCollection::OnEndLabelEdit(NMLVDISPINFOW* info, LRESULT* pResult)
     const int row = info->item.iItem;
     m_listCtrl.SetItemText(row, 0, text);
     if (Cy_Object* element = GetRowElement(row))
-        element->SetName(ToX(text).GetString());
+        SetElementName(element, ToX(text).GetString());
     m_propGrid.ResetValues(false, false);
 }
 

@@ -81,6 +81,8 @@ protected:
     virtual void OnBnClickedOk();
     // OK's write-back in the collection modes: 0 when the dialog stays open.
     int WriteBack();
+    // Sets the edited row's property on the object as one undo step.
+    void SetEditedProperty(const Cy_XString& name, const Cy_Variant& value);
     LRESULT OnSplitBarMoved(WPARAM wParam, LPARAM lParam);
     LRESULT OnGridNotify(WPARAM wParam, LPARAM lParam);
     virtual bool PassesOnGridCode(WPARAM code) const { return code == XTP_PGN_FILL_FORMCOMP_LIST; }

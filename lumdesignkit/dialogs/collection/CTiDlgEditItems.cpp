@@ -89,7 +89,7 @@ Cy_Object* CTiDlgEditItems::RowDataFor(Cy_Object* element)
          child = tree->GetNextSiblingItem(child)) {
         CTiObject* project = tree->GetItemData(child);
         if (project && project->GetItemType() == kChildItemType && project->GetName() &&
-            std::strcmp(project->GetName(), element->GetName()) == 0)
+            std::strcmp(project->GetName(), GetElementName(element).GetString()) == 0)
             return project;
     }
     return nullptr;
@@ -128,7 +128,7 @@ void CTiDlgEditItems::OnAdd()
     if (!element || !m_pWorking)
         return;
     const CString name = FreeName(u"item", false);
-    element->SetName(ToX(name).GetString());
+    SetElementName(element.Get(), ToX(name).GetString());
     Cy_Object* data = element.Get();
     if (m_pTiObject && m_pTiObject->GetItemType() == kOwnerItemType) {
         element->SetParentObject(m_pTiObject->GetObject());
@@ -147,7 +147,7 @@ void CTiDlgEditItems::AddOfType(int n)
     if (!element)
         return;
     const CString name = FreeName(m_addTypes[n], true);
-    element->SetName(ToX(name).GetString());
+    SetElementName(element.Get(), ToX(name).GetString());
     Cy_Object* data = IsAnimationClass(m_strElementClass.GetString()) ? WrapElement(element.Get()) : element.Get();
     SelectRow(AppendRow(element.Get(), name, data));
 }

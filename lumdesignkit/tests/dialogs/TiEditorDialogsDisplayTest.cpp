@@ -7,7 +7,8 @@
 // its anti-alias box clicked and toggled by Alt+A, the user property's
 // suggested name taken by Return and its value typed into the new row,
 // the chart's series editor with a row clicked (its picture equals the
-// headless one), Add clicked and OK; the saved form is the headless one.
+// headless one), Add clicked and OK, the legend's part editor and the
+// splitter's and the panel's items likewise; the saved form is the headless one.
 #include "lumdesignkit/dialogs/string/CTiDlgEditString.h"
 
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
@@ -282,7 +283,44 @@ TEST(TiEditorDialogsDisplay, TheGridsEditorsAnsweredByXInputSaveWhatHeadlessSave
     EXPECT_EQ(CString(u"Collection:3"), series->GetViewValue());
     EXPECT_TRUE(shown);
     grid.ResetContent(true, false);
+
+    // The legend's text set in the part editor's grid, OK clicked.
+    CTiPropGridItem* legend = TiEditorDialogsEndToEnd::ShowWithRow(grid, form.Item("cht00"), u"legend", 119);
+    ASSERT_NE(legend, nullptr);
+    bool typed = false;
+    owner.Script({[&typed](HWND d) {
+        typed = TiEditorDialogsEndToEnd::SetEditorGridValue(d, u"text", u"Sales and cost");
+        return std::vector<std::string>{MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_OK).CenterPoint()), "xdotool click 1"};
+    }});
+    legend->OnInplaceButtonDown(&expand);
+    owner.Finish();
+    EXPECT_TRUE(typed);
+    grid.ResetContent(true, false);
+
+    // The splitter's and the panel's items: Add and OK clicked.
+    for (const char* id : {"spl00", "pnl00"}) {
+        CTiPropGridItem* items = TiEditorDialogsEndToEnd::ShowWithRow(grid, form.Item(id), u"items", 108);
+        ASSERT_NE(items, nullptr);
+        // The pointer first goes into the list, so the dialog sees it
+        // arrive before Add is clicked.
+        owner.Script({[](HWND d) {
+                          return std::vector<std::string>{
+                              MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_LIST).CenterPoint())};
+                      },
+                      [](HWND d) {
+                          return std::vector<std::string>{MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_ADD).CenterPoint()),
+                                                          "xdotool click 1",
+                                                          MoveTo(ScreenRectOf(d, IDC_TI_ITEMS_OK).CenterPoint()),
+                                                          "xdotool click 1"};
+                      }});
+        items->OnInplaceButtonDown(&expand);
+        owner.Finish();
+        grid.ResetContent(true, false);
+    }
     grid.m_pTiObject = nullptr;
+    const std::string collections = form.Saved();
+    EXPECT_EQ(TiEditorDialogsEndToEnd::AfterCollectionEdits(edited), collections);
+    EXPECT_EQ(0, TiXmlLintText(collections));
     grid.DestroyWindow();
     owner.DestroyWindow();
     TiGridDialogs() = saved;

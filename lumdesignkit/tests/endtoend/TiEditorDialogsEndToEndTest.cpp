@@ -4,7 +4,9 @@
 // the saved form differs from the fixture by exactly the edited values and
 // passes xmllint; the control chooser from a class-id row over a registry
 // store of one control; then the chart's series collection from a row of
-// its edit type, whose OK reaches the engine's series set.
+// its edit type, whose OK reaches the engine's series set and the
+// chart's stored format, the chart's legend in its part editor and the
+// splitter's and the panel's items, each changing the saved form by its edit only.
 #include "tests/endtoend/TiEditorDialogsEndToEnd.h"
 
 #include "lumdesignkit/dialogs/entries/TiEditorDialogEntries.h"
@@ -41,6 +43,14 @@ constexpr const char16_t* kControl = u"{1A2B3C4D-0001-0002-0102-030405060799}";
 void PressRowButton(CTiPropGridItem* row)
 {
     row->OnInplaceButtonDown(row->GetInplaceButtons()->Find(XTP_ID_PROPERTYGRID_EXPANDBUTTON));
+}
+
+// A row the test added has no buttons of its own: its expand button's
+// press, as the grid passes it on.
+void PressExpand(CTiPropGridItem* row)
+{
+    CXTPPropertyGridInplaceButton expand(XTP_ID_PROPERTYGRID_EXPANDBUTTON);
+    row->OnInplaceButtonDown(&expand);
 }
 
 }  // namespace TiEditorDialogsEndToEndTest
@@ -137,7 +147,46 @@ TEST(TiEditorDialogsEndToEnd, EachEditorFromItsRowChangesOnlyTheEditedValues)
         ASSERT_NE(array, nullptr);
         EXPECT_EQ(3, array->GetCount());
         grid.ResetContent(true, false);
+        EXPECT_EQ(ede::AfterSeriesAdded(edited), form.Saved());
+
+        // The chart's legend in the part editor (119): its text changed in
+        // the editor's grid, OK.
+        CTiPropGridItem* legend = ede::ShowWithRow(grid, chart, u"legend", 119);
+        ASSERT_NE(legend, nullptr);
+        bool typed = false;
+        headless::ScriptWhenBlocked([&typed] {
+            typed = ede::SetEditorGridValue(::GetActiveWindow(), u"text", u"Sales and cost");
+            ede::Press(IDC_TI_ITEMS_OK);
+        });
+        ede::PressExpand(legend);
+        EXPECT_TRUE(typed);
+        grid.ResetContent(true, false);
+
+        // The splitter's and the panel's items (108): the stored item
+        // listed, one added (the first free "itemNN"), OK.
+        for (const char* id : {"spl00", "pnl00"}) {
+            CTiPropGridItem* items = ede::ShowWithRow(grid, form.Item(id), u"items", 108);
+            ASSERT_NE(items, nullptr);
+            int listed = -1;
+            headless::ScriptWhenBlocked([&listed] {
+                listed = static_cast<int>(
+                    ::SendDlgItemMessageW(::GetActiveWindow(), IDC_TI_ITEMS_LIST, LVM_GETITEMCOUNT, 0, 0));
+                ede::Press(IDC_TI_ITEMS_ADD);
+                ede::Press(IDC_TI_ITEMS_OK);
+            });
+            ede::PressExpand(items);
+            EXPECT_EQ(1, listed) << id;
+            grid.ResetContent(true, false);
+            Cy_Variant now;
+            form.Item(id)->GetProperty("items", now, nullptr);
+            auto* held = dynamic_cast<Cy_ObjectArrayObject*>(now.Deref().ToObject());
+            ASSERT_NE(held, nullptr) << id;
+            EXPECT_EQ(2, held->GetCount()) << id;
+        }
         grid.m_pTiObject = nullptr;
+        const std::string collections = form.Saved();
+        EXPECT_EQ(ede::AfterCollectionEdits(edited), collections);
+        EXPECT_EQ(0, TiXmlLintText(collections));
     }
     TiGridDialogs() = saved;
 }

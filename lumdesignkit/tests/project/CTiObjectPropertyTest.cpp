@@ -4,7 +4,9 @@
 // dotted reads; the unbound object refused.
 #include "lumdesignkit/project/CTiFDLItem.h"
 
+#include "lumbase/object/Cy_ClassObjectBase.h"
 #include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_ArrayObject.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumdesignkit/project/TiProjectFormats.h"
@@ -14,6 +16,8 @@
 #include "tests/TiTestObjects.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 
 namespace {
@@ -239,3 +243,63 @@ TEST(CTiObjectProperty, DependentsAreRecordedFirst)
 }
 
 } // namespace
+
+namespace CTiObjectPropertyTest {
+
+std::string ElementText(_xmlNode* element)
+{
+    Cy_XString text;
+    if (element)
+        Cy_XmlNode(element).SaveXML_NODECL(text, 0);
+    return text.IsEmpty() ? std::string() : std::string(text.GetString());
+}
+
+}  // namespace CTiObjectPropertyTest
+
+// A collection edit is stored as the collection's elements where the
+// engine reads them (here the chart's format), never as an attribute: a
+// member kept keeps its element with its changed value, one gone loses
+// it, a new one gets an element of its class; the undo record holds the
+// container before and after; an emptied collection drops the container.
+TEST(CTiObjectProperty, CollectionsAreStoredAsElements)
+{
+    namespace pc = CTiObjectPropertyTest;
+    TiDesignForm form;
+    ASSERT_TRUE(form.AddModule("lumplot"));
+    ASSERT_TRUE(form.Open(R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Chart id="cht00" left="0" top="0" width="300" height="200"><Formats><Format id="default"><ChartSeriesSet id="seriesset"><ChartSeries id="sales" type="bar"/><ChartSeries id="cost"/></ChartSeriesSet></Format></Formats></Chart>
+</Layout></Form></FDL>)"));
+    CTiObject* chart = form.Item("cht00");
+    ASSERT_NE(chart, nullptr);
+    Cy_Variant read;
+    ASSERT_GE(chart->GetProperty("seriesset", read, nullptr), 0);
+    auto* set = dynamic_cast<Cy_ObjectArrayObject*>(read.Deref().ToObject());
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(2, set->GetCount());
+    Cy_Object* cost = set->GetObjectAt(1);
+    ASSERT_GE(cost->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString("Cost"))), 0);
+    Cy_ObjectPtr added(cost->GetClassObjectBase()->CreateInstanceObject());
+    ASSERT_TRUE(added);
+    added->SetName("margin");
+    set->RemoveAt(0, 1);
+    ASSERT_GE(set->Add(added), 0);
+
+    Cy_Variant value;
+    value.SetObject(set, 0);
+    CTiUndoItem undo;
+    ASSERT_GE(chart->SetProperty("seriesset", value, &undo, 1, "", nullptr), 0);
+    EXPECT_EQ(nullptr, Cy_XmlNode(chart->GetNode()).GetAttrStr("seriesset"));
+    const std::string stored =
+        R"(<ChartSeriesSet id="seriesset"><ChartSeries id="cost" text="Cost"/><ChartSeries id="margin"/></ChartSeriesSet>)";
+    _xmlNode* format = TiFindChild(TiFindChild(chart->GetNode(), "Formats"), "Format");
+    EXPECT_EQ(stored, pc::ElementText(TiFindChild(format, "ChartSeriesSet")));
+    ASSERT_EQ(1, undo.Count());
+    EXPECT_EQ(6, undo.GetAction(0));
+    EXPECT_EQ(R"(<ChartSeriesSet id="seriesset"><ChartSeries id="sales" type="bar"/><ChartSeries id="cost"/></ChartSeriesSet>)",
+              pc::ElementText(undo.GetXmlNode(0, 1)));
+    EXPECT_EQ(stored, pc::ElementText(undo.GetXmlNode(0, 0)));
+
+    ASSERT_GE(chart->SetProperty("seriesset", Cy_Variant(Cy_XString("")), nullptr, 1, "", nullptr), 0);
+    EXPECT_EQ(nullptr, TiFindChild(format, "ChartSeriesSet"));
+    EXPECT_EQ(nullptr, Cy_XmlNode(chart->GetNode()).GetAttrStr("seriesset"));
+}

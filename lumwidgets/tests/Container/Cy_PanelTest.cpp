@@ -7,6 +7,9 @@
 
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Container/Cy_PanelItem.h"
+#include "lumwidgets/Container/Cy_PanelItems.h"
+#include "lumbase/value/Cy_ArrayObject.h"
+#include "lumbase/value/Cy_ItemCollection.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,39 @@ TEST_F(PanelTest, TheDefinitionsItemsAreRead)
     EXPECT_EQ(panel->ItemAt(1)->GetItemName(), Cy_XString("i2"));
     EXPECT_EQ(panel->ItemAt(1)->GetComponentId(), Cy_XString("b2"));
     EXPECT_EQ(panel->GetAccessibleRole(0), 10);
+}
+
+// The items are an object array: a tool that reads "items" finds the
+// panel's items as its elements, and one that writes a new array of items
+// makes them the panel's; an element of another kind is passed over.
+TEST_F(PanelTest, TheItemsAreAnObjectArrayReadAndWritten)
+{
+    BuildPanel("", {{40, 20}, {40, 30}});
+    Cy_Variant read;
+    ASSERT_EQ(0, panel->get_items(read));
+    auto* array = dynamic_cast<Cy_ObjectArrayObject*>(read.Deref().ToObject());
+    ASSERT_NE(array, nullptr);
+    ASSERT_EQ(2, array->GetCount());
+    EXPECT_EQ(Cy_XString("i2"), static_cast<Cy_PanelItem*>(array->GetObjectAt(1))->GetItemName());
+    const auto* collection = dynamic_cast<const Cy_ItemCollection*>(array);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_STREQ(Cy_PanelItem::_TypeName(), collection->GetItemTypeName());
+
+    // A new array as a collection editor writes it: a stranger, then the
+    // second item only.
+    Cy_ObjectPtr made(Cy_PanelItems::GetClassObject()->CreateInstanceObject());
+    auto* written = dynamic_cast<Cy_ObjectArrayObject*>(made.Get());
+    ASSERT_NE(written, nullptr);
+    ASSERT_GE(written->Add(Cy_ObjectPtr(new Cy_Object())), 0);
+    ASSERT_GE(written->Add(Cy_ObjectPtr(array->GetObjectAt(1))), 0);
+    Cy_Variant value;
+    value.SetObject(written, 0);
+    ASSERT_EQ(0, panel->set_items(value));
+    EXPECT_EQ(2, panel->Count());
+    EXPECT_EQ(nullptr, panel->ItemAt(0));
+    EXPECT_EQ(1, panel->FindItem(Cy_XString("i2")));
+    EXPECT_EQ(-1, panel->FindItem(Cy_XString("i1")));
+    EXPECT_EQ(1, panel->FindItemByCompId(Cy_XString("b2")));
 }
 
 // Vertical stacks of 20, 30 and 40 high components 40 wide in 200 by 200.
