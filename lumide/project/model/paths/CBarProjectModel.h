@@ -350,6 +350,24 @@ public:
     // The application's subtree from its Application element.
     int BuildAdlTree(_xmlNode* application, HTREEITEM item);
 
+    // ---- module files and files opened from outside (ops/ModuleFiles.cpp) ----
+    // The type definition's Script component whose module names the path
+    // (both compared without case), or null.
+    _xmlNode* FindScriptComponent(const char* path) const;
+    // A script file got a new path: the component naming the old one
+    // follows (a service URL, else the path relative to the type
+    // definition), the engines are told and the file saved. 1 handled, 0
+    // without a type definition or its Components.
+    int UpdateScriptModulePath(const char* oldPath, const char* newPath);
+    // The component's module (or the item's file) opened: a script in its
+    // text view, a composite or user form as its form. 1 when the file
+    // exists and was handled.
+    int OpenModuleFile(HTREEITEM item);
+    // A file the IDE was asked to open while the project is loaded: a file
+    // of a service through its item, a project or application file as a
+    // project, anything else as text after asking. Always 1.
+    int OpenFileInProject(const char* path);
+
 private:
     CTiADLItem* SelectedApplication() const;
     void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,

@@ -67,6 +67,12 @@ public:
     virtual void OnProjectOpened(const char* path) = 0;
     virtual void OnProjectClosing(bool reopening) = 0;
     virtual void OnProjectClosed(bool reopening) = 0;
+    // A file opened in the text view as a kind ("txt", "jjs"); false when
+    // nothing opened.
+    virtual bool OpenTextView(const char*, const char*) { return false; }
+    // The views of every document closed (their save questions asked
+    // before).
+    virtual void CloseAllViews() {}
 };
 
 } // namespace lumide::project
