@@ -111,8 +111,13 @@ int HasReservedScriptsInString(const CString& text, CString* message, int extraW
     return 1;
 }
 
-int HasDblByteCharsInString(const CString&)
+// A character no single-byte code page holds (above U+00FF): the names
+// the program writes into files and URLs stay readable to every peer.
+int HasDblByteCharsInString(const CString& text)
 {
+    for (char16_t c : text.str())
+        if (c > 0xFF)
+            return 1;
     return 0;
 }
 
