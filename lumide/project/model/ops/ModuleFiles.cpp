@@ -34,12 +34,6 @@ namespace {
 constexpr const char* kOpenAsTextText =
     "This file contains other project. Do you want to open this file as text editor?";
 
-bool EndsWithNoCase(const std::string& text, const char* suffix)
-{
-    const std::string tail(suffix);
-    return text.size() >= tail.size() && CompareStrNoCase(text.substr(text.size() - tail.size()).c_str(), suffix) == 0;
-}
-
 Cy_XString FilePathOf(const CTiObject* object)
 {
     auto* file = dynamic_cast<const CTiFileItem*>(object);
@@ -173,8 +167,7 @@ int CBarProjectModel::OpenFileInProject(const char* path)
         }
         return 1;
     }
-    const std::string text(path);
-    if (EndsWithNoCase(text, ".jprj") || EndsWithNoCase(text, ".jadl")) {
+    if (EndsWithNoCase(path, ".jprj") || EndsWithNoCase(path, ".jadl")) {
         if (m_frame)
             m_frame->OpenFile(path);
     } else if (MsgBox(CString(kOpenAsTextText), u"Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES && m_frame) {

@@ -368,6 +368,26 @@ public:
     // project, anything else as text after asking. Always 1.
     int OpenFileInProject(const char* path);
 
+    // ---- inserting applications and style sheets (ops/InsertOps.cpp) ----
+    // Command 33192: the application file chosen in the dialog (made with
+    // default contents when missing) joins the project as the active one;
+    // 1 added.
+    int OnInsertAdl();
+    // Command 33185: the style sheet chosen (made empty after asking when
+    // missing) joins the selected application or form (or the one of the
+    // selected Styles folder) by its service URL or relative path; 1 added.
+    int OnInsertStyleSheet();
+    // A Style of the url into the application / form with its item and
+    // undo step; 1 added. A form open in a view or holding the style gets
+    // nothing.
+    int AddStyleItem(HTREEITEM application, const char* url);
+    int UpdateStyleItems(HTREEITEM form, const char* name);
+    // Whether a file the user names may be made: a name without the
+    // characters file names may not hold (separators, control characters),
+    // without double-byte characters, inside the project folder; false
+    // after the error box that says why.
+    bool CheckNewFileName(const char* path) const;
+
 private:
     CTiADLItem* SelectedApplication() const;
     void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,
