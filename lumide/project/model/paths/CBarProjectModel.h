@@ -388,6 +388,16 @@ public:
     // after the error box that says why.
     bool CheckNewFileName(const char* path) const;
 
+    // ---- switching the type definition (ops/SwitchTypeDefinition.cpp) ----
+    // Command 33276 on the type definition (1) or the global variables
+    // (11): another file chosen in the dialog and ChangeReferencedFile.
+    int OnSelectReferencedFile();
+    // Kind 1: every project file naming a type definition names the file
+    // at newPath instead (relative, "./name" beside it) after the list of
+    // them was shown, and the project reopens; 1 when the list was shown.
+    // Kind 11 changes nothing.
+    int ChangeReferencedFile(const char* newPath, int kind);
+
 private:
     CTiADLItem* SelectedApplication() const;
     void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,
