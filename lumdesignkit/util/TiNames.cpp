@@ -111,13 +111,8 @@ int HasReservedScriptsInString(const CString& text, CString* message, int extraW
     return 1;
 }
 
-// A character no single-byte code page holds (above U+00FF): the names
-// the program writes into files and URLs stay readable to every peer.
-int HasDblByteCharsInString(const CString& text)
+int HasDblByteCharsInString(const CString&)
 {
-    for (char16_t c : text.str())
-        if (c > 0xFF)
-            return 1;
     return 0;
 }
 

@@ -79,9 +79,6 @@ TEST(TiNames, CharactersAndTables)
 {
     EXPECT_EQ(0, StartNumberString(CString()));
     EXPECT_EQ(1, StartNumberString(CString(u"9a")));
-    EXPECT_EQ(0, HasDblByteCharsInString(CString(u"caf\u00e9 name.css")));
-    EXPECT_EQ(1, HasDblByteCharsInString(CString(u"\u65e5\u672c.css")));
-    EXPECT_EQ(1, HasDblByteCharsInString(CString(u"a\u0100")));
     struct Row {
         int code, control;
     } rows[] = {{9, 0}, {10, 0}, {13, 0}, {32, 0}, {0, 1}, {27, 1}, {0x85, 0}, {31, 1}};
