@@ -83,7 +83,13 @@ bool CBarProjectModel::CheckNewFileName(const char* path) const
         MsgBox(message, u"Error", MB_OK | MB_ICONERROR);
         return false;
     }
-    if (HasDblByteCharsInString(wide)) {
+    // The kit's double-byte check holds every name single-byte (its
+    // renames take any); a file named here is also refused a character no
+    // single-byte code page holds, as the insert dialogs always did.
+    bool doubleByte = HasDblByteCharsInString(wide) != 0;
+    for (char16_t c : wide.str())
+        doubleByte = doubleByte || c > 0xFF;
+    if (doubleByte) {
         MsgBox(CString(kDoubleByteNameText), u"Error", MB_OK | MB_ICONSTOP);
         return false;
     }
