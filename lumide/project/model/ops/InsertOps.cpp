@@ -56,7 +56,7 @@ std::string ExtensionOf(const std::string& path)
 
 } // namespace
 
-bool CBarProjectModel::CheckNewFileName(const char* path) const
+bool CBarProjectModel::CheckNewFileName(const char* path, bool insideProject) const
 {
     const std::string full = path ? path : "";
     const Cy_XString name = GetFileTitleFromPath(full.c_str(), 1);
@@ -71,7 +71,7 @@ bool CBarProjectModel::CheckNewFileName(const char* path) const
         }
     Cy_XString folder;
     GetProjectFolder(folder, false);
-    if (!refused && (folder.IsEmpty() || !CTiFile::IsInsideProject(folder, full.c_str()))) {
+    if (!refused && insideProject && (folder.IsEmpty() || !CTiFile::IsInsideProject(folder, full.c_str()))) {
         // A name that leads out of the project is refused as one with a
         // separator.
         HasSpecialCharsInString(CString(u"/"), &message, CString(u"File names"), false);

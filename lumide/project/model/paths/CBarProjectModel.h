@@ -18,6 +18,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct _xmlNode;
@@ -384,9 +385,9 @@ public:
     int UpdateStyleItems(HTREEITEM form, const char* name);
     // Whether a file the user names may be made: a name without the
     // characters file names may not hold (separators, control characters),
-    // without double-byte characters, inside the project folder; false
-    // after the error box that says why.
-    bool CheckNewFileName(const char* path) const;
+    // without double-byte characters, and (insideProject) inside the
+    // project folder; false after the error box that says why.
+    bool CheckNewFileName(const char* path, bool insideProject = true) const;
 
     // ---- switching the type definition (ops/SwitchTypeDefinition.cpp) ----
     // Command 33276 on the type definition (1) or the global variables
@@ -398,8 +399,42 @@ public:
     // Kind 11 changes nothing.
     int ChangeReferencedFile(const char* newPath, int kind);
 
+    // ---- theme operations (ops/ThemeOps.cpp) ----
+    // Beside the theme file, the folder named like it up to its first dot;
+    // "" for a file in the theme folder.
+    std::string GetThemeWorkFolder(const char* path) const;
+    // The theme file added to every application's "Themes" (selected in
+    // the active one with select); 1 added, 0 reported.
+    int AddThemeFile(const char* path, bool select);
+    // Command 33502: the chosen theme files added; the number added.
+    int OnInsertTheme();
+    // The theme file removed from the project; an application using it
+    // takes "default.jtheme". The default theme is refused (16546).
+    void RemoveThemeFile(HTREEITEM item, const char* path);
+    // A theme item's label edited: the file renamed in its folder, every
+    // application's item and themeid following (an application that used
+    // it saved); 1 renamed.
+    int RenameTheme(HTREEITEM item, const char* oldReference, const char* newName);
+    // The item's application takes the theme (an undoable edit); a file
+    // that is not editable clears the application's editable mark only.
+    void SetAdlTheme(HTREEITEM item, const char* reference);
+    // The theme items whose text is the application's themeid exactly in
+    // bold; for the active application the engines and views follow.
+    void MarkActiveTheme(HTREEITEM application);
+    // Image 88 (extracted) or 49 for the theme's items; 0.
+    int SetThemeItemImages(const char* path, bool extracted);
+    // The active application's theme loaded by the theme manager.
+    void LoadActiveTheme();
+    // The editable mark SetAdlTheme leaves on an application item.
+    bool IsApplicationEditable(HTREEITEM application) const { return !m_notEditable.count(application); }
+
 private:
     CTiADLItem* SelectedApplication() const;
+    // A theme's reference in an application: its service URL, else the
+    // theme manager's name for it.
+    Cy_XString ThemeReference(HTREEITEM application, const char* themePath) const;
+    // The application items under the project item, in order.
+    std::vector<HTREEITEM> ApplicationItems() const;
     void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,
                          const std::string& parameterIds, const std::string& columnIds);
     HTREEITEM FindDatasetItemByValue(HTREEITEM model, const char* value) const;
@@ -454,6 +489,8 @@ private:
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
+    // Application items found not editable by SetAdlTheme.
+    std::unordered_set<HTREEITEM> m_notEditable;
 };
 
 } // namespace lumide::project

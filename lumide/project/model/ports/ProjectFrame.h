@@ -73,6 +73,8 @@ public:
     // The views of every document closed (their save questions asked
     // before).
     virtual void CloseAllViews() {}
+    // The views of a file that got a new path take it as their document's.
+    virtual void SetViewDocumentPath(const char*, const char*) {}
 };
 
 } // namespace lumide::project
