@@ -176,4 +176,53 @@ int CBarProjectModel::OpenFileInProject(const char* path)
     return 1;
 }
 
+void CBarProjectModel::OnGoToItemSource()
+{
+    HTREEITEM item = m_tree.GetSelectedItem();
+    if (!item)
+        return;
+    HTREEITEM file = nullptr;
+    bool script = false;
+    switch (m_tree.GetItemType(item)) {
+    case kItemComponentFile:
+    case kItemScriptComponent:
+    case kItemCompositeComponent:
+    case kItemUserFormComponent:
+    case kItemUpdate:
+        file = m_tree.GetParentItem(item, kItemTypeDefinition);
+        break;
+    case kItemDataset:
+        file = m_tree.GetParentItem(item, kItemForm);
+        if (!file)
+            file = m_tree.GetParentItem(item, kItemGlobals);
+        break;
+    case kItemComponent:
+        file = m_tree.GetParentItem(item, kItemForm);
+        break;
+    case kItemFunction:
+        file = m_tree.GetParentItem(item, kItemScript);
+        if (!file && m_tree.GetParentItem(item, kItemFormScriptFolder)) {
+            file = m_tree.GetParentItem(item, kItemForm);
+            script = file != nullptr;
+            if (!file)
+                file = m_tree.GetParentItem(item, kItemApplication);
+        }
+        break;
+    default:
+        break;
+    }
+    if (file)
+        GoToItemSource(file, m_tree.GetItemText(item), script);
+}
+
+void CBarProjectModel::GoToItemSource(HTREEITEM fileItem, const char* text, bool script)
+{
+    const Cy_XString path = FilePathOf(fileItem ? m_tree.GetItemData(fileItem) : nullptr);
+    const int type = fileItem ? m_tree.GetItemType(fileItem) : -1;
+    const bool known = type == kItemTypeDefinition || type == kItemGlobals || type == kItemApplication ||
+                       type == kItemForm || type == kItemScript;
+    if (!path.IsEmpty() && known && m_frame)
+        m_frame->GoToSource(path, type, text ? text : "", script);
+}
+
 } // namespace lumide::project

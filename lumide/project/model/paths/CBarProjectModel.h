@@ -368,6 +368,12 @@ public:
     // of a service through its item, a project or application file as a
     // project, anything else as text after asking. Always 1.
     int OpenFileInProject(const char* path);
+    // Command 40015: the selected item's text found in the source of the
+    // file it belongs to (a component in the type definition, a dataset
+    // or component in its form or the global variables, a function in its
+    // script file, form or application).
+    void OnGoToItemSource();
+    void GoToItemSource(HTREEITEM fileItem, const char* text, bool script);
 
     // ---- inserting applications and style sheets (ops/InsertOps.cpp) ----
     // Command 33192: the application file chosen in the dialog (made with

@@ -108,3 +108,49 @@ TEST_F(ModuleFiles, FilesOpenedFromOutside)
 }
 
 } // namespace module_files_test
+
+namespace module_files_test {
+
+struct SourceFrame : ops_project_scene::SceneFrame {
+    void GoToSource(const char* path, int type, const char* text, bool script) override
+    {
+        calls.push_back(std::string("source ") + std::to_string(type) + " " + text + (script ? " script " : " ") +
+                        path);
+    }
+};
+
+class ItemSource : public ops_project_scene::OpsProjectScene {
+protected:
+    void SetUp() override
+    {
+        OpsProjectScene::SetUp();
+        model.SetFrame(&source);
+    }
+    SourceFrame source;
+};
+
+TEST_F(ItemSource, FileOfTheSelectedItemByItsType)
+{
+    Write("p/Lib/util.js", "function util() {}\n");
+    ASSERT_TRUE(Open());
+    auto& tree = model.GetTree();
+    struct Case {
+        HTREEITEM item;
+        std::string call;  // "" for none
+    } cases[] = {
+        {Find(kItemScriptComponent, "calc"), "source 1 calc " + folder + "/td.xml"},
+        {Find(kItemFunction, "util"), "source 47 util " + folder + "/Lib/util.js"},
+        {Find(kItemFunction, "calc"), ""},  // under the component: no script file
+        {Find(kItemForm), ""},
+        {Find(kItemVariable, "count"), ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.item, nullptr) << c.call;
+        source.calls.clear();
+        tree.SelectItem(c.item);
+        model.OnGoToItemSource();
+        EXPECT_EQ(source.calls, c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
+    }
+}
+
+} // namespace module_files_test
