@@ -62,7 +62,8 @@ bool CBarProjectModel::CheckNewFileName(const char* path, bool insideProject) co
     const Cy_XString name = GetFileTitleFromPath(full.c_str(), 1);
     const CString wide(name.GetString());
     CString message;
-    bool refused = name.IsEmpty() || name == Cy_XString(".") || name == Cy_XString("..") ||
+    bool refused = name.IsEmpty() || name == Cy_XString(".") ||
+                   std::string(name.GetString()).find("..") != std::string::npos ||
                    HasSpecialCharsInString(wide, &message, CString(u"File names"), false);
     for (char16_t c : wide.str())
         if (!refused && c < 0x20) {

@@ -391,7 +391,7 @@ public:
     int UpdateStyleItems(HTREEITEM form, const char* name);
     // Whether a file the user names may be made: a name without the
     // characters file names may not hold (separators, control characters),
-    // without double-byte characters, and (insideProject) inside the
+    // without "..", without double-byte characters, and (insideProject) inside the
     // project folder; false after the error box that says why.
     bool CheckNewFileName(const char* path, bool insideProject = true) const;
 

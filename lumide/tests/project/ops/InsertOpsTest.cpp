@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,13 @@ protected:
     // The folder tree's files with their sizes, for "nothing was written".
     std::string Listing() const
     {
-        std::string out;
+        std::vector<std::string> paths;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            out += entry.path().string().substr(folder.size()) + "\n";
+            paths.push_back(entry.path().string().substr(folder.size()));
+        std::sort(paths.begin(), paths.end());
+        std::string out;
+        for (const std::string& path : paths)
+            out += path + "\n";
         return out;
     }
     std::string StyleTexts(HTREEITEM owner) const
@@ -176,6 +181,69 @@ TEST_F(InsertOps, StyleSheetsOfApplicationsAndForms)
     EXPECT_EQ(StyleTexts(form), "Base::form.css;Base::name.css;");
     // Nothing of it was written: the user saves the edits.
     EXPECT_EQ(Read(folder + "/Base/f.jfdl").find("name.css"), std::string::npos);
+}
+
+} // namespace insert_ops_test
+
+namespace insert_ops_test {
+
+// Hostile names through both insert dialogs: separators, "..", NUL,
+// control characters, double-byte and overlong names. Each is refused by
+// the check or fails to be written; nothing appears outside the project
+// folder, nothing half-written inside it.
+TEST_F(InsertOps, HostileNamesStayInTheProject)
+{
+    ASSERT_TRUE(Open());
+    model.GetTree().SelectItem(Find(kItemApplication));
+    const std::u16string base = Wide(folder);
+    const std::u16string nul(u"x\0y", 3);
+    struct Case {
+        std::u16string path;
+        bool refused;  // by the check (an error box), else it fails to write
+    } cases[] = {
+        {base + u"/../escape", true},
+        {base + u"/Base/../../escape", true},
+        {base + u"/..", true},
+        {base + u"/" + nul, false},  // the chooser's text ends at the NUL: "x"
+        {base + u"/a\x01" u"b", true},
+        {base + u"/a\x7f\x1b" u"b", true},
+        {base + u"/\uac00\ub098", true},
+        {base + u"/" + std::u16string(300, u'a'), false},
+        {base + u"/a:b", true},
+        {base + u"/a b", true},
+    };
+    const std::string parent = std::filesystem::path(folder).parent_path().string();
+    auto outside = [&] {
+        std::string out;
+        for (const auto& entry : std::filesystem::directory_iterator(parent))
+            out += entry.path().filename().string() + "\n";
+        return out;
+    };
+    const std::string before = outside();
+    for (const Case& c : cases) {
+        for (bool adl : {false, true}) {
+            TiBoxAnswer::ResetBoxes();
+            if (c.refused || !adl)
+                TiBoxAnswer::AnswerBox(u"OK");
+            headless::AnswerFileDialog({c.path});
+            const int result = adl ? model.OnInsertAdl() : model.OnInsertStyleSheet();
+            if (c.refused) {
+                EXPECT_EQ(result, 0) << std::string(c.path.begin(), c.path.end()) << " adl " << adl;
+                ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u);
+                EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].caption, u"Error");
+            }
+        }
+    }
+    EXPECT_EQ(outside(), before);
+    // Only the NUL case made files, named by the text before the NUL.
+    EXPECT_EQ(Listing(), "/Base\n/Base/f.jfdl\n/Base/form.css\n/Files\n/Lib\n/Lib/calc.js\n/Other\n/a.jadl\n/globals.xml\n"
+                         "/p.jprj\n/td.xml\n/x.css\n/x.jadl\n");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_LT(name.size(), 256u);
+        EXPECT_EQ(name.find_first_of(std::string("\x01\x1b\x7f:", 4)), std::string::npos) << name;
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;  // no temporary left
+    }
 }
 
 } // namespace insert_ops_test
