@@ -170,6 +170,15 @@ int CBarProjectModel::OnInsertStyleSheet()
     return 0;
 }
 
+void CBarProjectModel::ShowInsertedStyle(HTREEITEM style, HTREEITEM folder, const Cy_XString& ownerPath)
+{
+    if (style) {
+        m_tree.SelectItem(style);
+        m_tree.ExpandItem(folder, TRUE);
+    }
+    CQDFileLockManager::GetInstance()->Lock(ownerPath, kLockOpLock);
+}
+
 int CBarProjectModel::AddStyleItem(HTREEITEM item, const char* url)
 {
     auto* application = item ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(item)) : nullptr;
@@ -195,11 +204,7 @@ int CBarProjectModel::AddStyleItem(HTREEITEM item, const char* url)
                   object, ElementIndexOf(element), nullptr, element, -1);
         application->OnUndoPoint();
     }
-    if (style) {
-        m_tree.SelectItem(style);
-        m_tree.ExpandItem(folder, TRUE);
-    }
-    CQDFileLockManager::GetInstance()->Lock(path, kLockOpLock);
+    ShowInsertedStyle(style, folder, path);
     return 1;
 }
 
@@ -236,11 +241,7 @@ int CBarProjectModel::UpdateStyleItems(HTREEITEM item, const char* name)
                   Cy_XString(name), ElementIndexOf(element));
         form->OnUndoPoint();
     }
-    if (style) {
-        m_tree.SelectItem(style);
-        m_tree.ExpandItem(folder, TRUE);
-    }
-    CQDFileLockManager::GetInstance()->Lock(path, kLockOpLock);
+    ShowInsertedStyle(style, folder, path);
     return 1;
 }
 

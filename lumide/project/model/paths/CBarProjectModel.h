@@ -439,6 +439,9 @@ private:
     // A theme's reference in an application: its service URL, else the
     // theme manager's name for it.
     Cy_XString ThemeReference(HTREEITEM application, const char* themePath) const;
+    // A new style item selected in its opened folder, its owner's file
+    // locked for editing.
+    void ShowInsertedStyle(HTREEITEM style, HTREEITEM folder, const Cy_XString& ownerPath);
     // The application items under the project item, in order.
     std::vector<HTREEITEM> ApplicationItems() const;
     void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,

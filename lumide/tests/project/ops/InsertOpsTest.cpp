@@ -23,10 +23,7 @@ namespace insert_ops_test {
 using namespace lumide::project;
 namespace headless = plat::headless;
 
-std::u16string Wide(const std::string& ascii)
-{
-    return std::u16string(ascii.begin(), ascii.end());
-}
+using ops_project_scene::Wide;
 
 class InsertOps : public ops_project_scene::OpsProjectScene {
 protected:

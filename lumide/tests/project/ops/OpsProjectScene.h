@@ -48,6 +48,12 @@ struct SceneFrame : project_doubles::RecordingFrame {
     }
 };
 
+// A test path (ASCII) as the file dialogs take it.
+inline std::u16string Wide(const std::string& ascii)
+{
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
 inline constexpr const char* kSceneTypedef =
     "<TypeDefinition version=\"1.1\"><Components>"
     "<Component id=\"calc\" classname=\"calc\" type=\"Script\" module=\"Lib::calc.js\"/>"

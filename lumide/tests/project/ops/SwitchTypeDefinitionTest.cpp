@@ -22,10 +22,7 @@ namespace switch_type_definition_test {
 using namespace lumide::project;
 namespace headless = plat::headless;
 
-std::u16string Wide(const std::string& ascii)
-{
-    return std::u16string(ascii.begin(), ascii.end());
-}
+using ops_project_scene::Wide;
 
 class SwitchTypeDefinition : public ops_project_scene::OpsProjectScene {
 protected:
