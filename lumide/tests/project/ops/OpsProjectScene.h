@@ -114,6 +114,17 @@ protected:
         return nullptr;
     }
 
+    // An application item by its id (its text gains " *" once modified).
+    HTREEITEM FindApplication(const char* id) const
+    {
+        const auto& tree = model.GetTree();
+        const std::string text = std::string("ADL '") + id + "'";
+        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE))
+            if (tree.GetItemType(item) == 21 && std::string(tree.GetItemText(item).GetString()).rfind(text, 0) == 0)
+                return item;
+        return nullptr;
+    }
+
     std::string folder;
     std::unique_ptr<SceneEngines> engines = std::make_unique<SceneEngines>();
     lumide::project::CBarProjectModel model;

@@ -80,16 +80,7 @@ protected:
                                      std::filesystem::perm_options::add);
         OpsProjectScene::TearDown();
     }
-    // By its text, which gains " *" once modified.
-    HTREEITEM Application(const char* id)
-    {
-        const auto& tree = model.GetTree();
-        const std::string text = std::string("ADL '") + id + "'";
-        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE))
-            if (tree.GetItemType(item) == kItemApplication && std::string(tree.GetItemText(item)).rfind(text, 0) == 0)
-                return item;
-        return nullptr;
-    }
+    HTREEITEM Application(const char* id) { return FindApplication(id); }
     std::string Themes(const char* id)
     {
         auto& tree = model.GetTree();
