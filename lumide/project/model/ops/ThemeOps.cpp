@@ -21,6 +21,7 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "lumdesignkit/project/CTiFile.h"
+#include "lumdesignkit/project/CTiProjectItem.h"
 #include "lumdesignkit/project/CTiSmallItems.h"
 #include "lumdesignkit/undo/CTiUndoItem.h"
 #include "lumdesignkit/util/TiMessages.h"
@@ -306,7 +307,7 @@ void CBarProjectModel::MarkActiveTheme(HTREEITEM application)
     const std::string themeid = AttributeOf(adl->GetNode(), "themeid");
     HTREEITEM folder = FindOrAddChildFolder(application, kItemThemeFolder, "Themes", nullptr);
     for (HTREEITEM child = folder ? m_tree.GetChildItem(folder) : nullptr; child; child = m_tree.GetNextSiblingItem(child))
-        m_tree.SetItemState(child, themeid == m_tree.GetItemText(child).GetString() ? TVIS_BOLD : 0, TVIS_BOLD);
+        m_tree.SetItemState(child, themeid == m_tree.GetItemText(child).GetString() ? UINT(TVIS_BOLD) : 0u, TVIS_BOLD);
     if (adl != m_activeAdlItem)
         return;
     if (m_designTools)
