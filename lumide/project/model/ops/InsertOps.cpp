@@ -59,26 +59,26 @@ std::string ExtensionOf(const std::string& path)
 bool CBarProjectModel::CheckNewFileName(const char* path, bool insideProject) const
 {
     const std::string full = path ? path : "";
-    const Cy_XString name = GetFileTitleFromPath(full.c_str(), 1);
-    const CString wide(name.GetString());
-    CString message;
-    bool refused = name.IsEmpty() || name == Cy_XString(".") ||
-                   std::string(name.GetString()).find("..") != std::string::npos ||
-                   HasSpecialCharsInString(wide, &message, CString(u"File names"), false);
-    for (char16_t c : wide.str())
-        if (!refused && c < 0x20) {
-            HasSpecialCharsInString(CString(u"\\"), &message, CString(u"File names"), false);
-            refused = true;
-        }
     Cy_XString folder;
     GetProjectFolder(folder, false);
-    if (!refused && insideProject && (folder.IsEmpty() || !CTiFile::IsInsideProject(folder, full.c_str()))) {
-        // A name that leads out of the project is refused as one with a
-        // separator.
-        HasSpecialCharsInString(CString(u"/"), &message, CString(u"File names"), false);
-        refused = true;
-    }
+    // A path that leads out of the project is refused as a name with a
+    // separator.
+    const bool outside = insideProject && (folder.IsEmpty() || !CTiFile::IsInsideProject(folder, full.c_str()));
+    return CheckNewName(outside ? "/" : GetFileTitleFromPath(full.c_str(), 1).GetString());
+}
+
+bool CBarProjectModel::CheckNewName(const char* text)
+{
+    const std::string name = text ? text : "";
+    const CString wide(name);
+    CString message;
+    bool refused = name.empty() || name == "." || name.find("..") != std::string::npos ||
+                   HasSpecialCharsInString(wide, &message, CString(u"File names"), false);
+    for (char16_t c : wide.str())
+        refused = refused || c < 0x20;
     if (refused) {
+        // Names refused for "..", a control character or being empty are
+        // told as one holding a separator.
         if (message.IsEmpty())
             HasSpecialCharsInString(CString(u"/"), &message, CString(u"File names"), false);
         MsgBox(message, u"Error", MB_OK | MB_ICONERROR);

@@ -234,8 +234,7 @@ int CBarProjectModel::RenameTheme(HTREEITEM item, const char* oldReference, cons
     const std::string newPath = oldPath.substr(0, slash == std::string::npos ? 0 : slash) + "/" + newName + ".jtheme";
     // The new name is the user's: a plain name, the file stays in its
     // folder (the theme folder lies outside the project).
-    if (IsDefaultTheme(oldPath.c_str()) || !CheckNewFileName(newPath.c_str(), false) ||
-        GetFileTitleFromPath(newPath.c_str(), 1) != Cy_XString((std::string(newName) + ".jtheme").c_str()))
+    if (IsDefaultTheme(oldPath.c_str()) || !CheckNewName((std::string(newName) + ".jtheme").c_str()))
         return 0;
     HTREEITEM owner = m_tree.GetParentItem(item, kItemApplication);
     auto* ownerAdl = owner ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(owner)) : nullptr;

@@ -394,6 +394,8 @@ public:
     // without "..", without double-byte characters, and (insideProject) inside the
     // project folder; false after the error box that says why.
     bool CheckNewFileName(const char* path, bool insideProject = true) const;
+    // The same checks of a bare name (with its extension).
+    static bool CheckNewName(const char* name);
 
     // ---- switching the type definition (ops/SwitchTypeDefinition.cpp) ----
     // Command 33276 on the type definition (1) or the global variables

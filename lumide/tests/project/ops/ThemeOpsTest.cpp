@@ -159,10 +159,14 @@ TEST_F(ThemeOps, RenameFollowedByEveryApplication)
             item = child;
     ASSERT_NE(item, nullptr);
     // Names that leave the folder are refused before the manager is asked.
-    for (const char* name : {"../up", "a/b", ""}) {
+    for (const char* name : {"../up", "a/b", "x\ty", "..", "\xea\xb0\x80"}) {
+        TiBoxAnswer::ResetBoxes();
         TiBoxAnswer::AnswerBox(u"OK");
         EXPECT_EQ(model.RenameTheme(item, "Files::blue.jtheme", name), 0) << name;
+        ASSERT_EQ(TiBoxAnswer::BoxesShown().size(), 1u) << name;
+        EXPECT_EQ(TiBoxAnswer::BoxesShown()[0].caption, u"Error");
     }
+    EXPECT_EQ(model.RenameTheme(item, "Files::blue.jtheme", ""), 0);
     EXPECT_TRUE(themes.calls.empty());
     ASSERT_EQ(model.RenameTheme(item, "Files::blue.jtheme", "green"), 1);
     EXPECT_EQ(themes.calls, (std::vector<std::string>{"rename " + blue + " " + folder + "/Files/green.jtheme"}));
