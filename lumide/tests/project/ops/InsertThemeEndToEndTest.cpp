@@ -29,48 +29,6 @@ using namespace lumide::project;
 using ops_project_scene::Wide;
 namespace headless = plat::headless;
 
-// Themes listed by path, named by file name, renamed on disk.
-struct EndToEndThemes : ThemeManager {
-    bool GetApplicationThemes(const char*, std::vector<Theme>&) override { return false; }
-    std::vector<Theme> GetAllThemes() override
-    {
-        std::vector<Theme> out;
-        for (const std::string& path : listed)
-            out.push_back({std::filesystem::path(path).filename().string(), path});
-        return out;
-    }
-    bool HasThemeName(const char*) override { return false; }
-    bool HasPair(const char*, const char*) override { return false; }
-    void RegisterTheme(const char*) override {}
-    void AddPair(const char*, const char*) override {}
-    bool IsRecentTheme(const char*) override { return false; }
-    std::string GetThemeWorkFolder(const char*) override { return ""; }
-    bool IsListed(const char* path) override { return std::find(listed.begin(), listed.end(), path) != listed.end(); }
-    bool AddTheme(const char* path) override
-    {
-        listed.push_back(path);
-        return true;
-    }
-    bool RemoveTheme(const char* path) override
-    {
-        std::erase(listed, std::string(path));
-        std::error_code error;
-        return std::filesystem::remove(path, error);
-    }
-    bool RenameTheme(const char*, const char* from, const char* to) override
-    {
-        std::error_code error;
-        std::filesystem::rename(from, to, error);
-        std::replace(listed.begin(), listed.end(), std::string(from), std::string(to));
-        return !error;
-    }
-    std::string GetThemeName(const char*, const char* path) override
-    {
-        return std::filesystem::path(path).filename().string();
-    }
-    std::vector<std::string> listed;
-};
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
 {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -84,6 +42,7 @@ protected:
     {
         OpsProjectScene::SetUp();
         model.SetThemeManager(&themes);
+        themes.deletesFiles = true;
         expected = std::string(LUM_IDE_FIXTURES) + "/projects/ops-inserts-themes";
     }
     void SaveModified()
@@ -121,7 +80,7 @@ protected:
         EXPECT_EQ(Read(path), bytes) << name;
     }
 
-    EndToEndThemes themes;
+    ops_project_scene::SceneThemes themes;
     std::string expected;
 };
 

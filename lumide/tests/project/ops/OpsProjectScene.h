@@ -8,6 +8,7 @@
 
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/model/paths/CBarProjectModel.h"
+#include "lumide/project/model/ports/ThemeManager.h"
 
 #include "lumdesignkit/project/CTiADLItem.h"
 #include "tests/ModelTestSupport.h"
@@ -15,6 +16,7 @@
 #include "tests/project/doubles/RecordingPorts.h"
 #include "platform/window/HeadlessScript.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,6 +48,54 @@ struct SceneFrame : project_doubles::RecordingFrame {
         openFiles.clear();
         modifiedFiles.clear();
     }
+};
+
+// A theme manager that lists the themes added by path, names them by
+// their file name, renames them on disk and records the renames.
+struct SceneThemes : lumide::project::ThemeManager {
+    bool GetApplicationThemes(const char*, std::vector<Theme>&) override { return false; }
+    std::vector<Theme> GetAllThemes() override
+    {
+        std::vector<Theme> out;
+        for (const std::string& path : listed)
+            out.push_back({std::filesystem::path(path).filename().string(), path});
+        return out;
+    }
+    bool HasThemeName(const char*) override { return false; }
+    bool HasPair(const char*, const char*) override { return false; }
+    void RegisterTheme(const char*) override {}
+    void AddPair(const char*, const char*) override {}
+    bool IsRecentTheme(const char*) override { return false; }
+    std::string GetThemeWorkFolder(const char*) override { return ""; }
+    bool IsListed(const char* path) override { return std::find(listed.begin(), listed.end(), path) != listed.end(); }
+    bool AddTheme(const char* path) override
+    {
+        listed.push_back(path);
+        return true;
+    }
+    bool RemoveTheme(const char* path) override
+    {
+        if (!removes)
+            return false;
+        std::erase(listed, std::string(path));
+        std::error_code error;
+        return !deletesFiles || std::filesystem::remove(path, error);
+    }
+    bool RenameTheme(const char*, const char* from, const char* to) override
+    {
+        calls.push_back(std::string("rename ") + from + " " + to);
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        std::replace(listed.begin(), listed.end(), std::string(from), std::string(to));
+        return !error;
+    }
+    std::string GetThemeName(const char*, const char* path) override
+    {
+        return std::filesystem::path(path).filename().string();
+    }
+    std::vector<std::string> listed, calls;
+    bool removes = true;
+    bool deletesFiles = false;
 };
 
 // A test path (ASCII) as the file dialogs take it.

@@ -26,40 +26,6 @@ namespace theme_ops_test {
 using namespace lumide::project;
 namespace headless = plat::headless;
 
-struct OpsThemes : ThemeManager {
-    bool GetApplicationThemes(const char*, std::vector<Theme>&) override { return false; }
-    std::vector<Theme> GetAllThemes() override { return {}; }
-    bool HasThemeName(const char*) override { return false; }
-    bool HasPair(const char*, const char*) override { return false; }
-    void RegisterTheme(const char*) override {}
-    void AddPair(const char*, const char*) override {}
-    bool IsRecentTheme(const char*) override { return false; }
-    std::string GetThemeWorkFolder(const char*) override { return ""; }
-    bool IsListed(const char* path) override { return std::find(listed.begin(), listed.end(), path) != listed.end(); }
-    bool AddTheme(const char* path) override
-    {
-        listed.push_back(path);
-        return true;
-    }
-    bool RemoveTheme(const char* path) override
-    {
-        std::erase(listed, std::string(path));
-        return removes;
-    }
-    bool RenameTheme(const char* adl, const char* from, const char* to) override
-    {
-        calls.push_back(std::string("rename ") + from + " " + to);
-        std::error_code error;
-        std::filesystem::rename(from, to, error);
-        return !error;
-    }
-    std::string GetThemeName(const char*, const char* path) override
-    {
-        return std::filesystem::path(path).filename().string();
-    }
-    std::vector<std::string> listed, calls;
-    bool removes = true;
-};
 
 class ThemeOps : public ops_project_scene::OpsProjectScene {
 protected:
@@ -98,7 +64,7 @@ protected:
         return adl ? AttributeOf(adl->GetNode(), "themeid") : "?";
     }
 
-    OpsThemes themes;
+    ops_project_scene::SceneThemes themes;
 };
 
 TEST_F(ThemeOps, AddedOnceByServiceUrlAndRemoved)
