@@ -18,6 +18,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct _xmlNode;
@@ -350,8 +351,101 @@ public:
     // The application's subtree from its Application element.
     int BuildAdlTree(_xmlNode* application, HTREEITEM item);
 
+    // ---- module files and files opened from outside (ops/ModuleFiles.cpp) ----
+    // The type definition's Script component whose module names the path
+    // (both compared without case), or null.
+    _xmlNode* FindScriptComponent(const char* path) const;
+    // A script file got a new path: the component naming the old one
+    // follows (a service URL, else the path relative to the type
+    // definition), the engines are told and the file saved. 1 handled, 0
+    // without a type definition or its Components.
+    int UpdateScriptModulePath(const char* oldPath, const char* newPath);
+    // The component's module (or the item's file) opened: a script in its
+    // text view, a composite or user form as its form. 1 when the file
+    // exists and was handled.
+    int OpenModuleFile(HTREEITEM item);
+    // A file the IDE was asked to open while the project is loaded: a file
+    // of a service through its item, a project or application file as a
+    // project, anything else as text after asking. Always 1.
+    int OpenFileInProject(const char* path);
+    // Command 40015: the selected item's text found in the source of the
+    // file it belongs to (a component in the type definition, a dataset
+    // or component in its form or the global variables, a function in its
+    // script file, form or application).
+    void OnGoToItemSource();
+    void GoToItemSource(HTREEITEM fileItem, const char* text, bool script);
+
+    // ---- inserting applications and style sheets (ops/InsertOps.cpp) ----
+    // Command 33192: the application file chosen in the dialog (made with
+    // default contents when missing) joins the project as the active one;
+    // 1 added.
+    int OnInsertAdl();
+    // Command 33185: the style sheet chosen (made empty after asking when
+    // missing) joins the selected application or form (or the one of the
+    // selected Styles folder) by its service URL or relative path; 1 added.
+    int OnInsertStyleSheet();
+    // A Style of the url into the application / form with its item and
+    // undo step; 1 added. A form open in a view or holding the style gets
+    // nothing.
+    int AddStyleItem(HTREEITEM application, const char* url);
+    int UpdateStyleItems(HTREEITEM form, const char* name);
+    // Whether a file the user names may be made: a name without the
+    // characters file names may not hold (separators, control characters),
+    // without "..", without double-byte characters, and (insideProject) inside the
+    // project folder; false after the error box that says why.
+    bool CheckNewFileName(const char* path, bool insideProject = true) const;
+    // The same checks of a bare name (with its extension).
+    static bool CheckNewName(const char* name);
+
+    // ---- switching the type definition (ops/SwitchTypeDefinition.cpp) ----
+    // Command 33276 on the type definition (1) or the global variables
+    // (11): another file chosen in the dialog and ChangeReferencedFile.
+    int OnSelectReferencedFile();
+    // Kind 1: every project file naming a type definition names the file
+    // at newPath instead (relative, "./name" beside it) after the list of
+    // them was shown, and the project reopens; 1 when the list was shown.
+    // Kind 11 changes nothing.
+    int ChangeReferencedFile(const char* newPath, int kind);
+
+    // ---- theme operations (ops/ThemeOps.cpp) ----
+    // Beside the theme file, the folder named like it up to its first dot;
+    // "" for a file in the theme folder.
+    std::string GetThemeWorkFolder(const char* path) const;
+    // The theme file added to every application's "Themes" (selected in
+    // the active one with select); 1 added, 0 reported.
+    int AddThemeFile(const char* path, bool select);
+    // Command 33502: the chosen theme files added; the number added.
+    int OnInsertTheme();
+    // The theme file removed from the project; an application using it
+    // takes "default.jtheme". The default theme is refused (16546).
+    void RemoveThemeFile(HTREEITEM item, const char* path);
+    // A theme item's label edited: the file renamed in its folder, every
+    // application's item and themeid following (an application that used
+    // it saved); 1 renamed.
+    int RenameTheme(HTREEITEM item, const char* oldReference, const char* newName);
+    // The item's application takes the theme (an undoable edit); a file
+    // that is not editable clears the application's editable mark only.
+    void SetAdlTheme(HTREEITEM item, const char* reference);
+    // The theme items whose text is the application's themeid exactly in
+    // bold; for the active application the engines and views follow.
+    void MarkActiveTheme(HTREEITEM application);
+    // Image 88 (extracted) or 49 for the theme's items; 0.
+    int SetThemeItemImages(const char* path, bool extracted);
+    // The active application's theme loaded by the theme manager.
+    void LoadActiveTheme();
+    // The editable mark SetAdlTheme leaves on an application item.
+    bool IsApplicationEditable(HTREEITEM application) const { return !m_notEditable.count(application); }
+
 private:
     CTiADLItem* SelectedApplication() const;
+    // A theme's reference in an application: its service URL, else the
+    // theme manager's name for it.
+    Cy_XString ThemeReference(HTREEITEM application, const char* themePath) const;
+    // A new style item selected in its opened folder, its owner's file
+    // locked for editing.
+    void ShowInsertedStyle(HTREEITEM style, HTREEITEM folder, const Cy_XString& ownerPath);
+    // The application items under the project item, in order.
+    std::vector<HTREEITEM> ApplicationItems() const;
     void LoadBusinessRow(_xmlNode* row, _xmlNode* rows, HTREEITEM serviceItem, const std::string& serviceIds,
                          const std::string& parameterIds, const std::string& columnIds);
     HTREEITEM FindDatasetItemByValue(HTREEITEM model, const char* value) const;
@@ -406,6 +500,8 @@ private:
     std::unordered_map<std::string, Cy_ObjectMapPtr> m_classRows;
     CBasicCompList m_components;
     Cy_XString m_projectFolder;
+    // Application items found not editable by SetAdlTheme.
+    std::unordered_set<HTREEITEM> m_notEditable;
 };
 
 } // namespace lumide::project

@@ -186,4 +186,10 @@ int CheckThemeFolderFiles()
     return int(invalid.size());
 }
 
+bool EndsWithNoCase(const char* text, const char* suffix)
+{
+    const size_t length = text ? std::strlen(text) : 0, tail = suffix ? std::strlen(suffix) : 0;
+    return length >= tail && CompareStrNoCase(text + length - tail, suffix) == 0;
+}
+
 } // namespace lumide::project

@@ -43,6 +43,8 @@ int GetProjectFileKind(const char* path);
 // The name after the last separator; without keepExtension the part before
 // its last dot, so a name without a dot gives "".
 Cy_XString GetFileTitleFromPath(const char* path, int keepExtension);
+// Whether the text ends with the suffix, compared without case.
+bool EndsWithNoCase(const char* text, const char* suffix);
 // BMP, JPG, JPEG, JPE, JFIF, GIF (any case), and PNG with withPng.
 bool IsImageFileName(const char* path, int withPng);
 // Removes a folder tree. Without deleteFiles a folder that holds a file

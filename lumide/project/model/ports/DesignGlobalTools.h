@@ -35,6 +35,8 @@ public:
     virtual Cy_PlatformGlobal* GetPlatformGlobal(const char* screen, bool create) = 0;
     // Every engine released: the project closed.
     virtual void ReleaseEngines() = 0;
+    // A component of the type definition got another module file.
+    virtual void ModifyComponent(const char*, const char*) {}
 };
 
 } // namespace lumide::project

@@ -67,6 +67,19 @@ public:
     virtual void OnProjectOpened(const char* path) = 0;
     virtual void OnProjectClosing(bool reopening) = 0;
     virtual void OnProjectClosed(bool reopening) = 0;
+    // A file opened in the text view as a kind ("txt", "jjs"); false when
+    // nothing opened.
+    virtual bool OpenTextView(const char*, const char*) { return false; }
+    // The views of every document closed (their save questions asked
+    // before).
+    virtual void CloseAllViews() {}
+    // The views of a file that got a new path take it as their document's.
+    virtual void SetViewDocumentPath(const char*, const char*) {}
+    // The file's view (opened by the file item's type when none shows it:
+    // 1 as text, 11 and 21 in the application source view, 38 as a form,
+    // 47 as a script) moved to the text: a definition, a found text, in
+    // the form's script with script set.
+    virtual void GoToSource(const char*, int, const char*, bool) {}
 };
 
 } // namespace lumide::project

@@ -32,6 +32,20 @@ public:
     // the folder its package is extracted to.
     virtual bool IsRecentTheme(const char* themePath) = 0;
     virtual std::string GetThemeWorkFolder(const char* themePath) = 0;
+
+    // The pane's theme operations. Whether the manager lists the file; it
+    // added (false: refused, on another root), removed (false: failed) or
+    // renamed for the application (false: refused); whether its package
+    // is extracted; the name an application calls it by (the file name
+    // with extension directly in the theme folder, else the path relative
+    // to the application file); the active application's theme loaded.
+    virtual bool IsListed(const char*) { return false; }
+    virtual bool AddTheme(const char*) { return true; }
+    virtual bool RemoveTheme(const char*) { return true; }
+    virtual bool RenameTheme(const char*, const char*, const char*) { return false; }
+    virtual void SetExtracted(const char*, bool) {}
+    virtual std::string GetThemeName(const char*, const char* themePath) { return themePath ? themePath : ""; }
+    virtual void LoadTheme(const char*) {}
 };
 
 } // namespace lumide::project
